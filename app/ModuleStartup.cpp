@@ -1,0 +1,9 @@
+#include "ModuleStartup.h"
+
+ModuleStartup::ModuleStartup()
+{
+}
+
+ModuleStartup::~ModuleStartup()
+{
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what the build needs, configures, builds, and then either starts
+# the program (./setup.sh run) or runs every test (./setup.sh test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  zlib1g-dev libzip-dev libsqlite3-dev libmd4c-html0-dev
+  libswe-dev swe-standard-data
+  fonts-noto-cjk tzdata unicode-data opencc xvfb xauth)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+case "${1:-}" in
+  run)
+    install_packages
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOJ_BUILD_TESTS=OFF -DVOJ_BUILD_BENCH=OFF
+    cmake --build build/release --target voj -j "$(jobs)"
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec xvfb-run -a build/release/app/voj
+    fi
+    exec build/release/app/voj
+    ;;
+  test)
+    install_packages
+    # The test build is the sanitizer build.
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOJ_SANITIZE=ON -DVOJ_BUILD_BENCH=ON
+    cmake --build build/test -j "$(jobs)"
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir build/test --output-on-failure -j "$(jobs)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
