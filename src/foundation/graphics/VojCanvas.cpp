@@ -1,0 +1,9 @@
+#include "foundation/graphics/VojCanvas.h"
+
+void TCanvas::Restore()
+{
+    if (saved.empty())
+        return;
+    state = saved.back();
+    saved.pop_back();
+}

@@ -1,0 +1,181 @@
+#include "foundation/graphics/VojPainterCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <algorithm>
+
+namespace {
+
+Qt::Alignment ToQtAlignment(TTextAlign HAlign, TTextAlign VAlign)
+{
+    Qt::Alignment result;
+    switch (HAlign) {
+    case TTextAlign::Center: result |= Qt::AlignHCenter; break;
+    case TTextAlign::Leading: result |= Qt::AlignLeft; break;
+    case TTextAlign::Trailing: result |= Qt::AlignRight; break;
+    }
+    switch (VAlign) {
+    case TTextAlign::Center: result |= Qt::AlignVCenter; break;
+    case TTextAlign::Leading: result |= Qt::AlignTop; break;
+    case TTextAlign::Trailing: result |= Qt::AlignBottom; break;
+    }
+    return result;
+}
+
+Qt::PenStyle ToPenStyle(TStrokeDash Dash)
+{
+    switch (Dash) {
+    case TStrokeDash::Dash: return Qt::DashLine;
+    case TStrokeDash::Dot: return Qt::DotLine;
+    case TStrokeDash::DashDot: return Qt::DashDotLine;
+    case TStrokeDash::DashDotDot: return Qt::DashDotDotLine;
+    case TStrokeDash::Solid:
+    case TStrokeDash::Custom: break; // no pattern of its own is stored
+    }
+    return Qt::SolidLine;
+}
+
+Qt::PenJoinStyle ToJoin(TStrokeJoin Join)
+{
+    switch (Join) {
+    case TStrokeJoin::Round: return Qt::RoundJoin;
+    case TStrokeJoin::Bevel: return Qt::BevelJoin;
+    case TStrokeJoin::Miter: break;
+    }
+    return Qt::MiterJoin;
+}
+
+} // namespace
+
+TPainterCanvas::TPainterCanvas(QImage &Image) : image(Image), painter(&Image)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+}
+
+const QFont &TPainterCanvas::CurrentFont()
+{
+    if (cachedFor && *cachedFor == Font())
+        return cachedFont;
+    const TCanvasFont &font = Font();
+    QFont f;
+    f.setFamilies({font.Family, QString::fromLatin1(DefaultChartFontFamily)});
+    // Canvas units are image pixels; QFont takes points at the image's resolution.
+    const double dpi = image.logicalDpiY() > 0 ? image.logicalDpiY() : 96;
+    f.setPointSizeF(std::max(font.Size, 0.01) * 72.0 / dpi);
+    f.setBold(font.Style.testFlag(TFontStyle::Bold));
+    f.setItalic(font.Style.testFlag(TFontStyle::Italic));
+    f.setUnderline(font.Style.testFlag(TFontStyle::Underline));
+    f.setStrikeOut(font.Style.testFlag(TFontStyle::StrikeOut));
+    cachedFont = f;
+    cachedFor = font;
+    return cachedFont;
+}
+
+double TPainterCanvas::TextWidth(const QString &Text)
+{
+    return QFontMetricsF(CurrentFont(), &image).horizontalAdvance(Text);
+}
+
+QSizeF TPainterCanvas::TextSize(const QString &Text)
+{
+    const QFontMetricsF metrics(CurrentFont(), &image);
+    return metrics.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, Text).size();
+}
+
+double TPainterCanvas::Baseline()
+{
+    return QFontMetricsF(CurrentFont(), &image).ascent();
+}
+
+bool TPainterCanvas::BeginFill(double Opacity)
+{
+    if (Fill().Kind == TBrushKind::None)
+        return false;
+    painter.setTransform(Matrix());
+    painter.setOpacity(Opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(Fill().Color));
+    return true;
+}
+
+bool TPainterCanvas::BeginStroke(double Opacity)
+{
+    const TStrokeBrush &stroke = Stroke();
+    if (stroke.Kind == TBrushKind::None)
+        return false;
+    painter.setTransform(Matrix());
+    painter.setOpacity(Opacity);
+    QPen pen(QColor::fromRgba(stroke.Color));
+    pen.setWidthF(stroke.Thickness);
+    pen.setCapStyle(stroke.Cap == TStrokeCap::Round ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(ToJoin(stroke.Join));
+    pen.setStyle(ToPenStyle(stroke.Dash));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    return true;
+}
+
+void TPainterCanvas::FillRect(const QRectF &Rect, double RadiusX, double RadiusY, double Opacity)
+{
+    if (BeginFill(Opacity))
+        painter.drawRoundedRect(Rect, RadiusX, RadiusY);
+}
+
+void TPainterCanvas::DrawRect(const QRectF &Rect, double RadiusX, double RadiusY, double Opacity)
+{
+    if (BeginStroke(Opacity))
+        painter.drawRoundedRect(Rect, RadiusX, RadiusY);
+}
+
+void TPainterCanvas::DrawLine(const QPointF &From, const QPointF &To, double Opacity)
+{
+    if (BeginStroke(Opacity))
+        painter.drawLine(From, To);
+}
+
+void TPainterCanvas::FillPath(const QPainterPath &Path, double Opacity)
+{
+    if (BeginFill(Opacity))
+        painter.drawPath(Path);
+}
+
+void TPainterCanvas::DrawPath(const QPainterPath &Path, double Opacity)
+{
+    if (BeginStroke(Opacity))
+        painter.drawPath(Path);
+}
+
+void TPainterCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
+                              TTextAlign VAlign, double Opacity, bool WordWrap)
+{
+    if (Text.isEmpty() || Font().Size <= 0 || Fill().Kind == TBrushKind::None)
+        return;
+    painter.setTransform(Matrix());
+    painter.setOpacity(Opacity);
+    painter.setFont(CurrentFont());
+    painter.setPen(QColor::fromRgba(Fill().Color));
+    Qt::Alignment flags = ToQtAlignment(HAlign, VAlign);
+    painter.drawText(Rect, int(flags) | (WordWrap ? Qt::TextWordWrap : 0), Text);
+}
+
+void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
+                                TTextAlign VAlign, double Opacity)
+{
+    if (Text.isEmpty() || Font().Size <= 0)
+        return;
+    const QFont &font = CurrentFont();
+    const QFontMetricsF metrics(font, &image);
+    const QRectF box = metrics.boundingRect(Rect, int(ToQtAlignment(HAlign, VAlign)), Text);
+    QPainterPath path;
+    path.addText(QPointF(box.left(), box.top() + metrics.ascent()), font, Text);
+    DrawPath(path, Opacity);
+}
+
+void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
+                               double Opacity)
+{
+    painter.setTransform(Matrix());
+    painter.setOpacity(Opacity);
+    painter.drawImage(Target, Image, Source);
+}
