@@ -1,0 +1,44 @@
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/TermTextFamilies.h"
+
+#include <QHash>
+
+#include <array>
+
+std::span<const TermTextFamily> TermTextFamilies()
+{
+    static const std::array families = {
+        TermTextGeneral(), TermTextCalendar(),  TermTextNatal(),
+        TermTextDivination(), TermTextQimen(),  TermTextSelection(),
+        TermTextFengShui(), TermTextScript(),   TermTextScriptProps(),
+        TermTextCaptions(),
+    };
+    return families;
+}
+
+// The families' lines joined in the order of the key list.
+const QString &BuiltInTermText()
+{
+    static const QString text = [] {
+        QHash<QStringView, QStringView> values;
+        qsizetype size = 0;
+        for (const TermTextFamily &family : TermTextFamilies())
+            for (const TermTextLine &line : family) {
+                values.insert(line.key, line.value);
+                size += line.key.size() + line.value.size() + 2;
+            }
+        QString out;
+        out.reserve(size);
+        for (const QString &key : Term::Keys()) {
+            const auto it = values.constFind(key);
+            if (it == values.cend())
+                continue;
+            out += key;
+            out += u'=';
+            out += *it;
+            out += u'\n';
+        }
+        return out;
+    }();
+    return text;
+}
