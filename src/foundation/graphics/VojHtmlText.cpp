@@ -3,21 +3,12 @@
 #include "foundation/graphics/VojColorText.h"
 #include "foundation/text/VojHtmlParser.h"
 
-#include <QLocale>
+#include "foundation/graphics/VojTypes.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// A decimal in the user's locale, or with "." as the program writes them.
-double ReadDecimal(const QString &Text, double Fallback)
-{
-    bool ok = false;
-    double value = QLocale().toDouble(Text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(Text, &ok);
-    return ok ? value : Fallback;
-}
 
 void ApplyFontTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const THtmlTag &Tag, double FontScale)
 {
@@ -26,7 +17,10 @@ void ApplyFontTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const THtmlTag 
         if (param->FKey == u"FACE") {
             Canvas.Font().Family = param->FValue;
         } else if (param->FKey == u"SIZE") {
-            size = ReadDecimal(param->FValue, 12) * FontScale;
+            double value = 12;
+            if (!TryReadDecimal(param->FValue, value))
+                value = 12;
+            size = value * FontScale;
         } else if (param->FKey == u"COLOR") {
             // A colour the reader does not know keeps the current one: a
             // chart text must never stop a repaint.
