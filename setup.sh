@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libzip-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev
+  zlib1g-dev libzip-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev libfontconfig-dev
   libswe-dev swe-standard-data
   fonts-noto-cjk tzdata unicode-data opencc xvfb xauth)
 
