@@ -1,0 +1,209 @@
+#include "calendar/zone/VojTimeZone.h"
+
+#include "calendar/zone/VojZoneIds.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <cmath>
+
+std::unique_ptr<TVojTimeZone> DefaultTimeZone;
+
+namespace {
+
+constexpr qint64 MsPerDay = 86400000;
+// Day number of 1 January 1970, 0:00.
+constexpr double UnixEpochDayNumber = 719164;
+
+// The wall-clock reading of a day number as milliseconds since 1970 on a
+// clock without offset.
+qint64 WallMs(double dayNumber)
+{
+    return std::llround((dayNumber - UnixEpochDayNumber) * MsPerDay);
+}
+
+QTimeZone::OffsetData DataAtUtc(const QTimeZone &zone, qint64 utcMs)
+{
+    return zone.offsetData(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+}
+
+} // namespace
+
+TVojTimeZone::TVojTimeZone()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    FDateTime = UnixEpochDayNumber + double(now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL) / MsPerDay;
+    Init();
+}
+
+void TVojTimeZone::Init()
+{
+    FLocation.SetToponym(QStringLiteral("中原"));
+    FLocation.Longitude().SetValue(120);
+    FLocation.Latitude().SetValue(25);
+    SetID(QStringLiteral("Asia/Taipei"));
+}
+
+void TVojTimeZone::Assign(const TVojTimeZone &source)
+{
+    if (&source == this)
+        return;
+    FLocation.Assign(source.FLocation);
+    if (source.FZone.isValid())
+        SetID(source.ID());
+    FUnresolvedID = source.FUnresolvedID;
+    SetDateTime(source.FDateTime);
+}
+
+void TVojTimeZone::SetLocation(const TVojLocation &value)
+{
+    if (&value != &FLocation)
+        FLocation.Assign(value);
+}
+
+void TVojTimeZone::SetDateTime(double dayNumber)
+{
+    if (dayNumber == FDateTime)
+        return;
+    FDateTime = dayNumber;
+    FPeriodValid = false;
+}
+
+QString TVojTimeZone::ID() const
+{
+    return FZone.isValid() ? QString::fromLatin1(FZone.id()) : QString();
+}
+
+bool TVojTimeZone::SetID(const QString &id)
+{
+    if (!IsKnownZoneId(id))
+        return false;
+    QTimeZone zone(id.toLatin1());
+    if (!zone.isValid())
+        return false;
+    FZone = zone;
+    FUnresolvedID.clear();
+    FPeriodValid = false;
+    return true;
+}
+
+// A wall-clock reading names one instant, two (clocks set back) or none
+// (clocks set forward). The candidates are the offsets in force a day before,
+// at, and a day after the reading; a candidate holds when the rules give that
+// same offset at the instant it names. Of two readings, and for a skipped
+// reading, standard time wins; when both sides are of one kind, the earlier.
+const TVojTimeZone::TPeriod &TVojTimeZone::Period() const
+{
+    if (FPeriodValid)
+        return FPeriod;
+    FPeriod = TPeriod();
+    FPeriodValid = true;
+    if (!FZone.isValid())
+        return FPeriod;
+    const qint64 wall = WallMs(FDateTime);
+    const std::array<QTimeZone::OffsetData, 3> near = {
+        DataAtUtc(FZone, wall - MsPerDay), DataAtUtc(FZone, wall), DataAtUtc(FZone, wall + MsPerDay)};
+
+    auto toPeriod = [](const QTimeZone::OffsetData &d, qint64 sample) {
+        return TPeriod{d.offsetFromUtc, d.standardTimeOffset, d.daylightTimeOffset, sample};
+    };
+    bool found = false;
+    TPeriod best;
+    for (const QTimeZone::OffsetData &candidate : near) {
+        const qint64 utc = wall - candidate.offsetFromUtc * 1000LL;
+        const QTimeZone::OffsetData actual = DataAtUtc(FZone, utc);
+        if (actual.offsetFromUtc != candidate.offsetFromUtc)
+            continue;
+        const TPeriod p = toPeriod(actual, utc);
+        if (!found || (best.daylight != 0 && p.daylight == 0)) {
+            best = p;
+            found = true;
+        }
+    }
+    if (!found) {
+        // Skipped reading: the side before the change unless only the side
+        // after it is standard time.
+        const QTimeZone::OffsetData &before = near.front();
+        const QTimeZone::OffsetData &after = near.back();
+        const bool takeAfter = before.daylightTimeOffset != 0 && after.daylightTimeOffset == 0;
+        best = takeAfter ? toPeriod(after, wall + MsPerDay) : toPeriod(before, wall - MsPerDay);
+    }
+    FPeriod = best;
+    return FPeriod;
+}
+
+double TVojTimeZone::Bias() const
+{
+    return Period().standard / 60.0;
+}
+
+int TVojTimeZone::UtcOffset() const
+{
+    return Period().offset;
+}
+
+bool TVojTimeZone::IsDaylightTime() const
+{
+    return Period().daylight != 0;
+}
+
+double TVojTimeZone::AdjDaylightTime() const
+{
+    return Period().daylight / 86400.0;
+}
+
+QString TVojTimeZone::DisplayName() const
+{
+    if (!FZone.isValid())
+        return QString();
+    return FZone.abbreviation(QDateTime::fromMSecsSinceEpoch(Period().sampleUtcMs, QTimeZone::utc()));
+}
+
+double TVojTimeZone::ToUniversalTime() const
+{
+    return FDateTime - Bias() / 1440;
+}
+
+double TVojTimeZone::ZoneTime() const
+{
+    return ToUniversalTime() + Bias() / 1440;
+}
+
+double TVojTimeZone::LocalTime() const
+{
+    // Four minutes of time per degree of longitude.
+    return ToUniversalTime() + FLocation.Longitude().Value() * 240 / 3600 / 24;
+}
+
+double TVojTimeZone::AdjLocalTime() const
+{
+    return LocalTime() - ZoneTime();
+}
+
+double TVojTimeZone::AdjMeanSolarTime() const
+{
+    return (FLocation.Longitude().Value() * 4 - Bias()) / 1440;
+}
+
+double TVojTimeZone::AdjZoneTime() const
+{
+    const int systemOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    return Bias() / 1440 - systemOffsetSeconds / 86400.0;
+}
+
+QString TVojTimeZone::UtcOffsetStr(bool /*showName*/) const
+{
+    const int offset = UtcOffset();
+    const int minutes = std::abs(offset) / 60;
+    const QString sign = offset > 0 ? QStringLiteral("+") : offset < 0 ? QStringLiteral("-") : QString();
+    return QStringLiteral("UTC%1%2%3 (%4)")
+        .arg(sign)
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(ID());
+}
+
+QString TVojTimeZone::SystemID()
+{
+    return QString::fromLatin1(QTimeZone::systemTimeZoneId());
+}

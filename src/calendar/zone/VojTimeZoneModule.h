@@ -1,0 +1,9 @@
+#pragma once
+// Start-up and end of the places-and-zones module.
+//
+// InitTimeZoneModule creates DefaultTimeZone (the defaults of
+// TVojTimeZone::Init) and an empty ZoneDictionary; it runs after the
+// astronomical engine's shared objects and before the ephemeris set-up.
+// DoneTimeZoneModule frees both, in the reverse order of module start-up.
+void InitTimeZoneModule();
+void DoneTimeZoneModule();

@@ -1,0 +1,195 @@
+#include "calendar/zone/VojTimeZone.h"
+#include "calendar/zone/VojTimeZoneDic.h"
+#include "calendar/zone/VojTimeZoneModule.h"
+#include "calendar/zone/VojZoneIds.h"
+#include "support/TestEnv.h"
+#include "ZoneTestUtil.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+using zonetest::DayNumber;
+
+namespace {
+
+struct TOffsetRow
+{
+    QString zone;
+    QDateTime reading;
+    int offsetMinutes;
+    bool daylight;
+    int standardMinutes;
+    QString kind;
+};
+
+// The table written by tools/zone_offsets.py from Python's zoneinfo.
+QList<TOffsetRow> ReadOffsetTable()
+{
+    QList<TOffsetRow> rows;
+    QFile file(testenv::SourceDir() + QStringLiteral("/tests/calendar/zone/zone_offsets.csv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    QTextStream in(&file);
+    in.readLine(); // comment
+    in.readLine(); // comment
+    in.readLine(); // header
+    while (!in.atEnd()) {
+        const QStringList f = in.readLine().split(QLatin1Char(','));
+        if (f.size() != 6)
+            continue;
+        rows.append({f[0], QDateTime::fromString(f[1], Qt::ISODate), f[2].toInt(), f[3] == QLatin1String("1"),
+                     f[4].toInt(), f[5]});
+    }
+    return rows;
+}
+
+double DayNumberOf(const QDateTime &t)
+{
+    const QDate d = t.date();
+    const QTime c = t.time();
+    return DayNumber(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second());
+}
+
+} // namespace
+
+// Offsets of every row agree with zoneinfo (tolerance 0), including readings
+// that clocks skip or repeat, which resolve to standard time.
+TEST(TimeZone, OffsetsAgreeWithZoneinfo)
+{
+    const QList<TOffsetRow> rows = ReadOffsetTable();
+    ASSERT_GE(rows.size(), 30);
+    int skipped = 0, repeated = 0;
+    TVojTimeZone tz;
+    for (const TOffsetRow &row : rows) {
+        SCOPED_TRACE((row.zone + QLatin1Char(' ') + row.reading.toString(Qt::ISODate)).toStdString());
+        ASSERT_TRUE(tz.SetID(row.zone));
+        tz.SetDateTime(DayNumberOf(row.reading));
+        EXPECT_EQ(tz.UtcOffset(), row.offsetMinutes * 60);
+        EXPECT_EQ(tz.IsDaylightTime(), row.daylight);
+        EXPECT_DOUBLE_EQ(tz.Bias(), row.standardMinutes);
+        EXPECT_DOUBLE_EQ(tz.AdjDaylightTime(), (row.offsetMinutes - row.standardMinutes) / 1440.0);
+        skipped += row.kind == QLatin1String("skipped");
+        repeated += row.kind == QLatin1String("repeated");
+    }
+    EXPECT_GE(skipped, 3);
+    EXPECT_GE(repeated, 3);
+}
+
+// Minute by minute through the spring change in New York: up to 01:59 and in
+// the skipped hour standard time (-5 h), from 03:00 summer time (-4 h).
+TEST(TimeZone, SpringChangeMinuteByMinute)
+{
+    TVojTimeZone tz;
+    ASSERT_TRUE(tz.SetID(QStringLiteral("America/New_York")));
+    for (int minute = 60; minute < 240; ++minute) {
+        tz.SetDateTime(DayNumber(2024, 3, 10) + minute / 1440.0);
+        SCOPED_TRACE(minute);
+        const bool summer = minute >= 180;
+        EXPECT_EQ(tz.UtcOffset(), summer ? -4 * 3600 : -5 * 3600);
+        EXPECT_EQ(tz.IsDaylightTime(), summer);
+        EXPECT_DOUBLE_EQ(tz.Bias(), -300);
+    }
+}
+
+TEST(TimeZone, TaipeiDefaults)
+{
+    TVojTimeZone tz;
+    tz.SetDateTime(DayNumber(2024, 6, 1, 8, 0));
+    EXPECT_EQ(tz.ID(), QStringLiteral("Asia/Taipei"));
+    EXPECT_EQ(tz.Location().Toponym(), QStringLiteral("中原"));
+    EXPECT_DOUBLE_EQ(tz.Location().Longitude().Value(), 120);
+    EXPECT_DOUBLE_EQ(tz.Location().Latitude().Value(), 25);
+    EXPECT_DOUBLE_EQ(tz.Bias(), 480);
+    EXPECT_EQ(tz.UtcOffset(), 480 * 60);
+    EXPECT_FALSE(tz.IsDaylightTime());
+    EXPECT_EQ(tz.UtcOffsetStr(true), QStringLiteral("UTC+0800 (Asia/Taipei)"));
+    EXPECT_EQ(tz.DisplayName(), QStringLiteral("CST"));
+    // Longitude 120 is the zone's own meridian: no mean-solar adjustment.
+    EXPECT_DOUBLE_EQ(tz.AdjMeanSolarTime(), 0);
+    EXPECT_NEAR(tz.AdjLocalTime(), 0, 1e-12);
+    EXPECT_NEAR(tz.ToUniversalTime(), DayNumber(2024, 6, 1, 0, 0), 1e-9);
+    EXPECT_NEAR(tz.ZoneTime(), tz.DateTime(), 1e-9);
+}
+
+// The clock conversions take the standard offset; the daylight shift stands apart.
+TEST(TimeZone, SummerTimeAndMeanSolarTime)
+{
+    TVojTimeZone tz;
+    ASSERT_TRUE(tz.SetID(QStringLiteral("America/New_York")));
+    tz.Location().Longitude().SetValue(-74.0059);
+    tz.SetDateTime(DayNumber(2024, 7, 4, 12, 0));
+    EXPECT_TRUE(tz.IsDaylightTime());
+    EXPECT_DOUBLE_EQ(tz.Bias(), tz.UtcOffset() / 60.0 - 60);
+    EXPECT_DOUBLE_EQ(tz.AdjDaylightTime(), 1.0 / 24);
+    EXPECT_EQ(tz.DisplayName(), QStringLiteral("EDT"));
+    EXPECT_EQ(tz.UtcOffsetStr(false), QStringLiteral("UTC-0400 (America/New_York)"));
+    EXPECT_NEAR(tz.ToUniversalTime(), DayNumber(2024, 7, 4, 17, 0), 1e-9);
+    // 74.0059° west lies 0.9941° east of the 75° west meridian: 3.9764 minutes ahead.
+    EXPECT_NEAR(tz.AdjMeanSolarTime() * 1440, 3.9764, 1e-7);
+    EXPECT_NEAR(tz.AdjLocalTime(), tz.AdjMeanSolarTime(), 1e-9);
+}
+
+TEST(TimeZone, OffsetTextWestOfUtc)
+{
+    TVojTimeZone tz;
+    ASSERT_TRUE(tz.SetID(QStringLiteral("America/St_Johns")));
+    tz.SetDateTime(DayNumber(2024, 1, 15, 12, 0));
+    EXPECT_EQ(tz.UtcOffsetStr(true), QStringLiteral("UTC-0330 (America/St_Johns)"));
+    ASSERT_TRUE(tz.SetID(QStringLiteral("Etc/UTC")));
+    EXPECT_EQ(tz.UtcOffsetStr(true), QStringLiteral("UTC0000 (Etc/UTC)"));
+}
+
+// Only exact names of the zone database are taken; anything else leaves the zone.
+TEST(TimeZone, SetIDAcceptsOnlyDatabaseNames)
+{
+    TVojTimeZone tz;
+    for (const char *bad : {"Mars/Olympus_Mons", "asia/taipei", "UTC+08:00", "", "Asia/Taipei ", "../etc/passwd"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(tz.SetID(QString::fromLatin1(bad)));
+        EXPECT_EQ(tz.ID(), QStringLiteral("Asia/Taipei"));
+    }
+    // An old name kept by the database as a link is a member of its list.
+    EXPECT_TRUE(tz.SetID(QStringLiteral("Asia/Calcutta")));
+    tz.SetDateTime(DayNumber(2024, 1, 1));
+    EXPECT_DOUBLE_EQ(tz.Bias(), 330);
+}
+
+TEST(TimeZone, EveryKnownIdentifierHasRules)
+{
+    const QStringList &ids = KnownZoneIds();
+    ASSERT_GT(ids.size(), 400);
+    for (const QString &id : ids)
+        EXPECT_TRUE(QTimeZone(id.toLatin1()).isValid()) << id.toStdString();
+}
+
+TEST(TimeZone, AssignCopiesPlaceZoneAndMoment)
+{
+    TVojTimeZone a, b;
+    ASSERT_TRUE(a.SetID(QStringLiteral("Europe/Berlin")));
+    a.Location().SetToponym(QStringLiteral("柏林"));
+    a.Location().Longitude().SetValue(13.405);
+    a.Location().Latitude().SetValue(52.52);
+    a.SetDateTime(DayNumber(2024, 8, 1, 12));
+    b.Assign(a);
+    EXPECT_EQ(b.ID(), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(b.Location().Toponym(), QStringLiteral("柏林"));
+    EXPECT_DOUBLE_EQ(b.Location().Longitude().Value(), 13.405);
+    EXPECT_DOUBLE_EQ(b.Location().Latitude().Value(), 52.52);
+    EXPECT_DOUBLE_EQ(b.DateTime(), a.DateTime());
+    EXPECT_EQ(b.UtcOffset(), 7200);
+}
+
+TEST(TimeZone, ModuleCreatesAndFreesTheGlobals)
+{
+    InitTimeZoneModule();
+    ASSERT_TRUE(DefaultTimeZone);
+    ASSERT_TRUE(ZoneDictionary);
+    EXPECT_EQ(DefaultTimeZone->ID(), QStringLiteral("Asia/Taipei"));
+    EXPECT_TRUE(ZoneDictionary->IDList().isEmpty());
+    DoneTimeZoneModule();
+    EXPECT_FALSE(DefaultTimeZone);
+    EXPECT_FALSE(ZoneDictionary);
+}
