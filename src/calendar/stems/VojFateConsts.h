@@ -1,0 +1,32 @@
+#pragma once
+// Small constant tables of the stem-branch library and their bounds-checked
+// readers. Tables are indexed by codes; a code outside a table answers the
+// caller's neutral value instead of reading past the end.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace VojFateConsts {
+
+template <typename T, std::size_t N>
+constexpr T TableAt(const T (&table)[N], int index, T none)
+{
+    return index >= 0 && index < static_cast<int>(N) ? table[index] : none;
+}
+
+template <typename T, std::size_t N>
+constexpr T TableAt(const std::array<T, N> &table, int index, T none)
+{
+    return index >= 0 && index < static_cast<int>(N) ? table[index] : none;
+}
+
+// A digit string: entry i is the character's code minus '0' (":" 10, ";" 11,
+// "/" -1, letters upward). Compile-time twin of GetDigitAt for constant
+// tables, so that hot paths build no QString.
+constexpr int DigitAt(std::string_view digits, int index, int none = -1)
+{
+    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] - '0' : none;
+}
+
+} // namespace VojFateConsts
