@@ -1,6 +1,7 @@
 #include "calendar/stems/VojFateFunc.h"
 
 #include "calendar/stems/VojFateConsts.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFunc.h"
 
 using namespace VojFateConsts;
@@ -183,6 +184,38 @@ std::int16_t GetHourCBIndex(int clockHour, int mode)
     if (mode == 1)
         return static_cast<std::int16_t>(((clockHour + 1) / 2 + 1) % 12);
     return static_cast<std::int16_t>(clockHour == 23 ? 12 : ((clockHour + 1) / 2) % 12);
+}
+
+QString GetHourCBText(int clockHour, int mode)
+{
+    if (mode == 0)
+        return Term::HourCB.value(GetHourCBIndex(clockHour, 0));
+    if (mode == 1)
+        return Term::Bran.value(GetHourCBIndex(clockHour, 1));
+    return {};
+}
+
+void FillHourItems(QStringList &items, int mode, bool addHourWord, bool addTimeRange)
+{
+    items.clear();
+    if (mode != 0 && mode != 1)
+        return;
+    const QStringList &names = mode == 0 ? Term::HourCB : Term::Bran;
+    const int count = mode == 0 ? 13 : 12;
+    const QString hourWord = Term::DateLabel.value(3);
+    items.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = names.value(i);
+        if (!addHourWord) {
+            items.append(name);
+        } else if (mode == 1) {
+            items.append(name + hourWord);
+        } else {
+            // 早子 stays as it is, 丑 becomes 丑時.
+            const QString label = (name + hourWord).left(2);
+            items.append(addTimeRange ? label + QStringLiteral(" (") + Term::HourCBTime.value(i) + QLatin1Char(')') : label);
+        }
+    }
 }
 
 int ConvertYearToEra(int year, int offset)
