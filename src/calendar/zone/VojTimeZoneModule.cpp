@@ -1,5 +1,6 @@
 #include "calendar/zone/VojTimeZoneModule.h"
 
+#include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 
@@ -7,6 +8,7 @@ void InitTimeZoneModule()
 {
     DefaultTimeZone = std::make_unique<TVojTimeZone>();
     ZoneDictionary = std::make_unique<TVojTimeZoneDic>();
+    SetGeoServices(TGeoServices::FromDeploySettings());
 }
 
 void DoneTimeZoneModule()
