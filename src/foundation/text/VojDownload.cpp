@@ -1,0 +1,230 @@
+#include "foundation/text/VojDownload.h"
+
+#include "foundation/lang/VojConsts.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+std::atomic<int> MirroredTimeout{TDownloadTimeouts().MirroredMs};
+std::atomic<int> OtherTimeout{TDownloadTimeouts().OtherMs};
+QMutex SiteHostLock;
+
+struct TReply {
+    bool Answered = false; // an HTTP response arrived
+    int Status = 0;
+    QByteArray Body;
+    bool Good() const { return Answered && Status >= 200 && Status <= 299; }
+};
+
+// One GET with its own client, waiting at most TimeoutMs for each step.
+// Only http and https are fetched: other schemes (file:, qrc:) never are.
+TReply HttpGet(const QString &Url, int TimeoutMs)
+{
+    TReply result;
+    const QUrl url(Url, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return result;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(TimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.Answered = status.isValid();
+    result.Status = status.toInt();
+    const bool transferOk = reply->error() == QNetworkReply::NoError
+                            || reply->error() >= QNetworkReply::ContentAccessDenied;
+    if (result.Answered && !transferOk)
+        result.Answered = false; // the body broke off (time-out, reset): no answer
+    if (result.Good())
+        result.Body = reply->readAll();
+    return result;
+}
+
+// Lines of Text split at CR LF, LF or CR; a final line break adds no line.
+QStringList TextLines(const QString &Text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << Text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < Text.size() && Text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < Text.size())
+        lines << Text.mid(start);
+    return lines;
+}
+
+} // namespace
+
+TDownloadTimeouts DownloadTimeouts()
+{
+    return {MirroredTimeout.load(), OtherTimeout.load()};
+}
+
+void SetDownloadTimeouts(const TDownloadTimeouts &Timeouts)
+{
+    MirroredTimeout = Timeouts.MirroredMs;
+    OtherTimeout = Timeouts.OtherMs;
+}
+
+QStringList SiteHostList()
+{
+    return DeploySettingList(QStringLiteral("Site/Hosts"));
+}
+
+QStringList MirroredPages()
+{
+    return DeploySettingList(QStringLiteral("Site/MirroredPages"));
+}
+
+QString MirrorHost()
+{
+    return DeploySetting(QStringLiteral("Site/MirrorHost")).trimmed();
+}
+
+QString OnlineProbeUrl()
+{
+    return DeploySetting(QStringLiteral("Probe/Url")).trimmed();
+}
+
+QString OnlineProbeTitle()
+{
+    return DeploySetting(QStringLiteral("Probe/Title"));
+}
+
+QString GetMirrorUrl(const QString &Url)
+{
+    const QString mirror = MirrorHost();
+    if (mirror.isEmpty())
+        return {};
+    for (const QString &page : MirroredPages()) {
+        if (!Url.contains(page))
+            continue;
+        const QString host = page.section(u'/', 0, 0);
+        if (host.isEmpty())
+            return {};
+        QString url = Url;
+        return url.replace(host, mirror);
+    }
+    return {};
+}
+
+bool DownloadToStream(const QString &Url, QByteArray &Stream)
+{
+    Stream.clear();
+    const QString mirror = GetMirrorUrl(Url);
+    const int timeout = mirror.isEmpty() ? OtherTimeout.load() : MirroredTimeout.load();
+    TReply reply = HttpGet(Url, timeout);
+    if (!reply.Good() && !mirror.isEmpty())
+        reply = HttpGet(mirror, timeout);
+    if (!reply.Good())
+        return false;
+    Stream = std::move(reply.Body);
+    return true;
+}
+
+bool DownloadFile(const QString &Url, const QString &FileName)
+{
+    QByteArray body;
+    if (!DownloadToStream(Url, body))
+        return false;
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(body) != body.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString ConfinedFilePath(const QString &Folder, const QString &Name)
+{
+    if (Folder.isEmpty() || Name.isEmpty() || Name == u"." || Name == u".." || Name.contains(u'/')
+        || Name.contains(u'\\') || Name.contains(QChar(0)))
+        return {};
+    return QDir(Folder).filePath(Name);
+}
+
+bool DownloadFileTo(const QString &Url, const QString &Folder, const QString &Name)
+{
+    const QString path = ConfinedFilePath(Folder, Name);
+    return !path.isEmpty() && DownloadFile(Url, path);
+}
+
+bool DownloadStrings(const QString &Url, QStringList &List, QStringConverter::Encoding Encoding)
+{
+    QByteArray body;
+    if (!DownloadToStream(Url, body))
+        return false;
+    QStringDecoder decoder(Encoding); // skips a leading byte-order mark
+    List = TextLines(decoder.decode(body));
+    return true;
+}
+
+bool IsInternetOnline()
+{
+    const QString url = OnlineProbeUrl();
+    const QString title = OnlineProbeTitle();
+    QStringList page;
+    if (url.isEmpty() || title.isEmpty() || !DownloadStrings(url, page))
+        return false;
+    return page.join(u'\n').indexOf(title) > 0;
+}
+
+bool IsHostReachable(const QString &Host)
+{
+    if (Host.isEmpty())
+        return false;
+    // A bound on the wait: a host that accepts and never answers must not
+    // hold the caller for ever.
+    return HttpGet(QStringLiteral("https://") + Host, OtherTimeout.load()).Answered;
+}
+
+QString FindReachableHost()
+{
+    for (const QString &host : SiteHostList()) {
+        if (IsHostReachable(host))
+            return host;
+    }
+    return {};
+}
+
+bool InitSiteHost()
+{
+    QMutexLocker lock(&SiteHostLock);
+    if (!SiteHost().isEmpty())
+        return true;
+    const QString reachable = FindReachableHost();
+    if (!reachable.isEmpty()) {
+        SetSiteHost(reachable);
+        return true;
+    }
+    SetSiteHost(SiteHostList().value(0));
+    return false;
+}
