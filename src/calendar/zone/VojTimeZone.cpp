@@ -1,5 +1,6 @@
 #include "calendar/zone/VojTimeZone.h"
 
+#include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojZoneIds.h"
 
 #include <QDateTime>
@@ -31,8 +32,7 @@ QTimeZone::OffsetData DataAtUtc(const QTimeZone &zone, qint64 utcMs)
 
 TVojTimeZone::TVojTimeZone()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    FDateTime = UnixEpochDayNumber + double(now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL) / MsPerDay;
+    FDateTime = GetNowDayNumber();
     Init();
 }
 

@@ -193,3 +193,46 @@ TEST(TimeZone, ModuleCreatesAndFreesTheGlobals)
     EXPECT_FALSE(DefaultTimeZone);
     EXPECT_FALSE(ZoneDictionary);
 }
+
+// Taipei (121.5625° E, 25.0375° N) on 21 June 2024, in the zone's standard
+// time. Reference: published sunrise 05:04 and sunset 18:47 for Taipei that
+// day; solar noon 11:55.4 (12:00, less 6.25 minutes of longitude, less the
+// equation of time of -1.7 minutes). Tolerance 2 minutes: the calendar's
+// simple Sun and the refraction of its zenith distance.
+TEST(TimeZone, SunTimes)
+{
+    TVojTimeZone tz;
+    tz.Location().Longitude().SetValue(121.5625);
+    tz.Location().Latitude().SetValue(25.0375);
+    tz.SetDateTime(DayNumber(2024, 6, 21, 15, 30));
+    const double day = DayNumber(2024, 6, 21);
+    EXPECT_NEAR((tz.SunriseTime() - day) * 1440, 5 * 60 + 4, 2);
+    EXPECT_NEAR((tz.NoonTime() - day) * 1440, 11 * 60 + 55.4, 2);
+    EXPECT_NEAR((tz.SunsetTime() - day) * 1440, 18 * 60 + 47, 2);
+    // Polar night: no sunrise or sunset, and the result says so with 0.
+    tz.Location().Latitude().SetValue(80);
+    tz.SetDateTime(DayNumber(2024, 12, 21, 12));
+    EXPECT_EQ(tz.SunriseTime(), 0);
+    EXPECT_EQ(tz.SunsetTime(), 0);
+}
+
+// The equation of time (true minus mean solar time). Reference: the
+// Astronomical Almanac's values, +16.4 minutes on 3 November and -14.2 on
+// 11 February (tolerance 0.3 minutes).
+TEST(TimeZone, TrueSolarTime)
+{
+    TVojTimeZone tz;
+    tz.Location().Longitude().SetValue(121.5625);
+    struct Row
+    {
+        double dayNumber;
+        double minutes;
+    } rows[] = {{DayNumber(2024, 11, 3, 12), 16.4}, {DayNumber(2024, 2, 11, 12), -14.2}};
+    for (const Row &r : rows) {
+        tz.SetDateTime(r.dayNumber);
+        EXPECT_NEAR(tz.AdjTrueSunTime() * 1440, r.minutes, 0.3);
+        EXPECT_NEAR(tz.TrueSunTime(), tz.LocalTime() + tz.AdjTrueSunTime(), 1e-12);
+        // Mean solar time: 1.5625° east of the 120° meridian, 6.25 minutes ahead.
+        EXPECT_NEAR((tz.LocalTime() - tz.ZoneTime()) * 1440, 6.25, 1e-6);
+    }
+}
