@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <QString>
+
 namespace VojFateConsts {
 
 template <typename T, std::size_t N>
@@ -28,5 +30,11 @@ constexpr int DigitAt(std::string_view digits, int index, int none = -1)
 {
     return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] - '0' : none;
 }
+
+// The hidden stems that charts show, by branch: three characters each (main,
+// middle, residual), a stem digit or "-" for none. Starts as the classic
+// table; the natal options copy the user's choice in on the main thread.
+extern std::array<QString, 12> HiddenStemShown;
+void ResetHiddenStemShown();
 
 } // namespace VojFateConsts
