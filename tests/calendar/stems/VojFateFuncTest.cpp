@@ -1,17 +1,12 @@
 // Stem, branch, element, sixty-cycle and double-hour arithmetic.
 #include "calendar/stems/VojFateFunc.h"
 
-#include "foundation/lang/TermTable.h"
+#include "calendar/stems/TermsLoaded.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
-
-class TermsLoaded : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { LoadTermTableText(BuiltInTermText()); }
-};
 
 TEST(Elements, StemsAndBranches)
 {
