@@ -50,7 +50,31 @@ private:
     bool FNegative = false;
 };
 
-class TLongitude : public TAngle
+// The display texts that longitudes and latitudes share; Angle supplies
+// DisplaySeat (the hemisphere word) and DisplaySeatSymbol (its letter).
+template <class Angle>
+class TGlobeAngle : public TAngle
+{
+public:
+    QString DisplayAngle() const { return FormatAngle(Self().DisplaySeatSymbol()); }
+    QString DisplayAngle1() const { return FormatAngle1(); }
+    QString DisplayAngle2() const { return FormatAngle2(Self().DisplaySeatSymbol()); }
+    QString DisplayAngle3() const { return DisplayAngle(); }
+
+    // The texts of a temporary angle of the given value.
+    static QString DisplaySeatAngle(double value)
+    {
+        const Angle a(value);
+        return a.DisplaySeat() + QLatin1Char(' ') + a.DisplayAngle();
+    }
+    static QString DisplaySeatAngle2(double value) { return Angle(value).DisplayAngle2(); }
+    static QString DisplaySeatAngle3(double value) { return Angle(value).DisplayAngle3(); }
+
+private:
+    const Angle &Self() const { return static_cast<const Angle &>(*this); }
+};
+
+class TLongitude : public TGlobeAngle<TLongitude>
 {
 public:
     TLongitude() = default;
@@ -63,17 +87,9 @@ public:
 
     QString DisplaySeat() const;
     QString DisplaySeatSymbol() const;
-    QString DisplayAngle() const { return FormatAngle(DisplaySeatSymbol()); }
-    QString DisplayAngle1() const { return FormatAngle1(); }
-    QString DisplayAngle2() const { return FormatAngle2(DisplaySeatSymbol()); }
-    QString DisplayAngle3() const { return DisplayAngle(); }
-
-    static QString DisplaySeatAngle(double value);
-    static QString DisplaySeatAngle2(double value);
-    static QString DisplaySeatAngle3(double value);
 };
 
-class TLatitude : public TAngle
+class TLatitude : public TGlobeAngle<TLatitude>
 {
 public:
     TLatitude() = default;
@@ -86,12 +102,4 @@ public:
 
     QString DisplaySeat() const;
     QString DisplaySeatSymbol() const;
-    QString DisplayAngle() const { return FormatAngle(DisplaySeatSymbol()); }
-    QString DisplayAngle1() const { return FormatAngle1(); }
-    QString DisplayAngle2() const { return FormatAngle2(DisplaySeatSymbol()); }
-    QString DisplayAngle3() const { return DisplayAngle(); }
-
-    static QString DisplaySeatAngle(double value);
-    static QString DisplaySeatAngle2(double value);
-    static QString DisplaySeatAngle3(double value);
 };

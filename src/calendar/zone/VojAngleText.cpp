@@ -15,14 +15,6 @@ QString TwoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The seat word, a space and the angle text of a temporary angle.
-template <class Angle>
-QString SeatAngleText(double value)
-{
-    const Angle a(value);
-    return a.DisplaySeat() + QLatin1Char(' ') + a.DisplayAngle();
-}
-
 } // namespace
 
 QString TAngle::FormatAngle(const QString &seatSymbol) const
@@ -52,21 +44,6 @@ QString TLongitude::DisplaySeatSymbol() const
     return Term::GlobeSeatSymbol.value(Dir() == TLongitudeDir::East ? SeatEast : SeatWest);
 }
 
-QString TLongitude::DisplaySeatAngle(double value)
-{
-    return SeatAngleText<TLongitude>(value);
-}
-
-QString TLongitude::DisplaySeatAngle2(double value)
-{
-    return TLongitude(value).DisplayAngle2();
-}
-
-QString TLongitude::DisplaySeatAngle3(double value)
-{
-    return TLongitude(value).DisplayAngle3();
-}
-
 QString TLatitude::DisplaySeat() const
 {
     return Term::GlobeSeat.value(Dir() == TLatitudeDir::South ? SeatSouth : SeatNorth);
@@ -77,17 +54,3 @@ QString TLatitude::DisplaySeatSymbol() const
     return Term::GlobeSeatSymbol.value(Dir() == TLatitudeDir::South ? SeatSouth : SeatNorth);
 }
 
-QString TLatitude::DisplaySeatAngle(double value)
-{
-    return SeatAngleText<TLatitude>(value);
-}
-
-QString TLatitude::DisplaySeatAngle2(double value)
-{
-    return TLatitude(value).DisplayAngle2();
-}
-
-QString TLatitude::DisplaySeatAngle3(double value)
-{
-    return TLatitude(value).DisplayAngle3();
-}
