@@ -1,0 +1,277 @@
+#include "foundation/xml/VojXMLItem.h"
+
+#include "foundation/xml/VojFuncBas.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Attribute names compare per UTF-16 unit in upper case, so positions in the
+// attribute text stay exact.
+bool SameUpper(QChar A, QChar B)
+{
+    return A == B || A.toUpper() == B.toUpper();
+}
+
+char16_t UpperAZ(QChar C)
+{
+    const char16_t c = C.unicode();
+    return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c;
+}
+
+} // namespace
+
+bool SameXMLName(const QString &A, const QString &B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (qsizetype i = 0; i < A.size(); ++i)
+        if (UpperAZ(A.at(i)) != UpperAZ(B.at(i)))
+            return false;
+    return true;
+}
+
+TVojXMLItem::~TVojXMLItem()
+{
+    Clear();
+    if (FParent)
+        FParent->Detach(this).release();
+}
+
+void TVojXMLItem::SetParent(TVojXMLItem *Parent)
+{
+    if (FParent)
+        FParent->Detach(this).release();
+    FParent = Parent;
+}
+
+std::unique_ptr<TVojXMLItem> TVojXMLItem::Detach(const TVojXMLItem *Item)
+{
+    const auto it = std::find_if(FItems.begin(), FItems.end(), [Item](const auto &p) { return p.get() == Item; });
+    if (it == FItems.end())
+        return nullptr;
+    std::unique_ptr<TVojXMLItem> owned = std::move(*it);
+    FItems.erase(it);
+    return owned;
+}
+
+TVojXMLItem *TVojXMLItem::Items(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    return FItems[size_t(Index)].get();
+}
+
+TVojXMLItem *TVojXMLItem::Add()
+{
+    return AddItem(new TVojXMLItem);
+}
+
+TVojXMLItem *TVojXMLItem::AddItem(TVojXMLItem *Item)
+{
+    return InsertItem(Count(), Item);
+}
+
+TVojXMLItem *TVojXMLItem::InsertItem(int Index, TVojXMLItem *Item)
+{
+    if (!Item)
+        return nullptr;
+    std::unique_ptr<TVojXMLItem> owned(Item);
+    if (Item->FParent)
+        Item->FParent->Detach(Item).release();
+    Item->FParent = this;
+    FItems.insert(FItems.begin() + std::clamp(Index, 0, Count()), std::move(owned));
+    return Item;
+}
+
+void TVojXMLItem::DelItem(TVojXMLItem *Item)
+{
+    if (!Item || !Item->FParent)
+        return;
+    std::unique_ptr<TVojXMLItem> owned = Item->FParent->Detach(Item);
+    Item->FParent = nullptr;
+    // An item whose parent was set without inserting it is not owned there.
+    if (!owned)
+        delete Item;
+}
+
+void TVojXMLItem::Clear()
+{
+    // Children must not search this list while it is being emptied.
+    std::vector<std::unique_ptr<TVojXMLItem>> items;
+    items.swap(FItems);
+    for (auto &item : items)
+        item->FParent = nullptr;
+}
+
+int TVojXMLItem::Find(const QString &Name) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (SameXMLName(FItems[i]->FName, Name))
+            return int(i);
+    return -1;
+}
+
+TVojXMLItem *TVojXMLItem::FindItem(const QString &Name)
+{
+    const int index = Find(Name);
+    if (index >= 0)
+        return FItems[size_t(index)].get();
+    TVojXMLItem *item = Add();
+    item->SetName(Name);
+    return item;
+}
+
+int TVojXMLItem::IndexOf(const TVojXMLItem *Item) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == Item)
+            return int(i);
+    return -1;
+}
+
+TVojXMLItem *TVojXMLItem::Root()
+{
+    TVojXMLItem *item = this;
+    while (item->FParent)
+        item = item->FParent;
+    return item;
+}
+
+TVojXMLItem *TVojXMLItem::GetNextSibling() const
+{
+    if (!FParent)
+        return nullptr;
+    const int index = FParent->IndexOf(this);
+    return index >= 0 && index + 1 < FParent->Count() ? FParent->FItems[size_t(index) + 1].get() : nullptr;
+}
+
+int TVojXMLItem::Level() const
+{
+    int level = -1;
+    for (const TVojXMLItem *item = FParent; item; item = item->FParent)
+        ++level;
+    return level;
+}
+
+qsizetype TVojXMLItem::FindAttr(const QString &Name) const
+{
+    // The first place where the name stands at the start of the text or after
+    // a space, followed by =" ; values are escaped, so never inside a value.
+    const qsizetype n = Name.size();
+    const qsizetype last = FText.size() - n - 2;
+    for (qsizetype p = 0; p <= last; ++p) {
+        if (p > 0 && FText.at(p - 1) != u' ')
+            continue;
+        if (FText.at(p + n) != u'=' || FText.at(p + n + 1) != u'"')
+            continue;
+        qsizetype i = 0;
+        while (i < n && SameUpper(FText.at(p + i), Name.at(i)))
+            ++i;
+        if (i == n)
+            return p;
+    }
+    return -1;
+}
+
+bool TVojXMLItem::FindProp(const QString &Name) const
+{
+    return FindAttr(Name) >= 0;
+}
+
+QString TVojXMLItem::ReadAttr(const QString &Name, bool Numeric) const
+{
+    const qsizetype p = FindAttr(Name);
+    if (p < 0)
+        return {};
+    const qsizetype begin = p + Name.size() + 2;
+    const qsizetype end = FText.indexOf(u'"', begin);
+    if (end < 0)
+        return {};
+    return DecodeXMLStr(FText.mid(begin, end - begin), Numeric);
+}
+
+QString TVojXMLItem::Prop(const QString &Name) const
+{
+    return ReadAttr(Name, true);
+}
+
+QString TVojXMLItem::Prop_(const QString &Name) const
+{
+    return ReadAttr(Name, false);
+}
+
+void TVojXMLItem::SetProp(const QString &Name, const QString &Value)
+{
+    const QString attr = Name + QLatin1String("=\"") + EncodeXMLStr(Value) + u'"';
+    const qsizetype p = FindAttr(Name);
+    if (p < 0) {
+        if (!FText.isEmpty())
+            FText += u' ';
+        FText += attr;
+        return;
+    }
+    const qsizetype quote = FText.indexOf(u'"', p + Name.size() + 2);
+    const qsizetype end = quote < 0 ? FText.size() : quote + 1;
+    FText.replace(p, end - p, attr);
+}
+
+int TVojXMLItem::PropInteger(const QString &Name) const
+{
+    return StrToIntDef(Prop(Name), 0);
+}
+
+void TVojXMLItem::SetPropInteger(const QString &Name, int Value)
+{
+    SetProp(Name, QString::number(Value));
+}
+
+double TVojXMLItem::PropFloat(const QString &Name) const
+{
+    return StrToFloatDef(Prop(Name), 0);
+}
+
+void TVojXMLItem::SetPropFloat(const QString &Name, double Value)
+{
+    SetProp(Name, FloatToStr(Value));
+}
+
+bool TVojXMLItem::PropBoolean(const QString &Name) const
+{
+    return (PropInteger(Name) & 0xFF) != 0;
+}
+
+void TVojXMLItem::SetPropBoolean(const QString &Name, bool Value)
+{
+    SetProp(Name, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TVojXMLItem::Assign(const TVojXMLItem &Source)
+{
+    // Copy first: Source may be this item or one of its descendants.
+    TVojXMLItem copy;
+    CopyXMLItem(Source, copy);
+    Clear();
+    FName = copy.FName;
+    FText = copy.FText;
+    FItems.swap(copy.FItems);
+    for (auto &item : FItems)
+        item->FParent = this;
+}
+
+int CountXMLItems(const TVojXMLItem &Item)
+{
+    int count = 1;
+    for (int i = 0; i < Item.Count(); ++i)
+        count += CountXMLItems(*Item.Items(i));
+    return count;
+}
+
+void CopyXMLItem(const TVojXMLItem &Source, TVojXMLItem &Dest)
+{
+    Dest.SetName(Source.Name());
+    Dest.SetText(Source.Text());
+    for (int i = 0; i < Source.Count(); ++i)
+        CopyXMLItem(*Source.Items(i), *Dest.Add());
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Writes the item tree as UTF-16LE text, one element per line, in pieces of
+// a little over 4096 bytes. Internal to TVojXMLDocument.
+#include <QString>
+
+class QIODevice;
+class TVojXMLItem;
+
+class TVojXMLWriter
+{
+public:
+    // With a null Stream the text is kept and returned by TakeText.
+    TVojXMLWriter(QIODevice *Stream, bool AutoIndent);
+
+    void WriteHeader();
+    void WriteRootItem(const TVojXMLItem &Root);
+    // False once a write to the stream failed.
+    bool Ok() const { return FOk; }
+    QString TakeText();
+
+private:
+    static constexpr qsizetype kFlushUnits = 2048;
+
+    void WriteItem(const TVojXMLItem &Item, int Level);
+    void WriteItemStart(const TVojXMLItem &Item, int Level);
+    void WriteIndent(int Level);
+    void EndLine();
+    void Flush();
+
+    bool FAutoIndent;
+    QString FBuffer;
+    QIODevice *FStream;
+    bool FOk = true;
+};

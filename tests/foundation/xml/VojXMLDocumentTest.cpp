@@ -1,0 +1,385 @@
+#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLReader.h"
+#include "VojXMLTestUtil.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using xmltest::FileBytes;
+using xmltest::LoadBytes;
+using xmltest::SavedBytes;
+
+namespace {
+
+const QString kDecl = QStringLiteral("<?xml version=\"1.0\"?>\n");
+
+TEST(VojXMLDocumentSave, EmptyDocumentByteForByte)
+{
+    TVojXMLDocument doc;
+    EXPECT_TRUE(doc.AutoIndent());
+    EXPECT_EQ(doc.DocName(), "");
+    const QByteArray expected = FileBytes(kDecl + "</>\n");
+    EXPECT_EQ(SavedBytes(doc), expected);
+    EXPECT_EQ(expected.left(4), QByteArray("\xFF\xFE<\0", 4));
+}
+
+// The settings file of the program: root, place and zone, one child per value.
+void FillSettings(TVojXMLDocument &Doc)
+{
+    TVojXMLItem *root = Doc.Root();
+    root->SetName("TSysOp");
+    root->FindItem("TimeZone")->SetProp("ID", "Asia/Taipei");
+    TVojXMLItem *place = root->FindItem("Location");
+    place->SetProp("Toponym", QString::fromUtf16(u"中原"));
+    place->SetPropFloat("Longitude", 120);
+    place->SetPropFloat("Latitude", 25);
+    root->FindItem("LangID")->SetPropInteger("Data", 1);
+}
+
+const QString kSettingsText = kDecl + QString::fromUtf16(u"<TSysOp>\n"
+                                                         u"  <TimeZone ID=\"Asia/Taipei\"/>\n"
+                                                         u"  <Location Toponym=\"中原\" Longitude=\"120\" Latitude=\"25\"/>\n"
+                                                         u"  <LangID Data=\"1\"/>\n"
+                                                         u"</TSysOp>\n");
+
+TEST(VojXMLDocumentSave, SettingsFileLayout)
+{
+    TVojXMLDocument doc;
+    FillSettings(doc);
+    EXPECT_EQ(SavedBytes(doc), FileBytes(kSettingsText));
+    EXPECT_EQ(doc.SaveToString(), kSettingsText);
+    EXPECT_EQ(doc.XMLString(), kSettingsText);
+    QStringList lines;
+    doc.SaveToStrings(lines);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\"?>");
+    EXPECT_EQ(lines[5], "</TSysOp>");
+
+    // Deeper levels indent two more spaces each; a text with a leading space
+    // gets no second one.
+    TVojXMLItem *deep = doc.Root()->FindItem("LangID")->Add();
+    deep->SetName("Deep");
+    deep->SetText(" X=\"1\"");
+    EXPECT_TRUE(doc.SaveToString().contains("  <LangID Data=\"1\">\n    <Deep X=\"1\"/>\n  </LangID>\n"));
+
+    doc.SetAutoIndent(false);
+    const QString flat = QStringLiteral("<?xml version=\"1.0\"?><TSysOp><TimeZone ID=\"Asia/Taipei\"/>");
+    EXPECT_TRUE(doc.SaveToString().startsWith(flat));
+    EXPECT_TRUE(doc.SaveToString().endsWith("</LangID></TSysOp>\n"));
+    doc.SaveToStrings(lines);
+    EXPECT_EQ(lines.size(), 1);
+    EXPECT_FALSE(SavedBytes(doc).contains(QByteArray("\n\0", 2)));
+}
+
+TEST(VojXMLDocumentSave, StreamIsRewoundAfterSave)
+{
+    TVojXMLDocument doc;
+    QByteArray data("xx");
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadWrite);
+    buffer.seek(2);
+    EXPECT_TRUE(doc.SaveToStream(buffer));
+    EXPECT_EQ(buffer.pos(), 0);
+    EXPECT_EQ(data, "xx" + FileBytes(kDecl + "</>\n"));
+}
+
+TEST(VojXMLDocumentLoad, RoundTripKeepsTreeAndText)
+{
+    TVojXMLDocument doc;
+    FillSettings(doc);
+    TVojXMLItem *rare = doc.Root()->Add();
+    rare->SetName("Rare");
+    rare->SetProp("Name", QString::fromUtf16(u"\U00020000<&>\"'\r\nx"));
+    rare->Add()->SetName("Inner");
+
+    TVojXMLDocument back;
+    LoadBytes(back, SavedBytes(doc));
+    EXPECT_EQ(back.SaveToString(), doc.SaveToString());
+    EXPECT_EQ(back.Root()->Name(), "TSysOp");
+    EXPECT_EQ(back.Count(), 5);
+    EXPECT_EQ(back.Root()->FindItem("Location")->PropFloat("Longitude"), 120);
+    EXPECT_EQ(back.Root()->FindItem("Rare")->Prop("Name"), QString::fromUtf16(u"\U00020000<&>\"'\nx"));
+
+    TVojXMLDocument fromString;
+    fromString.LoadFromString(doc.SaveToString());
+    EXPECT_EQ(fromString.SaveToString(), doc.SaveToString());
+    QStringList lines;
+    doc.SaveToStrings(lines);
+    TVojXMLDocument fromLines;
+    fromLines.LoadFromStrings(lines);
+    EXPECT_EQ(fromLines.SaveToString(), doc.SaveToString());
+}
+
+TEST(VojXMLDocumentLoad, CountsItemsAtEveryDepth)
+{
+    TVojXMLDocument doc;
+    doc.Root()->Add();
+    doc.Root()->Add()->Add();
+    EXPECT_EQ(doc.Count(), 3);
+    EXPECT_EQ(doc.Root()->Level(), -1);
+    doc.Root()->SetName("R");
+    doc.Clear();
+    EXPECT_EQ(doc.Count(), 0);
+    EXPECT_EQ(doc.Root()->Name(), "R");
+}
+
+TEST(VojXMLDocumentLoad, SelfClosingForms)
+{
+    TVojXMLDocument doc;
+    doc.LoadFromString(kDecl + "<R>\n<Item/>\n<Item />\n<Item a=\"1\"/>\n<Item a=\"1\" />\n</R>\n");
+    ASSERT_EQ(doc.Root()->Count(), 4);
+    const char *texts[] = {"", "", "a=\"1\"", "a=\"1\" "};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(doc.Root()->Items(i)->Name(), "Item") << i;
+        EXPECT_EQ(doc.Root()->Items(i)->Text(), texts[i]) << i;
+        EXPECT_EQ(doc.Root()->Items(i)->Count(), 0) << i;
+    }
+}
+
+TEST(VojXMLDocumentLoad, CommentsAndForeignText)
+{
+    TVojXMLDocument doc;
+    doc.LoadFromString(kDecl + "<R>text<!-- a <note> -->\n<A/><!-- x --->still>-->\n<B/>  tail</R>");
+    // The first comment holds "<" and ">" and ends at "-->"; the second does
+    // not end at "--->" but at the later "-->".
+    ASSERT_EQ(doc.Root()->Count(), 2);
+    EXPECT_EQ(doc.Root()->Items(0)->Name(), "A");
+    EXPECT_EQ(doc.Root()->Items(1)->Name(), "B");
+
+    // Tabs, line feeds and extra spaces inside a tag: trimmed at both ends,
+    // the name ends at the first space, further spaces stay in the text.
+    doc.LoadFromString(kDecl + "<R>< \tA  x=\"1\"\n/></R>");
+    ASSERT_EQ(doc.Root()->Count(), 1);
+    EXPECT_EQ(doc.Root()->Items(0)->Name(), "A");
+    EXPECT_EQ(doc.Root()->Items(0)->Text(), " x=\"1\"\n");
+}
+
+TEST(VojXMLDocumentLoad, EndTagsMatchWithoutCase)
+{
+    TVojXMLDocument doc;
+    doc.LoadFromString(kDecl + "<A>\n<B/>\n</a>\n");
+    EXPECT_EQ(doc.Root()->Name(), "A");
+    ASSERT_EQ(doc.Root()->Count(), 1);
+    EXPECT_EQ(doc.Root()->Items(0)->Name(), "B");
+}
+
+TEST(VojXMLDocumentLoad, LenientCases)
+{
+    const struct {
+        QByteArray bytes;
+        int count;
+    } cases[] = {
+        {QByteArray(), 0},                                          // empty file
+        {FileBytes(QString()), 0},                                  // byte-order mark only
+        {FileBytes(kDecl), 0},                                      // declaration only
+        {FileBytes(kDecl + "<A>\n<B/>\n<C>"), 2},                   // open elements end with the data
+        {FileBytes(kDecl + "<A/>\n<Second/>"), 0},                  // a second top element is never read
+        {FileBytes(kDecl + "<A/>", false), 0},                      // no byte-order mark
+        {FileBytes(kDecl + "<A><!-- unfinished"), 0},               // data ends inside a comment
+        {FileBytes(kDecl + "<A><B/></A>") + QByteArray("\x41", 1), 1}, // odd last byte ignored
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TVojXMLDocument doc;
+        EXPECT_NO_THROW(LoadBytes(doc, cases[i].bytes)) << i;
+        EXPECT_EQ(doc.Count(), cases[i].count) << i;
+    }
+}
+
+TEST(VojXMLDocumentLoad, NoDeclarationLoadsEmptyAndKeepsRoot)
+{
+    TVojXMLDocument doc;
+    doc.Root()->SetName("Kept");
+    doc.Root()->Add();
+    doc.LoadFromString("<A><B/></A>");
+    EXPECT_EQ(doc.Count(), 0);
+    EXPECT_EQ(doc.Root()->Name(), "Kept");
+}
+
+TEST(VojXMLDocumentLoad, MalformedInputIsInvalidFileFormat)
+{
+    const QByteArray cases[] = {
+        QByteArray("\xFF\xFE<\0", 4),                       // a lone "<"
+        FileBytes(kDecl + "<A>\n<B/>\n</C>\n"),             // end tag of another element
+        FileBytes(kDecl + "<A x=\"a<b\"/>\n"),              // raw "<" in a value
+        FileBytes(kDecl + "<A>\n<B x=\"1\""),               // data ends inside a tag
+        FileBytes("<?xml version=\"1.0\"<?>"),              // "<" inside the declaration
+        FileBytes(kDecl + "<A><B></A></B>"),                // crossed elements
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TVojXMLDocument doc;
+        try {
+            LoadBytes(doc, cases[i]);
+            ADD_FAILURE() << "case " << i << " loaded";
+        } catch (const EVojXMLError &e) {
+            EXPECT_EQ(e.Message(), "Invalid file format") << i;
+            EXPECT_STREQ(e.what(), "Invalid file format") << i;
+        }
+    }
+}
+
+TEST(VojXMLDocumentLoad, ElementsBeforeAnErrorStay)
+{
+    TVojXMLDocument doc;
+    EXPECT_THROW(doc.LoadFromString(kDecl + "<A>\n<B/>\n<C/>\n<D x=\"<\"/>"), EVojXMLError);
+    EXPECT_EQ(doc.Root()->Count(), 2);
+}
+
+QString Nested(int Depth)
+{
+    return kDecl + QStringLiteral("<N>").repeated(Depth) + QStringLiteral("</N>").repeated(Depth);
+}
+
+TEST(VojXMLDocumentLoad, NestingDepthIsLimited)
+{
+    TVojXMLDocument doc;
+    doc.LoadFromString(Nested(MaxXMLDepth));
+    EXPECT_EQ(doc.Count(), MaxXMLDepth - 1);
+    EXPECT_THROW(doc.LoadFromString(Nested(MaxXMLDepth + 2)), EVojXMLError);
+    EXPECT_THROW(doc.LoadFromString(Nested(100000)), EVojXMLError);
+}
+
+class VojXMLDocumentFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
+    QString Path(const QString &Name) const { return FDir.filePath(Name); }
+    static QByteArray Read(const QString &Path)
+    {
+        QFile f(Path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir FDir;
+};
+
+TEST_F(VojXMLDocumentFile, PlainSaveAndLoad)
+{
+    TVojXMLDocument doc;
+    FillSettings(doc);
+    ASSERT_TRUE(doc.SaveToFile(Path("SysOp0.set")));
+    EXPECT_EQ(Read(Path("SysOp0.set")), FileBytes(kSettingsText));
+
+    TVojXMLDocument back;
+    back.LoadFromFile(Path("SysOp0.set"));
+    EXPECT_EQ(back.SaveToString(), kSettingsText);
+    EXPECT_THROW(back.LoadFromFile(Path("missing.set")), EVojXMLError);
+}
+
+TEST_F(VojXMLDocumentFile, ScrambledSaveAndLoadKeepNameAndTree)
+{
+    TVojXMLDocument doc;
+    FillSettings(doc);
+    const QString names[] = {QString::fromUtf16(u"八字分析"), QString(300, u'名'), QString()};
+    for (const QString &name : names) {
+        doc.SetDocName(name);
+        const QString file = Path("prog.prg");
+        ASSERT_TRUE(doc.SaveToFile(file, true));
+        const QByteArray bytes = Read(file);
+        EXPECT_TRUE(bytes.startsWith("PK"));
+        EXPECT_TRUE(bytes.endsWith("\n"));
+        EXPECT_EQ(bytes.count('\n'), 1);
+        EXPECT_EQ(bytes, doc.SaveToString(true).toLatin1() + '\n');
+
+        TVojXMLDocument back;
+        back.LoadFromFile(file);
+        EXPECT_EQ(back.DocName(), name) << name.size();
+        EXPECT_EQ(back.SaveToString(), kSettingsText) << name.size();
+
+        TVojXMLDocument fromString;
+        fromString.LoadFromString(doc.SaveToString(true));
+        EXPECT_EQ(fromString.DocName(), name);
+        EXPECT_EQ(fromString.SaveToString(), kSettingsText);
+    }
+}
+
+TEST_F(VojXMLDocumentFile, ScrambledWithoutSecondMarkerIsEmpty)
+{
+    TVojXMLDocument doc;
+    doc.SetDocName("old");
+    doc.Root()->Add();
+    doc.LoadFromString("PK0123456789");
+    EXPECT_EQ(doc.Count(), 0);
+    EXPECT_EQ(doc.DocName(), "");
+}
+
+TEST_F(VojXMLDocumentFile, OversizedScrambledDocumentIsRefused)
+{
+    // A long run of one character compresses to a few kilobytes but inflates
+    // beyond the cap.
+    const QString big(MaxInflatedBytes / 2 + 16, u' ');
+    QFile f(Path("bomb.prg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ScrambleXMLText(big, "n", 3).toLatin1() + '\n');
+    f.close();
+    TVojXMLDocument doc;
+    try {
+        doc.LoadFromFile(Path("bomb.prg"));
+        FAIL() << "oversized document loaded";
+    } catch (const EVojXMLError &e) {
+        EXPECT_EQ(e.Message(), "Invalid file format");
+    }
+}
+
+TEST_F(VojXMLDocumentFile, FailedSaveReportsAndKeepsPreviousFile)
+{
+    const QString file = Path("MpOp0.set");
+    TVojXMLDocument small;
+    FillSettings(small);
+    ASSERT_TRUE(small.SaveToFile(file));
+    const QByteArray before = Read(file);
+
+    TVojXMLDocument big;
+    for (int i = 0; i < 5000; ++i)
+        big.Root()->Add()->SetProp("Data", QString(20, u'x'));
+
+    // Let the file system refuse writes beyond 64 KiB for this save only.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString error;
+    const bool saved = big.SaveToFile(file, false, &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Read(file), before);
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{"MpOp0.set"});
+
+    // A folder that does not exist: reported, nothing created.
+    EXPECT_FALSE(small.SaveToFile(Path("no/such/folder/x.set")));
+}
+
+// A device that accepts only a few bytes, like a full disk.
+class TShortDevice : public QIODevice
+{
+public:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 Len) override
+    {
+        const qint64 n = std::min(Len, FRoom);
+        FRoom -= n;
+        return n == 0 ? -1 : n;
+    }
+    qint64 FRoom = 100;
+};
+
+TEST(VojXMLDocumentSave, WriteErrorIsReported)
+{
+    TVojXMLDocument doc;
+    for (int i = 0; i < 500; ++i)
+        doc.Root()->Add()->SetName("Item");
+    TShortDevice device;
+    device.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(doc.SaveToStream(device));
+}
+
+} // namespace
