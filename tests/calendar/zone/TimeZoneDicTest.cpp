@@ -1,4 +1,6 @@
 #include "calendar/zone/VojTimeZoneDic.h"
+#include "calendar/zone/VojZoneIds.h"
+#include "support/TestEnv.h"
 #include "ZoneTestUtil.h"
 
 #include <QFile>
@@ -64,4 +66,23 @@ TEST_F(ZoneDic, MissingFileKeepsTheContents)
     ASSERT_TRUE(dic.Init(Write("a.id", "Asia/Taipei\n"), Write("a.lng", "臺北\n")));
     EXPECT_FALSE(dic.Init(dir.filePath("none.id"), dir.filePath("a.lng")));
     EXPECT_EQ(dic.DisplayName(QStringLiteral("Asia/Taipei")), QStringLiteral("臺北"));
+}
+
+// The delivered files (tools/zone_names.cpp, from zone1970.tab and CLDR):
+// every line pairs up, and every identifier is a name of the zone database.
+TEST(ZoneDicFiles, DeliveredFilesLoadWhole)
+{
+    const QString data = testenv::SourceDir() + QStringLiteral("/data/");
+    for (const char *folder : {"tw", "cn", "jp", "en_"}) {
+        SCOPED_TRACE(folder);
+        TVojTimeZoneDic dic;
+        ASSERT_TRUE(dic.Init(data + "data/TimeZone.id", data + "lang/" + folder + "/TimeZone.lng"));
+        EXPECT_GT(dic.IDList().size(), 300);
+        for (const QString &id : dic.IDList())
+            EXPECT_TRUE(IsKnownZoneId(id)) << id.toStdString();
+    }
+    TVojTimeZoneDic tw;
+    ASSERT_TRUE(tw.Init(data + "data/TimeZone.id", data + "lang/tw/TimeZone.lng"));
+    EXPECT_EQ(tw.DisplayName(QStringLiteral("Asia/Taipei")), QStringLiteral("台北 (台北時間)"));
+    EXPECT_EQ(tw.DisplayName(QStringLiteral("Europe/Paris")), QStringLiteral("巴黎 (中歐時間)"));
 }
