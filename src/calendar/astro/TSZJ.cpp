@@ -131,8 +131,10 @@ void TSZJ::calcRTS(double jd, int n, double Jdl, double Wdl, double sq)
         rts[i].Mz = kNoMoonTime;
         rts[i].Mj = kNoMoonTime;
     }
-    for (int i = -1; i < n; ++i) {
-        if (i >= 0) {
+    // The Moon is also computed for the day before and the day after, so that
+    // an event found from a neighbouring day lands on the first or last row.
+    for (int i = -1; i <= n; ++i) {
+        if (i >= 0 && i < n) {
             const TMt r = St(jd + i - sq);
             Trts& row = rts[i];
             row.s = TJD::timeStr(r.s + sq);

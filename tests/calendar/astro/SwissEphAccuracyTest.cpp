@@ -108,26 +108,30 @@ TEST_F(SwissEphAccuracyTest, SolarTermInstants)
     EXPECT_LT(fastWorst, 600);
 }
 
-TEST_F(SwissEphAccuracyTest, NewMoonInstants)
+TEST_F(SwissEphAccuracyTest, NewAndFullMoonInstants)
 {
     double worst = 0, fastWorst = 0;
     for (int k = -2481; k <= 2470; k += 37) {  // lunations from 1800 to 2200
-        const double mine = XL::MS_aLon_t(2 * kPi * k) * 36525 + kJ2000;
-        fastWorst = std::max(fastWorst, std::fabs(XL::MS_aLon_t2(2 * kPi * k) * 36525 + kJ2000 - mine) * 86400);
-        const double swiss = solve([&](double jd, double& v, double& s) {
-            double sun = 0, sunSpeed = 0;
-            swissLon(SE_SUN, jd, sun, sunSpeed);
-            swissLon(SE_MOON, jd, v, s);
-            v -= sun;
-            s -= sunSpeed;
-        }, mine);
-        worst = std::max(worst, std::fabs(mine - swiss) * 86400);
+        for (double phase : {0.0, kPi}) {
+            const double W = 2 * kPi * k + phase;
+            const double mine = XL::MS_aLon_t(W) * 36525 + kJ2000;
+            fastWorst = std::max(fastWorst, std::fabs(XL::MS_aLon_t2(W) * 36525 + kJ2000 - mine) * 86400);
+            const double swiss = solve([&](double jd, double& v, double& s) {
+                double sun = 0, sunSpeed = 0;
+                swissLon(SE_SUN, jd, sun, sunSpeed);
+                swissLon(SE_MOON, jd, v, s);
+                v -= sun + phase;
+                s -= sunSpeed;
+            }, mine);
+            worst = std::max(worst, std::fabs(mine - swiss) * 86400);
+        }
     }
-    std::printf("new moons, worst difference: %.1f s\n", worst);
-    EXPECT_LT(worst, 10);  // measured 1.1 s
-    // The fast form stays within about two minutes of the accurate one.
-    std::printf("new moons, fast form against the accurate one: %.1f s\n", fastWorst);
-    EXPECT_LT(fastWorst, 200);
+    std::printf("new and full moons, worst difference: %.1f s\n", worst);
+    EXPECT_LT(worst, 10);  // measured 1.9 s
+    // The fast form stays within a few minutes of the accurate one (new
+    // moons 170 s, full moons 222 s at worst).
+    std::printf("new and full moons, fast form against the accurate one: %.1f s\n", fastWorst);
+    EXPECT_LT(fastWorst, 300);
 }
 
 }  // namespace
