@@ -5,7 +5,10 @@
 #include "FakeService.h"
 #include "ZoneTestUtil.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -257,4 +260,36 @@ TEST(HttpGet, RefusedConnectionIsNoReply)
     const THttpGetResult r = HttpGetSync(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), {3000, 3000});
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
+}
+
+// The services come from the deployment settings, group [Geocoding].
+TEST(GeoServicesSettings, ReadFromDeployFile)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("data")));
+    QFile ini(home.filePath(QStringLiteral("data/Deploy.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Geocoding]\nGoogleUrl=https://maps.example.com\nBaiduUrl=https://baidu.example.com\n"
+              "AmapUrl=https://amap.example.com\nGeoNamesUrl=https://names.example.com\nGoogleKey=G-key\n"
+              "BaiduKey=B-key\nAmapKey=A-key\nTimeZoneServiceUser=account\n");
+    ini.close();
+    const QByteArray previous = qgetenv(VojHomeEnv);
+    qputenv(VojHomeEnv, home.path().toLocal8Bit());
+    InitConsts();
+    const TGeoServices s = TGeoServices::FromDeploySettings();
+    DoneConsts();
+    if (previous.isEmpty())
+        qunsetenv(VojHomeEnv);
+    else
+        qputenv(VojHomeEnv, previous);
+    EXPECT_EQ(s.GoogleUrl, QStringLiteral("https://maps.example.com"));
+    EXPECT_EQ(s.BaiduUrl, QStringLiteral("https://baidu.example.com"));
+    EXPECT_EQ(s.AmapUrl, QStringLiteral("https://amap.example.com"));
+    EXPECT_EQ(s.GeoNamesUrl, QStringLiteral("https://names.example.com"));
+    EXPECT_EQ(s.GoogleKey, QStringLiteral("G-key"));
+    EXPECT_EQ(s.BaiduKey, QStringLiteral("B-key"));
+    EXPECT_EQ(s.AmapKey, QStringLiteral("A-key"));
+    EXPECT_EQ(s.TimeZoneServiceUser, QStringLiteral("account"));
+    EXPECT_EQ(s.Timeouts.connectMs, 8000);
+    EXPECT_EQ(s.Timeouts.responseMs, 8000);
 }
