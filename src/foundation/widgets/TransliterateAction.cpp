@@ -1,42 +1,25 @@
 #include "foundation/widgets/TransliterateAction.h"
 
 #include "foundation/lang/VojFuncC2C.h"
+#include "foundation/lang/VojTextDocC2C.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
 
-// Replaces, character by character, every selected character that the
-// conversion changes; a QTextDocument position is one UTF-16 code unit (or a
-// block separator), so the selection keeps its length and its formats.
-QTextCursor TransliterateSelection(QTextCursor cursor)
+// Converts the selection in place (each character keeps its format) and
+// gives back the same selection, anchor and caret where they were.
+QTextCursor TransliterateSelection(const QTextCursor &cursor)
 {
-    if (!cursor.hasSelection())
-        return cursor;
-    const int start = cursor.selectionStart();
     const int anchor = cursor.anchor(), position = cursor.position();
-    const QString selected = cursor.selectedText();
-    const QString converted = SwapC2C(selected);
-    QTextCursor edit(cursor.document());
-    edit.beginEditBlock();
-    for (int i = 0; i < selected.size(); ++i) {
-        if (selected.at(i) == converted.at(i))
-            continue;
-        edit.setPosition(start + i);
-        edit.setPosition(start + i + 1, QTextCursor::KeepAnchor);
-        const QTextCharFormat format = edit.charFormat();
-        edit.insertText(QString(converted.at(i)), format);
-    }
-    edit.endEditBlock();
-    // Give back the same selection, anchor and caret where they were.
+    const int start = cursor.selectionStart();
+    ConvertDocumentText(cursor.document(), start, cursor.selectionEnd() - start, SwapC2C);
     QTextCursor result(cursor.document());
     result.setPosition(anchor);
     result.setPosition(position, QTextCursor::KeepAnchor);

@@ -1,0 +1,25 @@
+#include "foundation/lang/AppLangStr.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TVojLang> globalLang;
+
+} // namespace
+
+TVojLang *GlobalLang = nullptr;
+QPointer<QTimer> GlobalFrameTimer;
+
+void InitGlobalLang()
+{
+    globalLang = std::make_unique<TVojLang>(QString());
+    GlobalLang = globalLang.get();
+    GlobalLang->SetLangID(TVojLang::SystemLangID());
+}
+
+void DoneGlobalLang()
+{
+    GlobalLang = nullptr;
+    globalLang.reset();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The language manager: the current interface language and everything that
+// depends on it (the term table, the word lists of Translate(key), the texts
+// of forms, and the language-dependent tables registered with it).
+//
+// Built-in mode (no folder): the term table and the word lists come from the
+// program's own texts, and forms keep their designed texts converted to the
+// Chinese script of the language. Folder mode: "Const.lng", "Str.lng" and one
+// "<form name>.lng" per form come from the folder of the language.
+// Main thread only.
+#include "foundation/lang/VojLangWords.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QObject;
+class TVojLang;
+
+// Language IDs.
+enum : int { LangTW = 0, LangCN = 1, LangJP = 2, LangEN = 3 };
+inline constexpr int LangCount = 4;
+
+// Folder and word-list names by language ID ("en_": the name "en" means the
+// untranslated state of the word lists).
+extern const std::array<QString, LangCount> LangIDNames;
+// Locale codes by language ID, for web services that take a language.
+extern const std::array<QString, LangCount> LangIDLocales;
+
+// Base of the language-dependent tables. The constructor appends the item to
+// its parent's list, which owns it from then on: an item is created with new
+// and freed by the manager (deleting it earlier unregisters it).
+class TVojLangItem {
+public:
+    explicit TVojLangItem(TVojLang *Parent1);
+    virtual ~TVojLangItem();
+    TVojLangItem(const TVojLangItem &) = delete;
+    TVojLangItem &operator=(const TVojLangItem &) = delete;
+
+    // Reloads the item's data for the parent's current language.
+    virtual void InitLang() {}
+
+    TVojLang *Parent() const { return FParent; }
+
+private:
+    friend class TVojLang;
+    TVojLang *FParent;
+};
+
+class TVojLang : public TLang {
+public:
+    // Built-in mode, no language yet (LangID -1); reads nothing.
+    TVojLang();
+    // PathName is the root of the language folders (empty: built-in mode);
+    // builds the word lists (InitLang).
+    explicit TVojLang(const QString &PathName);
+    ~TVojLang() override;
+
+    // The language of the system's preferred locale (see SystemLangIDOf).
+    static int SystemLangID();
+    // The rule behind SystemLangID for one locale identifier such as
+    // "zh-Hant-TW", "zh_TW" or "ja-JP".
+    static int SystemLangIDOf(const QString &Locale);
+
+    int LangID() const { return FLangID; }
+    // Switches the language: an equal value does nothing; a value outside
+    // 0..3 selects simplified Chinese. Activates the word list, reloads the
+    // term table, then calls InitLang of every registered item in order.
+    void SetLangID(int Value);
+
+    const QString &Path() const { return FPath; }
+    // FPath + LangIDNames[ID] + "/".
+    QString LangIDPath(int ID) const;
+
+    // Text in the Chinese script of the language: simplified for language 1;
+    // otherwise Text itself when Keep, else converted to traditional.
+    QString ConvertC2C(const QString &Text, bool Keep) const;
+    // True when both the current language and ID are Chinese.
+    bool IsSwapChinese(int ID) const;
+
+    // Applies the language to a form or frame and everything it owns: in
+    // built-in mode by converting its texts to the script of the language.
+    // (Folder mode leaves forms alone until per-form files are read.)
+    void Translate(QObject *Form) const;
+
+    // Builds the four word lists and hands them to the word-list store.
+    void InitLang();
+
+    // The registered tables, in registration order.
+    const std::vector<std::unique_ptr<TVojLangItem>> &LangItem() const { return FLangItem; }
+
+private:
+    friend class TVojLangItem;
+    void LoadTermTable();
+
+    int FLangID = -1;
+    QString FPath;
+    std::vector<std::unique_ptr<TVojLangItem>> FLangItem;
+};

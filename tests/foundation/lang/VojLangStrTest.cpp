@@ -1,0 +1,233 @@
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWordText.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// A registered table that records its reloads.
+class RecordingItem : public TVojLangItem {
+public:
+    RecordingItem(TVojLang *parent, std::vector<int> *log, int id, bool *destroyed = nullptr)
+        : TVojLangItem(parent), log_(log), id_(id), destroyed_(destroyed)
+    {
+    }
+    ~RecordingItem() override
+    {
+        if (destroyed_)
+            *destroyed_ = true;
+    }
+    void InitLang() override { log_->push_back(id_ * 10 + Parent()->LangID()); }
+
+private:
+    std::vector<int> *log_;
+    int id_;
+    bool *destroyed_;
+};
+
+} // namespace
+
+TEST(VojLangStr, SystemLanguageOfLocale)
+{
+    struct Row { const char *locale; int id; };
+    const Row rows[] = {
+        {"zh-Hant-TW", 0}, {"zh_TW", 0},    {"zh-Hant-HK", 0}, {"zh_HK", 0},   {"zh-hk", 0},
+        {"zh-TW", 0},      {"zh-MO", 0},    {"zh_MO", 0},      {"zh-Hans-CN", 1}, {"zh_CN", 1},
+        {"zh-cn", 1},      {"zh-SG", 1},    {"zh_SG", 1},      {"zh", 3},      {"ja", 2},
+        {"ja-JP", 2},      {"ja_JP", 2},    {"JA", 2},         {"jpn", 2},     {"ja-Latn", 2},
+        {"ko-KR", 3},      {"en-GB", 3},    {"en", 3},         {"", 3},
+        // Starts-with tests keep their case.
+        {"zh-hant-TW", 3},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(TVojLang::SystemLangIDOf(QString::fromLatin1(row.locale)), row.id) << row.locale;
+    const int system = TVojLang::SystemLangID();
+    EXPECT_TRUE(system >= 0 && system < LangCount);
+}
+
+TEST(VojLangStr, NamesAndPaths)
+{
+    EXPECT_EQ(LangIDNames[0], "tw");
+    EXPECT_EQ(LangIDNames[3], "en_");
+    EXPECT_EQ(LangIDLocales[1], "zh-CN");
+    TVojLang lang(QStringLiteral("/lang/"));
+    EXPECT_EQ(lang.LangIDPath(3), "/lang/en_/");
+    EXPECT_EQ(lang.LangIDPath(4), QString());
+    EXPECT_EQ(lang.LangID(), -1);
+}
+
+TEST(VojLangStr, SwitchingReloadsTermsWordsAndItems)
+{
+    TVojLang lang{QString()};
+    std::vector<int> log;
+    new RecordingItem(&lang, &log, 1);
+    new RecordingItem(&lang, &log, 2);
+
+    lang.SetLangID(LangTW);
+    EXPECT_EQ(Term::JH.value(4), U("驚蟄"));
+    EXPECT_EQ(Translate("Error"), U("錯誤"));
+    EXPECT_EQ(log, (std::vector<int>{10, 20}));
+
+    lang.SetLangID(LangCN);
+    EXPECT_EQ(Term::JH.value(4), U("惊蛰"));
+    EXPECT_EQ(Term::Bir12.value(5), U("龙"));
+    EXPECT_EQ(Translate("Error"), U("错误"));
+
+    // The same value again: nothing is reloaded.
+    log.clear();
+    lang.SetLangID(LangCN);
+    EXPECT_TRUE(log.empty());
+
+    // Japanese and English keep the traditional term text.
+    lang.SetLangID(LangJP);
+    EXPECT_EQ(Term::JH.value(4), U("驚蟄"));
+    EXPECT_EQ(Translate("Error"), U("エラー"));
+    lang.SetLangID(LangEN);
+    EXPECT_EQ(Translate("Error"), "Error");
+    EXPECT_EQ(Translate("NotFound"), "Not found (%s)!");
+    EXPECT_EQ(log, (std::vector<int>{12, 22, 13, 23}));
+
+    // Any other value selects simplified Chinese.
+    lang.SetLangID(7);
+    EXPECT_EQ(lang.LangID(), LangCN);
+    EXPECT_EQ(Term::JH.value(4), U("惊蛰"));
+    lang.SetLangID(LangTW);
+}
+
+TEST(VojLangStr, ConvertC2CByLanguage)
+{
+    TVojLang lang{QString()};
+    struct Row { int lang; const char *text; bool keep; const char *result; };
+    const Row rows[] = {
+        {0, "中華民國", true, "中華民國"},  {0, "中華民國", false, "中華民國"},
+        {0, "中华民国", true, "中华民国"},  {0, "中华民国", false, "中華民國"},
+        {1, "中華民國", true, "中华民国"},  {1, "中华民国", false, "中华民国"},
+        {3, "中华民国", false, "中華民國"}, {2, "", false, ""},
+    };
+    for (const Row &row : rows) {
+        lang.SetLangID(row.lang);
+        EXPECT_EQ(lang.ConvertC2C(U(row.text), row.keep), U(row.result)) << row.lang << row.text;
+    }
+    lang.SetLangID(LangTW);
+}
+
+TEST(VojLangStr, IsSwapChinese)
+{
+    TVojLang lang{QString()};
+    lang.SetLangID(0);
+    EXPECT_TRUE(lang.IsSwapChinese(1));
+    EXPECT_TRUE(lang.IsSwapChinese(0));
+    EXPECT_FALSE(lang.IsSwapChinese(2));
+    lang.SetLangID(3);
+    EXPECT_FALSE(lang.IsSwapChinese(0));
+    lang.SetLangID(0);
+}
+
+TEST(VojLangStr, RegisteredItemsFreedWithManager)
+{
+    bool firstGone = false, secondGone = false;
+    std::vector<int> log;
+    {
+        TVojLang lang{QString()};
+        auto *first = new RecordingItem(&lang, &log, 1, &firstGone);
+        new RecordingItem(&lang, &log, 2, &secondGone);
+        delete first; // unregisters itself
+        EXPECT_TRUE(firstGone);
+        ASSERT_EQ(lang.LangItem().size(), 1u);
+        lang.SetLangID(3);
+        EXPECT_EQ(log, (std::vector<int>{23}));
+    }
+    EXPECT_TRUE(secondGone);
+}
+
+TEST(VojLangStr, BuiltInWordLists)
+{
+    const QStringList keys = BuiltInWordKeys();
+    EXPECT_EQ(keys.size(), 526);
+    EXPECT_EQ(keys.first(), "Warning");
+    EXPECT_EQ(keys.last(), "DocRefMsg");
+    QStringList unique = keys;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+
+    const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
+                      en = BuiltInWordLines(3);
+    EXPECT_EQ(tw.size(), 526);
+    EXPECT_EQ(cn.size(), 526);
+    EXPECT_EQ(jp.size(), 525); // without AICopyOk
+    EXPECT_EQ(en.size(), 525);
+
+    TLang store;
+    store.AddLang("tw", tw);
+    store.AddLang("en_", en);
+    store.SetLang("tw");
+    struct Row { const char *key, *tw, *en; };
+    const Row rows[] = {
+        {"Warning", "警告", "Warning"},        {"Error", "錯誤", "Error"},
+        {"Information", "提示", "Info"},       {"Confirmation", "確認", "Confirm"},
+        {"Yes", "是", "Yes"},                  {"No", "否", "No"},
+        {"OK", "確定", "OK"},                  {"Cancel", "取消", "Cancel"},
+        {"NotFound", "找不到 (%s)！", "Not found (%s)!"},
+        {"OverWriteFile", "檔案 %s 已存在，是否覆蓋？", "File %s exists. Overwrite?"},
+        {"Custom", "", ""},
+    };
+    for (const Row &row : rows) {
+        store.SetLang("tw");
+        EXPECT_EQ(store.Find(row.key), U(row.tw)) << row.key;
+        store.SetLang("en_");
+        EXPECT_EQ(store.Find(row.key), U(row.en)) << row.key;
+    }
+    // A backslash-n pair becomes a line break; an unknown key comes back.
+    EXPECT_EQ(store.Find("Update"), "Version v%s is available.\nPlease update from our web site!");
+    EXPECT_EQ(store.Find("NoSuchKey"), "NoSuchKey");
+    store.SetLang("en");
+    EXPECT_EQ(store.Find("Warning"), "Warning"); // the untranslated state
+    store.SetLang("tw");
+    EXPECT_EQ(store.Find("AICopyOk"), U("已複製，請貼到 AI App 提問！"));
+}
+
+TEST(VojLangStr, PlaceholdersAgreeAcrossLanguages)
+{
+    // Callers format the same arguments into every language's text.
+    const QRegularExpression placeholder(QStringLiteral("%(\\d*\\.?\\d*)[sdf]"));
+    auto placeholders = [&](const QString &text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found.append(it.next().captured(0));
+        return found;
+    };
+    TLang store;
+    store.AddLang("tw", BuiltInWordLines(0));
+    store.AddLang("jp", BuiltInWordLines(2));
+    store.AddLang("en_", BuiltInWordLines(3));
+    for (const QString &key : BuiltInWordKeys()) {
+        if (key == "AICopyOk")
+            continue;
+        store.SetLang("tw");
+        const QStringList expected = placeholders(store.Find(key));
+        for (const char *name : {"jp", "en_"}) {
+            store.SetLang(name);
+            EXPECT_EQ(placeholders(store.Find(key)), expected) << key.toStdString() << " " << name;
+        }
+    }
+}
+
+TEST(AppLangStr, GlobalLanguageStartsInSystemLanguage)
+{
+    EXPECT_EQ(GlobalLang, nullptr);
+    InitGlobalLang();
+    ASSERT_NE(GlobalLang, nullptr);
+    EXPECT_EQ(GlobalLang->LangID(), TVojLang::SystemLangID());
+    EXPECT_TRUE(GlobalLang->Path().isEmpty());
+    EXPECT_EQ(Term::Stem.size(), 10);
+    DoneGlobalLang();
+    EXPECT_EQ(GlobalLang, nullptr);
+    EXPECT_TRUE(GlobalFrameTimer.isNull());
+}
