@@ -93,4 +93,4 @@ using TGon2x2 = std::array<std::array<int, 3>, 3>;
 // The clock convention of a date object's input.
 enum class TUseDateType : std::uint8_t { Input, Zone, ZoneLocal, ZoneTrueSun, Local, TrueSun };
 
-// #include "calendar/date/VojDateOp.h"
+#include "calendar/date/VojDateOp.h"
