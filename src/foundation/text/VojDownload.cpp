@@ -1,7 +1,9 @@
 #include "foundation/text/VojDownload.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "foundation/xml/VojXML.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QMutex>
@@ -175,6 +177,19 @@ bool DownloadFileTo(const QString &Url, const QString &Folder, const QString &Na
 {
     const QString path = ConfinedFilePath(Folder, Name);
     return !path.isEmpty() && DownloadFile(Url, path);
+}
+
+bool DownloadXML(const QString &Url, TVojXMLDocument &Doc)
+{
+    QByteArray body;
+    if (!DownloadToStream(Url, body))
+        return false;
+    if (!body.isEmpty()) {
+        QBuffer stream(&body);
+        stream.open(QIODevice::ReadOnly);
+        Doc.LoadFromStream(stream);
+    }
+    return true;
 }
 
 bool DownloadStrings(const QString &Url, QStringList &List, QStringConverter::Encoding Encoding)

@@ -20,6 +20,8 @@
 #include <QStringConverter>
 #include <QStringList>
 
+class TVojXMLDocument;
+
 // Time-outs in milliseconds, for connecting and for each wait for data.
 struct TDownloadTimeouts {
     int MirroredMs = 6000; // pages that have a mirror
@@ -57,6 +59,11 @@ QString ConfinedFilePath(const QString &Folder, const QString &Name);
 // DownloadFile to ConfinedFilePath(Folder, Name); false for a name that
 // would leave the folder.
 bool DownloadFileTo(const QString &Url, const QString &Folder, const QString &Name);
+
+// Downloads Url; a non-empty body is loaded into Doc (an empty one leaves
+// Doc as it was). The XML reader's error on a malformed document passes to
+// the caller.
+bool DownloadXML(const QString &Url, TVojXMLDocument &Doc);
 
 // Downloads Url; an empty body clears List, otherwise List becomes its lines
 // decoded with Encoding (a byte-order mark is skipped).

@@ -4,7 +4,10 @@
 #include "foundation/text/VojDownload.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "foundation/xml/VojXML.h"
 #include "support/TempHome.h"
+
+#include <QBuffer>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -243,4 +246,35 @@ TEST_F(Download, SiteHostFallsBackOnce)
     EXPECT_TRUE(InitSiteHost());
     EXPECT_EQ(SiteHost(), "127.0.0.1:1");
     SetSiteHost(QString());
+}
+
+TEST_F(Download, XmlDocuments)
+{
+    TVojXMLDocument source;
+    source.Root()->SetName("Styles");
+    source.Root()->Add()->SetProp("Name", "甲");
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(source.SaveToStream(buffer));
+    main_.Set("/svc/styles.xml", {200, buffer.data(), false, {}});
+
+    TVojXMLDocument doc;
+    EXPECT_TRUE(DownloadXML(main_.Url("/svc/styles.xml"), doc));
+    ASSERT_EQ(doc.Count(), 1);
+    EXPECT_EQ(doc.Root()->Name(), "Styles");
+
+    // An empty body leaves the document as it was; an error page is not read.
+    main_.Set("/svc/empty.xml", {200, "", false, {}});
+    EXPECT_TRUE(DownloadXML(main_.Url("/svc/empty.xml"), doc));
+    EXPECT_EQ(doc.Count(), 1);
+    main_.Set("/svc/broken.xml", {500, "<html>error</html>", false, {}});
+    EXPECT_FALSE(DownloadXML(main_.Url("/svc/broken.xml"), doc));
+    EXPECT_EQ(doc.Count(), 1);
+    // A malformed document that arrives as content: the reader's error
+    // passes to the caller.
+    // The document cut inside its last element (UTF-16: an even length).
+    QByteArray broken = buffer.data();
+    broken.truncate((broken.size() - 12) & ~1);
+    main_.Set("/bad.xml", {200, broken, false, {}});
+    EXPECT_THROW(DownloadXML(main_.Url("/bad.xml"), doc), EVojXMLError);
 }
