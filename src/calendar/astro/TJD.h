@@ -8,10 +8,10 @@
 // holds (UT or TT); nothing converts between scales.
 class TJD {
 public:
-    int Year = 2000;  // astronomical year: 1 BC = 0
-    int Month = 1;
-    int Day = 1;
-    int Hour = 12;
+    int Year = 0;  // astronomical year: 1 BC = 0
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
     int Minute = 0;
     double Sec = 0;  // whole seconds after DD
 

@@ -4,8 +4,7 @@
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/XL.h"
 
-#include <gtest/gtest.h>
-#include <swephexp.h>
+#include "SwissEphFixture.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -15,14 +14,8 @@ namespace {
 
 constexpr double kDeg = kPi / 180;
 
-class SwissEphAccuracyTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static char path[] = "/usr/share/libswe/ephe";
-        swe_set_ephe_path(path);
-    }
-    static void TearDownTestSuite() { swe_close(); }
+class SwissEphAccuracyTest : public SwissEphFixture {
+public:
 
     // Apparent geocentric longitude (true equinox of date) and its speed,
     // radians and radians per day, at the Julian day jdTT.
@@ -61,77 +54,90 @@ std::vector<double> sampleCenturies()
     return t;
 }
 
-TEST_F(SwissEphAccuracyTest, SunApparentLongitude)
+// Worst difference in arcseconds between an apparent longitude of ours and
+// the Swiss Ephemeris's over 1800-2200.
+double worstLongitude(int body, const std::function<double(double)>& mine)
 {
     double worst = 0;
     for (double t : sampleCenturies()) {
         double lon = 0, speed = 0;
-        swissLon(SE_SUN, t * 36525 + kJ2000, lon, speed);
-        worst = std::max(worst, std::fabs(wrapPiLocal(XL::S_aLon(t, -1) - lon)) * kArcsecPerRad);
+        SwissEphAccuracyTest::swissLon(body, t * 36525 + kJ2000, lon, speed);
+        worst = std::max(worst, std::fabs(std::remainder(mine(t) - lon, 2 * kPi)) * kArcsecPerRad);
     }
-    std::printf("Sun apparent longitude, worst difference: %.3f arcsec\n", worst);
-    EXPECT_LT(worst, 0.5);  // measured 0.12"
+    return worst;
 }
 
-TEST_F(SwissEphAccuracyTest, MoonApparentLongitude)
+TEST_F(SwissEphAccuracyTest, SunAndMoonApparentLongitude)
 {
-    double worst = 0;
-    for (double t : sampleCenturies()) {
-        double lon = 0, speed = 0;
-        swissLon(SE_MOON, t * 36525 + kJ2000, lon, speed);
-        const double mine = XL::M_Lon(t, -1) + moonAberrLon() + nutationLon(t);
-        worst = std::max(worst, std::fabs(wrapPiLocal(mine - lon)) * kArcsecPerRad);
+    const double sun = worstLongitude(SE_SUN, [](double t) { return XL::S_aLon(t, -1); });
+    std::printf("Sun apparent longitude, worst difference: %.3f arcsec\n", sun);
+    EXPECT_LT(sun, 0.5);  // measured 0.12"
+    const double moon = worstLongitude(
+        SE_MOON, [](double t) { return XL::M_Lon(t, -1) + moonAberrLon() + nutationLon(t); });
+    std::printf("Moon apparent longitude, worst difference: %.3f arcsec\n", moon);
+    EXPECT_LT(moon, 2.0);  // measured 0.47"
+}
+
+struct SolverWorst {
+    double accurate = 0;  // accurate solver against the Swiss Ephemeris, seconds
+    double fast = 0;      // fast solver against the accurate one, seconds
+};
+
+// Solves every target W with both solvers (centuries TT) and with the Swiss
+// Ephemeris, whose angle minus the target (and its speed) `swissAngle` gives.
+SolverWorst compareSolvers(const std::vector<double>& targets, double (*accurate)(double),
+                           double (*fast)(double),
+                           const std::function<void(double W, double jd, double& v, double& s)>& swissAngle)
+{
+    SolverWorst worst;
+    for (double W : targets) {
+        const double mine = accurate(W) * 36525 + kJ2000;
+        worst.fast = std::max(worst.fast, std::fabs(fast(W) * 36525 + kJ2000 - mine) * 86400);
+        const double swiss = SwissEphAccuracyTest::solve(
+            [&](double jd, double& v, double& s) { swissAngle(W, jd, v, s); }, mine);
+        worst.accurate = std::max(worst.accurate, std::fabs(mine - swiss) * 86400);
     }
-    std::printf("Moon apparent longitude, worst difference: %.3f arcsec\n", worst);
-    EXPECT_LT(worst, 2.0);  // measured 0.47"
+    return worst;
 }
 
 TEST_F(SwissEphAccuracyTest, SolarTermInstants)
 {
-    double worst = 0, fastWorst = 0;
-    for (int year : {1800, 1850, 1900, 1950, 2000, 2024, 2050, 2100, 2150, 2199}) {
-        for (int j = 0; j < 24; ++j) {
-            const double W = 2 * kPi * (year - 1999) + j * 15 * kDeg;
-            const double mine = XL::S_aLon_t(W) * 36525 + kJ2000;
-            fastWorst = std::max(fastWorst, std::fabs(XL::S_aLon_t2(W) * 36525 + kJ2000 - mine) * 86400);
-            const double target = std::fmod(j * 15 * kDeg, 2 * kPi);
-            const double swiss = solve([&](double jd, double& v, double& s) {
-                swissLon(SE_SUN, jd, v, s);
-                v -= target;
-            }, mine);
-            worst = std::max(worst, std::fabs(mine - swiss) * 86400);
-        }
-    }
-    std::printf("solar terms, worst difference: %.1f s\n", worst);
-    EXPECT_LT(worst, 15);  // measured 2.7 s
-    std::printf("solar terms, fast form against the accurate one: %.1f s\n", fastWorst);
-    EXPECT_LT(fastWorst, 600);
+    std::vector<double> targets;
+    for (int year : {1800, 1850, 1900, 1950, 2000, 2024, 2050, 2100, 2150, 2199})
+        for (int j = 0; j < 24; ++j)
+            targets.push_back(2 * kPi * (year - 1999) + j * 15 * kDeg);
+    const SolverWorst worst = compareSolvers(targets, XL::S_aLon_t, XL::S_aLon_t2,
+                                             [](double W, double jd, double& v, double& s) {
+                                                 swissLon(SE_SUN, jd, v, s);
+                                                 v -= W;
+                                             });
+    std::printf("solar terms, worst difference: %.1f s\n", worst.accurate);
+    EXPECT_LT(worst.accurate, 15);  // measured 2.7 s
+    std::printf("solar terms, fast form against the accurate one: %.1f s\n", worst.fast);
+    EXPECT_LT(worst.fast, 600);
 }
 
 TEST_F(SwissEphAccuracyTest, NewAndFullMoonInstants)
 {
-    double worst = 0, fastWorst = 0;
+    std::vector<double> targets;
     for (int k = -2481; k <= 2470; k += 37) {  // lunations from 1800 to 2200
-        for (double phase : {0.0, kPi}) {
-            const double W = 2 * kPi * k + phase;
-            const double mine = XL::MS_aLon_t(W) * 36525 + kJ2000;
-            fastWorst = std::max(fastWorst, std::fabs(XL::MS_aLon_t2(W) * 36525 + kJ2000 - mine) * 86400);
-            const double swiss = solve([&](double jd, double& v, double& s) {
-                double sun = 0, sunSpeed = 0;
-                swissLon(SE_SUN, jd, sun, sunSpeed);
-                swissLon(SE_MOON, jd, v, s);
-                v -= sun + phase;
-                s -= sunSpeed;
-            }, mine);
-            worst = std::max(worst, std::fabs(mine - swiss) * 86400);
-        }
+        targets.push_back(2 * kPi * k);
+        targets.push_back(2 * kPi * k + kPi);
     }
-    std::printf("new and full moons, worst difference: %.1f s\n", worst);
-    EXPECT_LT(worst, 10);  // measured 1.9 s
+    const SolverWorst worst = compareSolvers(targets, XL::MS_aLon_t, XL::MS_aLon_t2,
+                                             [](double W, double jd, double& v, double& s) {
+                                                 double sun = 0, sunSpeed = 0;
+                                                 swissLon(SE_SUN, jd, sun, sunSpeed);
+                                                 swissLon(SE_MOON, jd, v, s);
+                                                 v -= sun + W;
+                                                 s -= sunSpeed;
+                                             });
+    std::printf("new and full moons, worst difference: %.1f s\n", worst.accurate);
+    EXPECT_LT(worst.accurate, 10);  // measured 1.9 s
     // The fast form stays within a few minutes of the accurate one (new
     // moons 170 s, full moons 222 s at worst).
-    std::printf("new and full moons, fast form against the accurate one: %.1f s\n", fastWorst);
-    EXPECT_LT(fastWorst, 300);
+    std::printf("new and full moons, fast form against the accurate one: %.1f s\n", worst.fast);
+    EXPECT_LT(worst.fast, 300);
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 #include "calendar/astro/TJD.h"
 #include "calendar/astro/TSZJ.h"
 
-#include <gtest/gtest.h>
-#include <swephexp.h>
+#include "SwissEphFixture.h"
 
 #include <QStringList>
 #include <swephexp.h>
@@ -86,14 +85,8 @@ TEST(TSZJTest, RemarksOnEventsThatDoNotHappen)
     }
 }
 
-class SwissRiseSetTest : public ::testing::Test {
+class SwissRiseSetTest : public SwissEphFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        static char path[] = "/usr/share/libswe/ephe";
-        swe_set_ephe_path(path);
-    }
-    static void TearDownTestSuite() { swe_close(); }
 
     // UT Julian day of the first rise (or set) after jdUT.
     static double swissEvent(int body, int which, double jdUT, double lon, double lat)

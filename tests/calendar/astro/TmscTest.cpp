@@ -7,8 +7,7 @@
 #include "calendar/astro/Tmsc.h"
 #include "calendar/astro/XL.h"
 
-#include <gtest/gtest.h>
-#include <swephexp.h>
+#include "SwissEphFixture.h"
 
 #include <cmath>
 
@@ -45,19 +44,7 @@ TEST(TmscTest, EquationOfTime)
     EXPECT_NEAR(m.pty, 2.0 / k2Pi + 123.4 - m.dt, 1e-12);
 }
 
-class TmscSwissTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static char path[] = "/usr/share/libswe/ephe";
-        swe_set_ephe_path(path);
-    }
-    static void TearDownTestSuite()
-    {
-        swe_set_delta_t_userdef(SE_DELTAT_AUTOMATIC);
-        swe_close();
-    }
-};
+using TmscSwissTest = SwissEphFixture;
 
 TEST_F(TmscSwissTest, ApparentAndHorizontalCoordinates)
 {
