@@ -62,6 +62,18 @@ TEST(AstroCoordTest, ObliquityAndSiderealTime)
     EXPECT_NEAR(gmst, 13 * 3600 + 10 * 60 + 46.3668, 0.01);
 }
 
+TEST(AstroCoordTest, ParallacticAngleAndSiderealTimeFromTT)
+{
+    // On the meridian the angle is 0 south of the zenith and pi north of it;
+    // six hours west at the equator, for a body on the equator, 90 degrees.
+    const double L = 0.5, s = 1.0;
+    EXPECT_NEAR(parallacticAngle(s, L, 40 * deg, s + L, 10 * deg), 0, 1e-12);
+    EXPECT_NEAR(parallacticAngle(s, L, 40 * deg, s + L, 70 * deg), kPi, 1e-12);
+    EXPECT_NEAR(parallacticAngle(s, L, 0, s + L - kPi / 2, 0), kPi / 2, 1e-12);
+    const double d = 8938.25, dt = deltaTDays(d);
+    EXPECT_DOUBLE_EQ(siderealTimeTT(d), siderealTime(d - dt, dt));
+}
+
 TEST(AstroCoordTest, TopocentricUnitsAndParallax)
 {
     // Below 500 the distance is in AU, from 500 on in km; the observer sits
