@@ -2,6 +2,7 @@
 #include "calendar/zone/VojHttpGet.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
 #include "FakeService.h"
 #include "ZoneTestUtil.h"
 
@@ -292,4 +293,31 @@ TEST(GeoServicesSettings, ReadFromDeployFile)
     EXPECT_EQ(s.TimeZoneServiceUser, QStringLiteral("account"));
     EXPECT_EQ(s.Timeouts.connectMs, 8000);
     EXPECT_EQ(s.Timeouts.responseMs, 8000);
+}
+
+// Coordinates to address: Google with the language code when the Internet
+// flag is up, the Baidu service when forced (useType 1) or without it.
+TEST_F(Geocode, CoordinatesToAddress)
+{
+    service.SetReply(QStringLiteral("/maps/api/geocode/xml"),
+                     "<GeocodeResponse><result><formatted_address>No. 7, Section 5, Xinyi Road &amp; Taipei</formatted_address>"
+                     "</result><result><formatted_address>Taiwan</formatted_address></result></GeocodeResponse>");
+    service.SetReply(QStringLiteral("/geocoder/v2/"),
+                     "<GeocoderSearchResponse><result><formatted_address>臺北市信義區信義路五段7號</formatted_address>"
+                     "</result></GeocoderSearchResponse>");
+    EXPECT_TRUE(tz.LLToAddress(0, LangEN));
+    // Entities are decoded once: the name is plain text.
+    EXPECT_EQ(tz.Location().Toponym(), QStringLiteral("No. 7, Section 5, Xinyi Road & Taipei"));
+    EXPECT_TRUE(tz.LLToAddress(1, LangTW));
+    EXPECT_EQ(tz.Location().Toponym(), QStringLiteral("臺北市信義區信義路五段7號"));
+    SetInternetAvailable(false);
+    EXPECT_TRUE(tz.LLToAddress(0, LangJP));
+    EXPECT_EQ(service.requests,
+              (QStringList{QStringLiteral("/maps/api/geocode/xml?latlng=25.0375,121.5625&sensor=false&language=en"),
+                           "/geocoder/v2/?callback=renderReverse&location=25.0375,121.5625&output=xml&pois=1&ak=" + BaiduKey,
+                           "/geocoder/v2/?callback=renderReverse&location=25.0375,121.5625&output=xml&pois=1&ak=" + BaiduKey}));
+    // No address element, or an empty one: the name stays.
+    service.SetReply(QStringLiteral("/geocoder/v2/"), "<status>1</status><formatted_address></formatted_address>");
+    EXPECT_FALSE(tz.LLToAddress(1, LangTW));
+    EXPECT_EQ(tz.Location().Toponym(), QStringLiteral("臺北市信義區信義路五段7號"));
 }
