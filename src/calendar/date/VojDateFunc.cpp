@@ -138,25 +138,34 @@ TDayNumberSplit SplitDayNumber(double dayNumber)
     return split;
 }
 
+namespace {
+
+struct TCalendarDate {
+    TWord Y = 0, M = 0, D = 0;
+};
+
+TCalendarDate DecodedDate(double dayNumber)
+{
+    TCalendarDate date;
+    DecodeDayNumber(dayNumber, date.Y, date.M, date.D);
+    return date;
+}
+
+} // namespace
+
 TWord GetDayNumberYear(double dayNumber)
 {
-    TWord y, m, d;
-    DecodeDayNumber(dayNumber, y, m, d);
-    return y;
+    return DecodedDate(dayNumber).Y;
 }
 
 TWord GetDayNumberMonth(double dayNumber)
 {
-    TWord y, m, d;
-    DecodeDayNumber(dayNumber, y, m, d);
-    return m;
+    return DecodedDate(dayNumber).M;
 }
 
 TWord GetDayNumberDay(double dayNumber)
 {
-    TWord y, m, d;
-    DecodeDayNumber(dayNumber, y, m, d);
-    return d;
+    return DecodedDate(dayNumber).D;
 }
 
 int GetDayNumberWeek(double dayNumber)
@@ -168,11 +177,8 @@ int GetDayNumberWeek(double dayNumber)
 
 int GetDayOfYear(double dayNumber)
 {
-    TWord y, m, d;
-    DecodeDayNumber(dayNumber, y, m, d);
-    if (m == 0)
-        return 0;
-    return kDaysBefore[1][m - 1] + d;
+    const TCalendarDate date = DecodedDate(dayNumber);
+    return date.M == 0 ? 0 : kDaysBefore[1][date.M - 1] + date.D;
 }
 
 double DayNumberToDateTime(double dayNumber)

@@ -4,6 +4,8 @@
 // it, the six pillars of a moment, a nine-palace grid and the clock
 // convention of a date's input. The calendar rules (TDateOp) are in
 // VojDateOp.h.
+#include "calendar/date/VojDateOp.h"
+
 #include <array>
 #include <cstdint>
 #include <QString>
@@ -92,5 +94,3 @@ using TGon2x2 = std::array<std::array<int, 3>, 3>;
 
 // The clock convention of a date object's input.
 enum class TUseDateType : std::uint8_t { Input, Zone, ZoneLocal, ZoneTrueSun, Local, TrueSun };
-
-#include "calendar/date/VojDateOp.h"

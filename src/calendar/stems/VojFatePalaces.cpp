@@ -6,6 +6,7 @@
 #include "foundation/text/VojFunc.h"
 #include "foundation/text/VojFuncMath.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace VojFateConsts;
@@ -15,6 +16,8 @@ namespace {
 
 int Sector(double angle, double offset, double width)
 {
+    if (!std::isfinite(angle))
+        return 0; // no direction: the first sector rather than an undefined conversion
     return static_cast<int>(FloatMod(angle + offset, 360) / width);
 }
 
