@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kDeg = kPi / 180;
+const auto kSampleYears = {1800, 1850, 1900, 1950, 2000, 2024, 2050, 2100, 2150, 2199};
 
 class SwissEphAccuracyTest : public SwissEphFixture {
 public:
@@ -78,6 +79,23 @@ TEST_F(SwissEphAccuracyTest, SunAndMoonApparentLongitude)
     EXPECT_LT(moon, 2.0);  // measured 0.47"
 }
 
+// Swiss Ephemeris angle minus the target W at jd, with its speed: the Sun's
+// apparent longitude, and the Moon-minus-Sun elongation.
+void swissSunMinus(double W, double jd, double& v, double& s)
+{
+    SwissEphAccuracyTest::swissLon(SE_SUN, jd, v, s);
+    v -= W;
+}
+
+void swissElongationMinus(double W, double jd, double& v, double& s)
+{
+    double sun = 0, sunSpeed = 0;
+    SwissEphAccuracyTest::swissLon(SE_SUN, jd, sun, sunSpeed);
+    SwissEphAccuracyTest::swissLon(SE_MOON, jd, v, s);
+    v -= sun + W;
+    s -= sunSpeed;
+}
+
 struct SolverWorst {
     double accurate = 0;  // accurate solver against the Swiss Ephemeris, seconds
     double fast = 0;      // fast solver against the accurate one, seconds
@@ -100,17 +118,36 @@ SolverWorst compareSolvers(const std::vector<double>& targets, double (*accurate
     return worst;
 }
 
-TEST_F(SwissEphAccuracyTest, SolarTermInstants)
+// Solar-term targets W (every step-th of the 24) of the given years.
+std::vector<double> solarTermTargets(std::initializer_list<int> years, int step)
 {
     std::vector<double> targets;
-    for (int year : {1800, 1850, 1900, 1950, 2000, 2024, 2050, 2100, 2150, 2199})
-        for (int j = 0; j < 24; ++j)
+    for (int year : years)
+        for (int j = 0; j < 24; j += step)
             targets.push_back(2 * kPi * (year - 1999) + j * 15 * kDeg);
-    const SolverWorst worst = compareSolvers(targets, XL::S_aLon_t, XL::S_aLon_t2,
-                                             [](double W, double jd, double& v, double& s) {
-                                                 swissLon(SE_SUN, jd, v, s);
-                                                 v -= W;
-                                             });
+    return targets;
+}
+
+// New-moon targets (every step-th lunation of the given years), and the full
+// moons after them when asked.
+std::vector<double> lunationTargets(std::initializer_list<int> years, int step, bool full)
+{
+    std::vector<double> targets;
+    for (int year : years) {
+        const double first = std::floor(((year - 2000) * 365.2425 - 5.26) / 29.530589);
+        for (double k = first; k < first + 13.5; k += step) {
+            targets.push_back(2 * kPi * k);
+            if (full)
+                targets.push_back(2 * kPi * k + kPi);
+        }
+    }
+    return targets;
+}
+
+TEST_F(SwissEphAccuracyTest, SolarTermInstants)
+{
+    const SolverWorst worst =
+        compareSolvers(solarTermTargets(kSampleYears, 1), XL::S_aLon_t, XL::S_aLon_t2, swissSunMinus);
     std::printf("solar terms, worst difference: %.1f s\n", worst.accurate);
     EXPECT_LT(worst.accurate, 15);  // measured 2.7 s
     std::printf("solar terms, fast form against the accurate one: %.1f s\n", worst.fast);
@@ -119,25 +156,29 @@ TEST_F(SwissEphAccuracyTest, SolarTermInstants)
 
 TEST_F(SwissEphAccuracyTest, NewAndFullMoonInstants)
 {
-    std::vector<double> targets;
-    for (int k = -2481; k <= 2470; k += 37) {  // lunations from 1800 to 2200
-        targets.push_back(2 * kPi * k);
-        targets.push_back(2 * kPi * k + kPi);
-    }
-    const SolverWorst worst = compareSolvers(targets, XL::MS_aLon_t, XL::MS_aLon_t2,
-                                             [](double W, double jd, double& v, double& s) {
-                                                 double sun = 0, sunSpeed = 0;
-                                                 swissLon(SE_SUN, jd, sun, sunSpeed);
-                                                 swissLon(SE_MOON, jd, v, s);
-                                                 v -= sun + W;
-                                                 s -= sunSpeed;
-                                             });
+    // Every lunation of the sample years (about 13 each), new and full moon.
+    const SolverWorst worst = compareSolvers(lunationTargets(kSampleYears, 1, true), XL::MS_aLon_t,
+                                             XL::MS_aLon_t2, swissElongationMinus);
     std::printf("new and full moons, worst difference: %.1f s\n", worst.accurate);
-    EXPECT_LT(worst.accurate, 10);  // measured 1.9 s
-    // The fast form stays within a few minutes of the accurate one (new
-    // moons 170 s, full moons 222 s at worst).
+    EXPECT_LT(worst.accurate, 10);  // measured 1.1 s
+    // The fast form stays within a few minutes of the accurate one
+    // (measured 198 s at worst).
     std::printf("new and full moons, fast form against the accurate one: %.1f s\n", worst.fast);
     EXPECT_LT(worst.fast, 300);
+}
+
+// The calendar tables span the years 1 to 3000: the solvers there, far from
+// the theories' epoch, still in TT.
+TEST_F(SwissEphAccuracyTest, SolversAcrossTheCalendarRange)
+{
+    const auto years = {1, 300, 700, 1000, 1300, 1600, 2500, 2800, 3000};
+    const SolverWorst sun =
+        compareSolvers(solarTermTargets(years, 3), XL::S_aLon_t, XL::S_aLon_t2, swissSunMinus);
+    const SolverWorst moon = compareSolvers(lunationTargets(years, 3, false), XL::MS_aLon_t,
+                                            XL::MS_aLon_t2, swissElongationMinus);
+    std::printf("years 1-3000: solar terms %.1f s, new moons %.1f s\n", sun.accurate, moon.accurate);
+    EXPECT_LT(sun.accurate, 60);  // measured 27.8 s
+    EXPECT_LT(moon.accurate, 20);  // measured 7.7 s
 }
 
 }  // namespace
