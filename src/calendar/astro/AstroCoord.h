@@ -34,5 +34,5 @@ void toTopocentric(r3& z, double H, double fa, double high);
 // Refraction for the true altitude h (Saemundsson).
 double refraction(double h);
 // UT day count of sunrise (sj = -1) or sunset (sj = +1) on the day of the
-// day count d at east longitude L and latitude fa; 0 when there is none.
+// day count d (UT) at east longitude L and latitude fa; 0 when there is none.
 double sunRiseSetQuick(double d, double L, double fa, int sj);

@@ -19,7 +19,7 @@ inline constexpr double kEarthAxisRatio = 0.99664719;        // polar / equatori
 double deltaTFit(double y, double c);
 // Delta T (TT - UT) in seconds for the decimal year y.
 double deltaTYear(double y);
-// Delta T in days for the day count d (from J2000).
+// Delta T in days for the TT day count d (from J2000); UT = d - deltaTDays(d).
 double deltaTDays(double d);
 
 // Largest 32-bit integer not above x.
