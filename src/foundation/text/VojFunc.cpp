@@ -189,10 +189,19 @@ QString ReplaceCharAt(const QString &Text, int Index, QChar Ch)
     return out;
 }
 
+int GetDigitAtSlow(const QString &Text, int Index)
+{
+    return Index < GetCharCount(Text) ? int(GetCharCode(Text, Index)) - '0' : 0;
+}
+
 int GetDigitPos(const QString &Text, int Value)
 {
-    const QChar wanted(char16_t(quint16('0' + Value)));
-    return int(Text.indexOf(wanted)) + 1;
+    const TCharCode wanted = quint16('0' + Value);
+    qsizetype pos = 0;
+    for (int position = 1; pos < Text.size(); ++position)
+        if (NextCharCode(Text, pos) == wanted)
+            return position;
+    return 0;
 }
 
 void SwapInt(int &A, int &B)

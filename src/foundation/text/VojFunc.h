@@ -42,17 +42,22 @@ QString CharsToLines(const QString &Text);
 // index outside the text deletes nothing and inserts Ch at the nearer end.
 QString ReplaceCharAt(const QString &Text, int Index, QChar Ch);
 
-// Digit strings: entry i is the code of the UTF-16 unit at zero-based
-// position i minus '0' (":" is 10, "/" is -1). Digit strings are ASCII
-// tables, so positions are unit positions; out of range gives 0.
+// Digit strings: entry i is the code of the character at zero-based
+// position i minus '0' (":" is 10, "/" is -1); out of range gives 0.
+// Digit tables are ASCII, so the common case reads the unit directly.
+int GetDigitAtSlow(const QString &Text, int Index);
 inline int GetDigitAt(const QString &Text, int Index)
 {
     if (Index < 0 || Index >= Text.size())
         return 0;
-    return int(Text.at(Index).unicode()) - '0';
+    const QChar *units = Text.constData();
+    for (int i = 0; i <= Index; ++i)
+        if (units[i].unicode() >= 0xD800 && units[i].unicode() <= 0xDFFE)
+            return GetDigitAtSlow(Text, Index);
+    return int(units[Index].unicode()) - '0';
 }
-// One-based position of the first unit whose code is '0' + Value (as a
-// 16-bit number); 0 when absent.
+// One-based character position of the first character whose code is
+// '0' + Value (as a 16-bit number); 0 when absent.
 int GetDigitPos(const QString &Text, int Value);
 
 // Position 1..Count of a cycle code; the remainder truncates toward zero,

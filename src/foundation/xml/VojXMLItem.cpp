@@ -75,6 +75,10 @@ TVojXMLItem *TVojXMLItem::AddItem(TVojXMLItem *Item)
 
 TVojXMLItem *TVojXMLItem::InsertItem(int Index, TVojXMLItem *Item)
 {
+    // An item cannot hold itself or one of its ancestors.
+    for (const TVojXMLItem *a = this; a; a = a->FParent)
+        if (a == Item)
+            return nullptr;
     if (!Item)
         return nullptr;
     std::unique_ptr<TVojXMLItem> owned(Item);

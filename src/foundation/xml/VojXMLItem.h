@@ -40,7 +40,8 @@ public:
     // is moved out of that parent first.
     TVojXMLItem *AddItem(TVojXMLItem *Item);
     TVojXMLItem *AddItem(std::unique_ptr<TVojXMLItem> Item) { return AddItem(Item.release()); }
-    // Puts Item at Index (clamped to 0..Count) and takes ownership.
+    // Puts Item at Index (clamped to 0..Count) and takes ownership. This item
+    // itself or one of its ancestors is refused (nullptr, ownership stays).
     TVojXMLItem *InsertItem(int Index, TVojXMLItem *Item);
     // Removes Item from its own parent's children and frees it; an item
     // without a parent is left alone.

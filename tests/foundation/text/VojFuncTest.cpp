@@ -102,6 +102,16 @@ TEST(VojFuncTables, DigitStrings)
     EXPECT_EQ(GetDigitPos("3210", 10), 0);
     EXPECT_EQ(GetDigitPos("12/", -1), 3);
     EXPECT_EQ(GetDigitPos("", 0), 0);
+
+    // A rare character before the entry counts as one position.
+    const QString mixed = kRare + QStringLiteral("12");
+    EXPECT_EQ(GetDigitAt(mixed, 1), 1);
+    EXPECT_EQ(GetDigitAt(mixed, 2), 2);
+    EXPECT_EQ(GetDigitAt(mixed, 3), 0);
+    EXPECT_EQ(GetDigitAt(mixed, 0), int(0xD840DC00u) - '0');
+    EXPECT_EQ(GetDigitPos(mixed, 2), 3);
+    // The trailing half of a pair is not a character of its own.
+    EXPECT_EQ(GetDigitPos(mixed, 0xDC00 - '0'), 0);
 }
 
 TEST(VojFuncTables, WrapIndexTruncates)

@@ -198,6 +198,13 @@ TEST(VojXMLItemTree, InsertDeleteAndMove)
     root.DelItem(owned.get()); // no parent: left alone
     EXPECT_EQ(owned->Name(), "First");
 
+    // An item never holds itself or an ancestor.
+    TVojXMLItem *leaf = root.Items(0)->Add();
+    EXPECT_EQ(leaf->AddItem(&root), nullptr);
+    EXPECT_EQ(leaf->AddItem(leaf), nullptr);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(leaf->Parent(), root.Items(0));
+
     // Freeing an item takes it out of its parent.
     delete root.Items(0);
     EXPECT_EQ(root.Count(), 0);
