@@ -96,7 +96,9 @@ void TVojLang::Translate(QObject *Form) const
 {
     if (!Form)
         return;
-    if (!FPath.isEmpty())
+    if (!FPath.isEmpty()) {
+        LoadFromFile(Form);
         return;
+    }
     ConvertTree(Form, [this](const QString &text) { return ConvertC2C(text, false); });
 }

@@ -81,9 +81,15 @@ public:
     bool IsSwapChinese(int ID) const;
 
     // Applies the language to a form or frame and everything it owns: in
-    // built-in mode by converting its texts to the script of the language.
-    // (Folder mode leaves forms alone until per-form files are read.)
+    // folder mode from its translation file, else by converting its texts to
+    // the script of the language.
     void Translate(QObject *Form) const;
+    // Folder mode only: reads / writes "<form name>.lng" (the form's
+    // objectName) of the current language folder. Nothing happens in
+    // built-in mode; a missing or damaged file changes nothing. SaveToFile
+    // returns false when nothing was written.
+    void LoadFromFile(QObject *Form) const;
+    bool SaveToFile(QObject *Form) const;
 
     // Builds the four word lists and hands them to the word-list store.
     void InitLang();

@@ -1,0 +1,123 @@
+// Folder mode: per-form translation files "<form name>.lng" in the folder of
+// the current language. The file is an XML item document: the root is named
+// after the form and holds its caption; one child per named component holds
+// one attribute per translatable text. The attribute names are those of the
+// file format; each stands for a Qt property:
+//   "Text" text, "CustomText" placeholderText, "Hint" toolTip,
+//   "Caption" title, "Lines" plainText.
+// A component is any named object of the form's tree (the form owns them
+// all); Qt's own helper objects ("qt_" names) are left out. The form's
+// caption (windowTitle) is read and written only for a window: an object
+// without parent, a dialog or a main window; a frame has none.
+#include "foundation/lang/VojLangStr.h"
+
+#include "foundation/xml/VojXML.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QObject>
+
+#include <utility>
+
+namespace {
+
+struct TextProperty {
+    const char *attribute;
+    const char *property;
+};
+
+constexpr TextProperty TranslatableProperties[] = {
+    {"Text", "text"},       {"CustomText", "placeholderText"}, {"Hint", "toolTip"},
+    {"Caption", "title"},   {"Lines", "plainText"},
+};
+
+// The writable text properties of an object, in the order above.
+QList<std::pair<QString, QMetaProperty>> Translatable(const QObject *object)
+{
+    QList<std::pair<QString, QMetaProperty>> result;
+    const QMetaObject *meta = object->metaObject();
+    for (const TextProperty &entry : TranslatableProperties) {
+        const int index = meta->indexOfProperty(entry.property);
+        if (index < 0)
+            continue;
+        const QMetaProperty property = meta->property(index);
+        if (property.isWritable() && property.metaType().id() == QMetaType::QString)
+            result.append({QString::fromLatin1(entry.attribute), property});
+    }
+    return result;
+}
+
+QList<QObject *> NamedComponents(QObject *form)
+{
+    QList<QObject *> result;
+    for (QObject *object : form->findChildren<QObject *>()) {
+        const QString name = object->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            result.append(object);
+    }
+    return result;
+}
+
+bool IsWindow(const QObject *form)
+{
+    return !form->parent() || form->inherits("QDialog") || form->inherits("QMainWindow");
+}
+
+} // namespace
+
+void TVojLang::LoadFromFile(QObject *Form) const
+{
+    if (FPath.isEmpty() || !Form || FLangID < 0)
+        return;
+    const QString fileName = LangIDPath(FLangID) + Form->objectName() + QStringLiteral(".lng");
+    if (Form->objectName().isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    TVojXMLDocument doc;
+    try {
+        doc.LoadFromFile(fileName);
+    } catch (const EVojXMLError &) {
+        // A damaged translation file leaves the designed texts, like a
+        // missing one.
+        return;
+    }
+    TVojXMLItem *root = doc.Root();
+    if (root->Count() == 0)
+        return;
+    if (IsWindow(Form))
+        Form->setProperty("windowTitle", root->Prop(QStringLiteral("Caption")));
+    for (QObject *component : NamedComponents(Form)) {
+        const int index = root->Find(component->objectName());
+        if (index < 0)
+            continue;
+        const TVojXMLItem *item = root->Items(index);
+        if (item->Text().trimmed().isEmpty())
+            continue;
+        for (const auto &[attribute, property] : Translatable(component))
+            property.write(component, item->Prop(attribute));
+    }
+}
+
+bool TVojLang::SaveToFile(QObject *Form) const
+{
+    if (FPath.isEmpty() || !Form || FLangID < 0 || Form->objectName().isEmpty())
+        return false;
+    TVojXMLDocument doc;
+    TVojXMLItem *root = doc.Root();
+    root->SetName(Form->objectName());
+    if (IsWindow(Form))
+        root->SetProp(QStringLiteral("Caption"), Form->property("windowTitle").toString());
+    for (QObject *component : NamedComponents(Form)) {
+        TVojXMLItem *item = nullptr;
+        for (const auto &[attribute, property] : Translatable(component)) {
+            if (!item) {
+                item = root->Add();
+                item->SetName(component->objectName());
+            }
+            item->SetProp(attribute, property.read(component).toString());
+        }
+    }
+    const QString folder = LangIDPath(FLangID);
+    QDir().mkpath(folder);
+    return doc.SaveToFile(folder + Form->objectName() + QStringLiteral(".lng"));
+}
