@@ -1,6 +1,8 @@
 #include "foundation/platform/VojFuncSys.h"
 
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/text/VojFuncMath.h"
 
 #include <QGuiApplication>
@@ -104,7 +106,10 @@ QString GetSystemInfoHtml(const QScreen *Context, bool AsHtml)
     const QScreen *screen = Context ? Context : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    const QString heading = QStringLiteral("系統資訊：");
+    // The heading is written in traditional characters and shown in the
+    // script of the current language.
+    const QString traditional = QStringLiteral("系統資訊：");
+    const QString heading = GlobalLang ? GlobalLang->ConvertC2C(traditional, false) : traditional;
     const QString colon = QStringLiteral("：");
     QStringList lines;
     if (!AsHtml) {

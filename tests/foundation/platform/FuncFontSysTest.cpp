@@ -3,7 +3,9 @@
 #include "foundation/platform/VojFuncFont.h"
 #include "foundation/platform/VojFuncSys.h"
 
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
 #include "support/TempHome.h"
 
 #include <QCollator>
@@ -79,6 +81,14 @@ TEST(SystemInfo, PlainAndHtmlForms)
     EXPECT_EQ(rows.at(6), "<tr><td align=\"right\">Canvas Scale：</td><td class=\"Red\">2.00</td></tr>");
     EXPECT_EQ(rows.at(11), "<tr><td align=\"right\">Have Google：</td><td class=\"Green\">Yes</td></tr>");
     EXPECT_EQ(rows.at(12), "</table>");
+
+    // The heading follows the script of the current language.
+    InitGlobalLang();
+    GlobalLang->SetLangID(1);
+    EXPECT_TRUE(GetSystemInfoHtml(nullptr, false).startsWith("系统资讯：\nPlatform："));
+    GlobalLang->SetLangID(0);
+    EXPECT_TRUE(GetSystemInfoHtml(nullptr, true).startsWith("系統資訊：<br>\n"));
+    DoneGlobalLang();
     SetScreenScale(1.0f);
     SetInternetAvailable(false);
 }
