@@ -1,6 +1,7 @@
 #include "foundation/text/VojDownload.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QBuffer>
@@ -60,25 +61,6 @@ TReply HttpGet(const QString &Url, int TimeoutMs)
     if (result.Good())
         result.Body = reply->readAll();
     return result;
-}
-
-// Lines of Text split at CR LF, LF or CR; a final line break adds no line.
-QStringList TextLines(const QString &Text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const QChar c = Text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << Text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < Text.size() && Text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < Text.size())
-        lines << Text.mid(start);
-    return lines;
 }
 
 } // namespace
@@ -198,7 +180,7 @@ bool DownloadStrings(const QString &Url, QStringList &List, QStringConverter::En
     if (!DownloadToStream(Url, body))
         return false;
     QStringDecoder decoder(Encoding); // skips a leading byte-order mark
-    List = TextLines(decoder.decode(body));
+    List = SplitTextLines(decoder.decode(body));
     return true;
 }
 

@@ -118,27 +118,27 @@ QString IntArrayToStr(const QList<int> &Values, int Last)
     return out;
 }
 
-QString GetTextLine(const QString &Text, int N)
+QStringList SplitTextLines(const QString &Text)
 {
-    if (N < 0)
-        return {};
-    int line = 0;
+    QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        if (line == N)
-            return Text.mid(start, i - start);
+        lines << Text.mid(start, i - start);
         if (c == u'\r' && i + 1 < Text.size() && Text.at(i + 1) == u'\n')
             ++i;
-        ++line;
         start = i + 1;
     }
-    // A text that ends with a line break has no further (empty) line.
-    if (line == N && start < Text.size())
-        return Text.mid(start);
-    return {};
+    if (start < Text.size())
+        lines << Text.mid(start);
+    return lines;
+}
+
+QString GetTextLine(const QString &Text, int N)
+{
+    return N < 0 ? QString() : SplitTextLines(Text).value(N);
 }
 
 QString RemoveInnerBraces(const QString &Text)

@@ -31,6 +31,10 @@ QString StringsToArrayText(const QStringList &List);
 // clamped to the array so that a wrong caller cannot read past its end.
 QString IntArrayToStr(const QList<int> &Values, int Last);
 
+// The lines of Text split at CR LF, LF or CR; a final line break adds no
+// line (as a string list reads a text).
+QStringList SplitTextLines(const QString &Text);
+
 // Line N (zero-based) of Text split at CR LF, LF or CR; empty outside.
 QString GetTextLine(const QString &Text, int N);
 

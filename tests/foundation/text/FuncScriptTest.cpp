@@ -99,3 +99,10 @@ TEST(MatchWildcard, MaskCases)
     for (const Row &r : rows)
         EXPECT_EQ(MatchWildcard(r.mask, r.text), r.match) << r.mask << " vs " << r.text;
 }
+
+TEST(SplitTextLines, AsAStringListReadsText)
+{
+    EXPECT_EQ(SplitTextLines("a\r\nb\rc\n\nd\n"), (QStringList{"a", "b", "c", "", "d"}));
+    EXPECT_TRUE(SplitTextLines("").isEmpty());
+    EXPECT_EQ(SplitTextLines("\n"), QStringList{""});
+}
