@@ -1,4 +1,5 @@
 #include "foundation/lang/TermTable.h"
+#include "foundation/text/VojFunc.h"
 
 #include <QFile>
 #include <QHash>
@@ -512,65 +513,28 @@ const QStringList &Keys()
 
 namespace {
 
-// Characters up to U+0020 (space and controls) are trimmed; other white
-// space, notably the ideographic space, is text.
-bool IsTrimmed(QChar c)
+void ParseLine(const QString &raw)
 {
-    return c.unicode() <= 0x20;
-}
-
-QStringView TrimLow(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && IsTrimmed(s[b]))
-        ++b;
-    while (e > b && IsTrimmed(s[e - 1]))
-        --e;
-    return s.sliced(b, e - b);
-}
-
-// Comma list with single quotes protecting commas; quotes stay in the entry
-// and every entry is trimmed. Empty entries keep their positions.
-QStringList SplitTermValue(QStringView value)
-{
-    QStringList out;
-    if (value.isEmpty())
-        return out;
-    bool quoted = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'\'')
-            quoted = !quoted;
-        else if (c == u',' && !quoted) {
-            out.append(TrimLow(value.sliced(start, i - start)).toString());
-            start = i + 1;
-        }
-    }
-    out.append(TrimLow(value.sliced(start)).toString());
-    return out;
-}
-
-void ParseLine(QStringView raw)
-{
-    const QStringView line = TrimLow(raw);
+    // Only characters up to U+0020 are trimmed; the ideographic space is text.
+    const QString line = TrimLowChars(raw);
     if (line.isEmpty() || line.front() == u';')
         return;
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return;
     // The key is not trimmed: "Stem =" names no key.
-    const auto *slot = Term::FindSlot(line.first(eq));
+    const auto *slot = Term::FindSlot(QStringView(line).first(eq));
     if (!slot)
         return;
-    const QStringView value = TrimLow(line.sliced(eq + 1));
+    const QString value = TrimLowChars(line.sliced(eq + 1));
     if (slot->text) {
-        *slot->text = value.toString();
+        *slot->text = value;
         return;
     }
     // An empty value never replaces a list, so a later empty line for the
     // same key keeps the earlier line's words.
-    QStringList entries = SplitTermValue(value);
+    // Single quotes protect commas and stay in the entry.
+    QStringList entries = SplitCommaList(value, false);
     if (!entries.isEmpty())
         *slot->list = std::move(entries);
 }

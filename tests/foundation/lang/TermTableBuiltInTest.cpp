@@ -120,19 +120,164 @@ const KeyCount kCounts[] = {
     {"MpHouseMisc", 10},
 };
 
-// Lists whose words are not yet written into the built-in text.
+// Lists whose words the built-in text does not hold yet, with the reason.
+// Such a list has no line at all rather than invented words; its count test
+// is skipped and names the reason.
+const char *const kPartial =
+    "only some of its words are named where its codes are defined";
+const char *const kUnread =
+    "no part of the program reads it and nothing names its words";
+const char *const kRomanized =
+    "some of its words are known only in romanized or English form";
+
 const QHash<QString, const char *> &KnownGaps()
 {
     static const QHash<QString, const char *> gaps = [] {
+        const struct {
+            const char *key;
+            const char *reason;
+        } rows[] = {
+            {"FO4", kPartial},
+            {"Sex1", kPartial},
+            {"Sex2", kPartial},
+            {"Sex3", kPartial},
+            {"DateLabelSK", kUnread},
+            {"Age", kPartial},
+            {"TDZ", kUnread},
+            {"SUS", kPartial},
+            {"BodyName", kPartial},
+            {"BgLayout", kPartial},
+            {"God", kPartial},
+            {"BabyBad", kPartial},
+            {"Taisa0", kPartial},
+            {"Taisa1", kPartial},
+            {"TaisaGon0", kPartial},
+            {"TaisaGon1", kPartial},
+            {"TaisaDoc0", kPartial},
+            {"LDRLayout", kPartial},
+            {"FG6TS", kPartial},
+            {"Bg5", kPartial},
+            {"Star", kRomanized},
+            {"SCShow", kUnread},
+            {"JC_ZYGV", kPartial},
+            {"JC_DJGV", kPartial},
+            {"SC_ZYGV", kPartial},
+            {"SC_DJGV", kPartial},
+            {"SC_ZZGV", kPartial},
+            {"BS_DJGV", kPartial},
+            {"BSShow", kPartial},
+            {"MiscStar", kPartial},
+            {"Change4Symbol", kPartial},
+            {"Pro", kPartial},
+            {"ProSymbol", kPartial},
+            {"FiveBoard", kRomanized},
+            {"GonFix", kPartial},
+            {"GvHint", kPartial},
+            {"Gon9Date", kPartial},
+            {"GoodBad1", kPartial},
+            {"GoodBadSymbol", kPartial},
+            {"GoodBadSymbol1", kPartial},
+            {"House", kPartial},
+            {"Planet", kPartial},
+            {"PlanetSymbol", kPartial},
+            {"HouseSys", kPartial},
+            {"Divin64Doc1", kPartial},
+            {"Divin64Doc2", kPartial},
+            {"GvDivinCardType", kPartial},
+            {"VojMpGvDivinTypeName", kPartial},
+            {"GvDivinCardTypeGvStar", kUnread},
+            {"GvDivinCardTypeGvStarName", kUnread},
+            {"GvDivinCardTypeChange4", kUnread},
+            {"CMDJBY", kUnread},
+            {"CMDJGon12", kPartial},
+            {"CMDJGod12", kPartial},
+            {"CMDJLayout", kPartial},
+            {"CMDJLayoutSymbol", kPartial},
+            {"CMDJLayouts", kPartial},
+            {"GoldSS", kPartial},
+            {"SixzSS", kPartial},
+            {"SixzSSItem", kPartial},
+            {"SelUseGroup", kPartial},
+            {"SelUse", kPartial},
+            {"SelUseDoc", kPartial},
+            {"TS", kPartial},
+            {"DSStar", kUnread},
+            {"WTStar", kPartial},
+            {"WTStar1", kUnread},
+            {"WTPos", kUnread},
+            {"BabyGod", kPartial},
+            {"BabyGodSeat", kPartial},
+            {"Sun", kUnread},
+            {"SelCheck", kPartial},
+            {"SelInterCheck", kPartial},
+            {"FlyGood", kUnread},
+            {"FlyBad", kUnread},
+            {"HSWC", kPartial},
+            {"FiveGood", kUnread},
+            {"SelSKLayout", kUnread},
+            {"ST", kUnread},
+            {"SKLayout", kPartial},
+            {"HouseStar9", kPartial},
+            {"CK8", kPartial},
+            {"CK24", kPartial},
+            {"eCK8", kPartial},
+            {"eCK24", kPartial},
+            {"Inter60", kPartial},
+            {"Inter60Five", kPartial},
+            {"ProgDefVar", kPartial},
+            {"ProgMisc", kPartial},
+            {"ChartSeries", kUnread},
+            {"ProgChart", kUnread},
+            {"ProgGvGon", kPartial},
+            {"ProgObject", kPartial},
+            {"SystemProp", kPartial},
+            {"MyDataProp", kPartial},
+            {"BgProp", kPartial},
+            {"GvProp", kPartial},
+            {"NameProp", kPartial},
+            {"CompProp", kPartial},
+            {"WordProp", kPartial},
+            {"AstroProp", kPartial},
+            {"DivinProp", kPartial},
+            {"PlumProp", kPartial},
+            {"BgDivinProp", kPartial},
+            {"GvDivinProp", kPartial},
+            {"CMDJProp", kPartial},
+            {"CMDJMpProp", kPartial},
+            {"CMDJMpGonProp", kPartial},
+            {"GoldProp", kPartial},
+            {"SixzProp", kPartial},
+            {"SeldayProp", kPartial},
+            {"SeldaySKProp", kPartial},
+            {"HouseDataProp", kPartial},
+            {"HouseSKGonProp", kPartial},
+            {"HouseGBGonProp", kPartial},
+            {"CompassProp", kPartial},
+            {"SysOpProp", kPartial},
+            {"GvOpProp", kPartial},
+            {"BgDivinOpProp", kUnread},
+            {"HouseOpProp", kPartial},
+            {"NetDataProp", kPartial},
+            {"MpMisc", kPartial},
+            {"MpBgMisc", kPartial},
+            {"MpGvMisc", kPartial},
+            {"MpNameMisc", kPartial},
+            {"MpSelMisc", kPartial},
+            {"MpDivinMisc", kPartial},
+            {"MpCMDJMisc", kPartial},
+            {"MpCMDJMiscHour", kPartial},
+            {"MpCMDJMiscDay", kPartial},
+            {"MpCMDJMiscMonth", kPartial},
+            {"MpCMDJMiscYear", kPartial},
+            {"MpCMDJMiscTP", kPartial},
+            {"MpCMDJMiscDoor", kPartial},
+            {"MpCMDJMiscStar9", kPartial},
+            {"MpCMDJMiscGod8", kPartial},
+            {"MpHouseMisc", kPartial},
+        };
         QHash<QString, const char *> g;
-        const char *reason = "words of this list are not yet in the built-in text";
-        for (const auto &row : kCounts) {
-            const QString key = QString::fromLatin1(row.key);
-            if (!BuiltInTermText().contains(u'\n' + key + u'=')
-                && !BuiltInTermText().startsWith(key + u'=')
-                && key != u"Radical" && key != u"SixzTPProp" && key != u"SixzDPProp")
-                g.insert(key, reason);
-        }
+        for (const auto &row : rows)
+            g.insert(QString::fromLatin1(row.key), row.reason);
         return g;
     }();
     return gaps;
@@ -154,8 +299,11 @@ class TermTableCount : public TermTableBuiltIn,
 TEST_P(TermTableCount, HasTheEntryCountOfItsKey)
 {
     const QString key = QString::fromLatin1(GetParam().key);
-    if (const char *gap = KnownGaps().value(key, nullptr))
+    if (const char *gap = KnownGaps().value(key, nullptr)) {
+        ASSERT_FALSE(BuiltInTermText().contains(u'\n' + key + u'='))
+            << GetParam().key << " has words now: remove it from the known gaps";
         GTEST_SKIP() << "known gap: " << gap;
+    }
     if (QString *text = Term::TextByKey(key)) {
         EXPECT_EQ(GetParam().count, 1);
         EXPECT_FALSE(text->isEmpty()) << GetParam().key;
