@@ -1,9 +1,42 @@
 #include "ModuleStartup.h"
 
+#include "calendar/zone/VojTimeZoneModule.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/widgets/VojKeyboard.h"
+
+#include <array>
+
+namespace {
+
+struct ModuleStep
+{
+    void (*Init)();
+    void (*Done)();
+};
+
+// Folders first (every later module reads them), then the chart-text
+// settings, the zones, the language manager (which loads the term table) and
+// last the keyboard handler, which needs the application object.
+constexpr std::array<ModuleStep, 5> ModuleSteps{{
+    {InitConsts, DoneConsts},
+    {InitGraphicsSettings, DoneGraphicsSettings},
+    {InitTimeZoneModule, DoneTimeZoneModule},
+    {InitGlobalLang, DoneGlobalLang},
+    {InitKeyboard, DoneKeyboard},
+}};
+
+} // namespace
+
 ModuleStartup::ModuleStartup()
 {
+    for (const ModuleStep &step : ModuleSteps)
+        step.Init();
 }
 
 ModuleStartup::~ModuleStartup()
 {
+    for (auto step = ModuleSteps.rbegin(); step != ModuleSteps.rend(); ++step)
+        step->Done();
 }

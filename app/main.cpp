@@ -1,5 +1,7 @@
 #include "ModuleStartup.h"
 
+#include "foundation/widgets/VojSavePanel.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(VOJ_VERSION));
 
     ModuleStartup modules;
+    InstallSavePanel();
 
     // The main form arrives with the application shell; until then the
     // program opens an empty main window so that it starts and quits cleanly.
