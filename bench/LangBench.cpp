@@ -9,31 +9,20 @@
 
 namespace {
 
-void BM_SwitchLanguageTraditionalSimplified(benchmark::State &state)
+// Switches back and forth between the languages First and Second.
+void BM_SwitchLanguage(benchmark::State &state, int first, int second)
 {
     TVojLang lang{QString()};
-    int id = LangTW;
+    int id = first;
     lang.SetLangID(id);
     for (auto _ : state) {
-        id = id == LangTW ? LangCN : LangTW;
+        id = id == first ? second : first;
         lang.SetLangID(id);
         benchmark::DoNotOptimize(Term::JH.constData());
     }
 }
-BENCHMARK(BM_SwitchLanguageTraditionalSimplified)->Unit(benchmark::kMillisecond);
-
-void BM_SwitchLanguageJapaneseEnglish(benchmark::State &state)
-{
-    TVojLang lang{QString()};
-    int id = LangJP;
-    lang.SetLangID(id);
-    for (auto _ : state) {
-        id = id == LangJP ? LangEN : LangJP;
-        lang.SetLangID(id);
-        benchmark::DoNotOptimize(Term::JH.constData());
-    }
-}
-BENCHMARK(BM_SwitchLanguageJapaneseEnglish)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchLanguage, TraditionalSimplified, LangTW, LangCN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchLanguage, JapaneseEnglish, LangJP, LangEN)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertBuiltInTermTextToSimplified(benchmark::State &state)
 {
