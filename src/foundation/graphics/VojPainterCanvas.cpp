@@ -55,9 +55,15 @@ TPainterCanvas::TPainterCanvas(QImage &Image) : image(Image), painter(&Image)
 
 const QFont &TPainterCanvas::CurrentFont()
 {
-    if (cachedFor && *cachedFor == Font())
-        return cachedFont;
     const TCanvasFont &font = Font();
+    if (current < fonts.size() && fonts[current].Key == font)
+        return fonts[current].Font;
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i].Key == font) {
+            current = i;
+            return fonts[i].Font;
+        }
+    }
     QFont f;
     f.setFamilies({font.Family, QString::fromLatin1(DefaultChartFontFamily)});
     // Canvas units are image pixels; QFont takes points at the image's resolution.
@@ -67,25 +73,33 @@ const QFont &TPainterCanvas::CurrentFont()
     f.setItalic(font.Style.testFlag(TFontStyle::Italic));
     f.setUnderline(font.Style.testFlag(TFontStyle::Underline));
     f.setStrikeOut(font.Style.testFlag(TFontStyle::StrikeOut));
-    cachedFont = f;
-    cachedFor = font;
-    return cachedFont;
+    constexpr size_t maxFonts = 32;
+    if (fonts.size() >= maxFonts)
+        fonts.erase(fonts.begin());
+    fonts.push_back({font, f, QFontMetricsF(f, &image)});
+    current = fonts.size() - 1;
+    return fonts[current].Font;
+}
+
+const QFontMetricsF &TPainterCanvas::Metrics()
+{
+    CurrentFont();
+    return fonts[current].Metrics;
 }
 
 double TPainterCanvas::TextWidth(const QString &Text)
 {
-    return QFontMetricsF(CurrentFont(), &image).horizontalAdvance(Text);
+    return Metrics().horizontalAdvance(Text);
 }
 
 QSizeF TPainterCanvas::TextSize(const QString &Text)
 {
-    const QFontMetricsF metrics(CurrentFont(), &image);
-    return metrics.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, Text).size();
+    return Metrics().boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, Text).size();
 }
 
 double TPainterCanvas::Baseline()
 {
-    return QFontMetricsF(CurrentFont(), &image).ascent();
+    return Metrics().ascent();
 }
 
 bool TPainterCanvas::BeginFill(double Opacity)
@@ -155,8 +169,22 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlig
     painter.setOpacity(Opacity);
     painter.setFont(CurrentFont());
     painter.setPen(QColor::fromRgba(Fill().Color));
-    Qt::Alignment flags = ToQtAlignment(HAlign, VAlign);
-    painter.drawText(Rect, int(flags) | (WordWrap ? Qt::TextWordWrap : 0), Text);
+    if (WordWrap || Text.contains(u'\n')) {
+        painter.drawText(Rect, int(ToQtAlignment(HAlign, VAlign)) | (WordWrap ? Qt::TextWordWrap : 0), Text);
+        return;
+    }
+    // One line: placed from the metrics, which is much cheaper than a
+    // rectangle layout and gives the same position.
+    const QFontMetricsF &metrics = Metrics();
+    const double width = metrics.horizontalAdvance(Text);
+    const double height = metrics.ascent() + metrics.descent();
+    const double x = HAlign == TTextAlign::Leading    ? Rect.left()
+                     : HAlign == TTextAlign::Trailing ? Rect.right() - width
+                                                      : Rect.left() + (Rect.width() - width) / 2;
+    const double top = VAlign == TTextAlign::Leading    ? Rect.top()
+                       : VAlign == TTextAlign::Trailing ? Rect.bottom() - height
+                                                        : Rect.top() + (Rect.height() - height) / 2;
+    painter.drawText(QPointF(x, top + metrics.ascent()), Text);
 }
 
 void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,

@@ -5,8 +5,9 @@
 #include "foundation/graphics/VojCanvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <optional>
+#include <vector>
 
 // The family a chart text uses when its own family is not installed.
 inline constexpr const char *DefaultChartFontFamily = "Noto Sans CJK TC";
@@ -36,11 +37,19 @@ public:
 private:
     QImage &image;
     QPainter painter;
-    // The QFont of the last font asked for, rebuilt when the font changes.
-    std::optional<TCanvasFont> cachedFor;
-    QFont cachedFont;
+    // The fonts asked for recently with their metrics: a chart switches
+    // between a few sizes and styles many times per paint.
+    struct TCachedFont
+    {
+        TCanvasFont Key;
+        QFont Font;
+        QFontMetricsF Metrics;
+    };
+    std::vector<TCachedFont> fonts;
+    size_t current = 0;
 
     const QFont &CurrentFont();
+    const QFontMetricsF &Metrics();
     // Sets up the painter for one operation; false when there is nothing to draw.
     bool BeginFill(double Opacity);
     bool BeginStroke(double Opacity);
