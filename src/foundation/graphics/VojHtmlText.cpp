@@ -43,23 +43,30 @@ struct TRunExtent
     double W = 0, H = 0, D = 0; // total width, tallest run, deepest descent
 };
 
-TRunExtent MeasureRuns(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
-                       const THtmlParser &Parser, double Scale)
+// Walks the items in order, applying tags to the canvas and handing each
+// text run, measured in the font in force, to Visit.
+template <typename F>
+void ForEachRun(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
+                const THtmlParser &Parser, double Scale, F Visit)
 {
-    TRunExtent extent;
     const auto &items = Parser.Parse();
     for (int i = 0; i < int(items.size()); ++i) {
         if (ApplyMarkupTag(Canvas, SavedFont, SavedFill, Parser, i, Scale))
             continue;
-        const auto *run = dynamic_cast<const THtmlText *>(items[i].get());
-        if (!run)
-            continue;
-        const QSizeF size = Canvas.TextSize(run->FLine);
-        const double baseline = Canvas.Baseline();
+        if (const auto *run = dynamic_cast<const THtmlText *>(items[i].get()))
+            Visit(run->FLine, Canvas.TextSize(run->FLine), Canvas.Baseline());
+    }
+}
+
+TRunExtent MeasureRuns(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
+                       const THtmlParser &Parser, double Scale)
+{
+    TRunExtent extent;
+    ForEachRun(Canvas, SavedFont, SavedFill, Parser, Scale, [&](const QString &, QSizeF size, double baseline) {
         extent.W += size.width();
         extent.H = std::max(extent.H, size.height());
         extent.D = std::max(extent.D, size.height() - baseline);
-    }
+    });
     return extent;
 }
 
@@ -79,20 +86,12 @@ void DrawRuns(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &Saved
 {
     double x = Extent.W != 0 ? AlignOffset(TextAlign, R.width() - Extent.W) : 0;
     const double y = Extent.H != 0 ? AlignOffset(VTextAlign, R.height() - Extent.H) - Extent.D : 0;
-    const auto &items = Parser.Parse();
-    for (int i = 0; i < int(items.size()); ++i) {
-        if (ApplyMarkupTag(Canvas, SavedFont, SavedFill, Parser, i, Scale))
-            continue;
-        const auto *run = dynamic_cast<const THtmlText *>(items[i].get());
-        if (!run)
-            continue;
-        const QSizeF size = Canvas.TextSize(run->FLine);
-        const double baseline = Canvas.Baseline();
+    ForEachRun(Canvas, SavedFont, SavedFill, Parser, Scale, [&](const QString &text, QSizeF size, double baseline) {
         // Every run's baseline lies at R.Top + y + H.
         const QRectF box(R.left() + x, R.top() + y + Extent.H - baseline, size.width(), size.height());
-        Canvas.FillText(box, run->FLine, TTextAlign::Center, TTextAlign::Center, Opacity);
+        Canvas.FillText(box, text, TTextAlign::Center, TTextAlign::Center, Opacity);
         x += size.width();
-    }
+    });
 }
 
 } // namespace

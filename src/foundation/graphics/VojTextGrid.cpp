@@ -141,23 +141,22 @@ void TTextGrid::DrawTextV(TCanvas &Canvas1, double x1, double y1, double w1, dou
     DrawVertText(Canvas1, r, Str, Opacity1, VTextAlign);
 }
 
-QRectF TTextGrid::BlockBox(double x1, double y1, double w1, double h1, const QString &Str,
-                           double RadiusScale, double &Radius) const
+void TTextGrid::FillBlockBox(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
+                             TAlphaColor BackgroundColor1, TAlphaColor TextColor1, double RadiusScale) const
 {
     const QRectF r = ToRect(x1, y1, w1, h1);
-    Radius = ShorterSide(r) * RadiusScale;
-    return Str.size() == 1 ? Grown(GetSquareRect(r, 0), -Radius) : r;
+    const double radius = ShorterSide(r) * RadiusScale;
+    const QRectF box = Str.size() == 1 ? Grown(GetSquareRect(r, 0), -radius) : r;
+    Canvas1.Fill().Color = BackgroundColor1;
+    Canvas1.FillRect(box, 2 * radius, 2 * radius, 1);
+    Canvas1.Fill().Color = TextColor1;
 }
 
 void TTextGrid::DrawBlockText(TCanvas &Canvas1, double x1, double y1, double w1, double h1,
                               const QString &Str, double FontScale1, TAlphaColor BackgroundColor1,
                               TAlphaColor TextColor1, double RadiusScale) const
 {
-    double radius = 0;
-    const QRectF box = BlockBox(x1, y1, w1, h1, Str, RadiusScale, radius);
-    Canvas1.Fill().Color = BackgroundColor1;
-    Canvas1.FillRect(box, 2 * radius, 2 * radius, 1);
-    Canvas1.Fill().Color = TextColor1;
+    FillBlockBox(Canvas1, x1, y1, w1, h1, Str, BackgroundColor1, TextColor1, RadiusScale);
     DrawText(Canvas1, x1, y1, w1, h1, Str, FontScale1, TTextAlign::Center, 1);
 }
 
@@ -165,11 +164,7 @@ void TTextGrid::DrawBlockTextV(TCanvas &Canvas1, double x1, double y1, double w1
                                const QString &Str, double FontScale1, TAlphaColor BackgroundColor1,
                                TAlphaColor TextColor1, double RadiusScale) const
 {
-    double radius = 0;
-    const QRectF box = BlockBox(x1, y1, w1, h1, Str, RadiusScale, radius);
-    Canvas1.Fill().Color = BackgroundColor1;
-    Canvas1.FillRect(box, 2 * radius, 2 * radius, 1);
-    Canvas1.Fill().Color = TextColor1;
+    FillBlockBox(Canvas1, x1, y1, w1, h1, Str, BackgroundColor1, TextColor1, RadiusScale);
     DrawTextV(Canvas1, x1, y1, w1, h1, Str, FontScale1, 1);
 }
 

@@ -62,8 +62,9 @@ public:
 private:
     double FontSizeFor(TCanvas &Canvas1, const QRectF &R, double w1, double h1, const QString &Str,
                        double FontScale1) const;
-    QRectF BlockBox(double x1, double y1, double w1, double h1, const QString &Str,
-                    double RadiusScale, double &Radius) const;
+    // The rounded box behind block text; leaves the fill in the text colour.
+    void FillBlockBox(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
+                      TAlphaColor BackgroundColor1, TAlphaColor TextColor1, double RadiusScale) const;
 };
 
 // Str as a column of upright characters in R (surrogate pairs kept whole).
