@@ -17,7 +17,8 @@ extern QString Space;   // padding text (built in: one ideographic space)
 extern QString MpTitle; // title line at the head of chart pages
 
 // "(" + GoodBad[1] + ")", rebuilt at the end of every load: the bad-omen mark
-// that the date-selection screens highlight.
+// that the date-selection screens highlight. Empty while GoodBad holds fewer
+// than two words.
 extern QString GoodBadMark;
 
 // The 363 lists, in the order of the key list.

@@ -149,7 +149,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"BgLayout", kPartial},
             {"God", kPartial},
             {"BabyBad", kPartial},
-            {"Taisa0", kPartial},
             {"Taisa1", kPartial},
             {"TaisaGon0", kPartial},
             {"TaisaGon1", kPartial},
