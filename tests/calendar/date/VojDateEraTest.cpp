@@ -1,0 +1,128 @@
+// Era lookup, text and HTML forms, replacement files.
+#include "calendar/date/VojDateEra.h"
+#include "foundation/lang/VojLangStr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lang.SetLangID(LangTW);
+        era = new TVojEra(&lang); // owned by the manager
+    }
+    TVojLang lang;
+    TVojEra *era = nullptr;
+};
+
+TEST_F(EraTest, ChineseLookup)
+{
+    const TEraData d = era->EraFind(1, 3);
+    EXPECT_EQ(d.YearName, QStringLiteral("元始"));
+    EXPECT_EQ(d.Year, 3);
+    EXPECT_EQ(d.YearStart, 1);
+    EXPECT_EQ(d.YearEnd, 5);
+    EXPECT_TRUE(era->EraFind(1, 1950).Era.isEmpty()); // closing row has no era
+    EXPECT_TRUE(era->GetEraStr(1, 1950).isEmpty());
+    EXPECT_EQ(era->EraFind(1, 1900).YearName, QStringLiteral("光緒"));
+    EXPECT_EQ(era->EraFind(1, 1900).Year, 26);
+    // 1644 ends 崇禎 and starts 順治: the later row wins.
+    EXPECT_EQ(era->EraFind(1, 1644).YearName, QStringLiteral("順治"));
+    EXPECT_EQ(era->EraFind(1, 1644).Year, 1);
+    EXPECT_EQ(era->GetEraStr(1, 1911), QStringLiteral("清: 遜帝 (溥儀) 宣統3年(1909~1911)"));
+}
+
+TEST_F(EraTest, JapaneseLookupIncludesReiwa)
+{
+    EXPECT_EQ(era->EraFind(2, 2020).YearName, QStringLiteral("令和"));
+    EXPECT_EQ(era->EraFind(2, 2020).Year, 2);
+    EXPECT_EQ(era->EraFind(2, 2019).YearName, QStringLiteral("令和"));
+    EXPECT_EQ(era->EraFind(2, 2018).YearName, QStringLiteral("平成"));
+    EXPECT_EQ(era->EraFind(2, 2018).Year, 30);
+    EXPECT_EQ(era->EraFind(2, 1900).YearName, QStringLiteral("明治"));
+    EXPECT_EQ(era->EraFind(2, 1900).Year, 33);
+}
+
+TEST_F(EraTest, OtherKindsAndYearsGiveEmptyRecord)
+{
+    for (const auto &[kind, year] : {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 1500}}) {
+        const TEraData d = era->EraFind(kind, year);
+        EXPECT_TRUE(d.Era.isEmpty() && d.YearName.isEmpty()) << kind << " " << year;
+        EXPECT_EQ(d.Year, 0);
+        EXPECT_EQ(d.YearStart, 0);
+        EXPECT_TRUE(era->GetEraStr(kind, year).isEmpty());
+    }
+}
+
+TEST_F(EraTest, HtmlRow)
+{
+    EXPECT_EQ(TVojEra::EraFormatHTML(era->EraFind(1, 3)),
+              QStringLiteral("<tr align=\"center\" class=\"td0\"><td nowarp>西漢</td><td nowarp>孝平帝</td>"
+                             "<td nowarp>劉衎</td><td nowarp>元始</td><td nowarp>(1~5)</td></tr>"));
+    EXPECT_TRUE(TVojEra::EraFormatHTML(TEraData()).isEmpty());
+}
+
+TEST_F(EraTest, TextFormSkipsEmptyFields)
+{
+    TEraData d;
+    d.Era = QStringLiteral("某");
+    d.YearName = QStringLiteral("甲");
+    d.Year = 2;
+    d.YearStart = 10;
+    d.YearEnd = 12;
+    EXPECT_EQ(TVojEra::EraFormat(d), QStringLiteral("某 甲2年(10~12)"));
+    EXPECT_TRUE(TVojEra::EraFormat(TEraData()).isEmpty());
+}
+
+TEST_F(EraTest, RowParsing)
+{
+    TEraData d;
+    EXPECT_TRUE(TVojEra::StrToEra(QStringLiteral("甲,'乙,丙',丁,戊,12,x"), d));
+    EXPECT_EQ(d.Title, QStringLiteral("乙,丙"));
+    EXPECT_EQ(d.YearStart, 12);
+    EXPECT_EQ(d.YearEnd, 0);
+    EXPECT_EQ(d.YearEnds, QStringLiteral("x"));
+    EXPECT_FALSE(TVojEra::StrToEra(QStringLiteral("a,b,c,d,1"), d));
+    EXPECT_FALSE(TVojEra::StrToEra(QStringLiteral("a,b,c,d,1,2,3"), d));
+}
+
+TEST_F(EraTest, ReplacementFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + QLatin1Char('/');
+    QFile file(path + QStringLiteral("EraJapan.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // The first line is the header even when it looks like a row.
+    file.write(QStringLiteral("日本,,,甲,1,10\r\n; comment\r\n\r\nbad row\r\n日本,,,乙,11,20\r\n").toUtf8());
+    file.close();
+    const QString chineseBefore = era->EraChineseList().join(QLatin1Char('\n'));
+    era->LoadFromFile(path);
+    EXPECT_EQ(era->EraChineseList().join(QLatin1Char('\n')), chineseBefore); // no file: kept
+    EXPECT_TRUE(era->EraFind(2, 5).Era.isEmpty());
+    EXPECT_EQ(era->EraFind(2, 15).YearName, QStringLiteral("乙"));
+    EXPECT_EQ(era->EraFind(2, 15).Year, 5);
+}
+
+TEST_F(EraTest, LanguageSwitchConvertsScript)
+{
+    lang.SetLangID(LangCN);
+    EXPECT_EQ(era->EraFind(1, 1900).YearName, QStringLiteral("光绪"));
+    EXPECT_EQ(era->EraFind(2, 2020).YearName, QStringLiteral("令和"));
+    lang.SetLangID(LangTW);
+    EXPECT_EQ(era->EraFind(1, 1900).YearName, QStringLiteral("光緒"));
+}
+
+TEST_F(EraTest, EmptyListFallsBackToBuiltIn)
+{
+    era->LoadFromStr(QString(), QString());
+    EXPECT_EQ(era->EraFind(1, 3).YearName, QStringLiteral("元始"));
+    EXPECT_EQ(era->EraFind(2, 2020).Year, 2);
+}
+
+} // namespace
