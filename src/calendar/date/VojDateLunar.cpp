@@ -4,6 +4,7 @@
 #include "calendar/date/VojDateFunc.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -51,9 +52,10 @@ int DaysPerLunar(int Year1, int Month1, int Day1, int &EM1)
     const int leap = LunarLeapMonth(Year1);
     if (EM1 != 1 || leap == 0 || leap != Month1)
         EM1 = 0;
-    int sum = 0;
-    for (int i = 1; i <= Month1 + EM1 - 1; ++i)
-        sum += LunarMonthLength(Year1, i);
+    // Regular months 1 .. n: 29 days each plus one for each 30-day bit.
+    const int n = std::clamp(Month1 + EM1 - 1, 0, 12);
+    const unsigned bits = (static_cast<unsigned>(LunarWord2(Year1)) >> 4) & ((1u << n) - 1);
+    int sum = 29 * n + std::popcount(bits);
     if (leap != 0 && leap < Month1)
         sum += LunarLeapLength(Year1);
     return YearBase(Year1) + sum + Day1 + 41;
@@ -69,21 +71,25 @@ void LunarPerDays(int Date1, int &Year1, int &Month1, int &Day1, int &EM1)
         return;
     }
     int c = Date1 - 41;
-    int y = c / 366 + 1;
+    // A first guess never above the true year (new years stray less than 40
+    // days from the mean year of 365.25 days), then step up to it.
+    int y = std::max(1, (c - 40) * 4 / 1461 + 1);
     while (y <= kLastYear && c - YearBase(y) > 0)
         ++y;
     --y;
     c -= YearBase(y);
     const int leap = LunarLeapMonth(y);
+    const int leapLength = LunarLeapLength(y);
+    const unsigned bits = static_cast<unsigned>(LunarWord2(y)) >> 4;
     int i = 0;
     int kept = c;
-    while (c > 0 && i < 13) {
+    while (c > 0 && i < 12) {
         ++i;
         kept = c;
-        c -= LunarMonthLength(y, i);
+        c -= 29 + ((bits >> (i - 1)) & 1);
         if (c > 0 && i == leap) {
             kept = c;
-            c -= LunarLeapLength(y);
+            c -= leapLength;
             if (c <= 0)
                 EM1 = 1;
         }
