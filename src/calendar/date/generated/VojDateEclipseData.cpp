@@ -2,7 +2,6 @@
 // 7124 solar eclipse days (1097 seen), 7311 lunar (4955 seen).
 #include "calendar/date/VojDateEclipse.h"
 
-
 extern const int kSolarEclipseDaysCount = 7124;
 extern const double kSolarEclipseDays[] = {
     1721583.1, 1721760.0, 1721938.0, 1722114.1, 1722292.0, 1722439.0, 1722469.0, 1722616.0,
