@@ -31,6 +31,7 @@ const TermTextLine kLines[] = {
     {u"BJBig", u"生氣,天醫,延年,伏位,禍害,六煞,五鬼,絕命"},
     {u"BJBigStar", u"貪狼,巨門,武曲,輔弼,祿存,文曲,廉貞,破軍"},
     {u"CityGate", u"正城門,副城門"},
+    {u"HouseStar9", u"弼,貪,巨,祿,文,廉,武,破,輔"},
     {u"Star9LoHi", u",旺,生,退,衰,死,殺"},
     {u"GuanSha", u"生,旺,退,死,煞,關"},
 };
