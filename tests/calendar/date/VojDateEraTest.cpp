@@ -37,6 +37,23 @@ TEST_F(EraTest, ChineseLookup)
     EXPECT_EQ(era->GetEraStr(1, 1911), QStringLiteral("清: 遜帝 (溥儀) 宣統3年(1909~1911)"));
 }
 
+// Every year of the covered spans has an era whose own span holds it.
+TEST_F(EraTest, BuiltInTablesCoverTheirSpans)
+{
+    const struct {
+        int kind, from, to;
+    } spans[] = {{1, 1, 1911}, {2, 1596, 3000}};
+    for (const auto &span : spans)
+        for (int y = span.from; y <= span.to; ++y) {
+            if (span.kind == 1 && y == 947) // counted on the previous era
+                continue;
+            const TEraData d = era->EraFind(span.kind, y);
+            ASSERT_FALSE(d.YearName.isEmpty()) << span.kind << " " << y;
+            ASSERT_GE(y, d.YearStart) << y;
+            ASSERT_LE(y, d.YearEnd) << y;
+        }
+}
+
 TEST_F(EraTest, JapaneseLookupIncludesReiwa)
 {
     EXPECT_EQ(era->EraFind(2, 2020).YearName, QStringLiteral("令和"));
