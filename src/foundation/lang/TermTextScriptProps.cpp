@@ -55,6 +55,7 @@ const TermTextLine kLines[] = {
     {u"PlumDivin", u"體,用,互上,互下,變"},
     {u"PlumDivinProp", u"五行,吉凶,數量"},
     {u"PlumDivinBit", u"卦,爻"},
+    {u"CMDJMpProp", u"直符,直使,符首,陰陽,局數,旬首"},
     {u"CMDJMpGonProp",
      u"地盤,天盤,九星,九宮,八門,八神,支神,天盤暗干,天盤飛支,地盤暗干,地盤飛支"
      u",人盤暗干,人盤飛支,陰盤引干,吉格數量,凶格數量"},

@@ -236,7 +236,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"BgDivinProp", kPartial},
             {"GvDivinProp", kPartial},
             {"CMDJProp", kPartial},
-            {"CMDJMpProp", kPartial},
             {"GoldProp", kPartial},
             {"SixzProp", kPartial},
             {"SeldayProp", kPartial},
