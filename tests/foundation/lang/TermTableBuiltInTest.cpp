@@ -229,7 +229,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"GvProp", kPartial},
             {"NameProp", kPartial},
             {"CompProp", kPartial},
-            {"WordProp", kPartial},
             {"AstroProp", kPartial},
             {"DivinProp", kPartial},
             {"PlumProp", kPartial},
