@@ -146,7 +146,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"TDZ", kUnread},
             {"SUS", kPartial},
             {"BodyName", kPartial},
-            {"BgLayout", kPartial},
             {"God", kPartial},
             {"BabyBad", kPartial},
             {"Taisa1", kPartial},
