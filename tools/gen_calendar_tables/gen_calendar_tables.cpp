@@ -29,9 +29,14 @@
 //  5. The lunar year y runs from its month 1 (not leap) to the day before the
 //     next month 1; a leap month after month 11 or 12 belongs to the year of
 //     those months.
-//  These rules reproduce every published row (the new years 2023 to 2025,
-//  the leap months of the modern calendar and the year-offset table at 1, 2
-//  and 3000), so no year needed a rule of its own.
+//  These astronomical rules are applied to every year. They reproduce the
+//  new years 2023 to 2025, the leap months of the modern calendar and the
+//  year-offset table at 3000. Before 1645 China's calendars used other rules
+//  (mean conjunctions until 619, older term tables until 1645); the
+//  reference offsets at 1 and 2 (7, 43) follow the mean conjunction of the
+//  Han calendar, which puts the new year of the year 2 on day 397, where the
+//  true new moon (13:04 CST on day 396) gives 6 and 42. The historical
+//  calendars are not reconstructed here.
 //
 // Year-boundary code (bits 6-7 of table 1 at index y): which of the terms
 // 冬至 (0, in December of y), 小寒 (1), 大寒 (2) and 立春 (3) of the following
@@ -59,9 +64,11 @@
 //    符頭 is behind its term and gains only about 2.6 days a half-year.
 // With Q4[0] = 0 the count of the early years starts far after its solstice;
 // no leap is inserted until the solstices have caught up with it (the
-// nineteenth century), from when the count follows the terms. The rows of the
-// tables (Q4 at 2019..2022 = 735, 735, 735, 750; code 1 in 2025) fix
-// kLeapDays.
+// nineteenth century, Q4 first 15 in 1881), from when the count follows the
+// terms. The reference rows (Q4 at 2019..2022 = 735, 735, 735, 750, code 0
+// in 2023 and 1 in 2025) fix kLeapDays at 11: a lead of 9 or 10 days puts
+// the leaps of 2021 and 2024 half a year early, 12 makes the 2025 leap a
+// yin-half one.
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/XL.h"
 

@@ -325,15 +325,30 @@ const QString &EraChineseStr()
     return text;
 }
 
-// Japanese eras from 慶長 (1596) on; earlier years give no era. The house
+// Japanese eras from 應仁 (1467) on; earlier years give no era. The house
 // field is the imperial house, the title the emperor's posthumous name at
 // the era's start, the personal name his or hers.
 const QString &EraJapanStr()
 {
     static const QString text = QStringLiteral(
         "朝代,廟號,帝王,年號,起年,終年\n"
-        "; 1 to 1595: not entered\n"
-        ",,,,1,1595\n"
+        "; 1 to 1466: not entered\n"
+        ",,,,1,1466\n"
+        "日本,後土御門天皇,成仁,應仁,1467,1469\n"
+        "日本,後土御門天皇,成仁,文明,1469,1487\n"
+        "日本,後土御門天皇,成仁,長享,1487,1489\n"
+        "日本,後土御門天皇,成仁,延德,1489,1492\n"
+        "日本,後土御門天皇,成仁,明應,1492,1501\n"
+        "日本,後柏原天皇,勝仁,文龜,1501,1504\n"
+        "日本,後柏原天皇,勝仁,永正,1504,1521\n"
+        "日本,後柏原天皇,勝仁,大永,1521,1528\n"
+        "日本,後奈良天皇,知仁,享祿,1528,1532\n"
+        "日本,後奈良天皇,知仁,天文,1532,1555\n"
+        "日本,後奈良天皇,知仁,弘治,1555,1558\n"
+        "日本,正親町天皇,方仁,永祿,1558,1570\n"
+        "日本,正親町天皇,方仁,元龜,1570,1573\n"
+        "日本,正親町天皇,方仁,天正,1573,1592\n"
+        "日本,後陽成天皇,周仁,文祿,1592,1596\n"
         "日本,後陽成天皇,周仁,慶長,1596,1615\n"
         "日本,後水尾天皇,政仁,元和,1615,1624\n"
         "日本,後水尾天皇,政仁,寬永,1624,1644\n"

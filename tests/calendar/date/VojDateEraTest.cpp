@@ -42,7 +42,7 @@ TEST_F(EraTest, BuiltInTablesCoverTheirSpans)
 {
     const struct {
         int kind, from, to;
-    } spans[] = {{1, 1, 1911}, {2, 1596, 3000}};
+    } spans[] = {{1, 1, 1911}, {2, 1467, 3000}};
     for (const auto &span : spans)
         for (int y = span.from; y <= span.to; ++y) {
             if (span.kind == 1 && y == 947) // counted on the previous era
@@ -67,7 +67,7 @@ TEST_F(EraTest, JapaneseLookupIncludesReiwa)
 
 TEST_F(EraTest, OtherKindsAndYearsGiveEmptyRecord)
 {
-    for (const auto &[kind, year] : {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 1500}}) {
+    for (const auto &[kind, year] : {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 1400}}) {
         const TEraData d = era->EraFind(kind, year);
         EXPECT_TRUE(d.Era.isEmpty() && d.YearName.isEmpty()) << kind << " " << year;
         EXPECT_EQ(d.Year, 0);
