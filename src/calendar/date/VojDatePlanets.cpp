@@ -1,0 +1,419 @@
+// Planets, house cusps, aspects and the mansions of the ecliptic through the
+// Swiss Ephemeris, and the longitude and compass-angle searches.
+#include "calendar/date/VojDate.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <swephexp.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+namespace {
+
+QString &FolderStore()
+{
+    static QString folder;
+    return folder;
+}
+
+double Normalize360(double a)
+{
+    while (a < 0 || a >= 360) {
+        a = std::fmod(a + 360, 360);
+        if (!std::isfinite(a))
+            return 0;
+    }
+    return a;
+}
+
+double Frac(double x)
+{
+    return x - std::trunc(x);
+}
+
+// A position from the ephemeris: longitude and its speed; Found is false when
+// the body could not be computed, Missing when the library fell back from its
+// files to the built-in analytical ephemeris.
+struct TBodyPosition
+{
+    double Lon = 0, Speed = 0;
+    bool Found = false, Missing = false;
+};
+
+TBodyPosition CalcBody(double jdUT, int body, int flags)
+{
+    double x[6] = {};
+    char err[AS_MAXCH] = {};
+    const int ret = swe_calc_ut(jdUT, body, flags | SEFLG_SWIEPH, x, err);
+    TBodyPosition p;
+    p.Found = ret >= 0;
+    p.Missing = ret < 0 || (ret & SEFLG_SWIEPH) == 0;
+    p.Lon = x[0], p.Speed = x[3];
+    return p;
+}
+
+double TrueObliquity(double jdUT)
+{
+    return CalcBody(jdUT, SE_ECL_NUT, 0).Lon;
+}
+
+struct TAspectKind
+{
+    double A, B; // exact separations (B = A when only one)
+};
+constexpr TAspectKind AspectKinds[AspectCount] = {{0, 360},   {30, 330},  {45, 315},  {60, 300}, {90, 270},
+                                                  {120, 240}, {135, 225}, {150, 210}, {180, 180}};
+
+bool WithinOrb(int kind, double s, double orb)
+{
+    const TAspectKind &k = AspectKinds[kind];
+    return std::fabs(k.A - s) <= orb + 1e-9 || std::fabs(k.B - s) <= orb + 1e-9;
+}
+
+// The bodies of slots 0..11: the ten major bodies, Chiron and the true node.
+constexpr int BodyOfSlot[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, SE_CHIRON, SE_TRUE_NODE};
+
+// A bound on every stage of a search: far more steps than any reachable
+// angle needs.
+constexpr int MaxSearchSteps = 4000;
+
+struct TSearchStage
+{
+    double Step, BackOff, Tolerance;
+};
+
+} // namespace
+
+void InitDateModule(const QString &Folder)
+{
+    QString folder = Folder;
+    if (folder.isEmpty())
+        folder = DeploySetting(QStringLiteral("Ephemeris/Folder"), QString::fromLatin1(EphemerisFolderDefault));
+    FolderStore() = folder;
+    swe_set_ephe_path(folder.toLocal8Bit().constData());
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+void DoneDateModule()
+{
+    swe_close();
+}
+
+const QString &EphemerisFolder()
+{
+    return FolderStore();
+}
+
+void TVojDate::AccPlanet(TPlanet &Planet1, bool Exact)
+{
+    double a = Normalize360(Planet1.Angle);
+    constexpr double HalfMinute = 1.0 / 120;
+    if (!Exact && std::fmod(a + HalfMinute, 30) > HalfMinute)
+        a += HalfMinute;
+    Planet1.Angle = a;
+    Planet1.Sign = static_cast<int>(std::trunc(a / 30));
+    Planet1.Degree = static_cast<int>(std::trunc(a)) - 30 * Planet1.Sign;
+    Planet1.Minute = static_cast<int>(std::trunc(Frac(a) * 60));
+    Planet1.Second = static_cast<int>(std::trunc(Frac(a * 60) * 60));
+    Planet1.Bran = 11 - Planet1.Sign;
+    Planet1.Seat24 = static_cast<int>(std::trunc((360 - std::fmod(a + 30, 360)) / 15));
+}
+
+int TVojDate::HouseOfAngle(double x) const
+{
+    for (int k = 0; k < 12; ++k) {
+        const double c = House[k].Angle, d = House[k + 1].Angle;
+        const bool inside = d >= c ? (x >= c && x < d) : (x >= c || x < d);
+        if (inside)
+            return k == 0 ? 12 : k;
+    }
+    return -1;
+}
+
+void TVojDate::AccEphemerisData()
+{
+    _JD_ = UniversalJD();
+    const double lon = WorkZone().Location().Longitude().Value();
+    const double lat = WorkZone().Location().Latitude().Value();
+    const double eps = TrueObliquity(_JD_);
+    const double armc = Normalize360(15 * (lon / 15 + swe_sidtime(_JD_)));
+    const int sys = FHouseSys >= 0 && FHouseSys < 15 ? FHouseSys : 0;
+    swe_houses_armc(armc, lat, eps, HouseSystemLetters[sys], HouseSrc.data(), ARMCSrc.data());
+    for (int k = 1; k <= 12; ++k) {
+        House[k].Angle = HouseSrc[k];
+        House[k].Name = QString::number(k);
+        House[k].Retrograde = false;
+        AccPlanet(House[k], true);
+    }
+    House[0] = House[12];
+
+    for (int slot = 0; slot < 12; ++slot) {
+        const TBodyPosition p = CalcBody(_JD_, BodyOfSlot[slot], SEFLG_SPEED);
+        if (!p.Found)
+            continue;
+        char name[AS_MAXCH] = {};
+        Planet[slot].Name = QString::fromLatin1(swe_get_planet_name(BodyOfSlot[slot], name));
+        Planet[slot].Angle = p.Lon;
+        Planet[slot].Retrograde = p.Speed < 0;
+        AccPlanet(Planet[slot], true);
+        if (slot < 10 && p.Missing)
+            return;
+    }
+
+    const double days = _JD_ - 2451543.5;
+    const double ac = House[1].Angle, sun = Planet[0].Angle, moon = Planet[1].Angle;
+    const TVojTimeZone &zone = WorkZone();
+    const double f = Frac(FDateTime);
+    const bool byDay = f >= Frac(zone.SunriseTime()) && f <= Frac(zone.SunsetTime());
+    const struct
+    {
+        const char *Name;
+        double Angle;
+    } points[8] = {{"South Node", Planet[11].Angle + 180},
+                   {"Lilith", std::fmod(days * 360 / 3230.9375 + 263.2976, 360)},
+                   {"Purple", std::fmod(days * 360 / 10226.78132 + 188.6849, 360)},
+                   {"Fortune", byDay ? ac + moon - sun : ac + sun - moon},
+                   {"AC", House[1].Angle},
+                   {"IC", House[4].Angle},
+                   {"DC", House[7].Angle},
+                   {"MC", House[10].Angle}};
+    for (int i = 0; i < 8; ++i) {
+        TPlanet &pt = Planet[12 + i];
+        pt.Name = QString::fromLatin1(points[i].Name);
+        pt.Angle = points[i].Angle;
+        pt.Retrograde = false;
+        AccPlanet(pt, true);
+    }
+    for (TPlanet &p : Planet)
+        p.InHouse = HouseOfAngle(p.Angle);
+    for (int i = 0; i < PlanetCount; ++i)
+        for (int j = 0; j < PlanetCount; ++j) {
+            if (i == j) {
+                Planet[i].AspectAngle[j] = 0, Planet[i].Aspect[j] = -1;
+                continue;
+            }
+            Planet[i].AspectAngle[j] = AccAspectBase1(0, 0, i, j, static_cast<float>(Planet[i].Angle),
+                                                      static_cast<float>(Planet[j].Angle), Planet[i].Aspect[j]);
+        }
+}
+
+double TVojDate::AccAspectBase(double a1, double a2, int &Aspect) const
+{
+    const double s = std::fabs(a1 - a2);
+    Aspect = -1;
+    for (int i = 0; i < AspectCount && Aspect < 0; ++i)
+        if (WithinOrb(i, s, DateOp.EpsilonDeg(i)))
+            Aspect = i;
+    return s;
+}
+
+double TVojDate::AccAspectBase1(int Flow1, int Flow2, int Planet1, int Planet2, float Angle1, float Angle2,
+                                int &Aspect) const
+{
+    const double s = std::fabs(static_cast<double>(Angle1) - Angle2);
+    const int t = Flow1 == Flow2 ? 0 : 1;
+    Aspect = -1;
+    for (int i = 0; i < AspectCount && Aspect < 0; ++i) {
+        const double orb = std::max(DateOp.EpsilonDeg1(t, Planet1, i), DateOp.EpsilonDeg1(t, Planet2, i));
+        if (WithinOrb(i, s, orb))
+            Aspect = i;
+    }
+    return s;
+}
+
+namespace {
+
+constexpr int Star28Rows = 28;
+struct TMansionRow
+{
+    int Number;
+    float Angle;
+};
+constexpr TMansionRow Star28Type1[Star28Rows] = {
+    {14, 20.5f},  {22, 27.0f},  {2, 45.5f},   {10, 56.2f},  {18, 80.0f},  {26, 88.0f},  {6, 98.9f},
+    {7, 108.2f},  {15, 123.5f}, {23, 139.5f}, {3, 148.2f},  {11, 166.0f}, {19, 176.2f}, {27, 191.0f},
+    {0, 203.1f},  {8, 219.0f},  {16, 220.0f}, {24, 232.0f}, {4, 262.2f},  {12, 265.1f}, {20, 280.5f},
+    {21, 286.4f}, {1, 301.3f},  {9, 320.1f},  {17, 337.1f}, {25, 350.0f}, {5, 359.0f},  {13, 375.1f}};
+constexpr TMansionRow Star28Type2[Star28Rows] = {
+    {5, 15.3f},   {13, 33.2f},  {14, 38.0f},  {22, 46.3f},  {2, 61.5f},   {10, 70.4f},  {18, 94.4f},
+    {26, 102.0f}, {6, 113.5f},  {7, 123.5f},  {15, 143.8f}, {23, 160.5f}, {3, 172.8f},  {11, 184.3f},
+    {19, 197.2f}, {27, 209.8f}, {0, 218.9f},  {8, 234.0f},  {16, 235.0f}, {24, 245.6f}, {4, 276.1f},
+    {12, 281.1f}, {20, 297.0f}, {21, 305.0f}, {1, 324.0f},  {9, 341.0f},  {17, 354.0f}, {25, 364.9f}};
+constexpr long double Star28Base[Star28Rows] = {
+    58.1166666666667L,  153.416666666667L, 254.766666666667L, 8.93333333333333L,  94.0L,
+    213.233333333333L, 310.483333333333L, 322.15L,           67.1833333333333L,  172.483333333333L,
+    269.966666666667L, 21.15L,            124.45L,           223.816666666667L, 241.666666666667L,
+    332.116666666667L, 82.3833333333333L,  189.433333333333L, 278.916666666667L, 32.6666666666667L,
+    129.433333333333L, 145.433333333333L, 246.516666666667L, 352.183333333333L, 83.3833333333333L,
+    202.233333333333L, 302.816666666667L, 45.6333333333333L};
+
+} // namespace
+
+void TVojDate::AccStar28True(int Star28Type)
+{
+    if (Star28Type == 1 || Star28Type == 2) {
+        const TMansionRow *rows = Star28Type == 1 ? Star28Type1 : Star28Type2;
+        const double shift = Star28Type == 1 ? 300 : 211;
+        for (int i = 0; i < Star28Rows; ++i)
+            Star28True[rows[i].Number].Angle = rows[i].Angle + shift;
+    } else {
+        for (int i = 0; i < Star28Rows; ++i)
+            Star28True[i].Angle = static_cast<double>(Star28Base[i] + (FYear - 1904) * 0.013965277777777778L);
+    }
+    for (TPlanet &m : Star28True)
+        AccPlanet(m, true);
+    for (TPlanet &p : Planet)
+        AccPlanet_Star28(p);
+}
+
+// A longitude above the largest mansion angle or below the smallest lies in
+// the arc that wraps through 0°, which belongs to the mansion of the
+// smallest angle, as every other arc belongs to the mansion at its end.
+void TVojDate::AccPlanet_Star28(TPlanet &Planet1) const
+{
+    std::array<std::pair<double, int>, Star28Rows> sorted;
+    for (int i = 0; i < Star28Rows; ++i)
+        sorted[i] = {Star28True[i].Angle, i};
+    std::sort(sorted.begin(), sorted.end());
+    Planet1.Star28 = sorted[0].second;
+    for (int k = 1; k < Star28Rows; ++k)
+        if (sorted[k - 1].first <= Planet1.Angle && Planet1.Angle < sorted[k].first) {
+            Planet1.Star28 = sorted[k].second;
+            return;
+        }
+}
+
+double TVojDate::SunLongitudeUT(double jdUT) const
+{
+    return CalcBody(jdUT, SE_SUN, 0).Lon;
+}
+
+double TVojDate::MoonLongitudeUT(double jdUT) const
+{
+    return CalcBody(jdUT, SE_MOON, 0).Lon;
+}
+
+namespace {
+
+template <typename Longitude>
+double SearchLongitude(double JD1, double Angle1, double off, const TSearchStage (&stages)[4], int coarseCycle,
+                       bool finalStep, Longitude lon)
+{
+    auto reached = [&](double T, double tol) {
+        const double l = lon(T - off);
+        return std::fabs(Angle1 - l) <= tol || (Angle1 == 0 && std::fabs(360 - l) <= tol);
+    };
+    double T = JD1;
+    for (int s = 0; s < 4; ++s) {
+        const TSearchStage &st = stages[s];
+        if (s > 0 && Angle1 != 0 && lon(T - off) > Angle1)
+            T += stages[s - 1].BackOff;
+        int steps = 0, counted = 0;
+        do {
+            T += st.Step;
+            if (s == 0 && coarseCycle > 0 && ++counted > coarseCycle) {
+                T += st.Step;
+                counted = 0;
+            }
+            if (++steps > MaxSearchSteps)
+                return SearchNotFound;
+        } while (!reached(T, st.Tolerance));
+    }
+    if (finalStep)
+        T += 1.0 / 86400;
+    return T - off;
+}
+
+constexpr TSearchStage SunStages[4] = {{0.9166667, -0.4583333, 1.0},
+                                       {0.0409722, -0.0204861, 1.0 / 24},
+                                       {0.0006829, -0.0003414, 1.0 / 1440},
+                                       {1.0 / 86400, 0, 1.0 / 86400}};
+constexpr TSearchStage MoonStages[4] = {{1.1111111, -0.5555556, 15.0},
+                                        {0.0555556, -0.0555556, 1.5},
+                                        {0.0006829, -0.0006829, 0.015},
+                                        {1.0 / 86400, 0, 0.00015}};
+
+} // namespace
+
+double TVojDate::AccSolarJD(double JD1, double Angle1, bool UseTimeZone) const
+{
+    const double off = UseTimeZone ? FZoneOffset : 0;
+    return SearchLongitude(JD1, Angle1, off, SunStages, 361, true,
+                           [this](double t) { return SunLongitudeUT(t); });
+}
+
+double TVojDate::AccLunarJD(double JD1, double Angle1, bool UseTimeZone) const
+{
+    const double off = UseTimeZone ? FZoneOffset : 0;
+    return SearchLongitude(JD1, Angle1, off, MoonStages, 0, false,
+                           [this](double t) { return MoonLongitudeUT(t); });
+}
+
+namespace {
+
+double SearchToDayNumber(double jd, double off)
+{
+    return jd == SearchNotFound ? SearchNotFound : jd - DayNumberEpochJulianDay + off;
+}
+
+} // namespace
+
+double TVojDate::AccSolarDate(double JD1, double Angle1, bool UseTimeZone) const
+{
+    return SearchToDayNumber(AccSolarJD(JD1, std::fmod(Angle1, 360), UseTimeZone), UseTimeZone ? FZoneOffset : 0);
+}
+
+double TVojDate::AccLunarDate(double JD1, double Angle1, bool UseTimeZone) const
+{
+    return SearchToDayNumber(AccLunarJD(JD1, std::fmod(Angle1, 360), UseTimeZone), UseTimeZone ? FZoneOffset : 0);
+}
+
+double TVojDate::AccSolarReturn(const TVojDate &VojDate1, int y) const
+{
+    return AccSolarDate(swe_julday(y, 1, 1, 0, SE_GREG_CAL), VojDate1.Planet[0].Angle, true);
+}
+
+double TVojDate::AccLunarReturn(const TVojDate &VojDate1, int y, int m) const
+{
+    return AccLunarDate(swe_julday(y, m, 1, 0, SE_GREG_CAL), VojDate1.Planet[1].Angle, true);
+}
+
+double TVojDate::AccSolarSeatDate(double Angle1) const
+{
+    const double lon = WorkZone().Location().Longitude().Value();
+    const double lat = WorkZone().Location().Latitude().Value();
+    auto diffAt = [&](double q) {
+        double cusps[13] = {}, ascmc[10] = {};
+        const double armc = Normalize360(15 * (lon / 15 + swe_sidtime(q)));
+        swe_houses_armc(armc, lat, TrueObliquity(q), 'H', cusps, ascmc);
+        double d = cusps[1] - SunLongitudeUT(q - FZoneOffset);
+        return d < 0 ? d + 360 : d;
+    };
+    auto within = [&](double d, double tol) {
+        return std::fabs(d - Angle1) <= tol || (Angle1 == 0 && std::fabs(360 - d) <= tol);
+    };
+    double q = _JD_, diff = 0;
+    int steps = 0;
+    do {
+        q += 0.003;
+        diff = diffAt(q);
+        if (++steps > MaxSearchSteps)
+            return SearchNotFound;
+    } while (!within(diff, 1));
+    if (diff > Angle1)
+        q -= 0.003, diff = diffAt(q);
+    double tol = 0.0002;
+    steps = 0;
+    while (!within(diff, tol)) {
+        q += 5e-7;
+        const double next = diffAt(q);
+        tol = std::fabs(next - diff);
+        diff = next;
+        if (++steps > 8 * MaxSearchSteps)
+            return SearchNotFound;
+    }
+    return q - DayNumberEpochJulianDay;
+}

@@ -1,0 +1,114 @@
+// Setting and stepping the date, lunar spans, and date objects on threads.
+#include "VojDateTestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+TEST(VojDateNav, ChangeMonthKeepsDayWithinTheNewMonth)
+{
+    struct Row { int y, m, d, ey, em, ed; } rows[] = {
+        {2023, 1, 31, 2023, 2, 28}, {2024, 1, 31, 2024, 2, 29}, {2024, 3, 31, 2024, 2, 29}, {2024, 12, 15, 2025, 1, 15}};
+    for (const Row &r : rows) {
+        auto date = DateAt(r.y, r.m, r.d, 10, 30);
+        date->ChangeMonth(r.em == r.m - 1 ? -1 : 1);
+        EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day(), date->Hour(), date->Minute()),
+                  std::tuple(r.ey, r.em, r.ed, 10, 30)) << r.y << "-" << r.m;
+    }
+}
+
+// Double-hour steps visit the late and early rat hours separately under rule 0.
+TEST(VojDateNav, IncHourRatRule)
+{
+    struct Row { int mode; std::vector<int> hours; } rows[] = {{0, {23, 0, 2}}, {1, {23, 1, 3}}};
+    for (const Row &r : rows) {
+        auto date = DateAt(2024, 5, 1, 21, 0);
+        date->DateOp.SetHourMode(r.mode);
+        std::vector<int> seen;
+        for (int i = 0; i < 3; ++i) {
+            date->IncHour(2);
+            seen.push_back(date->Hour());
+        }
+        EXPECT_EQ(seen, r.hours) << r.mode;
+        date->DecHour(2);
+        EXPECT_EQ(date->Hour(), r.hours[1]) << r.mode;
+    }
+}
+
+TEST(VojDateNav, SetVojDateClampsLunarFields)
+{
+    auto date = DateAt(2024, 5, 1, 12, 0);
+    date->SetVojDate(0, 2024, 13, 0, 30, 70, 70, 0);
+    EXPECT_EQ(std::tuple(date->Year_(), date->Month_(), date->Day_()), std::tuple(2024, 12, 1));
+    EXPECT_EQ(std::tuple(date->Hour(), date->Minute(), date->Sec()), std::tuple(23, 59, 59));
+    // Lunar 2025 has a leap sixth month: it comes one regular month later.
+    const double regular = date->SetVojDate(0, 2025, 6, 1, 0, 0, 0, 0);
+    const double leap = date->SetVojDate(0, 2025, 6, 1, 0, 0, 0, 1);
+    EXPECT_EQ(date->EMonth(), 1);
+    EXPECT_NEAR(leap - regular, 29.5, 0.6);
+    date->SetVojDate(0, 2024, 6, 1, 0, 0, 0, 1);
+    EXPECT_EQ(date->EMonth(), 0);
+}
+
+TEST(VojDateNav, FixMonthRange)
+{
+    struct Row { double in; bool cycle; double out; } rows[] = {
+        {58, true, 1095668}, {58, false, 59}, {1095669, true, 59}, {1095669, false, 1095668}, {700000, true, 700000}};
+    EnsureDefaultZone();
+    TVojDate date(false);
+    for (const Row &r : rows) {
+        date.SetInputDateTime(r.in);
+        date.FixMonthRange(r.cycle);
+        EXPECT_DOUBLE_EQ(date.InputDateTime(), r.out) << r.in;
+    }
+}
+
+TEST(VojDateNav, LunarSpan)
+{
+    auto a = DateAt(2023, 1, 22, 10, 0);   // lunar 2023-01-01
+    auto b = DateAt(2024, 2, 10, 9, 0);    // lunar 2024-01-01, an hour earlier in the day
+    int y, m, d, h, mi, s, ms;
+    GetLunarSpan(*a, *b, y, m, d, h, mi, s, ms);
+    EXPECT_EQ(std::tuple(y, m, d, h), std::tuple(0, 11, a->MonthDayAll_ - 1, 1));
+    GetLunarSpan(*b, *a, y, m, d, h, mi, s, ms);
+    EXPECT_EQ(std::tuple(y, m, d), std::tuple(0, 0, 0));
+}
+
+// Date objects on worker threads compute exactly what one thread computes:
+// no object writes into the shared zone or other shared state.
+TEST(VojDateNav, ThreadsComputeIndependently)
+{
+    EnsureDefaultZone();
+    constexpr int Steps = 3000;
+    struct Result { int jhn, fg0, fg1, fg2, fg3, din, hin; double dt; };
+    auto run = [](TUseDateType type, double start, std::vector<Result> &out) {
+        TVojDate date(false);
+        date.SetUseDateType(type);
+        date.SetInputDateTime(start);
+        for (int i = 0; i < Steps; ++i) {
+            date.IncHour(1);
+            out.push_back({date.JHn, date.P4[0].FG(), date.P4[1].FG(), date.P4[2].FG(), date.P4[3].FG(),
+                           date.DInning, date.HInning, date.DateTime()});
+        }
+    };
+    const double startA = EncodeDayNumber(1990, 3, 1), startB = EncodeDayNumber(2031, 7, 9);
+    std::vector<Result> singleA, singleB, threadA, threadB;
+    run(TUseDateType::TrueSun, startA, singleA);
+    run(TUseDateType::Input, startB, singleB);
+    std::thread ta([&] { run(TUseDateType::TrueSun, startA, threadA); });
+    std::thread tb([&] { run(TUseDateType::Input, startB, threadB); });
+    ta.join();
+    tb.join();
+    ASSERT_EQ(threadA.size(), singleA.size());
+    ASSERT_EQ(threadB.size(), singleB.size());
+    auto same = [](const Result &x, const Result &y) {
+        return std::tuple(x.jhn, x.fg0, x.fg1, x.fg2, x.fg3, x.din, x.hin, x.dt)
+            == std::tuple(y.jhn, y.fg0, y.fg1, y.fg2, y.fg3, y.din, y.hin, y.dt);
+    };
+    for (int i = 0; i < Steps; ++i) {
+        EXPECT_TRUE(same(threadA[i], singleA[i])) << i;
+        EXPECT_TRUE(same(threadB[i], singleB[i])) << i;
+    }
+    EXPECT_NE(DefaultTimeZone->DateTime(), singleA.back().dt);
+}
