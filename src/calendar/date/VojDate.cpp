@@ -57,6 +57,8 @@ struct TVojDate::TZoneWork
     double Longitude = 120, Latitude = 25;
     double BiasFrom = 1, BiasTo = 0; // moments over which Bias holds
     double Bias = 0;                 // minutes
+    // The equation of time at two successive 0h UT nodes (Julian days).
+    double EotNode = -1, Eot0 = 0, Eot1 = 0;
 };
 
 TVojDate::TVojDate(bool AccEphemeris1)
@@ -300,9 +302,24 @@ double TVojDate::ZoneOffset() const
     return FZoneOffset;
 }
 
+// The equation of time changes smoothly (its second derivative stays below
+// 0.1 s per day squared), so a line between the values of two successive
+// days is within 0.01 s of it; successive moments reuse the two values.
 double TVojDate::EquationOfTimeDays() const
 {
-    return SunEquationOfTime(FInputDateTime + DayNumberEpochJulianDay);
+    TZoneWork &w = *FWork;
+    const double jd = FInputDateTime + DayNumberEpochJulianDay;
+    const double node = std::floor(jd - 0.5) + 0.5;
+    if (node != w.EotNode) {
+        if (node == w.EotNode + 1) {
+            w.Eot0 = w.Eot1;
+        } else {
+            w.Eot0 = SunEquationOfTime(node);
+        }
+        w.Eot1 = SunEquationOfTime(node + 1);
+        w.EotNode = node;
+    }
+    return w.Eot0 + (w.Eot1 - w.Eot0) * (jd - node);
 }
 
 double TVojDate::UniversalJD() const

@@ -386,7 +386,7 @@ double TVojDate::AccSolarSeatDate(double Angle1) const
     const double lon = WorkZone().Location().Longitude().Value();
     const double lat = WorkZone().Location().Latitude().Value();
     auto diffAt = [&](double q) {
-        double cusps[13] = {}, ascmc[10] = {};
+        double cusps[37] = {}, ascmc[10] = {};
         const double armc = Normalize360(15 * (lon / 15 + swe_sidtime(q)));
         swe_houses_armc(armc, lat, TrueObliquity(q), 'H', cusps, ascmc);
         double d = cusps[1] - SunLongitudeUT(q - FZoneOffset);

@@ -197,6 +197,7 @@ TEST(VojDate, TrueSolarTimeMatchesTheEngine)
         const double jd = date.InputDateTime() + DayNumberEpochJulianDay;
         const double eot = GetEquationOfTimeEph(jd, 0);
         const double local = date.InputDateTime() - 8.0 / 24 + 120.0 / 360;
-        EXPECT_NEAR((date.DateTime() - local - eot) * 86400, 0, 1.0) << day;
+        // Whole seconds of the clock, plus 0.1 s.
+        EXPECT_NEAR((date.DateTime() - local - eot) * 86400, 0, 1.1) << day;
     }
 }

@@ -1,0 +1,135 @@
+// The built-in festival table in its file form ("Fete.dat").
+#include "calendar/date/VojDateFete.h"
+
+const QString &BuiltInFeteText()
+{
+    static const QString text = QStringLiteral(R"VOJ(
+<?xml version="1.0"?>
+<VojFete>
+<0 DateType="0" Month="1" Day="1" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="春節"/>
+<1 DateType="0" Month="1" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="彌勒佛聖誕"/>
+<2 DateType="0" Month="1" Day="2" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="回娘家"/>
+<3 DateType="0" Month="1" Day="3" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="老鼠娶親"/>
+<4 DateType="0" Month="1" Day="4" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="接神"/>
+<5 DateType="0" Month="1" Day="5" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="開市"/>
+<6 DateType="0" Month="1" Day="6" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="清水祖師聖誕"/>
+<7 DateType="0" Month="1" Day="9" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="天公生"/>
+<8 DateType="0" Month="1" Day="13" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="關聖帝君飛昇"/>
+<9 DateType="0" Month="1" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="元宵節"/>
+<10 DateType="0" Month="1" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="天官大帝聖誕"/>
+<11 DateType="0" Month="1" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="臨水夫人聖誕"/>
+<12 DateType="0" Month="2" Day="2" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="土地公生"/>
+<13 DateType="0" Month="2" Day="3" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="文昌帝君聖誕"/>
+<14 DateType="0" Month="2" Day="6" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="東華帝君聖誕"/>
+<15 DateType="0" Month="2" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="太上老君聖誕"/>
+<16 DateType="0" Month="2" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="岳武穆王聖誕"/>
+<17 DateType="0" Month="2" Day="19" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="觀音菩薩聖誕"/>
+<18 DateType="0" Month="2" Day="21" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="普賢菩薩聖誕"/>
+<19 DateType="0" Month="3" Day="3" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="上巳節"/>
+<20 DateType="0" Month="3" Day="3" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="玄天上帝聖誕"/>
+<21 DateType="0" Month="3" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="保生大帝聖誕"/>
+<22 DateType="0" Month="3" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="趙元帥聖誕"/>
+<23 DateType="0" Month="3" Day="16" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="準提菩薩聖誕"/>
+<24 DateType="0" Month="3" Day="19" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="太陽星君聖誕"/>
+<25 DateType="0" Month="3" Day="20" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="註生娘娘聖誕"/>
+<26 DateType="0" Month="3" Day="23" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="天上聖母聖誕"/>
+<27 DateType="0" Month="3" Day="28" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="東嶽大帝聖誕"/>
+<28 DateType="0" Month="4" Day="4" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="文殊菩薩聖誕"/>
+<29 DateType="0" Month="4" Day="8" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="浴佛節"/>
+<30 DateType="0" Month="4" Day="14" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="孚佑帝君聖誕"/>
+<31 DateType="0" Month="4" Day="18" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="華佗仙師聖誕"/>
+<32 DateType="0" Month="4" Day="26" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="神農大帝聖誕"/>
+<33 DateType="0" Month="4" Day="28" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="藥王聖誕"/>
+<34 DateType="0" Month="5" Day="5" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="端午節"/>
+<35 DateType="0" Month="5" Day="13" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="霞海城隍聖誕"/>
+<36 DateType="0" Month="5" Day="13" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="關平太子聖誕"/>
+<37 DateType="0" Month="5" Day="18" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="張天師聖誕"/>
+<38 DateType="0" Month="6" Day="6" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="天貺節"/>
+<39 DateType="0" Month="6" Day="19" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="觀音菩薩成道"/>
+<40 DateType="0" Month="6" Day="24" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="關聖帝君聖誕"/>
+<41 DateType="0" Month="6" Day="24" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="雷祖聖誕"/>
+<42 DateType="0" Month="7" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="開鬼門"/>
+<43 DateType="0" Month="7" Day="7" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="七夕"/>
+<44 DateType="0" Month="7" Day="7" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="七娘媽生"/>
+<45 DateType="0" Month="7" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="中元節"/>
+<46 DateType="0" Month="7" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="地官大帝聖誕"/>
+<47 DateType="0" Month="7" Day="18" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="瑤池金母聖誕"/>
+<48 DateType="0" Month="7" Day="30" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="地藏王菩薩聖誕"/>
+<49 DateType="0" Month="7" Day="0" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="關鬼門"/>
+<50 DateType="0" Month="8" Day="3" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="司命灶君聖誕"/>
+<51 DateType="0" Month="8" Day="15" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="中秋節"/>
+<52 DateType="0" Month="8" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="太陰星君聖誕"/>
+<53 DateType="0" Month="8" Day="22" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="燃燈古佛聖誕"/>
+<54 DateType="0" Month="9" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="南斗星君聖誕"/>
+<55 DateType="0" Month="9" Day="9" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="重陽節"/>
+<56 DateType="0" Month="9" Day="9" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="九皇大帝聖誕"/>
+<57 DateType="0" Month="9" Day="9" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="中壇元帥聖誕"/>
+<58 DateType="0" Month="9" Day="19" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="觀音菩薩出家"/>
+<59 DateType="0" Month="9" Day="30" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="藥師佛聖誕"/>
+<60 DateType="0" Month="10" Day="5" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="達摩祖師聖誕"/>
+<61 DateType="0" Month="10" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="下元節"/>
+<62 DateType="0" Month="10" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="水官大帝聖誕"/>
+<63 DateType="0" Month="11" Day="17" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="阿彌陀佛聖誕"/>
+<64 DateType="0" Month="12" Day="8" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="臘八節"/>
+<65 DateType="0" Month="12" Day="16" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="尾牙"/>
+<66 DateType="0" Month="12" Day="24" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="送神"/>
+<67 DateType="0" Month="12" Day="0" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="除夕"/>
+<68 DateType="1" Month="1" Day="1" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="開國紀念日"/>
+<69 DateType="1" Month="1" Day="11" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="司法節"/>
+<70 DateType="1" Month="1" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="藥師節"/>
+<71 DateType="1" Month="1" Day="23" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="自由日"/>
+<72 DateType="1" Month="2" Day="14" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="情人節"/>
+<73 DateType="1" Month="2" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="戲劇節"/>
+<74 DateType="1" Month="2" Day="28" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="和平紀念日"/>
+<75 DateType="1" Month="3" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="兵役節"/>
+<76 DateType="1" Month="3" Day="5" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="童子軍節"/>
+<77 DateType="1" Month="3" Day="8" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="婦女節"/>
+<78 DateType="1" Month="3" Day="12" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="植樹節"/>
+<79 DateType="1" Month="3" Day="12" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="國父逝世紀念日"/>
+<80 DateType="1" Month="3" Day="17" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="國醫節"/>
+<81 DateType="1" Month="3" Day="20" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="郵政節"/>
+<82 DateType="1" Month="3" Day="21" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="氣象節"/>
+<83 DateType="1" Month="3" Day="25" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="美術節"/>
+<84 DateType="1" Month="3" Day="26" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="廣播節"/>
+<85 DateType="1" Month="3" Day="29" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="青年節"/>
+<86 DateType="1" Month="3" Day="30" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="出版節"/>
+<87 DateType="1" Month="4" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="愚人節"/>
+<88 DateType="1" Month="4" Day="4" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="兒童節"/>
+<89 DateType="1" Month="4" Day="5" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="民族掃墓節"/>
+<90 DateType="1" Month="4" Day="7" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="衛生節"/>
+<91 DateType="1" Month="5" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="勞動節"/>
+<92 DateType="1" Month="5" Day="4" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="文藝節"/>
+<93 DateType="1" Month="5" Day="5" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="舞蹈節"/>
+<94 DateType="1" Month="5" Day="12" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="護士節"/>
+<95 DateType="1" Month="6" Day="3" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="禁菸節"/>
+<96 DateType="1" Month="6" Day="6" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="工程師節"/>
+<97 DateType="1" Month="6" Day="15" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="警察節"/>
+<98 DateType="1" Month="7" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="漁民節"/>
+<99 DateType="1" Month="7" Day="11" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="航海節"/>
+<100 DateType="1" Month="8" Day="8" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="父親節"/>
+<101 DateType="1" Month="8" Day="14" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="空軍節"/>
+<102 DateType="1" Month="9" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="記者節"/>
+<103 DateType="1" Month="9" Day="3" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="軍人節"/>
+<104 DateType="1" Month="9" Day="9" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="體育節"/>
+<105 DateType="1" Month="9" Day="28" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="教師節"/>
+<106 DateType="1" Month="9" Day="28" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="孔子誕辰紀念日"/>
+<107 DateType="1" Month="10" Day="10" WeekNum="0" Week="0" Holiday="1" FeteShow="1" Text="國慶日"/>
+<108 DateType="1" Month="10" Day="21" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="華僑節"/>
+<109 DateType="1" Month="10" Day="25" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="臺灣光復節"/>
+<110 DateType="1" Month="10" Day="31" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="蔣公誕辰紀念日"/>
+<111 DateType="1" Month="11" Day="1" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="商人節"/>
+<112 DateType="1" Month="11" Day="11" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="工業節"/>
+<113 DateType="1" Month="11" Day="12" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="國父誕辰紀念日"/>
+<114 DateType="1" Month="11" Day="12" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="醫師節"/>
+<115 DateType="1" Month="12" Day="10" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="人權節"/>
+<116 DateType="1" Month="12" Day="25" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="行憲紀念日"/>
+<117 DateType="1" Month="12" Day="25" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="聖誕節"/>
+<118 DateType="1" Month="12" Day="28" WeekNum="0" Week="0" Holiday="0" FeteShow="1" Text="電信節"/>
+<119 DateType="2" Month="5" Day="0" WeekNum="2" Week="1" Holiday="0" FeteShow="1" Text="母親節"/>
+<120 DateType="2" Month="7" Day="0" WeekNum="1" Week="7" Holiday="0" FeteShow="1" Text="國際合作節"/>
+<121 DateType="2" Month="7" Day="0" WeekNum="3" Week="1" Holiday="0" FeteShow="1" Text="被奴役國家週"/>
+<122 DateType="2" Month="11" Day="0" WeekNum="0" Week="5" Holiday="0" FeteShow="1" Text="感恩節"/>
+</VojFete>
+)VOJ");
+    return text;
+}

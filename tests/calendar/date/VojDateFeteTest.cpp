@@ -1,0 +1,95 @@
+// Festivals: lunar, solar and weekday rules, holidays, the file form.
+#include "VojDateTestEnv.h"
+
+#include "calendar/date/VojDateFete.h"
+#include "foundation/xml/VojXML.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Lists(const TVojFete &fete, int type, const TVojDate &date, const char *text)
+{
+    return fete.FeteList(type, date).contains(QString::fromUtf8(text));
+}
+
+} // namespace
+
+// Second Sundays of May and last Thursdays of November, 2024 and 2025.
+TEST(VojDateFete, WeekdayFestivals)
+{
+    TVojFete fete(nullptr);
+    struct Row { int y, m, d; const char *text; bool falls; } rows[] = {
+        {2024, 5, 12, "母親節", true},  {2025, 5, 11, "母親節", true},  {2024, 5, 5, "母親節", false},
+        {2024, 11, 28, "感恩節", true}, {2025, 11, 27, "感恩節", true}, {2024, 11, 21, "感恩節", false},
+        {2024, 7, 6, "國際合作節", true}, {2024, 7, 21, "被奴役國家週", true}};
+    for (const Row &r : rows) {
+        auto date = DateAt(r.y, r.m, r.d, 12, 0);
+        EXPECT_EQ(Lists(fete, 1, *date, r.text), r.falls) << r.y << "-" << r.m << "-" << r.d;
+    }
+}
+
+// 除夕 is the last day of the twelfth lunar month, whether it has 29 or 30
+// days: 2024-02-09 (lunar 2023/12/30) and 2025-01-28 (lunar 2024/12/29).
+TEST(VojDateFete, LunarNewYearsEveOnTheLastDay)
+{
+    TVojFete fete(nullptr);
+    struct Row { int y, m, d, lunarDay; } rows[] = {{2024, 2, 9, 30}, {2025, 1, 28, 29}};
+    for (const Row &r : rows) {
+        auto date = DateAt(r.y, r.m, r.d, 12, 0);
+        EXPECT_EQ(date->Month_(), 12);
+        EXPECT_EQ(date->Day_(), r.lunarDay);
+        EXPECT_TRUE(Lists(fete, 0, *date, "除夕")) << r.y;
+        EXPECT_TRUE(fete.IsHoliday(0, *date));
+    }
+    auto newYear = DateAt(2025, 1, 29, 12, 0);
+    EXPECT_TRUE(fete.IsHoliday(0, *newYear));
+    EXPECT_FALSE(Lists(fete, 0, *newYear, "除夕"));
+    EXPECT_TRUE(fete.FeteList(2, *newYear).isEmpty());
+    auto valentine = DateAt(2024, 2, 14, 12, 0);
+    EXPECT_TRUE(Lists(fete, 1, *valentine, "情人節"));
+    EXPECT_FALSE(fete.IsHoliday(1, *valentine));
+}
+
+TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/");
+    TVojFete fete(nullptr);
+    const int builtIn = fete.FeteCount();
+    ASSERT_GT(builtIn, 100);
+    ASSERT_TRUE(fete.SaveToFile(path));
+    TVojFete copy(nullptr);
+    copy.FeteData.clear();
+    copy.LoadFromFile(path);
+    ASSERT_EQ(copy.FeteCount(), builtIn);
+    for (int i = 0; i < builtIn; ++i)
+        EXPECT_EQ(copy.FeteData[i].Text, fete.FeteData[i].Text) << i;
+
+    // Two entries, the second without "Text": the table shortens and the
+    // second keeps the text it had at that position.
+    QFile file(path + QStringLiteral("Fete.dat"));
+    ASSERT_TRUE(file.remove());
+    TVojXMLDocument doc;
+    doc.Root()->SetName(QStringLiteral("VojFete"));
+    TVojXMLItem *a = doc.Root()->Add();
+    a->SetName(QStringLiteral("0"));
+    a->SetPropInteger(QStringLiteral("DateType"), 1);
+    a->SetPropInteger(QStringLiteral("Month"), 3);
+    a->SetPropInteger(QStringLiteral("Day"), 14);
+    a->SetProp(QStringLiteral("Text"), QStringLiteral("白色情人節"));
+    TVojXMLItem *b = doc.Root()->Add();
+    b->SetName(QStringLiteral("1"));
+    b->SetPropInteger(QStringLiteral("Month"), 1);
+    ASSERT_TRUE(doc.SaveToFile(path + QStringLiteral("Fete.dat")));
+    const QString secondText = copy.FeteData[1].Text;
+    copy.LoadFromFile(path);
+    ASSERT_EQ(copy.FeteCount(), 2);
+    EXPECT_EQ(copy.FeteData[0].Text, QStringLiteral("白色情人節"));
+    EXPECT_EQ(copy.FeteData[1].Text, secondText);
+    // A missing file changes nothing.
+    copy.LoadFromFile(path + QStringLiteral("none/"));
+    EXPECT_EQ(copy.FeteCount(), 2);
+}
