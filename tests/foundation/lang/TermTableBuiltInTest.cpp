@@ -186,7 +186,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"CMDJBY", kUnread},
             {"CMDJGon12", kPartial},
             {"CMDJGod12", kPartial},
-            {"CMDJLayout", kPartial},
             {"CMDJLayoutSymbol", kPartial},
             {"CMDJLayouts", kPartial},
             {"GoldSS", kPartial},
@@ -429,6 +428,20 @@ TEST_F(TermTableBuiltIn, RadicalsHoldVariantFormsTogether)
     EXPECT_EQ(Term::Radical.at(17), u"刀刂");
     EXPECT_EQ(Term::Radical.at(60), u"心忄");
     EXPECT_EQ(Term::Radical.at(213), u"龠");
+}
+
+// The Qi Men engine appends pattern codes by number; the names at the codes
+// it writes outside the tables must be the patterns it means.
+TEST_F(TermTableBuiltIn, QimenPatternsSitAtTheirCodes)
+{
+    const struct {
+        int code;
+        const char16_t *name;
+    } rows[] = {{0, u"青龍返首"}, {37, u"天乙貴人"}, {45, u"五不遇時"},
+                {66, u"截路空亡"}, {67, u"門宮比和"}, {73, u"地盤入墓"}};
+    ASSERT_EQ(Term::CMDJLayout.size(), 74);
+    for (const auto &row : rows)
+        EXPECT_EQ(Term::CMDJLayout.at(row.code), QString::fromUtf16(row.name)) << row.code;
 }
 
 TEST_F(TermTableBuiltIn, ListsWithoutBuiltInLineStayEmpty)
