@@ -188,7 +188,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"CMDJGod12", kPartial},
             {"CMDJLayoutSymbol", kPartial},
             {"CMDJLayouts", kPartial},
-            {"GoldSS", kPartial},
             {"SixzSS", kPartial},
             {"SelUse", kPartial},
             {"SelUseDoc", kPartial},
