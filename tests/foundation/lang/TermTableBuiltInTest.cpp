@@ -196,8 +196,6 @@ const QHash<QString, const char *> &KnownGaps()
             {"WTStar", kPartial},
             {"WTStar1", kUnread},
             {"WTPos", kUnread},
-            {"BabyGod", kPartial},
-            {"BabyGodSeat", kPartial},
             {"Sun", kUnread},
             {"SelCheck", kPartial},
             {"SelInterCheck", kPartial},
@@ -372,6 +370,7 @@ const TellingRow kTelling[] = {
     {"Seat8Pos", u"正北,東北,正東,東南,正南,西南,正西,西北,中宮"},
     {"Pos4", u"北,東,南,西"},
     {"Pos8", u"正南,正北,西南,正東,東南,中宮,西北,正西,東北"},
+    {"BabyGodSeat", u"外東南,外正南,外西南,外正西,外西北,外正北,房內北,房內中,房內南,房內西,房內東,外東北,外正東"},
     {"HouseStar9", u"弼,貪,巨,祿,文,廉,武,破,輔"},
     {"Seat24", u"壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥,中"},
     {"Gon", u"父母,命,兄弟,夫妻,子女,財帛,疾厄,遷移,僕役,官祿,田宅,福德,身"},
@@ -441,6 +440,19 @@ TEST_F(TermTableBuiltIn, QimenPatternsSitAtTheirCodes)
     ASSERT_EQ(Term::CMDJLayout.size(), 74);
     for (const auto &row : rows)
         EXPECT_EQ(Term::CMDJLayout.at(row.code), QString::fromUtf16(row.name)) << row.code;
+}
+
+// The fetus-god places are read by the day's sixty-cycle number, where 0 is
+// 癸亥 and 1 is 甲子; the places repeat every thirty days.
+TEST_F(TermTableBuiltIn, FetusGodPlacesFollowTheDayNumber)
+{
+    ASSERT_EQ(Term::BabyGod.size(), 60);
+    EXPECT_EQ(Term::BabyGod.at(0), u"占房床");
+    EXPECT_EQ(Term::BabyGod.at(1), u"占門碓");
+    EXPECT_EQ(Term::BabyGod.at(16), u"占大門");
+    EXPECT_EQ(Term::BabyGod.at(59), u"倉庫栖");
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(Term::BabyGod.at(i), Term::BabyGod.at(i + 30)) << i;
 }
 
 TEST_F(TermTableBuiltIn, ListsWithoutBuiltInLineStayEmpty)
