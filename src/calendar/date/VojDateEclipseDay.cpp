@@ -27,6 +27,18 @@ double localJulianDay(double ttDayCount, double zoneOffset)
     return ttDayCount + kJ2000 + zoneOffset - deltaTDays(ttDayCount);
 }
 
+// The asked day: its civil day and its moment as a UT day count.
+struct TAskedDay {
+    double day = 0;
+    double ut = 0;
+};
+
+TAskedDay askedDay(double dateTime, double zoneOffset)
+{
+    const double jd = DayNumberToJulianDay(dateTime);
+    return {civilDay(jd), jd - kJ2000 - zoneOffset};
+}
+
 }  // namespace
 
 // The phase instants examined come from the day itself: for each phase the
@@ -35,9 +47,7 @@ double localJulianDay(double ttDayCount, double zoneOffset)
 void FindMoonPhase(double dateTime, double zoneOffset, TMoonPhase& re)
 {
     re.MoonPhaseType = TMoonPhaseType::None;
-    const double jd = DayNumberToJulianDay(dateTime);
-    const double day = civilDay(jd);
-    const double d = jd - kJ2000 - zoneOffset;
+    const auto [day, d] = askedDay(dateTime, zoneOffset);
     for (int j = 0; j < 4; ++j) {
         const double i = std::round((d - kFirstNewMoon) / kSynodicMonth - j / 4.0);
         const double t = 36525 * XL::MS_aLon_t((j / 4.0 + i) * k2Pi);
@@ -56,9 +66,7 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
 {
     re.EclipseType = TSolarEclipseType::None;
     re.See = false;
-    const double jd = DayNumberToJulianDay(dateTime);
-    const double day = civilDay(jd);
-    const double d = jd - kJ2000 - zoneOffset;
+    const auto [day, d] = askedDay(dateTime, zoneOffset);
     const double k0 = std::floor((d + 8) / kSynodicMonth);
     for (double k = k0 - 1; k <= k0 + 1; ++k) {
         const TEclipseFeature q = quickEclipse(36525 * XL::MS_aLon_t2(k2Pi * k));
@@ -86,9 +94,7 @@ void FindMoonEclipse(double dateTime, double zoneOffset, TysPL& ys, TMoonEclipse
 {
     re.EclipseType = TMoonEclipseType::None;
     re.See = false;
-    const double jd = DayNumberToJulianDay(dateTime);
-    const double day = civilDay(jd);
-    const double b = jd - kJ2000 - zoneOffset;
+    const auto [day, b] = askedDay(dateTime, zoneOffset);
     const double k = std::floor((b - 4) / kSynodicMonth);
     const double t = 36525 * XL::MS_aLon_t2(k2Pi * k + kPi);
     Tmsc m;

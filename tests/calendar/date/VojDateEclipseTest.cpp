@@ -7,6 +7,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -33,6 +34,17 @@ protected:
             }
     }
     static long dayTT(double jdUT) { return long(std::floor(jdUT + swe_deltat(jdUT))); }
+    // TT days of the greatest eclipses a Swiss Ephemeris search finds in 1900-2100.
+    template <typename Search>
+    static std::set<long> sweDays(Search search)
+    {
+        std::set<long> days;
+        double tret[10];
+        char err[AS_MAXCH];
+        for (double t = kFrom; search(t, tret, err) > 0 && tret[0] < kTo; t = tret[0] + 20)
+            days.insert(dayTT(tret[0]));
+        return days;
+    }
     // Days of the table missing from the reference or added to it.
     static int differences(const std::set<long>& a, const std::set<long>& b)
     {
@@ -80,35 +92,40 @@ TEST_F(EclipseDaysTest, LookupsByDay)
 // default place, but for two grazing cases at most.
 TEST_F(EclipseDaysTest, SolarDaysAndMarksAgreeWithSwissEphemeris)
 {
-    std::set<long> all, seen, sweAll, sweSeen;
+    std::set<long> all, seen;
     tableDays(kSolarEclipseDays, kSolarEclipseDaysCount, all, seen);
-    double tret[10], attr[20], geo[3] = {120, 25, 0};
-    char err[AS_MAXCH];
-    for (double t = kFrom; swe_sol_eclipse_when_glob(t, SEFLG_SWIEPH, 0, tret, 0, err) > 0 && tret[0] < kTo;
-         t = tret[0] + 20)
-        sweAll.insert(dayTT(tret[0]));
-    for (double t = kFrom; swe_sol_eclipse_when_loc(t, SEFLG_SWIEPH, geo, tret, attr, 0, err) > 0 && tret[0] < kTo;
-         t = tret[0] + 20)
-        sweSeen.insert(dayTT(tret[0]));
+    const std::set<long> sweAll = sweDays([](double t, double* tret, char* err) {
+        return swe_sol_eclipse_when_glob(t, SEFLG_SWIEPH, 0, tret, 0, err);
+    });
+    const std::set<long> sweSeen = sweDays([](double t, double* tret, char* err) {
+        double attr[20], geo[3] = {120, 25, 0};
+        return swe_sol_eclipse_when_loc(t, SEFLG_SWIEPH, geo, tret, attr, 0, err);
+    });
     EXPECT_EQ(all.size(), sweAll.size());
     EXPECT_EQ(differences(all, sweAll), 0);
     EXPECT_LE(differences(seen, sweSeen), 2) << seen.size() << " marked against " << sweSeen.size();
+    std::printf("solar days 1900-2100: %zu, marked %zu, Swiss Ephemeris seen %zu, differences %d\n", all.size(),
+                seen.size(), sweSeen.size(), differences(seen, sweSeen));
 }
 
+// The same for the lunar days; a few grazing penumbral eclipses may differ.
 TEST_F(EclipseDaysTest, LunarDaysAndMarksAgreeWithSwissEphemeris)
 {
-    std::set<long> all, seen, sweAll, sweSeen;
+    std::set<long> all, seen;
     tableDays(kMoonEclipseDays, kMoonEclipseDaysCount, all, seen);
-    double tret[10], attr[20], geo[3] = {120, 25, 0};
-    char err[AS_MAXCH];
-    for (double t = kFrom; swe_lun_eclipse_when(t, SEFLG_SWIEPH, 0, tret, 0, err) > 0 && tret[0] < kTo;
-         t = tret[0] + 20)
-        sweAll.insert(dayTT(tret[0]));
-    for (double t = kFrom; swe_lun_eclipse_when_loc(t, SEFLG_SWIEPH, geo, tret, attr, 0, err) > 0 && tret[0] < kTo;
-         t = tret[0] + 20)
-        sweSeen.insert(dayTT(tret[0]));
-    EXPECT_LE(differences(all, sweAll), 4);  // grazing penumbral eclipses
+    const std::set<long> sweAll = sweDays([](double t, double* tret, char* err) {
+        return swe_lun_eclipse_when(t, SEFLG_SWIEPH, 0, tret, 0, err);
+    });
+    const std::set<long> sweSeen = sweDays([](double t, double* tret, char* err) {
+        double attr[20], geo[3] = {120, 25, 0};
+        return swe_lun_eclipse_when_loc(t, SEFLG_SWIEPH, geo, tret, attr, 0, err);
+    });
+    EXPECT_LE(differences(all, sweAll), 4);
     EXPECT_LE(differences(seen, sweSeen), 6) << seen.size() << " marked against " << sweSeen.size();
+    std::printf("lunar days 1900-2100: %zu (Swiss Ephemeris %zu, differences %d), marked %zu, seen %zu, "
+                "differences %d\n",
+                all.size(), sweAll.size(), differences(all, sweAll), seen.size(), sweSeen.size(),
+                differences(seen, sweSeen));
 }
 
 }  // namespace
