@@ -5,6 +5,7 @@
 #include "calendar/date/VojDateData.h"
 #include "calendar/date/VojDateInternal.h"
 #include "calendar/date/VojDateLunar.h"
+#include "calendar/date/VojDateTWJD.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
 
@@ -389,7 +390,10 @@ void TVojDate::AccYearNumbers(double /*Day1*/)
     TWn = AccTWn(FYear, FMonth, FDay, FHour, FMinute);
     TWnToday = AccTWnToday(TWn, FYear, FMonth, FDay, FHour, FMinute);
     const double twStart = AccTWDate(TWn) + AccTWTime(TWn);
-    const int k = AccJHn(TWYear(TWn), TWMonth(TWn), TWDay(TWn), TWHour(TWn), TWMin(TWn));
+    TParts tw;
+    if (TWn >= 0 && TWn < TWJDCount)
+        tw = SplitParts(TermClock(TWJDAt(TWn)));
+    const int k = AccJHn(tw.Year, tw.Month, tw.Day, tw.Hour, tw.Min);
     const double twEnd = AccJHDate(k + 2) + AccJHTime(k + 2);
     IsTW = twStart <= FDateTime && FDateTime < twEnd;
 
