@@ -429,29 +429,37 @@ TEST_F(TermTableBuiltIn, RadicalsHoldVariantFormsTogether)
     EXPECT_EQ(Term::Radical.at(213), u"龠");
 }
 
-// The Qi Men engine appends pattern codes by number; the names at the codes
-// it writes outside the tables must be the patterns it means.
-TEST_F(TermTableBuiltIn, QimenPatternsSitAtTheirCodes)
+struct CodeRow {
+    const char *key;
+    int code;
+    const char16_t *entry;
+};
+
+// Entries that engines address by a code they compute outside any table:
+// Qi Men pattern codes appended by number, and the fetus-god place read by
+// the day's sixty-cycle number (0 is 癸亥, 1 is 甲子).
+const CodeRow kCodes[] = {
+    {"CMDJLayout", 0, u"青龍返首"},  {"CMDJLayout", 37, u"天乙貴人"},
+    {"CMDJLayout", 45, u"五不遇時"}, {"CMDJLayout", 66, u"截路空亡"},
+    {"CMDJLayout", 67, u"門宮比和"}, {"CMDJLayout", 73, u"地盤入墓"},
+    {"BabyGod", 0, u"占房床"},       {"BabyGod", 1, u"占門碓"},
+    {"BabyGod", 16, u"占大門"},      {"BabyGod", 59, u"倉庫栖"},
+    {"GoldSS", 5, u"天赦"},          {"GoldSS", 22, u"五鬼"},
+};
+
+TEST_F(TermTableBuiltIn, EntriesSitAtTheCodesEnginesCompute)
 {
-    const struct {
-        int code;
-        const char16_t *name;
-    } rows[] = {{0, u"青龍返首"}, {37, u"天乙貴人"}, {45, u"五不遇時"},
-                {66, u"截路空亡"}, {67, u"門宮比和"}, {73, u"地盤入墓"}};
-    ASSERT_EQ(Term::CMDJLayout.size(), 74);
-    for (const auto &row : rows)
-        EXPECT_EQ(Term::CMDJLayout.at(row.code), QString::fromUtf16(row.name)) << row.code;
+    for (const CodeRow &row : kCodes) {
+        const QStringList *list = Term::ListByKey(QString::fromLatin1(row.key));
+        ASSERT_NE(list, nullptr) << row.key;
+        ASSERT_GT(list->size(), row.code) << row.key;
+        EXPECT_EQ(list->at(row.code), QString::fromUtf16(row.entry)) << row.key << ' ' << row.code;
+    }
 }
 
-// The fetus-god places are read by the day's sixty-cycle number, where 0 is
-// 癸亥 and 1 is 甲子; the places repeat every thirty days.
-TEST_F(TermTableBuiltIn, FetusGodPlacesFollowTheDayNumber)
+TEST_F(TermTableBuiltIn, FetusGodPlacesRepeatEveryThirtyDays)
 {
     ASSERT_EQ(Term::BabyGod.size(), 60);
-    EXPECT_EQ(Term::BabyGod.at(0), u"占房床");
-    EXPECT_EQ(Term::BabyGod.at(1), u"占門碓");
-    EXPECT_EQ(Term::BabyGod.at(16), u"占大門");
-    EXPECT_EQ(Term::BabyGod.at(59), u"倉庫栖");
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(Term::BabyGod.at(i), Term::BabyGod.at(i + 30)) << i;
 }
