@@ -1,7 +1,7 @@
 #include "calendar/zone/VojGeoRequest.h"
 
 #include "calendar/zone/VojGeoServices.h"
-#include "calendar/zone/VojHttpGet.h"
+#include "foundation/text/VojHttpGet.h"
 
 #include <QLocale>
 #include <QXmlStreamReader>
@@ -92,3 +92,17 @@ std::optional<double> Number(const std::optional<QString> &text)
     return v;
 }
 
+QString RedactedUrl(const QUrl &url)
+{
+    QStringList parts = url.query(QUrl::FullyEncoded).split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    for (QString &part : parts) {
+        const QString name = part.section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("key") || name == QLatin1String("ak") || name == QLatin1String("username"))
+            part = name + QStringLiteral("=***");
+    }
+    QUrl copy(url);
+    copy.setUserInfo(QString());
+    if (!parts.isEmpty())
+        copy.setQuery(parts.join(QLatin1Char('&')), QUrl::StrictMode);
+    return copy.toString(QUrl::FullyEncoded);
+}

@@ -18,6 +18,9 @@ QString Encoded(const QString &text);
 QString Num(double v);
 // The service's base URL with the path and the query.
 QUrl ServiceUrl(const QString &base, const char *path, TQuery query);
+// The URL with the values of credential query keys (key, ak, username)
+// replaced by "***": the only form in which a service URL may be logged.
+QString RedactedUrl(const QUrl &url);
 // The reply as text; nothing when there is no reply, when the service is not
 // configured, or when a credential would travel over a channel that is not
 // private. Failures are logged with credentials redacted.

@@ -2,7 +2,7 @@
 // Where the place and zone lookups go, and with which credentials. Nothing
 // here is built into the program: the values come from the deployment
 // settings ("Deploy.ini", group "Geocoding") at module start-up.
-#include "calendar/zone/VojHttpGet.h"
+#include "foundation/text/VojHttpGet.h"
 
 #include <QString>
 #include <QUrl>

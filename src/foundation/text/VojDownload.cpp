@@ -2,15 +2,12 @@
 
 #include "foundation/lang/VojConsts.h"
 #include "foundation/text/VojFuncScript.h"
+#include "foundation/text/VojHttpGet.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QEventLoop>
 #include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
@@ -40,26 +37,11 @@ TReply HttpGet(const QString &Url, int TimeoutMs)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         return result;
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(TimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    result.Answered = status.isValid();
-    result.Status = status.toInt();
-    const bool transferOk = reply->error() == QNetworkReply::NoError
-                            || reply->error() >= QNetworkReply::ContentAccessDenied;
-    if (result.Answered && !transferOk)
-        result.Answered = false; // the body broke off (time-out, reset): no answer
+    const THttpGetResult reply = HttpGetSync(url, {TimeoutMs, TimeoutMs});
+    result.Answered = reply.ok && reply.status != 0;
+    result.Status = reply.status;
     if (result.Good())
-        result.Body = reply->readAll();
+        result.Body = reply.body;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "calendar/zone/VojGeoServices.h"
-#include "calendar/zone/VojHttpGet.h"
+#include "calendar/zone/VojGeoRequest.h"
+#include "foundation/text/VojHttpGet.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"

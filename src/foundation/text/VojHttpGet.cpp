@@ -1,4 +1,4 @@
-#include "calendar/zone/VojHttpGet.h"
+#include "foundation/text/VojHttpGet.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -11,6 +11,8 @@ THttpGetResult HttpGetSync(const QUrl &url, const THttpTimeouts &timeouts)
     THttpGetResult result;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = manager.get(request);
 
     QEventLoop loop;
@@ -38,23 +40,9 @@ THttpGetResult HttpGetSync(const QUrl &url, const THttpTimeouts &timeouts)
         result.error = reply->errorString(); // no connection, refused, TLS: no reply at all
     else {
         result.ok = true;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.body = reply->readAll();
     }
     delete reply;
     return result;
-}
-
-QString RedactedUrl(const QUrl &url)
-{
-    QStringList parts = url.query(QUrl::FullyEncoded).split(QLatin1Char('&'), Qt::SkipEmptyParts);
-    for (QString &part : parts) {
-        const QString name = part.section(QLatin1Char('='), 0, 0);
-        if (name == QLatin1String("key") || name == QLatin1String("ak") || name == QLatin1String("username"))
-            part = name + QStringLiteral("=***");
-    }
-    QUrl copy(url);
-    copy.setUserInfo(QString());
-    if (!parts.isEmpty())
-        copy.setQuery(parts.join(QLatin1Char('&')), QUrl::StrictMode);
-    return copy.toString(QUrl::FullyEncoded);
 }
