@@ -4,6 +4,7 @@
 #include "calendar/date/VojDateJHJD.h"
 #include "calendar/astro/Tmsc.h"
 #include "calendar/date/VojDateInternal.h"
+#include "calendar/date/VojDateLunar.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,48 @@ TEST(VojDate, TrueSolarTimeMatchesTheEngine)
         // Whole seconds of the clock, plus 0.1 s.
         EXPECT_NEAR((date.DateTime() - local - eot) * 86400, 0, 1.1) << day;
     }
+}
+
+// Over the whole table range: the lunar fields name the same day as the
+// solar ones, and the term in effect brackets the moment.
+TEST(VojDate, InvariantsAcrossTheTables)
+{
+    EnsureDefaultZone();
+    TVojDate date(false);
+    for (double x = 60.3; x < 1095000; x += 997.13) {
+        date.SetInputDateTime(x);
+        ASSERT_GE(date.Year(), 1);
+        ASSERT_LE(date.Year(), 3000);
+        int em = date.EMonth();
+        ASSERT_EQ(DaysPerLunar(date.Year_(), date.Month_(), date.Day_(), em), std::floor(date.DateTime())) << x;
+        const double t = std::round(date.DateTime() * 1440) / 1440;
+        if (date.JHn >= 0 && date.JHn < 71999) {
+            ASSERT_LE(date.AccJHDateTime(date.JHn), t + 1e-9) << x;
+            ASSERT_GT(date.AccJHDateTime(date.JHn + 1), t - 1.0 / 1440) << x;
+        }
+        ASSERT_EQ(date.P4[PillarMonth].DG(), ((date.JHn + 4) % 24) / 2) << x;
+    }
+}
+
+// Term instants come into the working clock by the zone's offset for the
+// zone's clock and by the longitude for the place's clocks.
+TEST(VojDate, ZoneOffsetByClock)
+{
+    EnsureDefaultZone();
+    TVojTimeZone *zone = nullptr;
+    TVojDate date(zone, false);
+    std::unique_ptr<TVojTimeZone> owned(zone);
+    zone->Location().Longitude().SetValue(90);
+    date.SetVojDate(1, 2024, 2, 4, 12, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(date.ZoneOffset(), 8.0 / 24);
+    int y, m, d, h, mi, s;
+    date.AccJHDateTime(Spring2024, y, m, d, h, mi, s);
+    EXPECT_EQ(std::tuple(h, mi), std::tuple(16, 26));
+    date.SetUseDateType(TUseDateType::Local);
+    EXPECT_DOUBLE_EQ(date.ZoneOffset(), 6.0 / 24);
+    date.AccJHDateTime(Spring2024, y, m, d, h, mi, s);
+    EXPECT_EQ(std::tuple(h, mi), std::tuple(14, 26));
+    // Input 12:00 Taipei is 10:00 local mean time at 90° E.
+    EXPECT_EQ(date.Hour(), 10);
+    EXPECT_NEAR(date.UniversalJD(), 2460344.5 + 4.0 / 24, 1e-9);
 }
