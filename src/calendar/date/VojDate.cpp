@@ -367,9 +367,15 @@ void TVojDate::AccDate()
     Week = GetDayNumberWeek(FDateTime);
     AccPillars(day, hour);
     AccCycles();
-    // The moon phase and eclipses of the day are not computed by this object.
-    if (FAccEphemeris)
+    MoonPhase.MoonPhaseType = TMoonPhaseType::None;
+    SolarEclipse.EclipseType = TSolarEclipseType::None;
+    MoonEclipse.EclipseType = TMoonEclipseType::None;
+    if (FAccEphemeris) {
+        AccMoonPhase();
+        AccSolarEclipse();
+        AccMoonEclipse();
         AccEphemerisData();
+    }
 }
 
 void TVojDate::AccYearNumbers(double /*Day1*/)

@@ -13,6 +13,7 @@
 // a private zone copy for the rules' offsets and the sun times. Different
 // objects may therefore compute on different threads at once. The ephemeris
 // steps go through the Swiss Ephemeris, whose state is process-wide.
+#include "calendar/date/VojDateEclipseDay.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/date/VojDateTypes.h"
 
@@ -232,6 +233,9 @@ public:
     std::array<double, 37> HouseSrc{};
     std::array<double, 10> ARMCSrc{};
     std::array<TPlanet, 28> Star28True;
+    TMoonPhase MoonPhase;
+    TSolarEclipse SolarEclipse;
+    TMoonEclipse MoonEclipse;
 
 private:
     struct TZoneWork;
@@ -251,6 +255,9 @@ private:
     void AccQimen();
     void AccStar28();
     void AccEphemerisData();
+    void AccMoonPhase();
+    void AccSolarEclipse();
+    void AccMoonEclipse();
     int HouseOfAngle(double x) const;
     double SunLongitudeUT(double jdUT) const;
     double MoonLongitudeUT(double jdUT) const;
