@@ -1,5 +1,7 @@
 #include "ModuleStartup.h"
 
+#include "calendar/astro/AstroEngine.h"
+#include "calendar/date/VojDate.h"
 #include "calendar/zone/VojTimeZoneModule.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
@@ -17,12 +19,16 @@ struct ModuleStep
 };
 
 // Folders first (every later module reads them), then the chart-text
-// settings, the zones, the language manager (which loads the term table) and
-// last the keyboard handler, which needs the application object.
-constexpr std::array<ModuleStep, 5> ModuleSteps{{
+// settings, the astronomical engine's shared objects, the zones (whose true
+// solar time uses the engine), the ephemeris with the "." decimal separator,
+// the language manager (which loads the term table) and last the keyboard
+// handler, which needs the application object.
+constexpr std::array<ModuleStep, 7> ModuleSteps{{
     {InitConsts, DoneConsts},
     {InitGraphicsSettings, DoneGraphicsSettings},
+    {InitAstroEngine, DoneAstroEngine},
     {InitTimeZoneModule, DoneTimeZoneModule},
+    {[] { InitDateModule(); }, DoneDateModule},
     {InitGlobalLang, DoneGlobalLang},
     {InitKeyboard, DoneKeyboard},
 }};
