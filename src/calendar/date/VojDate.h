@@ -11,8 +11,9 @@
 // Threads: a date object writes only into itself. The shared zone is read
 // (place and identifier), never set to the object's moment; the object keeps
 // a private zone copy for the rules' offsets and the sun times. Different
-// objects may therefore compute on different threads at once. The ephemeris
-// steps go through the Swiss Ephemeris, whose state is process-wide.
+// objects may therefore compute on different threads at once. The Swiss
+// Ephemeris keeps its state per thread; each thread takes the folder of
+// InitDateModule before its first computation.
 #include "calendar/date/VojDateEclipseDay.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/date/VojDateTypes.h"

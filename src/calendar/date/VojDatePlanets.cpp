@@ -8,6 +8,7 @@
 #include <swephexp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cmath>
 
@@ -17,6 +18,25 @@ QString &FolderStore()
 {
     static QString folder;
     return folder;
+}
+
+// The library keeps its path per thread: every thread takes the folder of
+// the last start-up before its first computation after that start-up.
+std::atomic<int> FolderGeneration{0};
+QByteArray &FolderBytes()
+{
+    static QByteArray bytes;
+    return bytes;
+}
+
+void UseFolderOnThisThread()
+{
+    thread_local int seen = -1;
+    const int generation = FolderGeneration.load(std::memory_order_acquire);
+    if (seen == generation || generation == 0)
+        return;
+    swe_set_ephe_path(FolderBytes().constData());
+    seen = generation;
 }
 
 double Normalize360(double a)
@@ -45,6 +65,7 @@ struct TBodyPosition
 
 TBodyPosition CalcBody(double jdUT, int body, int flags)
 {
+    UseFolderOnThisThread();
     double x[6] = {};
     char err[AS_MAXCH] = {};
     const int ret = swe_calc_ut(jdUT, body, flags | SEFLG_SWIEPH, x, err);
@@ -93,7 +114,9 @@ void InitDateModule(const QString &Folder)
     if (folder.isEmpty())
         folder = DeploySetting(QStringLiteral("Ephemeris/Folder"), QString::fromLatin1(EphemerisFolderDefault));
     FolderStore() = folder;
-    swe_set_ephe_path(folder.toLocal8Bit().constData());
+    FolderBytes() = folder.toLocal8Bit();
+    FolderGeneration.fetch_add(1, std::memory_order_release);
+    UseFolderOnThisThread();
     std::setlocale(LC_NUMERIC, "C");
 }
 

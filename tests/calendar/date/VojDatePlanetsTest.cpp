@@ -5,6 +5,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -160,6 +161,14 @@ TEST_F(VojDatePlanets, MissingFilesStopTheStep)
     auto date = DateAt(2024, 2, 10, 12, 0, 0, true);
     EXPECT_FALSE(date->Planet[0].Name.isEmpty());
     EXPECT_TRUE(date->Planet[5].Name.isEmpty());
+    // A worker thread takes the same folder.
+    bool workerStopped = false;
+    std::thread worker([&] {
+        auto other = DateAt(2024, 2, 10, 12, 0, 0, true);
+        workerStopped = other->Planet[5].Name.isEmpty();
+    });
+    worker.join();
+    EXPECT_TRUE(workerStopped);
     InitDateModule();
     EXPECT_EQ(EphemerisFolder(), QString::fromLatin1(EphemerisFolderDefault));
 }
