@@ -1,6 +1,8 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QPen>
 #include <algorithm>
 
@@ -76,7 +78,7 @@ const QFont &TPainterCanvas::CurrentFont()
     constexpr size_t maxFonts = 32;
     if (fonts.size() >= maxFonts)
         fonts.erase(fonts.begin());
-    fonts.push_back({font, f, QFontMetricsF(f, &image)});
+    fonts.push_back({font, f, QFontMetricsF(f, &image), {}});
     current = fonts.size() - 1;
     return fonts[current].Font;
 }
@@ -85,6 +87,22 @@ const QFontMetricsF &TPainterCanvas::Metrics()
 {
     CurrentFont();
     return fonts[current].Metrics;
+}
+
+const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
+{
+    CurrentFont();
+    auto &cache = fonts[current].Shaped;
+    if (const auto found = cache.constFind(Text); found != cache.constEnd())
+        return *found;
+    constexpr qsizetype maxTexts = 1024;
+    if (cache.size() >= maxTexts)
+        cache.clear();
+    QTextLayout layout(Text, fonts[current].Font, &image);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return *cache.insert(Text, {line.glyphRuns(), line.horizontalAdvance(), line.ascent()});
 }
 
 double TPainterCanvas::TextWidth(const QString &Text)
@@ -173,10 +191,13 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlig
         painter.drawText(Rect, int(ToQtAlignment(HAlign, VAlign)) | (WordWrap ? Qt::TextWordWrap : 0), Text);
         return;
     }
-    // One line: placed from the metrics, which is much cheaper than a
-    // rectangle layout and gives the same position.
+    // One line: shaped once per font and text, which gives both its width
+    // and its glyphs, then placed from the metrics; much cheaper than a
+    // rectangle layout or measuring and drawing separately, and the same
+    // position. A board repeats the same few characters many times.
+    const TShapedText &shaped = Shaped(Text);
     const QFontMetricsF &metrics = Metrics();
-    const double width = metrics.horizontalAdvance(Text);
+    const double width = shaped.Width;
     const double height = metrics.ascent() + metrics.descent();
     const double x = HAlign == TTextAlign::Leading    ? Rect.left()
                      : HAlign == TTextAlign::Trailing ? Rect.right() - width
@@ -184,7 +205,10 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlig
     const double top = VAlign == TTextAlign::Leading    ? Rect.top()
                        : VAlign == TTextAlign::Trailing ? Rect.bottom() - height
                                                         : Rect.top() + (Rect.height() - height) / 2;
-    painter.drawText(QPointF(x, top + metrics.ascent()), Text);
+    // The runs' glyph positions already stand on the line's own baseline.
+    const QPointF origin(x, top + metrics.ascent() - shaped.Ascent);
+    for (const QGlyphRun &run : shaped.Runs)
+        painter.drawGlyphRun(origin, run);
 }
 
 void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,

@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <vector>
 
@@ -39,17 +41,27 @@ private:
     QPainter painter;
     // The fonts asked for recently with their metrics: a chart switches
     // between a few sizes and styles many times per paint.
+    // One line of text shaped in one font: its glyphs standing on the
+    // line's baseline, its advance and the line's ascent.
+    struct TShapedText
+    {
+        QList<QGlyphRun> Runs;
+        double Width;
+        double Ascent;
+    };
     struct TCachedFont
     {
         TCanvasFont Key;
         QFont Font;
         QFontMetricsF Metrics;
+        QHash<QString, TShapedText> Shaped;
     };
     std::vector<TCachedFont> fonts;
     size_t current = 0;
 
     const QFont &CurrentFont();
     const QFontMetricsF &Metrics();
+    const TShapedText &Shaped(const QString &Text);
     // Sets up the painter for one operation; false when there is nothing to draw.
     bool BeginFill(double Opacity);
     bool BeginStroke(double Opacity);
