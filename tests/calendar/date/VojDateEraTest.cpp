@@ -1,5 +1,6 @@
 // Era lookup, text and HTML forms, replacement files.
 #include "calendar/date/VojDateEra.h"
+#include "calendar/date/VojDateEraStr.h"
 #include "foundation/lang/VojLangStr.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ TEST_F(EraTest, BuiltInTablesCoverTheirSpans)
 {
     const struct {
         int kind, from, to;
-    } spans[] = {{1, 1, 1911}, {2, 1467, 3000}};
+    } spans[] = {{1, 1, 1911}, {2, 645, 654}, {2, 686, 686}, {2, 701, 3000}};
     for (const auto &span : spans)
         for (int y = span.from; y <= span.to; ++y) {
             if (span.kind == 1 && y == 947) // counted on the previous era
@@ -65,9 +66,54 @@ TEST_F(EraTest, JapaneseLookupIncludesReiwa)
     EXPECT_EQ(era->EraFind(2, 1900).Year, 33);
 }
 
+// The Japanese rows run in order without holes or overlaps: each era ends in
+// the year the next begins, a row without era ends the year before.
+TEST_F(EraTest, JapaneseRowsChainInOrder)
+{
+    QList<TEraData> rows;
+    const QStringList lines = EraJapanStr().split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        TEraData row;
+        if (!lines[i].startsWith(QLatin1Char(';')) && TVojEra::StrToEra(lines[i], row))
+            rows.append(row);
+    }
+    ASSERT_GT(rows.size(), 2);
+    EXPECT_EQ(rows.first().YearStart, 1);
+    EXPECT_EQ(rows.last().YearEnd, 3000);
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        const TEraData &a = rows[i], &b = rows[i + 1];
+        ASSERT_LT(a.YearStart, b.YearStart) << a.YearName.toStdString();
+        const bool gap = a.YearName.isEmpty() || b.YearName.isEmpty();
+        ASSERT_EQ(a.YearEnd, gap ? b.YearStart - 1 : b.YearStart) << a.YearName.toStdString();
+    }
+}
+
+// First years of well-known eras, from the standard lists of Japanese era
+// names (exact years). From 1336 to 1392 the table follows the Northern court.
+TEST_F(EraTest, JapaneseAnchors)
+{
+    const struct {
+        int year;
+        const char16_t *name;
+        int count;
+    } cases[] = {
+        {645, u"大化", 1},    {654, u"白雉", 5},     {686, u"朱鳥", 1},    {701, u"大寶", 1},
+        {708, u"和銅", 1},    {729, u"天平", 1},     {749, u"天平勝寶", 1}, {782, u"延曆", 1},
+        {794, u"延曆", 13},   {931, u"承平", 1},     {1190, u"建久", 1},   {1334, u"建武", 1},
+        {1338, u"曆應", 1},   {1390, u"明德", 1},    {1392, u"明德", 3},   {1394, u"應永", 1},
+        {1466, u"文正", 1},   {1467, u"應仁", 1},
+    };
+    for (const auto &c : cases) {
+        const TEraData d = era->EraFind(2, c.year);
+        EXPECT_EQ(d.YearName, QString::fromUtf16(c.name)) << c.year;
+        EXPECT_EQ(d.Year, c.count) << c.year;
+    }
+    EXPECT_EQ(era->GetEraStr(2, 1185), QStringLiteral("日本: 後鳥羽天皇 (尊成) 文治1年(1185~1190)"));
+}
+
 TEST_F(EraTest, OtherKindsAndYearsGiveEmptyRecord)
 {
-    for (const auto &[kind, year] : {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 1400}}) {
+    for (const auto &[kind, year] : {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 644}, {2, 655}, {2, 685}, {2, 687}, {2, 700}}) {
         const TEraData d = era->EraFind(kind, year);
         EXPECT_TRUE(d.Era.isEmpty() && d.YearName.isEmpty()) << kind << " " << year;
         EXPECT_EQ(d.Year, 0);
