@@ -5,6 +5,7 @@
 #include "foundation/xml/VojXML.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,32 @@ TEST(VojDateFete, LunarNewYearsEveOnTheLastDay)
     auto valentine = DateAt(2024, 2, 14, 12, 0);
     EXPECT_TRUE(Lists(fete, 1, *valentine, "情人節"));
     EXPECT_FALSE(fete.IsHoliday(1, *valentine));
+}
+
+// The built-in table: 112 lunar festivals (6 holidays), 63 solar ones
+// (4 holidays) and 4 by weekday, all shown, none listed twice on one day.
+TEST(VojDateFete, BuiltInTableCounts)
+{
+    TVojFete fete(nullptr);
+    int count[3] = {}, holidays[3] = {};
+    QSet<QString> seen;
+    for (const TFeteData &f : fete.FeteData) {
+        ASSERT_LE(f.DateType, 2) << f.Text.toStdString();
+        ++count[f.DateType];
+        holidays[f.DateType] += f.Holiday ? 1 : 0;
+        EXPECT_TRUE(f.FeteShow) << f.Text.toStdString();
+        const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                                .arg(f.DateType).arg(f.Month).arg(f.Day).arg(f.WeekNum).arg(f.Week).arg(f.Text);
+        EXPECT_FALSE(seen.contains(key)) << key.toStdString();
+        seen.insert(key);
+    }
+    EXPECT_EQ(fete.FeteCount(), 179);
+    EXPECT_EQ(count[0], 112);
+    EXPECT_EQ(holidays[0], 6);
+    EXPECT_EQ(count[1], 63);
+    EXPECT_EQ(holidays[1], 4);
+    EXPECT_EQ(count[2], 4);
+    EXPECT_EQ(holidays[2], 0);
 }
 
 TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)
