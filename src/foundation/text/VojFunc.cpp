@@ -1,5 +1,6 @@
 #include "foundation/text/VojFunc.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -259,6 +260,8 @@ QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
     return items;
 }
 
+// An item that the reader would split, trim or unquote is written in single
+// quotes with its own quotes doubled, so that every list reads back whole.
 QString StringsToNbspText(const QStringList &List)
 {
     QString out;
@@ -266,7 +269,14 @@ QString StringsToNbspText(const QStringList &List)
         if (i > 0)
             out.append(u',');
         QString item = List.at(i);
-        out.append(item.replace(u' ', QStringLiteral("&nbsp;")));
+        item.replace(u' ', QStringLiteral("&nbsp;"));
+        const bool plain = !item.isEmpty() && std::none_of(item.cbegin(), item.cend(), [](QChar c) {
+            return IsLowChar(c) || c == u',' || c == u'\'';
+        });
+        if (plain)
+            out.append(item);
+        else
+            out.append(u'\'' + item.replace(u'\'', QStringLiteral("''")) + u'\'');
     }
     return out;
 }

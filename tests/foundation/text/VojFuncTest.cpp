@@ -182,6 +182,23 @@ TEST(VojFuncLists, NbspTextRoundTrip)
     EXPECT_EQ(StringsToNbspText({}), "");
 }
 
+// Items that the reader would split, trim or unquote come back whole.
+TEST(VojFuncLists, NbspTextKeepsAwkwardItems)
+{
+    const QStringList lists[] = {
+        {"a,b", "c"},
+        {"it's", "'quoted'"},
+        {""},
+        {"x", "", "y"},
+        {"\ttab", "line\nbreak"},
+    };
+    for (const QStringList &items : lists) {
+        QStringList back;
+        NbspTextToStrings(StringsToNbspText(items), back);
+        EXPECT_EQ(back, items) << StringsToNbspText(items).toStdString();
+    }
+}
+
 TEST(VojFuncLists, NbspTextParse)
 {
     const struct {

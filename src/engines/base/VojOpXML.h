@@ -1,0 +1,159 @@
+#pragma once
+// The value forms through which options and record extra data travel in XML
+// items:
+//   a plain value      one child named after the key, value in "Data";
+//   a fixed array      one child whose attributes "0", "1", ... hold the
+//                      elements (a first index other than 0 where a table
+//                      counts from 1);
+//   a list with marks  one child per entry, named after the list with the
+//                      entry number appended, attributes "Str" and "Show".
+// Integers and Bytes are decimal text, Booleans "1"/"0", floating-point
+// numbers in the program's number format, colours (32-bit ARGB) the decimal
+// text of the signed 32-bit value. Text that is not a number reads as 0.
+//
+// Readers find the first child of the key. A missing key leaves the value as
+// it was (the default that Init set before loading); a missing attribute of
+// an array does the same unless the caller asks for TMissing::Zero.
+#include "foundation/xml/VojXMLItem.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <QString>
+
+using TOpColor = std::uint32_t; // 32-bit ARGB
+
+namespace OpXML {
+
+enum class TMissing { Keep, Zero };
+
+// One attribute in the value's form.
+inline void SetValue(TVojXMLItem &Item, const QString &Name, int Value) { Item.SetPropInteger(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint8_t Value)
+{
+    Item.SetPropInteger(Name, Value);
+}
+inline void SetValue(TVojXMLItem &Item, const QString &Name, bool Value) { Item.SetPropBoolean(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, double Value) { Item.SetPropFloat(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, const QString &Value) { Item.SetProp(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, TOpColor Value)
+{
+    Item.SetPropInteger(Name, static_cast<std::int32_t>(Value));
+}
+
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, int &Value) { Value = Item.PropInteger(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint8_t &Value)
+{
+    Value = static_cast<std::uint8_t>(Item.PropInteger(Name));
+}
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, bool &Value) { Value = Item.PropBoolean(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, double &Value) { Value = Item.PropFloat(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, QString &Value) { Value = Item.Prop(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, TOpColor &Value)
+{
+    Value = static_cast<TOpColor>(Item.PropInteger(Name));
+}
+
+// A new child named Name.
+TVojXMLItem &AddChild(TVojXMLItem &Parent, const QString &Name);
+// The first child named Name, or nullptr.
+const TVojXMLItem *FindChild(const TVojXMLItem &Parent, const QString &Name);
+// Removes and frees the first child named Name; false when there is none.
+bool DeleteChild(TVojXMLItem &Parent, const QString &Name);
+
+template <class T>
+void WriteData(TVojXMLItem &Parent, const QString &Key, const T &Value)
+{
+    SetValue(AddChild(Parent, Key), QStringLiteral("Data"), Value);
+}
+
+// False (Value unchanged) when the key is missing.
+template <class T>
+bool ReadData(const TVojXMLItem &Parent, const QString &Key, T &Value)
+{
+    const TVojXMLItem *item = FindChild(Parent, Key);
+    if (!item)
+        return false;
+    GetValue(*item, QStringLiteral("Data"), Value);
+    return true;
+}
+
+template <class T, std::size_t N>
+void WriteAttrs(TVojXMLItem &Item, const std::array<T, N> &Values, int First = 0)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        SetValue(Item, QString::number(First + int(i)), Values[i]);
+}
+
+template <class T, std::size_t N>
+void ReadAttrs(const TVojXMLItem &Item, std::array<T, N> &Values, TMissing Missing = TMissing::Keep, int First = 0)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const QString name = QString::number(First + int(i));
+        if (Item.FindProp(name))
+            GetValue(Item, name, Values[i]);
+        else if (Missing == TMissing::Zero)
+            Values[i] = T{};
+    }
+}
+
+template <class T, std::size_t N>
+void WriteArray(TVojXMLItem &Parent, const QString &Key, const std::array<T, N> &Values, int First = 0)
+{
+    WriteAttrs(AddChild(Parent, Key), Values, First);
+}
+
+// False (Values unchanged) when the key is missing.
+template <class T, std::size_t N>
+bool ReadArray(const TVojXMLItem &Parent, const QString &Key, std::array<T, N> &Values,
+               TMissing Missing = TMissing::Keep, int First = 0)
+{
+    const TVojXMLItem *item = FindChild(Parent, Key);
+    if (!item)
+        return false;
+    ReadAttrs(*item, Values, Missing, First);
+    return true;
+}
+
+// Rows of a two-dimensional array: one child per row named Key + row number.
+template <class T, std::size_t N, std::size_t M>
+void WriteRows(TVojXMLItem &Parent, const QString &Key, const std::array<std::array<T, M>, N> &Rows)
+{
+    for (std::size_t r = 0; r < N; ++r)
+        WriteArray(Parent, Key + QString::number(r), Rows[r]);
+}
+
+template <class T, std::size_t N, std::size_t M>
+void ReadRows(const TVojXMLItem &Parent, const QString &Key, std::array<std::array<T, M>, N> &Rows)
+{
+    for (std::size_t r = 0; r < N; ++r)
+        ReadArray(Parent, Key + QString::number(r), Rows[r]);
+}
+
+// A list of texts with a show switch per entry.
+template <class S, std::size_t N>
+void WriteShowList(TVojXMLItem &Parent, const QString &Key, const std::array<QString, N> &Texts,
+                   const std::array<S, N> &Shows)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        TVojXMLItem &item = AddChild(Parent, Key + QString::number(i));
+        item.SetProp(QStringLiteral("Str"), Texts[i]);
+        SetValue(item, QStringLiteral("Show"), Shows[i]);
+    }
+}
+
+// An entry whose item is missing keeps its text and switch.
+template <class S, std::size_t N>
+void ReadShowList(const TVojXMLItem &Parent, const QString &Key, std::array<QString, N> &Texts,
+                  std::array<S, N> &Shows)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const TVojXMLItem *item = FindChild(Parent, Key + QString::number(i));
+        if (!item)
+            continue;
+        Texts[i] = item->Prop(QStringLiteral("Str"));
+        GetValue(*item, QStringLiteral("Show"), Shows[i]);
+    }
+}
+
+} // namespace OpXML
