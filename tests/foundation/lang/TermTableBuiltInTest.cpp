@@ -3,6 +3,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/TermTextFamilies.h"
 #include "foundation/lang/TermTableTestSupport.h"
+#include "foundation/text/VojFuncHtml.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,21 @@ TEST_F(TermTableBuiltIn, RadicalsHoldVariantFormsTogether)
     EXPECT_EQ(Term::Radical.at(17), u"刀刂");
     EXPECT_EQ(Term::Radical.at(60), u"心忄");
     EXPECT_EQ(Term::Radical.at(213), u"龠");
+}
+
+// The phonetic keyboard keys follow the built-in symbol order: the 37 symbols,
+// then the neutral, rising, dipping and falling tone marks.
+TEST_F(TermTableBuiltIn, PhoneticSymbolsMapToTheirKeyboardKeys)
+{
+    const struct {
+        const char16_t *symbols;
+        const char *keys;
+    } rows[] = {
+        {u"ㄅㄆˇ", "1Q3"}, {u"˙ˊˇˋ", "7634"}, {u"ㄓㄦ", "5-"}, {u"ㄇㄚˊ甲", "A86甲"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(PhoneticToKeys(QString::fromUtf16(row.symbols)), QString::fromUtf8(row.keys))
+            << QString::fromUtf16(row.symbols).toStdString();
 }
 
 // Entries that engines address by a code they compute outside any table:
