@@ -2,25 +2,32 @@
 """Generates the traditional/simplified pair table for U+4E00..U+9FA5.
 
 Sources (Debian packages):
+  opencc        the `opencc` command with its Taiwan configuration (s2tw) and
+                its generic one (t2s), run on every character on a line of
+                its own, so that the conversion is character by character;
+                /usr/share/opencc/STCharacters.ocd2 (dumped to text with the
+                package's own `opencc_dict`)
   unicode-data  /usr/share/unicode/Unihan_Variants.txt(.bz2)
-                kSimplifiedVariant, kTraditionalVariant
-  opencc        /usr/share/opencc/STCharacters.ocd2
-                (dumped to text with the package's own `opencc_dict`)
+                kSimplifiedVariant
 
 Every code point gets two columns:
   traditional  the traditional form of a simplified character, else 0
   simplified   the simplified form of a traditional character, else 0
 
 Rules:
+  * traditional column: the Taiwan standard form, the one the program's own
+    vocabulary is written in (為 眾 啟 群 床 秘 裡, not 爲 衆 啓 羣 牀 祕 裏).
+  * simplified column: Unihan's kSimplifiedVariant (the mainland standard
+    form); where Unihan has none, OpenCC's generic simplification when
+    OpenCC also lists the character among the traditional forms of that
+    simplified character (週 -> 周, 佈 -> 布, 佔 -> 占).
   * A character whose variant list names the character itself is written the
     same way in both scripts (后, 干, 于), so that column stays 0.
-  * The first listed variant is taken; it must be one UTF-16 code unit.
-  * simplified column: Unihan's kSimplifiedVariant (the mainland standard
-    form). traditional column: OpenCC's STCharacters first, because it lists
-    the common traditional form first (发 -> 發 髮) where Unihan lists the
-    candidates in code-point order; Unihan where OpenCC has no entry.
+  * Every form must be one UTF-16 code unit.
   * No character has both columns; when the sources give both, the character
     is taken as a traditional character (its simplified column is kept).
+  * Every traditional form the table gives converts back: a Taiwan form
+    without a simplified form (裡) gets the character it came from.
   * FIXED entries below are applied last; they are the pairs the program's
     behaviour is defined by (头发 -> 頭發, 於/乾/幹 unchanged ...).
 
@@ -66,7 +73,7 @@ def open_text(path):
 
 def read_unihan():
     """{field: {code point: [variant code points]}}"""
-    result = {"kSimplifiedVariant": {}, "kTraditionalVariant": {}}
+    result = {"kSimplifiedVariant": {}}
     with open_text(UNIHAN) as f:
         for line in f:
             if line.startswith("#") or not line.strip():
@@ -78,8 +85,8 @@ def read_unihan():
     return result
 
 
-def read_opencc(name, workdir):
-    """{code point: [candidate code points]} of one OpenCC character table."""
+def dump_opencc(name, workdir):
+    """{character: [candidates]} of one OpenCC character table."""
     out = os.path.join(workdir, name + ".txt")
     subprocess.run(["opencc_dict", "-i", os.path.join(OPENCC, name + ".ocd2"),
                     "-o", out, "-f", "ocd2", "-t", "text"], check=True)
@@ -88,37 +95,66 @@ def read_opencc(name, workdir):
         for line in f:
             key, _, value = line.rstrip("\n").partition("\t")
             if len(key) == 1:
-                table[ord(key)] = [ord(v) for v in value.split() if len(v) == 1]
+                table[key] = value.split()
     return table
 
 
-def first_variant(cp, variants):
-    """The variant to store for cp, or 0."""
+def convert_each(config, chars):
+    """{character: its conversion}, every character converted on its own."""
+    done = subprocess.run(["opencc", "-c", config], input="\n".join(chars) + "\n",
+                          capture_output=True, text=True, check=True)
+    return dict(zip(chars, done.stdout.split("\n")))
+
+
+def one_unit(text):
+    """The code point of a single-code-unit text, or 0."""
+    return ord(text) if len(text) == 1 and ord(text) <= 0xFFFF else 0
+
+
+def in_block(cp):
+    return FIRST <= cp <= LAST
+
+
+def unihan_simplified(unihan, cp):
+    variants = unihan["kSimplifiedVariant"].get(cp)
     if not variants or cp in variants:
         return 0
-    v = variants[0]
-    return v if v <= 0xFFFF and v != cp else 0
+    return variants[0] if variants[0] <= 0xFFFF else 0
 
 
-def column(cp, primary, fallback):
-    if cp in primary:
-        return first_variant(cp, primary[cp])
-    return first_variant(cp, fallback.get(cp))
+def simplified_column(chars, unihan, generic, st):
+    simp = {}
+    for ch in chars:
+        cp = ord(ch)
+        s = unihan_simplified(unihan, cp)
+        if not s:
+            g = one_unit(generic[ch])
+            if g and g != cp and ch in st.get(chr(g), []):
+                s = g
+        if s:
+            simp[cp] = s
+    return simp
 
 
 def build():
     unihan = read_unihan()
+    chars = [chr(cp) for cp in range(FIRST, LAST + 1)]
+    taiwan = convert_each("s2tw", chars)
+    generic = convert_each("t2s", chars)
     with tempfile.TemporaryDirectory() as work:
-        st = read_opencc("STCharacters", work)
-    table = {}
-    for cp in range(FIRST, LAST + 1):
-        simp = first_variant(cp, unihan["kSimplifiedVariant"].get(cp))
-        trad = column(cp, st, unihan["kTraditionalVariant"])
-        if simp and trad:
-            trad = 0
-        table[cp] = (trad, simp)
-    for ch, (trad, simp) in FIXED.items():
-        table[ord(ch)] = (ord(trad) if trad else 0, ord(simp) if simp else 0)
+        st = dump_opencc("STCharacters", work)
+    simp = simplified_column(chars, unihan, generic, st)
+    trad = {}
+    for ch in chars:
+        t = one_unit(taiwan[ch])
+        if t and t != ord(ch) and ord(ch) not in simp:
+            trad[ord(ch)] = t
+    for s, t in trad.items():
+        if in_block(t) and t not in simp:
+            simp[t] = s
+    table = {cp: (trad.get(cp, 0), simp.get(cp, 0)) for cp in range(FIRST, LAST + 1)}
+    for ch, (t, s) in FIXED.items():
+        table[ord(ch)] = (ord(t) if t else 0, ord(s) if s else 0)
     return table
 
 

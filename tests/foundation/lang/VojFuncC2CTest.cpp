@@ -1,10 +1,32 @@
 #include "foundation/lang/VojFuncC2C.h"
+#include "foundation/lang/TermTable.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 
 namespace {
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// The characters of Lines, each converted on its own by the installed OpenCC
+// with one of its configurations; empty when OpenCC cannot be run.
+QStringList OpenCCEach(const QString &config, const QStringList &lines)
+{
+    QProcess opencc;
+    opencc.start(QStringLiteral("opencc"), {QStringLiteral("-c"), config});
+    if (!opencc.waitForStarted())
+        return {};
+    opencc.write((lines.join(u'\n') + u'\n').toUtf8());
+    opencc.closeWriteChannel();
+    if (!opencc.waitForFinished(60000) || opencc.exitCode() != 0)
+        return {};
+    QStringList out = QString::fromUtf8(opencc.readAllStandardOutput()).split(u'\n');
+    out.resize(lines.size());
+    return out;
+}
 
 } // namespace
 
@@ -78,7 +100,8 @@ TEST(VojFuncC2C, TableShape)
 {
     // Over the whole block: no character has both forms, every form is one
     // code unit, and the counts stay near those of the standard table
-    // (2,439 characters with a traditional form, 2,634 with a simplified form).
+    // (2,439 characters with a traditional form, 2,634 with a simplified form;
+    // the Taiwan forms and OpenCC's added simplifications give somewhat more).
     int traditional = 0, simplified = 0;
     for (char16_t c = 0x4E00; c <= 0x9FA5; ++c) {
         const bool hasTraditional = TraditionalChar(QChar(c)) != QChar(c);
@@ -87,8 +110,57 @@ TEST(VojFuncC2C, TableShape)
         traditional += hasTraditional;
         simplified += hasSimplified;
     }
-    EXPECT_NEAR(traditional, 2439, 2439 * 0.05);
-    EXPECT_NEAR(simplified, 2634, 2634 * 0.05);
+    EXPECT_NEAR(traditional, 2439, 2439 * 0.1);
+    EXPECT_NEAR(simplified, 2634, 2634 * 0.1);
     RecordProperty("traditional_forms", traditional);
     RecordProperty("simplified_forms", simplified);
+}
+
+// The traditional forms are the Taiwan standard forms the vocabulary is
+// written in: every character of the built-in term text that OpenCC's Taiwan
+// conversion brings back from its simplified form comes back through ours
+// too. The pairs the program's behaviour is defined by (后, 于, 干 stay as
+// they are) are the only exceptions.
+TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("opencc")).isEmpty())
+        GTEST_SKIP() << "opencc is not installed";
+    QSet<QChar> seen;
+    QStringList chars;
+    for (const QChar c : BuiltInTermText())
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5 && !seen.contains(c)) {
+            seen.insert(c);
+            chars += QString(c);
+        }
+    ASSERT_GT(chars.size(), 1000);
+    const QStringList simplified = OpenCCEach(QStringLiteral("tw2s"), chars);
+    const QStringList back = OpenCCEach(QStringLiteral("s2tw"), simplified);
+    ASSERT_EQ(back.size(), chars.size());
+    const QString defined = U("國国體学龍後后髮發发於于乾干幹");
+    int checked = 0;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        if (back.at(i) != chars.at(i) || defined.contains(chars.at(i)))
+            continue;
+        ++checked;
+        const QString ours = ConvertToSimplified(chars.at(i));
+        EXPECT_EQ(ConvertToTraditional(ours), chars.at(i))
+            << chars.at(i).toStdString() << " -> " << ours.toStdString();
+    }
+    EXPECT_GT(checked, 1400);
+}
+
+// Taiwan forms that the traditional side gives, and characters OpenCC
+// simplifies that no Unihan pair names.
+TEST(VojFuncC2C, TaiwanFormsAndTheirSimplifiedForms)
+{
+    struct Row { const char *traditional, *simplified; };
+    const Row rows[] = {
+        {"為眾啟群床秘", "为众启群床秘"}, {"廣葉萬雲餘種", "广叶万云余种"},
+        {"極勝願蟲採豐", "极胜愿虫采丰"}, {"裡週佈佔", "里周布占"},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(ConvertToSimplified(U(row.traditional)), U(row.simplified)) << row.traditional;
+    }
+    EXPECT_EQ(ConvertToTraditional(U("为众启群床秘广叶万云余种极胜愿虫采丰里")),
+              U("為眾啟群床秘廣葉萬雲餘種極勝願蟲採豐裡"));
 }
