@@ -51,10 +51,12 @@ int ShowPositionToIndex(TShowPosition P)
 
 bool TryReadDecimal(const QString &Text, double &Value)
 {
+    // Style texts are files: "." whatever the user's locale, and no group
+    // separators (a German "1.5" must not read as 15).
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    Value = QLocale().toDouble(Text, &ok);
-    if (!ok)
-        Value = QLocale::c().toDouble(Text, &ok);
+    Value = c.toDouble(Text, &ok);
     return ok;
 }
 

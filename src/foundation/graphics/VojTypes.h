@@ -17,7 +17,8 @@ enum class TShowIO { ShowIn, ShowOut };
 // None and LeftTop give 0, Top 1, ... RightBottom 8.
 int ShowPositionToIndex(TShowPosition P);
 
-// A decimal in the user's locale, or with "." as the program writes them.
+// A decimal written with "." (the form of every file and style text),
+// whatever the user's locale.
 bool TryReadDecimal(const QString &Text, double &Value);
 
 // Style letters "B", "I", "U", "S" in this order; the reader takes every

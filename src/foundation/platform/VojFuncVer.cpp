@@ -20,7 +20,9 @@ float VersionToFloat(const QString &S)
     if (a >= 0 && text.indexOf(u'.', a + 1) >= 0)
         text.remove(a, 1);
     bool ok = false;
-    const float value = QLocale().toFloat(text, &ok);
+    QLocale c = QLocale::c(); // version numbers are written with "." everywhere
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    const float value = c.toFloat(text, &ok);
     return ok ? value : 0.0f;
 }
 

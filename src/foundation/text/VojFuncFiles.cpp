@@ -65,7 +65,7 @@ QString SizeNumber(double Value, bool Decimals)
     const double rounded = std::round(Value * scale) / scale;
     if (rounded == 0.0)
         return {};
-    const QLocale locale;
+    const QLocale locale = QLocale::c(); // "." whatever the user's locale
     QString text = locale.toString(rounded, 'f', places);
     if (Decimals) {
         const QString point = locale.decimalPoint();

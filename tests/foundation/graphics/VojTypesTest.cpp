@@ -1,6 +1,8 @@
 #include "foundation/graphics/VojColorText.h"
 #include "foundation/graphics/VojTypes.h"
 
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 TEST(StyleText, ShowPositionIndexNeverBelowZero)
@@ -66,6 +68,32 @@ TEST(StyleText, TextsOfTheWrongShapeChangeNothing)
     EXPECT_THROW(StrToBrush(QStringLiteral("Reddish,1"), brush), EColorConvertError);
     EXPECT_EQ(stroke, stroke0);
     EXPECT_EQ(brush, brush0);
+}
+
+// Style texts are files: "." as the decimal separator and no group separator
+// whatever the user's locale, both ways.
+TEST(StyleText, NumbersKeepTheirPointUnderAnyLocale)
+{
+    for (const QLocale &locale : testenv::NumberTestLocales()) {
+        const testenv::ScopedLocale scoped(locale);
+        const std::string name = locale.name().toStdString();
+        EXPECT_EQ(FontToStr({QStringLiteral("A"), 1234.5, {}}), "'A',1234.50,") << name;
+        const TStrokeBrush stroke{TBrushKind::Solid, 0xFF0000FF, 2.5, TStrokeCap::Round,
+                                  TStrokeDash::DashDot, TStrokeJoin::Bevel};
+        EXPECT_EQ(StrokeToStr(stroke), "2.50,Blue,1,3,2,1") << name;
+
+        struct Row { const char *text; double size; };
+        const Row rows[] = {{"'X',1.500,", 1.5}, {"'X',8.5,", 8.5}, {"'X',1.234.5,", 7}};
+        for (const Row &row : rows) {
+            TCanvasFont font{QStringLiteral("Old"), 7, {}};
+            StrToFont(QString::fromLatin1(row.text), font, 0);
+            EXPECT_EQ(font.Size, row.size) << row.text << ' ' << name;
+        }
+        double value = 0;
+        EXPECT_FALSE(TryReadDecimal(QStringLiteral("1.234,5"), value)) << name;
+        EXPECT_TRUE(TryReadDecimal(QStringLiteral("0.25"), value)) << name;
+        EXPECT_EQ(value, 0.25) << name;
+    }
 }
 
 TEST(StyleText, BrushAndStrokeRoundTripAndFallbacks)

@@ -2,6 +2,8 @@
 // version file.
 #include "foundation/platform/VojFuncVer.h"
 
+#include "support/TestEnv.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -16,13 +18,16 @@ TEST(Version, TextComesFromTheBuild)
 
 TEST(Version, ToFloatKeepsItsResults)
 {
-    QLocale::setDefault(QLocale::c()); // the process-wide "." of start-up
     struct Row { const char *text; float value; };
     const Row rows[] = {{"8.1", 8.1f},    {"8.1.2", 81.2f}, {"8.1.2.3", 0.0f},
                         {"", 0.0f},       {"3.12.5", 312.5f}, {"3.12", 3.12f},
-                        {"abc", 0.0f},    {"7", 7.0f}};
-    for (const Row &r : rows)
-        EXPECT_FLOAT_EQ(VersionToFloat(r.text), r.value) << r.text;
+                        {"abc", 0.0f},    {"7", 7.0f},      {"1,5", 0.0f},
+                        {"1.500", 1.5f}};
+    for (const QLocale &locale : testenv::NumberTestLocales()) {
+        const testenv::ScopedLocale scoped(locale);
+        for (const Row &r : rows)
+            EXPECT_FLOAT_EQ(VersionToFloat(r.text), r.value) << r.text << locale.name().toStdString();
+    }
 }
 
 TEST(Version, CompareNumberByNumber)

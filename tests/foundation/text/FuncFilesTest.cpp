@@ -4,6 +4,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/text/VojFuncOpen.h"
 #include "support/TempHome.h"
+#include "support/TestEnv.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -52,7 +53,6 @@ TEST(FileNames, TimeStampAndExtension)
 
 TEST(FormatFileSize, ThresholdsAndPatterns)
 {
-    QLocale::setDefault(QLocale::c()); // the process-wide "." of start-up
     struct Row { qint64 size; bool decimals; const char *text; };
     const Row rows[] = {
         {1024, false, "1024 bytes"},   {1025, true, "1 KB"},
@@ -64,8 +64,11 @@ TEST(FormatFileSize, ThresholdsAndPatterns)
         {5LL * 1073741824 + 536870912, true, "5.5 GB"}, {3LL * 1073741824, false, "3 GB"},
         {1023, true, "1023 bytes"},    {2047, false, "2 KB"},
     };
-    for (const Row &r : rows)
-        EXPECT_EQ(FormatFileSize(r.size, r.decimals), r.text) << r.size;
+    for (const QLocale &locale : testenv::NumberTestLocales()) {
+        const testenv::ScopedLocale scoped(locale);
+        for (const Row &r : rows)
+            EXPECT_EQ(FormatFileSize(r.size, r.decimals), r.text) << r.size << locale.name().toStdString();
+    }
 }
 
 TEST_F(FuncFiles, FolderListings)
