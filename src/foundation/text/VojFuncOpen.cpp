@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMutex>
@@ -64,29 +65,88 @@ QStringList AcceptedOptions(const QString &Param, const QStringList &Allowed)
     return words;
 }
 
+// The kind of file a refused MIME type stands for, or an empty text.
+QString RefusedKind(const QMimeType &Type)
+{
+    static const struct {
+        const char *type;
+        const char *kind;
+    } refused[] = {
+        {"application/x-executable", "a program"},
+        {"application/x-pie-executable", "a program"},
+        {"application/x-sharedlib", "a program library"},
+        {"application/x-ms-dos-executable", "a program"},
+        {"application/x-msdownload", "a program"},
+        {"application/x-msi", "an installer"},
+        {"application/vnd.appimage", "a program"},
+        {"application/java-archive", "a program"},
+        {"application/x-shellscript", "a script"},
+        {"application/x-perl", "a script"},
+        {"text/x-python", "a script"},
+        {"text/x-python3", "a script"},
+        {"application/x-ruby", "a script"},
+        {"application/x-desktop", "a desktop entry"},
+    };
+    for (const auto &row : refused) {
+        if (Type.inherits(QString::fromLatin1(row.type)))
+            return QString::fromLatin1(row.kind);
+    }
+    return {};
+}
+
+QString Refusal(const QFileInfo &Info, const QString &Kind)
+{
+    return QStringLiteral("%1 is %2 and is not opened").arg(Info.fileName(), Kind);
+}
+
+QString RefusedBySuffix(const QFileInfo &Info)
+{
+    static const QStringList programs{"appimage", "bin", "com", "exe", "jar", "msi", "run"};
+    static const QStringList scripts{"bash", "bat", "cmd", "command", "csh", "ksh", "pl",
+                                     "ps1",  "py",  "rb",  "sh",      "zsh"};
+    const QString suffix = Info.suffix().toLower();
+    if (programs.contains(suffix))
+        return Refusal(Info, QStringLiteral("a program"));
+    if (scripts.contains(suffix))
+        return Refusal(Info, QStringLiteral("a script"));
+    if (suffix == u"desktop")
+        return Refusal(Info, QStringLiteral("a desktop entry"));
+    const QString kind = RefusedKind(QMimeDatabase().mimeTypeForFile(Info, QMimeDatabase::MatchExtension));
+    return kind.isEmpty() ? QString() : Refusal(Info, kind);
+}
+
+// What the file is by its first bytes, whatever its name says: a document
+// on a disk without Unix modes (FAT, exFAT, NTFS, network mounts) shows the
+// executable bit, so the mode says nothing.
+QString RefusedByContent(const QFileInfo &Info)
+{
+    QFile file(Info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.peek(4);
+    if (head.startsWith("#!"))
+        return Refusal(Info, QStringLiteral("a script"));
+    if (head.startsWith("\x7f" "ELF"))
+        return Refusal(Info, QStringLiteral("a program"));
+    const QString kind = RefusedKind(QMimeDatabase().mimeTypeForData(&file));
+    return kind.isEmpty() ? QString() : Refusal(Info, kind);
+}
+
 } // namespace
+
+QString TVojOpen::RefusalReason(const QString &FileName)
+{
+    const QFileInfo info(FileName);
+    if (const QString why = RefusedBySuffix(info); !why.isEmpty())
+        return why;
+    if (const QString why = RefusedByContent(info); !why.isEmpty())
+        return why;
+    return {};
+}
 
 bool TVojOpen::IsRefusedFile(const QString &FileName)
 {
-    static const QStringList refusedSuffixes{
-        "appimage", "bash", "bat", "bin", "cmd", "com", "command", "csh", "desktop", "exe",
-        "jar",      "ksh",  "msi", "pl",  "ps1", "py",  "rb",      "run", "sh",      "zsh"};
-    static const QStringList refusedTypes{
-        "application/x-executable",   "application/x-pie-executable", "application/x-sharedlib",
-        "application/x-shellscript",  "application/x-desktop",        "application/x-ms-dos-executable",
-        "application/x-msdownload",   "application/x-perl",           "text/x-python",
-        "application/x-ruby",         "application/java-archive",     "application/vnd.appimage"};
-    const QFileInfo info(FileName);
-    if (info.isFile() && info.isExecutable())
-        return true;
-    if (refusedSuffixes.contains(info.suffix().toLower()))
-        return true;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-    for (const QString &refused : refusedTypes) {
-        if (type.inherits(refused))
-            return true;
-    }
-    return false;
+    return !RefusalReason(FileName).isEmpty();
 }
 
 bool TVojOpen::Open(const QString &sCommand, const QString &Param, bool IsMacApp)
@@ -96,8 +156,12 @@ bool TVojOpen::Open(const QString &sCommand, const QString &Param, bool IsMacApp
     if (IsWebText(sCommand))
         return OpenWebAddress(sCommand);
     const QString path = QFileInfo(sCommand).canonicalFilePath();
-    if (path.isEmpty() || IsRefusedFile(path))
+    if (path.isEmpty())
         return false;
+    if (const QString why = RefusalReason(path); !why.isEmpty()) {
+        qWarning("%s", qUtf8Printable(why));
+        return false;
+    }
     const TCommands commands = CurrentCommands();
     QStringList arguments = AcceptedOptions(Param, commands.OpenerOptions);
     arguments << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);

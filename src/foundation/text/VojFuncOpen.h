@@ -35,7 +35,11 @@ public:
     static void SetOpener(const QString &Program, const QStringList &AllowedOptions = {});
     static void SetPrinter(const QString &Program);
 
-    // Whether the file is one that is never handed to the opener: a program,
-    // a script or a desktop entry.
+    // Why the file is never handed to the opener ("run.sh is a script and is
+    // not opened"), or an empty text when it may be opened. Programs, scripts
+    // and desktop entries are refused, known by their name or their first
+    // bytes; the executable bit is not looked at, since every file on a disk
+    // without Unix modes has it. Open writes the reason to the log.
+    static QString RefusalReason(const QString &FileName);
     static bool IsRefusedFile(const QString &FileName);
 };
