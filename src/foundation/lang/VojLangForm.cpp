@@ -5,8 +5,10 @@
 //   - the writable text properties "text", "toolTip", "windowTitle", "title"
 //     and "placeholderText" (labels, buttons, edits, actions, group boxes,
 //     menus, windows);
-//   - item models owned by the tree (the item stores of list, tree, table and
-//     combo boxes are children of their widget): display and tool-tip texts;
+//   - the items of list views and list boxes (the item store of a list
+//     widget, list view or combo box is a child of its widget): display and
+//     tool-tip texts. Other item models hold the user's data (records in a
+//     table or tree), which a change of language must not rewrite;
 //   - text documents owned by the tree (plain and rich text edits), each
 //     character keeping its format;
 //   - the texts a widget keeps outside its properties (tab labels), through
@@ -47,19 +49,12 @@ void ConvertProperty(QObject *object, const char *name, const Converter &convert
 
 constexpr int ConvertedRoles[] = {int(Qt::DisplayRole), int(Qt::ToolTipRole)};
 
-void ConvertHeaders(QAbstractItemModel *model, Qt::Orientation orientation, const Converter &convert)
+// Whether the model is the item store of a list view or a list box. Class
+// names, so that this layer needs no widget library.
+bool IsListItemStore(const QAbstractItemModel *model)
 {
-    const int sections = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
-    for (int section = 0; section < sections; ++section) {
-        for (int role : ConvertedRoles) {
-            const QVariant value = model->headerData(section, orientation, role);
-            if (value.metaType().id() != QMetaType::QString)
-                continue;
-            const QString converted = convert(value.toString());
-            if (converted != value.toString())
-                model->setHeaderData(section, orientation, converted, role);
-        }
-    }
+    const QObject *owner = model->parent();
+    return owner && (owner->inherits("QListView") || owner->inherits("QComboBox"));
 }
 
 void ConvertModel(QAbstractItemModel *model, const QModelIndex &parent, const Converter &convert)
@@ -85,9 +80,8 @@ void ConvertModel(QAbstractItemModel *model, const QModelIndex &parent, const Co
 void ConvertObject(QObject *object, const Converter &convert)
 {
     if (auto *model = qobject_cast<QAbstractItemModel *>(object)) {
-        ConvertModel(model, QModelIndex(), convert);
-        ConvertHeaders(model, Qt::Horizontal, convert);
-        ConvertHeaders(model, Qt::Vertical, convert);
+        if (IsListItemStore(model))
+            ConvertModel(model, QModelIndex(), convert);
         return;
     }
     if (auto *document = qobject_cast<QTextDocument *>(object)) {

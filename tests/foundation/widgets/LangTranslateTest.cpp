@@ -8,7 +8,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -78,15 +81,10 @@ TEST(LangTranslate, BuiltInModeConvertsEveryTextToTheLanguageScript)
     EXPECT_EQ(f.list->item(2)->text(), "ABC");
     EXPECT_EQ(f.combo->itemText(0), U("国历"));
     EXPECT_EQ(f.combo->itemText(1), U("阴阳"));
-    EXPECT_EQ(f.tree->topLevelItem(0)->text(0), U("东四命"));
-    EXPECT_EQ(f.tree->topLevelItem(0)->child(0)->text(0), U("离宅"));
     EXPECT_EQ(f.memo->toPlainText(), U("学习abc"));
     EXPECT_EQ(f.action->text(), U("资料备份"));
     EXPECT_EQ(f.tabs->tabText(0), U("命盘"));
     EXPECT_EQ(f.tabs->tabText(1), U("说明"));
-    EXPECT_EQ(f.table->horizontalHeaderItem(0)->text(), U("阴阳"));
-    EXPECT_EQ(f.table->horizontalHeaderItem(1)->text(), U("节气"));
-    EXPECT_EQ(f.table->verticalHeaderItem(0)->text(), U("当日"));
     // The rich text keeps its formats.
     QTextCursor probe(f.memo->document());
     probe.setPosition(2);
@@ -99,7 +97,35 @@ TEST(LangTranslate, BuiltInModeConvertsEveryTextToTheLanguageScript)
     EXPECT_EQ(f.combo->itemText(1), U("陰陽"));
     EXPECT_EQ(f.memo->toPlainText(), U("學習abc"));
     EXPECT_EQ(f.tabs->tabText(0), U("命盤"));
-    EXPECT_EQ(f.table->horizontalHeaderItem(0)->text(), U("陰陽"));
+}
+
+// Only the items of list views and list boxes are converted: the data of
+// other item models (records in a tree or a table) stay as they are, in
+// either direction.
+TEST(LangTranslate, OtherItemModelsKeepTheirData)
+{
+    TVojLang lang{QString()};
+    Frame f;
+    f.table->setItem(0, 0, new QTableWidgetItem(U("张三")));
+    auto *view = new QListView(&f.root);
+    auto *names = new QStringListModel({U("紫微斗數")}, view);
+    view->setModel(names);
+    auto *records = new QStandardItemModel(&f.root);
+    records->appendRow(new QStandardItem(U("學習")));
+    for (int id : {LangCN, LangTW}) {
+        lang.SetLangID(id);
+        lang.Translate(&f.root);
+        EXPECT_EQ(f.tree->topLevelItem(0)->text(0), U("東四命")) << id;
+        EXPECT_EQ(f.tree->topLevelItem(0)->child(0)->text(0), U("離宅")) << id;
+        EXPECT_EQ(f.table->horizontalHeaderItem(0)->text(), U("陰陽")) << id;
+        EXPECT_EQ(f.table->verticalHeaderItem(0)->text(), U("當日")) << id;
+        EXPECT_EQ(f.table->item(0, 0)->text(), U("张三")) << id;
+        EXPECT_EQ(records->item(0)->text(), U("學習")) << id;
+    }
+    lang.SetLangID(LangCN);
+    lang.Translate(&f.root);
+    EXPECT_EQ(names->stringList(), QStringList{U("紫微斗数")});
+    lang.SetLangID(LangTW);
 }
 
 TEST(LangTranslate, EnglishAndJapaneseShowTraditionalScript)
