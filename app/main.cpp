@@ -3,12 +3,15 @@
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/widgets/VojSavePanel.h"
 
+#include "shell/html/VojWebEngineSetup.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char **argv)
 {
+    PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VojSoft"));
     QApplication::setApplicationVersion(QStringLiteral(VOJ_VERSION));

@@ -1,0 +1,3 @@
+#pragma once
+// Process-wide set-up the web view needs before QApplication exists.
+void PrepareWebEngine();
