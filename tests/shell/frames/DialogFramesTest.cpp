@@ -1,0 +1,298 @@
+// Showing, closing, keys and deferred release of the overlay frames, on the
+// message, question, progress and password frames.
+#include "FrameHostFixture.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPassword.h"
+#include "shell/dialogs/FrmProgress.h"
+#include "shell/frames/VojFrameField.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+using Place = std::pair<int, int>; // left edge, width
+
+Place PlaceOf(const QPushButton *B) { return {B->x(), B->width()}; }
+
+// Records what each close handler saw.
+struct CloseLog {
+    std::vector<int> Results;
+    std::vector<QObject *> Senders;
+    TNotifyEvent Handler(const TVojFrame *Frame)
+    {
+        return [this, Frame](QObject *Sender) {
+            Results.push_back(Frame->ModalResult);
+            Senders.push_back(Sender);
+        };
+    }
+};
+
+TEST_F(FrameHostTest, ShownAgainTheSameFrameTakesNewContents)
+{
+    TFrameField<TMessageBoxFrame> field;
+    CloseLog log;
+    TMessageBoxFrame *first = field.Ensure();
+    first->ShowFrame(QStringLiteral("第一"), log.Handler(first), 140);
+    EXPECT_TRUE(first->IsAttached());
+    EXPECT_EQ(first->geometry(), form->rect());
+    EXPECT_EQ(first->DialogPanel->geometry(), QRect(10, 170, 300, 140));
+    EXPECT_EQ(first->OkButton->text(), QStringLiteral("確定"));
+    first->OkButton->click();
+    ASSERT_EQ(log.Results, std::vector<int>{mrOk});
+    EXPECT_EQ(log.Senders.front(), first);
+    field.DeferRelease(form.get());
+    EXPECT_TRUE(first->IsAttached()); // released later, never inside the click
+    WaitForRelease();
+    EXPECT_FALSE(first->IsAttached());
+    EXPECT_EQ(first->parentWidget(), nullptr);
+
+    TMessageBoxFrame *second = field.Ensure();
+    EXPECT_EQ(second, first);
+    second->ShowFrame(QStringLiteral("第二"), log.Handler(second), 200);
+    EXPECT_EQ(second->CaptionLabel->text(), QStringLiteral("第二"));
+    EXPECT_EQ(second->DialogPanel->size(), QSize(300, 200));
+    // An empty caption keeps the text of the last showing.
+    second->OkButton->click();
+    second->ShowFrame(QString(), log.Handler(second), 140);
+    EXPECT_EQ(second->CaptionLabel->text(), QStringLiteral("第二"));
+}
+
+TEST_F(FrameHostTest, EscOnAQuestionCancelsAndGivesTheFormItsKeysBack)
+{
+    TMessageDlgFrame frame;
+    CloseLog log;
+    frame.ShowFrame(QStringLiteral("要儲存嗎？"), log.Handler(&frame), mbYes | mbNo);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(log.Results, std::vector<int>{mrCancel}); // 2, not 7, in the Yes/No set
+    EXPECT_TRUE(formKeys.empty());                     // the frame took the key
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(formKeys, std::vector<int>{vkEscape}); // the form's own handler again
+    EXPECT_EQ(log.Results.size(), 1u);
+}
+
+TEST_F(FrameHostTest, MenuKeyIsSwallowedWhileAFrameShows)
+{
+    TMessageDlgFrame frame;
+    CloseLog log;
+    frame.ShowFrame(QStringLiteral("問題"), log.Handler(&frame), mbOK | mbCancel);
+    ReleaseKey(Qt::Key_Menu);
+    ReleaseKey(Qt::Key_A); // other keys pass the frame unchanged, to nobody
+    EXPECT_TRUE(formKeys.empty());
+    EXPECT_TRUE(log.Results.empty());
+    EXPECT_TRUE(frame.IsAttached());
+}
+
+TEST_F(FrameHostTest, NestedFramesRestoreTheHandlerBelowThem)
+{
+    TMessageDlgFrame question;
+    TMessageBoxFrame message;
+    CloseLog log;
+    question.ShowFrame(QStringLiteral("問題"), log.Handler(&question), mbOK | mbCancel);
+    message.ShowFrame(QStringLiteral("訊息"), log.Handler(&message));
+    EXPECT_EQ(host->Objects(), (QList<QWidget *>{&question, &message}));
+    ReleaseKey(Qt::Key_Escape); // the top frame: the message closes with OK
+    ReleaseKey(Qt::Key_Escape); // then the question below it
+    ReleaseKey(Qt::Key_Escape); // then the form
+    EXPECT_EQ(log.Results, (std::vector<int>{mrOk, mrCancel}));
+    EXPECT_EQ(formKeys, std::vector<int>{vkEscape});
+}
+
+TEST_F(FrameHostTest, TwoClosesWithinOneIntervalReleaseBothFrames)
+{
+    TFrameField<TMessageBoxFrame> messageField;
+    TFrameField<TMessageDlgFrame> questionField;
+    TMessageBoxFrame *message = messageField.Ensure();
+    TMessageDlgFrame *question = questionField.Ensure();
+    message->ShowFrame(QStringLiteral("一"), [&](QObject *) { messageField.DeferRelease(form.get()); });
+    question->ShowFrame(QStringLiteral("二"), [&](QObject *) { questionField.DeferRelease(form.get()); },
+                        mbOK | mbCancel);
+    question->OkButton->click();
+    message->OkButton->click();
+    EXPECT_EQ(timer->Pending(), 2);
+    EXPECT_TRUE(timer->Enabled());
+    WaitForRelease();
+    EXPECT_TRUE(host->Objects().isEmpty());
+    EXPECT_EQ(form->findChildren<TVojFrame *>().size(), 0);
+    EXPECT_FALSE(timer->Enabled());
+}
+
+TEST_F(FrameHostTest, AReleaseWhoseOwnerIsGoneIsSkipped)
+{
+    TFrameField<TMessageBoxFrame> field;
+    TMessageBoxFrame *frame = field.Ensure();
+    frame->ShowFrame(QStringLiteral("一"), {});
+    auto owner = std::make_unique<QObject>();
+    field.DeferRelease(owner.get());
+    owner.reset();
+    WaitForRelease();
+    EXPECT_TRUE(frame->IsAttached());
+}
+
+TEST_F(FrameHostTest, AnOwnerFreesItsFrameAttachedOrNot)
+{
+    QPointer<TMessageBoxFrame> kept;
+    {
+        TFrameField<TMessageBoxFrame> field;
+        kept = field.Ensure();
+        kept->ShowFrame(QStringLiteral("一"), {});
+    }
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_TRUE(host->Objects().isEmpty());
+    ReleaseKey(Qt::Key_Escape); // the handler the frame found is in force again
+    EXPECT_EQ(formKeys, std::vector<int>{vkEscape});
+}
+
+TEST_F(FrameHostTest, QuestionButtonSetsArePlacedByTheTable)
+{
+    TMessageDlgFrame frame;
+    auto show = [&](TMsgDlgButtons Buttons) {
+        frame.ShowFrame(QStringLiteral("問題"), {}, Buttons);
+        frame.CancelButton->click();
+    };
+    // Before any set: Cancel at 45, OK at 155.
+    show(mbOK);
+    EXPECT_EQ(PlaceOf(frame.CancelButton), Place(45, 100));
+    EXPECT_EQ(PlaceOf(frame.OkButton), Place(155, 100));
+    EXPECT_FALSE(frame.YesButton->isVisibleTo(&frame));
+
+    show(mbYes | mbNo | mbCancel);
+    EXPECT_EQ(PlaceOf(frame.YesButton), Place(20, 80));
+    EXPECT_EQ(PlaceOf(frame.NoButton), Place(110, 80));
+    EXPECT_EQ(PlaceOf(frame.CancelButton), Place(200, 80));
+    EXPECT_FALSE(frame.OkButton->isVisibleTo(&frame));
+    EXPECT_EQ(frame.YesButton->text(), QStringLiteral("是"));
+
+    show(mbYes | mbNo);
+    EXPECT_EQ(PlaceOf(frame.NoButton), Place(45, 100));
+    EXPECT_EQ(PlaceOf(frame.YesButton), Place(155, 100));
+    EXPECT_FALSE(frame.CancelButton->isVisibleTo(&frame));
+
+    show(mbOK | mbCancel);
+    EXPECT_EQ(PlaceOf(frame.CancelButton), Place(45, 100));
+    EXPECT_EQ(PlaceOf(frame.OkButton), Place(155, 100));
+    EXPECT_FALSE(frame.YesButton->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.NoButton->isVisibleTo(&frame));
+
+    // A set outside the table keeps the last placing.
+    show(mbNo);
+    EXPECT_TRUE(frame.OkButton->isVisibleTo(&frame));
+    EXPECT_EQ(PlaceOf(frame.OkButton), Place(155, 100));
+}
+
+TEST_F(FrameHostTest, EachButtonAndTapGivesItsResult)
+{
+    struct Row {
+        const char *What;
+        std::function<void(TMessageDlgFrame &)> Act;
+        int Result;
+    };
+    const std::vector<Row> rows = {
+        {"ok", [](TMessageDlgFrame &f) { f.OkButton->click(); }, mrOk},
+        {"cancel", [](TMessageDlgFrame &f) { f.CancelButton->click(); }, mrCancel},
+        {"yes", [](TMessageDlgFrame &f) { f.YesButton->click(); }, mrYes},
+        {"no", [](TMessageDlgFrame &f) { f.NoButton->click(); }, mrNo},
+        {"tap outside", [](TMessageDlgFrame &f) { QTest::mouseClick(f.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3)); },
+         mrCancel},
+    };
+    TMessageDlgFrame frame;
+    for (const Row &r : rows) {
+        CloseLog log;
+        frame.ShowFrame(QStringLiteral("問題"), log.Handler(&frame), mbYes | mbNo | mbCancel);
+        r.Act(frame);
+        EXPECT_EQ(log.Results, std::vector<int>{r.Result}) << r.What;
+    }
+    // A tap on the panel itself closes nothing.
+    CloseLog log;
+    frame.ShowFrame(QStringLiteral("問題"), log.Handler(&frame), mbOK | mbCancel);
+    QTest::mouseClick(frame.DialogPanel, Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_TRUE(log.Results.empty());
+}
+
+TEST_F(FrameHostTest, MessageClosesWithOkEvenWhileTheKeyboardShows)
+{
+    TMessageBoxFrame frame;
+    CloseLog log;
+    GlobalVKStateHandler->SetIsKeyboardShow(true);
+    frame.ShowFrame(QStringLiteral("訊息"), log.Handler(&frame));
+    ReleaseKey(Qt::Key_Back);
+    frame.ShowFrame(QStringLiteral("訊息"), log.Handler(&frame));
+    QTest::mouseClick(frame.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(log.Results, (std::vector<int>{mrOk, mrOk}));
+}
+
+TEST_F(FrameHostTest, BackWhileTypingLeavesTheQuestionAndLockOpen)
+{
+    TMessageDlgFrame question;
+    TPasswordFrame lock;
+    CloseLog log;
+    question.ShowFrame(QStringLiteral("問題"), log.Handler(&question), mbOK | mbCancel);
+    lock.ShowFrame(QStringLiteral("請輸入密碼"), log.Handler(&lock), 1);
+    GlobalVKStateHandler->SetIsKeyboardShow(true);
+    ASSERT_EQ(QApplication::focusWidget(), lock.PasswordEdit1);
+    ReleaseKey(Qt::Key_Back); // the entry accepts its keys: the lock still sees it
+    EXPECT_TRUE(log.Results.empty());
+    GlobalVKStateHandler->SetIsKeyboardShow(false);
+    ReleaseKey(Qt::Key_Back); // keyboard closed: the next press closes
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(log.Results, (std::vector<int>{mrCancel, mrCancel}));
+    EXPECT_TRUE(formKeys.empty());
+}
+
+TEST_F(FrameHostTest, PasswordEntriesStartEmptyInEitherForm)
+{
+    TPasswordFrame frame;
+    std::vector<std::pair<QString, QString>> read;
+    auto handler = [&](QObject *) { read.push_back({frame.PasswordEdit1->text(), frame.PasswordEdit2->text()}); };
+    frame.ShowFrame(QString(), handler, 0);
+    EXPECT_EQ(frame.CaptionLabel->text(), QStringLiteral("設定密碼"));
+    EXPECT_TRUE(frame.PasswordEdit2->isVisibleTo(&frame));
+    EXPECT_EQ(frame.PasswordEdit1->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(frame.PasswordEdit1, QStringLiteral("1234"));
+    QTest::keyClicks(frame.PasswordEdit2, QStringLiteral("1235"));
+    frame.OkButton->click();
+    frame.ShowFrame(QStringLiteral("請輸入密碼"), handler, 1);
+    EXPECT_FALSE(frame.PasswordEdit2->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.PasswordEdit1->text().isEmpty());
+    EXPECT_TRUE(frame.PasswordEdit2->text().isEmpty());
+    EXPECT_EQ(frame.PasswordType, 1);
+    EXPECT_TRUE(frame.PasswordEdit1->hasFocus());
+    frame.CancelButton->click();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0], (std::pair<QString, QString>{QStringLiteral("1234"), QStringLiteral("1235")}));
+    EXPECT_EQ(frame.ModalResult, mrCancel);
+}
+
+TEST_F(FrameHostTest, ProgressStopsOnItsButtonAndOnBack)
+{
+    TProgressFrame frame;
+    CloseLog log;
+    frame.ShowFrame(log.Handler(&frame));
+    EXPECT_EQ(frame.DialogPanel->size(), QSize(300, 100));
+    frame.ProgressBar->setMaximum(10);
+    frame.ProgressBar->setValue(4);
+    QTest::mouseClick(frame.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3)); // no tap action
+    EXPECT_TRUE(log.Results.empty());
+    ReleaseKey(Qt::Key_Escape);
+    frame.ShowFrame(log.Handler(&frame));
+    frame.OkButton->click();
+    EXPECT_EQ(log.Results, (std::vector<int>{mrOk, mrOk}));
+}
+
+TEST_F(FrameHostTest, FixSizeDialogsStayCentredAtEverySize)
+{
+    TMessageDlgFrame frame;
+    frame.ShowFrame(QStringLiteral("問題"), {}, mbOK | mbCancel);
+    for (const QSize &s : {QSize(320, 480), QSize(1024, 768), QSize(302, 142)}) {
+        form->resize(s);
+        EXPECT_EQ(frame.size(), s);
+        EXPECT_EQ(frame.DialogPanel->size(), QSize(300, 140));
+        EXPECT_EQ(frame.DialogPanel->geometry().center(), frame.rect().center());
+    }
+}
+
+} // namespace
