@@ -306,10 +306,10 @@ double TVojDate::ZoneOffset() const
 // The equation of time changes smoothly (its second derivative stays below
 // 0.1 s per day squared), so a line between the values of two successive
 // days is within 0.01 s of it; successive moments reuse the two values.
-double TVojDate::EquationOfTimeDays() const
+double TVojDate::EquationOfTimeDays(double universal) const
 {
     TZoneWork &w = *FWork;
-    const double jd = FInputDateTime + DayNumberEpochJulianDay;
+    const double jd = universal + DayNumberEpochJulianDay;
     const double node = std::floor(jd - 0.5) + 0.5;
     if (node != w.EotNode) {
         if (node == w.EotNode + 1) {
@@ -325,13 +325,7 @@ double TVojDate::EquationOfTimeDays() const
 
 double TVojDate::UniversalJD() const
 {
-    const double lonDays = FWork->Longitude * 240 / 3600 / 24;
-    double ut = FInputDateTime - FBiasDays;
-    if (FUseDateType == TUseDateType::ZoneLocal)
-        ut = FInputDateTime - lonDays;
-    else if (FUseDateType == TUseDateType::ZoneTrueSun)
-        ut = FInputDateTime - lonDays - EquationOfTimeDays();
-    return ut + DayNumberEpochJulianDay;
+    return FUniversal + DayNumberEpochJulianDay;
 }
 
 double TVojDate::TermClock(double jdUT) const
@@ -339,19 +333,50 @@ double TVojDate::TermClock(double jdUT) const
     return JulianDayToSecondDayNumber(jdUT, FZoneOffset);
 }
 
-void TVojDate::AccDate()
+// One universal instant for the input and the working clock's offset from
+// it (see the header for the clock types).
+void TVojDate::AccClock()
 {
-    // 1-2: the working clock, from a private copy of the zone.
     SyncWorkZone();
     FWork->Zone.SetDateTime(FInputDateTime);
     FBiasDays = WorkBiasDays();
     const double lonDays = FWork->Longitude * 240 / 3600 / 24;
-    FZoneOffset = FUseDateType == TUseDateType::Input ? FBiasDays : lonDays;
-    FDateTime = FInputDateTime;
-    if (FUseDateType == TUseDateType::Local)
-        FDateTime = FInputDateTime - FBiasDays + lonDays;
-    else if (FUseDateType == TUseDateType::TrueSun)
-        FDateTime = FInputDateTime - FBiasDays + lonDays + EquationOfTimeDays();
+    switch (FUseDateType) {
+    default:
+    case TUseDateType::Input:
+        FZoneOffset = FBiasDays;
+        FUniversal = FInputDateTime - FBiasDays;
+        break;
+    case TUseDateType::Zone:
+    case TUseDateType::ZoneLocal:
+        FZoneOffset = lonDays;
+        FUniversal = FInputDateTime - lonDays;
+        break;
+    case TUseDateType::ZoneTrueSun: {
+        // The instant depends on the equation of time it is taken at: a
+        // second pass leaves a few milliseconds.
+        const double mean = FInputDateTime - lonDays;
+        FZoneOffset = lonDays + EquationOfTimeDays(mean - EquationOfTimeDays(mean));
+        FUniversal = FInputDateTime - FZoneOffset;
+        break;
+    }
+    case TUseDateType::Local:
+        FZoneOffset = lonDays;
+        FUniversal = FInputDateTime - FBiasDays;
+        break;
+    case TUseDateType::TrueSun:
+        FUniversal = FInputDateTime - FBiasDays;
+        FZoneOffset = lonDays + EquationOfTimeDays(FUniversal);
+        break;
+    }
+    const bool converted = FUseDateType == TUseDateType::Local || FUseDateType == TUseDateType::TrueSun;
+    FDateTime = converted ? FUniversal + FZoneOffset : FInputDateTime;
+}
+
+void TVojDate::AccDate()
+{
+    // 1-2: the instant and the working clock, from a private copy of the zone.
+    AccClock();
     // 3: every calendar field of the working clock.
     SplitDateTime(FDateTime);
     FDateTime = BuildDateTime(true, true);

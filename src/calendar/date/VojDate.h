@@ -3,10 +3,20 @@
 // calendar rules, and everything the charts read of it. Every setter ends in
 // the full recomputation AccDate; there is no dirty state.
 //
-// Moments are day numbers (VojDateFunc.h). The working clock FDateTime is
-// the input itself, or its local mean or true solar time (UseDateType
-// Local / TrueSun). Solar-term and earth-king instants are brought into the
-// working clock with ZoneOffset().
+// Moments are day numbers (VojDateFunc.h). Each recomputation fixes one
+// universal instant of the input, and every result (terms, pillars, planets,
+// houses, sun times) is of that instant:
+//   Input        the input is the zone's clock (its offset at that moment);
+//   Zone,
+//   ZoneLocal    the input is the place's local mean time already;
+//   ZoneTrueSun  the input is the place's true solar time already;
+//   Local        the input is the zone's clock, worked in local mean time;
+//   TrueSun      the input is the zone's clock, worked in true solar time.
+// The working clock FDateTime is the input itself for the first four and the
+// converted clock for the last two. ZoneOffset() is the working clock's
+// offset from universal time (the equation of time, where it applies, is
+// taken once, at the instant); solar-term and earth-king instants come into
+// the working clock with it.
 //
 // Threads: a date object writes only into itself. The shared zone is read
 // (place and identifier), never set to the object's moment; the object keeps
@@ -108,6 +118,8 @@ public:
 
     // The working clock's offset from universal time, in days.
     double ZoneOffset() const;
+    // Universal time of the input moment, as a day number.
+    double UniversalDateTime() const { return FUniversal; }
     void SplitDateTime(double x);
     double BuildDateTime(bool FromSolar, bool Derive);
     // The full recomputation.
@@ -206,7 +218,7 @@ public:
     double AccSolarReturn(const TVojDate &VojDate1, int y) const;
     double AccLunarReturn(const TVojDate &VojDate1, int y, int m) const;
     double AccSolarSeatDate(double Angle1) const;
-    // Universal time of the input moment (the zone's clock minus its bias).
+    // Universal time of the input moment as a Julian day.
     double UniversalJD() const;
 
     // Public fields read directly by the callers.
@@ -229,6 +241,10 @@ public:
     int Bir12 = 0;
     int MonthGenJH = 0, MonthGen = 0, DInning = 0, HInning = 0, SanYuan = 0, Yun = 0;
     double _JD_ = 0;
+    // Whether Planet, House and their sources are of the last recomputation
+    // with the ephemeris: false before the first one and after one that
+    // lacked an ephemeris file (the arrays then keep an earlier moment).
+    bool PositionsAvailable = false;
     std::array<TPlanet, PlanetCount> Planet;
     std::array<TPlanet, HouseCount> House;
     std::array<double, 37> HouseSrc{};
@@ -245,7 +261,8 @@ private:
     const TVojTimeZone &WorkZone() const;
     void SyncWorkZone();
     double WorkBiasDays();
-    double EquationOfTimeDays() const;
+    double EquationOfTimeDays(double universal) const;
+    void AccClock();
     double TermClock(double jdUT) const;
     void AccYearNumbers(double Day1);
     void AccPillars(double Day1, int Hour1);
@@ -260,6 +277,10 @@ private:
     void AccSolarEclipse();
     void AccMoonEclipse();
     int HouseOfAngle(double x) const;
+    // Day or night by the zone's sunrise and sunset; where the day has
+    // neither (polar day or night), by the Sun's altitude at the instant.
+    bool HasSunEvents() const;
+    bool SunUpNow() const;
     double SunLongitudeUT(double jdUT) const;
     double MoonLongitudeUT(double jdUT) const;
 
@@ -273,6 +294,7 @@ private:
     TVojTimeZone *VojTimeZone_ = nullptr;
     double FZoneOffset = 0; // ZoneOffset of the last recomputation
     double FBiasDays = 0;   // standard offset of the zone at the input moment
+    double FUniversal = 0;  // universal time of the input, day number
     std::unique_ptr<TZoneWork> FWork;
 };
 

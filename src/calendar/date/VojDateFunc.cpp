@@ -498,6 +498,17 @@ double GetSunsetUTC(double jd, double latitude, double longitude)
     return NoneWhenNaN(GetSunRiseSetUTC(1, jd, latitude, longitude, kSunriseZenith));
 }
 
+bool IsSunUp(double jdUT, double latitude, double longitude)
+{
+    const double T = GetJulianCentury(jdUT);
+    const double minutes = (jdUT - 0.5 - std::floor(jdUT - 0.5)) * 1440;
+    // Hour angle from the true solar time of the place.
+    const double hourAngle = (minutes + 4 * longitude + GetEquationOfTime(T)) / 4 - 180;
+    const double dec = GetSunDeclination(T);
+    const double cosZenith = SinDeg(latitude) * SinDeg(dec) + CosDeg(latitude) * CosDeg(dec) * CosDeg(hourAngle);
+    return cosZenith > CosDeg(kSunriseZenith);
+}
+
 double GetSolarNoon(double jd, double longitude)
 {
     return NoneWhenNaN(GetSolarNoonUTC(jd, longitude));

@@ -96,6 +96,9 @@ double GetSunRiseSetUTC(int setting, double jd, double latitude, double longitud
 double GetSunriseUTC(double jd, double latitude, double longitude);
 double GetSunsetUTC(double jd, double latitude, double longitude);
 double GetSolarNoon(double jd, double longitude);
+// Whether the Sun's upper limb stands above the horizon (with refraction, as
+// for sunrise and sunset) at the universal Julian day jdUT.
+bool IsSunUp(double jdUT, double latitude, double longitude);
 void WrapRange(double &v, double low, double period);
 
 // Moon age in whole days 0..29 of a civil date and clock hour.

@@ -159,6 +159,18 @@ int TVojDate::HouseOfAngle(double x) const
 void TVojDate::AccEphemerisData()
 {
     _JD_ = UniversalJD();
+    // The bodies first: when a file is missing the library falls back to
+    // its analytical theory, and the whole step is skipped so that no chart
+    // mixes positions of two moments.
+    std::array<TBodyPosition, 12> bodies;
+    for (int slot = 0; slot < 12; ++slot) {
+        bodies[slot] = CalcBody(_JD_, BodyOfSlot[slot], SEFLG_SPEED);
+        if (slot < 10 && bodies[slot].Missing) {
+            PositionsAvailable = false;
+            return;
+        }
+    }
+    PositionsAvailable = true;
     const double lon = WorkZone().Location().Longitude().Value();
     const double lat = WorkZone().Location().Latitude().Value();
     const double eps = TrueObliquity(_JD_);
@@ -174,7 +186,7 @@ void TVojDate::AccEphemerisData()
     House[0] = House[12];
 
     for (int slot = 0; slot < 12; ++slot) {
-        const TBodyPosition p = CalcBody(_JD_, BodyOfSlot[slot], SEFLG_SPEED);
+        const TBodyPosition &p = bodies[slot];
         if (!p.Found)
             continue;
         char name[AS_MAXCH] = {};
@@ -182,15 +194,13 @@ void TVojDate::AccEphemerisData()
         Planet[slot].Angle = p.Lon;
         Planet[slot].Retrograde = p.Speed < 0;
         AccPlanet(Planet[slot], true);
-        if (slot < 10 && p.Missing)
-            return;
     }
 
     const double days = _JD_ - 2451543.5;
     const double ac = House[1].Angle, sun = Planet[0].Angle, moon = Planet[1].Angle;
     const TVojTimeZone &zone = WorkZone();
     const double f = Frac(FDateTime);
-    const bool byDay = f >= Frac(zone.SunriseTime()) && f <= Frac(zone.SunsetTime());
+    const bool byDay = HasSunEvents() ? f >= Frac(zone.SunriseTime()) && f <= Frac(zone.SunsetTime()) : SunUpNow();
     const struct
     {
         const char *Name;
@@ -412,7 +422,7 @@ double TVojDate::AccSolarSeatDate(double Angle1) const
         double cusps[37] = {}, ascmc[10] = {};
         const double armc = Normalize360(15 * (lon / 15 + swe_sidtime(q)));
         swe_houses_armc(armc, lat, TrueObliquity(q), 'H', cusps, ascmc);
-        double d = cusps[1] - SunLongitudeUT(q - FZoneOffset);
+        double d = cusps[1] - SunLongitudeUT(q);
         return d < 0 ? d + 360 : d;
     };
     auto within = [&](double d, double tol) {

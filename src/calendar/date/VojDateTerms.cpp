@@ -387,8 +387,22 @@ int TVojDate::ToRoot(int Stem1) const
     return -1;
 }
 
+bool TVojDate::HasSunEvents() const
+{
+    const TVojTimeZone &zone = WorkZone();
+    return zone.SunriseTime() != 0 && zone.SunsetTime() != 0;
+}
+
+bool TVojDate::SunUpNow() const
+{
+    const TVojLocation &place = WorkZone().Location();
+    return IsSunUp(UniversalJD(), place.Latitude().Value(), place.Longitude().Value());
+}
+
 int TVojDate::AutoHourType() const
 {
+    if (!HasSunEvents())
+        return SunUpNow() ? 0 : 1;
     const TVojTimeZone &zone = WorkZone();
     return (FDateTime < zone.SunriseTime() || FDateTime >= zone.SunsetTime()) ? 1 : 0;
 }

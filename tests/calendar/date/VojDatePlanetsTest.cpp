@@ -109,6 +109,27 @@ TEST_F(VojDatePlanets, LunarReturnAndBoundedSearches)
     EXPECT_EQ(now->AccSolarSeatDate(400), SearchNotFound);
 }
 
+// The Sun stands over a compass angle at the instant the search answers: the
+// horizon system's first cusp minus the Sun's longitude, both taken from
+// the library at that universal time.
+TEST_F(VojDatePlanets, SolarSeatDateUsesTheUniversalInstant)
+{
+    auto date = DateAt(2024, 2, 10, 12, 0, 0, true);
+    for (double angle : {45.0, 100.0, 300.0}) {
+        const double found = date->AccSolarSeatDate(angle);
+        ASSERT_NE(found, SearchNotFound) << angle;
+        const double q = found + DayNumberEpochJulianDay;
+        EXPECT_GT(q, date->_JD_);
+        EXPECT_LT(q, date->_JD_ + 1.01);
+        double cusps[37], ascmc[10];
+        swe_houses(q, 25, 120, 'H', cusps, ascmc);
+        double diff = cusps[1] - DirectLongitude(q, SE_SUN);
+        if (diff < 0)
+            diff += 360;
+        EXPECT_NEAR(diff, angle, 0.01) << angle;
+    }
+}
+
 // Seat24 = Trunc((360 - ((Angle + 30) mod 360)) / 15); inexact angles gain
 // half an arc minute without crossing into the next sign.
 TEST_F(VojDatePlanets, PositionFields)
@@ -154,21 +175,36 @@ TEST_F(VojDatePlanets, MansionsOfTheEcliptic)
 }
 
 // Without ephemeris files the library falls back to its analytical theory:
-// the step ends silently after the first body.
-TEST_F(VojDatePlanets, MissingFilesStopTheStep)
+// the whole step is skipped, the positions keep the last complete moment and
+// are marked as not available, on the main thread and on a worker.
+TEST_F(VojDatePlanets, MissingFilesSkipTheStep)
 {
-    InitDateModule(QStringLiteral("/nonexistent-ephemeris"));
     auto date = DateAt(2024, 2, 10, 12, 0, 0, true);
-    EXPECT_FALSE(date->Planet[0].Name.isEmpty());
-    EXPECT_TRUE(date->Planet[5].Name.isEmpty());
+    ASSERT_TRUE(date->PositionsAvailable);
+    const auto planets = date->Planet;
+    const auto houses = date->House;
+    InitDateModule(QStringLiteral("/nonexistent-ephemeris"));
+    date->SetVojDate(1, 2024, 8, 10, 12, 0, 0, 0);
+    EXPECT_FALSE(date->PositionsAvailable);
+    for (int i = 0; i < PlanetCount; ++i)
+        EXPECT_EQ(date->Planet[i].Angle, planets[i].Angle) << i;
+    for (int k = 0; k < HouseCount; ++k)
+        EXPECT_EQ(date->House[k].Angle, houses[k].Angle) << k;
+    auto fresh = DateAt(2024, 2, 10, 12, 0, 0, true);
+    EXPECT_FALSE(fresh->PositionsAvailable);
+    EXPECT_TRUE(fresh->Planet[0].Name.isEmpty());
+    EXPECT_TRUE(fresh->House[1].Name.isEmpty());
     // A worker thread takes the same folder.
-    bool workerStopped = false;
+    bool workerSkipped = false;
     std::thread worker([&] {
         auto other = DateAt(2024, 2, 10, 12, 0, 0, true);
-        workerStopped = other->Planet[5].Name.isEmpty();
+        workerSkipped = !other->PositionsAvailable && other->Planet[0].Name.isEmpty();
     });
     worker.join();
-    EXPECT_TRUE(workerStopped);
+    EXPECT_TRUE(workerSkipped);
     InitDateModule();
     EXPECT_EQ(EphemerisFolder(), QString::fromLatin1(EphemerisFolderDefault));
+    date->SetVojDate(1, 2024, 8, 10, 12, 0, 0, 0);
+    EXPECT_TRUE(date->PositionsAvailable);
+    EXPECT_NE(date->Planet[0].Angle, planets[0].Angle);
 }

@@ -195,7 +195,9 @@ TEST(VojDate, TrueSolarTimeMatchesTheEngine)
     for (int day = 0; day < 365; day += 7) {
         date.SetVojDate(1, 2024, 1, 1, 9, 0, 0, 0);
         date.SetInputDateTime(date.InputDateTime() + day);
-        const double jd = date.InputDateTime() + DayNumberEpochJulianDay;
+        // The equation of time at the instant (universal time), not at the
+        // zone's clock read as universal time.
+        const double jd = date.InputDateTime() - 8.0 / 24 + DayNumberEpochJulianDay;
         const double eot = GetEquationOfTimeEph(jd, 0);
         const double local = date.InputDateTime() - 8.0 / 24 + 120.0 / 360;
         // Whole seconds of the clock, plus 0.1 s.

@@ -1,0 +1,163 @@
+// Every clock type reads its input as one universal instant: the solar term
+// in effect, the pillars, the planets and the sun times all belong to it.
+// Expected instants come from the Swiss Ephemeris called directly.
+#include "VojDateTestEnv.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <cmath>
+
+namespace {
+
+struct TPlace
+{
+    const char *ID;
+    double Longitude, Latitude;
+};
+constexpr TPlace Madrid{"Europe/Madrid", -3.7038, 40.4168};
+constexpr TPlace Taipei{"Asia/Taipei", 121.5654, 25.0330};
+constexpr TPlace Longyearbyen{"Arctic/Longyearbyen", 15.6500, 78.2200};
+
+class VojDateInstant : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        EnsureDefaultZone();
+        InitDateModule();
+    }
+
+    // A date object with its own zone at the place.
+    std::unique_ptr<TVojDate> DateAtPlace(const TPlace &place, bool ephemeris)
+    {
+        TVojTimeZone *zone = nullptr;
+        auto date = std::make_unique<TVojDate>(zone, ephemeris);
+        Zone.reset(zone);
+        EXPECT_TRUE(Zone->SetID(QString::fromLatin1(place.ID)));
+        Zone->Location().Longitude().SetValue(place.Longitude);
+        Zone->Location().Latitude().SetValue(place.Latitude);
+        return date;
+    }
+
+    std::unique_ptr<TVojTimeZone> Zone;
+};
+
+double SunLongitude(double jdUT)
+{
+    double x[6];
+    char err[AS_MAXCH];
+    swe_calc_ut(jdUT, SE_SUN, SEFLG_SWIEPH, x, err);
+    return x[0];
+}
+
+// Apparent minus mean solar time, in days.
+double EquationOfTime(double jdUT)
+{
+    double e = 0;
+    char err[AS_MAXCH];
+    swe_time_equ(jdUT, &e, err);
+    return e;
+}
+
+// The input that a clock type reads as the universal instant jdUT.
+double InputFor(TUseDateType type, double jdUT, const TPlace &place, double zoneBiasDays)
+{
+    const double mean = jdUT + place.Longitude / 360;
+    double clock = jdUT + zoneBiasDays;
+    if (type == TUseDateType::Zone || type == TUseDateType::ZoneLocal)
+        clock = mean;
+    else if (type == TUseDateType::ZoneTrueSun)
+        clock = mean + EquationOfTime(jdUT);
+    return clock - DayNumberEpochJulianDay;
+}
+
+double Separation(double a, double b)
+{
+    return std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0);
+}
+
+} // namespace
+
+// Two minutes either side of the Start of Spring 2024 (Sun at 315°): the
+// term in effect, the month pillar and the Sun of the planet step change
+// together, in every clock type and at places where the zone's clock and
+// the local mean time differ by 6 minutes (Taipei) and 75 minutes (Madrid).
+TEST_F(VojDateInstant, TermsPillarsAndPlanetsShareTheInstant)
+{
+    char err[AS_MAXCH];
+    const double spring = swe_solcross_ut(315, swe_julday(2024, 2, 1, 0, SE_GREG_CAL), SEFLG_SWIEPH, err);
+    struct Row
+    {
+        const TPlace *Place;
+        double BiasHours;
+    } places[] = {{&Madrid, 1}, {&Taipei, 8}};
+    const TUseDateType types[] = {TUseDateType::Input,       TUseDateType::Zone,  TUseDateType::ZoneLocal,
+                                  TUseDateType::ZoneTrueSun, TUseDateType::Local, TUseDateType::TrueSun};
+    for (const Row &row : places)
+        for (TUseDateType type : types)
+            for (int side : {-1, 1}) {
+                auto date = DateAtPlace(*row.Place, true);
+                const double jd = spring + side * 2.0 / 1440;
+                date->SetUseDateType(type);
+                date->SetInputDateTime(InputFor(type, jd, *row.Place, row.BiasHours / 24));
+                const auto where = testing::Message() << row.Place->ID << " type " << static_cast<int>(type)
+                                                      << " side " << side;
+                EXPECT_NEAR((date->UniversalJD() - jd) * 86400, 0, 1.5) << where;
+                EXPECT_NEAR(date->_JD_, date->UniversalJD(), 1e-9) << where;
+                EXPECT_NEAR(Separation(date->Planet[0].Angle, SunLongitude(date->_JD_)), 0, 1e-9) << where;
+                EXPECT_EQ(date->Planet[0].Angle >= 315, side > 0) << where;
+                EXPECT_EQ(date->JHn % 24, side > 0 ? 2 : 1) << where;
+                EXPECT_EQ(date->P4[PillarMonth].DG(), side > 0 ? 3 : 2) << where;
+                // The term's own instant in the working clock is the object's
+                // clock at that instant.
+                const double termClock = date->AccJHDateTime(2023 * 24 + 2);
+                EXPECT_NEAR((date->DateTime() - termClock) * 1440, side * 2.0, 0.5) << where;
+            }
+}
+
+// The working clock of the true-solar types runs ahead of local mean time by
+// the equation of time at the instant, taken once.
+TEST_F(VojDateInstant, TrueSolarClocksApplyTheEquationOfTimeOnce)
+{
+    for (int month : {2, 5, 8, 11}) {
+        const double jd = swe_julday(2024, month, 10, 3.25, SE_GREG_CAL);
+        const double eot = EquationOfTime(jd);
+        auto local = DateAtPlace(Madrid, false);
+        local->SetUseDateType(TUseDateType::TrueSun);
+        local->SetInputDateTime(InputFor(TUseDateType::Input, jd, Madrid, 1.0 / 24));
+        EXPECT_NEAR((local->ZoneOffset() - Madrid.Longitude / 360 - eot) * 86400, 0, 0.5) << month;
+        EXPECT_NEAR((local->DateTime() - (jd + Madrid.Longitude / 360 + eot - DayNumberEpochJulianDay)) * 86400, 0,
+                    1.1)
+            << month;
+        auto given = DateAtPlace(Madrid, false);
+        given->SetUseDateType(TUseDateType::ZoneTrueSun);
+        given->SetInputDateTime(local->DateTime());
+        EXPECT_NEAR((given->UniversalJD() - jd) * 86400, 0, 1.5) << month;
+        EXPECT_NEAR((given->ZoneOffset() - local->ZoneOffset()) * 86400, 0, 0.5) << month;
+    }
+}
+
+// At 78° N the Sun neither rises nor sets in June and December: day and
+// night come from its altitude, for the hour type and the "Fortune" point.
+TEST_F(VojDateInstant, PolarDayAndNight)
+{
+    struct Row
+    {
+        int Month, Hour, HourType;
+    } rows[] = {{6, 2, 0}, {6, 14, 0}, {6, 23, 0}, {12, 0, 1}, {12, 12, 1}};
+    for (const Row &r : rows) {
+        auto date = DateAtPlace(Longyearbyen, true);
+        date->SetVojDate(1, 2024, r.Month, 21, r.Hour, 0, 0, 0);
+        EXPECT_EQ(date->AutoHourType(), r.HourType) << r.Month << " " << r.Hour;
+        const double ac = date->House[1].Angle, sun = date->Planet[0].Angle, moon = date->Planet[1].Angle;
+        const double fortune = r.HourType == 0 ? ac + moon - sun : ac + sun - moon;
+        EXPECT_NEAR(Separation(date->Planet[15].Angle, fortune), 0, 1e-9) << r.Month << " " << r.Hour;
+    }
+    // An ordinary day at the same place keeps its sunrise and sunset.
+    auto march = DateAtPlace(Longyearbyen, false);
+    march->SetVojDate(1, 2024, 3, 21, 12, 0, 0, 0);
+    EXPECT_EQ(march->AutoHourType(), 0);
+    march->SetVojDate(1, 2024, 3, 21, 22, 0, 0, 0);
+    EXPECT_EQ(march->AutoHourType(), 1);
+}
