@@ -1,0 +1,160 @@
+#include "core/db/VojDBBir.h"
+
+#include "core/db/VojDB.h"
+#include "core/db/VojDBBirSchema.h"
+#include "core/db/VojDBPhoto.h"
+
+#include <QSet>
+
+namespace {
+
+struct TUpgradeState
+{
+    QList<const TVojBirTable *> Rebuilds;
+    bool PhotosAdded = false;
+};
+
+void CreateIndexes(TSQLiteConnection &Connection, const TVojBirTable &Table, bool Rebuilt)
+{
+    for (const QString &field : Table.IndexedFields)
+        ExecSQLText(Connection, QStringLiteral("CREATE INDEX %1%2 ON %3 (%4);")
+                                    .arg(Rebuilt ? QString() : QStringLiteral("IF NOT EXISTS "),
+                                         BirIndexName(Table, field, Rebuilt), Table.Name, field));
+}
+
+// Creates a missing table, adds its missing columns and indexes, and notes
+// whether it must be rebuilt. A table whose columns cannot be read (it has
+// no iKey, say) is left as it is.
+void UpgradeTable(TSQLiteConnection &Connection, const TVojBirTable &Table, TUpgradeState &State)
+{
+    ExecSQLText(Connection,
+                QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2);").arg(Table.Name, BirFieldDefinitions(Table)));
+    TSQLiteQueryPtr probe;
+    if (!RunSQL(&Connection, probe, QStringLiteral("SELECT * FROM %1 WHERE iKey=0;").arg(Table.Name)) || !probe)
+        return;
+    QString probeType;
+    const bool hasProbe = probe->FindField(Table.ProbeField) >= 0;
+    if (hasProbe)
+        probeType = probe->Field(probe->FindField(Table.ProbeField)).DeclType;
+    for (const TVojBirField &field : Table.Fields) {
+        if (probe->FindField(field.FieldName) >= 0)
+            continue;
+        ExecSQLText(Connection,
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(Table.Name, field.FieldName, field.DataType));
+        if (Table.Name == u"Bir" && field.FieldName == u"bPhotos")
+            State.PhotosAdded = true;
+    }
+    // Indexes come after the columns, so that an older table lacking an
+    // indexed column still upgrades.
+    CreateIndexes(Connection, Table, false);
+    if (hasProbe && IsLongTextType(probeType))
+        State.Rebuilds.append(&Table);
+}
+
+// The old table moves aside as "_" + name (its indexes go with it), the
+// table is created anew with its rows copied over, and the old one is
+// dropped. Foreign keys are off and the legacy rename rule is on, so the
+// references of other tables keep naming this table and dropping the old
+// copy deletes nothing else.
+void RebuildTable(TSQLiteConnection &Connection, const TVojBirTable &Table)
+{
+    const QString old = u'_' + Table.Name;
+    const QString names = BirFieldNames(Table);
+    ExecSQLText(Connection, QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(Table.Name, old));
+    ExecSQLText(Connection, QStringLiteral("CREATE TABLE %1 (%2);").arg(Table.Name, BirFieldDefinitions(Table)));
+    CreateIndexes(Connection, Table, true);
+    ExecSQLText(Connection, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(Table.Name, names, old));
+    // Keys of deleted rows stay used: the new table's counter starts where
+    // the old one stood, so a new row never takes the key of a deleted one
+    // that other records may still name.
+    ExecSQLText(Connection,
+                QStringLiteral("DELETE FROM sqlite_sequence WHERE name = :name AND "
+                               "seq < (SELECT seq FROM sqlite_sequence WHERE name = :old);"
+                               "INSERT INTO sqlite_sequence (name, seq) SELECT :name, seq FROM sqlite_sequence "
+                               "WHERE name = :old AND NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = :name);"),
+                {{QStringLiteral("old"), old}, {QStringLiteral("name"), Table.Name}});
+    ExecSQLText(Connection, QStringLiteral("DROP TABLE %1;").arg(old));
+}
+
+int ForeignKeyViolations(TSQLiteConnection &Connection)
+{
+    TSQLiteQuery check;
+    check.Open(Connection, QStringLiteral("PRAGMA foreign_key_check"));
+    return check.RecordCount();
+}
+
+void RebuildTables(TSQLiteConnection &Connection, const QList<const TVojBirTable *> &Tables)
+{
+    if (Tables.isEmpty())
+        return;
+    const int before = ForeignKeyViolations(Connection);
+    for (const TVojBirTable *table : Tables)
+        RebuildTable(Connection, *table);
+    if (ForeignKeyViolations(Connection) > before)
+        throw EVojDBError(QStringLiteral("The record database could not be upgraded: rebuilding its tables would "
+                                         "break the links between records. Nothing was changed."));
+}
+
+void FillThumbnails(TSQLiteConnection &Connection)
+{
+    TSQLiteQuery photos;
+    photos.Open(Connection, QStringLiteral("SELECT iKey, bPhoto FROM Bir"));
+    for (photos.First(); !photos.Eof(); photos.Next()) {
+        const QByteArray thumbnail = PhotoThumbnailJpeg(DecodePhoto(photos.AsBytes(QStringLiteral("bPhoto"))));
+        if (thumbnail.isEmpty())
+            continue;
+        ExecSQLText(Connection, QStringLiteral("UPDATE Bir SET bPhotos=:bPhotos WHERE iKey=:iKey"),
+                    {{QStringLiteral("bPhotos"), thumbnail},
+                     {QStringLiteral("iKey"), photos.AsInteger(QStringLiteral("iKey"))}});
+    }
+}
+
+void InsertSamples(TSQLiteConnection &Connection)
+{
+    for (const TFreeBir &bir : FreeBirs())
+        ExecSQLText(Connection,
+                    QStringLiteral("INSERT INTO Bir (iGroup,iSex,tName,rBirDate) VALUES "
+                                   "(:iGroup,:iSex,:tName,:rBirDate);"),
+                    {{QStringLiteral("iGroup"), bir.iGroup},
+                     {QStringLiteral("iSex"), bir.iSex},
+                     {QStringLiteral("tName"), bir.tName},
+                     {QStringLiteral("rBirDate"), bir.rBirDate}});
+}
+
+} // namespace
+
+bool IsLongTextType(const QString &DeclType)
+{
+    static const QSet<QString> longText{
+        QStringLiteral("TEXT"),        QStringLiteral("NTEXT"),        QStringLiteral("TINYTEXT"),
+        QStringLiteral("MEDIUMTEXT"),  QStringLiteral("LONGTEXT"),     QStringLiteral("MEMO"),
+        QStringLiteral("NMEMO"),       QStringLiteral("WIDEMEMO"),     QStringLiteral("CLOB"),
+        QStringLiteral("NCLOB"),       QStringLiteral("LONGCHAR"),     QStringLiteral("LONGVARCHAR"),
+        QStringLiteral("LONGNVARCHAR"), QStringLiteral("LONGWVARCHAR"), QStringLiteral("LONG VARCHAR"),
+    };
+    QString base = DeclType;
+    const qsizetype paren = base.indexOf(u'(');
+    if (paren >= 0)
+        base.truncate(paren);
+    return longText.contains(base.simplified().toUpper());
+}
+
+void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples)
+{
+    TSQLiteConnection connection;
+    SetSQLiteParams(connection, FileName);
+    connection.Open();
+    // Both settings must be made outside a transaction to take effect.
+    ExecSQLText(connection, QStringLiteral("PRAGMA foreign_keys = OFF;"));
+    ExecSQLText(connection, QStringLiteral("PRAGMA legacy_alter_table = ON;"));
+    TSQLiteTransaction transaction(connection);
+    TUpgradeState state;
+    for (const TVojBirTable &table : BirTables())
+        UpgradeTable(connection, table, state);
+    RebuildTables(connection, state.Rebuilds);
+    if (state.PhotosAdded)
+        FillThumbnails(connection);
+    if (WithSamples)
+        InsertSamples(connection);
+    transaction.Commit();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Brings a record database file to the current layout (VojDBBirSchema.h).
+#include <QString>
+
+// Creates the file when it is missing, creates missing tables and indexes,
+// adds the columns an older file lacks, rebuilds tables whose layout is too
+// old to be extended, makes the photo thumbnails once when their column is
+// new, and with WithSamples stores the sample records. All of it is one
+// transaction: on any failure (raised as EVojDBError) the file is left as it
+// was, and the next run starts over. A file of the current layout is not
+// written at all.
+void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples);
+
+// Whether a declared column type is one that older layouts used for long
+// text (TEXT, MEMO, CLOB and the like); NVARCHAR is not.
+bool IsLongTextType(const QString &DeclType);

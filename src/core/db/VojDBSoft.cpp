@@ -1,0 +1,135 @@
+#include "core/db/VojDBSoft.h"
+
+#include "core/db/VojDBBir.h"
+
+#include "calendar/date/VojDateFunc.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace {
+
+// Days of the year as birthdays count them (29 February is 60).
+constexpr int YearDaysMax = 366;
+
+int CountOf(TSQLiteConnection *Connection, const QString &SQL)
+{
+    if (!Connection || !Connection->Connected())
+        return -1;
+    TSQLiteQueryPtr query;
+    if (!RunSQL(Connection, query, SQL) || !HasQueryRecords(query.get()))
+        return -1;
+    return int(query->Value(0).toLongLong());
+}
+
+void CopyDictionaryIfMissing()
+{
+    const QString source = DataFolder() + QLatin1String(WordDBFileName);
+    const QString target = UserFolder() + QLatin1String(WordDBFileName);
+    if (!QFileInfo(source).isFile() || QFileInfo::exists(target))
+        return;
+    // QFile::copy writes a temporary file and renames it, so a failed copy
+    // leaves no partial dictionary behind.
+    QFile file(source);
+    if (!file.copy(target))
+        throw EVojDBError(QStringLiteral("Cannot copy the dictionary to \"%1\": %2").arg(target, file.errorString()));
+}
+
+} // namespace
+
+void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path)
+{
+    if (QFileInfo::exists(Path)) {
+        CreateOrUpgradeBirDB(Path, false);
+    } else {
+        const QString temp = UserFolder() + QLatin1String(BirDBTempFileName);
+        if (QFileInfo::exists(temp) && !QFile::remove(temp))
+            throw EVojDBError(QStringLiteral("Cannot remove the file \"%1\"").arg(temp));
+        CreateOrUpgradeBirDB(temp, true);
+        if (!QFile::rename(temp, Path))
+            throw EVojDBError(QStringLiteral("Cannot create the record database \"%1\"").arg(Path));
+    }
+    OpenSQLite(Connection, Path);
+    ExecSQLText(*Connection, QStringLiteral("PRAGMA foreign_keys = ON;"));
+}
+
+TVojDB::TVojDB() = default;
+
+TVojDB::~TVojDB()
+{
+    CloseDB();
+}
+
+void TVojDB::OpenDB()
+{
+    OpenBirDB(FVojBirDB, UserFolder() + QLatin1String(BirDBFileName));
+    CopyDictionaryIfMissing();
+    OpenSQLite(FVojWordDB, UserFolder() + QLatin1String(WordDBFileName));
+    OpenSQLite(FVojWordDocDB, DataFolder() + QLatin1String(WordDocDBFileName));
+}
+
+void TVojDB::CloseDB()
+{
+    CloseSQLite(FVojBirDB);
+    CloseSQLite(FVojWordDB);
+    CloseSQLite(FVojWordDocDB);
+}
+
+void TVojDB::RenewYearDays()
+{
+    TSQLiteQueryPtr query;
+    if (!RunSQL(FVojBirDB.get(), query, QStringLiteral("SELECT iKey, rBirDate FROM Bir")) ||
+        !HasQueryRecords(query.get()))
+        return;
+    TSQLiteTransaction transaction(*FVojBirDB);
+    for (query->First(); !query->Eof(); query->Next())
+        ExecSQLText(*FVojBirDB, QStringLiteral("UPDATE Bir SET iYearDays=:iYearDays WHERE iKey=:iKey"),
+                    {{QStringLiteral("iYearDays"), GetDayOfYear(query->AsFloat(QStringLiteral("rBirDate")))},
+                     {QStringLiteral("iKey"), query->AsInteger(QStringLiteral("iKey"))}});
+    transaction.Commit();
+}
+
+int TVojDB::TodayOfYear() const
+{
+    return GetDayOfYear(FClock ? FClock() : GetNowDayNumber());
+}
+
+QString TVojDB::YearDaysCountSQL(int Max1) const
+{
+    const int first = TodayOfYear();
+    const int last = first + std::abs(Max1);
+    if (last <= YearDaysMax)
+        return QStringLiteral("(iYearDays>=%1) AND (iYearDays<=%2)").arg(first).arg(last);
+    return QStringLiteral("((iYearDays>=%1) AND (iYearDays<=%2)) OR ((iYearDays>=%3) AND (iYearDays<=%4))")
+        .arg(first)
+        .arg(YearDaysMax)
+        .arg(1)
+        .arg(last - YearDaysMax);
+}
+
+bool TVojDB::IsYearDays(int Max1, int iYearDays) const
+{
+    const int first = TodayOfYear();
+    const int last = first + std::abs(Max1);
+    if (last <= YearDaysMax)
+        return first <= iYearDays && iYearDays <= last;
+    return (first <= iYearDays && iYearDays <= YearDaysMax) || (1 <= iYearDays && iYearDays <= last - YearDaysMax);
+}
+
+int TVojDB::YearDaysCount(const QString &SQLStr)
+{
+    return CountOf(FVojBirDB.get(), QStringLiteral("SELECT COUNT(*) FROM Bir WHERE ") + SQLStr);
+}
+
+int TVojDB::BirRecordCount()
+{
+    return CountOf(FVojBirDB.get(), QStringLiteral("SELECT COUNT(*) FROM Bir"));
+}
+
+int TVojDB::WordRecordCount()
+{
+    return CountOf(FVojWordDB.get(), QStringLiteral("SELECT COUNT(*) FROM Word"));
+}

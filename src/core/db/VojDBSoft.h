@@ -1,0 +1,86 @@
+#pragma once
+// The database object: owner of the system's three SQLite connections (the
+// record database "VojBir.sqlite" and the dictionary "VojWord.sqlite" in the
+// user folder, the dictionary's documentation "VojWordDoc.sqlite" in the data
+// folder), with the record counts, the birthday window and the writing of a
+// whole birth record. Screens and scripts run their own SQL on the
+// connections through RunSQL (VojDB.h).
+#include "core/db/VojDB.h"
+
+#include <QString>
+
+#include <functional>
+
+class TMyData;
+
+// File names of the databases and of the files beside them.
+inline constexpr char BirDBFileName[] = "VojBir.sqlite";
+inline constexpr char WordDBFileName[] = "VojWord.sqlite";
+inline constexpr char WordDocDBFileName[] = "VojWordDoc.sqlite";
+inline constexpr char BirGroupFileName[] = "VojBirGroup.dat";
+// The database being built, and the older file kept after a conversion.
+inline constexpr char BirDBTempFileName[] = "_._";
+
+class TVojDB
+{
+public:
+    // The current local moment as a day number; tests fix it.
+    using TClock = std::function<double()>;
+
+    // All three connections empty; opens nothing.
+    TVojDB();
+    virtual ~TVojDB();
+    TVojDB(const TVojDB &) = delete;
+    TVojDB &operator=(const TVojDB &) = delete;
+
+    // Converts a record database of the oldest layout, creates (with the
+    // sample records) or upgrades the record database and opens it with
+    // foreign keys on, copies the delivered dictionary into the user folder
+    // when it is missing there, and opens the dictionary and its
+    // documentation. Errors of the record database are raised (EVojDBError);
+    // a dictionary that is missing or cannot be opened stays unconnected.
+    // Call it on a closed object.
+    void OpenDB();
+    // Closes and frees the three connections; harmless when closed.
+    void CloseDB();
+
+    // The connections: null while closed; open but not Connected() when
+    // the file was missing or could not be opened.
+    TSQLiteConnection *VojBirDB() const { return FVojBirDB.get(); }
+    TSQLiteConnection *VojWordDB() const { return FVojWordDB.get(); }
+    TSQLiteConnection *VojWordDocDB() const { return FVojWordDocDB.get(); }
+
+    // Recomputes iYearDays of every birth record from its rBirDate, in one
+    // transaction.
+    void RenewYearDays();
+    // The condition over iYearDays selecting birthdays from today to |Max1|
+    // days ahead, running over the year's end when it must; and the same
+    // window as a test of one day-of-year number.
+    QString YearDaysCountSQL(int Max1) const;
+    bool IsYearDays(int Max1, int iYearDays) const;
+    // Number of birth records meeting the condition SQLStr (a text from
+    // YearDaysCountSQL); -1 when the count cannot be made.
+    int YearDaysCount(const QString &SQLStr);
+
+    // Row counts of Bir and of the dictionary's Word; -1 when the database
+    // is not connected or the count fails.
+    int BirRecordCount();
+    int WordRecordCount();
+
+    void SetClock(TClock Clock) { FClock = std::move(Clock); }
+
+private:
+    int TodayOfYear() const;
+
+    TSQLiteConnectionPtr FVojBirDB;
+    TSQLiteConnectionPtr FVojWordDB;
+    TSQLiteConnectionPtr FVojWordDocDB;
+    TClock FClock;
+};
+
+// Creates or upgrades the record database at Path and opens Connection on
+// it with foreign keys on. A missing database is built under the temporary
+// name "_._" in the user folder with the sample records and then moved into
+// place, so that a half-built file never carries the database's name.
+void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path);
+

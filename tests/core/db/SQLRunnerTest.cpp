@@ -1,0 +1,277 @@
+// The SQL runner and the connection layer on real SQLite files: the rule
+// that decides between a query and a statement, the query variable's life,
+// connections that must not create files, bound values, and the connection
+// settings.
+#include "core/db/VojDB.h"
+
+#include "DbTestSupport.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class SQLRunnerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("t.sqlite"));
+        dbtest::Exec(path_, QStringLiteral("CREATE TABLE t (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tName NVARCHAR, "
+                                           "rValue REAL, bData BLOB);"
+                                           "INSERT INTO t (tName, rValue) VALUES ('a', 1.5), ('b', 2.5);"));
+        OpenSQLite(connection_, path_);
+        ASSERT_TRUE(connection_ && connection_->Connected());
+    }
+
+    // Reads the file directly; the exclusive connection is closed for it
+    // and opened again afterwards.
+    QStringList Rows(const QString &SQL)
+    {
+        CloseSQLite(connection_);
+        const QStringList rows = dbtest::Rows(path_, SQL);
+        OpenSQLite(connection_, path_);
+        return rows;
+    }
+    QString Scalar(const QString &SQL)
+    {
+        const QStringList rows = Rows(SQL);
+        return rows.isEmpty() ? QString() : rows.first();
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+    TSQLiteConnectionPtr connection_;
+};
+
+TEST_F(SQLRunnerTest, TextWithSelectAndABlankIsOpenedAsQueryAnythingElseIsExecuted)
+{
+    struct Case
+    {
+        const char *sql;
+        bool opensQuery;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM t", true},
+        {"select tName from t order by tName", true},
+        {"  SeLeCt tName FROM t", true},
+        // A line break or a tab after the keyword does not count: the text is
+        // executed and no query comes back.
+        {"SELECT\n* FROM t", false},
+        {"SELECT\t* FROM t", false},
+        {"UPDATE t SET rValue = rValue WHERE iKey = 1", false},
+    };
+    for (const Case &c : cases) {
+        TSQLiteQueryPtr query;
+        EXPECT_TRUE(RunSQL(connection_.get(), query, QString::fromUtf8(c.sql))) << c.sql;
+        EXPECT_EQ(query != nullptr, c.opensQuery) << c.sql;
+        if (c.opensQuery) {
+            EXPECT_EQ(query->RecordCount(), 2) << c.sql;
+        }
+    }
+}
+
+TEST_F(SQLRunnerTest, InsertFromSelectGoesThroughTheQueryPathSoItsErrorIsAnAnswerNotAnException)
+{
+    // iKey is the primary key: copying the rows onto themselves fails. On the
+    // query path that failure is the answer false, not an exception.
+    TSQLiteQueryPtr query;
+    bool result = true;
+    EXPECT_NO_THROW(result = RunSQL(connection_.get(), query, QStringLiteral("INSERT INTO t SELECT * FROM t")));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(query, nullptr);
+    // The same failure as a plain statement reaches the caller.
+    EXPECT_THROW(RunSQL(connection_.get(), query, QStringLiteral("INSERT INTO t (iKey) VALUES (1)")), EVojDBError);
+    // A working copy runs on the query path and leaves an empty query.
+    EXPECT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("INSERT INTO t (tName) SELECT tName FROM t")));
+    EXPECT_FALSE(HasQueryRecords(query.get()));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 4);
+}
+
+TEST_F(SQLRunnerTest, FailedQueryEmptiesTheVariableAndAReusedVariableKeepsItsObject)
+{
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("SELECT * FROM t WHERE iKey = 1")));
+    TSQLiteQuery *first = query.get();
+    ASSERT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("SELECT * FROM t ORDER BY iKey DESC")));
+    EXPECT_EQ(query.get(), first);
+    EXPECT_EQ(query->AsString(QStringLiteral("tName")), QStringLiteral("b"));
+
+    EXPECT_FALSE(RunSQL(connection_.get(), query, QStringLiteral("SELECT * FROM missing")));
+    EXPECT_EQ(query, nullptr);
+    EXPECT_FALSE(HasQueryRecords(query.get()));
+    EXPECT_FALSE(RunSQL(connection_.get(), query, QStringLiteral("SELECT nosuchcolumn FROM t")));
+    EXPECT_FALSE(RunSQL(connection_.get(), query, QStringLiteral("SELECT * FROM t; DELETE FROM t")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+}
+
+TEST_F(SQLRunnerTest, QueryOnAClosedConnectionRunsNothingAndAnswersTrue)
+{
+    TSQLiteConnectionPtr closed;
+    OpenSQLite(closed, dir_.filePath(QStringLiteral("missing.sqlite")));
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->Connected());
+    TSQLiteQueryPtr query;
+    EXPECT_TRUE(RunSQL(closed.get(), query, QStringLiteral("SELECT * FROM t")));
+    EXPECT_EQ(query, nullptr);
+    EXPECT_FALSE(HasQueryRecords(query.get()));
+    EXPECT_TRUE(RunSQL(nullptr, query, QStringLiteral("SELECT 1")));
+    EXPECT_THROW(RunSQL(nullptr, query, QStringLiteral("DELETE FROM t")), EVojDBError);
+}
+
+TEST_F(SQLRunnerTest, OpeningNeverCreatesAFileAndRefusesAFileThatIsNoDatabase)
+{
+    const QString missing = dir_.filePath(QStringLiteral("missing.sqlite"));
+    TSQLiteConnectionPtr connection;
+    OpenSQLite(connection, missing);
+    EXPECT_FALSE(connection->Connected());
+    // Opening the same variable again uses its own (empty) parameters.
+    OpenSQLite(connection, missing);
+    EXPECT_FALSE(connection->Connected());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    const QString garbage = dir_.filePath(QStringLiteral("garbage.sqlite"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    TSQLiteConnectionPtr refused;
+    OpenSQLite(refused, garbage);
+    EXPECT_FALSE(refused->Connected());
+    EXPECT_THROW(ExecSQLText(*refused, QStringLiteral("PRAGMA foreign_keys = ON;")), EVojDBError);
+    EXPECT_EQ(dbtest::FileBytes(garbage), QByteArray(4096, 'x'));
+
+    CloseSQLite(refused);
+    CloseSQLite(refused);
+    EXPECT_EQ(refused, nullptr);
+}
+
+TEST_F(SQLRunnerTest, BoundValuesArriveAsTheyWereGiven)
+{
+    const QString names[] = {
+        QStringLiteral("O'Brien"),
+        QStringLiteral("x'); DROP TABLE t; --"),
+        QStringLiteral("semi;colon \"quoted\""),
+        QString::fromUtf8("𠀋𡃁 wide 😀"),
+        QString(),
+    };
+    for (const QString &name : names) {
+        ExecSQLText(*connection_, QStringLiteral("INSERT INTO t (tName, rValue, bData) VALUES (:tName, :rValue, :bData)"),
+                    {{QStringLiteral("tName"), name},
+                     {QStringLiteral(":rValue"), 0.1},
+                     {QStringLiteral("bData"), QByteArray("\0\1\2", 3)}});
+        const qint64 key = connection_->LastInsertId();
+        TSQLiteQueryPtr query;
+        ASSERT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("SELECT * FROM t WHERE tName = :tName"),
+                           {{QStringLiteral("tName"), name}}));
+        ASSERT_EQ(query->RecordCount(), 1) << name.toStdString();
+        EXPECT_EQ(query->AsInteger(QStringLiteral("IKEY")), key);
+        EXPECT_EQ(query->AsString(QStringLiteral("tName")), name);
+        EXPECT_EQ(query->AsFloat(QStringLiteral("rValue")), 0.1);
+        EXPECT_EQ(query->AsBytes(QStringLiteral("bData")), QByteArray("\0\1\2", 3));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 't'")), u"1");
+    // An empty byte array is an empty blob, not NULL.
+    ExecSQLText(*connection_, QStringLiteral("UPDATE t SET bData = :bData WHERE iKey = 1"),
+                {{QStringLiteral("bData"), QByteArray()}});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT typeof(bData) || length(bData) FROM t WHERE iKey = 1")),
+              u"blob0");
+}
+
+TEST_F(SQLRunnerTest, ParameterMistakesAreRaisedNotIgnored)
+{
+    EXPECT_THROW(ExecSQLText(*connection_, QStringLiteral("UPDATE t SET tName = :tName WHERE iKey = :iKey"),
+                             {{QStringLiteral("tName"), QStringLiteral("x")}}),
+                 EVojDBError);
+    EXPECT_THROW(ExecSQLText(*connection_, QStringLiteral("UPDATE t SET tName = 'x' WHERE iKey = 1"),
+                             {{QStringLiteral("tNmae"), QStringLiteral("x")}}),
+                 EVojDBError);
+    EXPECT_THROW(ExecSQLText(*connection_, QStringLiteral("UPDATE t SET tName = ? WHERE iKey = 1"),
+                             {{QStringLiteral("tName"), QStringLiteral("x")}}),
+                 EVojDBError);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tName FROM t ORDER BY iKey")), QStringList({"a", "b"}));
+}
+
+TEST_F(SQLRunnerTest, StatementTextWithSeveralStatementsRunsThemInOrder)
+{
+    ExecSQLText(*connection_, QStringLiteral("UPDATE t SET tName = :a WHERE iKey = 1; UPDATE t SET tName = :b WHERE iKey = 2;"),
+                {{QStringLiteral("a"), QStringLiteral("first")}, {QStringLiteral("b"), QStringLiteral("second")}});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tName FROM t ORDER BY iKey")),
+              QStringList({"first", "second"}));
+}
+
+TEST_F(SQLRunnerTest, ConnectionSettingsKeepDurabilityAndForeignKeys)
+{
+    struct Case
+    {
+        const char *pragma;
+        const char *expected;
+    };
+    // synchronous 2 is FULL: the record database never writes without sync.
+    const Case cases[] = {{"PRAGMA synchronous", "2"},   {"PRAGMA foreign_keys", "1"},
+                          {"PRAGMA cache_size", "10000"}, {"PRAGMA journal_mode", "delete"},
+                          {"PRAGMA locking_mode", "exclusive"}};
+    for (const Case &c : cases) {
+        TSQLiteQuery q;
+        q.Open(*connection_, QString::fromUtf8(c.pragma));
+        EXPECT_EQ(q.Value(0).toString(), QString::fromUtf8(c.expected)) << c.pragma;
+    }
+    TSQLiteConnection shortLived;
+    SetSQLiteParams(shortLived, path_);
+    CloseSQLite(connection_);
+    TSQLiteQuery q;
+    q.Open(shortLived, QStringLiteral("PRAGMA locking_mode"));
+    EXPECT_EQ(q.Value(0).toString(), QStringLiteral("normal"));
+}
+
+TEST_F(SQLRunnerTest, ExclusiveConnectionKeepsItsLockWhileShortLivedOnesDoNot)
+{
+    // A write on the long-lived connection keeps the file locked until it
+    // closes; a short-lived connection's write releases it at once.
+    ExecSQLText(*connection_, QStringLiteral("UPDATE t SET rValue = 3 WHERE iKey = 1"));
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(other, "SELECT COUNT(*) FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
+    CloseSQLite(connection_);
+    EXPECT_EQ(sqlite3_exec(other, "SELECT COUNT(*) FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    TSQLiteConnection shortLived;
+    SetSQLiteParams(shortLived, path_);
+    ExecSQLText(shortLived, QStringLiteral("UPDATE t SET rValue = 4 WHERE iKey = 1"));
+    EXPECT_EQ(sqlite3_exec(other, "UPDATE t SET rValue = 5 WHERE iKey = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+}
+
+TEST_F(SQLRunnerTest, TransactionRollsBackUnlessCommitted)
+{
+    {
+        TSQLiteTransaction transaction(*connection_);
+        ExecSQLText(*connection_, QStringLiteral("DELETE FROM t"));
+        EXPECT_TRUE(connection_->InTransaction());
+    }
+    EXPECT_FALSE(connection_->InTransaction());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+    {
+        TSQLiteTransaction transaction(*connection_);
+        ExecSQLText(*connection_, QStringLiteral("DELETE FROM t WHERE iKey = 1"));
+        transaction.Commit();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+}
+
+TEST_F(SQLRunnerTest, ListsTablesAndPrimaryKeys)
+{
+    ExecSQLText(*connection_, QStringLiteral("CREATE TABLE old (pk INTEGER PRIMARY KEY, x TEXT)"));
+    ExecSQLText(*connection_, QStringLiteral("CREATE VIEW v AS SELECT tName FROM t"));
+    const QStringList tables = connection_->TableNames();
+    EXPECT_TRUE(tables.contains(u"t"));
+    EXPECT_TRUE(tables.contains(u"old"));
+    EXPECT_TRUE(tables.contains(u"v"));
+    EXPECT_EQ(connection_->PrimaryKeyFields(QStringLiteral("old")), QStringList({"pk"}));
+    EXPECT_EQ(connection_->PrimaryKeyFields(QStringLiteral("t")), QStringList({"iKey"}));
+    EXPECT_EQ(connection_->PrimaryKeyFields(QStringLiteral("x'; DROP TABLE t; --")), QStringList());
+    EXPECT_TRUE(connection_->TableNames().contains(u"t"));
+}
+
+} // namespace
