@@ -109,6 +109,7 @@ constexpr WordRow Rows[] = {
     {"NowOp", "(目前)", "(現在)", "(current)"},
     {"MpOpSect", "參數 %d", "パラメータ %d", "Settings %d"},
     {"MpOpSectMsg", "已設定為「%s」參數！", "「%s」のパラメータに設定しました！", "Switched to the settings \"%s\"!"},
+    {"SettingsFileError", "設定檔「%s」已損壞，無法讀取！", "設定ファイル「%s」が壊れているため読み込めません！", "The settings file \"%s\" is damaged and cannot be read!"},
     {"AgainExit", "再按一次退出", "もう一度押すと終了します", "Press again to exit"},
     {"SetOk", "已設定", "設定済み", "Set"},
     {"SetNo", "未設定", "未設定", "Not set"},

@@ -1,0 +1,67 @@
+// Captions of the six settings sections: "#<n>:<name>".
+#include "core/settings/VojSysOp.h"
+
+#include "core/settings/VojSettingsText.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/xml/VojXML.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString SectCaption(int SectNo, const QString &Name)
+{
+    return QStringLiteral("#%1:").arg(SectNo + 1) + Name;
+}
+
+// The first Count characters, a surrogate pair counting as one.
+QString LeadingChars(const QString &Text, int Count)
+{
+    qsizetype end = 0;
+    for (int n = 0; n < Count && end < Text.size(); ++n)
+        end += Text[end].isHighSurrogate() && end + 1 < Text.size() ? 2 : 1;
+    return Text.left(end);
+}
+
+// The section name a settings file holds, read without touching any
+// current setting or shared object: the default word when the file is
+// missing or cannot be read, empty when it names none.
+QString StoredSectName(int SectNo)
+{
+    const QString file = TSysOp::SysOpSectPathFile(SectNo);
+    const QString defaultName = FormatWord(Translate(QStringLiteral("MpOpSect")), QString::number(SectNo + 1));
+    if (!QFileInfo::exists(file))
+        return defaultName;
+    TVojXMLDocument doc;
+    try {
+        doc.LoadFromFile(file);
+    } catch (const EVojXMLError &) {
+        return defaultName;
+    }
+    const int at = doc.Root()->Find(QStringLiteral("MpOpSectName"));
+    return at >= 0 ? doc.Root()->Items(at)->Prop(QStringLiteral("Data")) : QString();
+}
+
+} // namespace
+
+QString TSysOp::MpOpSectShow() const
+{
+    return SectCaption(MpOpSectSrn, LeadingChars(MpOpSectName, 2));
+}
+
+QStringList TSysOp::MpOpSectItemAry() const
+{
+    QStringList items;
+    for (int i = 0; i < SysOpSectCount; ++i) {
+        QString caption = SectCaption(i, StoredSectName(i));
+        if (i == MpOpSectSrn)
+            caption += QStringLiteral(" ") + Translate(QStringLiteral("NowOp"));
+        items << caption;
+    }
+    return items;
+}
+
+std::vector<bool> TSysOp::MpOpSectItemSel() const
+{
+    return std::vector<bool>(SysOpSectCount, false);
+}

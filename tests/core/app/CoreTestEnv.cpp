@@ -1,0 +1,67 @@
+#include "CoreTestEnv.h"
+
+#include "calendar/astro/AstroEngine.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "calendar/zone/VojTimeZoneModule.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/AppLangStr.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+class CoreEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        home_ = std::make_unique<TempHome>();
+        InitGraphicsSettings();
+        InitAstroEngine();
+        InitTimeZoneModule();
+        InitDateModule();
+        InitGlobalLang();
+        GlobalLang->SetLangID(0);
+    }
+    void TearDown() override
+    {
+        DoneGlobalLang();
+        DoneDateModule();
+        DoneTimeZoneModule();
+        DoneAstroEngine();
+        DoneGraphicsSettings();
+        home_.reset();
+    }
+
+private:
+    std::unique_ptr<TempHome> home_;
+};
+
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new CoreEnvironment);
+
+} // namespace
+
+void CoreTest::SetUp()
+{
+    QDir(UserFolder()).removeRecursively();
+    QDir().mkpath(UserFolder());
+    DefaultTimeZone->Init();
+    InitGraphicsSettings();
+}
+
+QByteArray CoreTest::FileBytes(const QString &Path)
+{
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void CoreTest::WriteFile(const QString &Path, const QByteArray &Bytes)
+{
+    QFile f(Path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Bytes);
+}
