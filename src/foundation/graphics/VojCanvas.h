@@ -2,7 +2,7 @@
 // The thin canvas every drawing routine of the charts takes. It holds the
 // current font, fill, stroke and transform (saved and restored as one state)
 // and offers the few drawing and measuring operations the charts need.
-// Backends: TPainterCanvas (QPainter on a QImage) and TRecordingCanvas
+// Backends: TPainterCanvas (QPainter on a paint device) and TRecordingCanvas
 // (records every call, for tests).
 #include "foundation/graphics/VojCanvasTypes.h"
 

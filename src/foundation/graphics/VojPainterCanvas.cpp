@@ -49,7 +49,7 @@ Qt::PenJoinStyle ToJoin(TStrokeJoin Join)
 
 } // namespace
 
-TPainterCanvas::TPainterCanvas(QImage &Image) : image(Image), painter(&Image)
+TPainterCanvas::TPainterCanvas(QPaintDevice &Device) : device(Device), painter(&Device)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
@@ -68,8 +68,8 @@ const QFont &TPainterCanvas::CurrentFont()
     }
     QFont f;
     f.setFamilies({font.Family, QString::fromLatin1(DefaultChartFontFamily)});
-    // Canvas units are image pixels; QFont takes points at the image's resolution.
-    const double dpi = image.logicalDpiY() > 0 ? image.logicalDpiY() : 96;
+    // Canvas units are device pixels; QFont takes points at the device's resolution.
+    const double dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
     f.setPointSizeF(std::max(font.Size, 0.01) * 72.0 / dpi);
     f.setBold(font.Style.testFlag(TFontStyle::Bold));
     f.setItalic(font.Style.testFlag(TFontStyle::Italic));
@@ -78,7 +78,7 @@ const QFont &TPainterCanvas::CurrentFont()
     constexpr size_t maxFonts = 32;
     if (fonts.size() >= maxFonts)
         fonts.erase(fonts.begin());
-    fonts.push_back({font, f, QFontMetricsF(f, &image), {}});
+    fonts.push_back({font, f, QFontMetricsF(f, &device), {}});
     current = fonts.size() - 1;
     return fonts[current].Font;
 }
@@ -98,7 +98,7 @@ const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
     constexpr qsizetype maxTexts = 1024;
     if (cache.size() >= maxTexts)
         cache.clear();
-    QTextLayout layout(Text, fonts[current].Font, &image);
+    QTextLayout layout(Text, fonts[current].Font, &device);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -217,7 +217,7 @@ void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAl
     if (Text.isEmpty() || Font().Size <= 0)
         return;
     const QFont &font = CurrentFont();
-    const QFontMetricsF metrics(font, &image);
+    const QFontMetricsF metrics(font, &device);
     const QRectF box = metrics.boundingRect(Rect, int(ToQtAlignment(HAlign, VAlign)), Text);
     QPainterPath path;
     path.addText(QPointF(box.left(), box.top() + metrics.ascent()), font, Text);

@@ -1,7 +1,8 @@
 #pragma once
-// The canvas over QPainter on a QImage: what the charts draw on screen, into
-// pictures and for printing. Font sizes are canvas units (image pixels); a
-// family that is not installed falls back to the default chart family.
+// The canvas over QPainter on a paint device (a QImage, a widget being
+// painted, a printer): what the charts draw on screen, into pictures and for
+// printing. Font sizes are canvas units (device pixels); a family that is not
+// installed falls back to the default chart family.
 #include "foundation/graphics/VojCanvas.h"
 
 #include <QFont>
@@ -17,8 +18,9 @@ inline constexpr const char *DefaultChartFontFamily = "Noto Sans CJK TC";
 class TPainterCanvas : public TCanvas
 {
 public:
-    // Paints on Image until destroyed; Image must outlive the canvas.
-    explicit TPainterCanvas(QImage &Image);
+    // Paints on Device until destroyed; Device must outlive the canvas. A
+    // widget can be a device only inside its paint event.
+    explicit TPainterCanvas(QPaintDevice &Device);
 
     double TextWidth(const QString &Text) override;
     QSizeF TextSize(const QString &Text) override;
@@ -37,7 +39,7 @@ public:
                    double Opacity) override;
 
 private:
-    QImage &image;
+    QPaintDevice &device;
     QPainter painter;
     // The fonts asked for recently with their metrics: a chart switches
     // between a few sizes and styles many times per paint.

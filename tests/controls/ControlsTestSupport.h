@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the control tests: a scoped screen scale, synthetic pointer
+// events in fractional local units, and the folder for pictures.
+#include "foundation/lang/VojConsts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWidget>
+
+namespace controlstest {
+
+// Sets ScreenScale for one test and puts the previous value back.
+class ScopedScreenScale
+{
+public:
+    explicit ScopedScreenScale(float Value) : old(ScreenScale()) { SetScreenScale(Value); }
+    ~ScopedScreenScale() { SetScreenScale(old); }
+    ScopedScreenScale(const ScopedScreenScale &) = delete;
+    ScopedScreenScale &operator=(const ScopedScreenScale &) = delete;
+
+private:
+    float old;
+};
+
+// A mouse event at a local point of Widget, sent at once. Buttons is what
+// is held after the event (a press holds its button, a release none).
+inline void SendMouse(QWidget &Widget, QEvent::Type Type, const QPointF &Local,
+                      Qt::MouseButton Button = Qt::LeftButton,
+                      Qt::MouseButtons Buttons = Qt::LeftButton)
+{
+    const QPointF global = Widget.mapToGlobal(Local);
+    QMouseEvent event(Type, Local, Local, global, Button, Buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Widget, &event);
+}
+
+inline void Press(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseButtonPress, P); }
+inline void Move(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseMove, P, Qt::NoButton); }
+inline void Hover(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseMove, P, Qt::NoButton, Qt::NoButton); }
+inline void Release(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton); }
+
+// Pictures for a person to look at go beside the test program.
+inline QString PictureFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+inline bool SavePicture(const QImage &Image, const QString &Name)
+{
+    return Image.save(PictureFolder() + u'/' + Name, "PNG");
+}
+
+} // namespace controlstest
