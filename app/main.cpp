@@ -3,7 +3,10 @@
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/widgets/VojSavePanel.h"
 
+#include "controls/style/VojImageDM.h"
+#include "shell/frames/VojFrameManager.h"
 #include "shell/html/VojWebEngineSetup.h"
+#include "shell/start/VojStartUpCopy.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +14,8 @@
 
 int main(int argc, char **argv)
 {
+    // The delivered files reach the user's folder before anything else runs.
+    StartUpCopy();
     PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VojSoft"));
@@ -19,6 +24,9 @@ int main(int argc, char **argv)
     ModuleStartup modules;
     InstallSavePanel();
     InstallLangWidgetTexts();
+    InitFrameManager();
+    // The shared picture lists, before the main form.
+    InitImageDM();
 
     // The main form arrives with the application shell; until then the
     // program opens an empty main window so that it starts and quits cleanly.
@@ -26,5 +34,8 @@ int main(int argc, char **argv)
     window.setWindowTitle(QStringLiteral("VojSoft %1").arg(QStringLiteral(VOJ_VERSION)));
     window.resize(1024, 768);
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    DoneImageDM();
+    DoneFrameManager();
+    return result;
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The style manager: holds the active interface style (a tree of style
+// objects read from a style file of the style folder) and applies it to the
+// application's palette and font.
+//
+// A style file is JSON: {"Name": ..., "Objects": [object, ...]}; an object
+// is {"StyleName": name, "Class": "Layout" | "Color" | "Rectangle" | "Text",
+// "Color": "#AARRGGBB", "Fill": "#AARRGGBB", "Stroke": "#AARRGGBB",
+// "FontFamily": family, "FontSize": points, "Children": [object, ...]}.
+// The objects the palette reads: "backgroundstyle" (window), "labelstyle"
+// (texts and the application font), "buttonstyle" (buttons),
+// "listviewstyle"/"background" (lists and entries), "selectionstyle"
+// (selection).
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class TStyleManager
+{
+public:
+    // The active style's root; null until a style is set.
+    static QObject *ActiveStyle();
+    // Replaces the active style (the manager owns it) and applies it.
+    static void SetActiveStyle(std::unique_ptr<QObject> Root);
+    // Reads a style file; null (with the reason in Error) when the file
+    // cannot be read or is not a style.
+    static std::unique_ptr<QObject> LoadStyleFile(const QString &FileName, QString *Error = nullptr);
+    // Loads FileName as the active style; false (the active style stays)
+    // when it cannot be read.
+    static bool LoadActiveStyle(const QString &FileName);
+    // Applies the active style to the application: palette and font reach
+    // every open window.
+    static void UpdateScenes();
+};

@@ -1,0 +1,73 @@
+#pragma once
+// Extensions of the tree view: an item that carries named values of any
+// type, whole-tree operations (check all, count, last item, find by tag,
+// find the next item containing a text) and the program's look of trees
+// (light green background and selection, framed rows).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QTreeWidget;
+
+// Item data roles (column 0): the item's tag and the colour of its row frame.
+inline constexpr int TreeItemTagRole = 0x0100 + 50;      // Qt::UserRole + 50
+inline constexpr int TreeRowFrameColorRole = 0x0100 + 51; // TAlphaColor, 0 = none
+
+inline constexpr unsigned TreeFrameGreen = 0xFFA3EA9D;
+inline constexpr unsigned TreeFrameGray = 0xFFE0E0E0;
+inline constexpr unsigned TreeLightBackground = 0xFFDCFFDC;
+inline constexpr unsigned TreeLightSelection = 0xFF7FDD77;
+
+class TVojTreeViewItem : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    // The value stored under Index; an invalid value when none.
+    QVariant GetData_(const QString &Index) const;
+    // Stores Value under Index, replacing an earlier one.
+    void SetData_(const QString &Index, const QVariant &Value);
+
+private:
+    std::unique_ptr<QHash<QString, QVariant>> FData; // created on the first write
+};
+
+int ItemTag(const QTreeWidgetItem *Item);
+void SetItemTag(QTreeWidgetItem *Item, int Tag);
+
+// A new item with the program's look (black text, green row frame); the
+// caller adds it to the tree and sets its text.
+TVojTreeViewItem *CreateVojItem(QTreeWidget *Tree);
+// Item's check mark := State1, then the same for all below it.
+void CheckItems(QTreeWidgetItem *Item1, bool State1);
+// Checks or unchecks every item at all levels, collapsed ones included.
+void CheckAll(QTreeWidget *Tree, bool State1);
+// Items at all levels.
+int FullCount(const QTreeWidget *Tree);
+// The last item in display order when all is expanded; null for no items.
+QTreeWidgetItem *LastItem(const QTreeWidget *Tree);
+// The first item (an item before its children) whose tag is Tag1.
+QTreeWidgetItem *ItemByTag(const QTreeWidget *Tree, int Tag1);
+// The next item after the selected one (wrapping round once) whose text
+// contains any of Text1; when none, the word "NotFound" with the first text
+// is shown and the selected item returned.
+QTreeWidgetItem *FineNextText(const QTreeWidget *Tree, const QStringList &Text1);
+
+// Where FineNextText's message goes; by default a non-blocking message
+// box. Tests and screens may route it elsewhere; an empty handler restores
+// the default.
+void SetTreeMessageHandler(std::function<void(const QString &)> Handler);
+
+// The light look of a tree view: background #FFDCFFDC, selection #FF7FDD77.
+void DoApplyStyleLookup(QTreeWidget *Tree);
+// The look of one item: black text and its check box clear of the
+// expander.
+void DoItemApplyStyleLookup(QTreeWidgetItem *Item);
+// Row frames in green or grey around Item's row.
+void DoDrawRectPaint_Green(QTreeWidgetItem *Item);
+void DoDrawRectPaint_Gray(QTreeWidgetItem *Item);

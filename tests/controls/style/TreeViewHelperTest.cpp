@@ -1,0 +1,113 @@
+// Whole-tree operations and the item values of the tree-view extensions.
+#include "controls/style/VojTreeViewHelper.h"
+
+#include "foundation/lang/AppLangStr.h"
+#include "support/TempHome.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One top-level item with two children; the second child has a grandchild.
+struct SmallTree {
+    QTreeWidget Tree;
+    QTreeWidgetItem *Top, *First, *Second, *Grand;
+    SmallTree()
+    {
+        Top = new QTreeWidgetItem(&Tree, QStringList{QStringLiteral("家人")});
+        First = new QTreeWidgetItem(Top, QStringList{QStringLiteral("張三")});
+        Second = new QTreeWidgetItem(Top, QStringList{QStringLiteral("李四")});
+        Grand = new QTreeWidgetItem(Second, QStringList{QStringLiteral("張小四")});
+        for (QTreeWidgetItem *i : {Top, First, Second, Grand})
+            i->setCheckState(0, Qt::Checked);
+    }
+};
+
+class TreeViewHelperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalLang();
+        GlobalLang->SetLangID(LangTW);
+        SetTreeMessageHandler([this](const QString &Text) { messages.append(Text); });
+    }
+    void TearDown() override
+    {
+        SetTreeMessageHandler({});
+        DoneGlobalLang();
+    }
+    TempHome home;
+    QStringList messages;
+};
+
+TEST_F(TreeViewHelperTest, CountsAndLastItem)
+{
+    SmallTree t;
+    EXPECT_EQ(FullCount(&t.Tree), 4);
+    EXPECT_EQ(LastItem(&t.Tree), t.Grand);
+    QTreeWidget empty;
+    EXPECT_EQ(FullCount(&empty), 0);
+    EXPECT_EQ(LastItem(&empty), nullptr);
+}
+
+TEST_F(TreeViewHelperTest, ItemByTagFindsTheParentFirst)
+{
+    SmallTree t;
+    SetItemTag(t.Second, 7);
+    SetItemTag(t.Grand, 7);
+    SetItemTag(t.First, 3);
+    EXPECT_EQ(ItemByTag(&t.Tree, 7), t.Second);
+    EXPECT_EQ(ItemByTag(&t.Tree, 3), t.First);
+    EXPECT_EQ(ItemByTag(&t.Tree, 99), nullptr);
+}
+
+TEST_F(TreeViewHelperTest, CheckAllReachesCollapsedLevels)
+{
+    SmallTree t;
+    t.Tree.collapseAll();
+    CheckAll(&t.Tree, false);
+    for (QTreeWidgetItem *i : {t.Top, t.First, t.Second, t.Grand})
+        EXPECT_EQ(i->checkState(0), Qt::Unchecked);
+    CheckItems(t.Second, true);
+    EXPECT_EQ(t.Grand->checkState(0), Qt::Checked);
+    EXPECT_EQ(t.First->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(TreeViewHelperTest, FindNextWrapsOnceAndReportsAMiss)
+{
+    SmallTree t;
+    t.Tree.setCurrentItem(t.Grand);
+    EXPECT_EQ(FineNextText(&t.Tree, {QStringLiteral("家")}), t.Top); // only before: wraps round
+    t.Tree.setCurrentItem(t.First);
+    EXPECT_EQ(FineNextText(&t.Tree, {QStringLiteral("王"), QStringLiteral("張")}), t.Grand);
+    EXPECT_EQ(FineNextText(&t.Tree, {QStringLiteral("張三")}), t.First); // itself, on the way round
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(FineNextText(&t.Tree, {QStringLiteral("王五"), QStringLiteral("趙")}), t.First);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("找不到 (王五)！")});
+    t.Tree.setCurrentItem(nullptr);
+    EXPECT_EQ(FineNextText(&t.Tree, {QStringLiteral("李")}), t.Second);
+}
+
+TEST_F(TreeViewHelperTest, ItemValuesAndLook)
+{
+    QTreeWidget tree;
+    TVojTreeViewItem *item = CreateVojItem(&tree);
+    tree.addTopLevelItem(item);
+    EXPECT_FALSE(item->GetData_(QStringLiteral("Key")).isValid());
+    item->SetData_(QStringLiteral("Key"), 42);
+    item->SetData_(QStringLiteral("Name"), QStringLiteral("甲"));
+    item->SetData_(QStringLiteral("Key"), 43);
+    EXPECT_EQ(item->GetData_(QStringLiteral("Key")).toInt(), 43);
+    EXPECT_EQ(item->GetData_(QStringLiteral("Name")).toString(), QStringLiteral("甲"));
+    EXPECT_EQ(item->data(0, TreeRowFrameColorRole).toUInt(), TreeFrameGreen);
+    EXPECT_EQ(item->foreground(0).color(), QColor(Qt::black));
+    DoDrawRectPaint_Gray(item);
+    EXPECT_EQ(item->data(0, TreeRowFrameColorRole).toUInt(), TreeFrameGray);
+    DoApplyStyleLookup(&tree);
+    EXPECT_EQ(tree.palette().color(QPalette::Base).rgba(), TreeLightBackground);
+    EXPECT_EQ(tree.palette().color(QPalette::Highlight).rgba(), TreeLightSelection);
+}
+
+} // namespace
