@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include <QString>
@@ -34,7 +35,15 @@ constexpr int DigitAt(std::string_view digits, int index, int none = -1)
 // The hidden stems that charts show, by branch: three characters each (main,
 // middle, residual), a stem digit or "-" for none. Starts as the classic
 // table; the natal options copy the user's choice in on the main thread.
-extern std::array<QString, 12> HiddenStemShown;
+//
+// The table is shared by the whole process and read by searches on worker
+// threads, so it is replaced whole, never changed in place: a reader takes a
+// snapshot and sees one consistent table for as long as it holds it.
+using THiddenStemTable = std::array<QString, 12>;
+std::shared_ptr<const THiddenStemTable> HiddenStemShownTable();
+void SetHiddenStemShown(const THiddenStemTable &Table);
 void ResetHiddenStemShown();
+// The classic table.
+const THiddenStemTable &ClassicHiddenStemTable();
 
 } // namespace VojFateConsts

@@ -267,9 +267,14 @@ int GetHiddenStem(int branch, int n)
 
 int GetHiddenStemShown(int branch, int n)
 {
+    return GetHiddenStemShown(*HiddenStemShownTable(), branch, n);
+}
+
+int GetHiddenStemShown(const VojFateConsts::THiddenStemTable &Table, int branch, int n)
+{
     if (branch < 0)
         return -1;
-    return HiddenDigit(HiddenStemShown[branch % 12], n);
+    return HiddenDigit(Table[branch % 12], n);
 }
 
 int GetHiddenStemFixed(int branch, int n)

@@ -5,6 +5,8 @@
 // Codes as in VojFateFunc.h. Relations answer -1 or false for pairs outside
 // their tables, and a code that would index a table outside its range is
 // rejected the same way.
+#include "calendar/stems/VojFateConsts.h"
+
 #include <QString>
 
 // Partners of one branch.
@@ -42,7 +44,10 @@ QString BuildMeetText(int a, int b, int c, int d);
 
 // Hidden stems of a branch; n = 0 main, 1 middle, 2 residual.
 int GetHiddenStem(int branch, int n);
+// The shown hidden stem from the current table; a caller that reads several
+// entries passes one snapshot (VojFateConsts::HiddenStemShownTable()).
 int GetHiddenStemShown(int branch, int n);
+int GetHiddenStemShown(const VojFateConsts::THiddenStemTable &Table, int branch, int n);
 int GetHiddenStemFixed(int branch, int n);
 int GetHiddenStemTenths(int branch, int n);
 int GetHiddenStemPercent(int branch, int n);

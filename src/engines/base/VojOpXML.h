@@ -156,4 +156,70 @@ void ReadShowList(const TVojXMLItem &Parent, const QString &Key, std::array<QStr
     }
 }
 
+// One list of keys serves both directions: a class visits its options with
+// either of these two, in its writer's order.
+//   template <class IO, class Op> static void Visit(IO &io, Op &op)
+//   { io.Data("Key", op.Field); io.Array("Table", op.Table); ... }
+class TOpWriter
+{
+public:
+    explicit TOpWriter(TVojXMLItem &Parent) : FParent(Parent) {}
+    template <class T>
+    void Data(const QString &Key, const T &Value) { WriteData(FParent, Key, Value); }
+    template <class E>
+    void Ordinal(const QString &Key, const E &Value, int /*Count*/)
+    {
+        WriteData(FParent, Key, static_cast<int>(Value));
+    }
+    template <class T, std::size_t N>
+    void Array(const QString &Key, const std::array<T, N> &Values, int First = 0)
+    {
+        WriteArray(FParent, Key, Values, First);
+    }
+    template <class T, std::size_t N, std::size_t M>
+    void Rows(const QString &Key, const std::array<std::array<T, M>, N> &Values) { WriteRows(FParent, Key, Values); }
+    template <class S, std::size_t N>
+    void ShowList(const QString &Key, const std::array<QString, N> &Texts, const std::array<S, N> &Shows)
+    {
+        WriteShowList(FParent, Key, Texts, Shows);
+    }
+
+private:
+    TVojXMLItem &FParent;
+};
+
+class TOpReader
+{
+public:
+    explicit TOpReader(const TVojXMLItem &Parent) : FParent(Parent) {}
+    template <class T>
+    bool Data(const QString &Key, T &Value) { return ReadData(FParent, Key, Value); }
+    // An ordinal outside 0..Count-1 is no value of the enumeration: the
+    // current value stays, as for a missing key.
+    template <class E>
+    bool Ordinal(const QString &Key, E &Value, int Count)
+    {
+        int ordinal = 0;
+        if (!ReadData(FParent, Key, ordinal) || ordinal < 0 || ordinal >= Count)
+            return false;
+        Value = static_cast<E>(ordinal);
+        return true;
+    }
+    template <class T, std::size_t N>
+    bool Array(const QString &Key, std::array<T, N> &Values, int First = 0)
+    {
+        return ReadArray(FParent, Key, Values, TMissing::Keep, First);
+    }
+    template <class T, std::size_t N, std::size_t M>
+    void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values) { ReadRows(FParent, Key, Values); }
+    template <class S, std::size_t N>
+    void ShowList(const QString &Key, std::array<QString, N> &Texts, std::array<S, N> &Shows)
+    {
+        ReadShowList(FParent, Key, Texts, Shows);
+    }
+
+private:
+    const TVojXMLItem &FParent;
+};
+
 } // namespace OpXML

@@ -281,33 +281,37 @@ QString StringsToNbspText(const QStringList &List)
     return out;
 }
 
-void NbspTextToStrings(const QString &Text, QStringList &List)
+QStringList SplitDelimitedText(const QString &Text, QChar Quote, QChar Delimiter)
 {
-    const QChar quote = u'\'';
-    const QChar delimiter = u',';
-    List.clear();
+    QStringList list;
     const auto atEnd = [&](qsizetype p) { return p >= Text.size() || Text.at(p).unicode() == 0; };
     qsizetype pos = 0;
     SkipLowChars(Text, pos);
     while (!atEnd(pos)) {
         QString item;
-        if (Text.at(pos) == quote) {
-            item = ExtractQuoted(Text, pos, quote);
+        if (Text.at(pos) == Quote) {
+            item = ExtractQuoted(Text, pos, Quote);
         } else {
             const qsizetype begin = pos;
-            while (!atEnd(pos) && !IsLowChar(Text.at(pos)) && Text.at(pos) != delimiter)
+            while (!atEnd(pos) && !IsLowChar(Text.at(pos)) && Text.at(pos) != Delimiter)
                 ++pos;
             item = Text.mid(begin, pos - begin);
         }
-        List.append(item);
+        list.append(item);
         SkipLowChars(Text, pos);
-        if (!atEnd(pos) && Text.at(pos) == delimiter) {
+        if (!atEnd(pos) && Text.at(pos) == Delimiter) {
             if (atEnd(pos + 1))
-                List.append(QString());
+                list.append(QString());
             ++pos;
             SkipLowChars(Text, pos);
         }
     }
+    return list;
+}
+
+void NbspTextToStrings(const QString &Text, QStringList &List)
+{
+    List = SplitDelimitedText(Text, u'\'', u',');
     for (QString &item : List)
         item.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("&#160;"), QStringLiteral(" "));
 }

@@ -77,6 +77,10 @@ QStringList SplitCommaList(const QString &Text, bool RemoveQuotes);
 QString TrimQuotes(const QString &Text);
 // Trims characters up to U+0020 at both ends (not Unicode white space).
 QString TrimLowChars(const QString &Text);
+// Items separated by Delimiter or by runs of characters up to U+0020; an
+// item opening with Quote runs to its closing quote (doubled inside), so it
+// keeps delimiters and blanks; a trailing delimiter adds an empty item.
+QStringList SplitDelimitedText(const QString &Text, QChar Quote, QChar Delimiter);
 QString StringsToNbspText(const QStringList &List);
 void NbspTextToStrings(const QString &Text, QStringList &List);
 QString RemoveSpaces(const QString &Text);

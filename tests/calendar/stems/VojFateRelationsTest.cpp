@@ -140,11 +140,14 @@ TEST(HiddenStems, TablesAreConsistent)
 
 TEST(HiddenStems, ShownTableFollowsTheUserChoice)
 {
-    VojFateConsts::HiddenStemShown[7] = QStringLiteral("4--"); // 午 shown with 丁 only
+    VojFateConsts::THiddenStemTable table = *VojFateConsts::HiddenStemShownTable();
+    table[7] = QStringLiteral("4--"); // 午 shown with 丁 only
+    VojFateConsts::SetHiddenStemShown(table);
     EXPECT_EQ(GetHiddenStemShown(7, 0), 4);
     EXPECT_EQ(GetHiddenStemShown(7, 1), -1);
     EXPECT_EQ(GetHiddenStem(7, 1), 6);
-    VojFateConsts::HiddenStemShown[7] = QString(); // a short entry reads as none
+    table[7] = QString(); // a short entry reads as none
+    VojFateConsts::SetHiddenStemShown(table);
     EXPECT_EQ(GetHiddenStemShown(7, 0), -1);
     VojFateConsts::ResetHiddenStemShown();
     EXPECT_EQ(GetHiddenStemShown(7, 1), 6);
