@@ -65,6 +65,7 @@ TVojDB::~TVojDB()
 
 void TVojDB::OpenDB()
 {
+    Convert_Touch_VojBir();
     OpenBirDB(FVojBirDB, UserFolder() + QLatin1String(BirDBFileName));
     CopyDictionaryIfMissing();
     OpenSQLite(FVojWordDB, UserFolder() + QLatin1String(WordDBFileName));
@@ -132,4 +133,10 @@ int TVojDB::BirRecordCount()
 int TVojDB::WordRecordCount()
 {
     return CountOf(FVojWordDB.get(), QStringLiteral("SELECT COUNT(*) FROM Word"));
+}
+int TVojDB::MyDataToDB(TMyData &MyData1, bool IsNew1, int LastBirGroup)
+{
+    if (!FVojBirDB)
+        throw EVojDBError(QStringLiteral("Database error: the record database is not open"));
+    return WriteMyDataToDB(*FVojBirDB, MyData1, IsNew1, LastBirGroup);
 }

@@ -62,10 +62,23 @@ public:
     // YearDaysCountSQL); -1 when the count cannot be made.
     int YearDaysCount(const QString &SQLStr);
 
+    // Stores a person record: with IsNew1 a new row in group LastBirGroup
+    // (the record's Group is set to it) and the answer is the new key; else
+    // the row of MyData1.Key is updated (its group kept) and the answer is
+    // that key. Statement errors are raised.
+    int MyDataToDB(TMyData &MyData1, bool IsNew1, int LastBirGroup);
+
     // Row counts of Bir and of the dictionary's Word; -1 when the database
     // is not connected or the count fails.
     int BirRecordCount();
     int WordRecordCount();
+
+    // When "VojBir.sqlite" has the oldest layout (Bir keyed by "pk"), builds
+    // a database of the current layout with every person of it and writes
+    // the groups to "VojBirGroup.dat"; the old file is kept as "_._". The
+    // current file is replaced only once the new one is complete. Leaves the
+    // object closed; OpenDB calls it first.
+    void Convert_Touch_VojBir();
 
     void SetClock(TClock Clock) { FClock = std::move(Clock); }
 
@@ -84,3 +97,5 @@ private:
 // place, so that a half-built file never carries the database's name.
 void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path);
 
+// Writes one birth record through Connection (see TVojDB::MyDataToDB).
+int WriteMyDataToDB(TSQLiteConnection &Connection, TMyData &MyData1, bool IsNew1, int LastBirGroup);

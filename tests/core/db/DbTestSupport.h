@@ -14,6 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable texts in the failure messages of these tests.
+inline void PrintTo(const QString &Text, std::ostream *Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
 namespace dbtest {
 
 // Runs a script of statements on the file, creating it when missing.

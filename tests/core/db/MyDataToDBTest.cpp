@@ -1,0 +1,190 @@
+// Writing whole person records into a real record database: every column
+// of the row comes from the record, the group only on insertion, pictures
+// as JPEG blobs, the birthday number from the computed birth moment.
+#include "core/db/VojDBPhoto.h"
+#include "core/db/VojDBSoft.h"
+
+#include "DbTestSupport.h"
+#include "support/TempHome.h"
+
+#include "calendar/date/VojDateFunc.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "engines/base/VojMyData.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QDir>
+
+namespace {
+
+class MyDataToDBTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!DefaultTimeZone)
+            DefaultTimeZone = std::make_unique<TVojTimeZone>();
+        ASSERT_TRUE(QDir().mkpath(UserFolder()));
+        db_.OpenDB();
+        ExecSQLText(*db_.VojBirDB(), QStringLiteral("DELETE FROM Bir"));
+    }
+    // Reads the file directly after closing the database's exclusive lock.
+    QStringList Q(const QString &SQL)
+    {
+        db_.CloseDB();
+        const QStringList rows = dbtest::Rows(UserFolder() + QStringLiteral("VojBir.sqlite"), SQL);
+        db_.OpenDB();
+        return rows;
+    }
+    QString S(const QString &SQL)
+    {
+        const QStringList rows = Q(SQL);
+        return rows.isEmpty() ? QString() : rows.first();
+    }
+
+    TempHome home_;
+    TVojDB db_;
+};
+
+// A record whose every written field differs from its column's default.
+void FillEveryField(TMyData &D)
+{
+    D.No = QStringLiteral("N-1");
+    D.NameSrc = QString::fromUtf8("O'Neil; 𠀋\"x\"");
+    for (QString *text : {&D.EName, &D.AliasName, &D.SpouseName, &D.Toponym, &D.TimeZone, &D.ID, &D.Work, &D.Title,
+                          &D.Marriage, &D.Child, &D.Introducer, &D.HomeAddress, &D.HomeZipCode, &D.HomeTel,
+                          &D.HomeFax, &D.TelAct, &D.CompanySrc, &D.CompanySubSrc, &D.CompanyAddress,
+                          &D.CompanyZipCode, &D.CompanyTel, &D.CompanyFax, &D.EMail, &D.WWW})
+        *text = QStringLiteral("t");
+    D.CompanySrc = QStringLiteral("Company as entered");
+    D.CompanyShow = QStringLiteral("shown form, not stored");
+    D.SurName = 2;
+    D.Sex = 1;
+    D.Blood = 3;
+    D.CreateDate = 740000.25;
+    D.FateDate().SetVojDate(1, 1990, 6, 15, 10, 30, 0, 0);
+    for (int p = 0; p < 4; ++p)
+        D.MyP4[size_t(p)].SetFG(11 + p);
+    D.MonthGv = 5;
+    D.DayGv = 12;
+    D.UseFG = D.HourGood = D.NoBir = D.UseTimeZone = true;
+    D.Longitude = 121.5;
+    D.Latitude = 25.05;
+    D.HouseSys = 2;
+    D.Thermometer = 21.5;
+    D.Humidity = 60;
+    for (int *count : {&D.AttachCount, &D.DivinCount, &D.PlumCount, &D.HouseCount, &D.CMDJCount, &D.GoldCount,
+                       &D.SixzCount, &D.SealCount, &D.BgDivinCount, &D.GvDivinCount})
+        *count = 4;
+    for (QStringList *list : {&D.Undergo, &D.Note, &D.Senior, &D.Seal, &D.VarList, &D.TagList})
+        *list = QStringList{QStringLiteral("l")};
+    D.Memo = QStringList{QStringLiteral("first"), QStringLiteral("second")};
+    D.Photo = QImage(90, 60, QImage::Format_RGB32);
+    D.Photo.fill(QColor(20, 40, 220));
+}
+
+TEST_F(MyDataToDBTest, NewRecordFillsEveryColumnButTheAdjustmentTextsAndReturnsItsKey)
+{
+    TMyData d;
+    FillEveryField(d);
+    d.Group = 99;
+    const int key = db_.MyDataToDB(d, true, 7);
+    EXPECT_GT(key, 0);
+    EXPECT_EQ(d.Group, 7);
+    const int second = db_.MyDataToDB(d, true, 7);
+    EXPECT_EQ(second, key + 1);
+
+    // Every column the record supplies differs from its default; only the
+    // two adjustment texts are left to the other screens.
+    db_.CloseDB();
+    const QString path = UserFolder() + QStringLiteral("VojBir.sqlite");
+    QStringList atDefault;
+    const QStringList columns = dbtest::Rows(path, QStringLiteral("SELECT name, ifnull(dflt_value, '') FROM "
+                                                                  "pragma_table_info('Bir')"));
+    for (const QString &column : columns) {
+        const QString name = column.section(u'|', 0, 0);
+        const QString dflt = column.section(u'|', 1);
+        // Blobs by their length, everything else as its text.
+        const QString value = dbtest::Scalar(path, QStringLiteral("SELECT CASE WHEN typeof(%1) = 'blob' THEN "
+                                                                  "length(%1) ELSE ifnull(%1, '') END FROM Bir "
+                                                                  "WHERE iKey = %2")
+                                                       .arg(name)
+                                                       .arg(key));
+        const bool isDefault = name.startsWith(u'b') ? value == u"0"
+                               : dflt.isEmpty()      ? value.isEmpty()
+                                                     : value.toDouble() == dflt.toDouble();
+        if (isDefault)
+            atDefault << name;
+    }
+    EXPECT_EQ(atDefault, QStringList({"tAdjName", "tAdjComp"}));
+
+    EXPECT_EQ(dbtest::Rows(path, QStringLiteral("SELECT iGroup, tName, tCompany, tMemo, iYearFG, iHourFG, iMonthGv, "
+                                                "rLongitude, iUseFG FROM Bir WHERE iKey = %1")
+                                     .arg(key)),
+              QStringList({QString::fromUtf8("7|O'Neil; 𠀋\"x\"|Company as entered|first\nsecond\n|11|14|5|121.5|1")}));
+    EXPECT_EQ(dbtest::Scalar(path, QStringLiteral("SELECT tData FROM Bir WHERE iKey = %1").arg(key)), d.GetDataXML());
+    EXPECT_EQ(dbtest::Scalar(path, QStringLiteral("SELECT rBirDate FROM Bir WHERE iKey = %1").arg(key)).toDouble(),
+              d.FateDate().InputDateTime());
+
+    const QImage photo = DecodePhoto(dbtest::Blob(path, QStringLiteral("SELECT bPhoto FROM Bir WHERE iKey = %1").arg(key)));
+    EXPECT_EQ(photo.size(), QSize(90, 60));
+    EXPECT_GT(qBlue(photo.pixel(45, 30)), 180);
+    const QImage thumbnail =
+        DecodePhoto(dbtest::Blob(path, QStringLiteral("SELECT bPhotos FROM Bir WHERE iKey = %1").arg(key)));
+    EXPECT_EQ(thumbnail.size(), QSize(60, 60));
+}
+
+TEST_F(MyDataToDBTest, RecordWithoutPhotoStoresEmptyBlobs)
+{
+    TMyData d;
+    const int key = db_.MyDataToDB(d, true, 1);
+    EXPECT_EQ(Q(QStringLiteral("SELECT typeof(bPhoto), length(bPhoto), typeof(bPhotos), length(bPhotos), "
+                               "typeof(tAdjName) FROM Bir WHERE iKey = %1")
+                    .arg(key)),
+              QStringList({"blob|0|blob|0|null"}));
+}
+
+TEST_F(MyDataToDBTest, UpdateKeepsTheRowsGroupAndAdjustmentTexts)
+{
+    TMyData d;
+    d.NameSrc = QStringLiteral("before");
+    const int key = db_.MyDataToDB(d, true, 3);
+    ExecSQLText(*db_.VojBirDB(), QStringLiteral("UPDATE Bir SET tAdjName = 'adjusted', tAdjComp = 'comp' WHERE iKey = :k"),
+                {{QStringLiteral("k"), key}});
+    d.Key = key;
+    d.Group = 9;
+    d.NameSrc = QStringLiteral("after");
+    d.Photo = QImage();
+    EXPECT_EQ(db_.MyDataToDB(d, false, 5), key);
+    EXPECT_EQ(d.Group, 9);
+    EXPECT_EQ(Q(QStringLiteral("SELECT iGroup, tName, tAdjName, tAdjComp FROM Bir")),
+              QStringList({"3|after|adjusted|comp"}));
+
+    // A key that matches no row changes nothing and still comes back.
+    d.Key = key + 100;
+    d.NameSrc = QStringLiteral("nobody");
+    EXPECT_EQ(db_.MyDataToDB(d, false, 5), key + 100);
+    EXPECT_EQ(Q(QStringLiteral("SELECT COUNT(*), MAX(tName) FROM Bir")), QStringList({"1|after"}));
+}
+
+TEST_F(MyDataToDBTest, BirthdayNumberFollowsTheComputedMomentNotTheInput)
+{
+    // Read on local mean time at 90° E, 01:00 zone time on 1 March is still
+    // 28 February: the birthday is that of the computed moment.
+    TMyData d;
+    d.Longitude = 90;
+    d.Latitude = 25;
+    d.SaveToVojTimeZone(d.FateDateTimeZone());
+    d.FateDate().SetVojDate(1, 2001, 3, 1, 1, 0, 0, 0);
+    d.FateDate().SetUseDateType(TUseDateType::Local);
+    const int expected = GetDayOfYear(d.FateDate().DateTime());
+    ASSERT_NE(expected, GetDayOfYear(d.FateDate().InputDateTime()));
+    const int key = db_.MyDataToDB(d, true, 1);
+    EXPECT_EQ(d.YearDays, expected);
+    EXPECT_EQ(S(QStringLiteral("SELECT iYearDays FROM Bir WHERE iKey = %1").arg(key)).toInt(), expected);
+    // Renewing from the stored input moment may give another number.
+    db_.RenewYearDays();
+    EXPECT_EQ(S(QStringLiteral("SELECT iYearDays FROM Bir WHERE iKey = %1").arg(key)).toInt(),
+              GetDayOfYear(d.FateDate().InputDateTime()));
+}
+
+} // namespace
