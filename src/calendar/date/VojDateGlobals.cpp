@@ -1,0 +1,4 @@
+#include "calendar/date/VojDateGlobals.h"
+
+TVojEra *GlobalEra = nullptr;
+TVojFete *GlobalFete = nullptr;

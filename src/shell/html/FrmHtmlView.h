@@ -1,0 +1,80 @@
+#pragma once
+// The one viewer of the program's HTML pages (script output, help, the
+// statement page, day pages, web pages). A page shows in the web view,
+// loaded from its file or a URL, or as plain text when the settings ask for
+// document text. From here the page is printed, written as PDF, or its AI
+// passage copied.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include <QMarginsF>
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class QWebEngineView;
+class THtmlPrintFrame;
+class TMessageBoxFrame;
+class TTopToolBar;
+
+class THtmlViewFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit THtmlViewFrame(QWidget *AOwner = nullptr);
+    ~THtmlViewFrame() override;
+
+    // FileName1 holds Content (the owner writes it first); a non-empty URL1
+    // is shown instead of the file. IsDocText1: the document-text setting;
+    // Scale1: the setting HtmlViewScale.
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const QString &URL1, const QString &FileName1,
+                   const QString &Content, bool IsDocText1, float Scale1);
+
+    void CancelButtonClick();
+    void PrintButtonClick();
+    void PDFButtonClick();
+    void AIButtonClick();
+    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
+
+    void MessageBoxFrameShow(const QString &Caption1);
+    void MessageBoxFrameClose(QObject *Sender);
+    void HtmlPrintFrameShow(const QString &Caption1);
+    void HtmlPrintFrameClose(QObject *Sender);
+
+    // The print margins of the settings (millimetres) and the proposed PDF
+    // name (the current person's name); set by the owner.
+    QMarginsF PrintMarginMM;
+    QString PdfProposedName;
+
+    float DefFontSize = 0;
+    bool IsDocText = false;
+    QString FileName;
+    QString HtmlText;
+    QString OnlyText;
+    QString AIText;
+
+    TTopToolBar *TopToolBar = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QToolButton *PrintButton = nullptr;
+    QToolButton *PDFButton = nullptr;
+    QToolButton *ShareSB = nullptr;
+    QToolButton *AIButton = nullptr;
+    QLabel *WebImage = nullptr;
+    QWebEngineView *WebBrowser1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
+    TFrameField<THtmlPrintFrame> HtmlPrintFrame;
+
+    // The plain text of the first span of class AI, empty without one.
+    static QString FindAIText(const QString &Html);
+    // Writes Html as a PDF file with the print margins; false when it could
+    // not be laid out or written.
+    static bool WriteHtmlPdf(const QString &Html, const QMarginsF &MarginMM, const QString &FileName);
+
+private:
+    void ShowText(float Scale1);
+    void ShowWeb(const QString &Caption1, const QString &URL1);
+    void CoverWebView();
+    void UncoverWebView();
+    QWidget *Client = nullptr;
+};

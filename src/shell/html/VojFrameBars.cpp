@@ -1,0 +1,108 @@
+#include "shell/html/VojFrameBars.h"
+
+#include <QChildEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TTopToolBar::TTopToolBar(QWidget *Parent, int Height)
+    : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("TopToolBar"));
+    setFixedHeight(Height);
+    auto *Row = new QHBoxLayout(this);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(0);
+    left_ = new QHBoxLayout;
+    right_ = new QHBoxLayout;
+    left_->setSpacing(0);
+    right_->setSpacing(0);
+    CaptionLabel = new QLabel(this);
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    CaptionLabel->setAlignment(Qt::AlignCenter);
+    Row->addLayout(left_);
+    Row->addWidget(CaptionLabel, 1);
+    Row->addLayout(right_);
+}
+
+QToolButton *TTopToolBar::NewButton(const QString &Name, const QString &Text, int Size)
+{
+    auto *B = new QToolButton(this);
+    B->setObjectName(Name);
+    B->setText(Text);
+    const int S = Size > 0 ? Size : height();
+    B->setFixedSize(S, S);
+    B->setAutoRaise(true);
+    return B;
+}
+
+QToolButton *TTopToolBar::AddLeft(const QString &Name, const QString &Text, int Size)
+{
+    QToolButton *B = NewButton(Name, Text, Size);
+    left_->addWidget(B);
+    return B;
+}
+
+QToolButton *TTopToolBar::AddRight(const QString &Name, const QString &Text, int Size)
+{
+    QToolButton *B = NewButton(Name, Text, Size);
+    right_->insertWidget(0, B);
+    return B;
+}
+
+void TTopToolBar::AddRightWidget(QWidget *Widget)
+{
+    Widget->setParent(this);
+    right_->insertWidget(0, Widget);
+}
+
+void TTopToolBar::MarkCancel(QToolButton *Button)
+{
+    Button->setText(QStringLiteral("ㄨ"));
+    Button->setStyleSheet(QStringLiteral("color: red; font-size: 35px;"));
+}
+
+void TTopToolBar::MarkOk(QToolButton *Button)
+{
+    Button->setText(QStringLiteral("✓"));
+    Button->setStyleSheet(QStringLiteral("color: green; font-size: 35px;"));
+}
+
+TClientArea::TClientArea(QWidget *Parent)
+    : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("ClientArea"));
+}
+
+void TClientArea::FillChildren()
+{
+    for (QObject *Child : children())
+        if (auto *W = qobject_cast<QWidget *>(Child))
+            W->setGeometry(rect());
+}
+
+void TClientArea::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    FillChildren();
+}
+
+void TClientArea::childEvent(QChildEvent *Event)
+{
+    QWidget::childEvent(Event);
+    if (Event->added())
+        if (auto *W = qobject_cast<QWidget *>(Event->child()))
+            W->setGeometry(rect());
+}
+
+void StackFramePanel(QWidget *Panel, QWidget *Bar, QWidget *Client, QWidget *Bottom)
+{
+    auto *Column = new QVBoxLayout(Panel);
+    Column->setContentsMargins(0, 0, 0, 0);
+    Column->setSpacing(0);
+    Column->addWidget(Bar);
+    Column->addWidget(Client, 1);
+    if (Bottom)
+        Column->addWidget(Bottom);
+}

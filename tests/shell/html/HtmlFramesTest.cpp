@@ -1,0 +1,276 @@
+// The HTML view, its print preview and the memo editor over a plain host
+// window, with the desktop's dialogs answered by the test.
+#include "shell/frames/FrameHostFixture.h"
+
+#include "shell/html/FrmHtmlPrint.h"
+#include "shell/html/FrmHtmlView.h"
+#include "shell/html/FrmMemo.h"
+#include "shell/html/VojPlatformDialogs.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWebEngineView>
+
+namespace {
+
+QString FixtureText(const QString &Name)
+{
+    QFile F(qEnvironmentVariable("VOJ_SOURCE_DIR") + "/tests/shell/html/fixtures/" + Name);
+    EXPECT_TRUE(F.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(F.readAll());
+}
+
+QString PdfText(const QString &File)
+{
+    QProcess P;
+    P.start("pdftotext", {"-enc", "UTF-8", File, "-"});
+    P.waitForFinished(60000);
+    return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+QString PictureFolder()
+{
+    const QString Folder = QCoreApplication::applicationDirPath() + "/pictures";
+    QDir().mkpath(Folder);
+    return Folder;
+}
+
+// Answers of the desktop's dialogs, and what they were asked.
+struct DialogAnswers {
+    QString SaveName;
+    bool ConfirmAnswer = false;
+    QStringList Messages, Questions;
+    void Install()
+    {
+        SetPlatformDialogs({[this](const QString &T) { Messages << T; },
+                            [this](const QString &T, bool) { Questions << T; return ConfirmAnswer; },
+                            [this](const QString &, const QString &, const QString &) { return SaveName; }});
+    }
+    ~DialogAnswers() { SetPlatformDialogs({}); }
+};
+
+class HtmlFramesTest : public FrameHostTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameHostTest::SetUp();
+        form->resize(480, 640);
+        answers.Install();
+    }
+    DialogAnswers answers;
+};
+
+} // namespace
+
+TEST(HtmlView, AIPassageIsTheFirstSpanOfClassAI)
+{
+    struct Case { const char *Html, *Text; };
+    const Case Cases[] = {
+        {"<p>沒有</p>", ""},
+        {"<span class=\"AI\">甲子</span><span class=\"AI\">乙丑</span>", "甲子"},
+        {"<SPAN  CLASS='ai' >丙寅</SPAN>", "丙寅"},
+        {"<p><span class=\"AI\">丁卯<br>\n戊辰</span></p>", "丁卯 戊辰"},
+        {"<span class=\"AIX\">己巳</span>", ""},
+        {"<span class=AI>庚午</span>", ""},   // the quotes belong to the form
+    };
+    for (const Case &C : Cases) {
+        const QString Found = THtmlViewFrame::FindAIText(QString::fromUtf8(C.Html));
+        EXPECT_EQ(Found.simplified(), QString::fromUtf8(C.Text)) << C.Html;
+    }
+}
+
+TEST_F(HtmlFramesTest, TextModeAndWebModeSwitchTheirControls)
+{
+    THtmlViewFrame View;
+    int Closed = 0;
+    const QString Page = "<html><body><p>命盤說明</p><span class='AI'>請分析此命盤</span></body></html>";
+    View.ShowFrame("說明", [&](QObject *) { ++Closed; }, QString(), home.Path() + "/p.html", Page, true, 1.5f);
+    ASSERT_NE(View.Memo1, nullptr);
+    EXPECT_TRUE(View.Memo1->isVisible());
+    EXPECT_TRUE(View.Memo1->toPlainText().contains("命盤說明"));
+    EXPECT_NEAR(View.Memo1->font().pointSizeF(), View.DefFontSize * 1.5, 0.01);
+    EXPECT_FALSE(View.ShareSB->isVisible());
+    EXPECT_TRUE(View.PDFButton->isVisible());
+    EXPECT_TRUE(View.PrintButton->isVisible());
+    EXPECT_TRUE(View.AIButton->isVisible());
+    EXPECT_EQ(View.WebBrowser1, nullptr);   // not created for a text page
+
+    View.AIButton->click();
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QString("請分析此命盤"));
+    EXPECT_EQ(answers.Messages.value(0), Translate("AICopyOk"));
+
+    // A caption with "Web" shows the web view whatever the setting.
+    View.ShowFrame("Web 地圖", [&](QObject *) { ++Closed; }, "about:blank", QString(), "<p>x</p>", true, 1.0f);
+    ASSERT_NE(View.WebBrowser1, nullptr);
+    EXPECT_TRUE(View.WebBrowser1->isVisible());
+    EXPECT_TRUE(View.ShareSB->isVisible());
+    EXPECT_FALSE(View.PDFButton->isVisible());
+    EXPECT_FALSE(View.PrintButton->isVisible());
+    EXPECT_FALSE(View.AIButton->isVisible());
+
+    // Back to a text page: the web view goes, the text box shows at scale 1.
+    View.ShowFrame("說明", [&](QObject *) { ++Closed; }, QString(), QString(), Page, true, 1.0f);
+    EXPECT_FALSE(View.WebBrowser1->isVisible());
+    EXPECT_NEAR(View.Memo1->font().pointSizeF(), View.DefFontSize, 0.01);
+
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(Closed, 1);
+    EXPECT_EQ(View.ModalResult, mrCancel);
+    EXPECT_FALSE(View.isVisible());
+}
+
+TEST_F(HtmlFramesTest, PdfIsWrittenOnlyWhenTheUserAgrees)
+{
+    THtmlViewFrame View;
+    View.PrintMarginMM = QMarginsF(10, 15, 10, 15);
+    const QString Page = FixtureText("ScriptOutput.html");
+    View.ShowFrame("分析結果", nullptr, QString(), QString(), Page, true, 1.0f);
+
+    answers.SaveName.clear();                       // cancelled dialog
+    View.PDFButton->click();
+    EXPECT_TRUE(answers.Questions.isEmpty());
+
+    const QString Pdf = home.Path() + "/分析.pdf";
+    QFile Old(Pdf);
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("old");
+    Old.close();
+    answers.SaveName = Pdf;
+    answers.ConfirmAnswer = false;                  // refuses to overwrite
+    View.PDFButton->click();
+    ASSERT_EQ(answers.Questions.size(), 1);
+    EXPECT_TRUE(answers.Questions[0].contains(Pdf));
+    QFile Kept(Pdf);
+    ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Kept.readAll(), QByteArray("old"));
+    Kept.close();
+
+    answers.ConfirmAnswer = true;
+    View.PDFButton->click();
+    const QString Text = PdfText(Pdf);
+    EXPECT_TRUE(Text.contains("六十甲子納音表")) << Text.left(200).toStdString();
+    EXPECT_TRUE(Text.contains("大海水"));
+    EXPECT_TRUE(answers.Messages.isEmpty());
+
+    answers.SaveName = home.Path() + "/no/such/folder/x.pdf";
+    View.PDFButton->click();
+    EXPECT_EQ(answers.Messages.size(), 1);          // the failure is said, not swallowed
+}
+
+TEST_F(HtmlFramesTest, PrintPreviewShowsThePagesAtTheZoom)
+{
+    THtmlPrintFrame Print;
+    Print.HtmlText = FixtureText("ScriptOutput.html");
+    Print.PrintMarginMM = QMarginsF(10, 10, 10, 10);
+    Print.ShowFrame(QString(), nullptr);
+    EXPECT_EQ(Print.CaptionLabel->text(), QString("列印預覽"));
+    ASSERT_TRUE(Print.PrintDoc);
+    ASSERT_EQ(Print.PrintDoc->PageCount(), 2);
+    const QImage Small = Print.PreviewPanelGetImageObject("1");
+    EXPECT_FALSE(Small.isNull());
+    EXPECT_TRUE(Print.PreviewPanelGetImageObject("2").isNull());
+    EXPECT_TRUE(Print.PreviewPanelGetImageObject("x").isNull());
+    EXPECT_TRUE(Print.PreviewPanelGetImageObject("-1").isNull());
+    QApplication::processEvents();
+    Print.grab().save(PictureFolder() + "/html-print-preview.png");
+
+    Print.ZoomTrackBar->setValue(100);
+    EXPECT_EQ(Print.PrintDoc->PageCount(), 2);
+    const QImage Large = Print.PreviewPanelGetImageObject("1");
+    EXPECT_NEAR(double(Large.width()) / Small.width(), 2.5, 0.02);
+
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString Out = home.Path() + "/printed.pdf";
+    Printer.setOutputFileName(Out);
+    ASSERT_TRUE(Print.PrintPages(Printer));
+    QProcess Info;
+    Info.start("pdfinfo", {Out});
+    Info.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(Info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
+
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(Print.ModalResult, mrCancel);
+}
+
+TEST_F(HtmlFramesTest, MemoEditsHtmlOrPlainText)
+{
+    TMemoFrame Memo;
+    int Result = 0;
+    auto Close = [&](QObject *) { Result = Memo.ModalResult; };
+
+    // A plain text edited as HTML keeps its line breaks.
+    Memo.ShowFrame("備註", Close, true, "第一行\n第二行", 1.5f);
+    EXPECT_TRUE(Memo.HtmlEditor1->isVisible());
+    EXPECT_TRUE(Memo.EditToolBar->isVisible());
+    EXPECT_FALSE(Memo.TextMemo->isVisible());
+    EXPECT_FALSE(Memo.MemoCopyButton->isVisible());
+    EXPECT_EQ(Memo.HtmlEditor1->toPlainText(), QString("第一行\n第二行"));
+    EXPECT_EQ(Memo.HtmlEditor1->document()->defaultFont().pixelSize(), 30);
+
+    // Copy with nothing selected copies all and keeps the caret.
+    QTextCursor Caret = Memo.HtmlEditor1->textCursor();
+    Caret.setPosition(2);
+    Memo.HtmlEditor1->setTextCursor(Caret);
+    Memo.CopyTextSB->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("第一行\n第二行"));
+    EXPECT_EQ(Memo.HtmlEditor1->textCursor().position(), 2);
+    EXPECT_FALSE(Memo.HtmlEditor1->textCursor().hasSelection());
+    Memo.OkButton->click();
+    EXPECT_EQ(Result, mrOk);
+    EXPECT_TRUE(Memo.ResultText().contains("第二行"));
+
+    // A text with "<" is HTML, its line feeds included; as plain text it
+    // loses the markup.
+    Memo.ShowFrame(QString(), Close, true, "<b>粗體</b>\n其後", 1.0f);
+    EXPECT_EQ(Memo.HtmlEditor1->toPlainText(), QString("粗體 其後"));
+    Memo.ShowFrame(QString(), Close, false, "<p><b>粗體</b></p><p>其後</p>", 1.5f);
+    EXPECT_TRUE(Memo.TextMemo->isVisible());
+    EXPECT_FALSE(Memo.HtmlEditor1->isVisible());
+    EXPECT_EQ(Memo.TextMemo->font().pixelSize(), 30);
+    EXPECT_FALSE(Memo.TextMemo->toPlainText().contains("<"));
+    EXPECT_TRUE(Memo.TextMemo->toPlainText().contains("粗體"));
+
+    // Read-only follows the mode button: editable after the first click,
+    // read-only after the second.
+    Memo.EditModeSB->click();
+    EXPECT_FALSE(Memo.TextMemo->isReadOnly());
+    Memo.EditModeSB->click();
+    EXPECT_TRUE(Memo.TextMemo->isReadOnly());
+
+    Memo.TextMemo->setPlainText("改過的");
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(Result, mrCancel);
+    QApplication::processEvents();
+    Memo.grab().save(PictureFolder() + "/memo-plain.png");
+}
+
+TEST_F(HtmlFramesTest, WebModeLoadsThePageFromItsFileNotFromTheText)
+{
+    const QString File = home.Path() + "/page.html";
+    QFile Out(File);
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(FixtureText("ScriptOutput.html").toUtf8());
+    Out.close();
+    THtmlViewFrame View;
+    View.ShowFrame("分析結果", nullptr, QString(), File, "<title>別的</title>", false, 2.0f);
+    ASSERT_NE(View.WebBrowser1, nullptr);
+    QSignalSpy Loaded(View.WebBrowser1, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(Loaded.wait(30000));
+    EXPECT_EQ(View.WebBrowser1->url(), QUrl::fromLocalFile(File));
+    EXPECT_EQ(View.WebBrowser1->title(), QString("六十甲子納音表"));
+    EXPECT_FALSE(View.AIButton->isVisible());
+    EXPECT_TRUE(View.PDFButton->isVisible());
+    QTest::qWait(300);
+    View.grab().save(PictureFolder() + "/html-view-web.png");
+}
