@@ -3,7 +3,7 @@
 #include "core/settings/VojSettingsError.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojFuncBas.h"
-#include "foundation/xml/VojXMLItem.h"
+#include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>
 
@@ -138,4 +138,13 @@ QString FormatWord(const QString &Pattern, const QString &Value)
 QString SettingsFileErrorText(const QString &FileName)
 {
     return FormatWord(Translate(QStringLiteral("SettingsFileError")), QFileInfo(FileName).fileName());
+}
+
+void LoadSettingsDocument(TVojXMLDocument &Doc, const QString &FileName)
+{
+    try {
+        Doc.LoadFromFile(FileName);
+    } catch (const EVojXMLError &) {
+        throw EVojSettingsError(SettingsFileErrorText(FileName));
+    }
 }

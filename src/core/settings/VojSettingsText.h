@@ -11,6 +11,7 @@
 
 #include <span>
 
+class TVojXMLDocument;
 class TVojXMLItem;
 
 void ReadSettingValue(const TVojXMLItem &Item, int *Field);
@@ -47,3 +48,7 @@ QString SettingFlagsText(std::span<const bool> Entries);
 // Pattern with its first "%d" or "%s" replaced by Value; nothing else of
 // the pattern is interpreted.
 QString FormatWord(const QString &Pattern, const QString &Value);
+
+// Loads a settings or chart-options file; one that is not such a document
+// throws EVojSettingsError naming the file, with Doc left as it was read.
+void LoadSettingsDocument(TVojXMLDocument &Doc, const QString &FileName);

@@ -5,7 +5,6 @@
 
 #include "calendar/zone/VojTimeZone.h"
 #include "core/settings/VojPasswordHash.h"
-#include "core/settings/VojSettingsError.h"
 #include "core/settings/VojSettingsText.h"
 #include "core/settings/VojSysOpKeys.h"
 #include "foundation/graphics/VojBitmapHelper.h"
@@ -131,11 +130,7 @@ void TSysOp::LoadFromFile(const QString &FileName)
         return;
     }
     TVojXMLDocument doc;
-    try {
-        doc.LoadFromFile(FileName);
-    } catch (const EVojXMLError &) {
-        throw EVojSettingsError(SettingsFileErrorText(FileName));
-    }
+    LoadSettingsDocument(doc, FileName);
     if (!doc.Root()->HasChildren())
         return;
     TSysOpFile file{*this};

@@ -1,0 +1,124 @@
+#include "core/soft/VojSoft.h"
+
+#include "calendar/date/VojDate.h"
+#include "core/db/VojDBSoft.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
+#include "engines/base/VojMyData.h"
+#include "engines/card/VojGvDivin.h"
+#include "foundation/lang/AppLangStr.h"
+
+TVojSoft *CoreSoft = nullptr;
+std::function<void(const QString &Step)> TVojSoft::ConstructionTrace;
+
+TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
+{
+    NowVojSoft = VojSoft1;
+    Trace("NowVojSoft");
+    if (UseDB) {
+        VojDB = std::make_unique<TVojDB>();
+        Trace("VojDB");
+        VojDB->OpenDB();
+        Trace("OpenDB");
+    }
+    SysOp = std::make_unique<TSysOp>();
+    Trace("SysOp");
+    // The natal person record, shared by every engine but date selection.
+    FMyData = std::make_unique<TMyData>();
+    Trace("MyData");
+    VojGvDivin = std::make_unique<TVojGvDivin>(FMyData.get());
+    Trace("VojGvDivin");
+    MyDataList.clear();
+    Trace("MyDataList");
+    ForegroundUpdate = nullptr;
+    VojMark = QImage();
+    MoonBitmap = QImage();
+    Trace("Bitmaps");
+    UseBirDB = true;
+    OpLoad(true);
+    Trace("OpLoad");
+    TempDate = std::make_unique<TVojDate>(false);
+    NowDate = std::make_unique<TVojDate>(false);
+    Trace("Dates");
+    SyncDateOp();
+    Trace("SyncDateOp");
+}
+
+TVojSoft::~TVojSoft()
+{
+    // The database first, the person records last; nothing is saved here.
+    VojDB.reset();
+    SysOp.reset();
+    VojGvDivin.reset();
+    TempDate.reset();
+    NowDate.reset();
+    MyDataList_Clear();
+    FMyData.reset();
+    VojMark = QImage();
+    MoonBitmap = QImage();
+}
+
+void TVojSoft::Trace(const char *Step) const
+{
+    if (ConstructionTrace)
+        ConstructionTrace(QString::fromLatin1(Step));
+}
+
+int TVojSoft::IndexOf(const QString &Str)
+{
+    const QString id = Str.mid(1, 2);
+    for (int n = 0; n < ModuleCount; ++n)
+        if (id == ModuleTable[n].ID)
+            return n;
+    return -1;
+}
+
+void TVojSoft::UpdateLangID(int LangID1)
+{
+    if (!GlobalLang || GlobalLang->LangID() == LangID1)
+        return;
+    GlobalLang->SetLangID(LangID1);
+    SysOp->LangID = GlobalLang->LangID();
+    const auto convert = [](QString &Text) { Text = GlobalLang->ConvertC2C(Text, false); };
+    for (int i = 0; i < 2; ++i) {
+        convert(SysOp->DateTypeCLShowStr[i]);
+        convert(SysOp->DateTypeTWShowStr[i]);
+    }
+}
+
+const QImage &TVojSoft::ShowMark(bool) const
+{
+    return SysOp->MpMark.isNull() ? VojMark : SysOp->MpMark;
+}
+
+TVojDate &TVojSoft::ModuleDate(int Module) const
+{
+    switch (Module) {
+    case 22:
+        return VojGvDivin->MyGvDivin().GvDivinDate();
+    default:
+        return FMyData->FateDate();
+    }
+}
+
+int TVojSoft::NowHourMode() const
+{
+    return ModuleDate(NowVojSoft).DateOp.HourMode();
+}
+
+std::vector<TVojDate *> TVojSoft::EngineDates() const
+{
+    return {&VojGvDivin->MyGvDivin().GvDivinDate()};
+}
+
+void TVojSoft::SyncDateOp()
+{
+    const TDateOp &natal = FMyData->FateDate().DateOp;
+    TempDate->DateOp.AssignNoHourMode(&natal);
+    NowDate->DateOp.AssignNoHourMode(&natal);
+    const std::vector<TVojDate *> dates = EngineDates();
+    for (TVojDate *date : dates)
+        date->DateOp.AssignNoHourMode(&natal);
+    for (TVojDate *date : dates)
+        date->AccDate();
+}

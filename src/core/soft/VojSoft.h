@@ -1,0 +1,109 @@
+#pragma once
+// The application's core object. Exactly one exists for the whole run: the
+// main form creates it at start and keeps it in CoreSoft, through which
+// every screen, chart control, drawing routine and script binding reaches
+// it. It owns the program settings, the database object, one engine per
+// chart kind (all but the date-selection engine share the natal person
+// record), the current and scratch dates, the list of loaded person records
+// and the chart-mark pictures; it knows the current module and maps module
+// numbers to engines. Main thread only.
+#include "core/db/VojDB.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TMyData;
+class TSysOp;
+class TVojDate;
+class TVojDB;
+class TVojGvDivin;
+class TVojXMLItem;
+
+class TVojSoft
+{
+public:
+    // Builds every part in its fixed order; with UseDB the record and
+    // dictionary databases are opened first. Any failure (a database that
+    // cannot be opened, a damaged settings or chart-options file) propagates
+    // after everything built so far has been freed; no file is written.
+    TVojSoft(int VojSoft1, bool UseDB);
+    virtual ~TVojSoft();
+    TVojSoft(const TVojSoft &) = delete;
+    TVojSoft &operator=(const TVojSoft &) = delete;
+
+    // Called with the name of each construction step as it is taken.
+    static std::function<void(const QString &Step)> ConstructionTrace;
+
+    // The shared person record of the whole program.
+    TMyData &MyData() const { return *FMyData; }
+
+    void MyDataList_Clear() { MyDataList.clear(); }
+    // Module number of a module code ("L21" -> 8), or -1.
+    static int IndexOf(const QString &Str);
+    // Switches the program language and converts the user-editable texts
+    // of the settings and options to its script; nothing is saved.
+    void UpdateLangID(int LangID1);
+    // The user's mark when there is one, else the built-in mark.
+    const QImage &ShowMark(bool Is3In1) const;
+    // The hour mode of the calendar options that count for the current module.
+    int NowHourMode() const;
+    // Copies the natal calendar options (all but the hour mode) into every
+    // other date and recomputes the engine dates.
+    void SyncDateOp();
+
+    // Settings and chart options of the current section. A damaged file is
+    // reported by EVojSettingsError and leaves what was loaded before.
+    void OpLoad(bool SetSleep);
+    // False, with the reason in Error, when a file could not be written.
+    bool OpSave(QString *Error = nullptr);
+    static QString MpOpSectPathFile(int SectNo1);
+    // The options of one module, or of all for a negative number.
+    void MpOpLoad(int VojSoftNo1, int SectNo1);
+    bool MpOpSave(int VojSoftNo1, int SectNo1, QString *Error = nullptr);
+
+    // Birth records: the current row of a query over every column of Bir
+    // into a person record. A damaged "MySet" text or a missing column
+    // throws (EVojXMLError, EVojDBError); a photo that does not decode
+    // leaves the record without a photo.
+    void DBToMyData(const TSQLiteQuery &Query, TMyData &MyData1);
+    // Store only the name, or only the company names, of a stored person;
+    // the key, or -1 when no stored row has it.
+    int MyDataToDB_Name(const TMyData &MyData1);
+    int MyDataToDB_Company(const TMyData &MyData1);
+    // Recounts the current module's chart records of a person (a negative
+    // key: the current person) and stores the count; -1 when it cannot be
+    // counted or stored. The query variable is always left empty.
+    int BirsCountRefresh(TSQLiteQueryPtr &Query, int iKey);
+
+    int NowVojSoft = 0;
+    std::unique_ptr<TVojDB> VojDB;
+    std::unique_ptr<TSysOp> SysOp;
+    std::unique_ptr<TVojGvDivin> VojGvDivin;
+    std::unique_ptr<TVojDate> TempDate;
+    std::unique_ptr<TVojDate> NowDate;
+    std::vector<std::unique_ptr<TMyData>> MyDataList;
+    // Set by the chart screen that shows; called when the program comes back
+    // to the foreground.
+    std::function<void()> ForegroundUpdate;
+    QImage VojMark;
+    QImage MoonBitmap;
+    bool UseBirDB = true;
+    bool IsStyleLight = false;
+
+private:
+    void Trace(const char *Step) const;
+    // The date whose calendar options count for a module.
+    TVojDate &ModuleDate(int Module) const;
+    // Every engine date in the order SyncDateOp copies into them.
+    std::vector<TVojDate *> EngineDates() const;
+    int UpdateOneRow(const QString &SQL, const TSQLParams &Params, int Key);
+
+    std::unique_ptr<TMyData> FMyData;
+};
+
+// The one core object, owned by the main form; null before and after.
+extern TVojSoft *CoreSoft;
