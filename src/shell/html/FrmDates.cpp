@@ -1,0 +1,292 @@
+#include "shell/html/FrmDates.h"
+
+#include "shell/html/VojWordFormat.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateEra.h"
+#include "calendar/date/VojDateGlobals.h"
+#include "calendar/date/VojDateLunar.h"
+#include "calendar/stems/VojFateFunc.h"
+#include "core/settings/VojSysOp.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+constexpr int RocOffset = -1911;
+constexpr unsigned Red = 0xFFFF0000, Blue = 0xFF0000FF, Brown = 0xFFA52A2A;
+constexpr unsigned TodayToastColor = 0xFF006400;
+
+QToolButton *NewButton(QWidget *Parent, const QString &Name, const QString &Text, QRect Geometry)
+{
+    auto *B = new QToolButton(Parent);
+    B->setObjectName(Name);
+    B->setText(Text);
+    B->setGeometry(Geometry);
+    B->setFocusPolicy(Qt::NoFocus);
+    return B;
+}
+
+} // namespace
+
+TDatesFrame::TDatesFrame(QWidget *Parent)
+    : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("DatesFrame"));
+    resize(320, 309);
+    DatesLayout = new QWidget(this);
+    DatesLayout->setObjectName(QStringLiteral("DatesLayout"));
+    DatesLayout->setGeometry(0, 5, 320, 298);
+    DatesLayout->setFocusPolicy(Qt::StrongFocus);
+    BuildKeypad();
+    BuildFields();
+    if (GlobalLang)
+        GlobalLang->Translate(this);
+    InitHour();
+}
+
+TDatesFrame::~TDatesFrame()
+{
+    VojDate_ = nullptr;
+}
+
+void TDatesFrame::BuildKeypad()
+{
+    NumEdit = new QLineEdit(DatesLayout);
+    NumEdit->setObjectName(QStringLiteral("NumEdit"));
+    NumEdit->setGeometry(5, 0, 145, 40);
+    NumEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NumEdit->setReadOnly(true);
+    NumEdit->setFocusPolicy(Qt::NoFocus);
+    NumEdit->setAttribute(Qt::WA_TransparentForMouseEvents);
+    NumEdit->setPlaceholderText(QStringLiteral("按數字,再點右方"));
+
+    DateTypeSB0 = NewButton(DatesLayout, QStringLiteral("DateTypeSB0"), QStringLiteral("農曆"), {5, 50, 70, 40});
+    DateTypeSB1 = NewButton(DatesLayout, QStringLiteral("DateTypeSB1"), QStringLiteral("陽曆"), {80, 50, 70, 40});
+    auto *Group = new QButtonGroup(this);
+    for (QToolButton *B : {DateTypeSB0, DateTypeSB1}) {
+        B->setCheckable(true);
+        Group->addButton(B);
+        connect(B, &QToolButton::clicked, this, [this, B] { DateTypeClick(B); });
+    }
+    Group->setExclusive(true);
+
+    // Calculator order: 7 8 9, 4 5 6, 1 2 3, then 0 beside Clear.
+    for (int Digit = 0; Digit <= 9; ++Digit) {
+        const int Row = Digit == 0 ? 3 : 2 - (Digit - 1) / 3;
+        const int Col = Digit == 0 ? 0 : (Digit - 1) % 3;
+        SB[Digit] = NewButton(DatesLayout, QStringLiteral("SB%1").arg(Digit), QString::number(Digit),
+                              {5 + Col * 50, 100 + Row * 50, 45, 48});
+        connect(SB[Digit], &QToolButton::clicked, this, [this, Digit] { DigitClick(SB[Digit]); });
+    }
+    ClearSB = NewButton(DatesLayout, QStringLiteral("ClearSB"), QStringLiteral("清除"), {55, 250, 95, 48});
+    connect(ClearSB, &QToolButton::clicked, this, &TDatesFrame::ClearSBClick);
+}
+
+QLabel *TDatesFrame::FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text,
+                              int ButtonWidth)
+{
+    Button = NewButton(Row, Name, Text, {0, 0, ButtonWidth, 44});
+    QToolButton *B = Button;
+    connect(B, &QToolButton::clicked, this, [this, B] { FieldClick(B); });
+    auto *Label = new QLabel(Row);
+    Label->setObjectName(Name.left(Name.size() - 2) + QStringLiteral("Label"));
+    Label->setGeometry(ButtonWidth + 2, 0, 60, 44);
+    Label->setAlignment(Qt::AlignCenter);
+    QFont F = Label->font();
+    F.setPixelSize(20);
+    Label->setFont(F);
+    return Label;
+}
+
+void TDatesFrame::BuildFields()
+{
+    auto NewRow = [this](const QString &Name, int Y) {
+        auto *Row = new QWidget(DatesLayout);
+        Row->setObjectName(Name);
+        Row->setGeometry(160, Y, 160, 44);
+        return Row;
+    };
+    YearLayout = NewRow(QStringLiteral("YearLayout"), 0);
+    YearTWLayout = NewRow(QStringLiteral("YearTWLayout"), 50);
+    YearLabel = FieldRow(YearLayout, YearSB, QStringLiteral("YearSB"), QStringLiteral("公元年 >"), 90);
+    YearTWLabel = FieldRow(YearTWLayout, YearTWSB, QStringLiteral("YearTWSB"), QStringLiteral("民國年 >"), 90);
+
+    QWidget *MonthRow = NewRow(QStringLiteral("MonthLayout"), 100);
+    MonthLabel = FieldRow(MonthRow, MonthSB, QStringLiteral("MonthSB"), QStringLiteral("月 >"), 45);
+    MonthLabel->setFixedWidth(50);
+    EMonthChk = new QCheckBox(QStringLiteral("閏"), MonthRow);
+    EMonthChk->setObjectName(QStringLiteral("EMonthChk"));
+    EMonthChk->setGeometry(100, 0, 60, 44);
+    connect(EMonthChk, &QCheckBox::clicked, this, &TDatesFrame::EMonthChkChange);
+
+    QWidget *DayRow = NewRow(QStringLiteral("DayLayout"), 150);
+    DayLabel = FieldRow(DayRow, DaySB, QStringLiteral("DaySB"), QStringLiteral("日 >"), 45);
+    DayLabel->setFixedWidth(50);
+    TodaySB = NewButton(DayRow, QStringLiteral("TodaySB"), QStringLiteral("今日"), {100, 0, 60, 44});
+    connect(TodaySB, &QToolButton::clicked, this, &TDatesFrame::TodaySBClick);
+
+    QWidget *HourRow = NewRow(QStringLiteral("HourLayout"), 200);
+    HourLabel = FieldRow(HourRow, HourSB, QStringLiteral("HourSB"), QStringLiteral("時 >"), 45);
+    HourLabel->setFixedWidth(50);
+    HourCB = new QComboBox(HourRow);
+    HourCB->setObjectName(QStringLiteral("HourCB"));
+    HourCB->setGeometry(100, 0, 60, 44);
+    connect(HourCB, &QComboBox::currentIndexChanged, this, &TDatesFrame::HourCBChange);
+
+    QWidget *MinuteRow = NewRow(QStringLiteral("MinuteLayout"), 250);
+    MinuteLabel = FieldRow(MinuteRow, MinuteSB, QStringLiteral("MinuteSB"), QStringLiteral("分 >"), 45);
+    MinuteLabel->setFixedWidth(50);
+}
+
+void TDatesFrame::InitHour()
+{
+    NowEdit = true;
+    QStringList Items;
+    FillHourItems(Items, HourMode, true, true);
+    HourCB->clear();
+    HourCB->addItems(Items);
+    NowEdit = false;
+}
+
+void TDatesFrame::DigitClick(QToolButton *Button)
+{
+    HourCB->setFocus();
+    if (NumEdit->text().size() <= 3)
+        NumEdit->setText(NumEdit->text() + Button->text());
+}
+
+void TDatesFrame::ClearSBClick()
+{
+    HourCB->setFocus();
+    NumEdit->clear();
+}
+
+void TDatesFrame::FieldClick(QToolButton *Button)
+{
+    HourCB->setFocus();
+    const QString Typed = NumEdit->text();
+    if (Typed.isEmpty())
+        return;
+    if (Button == YearTWSB) {
+        YearLabel->setText(QString::number(ConvertEraToYear(Typed.toInt(), RocOffset)));
+    } else if (Button == YearSB) {
+        YearLabel->setText(Typed);
+        ShowEraMessage(Typed.toInt());
+    } else if (Button == MonthSB) {
+        MonthLabel->setText(Typed);
+    } else if (Button == DaySB) {
+        DayLabel->setText(Typed);
+    } else if (Button == HourSB) {
+        HourLabel->setText(Typed);
+    } else if (Button == MinuteSB) {
+        MinuteLabel->setText(Typed);
+    }
+    FormToOp();
+    OpToForm();
+}
+
+void TDatesFrame::ShowEraMessage(int Year)
+{
+    if (!GlobalEra || !ShowMessage)
+        return;
+    const TEraData Reign = GlobalEra->EraFind(1, Year);
+    if (Reign.Era.isEmpty())
+        return;
+    ShowMessage(FormatWord(Translate(QStringLiteral("EraMsg")), {QString::number(Year), Reign.Era}));
+}
+
+void TDatesFrame::DateTypeClick(QToolButton *)
+{
+    HourCB->setFocus();
+    if (SysOp)
+        SysOp->LastInputDateType = DateTypeSB0->isChecked() ? 0 : 1;
+    FormToOp();
+    OpToForm();
+}
+
+void TDatesFrame::EMonthChkChange()
+{
+    HourCB->setFocus();
+    FormToOp();
+    OpToForm();
+}
+
+void TDatesFrame::HourCBChange(int Index)
+{
+    if (NowEdit || Index < 0)
+        return;
+    HourLabel->setText(QString::number(GetHourOfHourCB(Index, HourMode)));
+    FormToOp();
+    OpToForm();
+}
+
+void TDatesFrame::TodaySBClick()
+{
+    HourCB->setFocus();
+    if (!VojDate_)
+        return;
+    VojDate_->Today();
+    if (ShowToast)
+        ShowToast(Translate(QStringLiteral("TodayOk")), TodayToastColor);
+    OpToForm();
+}
+
+bool TDatesFrame::IsLunar() const
+{
+    return SysOp && SysOp->LastInputDateType == 0;
+}
+
+void TDatesFrame::FormToOp()
+{
+    if (VojDate_) {
+        VojDate_->SetVojDate(DateTypeSB0->isChecked() ? 0 : 1, YearLabel->text().toInt(),
+                             MonthLabel->text().toInt(), DayLabel->text().toInt(), HourLabel->text().toInt(),
+                             MinuteLabel->text().toInt(), 0, EMonthChk->isChecked() ? 1 : 0);
+    }
+    NumEdit->clear();
+}
+
+unsigned TDatesFrame::StyleColor(unsigned Argb) const
+{
+    // The dark style shows each colour inverted, alpha kept.
+    return LightStyle ? Argb : (Argb & 0xFF000000u) | (~Argb & 0x00FFFFFFu);
+}
+
+void TDatesFrame::SetLabel(QLabel *Label, int Value, unsigned Color)
+{
+    Label->setText(QString::number(Value));
+    Label->setStyleSheet(QStringLiteral("color: #%1").arg(StyleColor(Color) & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
+}
+
+void TDatesFrame::OpToForm()
+{
+    const bool TaiwanYear = SysOp && SysOp->TaiwanYear;
+    YearTWLayout->setVisible(TaiwanYear);
+    YearLayout->move(YearLayout->x(), TaiwanYear ? 0 : 50);
+    YearTWLayout->move(YearTWLayout->x(), 50);
+    if (!VojDate_)
+        return;
+    const bool Lunar = IsLunar();
+    (Lunar ? DateTypeSB0 : DateTypeSB1)->setChecked(true);
+    const int Year = Lunar ? VojDate_->Year_() : VojDate_->Year();
+    const unsigned FieldColor = Lunar ? Brown : Blue;
+    SetLabel(YearTWLabel, ConvertYearToEra(Year, RocOffset), Red);
+    SetLabel(YearLabel, Year, FieldColor);
+    SetLabel(MonthLabel, Lunar ? VojDate_->Month_() : VojDate_->Month(), FieldColor);
+    SetLabel(DayLabel, Lunar ? VojDate_->Day_() : VojDate_->Day(), FieldColor);
+    SetLabel(HourLabel, VojDate_->Hour(), FieldColor);
+    EMonthChk->setChecked(Lunar && VojDate_->EMonth() == 1);
+    EMonthChk->setVisible(Lunar && IsEMonth(VojDate_->Year_(), VojDate_->Month_()));
+    NowEdit = true;
+    HourCB->setCurrentIndex(GetHourCBIndex(VojDate_->Hour(), HourMode));
+    NowEdit = false;
+    MinuteLabel->setText(QString::number(VojDate_->Minute()));
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The keypad date and time entry panel, embedded in the frames that take a
+// date: up to four digits go into the number display, and a field button
+// moves them into the year (common era or Republic of China), month, day,
+// hour or minute; a pair of buttons reads the fields as a lunar or a solar
+// date, a box marks the leap month, a list picks the hour by its name. The
+// panel edits the date its owner hands it; the date recomputes itself at
+// every change.
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TSysOp;
+class TVojDate;
+
+class TDatesFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TDatesFrame(QWidget *Parent = nullptr);
+    ~TDatesFrame() override;
+
+    // The date being edited; not owned. Set before OpToForm.
+    TVojDate *VojDate_ = nullptr;
+    // The program's settings (TaiwanYear read, LastInputDateType read and
+    // written); not owned. Without them the panel reads solar dates and
+    // shows no Republic-of-China row.
+    TSysOp *SysOp = nullptr;
+    // The hour mode of the current module and the light interface style.
+    int HourMode = 0;
+    bool LightStyle = true;
+    // The platform's message dialog and the toast; unset, nothing shows.
+    std::function<void(const QString &)> ShowMessage;
+    std::function<void(const QString &Text, unsigned Color)> ShowToast;
+
+    void InitHour();
+    void OpToForm();
+    void FormToOp();
+
+    // Handlers.
+    void DigitClick(QToolButton *Button);
+    void ClearSBClick();
+    void FieldClick(QToolButton *Button);
+    void DateTypeClick(QToolButton *Button);
+    void EMonthChkChange();
+    void HourCBChange(int Index);
+    void TodaySBClick();
+
+    QWidget *DatesLayout = nullptr;
+    QWidget *YearLayout = nullptr;
+    QWidget *YearTWLayout = nullptr;
+    QToolButton *SB[10] = {};
+    QToolButton *ClearSB = nullptr;
+    QToolButton *DateTypeSB0 = nullptr;  // lunar
+    QToolButton *DateTypeSB1 = nullptr;  // solar
+    QLineEdit *NumEdit = nullptr;
+    QToolButton *YearSB = nullptr, *YearTWSB = nullptr, *MonthSB = nullptr;
+    QToolButton *DaySB = nullptr, *HourSB = nullptr, *MinuteSB = nullptr;
+    QLabel *YearLabel = nullptr, *YearTWLabel = nullptr, *MonthLabel = nullptr;
+    QLabel *DayLabel = nullptr, *HourLabel = nullptr, *MinuteLabel = nullptr;
+    QCheckBox *EMonthChk = nullptr;
+    QComboBox *HourCB = nullptr;
+    QToolButton *TodaySB = nullptr;
+
+private:
+    void BuildKeypad();
+    void BuildFields();
+    QLabel *FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text,
+                     int ButtonWidth);
+    bool IsLunar() const;
+    void SetLabel(QLabel *Label, int Value, unsigned Color);
+    void ShowEraMessage(int Year);
+    unsigned StyleColor(unsigned Argb) const;
+
+    bool NowEdit = false;
+};

@@ -1,0 +1,197 @@
+// The keypad date panel and the date dialog: typing, the calendar switch,
+// the leap-month box, clamping and the Republic-of-China year.
+#include "shell/frames/FrameHostFixture.h"
+
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmInputDate.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateEra.h"
+#include "calendar/date/VojDateGlobals.h"
+#include "core/settings/VojSysOp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+class DatesFrameTest : public FrameHostTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameHostTest::SetUp();
+        panel.SysOp = &sysOp;
+        panel.ShowMessage = [this](const QString &Text) { messages << Text; };
+        date.SetVojDate(1, 2024, 3, 10, 12, 30, 0, 0);
+        panel.VojDate_ = &date;
+    }
+
+    // Types the digits of Number, then taps Field.
+    void Enter(const QString &Number, QToolButton *Field)
+    {
+        for (QChar C : Number)
+            panel.SB[C.digitValue()]->click();
+        Field->click();
+    }
+
+    TSysOp sysOp;
+    TVojDate date;
+    TDatesFrame panel;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(DatesFrameTest, RepublicYearAndCommonEraYear)
+{
+    sysOp.TaiwanYear = true;
+    sysOp.LastInputDateType = 1;
+    panel.OpToForm();
+    EXPECT_FALSE(panel.YearTWLayout->isHidden());
+    EXPECT_EQ(panel.YearLayout->y(), 0);
+    EXPECT_EQ(panel.YearTWLabel->text(), "113");
+
+    Enter("100", panel.YearTWSB);
+    EXPECT_EQ(date.Year(), 2011);
+    EXPECT_EQ(panel.YearTWLabel->text(), "100");
+    EXPECT_TRUE(panel.NumEdit->text().isEmpty());
+    Enter("113", panel.YearTWSB);
+    EXPECT_EQ(date.Year(), 2024);
+    EXPECT_EQ(panel.YearLabel->text(), "2024");
+
+    sysOp.TaiwanYear = false;
+    panel.OpToForm();
+    EXPECT_TRUE(panel.YearTWLayout->isHidden());
+    EXPECT_EQ(panel.YearLayout->y(), 50);
+}
+
+TEST_F(DatesFrameTest, EraMessageOnlyForAYearOfADynasty)
+{
+    TVojLang lang;
+    GlobalEra = new TVojEra(&lang);   // owned by the manager
+    sysOp.LastInputDateType = 1;
+    panel.OpToForm();
+    Enter("1700", panel.YearSB);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("1700"));
+    EXPECT_TRUE(messages[0].contains("清")) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("%s"));
+    EXPECT_EQ(date.Year(), 1700);
+    Enter("2024", panel.YearSB);
+    EXPECT_EQ(messages.size(), 1);
+    GlobalEra = nullptr;
+}
+
+TEST_F(DatesFrameTest, KeypadTakesFourDigitsAndClearEmptiesIt)
+{
+    panel.OpToForm();
+    for (int D : {1, 9, 9, 0, 5})
+        panel.SB[D]->click();
+    EXPECT_EQ(panel.NumEdit->text(), "1990");
+    panel.ClearSB->click();
+    EXPECT_TRUE(panel.NumEdit->text().isEmpty());
+    panel.MonthSB->click();                     // empty display: nothing changes
+    EXPECT_EQ(date.Month(), 3);
+}
+
+TEST_F(DatesFrameTest, CalendarSwitchReadsTheShownNumbersInTheOtherCalendar)
+{
+    sysOp.LastInputDateType = 0;
+    date.SetVojDate(0, 1990, 5, 10, 12, 0, 0, 0);   // lunar 1990-05-10
+    panel.OpToForm();
+    EXPECT_TRUE(panel.DateTypeSB0->isChecked());
+    EXPECT_EQ(panel.MonthLabel->text(), "5");
+    panel.DateTypeSB1->click();
+    EXPECT_EQ(sysOp.LastInputDateType, 1);
+    EXPECT_EQ(date.Year(), 1990);
+    EXPECT_EQ(date.Month(), 5);
+    EXPECT_EQ(date.Day(), 10);
+    EXPECT_TRUE(panel.DateTypeSB1->isChecked());
+    EXPECT_EQ(panel.DayLabel->styleSheet(), "color: #0000ff");
+    EXPECT_EQ(panel.YearTWLabel->styleSheet(), "color: #ff0000");
+}
+
+TEST_F(DatesFrameTest, LeapMonthIsEnteredReadBackAndOnlyOfferedWhereItExists)
+{
+    sysOp.LastInputDateType = 0;
+    panel.OpToForm();
+    Enter("2023", panel.YearSB);
+    Enter("2", panel.MonthSB);
+    Enter("10", panel.DaySB);
+    EXPECT_FALSE(panel.EMonthChk->isHidden());     // 2023 has a leap second month
+    panel.EMonthChk->click();
+    EXPECT_EQ(date.EMonth(), 1);
+    // The leap second month of 2023 began on 22 March.
+    EXPECT_EQ(date.Year(), 2023);
+    EXPECT_EQ(date.Month(), 3);
+    EXPECT_EQ(date.Day(), 31);
+    EXPECT_TRUE(panel.EMonthChk->isChecked());
+    EXPECT_EQ(panel.DayLabel->styleSheet(), "color: #a52a2a");
+
+    Enter("3", panel.MonthSB);                      // no leap third month
+    EXPECT_TRUE(panel.EMonthChk->isHidden());
+    panel.DateTypeSB1->click();
+    EXPECT_TRUE(panel.EMonthChk->isHidden());       // never in solar mode
+}
+
+TEST_F(DatesFrameTest, OutOfRangeNumbersAreShownClamped)
+{
+    sysOp.LastInputDateType = 1;
+    panel.OpToForm();
+    Enter("13", panel.MonthSB);
+    EXPECT_EQ(date.Month(), 12);
+    EXPECT_EQ(panel.MonthLabel->text(), "12");
+    Enter("40", panel.DaySB);
+    EXPECT_EQ(panel.DayLabel->text(), "31");
+}
+
+TEST_F(DatesFrameTest, HourListAndDarkStyle)
+{
+    panel.HourMode = 0;
+    panel.InitHour();
+    sysOp.LastInputDateType = 1;
+    panel.OpToForm();
+    ASSERT_EQ(panel.HourCB->count(), 13);
+    EXPECT_EQ(panel.HourCB->currentIndex(), 6);     // 12:30 is the horse hour
+    panel.HourCB->setCurrentIndex(12);              // the late rat hour
+    EXPECT_EQ(date.Hour(), 23);
+    EXPECT_EQ(panel.HourLabel->text(), "23");
+
+    panel.LightStyle = false;
+    panel.OpToForm();
+    EXPECT_EQ(panel.YearTWLabel->styleSheet(), "color: #00ffff");
+    EXPECT_EQ(panel.DayLabel->styleSheet(), "color: #ffff00");
+}
+
+TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)
+{
+    sysOp.LastInputDateType = 1;
+    TInputDateFrame Dialog;
+    Dialog.DatesFrame->SysOp = &sysOp;
+    date.SetUseDateType(TUseDateType::TrueSun);
+    int Result = 0;
+    Dialog.ShowFrame("輸入日期", [&](QObject *) { Result = Dialog.ModalResult; }, date);
+    EXPECT_EQ(Dialog.InputVojDate->UseDateType(), TUseDateType::Input);
+    EXPECT_EQ(Dialog.DatesFrame->YearLabel->text(), "2024");
+    for (QChar C : QString("1999"))
+        Dialog.DatesFrame->SB[C.digitValue()]->click();
+    Dialog.DatesFrame->YearSB->click();
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(Result, mrCancel);
+    EXPECT_EQ(date.Year(), 2024);                   // the owner's date is untouched
+    EXPECT_EQ(Dialog.InputVojDate->UseDateType(), TUseDateType::TrueSun);
+
+    Dialog.ShowFrame(QString(), [&](QObject *) { Result = Dialog.ModalResult; }, date);
+    for (QChar C : QString("1999"))
+        Dialog.DatesFrame->SB[C.digitValue()]->click();
+    Dialog.DatesFrame->YearSB->click();
+    Dialog.OkButton->click();
+    EXPECT_EQ(Result, mrOk);
+    EXPECT_EQ(Dialog.InputVojDate->Year(), 1999);
+    QApplication::processEvents();
+    Dialog.grab().save(QCoreApplication::applicationDirPath() + "/pictures/input-date.png");
+}
