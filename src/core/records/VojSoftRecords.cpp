@@ -5,27 +5,13 @@
 #include "calendar/date/VojDate.h"
 #include "core/db/VojDBPhoto.h"
 #include "core/db/VojDBSoft.h"
+#include "core/db/VojDBText.h"
 #include "core/modules/VojSoftConsts.h"
 #include "engines/base/VojMyData.h"
-
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
 namespace {
-
-// A list stored as its whole text, one line per item; the last line break
-// ends the last item.
-QStringList TextLines(const QString &Text)
-{
-    if (Text.isEmpty())
-        return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = Text.split(lineBreak);
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 void ReadNames(const TSQLiteQuery &Q, TMyData &D)
 {
@@ -107,7 +93,7 @@ void ReadCountsAndLists(const TSQLiteQuery &Q, TMyData &D)
         {"tTag", &TMyData::TagList},
     };
     for (const auto &[column, field] : lists)
-        D.*field = TextLines(Q.AsString(QLatin1String(column)));
+        D.*field = TextToStrings(Q.AsString(QLatin1String(column)));
 }
 
 } // namespace

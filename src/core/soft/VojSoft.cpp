@@ -6,6 +6,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojMyData.h"
 #include "engines/card/VojGvDivin.h"
+#include "engines/fate/VojFateOp.h"
 #include "foundation/lang/AppLangStr.h"
 
 TVojSoft *CoreSoft = nullptr;
@@ -25,6 +26,7 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     Trace("SysOp");
     // The natal person record, shared by every engine but date selection.
     FMyData = std::make_unique<TMyData>();
+    FVojFateOp = std::make_unique<TVojFateOp>(&FMyData->FateDate());
     Trace("MyData");
     VojGvDivin = std::make_unique<TVojGvDivin>(FMyData.get());
     Trace("VojGvDivin");
@@ -53,6 +55,7 @@ TVojSoft::~TVojSoft()
     TempDate.reset();
     NowDate.reset();
     MyDataList_Clear();
+    FVojFateOp.reset();
     FMyData.reset();
     VojMark = QImage();
     MoonBitmap = QImage();
@@ -80,10 +83,34 @@ void TVojSoft::UpdateLangID(int LangID1)
     GlobalLang->SetLangID(LangID1);
     SysOp->LangID = GlobalLang->LangID();
     const auto convert = [](QString &Text) { Text = GlobalLang->ConvertC2C(Text, false); };
+    const auto convertAll = [&convert](auto &Texts) {
+        for (QString &text : Texts)
+            convert(text);
+    };
     for (int i = 0; i < 2; ++i) {
         convert(SysOp->DateTypeCLShowStr[i]);
         convert(SysOp->DateTypeTWShowStr[i]);
     }
+    TVojFateOp &fate = *FVojFateOp;
+    convertAll(fate.TenStarShowStr);
+    for (int i = 0; i < 12; ++i) {
+        convert(fate.CSShowStr[i]);
+        convert(fate.TaisaGonShowStr[0][i]);
+        convert(fate.TaisaGonShowStr[1][i]);
+        convert(fate.TaisaShowStr[0][i]);
+        convert(fate.TaisaShowStr[1][i]);
+    }
+    convertAll(fate.GodShowStr);
+    convertAll(fate.ShowStarStr);
+    for (int i = 0; i < 12; ++i) {
+        convert(fate.ShowBorshyhStr[i]);
+        convert(fate.ShowJCStr[i]);
+        convert(fate.ShowSCStr[i]);
+    }
+    convertAll(fate.ShowMiscStarStr);
+    convertAll(fate.ShowFlowStarStr);
+    convert(fate.Change4Symbol);
+    convert(fate.ProSymbol);
 }
 
 const QImage &TVojSoft::ShowMark(bool) const

@@ -20,6 +20,7 @@ class TMyData;
 class TSysOp;
 class TVojDate;
 class TVojDB;
+class TVojFateOp;
 class TVojGvDivin;
 class TVojXMLItem;
 
@@ -103,6 +104,8 @@ private:
     int UpdateOneRow(const QString &SQL, const TSQLParams &Params, int Key);
 
     std::unique_ptr<TMyData> FMyData;
+    // The natal options on the natal person's date.
+    std::unique_ptr<TVojFateOp> FVojFateOp;
 };
 
 // The one core object, owned by the main form; null before and after.

@@ -7,6 +7,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojOpBase.h"
 #include "engines/card/VojGvDivin.h"
+#include "engines/fate/VojFateOp.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/xml/VojXML.h"
 
@@ -14,15 +15,19 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
 
-// An options class with the modules it serves.
+// An options class: the modules it serves and its three file operations
+// (each given the module number, negative for all).
 struct TOpClass
 {
-    TVojOpBase *Op;
     std::vector<int> Modules;
+    std::function<void(const TVojXMLItem &Root, int No)> Load;
+    std::function<void(TVojXMLItem &Root, int No)> Delete;
+    std::function<void(TVojXMLItem &Root, int No)> Save;
 
     bool Serves(int VojSoftNo1) const
     {
@@ -30,11 +35,34 @@ struct TOpClass
     }
 };
 
+TOpClass BaseClass(TVojOpBase &Op, std::vector<int> Modules)
+{
+    return {std::move(Modules), [&Op](const TVojXMLItem &Root, int) { Op.LoadFromXML(Root); },
+            [&Op](TVojXMLItem &Root, int) { Op.DeleteFromXML(Root); },
+            [&Op](TVojXMLItem &Root, int) { Op.SaveToXML(Root); }};
+}
+
+// The natal options write their calendar options directly under the root
+// and one element per section.
+TOpClass NatalClass(TVojFateOp &Op)
+{
+    return {{1, 3, 6, 13, 14},
+            [&Op](const TVojXMLItem &Root, int No) { Op.LoadFromXML(Root, No); },
+            [&Op](TVojXMLItem &Root, int No) {
+                Op.DeleteFromXML(Root, No);
+                const int at = Root.Find(QStringLiteral("TVojDateOp"));
+                if (at >= 0)
+                    Root.DelItem(Root.Items(at));
+            },
+            [&Op](TVojXMLItem &Root, int No) { Op.SaveToXML(Root, No); }};
+}
+
 // The options classes in the order of loading, deleting and saving.
-std::vector<TOpClass> OpClasses(const TVojSoft &Soft)
+std::vector<TOpClass> OpClasses(const TVojSoft &Soft, TVojFateOp &FateOp)
 {
     return {
-        {&Soft.VojGvDivin->VojGvDivinOp(), {22}},
+        NatalClass(FateOp),
+        BaseClass(Soft.VojGvDivin->VojGvDivinOp(), {22}),
     };
 }
 
@@ -73,9 +101,9 @@ void TVojSoft::MpOpLoad(int VojSoftNo1, int SectNo1)
         return;
     TVojXMLDocument doc;
     LoadSettingsDocument(doc, path);
-    for (const TOpClass &c : OpClasses(*this))
+    for (const TOpClass &c : OpClasses(*this, *FVojFateOp))
         if (c.Serves(VojSoftNo1))
-            c.Op->LoadFromXML(*doc.Root());
+            c.Load(*doc.Root(), VojSoftNo1);
 }
 
 bool TVojSoft::MpOpSave(int VojSoftNo1, int SectNo1, QString *Error)
@@ -93,12 +121,12 @@ bool TVojSoft::MpOpSave(int VojSoftNo1, int SectNo1, QString *Error)
                 *Error = e.Message();
             return false;
         }
-        for (const TOpClass &c : OpClasses(*this))
+        for (const TOpClass &c : OpClasses(*this, *FVojFateOp))
             if (c.Serves(VojSoftNo1))
-                c.Op->DeleteFromXML(*doc.Root());
+                c.Delete(*doc.Root(), VojSoftNo1);
     }
-    for (const TOpClass &c : OpClasses(*this))
+    for (const TOpClass &c : OpClasses(*this, *FVojFateOp))
         if (c.Serves(VojSoftNo1))
-            c.Op->SaveToXML(*doc.Root());
+            c.Save(*doc.Root(), VojSoftNo1);
     return doc.SaveToFile(path, false, Error);
 }

@@ -124,6 +124,53 @@ TEST_F(SoftRecords, EveryColumnReachesItsField)
     EXPECT_EQ(d.FateDateTimeZone().ID(), "Asia/Taipei");
 }
 
+TEST_F(SoftRecords, ARecordWrittenWholeReadsBackEqual)
+{
+    TMyData d;
+    d.NameSrc = QString::fromUcs4(U"歐陽\"修\"; DELETE FROM Bir; --𠀋𡃁");
+    d.SurName = 2;
+    d.Sex = 1;
+    d.CompanySrc = "公司;'x'";
+    d.Longitude = -122.4194;
+    d.Latitude = 37.7749;
+    d.Toponym = "舊金山";
+    d.TimeZone = "America/Los_Angeles";
+    d.UseTimeZone = true;
+    d.FateDate().SetInputDateTime(EncodeDayNumber(1975, 11, 3) + (6 * 60 + 45) / 1440.0);
+    d.Memo = QStringList({"第一行", "", "第三行 , \"引號\""});
+    d.TagList = QStringList({"家人"});
+    d.MyBgSUS = {1, 2, 3, 4, 0};
+    d.MyBgLayout = "正印格";
+    d.MyGvMasStar = 5;
+    d.MyGvMasStarSrcShow = false;
+    d.MyChangeFiveBoard = true;
+    d.Photo = QImage(64, 48, QImage::Format_RGB32);
+    d.Photo.fill(0xFF808000);
+    const int key = soft->VojDB->MyDataToDB(d, true, 2);
+    ASSERT_GT(key, 0);
+
+    soft->MyData().FateDate().DateOp.SetUseTrueSunTime(0);
+    const auto read = Read(key);
+    const TMyData &b = *read;
+    EXPECT_EQ(b.Key, key);
+    EXPECT_EQ(b.Group, 2);
+    EXPECT_EQ(b.NameSrc, d.NameSrc);
+    EXPECT_EQ(b.CompanySrc, d.CompanySrc);
+    EXPECT_EQ(std::make_tuple(b.SurName, b.Sex, b.Toponym, b.TimeZone, b.UseTimeZone),
+              std::make_tuple(2, 1, d.Toponym, d.TimeZone, true));
+    EXPECT_DOUBLE_EQ(b.Longitude, d.Longitude);
+    EXPECT_EQ(b.Memo, d.Memo);
+    EXPECT_EQ(b.TagList, d.TagList);
+    EXPECT_EQ(b.GetDataXML(), d.GetDataXML());
+    EXPECT_EQ(b.MyBgLayout, "正印格");
+    EXPECT_EQ(b.Photo.size(), d.Photo.size());
+    EXPECT_NEAR(qRed(b.Photo.pixel(10, 10)), 0x80, 8) << "stored as JPEG";
+    EXPECT_DOUBLE_EQ(b.FateDate().InputDateTime(), d.FateDate().InputDateTime());
+    EXPECT_EQ(b.FateDate().UseDateType(), TUseDateType::Local);
+    EXPECT_EQ(b.FateDateTimeZone().ID(), "America/Los_Angeles");
+    EXPECT_DOUBLE_EQ(b.FateDateTimeZone().Location().Longitude().Value(), -122.4194);
+}
+
 TEST_F(SoftRecords, TheZoneFlagChoosesLocalOrTrueSolarTime)
 {
     const double birth = EncodeDayNumber(2000, 1, 1) + 0.5;

@@ -146,7 +146,33 @@ TEST_F(Soft, OptionsOfOneModuleMoveToTheEndAndTheRestStays)
 
     // All modules: the file is written anew in class order.
     ASSERT_TRUE(soft.MpOpSave(-1, 2));
-    EXPECT_EQ(RootNames(path), QStringList({"TVojGvDivinOp"}));
+    EXPECT_EQ(RootNames(path), QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName",
+                                            "TVojGvDivinOp"}));
+}
+
+TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
+{
+    TVojSoft soft(1, false);
+    const QString path = TVojSoft::MpOpSectPathFile(1);
+    ASSERT_TRUE(soft.MpOpSave(-1, 1));
+    TVojDate &natal = soft.MyData().FateDate();
+
+    // The four-pillar module moves its section and the calendar options to the end.
+    natal.DateOp.SetYearChangeMode(1);
+    ASSERT_TRUE(soft.MpOpSave(1, 1));
+    EXPECT_EQ(RootNames(path), QStringList({"TVojFateOpGv", "TVojFateOpName", "TVojGvDivinOp", "TVojDateOp",
+                                            "TVojFateOpBg"}));
+    natal.DateOp.SetYearChangeMode(2);
+    ASSERT_TRUE(soft.MpOpSave(1, 1));
+    EXPECT_EQ(RootNames(path).count("TVojDateOp"), 1);
+    // Modules 13 and 14 carry only the calendar options.
+    ASSERT_TRUE(soft.MpOpSave(13, 1));
+    EXPECT_EQ(RootNames(path), QStringList({"TVojFateOpGv", "TVojFateOpName", "TVojGvDivinOp", "TVojFateOpBg",
+                                            "TVojDateOp"}));
+
+    natal.DateOp.SetYearChangeMode(0);
+    soft.MpOpLoad(14, 1);
+    EXPECT_EQ(natal.DateOp.YearChangeMode(), 2) << "the calendar options saved last";
 }
 
 TEST_F(Soft, SavingOneModuleIntoADamagedFileReportsAndKeepsIt)
@@ -226,6 +252,24 @@ TEST_F(Soft, MarkAndLanguage)
     EXPECT_EQ(soft.SysOp->DateTypeTWShowStr[1], "民国");
     soft.UpdateLangID(0);
     EXPECT_EQ(soft.SysOp->DateTypeTWShowStr[1], "民國");
+}
+
+TEST_F(Soft, LanguageSwitchConvertsTheNatalCaptionsToo)
+{
+    TVojSoft soft(1, false);
+    const QString path = TVojSoft::MpOpSectPathFile(0);
+    ASSERT_TRUE(soft.MpOpSave(-1, 0));
+    soft.UpdateLangID(1);
+    ASSERT_TRUE(soft.MpOpSave(-1, 0));
+    soft.UpdateLangID(0);
+    TVojXMLDocument doc;
+    doc.LoadFromFile(path);
+    const QString text = doc.SaveToString();
+    // Captions of every converted list, in simplified characters.
+    for (const char *word : {"劫财", "长生", "紫微", "禄权科忌"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << std::string(word);
+    for (const char *word : {"劫財", "長生"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(word))) << std::string(word);
 }
 
 TEST_F(Soft, DestructionFreesTheLoadedRecords)
