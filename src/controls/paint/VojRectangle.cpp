@@ -62,3 +62,21 @@ void TVojRectangle::paintEvent(QPaintEvent *)
     const double inset = FStroke.Thickness / 2;
     canvas.DrawRect(shape.adjusted(inset, inset, -inset, -inset), FXRadius, FYRadius, FOpacity);
 }
+
+void TVojRectangle::FollowGeometry()
+{
+    if (geometry() != FBoundsRect.toAlignedRect())
+        FBoundsRect = QRectF(geometry());
+}
+
+void TVojRectangle::moveEvent(QMoveEvent *Event)
+{
+    FollowGeometry();
+    QWidget::moveEvent(Event);
+}
+
+void TVojRectangle::resizeEvent(QResizeEvent *Event)
+{
+    FollowGeometry();
+    QWidget::resizeEvent(Event);
+}

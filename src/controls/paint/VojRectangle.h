@@ -41,6 +41,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
+    // A layout that sets the widget's geometry directly moves the shape with it.
+    void moveEvent(QMoveEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     QRectF FBoundsRect;
@@ -49,4 +52,6 @@ private:
     TStrokeBrush FStroke;
     double FXRadius = 0, FYRadius = 0;
     double FOpacity = 1;
+
+    void FollowGeometry();
 };

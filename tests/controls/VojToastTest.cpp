@@ -1,0 +1,232 @@
+// Toasts: how long they stay by length and language, the measured box and
+// its place, the animations of the two modes, and the end of a toast (its
+// events once, its layer removed), also when its parent goes first.
+#include "ControlsTestSupport.h"
+#include "controls/paint/VojRectangle.h"
+#include "controls/toast/VojToast.h"
+#include "controls/toast/VojToastParts.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace controlstest;
+
+namespace {
+
+// Runs the event loop until Done() holds or Ms have passed.
+template <typename F>
+bool WaitFor(F Done, int Ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done() && clock.elapsed() < Ms) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return Done();
+}
+
+// The global language manager in English for one test.
+class EnglishLanguage
+{
+public:
+    EnglishLanguage() : old(GlobalLang)
+    {
+        GlobalLang = &lang;
+        lang.SetLangID(3);
+    }
+    ~EnglishLanguage() { GlobalLang = old; }
+
+private:
+    TVojLang lang;
+    TVojLang *old;
+};
+
+QString Chars(int Count)
+{
+    return QString(Count, QChar(u'好'));
+}
+
+TEST(ToastDisplayTime, DependsOnLengthAndLanguage)
+{
+    struct Case { int Length; int LangID; int Ms; };
+    const Case cases[] = {
+        {12, 0, 1500},   // 1.2 s is raised to the minimum
+        {40, 0, 4000},
+        {40, 3, 1500},   // 1.33 s in English
+        {90, 3, 3000},
+        {16, 1, 1600},
+        {0, 2, 1500},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TVojToast::DisplayTimeMs(Chars(c.Length), c.LangID), c.Ms) << c.Length << " " << c.LangID;
+}
+
+TEST(ToastDisplayTime, ShownToastsReadTheCurrentLanguage)
+{
+    QWidget form;
+    form.resize(400, 300);
+    form.show();
+    QPointer<TVojToast> chinese = ShowToastEx(Chars(40), TTextAlign::Center, {}, {}, 0xFF000000, 0xFFFFFFFF, 20,
+                                              false, false, &form);
+    EXPECT_EQ(chinese->DisplayTime(), 4000);
+    EnglishLanguage english;
+    QPointer<TVojToast> inEnglish = ShowToastEx(Chars(40), TTextAlign::Center, {}, {}, 0xFF000000, 0xFFFFFFFF, 20,
+                                                false, false, &form);
+    EXPECT_EQ(inEnglish->DisplayTime(), 1500);
+    delete chinese.data();
+    delete inEnglish.data();
+}
+
+TEST(ToastBox, IsTheMeasuredTextWithItsMarginsPlacedByTheAlignment)
+{
+    QWidget form;
+    form.resize(600, 400);
+    form.show();
+    const QString text = QStringLiteral("已儲存");
+    const QRectF measured = QFontMetricsF(TVojToastText::ToastFont(20))
+                                .boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
+    struct Case { TTextAlign Align; double TopFraction; };
+    const Case cases[] = {{TTextAlign::Center, 0.5}, {TTextAlign::Leading, 0.1}, {TTextAlign::Trailing, 0.9}};
+    for (const Case &c : cases) {
+        QPointer<TVojToast> toast =
+            ShowToastEx(text, c.Align, {}, {}, 0xFF336699, 0xFFFFFFFF, 20, false, false, &form);
+        ASSERT_TRUE(toast);
+        QWidget *box = toast->ToastLayout();
+        EXPECT_NEAR(box->width(), measured.width() + 45, 1);
+        EXPECT_NEAR(box->height(), measured.height() + 25, 1);
+        EXPECT_EQ(toast->MainLayout()->parentWidget(), &form);
+        EXPECT_EQ(toast->MainLayout()->geometry(), form.rect());
+        EXPECT_NEAR(box->x(), (600 - box->width()) / 2.0, 1);
+        EXPECT_NEAR(box->y(), c.TopFraction * (400 - box->height()), 1) << int(c.Align);
+        EXPECT_EQ(toast->ToastRectangle()->Fill().Color, 0xFF336699u);
+        EXPECT_EQ(toast->ToastRectangle()->Stroke().Kind, TBrushKind::None);
+        EXPECT_DOUBLE_EQ(toast->ToastRectangle()->XRadius(), 0.15 * box->height());
+        EXPECT_EQ(toast->ToastRectangle()->geometry(), box->rect().adjusted(5, 5, -5, -5));
+        delete toast.data();
+    }
+    EXPECT_TRUE(form.findChildren<TVojToastBox *>().isEmpty()) << "a freed toast takes its layer along";
+}
+
+TEST(ToastBox, FollowsItsParentsSize)
+{
+    QWidget form;
+    form.resize(600, 400);
+    form.show();
+    QPointer<TVojToast> toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, {}, {}, 0xFF000000,
+                                            0xFFFFFFFF, 20, false, false, &form);
+    form.resize(800, 400);
+    EXPECT_EQ(toast->MainLayout()->geometry(), form.rect());
+    EXPECT_NEAR(toast->ToastLayout()->x(), (800 - toast->ToastLayout()->width()) / 2.0, 1);
+    delete toast.data();
+}
+
+TEST(ToastAnimation, AnimatedToastsSpringStillOnesShowAtOnce)
+{
+    QWidget form;
+    form.resize(400, 300);
+    form.show();
+    QPointer<TVojToast> still = ShowToastEx(QStringLiteral("a"), TTextAlign::Center, {}, {}, 0xFF000000, 0xFFFFFFFF,
+                                            20, false, false, &form);
+    auto *stillBox = static_cast<TVojToastBox *>(still->ToastLayout());
+    EXPECT_DOUBLE_EQ(stillBox->Opacity(), 1);
+    EXPECT_DOUBLE_EQ(stillBox->Padding(), 5);
+    EXPECT_DOUBLE_EQ(static_cast<TVojToastText *>(still->ToastText())->Scale(), 1);
+
+    QPointer<TVojToast> lively = ShowToastEx(QStringLiteral("a"), TTextAlign::Center, {}, {}, 0xFF000000,
+                                             0xFFFFFFFF, 20, true, false, &form);
+    auto *box = static_cast<TVojToastBox *>(lively->ToastLayout());
+    auto *text = static_cast<TVojToastText *>(lively->ToastText());
+    EXPECT_NEAR(box->Opacity(), 0.5, 0.05);
+    EXPECT_NEAR(text->Scale(), 0.8, 0.05);
+    ASSERT_TRUE(WaitFor([&] { return text->Scale() == 1 && box->Padding() == 5; }, 3000));
+    EXPECT_DOUBLE_EQ(box->Opacity(), 1);
+    delete still.data();
+    delete lively.data();
+}
+
+TEST(ToastLifecycle, NotifyFiresOnceAfterTheFadeAndRemovesTheLayer)
+{
+    QWidget form;
+    form.resize(500, 400);
+    form.show();
+    int finished = 0;
+    QObject *sender = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    ShowToastNotify(QStringLiteral("再按一次返回鍵結束"), 0xFF804000, [&](QObject *Sender) {
+        ++finished;
+        sender = Sender;
+    }, TTextAlign::Trailing);
+    auto *box = form.findChild<TVojToastBox *>();
+    ASSERT_NE(box, nullptr) << "shown on the active form";
+    EXPECT_GT(box->y(), 300) << "near the bottom";
+    ASSERT_TRUE(WaitFor([&] { return finished > 0; }, 5000));
+    EXPECT_GE(clock.elapsed(), 1500 + 200 - 50);
+    EXPECT_NE(sender, nullptr);
+    WaitFor([&] { return form.findChild<TVojToastBox *>() == nullptr; }, 1000);
+    EXPECT_EQ(form.findChild<TVojToastBox *>(), nullptr);
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(ToastLifecycle, StillToastFadesOutTheSameWay)
+{
+    QWidget form;
+    form.resize(300, 200);
+    form.show();
+    QPointer<TVojToast> toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, {}, {}, 0xFF000000,
+                                            0xFFFFFFFF, 20, false, false, &form);
+    auto *box = static_cast<TVojToastBox *>(toast->ToastLayout());
+    WaitFor([] { return false; }, 1600);
+    ASSERT_TRUE(toast);
+    ASSERT_TRUE(WaitFor([&] { return !toast || box->Opacity() < 0.99; }, 1000)) << "fading after 1.5 s";
+    EXPECT_TRUE(WaitFor([&] { return !toast; }, 1000)) << "freed itself";
+}
+
+TEST(ToastLifecycle, ParentGoingFirstEndsTheToastOnce)
+{
+    int finished = 0, procs = 0;
+    QPointer<TVojToast> toast;
+    {
+        QWidget form;
+        form.resize(300, 200);
+        form.show();
+        toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, [&](QObject *) { ++finished; },
+                            [&](TVojToast *) { ++procs; }, 0xFF000000, 0xFFFFFFFF, 20, true, false, &form);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(procs, 1);
+    EXPECT_TRUE(WaitFor([&] { return !toast; }, 1000));
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(ToastPicture, ToastOverAForm)
+{
+    QWidget form;
+    form.resize(480, 320);
+    form.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0xF0, 0xFF, 0xFF));
+    form.setPalette(palette);
+    form.show();
+    ShowToastOn(QStringLiteral("時區已切換為 Asia/Taipei"), 0xE0303030, &form);
+    ShowToastEx(QStringLiteral("已儲存命例"), TTextAlign::Leading, {}, {}, 0xFF1072C5, 0xFFFFFFFF, 20, false, false,
+                &form);
+    WaitFor([] { return false; }, 900); // past the spring
+    const QImage shot = form.grab().toImage();
+    EXPECT_TRUE(SavePicture(shot, QStringLiteral("controls-toast.png")));
+    // The dark box in the middle, left of its text; the light form around it.
+    EXPECT_LT(shot.pixelColor(112, 160).lightness(), 0x60);
+    EXPECT_GT(shot.pixelColor(60, 160).lightness(), 0xE0);
+}
+
+} // namespace
