@@ -14,6 +14,7 @@
 // Readers find the first child of the key. A missing key leaves the value as
 // it was (the default that Init set before loading); a missing attribute of
 // an array does the same unless the caller asks for TMissing::Zero.
+#include "foundation/text/VojFunc.h"
 #include "foundation/xml/VojXMLItem.h"
 
 #include <array>
@@ -183,6 +184,16 @@ public:
     {
         WriteShowList(FParent, Key, Texts, Shows);
     }
+    // A text list as one comma text in "Data" (blanks as "&nbsp;").
+    void List(const QString &Key, const QStringList &Texts) { WriteData(FParent, Key, StringsToNbspText(Texts)); }
+    // An array as one child whose children "0", "1", ... hold the elements in "Data".
+    template <class T, std::size_t N>
+    void DataItems(const QString &Key, const std::array<T, N> &Values)
+    {
+        TVojXMLItem &item = AddChild(FParent, Key);
+        for (std::size_t i = 0; i < N; ++i)
+            WriteData(item, QString::number(i), Values[i]);
+    }
 
 private:
     TVojXMLItem &FParent;
@@ -191,7 +202,11 @@ private:
 class TOpReader
 {
 public:
-    explicit TOpReader(const TVojXMLItem &Parent) : FParent(Parent) {}
+    // Missing says what a missing attribute of a present array gives.
+    explicit TOpReader(const TVojXMLItem &Parent, TMissing Missing = TMissing::Keep)
+        : FParent(Parent), FMissing(Missing)
+    {
+    }
     template <class T>
     bool Data(const QString &Key, T &Value) { return ReadData(FParent, Key, Value); }
     // An ordinal outside 0..Count-1 is no value of the enumeration: the
@@ -208,7 +223,7 @@ public:
     template <class T, std::size_t N>
     bool Array(const QString &Key, std::array<T, N> &Values, int First = 0)
     {
-        return ReadArray(FParent, Key, Values, TMissing::Keep, First);
+        return ReadArray(FParent, Key, Values, FMissing, First);
     }
     template <class T, std::size_t N, std::size_t M>
     void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values) { ReadRows(FParent, Key, Values); }
@@ -217,9 +232,30 @@ public:
     {
         ReadShowList(FParent, Key, Texts, Shows);
     }
+    // Single quotes protect commas; "&nbsp;" and "&#160;" turn back into blanks.
+    bool List(const QString &Key, QStringList &Texts)
+    {
+        QString text;
+        if (!ReadData(FParent, Key, text))
+            return false;
+        NbspTextToStrings(text, Texts);
+        return true;
+    }
+    // A missing element item keeps its value.
+    template <class T, std::size_t N>
+    bool DataItems(const QString &Key, std::array<T, N> &Values)
+    {
+        const TVojXMLItem *item = FindChild(FParent, Key);
+        if (!item)
+            return false;
+        for (std::size_t i = 0; i < N; ++i)
+            ReadData(*item, QString::number(i), Values[i]);
+        return true;
+    }
 
 private:
     const TVojXMLItem &FParent;
+    TMissing FMissing;
 };
 
 } // namespace OpXML

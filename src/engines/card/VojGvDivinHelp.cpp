@@ -13,6 +13,16 @@ struct THelp
     const char16_t *Notes = nullptr;
 };
 
+// Positions that take turns among Options choices, Rounds cards each.
+QStringList TakingTurns(int Options, int Rounds)
+{
+    static const char16_t *const Ordinals[] = {u"一", u"二", u"三"};
+    QStringList positions;
+    for (int card = 0; card < Options * Rounds; ++card)
+        positions << QStringLiteral("第%1個選擇").arg(QString::fromUtf16(Ordinals[card % Options]));
+    return positions;
+}
+
 QString Heading(const THelp &Help)
 {
     return QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + QString::fromUtf16(Help.Name)
@@ -60,13 +70,10 @@ const THelp &HelpOf(int Index)
          {QStringLiteral("起因"), QStringLiteral("經過"), QStringLiteral("結果")}},
         {u"二選一",
          u"在兩個選擇之間猶豫不決時使用：第一、三、五張看第一個選擇，第二、四、六張看第二個選擇。",
-         {QStringLiteral("第一個選擇"), QStringLiteral("第二個選擇"), QStringLiteral("第一個選擇"),
-          QStringLiteral("第二個選擇"), QStringLiteral("第一個選擇"), QStringLiteral("第二個選擇")}},
+         TakingTurns(2, 3)},
         {u"三選一",
          u"在三個選擇之間取捨時使用：第一、四、七張看第一個選擇，第二、五、八張看第二個選擇，第三、六、九張看第三個選擇。",
-         {QStringLiteral("第一個選擇"), QStringLiteral("第二個選擇"), QStringLiteral("第三個選擇"),
-          QStringLiteral("第一個選擇"), QStringLiteral("第二個選擇"), QStringLiteral("第三個選擇"),
-          QStringLiteral("第一個選擇"), QStringLiteral("第二個選擇"), QStringLiteral("第三個選擇")}},
+         TakingTurns(3, 3)},
         {u"行動",
          u"已有目標、想知道該如何著手時使用。",
          {QStringLiteral("該採取的行動"), QStringLiteral("資源與金錢"), QStringLiteral("人際與言語"),

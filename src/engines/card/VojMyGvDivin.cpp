@@ -41,20 +41,28 @@ void TMyGvDivin::Assign(const TMyGvDivin &Source)
     UserGonMas = Source.UserGonMas;
 }
 
+namespace {
+
+template <class IO, class Record>
+void VisitGvDivin(IO &io, Record &r)
+{
+    io.Array(QStringLiteral("CardData"), r.CardData);
+    io.Array(QStringLiteral("FrontCaption"), r.FrontCaption);
+    io.Data(QStringLiteral("OneItem"), r.OneItem);
+    io.Data(QStringLiteral("OneText"), r.OneText);
+    io.Data(QStringLiteral("UserGonMas"), r.UserGonMas);
+}
+
+} // namespace
+
 void TMyGvDivin::WriteDataXML(TVojXMLItem &Root) const
 {
-    WriteArray(Root, QStringLiteral("CardData"), CardData);
-    WriteArray(Root, QStringLiteral("FrontCaption"), FrontCaption);
-    WriteData(Root, QStringLiteral("OneItem"), OneItem);
-    WriteData(Root, QStringLiteral("OneText"), OneText);
-    WriteData(Root, QStringLiteral("UserGonMas"), UserGonMas);
+    TOpWriter writer(Root);
+    VisitGvDivin(writer, *this);
 }
 
 void TMyGvDivin::ReadDataXML(const TVojXMLItem &Root)
 {
-    ReadArray(Root, QStringLiteral("CardData"), CardData, TMissing::Zero);
-    ReadArray(Root, QStringLiteral("FrontCaption"), FrontCaption, TMissing::Zero);
-    ReadData(Root, QStringLiteral("OneItem"), OneItem);
-    ReadData(Root, QStringLiteral("OneText"), OneText);
-    ReadData(Root, QStringLiteral("UserGonMas"), UserGonMas);
+    TOpReader reader(Root, TMissing::Zero);
+    VisitGvDivin(reader, *this);
 }
