@@ -1,0 +1,35 @@
+#pragma once
+// Remembers where a window was and how large it was, across runs, in
+// "VojSoft.pos" in the user's folder: root item "Pos", one item per window
+// named after its objectName with the integer attributes "Left", "Top",
+// "Width", "Height" and "WindowState" (0 normal, 1 minimised, 2 maximised).
+//
+// Left and Top are the window frame's position, Width and Height the size
+// of its content, so that restoring puts back exactly what was saved. A
+// maximised or minimised window saves the place it returns to.
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+class TVojFormSave : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TVojFormSave(QObject *AOwner = nullptr);
+
+    // UserFolder() + "VojSoft.pos".
+    QString FileName;
+
+    bool FileExists() const;
+    // Restores Form1's place from the file; nothing when there is no file.
+    // A place that does not lie wholly on one of the screens is not used:
+    // the window is centred on the primary screen with its present size.
+    // Only a resizable window takes the stored size and window state.
+    void Load(QWidget *Form1) const;
+    // Writes Form1's place, replacing its earlier item (which moves to the
+    // end). False when the file could not be written; the old file then
+    // stays as it was. A window without a name is not stored.
+    bool Save(QWidget *Form1) const;
+};

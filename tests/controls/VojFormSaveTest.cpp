@@ -1,0 +1,178 @@
+// The window-position store: what a saved file holds, restoring a place,
+// places that fit no screen, fixed-size windows, damaged and unwritable files.
+#include "controls/formsave/VojFormSave.h"
+#include "foundation/xml/VojXML.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormSave : ::testing::Test
+{
+    TempHome home;
+    TVojFormSave store;
+    QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    // The stored item of a window, as a map of its attributes.
+    QMap<QString, int> Stored(const QString &Name) const
+    {
+        TVojXMLDocument document;
+        document.LoadFromFile(store.FileName);
+        QMap<QString, int> result;
+        const int index = document.Root()->Find(Name);
+        if (index < 0)
+            return result;
+        for (const char *key : {"Left", "Top", "Width", "Height", "WindowState"})
+            result[QLatin1String(key)] = document.Root()->Items(index)->PropInteger(QLatin1String(key));
+        return result;
+    }
+    QStringList StoredNames() const
+    {
+        TVojXMLDocument document;
+        document.LoadFromFile(store.FileName);
+        QStringList names;
+        for (int i = 0; i < document.Root()->Count(); ++i)
+            names.append(document.Root()->Items(i)->Name());
+        return names;
+    }
+    void WriteFile(const QString &Xml) const
+    {
+        TVojXMLDocument document;
+        document.LoadFromString(Xml);
+        ASSERT_TRUE(document.SaveToFile(store.FileName));
+    }
+};
+
+TEST_F(FormSave, FileLivesInTheUserFolderAndHoldsOneItemPerWindow)
+{
+    ASSERT_TRUE(home.IsValid());
+    EXPECT_EQ(store.FileName, UserFolder() + "VojSoft.pos");
+    EXPECT_FALSE(store.FileExists());
+
+    QWidget main, other;
+    main.setObjectName("MainForm");
+    other.setObjectName("PhotoForm");
+    main.setGeometry(40, 30, 500, 400);
+    other.setGeometry(10, 20, 300, 200);
+    ASSERT_TRUE(store.Save(&main));
+    EXPECT_TRUE(store.FileExists());
+    ASSERT_TRUE(store.Save(&other));
+    main.move(60, 50);
+    ASSERT_TRUE(store.Save(&main));
+
+    TVojXMLDocument document;
+    document.LoadFromFile(store.FileName);
+    EXPECT_EQ(document.Root()->Name(), "Pos");
+    EXPECT_EQ(StoredNames(), (QStringList{"PhotoForm", "MainForm"})) << "the newest save moves to the end";
+    const QMap<QString, int> expected{{"Left", 60}, {"Top", 50}, {"Width", 500}, {"Height", 400}, {"WindowState", 0}};
+    EXPECT_EQ(Stored("MainForm"), expected);
+}
+
+TEST_F(FormSave, RestoresPlaceSizeAndState)
+{
+    QWidget saved;
+    saved.setObjectName("MainForm");
+    saved.setGeometry(50, 60, 400, 300);
+    ASSERT_TRUE(store.Save(&saved));
+
+    QWidget restored;
+    restored.setObjectName("MainForm");
+    restored.setGeometry(0, 0, 200, 100);
+    store.Load(&restored);
+    EXPECT_EQ(restored.pos(), QPoint(50, 60));
+    EXPECT_EQ(restored.size(), QSize(400, 300));
+    EXPECT_EQ(restored.windowState(), Qt::WindowNoState);
+
+    WriteFile("<?xml version=\"1.0\"?><Pos><MainForm Left=\"5\" Top=\"6\" Width=\"300\" Height=\"200\" WindowState=\"2\"/></Pos>");
+    store.Load(&restored);
+    EXPECT_TRUE(restored.windowState().testFlag(Qt::WindowMaximized));
+    restored.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(restored.normalGeometry().size(), QSize(300, 200)) << "the place it returns to";
+}
+
+TEST_F(FormSave, PlacesOffEveryScreenAreCentredWithThePresentSize)
+{
+    struct Case { const char *Item; QRect Before; QRect After; };
+    const int sw = screen.width(), sh = screen.height();
+    const Case cases[] = {
+        // Left -10: centred with the size the window has now.
+        {"<MainForm Left=\"-10\" Top=\"20\" Width=\"300\" Height=\"200\"/>", QRect(0, 0, 100, 80),
+         QRect((sw - 100) / 2, (sh - 80) / 2, 100, 80)},
+        // Reaching beyond the right edge.
+        {"<MainForm Left=\"10\" Top=\"20\" Width=\"5000\" Height=\"200\"/>", QRect(0, 0, 120, 60),
+         QRect((sw - 120) / 2, (sh - 60) / 2, 120, 60)},
+        // No item for this window: only the window's own place is checked.
+        {"<Other Left=\"1\" Top=\"1\" Width=\"10\" Height=\"10\"/>", QRect(sw - 10, 10, 100, 50),
+         QRect((sw - 100) / 2, (sh - 50) / 2, 100, 50)},
+        {"<Other Left=\"1\" Top=\"1\" Width=\"10\" Height=\"10\"/>", QRect(30, 40, 100, 50), QRect(30, 40, 100, 50)},
+        // Exactly filling the screen still fits.
+        {"<MainForm Left=\"0\" Top=\"0\" Width=\"1\" Height=\"1\"/>", QRect(0, 0, 50, 50), QRect(0, 0, 1, 1)},
+    };
+    for (const Case &c : cases) {
+        WriteFile(QStringLiteral("<?xml version=\"1.0\"?><Pos>%1</Pos>").arg(QLatin1String(c.Item)));
+        QWidget form;
+        form.setObjectName("MainForm");
+        form.setGeometry(c.Before);
+        store.Load(&form);
+        EXPECT_EQ(QRect(form.pos(), form.size()), c.After) << c.Item;
+    }
+    WriteFile(QStringLiteral("<?xml version=\"1.0\"?><Pos><MainForm Left=\"0\" Top=\"0\" Width=\"%1\" Height=\"%2\"/></Pos>")
+                  .arg(sw).arg(sh));
+    QWidget full;
+    full.setObjectName("MainForm");
+    store.Load(&full);
+    EXPECT_EQ(QRect(full.pos(), full.size()), QRect(0, 0, sw, sh));
+}
+
+TEST_F(FormSave, FixedSizeWindowsTakeOnlyThePosition)
+{
+    WriteFile("<?xml version=\"1.0\"?><Pos><Dialog Left=\"30\" Top=\"40\" Width=\"300\" Height=\"200\" WindowState=\"2\"/></Pos>");
+    QWidget dialog;
+    dialog.setObjectName("Dialog");
+    dialog.setFixedSize(120, 90);
+    store.Load(&dialog);
+    EXPECT_EQ(dialog.pos(), QPoint(30, 40));
+    EXPECT_EQ(dialog.size(), QSize(120, 90));
+    EXPECT_EQ(dialog.windowState(), Qt::WindowNoState);
+}
+
+TEST_F(FormSave, WithoutAFileNothingChanges)
+{
+    QWidget form;
+    form.setObjectName("MainForm");
+    form.setGeometry(-500, -500, 100, 100);
+    store.Load(&form);
+    EXPECT_EQ(form.pos(), QPoint(-500, -500));
+}
+
+TEST_F(FormSave, DamagedFileIsReplacedAndUnwritableOnesReportFailure)
+{
+    {
+        QFile file(store.FileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Pos><MainForm Left=\"1\"");
+    }
+    QWidget form;
+    form.setObjectName("MainForm");
+    form.setGeometry(20, 30, 200, 100);
+    store.Load(&form); // reads as no item
+    EXPECT_EQ(form.pos(), QPoint(20, 30));
+    ASSERT_TRUE(store.Save(&form));
+    EXPECT_EQ(StoredNames(), QStringList{"MainForm"});
+
+    TVojFormSave nowhere;
+    nowhere.FileName = home.Path() + "/missing-folder/VojSoft.pos";
+    EXPECT_FALSE(nowhere.Save(&form));
+    EXPECT_FALSE(nowhere.FileExists());
+
+    QWidget unnamed;
+    EXPECT_FALSE(store.Save(&unnamed)) << "no item can be named after a window without a name";
+    EXPECT_EQ(StoredNames(), QStringList{"MainForm"});
+}
+
+} // namespace
