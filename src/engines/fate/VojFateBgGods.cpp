@@ -165,6 +165,11 @@ void AccMonthGods(TVojFateBg &F, const TBgGodInput &In)
     }
 }
 
+std::string_view YearTable(const TBgGodRule &rule, int IY, int Sex)
+{
+    return rule.God == 27 && IY + Sex != 1 ? rule.Tables[1] : rule.Tables[0];
+}
+
 void AccYearGods(TVojFateBg &F, const TBgGodInput &In)
 {
     const TBgPillars &P = In.P;
@@ -172,7 +177,7 @@ void AccYearGods(TVojFateBg &F, const TBgGodInput &In)
         const int k = rule.God;
         if (In.ShowGuGuaMode == 0 && ((In.Sex == 1 && k == 32) || (In.Sex == 0 && k == 31)))
             continue;
-        const int pos = BgRuleEntry(BgYearRuleTable(k, In.IY, In.Sex), P.DG[0]);
+        const int pos = BgRuleEntry(YearTable(rule, In.IY, In.Sex), P.DG[0]);
         if (pos < 0)
             continue;
         F.God[pos][k] = 1;
@@ -306,7 +311,7 @@ std::string_view BgYearRuleTable(int God, int IY, int Sex)
     const TBgGodRule *rule = FindBgGodRule(God);
     if (!rule || rule->Key != KeyYearBranch)
         return {};
-    return God == 27 && IY + Sex != 1 ? rule->Tables[1] : rule->Tables[0];
+    return YearTable(*rule, IY, Sex);
 }
 
 void AccBgGods(TVojFateBg &F, const TBgGodInput &In)

@@ -238,7 +238,7 @@ void AccBgLuckStart(TVojFateBg &F, const TVojDate &B, TVojDate &L, const TBgLuck
     F.BigDay = ((T % 4320) % 360) / 12;
     F.BigAges = static_cast<int>((T / 4320.0 - F.BigYear) * 10);
 
-    L.Assign(B);
+    FollowBgDate(L, B);
     const TLunarPlace lunar = LunarLuckPlace(F, B);
     if (Rules.BgBigMode == 1)
         L.SetInputDateTime(BgLuckStartMoment(F, B, T));
@@ -307,12 +307,25 @@ int AccBgNowFlowBig(TVojFateBg &F, int Age)
     return 1;
 }
 
-void SetBgWorkDate(TVojDate &D, const TVojDate &B, int BgHourMode)
+const TVojDate &BgWorkDate(TVojDate &D, const TVojDate &B, int BgHourMode)
 {
-    D.Assign(B);
-    if (BgHourMode == 1 && D.Hour() == 23) {
-        // Forward to midnight of the working clock, whatever clock the input is in.
-        const double toMidnight = std::floor(B.DateTime()) + 1 - B.DateTime();
-        D.SetInputDateTime(B.InputDateTime() + toMidnight);
-    }
+    if (BgHourMode != 1 || B.Hour() != 23)
+        return B;
+    FollowBgDate(D, B);
+    // Forward to midnight of the working clock, whatever clock the input is in.
+    const double toMidnight = std::floor(B.DateTime()) + 1 - B.DateTime();
+    D.SetInputDateTime(B.InputDateTime() + toMidnight);
+    return D;
+}
+
+void FollowBgDate(TVojDate &Scratch, const TVojDate &B)
+{
+    const bool same = Scratch.DateOp == B.DateOp && Scratch.VojTimeZone() == B.VojTimeZone()
+        && Scratch.UseDateType() == B.UseDateType() && Scratch.HouseSys() == B.HouseSys();
+    if (same)
+        return;
+    Scratch.Assign(B);
+    if (Scratch.AccEphemeris())
+        Scratch.SetAccEphemeris(false); // scratch dates need no planets
+
 }

@@ -65,6 +65,10 @@ void AccBgLuckPillars(TVojFateBg &F, const TPillar &MonthPillar, int StartAge, i
 // NowFlowBigDG; 1 and the flags unchanged when none does.
 int AccBgNowFlowBig(TVojFateBg &F, int Age);
 
-// D := B, moved to the start of the next day when the late rat hour opens
-// it (BgHourMode 1 and an hour of 23): the date the bone weight reads.
-void SetBgWorkDate(TVojDate &D, const TVojDate &B, int BgHourMode);
+// The date the bone weight reads: B itself, or, when the late rat hour
+// opens the next day (BgHourMode 1 and an hour of 23), D set to the start
+// of that day.
+const TVojDate &BgWorkDate(TVojDate &D, const TVojDate &B, int BgHourMode);
+// Gives a scratch date B's calendar rules, zone and clock; it recomputes
+// only when one of them differs (the caller sets its moment next).
+void FollowBgDate(TVojDate &Scratch, const TVojDate &B);

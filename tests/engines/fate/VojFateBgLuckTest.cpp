@@ -20,9 +20,8 @@ constexpr int Spring2024 = 48554;
 int Weight(const TVojDate &B, int hourMode, bool hourGood, int weightMode = 0)
 {
     TVojDate D(false);
-    SetBgWorkDate(D, B, hourMode);
     TVojFateBg F;
-    AccBgWeight(F, D, weightMode, hourGood);
+    AccBgWeight(F, BgWorkDate(D, B, hourMode), weightMode, hourGood);
     return F.Weight;
 }
 

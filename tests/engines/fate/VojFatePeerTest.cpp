@@ -1,11 +1,11 @@
 // The four pillars, hidden stems, ten stars, ten-star counts, luck direction
 // and minutes to the counting term of 240 birth moments (1901-2099,
 // Asia/Taipei) against an independent computation stored in
-// data/NatalPeer.tsv (its header names the source).
+// data/NatalPeer.tsv (its header names the source), charted by the natal
+// engine under its default options.
 #include "FateTestEnv.h"
 
-#include "engines/fate/VojFateBgCounts.h"
-#include "engines/fate/VojFateBgLuck.h"
+#include "engines/fate/VojFate.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateRelations.h"
@@ -70,10 +70,12 @@ QList<TPeerRow> ReadPeerRows()
     return rows;
 }
 
-std::unique_ptr<TVojDate> BirthDate(const QString &moment)
+void SetBirth(TVojFate &fate, const TPeerRow &r)
 {
-    const QDateTime t = QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd HH:mm"));
-    return DateAt(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute());
+    const QDateTime t = QDateTime::fromString(r.Moment, QStringLiteral("yyyy-MM-dd HH:mm"));
+    fate.MyData->Sex = r.Sex;
+    fate.MyData->FateDate().SetVojDate(1, t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                       t.time().minute(), 0, 0);
 }
 
 } // namespace
@@ -82,9 +84,13 @@ TEST(FatePeer, AgreesWithTheIndependentTable)
 {
     const QList<TPeerRow> rows = ReadPeerRows();
     ASSERT_GE(rows.size(), 200);
+    EnsureDefaultZone();
+    TVojFate fate(nullptr, nullptr);
     for (const TPeerRow &r : rows) {
         SCOPED_TRACE(r.Moment.toStdString());
-        auto b = BirthDate(r.Moment);
+        SetBirth(fate, r);
+        fate.AccFate();
+        const TVojDate *b = &fate.MyData->FateDate();
         const TBgPillars P(b->P4, false);
         QStringList pillars, hidden, stemStars, hiddenStars;
         for (int i = 0; i < 4; ++i) {
@@ -106,20 +112,16 @@ TEST(FatePeer, AgreesWithTheIndependentTable)
         EXPECT_EQ(stemStars, r.StemStars);
         EXPECT_EQ(hiddenStars, r.HiddenStars);
 
-        TVojFateBg F;
-        AccBgCounts(F, P, 1);
         QStringList counts;
-        for (int n : F.TenStarAll)
+        for (int n : fate.TenStarAll)
             counts << QString::number(n);
         EXPECT_EQ(counts.join(QLatin1Char(',')), r.Counts);
 
-        AccBgTermDistances(F, *b);
-        AccBgDirection(F, *b, r.Sex, 0, 0);
-        EXPECT_EQ(F.GoBack == 1 ? QStringLiteral("順") : QStringLiteral("逆"), r.Direction);
+        EXPECT_EQ(fate.GoBack == 1 ? QStringLiteral("順") : QStringLiteral("逆"), r.Direction);
         // The two ephemerides put a term a few seconds apart (one minute of
         // cutting); after 2050 their extrapolations of delta T part by up to
         // two minutes more.
         const int tolerance = r.Moment.left(4).toInt() > 2050 ? 3 : 1;
-        EXPECT_NEAR(BgLuckMinutes(F, *b, 1), r.Minutes, tolerance);
+        EXPECT_NEAR(fate.JHNearDay * 1440, r.Minutes, tolerance + 1e-6);
     }
 }

@@ -1,0 +1,63 @@
+#pragma once
+// The natal chart engine. One call, AccFate, computes the whole four-pillar
+// chart of the engine's own person record (MyData) under its options
+// (VojFateOp) and overwrites the public result fields, which the chart
+// routines, screens and scripts read directly (TVojFateBg). The star-palace
+// chart and the name analysis join AccFate with their own parts.
+//
+// Threads: AccFate writes only into this engine, its person record and that
+// record's birth date; its scratch dates are the engine's own. A date search
+// may run it on a worker thread while nothing else uses the engine.
+#include "engines/base/VojFateBase.h"
+#include "engines/fate/VojFateBg.h"
+#include "engines/fate/VojFateOp.h"
+
+#include <array>
+#include <memory>
+#include <QString>
+
+class TVojDB;
+struct TBgStrengthInput;
+
+// The scopes of a four-pillar reading: luck pillar, flow year, month, day, hour.
+enum class TBgMpType : std::uint8_t { Big, Year, Month, Day, Hour };
+
+class TVojFate : public TVojFateBase, public TVojFateBg
+{
+public:
+    // MyData1 is the person record of the core (not owned); without one the
+    // engine charts its own record. VojDB1 is the character dictionary of the
+    // name analysis (not owned, may be null).
+    TVojFate(TMyData *MyData1, TVojDB *VojDB1);
+    ~TVojFate() override;
+
+    // The whole chart. The four settings of the character dictionary are
+    // handed to the name analysis only.
+    void AccFate(int UseWordStroke = 0, int UseWordTS = 0, int UseWordFive = 0, int UseWordFiveSound = 0);
+    // The luck pillar holding the current age (Type1 0), with NowFlowBigTG
+    // and NowFlowBigDG; 1 and the flags unchanged when none holds it. The
+    // star-palace big periods (Type1 1) come with the star-palace chart;
+    // until then they hold no age and answer 1.
+    int AccNowFlowBig(int Type1);
+
+    TVojDB *VojDB_ = nullptr;
+    // The engine's own person record; every step of AccFate reads it. (It
+    // hides TVojFateBase::MyData(), the record the age routines read.)
+    std::unique_ptr<TMyData> MyData;
+    std::unique_ptr<TVojFateOp> VojFateOp;
+    bool ShowBgGod = false;
+    std::array<QString, BgGodRows> BgGodStr;
+    std::array<std::array<QString, 12>, 2> ShowTaisaDoc;
+    // A date with planets for the screens; the engine only owns it.
+    std::unique_ptr<TVojDate> AstroDate;
+
+private:
+    void AccBgDates(TVojDate &B);
+    void AccBgLuck(TVojDate &B);
+    void AccBgAnalysis(const TVojDate &B);
+    void AccUserOverrides(const TBgStrengthInput &In);
+
+    // Scratch dates: the working copy of the birth and the luck start date.
+    std::unique_ptr<TVojDate> FWorkDate;
+    std::unique_ptr<TVojDate> FLuckDate;
+};
