@@ -1,0 +1,65 @@
+#include "shell/dialogs/FrmMenuRow.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+TMenuRow::TMenuRow(const QString &TextStr, const QString &ButtonText, bool Header, QWidget *Parent)
+    : QWidget(Parent), header_(Header)
+{
+    Image = new QLabel(this);
+    Image->setScaledContents(true);
+    Image->hide();
+    Text = new QLabel(TextStr, this);
+    Text->setObjectName(QStringLiteral("Text"));
+    if (Header) {
+        QFont f = Text->font();
+        f.setBold(true);
+        Text->setFont(f);
+    }
+    Button = new QPushButton(ButtonText, this);
+    Button->setObjectName(QStringLiteral("TextButton"));
+    Button->setVisible(!ButtonText.isEmpty() && !Header);
+    // Taps on the picture and text reach the list, which chooses the row.
+    Image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TMenuRow::SetImageVisible(bool Visible)
+{
+    imageVisible_ = Visible && !header_;
+    Image->setVisible(imageVisible_ && !Image->pixmap().isNull());
+    Place();
+}
+
+void TMenuRow::SetImage(const QImage &Picture)
+{
+    Image->setPixmap(QPixmap::fromImage(Picture));
+    Image->setVisible(imageVisible_ && !Picture.isNull());
+}
+
+void TMenuRow::SetTextColor(const QColor &Color)
+{
+    // Inside a list the label takes the list's text role.
+    QPalette pal = Text->palette();
+    pal.setColor(QPalette::WindowText, Color);
+    pal.setColor(QPalette::Text, Color);
+    Text->setPalette(pal);
+}
+
+void TMenuRow::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    Place();
+}
+
+void TMenuRow::Place()
+{
+    const int h = height();
+    Image->setGeometry(5, (h - 22) / 2, 22, 22);
+    const int left = (imageVisible_ ? 20 : 0) + (imageVisible_ ? 10 : 8);
+    const int right = Button->isVisibleTo(this) ? 45 + 10 : 5;
+    Button->setGeometry(width() - 45 - 5, (h - 32) / 2, 45, 32);
+    Text->setGeometry(left, 0, std::max(0, width() - left - right), h);
+}

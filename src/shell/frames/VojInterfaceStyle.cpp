@@ -1,0 +1,20 @@
+#include "shell/frames/VojInterfaceStyle.h"
+
+#include "controls/style/VojStyleAdjust.h"
+#include "foundation/graphics/VojBitmapHelper.h"
+
+namespace {
+std::optional<bool> decided;
+}
+
+std::optional<bool> InterfaceStyleLight()
+{
+    if (decided)
+        return decided;
+    const qint64 list = GetListViewBackgroundColor();
+    if (list < 0)
+        return std::nullopt;
+    return IsLightColor(TAlphaColor(list));
+}
+
+void SetInterfaceStyleLight(std::optional<bool> Value) { decided = Value; }
