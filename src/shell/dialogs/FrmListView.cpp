@@ -2,6 +2,7 @@
 
 #include "shell/dialogs/VojFrameToast.h"
 #include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojFrameManager.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
@@ -12,14 +13,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TListViewFrame::TListViewFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("ListViewFrame"), TFrameShowType::Margin, 320, 480, AOwner)
 {
     TopToolBar = new TTopToolBar(DialogPanel);
-    OkButton = TopToolBar->OkButton;
-    CancelButton = TopToolBar->CancelButton;
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
+    TTopToolBar::MarkCancel(CancelButton);
+    OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QString());
+    TTopToolBar::MarkOk(OkButton);
     CaptionLabel = TopToolBar->CaptionLabel;
     ListView1 = new QListWidget(DialogPanel);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -50,8 +54,8 @@ TListViewFrame::TListViewFrame(QWidget *AOwner)
     layout->addWidget(TopToolBar);
     layout->addWidget(ListView1, 1);
     layout->addWidget(SelToolBar);
-    connect(OkButton, &QPushButton::clicked, this, &TListViewFrame::OkButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TListViewFrame::CancelButtonClick);
+    connect(OkButton, &QToolButton::clicked, this, &TListViewFrame::OkButtonClick);
+    connect(CancelButton, &QToolButton::clicked, this, &TListViewFrame::CancelButtonClick);
     connect(SelAllButton, &QPushButton::clicked, this, [this] { SelAllButtonClick(SelAllButton); });
     connect(UnSelAllButton, &QPushButton::clicked, this, [this] { SelAllButtonClick(UnSelAllButton); });
     connect(EditSwitch, &QCheckBox::toggled, this, &TListViewFrame::EditSwitchSwitch);
@@ -142,7 +146,8 @@ void TListViewFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, q
     }
     SelItemOk = SelItemOk1;
     OkButton->setVisible(!SelItemOk);
-    TopToolBar->SetCaptionRightMargin(SelItemOk ? OkButton->width() : 0);
+    // The caption stays centred without the OK button.
+    CaptionLabel->setContentsMargins(0, 0, SelItemOk ? OkButton->width() : 0, 0);
     TFrameManager::InitNativeEdit(this);
 }
 

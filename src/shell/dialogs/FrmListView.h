@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QToolButton;
 class TTopToolBar;
 
 class TListViewFrame : public TVojFrame
@@ -52,8 +53,8 @@ public:
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TTopToolBar *TopToolBar = nullptr;
-    QPushButton *OkButton = nullptr;
-    QPushButton *CancelButton = nullptr;
+    QToolButton *OkButton = nullptr;
+    QToolButton *CancelButton = nullptr;
     QListWidget *ListView1 = nullptr;
     QWidget *SelToolBar = nullptr;
     QCheckBox *EditSwitch = nullptr;

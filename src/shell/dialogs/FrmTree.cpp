@@ -1,6 +1,7 @@
 #include "shell/dialogs/FrmTree.h"
 
 #include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojControlHelpers.h"
@@ -9,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -17,8 +19,10 @@ TTreeFrame::TTreeFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("TreeFrame"), TFrameShowType::Margin, 320, 480, AOwner)
 {
     TopToolBar = new TTopToolBar(DialogPanel);
-    OkButton = TopToolBar->OkButton;
-    CancelButton = TopToolBar->CancelButton;
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
+    TTopToolBar::MarkCancel(CancelButton);
+    OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QString());
+    TTopToolBar::MarkOk(OkButton);
     CaptionLabel = TopToolBar->CaptionLabel;
     TreeView1 = new QTreeWidget(DialogPanel);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -43,8 +47,8 @@ TTreeFrame::TTreeFrame(QWidget *AOwner)
     layout->addWidget(TopToolBar);
     layout->addWidget(TreeView1, 1);
     layout->addWidget(SelToolBar);
-    connect(OkButton, &QPushButton::clicked, this, &TTreeFrame::OkButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TTreeFrame::CancelButtonClick);
+    connect(OkButton, &QToolButton::clicked, this, &TTreeFrame::OkButtonClick);
+    connect(CancelButton, &QToolButton::clicked, this, &TTreeFrame::CancelButtonClick);
     connect(SelAllButton, &QPushButton::clicked, this, [this] { SelAllButtonClick(SelAllButton); });
     connect(UnSelAllButton, &QPushButton::clicked, this, [this] { SelAllButtonClick(UnSelAllButton); });
     connect(ExpandButton, &QPushButton::clicked, this, &TTreeFrame::ExpandButtonClick);

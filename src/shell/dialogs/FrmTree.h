@@ -5,6 +5,7 @@
 #include "shell/frames/VojFrame.h"
 
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class TTopToolBar;
 
@@ -24,8 +25,8 @@ public:
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TTopToolBar *TopToolBar = nullptr;
-    QPushButton *OkButton = nullptr;
-    QPushButton *CancelButton = nullptr;
+    QToolButton *OkButton = nullptr;
+    QToolButton *CancelButton = nullptr;
     QWidget *SelToolBar = nullptr;
     QPushButton *SelAllButton = nullptr;
     QPushButton *UnSelAllButton = nullptr;

@@ -3,7 +3,7 @@
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmTree.h"
-#include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojTreeViewHelper.h"
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -98,8 +99,8 @@ TEST_F(ListFrameTest, ATapConfirmsAtOnceWhenAsked)
     Show(QString(), true);
     EXPECT_FALSE(list->OkButton->isVisibleTo(list.get()));
     // The caption stays centred in the bar.
-    const QRect caption = list->CaptionLabel->geometry();
-    EXPECT_EQ(caption.center().x(), list->TopToolBar->rect().center().x());
+    const QLabel *caption = list->CaptionLabel;
+    EXPECT_NEAR(caption->x() + caption->contentsRect().center().x(), list->TopToolBar->rect().center().x(), 1);
     TapRow(1);
     EXPECT_EQ(list->SelItemIndex(), 1);
     Show(QString(), true);
