@@ -7,6 +7,7 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojTreeViewHelper.h"
+#include "controls/toast/VojToastParts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,6 +42,14 @@ protected:
     {
         const QRect r = list->ListView1->visualItemRect(list->ListView1->item(Row));
         QTest::mouseClick(list->ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, r.center().y()));
+    }
+    // The texts of the toasts on the form.
+    QStringList Toasts() const
+    {
+        QStringList texts;
+        for (const TVojToastText *t : form->findChildren<TVojToastText *>())
+            texts.append(t->Text());
+        return texts;
     }
     QList<bool> Checks() const
     {
@@ -82,8 +91,10 @@ TEST_F(ListFrameTest, SingleSelectionWithoutHintHidesTheBottomBar)
     EXPECT_EQ(list->DialogPanel->geometry(), list->rect());
     EXPECT_EQ(list->SelItemIndex(), 0);
     QList<bool> sel;
-    EXPECT_FALSE(list->SelList(sel)); // nothing chosen
+    EXPECT_TRUE(Toasts().isEmpty());
+    EXPECT_FALSE(list->SelList(sel)); // nothing chosen: said so
     EXPECT_EQ(sel, (QList<bool>{false, false, false}));
+    EXPECT_EQ(Toasts(), QStringList{QStringLiteral("沒有選取項目！")});
     TapRow(2);
     EXPECT_TRUE(results.empty()); // a tap only selects
     EXPECT_EQ(list->SelItemIndex(), 2);
@@ -115,7 +126,8 @@ TEST_F(ListFrameTest, ATapConfirmsAtOnceWhenAsked)
 TEST_F(ListFrameTest, MultiSelectTicksAndSelectsAll)
 {
     list->InitList(Sections, {false, true, false}, true, QString());
-    Show(QStringLiteral("MultiSelHint"), false);
+    Show(QStringLiteral("NoSelItem"), false);
+    EXPECT_TRUE(Toasts().contains(QStringLiteral("沒有選取項目！"))); // the hint of the switch
     EXPECT_TRUE(list->SelToolBar->isVisibleTo(list.get()));
     EXPECT_TRUE(list->SelLayout->isVisibleTo(list.get()));
     QList<bool> sel;
