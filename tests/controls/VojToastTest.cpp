@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace controlstest;
@@ -54,6 +55,21 @@ QString Chars(int Count)
     return QString(Count, QChar(u'好'));
 }
 
+std::unique_ptr<QWidget> ShownForm(int Width, int Height)
+{
+    auto form = std::make_unique<QWidget>();
+    form->resize(Width, Height);
+    form->show();
+    return form;
+}
+
+// White text of size 20 on black (or Back) on Parent.
+QPointer<TVojToast> ShowOn(QWidget *Parent, const QString &Text, bool Animated = false,
+                           TTextAlign Align = TTextAlign::Center, TAlphaColor Back = 0xFF000000)
+{
+    return ShowToastEx(Text, Align, {}, {}, Back, 0xFFFFFFFF, 20, Animated, false, Parent);
+}
+
 TEST(ToastDisplayTime, DependsOnLengthAndLanguage)
 {
     struct Case { int Length; int LangID; int Ms; };
@@ -71,15 +87,11 @@ TEST(ToastDisplayTime, DependsOnLengthAndLanguage)
 
 TEST(ToastDisplayTime, ShownToastsReadTheCurrentLanguage)
 {
-    QWidget form;
-    form.resize(400, 300);
-    form.show();
-    QPointer<TVojToast> chinese = ShowToastEx(Chars(40), TTextAlign::Center, {}, {}, 0xFF000000, 0xFFFFFFFF, 20,
-                                              false, false, &form);
+    const auto form = ShownForm(400, 300);
+    QPointer<TVojToast> chinese = ShowOn(form.get(), Chars(40));
     EXPECT_EQ(chinese->DisplayTime(), 4000);
     EnglishLanguage english;
-    QPointer<TVojToast> inEnglish = ShowToastEx(Chars(40), TTextAlign::Center, {}, {}, 0xFF000000, 0xFFFFFFFF, 20,
-                                                false, false, &form);
+    QPointer<TVojToast> inEnglish = ShowOn(form.get(), Chars(40));
     EXPECT_EQ(inEnglish->DisplayTime(), 1500);
     delete chinese.data();
     delete inEnglish.data();
@@ -87,23 +99,20 @@ TEST(ToastDisplayTime, ShownToastsReadTheCurrentLanguage)
 
 TEST(ToastBox, IsTheMeasuredTextWithItsMarginsPlacedByTheAlignment)
 {
-    QWidget form;
-    form.resize(600, 400);
-    form.show();
+    const auto form = ShownForm(600, 400);
     const QString text = QStringLiteral("已儲存");
     const QRectF measured = QFontMetricsF(TVojToastText::ToastFont(20))
                                 .boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
     struct Case { TTextAlign Align; double TopFraction; };
     const Case cases[] = {{TTextAlign::Center, 0.5}, {TTextAlign::Leading, 0.1}, {TTextAlign::Trailing, 0.9}};
     for (const Case &c : cases) {
-        QPointer<TVojToast> toast =
-            ShowToastEx(text, c.Align, {}, {}, 0xFF336699, 0xFFFFFFFF, 20, false, false, &form);
+        QPointer<TVojToast> toast = ShowOn(form.get(), text, false, c.Align, 0xFF336699);
         ASSERT_TRUE(toast);
         QWidget *box = toast->ToastLayout();
         EXPECT_NEAR(box->width(), measured.width() + 45, 1);
         EXPECT_NEAR(box->height(), measured.height() + 25, 1);
-        EXPECT_EQ(toast->MainLayout()->parentWidget(), &form);
-        EXPECT_EQ(toast->MainLayout()->geometry(), form.rect());
+        EXPECT_EQ(toast->MainLayout()->parentWidget(), form.get());
+        EXPECT_EQ(toast->MainLayout()->geometry(), form->rect());
         EXPECT_NEAR(box->x(), (600 - box->width()) / 2.0, 1);
         EXPECT_NEAR(box->y(), c.TopFraction * (400 - box->height()), 1) << int(c.Align);
         EXPECT_EQ(toast->ToastRectangle()->Fill().Color, 0xFF336699u);
@@ -112,36 +121,29 @@ TEST(ToastBox, IsTheMeasuredTextWithItsMarginsPlacedByTheAlignment)
         EXPECT_EQ(toast->ToastRectangle()->geometry(), box->rect().adjusted(5, 5, -5, -5));
         delete toast.data();
     }
-    EXPECT_TRUE(form.findChildren<TVojToastBox *>().isEmpty()) << "a freed toast takes its layer along";
+    EXPECT_TRUE(form->findChildren<TVojToastBox *>().isEmpty()) << "a freed toast takes its layer along";
 }
 
 TEST(ToastBox, FollowsItsParentsSize)
 {
-    QWidget form;
-    form.resize(600, 400);
-    form.show();
-    QPointer<TVojToast> toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, {}, {}, 0xFF000000,
-                                            0xFFFFFFFF, 20, false, false, &form);
-    form.resize(800, 400);
-    EXPECT_EQ(toast->MainLayout()->geometry(), form.rect());
+    const auto form = ShownForm(600, 400);
+    QPointer<TVojToast> toast = ShowOn(form.get(), QStringLiteral("OK"));
+    form->resize(800, 400);
+    EXPECT_EQ(toast->MainLayout()->geometry(), form->rect());
     EXPECT_NEAR(toast->ToastLayout()->x(), (800 - toast->ToastLayout()->width()) / 2.0, 1);
     delete toast.data();
 }
 
 TEST(ToastAnimation, AnimatedToastsSpringStillOnesShowAtOnce)
 {
-    QWidget form;
-    form.resize(400, 300);
-    form.show();
-    QPointer<TVojToast> still = ShowToastEx(QStringLiteral("a"), TTextAlign::Center, {}, {}, 0xFF000000, 0xFFFFFFFF,
-                                            20, false, false, &form);
+    const auto form = ShownForm(400, 300);
+    QPointer<TVojToast> still = ShowOn(form.get(), QStringLiteral("a"));
     auto *stillBox = static_cast<TVojToastBox *>(still->ToastLayout());
     EXPECT_DOUBLE_EQ(stillBox->Opacity(), 1);
     EXPECT_DOUBLE_EQ(stillBox->Padding(), 5);
     EXPECT_DOUBLE_EQ(static_cast<TVojToastText *>(still->ToastText())->Scale(), 1);
 
-    QPointer<TVojToast> lively = ShowToastEx(QStringLiteral("a"), TTextAlign::Center, {}, {}, 0xFF000000,
-                                             0xFFFFFFFF, 20, true, false, &form);
+    QPointer<TVojToast> lively = ShowOn(form.get(), QStringLiteral("a"), true);
     auto *box = static_cast<TVojToastBox *>(lively->ToastLayout());
     auto *text = static_cast<TVojToastText *>(lively->ToastText());
     EXPECT_NEAR(box->Opacity(), 0.5, 0.05);
@@ -154,9 +156,7 @@ TEST(ToastAnimation, AnimatedToastsSpringStillOnesShowAtOnce)
 
 TEST(ToastLifecycle, NotifyFiresOnceAfterTheFadeAndRemovesTheLayer)
 {
-    QWidget form;
-    form.resize(500, 400);
-    form.show();
+    const auto form = ShownForm(500, 400);
     int finished = 0;
     QObject *sender = nullptr;
     QElapsedTimer clock;
@@ -165,25 +165,22 @@ TEST(ToastLifecycle, NotifyFiresOnceAfterTheFadeAndRemovesTheLayer)
         ++finished;
         sender = Sender;
     }, TTextAlign::Trailing);
-    auto *box = form.findChild<TVojToastBox *>();
+    auto *box = form->findChild<TVojToastBox *>();
     ASSERT_NE(box, nullptr) << "shown on the active form";
     EXPECT_GT(box->y(), 300) << "near the bottom";
     ASSERT_TRUE(WaitFor([&] { return finished > 0; }, 5000));
     EXPECT_GE(clock.elapsed(), 1500 + 200 - 50);
     EXPECT_NE(sender, nullptr);
-    WaitFor([&] { return form.findChild<TVojToastBox *>() == nullptr; }, 1000);
-    EXPECT_EQ(form.findChild<TVojToastBox *>(), nullptr);
+    WaitFor([&] { return form->findChild<TVojToastBox *>() == nullptr; }, 1000);
+    EXPECT_EQ(form->findChild<TVojToastBox *>(), nullptr);
     WaitFor([] { return false; }, 100);
     EXPECT_EQ(finished, 1);
 }
 
 TEST(ToastLifecycle, StillToastFadesOutTheSameWay)
 {
-    QWidget form;
-    form.resize(300, 200);
-    form.show();
-    QPointer<TVojToast> toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, {}, {}, 0xFF000000,
-                                            0xFFFFFFFF, 20, false, false, &form);
+    const auto form = ShownForm(300, 200);
+    QPointer<TVojToast> toast = ShowOn(form.get(), QStringLiteral("OK"));
     auto *box = static_cast<TVojToastBox *>(toast->ToastLayout());
     WaitFor([] { return false; }, 1600);
     ASSERT_TRUE(toast);
@@ -196,11 +193,9 @@ TEST(ToastLifecycle, ParentGoingFirstEndsTheToastOnce)
     int finished = 0, procs = 0;
     QPointer<TVojToast> toast;
     {
-        QWidget form;
-        form.resize(300, 200);
-        form.show();
+        const auto form = ShownForm(300, 200);
         toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, [&](QObject *) { ++finished; },
-                            [&](TVojToast *) { ++procs; }, 0xFF000000, 0xFFFFFFFF, 20, true, false, &form);
+                            [&](TVojToast *) { ++procs; }, 0xFF000000, 0xFFFFFFFF, 20, true, false, form.get());
     }
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(procs, 1);

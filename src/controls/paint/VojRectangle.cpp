@@ -1,5 +1,6 @@
 #include "controls/paint/VojRectangle.h"
 
+#include "controls/paint/VojWidgetHelper.h"
 #include "foundation/graphics/VojPainterCanvas.h"
 
 #include <algorithm>
@@ -22,18 +23,12 @@ void TVojRectangle::SetBoundsRect(const QRectF &Value)
 
 void TVojRectangle::SetFill(const TBrush &Value)
 {
-    if (Value == FFill)
-        return;
-    FFill = Value;
-    update();
+    ChangeAndRepaint(*this, FFill, Value);
 }
 
 void TVojRectangle::SetStroke(const TStrokeBrush &Value)
 {
-    if (Value == FStroke)
-        return;
-    FStroke = Value;
-    update();
+    ChangeAndRepaint(*this, FStroke, Value);
 }
 
 void TVojRectangle::SetCorners(double XRadius, double YRadius)

@@ -42,3 +42,15 @@ void MarginScale(QWidget &Control, const QRectF &DesRect, const QList<QMarginsF>
 
 // The child widgets of Control in child order (the children MarginScale counts).
 QList<QWidget *> ChildControls(const QWidget &Control);
+
+// A property setter's common step: stores Value and repaints Widget when it
+// differs from Field; false when nothing changed.
+template <typename TWidget, typename T>
+bool ChangeAndRepaint(TWidget &Widget, T &Field, const T &Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    Widget.update();
+    return true;
+}

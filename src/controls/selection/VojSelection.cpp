@@ -1,5 +1,6 @@
 #include "controls/selection/VojSelection.h"
 
+#include "controls/paint/VojWidgetHelper.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojChartDraw.h"
 #include "foundation/graphics/VojPainterCanvas.h"
@@ -90,26 +91,17 @@ void TVojSelection::SetBoundsRect(const QRectF &Value)
 
 void TVojSelection::SetHandleOpacity(double Value)
 {
-    if (Value == FHandleOpacity)
-        return;
-    FHandleOpacity = std::clamp(Value, 0.0, 1.0);
-    update();
+    ChangeAndRepaint(*this, FHandleOpacity, std::clamp(Value, 0.0, 1.0));
 }
 
 void TVojSelection::SetHandleType(int Value)
 {
-    if (Value == FHandleType)
-        return;
-    FHandleType = Value;
-    update();
+    ChangeAndRepaint(*this, FHandleType, Value);
 }
 
 void TVojSelection::SetHideSelection(bool Value)
 {
-    if (Value == FHideSelection)
-        return;
-    FHideSelection = Value;
-    update();
+    ChangeAndRepaint(*this, FHideSelection, Value);
 }
 
 void TVojSelection::SetMinSize(int Value)
@@ -119,27 +111,18 @@ void TVojSelection::SetMinSize(int Value)
 
 void TVojSelection::SetGripSize(double Value)
 {
-    if (Value == FGripSize)
-        return;
-    FGripSize = std::max(Value, 1.0);
-    PlaceWidget();
-    update();
+    if (ChangeAndRepaint(*this, FGripSize, std::max(Value, 1.0)))
+        PlaceWidget();
 }
 
 void TVojSelection::SetShowHandles(bool Value)
 {
-    if (Value == FShowHandles)
-        return;
-    FShowHandles = Value;
-    update();
+    ChangeAndRepaint(*this, FShowHandles, Value);
 }
 
 void TVojSelection::SetColor(TAlphaColor Value)
 {
-    if (Value == FColor)
-        return;
-    FColor = Value;
-    update();
+    ChangeAndRepaint(*this, FColor, Value);
 }
 
 int TVojSelection::Reach() const

@@ -1,5 +1,7 @@
 #include "controls/toast/VojToastParts.h"
 
+#include "controls/paint/VojWidgetHelper.h"
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -48,26 +50,22 @@ TVojToastText::TVojToastText(QWidget *AParent) : QWidget(AParent)
 
 void TVojToastText::SetText(const QString &Value)
 {
-    FText = Value;
-    update();
+    ChangeAndRepaint(*this, FText, Value);
 }
 
 void TVojToastText::SetFontColor(TAlphaColor Value)
 {
-    FFontColor = Value;
-    update();
+    ChangeAndRepaint(*this, FFontColor, Value);
 }
 
 void TVojToastText::SetFontSize(double Value)
 {
-    FFontSize = Value;
-    update();
+    ChangeAndRepaint(*this, FFontSize, Value);
 }
 
 void TVojToastText::SetScale(double Value)
 {
-    FScale = Value;
-    update();
+    ChangeAndRepaint(*this, FScale, Value);
 }
 
 QFont TVojToastText::ToastFont(double FontSize)
