@@ -2,6 +2,7 @@
 #include "EngineTestEnv.h"
 
 #include "engines/base/VojMyData.h"
+#include "engines/base/VojPlaceTransfer.h"
 
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/xml/VojXML.h"
@@ -281,6 +282,15 @@ TEST_F(MyDataTest, PlaceTravelsBetweenFieldsAndZone)
     data.TimeZone = QStringLiteral("Mars/Olympus");
     data.SaveToVojTimeZone(zone);
     EXPECT_EQ(zone.ID(), "Asia/Tokyo");
+
+    // Records that keep the zone's own coordinate for a 0 of theirs.
+    PlaceToZone(zone, 0, 10.5, QStringLiteral("x"), QStringLiteral("Asia/Seoul"), true);
+    EXPECT_NEAR(zone.Location().Longitude().Value(), 121.5, 1e-6);
+    EXPECT_NEAR(zone.Location().Latitude().Value(), 10.5, 1e-6);
+    EXPECT_EQ(zone.ID(), "Asia/Seoul");
+    PlaceToZone(zone, 0, 0, QStringLiteral("x"), QStringLiteral("Asia/Seoul"), false);
+    EXPECT_EQ(zone.Location().Longitude().Value(), 0);
+    EXPECT_EQ(zone.Location().Latitude().Value(), 0);
 }
 
 } // namespace
