@@ -9,98 +9,120 @@
 
 namespace {
 
-// The values of every written column from tNo on, in statement order.
-TSQLParams BirRowParams(const TMyData &D, const QByteArray &Photo, const QByteArray &Thumbnail)
+// One written column: its name and where its value comes from.
+struct TBirColumn
 {
-    const auto p = [](const char *Name, const QVariant &Value) { return TSQLParam{QString::fromLatin1(Name), Value}; };
-    return {
-        p("tNo", D.No),
-        p("tName", D.NameSrc),
-        p("tEName", D.EName),
-        p("tAliasName", D.AliasName),
-        p("tSpouseName", D.SpouseName),
-        p("iSurName", D.SurName),
-        p("iSex", D.Sex),
-        p("iBlood", D.Blood),
-        p("rCreateDate", D.CreateDate),
-        p("rBirDate", D.FateDate().InputDateTime()),
-        p("iYearDays", D.YearDays),
-        p("iYearFG", D.MyP4[PillarYear].FG()),
-        p("iMonthFG", D.MyP4[PillarMonth].FG()),
-        p("iDayFG", D.MyP4[PillarDay].FG()),
-        p("iHourFG", D.MyP4[PillarHour].FG()),
-        p("iMonthGv", D.MonthGv),
-        p("iDayGv", D.DayGv),
-        p("iUseFG", int(D.UseFG)),
-        p("iHourGood", int(D.HourGood)),
-        p("iNoBir", int(D.NoBir)),
-        p("rLongitude", D.Longitude),
-        p("rLatitude", D.Latitude),
-        p("tToponym", D.Toponym),
-        p("tTimeZone", D.TimeZone),
-        p("iUseTimeZone", int(D.UseTimeZone)),
-        p("iHouseSys", D.HouseSys),
-        p("rThermometer", D.Thermometer),
-        p("rHumidity", D.Humidity),
-        p("tID", D.ID),
-        p("tWork", D.Work),
-        p("tTitle", D.Title),
-        p("tMarriage", D.Marriage),
-        p("tChild", D.Child),
-        p("tIntroducer", D.Introducer),
-        p("tHomeAddress", D.HomeAddress),
-        p("tHomeZipCode", D.HomeZipCode),
-        p("tHomeTel", D.HomeTel),
-        p("tHomeFax", D.HomeFax),
-        p("tTelAct", D.TelAct),
-        p("tCompany", D.CompanySrc),
-        p("tCompanySub", D.CompanySubSrc),
-        p("tCompanyAddress", D.CompanyAddress),
-        p("tCompanyZipCode", D.CompanyZipCode),
-        p("tCompanyTel", D.CompanyTel),
-        p("tCompanyFax", D.CompanyFax),
-        p("tEMail", D.EMail),
-        p("tWWW", D.WWW),
-        p("iAttachCount", D.AttachCount),
-        p("iDivinCount", D.DivinCount),
-        p("iPlumCount", D.PlumCount),
-        p("iHouseCount", D.HouseCount),
-        p("iCMDJCount", D.CMDJCount),
-        p("iGoldCount", D.GoldCount),
-        p("iSixzCount", D.SixzCount),
-        p("iSealCount", D.SealCount),
-        p("iBgDivinCount", D.BgDivinCount),
-        p("iGvDivinCount", D.GvDivinCount),
-        p("tUndergo", StringsToText(D.Undergo)),
-        p("tMemo", StringsToText(D.Memo)),
-        p("tNote", StringsToText(D.Note)),
-        p("tSenior", StringsToText(D.Senior)),
-        p("tSeal", StringsToText(D.Seal)),
-        p("tVar", StringsToText(D.VarList)),
-        p("tTag", StringsToText(D.TagList)),
-        p("tData", D.GetDataXML()),
-        p("bPhoto", Photo),
-        p("bPhotos", Thumbnail),
+    QString Name;
+    QVariant (*Get)(const TMyData &D);
+};
+
+#define VOJ_COLUMN(Name, Expr) TBirColumn{QStringLiteral(Name), [](const TMyData &D) { return QVariant(Expr); }}
+
+// Every written column from tNo on, in statement order, but for the two
+// pictures that close the list.
+const std::vector<TBirColumn> &BirColumns()
+{
+    static const std::vector<TBirColumn> columns{
+        VOJ_COLUMN("tNo", D.No),
+        VOJ_COLUMN("tName", D.NameSrc),
+        VOJ_COLUMN("tEName", D.EName),
+        VOJ_COLUMN("tAliasName", D.AliasName),
+        VOJ_COLUMN("tSpouseName", D.SpouseName),
+        VOJ_COLUMN("iSurName", D.SurName),
+        VOJ_COLUMN("iSex", D.Sex),
+        VOJ_COLUMN("iBlood", D.Blood),
+        VOJ_COLUMN("rCreateDate", D.CreateDate),
+        VOJ_COLUMN("rBirDate", D.FateDate().InputDateTime()),
+        VOJ_COLUMN("iYearDays", D.YearDays),
+        VOJ_COLUMN("iYearFG", D.MyP4[PillarYear].FG()),
+        VOJ_COLUMN("iMonthFG", D.MyP4[PillarMonth].FG()),
+        VOJ_COLUMN("iDayFG", D.MyP4[PillarDay].FG()),
+        VOJ_COLUMN("iHourFG", D.MyP4[PillarHour].FG()),
+        VOJ_COLUMN("iMonthGv", D.MonthGv),
+        VOJ_COLUMN("iDayGv", D.DayGv),
+        VOJ_COLUMN("iUseFG", int(D.UseFG)),
+        VOJ_COLUMN("iHourGood", int(D.HourGood)),
+        VOJ_COLUMN("iNoBir", int(D.NoBir)),
+        VOJ_COLUMN("rLongitude", D.Longitude),
+        VOJ_COLUMN("rLatitude", D.Latitude),
+        VOJ_COLUMN("tToponym", D.Toponym),
+        VOJ_COLUMN("tTimeZone", D.TimeZone),
+        VOJ_COLUMN("iUseTimeZone", int(D.UseTimeZone)),
+        VOJ_COLUMN("iHouseSys", D.HouseSys),
+        VOJ_COLUMN("rThermometer", D.Thermometer),
+        VOJ_COLUMN("rHumidity", D.Humidity),
+        VOJ_COLUMN("tID", D.ID),
+        VOJ_COLUMN("tWork", D.Work),
+        VOJ_COLUMN("tTitle", D.Title),
+        VOJ_COLUMN("tMarriage", D.Marriage),
+        VOJ_COLUMN("tChild", D.Child),
+        VOJ_COLUMN("tIntroducer", D.Introducer),
+        VOJ_COLUMN("tHomeAddress", D.HomeAddress),
+        VOJ_COLUMN("tHomeZipCode", D.HomeZipCode),
+        VOJ_COLUMN("tHomeTel", D.HomeTel),
+        VOJ_COLUMN("tHomeFax", D.HomeFax),
+        VOJ_COLUMN("tTelAct", D.TelAct),
+        VOJ_COLUMN("tCompany", D.CompanySrc),
+        VOJ_COLUMN("tCompanySub", D.CompanySubSrc),
+        VOJ_COLUMN("tCompanyAddress", D.CompanyAddress),
+        VOJ_COLUMN("tCompanyZipCode", D.CompanyZipCode),
+        VOJ_COLUMN("tCompanyTel", D.CompanyTel),
+        VOJ_COLUMN("tCompanyFax", D.CompanyFax),
+        VOJ_COLUMN("tEMail", D.EMail),
+        VOJ_COLUMN("tWWW", D.WWW),
+        VOJ_COLUMN("iAttachCount", D.AttachCount),
+        VOJ_COLUMN("iDivinCount", D.DivinCount),
+        VOJ_COLUMN("iPlumCount", D.PlumCount),
+        VOJ_COLUMN("iHouseCount", D.HouseCount),
+        VOJ_COLUMN("iCMDJCount", D.CMDJCount),
+        VOJ_COLUMN("iGoldCount", D.GoldCount),
+        VOJ_COLUMN("iSixzCount", D.SixzCount),
+        VOJ_COLUMN("iSealCount", D.SealCount),
+        VOJ_COLUMN("iBgDivinCount", D.BgDivinCount),
+        VOJ_COLUMN("iGvDivinCount", D.GvDivinCount),
+        VOJ_COLUMN("tUndergo", StringsToText(D.Undergo)),
+        VOJ_COLUMN("tMemo", StringsToText(D.Memo)),
+        VOJ_COLUMN("tNote", StringsToText(D.Note)),
+        VOJ_COLUMN("tSenior", StringsToText(D.Senior)),
+        VOJ_COLUMN("tSeal", StringsToText(D.Seal)),
+        VOJ_COLUMN("tVar", StringsToText(D.VarList)),
+        VOJ_COLUMN("tTag", StringsToText(D.TagList)),
+        VOJ_COLUMN("tData", D.GetDataXML()),
     };
+    return columns;
 }
 
-QStringList ParamNames(const TSQLParams &Params)
+#undef VOJ_COLUMN
+
+QStringList ColumnNames()
 {
     QStringList names;
-    for (const TSQLParam &param : Params)
-        names << param.Name;
-    return names;
+    for (const TBirColumn &column : BirColumns())
+        names << column.Name;
+    return names << QStringLiteral("bPhoto") << QStringLiteral("bPhotos");
 }
 
-QString InsertSQL(const QStringList &Names)
+TSQLParams BirRowParams(const TMyData &D, const QByteArray &Photo, const QByteArray &Thumbnail)
 {
-    return QStringLiteral("INSERT INTO Bir (%1) VALUES (:%2)").arg(Names.join(u','), Names.join(QStringLiteral(",:")));
+    TSQLParams params;
+    params.reserve(qsizetype(BirColumns().size()) + 1);
+    for (const TBirColumn &column : BirColumns())
+        params.append({column.Name, column.Get(D)});
+    params.append({QStringLiteral("bPhoto"), Photo});
+    params.append({QStringLiteral("bPhotos"), Thumbnail});
+    return params;
 }
 
-QString UpdateSQL(const QStringList &Names)
+QString InsertSQL()
+{
+    const QStringList names = QStringList{QStringLiteral("iGroup")} + ColumnNames();
+    return QStringLiteral("INSERT INTO Bir (%1) VALUES (:%2)").arg(names.join(u','), names.join(QStringLiteral(",:")));
+}
+
+QString UpdateSQL()
 {
     QStringList sets;
-    for (const QString &name : Names)
+    for (const QString &name : ColumnNames())
         sets << name + QStringLiteral("=:") + name;
     return QStringLiteral("UPDATE Bir SET %1 WHERE iKey=:iKey").arg(sets.join(u','));
 }
@@ -113,17 +135,17 @@ int WriteMyDataToDB(TSQLiteConnection &Connection, TMyData &MyData1, bool IsNew1
     const QByteArray thumbnail = PhotoThumbnailJpeg(MyData1.Photo);
     // The stored birthday number always matches the stored birth moment.
     MyData1.YearDays = GetDayOfYear(MyData1.FateDate().DateTime());
-    TSQLParams params = BirRowParams(MyData1, photo, thumbnail);
-    const QStringList names = ParamNames(params);
-    if (IsNew1) {
+    if (IsNew1)
         MyData1.Group = LastBirGroup;
+    TSQLParams params = BirRowParams(MyData1, photo, thumbnail);
+    if (IsNew1) {
         params.prepend({QStringLiteral("iGroup"), MyData1.Group});
-        static const QString insert = InsertSQL(QStringList{QStringLiteral("iGroup")} + names);
+        static const QString insert = InsertSQL();
         ExecSQLText(Connection, insert, params);
         return int(Connection.LastInsertId());
     }
     params.append({QStringLiteral("iKey"), MyData1.Key});
-    static const QString update = UpdateSQL(names);
+    static const QString update = UpdateSQL();
     ExecSQLText(Connection, update, params);
     return MyData1.Key;
 }

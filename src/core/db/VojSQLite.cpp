@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 // How many prepared statements a connection keeps for reuse.
@@ -28,16 +30,28 @@ bool IsBlankSQL(const QString &SQL)
     return true;
 }
 
-QString ParamKey(QString Name)
+int BindText(sqlite3_stmt *Statement, int Index, const QString &Text, const char16_t *Empty)
 {
-    if (Name.startsWith(u':') || Name.startsWith(u'@') || Name.startsWith(u'$'))
-        Name.remove(0, 1);
-    return Name.toLower();
+    const void *data = Text.isEmpty() ? static_cast<const void *>(Empty) : static_cast<const void *>(Text.utf16());
+    return sqlite3_bind_text16(Statement, Index, data, int(Text.size() * 2), SQLITE_TRANSIENT);
+}
+
+// A parameter's name without its leading ":", "@" or "$".
+QStringView BareName(QStringView Name)
+{
+    if (!Name.isEmpty() && (Name[0] == u':' || Name[0] == u'@' || Name[0] == u'$'))
+        return Name.mid(1);
+    return Name;
+}
+
+bool SameName(QStringView A, QStringView B)
+{
+    return BareName(A).compare(BareName(B), Qt::CaseInsensitive) == 0;
 }
 
 int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
 {
-    static const char Empty[] = "";
+    static const char16_t Empty[] = u"";
     switch (Value.typeId()) {
     case QMetaType::UnknownType:
         return sqlite3_bind_null(Statement, Index);
@@ -58,42 +72,39 @@ int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
     case QMetaType::Float:
         return sqlite3_bind_double(Statement, Index, Value.toDouble());
     case QMetaType::QByteArray: {
-        const QByteArray bytes = Value.toByteArray();
-        if (bytes.isEmpty())
+        const auto *bytes = static_cast<const QByteArray *>(Value.constData());
+        if (bytes->isEmpty())
             return sqlite3_bind_zeroblob(Statement, Index, 0);
-        return sqlite3_bind_blob64(Statement, Index, bytes.constData(), sqlite3_uint64(bytes.size()),
+        return sqlite3_bind_blob64(Statement, Index, bytes->constData(), sqlite3_uint64(bytes->size()),
                                    SQLITE_TRANSIENT);
     }
-    default: {
-        const QByteArray text = Value.toString().toUtf8();
-        return sqlite3_bind_text64(Statement, Index, text.isEmpty() ? Empty : text.constData(),
-                                   sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
+    case QMetaType::QString:
+        return BindText(Statement, Index, *static_cast<const QString *>(Value.constData()), Empty);
+    default:
+        return BindText(Statement, Index, Value.toString(), Empty);
     }
 }
 
 // Binds every parameter the statement names from Params, marking the ones
 // used. Parameters are usually given in statement order, so that position is
 // tried first.
-void BindParams(TSQLiteConnection &Connection, sqlite3_stmt *Statement, const TSQLParams &Params,
-                QList<bool> &Used, const QString &SQL)
+void BindParams(TSQLiteConnection &Connection, const TSQLiteConnection::TStatement &Statement,
+                const TSQLParams &Params, QList<bool> &Used, const QString &SQL)
 {
-    const int count = sqlite3_bind_parameter_count(Statement);
-    for (int i = 1; i <= count; ++i) {
-        const char *raw = sqlite3_bind_parameter_name(Statement, i);
-        if (!raw)
+    const QStringList &names = Statement.ParamNames;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].isEmpty())
             throw EVojDBError(QStringLiteral("Database error: parameters must be named [%1]").arg(ShortSQL(SQL)));
-        const QString key = ParamKey(QString::fromUtf8(raw));
         qsizetype found = -1;
-        if (i - 1 < Params.size() && ParamKey(Params[i - 1].Name) == key)
-            found = i - 1;
+        if (i < Params.size() && SameName(Params[i].Name, names[i]))
+            found = i;
         for (qsizetype p = 0; found < 0 && p < Params.size(); ++p)
-            if (ParamKey(Params[p].Name) == key)
+            if (SameName(Params[p].Name, names[i]))
                 found = p;
         if (found < 0)
             throw EVojDBError(
-                QStringLiteral("Database error: no value for parameter %1 [%2]").arg(QString::fromUtf8(raw), ShortSQL(SQL)));
-        if (BindValue(Statement, i, Params[found].Value) != SQLITE_OK)
+                QStringLiteral("Database error: no value for parameter :%1 [%2]").arg(names[i], ShortSQL(SQL)));
+        if (BindValue(Statement.Handle, int(i + 1), Params[found].Value) != SQLITE_OK)
             Fail(Connection, SQL);
         Used[found] = true;
     }
@@ -105,27 +116,6 @@ void CheckAllUsed(const TSQLParams &Params, const QList<bool> &Used, const QStri
         if (!Used[p])
             throw EVojDBError(QStringLiteral("Database error: the statement has no parameter %1 [%2]")
                                   .arg(Params[p].Name, ShortSQL(SQL)));
-}
-
-QVariant ColumnValue(sqlite3_stmt *Statement, int Column)
-{
-    switch (sqlite3_column_type(Statement, Column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(Statement, Column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(Statement, Column));
-    case SQLITE_TEXT: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(Statement, Column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(Statement, Column)));
-    }
-    case SQLITE_BLOB: {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(Statement, Column));
-        const int size = sqlite3_column_bytes(Statement, Column);
-        return QVariant(size > 0 ? QByteArray(data, size) : QByteArray(""));
-    }
-    default:
-        return {};
-    }
 }
 
 } // namespace
@@ -143,7 +133,9 @@ void TSQLiteConnection::Open()
         return;
     if (FSettings.Database.isEmpty())
         throw EVojDBError(QStringLiteral("Database error: no database file is set for the connection"));
-    const int flags = SQLITE_OPEN_READWRITE | (FSettings.FailIfMissing ? 0 : SQLITE_OPEN_CREATE);
+    // A connection is used by one thread at a time, so SQLite's own locking
+    // of every call is not needed.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (FSettings.FailIfMissing ? 0 : SQLITE_OPEN_CREATE);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(FSettings.Database.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -183,8 +175,10 @@ void TSQLiteConnection::ApplySettings()
 
 void TSQLiteConnection::FinalizeCache()
 {
-    for (sqlite3_stmt *s : std::as_const(FCache))
-        sqlite3_finalize(s);
+    for (TStatement *s : std::as_const(FCache)) {
+        sqlite3_finalize(s->Handle);
+        delete s;
+    }
     FCache.clear();
 }
 
@@ -204,42 +198,49 @@ QString TSQLiteConnection::ErrorText() const
     return QString::fromUtf8(sqlite3_errmsg(FDb));
 }
 
-sqlite3_stmt *TSQLiteConnection::Prepare(const QString &SQL, QString *Tail)
+TSQLiteConnection::TStatement *TSQLiteConnection::Prepare(const QString &SQL, QString *Tail)
 {
     Open();
+    if (TStatement *cached = FCache.value(SQL)) {
+        if (Tail)
+            Tail->clear();
+        return cached;
+    }
     const QByteArray text = SQL.toUtf8();
     const char *tail = nullptr;
-    const auto cached = FCache.constFind(SQL);
-    sqlite3_stmt *statement = cached != FCache.constEnd() ? cached.value() : nullptr;
-    if (!statement) {
-        if (sqlite3_prepare_v2(FDb, text.constData(), int(text.size()), &statement, &tail) != SQLITE_OK)
-            Fail(*this, SQL);
-        const QString rest = tail ? QString::fromUtf8(tail, text.constData() + text.size() - tail) : QString();
-        if (Tail)
-            *Tail = rest;
-        if (statement && IsBlankSQL(rest)) {
-            if (FCache.size() >= StatementCacheLimit)
-                FinalizeCache();
-            FCache.insert(SQL, statement);
-        }
-        return statement;
-    }
+    sqlite3_stmt *handle = nullptr;
+    if (sqlite3_prepare_v2(FDb, text.constData(), int(text.size()), &handle, &tail) != SQLITE_OK)
+        Fail(*this, SQL);
+    const QString rest = tail ? QString::fromUtf8(tail, text.constData() + text.size() - tail) : QString();
     if (Tail)
-        Tail->clear();
+        *Tail = rest;
+    if (!handle)
+        return nullptr;
+    auto *statement = new TStatement{handle, {}, false};
+    const int count = sqlite3_bind_parameter_count(handle);
+    for (int i = 1; i <= count; ++i) {
+        const char *name = sqlite3_bind_parameter_name(handle, i);
+        statement->ParamNames << (name ? BareName(QString::fromUtf8(name)).toString() : QString());
+    }
+    if (IsBlankSQL(rest)) {
+        if (FCache.size() >= StatementCacheLimit)
+            FinalizeCache();
+        statement->Cached = true;
+        FCache.insert(SQL, statement);
+    }
     return statement;
 }
 
-void TSQLiteConnection::Release(sqlite3_stmt *Statement)
+void TSQLiteConnection::Release(TStatement *Statement)
 {
     if (!Statement)
         return;
-    sqlite3_reset(Statement);
-    sqlite3_clear_bindings(Statement);
-    // A statement that is not in the cache was prepared for one use.
-    for (sqlite3_stmt *s : std::as_const(FCache))
-        if (s == Statement)
-            return;
-    sqlite3_finalize(Statement);
+    sqlite3_reset(Statement->Handle);
+    sqlite3_clear_bindings(Statement->Handle);
+    if (Statement->Cached)
+        return;
+    sqlite3_finalize(Statement->Handle);
+    delete Statement;
 }
 
 void TSQLiteConnection::Exec(const QString &SQL, const TSQLParams &Params)
@@ -248,16 +249,16 @@ void TSQLiteConnection::Exec(const QString &SQL, const TSQLParams &Params)
     QString rest = SQL;
     while (!IsBlankSQL(rest)) {
         QString tail;
-        sqlite3_stmt *statement = Prepare(rest, &tail);
+        TStatement *statement = Prepare(rest, &tail);
         if (statement) {
             try {
-                BindParams(*this, statement, Params, used, rest);
+                BindParams(*this, *statement, Params, used, rest);
                 // Before the last statement runs, every value must have found
                 // its parameter; a single statement then runs not at all.
                 if (IsBlankSQL(tail))
                     CheckAllUsed(Params, used, SQL);
                 int rc;
-                while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                while ((rc = sqlite3_step(statement->Handle)) == SQLITE_ROW) {
                 }
                 if (rc != SQLITE_DONE)
                     Fail(*this, rest);
@@ -310,7 +311,10 @@ void TSQLiteQuery::Close()
     FActive = false;
     FFields.clear();
     FFieldIndex.clear();
+    FFieldIndexLower.clear();
+    // A reused query keeps its buffers' room for the next rows.
     FCells.clear();
+    FBytes.truncate(0);
     FRowCount = 0;
     FRecNo = 0;
 }
@@ -320,16 +324,16 @@ void TSQLiteQuery::Open(TSQLiteConnection &Connection, const QString &SQL, const
     Close();
     FSQL = SQL;
     QString tail;
-    sqlite3_stmt *statement = Connection.Prepare(SQL, &tail);
+    TSQLiteConnection::TStatement *statement = Connection.Prepare(SQL, &tail);
     if (!statement || !IsBlankSQL(tail)) {
         Connection.Release(statement);
         throw EVojDBError(QStringLiteral("Database error: a query must be one statement [%1]").arg(ShortSQL(SQL)));
     }
     try {
         QList<bool> used(Params.size(), false);
-        BindParams(Connection, statement, Params, used, SQL);
+        BindParams(Connection, *statement, Params, used, SQL);
         CheckAllUsed(Params, used, SQL);
-        ReadRows(Connection, statement);
+        ReadRows(Connection, statement->Handle);
     } catch (...) {
         Connection.Release(statement);
         Close();
@@ -346,12 +350,28 @@ void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Stateme
     for (int c = 0; c < columns; ++c) {
         const char *decl = sqlite3_column_decltype(Statement, c);
         FFields.append({QString::fromUtf8(sqlite3_column_name(Statement, c)), QString::fromUtf8(decl ? decl : "")});
-        FFieldIndex.insert(FFields.back().FieldName.toLower(), c);
+        FFieldIndex.insert(FFields.back().FieldName, c);
+        FFieldIndexLower.insert(FFields.back().FieldName.toLower(), c);
     }
     int rc;
     while ((rc = sqlite3_step(Statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c)
-            FCells.push_back(ColumnValue(Statement, c));
+        for (int c = 0; c < columns; ++c) {
+            TCell cell;
+            cell.Type = quint8(sqlite3_column_type(Statement, c));
+            if (cell.Type == SQLITE_INTEGER) {
+                cell.Number = sqlite3_column_int64(Statement, c);
+            } else if (cell.Type == SQLITE_FLOAT) {
+                const double value = sqlite3_column_double(Statement, c);
+                std::memcpy(&cell.Number, &value, sizeof value);
+            } else if (cell.Type == SQLITE_TEXT || cell.Type == SQLITE_BLOB) {
+                const void *data = cell.Type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(Statement, c))
+                                                            : sqlite3_column_blob(Statement, c);
+                cell.Size = sqlite3_column_bytes(Statement, c);
+                cell.Number = FBytes.size();
+                FBytes.append(static_cast<const char *>(data), cell.Size);
+            }
+            FCells.push_back(cell);
+        }
         ++FRowCount;
     }
     if (rc != SQLITE_DONE)
@@ -360,7 +380,10 @@ void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Stateme
 
 int TSQLiteQuery::FindField(const QString &Name) const
 {
-    return FFieldIndex.value(Name.toLower(), -1);
+    const auto exact = FFieldIndex.constFind(Name);
+    if (exact != FFieldIndex.constEnd())
+        return exact.value();
+    return FFieldIndexLower.value(Name.toLower(), -1);
 }
 
 int TSQLiteQuery::FieldIndex(const QString &Name) const
@@ -371,11 +394,68 @@ int TSQLiteQuery::FieldIndex(const QString &Name) const
     return index;
 }
 
+const TSQLiteQuery::TCell &TSQLiteQuery::Cell(int Field) const
+{
+    static const TCell none;
+    if (Eof() || Field < 0 || Field >= FieldCount())
+        return none;
+    return FCells[size_t(FRecNo) * size_t(FFields.size()) + size_t(Field)];
+}
+
 QVariant TSQLiteQuery::Value(int Field) const
 {
-    if (Eof() || Field < 0 || Field >= FieldCount())
+    const TCell &cell = Cell(Field);
+    switch (cell.Type) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(cell.Number));
+    case SQLITE_FLOAT:
+        return QVariant(AsFloat(Field));
+    case SQLITE_TEXT:
+        return QVariant(AsString(Field));
+    case SQLITE_BLOB:
+        return QVariant(AsBytes(Field));
+    default:
         return {};
-    return FCells[size_t(FRecNo) * FFields.size() + size_t(Field)];
+    }
+}
+
+qint64 TSQLiteQuery::AsInteger(int Field) const
+{
+    const TCell &cell = Cell(Field);
+    if (cell.Type == SQLITE_INTEGER)
+        return cell.Number;
+    if (cell.Type == SQLITE_FLOAT)
+        return qint64(AsFloat(Field));
+    return Value(Field).toLongLong();
+}
+
+double TSQLiteQuery::AsFloat(int Field) const
+{
+    const TCell &cell = Cell(Field);
+    if (cell.Type == SQLITE_FLOAT) {
+        double value;
+        std::memcpy(&value, &cell.Number, sizeof value);
+        return value;
+    }
+    if (cell.Type == SQLITE_INTEGER)
+        return double(cell.Number);
+    return Value(Field).toDouble();
+}
+
+QString TSQLiteQuery::AsString(int Field) const
+{
+    const TCell &cell = Cell(Field);
+    if (cell.Type == SQLITE_TEXT)
+        return QString::fromUtf8(FBytes.constData() + cell.Number, cell.Size);
+    return Value(Field).toString();
+}
+
+QByteArray TSQLiteQuery::AsBytes(int Field) const
+{
+    const TCell &cell = Cell(Field);
+    if (cell.Type == SQLITE_BLOB || cell.Type == SQLITE_TEXT)
+        return QByteArray(FBytes.constData() + cell.Number, cell.Size);
+    return Value(Field).toByteArray();
 }
 
 // --------------------------------------------------------------- transaction

@@ -91,11 +91,18 @@ public:
 
     // For the query and the statement runner of this layer: a prepared
     // statement for the first statement of SQL, from the connection's cache
-    // when it was prepared before. Tail receives the rest of the text. The
-    // statement comes back reset with its bindings cleared.
-    sqlite3_stmt *Prepare(const QString &SQL, QString *Tail);
-    // Releases a statement that Prepare handed out.
-    void Release(sqlite3_stmt *Statement);
+    // when it was prepared before. Tail receives the rest of the text.
+    // Nullptr for a text without a statement (only blanks or comments).
+    struct TStatement
+    {
+        sqlite3_stmt *Handle = nullptr;
+        QStringList ParamNames; // by position, without the leading ":"
+        bool Cached = false;
+    };
+    TStatement *Prepare(const QString &SQL, QString *Tail);
+    // Resets a statement that Prepare handed out, or frees it when it is
+    // not kept in the cache.
+    void Release(TStatement *Statement);
     sqlite3 *Handle() const { return FDb; }
     // The connection's last error as "message (file)".
     QString ErrorText() const;
@@ -107,7 +114,7 @@ private:
     TSQLiteSettings FSettings;
     sqlite3 *FDb = nullptr;
     // Prepared single statements by their text.
-    QHash<QString, sqlite3_stmt *> FCache;
+    QHash<QString, TStatement *> FCache;
 };
 
 // One column of a query: its name and the type it was declared with (empty
@@ -157,20 +164,35 @@ public:
     QVariant Value(int Field) const;
     QVariant Value(const QString &Name) const { return Value(FieldIndex(Name)); }
     bool IsNull(const QString &Name) const { return Value(Name).isNull(); }
-    qint64 AsInteger(const QString &Name) const { return Value(Name).toLongLong(); }
+    qint64 AsInteger(int Field) const;
+    double AsFloat(int Field) const;
+    QString AsString(int Field) const;
+    QByteArray AsBytes(int Field) const;
+    qint64 AsInteger(const QString &Name) const { return AsInteger(FieldIndex(Name)); }
     bool AsBoolean(const QString &Name) const { return AsInteger(Name) != 0; }
-    double AsFloat(const QString &Name) const { return Value(Name).toDouble(); }
-    QString AsString(const QString &Name) const { return Value(Name).toString(); }
-    QByteArray AsBytes(const QString &Name) const { return Value(Name).toByteArray(); }
+    double AsFloat(const QString &Name) const { return AsFloat(FieldIndex(Name)); }
+    QString AsString(const QString &Name) const { return AsString(FieldIndex(Name)); }
+    QByteArray AsBytes(const QString &Name) const { return AsBytes(FieldIndex(Name)); }
 
 private:
+    // One value as SQLite gave it; texts and blobs lie in FBytes (texts as
+    // UTF-8) and become Qt values only when read.
+    struct TCell
+    {
+        qint64 Number = 0; // the integer, the bits of the real, or the offset in FBytes
+        qint32 Size = 0;
+        quint8 Type = 0; // SQLITE_INTEGER ... SQLITE_NULL, 0 outside the rows
+    };
     void ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Statement);
+    const TCell &Cell(int Field) const;
 
     bool FActive = false;
     QString FSQL;
     QList<TSQLiteField> FFields;
-    QHash<QString, int> FFieldIndex; // lower-case name -> index
-    std::vector<QVariant> FCells;    // row after row
+    QHash<QString, int> FFieldIndex;      // name as declared -> index
+    QHash<QString, int> FFieldIndexLower; // lower-case name -> index
+    std::vector<TCell> FCells;            // row after row
+    QByteArray FBytes;
     int FRowCount = 0;
     int FRecNo = 0;
 };
