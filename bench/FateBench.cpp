@@ -1,8 +1,8 @@
 // The natal engine's whole four-pillar chart (pillars, weight, luck, counts,
-// strength, pattern, roles, spirits, obstacles) for one person, under the
-// default options and under the other strength methods, with the birth
-// moving by an hour and a day between charts as in a date search; and the
-// bare date recomputation for comparison.
+// strength, pattern, roles, spirits, obstacles) for one person: with the
+// birth moving an hour between charts, as in an hour-by-hour date search,
+// or a day and an hour; for an unchanged birth; under the other strength
+// methods; and the bare date recomputation with the same steps.
 #include "engines/fate/VojFate.h"
 
 #include "calendar/date/VojDate.h"
@@ -12,7 +12,9 @@
 
 namespace {
 
-void Charts(benchmark::State &state, int strengthMode, bool moveBirth = true)
+constexpr double Hour = 1 / 24.0;
+
+void Charts(benchmark::State &state, int strengthMode, double stepDays)
 {
     if (!DefaultTimeZone)
         DefaultTimeZone = std::make_unique<TVojTimeZone>();
@@ -24,33 +26,36 @@ void Charts(benchmark::State &state, int strengthMode, bool moveBirth = true)
     const double start = birth.InputDateTime();
     int step = 0;
     for (auto _ : state) {
-        if (moveBirth)
-            birth.SetInputDateTime(start + step * (1 + 1 / 24.0));
+        if (stepDays > 0)
+            birth.SetInputDateTime(start + step * stepDays);
         fate.AccFate();
         benchmark::DoNotOptimize(fate.SUS[0]);
         step = (step + 1) % 20000;
     }
 }
 
-void BM_AccFateDefault(benchmark::State &state)
+void BM_AccFateHourly(benchmark::State &state)
 {
-    Charts(state, 1);
+    Charts(state, 1, Hour);
 }
-// The chart again for an unchanged record (options changed, chart redrawn).
+void BM_AccFateDaily(benchmark::State &state)
+{
+    Charts(state, 1, 1 + Hour);
+}
 void BM_AccFateSameBirth(benchmark::State &state)
 {
-    Charts(state, 1, false);
+    Charts(state, 1, 0);
 }
-void BM_AccFateOldMethod(benchmark::State &state)
+void BM_AccFateOldMethodHourly(benchmark::State &state)
 {
-    Charts(state, 0);
+    Charts(state, 0, Hour);
 }
-void BM_AccFateScored(benchmark::State &state)
+void BM_AccFateScoredHourly(benchmark::State &state)
 {
-    Charts(state, 3);
+    Charts(state, 3, Hour);
 }
 
-void BM_DateRecompute(benchmark::State &state)
+void Recompute(benchmark::State &state, double stepDays)
 {
     if (!DefaultTimeZone)
         DefaultTimeZone = std::make_unique<TVojTimeZone>();
@@ -59,17 +64,28 @@ void BM_DateRecompute(benchmark::State &state)
     const double start = date.InputDateTime();
     int step = 0;
     for (auto _ : state) {
-        date.SetInputDateTime(start + step * (1 + 1 / 24.0));
+        date.SetInputDateTime(start + step * stepDays);
         benchmark::DoNotOptimize(date.P4[PillarHour].FG());
         step = (step + 1) % 20000;
     }
 }
 
+void BM_DateRecomputeHourly(benchmark::State &state)
+{
+    Recompute(state, Hour);
+}
+void BM_DateRecomputeDaily(benchmark::State &state)
+{
+    Recompute(state, 1 + Hour);
+}
+
 } // namespace
 
-BENCHMARK(BM_AccFateDefault)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AccFateHourly)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AccFateDaily)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AccFateSameBirth)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AccFateOldMethod)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AccFateScored)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DateRecompute)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AccFateOldMethodHourly)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AccFateScoredHourly)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DateRecomputeHourly)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DateRecomputeDaily)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace fatetest;
@@ -119,9 +121,10 @@ TEST(FatePeer, AgreesWithTheIndependentTable)
 
         EXPECT_EQ(fate.GoBack == 1 ? QStringLiteral("順") : QStringLiteral("逆"), r.Direction);
         // The two ephemerides put a term a few seconds apart (one minute of
-        // cutting); after 2050 their extrapolations of delta T part by up to
-        // two minutes more.
-        const int tolerance = r.Moment.left(4).toInt() > 2050 ? 3 : 1;
+        // cutting); past the observed delta T (2025) their forecasts part, by
+        // up to about a minute in twenty years.
+        const int year = r.Moment.left(4).toInt();
+        const double tolerance = 1 + std::max(0, year - 2025) / 20.0;
         EXPECT_NEAR(fate.JHNearDay * 1440, r.Minutes, tolerance + 1e-6);
     }
 }
