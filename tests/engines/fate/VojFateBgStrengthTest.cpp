@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace fatetest;
@@ -181,4 +182,34 @@ TEST(FateBgRoles, ScoredStrengthClasses)
     EXPECT_GE(F.LDRNum, 5);
     EXPECT_EQ(F.LDRLayout, 2);
     EXPECT_EQ(F.SUS, (std::array<int, 5>{2, 1, 3, 4, 0})) << "earth, fire, metal, water, wood";
+}
+
+// What the roles mean, for every day master: a chart that follows wealth
+// takes wealth as useful and companions as taboo, one that follows power
+// takes power and fears output, one that follows output takes wealth and
+// fears resource; a strong day master under the old method takes output and
+// fears companions.
+TEST(FateBgRoles, RolesFollowThePattern)
+{
+    struct Row { int mode, layout, dayWon, dayWon1, useful, taboo; } rows[] = {
+        {1, 21, 0, 0, 2, 0}, // element offsets from the day master: 2 wealth, 0 companion
+        {1, 22, 0, 0, 3, 1}, // power, output
+        {1, 20, 0, 0, 2, 4}, // wealth, resource
+        {0, 6, 500, 100, 1, 0}, // strong: output, companion
+    };
+    for (const Row &r : rows)
+        for (const char *day : {"甲子", "丙子", "戊子", "庚子", "壬子", "乙丑", "癸丑"}) {
+            const QString text = QStringLiteral("甲子 甲子 %1 甲子").arg(QString::fromUtf8(day));
+            const TBgPillars P = BgPillars(text);
+            TVojFateBg F;
+            F.BgLayout = r.layout;
+            F.DayWon = r.dayWon, F.DayWon1 = r.dayWon1;
+            AccBgSUS(F, {P, r.mode, 0, 0});
+            const int dF = P.DayFive();
+            EXPECT_EQ(F.SUS[0], (dF + r.useful) % 5) << r.layout << " " << day;
+            EXPECT_EQ(F.SUS[4], (dF + r.taboo) % 5) << r.layout << " " << day;
+            std::array<int, 5> sorted = F.SUS;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, (std::array<int, 5>{0, 1, 2, 3, 4})) << "each element holds one role";
+        }
 }
