@@ -9,6 +9,7 @@
 #include "calendar/stems/VojFateFunc.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/AppLangStr.h"
+#include "controls/toast/VojToast.h"
 #include "foundation/lang/VojLangWords.h"
 
 #include <QButtonGroup>
@@ -234,8 +235,7 @@ void TDatesFrame::TodaySBClick()
     if (!VojDate_)
         return;
     VojDate_->Today();
-    if (ShowToast)
-        ShowToast(Translate(QStringLiteral("TodayOk")), TodayToastColor);
+    ShowToast(Translate(QStringLiteral("TodayOk")), TodayToastColor);
     OpToForm();
 }
 

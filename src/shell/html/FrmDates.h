@@ -34,9 +34,8 @@ public:
     // The hour mode of the current module and the light interface style.
     int HourMode = 0;
     bool LightStyle = true;
-    // The platform's message dialog and the toast; unset, nothing shows.
+    // The platform's message dialog; unset, nothing shows.
     std::function<void(const QString &)> ShowMessage;
-    std::function<void(const QString &Text, unsigned Color)> ShowToast;
 
     void InitHour();
     void OpToForm();

@@ -2,6 +2,7 @@
 
 #include "shell/html/VojFrameBars.h"
 
+#include "controls/toast/VojToast.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncHtml.h"
 
@@ -168,8 +169,7 @@ void TMemoFrame::MemoCopyButtonClick()
         if (Clip)
             Clip->setText(TextMemo->toPlainText());
     }
-    if (ShowToast)
-        ShowToast(Translate(QStringLiteral("CopyTextOk")), CopyToastColor);
+    ShowToast(Translate(QStringLiteral("CopyTextOk")), CopyToastColor);
 }
 
 void TMemoFrame::EditModeSBClick()

@@ -34,8 +34,6 @@ public:
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void FrameResize() override;
 
-    // The toast of the copy; unset, nothing shows.
-    std::function<void(const QString &Text, unsigned Color)> ShowToast;
 
     float DefFontSize = 20;
     bool UseHtmlEdit = false;
