@@ -1,5 +1,6 @@
 #include "shell/html/FrmHtmlView.h"
 
+#include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlPrint.h"
 #include "shell/html/VojFrameBars.h"
@@ -8,7 +9,11 @@
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWordFormat.h"
 
+#include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/text/VojFuncOpen.h"
+#include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/text/VojFuncHtml.h"
 
 #include <QApplication>
@@ -46,6 +51,7 @@ THtmlViewFrame::THtmlViewFrame(QWidget *AOwner)
     connect(PrintButton, &QToolButton::clicked, this, &THtmlViewFrame::PrintButtonClick);
     connect(PDFButton, &QToolButton::clicked, this, &THtmlViewFrame::PDFButtonClick);
     connect(AIButton, &QToolButton::clicked, this, &THtmlViewFrame::AIButtonClick);
+    connect(ShareSB, &QToolButton::clicked, this, &THtmlViewFrame::ShareSBClick);
     TranslateFrame();
 }
 
@@ -183,6 +189,80 @@ void THtmlViewFrame::AIButtonClick()
         return;
     Clip->setText(AIText);
     PlatformMessage(Translate(QStringLiteral("AICopyOk")));
+}
+
+void THtmlViewFrame::UseSettings(const TSysOp &SysOp)
+{
+    const TSideMargins &M = SysOp.PrintMargin;
+    PrintMarginMM = QMarginsF(M.Left, M.Top, M.Right, M.Bottom);
+    FontScale = SysOp.FontScale;
+    FullScreen = SysOp.FullScreen != 0;
+    StyleFile = SysOp.StyleFile;
+}
+
+QImage THtmlViewFrame::WebViewPicture() const
+{
+    return WebBrowser1 ? WebBrowser1->grab().toImage() : QImage();
+}
+
+void THtmlViewFrame::ShareSBClick()
+{
+    MenuFrameShow(ShareSB);
+    QApplication::processEvents();
+}
+
+void THtmlViewFrame::MenuFrameShow(QObject *Sender)
+{
+    CoverWebView();
+    TMenuFrame *Menu = MenuFrame.Ensure();
+    Menu->MenuClear();
+    AlbumMpMenuID = SaveHTMLMenuID = SaveMpMenuID = PrintMenuID = -999;
+    if (Sender != ShareSB)
+        return;
+    if (!IsDocText) {
+        auto Add = [Menu](const char *Word, int &Id) {
+            Menu->AddMenu(Translate(QString::fromLatin1(Word)));
+            Id = Menu->MenuAll;
+        };
+        Add("SaveHTML", SaveHTMLMenuID);
+        Add("SaveMp", SaveMpMenuID);
+        Add("Print", PrintMenuID);
+        Add("AlbumMp", AlbumMpMenuID);
+    }
+    Menu->Tag = ShareMenuTag;
+    QWidget *Form = Host() ? Host()->Form() : window();
+    const QRectF Anchor(ShareSB->mapTo(Form, QPoint(0, 0)), ShareSB->size());
+    Menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, Anchor, FontScale * 150, FullScreen, StyleFile);
+}
+
+void THtmlViewFrame::MenuFrameClose(QObject *)
+{
+    TMenuFrame *Menu = MenuFrame.Frame();
+    const int Index = Menu ? Menu->MenuIndex : -1;
+    const int Tag = Menu ? Menu->Tag : 0;
+    MenuFrame.DeferRelease(this);
+    if (Tag == ShareMenuTag && Index >= 0)
+        ShareMenuChosen(Index);
+    UncoverWebView();
+}
+
+void THtmlViewFrame::ShareMenuChosen(int Index)
+{
+    if (Index == AlbumMpMenuID) {
+        if (PlatformConfirm(Translate(QStringLiteral("SavePhotoDlg")), true))
+            MessageBoxFrameShow(Translate(SaveBitmapPng(WebViewPicture(), false) ? QStringLiteral("AlbumMpOk")
+                                                                                : QStringLiteral("NoPhotoAlbum")));
+    } else if (Index == SaveHTMLMenuID) {
+        TVojOpen::Open(FileName);
+    } else if (Index == SaveMpMenuID) {
+        SaveBitmapPng(WebViewPicture(), true);
+    } else if (Index == PrintMenuID) {
+        if (PlatformConfirm(Translate(QStringLiteral("PrintMpDlg")), true)) {
+            ShowWaitIndicator();
+            OpenBitmapPng(WebViewPicture());
+            HideWaitIndicator();
+        }
+    }
 }
 
 void THtmlViewFrame::MessageBoxFrameShow(const QString &Caption1)

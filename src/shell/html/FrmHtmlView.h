@@ -14,7 +14,9 @@ class QPlainTextEdit;
 class QToolButton;
 class QWebEngineView;
 class THtmlPrintFrame;
+class TMenuFrame;
 class TMessageBoxFrame;
+class TSysOp;
 class TTopToolBar;
 
 class THtmlViewFrame : public TVojFrame
@@ -36,15 +38,27 @@ public:
     void AIButtonClick();
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
+    void ShareSBClick();
+    void MenuFrameShow(QObject *Sender);
+    void MenuFrameClose(QObject *Sender);
     void MessageBoxFrameShow(const QString &Caption1);
     void MessageBoxFrameClose(QObject *Sender);
     void HtmlPrintFrameShow(const QString &Caption1);
     void HtmlPrintFrameClose(QObject *Sender);
 
-    // The print margins of the settings (millimetres) and the proposed PDF
-    // name (the current person's name); set by the owner.
+    // What the viewer takes from the settings: the print margins, the font
+    // scale, full-screen flag and interface style of the share menu.
+    void UseSettings(const TSysOp &SysOp);
     QMarginsF PrintMarginMM;
+    float FontScale = 1.0f;
+    bool FullScreen = false;
+    QString StyleFile;
+    // The proposed PDF name (the current person's name); set by the owner.
     QString PdfProposedName;
+
+    // Positions of the share menu's entries; -999 when absent.
+    int AlbumMpMenuID = -999, SaveHTMLMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999;
+    static constexpr int ShareMenuTag = 10;
 
     float DefFontSize = 0;
     bool IsDocText = false;
@@ -64,6 +78,7 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<THtmlPrintFrame> HtmlPrintFrame;
+    TFrameField<TMenuFrame> MenuFrame;
 
     // The plain text of the first span of class AI, empty without one.
     static QString FindAIText(const QString &Html);
@@ -76,5 +91,7 @@ private:
     void ShowWeb(const QString &Caption1, const QString &URL1);
     void CoverWebView();
     void UncoverWebView();
+    void ShareMenuChosen(int Index);
+    QImage WebViewPicture() const;
     QWidget *Client = nullptr;
 };

@@ -2,6 +2,8 @@
 // window, with the desktop's dialogs answered by the test.
 #include "shell/frames/FrameHostFixture.h"
 
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlPrint.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
@@ -273,4 +275,33 @@ TEST_F(HtmlFramesTest, WebModeLoadsThePageFromItsFileNotFromTheText)
     EXPECT_TRUE(View.PDFButton->isVisible());
     QTest::qWait(300);
     View.grab().save(PictureFolder() + "/html-view-web.png");
+}
+
+TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)
+{
+    THtmlViewFrame View;
+    View.ShowFrame("Web 說明", nullptr, "about:blank", QString(), QString(), false, 1.0f);
+    ASSERT_TRUE(View.ShareSB->isVisible());
+    View.ShareSB->click();
+    ASSERT_TRUE(View.MenuFrame);
+    TMenuFrame *Menu = View.MenuFrame.Frame();
+    EXPECT_EQ(Menu->Tag, THtmlViewFrame::ShareMenuTag);
+    EXPECT_EQ(Menu->MenuAry, QStringList({Translate("SaveHTML"), Translate("SaveMp"), Translate("Print"),
+                                           Translate("AlbumMp")}));
+    EXPECT_EQ(View.AlbumMpMenuID, 3);
+    EXPECT_TRUE(View.WebImage->isVisible());        // the web view is covered by its picture
+    EXPECT_FALSE(View.WebBrowser1->isVisible());
+
+    answers.ConfirmAnswer = true;
+    Menu->MenuListViewItemClickEx(View.AlbumMpMenuID, false);
+    EXPECT_EQ(answers.Questions.value(0), Translate("SavePhotoDlg"));
+    ASSERT_TRUE(View.MessageBoxFrame);
+    EXPECT_EQ(View.MessageBoxFrame->CaptionLabel->text(), Translate("AlbumMpOk"));
+    EXPECT_EQ(QDir(PicturesFolder()).entryList({"*.png"}).size(), 1);
+
+    // With the document-text setting the share menu has no entries.
+    View.ShowFrame("Web 說明", nullptr, "about:blank", QString(), QString(), true, 1.0f);
+    View.ShareSB->click();
+    EXPECT_TRUE(View.MenuFrame->MenuAry.isEmpty());
+    EXPECT_EQ(View.SaveHTMLMenuID, -999);
 }
