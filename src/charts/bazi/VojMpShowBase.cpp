@@ -1,0 +1,53 @@
+#include "charts/bazi/VojMpShowBase.h"
+
+#include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/text/VojFuncMath.h"
+
+TAlphaColor PillarColor(int Pillar)
+{
+    static constexpr TAlphaColor colors[4] = {MpColor::Red, MpColor::Brown, MpColor::Green, MpColor::Blue};
+    return Pillar >= 0 && Pillar < 4 ? colors[Pillar] : MpColor::Black;
+}
+
+QString TermAt(const QStringList &List, int Index)
+{
+    return Index >= 0 && Index < List.size() ? List[Index] : QString();
+}
+
+void DrawGridFrame(const TTextGrid &Grid, TCanvas &Canvas)
+{
+    Grid.DrawBorder(Canvas, 1.5, 0);
+    Canvas.Stroke().Thickness = ScreenScale();
+}
+
+void DrawGridRowLine(const TTextGrid &Grid, TCanvas &Canvas, double Row)
+{
+    Grid.DrawLine(Canvas, 0, Row, Grid.X, Row);
+}
+
+void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W,
+                   double H)
+{
+    const QImage &mark = Soft.ShowMark(false);
+    if (mark.isNull() || mark.width() <= 0 || mark.height() <= 0)
+        return;
+    QRectF r = GetRatioRect(Grid.ToRect(X, Y, W, H), float(mark.width()), float(mark.height()));
+    const double dx = r.width() * 0.06, dy = r.height() * 0.06;
+    r.adjust(dx, dy, -dx, -dy);
+    Canvas.DrawImage(mark, QRectF(mark.rect()), r, 1);
+}
+
+double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, double X, double Y, double W,
+                    double H, double Size, TTextAlign HAlign)
+{
+    return Grid.DrawText(Canvas, X, Y, W, H, Text, Size, HAlign, 1);
+}
+
+double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X,
+                    double Y, double W, double H, double Size, TTextAlign HAlign)
+{
+    Canvas.Fill().Color = Color;
+    return DrawGridText(Grid, Canvas, Text, X, Y, W, H, Size, HAlign);
+}

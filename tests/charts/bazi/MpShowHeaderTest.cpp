@@ -1,0 +1,222 @@
+// The date headers and the four-pillar row, asserted on the recording
+// canvas (texts, colours, styles, rows), and rendered for a person to read:
+// born 1984-02-04 23:30 in Taipei.
+#include "calendar/astro/AstroEngine.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "calendar/zone/VojTimeZoneModule.h"
+#include "charts/bazi/VojMpShowBase.h"
+#include "charts/bazi/VojMpShowHeader.h"
+#include "core/settings/VojSysOp.h"
+#include "engines/base/VojMyData.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojRecordingCanvas.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ChartsEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        home = std::make_unique<TempHome>();
+        InitGraphicsSettings();
+        InitAstroEngine();
+        InitTimeZoneModule();
+        InitDateModule();
+        InitGlobalLang();
+        GlobalLang->SetLangID(0);
+    }
+    void TearDown() override
+    {
+        DoneGlobalLang();
+        DoneDateModule();
+        DoneTimeZoneModule();
+        DoneAstroEngine();
+        DoneGraphicsSettings();
+        home.reset();
+    }
+
+private:
+    std::unique_ptr<TempHome> home;
+};
+
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new ChartsEnvironment);
+
+struct Header : ::testing::Test
+{
+    std::unique_ptr<TVojSoft> soft;
+    TVojDate *date = nullptr;
+    const QRectF rect{0, 0, 640, 120};
+
+    void SetUp() override
+    {
+        QDir(UserFolder()).removeRecursively();
+        QDir().mkpath(UserFolder());
+        DefaultTimeZone->Init();
+        soft = std::make_unique<TVojSoft>(0, false);
+        date = &soft->MyData().FateDate();
+        date->AccDate(1, 1984, 2, 4, 23, 30, 0, 0); // solar date
+    }
+    TCanvasOp TextOp(const TRecordingCanvas &Canvas, const QString &Text) const
+    {
+        for (const TCanvasOp &op : Canvas.OpsOf(TCanvasOpKind::Text))
+            if (op.Text == Text)
+                return op;
+        ADD_FAILURE() << "no text " << Text.toStdString();
+        return TCanvasOp();
+    }
+    // The grid cell (column, row) an op's rectangle centre lies in.
+    static QPoint Cell(const TCanvasOp &Op, const QRectF &R, int Cols, int Rows)
+    {
+        const QPointF c = Op.Rect.center();
+        return QPoint(int(c.x() / (R.width() / Cols)), int(c.y() / (R.height() / Rows)));
+    }
+};
+
+TEST_F(Header, InputClockHasThreeRowsWithTheHourInBlue)
+{
+    TRecordingCanvas canvas;
+    DrawBirHeader(*soft, false, canvas, rect, *date, false, true, false, 16, false, true);
+    EXPECT_EQ(BirHeaderRows(*date, false, true), 3);
+    const TCanvasOp hour = TextOp(canvas, QStringLiteral("23:30"));
+    EXPECT_EQ(hour.Fill.Color, MpColor::Blue);
+    EXPECT_FALSE(hour.Font.Style.testFlag(TFontStyle::Underline));
+    EXPECT_EQ(TextOp(canvas, QStringLiteral("1984")).Fill.Color, MpColor::Red);
+    // Labels: year, month, day, hour in row 1; no hour label in the solar row.
+    int hourLabels = 0;
+    for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+        if (op.Text == Term::DateLabel[3])
+            ++hourLabels;
+    EXPECT_EQ(hourLabels, 1);
+    const TCanvasOp yearLabel = canvas.OpsOf(TCanvasOpKind::Text)[0];
+    EXPECT_EQ(yearLabel.Text, Term::DateLabel[0]);
+    EXPECT_EQ(Cell(yearLabel, rect, 16, 3), QPoint(4, 1));
+    // The outline, then one separator at row 1.
+    EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::DrawRect).size(), 1);
+    ASSERT_EQ(canvas.OpsOf(TCanvasOpKind::Line).size(), 1);
+    EXPECT_DOUBLE_EQ(canvas.OpsOf(TCanvasOpKind::Line)[0].From.y(), 40);
+}
+
+TEST_F(Header, CorrectedClockIsRedUnderlinedWithTheZoneLine)
+{
+    date->SetUseDateType(TUseDateType::Zone);
+    TRecordingCanvas canvas;
+    DrawBirHeader(*soft, false, canvas, rect, *date, false, true, false, 16, false, true);
+    ASSERT_EQ(BirHeaderRows(*date, false, true), 4);
+    const QString clock = date->Minute() != 0 ? QString::asprintf("%02d:%02d", date->Hour(), date->Minute())
+                                              : QString::asprintf("%02d", date->Hour());
+    const TCanvasOp hour = TextOp(canvas, clock);
+    EXPECT_EQ(hour.Fill.Color, MpColor::Red);
+    EXPECT_TRUE(hour.Font.Style.testFlag(TFontStyle::Underline));
+    EXPECT_FALSE(canvas.Font().Style.testFlag(TFontStyle::Underline)) << "the underline is removed afterwards";
+    const QStringList texts = canvas.Texts();
+    const QString zone = texts.last();
+    EXPECT_TRUE(zone.startsWith(Term::MpMisc.value(28))) << zone.toStdString();
+    EXPECT_TRUE(zone.endsWith(QStringLiteral("　GMT：+8.00"))) << zone.toStdString();
+    EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Line).size(), 2) << "separators at rows 1 and 3";
+}
+
+TEST_F(Header, UnknownHourShowsTheMarkInBothHourCells)
+{
+    TRecordingCanvas canvas;
+    DrawBirHeader(*soft, false, canvas, rect, *date, false, false, true, 16, false, true);
+    const QString mark = Term::GoodBad.value(0);
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_EQ(canvas.Texts().count(mark), 2);
+    EXPECT_FALSE(canvas.Texts().contains(QStringLiteral("23:30")));
+}
+
+TEST_F(Header, HiddenRecordShowsOnlyTheCaptionInItsOutline)
+{
+    TRecordingCanvas canvas;
+    DrawBirHeader(*soft, true, canvas, rect, *date, true, true, false, 16, false, true);
+    ASSERT_EQ(canvas.OpsOf(TCanvasOpKind::Text).size(), 1);
+    EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Text)[0].Fill.Color, MpColor::HiddenGrey);
+    EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::DrawRect).size(), 1);
+    EXPECT_TRUE(canvas.OpsOf(TCanvasOpKind::Line).isEmpty());
+}
+
+TEST_F(Header, NineStarRowUsesTheSettingsColours)
+{
+    TRecordingCanvas canvas;
+    DrawBirHeader(*soft, false, canvas, rect, *date, true, false, false, 16, false, true);
+    const QList<TCanvasOp> texts = canvas.OpsOf(TCanvasOpKind::Text);
+    qsizetype caption = -1;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (texts[i].Text == Term::DateType.value(2))
+            caption = i;
+    ASSERT_GE(caption, 0);
+    ASSERT_GE(texts.size(), caption + 5);
+    for (int p = 0; p < 4; ++p) {
+        const TCanvasOp &op = texts[caption + 1 + p];
+        EXPECT_EQ(op.Text, Term::GB.value(date->P4[p].GB()));
+        EXPECT_EQ(op.Fill.Color, soft->SysOp->GBColor[p]) << p;
+        EXPECT_EQ(Cell(op, rect, 16, 4), QPoint(3 + 3 * p, 3)) << "centred on columns 2-3, 5-6, 8-9, 11-12";
+    }
+}
+
+TEST_F(Header, PillarRowOrderAndTheRedBoldDayStem)
+{
+    const QRectF r(0, 0, 200, 200);
+    for (int order : {0, 1}) {
+        soft->SysOp->ShowFGOrder = order;
+        TRecordingCanvas canvas;
+        DrawFGRow(*soft, canvas, r, date->P4, false);
+        const QList<TCanvasOp> texts = canvas.OpsOf(TCanvasOpKind::Text);
+        // The first text drawn is the year stem: rightmost column unless order 1.
+        EXPECT_EQ(Cell(texts[0], r, 4, 4).x(), order == 1 ? 0 : 3);
+        EXPECT_EQ(texts[0].Text, Term::Stem[date->P4[0].TG()]);
+        const TCanvasOp dayStem = TextOp(canvas, Term::Stem[date->P4[2].TG()]);
+        EXPECT_EQ(dayStem.Fill.Color, MpColor::Red);
+        EXPECT_TRUE(dayStem.Font.Style.testFlag(TFontStyle::Bold));
+        EXPECT_FALSE(canvas.Font().Style.testFlag(TFontStyle::Bold));
+    }
+}
+
+TEST_F(Header, EntriesOutsideTheirListsDrawNothing)
+{
+    EXPECT_EQ(TermAt(Term::Stem, 10), QString());
+    EXPECT_EQ(TermAt(Term::Stem, -1), QString());
+    TPillar4 odd = date->P4;
+    odd[0].SetGB(99);
+    TRecordingCanvas canvas;
+    DrawFGRow(*soft, canvas, QRectF(0, 0, 200, 250), odd, true); // must not crash
+    EXPECT_FALSE(canvas.Ops.isEmpty());
+}
+
+TEST_F(Header, PicturesAtScaleOneAndTwo)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    for (float scale : {1.0f, 2.0f}) {
+        SetScreenScale(scale);
+        QImage image(int(640 * scale), int(420 * scale), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            TPainterCanvas canvas(image);
+            date->SetUseDateType(TUseDateType::Input);
+            DrawDateHeader(*soft, false, canvas, QRectF(0, 0, 640 * scale, 100 * scale), *date, false, true);
+            DrawBirHeader(*soft, false, canvas, QRectF(0, 110 * scale, 640 * scale, 100 * scale), *date, true, false,
+                          false, 16, false, true);
+            DrawFGRow(*soft, canvas, QRectF(0, 220 * scale, 300 * scale, 200 * scale), date->P4, true);
+            DrawSubjectLine(canvas, QRectF(320 * scale, 220 * scale, 320 * scale, 40 * scale),
+                            QStringLiteral("問事業"));
+        }
+        SetScreenScale(1);
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-bazi-headers-x%1.png").arg(int(scale))));
+    }
+}
+
+} // namespace
