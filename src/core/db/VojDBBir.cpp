@@ -51,6 +51,53 @@ void UpgradeTable(TSQLiteConnection &Connection, const TVojBirTable &Table, TUpg
         State.Rebuilds.append(&Table);
 }
 
+// Drops the copy Old of table Name. Keys of deleted rows stay used: the
+// table's counter goes on from where the copy's stood, so a new row never
+// takes the key of a deleted one that other records may still name.
+void DropMovedTable(TSQLiteConnection &Connection, const QString &Name, const QString &Old)
+{
+    ExecSQLText(Connection,
+                QStringLiteral("DELETE FROM sqlite_sequence WHERE name = :name AND "
+                               "seq < (SELECT seq FROM sqlite_sequence WHERE name = :old);"
+                               "INSERT INTO sqlite_sequence (name, seq) SELECT :name, seq FROM sqlite_sequence "
+                               "WHERE name = :old AND NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = :name);"),
+                {{QStringLiteral("old"), Old}, {QStringLiteral("name"), Name}});
+    ExecSQLText(Connection, QStringLiteral("DROP TABLE %1;").arg(Old));
+}
+
+QStringList ColumnsOf(TSQLiteConnection &Connection, const QString &Table)
+{
+    TSQLiteQuery columns;
+    columns.Open(Connection, QStringLiteral("SELECT name FROM pragma_table_info(:table)"),
+                 {{QStringLiteral("table"), Table}});
+    QStringList names;
+    for (columns.First(); !columns.Eof(); columns.Next())
+        names << columns.AsString(0);
+    return names;
+}
+
+// An upgrade by an older version that stopped after moving a table aside
+// left its rows in "_" + name. The rows the table lacks (by key) are brought
+// back, in the columns both have, and the copy is dropped.
+void RecoverMovedTable(TSQLiteConnection &Connection, const TVojBirTable &Table)
+{
+    const QString old = u'_' + Table.Name;
+    const QStringList oldColumns = ColumnsOf(Connection, old);
+    if (!oldColumns.contains(QStringLiteral("iKey"), Qt::CaseInsensitive))
+        return;
+    QStringList common;
+    for (const QString &column : ColumnsOf(Connection, Table.Name))
+        if (oldColumns.contains(column, Qt::CaseInsensitive))
+            common << column;
+    if (!common.contains(QStringLiteral("iKey"), Qt::CaseInsensitive))
+        return;
+    const QString names = common.join(u',');
+    ExecSQLText(Connection, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE iKey NOT IN "
+                                           "(SELECT iKey FROM %1);")
+                                .arg(Table.Name, names, old));
+    DropMovedTable(Connection, Table.Name, old);
+}
+
 // The old table moves aside as "_" + name (its indexes go with it), the
 // table is created anew with its rows copied over, and the old one is
 // dropped. Foreign keys are off and the legacy rename rule is on, so the
@@ -64,16 +111,7 @@ void RebuildTable(TSQLiteConnection &Connection, const TVojBirTable &Table)
     ExecSQLText(Connection, QStringLiteral("CREATE TABLE %1 (%2);").arg(Table.Name, BirFieldDefinitions(Table)));
     CreateIndexes(Connection, Table, true);
     ExecSQLText(Connection, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(Table.Name, names, old));
-    // Keys of deleted rows stay used: the new table's counter starts where
-    // the old one stood, so a new row never takes the key of a deleted one
-    // that other records may still name.
-    ExecSQLText(Connection,
-                QStringLiteral("DELETE FROM sqlite_sequence WHERE name = :name AND "
-                               "seq < (SELECT seq FROM sqlite_sequence WHERE name = :old);"
-                               "INSERT INTO sqlite_sequence (name, seq) SELECT :name, seq FROM sqlite_sequence "
-                               "WHERE name = :old AND NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = :name);"),
-                {{QStringLiteral("old"), old}, {QStringLiteral("name"), Table.Name}});
-    ExecSQLText(Connection, QStringLiteral("DROP TABLE %1;").arg(old));
+    DropMovedTable(Connection, Table.Name, old);
 }
 
 int ForeignKeyViolations(TSQLiteConnection &Connection)
@@ -151,6 +189,8 @@ void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples)
     TUpgradeState state;
     for (const TVojBirTable &table : BirTables())
         UpgradeTable(connection, table, state);
+    for (const TVojBirTable &table : BirTables())
+        RecoverMovedTable(connection, table);
     RebuildTables(connection, state.Rebuilds);
     if (state.PhotosAdded)
         FillThumbnails(connection);

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Creates the file when it is missing, creates missing tables and indexes,
-// adds the columns an older file lacks, rebuilds tables whose layout is too
-// old to be extended, makes the photo thumbnails once when their column is
+// adds the columns an older file lacks, brings back the rows of a table that
+// an interrupted upgrade of an older version left moved aside, rebuilds
+// tables whose layout is too old to be extended, makes the photo thumbnails once when their column is
 // new, and with WithSamples stores the sample records. All of it is one
 // transaction: on any failure (raised as EVojDBError) the file is left as it
 // was, and the next run starts over. A file of the current layout is not

@@ -205,4 +205,26 @@ TEST_F(BirUpgradeTest, FailureMidwayLeavesTheFileAsItWasAndTheNextRunUpgrades)
     EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM BirDivin")), u"4");
 }
 
+TEST_F(BirUpgradeTest, RowsLeftMovedAsideByAnInterruptedUpgradeAreBroughtBack)
+{
+    // An older version renamed Bir to _Bir, created the new Bir and stopped
+    // after copying only the first person; its chart records still name the
+    // others.
+    CreateOrUpgradeBirDB(path_, false);
+    dbtest::Exec(path_, QStringLiteral(
+        "INSERT INTO Bir (iKey, tName, iSex) VALUES (1, 'copied', 1);"
+        "CREATE TABLE _Bir (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tNo TEXT, tName TEXT, iSex INTEGER, tOld TEXT);"
+        "INSERT INTO _Bir (iKey, tName, iSex, tOld) VALUES (1, 'old copy', 0, 'x'), (2, 'second', 0, 'y'), "
+        "(3, 'third', 1, 'z');"
+        "UPDATE sqlite_sequence SET seq = 20 WHERE name = '_Bir';"
+        "INSERT INTO BirDivin (iBirKey, tItem) VALUES (3, 'cast of the third');"));
+    CreateOrUpgradeBirDB(path_, false);
+    EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName, iSex FROM Bir ORDER BY iKey")),
+              QStringList({"1|copied|1", "2|second|0", "3|third|1"}));
+    EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '_Bir'")), u"0");
+    EXPECT_EQ(Q(QStringLiteral("PRAGMA foreign_key_check")), QStringList());
+    dbtest::Exec(path_, QStringLiteral("INSERT INTO Bir (tName) VALUES ('new');"));
+    EXPECT_EQ(S(QStringLiteral("SELECT iKey FROM Bir WHERE tName = 'new'")), u"21");
+}
+
 } // namespace
