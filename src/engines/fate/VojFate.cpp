@@ -18,6 +18,7 @@ TVojFate::TVojFate(TMyData *MyData1, TVojDB *VojDB1)
     , AstroDate(std::make_unique<TVojDate>(true))
     , FWorkDate(std::make_unique<TVojDate>(false))
     , FLuckDate(std::make_unique<TVojDate>(false))
+    , FGvDate(std::make_unique<TVojDate>(false))
 {
     VojFateOp = std::make_unique<TVojFateOp>(&MyData->FateDate());
     if (!MyData1)
@@ -129,9 +130,22 @@ void TVojFate::AccFate(int UseWordStroke, int UseWordTS, int UseWordFive, int Us
     if (!MyData->UseFG)
         Age = AccAgeBase(FlowDate(), Ages, VojFateOp->AgeMode);
     NowFlowBig = AccNowFlowBig(0);
+    AccGvBoard(*this, *VojFateOp, {MyData.get(), &B, Age, Ages[4]}, *FGvDate, FlowDate());
 }
 
 int TVojFate::AccNowFlowBig(int Type1)
 {
-    return Type1 == 0 ? AccBgNowFlowBig(*this, Age) : 1;
+    if (Type1 == 0)
+        return AccBgNowFlowBig(*this, Age);
+    if (Type1 != 1)
+        return 1;
+    for (int i = 0; i + 1 < GvGonCount; ++i) {
+        const int from = FlowBig_Num[i];
+        if (from <= Age && Age < FlowBig_Num[i + 1]) {
+            NowFlowBigTG = Age < from + 5;
+            NowFlowBigDG = !NowFlowBigTG;
+            return i;
+        }
+    }
+    return 1;
 }

@@ -2,8 +2,9 @@
 // The natal chart engine. One call, AccFate, computes the whole four-pillar
 // chart of the engine's own person record (MyData) under its options
 // (VojFateOp) and overwrites the public result fields, which the chart
-// routines, screens and scripts read directly (TVojFateBg). The star-palace
-// chart and the name analysis join AccFate with their own parts.
+// routines, screens and scripts read directly: the four pillars
+// (TVojFateBg) and the star chart's palaces and periods (TVojFateGv). The
+// stars and the name analysis join AccFate with their own parts.
 //
 // Threads: AccFate writes only into this engine, its person record and that
 // record's birth date; its scratch dates are the engine's own. A date search
@@ -11,6 +12,7 @@
 #include "engines/base/VojFateBase.h"
 #include "engines/fate/VojFateBg.h"
 #include "engines/fate/VojFateOp.h"
+#include "engines/gv/VojFateGv.h"
 
 #include <array>
 #include <memory>
@@ -22,7 +24,7 @@ struct TBgStrengthInput;
 // The scopes of a four-pillar reading: luck pillar, flow year, month, day, hour.
 enum class TBgMpType : std::uint8_t { Big, Year, Month, Day, Hour };
 
-class TVojFate : public TVojFateBase, public TVojFateBg
+class TVojFate : public TVojFateBase, public TVojFateBg, public TVojFateGv
 {
 public:
     // MyData1 is the person record of the core (not owned); without one the
@@ -34,10 +36,9 @@ public:
     // The whole chart. The four settings of the character dictionary are
     // handed to the name analysis only.
     void AccFate(int UseWordStroke = 0, int UseWordTS = 0, int UseWordFive = 0, int UseWordFiveSound = 0);
-    // The luck pillar holding the current age (Type1 0), with NowFlowBigTG
-    // and NowFlowBigDG; 1 and the flags unchanged when none holds it. The
-    // star-palace big periods (Type1 1) come with the star-palace chart;
-    // until then they hold no age and answer 1.
+    // The luck pillar (Type1 0) or star-palace big period (Type1 1) holding
+    // the current age, with NowFlowBigTG and NowFlowBigDG (its first five
+    // years or the rest); 1 and the flags unchanged when none holds it.
     int AccNowFlowBig(int Type1);
 
     TVojDB *VojDB_ = nullptr;
@@ -57,7 +58,9 @@ private:
     void AccBgAnalysis(const TVojDate &B);
     void AccUserOverrides(const TBgStrengthInput &In);
 
-    // Scratch dates: the working copy of the birth and the luck start date.
+    // Scratch dates: the working copy of the birth, the luck start date and
+    // the star chart's copy of the birth.
     std::unique_ptr<TVojDate> FWorkDate;
     std::unique_ptr<TVojDate> FLuckDate;
+    std::unique_ptr<TVojDate> FGvDate;
 };

@@ -318,14 +318,17 @@ const TVojDate &BgWorkDate(TVojDate &D, const TVojDate &B, int BgHourMode)
     return D;
 }
 
-void FollowBgDate(TVojDate &Scratch, const TVojDate &B)
+void FollowBgDate(TVojDate &Scratch, const TVojDate &B, int HourMode)
 {
-    const bool same = Scratch.DateOp == B.DateOp && Scratch.VojTimeZone() == B.VojTimeZone()
+    TDateOp rules = B.DateOp;
+    if (HourMode >= 0)
+        rules.SetHourMode(static_cast<std::uint16_t>(HourMode));
+    const bool same = Scratch.DateOp == rules && Scratch.VojTimeZone() == B.VojTimeZone()
         && Scratch.UseDateType() == B.UseDateType() && Scratch.HouseSys() == B.HouseSys();
     if (same)
         return;
     Scratch.Assign(B);
+    Scratch.DateOp.SetHourMode(rules.HourMode());
     if (Scratch.AccEphemeris())
         Scratch.SetAccEphemeris(false); // scratch dates need no planets
-
 }

@@ -71,4 +71,4 @@ int AccBgNowFlowBig(TVojFateBg &F, int Age);
 const TVojDate &BgWorkDate(TVojDate &D, const TVojDate &B, int BgHourMode);
 // Gives a scratch date B's calendar rules, zone and clock; it recomputes
 // only when one of them differs (the caller sets its moment next).
-void FollowBgDate(TVojDate &Scratch, const TVojDate &B);
+void FollowBgDate(TVojDate &Scratch, const TVojDate &B, int HourMode = -1);
