@@ -7,6 +7,7 @@
 #include "shell/html/VojFuncPrint.h"
 #include "shell/html/VojHtmlDocument.h"
 #include "shell/html/VojPlatformDialogs.h"
+#include "shell/html/VojWebPage.h"
 #include "shell/html/VojWordFormat.h"
 
 #include "core/settings/VojSysOp.h"
@@ -111,8 +112,8 @@ void THtmlViewFrame::ShowWeb(const QString &Caption1, const QString &URL1)
     if (!WebBrowser1) {
         WebBrowser1 = new QWebEngineView(Client);
         WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-        // Script output must not read the user's files.
-        WebBrowser1->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        // Script output must not read or lead to the user's other files.
+        WebBrowser1->setPage(new TVojWebPage(WebBrowser1));
     }
     WebBrowser1->show();
     WebBrowser1->raise();

@@ -8,6 +8,7 @@
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojPlatformDialogs.h"
+#include "shell/html/VojWebPage.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -304,4 +305,33 @@ TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)
     View.ShareSB->click();
     EXPECT_TRUE(View.MenuFrame->MenuAry.isEmpty());
     EXPECT_EQ(View.SaveHTMLMenuID, -999);
+}
+
+TEST_F(HtmlFramesTest, LocalLinksOpenOnlyInsideTheProgramsFolders)
+{
+    struct Case { QUrl Url; bool Allowed; };
+    const Case Cases[] = {
+        {QUrl("https://example.org/help.html"), true},
+        {QUrl::fromLocalFile(TempFolder() + "/page.html"), true},
+        {QUrl::fromLocalFile(UserFolder() + "/Doc/note.html"), true},
+        {QUrl::fromLocalFile(AppFolder() + "/help/index.html"), true},
+        {QUrl::fromLocalFile("/etc/passwd"), false},
+        {QUrl::fromLocalFile(TempFolder() + "/../../../etc/passwd"), false},
+        {QUrl("file:///etc/hostname"), false},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(TVojWebPage::IsAllowedUrl(C.Url), C.Allowed) << C.Url.toString().toStdString();
+
+    // A link out of the page's folder does not navigate.
+    QFile Out(TempFolder() + "/links.html");
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write("<html><body><a id='x' href='file:///etc/hostname'>x</a></body></html>");
+    Out.close();
+    THtmlViewFrame View;
+    View.ShowFrame("說明", nullptr, QString(), Out.fileName(), QString(), false, 1.0f);
+    QSignalSpy Loaded(View.WebBrowser1, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(Loaded.wait(30000));
+    View.WebBrowser1->page()->runJavaScript("document.getElementById('x').click();");
+    QTest::qWait(500);
+    EXPECT_EQ(View.WebBrowser1->url(), QUrl::fromLocalFile(Out.fileName()));
 }

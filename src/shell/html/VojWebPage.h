@@ -1,0 +1,20 @@
+#pragma once
+// The page of the program's web view: a link to a local file opens only
+// when the file lies inside the program's own folders (the program, the
+// user's and the temporary folder), so a script's output cannot lead the
+// view to other files of the machine. Pages on the web navigate freely.
+#include <QWebEnginePage>
+
+class TVojWebPage : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    explicit TVojWebPage(QObject *Parent = nullptr);
+
+    // True when Url is not a local file, or a local file inside one of the
+    // program's folders (after resolving "..", links and the like).
+    static bool IsAllowedUrl(const QUrl &Url);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &Url, NavigationType Type, bool IsMainFrame) override;
+};
