@@ -72,6 +72,16 @@ void TVojDB::OpenDB()
     OpenSQLite(FVojWordDocDB, DataFolder() + QLatin1String(WordDocDBFileName));
 }
 
+void TVojDB::CloseWordDB()
+{
+    CloseSQLite(FVojWordDB);
+}
+
+void TVojDB::OpenWordDB()
+{
+    OpenSQLite(FVojWordDB, UserFolder() + QLatin1String(WordDBFileName));
+}
+
 void TVojDB::CloseDB()
 {
     CloseSQLite(FVojBirDB);

@@ -82,6 +82,12 @@ public:
 
     void SetClock(TClock Clock) { FClock = std::move(Clock); }
 
+    // The dictionary connection alone, for putting the delivered dictionary
+    // back: closed and freed, and created again on the user's copy (a
+    // failure to open leaves it unconnected).
+    void CloseWordDB();
+    void OpenWordDB();
+
 private:
     int TodayOfYear() const;
 

@@ -8,6 +8,7 @@
 // and the chart-mark pictures; it knows the current module and maps module
 // numbers to engines. Main thread only.
 #include "core/db/VojDB.h"
+#include "engines/base/VojMyData.h"
 
 #include <QImage>
 #include <QString>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class TMyData;
 class TSysOp;
 class TVojDate;
 class TVojDB;
@@ -79,6 +79,10 @@ public:
     // key: the current person) and stores the count; -1 when it cannot be
     // counted or stored. The query variable is always left empty.
     int BirsCountRefresh(TSQLiteQueryPtr &Query, int iKey);
+    // Replaces the user's "VojWord.sqlite" by the delivered one and reopens
+    // the dictionary; nothing without a delivered dictionary. False, with
+    // the reason, when the copy failed (the user's copy then stays).
+    bool VojWordDBDef(QString *Error = nullptr);
 
     int NowVojSoft = 0;
     std::unique_ptr<TVojDB> VojDB;

@@ -288,3 +288,52 @@ TEST_F(SoftRecords, ChartRecordCountsAreRecountedAndStored)
 }
 
 } // namespace
+
+namespace {
+
+// A dictionary file with one word in it.
+void MakeDictionary(const QString &Path, const QString &Word)
+{
+    TSQLiteConnection c;
+    c.Params().Database = Path;
+    c.Params().FailIfMissing = false;
+    c.Params().LockingMode = TSQLiteLockingMode::Normal;
+    c.Open();
+    c.Exec("CREATE TABLE Word (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tWord TEXT)");
+    c.Exec("INSERT INTO Word (tWord) VALUES (:w)", {{"w", Word}});
+}
+
+QString FirstWord(TSQLiteConnection *Connection)
+{
+    TSQLiteQuery q;
+    q.Open(*Connection, "SELECT tWord FROM Word");
+    return q.AsString("tWord");
+}
+
+class WordDBDef : public CoreTest
+{
+};
+
+TEST_F(WordDBDef, TheDeliveredDictionaryReplacesTheUsersCopy)
+{
+    MakeDictionary(UserFile("VojWord.sqlite"), "用戶");
+    TVojSoft soft(1, true);
+    ASSERT_TRUE(soft.VojDB->VojWordDB()->Connected());
+    EXPECT_EQ(FirstWord(soft.VojDB->VojWordDB()), "用戶");
+
+    // Without a delivered dictionary nothing changes.
+    TSQLiteConnection *before = soft.VojDB->VojWordDB();
+    EXPECT_TRUE(soft.VojWordDBDef());
+    EXPECT_EQ(soft.VojDB->VojWordDB(), before);
+    EXPECT_EQ(FirstWord(soft.VojDB->VojWordDB()), "用戶");
+
+    QDir().mkpath(DataFolder());
+    MakeDictionary(DataFolder() + "VojWord.sqlite", "原版");
+    EXPECT_TRUE(soft.VojWordDBDef());
+    ASSERT_TRUE(soft.VojDB->VojWordDB() && soft.VojDB->VojWordDB()->Connected());
+    EXPECT_EQ(FirstWord(soft.VojDB->VojWordDB()), "原版");
+    EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), FileBytes(DataFolder() + "VojWord.sqlite"));
+    QFile::remove(DataFolder() + "VojWord.sqlite");
+}
+
+} // namespace
