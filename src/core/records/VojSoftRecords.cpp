@@ -98,7 +98,7 @@ void ReadCountsAndLists(const TSQLiteQuery &Q, TMyData &D)
 
 } // namespace
 
-void TVojSoft::DBToMyData(const TSQLiteQuery &Query, TMyData &MyData1)
+void TVojSoft::DBToMyData(const TSQLiteQuery &Query, TMyData &MyData1, bool ReAcc)
 {
     MyData1.Init();
     ReadNames(Query, MyData1);
@@ -114,12 +114,14 @@ void TVojSoft::DBToMyData(const TSQLiteQuery &Query, TMyData &MyData1)
     date.SetInputDateTime(Query.AsFloat(QStringLiteral("rBirDate")));
     MyData1.SaveToVojTimeZone(MyData1.FateDateTimeZone());
     if (MyData1.UseTimeZone) {
-        const bool trueSun = FMyData->FateDate().DateOp.UseTrueSunTime() != 0;
+        const bool trueSun = MyData().FateDate().DateOp.UseTrueSunTime() != 0;
         date.SetUseDateType(trueSun ? TUseDateType::TrueSun : TUseDateType::Local);
     } else {
         // The moment as entered, computed with the place just read.
         date.Refresh();
     }
+    if (ReAcc)
+        AccFate();
 }
 
 int TVojSoft::UpdateOneRow(const QString &SQL, const TSQLParams &Params, int Key)
@@ -154,7 +156,7 @@ int TVojSoft::BirsCountRefresh(TSQLiteQueryPtr &Query, int iKey)
         return Result;
     };
     if (iKey < 0)
-        iKey = FMyData->Key;
+        iKey = MyData().Key;
     if (NowVojSoft < 0 || NowVojSoft >= ModuleCount)
         return release(-1);
     const QString table = ModuleTable[NowVojSoft].BirsDB, field = ModuleTable[NowVojSoft].BirsField;

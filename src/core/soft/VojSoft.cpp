@@ -6,7 +6,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojMyData.h"
 #include "engines/card/VojGvDivin.h"
-#include "engines/fate/VojFateOp.h"
+#include "engines/fate/VojFate.h"
 #include "foundation/lang/AppLangStr.h"
 
 TVojSoft *CoreSoft = nullptr;
@@ -24,11 +24,11 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     }
     SysOp = std::make_unique<TSysOp>();
     Trace("SysOp");
-    // The natal person record, shared by every engine but date selection.
-    FMyData = std::make_unique<TMyData>();
-    FVojFateOp = std::make_unique<TVojFateOp>(&FMyData->FateDate());
-    Trace("MyData");
-    VojGvDivin = std::make_unique<TVojGvDivin>(FMyData.get());
+    // The natal engine's own person record is shared by every engine but
+    // date selection.
+    VojFate = std::make_unique<TVojFate>(nullptr, VojDB.get());
+    Trace("VojFate");
+    VojGvDivin = std::make_unique<TVojGvDivin>(VojFate->MyData.get());
     Trace("VojGvDivin");
     MyDataList.clear();
     Trace("MyDataList");
@@ -51,14 +51,23 @@ TVojSoft::~TVojSoft()
     // The database first, the person records last; nothing is saved here.
     VojDB.reset();
     SysOp.reset();
+    VojFate.reset();
     VojGvDivin.reset();
     TempDate.reset();
     NowDate.reset();
     MyDataList_Clear();
-    FVojFateOp.reset();
-    FMyData.reset();
     VojMark = QImage();
     MoonBitmap = QImage();
+}
+
+TMyData &TVojSoft::MyData() const
+{
+    return *VojFate->MyData;
+}
+
+void TVojSoft::AccFate()
+{
+    VojFate->AccFate(SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive, SysOp->UseWordFiveSound);
 }
 
 void TVojSoft::Trace(const char *Step) const
@@ -91,7 +100,7 @@ void TVojSoft::UpdateLangID(int LangID1)
         convert(SysOp->DateTypeCLShowStr[i]);
         convert(SysOp->DateTypeTWShowStr[i]);
     }
-    TVojFateOp &fate = *FVojFateOp;
+    TVojFateOp &fate = *VojFate->VojFateOp;
     convertAll(fate.TenStarShowStr);
     for (int i = 0; i < 12; ++i) {
         convert(fate.CSShowStr[i]);
@@ -124,7 +133,7 @@ TVojDate &TVojSoft::ModuleDate(int Module) const
     case 22:
         return VojGvDivin->MyGvDivin().GvDivinDate();
     default:
-        return FMyData->FateDate();
+        return MyData().FateDate();
     }
 }
 
@@ -140,7 +149,7 @@ std::vector<TVojDate *> TVojSoft::EngineDates() const
 
 void TVojSoft::SyncDateOp()
 {
-    const TDateOp &natal = FMyData->FateDate().DateOp;
+    const TDateOp &natal = MyData().FateDate().DateOp;
     TempDate->DateOp.AssignNoHourMode(&natal);
     NowDate->DateOp.AssignNoHourMode(&natal);
     const std::vector<TVojDate *> dates = EngineDates();

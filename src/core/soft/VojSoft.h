@@ -8,7 +8,11 @@
 // and the chart-mark pictures; it knows the current module and maps module
 // numbers to engines. Main thread only.
 #include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
+#include "core/settings/VojSysOp.h"
 #include "engines/base/VojMyData.h"
+#include "engines/card/VojGvDivin.h"
+#include "engines/fate/VojFate.h"
 
 #include <QImage>
 #include <QString>
@@ -17,11 +21,6 @@
 #include <memory>
 #include <vector>
 
-class TSysOp;
-class TVojDate;
-class TVojDB;
-class TVojFateOp;
-class TVojGvDivin;
 class TVojXMLItem;
 
 class TVojSoft
@@ -39,12 +38,15 @@ public:
     // Called with the name of each construction step as it is taken.
     static std::function<void(const QString &Step)> ConstructionTrace;
 
-    // The shared person record of the whole program.
-    TMyData &MyData() const { return *FMyData; }
+    // The natal engine's person record: the current person of the program.
+    TMyData &MyData() const;
 
     void MyDataList_Clear() { MyDataList.clear(); }
     // Module number of a module code ("L21" -> 8), or -1.
     static int IndexOf(const QString &Str);
+    // The natal engine's analyses of the current person with the
+    // dictionary settings.
+    void AccFate();
     // Switches the program language and converts the user-editable texts
     // of the settings and options to its script; nothing is saved.
     void UpdateLangID(int LangID1);
@@ -67,10 +69,12 @@ public:
     bool MpOpSave(int VojSoftNo1, int SectNo1, QString *Error = nullptr);
 
     // Birth records: the current row of a query over every column of Bir
-    // into a person record. A damaged "MySet" text or a missing column
-    // throws (EVojXMLError, EVojDBError); a photo that does not decode
-    // leaves the record without a photo.
-    void DBToMyData(const TSQLiteQuery &Query, TMyData &MyData1);
+    // into a person record, then with ReAcc the natal chart (of the natal
+    // engine's own record: pass that record to have it recomputed). A
+    // damaged "MySet" text or a missing column throws (EVojXMLError,
+    // EVojDBError); a photo that does not decode leaves the record without
+    // a photo.
+    void DBToMyData(const TSQLiteQuery &Query, TMyData &MyData1, bool ReAcc);
     // Store only the name, or only the company names, of a stored person;
     // the key, or -1 when no stored row has it.
     int MyDataToDB_Name(const TMyData &MyData1);
@@ -87,6 +91,7 @@ public:
     int NowVojSoft = 0;
     std::unique_ptr<TVojDB> VojDB;
     std::unique_ptr<TSysOp> SysOp;
+    std::unique_ptr<TVojFate> VojFate;
     std::unique_ptr<TVojGvDivin> VojGvDivin;
     std::unique_ptr<TVojDate> TempDate;
     std::unique_ptr<TVojDate> NowDate;
@@ -106,10 +111,6 @@ private:
     // Every engine date in the order SyncDateOp copies into them.
     std::vector<TVojDate *> EngineDates() const;
     int UpdateOneRow(const QString &SQL, const TSQLParams &Params, int Key);
-
-    std::unique_ptr<TMyData> FMyData;
-    // The natal options on the natal person's date.
-    std::unique_ptr<TVojFateOp> FVojFateOp;
 };
 
 // The one core object, owned by the main form; null before and after.

@@ -7,7 +7,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojOpBase.h"
 #include "engines/card/VojGvDivin.h"
-#include "engines/fate/VojFateOp.h"
+#include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/xml/VojXML.h"
 
@@ -58,10 +58,10 @@ TOpClass NatalClass(TVojFateOp &Op)
 }
 
 // The options classes in the order of loading, deleting and saving.
-std::vector<TOpClass> OpClasses(const TVojSoft &Soft, TVojFateOp &FateOp)
+std::vector<TOpClass> OpClasses(const TVojSoft &Soft)
 {
     return {
-        NatalClass(FateOp),
+        NatalClass(*Soft.VojFate->VojFateOp),
         BaseClass(Soft.VojGvDivin->VojGvDivinOp(), {22}),
     };
 }
@@ -101,7 +101,7 @@ void TVojSoft::MpOpLoad(int VojSoftNo1, int SectNo1)
         return;
     TVojXMLDocument doc;
     LoadSettingsDocument(doc, path);
-    for (const TOpClass &c : OpClasses(*this, *FVojFateOp))
+    for (const TOpClass &c : OpClasses(*this))
         if (c.Serves(VojSoftNo1))
             c.Load(*doc.Root(), VojSoftNo1);
 }
@@ -121,11 +121,11 @@ bool TVojSoft::MpOpSave(int VojSoftNo1, int SectNo1, QString *Error)
                 *Error = e.Message();
             return false;
         }
-        for (const TOpClass &c : OpClasses(*this, *FVojFateOp))
+        for (const TOpClass &c : OpClasses(*this))
             if (c.Serves(VojSoftNo1))
                 c.Delete(*doc.Root(), VojSoftNo1);
     }
-    for (const TOpClass &c : OpClasses(*this, *FVojFateOp))
+    for (const TOpClass &c : OpClasses(*this))
         if (c.Serves(VojSoftNo1))
             c.Save(*doc.Root(), VojSoftNo1);
     return doc.SaveToFile(path, false, Error);

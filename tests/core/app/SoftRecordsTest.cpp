@@ -7,6 +7,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
+#include "engines/fate/VojFate.h"
 #include "foundation/xml/VojXMLError.h"
 
 #include <QBuffer>
@@ -42,7 +43,7 @@ protected:
     std::unique_ptr<TMyData> Read(int Key)
     {
         auto data = std::make_unique<TMyData>();
-        soft->DBToMyData(*Row(Key), *data);
+        soft->DBToMyData(*Row(Key), *data, false);
         return data;
     }
 
@@ -171,6 +172,19 @@ TEST_F(SoftRecords, ARecordWrittenWholeReadsBackEqual)
     EXPECT_DOUBLE_EQ(b.FateDateTimeZone().Location().Longitude().Value(), -122.4194);
 }
 
+TEST_F(SoftRecords, ReadingTheCurrentPersonWithRecomputationChartsIt)
+{
+    const int key = Insert({{"tName", "命"}, {"iSex", 1}, {"rBirDate", EncodeDayNumber(1990, 5, 20) + 0.4}});
+    TVojFate &fate = *soft->VojFate;
+    soft->DBToMyData(*Row(key), soft->MyData(), false);
+    EXPECT_EQ(fate.JHDays, 0) << "no chart without ReAcc";
+    soft->DBToMyData(*Row(key), soft->MyData(), true);
+    EXPECT_EQ(soft->MyData().Key, key);
+    // 20 May 1990 lies some 14 days after the term 立夏 (6 May).
+    EXPECT_NEAR(fate.JHDays, 14, 1);
+    EXPECT_GT(fate.BgBigPP[1].Age(), 0);
+}
+
 TEST_F(SoftRecords, TheZoneFlagChoosesLocalOrTrueSolarTime)
 {
     const double birth = EncodeDayNumber(2000, 1, 1) + 0.5;
@@ -207,7 +221,7 @@ TEST_F(SoftRecords, PhotosThatAreMissingOrBrokenLeaveNoPhoto)
         const int key = Insert({{"tName", "照片"}, {"bPhoto", c.Photo}});
         TMyData d;
         d.Photo = QImage(5, 5, QImage::Format_RGB32);
-        soft->DBToMyData(*Row(key), d);
+        soft->DBToMyData(*Row(key), d, false);
         EXPECT_EQ(d.Photo.size(), QSize(0, 0)) << c.Case;
         EXPECT_EQ(d.NameSrc, "照片") << c.Case;
     }
@@ -221,7 +235,7 @@ TEST_F(SoftRecords, ADamagedSettingsTextReachesTheCaller)
     // Cut off inside a tag.
     const int key = Insert({{"tName", "壞"}, {"tData", text.left(text.indexOf("MyBgDU") + 3)}});
     TMyData d;
-    EXPECT_THROW(soft->DBToMyData(*Row(key), d), EVojXMLError);
+    EXPECT_THROW(soft->DBToMyData(*Row(key), d, false), EVojXMLError);
     EXPECT_EQ(d.NameSrc, "壞") << "what was read before stays";
     EXPECT_EQ(d.MyBgDU, -1);
 }

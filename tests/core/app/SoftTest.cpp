@@ -44,14 +44,17 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     QStringList steps;
     TVojSoft::ConstructionTrace = [&](const QString &Step) { steps << Step; };
     TVojSoft soft(8, true);
-    EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "MyData", "VojGvDivin",
+    EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojGvDivin",
                                   "MyDataList", "Bitmaps", "OpLoad", "Dates", "SyncDateOp"}));
     EXPECT_EQ(soft.NowVojSoft, 8);
     EXPECT_TRUE(soft.UseBirDB);
     ASSERT_TRUE(soft.VojDB && soft.VojDB->VojBirDB());
     EXPECT_TRUE(soft.VojDB->VojBirDB()->Connected());
     EXPECT_TRUE(QFileInfo::exists(UserFile("VojBir.sqlite")));
-    EXPECT_EQ(soft.VojGvDivin->MyData(), &soft.MyData());
+    EXPECT_EQ(&soft.MyData(), soft.VojFate->MyData.get());
+    EXPECT_EQ(soft.VojFate->TVojFateBase::MyData(), soft.VojFate->MyData.get());
+    EXPECT_EQ(soft.VojGvDivin->MyData(), soft.VojFate->MyData.get());
+    EXPECT_EQ(soft.VojFate->VojDB_, soft.VojDB.get());
     soft.MyData().NameSrc = "王小明";
     EXPECT_EQ(soft.VojGvDivin->MyData()->NameSrc, "王小明");
     EXPECT_TRUE(soft.ShowMark(false).isNull());
