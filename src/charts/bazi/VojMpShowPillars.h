@@ -1,0 +1,36 @@
+#pragma once
+// The pillar columns of the four-pillar charts: one pillar as a column, the
+// hour placeholder, the four- and five-pillar sets, and the compact
+// stem-and-branch table. The natal engine is passed beside the core object,
+// which does not own one yet.
+#include "calendar/date/VojDateTypes.h"
+#include "foundation/graphics/VojCanvas.h"
+
+#include <QRectF>
+#include <QString>
+
+class TVojDate;
+class TVojFate;
+class TVojSoft;
+
+// The Tai Xuan numbers of a stem (0..9) and a branch (0..11); 0 outside.
+int TaiXuanStem(int Stem);
+int TaiXuanBranch(int Branch);
+// DayMas when set, else BgTG when set, else the day stem of Date.
+int EffectiveDayMaster(const TVojFate &Fate, const TVojDate &Date);
+
+// One pillar of Date as a column: ten star, stem, branch, side texts by the
+// settings' side modes, hidden stems with their ten stars. With WithHeader
+// the pillar comes from P5 with its root-to-fruit caption and yin-yang mark.
+void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
+                const TVojDate &Date, int Index, bool IsDay, bool WithHeader);
+// "吉" over "時" where the hour pillar stands when the birth hour is not used.
+void DrawGoodHourPillar(TCanvas &Canvas, const QRectF &Rect);
+// The person's year to hour pillars (Pillars5: and the life pillar, with headers).
+void DrawPillars4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
+void DrawPillars5(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
+// Title, labels, stems and branches of four pillars, optionally with the
+// year's nayin element, on Background.
+void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
+                 const TPillar4 &Pillars, const QString &Title, TAlphaColor TitleColor, bool ShowLabels,
+                 bool ZodiacYearLabel, bool ShowNayin, TAlphaColor Background);

@@ -1,0 +1,192 @@
+// Pillar columns, the pillar sets and the compact table, for the person born
+// 1984-02-04 23:30 in Taipei (甲子 year, 丙寅 month, 戊辰 day, 甲子 hour).
+#include "calendar/date/VojDate.h"
+#include "calendar/stems/VojFateRelations.h"
+#include "charts/bazi/VojMpShowBase.h"
+#include "charts/bazi/VojMpShowPillars.h"
+#include "core/settings/VojSysOp.h"
+#include "engines/base/VojMyData.h"
+#include "core/soft/VojSoft.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojRecordingCanvas.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Pillars : ::testing::Test
+{
+    std::unique_ptr<TVojSoft> soft;
+    std::unique_ptr<TVojFate> fate;
+    const TVojDate *date = nullptr;
+
+    void SetUp() override
+    {
+        QDir(UserFolder()).removeRecursively();
+        QDir().mkpath(UserFolder());
+        soft = std::make_unique<TVojSoft>(0, false);
+        fate = std::make_unique<TVojFate>(nullptr, nullptr);
+        fate->MyData->FateDate().AccDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        fate->AccFate();
+        date = &fate->MyData->FateDate();
+    }
+    // Vertical texts are drawn a character at a time: search the joined texts.
+    static bool Shows(const TRecordingCanvas &Canvas, const QString &Text)
+    {
+        return Canvas.Texts().join(QString()).contains(Text);
+    }
+    static int CountText(const TRecordingCanvas &Canvas, const QString &Text)
+    {
+        return int(Canvas.Texts().count(Text));
+    }
+};
+
+TEST_F(Pillars, TaiXuanNumbers)
+{
+    const int stems[10] = {5, 9, 8, 7, 6, 5, 9, 8, 7, 6};
+    const int branches[12] = {4, 9, 8, 7, 6, 5, 4, 9, 8, 7, 6, 5};
+    for (int s = 0; s < 10; ++s)
+        EXPECT_EQ(TaiXuanStem(s), stems[s]) << Term::Stem.value(s).toStdString();
+    for (int b = 0; b < 12; ++b)
+        EXPECT_EQ(TaiXuanBranch(b), branches[b]) << Term::Bran.value(b).toStdString();
+    EXPECT_EQ(TaiXuanStem(10), 0);
+    EXPECT_EQ(TaiXuanBranch(-1), 0);
+}
+
+TEST_F(Pillars, FixtureIsTheExpectedChart)
+{
+    EXPECT_EQ(Term::Stem[date->P4[0].TG()] + Term::Bran[date->P4[0].DG()], QStringLiteral("甲子"));
+    EXPECT_EQ(Term::Stem[date->P4[1].TG()] + Term::Bran[date->P4[1].DG()], QStringLiteral("丙寅"));
+    EXPECT_EQ(Term::Stem[date->P4[2].TG()] + Term::Bran[date->P4[2].DG()], QStringLiteral("戊辰"));
+}
+
+TEST_F(Pillars, YearStandsRightUnlessTheOrderSaysLeft)
+{
+    const QRectF r(0, 0, 400, 400);
+    for (int order : {0, 1}) {
+        soft->SysOp->ShowFGOrder = order;
+        TRecordingCanvas canvas;
+        DrawPillars4(*soft, *fate, canvas, r);
+        // The year pillar is drawn first; its stem is the first stem text.
+        const QList<TCanvasOp> texts = canvas.OpsOf(TCanvasOpKind::Text);
+        qsizetype first = -1;
+        for (qsizetype i = 0; i < texts.size() && first < 0; ++i)
+            if (texts[i].Text == QStringLiteral("甲"))
+                first = i;
+        ASSERT_GE(first, 0);
+        const int column = int(texts[first].Rect.center().x() / 100);
+        EXPECT_EQ(column, order == 1 ? 0 : 3) << order;
+    }
+}
+
+TEST_F(Pillars, UnusedHourShowsThePlaceholderInEverySet)
+{
+    fate->MyData->HourGood = true;
+    TRecordingCanvas set, table;
+    DrawPillars4(*soft, *fate, set, QRectF(0, 0, 400, 400));
+    EXPECT_EQ(CountText(set, Term::GoodBad[0]), 1);
+    EXPECT_EQ(CountText(set, Term::DateLabel[3]), 1);
+    DrawFGTable(*soft, *fate, table, QRectF(0, 0, 200, 100), date->P4, QString(), 0, false, false, false, 0xFFFFFFFF);
+    EXPECT_TRUE(Shows(table, Term::GoodBad[0] + Term::DateLabel[3]));
+    // Three pillars' stems and branches only.
+    EXPECT_EQ(table.OpsOf(TCanvasOpKind::Text).size(), 3 * 2 + 2);
+}
+
+TEST_F(Pillars, RightSideModesChooseTheirTexts)
+{
+    const TPillar &year = date->P4[0];
+    const TVojFateOp &op = *fate->VojFateOp;
+    struct Case { int Type; QString Expected; };
+    const Case cases[] = {
+        {1, Term::Five.value(year.FiveTG())},
+        {2, QString::number(year.SKFive())},
+        {3, QString::number(TaiXuanStem(year.TG()))},
+        {4, op.CSShowStr[GetLive12Stage(-1, EffectiveDayMaster(*fate, *date), year.DG(), op.BgLive12Mode)]},
+        {5, QStringLiteral("自") + op.CSShowStr[GetLive12Stage(-1, year.TG(), year.DG(), op.BgLive12Mode)]},
+    };
+    for (const Case &c : cases) {
+        soft->SysOp->LastFGRightShowType = c.Type;
+        TRecordingCanvas canvas;
+        DrawPillar(*soft, *fate, canvas, QRectF(0, 0, 120, 320), *date, 0, false, false);
+        EXPECT_TRUE(Shows(canvas, c.Expected)) << c.Type << " " << c.Expected.toStdString();
+    }
+    soft->SysOp->LastFGRightShowType = 0;
+    soft->SysOp->LastFGLeftShowType = 0;
+    TRecordingCanvas none;
+    DrawPillar(*soft, *fate, none, QRectF(0, 0, 120, 320), *date, 0, false, false);
+    for (const TCanvasOp &op2 : none.OpsOf(TCanvasOpKind::Text))
+        EXPECT_NE(op2.Fill.Color, 0xFFC0C0C0u) << "mode 0 hides both sides: " << op2.Text.toStdString();
+}
+
+TEST_F(Pillars, HiddenStemsFillFromTheRightAndTheReferenceStemIsBoxed)
+{
+    // 子 holds one hidden stem, 寅 three.
+    struct Case { int Index; int Hidden; };
+    for (const Case &c : {Case{0, 1}, Case{1, 3}}) {
+        TRecordingCanvas canvas;
+        const QRectF r(0, 0, 120, 320);
+        DrawPillar(*soft, *fate, canvas, r, *date, c.Index, false, false);
+        int hidden = 0;
+        for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+            if (int(op.Rect.center().y() / 40) == 5)
+                ++hidden;
+        EXPECT_EQ(hidden, c.Hidden) << c.Index;
+    }
+    TRecordingCanvas plain;
+    DrawPillar(*soft, *fate, plain, QRectF(0, 0, 120, 320), *date, 2, true, false);
+    EXPECT_TRUE(Shows(plain, Term::MpBgMisc.value(4)));
+    EXPECT_TRUE(plain.OpsOf(TCanvasOpKind::FillRect).isEmpty()) << "no box without a reference stem";
+
+    fate->BgTG = date->P4[2].TG();
+    TRecordingCanvas boxed;
+    DrawPillar(*soft, *fate, boxed, QRectF(0, 0, 120, 320), *date, 2, true, false);
+    EXPECT_TRUE(Shows(boxed, Term::MpBgMisc.value(60)));
+    EXPECT_FALSE(boxed.OpsOf(TCanvasOpKind::FillRect).isEmpty());
+    EXPECT_EQ(boxed.OpsOf(TCanvasOpKind::FillRect)[0].Fill.Color, MpColor::LineGrey);
+}
+
+TEST_F(Pillars, TableRowsLabelsAndNayin)
+{
+    TRecordingCanvas canvas;
+    DrawFGTable(*soft, *fate, canvas, QRectF(0, 0, 250, 160), date->P4, QStringLiteral("八字"), MpColor::Purple, true,
+                true, true, 0xFFF0FFF0);
+    ASSERT_FALSE(canvas.Ops.isEmpty());
+    EXPECT_EQ(canvas.Ops[0].Kind, TCanvasOpKind::FillRect);
+    EXPECT_EQ(canvas.Ops[0].Fill.Color, 0xFFF0FFF0u);
+    EXPECT_TRUE(canvas.Texts().contains(Term::Bir12.value(date->P4[0].DG()))) << "zodiac label of the year";
+    EXPECT_TRUE(canvas.Texts().contains(Term::MpBgMisc.value(9)));
+    EXPECT_TRUE(canvas.Texts().contains(Term::Five.value(date->P4[0].Five())));
+
+    TRecordingCanvas noLabels;
+    DrawFGTable(*soft, *fate, noLabels, QRectF(0, 0, 250, 100), date->P4, QString(), 0, false, false, true, 0xFFFFFFFF);
+    EXPECT_FALSE(noLabels.Texts().contains(Term::MpBgMisc.value(9))) << "no caption without a label row";
+    EXPECT_TRUE(noLabels.Texts().contains(Term::Five.value(date->P4[0].Five())));
+}
+
+TEST_F(Pillars, PicturesAtScaleOneAndTwo)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+    QDir().mkpath(folder);
+    soft->SysOp->LastFGRightShowType = 1;
+    for (float scale : {1.0f, 2.0f}) {
+        SetScreenScale(scale);
+        QImage image(int(560 * scale), int(440 * scale), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            TPainterCanvas canvas(image);
+            DrawPillars4(*soft, *fate, canvas, QRectF(0, 0, 360 * scale, 440 * scale));
+            DrawFGTable(*soft, *fate, canvas, QRectF(370 * scale, 0, 190 * scale, 110 * scale), date->P4,
+                        QStringLiteral("節氣四柱"), MpColor::Purple, true, false, false, 0xFFFFFFFF);
+        }
+        SetScreenScale(1);
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-bazi-pillars-x%1.png").arg(int(scale))));
+    }
+}
+
+} // namespace
