@@ -3,7 +3,6 @@
 #include "foundation/graphics/VojBitmapHelper.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 namespace {
 constexpr int JpegQuality = 70;
@@ -31,16 +30,8 @@ QByteArray PhotoThumbnailJpeg(const QImage &Photo)
 
 QImage DecodePhoto(const QByteArray &Bytes)
 {
-    if (Bytes.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > TBitmapHelper::MaxDecodedSide ||
-        size.height() > TBitmapHelper::MaxDecodedSide ||
-        qint64(size.width()) * size.height() > TBitmapHelper::MaxDecodedPixels)
-        return {};
-    return reader.read();
+    QImage picture;
+    if (!Bytes.isEmpty())
+        TBitmapHelper::DecodePicture(Bytes, picture);
+    return picture;
 }

@@ -13,27 +13,6 @@
 
 namespace {
 
-// Decodes a picture within the size caps, so that a hostile file cannot
-// make the decoder allocate without bound. The size comes from the header,
-// before any pixel is decoded; a picture whose size is unknown is refused.
-bool DecodePicture(const QByteArray &Bytes, QImage &Picture)
-{
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > TBitmapHelper::MaxDecodedSide ||
-        size.height() > TBitmapHelper::MaxDecodedSide ||
-        qint64(size.width()) * size.height() > TBitmapHelper::MaxDecodedPixels)
-        return false;
-    QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    Picture = std::move(image);
-    return true;
-}
-
 bool DefaultAllocate(QImage &Bitmap, int Width, int Height)
 {
     if (Width <= 0 || Height <= 0) {
@@ -73,6 +52,24 @@ void ForEachPixel(QImage &Bitmap, F Change)
 }
 
 } // namespace
+
+bool TBitmapHelper::DecodePicture(const QByteArray &Bytes, QImage &Picture)
+{
+    QBuffer buffer;
+    buffer.setData(Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > TBitmapHelper::MaxDecodedSide ||
+        size.height() > TBitmapHelper::MaxDecodedSide ||
+        qint64(size.width()) * size.height() > TBitmapHelper::MaxDecodedPixels)
+        return false;
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    Picture = std::move(image);
+    return true;
+}
 
 QString TBitmapHelper::ToString(const QImage &Self)
 {

@@ -23,6 +23,12 @@ struct TBitmapHelper
     // Largest body a picture download may have.
     static constexpr qint64 MaxDownloadBytes = 32 * 1024 * 1024;
 
+    // Decodes a picture within the size caps above, so that a hostile file
+    // cannot make the decoder allocate without bound: the size comes from
+    // the header, before any pixel is decoded, and a picture whose size is
+    // unknown is refused. False (Picture unchanged) when refused.
+    static bool DecodePicture(const QByteArray &Bytes, QImage &Picture);
+
     // PNG in Base64, lines of 76 characters separated by CR LF; empty for
     // an empty bitmap.
     static QString ToString(const QImage &Self);

@@ -98,6 +98,22 @@ inline QStringList Rows(const QString &Path, const QString &SQL)
     return rows;
 }
 
+// The rows of a query on a file that an exclusive connection holds: Release
+// lets go of the file for the read and Retake opens it again.
+template <class TRelease, class TRetake>
+QStringList RowsReleased(const QString &Path, const QString &SQL, TRelease Release, TRetake Retake)
+{
+    Release();
+    const QStringList rows = Rows(Path, SQL);
+    Retake();
+    return rows;
+}
+
+inline QString FirstRow(const QStringList &Rows)
+{
+    return Rows.isEmpty() ? QString() : Rows.first();
+}
+
 // The first column of the first row, or an empty text.
 inline QString Scalar(const QString &Path, const QString &SQL)
 {

@@ -27,19 +27,13 @@ protected:
         db_.OpenDB();
         ExecSQLText(*db_.VojBirDB(), QStringLiteral("DELETE FROM Bir"));
     }
-    // Reads the file directly after closing the database's exclusive lock.
+    // Reads the file directly while the database's exclusive lock is let go.
     QStringList Q(const QString &SQL)
     {
-        db_.CloseDB();
-        const QStringList rows = dbtest::Rows(UserFolder() + QStringLiteral("VojBir.sqlite"), SQL);
-        db_.OpenDB();
-        return rows;
+        return dbtest::RowsReleased(UserFolder() + QStringLiteral("VojBir.sqlite"), SQL, [this] { db_.CloseDB(); },
+                                    [this] { db_.OpenDB(); });
     }
-    QString S(const QString &SQL)
-    {
-        const QStringList rows = Q(SQL);
-        return rows.isEmpty() ? QString() : rows.first();
-    }
+    QString S(const QString &SQL) { return dbtest::FirstRow(Q(SQL)); }
 
     TempHome home_;
     TVojDB db_;

@@ -28,16 +28,10 @@ protected:
     // and opened again afterwards.
     QStringList Rows(const QString &SQL)
     {
-        CloseSQLite(connection_);
-        const QStringList rows = dbtest::Rows(path_, SQL);
-        OpenSQLite(connection_, path_);
-        return rows;
+        return dbtest::RowsReleased(path_, SQL, [this] { CloseSQLite(connection_); },
+                                    [this] { OpenSQLite(connection_, path_); });
     }
-    QString Scalar(const QString &SQL)
-    {
-        const QStringList rows = Rows(SQL);
-        return rows.isEmpty() ? QString() : rows.first();
-    }
+    QString Scalar(const QString &SQL) { return dbtest::FirstRow(Rows(SQL)); }
 
     QTemporaryDir dir_;
     QString path_;
