@@ -5,6 +5,7 @@
 #include "engines/fate/VojFateBgLuck.h"
 #include "engines/fate/VojFateBgRoles.h"
 #include "engines/fate/VojFateBgStrength.h"
+#include "engines/gv/VojFateGvStars.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFatePalaces.h"
@@ -130,7 +131,8 @@ void TVojFate::AccFate(int UseWordStroke, int UseWordTS, int UseWordFive, int Us
     if (!MyData->UseFG)
         Age = AccAgeBase(FlowDate(), Ages, VojFateOp->AgeMode);
     NowFlowBig = AccNowFlowBig(0);
-    AccGvBoard(*this, *VojFateOp, {MyData.get(), &B, Age, Ages[4]}, *FGvDate, FlowDate());
+    const TGvBoardResult board = AccGvBoard(*this, *VojFateOp, {MyData.get(), &B, Age, Ages[4]}, *FGvDate, FlowDate());
+    AccGvStars(*this, *VojFateOp, {MyData.get(), &B, FGvDate.get(), &FlowDate(), board});
 }
 
 int TVojFate::AccNowFlowBig(int Type1)

@@ -93,12 +93,13 @@ int ChartPillars(TVojFateGv &G, const TVojFateOp &O, const TMyData &M, TVojDate 
 }
 
 // Step 5: life, body and Dou Jun palaces; answers the computed life palace.
-int LifeAndBody(TVojFateGv &G, const TVojFateOp &O, const TMyData &M, const TVojDate &D, int mon)
+int LifeAndBody(TVojFateGv &G, const TVojFateOp &O, const TMyData &M, const TVojDate &D, int mon, int &computedY)
 {
     const int h = G.HourPP.DG();
     const int a = O.GvAltRules == 1 ? 13 : 15, c = O.GvAltRules == 1 ? 11 : 1;
     int L = Mod12(mon + a - h);
     const int Y = Mod12(mon + h + c);
+    computedY = Y;
     G.Star[GvDouJunStar].Gon = Mod12(h - mon + 13);
     if (M.MyGvZZ == 1)
         L = Mod12(D.MonthGv + h + 1);
@@ -420,13 +421,14 @@ bool AccGvChartMonth(TVojDate &X, int Mode, int EMMode)
     return byTerms;
 }
 
-void AccGvBoard(TVojFateGv &G, const TVojFateOp &O, const TGvBoardInput &In, TVojDate &D, TVojDate &F)
+TGvBoardResult AccGvBoard(TVojFateGv &G, const TVojFateOp &O, const TGvBoardInput &In, TVojDate &D, TVojDate &F)
 {
     const TMyData &M = *In.Person;
     SetWorkDate(D, *In.Birth, O.GvHourMode);
     const bool byTerms = AccGvChartMonth(D, O.MPJHMode, O.EMMode);
     const int mon = ChartPillars(G, O, M, D, F, byTerms);
-    const int computedL = LifeAndBody(G, O, M, D, mon);
+    int computedY = 0;
+    const int computedL = LifeAndBody(G, O, M, D, mon, computedY);
     const bool flowByTerms = FlowPalaces(G, O, D, F);
     PalaceStems(G, O, M);
     FlowStems(G, O, F, flowByTerms);
@@ -438,4 +440,6 @@ void AccGvBoard(TVojFateGv &G, const TVojFateOp &O, const TGvBoardInput &In, TVo
     SmallPalace(G, O, In, F);
     Masters(G, O);
     NamesAndHexagrams(G, M);
+    const bool userPalaces = M.MyGvMain >= 0 && M.MyGvMainStar;
+    return {byTerms, userPalaces ? G.Main[LMain] : computedL, userPalaces ? G.Body[LMain] : computedY};
 }

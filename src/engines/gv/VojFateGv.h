@@ -8,6 +8,7 @@
 #include "calendar/date/VojDateTypes.h"
 
 #include <array>
+#include <QString>
 
 class TMyData;
 class TVojDate;
@@ -52,6 +53,25 @@ struct TVojFateGv
     int SmallNext = 0;
     TPillar YearPP, HourPP, FlowYearPP;
 
+    // Stars (the cast of VojFateGvStars.h).
+    std::array<int, GvGonCount> MainStarAll{};
+    std::array<std::array<int, 2>, GvGonCount> MainStar{};
+    std::array<TGvStar, 14> GvMasStar{};
+    TGvLevels<std::array<int, 16>> FlowStar{};
+    TGvLevels<std::array<int, 31>> MiscStar{};
+    TGvLevels<std::array<int, 12>> BorshyhStar{};
+    TGvLevels<std::array<int, 12>> JCStar{};
+    TGvLevels<std::array<int, 12>> SCStar{};
+    TGvLevels<std::array<int, 4>> Change4{};
+    TGvLevels<std::array<std::array<std::array<int, 4>, GvGonCount>, 2>> Change4Sect{};
+    // Up to three pillars the flow screens lay over the chart.
+    std::array<TPillar, 3> AddGvPP;
+    std::array<std::array<int, 4>, 3> AddC4{};
+    std::array<bool, 3> ShowAddGvTG{}, ShowAddGvC4{}, ShowAddGvGon{};
+    // Annotation slots that scripts write and the drawing routines show.
+    std::array<QString, GvGonCount> KinGonStr, AliasGonStr;
+    std::array<std::array<QString, GvGonCount>, 4> GvLayoutStr;
+
     int &MainOf(TGvMpType k) { return Main[static_cast<int>(k)]; }
     int MainOf(TGvMpType k) const { return Main[static_cast<int>(k)]; }
 };
@@ -67,9 +87,17 @@ struct TGvBoardInput
     int FullLunarYears = 0; // the fifth age variant
 };
 
+// The life and body palaces the stars count from, and whether the birth's
+// chart month runs by the solar terms.
+struct TGvBoardResult
+{
+    bool ByTerms = false;
+    int L = 0, Y = 0;
+};
+
 // The chart month of a date under a month mode (MonthGv, at most 12); true
 // when the mode counts months by the solar terms with their year pillar.
 bool AccGvChartMonth(TVojDate &X, int Mode, int EMMode);
 
 // Steps of the palaces and periods, D the working date.
-void AccGvBoard(TVojFateGv &G, const TVojFateOp &O, const TGvBoardInput &In, TVojDate &D, TVojDate &F);
+TGvBoardResult AccGvBoard(TVojFateGv &G, const TVojFateOp &O, const TGvBoardInput &In, TVojDate &D, TVojDate &F);
