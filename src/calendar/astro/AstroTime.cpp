@@ -9,8 +9,8 @@ struct DeltaTSegment {
     double year, a0, a1, a2, a3;
 };
 
-// Cubic segments of Delta T in seconds; the last row is the anchor that closes
-// the previous segment and starts the extrapolation.
+// Cubic segments of Delta T in seconds before 1880; the last row only closes
+// the previous segment.
 constexpr DeltaTSegment kDeltaT[] = {
     {-4000, 108371.7, -13036.8, 392.0, 0.0},
     {-500, 17201.0, -627.82, 16.17, -0.3413},
@@ -24,19 +24,32 @@ constexpr DeltaTSegment kDeltaT[] = {
     {1800, 13.4, -0.72, 0.202, -0.0193},
     {1830, 7.8, -1.81, 0.416, -0.0247},
     {1860, 8.3, -0.13, -0.406, 0.0292},
-    {1880, -5.4, 0.32, -0.183, 0.0173},
-    {1900, -2.3, 2.06, 0.169, -0.0135},
-    {1920, 21.2, 1.69, -0.304, 0.0167},
-    {1940, 24.2, 1.22, -0.064, 0.0031},
-    {1960, 33.2, 0.51, 0.231, -0.0109},
-    {1980, 51.0, 1.29, -0.026, 0.0032},
-    {2000, 63.87, 0.1, 0.0, 0.0},
-    {2005, 64.7, 0.4, 0.0, 0.0},
-    {2015, 69.0, 0.0, 0.0, 0.0},
+    {1880, 0, 0, 0, 0},
 };
-constexpr int kSegments = sizeof(kDeltaT) / sizeof(kDeltaT[0]) - 1;  // 20
-constexpr double kAnchorYear = 2015;
-constexpr double kAnchorValue = 69.0;
+constexpr int kSegments = sizeof(kDeltaT) / sizeof(kDeltaT[0]) - 1;
+
+// Observed values on 1 January of each year from 1880 (generated).
+#include "generated/DeltaTMeasured.inc"
+constexpr int kMeasuredCount = sizeof(kDeltaTMeasured) / sizeof(kDeltaTMeasured[0]);
+constexpr int kMeasuredLastYear = kMeasuredFirstYear + kMeasuredCount - 1;
+
+// The forecast runs from the last observed value, with the trend of its last
+// year, into the long-term parabola, which it meets with the parabola's own
+// slope at the end year; value and slope are continuous at both ends.
+constexpr double kParabolaYear = 2115;
+constexpr double kParabolaC = 31;
+
+double forecast(double y)
+{
+    const double y0 = kMeasuredLastYear, span = kParabolaYear - y0;
+    const double v0 = kDeltaTMeasured[kMeasuredCount - 1];
+    const double m0 = v0 - kDeltaTMeasured[kMeasuredCount - 2];
+    const double v1 = deltaTFit(kParabolaYear, kParabolaC);
+    const double m1 = 2 * kParabolaC * (kParabolaYear - 1820) / 10000;
+    const double s = (y - y0) / span, s2 = s * s, s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * v0 + (s3 - 2 * s2 + s) * span * m0 + (3 * s2 - 2 * s3) * v1
+        + (s3 - s2) * span * m1;
+}
 
 }  // namespace
 
@@ -48,11 +61,14 @@ double deltaTFit(double y, double c)
 
 double deltaTYear(double y)
 {
-    if (y >= kAnchorYear) {
-        if (y > 2115)
-            return deltaTFit(y, 31);
-        // Blend from the anchor into the parabola over a century.
-        return deltaTFit(y, 31) - (deltaTFit(kAnchorYear, 31) - kAnchorValue) * (2115 - y) / 100;
+    if (y > kParabolaYear)
+        return deltaTFit(y, kParabolaC);
+    if (y >= kMeasuredLastYear)
+        return forecast(y);
+    if (y >= kMeasuredFirstYear) {
+        const double f = y - kMeasuredFirstYear;
+        const int i = static_cast<int>(f);
+        return kDeltaTMeasured[i] + (kDeltaTMeasured[i + 1] - kDeltaTMeasured[i]) * (f - i);
     }
     int i = 0;
     while (i < kSegments - 1 && y >= kDeltaT[i + 1].year)

@@ -303,6 +303,21 @@ double TVojDate::ZoneOffset() const
     return FZoneOffset;
 }
 
+double TVojDate::ZoneDateTime() const
+{
+    return FWork->Zone.DateTime();
+}
+
+double TVojDate::ZoneBias() const
+{
+    return FBiasDays * 1440;
+}
+
+bool TVojDate::ZoneIsDaylightTime() const
+{
+    return FWork->Zone.IsDaylightTime();
+}
+
 // The equation of time changes smoothly (its second derivative stays below
 // 0.1 s per day squared), so a line between the values of two successive
 // days is within 0.01 s of it; successive moments reuse the two values.

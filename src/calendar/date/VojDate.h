@@ -120,6 +120,13 @@ public:
     double ZoneOffset() const;
     // Universal time of the input moment, as a day number.
     double UniversalDateTime() const { return FUniversal; }
+    // The zone at the object's own moment (its private copy, never the
+    // shared zone, which no recomputation sets): the moment on the zone's
+    // clock, its standard offset in minutes east and whether daylight time
+    // is in force then.
+    double ZoneDateTime() const;
+    double ZoneBias() const;
+    bool ZoneIsDaylightTime() const;
     void SplitDateTime(double x);
     double BuildDateTime(bool FromSolar, bool Derive);
     // The full recomputation.

@@ -60,8 +60,9 @@ void FindMoonPhase(double dateTime, double zoneOffset, TMoonPhase& re)
     }
 }
 
-// The new moons of the lunations around the day; the kind is the quick
-// test's, the instants come from the full computation.
+// The new moons of the lunations around the day. The quick test only picks
+// the candidates; kind and instants come from the full computation, since
+// the quick test's short series misjudge eclipses near a kind's limit.
 void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclipse& re)
 {
     re.EclipseType = TSolarEclipseType::None;
@@ -77,7 +78,9 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
         const double greatest = localJulianDay(e.jd, zoneOffset);
         if (civilDay(greatest) != day)
             continue;
-        const QChar c = q.lx.at(0);
+        if (e.lx.isEmpty() || e.lx == QLatin1String("N"))
+            continue;
+        const QChar c = e.lx.at(0);
         re.EclipseType = c == 'T'   ? TSolarEclipseType::TotalEclipse
             : c == 'P'              ? TSolarEclipseType::PartialEclipse
             : c == 'A'              ? TSolarEclipseType::AnnularEclipse

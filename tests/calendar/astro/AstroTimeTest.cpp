@@ -3,6 +3,9 @@
 #include "calendar/astro/TJD.h"
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <cmath>
 
 namespace {
 
@@ -86,11 +89,11 @@ TEST(DeltaTTest, TableAnchorAndExtrapolation)
     struct Row {
         double year, seconds, tolerance;
     };
-    // Values of the engine's own table and blend; tolerance at the last digit.
+    // Values of the engine's own segments and long-term parabola; tolerance
+    // at the last digit.
     const Row rows[] = {
-        {2000, 63.87, 1e-9},   {1900, -2.3, 1e-9},      {2010, 66.7, 1e-9},  {2015, 69.0, 1e-9},
-        {2020, 76.5664, 5e-5}, {2115, 249.7775, 5e-5},  {2200, 427.64, 5e-3}, {-4000, 108371.7, 1e-6},
-        {-5000, 148819.7, 0.05},
+        {1860, 8.3, 1e-9},  {2115, 249.7775, 5e-5}, {2200, 427.64, 5e-3},
+        {-4000, 108371.7, 1e-6}, {-5000, 148819.7, 0.05},
     };
     for (const Row& r : rows)
         EXPECT_NEAR(deltaTYear(r.year), r.seconds, r.tolerance) << r.year;
@@ -98,9 +101,40 @@ TEST(DeltaTTest, TableAnchorAndExtrapolation)
     EXPECT_NEAR(deltaTYear(1800), 13.7, 1.0);
     EXPECT_NEAR(deltaTYear(1950), 29.1, 1.0);
     EXPECT_NEAR(deltaTYear(1990), 56.9, 1.0);
-    // The blend meets the parabola at its far end.
-    EXPECT_NEAR(deltaTYear(2115 + 1e-9), deltaTYear(2115), 1e-6);
-    EXPECT_NEAR(deltaTDays(0), 63.87 / 86400, 1e-6 / 86400);
+    // Day count 0 is the start of 2000.
+    EXPECT_NEAR(deltaTDays(0) * 86400, deltaTYear(2000), 1e-6);
+}
+
+// Against the Swiss Ephemeris's observed Delta T (swe_deltat_ex), within one
+// second, every quarter year from 1900 to 2025; since 2017 TAI - UTC is 37 s
+// and the measured value stays near 69.2 s.
+TEST(DeltaTTest, ObservedValuesTo2025)
+{
+    char path[] = "/usr/share/libswe/ephe";
+    swe_set_ephe_path(path);
+    for (double y = 1900; y <= 2025.001; y += 0.25) {
+        const double jd = TJD::JD(std::floor(y), 1, 1) + (y - std::floor(y)) * 365.2425;
+        char err[AS_MAXCH] = {};
+        const double expected = swe_deltat_ex(jd, SEFLG_SWIEPH, err) * 86400;
+        EXPECT_NEAR(deltaTDays(jd - 2451545) * 86400, expected, 1.0) << y;
+    }
+    for (double y : {2017.0, 2020.0, 2025.0})
+        EXPECT_NEAR(deltaTYear(y), 69.2, 0.9) << y;
+    swe_close();
+}
+
+// The forecast leaves the last observed year and joins the parabola in 2115
+// without a step or a kink, and it never runs ahead of the parabola.
+TEST(DeltaTTest, ForecastJoinsTheParabolaSmoothly)
+{
+    auto slope = [](double y) { return (deltaTYear(y + 1e-4) - deltaTYear(y - 1e-4)) / 2e-4; };
+    for (double y : {2025.0, 2115.0}) {
+        EXPECT_NEAR(deltaTYear(y + 1e-7), deltaTYear(y - 1e-7), 1e-4) << y;
+        EXPECT_NEAR(deltaTYear(y + 1e-3) - deltaTYear(y), deltaTYear(y) - deltaTYear(y - 1e-3), 1e-5) << y;
+        EXPECT_NEAR(slope(y + 1e-3), slope(y - 1e-3), 1e-3) << y;
+    }
+    for (double y = 2026; y < 2115; y += 1)
+        EXPECT_LT(deltaTYear(y), deltaTFit(y, 31)) << y;
 }
 
 TEST(NumericTest, FloorTruncAndCentredFractions)

@@ -128,7 +128,7 @@ TEST(TmscTest, HtmlReport)
     EXPECT_TRUE(brief.endsWith(QStringLiteral("<br></pre></center></td></tr></table>")));
     EXPECT_FALSE(brief.contains(QStringLiteral("力學時")));
     const QString full = m.toHTML(1);
-    EXPECT_TRUE(full.contains(QStringLiteral("力學時  2000-01-01 (12:00:00) ΔT=63.9秒<br>黃經章 ")));
+    EXPECT_TRUE(full.contains(QStringLiteral("力學時  2000-01-01 (12:00:00) ΔT=63.8秒<br>黃經章 ")));
     EXPECT_TRUE(full.contains(QStringLiteral("\" 交角章 ")));
     EXPECT_TRUE(full.endsWith(QStringLiteral("</td></tr></table>")));
     EXPECT_TRUE(full.contains(QStringLiteral("ε=  23°26'")));

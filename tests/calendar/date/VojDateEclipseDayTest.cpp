@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <QStringList>
+
 #include <cmath>
 #include <thread>
 
@@ -120,6 +122,52 @@ TEST(SolarEclipseDay, KindsInstantsAndMarks)
     EXPECT_EQ(e.EclipseType, TSolarEclipseType::FullAnnularEclipse);
     FindSolarEclipse(noon(2023, 10, 14), 0, gs, e);
     EXPECT_EQ(e.EclipseType, TSolarEclipseType::AnnularEclipse);
+}
+
+// Every solar eclipse of 1900-2100 gets, on the universal day of its
+// greatest eclipse, the kind that the Swiss Ephemeris's global search gives:
+// total, annular, hybrid or partial. Two hybrids stay apart: the engine's
+// shadow (lunar radius 0.272281 Earth radii for the umbra) makes the Moon
+// 0.99946 (1927-01-03) and 0.99993 (1948-05-09) of the Sun's diameter at
+// greatest eclipse and nowhere more along the central line, so it calls them
+// annular, where the library's geometry finds a total stretch.
+TEST_F(MoonPhaseTest, EverySolarEclipseKindAgreesWithTheLibrary)
+{
+    const QStringList knownApart = {QStringLiteral("1927-01-03"), QStringLiteral("1948-05-09")};
+    TrsGS gs;
+    double jd = swe_julday(1900, 1, 1, 0, SE_GREG_CAL);
+    const double end = swe_julday(2101, 1, 1, 0, SE_GREG_CAL);
+    int checked = 0;
+    QStringList wrong;
+    while (true) {
+        double tret[10] = {};
+        char err[AS_MAXCH] = {};
+        const int flags = swe_sol_eclipse_when_glob(jd, SEFLG_SWIEPH, 0, tret, 0, err);
+        ASSERT_GT(flags, 0) << err;
+        if (tret[0] >= end)
+            break;
+        jd = tret[0] + 20;
+        const TSolarEclipseType want = (flags & SE_ECL_ANNULAR_TOTAL) ? TSolarEclipseType::FullAnnularEclipse
+            : (flags & SE_ECL_TOTAL)                                 ? TSolarEclipseType::TotalEclipse
+            : (flags & SE_ECL_ANNULAR)                               ? TSolarEclipseType::AnnularEclipse
+                                                                     : TSolarEclipseType::PartialEclipse;
+        const double greatest = tret[0];
+        // Eclipses within two minutes of midnight are left out.
+        const double frac = greatest + 0.5 - std::floor(greatest + 0.5);
+        if (frac < 2.0 / 1440 || frac > 1 - 2.0 / 1440)
+            continue;
+        TSolarEclipse e;
+        FindSolarEclipse(JulianDayToDayNumber(std::floor(greatest + 0.5)), 0, gs, e);
+        int y, m, d;
+        double hour;
+        swe_revjul(greatest, SE_GREG_CAL, &y, &m, &d, &hour);
+        const QString day = QString::asprintf("%04d-%02d-%02d", y, m, d);
+        if (e.EclipseType != want && !knownApart.contains(day))
+            wrong << QStringLiteral("%1: %2, want %3").arg(day).arg(int(e.EclipseType)).arg(int(want));
+        ++checked;
+    }
+    EXPECT_GT(checked, 450);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(MoonEclipseDay, PenumbralDaysAndMarks)

@@ -161,3 +161,31 @@ TEST_F(VojDateInstant, PolarDayAndNight)
     march->SetVojDate(1, 2024, 3, 21, 22, 0, 0, 0);
     EXPECT_EQ(march->AutoHourType(), 1);
 }
+
+// What the charts read of the zone at the moment comes from the object: two
+// objects on one shared zone, in winter and in summer, each answer for their
+// own moment, and the shared zone keeps the moment it had.
+TEST_F(VojDateInstant, ZoneAtTheObjectsOwnMoment)
+{
+    auto winter = DateAtPlace(Madrid, false);
+    TVojDate summer(false);
+    summer.SetVojTimeZone(Zone.get());
+    const double shared = Zone->DateTime();
+    winter->SetVojDate(1, 2024, 1, 15, 12, 0, 0, 0);
+    summer.SetVojDate(1, 2024, 7, 15, 12, 0, 0, 0);
+    struct Row
+    {
+        const TVojDate *Date;
+        bool Daylight;
+    } rows[] = {{winter.get(), false}, {&summer, true}};
+    for (const Row &r : rows) {
+        TVojTimeZone reference;
+        ASSERT_TRUE(reference.SetID(QString::fromLatin1(Madrid.ID)));
+        reference.SetDateTime(r.Date->InputDateTime());
+        EXPECT_DOUBLE_EQ(r.Date->ZoneDateTime(), r.Date->InputDateTime());
+        EXPECT_DOUBLE_EQ(r.Date->ZoneBias(), reference.Bias());
+        EXPECT_DOUBLE_EQ(r.Date->ZoneBias(), 60);
+        EXPECT_EQ(r.Date->ZoneIsDaylightTime(), r.Daylight);
+    }
+    EXPECT_DOUBLE_EQ(Zone->DateTime(), shared);
+}

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <swephexp.h>
 #include <initializer_list>
 
 namespace {
@@ -27,35 +28,46 @@ struct InstantRow {
     double toleranceSeconds;
 };
 
-// Reference instants of the calendar's table definition (UT Julian days),
-// 2 s for the modern rows. At the years 1 and 3000 the engine's Delta T
-// (extrapolated, some 10,000 s at the year 1) differs from the one behind
-// the reference rows: 45 s and 6 s there.
+// Reference instants of the calendar's table definition (UT Julian days) at
+// the years 1 and 3000, where the engine's Delta T (extrapolated, some
+// 10,000 s at the year 1) differs from the one behind the reference rows:
+// 45 s and 6 s there.
 void ExpectInstants(const double *table, std::initializer_list<InstantRow> rows)
 {
     for (const auto &r : rows)
         EXPECT_NEAR(table[r.index], r.jd, r.toleranceSeconds / 86400) << "entry " << r.index;
 }
 
+// Modern instants against the Swiss Ephemeris (its observed Delta T), within
+// 2 s: the Sun's apparent longitude reaches the term's angle.
+void ExpectSwissInstants(const double *table, std::initializer_list<std::pair<int, double>> rows)
+{
+    char path[] = "/usr/share/libswe/ephe";
+    swe_set_ephe_path(path);
+    for (const auto &[index, angle] : rows) {
+        char err[AS_MAXCH] = {};
+        const double jd = swe_solcross_ut(angle, table[index] - 2, SEFLG_SWIEPH, err);
+        EXPECT_NEAR((table[index] - jd) * 86400, 0, 2.0) << "entry " << index;
+    }
+}
+
 TEST(CalendarTables, SolarTermRows)
 {
     ExpectInstants(JHJD, {
                              {0, 1721429.029537037, 46},     // 小寒 of year 1
-                             {48551, 2460300.643842593, 2},  // 冬至 2023, 22 Dec 03:27:08 UT
-                             {48554, 2460344.852013889, 2},  // 立春 2024, 4 Feb 08:26:54 UT
                              {71999, 2817142.671585649, 7},  // 冬至 3000
                          });
+    // 冬至 2023 (22 Dec 03:27 UT), 立春 2024 (4 Feb 08:27 UT), and the terms
+    // of 2016-2025, whose Delta T is observed.
+    ExpectSwissInstants(JHJD, {{48551, 270}, {48554, 315}});
+    for (int i = 2015 * 24; i < 2025 * 24; i += 5)
+        ExpectSwissInstants(JHJD, {{i, std::fmod(285 + 15 * (i % 24), 360.0)}});
 }
 
 TEST(CalendarTables, EarthKingRows)
 {
-    ExpectInstants(TWJD, {
-                             {0, 1721440.8869212964, 46},
-                             {8092, 2460327.141377315, 2},
-                             {8093, 2460417.0134490742, 2},
-                             {8094, 2460510.678310185, 2},
-                             {8095, 2460603.410011574, 2},
-                         });
+    ExpectInstants(TWJD, {{0, 1721440.8869212964, 46}});
+    ExpectSwissInstants(TWJD, {{8092, 297}, {8093, 27}, {8094, 117}, {8095, 207}});
 }
 
 TEST(CalendarTables, InstantsAreOrderedWholeSeconds)
@@ -120,6 +132,10 @@ TEST(CalendarTables, LunarYearRows)
     EXPECT_EQ(NewYear(2024), 738927); // 10 February 2024
     EXPECT_EQ(NewYear(2025), 739281); // 29 January 2025
     EXPECT_EQ(NewYear(1), 42);
+    // The new moon of 2057-09-29 00:00:35 CST (Swiss Ephemeris) opens month
+    // 9 on that day: month 8 of 2057 has 30 days, month 9 29.
+    EXPECT_EQ((LunarTable2[2057] >> (8 + 3)) & 1, 1);
+    EXPECT_EQ((LunarTable2[2057] >> (9 + 3)) & 1, 0);
 
     // Table 3 at 0 and 3000. (The reference rows at 1 and 2, 7 and 43, follow
     // the mean-conjunction calendar of the Han, whose new year of the year 2

@@ -64,11 +64,11 @@ TEST(VojDate, RatHourAtHalfPastEleven)
     EXPECT_EQ(late->P4[PillarHour].TG(), stemMode1);
 }
 
-// One minute either side of 立春 2024 (Taipei clock): year number, year
-// pillar and month pillar change together.
+// One minute either side of 立春 2024 (16:27:07 Taipei clock): year number,
+// year pillar and month pillar change together.
 TEST(VojDate, StartOfSpringChangesYearAndMonthTogether)
 {
-    auto date = DateAt(2024, 2, 4, 16, 25, 54);
+    auto date = DateAt(2024, 2, 4, 16, 26, 7);
     date->DateOp.SetYearChangeMode(1);
     date->Refresh();
     EXPECT_EQ(date->JHn, Spring2024 - 1);
@@ -76,7 +76,7 @@ TEST(VojDate, StartOfSpringChangesYearAndMonthTogether)
     EXPECT_EQ(date->P4[PillarYear].FG(), GuiMao);
     EXPECT_EQ(date->P4[PillarMonth].FG(), YiChou);
 
-    date->SetVojDate(1, 2024, 2, 4, 16, 27, 0, 0);
+    date->SetVojDate(1, 2024, 2, 4, 16, 28, 7, 0);
     EXPECT_EQ(date->JHn, Spring2024);
     EXPECT_EQ(date->YearN, 2024);
     EXPECT_EQ(date->P4[PillarYear].FG(), JiaChen);
@@ -98,9 +98,9 @@ TEST(VojDate, TermInEffectAtItsInstant)
     // 2460344.5 is 2024-02-04 0:00 UT; Taipei is 8 hours east.
     const long long expected = std::llround((JHJDAt(Spring2024) - 2460344.5 + 8.0 / 24) * 86400);
     EXPECT_EQ(h * 3600 + mi * 60 + s, expected);
-    EXPECT_EQ(std::tuple(y, m, d, h, mi), std::tuple(2024, 2, 4, 16, 26));
-    EXPECT_EQ(date->AccJHn(2024, 2, 4, 16, 26), Spring2024 - 1);
-    EXPECT_EQ(date->AccJHn(2024, 2, 4, 16, 27), Spring2024);
+    EXPECT_EQ(std::tuple(y, m, d, h, mi), std::tuple(2024, 2, 4, 16, 27));
+    EXPECT_EQ(date->AccJHn(2024, 2, 4, 16, 27), Spring2024 - 1);
+    EXPECT_EQ(date->AccJHn(2024, 2, 4, 16, 28), Spring2024);
     // Before the instant on the term's own day.
     EXPECT_EQ(date->AccJHnToday(Spring2024 - 1, 2024, 2, 4, 9, 0), Spring2024);
     // On 3 January the winter solstice of the previous December is in effect.
@@ -239,11 +239,11 @@ TEST(VojDate, ZoneOffsetByClock)
     EXPECT_DOUBLE_EQ(date.ZoneOffset(), 8.0 / 24);
     int y, m, d, h, mi, s;
     date.AccJHDateTime(Spring2024, y, m, d, h, mi, s);
-    EXPECT_EQ(std::tuple(h, mi), std::tuple(16, 26));
+    EXPECT_EQ(std::tuple(h, mi), std::tuple(16, 27));
     date.SetUseDateType(TUseDateType::Local);
     EXPECT_DOUBLE_EQ(date.ZoneOffset(), 6.0 / 24);
     date.AccJHDateTime(Spring2024, y, m, d, h, mi, s);
-    EXPECT_EQ(std::tuple(h, mi), std::tuple(14, 26));
+    EXPECT_EQ(std::tuple(h, mi), std::tuple(14, 27));
     // Input 12:00 Taipei is 10:00 local mean time at 90° E.
     EXPECT_EQ(date.Hour(), 10);
     EXPECT_NEAR(date.UniversalJD(), 2460344.5 + 4.0 / 24, 1e-9);
