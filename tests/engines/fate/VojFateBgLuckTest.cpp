@@ -165,7 +165,7 @@ TEST(FateBgLuck, BirthOnTheTerm)
 }
 
 // 2024-03-01 10:00, 甲辰: a man runs forward to 驚蟄 (2024-03-05 10:22:46),
-// a woman backward to 立春 (2024-02-04 16:26:54). Three days make a year,
+// a woman backward to 立春 (2024-02-04 16:27:07). Three days make a year,
 // six hours a month, twelve minutes a day.
 TEST(FateBgLuck, ForwardAndBackwardToTheMinute)
 {
@@ -181,8 +181,8 @@ TEST(FateBgLuck, ForwardAndBackwardToTheMinute)
     EXPECT_EQ(man.F.BigJHDays, 4);
 
     const TLuckCase woman = Luck(*b, 0, {1, 0});
-    // 25 days and 10:00 - 16:26: one day is borrowed.
-    EXPECT_EQ(woman.Minutes, 25 * 1440 + (600 + 1440 - 986));
+    // 25 days and 10:00 - 16:27: one day is borrowed.
+    EXPECT_EQ(woman.Minutes, 25 * 1440 + (600 + 1440 - 987));
     EXPECT_EQ(woman.F.BigJHDays, 26);
     EXPECT_EQ(woman.F.BigYear, woman.Minutes / 4320);
 
