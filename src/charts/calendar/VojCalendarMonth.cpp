@@ -1,0 +1,268 @@
+#include "charts/calendar/VojCalendarMonth.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "controls/paint/VojRectangle.h"
+#include "foundation/graphics/VojCanvas.h"
+#include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojTextGrid.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr TAlphaColor GridColor = 0xFFC0C0C0;
+constexpr TAlphaColor PillarColor = 0xFF808080, PillarOutColor = 0xFFD3D3D3;
+constexpr TAlphaColor EvenTermColor = 0xFF9400D3, OddTermColor = 0xFF008000;
+constexpr TAlphaColor LunarFirstColor = 0xFFFF0000, LunarDayColor = 0xFF800000;
+
+QRectF Grown(const QRectF &R)
+{
+    const double H = std::min(R.width(), R.height()) / 2;
+    return R.adjusted(-H, -H, H, H);
+}
+
+QRectF CentredSquare(const QRectF &R)
+{
+    const double S = std::min(R.width(), R.height());
+    return QRectF(R.center().x() - S / 2, R.center().y() - S / 2, S, S);
+}
+
+} // namespace
+
+TAlphaColor FadeColor(TAlphaColor Color, double Alpha)
+{
+    const auto A = static_cast<TAlphaColor>(std::trunc((Color >> 24) * Alpha));
+    return (A << 24) | (Color & 0x00FFFFFFu);
+}
+
+TVojCalendarMonth::TVojCalendarMonth(QWidget *AOwner)
+    : TVojTouchPaint(AOwner),
+      VojDate(std::make_unique<TVojDate>(false)),
+      CMDJDate(std::make_unique<TVojDate>(false))
+{
+    SetBackgroundColor(Background);
+    FSelectDateTime = std::trunc(VojDate->DateTime());
+    SelRectangle->SetFillColor(0xFFFF0000);
+}
+
+TVojCalendarMonth::~TVojCalendarMonth()
+{
+    MoonBitmap_ = nullptr;
+}
+
+template <typename T>
+void TVojCalendarMonth::SetAndUpdate(T &Field, T Value)
+{
+    if (Field == Value)
+        return;
+    Field = Value;
+    ShowUpdate();
+}
+
+void TVojCalendarMonth::SetStartOfWeek(int Value) { SetAndUpdate(FStartOfWeek, Value); }
+void TVojCalendarMonth::SetDayFontColor(TAlphaColor Value) { SetAndUpdate(FDayFontColor, Value); }
+void TVojCalendarMonth::SetSatFontColor(TAlphaColor Value) { SetAndUpdate(FSatFontColor, Value); }
+void TVojCalendarMonth::SetSunFontColor(TAlphaColor Value) { SetAndUpdate(FSunFontColor, Value); }
+void TVojCalendarMonth::SetShowMoon(bool Value) { SetAndUpdate(FShowMoon, Value); }
+
+void TVojCalendarMonth::SetShowCMDJType(TShowCMDJType Value)
+{
+    if (FShowCMDJType == Value)
+        return;
+    FShowCMDJType = Value;
+    CMDJFirstDateTime = 0;
+    ShowUpdate();
+}
+
+void TVojCalendarMonth::SetSelectDateTime(double Value)
+{
+    FSelectDateTime = std::trunc(Value);
+    const double Time = VojDate->InputDateTime() - std::floor(VojDate->InputDateTime());
+    VojDate->SetInputDateTime(FSelectDateTime + Time);
+    if (OnDateSelected)
+        OnDateSelected(this);
+}
+
+void TVojCalendarMonth::Today()
+{
+    if (FShowCMDJType != TShowCMDJType::None)
+        ReAccCMDJ = true;
+    VojDate->Today();
+    FSelectDateTime = std::trunc(VojDate->DateTime());
+    ShowUpdate();
+}
+
+void TVojCalendarMonth::IncYear() { VojDate->SetYear(VojDate->Year() + 1); ShowUpdate(); }
+void TVojCalendarMonth::DecYear() { VojDate->SetYear(VojDate->Year() - 1); ShowUpdate(); }
+void TVojCalendarMonth::IncMonth() { VojDate->IncMonth(); ShowUpdate(); }
+void TVojCalendarMonth::DecMonth() { VojDate->DecMonth(); ShowUpdate(); }
+void TVojCalendarMonth::IncHour() { VojDate->IncHour(2); ShowUpdate(); }
+void TVojCalendarMonth::DecHour() { VojDate->DecHour(2); ShowUpdate(); }
+void TVojCalendarMonth::SetYear(int Year1) { VojDate->SetYear(Year1); ShowUpdate(); }
+
+double TVojCalendarMonth::AccFirstDateTime()
+{
+    // The first of the shown month at 06:00.
+    CMDJDate->SetInputDateTime(VojDate->InputDateTime());
+    CMDJDate->SetDay(1);
+    CMDJDate->SetHour(6);
+    const int W = GetDayNumberWeek(EncodeDayNumber(CMDJDate->Year(), CMDJDate->Month(), 1));
+    StartDayIndex = (W - FStartOfWeek + 13) % 7;
+    return std::trunc(CMDJDate->DateTime()) - StartDayIndex;
+}
+
+QRectF TVojCalendarMonth::GetDayRect(int i, double Scale) const
+{
+    if (i < 0 || i > 41)
+        return {};
+    return QRectF(MonthRect.left() / Scale + DayWidth / Scale * (i % 7),
+                  MonthRect.top() / Scale + DayHeight / Scale * (i / 7), DayWidth / Scale, DayHeight / Scale);
+}
+
+void TVojCalendarMonth::DrawWeekHeader(TCanvas &Canvas, const QRectF &ARect)
+{
+    for (int C = 0; C < 7; ++C) {
+        const int T = (FStartOfWeek + C) % 7 + 1;   // 1 Sunday .. 7 Saturday
+        Canvas.Fill().Color = T == 7 ? FSatFontColor : T == 1 ? FSunFontColor : 0xFF000000;
+        Canvas.FillText(QRectF(C * DayWidth, ARect.top(), DayWidth, WeekRect.height()), Term::Week.value(T),
+                        TTextAlign::Center, TTextAlign::Center, 1);
+    }
+}
+
+void TVojCalendarMonth::DrawGrid(TCanvas &Canvas)
+{
+    Canvas.Stroke().Color = GridColor;
+    Canvas.Stroke().Thickness = ScreenScale();
+    for (int C = 0; C <= 7; ++C) {
+        const double X = MonthRect.left() + C * DayWidth;
+        Canvas.DrawLine(QPointF(X, MonthRect.top()), QPointF(X, MonthRect.bottom()), 1);
+    }
+    for (int R = 0; R <= 6; ++R) {
+        const double Y = MonthRect.top() + R * DayHeight;
+        Canvas.DrawLine(QPointF(MonthRect.left(), Y), QPointF(MonthRect.width(), Y), 1);
+    }
+    Canvas.DrawRect(WeekRect, 0, 0, 1);
+}
+
+void TVojCalendarMonth::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
+{
+    TVojTouchPaint::DoPaintCanvas(Sender, Canvas, ARect);
+    FontSize = std::trunc(ARect.height() * 0.04);
+    WeekRect = QRectF(ARect.left(), ARect.top(), ARect.width(), 1.5 * FontSize);
+    MonthRect = QRectF(QPointF(ARect.left(), 1.5 * FontSize), ARect.bottomRight());
+    DayWidth = MonthRect.width() / 7;
+    DayHeight = MonthRect.height() / 6;
+    FirstDateTime = AccFirstDateTime();
+    FontSize = std::min(FontSize, DayWidth);
+    Canvas.Font().Family = QString::fromLatin1(DefaultChartFontFamily);
+    Canvas.Font().Size = FontSize;
+    Canvas.Font().Style = TFontStyle::Bold;
+    DrawWeekHeader(Canvas, ARect);
+    Canvas.Font().Style = {};
+    DrawGrid(Canvas);
+    if (FirstDateTime != CMDJFirstDateTime) {
+        CMDJFirstDateTime = FirstDateTime;
+        ReAccCMDJ = true;
+    }
+    const int NowMonth = VojDate->Month();
+    for (int I = 0; I < 42; ++I) {
+        CMDJDate->SetInputDateTime(FirstDateTime + I);
+        DrawDay(Canvas, I, NowMonth);
+    }
+    ReAccCMDJ = false;
+    if (!IsMouseDown)
+        DayIndex = StartDayIndex + VojDate->Day() - 1;
+}
+
+void TVojCalendarMonth::DrawDay(TCanvas &Canvas, int i, int NowMonth)
+{
+    const TVojDate &D = *CMDJDate;
+    const bool InMonth = D.Month() == NowMonth;
+    const double A = InMonth ? 1 : 0.3;
+    const QRectF Cell = GetDayRect(i, 1).adjusted(1, 1, -1, -1);
+    const double L = Cell.left(), T = Cell.top(), R = Cell.right(), B = Cell.bottom();
+    const double W = Cell.width(), H = Cell.height();
+    QRectF DayBox(QPointF(L, T), QPointF(R - 0.4 * W, T + H / 3));
+    const QRectF MoonBox = CentredSquare(QRectF(QPointF(L, T + H / 3), QPointF(R - 0.4 * W, B - H / 3)));
+    const QRectF PillarBox(QPointF(L + 0.6 * W, T), QPointF(R, B - H / 3));
+    QRectF BottomBox(QPointF(L, B - H / 3), QPointF(R, B));
+    const double DaySize = std::min(DayBox.width(), DayBox.height());
+    const double BottomSize = 0.9 * std::min(BottomBox.height(), BottomBox.width() / 2);
+    DayBox = Grown(DayBox);
+    BottomBox = Grown(BottomBox);
+
+    const TPillar &Day = D.P4[PillarDay];
+    Canvas.Fill().Color = InMonth ? PillarColor : PillarOutColor;
+    DrawVertText(Canvas, PillarBox, Term::Stem.value(Day.TG()) + Term::Bran.value(Day.DG()), 1,
+                 TTextAlign::Center);
+
+    Canvas.Font().Size = DaySize;
+    const TAlphaColor DayColor = D.Week == 7 ? FSatFontColor : D.Week == 1 ? FSunFontColor : FDayFontColor;
+    Canvas.Fill().Color = FadeColor(DayColor, A);
+    Canvas.Font().Style = TFontStyle::Bold;
+    Canvas.FillText(DayBox, QString::number(D.Day()), TTextAlign::Center, TTextAlign::Center, 1);
+    Canvas.Font().Style = {};
+
+    Canvas.Font().Size = BottomSize;
+    DrawBottomLine(Canvas, BottomBox, A);
+
+    if (InMonth && FShowMoon && MoonBitmap_ && !MoonBitmap_->isNull()) {
+        const int Age = GetMoonAge(D.Year(), D.Month(), D.Day(), D.Hour());
+        const double S = MoonBitmap_->height();
+        Canvas.DrawImage(*MoonBitmap_, QRectF(S * Age, 0, S, S), MoonBox, 1);
+    }
+}
+
+void TVojCalendarMonth::DrawBottomLine(TCanvas &Canvas, const QRectF &Box, double Alpha)
+{
+    const TVojDate &D = *CMDJDate;
+    QString Text;
+    if (D.JHnToday >= 0) {
+        Canvas.Fill().Color = FadeColor(D.JHnToday % 2 == 0 ? EvenTermColor : OddTermColor, Alpha);
+        Text = Term::JH.value(D.JHnToday % 24);
+    } else if (D.Day_() == 1) {
+        Canvas.Fill().Color = FadeColor(LunarFirstColor, Alpha);
+        Text = Term::EMonth.value(D.EMonth()) + QString::number(D.Month_())
+               + (D.EMonth() == 0 ? Term::DateLabel.value(1) : QString());
+    } else {
+        Canvas.Fill().Color = FadeColor(LunarDayColor, Alpha);
+        Text = Term::LunarDay.value(D.Day_());
+    }
+    Canvas.FillText(Box, Text, TTextAlign::Center, TTextAlign::Center, 1);
+}
+
+void TVojCalendarMonth::SelectAtPoint(float X, float Y)
+{
+    const double Scale = ScreenScale();
+    const double x = X - MonthRect.left() / Scale;
+    const double y = Y - MonthRect.top() / Scale;
+    if (x < 0 || y < 0)
+        return;
+    if (DayWidth > 0 && DayHeight > 0)
+        DayIndex = int(y / (DayHeight / Scale)) * 7 + int(x / (DayWidth / Scale));
+    else
+        DayIndex = -1;
+    RepaintSelRectangle();
+}
+
+void TVojCalendarMonth::RepaintSelRectangle()
+{
+    const QRectF R = GetDayRect(DayIndex, ScreenScale());
+    if (DayIndex >= 0 && DayIndex <= 41) {
+        SelRectangle->SetBoundsRect(R);
+        SelRectangle->setVisible(true);
+    } else {
+        SelRectangle->setVisible(false);
+    }
+    TVojTouchPaint::RepaintSelRectangle();
+}
+
+void TVojCalendarMonth::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
+{
+    TVojTouchPaint::MouseUp(Button, Shift, X, Y);
+    if (DayIndex >= 0)
+        SetSelectDateTime(FirstDateTime + DayIndex);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The month table: the 42 days of six weeks around a month, each cell with
+// its solar day, day pillar, lunar day or the solar term that begins that
+// day, and optionally the moon phase. A tap selects a day.
+#include "controls/paint/VojTouchPaint.h"
+
+#include "foundation/graphics/VojCanvasTypes.h"
+
+#include <QImage>
+#include <memory>
+
+class TVojDate;
+
+// Which Qi Men reading the day cells show: 0 none, then per chart scope
+// (year, month, day, hour) five values: the inning, and the palaces of the
+// doors open, rest, life and view.
+enum class TShowCMDJType : quint8 {
+    None, Inn0, Door07, Door00, Door01, Door04, Inn1, Door17, Door10, Door11, Door14,
+    Inn2, Door27, Door20, Door21, Door24, Inn3, Door37, Door30, Door31, Door34
+};
+
+class TVojCalendarMonth : public TVojTouchPaint
+{
+    Q_OBJECT
+public:
+    explicit TVojCalendarMonth(QWidget *AOwner = nullptr);
+    ~TVojCalendarMonth() override;
+
+    static constexpr TAlphaColor Background = 0xFFFFFFE0;
+
+    int StartOfWeek() const { return FStartOfWeek; }
+    void SetStartOfWeek(int Value);
+    TAlphaColor DayFontColor() const { return FDayFontColor; }
+    void SetDayFontColor(TAlphaColor Value);
+    TAlphaColor SatFontColor() const { return FSatFontColor; }
+    void SetSatFontColor(TAlphaColor Value);
+    TAlphaColor SunFontColor() const { return FSunFontColor; }
+    void SetSunFontColor(TAlphaColor Value);
+    bool ShowMoon() const { return FShowMoon; }
+    void SetShowMoon(bool Value);
+    // Without a Qi Men engine attached no reading is shown, whatever the type.
+    TShowCMDJType ShowCMDJType() const { return FShowCMDJType; }
+    void SetShowCMDJType(TShowCMDJType Value);
+
+    double SelectDateTime() const { return FSelectDateTime; }
+    // Selects a day (the time of day of VojDate stays) and fires
+    // OnDateSelected; the owner redraws.
+    void SetSelectDateTime(double Value);
+    TNotifyEvent OnDateSelected;
+
+    void Today();
+    void IncYear();
+    void DecYear();
+    void IncMonth();
+    void DecMonth();
+    void IncHour();
+    void DecHour();
+    void SetYear(int Year1);
+
+    // The cell rectangle of day i (0 to 41) at Scale (1: bitmap pixels,
+    // ScreenScale: control coordinates); empty outside the grid.
+    QRectF GetDayRect(int i, double Scale) const;
+
+    // The selected and shown date; its year and month choose the grid, its
+    // hour the hour of the reading. Owned.
+    std::unique_ptr<TVojDate> VojDate;
+    // The moon-phase strip (square frames, frame k the moon at k days); not
+    // owned, may be null.
+    const QImage *MoonBitmap_ = nullptr;
+    bool ReAccCMDJ = false;
+
+    int DayIndex = -1;
+    int StartDayIndex = 0;
+    QRectF WeekRect, MonthRect;
+    double DayWidth = 0, DayHeight = 0;
+    double FirstDateTime = 0;
+    double CMDJFirstDateTime = 0;
+    double FontSize = 0;
+
+protected:
+    void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
+    void RepaintSelRectangle() override;
+    void SelectAtPoint(float X, float Y) override;
+    void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
+
+private:
+    double AccFirstDateTime();
+    void DrawWeekHeader(TCanvas &Canvas, const QRectF &ARect);
+    void DrawGrid(TCanvas &Canvas);
+    void DrawDay(TCanvas &Canvas, int i, int NowMonth);
+    void DrawBottomLine(TCanvas &Canvas, const QRectF &Box, double Alpha);
+    template <typename T> void SetAndUpdate(T &Field, T Value);
+
+    int FStartOfWeek = 1;
+    TAlphaColor FDayFontColor = 0xFF000000, FSatFontColor = 0xFF008000, FSunFontColor = 0xFFFF0000;
+    bool FShowMoon = false;
+    TShowCMDJType FShowCMDJType = TShowCMDJType::None;
+    double FSelectDateTime = 0;
+    // The date the paint walks over the 42 cells.
+    std::unique_ptr<TVojDate> CMDJDate;
+};
+
+// A colour with its alpha multiplied by Alpha (truncated).
+TAlphaColor FadeColor(TAlphaColor Color, double Alpha);
