@@ -32,11 +32,15 @@ bool ReadLines(const QString &FileName, QStringList &Lines)
     return true;
 }
 
-int YearField(const QString &Text)
+// Era years are calendar years: a row whose years lie beyond them is refused.
+constexpr int MaxEraYear = 9999;
+
+bool YearField(const QString &Text, int &Year)
 {
     bool ok = false;
     const int value = Text.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    Year = ok ? value : 0;
+    return Year >= -MaxEraYear && Year <= MaxEraYear;
 }
 
 } // namespace
@@ -89,14 +93,12 @@ bool TVojEra::StrToEra(const QString &Line, TEraData &Data)
     Data.YearName = fields[3];
     Data.YearStarts = fields[4];
     Data.YearEnds = fields[5];
-    Data.YearStart = YearField(fields[4]);
-    Data.YearEnd = YearField(fields[5]);
-    return true;
+    return YearField(fields[4], Data.YearStart) && YearField(fields[5], Data.YearEnd);
 }
 
 TEraData TVojEra::EraFind(int Kind, int Year)
 {
-    if (Kind != 1 && Kind != 2)
+    if ((Kind != 1 && Kind != 2) || Year < -MaxEraYear || Year > MaxEraYear)
         return {};
     QStringList &list = Kind == 1 ? FEraChineseList : FEraJapanList;
     if (list.join(QString()).isEmpty())

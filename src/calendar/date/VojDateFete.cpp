@@ -38,11 +38,16 @@ void TVojFete::ReadRoot(const TVojXMLItem &Root)
 {
     if (Root.Count() == 0)
         return;
-    FeteData.resize(Root.Count());
+    // Every row starts from the defaults: a field it does not name is never
+    // taken from the row it replaces. A number outside 0..65535 is refused.
+    FeteData.assign(Root.Count(), TFeteData());
     auto word = [](const TVojXMLItem &item, const char *name, std::uint16_t &field) {
         const QString key = QString::fromLatin1(name);
-        if (item.PropExists(key))
-            field = static_cast<std::uint16_t>(item.PropInteger(key));
+        if (!item.PropExists(key))
+            return;
+        const int value = item.PropInteger(key);
+        if (value >= 0 && value <= 0xFFFF)
+            field = static_cast<std::uint16_t>(value);
     };
     for (int i = 0; i < Root.Count(); ++i) {
         const TVojXMLItem &item = *Root.Items(i);

@@ -44,6 +44,10 @@ double TAngle::Value() const
 
 void TAngle::SetValue(double value)
 {
+    // No angle has 65,536 whole degrees or more; such a value (and one that
+    // is not a number) is refused and the angle keeps its value.
+    if (!(std::fabs(value) < 65536))
+        return;
     FNegative = value < 0;
     const double x = std::fabs(value);
     const double d = std::trunc(x);

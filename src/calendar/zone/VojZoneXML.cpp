@@ -2,8 +2,9 @@
 // stand side by side inside their owner's item.
 #include "calendar/zone/VojLocation.h"
 #include "calendar/zone/VojTimeZone.h"
-
 #include "foundation/xml/VojXML.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,8 +25,13 @@ void TVojLocation::SaveToXML(TVojXMLItem &parent) const
 void TVojLocation::LoadFromXML(const TVojXMLItem &item)
 {
     FToponym = item.Prop(QStringLiteral("Toponym"));
-    FLongitude.SetValue(item.PropFloat(QStringLiteral("Longitude")));
-    FLatitude.SetValue(item.PropFloat(QStringLiteral("Latitude")));
+    // A value outside its range is refused: the place keeps the previous one.
+    const double lon = item.PropFloat(QStringLiteral("Longitude"));
+    const double lat = item.PropFloat(QStringLiteral("Latitude"));
+    if (std::fabs(lon) <= 180)
+        FLongitude.SetValue(lon);
+    if (std::fabs(lat) <= 90)
+        FLatitude.SetValue(lat);
 }
 
 void TVojTimeZone::SaveToXML(TVojXMLItem &parent) const

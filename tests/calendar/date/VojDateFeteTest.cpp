@@ -96,7 +96,7 @@ TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)
         EXPECT_EQ(copy.FeteData[i].Text, fete.FeteData[i].Text) << i;
 
     // Two entries, the second without "Text": the table shortens and the
-    // second keeps the text it had at that position.
+    // second starts from the defaults, not from the row it replaces.
     QFile file(path + QStringLiteral("Fete.dat"));
     ASSERT_TRUE(file.remove());
     TVojXMLDocument doc;
@@ -115,7 +115,9 @@ TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)
     copy.LoadFromFile(path);
     ASSERT_EQ(copy.FeteCount(), 2);
     EXPECT_EQ(copy.FeteData[0].Text, QStringLiteral("白色情人節"));
-    EXPECT_EQ(copy.FeteData[1].Text, secondText);
+    EXPECT_NE(secondText, QString());
+    EXPECT_EQ(copy.FeteData[1].Text, QString());
+    EXPECT_EQ(copy.FeteData[1].Month, 1);
     // A missing file changes nothing.
     copy.LoadFromFile(path + QStringLiteral("none/"));
     EXPECT_EQ(copy.FeteCount(), 2);
