@@ -1,0 +1,84 @@
+// Drawing the static four-pillar blocks of one person into a picture, as a
+// chart control's rebuild does: the date header, the four pillar columns
+// and the compact pillar table, at screen scale 1 (900 x 700 pixels) and 2.
+#include "calendar/astro/AstroEngine.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "calendar/zone/VojTimeZoneModule.h"
+#include "charts/bazi/VojMpShowBase.h"
+#include "charts/bazi/VojMpShowHeader.h"
+#include "charts/bazi/VojMpShowPillars.h"
+#include "engines/base/VojMyData.h"
+#include "core/soft/VojSoft.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void DrawChart(benchmark::State &state, float scale)
+{
+    SetScreenScale(scale);
+    TVojSoft soft(0, false);
+    TVojFate fate(nullptr, nullptr);
+    fate.MyData->FateDate().AccDate(1, 1984, 2, 4, 23, 30, 0, 0);
+    fate.AccFate();
+    const TVojDate &date = fate.MyData->FateDate();
+    QImage image(int(900 * scale), int(700 * scale), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        TPainterCanvas canvas(image);
+        DrawBirHeader(soft, false, canvas, QRectF(0, 0, 900 * scale, 120 * scale), date, true, false,
+                      fate.MyData->HourGood, 16, false, true);
+        DrawPillars4(soft, fate, canvas, QRectF(0, 130 * scale, 560 * scale, 560 * scale));
+        DrawFGTable(soft, fate, canvas, QRectF(580 * scale, 130 * scale, 300 * scale, 160 * scale), date.P4,
+                    QStringLiteral("節氣四柱"), MpColor::Purple, true, false, true, 0xFFFFFFFF);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    SetScreenScale(1);
+}
+
+void BM_BaziStaticBlocksScale1(benchmark::State &state)
+{
+    DrawChart(state, 1);
+}
+void BM_BaziStaticBlocksScale2(benchmark::State &state)
+{
+    DrawChart(state, 2);
+}
+
+BENCHMARK(BM_BaziStaticBlocksScale1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaziStaticBlocksScale2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv(VojHomeEnv, home.path().toLocal8Bit());
+    InitConsts();
+    InitGraphicsSettings();
+    InitAstroEngine();
+    InitTimeZoneModule();
+    InitDateModule();
+    InitGlobalLang();
+    GlobalLang->SetLangID(0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DoneGlobalLang();
+    DoneDateModule();
+    DoneTimeZoneModule();
+    DoneAstroEngine();
+    DoneGraphicsSettings();
+    DoneConsts();
+    return 0;
+}
