@@ -40,12 +40,20 @@ public:
     // the current age, with NowFlowBigTG and NowFlowBigDG (its first five
     // years or the rest); 1 and the flags unchanged when none holds it.
     int AccNowFlowBig(int Type1);
+    // The relations among the stems and branches of the four pillars (and,
+    // with AccFlow1, of a luck pillar and a flow-year pillar: BigPP1 and
+    // YearPP1, or the current luck pillar and the chart's year pillar when
+    // null) into TGMemo, DGMemo1 and DGMemo2, in the term table's words.
+    void AccFG6TS(bool AccFlow1, const TPillar *BigPP1, const TPillar *YearPP1);
+    // How the star chart of a level was cast, as one framed line.
+    QString GvMpHint(TGvMpType GvMpType1) const;
 
     TVojDB *VojDB_ = nullptr;
     // The engine's own person record; every step of AccFate reads it. (It
     // hides TVojFateBase::MyData(), the record the age routines read.)
     std::unique_ptr<TMyData> MyData;
     std::unique_ptr<TVojFateOp> VojFateOp;
+    QString TGMemo, DGMemo1, DGMemo2;
     bool ShowBgGod = false;
     std::array<QString, BgGodRows> BgGodStr;
     std::array<std::array<QString, 12>, 2> ShowTaisaDoc;
