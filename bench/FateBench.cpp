@@ -1,5 +1,5 @@
-// The natal engine's whole four-pillar chart (pillars, weight, luck, counts,
-// strength, pattern, roles, spirits, obstacles) for one person: with the
+// The natal engine's whole chart (pillars, weight, luck, counts, strength,
+// pattern, roles, spirits, obstacles, and the star chart) for one person: with the
 // birth moving an hour between charts, as in an hour-by-hour date search,
 // or a day and an hour; for an unchanged birth; under the other strength
 // methods; and the bare date recomputation with the same steps.

@@ -6,6 +6,7 @@
 #include "calendar/date/VojDateLunar.h"
 #include "calendar/stems/VojFateFunc.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -359,39 +360,56 @@ void LevelStars(TCast &c, const TGvStarInput &In)
 void Transformations(TCast &c)
 {
     TVojFateGv &G = c.G;
-    Change4Acc(G.Change4[LMain], c.O, c.O.MainChange4Mode == 1 ? G.Stem[LMain][G.Main[LMain]] : c.y);
+    std::array<TChange4Type, 10> byStem{};
+    for (int s = 0; s < 10; ++s)
+        Change4Acc(byStem[s], c.O, s);
+    auto of = [&byStem](int stem) { return stem >= 0 && stem < 10 ? byStem[stem] : TChange4Type{-1, -1, -1, -1}; };
+    G.Change4[LMain] = of(c.O.MainChange4Mode == 1 ? G.Stem[LMain][G.Main[LMain]] : c.y);
     for (int k = LBig; k <= LHour; ++k)
-        Change4Acc(G.Change4[k], c.O, G.Stem[k][G.Main[k]]);
+        G.Change4[k] = of(G.Stem[k][G.Main[k]]);
     for (int k = 0; k < GvMpTypeCount; ++k)
         for (int u = 0; u < 2; ++u)
             for (int p = 0; p < 12; ++p) {
                 const int q = Mod12(p + 6 * u);
                 auto &sect = G.Change4Sect[k][u][q];
-                Change4Acc(sect, c.O, G.Stem[k][q]);
+                sect = of(G.Stem[k][q]);
                 for (int &star : sect)
                     if (star < 0 || star >= 60 || G.Star[star].Gon != p)
                         star = -1;
             }
 }
 
-int Brightness(const TVojFateOp &O, const TGvStar &star, int index)
+// The first brightness level of each star in each palace, from the
+// options' strings (one character per star, code minus "0"); -1 none.
+using TProLevels = std::array<std::array<std::int8_t, GvStarCount>, GvGonCount>;
+
+void ReadProLevels(const TVojFateOp &O, TProLevels &levels)
 {
-    if (star.Gon < 0)
-        return -1;
-    const QChar code(u'0' + index);
-    for (int j = 0; j < GvProLevelCount; ++j)
-        if (O.ProData[star.Gon % 12][j].contains(code))
-            return j;
-    return -1;
+    for (auto &palace : levels)
+        palace.fill(-1);
+    for (int g = 0; g < GvGonCount; ++g)
+        for (int j = GvProLevelCount - 1; j >= 0; --j)
+            for (QChar ch : O.ProData[g][j]) {
+                const int star = ch.unicode() - '0';
+                if (star >= 0 && star < GvStarCount)
+                    levels[g][star] = static_cast<std::int8_t>(j);
+            }
+}
+
+int Brightness(const TProLevels &levels, const TGvStar &star, int index)
+{
+    return star.Gon < 0 ? -1 : levels[star.Gon % 12][index];
 }
 
 // Steps 21 and 22: brightness and the main stars of each palace.
 void BrightnessAndMainStars(TVojFateGv &G, const TVojFateOp &O)
 {
+    TProLevels levels;
+    ReadProLevels(O, levels);
     for (int i = 0; i < GvStarCount; ++i)
-        G.Star[i].Pro = Brightness(O, G.Star[i], i);
+        G.Star[i].Pro = Brightness(levels, G.Star[i], i);
     for (int i = 0; i < 14; ++i)
-        G.GvMasStar[i].Pro = Brightness(O, G.GvMasStar[i], i);
+        G.GvMasStar[i].Pro = Brightness(levels, G.GvMasStar[i], i);
     G.MainStarAll.fill(0);
     for (auto &pair : G.MainStar)
         pair.fill(-1);
