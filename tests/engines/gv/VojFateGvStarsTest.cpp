@@ -5,6 +5,8 @@
 #include "engines/fate/VojFate.h"
 #include "engines/gv/VojFateGvStars.h"
 
+#include "calendar/stems/VojFateRelations.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,4 +143,21 @@ TEST(VojFateGvStars, UnsetStarsKeepTheirPalaces)
     f->AccFate();
     EXPECT_EQ(f->Star[24].Gon, sky);
     EXPECT_EQ(f->Star[57].Gon, earth);
+}
+
+// Flow levels: each level's 祿 stands on its pillar stem's prosperity
+// branch, 擎羊 and 陀羅 beside it, the doctor cycle starts there, and the
+// year's Dou Jun star is the chart's.
+TEST(VojFateGvStars, FlowLevelStars)
+{
+    auto f = Chart(1990, 5, 17, 8, 15);
+    const int year = static_cast<int>(TGvMpType::Year);
+    EXPECT_EQ(f->FlowStar[year][0], GetStemProsperityBranch(f->FlowYearPP.TG()));
+    for (int k = 0; k < GvMpTypeCount; ++k) {
+        EXPECT_EQ(f->FlowStar[k][1], Step(f->FlowStar[k][0], 1)) << k;
+        EXPECT_EQ(f->FlowStar[k][2], Step(f->FlowStar[k][0], -1)) << k;
+        EXPECT_EQ(f->BorshyhStar[k][0], f->FlowStar[k][0]) << k;
+    }
+    EXPECT_EQ(f->FlowStar[Main][0], f->Star[14].Gon);
+    EXPECT_EQ(f->FlowStar[Main][15], f->Star[GvDouJunStar].Gon);
 }
