@@ -1,6 +1,8 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojStyleAdjust.h"
+#include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 
 namespace {
@@ -9,6 +11,8 @@ std::optional<bool> decided;
 
 std::optional<bool> InterfaceStyleLight()
 {
+    if (CoreSoft)
+        return CoreSoft->IsStyleLight;
     if (decided)
         return decided;
     const qint64 list = GetListViewBackgroundColor();
