@@ -19,12 +19,11 @@
 TListViewFrame::TListViewFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("ListViewFrame"), TFrameShowType::Margin, 320, 480, AOwner)
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
-    TTopToolBar::MarkCancel(CancelButton);
-    OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QString());
-    TTopToolBar::MarkOk(OkButton);
-    CaptionLabel = TopToolBar->CaptionLabel;
+    const TDialogTopBar top = NewDialogTopBar(DialogPanel);
+    TopToolBar = top.Bar;
+    CancelButton = top.CancelButton;
+    OkButton = top.OkButton;
+    CaptionLabel = top.CaptionLabel;
     ListView1 = new QListWidget(DialogPanel);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -36,8 +35,9 @@ TListViewFrame::TListViewFrame(QWidget *AOwner)
     EditLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SelLayout = new QWidget(SelToolBar);
     SelLayout->setObjectName(QStringLiteral("SelLayout"));
-    SelAllButton = NewBarButton(SelLayout, QStringLiteral("SelAllButton"), QStringLiteral("全選"));
-    UnSelAllButton = NewBarButton(SelLayout, QStringLiteral("UnSelAllButton"), QStringLiteral("全消"));
+    const TSelectAllButtons selectAll = NewSelectAllButtons(SelLayout);
+    SelAllButton = selectAll.SelAllButton;
+    UnSelAllButton = selectAll.UnSelAllButton;
     auto *selLayout = new QHBoxLayout(SelLayout);
     selLayout->setContentsMargins(0, 0, 0, 0);
     selLayout->addWidget(SelAllButton);
@@ -61,6 +61,7 @@ TListViewFrame::TListViewFrame(QWidget *AOwner)
     connect(EditSwitch, &QCheckBox::toggled, this, &TListViewFrame::EditSwitchSwitch);
     connect(ListView1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *Item) { ListView1ItemClickEx(ListView1->row(Item), false); });
+    BackButton = CancelButton;
     TranslateFrame();
 }
 
@@ -203,11 +204,3 @@ void TListViewFrame::ListView1ItemClickEx(int, bool OnButton)
 
 void TListViewFrame::OkButtonClick() { CloseFrame(mrOk); }
 void TListViewFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-
-void TListViewFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

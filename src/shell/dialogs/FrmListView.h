@@ -50,7 +50,6 @@ public:
     void EditSwitchSwitch();
     void ListView1ItemClickEx(int Row, bool OnButton);
     void ListView1ButtonClick(int Row);
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *OkButton = nullptr;

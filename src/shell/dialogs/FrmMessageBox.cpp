@@ -18,6 +18,8 @@ TMessageBoxFrame::TMessageBoxFrame(QWidget *AOwner)
     StackPanel(DialogPanel, CaptionLabel, ButtonLayout);
     connect(OkButton, &QPushButton::clicked, this, &TMessageBoxFrame::OkButtonClick);
     connect(BackRectangle, &TBackRectangle::Clicked, this, &TMessageBoxFrame::OkButtonClick);
+    BackButton = OkButton;
+    BackKeyboardTest = false;
     TranslateFrame();
 }
 
@@ -30,11 +32,3 @@ void TMessageBoxFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1,
 }
 
 void TMessageBoxFrame::OkButtonClick() { CloseFrame(mrOk); }
-
-void TMessageBoxFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(OkButton, Key, false);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

@@ -16,7 +16,6 @@ public:
     // Shows the message Caption1 in a panel Height1 high.
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, float Height1 = 140);
 
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void OkButtonClick();
 
     TButtonStrip *ButtonLayout = nullptr;

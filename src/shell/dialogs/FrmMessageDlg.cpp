@@ -38,6 +38,7 @@ TMessageDlgFrame::TMessageDlgFrame(QWidget *AOwner)
     connect(YesButton, &QPushButton::clicked, this, &TMessageDlgFrame::YesButtonClick);
     connect(NoButton, &QPushButton::clicked, this, &TMessageDlgFrame::NoButtonClick);
     connect(BackRectangle, &TBackRectangle::Clicked, this, &TMessageDlgFrame::CancelButtonClick);
+    BackButton = CancelButton;
     TranslateFrame();
 }
 
@@ -77,11 +78,3 @@ void TMessageDlgFrame::OkButtonClick() { CloseFrame(mrOk); }
 void TMessageDlgFrame::CancelButtonClick() { CloseFrame(mrCancel); }
 void TMessageDlgFrame::YesButtonClick() { CloseFrame(mrYes); }
 void TMessageDlgFrame::NoButtonClick() { CloseFrame(mrNo); }
-
-void TMessageDlgFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

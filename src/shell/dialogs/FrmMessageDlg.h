@@ -23,7 +23,6 @@ public:
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TMsgDlgButtons Buttons1,
                    float Height1 = 140, float Radius1 = 0);
 
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void OkButtonClick();
     void CancelButtonClick();
     void YesButtonClick();

@@ -40,6 +40,7 @@ TPasswordFrame::TPasswordFrame(QWidget *AOwner)
     connect(OkButton, &QPushButton::clicked, this, &TPasswordFrame::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TPasswordFrame::CancelButtonClick);
     connect(BackRectangle, &TBackRectangle::Clicked, this, &TPasswordFrame::CancelButtonClick);
+    BackButton = CancelButton;
     TranslateFrame();
 }
 
@@ -102,12 +103,4 @@ bool TPasswordFrame::eventFilter(QObject *Watched, QEvent *Event)
         && (Watched == PasswordEdit1 || Watched == PasswordEdit2))
         PasswordEdit1Click(static_cast<QLineEdit *>(Watched));
     return TVojFrame::eventFilter(Watched, Event);
-}
-
-void TPasswordFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
 }

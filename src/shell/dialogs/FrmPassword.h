@@ -23,7 +23,6 @@ public:
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, int PasswordType1);
 
     void FrameResize() override;
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void OkButtonClick();
     void CancelButtonClick();
     // A tap on either entry: asks for the on-screen keyboard when it is not

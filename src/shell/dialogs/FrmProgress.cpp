@@ -25,6 +25,8 @@ TProgressFrame::TProgressFrame(QWidget *AOwner)
     OkButton = ButtonLayout->AddButton(QStringLiteral("OkButton"), QStringLiteral("中止"), 100);
     StackPanel(DialogPanel, barBox, ButtonLayout);
     connect(OkButton, &QPushButton::clicked, this, &TProgressFrame::OkButtonClick);
+    BackButton = OkButton;
+    BackKeyboardTest = false;
     TranslateFrame();
 }
 
@@ -35,11 +37,3 @@ void TProgressFrame::ShowFrame(TNotifyEvent DoClose1)
 }
 
 void TProgressFrame::OkButtonClick() { CloseFrame(mrOk); }
-
-void TProgressFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(OkButton, Key, false);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

@@ -17,7 +17,6 @@ public:
 
     void ShowFrame(TNotifyEvent DoClose1);
 
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void OkButtonClick();
 
     QProgressBar *ProgressBar = nullptr;

@@ -18,18 +18,18 @@
 TTreeFrame::TTreeFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("TreeFrame"), TFrameShowType::Margin, 320, 480, AOwner)
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
-    TTopToolBar::MarkCancel(CancelButton);
-    OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QString());
-    TTopToolBar::MarkOk(OkButton);
-    CaptionLabel = TopToolBar->CaptionLabel;
+    const TDialogTopBar top = NewDialogTopBar(DialogPanel);
+    TopToolBar = top.Bar;
+    CancelButton = top.CancelButton;
+    OkButton = top.OkButton;
+    CaptionLabel = top.CaptionLabel;
     TreeView1 = new QTreeWidget(DialogPanel);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     SelToolBar = NewSelToolBar(DialogPanel);
-    SelAllButton = NewBarButton(SelToolBar, QStringLiteral("SelAllButton"), QStringLiteral("全選"));
-    UnSelAllButton = NewBarButton(SelToolBar, QStringLiteral("UnSelAllButton"), QStringLiteral("全消"));
+    const TSelectAllButtons selectAll = NewSelectAllButtons(SelToolBar);
+    SelAllButton = selectAll.SelAllButton;
+    UnSelAllButton = selectAll.UnSelAllButton;
     ExpandButton = NewBarButton(SelToolBar, QStringLiteral("ExpandButton"), QStringLiteral("⊞"));
     CollapseButton = NewBarButton(SelToolBar, QStringLiteral("CollapseButton"), QStringLiteral("⊟"));
     ApplyStyle_GlyphCenter(ExpandButton);
@@ -53,6 +53,7 @@ TTreeFrame::TTreeFrame(QWidget *AOwner)
     connect(UnSelAllButton, &QPushButton::clicked, this, [this] { SelAllButtonClick(UnSelAllButton); });
     connect(ExpandButton, &QPushButton::clicked, this, &TTreeFrame::ExpandButtonClick);
     connect(CollapseButton, &QPushButton::clicked, this, &TTreeFrame::CollapseButtonClick);
+    BackButton = CancelButton;
     TranslateFrame();
 }
 
@@ -100,11 +101,3 @@ void TTreeFrame::CollapseButtonClick()
 
 void TTreeFrame::OkButtonClick() { CloseFrame(mrOk); }
 void TTreeFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-
-void TTreeFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

@@ -22,7 +22,6 @@ public:
     void SelAllButtonClick(QObject *Sender);
     void ExpandButtonClick();
     void CollapseButtonClick();
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *OkButton = nullptr;

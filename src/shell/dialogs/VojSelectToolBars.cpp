@@ -1,6 +1,9 @@
 #include "shell/dialogs/VojSelectToolBars.h"
 
+#include "shell/html/VojFrameBars.h"
+
 #include <QPushButton>
+#include <QToolButton>
 
 QWidget *NewSelToolBar(QWidget *Parent)
 {
@@ -16,4 +19,22 @@ QPushButton *NewBarButton(QWidget *Parent, const QString &Name, const QString &T
     button->setObjectName(Name);
     button->setFlat(true);
     return button;
+}
+
+TDialogTopBar NewDialogTopBar(QWidget *Panel)
+{
+    TDialogTopBar top;
+    top.Bar = new TTopToolBar(Panel);
+    top.CancelButton = top.Bar->AddLeft(QStringLiteral("CancelButton"), QString());
+    TTopToolBar::MarkCancel(top.CancelButton);
+    top.OkButton = top.Bar->AddRight(QStringLiteral("OkButton"), QString());
+    TTopToolBar::MarkOk(top.OkButton);
+    top.CaptionLabel = top.Bar->CaptionLabel;
+    return top;
+}
+
+TSelectAllButtons NewSelectAllButtons(QWidget *Bar)
+{
+    return {NewBarButton(Bar, QStringLiteral("SelAllButton"), QStringLiteral("全選")),
+            NewBarButton(Bar, QStringLiteral("UnSelAllButton"), QStringLiteral("全消"))};
 }

@@ -102,6 +102,8 @@ void TVojFrame::FrameKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
 {
     if (Key == vkMenu)
         Key = 0;
+    else if (Key == vkHardwareBack || Key == vkEscape)
+        BackKeyClick(BackButton, Key, BackKeyboardTest);
 }
 
 void TVojFrame::BackKeyClick(QAbstractButton *Button, int &Key, bool KeyboardTest)

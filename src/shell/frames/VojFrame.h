@@ -42,7 +42,7 @@ public:
     // Applies the layout record to the dialog panel.
     virtual void FrameResize();
     // The frame's key handler while it shows: the menu key is swallowed,
-    // Back and Esc act on the frame's cancel button.
+    // Back and Esc click BackButton (see BackKeyClick).
     virtual void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift);
 
     // The owner's release step: detaches the frame from the form it was
@@ -53,6 +53,12 @@ public:
     TFrameHost *Host() const { return host_.data(); }
 
 protected:
+    // The button that Back and Esc click (the cancel button, or the only
+    // closing button), and whether they leave the key to the on-screen
+    // keyboard while it shows. No button: the keys pass.
+    QAbstractButton *BackButton = nullptr;
+    bool BackKeyboardTest = true;
+
     // Showing, steps before the kind's contents: attach to the main form,
     // set the caption when Caption1 is not empty.
     void AttachFrame(const QString &Caption1);
