@@ -76,68 +76,118 @@ void DrawBold(TCanvas &Canvas, const std::function<void()> &Draw)
     Canvas.Font().Style &= ~TFontStyles(TFontStyle::Bold);
 }
 
-void DrawDayLabel(const TPillarPaint &P, double B)
+// Where the parts of a pillar stand (cell blocks), for the column and the
+// row form.
+struct TPillarLayout
+{
+    QRectF DayLabel, Stem, Branch;
+    double GlyphSize;
+    QRectF LeftFive, LeftSound;
+    QRectF RightTG, RightDG, LDRLayout, LDRNum, DayCaption, Stage;
+    bool DayExtras;
+    // Hidden stem k (0 the main one) and its ten star.
+    QRectF HiddenStem[3], HiddenStar[3];
+};
+
+TPillarLayout ColumnLayout(double B)
+{
+    TPillarLayout l{{1, B, 1, 2}, {0.75, B + 2, 1.5, 1.5}, {0.75, B + 3.5, 1.5, 1.5}, -0.85,
+                    {0, B + 3, 1, 1}, {0, B + 2, 1, 3},
+                    {2, B + 2, 1, 1.5}, {2, B + 3.5, 1, 1.5}, {2, B, 1, 2}, {0, B, 1, 2}, {2, B, 1, 2}, {2, B + 2, 1, 3},
+                    true, {}, {}};
+    for (int k = 0; k < 3; ++k) {
+        l.HiddenStem[k] = QRectF(2 - k, B + 5, 1, 1);
+        l.HiddenStar[k] = QRectF(2 - k, B + 6, 1, 2);
+    }
+    return l;
+}
+
+TPillarLayout RowLayout(int Lead)
+{
+    const double t = Lead == 2 ? 1 : 0, L = Lead;
+    TPillarLayout l{{t, 0, 1, 3}, {L + 1, 0, 4, 3}, {L + 5, 0, 4, 3}, -0.8,
+                    {L + 1, 1, 1, 1}, {L + 1, 0, 1, 3},
+                    {L + 4, 1.5, 1, 1.5}, {L + 8, 1.5, 1, 1.5}, {2, 0, 1, 2}, {0, 0, 1, 2}, {2, 1, 1, 2}, {L + 8, 0, 1, 3},
+                    Lead > 0, {}, {}};
+    for (int k = 0; k < 3; ++k) {
+        l.HiddenStem[k] = QRectF(L + 11 - k, 0, 1, 1);
+        l.HiddenStar[k] = QRectF(L + 11 - k, 1, 1, 2);
+    }
+    return l;
+}
+
+void Text(const TPillarPaint &P, const QString &S, const QRectF &C, double Size)
+{
+    P.Text(S, C.x(), C.y(), C.width(), C.height(), Size);
+}
+
+void Vert(const TPillarPaint &P, const QString &S, const QRectF &C, double Size)
+{
+    P.Vert(S, C.x(), C.y(), C.width(), C.height(), Size);
+}
+
+void DrawDayLabel(const TPillarPaint &P, const QRectF &C)
 {
     if (P.Fate.BgTG >= 0) {
-        P.Grid.DrawBlockTextV(P.Canvas, 1, B, 1, 2, TermAt(Term::MpBgMisc, 60), 0.9, MpColor::LineGrey, White,
-                              BoxCorner);
+        P.Grid.DrawBlockTextV(P.Canvas, C.x(), C.y(), C.width(), C.height(), TermAt(Term::MpBgMisc, 60), 0.9,
+                              MpColor::LineGrey, White, BoxCorner);
         return;
     }
     P.Canvas.Fill().Color = MpColor::LineGrey;
-    P.Vert(TermAt(Term::MpBgMisc, 4), 1, B, 1, 2, 0.9);
+    Vert(P, TermAt(Term::MpBgMisc, 4), C, 0.9);
 }
 
-void DrawLeftSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pillar, double B)
+void DrawLeftSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pillar, const TPillarLayout &L)
 {
     if (Op.LastFGRightShowType == 0)
         return;
     P.Canvas.Fill().Color = LightGrey;
     if (Op.LastFGLeftShowType == 0)
-        P.Text(TermAt(Term::Five, Pillar.Five()), 0, B + 3, 1, 1, 0.7);
+        Text(P, TermAt(Term::Five, Pillar.Five()), L.LeftFive, 0.7);
     else if (Op.LastFGLeftShowType == 1)
-        P.Vert(TermAt(Term::FiveSound, Pillar.Five60()), 0, B + 2, 1, 3, 0.7);
+        Vert(P, TermAt(Term::FiveSound, Pillar.Five60()), L.LeftSound, 0.7);
 }
 
-void DrawRightSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pillar, bool IsDay, double B)
+void DrawRightSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pillar, bool IsDay, const TPillarLayout &L)
 {
     const TVojFateOp &op = *P.Fate.VojFateOp;
+    const bool dayExtras = IsDay && L.DayExtras;
     P.Canvas.Fill().Color = LightGrey;
     switch (Op.LastFGRightShowType) {
     case 1:
-        P.Text(TermAt(Term::Five, Pillar.FiveTG()), 2, B + 2, 1, 1.5, 0.7);
-        P.Text(TermAt(Term::Five, Pillar.FiveDG()), 2, B + 3.5, 1, 1.5, 0.7);
-        if (IsDay && op.BgLayoutWonSUSMode == 3) {
+        Text(P, TermAt(Term::Five, Pillar.FiveTG()), L.RightTG, 0.7);
+        Text(P, TermAt(Term::Five, Pillar.FiveDG()), L.RightDG, 0.7);
+        if (dayExtras && op.BgLayoutWonSUSMode == 3) {
             P.Canvas.Fill().Color = MpColor::Green;
-            P.Vert(TermAt(Term::LDRLayout, P.Fate.LDRLayout), 2, B, 1, 2, 0.9);
+            Vert(P, TermAt(Term::LDRLayout, P.Fate.LDRLayout), L.LDRLayout, 0.9);
             P.Canvas.Fill().Color = MpColor::Red;
-            P.Vert(QString::number(P.Fate.LDRNum), 0, B, 1, 2, 0.9);
+            Vert(P, QString::number(P.Fate.LDRNum), L.LDRNum, 0.9);
         }
         break;
     case 2:
-        P.Text(QString::number(Pillar.SKFive()), 2, B + 2, 1, 1.5, 0.9);
-        P.Text(TermAt(Term::BigNumC, Pillar.SKYun()), 2, B + 3.5, 1, 1.5, 0.7);
-        if (IsDay)
-            P.Vert(TermAt(Term::MpBgMisc, 53), 2, B, 1, 2, 0.7);
+        Text(P, QString::number(Pillar.SKFive()), L.RightTG, 0.9);
+        Text(P, TermAt(Term::BigNumC, Pillar.SKYun()), L.RightDG, 0.7);
+        if (dayExtras)
+            Vert(P, TermAt(Term::MpBgMisc, 53), L.DayCaption, 0.7);
         break;
     case 3:
-        P.Text(QString::number(TaiXuanStem(Pillar.TG())), 2, B + 2, 1, 1.5, 0.9);
-        P.Text(QString::number(TaiXuanBranch(Pillar.DG())), 2, B + 3.5, 1, 1.5, 0.9);
-        if (IsDay)
-            P.Vert(TermAt(Term::MpBgMisc, 54), 2, B, 1, 2, 0.7);
+        Text(P, QString::number(TaiXuanStem(Pillar.TG())), L.RightTG, 0.9);
+        Text(P, QString::number(TaiXuanBranch(Pillar.DG())), L.RightDG, 0.9);
+        if (dayExtras)
+            Vert(P, TermAt(Term::MpBgMisc, 54), L.DayCaption, 0.7);
         break;
     case 4:
-        P.Vert(ListAt(op.CSShowStr, GetLive12Stage(-1, P.DayMaster, Pillar.DG(), op.BgLive12Mode)), 2, B + 2, 1, 3,
-               0.7);
+        Vert(P, ListAt(op.CSShowStr, GetLive12Stage(-1, P.DayMaster, Pillar.DG(), op.BgLive12Mode)), L.Stage, 0.7);
         break;
     case 5:
-        P.Vert(QStringLiteral("自") + ListAt(op.CSShowStr, GetLive12Stage(-1, Pillar.TG(), Pillar.DG(), op.BgLive12Mode)),
-               2, B + 2, 1, 3, 0.7);
+        Vert(P, QStringLiteral("自") + ListAt(op.CSShowStr, GetLive12Stage(-1, Pillar.TG(), Pillar.DG(), op.BgLive12Mode)),
+             L.Stage, 0.7);
         break;
     default: break;
     }
 }
 
-void DrawHiddenStems(const TPillarPaint &P, int Branch, double B)
+void DrawHiddenStems(const TPillarPaint &P, int Branch, const TPillarLayout &L)
 {
     for (int k = 0; k < 3; ++k) {
         const int h = GetHiddenStemShown(Branch, k);
@@ -145,10 +195,44 @@ void DrawHiddenStems(const TPillarPaint &P, int Branch, double B)
             continue;
         P.Fill(h);
         const TAlphaColor color = P.Canvas.Fill().Color;
-        P.Stem(h, color, 2 - k, B + 5, 1, 1, 0.9);
+        const QRectF &c = L.HiddenStem[k];
+        P.Stem(h, color, c.x(), c.y(), c.width(), c.height(), 0.9);
         P.Canvas.Fill().Color = color;
-        P.Vert(P.TenStarText(h), 2 - k, B + 6, 1, 2, 0.9);
+        Vert(P, P.TenStarText(h), L.HiddenStar[k], 0.9);
     }
+}
+
+// Everything of a pillar but its lines and header.
+void DrawPillarBody(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pillar, bool IsDay, const TPillarLayout &L)
+{
+    if (IsDay) {
+        DrawDayLabel(P, L.DayLabel);
+    } else {
+        P.Fill(Pillar.TG());
+        Vert(P, P.TenStarText(Pillar.TG()), L.DayLabel, 0.9);
+    }
+    DrawBold(P.Canvas, [&] {
+        P.Stem(Pillar.TG(), P.StemColor(Pillar.TG()), L.Stem.x(), L.Stem.y(), L.Stem.width(), L.Stem.height(),
+               L.GlyphSize);
+        P.Canvas.Fill().Color = P.BranchColor(Pillar.DG());
+        Text(P, TermAt(Term::Bran, Pillar.DG()), L.Branch, L.GlyphSize);
+    });
+    const QRectF &b = L.Branch;
+    DrawSpaceDieMark(P.Fate, P.Canvas, P.Grid.ToRect(b.x(), b.y(), b.width(), b.height()), Pillar.DG());
+    DrawLeftSide(P, Op, Pillar, L);
+    DrawRightSide(P, Op, Pillar, IsDay, L);
+    DrawHiddenStems(P, Pillar.DG(), L);
+}
+
+void DrawColumnLines(const TTextGrid &Grid, TCanvas &Canvas, double Solid1, double Dashed, double Solid2)
+{
+    Canvas.Stroke().Color = MpColor::LineGrey;
+    Canvas.Stroke().Thickness = ScreenScale();
+    Grid.DrawLine(Canvas, Solid1, 0, Solid1, Grid.Y);
+    Grid.DrawLine(Canvas, Solid2, 0, Solid2, Grid.Y);
+    Canvas.Stroke().Dash = TStrokeDash::Dash;
+    Grid.DrawLine(Canvas, Dashed, 0, Dashed, Grid.Y);
+    Canvas.Stroke().Dash = TStrokeDash::Solid;
 }
 
 void DrawRowLines(const TTextGrid &Grid, TCanvas &Canvas, std::initializer_list<double> Rows)
@@ -223,21 +307,7 @@ void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, con
         Canvas.Fill().Color = yang ? MpColor::Red : MpColor::Blue;
         p.Vert(TermAt(Term::IYSymbol1, yang), 1, 1, 1, 1, 0.9);
     }
-    if (IsDay) {
-        DrawDayLabel(p, b);
-    } else {
-        p.Fill(pillar.TG());
-        p.Vert(p.TenStarText(pillar.TG()), 1, b, 1, 2, 0.9);
-    }
-    DrawBold(Canvas, [&] {
-        p.Stem(pillar.TG(), p.StemColor(pillar.TG()), 0.75, b + 2, 1.5, 1.5, -0.85);
-        Canvas.Fill().Color = p.BranchColor(pillar.DG());
-        p.Text(TermAt(Term::Bran, pillar.DG()), 0.75, b + 3.5, 1.5, 1.5, -0.85);
-    });
-    DrawSpaceDieMark(Fate, Canvas, grid.ToRect(0.75, b + 3.5, 1.5, 1.5), pillar.DG());
-    DrawLeftSide(p, *Soft.SysOp, pillar, b);
-    DrawRightSide(p, *Soft.SysOp, pillar, IsDay, b);
-    DrawHiddenStems(p, pillar.DG(), b);
+    DrawPillarBody(p, *Soft.SysOp, pillar, IsDay, ColumnLayout(b));
     if (WithHeader)
         DrawRowLines(grid, Canvas, {1, 2});
     DrawRowLines(grid, Canvas, {b + 2, b + 5, b + 6});
@@ -252,6 +322,44 @@ void DrawGoodHourPillar(TCanvas &Canvas, const QRectF &Rect)
         grid.DrawText(Canvas, 0.75, 3.5, 1.5, 1.5, TermAt(Term::DateLabel, 3), 0.9);
     });
     DrawRowLines(grid, Canvas, {2, 5, 6});
+}
+
+void DrawPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
+                   const TVojDate &Date, int Index, bool IsDay, int Lead)
+{
+    if (Index < 0 || Index >= int(Date.P4.size()) || Lead < 0)
+        return;
+    const TTextGrid grid(Rect, Lead + 12, 3);
+    const TPillarPaint p{grid, Canvas, Fate, EffectiveDayMaster(Fate, Date)};
+    DrawPillarBody(p, *Soft.SysOp, Date.P4[Index], IsDay, RowLayout(Lead));
+    DrawColumnLines(grid, Canvas, Lead + 1, Lead + 5, Lead + 9);
+}
+
+void DrawGoodHourRow(TCanvas &Canvas, const QRectF &Rect)
+{
+    const TTextGrid grid(Rect, 14, 1);
+    Canvas.Fill().Color = MpColor::Black;
+    DrawBold(Canvas, [&] {
+        grid.DrawText(Canvas, 3, 0, 4, 1, TermAt(Term::GoodBad, 0), -0.8);
+        grid.DrawText(Canvas, 7, 0, 4, 1, TermAt(Term::DateLabel, 3), -0.8);
+    });
+    DrawColumnLines(grid, Canvas, 3, 7, 11);
+}
+
+void DrawPillarRows4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect)
+{
+    const TTextGrid grid(Rect, 1, 4);
+    const TVojDate &date = Fate.MyData->FateDate();
+    for (int i = 0; i < 4; ++i) {
+        const QRectF cell = grid.ToRect(0, i, 1, 1);
+        if (i == 3 && Fate.MyData->HourGood)
+            DrawGoodHourRow(Canvas, cell);
+        else
+            DrawPillarRow(Soft, Fate, Canvas, cell, date, i, i == 2, 2);
+    }
+    DrawGridFrame(grid, Canvas);
+    for (int row = 1; row < 4; ++row)
+        DrawGridRowLine(grid, Canvas, row);
 }
 
 void DrawPillars4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect)

@@ -24,11 +24,19 @@ int EffectiveDayMaster(const TVojFate &Fate, const TVojDate &Date);
 // the pillar comes from P5 with its root-to-fruit caption and yin-yang mark.
 void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
                 const TVojDate &Date, int Index, bool IsDay, bool WithHeader);
-// "吉" over "時" where the hour pillar stands when the birth hour is not used.
+// The same pillar as a row of Lead + 12 columns (ten star, stem, branch,
+// hidden stems); callers pass Lead 2.
+void DrawPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
+                   const TVojDate &Date, int Index, bool IsDay, int Lead);
+// "吉" over "時" (beside it in the row form) where the hour pillar stands
+// when the birth hour is not used.
 void DrawGoodHourPillar(TCanvas &Canvas, const QRectF &Rect);
+void DrawGoodHourRow(TCanvas &Canvas, const QRectF &Rect);
 // The person's year to hour pillars (Pillars5: and the life pillar, with headers).
 void DrawPillars4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
 void DrawPillars5(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
+// The person's year to hour pillars as four rows, the year on top.
+void DrawPillarRows4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
 // Title, labels, stems and branches of four pillars, optionally with the
 // year's nayin element, on Background.
 void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -176,17 +177,58 @@ TEST_F(Pillars, PicturesAtScaleOneAndTwo)
     soft->SysOp->LastFGRightShowType = 1;
     for (float scale : {1.0f, 2.0f}) {
         SetScreenScale(scale);
-        QImage image(int(560 * scale), int(440 * scale), QImage::Format_ARGB32_Premultiplied);
+        QImage image(int(940 * scale), int(440 * scale), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         {
             TPainterCanvas canvas(image);
             DrawPillars4(*soft, *fate, canvas, QRectF(0, 0, 360 * scale, 440 * scale));
             DrawFGTable(*soft, *fate, canvas, QRectF(370 * scale, 0, 190 * scale, 110 * scale), date->P4,
                         QStringLiteral("節氣四柱"), MpColor::Purple, true, false, false, 0xFFFFFFFF);
+            DrawPillarRows4(*soft, *fate, canvas, QRectF(370 * scale, 120 * scale, 560 * scale, 320 * scale));
         }
         SetScreenScale(1);
         EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-bazi-pillars-x%1.png").arg(int(scale))));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pillars, RowsKeepTheYearOnTopWithADashedLineBetweenStemAndBranch)
+{
+    const QRectF r(0, 0, 560, 400); // 14 columns of 40, rows of 100
+    for (int order : {0, 1}) {
+        soft->SysOp->ShowFGOrder = order;
+        TRecordingCanvas canvas;
+        DrawPillarRows4(*soft, *fate, canvas, r);
+        const QList<TCanvasOp> texts = canvas.OpsOf(TCanvasOpKind::Text);
+        const auto first = std::find_if(texts.begin(), texts.end(), [](const TCanvasOp &Op) { return Op.Text == QStringLiteral("甲"); });
+        ASSERT_NE(first, texts.end());
+        EXPECT_LT(first->Rect.center().y(), 100) << "the year pillar is the top row whatever the order";
+        EXPECT_NEAR(first->Rect.center().x(), 5 * 40, 1) << "stem block (3, 0, 4, 3)";
+    }
+    TRecordingCanvas row;
+    DrawPillarRow(*soft, *fate, row, QRectF(0, 0, 560, 90), *date, 1, false, 2);
+    const QList<TCanvasOp> lines = row.OpsOf(TCanvasOpKind::Line);
+    ASSERT_EQ(lines.size(), 3);
+    QList<double> dashed;
+    for (const TCanvasOp &line : lines)
+        if (line.Stroke.Dash == TStrokeDash::Dash)
+            dashed.append(line.From.x());
+    EXPECT_EQ(dashed, QList<double>{7 * 40});
+    EXPECT_EQ(row.Stroke().Dash, TStrokeDash::Solid) << "the dash is put back";
+    // 寅 holds three hidden stems, in columns 13, 12, 11 from the main one.
+    int hidden = 0;
+    for (const TCanvasOp &op : row.OpsOf(TCanvasOpKind::Text))
+        if (op.Rect.center().y() < 30 && op.Rect.center().x() > 11 * 40)
+            ++hidden;
+    EXPECT_EQ(hidden, 3);
+
+    fate->MyData->HourGood = true;
+    TRecordingCanvas placeholder;
+    DrawPillarRows4(*soft, *fate, placeholder, r);
+    EXPECT_EQ(CountText(placeholder, Term::GoodBad[0]), 1);
 }
 
 } // namespace
