@@ -27,6 +27,20 @@ function(voj_add_library target)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()
 
+# Each test program precompiles the headers every test includes (GoogleTest
+# and the common Qt headers): most of a test's compile time is spent in them.
+# Skipped when a compiler launcher such as ccache is in use, which would not
+# cache compiles that read a precompiled header.
+option(VOJ_TEST_PCH "Precompile the common headers of the test programs" ON)
+function(voj_test_precompiled_headers target)
+  if(NOT VOJ_TEST_PCH OR CMAKE_CXX_COMPILER_LAUNCHER)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <QString> <QStringList> <QList> <QObject>
+    <QWidget> <QImage> <QRectF> <QFile> <QDir>)
+endfunction()
+
 # voj_add_test_folder(<folder under tests/> LINKS <targets>)
 # One test program per folder; every *.cpp in it is part of that program.
 function(voj_add_test_folder folder)
@@ -43,6 +57,7 @@ function(voj_add_test_folder folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VOJ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} voj_testsupport GTest::gtest GTest::gmock)
+  voj_test_precompiled_headers(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOJ_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
