@@ -1,6 +1,6 @@
 // The stars of the star chart against the rules practitioners count by
 // hand, the brightness table, the transformations and the option switches.
-#include "calendar/date/VojDateTestEnv.h"
+#include "GvTestEnv.h"
 
 #include "engines/fate/VojFate.h"
 #include "engines/gv/VojFateGvStars.h"
@@ -12,17 +12,6 @@
 namespace {
 
 constexpr int Main = static_cast<int>(TGvMpType::Main);
-
-std::unique_ptr<TVojFate> Chart(int y, int m, int d, int h, int mi, int sex = 1)
-{
-    EnsureDefaultZone();
-    auto fate = std::make_unique<TVojFate>(nullptr, nullptr);
-    fate->MyData->Sex = sex;
-    fate->MyData->FateDate().SetVojDate(1, y, m, d, h, mi, 0, 0);
-    fate->FlowDate().SetVojDate(1, 2024, 6, 1, 12, 0, 0, 0);
-    fate->AccFate();
-    return fate;
-}
 
 int Step(int from, int steps)
 {

@@ -1,6 +1,6 @@
 // The star chart's palaces, stems, board, masters and periods, cast by the
 // natal engine from real birth dates.
-#include "calendar/date/VojDateTestEnv.h"
+#include "GvTestEnv.h"
 
 #include "engines/fate/VojFate.h"
 
@@ -12,17 +12,6 @@
 namespace {
 
 constexpr int Main = static_cast<int>(TGvMpType::Main), Big = static_cast<int>(TGvMpType::Big);
-
-std::unique_ptr<TVojFate> Chart(int y, int m, int d, int h, int mi, int sex = 1)
-{
-    EnsureDefaultZone();
-    auto fate = std::make_unique<TVojFate>(nullptr, nullptr);
-    fate->MyData->Sex = sex;
-    fate->MyData->FateDate().SetVojDate(1, y, m, d, h, mi, 0, 0);
-    fate->FlowDate().SetVojDate(1, 2024, 6, 1, 12, 0, 0, 0);
-    fate->AccFate();
-    return fate;
-}
 
 // The palace reached from 寅 by counting the month forward and then the
 // hour (子 first) backward (life) or forward (body).
