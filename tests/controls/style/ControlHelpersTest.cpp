@@ -4,6 +4,8 @@
 #include "controls/style/VojImageDM.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -133,6 +135,32 @@ TEST(ControlHelpers, FitRectOfAPicture)
     pixmap.fill(Qt::red);
     image.setPixmap(pixmap);
     EXPECT_EQ(FitRect(&image), QRectF(50, 0, 100, 100)); // enlarged, centred
+}
+
+TEST(ControlHelpers, GlyphButtonsAndTrackBars)
+{
+    QPushButton button;
+    button.show(); // a hidden button gets its resizes when shown
+    button.resize(60, 40);
+    ApplyStyle_GlyphCenter(&button); // 5 on every side: the icon 30 square
+    EXPECT_EQ(button.iconSize(), QSize(30, 30));
+    button.resize(100, 80); // follows the button's size
+    EXPECT_EQ(button.iconSize(), QSize(70, 70));
+    ApplyStyle_GlyphCenter0(&button);
+    EXPECT_EQ(button.iconSize(), QSize(80, 80));
+    ApplyStyle_GlyphLeft(&button); // 8 at the left only
+    EXPECT_EQ(button.iconSize(), QSize(80, 80));
+    EXPECT_TRUE(button.styleSheet().contains(QStringLiteral("padding-left: 8px")));
+
+    QSlider horizontal(Qt::Horizontal);
+    QSlider vertical(Qt::Vertical);
+    const QColor before = vertical.palette().color(QPalette::Highlight);
+    ApplyStyle_hHighLight(&horizontal);
+    ApplyStyle_hHighLight(&vertical); // not a horizontal bar: unchanged
+    EXPECT_EQ(horizontal.palette().color(QPalette::Highlight).alpha(), 0);
+    EXPECT_EQ(vertical.palette().color(QPalette::Highlight), before);
+    ApplyStyle_vHighLight(&vertical);
+    EXPECT_EQ(vertical.palette().color(QPalette::Highlight).alpha(), 0);
 }
 
 TEST(ImageDM, ListsHaveTheirCountsSizesAndNames)

@@ -7,7 +7,9 @@
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/frames/VojFrameField.h"
+#include "shell/frames/VojFrameManager.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -293,6 +295,31 @@ TEST_F(FrameHostTest, FixSizeDialogsStayCentredAtEverySize)
         EXPECT_EQ(frame.DialogPanel->size(), QSize(300, 140));
         EXPECT_EQ(frame.DialogPanel->geometry().center(), frame.rect().center());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameHostTest, NativeEditWritesTheAnswerBackOnlyWhenConfirmed)
+{
+    QLineEdit edit(form.get());
+    edit.setText(QStringLiteral("舊名"));
+    edit.setPlaceholderText(QStringLiteral("姓名"));
+    QPointer<QWidget> shown = TFrameManager::NativeEdit(&edit);
+    auto *dialog = qobject_cast<QInputDialog *>(shown.data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("姓名"));
+    EXPECT_EQ(dialog->textValue(), QStringLiteral("舊名"));
+    dialog->setTextValue(QStringLiteral("不要"));
+    dialog->reject();
+    EXPECT_EQ(edit.text(), QStringLiteral("舊名"));
+    QTest::qWait(10);
+    dialog = qobject_cast<QInputDialog *>(TFrameManager::NativeEdit(&edit));
+    ASSERT_NE(dialog, nullptr);
+    dialog->setTextValue(QStringLiteral("新名"));
+    dialog->accept();
+    EXPECT_EQ(edit.text(), QStringLiteral("新名"));
 }
 
 } // namespace
