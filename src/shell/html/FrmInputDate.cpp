@@ -13,10 +13,7 @@ TInputDateFrame::TInputDateFrame(QWidget *AOwner)
 {
     TopToolBar = new TTopToolBar(DialogPanel);
     CaptionLabel = TopToolBar->CaptionLabel;
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
-    TTopToolBar::MarkCancel(CancelButton);
-    OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QString());
-    TTopToolBar::MarkOk(OkButton);
+    TopToolBar->AddCancelOk(CancelButton, OkButton);
     auto *Client = new QWidget(DialogPanel);
     DatesFrame = new TDatesFrame(Client);
     StackFramePanel(DialogPanel, TopToolBar, Client);

@@ -42,10 +42,7 @@ TMemoFrame::TMemoFrame(QWidget *AOwner)
     DialogPanel->setProperty("Tag", 102);
     TopToolBar = new TTopToolBar(DialogPanel);
     CaptionLabel = TopToolBar->CaptionLabel;
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
-    TTopToolBar::MarkCancel(CancelButton);
-    OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QString());
-    TTopToolBar::MarkOk(OkButton);
+    TopToolBar->AddCancelOk(CancelButton, OkButton);
     MemoCopyButton = TopToolBar->AddRight(QStringLiteral("MemoCopyButton"), QStringLiteral("TXT"));
 
     auto *Client = new TClientArea(DialogPanel);

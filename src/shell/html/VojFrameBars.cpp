@@ -57,6 +57,14 @@ void TTopToolBar::AddRightWidget(QWidget *Widget)
     right_->insertWidget(0, Widget);
 }
 
+void TTopToolBar::AddCancelOk(QToolButton *&Cancel, QToolButton *&Ok)
+{
+    Cancel = AddLeft(QStringLiteral("CancelButton"), QString());
+    MarkCancel(Cancel);
+    Ok = AddRight(QStringLiteral("OkButton"), QString());
+    MarkOk(Ok);
+}
+
 void TTopToolBar::MarkCancel(QToolButton *Button)
 {
     Button->setText(QStringLiteral("ㄨ"));

@@ -21,6 +21,9 @@ public:
     QToolButton *AddRight(const QString &Name, const QString &Text, int Size = 0);
     // Any other control on the right, inwards of what is there.
     void AddRightWidget(QWidget *Widget);
+    // The dialogs' pair: a red "ㄨ" CancelButton on the left, a green "✓"
+    // OkButton on the right.
+    void AddCancelOk(QToolButton *&Cancel, QToolButton *&Ok);
     // Red "ㄨ" and green "✓" buttons of the dialogs.
     static void MarkCancel(QToolButton *Button);
     static void MarkOk(QToolButton *Button);
