@@ -9,6 +9,7 @@
 
 #include "support/TestEnv.h"
 
+#include "calendar/date/VojDate.h"
 #include "foundation/lang/TermTable.h"
 
 #include <QFile>
@@ -119,6 +120,33 @@ TEST_F(HouseChartTest, EveryMountainAndPeriodMatchesTheClassicalCharts)
         ++charts;
     }
     EXPECT_EQ(charts, 216);
+}
+
+TEST_F(HouseChartTest, GatesSandWaterAndTaiSui)
+{
+    struct Case
+    {
+        int Mountain, Period, Main, Sub;
+    };
+    // Period 9 stands in the first row of the gate table.
+    const Case gates[] = {{1, 8, 10, -1}, {1, 9, -1, -1}, {13, 9, 22, 4}, {0, 1, -1, -1}, {3, 2, 18, 12}};
+    for (const Case &c : gates) {
+        Chart(MountainMiddle(c.Mountain), c.Period);
+        EXPECT_EQ(House->CityGateMas, c.Main) << c.Mountain << " " << c.Period;
+        EXPECT_EQ(House->CityGateSub, c.Sub) << c.Mountain << " " << c.Period;
+    }
+    // A 子 seat (na jia 坎) faces 午 (離): each meets its own trigram as 8.
+    Chart(0, 8);
+    EXPECT_EQ(House->InSide9Star[1], 8);
+    EXPECT_EQ(House->OutSide9Star[13], 8);
+    EXPECT_EQ(House->InSide9Star[13], 3) << "離 seen from 坎 by the sand method";
+    // A 甲子 flow year in period 8.
+    SetSolar(House->MyHouse().FlowDate(), 1984, 6, 1);
+    ASSERT_EQ(House->MyHouse().FlowDate().P4[PillarYear].FG(), 1);
+    Chart(0, 8);
+    EXPECT_EQ(House->FlyTS, 7);
+    Chart(0, 2);
+    EXPECT_EQ(House->FlyTS, 8);
 }
 
 TEST_F(HouseChartTest, MountainTablesAreTheStandardOnes)
