@@ -58,9 +58,11 @@ void TSysOpFile::Read(const TVojXMLItem &Root)
         const int at = Root.Find(key.Name);
         ReadKey(key, at >= 0 ? Root.Items(at) : nullptr);
     }
-    // The chart text routines follow the chart font scale and family.
+    // The chart text routines follow the chart font scale and family; no
+    // family named means the charts' own default, not an empty family name
+    // (which would pick an arbitrary font).
     TextFontRatio = Op.MpFontScale;
-    TextFontFamily = Op.Font[1];
+    TextFontFamily = Op.Font[1].isEmpty() ? DefaultTextFontFamily() : Op.Font[1];
 }
 
 void TSysOpFile::ReadKey(const TSysOpKey &Key, const TVojXMLItem *Item)

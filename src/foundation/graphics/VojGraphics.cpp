@@ -11,6 +11,11 @@ const QString defaultFamily = QStringLiteral("微軟正黑體");
 
 } // namespace
 
+const QString &DefaultTextFontFamily()
+{
+    return defaultFamily;
+}
+
 double TextFontRatio = 0.95;
 QString TextFontFamily = defaultFamily;
 bool UseTextFontFamily = true;

@@ -10,6 +10,9 @@ extern double TextFontRatio;
 // the default chart family).
 extern QString TextFontFamily;
 extern bool UseTextFontFamily;
+// The family TextFontFamily starts with; settings that name no chart font
+// come back to it.
+const QString &DefaultTextFontFamily();
 // The outlined (halo) pass behind texts; off.
 extern bool HaloText;
 // White at 60 % opacity, thickness 5, round caps and joins.

@@ -275,6 +275,11 @@ TEST_F(SysOpFile, EveryStoredFieldRoundTrips)
     // Loading points the chart text routines at the chart font settings.
     EXPECT_FLOAT_EQ(float(TextFontRatio), 1.05f);
     EXPECT_EQ(TextFontFamily, "標楷體");
+
+    // Settings without a chart font bring back the charts' default family.
+    defaults.LoadFromFile(fresh);
+    EXPECT_EQ(TextFontFamily, DefaultTextFontFamily());
+    EXPECT_FALSE(TextFontFamily.isEmpty());
 }
 
 TEST_F(SysOpFile, TheDefaultZoneTravelsWithTheSettings)
