@@ -112,3 +112,41 @@ TEST(VojDateNav, ThreadsComputeIndependently)
     }
     EXPECT_NE(DefaultTimeZone->DateTime(), singleA.back().dt);
 }
+
+// The same with the ephemeris on: moon phase, eclipses, planets and houses of
+// two worker threads match one thread's, step by step.
+TEST(VojDateNav, ThreadsComputeIndependentlyWithTheEphemeris)
+{
+    EnsureDefaultZone();
+    InitDateModule();
+    constexpr int Steps = 150;
+    struct Result { int jhn, phase, solar; double sun, moon, asc; };
+    auto run = [](TUseDateType type, double start, std::vector<Result> &out) {
+        TVojDate date(true);
+        date.SetUseDateType(type);
+        date.SetInputDateTime(start);
+        for (int i = 0; i < Steps; ++i) {
+            date.IncHour(7);
+            out.push_back({date.JHn, int(date.MoonPhase.MoonPhaseType), int(date.SolarEclipse.EclipseType),
+                           date.Planet[0].Angle, date.Planet[1].Angle, date.House[1].Angle});
+        }
+    };
+    const double startA = EncodeDayNumber(2009, 7, 1), startB = EncodeDayNumber(2024, 3, 20);
+    std::vector<Result> singleA, singleB, threadA, threadB;
+    run(TUseDateType::TrueSun, startA, singleA);
+    run(TUseDateType::Input, startB, singleB);
+    std::thread ta([&] { run(TUseDateType::TrueSun, startA, threadA); });
+    std::thread tb([&] { run(TUseDateType::Input, startB, threadB); });
+    ta.join();
+    tb.join();
+    ASSERT_EQ(threadA.size(), singleA.size());
+    ASSERT_EQ(threadB.size(), singleB.size());
+    auto same = [](const Result &x, const Result &y) {
+        return std::tuple(x.jhn, x.phase, x.solar, x.sun, x.moon, x.asc)
+            == std::tuple(y.jhn, y.phase, y.solar, y.sun, y.moon, y.asc);
+    };
+    for (int i = 0; i < Steps; ++i) {
+        EXPECT_TRUE(same(threadA[i], singleA[i])) << i;
+        EXPECT_TRUE(same(threadB[i], singleB[i])) << i;
+    }
+}
