@@ -72,15 +72,7 @@ void Tmsc::calc(double T_, double L_, double fa1, double high)
     sCJ = sb.CJ, sCW = sb.CW, sShiJ = sb.ShiJ, sCJ2 = sb.CJ2, sCW2 = sb.CW2, sR2 = sb.R2;
     sDJ = sb.DJ, sDW = sb.DW, sPJ = sb.PJ, sPW = sb.PW;
 
-    // Equation of time: the Sun's mean longitude (with aberration) against its
-    // right ascension measured from the mean equinox.
-    const double tau = t / 10, tau2 = tau * tau, tau3 = tau2 * tau, tau4 = tau3 * tau, tau5 = tau4 * tau;
-    Lon = (1753470142 + 6283319653318 * tau + 529674 * tau2 + 432 * tau3 - 1124 * tau4 - 9 * tau5)
-            / 1000000000
-        + kPi - 20.5 / kArcsecPerRad;
-    Lon = wrap2Pi(Lon - (sCJ - dL * std::cos(E)));
-    if (Lon > kPi)
-        Lon -= k2Pi;
+    Lon = sunMeanMinusRA(t, sCJ, dL, E);
     sc = Lon / k2Pi;
     pty = L / k2Pi + T - dt;
     zty = pty + sc;
@@ -149,6 +141,18 @@ QString Tmsc::toHTML(int fs) const
     }
     s += QStringLiteral("</table>");
     return s;
+}
+
+// Equation of time: the Sun's mean longitude (with aberration) against its
+// right ascension measured from the mean equinox.
+double sunMeanMinusRA(double t, double ra, double dL, double E)
+{
+    const double tau = t / 10, tau2 = tau * tau, tau3 = tau2 * tau, tau4 = tau3 * tau, tau5 = tau4 * tau;
+    double lon = (1753470142 + 6283319653318 * tau + 529674 * tau2 + 432 * tau3 - 1124 * tau4 - 9 * tau5)
+            / 1000000000
+        + kPi - 20.5 / kArcsecPerRad;
+    lon = wrap2Pi(lon - (ra - dL * std::cos(E)));
+    return lon > kPi ? lon - k2Pi : lon;
 }
 
 double GetEquationOfTimeEph(double jd, double longitude)

@@ -43,6 +43,11 @@ public:
     QString toHTML(int fs) const;
 };
 
+// The equation of time as an angle (radians, -pi..pi): the Sun's mean
+// longitude at t (Julian centuries TT) minus its apparent right ascension ra,
+// with the nutation in longitude dL and the true obliquity E.
+double sunMeanMinusRA(double t, double ra, double dL, double E);
+
 // Equation of time in days for the Julian day jd (TT) at east longitude
 // `longitude`; keeps no state, so worker threads may call it.
 double GetEquationOfTimeEph(double jd, double longitude);

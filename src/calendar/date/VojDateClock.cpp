@@ -4,6 +4,7 @@
 #include "calendar/astro/AstroCoord.h"
 #include "calendar/astro/AstroSeries.h"
 #include "calendar/astro/AstroTime.h"
+#include "calendar/astro/Tmsc.h"
 
 #include <cmath>
 
@@ -20,15 +21,7 @@ double SunEquationOfTime(double jd)
     const double E = meanObliquity(t) + n.dE;
     const r3 e = earthLBR(t, -1, -1, -1);
     const r3 ecl{wrap2Pi(e.lon + kPi + sunAberrLon(t) + n.dL), sunAberrLat() - e.lat, e.r};
-    const double ra = rotateSph(ecl, E).lon;
-    const double tau = t / 10, tau2 = tau * tau, tau3 = tau2 * tau, tau4 = tau3 * tau, tau5 = tau4 * tau;
-    double lon = (1753470142 + 6283319653318 * tau + 529674 * tau2 + 432 * tau3 - 1124 * tau4 - 9 * tau5)
-            / 1000000000
-        + kPi - 20.5 / kArcsecPerRad;
-    lon = wrap2Pi(lon - (ra - n.dL * std::cos(E)));
-    if (lon > kPi)
-        lon -= k2Pi;
-    return lon / k2Pi;
+    return sunMeanMinusRA(t, rotateSph(ecl, E).lon, n.dL, E) / k2Pi;
 }
 
 } // namespace VojDateInternal

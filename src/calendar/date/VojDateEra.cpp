@@ -3,20 +3,18 @@
 #include "calendar/date/VojDateEraStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFunc.h"
+#include "foundation/text/VojFuncScript.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
 
+// Lines end at CR LF, LF or a lone CR, as in every text file the program
+// reads.
 QStringList TextLines(const QString &Text)
 {
-    QString text = Text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return SplitTextLines(Text);
 }
 
 // Reads a text file (UTF-8, or UTF-16 with its byte-order mark).

@@ -1,5 +1,7 @@
 #include "calendar/zone/VojTimeZoneDic.h"
 
+#include "foundation/text/VojFuncScript.h"
+
 #include <QFile>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -23,11 +25,7 @@ std::optional<QStringList> ReadLines(const QString &fileName)
     QString text = decoder.decode(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return SplitTextLines(text);
 }
 
 } // namespace

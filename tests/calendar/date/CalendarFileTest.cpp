@@ -88,6 +88,19 @@ TEST(CalendarFile, EraRowsBeyondCalendarYearsAreRefused)
     EXPECT_TRUE(TVojEra::StrToEra(QStringLiteral("日本,,,乙,-9999,9999"), row));
 }
 
+// A lone CR ends a line in era files as in the zone dictionary's files.
+TEST(CalendarFile, EraLinesEndAtALoneCarriageReturn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(WriteFile(path + QStringLiteral("EraJapan.dat"),
+                          QByteArrayLiteral("head\r日本,,,甲,1,10\r日本,,,乙,11,20\r")));
+    TVojEra era(nullptr);
+    era.LoadFromFile(path);
+    EXPECT_EQ(era.EraFind(2, 5).YearName, QStringLiteral("甲"));
+    EXPECT_EQ(era.EraFind(2, 15).YearName, QStringLiteral("乙"));
+}
+
 TEST(CalendarFile, FuzzedEraFilesNeverCrash)
 {
     QTemporaryDir dir;
