@@ -15,7 +15,7 @@ namespace {
 // Sixty-cycle numbers: 1 甲子 .. 59 壬戌, 0 癸亥.
 constexpr int JiaZi = 1, WuWu = 55, JiaChen = 41, GuiMao = 40, BingYin = 3, YiChou = 2;
 
-// Term 立春 2024 (entry 48554): 2024-02-04 08:26:54 UT, 16:26:54 in Taipei.
+// Term 立春 2024 (entry 48554): 2024-02-04 08:27:07 UT, 16:27:07 in Taipei.
 constexpr int Spring2024 = 48554;
 
 } // namespace
