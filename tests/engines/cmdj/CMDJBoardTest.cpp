@@ -196,4 +196,70 @@ TEST_F(CMDJBoardTest, LastCalendarYearStaysInsideTheCaches)
     }
 }
 
+TEST_F(CMDJBoardTest, BoardTurnsByRingStepsModuloEight)
+{
+    Record().UserInning = {2, 11, 4, 14};
+    ChartPillars(7, 15, 23, 38);
+    const auto dp = Engine->DP;
+    const auto door = Engine->Door;
+    const auto stars = Engine->CMDJStar9;
+    for (int steps : {1, 3, 8, 11}) {
+        Record().GonStep = {steps, steps, steps, steps};
+        ChartPillars(7, 15, 23, 38);
+        const int g = steps % 8;
+        for (int s : {0, 1, 3}) {
+            EXPECT_EQ(Engine->DP[s][5], dp[s][5]);
+            for (int r = 0; r < 8; ++r) {
+                const int from = TVojCMDJ::RingToPalace[r], to = TVojCMDJ::RingToPalace[(r + g) % 8];
+                EXPECT_EQ(Engine->DP[s][to], dp[s][from]) << steps << ' ' << s;
+                EXPECT_EQ(Engine->CMDJStar9[s][to], stars[s][from]) << steps << ' ' << s;
+                EXPECT_EQ(Engine->Door[s][(r + g) % 8], door[s][r]) << steps << ' ' << s;
+            }
+            // Inverses follow the turned board.
+            for (int p = 0; p < 9; ++p)
+                EXPECT_EQ(Engine->DPGon[s][Engine->DP[s][p]], p);
+            for (int r = 0; r < 8; ++r)
+                EXPECT_EQ(Engine->DoorPos[s][Engine->Door[s][r]], r);
+        }
+        // The day-family board is never turned.
+        EXPECT_EQ(Engine->DP[2], dp[2]) << steps;
+        EXPECT_EQ(Engine->CMDJStar9[2], stars[2]) << steps;
+    }
+}
+
+TEST_F(CMDJBoardTest, FlyingDoorsFillAllNinePalaces)
+{
+    Record().UserInning = {2, 11, 4, 14};
+    for (int mode : {1, 3}) {
+        Op().DoorMode = mode;
+        for (int fg = 1; fg <= 60; fg += 7) {
+            ChartPillars(fg, fg, 5, fg % 60);
+            std::array<int, 9> seen{};
+            for (int p = 0; p < 9; ++p)
+                ++seen[Engine->Door[3][p]];
+            EXPECT_EQ(seen, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 1, 1, 1})) << mode << ' ' << fg;
+        }
+    }
+}
+
+TEST_F(CMDJBoardTest, RotatingDoorsInTheCentreStartAtTheLodging)
+{
+    // Gon5Mode 2: the centre lodges in 艮 (ring 1) in yang, 坤 (ring 5) in yin.
+    Op().Gon5Mode = 2;
+    int found = 0;
+    for (int inn : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
+        Record().UserInning = {inn, inn, inn, inn};
+        for (int fg = 1; fg <= 60; ++fg) {
+            ChartPillars(fg, 3, 5, fg % 60);
+            if (Engine->GesGon[3] != 5)
+                continue;
+            const int lodging = Engine->Inning[3] < 10 ? 1 : 5;
+            EXPECT_EQ(Engine->PalaceToRing[5], lodging);
+            EXPECT_EQ(Engine->Door[3][lodging], Engine->Ges[3]) << inn << ' ' << fg;
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
 } // namespace
