@@ -2,29 +2,23 @@
 // split-and-join day ju, the hour ju of every school, the day ju from the
 // jia-zi day nearest a solstice, the year and month ju and the user's ju.
 #include "engines/cmdj/VojCMDJ.h"
+#include "engines/cmdj/VojCMDJMath.h"
 
 #include "calendar/date/VojDate.h"
 
 #include <cmath>
+
+using CMDJMath::CycleIndex;
+using CMDJMath::Mod;
 
 namespace {
 
 constexpr std::array<int, 12> YangTable = {1, 2, 3, 8, 9, 1, 3, 4, 5, 4, 5, 6};
 constexpr std::array<int, 12> YinTable = {9, 8, 7, 2, 1, 9, 7, 6, 5, 6, 5, 4};
 
-int Mod(int a, int n)
-{
-    return ((a % n) + n) % n;
-}
-
 int Trunc(double x)
 {
     return static_cast<int>(std::trunc(x));
-}
-
-int CycleIndex(const TPillar &p)
-{
-    return (p.FG() + 59) % 60;
 }
 
 // A branch with 亥 counted as twelve.

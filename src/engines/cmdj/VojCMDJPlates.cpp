@@ -3,20 +3,14 @@
 // doors, guiding stems, spirits, nine-palace numbers and the user's turn of
 // the board.
 #include "engines/cmdj/VojCMDJ.h"
+#include "engines/cmdj/VojCMDJMath.h"
 
 #include "calendar/date/VojDate.h"
 
+using CMDJMath::CycleIndex;
+using CMDJMath::Mod;
+
 namespace {
-
-int Mod(int a, int n)
-{
-    return ((a % n) + n) % n;
-}
-
-int CycleIndex(const TPillar &p)
-{
-    return (p.FG() + 59) % 60;
-}
 
 // Palaces of the eight trigrams in the lodging choice order.
 constexpr std::array<int, 8> TrigramPalace = {2, 6, 7, 0, 3, 4, 1, 8};
