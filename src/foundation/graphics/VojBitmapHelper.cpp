@@ -141,8 +141,13 @@ void TBitmapHelper::LoadFromUrl(QImage &Self, QObject *Owner, const QString &URL
                 FailProc();
             return;
         }
-        if (reply->error() != QNetworkReply::NoError)
+        // An error status or a failed connection is a failure the caller
+        // must hear of: a preview waiting for its picture would wait for ever.
+        if (reply->error() != QNetworkReply::NoError) {
+            if (FailProc)
+                FailProc();
             return;
+        }
         const QByteArray body = reply->readAll();
         if (body.isEmpty())
             return;

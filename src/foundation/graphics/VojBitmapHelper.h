@@ -45,8 +45,9 @@ struct TBitmapHelper
 
     // Loads the picture at URLStr in the background. On a non-empty body the
     // picture is decoded into Self and FinishProc runs, or FailProc when it
-    // cannot be decoded (or is larger than the caps above); an empty body or
-    // an HTTP error calls neither. Self and the callbacks belong to Owner:
+    // cannot be decoded (or is larger than the caps above); an HTTP error
+    // status or a failed connection calls FailProc; an empty body calls
+    // neither. Self and the callbacks belong to Owner:
     // once Owner is destroyed the load is abandoned and nothing is written.
     static void LoadFromUrl(QImage &Self, QObject *Owner, const QString &URLStr,
                             TBitmapHelperProc FinishProc = {}, TBitmapHelperProc FailProc = {});

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ float screenScale = 1.0f;
 std::atomic<bool> internetAvailable{false};
 bool freeFramesAtOnce = false;
 QString siteHost;
+QMutex siteHostLock; // guards siteHost
 
 QString WithSlash(const QString &path)
 {
@@ -129,7 +131,7 @@ void DoneConsts()
     tempDir.reset();
     folders = Folders();
     deploy.clear();
-    siteHost.clear();
+    SetSiteHost(QString());
 }
 
 const QString &AppFolder() { return folders.App; }
@@ -192,8 +194,18 @@ void SetInternetAvailable(bool Value) { internetAvailable.store(Value, std::memo
 bool FreeFramesAtOnce() { return freeFramesAtOnce; }
 void SetFreeFramesAtOnce(bool Value) { freeFramesAtOnce = Value; }
 
-const QString &SiteHost() { return siteHost; }
-void SetSiteHost(const QString &Value) { siteHost = Value; }
+// The host is chosen on a worker while screens read it: a copy under the lock.
+QString SiteHost()
+{
+    QMutexLocker lock(&siteHostLock);
+    return siteHost;
+}
+
+void SetSiteHost(const QString &Value)
+{
+    QMutexLocker lock(&siteHostLock);
+    siteHost = Value;
+}
 
 QString DeploySetting(const QString &Key, const QString &Default)
 {

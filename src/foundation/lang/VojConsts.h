@@ -80,8 +80,9 @@ void SetInternetAvailable(bool Value);
 bool FreeFramesAtOnce();
 void SetFreeFramesAtOnce(bool Value);
 
-// The web-site host chosen at run time; empty at start.
-const QString &SiteHost();
+// The web-site host chosen at run time; empty at start. Safe to read and
+// write from any thread.
+QString SiteHost();
 void SetSiteHost(const QString &Value);
 
 // Deployment settings: service hosts, mirrors, probes and service keys are

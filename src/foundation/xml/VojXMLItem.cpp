@@ -73,6 +73,15 @@ TVojXMLItem *TVojXMLItem::AddItem(TVojXMLItem *Item)
     return InsertItem(Count(), Item);
 }
 
+TVojXMLItem *TVojXMLItem::AddItem(std::unique_ptr<TVojXMLItem> &&Item)
+{
+    TVojXMLItem *item = Item.release();
+    TVojXMLItem *added = AddItem(item);
+    if (!added)
+        Item.reset(item);
+    return added;
+}
+
 TVojXMLItem *TVojXMLItem::InsertItem(int Index, TVojXMLItem *Item)
 {
     // An item cannot hold itself or one of its ancestors.

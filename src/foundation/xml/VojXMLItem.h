@@ -39,7 +39,9 @@ public:
     // Appends Item and takes ownership; an item still held by another parent
     // is moved out of that parent first.
     TVojXMLItem *AddItem(TVojXMLItem *Item);
-    TVojXMLItem *AddItem(std::unique_ptr<TVojXMLItem> Item) { return AddItem(Item.release()); }
+    // As above; when Item is refused (this item or one of its ancestors) it
+    // stays with the caller's pointer, which frees it as usual.
+    TVojXMLItem *AddItem(std::unique_ptr<TVojXMLItem> &&Item);
     // Puts Item at Index (clamped to 0..Count) and takes ownership. This item
     // itself or one of its ancestors is refused (nullptr, ownership stays).
     TVojXMLItem *InsertItem(int Index, TVojXMLItem *Item);

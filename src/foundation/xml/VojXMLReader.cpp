@@ -38,10 +38,26 @@ bool TVojXMLReader::FillBuffer()
         FEnd = FCur + FText.size();
         return FCur != FEnd;
     }
-    const qint64 bytes = FStream->read(reinterpret_cast<char *>(FBuffer), kBufferUnits * 2);
-    if (bytes <= 1)
-        return false;
-    const int units = int(bytes / 2);
+    // A device may hand over an odd number of bytes (a partial read); the
+    // odd byte is the first half of the next unit and waits for its second.
+    char *bytes = reinterpret_cast<char *>(FBuffer);
+    qint64 have = 0;
+    if (FHasOddByte) {
+        bytes[0] = FOddByte;
+        have = 1;
+        FHasOddByte = false;
+    }
+    while (have < 2) {
+        const qint64 got = FStream->read(bytes + have, kBufferUnits * 2 - have);
+        if (got <= 0)
+            return false;
+        have += got;
+    }
+    if (have % 2) {
+        FOddByte = bytes[have - 1];
+        FHasOddByte = true;
+    }
+    const int units = int(have / 2);
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         qFromLittleEndian<char16_t>(FBuffer, units, FBuffer);
     FCur = FBuffer;

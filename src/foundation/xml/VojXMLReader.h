@@ -46,6 +46,8 @@ private:
     qint64 FPosition = 0;
     qint64 FSize = 0;
     QIODevice *FStream = nullptr;
+    bool FHasOddByte = false; // the first byte of a unit split between reads
+    char FOddByte = 0;
     QStringView FText;
     QString FTag;     // collected text of the current tag
     QString FLastTag; // name of the last tag read

@@ -220,20 +220,22 @@ TEST(BitmapHelper, LoadFromUrlDecodesOrFailsOrStaysSilent)
         {"/dot.png", 1, 0, true},
         {"/junk", 0, 1, false},
         {"/empty", 0, 0, false},
-        {"/missing", 0, 0, false}, // HTTP error: no callback
+        {"/missing", 0, 1, false}, // an error status is a failure
+        {nullptr, 0, 1, false},    // so is a refused connection
     };
     for (const Row &row : rows) {
         QImage image(5, 5, QImage::Format_ARGB32);
         image.fill(Qt::white);
         int finished = 0, failed = 0;
-        TBitmapHelper::LoadFromUrl(image, &owner, server.Url(row.path), [&] { ++finished; }, [&] { ++failed; });
+        const QString url = row.path ? server.Url(row.path) : QStringLiteral("http://127.0.0.1:1/a.png");
+        TBitmapHelper::LoadFromUrl(image, &owner, url, [&] { ++finished; }, [&] { ++failed; });
         if (row.finished + row.failed > 0) {
-            ASSERT_TRUE(WaitFor([&] { return finished + failed > 0; })) << row.path;
+            ASSERT_TRUE(WaitFor([&] { return finished + failed > 0; })) << url.toStdString();
         }
         Settle();
-        EXPECT_EQ(finished, row.finished) << row.path;
-        EXPECT_EQ(failed, row.failed) << row.path;
-        EXPECT_EQ(image.size(), row.written ? QSize(2, 2) : QSize(5, 5)) << row.path;
+        EXPECT_EQ(finished, row.finished) << url.toStdString();
+        EXPECT_EQ(failed, row.failed) << url.toStdString();
+        EXPECT_EQ(image.size(), row.written ? QSize(2, 2) : QSize(5, 5)) << url.toStdString();
     }
     int called = 0;
     QImage image;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -149,6 +151,28 @@ TEST(VojConsts, SharedValuesStartNeutral)
     SetInternetAvailable(true);
     EXPECT_TRUE(InternetAvailable());
     SetInternetAvailable(false);
+}
+
+// The host is chosen on a worker while the screens read it.
+TEST(VojConsts, SiteHostReadsWhileAnotherThreadWrites)
+{
+    const QString a = QStringLiteral("one.example.com"), b = QStringLiteral("two.example.org");
+    SetSiteHost(a);
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 200000; ++i)
+            SetSiteHost(i % 2 ? a : QString(b).append(QString::number(i % 7)));
+        stop = true;
+    });
+    int odd = 0;
+    while (!stop) {
+        const QString host = SiteHost();
+        if (host != a && !host.startsWith(b))
+            ++odd;
+    }
+    writer.join();
+    EXPECT_EQ(odd, 0);
+    SetSiteHost(QString());
 }
 
 TEST(VojConsts, DeploySettingsFromDataAndUserFolder)

@@ -116,6 +116,34 @@ TEST(VojXMLDocumentLoad, RoundTripKeepsTreeAndText)
     EXPECT_EQ(fromLines.SaveToString(), doc.SaveToString());
 }
 
+// A device that hands over at most Chunk bytes per read, as pipes and
+// network devices may: an odd chunk splits a code unit between two reads.
+class TrickleBuffer : public QBuffer
+{
+public:
+    TrickleBuffer(QByteArray *Data, qint64 Chunk) : QBuffer(Data), chunk_(Chunk) {}
+
+protected:
+    qint64 readData(char *Data, qint64 MaxSize) override { return QBuffer::readData(Data, qMin(MaxSize, chunk_)); }
+
+private:
+    qint64 chunk_;
+};
+
+TEST(VojXMLDocumentLoad, PartialReadsKeepEveryByte)
+{
+    TVojXMLDocument source;
+    FillSettings(source);
+    QByteArray bytes = SavedBytes(source);
+    for (qint64 chunk : {1, 3, 5, 4095, 8191}) {
+        TrickleBuffer device(&bytes, chunk);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        TVojXMLDocument doc;
+        doc.LoadFromStream(device);
+        EXPECT_EQ(doc.XMLString(), kSettingsText) << chunk;
+    }
+}
+
 TEST(VojXMLDocumentLoad, CountsItemsAtEveryDepth)
 {
     TVojXMLDocument doc;

@@ -218,6 +218,34 @@ TEST(VojXMLItemTree, InsertDeleteAndMove)
     EXPECT_EQ(root.Text(), "A=\"1\"");
 }
 
+// An item handed over in a unique pointer and refused stays with that
+// pointer, which frees it; nothing is left unowned.
+TEST(VojXMLItemTree, RefusedUniquePointerKeepsItsItem)
+{
+    static int freed = 0;
+    struct Counted : TVojXMLItem {
+        ~Counted() override { ++freed; }
+    };
+    freed = 0;
+    {
+        std::unique_ptr<TVojXMLItem> root = std::make_unique<Counted>();
+        TVojXMLItem *leaf = root->Add()->Add();
+        TVojXMLItem *const rootItem = root.get();
+        EXPECT_EQ(leaf->AddItem(std::move(root)), nullptr);
+        ASSERT_EQ(root.get(), rootItem); // still the caller's
+        EXPECT_EQ(root->Count(), 1);
+        EXPECT_EQ(freed, 0);
+
+        TVojXMLItem parent;
+        std::unique_ptr<TVojXMLItem> child = std::make_unique<Counted>();
+        TVojXMLItem *const childItem = child.get();
+        EXPECT_EQ(parent.AddItem(std::move(child)), childItem);
+        EXPECT_EQ(child, nullptr);
+        EXPECT_EQ(childItem->Parent(), &parent);
+    }
+    EXPECT_EQ(freed, 2);
+}
+
 TEST(VojXMLItemTree, AssignCopiesDeep)
 {
     TVojXMLItem source("Src");
