@@ -168,11 +168,6 @@ QString FromUtf16LE(const QByteArray &Bytes)
     return text;
 }
 
-bool IsUpperHexByte(char C)
-{
-    return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F');
-}
-
 } // namespace
 
 QString EncodeXMLStr(const QString &S)
@@ -397,14 +392,17 @@ bool ReadScrambledHeader(const QString &FileName, QString &Header)
         throw EVojXMLError(QStringLiteral("Cannot open file \"%1\": %2").arg(FileName, file.errorString()));
     if (file.read(2) != "PK")
         return false;
-    // The name is a run of upper-case hex digits closed by the second "PK";
-    // read as far as that run goes, whatever its length.
-    QByteArray digits;
+    // The same rule as UnscrambleXMLText: the name runs to the next "PK",
+    // whatever it holds and however long it is.
+    QByteArray name;
     char c = 0;
-    while (file.getChar(&c) && IsUpperHexByte(c))
-        digits += c;
-    if (c != 'P' || !file.getChar(&c) || c != 'K')
-        return false;
-    Header = UnscrambleHexStr(QString::fromLatin1(digits), FileFormKey(), 4);
-    return true;
+    while (file.getChar(&c)) {
+        if (c == 'K' && name.endsWith('P')) {
+            name.chop(1);
+            Header = UnscrambleHexStr(QString::fromLatin1(name), FileFormKey(), 4);
+            return true;
+        }
+        name += c;
+    }
+    return false;
 }

@@ -9,11 +9,17 @@
 
 namespace {
 
+// The document is read into a fresh root and takes its place only when the
+// whole text was read: a failed load leaves the document as it was.
 void LoadWith(TVojXMLReader &Reader, TVojXMLItem &Root)
 {
-    Root.Clear();
-    if (Reader.ReadHeader())
-        Reader.ReadRootItem(Root);
+    if (!Reader.ReadHeader()) {
+        Root.Clear();
+        return;
+    }
+    TVojXMLItem fresh;
+    Reader.ReadRootItem(fresh);
+    Root.MoveContentFrom(fresh);
 }
 
 } // namespace
@@ -62,23 +68,22 @@ void TVojXMLDocument::LoadFromString(const QString &Str)
     }
     QString header;
     const QString text = UnscrambleXMLText(Str, header);
-    FDocName = header;
     LoadFromText(text);
+    FDocName = header;
 }
 
 void TVojXMLDocument::LoadFromFile(const QString &FileName)
 {
-    QString header;
-    const bool scrambled = ReadScrambledHeader(FileName, header);
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EVojXMLError(QStringLiteral("Cannot open file \"%1\": %2").arg(FileName, file.errorString()));
-    if (!scrambled) {
-        LoadFromStream(file);
+    // The scrambled form is one ASCII line: read exactly as the same text
+    // given to LoadFromString.
+    if (file.peek(2) == "PK") {
+        LoadFromString(QString::fromLatin1(file.readAll()));
         return;
     }
-    FDocName = header;
-    LoadFromText(UnscrambleXMLText(QString::fromLatin1(file.readAll()), header));
+    LoadFromStream(file);
 }
 
 bool TVojXMLDocument::SaveToStream(QIODevice &Stream) const

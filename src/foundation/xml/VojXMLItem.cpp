@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,16 @@ void TVojXMLItem::Clear()
     items.swap(FItems);
     for (auto &item : items)
         item->FParent = nullptr;
+}
+
+void TVojXMLItem::MoveContentFrom(TVojXMLItem &Source)
+{
+    Clear();
+    FName = std::exchange(Source.FName, QString());
+    FText = std::exchange(Source.FText, QString());
+    FItems.swap(Source.FItems);
+    for (auto &item : FItems)
+        item->FParent = this;
 }
 
 int TVojXMLItem::Find(const QString &Name) const

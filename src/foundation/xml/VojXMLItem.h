@@ -50,6 +50,10 @@ public:
     void DelItem(TVojXMLItem *Item);
     // Frees every child; name and attribute text stay.
     void Clear();
+    // Frees this item's children, then takes Source's name, text and
+    // children; Source is left empty. Source must not be this item, one of
+    // its ancestors or one of its descendants.
+    void MoveContentFrom(TVojXMLItem &Source);
 
     // Position of the first child named Name (A-Z without case), -1 if none.
     int Find(const QString &Name) const;

@@ -119,9 +119,11 @@ void TVojXMLReader::ReadTag(QString &Name, QString &Text)
         InvalidFormat();
 
     const QString tag = TrimLowChars(FTag);
-    const qsizetype space = tag.indexOf(u' ');
-    Name = space < 0 ? tag : tag.left(space);
-    Text = space < 0 ? QString() : tag.mid(space + 1);
+    qsizetype end = 0;
+    while (end < tag.size() && !IsXMLNameEnd(tag.at(end)))
+        ++end;
+    Name = tag.left(end);
+    Text = end < tag.size() ? tag.mid(end + 1) : QString();
 }
 
 bool TVojXMLReader::ReadHeader()
@@ -144,13 +146,11 @@ bool TVojXMLReader::ReadItem(TVojXMLItem &Item, int Depth)
     QString name, text;
     ReadTag(name, text);
     FLastTag = name;
-    if (name.isEmpty() || name.startsWith(u'/')) {
-        Item.SetName(name);
-        Item.SetText(text);
+    if (name.isEmpty() || name.startsWith(u'/'))
         return true;
-    }
     if (name.endsWith(u'/')) {
-        name.chop(1);
+        while (name.endsWith(u'/'))
+            name.chop(1);
         Item.SetName(name);
         Item.SetText(text);
         return false;
@@ -166,6 +166,8 @@ bool TVojXMLReader::ReadItem(TVojXMLItem &Item, int Depth)
         auto child = std::make_unique<TVojXMLItem>();
         if (ReadItem(*child, Depth + 1))
             break;
+        if (++FItemCount > MaxXMLItems)
+            InvalidFormat();
         Item.AddItem(std::move(child));
     }
     if (!FLastTag.isEmpty() && !SameXMLName(FLastTag, u'/' + Item.Name()))

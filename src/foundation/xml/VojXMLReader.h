@@ -11,6 +11,17 @@ class TVojXMLItem;
 // Deeper nesting is refused as an invalid file, so that a hostile document
 // cannot exhaust the stack.
 inline constexpr int MaxXMLDepth = 512;
+// More elements than this are refused as an invalid file: the program's own
+// files hold at most thousands, and a small scrambled file can otherwise
+// inflate to millions of elements and more than a gigabyte of memory.
+inline constexpr int MaxXMLItems = 100000;
+
+// Any white space or control character ends an element name; the writer
+// never writes a name holding one.
+inline bool IsXMLNameEnd(QChar C)
+{
+    return C.unicode() <= 0x20 || C.isSpace();
+}
 
 class TVojXMLReader
 {
@@ -37,7 +48,7 @@ private:
     // Name and attribute text of the next tag, comments skipped; both empty
     // at the end of the data.
     void ReadTag(QString &Name, QString &Text);
-    // True when it read an end tag or the end of the data.
+    // True when it read an end tag or the end of the data (Item untouched).
     bool ReadItem(TVojXMLItem &Item, int Depth);
 
     char16_t FBuffer[kBufferUnits];
@@ -51,4 +62,5 @@ private:
     QStringView FText;
     QString FTag;     // collected text of the current tag
     QString FLastTag; // name of the last tag read
+    int FItemCount = 0; // elements read below the root
 };

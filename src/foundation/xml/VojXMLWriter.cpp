@@ -1,9 +1,29 @@
 #include "foundation/xml/VojXMLWriter.h"
 
 #include "foundation/xml/VojXMLItem.h"
+#include "foundation/xml/VojXMLReader.h"
 
 #include <QIODevice>
 #include <QtEndian>
+
+QString WritableXMLName(const TVojXMLItem &Item)
+{
+    QString name = Item.Name();
+    // A nameless document element without children or text is the empty
+    // document, written "</>" and read back as such.
+    if (name.isEmpty())
+        return !Item.Parent() && !Item.HasChildren() && Item.Text().isEmpty() ? name : QStringLiteral("_");
+    for (QChar &c : name) {
+        if (IsXMLNameEnd(c) || c == u'<' || c == u'>')
+            c = u'_';
+    }
+    // A leading "/" reads as an end tag, a trailing one as a self-closing tag.
+    if (name.startsWith(u'/'))
+        name[0] = u'_';
+    if (name.endsWith(u'/'))
+        name[name.size() - 1] = u'_';
+    return name;
+}
 
 TVojXMLWriter::TVojXMLWriter(QIODevice *Stream, bool AutoIndent) : FAutoIndent(AutoIndent), FStream(Stream)
 {
@@ -37,7 +57,7 @@ void TVojXMLWriter::WriteItem(const TVojXMLItem &Item, int Level)
     for (int i = 0; i < Item.Count(); ++i)
         WriteItem(*Item.Items(i), Level + 2);
     WriteIndent(Level);
-    FBuffer += QLatin1String("</") + Item.Name() + u'>';
+    FBuffer += QLatin1String("</") + WritableXMLName(Item) + u'>';
     EndLine();
 }
 
@@ -45,9 +65,15 @@ void TVojXMLWriter::WriteItemStart(const TVojXMLItem &Item, int Level)
 {
     WriteIndent(Level);
     FBuffer += u'<';
-    FBuffer += Item.Name();
+    const QString name = WritableXMLName(Item);
+    // A name that begins like a comment is read back after a blank.
+    if (name.startsWith(QLatin1String("!--")))
+        FBuffer += u' ';
+    FBuffer += name;
+    // The reader takes the text from after the one blank that ends the
+    // name, so a text that begins with a blank keeps it only behind one more.
     const QString &text = Item.Text();
-    if (!text.isEmpty() && !text.startsWith(u' '))
+    if (!text.isEmpty())
         FBuffer += u' ';
     FBuffer += text;
     FBuffer += Item.HasChildren() ? QLatin1String(">") : QLatin1String("/>");

@@ -6,6 +6,12 @@
 class QIODevice;
 class TVojXMLItem;
 
+// Item's name as the writer writes it, so that the reader reads it back:
+// white space, control characters, "<" and ">" become "_", as does a leading
+// or trailing "/"; an empty name is written "_", except for the empty
+// document element ("</>").
+QString WritableXMLName(const TVojXMLItem &Item);
+
 class TVojXMLWriter
 {
 public:

@@ -334,6 +334,12 @@ TEST(VojFuncBasScrambledText, ReadScrambledHeaderOfAnyLength)
     EXPECT_EQ(header, "");
     EXPECT_FALSE(ReadScrambledHeader(write("plain.xml", QByteArray("\xFF\xFE<\0", 4)), header));
     EXPECT_FALSE(ReadScrambledHeader(write("one.prg", "PK0123ABCD"), header));
+    // Whatever stands between the markers is the name field, as for a text.
+    const QString lower = "PK" + scrambled.mid(2).toLower().left(4 * 300) + scrambled.mid(2 + 4 * 300);
+    EXPECT_TRUE(ReadScrambledHeader(write("lower.prg", lower.toLatin1()), header));
+    EXPECT_EQ(header, longName);
+    EXPECT_TRUE(ReadScrambledHeader(write("odd.prg", "PKzzPPKQQ"), header));
+    EXPECT_EQ(header, UnscrambleHexStr(QStringLiteral("zzP"), FileFormKey(), 4));
     EXPECT_FALSE(ReadScrambledHeader(write("short", "P"), header));
     EXPECT_FALSE(ReadScrambledHeader(write("zero", ""), header));
     EXPECT_THROW(ReadScrambledHeader(dir.filePath("missing.prg"), header), EVojXMLError);

@@ -14,6 +14,7 @@
 using xmltest::FileBytes;
 using xmltest::LoadBytes;
 using xmltest::SavedBytes;
+using xmltest::TreeDump;
 
 namespace {
 
@@ -62,11 +63,11 @@ TEST(VojXMLDocumentSave, SettingsFileLayout)
     EXPECT_EQ(lines[5], "</TSysOp>");
 
     // Deeper levels indent two more spaces each; a text with a leading space
-    // gets no second one.
+    // keeps it behind the one that ends the name, so that it reads back.
     TVojXMLItem *deep = doc.Root()->FindItem("LangID")->Add();
     deep->SetName("Deep");
     deep->SetText(" X=\"1\"");
-    EXPECT_TRUE(doc.SaveToString().contains("  <LangID Data=\"1\">\n    <Deep X=\"1\"/>\n  </LangID>\n"));
+    EXPECT_TRUE(doc.SaveToString().contains("  <LangID Data=\"1\">\n    <Deep  X=\"1\"/>\n  </LangID>\n"));
 
     doc.SetAutoIndent(false);
     const QString flat = QStringLiteral("<?xml version=\"1.0\"?><TSysOp><TimeZone ID=\"Asia/Taipei\"/>");
@@ -251,11 +252,106 @@ TEST(VojXMLDocumentLoad, MalformedInputIsInvalidFileFormat)
     }
 }
 
-TEST(VojXMLDocumentLoad, ElementsBeforeAnErrorStay)
+// A load that fails leaves the document as it was: no element read before
+// the error replaces the document the user had.
+TEST(VojXMLDocumentLoad, FailedLoadLeavesTheDocumentAsItWas)
 {
     TVojXMLDocument doc;
+    FillSettings(doc);
+    const QString before = TreeDump(*doc.Root());
+    const TVojXMLItem *root = doc.Root();
     EXPECT_THROW(doc.LoadFromString(kDecl + "<A>\n<B/>\n<C/>\n<D x=\"<\"/>"), EVojXMLError);
-    EXPECT_EQ(doc.Root()->Count(), 2);
+    EXPECT_EQ(TreeDump(*doc.Root()), before);
+    EXPECT_THROW(LoadBytes(doc, FileBytes(kDecl + "<A><B></A>")), EVojXMLError);
+    EXPECT_EQ(TreeDump(*doc.Root()), before);
+    // A load that succeeds fills the same root item.
+    doc.LoadFromString(kDecl + "<A><B/></A>");
+    EXPECT_EQ(doc.Root(), root);
+    EXPECT_EQ(TreeDump(*doc.Root()), QString("A\x1F{B\x1F{}}"));
+}
+
+// Texts that load must save and load back to the same tree, however they
+// spread a tag over lines or start a name.
+TEST(VojXMLDocumentLoad, WhatLoadsSavesAndLoadsBackEqual)
+{
+    const char *texts[] = {
+        "<A\n  x=\"1\">\n<B\ty=\"2\"/>\n</A>\n",  // attributes after a line feed or a tab
+        "<A\r\nx=\"1\"/>",                            // after CR LF
+        "<R>< !--x/><B/></R>",                         // a name that begins like a comment
+        "<R>< !--x>< !--y/></!--x></R>",
+        "</>",                                         // the empty document
+        "",                                            // no element at all
+        "<R><A  x=\"1\"/></R>",                        // a text that begins with a blank
+        "<R><A// x/></R>",                             // slashes after a name
+        "<R><A x//></R>",
+        "<R\x01x=\"1\"/>",                             // a control character ends the name
+    };
+    for (const char *body : texts) {
+        TVojXMLDocument doc;
+        ASSERT_NO_THROW(doc.LoadFromString(kDecl + QString::fromLatin1(body))) << body;
+        QString saved = doc.SaveToString();
+        for (int round = 0; round < 3; ++round) {
+            TVojXMLDocument back;
+            ASSERT_NO_THROW(back.LoadFromString(saved)) << body << " round " << round;
+            EXPECT_EQ(TreeDump(*back.Root()), TreeDump(*doc.Root())) << body << " round " << round;
+            EXPECT_EQ(back.SaveToString(), saved) << body;
+            saved = back.SaveToString();
+        }
+    }
+    TVojXMLDocument doc;
+    doc.LoadFromString(kDecl + "<A\n  x=\"1\">\n<B/>\n</A>\n");
+    EXPECT_EQ(doc.Root()->Name(), "A");
+    EXPECT_EQ(doc.Root()->Prop("x"), "1");
+    EXPECT_EQ(doc.Count(), 1);
+    doc.LoadFromString(kDecl + "</>");
+    EXPECT_EQ(doc.SaveToString(), kDecl + "</>\n");
+}
+
+// Names the reader could not read back are written so that it can: the file
+// stays readable and saving it again gives the same text.
+TEST(VojXMLDocumentSave, NamesAreWrittenSoThatTheyReadBack)
+{
+    struct Row { const char16_t *name; const char *written; };
+    const Row rows[] = {
+        {u"a b", "a_b"}, {u"a\tb", "a_b"}, {u"a\n", "a_"}, {u"", "_"}, {u"/x", "_x"},
+        {u"x/", "x_"},   {u"<x>", "_x_"},   {u"甲\u3000乙", "甲_乙"}, {u"Data", "Data"},
+    };
+    for (const Row &row : rows) {
+        TVojXMLDocument doc;
+        doc.Root()->SetName(QStringLiteral("R"));
+        TVojXMLItem *item = doc.Root()->Add();
+        item->SetName(QString::fromUtf16(row.name));
+        item->SetProp("v", "1");
+        item->Add()->SetName("C");
+        TVojXMLDocument back;
+        ASSERT_NO_THROW(back.LoadFromString(doc.SaveToString())) << row.written;
+        ASSERT_EQ(back.Root()->Count(), 1) << row.written;
+        EXPECT_EQ(back.Root()->Items(0)->Name(), QString::fromUtf8(row.written));
+        EXPECT_EQ(back.Root()->Items(0)->Prop("v"), "1") << row.written;
+        EXPECT_EQ(back.Count(), 2) << row.written;
+        EXPECT_EQ(back.SaveToString(), doc.SaveToString()) << row.written;
+    }
+}
+
+// A document of more elements than the program's files ever hold is refused,
+// however small its scrambled form: it would take gigabytes to build.
+TEST(VojXMLDocumentLoad, ElementCountIsLimited)
+{
+    const QString fits = kDecl + "<R>" + QStringLiteral("<a/>").repeated(MaxXMLItems) + "</R>";
+    const QString beyond = kDecl + "<R>" + QStringLiteral("<a/>").repeated(MaxXMLItems + 1) + "</R>";
+    TVojXMLDocument doc;
+    doc.LoadFromString(fits);
+    EXPECT_EQ(doc.Count(), MaxXMLItems);
+    doc.Root()->SetName("Kept");
+    doc.Clear();
+    try {
+        doc.LoadFromString(ScrambleXMLText(beyond, QStringLiteral("n"), 3));
+        ADD_FAILURE() << "an oversized document loaded";
+    } catch (const EVojXMLError &e) {
+        EXPECT_EQ(e.Message(), "Invalid file format");
+    }
+    EXPECT_EQ(doc.Root()->Name(), "Kept");
+    EXPECT_EQ(doc.Count(), 0);
 }
 
 QString Nested(int Depth)
@@ -333,6 +429,55 @@ TEST_F(VojXMLDocumentFile, ScrambledWithoutSecondMarkerIsEmpty)
     doc.LoadFromString("PK0123456789");
     EXPECT_EQ(doc.Count(), 0);
     EXPECT_EQ(doc.DocName(), "");
+}
+
+// A scrambled file whose compressed part is damaged throws and changes
+// nothing, neither the tree nor the name; the file and the same text given
+// to LoadFromString are read the same way, whatever the name field holds.
+TEST_F(VojXMLDocumentFile, ScrambledFileAndTextReadAlike)
+{
+    TVojXMLDocument source;
+    FillSettings(source);
+    source.SetDocName(QString::fromUtf16(u"新名"));
+    const QString good = source.SaveToString(true);
+    QString damaged = good;
+    damaged.truncate(good.size() - 6);
+    // The name field in lower-case hex, which the scrambler never writes.
+    const qsizetype second = good.indexOf(QLatin1String("PK"), 2);
+    const QString lower = "PK" + good.mid(2, second - 2).toLower() + good.mid(second);
+    const QString nonHex = "PKzzPK" + good.mid(second + 2);
+
+    for (const QString &text : {good, damaged, lower, nonHex, QStringLiteral("PK0123ABCD")}) {
+        QFile f(Path("prog.prg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toLatin1() + '\n');
+        f.close();
+        auto outcome = [&](auto load) {
+            TVojXMLDocument doc;
+            FillSettings(doc);
+            doc.Root()->Add()->SetName("Before");
+            doc.SetDocName("old");
+            QString error;
+            try {
+                load(doc);
+            } catch (const EVojXMLError &e) {
+                error = e.Message();
+            }
+            return QStringList{error, doc.DocName(), TreeDump(*doc.Root())};
+        };
+        const QStringList fromFile = outcome([&](TVojXMLDocument &d) { d.LoadFromFile(Path("prog.prg")); });
+        const QStringList fromText = outcome([&](TVojXMLDocument &d) { d.LoadFromString(text + '\n'); });
+        EXPECT_EQ(fromFile, fromText) << text.left(40).toStdString();
+        if (text == damaged) {
+            EXPECT_EQ(fromFile.at(0), "Invalid file format");
+            EXPECT_EQ(fromFile.at(1), "old");
+            EXPECT_TRUE(fromFile.at(2).contains("Before"));
+        }
+        if (text == good || text == lower) {
+            EXPECT_EQ(fromFile.at(1), source.DocName());
+            EXPECT_EQ(fromFile.at(2), TreeDump(*source.Root()));
+        }
+    }
 }
 
 TEST_F(VojXMLDocumentFile, OversizedScrambledDocumentIsRefused)

@@ -38,4 +38,14 @@ inline QByteArray SavedBytes(const TVojXMLDocument &Doc)
     return data;
 }
 
+// The whole tree in one text: every item's name, attribute text and children,
+// so that two trees compare equal only when every item does.
+inline QString TreeDump(const TVojXMLItem &Item)
+{
+    QString out = Item.Name() + QChar(0x1F) + Item.Text() + u'{';
+    for (int i = 0; i < Item.Count(); ++i)
+        out += TreeDump(*Item.Items(i));
+    return out + u'}';
+}
+
 } // namespace xmltest
