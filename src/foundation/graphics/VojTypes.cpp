@@ -89,9 +89,14 @@ TFontStyles StrToFontStyle(const QString &S)
     return result;
 }
 
+// The family stands in single quotes with its own quotes doubled: a doubled
+// quote leaves the comma list's quoting as it was, so a family holding "',"
+// stays one item, and the reader halves the doubled quotes again.
 QString FontToStr(const TCanvasFont &Font)
 {
-    return QStringLiteral("'%1',%2,%3").arg(Font.Family, DecimalText(Font.Size), FontStyleToStr(Font.Style));
+    QString family = Font.Family;
+    family.replace(u'\'', QStringLiteral("''"));
+    return QStringLiteral("'%1',%2,%3").arg(family, DecimalText(Font.Size), FontStyleToStr(Font.Style));
 }
 
 void StrToFont(const QString &S, TCanvasFont &Font, double DefaultSize)
@@ -99,7 +104,7 @@ void StrToFont(const QString &S, TCanvasFont &Font, double DefaultSize)
     const QStringList items = SplitCommaList(S, true);
     if (items.size() != 3)
         return;
-    Font.Family = items[0];
+    Font.Family = QString(items[0]).replace(QStringLiteral("''"), QStringLiteral("'"));
     const double size = DecimalOr(items[1], DefaultSize);
     if (size > 0)
         Font.Size = size;

@@ -24,6 +24,14 @@ TEST(StyleText, FontWriterAndReader)
     EXPECT_EQ(read, (TCanvasFont{QStringLiteral("A,B"), 14, TFontStyle::Bold | TFontStyle::Italic}));
     StrToFont(FontToStr(font), read, 0);
     EXPECT_EQ(read, font);
+
+    // Families holding quotes and commas read back whole.
+    for (const char *family : {"A',B", "O'Brien", "'", "''", "',", "x,'y',z", ",'", ""}) {
+        const TCanvasFont quoted{QString::fromLatin1(family), 9.5, TFontStyle::Italic};
+        TCanvasFont back{QStringLiteral("Old"), 7, {}};
+        StrToFont(FontToStr(quoted), back, 0);
+        EXPECT_EQ(back, quoted) << family << " written " << FontToStr(quoted).toStdString();
+    }
 }
 
 TEST(StyleText, FontSizeFallsBackToDefaultOrKeepsItsOwn)
