@@ -13,6 +13,12 @@
 #include <QTransform>
 #include <vector>
 
+// Text as it enters a canvas backend: every control character except the
+// line feed becomes a blank. Texts come from files and scripts, and control
+// characters reaching shaping and glyph drawing have crashed it; a blank
+// keeps the length, so measuring and drawing agree.
+QString CanvasText(const QString &Text);
+
 class TCanvas
 {
 public:

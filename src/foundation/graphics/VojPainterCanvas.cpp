@@ -107,12 +107,14 @@ const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
 
 double TPainterCanvas::TextWidth(const QString &Text)
 {
-    return Metrics().horizontalAdvance(Text);
+    return Metrics().horizontalAdvance(CanvasText(Text));
 }
 
 QSizeF TPainterCanvas::TextSize(const QString &Text)
 {
-    return Metrics().boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, Text).size();
+    return Metrics()
+        .boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, CanvasText(Text))
+        .size();
 }
 
 double TPainterCanvas::Baseline()
@@ -178,9 +180,10 @@ void TPainterCanvas::DrawPath(const QPainterPath &Path, double Opacity)
         painter.drawPath(Path);
 }
 
-void TPainterCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
+void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
                               TTextAlign VAlign, double Opacity, bool WordWrap)
 {
+    const QString Text = CanvasText(AText);
     if (Text.isEmpty() || Font().Size <= 0 || Fill().Kind == TBrushKind::None)
         return;
     painter.setTransform(Matrix());
@@ -211,9 +214,10 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlig
         painter.drawGlyphRun(origin, run);
 }
 
-void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
+void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
                                 TTextAlign VAlign, double Opacity)
 {
+    const QString Text = CanvasText(AText);
     if (Text.isEmpty() || Font().Size <= 0)
         return;
     const QFont &font = CurrentFont();

@@ -87,7 +87,7 @@ void TRecordingCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAl
 {
     TCanvasOp &op = Add(TCanvasOpKind::Text, Opacity);
     op.Rect = Rect;
-    op.Text = Text;
+    op.Text = CanvasText(Text); // as a drawing backend receives it
     op.HAlign = HAlign;
     op.VAlign = VAlign;
     op.WordWrap = WordWrap;
@@ -98,7 +98,7 @@ void TRecordingCanvas::StrokeText(const QRectF &Rect, const QString &Text, TText
 {
     TCanvasOp &op = Add(TCanvasOpKind::TextOutline, Opacity);
     op.Rect = Rect;
-    op.Text = Text;
+    op.Text = CanvasText(Text); // as a drawing backend receives it
     op.HAlign = HAlign;
     op.VAlign = VAlign;
 }

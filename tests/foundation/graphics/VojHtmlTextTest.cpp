@@ -1,4 +1,5 @@
 #include "foundation/graphics/VojHtmlText.h"
+#include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/text/VojHtmlParser.h"
 
@@ -109,4 +110,41 @@ TEST(HtmlText, ApplyMarkupTagAnswersWhetherTheItemIsATag)
     EXPECT_TRUE(ApplyMarkupTag(canvas, canvas.Font(), canvas.Fill(), parser, 0, 1));
     EXPECT_FALSE(ApplyMarkupTag(canvas, canvas.Font(), canvas.Fill(), parser, 1, 1));
     EXPECT_THROW(ApplyMarkupTag(canvas, canvas.Font(), canvas.Fill(), parser, 2, 1), std::out_of_range);
+}
+
+// Marked-up text from files and scripts may hold control characters; none
+// reaches shaping or drawing (an underlined run of a form feed and an
+// ideograph once crashed inside the glyph drawing). Each becomes a blank, so
+// measuring and drawing agree.
+TEST(HtmlText, ControlCharactersNeverReachTheDrawing)
+{
+    const QString texts[] = {
+        QStringLiteral("<u>\f甲</u>"), QString::fromUtf16(u"<u>甲\u0001\u0008乙\u007F</u>"),
+        QStringLiteral("<s>\t\v\r丙</s>"), QString::fromUtf16(u"<b><u>\u0085\u009F丁\f</u></b>"),
+    };
+    QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+    for (const QString &text : texts) {
+        image.fill(Qt::white);
+        {
+            TPainterCanvas painter(image);
+            painter.Font().Size = 20;
+            painter.Fill().Color = 0xFF000000;
+            DrawHtmlText(painter, QRectF(0, 0, 200, 60), text, TTextAlign::Center, TTextAlign::Center, 1, 1);
+        }
+        TRecordingCanvas canvas = CanvasWithBase(10, 0xFF000000);
+        DrawHtmlText(canvas, QRectF(0, 0, 200, 60), text, TTextAlign::Center, TTextAlign::Center, 1, 1);
+        const auto runs = canvas.OpsOf(TCanvasOpKind::Text);
+        ASSERT_FALSE(runs.empty());
+        for (const auto &run : runs) {
+            for (const QChar c : run.Text)
+                EXPECT_FALSE(c.category() == QChar::Other_Control) << text.toStdString();
+        }
+    }
+    QImage plain(100, 40, QImage::Format_ARGB32_Premultiplied);
+    TPainterCanvas painter(plain);
+    painter.Font().Size = 16;
+    painter.Font().Style = TFontStyle::Underline;
+    EXPECT_EQ(painter.TextWidth(QStringLiteral("\f甲")), painter.TextWidth(QStringLiteral(" 甲")));
+    painter.FillText(QRectF(0, 0, 100, 40), QStringLiteral("\f甲\n乙\f"), TTextAlign::Center,
+                     TTextAlign::Center, 1);
 }

@@ -130,3 +130,25 @@ TEST(Pictures, ArrowFanWithMarkedUpLabels)
     }
     Save(image, "arrows.png");
 }
+
+// Marked-up runs holding control characters (a form feed, a tab, a bell) are
+// drawn with blanks in their place, underline and strike-out included.
+TEST(Pictures, MarkedUpTextWithControlCharacters)
+{
+    QImage image = NewPicture(360, 120);
+    {
+        TPainterCanvas canvas(image);
+        canvas.Font().Size = 28;
+        canvas.Fill().Color = 0xFF000000;
+        DrawHtmlText(canvas, QRectF(0, 0, 360, 60), QStringLiteral("<u>\f甲</u>乙<font color=#C00000>\t丙\a</font>"),
+                     TTextAlign::Center, TTextAlign::Center, 1, 1);
+        DrawHtmlText(canvas, QRectF(0, 60, 360, 60), QStringLiteral("<s>丁\v戊</s><b><u>己\x01庚</u></b>"),
+                     TTextAlign::Center, TTextAlign::Center, 1, 1);
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 500);
+    Save(image, "markup_control_characters.png");
+}
