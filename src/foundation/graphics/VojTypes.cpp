@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,8 +57,12 @@ bool TryReadDecimal(const QString &Text, double &Value)
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    Value = c.toDouble(Text, &ok);
-    return ok;
+    const double value = c.toDouble(Text, &ok);
+    // "inf" and "nan" are no size or thickness: the reader's fallback stays.
+    if (!ok || !std::isfinite(value))
+        return false;
+    Value = value;
+    return true;
 }
 
 QString FontStyleToStr(TFontStyles Style)

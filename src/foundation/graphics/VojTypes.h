@@ -17,8 +17,8 @@ enum class TShowIO { ShowIn, ShowOut };
 // None and LeftTop give 0, Top 1, ... RightBottom 8.
 int ShowPositionToIndex(TShowPosition P);
 
-// A decimal written with "." (the form of every file and style text),
-// whatever the user's locale.
+// A finite decimal written with "." (the form of every file and style
+// text), whatever the user's locale; Value is left alone when false.
 bool TryReadDecimal(const QString &Text, double &Value);
 
 // Style letters "B", "I", "U", "S" in this order; the reader takes every

@@ -91,7 +91,8 @@ TEST(StyleText, NumbersKeepTheirPointUnderAnyLocale)
         EXPECT_EQ(StrokeToStr(stroke), "2.50,Blue,1,3,2,1") << name;
 
         struct Row { const char *text; double size; };
-        const Row rows[] = {{"'X',1.500,", 1.5}, {"'X',8.5,", 8.5}, {"'X',1.234.5,", 7}};
+        const Row rows[] = {{"'X',1.500,", 1.5}, {"'X',8.5,", 8.5}, {"'X',1.234.5,", 7},
+                            {"'X',inf,", 7},     {"'X',nan,", 7},   {"'X',1e999,", 7}};
         for (const Row &row : rows) {
             TCanvasFont font{QStringLiteral("Old"), 7, {}};
             StrToFont(QString::fromLatin1(row.text), font, 0);
