@@ -16,6 +16,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/ModulesEnvironment.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -25,34 +26,7 @@
 
 namespace {
 
-class ChartsEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        home = std::make_unique<TempHome>();
-        InitGraphicsSettings();
-        InitAstroEngine();
-        InitTimeZoneModule();
-        InitDateModule();
-        InitGlobalLang();
-        GlobalLang->SetLangID(0);
-    }
-    void TearDown() override
-    {
-        DoneGlobalLang();
-        DoneDateModule();
-        DoneTimeZoneModule();
-        DoneAstroEngine();
-        DoneGraphicsSettings();
-        home.reset();
-    }
-
-private:
-    std::unique_ptr<TempHome> home;
-};
-
-[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new ChartsEnvironment);
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
 
 struct Header : ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include "calendar/zone/VojTimeZoneModule.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
+#include "support/ModulesEnvironment.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -14,34 +15,7 @@
 
 namespace {
 
-class CoreEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        home_ = std::make_unique<TempHome>();
-        InitGraphicsSettings();
-        InitAstroEngine();
-        InitTimeZoneModule();
-        InitDateModule();
-        InitGlobalLang();
-        GlobalLang->SetLangID(0);
-    }
-    void TearDown() override
-    {
-        DoneGlobalLang();
-        DoneDateModule();
-        DoneTimeZoneModule();
-        DoneAstroEngine();
-        DoneGraphicsSettings();
-        home_.reset();
-    }
-
-private:
-    std::unique_ptr<TempHome> home_;
-};
-
-[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new CoreEnvironment);
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
 
 } // namespace
 
