@@ -75,13 +75,35 @@ TEST(VojDateNav, LunarSpan)
     EXPECT_EQ(std::tuple(y, m, d), std::tuple(0, 0, 0));
 }
 
+// Runs Run from two starting moments, first one after the other on this
+// thread, then on two worker threads at once, and expects the same results
+// step by step; answers the first run of this thread.
+template <typename TResult, typename TRun>
+std::vector<TResult> ExpectThreadsMatchOneThread(TRun Run, double StartA, double StartB)
+{
+    std::vector<TResult> singleA, singleB, threadA, threadB;
+    Run(TUseDateType::TrueSun, StartA, singleA);
+    Run(TUseDateType::Input, StartB, singleB);
+    std::thread ta([&] { Run(TUseDateType::TrueSun, StartA, threadA); });
+    std::thread tb([&] { Run(TUseDateType::Input, StartB, threadB); });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(threadA == singleA);
+    EXPECT_TRUE(threadB == singleB);
+    return singleA;
+}
+
 // Date objects on worker threads compute exactly what one thread computes:
 // no object writes into the shared zone or other shared state.
 TEST(VojDateNav, ThreadsComputeIndependently)
 {
     EnsureDefaultZone();
     constexpr int Steps = 3000;
-    struct Result { int jhn, fg0, fg1, fg2, fg3, din, hin; double dt; };
+    struct Result {
+        int jhn, fg0, fg1, fg2, fg3, din, hin;
+        double dt;
+        bool operator==(const Result &) const = default;
+    };
     auto run = [](TUseDateType type, double start, std::vector<Result> &out) {
         TVojDate date(false);
         date.SetUseDateType(type);
@@ -92,24 +114,8 @@ TEST(VojDateNav, ThreadsComputeIndependently)
                            date.DInning, date.HInning, date.DateTime()});
         }
     };
-    const double startA = EncodeDayNumber(1990, 3, 1), startB = EncodeDayNumber(2031, 7, 9);
-    std::vector<Result> singleA, singleB, threadA, threadB;
-    run(TUseDateType::TrueSun, startA, singleA);
-    run(TUseDateType::Input, startB, singleB);
-    std::thread ta([&] { run(TUseDateType::TrueSun, startA, threadA); });
-    std::thread tb([&] { run(TUseDateType::Input, startB, threadB); });
-    ta.join();
-    tb.join();
-    ASSERT_EQ(threadA.size(), singleA.size());
-    ASSERT_EQ(threadB.size(), singleB.size());
-    auto same = [](const Result &x, const Result &y) {
-        return std::tuple(x.jhn, x.fg0, x.fg1, x.fg2, x.fg3, x.din, x.hin, x.dt)
-            == std::tuple(y.jhn, y.fg0, y.fg1, y.fg2, y.fg3, y.din, y.hin, y.dt);
-    };
-    for (int i = 0; i < Steps; ++i) {
-        EXPECT_TRUE(same(threadA[i], singleA[i])) << i;
-        EXPECT_TRUE(same(threadB[i], singleB[i])) << i;
-    }
+    const auto singleA =
+        ExpectThreadsMatchOneThread<Result>(run, EncodeDayNumber(1990, 3, 1), EncodeDayNumber(2031, 7, 9));
     EXPECT_NE(DefaultTimeZone->DateTime(), singleA.back().dt);
 }
 
@@ -120,7 +126,11 @@ TEST(VojDateNav, ThreadsComputeIndependentlyWithTheEphemeris)
     EnsureDefaultZone();
     InitDateModule();
     constexpr int Steps = 150;
-    struct Result { int jhn, phase, solar; double sun, moon, asc; };
+    struct Result {
+        int jhn, phase, solar;
+        double sun, moon, asc;
+        bool operator==(const Result &) const = default;
+    };
     auto run = [](TUseDateType type, double start, std::vector<Result> &out) {
         TVojDate date(true);
         date.SetUseDateType(type);
@@ -131,22 +141,5 @@ TEST(VojDateNav, ThreadsComputeIndependentlyWithTheEphemeris)
                            date.Planet[0].Angle, date.Planet[1].Angle, date.House[1].Angle});
         }
     };
-    const double startA = EncodeDayNumber(2009, 7, 1), startB = EncodeDayNumber(2024, 3, 20);
-    std::vector<Result> singleA, singleB, threadA, threadB;
-    run(TUseDateType::TrueSun, startA, singleA);
-    run(TUseDateType::Input, startB, singleB);
-    std::thread ta([&] { run(TUseDateType::TrueSun, startA, threadA); });
-    std::thread tb([&] { run(TUseDateType::Input, startB, threadB); });
-    ta.join();
-    tb.join();
-    ASSERT_EQ(threadA.size(), singleA.size());
-    ASSERT_EQ(threadB.size(), singleB.size());
-    auto same = [](const Result &x, const Result &y) {
-        return std::tuple(x.jhn, x.phase, x.solar, x.sun, x.moon, x.asc)
-            == std::tuple(y.jhn, y.phase, y.solar, y.sun, y.moon, y.asc);
-    };
-    for (int i = 0; i < Steps; ++i) {
-        EXPECT_TRUE(same(threadA[i], singleA[i])) << i;
-        EXPECT_TRUE(same(threadB[i], singleB[i])) << i;
-    }
+    ExpectThreadsMatchOneThread<Result>(run, EncodeDayNumber(2009, 7, 1), EncodeDayNumber(2024, 3, 20));
 }
