@@ -25,10 +25,7 @@ TDialogTopBar NewDialogTopBar(QWidget *Panel)
 {
     TDialogTopBar top;
     top.Bar = new TTopToolBar(Panel);
-    top.CancelButton = top.Bar->AddLeft(QStringLiteral("CancelButton"), QString());
-    TTopToolBar::MarkCancel(top.CancelButton);
-    top.OkButton = top.Bar->AddRight(QStringLiteral("OkButton"), QString());
-    TTopToolBar::MarkOk(top.OkButton);
+    top.Bar->AddCancelOk(top.CancelButton, top.OkButton);
     top.CaptionLabel = top.Bar->CaptionLabel;
     return top;
 }
