@@ -4,6 +4,7 @@
 #include "foundation/widgets/VojSavePanel.h"
 
 #include "controls/style/VojImageDM.h"
+#include "screens/personal/VojScreensRegistry.h"
 #include "shell/frames/VojFrameManager.h"
 #include "shell/html/VojWebEngineSetup.h"
 #include "shell/start/VojStartUpCopy.h"
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
     InitFrameManager();
     // The shared picture lists, before the main form.
     InitImageDM();
+    // The screens above the shell make themselves known to the main form.
+    RegisterScreens();
 
     // The main form arrives with the application shell; until then the
     // program opens an empty main window so that it starts and quits cleanly.

@@ -1,0 +1,62 @@
+#pragma once
+// The screens that a module opens live in the layer above the shell, so the
+// main form cannot name them. Each registers itself here, at program start,
+// for the kind of top-level frame it is; the main form creates a kind's
+// frame on its first showing (and owns it), shows it through the registered
+// call and answers a kind that nobody registered with its "not open yet"
+// message. Main thread only.
+#include "shell/frames/VojFrameTypes.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TVojFrame;
+
+// The full-screen kinds of the main form that other layers provide.
+enum class TModuleScreenKind {
+    BirDB,         // record browser of a module
+    MpFate,        // personal chart screen
+    MpDivin,       // cast chart screen
+    House,         // feng-shui house screen
+    SeldayFind,    // auspicious-date search
+    MenuA08,       // calendar module menu
+    Month,         // month calendar
+    WordList,      // dictionary editor
+    WordFind,      // dictionary search
+    ProgList,      // script list of a folder
+    Backup,        // backup and restore
+    ProgDownload,  // script download
+    StyleDownload, // interface-style download
+    SysOp,         // settings screen
+};
+
+// What the main form passes to a screen it shows.
+struct TModuleScreenArgs
+{
+    QString Caption;  // may be empty
+    int Module = 0;   // the module being opened (the core object's NowVojSoft)
+    int Param = 0;    // kind-specific: the backup screen's 0 backup / 1 restore
+};
+
+// Builds the kind's frame (not yet shown) with Owner as its owner.
+using TModuleScreenCreate = std::function<TVojFrame *(QWidget *Owner)>;
+// Shows Frame over the main form; the screen calls DoClose when the user
+// leaves it (after which the main form releases it through the frame timer).
+using TModuleScreenShow =
+    std::function<void(TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose)>;
+
+struct TModuleScreenEntry
+{
+    TModuleScreenCreate Create;
+    TModuleScreenShow Show;
+};
+
+// Registers (or replaces) the screen of Kind. An entry without both calls
+// is refused (false).
+bool RegisterModuleScreen(TModuleScreenKind Kind, TModuleScreenCreate Create, TModuleScreenShow Show);
+// The registered screen of Kind, or null.
+const TModuleScreenEntry *FindModuleScreen(TModuleScreenKind Kind);
+// Forgets every registration (tests, shut-down).
+void ClearModuleScreens();
