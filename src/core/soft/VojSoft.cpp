@@ -28,10 +28,23 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     // date selection.
     VojFate = std::make_unique<TVojFate>(nullptr, VojDB.get());
     Trace("VojFate");
-    VojGvDivin = std::make_unique<TVojGvDivin>(VojFate->MyData.get());
+    TMyData *shared = VojFate->MyData.get();
+    VojDivin = std::make_unique<TVojDivin>(shared);
+    Trace("VojDivin");
+    VojPlum = std::make_unique<TVojPlum>(shared);
+    Trace("VojPlum");
+    VojBgDivin = std::make_unique<TVojBgDivin>(shared);
+    Trace("VojBgDivin");
+    VojGvDivin = std::make_unique<TVojGvDivin>(shared);
     Trace("VojGvDivin");
+    VojCMDJ = std::make_unique<TVojCMDJ>(shared);
+    Trace("VojCMDJ");
+    VojHouse = std::make_unique<TVojHouse>(shared);
+    Trace("VojHouse");
     MyDataList.clear();
     Trace("MyDataList");
+    NowCMDJOp = std::make_unique<TVojCMDJOp>(&VojCMDJ->MyCMDJ().CMDJDate());
+    Trace("NowCMDJOp");
     ForegroundUpdate = nullptr;
     VojMark = QImage();
     MoonBitmap = QImage();
@@ -52,10 +65,16 @@ TVojSoft::~TVojSoft()
     VojDB.reset();
     SysOp.reset();
     VojFate.reset();
+    VojDivin.reset();
+    VojPlum.reset();
+    VojBgDivin.reset();
     VojGvDivin.reset();
+    VojCMDJ.reset();
+    VojHouse.reset();
     TempDate.reset();
     NowDate.reset();
     MyDataList_Clear();
+    NowCMDJOp.reset();
     VojMark = QImage();
     MoonBitmap = QImage();
 }
@@ -130,6 +149,20 @@ const QImage &TVojSoft::ShowMark(bool) const
 TVojDate &TVojSoft::ModuleDate(int Module) const
 {
     switch (Module) {
+    case 2:
+        return VojCMDJ->MyCMDJ().CMDJDate();
+    case 5:
+        return VojDivin->MyDivin().DivinDate();
+    case 8:
+    case 9:
+    case 10:
+    case 20:
+    case 21:
+        return VojHouse->MyHouse().HouseDate();
+    case 15:
+        return VojPlum->MyPlum().DivinDate();
+    case 16:
+        return VojBgDivin->MyBgDivin().BgDivinDate();
     case 22:
         return VojGvDivin->MyGvDivin().GvDivinDate();
     default:
@@ -144,7 +177,10 @@ int TVojSoft::NowHourMode() const
 
 std::vector<TVojDate *> TVojSoft::EngineDates() const
 {
-    return {&VojGvDivin->MyGvDivin().GvDivinDate()};
+    return {&VojDivin->MyDivin().DivinDate(),         &VojPlum->MyPlum().DivinDate(),
+            &VojBgDivin->MyBgDivin().BgDivinDate(),   &VojGvDivin->MyGvDivin().GvDivinDate(),
+            &VojCMDJ->MyCMDJ().CMDJDate(),            &VojHouse->MyHouse().HouseDate(),
+            &VojHouse->MyHouse().FlowDate()};
 }
 
 void TVojSoft::SyncDateOp()

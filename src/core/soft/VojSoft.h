@@ -12,7 +12,11 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojMyData.h"
 #include "engines/card/VojGvDivin.h"
+#include "engines/cmdj/VojCMDJ.h"
+#include "engines/divin/VojBgDivin.h"
+#include "engines/divin/VojDivin.h"
 #include "engines/fate/VojFate.h"
+#include "engines/house/VojHouse.h"
 
 #include <QImage>
 #include <QString>
@@ -92,10 +96,18 @@ public:
     std::unique_ptr<TVojDB> VojDB;
     std::unique_ptr<TSysOp> SysOp;
     std::unique_ptr<TVojFate> VojFate;
+    std::unique_ptr<TVojDivin> VojDivin;
+    std::unique_ptr<TVojPlum> VojPlum;
+    std::unique_ptr<TVojBgDivin> VojBgDivin;
     std::unique_ptr<TVojGvDivin> VojGvDivin;
+    std::unique_ptr<TVojCMDJ> VojCMDJ;
+    std::unique_ptr<TVojHouse> VojHouse;
     std::unique_ptr<TVojDate> TempDate;
     std::unique_ptr<TVojDate> NowDate;
     std::vector<std::unique_ptr<TMyData>> MyDataList;
+    // Working copy of the Qi Men options on the Qi Men record's date,
+    // refreshed from the engine's options whenever the settings are loaded.
+    std::unique_ptr<TVojCMDJOp> NowCMDJOp;
     // Set by the chart screen that shows; called when the program comes back
     // to the foreground.
     std::function<void()> ForegroundUpdate;

@@ -7,6 +7,10 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojOpBase.h"
 #include "engines/card/VojGvDivin.h"
+#include "engines/cmdj/VojCMDJ.h"
+#include "engines/divin/VojBgDivin.h"
+#include "engines/divin/VojDivin.h"
+#include "engines/house/VojHouse.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/xml/VojXML.h"
@@ -62,7 +66,12 @@ std::vector<TOpClass> OpClasses(const TVojSoft &Soft)
 {
     return {
         NatalClass(*Soft.VojFate->VojFateOp),
+        BaseClass(Soft.VojDivin->VojDivinOp(), {5}),
+        BaseClass(Soft.VojPlum->VojPlumOp(), {15}),
+        BaseClass(Soft.VojBgDivin->VojBgDivinOp(), {16}),
         BaseClass(Soft.VojGvDivin->VojGvDivinOp(), {22}),
+        BaseClass(Soft.VojCMDJ->VojCMDJOp(), {2}),
+        BaseClass(Soft.VojHouse->VojHouseOp(), {8, 9, 10, 20, 21}),
     };
 }
 
@@ -82,6 +91,7 @@ void TVojSoft::OpLoad(bool SetSleep)
         QFile::copy(legacy, sect0);
     SysOp->OpLoad(SetSleep);
     MpOpLoad(-1, SysOp->MpOpSectSrn);
+    NowCMDJOp->Assign(VojCMDJ->VojCMDJOp());
 }
 
 bool TVojSoft::OpSave(QString *Error)

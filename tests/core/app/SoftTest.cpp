@@ -8,6 +8,7 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/card/VojGvDivin.h"
+#include "engines/house/VojMyHouse.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/xml/VojXML.h"
 
@@ -44,8 +45,9 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     QStringList steps;
     TVojSoft::ConstructionTrace = [&](const QString &Step) { steps << Step; };
     TVojSoft soft(8, true);
-    EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojGvDivin",
-                                  "MyDataList", "Bitmaps", "OpLoad", "Dates", "SyncDateOp"}));
+    EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojDivin", "VojPlum",
+                                  "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojHouse", "MyDataList", "NowCMDJOp",
+                                  "Bitmaps", "OpLoad", "Dates", "SyncDateOp"}));
     EXPECT_EQ(soft.NowVojSoft, 8);
     EXPECT_TRUE(soft.UseBirDB);
     ASSERT_TRUE(soft.VojDB && soft.VojDB->VojBirDB());
@@ -53,10 +55,15 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     EXPECT_TRUE(QFileInfo::exists(UserFile("VojBir.sqlite")));
     EXPECT_EQ(&soft.MyData(), soft.VojFate->MyData.get());
     EXPECT_EQ(soft.VojFate->TVojFateBase::MyData(), soft.VojFate->MyData.get());
-    EXPECT_EQ(soft.VojGvDivin->MyData(), soft.VojFate->MyData.get());
+    const TVojFateBase *engines[] = {soft.VojDivin.get(), soft.VojPlum.get(),  soft.VojBgDivin.get(),
+                                     soft.VojGvDivin.get(), soft.VojCMDJ.get(), soft.VojHouse.get()};
+    for (const TVojFateBase *engine : engines)
+        EXPECT_EQ(engine->MyData(), soft.VojFate->MyData.get());
     EXPECT_EQ(soft.VojFate->VojDB_, soft.VojDB.get());
     soft.MyData().NameSrc = "王小明";
-    EXPECT_EQ(soft.VojGvDivin->MyData()->NameSrc, "王小明");
+    EXPECT_EQ(soft.VojHouse->MyData()->NameSrc, "王小明");
+    // The working Qi Men options govern the Qi Men record's date.
+    EXPECT_EQ(soft.NowCMDJOp->CMDJDate_(), &soft.VojCMDJ->MyCMDJ().CMDJDate());
     EXPECT_TRUE(soft.ShowMark(false).isNull());
     EXPECT_FALSE(soft.ForegroundUpdate);
     // Constructing saves nothing.
@@ -149,8 +156,14 @@ TEST_F(Soft, OptionsOfOneModuleMoveToTheEndAndTheRestStays)
 
     // All modules: the file is written anew in class order.
     ASSERT_TRUE(soft.MpOpSave(-1, 2));
-    EXPECT_EQ(RootNames(path), QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName",
-                                            "TVojGvDivinOp"}));
+    EXPECT_EQ(RootNames(path),
+              QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojDivinOp",
+                           "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojHouseOp"}));
+    // The six-line module alone moves its element to the end.
+    ASSERT_TRUE(soft.MpOpSave(5, 2));
+    EXPECT_EQ(RootNames(path),
+              QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojPlumOp",
+                           "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojHouseOp", "TVojDivinOp"}));
 }
 
 TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
@@ -163,15 +176,15 @@ TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
     // The four-pillar module moves its section and the calendar options to the end.
     natal.DateOp.SetYearChangeMode(1);
     ASSERT_TRUE(soft.MpOpSave(1, 1));
-    EXPECT_EQ(RootNames(path), QStringList({"TVojFateOpGv", "TVojFateOpName", "TVojGvDivinOp", "TVojDateOp",
-                                            "TVojFateOpBg"}));
+    const QStringList others{"TVojFateOpGv",  "TVojFateOpName", "TVojDivinOp", "TVojPlumOp",
+                             "TVojBgDivinOp", "TVojGvDivinOp",  "TVojCMDJOp",  "TVojHouseOp"};
+    EXPECT_EQ(RootNames(path), others + QStringList({"TVojDateOp", "TVojFateOpBg"}));
     natal.DateOp.SetYearChangeMode(2);
     ASSERT_TRUE(soft.MpOpSave(1, 1));
     EXPECT_EQ(RootNames(path).count("TVojDateOp"), 1);
     // Modules 13 and 14 carry only the calendar options.
     ASSERT_TRUE(soft.MpOpSave(13, 1));
-    EXPECT_EQ(RootNames(path), QStringList({"TVojFateOpGv", "TVojFateOpName", "TVojGvDivinOp", "TVojFateOpBg",
-                                            "TVojDateOp"}));
+    EXPECT_EQ(RootNames(path), others + QStringList({"TVojFateOpBg", "TVojDateOp"}));
 
     natal.DateOp.SetYearChangeMode(0);
     soft.MpOpLoad(14, 1);
@@ -217,23 +230,86 @@ TEST_F(Soft, CalendarOptionsSpreadFromTheNatalDateExceptTheHourMode)
 {
     TVojSoft soft(22, false);
     TVojDate &natal = soft.MyData().FateDate();
-    TVojDate &card = soft.VojGvDivin->MyGvDivin().GvDivinDate();
-    card.DateOp.SetHourMode(1);
+    TMyHouse &house = soft.VojHouse->MyHouse();
+    std::vector<TVojDate *> engineDates{&soft.VojDivin->MyDivin().DivinDate(),
+                                        &soft.VojPlum->MyPlum().DivinDate(),
+                                        &soft.VojBgDivin->MyBgDivin().BgDivinDate(),
+                                        &soft.VojGvDivin->MyGvDivin().GvDivinDate(),
+                                        &soft.VojCMDJ->MyCMDJ().CMDJDate(),
+                                        &house.HouseDate(),
+                                        &house.FlowDate()};
+    for (TVojDate *date : engineDates) {
+        date->DateOp.SetHourMode(1);
+        // A recomputation shows in the year pillar once the year changes at
+        // the winter solstice: 30 December 2023 belongs to 甲辰 then.
+        date->SetVojDate(1, 2023, 12, 30, 12, 0, 0, 0);
+    }
+    const int before = engineDates[0]->P4[0].FG();
     natal.DateOp.SetHourMode(0);
     natal.DateOp.SetYearChangeMode(2);
     natal.DateOp.SetUseTrueSunTime(1);
     soft.SyncDateOp();
-    for (TVojDate *date : {&card, soft.TempDate.get(), soft.NowDate.get()}) {
-        EXPECT_EQ(date->DateOp.YearChangeMode(), 2);
-        EXPECT_EQ(date->DateOp.UseTrueSunTime(), 1);
+    engineDates.push_back(soft.TempDate.get());
+    engineDates.push_back(soft.NowDate.get());
+    for (std::size_t i = 0; i < engineDates.size(); ++i) {
+        const TVojDate &date = *engineDates[i];
+        EXPECT_EQ(date.DateOp.YearChangeMode(), 2) << i;
+        EXPECT_EQ(date.DateOp.UseTrueSunTime(), 1) << i;
+        if (i < 7) {
+            EXPECT_EQ(date.DateOp.HourMode(), 1) << i;
+            EXPECT_NE(date.P4[0].FG(), before) << "engine date " << i << " was recomputed";
+        }
     }
-    EXPECT_EQ(card.DateOp.HourMode(), 1);
-    // The card module reads its own date's hour mode, others the natal one.
-    EXPECT_EQ(soft.NowHourMode(), 1);
-    soft.NowVojSoft = 7;
-    EXPECT_EQ(soft.NowHourMode(), 0);
-    soft.NowVojSoft = 40;
-    EXPECT_EQ(soft.NowHourMode(), 0);
+}
+
+TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
+{
+    TVojSoft soft(1, false);
+    TMyHouse &house = soft.VojHouse->MyHouse();
+    // A distinct hour mode in every date tells which one a module reads.
+    const std::pair<TVojDate *, int> dates[] = {{&soft.MyData().FateDate(), 10},
+                                                {&soft.VojCMDJ->MyCMDJ().CMDJDate(), 12},
+                                                {&soft.VojDivin->MyDivin().DivinDate(), 15},
+                                                {&house.HouseDate(), 18},
+                                                {&house.FlowDate(), 19},
+                                                {&soft.VojPlum->MyPlum().DivinDate(), 25},
+                                                {&soft.VojBgDivin->MyBgDivin().BgDivinDate(), 26},
+                                                {&soft.VojGvDivin->MyGvDivin().GvDivinDate(), 32}};
+    for (const auto &[date, mode] : dates)
+        date->DateOp.SetHourMode(mode);
+    const struct
+    {
+        int Module;
+        int HourMode;
+    } cases[] = {{1, 10},  {3, 10},  {6, 10},  {13, 10}, {14, 10}, {2, 12},  {5, 15},  {8, 18},
+                 {9, 18},  {10, 18}, {20, 18}, {21, 18}, {15, 25}, {16, 26}, {22, 32}, {0, 10},
+                 {7, 10},  {17, 10}, {40, 10}, {-1, 10}, {41, 10}};
+    for (const auto &c : cases) {
+        soft.NowVojSoft = c.Module;
+        EXPECT_EQ(soft.NowHourMode(), c.HourMode) << "module " << c.Module;
+    }
+}
+
+TEST_F(Soft, TheWorkingQiMenOptionsFollowTheLoadedOnes)
+{
+    {
+        TVojSoft soft(2, false);
+        soft.VojCMDJ->VojCMDJOp().InnMode = 3;
+        soft.VojCMDJ->VojCMDJOp().ShowGod8 = 1;
+        soft.VojHouse->VojHouseOp().Star9LoHiLevel = 1;
+        soft.VojDivin->VojDivinOp().TgDgMode = 2;
+        ASSERT_TRUE(soft.OpSave());
+        // Changing the working copy leaves the engine's options alone.
+        soft.NowCMDJOp->InnMode = 4;
+        EXPECT_EQ(soft.VojCMDJ->VojCMDJOp().InnMode, 3);
+    }
+    TVojSoft soft(2, false);
+    EXPECT_EQ(soft.VojCMDJ->VojCMDJOp().InnMode, 3);
+    EXPECT_EQ(soft.NowCMDJOp->InnMode, 3);
+    EXPECT_EQ(soft.NowCMDJOp->ShowGod8, 1);
+    EXPECT_EQ(soft.VojHouse->VojHouseOp().Star9LoHiLevel, 1);
+    EXPECT_EQ(soft.VojDivin->VojDivinOp().TgDgMode, 2);
+    EXPECT_EQ(soft.NowCMDJOp->CMDJDate_(), &soft.VojCMDJ->MyCMDJ().CMDJDate());
 }
 
 TEST_F(Soft, MarkAndLanguage)
