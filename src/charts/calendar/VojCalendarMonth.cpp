@@ -3,6 +3,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "controls/paint/VojRectangle.h"
+#include "engines/cmdj/VojCMDJ.h"
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/graphics/VojTextGrid.h"
@@ -17,6 +18,24 @@ constexpr TAlphaColor GridColor = 0xFFC0C0C0;
 constexpr TAlphaColor PillarColor = 0xFF808080, PillarOutColor = 0xFFD3D3D3;
 constexpr TAlphaColor EvenTermColor = 0xFF9400D3, OddTermColor = 0xFF008000;
 constexpr TAlphaColor LunarFirstColor = 0xFFFF0000, LunarDayColor = 0xFF800000;
+constexpr TAlphaColor YangColor = 0xFF1E90FF, YinColor = 0xFFD2691E;
+
+// The trigram (its Divin8 entry) of each door position, 0..7 clockwise from
+// the north, 8 the centre.
+constexpr int PalaceTrigram[9] = {6, 7, 4, 5, 3, 0, 2, 1, 8};
+
+// The door each reading type of a scope shows, by its place in the group of
+// five (the first is the inning), and the door's colour.
+constexpr int TypeDoor[5] = {-1, 7, 0, 1, 4};
+TAlphaColor DoorColor(int Door)
+{
+    switch (Door) {
+    case 0: return 0xFFA52A2A;
+    case 1: return 0xFF008000;
+    case 4: return 0xFF800080;
+    default: return 0xFF0000FF;
+    }
+}
 
 QRectF Grown(const QRectF &R)
 {
@@ -41,7 +60,8 @@ TAlphaColor FadeColor(TAlphaColor Color, double Alpha)
 TVojCalendarMonth::TVojCalendarMonth(QWidget *AOwner)
     : TVojTouchPaint(AOwner),
       VojDate(std::make_unique<TVojDate>(false)),
-      CMDJDate(std::make_unique<TVojDate>(false))
+      CMDJDate(std::make_unique<TVojDate>(false)),
+      CMDJDate_(CMDJDate.get())
 {
     SetBackgroundColor(Background);
     FSelectDateTime = std::trunc(VojDate->DateTime());
@@ -51,6 +71,8 @@ TVojCalendarMonth::TVojCalendarMonth(QWidget *AOwner)
 TVojCalendarMonth::~TVojCalendarMonth()
 {
     MoonBitmap_ = nullptr;
+    VojCMDJ_ = nullptr;
+    CMDJDate_ = nullptr;
 }
 
 template <typename T>
@@ -105,13 +127,14 @@ void TVojCalendarMonth::SetYear(int Year1) { VojDate->SetYear(Year1); ShowUpdate
 
 double TVojCalendarMonth::AccFirstDateTime()
 {
+    PrepareReadingEngine();
     // The first of the shown month at 06:00.
-    CMDJDate->SetInputDateTime(VojDate->InputDateTime());
-    CMDJDate->SetDay(1);
-    CMDJDate->SetHour(6);
-    const int W = GetDayNumberWeek(EncodeDayNumber(CMDJDate->Year(), CMDJDate->Month(), 1));
+    CMDJDate_->SetInputDateTime(VojDate->InputDateTime());
+    CMDJDate_->SetDay(1);
+    CMDJDate_->SetHour(6);
+    const int W = GetDayNumberWeek(EncodeDayNumber(CMDJDate_->Year(), CMDJDate_->Month(), 1));
     StartDayIndex = (W - FStartOfWeek + 13) % 7;
-    return std::trunc(CMDJDate->DateTime()) - StartDayIndex;
+    return std::trunc(CMDJDate_->DateTime()) - StartDayIndex;
 }
 
 QRectF TVojCalendarMonth::GetDayRect(int i, double Scale) const
@@ -169,7 +192,7 @@ void TVojCalendarMonth::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QR
     }
     const int NowMonth = VojDate->Month();
     for (int I = 0; I < 42; ++I) {
-        CMDJDate->SetInputDateTime(FirstDateTime + I);
+        CMDJDate_->SetInputDateTime(FirstDateTime + I);
         DrawDay(Canvas, I, NowMonth);
     }
     ReAccCMDJ = false;
@@ -179,15 +202,19 @@ void TVojCalendarMonth::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QR
 
 void TVojCalendarMonth::DrawDay(TCanvas &Canvas, int i, int NowMonth)
 {
-    const TVojDate &D = *CMDJDate;
+    const TVojDate &D = *CMDJDate_;
     const bool InMonth = D.Month() == NowMonth;
     const double A = InMonth ? 1 : 0.3;
     const QRectF Cell = GetDayRect(i, 1).adjusted(1, 1, -1, -1);
     const double L = Cell.left(), T = Cell.top(), R = Cell.right(), B = Cell.bottom();
     const double W = Cell.width(), H = Cell.height();
-    QRectF DayBox(QPointF(L, T), QPointF(R - 0.4 * W, T + H / 3));
-    const QRectF MoonBox = CentredSquare(QRectF(QPointF(L, T + H / 3), QPointF(R - 0.4 * W, B - H / 3)));
-    const QRectF PillarBox(QPointF(L + 0.6 * W, T), QPointF(R, B - H / 3));
+    const bool Reading = ShowsReading();
+    // With a reading the day number, moon, reading and pillar share the top
+    // two thirds in three columns; without it the pillar takes the right 40 %.
+    const double Split = Reading ? L + W / 3 : R - 0.4 * W;
+    QRectF DayBox(QPointF(L, T), QPointF(Split, T + H / 3));
+    const QRectF MoonBox = CentredSquare(QRectF(QPointF(L, T + H / 3), QPointF(Split, B - H / 3)));
+    const QRectF PillarBox(QPointF(Reading ? R - W / 3 : L + 0.6 * W, T), QPointF(R, B - H / 3));
     QRectF BottomBox(QPointF(L, B - H / 3), QPointF(R, B));
     const double DaySize = std::min(DayBox.width(), DayBox.height());
     const double BottomSize = 0.9 * std::min(BottomBox.height(), BottomBox.width() / 2);
@@ -198,6 +225,11 @@ void TVojCalendarMonth::DrawDay(TCanvas &Canvas, int i, int NowMonth)
     Canvas.Fill().Color = InMonth ? PillarColor : PillarOutColor;
     DrawVertText(Canvas, PillarBox, Term::Stem.value(Day.TG()) + Term::Bran.value(Day.DG()), 1,
                  TTextAlign::Center);
+    if (Reading) {
+        if (ReAccCMDJ)
+            AccReading(i);
+        DrawReading(Canvas, i, QRectF(QPointF(L + W / 3, T), QPointF(R - W / 3, B - H / 3)), A);
+    }
 
     Canvas.Font().Size = DaySize;
     const TAlphaColor DayColor = D.Week == 7 ? FSatFontColor : D.Week == 1 ? FSunFontColor : FDayFontColor;
@@ -218,7 +250,7 @@ void TVojCalendarMonth::DrawDay(TCanvas &Canvas, int i, int NowMonth)
 
 void TVojCalendarMonth::DrawBottomLine(TCanvas &Canvas, const QRectF &Box, double Alpha)
 {
-    const TVojDate &D = *CMDJDate;
+    const TVojDate &D = *CMDJDate_;
     QString Text;
     if (D.JHnToday >= 0) {
         Canvas.Fill().Color = FadeColor(D.JHnToday % 2 == 0 ? EvenTermColor : OddTermColor, Alpha);
@@ -232,6 +264,76 @@ void TVojCalendarMonth::DrawBottomLine(TCanvas &Canvas, const QRectF &Box, doubl
         Text = Term::LunarDay.value(D.Day_());
     }
     Canvas.FillText(Box, Text, TTextAlign::Center, TTextAlign::Center, 1);
+}
+
+bool TVojCalendarMonth::ShowsReading() const
+{
+    return FShowCMDJType != TShowCMDJType::None && VojCMDJ_;
+}
+
+// The walk date is the reading engine's cast date while an engine is
+// attached, so the cells show that engine's calendar (its hour rule and
+// zone). The own engine takes the attached one's calendar options now and
+// its school at every refill; its cast is never the attached engine's.
+void TVojCalendarMonth::PrepareReadingEngine()
+{
+    if (!VojCMDJ_) {
+        CMDJDate_ = CMDJDate.get();
+        return;
+    }
+    if (!OwnCMDJ)
+        OwnCMDJ = std::make_unique<TVojCMDJ>(nullptr);
+    TVojDate &Own = OwnCMDJ->MyCMDJ().CMDJDate();
+    if (ReAccCMDJ || CMDJDate_ != &Own) {
+        Own.Assign(VojCMDJ_->MyCMDJ().CMDJDate());
+        Own.SetAccEphemeris(false);
+        static_cast<TCMDJOpValues &>(OwnCMDJ->VojCMDJOp()) = VojCMDJ_->VojCMDJOp();
+        OwnCMDJ->VojMpCMDJType = VojCMDJ_->VojMpCMDJType;
+        ReAccCMDJ = true;
+    }
+    CMDJDate_ = &Own;
+}
+
+// The boards of cell i's day at the selected hour, from the day's date
+// alone: the own engine's record never takes the entered pillars, ju or
+// turns of the attached engine's cast, which belong to that one cast.
+void TVojCalendarMonth::AccReading(int i)
+{
+    OwnCMDJ->MyCMDJ().CMDJDate().SetHour(VojDate->Hour());
+    CMDJValid[i] = false;
+    try {
+        OwnCMDJ->AccCMDJ();
+    } catch (const ECMDJRangeError &) {
+        return;   // a day beyond the engine's years shows no reading
+    }
+    CMDJValid[i] = true;
+    for (int S = 0; S < 4; ++S) {
+        CMDJInning[S][i] = quint8(OwnCMDJ->Inning[S]);
+        for (int D = 0; D < 9; ++D) {
+            const int Pos = OwnCMDJ->DoorPos[S][D];
+            ShowCMDJDoor[S][D][i] = Term::CMDJDoor.value(D)
+                + Term::Divin8.value(Pos >= 0 && Pos <= 8 ? PalaceTrigram[Pos] : 8);
+        }
+    }
+}
+
+void TVojCalendarMonth::DrawReading(TCanvas &Canvas, int i, const QRectF &Box, double Alpha)
+{
+    if (!CMDJValid[i])
+        return;
+    const int V = int(FShowCMDJType) - 1;
+    const int S = V / 5, Door = TypeDoor[V % 5];
+    QString Text;
+    if (Door < 0) {
+        const int N = CMDJInning[S][i];
+        const bool Yin = N > 9;
+        Canvas.Fill().Color = FadeColor(Yin ? YinColor : YangColor, Alpha);
+        Text = Term::IY.value(Yin ? 0 : 1) + Term::GB.value((N % 10) % 9).left(1);
+    } else {
+        Canvas.Fill().Color = FadeColor(DoorColor(Door), Alpha);
+        Text = ShowCMDJDoor[S][Door][i];
+    }
+    DrawVertText(Canvas, Box, Text, 1, TTextAlign::Center);
 }
 
 void TVojCalendarMonth::SelectAtPoint(float X, float Y)

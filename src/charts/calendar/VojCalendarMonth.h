@@ -1,14 +1,18 @@
 #pragma once
 // The month table: the 42 days of six weeks around a month, each cell with
 // its solar day, day pillar, lunar day or the solar term that begins that
-// day, and optionally the moon phase. A tap selects a day.
+// day, optionally the moon phase and optionally one Qi Men reading of that
+// day. A tap selects a day.
 #include "controls/paint/VojTouchPaint.h"
 
 #include "foundation/graphics/VojCanvasTypes.h"
 
 #include <QImage>
+#include <QString>
+#include <array>
 #include <memory>
 
+class TVojCMDJ;
 class TVojDate;
 
 // Which Qi Men reading the day cells show: 0 none, then per chart scope
@@ -67,7 +71,22 @@ public:
     // The moon-phase strip (square frames, frame k the moon at k days); not
     // owned, may be null.
     const QImage *MoonBitmap_ = nullptr;
+    // The Qi Men engine whose school the readings follow; not owned, may be
+    // null (then no reading is shown). The readings are computed on the
+    // table's own engine with that engine's options, so neither the
+    // attached engine's cast nor its results move.
+    TVojCMDJ *VojCMDJ_ = nullptr;
+    // Set by an owner that changed the hour or the attached engine's
+    // options: the readings are computed again at the next paint.
     bool ReAccCMDJ = false;
+
+    // The cached readings of the grid that begins at CMDJFirstDateTime, per
+    // scope (year, month, day, hour) and cell: the inning (below 10 yang,
+    // from 10 yin), and per door its name followed by the trigram of its
+    // palace. CMDJValid is false for a cell the engine could not compute.
+    std::array<std::array<quint8, 42>, 4> CMDJInning{};
+    std::array<std::array<std::array<QString, 42>, 9>, 4> ShowCMDJDoor;
+    std::array<bool, 42> CMDJValid{};
 
     int DayIndex = -1;
     int StartDayIndex = 0;
@@ -89,6 +108,10 @@ private:
     void DrawGrid(TCanvas &Canvas);
     void DrawDay(TCanvas &Canvas, int i, int NowMonth);
     void DrawBottomLine(TCanvas &Canvas, const QRectF &Box, double Alpha);
+    bool ShowsReading() const;
+    void PrepareReadingEngine();
+    void AccReading(int i);
+    void DrawReading(TCanvas &Canvas, int i, const QRectF &Box, double Alpha);
     template <typename T> void SetAndUpdate(T &Field, T Value);
 
     int FStartOfWeek = 1;
@@ -96,8 +119,12 @@ private:
     bool FShowMoon = false;
     TShowCMDJType FShowCMDJType = TShowCMDJType::None;
     double FSelectDateTime = 0;
-    // The date the paint walks over the 42 cells.
+    // The date the paint walks over the 42 cells when no engine is attached.
     std::unique_ptr<TVojDate> CMDJDate;
+    // The table's own engine for the readings (made when first needed) and
+    // the date the paint walks: that engine's cast date, or CMDJDate.
+    std::unique_ptr<TVojCMDJ> OwnCMDJ;
+    TVojDate *CMDJDate_ = nullptr;
 };
 
 // A colour with its alpha multiplied by Alpha (truncated).
