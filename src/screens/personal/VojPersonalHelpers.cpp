@@ -1,0 +1,53 @@
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/VojFrameToast.h"
+#include "shell/frames/VojInterfaceStyle.h"
+
+#include "controls/toast/VojToast.h"
+#include "core/soft/VojSoft.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPalette>
+#include <QWidget>
+
+void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
+{
+    if (!List || !InterfaceStyleLight().value_or(false))
+        return;
+    QPalette palette = List->palette();
+    palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
+    List->setPalette(palette);
+}
+
+void PersonalToast(const QString &Text, TAlphaColor Color)
+{
+    if (Color == 0)
+        ShowFrameToast(Text);
+    else
+        ShowToast(Text, Color);
+}
+
+void DropDownUnder(QComboBox *Combo, QWidget *Anchor)
+{
+    if (!Combo)
+        return;
+    if (Anchor && Combo->parentWidget()) {
+        const QPoint at = Anchor->mapTo(Combo->parentWidget(), QPoint(0, Anchor->height()));
+        Combo->setGeometry(at.x(), at.y() - Combo->height(), qMax(Anchor->width(), 120), Combo->height());
+    }
+    if (CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->FontScale > 0) {
+        QFont font = Combo->view()->font();
+        font.setPointSizeF(qMax(6.0, Combo->font().pointSizeF() * CoreSoft->SysOp->FontScale));
+        Combo->view()->setFont(font);
+    }
+    Combo->setFocus();
+    Combo->showPopup();
+}
+
+int TextToIntDef(const QString &Text, int Default)
+{
+    bool ok = false;
+    const int value = Text.trimmed().toInt(&ok);
+    return ok ? value : Default;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers the personal screens share.
+#include "foundation/graphics/VojCanvas.h"
+
+#include <QString>
+
+class QAbstractItemView;
+class QComboBox;
+class QWidget;
+
+// Yellow and green item colours of the lists in a light interface style.
+inline constexpr TAlphaColor ListThemeYellow = 0xFFFFD700;
+inline constexpr TAlphaColor ListThemeGreen = 0xFF008000;
+// Gives the selected items of List the colour Color, when the interface
+// style is light.
+void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color);
+
+// A toast on the frames' background colour, or on Color when not 0.
+void PersonalToast(const QString &Text, TAlphaColor Color = 0);
+
+// Drops Combo down under Anchor with the settings' font scale.
+void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
+
+// The integer of a text; Default when it is not one.
+int TextToIntDef(const QString &Text, int Default);
