@@ -3,6 +3,7 @@
 #include "screens/personal/VojFGToDate.h"
 
 #include "calendar/date/VojDate.h"
+#include "calendar/stems/VojFateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -117,15 +118,16 @@ TEST_F(FGToDateSearchTest, SteppingOverDaysFindsWhatTestingEveryDayFinds)
 
 TEST_F(FGToDateSearchTest, PillarsThatNeverMeetFindNothing)
 {
-    // A 甲 year has no 甲寅 month (its 寅 month is 丙寅); a 甲子 day has no
-    // 乙丑 hour.
+    // A 甲 year has no 甲寅 month (its 寅 month is 丙寅), a 甲 day no 甲寅
+    // hour.
     const std::array<int, 4> impossibleMonth = {1, 51, 1, 1};
     EXPECT_EQ(Search(*birth, impossibleMonth, 1900, 2100).count, 0);
     birth->SetVojDate(1, 1984, 6, 1, 12, 0, 0, 0);
+    while (birth->P4[PillarDay].TG() != 1)
+        birth->IncDay();
     auto target = PillarsOf(*birth);
-    target[PillarHour] = 2; // 乙丑 never stands on a day of 甲 or 己
-    if (target[PillarDay] % 10 == 1 || target[PillarDay] % 10 == 6)
-        EXPECT_EQ(Search(*birth, target, 1980, 1990).count, 0);
+    target[PillarHour] = GetPillarNumber(1, 3); // 甲寅: a 甲 day's 寅 hour is 丙寅
+    EXPECT_EQ(Search(*birth, target, 1980, 1990).count, 0);
 }
 
 TEST_F(FGToDateSearchTest, StopEndsAfterTheCurrentYearAndEmptyRangesSearchNothing)
