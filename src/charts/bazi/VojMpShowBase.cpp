@@ -2,7 +2,9 @@
 
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 
 TAlphaColor PillarColor(int Pillar)
@@ -14,6 +16,31 @@ TAlphaColor PillarColor(int Pillar)
 QString TermAt(const QStringList &List, int Index)
 {
     return Index >= 0 && Index < List.size() ? List[Index] : QString();
+}
+
+QString TermCycled(const QStringList &List, int Index, int Cycle)
+{
+    return Cycle > 0 ? TermAt(List, ((Index % Cycle) + Cycle) % Cycle) : QString();
+}
+
+QString StemBranchText(int Stem, int Branch)
+{
+    return TermAt(Term::Stem, Stem) + TermAt(Term::Bran, Branch);
+}
+
+QString VoidPairText(int FirstBranch)
+{
+    return TermCycled(Term::Bran, FirstBranch, 12) + TermCycled(Term::Bran, FirstBranch + 1, 12);
+}
+
+void DrawHiddenCaption(const TTextGrid &Grid, TCanvas &Canvas, double W)
+{
+    DrawGridText(Grid, Canvas, MpColor::HiddenGrey, Translate(QStringLiteral("BirHide1")), 0, 0, W, 1, -1);
+}
+
+QString ClockText(int Hour, int Minute)
+{
+    return Minute != 0 ? QString::asprintf("%02d:%02d", Hour, Minute) : QString::asprintf("%02d", Hour);
 }
 
 void DrawGridFrame(const TTextGrid &Grid, TCanvas &Canvas)
@@ -50,4 +77,11 @@ double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, c
 {
     Canvas.Fill().Color = Color;
     return DrawGridText(Grid, Canvas, Text, X, Y, W, H, Size, HAlign);
+}
+
+void DrawGridTextV(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X, double Y,
+                   double W, double H, double Size)
+{
+    Canvas.Fill().Color = Color;
+    Grid.DrawTextV(Canvas, X, Y, W, H, Text, Size, 1);
 }

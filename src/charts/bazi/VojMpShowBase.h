@@ -29,6 +29,20 @@ TAlphaColor PillarColor(int Pillar);
 // may hold fewer entries than the engines count on).
 QString TermAt(const QStringList &List, int Index);
 
+// Entry Index of a term list wrapped into the list's cycle of Cycle entries
+// (a branch or stem reached by counting on: (11 + 1) mod 12 is 0).
+QString TermCycled(const QStringList &List, int Index, int Cycle);
+
+// A stem and a branch as one two-character pillar text.
+QString StemBranchText(int Stem, int Branch);
+// The two void branches that begin at FirstBranch ("戌亥" for 11).
+QString VoidPairText(int FirstBranch);
+
+// The caption of a hidden record, light grey and fitted, in (0, 0, W, 1).
+void DrawHiddenCaption(const TTextGrid &Grid, TCanvas &Canvas, double W);
+// "hh:mm", or "hh" on the hour.
+QString ClockText(int Hour, int Minute);
+
 // The outline of the whole grid (grey, 1.5 x ScreenScale), then the stroke
 // thinned to ScreenScale for the separators that follow.
 void DrawGridFrame(const TTextGrid &Grid, TCanvas &Canvas);
@@ -47,3 +61,6 @@ double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text,
 // The same in the colour Color.
 double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X,
                     double Y, double W, double H, double Size, TTextAlign HAlign = TTextAlign::Center);
+// A column of upright characters in the colour Color.
+void DrawGridTextV(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X, double Y,
+                   double W, double H, double Size);

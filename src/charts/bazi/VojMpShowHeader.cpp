@@ -19,21 +19,9 @@ bool IsCorrected(const TVojDate &Date)
     return Date.UseDateType() != TUseDateType::Input;
 }
 
-// "hh:mm", or "hh" on the hour.
-QString ClockText(int Hour, int Minute)
-{
-    return Minute != 0 ? QString::asprintf("%02d:%02d", Hour, Minute) : QString::asprintf("%02d", Hour);
-}
-
 QString Number(int Value)
 {
     return QString::number(Value);
-}
-
-// The caption of a hidden record, light grey and fitted, in (0, 0, W, 1).
-void DrawHiddenCaption(const TTextGrid &Grid, TCanvas &Canvas, double W)
-{
-    DrawGridText(Grid, Canvas, MpColor::HiddenGrey, Translate(QStringLiteral("BirHide1")), 0, 0, W, 1, -1);
 }
 
 // The year, month, day and hour labels; answers the size of the last one.
