@@ -274,15 +274,16 @@ void DrawGvFGInputHeader(const TVojSoft &Soft, bool ShowName, bool Hide, TCanvas
     DrawInputTopRow(Soft, grid, Canvas, fate.GvIY, ShowName, {2, 4, 5, 5});
 }
 
-void DrawBgDivinHeader(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, const TMyBgDivin &Cast)
+void DrawBgDivinHeader(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
 {
-    const TVojDate &date = Cast.BgDivinDate();
+    const TMyBgDivin &cast = Soft.VojBgDivin->MyBgDivin();
+    const TVojDate &date = cast.BgDivinDate();
     const int rows = IsCorrected(date) ? 4 : 3;
     const TTextGrid grid(Rect, 17, rows);
     DrawBirHeader(Soft, false, Canvas, grid.ToRect(0, 0, 15, rows), date, false, true, false, 17, true, false);
     DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::MpDivinMisc, 27) + QStringLiteral(":"), 6.2, 0, 2, 1,
                  0.9, TTextAlign::Trailing);
-    DrawGridText(grid, Canvas, MpColor::Blue, Cast.ItemText, 8.2, 0, 9, 1, 0.9, TTextAlign::Leading);
+    DrawGridText(grid, Canvas, MpColor::Blue, cast.ItemText, 8.2, 0, 9, 1, 0.9, TTextAlign::Leading);
     DrawMarkImage(Soft, Canvas, grid, 15, 1, 2, 2);
     DrawGridFrame(grid, Canvas);
     DrawGridRowLine(grid, Canvas, 1);

@@ -8,7 +8,6 @@
 #include <QRectF>
 #include <QString>
 
-class TMyBgDivin;
 class TVojDate;
 class TVojFate;
 class TVojSoft;
@@ -30,6 +29,6 @@ void DrawGvDateHeader(const TVojSoft &Soft, bool ShowName, bool Hide, TCanvas &C
                       const TVojDate &Date, bool ShowIYDiff, int Age, bool Wide);
 // The star-palace header of a person entered by pillars.
 void DrawGvFGInputHeader(const TVojSoft &Soft, bool ShowName, bool Hide, TCanvas &Canvas, const QRectF &Rect);
-// The four-pillar cast: its date rows with minutes and zone, the subject,
-// the mark. The core object keeps no cast engine, so the cast is passed.
-void DrawBgDivinHeader(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, const TMyBgDivin &Cast);
+// The four-pillar cast of the core object: its date rows with minutes and
+// zone, the subject, the mark.
+void DrawBgDivinHeader(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);

@@ -70,7 +70,7 @@ TEST_F(ChartPictures, NatalChartBlocks)
 
 TEST_F(ChartPictures, PersonHeadersAndStarPalaceNotes)
 {
-    TMyBgDivin cast;
+    TMyBgDivin &cast = soft->VojBgDivin->MyBgDivin();
     cast.BgDivinDate().AccDate(1, 2026, 12, 17, 9, 45, 0, 0);
     cast.BgDivinDate().SetUseDateType(TUseDateType::Zone);
     cast.ItemText = QStringLiteral("問事業");
@@ -78,7 +78,7 @@ TEST_F(ChartPictures, PersonHeadersAndStarPalaceNotes)
         const auto R = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
         DrawGvDateHeader(*soft, true, false, C, R(0, 0, 500, 90), person->FateDate(), true, -1, false);
         DrawGvDateHeader(*soft, false, false, C, R(0, 100, 550, 90), soft->MyData().FateDate(), false, 42, true);
-        DrawBgDivinHeader(*soft, C, R(0, 200, 680, 120), cast);
+        DrawBgDivinHeader(*soft, C, R(0, 200, 680, 120));
         DrawGvBgMisc(*soft, C, R(700, 0, 210, 300));
         DrawBgPalaces(*soft, C, R(700, 310, 210, 220));
         person->UseFG = true;

@@ -203,8 +203,9 @@ TEST_F(Person, StarPalaceLunarMonthInWordsWidensForLeapAndLateMonths)
         EXPECT_NEAR(block.width(), c.W, 0.01) << c.Why;
         const double label = TextOp(canvas, Term::DateLabel[2]).Font.Size;
         for (const TCanvasOp &t : canvas.OpsOf(TCanvasOpKind::Text))
-            if (t.Fill.Color == MpColor::Brown)
+            if (t.Fill.Color == MpColor::Brown) {
                 EXPECT_LE(t.Font.Size, label + 1e-9) << t.Text.toStdString() << " grows beyond the labels";
+            }
     }
 }
 
@@ -244,7 +245,7 @@ TEST_F(Person, StarPalacePillarInputHeader)
 
 TEST_F(Person, CastHeaderCarriesTheSubjectAndTheMinutes)
 {
-    TMyBgDivin cast;
+    TMyBgDivin &cast = soft->VojBgDivin->MyBgDivin();
     cast.BgDivinDate().AccDate(1, 2026, 12, 17, 9, 45, 0, 0);
     cast.ItemText = QStringLiteral("問事業");
     const QRectF r(0, 0, 680, 120); // 17 columns of 40
@@ -252,7 +253,7 @@ TEST_F(Person, CastHeaderCarriesTheSubjectAndTheMinutes)
         cast.BgDivinDate().SetUseDateType(corrected ? TUseDateType::Zone : TUseDateType::Input);
         const int rows = corrected ? 4 : 3;
         TRecordingCanvas canvas;
-        DrawBgDivinHeader(*soft, canvas, r, cast);
+        DrawBgDivinHeader(*soft, canvas, r);
         const TCanvasOp caption = TextOp(canvas, Term::MpDivinMisc[27] + ":");
         EXPECT_EQ(caption.HAlign, TTextAlign::Trailing);
         const TCanvasOp subject = TextOp(canvas, QStringLiteral("問事業"));

@@ -67,8 +67,9 @@ TEST_F(Tables, FavourAndSeasonTablesColourByPositionUnlessSynced)
         }
         // Earth is the favour table's first element and the season's first:
         // by position both take entry 0 of their own table, so they differ.
-        if (!synced)
+        if (!synced) {
             EXPECT_NE(susRow[0].second, wonRow[0].second);
+        }
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(TextIn(sus, rect, 5, 2, i, 0, 1, 1), Term::SUS[i]);
             EXPECT_EQ(TextIn(won, rect, 5, 2, i, 0, 1, 1), Term::Won[i]);
