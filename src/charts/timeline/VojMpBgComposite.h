@@ -1,0 +1,63 @@
+#pragma once
+// The frame of every composite four-pillar chart: it creates its blocks as
+// child controls (later ones lie on top), places them on a cell grid in
+// every paint, draws its background and a thick outline, and passes
+// rebuilds and the picture switch on to the blocks.
+#include "charts/timeline/VojMpBgBlock.h"
+#include "foundation/graphics/VojTextGrid.h"
+
+#include <QList>
+
+// Places a child on the cell block (X, Y, W, H) of Grid (control units).
+void PlaceBlock(QWidget *Block, const TTextGrid &Grid, double X, double Y, double W, double H);
+
+template <typename TBase>
+class TVojMpBgCompositeT : public TBase, public TMpBgSoftRef
+{
+public:
+    TVojMpBgCompositeT(QWidget *AOwner, TVojSoft *VojSoft2) : TBase(AOwner), TMpBgSoftRef(VojSoft2) {}
+
+    // The composite's own picture, then every block in creation order.
+    void ShowUpdate() override
+    {
+        TBase::ShowUpdate();
+        for (TVojCustomPaint *block : FBlocks)
+            block->ShowUpdate();
+    }
+    void SetUseBitmap(bool Value) override
+    {
+        TBase::SetUseBitmap(Value);
+        for (TVojCustomPaint *block : FBlocks)
+            block->SetUseBitmap(Value);
+    }
+    const QList<TVojCustomPaint *> &Blocks() const { return FBlocks; }
+
+protected:
+    // Creates a block owned by the composite and remembers it.
+    template <typename TBlock>
+    TBlock *AddBlock()
+    {
+        auto *block = new TBlock(this, VojSoft_);
+        FBlocks.append(block);
+        return block;
+    }
+    void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override
+    {
+        TBase::DoPaintCanvas(Sender, Canvas, ARect);
+        BeforeBlocks(Canvas, ARect);
+        LayoutBlocks(TTextGrid(QRectF(this->rect()), GridX, GridY, GridMargin, false));
+        TTextGrid(ARect, GridX, GridY, GridMargin, false).DrawBorder(Canvas, 3, 0);
+    }
+    // What the composite draws under its blocks; nothing by default.
+    virtual void BeforeBlocks(TCanvas &, const QRectF &) {}
+    // Gives every block its bounds on Grid, laid over the control.
+    virtual void LayoutBlocks(const TTextGrid &Grid) = 0;
+
+    int GridX = 14, GridY = 22;
+    double GridMargin = 0.5;
+
+private:
+    QList<TVojCustomPaint *> FBlocks;
+};
+
+using TVojMpBgComposite = TVojMpBgCompositeT<TVojCustomPaint>;
