@@ -1,7 +1,9 @@
 #include "charts/timeline/VojMpBgBlocks.h"
 
-#include "charts/bazi/VojMpShowHeader.h"
+#include "charts/bazi/VojMpShowNotes.h"
+#include "charts/bazi/VojMpShowPerson.h"
 #include "charts/bazi/VojMpShowPillars.h"
+#include "charts/bazi/VojMpShowTables.h"
 #include "charts/timeline/VojMpShowFlow.h"
 #include "charts/timeline/VojMpShowGlyphs.h"
 #include "core/settings/VojSysOp.h"
@@ -10,25 +12,10 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojTextGrid.h"
 
-// The person header, the day-master tables and the notes come with the
-// natal drawing routines; each block draws them once they are built in.
-#if __has_include("charts/bazi/VojMpShowPerson.h")
-#include "charts/bazi/VojMpShowPerson.h"
-#define VOJ_HAVE_PERSON_HEADER 1
-#endif
-#if __has_include("charts/bazi/VojMpShowTables.h")
-#include "charts/bazi/VojMpShowTables.h"
-#define VOJ_HAVE_DAY_TABLES 1
-#endif
-#if __has_include("charts/bazi/VojMpShowNotes.h")
-#include "charts/bazi/VojMpShowNotes.h"
-#define VOJ_HAVE_NOTES 1
-#endif
-
 namespace {
 constexpr TAlphaColor Lavender = 0xFFFFF0F5, Azure = 0xFFF0FFFF, LightYellow = 0xFFFFFFE0;
 
-[[maybe_unused]] TFontStyles ItalicWhen(bool On)
+TFontStyles ItalicWhen(bool On)
 {
     return On ? TFontStyles(TFontStyle::Italic) : TFontStyles();
 }
@@ -38,12 +25,7 @@ void TVojMpDateBir::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF
 {
     TVojMpBgTouch::DoPaintCanvas(Sender, Canvas, ARect);
     const bool hide = SysOp().BirHide != 0, gb = SysOp().ShowDateGB != 0;
-#ifdef VOJ_HAVE_PERSON_HEADER
     DrawPersonHeader(*VojSoft_, hide, Canvas, ARect, gb);
-#else
-    const TMyData &person = *Fate().MyData;
-    DrawBirHeader(*VojSoft_, hide, Canvas, ARect, person.FateDate(), gb, false, person.HourGood, 16, true, true);
-#endif
 }
 
 void TVojMpBgFG::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
@@ -92,9 +74,7 @@ void TVojMpBgFGV::DrawPillars(TCanvas &Canvas, const QRectF &ARect)
 void TVojMpBgDayWon::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
 {
     TVojMpBgTouch::DoPaintCanvas(Sender, Canvas, ARect);
-#ifdef VOJ_HAVE_DAY_TABLES
     WithFontStyle(Canvas, ItalicWhen(Fate().IsUserSUS), [&] { DrawDayWon(*VojSoft_, Canvas, ARect); });
-#endif
 }
 
 void TVojMpBgBigs::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
@@ -112,9 +92,7 @@ TVojMpBgSUS::TVojMpBgSUS(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgPaint(AO
 void TVojMpBgSUS::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
 {
     TVojMpBgPaint::DoPaintCanvas(Sender, Canvas, ARect);
-#ifdef VOJ_HAVE_DAY_TABLES
     WithFontStyle(Canvas, ItalicWhen(Fate().IsUserSUS), [&] { DrawSUS(*VojSoft_, Canvas, ARect, Lavender); });
-#endif
 }
 
 TVojMpBgWon::TVojMpBgWon(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgPaint(AOwner, VojSoft2)
@@ -125,9 +103,7 @@ TVojMpBgWon::TVojMpBgWon(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgPaint(AO
 void TVojMpBgWon::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
 {
     TVojMpBgPaint::DoPaintCanvas(Sender, Canvas, ARect);
-#ifdef VOJ_HAVE_DAY_TABLES
     DrawWon(*VojSoft_, Canvas, ARect);
-#endif
 }
 
 TVojMpBgModes::TVojMpBgModes(QWidget *AOwner, TVojSoft *VojSoft2, QList<TAlphaColor> ModeColors, int Start)
@@ -154,12 +130,10 @@ TVojMpBgMisc::TVojMpBgMisc(QWidget *AOwner, TVojSoft *VojSoft2)
 void TVojMpBgMisc::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
 {
     TVojMpBgModes::DoPaintCanvas(Sender, Canvas, ARect);
-#ifdef VOJ_HAVE_NOTES
     if (ShowType == 0)
         DrawBgMisc(*VojSoft_, Canvas, ARect);
     else
         DrawBgHouseStars(*VojSoft_, Canvas, ARect);
-#endif
 }
 
 TVojMpBgBigJoin::TVojMpBgBigJoin(QWidget *AOwner, TVojSoft *VojSoft2)
@@ -170,12 +144,10 @@ TVojMpBgBigJoin::TVojMpBgBigJoin(QWidget *AOwner, TVojSoft *VojSoft2)
 void TVojMpBgBigJoin::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
 {
     TVojMpBgModes::DoPaintCanvas(Sender, Canvas, ARect);
-#ifdef VOJ_HAVE_NOTES
     if (ShowType == 0)
         DrawBigStartAge(*VojSoft_, Canvas, ARect);
     else if (ShowType == 1)
         DrawBigStartYear(*VojSoft_, Canvas, ARect);
     else
         DrawBirthTermDays(*VojSoft_, Canvas, ARect);
-#endif
 }
