@@ -3,9 +3,12 @@
 // hour boards of the record's moment (or of its entered pillars): the ju of
 // each board, the earth and heaven plates, the duty star and door, the
 // hidden stems and flying branches, the nine stars, the eight doors, the
-// guiding stems, the spirits and the flying nine-palace numbers. Every
-// result is a public field, read by the board drawing, the month table and
-// the date search.
+// guiding stems, the spirits and the flying nine-palace numbers; then the
+// patterns of every palace, the palaces of the seventeen uses and the good
+// and bad tallies of each board, and the whole-board values: month general,
+// twelve stages, life-chart palaces and periods, luck scores and the outer
+// ring with its nobles. Every result is a public field, read by the board
+// drawing, the month table and the date search.
 //
 // Conventions: board s 0 year, 1 month, 2 day, 3 hour. Palace index p 0..8
 // is the Lo Shu palace p, except 0 for palace 9 and 5 for the centre. Ring
@@ -24,6 +27,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 class TPillar;
 
@@ -42,6 +46,14 @@ public:
     using TBoard9 = std::array<std::array<int, 9>, 4>;
     using TBoard10 = std::array<std::array<int, 10>, 4>;
     using TBoard4 = std::array<int, 4>;
+    using TRing12 = std::array<int, 12>;
+    // Pattern codes per palace ('0' + k for pattern k); the day-family
+    // board has one entry per branch.
+    using TLayout = std::array<std::array<std::string, 12>, 4>;
+    static constexpr int UseCount = 17;
+    static constexpr int PatternCount = 74;
+    // The judgement of pattern k: 'o' good, 'x' bad, '=' neither.
+    static char PatternMark(int k);
 
     static constexpr std::array<int, 8> RingToPalace = {1, 8, 3, 4, 0, 2, 7, 6};
     // The nine stems in the order the earth plate lays them: 戊己庚辛壬癸丁丙乙.
@@ -75,6 +87,24 @@ public:
     TBoard10 DPGon{}, TPGon{}, DPPos{}, TPPos{}, DPPosKG{}, DP_Pos{}, TP_Pos{};
     TBoard9 Door{}, DoorPos{}, God8{}, DGod8{}, God8Pos{};
     std::array<int, 12> BYDou{}, BYDouPos{}, God12{}, God12Pos{};
+
+    TLayout Layout;
+    // Per board and use kind: the digits of at most two palaces.
+    std::array<std::array<std::string, UseCount>, 4> UsesPos;
+    TBoard9 GS{}, BS{};
+
+    std::uint8_t SixzMonthGen = 0;
+    int GuiDG = 0, GuiDsmDG = 0;
+    TRing12 GonT{}, GonD{}, GonG{}, GonCe{}, GonD4h{}, GonDsm{};
+    std::array<TRing12, 4> GonCS{};
+    std::array<int, 13> Gon12{};
+    std::array<int, 9> DaSe{}, Lucky{};
+
+    // Display state the screens and the board control set; AccCMDJ leaves
+    // them alone.
+    bool CMDJMpMode = false;
+    std::uint8_t SwitchSixzGod = 0, SwitchLayout = 0, SwitchDivin = 0, SwitchMisc = 0;
+    std::uint8_t ATGTag = 0;
 
 private:
     // Stage one: the pillars and the ju of every board.
@@ -113,6 +143,22 @@ private:
     void AccGon9(int s);
     void AccGon9Inverse(int s);
     void AccUserRotation(int s);
+
+    // Patterns, use palaces and tallies of board s.
+    bool IsDayFamily(int s) const { return s == 2 && FVojCMDJOp->DayInnMode >= 4; }
+    void AccLayout(int s);
+    void AccDayFamilyLayout(int s);
+    void AccUses(int s);
+    void AccTallies(int s);
+    void AccDayFamilyTallies(int s);
+
+    // The whole-board values after the four boards.
+    void AccWholeBoard();
+    void AccStages();
+    void AccPeriods();
+    void AccLuck();
+    void AccOuterRing();
+    void AccNobles();
 
     std::unique_ptr<TMyCMDJ> FMyCMDJ;
     std::unique_ptr<TVojCMDJOp> FVojCMDJOp;

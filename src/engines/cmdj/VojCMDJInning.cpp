@@ -50,6 +50,7 @@ void TVojCMDJ::AccCMDJ()
     AccInnings();
     for (int s = 0; s < 4; ++s)
         AccBoard(s);
+    AccWholeBoard();
 }
 
 void TVojCMDJ::AccInnings()

@@ -76,6 +76,9 @@ void TVojCMDJ::AccBoard(int s)
     AccGon9(s);
     AccGon9Inverse(s);
     AccUserRotation(s);
+    AccLayout(s);
+    AccUses(s);
+    AccTallies(s);
 }
 
 void TVojCMDJ::AccLodging(int s)

@@ -1,44 +1,11 @@
 // The Qi Men boards: the ju of each board by its rule and by the user, the
 // published ju of the 24 terms, earth and heaven plates, the post horse, the
 // late 子 hour, and a year beyond the intercalation caches.
-#include "engines/base/EngineTestEnv.h"
-
-#include "engines/cmdj/VojCMDJ.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "CMDJTestEngine.h"
 
 namespace {
 
-class CMDJBoardTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EnsureEngineEnv();
-        Engine = std::make_unique<TVojCMDJ>(nullptr);
-    }
-    TMyCMDJ &Record() const { return Engine->MyCMDJ(); }
-    TVojCMDJOp &Op() const { return Engine->VojCMDJOp(); }
-    // The boards of entered pillars (year, month, day, hour sixty-cycle numbers).
-    void ChartPillars(int Year, int Month, int Day, int Hour)
-    {
-        Record().UseFG = true;
-        Record().MyCMDJP4[0].SetFG(Year);
-        Record().MyCMDJP4[1].SetFG(Month);
-        Record().MyCMDJP4[2].SetFG(Day);
-        Record().MyCMDJP4[3].SetFG(Hour);
-        Engine->AccCMDJ();
-    }
-    void ChartDate(int y, int m, int d, int h, int mi = 0)
-    {
-        Record().UseFG = false;
-        SetSolar(Record().CMDJDate(), y, m, d, h, mi);
-        Engine->AccCMDJ();
-    }
-    std::unique_ptr<TVojCMDJ> Engine;
-};
+using CMDJBoardTest = CMDJEngineTest;
 
 TEST_F(CMDJBoardTest, UserJuMapsToYangAndYinValuesAndOthersKeepThePrevious)
 {
@@ -134,8 +101,9 @@ TEST_F(CMDJBoardTest, DutyStarTakesTheHeadStemToThePillarStem)
             // A head stem in the centre moves with the lodging palace's stem.
             const int head = Engine->GeFu[s] == 5 ? Engine->DP[s][lodging] : Engine->FuTu[s];
             EXPECT_EQ(Engine->TP[s][to], head) << fg << ' ' << s;
-            if (Engine->GeFu[s] != 5)
+            if (Engine->GeFu[s] != 5) {
                 EXPECT_EQ(Engine->CMDJStar9[s][to], Engine->GeFu[s]) << fg << ' ' << s;
+            }
             // Each of the eight doors stands once on the ring.
             std::array<int, 8> seen{};
             for (int r = 0; r < 8; ++r)

@@ -1,0 +1,200 @@
+// The patterns of each palace, the palaces of the seventeen uses and the
+// good and bad tallies of one board.
+#include "engines/cmdj/CMDJRules.h"
+#include "engines/cmdj/VojCMDJ.h"
+#include "engines/cmdj/VojCMDJMath.h"
+
+#include "calendar/date/VojDate.h"
+
+using CMDJMath::Mod;
+
+namespace {
+
+// The value of a digit of the branch tables: '0'..'9', ':' 10, ';' 11; a
+// blank stands for no branch.
+int BranchDigit(const char *table, int i)
+{
+    const char c = table[i];
+    return c == ' ' ? -1 : c - '0';
+}
+
+// 天乙貴人 of the day family: the two noble branches of the day stem.
+constexpr const char *DayNoble[] = {"6210021276", "489::89834"};
+// 截路空亡: the cut-road branches by the day stem's pair.
+constexpr const char *CutRoad[] = {"19753", "2:864", ";    ", "0    "};
+
+// Marks of the heaven stem (rows) over the earth stem (columns).
+constexpr char HeavenOverEarth[] = "xo=oxoxxxx" "=o=ooxxxxx" "=x=ooxxxxx" "xooxoo=x=x" "xoo=oox=xo"
+                                   "xx=ooxxxxo" "x==x==xxxx" "xx=x=xxxxx" "xxxxoxxxxx" "xo=x=oxxxx";
+// Marks of the star (rows) with the door (columns).
+constexpr char DoorStar[] = "xoxxxxxo" "xoxxxxxo" "oxxxoxxo" "ooxxoxxo" "ooxxoxxx"
+                            "xxxxxxxx" "ooxxoxxx" "ooxxoxxo" "oxxxoxxo";
+constexpr char PatternMarks[] = "ooooooooooooooooooooooooooooooooooooooxxxxxxxxxxxxxxxxxxxxxxxxxxxxx=xxxxxx";
+constexpr char DayStarMarks[] = "oox==xoxo";
+constexpr char DayGodMarks[] = "oooxxxoooxxx";
+
+static_assert(sizeof(HeavenOverEarth) == 101 && sizeof(DoorStar) == 73 && sizeof(PatternMarks) == 75);
+
+// How a use kind picks its palaces.
+enum TUseTest { HasCode, BySex, GoodNotJia, GoodOnGoodDoor };
+struct TUseRow
+{
+    TUseTest Test;
+    const char *Codes;
+};
+constexpr const char *UseAny = "";
+// The seventeen use kinds, by number.
+constexpr TUseRow UseRows[TVojCMDJ::UseCount] = {
+    {HasCode, "2EB3"},     {HasCode, "C4"},       {GoodOnGoodDoor, UseAny}, {HasCode, "2DFGHI3"},
+    {GoodNotJia, UseAny},  {GoodOnGoodDoor, UseAny}, {HasCode, "10CA47"}, {HasCode, "10CA47"},
+    {HasCode, "BE5"},      {HasCode, "10CA47"},   {HasCode, "FGHID36"},  {GoodOnGoodDoor, UseAny},
+    {GoodOnGoodDoor, UseAny}, {HasCode, "DFGHI3"}, {BySex, UseAny},      {HasCode, "FGHI"},
+    {HasCode, "FGHI"},
+};
+constexpr char LastGoodCode = '0' + 37;
+
+bool HasGood(const std::string &L)
+{
+    for (char c : L)
+        if (c <= LastGoodCode)
+            return true;
+    return false;
+}
+
+void Tally(char mark, int &good, int &bad)
+{
+    good += mark == 'o';
+    bad += mark == 'x';
+}
+
+} // namespace
+
+char TVojCMDJ::PatternMark(int k)
+{
+    return k >= 0 && k < PatternCount ? PatternMarks[k] : ' ';
+}
+
+void TVojCMDJ::AccLayout(int s)
+{
+    for (std::string &l : Layout[s])
+        l.clear();
+    if (IsDayFamily(s)) {
+        AccDayFamilyLayout(s);
+        return;
+    }
+    const TVojDate &date = FMyCMDJ->CMDJDate();
+    TCMDJRuleBoard b;
+    b.S = s;
+    b.TP = &TP[s];
+    b.DP = &DP[s];
+    b.Star = &CMDJStar9[s];
+    b.Door = &Door[s];
+    b.God = &God8[s];
+    b.DoorPos = &DoorPos[s];
+    b.GodPos = &God8Pos[s];
+    b.StarGon = &CMDJStar9Gon[s];
+    b.TPGon = &TPGon[s];
+    b.DPGon = &DPGon[s];
+    b.TPPos = &TP_Pos[s];
+    b.DPPos = &DP_Pos[s];
+    b.GesGon = GesGon[s];
+    b.FuTu = FuTu[s];
+    b.Stem = BoardPillar(s).TG();
+    b.HourFG = date.P4[PillarHour].FG();
+    for (int i = 0; i < 4; ++i)
+        b.DateStems[i] = date.P4[i].TG();
+    // 五不遇時: the board's stem overcomes the day's (month board: the year's).
+    const auto &st = b.DateStems;
+    b.FiveNotMet = (s == 1 && (st[0] + 6) % 10 == st[1]) || (s == 3 && (st[2] + 6) % 10 == st[3]);
+    TCMDJRuleSet::Patterns().Apply(b, FVojCMDJOp->LayoutMode, Layout[s]);
+}
+
+void TVojCMDJ::AccDayFamilyLayout(int s)
+{
+    const int Td = Mod(FMyCMDJ->CMDJDate().P4[PillarDay].TG(), 10);
+    auto &layout = Layout[s];
+    for (int b = 0; b < 12; ++b) {
+        if (b == BranchDigit(DayNoble[0], Td) || b == BranchDigit(DayNoble[1], Td))
+            layout[b].push_back('0' + 37);
+        for (const char *road : CutRoad)
+            if (b == BranchDigit(road, Td % 5))
+                layout[b].push_back('0' + 66);
+        const int v = b == 0 ? 12 : b;
+        if (Td == (v + 2 * Td + 12) % 10)
+            layout[b].push_back('0' + 45);
+    }
+}
+
+void TVojCMDJ::AccUses(int s)
+{
+    if (IsDayFamily(s))
+        return;
+    auto &uses = UsesPos[s];
+    for (std::string &u : uses)
+        u.clear();
+    const TMyData *person = MyData();
+    for (int r = 0; r < 8; ++r) {
+        const int p = RingToPalace[r];
+        const std::string &L = Layout[s][p];
+        if (L.empty())
+            continue;
+        const bool goodDoor = r == DoorPos[s][0] || r == DoorPos[s][1] || r == DoorPos[s][7];
+        for (int w = 0; w < UseCount; ++w) {
+            const TUseRow &row = UseRows[w];
+            const char *codes = row.Codes;
+            bool hit = false;
+            switch (row.Test) {
+            case HasCode: break;
+            case BySex:
+                if (!person)
+                    continue;
+                codes = person->Sex == 1 ? "0CA7" : "2DEB8";
+                break;
+            case GoodNotJia: hit = p != TPGon[s][1] && p != DPGon[s][1] && HasGood(L); break;
+            case GoodOnGoodDoor: hit = goodDoor && HasGood(L); break;
+            }
+            if (*codes)
+                hit = L.find_first_of(codes) != std::string::npos;
+            if (hit && uses[w].size() <= 1)
+                uses[w].push_back(static_cast<char>('0' + p));
+        }
+    }
+}
+
+void TVojCMDJ::AccTallies(int s)
+{
+    GS[s].fill(0);
+    BS[s].fill(0);
+    if (IsDayFamily(s)) {
+        AccDayFamilyTallies(s);
+        return;
+    }
+    const int mode = FVojCMDJOp->DoorMode;
+    for (int p = 0; p < 9; ++p) {
+        int &good = GS[s][p], &bad = BS[s][p];
+        Tally(HeavenOverEarth[Mod(DP[s][p], 10) + 10 * Mod(TP[s][p], 10)], good, bad);
+        const int d = Door[s][mode == 1 || mode == 3 ? p : PalaceToRing[p]];
+        // The centre door of the flying schools has no row of marks.
+        if (d >= 0 && d < 8)
+            Tally(DoorStar[d + 8 * Mod(CMDJStar9[s][p], 9)], good, bad);
+        for (char c : Layout[s][p]) {
+            const int k = c - '0';
+            if (k >= 0 && k < PatternCount)
+                Tally(PatternMarks[k], good, bad);
+        }
+    }
+}
+
+void TVojCMDJ::AccDayFamilyTallies(int s)
+{
+    for (int p = 0; p < 9; ++p) {
+        int &good = GS[s][p], &bad = BS[s][p];
+        Tally(DayStarMarks[Mod(CMDJStar9[s][p], 9)], good, bad);
+        if (p == 5)
+            continue;
+        const int r = PalaceToRing[p];
+        const int first = (r / 2) * 3 + (r % 2 == 0 ? 1 : 2);
+        for (int b = first; b <= (r % 2 == 0 ? first : first + 1); ++b)
+            Tally(DayGodMarks[Mod(God12[b % 12], 12)], good, bad);
+    }
+}
