@@ -231,3 +231,27 @@ TEST_F(CMDJBoardTest, RotatingDoorsInTheCentreStartAtTheLodging)
 }
 
 } // namespace
+
+namespace {
+
+// Split-and-join with ten double hours per ju counts the five-day yuan
+// since the term began; the rare sixteenth day stays in the third yuan.
+TEST_F(CMDJBoardTest, SixteenthDayOfATermStaysInTheThirdYuan)
+{
+    Op().InnMode = 3;
+    // 芒種 2026 begins on 5 June and 夏至 follows on 21 June.
+    ChartDate(2026, 6, 20, 12, 30);
+    const TVojDate &date = Record().CMDJDate();
+    const int term = date.JHn;
+    ASSERT_EQ(static_cast<int>(date.DateTime()) - static_cast<int>(date.AccJHDate(term)), 15);
+    const int sixteenth = Engine->Inning[3];
+    // Five and ten days earlier the hour pillar is the same.
+    ChartDate(2026, 6, 15, 12, 30);
+    ASSERT_EQ(date.JHn, term);
+    EXPECT_EQ(Engine->Inning[3], sixteenth);
+    ChartDate(2026, 6, 10, 12, 30);
+    ASSERT_EQ(date.JHn, term);
+    EXPECT_NE(Engine->Inning[3], sixteenth);
+}
+
+} // namespace
