@@ -43,19 +43,7 @@ QRectF Grown(const QRectF &R)
     return R.adjusted(-H, -H, H, H);
 }
 
-QRectF CentredSquare(const QRectF &R)
-{
-    const double S = std::min(R.width(), R.height());
-    return QRectF(R.center().x() - S / 2, R.center().y() - S / 2, S, S);
-}
-
 } // namespace
-
-TAlphaColor FadeColor(TAlphaColor Color, double Alpha)
-{
-    const auto A = static_cast<TAlphaColor>(std::trunc((Color >> 24) * Alpha));
-    return (A << 24) | (Color & 0x00FFFFFFu);
-}
 
 TVojCalendarMonth::TVojCalendarMonth(QWidget *AOwner)
     : TVojTouchPaint(AOwner),
@@ -75,20 +63,11 @@ TVojCalendarMonth::~TVojCalendarMonth()
     CMDJDate_ = nullptr;
 }
 
-template <typename T>
-void TVojCalendarMonth::SetAndUpdate(T &Field, T Value)
-{
-    if (Field == Value)
-        return;
-    Field = Value;
-    ShowUpdate();
-}
-
-void TVojCalendarMonth::SetStartOfWeek(int Value) { SetAndUpdate(FStartOfWeek, Value); }
-void TVojCalendarMonth::SetDayFontColor(TAlphaColor Value) { SetAndUpdate(FDayFontColor, Value); }
-void TVojCalendarMonth::SetSatFontColor(TAlphaColor Value) { SetAndUpdate(FSatFontColor, Value); }
-void TVojCalendarMonth::SetSunFontColor(TAlphaColor Value) { SetAndUpdate(FSunFontColor, Value); }
-void TVojCalendarMonth::SetShowMoon(bool Value) { SetAndUpdate(FShowMoon, Value); }
+void TVojCalendarMonth::SetStartOfWeek(int Value) { ChangeAndShow(*this, FStartOfWeek, Value); }
+void TVojCalendarMonth::SetDayFontColor(TAlphaColor Value) { ChangeAndShow(*this, FDayFontColor, Value); }
+void TVojCalendarMonth::SetSatFontColor(TAlphaColor Value) { ChangeAndShow(*this, FSatFontColor, Value); }
+void TVojCalendarMonth::SetSunFontColor(TAlphaColor Value) { ChangeAndShow(*this, FSunFontColor, Value); }
+void TVojCalendarMonth::SetShowMoon(bool Value) { ChangeAndShow(*this, FShowMoon, Value); }
 
 void TVojCalendarMonth::SetShowCMDJType(TShowCMDJType Value)
 {
@@ -133,16 +112,13 @@ double TVojCalendarMonth::AccFirstDateTime()
     CMDJDate_->SetDay(1);
     CMDJDate_->SetHour(6);
     const int W = GetDayNumberWeek(EncodeDayNumber(CMDJDate_->Year(), CMDJDate_->Month(), 1));
-    StartDayIndex = (W - FStartOfWeek + 13) % 7;
+    StartDayIndex = FirstDayCell(W, FStartOfWeek);
     return std::trunc(CMDJDate_->DateTime()) - StartDayIndex;
 }
 
 QRectF TVojCalendarMonth::GetDayRect(int i, double Scale) const
 {
-    if (i < 0 || i > 41)
-        return {};
-    return QRectF(MonthRect.left() / Scale + DayWidth / Scale * (i % 7),
-                  MonthRect.top() / Scale + DayHeight / Scale * (i / 7), DayWidth / Scale, DayHeight / Scale);
+    return Cells.DayRect(i, Scale);
 }
 
 void TVojCalendarMonth::DrawWeekHeader(TCanvas &Canvas, const QRectF &ARect)
@@ -150,7 +126,7 @@ void TVojCalendarMonth::DrawWeekHeader(TCanvas &Canvas, const QRectF &ARect)
     for (int C = 0; C < 7; ++C) {
         const int T = (FStartOfWeek + C) % 7 + 1;   // 1 Sunday .. 7 Saturday
         Canvas.Fill().Color = T == 7 ? FSatFontColor : T == 1 ? FSunFontColor : 0xFF000000;
-        Canvas.FillText(QRectF(C * DayWidth, ARect.top(), DayWidth, WeekRect.height()), Term::Week.value(T),
+        Canvas.FillText(QRectF(C * Cells.DayWidth, ARect.top(), Cells.DayWidth, WeekRect.height()), Term::Week.value(T),
                         TTextAlign::Center, TTextAlign::Center, 1);
     }
 }
@@ -159,13 +135,14 @@ void TVojCalendarMonth::DrawGrid(TCanvas &Canvas)
 {
     Canvas.Stroke().Color = GridColor;
     Canvas.Stroke().Thickness = ScreenScale();
+    const QRectF &M = Cells.MonthRect;
     for (int C = 0; C <= 7; ++C) {
-        const double X = MonthRect.left() + C * DayWidth;
-        Canvas.DrawLine(QPointF(X, MonthRect.top()), QPointF(X, MonthRect.bottom()), 1);
+        const double X = M.left() + C * Cells.DayWidth;
+        Canvas.DrawLine(QPointF(X, M.top()), QPointF(X, M.bottom()), 1);
     }
     for (int R = 0; R <= 6; ++R) {
-        const double Y = MonthRect.top() + R * DayHeight;
-        Canvas.DrawLine(QPointF(MonthRect.left(), Y), QPointF(MonthRect.width(), Y), 1);
+        const double Y = M.top() + R * Cells.DayHeight;
+        Canvas.DrawLine(QPointF(M.left(), Y), QPointF(M.width(), Y), 1);
     }
     Canvas.DrawRect(WeekRect, 0, 0, 1);
 }
@@ -175,11 +152,9 @@ void TVojCalendarMonth::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QR
     TVojTouchPaint::DoPaintCanvas(Sender, Canvas, ARect);
     FontSize = std::trunc(ARect.height() * 0.04);
     WeekRect = QRectF(ARect.left(), ARect.top(), ARect.width(), 1.5 * FontSize);
-    MonthRect = QRectF(QPointF(ARect.left(), 1.5 * FontSize), ARect.bottomRight());
-    DayWidth = MonthRect.width() / 7;
-    DayHeight = MonthRect.height() / 6;
+    Cells.Layout(QRectF(QPointF(ARect.left(), 1.5 * FontSize), ARect.bottomRight()));
     FirstDateTime = AccFirstDateTime();
-    FontSize = std::min(FontSize, DayWidth);
+    FontSize = std::min(FontSize, Cells.DayWidth);
     Canvas.Font().Family = QString::fromLatin1(DefaultChartFontFamily);
     Canvas.Font().Size = FontSize;
     Canvas.Font().Style = TFontStyle::Bold;
@@ -255,13 +230,9 @@ void TVojCalendarMonth::DrawBottomLine(TCanvas &Canvas, const QRectF &Box, doubl
     if (D.JHnToday >= 0) {
         Canvas.Fill().Color = FadeColor(D.JHnToday % 2 == 0 ? EvenTermColor : OddTermColor, Alpha);
         Text = Term::JH.value(D.JHnToday % 24);
-    } else if (D.Day_() == 1) {
-        Canvas.Fill().Color = FadeColor(LunarFirstColor, Alpha);
-        Text = Term::EMonth.value(D.EMonth()) + QString::number(D.Month_())
-               + (D.EMonth() == 0 ? Term::DateLabel.value(1) : QString());
     } else {
-        Canvas.Fill().Color = FadeColor(LunarDayColor, Alpha);
-        Text = Term::LunarDay.value(D.Day_());
+        Canvas.Fill().Color = FadeColor(D.Day_() == 1 ? LunarFirstColor : LunarDayColor, Alpha);
+        Text = LunarDayText(D);
     }
     Canvas.FillText(Box, Text, TTextAlign::Center, TTextAlign::Center, 1);
 }
@@ -338,16 +309,11 @@ void TVojCalendarMonth::DrawReading(TCanvas &Canvas, int i, const QRectF &Box, d
 
 void TVojCalendarMonth::SelectAtPoint(float X, float Y)
 {
-    const double Scale = ScreenScale();
-    const double x = X - MonthRect.left() / Scale;
-    const double y = Y - MonthRect.top() / Scale;
-    if (x < 0 || y < 0)
-        return;
-    if (DayWidth > 0 && DayHeight > 0)
-        DayIndex = int(y / (DayHeight / Scale)) * 7 + int(x / (DayWidth / Scale));
-    else
-        DayIndex = -1;
-    RepaintSelRectangle();
+    // A press on the weekday row keeps the selection where it is.
+    if (const auto Cell = Cells.CellAt(X, Y, ScreenScale())) {
+        DayIndex = *Cell;
+        RepaintSelRectangle();
+    }
 }
 
 void TVojCalendarMonth::RepaintSelRectangle()

@@ -3,6 +3,7 @@
 // its solar day, day pillar, lunar day or the solar term that begins that
 // day, optionally the moon phase and optionally one Qi Men reading of that
 // day. A tap selects a day.
+#include "charts/calendar/VojCalendarCells.h"
 #include "controls/paint/VojTouchPaint.h"
 
 #include "foundation/graphics/VojCanvasTypes.h"
@@ -90,8 +91,9 @@ public:
 
     int DayIndex = -1;
     int StartDayIndex = 0;
-    QRectF WeekRect, MonthRect;
-    double DayWidth = 0, DayHeight = 0;
+    QRectF WeekRect;
+    // The day grid (MonthRect) and the size of one cell.
+    TDayCells Cells;
     double FirstDateTime = 0;
     double CMDJFirstDateTime = 0;
     double FontSize = 0;
@@ -112,7 +114,6 @@ private:
     void PrepareReadingEngine();
     void AccReading(int i);
     void DrawReading(TCanvas &Canvas, int i, const QRectF &Box, double Alpha);
-    template <typename T> void SetAndUpdate(T &Field, T Value);
 
     int FStartOfWeek = 1;
     TAlphaColor FDayFontColor = 0xFF000000, FSatFontColor = 0xFF008000, FSunFontColor = 0xFFFF0000;
@@ -126,6 +127,3 @@ private:
     std::unique_ptr<TVojCMDJ> OwnCMDJ;
     TVojDate *CMDJDate_ = nullptr;
 };
-
-// A colour with its alpha multiplied by Alpha (truncated).
-TAlphaColor FadeColor(TAlphaColor Color, double Alpha);

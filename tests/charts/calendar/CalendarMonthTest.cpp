@@ -140,8 +140,8 @@ TEST_F(CalendarMonthTest, NarrowTableKeepsTheHeaderInsideItsCells)
     static_cast<Open &>(month).DoPaintCanvas(&month, Canvas, QRectF(0, 0, 140, 900));
     for (int C = 0; C < 7; ++C)
         EXPECT_LE(Canvas.Ops.value(0).Font.Size, 20);
-    EXPECT_LE(month.FontSize, month.DayWidth);
-    EXPECT_DOUBLE_EQ(month.DayWidth, 20);
+    EXPECT_LE(month.FontSize, month.Cells.DayWidth);
+    EXPECT_DOUBLE_EQ(month.Cells.DayWidth, 20);
 }
 
 TEST_F(CalendarMonthTest, TapSelectsTheDayUnderTheFinger)

@@ -1,0 +1,100 @@
+#include "charts/calendar/VojYearCalendarScroll.h"
+
+#include "calendar/date/VojDate.h"
+
+TVojYearCalendarScroll::TVojYearCalendarScroll(QWidget *AOwner) : TVojCalendarStrip(AOwner)
+{
+    for (TVojYearCalendar *&Page : OneYearCalendar) {
+        Page = new TVojYearCalendar(this);
+        AddPage(Page);
+    }
+    ShowUpdate(true);
+}
+
+TVojYearCalendarScroll::~TVojYearCalendarScroll() = default;
+
+template <typename F> void TVojYearCalendarScroll::ForPages(F Set)
+{
+    for (TVojYearCalendar *Page : OneYearCalendar)
+        Set(*Page);
+}
+
+void TVojYearCalendarScroll::DatePages()
+{
+    const int Year = VojDate().Year();
+    for (int R : {0, 2}) {
+        TVojCustomCalendar *Page = PageList[R];
+        Page->NowEdit = true;
+        Page->SetYear(R == 0 ? PrevYear(Year) : NextYear(Year));
+        Page->NowEdit = false;
+    }
+}
+
+double TVojYearCalendarScroll::SelectDateTime() const
+{
+    return VojDate().InputDateTime();
+}
+
+void TVojYearCalendarScroll::SetSelectDateTime(double Value)
+{
+    OnCurrent([&](TVojCustomCalendar &Page) { Page.SetSelectDateTime(Value); });
+    if (VojDate().Year() != LastYear)
+        ShowUpdate(true);
+}
+
+int TVojYearCalendarScroll::Year() const
+{
+    return VojDate().Year();
+}
+
+void TVojYearCalendarScroll::SetYear(int Value)
+{
+    CurrentPage()->SetYear(Value);
+    ShowUpdate(true);
+}
+
+void TVojYearCalendarScroll::SetStartOfWeek(int Value)
+{
+    ForPages([&](TVojYearCalendar &Page) {
+        Page.BeginUpdate();
+        Page.SetStartOfWeek(Value);
+        Page.EndUpdate();
+    });
+    ShowUpdate(true);
+}
+
+void TVojYearCalendarScroll::SetOnDaySelected(TNotifyEvent Value)
+{
+    ForPages([&](TVojYearCalendar &Page) { Page.OnDaySelected = Value; });
+}
+
+void TVojYearCalendarScroll::SetOnMonthSelected(TNotifyEvent Value)
+{
+    ForPages([&](TVojYearCalendar &Page) { Page.OnMonthSelected = Value; });
+}
+
+void TVojYearCalendarScroll::SetOnDrawDay(TOnDrawDayEvent Value)
+{
+    ForPages([&](TVojYearCalendar &Page) { Page.OnDrawDay = Value; });
+}
+
+void TVojYearCalendarScroll::SetOnDrawMonth(TOnDrawMonthEvent Value)
+{
+    ForPages([&](TVojYearCalendar &Page) { Page.OnDrawMonth = Value; });
+}
+
+template <typename F> void TVojYearCalendarScroll::YearStep(F Step)
+{
+    OnCurrent(Step);
+    ShowUpdate(true);
+}
+
+void TVojYearCalendarScroll::Today() { YearStep([](TVojCustomCalendar &P) { P.Today(); }); }
+void TVojYearCalendarScroll::IncYear() { YearStep([](TVojCustomCalendar &P) { P.IncYear(); }); }
+void TVojYearCalendarScroll::DecYear() { YearStep([](TVojCustomCalendar &P) { P.DecYear(); }); }
+
+void TVojYearCalendarScroll::ResizeUpdate()
+{
+    ClearMonthBitmaps();
+    ShowUpdate(true);
+}
