@@ -5,6 +5,10 @@
 
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
+#include "calendar/zone/VojTimeZoneDic.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -50,4 +54,17 @@ int TextToIntDef(const QString &Text, int Default)
     bool ok = false;
     const int value = Text.trimmed().toInt(&ok);
     return ok ? value : Default;
+}
+
+QString LangFolderName()
+{
+    const int id = GlobalLang ? GlobalLang->LangID() : -1;
+    return id >= 0 && id < LangCount ? LangIDNames[id] : LangIDNames[0];
+}
+
+void EnsureZoneDictionary()
+{
+    if (ZoneDictionary && ZoneDictionary->IDList().isEmpty())
+        ZoneDictionary->Init(DataFolder() + QStringLiteral("TimeZone.id"),
+                             LangFolder() + LangFolderName() + QStringLiteral("/TimeZone.lng"));
 }

@@ -23,3 +23,9 @@ void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
 
 // The integer of a text; Default when it is not one.
 int TextToIntDef(const QString &Text, int Default);
+
+// The language folder's name of the current language ("tw", "cn", "jp",
+// "en_"); "tw" before a language is set.
+QString LangFolderName();
+// Loads the zone dictionary from the delivered files when it is still empty.
+void EnsureZoneDictionary();

@@ -1,0 +1,333 @@
+#include "screens/personal/FrmLL.h"
+
+#include "screens/personal/FrmTimeZone.h"
+#include "screens/personal/VojGeoLookup.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/frames/VojInterfaceStyle.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojDownload.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFutureWatcher>
+#include <QGeoPositionInfoSource>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+
+namespace {
+QLineEdit *NewNumberEdit(QWidget *Parent, const QString &Name)
+{
+    auto *edit = new QLineEdit(Parent);
+    edit->setObjectName(Name);
+    edit->setMaximumWidth(56);
+    return edit;
+}
+
+double NumberOf(const QLineEdit *Edit)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(Edit->text().trimmed(), &ok);
+    return ok && std::isfinite(value) && value >= 0 ? value : 0;
+}
+
+void AngleToEdits(const TAngle &Angle, QLineEdit *Degrees, QLineEdit *Minutes, QLineEdit *Seconds)
+{
+    Degrees->setText(QString::number(Angle.Degrees()));
+    Minutes->setText(QString::number(Angle.Minutes()));
+    Seconds->setText(QString::number(Angle.Seconds(), 'g', QLocale::FloatingPointShortest));
+}
+
+void EditsToAngle(TAngle &Angle, const QLineEdit *Degrees, const QLineEdit *Minutes, const QLineEdit *Seconds)
+{
+    Angle.SetDegrees(static_cast<quint16>(std::min(NumberOf(Degrees), 65535.0)));
+    Angle.SetMinutes(static_cast<quint16>(std::min(NumberOf(Minutes), 65535.0)));
+    Angle.SetSeconds(NumberOf(Seconds));
+}
+} // namespace
+
+TLLFrame::TLLFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("LLFrame"), TFrameShowType::RatioMax1, 320, 380, AOwner),
+      GeoLookup(new TGeoLookup(this))
+{
+    const TDialogTopBar top = NewDialogTopBar(DialogPanel);
+    TopToolBar = top.Bar;
+    CancelButton = top.CancelButton;
+    OkButton = top.OkButton;
+    CaptionLabel = top.CaptionLabel;
+    LocationButton = TopToolBar->AddLeft(QStringLiteral("LocationButton"), QStringLiteral("⌖"));
+    for (QToolButton *button : {OkButton, CancelButton, LocationButton})
+        button->setFocusPolicy(Qt::NoFocus);
+
+    LLRectangle = BuildCoordinates();
+    UseTimeZoneChk = new QCheckBox(QStringLiteral("使用經緯度調整出生時間"), DialogPanel);
+    UseTimeZoneChk->setObjectName(QStringLiteral("UseTimeZoneChk"));
+    UseTimeZoneChk->setChecked(true);
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(UseTimeZoneChk);
+    layout->addWidget(LLRectangle);
+    layout->addStretch(1);
+    LLRectangleHeight = LLRectangle->sizeHint().height() + 20;
+
+    // A source that knows no positioning method (a desktop without a
+    // sensor or location service) counts as none.
+    LocationSensor1 = QGeoPositionInfoSource::createDefaultSource(this);
+    if (LocationSensor1 && LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
+        delete LocationSensor1;
+        LocationSensor1 = nullptr;
+    }
+    LocationButton->setVisible(LocationSensor1 != nullptr);
+    if (LocationSensor1)
+        connect(LocationSensor1, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &Info) {
+            LocationChanged(Info.coordinate().latitude(), Info.coordinate().longitude());
+        });
+
+    connect(OkButton, &QToolButton::clicked, this, &TLLFrame::OkButtonClick);
+    connect(CancelButton, &QToolButton::clicked, this, &TLLFrame::CancelButtonClick);
+    connect(LocationButton, &QToolButton::clicked, this, &TLLFrame::LocationButtonClick);
+    connect(NetTimeZoneButton, &QPushButton::clicked, this, &TLLFrame::NetTimeZoneButtonClick);
+    connect(TimeZoneButton, &QToolButton::clicked, this, &TLLFrame::TimeZoneButtonClick);
+    connect(UseTimeZoneChk, &QCheckBox::toggled, this, &TLLFrame::UseTimeZoneChkChange);
+    BackButton = CancelButton;
+    TranslateFrame();
+}
+
+TLLFrame::~TLLFrame()
+{
+    StopSensor();
+}
+
+QWidget *TLLFrame::BuildCoordinates()
+{
+    auto *rect = new QWidget(DialogPanel);
+    rect->setObjectName(QStringLiteral("LLRectangle"));
+    ToponymEdit = new QLineEdit(rect);
+    ToponymEdit->setObjectName(QStringLiteral("ToponymEdit"));
+    ToponymEdit->setPlaceholderText(QStringLiteral("請輸入地址"));
+    NetTimeZoneButton = new QPushButton(QStringLiteral("由網路取得時區及經緯度"), rect);
+    NetTimeZoneButton->setObjectName(QStringLiteral("NetTimeZoneButton"));
+    LongitudeCB = new QComboBox(rect);
+    LongitudeCB->setObjectName(QStringLiteral("LongitudeCB"));
+    LatitudeCB = new QComboBox(rect);
+    LatitudeCB->setObjectName(QStringLiteral("LatitudeCB"));
+    LongitudeEdit1 = NewNumberEdit(rect, QStringLiteral("LongitudeEdit1"));
+    LongitudeEdit2 = NewNumberEdit(rect, QStringLiteral("LongitudeEdit2"));
+    LongitudeEdit3 = NewNumberEdit(rect, QStringLiteral("LongitudeEdit3"));
+    LatitudeEdit1 = NewNumberEdit(rect, QStringLiteral("LatitudeEdit1"));
+    LatitudeEdit2 = NewNumberEdit(rect, QStringLiteral("LatitudeEdit2"));
+    LatitudeEdit3 = NewNumberEdit(rect, QStringLiteral("LatitudeEdit3"));
+    TimeZoneLabel = new QLabel(rect);
+    TimeZoneLabel->setObjectName(QStringLiteral("TimeZoneLabel"));
+    TimeZoneButton = new QToolButton(rect);
+    TimeZoneButton->setObjectName(QStringLiteral("TimeZoneButton"));
+    TimeZoneButton->setText(QStringLiteral("…"));
+    auto *grid = new QGridLayout(rect);
+    grid->addWidget(new QLabel(QStringLiteral("地址:"), rect), 0, 0);
+    grid->addWidget(ToponymEdit, 0, 1, 1, 7);
+    grid->addWidget(NetTimeZoneButton, 1, 0, 1, 8);
+    const auto row = [&](int Row, QComboBox *Dir, QLineEdit *D, QLineEdit *M, QLineEdit *S) {
+        grid->addWidget(Dir, Row, 0, 1, 2);
+        grid->addWidget(D, Row, 2);
+        grid->addWidget(new QLabel(QStringLiteral("°"), rect), Row, 3);
+        grid->addWidget(M, Row, 4);
+        grid->addWidget(new QLabel(QStringLiteral("′"), rect), Row, 5);
+        grid->addWidget(S, Row, 6);
+        grid->addWidget(new QLabel(QStringLiteral("″"), rect), Row, 7);
+    };
+    row(2, LongitudeCB, LongitudeEdit1, LongitudeEdit2, LongitudeEdit3);
+    row(3, LatitudeCB, LatitudeEdit1, LatitudeEdit2, LatitudeEdit3);
+    grid->addWidget(new QLabel(QStringLiteral("時區:"), rect), 4, 0);
+    grid->addWidget(TimeZoneLabel, 4, 1, 1, 6);
+    grid->addWidget(TimeZoneButton, 4, 7);
+    return rect;
+}
+
+void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTimeZone *VojTimeZone1,
+                         bool UseTimeZone1)
+{
+    AttachFrame(Caption1);
+    FinishShow(std::move(DoClose1));
+    // The direction texts after the translation, which reads item texts as
+    // simplified ones.
+    if (LongitudeCB->count() == 0) {
+        LongitudeCB->addItems({QStringLiteral("W西經"), QStringLiteral("E東經")});
+        LatitudeCB->addItems({QStringLiteral("N北緯"), QStringLiteral("S南緯")});
+    }
+    VojTimeZone_ = VojTimeZone1;
+    UseTimeZone = UseTimeZone1;
+    UseTimeZoneChk->setVisible(UseTimeZone);
+    LLRectangle->setVisible(!UseTimeZone || UseTimeZoneChk->isChecked());
+    float height = TopToolBar->height() + LLRectangleHeight;
+    if (UseTimeZone)
+        height += UseTimeZoneChk->sizeHint().height() + 10;
+    FrameShowData.Height = height;
+    DialogPanel->resize(DialogPanel->width(), static_cast<int>(height));
+    const bool light = InterfaceStyleLight().value_or(true);
+    TimeZoneLabel->setStyleSheet(light ? QStringLiteral("color: #0000FF") : QStringLiteral("color: #FFFF00"));
+    FrameResize();
+    OpToForm();
+    ToponymEdit->setFocus();
+}
+
+void TLLFrame::OpToForm()
+{
+    if (!VojTimeZone_)
+        return;
+    const TVojLocation &place = VojTimeZone_->Location();
+    ToponymEdit->setText(place.Toponym());
+    AngleToEdits(place.Longitude(), LongitudeEdit1, LongitudeEdit2, LongitudeEdit3);
+    AngleToEdits(place.Latitude(), LatitudeEdit1, LatitudeEdit2, LatitudeEdit3);
+    LongitudeCB->setCurrentIndex(place.Longitude().Dir() == TLongitudeDir::West ? 0 : 1);
+    LatitudeCB->setCurrentIndex(place.Latitude().Dir() == TLatitudeDir::North ? 0 : 1);
+    TimeZoneLabel->setText(VojTimeZone_->ID());
+}
+
+void TLLFrame::FormToOp()
+{
+    if (!VojTimeZone_)
+        return;
+    TVojLocation &place = VojTimeZone_->Location();
+    place.SetToponym(ToponymEdit->text());
+    EditsToAngle(place.Longitude(), LongitudeEdit1, LongitudeEdit2, LongitudeEdit3);
+    EditsToAngle(place.Latitude(), LatitudeEdit1, LatitudeEdit2, LatitudeEdit3);
+    place.Longitude().SetDir(LongitudeCB->currentIndex() == 0 ? TLongitudeDir::West : TLongitudeDir::East);
+    place.Latitude().SetDir(LatitudeCB->currentIndex() == 0 ? TLatitudeDir::North : TLatitudeDir::South);
+    VojTimeZone_->SetID(TimeZoneLabel->text());
+}
+
+void TLLFrame::OkButtonClick()
+{
+    FormToOp();
+    CloseFrame(mrOk);
+}
+
+void TLLFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+
+void TLLFrame::CloseWrapUp()
+{
+    StopSensor();
+    GeoLookup->Abandon();
+    HideWaitIndicator();
+    DialogPanel->setFocus();
+}
+
+void TLLFrame::NetTimeZoneButtonClick()
+{
+    const QString toponym = ToponymEdit->text().trimmed();
+    if (toponym.isEmpty()) {
+        PersonalToast(Translate(QStringLiteral("InputToponym")));
+        return;
+    }
+    if (!VojTimeZone_ || GeoLookup->Running())
+        return;
+    NetTimeZoneButton->setEnabled(false);
+    ShowWaitIndicator();
+    GeoLookup->Start(*VojTimeZone_, toponym, TMapType::Google,
+                     [this](const TGeoLookupResult &Result) { LookupDone(Result); });
+}
+
+void TLLFrame::LookupDone(const TGeoLookupResult &Result)
+{
+    NetTimeZoneButton->setEnabled(true);
+    HideWaitIndicator();
+    if (Result.TimedOut || !Result.SiteReachable) {
+        PersonalToast(Translate(QStringLiteral("IsOnline")));
+        return;
+    }
+    if (VojTimeZone_ && Result.Zone) {
+        // The lookup writes the object directly, as the form's own edits do
+        // only on OK.
+        VojTimeZone_->Location().Assign(Result.Zone->Location());
+        if (Result.ZoneFound)
+            VojTimeZone_->SetID(Result.Zone->ID());
+    }
+    if (Result.ZoneAsked)
+        PersonalToast(Result.ZoneFound ? Translate(QStringLiteral("TimeZoneFound")).replace(QStringLiteral("%s"), Result.Zone->ID())
+                                       : Translate(QStringLiteral("TimeZoneNotFound")));
+    OpToForm();
+}
+
+void TLLFrame::LocationButtonClick()
+{
+    if (!LocationSensor1)
+        return;
+    // The reachability test waits on the network: off the GUI thread.
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (!IsAttached())
+            return;
+        if (!watcher->result()) {
+            PersonalToast(Translate(QStringLiteral("IsOnline")));
+            return;
+        }
+        ShowWaitIndicator();
+        LocationSensor1->startUpdates();
+    });
+    watcher->setFuture(QtConcurrent::run([] { return InitSiteHost(); }));
+}
+
+void TLLFrame::LocationChanged(double Latitude, double Longitude)
+{
+    if (VojTimeZone_) {
+        VojTimeZone_->Location().Latitude().SetValue(Latitude);
+        VojTimeZone_->Location().Longitude().SetValue(Longitude);
+    }
+    StopSensor();
+    HideWaitIndicator();
+    OpToForm();
+}
+
+void TLLFrame::StopSensor()
+{
+    if (LocationSensor1)
+        LocationSensor1->stopUpdates();
+}
+
+void TLLFrame::TimeZoneButtonClick()
+{
+    if (!VojTimeZone_)
+        return;
+    TimeZoneFrame.Ensure()->ShowFrame(QString(), [this](QObject *Sender) { TimeZoneFrameClose(Sender); },
+                                      VojTimeZone_);
+    DialogPanel->hide();
+}
+
+void TLLFrame::TimeZoneFrameClose(QObject *)
+{
+    DialogPanel->show();
+    if (TimeZoneFrame->ModalResult == mrOk && VojTimeZone_)
+        TimeZoneLabel->setText(VojTimeZone_->ID());
+    TimeZoneFrame.DeferRelease(this);
+}
+
+void TLLFrame::UseTimeZoneChkChange()
+{
+    if (UseTimeZoneChk->isHidden())
+        return;
+    LLRectangle->setVisible(UseTimeZoneChk->isChecked());
+    UseTimeZone = UseTimeZoneChk->isChecked();
+}
+
+void TLLFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    if (Key == vkHardwareBack || Key == vkEscape)
+        BackKeyClick(CancelButton, Key, true);
+    else
+        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
+}
