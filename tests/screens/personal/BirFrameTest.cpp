@@ -1,0 +1,283 @@
+// Birth-data entry: what OK and Cancel do to the core object's record, the
+// luck start age, the good hour, the groups, the photo menu and the date
+// search inside the dialog.
+#include "PersonalFixture.h"
+
+#include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmFG4s.h"
+#include "screens/personal/FrmLL.h"
+#include "screens/personal/FrmMyFGs.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmTree.h"
+#include "shell/html/FrmDates.h"
+
+#include "controls/style/VojTreeViewHelper.h"
+#include "core/db/VojDBSoft.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+class BirFrameTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        TMyData &core = soft->MyData();
+        core.NameSrc = QStringLiteral("王小明");
+        core.Sex = 1;
+        core.FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        core.MyBgSUS = {1, 2, 3, 4, 0};
+        core.MyBgLayout = QStringLiteral("正官");
+        core.MyBgDU = 5;
+        core.TagList = QStringList{QStringLiteral("g2")};
+        frame = std::make_unique<TBirFrame>();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    void Show(bool IsNew, bool UseFG)
+    {
+        frame->ShowFrame("", [this](QObject *) { ++closes; }, IsNew, UseFG);
+    }
+    std::unique_ptr<TBirFrame> frame;
+    int closes = 0;
+};
+
+TEST_F(BirFrameTest, CancelChangesNeitherTheRecordNorItsPersonSettings)
+{
+    const TMyData before(soft->MyData());
+    Show(false, false);
+    EXPECT_EQ(frame->NameEdit->text(), "王小明");
+    EXPECT_TRUE(frame->SexSB1->isChecked());
+    frame->NameEdit->setText("李四");
+    frame->SexSB0->click();
+    frame->HourGoodChk->setChecked(true); // also moves the hour and fixes the start age
+    frame->MyBgDuCB->setCurrentIndex(9);
+    frame->CancelButton->click();
+    EXPECT_EQ(frame->ModalResult, mrCancel);
+    EXPECT_FALSE(frame->ChangeInput);
+    EXPECT_EQ(closes, 1);
+    const TMyData &after = soft->MyData();
+    EXPECT_EQ(after.NameSrc, before.NameSrc);
+    EXPECT_EQ(after.Sex, before.Sex);
+    EXPECT_EQ(after.HourGood, before.HourGood);
+    EXPECT_DOUBLE_EQ(after.FateDate().InputDateTime(), before.FateDate().InputDateTime());
+    EXPECT_EQ(after.MyBgSUS, before.MyBgSUS);
+    EXPECT_EQ(after.MyBgLayout, before.MyBgLayout);
+    EXPECT_EQ(after.MyBgDU, before.MyBgDU);
+    EXPECT_EQ(after.TagList, before.TagList);
+    EXPECT_EQ(after.GetDataXML(), before.GetDataXML());
+}
+
+TEST_F(BirFrameTest, OkCopiesTheEditedRecordIntoTheCoreObject)
+{
+    Show(false, false);
+    EXPECT_EQ(frame->MyBgDuCB->count(), 15);
+    EXPECT_EQ(frame->MyBgDuCB->itemText(0), "自動");
+    EXPECT_EQ(frame->MyBgDuCB->currentIndex(), 6); // start age 5
+    frame->NameEdit->setText("李四");
+    frame->SurNameCB->setCurrentIndex(1);
+    frame->SexSB0->click();
+    EXPECT_EQ(soft->SysOp->LastInputSex, 0);
+    frame->DatesFrame->VojDate_->SetHour(8);
+    frame->MyBgDuCB->setCurrentIndex(3);
+    frame->OkButton->click();
+    EXPECT_EQ(frame->ModalResult, mrOk);
+    const TMyData &core = soft->MyData();
+    EXPECT_EQ(core.NameSrc, "李四");
+    EXPECT_EQ(core.SurName, 2);
+    EXPECT_EQ(core.Sex, 0);
+    EXPECT_EQ(core.FateDate().Hour(), 8);
+    EXPECT_EQ(core.MyBgDU, 2);
+    EXPECT_EQ(core.MyBgLayout, "正官"); // settings not touched are kept
+}
+
+TEST_F(BirFrameTest, NewPillarRecordOnAutoGetsStartAgeOneShownAndWritten)
+{
+    Show(true, true);
+    EXPECT_FALSE(frame->BirLayout2->isHidden());
+    EXPECT_EQ(frame->ChangeInputButton->text(), "改用輸入日期");
+    EXPECT_TRUE(frame->TimeZoneButton->isHidden());
+    EXPECT_FALSE(frame->FGToDateRectangle->isHidden());
+    EXPECT_EQ(frame->MyBgDuCB->currentIndex(), 2);
+    EXPECT_EQ(frame->MyBgDuButton->text(), "1歲起運");
+    frame->MyBgDuCB->setCurrentIndex(0);
+    frame->OkButton->click();
+    EXPECT_EQ(soft->MyData().MyBgDU, 1);
+    EXPECT_TRUE(soft->MyData().UseFG);
+    EXPECT_TRUE(soft->MyData().NameSrc.isEmpty());
+
+    frame->Detach();
+    Show(true, false);
+    EXPECT_EQ(frame->ChangeInputButton->text(), "改用自訂四柱日期");
+    frame->ChangeInputButton->click();
+    EXPECT_EQ(frame->ModalResult, mrCancel);
+    EXPECT_TRUE(frame->ChangeInput);
+}
+
+TEST_F(BirFrameTest, GoodHourMovesTheHourToMidnightAndFixesTheComputedStartAge)
+{
+    soft->MyData().MyBgDU = -1;
+    Show(false, false);
+    EXPECT_EQ(frame->MyBgDuButton->text(), "無訂起運");
+    frame->HourGoodChk->setChecked(true);
+    EXPECT_TRUE(frame->DatesFrame->HourCB->isHidden());
+    EXPECT_EQ(frame->VojFateTemp->MyData->FateDate().Hour(), 0);
+    EXPECT_EQ(frame->VojFateTemp->MyData->FateDate().Minute(), 0);
+    ASSERT_TRUE(frame->MessageBoxFrame);
+    EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+    frame->VojFateTemp->AccFate();
+    const int age = frame->VojFateTemp->BigAge;
+    EXPECT_EQ(frame->MyBgDuCB->currentIndex(), age + 1);
+    frame->HourGoodChk->setChecked(false);
+    EXPECT_FALSE(frame->DatesFrame->HourCB->isHidden());
+    EXPECT_EQ(frame->MyBgDuCB->currentIndex(), 0);
+}
+
+TEST_F(BirFrameTest, CheckedGroupsBecomeTagsWithoutTheAllGroup)
+{
+    QFile groups(UserFolder() + QLatin1String(BirGroupFileName));
+    ASSERT_TRUE(groups.open(QIODevice::WriteOnly));
+    // The file's own form: UTF-16 little-endian with a byte-order mark.
+    QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<BirGroup>\n");
+    for (int g = 1; g <= 8; ++g)
+        text += QStringLiteral(" <%1 Name=\"G%1\" Last=\"0\"/>\n").arg(g);
+    text += QStringLiteral("</BirGroup>\n");
+    groups.write("\xFF\xFE", 2);
+    groups.write(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    groups.close();
+    soft->SysOp->UseBirTag = 1;
+    Show(false, false);
+    frame->TagButton->click();
+    ASSERT_TRUE(frame->TreeFrame);
+    QTreeWidget *tree = frame->TreeFrame->TreeView1;
+    ASSERT_EQ(tree->topLevelItemCount(), 8);
+    EXPECT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Checked); // "g2" of the record
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int tag = ItemTag(*it);
+        (*it)->setCheckState(0, tag == 1 || tag == 3 || tag == 7 ? Qt::Checked : Qt::Unchecked);
+    }
+    frame->TreeFrame->OkButton->click();
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(frame->VojFateTemp->MyData->TagList, (QStringList{"g3", "g7"}));
+
+    // Nothing checked but the all group: no tags, and a message.
+    frame->TagButton->click();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        (*it)->setCheckState(0, ItemTag(*it) == 1 ? Qt::Checked : Qt::Unchecked);
+    frame->TreeFrame->OkButton->click();
+    EXPECT_TRUE(frame->VojFateTemp->MyData->TagList.isEmpty());
+    ASSERT_TRUE(frame->MessageBoxFrame);
+    EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+}
+
+TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreadableFile)
+{
+    Show(false, false);
+    frame->CameraButton->click();
+    frame->ImageCB->hidePopup();
+    EXPECT_EQ(frame->ImageCB->count(), 1);
+    EXPECT_EQ(frame->ImageCB->itemText(0), "選取相片");
+    EXPECT_EQ(frame->PhotoDelMenuID, -999);
+
+    const QString bad = UserFolder() + "not-a-picture.png";
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    frame->OpenDialog1 = [bad] { return bad; };
+    emit frame->ImageCB->activated(frame->PhotoMenuID);
+    EXPECT_TRUE(frame->VojFateTemp->MyData->Photo.isNull());
+
+    const QString good = UserFolder() + "face.png";
+    QImage face(40, 50, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    ASSERT_TRUE(face.save(good));
+    frame->OpenDialog1 = [good] { return good; };
+    emit frame->ImageCB->activated(frame->PhotoMenuID);
+    EXPECT_EQ(frame->VojFateTemp->MyData->Photo.size(), QSize(40, 50));
+    frame->CameraButton->click();
+    frame->ImageCB->hidePopup();
+    EXPECT_EQ(frame->ImageCB->count(), 3);
+}
+
+TEST_F(BirFrameTest, DateSearchListsTheMomentsAndTakingOneMakesADateRecord)
+{
+    TVojDate birth(soft->MyData().FateDate(), false);
+    Show(true, true);
+    TMyData &edited = *frame->VojFateTemp->MyData;
+    for (int p = 0; p < 4; ++p)
+        frame->MyFGsFrame->FG4sFrame->SetPillarValue(p, birth.P4[p].FG(), false);
+    frame->YearStartCB->setCurrentText("1900");
+    frame->YearEndCB->setCurrentText("2100");
+    frame->FGToDateButton->click();
+    EXPECT_TRUE(frame->FGToDateButton->isHidden());
+    EXPECT_FALSE(frame->FindStopButton->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 60000);
+    EXPECT_EQ(soft->SysOp->FindYearStart, 1900);
+    EXPECT_EQ(soft->SysOp->FindYearEnd, 2100);
+    EXPECT_TRUE(frame->FindStopButton->isHidden());
+    ASSERT_GE(frame->FGToDateListView->count(), 1);
+    EXPECT_FALSE(frame->FGToDateListView->isHidden());
+    EXPECT_EQ(edited.MyBgDU, -1);
+    QListWidgetItem *hit = nullptr;
+    for (int i = 0; i < frame->FGToDateListView->count(); ++i)
+        if (frame->FGToDateListView->item(i)->text().contains("1984"))
+            hit = frame->FGToDateListView->item(i);
+    ASSERT_NE(hit, nullptr);
+    emit frame->FGToDateListView->itemClicked(hit);
+    EXPECT_FALSE(edited.UseFG);
+    EXPECT_EQ(edited.FateDate().Year(), 1984);
+    EXPECT_EQ(edited.FateDate().P4[PillarHour].FG(), birth.P4[PillarHour].FG());
+    // A pillar changed afterwards makes it a pillar record again.
+    frame->MyFGsFrame->FG4sFrame->SetPillarValue(3, birth.P4[3].FG(), false);
+    EXPECT_TRUE(edited.UseFG);
+    EXPECT_TRUE(frame->FGToDateListView->isHidden());
+}
+
+TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)
+{
+    Show(true, true);
+    frame->YearStartCB->setCurrentText("1");
+    frame->YearEndCB->setCurrentText("3000");
+    frame->FGToDateButton->click();
+    frame->FindStopButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 20000);
+    EXPECT_TRUE(frame->ProgressBar1->isHidden());
+    EXPECT_LT(frame->ProgressBar1->value(), 3000);
+}
+
+// Pictures of the dialog with both kinds of input and of the place picker.
+TEST_F(BirFrameTest, Pictures)
+{
+    Show(false, false);
+    SavePicture(form.get(), "screens-personal-birth-entry-date");
+    frame->TimeZoneButton->click();
+    SavePicture(form.get(), "screens-personal-place-picker");
+    frame->LLFrame->CancelButton->click();
+    WaitForRelease();
+    frame->CancelButton->click();
+    WaitForRelease();
+    Show(true, true);
+    SavePicture(form.get(), "screens-personal-birth-entry-pillars");
+    EXPECT_TRUE(frame->IsAttached());
+}
+
+} // namespace
