@@ -1,9 +1,11 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QPen>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -49,7 +51,33 @@ Qt::PenJoinStyle ToJoin(TStrokeJoin Join)
 
 } // namespace
 
-TPainterCanvas::TPainterCanvas(QPaintDevice &Device) : device(Device), painter(&Device)
+TPainterCanvas::TFontCache &TPainterCanvas::ThreadFonts()
+{
+    thread_local TFontCache cache;
+    return cache;
+}
+
+TPainterCanvas::TFontCache &TPainterCanvas::SharedFonts()
+{
+    TFontCache &cache = ThreadFonts();
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!cache.Registered && app && QThread::currentThread() == app->thread()) {
+        cache.Registered = true;
+        qAddPostRoutine([] {
+            TFontCache &fonts = ThreadFonts();
+            fonts.Fonts.clear();
+            fonts.Current = 0;
+            fonts.Registered = false;
+        });
+    }
+    return cache;
+}
+
+TPainterCanvas::TPainterCanvas(QPaintDevice &Device)
+    : device(Device)
+    , painter(&Device)
+    , cache(SharedFonts())
+    , dpi(Device.logicalDpiY() > 0 ? Device.logicalDpiY() : 96)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
@@ -58,10 +86,12 @@ TPainterCanvas::TPainterCanvas(QPaintDevice &Device) : device(Device), painter(&
 const QFont &TPainterCanvas::CurrentFont()
 {
     const TCanvasFont &font = Font();
-    if (current < fonts.size() && fonts[current].Key == font)
+    std::vector<TCachedFont> &fonts = cache.Fonts;
+    size_t &current = cache.Current;
+    if (current < fonts.size() && fonts[current].Key == font && fonts[current].Dpi == dpi)
         return fonts[current].Font;
     for (size_t i = 0; i < fonts.size(); ++i) {
-        if (fonts[i].Key == font) {
+        if (fonts[i].Key == font && fonts[i].Dpi == dpi) {
             current = i;
             return fonts[i].Font;
         }
@@ -69,7 +99,6 @@ const QFont &TPainterCanvas::CurrentFont()
     QFont f;
     f.setFamilies({font.Family, QString::fromLatin1(DefaultChartFontFamily)});
     // Canvas units are device pixels; QFont takes points at the device's resolution.
-    const double dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
     f.setPointSizeF(std::max(font.Size, 0.01) * 72.0 / dpi);
     f.setBold(font.Style.testFlag(TFontStyle::Bold));
     f.setItalic(font.Style.testFlag(TFontStyle::Italic));
@@ -78,7 +107,7 @@ const QFont &TPainterCanvas::CurrentFont()
     constexpr size_t maxFonts = 32;
     if (fonts.size() >= maxFonts)
         fonts.erase(fonts.begin());
-    fonts.push_back({font, f, QFontMetricsF(f, &device), {}});
+    fonts.push_back({font, dpi, f, QFontMetricsF(f, &device), {}});
     current = fonts.size() - 1;
     return fonts[current].Font;
 }
@@ -86,23 +115,24 @@ const QFont &TPainterCanvas::CurrentFont()
 const QFontMetricsF &TPainterCanvas::Metrics()
 {
     CurrentFont();
-    return fonts[current].Metrics;
+    return cache.Fonts[cache.Current].Metrics;
 }
 
 const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
 {
     CurrentFont();
-    auto &cache = fonts[current].Shaped;
-    if (const auto found = cache.constFind(Text); found != cache.constEnd())
+    TCachedFont &font = cache.Fonts[cache.Current];
+    auto &shaped = font.Shaped;
+    if (const auto found = shaped.constFind(Text); found != shaped.constEnd())
         return *found;
     constexpr qsizetype maxTexts = 1024;
-    if (cache.size() >= maxTexts)
-        cache.clear();
-    QTextLayout layout(Text, fonts[current].Font, &device);
+    if (shaped.size() >= maxTexts)
+        shaped.clear();
+    QTextLayout layout(Text, font.Font, &device);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return *cache.insert(Text, {line.glyphRuns(), line.horizontalAdvance(), line.ascent()});
+    return *shaped.insert(Text, {line.glyphRuns(), line.horizontalAdvance(), line.ascent()});
 }
 
 double TPainterCanvas::TextWidth(const QString &Text)

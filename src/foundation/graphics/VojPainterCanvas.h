@@ -42,7 +42,9 @@ private:
     QPaintDevice &device;
     QPainter painter;
     // The fonts asked for recently with their metrics: a chart switches
-    // between a few sizes and styles many times per paint.
+    // between a few sizes and styles many times per paint, and every repaint
+    // asks for the same ones again, so they are kept per thread across
+    // canvases (by font and device resolution).
     // One line of text shaped in one font: its glyphs standing on the
     // line's baseline, its advance and the line's ascent.
     struct TShapedText
@@ -54,12 +56,23 @@ private:
     struct TCachedFont
     {
         TCanvasFont Key;
+        double Dpi;
         QFont Font;
         QFontMetricsF Metrics;
         QHash<QString, TShapedText> Shaped;
     };
-    std::vector<TCachedFont> fonts;
-    size_t current = 0;
+    struct TFontCache
+    {
+        std::vector<TCachedFont> Fonts;
+        size_t Current = 0;
+        bool Registered = false; // to be emptied when the application ends
+    };
+    static TFontCache &ThreadFonts();
+    // This thread's cache; the main thread's is emptied when the
+    // application ends, before the font system goes.
+    static TFontCache &SharedFonts();
+    TFontCache &cache;
+    double dpi;
 
     const QFont &CurrentFont();
     const QFontMetricsF &Metrics();

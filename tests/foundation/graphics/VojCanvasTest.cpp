@@ -68,3 +68,40 @@ TEST(Canvas, PainterMeasuresChineseTextInTheFallbackFamily)
     EXPECT_GT(canvas.Baseline(), 0.8 * 40);
     EXPECT_LT(canvas.Baseline(), 1.3 * 40);
 }
+
+TEST(Canvas, PainterTextsKeptAcrossCanvasesDrawAsFresh)
+{
+    // A later canvas reuses the fonts and shaped texts of an earlier one:
+    // the same text at the same size draws the same pixels, at another
+    // size or resolution its own.
+    const auto draw = [](double Size, int DotsPerMeter) {
+        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(DotsPerMeter);
+        image.setDotsPerMeterY(DotsPerMeter);
+        image.fill(Qt::white);
+        TPainterCanvas canvas(image);
+        canvas.Font().Size = Size;
+        canvas.Fill().Color = 0xFF000000;
+        canvas.FillText(QRectF(0, 0, 200, 60), QStringLiteral("甲子 23:30"), TTextAlign::Leading,
+                        TTextAlign::Center, 1);
+        return image;
+    };
+    const int screen = 3780, print = 11811; // 96 and 300 dots per inch
+    const QImage first = draw(24, screen);
+    EXPECT_EQ(draw(24, screen), first);
+    EXPECT_NE(draw(30, screen), first);
+    const QImage fine = draw(24, print);
+    EXPECT_EQ(draw(24, print), fine);
+    // Canvas units are device pixels whatever the resolution.
+    const auto inkWidth = [](const QImage &Image) {
+        int left = Image.width(), right = -1;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                if (qGray(Image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left;
+    };
+    EXPECT_NEAR(inkWidth(fine), inkWidth(first), 3);
+}
