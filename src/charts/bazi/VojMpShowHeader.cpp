@@ -54,18 +54,8 @@ void DrawEraRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const 
 void DrawLunarRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, double Label,
                   bool HourUnknown)
 {
-    Canvas.Fill().Color = MpColor::Brown;
-    const QString leap = TermAt(Term::EMonth, Date.EMonth());
-    if (Op.ShowMpDate0 == 1) {
-        DrawGridText(Grid, Canvas, IntToChineseNum(Op.ShowYear(Date.Year_(), true), false), 2, 1, 2, 1, -Label);
-        DrawGridText(Grid, Canvas, leap + TermAt(Term::LunarMonth, Date.Month_()), 5, 1, 2, 1, -Label);
-        DrawGridText(Grid, Canvas, TermAt(Term::LunarDay, Date.Day_()), 8, 1, 2, 1, -Label);
-    } else {
-        DrawGridText(Grid, Canvas, leap, 5, 1, 1, 1, 0.9);
-        DrawGridText(Grid, Canvas, Number(Op.ShowYear(Date.Year_(), true)), 2, 1, 2, 1, 0.9);
-        DrawGridText(Grid, Canvas, Number(Date.Month_()), 6, 1, 1, 1, 0.9);
-        DrawGridText(Grid, Canvas, Number(Date.Day_()), 8, 1, 2, 1, 0.9);
-    }
+    DrawLunarDate(Op, Grid, Canvas, Date, Label,
+                  {{2, 1, 2, 1}, {5, 1, 2, 1}, {8, 1, 2, 1}, {5, 1, 1, 1}, {2, 1, 2, 1}, {6, 1, 1, 1}, {8, 1, 2, 1}});
     DrawGridText(Grid, Canvas, HourUnknown ? TermAt(Term::GoodBad, 0) : Date.ShowHour(), 11, 1, 2, 1, 0.9);
 }
 
@@ -127,6 +117,26 @@ void DrawFourthRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, con
 }
 
 } // namespace
+
+void DrawLunarDate(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, double Label,
+                   const TLunarDateCells &Cells)
+{
+    const auto draw = [&](const QString &Text, const QRectF &C, double Size) {
+        DrawGridText(Grid, Canvas, Text, C.x(), C.y(), C.width(), C.height(), Size);
+    };
+    Canvas.Fill().Color = MpColor::Brown;
+    const QString leap = TermAt(Term::EMonth, Date.EMonth());
+    if (Op.ShowMpDate0 == 1) {
+        draw(IntToChineseNum(Op.ShowYear(Date.Year_(), true), false), Cells.WordYear, -Label);
+        draw(leap + TermAt(Term::LunarMonth, Date.Month_()), Cells.WordMonth, -Label);
+        draw(TermAt(Term::LunarDay, Date.Day_()), Cells.WordDay, -Label);
+    } else {
+        draw(leap, Cells.Leap, 0.9);
+        draw(Number(Op.ShowYear(Date.Year_(), true)), Cells.Year, 0.9);
+        draw(Number(Date.Month_()), Cells.Month, 0.9);
+        draw(Number(Date.Day_()), Cells.Day, 0.9);
+    }
+}
 
 int BirHeaderRows(const TVojDate &Date, bool ShowGBRow, bool ShowZoneRow)
 {

@@ -7,11 +7,25 @@
 #include <QRectF>
 #include <QString>
 
+class TSysOp;
+class TTextGrid;
 class TVojDate;
 class TVojSoft;
 
 // Label columns of the year, month, day and hour labels of a date header.
 inline constexpr int DateLabelColumn[4] = {4, 7, 10, 13};
+
+// Where a header puts the lunar date, as cell blocks: in words (year,
+// month, day) or in numbers (leap mark, year, month, day).
+struct TLunarDateCells
+{
+    QRectF WordYear, WordMonth, WordDay;
+    QRectF Leap, Year, Month, Day;
+};
+// The lunar date in brown: in words when the settings ask for it (fitted,
+// never larger than the labels' size Label), else in numbers.
+void DrawLunarDate(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, double Label,
+                   const TLunarDateCells &Cells);
 
 // Rows of a date header: 4 with the nine-star row, or with the zone row
 // when a corrected clock is in force; else 3.

@@ -10,7 +10,6 @@
 #include "engines/divin/VojBgDivin.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/text/VojFuncHtml.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ TAlphaColor SexColor(const TMyData &Person)
 bool IsCorrected(const TVojDate &Date)
 {
     return Date.UseDateType() != TUseDateType::Input;
-}
-
-// The lunar year in Chinese numerals, as the headers write it in words.
-QString ChineseLunarYear(const TSysOp &Op, const TVojDate &Date)
-{
-    return IntToChineseNum(Op.ShowYear(Date.Year_(), true), false);
 }
 
 // Zodiac, sex and name in the row at Top of a pillar-input header; the name
@@ -149,20 +142,9 @@ QRectF GvLunarMonthBlock(const TVojDate &Date)
 void DrawGvLunarRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, double Label,
                     bool Wide)
 {
-    Canvas.Fill().Color = MpColor::Brown;
-    const QString leap = TermAt(Term::EMonth, Date.EMonth());
-    if (Op.ShowMpDate0 == 1) {
-        DrawGridText(Grid, Canvas, ChineseLunarYear(Op, Date), 1, 1, 2, 1, -Label);
-        const QRectF m = GvLunarMonthBlock(Date);
-        DrawGridText(Grid, Canvas, leap + TermAt(Term::LunarMonth, Date.Month_()), m.x(), m.y(), m.width(), 1,
-                     -Label);
-        DrawGridText(Grid, Canvas, TermAt(Term::LunarDay, Date.Day_()), 6.8, 1, 1.5, 1, -Label);
-    } else {
-        DrawGridText(Grid, Canvas, leap, 4, 1, 1, 1, 0.9);
-        DrawGridText(Grid, Canvas, Number(Op.ShowYear(Date.Year_(), true)), 1, 1, 2, 1, 0.9);
-        DrawGridText(Grid, Canvas, Number(Date.Month_()), 5, 1, 1, 1, 0.9);
-        DrawGridText(Grid, Canvas, Number(Date.Day_()), 7, 1, 1, 1, 0.9);
-    }
+    DrawLunarDate(Op, Grid, Canvas, Date, Label,
+                  {{1, 1, 2, 1}, GvLunarMonthBlock(Date), {6.8, 1, 1.5, 1}, {4, 1, 1, 1}, {1, 1, 2, 1}, {5, 1, 1, 1},
+                   {7, 1, 1, 1}});
     if (Wide)
         DrawGridText(Grid, Canvas, GetHourCBText(Date.Hour(), 1), 9, 1, 1, 1, 0.9);
 }

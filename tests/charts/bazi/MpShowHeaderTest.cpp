@@ -16,6 +16,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/text/VojFuncHtml.h"
 #include "support/ModulesEnvironment.h"
 #include "support/TempHome.h"
 
@@ -120,6 +121,39 @@ TEST_F(Header, HiddenRecordShowsOnlyTheCaptionInItsOutline)
     EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Text)[0].Fill.Color, MpColor::HiddenGrey);
     EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::DrawRect).size(), 1);
     EXPECT_TRUE(canvas.OpsOf(TCanvasOpKind::Line).isEmpty());
+}
+
+TEST_F(Header, LunarRowInWordsOrNumbers)
+{
+    // 1984-02-04 is the third day of the first lunar month.
+    const struct
+    {
+        int Mode;
+        QString Month, Day;
+        QPoint MonthCell, DayCell;
+    } cases[] = {{1, Term::LunarMonth.value(1), Term::LunarDay.value(3), {6, 1}, {9, 1}},
+                 {0, QStringLiteral("1"), QStringLiteral("3"), {6, 1}, {9, 1}}};
+    for (const auto &c : cases) {
+        soft->SysOp->ShowMpDate0 = c.Mode;
+        TRecordingCanvas canvas;
+        DrawBirHeader(*soft, false, canvas, rect, *date, false, false, false, 16, false, true);
+        QList<TCanvasOp> brown;
+        for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+            if (op.Fill.Color == MpColor::Brown)
+                brown.append(op);
+        ASSERT_GE(brown.size(), 3) << c.Mode;
+        const auto find = [&](const QString &Text) {
+            for (const TCanvasOp &op : brown)
+                if (op.Text == Text)
+                    return op;
+            ADD_FAILURE() << "no lunar text " << Text.toStdString();
+            return TCanvasOp();
+        };
+        EXPECT_EQ(Cell(find(c.Month), rect, 16, 3), c.MonthCell) << c.Mode;
+        EXPECT_EQ(Cell(find(c.Day), rect, 16, 3), c.DayCell) << c.Mode;
+        const QString year = c.Mode == 1 ? IntToChineseNum(1984, false) : QStringLiteral("1984");
+        EXPECT_EQ(Cell(find(year), rect, 16, 3), QPoint(3, 1)) << c.Mode;
+    }
 }
 
 TEST_F(Header, NineStarRowUsesTheSettingsColours)
