@@ -78,8 +78,9 @@ TEST_F(LifeTables, TaiSuiStripInYearAndBranchForm)
             EXPECT_EQ(TextAt(canvas, r, 13, 1, c.Order != 0 ? p : 11 - p, 0), names[c.Second][index]) << p;
         }
         for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
-            if (op.Rect.center().x() < 1200)
+            if (op.Rect.center().x() < 1200) {
                 EXPECT_EQ(op.Fill.Color, c.Second == 1 ? MpColor::Blue : 0xFF006400u);
+            }
     }
     // Branch form: 子 (the 甲子 year's own branch) in column 11 has index 1.
     fate->VojFateOp->TaiSacMode = 0;
