@@ -9,6 +9,19 @@
 
 namespace {
 
+// A control whose drawing can be recorded.
+template <typename TControl>
+struct Recorded : TControl
+{
+    using TControl::TControl;
+    QStringList Drawn()
+    {
+        TRecordingCanvas canvas;
+        this->DoPaintCanvas(this, canvas, QRectF(this->rect()));
+        return canvas.Texts();
+    }
+};
+
 struct Selectors : TimelineFixture
 {
     static void Build(QWidget &W, int Width, int Height)
@@ -17,26 +30,11 @@ struct Selectors : TimelineFixture
         W.show();
         static_cast<TVojControl &>(W).ShowUpdate();
     }
-    // The texts of the selector's last picture, rebuilt onto a recording canvas.
-    static QStringList Drawn(TVojCustomPaint &W)
-    {
-        TRecordingCanvas canvas;
-        W.OnPaintCanvas = nullptr;
-        struct Probe : TVojCustomPaint
-        {
-            static void Paint(TVojCustomPaint &C, TCanvas &Canvas)
-            {
-                static_cast<Probe &>(C).DoPaintCanvas(&C, Canvas, QRectF(C.rect()));
-            }
-        };
-        Probe::Paint(W, canvas);
-        return canvas.Texts();
-    }
 };
 
 TEST_F(Selectors, SetYearFillsTwentyYearsNotRelatedToAPerson)
 {
-    TVojMpBgYearHi years(nullptr, soft.get());
+    Recorded<TVojMpBgYearHi> years(nullptr, soft.get());
     years.SetYear(2020);
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(years.YearP[k].FG(), (37 + k) % 60) << k; // 2020 is 庚子, number 37
@@ -45,14 +43,14 @@ TEST_F(Selectors, SetYearFillsTwentyYearsNotRelatedToAPerson)
     }
     EXPECT_EQ(PillarText(years.YearP[0].FG()), QStringLiteral("庚子"));
     Build(years, 1000, 300);
-    const QStringList texts = Drawn(years);
+    const QStringList texts = years.Drawn();
     EXPECT_TRUE(texts.contains(QStringLiteral("2039")));
     EXPECT_FALSE(texts.join(QString()).contains(Term::Age[1])) << "no age without a person";
 }
 
 TEST_F(Selectors, YearsOfALuckPeriodCarryTheAgesAndYears)
 {
-    TVojMpBgYearHi years(nullptr, soft.get());
+    Recorded<TVojMpBgYearHi> years(nullptr, soft.get());
     years.FillYears(2);
     const int age = fate->BgBigPP[2].Age();
     int fg = 0, year = 0;
@@ -69,19 +67,19 @@ TEST_F(Selectors, YearsOfALuckPeriodCarryTheAgesAndYears)
         EXPECT_LT(years.YearP[k].Tag(), 0);
     EXPECT_EQ(years.YearP[0].FG(), (age + date->P4[0].FG() - 1) % 60);
     Build(years, 1000, 300);
-    for (const QString &text : Drawn(years))
+    for (const QString &text : years.Drawn())
         EXPECT_FALSE(text.startsWith(QLatin1Char('-'))) << "no year number drawn: " << text.toStdString();
 }
 
 TEST_F(Selectors, MonthCellsShowTheSectionalTermDates)
 {
-    TVojMpBgMonthHi months(nullptr, soft.get());
+    Recorded<TVojMpBgMonthHi> months(nullptr, soft.get());
     months.FlowYear = 2024;
     months.SetFlowYearFG(41); // 甲辰
     EXPECT_EQ(PillarText(months.MonthP[0].FG()), QStringLiteral("丙寅"));
     EXPECT_EQ(PillarText(months.MonthP[11].FG()), QStringLiteral("丁丑"));
     Build(months, 900, 500);
-    const QStringList texts = Drawn(months);
+    const QStringList texts = months.Drawn();
     const QStringList dates = {"2/4", "3/5", "4/4", "5/5", "6/5", "7/6", "8/7", "9/7", "10/8", "11/7", "12/6", "1/5"};
     for (int m = 0; m < 12; ++m) {
         EXPECT_TRUE(texts.contains(dates[m])) << m;
@@ -90,7 +88,7 @@ TEST_F(Selectors, MonthCellsShowTheSectionalTermDates)
     // Pillars without a birth moment: the month word, no dates.
     fate->MyData->UseFG = true;
     months.ShowUpdate();
-    const QStringList plain = Drawn(months);
+    const QStringList plain = months.Drawn();
     EXPECT_TRUE(plain.contains(QStringLiteral("1") + Term::DateLabel[1]));
     EXPECT_FALSE(plain.contains(QStringLiteral("2/4")));
 }
