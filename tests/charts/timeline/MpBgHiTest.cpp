@@ -1,0 +1,190 @@
+// The timeline, flow, sixty-year and twelve-branch charts: how their
+// selectors are linked, where their blocks stand, and how they look.
+#include "TimelineFixture.h"
+
+#include "charts/timeline/VojMpBgHi.h"
+#include "charts/timeline/VojMpBgYear60.h"
+
+#include <QTest>
+
+namespace {
+
+struct TimelineCharts : TimelineFixture
+{
+    template <typename TChart>
+    static void Build(TChart &Chart, int Width, int Height)
+    {
+        Chart.resize(Width, Height);
+        Chart.show();
+        Chart.Today();
+        Chart.ShowUpdate();
+    }
+    static void TapCenter(QWidget *W) { QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center()); }
+    // A tap on the cell of slot Slot of a selector with the given layout.
+    static void TapCell(QWidget *W, int Columns, int Rows, int Column, int Row)
+    {
+        const QPoint p(int((Column + 0.5) * W->width() / Columns), int((Row + 0.5) * W->height() / Rows));
+        QTest::mouseClick(W, Qt::LeftButton, {}, p);
+    }
+};
+
+TEST_F(TimelineCharts, ChoosingAYearShowsItsMonthsUntilAMonthIsTapped)
+{
+    soft->SysOp->ShowFlowOrder = 1;
+    TVojMpBgHi chart(nullptr, soft.get());
+    EXPECT_TRUE(chart.VojMpBgMonthHi1->isHidden()) << "hidden at creation";
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->YearPP, nullptr) << "no flow pillars before a choice";
+    Build(chart, 800, 1100);
+    // The third luck period (3 x 3: row 0, column 2), then its fifth year.
+    TapCell(chart.VojMpBgBigHi1, 3, 3, 2, 0);
+    EXPECT_EQ(chart.VojMpBgBigHi1->SelBig(), 3);
+    EXPECT_EQ(chart.VojMpBgYearHi1->FlowBig(), 3);
+    EXPECT_EQ(chart.VojMpBgYearHi1->YearP[0].Age(), fate->BgBigPP[3].Age());
+    EXPECT_FALSE(chart.VojMpBgMonthHi1->isHidden());
+    chart.VojMpBgMonthHi1->setVisible(false);
+    TapCell(chart.VojMpBgYearHi1, 10, 1, 4, 0);
+    const TPillar &year = chart.VojMpBgYearHi1->YearP[4];
+    EXPECT_FALSE(chart.VojMpBgMonthHi1->isHidden());
+    EXPECT_EQ(chart.VojMpBgMonthHi1->FlowYear, year.Tag());
+    EXPECT_EQ(chart.VojMpBgMonthHi1->FlowYearFG(), year.FG());
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->YearPP, &year);
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->BigPP, &fate->BgBigPP[3]);
+    TapCenter(chart.VojMpBgMonthHi1);
+    EXPECT_TRUE(chart.VojMpBgMonthHi1->isHidden());
+}
+
+TEST_F(TimelineCharts, InTheHintsModeAYearUpdatesTheHintsWithoutTheMonths)
+{
+    TVojMpBgHi chart(nullptr, soft.get());
+    Build(chart, 800, 1100);
+    // Taps on the detail strip step spirits, stages, hints.
+    TapCenter(chart.VojMpBgFGDownHi1);
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->ShowType, TBgFGDownType::FG4CS);
+    TapCenter(chart.VojMpBgFGDownHi1);
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->ShowType, TBgFGDownType::FG6TS);
+    soft->SysOp->ShowFlowOrder = 1;
+    chart.ShowUpdate();
+    TapCell(chart.VojMpBgYearHi1, 10, 1, 6, 0);
+    EXPECT_TRUE(chart.VojMpBgMonthHi1->isHidden());
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->YearPP, &chart.VojMpBgYearHi1->YearP[6]);
+    TapCenter(chart.VojMpBgFGDownHi1);
+    EXPECT_EQ(chart.VojMpBgFGDownHi1->ShowType, TBgFGDownType::FG4SS);
+}
+
+TEST_F(TimelineCharts, PillarTapStepsTheSideColumnOfEveryCell)
+{
+    TVojMpBgHi chart(nullptr, soft.get());
+    Build(chart, 800, 1100);
+    soft->SysOp->LastTGStarShowType = 4;
+    TapCenter(chart.VojMpBgFGHi1);
+    EXPECT_EQ(soft->SysOp->LastTGStarShowType, 5);
+    TapCenter(chart.VojMpBgFGHi1);
+    EXPECT_EQ(soft->SysOp->LastTGStarShowType, 0);
+    // The detail strip's font follows the chart: a 30 x 18 grid when wide.
+    chart.resize(1100, 800);
+    chart.ShowUpdate();
+    EXPECT_NEAR(chart.VojMpBgFGDownHi1->FontSize, 1.2 * (1100 - 1) / 30, 0.5);
+}
+
+TEST_F(TimelineCharts, FlowChartOrdersThePairAndThePillars)
+{
+    struct Case { int Order; bool PillarsLeft; int ShowOrder; };
+    for (const Case &c : {Case{0, false, 0}, Case{1, false, 1}, Case{2, true, 1}, Case{3, true, 0}}) {
+        soft->SysOp->ShowFlowFGOrder = c.Order;
+        TVojMpBgFlow chart(nullptr, soft.get());
+        Build(chart, 1000, 1100);
+        EXPECT_EQ(chart.VojMpBgFGHi1->x() < chart.VojMpBgFGFlowHi1->x(), c.PillarsLeft) << c.Order;
+        EXPECT_EQ(chart.VojMpBgFGFlowHi1->ShowOrder, c.ShowOrder) << c.Order;
+        EXPECT_EQ(chart.VojMpBgFGFlowHi1->BigPP, &fate->BgBigPP[fate->NowFlowBig]);
+        EXPECT_EQ(chart.VojMpBgBigHi1->BgBigHiType(), TBgBigHiType::_10x1);
+        EXPECT_EQ(chart.VojMpBgMonthHi1->BgMonthHiType(), TBgMonthHiType::_12x1);
+    }
+    // A year tap refills the always-visible months and the pair.
+    soft->SysOp->ShowFlowOrder = 1;
+    TVojMpBgFlow chart(nullptr, soft.get());
+    Build(chart, 1000, 1100);
+    TapCell(chart.VojMpBgYearHi1, 10, 1, 2, 0);
+    EXPECT_EQ(chart.VojMpBgFGFlowHi1->YearPP, &chart.VojMpBgYearHi1->YearP[2]);
+    EXPECT_EQ(chart.VojMpBgMonthHi1->FlowYearFG(), chart.VojMpBgYearHi1->YearP[2].FG());
+    EXPECT_FALSE(chart.VojMpBgMonthHi1->isHidden());
+}
+
+TEST_F(TimelineCharts, FlowPairDrawsOnlyWhatIsChosen)
+{
+    TVojMpBgFlow chart(nullptr, soft.get());
+    TRecordingCanvas empty;
+    TVojMpBgFGFlowHi *pair = chart.VojMpBgFGFlowHi1;
+    pair->resize(300, 600);
+    struct Probe : TVojMpBgFGFlowHi
+    {
+        static void Paint(TVojMpBgFGFlowHi &P, TCanvas &Canvas)
+        {
+            (P.*(&Probe::DoPaintCanvas))(&P, Canvas, QRectF(P.rect()));
+        }
+    };
+    Probe::Paint(*pair, empty);
+    EXPECT_TRUE(empty.Texts().isEmpty()) << "nothing chosen, nothing drawn";
+    // A year pillar without a calendar year carries the flow-year caption.
+    TPillar year(7, 1);
+    year.SetTag(-99);
+    year.SetAge(30);
+    pair->YearPP = &year;
+    pair->BigPP = &fate->BgBigPP[2];
+    pair->ShowOrder = 1;
+    TRecordingCanvas both;
+    Probe::Paint(*pair, both);
+    const TCanvasOp *flowCaption = FindText(both, Term::MpBgMisc[51]);
+    const TCanvasOp *bigCaption = FindText(both, Term::MpBgMisc[29]);
+    ASSERT_NE(flowCaption, nullptr);
+    ASSERT_NE(bigCaption, nullptr);
+    EXPECT_LT(bigCaption->Rect.center().x(), flowCaption->Rect.center().x()) << "luck period left with ShowOrder 1";
+}
+
+TEST_F(TimelineCharts, WholeLifeChartsPlaceTheirStrips)
+{
+    TVojMpBgYear60 years(nullptr, soft.get());
+    years.resize(13 * 60 + 1, 20 * 60 + 1);
+    years.show();
+    years.ShowUpdate();
+    EXPECT_NEAR(years.VojMpBgTS1->y(), 0.5 + 15 * 60, 1);
+    EXPECT_NEAR(years.VojMpBgTS1->height(), 2 * 60, 1);
+    EXPECT_EQ(years.VojMpBgYear60s1->StartAge(), TVojFateBase::IsActualAge(fate->VojFateOp->AgeMode) ? 0 : 1);
+    QTest::mouseClick(years.VojMpBgYear60s1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(years.VojMpBgYear60s1->ShowType, 1);
+    EXPECT_GE(years.VojMpBgYear60s1->StartAge(), 60);
+
+    TVojMpBgSS12 branches(nullptr, soft.get());
+    branches.resize(13 * 60, 25 * 60);
+    branches.show();
+    branches.ShowUpdate();
+    EXPECT_EQ(branches.VojMpBgTS1->TSStartType, 1);
+    EXPECT_EQ(branches.VojMpBgTS1->geometry(), QRect(0, 5 * 60, 13 * 60, 2 * 60));
+    EXPECT_EQ(branches.VojMpBgSSTS1->geometry(), QRect(0, 7 * 60, 13 * 60, 16 * 60));
+    QTest::mouseClick(branches.VojMpBgTS1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(branches.VojMpBgTS1->ShowType, 1);
+}
+
+TEST_F(TimelineCharts, Pictures)
+{
+    soft->SysOp->LastTGStarShowType = 1;
+    TVojMpBgHi timeline(nullptr, soft.get());
+    Build(timeline, 720, 1100);
+    EXPECT_TRUE(timeline.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-timeline.png")));
+    TapCell(timeline.VojMpBgYearHi1, 10, 1, 5, 0);
+    EXPECT_TRUE(timeline.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-timeline-months.png")));
+    TVojMpBgFlow flow(nullptr, soft.get());
+    Build(flow, 900, 1100);
+    EXPECT_TRUE(flow.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-flow.png")));
+    TVojMpBgYear60 years(nullptr, soft.get());
+    years.resize(780, 1200);
+    years.show();
+    years.ShowUpdate();
+    EXPECT_TRUE(years.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-year60.png")));
+    TVojMpBgSS12 branches(nullptr, soft.get());
+    branches.resize(780, 1500);
+    branches.show();
+    branches.ShowUpdate();
+    EXPECT_TRUE(branches.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-branch12.png")));
+}
+
+} // namespace
