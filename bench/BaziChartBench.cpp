@@ -66,7 +66,7 @@ void DrawWholeChart(benchmark::State &state, float scale)
         image.fill(Qt::white);
         TPainterCanvas canvas(image);
         DrawPersonHeader(soft, false, canvas, R(0, 0, 640, 100), false);
-        DrawPillars4(soft, fate, canvas, R(0, 110, 360, 440));
+        DrawPillars4(soft, canvas, R(0, 110, 360, 440));
         DrawFGTable(soft, fate, canvas, R(0, 560, 360, 120), fate.MyData->FateDate().P4, QStringLiteral("八字"),
                     MpColor::Black, false, false, false, 0xFFFFFFFF);
         DrawDayWon(soft, canvas, R(370, 110, 130, 90));

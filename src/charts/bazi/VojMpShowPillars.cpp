@@ -372,6 +372,21 @@ void DrawPillars5(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, c
     DrawPillarSet(Soft, Fate, Canvas, Rect, 5, true);
 }
 
+void DrawPillars4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
+{
+    DrawPillars4(Soft, *Soft.VojFate, Canvas, Rect);
+}
+
+void DrawPillars5(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
+{
+    DrawPillars5(Soft, *Soft.VojFate, Canvas, Rect);
+}
+
+void DrawPillarRows4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
+{
+    DrawPillarRows4(Soft, *Soft.VojFate, Canvas, Rect);
+}
+
 void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
                  const TPillar4 &Pillars, const QString &Title, TAlphaColor TitleColor, bool ShowLabels,
                  bool ZodiacYearLabel, bool ShowNayin, TAlphaColor Background)

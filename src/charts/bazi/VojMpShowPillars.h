@@ -1,8 +1,8 @@
 #pragma once
 // The pillar columns of the four-pillar charts: one pillar as a column, the
 // hour placeholder, the four- and five-pillar sets, and the compact
-// stem-and-branch table. The natal engine is passed beside the core object,
-// which does not own one yet.
+// stem-and-branch table. They take the natal engine beside the core object;
+// the sets also come in a form that reads the core object's own engine.
 #include "calendar/date/VojDateTypes.h"
 #include "foundation/graphics/VojCanvas.h"
 
@@ -37,6 +37,10 @@ void DrawPillars4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, c
 void DrawPillars5(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
 // The person's year to hour pillars as four rows, the year on top.
 void DrawPillarRows4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);
+// The same three sets of the core object's own natal engine.
+void DrawPillars4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
+void DrawPillars5(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
+void DrawPillarRows4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // Title, labels, stems and branches of four pillars, optionally with the
 // year's nayin element, on Background.
 void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,

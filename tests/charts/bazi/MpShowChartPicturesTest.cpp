@@ -49,7 +49,7 @@ TEST_F(ChartPictures, NatalChartBlocks)
     Render(QStringLiteral("charts-bazi-natal"), QSize(910, 760), [&](TCanvas &C, double s) {
         const auto R = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
         DrawPersonHeader(*soft, false, C, R(0, 0, 640, 100), false);
-        DrawPillars4(*soft, *fate, C, R(0, 110, 360, 440));
+        DrawPillars4(*soft, C, R(0, 110, 360, 440));
         DrawDayWon(*soft, C, R(370, 110, 130, 90));
         DrawSUS(*soft, C, R(510, 110, 190, 70), 0xFFFFF0F5);
         Background(C, R(710, 110, 190, 70), 0xFFF0FFFF);
