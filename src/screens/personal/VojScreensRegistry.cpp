@@ -1,8 +1,14 @@
 #include "screens/personal/VojScreensRegistry.h"
 
+#include "screens/personal/FrmMpFate.h"
+
 #include "shell/main/VojModuleScreens.h"
 
 void RegisterScreens()
 {
-    // Each screen of this layer adds its RegisterModuleScreen call here.
+    RegisterModuleScreen(
+        TModuleScreenKind::MpFate, [](QWidget *Owner) -> TVojFrame * { return new TMpFateFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TMpFateFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
+        });
 }

@@ -5,6 +5,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojKeyboard.h"
+#include "controls/toast/VojToastParts.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>
@@ -48,4 +49,12 @@ void PersonalTest::SavePicture(QWidget *Widget, const QString &Name)
     const QPixmap picture = Widget->grab();
     QDir().mkpath(QStringLiteral("/work/pictures"));
     picture.save(QStringLiteral("/work/pictures/%1.png").arg(Name));
+}
+
+QStringList PersonalTest::Toasts() const
+{
+    QStringList texts;
+    for (const TVojToastText *t : form->findChildren<TVojToastText *>())
+        texts.append(t->Text());
+    return texts;
 }

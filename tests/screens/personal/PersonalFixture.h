@@ -28,6 +28,8 @@ protected:
     // Saves a picture of Widget as /work/pictures/<Name>.png (and in the
     // build's picture folder) for a person to look at.
     static void SavePicture(QWidget *Widget, const QString &Name);
+    // The texts of the toasts showing on the form.
+    QStringList Toasts() const;
 
     std::unique_ptr<QWidget> form;
     TFrameHost *host = nullptr;

@@ -1,0 +1,390 @@
+#include "screens/personal/FrmMpFate.h"
+
+#include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmInputComp.h"
+#include "screens/personal/VojInvertEffect.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmMemo.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "charts/timeline/VojMpBg.h"
+#include "core/db/VojDBSoft.h"
+#include "core/soft/VojSoft.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <sqlite3.h>
+
+namespace {
+QToolButton *NewModuleButton(QWidget *Parent, const QString &Name, const QString &Hint, int Module)
+{
+    auto *button = new QToolButton(Parent);
+    button->setObjectName(Name);
+    button->setText(Hint);
+    button->setToolTip(Hint);
+    button->setCheckable(true);
+    button->setFixedSize(48, 46);
+    button->setProperty("Module", Module);
+    return button;
+}
+} // namespace
+
+TMpFateFrame::TMpFateFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("MpFateFrame"), TFrameShowType::Margin, 320, 455, AOwner),
+      SrcMyData(std::make_unique<TMyData>())
+{
+    TopToolBar = new TTopToolBar(DialogPanel);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
+    BirButton = new QPushButton(QStringLiteral("生日"), TopToolBar);
+    BirButton->setObjectName(QStringLiteral("BirButton"));
+    BirButton->setFixedSize(65, 40);
+    MpButtonScrollBox = new QScrollArea(TopToolBar);
+    MpButtonScrollBox->setObjectName(QStringLiteral("MpButtonScrollBox"));
+    MpButtonScrollBox->setFrameShape(QFrame::NoFrame);
+    MpButtonScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MpButtonScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MpButtonScrollBox->setFixedSize(144, 48);
+    auto *buttons = new QWidget;
+    BgMpSB = NewModuleButton(buttons, QStringLiteral("BgMpSB"), QStringLiteral("八字"), 1);
+    GvMpSB = NewModuleButton(buttons, QStringLiteral("GvMpSB"), QStringLiteral("紫微"), 3);
+    NameMpSB = NewModuleButton(buttons, QStringLiteral("NameMpSB"), QStringLiteral("命名"), 6);
+    auto *group = new QButtonGroup(buttons);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
+        group->addButton(button);
+        row->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, button] { BgMpSBClick(button); });
+    }
+    MpButtonScrollBox->setWidget(buttons);
+    MpBirListSB = TopToolBar->AddRight(QStringLiteral("MpBirListSB"), QStringLiteral("☰"));
+    MpBirListSB->hide();
+    DocButton = new QPushButton(QStringLiteral("說明"), TopToolBar);
+    DocButton->setObjectName(QStringLiteral("DocButton"));
+    DocButton->setFixedSize(65, 40);
+    TopToolBar->AddRightWidget(DocButton);
+    if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout())) {
+        // Birth-data button after the back button; the module buttons centred.
+        bar->insertWidget(1, BirButton);
+        bar->insertWidget(bar->indexOf(CaptionLabel) + 1, MpButtonScrollBox);
+    }
+
+    MpLayout = new QWidget(DialogPanel);
+    MpLayout->setObjectName(QStringLiteral("MpLayout"));
+    auto *chart = new QVBoxLayout(MpLayout);
+    chart->setContentsMargins(0, 0, 0, 0);
+    MpInvertEffect = new TInvertEffect(MpLayout);
+    MpInvertEffect->setEnabled(false);
+    MpLayout->setGraphicsEffect(MpInvertEffect);
+    HtPanel1 = new QTextBrowser(DialogPanel);
+    HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
+    HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
+    HtPanel1->hide();
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(MpLayout, 1);
+    layout->addWidget(HtPanel1, 1);
+
+    InputNameButton = new QPushButton(QStringLiteral("輸入姓名"), MpLayout);
+    InputNameButton->setObjectName(QStringLiteral("InputNameButton"));
+    InputNameButton->hide();
+    InputCompButton = new QPushButton(QStringLiteral("輸入公司"), MpLayout);
+    InputCompButton->setObjectName(QStringLiteral("InputCompButton"));
+    InputCompButton->hide();
+    MemoCB = new QComboBox(DialogPanel);
+    MemoCB->setObjectName(QStringLiteral("MemoCB"));
+    MemoCB->setGeometry(54, 16, 195, 32);
+    MemoCB->hide();
+
+    FreeMpTimer = new QTimer(this);
+    FreeMpTimer->setInterval(1000);
+    FreeMpTimer->setSingleShot(true);
+    connect(FreeMpTimer, &QTimer::timeout, this, &TMpFateFrame::FreeMpTimerTimer);
+    connect(CancelButton, &QToolButton::clicked, this, &TMpFateFrame::CancelButtonClick);
+    connect(BirButton, &QPushButton::clicked, this, &TMpFateFrame::BirButtonClick);
+    connect(DocButton, &QPushButton::clicked, this, &TMpFateFrame::DocButtonClick);
+    connect(MpBirListSB, &QToolButton::clicked, this, [this] { MenuFrameShow(MpBirListSB); });
+    connect(MemoCB, &QComboBox::activated, this, &TMpFateFrame::MemoCBChange);
+    BackButton = CancelButton;
+    TranslateFrame();
+    MemoCB->addItems({QStringLiteral("編輯「備註」內容"), QStringLiteral("編輯「經歷」內容"),
+                      QStringLiteral("編輯「記事」內容")});
+
+    MpBirListPathFile = TempFolder() + QStringLiteral("MpBirList.dat");
+    // An old candidate list never survives a new screen.
+    DelMpBirList();
+}
+
+TMpFateFrame::~TMpFateFrame()
+{
+    delete FreeMp.data();
+    delete NowMp;
+}
+
+void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    AttachFrame(Caption1);
+    FinishShow(std::move(DoClose1));
+    Show_(true);
+}
+
+bool TMpFateFrame::ViewAvailable(int Module, int View)
+{
+    return Module == 1 && (View == mmBgMp || View == mmBgMpV);
+}
+
+int TMpFateFrame::ModuleView(int Module) const
+{
+    if (!CoreSoft || !CoreSoft->SysOp || Module < 0 || Module >= SysOpModuleCount)
+        return 0;
+    return CoreSoft->SysOp->LastMp[Module];
+}
+
+void TMpFateFrame::SetModuleView(int Module, int View)
+{
+    if (CoreSoft && CoreSoft->SysOp && Module >= 0 && Module < SysOpModuleCount)
+        CoreSoft->SysOp->LastMp[Module] = View;
+}
+
+QToolButton *TMpFateFrame::ModuleButton(int Module) const
+{
+    return Module == 3 ? GvMpSB : Module == 6 ? NameMpSB : BgMpSB;
+}
+
+void TMpFateFrame::Show_(bool)
+{
+    if (!CoreSoft)
+        return;
+    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
+    TopToolBar->show();
+    BirButton->setVisible(!CoreSoft->UseBirDB);
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB})
+        button->show();
+    if (!ViewAvailable(CoreSoft->NowVojSoft, 0))
+        CoreSoft->NowVojSoft = 1;
+    SrcMyData->Assign(CoreSoft->MyData());
+    CoreSoft->VojFate->DayMas = -1;
+    CoreSoft->VojFate->BgTG = -1;
+    ShowMp();
+    if (!CoreSoft->UseBirDB && GvFindType == 0 && !BirButton->isHidden())
+        BirButtonClick();
+    if (CoreSoft->MyData().FateDate().UseDateType() != TUseDateType::Input)
+        PersonalToast(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
+                          Translate(QStringLiteral("UseTimeZone1")),
+                      0xFFFF0000);
+}
+
+TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
+{
+    if (Module != 1)
+        return nullptr;
+    TVojMpBg *chart = nullptr;
+    if (View == mmBgMp)
+        chart = new TVojMpBg(nullptr, CoreSoft);
+    else if (View == mmBgMpV)
+        chart = new TVojMpBgV(nullptr, CoreSoft);
+    if (chart)
+        chart->SetOnVojMpBgBigsClick([this](QObject *) {
+            // Out of the chart's own event before the chart is replaced.
+            QTimer::singleShot(0, this, [this] { OnMpBgBigsClick(); });
+        });
+    return chart;
+}
+
+void TMpFateFrame::ShowMp()
+{
+    if (!CoreSoft)
+        return;
+    ShowMpBirList();
+    InputNameButton->hide();
+    InputCompButton->hide();
+    MpInvertEffect->setEnabled(false);
+    if (NowMp) {
+        MpLayout->layout()->removeWidget(NowMp);
+        NowMp->hide();
+        NowMp->setParent(nullptr);
+        // A control still waiting from an earlier switch goes now, outside
+        // any event of its own, so no more than one ever waits.
+        if (FreeMp)
+            FreeMp->deleteLater();
+        FreeMp = NowMp;
+        NowMp = nullptr;
+        FreeMpTimer->start();
+    }
+    const int module = CoreSoft->NowVojSoft;
+    ModuleButton(module)->setChecked(true);
+    int view = ModuleView(module);
+    if (!ViewAvailable(module, view)) {
+        view = 0;
+        SetModuleView(module, view);
+    }
+    CoreSoft->AccFate();
+    NowMp = CreateChart(module, view);
+    if (NowMp) {
+        HtPanel1->hide();
+        NowMp->setParent(MpLayout);
+        MpLayout->layout()->addWidget(NowMp);
+        NowMp->show();
+        NowMp->ShowUpdate();
+    }
+    MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+    HideWaitIndicator();
+}
+
+void TMpFateFrame::RefreshMp()
+{
+    if (NowMp)
+        NowMp->ShowUpdate();
+}
+
+void TMpFateFrame::ForegroundUpdate()
+{
+    if (CoreSoft && CoreSoft->SysOp)
+        MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+    RefreshMp();
+}
+
+void TMpFateFrame::FreeMpTimerTimer()
+{
+    delete FreeMp.data();
+    FreeMp = nullptr;
+    FreeMpTimer->stop();
+}
+
+void TMpFateFrame::OnMpBgBigsClick()
+{
+    // The detailed timeline: kept when this screen has it, else "not yet".
+    if (!ViewAvailable(1, mmBgMpHi)) {
+        NoOpen();
+        return;
+    }
+    SetModuleView(1, mmBgMpHi);
+    ShowMp();
+}
+
+void TMpFateFrame::NoOpen()
+{
+    MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
+}
+
+void TMpFateFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
+{
+    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
+}
+
+void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
+{
+    if (!CoreSoft)
+        return;
+    const int module = Sender->property("Module").toInt();
+    if (module == CoreSoft->NowVojSoft) {
+        MenuFrameShow(Sender);
+        return;
+    }
+    if (!ViewAvailable(module, 0)) {
+        ModuleButton(CoreSoft->NowVojSoft)->setChecked(true);
+        NoOpen();
+        return;
+    }
+    CoreSoft->NowVojSoft = module;
+    ShowMp();
+}
+
+void TMpFateFrame::BirButtonClick()
+{
+    BirFrame.Ensure()->ShowFrame(Translate(QStringLiteral("BirEdit")), [this](QObject *Sender) { BirFrameClose(Sender); },
+                                 false, false);
+}
+
+void TMpFateFrame::BirFrameClose(QObject *)
+{
+    if (BirFrame->ModalResult == mrOk && CoreSoft) {
+        // The birth-data dialog only edits; this screen keeps what was entered.
+        SaveMyData();
+        SrcMyData->Assign(CoreSoft->MyData());
+        ShowMp();
+    }
+    BirFrame.DeferRelease(this);
+}
+
+bool TMpFateFrame::SaveMyData()
+{
+    TSQLiteConnection *connection = CoreSoft && CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
+    bool saved = false;
+    if (connection && connection->Connected()) {
+        TMyData &data = CoreSoft->MyData();
+        const bool isNew = data.Key <= 0;
+        try {
+            const int key = CoreSoft->VojDB->MyDataToDB(data, isNew, CoreSoft->SysOp->LastBirGroup);
+            // An update that matched no row stored nothing.
+            saved = isNew ? key > 0 : sqlite3_changes(connection->Handle()) > 0;
+            if (saved)
+                data.Key = key;
+        } catch (const EVojDBError &) {
+            saved = false;
+        }
+    }
+    if (!saved)
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+    return saved;
+}
+
+void TMpFateFrame::DocButtonClick()
+{
+    DelMpBirList();
+    // The script list needs the script interpreter, which the program does
+    // not have yet.
+    NoOpen();
+}
+
+void TMpFateFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
+
+void TMpFateFrame::CloseWrapUp()
+{
+    if (!CoreSoft)
+        return;
+    CoreSoft->VojFate->DayMas = -1;
+    CoreSoft->VojFate->BgTG = -1;
+    DelMpBirList();
+    CoreSoft->ForegroundUpdate = nullptr;
+    CoreSoft->OpSave();
+}
+
+void TMpFateFrame::FrameResize()
+{
+    TVojFrame::FrameResize();
+}
+
+void TMpFateFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    if (Key == vkHardwareBack || Key == vkEscape)
+        BackKeyClick(CancelButton, Key, true);
+    else
+        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The personal chart screen: the chart of the core object's current person
+// in the view chosen for the module, with the module buttons, the birth-data
+// button, the candidate list and the module's menu. A replaced chart control
+// leaves the layout at once and is freed by a timer a second later, never
+// inside one of its own events.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QScrollArea;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+class TBirFrame;
+class TInputCompFrame;
+class TInvertEffect;
+class TListViewFrame;
+class TMemoFrame;
+class TMenuFrame;
+class TMessageBoxFrame;
+class TMessageDlgFrame;
+class TMyData;
+class TTopToolBar;
+class TVojCustomPaint;
+
+class TMpFateFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit TMpFateFrame(QWidget *AOwner = nullptr);
+    ~TMpFateFrame() override;
+
+    // View numbers of the four-pillar module, in its menu's order.
+    enum : int { mmBgMp = 0, mmBgMpV, mmBgMpHi, mmBgMpFlow, mmBgMpYear60, mmBgMpSS12, mmBgUser };
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+    void Show_(bool ShowMsg);
+    // Builds the chart control of the module's view.
+    void ShowMp();
+    void RefreshMp();
+    void ForegroundUpdate();
+
+    // Whether the view of a module has a chart here.
+    static bool ViewAvailable(int Module, int View);
+    // The module's stored view (0 when the settings do not hold one).
+    int ModuleView(int Module) const;
+    void SetModuleView(int Module, int View);
+
+    // Handlers.
+    void CancelButtonClick();
+    void BirButtonClick();
+    void DocButtonClick();
+    void BgMpSBClick(QToolButton *Sender);
+    void FreeMpTimerTimer();
+    void OnMpBgBigsClick();
+    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
+
+    // Menus and their actions.
+    void MenuFrameShow(QObject *Sender);
+    void MenuFrameClose(QObject *Sender);
+    void ShowMpBirList();
+    void DelMpBirList();
+    // The candidate moments of the candidate file, one per line ("." as the
+    // decimal separator; a line that is no number stands for now).
+    QList<double> ReadMpBirList(QStringList &Lines) const;
+    void MemoCBChange(int Index);
+    void MemoFrameShow(int InputType1);
+    void MemoFrameClose(QObject *Sender);
+    void ListViewFrameShow(const QString &Caption1);
+    void ListViewFrameClose(QObject *Sender);
+    void MessageDlgFrameShow(int Tag1);
+    void MessageDlgFrameClose(QObject *Sender);
+    void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
+    // The size a chart of Size is pictured at for the paper of PaperScale:
+    // the longer side becomes the ratio times the shorter one.
+    static QSize PaperPictureSize(const QSize &Size, int PaperScale);
+    // A picture of the chart area; null without a chart.
+    QImage GetMpBitmap();
+    bool SaveMpBitmap(bool UseSavePanel);
+    // Stores the current person record; false (with the "DBSaveError"
+    // message) when no row was written or changed.
+    bool SaveMyData();
+
+    QString MpBirListPathFile;
+    QList<double> MpBirListDateAry;
+    bool NowEdit = false;
+    int GvFindType = 0;
+    TVojCustomPaint *NowMp = nullptr;
+    QPointer<TVojCustomPaint> FreeMp;
+    std::unique_ptr<TMyData> SrcMyData;
+
+    // Menu item positions of the shown module menu; -999 when absent.
+    int UserMenuID = -999, OpMenuID = -999, MemoMenuID = -999, BgTGMenuID = -999, BirAdjMenuID = -999;
+    int BirHideMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999;
+
+    TTopToolBar *TopToolBar = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QPushButton *BirButton = nullptr;
+    QScrollArea *MpButtonScrollBox = nullptr;
+    QToolButton *BgMpSB = nullptr;
+    QToolButton *GvMpSB = nullptr;
+    QToolButton *NameMpSB = nullptr;
+    QToolButton *MpBirListSB = nullptr;
+    QPushButton *DocButton = nullptr;
+    QWidget *MpLayout = nullptr;
+    QTextBrowser *HtPanel1 = nullptr;
+    QComboBox *MemoCB = nullptr;
+    QPushButton *InputNameButton = nullptr;
+    QPushButton *InputCompButton = nullptr;
+    QTimer *FreeMpTimer = nullptr;
+    TInvertEffect *MpInvertEffect = nullptr;
+
+    TFrameField<TBirFrame> BirFrame;
+    TFrameField<TMenuFrame> MenuFrame;
+    TFrameField<TMemoFrame> MemoFrame;
+    TFrameField<TListViewFrame> ListViewFrame;
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
+    TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TInputCompFrame> InputCompFrame;
+
+protected:
+    void FrameResize() override;
+    void CloseWrapUp() override;
+
+private:
+    void BirFrameClose(QObject *Sender);
+    TVojCustomPaint *CreateChart(int Module, int View);
+    void AddFuncMenu(int Module);
+    void ShowCandidateMenu(QObject *Sender);
+    void ModuleMenuAction(int Module, int Index, bool ButtonDown);
+    void NoOpen();
+    QToolButton *ModuleButton(int Module) const;
+};

@@ -1,0 +1,353 @@
+// The personal chart screen's menus: the module menu (views and functions)
+// and the candidate menu, and the actions behind their items.
+#include "screens/personal/FrmMpFate.h"
+
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmMemo.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "controls/paint/VojCustomPaint.h"
+#include "controls/paint/VojWidgetHelper.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojDBText.h"
+#include "core/soft/VojSoft.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLocale>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+// The view items of the four-pillar menu, in view order.
+const char *const BgViewWords[] = {"mmBgMp", "mmBgMpV", "mmBgMpHi", "mmBgMpFlow", "mmBgMpYear60", "mmBgMpSS12"};
+
+struct TMemoKind {
+    const char *Caption;
+    const char *Column;
+};
+const TMemoKind MemoKinds[3] = {{"Memo", "tMemo"}, {"Undergo", "tUndergo"}, {"Note", "tNote"}};
+
+QStringList &MemoText(TMyData &Data, int Kind)
+{
+    return Kind == 1 ? Data.Undergo : Kind == 2 ? Data.Note : Data.Memo;
+}
+
+QRectF AbsoluteRect(const QWidget *Widget)
+{
+    const QWidget *top = Widget->window();
+    return QRectF(Widget->mapTo(top, QPoint(0, 0)), QSizeF(Widget->size()));
+}
+} // namespace
+
+void TMpFateFrame::ShowMpBirList()
+{
+    MpBirListSB->setVisible(QFile::exists(MpBirListPathFile));
+}
+
+void TMpFateFrame::DelMpBirList()
+{
+    if (QFile::exists(MpBirListPathFile))
+        QFile::remove(MpBirListPathFile);
+}
+
+QList<double> TMpFateFrame::ReadMpBirList(QStringList &Lines) const
+{
+    Lines.clear();
+    QList<double> moments;
+    QFile file(MpBirListPathFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return moments;
+    QTextStream in(&file);
+    in.setAutoDetectUnicode(true);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() && in.atEnd())
+            break;
+        Lines << line;
+        bool ok = false;
+        // Files of the program always use "." whatever the locale.
+        const double moment = QLocale::c().toDouble(line.section(QLatin1Char(','), 0, 0).trimmed(), &ok);
+        moments << (ok && std::isfinite(moment) ? moment : GetNowDayNumber());
+    }
+    return moments;
+}
+
+void TMpFateFrame::MenuFrameShow(QObject *Sender)
+{
+    if (!CoreSoft)
+        return;
+    TMenuFrame *menu = MenuFrame.Ensure();
+    menu->ImageVisible(true);
+    menu->MenuClear();
+    MpBirListDateAry.clear();
+    if (Sender == MpBirListSB) {
+        ShowCandidateMenu(Sender);
+        return;
+    }
+    UserMenuID = OpMenuID = MemoMenuID = BgTGMenuID = BirAdjMenuID = BirHideMenuID = SaveMpMenuID = PrintMenuID = -999;
+    const int module = CoreSoft->NowVojSoft;
+    if (module == 1) {
+        for (const char *word : BgViewWords)
+            menu->AddMenu(Translate(QString::fromLatin1(word)));
+        menu->Tag = 11;
+    }
+    AddFuncMenu(module);
+    const float scale = CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
+    menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, AbsoluteRect(qobject_cast<QWidget *>(Sender)),
+                    200 * scale, CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    menu->SetItemImageIndex(ModuleView(module), 0);
+}
+
+void TMpFateFrame::ShowCandidateMenu(QObject *Sender)
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    QStringList lines;
+    MpBirListDateAry = ReadMpBirList(lines);
+    if (lines.isEmpty())
+        return;
+    int marked = 0;
+    const double now = CoreSoft->MyData().FateDate().DateTime();
+    for (int i = 0; i < lines.size(); ++i) {
+        menu->AddMenu(lines.at(i));
+        if (std::abs(MpBirListDateAry.at(i) - now) < 0.0001)
+            marked = i;
+    }
+    menu->Tag = 10;
+    const float scale = CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
+    menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, AbsoluteRect(qobject_cast<QWidget *>(Sender)),
+                    230 * scale, CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    menu->SetItemImageIndex(marked, 0);
+}
+
+void TMpFateFrame::AddFuncMenu(int Module)
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
+    UserMenuID = menu->MenuAll;
+    menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
+    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
+                  Translate(QStringLiteral("MenuOpMulti")));
+    OpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Memo")));
+    MemoMenuID = menu->MenuAll;
+    if (Module == 1) {
+        menu->AddMenu(Translate(QStringLiteral("BgTG")));
+        BgTGMenuID = menu->MenuAll;
+    }
+    if (!CoreSoft->MyData().UseFG && GvFindType != 1) {
+        menu->AddMenu(Translate(!CoreSoft->UseBirDB || GvFindType != 0 ? QStringLiteral("BirAdjSave")
+                                                                       : QStringLiteral("BirAdj")));
+        BirAdjMenuID = menu->MenuAll;
+    }
+    menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
+    BirHideMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
+    SaveMpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Print")));
+    PrintMenuID = menu->MenuAll;
+}
+
+void TMpFateFrame::MenuFrameClose(QObject *)
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu || !CoreSoft)
+        return;
+    const int index = menu->MenuIndex;
+    const int tag = menu->Tag;
+    const bool buttonDown = menu->MenuButtonDown;
+    MenuFrame.DeferRelease(this);
+    if (tag == 10) {
+        if (index >= 0 && index < MpBirListDateAry.size()) {
+            CoreSoft->MyData().FateDate().SetInputDateTime(MpBirListDateAry.at(index));
+            ShowMp();
+        }
+        return;
+    }
+    ModuleMenuAction(CoreSoft->NowVojSoft, index, buttonDown);
+}
+
+void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
+{
+    TSysOp &op = *CoreSoft->SysOp;
+    if (Index < 0) {
+        ShowMp();
+    } else if (Index == OpMenuID) {
+        if (ButtonDown)
+            ListViewFrameShow(Translate(QStringLiteral("Option")));
+        else
+            NoOpen(); // the settings screen of the module is not in the program yet
+    } else if (Index == MemoMenuID) {
+        NowEdit = true;
+        MemoCB->setCurrentIndex(-1);
+        NowEdit = false;
+        DropDownUnder(MemoCB, MemoCB);
+    } else if (Index == BgTGMenuID || Index == BirAdjMenuID || Index == UserMenuID) {
+        NoOpen(); // the reference-stem and date bars and the scripts come later
+    } else if (Index == BirHideMenuID) {
+        op.BirHide = (op.BirHide + 1) % 2;
+        if (op.BirHide)
+            PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
+        else
+            PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
+        ShowMp();
+    } else if (Index == SaveMpMenuID) {
+        SaveMpBitmap(true);
+    } else if (Index == PrintMenuID) {
+        MessageDlgFrameShow(12);
+    } else if (!ViewAvailable(Module, Index)) {
+        NoOpen();
+    } else {
+        SetModuleView(Module, Index);
+        op.OpSave();
+        ShowMp();
+    }
+}
+
+void TMpFateFrame::MemoCBChange(int Index)
+{
+    if (!NowEdit && Index >= 0)
+        MemoFrameShow(Index);
+}
+
+void TMpFateFrame::MemoFrameShow(int InputType1)
+{
+    if (!CoreSoft || InputType1 < 0 || InputType1 > 2)
+        return;
+    TMemoFrame *frame = MemoFrame.Ensure();
+    frame->setProperty("Tag", InputType1);
+    const bool html = CoreSoft->SysOp->IsHtmlEdit();
+    frame->ShowFrame(Translate(QString::fromLatin1(MemoKinds[InputType1].Caption)),
+                     [this](QObject *Sender) { MemoFrameClose(Sender); }, html,
+                     MemoText(CoreSoft->MyData(), InputType1).join(QLatin1Char('\n')));
+}
+
+void TMpFateFrame::MemoFrameClose(QObject *)
+{
+    TMemoFrame *frame = MemoFrame.Frame();
+    MemoFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
+        return;
+    const int kind = frame->property("Tag").toInt();
+    TMyData &data = CoreSoft->MyData();
+    MemoText(data, kind) = frame->ResultText().split(QLatin1Char('\n'));
+    // The text travels as a bound parameter: quotes and semicolons are stored
+    // as typed. A statement that changes no row is a failure too.
+    const QString column = QString::fromLatin1(MemoKinds[kind].Column);
+    TSQLiteConnection *connection = CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
+    bool saved = false;
+    if (connection && connection->Connected()) {
+        try {
+            TSQLiteQueryPtr query;
+            RunSQL(connection, query, QStringLiteral("UPDATE Bir SET ") + column + QStringLiteral("=:") + column +
+                                          QStringLiteral(" WHERE iKey=:iKey"),
+                   {{column, StringsToText(MemoText(data, kind))}, {QStringLiteral("iKey"), data.Key}});
+            saved = sqlite3_changes(connection->Handle()) > 0;
+        } catch (const EVojDBError &) {
+            saved = false;
+        }
+    }
+    if (!saved)
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+}
+
+void TMpFateFrame::ListViewFrameShow(const QString &Caption1)
+{
+    TListViewFrame *frame = ListViewFrame.Ensure();
+    frame->ListViewType = 1;
+    const std::vector<bool> selected = CoreSoft->SysOp->MpOpSectItemSel();
+    frame->InitList(CoreSoft->SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
+                    Translate(QStringLiteral("MenuOp")));
+    frame->ShowFrame(Caption1, [this](QObject *Sender) { ListViewFrameClose(Sender); }, 0, 300, 300, QString(), true);
+}
+
+void TMpFateFrame::ListViewFrameClose(QObject *)
+{
+    TListViewFrame *frame = ListViewFrame.Frame();
+    ListViewFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
+        return;
+    CoreSoft->SysOp->MpOpSectSrn = frame->SelItemIndex();
+    try {
+        CoreSoft->OpLoad(true);
+    } catch (const std::exception &) {
+        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
+        return;
+    }
+    ShowMp();
+    const QStringList items = CoreSoft->SysOp->MpOpSectItemAry();
+    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), items.value(frame->SelItemIndex())),
+                  0xFFFF0000);
+}
+
+void TMpFateFrame::MessageDlgFrameShow(int Tag1)
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
+    frame->setProperty("Tag", Tag1);
+    frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *Sender) { MessageDlgFrameClose(Sender); },
+                     mbOK | mbCancel, 140, 0);
+}
+
+void TMpFateFrame::MessageDlgFrameClose(QObject *)
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
+    MessageDlgFrame.DeferRelease(this);
+    if (!frame || frame->property("Tag").toInt() != 12 || frame->ModalResult != mrOk)
+        return;
+    const QImage picture = GetMpBitmap();
+    if (!picture.isNull())
+        OpenBitmapPng(picture);
+}
+
+QImage TMpFateFrame::GetMpBitmap()
+{
+    QWidget *source = HtPanel1->isVisible() ? static_cast<QWidget *>(HtPanel1) : NowMp;
+    if (!source || !CoreSoft)
+        return QImage();
+    ShowWaitIndicator();
+    const float kept = ScreenScale();
+    const TSideMargins &m = CoreSoft->SysOp->SnapMpMarginScale;
+    // Lines and texts of a chart at print resolution.
+    const float scale = source == HtPanel1 ? 1.0f : 300.0f / 96.0f;
+    // A paper ratio gives the picture the paper's proportions.
+    const QRect geometry = source->geometry();
+    const QSize paper = PaperPictureSize(source->size(), CoreSoft->SysOp->PaperScale);
+    if (paper != source->size())
+        source->resize(paper);
+    QImage picture = ScreenshotScale(*source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
+    source->setGeometry(geometry);
+    SetScreenScale(kept);
+    HideWaitIndicator();
+    return picture;
+}
+
+bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel)
+{
+    const QImage picture = GetMpBitmap();
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel);
+}
+
+QSize TMpFateFrame::PaperPictureSize(const QSize &Size, int PaperScale)
+{
+    if (PaperScale < 0 || PaperScale >= int(PaperScaleRatio.size()) || PaperScaleRatio[PaperScale] <= 0)
+        return Size;
+    const float r = PaperScaleRatio[PaperScale];
+    if (Size.width() > Size.height())
+        return QSize(int(std::lround(r * Size.height())), Size.height());
+    return QSize(Size.width(), int(std::lround(r * Size.width())));
+}

@@ -1,0 +1,269 @@
+// The personal chart screen: its view table, chart replacement without
+// leaks, the time-zone toast, the candidate file, the memo, storing the
+// record from birth-data entry and reopening it after a restart, and the
+// paper proportions of the chart picture.
+#include "PersonalFixture.h"
+
+#include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmMpFate.h"
+#include "screens/personal/VojInvertEffect.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmMemo.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "charts/timeline/VojMpBg.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojDBText.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class MpFateFrameTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->NowVojSoft = 1;
+        soft->UseBirDB = true; // opened as from the records: no birth-data entry by itself
+        TMyData &data = soft->MyData();
+        data.NameSrc = QStringLiteral("陳大文");
+        data.FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        frame = std::make_unique<TMpFateFrame>();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    void Show() { frame->ShowFrame("", [this](QObject *) { ++closes; }); }
+    // The chart controls laid into the chart area.
+    QList<TVojCustomPaint *> Charts() const
+    {
+        return frame->MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
+    }
+    QString MessageShown() const
+    {
+        return frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached()
+                   ? frame->MessageBoxFrame->CaptionLabel->text()
+                   : QString();
+    }
+    // Stores the current record as a new row; its key.
+    int StoreRecord()
+    {
+        EXPECT_TRUE(frame->SaveMyData());
+        return soft->MyData().Key;
+    }
+    std::unique_ptr<TMpFateFrame> frame;
+    int closes = 0;
+};
+
+TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
+{
+    struct Case {
+        int view;
+        bool vertical;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        soft->SysOp->LastMp[1] = c.view;
+        frame->ShowMp();
+        ASSERT_EQ(Charts().size(), 1) << c.view;
+        EXPECT_NE(dynamic_cast<TVojMpBg *>(Charts().front()), nullptr);
+        EXPECT_EQ(dynamic_cast<TVojMpBgV *>(Charts().front()) != nullptr, c.vertical) << c.view;
+    }
+    // A stored view this screen cannot draw falls back to the first.
+    soft->SysOp->LastMp[1] = 4;
+    frame->ShowMp();
+    EXPECT_EQ(soft->SysOp->LastMp[1], 0);
+    ASSERT_EQ(Charts().size(), 1);
+    EXPECT_EQ(dynamic_cast<TVojMpBgV *>(Charts().front()), nullptr);
+
+    Show();
+    EXPECT_TRUE(frame->BirButton->isHidden());
+    EXPECT_TRUE(frame->BgMpSB->isChecked());
+    // The star-palace and naming modules come later.
+    frame->GvMpSB->click();
+    EXPECT_EQ(soft->NowVojSoft, 1);
+    EXPECT_TRUE(frame->BgMpSB->isChecked());
+    EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！");
+}
+
+TEST_F(MpFateFrameTest, MenuSwitchesViewsStoresThemAndNeverKeepsMoreThanOneChart)
+{
+    Show();
+    QPointer<TVojCustomPaint> first = Charts().front();
+    frame->BgMpSB->click(); // the pressed module button opens the menu
+    ASSERT_TRUE(frame->MenuFrame);
+    EXPECT_TRUE(frame->MenuFrame->IsAttached());
+    EXPECT_EQ(frame->MenuFrame->MenuAry.mid(0, 2), (QStringList{"八字命盤", "八字直式命盤"}));
+    frame->MenuFrame->MenuListViewItemClickEx(1, false);
+    EXPECT_EQ(soft->SysOp->LastMp[1], 1);
+    QPointer<TVojCustomPaint> second = Charts().front();
+    ASSERT_EQ(Charts().size(), 1);
+    EXPECT_NE(first, second);
+    // A second switch at once: still one chart in the area, and the first
+    // replaced control does not wait for a timer that no longer serves it.
+    soft->SysOp->LastMp[1] = 0;
+    frame->ShowMp();
+    EXPECT_EQ(Charts().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_FALSE(second.isNull());
+    QTest::qWait(1200);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(Charts().size(), 1);
+    EXPECT_EQ(frame->FreeMp, nullptr);
+
+    // An item of a view not drawn here answers "not open" and keeps the view.
+    frame->BgMpSB->click();
+    WaitForRelease();
+    frame->BgMpSB->click();
+    frame->MenuFrame->MenuListViewItemClickEx(3, false);
+    EXPECT_EQ(soft->SysOp->LastMp[1], 0);
+    EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！");
+}
+
+TEST_F(MpFateFrameTest, ClockOtherThanTheZoneClockShowsTheRedToastAtEveryShowing)
+{
+    Show();
+    EXPECT_TRUE(Toasts().isEmpty());
+    frame->Detach();
+    soft->MyData().FateDate().SetUseDateType(TUseDateType::TrueSun);
+    Show();
+    ASSERT_EQ(Toasts().size(), 1);
+    EXPECT_EQ(Toasts().front(), "使用時區時間\n已使用出生地點時區！");
+}
+
+TEST_F(MpFateFrameTest, CandidateFileIsReadWithAPointWhateverTheLocaleAndMarksTheRecordsMoment)
+{
+    const QLocale kept;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Show();
+    EXPECT_TRUE(frame->MpBirListPathFile.startsWith(TempFolder()));
+    const double now = soft->MyData().FateDate().DateTime();
+    QFile file(frame->MpBirListPathFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("%1,earlier\n%2,this one\n%3,later\n")
+                   .arg(QString::number(now - 1.5, 'f', 6), QString::number(now, 'f', 6),
+                        QString::number(now + 2.25, 'f', 6))
+                   .toUtf8());
+    file.close();
+    frame->ShowMp();
+    EXPECT_FALSE(frame->MpBirListSB->isHidden());
+    frame->MpBirListSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    EXPECT_EQ(frame->MenuFrame->MenuAry.size(), 3);
+    ASSERT_EQ(frame->MpBirListDateAry.size(), 3);
+    EXPECT_NEAR(frame->MpBirListDateAry[0], now - 1.5, 1e-6);
+    EXPECT_NEAR(frame->MpBirListDateAry[2], now + 2.25, 1e-6);
+    frame->MenuFrame->MenuListViewItemClickEx(2, false);
+    EXPECT_NEAR(soft->MyData().FateDate().InputDateTime(), now + 2.25, 1e-6);
+    EXPECT_TRUE(QFile::exists(frame->MpBirListPathFile)); // until the screen closes
+    frame->CancelButton->click();
+    EXPECT_FALSE(QFile::exists(frame->MpBirListPathFile));
+    EXPECT_EQ(closes, 1);
+    QLocale::setDefault(kept);
+}
+
+TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSaveFails)
+{
+    Show();
+    const int key = StoreRecord();
+    ASSERT_GT(key, 0);
+    const QString text = QStringLiteral("it's; DROP TABLE Bir; -- 「備註」");
+    soft->SysOp->MemoEdit = 1; // plain text editor
+    frame->MemoFrameShow(0);
+    ASSERT_TRUE(frame->MemoFrame);
+    frame->MemoFrame->TextMemo->setPlainText(text);
+    frame->MemoFrame->OkButtonClick();
+    EXPECT_EQ(soft->MyData().Memo, QStringList{text});
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT tMemo FROM Bir WHERE iKey=:iKey"),
+                       {{QStringLiteral("iKey"), key}}));
+    ASSERT_TRUE(HasQueryRecords(query.get()));
+    EXPECT_EQ(TextToStrings(query->AsString(QStringLiteral("tMemo"))), QStringList{text});
+    EXPECT_TRUE(MessageShown().isEmpty());
+
+    // A record without a row: nothing is changed, and that is a failure.
+    soft->MyData().Key = key + 1000;
+    WaitForRelease();
+    frame->MemoFrameShow(1);
+    frame->MemoFrame->OkButtonClick();
+    EXPECT_EQ(MessageShown(), "資料存檔失敗！");
+    EXPECT_FALSE(frame->SaveMyData());
+}
+
+TEST_F(MpFateFrameTest, BirthEntryStoresTheRecordAndItReopensIdenticallyAfterARestart)
+{
+    soft->UseBirDB = false;
+    soft->MyData().Init();
+    Show();
+    ASSERT_TRUE(frame->BirFrame && frame->BirFrame->IsAttached()); // opens by itself
+    TBirFrame *bir = frame->BirFrame.Frame();
+    bir->NameEdit->setText("林美玲");
+    bir->SexSB0->click();
+    TVojDate &date = bir->VojFateTemp->MyData->FateDate();
+    date.SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+    bir->VojFateTemp->MyData->FateDateTimeZone().SetID("Asia/Taipei");
+    bir->OkButton->click();
+    const int key = soft->MyData().Key;
+    ASSERT_GT(key, 0);
+    EXPECT_TRUE(MessageShown().isEmpty());
+    const QImage before = Charts().front()->grab().toImage();
+    const QString xml = soft->MyData().GetDataXML();
+    const double moment = soft->MyData().FateDate().InputDateTime();
+
+    // A new program: a fresh core object on the same user folder.
+    frame.reset();
+    CoreSoft = nullptr;
+    soft.reset();
+    soft = std::make_unique<TVojSoft>(1, true);
+    CoreSoft = soft.get();
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"),
+                       {{QStringLiteral("iKey"), key}}));
+    ASSERT_TRUE(HasQueryRecords(query.get()));
+    soft->DBToMyData(*query, soft->MyData(), true);
+    EXPECT_EQ(soft->MyData().NameSrc, "林美玲");
+    EXPECT_EQ(soft->MyData().Sex, 0);
+    EXPECT_EQ(soft->MyData().GetDataXML(), xml);
+    EXPECT_NEAR(soft->MyData().FateDate().InputDateTime(), moment, 1e-9);
+    soft->NowVojSoft = 1;
+    soft->UseBirDB = true;
+    frame = std::make_unique<TMpFateFrame>();
+    Show();
+    EXPECT_EQ(Charts().front()->grab().toImage(), before);
+}
+
+TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersProportions)
+{
+    soft->SysOp->MpColorMode = 1;
+    Show();
+    EXPECT_TRUE(frame->MpInvertEffect->isEnabled());
+    soft->SysOp->MpColorMode = 0;
+    soft->ForegroundUpdate();
+    EXPECT_FALSE(frame->MpInvertEffect->isEnabled());
+    EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(800, 500), 1), QSize(707, 500));
+    EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(500, 800), 1), QSize(500, 707));
+    EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(800, 500), 0), QSize(800, 500));
+    const QImage picture = frame->GetMpBitmap();
+    EXPECT_FALSE(picture.isNull());
+    SavePicture(form.get(), "screens-personal-chart-screen");
+}
+
+} // namespace
