@@ -1,4 +1,5 @@
 #include "charts/calendar/VojCalendar.h"
+#include "charts/calendar/VojMoonStrip.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -169,8 +170,7 @@ void TVojCalendar::DrawCell(QObject *Sender, TCanvas &Canvas, int i)
     DrawBottomLine(Canvas, Grid, A);
     if (InMonth && FShowMoon && MoonBitmap_ && !MoonBitmap_->isNull()) {
         const int Age = GetMoonAge(D.Year(), D.Month(), D.Day(), D.Hour());
-        const double S = MoonBitmap_->height();
-        Canvas.DrawImage(*MoonBitmap_, QRectF(S * Age, 0, S, S), CentredSquare(Grid.ToRect(2, 2, 1, 1)), 1);
+        MoonFrames.Draw(Canvas, *MoonBitmap_, Age, CentredSquare(Grid.ToRect(2, 2, 1, 1)));
     }
     if (OnDrawDateEx)
         OnDrawDateEx(Sender, Canvas, Grid, D, A);

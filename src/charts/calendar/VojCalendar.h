@@ -6,6 +6,7 @@
 #include "charts/calendar/VojCalendarCells.h"
 #include "charts/calendar/VojCalendarMonth.h"
 #include "charts/calendar/VojCustomCalendar.h"
+#include "charts/calendar/VojMoonStrip.h"
 
 class TTextGrid;
 
@@ -87,4 +88,5 @@ private:
     TShowCMDJType FShowCMDJType = TShowCMDJType::None;
     // The date the paint walks over the 42 cells.
     std::unique_ptr<TVojDate> VojDate1;
+    TMoonFrames MoonFrames;
 };

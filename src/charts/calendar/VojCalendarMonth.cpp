@@ -1,4 +1,5 @@
 #include "charts/calendar/VojCalendarMonth.h"
+#include "charts/calendar/VojMoonStrip.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -217,9 +218,7 @@ void TVojCalendarMonth::DrawDay(TCanvas &Canvas, int i, int NowMonth)
     DrawBottomLine(Canvas, BottomBox, A);
 
     if (InMonth && FShowMoon && MoonBitmap_ && !MoonBitmap_->isNull()) {
-        const int Age = GetMoonAge(D.Year(), D.Month(), D.Day(), D.Hour());
-        const double S = MoonBitmap_->height();
-        Canvas.DrawImage(*MoonBitmap_, QRectF(S * Age, 0, S, S), MoonBox, 1);
+        MoonFrames.Draw(Canvas, *MoonBitmap_, GetMoonAge(D.Year(), D.Month(), D.Day(), D.Hour()), MoonBox);
     }
 }
 

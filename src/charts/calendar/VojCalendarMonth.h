@@ -4,6 +4,7 @@
 // day, optionally the moon phase and optionally one Qi Men reading of that
 // day. A tap selects a day.
 #include "charts/calendar/VojCalendarCells.h"
+#include "charts/calendar/VojMoonStrip.h"
 #include "controls/paint/VojTouchPaint.h"
 
 #include "foundation/graphics/VojCanvasTypes.h"
@@ -126,4 +127,5 @@ private:
     // the date the paint walks: that engine's cast date, or CMDJDate.
     std::unique_ptr<TVojCMDJ> OwnCMDJ;
     TVojDate *CMDJDate_ = nullptr;
+    TMoonFrames MoonFrames;
 };

@@ -1,5 +1,7 @@
 #include "charts/calendar/VojMoonStrip.h"
 
+#include "foundation/graphics/VojCanvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -49,4 +51,18 @@ QImage MakeMoonStrip(int FrameSize)
         P.drawPath(LitPart(C, R, Phase));
     }
     return Strip;
+}
+
+void TMoonFrames::Draw(TCanvas &Canvas, const QImage &Strip, int Age, const QRectF &Box)
+{
+    const int S = int(std::lround(Box.height()));
+    if (S <= 0 || Strip.isNull())
+        return;
+    if (Key != Strip.cacheKey() || Side != S) {
+        Scaled = Strip.scaled(Strip.width() * S / Strip.height(), S, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        Key = Strip.cacheKey();
+        Side = S;
+    }
+    const QRectF Target(std::round(Box.left()), std::round(Box.top()), S, S);
+    Canvas.DrawImage(Scaled, QRectF(S * Age, 0, S, S), Target, 1);
 }

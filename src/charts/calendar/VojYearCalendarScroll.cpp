@@ -90,8 +90,16 @@ template <typename F> void TVojYearCalendarScroll::YearStep(F Step)
 }
 
 void TVojYearCalendarScroll::Today() { YearStep([](TVojCustomCalendar &P) { P.Today(); }); }
-void TVojYearCalendarScroll::IncYear() { YearStep([](TVojCustomCalendar &P) { P.IncYear(); }); }
-void TVojYearCalendarScroll::DecYear() { YearStep([](TVojCustomCalendar &P) { P.DecYear(); }); }
+// A year step keeps to the ring: after 3000 comes 1.
+void TVojYearCalendarScroll::IncYear()
+{
+    YearStep([](TVojCustomCalendar &P) { P.SetYear(NextYear(P.VojDate->Year())); });
+}
+
+void TVojYearCalendarScroll::DecYear()
+{
+    YearStep([](TVojCustomCalendar &P) { P.SetYear(PrevYear(P.VojDate->Year())); });
+}
 
 void TVojYearCalendarScroll::ResizeUpdate()
 {

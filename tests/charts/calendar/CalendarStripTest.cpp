@@ -169,6 +169,38 @@ TEST_F(CalendarStripTest, StepsMoveTheStripAndReportTheDay)
         EXPECT_EQ(Page->StartOfWeek(), 0);
 }
 
+TEST_F(CalendarStripTest, PlainParentMovesWithAHorizontalSwipe)
+{
+    QWidget Holder(&view);
+    Holder.setGeometry(0, 0, 300, 300);
+    auto *Cal = new TVojCalendar(&Holder);
+    Holder.show();
+    std::vector<QPointF> Ends;
+    Cal->OnGestureEnd = [&](QObject *, const QPointF &Fast) { Ends.push_back(Fast); };
+    const QPoint Start = Cal->mapToGlobal(QPoint(150, 150));
+    QTest::mousePress(Cal, Qt::LeftButton, {}, QPoint(150, 150));
+    for (int X : {20, 50, 80, 87})
+        QTest::mouseMove(Cal, Cal->mapFromGlobal(Start + QPoint(X, 3)));
+    EXPECT_EQ(Holder.pos(), QPoint(87, 0));
+    QTest::mouseRelease(Cal, Qt::LeftButton, {}, Cal->mapFromGlobal(Start + QPoint(87, 3)));
+    // Reported once, with the last step along the axis; a later leave of
+    // the pointer reports nothing more.
+    ASSERT_EQ(Ends.size(), 1u);
+    EXPECT_EQ(Ends[0], QPointF(7, 0));
+    QEvent Leave(QEvent::Leave);
+    QCoreApplication::sendEvent(Cal, &Leave);
+    EXPECT_EQ(Ends.size(), 1u);
+    // A tap that barely moves stays a tap.
+    int Selected = 0;
+    Cal->OnDaySelected = [&](QObject *) { ++Selected; };
+    const QPoint Cell = Cal->GetDayRect(20, ScreenScale()).center().toPoint();
+    QTest::mousePress(Cal, Qt::LeftButton, {}, Cell);
+    QTest::mouseMove(Cal, Cell + QPoint(1, 1));
+    QTest::mouseRelease(Cal, Qt::LeftButton, {}, Cell + QPoint(1, 1));
+    EXPECT_EQ(Selected, 1);
+    EXPECT_EQ(Ends.size(), 1u);
+}
+
 TEST(YearStripTest, YearRingRunsFromOneToThreeThousand)
 {
     InitGlobalLang();
@@ -185,6 +217,13 @@ TEST(YearStripTest, YearRingRunsFromOneToThreeThousand)
             EXPECT_EQ(Strip->Pages()[0]->VojDate->Year(), C.Prev) << C.Year;
             EXPECT_EQ(Strip->Pages()[2]->VojDate->Year(), C.Next) << C.Year;
         }
+        // The strip's own steps keep to the ring.
+        Strip->SetYear(3000);
+        Strip->IncYear();
+        EXPECT_EQ(Strip->Year(), 1);
+        EXPECT_EQ(Strip->Pages()[0]->VojDate->Year(), 3000);
+        Strip->DecYear();
+        EXPECT_EQ(Strip->Year(), 3000);
         // The pages of a horizontal strip lie side by side.
         Strip->SetOrientation(Qt::Horizontal);
         EXPECT_EQ(Strip->Pages()[2]->geometry(), QRect(800, 0, 400, 300));

@@ -96,6 +96,21 @@ TEST_F(CalendarViewsTest, MonthCalendarCellsOfFebruary2024)
         EXPECT_EQ(T[3].Color, C.BottomColor) << C.Cell;
         EXPECT_EQ(T[3].Bold, C.Bold) << C.Cell;
     }
+    // With the moon on, each day of the month shows the frame of its age.
+    const QImage Moon = MakeMoonStrip(64);
+    Cal.MoonBitmap_ = &Moon;
+    Cal.SetShowMoon(true);
+    int Moons = 0;
+    for (const auto &Op : Paint(Cal).OpsOf(TCanvasOpKind::Image)) {
+        const QPointF C = Op.Rect.center();
+        const int Cell = int((C.y() - Cal.Cells.MonthRect.top()) / Cal.Cells.DayHeight) * 7
+                         + int(C.x() / Cal.Cells.DayWidth);
+        const int Day = Cell - Cal.StartDayIndex + 1;
+        ASSERT_TRUE(Day >= 1 && Day <= 29) << Cell;
+        EXPECT_EQ(Op.Source.x() / Op.Source.height(), GetMoonAge(2024, 2, Day, 0)) << Day;
+        ++Moons;
+    }
+    EXPECT_EQ(Moons, 29);
     // No lines between the days of a week: only the seven week lines.
     EXPECT_EQ(Canvas.OpsOf(TCanvasOpKind::Line).size(), 7);
 }
