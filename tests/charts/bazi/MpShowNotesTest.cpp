@@ -179,6 +179,11 @@ TEST_F(Notes, HouseStarsStandRightToLeftWithTheTrigram)
             << "the trigram figure";
         EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Line).size(), 9) << "eight column lines and one under row 1";
     }
+    fate->HouseDivin = 9; // outside the trigrams: the stars without directions
+    TRecordingCanvas odd;
+    DrawBgHouseStars(*soft, odd, block);
+    EXPECT_TRUE(TextIn(odd, block, 9, 4, 0, 2, 8, 2).isEmpty()) << "no directions";
+    EXPECT_EQ(TextIn(odd, block, 9, 4, 0, 0, 8, 2), Term::BJBig.mid(0, 8).join(QString()));
     person->UseFG = true;
     TRecordingCanvas byPillars;
     DrawBgHouseStars(*soft, byPillars, block);

@@ -139,6 +139,25 @@ TEST_F(Tables, StarPalaceNotesVoidPairsAgeAndBoard)
     EXPECT_EQ(TextIn(byPillars, r, 7, 4, 6, 0, 1, 4), board);
 }
 
+TEST_F(Tables, TheCallersItalicStaysOnEveryText)
+{
+    // The strength and favour blocks draw in italic when the favour table
+    // was set by the user: the routines must leave that bit alone.
+    using TDraw = void (*)(const TVojSoft &, TCanvas &, const QRectF &);
+    const TDraw routines[] = {DrawDayWon, DrawWon, DrawFivePercent, DrawGvBgMisc,
+                              [](const TVojSoft &S, TCanvas &C, const QRectF &R) { DrawSUS(S, C, R, 0xFFFFF0F5); }};
+    for (TDraw draw : routines) {
+        TRecordingCanvas canvas;
+        canvas.Font().Style |= TFontStyle::Italic;
+        draw(*soft, canvas, rect);
+        const QList<TCanvasOp> texts = canvas.OpsOf(TCanvasOpKind::Text);
+        ASSERT_FALSE(texts.isEmpty());
+        for (const TCanvasOp &op : texts)
+            EXPECT_TRUE(op.Font.Style.testFlag(TFontStyle::Italic)) << op.Text.toStdString();
+        EXPECT_TRUE(canvas.Font().Style.testFlag(TFontStyle::Italic));
+    }
+}
+
 TEST_F(Tables, ValuesOutsideTheirListsDrawEmpty)
 {
     fate->SUS = {7, -1, 2, 3, 4};
