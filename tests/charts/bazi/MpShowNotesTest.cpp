@@ -152,6 +152,19 @@ TEST_F(Notes, EightMansionTableFollowsTheHouseGroups)
         for (int s = 0; s < 4; ++s)
             EXPECT_EQ(eastDirections.contains(row[s]), IsEastHouse(t)) << t << " star " << s;
     }
+    // Check rows as the eight-mansion almanacs print them, 生氣 to 絕命.
+    const struct
+    {
+        int Trigram;
+        const char16_t *Directions;
+    } rows[] = {{6, u"東南,正東,正南,正北,正西,西北,東北,西南"}, // 坎
+                {1, u"正西,東北,西南,西北,東南,正北,正東,正南"}}; // 乾
+    for (const auto &row : rows) {
+        QStringList drawn;
+        for (int s = 0; s < 8; ++s)
+            drawn.append(Term::Pos8.value(HouseStarDirection(row.Trigram, s)));
+        EXPECT_EQ(drawn.join(u','), QString::fromUtf16(row.Directions)) << Term::Divin8[row.Trigram].toStdString();
+    }
     EXPECT_EQ(HouseStarDirection(8, 0), -1);
     EXPECT_EQ(HouseStarDirection(0, 8), -1);
     const bool east[8] = {false, false, false, true, true, true, true, false};
