@@ -190,3 +190,44 @@ TEST_F(Flow, RowFormPlacesNumberPillarAndHiddenStems)
 }
 
 } // namespace
+
+#include "charts/timeline/VojMpShowCastPillars.h"
+#include "engines/divin/VojBgDivin.h"
+
+namespace {
+
+TEST_F(Flow, CastPillarsWithOneOrTwoMinutePillars)
+{
+    TVojDate &cast = soft->VojBgDivin->MyBgDivin().BgDivinDate();
+    cast.AccDate(1, 2024, 3, 5, 14, 47, 0, 0);
+    // The person's unused hour does not reach a cast.
+    fate->MyData->HourGood = true;
+    for (int five : {0, 1}) {
+        soft->VojBgDivin->VojBgDivinOp().ShowPillar5 = five;
+        const int columns = five ? 6 : 5;
+        const QRectF r(0, 0, 100.0 * columns, 600);
+        TRecordingCanvas canvas;
+        DrawBgDivinPillars(*soft, canvas, r);
+        QStringList labels;
+        for (int c = 0; c < columns; ++c)
+            labels.append(TextAt(canvas, r, columns, 6, c, 0));
+        QStringList expected;
+        for (int i = columns - 1; i >= 0; --i)
+            expected.append(Term::DateLabel[std::min(i, 4)]);
+        EXPECT_EQ(labels, expected) << "the year at the right, both minutes labelled with the minute word";
+        EXPECT_FALSE(canvas.Texts().contains(Term::GoodBad[0]));
+        EXPECT_TRUE(Shows(canvas, Term::DateLabel[2] + Term::MpBgMisc[4].mid(1, 1))) << "the day pillar's label";
+        QString hour;
+        for (int row = 1; row < 6; ++row)
+            hour += TextAt(canvas, r, columns, 6, columns - 1 - 3, row);
+        EXPECT_TRUE(hour.contains(Term::Stem[cast.P4[3].TG()]) && hour.contains(Term::Bran[cast.P4[3].DG()]))
+            << "the hour pillar itself: " << hour.toStdString();
+    }
+    TRecordingCanvas rows;
+    const QRectF r(0, 0, 1300, 500);
+    DrawBgDivinPillarRows(*soft, rows, r);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(TextAt(rows, r, 13, 5, 0, i), Term::DateLabel[i]) << "the sixth pillar has no row";
+}
+
+} // namespace
