@@ -30,26 +30,22 @@ void TVojMpBg::CreateBlocks(bool Vertical)
 
 void TVojMpBg::SetOnVojMpDateBirClick(TNotifyEvent Value)
 {
-    FOnVojMpDateBirClick = Value;
-    VojMpDateBir1->OnSelClick = std::move(Value);
+    ForwardClick(FOnVojMpDateBirClick, VojMpDateBir1, std::move(Value));
 }
 
 void TVojMpBg::SetOnVojMpBgFGClick(TNotifyEvent Value)
 {
-    FOnVojMpBgFGClick = Value;
-    VojMpBgFG1->OnSelClick = std::move(Value);
+    ForwardClick(FOnVojMpBgFGClick, VojMpBgFG1, std::move(Value));
 }
 
 void TVojMpBg::SetOnVojMpBgDayWonClick(TNotifyEvent Value)
 {
-    FOnVojMpBgDayWonClick = Value;
-    VojMpBgDayWon1->OnSelClick = std::move(Value);
+    ForwardClick(FOnVojMpBgDayWonClick, VojMpBgDayWon1, std::move(Value));
 }
 
 void TVojMpBg::SetOnVojMpBgBigsClick(TNotifyEvent Value)
 {
-    FOnVojMpBgBigsClick = Value;
-    VojMpBgBigs1->OnSelClick = std::move(Value);
+    ForwardClick(FOnVojMpBgBigsClick, VojMpBgBigs1, std::move(Value));
 }
 
 void TVojMpBg::LayoutBlocks(const TTextGrid &Grid)

@@ -29,3 +29,9 @@ void TVojMpBgTouch::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
     if (TapRebuilds)
         ShowUpdate();
 }
+
+void ForwardClick(TNotifyEvent &Field, TVojTouchPaint *Block, TNotifyEvent Value)
+{
+    Field = Value;
+    Block->OnSelClick = std::move(Value);
+}

@@ -50,3 +50,7 @@ protected:
     virtual void OnTapped() {}
     bool TapRebuilds = false;
 };
+
+// An event of a composite that a block's taps fire: stored in the
+// composite's field and given to the block as its OnSelClick.
+void ForwardClick(TNotifyEvent &Field, TVojTouchPaint *Block, TNotifyEvent Value);

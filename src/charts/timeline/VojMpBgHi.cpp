@@ -13,8 +13,7 @@ TVojMpBgTimeline::TVojMpBgTimeline(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMp
 
 void TVojMpBgTimeline::SetOnVojMpDateBirClick(TNotifyEvent Value)
 {
-    FOnVojMpDateBirClick = Value;
-    VojMpDateBir1->OnSelClick = std::move(Value);
+    ForwardClick(FOnVojMpDateBirClick, VojMpDateBir1, std::move(Value));
 }
 
 void TVojMpBgTimeline::Today()

@@ -29,6 +29,15 @@ protected:
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
     // Stores a changed selection and repaints (the picture stays).
     void ChangeSelection(int Slot);
+    // Stores a changed layout value and rebuilds the picture.
+    template <typename T>
+    void ChangeLayout(T &Field, T Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        ShowUpdate();
+    }
 
     // Columns and rows of the layout; cells are slots 0..Cells() - 1.
     virtual QPoint Layout() const = 0;

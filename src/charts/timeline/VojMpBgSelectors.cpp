@@ -37,10 +37,7 @@ TVojMpBgBigHi::TVojMpBgBigHi(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgSele
 
 void TVojMpBgBigHi::SetBgBigHiType(TBgBigHiType Value)
 {
-    if (Value == FBgBigHiType)
-        return;
-    FBgBigHiType = Value;
-    ShowUpdate();
+    ChangeLayout(FBgBigHiType, Value);
 }
 
 void TVojMpBgBigHi::SetSelBig(int Value)
@@ -86,18 +83,12 @@ TVojMpBgYearHi::TVojMpBgYearHi(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgSe
 
 void TVojMpBgYearHi::SetBgYearHiType(TBgYearHiType Value)
 {
-    if (Value == FBgYearHiType)
-        return;
-    FBgYearHiType = Value;
-    ShowUpdate();
+    ChangeLayout(FBgYearHiType, Value);
 }
 
 void TVojMpBgYearHi::SetShowVH(TShowVH Value)
 {
-    if (Value == FShowVH)
-        return;
-    FShowVH = Value;
-    ShowUpdate();
+    ChangeLayout(FShowVH, Value);
 }
 
 void TVojMpBgYearHi::SetFlowBig(int Value)
@@ -198,18 +189,12 @@ TVojMpBgMonthHi::~TVojMpBgMonthHi() = default;
 
 void TVojMpBgMonthHi::SetBgMonthHiType(TBgMonthHiType Value)
 {
-    if (Value == FBgMonthHiType)
-        return;
-    FBgMonthHiType = Value;
-    ShowUpdate();
+    ChangeLayout(FBgMonthHiType, Value);
 }
 
 void TVojMpBgMonthHi::SetShowVH(TShowVH Value)
 {
-    if (Value == FShowVH)
-        return;
-    FShowVH = Value;
-    ShowUpdate();
+    ChangeLayout(FShowVH, Value);
 }
 
 void TVojMpBgMonthHi::SetFlowYearFG(int Value)
