@@ -214,13 +214,8 @@ void TVojCalendar::RepaintSelRectangle()
     TVojCustomCalendar::RepaintSelRectangle();
 }
 
-void TVojCalendar::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
+void TVojCalendar::AfterTap()
 {
-    if (EndSwipe()) {
-        update();
-        return;
-    }
-    TVojCustomCalendar::MouseUp(Button, Shift, X, Y);
     if (DayIndex >= 0)
         SetSelectDateTime(FirstDateTime + DayIndex);
     update();

@@ -69,7 +69,7 @@ protected:
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
     void RepaintSelRectangle() override;
     void SelectAtPoint(float X, float Y) override;
-    void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
+    void AfterTap() override;
     void DoMouseLeave() override;
 
 private:

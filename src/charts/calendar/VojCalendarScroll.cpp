@@ -30,11 +30,6 @@ void TVojCalendarScroll::DatePages()
     LastMonth = VojDate().Month();
 }
 
-double TVojCalendarScroll::SelectDateTime() const
-{
-    return VojDate().InputDateTime();
-}
-
 void TVojCalendarScroll::SetSelectDateTime(double Value)
 {
     OnCurrent([&](TVojCustomCalendar &Page) { Page.SetSelectDateTime(Value); });
@@ -42,27 +37,6 @@ void TVojCalendarScroll::SetSelectDateTime(double Value)
         ShowUpdate(true);
     if (FOnDaySelected)
         FOnDaySelected(this);
-}
-
-int TVojCalendarScroll::Year() const
-{
-    return VojDate().Year();
-}
-
-void TVojCalendarScroll::SetYear(int Value)
-{
-    CurrentPage()->SetYear(Value);
-    ShowUpdate(true);
-}
-
-void TVojCalendarScroll::SetStartOfWeek(int Value)
-{
-    ForPages([&](TVojCalendar &Page) {
-        Page.BeginUpdate();
-        Page.SetStartOfWeek(Value);
-        Page.EndUpdate();
-    });
-    ShowUpdate(true);
 }
 
 void TVojCalendarScroll::SetMoonBitmap_(const QImage *Value)

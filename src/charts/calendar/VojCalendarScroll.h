@@ -15,13 +15,7 @@ public:
     ~TVojCalendarScroll() override;
 
     TVojCalendar *Current() const { return static_cast<TVojCalendar *>(CurrentPage()); }
-    TVojDate &VojDate() const { return *CurrentPage()->VojDate; }
-    double SelectDateTime() const;
     void SetSelectDateTime(double Value);
-    int Year() const;
-    void SetYear(int Value);
-    int StartOfWeek() const { return Current()->StartOfWeek(); }
-    void SetStartOfWeek(int Value);
     const QImage *MoonBitmap_() const { return Current()->MoonBitmap_; }
     void SetMoonBitmap_(const QImage *Value);
     bool ShowFG() const { return Current()->ShowFG(); }

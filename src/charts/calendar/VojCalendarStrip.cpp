@@ -92,6 +92,32 @@ void TVojCalendarStrip::ShowUpdate(bool CenterUpdate)
     LastYear = CurrentPage()->VojDate->Year();
 }
 
+double TVojCalendarStrip::SelectDateTime() const
+{
+    return VojDate().InputDateTime();
+}
+
+int TVojCalendarStrip::Year() const
+{
+    return VojDate().Year();
+}
+
+void TVojCalendarStrip::SetYear(int Value)
+{
+    CurrentPage()->SetYear(Value);
+    ShowUpdate(true);
+}
+
+void TVojCalendarStrip::SetStartOfWeek(int Value)
+{
+    for (TVojCustomCalendar *Page : PageList) {
+        Page->BeginUpdate();
+        Page->SetStartOfWeek(Value);
+        Page->EndUpdate();
+    }
+    ShowUpdate(true);
+}
+
 // Far enough or fast enough turns the page, else the strip returns.
 void TVojCalendarStrip::GestureEnded(const QPointF &FastPoint)
 {

@@ -42,6 +42,15 @@ public:
     // The pages in page order (previous, current, next).
     const QList<TVojCustomCalendar *> &Pages() const { return PageList; }
 
+    // The current page's date, selected day and year; a new year or start
+    // of the week lays the strip out again (the week start on every page).
+    TVojDate &VojDate() const { return *CurrentPage()->VojDate; }
+    double SelectDateTime() const;
+    int Year() const;
+    void SetYear(int Value);
+    int StartOfWeek() const { return CurrentPage()->StartOfWeek(); }
+    void SetStartOfWeek(int Value);
+
     TNotifyEvent OnScrollEnd;
     // The current page's year after the last layout.
     int LastYear = 0;

@@ -120,8 +120,12 @@ bool TVojCustomCalendar::EndSwipe()
 
 void TVojCustomCalendar::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
 {
-    if (!EndSwipe())
-        TVojTouchPaint::MouseUp(Button, Shift, X, Y);
+    if (EndSwipe()) {
+        update();
+        return;
+    }
+    TVojTouchPaint::MouseUp(Button, Shift, X, Y);
+    AfterTap();
 }
 
 // The swipe is reported once: a leave that follows the release of a swipe

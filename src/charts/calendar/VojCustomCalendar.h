@@ -88,14 +88,16 @@ protected:
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
     // The end of a press or of a swipe; a swipe reports OnGestureEnd.
     void DoMouseLeave() override;
-    // True when the release ended a swipe (it then selects nothing); the
-    // derived calendars ask this first in their MouseUp.
-    bool EndSwipe();
+    // A release that is no swipe's end: the derived calendars select what
+    // was tapped.
+    virtual void AfterTap() {}
     bool Swiping() const { return LastGestureID == TGesture::Pan; }
 
     double FSelectDateTime = 0;
 
 private:
+    // True when the release ended a swipe (it then selects nothing).
+    bool EndSwipe();
     // One step of the drag at an absolute point (global coordinates).
     void Pan(const QPointF &Location);
     void MoveParent(double Offset);

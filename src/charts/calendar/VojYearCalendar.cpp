@@ -106,8 +106,10 @@ void TVojYearCalendar::DrawMonth(QObject *Sender, TCanvas &Canvas, int Month, co
     const int Year = VojDate->Year();
     const int C = FirstDayCell(GetDayNumberWeek(EncodeDayNumber(Year, Month, 1)), StartOfWeek());
     const int N = MonthDays[LeapYear ? 1 : 0][Month - 1];
-    const QImage &Picture = MonthPicture(N, C);
-    Canvas.DrawImage(Picture, QRectF(Picture.rect()), K, 1);
+    // Drawn at the block's own size, the picture is copied, not scaled.
+    const QImage &Picture = MonthPicture(N, C, K.size().toSize());
+    const QPointF At(std::round(K.left()), std::round(K.top()));
+    Canvas.DrawImage(Picture, QRectF(Picture.rect()), QRectF(At, QSizeF(Picture.size())), 1);
 
     Canvas.Fill().Color = TitleColor;
     Draw.DrawText(Canvas, 0.1, 0, 7, 1, QString::number(Month) + Term::DateLabel.value(1), 0.9,
@@ -128,10 +130,9 @@ void TVojYearCalendar::DrawMonth(QObject *Sender, TCanvas &Canvas, int Month, co
     }
 }
 
-const QImage &TVojYearCalendar::MonthPicture(int Days, int Column)
+const QImage &TVojYearCalendar::MonthPicture(int Days, int Column, const QSize &Size)
 {
     TMonthPictures &Cache = Pictures();
-    const QSize Size = BaseMonthRect.size().toSize();
     const std::array<TAlphaColor, 3> Colors{DayFontColor(), SatFontColor(), SunFontColor()};
     if (Cache.Size != Size || Cache.StartOfWeek != StartOfWeek() || Cache.Colors != Colors) {
         Cache.Clear();
@@ -188,13 +189,8 @@ void TVojYearCalendar::RepaintSelRectangle()
 }
 
 // The hit rectangles keep Julian days; the selection takes the day number.
-void TVojYearCalendar::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
+void TVojYearCalendar::AfterTap()
 {
-    if (EndSwipe()) {
-        update();
-        return;
-    }
-    TVojCustomCalendar::MouseUp(Button, Shift, X, Y);
     if (MonthIndex > 0)
         SetSelectDateTime(JulianDayToDayNumber(DayData[MonthIndex][DayIndex > 0 ? DayIndex : 1].Date));
     ClearSelection();

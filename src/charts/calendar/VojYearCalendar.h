@@ -49,7 +49,8 @@ public:
     // The month (1 to 12) under the finger, -1 none; DayIndex holds the day.
     int MonthIndex = -1;
     bool LeapYear = false;
-    // The size of one month block at the origin, in bitmap pixels.
+    // One month block at the origin, in bitmap pixels; its pictures are
+    // drawn at the size of the block less its 1 % border.
     QRectF BaseMonthRect;
     // The month blocks and days in control coordinates (index 0 unused).
     std::array<QRectF, 13> SelMonthRect;
@@ -59,11 +60,11 @@ protected:
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
     void RepaintSelRectangle() override;
     void SelectAtPoint(float X, float Y) override;
-    void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
+    void AfterTap() override;
     void DoMouseLeave() override;
 
 private:
     void DrawMonth(QObject *Sender, TCanvas &Canvas, int Month, const QRectF &K, const QRectF &L);
-    const QImage &MonthPicture(int Days, int Column);
+    const QImage &MonthPicture(int Days, int Column, const QSize &Size);
     void ClearSelection();
 };

@@ -30,37 +30,11 @@ void TVojYearCalendarScroll::DatePages()
     }
 }
 
-double TVojYearCalendarScroll::SelectDateTime() const
-{
-    return VojDate().InputDateTime();
-}
-
 void TVojYearCalendarScroll::SetSelectDateTime(double Value)
 {
     OnCurrent([&](TVojCustomCalendar &Page) { Page.SetSelectDateTime(Value); });
     if (VojDate().Year() != LastYear)
         ShowUpdate(true);
-}
-
-int TVojYearCalendarScroll::Year() const
-{
-    return VojDate().Year();
-}
-
-void TVojYearCalendarScroll::SetYear(int Value)
-{
-    CurrentPage()->SetYear(Value);
-    ShowUpdate(true);
-}
-
-void TVojYearCalendarScroll::SetStartOfWeek(int Value)
-{
-    ForPages([&](TVojYearCalendar &Page) {
-        Page.BeginUpdate();
-        Page.SetStartOfWeek(Value);
-        Page.EndUpdate();
-    });
-    ShowUpdate(true);
 }
 
 void TVojYearCalendarScroll::SetOnDaySelected(TNotifyEvent Value)

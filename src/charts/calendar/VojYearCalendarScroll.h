@@ -20,13 +20,7 @@ public:
     static int NextYear(int Year) { return Year >= LastYearOfRing ? FirstYear : Year + 1; }
 
     TVojYearCalendar *Current() const { return static_cast<TVojYearCalendar *>(CurrentPage()); }
-    TVojDate &VojDate() const { return *CurrentPage()->VojDate; }
-    double SelectDateTime() const;
     void SetSelectDateTime(double Value);
-    int Year() const;
-    void SetYear(int Value);
-    int StartOfWeek() const { return Current()->StartOfWeek(); }
-    void SetStartOfWeek(int Value);
 
     // Passed on to the three pages.
     void SetOnDaySelected(TNotifyEvent Value);
