@@ -93,6 +93,22 @@ TEST_F(Selectors, MonthCellsShowTheSectionalTermDates)
     EXPECT_FALSE(plain.contains(QStringLiteral("2/4")));
 }
 
+TEST_F(Selectors, YearNumbersCountedBelowTheCycleStartWrapRound)
+{
+    // A person entered by pillars with a 癸亥 year (number 0) and a period
+    // starting at age 0 counts its first year from number -1: 壬戌, not an
+    // invalid pillar.
+    fate->MyData->UseFG = true;
+    date->P4[0] = TPillar(0);
+    fate->BgBigPP[1].SetAge(0);
+    TVojMpBgYearHi years(nullptr, soft.get());
+    years.FillYears(1);
+    EXPECT_EQ(years.YearP[0].FG(), 59);
+    EXPECT_EQ(PillarText(years.YearP[0].FG()), QStringLiteral("壬戌"));
+    EXPECT_EQ(years.YearP[1].FG(), 0);
+    EXPECT_EQ(years.YearP[2].FG(), 1);
+}
+
 TEST_F(Selectors, MonthYearNumbersCountRoundTheCycle)
 {
     TVojMpBgMonthHi months(nullptr, soft.get());
