@@ -17,12 +17,16 @@ class TVojMpBgCompositeT : public TBase, public TMpBgSoftRef
 public:
     TVojMpBgCompositeT(QWidget *AOwner, TVojSoft *VojSoft2) : TBase(AOwner), TMpBgSoftRef(VojSoft2) {}
 
-    // The composite's own picture, then every block in creation order.
+    // The composite's own picture, then every block in creation order. A
+    // block that the new layout resized is still rebuilt only once.
     void ShowUpdate() override
     {
-        TBase::ShowUpdate();
         for (TVojCustomPaint *block : FBlocks)
-            block->ShowUpdate();
+            block->BeginUpdate();
+        TBase::ShowUpdate();
+        UpdateBlocks();
+        for (TVojCustomPaint *block : FBlocks)
+            block->EndUpdate();
     }
     void SetUseBitmap(bool Value) override
     {
@@ -47,6 +51,12 @@ protected:
         BeforeBlocks(Canvas, ARect);
         LayoutBlocks(TTextGrid(QRectF(this->rect()), GridX, GridY, GridMargin, false));
         TTextGrid(ARect, GridX, GridY, GridMargin, false).DrawBorder(Canvas, 3, 0);
+    }
+    // Rebuilds the blocks after the composite's own picture.
+    virtual void UpdateBlocks()
+    {
+        for (TVojCustomPaint *block : FBlocks)
+            block->ShowUpdate();
     }
     // What the composite draws under its blocks; nothing by default.
     virtual void BeforeBlocks(TCanvas &, const QRectF &) {}

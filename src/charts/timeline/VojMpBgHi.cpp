@@ -136,9 +136,8 @@ TVojMpBgFlow::TVojMpBgFlow(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgTimeli
     VojMpBgYearHi1->OnSelClick = [this](QObject *Sender) { YearHiClick(Sender); };
 }
 
-void TVojMpBgFlow::ShowUpdate()
+void TVojMpBgFlow::UpdateBlocks()
 {
-    TVojCustomPaint::ShowUpdate();
     for (TVojCustomPaint *block : Blocks())
         if (block != VojMpBgFGFlowHi1)
             block->ShowUpdate();

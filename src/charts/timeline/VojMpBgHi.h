@@ -82,8 +82,6 @@ public:
 
     TVojMpBgFGFlowHi *VojMpBgFGFlowHi1 = nullptr;
 
-    // Every block, the flow pair last with the chosen period and year.
-    void ShowUpdate() override;
     void Today() override;
     void FGHiClick(QObject *Sender);
     void BigHiClick(QObject *Sender);
@@ -92,5 +90,7 @@ public:
     void ShowUpdate_FGFlow();
 
 protected:
+    // Every block, the flow pair last with the chosen period and year.
+    void UpdateBlocks() override;
     void LayoutBlocks(const TTextGrid &Grid) override;
 };

@@ -4,6 +4,7 @@
 
 #include "charts/timeline/VojMpBg.h"
 
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -58,6 +59,23 @@ TEST_F(NatalChart, BlocksStandOnTheirCellsOfTheGrid)
     chart.ShowUpdate();
     EXPECT_NEAR(chart.VojMpBgBigJoin1->geometry().bottom() + 1, 2 * Height - 1 - 0.5, 1.5);
     EXPECT_NEAR(chart.VojMpDateBir1->geometry().height(), 3 * 80, 1);
+}
+
+TEST_F(NatalChart, ResizingAShownChartRebuildsEachBlockOnce)
+{
+    TVojMpBg chart(nullptr, soft.get());
+    chart.resize(Width, Height);
+    chart.show();
+    chart.ShowUpdate();
+    QMap<QObject *, int> paints;
+    for (TVojCustomPaint *block : chart.Blocks())
+        block->OnPaintCanvas = [&](QObject *Sender, TCanvas &, const QRectF &) { ++paints[Sender]; };
+    chart.resize(Width + 100, Height + 50);
+    for (TVojCustomPaint *block : chart.Blocks())
+        EXPECT_EQ(paints.value(block), 1) << block->metaObject()->className();
+    chart.ShowUpdate();
+    for (TVojCustomPaint *block : chart.Blocks())
+        EXPECT_EQ(paints.value(block), 2);
 }
 
 TEST_F(NatalChart, VerticalFormEndsOnItsLastRow)
