@@ -116,6 +116,25 @@ TEST_F(CalendarMonthTest, HeaderAndCellTextsAndColours)
     EXPECT_EQ(CellTexts(0)[1].second >> 24, 0x4Cu);   // trunc(255 x 0.3)
 }
 
+TEST_F(CalendarMonthTest, TermDayWinsOverTheFirstLunarDay)
+{
+    // The bottom line of the selected day, by the day's kind.
+    struct Case { int Year, Month, Day; QString Text; TAlphaColor Color; const char *What; };
+    const Case Cases[] = {
+        {2001, 6, 21, Term::JH.value(11), 0xFF008000, "summer solstice on lunar 5/1: the term"},
+        {2024, 6, 6, "5" + Term::DateLabel.value(1), 0xFFFF0000, "lunar 5/1 without a term: 5 and the month word"},
+        {2024, 6, 5, Term::JH.value(10), 0xFF9400D3, "Grain in Ear, an even term"},
+        {2024, 6, 7, Term::LunarDay.value(2), 0xFF800000, "an ordinary lunar day"},
+    };
+    for (const Case &C : Cases) {
+        Show(C.Year, C.Month, C.Day);
+        const auto T = Texts();
+        const auto Bottom = T[7 + month.DayIndex * 2 + 1];
+        EXPECT_EQ(Bottom.first, C.Text) << C.What;
+        EXPECT_EQ(Bottom.second, C.Color) << C.What;
+    }
+}
+
 TEST_F(CalendarMonthTest, LeapMonthFirstDayAndDayPillars)
 {
     Show(2023, 3, 22);   // lunar leap second month begins on 22 March 2023
