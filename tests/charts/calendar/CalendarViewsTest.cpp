@@ -205,6 +205,28 @@ TEST_F(CalendarViewsTest, YearCalendarHitRectanglesAndJulianDays)
         // Midnight of a day ends in .5 as a Julian day.
         EXPECT_EQ(Cal.DayData[3][1].Date, 2460004.5 + (C.Year - 2023) * 366);
     }
+    // The owner's drawing events see every month and day of the year with
+    // its place in the month's grid and its Julian day.
+    int Months = 0, Days = 0;
+    Cal.OnDrawMonth = [&](QObject *, TCanvas &, const TTextGrid &, double X, double Y, double JD, int, int M) {
+        ++Months;
+        if (M == 7) {
+            EXPECT_EQ(QPointF(X, Y), QPointF(2, 1));
+            EXPECT_EQ(JD, DayNumberToJulianDay(EncodeDayNumber(2023, 7, 1)));
+        }
+    };
+    Cal.OnDrawDay = [&](QObject *, TCanvas &, const TTextGrid &, double X, double Y, double JD, int, int M, int D) {
+        ++Days;
+        if (M == 7 && D == 4) {   // a Tuesday: column 1 with weeks from Monday, under 1 July's row
+            EXPECT_EQ(QPointF(X, Y), QPointF(1, 2));
+            EXPECT_EQ(JD, DayNumberToJulianDay(EncodeDayNumber(2023, 7, 4)));
+        }
+    };
+    Paint(Cal);
+    EXPECT_EQ(Months, 12);
+    EXPECT_EQ(Days, 365);
+    Cal.OnDrawMonth = nullptr;
+    Cal.OnDrawDay = nullptr;
     // A wide control: four months a row; a tall one: three.
     EXPECT_EQ(Cal.SelMonthRect[5].topLeft(), QPointF(0, 200));
     Cal.resize(600, 800);
