@@ -2,19 +2,10 @@
 // result, as the personal chart screen does when it opens a person: create
 // the composite with its eight blocks, size it, and rebuild every picture;
 // and a rebuild alone of a chart that exists (after a recomputation).
-#include "calendar/astro/AstroEngine.h"
-#include "calendar/date/VojDate.h"
-#include "calendar/zone/VojTimeZoneModule.h"
+#include "BenchModules.h"
 #include "charts/timeline/VojMpBg.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -58,25 +49,5 @@ BENCHMARK(BM_NatalCompositeRebuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv(VojHomeEnv, home.path().toLocal8Bit());
-    InitConsts();
-    InitGraphicsSettings();
-    InitAstroEngine();
-    InitTimeZoneModule();
-    InitDateModule();
-    InitGlobalLang();
-    GlobalLang->SetLangID(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DoneGlobalLang();
-    DoneDateModule();
-    DoneTimeZoneModule();
-    DoneAstroEngine();
-    DoneGraphicsSettings();
-    DoneConsts();
-    return 0;
+    return RunChartBenchmarks(argc, argv);
 }

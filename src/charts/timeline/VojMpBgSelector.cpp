@@ -43,6 +43,8 @@ void TVojMpBgSelector::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRe
         grid.DrawLine(Canvas, x, 0, x, grid.Y);
     for (int y = 1; y < grid.Y; ++y)
         DrawGridRowLine(grid, Canvas, y);
+    // The base put the mark over the whole control; back onto the selection.
+    RepaintSelRectangle();
 }
 
 void TVojMpBgSelector::RepaintSelRectangle()
