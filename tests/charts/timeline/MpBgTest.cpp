@@ -177,6 +177,13 @@ TEST_F(NatalChart, PictureSwitchReachesEveryBlock)
     chart.SetUseBitmap(false);
     for (TVojCustomPaint *block : chart.Blocks())
         EXPECT_FALSE(block->UseBitmap());
+    // Drawn straight to the screen, the chart still lays out its blocks.
+    chart.resize(Width, Height);
+    chart.show();
+    const QImage direct = chart.grab().toImage();
+    EXPECT_FALSE(direct.isNull());
+    ExpectBounds(chart.VojMpBgFG1, Cells(0, 3, 14, 10), "pillars");
+    EXPECT_TRUE(chart.VojMpBgFG1->ShowBitmap.isNull()) << "no cached picture without the switch";
     chart.SetUseBitmap(true);
     for (TVojCustomPaint *block : chart.Blocks())
         EXPECT_TRUE(block->UseBitmap());

@@ -40,6 +40,14 @@ TEST_F(Flow, LuckRowCellsOrderAndCurrentPeriod)
             }
         EXPECT_EQ(filled, 1);
     }
+    // Without Fixed, four periods from the one before the current.
+    soft->SysOp->ShowFlowOrder = 1;
+    fate->NowFlowBig = 6;
+    TRecordingCanvas four;
+    const QRectF r4(0, 0, 240, 300);
+    DrawBigs(*soft, *fate, four, r4, false, false);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(TextAt(four, r4, 4, 3, c, 1), Term::Stem[fate->BgBigPP[5 + c].TG()]) << c;
     // A current period outside the row highlights nothing.
     fate->NowFlowBig = 15;
     TRecordingCanvas none;
