@@ -5,6 +5,8 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 
 struct TimelineFixture : NatalFixture
@@ -40,7 +42,8 @@ struct TimelineFixture : NatalFixture
     static QString PillarText(int FG) { return Term::Stem.value(FG % 10) + Term::Bran.value(FG % 12); }
     static QString PictureFolder()
     {
-        const QString folder = QStringLiteral("/work/pictures");
+        // Beside the test program, as the other picture tests keep theirs.
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
         QDir().mkpath(folder);
         return folder;
     }
