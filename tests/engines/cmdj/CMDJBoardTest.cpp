@@ -255,3 +255,25 @@ TEST_F(CMDJBoardTest, SixteenthDayOfATermStaysInTheThirdYuan)
 }
 
 } // namespace
+
+namespace {
+
+// The intercalation count at the winter solstice of 1990 (22 December, a
+// 辛酉 day): the upper-yuan head 己酉 of 10 December comes twelve days
+// early, more than the nine allowed, so the fifteen days from it repeat
+// 大雪's yin 4, 7, 1 and yang 1 of 冬至 starts on the 甲子 day, 25 December.
+TEST_F(CMDJBoardTest, IntercalatedHeavySnowBeforeTheWinterSolstice)
+{
+    const struct
+    {
+        int Month, Day, Inning;
+    } cases[] = {{12, 8, 11}, {12, 10, 14}, {12, 14, 14}, {12, 15, 17}, {12, 19, 17}, {12, 20, 11},
+                 {12, 22, 11}, {12, 24, 11}, {12, 25, 1}, {12, 29, 1}, {12, 30, 7}};
+    Op().InnMode = 0;
+    for (const auto &c : cases) {
+        ChartDate(1990, c.Month, c.Day, 12);
+        EXPECT_EQ(Engine->Inning[3], c.Inning) << c.Month << '-' << c.Day;
+    }
+}
+
+} // namespace
