@@ -1,6 +1,7 @@
 // Compiling the pattern rows into terms and reading them off a board.
 #include "engines/cmdj/CMDJRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <stdexcept>
@@ -14,38 +15,41 @@ constexpr std::array<int, 8> DoorElement = {4, 2, 0, 0, 1, 2, 3, 3};
 // A value no board quantity takes.
 constexpr int None = -99;
 
-enum TKind {
-    Number,
-    HeavenGon, EarthGon, HeavenRing, EarthRing, DoorRing, SpiritRing, StarGon,
-    DutyDoorGon, XunHead, BoardIndex, HourCycle, FiveNotMet,
-    // Terms of a ring position.
-    RingPos, RingPalace, Heaven, Earth, Star, DoorAt, SpiritAt, GoodDoor, Quiet,
-    Opposite, OppositePalace, Clash, DoorElem, PalaceElem, DoorProduces, PalaceProduces,
-    DoorOvercomes, PalaceOvercomes,
-};
-// Stem designators after H, E, HR, ER.
-enum TStemRef { StemXunHead = 10, StemBoard, StemYear, StemMonth, StemDay, StemHour };
+// Places of the board's values: the numbers 0..63 stand for themselves;
+// then the stem terms (H, E, HR, ER by sixteen stem designators), DR, SR,
+// SP by number, the board scalars and the terms of a ring position.
+constexpr int NumberSlots = 64;
+constexpr int StemRefs = 16; // 0..9, F, T, y, m, d, h
+constexpr int StemSlots = NumberSlots;
+constexpr int DoorSlots = StemSlots + 4 * StemRefs, SpiritSlots = DoorSlots + 10, StarSlots = SpiritSlots + 10;
+constexpr int ScalarSlots = StarSlots + 10;
+constexpr char Scalars[] = "GFsNW";
+constexpr int RingSlots = ScalarSlots + 5;
+constexpr char RingTerms[] = "rphexdkgqoPcabABXZ";
+constexpr int SlotCount = RingSlots + 18;
+static_assert(SlotCount < 256 && sizeof(Scalars) == 6 && sizeof(RingTerms) == 19);
 
-using TTerm = TCMDJRuleSet::TTerm;
+using TSlot = TCMDJRuleSet::TSlot;
+using TValues = std::array<int, SlotCount>;
 
-[[noreturn]] void Bad(const char *text)
+[[noreturn]] void Bad(const std::string &text)
 {
-    throw std::logic_error(std::string("bad pattern rule: ") + text);
+    throw std::logic_error("bad pattern rule: " + text);
 }
 
-int StemRef(char c, const char *text)
+int StemRef(char c, const std::string &text)
 {
     if (std::isdigit(static_cast<unsigned char>(c)))
         return c - '0';
     const char *refs = "FTymdh";
-    const char *at = std::strchr(refs, c);
-    if (c == 0 || !at)
+    const char *at = c ? std::strchr(refs, c) : nullptr;
+    if (!at)
         Bad(text);
-    return StemXunHead + static_cast<int>(at - refs);
+    return 10 + static_cast<int>(at - refs);
 }
 
 // Reads one term at text[i], moving i past it.
-TTerm ParseTerm(const std::string &text, size_t &i)
+TSlot ParseTerm(const std::string &text, size_t &i)
 {
     const auto at = [&](size_t j) { return j < text.size() ? text[j] : '\0'; };
     const char c = at(i);
@@ -53,54 +57,64 @@ TTerm ParseTerm(const std::string &text, size_t &i)
         int v = 0;
         while (std::isdigit(static_cast<unsigned char>(at(i))))
             v = v * 10 + (text[i++] - '0');
-        return {Number, v};
+        if (v >= NumberSlots)
+            Bad(text);
+        return static_cast<TSlot>(v);
     }
-    const auto stemTerm = [&](int kind, int ringKind) {
+    if (c == 'H' || c == 'E') {
         const bool ring = at(i + 1) == 'R';
         i += ring ? 2 : 1;
-        return TTerm{ring ? ringKind : kind, StemRef(at(i++), text.c_str())};
-    };
-    if (c == 'H')
-        return stemTerm(HeavenGon, HeavenRing);
-    if (c == 'E')
-        return stemTerm(EarthGon, EarthRing);
+        const int kind = (c == 'H' ? 0 : 1) + (ring ? 2 : 0);
+        return static_cast<TSlot>(StemSlots + kind * StemRefs + StemRef(at(i++), text));
+    }
     if ((c == 'D' || c == 'S') && (at(i + 1) == 'R' || at(i + 1) == 'P')) {
-        const int kind = c == 'D' ? DoorRing : at(i + 1) == 'R' ? SpiritRing : StarGon;
+        const int base = c == 'D' ? DoorSlots : at(i + 1) == 'R' ? SpiritSlots : StarSlots;
         const char n = at(i + 2);
         if (!std::isdigit(static_cast<unsigned char>(n)))
-            Bad(text.c_str());
+            Bad(text);
         i += 3;
-        return {kind, n - '0'};
+        return static_cast<TSlot>(base + n - '0');
     }
-    static const char letters[] = "GFsNWrphexdkgqoPcabABXZ";
-    static const int kinds[] = {DutyDoorGon, XunHead, BoardIndex, HourCycle, FiveNotMet, RingPos,
-                                RingPalace, Heaven, Earth, Star, DoorAt, SpiritAt, GoodDoor, Quiet,
-                                Opposite, OppositePalace, Clash, DoorElem, PalaceElem, DoorProduces,
-                                PalaceProduces, DoorOvercomes, PalaceOvercomes};
-    const char *found = c ? std::strchr(letters, c) : nullptr;
-    if (!found)
-        Bad(text.c_str());
-    ++i;
-    return {kinds[found - letters], 0};
+    if (const char *s = c ? std::strchr(Scalars, c) : nullptr) {
+        ++i;
+        return static_cast<TSlot>(ScalarSlots + (s - Scalars));
+    }
+    if (const char *r = c ? std::strchr(RingTerms, c) : nullptr) {
+        ++i;
+        return static_cast<TSlot>(RingSlots + (r - RingTerms));
+    }
+    Bad(text);
 }
 
-std::vector<TTerm> ParseTerms(const std::string &text, size_t &i)
+using TProgram = TCMDJRuleSet::TProgram;
+constexpr int MaxTerms = TCMDJRuleSet::MaxTerms;
+
+// Terms split by '|' into Out, answering their number.
+std::uint8_t ParseTerms(const std::string &text, size_t &i, std::array<TSlot, MaxTerms> &Out)
 {
-    std::vector<TTerm> terms{ParseTerm(text, i)};
-    while (i < text.size() && text[i] == '|')
-        terms.push_back(ParseTerm(text, ++i));
-    return terms;
+    int n = 0;
+    do {
+        if (n == MaxTerms)
+            Bad(text);
+        Out[n++] = ParseTerm(text, i);
+    } while (i < text.size() && text[i] == '|' && ++i);
+    return static_cast<std::uint8_t>(n);
 }
 
 TCMDJRuleSet::TClause ParseClause(const std::string &text)
 {
     size_t i = 0;
     TCMDJRuleSet::TClause clause;
-    clause.Left = ParseTerms(text, i);
-    while (i < text.size() && text[i] == '=')
-        clause.Groups.push_back(ParseTerms(text, ++i));
-    if (i != text.size() || clause.Groups.empty())
-        Bad(text.c_str());
+    clause.NLeft = ParseTerms(text, i, clause.Left);
+    while (i < text.size() && text[i] == '=') {
+        if (clause.NGroups == MaxTerms)
+            Bad(text);
+        ++i;
+        clause.GroupSize[clause.NGroups] = ParseTerms(text, i, clause.Groups[clause.NGroups]);
+        ++clause.NGroups;
+    }
+    if (i != text.size() || clause.NGroups == 0)
+        Bad(text);
     return clause;
 }
 
@@ -119,22 +133,20 @@ std::vector<std::string> Split(const std::string &text, char sep)
     return parts;
 }
 
-TCMDJRuleSet::TRule Compile(const TCMDJRuleRow &row)
+void Compile(const TCMDJRuleRow &row, TProgram &program)
 {
     TCMDJRuleSet::TRule rule;
     rule.K = row.K;
-    const std::string modes = row.Modes;
-    for (int m = 0; m < 3; ++m) {
-        const bool listed = modes.find(char('0' + m)) != std::string::npos;
-        rule.Modes[m] = modes == "*" || (modes[0] == '!' ? !listed : listed);
-    }
-    rule.OtherModes = modes == "*" || modes[0] == '!';
+    rule.FirstAlt = static_cast<std::uint16_t>(program.Alternatives.size());
     for (const std::string &alt : Split(row.Cond, ';')) {
-        TCMDJRuleSet::TAlternative clauses;
+        TCMDJRuleSet::TAlternative a;
+        a.First = static_cast<std::uint16_t>(program.Clauses.size());
         for (const std::string &c : Split(alt, ' '))
-            clauses.push_back(ParseClause(c));
-        rule.Alternatives.push_back(std::move(clauses));
+            program.Clauses.push_back(ParseClause(c));
+        a.Count = static_cast<std::uint16_t>(program.Clauses.size() - a.First);
+        program.Alternatives.push_back(a);
     }
+    rule.AltCount = static_cast<std::uint16_t>(program.Alternatives.size() - rule.FirstAlt);
     const std::string at = row.At;
     if (at.empty()) {
         rule.AtHere = true;
@@ -145,116 +157,133 @@ TCMDJRuleSet::TRule Compile(const TCMDJRuleRow &row)
         size_t i = rule.AtRing ? 1 : 0;
         rule.At = ParseTerm(at, i);
         if (i != at.size())
-            Bad(row.At);
+            Bad(at);
     }
-    return rule;
+    program.Rules.push_back(rule);
 }
 
-// One board as the terms read it, at ring position R (-1 outside a ring block).
-struct TReader
+// Whether a row serves LayoutMode m (3 standing for the values above 2).
+bool Serves(const char *modes, int m)
 {
-    const TCMDJRuleBoard &B;
-    int R = -1;
+    const std::string list = modes;
+    if (list == "*")
+        return true;
+    if (list[0] == '!')
+        return m == 3 || list.find(char('0' + m)) == std::string::npos;
+    return m < 3 && list.find(char('0' + m)) != std::string::npos;
+}
 
-    int Stem(int ref) const
-    {
-        switch (ref) {
-        case StemXunHead: return B.FuTu;
-        case StemBoard: return B.Stem;
-        case StemYear:
-        case StemMonth:
-        case StemDay:
-        case StemHour: return B.DateStems[ref - StemYear];
-        default: return ref;
-        }
+int Elem(const auto &table, int v)
+{
+    return v >= 0 && v < int(table.size()) ? table[v] : None;
+}
+
+int Then(int e, int n)
+{
+    return e == None ? None : (e + n) % 5;
+}
+
+void FillBoard(const TCMDJRuleBoard &B, TValues &v)
+{
+    for (int i = 0; i < NumberSlots; ++i)
+        v[i] = i;
+    for (int d = 0; d < StemRefs; ++d) {
+        int t = d;
+        if (d == 10)
+            t = B.FuTu;
+        else if (d == 11)
+            t = B.Stem;
+        else if (d > 11)
+            t = B.DateStems[d - 12];
+        t = ((t % 10) + 10) % 10;
+        v[StemSlots + d] = (*B.TPGon)[t];
+        v[StemSlots + StemRefs + d] = (*B.DPGon)[t];
+        v[StemSlots + 2 * StemRefs + d] = (*B.TPPos)[t];
+        v[StemSlots + 3 * StemRefs + d] = (*B.DPPos)[t];
     }
-    static int At(const std::array<int, 10> &a, int stem) { return a[((stem % 10) + 10) % 10]; }
-    static int Elem(const auto &table, int v) { return v >= 0 && v < int(table.size()) ? table[v] : None; }
-    static int Then(int e, int n) { return e == None ? None : (e + n) % 5; }
-
-    int Palace() const { return RingToPalace[R]; }
-    int Door() const { return (*B.Door)[R]; }
-    int HeavenHere() const { return (*B.TP)[Palace()]; }
-
-    int operator()(const TTerm &t) const
-    {
-        if (t.Kind >= RingPos && R < 0)
-            return None;
-        switch (t.Kind) {
-        case Number: return t.Arg;
-        case HeavenGon: return At(*B.TPGon, Stem(t.Arg));
-        case EarthGon: return At(*B.DPGon, Stem(t.Arg));
-        case HeavenRing: return At(*B.TPPos, Stem(t.Arg));
-        case EarthRing: return At(*B.DPPos, Stem(t.Arg));
-        case DoorRing: return (*B.DoorPos)[t.Arg];
-        case SpiritRing: return (*B.GodPos)[t.Arg];
-        case StarGon: return (*B.StarGon)[t.Arg];
-        case DutyDoorGon: return B.GesGon;
-        case XunHead: return B.FuTu;
-        case BoardIndex: return B.S;
-        case HourCycle: return B.HourFG;
-        case FiveNotMet: return B.FiveNotMet;
-        case RingPos: return R;
-        case RingPalace: return Palace();
-        case Heaven: return HeavenHere();
-        case Earth: return (*B.DP)[Palace()];
-        case Star: return (*B.Star)[Palace()];
-        case DoorAt: return Door();
-        case SpiritAt: return (*B.God)[R];
-        case GoodDoor: return Door() == 0 || Door() == 1 || Door() == 7;
-        case Quiet: {
-            const int k = (*B.God)[R];
-            return k == 2 || k == 3 || k == 6;
-        }
-        case Opposite: return (R + 4) % 8;
-        case OppositePalace: return RingToPalace[(R + 4) % 8];
-        case Clash: {
-            const int h = HeavenHere();
-            if (h >= 5 && h <= 7)
-                return (h + 3) % 10;
-            return h == 8 || h == 9 || h == 0 ? (h + 7) % 10 : None;
-        }
-        case DoorElem: return Elem(DoorElement, Door());
-        case PalaceElem: return PalaceElement[Palace()];
-        case DoorProduces: return Then(Elem(DoorElement, Door()), 1);
-        case PalaceProduces: return Then(PalaceElement[Palace()], 1);
-        case DoorOvercomes: return Then(Elem(DoorElement, Door()), 2);
-        case PalaceOvercomes: return Then(PalaceElement[Palace()], 2);
-        default: return None;
-        }
+    for (int n = 0; n < 10; ++n) {
+        v[DoorSlots + n] = n < 9 ? (*B.DoorPos)[n] : None;
+        v[SpiritSlots + n] = n < 9 ? (*B.GodPos)[n] : None;
+        v[StarSlots + n] = n < 9 ? (*B.StarGon)[n] : None;
     }
+    const int scalars[] = {B.GesGon, B.FuTu, B.S, B.HourFG, B.FiveNotMet};
+    for (int i = 0; i < 5; ++i)
+        v[ScalarSlots + i] = scalars[i];
+    for (int i = RingSlots; i < SlotCount; ++i)
+        v[i] = None;
+}
 
-    bool Holds(const TCMDJRuleSet::TClause &c) const
-    {
-        for (const TTerm &l : c.Left) {
-            const int v = (*this)(l);
-            if (v == None)
-                continue;
-            bool all = true;
-            for (const auto &group : c.Groups) {
-                bool any = false;
-                for (const TTerm &g : group)
-                    any = any || (*this)(g) == v;
-                all = all && any;
-            }
-            if (all)
+// The terms of ring position r, in the order of RingTerms.
+void FillRing(const TCMDJRuleBoard &B, int r, TValues &v)
+{
+    const int p = RingToPalace[r], h = (*B.TP)[p], door = (*B.Door)[r], k = (*B.God)[r];
+    int clash = None;
+    if (h >= 5 && h <= 7)
+        clash = (h + 3) % 10;
+    else if (h == 8 || h == 9 || h == 0)
+        clash = (h + 7) % 10;
+    const int de = Elem(DoorElement, door), pe = PalaceElement[p];
+    const int terms[] = {r,
+                         p,
+                         h,
+                         (*B.DP)[p],
+                         (*B.Star)[p],
+                         door,
+                         k,
+                         door == 0 || door == 1 || door == 7,
+                         k == 2 || k == 3 || k == 6,
+                         (r + 4) % 8,
+                         RingToPalace[(r + 4) % 8],
+                         clash,
+                         de,
+                         pe,
+                         Then(de, 1),
+                         Then(pe, 1),
+                         Then(de, 2),
+                         Then(pe, 2)};
+    std::copy(std::begin(terms), std::end(terms), v.begin() + RingSlots);
+}
+
+bool Holds(const TValues &v, const TCMDJRuleSet::TClause &c)
+{
+    if (c.NLeft == 1 && c.NGroups == 1) { // the common "x=y" and "x=y|z"
+        const int x = v[c.Left[0]];
+        if (x == None)
+            return false;
+        for (int t = 0; t < c.GroupSize[0]; ++t)
+            if (v[c.Groups[0][t]] == x)
                 return true;
-        }
         return false;
     }
-
-    bool Holds(const TCMDJRuleSet::TRule &rule) const
-    {
-        for (const auto &alt : rule.Alternatives) {
-            bool all = true;
-            for (const auto &c : alt)
-                all = all && Holds(c);
-            if (all)
-                return true;
+    for (int i = 0; i < c.NLeft; ++i) {
+        const int x = v[c.Left[i]];
+        if (x == None)
+            continue;
+        bool all = true;
+        for (int g = 0; g < c.NGroups && all; ++g) {
+            bool any = false;
+            for (int t = 0; t < c.GroupSize[g] && !any; ++t)
+                any = v[c.Groups[g][t]] == x;
+            all = any;
         }
-        return false;
+        if (all)
+            return true;
     }
-};
+    return false;
+}
+
+bool Holds(const TValues &v, const TProgram &program, const TCMDJRuleSet::TRule &rule)
+{
+    for (int a = rule.FirstAlt; a < rule.FirstAlt + rule.AltCount; ++a) {
+        const TCMDJRuleSet::TAlternative &alt = program.Alternatives[a];
+        bool all = true;
+        for (int c = alt.First; c < alt.First + alt.Count && all; ++c)
+            all = Holds(v, program.Clauses[c]);
+        if (all)
+            return true;
+    }
+    return false;
+}
 
 void Add(std::array<std::string, 12> &layout, int palace, int k)
 {
@@ -262,45 +291,55 @@ void Add(std::array<std::string, 12> &layout, int palace, int k)
         layout[palace].push_back(static_cast<char>('0' + k));
 }
 
+void Place(const TValues &v, const TCMDJRuleSet::TRule &rule, std::array<std::string, 12> &layout)
+{
+    if (rule.AtHere) {
+        Add(layout, v[RingSlots + 1], rule.K);
+    } else if (rule.AtAll) {
+        for (int p = 0; p < 9; ++p)
+            Add(layout, p, rule.K);
+    } else {
+        const int x = v[rule.At];
+        if (!rule.AtRing)
+            Add(layout, x, rule.K);
+        else if (x >= 0 && x < 8) // a door position off the ring places nothing
+            Add(layout, RingToPalace[x], rule.K);
+    }
+}
+
 } // namespace
 
 TCMDJRuleSet::TCMDJRuleSet(const std::vector<TCMDJRuleRow> &Rows)
 {
-    char last = 0;
-    for (const TCMDJRuleRow &row : Rows) {
-        if (row.Block == '-' || row.Block != last)
-            FBlocks.push_back({row.Block != '-', {}});
-        FBlocks.back().Rules.push_back(Compile(row));
-        last = row.Block;
+    for (int m = 0; m < 4; ++m) {
+        TProgram &program = FPrograms[m];
+        char open = 0; // the block letter the last row served went into
+        for (const TCMDJRuleRow &row : Rows) {
+            if (!Serves(row.Modes, m))
+                continue;
+            if (row.Block == '-' || row.Block != open)
+                program.Blocks.push_back({row.Block != '-', static_cast<std::uint16_t>(program.Rules.size()), 0});
+            open = row.Block;
+            Compile(row, program);
+            ++program.Blocks.back().Count;
+        }
     }
 }
 
 void TCMDJRuleSet::Apply(const TCMDJRuleBoard &Board, int LayoutMode, std::array<std::string, 12> &Layout) const
 {
-    const auto active = [&](const TRule &rule) {
-        return LayoutMode >= 0 && LayoutMode < 3 ? rule.Modes[LayoutMode] : rule.OtherModes;
-    };
-    const auto place = [&](const TReader &read, const TRule &rule) {
-        if (rule.AtHere) {
-            Add(Layout, read.Palace(), rule.K);
-        } else if (rule.AtAll) {
-            for (int p = 0; p < 9; ++p)
-                Add(Layout, p, rule.K);
-        } else {
-            const int v = read(rule.At);
-            if (!rule.AtRing)
-                Add(Layout, v, rule.K);
-            else if (v >= 0 && v < 8)
-                Add(Layout, RingToPalace[v], rule.K);
-        }
-    };
-    for (const TBlock &block : FBlocks) {
-        for (int r = block.Ring ? 0 : -1; r < (block.Ring ? 8 : 0); ++r) {
-            const TReader read{Board, r};
-            for (const TRule &rule : block.Rules)
-                if (active(rule) && read.Holds(rule))
-                    place(read, rule);
-        }
+    const TProgram &program = FPrograms[LayoutMode >= 0 && LayoutMode < 3 ? LayoutMode : 3];
+    std::array<TValues, 9> v; // the board, then the board at each ring position
+    FillBoard(Board, v[8]);
+    for (int r = 0; r < 8; ++r) {
+        v[r] = v[8];
+        FillRing(Board, r, v[r]);
+    }
+    for (const TBlock &block : program.Blocks) {
+        for (int r = block.Ring ? 0 : 8; r < (block.Ring ? 8 : 9); ++r)
+            for (int i = block.First; i < block.First + block.Count; ++i)
+                if (Holds(v[r], program, program.Rules[i]))
+                    Place(v[r], program.Rules[i], Layout);
     }
 }
 

@@ -23,6 +23,7 @@
 // A row's place is a palace term, '@' and a ring term (the palace at that
 // ring position), '*' for every palace, or empty in a ring block (p).
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,34 +59,46 @@ public:
     // The rules of the boards other than the day-family board.
     static const TCMDJRuleSet &Patterns();
 
-    struct TTerm
-    {
-        int Kind = 0;
-        int Arg = 0;
-    };
+    // A term is compiled to the place of its value among the board's values;
+    // the compiled rules are flat arrays of small fixed records.
+    using TSlot = std::uint8_t;
+    static constexpr int MaxTerms = 4;
     struct TClause
     {
-        std::vector<TTerm> Left;
-        std::vector<std::vector<TTerm>> Groups;
+        std::uint8_t NLeft = 0, NGroups = 0;
+        std::array<TSlot, MaxTerms> Left{};
+        std::array<std::uint8_t, MaxTerms> GroupSize{};
+        std::array<std::array<TSlot, MaxTerms>, MaxTerms> Groups{};
     };
-    using TAlternative = std::vector<TClause>;
+    struct TAlternative
+    {
+        std::uint16_t First = 0, Count = 0; // clauses
+    };
     struct TRule
     {
         int K = 0;
-        std::array<bool, 3> Modes{};
-        bool OtherModes = false; // LayoutMode values above 2
-        std::vector<TAlternative> Alternatives;
-        TTerm At;
+        std::uint16_t FirstAlt = 0, AltCount = 0;
+        TSlot At = 0;
         bool AtRing = false, AtAll = false, AtHere = false;
     };
     struct TBlock
     {
         bool Ring = false;
+        std::uint16_t First = 0, Count = 0; // rules
+    };
+    // The compiled rules of one LayoutMode.
+    struct TProgram
+    {
+        std::vector<TBlock> Blocks;
         std::vector<TRule> Rules;
+        std::vector<TAlternative> Alternatives;
+        std::vector<TClause> Clauses;
     };
 
 private:
-    std::vector<TBlock> FBlocks;
+    // LayoutMode 0, 1, 2 and the values above, with the rules of other
+    // schools left out.
+    std::array<TProgram, 4> FPrograms;
 };
 
 // The rows of TCMDJRuleSet::Patterns, in the order the rules are read.

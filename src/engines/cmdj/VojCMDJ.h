@@ -160,6 +160,15 @@ private:
     void AccOuterRing();
     void AccNobles();
 
+    // The last full intercalation walk: its year, InnDay and the number of
+    // intercalations in the years before it.
+    struct TWalk
+    {
+        int Year = -1;
+        double InnDay = 0;
+        int Count = 0;
+    } FWalk;
+
     std::unique_ptr<TMyCMDJ> FMyCMDJ;
     std::unique_ptr<TVojCMDJOp> FVojCMDJOp;
 };

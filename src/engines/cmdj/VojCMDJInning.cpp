@@ -90,6 +90,17 @@ int TVojCMDJ::AccIntercalation(double /*D*/, int U, int Y)
         op.CheckJH1.fill(0);
         op.CheckJH2.fill(0);
         op.NowInnDay = op.InnDay;
+        FWalk.Year = -1;
+    }
+    // The solstices before the chart's year, once walked for this year and
+    // InnDay, only shift P and O by their intercalations.
+    int first = 0, count = 0;
+    if (FWalk.Year == Y && FWalk.InnDay == op.InnDay) {
+        first = Y - 1;
+        count = FWalk.Count;
+        P += 8640 * (Y - 1) + 360 * count;
+        Q += 24 * (Y - 1);
+        O -= 360 * count;
     }
     const auto test = [&](std::uint8_t &cache, int i) {
         if (cache == 0) {
@@ -98,11 +109,13 @@ int TVojCMDJ::AccIntercalation(double /*D*/, int U, int Y)
         }
         if (cache == 2) {
             P += 360;
+            if (i < Y - 1)
+                ++count;
             if (i < Y - 1 || O >= 4321)
                 O -= 360;
         }
     };
-    for (int i = 0; i < Y; ++i) {
+    for (int i = first; i < Y; ++i) {
         P += 4320;
         Q += 12;
         test(op.CheckJH1[i], i);
@@ -118,6 +131,7 @@ int TVojCMDJ::AccIntercalation(double /*D*/, int U, int Y)
         Q += 12;
         test(op.CheckJH2[i], i);
     }
+    FWalk = {Y, op.InnDay, count};
     if (N < 0) {
         O /= 24;
         N = O < 181 ? (181 - O) % 9 + 10 : O % 9;

@@ -6,6 +6,8 @@
 
 #include "calendar/date/VojDate.h"
 
+#include <cstdint>
+
 using CMDJMath::Mod;
 
 namespace {
@@ -35,31 +37,47 @@ constexpr char DayGodMarks[] = "oooxxxoooxxx";
 
 static_assert(sizeof(HeavenOverEarth) == 101 && sizeof(DoorStar) == 73 && sizeof(PatternMarks) == 75);
 
+// A set of pattern codes, one bit per pattern.
+struct TCodeSet
+{
+    std::uint64_t Low = 0, High = 0;
+
+    constexpr TCodeSet() = default;
+    constexpr explicit TCodeSet(const char *codes)
+    {
+        for (; *codes; ++codes)
+            Add(*codes);
+    }
+    constexpr void Add(char c)
+    {
+        const int k = c - '0';
+        if (k >= 0 && k < 64)
+            Low |= std::uint64_t(1) << k;
+        else if (k >= 64 && k < 128)
+            High |= std::uint64_t(1) << (k - 64);
+    }
+    constexpr bool Meets(const TCodeSet &o) const { return (Low & o.Low) || (High & o.High); }
+};
+
 // How a use kind picks its palaces.
 enum TUseTest { HasCode, BySex, GoodNotJia, GoodOnGoodDoor };
 struct TUseRow
 {
     TUseTest Test;
-    const char *Codes;
+    TCodeSet Codes;
 };
-constexpr const char *UseAny = "";
+// The good patterns 0..37 ('0'..'U').
+constexpr TCodeSet GoodCodes("0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTU");
+constexpr TCodeSet Male("0CA7"), Female("2DEB8");
 // The seventeen use kinds, by number.
 constexpr TUseRow UseRows[TVojCMDJ::UseCount] = {
-    {HasCode, "2EB3"},     {HasCode, "C4"},       {GoodOnGoodDoor, UseAny}, {HasCode, "2DFGHI3"},
-    {GoodNotJia, UseAny},  {GoodOnGoodDoor, UseAny}, {HasCode, "10CA47"}, {HasCode, "10CA47"},
-    {HasCode, "BE5"},      {HasCode, "10CA47"},   {HasCode, "FGHID36"},  {GoodOnGoodDoor, UseAny},
-    {GoodOnGoodDoor, UseAny}, {HasCode, "DFGHI3"}, {BySex, UseAny},      {HasCode, "FGHI"},
-    {HasCode, "FGHI"},
+    {HasCode, TCodeSet("2EB3")},    {HasCode, TCodeSet("C4")},       {GoodOnGoodDoor, GoodCodes},
+    {HasCode, TCodeSet("2DFGHI3")}, {GoodNotJia, GoodCodes},         {GoodOnGoodDoor, GoodCodes},
+    {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("10CA47")},   {HasCode, TCodeSet("BE5")},
+    {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("FGHID36")},  {GoodOnGoodDoor, GoodCodes},
+    {GoodOnGoodDoor, GoodCodes},    {HasCode, TCodeSet("DFGHI3")},   {BySex, TCodeSet()},
+    {HasCode, TCodeSet("FGHI")},    {HasCode, TCodeSet("FGHI")},
 };
-constexpr char LastGoodCode = '0' + 37;
-
-bool HasGood(const std::string &L)
-{
-    for (char c : L)
-        if (c <= LastGoodCode)
-            return true;
-    return false;
-}
 
 void Tally(char mark, int &good, int &bad)
 {
@@ -135,26 +153,20 @@ void TVojCMDJ::AccUses(int s)
     const TMyData *person = MyData();
     for (int r = 0; r < 8; ++r) {
         const int p = RingToPalace[r];
-        const std::string &L = Layout[s][p];
-        if (L.empty())
-            continue;
+        TCodeSet found;
+        for (char c : Layout[s][p])
+            found.Add(c);
         const bool goodDoor = r == DoorPos[s][0] || r == DoorPos[s][1] || r == DoorPos[s][7];
+        const bool jia = p == TPGon[s][1] || p == DPGon[s][1];
         for (int w = 0; w < UseCount; ++w) {
             const TUseRow &row = UseRows[w];
-            const char *codes = row.Codes;
             bool hit = false;
             switch (row.Test) {
-            case HasCode: break;
-            case BySex:
-                if (!person)
-                    continue;
-                codes = person->Sex == 1 ? "0CA7" : "2DEB8";
-                break;
-            case GoodNotJia: hit = p != TPGon[s][1] && p != DPGon[s][1] && HasGood(L); break;
-            case GoodOnGoodDoor: hit = goodDoor && HasGood(L); break;
+            case HasCode: hit = found.Meets(row.Codes); break;
+            case BySex: hit = person && found.Meets(person->Sex == 1 ? Male : Female); break;
+            case GoodNotJia: hit = !jia && found.Meets(GoodCodes); break;
+            case GoodOnGoodDoor: hit = goodDoor && found.Meets(GoodCodes); break;
             }
-            if (*codes)
-                hit = L.find_first_of(codes) != std::string::npos;
             if (hit && uses[w].size() <= 1)
                 uses[w].push_back(static_cast<char>('0' + p));
         }

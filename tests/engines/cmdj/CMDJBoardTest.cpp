@@ -277,3 +277,33 @@ TEST_F(CMDJBoardTest, IntercalatedHeavySnowBeforeTheWinterSolstice)
 }
 
 } // namespace
+
+namespace {
+
+// One engine charting moment after moment (years revisited, InnDay changed
+// between) gives the intercalation ju that a fresh engine gives.
+TEST_F(CMDJBoardTest, IntercalationWalkRemembersNothingThatChangesTheJu)
+{
+    const struct
+    {
+        int Year, Month, Day;
+        double InnDay;
+    } moments[] = {{1990, 12, 12, 9}, {1990, 6, 1, 9},  {1990, 12, 30, 9}, {2024, 6, 15, 9}, {1990, 12, 12, 8},
+                   {1990, 12, 12, 9}, {2024, 6, 16, 9}, {1875, 3, 3, 9},   {1875, 12, 25, 9}, {2024, 6, 15, 10}};
+    Op().InnMode = 0;
+    Op().DayInnMode = 0;
+    for (const auto &m : moments) {
+        Op().InnDay = m.InnDay;
+        ChartDate(m.Year, m.Month, m.Day, 9);
+        TVojCMDJ fresh(nullptr);
+        fresh.VojCMDJOp().InnMode = 0;
+        fresh.VojCMDJOp().DayInnMode = 0;
+        fresh.VojCMDJOp().InnDay = m.InnDay;
+        SetSolar(fresh.MyCMDJ().CMDJDate(), m.Year, m.Month, m.Day, 9);
+        fresh.AccCMDJ();
+        EXPECT_EQ(Engine->Inning[3], fresh.Inning[3]) << m.Year << '-' << m.Month << '-' << m.Day << ' ' << m.InnDay;
+        EXPECT_EQ(Engine->Inning[2], fresh.Inning[2]) << m.Year << '-' << m.Month << '-' << m.Day << ' ' << m.InnDay;
+    }
+}
+
+} // namespace
