@@ -13,6 +13,8 @@
 #include "shell/html/VojFrameBars.h"
 
 #include "charts/timeline/VojMpBg.h"
+#include "charts/timeline/VojMpBgHi.h"
+#include "charts/timeline/VojMpBgYear60.h"
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
@@ -153,7 +155,8 @@ void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 bool TMpFateFrame::ViewAvailable(int Module, int View)
 {
-    return Module == 1 && (View == mmBgMp || View == mmBgMpV);
+    // The user view runs a script, which the program cannot run yet.
+    return Module == 1 && View >= mmBgMp && View <= mmBgMpSS12;
 }
 
 int TMpFateFrame::ModuleView(int Module) const
@@ -201,17 +204,30 @@ TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
 {
     if (Module != 1)
         return nullptr;
-    TVojMpBg *chart = nullptr;
-    if (View == mmBgMp)
-        chart = new TVojMpBg(nullptr, CoreSoft);
-    else if (View == mmBgMpV)
-        chart = new TVojMpBgV(nullptr, CoreSoft);
-    if (chart)
+    switch (View) {
+    case mmBgMp:
+    case mmBgMpV: {
+        TVojMpBg *chart = View == mmBgMp ? new TVojMpBg(nullptr, CoreSoft) : new TVojMpBgV(nullptr, CoreSoft);
         chart->SetOnVojMpBgBigsClick([this](QObject *) {
             // Out of the chart's own event before the chart is replaced.
             QTimer::singleShot(0, this, [this] { OnMpBgBigsClick(); });
         });
-    return chart;
+        return chart;
+    }
+    case mmBgMpHi:
+    case mmBgMpFlow: {
+        TVojMpBgTimeline *chart = View == mmBgMpHi ? static_cast<TVojMpBgTimeline *>(new TVojMpBgHi(nullptr, CoreSoft))
+                                                   : new TVojMpBgFlow(nullptr, CoreSoft);
+        chart->Today();
+        return chart;
+    }
+    case mmBgMpYear60:
+        return new TVojMpBgYear60(nullptr, CoreSoft);
+    case mmBgMpSS12:
+        return new TVojMpBgSS12(nullptr, CoreSoft);
+    default:
+        return nullptr;
+    }
 }
 
 void TMpFateFrame::ShowMp()

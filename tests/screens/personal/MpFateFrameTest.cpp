@@ -15,6 +15,11 @@
 
 #include "calendar/zone/VojTimeZone.h"
 #include "charts/timeline/VojMpBg.h"
+#include "charts/timeline/VojMpBgHi.h"
+#include "charts/timeline/VojMpBgYear60.h"
+
+#include <typeindex>
+#include <typeinfo>
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
@@ -75,19 +80,23 @@ protected:
 
 TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
 {
+    // Each view of the four-pillar module and the control it builds.
     struct Case {
         int view;
-        bool vertical;
+        std::type_index type;
     };
-    for (const Case c : {Case{0, false}, Case{1, true}}) {
+    const Case cases[] = {{0, typeid(TVojMpBg)},     {1, typeid(TVojMpBgV)},      {2, typeid(TVojMpBgHi)},
+                          {3, typeid(TVojMpBgFlow)}, {4, typeid(TVojMpBgYear60)}, {5, typeid(TVojMpBgSS12)}};
+    for (const Case &c : cases) {
         soft->SysOp->LastMp[1] = c.view;
         frame->ShowMp();
         ASSERT_EQ(Charts().size(), 1) << c.view;
-        EXPECT_NE(dynamic_cast<TVojMpBg *>(Charts().front()), nullptr);
-        EXPECT_EQ(dynamic_cast<TVojMpBgV *>(Charts().front()) != nullptr, c.vertical) << c.view;
+        TVojCustomPaint &chart = *Charts().front();
+        EXPECT_EQ(std::type_index(typeid(chart)), c.type) << c.view;
+        EXPECT_EQ(soft->SysOp->LastMp[1], c.view);
     }
-    // A stored view this screen cannot draw falls back to the first.
-    soft->SysOp->LastMp[1] = 4;
+    // The user view (a script) falls back to the first view.
+    soft->SysOp->LastMp[1] = TMpFateFrame::mmBgUser;
     frame->ShowMp();
     EXPECT_EQ(soft->SysOp->LastMp[1], 0);
     ASSERT_EQ(Charts().size(), 1);
@@ -129,13 +138,30 @@ TEST_F(MpFateFrameTest, MenuSwitchesViewsStoresThemAndNeverKeepsMoreThanOneChart
     EXPECT_EQ(Charts().size(), 1);
     EXPECT_EQ(frame->FreeMp, nullptr);
 
-    // An item of a view not drawn here answers "not open" and keeps the view.
+    // The user view's item answers "not open" and keeps the view.
     frame->BgMpSB->click();
     WaitForRelease();
     frame->BgMpSB->click();
-    frame->MenuFrame->MenuListViewItemClickEx(3, false);
+    frame->MenuFrame->MenuListViewItemClickEx(frame->UserMenuID, false);
     EXPECT_EQ(soft->SysOp->LastMp[1], 0);
     EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！");
+}
+
+TEST_F(MpFateFrameTest, LuckPeriodTapSwitchesToTheDetailedTimelineAfterTheTapsEvent)
+{
+    Show();
+    auto *chart = dynamic_cast<TVojMpBg *>(Charts().front());
+    ASSERT_NE(chart, nullptr);
+    QPointer<TVojCustomPaint> tapped = chart;
+    chart->OnVojMpBgBigsClick()(chart->VojMpBgBigs1);
+    // Inside the chart's event nothing is replaced.
+    EXPECT_EQ(Charts().front(), tapped.data());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(soft->SysOp->LastMp[1], TMpFateFrame::mmBgMpHi);
+    ASSERT_EQ(Charts().size(), 1);
+    EXPECT_NE(dynamic_cast<TVojMpBgHi *>(Charts().front()), nullptr);
+    EXPECT_FALSE(tapped.isNull()); // freed by the timer, not at once
+    SavePicture(form.get(), "screens-personal-chart-timeline");
 }
 
 TEST_F(MpFateFrameTest, ClockOtherThanTheZoneClockShowsTheRedToastAtEveryShowing)
