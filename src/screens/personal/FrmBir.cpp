@@ -363,14 +363,6 @@ void TBirFrame::FrameResize()
                           MyBgDuButton->mapTo(DialogPanel, QPoint(0, 0)).y(), 160, MyBgDuButton->height());
 }
 
-void TBirFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}
-
 void TBirFrame::MessageBoxShow(const QString &Text)
 {
     MessageBoxFrame.Ensure()->ShowFrame(Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);

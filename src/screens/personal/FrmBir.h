@@ -59,7 +59,6 @@ public:
     void CameraButtonClick();
     void ImageCBChange(int Index);
     void FGChange();
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     // The four-pillars date search.
     void FGToDateButtonClick();

@@ -66,6 +66,7 @@ TFGFrame::TFGFrame(QWidget *AOwner)
     connect(TGListView, &QListWidget::currentRowChanged, this, &TFGFrame::TGListViewClick);
     connect(DGListView, &QListWidget::currentRowChanged, this, &TFGFrame::DGListViewClick);
     BackButton = CancelButton;
+    BackKeyboardTest = false;
     TranslateFrame();
     // The names are filled after the translation, which would read them as
     // simplified text (丑 would become 醜).
@@ -131,11 +132,3 @@ void TFGFrame::OkButtonClick()
 }
 
 void TFGFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-
-void TFGFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, false);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

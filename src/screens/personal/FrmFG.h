@@ -24,7 +24,6 @@ public:
     void CancelButtonClick();
     void TGListViewClick(int Index);
     void DGListViewClick(int Index);
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     int FGInputType = 2;
     int FG = 1; // the result after OK

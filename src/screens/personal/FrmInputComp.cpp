@@ -100,11 +100,3 @@ void TInputCompFrame::CompanySubCBChange(int Index)
 
 void TInputCompFrame::OkButtonClick() { CloseFrame(mrOk); }
 void TInputCompFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-
-void TInputCompFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

@@ -21,7 +21,6 @@ public:
     void CancelButtonClick();
     void CompanySubSBClick();
     void CompanySubCBChange(int Index);
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     // The common company suffixes, in the list's order.
     static const QStringList &CompanySuffixes();

@@ -323,11 +323,3 @@ void TLLFrame::UseTimeZoneChkChange()
     LLRectangle->setVisible(UseTimeZoneChk->isChecked());
     UseTimeZone = UseTimeZoneChk->isChecked();
 }
-
-void TLLFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, true);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

@@ -42,7 +42,6 @@ public:
     void TimeZoneButtonClick();
     void TimeZoneFrameClose(QObject *Sender);
     void UseTimeZoneChkChange();
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TVojTimeZone *VojTimeZone_ = nullptr;
     bool UseTimeZone = false;

@@ -60,7 +60,6 @@ public:
     void BgMpSBClick(QToolButton *Sender);
     void FreeMpTimerTimer();
     void OnMpBgBigsClick();
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);

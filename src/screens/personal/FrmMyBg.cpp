@@ -96,6 +96,7 @@ TMyBgFrame::TMyBgFrame(QWidget *AOwner)
     connect(CancelButton, &QToolButton::clicked, this, &TMyBgFrame::CancelButtonClick);
     connect(DefButton, &QPushButton::clicked, this, &TMyBgFrame::DefButtonClick);
     BackButton = CancelButton;
+    BackKeyboardTest = false;
     TranslateFrame();
     // Filled after the translation, which reads item texts as simplified.
     for (QComboBox *box : MyBgSUSCB)
@@ -177,11 +178,3 @@ void TMyBgFrame::DefButtonClick()
 }
 
 void TMyBgFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-
-void TMyBgFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape)
-        BackKeyClick(CancelButton, Key, false);
-    else
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-}

@@ -30,7 +30,6 @@ public:
     // A role box changed: the role takes the element and the role that had
     // it takes the old one, so the five roles keep the five elements.
     void MyBgSUSCBChange(int Role);
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TVojFate *VojFate_ = nullptr; // not owned
     std::array<int, 5> MySUS{};

@@ -45,6 +45,7 @@ TTimeZoneFrame::TTimeZoneFrame(QWidget *AOwner)
     connect(CancelButton, &QToolButton::clicked, this, &TTimeZoneFrame::CancelButtonClick);
     connect(SearchEdit, &QLineEdit::textChanged, this, &TTimeZoneFrame::SearchEditChange);
     BackButton = CancelButton;
+    BackKeyboardTest = false;
     TranslateFrame();
 }
 
@@ -106,13 +107,3 @@ void TTimeZoneFrame::OkButtonClick()
 }
 
 void TTimeZoneFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-
-void TTimeZoneFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
-{
-    if (Key == vkHardwareBack || Key == vkEscape) {
-        CancelButton->setFocus();
-        BackKeyClick(CancelButton, Key, false);
-    } else {
-        TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
-    }
-}

@@ -20,7 +20,6 @@ public:
     void OkButtonClick();
     void CancelButtonClick();
     void SearchEditChange(const QString &Text);
-    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     TVojTimeZone *VojTimeZone_ = nullptr; // not owned
     TTopToolBar *TopToolBar = nullptr;
