@@ -156,11 +156,13 @@ TEST_F(MpFateFrameTest, LuckPeriodTapSwitchesToTheDetailedTimelineAfterTheTapsEv
     chart->OnVojMpBgBigsClick()(chart->VojMpBgBigs1);
     // Inside the chart's event nothing is replaced.
     EXPECT_EQ(Charts().front(), tapped.data());
-    QCoreApplication::processEvents();
+    // The queued switch alone (posted calls, no timers).
+    QCoreApplication::sendPostedEvents(frame.get(), QEvent::MetaCall);
     EXPECT_EQ(soft->SysOp->LastMp[1], TMpFateFrame::mmBgMpHi);
     ASSERT_EQ(Charts().size(), 1);
     EXPECT_NE(dynamic_cast<TVojMpBgHi *>(Charts().front()), nullptr);
     EXPECT_FALSE(tapped.isNull()); // freed by the timer, not at once
+    EXPECT_EQ(frame->FreeMp.data(), tapped.data());
     SavePicture(form.get(), "screens-personal-chart-timeline");
 }
 
