@@ -153,6 +153,8 @@ void TVojCMDJ::AccUses(int s)
     const TMyData *person = MyData();
     for (int r = 0; r < 8; ++r) {
         const int p = RingToPalace[r];
+        if (Layout[s][p].empty())
+            continue; // no pattern, no use
         TCodeSet found;
         for (char c : Layout[s][p])
             found.Add(c);
