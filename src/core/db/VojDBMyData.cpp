@@ -102,14 +102,20 @@ QStringList ColumnNames()
     return names << QStringLiteral("bPhoto") << QStringLiteral("bPhotos");
 }
 
-TSQLParams BirRowParams(const TMyData &D, const QByteArray &Photo, const QByteArray &Thumbnail)
+// The row's values in statement order; a new row's group leads, a stored
+// row's key closes the list.
+TSQLParams BirRowParams(const TMyData &D, bool IsNew, const QByteArray &Photo, const QByteArray &Thumbnail)
 {
     TSQLParams params;
-    params.reserve(qsizetype(BirColumns().size()) + 1);
+    params.reserve(qsizetype(BirColumns().size()) + 3);
+    if (IsNew)
+        params.append({QStringLiteral("iGroup"), D.Group});
     for (const TBirColumn &column : BirColumns())
         params.append({column.Name, column.Get(D)});
     params.append({QStringLiteral("bPhoto"), Photo});
     params.append({QStringLiteral("bPhotos"), Thumbnail});
+    if (!IsNew)
+        params.append({QStringLiteral("iKey"), D.Key});
     return params;
 }
 
@@ -137,14 +143,12 @@ int WriteMyDataToDB(TSQLiteConnection &Connection, TMyData &MyData1, bool IsNew1
     MyData1.YearDays = GetDayOfYear(MyData1.FateDate().DateTime());
     if (IsNew1)
         MyData1.Group = LastBirGroup;
-    TSQLParams params = BirRowParams(MyData1, photo, thumbnail);
+    const TSQLParams params = BirRowParams(MyData1, IsNew1, photo, thumbnail);
     if (IsNew1) {
-        params.prepend({QStringLiteral("iGroup"), MyData1.Group});
         static const QString insert = InsertSQL();
         ExecSQLText(Connection, insert, params);
         return int(Connection.LastInsertId());
     }
-    params.append({QStringLiteral("iKey"), MyData1.Key});
     static const QString update = UpdateSQL();
     ExecSQLText(Connection, update, params);
     return MyData1.Key;

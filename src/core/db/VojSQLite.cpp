@@ -30,10 +30,15 @@ bool IsBlankSQL(const QString &SQL)
     return true;
 }
 
-int BindText(sqlite3_stmt *Statement, int Index, const QString &Text, const char16_t *Empty)
+// Texts go in as UTF-8, the databases' own encoding, so that SQLite stores
+// them without converting each value once more.
+int BindText(sqlite3_stmt *Statement, int Index, const QString &Text)
 {
-    const void *data = Text.isEmpty() ? static_cast<const void *>(Empty) : static_cast<const void *>(Text.utf16());
-    return sqlite3_bind_text16(Statement, Index, data, int(Text.size() * 2), SQLITE_TRANSIENT);
+    if (Text.isEmpty())
+        return sqlite3_bind_text(Statement, Index, "", 0, SQLITE_STATIC);
+    const QByteArray utf8 = Text.toUtf8();
+    return sqlite3_bind_text64(Statement, Index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
 }
 
 // A parameter's name without its leading ":", "@" or "$".
@@ -46,12 +51,12 @@ QStringView BareName(QStringView Name)
 
 bool SameName(QStringView A, QStringView B)
 {
-    return BareName(A).compare(BareName(B), Qt::CaseInsensitive) == 0;
+    const QStringView a = BareName(A), b = BareName(B);
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
 {
-    static const char16_t Empty[] = u"";
     switch (Value.typeId()) {
     case QMetaType::UnknownType:
         return sqlite3_bind_null(Statement, Index);
@@ -79,9 +84,9 @@ int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
                                    SQLITE_TRANSIENT);
     }
     case QMetaType::QString:
-        return BindText(Statement, Index, *static_cast<const QString *>(Value.constData()), Empty);
+        return BindText(Statement, Index, *static_cast<const QString *>(Value.constData()));
     default:
-        return BindText(Statement, Index, Value.toString(), Empty);
+        return BindText(Statement, Index, Value.toString());
     }
 }
 

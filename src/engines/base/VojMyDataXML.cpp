@@ -53,11 +53,9 @@ void VisitMySet(IO &io, Data &d)
 
 QString TMyData::GetDataXML() const
 {
-    TVojXMLDocument document;
-    document.Root()->SetName(QStringLiteral("MySet"));
-    TOpWriter writer(*document.Root());
+    TOpTextWriter writer(QStringLiteral("MySet"));
     VisitMySet(writer, *this);
-    return document.SaveToString(false);
+    return std::move(writer).Text();
 }
 
 void TMyData::SetDataXML(const QString &Value)

@@ -1,5 +1,10 @@
 #include "engines/base/VojOpXML.h"
 
+#include "foundation/xml/VojFuncBas.h"
+
+#include <algorithm>
+#include <charconv>
+
 namespace OpXML {
 
 TVojXMLItem &AddChild(TVojXMLItem &Parent, const QString &Name)
@@ -22,6 +27,74 @@ bool DeleteChild(TVojXMLItem &Parent, const QString &Name)
         return false;
     Parent.DelItem(Parent.Items(index));
     return true;
+}
+
+TOpTextWriter::TOpTextWriter(const QString &Root) : FRoot(Root)
+{
+    FText.reserve(4096);
+    Put(u"<?xml version=\"1.0\"?>\n<");
+    Put(Root);
+    Put(u">\n");
+}
+
+QString TOpTextWriter::Text() &&
+{
+    if (FChildren == 0) {
+        // A root without children closes itself.
+        FText.resize(FText.size() - 2);
+        Put(u"/>\n");
+        return QString::fromUtf16(FText.data(), qsizetype(FText.size()));
+    }
+    Put(u"</");
+    Put(FRoot);
+    Put(u">\n");
+    return QString::fromUtf16(FText.data(), qsizetype(FText.size()));
+}
+
+void TOpTextWriter::Indent(int Level)
+{
+    static constexpr char16_t Blanks[] = u"        ";
+    Put(QStringView(Blanks, 2 * Level));
+}
+
+void TOpTextWriter::Open(QStringView Key, int Level)
+{
+    if (Level == 1)
+        ++FChildren;
+    Indent(Level);
+    Put(u'<');
+    Put(Key);
+}
+
+void TOpTextWriter::OpenParent(QStringView Key)
+{
+    Open(Key, 1);
+    Put(u">\n");
+}
+
+void TOpTextWriter::CloseParent(QStringView Key)
+{
+    Indent(1);
+    Put(u"</");
+    Put(Key);
+    Put(u">\n");
+}
+
+void TOpTextWriter::AppendValue(int Value)
+{
+    char digits[16];
+    const char *end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
+    FText.append(static_cast<const char *>(digits), end);
+}
+
+void TOpTextWriter::AppendValue(double Value)
+{
+    Put(FloatToStr(Value));
+}
+
+void TOpTextWriter::AppendValue(const QString &Value)
+{
+    Put(EncodeXMLStr(Value));
 }
 
 } // namespace OpXML

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <QString>
 
 using TOpColor = std::uint32_t; // 32-bit ARGB
@@ -197,6 +198,93 @@ public:
 
 private:
     TVojXMLItem &FParent;
+};
+
+// The text the item tree gives for what TOpWriter writes under a root
+// element, saved in the indented plain form, written straight into one
+// buffer: person records write their settings text with every stored row,
+// and building and then printing a tree of some forty items for it was most
+// of the cost of a row. Keys must be plain XML names.
+class TOpTextWriter
+{
+public:
+    explicit TOpTextWriter(const QString &Root);
+
+    template <class T>
+    void Data(const QString &Key, const T &Value)
+    {
+        Open(Key, 1);
+        Attr(u"Data", Value);
+        Close();
+    }
+    template <class T, std::size_t N>
+    void Array(const QString &Key, const std::array<T, N> &Values, int First = 0)
+    {
+        Open(Key, 1);
+        for (std::size_t i = 0; i < N; ++i)
+            NumberedAttr(First + int(i), Values[i]);
+        Close();
+    }
+    void List(const QString &Key, const QStringList &Texts) { Data(Key, StringsToNbspText(Texts)); }
+    template <class T, std::size_t N>
+    void DataItems(const QString &Key, const std::array<T, N> &Values)
+    {
+        if constexpr (N == 0) {
+            Open(Key, 1);
+            Close();
+        } else {
+            OpenParent(Key);
+            for (std::size_t i = 0; i < N; ++i) {
+                Open(QString::number(i), 2);
+                Attr(u"Data", Values[i]);
+                Close();
+            }
+            CloseParent(Key);
+        }
+    }
+
+    // The whole text, header and closed root included.
+    QString Text() &&;
+
+private:
+    void Open(QStringView Key, int Level);
+    void OpenParent(QStringView Key);
+    void Close() { Put(u"/>\n"); }
+    void CloseParent(QStringView Key);
+    void Indent(int Level);
+    template <class T>
+    void Attr(QStringView Name, const T &Value)
+    {
+        Put(u' ');
+        Put(Name);
+        Put(u"=\"");
+        AppendValue(Value);
+        Put(u'"');
+    }
+    template <class T>
+    void NumberedAttr(int No, const T &Value)
+    {
+        Put(u' ');
+        AppendValue(No);
+        Put(u"=\"");
+        AppendValue(Value);
+        Put(u'"');
+    }
+    // The value texts of SetValue, escaped as an attribute holds them.
+    void AppendValue(int Value);
+    void AppendValue(std::uint8_t Value) { AppendValue(int(Value)); }
+    void AppendValue(bool Value) { Put(Value ? u'1' : u'0'); }
+    void AppendValue(double Value);
+    void AppendValue(const QString &Value);
+    void AppendValue(TOpColor Value) { AppendValue(static_cast<std::int32_t>(Value)); }
+
+    void Put(QStringView Text) { FText.append(reinterpret_cast<const char16_t *>(Text.utf16()), Text.size()); }
+    void Put(char16_t C) { FText.push_back(C); }
+
+    QString FRoot;
+    // Appending to a plain buffer costs a fraction of QString's appends.
+    std::u16string FText;
+    int FChildren = 0;
 };
 
 class TOpReader

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -172,6 +173,14 @@ QString FromUtf16LE(const QByteArray &Bytes)
 
 QString EncodeXMLStr(const QString &S)
 {
+    // Most values (numbers, flags, plain names) hold nothing to escape; they
+    // are handed back shared, without a pass per entity.
+    const auto special = [](QChar C) {
+        const char16_t c = C.unicode();
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'' || c == u'\r';
+    };
+    if (std::none_of(S.cbegin(), S.cend(), special))
+        return S;
     return ReplaceAll(S, {{"&", "&amp;"},
                           {"<", "&lt;"},
                           {">", "&gt;"},

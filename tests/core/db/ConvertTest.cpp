@@ -106,7 +106,11 @@ TEST_F(ConvertTest, EveryPersonAndGroupIsCarriedOverAndTheOldFileKept)
     }
 
     // The four-pillar record is stored at 0:00 of the old month and day
-    // numbers in the lunar year of its old date.
+    // numbers in the lunar year of its old date. Those numbers are the
+    // person's lunar month and day (the star-palace chart of a person entered
+    // by pillars reads them as such), so they set a lunar date: date kind 0
+    // of the date object. Read as a solar 12 May they would put the person
+    // in lunar month 4 of 1984 and the two would disagree.
     TVojDate old(0, false);
     old.SetVojDate(1, 1984, 3, 1, 0, 0, 0, 0);
     TVojDate stored(dbtest::Scalar(birPath_, QStringLiteral("SELECT rBirDate FROM Bir WHERE iKey = 2")).toDouble(),
@@ -114,6 +118,8 @@ TEST_F(ConvertTest, EveryPersonAndGroupIsCarriedOverAndTheOldFileKept)
     EXPECT_EQ(stored.Year_(), old.Year_());
     EXPECT_EQ(stored.Month_(), 5);
     EXPECT_EQ(stored.Day_(), 12);
+    EXPECT_EQ(stored.EMonth(), 0);
+    EXPECT_FALSE(stored.Month() == 5 && stored.Day() == 12) << "not the solar 12 May";
     EXPECT_EQ(stored.Hour(), 0);
     EXPECT_EQ(stored.Minute(), 0);
 

@@ -3,6 +3,7 @@
 // options of their date.
 #include "EngineTestEnv.h"
 
+#include "engines/base/VojOpXML.h"
 #include "engines/card/VojGvDivinOp.h"
 
 #include "foundation/xml/VojXML.h"
@@ -121,3 +122,95 @@ TEST_F(OpPatternTest, MissingPartsKeepCurrentValues)
 }
 
 } // namespace
+
+namespace {
+
+// Every value form, with texts that need escaping, blanks, commas, line
+// breaks and a character beyond the basic plane.
+struct TAllForms
+{
+    int Negative = -2147483647 - 1;
+    std::uint8_t Byte = 255;
+    bool Flag = true;
+    double Real = 698262.5;
+    double Tiny = 1e-7;
+    QString Text = QString::fromUtf8("a&b <c> \"d\" 'e'\r\nf 𠀀");
+    QString Empty;
+    TOpColor Colour = 0xFFA9A9A9;
+    QStringList Names{QStringLiteral("a b"), QStringLiteral("x,y"), QStringLiteral("<&>"), QString()};
+    std::array<int, 3> FromOne{7, -8, 9};
+    std::array<bool, 2> Flags{true, false};
+    std::array<double, 2> Reals{0.1, -3};
+    std::array<int, 0> None{};
+    std::array<QString, 2> Texts{QStringLiteral("&"), QStringLiteral("plain")};
+};
+
+template <class IO, class Data>
+void VisitAllForms(IO &io, Data &d)
+{
+    io.Data(QStringLiteral("Negative"), d.Negative);
+    io.Data(QStringLiteral("Byte"), d.Byte);
+    io.Data(QStringLiteral("Flag"), d.Flag);
+    io.Data(QStringLiteral("Real"), d.Real);
+    io.Data(QStringLiteral("Tiny"), d.Tiny);
+    io.Data(QStringLiteral("Text"), d.Text);
+    io.Data(QStringLiteral("Empty"), d.Empty);
+    io.Data(QStringLiteral("Colour"), d.Colour);
+    io.List(QStringLiteral("Names"), d.Names);
+    io.Array(QStringLiteral("FromOne"), d.FromOne, 1);
+    io.Array(QStringLiteral("Flags"), d.Flags);
+    io.Array(QStringLiteral("None"), d.None);
+    io.DataItems(QStringLiteral("Reals"), d.Reals);
+    io.DataItems(QStringLiteral("NoItems"), d.None);
+    io.DataItems(QStringLiteral("Texts"), d.Texts);
+}
+
+QString TreeText(const TAllForms &Data, bool Visit)
+{
+    TVojXMLDocument document;
+    document.Root()->SetName(QStringLiteral("Root"));
+    OpXML::TOpWriter writer(*document.Root());
+    if (Visit)
+        VisitAllForms(writer, Data);
+    return document.SaveToString(false);
+}
+
+QString StraightText(const TAllForms &Data, bool Visit)
+{
+    OpXML::TOpTextWriter writer(QStringLiteral("Root"));
+    if (Visit)
+        VisitAllForms(writer, Data);
+    return std::move(writer).Text();
+}
+
+} // namespace
+
+TEST(OpTextWriter, WritesTheTextOfTheItemTree)
+{
+    EnsureEngineEnv();
+    const TAllForms data;
+    for (const bool visit : {true, false})
+        EXPECT_EQ(StraightText(data, visit).toStdString(), TreeText(data, visit).toStdString()) << visit;
+
+    // And the text reads back into the same values.
+    TVojXMLDocument document;
+    document.LoadFromString(StraightText(data, true));
+    TAllForms back;
+    back.Negative = 0, back.Byte = 0, back.Flag = false, back.Real = back.Tiny = 0;
+    back.Text.clear(), back.Colour = 0, back.Names.clear();
+    back.FromOne = {}, back.Flags = {}, back.Reals = {}, back.Texts = {};
+    OpXML::TOpReader reader(*document.Root());
+    VisitAllForms(reader, back);
+    EXPECT_EQ(back.Negative, data.Negative);
+    EXPECT_EQ(back.Byte, data.Byte);
+    EXPECT_EQ(back.Flag, data.Flag);
+    EXPECT_EQ(back.Real, data.Real);
+    EXPECT_EQ(back.Tiny, data.Tiny);
+    EXPECT_EQ(back.Text, QString(data.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(back.Colour, data.Colour);
+    EXPECT_EQ(back.Names, data.Names);
+    EXPECT_EQ(back.FromOne, data.FromOne);
+    EXPECT_EQ(back.Flags, data.Flags);
+    EXPECT_EQ(back.Reals, data.Reals);
+    EXPECT_EQ(back.Texts, data.Texts);
+}
