@@ -60,8 +60,13 @@ int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
     switch (Value.typeId()) {
     case QMetaType::UnknownType:
         return sqlite3_bind_null(Statement, Index);
-    case QMetaType::Bool:
+    // The common kinds are read in place; QVariant's general conversion
+    // costs more than binding them.
     case QMetaType::Int:
+        return sqlite3_bind_int64(Statement, Index, *static_cast<const int *>(Value.constData()));
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(Statement, Index, *static_cast<const qlonglong *>(Value.constData()));
+    case QMetaType::Bool:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -69,11 +74,11 @@ int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::LongLong:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
         return sqlite3_bind_int64(Statement, Index, Value.toLongLong());
     case QMetaType::Double:
+        return sqlite3_bind_double(Statement, Index, *static_cast<const double *>(Value.constData()));
     case QMetaType::Float:
         return sqlite3_bind_double(Statement, Index, Value.toDouble());
     case QMetaType::QByteArray: {

@@ -173,6 +173,36 @@ TEST_F(SQLRunnerTest, BoundValuesArriveAsTheyWereGiven)
               u"blob0");
 }
 
+TEST_F(SQLRunnerTest, EveryValueKindIsBoundAsItsSQLiteKind)
+{
+    const struct
+    {
+        QVariant Value;
+        const char *Kind;
+        const char *Quoted;
+    } cases[] = {
+        {QVariant(int(-2147483647 - 1)), "integer", "-2147483648"},
+        {QVariant(qlonglong(9223372036854775807LL)), "integer", "9223372036854775807"},
+        {QVariant(uint(4294967295u)), "integer", "4294967295"},
+        {QVariant(true), "integer", "1"},
+        {QVariant(false), "integer", "0"},
+        {QVariant(0.5), "real", "0.5"},
+        {QVariant(-1e300), "real", "-1.0e+300"},
+        {QVariant(0.25f), "real", "0.25"},
+        {QVariant(QString::fromUtf8("é𠀋")), "text", "'é𠀋'"},
+        {QVariant(QString()), "text", "''"},
+        {QVariant(QByteArray("\x01\xFF", 2)), "blob", "X'01FF'"},
+        {QVariant(), "null", "NULL"},
+    };
+    for (const auto &c : cases) {
+        TSQLiteQueryPtr query;
+        ASSERT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("SELECT typeof(:v), quote(:v)"),
+                           {{QStringLiteral("v"), c.Value}}));
+        EXPECT_EQ(query->AsString(0), QString::fromLatin1(c.Kind)) << c.Quoted;
+        EXPECT_EQ(query->AsString(1), QString::fromUtf8(c.Quoted)) << c.Quoted;
+    }
+}
+
 TEST_F(SQLRunnerTest, ParameterMistakesAreRaisedNotIgnored)
 {
     EXPECT_THROW(ExecSQLText(*connection_, QStringLiteral("UPDATE t SET tName = :tName WHERE iKey = :iKey"),
