@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -83,6 +84,48 @@ void ListBirthRecordsByName(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * RecordCount);
 }
 BENCHMARK(ListBirthRecordsByName)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same list read straight through SQLite's own interface, every column
+// of every row fetched and dropped: the floor under the query layer.
+void ListBirthRecordsByNameInSQLiteAlone(benchmark::State &state)
+{
+    TVojDB &db = Database();
+    ExecSQLText(*db.VojBirDB(), QStringLiteral("DELETE FROM Bir"));
+    InsertRecords(db);
+    const QByteArray sql = QStringLiteral("SELECT * FROM Bir ORDER BY %1 LIMIT 2147483647")
+                               .arg(BirOrderByText(TBirOrderBy::Name_ASC))
+                               .toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db.VojBirDB()->Handle(), sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        state.SkipWithError("the list query failed");
+    for (auto _ : state) {
+        qint64 sum = 0;
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+                const int type = sqlite3_column_type(statement, c);
+                if (type == SQLITE_INTEGER)
+                    sum += sqlite3_column_int64(statement, c);
+                else if (type == SQLITE_FLOAT)
+                    sum += qint64(sqlite3_column_double(statement, c));
+                else if (type == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+                else if (type == SQLITE_BLOB)
+                    benchmark::DoNotOptimize(sqlite3_column_blob(statement, c));
+                if (type == SQLITE_TEXT || type == SQLITE_BLOB)
+                    sum += sqlite3_column_bytes(statement, c);
+            }
+            ++rows;
+        }
+        sqlite3_reset(statement);
+        if (rows != RecordCount)
+            state.SkipWithError("the list query failed");
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(statement);
+    state.SetItemsProcessed(state.iterations() * RecordCount);
+}
+BENCHMARK(ListBirthRecordsByNameInSQLiteAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
