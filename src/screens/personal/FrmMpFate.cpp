@@ -65,7 +65,12 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MpButtonScrollBox->setFrameShape(QFrame::NoFrame);
     MpButtonScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MpButtonScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MpButtonScrollBox->setFixedSize(144, 48);
+    // As wide as its three buttons where the bar has room, narrower (the
+    // current module's button kept in view) where it has not.
+    MpButtonScrollBox->setFixedHeight(48);
+    MpButtonScrollBox->setMinimumWidth(48);
+    MpButtonScrollBox->setMaximumWidth(144);
+    MpButtonScrollBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *buttons = new QWidget;
     BgMpSB = NewModuleButton(buttons, QStringLiteral("BgMpSB"), QStringLiteral("八字"), 1);
     GvMpSB = NewModuleButton(buttons, QStringLiteral("GvMpSB"), QStringLiteral("紫微"), 3);
@@ -252,6 +257,7 @@ void TMpFateFrame::ShowMp()
     }
     const int module = CoreSoft->NowVojSoft;
     ModuleButton(module)->setChecked(true);
+    MpButtonScrollBox->ensureWidgetVisible(ModuleButton(module), 0, 0);
     int view = ModuleView(module);
     if (!ViewAvailable(module, view)) {
         view = 0;
