@@ -7,11 +7,14 @@
 #include "screens/personal/VojScreensRegistry.h"
 #include "shell/frames/VojFrameManager.h"
 #include "shell/html/VojWebEngineSetup.h"
+#include "shell/main/VojMainForm.h"
 #include "shell/start/VojStartUpCopy.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -31,13 +34,20 @@ int main(int argc, char **argv)
     // The screens above the shell make themselves known to the main form.
     RegisterScreens();
 
-    // The main form arrives with the application shell; until then the
-    // program opens an empty main window so that it starts and quits cleanly.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("VojSoft %1").arg(QStringLiteral(VOJ_VERSION)));
-    window.resize(1024, 768);
-    window.show();
-    const int result = app.exec();
+    int result = 1;
+    {
+        std::unique_ptr<TMainForm> form;
+        try {
+            form = std::make_unique<TMainForm>();
+        } catch (const std::exception &Error) {
+            // A record database or settings file that cannot be opened: say so
+            // and stop before anything is written.
+            QMessageBox::critical(nullptr, QStringLiteral("VojSoft"), QString::fromUtf8(Error.what()));
+            return 1;
+        }
+        form->show();
+        result = app.exec();
+    }
     DoneImageDM();
     DoneFrameManager();
     return result;

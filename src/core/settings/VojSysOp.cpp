@@ -142,6 +142,7 @@ void TSysOp::Init(bool CheckDef)
     LastBirSplitX = 96;
     LastBirModify = false;
     LastFocusShow = true;
+    LastBackupRemind = 0;
     LastFGLeftShowType = 0;
     LastFGRightShowType = 1;
     LastTGStarShowType = 1;

@@ -171,6 +171,8 @@ public:
     float LastBirSplitX = 0;
     bool LastBirModify = false, LastFocusShow = false;
     int LastBackupDate = 0;
+    // The day the backup reminder last showed; 0 until it first does.
+    int LastBackupRemind = 0;
     int LastFGLeftShowType = 0, LastFGRightShowType = 0, LastTGStarShowType = 0, LastMultiDocShow = 0;
     std::array<QString, SysOpModuleCount> UserMp;
     std::array<int, SysOpModuleCount> UserMpPos{}, LastMp{};

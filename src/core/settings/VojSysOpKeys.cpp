@@ -120,6 +120,7 @@ std::vector<TSysOpKey> SysOpKeys(TSysOp &Op)
     KEY(LastBirModify);
     KEY(LastFocusShow);
     KEY(LastBackupDate);
+    KEY(LastBackupRemind);
     KEY(LastFGLeftShowType);
     KEY(LastFGRightShowType);
     KEY(LastTGStarShowType);

@@ -86,6 +86,7 @@ QStringList MpSelMisc, MpDivinMisc, MpPlumMisc, MpCMDJMisc;
 QStringList MpCMDJMiscHour, MpCMDJMiscDay, MpCMDJMiscMonth;
 QStringList MpCMDJMiscYear, MpCMDJMiscTP, MpCMDJMiscDoor;
 QStringList MpCMDJMiscStar9, MpCMDJMiscGod8, MpSixzMisc, MpHouseMisc;
+QStringList ModuleNameList, ModuleGroupNameList;
 
 namespace {
 
@@ -464,6 +465,8 @@ const std::array kSlots = {
     Slot{u"MpCMDJMiscGod8", &MpCMDJMiscGod8, nullptr},
     Slot{u"MpSixzMisc", &MpSixzMisc, nullptr},
     Slot{u"MpHouseMisc", &MpHouseMisc, nullptr},
+    Slot{u"ModuleNameList", &ModuleNameList, nullptr},
+    Slot{u"ModuleGroupNameList", &ModuleGroupNameList, nullptr},
 };
 
 const QHash<QStringView, const Slot *> &SlotIndex()

@@ -21,7 +21,7 @@ extern QString MpTitle; // title line at the head of chart pages
 // than two words.
 extern QString GoodBadMark;
 
-// The 363 lists, in the order of the key list.
+// The 365 lists, in the order of the key list.
 extern QStringList IncludeH, IncludeV, BigNumC, BigNumC1, Num0, FO4;
 extern QStringList BirGroup, IY, IYSymbol, IYSymbol1, Have, Sex, Sex1, Sex2;
 extern QStringList Sex3, ForwardBack, DateType, DateType1, DateTypeCL;
@@ -95,6 +95,9 @@ extern QStringList MpSelMisc, MpDivinMisc, MpPlumMisc, MpCMDJMisc;
 extern QStringList MpCMDJMiscHour, MpCMDJMiscDay, MpCMDJMiscMonth;
 extern QStringList MpCMDJMiscYear, MpCMDJMiscTP, MpCMDJMiscDoor;
 extern QStringList MpCMDJMiscStar9, MpCMDJMiscGod8, MpSixzMisc, MpHouseMisc;
+// The module names by module number (entry 0: the program title) and the
+// names of the nine module groups of the main screen's list.
+extern QStringList ModuleNameList, ModuleGroupNameList;
 
 // The list of a key, or nullptr for `Space`, `MpTitle` and unknown keys.
 QStringList *ListByKey(const QString &key);

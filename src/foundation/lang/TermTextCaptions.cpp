@@ -134,6 +134,15 @@ const TermTextLine kLines[] = {
      u",年命,行年,自訂四柱及六壬,自訂四柱及金口"},
     // House page: seat and facing marks, the techniques, the chart kinds.
     {u"MpHouseMisc", u"山,向,囚星,八宅,玄空,乾坤國寶,造葬點地,下卦,起星,紫白"},
+    // The main screen's modules by number, the program title first, then
+    // the nine groups of its list.
+    {u"ModuleNameList",
+     u"VOJ 命理大全,八字命盤,奇門遁甲,紫微斗數,擇日,六爻卜卦,姓名學,羅盤風水,八宅風水"
+     u",玄空飛星,乾坤國寶,金口訣,大六壬,七政四餘,西洋占星,梅花易數,八字玄卦,姓名印鑑"
+     u",七政星盤,生肖分析,造葬風水,紫白風水,紫微牌卦,文字字典,保留,萬年曆,飛星擇日"
+     u",斗首擇日,天星擇日,雲端服務,月曆,數字占卜一,數字占卜二,命理分析一,命理分析二"
+     u",命理分析三,命理分析四,命理分析五,命理分析六,網路書店,智慧語錄"},
+    {u"ModuleGroupNameList", u"命理,擇日,開運,卜卦,三式,風水,其他,工具,智慧"},
 };
 
 } // namespace

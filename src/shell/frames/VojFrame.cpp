@@ -64,6 +64,7 @@ bool TVojFrame::event(QEvent *Event)
 
 void TVojFrame::AttachFrame(const QString &Caption1)
 {
+    ++showCount_;
     host_ = MainFrameHost();
     if (host_)
         host_->AddObject(this);

@@ -51,6 +51,9 @@ public:
     // Attached to a form (shown, or closed and not yet released).
     bool IsAttached() const;
     TFrameHost *Host() const { return host_.data(); }
+    // How many times the frame was shown; a release armed before a later
+    // showing leaves that showing alone.
+    int ShowCount() const { return showCount_; }
 
 protected:
     // The button that Back and Esc click (the cancel button, or the only
@@ -82,4 +85,5 @@ protected:
 
 private:
     QPointer<TFrameHost> host_;
+    int showCount_ = 0;
 };

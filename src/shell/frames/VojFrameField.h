@@ -48,8 +48,11 @@ public:
     void DeferRelease(QObject *Context)
     {
         QPointer<F> frame = frame_;
-        auto step = [frame](QObject *) {
-            if (frame)
+        // A frame shown again before the step runs stays: the step belongs
+        // to the showing that was closed.
+        const int shown = frame ? frame->ShowCount() : 0;
+        auto step = [frame, shown](QObject *) {
+            if (frame && frame->ShowCount() == shown)
                 frame->Detach();
         };
         if (TFrameTimer *timer = FrameTimer())

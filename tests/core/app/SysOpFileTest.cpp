@@ -35,7 +35,7 @@ QStringList FileKeys()
                      "DayMonth", "DayStart", "DayEnd", "HourYear", "HourMonth", "HourDay", "HourStart",
                      "HourEnd", "ShowProg", "ShowProgLabel", "LastUseTimeZone", "LastInputDateType",
                      "LastInputSex", "LastBirGroup", "LastBirOrderBy", "LastBirSplitX", "LastBirModify",
-                     "LastFocusShow", "LastBackupDate", "LastFGLeftShowType", "LastFGRightShowType",
+                     "LastFocusShow", "LastBackupDate", "LastBackupRemind", "LastFGLeftShowType", "LastFGRightShowType",
                      "LastTGStarShowType", "LastMultiDocShow", "UserMp", "UserMpPos", "LastMp",
                      "LastProg", "WordFindStroke", "WordFindUseChar", "WordFindFive",
                      "WordIWordFindFive", "WordYWordFindFive", "WordFindRadical"};

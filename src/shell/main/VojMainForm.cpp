@@ -1,0 +1,571 @@
+#include "shell/main/VojMainForm.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPassword.h"
+#include "shell/frames/VojFrameHost.h"
+#include "shell/frames/VojFrameTimer.h"
+#include "shell/html/FrmHtmlView.h"
+#include "shell/html/VojFrameBars.h"
+#include "shell/main/FrmAgree.h"
+#include "shell/main/VojInvertEffect.h"
+#include "shell/main/VojMainPictures.h"
+#include "shell/main/VojModuleListView.h"
+
+#include "charts/calendar/VojDateLayout.h"
+#include "controls/formsave/VojFormSave.h"
+#include "controls/style/VojStyleAdjust.h"
+#include "controls/style/VojStyleManager.h"
+#include "controls/toast/VojToast.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateEra.h"
+#include "calendar/date/VojDateFete.h"
+#include "calendar/date/VojDateFunc.h"
+#include "calendar/date/VojDateGlobals.h"
+#include "calendar/zone/VojTimeZoneDic.h"
+#include "foundation/graphics/VojBitmapHelper.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFuncVer.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/widgets/VojKeyboard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+TMainForm *TheMainForm = nullptr;
+
+constexpr int ToolBarHeight = 48;
+constexpr int FoPanelHeight = 55;
+constexpr TAlphaColor ToastColor = 0xD9000000;
+
+QColor Argb(quint32 C) { return QColor::fromRgba(C); }
+
+void SetLabelColor(QLabel *Label, quint32 C)
+{
+    QPalette palette = Label->palette();
+    palette.setColor(QPalette::WindowText, Argb(C));
+    Label->setPalette(palette);
+}
+
+} // namespace
+
+TMainForm *MainForm() { return TheMainForm; }
+
+TMainForm::TMainForm(QWidget *AOwner)
+    : QWidget(AOwner)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(320, 456);
+    FirstRun = true;
+    FirstAccFate = true;
+    IsFirstBack = true;
+    ShowBackupMsg = false;
+    PasswordCount = 3;
+    StartProgram = [](const QString &Program, const QStringList &Arguments) {
+        return QProcess::startDetached(Program, Arguments);
+    };
+    // First, so that a settings or database file that cannot be opened stops
+    // the form before it has published anything.
+    CoreSoft = new TVojSoft(1, true);
+    CreateComponents();
+    PublishShared();
+    VojFormSave1 = std::make_unique<TVojFormSave>();
+    if (!VojFormSave1->FileExists())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    LoadPictures();
+    MainFormFullScreen = [this](bool Full) {
+        setWindowState(Full ? (windowState() | Qt::WindowFullScreen) : (windowState() & ~Qt::WindowFullScreen));
+    };
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainForm::AppEvent);
+    TheMainForm = this;
+}
+
+TMainForm::~TMainForm()
+{
+    *alive_ = false;
+    qApp->removeEventFilter(this);
+    if (TheMainForm == this)
+        TheMainForm = nullptr;
+    MainFormFullScreen = nullptr;
+    GlobalWaitImage = nullptr;
+    SetFrameTimer(nullptr);
+    if (MainFrameHost() == FrameHost)
+        SetMainFrameHost(nullptr);
+    for (auto &screen : screens_)
+        delete screen.second.Frame.data();
+    screens_.clear();
+    PasswordFrame.Free();
+    MenuFrame.Free();
+    MessageBoxFrame.Free();
+    MessageDlgFrame.Free();
+    HtmlViewFrame.Free();
+    AgreeFrame.Free();
+    ListViewFrame.Free();
+    delete VojDateLayout;
+    VojDateLayout = nullptr;
+    VojDate1.reset();
+    delete CoreSoft;
+    CoreSoft = nullptr;
+}
+
+void TMainForm::CreateComponents()
+{
+    SoftLayout = new QWidget(this);
+    SoftLayout->setObjectName(QStringLiteral("SoftLayout"));
+    TopToolBar = new TTopToolBar(SoftLayout, ToolBarHeight);
+    TopToolBar->setObjectName(QStringLiteral("TopToolBar"));
+    ToolMenuButton = TopToolBar->AddLeft(QStringLiteral("ToolMenuButton"), QStringLiteral("☰"), 48);
+    MenuButton = TopToolBar->AddRight(QStringLiteral("MenuButton"), QStringLiteral("⋮"), 48);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    MainLayout = new QWidget(SoftLayout);
+    MainLayout->setObjectName(QStringLiteral("MainLayout"));
+    BackImage = new QLabel(MainLayout);
+    BackImage->setObjectName(QStringLiteral("BackImage"));
+    BackImage->hide();
+    SoftListView = new TModuleListView(MainLayout);
+    ShadowImage = new QLabel(MainLayout);
+    ShadowImage->setObjectName(QStringLiteral("ShadowImage"));
+    ShadowImage->setScaledContents(true);
+    ShadowImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CreateTipPanel();
+    WaitImage = new QLabel(this);
+    WaitImage->setObjectName(QStringLiteral("WaitImage"));
+    WaitImage->setFixedSize(50, 50);
+    WaitImage->setScaledContents(true);
+    WaitImage->hide();
+    VojMpDateTimer.setInterval(60000);
+    VojMpDateTimer.start();
+    FirstRunTimer.setInterval(200);
+    FirstRunTimer.setSingleShot(true);
+    BirRemindTimer.setInterval(1000);
+    BirRemindTimer.setSingleShot(true);
+    connect(&VojMpDateTimer, &QTimer::timeout, this, &TMainForm::VojMpDateTimerTimer);
+    connect(&FirstRunTimer, &QTimer::timeout, this, &TMainForm::FirstRunTimerTimer);
+    connect(&BirRemindTimer, &QTimer::timeout, this, &TMainForm::BirRemindTimerTimer);
+    connect(MenuButton, &QToolButton::clicked, this, [this] { MenuFrameShow(MenuButton); });
+    connect(ToolMenuButton, &QToolButton::clicked, this, [this] { MenuFrameShow(ToolMenuButton); });
+    connect(SoftListView, &TModuleListView::ModuleTapped, this, &TMainForm::SoftListViewItemClickEx);
+}
+
+void TMainForm::CreateTipPanel()
+{
+    FoPanel = new QWidget(MainLayout);
+    FoPanel->setObjectName(QStringLiteral("FoPanel"));
+    FoPanel->setAutoFillBackground(true);
+    FoLabel1 = new QLabel(FoPanel);
+    FoLabel1->setObjectName(QStringLiteral("FoLabel1"));
+    FoLabel1->setAlignment(Qt::AlignCenter);
+    FoLabel1->setWordWrap(false);
+    FoLabel1->installEventFilter(this);
+    FoLabel2 = new QLabel(QStringLiteral("本軟件內容僅供參考, 命運掌握在自己手裡!"), FoPanel);
+    FoLabel2->setObjectName(QStringLiteral("FoLabel2"));
+    FoLabel2->setAlignment(Qt::AlignCenter);
+    FoLabel2->setWordWrap(false);
+    ShadowImage1 = new QLabel(MainLayout);
+    ShadowImage1->setObjectName(QStringLiteral("ShadowImage1"));
+    ShadowImage1->setScaledContents(true);
+    ShadowImage1->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TMainForm::PublishShared()
+{
+    if (windowHandle())
+        SetScreenScale(float(windowHandle()->devicePixelRatio()));
+    else if (QGuiApplication::primaryScreen())
+        SetScreenScale(float(QGuiApplication::primaryScreen()->devicePixelRatio()));
+    GlobalWaitImage = WaitImage;
+    FrameTimer = new TFrameTimer(this);
+    SetFrameTimer(FrameTimer);
+    FrameHost = new TFrameHost(this);
+    FrameHost->SetOnKeyUp([this](QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
+        FormKeyUp(Sender, Key, KeyChar, Shift);
+    });
+    SetMainFrameHost(FrameHost);
+}
+
+void TMainForm::LoadPictures()
+{
+    // The background tiles its picture.
+    QPalette back = BackImage->palette();
+    back.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(MainFormPicture(QStringLiteral("BackPurple")))));
+    BackImage->setPalette(back);
+    BackImage->setAutoFillBackground(true);
+    ShadowImage->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("ShadowLeft"))));
+    ShadowImage1->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("ShadowTop"))));
+    WaitImage->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("tgWait"))));
+}
+
+void TMainForm::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    if (!FirstRun)
+        return;
+    FirstRun = false;
+    TSysOp &op = *CoreSoft->SysOp;
+    op.SetFullScreen();
+    LoadStyleFile();
+    VojFormSave1->Load(this);
+    ApplyUserFont();
+    if (GlobalLang && !GlobalEra) {
+        // Owned by the language manager, which reloads them with the language.
+        GlobalEra = new TVojEra(GlobalLang);
+        GlobalFete = new TVojFete(GlobalLang);
+    }
+    CoreSoft->VojMark = MainFormPicture(QStringLiteral("VojMark"));
+    CoreSoft->MoonBitmap = MainFormPicture(QStringLiteral("Moon"));
+    SaveVersionFile(UserFolder() + QStringLiteral("ver.txt"));
+    CoreSoft->UpdateLangID(op.LangID);
+    if (GlobalLang)
+        GlobalLang->SetLangID(op.LangID);
+    LoadTimeZoneDic();
+    DateLayoutUseTimeZone = op.LastUseTimeZone;
+    CreateDateLayout();
+    SetCaptions();
+    ApplyTipColors();
+    FormResize();
+    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(this); };
+    FirstRunTimer.start();
+    if (op.BirRemind != 0)
+        BirRemindTimer.start();
+}
+
+void TMainForm::LoadTimeZoneDic()
+{
+    if (!ZoneDictionary)
+        ZoneDictionary = std::make_unique<TVojTimeZoneDic>();
+    const int lang = qBound(0, CoreSoft->SysOp->LangID, LangCount - 1);
+    ZoneDictionary->Init(DataFolder() + QStringLiteral("TimeZone.id"),
+                         LangFolder() + LangIDNames[size_t(lang)] + QStringLiteral("/TimeZone.lng"));
+}
+
+void TMainForm::ApplyUserFont()
+{
+    const TSysOp &op = *CoreSoft->SysOp;
+    ApplyStyleFont(op.Font[0], op.FontScale, op.FontScaleLast);
+    CountStyledControls(this);
+}
+
+void TMainForm::CreateDateLayout()
+{
+    VojDateLayout = new TVojDateLayout(CoreSoft);
+    VojDateLayout->SetDateParent(MainLayout, CoreSoft->NowDate.get());
+    VojDateLayout->OnClick = [this](QObject *) { DateLayoutClick(); };
+    MpInvertEffect = new TInvertEffect(VojDateLayout);
+    MpInvertEffect->setEnabled(false);
+    VojDateLayout->setGraphicsEffect(MpInvertEffect);
+    VojDateLayout->show();
+}
+
+void TMainForm::SetCaptions()
+{
+    const QString title = Term::ModuleNameList.value(0);
+    const QString caption =
+        title + QStringLiteral(" (") + QString(PlatformLetter) + QStringLiteral(") v") + GetBundleVersion();
+    CaptionLabel->setText(caption);
+    setWindowTitle(caption);
+}
+
+void TMainForm::ApplyTipColors()
+{
+    // Purple and red in a light style; their inverses on a dark one.
+    const bool light = CoreSoft->IsStyleLight;
+    SetLabelColor(FoLabel1, light ? 0xFF800080 : 0xFF7FFF7F);
+    SetLabelColor(FoLabel2, light ? 0xFFFF0000 : 0xFF00FFFF);
+}
+
+void TMainForm::LoadStyleFile()
+{
+    const QString chosen = CoreSoft->SysOp->StyleFile;
+    const QString file = !chosen.isEmpty() && QFileInfo::exists(StyleFolder() + chosen)
+                             ? StyleFolder() + chosen
+                             : StyleFolder() + QStringLiteral("Android.fsf");
+    TStyleManager::LoadActiveStyle(file);
+    // The list takes the style's own list colours, light or dark.
+    CoreSoft->IsStyleLight = IsLightColor(TAlphaColor(GetListViewBackgroundColor()));
+    ApplyTipColors();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    const int w = width();
+    const int h = height();
+    if (GlobalVKStateHandler)
+        GlobalVKStateHandler->SetNonKeyboardRect(QRectF(rect()));
+    SoftLayout->setGeometry(rect());
+    TopToolBar->setGeometry(0, 0, w, ToolBarHeight);
+    const bool landscape = h < w;
+    const int bodyH = std::max(0, h - ToolBarHeight);
+    const int listW = landscape ? int(std::lround(w * 0.4)) : w;
+    if (landscape) {
+        SoftListView->setParent(SoftLayout);
+        SoftListView->setGeometry(0, ToolBarHeight, listW, bodyH);
+        MainLayout->setGeometry(listW, ToolBarHeight, w - listW, bodyH);
+    } else {
+        SoftListView->setParent(MainLayout);
+        MainLayout->setGeometry(0, ToolBarHeight, w, bodyH);
+    }
+    SoftListView->show();
+    BackImage->setVisible(landscape);
+    const int mw = MainLayout->width();
+    const int mh = MainLayout->height();
+    const int dateH = VojDateLayout ? VojDateLayout->height() : 0;
+    const int foTop = std::max(dateH, mh - FoPanelHeight);
+    FoPanel->setGeometry(0, foTop, mw, mh - foTop);
+    ShadowImage1->setGeometry(0, foTop - 10, mw, 10);
+    if (landscape) {
+        BackImage->setGeometry(0, dateH, mw, std::max(0, foTop - dateH));
+        ShadowImage->setGeometry(0, dateH, 10, std::max(0, foTop - dateH));
+        ShadowImage->show();
+        BackImage->lower();
+    } else {
+        SoftListView->setGeometry(0, dateH, mw, std::max(0, foTop - dateH));
+        ShadowImage->hide();
+    }
+    // The tip panel's layout is designed 320 wide, half the width on wide windows.
+    FoDesignWidth = w < 641 ? 320.0f : w / 2.0f;
+    const double scale = std::min(1.0, FoPanel->width() / double(FoDesignWidth));
+    QFont font1 = FoLabel1->font();
+    font1.setPixelSize(std::max(1, int(std::lround(20 * scale))));
+    FoLabel1->setFont(font1);
+    QFont font2 = FoLabel2->font();
+    font2.setPixelSize(std::max(1, int(std::lround(14 * scale))));
+    FoLabel2->setFont(font2);
+    const int label2H = int(std::lround(20 * scale));
+    FoLabel1->setGeometry(0, 0, FoPanel->width(), std::max(0, FoPanel->height() - label2H));
+    FoLabel2->setGeometry(0, FoPanel->height() - label2H, FoPanel->width(), label2H);
+    WaitImage->move((w - WaitImage->width()) / 2, (h - WaitImage->height()) / 2);
+    ShadowImage1->raise();
+    WaitImage->raise();
+}
+
+void TMainForm::FirstRunTimerTimer()
+{
+    FirstRunTimer.stop();
+    ShowWaitIndicator();
+    if (CoreSoft->SysOp->HasPassword())
+        PasswordFrameShow(this);
+    else
+        PasswordOk = true;
+    CheckBackupRemind();
+    HideWaitIndicator();
+    // The form's own texts first: the module names come from the term table
+    // of the language already, and converting them again would change them.
+    if (GlobalLang)
+        GlobalLang->Translate(this);
+    BuildModuleList();
+    ShowRandomTip();
+    StartConnectivityTest();
+    StartUpdateCheck();
+    VojMpDateTimerTimer();
+}
+
+void TMainForm::VojMpDateTimerTimer()
+{
+    if (!CoreSoft || !CoreSoft->NowDate)
+        return;
+    CoreSoft->NowDate->Today();
+    if (VojDateLayout)
+        VojDateLayout->ShowUpdate(false);
+    // The dark chart colour mode shows the panel inverted.
+    if (MpInvertEffect)
+        MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+}
+
+void TMainForm::DateLayoutClick()
+{
+    TSysOp &op = *CoreSoft->SysOp;
+    op.LastUseTimeZone = (op.LastUseTimeZone + 1) % 2;
+    DateLayoutUseTimeZone = op.LastUseTimeZone;
+    VojDateLayout->ShowUpdate(true);
+}
+
+void TMainForm::ForegroundUpdate(QObject *)
+{
+    VojMpDateTimerTimer();
+    CheckBackupRemind();
+}
+
+void TMainForm::AppEvent(Qt::ApplicationState State)
+{
+    if (FirstRun || !CoreSoft)
+        return;
+    if (State == Qt::ApplicationActive) {
+        VojMpDateTimer.start();
+        if (CoreSoft->ForegroundUpdate)
+            CoreSoft->ForegroundUpdate();
+        LoadStyleFile();
+        BuildModuleList();
+    } else {
+        VojMpDateTimer.stop();
+    }
+}
+
+void TMainForm::FormKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
+{
+    if (Key == vkMenu) {
+        Key = 0;
+        if (!SoftLayout->isHidden())
+            MenuFrameShow(MenuButton);
+        return;
+    }
+    if (Key != vkHardwareBack && Key != vkEscape)
+        return;
+    Key = 0;
+    if (!IsFirstBack) {
+        close();
+        return;
+    }
+    IsFirstBack = false;
+    // The toast may end while the form is being destroyed: the token says so.
+    std::shared_ptr<bool> alive = alive_;
+    ShowToastNotify(Translate(QStringLiteral("AgainExit")), ToastColor,
+                    [this, alive](QObject *) {
+                        if (*alive)
+                            IsFirstBack = true;
+                    },
+                    TTextAlign::Trailing);
+}
+
+void TMainForm::closeEvent(QCloseEvent *Event)
+{
+    FormClose();
+    QWidget::closeEvent(Event);
+}
+
+void TMainForm::FormClose()
+{
+    if (formClosed_ || !CoreSoft)
+        return;
+    formClosed_ = true;
+    CoreSoft->OpSave();
+    VojFormSave1->Save(this);
+}
+
+void TMainForm::HideMainLayout()
+{
+    SoftLayout->hide();
+}
+
+void TMainForm::ShowMainLayout()
+{
+    SoftLayout->show();
+    FormResize();
+    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(this); };
+}
+
+bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FoLabel1 && Event->type() == QEvent::MouseButtonRelease) {
+        FoLabel1Click();
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TMainForm::FoLabel1Click()
+{
+    ShowRandomTip();
+}
+
+double TMainForm::NowDateTime() const
+{
+    return DayNumberToDateTime(DateTimeToDayNumber(Now()));
+}
+
+int TMainForm::TodayDayNumber() const
+{
+    return int(std::floor(NowDateTime()));
+}
+
+// The screen lock.
+
+void TMainForm::PasswordFrameShow(QObject *)
+{
+    TPasswordFrame *frame = PasswordFrame.Ensure();
+    const QString caption = Translate(QStringLiteral("PasswordInput")).replace(QLatin1String("%d"),
+                                                                                 QString::number(PasswordCount));
+    frame->ShowFrame(caption, [this](QObject *Sender) { PasswordFrameClose(Sender); }, 1);
+}
+
+void TMainForm::PasswordFrameClose(QObject *)
+{
+    TPasswordFrame *frame = PasswordFrame.Frame();
+    PasswordOk = frame->ModalResult == mrOk && frame->PasswordType == 1
+                 && CoreSoft->SysOp->CheckPassword(frame->PasswordEdit1->text());
+    frame->PasswordEdit1->clear();
+    PasswordFrame.DeferRelease(this);
+    if (!PasswordOk)
+        MessageBoxFrameShow(Translate(QStringLiteral("PasswordError")), 140);
+    else
+        RunPendingAfterLock();
+}
+
+void TMainForm::MessageBoxFrameShow(const QString &Caption1, float Height1)
+{
+    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *Sender) { MessageBoxFrameClose(Sender); },
+                                        Height1);
+}
+
+void TMainForm::MessageBoxFrameClose(QObject *)
+{
+    MessageBoxFrame.DeferRelease(this);
+    if (PasswordOk)
+        return;
+    PasswordCount -= 1;
+    if (PasswordCount > 0)
+        PasswordFrameShow(this);
+    else
+        close();
+}
+
+void TMainForm::RunPendingAfterLock()
+{
+    // What the lock held back: the reminders asked for while it showed.
+    if (backupRemindPending_) {
+        backupRemindPending_ = false;
+        CheckBackupRemind();
+    }
+    if (birRemindPending_) {
+        birRemindPending_ = false;
+        BirRemindTimerTimer();
+    }
+    if (!pendingUpdate_.isEmpty()) {
+        const QString published = pendingUpdate_;
+        pendingUpdate_.clear();
+        MessageDlgFrameShow(11, published);
+    }
+}

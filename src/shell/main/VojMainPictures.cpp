@@ -1,0 +1,109 @@
+#include "shell/main/VojMainPictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+QImage Blank(int W, int H)
+{
+    QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage BackPurple()
+{
+    QImage image = Blank(256, 256);
+    QPainter p(&image);
+    // One flat colour, so that the tiles join without a seam.
+    p.fillRect(image.rect(), QColor(0x3A, 0x15, 0x4C));
+    // A faint lattice of the eight directions keeps the tile from looking flat.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 22), 1.5));
+    p.drawEllipse(QPointF(128, 128), 90, 90);
+    p.drawEllipse(QPointF(128, 128), 60, 60);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(128, 128);
+        p.rotate(45.0 * i);
+        p.drawLine(QPointF(0, 60), QPointF(0, 90));
+        p.restore();
+    }
+    return image;
+}
+
+QImage Shadow(bool Left)
+{
+    QImage image = Left ? Blank(10, 64) : Blank(64, 10);
+    QPainter p(&image);
+    QLinearGradient g = Left ? QLinearGradient(10, 0, 0, 0) : QLinearGradient(0, 10, 0, 0);
+    g.setColorAt(0, QColor(0, 0, 0, 90));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(image.rect(), g);
+    return image;
+}
+
+QImage Wait()
+{
+    QImage image = Blank(100, 100);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(50, 50);
+    for (int i = 0; i < 12; ++i) {
+        p.setPen(QPen(QColor(255, 255, 255, 40 + i * 18), 8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, -26), QPointF(0, -40));
+        p.rotate(30);
+    }
+    return image;
+}
+
+QImage Mark()
+{
+    QImage image = Blank(200, 200);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xB0, 0x00, 0x00), 10));
+    p.drawRoundedRect(QRectF(10, 10, 180, 180), 20, 20);
+    QFont font;
+    font.setPixelSize(96);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0xB0, 0x00, 0x00));
+    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("VOJ"));
+    return image;
+}
+
+QImage Moon()
+{
+    QImage image = Blank(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(26, 26), 32);
+    g.setColorAt(0, QColor(0xFF, 0xF8, 0xD0));
+    g.setColorAt(1, QColor(0xE0, 0xC8, 0x60));
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    return image;
+}
+
+} // namespace
+
+QImage MainFormPicture(const QString &Name)
+{
+    if (Name == QLatin1String("BackPurple"))
+        return BackPurple();
+    if (Name == QLatin1String("ShadowLeft"))
+        return Shadow(true);
+    if (Name == QLatin1String("ShadowTop"))
+        return Shadow(false);
+    if (Name == QLatin1String("tgWait"))
+        return Wait();
+    if (Name == QLatin1String("VojMark"))
+        return Mark();
+    if (Name == QLatin1String("Moon"))
+        return Moon();
+    return {};
+}

@@ -1,0 +1,283 @@
+// The main form's start, keys, screen lock, layout and closing.
+#include "MainFormFixture.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPassword.h"
+#include "shell/frames/VojFrameHost.h"
+#include "shell/frames/VojFrameTimer.h"
+#include "shell/main/VojModuleListView.h"
+
+#include "charts/calendar/VojDateLayout.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFuncVer.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString ReadText(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST_F(MainFormTest, FirstShowingPublishesItsPartsAndRunsTheFirstRunSequence)
+{
+    StartForm();
+    EXPECT_EQ(MainForm(), form.get());
+    EXPECT_EQ(MainFrameHost(), form->FrameHost);
+    EXPECT_EQ(FrameTimer(), form->FrameTimer);
+    EXPECT_EQ(GlobalWaitImage.data(), form->WaitImage);
+    EXPECT_EQ(CoreSoft->ForegroundUpdate != nullptr, true);
+    // Without a password there is no lock: the sequence passes it.
+    EXPECT_TRUE(form->PasswordOk);
+    EXPECT_FALSE(form->PasswordFrame);
+    EXPECT_FALSE(form->FirstRun);
+    EXPECT_FALSE(form->FirstRunTimer.isActive());
+    EXPECT_TRUE(form->VojMpDateTimer.isActive());
+    EXPECT_TRUE(form->WaitImage->isHidden());
+    // The tip line: the prefix and one of the tips.
+    EXPECT_TRUE(form->FoLabel1->text().startsWith(Term::FO4.value(0)));
+    EXPECT_GT(form->FoLabel1->text().size(), Term::FO4.value(0).size());
+    EXPECT_EQ(form->FoLabel2->text(), "本軟件內容僅供參考, 命運掌握在自己手裡!");
+    // The running version is recorded for the next start's copy.
+    EXPECT_EQ(ReadText(UserFolder() + "ver.txt").trimmed(), GetBundleVersion());
+    const QString caption = Term::ModuleNameList.value(0) + " (L) v" + GetBundleVersion();
+    EXPECT_EQ(form->CaptionLabel->text(), caption);
+    EXPECT_EQ(form->windowTitle(), caption);
+    ASSERT_NE(form->VojDateLayout, nullptr);
+    EXPECT_EQ(form->VojDateLayout->parentWidget(), form->MainLayout);
+    // Showing again runs nothing a second time.
+    form->hide();
+    form->show();
+    EXPECT_FALSE(form->FirstRunTimer.isActive());
+}
+
+TEST_F(MainFormTest, WithAPasswordTheLockShowsAndHoldsTheRemindersBack)
+{
+    RegisterProbeScreens();
+    StartForm([this](TMainForm &Form) {
+        TSysOp &op = *CoreSoft->SysOp;
+        op.SetPassword("2468");
+        // A backup reminder that is due, and a reachable web host.
+        op.BackupRemind = 3;
+        op.LastBirModify = true;
+        op.LastBackupDate = Form.TodayDayNumber() - 30;
+        op.LastBackupRemind = 0;
+        SetSiteHost("127.0.0.1:1");
+        confirmAnswer = false;
+    });
+    ASSERT_TRUE(form->PasswordFrame);
+    EXPECT_TRUE(Attached(form->PasswordFrame.Frame()));
+    EXPECT_FALSE(form->PasswordOk);
+    EXPECT_EQ(form->PasswordFrame->CaptionLabel->text(), "輸入密碼 (剩3次)");
+    // The list is built under the lock, but nothing was asked over it.
+    EXPECT_GT(form->SoftListView->count(), 0);
+    EXPECT_TRUE(confirms.isEmpty());
+    // Neither a module, the menu key nor the menu button opens anything.
+    form->SoftListView->TapRow(RowOf(30), false);
+    form->SoftListView->TapRow(RowOf(1), true);
+    PressKey(18);
+    form->MenuButton->click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(form->MenuFrame);
+    // The right password lets the held-back reminder through.
+    form->PasswordFrame->PasswordEdit1->setText("2468");
+    form->PasswordFrame->OkButton->click();
+    EXPECT_TRUE(form->PasswordOk);
+    ASSERT_EQ(confirms.size(), 1);
+    EXPECT_EQ(confirms[0], "您已 1 天沒有備份資料，是否備份資料？");
+}
+
+TEST_F(MainFormTest, ScreenLockTriesAndTheirEnds)
+{
+    const struct
+    {
+        const char *Case;
+        QStringList Answers; // "" cancels, anything else is typed and confirmed
+        bool Closed;
+        int CountLeft;
+    } rows[] = {
+        {"three wrong passwords close the program", {"1", "2", "3"}, true, 0},
+        {"cancel counts as a wrong password", {"", "", ""}, true, 0},
+        {"right on the second try", {"0", "2468"}, false, 2},
+        {"right at once", {"2468"}, false, 3},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.Case);
+        StartForm([](TMainForm &) { CoreSoft->SysOp->SetPassword("2468"); });
+        int tries = 0;
+        for (const QString &answer : row.Answers) {
+            ASSERT_TRUE(WaitFor([this] { return Attached(form->PasswordFrame.Frame()); }));
+            EXPECT_EQ(form->PasswordFrame->CaptionLabel->text(),
+                      QString("輸入密碼 (剩%1次)").arg(3 - tries));
+            if (answer.isEmpty()) {
+                form->PasswordFrame->CancelButton->click();
+            } else {
+                form->PasswordFrame->PasswordEdit1->setText(answer);
+                form->PasswordFrame->OkButton->click();
+            }
+            if (form->PasswordOk)
+                break;
+            ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame()));
+            EXPECT_EQ(form->MessageBoxFrame->CaptionLabel->text(), "密碼錯誤！");
+            // At once, before the frame timer released anything.
+            form->MessageBoxFrame->OkButton->click();
+            ++tries;
+        }
+        WaitForRelease();
+        EXPECT_EQ(form->isVisible(), !row.Closed);
+        EXPECT_EQ(form->PasswordCount, row.CountLeft);
+        EXPECT_EQ(form->PasswordOk, !row.Closed);
+        if (!row.Closed) {
+            // The lock is gone and the main screen answers.
+            EXPECT_FALSE(Attached(form->PasswordFrame.Frame()));
+            EXPECT_FALSE(form->SoftLayout->isHidden());
+        }
+        form.reset();
+    }
+}
+
+TEST_F(MainFormTest, BackTwiceClosesAndTheToastRearmsIt)
+{
+    StartForm();
+    PressKey(27);
+    EXPECT_FALSE(form->IsFirstBack);
+    EXPECT_TRUE(form->isVisible());
+    // After the toast has gone, Back shows it again instead of closing.
+    ASSERT_TRUE(WaitFor([this] { return form->IsFirstBack; }, 8000));
+    PressKey(137);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->IsFirstBack);
+    PressKey(27);
+    EXPECT_FALSE(form->isVisible());
+    // Closing saved the settings and the window's place.
+    EXPECT_TRUE(QFileInfo::exists(TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn)));
+    EXPECT_TRUE(QFileInfo::exists(UserFolder() + "VojSoft.pos"));
+}
+
+TEST_F(MainFormTest, OrientationMovesTheListAndSizesTheTipPanel)
+{
+    StartForm({}, {400, 700});
+    EXPECT_EQ(form->SoftListView->parentWidget(), form->MainLayout);
+    EXPECT_TRUE(form->BackImage->isHidden());
+    EXPECT_EQ(form->SoftListView->width(), form->MainLayout->width());
+    EXPECT_FLOAT_EQ(form->FoDesignWidth, 320);
+    const struct
+    {
+        QSize Size;
+        bool Landscape;
+        float Design;
+    } rows[] = {
+        {{1000, 600}, true, 500}, {{640, 480}, true, 320}, {{641, 480}, true, 320.5f}, {{400, 700}, false, 320},
+    };
+    for (const auto &row : rows) {
+        form->resize(row.Size);
+        form->FormResize();
+        SCOPED_TRACE(row.Size.width());
+        EXPECT_EQ(form->SoftListView->parentWidget(), row.Landscape ? form->SoftLayout : form->MainLayout);
+        EXPECT_EQ(form->BackImage->isHidden(), !row.Landscape);
+        if (row.Landscape) {
+            EXPECT_EQ(form->SoftListView->width(), qRound(row.Size.width() * 0.4));
+        }
+        EXPECT_FLOAT_EQ(form->FoDesignWidth, row.Design);
+    }
+}
+
+TEST_F(MainFormTest, DatePanelTapTogglesTheZoneSwitch)
+{
+    StartForm();
+    const int before = CoreSoft->SysOp->LastUseTimeZone;
+    form->DateLayoutClick();
+    EXPECT_EQ(CoreSoft->SysOp->LastUseTimeZone, (before + 1) % 2);
+    EXPECT_EQ(DateLayoutUseTimeZone, CoreSoft->SysOp->LastUseTimeZone);
+    form->DateLayoutClick();
+    EXPECT_EQ(CoreSoft->SysOp->LastUseTimeZone, before);
+}
+
+TEST_F(MainFormTest, BecomingActiveRebuildsAndInactiveStopsTheDateTimer)
+{
+    StartForm();
+    form->AppEvent(Qt::ApplicationInactive);
+    EXPECT_FALSE(form->VojMpDateTimer.isActive());
+    form->SoftListView->clear();
+    form->AppEvent(Qt::ApplicationActive);
+    EXPECT_TRUE(form->VojMpDateTimer.isActive());
+    EXPECT_GT(form->SoftListView->count(), 0);
+}
+
+TEST_F(MainFormTest, ASecondStartRestoresTheSettingsAndThePlace)
+{
+    StartForm({}, {500, 420});
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(500, 420);
+    WaitFor([] { return false; }, 50);
+    form->DateLayoutClick();
+    const int zone = CoreSoft->SysOp->LastUseTimeZone;
+    form->close();
+    form.reset();
+    StartForm({}, {300, 300});
+    EXPECT_EQ(CoreSoft->SysOp->LastUseTimeZone, zone);
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->size(), QSize(500, 420));
+}
+
+TEST_F(MainFormTest, RestartSavesEverythingBeforeTheNewInstanceStarts)
+{
+    StartForm();
+    QStringList started;
+    bool savedFirst = false;
+    form->StartProgram = [&](const QString &Program, const QStringList &Arguments) {
+        started = QStringList{Program} + Arguments;
+        savedFirst = QFileInfo::exists(TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn))
+                     && QFileInfo::exists(UserFolder() + "VojSoft.pos");
+        return true;
+    };
+    form->MessageDlgFrameShow(12, QString());
+    ASSERT_TRUE(Attached(form->MessageDlgFrame.Frame()));
+    EXPECT_EQ(form->MessageDlgFrame->CaptionLabel->text(), "重啟才能更新參數，是否重啟？");
+    form->MessageDlgFrame->OkButton->click();
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[1], "restart");
+    EXPECT_TRUE(savedFirst);
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the main screen for a person to look at (folder "pictures"
+// beside the test program).
+TEST_F(MainFormTest, PicturesOfTheMainScreen)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+    QDir().mkpath(folder);
+    const struct
+    {
+        QSize Size;
+        const char *Name;
+    } rows[] = {{{400, 720}, "main-form-portrait.png"}, {{1024, 640}, "main-form-landscape.png"}};
+    StartForm();
+    for (const auto &row : rows) {
+        form->resize(row.Size);
+        WaitFor([] { return false; }, 200);
+        const QImage picture = form->grab().toImage();
+        EXPECT_EQ(picture.size(), row.Size);
+        EXPECT_TRUE(picture.save(folder + "/" + row.Name));
+    }
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The main menu and the tool menu.
+#include "MainFormFixture.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/html/FrmHtmlView.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class MainMenuTest : public MainFormTest
+{
+protected:
+    TMenuFrame *OpenMainMenu()
+    {
+        form->MenuButton->click();
+        return form->MenuFrame.Frame();
+    }
+    // Chooses entry Index of the shown menu (its button with OnButton).
+    void Choose(int Index, bool OnButton = false)
+    {
+        shown.clear();
+        if (OnButton)
+            form->MenuFrame->MenuListViewButtonClick(Index);
+        form->MenuFrame->MenuListViewItemClickEx(Index, OnButton);
+    }
+};
+
+TEST_F(MainMenuTest, MainMenuListsTenEntriesTwoOfThemHeaders)
+{
+    StartForm();
+    TMenuFrame *menu = OpenMainMenu();
+    ASSERT_TRUE(Attached(menu));
+    EXPECT_EQ(menu->Tag, 0);
+    EXPECT_EQ(menu->MenuAry,
+              (QStringList{"設定" + CoreSoft->SysOp->MpOpSectShow(), "說明", "關於", "-維護", "資料備份", "資料回存",
+                           "-下載", "下載命理套件", "下載介面樣式", "遠端協助"}));
+    EXPECT_EQ(menu->MenuButtonAry.value(0), "選組");
+    EXPECT_EQ(menu->HeaderCount, 2);
+    // A header closes the menu and does nothing.
+    Choose(3);
+    WaitForRelease();
+    EXPECT_FALSE(Attached(form->MenuFrame.Frame()));
+    EXPECT_FALSE(Attached(form->MessageBoxFrame.Frame()));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(form->SoftLayout->isHidden());
+}
+
+TEST_F(MainMenuTest, ToolMenuAndTheMenuKey)
+{
+    RegisterProbeScreens();
+    StartForm();
+    form->ToolMenuButton->click();
+    ASSERT_TRUE(Attached(form->MenuFrame.Frame()));
+    EXPECT_EQ(form->MenuFrame->Tag, 100);
+    EXPECT_EQ(form->MenuFrame->MenuAry, (QStringList{"-工具", "文字資料修改", "文字綜合搜尋"}));
+    Choose(2);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Kind, TModuleScreenKind::WordFind);
+    static_cast<TProbeScreen *>(form->ModuleScreenFrame(TModuleScreenKind::WordFind))->Leave();
+    WaitForRelease();
+    // The menu key opens the main menu on the main screen only.
+    PressKey(18);
+    ASSERT_TRUE(Attached(form->MenuFrame.Frame()));
+    EXPECT_EQ(form->MenuFrame->Tag, 0);
+}
+
+TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
+{
+    RegisterProbeScreens();
+    StartForm();
+    using K = TModuleScreenKind;
+    // No web host answers (none is configured): the site's entries say so.
+    for (const int entry : {5, 7, 8}) {
+        SetSiteHost(QString());
+        OpenMainMenu();
+        Choose(entry);
+        EXPECT_TRUE(shown.empty()) << entry;
+        ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame())) << entry;
+        EXPECT_EQ(form->MessageBoxFrame->CaptionLabel->text(), "無法連線到網站，請檢查網路或更換網路！");
+        form->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+    }
+    const struct
+    {
+        int Entry;
+        bool Button;
+        K Kind;
+        int Param;
+    } rows[] = {{0, false, K::SysOp, 0}, {4, false, K::Backup, 0}};
+    for (const auto &row : rows) {
+        OpenMainMenu();
+        Choose(row.Entry, row.Button);
+        ASSERT_EQ(shown.size(), 1u) << row.Entry;
+        EXPECT_EQ(shown[0].Kind, row.Kind);
+        EXPECT_EQ(shown[0].Args.Param, row.Param);
+        static_cast<TProbeScreen *>(form->ModuleScreenFrame(row.Kind))->Leave();
+        WaitForRelease();
+    }
+    // With an answering host, restore opens the backup screen in restore mode.
+    SetSiteHost("127.0.0.1:1");
+    OpenMainMenu();
+    Choose(5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Kind, K::Backup);
+    EXPECT_EQ(shown[0].Args.Param, 1);
+}
+
+TEST_F(MainMenuTest, AboutPageIsWrittenToThePrivateFolder)
+{
+    StartForm();
+    OpenMainMenu();
+    Choose(2);
+    ASSERT_TRUE(Attached(form->HtmlViewFrame.Frame()));
+    EXPECT_EQ(form->HtmlViewFrame->CaptionLabel->text(), "關於本軟件");
+    QFile about(TempFolder() + "about.htm");
+    ASSERT_TRUE(about.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(about.readAll()).contains("VOJ-L00"));
+    EXPECT_TRUE(form->SoftLayout->isHidden());
+}
+
+TEST_F(MainMenuTest, SectionChooserSetsTheSectionAndSaysSo)
+{
+    StartForm();
+    OpenMainMenu();
+    Choose(0, true);
+    TListViewFrame *list = form->ListViewFrame.Frame();
+    ASSERT_TRUE(Attached(list));
+    ASSERT_EQ(list->ListView1->count(), 6);
+    list->ListView1->setCurrentRow(2);
+    list->ListView1ItemClickEx(2, false);
+    EXPECT_EQ(CoreSoft->SysOp->MpOpSectSrn, 2);
+    // Cancelling the chooser changes nothing.
+    WaitForRelease();
+    OpenMainMenu();
+    Choose(0, true);
+    form->ListViewFrame->CancelButton->click();
+    EXPECT_EQ(CoreSoft->SysOp->MpOpSectSrn, 2);
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+// The module list, opening a module and the daily statement page.
+#include "MainFormFixture.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/main/FrmAgree.h"
+#include "shell/main/VojModuleListView.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+QString ReadText(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class ModuleListTest : public MainFormTest
+{
+protected:
+    // A started form whose statement was accepted today.
+    void StartAgreed()
+    {
+        StartForm([](TMainForm &Form) { CoreSoft->SysOp->SoftAgree[0] = Form.TodayDayNumber(); });
+    }
+    // Taps Module (its quick button with Quick) and reports what opened.
+    void Tap(int Module, bool Quick)
+    {
+        shown.clear();
+        const int row = RowOf(Module);
+        ASSERT_GE(row, 0) << Module;
+        form->SoftListView->TapRow(row, Quick);
+    }
+    bool NoOpenShown() const
+    {
+        return Attached(form->MessageBoxFrame.Frame())
+               && form->MessageBoxFrame->CaptionLabel->text() == "本功能開發中...尚未開放！";
+    }
+    void CloseAll()
+    {
+        for (const TShownScreen &s : shown)
+            if (auto *probe = static_cast<TProbeScreen *>(form->ModuleScreenFrame(s.Kind)))
+                if (probe->IsAttached() && probe->isVisible())
+                    probe->Leave();
+        if (Attached(form->MessageBoxFrame.Frame()))
+            form->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+    }
+};
+
+TEST_F(ModuleListTest, EightGroupsOfTheOpenModulesWithTheirQuickButtons)
+{
+    StartAgreed();
+    TModuleListView *list = form->SoftListView;
+    EXPECT_EQ(list->HeaderCount(), 8); // the fortune group has no open module
+    EXPECT_EQ(list->item(list->count() - 1)->text(), " ");
+    EXPECT_EQ(list->Modules(), (QList<int>{1, 3, 6, 4, 5, 15, 16, 2, 12, 11, 8, 9, 10, 21, 20, 31, 32, 33, 34,
+                                           35, 36, 37, 38, 30, 23, 39, 40}));
+    // Group 0: its header, then modules 1, 3 and 6.
+    EXPECT_TRUE(list->IsHeader(0));
+    EXPECT_EQ(list->item(0)->text(), Term::ModuleGroupNameList.value(0));
+    EXPECT_EQ((QList<int>{list->Tag(1), list->Tag(2), list->Tag(3)}), (QList<int>{1, 3, 6}));
+    EXPECT_TRUE(list->IsHeader(4));
+    QList<int> quick;
+    for (const int m : list->Modules()) {
+        TModuleListRow *row = list->ModuleRow(m);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Text->text(), Term::ModuleNameList.value(m));
+        EXPECT_FALSE(row->Image->pixmap().isNull()) << m;
+        if (!row->Button->isHidden()) {
+            quick << m;
+            EXPECT_EQ(row->Button->text(), "快速");
+        }
+    }
+    std::sort(quick.begin(), quick.end());
+    EXPECT_EQ(quick, (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 15, 16, 20, 21}));
+}
+
+TEST_F(ModuleListTest, OpenModuleByNumberAndWay)
+{
+    RegisterProbeScreens();
+    StartAgreed();
+    using K = TModuleScreenKind;
+    const QString birDB = ":資料管理";
+    const struct
+    {
+        int Module;
+        bool Quick;
+        K Kind;
+        bool WithName; // caption: the module's name (+ ":資料管理" for the browser)
+    } rows[] = {
+        {2, false, K::BirDB, true},   {2, true, K::MpDivin, false},  {5, true, K::MpDivin, false},
+        {11, true, K::MpDivin, false}, {12, true, K::MpDivin, false}, {15, true, K::MpDivin, false},
+        {16, true, K::MpDivin, false}, {4, false, K::MenuA08, true},  {4, true, K::SeldayFind, true},
+        {8, false, K::BirDB, true},   {8, true, K::House, true},     {21, true, K::House, true},
+        {1, false, K::BirDB, true},   {1, true, K::MpFate, false},   {3, true, K::MpFate, false},
+        {6, true, K::MpFate, false},  {33, false, K::BirDB, true},   {23, false, K::WordList, true},
+        {30, false, K::Month, true},  {40, false, K::ProgList, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << "module " << row.Module << (row.Quick ? " quick" : ""));
+        Tap(row.Module, row.Quick);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Kind, row.Kind);
+        EXPECT_EQ(shown[0].Args.Module, row.Module);
+        QString caption;
+        if (row.WithName)
+            caption = Term::ModuleNameList.value(row.Module) + (row.Kind == K::BirDB ? birDB : QString());
+        EXPECT_EQ(shown[0].Args.Caption, caption);
+        EXPECT_EQ(CoreSoft->UseBirDB, !row.Quick);
+        // The screen covers the main screen until it is left.
+        EXPECT_TRUE(form->SoftLayout->isHidden());
+        CloseAll();
+        EXPECT_FALSE(form->SoftLayout->isHidden());
+    }
+    // The first quick cast of the run starts from the present moment once.
+    EXPECT_FALSE(form->FirstAccFate);
+    // Modules whose screens cannot open yet, and script modules.
+    for (const int m : {31, 32}) {
+        Tap(m, false);
+        EXPECT_TRUE(shown.empty()) << m;
+        EXPECT_TRUE(NoOpenShown()) << m;
+        CloseAll();
+    }
+    // Numbers that open nothing at all.
+    for (const int m : {0, 18, 19, 29, 41, -1}) {
+        CoreSoft->NowVojSoft = m;
+        form->OpenModule();
+        EXPECT_TRUE(shown.empty()) << m;
+        EXPECT_FALSE(Attached(form->MessageBoxFrame.Frame())) << m;
+        EXPECT_TRUE(form->WaitImage->isHidden()) << m;
+    }
+    for (const int m : {7, 24, 25}) {
+        CoreSoft->NowVojSoft = m;
+        form->OpenModule();
+        EXPECT_TRUE(NoOpenShown()) << m;
+        CloseAll();
+    }
+}
+
+TEST_F(ModuleListTest, AScreenNobodyRegisteredAnswersNotOpenYet)
+{
+    StartAgreed();
+    Tap(1, true);
+    EXPECT_TRUE(NoOpenShown());
+    EXPECT_FALSE(form->SoftLayout->isHidden());
+    CloseAll();
+    Tap(30, false);
+    EXPECT_TRUE(NoOpenShown());
+}
+
+TEST_F(ModuleListTest, StatementPageOnceADay)
+{
+    RegisterProbeScreens();
+    QDateTime now(QDate(2026, 3, 14), QTime(9, 30));
+    StartForm([&now](TMainForm &Form) {
+        Form.Now = [&now] { return now; };
+        CoreSoft->SysOp->SoftAgree[0] = 0;
+    });
+    const int today = form->TodayDayNumber();
+    // The month calendar never asks.
+    Tap(30, false);
+    ASSERT_EQ(shown.size(), 1u);
+    CloseAll();
+    // The first natal tap of the day shows the page first.
+    Tap(1, true);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_TRUE(Attached(form->AgreeFrame.Frame()));
+    EXPECT_TRUE(form->SoftLayout->isHidden());
+    const QString page = ReadText(form->AgreeFrame->PageFile());
+    EXPECT_EQ(form->AgreeFrame->PageFile(), TempFolder() + "agree.htm");
+    EXPECT_TRUE(page.contains("VOJ-L01 " + Term::ModuleNameList.value(1))) << page.toStdString();
+    EXPECT_TRUE(page.contains("聲明及注意事項"));
+    // Disagreeing opens nothing and leaves the main screen as it was.
+    form->AgreeFrame->CancelButton->click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(form->SoftLayout->isHidden());
+    EXPECT_EQ(CoreSoft->SysOp->SoftAgree[0], 0);
+    WaitForRelease();
+    // Agreeing records the day, saves it and opens the module.
+    Tap(3, true);
+    ASSERT_TRUE(Attached(form->AgreeFrame.Frame()));
+    EXPECT_TRUE(ReadText(form->AgreeFrame->PageFile()).contains("VOJ-L07"));
+    form->AgreeFrame->OkButton->click();
+    EXPECT_EQ(CoreSoft->SysOp->SoftAgree[0], today);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Kind, TModuleScreenKind::MpFate);
+    CloseAll();
+    // Later that day a tap opens at once.
+    now = now.addSecs(8 * 3600);
+    Tap(1, true);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Attached(form->AgreeFrame.Frame()));
+    CloseAll();
+    // The next day asks again.
+    now = now.addSecs(12 * 3600);
+    Tap(1, true);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Attached(form->AgreeFrame.Frame()));
+}
+
+TEST_F(ModuleListTest, NothingOpensWhileAFrameCoversTheList)
+{
+    RegisterProbeScreens();
+    StartAgreed();
+    Tap(30, false);
+    ASSERT_EQ(shown.size(), 1u);
+    Tap(23, false);
+    EXPECT_EQ(shown.size(), 0u);
+}
+
+} // namespace
