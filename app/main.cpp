@@ -11,7 +11,11 @@
 #include "shell/start/VojStartUpCopy.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <exception>
 #include <memory>
@@ -44,6 +48,15 @@ int main(int argc, char **argv)
             // and stop before anything is written.
             QMessageBox::critical(nullptr, QStringLiteral("VojSoft"), QString::fromUtf8(Error.what()));
             return 1;
+        }
+        // The start-up measurement (bench/startup-time.sh): the wall clock in
+        // milliseconds once the main screen shows, then the program ends.
+        if (qEnvironmentVariableIsSet("VOJ_STARTUP_PROBE")) {
+            QObject::connect(form.get(), &TMainForm::MainScreenShown, form.get(), [&form] {
+                std::printf("shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                std::fflush(stdout);
+                QTimer::singleShot(0, form.get(), &QWidget::close);
+            });
         }
         form->show();
         result = app.exec();

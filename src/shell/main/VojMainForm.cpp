@@ -391,6 +391,7 @@ void TMainForm::FirstRunTimerTimer()
     StartConnectivityTest();
     StartUpdateCheck();
     VojMpDateTimerTimer();
+    emit MainScreenShown();
 }
 
 void TMainForm::VojMpDateTimerTimer()

@@ -174,6 +174,10 @@ public:
     double NowDateTime() const;
     int TodayDayNumber() const;
 
+signals:
+    // The first-run sequence has ended: the main screen shows its list.
+    void MainScreenShown();
+
 protected:
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
