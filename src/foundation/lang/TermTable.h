@@ -21,7 +21,7 @@ extern QString MpTitle; // title line at the head of chart pages
 // than two words.
 extern QString GoodBadMark;
 
-// The 365 lists, in the order of the key list.
+// The 367 lists, in the order of the key list.
 extern QStringList IncludeH, IncludeV, BigNumC, BigNumC1, Num0, FO4;
 extern QStringList BirGroup, IY, IYSymbol, IYSymbol1, Have, Sex, Sex1, Sex2;
 extern QStringList Sex3, ForwardBack, DateType, DateType1, DateTypeCL;

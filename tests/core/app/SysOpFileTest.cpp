@@ -182,6 +182,7 @@ void SetEveryField(TSysOp &op)
     op.LastBirModify = true;
     op.LastFocusShow = false;
     op.LastBackupDate = 40000;
+    op.LastBackupRemind = 40001;
     op.LastFGLeftShowType = 1;
     op.LastFGRightShowType = 5;
     op.LastTGStarShowType = 4;

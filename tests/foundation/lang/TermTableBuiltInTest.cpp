@@ -119,6 +119,8 @@ const KeyCount kCounts[] = {
     {"MpCMDJMiscYear", 4}, {"MpCMDJMiscTP", 4}, {"MpCMDJMiscDoor", 7},
     {"MpCMDJMiscStar9", 5}, {"MpCMDJMiscGod8", 7}, {"MpSixzMisc", 16},
     {"MpHouseMisc", 10},
+    {"ModuleNameList", 41},
+    {"ModuleGroupNameList", 9},
 };
 
 // Lists whose words the built-in text does not hold yet, with the reason.
