@@ -2,7 +2,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
-#include "screens/personal/VojInvertEffect.h"
+#include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"

@@ -10,7 +10,7 @@ TInvertEffect::TInvertEffect(QObject *Parent)
 void TInvertEffect::draw(QPainter *Painter)
 {
     QPoint offset;
-    QImage image = sourcePixmap(Qt::DeviceCoordinates, &offset).toImage();
+    QImage image = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad).toImage();
     image.invertPixels(QImage::InvertRgb);
     const QTransform saved = Painter->worldTransform();
     Painter->setWorldTransform(QTransform());

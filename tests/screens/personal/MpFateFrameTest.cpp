@@ -6,7 +6,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojInvertEffect.h"
+#include "shell/main/VojInvertEffect.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
