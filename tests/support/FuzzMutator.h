@@ -1,13 +1,14 @@
 #pragma once
 // A small fixed-seed mutator for the fuzz tests of the file and text readers:
 // each call makes a few random edits (flipped bits, inserted tokens and
-// awkward characters, deleted and repeated stretches) to a seed text. The
-// same seed gives the same sequence on every run, so a failure is
-// reproducible from the test's own loop counter.
+// awkward characters, deleted and repeated stretches) to a seed text or to
+// a file's bytes. The same seed gives the same sequence on every run, so a
+// failure is reproducible from the test's own loop counter.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -30,19 +31,28 @@ public:
         return out;
     }
 
-    // Raw bytes: the same edits, plus a dropped or added odd byte.
+    // Raw bytes: flipped bits, odd bytes added or dropped, repeated
+    // stretches, tokens (in UTF-8) and characters of numbers put in.
     QByteArray Mutate(const QByteArray &Bytes)
     {
         QByteArray out = Bytes;
         for (int edits = 1 + Below(4); edits > 0; --edits) {
             const int at = Below(int(out.size()) + 1);
-            switch (Below(4)) {
+            switch (Below(6)) {
             case 0:
                 if (!out.isEmpty())
                     out[at % out.size()] = char(out[at % out.size()] ^ (1 << Below(8)));
                 break;
             case 1: out.insert(at, char(Below(256))); break;
             case 2: out.remove(at, 1 + Below(8)); break;
+            case 3:
+                if (!tokens_.isEmpty())
+                    out.insert(at, tokens_.at(Below(int(tokens_.size()))).toUtf8());
+                break;
+            case 4:
+                if (!out.isEmpty())
+                    out[at % out.size()] = "0123456789-.e"[Below(13)];
+                break;
             default: out.insert(at, out.mid(Below(int(out.size()) + 1), 1 + Below(16))); break;
             }
         }
@@ -81,5 +91,29 @@ private:
     std::mt19937 rng_;
     QStringList tokens_;
 };
+
+// Tokens of the text files whose fields are numbers and quoted lists: line
+// ends, separators, quotes, a byte-order mark, a NUL, and numbers at and
+// beyond the limits of their fields.
+inline QStringList NumberFieldTokens()
+{
+    return {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\""),
+            QStringLiteral("'"), QStringLiteral(","), QStringLiteral("<"), QStringLiteral(">"),
+            QStringLiteral("/"), QStringLiteral("="), QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
+            QStringLiteral("70000"), QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"),
+            QStringLiteral("1e308"), QStringLiteral("-0"), QString(QChar(0xFEFF)), QString(QChar(0))};
+}
+
+// Runs Body(i) for i = 0, 1, ... until Count iterations or the time budget,
+// whichever comes first; answers how many ran.
+template <typename Body>
+int FuzzFor(int Count, std::chrono::milliseconds Budget, Body &&body)
+{
+    const auto end = std::chrono::steady_clock::now() + Budget;
+    int i = 0;
+    for (; i < Count && std::chrono::steady_clock::now() < end; ++i)
+        body(i);
+    return i;
+}
 
 } // namespace fuzz

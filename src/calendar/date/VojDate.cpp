@@ -54,7 +54,7 @@ TParts SplitParts(double dayNumber)
 struct TVojDate::TZoneWork
 {
     TVojTimeZone Zone;
-    QString ID;
+    QTimeZone Rules; // of the shared zone when last taken
     double Longitude = 120, Latitude = 25;
     double BiasFrom = 1, BiasTo = 0; // moments over which Bias holds
     double Bias = 0;                 // minutes
@@ -266,30 +266,29 @@ void TVojDate::SyncWorkZone()
         w.Longitude = lon, w.Latitude = lat;
         changed = true;
     }
-    const QString id = VojTimeZone_->ID();
-    if (id != w.ID) {
+    // Comparing the rules is cheap; the identifier text is made only when
+    // they change.
+    if (VojTimeZone_->Rules() != w.Rules) {
+        const QString id = VojTimeZone_->ID();
         if (id.isEmpty() || w.Zone.SetID(id))
-            w.ID = id;
+            w.Rules = VojTimeZone_->Rules();
         changed = true;
     }
     if (changed)
         w.BiasFrom = 1, w.BiasTo = 0;
 }
 
-// The standard offset changes only at rare historical transitions; one
-// evaluation holds for the day after it when the day's end agrees.
+// The standard offset changes only at rare historical transitions: one
+// evaluation holds over the whole stretch between two of them.
 double TVojDate::WorkBiasDays()
 {
     TZoneWork &w = *FWork;
     const double t = FInputDateTime;
-    if (t >= w.BiasFrom && t <= w.BiasTo)
-        return w.Bias / 1440;
-    w.Zone.SetDateTime(t);
-    w.Bias = w.Zone.Bias();
-    w.Zone.SetDateTime(t + 1);
-    const bool steady = w.Zone.Bias() == w.Bias;
-    w.BiasFrom = t, w.BiasTo = steady ? t + 1 : t;
-    w.Zone.SetDateTime(t);
+    if (t < w.BiasFrom || t > w.BiasTo) {
+        w.Zone.SetDateTime(t);
+        const TVojTimeZone::TBiasSpan span = w.Zone.BiasSpan();
+        w.Bias = span.Bias, w.BiasFrom = span.From, w.BiasTo = span.To;
+    }
     return w.Bias / 1440;
 }
 

@@ -284,9 +284,17 @@ TDaySpan GetDayNumberSpan(double startDayNumber, double endDayNumber)
     const double b = endDayNumber;
     if (a > b)
         return span;
-    span.Years = CountWholeSteps(a, b, 12, static_cast<int>((b - a) / 366) - 1);
+    // The guesses start at most a step short of the answer: a whole year
+    // (month) less than the calendar years (months) between the two dates,
+    // or the years of 366 days where that is more (beyond the last year).
+    // Moments before the first day decode to no date.
+    const TCalendarDate end = DecodedDate(b);
+    const TCalendarDate start = DecodedDate(a);
+    const int coarseYears = static_cast<int>((b - a) / 366) - 1;
+    span.Years = CountWholeSteps(a, b, 12, start.Y == 0 ? coarseYears : std::max(coarseYears, end.Y - start.Y - 1));
     a = IncDayNumberWholeMonths(12 * span.Years, a);
-    span.Months = CountWholeSteps(a, b, 1, 0);
+    const TCalendarDate from = DecodedDate(a);
+    span.Months = CountWholeSteps(a, b, 1, from.Y == 0 ? 0 : (end.Y - from.Y) * 12 + end.M - from.M - 1);
     a = IncDayNumberWholeMonths(span.Months, a);
     int days = static_cast<int>(std::floor(b - a));
     while (days > 0 && a + days > b)

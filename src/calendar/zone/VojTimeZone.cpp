@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 std::unique_ptr<TVojTimeZone> DefaultTimeZone;
 
@@ -26,6 +27,46 @@ qint64 WallMs(double dayNumber)
 QTimeZone::OffsetData DataAtUtc(const QTimeZone &zone, qint64 utcMs)
 {
     return zone.offsetData(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+}
+
+// How many transitions a stretch of one standard offset is followed for on
+// each side; zones with daylight time have two a year.
+constexpr int MaxSpanTransitions = 400;
+constexpr qint64 OpenEnd = std::numeric_limits<qint64>::max();
+
+// The last instant (UTC milliseconds) from which the rules keep the standard
+// offset `standard` up to `sampleUtcMs`; -OpenEnd when they always did (the
+// sample precedes the first transition). The time before the first
+// transition is the zone's own first rule, usually local mean time.
+qint64 StandardStretchStart(const QTimeZone &zone, int standard, qint64 sampleUtcMs)
+{
+    qint64 start = sampleUtcMs;
+    for (int i = 0; i < MaxSpanTransitions; ++i) {
+        const QTimeZone::OffsetData t =
+            zone.previousTransition(QDateTime::fromMSecsSinceEpoch(start, QTimeZone::utc()));
+        if (!t.atUtc.isValid())
+            return i == 0 ? -OpenEnd : start;
+        if (t.standardTimeOffset != standard)
+            return start;
+        start = t.atUtc.toMSecsSinceEpoch();
+    }
+    return start;
+}
+
+// The first instant after `sampleUtcMs` at which the standard offset leaves
+// `standard`; OpenEnd when it never does.
+qint64 StandardStretchEnd(const QTimeZone &zone, int standard, qint64 sampleUtcMs)
+{
+    qint64 at = sampleUtcMs;
+    for (int i = 0; i < MaxSpanTransitions; ++i) {
+        const QTimeZone::OffsetData t = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(at, QTimeZone::utc()));
+        if (!t.atUtc.isValid())
+            return OpenEnd;
+        at = t.atUtc.toMSecsSinceEpoch();
+        if (t.standardTimeOffset != standard)
+            return at;
+    }
+    return at;
 }
 
 } // namespace
@@ -135,6 +176,29 @@ const TVojTimeZone::TPeriod &TVojTimeZone::Period() const
 double TVojTimeZone::Bias() const
 {
     return Period().standard / 60.0;
+}
+
+// A reading's period is resolved from the rules within a day of it (see
+// Period), so every reading a day or more inside a stretch of one standard
+// offset resolves to that offset.
+TVojTimeZone::TBiasSpan TVojTimeZone::BiasSpan() const
+{
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const TPeriod &period = Period();
+    TBiasSpan span{period.standard / 60.0, FDateTime, FDateTime};
+    if (!FZone.isValid() || !FZone.hasTransitions()) {
+        span.From = -Inf, span.To = Inf;
+        return span;
+    }
+    const qint64 start = StandardStretchStart(FZone, period.standard, period.sampleUtcMs);
+    const qint64 end = StandardStretchEnd(FZone, period.standard, period.sampleUtcMs);
+    // A second more than the day, for the rounding of readings to milliseconds.
+    constexpr double Margin = 1 + 1 / 86400.0;
+    const double from = start == -OpenEnd ? -Inf : UnixEpochDayNumber + double(start) / MsPerDay + Margin;
+    const double to = end == OpenEnd ? Inf : UnixEpochDayNumber + double(end) / MsPerDay - Margin;
+    if (from <= FDateTime && FDateTime <= to)
+        span.From = from, span.To = to;
+    return span;
 }
 
 int TVojTimeZone::UtcOffset() const

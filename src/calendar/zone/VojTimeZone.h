@@ -38,6 +38,8 @@ public:
 
     // The zone identifier, empty when there is none.
     QString ID() const;
+    // The rules in force (invalid when there are none); cheap to compare.
+    const QTimeZone &Rules() const { return FZone; }
     // Takes the rules of a zone of the database. An identifier the database
     // does not list is refused: the zone keeps its rules and the result is false.
     bool SetID(const QString &id);
@@ -47,6 +49,17 @@ public:
 
     // Standard offset from UTC in minutes, east positive (daylight time removed).
     double Bias() const;
+    // The standard offset of the moment and the wall-clock moments around it
+    // (day numbers, both included) for which Bias() gives that same value:
+    // the stretch between the rules' changes of standard offset, less a day
+    // at each end. From and To equal the moment when it lies within a day of
+    // such a change; they are infinite where the rules have no change.
+    struct TBiasSpan
+    {
+        double Bias = 0; // minutes
+        double From = 0, To = 0;
+    };
+    TBiasSpan BiasSpan() const;
     // Offset from UTC in seconds for the moment, daylight time included.
     int UtcOffset() const;
     bool IsDaylightTime() const;

@@ -4,7 +4,7 @@
 // load save and load back equal.
 #include "VojDateTestEnv.h"
 
-#include "calendar/FuzzMutate.h"
+#include "support/FuzzMutator.h"
 #include "calendar/date/VojDateEra.h"
 #include "calendar/date/VojDateFete.h"
 #include "foundation/xml/VojXML.h"
@@ -107,8 +107,8 @@ TEST(CalendarFile, FuzzedEraFilesNeverCrash)
     const QString path = dir.path() + QLatin1Char('/');
     const QByteArray seed = QByteArrayLiteral("紀元,稱號,帝王,年號,起,迄\r\n日本,,,甲,1,10\r\n; note\r\n"
                                               "日本,'a,b',x,乙,11,20\n日本,,,,21,30\r日本,,,丙,31,2147483647\n");
-    TFuzzMutator mutator(15);
-    const int runs = FuzzFor(4000, std::chrono::milliseconds(2500), [&](int i) {
+    fuzz::TMutator mutator(15, fuzz::NumberFieldTokens());
+    const int runs = fuzz::FuzzFor(4000, std::chrono::milliseconds(2500), [&](int i) {
         const QByteArray data = mutator.Mutate(seed);
         ASSERT_TRUE(WriteFile(path + QStringLiteral("EraJapan.dat"), data)) << i;
         ASSERT_TRUE(WriteFile(path + QStringLiteral("EraChinese.dat"), data)) << i;
@@ -138,10 +138,10 @@ TEST(CalendarFile, FuzzedFestivalFilesLoadSaveAndLoadBackEqual)
     ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
     const QByteArray seed = seedFile.readAll();
     seedFile.close();
-    TFuzzMutator mutator(32);
+    fuzz::TMutator mutator(32, fuzz::NumberFieldTokens());
     int loaded = 0;
     TVojFete fete(nullptr), back(nullptr);
-    const int runs = FuzzFor(4000, std::chrono::milliseconds(3000), [&](int i) {
+    const int runs = fuzz::FuzzFor(4000, std::chrono::milliseconds(3000), [&](int i) {
         ASSERT_TRUE(WriteFile(path + QStringLiteral("Fete.dat"), mutator.Mutate(seed))) << i;
         fete.FeteData.clear();
         fete.LoadFromFile(path);

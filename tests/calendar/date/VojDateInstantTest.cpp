@@ -189,3 +189,45 @@ TEST_F(VojDateInstant, ZoneAtTheObjectsOwnMoment)
     }
     EXPECT_DOUBLE_EQ(Zone->DateTime(), shared);
 }
+
+// The object keeps the zone's standard offset over whole stretches between
+// the rules' changes; it must still answer what the zone's rules give for
+// every moment: stepping hourly across changes of standard time, jumping
+// back and forth over decades, in zones whose standard offset moved.
+TEST_F(VojDateInstant, StandardOffsetAgreesWithTheRulesAtEveryMoment)
+{
+    struct Change
+    {
+        const char *ID;
+        int Year, Month, Day; // the change of standard offset
+    } changes[] = {
+        {"Pacific/Apia", 2011, 12, 30},    // across the date line: -11 h to +13 h, a day skipped
+        {"Asia/Pyongyang", 2015, 8, 15},   // +9 h to +8:30
+        {"Asia/Pyongyang", 2018, 5, 5},    // and back
+        {"America/Caracas", 2007, 12, 9},  // -4 h to -4:30
+        {"America/Caracas", 2016, 5, 1},   // and back
+        {"Europe/Moscow", 2011, 3, 27},    // permanent +4 h
+        {"Europe/Moscow", 2014, 10, 26},   // back to +3 h
+        {"Asia/Shanghai", 1901, 1, 1},     // local mean time to +8 h
+        {"Europe/Madrid", 1940, 3, 16},    // +0 h to +1 h
+        {"Asia/Kolkata", 1941, 10, 1},     // wartime changes
+    };
+    for (const Change &c : changes) {
+        auto date = DateAtPlace({c.ID, 0, 0}, false);
+        TVojTimeZone reference;
+        ASSERT_TRUE(reference.SetID(QString::fromLatin1(c.ID)));
+        auto expectAgrees = [&](double moment) {
+            date->SetInputDateTime(moment);
+            reference.SetDateTime(moment);
+            ASSERT_DOUBLE_EQ(date->ZoneBias(), reference.Bias()) << c.ID << " at day " << moment;
+        };
+        const double change = EncodeDayNumber(c.Year, c.Month, c.Day);
+        for (double t = change - 3; t <= change + 3; t += 1 / 24.0)
+            expectAgrees(t);
+        // Decades away and back, so every stretch is left and re-entered.
+        for (int k = 0; k < 400; ++k)
+            expectAgrees(change + (k % 2 == 0 ? 1 : -1) * (k * 37.3 + 0.5));
+        for (double t = change - 40; t <= change + 40; t += 2.75)
+            expectAgrees(t);
+    }
+}

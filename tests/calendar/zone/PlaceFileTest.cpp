@@ -2,7 +2,7 @@
 // refused, and a fixed-seed fuzz loop over the item text never crashes and
 // the coordinates that load save and load back equal. (The texts of the item,
 // toponym and zone name, go through the item file's own text form.)
-#include "calendar/FuzzMutate.h"
+#include "support/FuzzMutator.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/xml/VojXML.h"
 
@@ -56,9 +56,9 @@ TEST(PlaceFile, FuzzedItemsLoadSaveAndLoadBackEqual)
     source.SaveToXML(*seedDoc.Root());
     const QByteArray seed = seedDoc.XMLString().toUtf8();
 
-    TFuzzMutator mutator(20261217);
+    fuzz::TMutator mutator(20261217, fuzz::NumberFieldTokens());
     int loaded = 0;
-    const int runs = FuzzFor(20000, std::chrono::milliseconds(3000), [&](int i) {
+    const int runs = fuzz::FuzzFor(20000, std::chrono::milliseconds(3000), [&](int i) {
         const QString text = QString::fromUtf8(mutator.Mutate(seed));
         TVojXMLDocument doc;
         try {
