@@ -179,24 +179,50 @@ int TVojXMLItem::Level() const
     return level;
 }
 
+// The attributes are walked in order: a name, =", the value up to the next
+// double quote, then a space before the next name. A name is matched only
+// where an attribute begins, so never inside a value, not even in one that
+// ends in a blank, a name and an equals sign (a place called "A Latitude="
+// would otherwise give its latitude). A stretch that is no attribute (left
+// by a foreign or damaged file) is passed over up to the next space.
 qsizetype TVojXMLItem::FindAttr(const QString &Name) const
 {
-    // The first place where the name stands at the start of the text or after
-    // a space, followed by =" ; values are escaped, so never inside a value.
-    const qsizetype n = Name.size();
-    const qsizetype last = FText.size() - n - 2;
-    for (qsizetype p = 0; p <= last; ++p) {
-        if (p > 0 && FText.at(p - 1) != u' ')
+    const qsizetype size = FText.size();
+    auto nextSpace = [this](qsizetype from) {
+        const qsizetype s = FText.indexOf(u' ', from);
+        return s < 0 ? FText.size() : s;
+    };
+    qsizetype p = 0;
+    while (p < size) {
+        if (FText.at(p) == u' ') {
+            ++p;
             continue;
-        if (FText.at(p + n) != u'=' || FText.at(p + n + 1) != u'"')
+        }
+        qsizetype eq = p;
+        while (eq < size && FText.at(eq) != u'=' && FText.at(eq) != u' ' && FText.at(eq) != u'"')
+            ++eq;
+        if (eq + 1 >= size || FText.at(eq) != u'=' || FText.at(eq + 1) != u'"') {
+            p = nextSpace(eq);
             continue;
-        qsizetype i = 0;
-        while (i < n && SameUpper(FText.at(p + i), Name.at(i)))
-            ++i;
-        if (i == n)
+        }
+        if (SameName(p, eq, Name))
             return p;
+        const qsizetype close = FText.indexOf(u'"', eq + 2);
+        if (close < 0)
+            return -1;
+        p = close + 1 < size && FText.at(close + 1) != u' ' ? nextSpace(close + 1) : close + 1;
     }
     return -1;
+}
+
+bool TVojXMLItem::SameName(qsizetype From, qsizetype To, const QString &Name) const
+{
+    if (To - From != Name.size())
+        return false;
+    for (qsizetype i = 0; i < Name.size(); ++i)
+        if (!SameUpper(FText.at(From + i), Name.at(i)))
+            return false;
+    return true;
 }
 
 bool TVojXMLItem::FindProp(const QString &Name) const

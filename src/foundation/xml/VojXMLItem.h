@@ -98,6 +98,8 @@ public:
 private:
     // Position in FText of the attribute name's first character, -1 if absent.
     qsizetype FindAttr(const QString &Name) const;
+    // Whether FText[From, To) is Name, without regard to case.
+    bool SameName(qsizetype From, qsizetype To, const QString &Name) const;
     QString ReadAttr(const QString &Name, bool Numeric) const;
     // Takes Item out of this item's list without freeing it.
     std::unique_ptr<TVojXMLItem> Detach(const TVojXMLItem *Item);

@@ -80,6 +80,12 @@ TEST(PlaceFile, FuzzedItemsLoadSaveAndLoadBackEqual)
         back.LoadFromXML(*again.Root());
         ASSERT_NEAR(back.Location().Longitude().Value(), lon, 1e-9) << i;
         ASSERT_NEAR(back.Location().Latitude().Value(), lat, 1e-9) << i;
+        // Values keep every character but a CR LF pair, which item files
+        // store as a line feed.
+        auto stored = [](QString value) { return value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+        ASSERT_EQ(back.Location().Toponym(), stored(zone.Location().Toponym())) << i;
+        ASSERT_EQ(back.ID(), zone.ID()) << i;
+        ASSERT_EQ(back.UnresolvedID(), stored(zone.UnresolvedID())) << i;
         ++loaded;
     });
     EXPECT_GT(runs, 20); // time-boxed: a loaded two-core machine gets through far fewer

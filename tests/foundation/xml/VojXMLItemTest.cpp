@@ -53,6 +53,28 @@ TEST(VojXMLItemProps, SearchMatchesWholeNamesOnly)
         EXPECT_FALSE(f.FindProp("A")) << c.text;
         EXPECT_EQ(f.Prop("A"), "") << c.text;
     }
+    // A value may end in a blank, a name and "=" (a place called so): the
+    // name inside it is no attribute, neither for reading nor for replacing.
+    TVojXMLItem place;
+    place.SetProp("Toponym", "Town Latitude=");
+    place.SetProp("Latitude", "25");
+    EXPECT_EQ(place.Prop("Latitude"), "25");
+    place.SetProp("Latitude", "26");
+    EXPECT_EQ(place.Text(), "Toponym=\"Town Latitude=\" Latitude=\"26\"");
+    EXPECT_EQ(place.Prop("Toponym"), "Town Latitude=");
+    // In a damaged text a stretch that is no attribute is passed over.
+    const struct {
+        const char *text, *name, *value;
+    } damaged[] = {{"T=\"a B=\"x\" B=\"2\"", "B", "2"},
+                   {"T=\"a B=\"&quot;b&quot;\" C=\"3\" B}\"4\"", "C", "3"},
+                   {"T=\"a B=\"&quot;b&quot;\" C=\"3\" B}\"4\"", "B", ""},
+                   {"junk\"q B=\"5\"", "B", "5"}};
+    for (const auto &c : damaged) {
+        TVojXMLItem d;
+        d.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(d.Prop(c.name), QString::fromLatin1(c.value)) << c.text;
+    }
+
     // No closing quote: the value is empty.
     TVojXMLItem open;
     open.SetText(QStringLiteral("A=\"2"));
