@@ -235,24 +235,28 @@ int TVojDate::AccDayGB(bool &GoBack1) const
     const bool summer = f >= 11 && f <= 22;
     const int iL = summer ? n - (f - 11) : n - ((f + 1) % 24);
     GoBack1 = summer;
-    const double L = AccJHDateTime(iL), H = AccJHDateTime(iL - 12), G = AccJHDateTime(iL + 12);
-    int m = static_cast<int>(std::trunc(FDateTime - L));
+    // Whole days between dates: the star belongs to the day, whatever its
+    // hour and the hour of the solstice (counted between instants, a 甲子
+    // day on the solstice's date before its instant opened a run of one day).
+    const double today = std::floor(FDateTime);
+    const double L = AccJHDate(iL), H = AccJHDate(iL - 12), G = AccJHDate(iL + 12);
+    int m = static_cast<int>(today - L);
     int o2 = o;
     if (mode == 1) {
         if (m < o) {
-            m = static_cast<int>(std::trunc(FDateTime - H));
+            m = static_cast<int>(today - H);
             GoBack1 = !GoBack1;
         }
         o2 = o + 60 * ((m - o) / 60);
         return GoBack1 ? WrapIndex(9, (360 - o2) % 9) : WrapIndex(9, (o2 + 1) % 9);
     }
-    const int r = static_cast<int>(std::trunc(G - FDateTime));
+    const int r = static_cast<int>(G - today);
     if (o + r <= 29) {
         GoBack1 = !GoBack1;
     } else if (m >= o) {
         o2 = o + 60 * ((m - o) / 60) + ((m - o) % 60 >= 30 ? 60 : 0);
     } else if ((o - m) % 60 >= 30) {
-        m = static_cast<int>(std::trunc(FDateTime - H));
+        m = static_cast<int>(today - H);
         o2 = o + 60 * ((m - o) / 60);
         GoBack1 = !GoBack1;
     }
