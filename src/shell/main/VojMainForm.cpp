@@ -92,8 +92,12 @@ TMainForm::TMainForm(QWidget *AOwner)
     CreateComponents();
     PublishShared();
     VojFormSave1 = std::make_unique<TVojFormSave>();
-    if (!VojFormSave1->FileExists())
+    if (!VojFormSave1->FileExists()) {
+        // Without a window manager the state alone leaves the designed size.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            resize(screen->availableGeometry().size());
         setWindowState(windowState() | Qt::WindowMaximized);
+    }
     LoadPictures();
     MainFormFullScreen = [this](bool Full) {
         setWindowState(Full ? (windowState() | Qt::WindowFullScreen) : (windowState() & ~Qt::WindowFullScreen));

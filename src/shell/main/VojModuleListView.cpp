@@ -76,7 +76,9 @@ void TModuleListView::AddHeader(const QString &Text)
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
-    item->setBackground(palette().alternateBase());
+    // The style's selection colours keep the header readable, dark or light.
+    item->setBackground(palette().highlight());
+    item->setForeground(palette().highlightedText());
 }
 
 TModuleListRow *TModuleListView::AddModule(int Module, const QString &Text, const QImage &Picture)
