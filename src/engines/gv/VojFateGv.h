@@ -6,6 +6,7 @@
 #include "engines/fate/VojFateOp.h"
 
 #include "calendar/date/VojDateTypes.h"
+#include "foundation/graphics/VojTextBox.h"
 
 #include <array>
 #include <QString>
@@ -68,6 +69,10 @@ struct TVojFateGv
     std::array<TPillar, 3> AddGvPP;
     std::array<std::array<int, 4>, 3> AddC4{};
     std::array<bool, 3> ShowAddGvTG{}, ShowAddGvC4{}, ShowAddGvGon{};
+    // Where the drawing routines put the text of each additional pillar and
+    // of its four transformation targets, for the lines drawn between them.
+    std::array<TTextBase, 3> AddGvSrc;
+    std::array<std::array<TTextBase, 4>, 3> AddGvDes;
     // Annotation slots that scripts write and the drawing routines show.
     std::array<QString, GvGonCount> KinGonStr, AliasGonStr;
     std::array<std::array<QString, GvGonCount>, 4> GvLayoutStr;

@@ -6,6 +6,7 @@
 #include "calendar/date/VojDateTypes.h"
 #include "shell/frames/VojFrameField.h"
 #include "shell/frames/VojFrameTypes.h"
+#include "foundation/graphics/VojTypes.h"
 
 #include <QWidget>
 
@@ -14,8 +15,6 @@
 class QLabel;
 class QPushButton;
 class TFGFrame;
-
-enum class TShowVH : int { Horz = 0, Vert = 1 };
 
 class TFG4sFrame : public QWidget
 {
