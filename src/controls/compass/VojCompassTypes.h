@@ -47,3 +47,12 @@ constexpr TCursor crSizeAll = -22;
 
 // Horizontal (X) and vertical (Y) stretch of characters.
 using TFontScale = QPointF;
+
+// Color with its alpha multiplied by Opacity (cut to a whole step: 255 at
+// 0.7 gives 178).
+inline TAlphaColor MakeColor(TAlphaColor Color, double Opacity)
+{
+    const double a = double(Color >> 24) * Opacity;
+    const quint32 alpha = a <= 0 ? 0 : a >= 255 ? 255 : quint32(a);
+    return (Color & 0x00FFFFFF) | (alpha << 24);
+}

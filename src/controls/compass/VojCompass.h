@@ -1,0 +1,286 @@
+#pragma once
+// The luopan compass control: a stack of concentric rings (the ring model)
+// around a centre disc, an optional square base plate, a fixed cross hair
+// and nine guide lines, the last of which is the needle. The ring plate
+// turns by Angle; cross hair, needle and plate stay fixed on the screen.
+// In bitmap mode the rings are rendered once into CompassImage at the
+// screen's pixel density and the picture is turned when painted, so a new
+// Angle needs no new rendering. The same class is the core object's
+// invisible compass model that scripts fill, load, save and draw.
+#include "controls/compass/VojCompassLayer.h"
+#include "controls/compass/VojGuideLine.h"
+#include "controls/paint/VojCustomPaint.h"
+
+#include <QMarginsF>
+
+class QIODevice;
+class QLabel;
+
+// Sender, the ring index and ring under the pointer, the sector index and
+// sector (-1 and null where nothing was hit).
+using TOnClickLayerEvent = std::function<void(QObject *Sender, int LayerIndex, TCustomCompassLayer *Layer1,
+                                              int GridIndex, TCustomCompassGrid *Grid1)>;
+
+class TVojCompass : public TVojCustomPaint
+{
+    Q_OBJECT
+
+public:
+    explicit TVojCompass(QWidget *AOwner = nullptr);
+    ~TVojCompass() override;
+
+    // The settings (not the rings, the selection stroke, the opacities, the
+    // simple colours, TagRect or the events); nothing is repainted.
+    void Assign(const TVojCompass &Source);
+    // Every setting at its start value; no rings are added.
+    void InitCompass();
+    // Adds guide lines up to nine and gives each its colour and kind; with
+    // Init1 also hidden, angle 0, thickness 3. Lines 0 .. 7 take StrokeDash1
+    // unless it is Custom (their dash then stays).
+    void InitGuideLine(bool Init1, TStrokeDash StrokeDash1);
+    // Removes every ring; ClearInit also puts the settings back.
+    void Clear();
+    void ClearInit();
+
+    // --- settings; setters of a changed value repaint ---
+    void SetUseBitmap(bool Value) override;
+    const QString &CompassName() const { return FCompassName; }
+    void SetCompassName(const QString &Value) { FCompassName = Value; }
+    const QString &Memo() const { return FMemo; }
+    void SetMemo(const QString &Value) { FMemo = Value; }
+    int Tag = 0;
+    // Turn of the ring plate, kept in 0 .. 360 (as given while an owner
+    // animates it, NowRotateAnimation).
+    double Angle() const { return FAngle; }
+    void SetAngle(double Value);
+    // Radius of the centre disc (not below 0).
+    double CenterSize() const { return FCenterSize; }
+    void SetCenterSize(double Value);
+    // A press in the centre disc's square counts as a press on ring 0.
+    bool CenterCanRotate = true;
+    // Pointer input turns or drags at all.
+    bool CanRotate = true;
+    // Margin of the face disc beyond the outermost ring.
+    double OutLayerSize() const { return FOutLayerSize; }
+    void SetOutLayerSize(double Value);
+    // Margin of the square base plate around the rings; 0 or less: none.
+    double BoardSize() const { return FBoardSize; }
+    void SetBoardSize(double Value);
+    TAlphaColor BoardColor() const { return FBoardColor; }
+    void SetBoardColor(TAlphaColor Value);
+    // Face disc and background of the rendered picture.
+    TAlphaColor Color() const { return FColor; }
+    void SetColor(TAlphaColor Value);
+    bool ShowCross() const { return FShowCross; }
+    void SetShowCross(bool Value);
+    // Screen angle of the cross hair, kept in 0 .. 360.
+    double CrossAngle() const { return FCrossAngle; }
+    void SetCrossAngle(double Value);
+    TCenterMode CenterMode() const { return FCenterMode; }
+    void SetCenterMode(TCenterMode Value);
+    const TStrokeBrush &CenterPointStroke() const { return FCenterPointStroke; }
+    void SetCenterPointStroke(const TStrokeBrush &Value);
+    const TStrokeBrush &CenterTGStroke() const { return FCenterTGStroke; }
+    void SetCenterTGStroke(const TStrokeBrush &Value);
+    const TStrokeBrush &CenterStitchStroke() const { return FCenterStitchStroke; }
+    void SetCenterStitchStroke(const TStrokeBrush &Value);
+    const TStrokeBrush &CenterStitchDotStroke() const { return FCenterStitchDotStroke; }
+    void SetCenterStitchDotStroke(const TStrokeBrush &Value);
+    double CenterStitchDotAdj() const { return FCenterStitchDotAdj; }
+    void SetCenterStitchDotAdj(double Value);
+    double CenterStitchAngleAdj() const { return FCenterStitchAngleAdj; }
+    void SetCenterStitchAngleAdj(double Value);
+    double CenterAngleAdj() const { return FCenterAngleAdj; }
+    void SetCenterAngleAdj(double Value);
+    const TStrokeBrush &CrossStroke() const { return FCrossStroke; }
+    void SetCrossStroke(const TStrokeBrush &Value);
+    double CrossArrowSize() const { return FCrossArrowSize; }
+    void SetCrossArrowSize(double Value);
+    double CrossArrowAdjPos() const { return FCrossArrowAdjPos; }
+    void SetCrossArrowAdjPos(double Value);
+    const TStrokeBrush &SelectStroke() const { return FSelectStroke; }
+    void SetSelectStroke(const TStrokeBrush &Value);
+    bool GuideVisible() const { return FGuideVisible; }
+    void SetGuideVisible(bool Value);
+    TGuideLineItems &GuideLines() { return FGuideLines; }
+    const TGuideLineItems &GuideLines() const { return FGuideLines; }
+    // Guide-line arrow head length.
+    double ArrowSize() const { return FArrowSize; }
+    void SetArrowSize(double Value);
+    // Opacities kept in 0 .. 1.
+    double LayerOpacity() const { return FLayerOpacity; }
+    void SetLayerOpacity(double Value);
+    double BackgroundOpacity() const { return FBackgroundOpacity; }
+    void SetBackgroundOpacity(double Value);
+    // Recolour the lines, or the texts, of the rings taking part in the
+    // layout and render again.
+    TAlphaColor SimpleLineColor() const { return FSimpleLineColor; }
+    void SetSimpleLineColor(TAlphaColor Value);
+    TAlphaColor SimpleFontColor() const { return FSimpleFontColor; }
+    void SetSimpleFontColor(TAlphaColor Value);
+    TCompassDragType CompassDragType = TCompassDragType::Compass;
+    QMarginsF TagRect;
+
+    // A drag turned the plate or moved the cross hair.
+    TNotifyEvent OnChange;
+    // A drag moved a guide line.
+    TNotifyEvent OnGuideChange;
+    // A drag ended while guide lines are visible.
+    TNotifyEvent OnGuideChanged;
+    // Every left press while CanRotate is on, hit or not.
+    TOnClickLayerEvent OnClickLayer;
+    // Draws the centre in the Custom centre mode.
+    TOnPaintEvent OnCenterDraw;
+
+    // --- ring list ---
+    int LayerCount() const { return int(FLayer.size()); }
+    const std::vector<std::unique_ptr<TCustomCompassLayer>> &Layers() const { return FLayer; }
+    // Ring i; throws std::out_of_range outside 0 .. LayerCount - 1.
+    TCustomCompassLayer *GetItem(int i) const;
+    TCustomCompassLayer *Layer(int i) const { return GetItem(i); }
+    // The first ring of that exact name; null when none.
+    TCustomCompassLayer *GetItemByName(const QString &Str) const;
+    TCustomCompassLayer *Layer(const QString &Str) const { return GetItemByName(Str); }
+    // The compass takes ownership. Insert throws std::out_of_range for an
+    // index outside 0 .. LayerCount.
+    TCustomCompassLayer *Add(std::unique_ptr<TCustomCompassLayer> Layer1);
+    TCustomCompassLayer *Insert(int Index1, std::unique_ptr<TCustomCompassLayer> Layer1);
+    // Removes every ring, or ring i (std::out_of_range outside the list).
+    void ClearLayer();
+    void ClearLayer(int i);
+    // Removes Layer1 when the compass holds it.
+    void DelLayer(const TCustomCompassLayer *Layer1);
+    // Removes and frees the text cell wherever a sector holds it.
+    void DelItem(const TCompassItem *Item1);
+    // Removes the first selected ring and renders again.
+    void DelSel();
+    void UnSelectAll();
+    // The stacked group of a ring: A the ring of positive size it lies on
+    // (itself when its size is not 0), B the last ring of size 0 after A;
+    // -1 where there is none.
+    void GetLayerAB(const TCustomCompassLayer *Layer1, int &A, int &B) const;
+    // Marks the group of Layer1 selected (no repaint).
+    void SelLayer(const TCustomCompassLayer *Layer1);
+    void SetShowAll(bool Show1, bool ReShow);
+    // Gives every sector fill that is not transparent the alpha of Opacity1.
+    void SetGridOpacity(double Opacity1);
+    // Vertical text sizes of the luopan house chart.
+    static double FixVertSize(double Size1) { return Size1 * 0.1; }
+
+    // --- layout and rendering ---
+    // Ring radii and LayerShowAll from the ring sizes.
+    void InitRadius();
+    // CompassScale and every ring's squares for a target rectangle.
+    void InitLayer(const QRectF &Rect1);
+    // Sizes the control to the compass and, with Render1, renders the ring
+    // picture at Size1 (the control's size when negative).
+    void UpdateCompass(bool Render1, double Size1, bool KeepCompassImage);
+    // Draws the compass turned by Angle1 onto any canvas, laid out in Rect1.
+    void UpdateCompass(TCanvas &Canvas1, const QRectF &Rect1, double Angle1);
+    // Renders the unturned ring plate into CompassImage (bitmap mode only).
+    void RenderCompass(const QRectF &Rect1, bool KeepCompassImage);
+    void ShowUpdate() override;
+    bool PictureFailed() const override { return FRenderFailed; }
+
+    // Draws the centre figure and the rings, the plate turned by Angle1.
+    void DrawCompass(TCanvas &Canvas1, double Angle1);
+
+    // --- compass files ---
+    // Reads a compass file; with New1 the compass is reset first and takes
+    // the file's settings, else the file's rings are appended. Malformed XML
+    // throws EVojXMLError; an unreadable file throws too.
+    void LoadFromStream(QIODevice &Stream, bool New1);
+    void LoadFromFile(const QString &FileName, bool New1);
+    void LoadFromStrings(const QStringList &List, bool New1);
+    void LoadFromString(const QString &Str, bool New1);
+    // Writes all rings (Layer1 null) or the stacked group of Layer1. The
+    // whole file is written or nothing: false, with the reason in Error.
+    bool SaveToFile(const QString &FileName, const TCustomCompassLayer *Layer1 = nullptr,
+                    QString *Error = nullptr) const;
+
+    // --- run-time state ---
+    // Index of the outermost ring taking part in layout and drawing; -1:
+    // nothing to draw.
+    int LayerShowAll = -1;
+    // Outer radius of the outermost ring, compass units.
+    double MaxRadius = 0;
+    // Pixels (or local units) per compass unit, set by InitLayer.
+    double CompassScale = 1;
+    // The rendered ring plate, unturned.
+    QImage CompassImage;
+    // Optional photo drawn under the compass instead of the face disc; not owned.
+    const QImage *BackgroundBitmap = nullptr;
+    // Shown over the centre disc in the Text centre mode; its owner sets the
+    // text and font. CenterTextTag grows (or shrinks, negative) its square by
+    // that fraction of the disc's width on every side.
+    QLabel *CenterText = nullptr;
+    double CenterTextTag = 0;
+    // Focus angle every ring receives when drawn.
+    double FocusAngle = 0;
+    // Set by an owner while it animates Angle.
+    bool NowRotateAnimation = false;
+    bool Draging = false;
+    double DragAngle = 0;
+    TCustomCompassLayer *MouseDownLayer = nullptr;
+    TCustomCompassLayer *MouseMoveLayer = nullptr;
+
+protected:
+    // The control's paint: face, plate, the turned picture (or the rings
+    // live), the centre and the overlays, in local units.
+    void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
+    void paintEvent(QPaintEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    // The rings' squares back in local coordinates (outside update brackets).
+    void Resize();
+
+    // Pointer handling in local units.
+    virtual void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    virtual void MouseMove(Qt::KeyboardModifiers Shift, float X, float Y);
+    virtual void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    virtual void DoMouseLeave();
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+    void leaveEvent(QEvent *Event) override;
+
+private:
+    void Changed();
+    void SetStroke(TStrokeBrush &Field, const TStrokeBrush &Value);
+    template <typename T> void SetChanged(T &Field, T Value);
+    void RecolourLines(TAlphaColor C);
+    void RecolourFonts(TAlphaColor C);
+    // The ring plate drawn into a new picture; false when it could not be had.
+    bool RenderPicture(const QRectF &R, bool KeepCompassImage);
+
+    QString FCompassName;
+    QString FMemo;
+    std::vector<std::unique_ptr<TCustomCompassLayer>> FLayer;
+    double FAngle = 0;
+    double FCenterSize = 100;
+    double FOutLayerSize = 5;
+    double FBoardSize = 50;
+    TAlphaColor FBoardColor = 0xFFC80000;
+    TAlphaColor FColor = 0;
+    bool FShowCross = true;
+    double FCrossAngle = 0;
+    TCenterMode FCenterMode = TCenterMode::None;
+    TStrokeBrush FCenterPointStroke;
+    TStrokeBrush FCenterTGStroke;
+    TStrokeBrush FCenterStitchStroke;
+    TStrokeBrush FCenterStitchDotStroke;
+    double FCenterStitchDotAdj = 20;
+    double FCenterStitchAngleAdj = 0;
+    double FCenterAngleAdj = 0;
+    TStrokeBrush FCrossStroke;
+    double FCrossArrowSize = 0;
+    double FCrossArrowAdjPos = 0;
+    TStrokeBrush FSelectStroke{TBrushKind::Solid, 0xFFFF0000, 7};
+    bool FGuideVisible = true;
+    TGuideLineItems FGuideLines{this};
+    double FArrowSize = 30;
+    double FLayerOpacity = 1;
+    double FBackgroundOpacity = 1;
+    TAlphaColor FSimpleLineColor = 0xFF000000;
+    TAlphaColor FSimpleFontColor = 0xFF000000;
+    bool FRenderFailed = false;
+};
