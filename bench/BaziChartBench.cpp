@@ -3,10 +3,7 @@
 // and the compact pillar table, at screen scale 1 (900 x 700 pixels) and 2;
 // and the whole static natal chart: person header, pillars, pillar table,
 // strength, favour and season tables, the luck-start strip and the notes.
-#include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
-#include "calendar/zone/VojTimeZone.h"
-#include "calendar/zone/VojTimeZoneModule.h"
 #include "charts/bazi/VojMpShowBase.h"
 #include "charts/bazi/VojMpShowHeader.h"
 #include "charts/bazi/VojMpShowNotes.h"
@@ -18,11 +15,9 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
-#include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "BenchModules.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -106,25 +101,5 @@ BENCHMARK(BM_BaziWholeChartScale2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv(VojHomeEnv, home.path().toLocal8Bit());
-    InitConsts();
-    InitGraphicsSettings();
-    InitAstroEngine();
-    InitTimeZoneModule();
-    InitDateModule();
-    InitGlobalLang();
-    GlobalLang->SetLangID(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DoneGlobalLang();
-    DoneDateModule();
-    DoneTimeZoneModule();
-    DoneAstroEngine();
-    DoneGraphicsSettings();
-    DoneConsts();
-    return 0;
+    return RunChartBenchmarks(argc, argv);
 }

@@ -2,22 +2,17 @@
 // month table on a new grid (every cell's date, pillar, lunar day and term,
 // with and without the Qi Men readings of the 42 days), the month calendar
 // and the year calendar, each 700 x 600 pixels at screen scale 1.
-#include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
-#include "calendar/zone/VojTimeZone.h"
-#include "calendar/zone/VojTimeZoneModule.h"
 #include "charts/calendar/VojCalendar.h"
 #include "charts/calendar/VojCalendarMonth.h"
 #include "charts/calendar/VojMoonStrip.h"
 #include "charts/calendar/VojYearCalendar.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "BenchModules.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,28 +78,5 @@ BENCHMARK(BM_YearCalendarPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv(VojHomeEnv, home.path().toLocal8Bit());
-    InitConsts();
-    InitGraphicsSettings();
-    InitAstroEngine();
-    InitTimeZoneModule();
-    InitDateModule();
-    InitGlobalLang();
-    GlobalLang->SetLangID(0);
-    if (!DefaultTimeZone)
-        DefaultTimeZone = std::make_unique<TVojTimeZone>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DefaultTimeZone.reset();
-    DoneGlobalLang();
-    DoneDateModule();
-    DoneTimeZoneModule();
-    DoneAstroEngine();
-    DoneGraphicsSettings();
-    DoneConsts();
-    return 0;
+    return RunChartBenchmarks(argc, argv);
 }

@@ -3,6 +3,17 @@
 
 set(VOJ_WARNINGS -Wall -Wextra)
 
+# Each library precompiles the Qt and standard headers its sources share,
+# unless a compiler launcher such as ccache is in use (it would not cache
+# compiles that read a precompiled header).
+option(VOJ_LIBRARY_PCH "Precompile the common headers of the libraries" ON)
+function(voj_library_precompiled_headers target)
+  if(NOT VOJ_LIBRARY_PCH OR CMAKE_CXX_COMPILER_LAUNCHER)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/VojPrecompiled.h)
+endfunction()
+
 # voj_add_library(<target> DIRS <folders under this CMakeLists> LINKS <targets>)
 function(voj_add_library target)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
@@ -25,6 +36,7 @@ function(voj_add_library target)
   target_compile_options(${target} PRIVATE ${VOJ_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  voj_library_precompiled_headers(${target})
 endfunction()
 
 # Each test program precompiles the headers every test includes (GoogleTest

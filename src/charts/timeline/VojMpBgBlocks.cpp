@@ -1,5 +1,6 @@
 #include "charts/timeline/VojMpBgBlocks.h"
 
+#include "charts/bazi/VojMpShowBase.h"
 #include "charts/bazi/VojMpShowNotes.h"
 #include "charts/bazi/VojMpShowPerson.h"
 #include "charts/bazi/VojMpShowPillars.h"
@@ -11,6 +12,7 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojTextGrid.h"
+#include "foundation/lang/TermTable.h"
 
 namespace {
 constexpr TAlphaColor Lavender = 0xFFFFF0F5, Azure = 0xFFF0FFFF, LightYellow = 0xFFFFFFE0;
@@ -82,6 +84,17 @@ void TVojMpBgBigs::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF 
     TVojMpBgTouch::DoPaintCanvas(Sender, Canvas, ARect);
     WithFontStyle(Canvas, ItalicWhen(Fate().MyData->MyBgDU >= 0),
                   [&] { DrawBigs(*VojSoft_, Fate(), Canvas, ARect, false, true); });
+}
+
+void TVojMpBgFGs::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
+{
+    TVojMpBgPaint::DoPaintCanvas(Sender, Canvas, ARect);
+    const TTextGrid grid(ARect, 1, 2);
+    const TVojFate &fate = Fate();
+    // Module 1 is the four-pillar chart.
+    DrawFGTable(*VojSoft_, fate, Canvas, grid.ToRect(0, 0, 1, 1), fate.MyData->FateDate().P4,
+                TermAt(Term::ModuleNameList, 1), MpColor::Black, false, false, false, 0xFFFFFFFF);
+    DrawBigs(*VojSoft_, fate, Canvas, grid.ToRect(0, 1, 1, 1), false, true);
 }
 
 TVojMpBgSUS::TVojMpBgSUS(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgPaint(AOwner, VojSoft2)

@@ -64,6 +64,18 @@ protected:
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
 };
 
+// The birth pillars under the four-pillar module's caption, with the ten
+// luck periods below them: the pillar sets that other charts show of the
+// person.
+class TVojMpBgFGs : public TVojMpBgPaint
+{
+public:
+    TVojMpBgFGs(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgPaint(AOwner, VojSoft2) {}
+
+protected:
+    void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
+};
+
 class TVojMpBgSUS : public TVojMpBgPaint
 {
 public:

@@ -1,8 +1,9 @@
 #include "shell/main/VojMainPictures.h"
 
+#include "charts/calendar/VojMoonStrip.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 
 namespace {
 
@@ -75,20 +76,6 @@ QImage Mark()
     return image;
 }
 
-QImage Moon()
-{
-    QImage image = Blank(64, 64);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient g(QPointF(26, 26), 32);
-    g.setColorAt(0, QColor(0xFF, 0xF8, 0xD0));
-    g.setColorAt(1, QColor(0xE0, 0xC8, 0x60));
-    p.setBrush(g);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(2, 2, 60, 60));
-    return image;
-}
-
 } // namespace
 
 QImage MainFormPicture(const QString &Name)
@@ -104,6 +91,6 @@ QImage MainFormPicture(const QString &Name)
     if (Name == QLatin1String("VojMark"))
         return Mark();
     if (Name == QLatin1String("Moon"))
-        return Moon();
+        return MakeMoonStrip(64); // the month table's phase frames
     return {};
 }

@@ -2,7 +2,9 @@
 // change and report, and how it looks.
 #include "TimelineFixture.h"
 
+#include "charts/bazi/VojMpShowBase.h"
 #include "charts/timeline/VojMpBg.h"
+#include "charts/timeline/VojMpBgBlocks.h"
 
 #include <QMap>
 #include <QTest>
@@ -202,6 +204,49 @@ TEST_F(NatalChart, Pictures)
     vertical.show();
     vertical.ShowUpdate();
     EXPECT_TRUE(vertical.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-natal-vertical.png")));
+}
+
+// The pillar sets block of the other charts: the birth pillars under the
+// four-pillar module's caption in the upper half, the luck periods in the
+// lower half, and neither labels nor nayin.
+TEST_F(NatalChart, PillarSetsBlockShowsTheBirthPillarsAboveTheLuckPeriods)
+{
+    struct Recorded : TVojMpBgFGs
+    {
+        using TVojMpBgFGs::TVojMpBgFGs;
+        using TVojMpBgFGs::DoPaintCanvas;
+    } block(nullptr, soft.get());
+    block.resize(400, 300);
+    TRecordingCanvas canvas;
+    block.DoPaintCanvas(&block, canvas, QRectF(block.rect()));
+    const TCanvasOp *title = FindText(canvas, QStringLiteral("八字命盤"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Fill.Color, MpColor::Black);
+    EXPECT_LT(title->Rect.center().y(), 150);
+    QStringList upper;
+    QString lower;
+    for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+        if (op.Rect.center().y() < 150)
+            upper << op.Text;
+        else
+            lower += op.Text;
+    // The caption and four stems over four branches: no labels, no nayin.
+    QStringList pillars{QStringLiteral("八字命盤")};
+    for (const QString &p : {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
+        pillars << p.left(1);
+    for (const QString &p : {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
+        pillars << p.right(1);
+    upper.sort();
+    pillars.sort();
+    EXPECT_EQ(upper, pillars);
+    for (int k = 1; k <= 10; ++k) {
+        const QString luck = PillarText(fate->BgBigPP[k].FG());
+        EXPECT_TRUE(lower.contains(luck.at(0)) && lower.contains(luck.at(1))) << k;
+    }
+    EXPECT_TRUE(lower.contains(QString::number(fate->BgBigPP[5].Age()))) << "ages of the periods";
+    block.show();
+    block.ShowUpdate();
+    EXPECT_TRUE(block.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-pillar-sets.png")));
 }
 
 } // namespace

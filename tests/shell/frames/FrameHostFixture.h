@@ -4,6 +4,7 @@
 // in traditional Chinese and the on-screen keyboard handler.
 #include "shell/frames/VojFrameHost.h"
 #include "shell/frames/VojFrameTimer.h"
+#include "shell/frames/FrameReleaseWait.h"
 
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/widgets/VojKeyboard.h"
@@ -54,8 +55,7 @@ protected:
         QWidget *focus = QApplication::focusWidget();
         QTest::keyRelease(focus ? focus : form.get(), Key);
     }
-    // Lets the frame timer fire.
-    void WaitForRelease() { QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50); }
+    void WaitForRelease() { WaitForFrameRelease(); }
 
     TempHome home;
     std::unique_ptr<QWidget> form;

@@ -5,6 +5,7 @@
 #include "shell/frames/VojFrameHost.h"
 #include "shell/frames/VojFrameManager.h"
 #include "shell/frames/VojFrameTimer.h"
+#include "shell/frames/FrameReleaseWait.h"
 
 #include "controls/style/VojImageDM.h"
 #include "foundation/lang/VojConsts.h"
@@ -126,7 +127,7 @@ bool MainFormTest::WaitFor(const std::function<bool()> &Done, int Ms)
 
 void MainFormTest::WaitForRelease()
 {
-    QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50);
+    WaitForFrameRelease();
 }
 
 void MainFormTest::PressKey(int Key)

@@ -59,6 +59,8 @@ TEST_F(MainFormTest, FirstShowingPublishesItsPartsAndRunsTheFirstRunSequence)
     EXPECT_EQ(form->windowTitle(), caption);
     ASSERT_NE(form->VojDateLayout, nullptr);
     EXPECT_EQ(form->VojDateLayout->parentWidget(), form->MainLayout);
+    // The moon picture is the strip of 30 phase frames the month table cuts.
+    EXPECT_EQ(CoreSoft->MoonBitmap.width(), 30 * CoreSoft->MoonBitmap.height());
     // Showing again runs nothing a second time.
     form->hide();
     form->show();
