@@ -6,7 +6,8 @@
 //   VojDateTWJDTable.cpp  12,000 earth-king instants
 //   VojDateDataTable.cpp  the four lunar-year tables (3001 words each)
 //
-// Usage: gen_calendar_tables <output folder>   (run from a Release build)
+// Usage: gen_calendar_tables <output folder> <historical lunar years csv>
+//        (run from a Release build)
 //
 // Rules applied
 // -------------
@@ -29,14 +30,19 @@
 //  5. The lunar year y runs from its month 1 (not leap) to the day before the
 //     next month 1; a leap month after month 11 or 12 belongs to the year of
 //     those months.
-//  These astronomical rules are applied to every year. They reproduce the
-//  new years 2023 to 2025, the leap months of the modern calendar and the
-//  year-offset table at 3000. Before 1645 China's calendars used other rules
-//  (mean conjunctions until 619, older term tables until 1645); the
-//  reference offsets at 1 and 2 (7, 43) follow the mean conjunction of the
-//  Han calendar, which puts the new year of the year 2 on day 397, where the
-//  true new moon (13:04 CST on day 396) gives 6 and 42. The historical
-//  calendars are not reconstructed here.
+//  These astronomical rules hold from the lunar year 1645, the first of the
+//  calendar reform. They reproduce the new years 2023 to 2025, the leap
+//  months of the modern calendar and the year-offset table at 3000.
+//
+// Lunar months before 1645. China's calendars then placed their new moons by
+// mean conjunctions (until 619) and by their own tables, and their principal
+// terms by the mean Sun, so their months and leap months differ from the
+// astronomical ones (the new year of the year 2 is day 397, a day after the
+// true new moon; table 3 at 1 and 2 is 7 and 43). The months of the lunar
+// years 1 to 1644 are therefore read from the table of the calendars in use
+// (tools/historical_lunar/historical_lunar_years.csv), which ends on the day
+// before month 1 of 1645; the astronomical months take over from that day.
+// Both meet exactly there, or the generator stops.
 //
 // Year-boundary code (bits 6-7 of table 1 at index y): which of the terms
 // 冬至 (0, in December of y), 小寒 (1), 大寒 (2) and 立春 (3) of the following
@@ -71,6 +77,7 @@
 // yin-half one.
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/XL.h"
+#include "HistoricalMonths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +85,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,11 +166,6 @@ void ComputeInstants(Tables &tb)
     });
 }
 
-struct Month {
-    int start, length, number;
-    bool leap;
-};
-
 bool HoldsPrincipalTerm(const std::vector<int> &principal, int from, int to)
 {
     auto it = std::lower_bound(principal.begin(), principal.end(), from);
@@ -170,7 +173,7 @@ bool HoldsPrincipalTerm(const std::vector<int> &principal, int from, int to)
 }
 
 // Months from month 11 of year 0 to the month before month 11 of kYears + 1.
-std::vector<Month> ComputeMonths(const Tables &tb)
+std::vector<LunarMonth> ComputeMonths(const Tables &tb)
 {
     std::vector<int> principal;
     for (int Y = 0; Y <= kYears + 1; ++Y)
@@ -181,7 +184,7 @@ std::vector<Month> ComputeMonths(const Tables &tb)
     auto monthOf = [&](int day) {
         return static_cast<int>(std::upper_bound(nm.begin(), nm.end(), day) - nm.begin()) - 1;
     };
-    std::vector<Month> months;
+    std::vector<LunarMonth> months;
     for (int Y = 1; Y <= kYears + 1; ++Y) {
         const int a = monthOf(CstDay(Term(tb, Y - 1, 23)));
         const int b = monthOf(CstDay(Term(tb, Y, 23)));
@@ -203,6 +206,21 @@ std::vector<Month> ComputeMonths(const Tables &tb)
     return months;
 }
 
+// The historical months up to the day before the first astronomical month
+// that starts where they end, then the astronomical months.
+std::vector<LunarMonth> JoinMonths(std::vector<LunarMonth> historical, const std::vector<LunarMonth> &astronomical)
+{
+    const int end = historical.back().start + historical.back().length;
+    auto from = std::find_if(astronomical.begin(), astronomical.end(),
+                             [end](const LunarMonth &m) { return m.start >= end; });
+    if (from == astronomical.end() || from->start != end || from->number != 1 || from->leap) {
+        std::fprintf(stderr, "the historical months end on day %d, where no astronomical year starts\n", end - 1);
+        std::exit(1);
+    }
+    historical.insert(historical.end(), from, astronomical.end());
+    return historical;
+}
+
 int NearestBoundaryCode(const Tables &tb, int y)
 {
     const int ny = tb.newYear[y + 1];
@@ -218,9 +236,8 @@ int NearestBoundaryCode(const Tables &tb, int y)
     return best;
 }
 
-void ComputeLunarYears(Tables &tb)
+void ComputeLunarYears(Tables &tb, const std::vector<LunarMonth> &months)
 {
-    const auto months = ComputeMonths(tb);
     int y = 0;
     for (const auto &m : months) {
         if (m.number == 1 && !m.leap) {
@@ -306,14 +323,16 @@ void WriteWords(FILE *f, const char *name, const std::uint16_t *v, std::size_t n
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <historical lunar years csv>\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
+    auto historical = ReadHistoricalMonths(argv[2]);
+    LengthenShortMonths(historical);
     Tables tb;
     ComputeInstants(tb);
-    ComputeLunarYears(tb);
+    ComputeLunarYears(tb, JoinMonths(std::move(historical), ComputeMonths(tb)));
     ComputeQiMen(tb);
 
     FILE *f = OpenOut(out, "VojDateJHJDTable.cpp", "VojDateJHJD.h");

@@ -137,12 +137,12 @@ TEST(CalendarTables, LunarYearRows)
     EXPECT_EQ((LunarTable2[2057] >> (8 + 3)) & 1, 1);
     EXPECT_EQ((LunarTable2[2057] >> (9 + 3)) & 1, 0);
 
-    // Table 3 at 0 and 3000. (The reference rows at 1 and 2, 7 and 43, follow
-    // the mean-conjunction calendar of the Han, whose new year of the year 2
-    // falls a day after the astronomical one that this table keeps: 6, 42.)
+    // Table 3 at 0, 1, 2 and 3000. The years 1 and 2 follow the Han
+    // calendar's mean conjunctions (355 and 384 days); the astronomical new
+    // moon would give 6 and 42.
     EXPECT_EQ(LunarTable3[0], 0);
-    EXPECT_EQ(LunarTable3[1], 6);
-    EXPECT_EQ(LunarTable3[2], 42);
+    EXPECT_EQ(LunarTable3[1], 7);
+    EXPECT_EQ(LunarTable3[2], 43);
     EXPECT_EQ(LunarTable3[3000], 51732);
     const int q4[4] = {735, 735, 735, 750};
     for (int i = 0; i < 4; ++i)
