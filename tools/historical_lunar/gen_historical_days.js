@@ -108,8 +108,9 @@ function writeSample(file, months) {
         '# year in 13 from 1 to 1639 and 1644 (the years 9-23 and 237-239, whose',
         '# months were numbered from the 丑 month, left out): lunar year, date of',
         '# its first day (Julian calendar before 1582-10-15), leap month (0 none).',
-        '# Source: lunar-javascript 1.7.7 (MIT licence), LunarYear.fromYear(y),',
-        '# written by tools/historical_lunar/gen_historical_days.js.',
+        '# Source: lunar-javascript 1.7.7, LunarYear.fromYear(y) (MIT licence; its',
+        '# notice is tools/historical_lunar/LICENSE.lunar-javascript), data',
+        '# written by tools/historical_lunar/gen_historical_days.js; do not edit.',
         'year,new_year,leap_month',
     ];
     const years = [];

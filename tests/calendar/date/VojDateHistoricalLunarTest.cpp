@@ -100,6 +100,12 @@ TEST(HistoricalLunar, MonthsAcrossChangesOfSeries)
             EXPECT_LE(DaysPerMonth_(y, m, 0), 30) << y << "/" << m;
         }
     }
+    // The Wei series of 237 starts 28 days after the last new moon of the
+    // series before it; the month before the junction takes a day from its
+    // predecessor, and the new year of 237 keeps its day, 12 February 237.
+    EXPECT_EQ(NewYearDay(237), static_cast<int>(EncodeDayNumber(237, 2, 12)));
+    EXPECT_EQ(DaysPerMonth_(236, 12, 0), 29);
+    EXPECT_EQ(DaysPerMonth_(236, 11, 0), 29);
 }
 
 // The last historical year meets the first year of the reform day by day:
