@@ -43,12 +43,6 @@ bool TCustomCompassGrid::DelItem(const TCompassItem *Item1)
     return true;
 }
 
-void TCustomCompassGrid::ShowGrid(TCanvas &, double, const QRectF &, const QRectF &, bool, double, double, bool)
-{
-    // The band, boundary and division arcs common to every sector kind are
-    // drawn by the sector drawing routines.
-}
-
 int TCompassGridLS::LoShuNumber(int Direction)
 {
     static constexpr int numbers[8] = {1, 8, 3, 4, 9, 2, 7, 6};

@@ -70,6 +70,9 @@ public:
     // when Show1 is false. Every kind draws the common band first.
     virtual void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
                           bool Show1, double Opacity1, double Scale1, bool ShowTextBorder);
+    // Computes SrcDeg and SrcRect for a sector drawn from StartAngle to
+    // EndAngle between the circles of InRect1 and OutRect1.
+    void InitGrid(double StartAngle, double EndAngle, const QRectF &InRect1, const QRectF &OutRect1, double Scale1);
 
     // The sector's element of a compass file; the kinds add their own
     // attributes after the common ones.
@@ -104,6 +107,8 @@ class TCompassGrid : public TCustomCompassGrid
 {
 public:
     TCompassGridKind Kind() const override { return TCompassGridKind::Text; }
+    void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
+                  double Opacity1, double Scale1, bool ShowTextBorder) override;
     void LoadFromXML(const TVojXMLItem &XMLItem1) override;
     void SaveToXML(TVojXMLItem &XMLItem1) const override;
 };
@@ -113,6 +118,8 @@ class TCompassGridDivin : public TCustomCompassGrid
 {
 public:
     TCompassGridKind Kind() const override { return TCompassGridKind::Divin; }
+    void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
+                  double Opacity1, double Scale1, bool ShowTextBorder) override;
 
     // Trigram number: 0 Kun, 1 Qian, 2 Dui, 3 Li, 4 Zhen, 5 Xun, 6 Kan, 7 Gen.
     int Divin() const { return FDivin; }
@@ -154,6 +161,8 @@ class TCompassGridLS : public TCustomCompassGrid
 {
 public:
     TCompassGridKind Kind() const override { return TCompassGridKind::LS; }
+    void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
+                  double Opacity1, double Scale1, bool ShowTextBorder) override;
 
     // Direction 0 north, then clockwise in steps of 45 degrees; its Lo Shu
     // number (LoShuNumber) is drawn.
@@ -187,6 +196,8 @@ class TCompassGridShape : public TCustomCompassGrid
 {
 public:
     TCompassGridKind Kind() const override { return TCompassGridKind::Shape; }
+    void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
+                  double Opacity1, double Scale1, bool ShowTextBorder) override;
 
     TShapeType ShapeType() const { return FShapeType; }
     void SetShapeType(TShapeType Value) { FShapeType = Value; }
