@@ -184,6 +184,18 @@ public:
 
     // Draws the centre figure and the rings, the plate turned by Angle1.
     void DrawCompass(TCanvas &Canvas1, double Angle1);
+    // The overlays above the ring plate: outlines of the selected rings, the
+    // tint of a draggable ring under the pointer, and the guide lines, the
+    // needle and the cross hair (the plate turned by Angle1).
+    void DrawSelected(TCanvas &Canvas1);
+    void DrawCanDragLayout(TCanvas &Canvas1);
+    void DrawCrossGuide(TCanvas &Canvas1, const QRectF &CompassRect1, double Angle1);
+
+    // The ring and sector under a local point; -1 and null where none. The
+    // centre disc's square counts as ring 0 (no sector) while
+    // CenterCanRotate is on.
+    void InLayer(float X, float Y, int &LayerIndex, TCustomCompassLayer *&Layer1, int &GridIndex,
+                 TCustomCompassGrid *&Grid1) const;
 
     // --- compass files ---
     // Reads a compass file; with New1 the compass is reset first and takes
@@ -251,6 +263,13 @@ private:
     void RecolourFonts(TAlphaColor C);
     // The ring plate drawn into a new picture; false when it could not be had.
     bool RenderPicture(const QRectF &R, bool KeepCompassImage);
+    void DrawPicture(TCanvas &Canvas, const QRectF &ARect, double Turn);
+    void PlaceCentre(TCanvas &Canvas);
+    void DrawGuideLine(TCanvas &Canvas, const TGuideLineItem &Line, double Plate);
+    void DrawCross(TCanvas &Canvas);
+    QPointF LocalCentre() const;
+    // Direction of a local point from the centre: 0 to the right, 90 down.
+    double PointerAngle(float X, float Y) const;
 
     QString FCompassName;
     QString FMemo;
