@@ -108,7 +108,10 @@ bool TVojCompass::RenderPicture(const QRectF &R, bool KeepCompassImage)
         CompassImage = QImage();
         return false;
     }
-    bitmap.fill(QColor::fromRgba(FColor));
+    // Clear, not the face colour: the picture is turned when painted, and
+    // an opaque square would cover the base plate with its corners. The face
+    // disc is painted under it.
+    bitmap.fill(Qt::transparent);
     try {
         TPainterCanvas canvas(bitmap);
         if (KeepCompassImage && !CompassImage.isNull())

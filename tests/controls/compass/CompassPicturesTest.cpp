@@ -1,0 +1,235 @@
+// Pictures of compasses drawn through QPainter, for a person to look at:
+// a luopan of Lo Shu, trigram, 24-mountain and degree rings, and a test
+// plate of every shape and text mode. The checks only make sure that
+// something was drawn where the rings are.
+#include "../ControlsTestSupport.h"
+
+#include "controls/compass/VojCompass.h"
+#include "foundation/graphics/VojGraphics.h"
+
+#include <gtest/gtest.h>
+
+using namespace controlstest;
+
+namespace {
+
+const TStrokeBrush blackPen{TBrushKind::Solid, 0xFF000000, 1};
+const TStrokeBrush clearPen{TBrushKind::Solid, 0, 1};
+
+std::unique_ptr<TCompassLayer> EightRing(double Size, TCompassLayerType Type)
+{
+    auto ring = std::make_unique<TCompassLayer>();
+    ring->SetSize(Size);
+    ring->SetLayerType(Type);
+    ring->InStroke() = blackPen;
+    ring->OutStroke() = clearPen;
+    ring->LineStroke() = blackPen;
+    return ring;
+}
+
+void AddLoShuRing(TVojCompass &C)
+{
+    auto ring = EightRing(25, TCompassLayerType::LS);
+    for (int i = 0; i < 8; ++i) {
+        auto grid = std::make_unique<TCompassGridLS>();
+        grid->SetDegStart(157.5 + 45 * i);
+        grid->SetDegEnd(202.5 + 45 * i);
+        grid->SetBorderSpace(1);
+        grid->SetLS(i);
+        grid->SetLSDotSize(5);
+        ring->Add(std::move(grid));
+    }
+    C.Add(std::move(ring));
+}
+
+void AddTrigramRing(TVojCompass &C)
+{
+    constexpr int trigrams[8] = {0, 4, 3, 2, 1, 5, 6, 7};
+    auto ring = EightRing(30, TCompassLayerType::Divin);
+    for (int i = 0; i < 8; ++i) {
+        auto grid = std::make_unique<TCompassGridDivin>();
+        grid->SetDegStart(157.5 + 45 * i);
+        grid->SetDegEnd(202.5 + 45 * i);
+        grid->SetBorderSpace(1);
+        grid->SetDivin(trigrams[i]);
+        grid->SetDivinSize(5);
+        grid->DivinStroke().Kind = TBrushKind::None;
+        grid->SetDivinFill(TBrush{0xFF000000, TBrushKind::Solid});
+        ring->Add(std::move(grid));
+    }
+    C.Add(std::move(ring));
+}
+
+// Equal text sectors from 180, one cell each.
+std::unique_ptr<TCompassLayer> TextRing(double Size, const QStringList &Labels, double FontSize, TShowPosition Pos,
+                                        TShowVH VH, double AngleAdj)
+{
+    auto ring = std::make_unique<TCompassLayer>();
+    ring->SetSize(Size);
+    ring->SetAngleAdj(AngleAdj);
+    ring->InStroke() = blackPen;
+    ring->OutStroke() = clearPen;
+    ring->LineStroke() = Size > 0 ? blackPen : clearPen;
+    const double step = 360.0 / Labels.size();
+    for (int i = 0; i < Labels.size(); ++i) {
+        auto grid = std::make_unique<TCompassGrid>();
+        grid->SetDegStart(180 + step * i);
+        grid->SetDegEnd(180 + step * (i + 1));
+        auto cell = std::make_unique<TCompassItem>();
+        cell->SetText(Labels[i]);
+        cell->Font().Size = FontSize;
+        cell->SetShowPos(Pos);
+        cell->SetShowVH(VH);
+        grid->Add(std::move(cell));
+        ring->Add(std::move(grid));
+    }
+    return ring;
+}
+
+void AddMountainRing(TVojCompass &C)
+{
+    const QStringList mountains = QString::fromUtf8("壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥")
+                                      .split(u',');
+    auto ring = TextRing(50, mountains, 30, TShowPosition::Center, TShowVH::Vert, -22.5);
+    const char *fills = "YNNNYYYNNNYYYNNNYYYNNNYY";
+    for (int i = 0; i < ring->GridCount(); ++i)
+        if (fills[i] == 'Y')
+            ring->GetItem(i)->SetFill(TBrush{0xFFFFFF00, TBrushKind::Solid});
+    C.Add(std::move(ring));
+}
+
+void AddDegreeRings(TVojCompass &C, double Size)
+{
+    auto scale = std::make_unique<TCompassLayerDeg>();
+    scale->SetSize(Size);
+    scale->SetLayerType(TCompassLayerType::Degree);
+    scale->InStroke() = blackPen;
+    scale->OutStroke() = blackPen;
+    scale->LineStroke() = blackPen;
+    const double l10 = 0.45 * Size, l5 = 0.75 * l10, l1 = 0.7 * l5;
+    scale->SetDegLength10(l10);
+    scale->SetDegLength5(l5);
+    scale->SetDegLength1(l1);
+    scale->SetDegLength05(l5 / 2);
+    scale->Stroke05().Color = 0;
+    C.Add(std::move(scale));
+    QStringList numbers;
+    for (int i = 0; i < 36; ++i)
+        numbers.append(QString::number(10 * i));
+    auto labels = TextRing(0, numbers, 0.55 * Size, TShowPosition::Bottom, TShowVH::Horz, -5);
+    labels->InStroke() = clearPen;
+    C.Add(std::move(labels));
+}
+
+void BuildLuopan(TVojCompass &C)
+{
+    C.SetOutLayerSize(3);
+    C.SetBoardSize(25);
+    C.SetCenterSize(80);
+    C.SetCenterMode(TCenterMode::Stitch);
+    C.SetColor(0xFFF0E46C);
+    AddLoShuRing(C);
+    AddTrigramRing(C);
+    AddMountainRing(C);
+    AddDegreeRings(C, 35);
+    C.UpdateCompass(true, -1, false);
+}
+
+// Any pixel on the circle of radius R around the picture's centre that is
+// not the face colour.
+bool DrawnOnCircle(const QImage &Image, double R, QRgb Face)
+{
+    const QPointF c(Image.width() / 2.0, Image.height() / 2.0);
+    for (int a = 0; a < 360; ++a) {
+        const QPointF p = c + R * QPointF(std::sin(a * M_PI / 180), -std::cos(a * M_PI / 180));
+        if (Image.pixel(p.toPoint()) != Face)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(CompassPictures, LuopanWithGuideLinesAndCrossHair)
+{
+    InitGraphicsSettings();
+    ScopedScreenScale scale(2);
+    TVojCompass compass;
+    BuildLuopan(compass);
+    ASSERT_EQ(compass.size(), QSize(490, 490));
+    compass.SetAngle(20);
+    compass.GuideLines()[0]->SetShow(true);
+    compass.GuideLines()[0]->SetAngle(100);
+    compass.GuideLines()[0]->SetArrowAdjPos(0.02);
+    compass.GuideLines()[8]->SetShow(true);
+    compass.GuideLines()[8]->SetAngle(15);
+    compass.SetCrossArrowSize(12);
+    compass.GetItem(1)->Selected = true;
+    QImage picture(980, 980, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::white);
+    compass.render(&picture);
+    ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-luopan.png")));
+    // The rings' picture itself, unturned, at the screen's density.
+    ASSERT_TRUE(SavePicture(compass.CompassImage, QStringLiteral("controls-compass-plate.png")));
+    EXPECT_EQ(compass.CompassImage.size(), QSize(980, 980));
+    for (double r : {90.0, 120.0, 160.0, 200.0})
+        EXPECT_TRUE(DrawnOnCircle(compass.CompassImage, 2 * r, 0)) << r;
+}
+
+TEST(CompassPictures, ShapesAndTextModes)
+{
+    InitGraphicsSettings();
+    ScopedScreenScale scale(2);
+    TVojCompass compass;
+    compass.SetCenterSize(60);
+    compass.SetCenterMode(TCenterMode::TG0);
+    compass.SetColor(0xFFFFFFFF);
+    compass.SetBoardSize(10);
+    compass.SetUseBitmap(false);
+    // Every shape, in two rings of about 19 degrees a sector.
+    for (int first : {0, 19}) {
+        const int last = first == 0 ? 19 : ShapeTypeCount;
+        auto shapes = std::make_unique<TCompassLayer>();
+        shapes->SetSize(50);
+        shapes->InStroke() = blackPen;
+        shapes->OutStroke() = blackPen;
+        shapes->LineStroke() = blackPen;
+        const double step = 360.0 / (last - first);
+        for (int i = first; i < last; ++i) {
+            auto grid = std::make_unique<TCompassGridShape>();
+            grid->SetDegStart(step * (i - first));
+            grid->SetDegEnd(step * (i - first + 1));
+            grid->SetBorderSpace(4);
+            grid->SetShapeType(TShapeType(i));
+            grid->SetShapeFill(TBrush{0xFFFF0000, TBrushKind::Solid});
+            shapes->Add(std::move(grid));
+        }
+        compass.Add(std::move(shapes));
+    }
+    // Upright, turned inward and outward, and marked-up cells.
+    auto texts = TextRing(50, {u"正北"_qs, u"東北"_qs, u"正東"_qs, u"東南"_qs}, 16, TShowPosition::Top, TShowVH::Horz, 0);
+    texts->GetItem(0)->GetItem(0)->SetShowRotate(false);
+    texts->GetItem(1)->GetItem(0)->SetShowIO(TShowIO::ShowOut);
+    texts->GetItem(2)->GetItem(0)->SetText(u"<FONT COLOR=\"#0000FF\">正</FONT><B>東</B>"_qs);
+    texts->GetItem(3)->GetItem(0)->SetShowTextO(true);
+    texts->GetItem(3)->GetItem(0)->SetTextOFill(TBrush{0xFF80FF80, TBrushKind::Solid});
+    for (int i = 0; i < 4; ++i) {
+        auto second = std::make_unique<TCompassItem>();
+        second->SetText(u"二行"_qs);
+        second->Font().Size = 12;
+        second->SetShowPos(TShowPosition::Bottom);
+        second->SetShowIO(i % 2 ? TShowIO::ShowOut : TShowIO::ShowIn);
+        texts->GetItem(i)->Add(std::move(second));
+    }
+    texts->GetItem(0)->SetGridV(2);
+    compass.Add(std::move(texts));
+    compass.UpdateCompass(true, -1, false);
+    QImage picture(compass.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::white);
+    compass.render(&picture);
+    ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-shapes.png")));
+    for (double r : {85.0, 135.0, 185.0})
+        EXPECT_TRUE(DrawnOnCircle(picture, 2 * r, QColor(Qt::white).rgb())) << r;
+}
