@@ -39,6 +39,10 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     Trace("VojGvDivin");
     VojCMDJ = std::make_unique<TVojCMDJ>(shared);
     Trace("VojCMDJ");
+    VojGold = std::make_unique<TVojGold>(shared);
+    Trace("VojGold");
+    VojSixz = std::make_unique<TVojSixz>(shared);
+    Trace("VojSixz");
     VojHouse = std::make_unique<TVojHouse>(shared);
     Trace("VojHouse");
     MyDataList.clear();
@@ -70,6 +74,8 @@ TVojSoft::~TVojSoft()
     VojBgDivin.reset();
     VojGvDivin.reset();
     VojCMDJ.reset();
+    VojGold.reset();
+    VojSixz.reset();
     VojHouse.reset();
     TempDate.reset();
     NowDate.reset();
@@ -139,6 +145,9 @@ void TVojSoft::UpdateLangID(int LangID1)
     convertAll(fate.ShowFlowStarStr);
     convert(fate.Change4Symbol);
     convert(fate.ProSymbol);
+    convertAll(VojGold->VojGoldOp().SixzGodShowStr);
+    convertAll(VojGold->VojGoldOp().GoldGodShowStr);
+    convertAll(VojSixz->VojSixzOp().SixzGodShowStr);
 }
 
 const QImage &TVojSoft::ShowMark(bool) const
@@ -153,6 +162,10 @@ TVojDate &TVojSoft::ModuleDate(int Module) const
         return VojCMDJ->MyCMDJ().CMDJDate();
     case 5:
         return VojDivin->MyDivin().DivinDate();
+    case 11:
+        return VojGold->MyGold().GoldDate();
+    case 12:
+        return VojSixz->MySixz().SixzDate();
     case 8:
     case 9:
     case 10:
@@ -179,7 +192,8 @@ std::vector<TVojDate *> TVojSoft::EngineDates() const
 {
     return {&VojDivin->MyDivin().DivinDate(),         &VojPlum->MyPlum().DivinDate(),
             &VojBgDivin->MyBgDivin().BgDivinDate(),   &VojGvDivin->MyGvDivin().GvDivinDate(),
-            &VojCMDJ->MyCMDJ().CMDJDate(),            &VojHouse->MyHouse().HouseDate(),
+            &VojCMDJ->MyCMDJ().CMDJDate(),            &VojGold->MyGold().GoldDate(),
+            &VojSixz->MySixz().SixzDate(),            &VojHouse->MyHouse().HouseDate(),
             &VojHouse->MyHouse().FlowDate()};
 }
 

@@ -16,7 +16,9 @@
 #include "engines/divin/VojBgDivin.h"
 #include "engines/divin/VojDivin.h"
 #include "engines/fate/VojFate.h"
+#include "engines/gold/VojGold.h"
 #include "engines/house/VojHouse.h"
+#include "engines/sixz/VojSixz.h"
 
 #include <QImage>
 #include <QString>
@@ -101,6 +103,8 @@ public:
     std::unique_ptr<TVojBgDivin> VojBgDivin;
     std::unique_ptr<TVojGvDivin> VojGvDivin;
     std::unique_ptr<TVojCMDJ> VojCMDJ;
+    std::unique_ptr<TVojGold> VojGold;
+    std::unique_ptr<TVojSixz> VojSixz;
     std::unique_ptr<TVojHouse> VojHouse;
     std::unique_ptr<TVojDate> TempDate;
     std::unique_ptr<TVojDate> NowDate;

@@ -71,6 +71,8 @@ std::vector<TOpClass> OpClasses(const TVojSoft &Soft)
         BaseClass(Soft.VojBgDivin->VojBgDivinOp(), {16}),
         BaseClass(Soft.VojGvDivin->VojGvDivinOp(), {22}),
         BaseClass(Soft.VojCMDJ->VojCMDJOp(), {2}),
+        BaseClass(Soft.VojGold->VojGoldOp(), {11}),
+        BaseClass(Soft.VojSixz->VojSixzOp(), {12}),
         BaseClass(Soft.VojHouse->VojHouseOp(), {8, 9, 10, 20, 21}),
     };
 }

@@ -46,8 +46,8 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     TVojSoft::ConstructionTrace = [&](const QString &Step) { steps << Step; };
     TVojSoft soft(8, true);
     EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojDivin", "VojPlum",
-                                  "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojHouse", "MyDataList", "NowCMDJOp",
-                                  "Bitmaps", "OpLoad", "Dates", "SyncDateOp"}));
+                                  "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojGold", "VojSixz", "VojHouse",
+                                  "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad", "Dates", "SyncDateOp"}));
     EXPECT_EQ(soft.NowVojSoft, 8);
     EXPECT_TRUE(soft.UseBirDB);
     ASSERT_TRUE(soft.VojDB && soft.VojDB->VojBirDB());
@@ -56,7 +56,8 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     EXPECT_EQ(&soft.MyData(), soft.VojFate->MyData.get());
     EXPECT_EQ(soft.VojFate->TVojFateBase::MyData(), soft.VojFate->MyData.get());
     const TVojFateBase *engines[] = {soft.VojDivin.get(), soft.VojPlum.get(),  soft.VojBgDivin.get(),
-                                     soft.VojGvDivin.get(), soft.VojCMDJ.get(), soft.VojHouse.get()};
+                                     soft.VojGvDivin.get(), soft.VojCMDJ.get(), soft.VojGold.get(),
+                                     soft.VojSixz.get(),   soft.VojHouse.get()};
     for (const TVojFateBase *engine : engines)
         EXPECT_EQ(engine->MyData(), soft.VojFate->MyData.get());
     EXPECT_EQ(soft.VojFate->VojDB_, soft.VojDB.get());
@@ -158,12 +159,14 @@ TEST_F(Soft, OptionsOfOneModuleMoveToTheEndAndTheRestStays)
     ASSERT_TRUE(soft.MpOpSave(-1, 2));
     EXPECT_EQ(RootNames(path),
               QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojDivinOp",
-                           "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojHouseOp"}));
+                           "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp",
+                           "TVojSixzOp", "TVojHouseOp"}));
     // The six-line module alone moves its element to the end.
     ASSERT_TRUE(soft.MpOpSave(5, 2));
     EXPECT_EQ(RootNames(path),
               QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojPlumOp",
-                           "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojHouseOp", "TVojDivinOp"}));
+                           "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp", "TVojSixzOp",
+                           "TVojHouseOp", "TVojDivinOp"}));
 }
 
 TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
@@ -177,7 +180,8 @@ TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
     natal.DateOp.SetYearChangeMode(1);
     ASSERT_TRUE(soft.MpOpSave(1, 1));
     const QStringList others{"TVojFateOpGv",  "TVojFateOpName", "TVojDivinOp", "TVojPlumOp",
-                             "TVojBgDivinOp", "TVojGvDivinOp",  "TVojCMDJOp",  "TVojHouseOp"};
+                             "TVojBgDivinOp", "TVojGvDivinOp",  "TVojCMDJOp",  "TVojGoldOp",
+                             "TVojSixzOp",    "TVojHouseOp"};
     EXPECT_EQ(RootNames(path), others + QStringList({"TVojDateOp", "TVojFateOpBg"}));
     natal.DateOp.SetYearChangeMode(2);
     ASSERT_TRUE(soft.MpOpSave(1, 1));
@@ -236,6 +240,8 @@ TEST_F(Soft, CalendarOptionsSpreadFromTheNatalDateExceptTheHourMode)
                                         &soft.VojBgDivin->MyBgDivin().BgDivinDate(),
                                         &soft.VojGvDivin->MyGvDivin().GvDivinDate(),
                                         &soft.VojCMDJ->MyCMDJ().CMDJDate(),
+                                        &soft.VojGold->MyGold().GoldDate(),
+                                        &soft.VojSixz->MySixz().SixzDate(),
                                         &house.HouseDate(),
                                         &house.FlowDate()};
     for (TVojDate *date : engineDates) {
@@ -255,7 +261,7 @@ TEST_F(Soft, CalendarOptionsSpreadFromTheNatalDateExceptTheHourMode)
         const TVojDate &date = *engineDates[i];
         EXPECT_EQ(date.DateOp.YearChangeMode(), 2) << i;
         EXPECT_EQ(date.DateOp.UseTrueSunTime(), 1) << i;
-        if (i < 7) {
+        if (i < 9) {
             EXPECT_EQ(date.DateOp.HourMode(), 1) << i;
             EXPECT_NE(date.P4[0].FG(), before) << "engine date " << i << " was recomputed";
         }
@@ -274,7 +280,9 @@ TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
                                                 {&house.FlowDate(), 19},
                                                 {&soft.VojPlum->MyPlum().DivinDate(), 25},
                                                 {&soft.VojBgDivin->MyBgDivin().BgDivinDate(), 26},
-                                                {&soft.VojGvDivin->MyGvDivin().GvDivinDate(), 32}};
+                                                {&soft.VojGvDivin->MyGvDivin().GvDivinDate(), 32},
+                                                {&soft.VojGold->MyGold().GoldDate(), 33},
+                                                {&soft.VojSixz->MySixz().SixzDate(), 34}};
     for (const auto &[date, mode] : dates)
         date->DateOp.SetHourMode(mode);
     const struct
@@ -283,7 +291,7 @@ TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
         int HourMode;
     } cases[] = {{1, 10},  {3, 10},  {6, 10},  {13, 10}, {14, 10}, {2, 12},  {5, 15},  {8, 18},
                  {9, 18},  {10, 18}, {20, 18}, {21, 18}, {15, 25}, {16, 26}, {22, 32}, {0, 10},
-                 {7, 10},  {17, 10}, {40, 10}, {-1, 10}, {41, 10}};
+                 {7, 10},  {17, 10}, {40, 10}, {-1, 10}, {41, 10}, {11, 33}, {12, 34}};
     for (const auto &c : cases) {
         soft.NowVojSoft = c.Module;
         EXPECT_EQ(soft.NowHourMode(), c.HourMode) << "module " << c.Module;
@@ -329,8 +337,14 @@ TEST_F(Soft, MarkAndLanguage)
     EXPECT_EQ(soft.SysOp->LangID, 1);
     EXPECT_EQ(soft.SysOp->DateTypeCLShowStr[0], "农历");
     EXPECT_EQ(soft.SysOp->DateTypeTWShowStr[1], "民国");
+    // The display texts of the gold-formula and six-ren generals.
+    EXPECT_EQ(soft.VojGold->VojGoldOp().GoldGodShowStr[7], "胜光");
+    EXPECT_EQ(soft.VojGold->VojGoldOp().SixzGodShowStr[0], "贵");
+    EXPECT_EQ(soft.VojSixz->VojSixzOp().SixzGodShowStr[10], "阴");
     soft.UpdateLangID(0);
     EXPECT_EQ(soft.SysOp->DateTypeTWShowStr[1], "民國");
+    EXPECT_EQ(soft.VojGold->VojGoldOp().GoldGodShowStr[7], "勝光");
+    EXPECT_EQ(soft.VojSixz->VojSixzOp().SixzGodShowStr[10], "陰");
 }
 
 TEST_F(Soft, LanguageSwitchConvertsTheNatalCaptionsToo)
