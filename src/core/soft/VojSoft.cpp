@@ -43,6 +43,8 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     Trace("VojGold");
     VojSixz = std::make_unique<TVojSixz>(shared);
     Trace("VojSixz");
+    VojSelday = std::make_unique<TVojSelday>();
+    Trace("VojSelday");
     VojHouse = std::make_unique<TVojHouse>(shared);
     Trace("VojHouse");
     MyDataList.clear();
@@ -76,6 +78,7 @@ TVojSoft::~TVojSoft()
     VojCMDJ.reset();
     VojGold.reset();
     VojSixz.reset();
+    VojSelday.reset();
     VojHouse.reset();
     TempDate.reset();
     NowDate.reset();
@@ -160,6 +163,8 @@ TVojDate &TVojSoft::ModuleDate(int Module) const
     switch (Module) {
     case 2:
         return VojCMDJ->MyCMDJ().CMDJDate();
+    case 4:
+        return *VojSelday->SeldayDate;
     case 5:
         return VojDivin->MyDivin().DivinDate();
     case 11:
@@ -193,7 +198,8 @@ std::vector<TVojDate *> TVojSoft::EngineDates() const
     return {&VojDivin->MyDivin().DivinDate(),         &VojPlum->MyPlum().DivinDate(),
             &VojBgDivin->MyBgDivin().BgDivinDate(),   &VojGvDivin->MyGvDivin().GvDivinDate(),
             &VojCMDJ->MyCMDJ().CMDJDate(),            &VojGold->MyGold().GoldDate(),
-            &VojSixz->MySixz().SixzDate(),            &VojHouse->MyHouse().HouseDate(),
+            &VojSixz->MySixz().SixzDate(),            VojSelday->SeldayDate.get(),
+            &VojHouse->MyHouse().HouseDate(),
             &VojHouse->MyHouse().FlowDate()};
 }
 

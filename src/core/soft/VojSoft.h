@@ -19,6 +19,7 @@
 #include "engines/gold/VojGold.h"
 #include "engines/house/VojHouse.h"
 #include "engines/sixz/VojSixz.h"
+#include "engines/selday/VojSelday.h"
 
 #include <QImage>
 #include <QString>
@@ -105,6 +106,7 @@ public:
     std::unique_ptr<TVojCMDJ> VojCMDJ;
     std::unique_ptr<TVojGold> VojGold;
     std::unique_ptr<TVojSixz> VojSixz;
+    std::unique_ptr<TVojSelday> VojSelday;
     std::unique_ptr<TVojHouse> VojHouse;
     std::unique_ptr<TVojDate> TempDate;
     std::unique_ptr<TVojDate> NowDate;

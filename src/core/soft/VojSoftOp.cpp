@@ -73,6 +73,7 @@ std::vector<TOpClass> OpClasses(const TVojSoft &Soft)
         BaseClass(Soft.VojCMDJ->VojCMDJOp(), {2}),
         BaseClass(Soft.VojGold->VojGoldOp(), {11}),
         BaseClass(Soft.VojSixz->VojSixzOp(), {12}),
+        BaseClass(*Soft.VojSelday->VojSeldayOp, {4}),
         BaseClass(Soft.VojHouse->VojHouseOp(), {8, 9, 10, 20, 21}),
     };
 }

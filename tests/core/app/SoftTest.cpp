@@ -46,8 +46,9 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     TVojSoft::ConstructionTrace = [&](const QString &Step) { steps << Step; };
     TVojSoft soft(8, true);
     EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojDivin", "VojPlum",
-                                  "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojGold", "VojSixz", "VojHouse",
-                                  "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad", "Dates", "SyncDateOp"}));
+                                  "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojGold", "VojSixz", "VojSelday",
+                                  "VojHouse", "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad", "Dates",
+                                  "SyncDateOp"}));
     EXPECT_EQ(soft.NowVojSoft, 8);
     EXPECT_TRUE(soft.UseBirDB);
     ASSERT_TRUE(soft.VojDB && soft.VojDB->VojBirDB());
@@ -160,13 +161,13 @@ TEST_F(Soft, OptionsOfOneModuleMoveToTheEndAndTheRestStays)
     EXPECT_EQ(RootNames(path),
               QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojDivinOp",
                            "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp",
-                           "TVojSixzOp", "TVojHouseOp"}));
+                           "TVojSixzOp", "TVojSeldayOp", "TVojHouseOp"}));
     // The six-line module alone moves its element to the end.
     ASSERT_TRUE(soft.MpOpSave(5, 2));
     EXPECT_EQ(RootNames(path),
               QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojPlumOp",
                            "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp", "TVojSixzOp",
-                           "TVojHouseOp", "TVojDivinOp"}));
+                           "TVojSeldayOp", "TVojHouseOp", "TVojDivinOp"}));
 }
 
 TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
@@ -181,7 +182,7 @@ TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
     ASSERT_TRUE(soft.MpOpSave(1, 1));
     const QStringList others{"TVojFateOpGv",  "TVojFateOpName", "TVojDivinOp", "TVojPlumOp",
                              "TVojBgDivinOp", "TVojGvDivinOp",  "TVojCMDJOp",  "TVojGoldOp",
-                             "TVojSixzOp",    "TVojHouseOp"};
+                             "TVojSixzOp",    "TVojSeldayOp",   "TVojHouseOp"};
     EXPECT_EQ(RootNames(path), others + QStringList({"TVojDateOp", "TVojFateOpBg"}));
     natal.DateOp.SetYearChangeMode(2);
     ASSERT_TRUE(soft.MpOpSave(1, 1));
@@ -242,6 +243,7 @@ TEST_F(Soft, CalendarOptionsSpreadFromTheNatalDateExceptTheHourMode)
                                         &soft.VojCMDJ->MyCMDJ().CMDJDate(),
                                         &soft.VojGold->MyGold().GoldDate(),
                                         &soft.VojSixz->MySixz().SixzDate(),
+                                        soft.VojSelday->SeldayDate.get(),
                                         &house.HouseDate(),
                                         &house.FlowDate()};
     for (TVojDate *date : engineDates) {
@@ -261,11 +263,26 @@ TEST_F(Soft, CalendarOptionsSpreadFromTheNatalDateExceptTheHourMode)
         const TVojDate &date = *engineDates[i];
         EXPECT_EQ(date.DateOp.YearChangeMode(), 2) << i;
         EXPECT_EQ(date.DateOp.UseTrueSunTime(), 1) << i;
-        if (i < 9) {
+        if (i < 10) {
             EXPECT_EQ(date.DateOp.HourMode(), 1) << i;
             EXPECT_NE(date.P4[0].FG(), before) << "engine date " << i << " was recomputed";
         }
     }
+}
+
+TEST_F(Soft, DateSelectionOptionsTravelWithTheirModule)
+{
+    TVojSoft soft(4, false);
+    TVojSeldayOp &op = *soft.VojSelday->VojSeldayOp;
+    EXPECT_EQ(soft.VojSelday->SeldayDate->DateOp.HourMode(), 0);
+    op.SeldayBookMode = 1;
+    op.UseKaiShiZT = 0;
+    ASSERT_TRUE(soft.MpOpSave(4, 2));
+    op.Init();
+    soft.MpOpLoad(4, 2);
+    EXPECT_EQ(op.SeldayBookMode, 1);
+    EXPECT_EQ(op.UseKaiShiZT, 0);
+    EXPECT_EQ(op.SeldayDate_(), soft.VojSelday->SeldayDate.get());
 }
 
 TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
@@ -282,7 +299,8 @@ TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
                                                 {&soft.VojBgDivin->MyBgDivin().BgDivinDate(), 26},
                                                 {&soft.VojGvDivin->MyGvDivin().GvDivinDate(), 32},
                                                 {&soft.VojGold->MyGold().GoldDate(), 33},
-                                                {&soft.VojSixz->MySixz().SixzDate(), 34}};
+                                                {&soft.VojSixz->MySixz().SixzDate(), 34},
+                                                {soft.VojSelday->SeldayDate.get(), 35}};
     for (const auto &[date, mode] : dates)
         date->DateOp.SetHourMode(mode);
     const struct
@@ -291,7 +309,7 @@ TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
         int HourMode;
     } cases[] = {{1, 10},  {3, 10},  {6, 10},  {13, 10}, {14, 10}, {2, 12},  {5, 15},  {8, 18},
                  {9, 18},  {10, 18}, {20, 18}, {21, 18}, {15, 25}, {16, 26}, {22, 32}, {0, 10},
-                 {7, 10},  {17, 10}, {40, 10}, {-1, 10}, {41, 10}, {11, 33}, {12, 34}};
+                 {7, 10},  {17, 10}, {40, 10}, {-1, 10}, {41, 10}, {11, 33}, {12, 34}, {4, 35}};
     for (const auto &c : cases) {
         soft.NowVojSoft = c.Module;
         EXPECT_EQ(soft.NowHourMode(), c.HourMode) << "module " << c.Module;
