@@ -1,5 +1,7 @@
 #include "engines/base/VojFateBase.h"
 
+#include "engines/base/VojFateAges.h"
+
 #include "calendar/date/VojDateFunc.h"
 
 TVojFateBase::TVojFateBase(TMyData *MyData1)
@@ -19,23 +21,7 @@ bool TVojFateBase::IsActualAge(int AgeMode1)
 
 int TVojFateBase::AccAgeBase(const TVojDate &FlowDate1, TAgeArray &Ages1, int AgeMode1) const
 {
-    const TVojDate &birth = MyData_->FateDate();
-    int lunarYears = 0, months = 0, days = 0, hours = 0, mins = 0, secs = 0, msecs = 0;
-    GetLunarSpan(birth, FlowDate1, lunarYears, months, days, hours, mins, secs, msecs);
-    const int solarYears = GetDayNumberSpan(birth.DateTime(), FlowDate1.DateTime()).Years;
-    Ages1[0] = FlowDate1.Year_() - birth.Year_();
-    Ages1[1] = Ages1[0] + 1;
-    Ages1[2] = FlowDate1.Year() - birth.Year();
-    Ages1[3] = Ages1[2] + 1;
-    Ages1[4] = lunarYears;
-    Ages1[5] = lunarYears + 1;
-    Ages1[6] = solarYears;
-    Ages1[7] = solarYears + 1;
-    Ages1[8] = FlowDate1.YearJ - birth.YearJ;
-    Ages1[9] = Ages1[8] + 1;
-    Ages1[10] = Ages1[8];
-    Ages1[11] = Ages1[10] + 1;
-    Ages1[12] = birth.DateTime() > FlowDate1.DateTime() ? lunarYears + 1 : lunarYears + 2;
+    FillAges(MyData_->FateDate(), FlowDate1, Ages1);
     return AgeMode1 >= 0 && AgeMode1 < AgeModeCount ? Ages1[AgeMode1] : 0;
 }
 

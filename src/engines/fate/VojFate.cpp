@@ -1,5 +1,7 @@
 #include "engines/fate/VojFate.h"
 
+#include "engines/base/VojFateAges.h"
+
 #include "engines/fate/VojFateBgCounts.h"
 #include "engines/fate/VojFateBgGods.h"
 #include "engines/fate/VojFateBgLuck.h"
@@ -59,10 +61,9 @@ void TVojFate::AccBgLuck(TVojDate &B)
     AccBgSeason(*this, B);
     AccBgDirection(*this, B, M.Sex, O.IYMode, O.BgBigYearMode);
     const int ageMode = O.AgeMode;
-    AccBgLuckStart(*this, B, *FLuckDate, {O.BgBigMode, O.BgHourMode}, [this, ageMode](const TVojDate &L) {
-        TAgeArray ages{};
-        return AccAgeBase(L, ages, ageMode);
-    });
+    // The age at the luck start is read in one mode only.
+    AccBgLuckStart(*this, B, *FLuckDate, {O.BgBigMode, O.BgHourMode},
+                   [this, ageMode](const TVojDate &L) { return AgeOfMode(MyData_->FateDate(), L, ageMode); });
     AccBgConception(*this, TBgPillars(B.P4, M.HourGood));
     AccBgLuckPillars(*this, B.P4[PillarMonth], M.MyBgDU >= 0 ? M.MyBgDU : BigAge, IsActualAge(ageMode) ? 0 : 1);
 }

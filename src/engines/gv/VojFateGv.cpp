@@ -2,6 +2,7 @@
 
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFateBgLuck.h"
+#include "engines/gv/VojFateGvMath.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -21,11 +22,6 @@ constexpr int LMain = static_cast<int>(TGvMpType::Main), LBig = static_cast<int>
               LCenter = static_cast<int>(TGvMpType::Center), LSmall = static_cast<int>(TGvMpType::Small),
               LYear = static_cast<int>(TGvMpType::Year), LMonth = static_cast<int>(TGvMpType::Month),
               LDay = static_cast<int>(TGvMpType::Day), LHour = static_cast<int>(TGvMpType::Hour);
-
-int Mod12(int x)
-{
-    return ((x % 12) + 12) % 12;
-}
 
 int FirstMonthStem(int yearStem)
 {
@@ -135,8 +131,7 @@ bool FlowPalaces(TVojFateGv &G, const TVojFateOp &O, const TVojDate &D, TVojDate
 
 void Consecutive(std::array<int, GvGonCount> &stems, int firstBranch, int firstStem)
 {
-    for (int p = 0; p < 12; ++p)
-        stems[Mod12(firstBranch + p)] = (firstStem + p) % 10;
+    PalaceRun(firstBranch, true, [&stems, firstStem](int p, int palace) { stems[palace] = (firstStem + p) % 10; });
 }
 
 // Step 7: the palace stems of the natal and period levels.

@@ -4,6 +4,7 @@
 // inherits this record). A palace is its branch 0 亥 .. 11 戌; levels are
 // TGvMpType (natal, big, middle and small periods, flow year .. hour).
 #include "engines/fate/VojFateOp.h"
+#include "engines/gv/VojFateGvBrightness.h"
 
 #include "calendar/date/VojDateTypes.h"
 #include "foundation/graphics/VojTextBox.h"
@@ -76,6 +77,8 @@ struct TVojFateGv
     // Annotation slots that scripts write and the drawing routines show.
     std::array<QString, GvGonCount> KinGonStr, AliasGonStr;
     std::array<std::array<QString, GvGonCount>, 4> GvLayoutStr;
+    // The options' brightness strings as last read by the star step.
+    TGvBrightnessTable ProLevels;
 
     int &MainOf(TGvMpType k) { return Main[static_cast<int>(k)]; }
     int MainOf(TGvMpType k) const { return Main[static_cast<int>(k)]; }

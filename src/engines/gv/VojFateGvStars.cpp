@@ -1,6 +1,7 @@
 #include "engines/gv/VojFateGvStars.h"
 
 #include "engines/base/VojMyData.h"
+#include "engines/gv/VojFateGvMath.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateLunar.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr int LMain = static_cast<int>(TGvMpType::Main), LBig = static_cast<int>(TGvMpType::Big),
               LYear = static_cast<int>(TGvMpType::Year), LMonth = static_cast<int>(TGvMpType::Month),
               LDay = static_cast<int>(TGvMpType::Day), LHour = static_cast<int>(TGvMpType::Hour);
-
-int Mod12(int x)
-{
-    return ((x % 12) + 12) % 12;
-}
 
 // The number at a position of a digit string; -1 for a blank, a position
 // outside the string or a character below "0".
@@ -223,8 +219,7 @@ void LongLife(TCast &c)
     if (start < 0)
         return;
     const bool forward = c.O.LongLifeFlowMode != 0 || (c.O.LongLifeMode == 4 ? c.y % 2 == 1 : c.matched);
-    for (int p = 0; p < 12; ++p)
-        c.Set(60 + p, forward ? start + p : start - p);
+    PalaceRun(start, forward, [&c](int p, int palace) { c.Gon(60 + p) = palace; });
 }
 
 // The doctor stars' direction: the matched rule, or the sex.
@@ -236,8 +231,7 @@ bool DoctorsForward(const TCast &c)
 void LaterStars(TCast &c)
 {
     const bool forward = DoctorsForward(c);
-    for (int r = 0; r < 12; ++r)
-        c.Set(72 + r, c.Gon(14) + (forward ? r : -r));
+    PalaceRun(c.Gon(14), forward, [&c](int r, int palace) { c.Gon(72 + r) = palace; });
     const int a = c.L + 7, b = c.L + 5;
     if (c.O.SSMode == 0 || (c.O.SSMode == 1 && c.matched) || (c.O.SSMode == 2 && c.O.FiveBoardMode == 1 && !c.matched))
         c.Set(84, a), c.Set(85, b);
@@ -297,11 +291,11 @@ void FlowStars(TCast &c, int k, const TPillar &P)
     }
     fs[15] = Mod12(pb + c.Gon(GvDouJunStar) + 11);
     const bool forward = DoctorsForward(c);
-    for (int r = 0; r < 12; ++r) {
-        c.G.BorshyhStar[k][r] = Mod12(fs[0] + (forward ? r : -r));
-        PlaceAt(c.G.JCStar[k][r], At("41:7", pb % 4), r);
-        c.G.SCStar[k][r] = Mod12(c.O.SCStarMode != 0 ? pb - r : pb + r);
-    }
+    auto &doctors = c.G.BorshyhStar[k], &generals = c.G.JCStar[k], &years = c.G.SCStar[k];
+    PalaceRun(fs[0], forward, [&doctors](int r, int palace) { doctors[r] = palace; });
+    if (const int first = At("41:7", pb % 4); first >= 0)
+        PalaceRun(first, true, [&generals](int r, int palace) { generals[r] = palace; });
+    PalaceRun(pb, c.O.SCStarMode == 0, [&years](int r, int palace) { years[r] = palace; });
 }
 
 void MiscStars(TCast &c, int k, const TPillar &P, int an, int ds)
@@ -357,12 +351,24 @@ void LevelStars(TCast &c, const TGvStarInput &In)
 }
 
 // Steps 19 and 20: the transformations of the levels and of each palace.
+// A palace keeps the transformations of its stem (kind 0) or of the stem
+// opposite (kind 1) whose star, one of the first sixty, stands in it.
 void Transformations(TCast &c)
 {
     TVojFateGv &G = c.G;
     std::array<TChange4Type, 10> byStem{};
-    for (int s = 0; s < 10; ++s)
+    std::array<std::array<TChange4Type, GvGonCount>, 10> kept; // [stem][palace]
+    for (int s = 0; s < 10; ++s) {
         Change4Acc(byStem[s], c.O, s);
+        for (auto &entry : kept[s])
+            entry.fill(-1);
+        for (int i = 0; i < 4; ++i) {
+            const int star = byStem[s][i];
+            const int p = star >= 0 && star < 60 ? G.Star[star].Gon : -1;
+            if (p >= 0 && p < GvGonCount)
+                kept[s][p][i] = star;
+        }
+    }
     auto of = [&byStem](int stem) { return stem >= 0 && stem < 10 ? byStem[stem] : TChange4Type{-1, -1, -1, -1}; };
     G.Change4[LMain] = of(c.O.MainChange4Mode == 1 ? G.Stem[LMain][G.Main[LMain]] : c.y);
     for (int k = LBig; k <= LHour; ++k)
@@ -370,42 +376,28 @@ void Transformations(TCast &c)
     for (int k = 0; k < GvMpTypeCount; ++k)
         for (int u = 0; u < 2; ++u)
             for (int p = 0; p < 12; ++p) {
-                const int q = Mod12(p + 6 * u);
+                const int q = u == 0 ? p : p < 6 ? p + 6 : p - 6;
+                const int stem = G.Stem[k][q];
                 auto &sect = G.Change4Sect[k][u][q];
-                sect = of(G.Stem[k][q]);
-                for (int &star : sect)
-                    if (star < 0 || star >= 60 || G.Star[star].Gon != p)
-                        star = -1;
+                if (stem >= 0 && stem < 10)
+                    sect = kept[stem][p];
+                else
+                    sect.fill(-1);
             }
 }
 
-// The first brightness level of each star in each palace, from the
-// options' strings (one character per star, code minus "0"); -1 none.
-using TProLevels = std::array<std::array<std::int8_t, GvStarCount>, GvGonCount>;
-
-void ReadProLevels(const TVojFateOp &O, TProLevels &levels)
-{
-    for (auto &palace : levels)
-        palace.fill(-1);
-    for (int g = 0; g < GvGonCount; ++g)
-        for (int j = GvProLevelCount - 1; j >= 0; --j)
-            for (QChar ch : O.ProData[g][j]) {
-                const int star = ch.unicode() - '0';
-                if (star >= 0 && star < GvStarCount)
-                    levels[g][star] = static_cast<std::int8_t>(j);
-            }
-}
+using TProLevels = TGvBrightnessTable::TLevels;
 
 int Brightness(const TProLevels &levels, const TGvStar &star, int index)
 {
-    return star.Gon < 0 ? -1 : levels[star.Gon % 12][index];
+    const int g = star.Gon;
+    return g < 0 ? -1 : levels[g < GvGonCount ? g : g % GvGonCount][index];
 }
 
 // Steps 21 and 22: brightness and the main stars of each palace.
 void BrightnessAndMainStars(TVojFateGv &G, const TVojFateOp &O)
 {
-    TProLevels levels;
-    ReadProLevels(O, levels);
+    const TProLevels &levels = G.ProLevels.Of(O.ProData);
     for (int i = 0; i < GvStarCount; ++i)
         G.Star[i].Pro = Brightness(levels, G.Star[i], i);
     for (int i = 0; i < 14; ++i)

@@ -3,6 +3,7 @@
 // eighth month (the mid-autumn day) of 庚午.
 #include "EngineTestEnv.h"
 
+#include "engines/base/VojFateAges.h"
 #include "engines/base/VojFateBase.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,12 @@ TEST_F(FateBaseAgeTest, ThirteenVariantsAtAFlowDate)
         TAgeArray ages{};
         EXPECT_EQ(engine->AccAgeBase(flow, ages, 9), c.ages[9]) << c.why;
         EXPECT_EQ(ages, c.ages) << c.why;
+        // One mode counted alone (the luck start's age) skips the spans the
+        // other modes need, and must still give that mode's age.
+        for (int mode = 0; mode < AgeModeCount; ++mode)
+            EXPECT_EQ(AgeOfMode(person.FateDate(), flow, mode), c.ages[mode]) << c.why << ", mode " << mode;
+        EXPECT_EQ(AgeOfMode(person.FateDate(), flow, -1), 0) << c.why;
+        EXPECT_EQ(AgeOfMode(person.FateDate(), flow, AgeModeCount), 0) << c.why;
     }
 }
 

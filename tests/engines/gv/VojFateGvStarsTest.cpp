@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int Main = static_cast<int>(TGvMpType::Main);
@@ -96,6 +98,44 @@ TEST(VojFateGvStars, BrightnessFromTheTable)
     EXPECT_EQ(f->Star[0].Pro, 3);
     for (int i = 1; i < GvStarCount; ++i)
         EXPECT_EQ(f->Star[i].Pro, -1) << i;
+}
+
+// The table is read once for a run of charts; every way of changing the
+// options' strings between two charts must still reach the next chart.
+TEST(VojFateGvStars, BrightnessFollowsEveryChangeOfTheTable)
+{
+    auto f = Chart(1990, 5, 17, 8, 15);
+    const int zw = f->Star[0].Gon;
+    const QString zi(QChar(u'0'));
+    const struct {
+        const char *how;
+        std::function<void(TProData &)> change;
+        int level; // Zi Wei's level after the change
+    } cases[] = {
+        {"a level's text replaced", [&](TProData &d) { d[zw][5] = zi; }, 5},
+        {"a character written in place", [&](TProData &d) { d[zw][5][0] = QChar(u'1'); }, -1},
+        {"a character appended", [&](TProData &d) { d[zw][1].append(QChar(u'0')); }, 1},
+        {"a character removed", [&](TProData &d) { d[zw][1].chop(1); }, -1},
+        {"the whole table copied over", [&](TProData &d) { TProData other = d; other[zw][7] = zi, d = other; }, 7},
+    };
+    for (auto &palace : f->VojFateOp->ProData)
+        for (QString &level : palace)
+            level.clear();
+    f->AccFate();
+    EXPECT_EQ(f->Star[0].Pro, -1);
+    for (const auto &c : cases) {
+        c.change(f->VojFateOp->ProData);
+        f->AccFate();
+        ASSERT_EQ(f->Star[0].Gon, zw) << c.how;
+        EXPECT_EQ(f->Star[0].Pro, c.level) << c.how;
+    }
+    // The default table laid back over the edited one, against an engine
+    // that never had another.
+    f->VojFateOp->InitProDataDef();
+    f->AccFate();
+    auto g = Chart(1990, 5, 17, 8, 15);
+    EXPECT_EQ(f->Star[0].Pro, g->Star[0].Pro);
+    EXPECT_GE(g->Star[0].Pro, 0);
 }
 
 // The transformations of a stem come from the options' tables, and a
