@@ -51,17 +51,6 @@ TParts SplitParts(double dayNumber)
 // What the object keeps of its zone for itself: a private copy of the shared
 // zone's place and rules, refreshed when the shared one changes, and the
 // standard offset of the last day asked about.
-struct TVojDate::TZoneWork
-{
-    TVojTimeZone Zone;
-    QTimeZone Rules; // of the shared zone when last taken
-    double Longitude = 120, Latitude = 25;
-    double BiasFrom = 1, BiasTo = 0; // moments over which Bias holds
-    double Bias = 0;                 // minutes
-    // The equation of time at two successive 0h UT nodes (Julian days).
-    double EotNode = -1, Eot0 = 0, Eot1 = 0;
-};
-
 TVojDate::TVojDate(bool AccEphemeris1)
 {
     InitObject(AccEphemeris1);

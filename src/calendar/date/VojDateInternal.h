@@ -1,8 +1,23 @@
 #pragma once
 // Helpers shared by the date object's source files.
+#include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "calendar/zone/VojTimeZone.h"
 
 #include <cmath>
+#include <QTimeZone>
+
+// The object's private copy of the zone with what it keeps of it.
+struct TVojDate::TZoneWork
+{
+    TVojTimeZone Zone;
+    QTimeZone Rules; // of the shared zone when last taken
+    double Longitude = 120, Latitude = 25;
+    double BiasFrom = 1, BiasTo = 0; // moments over which Bias holds
+    double Bias = 0;                 // minutes, Zone.Bias() at the object's moment
+    // The equation of time at two successive 0h UT nodes (Julian days).
+    double EotNode = -1, Eot0 = 0, Eot1 = 0;
+};
 
 namespace VojDateInternal {
 

@@ -17,6 +17,30 @@ using namespace VojDateInternal;
 
 namespace {
 
+// The day's sunrise and sunset on the clock of Zone, 0 where the Sun does
+// not rise or set: what the zone's SunriseTime and SunsetTime give. The
+// zone's standard offset is the one the date object keeps for the stretch
+// [From, To] when the zone's moment lies in it, rather than the zone
+// resolving its rules once more.
+struct TSunDay
+{
+    double Rise = 0, Set = 0;
+};
+
+TSunDay SunDayOnClock(const TVojTimeZone &Zone, double From, double To, double KeptBias)
+{
+    const TVojLocation &place = Zone.Location();
+    const double moment = Zone.DateTime(), jd = DayNumberToJulianDay(moment);
+    const double lat = place.Latitude().Value(), lon = place.Longitude().Value();
+    const double bias = From <= moment && moment <= To ? KeptBias : Zone.Bias();
+    const auto onClock = [&](double utcMinutes) {
+        if (utcMinutes == 0 || !std::isfinite(utcMinutes))
+            return 0.0;
+        return std::trunc(moment) + (utcMinutes + bias) / 1440;
+    };
+    return {onClock(GetSunriseUTC(jd, lat, lon)), onClock(GetSunsetUTC(jd, lat, lon))};
+}
+
 // One of the two instant tables: entries in UT and their count.
 struct TInstantTable
 {
@@ -393,8 +417,8 @@ int TVojDate::ToRoot(int Stem1) const
 
 bool TVojDate::HasSunEvents() const
 {
-    const TVojTimeZone &zone = WorkZone();
-    return zone.SunriseTime() != 0 && zone.SunsetTime() != 0;
+    const TSunDay day = SunDayOnClock(FWork->Zone, FWork->BiasFrom, FWork->BiasTo, FWork->Bias);
+    return day.Rise != 0 && day.Set != 0;
 }
 
 bool TVojDate::SunUpNow() const
@@ -405,10 +429,10 @@ bool TVojDate::SunUpNow() const
 
 int TVojDate::AutoHourType() const
 {
-    if (!HasSunEvents())
+    const TSunDay day = SunDayOnClock(FWork->Zone, FWork->BiasFrom, FWork->BiasTo, FWork->Bias);
+    if (day.Rise == 0 || day.Set == 0)
         return SunUpNow() ? 0 : 1;
-    const TVojTimeZone &zone = WorkZone();
-    return (FDateTime < zone.SunriseTime() || FDateTime >= zone.SunsetTime()) ? 1 : 0;
+    return (FDateTime < day.Rise || FDateTime >= day.Set) ? 1 : 0;
 }
 
 QString TVojDate::ShowHour() const

@@ -162,6 +162,49 @@ TEST_F(VojDateInstant, PolarDayAndNight)
     EXPECT_EQ(march->AutoHourType(), 1);
 }
 
+// Day and night of the hour type follow the zone's own sunrise and sunset of
+// the object's moment, hour by hour through a run of days with one object:
+// across a change to daylight time, through polar days where the altitude
+// decides, and in the years of a zone's local mean time and its first
+// standard time.
+TEST_F(VojDateInstant, HourTypeFollowsTheZonesSunTimes)
+{
+    constexpr TPlace Shanghai{"Asia/Shanghai", 121.4737, 31.2304};
+    const struct {
+        const TPlace *Place;
+        int Year, Month, Day, Days;
+        TUseDateType Type;
+    } runs[] = {
+        {&Madrid, 2024, 3, 29, 4, TUseDateType::Input},
+        {&Madrid, 2024, 10, 25, 4, TUseDateType::Local},
+        {&Taipei, 1985, 6, 20, 3, TUseDateType::Input},
+        {&Longyearbyen, 2024, 4, 16, 6, TUseDateType::Input},
+        {&Shanghai, 1900, 12, 30, 4, TUseDateType::Input},
+    };
+    for (const auto &run : runs) {
+        auto date = DateAtPlace(*run.Place, false);
+        date->SetUseDateType(run.Type);
+        date->SetVojDate(1, run.Year, run.Month, run.Day, 0, 30, 0, 0);
+        TVojTimeZone own;
+        ASSERT_TRUE(own.SetID(QString::fromLatin1(run.Place->ID)));
+        own.Location().Longitude().SetValue(run.Place->Longitude);
+        own.Location().Latitude().SetValue(run.Place->Latitude);
+        const double start = date->InputDateTime();
+        int checked = 0;
+        for (int hour = 0; hour < 24 * run.Days; ++hour) {
+            date->SetInputDateTime(start + hour / 24.0);
+            own.SetDateTime(date->InputDateTime());
+            const double rise = own.SunriseTime(), set = own.SunsetTime();
+            if (rise == 0 || set == 0)
+                continue; // no rising or setting: by the altitude (PolarDayAndNight)
+            const int expected = date->DateTime() < rise || date->DateTime() >= set ? 1 : 0;
+            EXPECT_EQ(date->AutoHourType(), expected) << run.Place->ID << " hour " << hour;
+            ++checked;
+        }
+        EXPECT_GT(checked, 24) << run.Place->ID;
+    }
+}
+
 // What the charts read of the zone at the moment comes from the object: two
 // objects on one shared zone, in winter and in summer, each answer for their
 // own moment, and the shared zone keeps the moment it had.
