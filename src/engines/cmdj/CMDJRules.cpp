@@ -272,14 +272,24 @@ bool Holds(const TValues &v, const TCMDJRuleSet::TClause &c)
     return false;
 }
 
-bool Holds(const TValues &v, const TProgram &program, const TCMDJRuleSet::TRule &rule)
+// The arrays of a program, read through plain pointers: the layout strings
+// written between two rules could otherwise alias them for the compiler,
+// which would then load every vector again for each rule.
+struct TProgramView
 {
-    for (int a = rule.FirstAlt; a < rule.FirstAlt + rule.AltCount; ++a) {
-        const TCMDJRuleSet::TAlternative &alt = program.Alternatives[a];
-        bool all = true;
-        for (int c = alt.First; c < alt.First + alt.Count && all; ++c)
-            all = Holds(v, program.Clauses[c]);
-        if (all)
+    const TCMDJRuleSet::TRule *Rules;
+    const TCMDJRuleSet::TAlternative *Alternatives;
+    const TCMDJRuleSet::TClause *Clauses;
+};
+
+bool Holds(const TValues &v, const TProgramView &program, const TCMDJRuleSet::TRule &rule)
+{
+    const TCMDJRuleSet::TAlternative *alt = program.Alternatives + rule.FirstAlt, *alts = alt + rule.AltCount;
+    for (; alt != alts; ++alt) {
+        const TCMDJRuleSet::TClause *clause = program.Clauses + alt->First, *last = clause + alt->Count;
+        while (clause != last && Holds(v, *clause))
+            ++clause;
+        if (clause == last)
             return true;
     }
     return false;
@@ -317,7 +327,9 @@ TCMDJRuleSet::TCMDJRuleSet(const std::vector<TCMDJRuleRow> &Rows)
         for (const TCMDJRuleRow &row : Rows) {
             if (!Serves(row.Modes, m))
                 continue;
-            if (row.Block == '-' || row.Block != open)
+            // Rules read once in a row form one block: read in order, they
+            // place their codes in the same order as one block each.
+            if (row.Block != open)
                 program.Blocks.push_back({row.Block != '-', static_cast<std::uint16_t>(program.Rules.size()), 0});
             open = row.Block;
             Compile(row, program);
@@ -335,11 +347,13 @@ void TCMDJRuleSet::Apply(const TCMDJRuleBoard &Board, int LayoutMode, std::array
         v[r] = v[8];
         FillRing(Board, r, v[r]);
     }
+    const TProgramView view{program.Rules.data(), program.Alternatives.data(), program.Clauses.data()};
     for (const TBlock &block : program.Blocks) {
+        const TRule *first = view.Rules + block.First, *last = first + block.Count;
         for (int r = block.Ring ? 0 : 8; r < (block.Ring ? 8 : 9); ++r)
-            for (int i = block.First; i < block.First + block.Count; ++i)
-                if (Holds(v[r], program, program.Rules[i]))
-                    Place(v[r], program.Rules[i], Layout);
+            for (const TRule *rule = first; rule != last; ++rule)
+                if (Holds(v[r], view, *rule))
+                    Place(v[r], *rule, Layout);
     }
 }
 

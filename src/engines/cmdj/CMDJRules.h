@@ -63,7 +63,8 @@ public:
     // the compiled rules are flat arrays of small fixed records.
     using TSlot = std::uint8_t;
     static constexpr int MaxTerms = 4;
-    struct TClause
+    // Thirty-two bytes, so that finding a clause by its index is a shift.
+    struct alignas(32) TClause
     {
         std::uint8_t NLeft = 0, NGroups = 0;
         std::array<TSlot, MaxTerms> Left{};
