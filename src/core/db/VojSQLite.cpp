@@ -1,8 +1,8 @@
 #include "core/db/VojSQLite.h"
 
-#include <sqlite3.h>
+#include <QStringEncoder>
 
-#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -31,14 +31,26 @@ bool IsBlankSQL(const QString &SQL)
 }
 
 // Texts go in as UTF-8, the databases' own encoding, so that SQLite stores
-// them without converting each value once more.
-int BindText(sqlite3_stmt *Statement, int Index, const QString &Text)
+// them without converting each value once more. The bytes lie in the
+// statement's buffer for the parameter, which outlives the run, so SQLite
+// need not copy them; a statement run again reuses the buffer's room.
+int BindText(TSQLiteConnection::TStatement &Statement, int Index, QStringView Text)
 {
     if (Text.isEmpty())
-        return sqlite3_bind_text(Statement, Index, "", 0, SQLITE_STATIC);
-    const QByteArray utf8 = Text.toUtf8();
-    return sqlite3_bind_text64(Statement, Index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
+        return sqlite3_bind_text(Statement.Handle, Index, "", 0, SQLITE_STATIC);
+    // Stateless: a lone surrogate at the end is not kept back for its other
+    // half. A text with a lone surrogate is converted once more as a whole,
+    // so that it is stored exactly as QString::toUtf8 writes it.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    QByteArray &buffer = Statement.Texts[size_t(Index - 1)];
+    buffer.resize(encoder.requiredSpace(Text.size()));
+    const char *end = encoder.appendToBuffer(buffer.data(), Text);
+    if (encoder.hasError())
+        buffer = Text.toUtf8();
+    else
+        buffer.resize(end - buffer.constData());
+    return sqlite3_bind_text64(Statement.Handle, Index, buffer.constData(), sqlite3_uint64(buffer.size()),
+                               SQLITE_STATIC, SQLITE_UTF8);
 }
 
 // A parameter's name without its leading ":", "@" or "$".
@@ -55,17 +67,21 @@ bool SameName(QStringView A, QStringView B)
     return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
+// Statement's parameter Index takes Value. Blobs are bound in place: the
+// values outlive the run, and the bindings are cleared when the statement
+// is released.
+int BindValue(TSQLiteConnection::TStatement &Statement, int Index, const QVariant &Value)
 {
+    sqlite3_stmt *handle = Statement.Handle;
     switch (Value.typeId()) {
     case QMetaType::UnknownType:
-        return sqlite3_bind_null(Statement, Index);
+        return sqlite3_bind_null(handle, Index);
     // The common kinds are read in place; QVariant's general conversion
     // costs more than binding them.
     case QMetaType::Int:
-        return sqlite3_bind_int64(Statement, Index, *static_cast<const int *>(Value.constData()));
+        return sqlite3_bind_int64(handle, Index, *static_cast<const int *>(Value.constData()));
     case QMetaType::LongLong:
-        return sqlite3_bind_int64(Statement, Index, *static_cast<const qlonglong *>(Value.constData()));
+        return sqlite3_bind_int64(handle, Index, *static_cast<const qlonglong *>(Value.constData()));
     case QMetaType::Bool:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -76,17 +92,16 @@ int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        return sqlite3_bind_int64(Statement, Index, Value.toLongLong());
+        return sqlite3_bind_int64(handle, Index, Value.toLongLong());
     case QMetaType::Double:
-        return sqlite3_bind_double(Statement, Index, *static_cast<const double *>(Value.constData()));
+        return sqlite3_bind_double(handle, Index, *static_cast<const double *>(Value.constData()));
     case QMetaType::Float:
-        return sqlite3_bind_double(Statement, Index, Value.toDouble());
+        return sqlite3_bind_double(handle, Index, Value.toDouble());
     case QMetaType::QByteArray: {
         const auto *bytes = static_cast<const QByteArray *>(Value.constData());
         if (bytes->isEmpty())
-            return sqlite3_bind_zeroblob(Statement, Index, 0);
-        return sqlite3_bind_blob64(Statement, Index, bytes->constData(), sqlite3_uint64(bytes->size()),
-                                   SQLITE_TRANSIENT);
+            return sqlite3_bind_zeroblob(handle, Index, 0);
+        return sqlite3_bind_blob64(handle, Index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
     }
     case QMetaType::QString:
         return BindText(Statement, Index, *static_cast<const QString *>(Value.constData()));
@@ -98,7 +113,7 @@ int BindValue(sqlite3_stmt *Statement, int Index, const QVariant &Value)
 // Binds every parameter the statement names from Params, marking the ones
 // used. Parameters are usually given in statement order, so that position is
 // tried first.
-void BindParams(TSQLiteConnection &Connection, const TSQLiteConnection::TStatement &Statement,
+void BindParams(TSQLiteConnection &Connection, TSQLiteConnection::TStatement &Statement,
                 const TSQLParams &Params, QList<bool> &Used, const QString &SQL)
 {
     const QStringList &names = Statement.ParamNames;
@@ -114,7 +129,7 @@ void BindParams(TSQLiteConnection &Connection, const TSQLiteConnection::TStateme
         if (found < 0)
             throw EVojDBError(
                 QStringLiteral("Database error: no value for parameter :%1 [%2]").arg(names[i], ShortSQL(SQL)));
-        if (BindValue(Statement.Handle, int(i + 1), Params[found].Value) != SQLITE_OK)
+        if (BindValue(Statement, int(i + 1), Params[found].Value) != SQLITE_OK)
             Fail(Connection, SQL);
         Used[found] = true;
     }
@@ -226,12 +241,14 @@ TSQLiteConnection::TStatement *TSQLiteConnection::Prepare(const QString &SQL, QS
         *Tail = rest;
     if (!handle)
         return nullptr;
-    auto *statement = new TStatement{handle, {}, false};
+    auto *statement = new TStatement;
+    statement->Handle = handle;
     const int count = sqlite3_bind_parameter_count(handle);
     for (int i = 1; i <= count; ++i) {
         const char *name = sqlite3_bind_parameter_name(handle, i);
         statement->ParamNames << (name ? BareName(QString::fromUtf8(name)).toString() : QString());
     }
+    statement->Texts.resize(size_t(count));
     if (IsBlankSQL(rest)) {
         if (FCache.size() >= StatementCacheLimit)
             FinalizeCache();
@@ -322,9 +339,8 @@ void TSQLiteQuery::Close()
     FFields.clear();
     FFieldIndex.clear();
     FFieldIndexLower.clear();
-    // A reused query keeps its buffers' room for the next rows.
-    FCells.clear();
-    FBytes.truncate(0);
+    // A reused query keeps its blocks' room for the next rows.
+    FRows.Reset(0);
     FRowCount = 0;
     FRecNo = 0;
 }
@@ -363,29 +379,27 @@ void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Stateme
         FFieldIndex.insert(FFields.back().FieldName, c);
         FFieldIndexLower.insert(FFields.back().FieldName.toLower(), c);
     }
+    FRows.Reset(columns);
     int rc;
     while ((rc = sqlite3_step(Statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            TCell cell;
-            cell.Type = quint8(sqlite3_column_type(Statement, c));
-            if (cell.Type == SQLITE_INTEGER) {
-                cell.Number = sqlite3_column_int64(Statement, c);
-            } else if (cell.Type == SQLITE_FLOAT) {
-                const double value = sqlite3_column_double(Statement, c);
-                std::memcpy(&cell.Number, &value, sizeof value);
-            } else if (cell.Type == SQLITE_TEXT || cell.Type == SQLITE_BLOB) {
-                const void *data = cell.Type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(Statement, c))
-                                                            : sqlite3_column_blob(Statement, c);
-                cell.Size = sqlite3_column_bytes(Statement, c);
-                cell.Number = FBytes.size();
-                FBytes.append(static_cast<const char *>(data), cell.Size);
+        TCell *cell = FRows.AddRow();
+        for (int c = 0; c < columns; ++c, ++cell) {
+            cell->Type = quint8(sqlite3_column_type(Statement, c));
+            if (cell->Type == SQLITE_INTEGER) {
+                cell->Number = sqlite3_column_int64(Statement, c);
+            } else if (cell->Type == SQLITE_FLOAT) {
+                cell->Real = sqlite3_column_double(Statement, c);
+            } else if (cell->Type == SQLITE_TEXT || cell->Type == SQLITE_BLOB) {
+                const void *data = cell->Type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(Statement, c))
+                                                             : sqlite3_column_blob(Statement, c);
+                cell->Size = sqlite3_column_bytes(Statement, c);
+                cell->Bytes = FRows.Keep(data, cell->Size);
             }
-            FCells.push_back(cell);
         }
-        ++FRowCount;
     }
     if (rc != SQLITE_DONE)
         Fail(Connection, FSQL);
+    FRowCount = FRows.RowCount();
 }
 
 int TSQLiteQuery::FindField(const QString &Name) const
@@ -409,7 +423,7 @@ const TSQLiteQuery::TCell &TSQLiteQuery::Cell(int Field) const
     static const TCell none;
     if (Eof() || Field < 0 || Field >= FieldCount())
         return none;
-    return FCells[size_t(FRecNo) * size_t(FFields.size()) + size_t(Field)];
+    return FRows.At(FRecNo, Field);
 }
 
 QVariant TSQLiteQuery::Value(int Field) const
@@ -442,11 +456,8 @@ qint64 TSQLiteQuery::AsInteger(int Field) const
 double TSQLiteQuery::AsFloat(int Field) const
 {
     const TCell &cell = Cell(Field);
-    if (cell.Type == SQLITE_FLOAT) {
-        double value;
-        std::memcpy(&value, &cell.Number, sizeof value);
-        return value;
-    }
+    if (cell.Type == SQLITE_FLOAT)
+        return cell.Real;
     if (cell.Type == SQLITE_INTEGER)
         return double(cell.Number);
     return Value(Field).toDouble();
@@ -456,7 +467,7 @@ QString TSQLiteQuery::AsString(int Field) const
 {
     const TCell &cell = Cell(Field);
     if (cell.Type == SQLITE_TEXT)
-        return QString::fromUtf8(FBytes.constData() + cell.Number, cell.Size);
+        return QString::fromUtf8(cell.Bytes, cell.Size);
     return Value(Field).toString();
 }
 
@@ -464,7 +475,7 @@ QByteArray TSQLiteQuery::AsBytes(int Field) const
 {
     const TCell &cell = Cell(Field);
     if (cell.Type == SQLITE_BLOB || cell.Type == SQLITE_TEXT)
-        return QByteArray(FBytes.constData() + cell.Number, cell.Size);
+        return QByteArray(cell.Bytes, cell.Size);
     return Value(Field).toByteArray();
 }
 

@@ -6,6 +6,8 @@
 //
 // Values never enter SQL text: a statement names its parameters (":iKey")
 // and TSQLParams carries their values.
+#include "core/db/VojSQLiteRows.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -98,6 +100,9 @@ public:
         sqlite3_stmt *Handle = nullptr;
         QStringList ParamNames; // by position, without the leading ":"
         bool Cached = false;
+        // The UTF-8 bytes of the bound texts, by position, kept until the
+        // statement is released.
+        std::vector<QByteArray> Texts;
     };
     TStatement *Prepare(const QString &SQL, QString *Tail);
     // Resets a statement that Prepare handed out, or frees it when it is
@@ -175,14 +180,7 @@ public:
     QByteArray AsBytes(const QString &Name) const { return AsBytes(FieldIndex(Name)); }
 
 private:
-    // One value as SQLite gave it; texts and blobs lie in FBytes (texts as
-    // UTF-8) and become Qt values only when read.
-    struct TCell
-    {
-        qint64 Number = 0; // the integer, the bits of the real, or the offset in FBytes
-        qint32 Size = 0;
-        quint8 Type = 0; // SQLITE_INTEGER ... SQLITE_NULL, 0 outside the rows
-    };
+    using TCell = TSQLiteRowStore::TCell;
     void ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Statement);
     const TCell &Cell(int Field) const;
 
@@ -191,8 +189,7 @@ private:
     QList<TSQLiteField> FFields;
     QHash<QString, int> FFieldIndex;      // name as declared -> index
     QHash<QString, int> FFieldIndexLower; // lower-case name -> index
-    std::vector<TCell> FCells;            // row after row
-    QByteArray FBytes;
+    TSQLiteRowStore FRows;
     int FRowCount = 0;
     int FRecNo = 0;
 };

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <iterator>
+
 namespace {
 
 class SQLRunnerTest : public ::testing::Test
@@ -200,6 +202,77 @@ TEST_F(SQLRunnerTest, EveryValueKindIsBoundAsItsSQLiteKind)
                            {{QStringLiteral("v"), c.Value}}));
         EXPECT_EQ(query->AsString(0), QString::fromLatin1(c.Kind)) << c.Quoted;
         EXPECT_EQ(query->AsString(1), QString::fromUtf8(c.Quoted)) << c.Quoted;
+    }
+}
+
+TEST_F(SQLRunnerTest, LongListsAndLargeValuesReadBackWholeAlsoWhenTheQueryIsReused)
+{
+    // 3000 rows whose names grow to 600 bytes, and one blob larger than any
+    // block the query keeps its bytes in.
+    ExecSQLText(*connection_, QStringLiteral(
+                                  "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 3002) "
+                                  "INSERT INTO t (tName, rValue, bData) SELECT printf('%05d', i) || "
+                                  "replace(hex(zeroblob(i % 300)), '00', 'é'), i * 0.5, zeroblob(i % 3) FROM n"));
+    QByteArray big(700000, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7 % 251);
+    ExecSQLText(*connection_, QStringLiteral("UPDATE t SET bData = :bData WHERE iKey = 1500"),
+                {{QStringLiteral("bData"), big}});
+    const QString list = QStringLiteral("SELECT iKey, tName, rValue, bData FROM t WHERE iKey > 2 ORDER BY iKey");
+    auto checkList = [&](TSQLiteQuery &query) {
+        ASSERT_EQ(query.RecordCount(), 3000);
+        int i = 3;
+        for (query.First(); !query.Eof(); query.Next(), ++i) {
+            ASSERT_EQ(query.AsInteger(0), i);
+            ASSERT_EQ(query.AsString(1), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')) +
+                                             QString(i % 300, QChar(0xE9)));
+            ASSERT_EQ(query.AsFloat(2), i * 0.5);
+            ASSERT_EQ(query.AsBytes(3), i == 1500 ? big : QByteArray(i % 3, '\0')) << i;
+        }
+    };
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(connection_.get(), query, list));
+    checkList(*query);
+    // The same query object for rows of another width, then the list again.
+    TSQLiteQuery *const object = query.get();
+    ASSERT_TRUE(RunSQL(connection_.get(), query,
+                       QStringLiteral("SELECT tName, iKey FROM t WHERE iKey IN (1, 2, 1500) ORDER BY iKey DESC")));
+    ASSERT_EQ(query.get(), object);
+    ASSERT_EQ(query->RecordCount(), 3);
+    EXPECT_EQ(query->AsInteger(1), 1500);
+    EXPECT_EQ(query->AsString(0), QStringLiteral("01500") + QString(0, QChar(0xE9)));
+    query->Next();
+    EXPECT_EQ(query->AsString(0), u"b");
+    ASSERT_TRUE(RunSQL(connection_.get(), query, list));
+    checkList(*query);
+}
+
+TEST_F(SQLRunnerTest, StatementRunAgainStoresEachRunsOwnTexts)
+{
+    // One prepared statement run with texts that grow and shrink; two text
+    // parameters of one run must not share their bytes.
+    const QString texts[] = {
+        QString(5000, QChar(u'x')) + QStringLiteral("end"),
+        QStringLiteral("ab"),
+        QString::fromUtf8("𠀋𡃁 wide 😀"),
+        QString(),
+        // A high surrogate without its other half, last and inside: stored
+        // as the same replacement as the conversion of the whole text gives.
+        QStringLiteral("tail") + QChar(0xD840),
+        QStringLiteral("a") + QChar(0xD840) + QStringLiteral("b"),
+    };
+    const QString insert = QStringLiteral("INSERT INTO t (tName, bData) VALUES (:tName, CAST(:other AS BLOB))");
+    for (const QString &text : texts) {
+        ExecSQLText(*connection_, insert,
+                    {{QStringLiteral("tName"), text}, {QStringLiteral("other"), QStringLiteral("other ") + text}});
+    }
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("SELECT tName, bData FROM t WHERE iKey > 2 ORDER BY iKey")));
+    ASSERT_EQ(query->RecordCount(), int(std::size(texts)));
+    for (const QString &text : texts) {
+        EXPECT_EQ(query->AsBytes(QStringLiteral("tName")), text.toUtf8());
+        EXPECT_EQ(query->AsBytes(QStringLiteral("bData")), (QStringLiteral("other ") + text).toUtf8());
+        query->Next();
     }
 }
 
