@@ -2,6 +2,7 @@
 #include "core/db/VojDBSoft.h"
 
 #include "core/db/VojDBPhoto.h"
+#include "core/db/VojSQLiteCommand.h"
 #include "core/db/VojDBText.h"
 
 #include "calendar/date/VojDateFunc.h"
@@ -9,14 +10,16 @@
 
 namespace {
 
-// One written column: its name and where its value comes from.
+// One written column: its name and how its value is bound at a position of
+// the statement.
 struct TBirColumn
 {
     QString Name;
-    QVariant (*Get)(const TMyData &D);
+    void (*Bind)(TSQLiteCommand &Command, int Position, const TMyData &D);
 };
 
-#define VOJ_COLUMN(Name, Expr) TBirColumn{QStringLiteral(Name), [](const TMyData &D) { return QVariant(Expr); }}
+#define VOJ_COLUMN(Name, Expr)                                                                                         \
+    TBirColumn { QStringLiteral(Name), [](TSQLiteCommand &C, int P, const TMyData &D) { C.Bind(P, Expr); } }
 
 // Every written column from tNo on, in statement order, but for the two
 // pictures that close the list.
@@ -102,21 +105,21 @@ QStringList ColumnNames()
     return names << QStringLiteral("bPhoto") << QStringLiteral("bPhotos");
 }
 
-// The row's values in statement order; a new row's group leads, a stored
-// row's key closes the list.
-TSQLParams BirRowParams(const TMyData &D, bool IsNew, const QByteArray &Photo, const QByteArray &Thumbnail)
+// Binds the row's values in statement order; a new row's group leads, a
+// stored row's key closes the list (the order InsertSQL and UpdateSQL name
+// them in).
+void BindBirRow(TSQLiteCommand &Command, const TMyData &D, bool IsNew, const QByteArray &Photo,
+                const QByteArray &Thumbnail)
 {
-    TSQLParams params;
-    params.reserve(qsizetype(BirColumns().size()) + 3);
+    int position = 0;
     if (IsNew)
-        params.append({QStringLiteral("iGroup"), D.Group});
+        Command.Bind(position++, D.Group);
     for (const TBirColumn &column : BirColumns())
-        params.append({column.Name, column.Get(D)});
-    params.append({QStringLiteral("bPhoto"), Photo});
-    params.append({QStringLiteral("bPhotos"), Thumbnail});
+        column.Bind(Command, position++, D);
+    Command.Bind(position++, Photo);
+    Command.Bind(position++, Thumbnail);
     if (!IsNew)
-        params.append({QStringLiteral("iKey"), D.Key});
-    return params;
+        Command.Bind(position++, D.Key);
 }
 
 QString InsertSQL()
@@ -143,13 +146,10 @@ int WriteMyDataToDB(TSQLiteConnection &Connection, TMyData &MyData1, bool IsNew1
     MyData1.YearDays = GetDayOfYear(MyData1.FateDate().DateTime());
     if (IsNew1)
         MyData1.Group = LastBirGroup;
-    const TSQLParams params = BirRowParams(MyData1, IsNew1, photo, thumbnail);
-    if (IsNew1) {
-        static const QString insert = InsertSQL();
-        ExecSQLText(Connection, insert, params);
-        return int(Connection.LastInsertId());
-    }
+    static const QString insert = InsertSQL();
     static const QString update = UpdateSQL();
-    ExecSQLText(Connection, update, params);
-    return MyData1.Key;
+    TSQLiteCommand command(Connection, IsNew1 ? insert : update);
+    BindBirRow(command, MyData1, IsNew1, photo, thumbnail);
+    command.Exec();
+    return IsNew1 ? int(Connection.LastInsertId()) : MyData1.Key;
 }

@@ -1,6 +1,6 @@
 #include "core/db/VojSQLite.h"
 
-#include <QStringEncoder>
+#include "core/db/VojSQLiteCommand.h"
 
 #include <sqlite3.h>
 
@@ -28,29 +28,6 @@ bool IsBlankSQL(const QString &SQL)
         if (!c.isSpace() && c != u';')
             return false;
     return true;
-}
-
-// Texts go in as UTF-8, the databases' own encoding, so that SQLite stores
-// them without converting each value once more. The bytes lie in the
-// statement's buffer for the parameter, which outlives the run, so SQLite
-// need not copy them; a statement run again reuses the buffer's room.
-int BindText(TSQLiteConnection::TStatement &Statement, int Index, QStringView Text)
-{
-    if (Text.isEmpty())
-        return sqlite3_bind_text(Statement.Handle, Index, "", 0, SQLITE_STATIC);
-    // Stateless: a lone surrogate at the end is not kept back for its other
-    // half. A text with a lone surrogate is converted once more as a whole,
-    // so that it is stored exactly as QString::toUtf8 writes it.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    QByteArray &buffer = Statement.Texts[size_t(Index - 1)];
-    buffer.resize(encoder.requiredSpace(Text.size()));
-    const char *end = encoder.appendToBuffer(buffer.data(), Text);
-    if (encoder.hasError())
-        buffer = Text.toUtf8();
-    else
-        buffer.resize(end - buffer.constData());
-    return sqlite3_bind_text64(Statement.Handle, Index, buffer.constData(), sqlite3_uint64(buffer.size()),
-                               SQLITE_STATIC, SQLITE_UTF8);
 }
 
 // A parameter's name without its leading ":", "@" or "$".
@@ -104,9 +81,9 @@ int BindValue(TSQLiteConnection::TStatement &Statement, int Index, const QVarian
         return sqlite3_bind_blob64(handle, Index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
     }
     case QMetaType::QString:
-        return BindText(Statement, Index, *static_cast<const QString *>(Value.constData()));
+        return BindStatementText(Statement, Index, *static_cast<const QString *>(Value.constData()));
     default:
-        return BindText(Statement, Index, Value.toString());
+        return BindStatementText(Statement, Index, Value.toString());
     }
 }
 

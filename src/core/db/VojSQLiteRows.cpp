@@ -14,14 +14,10 @@ constexpr size_t BytesPerBlock = 256 * 1024;
 
 void TSQLiteRowStore::Reset(int Columns)
 {
-    const int columns = std::max(Columns, 1);
-    const int rowsPerBlock = std::max(CellsPerBlock / columns, 1);
-    if (rowsPerBlock != FRowsPerBlock || columns != FColumns) {
-        // Blocks sized for another row width would be filled unevenly.
-        FCellBlocks.clear();
-        FColumns = columns;
-        FRowsPerBlock = rowsPerBlock;
-    }
+    // Every cell block has room for CellsPerBlock cells (or one row, when
+    // rows are wider), so blocks serve rows of any width without moving.
+    FColumns = std::max(Columns, 1);
+    FRowsPerBlock = std::max(CellsPerBlock / FColumns, 1);
     for (std::vector<TCell> &block : FCellBlocks)
         block.clear();
     for (TByteBlock &block : FByteBlocks)
@@ -45,7 +41,7 @@ TSQLiteRowStore::TCell *TSQLiteRowStore::AddRow()
     const size_t block = size_t(FRows / FRowsPerBlock);
     if (block == FCellBlocks.size()) {
         FCellBlocks.emplace_back();
-        FCellBlocks.back().reserve(size_t(FRowsPerBlock) * size_t(FColumns));
+        FCellBlocks.back().reserve(size_t(std::max(CellsPerBlock, FColumns)));
     }
     std::vector<TCell> &cells = FCellBlocks[block];
     const size_t first = cells.size();

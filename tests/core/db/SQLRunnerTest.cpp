@@ -3,6 +3,7 @@
 // connections that must not create files, bound values, and the connection
 // settings.
 #include "core/db/VojDB.h"
+#include "core/db/VojSQLiteCommand.h"
 
 #include "DbTestSupport.h"
 
@@ -274,6 +275,57 @@ TEST_F(SQLRunnerTest, StatementRunAgainStoresEachRunsOwnTexts)
         EXPECT_EQ(query->AsBytes(QStringLiteral("bData")), (QStringLiteral("other ") + text).toUtf8());
         query->Next();
     }
+}
+
+TEST_F(SQLRunnerTest, CommandBindsByPositionRunAfterRunAndRefusesMissingValues)
+{
+    const QString insert = QStringLiteral("INSERT INTO t (tName, rValue, bData, iKey) VALUES (:tName, :rValue, :bData, :iKey)");
+    const QByteArray bytes("\0\1\2", 3);
+    {
+        TSQLiteCommand command(*connection_, insert);
+        ASSERT_EQ(command.ParamNames(), QStringList({"tName", "rValue", "bData", "iKey"}));
+        const struct
+        {
+            QString name;
+            double value;
+            QByteArray data;
+            int key;
+        } rows[] = {
+            {QString(3000, QChar(u'y')), 0.25, bytes, 10},
+            {QString::fromUtf8("x'); DROP TABLE t; --𠀋"), -1e300, QByteArray(), 11},
+            {QString(), 3, QByteArray(100000, '\x7F'), 12},
+        };
+        for (const auto &row : rows) {
+            command.Bind(0, row.name);
+            command.Bind(1, row.value);
+            command.Bind(2, row.data);
+            command.Bind(3, row.key);
+            command.Exec();
+        }
+        // A value left out, and a position the statement does not have.
+        command.Bind(0, QStringLiteral("half"));
+        command.Bind(1, 1.0);
+        command.Bind(3, 13);
+        EXPECT_THROW(command.Exec(), EVojDBError);
+        EXPECT_THROW(command.Bind(4, 1), EVojDBError);
+        // A run that fails in SQLite (a key that is taken) is raised too.
+        command.Bind(0, QStringLiteral("taken"));
+        command.Bind(1, 1.0);
+        command.Bind(2, bytes);
+        command.Bind(3, 10);
+        EXPECT_THROW(command.Exec(), EVojDBError);
+        // The values of a failed run do not carry over into the next one.
+        EXPECT_THROW(command.Exec(), EVojDBError);
+    }
+    EXPECT_THROW(TSQLiteCommand(*connection_, QStringLiteral("UPDATE t SET rValue = 1; UPDATE t SET rValue = 2")),
+                 EVojDBError);
+    EXPECT_THROW(TSQLiteCommand(*connection_, QStringLiteral("UPDATE nowhere SET x = 1")), EVojDBError);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iKey, length(tName), quote(rValue), typeof(bData), length(bData) "
+                                  "FROM t WHERE iKey >= 10 ORDER BY iKey")),
+              QStringList({"10|3000|0.25|blob|3", "11|22|-1.0e+300|blob|0", "12|0|3.0|blob|100000"}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT hex(bData) FROM t WHERE iKey = 10")), u"000102");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT tName FROM t WHERE iKey = 11")),
+              QString::fromUtf8("x'); DROP TABLE t; --𠀋"));
 }
 
 TEST_F(SQLRunnerTest, ParameterMistakesAreRaisedNotIgnored)
