@@ -8,6 +8,7 @@
 // Angle needs no new rendering. The same class is the core object's
 // invisible compass model that scripts fill, load, save and draw.
 #include "controls/compass/VojCompassLayer.h"
+#include "controls/compass/VojCompassRingArgs.h"
 #include "controls/compass/VojGuideLine.h"
 #include "controls/paint/VojCustomPaint.h"
 
@@ -167,6 +168,54 @@ public:
     // Vertical text sizes of the luopan house chart.
     static double FixVertSize(double Size1) { return Size1 * 0.1; }
 
+    // --- ring builders; the caller updates the compass afterwards ---
+    // A text ring: one sector per label (equal sectors from 180 unless the
+    // spans are given), each label split into cells at its commas. With
+    // Layer1 the labels go into that ring's own sectors and its settings
+    // stay. Null without labels. An unreadable colour text throws
+    // EColorConvertError and adds no ring.
+    TCompassLayer *AddLayer(TCompassLayer *Layer1, const TCompassRingArgs &Ring, const TCompassTextArgs &Text);
+    // Eight trigram sectors of 45 degrees, the first centred on the north
+    // and then clockwise: early-heaven order for DivinType1 0, later-heaven
+    // otherwise. Color1: the eight fill colour texts. Sectors counted from
+    // 180 put the north at the bottom of the plate, south up as on a luopan.
+    TCompassLayer *AddLayerDivin(const TCompassRingArgs &Ring, int DivinType1, double DivinSize1,
+                                 double DivinLRAngle1, double DivinSpaceAngle1, double DivinBorderSpace1,
+                                 const TStrokeBrush &DivinStroke1, const TBrush &DivinFill1, const QStringList &Color1);
+    // Eight Lo Shu sectors placed like the trigrams.
+    TCompassLayer *AddLayerLS(const TCompassRingArgs &Ring, double LSDotSize1, double LSLLineStrokeWidth1,
+                              double LSDivinBorderSpace1, TAlphaColor LSColor1, const QStringList &Color1);
+    // One figure sector per shape number; unreadable colours become black
+    // (figure) and white (fill).
+    TCompassLayer *AddLayerShape(const TCompassRingArgs &Ring, const QList<int> &Shape1, const QStringList &LineColor1,
+                                 const QStringList &Color1, const QStringList &BackColor1,
+                                 const QList<double> &StarDeg1, const QList<double> &EndDeg1,
+                                 const QMarginsF &Padding1, double BorderSpace1, double FullBorderSpace1);
+    TCompassLayerDeg *AddLayerDegree(const TCompassRingArgs &Ring, const TCompassTicks &Ticks,
+                                     const QString &LineAdd_, TShowIO ShowIO1);
+    // Sample rings in the simple line and font colours; a negative size
+    // takes the ring kind's usual size.
+    TCompassLayer *AddSampleGrid(double Size1, int GridCount, bool CanDrag1, TCursor Cursor1,
+                                 const QString &LayerName1, double AngleAdj1);
+    void AddSampleLS(double Size1);
+    TCompassLayer *AddSampleDivin(double Size1, int DivinType1, double DivinLRAngle1, double DivinBorderSpace1,
+                                  double DivinSize1, double DivinSpaceAngle1);
+    // The degree scale and, lying on it, the degree numbers every ten degrees.
+    void AddSampleDegree(double Size1, TShowIO ShowIO1, bool ShowOutLine);
+    void AddSampleShapeTest(double Size1);
+    // A text ring from a definition "name,turn,label,label,...", with the
+    // label colours and the sector fills as comma lists. Null with fewer
+    // than one label.
+    TCompassLayer *AddSampleStrAry(TCompassLayer *Layer1, double Size1, const QString &FontName, double FontSize,
+                                   TFontStyles FontStyle, const QString &TextAryStr, const QString &ColorAryStr,
+                                   const QString &BackColorAryStr, TShowPosition ShowPos1, TShowVH ShowVH1,
+                                   double LineSpace1, double BorderSpace1, TAlphaColor LineColor1,
+                                   TAlphaColor InLineColor1);
+    // The built-in 24-mountain luopan; with Update1 rendered at once.
+    void InitCompass_Seat24(bool Update1);
+    // The definition of its 24-mountain ring in the current Chinese script.
+    static QString Seat24Text();
+
     // --- layout and rendering ---
     // Ring radii and LayerShowAll from the ring sizes.
     void InitRadius();
@@ -261,6 +310,10 @@ private:
     template <typename T> void SetChanged(T &Field, T Value);
     void RecolourLines(TAlphaColor C);
     void RecolourFonts(TAlphaColor C);
+    TCustomCompassLayer *PlaceLayer(int Index1, std::unique_ptr<TCustomCompassLayer> Layer1);
+    static void ApplyRingArgs(TCustomCompassLayer &Layer1, const TCompassRingArgs &Ring, bool WithCursor);
+    static void AddLabelItems(TCustomCompassGrid &Grid1, int i, const TCompassTextArgs &Text);
+    TCompassRingArgs SampleRing(const QString &Name, double AngleAdj1, double Size1) const;
     // The ring plate drawn into a new picture; false when it could not be had.
     bool RenderPicture(const QRectF &R, bool KeepCompassImage);
     void DrawPicture(TCanvas &Canvas, const QRectF &ARect, double Turn);

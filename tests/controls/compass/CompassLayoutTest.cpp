@@ -154,3 +154,24 @@ TEST(CompassLayout, DrawsOntoAnyCanvasInItsRectangle)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CompassLayout, PictureBackgroundCoversOnlyTheFaceDisc)
+{
+    ScopedScreenScale scale(1);
+    TVojCompass c;
+    c.SetColor(0xFF336699);
+    AddRings(c, {50});
+    c.UpdateCompass(true, -1, false);
+    // Turned when painted, a filled square's corners would show over the
+    // base plate.
+    ASSERT_EQ(c.CompassImage.size(), QSize(400, 400));
+    EXPECT_EQ(c.CompassImage.pixelColor(2, 2).alpha(), 0);
+    EXPECT_EQ(c.CompassImage.pixelColor(200, 200).rgba(), 0xFF336699u);
+    // The disc reaches OutLayerSize (5) beyond the outer ring (radius 150).
+    EXPECT_EQ(c.CompassImage.pixelColor(200 + 153, 200).rgba(), 0xFF336699u);
+    EXPECT_EQ(c.CompassImage.pixelColor(200 + 158, 200).alpha(), 0);
+}
+
+} // namespace
