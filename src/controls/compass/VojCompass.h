@@ -16,6 +16,7 @@
 
 class QIODevice;
 class QLabel;
+class TVojXMLDocument;
 
 // Sender, the ring index and ring under the pointer, the sector index and
 // sector (-1 and null where nothing was hit).
@@ -314,6 +315,10 @@ private:
     static void ApplyRingArgs(TCustomCompassLayer &Layer1, const TCompassRingArgs &Ring, bool WithCursor);
     static void AddLabelItems(TCustomCompassGrid &Grid1, int i, const TCompassTextArgs &Text);
     TCompassRingArgs SampleRing(const QString &Name, double AngleAdj1, double Size1) const;
+    void ReadRootSettings(const TVojXMLItem &X);
+    void WriteRootSettings(TVojXMLItem &X) const;
+    void ReadRings(const TVojXMLItem &Root);
+    void LoadFromDocument(TVojXMLDocument &Doc, bool New1);
     // The ring plate drawn into a new picture; false when it could not be had.
     bool RenderPicture(const QRectF &R, bool KeepCompassImage);
     void DrawPicture(TCanvas &Canvas, const QRectF &ARect, double Turn);
