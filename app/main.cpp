@@ -3,6 +3,7 @@
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/widgets/VojSavePanel.h"
 
+#include "controls/compass/VojCompassModel.h"
 #include "controls/style/VojImageDM.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "shell/frames/VojFrameManager.h"
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
     InitImageDM();
     // The screens above the shell make themselves known to the main form.
     RegisterScreens();
+    // The core object's compass model comes from the controls layer.
+    RegisterCompassModel();
 
     int result = 1;
     {

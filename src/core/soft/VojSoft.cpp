@@ -11,6 +11,7 @@
 
 TVojSoft *CoreSoft = nullptr;
 std::function<void(const QString &Step)> TVojSoft::ConstructionTrace;
+TVojSoft::TCompassModelFactory TVojSoft::CompassModelFactory;
 
 TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
 {
@@ -47,6 +48,9 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     Trace("VojSelday");
     VojHouse = std::make_unique<TVojHouse>(shared);
     Trace("VojHouse");
+    if (CompassModelFactory)
+        VojCompass = CompassModelFactory();
+    Trace("VojCompass");
     MyDataList.clear();
     Trace("MyDataList");
     NowCMDJOp = std::make_unique<TVojCMDJOp>(&VojCMDJ->MyCMDJ().CMDJDate());
@@ -80,6 +84,7 @@ TVojSoft::~TVojSoft()
     VojSixz.reset();
     VojSelday.reset();
     VojHouse.reset();
+    VojCompass.reset();
     TempDate.reset();
     NowDate.reset();
     MyDataList_Clear();

@@ -22,6 +22,7 @@
 #include "engines/selday/VojSelday.h"
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -44,6 +45,11 @@ public:
 
     // Called with the name of each construction step as it is taken.
     static std::function<void(const QString &Step)> ConstructionTrace;
+    // Makes the compass model. The model is a control of the controls
+    // layer, which the core does not link: that layer registers the factory
+    // at start. Without one (core-only programs and tests) there is no model.
+    using TCompassModelFactory = std::function<std::unique_ptr<QObject>()>;
+    static TCompassModelFactory CompassModelFactory;
 
     // The natal engine's person record: the current person of the program.
     TMyData &MyData() const;
@@ -108,6 +114,10 @@ public:
     std::unique_ptr<TVojSixz> VojSixz;
     std::unique_ptr<TVojSelday> VojSelday;
     std::unique_ptr<TVojHouse> VojHouse;
+    // The invisible compass that scripts fill, load, save and draw; null
+    // when no factory was registered. controls/compass/VojCompassModel.h
+    // reaches it as the compass control.
+    std::unique_ptr<QObject> VojCompass;
     std::unique_ptr<TVojDate> TempDate;
     std::unique_ptr<TVojDate> NowDate;
     std::vector<std::unique_ptr<TMyData>> MyDataList;

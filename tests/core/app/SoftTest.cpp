@@ -47,7 +47,7 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     TVojSoft soft(8, true);
     EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojDivin", "VojPlum",
                                   "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojGold", "VojSixz", "VojSelday",
-                                  "VojHouse", "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad", "Dates",
+                                  "VojHouse", "VojCompass", "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad", "Dates",
                                   "SyncDateOp"}));
     EXPECT_EQ(soft.NowVojSoft, 8);
     EXPECT_TRUE(soft.UseBirDB);
@@ -68,6 +68,8 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     EXPECT_EQ(soft.NowCMDJOp->CMDJDate_(), &soft.VojCMDJ->MyCMDJ().CMDJDate());
     EXPECT_TRUE(soft.ShowMark(false).isNull());
     EXPECT_FALSE(soft.ForegroundUpdate);
+    // No compass model without the controls layer's factory.
+    EXPECT_FALSE(soft.VojCompass);
     // Constructing saves nothing.
     EXPECT_FALSE(QFileInfo::exists(TSysOp::SysOpSectPathFile(0)));
     EXPECT_FALSE(QFileInfo::exists(TVojSoft::MpOpSectPathFile(0)));
