@@ -157,21 +157,20 @@ TEST(CompassLayout, DrawsOntoAnyCanvasInItsRectangle)
 
 namespace {
 
-TEST(CompassLayout, PictureBackgroundCoversOnlyTheFaceDisc)
+TEST(CompassLayout, PictureOfTheRingPlateIsClearBesideItsDrawing)
 {
     ScopedScreenScale scale(1);
     TVojCompass c;
     c.SetColor(0xFF336699);
     AddRings(c, {50});
     c.UpdateCompass(true, -1, false);
-    // Turned when painted, a filled square's corners would show over the
-    // base plate.
+    // Turned when painted, a filled square's corners would cover the base
+    // plate; the face disc is painted under the picture instead.
     ASSERT_EQ(c.CompassImage.size(), QSize(400, 400));
     EXPECT_EQ(c.CompassImage.pixelColor(2, 2).alpha(), 0);
-    EXPECT_EQ(c.CompassImage.pixelColor(200, 200).rgba(), 0xFF336699u);
-    // The disc reaches OutLayerSize (5) beyond the outer ring (radius 150).
-    EXPECT_EQ(c.CompassImage.pixelColor(200 + 153, 200).rgba(), 0xFF336699u);
-    EXPECT_EQ(c.CompassImage.pixelColor(200 + 158, 200).alpha(), 0);
+    EXPECT_EQ(c.CompassImage.pixelColor(200, 200).alpha(), 0);
+    // The ring's outer circle (radius 150) is drawn.
+    EXPECT_GT(c.CompassImage.pixelColor(200 + 150, 200).alpha(), 0);
 }
 
 } // namespace
