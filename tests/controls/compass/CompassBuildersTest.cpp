@@ -301,8 +301,10 @@ TEST(CompassBuilders, PictureOfTheBuiltInLuopan)
     const QImage shot = c.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(PictureFolder() + QStringLiteral("/controls-compass-seat24.png")));
-    // The face disc shows in the middle of the plate's ring band.
-    const QColor face = shot.pixelColor(shot.width() / 2 + int(93 * shot.width() / 490.0), shot.height() / 2);
+    // The face disc shows inside the centre disc, away from the cross hair
+    // and the stitch.
+    const double unit = shot.width() / 490.0;
+    const QColor face = shot.pixelColor(shot.width() / 2 + int(40 * unit), shot.height() / 2 - int(20 * unit));
     EXPECT_EQ(face.rgb() & 0xFFFFFF, 0xF0E46Cu);
 }
 
