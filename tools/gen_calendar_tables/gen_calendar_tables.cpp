@@ -56,7 +56,9 @@
 // 180 (the yang half from the winter solstice of Y - 1, the yin half from
 // the summer solstice of Y), each of twelve 15-day periods that begin on a
 // 符頭 day (甲子, 己卯, 甲午, 己酉). The count of year Y starts (day 1) at day
-// number S(Y) = 360 Y + Q4[Y - 1] + 9482, Q4[0] = 0. Walking Y = 1..3000:
+// number S(Y) = 360 Y + Q4[Y - 1] + 9482. Q4[0] puts S(1) on the last 符頭
+// on or before the day of the winter solstice of the year 0. Walking
+// Y = 1..3000:
 //  - the last period of the yang half (芒種) begins on S + 165. When the day
 //    of the Start of Summer-grain term 芒種 of civil year Y comes kLeapDays or
 //    more days after that 符頭 (the 符頭 is "ahead of the term" by that much),
@@ -68,12 +70,13 @@
 //  - Q4[Y] = Q4[Y - 1] + 15 when the code is not 0, so that S(Y + 1) = S(Y) +
 //    360 or 375. At most one half of a year is lengthened: after a leap the
 //    符頭 is behind its term and gains only about 2.6 days a half-year.
-// With Q4[0] = 0 the count of the early years starts far after its solstice;
-// no leap is inserted until the solstices have caught up with it (the
-// nineteenth century, Q4 first 15 in 1881), from when the count follows the
-// terms. The reference rows (Q4 at 2019..2022 = 735, 735, 735, 750, code 0
-// in 2023 and 1 in 2025) fix kLeapDays at 11: a lead of 9 or 10 days puts
-// the leaps of 2021 and 2024 half a year early, 12 makes the 2025 leap a
+// The year 360 y + 9482 runs ahead of the solar year until about 1880, so
+// Q4 is negative before then (down to about -9850 for the year 1): the words
+// hold it as a 16-bit two's complement. Any start near a solstice settles on
+// the same sequence at its first leap, so the start of the year 1 fixes
+// nothing later. The reference rows (Q4 at 2019..2022 = 735, 735, 735, 750,
+// code 0 in 2023 and 1 in 2025) fix kLeapDays at 11: a lead of 9 or 10 days
+// puts the leaps of 2021 and 2024 half a year early, 12 makes the 2025 leap a
 // yin-half one.
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/XL.h"
@@ -264,7 +267,9 @@ void ComputeLunarYears(Tables &tb, const std::vector<LunarMonth> &months)
 
 void ComputeQiMen(Tables &tb)
 {
-    int q4 = 0;
+    const int gap = CstDay(Term(tb, 0, 23)) - (360 + 9482);
+    int q4 = gap - ((gap % 15) + 15) % 15;
+    tb.t4[0] = static_cast<std::uint16_t>(q4);
     for (int Y = 1; Y <= kYears; ++Y) {
         const int S = 360 * Y + q4 + 9482;
         int code = 0;

@@ -6,6 +6,7 @@
 #include "calendar/date/VojDateData.h"
 #include "foundation/text/VojFunc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,9 +47,28 @@ void CorrectHalfYear(TPillar &P, int JHn)
             P.SetSKDivin((JHn + h.Shift) % 24 < 12 ? h.First : h.Second);
 }
 
+int FloorMod(int v, int n)
+{
+    return ((v % n) + n) % n;
+}
+
 int Trunc(double x)
 {
     return static_cast<int>(std::trunc(x));
+}
+
+// The Qi Men year that holds the day: the count starts on the head of the
+// winter-solstice period, which can fall before or after the day a year
+// number turns (the regular year turns at the solstice's date or up to
+// fifteen days later), so the year of the options is only the first guess.
+int QimenYearOf(int day, int guess)
+{
+    int Y = std::clamp(guess, 1, 3000);
+    while (Y > 1 && day < QiMenYearStart(Y))
+        --Y;
+    while (Y < 3000 && day >= QiMenYearStart(Y + 1))
+        ++Y;
+    return Y;
 }
 
 } // namespace
@@ -140,13 +160,15 @@ int TVojDate::AccDayHLDivin() const
 
 void TVojDate::AccQimen()
 {
-    const int Y = YearGND();
-    int X = Trunc(FDateTime) + 29 - (Y * 360 + QiMenDayOffset(Y - 1) + 9510);
+    const int day = Trunc(FDateTime);
+    const int Y = QimenYearOf(day, YearGND());
+    int X = day + 1 - QiMenYearStart(Y);
     const int code = QiMenYearCode(Y);
     const int H1 = code == 1 ? 195 : 180, H2 = code == 2 ? 195 : 180;
     if (H1 < X && X <= H1 + H2) {
         X -= H1;
-        DInning = (181 - X) % 9 + 10;
+        // Floored: a yin half lengthened to 195 days runs past day 181.
+        DInning = FloorMod(181 - X, 9) + 10;
     } else {
         DInning = X % 9;
         if (X > H1 + H2)
@@ -159,8 +181,9 @@ void TVojDate::AccQimen()
     const int v = ((Z % 15) / 5) * 3;
     HInning = DInning >= 10 ? (QN[w] + v) % 9 + 10 : (QY[w] + 9 - v) % 9;
 
-    SanYuan = ((Y + 116) % 180) / 60;
-    Yun = WrapIndex(9, ((Y + 136) % 180) / 20);
+    const int era = YearGND();
+    SanYuan = ((era + 116) % 180) / 60;
+    Yun = WrapIndex(9, ((era + 136) % 180) / 20);
 }
 
 void TVojDate::AccStar28()

@@ -10,8 +10,9 @@
 //            regular month m (1..12) has 30 days.
 //   Table 3: entry i = sum over k = 1..i of (days of lunar year k - 348); the
 //            lunar new year of y is day number 348 y + entry(y - 1) - 306.
-//   Table 4: Qi Men day-count offsets: the count of year y starts at day
-//            number 360 y + entry(y - 1) + 9482.
+//   Table 4: Qi Men day-count offsets, signed 16-bit values in the words:
+//            the count of year y starts at day number 360 y + entry(y - 1)
+//            + 9482, on the upper-yuan head of its winter-solstice period.
 // The accessors answer 0 (no leap month, no offset) for an index outside
 // 0..3000.
 #include <cstdint>
@@ -33,4 +34,5 @@ int LunarLeapMonth(int y);        // 0 when none
 int LunarLeapLength(int y);       // 29 or 30; 0 when no leap month
 int YearBoundaryCode(int y);      // 0..3
 int QiMenYearCode(int y);         // 0..2
+int QiMenYearStart(int y);        // day number of day 1 of the Qi Men count of year y
 int LunarMonthLength(int y, int month); // regular month 1..12: 29 or 30; 0 outside

@@ -147,7 +147,7 @@ TEST(CalendarTables, LunarYearRows)
     const int q4[4] = {735, 735, 735, 750};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(LunarTable4[2019 + i], q4[i]) << 2019 + i;
-    for (auto *t : {LunarTable1, LunarTable2, LunarTable3, LunarTable4})
+    for (auto *t : {LunarTable1, LunarTable2, LunarTable3})
         EXPECT_EQ(t[0], 0);
 }
 
@@ -188,8 +188,17 @@ TEST(CalendarTables, StructureOfEveryYear)
         if (y < 3000) {
             ASSERT_EQ(LunarTable3[y] - LunarTable3[y - 1], length - 348) << y;
         }
-        const int q = LunarTable4[y] - LunarTable4[y - 1];
+        const int q = QiMenDayOffset(y) - QiMenDayOffset(y - 1);
         ASSERT_EQ(q, QiMenYearCode(y) ? 15 : 0) << y;
+        // The Qi Men count of every year opens with its winter-solstice
+        // period: on an upper-yuan head less than fifteen days from the
+        // solstice's day (UTC+8) in either direction.
+        const int start = QiMenYearStart(y);
+        ASSERT_EQ(((start + 14) % 60) % 15, 1) << y;
+        if (y > 1) {
+            const int solstice = static_cast<int>(std::floor(JHJDAt((y - 1) * 24 - 1) - 1721423.5 + 8.0 / 24));
+            ASSERT_LT(std::abs(solstice - start), 15) << y;
+        }
     }
     EXPECT_EQ(LunarLeapMonth(-1), 0);
     EXPECT_EQ(LunarLeapMonth(3001), 0);
