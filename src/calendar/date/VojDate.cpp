@@ -99,7 +99,9 @@ void TVojDate::Assign(const TVojDate &Source)
         return;
     FAccEphemeris = Source.FAccEphemeris;
     FUseDateType = Source.FUseDateType;
-    VojTimeZone_ = Source.VojTimeZone_;
+    SetVojTimeZone(Source.VojTimeZone_);
+    if (Source.ZoneDetached())
+        DetachZone();
     FHouseSys = Source.FHouseSys;
     DateOp.Assign(&Source.DateOp);
     SetInputDateTime(Source.FInputDateTime);
@@ -119,7 +121,21 @@ void TVojDate::AssignP4(const TVojDate &Source)
 
 void TVojDate::SetVojTimeZone(TVojTimeZone *Zone)
 {
+    if (Zone == VojTimeZone_)
+        return;
     VojTimeZone_ = Zone;
+    if (Zone != FOwnZone.get())
+        FOwnZone.reset();
+}
+
+void TVojDate::DetachZone()
+{
+    if (!VojTimeZone_ || ZoneDetached())
+        return;
+    auto copy = std::make_unique<TVojTimeZone>();
+    copy->Assign(*VojTimeZone_);
+    FOwnZone = std::move(copy);
+    VojTimeZone_ = FOwnZone.get();
 }
 
 void TVojDate::RebuildInput(bool FromSolar)

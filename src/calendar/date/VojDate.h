@@ -115,6 +115,14 @@ public:
     TVojTimeZone *VojTimeZone() const { return VojTimeZone_; }
     // Shares another zone (not owned); recompute with Refresh.
     void SetVojTimeZone(TVojTimeZone *Zone);
+    // Takes a copy of the zone, made now on the calling thread, for the
+    // object's own use: later changes of the shared zone no longer reach it,
+    // and nothing it computes reads the shared zone again. A date object
+    // handed to a worker thread takes one first, since the shared zones
+    // (the default zone, a record's zone) change on the main thread. Copies
+    // of the object (the copy constructor, Assign) take copies of their own.
+    void DetachZone();
+    bool ZoneDetached() const { return FOwnZone && VojTimeZone_ == FOwnZone.get(); }
 
     // The working clock's offset from universal time, in days.
     double ZoneOffset() const;
@@ -299,6 +307,7 @@ private:
     TWord FYear = 1, FMonth = 1, FDay = 1, FHour = 0, FMinute = 0, FSec = 0;
     TWord FYear_ = 1, FMonth_ = 1, FDay_ = 1, FEMonth = 0;
     TVojTimeZone *VojTimeZone_ = nullptr;
+    std::unique_ptr<TVojTimeZone> FOwnZone; // set by DetachZone
     double FZoneOffset = 0; // ZoneOffset of the last recomputation
     double FBiasDays = 0;   // standard offset of the zone at the input moment
     double FUniversal = 0;  // universal time of the input, day number

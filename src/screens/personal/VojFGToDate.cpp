@@ -17,6 +17,8 @@ int Mod60(int Value)
 TFGToDateSearch::TFGToDateSearch(const TVojDate &Source, const std::array<int, 4> &Target)
     : FDate(std::make_unique<TVojDate>(Source, false)), FTarget(Target)
 {
+    // The search runs on a worker while the source's zone stays the dialog's.
+    FDate->DetachZone();
     for (int &fg : FTarget)
         fg = Mod60(fg);
 }

@@ -23,7 +23,8 @@ class TFGToDateSearch
 {
 public:
     // Source: the date whose zone, place and calendar rules the search uses
-    // (copied, without ephemeris); Target: the sixty-cycle numbers of the
+    // (copied, without ephemeris; the zone too, so that the search reads
+    // nothing the main thread may change); Target: the sixty-cycle numbers of the
     // year, month, day and hour pillars.
     TFGToDateSearch(const TVojDate &Source, const std::array<int, 4> &Target);
     ~TFGToDateSearch();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -142,4 +143,67 @@ TEST(VojDateNav, ThreadsComputeIndependentlyWithTheEphemeris)
         }
     };
     ExpectThreadsMatchOneThread<Result>(run, EncodeDayNumber(2009, 7, 1), EncodeDayNumber(2024, 3, 20));
+}
+
+// A date object that took its own zone copy on this thread computes on a
+// worker exactly what it computes with the shared zone left alone, while
+// this thread moves the shared zone's place and rules about: the worker
+// reads nothing of the shared zone (the ThreadSanitizer build checks the
+// reads, this build the results).
+TEST(VojDateNav, DetachedZoneKeepsAWorkerOffTheSharedZone)
+{
+    EnsureDefaultZone();
+    InitDateModule();
+    constexpr int Steps = 120;
+    struct Result {
+        int jhn, fg2, fg3, din, hin;
+        double dt, sun, asc;
+        bool operator==(const Result &) const = default;
+    };
+    auto run = [](TVojDate &date, std::vector<Result> &out) {
+        date.SetUseDateType(TUseDateType::TrueSun);
+        date.SetInputDateTime(EncodeDayNumber(2011, 2, 3));
+        for (int i = 0; i < Steps; ++i) {
+            date.IncHour(7);
+            out.push_back({date.JHn, date.P4[2].FG(), date.P4[3].FG(), date.DInning, date.HInning, date.DateTime(),
+                           date.Planet[0].Angle, date.House[1].Angle});
+        }
+    };
+    std::vector<Result> alone, moved;
+    TVojDate first(true);
+    first.DetachZone();
+    run(first, alone);
+
+    TVojDate date(true);
+    date.DetachZone();
+    ASSERT_TRUE(date.ZoneDetached());
+    std::atomic_bool done = false;
+    std::thread worker([&] {
+        run(date, moved);
+        done = true;
+    });
+    int changes = 0;
+    for (; !done || changes < 2; ++changes) {
+        const bool madrid = changes % 2 == 0;
+        DefaultTimeZone->Location().Longitude().SetValue(madrid ? -3.7 : 120);
+        DefaultTimeZone->Location().Latitude().SetValue(madrid ? 40.4 : 25);
+        DefaultTimeZone->SetID(madrid ? QStringLiteral("Europe/Madrid") : QStringLiteral("Asia/Taipei"));
+    }
+    worker.join();
+    EXPECT_TRUE(moved == alone);
+
+    // An object that shares the zone follows it; a detached one and its
+    // copies keep theirs.
+    DefaultTimeZone->Location().Longitude().SetValue(-3.7);
+    TVojDate shared(true), copy(date, true);
+    shared.SetUseDateType(TUseDateType::TrueSun);
+    for (TVojDate *d : {&shared, &date, &copy})
+        d->SetInputDateTime(EncodeDayNumber(2011, 2, 3));
+    EXPECT_TRUE(copy.ZoneDetached());
+    EXPECT_NE(copy.VojTimeZone(), date.VojTimeZone());
+    EXPECT_EQ(copy.DateTime(), date.DateTime());
+    EXPECT_NE(shared.DateTime(), date.DateTime());
+    copy.SetVojTimeZone(DefaultTimeZone.get());
+    EXPECT_FALSE(copy.ZoneDetached());
+    DefaultTimeZone->Init();
 }
