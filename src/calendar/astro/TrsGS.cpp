@@ -9,6 +9,13 @@
 
 namespace {
 
+// Radii in equatorial Earth radii. One lunar radius serves the penumbra,
+// the umbra and the kind of the eclipse, as in the local circumstances: a
+// smaller one for the umbra alone called the central stretch of the
+// hybrids of 1927-01-03 and 1948-05-09 annular where the Moon's disc covers
+// the Sun there.
+constexpr double kMoonRadius = 0.2725076, kSunRadius = 109.1222;
+
 struct SeriesTerms {
     int earth, moonLon, moonLatDist;
 };
@@ -69,9 +76,9 @@ void TrsGS::init(double jd, int n)
     }
     const size_t m = size_t(9 * (n - 1));
     dyj = (Zs[2] + Zs[m + 2] - Zs[5] - Zs[m + 5]) / 2 / kEarthRadius;
-    tanf1 = 109.3947076 / dyj;
-    tanf2 = 108.849919 / dyj;
-    srad = 109.1222 / ((Zs[2] + Zs[m + 2]) / 2 / kEarthRadius);
+    tanf1 = (kSunRadius + kMoonRadius) / dyj;
+    tanf2 = (kSunRadius - kMoonRadius) / dyj;
+    srad = kSunRadius / ((Zs[2] + Zs[m + 2]) / 2 / kEarthRadius);
     const double s = std::sin((Zs[1] + Zs[m + 1]) / 2);
     bba = (s * s * 0.0066943786651039 / 2 + 1) * kEarthAxisRatio;
     bhc = -std::atan(std::tan(E) * std::sin((Zs[6] + Zs[m + 6]) / 2));
@@ -149,10 +156,10 @@ TVxy TrsGS::Vxy(double x, double y, double s, double vx, double vy)
 TrSM TrsGS::rSM(double mR) const
 {
     TrSM re;
-    re.r1 = 0.2725076 + mR * tanf1;
-    re.r2 = 0.272281 - mR * tanf2;
+    re.r1 = kMoonRadius + mR * tanf1;
+    re.r2 = kMoonRadius - mR * tanf2;
     re.ar2 = std::fabs(re.r2);
-    re.sf = 0.272281 / mR / 109.1222 * (mR + dyj);
+    re.sf = kMoonRadius / mR / kSunRadius * (mR + dyj);
     return re;
 }
 

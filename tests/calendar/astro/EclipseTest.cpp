@@ -84,7 +84,7 @@ TEST_F(EclipseTest, SolarEclipsesAgreeWithSwissEphemeris)
 {
     TrsGS gs;
     double worst = 0;
-    int count = 0, kindsDiffer = 0;
+    int count = 0;
     double tret[10];
     char err[AS_MAXCH];
     for (double t = kStart1900; t < kEnd2100; t = tret[0] + 20) {
@@ -97,19 +97,12 @@ TEST_F(EclipseTest, SolarEclipsesAgreeWithSwissEphemeris)
         const TEclipseFeature e = gs.feature(tt);
         worst = std::max(worst, std::fabs(e.jd - tt));
         EXPECT_NEAR(e.jd, tt, kMinute) << "greatest eclipse at JD " << tret[0];
-        if (foldKind(e.lx) != sweSolarKind(f)) {
-            // Only a hybrid whose umbra barely reaches the ground may be
-            // called annular by the shadow-radius test.
-            ++kindsDiffer;
-            EXPECT_TRUE(e.lx == "A" && sweSolarKind(f) == "H") << "kind " << e.lx.toStdString() << " against " << sweSolarKind(f).toStdString()
-                          << " at JD " << tret[0];
-        }
+        EXPECT_EQ(foldKind(e.lx), sweSolarKind(f)) << "kind at JD " << tret[0];
         // The quick test sees the same eclipse.
         EXPECT_NE(quickEclipse(tt).lx, "N") << "JD " << tret[0];
         ++count;
     }
     EXPECT_GT(count, 450);
-    EXPECT_LE(kindsDiffer, 3);
     RecordProperty("worst_solar_seconds", int(worst * 86400));
     // New moons with no eclipse stay "N" in the full computation.
     int none = 0;
@@ -125,7 +118,7 @@ TEST_F(EclipseTest, SolarEclipsesAgreeWithSwissEphemeris)
         none += e.lx == "N";
     }
     EXPECT_GT(none, 250);
-    std::printf("solar: %d eclipses, %d borderline hybrids, worst greatest-eclipse difference %.1f s\n", count, kindsDiffer, worst * 86400);
+    std::printf("solar: %d eclipses, worst greatest-eclipse difference %.1f s\n", count, worst * 86400);
 }
 
 // Every lunar eclipse of 1900-2100, penumbral ones included. A kind may

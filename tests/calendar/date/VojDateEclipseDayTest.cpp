@@ -126,14 +126,11 @@ TEST(SolarEclipseDay, KindsInstantsAndMarks)
 
 // Every solar eclipse of 1900-2100 gets, on the universal day of its
 // greatest eclipse, the kind that the Swiss Ephemeris's global search gives:
-// total, annular, hybrid or partial. Two hybrids stay apart: the engine's
-// shadow (lunar radius 0.272281 Earth radii for the umbra) makes the Moon
-// 0.99946 (1927-01-03) and 0.99993 (1948-05-09) of the Sun's diameter at
-// greatest eclipse and nowhere more along the central line, so it calls them
-// annular, where the library's geometry finds a total stretch.
+// total, annular, hybrid or partial. The hybrids whose total stretch is
+// shortest, 1927-01-03 and 1948-05-09, are among them.
 TEST_F(MoonPhaseTest, EverySolarEclipseKindAgreesWithTheLibrary)
 {
-    const QStringList knownApart = {QStringLiteral("1927-01-03"), QStringLiteral("1948-05-09")};
+    int hybrids = 0;
     TrsGS gs;
     double jd = swe_julday(1900, 1, 1, 0, SE_GREG_CAL);
     const double end = swe_julday(2101, 1, 1, 0, SE_GREG_CAL);
@@ -162,11 +159,16 @@ TEST_F(MoonPhaseTest, EverySolarEclipseKindAgreesWithTheLibrary)
         double hour;
         swe_revjul(greatest, SE_GREG_CAL, &y, &m, &d, &hour);
         const QString day = QString::asprintf("%04d-%02d-%02d", y, m, d);
-        if (e.EclipseType != want && !knownApart.contains(day))
+        if (e.EclipseType != want)
             wrong << QStringLiteral("%1: %2, want %3").arg(day).arg(int(e.EclipseType)).arg(int(want));
+        if (day == QLatin1String("1927-01-03") || day == QLatin1String("1948-05-09")) {
+            EXPECT_EQ(want, TSolarEclipseType::FullAnnularEclipse) << day.toStdString();
+            hybrids += e.EclipseType == TSolarEclipseType::FullAnnularEclipse;
+        }
         ++checked;
     }
     EXPECT_GT(checked, 450);
+    EXPECT_EQ(hybrids, 2);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
 }
 
