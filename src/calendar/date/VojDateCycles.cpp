@@ -127,18 +127,33 @@ int TVojDate::AccDayHLDivin() const
     const int a = WrapIndex(60, P4[PillarDay].FG());
     const int n = JHnToday >= 0 ? JHnToday : JHn;
     const int f = n % 24;
-    const bool yearEven = P4[PillarYear].DG() % 2 == 0;
     const bool summer = f >= 11 && f <= 22;
     const int iS = summer ? n - (f - 11) : n - ((f + 1) % 24);
     const double S = AccJHDate(iS), P = AccJHDate(iS - 12);
-    int d = Trunc(FDateTime - S);
-    const int k = 61 - ((a - d + 180) % 60);
+    // A run's direction is set by the branch of its year: a summer run's
+    // civil year, a winter run's year begun at its solstice. (The year
+    // pillar turns at the Start of Spring and the solstice year at the
+    // solstice's instant, both within runs.)
+    const int solsticeYear = iS / 24 + 1;
+    const auto evenYear = [](int year) { return FloorMod(year + 57, 60) % 12 % 2 == 0; };
+    // Whole days between the dates, so that a day keeps one hexagram
+    // whatever its hour and the solstice's.
+    const auto daysFrom = [this](double instant) {
+        return static_cast<int>(std::floor(FDateTime) - std::floor(instant));
+    };
+    int d = daysFrom(S);
+    // Days from the solstice's date to the first 甲子 day on or after it,
+    // where the run begins; the count from the solstice before continues
+    // until then (a solstice on a 甲子 or 癸亥 date began its run 60 days
+    // late, and the count before it jumped by 60 steps).
+    const int k = FloorMod(1 - a + d, 60);
     // Days counted back to the solstice before the opening one, in whole runs.
     auto fromPrevious = [&] {
-        const int dp = Trunc(FDateTime - P);
+        const int dp = daysFrom(P);
         return dp - ((dp - a + 1) % 60);
     };
     if (summer) {
+        const bool yearEven = evenYear(solsticeYear);
         if (d >= k) {
             d -= k;
             d = yearEven ? 395 - d : d + 36;
@@ -149,10 +164,10 @@ int TVojDate::AccDayHLDivin() const
         }
     } else if (d < k) {
         d = fromPrevious();
-        d = yearEven ? 395 - d : d + 36;
+        d = evenYear(solsticeYear) ? 395 - d : d + 36;
     } else {
         d -= k;
-        if (WinterPP.DG() % 2 == 0)
+        if (evenYear(solsticeYear + 1))
             d = 431 - d;
     }
     return HL(d);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 int Mod(int v, int n)
@@ -63,4 +66,56 @@ TEST(VojDateHexagrams, YearMonthAndHourStepThroughTheCycle)
         }
     }
     EXPECT_GT(moments, 10000);
+}
+
+// The day hexagram belongs to the date: the same at every hour of a day
+// with the same day pillar. It runs one step a day from the first 甲子 day
+// on or after each solstice's date until the next such day: after the winter
+// solstice from step 0 forward in a year of yang branch (子 寅 辰 午 申 戌;
+// the year begun at the solstice) or from step 71 backward, after the summer
+// solstice from step 36 forward or from 35 backward.
+TEST(VojDateHexagrams, DayRunsFromTheSolsticesAndKeepsToTheDate)
+{
+    EnsureDefaultZone();
+    TVojDate date(false), late(false);
+    struct Run
+    {
+        int Start, From;
+        bool Forward;
+    };
+    std::vector<Run> runs;
+    int prompt = 0; // runs that begin on the solstice's date or the day after
+    for (int y = 1999; y <= 2031; ++y) {
+        for (int k : {11, 23}) {
+            const int solstice = static_cast<int>(std::floor(date.AccJHDate((y - 1) * 24 + k)));
+            int start = solstice;
+            while (Mod(start + 14, 60) != 1) // 甲子
+                ++start;
+            prompt += y >= 2000 && y <= 2030 && start - solstice <= 1;
+            const int year = k == 23 ? y + 1 : y;
+            const bool yang = Mod(year - 3, 12) % 2 == 1;
+            runs.push_back({start, k == 23 ? (yang ? 0 : 71) : (yang ? 36 : 35), yang});
+        }
+    }
+    int days = 0;
+    for (int day = static_cast<int>(EncodeDayNumber(2000, 1, 1)); day < EncodeDayNumber(2031, 1, 1); ++day) {
+        const Run *run = nullptr;
+        for (const Run &r : runs)
+            if (r.Start <= day)
+                run = &r;
+        ASSERT_NE(run, nullptr);
+        const int n = day - run->Start;
+        date.SetInputDateTime(day + 0.5);
+        ExpectStep(date.P4[PillarDay], run->Forward ? run->From + n : run->From - n, "day", day);
+        for (double hour : {0.5, 6.0, 17.25, 22.75}) {
+            late.SetInputDateTime(day + hour / 24);
+            if (late.P4[PillarDay].FG() != date.P4[PillarDay].FG())
+                continue;
+            ASSERT_EQ(late.P4[PillarDay].HLDivin(), date.P4[PillarDay].HLDivin())
+                << day << " " << hour << " terms " << late.JHnToday << " " << date.JHnToday;
+        }
+        ++days;
+    }
+    EXPECT_GT(days, 11000);
+    EXPECT_GE(prompt, 3); // December 2002 and 2025 (甲子 dates), June 2014 (癸亥)
 }
