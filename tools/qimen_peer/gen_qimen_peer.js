@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Writes the Qi Men peer fixture (tests/engines/cmdj/data/QimenPeer.tsv):
-// 144 hour boards of the rotating school with the split-and-join ju, laid by
-// an independent public implementation, two for every yuan of every solar
-// term, spread over 1950-2050 and over all twelve hour branches.
+// 156 hour boards of the rotating school with the split-and-join ju, laid by
+// an independent public implementation: two for every yuan of every solar
+// term, spread over 1950-2050 and over all twelve hour branches, and twelve
+// in the late 子 hour.
 //
 // The peer is the MIT-licensed TypeScript engine of the public repository
 // cka4913/qimen-mcp (packages/core/src; itself a port of kentang2017/kinqimen).
@@ -12,9 +13,9 @@
 // what the peer answers.
 //
 // Moments: civil time UTC+8 (Asia/Taipei standard time), in years without
-// daylight time there, at an even hour with the minute below 30, so that
-// neither a zone rule nor the mean-time correction can move a moment into
-// another branch; and at least three hours from any solar-term instant, so
+// daylight time there, at an even hour with the minute below 30 (or 23:30 to
+// 23:50), so that neither a zone rule nor the mean-time correction can move a
+// moment into another branch; and at least three hours from any solar-term instant, so
 // that the few minutes by which two ephemerides may disagree cannot change
 // the term. Moments where the peer throws are skipped and counted.
 //
@@ -29,6 +30,7 @@ const peer = require(process.env.QIMEN_PEER || '/tmp/qmpeer/peer.cjs');
 const PALACES = [...'坎坤震巽中乾兌艮離'];
 const DST_YEARS = new Set([...Array.from({ length: 17 }, (_, i) => 1945 + i), 1974, 1975, 1979]);
 const PER_YUAN = 2;
+const LATE_ZI = 12;
 
 let seed = 20261217;
 function rand(n) {
@@ -60,27 +62,45 @@ console.log('# "-" where the peer leaves a palace empty.');
 const count = new Map();
 const seen = new Set();
 let skipped = 0;
-let rows = 0;
-while (rows < 24 * 3 * PER_YUAN) {
+
+// A random moment of 1950-2050 outside the daylight-time years, or null.
+function draw(hourOf, minuteOf) {
   const year = 1950 + rand(101);
-  if (DST_YEARS.has(year)) continue;
+  if (DST_YEARS.has(year)) return null;
   const month = 1 + rand(12);
   const day = 1 + rand(new Date(year, month, 0).getDate());
-  const dt = { year, month, day, hour: 2 * rand(12), minute: rand(30) };
-  const key = `${year}-${month}-${day}`;
-  if (seen.has(key) || peer.termDistanceMinutes(dt) < 180) continue;
-  let c;
+  const dt = { year, month, day, hour: hourOf(), minute: minuteOf() };
+  if (seen.has(`${year}-${month}-${day}`) || peer.termDistanceMinutes(dt) < 180) return null;
   try {
-    c = peer.chart(dt);
+    return { dt, c: peer.chart(dt) };
   } catch (e) {
     ++skipped;
-    continue;
+    return null;
   }
-  const slot = c.jieqi + c.ju.slice(-1);
+}
+
+function emit({ dt, c }) {
+  seen.add(`${dt.year}-${dt.month}-${dt.day}`);
+  console.log(row(dt, c));
+}
+
+let rows = 0;
+while (rows < 24 * 3 * PER_YUAN) {
+  const b = draw(() => 2 * rand(12), () => rand(30));
+  if (!b) continue;
+  const slot = b.c.jieqi + b.c.ju.slice(-1);
   if ((count.get(slot) || 0) >= PER_YUAN) continue;
   count.set(slot, (count.get(slot) || 0) + 1);
-  seen.add(key);
-  console.log(row(dt, c));
+  emit(b);
+  ++rows;
+}
+// The late 子 hour, which both count as the next day's first hour: 23:30 to
+// 23:50, half an hour from the branch's start and clear of midnight.
+for (let late = 0; late < LATE_ZI; ) {
+  const b = draw(() => 23, () => 30 + rand(21));
+  if (!b) continue;
+  emit(b);
+  ++late;
   ++rows;
 }
 console.log(`# ${rows} boards; ${skipped} drawn moments skipped because the peer threw.`);

@@ -1,4 +1,4 @@
-// Hour boards of the rotating school with the split-and-join ju, against 144
+// Hour boards of the rotating school with the split-and-join ju, against 156
 // boards laid by an independent public implementation stored in
 // data/QimenPeer.tsv (its header names the source and how the moments were
 // chosen): the pillars, the dun and ju, the duty star and door with their
