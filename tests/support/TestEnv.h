@@ -2,7 +2,10 @@
 // Small helpers shared by the tests.
 #include <QString>
 #include <QByteArray>
+#include <QFile>
 #include <QLocale>
+#include <QStringList>
+#include <QTextStream>
 
 namespace testenv {
 
@@ -10,6 +13,37 @@ namespace testenv {
 inline QString SourceDir()
 {
     return QString::fromLocal8Bit(qgetenv("VOJ_SOURCE_DIR"));
+}
+
+// The rows of a committed tab-separated data file (RelativePath from the
+// source tree), each split into its fields; comment lines ('#') and lines of
+// another width are skipped, and a missing file gives no rows.
+inline QList<QStringList> DataRows(const QString &RelativePath, int Columns)
+{
+    QFile file(SourceDir() + QLatin1Char('/') + RelativePath);
+    QList<QStringList> rows;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (!line.startsWith(QLatin1Char('#')) && f.size() == Columns)
+            rows.append(f);
+    }
+    return rows;
+}
+
+// A civil moment written "YYYY-MM-DD HH:MM", as the data files give it.
+struct TClock
+{
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+};
+
+inline TClock ParseClock(const QString &Text)
+{
+    return {Text.mid(0, 4).toInt(), Text.mid(5, 2).toInt(), Text.mid(8, 2).toInt(), Text.mid(11, 2).toInt(),
+            Text.mid(14, 2).toInt()};
 }
 
 // Makes Locale the process's default locale while it lives, so that a test

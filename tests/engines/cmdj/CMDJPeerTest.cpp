@@ -8,8 +8,7 @@
 #include "engines/cmdj/VojCMDJMath.h"
 #include "support/TestEnv.h"
 
-#include <QFile>
-#include <QTextStream>
+#include <QSet>
 
 namespace {
 
@@ -30,42 +29,19 @@ const QString kYinSpirits = QStringLiteral("符蛇陰合虎玄地天");
 
 struct TPeerBoard
 {
-    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+    testenv::TClock At;
     QString Pillars, Term, Ju, DutyStar, DutyDoor;
     QString Earth, Heaven, Stars, Doors, Spirits; // palaces 1..9
 };
 
 QList<TPeerBoard> ReadPeer()
 {
-    QFile file(testenv::SourceDir() + QStringLiteral("/tests/engines/cmdj/data/QimenPeer.tsv"));
     QList<TPeerBoard> rows;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (line.startsWith(QLatin1Char('#')) || f.size() != 11)
-            continue;
-        TPeerBoard r;
-        r.Year = f[0].mid(0, 4).toInt();
-        r.Month = f[0].mid(5, 2).toInt();
-        r.Day = f[0].mid(8, 2).toInt();
-        r.Hour = f[0].mid(11, 2).toInt();
-        r.Minute = f[0].mid(14, 2).toInt();
-        r.Pillars = f[1];
-        r.Term = f[2];
-        r.Ju = f[3];
-        r.DutyStar = f[4];
-        r.DutyDoor = f[5];
-        r.Earth = f[6];
-        r.Heaven = f[7];
+    for (const QStringList &f : testenv::DataRows(QStringLiteral("tests/engines/cmdj/data/QimenPeer.tsv"), 11)) {
+        TPeerBoard r{testenv::ParseClock(f[0]), f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]};
         // The peer keeps 天禽 with 天芮 and calls that ring place 禽; the
         // engine names the place by 天芮's home, with 天禽 riding along.
-        r.Stars = f[8];
         r.Stars.replace(QStringLiteral("禽"), QStringLiteral("芮"));
-        r.Doors = f[9];
-        r.Spirits = f[10];
         rows.append(r);
     }
     return rows;
@@ -173,10 +149,11 @@ TEST_F(CMDJPeerTest, HourBoardsAgreeWithAnIndependentImplementation)
     Op().InnMode = 2; // split-and-join, one ju per yuan; every other option at its default
     QSet<QString> juSeen;
     for (const TPeerBoard &r : rows) {
-        ChartDate(r.Year, r.Month, r.Day, r.Hour, r.Minute);
+        const testenv::TClock &t = r.At;
+        ChartDate(t.Year, t.Month, t.Day, t.Hour, t.Minute);
         const TVojDate &date = Record().CMDJDate();
         const std::string at = QStringLiteral("%1-%2-%3 %4:%5 %6 %7")
-                                   .arg(r.Year).arg(r.Month).arg(r.Day).arg(r.Hour).arg(r.Minute)
+                                   .arg(t.Year).arg(t.Month).arg(t.Day).arg(t.Hour).arg(t.Minute)
                                    .arg(r.Term, r.Ju).toStdString();
         ASSERT_EQ(Utf8(PillarName(date.P4[2]) + PillarName(date.P4[3])), Utf8(r.Pillars)) << at;
         ASSERT_EQ(Utf8(Ju()), Utf8(r.Ju.left(4))) << at;

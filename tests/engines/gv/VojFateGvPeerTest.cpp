@@ -8,9 +8,6 @@
 #include "foundation/lang/TermTable.h"
 #include "support/TestEnv.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,22 +30,15 @@ const QStringList kStars = QStringLiteral("紫微 天機 太陽 武曲 天同 �
 
 QList<TStarPeerRow> ReadStarPeer()
 {
-    QFile file(testenv::SourceDir() + QStringLiteral("/tests/engines/gv/data/StarPeer.tsv"));
     QList<TStarPeerRow> rows;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (line.startsWith(QLatin1Char('#')) || f.size() != 8)
-            continue;
+    for (const QStringList &f : testenv::DataRows(QStringLiteral("tests/engines/gv/data/StarPeer.tsv"), 8)) {
+        const testenv::TClock t = testenv::ParseClock(f[0]);
         TStarPeerRow r;
-        r.Year = f[0].mid(0, 4).toInt();
-        r.Month = f[0].mid(5, 2).toInt();
-        r.Day = f[0].mid(8, 2).toInt();
-        r.Hour = f[0].mid(11, 2).toInt();
-        r.Minute = f[0].mid(14, 2).toInt();
+        r.Year = t.Year;
+        r.Month = t.Month;
+        r.Day = t.Day;
+        r.Hour = t.Hour;
+        r.Minute = t.Minute;
         r.Sex = f[1].toInt();
         r.Bureau = f[3].toInt();
         r.Life = f[4].at(0);
