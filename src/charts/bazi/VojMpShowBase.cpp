@@ -28,6 +28,22 @@ QString StemBranchText(int Stem, int Branch)
     return TermAt(Term::Stem, Stem) + TermAt(Term::Bran, Branch);
 }
 
+QString FillWordMarks(QString Pattern, const QStringList &Args)
+{
+    qsizetype from = 0;
+    for (const QString &arg : Args) {
+        const qsizetype at = Pattern.indexOf(QLatin1Char('%'), from);
+        if (at < 0)
+            break;
+        qsizetype end = at + 1;
+        while (end < Pattern.size() && (Pattern[end].isDigit() || Pattern[end] == QLatin1Char('.')))
+            ++end;
+        Pattern.replace(at, end + 1 - at, arg);
+        from = at + arg.size();
+    }
+    return Pattern;
+}
+
 QString VoidPairText(int FirstBranch)
 {
     return TermCycled(Term::Bran, FirstBranch, 12) + TermCycled(Term::Bran, FirstBranch + 1, 12);

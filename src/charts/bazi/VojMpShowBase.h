@@ -33,6 +33,10 @@ QString TermAt(const QStringList &List, int Index);
 // (a branch or stem reached by counting on: (11 + 1) mod 12 is 0).
 QString TermCycled(const QStringList &List, int Index, int Cycle);
 
+// Pattern (a translatable word) with its %s, %d and %0.1f marks replaced by
+// Args in order; never handed to a printf.
+QString FillWordMarks(QString Pattern, const QStringList &Args);
+
 // A stem and a branch as one two-character pillar text.
 QString StemBranchText(int Stem, int Branch);
 // The two void branches that begin at FirstBranch ("戌亥" for 11).
