@@ -75,8 +75,10 @@ TCompassLayer *THouseRings::Ring(TCompassLayer *Into, const QString &Head, const
     TCompassLayer *layer =
         FCompass.AddSampleStrAry(Into, Style.Size, QString(), Style.Font, {}, text, colors.join(u','),
                                  Backs.join(u','), Style.Pos, Style.VH, 0, Style.Border, Black, Black);
-    if (layer)
+    if (layer && !Into) {
         layer->SetFocusShow(FFocusShow);
+        layer->OutStroke().Color = Black; // the outermost ring closes the plate
+    }
     return Into ? Into : layer;
 }
 
@@ -382,10 +384,11 @@ void THouseRings::BuildCK()
             names << TermAt(Term::CK8, 8);
             english << TermAt(Term::eCK8, 8);
         }
-        eight.Add(names.join(QString()), color);
+        eight.Add(names.join(u' '), color);
         eightEnglish.Add(english.join(u' '), color);
     }
-    Ring(nullptr, QStringLiteral("CK8,-22.5"), eight, {40, 25, TShowPosition::Center, TShowVH::Vert, 0});
+    // Several roles may share a direction: written across the wide sector.
+    Ring(nullptr, QStringLiteral("CK8,-22.5"), eight, {40, 20, TShowPosition::Center, TShowVH::Horz, 0});
     if (english)
         Ring(nullptr, QStringLiteral("eCK8,-22.5"), eightEnglish, {20, 11, TShowPosition::Center, TShowVH::Horz, 0});
 
@@ -404,7 +407,8 @@ void THouseRings::BuildCK()
                                      TermAt(Term::eCK24, j);
         mountainsEnglish.Colors[m] = color;
     }
-    Ring(nullptr, QStringLiteral("CK24,-22.5"), mountains, {40, 20, TShowPosition::Center, TShowVH::Vert, 0});
+    // Up to two places of two characters share a mountain.
+    Ring(nullptr, QStringLiteral("CK24,-22.5"), mountains, {80, 18, TShowPosition::Center, TShowVH::Vert, 0});
     if (english)
         Ring(nullptr, QStringLiteral("eCK24,-22.5"), mountainsEnglish, {20, 9, TShowPosition::Center, TShowVH::Horz, 0});
     DegreeRing(FOp.ShowCKDeg);

@@ -196,6 +196,7 @@ TEST_F(HouseLuopan, Pictures)
     for (const auto &s : sets) {
         Show(s.Set);
         luopan->SetAngle(house->Angle());
+        luopan->FocusAngle = house->Angle();
         EXPECT_TRUE(luopan->grab().save(folder + QStringLiteral("/charts-house-luopan-%1.png").arg(QLatin1String(s.Name))));
     }
 }
