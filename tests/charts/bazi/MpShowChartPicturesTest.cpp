@@ -9,6 +9,7 @@
 #include "engines/divin/VojBgDivin.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
+#include "support/ChartPicture.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -20,19 +21,8 @@ struct ChartPictures : NatalFixture
     // Renders Draw at scales 1 and 2 into "<Name>-x<scale>.png".
     void Render(const QString &Name, QSize Size, const std::function<void(TCanvas &, double)> &Draw)
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
-        for (int scale : {1, 2}) {
-            SetScreenScale(float(scale));
-            QImage image(Size * scale, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            {
-                TPainterCanvas canvas(image);
-                Draw(canvas, scale);
-            }
-            SetScreenScale(1);
-            EXPECT_TRUE(image.save(folder + QStringLiteral("/%1-x%2.png").arg(Name).arg(scale)));
-        }
+        RenderChartPicture(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures"), Name, Size, {1, 2},
+                           Draw);
     }
 };
 
