@@ -26,6 +26,7 @@ class TDatesFrame;
 class TLLFrame;
 class TMessageBoxFrame;
 class TMessageDlgFrame;
+class TPhotoEditFrame;
 class TMyBgFrame;
 class TMyFGsFrame;
 class TTopToolBar;
@@ -110,6 +111,7 @@ public:
 
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TPhotoEditFrame> PhotoEditFrame;
     TFrameField<TMyBgFrame> MyBgFrame;
     TFrameField<TTreeFrame> TreeFrame;
     TFrameField<TLLFrame> LLFrame;

@@ -10,6 +10,7 @@
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmDates.h"
 
@@ -171,6 +172,8 @@ void TBirFrame::CameraButtonClick()
     PhotoMenuID = ImageCB->count();
     ImageCB->addItem(Translate(QStringLiteral("mmPhoto")));
     if (!VojFateTemp->MyData->Photo.isNull()) {
+        PhotoEditMenuID = ImageCB->count();
+        ImageCB->addItem(Translate(QStringLiteral("mmPhotoEdit")));
         SaveMpMenuID = ImageCB->count();
         ImageCB->addItem(Translate(QStringLiteral("SaveMp")));
         PhotoDelMenuID = ImageCB->count();
@@ -197,6 +200,15 @@ void TBirFrame::ImageCBChange(int Index)
         if (!file.isEmpty() && picture.open(QIODevice::ReadOnly) &&
             TBitmapHelper::DecodePicture(picture.readAll(), image))
             data.Photo = image;
+    } else if (Index == PhotoEditMenuID) {
+        // The entry's own panel hides while the editor shows.
+        DialogPanel->hide();
+        TPhotoEditFrame *editor = PhotoEditFrame.Ensure();
+        editor->PhotoBitmap = &data.Photo;
+        editor->ShowFrame(QString(), [this](QObject *) {
+            DialogPanel->show();
+            PhotoEditFrame.DeferRelease(this);
+        });
     } else if (Index == SaveMpMenuID) {
         SaveBitmapPng(data.Photo, true);
     } else if (Index == PhotoDelMenuID) {

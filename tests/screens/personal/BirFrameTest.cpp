@@ -9,6 +9,7 @@
 #include "screens/personal/FrmMyFGs.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmDates.h"
 
@@ -215,7 +216,20 @@ TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreada
     EXPECT_EQ(frame->VojFateTemp->MyData->Photo.size(), QSize(40, 50));
     frame->CameraButton->click();
     frame->ImageCB->hidePopup();
-    EXPECT_EQ(frame->ImageCB->count(), 3);
+    EXPECT_EQ(frame->ImageCB->count(), 4);
+    EXPECT_EQ(frame->ImageCB->itemText(frame->PhotoEditMenuID), "編輯相片");
+
+    // The editor works on the record's photo; the entry's panel waits hidden.
+    emit frame->ImageCB->activated(frame->PhotoEditMenuID);
+    ASSERT_TRUE(frame->PhotoEditFrame);
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(frame->PhotoEditFrame->PhotoBitmap, &frame->VojFateTemp->MyData->Photo);
+    frame->PhotoEditFrame->RatioSBClick(QStringLiteral("1:1"));
+    frame->PhotoEditFrame->OkButtonClick();
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    const QSize cropped = frame->VojFateTemp->MyData->Photo.size();
+    EXPECT_NEAR(cropped.width(), 40, 1) << "a square as wide as the photo";
+    EXPECT_NEAR(cropped.height(), 40, 1);
 }
 
 TEST_F(BirFrameTest, DateSearchListsTheMomentsAndTakingOneMakesADateRecord)
