@@ -7,6 +7,7 @@
 #include "calendar/stems/VojFatePalaces.h"
 #include "calendar/stems/VojFateRelations.h"
 #include "charts/bazi/VojMpShowBase.h"
+#include "charts/qimen/VojMpShowCMDJBase.h"
 #include "controls/compass/VojCompassLayer.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
@@ -46,19 +47,6 @@ int DivisionFive(int v)
 {
     const int place = v % 5;
     return place == 1 ? HouseTable::DivisionFive[v / 5][0] : place == 3 ? HouseTable::DivisionFive[v / 5][1] : -1;
-}
-
-// The colours of the year, month, day and hour boards' scope word.
-constexpr TAlphaColor ScopeColor[4] = {Purple, DarkOrange, Green, Blue};
-
-bool GoodDoor(int Door)
-{
-    return Door == 0 || Door == 1 || Door == 7; // 休 生 開
-}
-
-bool GoodStar(int Star)
-{
-    return Star == 3 || Star == 4 || Star == 5 || Star == 6 || Star == 8; // 衝 輔 禽 心 任
 }
 
 } // namespace
@@ -182,7 +170,7 @@ void THouseRings::BuildInter60(THouseOViewType Set)
 THouseRings::TCentreDraw THouseRings::CMDJCentre() const
 {
     const TVojCMDJ &qm = *FSoft.VojCMDJ;
-    const int s = std::clamp(int(qm.VojMpCMDJType), 0, 3);
+    const int s = CMDJScope(qm);
     const int n = qm.Inning[s];
     const bool yin = n >= 10, user = qm.MyCMDJ().UserInning[s] >= 0;
     const QString ju = TermAt(Term::GB, (n % 10) % 9).left(1);
@@ -190,7 +178,7 @@ THouseRings::TCentreDraw THouseRings::CMDJCentre() const
                                      : QString();
     const QList<QPair<QString, TAlphaColor>> lines = {
         {date, Grey},
-        {TermAt(Term::ProgCMDJMp, s), ScopeColor[s]},
+        {TermAt(Term::ProgCMDJMp, s), CMDJKindColors(s).Text},
         {FillWordMarks(TermAt(Term::MpCMDJMisc, yin ? 0 : 1), {ju}), user ? DarkRed : Blue},
         {TermAt(Term::CMDJStar9, qm.CMDJStar9[s][5]), DarkOrange},
     };
@@ -204,7 +192,7 @@ THouseRings::TCentreDraw THouseRings::CMDJCentre() const
 void THouseRings::BuildCMDJ()
 {
     const TVojCMDJ &qm = *FSoft.VojCMDJ;
-    const int s = std::clamp(int(qm.VojMpCMDJType), 0, 3);
+    const int s = CMDJScope(qm);
     const bool day = qm.IsDay();
     Frame(CMDJCentre(), false, 70, 180);
     // Doors and spirits are kept by ring position (the directions N .. NW),
@@ -218,8 +206,9 @@ void THouseRings::BuildCMDJ()
          THouseRings::EightLabels([&](int d) { return std::pair(TermAt(Term::Stem, qm.TP[s][palace(d)]), Purple); }),
          {0, 35, TShowPosition::LeftCenter, TShowVH::Horz, 0});
     TCompassLayer *doors = Ring(nullptr, QStringLiteral("Door,-22.5"), THouseRings::EightLabels([&](int d) {
-                                    const int door = qm.Door[s][d];
-                                    return std::pair(TermAt(Term::CMDJDoor, door), GoodDoor(door) ? Blue : Red);
+                                    const int door = CMDJDoorIndex(qm.VojCMDJOp().DoorMode, qm.Door[s][d]);
+                                    return std::pair(TermAt(Term::CMDJDoor, door),
+                                                     CMDJDoorTraits(door).Good == 1 ? Blue : Red);
                                 }),
                                 {70, 50, TShowPosition::Center, TShowVH::Horz, 0});
     Ring(doors, QStringLiteral("GB,-22.5"),
@@ -229,7 +218,7 @@ void THouseRings::BuildCMDJ()
     TCompassLayer *stars = Ring(nullptr, QStringLiteral("Star9,-22.5"), THouseRings::EightLabels([&](int d) {
                                     const int star = qm.CMDJStar9[s][palace(d)];
                                     return std::pair(TermAt(day ? Term::CMDJDayStar9 : Term::CMDJStar9, star),
-                                                     GoodStar(star) ? Blue : Red);
+                                                     CMDJStarTraits(star).Good == 1 ? Blue : Red);
                                 }),
                                 {40, 35, TShowPosition::Center, TShowVH::Horz, 0});
     Ring(stars, QStringLiteral("DP,-22.5"),
