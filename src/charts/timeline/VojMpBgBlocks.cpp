@@ -127,7 +127,12 @@ TVojMpBgModes::TVojMpBgModes(QWidget *AOwner, TVojSoft *VojSoft2, QList<TAlphaCo
 
 void TVojMpBgModes::OnTapped()
 {
-    ShowType = (ShowType + 1) % int(FModeColors.size());
+    SetShowType((ShowType + 1) % int(FModeColors.size()));
+}
+
+void TVojMpBgModes::SetShowType(int Value)
+{
+    ShowType = Value;
     const TAlphaColor color = FModeColors.value(ShowType);
     if (color != BackgroundColor())
         SetBackgroundColor(color); // rebuilds

@@ -101,9 +101,11 @@ public:
     TVojMpBgModes(QWidget *AOwner, TVojSoft *VojSoft2, QList<TAlphaColor> ModeColors, int Start);
 
     int ShowType = 0;
+    // Mode Value on its background, rebuilt once.
+    void SetShowType(int Value);
 
 protected:
-    // The next mode on its background, rebuilt once.
+    // The next mode.
     void OnTapped() override;
 
 private:
