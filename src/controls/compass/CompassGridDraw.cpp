@@ -6,6 +6,8 @@
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/text/VojFuncMath.h"
 
+#include <algorithm>
+
 void TCustomCompassGrid::InitGrid(double StartAngle, double EndAngle, const QRectF &InRect1, const QRectF &OutRect1,
                                   double Scale1)
 {
@@ -41,6 +43,26 @@ void TCustomCompassGrid::ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF 
     ShowGridV(Canvas1, start, end, InRect1, OutRect1, GridV(), Opacity1);
 }
 
+double TCustomCompassGrid::LineFit(TCanvas &, double, const QRectF &, const QRectF &, double)
+{
+    return 1;
+}
+
+double TCompassGrid::LineFit(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
+                             double Scale1)
+{
+    InitGrid(Angle1 + DegStart(), Angle1 + DegEnd(), InRect1, OutRect1, Scale1);
+    const TCompassAnchors src{SrcDeg, SrcRect};
+    TCompassAnchors now;
+    Canvas1.Save();
+    TCompassTextLayout layout(Canvas1, src, now, Wrap(), 1, Scale1);
+    double fit = 1;
+    for (const auto &item : FItems)
+        fit = std::min(fit, layout.LineFit(*item));
+    Canvas1.Restore();
+    return fit;
+}
+
 void TCompassGrid::ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
                             bool Show1, double Opacity1, double Scale1, bool ShowTextBorder)
 {
@@ -51,6 +73,7 @@ void TCompassGrid::ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRec
     TCompassAnchors now;
     Canvas1.Save();
     TCompassTextLayout layout(Canvas1, src, now, Wrap(), Opacity1, Scale1);
+    layout.SetFontFit(FontFit);
     for (const auto &item : FItems)
         layout.Show(*item);
     Canvas1.Restore();

@@ -8,6 +8,7 @@
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/xml/VojFuncBas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,7 +33,12 @@ void TCompassLayer::ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAn
     if (!Show1)
         return;
     const double angle = AngleAdj() + ShowAngle;
+    // All labels of a ring shrink alike, so that the ring reads as one scale.
+    double fit = 1;
+    for (const auto &grid : FGrids)
+        fit = std::min(fit, grid->LineFit(Canvas1, angle, InRect, OutRect, Scale1));
     for (const auto &grid : FGrids) {
+        grid->FontFit = fit;
         grid->ShowGrid(Canvas1, angle, InRect, OutRect, true, Opacity1, Scale1, ShowTextBorder);
         if (!FocusShow() || !UnderFocus(AngleAdj(), *grid, FocusAngle))
             continue;

@@ -18,16 +18,15 @@ TCompassTextLayout::TCompassTextLayout(TCanvas &Canvas, const TCompassAnchors &S
     now = src;
 }
 
-void TCompassTextLayout::Show(TCompassItem &Item)
+bool TCompassTextLayout::Prepare(TCompassItem &Item, THtmlParser &Parser)
 {
     item = &Item;
     const bool markup = Item.Text().contains(u'<');
-    THtmlParser parser;
     plain.clear();
     if (markup) {
-        parser.SetText(Item.Text());
-        parser.Execute();
-        for (const auto &token : parser.Parse())
+        Parser.SetText(Item.Text());
+        Parser.Execute();
+        for (const auto &token : Parser.Parse())
             if (const auto *run = dynamic_cast<const THtmlText *>(token.get()))
                 plain += run->FLine;
     } else {
@@ -38,7 +37,13 @@ void TCompassTextLayout::Show(TCompassItem &Item)
     lineH = canvas.TextSize(plain).height() * Item.FontScale().y();
     adjRect = Item.AdjRect() * scale;
     anchor = ShowPositionToIndex(Item.ShowPos());
+    return markup;
+}
 
+void TCompassTextLayout::Show(TCompassItem &Item)
+{
+    THtmlParser parser;
+    const bool markup = Prepare(Item, parser);
     TCharStep step;
     double column = 0, width = 0;
     if (!Item.ShowRotate())
@@ -54,11 +59,26 @@ void TCompassTextLayout::Show(TCompassItem &Item)
         FinishColumn(column, width);
 }
 
+double TCompassTextLayout::LineFit(TCompassItem &Item)
+{
+    if (!Item.ShowRotate() || Item.ShowVH() != TShowVH::Horz)
+        return 1;
+    THtmlParser parser;
+    Prepare(Item, parser);
+    StartArc();
+    const double angle = LineAngle(Arc(Item.WordSpace() * scale));
+    FinishArc();
+    // A sector all round the circle has no neighbours to keep apart from.
+    const double span = FloatMod(src.Deg[2] - src.Deg[0], 360);
+    const double room = LineShare * span;
+    return count > 0 && span > 0 && angle > room ? room / angle : 1;
+}
+
 void TCompassTextLayout::SetCanvasFont(TCompassItem &Item)
 {
     Item.Font().Family = TextFontFamily;
     canvas.Font() = Item.Font();
-    canvas.Font().Size *= scale * TextFontRatio;
+    canvas.Font().Size *= scale * TextFontRatio * fontFit;
     canvas.Fill() = TBrush{Item.Color(), TBrushKind::Solid};
 }
 
@@ -75,6 +95,33 @@ QPointF TCompassTextLayout::Point(double Angle) const
 double TCompassTextLayout::CharArc(const QString &Char)
 {
     return Arc(canvas.TextWidth(Char)) * item->FontScale().x();
+}
+
+double TCompassTextLayout::CircleDiameter(double H) const
+{
+    return item->ShowTextO() ? 2 * H * item->TextOSize() : 0;
+}
+
+QRectF TCompassTextLayout::CircleTrack() const
+{
+    // Turned characters' circles stand in the middle of the line, half a
+    // line off the circle the characters' top edges are on.
+    if (!item->ShowRotate())
+        return now.Rect[anchor];
+    const bool in = item->ShowIO() == TShowIO::ShowIn;
+    return GetInflatedRect(now.Rect[anchor], float(in ? -lineH / 2 : lineH / 2));
+}
+
+double TCompassTextLayout::ArcStep(double A, double F) const
+{
+    if (!item->ShowTextO())
+        return A + F;
+    return std::max(A + F, GetArcAngle(CircleTrack(), CircleDiameter(lineH)));
+}
+
+double TCompassTextLayout::ColumnStep(double H) const
+{
+    return std::max(item->LineSpace() * scale + H, CircleDiameter(H));
 }
 
 namespace {
@@ -96,10 +143,9 @@ void TCompassTextLayout::LayoutUpright(TCharStep &Step)
 {
     const double f = Arc(item->WordSpace() * scale);
     const QStringList chars = Characters(plain, false);
-    double widths = 0;
+    double g = 0;
     for (int i = 0; i + 1 < chars.size(); ++i)
-        widths += canvas.TextWidth(chars[i]);
-    const double g = Arc(widths) * item->FontScale().x() + (count - 1) * f;
+        g += ArcStep(CharArc(chars[i]), f);
     // Start and end columns put the first character on the column's angle;
     // the middle column centres the whole text on it.
     if (anchor % 3 == 1)
@@ -112,7 +158,7 @@ void TCompassTextLayout::LayoutUpright(TCharStep &Step)
             DrawCircle(pt, lineH);
         DrawRotatedText(canvas, pt, QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()),
                         item->FontScale().x(), item->FontScale().y(), 0, c, opacity, false);
-        now.Deg[anchor] += a + f;
+        now.Deg[anchor] += ArcStep(a, f);
     };
 }
 
@@ -128,17 +174,30 @@ void TCompassTextLayout::ResizeAnchor(double H)
     now.Rect[anchor] = GetInflatedRect(now.Rect[anchor], float(d));
 }
 
-void TCompassTextLayout::LayoutArc(TCharStep &Step)
+void TCompassTextLayout::StartArc()
 {
-    const bool in = item->ShowIO() == TShowIO::ShowIn;
     // The first line at an anchor moves off the anchor circle by its own
     // height; later lines were already moved on by the cell before them.
     ResizeAnchor(now.Rect[anchor] == src.Rect[anchor] ? lineH + adjRect : -adjRect);
+}
+
+double TCompassTextLayout::LineAngle(double F)
+{
+    const QStringList chars = Characters(plain, false);
+    double g = 0;
+    for (int i = 0; i < chars.size(); ++i) {
+        const double a = CharArc(chars[i]);
+        g += i + 1 < chars.size() ? ArcStep(a, F) : a;
+    }
+    return FloatMod(g, 360);
+}
+
+void TCompassTextLayout::LayoutArc(TCharStep &Step)
+{
+    const bool in = item->ShowIO() == TShowIO::ShowIn;
+    StartArc();
     const double f = Arc(item->WordSpace() * scale);
-    double widths = 0;
-    for (const QString &c : Characters(plain, false))
-        widths += canvas.TextWidth(c);
-    const double g = FloatMod(Arc(widths) * item->FontScale().x() + (count - 1) * f, 360);
+    const double g = LineAngle(f);
     double s = now.Deg[anchor];
     switch (anchor % 3) {
     case 0: s += in ? 0 : g; break;
@@ -149,7 +208,7 @@ void TCompassTextLayout::LayoutArc(TCharStep &Step)
     Step = [this, f, in](const QString &c) {
         const double a = CharArc(c);
         DrawTurned(c, now.Deg[anchor], a);
-        now.Deg[anchor] += in ? a + f : -a - f;
+        now.Deg[anchor] += in ? ArcStep(a, f) : -ArcStep(a, f);
     };
 }
 
@@ -168,7 +227,7 @@ void TCompassTextLayout::LayoutColumn(TCharStep &Step, double &Column, double &W
     const bool in = item->ShowIO() == TShowIO::ShowIn;
     const QStringList chars = Characters(plain, false);
     for (bool wrapped = !wrap;; wrapped = true) {
-        ResizeAnchor(item->LineSpace() * scale * (count - 1) + count * lineH + adjRect);
+        ResizeAnchor((count - 1) * ColumnStep(lineH) + lineH + adjRect);
         Width = 0;
         for (const QString &c : chars)
             Width = std::max(Width, CharArc(c));
@@ -190,7 +249,7 @@ void TCompassTextLayout::LayoutColumn(TCharStep &Step, double &Column, double &W
         const double deg = item->AdjAngle() + column + (in ? -a / 2 : a / 2);
         now.Deg[anchor] = deg;
         DrawTurned(c, deg, a);
-        const double d = item->LineSpace() * scale + lineH;
+        const double d = ColumnStep(lineH);
         now.Rect[anchor] = GetInflatedRect(now.Rect[anchor], float(in ? -d : d));
     };
 }
@@ -231,10 +290,8 @@ void TCompassTextLayout::DrawTurned(const QString &Char, double Angle, double St
 {
     const bool in = item->ShowIO() == TShowIO::ShowIn;
     const QSizeF size = canvas.TextSize(Char);
-    if (item->ShowTextO()) {
-        const QRectF r = GetInflatedRect(now.Rect[anchor], float(in ? -lineH / 2 : lineH / 2));
-        DrawCircle(GetCirclePoint(r, in ? Angle + Step / 2 : Angle - Step / 2), lineH);
-    }
+    if (item->ShowTextO())
+        DrawCircle(GetCirclePoint(CircleTrack(), in ? Angle + Step / 2 : Angle - Step / 2), lineH);
     const QPointF p0 = Point(Angle);
     const QPointF p1 = Point(in ? Angle + Step : Angle - Step);
     // The character's top-left corner sits on the circle and its top edge

@@ -24,6 +24,17 @@ public:
     // Draws one cell. Its font takes the chart font family (the cell keeps it).
     void Show(TCompassItem &Item);
 
+    // The factor (at most 1) by which a cell written along the arc must
+    // shrink so that its line takes no more than LineShare of the sector;
+    // 1 for cells written otherwise. Moves the running anchors on as
+    // drawing the cell would, so later cells are measured on their lines.
+    double LineFit(TCompassItem &Item);
+    // A line of turned text along the arc takes at most this share of its
+    // sector, so that the labels of neighbouring sectors stay apart.
+    static constexpr double LineShare = 0.8;
+    // Every cell's font is multiplied by Fit (the ring's smallest LineFit).
+    void SetFontFit(double Fit) { fontFit = Fit; }
+
 private:
     // Draws one run of characters from where the previous run ended.
     using TCharStep = std::function<void(const QString &Char)>;
@@ -34,6 +45,7 @@ private:
     bool wrap;
     double opacity;
     double scale;
+    double fontFit = 1;
 
     // The cell being drawn and the amounts derived from it.
     const TCompassItem *item = nullptr;
@@ -42,13 +54,28 @@ private:
     double lineH = 0, adjRect = 0;
     int anchor = 0;
 
+    // Reads the cell's text, font and anchor; true for marked-up text,
+    // which Parser then holds.
+    bool Prepare(TCompassItem &Item, THtmlParser &Parser);
     void SetCanvasFont(TCompassItem &Item);
     double Arc(double Length) const;
     QPointF Point(double Angle) const;
     double CharArc(const QString &Char);
+    // Circled characters step on by at least their circle's diameter, so
+    // that neighbouring circles do not overlap: the step after a character
+    // of arc A followed by a word space of arc F, and the radial step of a
+    // character of height H in a column.
+    double ArcStep(double A, double F) const;
+    double ColumnStep(double H) const;
+    double CircleDiameter(double H) const;
+    // The circle the centres of the circles behind the characters lie on.
+    QRectF CircleTrack() const;
+    // The angle of the whole line of a cell written along the arc.
+    double LineAngle(double F);
 
     void LayoutUpright(TCharStep &Step);
     void LayoutArc(TCharStep &Step);
+    void StartArc();
     void FinishArc();
     void LayoutColumn(TCharStep &Step, double &Column, double &Width);
     void FinishColumn(double Column, double Width);

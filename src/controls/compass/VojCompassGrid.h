@@ -87,6 +87,15 @@ public:
     std::array<QRectF, 9> SrcRect{};
     std::array<double, 9> NowDeg{};
     std::array<QRectF, 9> NowRect{};
+    // Set by the ring before drawing: what every text of the sector is
+    // scaled by so that the ring's lines along the arc fit their sectors.
+    double FontFit = 1;
+
+    // The factor (at most 1) the sector's texts need for their lines along
+    // the arc to fit the sector drawn as ShowGrid would draw it; 1 for
+    // sectors without texts.
+    virtual double LineFit(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
+                           double Scale1);
 
 protected:
     std::vector<std::unique_ptr<TCompassItem>> FItems;
@@ -109,6 +118,8 @@ public:
     TCompassGridKind Kind() const override { return TCompassGridKind::Text; }
     void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
                   double Opacity1, double Scale1, bool ShowTextBorder) override;
+    double LineFit(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
+                   double Scale1) override;
     void LoadFromXML(const TVojXMLItem &XMLItem1) override;
     void SaveToXML(TVojXMLItem &XMLItem1) const override;
 };

@@ -8,6 +8,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/text/VojFuncMath.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 
 using namespace compasstest;
@@ -318,6 +319,41 @@ TEST_F(TextDraw, CirclesBehindCharacters)
         EXPECT_EQ(cell.TextOStroke().Thickness, 2);
         // Drawn before the character.
         EXPECT_EQ(canvas.Ops.back().Kind, TCanvasOpKind::Text);
+    }
+}
+
+// Circles wider than the characters they stand behind: the characters step
+// on by a circle's diameter, so neighbouring circles touch but do not
+// overlap, and each circle stays centred on its own character.
+TEST_F(TextDraw, CircledCharactersKeepTheirCirclesApart)
+{
+    struct Row { const char *mode; bool rotate; TShowVH vh; TShowIO io; };
+    const Row rows[] = {
+        {"upright", false, TShowVH::Horz, TShowIO::ShowIn},
+        {"along the arc, inward", true, TShowVH::Horz, TShowIO::ShowIn},
+        {"along the arc, outward", true, TShowVH::Horz, TShowIO::ShowOut},
+        {"radial column, inward", true, TShowVH::Vert, TShowIO::ShowIn},
+        {"radial column, outward", true, TShowVH::Vert, TShowIO::ShowOut},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.mode);
+        canvas.Ops.clear();
+        grid.ClearItems();
+        TCompassItem &cell = AddCell(u"ab"_qs, TShowPosition::Center, row.rotate, row.vh, row.io);
+        cell.SetShowTextO(true);
+        cell.SetTextOSize(0.6); // circles 12 across behind characters 10 wide and high
+        cell.SetTextOFill(TBrush{0xFF00FF00, TBrushKind::Solid});
+        Draw(0, 90);
+        const QList<TCanvasOp> circles = canvas.OpsOf(TCanvasOpKind::FillPath);
+        const QList<TCanvasOp> texts = Texts();
+        ASSERT_EQ(circles.size(), 2);
+        ASSERT_EQ(texts.size(), 2);
+        const QPointF first = circles[0].Path.boundingRect().center();
+        const QPointF second = circles[1].Path.boundingRect().center();
+        EXPECT_GE(QLineF(first, second).length(), 12 - 0.01); // a chord of an arc of 12
+        EXPECT_LT(QLineF(first, second).length(), 12.5);
+        EXPECT_LT(QLineF(first, CentreOf(texts[0])).length(), 0.5);
+        EXPECT_LT(QLineF(second, CentreOf(texts[1])).length(), 0.5);
     }
 }
 
