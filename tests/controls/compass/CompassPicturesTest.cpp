@@ -6,6 +6,7 @@
 
 #include "controls/compass/VojCompass.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/graphics/VojRecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,31 @@ TEST(CompassPictures, ShapesAndTextModes)
     ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-shapes.png")));
     for (double r : {85.0, 135.0, 185.0})
         EXPECT_TRUE(DrawnOnCircle(picture, 2 * r, QColor(Qt::white).rgb())) << r;
+}
+
+TEST(CompassPictures, BuiltInLuopan)
+{
+    InitGraphicsSettings();
+    ScopedScreenScale scale(2);
+    TVojCompass compass;
+    compass.InitCompass_Seat24(true);
+    compass.SetColor(0xFFF0E46C);
+    compass.SetAngle(-15);
+    ASSERT_EQ(compass.size(), QSize(490, 490));
+    QImage picture(980, 980, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::white);
+    compass.render(&picture);
+    ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-seat24.png")));
+    // Something on every ring: Lo Shu, trigrams, mountains, degrees.
+    for (double r : {92.0, 120.0, 160.0, 200.0})
+        EXPECT_TRUE(DrawnOnCircle(compass.CompassImage, 2 * r, 0)) << r;
+    // The 24 mountains: one column of one character per sector.
+    TRecordingCanvas canvas;
+    compass.UpdateCompass(canvas, QRectF(0, 0, 490, 490), 0);
+    const QStringList texts = canvas.Texts();
+    EXPECT_TRUE(texts.contains(u"子"_qs));
+    // The degree numbers are drawn character by character: "0", nine of two
+    // digits and 26 of three.
+    EXPECT_EQ(texts.size(), 24 + 1 + 9 * 2 + 26 * 3);
 }
