@@ -235,24 +235,18 @@ TEST(CompassPictures, ShapesAndTextModes)
         EXPECT_TRUE(DrawnOnCircle(picture, 2 * r, QColor(Qt::white).rgb())) << r;
 }
 
-TEST(CompassPictures, BuiltInLuopan)
+// The built-in luopan's own picture is saved by the builders' tests; here:
+// every ring put something in the rendered plate, and every label is written.
+TEST(CompassPictures, BuiltInLuopanDrawsEveryRingAndLabel)
 {
     InitGraphicsSettings();
     ScopedScreenScale scale(2);
     TVojCompass compass;
     compass.InitCompass_Seat24(true);
-    compass.SetColor(0xFFF0E46C);
-    compass.SetAngle(-15);
     ASSERT_EQ(compass.size(), QSize(490, 490));
-    QImage picture(980, 980, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(2);
-    picture.fill(Qt::white);
-    compass.render(&picture);
-    ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-seat24.png")));
-    // Something on every ring: Lo Shu, trigrams, mountains, degrees.
+    // Lo Shu, trigrams, mountains, degrees.
     for (double r : {92.0, 120.0, 160.0, 200.0})
         EXPECT_TRUE(DrawnOnCircle(compass.CompassImage, 2 * r, 0)) << r;
-    // The 24 mountains: one column of one character per sector.
     TRecordingCanvas canvas;
     compass.UpdateCompass(canvas, QRectF(0, 0, 490, 490), 0);
     const QStringList texts = canvas.Texts();
