@@ -5,11 +5,7 @@
 //
 //   [[maybe_unused]] ::testing::Environment *const Env =
 //       ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
-#include "calendar/astro/AstroEngine.h"
-#include "calendar/date/VojDate.h"
-#include "calendar/zone/VojTimeZoneModule.h"
-#include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/AppLangStr.h"
+#include "support/ChartModules.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +18,15 @@ public:
     void SetUp() override
     {
         home_ = std::make_unique<TempHome>();
-        InitGraphicsSettings();
-        InitAstroEngine();
-        InitTimeZoneModule();
-        InitDateModule();
-        InitGlobalLang();
-        GlobalLang->SetLangID(0);
+        modules_ = std::make_unique<TChartModules>();
     }
     void TearDown() override
     {
-        DoneGlobalLang();
-        DoneDateModule();
-        DoneTimeZoneModule();
-        DoneAstroEngine();
-        DoneGraphicsSettings();
+        modules_.reset();
         home_.reset();
     }
 
 private:
     std::unique_ptr<TempHome> home_;
+    std::unique_ptr<TChartModules> modules_;
 };

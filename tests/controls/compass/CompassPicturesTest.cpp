@@ -1,7 +1,8 @@
 // Pictures of compasses drawn through QPainter, for a person to look at:
-// a luopan of Lo Shu, trigram, 24-mountain and degree rings, and a test
-// plate of every shape and text mode. The checks only make sure that
-// something was drawn where the rings are.
+// the built-in luopan of Lo Shu, trigram, 24-mountain and degree rings with
+// guide lines and the cross hair, and a test plate of every shape and text
+// mode. The checks only make sure that something was drawn where the rings
+// are.
 #include "../ControlsTestSupport.h"
 
 #include "controls/compass/VojCompass.h"
@@ -16,50 +17,6 @@ namespace {
 
 const TStrokeBrush blackPen{TBrushKind::Solid, 0xFF000000, 1};
 const TStrokeBrush clearPen{TBrushKind::Solid, 0, 1};
-
-std::unique_ptr<TCompassLayer> EightRing(double Size, TCompassLayerType Type)
-{
-    auto ring = std::make_unique<TCompassLayer>();
-    ring->SetSize(Size);
-    ring->SetLayerType(Type);
-    ring->InStroke() = blackPen;
-    ring->OutStroke() = clearPen;
-    ring->LineStroke() = blackPen;
-    return ring;
-}
-
-void AddLoShuRing(TVojCompass &C)
-{
-    auto ring = EightRing(25, TCompassLayerType::LS);
-    for (int i = 0; i < 8; ++i) {
-        auto grid = std::make_unique<TCompassGridLS>();
-        grid->SetDegStart(157.5 + 45 * i);
-        grid->SetDegEnd(202.5 + 45 * i);
-        grid->SetBorderSpace(1);
-        grid->SetLS(i);
-        grid->SetLSDotSize(5);
-        ring->Add(std::move(grid));
-    }
-    C.Add(std::move(ring));
-}
-
-void AddTrigramRing(TVojCompass &C)
-{
-    constexpr int trigrams[8] = {0, 4, 3, 2, 1, 5, 6, 7};
-    auto ring = EightRing(30, TCompassLayerType::Divin);
-    for (int i = 0; i < 8; ++i) {
-        auto grid = std::make_unique<TCompassGridDivin>();
-        grid->SetDegStart(157.5 + 45 * i);
-        grid->SetDegEnd(202.5 + 45 * i);
-        grid->SetBorderSpace(1);
-        grid->SetDivin(trigrams[i]);
-        grid->SetDivinSize(5);
-        grid->DivinStroke().Kind = TBrushKind::None;
-        grid->SetDivinFill(TBrush{0xFF000000, TBrushKind::Solid});
-        ring->Add(std::move(grid));
-    }
-    C.Add(std::move(ring));
-}
 
 // Equal text sectors from 180, one cell each.
 std::unique_ptr<TCompassLayer> TextRing(double Size, const QStringList &Labels, double FontSize, TShowPosition Pos,
@@ -87,55 +44,6 @@ std::unique_ptr<TCompassLayer> TextRing(double Size, const QStringList &Labels, 
     return ring;
 }
 
-void AddMountainRing(TVojCompass &C)
-{
-    const QStringList mountains = QString::fromUtf8("壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥")
-                                      .split(u',');
-    auto ring = TextRing(50, mountains, 30, TShowPosition::Center, TShowVH::Vert, -22.5);
-    const char *fills = "YNNNYYYNNNYYYNNNYYYNNNYY";
-    for (int i = 0; i < ring->GridCount(); ++i)
-        if (fills[i] == 'Y')
-            ring->GetItem(i)->SetFill(TBrush{0xFFFFFF00, TBrushKind::Solid});
-    C.Add(std::move(ring));
-}
-
-void AddDegreeRings(TVojCompass &C, double Size)
-{
-    auto scale = std::make_unique<TCompassLayerDeg>();
-    scale->SetSize(Size);
-    scale->SetLayerType(TCompassLayerType::Degree);
-    scale->InStroke() = blackPen;
-    scale->OutStroke() = blackPen;
-    scale->LineStroke() = blackPen;
-    const double l10 = 0.45 * Size, l5 = 0.75 * l10, l1 = 0.7 * l5;
-    scale->SetDegLength10(l10);
-    scale->SetDegLength5(l5);
-    scale->SetDegLength1(l1);
-    scale->SetDegLength05(l5 / 2);
-    scale->Stroke05().Color = 0;
-    C.Add(std::move(scale));
-    QStringList numbers;
-    for (int i = 0; i < 36; ++i)
-        numbers.append(QString::number(10 * i));
-    auto labels = TextRing(0, numbers, 0.55 * Size, TShowPosition::Bottom, TShowVH::Horz, -5);
-    labels->InStroke() = clearPen;
-    C.Add(std::move(labels));
-}
-
-void BuildLuopan(TVojCompass &C)
-{
-    C.SetOutLayerSize(3);
-    C.SetBoardSize(25);
-    C.SetCenterSize(80);
-    C.SetCenterMode(TCenterMode::Stitch);
-    C.SetColor(0xFFF0E46C);
-    AddLoShuRing(C);
-    AddTrigramRing(C);
-    AddMountainRing(C);
-    AddDegreeRings(C, 35);
-    C.UpdateCompass(true, -1, false);
-}
-
 // Any pixel on the circle of radius R around the picture's centre that is
 // not the face colour.
 bool DrawnOnCircle(const QImage &Image, double R, QRgb Face)
@@ -156,7 +64,8 @@ TEST(CompassPictures, LuopanWithGuideLinesAndCrossHair)
     InitGraphicsSettings();
     ScopedScreenScale scale(2);
     TVojCompass compass;
-    BuildLuopan(compass);
+    compass.SetColor(0xFFF0E46C);
+    compass.InitCompass_Seat24(true);
     ASSERT_EQ(compass.size(), QSize(490, 490));
     compass.SetAngle(20);
     compass.GuideLines()[0]->SetShow(true);
