@@ -51,16 +51,23 @@ void DrawSpaceDieMark(const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
 {
     if (!Fate.VojFateOp->ShowSpaceDieBg)
         return;
+    DrawVoidRings(Canvas, Rect, Fate.IsYearSpaceDie(Branch), MpColor::Purple, Fate.IsDaySpaceDie(Branch),
+                  MpColor::Green);
+}
+
+void DrawVoidRings(TCanvas &Canvas, const QRectF &Rect, bool Outer, TAlphaColor OuterColor, bool Inner,
+                   TAlphaColor InnerColor)
+{
     const double t = Canvas.Stroke().Thickness;
     QRectF r = Rect.adjusted(t, t, -t, -t);
     const double radius = 0.2 * std::min(r.width(), r.height());
-    if (Fate.IsYearSpaceDie(Branch)) {
-        Canvas.Stroke().Color = MpColor::Purple;
+    if (Outer) {
+        Canvas.Stroke().Color = OuterColor;
         Canvas.DrawRect(r, radius, radius, 1);
         r.adjust(1.5 * t, 1.5 * t, -1.5 * t, -1.5 * t);
     }
-    if (Fate.IsDaySpaceDie(Branch)) {
-        Canvas.Stroke().Color = MpColor::Green;
+    if (Inner) {
+        Canvas.Stroke().Color = InnerColor;
         Canvas.DrawRect(r, radius, radius, 1);
     }
 }

@@ -19,3 +19,9 @@ void SetElementFill(const TVojFate &Fate, TCanvas &Canvas, int Five, int TenStar
 // Rounded rings around a branch cell when the void-branch marks are on: a
 // purple one for a year void, inside it a green one for a day void.
 void DrawSpaceDieMark(const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, int Branch);
+// The rings themselves: Rect shrunk by the stroke thickness, corners of 0.2
+// of its shorter side; the outer ring when Outer, then, 1.5 thicknesses
+// further in when there was an outer one, the inner ring when Inner. The
+// stroke colour is left changed.
+void DrawVoidRings(TCanvas &Canvas, const QRectF &Rect, bool Outer, TAlphaColor OuterColor, bool Inner,
+                   TAlphaColor InnerColor);

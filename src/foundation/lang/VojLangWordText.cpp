@@ -321,7 +321,7 @@ constexpr WordRow Rows[] = {
     {"NotCMDJHour", "此時辰不適用奇門遁甲！", "この時辰には奇門遁甲を適用できません！", "Qi Men Dun Jia does not apply to this hour!"},
     {"UseFateDate", "使用出生日期", "生年月日を使う", "Use the birth date"},
     {"UseCMDJDate", "使用奇門日期", "奇門の日付を使う", "Use the Qi Men date"},
-    {"TWTime", "交節", "節入り", "Term entry"},
+    {"TWTime", "土王　時　分", "土用　時　分", "EK h m"},
     {"RemindPrev", "上一步", "前へ", "Back"},
     {"RemindMpMenu", "點選功能表可切換盤式與功能", "メニューをタップすると盤の種類と機能を切り替えられます", "Tap the menu to switch charts and functions"},
     {"RemindMp", "點選盤面可查看詳細說明", "盤をタップすると詳しい説明を表示します", "Tap the chart for details"},
