@@ -1,0 +1,67 @@
+// Pictures of the gold-formula and six-ren charts as their controls paint
+// them, for a person to read: charts-gold-*.png and charts-sixren-*.png.
+#include "RenFixture.h"
+
+#include "charts/sixz/VojMpGold.h"
+#include "charts/sixz/VojMpSixz.h"
+#include "foundation/lang/VojConsts.h"
+
+namespace {
+
+struct RenPictures : RenFixture
+{
+    void Save(TVojCustomPaint &Board, const QString &Name, QSize Size)
+    {
+        for (int scale : {1, 2}) {
+            SetScreenScale(float(scale));
+            Board.resize(Size);
+            Board.ShowUpdate();
+            SetScreenScale(1);
+            ASSERT_FALSE(Board.ShowBitmap.isNull());
+            EXPECT_EQ(Board.ShowBitmap.width(), Size.width() * scale);
+            EXPECT_TRUE(Board.ShowBitmap.save(PictureFolder() + QStringLiteral("/%1-x%2.png").arg(Name).arg(scale)));
+        }
+    }
+};
+
+TEST_F(RenPictures, GoldFormulaCharts)
+{
+    TVojMpGold board(nullptr, soft.get());
+    gold->MyGold().ItemText = QStringLiteral("問工作變動");
+    Save(board, QStringLiteral("charts-gold-landscape"), QSize(900, 620));
+    gold->MyGold().ItemText.clear();
+    Save(board, QStringLiteral("charts-gold-portrait"), QSize(560, 1100));
+    // Entered values, a night cast, the querent's data hidden.
+    TMyGold &cast = gold->MyGold();
+    cast.UserGold = true;
+    cast.UserYearFG = 43;
+    cast.UserMonthDG = 1;
+    cast.UserDayFG = 17;
+    cast.UserHourDG = 9;
+    cast.UserMonthGen = 2;
+    cast.UserFlowYearDG = 5;
+    cast.HourType = 1;
+    gold->AccGold();
+    soft->SysOp->BirHide = 1;
+    Save(board, QStringLiteral("charts-gold-entered"), QSize(900, 620));
+}
+
+TEST_F(RenPictures, SixrenCharts)
+{
+    TVojMpSixz board(nullptr, soft.get());
+    sixz->MySixz().ItemText = QStringLiteral("問婚姻");
+    board.SetSixzSSItem(2);
+    Save(board, QStringLiteral("charts-sixren-plate8"), QSize(900, 1000));
+    sixz->MySixz().ItemText.clear();
+    sixz->VojSixzOp().ShowGod12DG = 1;
+    sixz->VojSixzOp().ShowClass4THide = 1;
+    board.SetSixzSSItem(0);
+    Save(board, QStringLiteral("charts-sixren-plate4"), QSize(900, 1000));
+    // A day inside the earth king of summer, shown with ShowTW 2.
+    sixz->VojSixzOp().ShowTW = 2;
+    sixz->VojSixzOp().ShowGod12DG = 0;
+    CastAt(2026, 4, 25, 15, 10);
+    Save(board, QStringLiteral("charts-sixren-earthking"), QSize(1100, 800));
+}
+
+} // namespace
