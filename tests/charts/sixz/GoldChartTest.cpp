@@ -94,17 +94,19 @@ TEST_F(GoldChart, SpiritsAreRedWhenTheyBodeIll)
     for (int g = 0; g < 34; ++g)
         EXPECT_EQ(GoldSpiritIsBad(g), bad.contains(g)) << Term::GoldSS[g].toStdString();
 
+    // An ill spirit, a good one and 驛馬 on every position.
+    const int good[4] = {5, 6, 16, 19};
     for (int k = 0; k < 4; ++k)
-        gold->GoldSS[k] = {k, 5 + k, 24};
+        gold->GoldSS[k] = {k, good[k], 24};
     const QRectF r(0, 0, 500, 200);
     TRecordingCanvas c;
     DrawGoldSpirits(*soft, c, r, false);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(TextIn(c, r, 10, 4, 0, 3 - k, 1, 1), Term::GoldSS[k]);
         EXPECT_EQ(ColorIn(c, r, 10, 4, 0, 3 - k, 1, 1), MpColor::Red);
-        EXPECT_EQ(TextIn(c, r, 10, 4, 1, 3 - k, 1, 1), Term::GoldSS[5 + k]);
+        EXPECT_EQ(TextIn(c, r, 10, 4, 1, 3 - k, 1, 1), Term::GoldSS[good[k]]);
         EXPECT_EQ(ColorIn(c, r, 10, 4, 1, 3 - k, 1, 1), MpColor::Blue);
-        EXPECT_EQ(TextIn(c, r, 10, 4, 2, 3 - k, 1, 1), Term::GoldSS[24]); // 驛馬
+        EXPECT_EQ(TextIn(c, r, 10, 4, 2, 3 - k, 1, 1), Term::GoldSS[24]);
         EXPECT_EQ(ColorIn(c, r, 10, 4, 2, 3 - k, 1, 1), MpColor::Blue);
     }
 }
@@ -129,9 +131,11 @@ TEST_F(GoldChart, LabelsPushTheSpiritsOneColumnRightAndTheTenthOffTheGrid)
         for (const TCanvasOp &op : c.OpsOf(TCanvasOpKind::Text)) {
             EXPECT_TRUE(r.contains(op.Rect.center())) << op.Text.toStdString();
         }
-        const QString first = labels ? Term::Gold4[3] + Term::Gold4[2] + Term::Gold4[1] + Term::Gold4[0]
-                                     : Term::GoldSS[18] + Term::GoldSS[5];
-        EXPECT_EQ(TextIn(c, r, 10, 4, 0, 0, 1, 4), first);
+        // The first column: the captions, or the first spirit of each position.
+        const QString first[4] = {Term::GoldSS[18], QString(), QString(), Term::GoldSS[5]};
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(TextIn(c, r, 10, 4, 0, row, 1, 1), labels ? Term::Gold4[3 - row] : first[row]) << row;
+        }
         const QList<TCanvasOp> lines = c.OpsOf(TCanvasOpKind::Line);
         ASSERT_EQ(lines.size(), labels ? 4 : 3);
         if (labels) {

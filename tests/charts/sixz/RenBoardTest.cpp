@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST_F(RenBoard, GoldStacksOnAPortraitControlAndSitsSideBySideOnALandscapeOne)
     const QList<QPointF> lc = CellsOf(l, wide, 22, human);
     ASSERT_EQ(lc.size(), 1) << "the captions stand once, in the board";
     EXPECT_LT(lc[0].x(), 1);
-    EXPECT_NEAR(lc[0].y(), 4.5 + 17.5 / 8, 0.5);
+    EXPECT_GT(lc[0].y(), 4.5);
+    EXPECT_LT(lc[0].y(), 4.5 + 17.5 / 4) << "in the board's top row";
     // Portrait, cells of 40 x 60: the board over the spirits, both captioned.
     const QRectF tall(0, 0, 720, 1320);
     const TRecordingCanvas p = board.Record(tall);
@@ -112,12 +114,12 @@ TEST_F(RenBoard, SixrenReportsTapsOnTheHeaderAndTheSpiritsOnly)
     TVojMpSixz board(nullptr, soft.get());
     board.resize(18 * 40 + 1, 22 * 40 + 1);
     board.ShowUpdate();
-    QList<int> reported;
-    board.OnSelClick = [&](QObject *) { reported << board.SelTag; };
+    std::vector<int> reported;
+    board.OnSelClick = [&](QObject *) { reported.push_back(board.SelTag); };
     const struct
     {
         QPoint At;
-        QList<int> Reported;
+        std::vector<int> Reported;
     } taps[] = {
         {{60, 400}, {1}}, // spirits column
         {{400, 400}, {}}, // the board

@@ -201,14 +201,14 @@ TEST_F(SixzChart, EarthKingNoteByTheOption)
         int hour = 0, minute = 0, second = 0;
         date.AccTWTime(date.TWnToday, hour, minute, second);
         EXPECT_EQ(CountColored(c, TCanvasOpKind::FillRect, LightYellow), 1);
-        for (const QChar ch : Translate(QStringLiteral("TWTime"))) {
-            if (ch != QChar(0x3000))
-                EXPECT_TRUE(c.Texts().contains(QString(ch)));
-        }
+        for (const QChar ch : Translate(QStringLiteral("TWTime")))
+            EXPECT_TRUE(c.Texts().contains(QString(ch))) << "a character at a time, blanks too";
         EXPECT_EQ(ColorIn(c, r, 8, 15, 7, 0, 1, 1), DarkGoldenrod);
-        EXPECT_EQ(TextIn(c, r, 8, 15, 7, 1, 1, 0.5), QString::number(hour));
-        EXPECT_EQ(TextIn(c, r, 8, 15, 7, 2, 1, 0.5), QString::number(minute));
-        EXPECT_EQ(ColorIn(c, r, 8, 15, 7, 1, 1, 0.5), MpColor::Red);
+        // In the blanks the word leaves for them.
+        const QChar blank(0x3000);
+        EXPECT_EQ(TextIn(c, r, 8, 15, 7, 1, 1, 0.5), QString(blank) + QString::number(hour));
+        EXPECT_EQ(TextIn(c, r, 8, 15, 7, 2, 1, 0.5), QString(blank) + QString::number(minute));
+        EXPECT_EQ(TextOp(c, QString::number(hour)).Fill.Color, MpColor::Red);
     }
     const struct
     {
