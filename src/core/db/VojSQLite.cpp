@@ -359,20 +359,10 @@ void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Stateme
     FRows.Reset(columns);
     int rc;
     while ((rc = sqlite3_step(Statement)) == SQLITE_ROW) {
-        TCell *cell = FRows.AddRow();
-        for (int c = 0; c < columns; ++c, ++cell) {
-            cell->Type = quint8(sqlite3_column_type(Statement, c));
-            if (cell->Type == SQLITE_INTEGER) {
-                cell->Number = sqlite3_column_int64(Statement, c);
-            } else if (cell->Type == SQLITE_FLOAT) {
-                cell->Real = sqlite3_column_double(Statement, c);
-            } else if (cell->Type == SQLITE_TEXT || cell->Type == SQLITE_BLOB) {
-                const void *data = cell->Type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(Statement, c))
-                                                             : sqlite3_column_blob(Statement, c);
-                cell->Size = sqlite3_column_bytes(Statement, c);
-                cell->Bytes = FRows.Keep(data, cell->Size);
-            }
-        }
+        if (!FRows.AddRow(Statement))
+            throw EVojDBError(QStringLiteral("Database error: a row of the result could not be kept (out of memory, "
+                                             "or larger than 4 GB) [%1]")
+                                  .arg(ShortSQL(FSQL)));
     }
     if (rc != SQLITE_DONE)
         Fail(Connection, FSQL);
@@ -395,26 +385,25 @@ int TSQLiteQuery::FieldIndex(const QString &Name) const
     return index;
 }
 
-const TSQLiteQuery::TCell &TSQLiteQuery::Cell(int Field) const
+TSQLiteQuery::TCell TSQLiteQuery::Cell(int Field) const
 {
-    static const TCell none;
     if (Eof() || Field < 0 || Field >= FieldCount())
-        return none;
+        return {};
     return FRows.At(FRecNo, Field);
 }
 
 QVariant TSQLiteQuery::Value(int Field) const
 {
-    const TCell &cell = Cell(Field);
+    const TCell cell = Cell(Field);
     switch (cell.Type) {
     case SQLITE_INTEGER:
         return QVariant(qlonglong(cell.Number));
     case SQLITE_FLOAT:
-        return QVariant(AsFloat(Field));
+        return QVariant(cell.Real);
     case SQLITE_TEXT:
-        return QVariant(AsString(Field));
+        return QVariant(QString::fromUtf8(cell.Bytes, cell.Size));
     case SQLITE_BLOB:
-        return QVariant(AsBytes(Field));
+        return QVariant(QByteArray(cell.Bytes, cell.Size));
     default:
         return {};
     }
@@ -422,17 +411,17 @@ QVariant TSQLiteQuery::Value(int Field) const
 
 qint64 TSQLiteQuery::AsInteger(int Field) const
 {
-    const TCell &cell = Cell(Field);
+    const TCell cell = Cell(Field);
     if (cell.Type == SQLITE_INTEGER)
         return cell.Number;
     if (cell.Type == SQLITE_FLOAT)
-        return qint64(AsFloat(Field));
+        return qint64(cell.Real);
     return Value(Field).toLongLong();
 }
 
 double TSQLiteQuery::AsFloat(int Field) const
 {
-    const TCell &cell = Cell(Field);
+    const TCell cell = Cell(Field);
     if (cell.Type == SQLITE_FLOAT)
         return cell.Real;
     if (cell.Type == SQLITE_INTEGER)
@@ -442,7 +431,7 @@ double TSQLiteQuery::AsFloat(int Field) const
 
 QString TSQLiteQuery::AsString(int Field) const
 {
-    const TCell &cell = Cell(Field);
+    const TCell cell = Cell(Field);
     if (cell.Type == SQLITE_TEXT)
         return QString::fromUtf8(cell.Bytes, cell.Size);
     return Value(Field).toString();
@@ -450,7 +439,7 @@ QString TSQLiteQuery::AsString(int Field) const
 
 QByteArray TSQLiteQuery::AsBytes(int Field) const
 {
-    const TCell &cell = Cell(Field);
+    const TCell cell = Cell(Field);
     if (cell.Type == SQLITE_BLOB || cell.Type == SQLITE_TEXT)
         return QByteArray(cell.Bytes, cell.Size);
     return Value(Field).toByteArray();

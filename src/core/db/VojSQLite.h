@@ -182,7 +182,7 @@ public:
 private:
     using TCell = TSQLiteRowStore::TCell;
     void ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Statement);
-    const TCell &Cell(int Field) const;
+    TCell Cell(int Field) const;
 
     bool FActive = false;
     QString FSQL;

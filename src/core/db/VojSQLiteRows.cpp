@@ -1,88 +1,144 @@
 #include "core/db/VojSQLiteRows.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-// Sizes of the blocks: large enough that a list of thousands of rows needs
-// few of them, small enough that a query of a few rows stays small.
-constexpr int CellsPerBlock = 16 * 1024;
+// Size of a block: large enough that a list of thousands of rows needs few
+// of them, small enough that a query of a few rows stays small. A row larger
+// than a block gets a block of its own size.
 constexpr size_t BytesPerBlock = 256 * 1024;
+constexpr size_t WordSize = sizeof(quint64);
+// Places in a row are kept in 32 bits.
+constexpr size_t LargestRow = 0xFFFFFFFFu;
+
+size_t WholeWords(size_t Size)
+{
+    return (Size + WordSize - 1) / WordSize * WordSize;
+}
+
+quint64 RealWord(double Real)
+{
+    quint64 word;
+    std::memcpy(&word, &Real, sizeof(word));
+    return word;
+}
 
 } // namespace
 
+static_assert(SQLITE_FLOAT == 2 && SQLITE_TEXT == 3 && SQLITE_BLOB == 4, "type codes of the row store");
+
 void TSQLiteRowStore::Reset(int Columns)
 {
-    // Every cell block has room for CellsPerBlock cells (or one row, when
-    // rows are wider), so blocks serve rows of any width without moving.
-    FColumns = std::max(Columns, 1);
-    FRowsPerBlock = std::max(CellsPerBlock / FColumns, 1);
-    for (std::vector<TCell> &block : FCellBlocks)
-        block.clear();
-    for (TByteBlock &block : FByteBlocks)
+    FColumns = std::max(Columns, 0);
+    FTypesAt = size_t(FColumns) * WordSize;
+    FBytesAt = WholeWords(FTypesAt + size_t(FColumns));
+    FSources.resize(size_t(FColumns));
+    FRowStarts.clear();
+    for (TBlock &block : FBlocks)
         block.Used = 0;
-    FByteBlock = 0;
-    FRows = 0;
+    FBlock = 0;
 }
 
 void TSQLiteRowStore::Clear()
 {
-    FCellBlocks.clear();
-    FCellBlocks.shrink_to_fit();
-    FByteBlocks.clear();
-    FByteBlocks.shrink_to_fit();
-    FByteBlock = 0;
-    FRows = 0;
+    FRowStarts.clear();
+    FRowStarts.shrink_to_fit();
+    FBlocks.clear();
+    FBlocks.shrink_to_fit();
+    FBlock = 0;
 }
 
-TSQLiteRowStore::TCell *TSQLiteRowStore::AddRow()
+bool TSQLiteRowStore::AddRow(sqlite3_stmt *Statement)
 {
-    const size_t block = size_t(FRows / FRowsPerBlock);
-    if (block == FCellBlocks.size()) {
-        FCellBlocks.emplace_back();
-        FCellBlocks.back().reserve(size_t(std::max(CellsPerBlock, FColumns)));
+    size_t size = FBytesAt;
+    if (!ReadSources(Statement, size))
+        return false;
+    char *row = TakeRoom(WholeWords(size));
+    WriteRow(row);
+    FRowStarts.push_back(row);
+    return true;
+}
+
+// Takes each value of the row once, as one sqlite3_value, and reads it with
+// the value functions, which need no further call through the statement.
+// Values of a result row may be read that way when the connection has no
+// mutex of its own, as ours are opened (SQLITE_OPEN_NOMUTEX).
+bool TSQLiteRowStore::ReadSources(sqlite3_stmt *Statement, size_t &RowSize)
+{
+    for (int c = 0; c < FColumns; ++c) {
+        TSource &source = FSources[size_t(c)];
+        sqlite3_value *value = sqlite3_column_value(Statement, c);
+        source.Type = quint8(sqlite3_value_type(value));
+        switch (source.Type) {
+        case SQLITE_INTEGER:
+            source.Word = quint64(sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            source.Word = RealWord(sqlite3_value_double(value));
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            // The text first, then its size: a text stored as UTF-16 is
+            // converted by the first call, and the size is the UTF-8 one.
+            source.Bytes = source.Type == SQLITE_TEXT ? static_cast<const void *>(sqlite3_value_text(value))
+                                                      : sqlite3_value_blob(value);
+            source.Size = sqlite3_value_bytes(value);
+            // Only a conversion that ran out of memory leaves a text
+            // without bytes.
+            if (source.Type == SQLITE_TEXT && !source.Bytes)
+                return false;
+            RowSize += size_t(source.Size);
+            break;
+        default:
+            source.Word = 0;
+            break;
+        }
     }
-    std::vector<TCell> &cells = FCellBlocks[block];
-    const size_t first = cells.size();
-    cells.resize(first + size_t(FColumns));
-    ++FRows;
-    return cells.data() + first;
+    return RowSize <= LargestRow;
 }
 
-const char *TSQLiteRowStore::Keep(const void *Data, qsizetype Size)
+void TSQLiteRowStore::WriteRow(char *Row) const
 {
-    static const char empty[1] = {0};
-    if (Size <= 0)
-        return empty;
-    char *target = KeepInBlock(size_t(Size));
-    std::memcpy(target, Data, size_t(Size));
-    return target;
+    char *types = Row + FTypesAt;
+    size_t at = FBytesAt;
+    for (int c = 0; c < FColumns; ++c) {
+        const TSource &source = FSources[size_t(c)];
+        quint64 word = source.Word;
+        if (source.Type == SQLITE_TEXT || source.Type == SQLITE_BLOB) {
+            const size_t size = size_t(source.Size);
+            if (size > 0)
+                std::memcpy(Row + at, source.Bytes, size);
+            word = quint64(at) | quint64(size) << 32;
+            at += size;
+        }
+        std::memcpy(Row + size_t(c) * WordSize, &word, WordSize);
+        types[c] = char(source.Type);
+    }
 }
 
-char *TSQLiteRowStore::KeepInBlock(size_t Size)
+char *TSQLiteRowStore::TakeRoom(size_t Size)
 {
-    while (FByteBlock < FByteBlocks.size()) {
-        TByteBlock &block = FByteBlocks[FByteBlock];
+    while (FBlock < FBlocks.size()) {
+        TBlock &block = FBlocks[FBlock];
         if (block.Capacity - block.Used >= Size) {
             char *target = block.Data.get() + block.Used;
             block.Used += Size;
             return target;
         }
-        // A block that a large value does not fit is left as it is; the
-        // value goes into the next one.
+        // A block that a large row does not fit even empty is left as it
+        // is; the row goes into a new one before it.
         if (block.Used == 0 && block.Capacity < Size)
             break;
-        ++FByteBlock;
+        ++FBlock;
     }
-    TByteBlock block;
+    TBlock block;
     block.Capacity = std::max(BytesPerBlock, Size);
     block.Data = std::make_unique_for_overwrite<char[]>(block.Capacity);
     block.Used = Size;
     char *target = block.Data.get();
-    if (FByteBlock < FByteBlocks.size())
-        FByteBlocks.insert(FByteBlocks.begin() + qsizetype(FByteBlock), std::move(block));
-    else
-        FByteBlocks.push_back(std::move(block));
+    FBlocks.insert(FBlocks.begin() + qsizetype(FBlock), std::move(block));
     return target;
 }
