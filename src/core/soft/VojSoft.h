@@ -30,6 +30,7 @@
 #include <vector>
 
 class TVojXMLItem;
+class TVojDrawPage;
 
 class TVojSoft
 {
@@ -101,6 +102,41 @@ public:
     // the reason, when the copy failed (the user's copy then stays).
     bool VojWordDBDef(QString *Error = nullptr);
 
+    // Chart records. A reader fills the record from the current row of a
+    // query over every column of the kind's table, restores its dates as for
+    // a person and, with ReAcc, has the kind's engine recompute its own
+    // record (the four-pillar and card-spread kinds recompute nothing). A
+    // missing column throws EVojDBError, a damaged extra-data text
+    // EVojXMLError; the fields read before keep their values.
+    // A writer stores the record as a new row of person BirKey (the answer
+    // is the new key) or over the row of its Key (the answer is that key, or
+    // -1 when no row has it; the owner is never changed). The record's Key
+    // is not changed. Statement errors are raised and store nothing.
+    void DBToMyDivin(const TSQLiteQuery &Query, TMyDivin &MyDivin1, bool ReAcc);
+    int MyDivinToDB(const TMyDivin &MyDivin1, int BirKey, bool IsNew);
+    void DBToMyPlum(const TSQLiteQuery &Query, TMyPlum &MyPlum1, bool ReAcc);
+    int MyPlumToDB(const TMyPlum &MyPlum1, int BirKey, bool IsNew);
+    void DBToMyBgDivin(const TSQLiteQuery &Query, TMyBgDivin &MyBgDivin1, bool ReAcc);
+    int MyBgDivinToDB(const TMyBgDivin &MyBgDivin1, int BirKey, bool IsNew);
+    void DBToMyGvDivin(const TSQLiteQuery &Query, TMyGvDivin &MyGvDivin1, bool ReAcc);
+    int MyGvDivinToDB(const TMyGvDivin &MyGvDivin1, int BirKey, bool IsNew);
+    void DBToMyCMDJ(const TSQLiteQuery &Query, TMyCMDJ &MyCMDJ1, bool ReAcc);
+    int MyCMDJToDB(const TMyCMDJ &MyCMDJ1, int BirKey, bool IsNew);
+    void DBToMyGold(const TSQLiteQuery &Query, TMyGold &MyGold1, bool ReAcc);
+    int MyGoldToDB(const TMyGold &MyGold1, int BirKey, bool IsNew);
+    void DBToMySixz(const TSQLiteQuery &Query, TMySixz &MySixz1, bool ReAcc);
+    int MySixzToDB(const TMySixz &MySixz1, int BirKey, bool IsNew);
+    void DBToMyHouse(const TSQLiteQuery &Query, TMyHouse &MyHouse1, bool ReAcc);
+    int MyHouseToDB(const TMyHouse &MyHouse1, int BirKey, bool IsNew);
+
+    // The drawing kept over a Qi Men or house chart, in the column bDraw of
+    // BirCMDJ or BirHouse (any other table or column is refused with
+    // EVojDBError). Reading gives no page for a missing row or an empty
+    // column and throws EVojDrawFormatError for a blob that is not a
+    // drawing; writing answers whether a row had the key.
+    std::unique_ptr<TVojDrawPage> DBToHouseDraw(int Key, const QString &Table, const QString &Column);
+    bool HouseDrawToDB(int Key, const QString &Table, const QString &Column, const TVojDrawPage &Page);
+
     int NowVojSoft = 0;
     std::unique_ptr<TVojDB> VojDB;
     std::unique_ptr<TSysOp> SysOp;
@@ -139,6 +175,10 @@ private:
     // Every engine date in the order SyncDateOp copies into them.
     std::vector<TVojDate *> EngineDates() const;
     int UpdateOneRow(const QString &SQL, const TSQLParams &Params, int Key);
+    // Whether read chart records with their zone in use go on true solar time.
+    bool UseTrueSunForRecords() const;
+    // The record database's connection; EVojDBError when it is not open.
+    TSQLiteConnection &BirDB() const;
 };
 
 // The one core object, owned by the main form; null before and after.
