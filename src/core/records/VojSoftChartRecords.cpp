@@ -6,7 +6,7 @@
 #include "calendar/date/VojDate.h"
 #include "core/records/VojChartColumns.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -183,7 +183,7 @@ struct TCastDate
 // The dates of a record as for a person: the stored moment as entered,
 // computed with the record's place; with the record's zone in use, on the
 // clock the natal options ask for.
-void RestoreCastDates(const TSQLiteQuery &Query, const TMyCastRecord &Record, std::initializer_list<TCastDate> Dates,
+void RestoreCastDates(const TSQLiteQuery &Query, const TMyCastRecord &Record, const std::vector<TCastDate> &Dates,
                       bool TrueSun)
 {
     for (const TCastDate &d : Dates) {
@@ -199,6 +199,30 @@ void RestoreCastDates(const TSQLiteQuery &Query, const TMyCastRecord &Record, st
         else if (d.Column)
             d.Date.Refresh();
     }
+}
+
+// The dates of each kind: the hexagram kinds also keep the moment their time
+// cast reads; the house's flow date is not stored and keeps its moment.
+std::vector<TCastDate> CastDatesOf(const TMyCastRecord &D)
+{
+    return {{D.CastDate(), D.CastDateTimeZone(), "rDate"}};
+}
+std::vector<TCastDate> CastDatesOf(const TCustomMyDivin &D)
+{
+    return {{D.DivinDate(), D.DivinDateTimeZone(), "rDate"}, {D.GetDivinDate(), D.GetDivinDateTimeZone(), "rGetDate"}};
+}
+std::vector<TCastDate> CastDatesOf(const TMyHouse &D)
+{
+    return {{D.HouseDate(), D.HouseDateTimeZone(), "rDate"}, {D.FlowDate(), D.FlowDateTimeZone(), nullptr}};
+}
+
+// The reading pattern of every kind but the engine's recomputing.
+template <class R>
+void ReadCast(const TSQLiteQuery &Query, const TChartColumns<R> &Columns, R &D, bool TrueSun)
+{
+    D.Init();
+    ReadChartRow(Query, Columns, D);
+    RestoreCastDates(Query, D, CastDatesOf(D), TrueSun);
 }
 
 } // namespace
@@ -218,12 +242,7 @@ bool TVojSoft::UseTrueSunForRecords() const
 
 void TVojSoft::DBToMyDivin(const TSQLiteQuery &Query, TMyDivin &MyDivin1, bool ReAcc)
 {
-    MyDivin1.Init();
-    ReadChartRow(Query, DivinColumns(), MyDivin1);
-    RestoreCastDates(Query, MyDivin1,
-                     {{MyDivin1.DivinDate(), MyDivin1.DivinDateTimeZone(), "rDate"},
-                      {MyDivin1.GetDivinDate(), MyDivin1.GetDivinDateTimeZone(), "rGetDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, DivinColumns(), MyDivin1, UseTrueSunForRecords());
     if (ReAcc)
         VojDivin->AccDivin();
 }
@@ -236,12 +255,7 @@ int TVojSoft::MyDivinToDB(const TMyDivin &MyDivin1, int BirKey, bool IsNew)
 
 void TVojSoft::DBToMyPlum(const TSQLiteQuery &Query, TMyPlum &MyPlum1, bool ReAcc)
 {
-    MyPlum1.Init();
-    ReadChartRow(Query, PlumColumns(), MyPlum1);
-    RestoreCastDates(Query, MyPlum1,
-                     {{MyPlum1.DivinDate(), MyPlum1.DivinDateTimeZone(), "rDate"},
-                      {MyPlum1.GetDivinDate(), MyPlum1.GetDivinDateTimeZone(), "rGetDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, PlumColumns(), MyPlum1, UseTrueSunForRecords());
     if (ReAcc)
         VojPlum->AccPlum();
 }
@@ -253,10 +267,7 @@ int TVojSoft::MyPlumToDB(const TMyPlum &MyPlum1, int BirKey, bool IsNew)
 
 void TVojSoft::DBToMyBgDivin(const TSQLiteQuery &Query, TMyBgDivin &MyBgDivin1, bool /*ReAcc*/)
 {
-    MyBgDivin1.Init();
-    ReadChartRow(Query, BgDivinColumns(), MyBgDivin1);
-    RestoreCastDates(Query, MyBgDivin1, {{MyBgDivin1.BgDivinDate(), MyBgDivin1.BgDivinDateTimeZone(), "rDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, BgDivinColumns(), MyBgDivin1, UseTrueSunForRecords());
 }
 
 int TVojSoft::MyBgDivinToDB(const TMyBgDivin &MyBgDivin1, int BirKey, bool IsNew)
@@ -267,10 +278,7 @@ int TVojSoft::MyBgDivinToDB(const TMyBgDivin &MyBgDivin1, int BirKey, bool IsNew
 
 void TVojSoft::DBToMyGvDivin(const TSQLiteQuery &Query, TMyGvDivin &MyGvDivin1, bool /*ReAcc*/)
 {
-    MyGvDivin1.Init();
-    ReadChartRow(Query, GvDivinColumns(), MyGvDivin1);
-    RestoreCastDates(Query, MyGvDivin1, {{MyGvDivin1.GvDivinDate(), MyGvDivin1.GvDivinDateTimeZone(), "rDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, GvDivinColumns(), MyGvDivin1, UseTrueSunForRecords());
 }
 
 int TVojSoft::MyGvDivinToDB(const TMyGvDivin &MyGvDivin1, int BirKey, bool IsNew)
@@ -281,10 +289,7 @@ int TVojSoft::MyGvDivinToDB(const TMyGvDivin &MyGvDivin1, int BirKey, bool IsNew
 
 void TVojSoft::DBToMyCMDJ(const TSQLiteQuery &Query, TMyCMDJ &MyCMDJ1, bool ReAcc)
 {
-    MyCMDJ1.Init();
-    ReadChartRow(Query, CMDJColumns(), MyCMDJ1);
-    RestoreCastDates(Query, MyCMDJ1, {{MyCMDJ1.CMDJDate(), MyCMDJ1.CMDJDateTimeZone(), "rDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, CMDJColumns(), MyCMDJ1, UseTrueSunForRecords());
     if (ReAcc)
         VojCMDJ->AccCMDJ();
 }
@@ -296,10 +301,7 @@ int TVojSoft::MyCMDJToDB(const TMyCMDJ &MyCMDJ1, int BirKey, bool IsNew)
 
 void TVojSoft::DBToMyGold(const TSQLiteQuery &Query, TMyGold &MyGold1, bool ReAcc)
 {
-    MyGold1.Init();
-    ReadChartRow(Query, GoldColumns(), MyGold1);
-    RestoreCastDates(Query, MyGold1, {{MyGold1.GoldDate(), MyGold1.GoldDateTimeZone(), "rDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, GoldColumns(), MyGold1, UseTrueSunForRecords());
     if (ReAcc)
         VojGold->AccGold();
 }
@@ -311,10 +313,7 @@ int TVojSoft::MyGoldToDB(const TMyGold &MyGold1, int BirKey, bool IsNew)
 
 void TVojSoft::DBToMySixz(const TSQLiteQuery &Query, TMySixz &MySixz1, bool ReAcc)
 {
-    MySixz1.Init();
-    ReadChartRow(Query, SixzColumns(), MySixz1);
-    RestoreCastDates(Query, MySixz1, {{MySixz1.SixzDate(), MySixz1.SixzDateTimeZone(), "rDate"}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, SixzColumns(), MySixz1, UseTrueSunForRecords());
     if (ReAcc)
         VojSixz->AccSixz();
 }
@@ -326,14 +325,7 @@ int TVojSoft::MySixzToDB(const TMySixz &MySixz1, int BirKey, bool IsNew)
 
 void TVojSoft::DBToMyHouse(const TSQLiteQuery &Query, TMyHouse &MyHouse1, bool ReAcc)
 {
-    MyHouse1.Init();
-    ReadChartRow(Query, HouseColumns(), MyHouse1);
-    // The flow date is not stored: it keeps its moment and only follows the
-    // record's clock.
-    RestoreCastDates(Query, MyHouse1,
-                     {{MyHouse1.HouseDate(), MyHouse1.HouseDateTimeZone(), "rDate"},
-                      {MyHouse1.FlowDate(), MyHouse1.FlowDateTimeZone(), nullptr}},
-                     UseTrueSunForRecords());
+    ReadCast(Query, HouseColumns(), MyHouse1, UseTrueSunForRecords());
     if (ReAcc)
         VojHouse->AccHouse();
 }
