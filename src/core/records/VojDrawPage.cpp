@@ -124,24 +124,33 @@ TVojDrawShape ReadShape(const QJsonValue &Value, int Index)
     return shape;
 }
 
+// JSON has no form for an infinite or undefined number: a page holding one
+// is refused before anything is stored, rather than stored unreadable.
+double Finite(double Value)
+{
+    if (!std::isfinite(Value))
+        throw EVojDrawFormatError(QStringLiteral("A drawing with a number that is not finite cannot be stored."));
+    return Value;
+}
+
 QJsonObject WriteShape(const TVojDrawShape &Shape)
 {
     QJsonArray points;
     for (const QPointF &p : Shape.Points)
-        points.append(QJsonArray{p.x(), p.y()});
+        points.append(QJsonArray{Finite(p.x()), Finite(p.y())});
     return QJsonObject{
         {"kind", QLatin1String(KindNames[int(Shape.Kind)])},
-        {"x", Shape.Bounds.x()},
-        {"y", Shape.Bounds.y()},
-        {"w", Shape.Bounds.width()},
-        {"h", Shape.Bounds.height()},
+        {"x", Finite(Shape.Bounds.x())},
+        {"y", Finite(Shape.Bounds.y())},
+        {"w", Finite(Shape.Bounds.width())},
+        {"h", Finite(Shape.Bounds.height())},
         {"points", points},
         {"pen", ColorText(Shape.PenColor)},
-        {"penWidth", Shape.PenWidth},
+        {"penWidth", Finite(Shape.PenWidth)},
         {"brush", ColorText(Shape.BrushColor)},
         {"text", Shape.Text},
-        {"fontSize", Shape.FontSize},
-        {"angle", Shape.Angle},
+        {"fontSize", Finite(Shape.FontSize)},
+        {"angle", Finite(Shape.Angle)},
     };
 }
 
@@ -153,8 +162,8 @@ QByteArray TVojDrawPage::Save() const
     for (const TVojDrawShape &shape : Shapes)
         shapes.append(WriteShape(shape));
     const QJsonObject root{
-        {"format", FormatName}, {"version", FormatVersion}, {"width", Width},
-        {"height", Height},     {"color", ColorText(Color)}, {"shapes", shapes},
+        {"format", FormatName}, {"version", FormatVersion}, {"width", Finite(Width)},
+        {"height", Finite(Height)},     {"color", ColorText(Color)}, {"shapes", shapes},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }

@@ -65,6 +65,8 @@ public:
     quint32 Color = 0; // transparent: the chart shows through
     std::vector<TVojDrawShape> Shapes;
 
+    // The stored form; a page with a number that is not finite is refused
+    // (EVojDrawFormatError), as it could not be read back.
     QByteArray Save() const;
     // The page of a stored form; throws EVojDrawFormatError saying what is
     // wrong with it.

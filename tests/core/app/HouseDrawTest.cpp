@@ -89,6 +89,16 @@ TEST(DrawPage, OversizedDrawingsAreRefused)
     EXPECT_THROW(TVojDrawPage::Load(QByteArray(TVojDrawPage::MaxBytes + 1, ' ')), EVojDrawFormatError);
 }
 
+TEST(DrawPage, APageThatCouldNotBeReadBackIsNotStored)
+{
+    TVojDrawPage page = SamplePage();
+    page.Shapes[2].Points[1].setY(std::nan(""));
+    EXPECT_THROW(page.Save(), EVojDrawFormatError);
+    page = SamplePage();
+    page.Shapes[1].Angle = INFINITY;
+    EXPECT_THROW(page.Save(), EVojDrawFormatError);
+}
+
 class HouseDraw : public CoreTest
 {
 protected:
@@ -149,6 +159,11 @@ TEST_F(HouseDraw, ADamagedBlobIsRefusedAndLosesNothingElse)
     EXPECT_EQ(q.AsBytes("bDraw"), QByteArray("\x00\xff\x10", 3));
     // A good drawing can be stored over it.
     EXPECT_TRUE(soft->HouseDrawToDB(houseKey, "BirHouse", "bDraw", SamplePage()));
+    EXPECT_EQ(*soft->DBToHouseDraw(houseKey, "BirHouse", "bDraw"), SamplePage());
+    // A page that cannot be stored leaves the stored one.
+    TVojDrawPage bad = SamplePage();
+    bad.Width = std::nan("");
+    EXPECT_THROW(soft->HouseDrawToDB(houseKey, "BirHouse", "bDraw", bad), EVojDrawFormatError);
     EXPECT_EQ(*soft->DBToHouseDraw(houseKey, "BirHouse", "bDraw"), SamplePage());
 }
 
