@@ -67,6 +67,13 @@ def read_sequences():
     return sequences
 
 
+def standard_sequence(seq, total_strokes):
+    """The stroke sequence when it is the character's own, else None."""
+    if seq and seq != PLACEHOLDER and abs(len(seq) - total_strokes) <= MAX_DIFFERENCE:
+        return seq
+    return None
+
+
 def stroke_counts():
     """[count for U+4E00 .. U+9FA5], the table of the program."""
     total = read_total_strokes()
@@ -74,12 +81,9 @@ def stroke_counts():
     result = []
     fallbacks = 0
     for cp in range(FIRST, LAST + 1):
-        seq = sequences.get(cp)
-        if seq and seq != PLACEHOLDER and abs(len(seq) - total[cp]) <= MAX_DIFFERENCE:
-            result.append(len(seq))
-        else:
-            result.append(total[cp])
-            fallbacks += 1
+        seq = standard_sequence(sequences.get(cp), total[cp])
+        result.append(len(seq) if seq else total[cp])
+        fallbacks += 0 if seq else 1
     assert all(1 <= n <= 255 for n in result)
     stroke_counts.fallbacks = fallbacks
     return result

@@ -6,6 +6,7 @@
 // whole birth record. Screens and scripts run their own SQL on the
 // connections through RunSQL (VojDB.h).
 #include "core/db/VojDB.h"
+#include "engines/base/VojWord.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ inline constexpr char BirGroupFileName[] = "VojBirGroup.dat";
 // The database being built, and the older file kept after a conversion.
 inline constexpr char BirDBTempFileName[] = "_._";
 
-class TVojDB
+class TVojDB : public TVojWordDict
 {
 public:
     // The current local moment as a day number; tests fix it.
@@ -29,7 +30,7 @@ public:
 
     // All three connections empty; opens nothing.
     TVojDB();
-    virtual ~TVojDB();
+    ~TVojDB() override;
     TVojDB(const TVojDB &) = delete;
     TVojDB &operator=(const TVojDB &) = delete;
 
@@ -87,6 +88,30 @@ public:
     // failure to open leaves it unconnected).
     void CloseWordDB();
     void OpenWordDB();
+
+    // The character dictionary (VojDBWord.cpp). LoadVojWordBase fills Word
+    // for code U: a record that already holds U is kept as it is (true,
+    // options not applied); otherwise it is cleared with DefStroke and read
+    // from the dictionary (true when found), with its documentation texts
+    // when the documentation database has them. UseWordStroke 0 counts the
+    // Kangxi strokes, else the modern ones; UseWordFive and UseWordFiveSound
+    // choose the element (GetWordFive).
+    bool LoadVojWordBase(TCharCode U, TVojWord &Word, int UseWordStroke, int UseWordFive, int UseWordFiveSound,
+                         int DefStroke);
+    // LoadVojWordBase, then with UseWordTS 1 the traditional form's record
+    // (tCT), with 2 the simplified form's (tCS), when the character has one.
+    bool LoadVojWord(TCharCode U, TVojWord &Word, int UseWordStroke, int UseWordTS, int UseWordFive,
+                     int UseWordFiveSound, int DefStroke) override;
+    // Writes the editable values of Word back: all with Prop1 < 0, the one
+    // column 1..13 (iRadical, iStroke, iStrokeKX, iPageKX, iFive, iNameUse,
+    // tCT, tCS, tIWord, tYWord, tPinyin, tPinyinShow, tPhonetic) otherwise.
+    // False, with nothing written, for Prop1 0 or above 13 and while the
+    // dictionary is not connected; statement errors are raised.
+    bool SaveVojWord(const TVojWord &Word, int Prop1);
+    // DelimitStr and the reading of each character of Str in turn: the shown
+    // pinyin with PinyinType 0, the searchable form otherwise.
+    QString ChineseToPinyin(const QString &Str, const QString &DelimitStr, quint8 PinyinType, int UseWordStroke,
+                            int UseWordTS, int UseWordFive, int UseWordFiveSound);
 
 private:
     int TodayOfYear() const;

@@ -103,6 +103,30 @@ void TVojSoft::AccFate()
     VojFate->AccFate(SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive, SysOp->UseWordFiveSound);
 }
 
+void TVojSoft::AccName()
+{
+    VojFate->AccName(SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive, SysOp->UseWordFiveSound);
+}
+
+void TVojSoft::AccComp()
+{
+    VojFate->AccComp(SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive, SysOp->UseWordFiveSound);
+}
+
+void TVojSoft::AccNameComp()
+{
+    VojFate->AccNameComp(SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive, SysOp->UseWordFiveSound);
+}
+
+bool TVojSoft::IsChinese(const QString &Str) const
+{
+    if (Str.trimmed().isEmpty() || !VojDB)
+        return false;
+    TVojWord word;
+    return VojDB->LoadVojWord(GetCharCode(Str, 0), word, SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive,
+                              SysOp->UseWordFiveSound, 0);
+}
+
 void TVojSoft::Trace(const char *Step) const
 {
     if (ConstructionTrace)

@@ -61,6 +61,13 @@ public:
     // The natal engine's analyses of the current person with the
     // dictionary settings.
     void AccFate();
+    void AccName();
+    void AccComp();
+    void AccNameComp();
+    // Whether Str begins with a character of the dictionary (its first
+    // character as it stands, a leading blank included); false for a blank
+    // text.
+    bool IsChinese(const QString &Str) const;
     // Switches the program language and converts the user-editable texts
     // of the settings and options to its script; nothing is saved.
     void UpdateLangID(int LangID1);

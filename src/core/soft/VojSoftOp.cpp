@@ -104,6 +104,9 @@ bool TVojSoft::OpSave(QString *Error)
     const bool options = MpOpSave(-1, SysOp->MpOpSectSrn, &optionsError);
     if (!options && settings && Error)
         *Error = optionsError;
+    // The dictionary settings may have changed: the name's characters are
+    // looked up again at the next analysis.
+    VojFate->ReloadWord();
     return settings && options;
 }
 

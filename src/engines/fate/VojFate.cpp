@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-TVojFate::TVojFate(TMyData *MyData1, TVojDB *VojDB1)
+TVojFate::TVojFate(TMyData *MyData1, TVojWordDict *VojDB1)
     : TVojFateBase(MyData1)
     , VojDB_(VojDB1)
     , MyData(std::make_unique<TMyData>())
@@ -122,9 +122,6 @@ void TVojFate::AccBgAnalysis(const TVojDate &B)
 
 void TVojFate::AccFate(int UseWordStroke, int UseWordTS, int UseWordFive, int UseWordFiveSound)
 {
-    // The dictionary settings belong to the name analysis, which joins here
-    // with its own part.
-    (void)UseWordStroke, (void)UseWordTS, (void)UseWordFive, (void)UseWordFiveSound;
     TVojDate &B = MyData->FateDate();
     AccBgDates(B);
     AccBgLuck(B);
@@ -134,6 +131,8 @@ void TVojFate::AccFate(int UseWordStroke, int UseWordTS, int UseWordFive, int Us
     NowFlowBig = AccNowFlowBig(0);
     const TGvBoardResult board = AccGvBoard(*this, *VojFateOp, {MyData.get(), &B, Age, Ages[4]}, *FGvDate, FlowDate());
     AccGvStars(*this, *VojFateOp, {MyData.get(), &B, FGvDate.get(), &FlowDate(), board});
+    AccGon9Date();
+    AccNameComp(UseWordStroke, UseWordTS, UseWordFive, UseWordFiveSound);
 }
 
 int TVojFate::AccNowFlowBig(int Type1)

@@ -11,6 +11,7 @@
 // may run it on a worker thread while nothing else uses the engine.
 #include "engines/base/VojFateBase.h"
 #include "engines/fate/VojFateBg.h"
+#include "engines/fate/VojFateName.h"
 #include "engines/fate/VojFateOp.h"
 #include "engines/gv/VojFateGv.h"
 
@@ -18,7 +19,7 @@
 #include <memory>
 #include <QString>
 
-class TVojDB;
+class TVojWordDict;
 struct TBgStrengthInput;
 
 // The scopes of a four-pillar reading: luck pillar, flow year, month, day, hour.
@@ -30,7 +31,7 @@ public:
     // MyData1 is the person record of the core (not owned); without one the
     // engine charts its own record. VojDB1 is the character dictionary of the
     // name analysis (not owned, may be null).
-    TVojFate(TMyData *MyData1, TVojDB *VojDB1);
+    TVojFate(TMyData *MyData1, TVojWordDict *VojDB1);
     ~TVojFate() override;
 
     // The whole chart. The four settings of the character dictionary are
@@ -48,7 +49,21 @@ public:
     // How the star chart of a level was cast, as one framed line.
     QString GvMpHint(TGvMpType GvMpType1) const;
 
-    TVojDB *VojDB_ = nullptr;
+    // The name analyses (VojFateName.cpp) under the dictionary settings:
+    // the personal name (MyData->NameSrc, surname length SurName), the
+    // company name (CompanySrc and CompanySubSrc), or both. A source text is
+    // looked up in the dictionary again only when it changed.
+    void AccName(int UseWordStroke, int UseWordTS, int UseWordFive, int UseWordFiveSound);
+    void AccComp(int UseWordStroke, int UseWordTS, int UseWordFive, int UseWordFiveSound);
+    void AccNameComp(int UseWordStroke, int UseWordTS, int UseWordFive, int UseWordFiveSound);
+    // Forgets the loaded characters, so that the next analysis looks them up
+    // again (after the dictionary or its settings change).
+    void ReloadWord();
+    // The grids of the loaded characters; Adj1 changes nothing.
+    void AccNameBase(TNameLayout &NameLayout1, bool Adj1);
+    void AccCompBase(TCompLayout &CompLayout1, bool Adj1);
+
+    TVojWordDict *VojDB_ = nullptr;
     // The engine's own person record; every step of AccFate reads it. (It
     // hides TVojFateBase::MyData(), the record the age routines read.)
     std::unique_ptr<TMyData> MyData;
@@ -57,6 +72,12 @@ public:
     bool ShowBgGod = false;
     std::array<QString, BgGodRows> BgGodStr;
     std::array<std::array<QString, 12>, 2> ShowTaisaDoc;
+    // The dictionary records of the name's and the company name's
+    // characters, and the analyses.
+    TVojWordAry NameWord, CompWord;
+    TNameLayout NameLayout, AdjNameLayout;
+    TCompLayout CompLayout, AdjCompLayout;
+    QString _NameLast, _CompanyLast, _CompanySubLast;
     // A date with planets for the screens; the engine only owns it.
     std::unique_ptr<TVojDate> AstroDate;
 
@@ -65,6 +86,10 @@ private:
     void AccBgLuck(TVojDate &B);
     void AccBgAnalysis(const TVojDate &B);
     void AccUserOverrides(const TBgStrengthInput &In);
+    void AccGon9Date();
+    void LoadNameWords(TVojWordAry &Words, const TNameParse &Parse, int UseWordStroke, int UseWordTS,
+                       int UseWordFive, int UseWordFiveSound);
+    void AccLayoutNumber(TVojLayout &L, int PersonNum, int HalfYears, int Gon9Adj) const;
 
     // Scratch dates: the working copy of the birth, the luck start date and
     // the star chart's copy of the birth.
