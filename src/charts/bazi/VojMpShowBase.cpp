@@ -71,7 +71,7 @@ void DrawGridRowLine(const TTextGrid &Grid, TCanvas &Canvas, double Row)
 }
 
 void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W,
-                   double H)
+                   double H, double Opacity)
 {
     const QImage &mark = Soft.ShowMark(false);
     if (mark.isNull() || mark.width() <= 0 || mark.height() <= 0)
@@ -79,7 +79,7 @@ void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid,
     QRectF r = GetRatioRect(Grid.ToRect(X, Y, W, H), float(mark.width()), float(mark.height()));
     const double dx = r.width() * 0.06, dy = r.height() * 0.06;
     r.adjust(dx, dy, -dx, -dy);
-    Canvas.DrawImage(mark, QRectF(mark.rect()), r, 1);
+    Canvas.DrawImage(mark, QRectF(mark.rect()), r, Opacity);
 }
 
 double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, double X, double Y, double W,

@@ -54,9 +54,10 @@ void DrawGridFrame(const TTextGrid &Grid, TCanvas &Canvas);
 void DrawGridRowLine(const TTextGrid &Grid, TCanvas &Canvas, double Row);
 
 // The chart mark (ShowMark) in the largest rectangle of its proportions in
-// the cell block, less 6 % on every side; nothing without a mark.
+// the cell block, less 6 % on every side, at Opacity (a faint watermark
+// below 1); nothing without a mark.
 void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W,
-                   double H);
+                   double H, double Opacity = 1);
 
 // Text in the fill colour, sized by Size (see TTextGrid::DrawText); answers
 // the font size used.

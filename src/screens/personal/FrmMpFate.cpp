@@ -12,6 +12,7 @@
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
 
+#include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
@@ -161,7 +162,7 @@ void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 bool TMpFateFrame::ViewAvailable(int Module, int View)
 {
     // The user view runs a script, which the program cannot run yet.
-    return Module == 1 && View >= mmBgMp && View <= mmBgMpSS12;
+    return (Module == 1 && View >= mmBgMp && View <= mmBgMpSS12) || (Module == 3 && View >= mmGvMp && View <= mmGvBg5);
 }
 
 int TMpFateFrame::ModuleView(int Module) const
@@ -207,8 +208,55 @@ void TMpFateFrame::Show_(bool)
 
 TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
 {
-    if (Module != 1)
-        return nullptr;
+    return Module == 1 ? CreateBgChart(View) : Module == 3 ? CreateGvChart(View) : nullptr;
+}
+
+TVojCustomPaint *TMpFateFrame::CreateGvChart(int View)
+{
+    if (View == mmGvMpFlow && CoreSoft->MyData().UseFG) {
+        // A record entered as pillars has no birth moment to flow from.
+        MessageBoxFrameShow(Translate(QStringLiteral("UseFGNoFlow")), 140);
+        View = mmGvMp;
+        SetModuleView(3, View);
+    }
+    auto *chart = new TVojMpGv(nullptr, CoreSoft);
+    chart->OnSelClick = [this](QObject *) { OnMpGvSelClick(); };
+    chart->Tag = TopToolBar->isHidden() ? 0 : 1;
+    switch (View) {
+    case mmGvMpFlow:
+        chart->GvMpFlow = true;
+        chart->SetFlowShow();
+        break;
+    case mmGvMp3in1:
+        chart->GvMp3in1 = true;
+        break;
+    case mmGvBg5:
+        chart->GvBg5 = true;
+        break;
+    default:
+        chart->GvMpType = TGvMpType::Main;
+        break;
+    }
+    return chart;
+}
+
+void TMpFateFrame::OnMpGvSelClick()
+{
+    auto *chart = dynamic_cast<TVojMpGv *>(NowMp);
+    if (!chart)
+        return;
+    if (chart->SelTag == 13) {
+        NoOpen(); // the birth-data help script comes with the scripts
+        return;
+    }
+    if (!chart->GvMpFlow && chart->CenterGon == TVojMpGv::CenterTapped)
+        TopToolBar->setVisible(TopToolBar->isHidden());
+    chart->Tag = (chart->Tag + 1) % 2;
+    chart->ShowUpdate();
+}
+
+TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
+{
     switch (View) {
     case mmBgMp:
     case mmBgMpV: {

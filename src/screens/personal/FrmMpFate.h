@@ -39,6 +39,8 @@ public:
 
     // View numbers of the four-pillar module, in its menu's order.
     enum : int { mmBgMp = 0, mmBgMpV, mmBgMpHi, mmBgMpFlow, mmBgMpYear60, mmBgMpSS12, mmBgUser };
+    // View numbers of the star-palace module.
+    enum : int { mmGvMp = 0, mmGvMpFlow, mmGvMp3in1, mmGvBg5, mmGvUser };
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
     void Show_(bool ShowMsg);
@@ -60,6 +62,8 @@ public:
     void BgMpSBClick(QToolButton *Sender);
     void FreeMpTimerTimer();
     void OnMpBgBigsClick();
+    // A tap on the star chart: the centre's header or the centre itself.
+    void OnMpGvSelClick();
 
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);
@@ -131,6 +135,8 @@ protected:
 private:
     void BirFrameClose(QObject *Sender);
     TVojCustomPaint *CreateChart(int Module, int View);
+    TVojCustomPaint *CreateBgChart(int View);
+    TVojCustomPaint *CreateGvChart(int View);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);

@@ -36,6 +36,8 @@
 namespace {
 // The view items of the four-pillar menu, in view order.
 const char *const BgViewWords[] = {"mmBgMp", "mmBgMpV", "mmBgMpHi", "mmBgMpFlow", "mmBgMpYear60", "mmBgMpSS12"};
+// The view items of the star-palace menu, in view order.
+const char *const GvViewWords[] = {"mmGvMp", "mmGvMpFlow", "mmGvMp3in1", "mmGvBg5"};
 
 struct TMemoKind {
     const char *Caption;
@@ -102,9 +104,15 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
     }
     UserMenuID = OpMenuID = MemoMenuID = BgTGMenuID = BirAdjMenuID = BirHideMenuID = SaveMpMenuID = PrintMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
-    if (module == 1) {
-        for (const char *word : BgViewWords)
-            menu->AddMenu(Translate(QString::fromLatin1(word)));
+    if (module == 1 || module == 3) {
+        const auto addViews = [menu](const auto &Words) {
+            for (const char *word : Words)
+                menu->AddMenu(Translate(QString::fromLatin1(word)));
+        };
+        if (module == 1)
+            addViews(BgViewWords);
+        else
+            addViews(GvViewWords);
         menu->Tag = 11;
     }
     AddFuncMenu(module);

@@ -7,6 +7,7 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
 #include "shell/main/VojInvertEffect.h"
+#include "shell/html/VojFrameBars.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -14,6 +15,7 @@
 #include "shell/html/FrmMemo.h"
 
 #include "calendar/zone/VojTimeZone.h"
+#include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
@@ -105,11 +107,100 @@ TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
     Show();
     EXPECT_TRUE(frame->BirButton->isHidden());
     EXPECT_TRUE(frame->BgMpSB->isChecked());
-    // The star-palace and naming modules come later.
-    frame->GvMpSB->click();
+    // The naming module comes later.
+    frame->NameMpSB->click();
     EXPECT_EQ(soft->NowVojSoft, 1);
     EXPECT_TRUE(frame->BgMpSB->isChecked());
     EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！");
+}
+
+TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
+{
+    Show();
+    frame->GvMpSB->click();
+    EXPECT_EQ(soft->NowVojSoft, 3);
+    EXPECT_TRUE(frame->GvMpSB->isChecked());
+    struct Case {
+        int view;
+        bool flow, in1, bg5;
+    };
+    const Case cases[] = {{TMpFateFrame::mmGvMp, false, false, false},
+                          {TMpFateFrame::mmGvMpFlow, true, false, false},
+                          {TMpFateFrame::mmGvMp3in1, false, true, false},
+                          {TMpFateFrame::mmGvBg5, false, false, true}};
+    for (const Case &c : cases) {
+        soft->SysOp->LastMp[3] = c.view;
+        frame->ShowMp();
+        ASSERT_EQ(Charts().size(), 1) << c.view;
+        auto *chart = dynamic_cast<TVojMpGv *>(Charts().front());
+        ASSERT_NE(chart, nullptr) << c.view;
+        EXPECT_EQ(chart->GvMpFlow, c.flow);
+        EXPECT_EQ(chart->GvMp3in1, c.in1);
+        EXPECT_EQ(chart->GvBg5, c.bg5);
+        EXPECT_EQ(chart->Tag, 1) << "the tool bar shows";
+        EXPECT_FALSE(chart->ShowBitmap.isNull());
+        EXPECT_EQ(soft->SysOp->LastMp[3], c.view);
+        if (c.view == TMpFateFrame::mmGvMp)
+            SavePicture(form.get(), "screens-personal-star-natal");
+        if (c.view == TMpFateFrame::mmGvMp3in1)
+            SavePicture(form.get(), "screens-personal-star-3in1");
+    }
+    // The menu lists the four views and the user view after them.
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMp;
+    frame->ShowMp();
+    frame->GvMpSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    EXPECT_EQ(frame->MenuFrame->MenuAry.mid(0, 5),
+              (QStringList{"紫微命盤", "紫微流年盤", "紫微三合一盤", "紫微八字合盤", "自訂解析"}));
+    frame->MenuFrame->MenuListViewItemClickEx(TMpFateFrame::mmGvMpFlow, false);
+    EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMpFlow);
+    ASSERT_NE(dynamic_cast<TVojMpGv *>(Charts().front()), nullptr);
+    EXPECT_TRUE(dynamic_cast<TVojMpGv *>(Charts().front())->GvMpFlow);
+    SavePicture(form.get(), "screens-personal-star-flow");
+    // The user view (a script) falls back to the natal chart.
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvUser;
+    frame->ShowMp();
+    EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMp);
+}
+
+TEST_F(MpFateFrameTest, StarPalaceFlowViewOfAPillarRecordFallsBackToTheNatalChart)
+{
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMpFlow;
+    soft->MyData().UseFG = true;
+    soft->MyData().MyP4 = soft->MyData().FateDate().P4;
+    Show();
+    EXPECT_EQ(MessageShown(), "自訂四柱無法使用流年盤！");
+    EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMp);
+    auto *chart = dynamic_cast<TVojMpGv *>(Charts().value(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->GvMpFlow);
+}
+
+TEST_F(MpFateFrameTest, StarPalaceCentreTapTogglesTheToolBarAndPalaceTapEnlarges)
+{
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMp;
+    Show();
+    auto *chart = dynamic_cast<TVojMpGv *>(Charts().value(0));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_FALSE(frame->TopToolBar->isHidden());
+    const auto tap = [&](int Area) {
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->SelGonRect[Area].center().toPoint());
+    };
+    tap(12);
+    EXPECT_TRUE(frame->TopToolBar->isHidden()) << "the chart takes more of the screen";
+    EXPECT_EQ(chart->CenterGon, TVojMpGv::CenterTapped);
+    EXPECT_EQ(chart->Tag, 0);
+    tap(12);
+    EXPECT_FALSE(frame->TopToolBar->isHidden());
+    tap(13);
+    EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！") << "the header's help script comes later";
+    tap(4);
+    EXPECT_EQ(chart->CenterGon, 4);
+    EXPECT_FALSE(frame->TopToolBar->isHidden()) << "a palace tap leaves the bar";
+    EXPECT_EQ(chart->GonTextBox[12].FindTag(4 + 500).Text, "卯") << "the chart was rebuilt with the palace enlarged";
+    SavePicture(form.get(), "screens-personal-star-enlarged");
 }
 
 TEST_F(MpFateFrameTest, MenuSwitchesViewsStoresThemAndNeverKeepsMoreThanOneChart)

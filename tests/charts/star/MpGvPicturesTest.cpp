@@ -1,0 +1,73 @@
+// Pictures of the star chart in each view and arrangement, with an enlarged
+// palace and with the palace-stem marks, for a person to read.
+#include "StarFixture.h"
+
+#include "charts/star/VojMpGv.h"
+#include "foundation/graphics/VojGraphics.h"
+
+#include <functional>
+
+namespace {
+
+struct StarPictures : StarFixture
+{
+    // The chart at Size, set up by Setup, saved as charts-star-<Name>-x<scale>.png.
+    void Render(const QString &Name, QSize Size, const std::function<void(TVojMpGv &)> &Setup,
+                std::initializer_list<int> Scales = {1})
+    {
+        for (int scale : Scales) {
+            SetScreenScale(float(scale));
+            TVojMpGv chart(nullptr, soft.get());
+            chart.resize(Size);
+            Setup(chart);
+            chart.ShowUpdate();
+            SetScreenScale(1);
+            ASSERT_FALSE(chart.ShowBitmap.isNull()) << Name.toStdString();
+            EXPECT_EQ(chart.ShowBitmap.size(), Size * scale);
+            EXPECT_TRUE(chart.ShowBitmap.save(
+                PictureFolder() + QStringLiteral("/charts-star-%1-x%2.png").arg(Name).arg(scale)));
+        }
+    }
+};
+
+TEST_F(StarPictures, NatalPortraitAndLandscape)
+{
+    Render(QStringLiteral("natal"), QSize(760, 900), [](TVojMpGv &) {}, {1, 2});
+    Render(QStringLiteral("natal-wide"), QSize(1280, 800), [](TVojMpGv &) {});
+    // The size the chart screen gives it on a phone, at its pixel density.
+    Render(QStringLiteral("phone"), QSize(360, 590), [](TVojMpGv &) {}, {2});
+}
+
+TEST_F(StarPictures, EnlargedPalace)
+{
+    Render(QStringLiteral("enlarged"), QSize(760, 900), [&](TVojMpGv &c) { c.CenterGon = fate->Main[0]; });
+}
+
+TEST_F(StarPictures, FlowView)
+{
+    op->GvMpTypeSrc = TGvMpType::Year;
+    op->C4ShowSrc = {true, false, false, false, true, false, false, false};
+    op->FlowStarShowSrc = {false, false, false, false, true, false, false, false};
+    Render(QStringLiteral("flow"), QSize(760, 900), [](TVojMpGv &c) {
+        c.GvMpFlow = true;
+        c.SetFlowShow();
+    });
+}
+
+TEST_F(StarPictures, ThreeInOneAndFivePillarViews)
+{
+    Render(QStringLiteral("3in1"), QSize(760, 900), [](TVojMpGv &c) { c.GvMp3in1 = true; });
+    Render(QStringLiteral("3in1-wide"), QSize(1280, 800), [](TVojMpGv &c) { c.GvMp3in1 = true; });
+    Render(QStringLiteral("bg5"), QSize(760, 900), [](TVojMpGv &c) { c.GvBg5 = true; });
+    Render(QStringLiteral("bg5-wide"), QSize(1280, 800), [](TVojMpGv &c) { c.GvBg5 = true; });
+}
+
+TEST_F(StarPictures, PalaceStemMarks)
+{
+    op->GvMpC4TypeSrc = TGvMpC4Type::OutIn;
+    Render(QStringLiteral("outin"), QSize(760, 900), [](TVojMpGv &c) { c.SetMainShow(); });
+    op->GvMpC4TypeSrc = TGvMpC4Type::SelfGonInLine;
+    Render(QStringLiteral("lines"), QSize(760, 900), [](TVojMpGv &c) { c.SetMainShow(); });
+}
+
+} // namespace
