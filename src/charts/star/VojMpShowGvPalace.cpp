@@ -10,16 +10,10 @@
 
 namespace {
 
+// Colours of this chart besides the shared ones (MpColor).
 namespace C {
-inline constexpr TAlphaColor Purple = 0xFF800080;
-inline constexpr TAlphaColor DarkBlue = 0xFF00008B;
-inline constexpr TAlphaColor Black = 0xFF000000;
-inline constexpr TAlphaColor Red = 0xFFFF0000;
-inline constexpr TAlphaColor Green = 0xFF008000;
 inline constexpr TAlphaColor White = 0xFFFFFFFF;
-inline constexpr TAlphaColor Blue = 0xFF0000FF;
 inline constexpr TAlphaColor DarkOrange = 0xFFFF8C00;
-inline constexpr TAlphaColor Brown = 0xFFA52A2A;
 inline constexpr TAlphaColor RoyalBlue = 0xFF4169E1;
 inline constexpr TAlphaColor Olive = 0xFF808000;
 inline constexpr TAlphaColor LemonChiffon = 0xFFFFFACD;
@@ -64,12 +58,12 @@ public:
         BigAges();
         BigYears();
         if (O.ShowGonFix)
-            Add(TermAt(Term::GonFix, p), gpGonFix, p, 21, C::Black);
-        Add(TermAt(Term::Bran, p), gpBranch, p + 500, 21, C::DarkBlue);
+            Add(TermAt(Term::GonFix, p), gpGonFix, p, 21, MpColor::Black);
+        Add(TermAt(Term::Bran, p), gpBranch, p + 500, 21, MpColor::DarkBlue);
         Add(TermAt(Term::Stem, F.Stem[L][p]), gpStem, p + 100 * L + 1000, 21, O.C4Color[L], TFontStyle::Bold,
             false);
         if (O.ShowLaiYin && p == F.LaiYin)
-            Add(TermAt(Term::MpGvMisc, 13), gpLaiYin, 0, 21, C::Red, {}, false, C::LemonChiffon, C::LemonChiffon);
+            Add(TermAt(Term::MpGvMisc, 13), gpLaiYin, 0, 21, MpColor::Red, {}, false, C::LemonChiffon, C::LemonChiffon);
         Nayin();
         FlowNames();
         for (int g = 0; g < GvStarCount; ++g)
@@ -116,7 +110,7 @@ private:
             if (age >= O.AgeNumMin)
                 ages << QString::number(age);
         }
-        Add(ages.join(QLatin1Char(' ')), gpSmall, F.FlowSmall[p] + 100, 18, cycle ? C::Purple : C::DarkBlue, {},
+        Add(ages.join(QLatin1Char(' ')), gpSmall, F.FlowSmall[p] + 100, 18, cycle ? MpColor::Purple : MpColor::DarkBlue, {},
             true, 0, 0, -8 * u, true);
     }
 
@@ -126,7 +120,7 @@ private:
         const bool newLine = !(S.Full || Wide);
         if (p == F.Gon[0][GvGonCount]) {
             Add(TermAt(Term::Gon1, name), gpName, p + 2000, 28, O.GonColor[0], {}, newLine);
-            Add(TermAt(Term::Gon1, 12), gpName, 2012, 28, C::Green, {}, false);
+            Add(TermAt(Term::Gon1, 12), gpName, 2012, 28, MpColor::Green, {}, false);
         } else {
             Add((TermAt(Term::Gon, name) + TermAt(Term::MpBgMisc, 30)).left(2), gpName, p + 2000, 28, O.GonColor[0],
                 {}, newLine);
@@ -147,7 +141,7 @@ private:
         const bool blank = S.Full || Wide;
         if (blank)
             Blank(gpBig);
-        Add(RangeText(a, a + 9, S.Full || a <= 99), gpBig, a + 300, 18, C::Black, TFontStyle::Bold, !blank, 0, 0,
+        Add(RangeText(a, a + 9, S.Full || a <= 99), gpBig, a + 300, 18, MpColor::Black, TFontStyle::Bold, !blank, 0, 0,
             -8 * u);
     }
 
@@ -165,9 +159,9 @@ private:
         if (P.UseFG) {
             const QString text = StemBranchText(fg1 % 10, fg1 % 12) + QLatin1Char('~') +
                                  (S.Full ? StemBranchText(fg2 % 10, fg2 % 12) : QString());
-            Add(text, gpBig, a + 400, 18, C::Red, {}, !blank);
+            Add(text, gpBig, a + 400, 18, MpColor::Red, {}, !blank);
         } else {
-            Add(RangeText(year1, year2, S.Full || a <= 99), gpBig, a + 400, 18, C::Red, {}, !blank, 0, 0, -8 * u);
+            Add(RangeText(year1, year2, S.Full || a <= 99), gpBig, a + 400, 18, MpColor::Red, {}, !blank, 0, 0, -8 * u);
         }
     }
 
@@ -175,11 +169,11 @@ private:
     {
         const int pillar = GetPillarNumber(F.Stem[0][p], p);
         if (O.ShowFiveSound60)
-            Add(TermAt(Term::FiveSound, GetNayinIndex(pillar)), gpNayin, p + 520, 21, C::DarkBlue);
+            Add(TermAt(Term::FiveSound, GetNayinIndex(pillar)), gpNayin, p + 520, 21, MpColor::DarkBlue);
         if (O.ShowFiveSound5) {
             const int five = GetPillarNayinFive(pillar);
             if (five >= 0 && five < 5)
-                Add(TermAt(Term::BigNumC, BureauOfFive[five]), gpBureau, p + 540, 21, C::DarkBlue);
+                Add(TermAt(Term::BigNumC, BureauOfFive[five]), gpBureau, p + 540, 21, MpColor::DarkBlue);
         }
     }
 
@@ -210,20 +204,20 @@ private:
         int k = gpOtherStar;
         TAlphaColor color = C::RoyalBlue;
         if (main) {
-            k = gpMainStar, color = C::Purple;
+            k = gpMainStar, color = MpColor::Purple;
         } else if (g <= 28) {
-            k = gpFirstStar, color = C::Blue;
+            k = gpFirstStar, color = MpColor::Blue;
         } else if (s >= 60 && s <= 71) {
             if (!S.Full && !Wide)
                 return;
             k = gpStage, color = C::DarkOrange;
         } else if (s >= 72 && s <= 83) {
-            k = gpDoctor, color = C::Brown;
+            k = gpDoctor, color = MpColor::Brown;
         }
         const TAlphaColor fill = moved ? Faint(0xFFFFFF00) : 0;
         Add(O.ShowStarStr[s], k, s + 600, 21, color, {}, true, fill);
         if (!O.ProSymbol.isEmpty())
-            Add(star.Pro < 0 ? Term::Space : SymbolAt(O.ProSymbol, star.Pro), k, s + 600, 21, C::Red, {}, false);
+            Add(star.Pro < 0 ? Term::Space : SymbolAt(O.ProSymbol, star.Pro), k, s + 600, 21, MpColor::Red, {}, false);
         if (!Tight4() || s > 53)
             return;
         Transformations(s, k);
@@ -268,7 +262,7 @@ private:
                 continue;
             const int a = TransformOf(F.Change4Sect[l][0][p], s);
             if (a < 4)
-                Add(SymbolAt(O.Change4Symbol, a), k, a + 10 * l + 900, 21, O.C4Color[l], {}, false, 0, C::Red);
+                Add(SymbolAt(O.Change4Symbol, a), k, a + 10 * l + 900, 21, O.C4Color[l], {}, false, 0, MpColor::Red);
         }
     }
 
@@ -281,7 +275,7 @@ private:
                 continue;
             const int a = TransformOf(F.AddC4[added], s);
             if (a < 4)
-                Add(SymbolAt(O.Change4Symbol, a), k, a + 10 * L + 700, 21, C::Red, {}, false, 0, C::Red);
+                Add(SymbolAt(O.Change4Symbol, a), k, a + 10 * L + 700, 21, MpColor::Red, {}, false, 0, MpColor::Red);
         }
     }
 
@@ -323,9 +317,9 @@ private:
 
     void Rings()
     {
-        Ring(FirstInRing(F.BorshyhStar, O.ShowBorshyh), O.ShowBorshyhStr, gpDoctor, 10000, C::Brown);
+        Ring(FirstInRing(F.BorshyhStar, O.ShowBorshyh), O.ShowBorshyhStr, gpDoctor, 10000, MpColor::Brown);
         Ring(FirstInRing(F.JCStar, O.ShowJC), O.ShowJCStr, gpJC, 10000, C::Olive);
-        Ring(FirstInRing(F.SCStar, O.ShowSC), O.ShowSCStr, gpSC, 11000, C::Green);
+        Ring(FirstInRing(F.SCStar, O.ShowSC), O.ShowSCStr, gpSC, 11000, MpColor::Green);
     }
 };
 
