@@ -1,5 +1,6 @@
 #include "charts/star/VojMpGv.h"
 
+#include "charts/star/FrmGvFlow.h"
 #include "charts/star/VojMpShowGvPalace.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
@@ -25,7 +26,16 @@ QRectF Shrunk(const QRectF &R, double By)
 
 TVojMpGv::TVojMpGv(QWidget *AOwner, TVojSoft *VojSoft2) : TVojTouchPaint(AOwner), TMpBgSoftRef(VojSoft2)
 {
+    GvFlowFrame = new TGvFlowFrame(this, VojSoft2);
+    GvFlowFrame->OnChanged = [this](QObject *) { FlowChanged(); };
+    GvFlowFrame->hide();
     SetMainShow();
+}
+
+void TVojMpGv::FlowChanged()
+{
+    SetFlowShow();
+    ShowUpdate();
 }
 
 TVojMpGv::~TVojMpGv() = default;
@@ -206,6 +216,8 @@ void TVojMpGv::PaintCenter(TCanvas &Canvas)
         p = CenterGon;
         DrawGvPalace(*VojSoft_, Canvas, CenterGon, ShowGonRect12, GonTextBox[12], PalaceShow(FullFontScale, true));
         SelGonRect[12] = SelGonRect12;
+        if (GvMpFlow)
+            GvFlowFrame->hide();
     } else {
         DrawCenter(Canvas, ShowGonRect12, SelGonRect12);
     }
@@ -252,6 +264,12 @@ void TVojMpGv::RepaintSelRectangle()
     TVojTouchPaint::RepaintSelRectangle();
 }
 
+void TVojMpGv::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
+{
+    TVojTouchPaint::MouseDown(Button, Shift, X, Y);
+    GvFlowFrame->GonTGLayout->hide();
+}
+
 void TVojMpGv::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
 {
     if (SelTag == 12) {
@@ -265,11 +283,20 @@ void TVojMpGv::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, floa
             break;
         case 1:
             CenterGon = SelTag;
+            GvFlowFrame->HideGonTG();
             break;
         case 2:
-            // In the flow view the palace becomes the source of the
-            // palace-stem arrows; elsewhere it is enlarged.
-            CenterGon = GvMpFlow ? CenterArrowSource : SelTag;
+            // In the flow view the palace's stem becomes the source of the
+            // palace-stem arrows (the strip's choice redraws the chart
+            // around it, with the strip in the centre); elsewhere the
+            // palace is enlarged.
+            if (GvMpFlow) {
+                CenterGon = CenterArrowSource;
+                GvFlowFrame->GonTGSB0Click(SelTag);
+            } else {
+                CenterGon = SelTag;
+                GvFlowFrame->HideGonTG();
+            }
             break;
         default:
             break;

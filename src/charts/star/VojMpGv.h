@@ -20,6 +20,7 @@
 #include <array>
 
 struct TGvPalaceShow;
+class TGvFlowFrame;
 
 class TVojMpGv : public TVojTouchPaint, public TMpBgSoftRef
 {
@@ -53,6 +54,8 @@ public:
     // Set by the embedding screen: in the flow view 1 asks for the flow
     // strip in the centre, 0 for the flow panels.
     int Tag = 0;
+    // The flow strip, a hidden child shown in the centre by the flow view.
+    TGvFlowFrame *GvFlowFrame = nullptr;
 
     // Natal display: the transformations of the natal level only.
     void SetMainShow();
@@ -71,6 +74,7 @@ protected:
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
     void RepaintSelRectangle() override;
     void SelectAtPoint(float X, float Y) override;
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
 
 private:
@@ -90,6 +94,11 @@ private:
     void DrawCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal);
     void DrawCombinedCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal);
     void DrawFlowCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal);
+    void DrawStripCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal);
+    // The strip over the area (control units), in its own proportions on a large screen.
+    void PlaceFlowStrip(const QRectF &Area);
+    // The strip reports a change: the flow display from the options, rebuilt.
+    void FlowChanged();
     void DrawNatalCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal);
     void DrawBirthHeader(TCanvas &Canvas, const QRectF &R);
     void DrawFlowHeader(TCanvas &Canvas, const QRectF &R);

@@ -6,6 +6,7 @@
 #include "charts/bazi/VojMpShowPerson.h"
 #include "charts/bazi/VojMpShowPillars.h"
 #include "charts/bazi/VojMpShowTables.h"
+#include "charts/star/FrmGvFlow.h"
 #include "charts/star/VojMpShowGvCenter.h"
 #include "charts/timeline/VojMpShowFlow.h"
 #include "calendar/date/VojDate.h"
@@ -14,6 +15,7 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/text/VojFuncMath.h"
 
 #include <vector>
 
@@ -76,12 +78,41 @@ void DrawBlock(const TVojSoft &Soft, TCanvas &Canvas, TBlock Block, const QRectF
 
 void TVojMpGv::DrawCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal)
 {
-    if (GvMp3in1 || GvBg5)
+    if (GvMp3in1 || GvBg5) {
         DrawCombinedCenter(Canvas, C, CLocal);
-    else if (GvMpFlow)
+    } else if ((GvMpFlow && Tag == 1) || CenterGon == CenterArrowSource) {
+        DrawStripCenter(Canvas, C, CLocal);
+        return;
+    } else if (GvMpFlow) {
         DrawFlowCenter(Canvas, C, CLocal);
-    else
+    } else {
         DrawNatalCenter(Canvas, C, CLocal);
+    }
+    GvFlowFrame->hide();
+}
+
+void TVojMpGv::DrawStripCenter(TCanvas &Canvas, const QRectF &C, const QRectF &CLocal)
+{
+    const int cols = 10, rows = ShowVH == TShowVH::Horz ? 11 : 14;
+    const TTextGrid grid(C, cols, rows);
+    DrawGvCenterInfo(*VojSoft_, true, Canvas, grid.ToRect(0, rows - 4, cols, 1), GvMpType, TGvCenterMode::Hint);
+    DrawFlowHeader(Canvas, grid.ToRect(0, rows - 3, cols, 3));
+    const TTextGrid local(CLocal, cols, rows);
+    SelGonRect[12] = local.ToRect(0, 0, cols, rows);
+    SelGonRect[13] = QRectF();
+    PlaceFlowStrip(local.ToRect(0, 0, cols, rows - 4));
+}
+
+void TVojMpGv::PlaceFlowStrip(const QRectF &Area)
+{
+    GvFlowFrame->SetShowVH(ShowVH);
+    QRectF r = Area;
+    const QSize design = GvFlowFrame->DesignSize();
+    if (GetScreenInches() >= 7.0f && !design.isEmpty())
+        r = GetRatioRect(Area, float(design.width()), float(design.height()));
+    GvFlowFrame->setGeometry(r.toAlignedRect().intersected(Area.toAlignedRect()));
+    GvFlowFrame->show();
+    GvFlowFrame->raise();
 }
 
 void TVojMpGv::SetCenterTapAreas(const QRectF &CLocal, int Cols, int Rows, int X, int W)
