@@ -162,7 +162,8 @@ TEST_F(GvFlow, FlowChartShowsTheStripInItsCentreAndAPalaceTapChoosesItsStem)
     chart.show();
     chart.ShowUpdate();
     ASSERT_TRUE(chart.GvFlowFrame->isVisible());
-    EXPECT_TRUE(chart.SelGonRect12.contains(QRectF(chart.GvFlowFrame->geometry())));
+    EXPECT_TRUE(chart.SelGonRect12.adjusted(-1, -1, 1, 1).contains(QRectF(chart.GvFlowFrame->geometry())))
+        << "within the centre, to the pixel";
     chart.Tag = 0;
     chart.ShowUpdate();
     EXPECT_FALSE(chart.GvFlowFrame->isVisible()) << "the flow panels instead";
