@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ cmake ninja-build pkg-config
+PACKAGES=(g++ cmake ninja-build pkg-config mold
   qt6-base-dev libgl-dev qt6-webengine-dev qt6-positioning-dev qt6-networkauth-dev qt6-pdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev libfontconfig-dev
@@ -38,8 +38,12 @@ case "${1:-}" in
     ;;
   test)
     install_packages
-    # The test build is the sanitizer build.
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOJ_SANITIZE=ON -DVOJ_BUILD_BENCH=ON
+    # The test build is the sanitizer build: unity batches instead of
+    # precompiled headers, and line tables only (all a sanitizer report needs)
+    # keep it within CI's time on two cores (docs/ARCHITECTURE.md, Build).
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOJ_SANITIZE=ON -DVOJ_BUILD_BENCH=ON \
+      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVOJ_UNITY_LIBS=ON -DVOJ_UNITY_TESTS=ON \
+      -DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF
     cmake --build build/test -j "$(jobs)"
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -14,6 +14,33 @@ function(voj_library_precompiled_headers target)
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/VojPrecompiled.h)
 endfunction()
 
+# Unity builds compile the sources of a target in batches, so that the Qt and
+# GoogleTest headers are parsed and their inline code generated once per batch
+# instead of once per file: most of a source's compile time in the sanitizer
+# build. The CI build turns them on. A source that defines a file-scope name
+# (unnamed namespace, static, macro) that another source of the target also
+# defines is compiled on its own; tools/unity-clashes.py finds them when the
+# build is configured, so a new source never breaks the batches.
+option(VOJ_UNITY_LIBS "Unity builds of the libraries" OFF)
+option(VOJ_UNITY_TESTS "Unity builds of the test programs" OFF)
+set(VOJ_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+function(voj_unity target kind)
+  if(NOT VOJ_UNITY_${kind})
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/unity-clashes.py --skip ${sources}
+    OUTPUT_VARIABLE alone OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(alone)
+    set_source_files_properties(${alone} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOJ_UNITY_BATCH})
+  # A fixture in an unnamed namespace is normal in a test file; in a batch
+  # GCC reads the file as an included one and warns about it.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # voj_add_library(<target> DIRS <folders under this CMakeLists> LINKS <targets>)
 function(voj_add_library target)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
@@ -37,6 +64,7 @@ function(voj_add_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
   voj_library_precompiled_headers(${target})
+  voj_unity(${target} LIBS)
 endfunction()
 
 # Each test program precompiles the headers every test includes (GoogleTest
@@ -70,6 +98,7 @@ function(voj_add_test_folder folder)
   target_compile_options(${name} PRIVATE ${VOJ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} voj_testsupport GTest::gtest GTest::gmock)
   voj_test_precompiled_headers(${name})
+  voj_unity(${name} TESTS)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOJ_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Lists names that two sources of one build target define at file scope
+(inside an unnamed namespace, as static, or as a macro): in a unity build
+they would meet in one translation unit.
+  tools/unity-clashes.py [folders...]   the clashes of each folder (default:
+                                        every library group and test folder)
+  tools/unity-clashes.py --skip FILE... the files of one target that must be
+                                        compiled on their own: all but the
+                                        first file of every clash (the build
+                                        calls this at configure time)"""
+import re
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+KEYWORDS = {'const', 'constexpr', 'static', 'inline', 'struct', 'class', 'enum', 'unsigned',
+            'signed', 'long', 'short', 'typename', 'template', 'operator', 'return', 'if', 'for',
+            'while', 'switch', 'else', 'using', 'namespace', 'extern', 'volatile', 'mutable',
+            'auto', 'thread_local', 'final', 'override', 'public', 'private', 'protected'}
+
+
+# Statement-like macros at file scope that define no name of their own.
+MACROS = {'TEST', 'TEST_F', 'TEST_P', 'TYPED_TEST', 'INSTANTIATE_TEST_SUITE_P', 'static_assert',
+          'Q_DECLARE_METATYPE', 'BENCHMARK', 'BENCHMARK_MAIN', 'Q_GLOBAL_STATIC'}
+
+
+def strip(text):
+    text = re.sub(r'//[^\n]*', '', text)
+    text = re.sub(r'/\*.*?\*/', '', text, flags=re.S)
+    text = re.sub(r'R"(\w*)\((.*?)\)\1"', '""', text, flags=re.S)
+    text = re.sub(r'"(\\.|[^"\\\n])*"', '""', text)
+    return re.sub(r"'(\\.|[^'\\\n])*'", "''", text)
+
+
+def file_scope_names(path):
+    text = strip(path.read_text(encoding='utf-8', errors='replace'))
+    names = set(re.findall(r'^\s*#\s*define\s+(\w+)', text, flags=re.M))
+    text = re.sub(r'^\s*#[^\n]*', '', text, flags=re.M)
+    depth, anon, start = 0, [], 0
+    for m in re.finditer(r'[{};]', text):
+        ch, head = m.group(), ' '.join(text[start:m.start()].split())
+        start = m.end()
+        at_anon = bool(anon) and depth == anon[-1]
+        if ch == '{':
+            if head == 'namespace':
+                anon.append(depth + 1)
+            elif at_anon or (depth == 0 and head.startswith('static ')):
+                record(head, names)
+            depth += 1
+        elif ch == '}':
+            depth -= 1
+            if anon and depth + 1 == anon[-1]:
+                anon.pop()
+        elif at_anon or (depth == 0 and head.startswith('static ')):
+            record(head, names)
+    return names
+
+
+def record(head, names):
+    m = re.match(r'(?:template ?<.*?> ?)?(?:struct|class|enum(?: class)?|union) (\w+)', head)
+    if m:
+        names.add(m.group(1))
+        return
+    m = re.match(r'using (\w+) ?=', head)
+    if m:
+        names.add(m.group(1))
+        return
+    head = re.split(r'[=(\[{]', head, 1)[0] if re.search(r'[=(\[{]', head) else head
+    words = [w for w in re.findall(r'[A-Za-z_]\w*', head) if w not in KEYWORDS]
+    if words and words[0] in MACROS:
+        return
+    if words and not head.endswith(')'):
+        names.add(words[-1])
+
+
+def targets(folders):
+    for folder in folders:
+        base = ROOT / folder
+        if base.is_dir():
+            yield folder, sorted(base.rglob('*.cpp'))
+
+
+def skip_list(files):
+    seen = defaultdict(list)
+    for f in files:
+        for name in file_scope_names(Path(f)):
+            seen[name].append(f)
+    skip = set()
+    for where in seen.values():
+        skip.update(where[1:])
+    print(';'.join(f for f in files if f in skip))
+    return 0
+
+
+def main():
+    if sys.argv[1:2] == ['--skip']:
+        return skip_list([f for f in sys.argv[2:] if f.endswith('.cpp')])
+    folders = sys.argv[1:] or (
+        ['src/foundation', 'src/calendar', 'src/engines', 'src/core', 'src/controls',
+         'src/charts', 'src/shell', 'src/screens', 'src/script', 'app'] +
+        sorted(str(p.parent.relative_to(ROOT)) for p in (ROOT / 'tests').rglob('*.cpp')))
+    found = 0
+    for folder, files in targets(dict.fromkeys(folders)):
+        seen = defaultdict(list)
+        for f in files:
+            for name in file_scope_names(f):
+                seen[name].append(f.relative_to(ROOT))
+        for name, where in sorted(seen.items()):
+            if len(where) > 1:
+                found += 1
+                print(f'{folder}: {name}: ' + ', '.join(map(str, where)))
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
