@@ -14,7 +14,6 @@ using namespace opkey;
 namespace {
 
 TSysOp &Sys(TVojSoft &S) { return *S.SysOp; }
-TVojFateOp &Fate(TVojSoft &S) { return *S.VojFate->VojFateOp; }
 TDateOp &FateDateOp(TVojSoft &S) { return S.VojFate->MyData->FateDate().DateOp; }
 
 constexpr float ScaleTolerance = 0.0001f;

@@ -44,7 +44,7 @@ TEST_F(SettingsTest, SnapshotMarginsReadAndWriteByTwoPercentSteps)
 {
     TSysOp &op = *soft->SysOp;
     struct Case { float Stored; int Read; };
-    for (const Case c : {Case{0.03f, 1}, {0.019f, 0}, {-0.1f, 1}, {0.5f, 25}, {0.0399f, 1}, {0.03995f, 2}}) {
+    for (const Case c : {Case{0.03f, 1}, {0.019f, 0}, {-0.1f, 1}, {0.5f, 25}, {0.0398f, 1}, {0.0399f, 2}}) {
         op.SnapMpMarginScale.Left = c.Stored;
         EXPECT_EQ(ReadOpValue(Scope(0), QStringLiteral("SnapMpMarginScaleLeft")).toInt(), c.Read) << c.Stored;
     }

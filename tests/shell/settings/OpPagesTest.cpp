@@ -49,7 +49,7 @@ TEST_F(SettingsTest, GeneratedPagesHaveOneLinePerListMember)
     };
     for (const Case &c : cases) {
         const TOpPage page = ParseOpPage(c.Page);
-        ASSERT_EQ(int(page.Items.size()), c.Lines) << c.FirstKey;
+        ASSERT_EQ(int(page.Items.size()), c.Lines) << c.FirstKey.toStdString();
         EXPECT_EQ(page.Items[0].KeyID, c.FirstKey);
     }
     const TOpPage stars = ParseOpPage(StarShowOpStr(QStringLiteral("ShowStar")));

@@ -55,6 +55,12 @@ QByteArray ReadAll(const QString &File)
 class SysOpFrameTest : public SettingsTest
 {
 protected:
+    // The page is attached to the host form, which frees it with itself.
+    void TearDown() override
+    {
+        page.reset();
+        SettingsTest::TearDown();
+    }
     void ShowTop()
     {
         page = std::make_unique<TSysOpFrame>();
@@ -127,8 +133,9 @@ TEST_F(SysOpFrameTest, BackWithAChangeAsksOnceClosesOnceAndSavesOnce)
     for (const bool save : {true, false}) {
         closes.Results.clear();
         ShowTop();
+        const int before = soft->SysOp->ShowBirPhoto, chosen = (before + 1) % 3;
         Tap(page.get(), QStringLiteral("ShowBirPhoto"));
-        page->OpCBChange(2);
+        page->OpCBChange(chosen);
         int key = vkEscape;
         QChar ch;
         page->FrameKeyUp(nullptr, key, ch, {});
@@ -143,7 +150,7 @@ TEST_F(SysOpFrameTest, BackWithAChangeAsksOnceClosesOnceAndSavesOnce)
         WaitForRelease();
         EXPECT_EQ(closes.Results, QList<int>{save ? mrOk : mrCancel});
         RestartCore();
-        EXPECT_EQ(soft->SysOp->ShowBirPhoto, save ? 2 : 1);
+        EXPECT_EQ(soft->SysOp->ShowBirPhoto, save ? chosen : before);
     }
 }
 
