@@ -31,11 +31,13 @@ void TFontFrame::FillFonts(const QString &DefaultName)
 {
     auto *first = new QListWidgetItem(Translate(QStringLiteral("DefFont")), FontListView);
     first->setData(Qt::UserRole, DefaultName);
+    first->setSizeHint(QSize(0, 36));
     const QString sample = Translate(QStringLiteral("FontSample"));
     for (const QString &family : QFontDatabase::families()) {
         auto *item = new QListWidgetItem(sample + family, FontListView);
         item->setFont(QFont(family));
         item->setData(Qt::UserRole, family);
+        item->setSizeHint(QSize(0, 36));
     }
 }
 
