@@ -51,8 +51,7 @@ void TSysOpFrame::OpListViewItemClickEx(int Row)
         // A tap on the row's text toggles it as a tap on its box does.
         op.Value = item->checkState() == Qt::Checked ? 1 : 0;
         IsModify = true;
-    } else if (op.Value.typeId() != QMetaType::QString && op.Value.toInt() >= 0 && !op.Items.isEmpty()
-               && op.Items.size() > 1)
+    } else if (op.Value.typeId() != QMetaType::QString && op.Value.toInt() >= 0 && op.Items.size() > 1)
         ShowChoices(Row);
     else if (key.Prefix == QLatin1String("Def"))
         MessageDlgFrameShow(op.Text, key.Rest);

@@ -384,3 +384,35 @@ TEST_F(SysOpFrameTest, MainFormKindOpensTheTopPage)
     EXPECT_TRUE(closed);
     ClearModuleScreens();
 }
+
+TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
+{
+    soft->SysOp->ShowBirPhoto = 2;
+    soft->VojCMDJ->VojCMDJOp().DoorMode = 5;
+    soft->VojFate->VojFateOp->BgBigMode = 4;
+    ShowTop();
+    Tap(page.get(), QStringLiteral("Def.All"));
+    page->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->ShowBirPhoto, 1);
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
+    EXPECT_EQ(soft->VojFate->VojFateOp->BgBigMode, 1);
+    EXPECT_FALSE(page->IsModify);
+    EXPECT_EQ(closes.Results, QList<int>{mrOk});
+    RestartCore();
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
+}
+
+TEST_F(SysOpFrameTest, TenStarRenameTakesTheTrimmedText)
+{
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("十神名稱"), closes.Handler(page.get()), 1, TenStarShowOpStr(), 0xFFFFA500, false);
+    Tap(page.get(), QStringLiteral("TenStarShow.3"));
+    ASSERT_TRUE(page->InputDialog);
+    EXPECT_EQ(page->InputDialog->textValue(), soft->VojFate->VojFateOp->TenStarShowStr[3]);
+    page->InputDialog->setTextValue(QStringLiteral(" 傷 "));
+    page->InputDialog->accept();
+    EXPECT_EQ(soft->VojFate->VojFateOp->TenStarShowStr[3], QStringLiteral("傷"));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("TenStarShow.3")), QStringLiteral("傷"));
+}
