@@ -132,3 +132,19 @@ TEST_F(SettingsTest, HiddenStemAndTransformationTexts)
     EXPECT_EQ(c4.split(QLatin1Char(' ')).size(), 4);
     EXPECT_TRUE(c4.startsWith(Term::Change4[0].mid(1, 1) + QLatin1Char(':') + Term::Star[0]));
 }
+
+TEST_F(SettingsTest, StarPairTextsShowTheirFirstFifteenCharacters)
+{
+    TVojHouseOp &house = soft->VojHouse->VojHouseOp();
+    house.Star99Doc[2][6] = QStringLiteral("<b>一二三四五</b>六七八九十一二三四五");
+    house.Star99Doc[2][7] = QStringLiteral("一二三四五六七八九十一二三四五六");
+    struct Case { QString Key; QString Shown; };
+    for (const Case &c : {Case{QStringLiteral("Star99Doc.37"), QStringLiteral("一二三四五六七八九十一二三四五")},
+                          Case{QStringLiteral("Star99Doc.38"), QStringLiteral("一二三四五六七八九十一二三四五...")}}) {
+        TOpItem item;
+        item.KeyID = c.Key;
+        EXPECT_EQ(OpDetail(Scope(9), item, false).Text, c.Shown) << c.Key.toStdString();
+    }
+    // A pair number with a zero digit addresses no pair.
+    EXPECT_EQ(ReadOpValue(Scope(9), QStringLiteral("Star99Doc.20")), QVariant(-1));
+}
