@@ -17,6 +17,7 @@
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmMemo.h"
 
+#include "controls/style/VojControlHelpers.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
@@ -60,9 +61,11 @@ TSysOpFrame::TSysOpFrame(QWidget *AOwner)
     layout->addWidget(CheckToolBar);
     OpCB = new QComboBox(this);
     OpCB->setObjectName(QStringLiteral("OpCB"));
+    OpCB->setProperty(ComboItemHeightProperty, 44);
     OpCB->hide();
     ImageCB = new QComboBox(this);
     ImageCB->setObjectName(QStringLiteral("ImageCB"));
+    ImageCB->setProperty(ComboItemHeightProperty, 44);
     ImageCB->hide();
     connect(OkButton, &QToolButton::clicked, this, &TSysOpFrame::OkButtonClick);
     connect(CancelButton, &QToolButton::clicked, this, &TSysOpFrame::CancelButtonClick);
@@ -76,7 +79,13 @@ TSysOpFrame::TSysOpFrame(QWidget *AOwner)
     TranslateFrame();
 }
 
-TSysOpFrame::~TSysOpFrame() = default;
+TSysOpFrame::~TSysOpFrame()
+{
+    // An open list restores its rows when it hides, which must happen while
+    // its box is still whole.
+    OpCB->hidePopup();
+    ImageCB->hidePopup();
+}
 
 TVojSoft *TSysOpFrame::CoreSoftRef() { return CoreSoft; }
 

@@ -5,6 +5,7 @@
 #include "shell/settings/FrmSysOpRow.h"
 #include "shell/settings/VojOpPages.h"
 
+#include "controls/style/VojControlHelpers.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
 
@@ -97,7 +98,7 @@ void TSysOpFrame::ShowChoices(int Row)
     PlaceOverRow(OpCB, Row);
     OpCB->setFocus();
     if (isVisible())
-        OpCB->showPopup();
+        DropDown(OpCB, CoreSoft->SysOp->FontScale);
 }
 
 void TSysOpFrame::OpCBChange(int Index)
@@ -192,7 +193,7 @@ void TSysOpFrame::ShowMpMarkMenu(int Row)
     PlaceOverRow(ImageCB, Row);
     ImageCB->setFocus();
     if (isVisible())
-        ImageCB->showPopup();
+        DropDown(ImageCB, CoreSoft->SysOp->FontScale);
 }
 
 void TSysOpFrame::ChooseLogoFile()
