@@ -93,7 +93,7 @@ void TSysOpFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, int 
                             std::uint32_t Color1, bool LargeImage1)
 {
     const QString section = CoreSoft->SysOp->MpOpSectShow();
-    AttachFrame(Caption1.isEmpty() ? Caption1 : Caption1 + (section.isEmpty() ? QString() : QLatin1Char(' ') + section));
+    AttachFrame(Caption1.isEmpty() ? Caption1 : Caption1 + section);
     OpVojSoft = OpVojSoft1;
     FinishShow(std::move(DoClose1));
     color_ = Color1;

@@ -18,6 +18,7 @@
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include "controls/toast/VojToastParts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
@@ -310,6 +311,10 @@ TEST_F(SysOpFrameTest, LoginResetDeletesTheCloudSignInsAndStays)
     WaitForRelease();
     for (const QString &file : CloudLoginFiles())
         EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    QStringList toasts;
+    for (const TVojToastText *toast : form->findChildren<TVojToastText *>())
+        toasts << toast->Text();
+    EXPECT_TRUE(toasts.contains(QStringLiteral("刪除雲端硬碟登入密碼"))) << toasts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(closes.Results.isEmpty());
     EXPECT_TRUE(page->isVisible());
 }
