@@ -131,8 +131,10 @@ void TSysOpFrame::LoadOpItems(const QString &OpStr, bool LargeImage1)
             continue;
         }
         item->setSizeHint(QSize(0, height));
+        // The row's tap toggles its check (the list itself does not), so a
+        // tap on the text and one on the box do the same.
         if (OpList.CheckMode)
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         auto *widget = new TOpRowWidget(op.Text, op.Kind == QLatin1String("v") ? QString() : op.Kind,
                                         OpList.ShowsIcon(row), op.More() && !OpList.CheckMode, LargeImage1, OpListView);
         OpListView->setItemWidget(item, widget);

@@ -49,8 +49,10 @@ void TSysOpFrame::OpListViewItemClickEx(int Row)
         Change4FrameShow(Row);
     else if (OpList.CheckMode) {
         QListWidgetItem *item = OpListView->item(Row);
-        // A tap on the row's text toggles it as a tap on its box does.
-        op.Value = item->checkState() == Qt::Checked ? 1 : 0;
+        const bool on = item->checkState() != Qt::Checked;
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        op.Value = on ? 1 : 0;
+        OpListView->clearSelection();
         IsModify = true;
     } else if (op.Value.typeId() != QMetaType::QString && op.Value.toInt() >= 0 && op.Items.size() > 1)
         ShowChoices(Row);

@@ -188,8 +188,12 @@ TEST_F(SysOpFrameTest, CheckListPageSelectsAllAndOkWritesEveryRow)
     page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3, StarShowOpStr(QStringLiteral("ShowStar")),
                     0xFFFFFF00, false);
     page->SelAllButton->click();
+    // A tap on a row toggles it.
+    Tap(page.get(), QStringLiteral("ShowStar.4"));
+    EXPECT_EQ(page->Item(page->RowOf(QStringLiteral("ShowStar.4"))).Value.toInt(), 0);
     page->OkButton->click();
     EXPECT_EQ(soft->VojFate->VojFateOp->ShowStar[95], 1);
+    EXPECT_EQ(soft->VojFate->VojFateOp->ShowStar[4], 0);
 }
 
 TEST_F(SysOpFrameTest, HiddenStemDialogRoundTripsItsValue)
