@@ -9,6 +9,7 @@
 #include "shell/settings/FrmFont.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/FrmSysOpRow.h"
+#include "shell/settings/VojOpDisplay.h"
 #include "shell/settings/VojOpPages.h"
 #include "shell/settings/VojOpResets.h"
 #include "shell/settings/VojSettingsScreen.h"
@@ -424,4 +425,15 @@ TEST_F(SysOpFrameTest, TenStarRenameTakesTheTrimmedText)
     page->InputDialog->accept();
     EXPECT_EQ(soft->VojFate->VojFateOp->TenStarShowStr[3], QStringLiteral("傷"));
     EXPECT_EQ(Detail(page.get(), QStringLiteral("TenStarShow.3")), QStringLiteral("傷"));
+}
+
+TEST_F(SysOpFrameTest, FourTransformationRowsShowTheStarsOfEachStem)
+{
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("十干四化"), closes.Handler(page.get()), 3, Change4OpStr(), 0xFFFFFF00, false);
+    ASSERT_EQ(page->OpListView->count(), 10);
+    const QString value = ReadOpValue(Scope(3), QStringLiteral("C4.1")).toString();
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")), Change4Text(value));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")).split(QLatin1Char(' ')).size(), 4);
+    SavePicture(page.get(), QStringLiteral("settings-four-transformations-page"));
 }
