@@ -9,6 +9,7 @@
 #include "shell/frames/VojFrameManager.h"
 #include "shell/html/VojWebEngineSetup.h"
 #include "shell/main/VojMainForm.h"
+#include "shell/settings/VojSettingsScreen.h"
 #include "shell/start/VojStartUpCopy.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     InitImageDM();
     // The screens above the shell make themselves known to the main form.
     RegisterScreens();
+    RegisterSettingsScreen();
     // The core object's compass model comes from the controls layer.
     RegisterCompassModel();
 

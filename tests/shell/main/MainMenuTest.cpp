@@ -5,10 +5,14 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/VojSettingsScreen.h"
 
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -148,3 +152,24 @@ TEST_F(MainMenuTest, SectionChooserSetsTheSectionAndSaysSo)
 }
 
 } // namespace
+
+TEST_F(MainMenuTest, SettingsEntryOpensTheSettingsScreen)
+{
+    RegisterSettingsScreen();
+    StartForm();
+    OpenMainMenu();
+    Choose(0);
+    auto *page = qobject_cast<TSysOpFrame *>(form->ModuleScreenFrame(TModuleScreenKind::SysOp));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Attached(page));
+    EXPECT_TRUE(page->CaptionLabel->text().startsWith("參數設定"));
+    EXPECT_GE(page->RowOf("Def.All"), 0);
+    EXPECT_TRUE(form->SoftLayout->isHidden());
+    QCoreApplication::processEvents();
+    QDir().mkpath("/work/pictures/h59");
+    form->grab().save("/work/pictures/h59/main-form-settings.png");
+    page->CancelButton->click();
+    WaitForRelease();
+    EXPECT_FALSE(Attached(page));
+    EXPECT_FALSE(form->SoftLayout->isHidden());
+}

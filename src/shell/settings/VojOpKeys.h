@@ -1,0 +1,137 @@
+#pragma once
+// The key table of the option mapping: for each group of modules, every key
+// with how its value is read and written. Plain keys are matched whole,
+// indexed keys ("GodShow.12") by their prefix and a bounded index. Built
+// once; the builders below bind a key to a field of an options object, so
+// each table line names a key and the field it stands for. Internal to the
+// option mapping.
+#include "calendar/date/VojDateOp.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <type_traits>
+
+class TVojSoft;
+
+struct TOpKey
+{
+    std::function<QVariant(TVojSoft &, int Index)> Read;
+    std::function<void(TVojSoft &, int Index, const QVariant &)> Write; // null: read only
+    int MinIndex = 0, MaxIndex = -1;                                  // indexed keys only
+};
+
+class TOpKeyGroup
+{
+public:
+    // The first key of a name wins, as in a chain of comparisons.
+    void Add(const QString &Name, TOpKey Key) { if (!plain_.contains(Name)) plain_.insert(Name, std::move(Key)); }
+    void AddIndexed(const QString &Prefix, int MinIndex, int MaxIndex, TOpKey Key)
+    {
+        Key.MinIndex = MinIndex;
+        Key.MaxIndex = MaxIndex;
+        if (!indexed_.contains(Prefix))
+            indexed_.insert(Prefix, std::move(Key));
+    }
+    const TOpKey *Plain(const QString &Name) const { auto it = plain_.constFind(Name); return it == plain_.cend() ? nullptr : &*it; }
+    const TOpKey *Indexed(const QString &Prefix) const { auto it = indexed_.constFind(Prefix); return it == indexed_.cend() ? nullptr : &*it; }
+
+private:
+    QHash<QString, TOpKey> plain_, indexed_;
+};
+
+// The group of a module number (general for every number not named).
+const TOpKeyGroup &OpKeyGroup(int Module);
+
+// Groups, one per options object (VojOpKeysGeneral.cpp, VojOpKeysModules.cpp).
+void AddSysOpKeys(TOpKeyGroup &G);
+void AddFateOpKeys(TOpKeyGroup &G);
+void AddFateDateKeys(TOpKeyGroup &G);
+void AddSeldayKeys(TOpKeyGroup &G);
+void AddDivinKeys(TOpKeyGroup &G);
+void AddPlumKeys(TOpKeyGroup &G);
+void AddBgDivinKeys(TOpKeyGroup &G);
+void AddGvDivinKeys(TOpKeyGroup &G);
+void AddCMDJKeys(TOpKeyGroup &G);
+void AddGoldKeys(TOpKeyGroup &G);
+void AddSixzKeys(TOpKeyGroup &G);
+void AddHouseKeys(TOpKeyGroup &G);
+
+namespace opkey {
+
+// A value of a field as the screen holds it: integers of every width as int
+// (colours as unsigned), Booleans as 0/1, texts as texts.
+template <class T>
+QVariant ToVariant(const T &Value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return int(Value ? 1 : 0);
+    else if constexpr (std::is_same_v<T, QString>)
+        return Value;
+    else if constexpr (std::is_same_v<T, quint32>)
+        return Value;
+    else
+        return int(Value);
+}
+
+template <class T>
+T FromVariant(const QVariant &Value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return Value.toInt() != 0;
+    else if constexpr (std::is_same_v<T, QString>)
+        return Value.toString();
+    else if constexpr (std::is_same_v<T, quint32>)
+        return T(Value.toUInt());
+    else
+        return T(Value.toInt()); // a Byte field keeps the low 8 bits
+}
+
+// A field of the object Get(soft) returns.
+template <class Get, class C, class T>
+TOpKey Field(Get GetObj, T C::*Member)
+{
+    return {[=](TVojSoft &S, int) { return ToVariant<T>(GetObj(S).*Member); },
+            [=](TVojSoft &S, int, const QVariant &V) { GetObj(S).*Member = FromVariant<T>(V); }};
+}
+
+// Entry Index of an array field.
+template <class Get, class C, class A>
+TOpKey Entry(Get GetObj, A C::*Member)
+{
+    using T = std::decay_t<decltype((std::declval<A &>())[0])>;
+    return {[=](TVojSoft &S, int I) { return ToVariant<T>((GetObj(S).*Member)[I]); },
+            [=](TVojSoft &S, int I, const QVariant &V) { (GetObj(S).*Member)[I] = FromVariant<T>(V); }};
+}
+
+// Name + "0" ... Name + (Count - 1) for the entries of an array of colours.
+template <class Get, class C, class A>
+void AddColors(TOpKeyGroup &G, const QString &Name, Get GetObj, A C::*Member, int Count)
+{
+    const TOpKey entry = Entry(GetObj, Member);
+    for (int i = 0; i < Count; ++i)
+        G.Add(Name + QString::number(i), {[entry, i](TVojSoft &S, int) { return entry.Read(S, i); },
+                                          [entry, i](TVojSoft &S, int, const QVariant &V) { entry.Write(S, i, V); }});
+}
+
+// Plain fields of one object, all of one type.
+template <class T, class C, class Get>
+void AddFields(TOpKeyGroup &G, Get GetObj, std::initializer_list<std::pair<const char *, T C::*>> Fields)
+{
+    for (const auto &[name, member] : Fields)
+        G.Add(QLatin1String(name), Field(GetObj, member));
+}
+
+// A text field chosen from a term-table list: reads its position (-1 when
+// not in the list), writes the entry at the index; an index outside the
+// list leaves the text.
+TOpKey SymbolSet(std::function<QString &(TVojSoft &)> Text, QString ListKey);
+
+// The hour mode and other calendar options of a date's options.
+TOpKey Calendar(std::function<TDateOp &(TVojSoft &)> DateOp, TDateOpOption Option);
+
+} // namespace opkey

@@ -1,0 +1,160 @@
+// Keys of the general group: program settings, natal options and the
+// calendar options of the natal person's date.
+#include "shell/settings/VojOpKeys.h"
+#include "shell/settings/VojOpMapping.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace opkey;
+
+namespace {
+
+TSysOp &Sys(TVojSoft &S) { return *S.SysOp; }
+TDateOp &FateDateOp(TVojSoft &S) { return S.VojFate->MyData->FateDate().DateOp; }
+
+constexpr float ScaleTolerance = 0.0001f;
+
+// The highest step that Value reaches, Below when it reaches none.
+int ScaleIndex(float Value, const std::vector<float> &Steps, int Below)
+{
+    for (int i = int(Steps.size()) - 1; i >= 0; --i)
+        if (Value >= Steps[i] - ScaleTolerance)
+            return i;
+    return Below;
+}
+
+TOpKey Scale(float TSysOp::*Member, std::vector<float> Steps, int Below)
+{
+    return {[=](TVojSoft &S, int) { return ScaleIndex(S.SysOp.get()->*Member, Steps, Below); },
+            [=](TVojSoft &S, int, const QVariant &V) {
+                const int i = V.toInt();
+                if (i >= 0 && i < int(Steps.size()))
+                    S.SysOp.get()->*Member = Steps[i];
+            }};
+}
+
+TOpKey FontScaleKey()
+{
+    static const std::vector<float> steps{1.0f, 1.1f, 1.2f, 1.3f};
+    return {[](TVojSoft &S, int) { return ScaleIndex(S.SysOp->FontScale, steps, 0); },
+            [](TVojSoft &S, int, const QVariant &V) {
+                const int i = V.toInt();
+                const float value = i >= 0 && i < int(steps.size()) ? steps[i] : 1.0f;
+                TSysOp &op = *S.SysOp;
+                if (value == op.FontScale)
+                    return;
+                op.FontScaleLast = op.FontScale;
+                op.FontScale = value;
+                op.UpdateFontScale = true;
+            }};
+}
+
+TOpKey Margin(float TSideMargins::*Side)
+{
+    return {[=](TVojSoft &S, int) { return MarginScaleToIndex(S.SysOp->SnapMpMarginScale.*Side); },
+            [=](TVojSoft &S, int, const QVariant &V) { S.SysOp->SnapMpMarginScale.*Side = IndexToMarginScale(V.toInt()); }};
+}
+
+TOpKey LangKey()
+{
+    return {[](TVojSoft &S, int) { return S.SysOp->LangID; },
+            [](TVojSoft &S, int, const QVariant &V) {
+                const int lang = V.toInt();
+                if (lang == S.SysOp->LangID)
+                    return;
+                S.SysOp->RestartSoft = true;
+                S.UpdateLangID(lang);
+                S.SysOp->LangID = lang; // also without a language manager (tests, early start)
+            }};
+}
+
+} // namespace
+
+void AddSysOpKeys(TOpKeyGroup &G)
+{
+    const auto sys = Sys;
+    AddFields<int, TSysOp>(G, sys, {{"BirRecordLoadMode", &TSysOp::BirRecordLoadMode},
+                                    {"ShowBirDateMode", &TSysOp::ShowBirDateMode},
+                                    {"ShowBirPhoto", &TSysOp::ShowBirPhoto},
+                                    {"UseBirTag", &TSysOp::UseBirTag}});
+    G.Add(QStringLiteral("FindYearDays"),
+          {[](TVojSoft &S, int) { return S.SysOp->FindYearDays - 1; },
+           [](TVojSoft &S, int, const QVariant &V) { S.SysOp->FindYearDays = V.toInt() + 1; }});
+    AddFields<int, TSysOp>(G, sys, {{"BirRemind", &TSysOp::BirRemind}, {"BirHide", &TSysOp::BirHide}});
+    G.Add(QStringLiteral("LangID"), LangKey());
+    AddFields<int, TSysOp>(G, sys, {{"ShowFGOrder", &TSysOp::ShowFGOrder},
+                                    {"ShowFlowFGOrder", &TSysOp::ShowFlowFGOrder},
+                                    {"ShowFlowOrder", &TSysOp::ShowFlowOrder},
+                                    {"ShowDateGB", &TSysOp::ShowDateGB}});
+    G.Add(QStringLiteral("StartOfWeek"), Field(sys, &TSysOp::StartOfWeek));
+    G.Add(QStringLiteral("TaiwanYear"), Field(sys, &TSysOp::TaiwanYear));
+    G.Add(QStringLiteral("ShowMpDate0"), Field(sys, &TSysOp::ShowMpDate0));
+    AddFields<int, TSysOp>(G, sys, {{"UseWordStroke", &TSysOp::UseWordStroke},
+                                    {"UseWordTS", &TSysOp::UseWordTS},
+                                    {"UseWordFive", &TSysOp::UseWordFive},
+                                    {"UseWordFiveSound", &TSysOp::UseWordFiveSound},
+                                    {"PaperScale", &TSysOp::PaperScale}});
+    G.Add(QStringLiteral("SnapMpMarginScaleLeft"), Margin(&TSideMargins::Left));
+    G.Add(QStringLiteral("SnapMpMarginScaleTop"), Margin(&TSideMargins::Top));
+    G.Add(QStringLiteral("SnapMpMarginScaleRight"), Margin(&TSideMargins::Right));
+    G.Add(QStringLiteral("SnapMpMarginScaleBottom"), Margin(&TSideMargins::Bottom));
+    G.AddIndexed(QStringLiteral("SysFont"), 0, 3, Entry(sys, &TSysOp::Font));
+    G.Add(QStringLiteral("MpFontScale"), Scale(&TSysOp::MpFontScale, {0.8f, 0.85f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f}, 4));
+    G.Add(QStringLiteral("FontScale"), FontScaleKey());
+    G.Add(QStringLiteral("HtmlViewScale"), Scale(&TSysOp::HtmlViewScale, {0.8f, 0.9f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f}, 2));
+    AddColors(G, QStringLiteral("GB[Color]"), sys, &TSysOp::GBColor, 4);
+    G.Add(QStringLiteral("MpColorMode"), Field(sys, &TSysOp::MpColorMode));
+    G.Add(QStringLiteral("MpTitle[Color]"), Field(sys, &TSysOp::MpTitleColor));
+    AddFields<int, TSysOp>(G, sys, {{"DocBackImage", &TSysOp::DocBackImage},
+                                    {"DocText", &TSysOp::DocText},
+                                    {"MemoEdit", &TSysOp::MemoEdit},
+                                    {"SystemSleep", &TSysOp::SystemSleep},
+                                    {"FullScreen", &TSysOp::FullScreen},
+                                    {"BackupRemind", &TSysOp::BackupRemind},
+                                    {"ShakeDivin", &TSysOp::ShakeDivin},
+                                    {"SharkThreshold", &TSysOp::SharkThreshold},
+                                    {"HeadingType", &TSysOp::HeadingType},
+                                    {"Sensitivity", &TSysOp::Sensitivity}});
+}
+
+void AddFateDateKeys(TOpKeyGroup &G)
+{
+    const std::pair<const char *, TDateOpOption> keys[] = {
+        {"YearChangeMode", TDateOpOption::YearChangeMode}, {"Bir12ChangeMode", TDateOpOption::Bir12ChangeMode},
+        {"HourMode", TDateOpOption::HourMode},             {"MainGonMode", TDateOpOption::MainGonMode},
+        {"BodyGonMode", TDateOpOption::BodyGonMode},       {"MonthGenMode", TDateOpOption::MonthGenMode},
+        {"MonthStar28Mode", TDateOpOption::MonthStar28Mode}, {"SHMonth", TDateOpOption::SHMonth},
+        {"SKDivinJHMode", TDateOpOption::SKDivinJHMode},   {"GBDayMode", TDateOpOption::GBDayMode},
+        {"GBHourMode", TDateOpOption::GBHourMode},         {"UseTrueSunTime", TDateOpOption::UseTrueSunTime},
+    };
+    for (const auto &[name, option] : keys)
+        G.Add(QLatin1String(name), Calendar(FateDateOp, option));
+}
+
+namespace opkey {
+
+TOpKey SymbolSet(std::function<QString &(TVojSoft &)> Text, QString ListKey)
+{
+    return {[=](TVojSoft &S, int) {
+                const QStringList *list = Term::ListByKey(ListKey);
+                return list ? int(list->indexOf(Text(S))) : -1;
+            },
+            [=](TVojSoft &S, int, const QVariant &V) {
+                const QStringList *list = Term::ListByKey(ListKey);
+                const int i = V.toInt();
+                if (list && i >= 0 && i < list->size())
+                    Text(S) = list->at(i);
+            }};
+}
+
+TOpKey Calendar(std::function<TDateOp &(TVojSoft &)> DateOp, TDateOpOption Option)
+{
+    return {[=](TVojSoft &S, int) { return int(DateOp(S).Option(Option)); },
+            [=](TVojSoft &S, int, const QVariant &V) { DateOp(S).SetOption(Option, std::uint16_t(V.toInt())); }};
+}
+
+} // namespace opkey

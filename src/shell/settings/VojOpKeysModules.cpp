@@ -1,0 +1,203 @@
+// Keys of the module groups: date selection, casts, Qi Men, gold formula,
+// six-ren and house. Each group reaches one options object.
+#include "shell/settings/VojOpKeys.h"
+
+#include "core/soft/VojSoft.h"
+
+using namespace opkey;
+
+namespace {
+
+TVojSeldayOp &Selday(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
+TVojDivinOp &Divin(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
+TVojPlumOp &Plum(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
+TVojBgDivinOp &BgDivin(TVojSoft &S) { return S.VojBgDivin->VojBgDivinOp(); }
+TVojGvDivinOp &GvDivin(TVojSoft &S) { return S.VojGvDivin->VojGvDivinOp(); }
+TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
+TVojGoldOp &Gold(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
+TVojSixzOp &Sixz(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
+TVojHouseOp &House(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
+
+// The hour mode of the date an options object computes with.
+template <class Get>
+TOpKey HourMode(Get DateOf)
+{
+    return Calendar([=](TVojSoft &S) -> TDateOp & { return DateOf(S)->DateOp; }, TDateOpOption::HourMode);
+}
+
+// A field of the program settings shown on a cast page.
+void AddSysField(TOpKeyGroup &G, const char *Name, int TSysOp::*Member)
+{
+    G.Add(QLatin1String(Name), Field([](TVojSoft &S) -> TSysOp & { return *S.SysOp; }, Member));
+}
+
+using H = TVojHexagramOp;
+
+void AddHexagramFields(TOpKeyGroup &G, TVojHexagramOp &(*Get)(TVojSoft &))
+{
+    AddFields<int, H>(G, Get, {{"Divin3Mode", &H::Divin3Mode}, {"TimeMode", &H::TimeMode},
+                               {"TimeChgMode", &H::TimeChgMode}, {"Live12Mode", &H::Live12Mode},
+                               {"FstMode", &H::FstMode}, {"TgDgMode", &H::TgDgMode},
+                               {"IntimateChgMode", &H::IntimateChgMode}, {"PlumGoodBadMode", &H::PlumGoodBadMode},
+                               {"ShowFiveColor", &H::ShowFiveColor}, {"ShowBitMode", &H::ShowBitMode},
+                               {"ShowTG", &H::ShowTG}, {"ShowIntimateMode", &H::ShowIntimateMode},
+                               {"ShowAnimailMode", &H::ShowAnimailMode}});
+}
+
+TVojHexagramOp &DivinBase(TVojSoft &S) { return Divin(S); }
+TVojHexagramOp &PlumBase(TVojSoft &S) { return Plum(S); }
+
+} // namespace
+
+void AddSeldayKeys(TOpKeyGroup &G)
+{
+    G.Add(QStringLiteral("SeldayHourMode"), HourMode([](TVojSoft &S) { return Selday(S).SeldayDate_(); }));
+    AddFields<int, TVojSeldayOp>(G, Selday, {{"SeldayBookMode", &TVojSeldayOp::SeldayBookMode},
+                                             {"UseKaiShiZT", &TVojSeldayOp::UseKaiShiZT},
+                                             {"DivinMode", &TVojSeldayOp::DivinMode}});
+}
+
+void AddDivinKeys(TOpKeyGroup &G)
+{
+    G.Add(QStringLiteral("DivinHourMode"), HourMode([](TVojSoft &S) { return Divin(S).DivinDate_(); }));
+    AddSysField(G, "ShowDivinFGOrder", &TSysOp::ShowDivinFGOrder);
+    G.Add(QStringLiteral("AgeMode"), Field(DivinBase, &H::AgeMode));
+    AddHexagramFields(G, DivinBase);
+    AddSysField(G, "GetDivin6Type", &TSysOp::GetDivin6Type);
+}
+
+void AddPlumKeys(TOpKeyGroup &G)
+{
+    G.Add(QStringLiteral("PlumHourMode"), HourMode([](TVojSoft &S) { return Plum(S).DivinDate_(); }));
+    AddSysField(G, "ShowDivinFGOrder", &TSysOp::ShowDivinFGOrder);
+    G.Add(QStringLiteral("AgeMode"), Field(PlumBase, &H::AgeMode));
+    AddFields<int, TVojPlumOp>(G, Plum, {{"Divin2Mode", &TVojPlumOp::Divin2Mode},
+                                         {"DivinWordMode", &TVojPlumOp::DivinWordMode}});
+    AddHexagramFields(G, PlumBase);
+    G.Add(QStringLiteral("ShowFKSwap"), Field(Plum, &TVojPlumOp::ShowFKSwap));
+    G.Add(QStringLiteral("PlumGoodBadSymbol"),
+          SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[0]; }, QStringLiteral("GoodBadSymbol")));
+    G.Add(QStringLiteral("PlumGoodBadSymbol1"),
+          SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[1]; }, QStringLiteral("GoodBadSymbol1")));
+}
+
+void AddBgDivinKeys(TOpKeyGroup &G)
+{
+    G.Add(QStringLiteral("AgeMode"), Field(BgDivin, &TVojBgDivinOp::AgeMode));
+    G.Add(QStringLiteral("ShowPillar5"), Field(BgDivin, &TVojBgDivinOp::ShowPillar5));
+    G.Add(QStringLiteral("BgDivinHourMode"), HourMode([](TVojSoft &S) { return BgDivin(S).BgDivinDate_(); }));
+}
+
+void AddGvDivinKeys(TOpKeyGroup &G)
+{
+    G.Add(QStringLiteral("AgeMode"), Field(GvDivin, &TVojGvDivinOp::AgeMode));
+    G.Add(QStringLiteral("GvDivinHourMode"), HourMode([](TVojSoft &S) { return GvDivin(S).GvDivinDate_(); }));
+}
+
+void AddCMDJKeys(TOpKeyGroup &G)
+{
+    using C = TCMDJOpValues;
+    G.Add(QStringLiteral("CMDJHourMode"), HourMode([](TVojSoft &S) { return CMDJ(S).CMDJDate_(); }));
+    G.Add(QStringLiteral("AgeMode"), Field(CMDJ, &C::AgeMode));
+    AddFields<int, C>(
+        G, CMDJ,
+        {{"YearInnMode", &C::YearInnMode}, {"MonthInnMode", &C::MonthInnMode}, {"InnMode", &C::InnMode},
+         {"Gon5Mode", &C::Gon5Mode}, {"DayInnMode", &C::DayInnMode}, {"DoorMode", &C::DoorMode},
+         {"CMDJStar9Mode", &C::CMDJStar9Mode}, {"DoorStar9Mode", &C::DoorStar9Mode}, {"LayoutMode", &C::LayoutMode},
+         {"Gon9Mode", &C::Gon9Mode}, {"God8Mode", &C::God8Mode}, {"TPMode", &C::TPMode}, {"YiMaMode", &C::YiMaMode},
+         {"GuiMode", &C::GuiMode}, {"ATGMode", &C::ATGMode}, {"FuTuMode", &C::FuTuMode}, {"PosMode", &C::PosMode},
+         {"Gon5TDMode", &C::Gon5TDMode}, {"ShowFTG", &C::ShowFTG}, {"ShowATG", &C::ShowATG},
+         {"ShowFPGeFu", &C::ShowFPGeFu}, {"ShowGod8", &C::ShowGod8}, {"StyleMode", &C::StyleMode},
+         {"ShowSixzGod", &C::ShowSixzGod}, {"ShowLayout", &C::ShowLayout}, {"DoorColor", &C::DoorColor},
+         {"CMDJStar9Color", &C::CMDJStar9Color}, {"God8Color", &C::God8Color},
+         {"CMDJShowItemText", &C::ShowItemText}});
+}
+
+void AddGoldKeys(TOpKeyGroup &G)
+{
+    G.Add(QStringLiteral("GoldHourMode"), HourMode([](TVojSoft &S) { return Gold(S).GoldDate_(); }));
+    G.Add(QStringLiteral("AgeMode"), Field(Gold, &TVojRenOp::AgeMode));
+    G.Add(QStringLiteral("GuiMode"), Field(Gold, &TVojRenOp::GuiMode));
+    G.Add(QStringLiteral("WonMode"), Field(Gold, &TVojGoldOp::WonMode));
+    G.Add(QStringLiteral("GoldShowItemText"), Field(Gold, &TVojRenOp::ShowItemText));
+}
+
+void AddSixzKeys(TOpKeyGroup &G)
+{
+    using X = TVojSixzOp;
+    G.Add(QStringLiteral("SixzHourMode"), HourMode([](TVojSoft &S) { return Sixz(S).SixzDate_(); }));
+    G.Add(QStringLiteral("AgeMode"), Field(Sixz, &TVojRenOp::AgeMode));
+    G.Add(QStringLiteral("GuiMode"), Field(Sixz, &TVojRenOp::GuiMode));
+    AddFields<int, X>(G, Sixz, {{"GuiTGMode", &X::GuiTGMode}, {"ClassSHMode", &X::ClassSHMode},
+                                {"HideTGMode", &X::HideTGMode}});
+    G.Add(QStringLiteral("SizeShowItemText"), Field(Sixz, &TVojRenOp::ShowItemText));
+    AddFields<int, X>(G, Sixz, {{"ShowClass4THide", &X::ShowClass4THide}, {"ShowGod12DG", &X::ShowGod12DG},
+                                {"ShowTW", &X::ShowTW}});
+}
+
+namespace {
+
+TOpKey HouseHourModeKey()
+{
+    return {[](TVojSoft &S, int) { return int(House(S).HouseDate_()->DateOp.HourMode()); },
+            [](TVojSoft &S, int, const QVariant &V) {
+                const auto mode = std::uint16_t(V.toInt());
+                House(S).HouseDate_()->DateOp.SetHourMode(mode);
+                if (TVojDate *flow = House(S).FlowDate_())
+                    flow->DateOp.SetHourMode(mode);
+            }};
+}
+
+TOpKey Star99DocKey()
+{
+    return {[](TVojSoft &S, int I) {
+                const int r = I / 10, c = I % 10;
+                if (r < 1 || c < 1)
+                    return QVariant(-1);
+                return QVariant(House(S).Star99Doc[r - 1][c - 1]);
+            },
+            nullptr};
+}
+
+TOpKey NumSymbol(QString TVojHouseOp::*Member)
+{
+    return SymbolSet([=](TVojSoft &S) -> QString & { return House(S).*Member; }, QStringLiteral("NumSymbol"));
+}
+
+} // namespace
+
+void AddHouseKeys(TOpKeyGroup &G)
+{
+    using O = TVojHouseOp;
+    G.Add(QStringLiteral("HouseHourMode"), HouseHourModeKey());
+    AddFields<int, O>(G, House, {{"ShowFollowSeat", &O::ShowFollowSeat}, {"ShowBJBoxAngleType", &O::ShowBJBoxAngleType},
+                                 {"ShowBJODeg", &O::ShowBJODeg}, {"ShowBJSmallDeg", &O::ShowBJSmallDeg},
+                                 {"ShowBJSmallType", &O::ShowBJSmallType}, {"Star9LoHiType", &O::Star9LoHiType},
+                                 {"Star9LoHiLevel", &O::Star9LoHiLevel}, {"AccLoHiType", &O::AccLoHiType}});
+    G.Add(QStringLiteral("YunNumSymbol"), NumSymbol(&O::YunNumSymbol));
+    G.Add(QStringLiteral("SeatNumSymbol"), NumSymbol(&O::SeatNumSymbol));
+    G.Add(QStringLiteral("TowardNumSymbol"), NumSymbol(&O::TowardNumSymbol));
+    AddFields<int, O>(
+        G, House,
+        {{"ShowSKBoxAngleType", &O::ShowSKBoxAngleType}, {"ShowSKODeg", &O::ShowSKODeg},
+         {"ShowSKDivin64", &O::ShowSKDivin64}, {"ShowSKGuanSha", &O::ShowSKGuanSha},
+         {"ShowSKSeatLoHi", &O::ShowSKSeatLoHi}, {"ShowSKTowardLoHi", &O::ShowSKTowardLoHi},
+         {"ShowSKPos8", &O::ShowSKPos8}, {"ShowSKFlowGB", &O::ShowSKFlowGB}, {"ShowCityGateDeg", &O::ShowCityGateDeg},
+         {"ShowPLCDeg", &O::ShowPLCDeg}, {"ShowInSide9StarDeg", &O::ShowInSide9StarDeg},
+         {"ShowOutSide9StarDeg", &O::ShowOutSide9StarDeg}});
+    G.AddIndexed(QStringLiteral("Star99Doc"), 11, 99, Star99DocKey());
+    G.Add(QStringLiteral("Yun[Color]"), Field(House, &O::YunColor));
+    G.Add(QStringLiteral("Seat[Color]"), Field(House, &O::SeatColor));
+    G.Add(QStringLiteral("Toward[Color]"), Field(House, &O::TowardColor));
+    G.Add(QStringLiteral("UserSK[Color]"), Field(House, &O::UserSKColor));
+    G.Add(QStringLiteral("GBStarNumSymbol"), NumSymbol(&O::GBStarNumSymbol));
+    AddFields<int, O>(
+        G, House,
+        {{"ShowGBBoxAngleType", &O::ShowGBBoxAngleType}, {"ShowGBODeg", &O::ShowGBODeg}, {"ShowGBPos8", &O::ShowGBPos8},
+         {"ShowGBGuanSha", &O::ShowGBGuanSha}, {"ShowGBFlowGB", &O::ShowGBFlowGB}, {"CKFKMode", &O::CKFKMode},
+         {"CKChangeMode", &O::CKChangeMode}, {"ShowTDJ", &O::ShowTDJ}, {"ShowCKDeg", &O::ShowCKDeg},
+         {"ShowCKEng", &O::ShowCKEng}, {"DieSeat", &O::DieSeat}, {"DieDashSeat", &O::DieDashSeat},
+         {"DieKillSeat", &O::DieKillSeat}, {"Die2HSeat", &O::Die2HSeat}, {"DieKKSeat", &O::DieKKSeat},
+         {"DieCHSeat", &O::DieCHSeat}, {"DieCrimeSeat", &O::DieCrimeSeat}, {"DieGFSeat", &O::DieGFSeat},
+         {"DieKillPos", &O::DieKillPos}, {"ShowInter60Deg", &O::ShowInter60Deg}});
+}

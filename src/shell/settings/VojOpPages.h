@@ -1,0 +1,62 @@
+#pragma once
+// The settings pages: descriptor texts (format in VojOpItem.h) in
+// traditional Chinese, converted to the current script by the screen; the
+// pages that repeat one line per member of a term-table list, built from
+// the current language's lists; and which row key opens which page.
+// Widget-free.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Fixed pages.
+const QString &SysOpStr();
+const QString &BgOpStr();
+const QString &GvOpStr();
+const QString &CMDJOpStr();
+const QString &NameOpStr();
+const QString &SeldayOpStr();
+const QString &DivinOpStr();
+const QString &PlumOpStr();
+const QString &BgDivinOpStr();
+const QString &GvDivinOpStr();
+const QString &GoldOpStr();
+const QString &SixzOpStr();
+const QString &HouseOp21Str();
+const QString &HouseOp61Str();
+const QString &HouseOp22Str();
+const QString &HouseOp23Str();
+const QString &HouseOp60Str();
+const QString &GvItemShowPosStr();
+
+// Pages built from term-table lists.
+QString TenStarShowOpStr();
+QString GodShowOpStr();
+QString StarShowOpStr(const QString &Prefix);
+QString ShowBorshyhOpStr();
+QString ShowJCOpStr();
+QString ShowSCOpStr();
+QString ShowMiscStarOpStr();
+QString ShowFlowStarOpStr(const QString &Prefix);
+QString Change4OpStr();
+QString ProDataOpStr();
+QString ProDataDGOpStr();
+QString TKTUOpStr(const QString &Prefix);
+QString GoodBad81OpStr();
+QString Star99DocOpStr();
+
+// The page a row opens: its module, descriptor (not yet converted), list
+// colour and whether its rows are tall with large icons.
+struct TOpSubPage
+{
+    int Module = 0;
+    QString OpStr;
+    std::uint32_t Color = 0xFFFFFF00;
+    bool LargeImage = false;
+};
+
+// The sub-page of the row Key on a page of module Module, if it opens one.
+// The module pages take the colour of their module's row in the module
+// table. Opening a level or star page of the brightness table moves
+// NowProDataDG / NowProDataID.
+std::optional<TOpSubPage> OpSubPage(const QString &Key);

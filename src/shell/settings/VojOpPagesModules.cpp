@@ -1,0 +1,498 @@
+// The pages of the module options, one descriptor line per row (format in
+// VojOpItem.h). Choices that name a rule without a settled word are
+// numbered (方法1 ...), in the order of the option's values.
+#include "shell/settings/VojOpPages.h"
+
+// clang-format off
+const QString &BgOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Bg,Refresh,恢復「八字」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,地支藏干\n"
+        "DgHide,TG,地支藏干設定\n"
+        "-,,八字\n"
+        "BgLayoutWonSUSMode,TG,旺衰用神算法,舊版算法,考慮刑沖會合,方法3,方法4,方法5\n"
+        "BgWeightMode,TG,稱骨算法,依農曆,依節氣\n"
+        "BgLive12Mode,TG,十二長生,陽順陰逆,陰陽同生同死,土隨火\n"
+        "YangRenMode,TG,羊刃,陽干有羊刃,陰陽干皆有羊刃\n"
+        "DgGodMode,TG,地支神煞,方法1,方法2,方法3\n"
+        "Dg2DgGodMode,TG,支對支神煞,依年支,依年支及日支\n"
+        "BgBodyMode,TG,身強弱算法,方法1,方法2\n"
+        "MainGonMode,TG,命宮排法,使用中氣,使用節算\n"
+        "BodyGonMode,TG,身宮排法,逆推到月,順推到月\n"
+        "-,,顯示\n"
+        "ShowFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
+        "ShowFlowFGOrder,Array2,行運柱順序,流年.大運.(四柱),大運.流年.(四柱),(四柱).大運.流年,(四柱).流年.大運\n"
+        "ShowFlowOrder,Array2,行運順序,右到左,左到右\n"
+        "ShowDateGB,DateTime,生日紫白,不顯示,顯示\n"
+        "TenStarShowOp,TG,十神名稱\n"
+        "GodShowOp,Star,顯示神煞\n"
+        "ShowGuGuaMode,TG,孤寡,不顯示,顯示\n"
+        "ShowFGFontMode,TG,四柱字型,標準,粗體,大字,大字粗體\n"
+        "SyncSUSFiveColor,TG,用神顏色同五行,不同步,同步\n"
+        "SyncWonFiveColor,TG,旺衰顏色同五行,不同步,同步\n"
+        "SyncFGColor,TG,四柱顏色同五行,不同步,同步\n"
+        "-,,顏色\n"
+        "BgDayWonColor,TG,日主強弱顏色\n"
+        "BgSUSColor,TG,用神顏色\n"
+        "BgWonColor,TG,旺相休囚死顏色\n"
+        "FiveColor,TG,五行顏色\n"
+        "-,,行運\n"
+        "BgBigYearMode,TG,起運歲數,虛歲,實歲\n"
+        "IYMode,TG,小運,不排,排小運\n"
+        "BgBigMode,TG,起運算法,方法1,方法2,方法3,方法4,方法5\n"
+        "TaiSacMode,TG,太歲,依年柱,依流年\n"
+    );
+    return text;
+}
+
+const QString &GvOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Gv,Refresh,恢復「紫微」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,派別\n"
+        "Def.ZZGV,s07,設為:中州派\n"
+        "Def.ZYGV,s07,設為:中原派\n"
+        "Def.SHGV,s07,設為:四化派\n"
+        "Def.DJGV,s07,設為:斗數全書\n"
+        "-,,四化\n"
+        "Change4Op,TG,十干四化\n"
+        "Change4Symbol,TG,四化符號,不顯示,祿權科忌,ＡＢＣＤ\n"
+        "-,,子時\n"
+        "GvHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "-,,閏月\n"
+        "EMMode,TG,閏月排法,當上月,月中分界,當下月\n"
+        "EMGon,TG,閏月命宮,依上月,依下月\n"
+        "EMMonthStar,TG,閏月月系星,依上月,依下月\n"
+        "GvEMSum,TG,閏月流月,不加閏月,加閏月\n"
+        "-,,節氣\n"
+        "MPJHMode,TG,節氣排盤,不使用,年用節氣,月用節氣,年月用節氣\n"
+        "MPJHGonDG,TG,節氣宮干,依年干,依節氣年干\n"
+        "-,,星曜\n"
+        "MainMasMode,TG,命主,方法1,方法2,方法3\n"
+        "BodyMasMode,TG,身主,方法1,方法2,方法3,方法4,方法5\n"
+        "TMStarMode,TG,天馬,依年支,依月支,依年支及月支\n"
+        "YangTwoMode,TG,擎羊陀羅,方法1,方法2\n"
+        "MarsStarMode,TG,火星鈴星,方法1,方法2,方法3,方法4\n"
+        "LongLifeMode,TG,長生十二神,方法1,方法2,方法3,方法4,方法5\n"
+        "LongLifeFlowMode,TG,流年長生,不排,排\n"
+        "SkyStarMode,TG,天傷天使,方法1,方法2,方法3\n"
+        "JKStarMode,TG,截空,方法1,方法2,方法3,方法4,方法5\n"
+        "SSMode,TG,旬空,方法1,方法2,方法3\n"
+        "SKStarMode,TG,天空,方法1,方法2\n"
+        "NKStarMode,TG,地劫,方法1,方法2\n"
+        "ShienShernMode,TG,陰煞,方法1,方法2\n"
+        "SueyPohMode,TG,歲破,方法1,方法2\n"
+        "BorshyhMode,TG,博士十二神,方法1,方法2\n"
+        "SCStarMode,TG,將前諸星,方法1,方法2\n"
+        "TKData,TG,天魁\n"
+        "TUData,TG,天鉞\n"
+        "FiveBoardMode,TG,五行局,方法1,方法2\n"
+        "GvCasePZL,TG,安星法,方法1,方法2\n"
+        "Bg5Mode,TG,八字五行,方法1,方法2\n"
+        "UseGvSK,TG,玄空,不使用,使用\n"
+        "-,,行運\n"
+        "MainChange4Mode,TG,生年四化,方法1,方法2\n"
+        "Change4Mode,TG,流年四化,方法1,方法2,方法3\n"
+        "FlowMPJHMode,TG,流年節氣,不使用,使用\n"
+        "FlowYearMode,TG,流年命宮,方法1,方法2\n"
+        "FlowMonthMode,TG,流月排法,方法1,方法2,方法3\n"
+        "GvBigMode,TG,大限排法,方法1,方法2\n"
+        "GvBigTGMode,TG,大限宮干,方法1,方法2\n"
+        "SmallMode,TG,小限排法,方法1,方法2,方法3,方法4\n"
+        "SmallNextMode,TG,小限交接,生日,農曆1月1日\n"
+        "BabyMode,TG,童限,不排,排\n"
+        "-,,旺度\n"
+        "ProData,TG,星曜旺度表\n"
+        "ProSymbol,TG,旺度符號,不顯示,廟旺得利,◎○△╳,１２３,➀➁➂,自訂旺度\n"
+        "UserProSymbol,TG,自訂旺度符號,\n"
+        "-,,顯示\n"
+        "ShowStarOp,Star,顯示星曜\n"
+        "ShowBorshyhOp,Star,顯示博士十二神\n"
+        "ShowJCOp,Star,顯示將前諸星\n"
+        "ShowSCOp,Star,顯示歲前諸星\n"
+        "ShowMiscStarOp,Star,顯示雜曜\n"
+        "ShowFlowStarOp1,Star,顯示大限流曜\n"
+        "ShowFlowStarOp3,Star,顯示小限流曜\n"
+        "ShowFlowStarOp4,Star,顯示流年流曜\n"
+        "ShowFlowStarOp5,Star,顯示流月流曜\n"
+        "ShowFlowStarOp6,Star,顯示流日流曜\n"
+        "ShowFlowStarOp7,Star,顯示流時流曜\n"
+        "GvItemShowPosOp,Array,宮內項目位置\n"
+        "Show34Mode,TG,三方四正,不顯示,顯示連線,顯示底色\n"
+        "ShowBig,TG,大限,不顯示,顯示\n"
+        "ShowBigYear,TG,大限歲數,不顯示,顯示\n"
+        "ShowSmall,TG,小限,不顯示,顯示,顯示歲數\n"
+        "AgeNumMin,TG,小限最小歲數,1,12,24,36,48,60,72,84,96,108,120,132\n"
+        "AgeNumMax,TG,小限最大歲數,1,12,24,36,48,60,72,84,96,108,120,132\n"
+        "ShowGonFix,TG,宮名固定,不顯示,顯示\n"
+        "Change4Space,TG,四化間隔,不空格,空格\n"
+        "ShowGon12Mode,TG,十二宮名,簡稱,全名,全名及宮干\n"
+        "ShowCenterFG,TG,中宮四柱,不顯示,顯示四柱,顯示五柱,顯示大運\n"
+        "ShowCenterFiveSound,TG,中宮納音,不顯示,顯示\n"
+        "ShowCenterFlowDoouJiun,TG,中宮斗君,不顯示,顯示\n"
+        "ShowGvHint,TG,提示,不顯示,顯示,顯示全部\n"
+        "Show3In1Flow,TG,三合一流運,不顯示,顯示\n"
+        "ShowFull,TG,全盤,標準,精簡,完整\n"
+        "ShowBoxC4Center,TG,四化置中,不顯示,顯示\n"
+        "ShowIn4Out,TG,向心離心,不顯示,顯示\n"
+        "ShowLaiYin,TG,來因宮,不顯示,顯示\n"
+        "ShowFiveSound60,TG,六十納音,不顯示,顯示\n"
+        "ShowFiveSound5,TG,五行局納音,不顯示,顯示\n"
+        "ShowGonColorMode,TG,宮名顏色,單色,依層次\n"
+        "-,,顏色\n"
+        "GonColor,TG,宮名顏色\n"
+        "FlowStarColor,TG,流曜顏色\n"
+        "C4Color,TG,四化顏色\n"
+    );
+    return text;
+}
+
+const QString &CMDJOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.CMDJ,Refresh,恢復「奇門」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,曆法\n"
+        "CMDJHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "-,,派別\n"
+        "CMDJSect_,s06,奇門派別\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "YearInnMode,TG,年家奇門,方法1,方法2,方法3\n"
+        "MonthInnMode,TG,月家奇門,方法1,方法2,方法3,方法4\n"
+        "DayInnMode,TG,日家奇門,方法1,方法2,方法3,方法4,方法5,方法6\n"
+        "InnMode,TG,時家置閏,拆補,置閏,茅山,方法4,方法5,方法6,刻家陽盤,刻家陰盤\n"
+        "InnDay,TG,置閏天數,\n"
+        "Gon5Mode,TG,中五宮寄宮,寄坤,寄艮坤,寄四維\n"
+        "DoorMode,TG,八門排法,方法1,方法2,方法3,方法4,方法5,方法6,方法7\n"
+        "CMDJStar9Mode,TG,九星排法,方法1,方法2,方法3,方法4,方法5\n"
+        "DoorStar9Mode,TG,門星關係,方法1,方法2\n"
+        "LayoutMode,TG,排盤方式,轉盤,飛盤,方法3\n"
+        "Gon9Mode,TG,九宮,方法1,方法2,方法3\n"
+        "God8Mode,TG,八神排法,方法1,方法2,方法3,方法4,方法5,方法6,方法7\n"
+        "TPMode,TG,天盤,方法1,方法2,方法3,方法4\n"
+        "YiMaMode,TG,驛馬,方法1,方法2,方法3\n"
+        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+        "ATGMode,TG,暗干,方法1,方法2\n"
+        "FuTuMode,TG,伏吟,方法1,方法2\n"
+        "-,,顯示\n"
+        "PosMode,TG,方位,上南下北,上北下南\n"
+        "Gon5TDMode,TG,中五宮天地盤,不顯示,顯示天盤,顯示天地盤\n"
+        "ShowFTG,TG,飛干,不顯示,顯示\n"
+        "ShowATG,TG,暗干,不顯示,顯示,顯示隱干,顯示全部\n"
+        "ShowFPGeFu,TG,格局,不顯示,顯示\n"
+        "ShowGod8,TG,八神,不顯示,顯示,顯示全名\n"
+        "StyleMode,TG,盤式,方法1,方法2,方法3,方法4\n"
+        "ShowSixzGod,TG,六壬神將,不顯示,天將,月將,天將及月將,方法5,方法6,方法7\n"
+        "ShowLayout,TG,局數,不顯示,顯示,顯示全名\n"
+        "DoorColor,TG,八門顏色,單色,吉凶色\n"
+        "CMDJStar9Color,TG,九星顏色,單色,吉凶色\n"
+        "God8Color,TG,八神顏色,單色,吉凶色\n"
+        "CMDJShowItemText,TG,項目文字,不顯示,顯示\n"
+    );
+    return text;
+}
+
+const QString &NameOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Name,Refresh,恢復「命名」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,命名\n"
+        "FiveMode,TG,筆劃五行,尾數,全數,方法3\n"
+        "NumCycleMode,TG,數理循環,80 循環,81 循環\n"
+        "NameLayoutMode,TG,五格排法,傳統,方法2\n"
+        "SurMode,TG,單姓天格,姓氏劃數,姓氏劃數加一\n"
+        "OutMode,TG,外格排法,方法1,方法2,方法3\n"
+        "DivinMode,TG,姓名卦,方法1,方法2,方法3,方法4,方法5\n"
+        "GoodBadSymbol,TG,吉凶符號,不顯示,吉凶平,○╳△,◎△○\n"
+        "GoodBad81,TG,八十一數吉凶\n"
+        "-,,顯示\n"
+        "ShowWord,Word,文字,標準,顯示筆劃,顯示筆劃及五行\n"
+        "ShowWordRadical,Word,部首,不顯示,顯示\n"
+        "ShowWordFive,Word,文字五行,不顯示,顯示\n"
+    );
+    return text;
+}
+
+const QString &SeldayOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Selday,Refresh,恢復「擇日」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,擇日\n"
+        "UseKaiShiZT,TG,開市周堂,不使用,使用\n"
+        "-,,顯示\n"
+        "DivinMode,TG,日卦,玄空卦,河洛卦\n"
+        "-,,曆法\n"
+        "SeldayHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "SeldayBookMode,Doc,通書,內建通書,第二通書\n"
+    );
+    return text;
+}
+
+const QString &DivinOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Divin,Refresh,恢復「卜卦」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "Divin3Mode,TG,三數起卦,方法1,方法2,方法3,方法4\n"
+        "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
+        "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
+        "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
+        "FstMode,TG,伏神,方法1,方法2\n"
+        "TgDgMode,TG,納甲,方法1,方法2,方法3,方法4\n"
+        "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
+        "-,,曆法\n"
+        "DivinHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
+        "-,,顯示\n"
+        "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
+        "ShowBitMode,TG,爻象,符號,文字\n"
+        "ShowTG,TG,天干,不顯示,顯示,顯示納甲\n"
+        "ShowIntimateMode,TG,六親,簡稱,全名\n"
+        "ShowAnimailMode,TG,六獸,簡稱,全名\n"
+        "-,,輸入\n"
+        "GetDivin6Type,TG,起卦輸入,擲錢,點選\n"
+    );
+    return text;
+}
+
+const QString &PlumOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Plum,Refresh,恢復「梅花」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "Divin2Mode,TG,二數起卦,方法1,方法2,方法3,方法4\n"
+        "Divin3Mode,TG,三數起卦,方法1,方法2,方法3,方法4,方法5\n"
+        "DivinWordMode,TG,文字起卦,前半上卦,後半上卦\n"
+        "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
+        "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
+        "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
+        "FstMode,TG,伏神,方法1,方法2\n"
+        "TgDgMode,TG,納甲,方法1,方法2,方法3,方法4\n"
+        "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
+        "PlumGoodBadMode,TG,卦象吉凶,方法1,方法2\n"
+        "-,,曆法\n"
+        "PlumHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
+        "-,,顯示\n"
+        "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
+        "ShowBitMode,TG,爻象,符號,文字\n"
+        "ShowTG,TG,天干,不顯示,顯示,顯示納甲\n"
+        "ShowIntimateMode,TG,六親,簡稱,全名\n"
+        "ShowAnimailMode,TG,六獸,簡稱,全名\n"
+        "ShowFKSwap,TG,互卦位置,上互在右,上互在左\n"
+        "PlumGoodBadSymbol,TG,吉凶符號,不顯示,吉凶平,○╳△,◎△○\n"
+        "PlumGoodBadSymbol1,TG,旺衰符號,不顯示,利吉好平凶,◎○△╳※\n"
+    );
+    return text;
+}
+
+const QString &BgDivinOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.BgDivin,Refresh,恢復「八字玄卦」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "-,,顯示\n"
+        "ShowPillar5,TG,分柱,不顯示,顯示\n"
+        "-,,曆法\n"
+        "BgDivinHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+const QString &GvDivinOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.GvDivin,Refresh,恢復「紫微聖卦」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "-,,曆法\n"
+        "GvDivinHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+const QString &GoldOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Gold,Refresh,恢復「金口」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+        "WonMode,TG,旺衰,依月令,依四位\n"
+        "-,,曆法\n"
+        "GoldHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "-,,顯示\n"
+        "GoldShowItemText,TG,項目文字,不顯示,顯示\n"
+    );
+    return text;
+}
+
+const QString &SixzOpStr()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.Sixz,Refresh,恢復「六壬」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,排法\n"
+        "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
+        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+        "GuiTGMode,TG,貴人取干,依日干,依年干\n"
+        "ClassSHMode,TG,涉害,依深淺,依孟仲\n"
+        "HideTGMode,TG,遁干,依日旬,依時旬\n"
+        "-,,曆法\n"
+        "SixzHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+        "-,,顯示\n"
+        "SizeShowItemText,TG,項目文字,不顯示,顯示\n"
+        "ShowClass4THide,TG,四課遁干,不顯示,顯示\n"
+        "ShowGod12DG,TG,地盤神將,不顯示,顯示\n"
+        "ShowTW,TG,地王,不顯示,僅當日,整旬\n"
+    );
+    return text;
+}
+
+const QString &HouseOp21Str()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.House21,Refresh,恢復「八宅」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,共用\n"
+        "ShowFollowSeat,TG,盤面隨坐山,固定,隨坐山\n"
+        "-,,八宅明鏡\n"
+        "ShowBJBoxAngleType,TG,方位格線,不顯示,顯示八方,顯示二十四山\n"
+        "ShowBJODeg,TG,度數,不顯示,顯示\n"
+        "ShowBJSmallDeg,TG,小度數,不顯示,顯示\n"
+        "ShowBJSmallType,TG,小字,不顯示,顯示\n"
+        "-,,曆法 (風水類)\n"
+        "HouseHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+const QString &HouseOp61Str()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.House61,Refresh,恢復「紫白」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,共用\n"
+        "ShowFollowSeat,TG,盤面隨坐山,固定,隨坐山\n"
+        "-,,紫白飛星\n"
+        "GBStarNumSymbol,TG,星數符號,１２３,➀➁➂,❶❷❸,一二三,壹貳參\n"
+        "ShowGBBoxAngleType,TG,方位格線,不顯示,顯示八方,顯示二十四山\n"
+        "ShowGBODeg,TG,度數,不顯示,顯示\n"
+        "ShowGBPos8,TG,八方,不顯示,顯示\n"
+        "ShowGBGuanSha,TG,關煞,不顯示,顯示\n"
+        "ShowGBFlowGB,TG,流年紫白,不顯示,顯示\n"
+        "-,,曆法 (風水類)\n"
+        "HouseHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+const QString &HouseOp22Str()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.House22,Refresh,恢復「玄空」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,共用\n"
+        "ShowFollowSeat,TG,盤面隨坐山,固定,隨坐山\n"
+        "-,,玄空飛星\n"
+        "Star9LoHiType,TG,旺衰,方法1,方法2\n"
+        "Star9LoHiLevel,TG,旺衰等級,方法1,方法2\n"
+        "AccLoHiType,TG,替卦,不用,使用\n"
+        "SKStartStarDeg,TG,起星度數,\n"
+        "YunNumSymbol,TG,運星符號,１２３,➀➁➂,❶❷❸,一二三,壹貳參\n"
+        "SeatNumSymbol,TG,山星符號,１２３,➀➁➂,❶❷❸,一二三,壹貳參\n"
+        "TowardNumSymbol,TG,向星符號,１２３,➀➁➂,❶❷❸,一二三,壹貳參\n"
+        "ShowSKBoxAngleType,TG,方位格線,不顯示,顯示八方,顯示二十四山\n"
+        "ShowSKODeg,TG,度數,不顯示,顯示\n"
+        "ShowSKDivin64,TG,六十四卦,不顯示,顯示\n"
+        "ShowSKGuanSha,TG,關煞,不顯示,顯示\n"
+        "ShowSKSeatLoHi,TG,山星旺衰,不顯示,顯示\n"
+        "ShowSKTowardLoHi,TG,向星旺衰,不顯示,顯示\n"
+        "ShowSKPos8,TG,八方,不顯示,顯示\n"
+        "ShowSKFlowGB,TG,流年紫白,不顯示,顯示\n"
+        "ShowCityGateDeg,TG,城門,不顯示,顯示\n"
+        "ShowPLCDeg,TG,零正,不顯示,顯示\n"
+        "ShowInSide9StarDeg,TG,內九星,不顯示,顯示\n"
+        "ShowOutSide9StarDeg,TG,外九星,不顯示,顯示\n"
+        "_Star99Doc,Doc,自訂九星解說\n"
+        "-,,顏色\n"
+        "Yun[Color],TG,運星顏色,\n"
+        "Seat[Color],TG,山星顏色,\n"
+        "Toward[Color],TG,向星顏色,\n"
+        "UserSK[Color],TG,自訂顏色,\n"
+        "-,,曆法 (風水類)\n"
+        "HouseHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+const QString &HouseOp23Str()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.House23,Refresh,恢復「乾坤」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,乾坤國寶 (龍門八局)\n"
+        "CKFKMode,TG,輔卦,方法1,方法2\n"
+        "CKChangeMode,TG,變卦,方法1,方法2\n"
+        "ShowTDJ,TG,天地卦,不顯示,顯示\n"
+        "ShowCKDeg,TG,度數,不顯示,顯示\n"
+        "ShowCKEng,TG,英文,不顯示,顯示\n"
+        "-,,曆法 (風水類)\n"
+        "HouseHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+const QString &HouseOp60Str()
+{
+    static const QString text = QStringLiteral(
+        "-,,預設（默認）\n"
+        "Def.House60,Refresh,恢復「造葬」預設（默認）參數\n"
+        "MpOpSectName,TG,參數名稱,\n"
+        "-,,造葬點地\n"
+        "DieSeat,TG,坐山,不顯示,顯示\n"
+        "DieDashSeat,TG,沖山,不顯示,顯示\n"
+        "DieKillSeat,TG,殺山,不顯示,顯示\n"
+        "Die2HSeat,TG,二黑山,不顯示,顯示\n"
+        "DieKKSeat,TG,空亡山,不顯示,顯示\n"
+        "DieCHSeat,TG,沖煞山,不顯示,顯示\n"
+        "DieCrimeSeat,TG,刑山,不顯示,顯示\n"
+        "DieGFSeat,TG,官符山,不顯示,顯示\n"
+        "DieKillPos,TG,殺方,不顯示,顯示\n"
+        "ShowInter60Deg,TG,六十龍度數,不顯示,顯示\n"
+        "-,,曆法 (風水類)\n"
+        "HouseHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
+    );
+    return text;
+}
+
+// clang-format on

@@ -1,0 +1,150 @@
+// Descriptor reading, the generated pages and a walk over every built-in
+// page: each choice or check row must read a value on default options.
+#include "SettingsFixture.h"
+
+#include "shell/settings/VojOpDisplay.h"
+#include "shell/settings/VojOpItem.h"
+#include "shell/settings/VojOpPages.h"
+
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QSet>
+
+TEST(OpPageFormat, FieldsChoicesAndCheckRows)
+{
+    const TOpPage page = ParseOpPage(QStringLiteral(
+        "Def.Bg,Refresh,恢復「八字」預設（默認）參數\n\n"
+        "SysFont.0,Word,介面字型,\n"
+        "DgHideData.0,TG,亥藏,\n"
+        "AgeMode,DateTime,年齡,'a, b ', c \n"
+        "GodShow.0,v,天乙\n"
+        "GodShow.1,TG,太極\n"));
+    ASSERT_EQ(page.Items.size(), 6u);
+    EXPECT_TRUE(page.Items[0].More());
+    EXPECT_FALSE(page.Items[1].More());
+    EXPECT_EQ(page.Items[1].Font, 0);
+    EXPECT_EQ(page.Items[1].Items, QStringList{QString()});
+    EXPECT_EQ(page.Items[2].DgHide, 0);
+    EXPECT_TRUE(page.HaveDgHideData);
+    EXPECT_EQ(page.Items[3].Items, (QStringList{QStringLiteral("a, b "), QStringLiteral("c")}));
+    EXPECT_TRUE(page.CheckMode);
+    EXPECT_TRUE(page.ShowsIcon(3));
+    EXPECT_FALSE(page.ShowsIcon(4));
+    EXPECT_FALSE(page.ShowsIcon(5));
+}
+
+TEST_F(SettingsTest, GeneratedPagesHaveOneLinePerListMember)
+{
+    struct Case { QString Page; int Lines; QString FirstKey; };
+    const Case cases[] = {
+        {TenStarShowOpStr(), 10, QStringLiteral("TenStarShow.0")},
+        {GodShowOpStr(), 52, QStringLiteral("GodShow.0")},
+        {StarShowOpStr(QStringLiteral("ShowStar")), 96, QStringLiteral("ShowStar.0")},
+        {ShowFlowStarOpStr(QStringLiteral("ShowFlowStar3")), 16, QStringLiteral("ShowFlowStar3.0")},
+        {GoodBad81OpStr(), 81, QStringLiteral("GB81.1")},
+        {Star99DocOpStr(), 82, QStringLiteral("Def.Star99Doc")},
+        {ProDataDGOpStr(), 14, QStringLiteral("ProDataID.0")},
+        {TKTUOpStr(QStringLiteral("TK")), 10, QStringLiteral("TK.0")},
+    };
+    for (const Case &c : cases) {
+        const TOpPage page = ParseOpPage(c.Page);
+        ASSERT_EQ(int(page.Items.size()), c.Lines) << c.FirstKey.toStdString();
+        EXPECT_EQ(page.Items[0].KeyID, c.FirstKey);
+    }
+    const TOpPage stars = ParseOpPage(StarShowOpStr(QStringLiteral("ShowStar")));
+    const QString parent = QLatin1Char(' ') + Translate(QStringLiteral("ParentLevel"));
+    for (int i = 0; i < 96; ++i)
+        EXPECT_EQ(stars.Items[i].Text.endsWith(parent), i >= 72 && i <= 83) << i;
+    EXPECT_EQ(stars.Items[72].Text, Term::Star[72] + parent);
+    const TOpPage pairs = ParseOpPage(GoodBad81OpStr());
+    EXPECT_EQ(pairs.Items[80].Items.size(), 3);
+    EXPECT_EQ(pairs.Items[80].Text, QStringLiteral("81 ") + Term::MpNameMisc[6]);
+    const TOpPage level = ParseOpPage(ProDataDGOpStr());
+    EXPECT_EQ(level.Items[2].Text.left(2), QStringLiteral("3："));
+    EXPECT_EQ(ParseOpPage(Star99DocOpStr()).Items[81].KeyID, QStringLiteral("Star99Doc.99"));
+}
+
+TEST_F(SettingsTest, BrightnessPagesStepInAndCloseBackOneLevel)
+{
+    ASSERT_TRUE(OpSubPage(QStringLiteral("ProData")));
+    EXPECT_EQ(NowProDataDG, -1);
+    ASSERT_TRUE(OpSubPage(QStringLiteral("ProDataDG.1")));
+    ASSERT_TRUE(OpSubPage(QStringLiteral("ProDataID.0")));
+    EXPECT_EQ(NowProDataDG, 1);
+    EXPECT_EQ(NowProDataID, 0);
+    EXPECT_FALSE(OpSubPage(QStringLiteral("ProDataDG.12")));
+    EXPECT_FALSE(OpSubPage(QStringLiteral("NoSuchPage")));
+}
+
+// Every page the top page leads to, with its module.
+static void CollectPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen)
+{
+    Pages.append({Module, OpStr});
+    for (const TOpItem &item : ParseOpPage(OpStr).Items) {
+        if (!item.More() || item.IsHeading() || Seen.contains(item.KeyID))
+            continue;
+        Seen.insert(item.KeyID);
+        if (const auto sub = OpSubPage(item.KeyID))
+            CollectPages(sub->OpStr, sub->Module, Pages, Seen);
+    }
+}
+
+TEST_F(SettingsTest, EveryRowOfEveryPageReadsAValueOnDefaultOptions)
+{
+    QList<std::pair<int, QString>> pages;
+    QSet<QString> seen;
+    CollectPages(SysOpStr(), 0, pages, seen);
+    NowProDataDG = 0;
+    NowProDataID = 0;
+    EXPECT_GT(pages.size(), 40);
+    // Rows whose text comes from the settings themselves, not a key.
+    const QSet<QString> shownByKey{QStringLiteral("MpOpSectName"), QStringLiteral("MpTitle"), QStringLiteral("MpMark"),
+                                   QStringLiteral("TimeZone"), QStringLiteral("WordList"), QStringLiteral("Password"),
+                                   QStringLiteral("InnDay"), QStringLiteral("SKStartStarDeg"), QStringLiteral("UserProSymbol"),
+                                   QStringLiteral("PrintMarginTop"), QStringLiteral("PrintMarginBottom"),
+                                   QStringLiteral("PrintMarginLeft"), QStringLiteral("PrintMarginRight")};
+    int rows = 0;
+    for (const auto &[module, text] : pages) {
+        TOpPage page = ParseOpPage(text);
+        for (TOpItem &item : page.Items) {
+            if (item.IsHeading() || (item.More() && !page.CheckMode) || shownByKey.contains(item.KeyID)
+                || item.KeyID.startsWith(QLatin1String("TenStarShow.")))
+                continue;
+            ++rows;
+            const QVariant value = ReadOpValue(Scope(module), item.KeyID);
+            EXPECT_NE(value, QVariant(-1)) << "module " << module << " key " << item.KeyID.toStdString();
+            const bool isChoice = !page.CheckMode && item.Items.size() > 1;
+            if (isChoice)
+                EXPECT_LT(value.toInt(), item.Items.size()) << item.KeyID.toStdString();
+        }
+    }
+    EXPECT_GT(rows, 600);
+}
+
+TEST_F(SettingsTest, HiddenStemAndTransformationTexts)
+{
+    const QChar ideo(0x3000);
+    EXPECT_EQ(DgHideText(QStringLiteral("041")), Term::Stem[1] + ideo + Term::Stem[4] + ideo + Term::Stem[0] + ideo);
+    const QString none = Translate(QStringLiteral("NoDgHide"));
+    EXPECT_EQ(DgHideText(QStringLiteral("---")), none + ideo + none + ideo + none + ideo);
+    const QString c4 = Change4Text(QStringLiteral("0123"));
+    EXPECT_EQ(c4.split(QLatin1Char(' ')).size(), 4);
+    EXPECT_TRUE(c4.startsWith(Term::Change4[0].mid(1, 1) + QLatin1Char(':') + Term::Star[0]));
+}
+
+TEST_F(SettingsTest, StarPairTextsShowTheirFirstFifteenCharacters)
+{
+    TVojHouseOp &house = soft->VojHouse->VojHouseOp();
+    house.Star99Doc[2][6] = QStringLiteral("<b>一二三四五</b>六七八九十一二三四五");
+    house.Star99Doc[2][7] = QStringLiteral("一二三四五六七八九十一二三四五六");
+    struct Case { QString Key; QString Shown; };
+    for (const Case &c : {Case{QStringLiteral("Star99Doc.37"), QStringLiteral("一二三四五六七八九十一二三四五")},
+                          Case{QStringLiteral("Star99Doc.38"), QStringLiteral("一二三四五六七八九十一二三四五...")}}) {
+        TOpItem item;
+        item.KeyID = c.Key;
+        EXPECT_EQ(OpDetail(Scope(9), item, false).Text, c.Shown) << c.Key.toStdString();
+    }
+    // A pair number with a zero digit addresses no pair.
+    EXPECT_EQ(ReadOpValue(Scope(9), QStringLiteral("Star99Doc.20")), QVariant(-1));
+}

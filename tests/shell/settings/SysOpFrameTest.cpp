@@ -1,0 +1,439 @@
+// The settings screen as a user drives it: pages and sub-pages, the
+// sub-dialogs, questions and resets, the password, the logo menu, and the
+// saving on every close.
+#include "SettingsFixture.h"
+
+#include "shell/settings/FrmChange4.h"
+#include "shell/settings/FrmColor.h"
+#include "shell/settings/FrmDgHide.h"
+#include "shell/settings/FrmFont.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/FrmSysOpRow.h"
+#include "shell/settings/VojOpDisplay.h"
+#include "shell/settings/VojOpPages.h"
+#include "shell/settings/VojOpResets.h"
+#include "shell/settings/VojSettingsScreen.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPassword.h"
+#include "shell/main/VojModuleScreens.h"
+
+#include "controls/toast/VojToastParts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct Closes
+{
+    QList<int> Results;
+    TNotifyEvent Handler(TSysOpFrame *Frame)
+    {
+        return [this, Frame](QObject *) { Results.append(Frame->ModalResult); };
+    }
+};
+
+QByteArray ReadAll(const QString &File)
+{
+    QFile f(File);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SysOpFrameTest : public SettingsTest
+{
+protected:
+    // The page is attached to the host form, which frees it with itself.
+    void TearDown() override
+    {
+        page.reset();
+        SettingsTest::TearDown();
+    }
+    void ShowTop()
+    {
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(Translate(QStringLiteral("Option")), closes.Handler(page.get()), 0, SysOpStr(), 0xFFFFFF00, false);
+        QCoreApplication::processEvents();
+    }
+    void Tap(TSysOpFrame *Page, const QString &Key)
+    {
+        const int row = Page->RowOf(Key);
+        ASSERT_GE(row, 0) << Key.toStdString();
+        Page->OpListView->setCurrentRow(row);
+        Page->OpListViewItemClickEx(row);
+        QCoreApplication::processEvents();
+    }
+    static QString Detail(TSysOpFrame *Page, const QString &Key) { return Page->RowWidget(Page->RowOf(Key))->Detail(); }
+
+    std::unique_ptr<TSysOpFrame> page;
+    Closes closes;
+};
+
+TEST_F(SysOpFrameTest, TopPageShowsEveryRowWithItsValue)
+{
+    ShowTop();
+    EXPECT_EQ(page->OpListView->count(), int(ParseOpPage(SysOpStr()).Items.size()));
+    EXPECT_FALSE(page->CheckToolBar->isVisible());
+    soft->SysOp->MpFontScale = 0.95f;
+    page->OpToForm();
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("MpFontScale")), QStringLiteral("95%（預設／默認）"));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("MpMark")), Translate(QStringLiteral("SetNo")));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("Password")), Translate(QStringLiteral("PasswordOff")));
+    EXPECT_TRUE(page->RowWidget(page->RowOf(QStringLiteral("BgOp")))->A->isVisible());
+    EXPECT_TRUE(page->RowWidget(page->RowOf(QStringLiteral("MpTitle[Color]")))->Swatch->isVisible());
+    SavePicture(page.get(), QStringLiteral("settings-top"));
+    page->OpListView->scrollToBottom();
+    SavePicture(page.get(), QStringLiteral("settings-top-bottom"));
+}
+
+TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("BirRemind"));
+    EXPECT_EQ(page->OpCB->count(), 2);
+    page->OpCBChange(1);
+    EXPECT_TRUE(page->IsModify);
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("BirRemind")), QStringLiteral("開啟"));
+    EXPECT_EQ(soft->SysOp->BirRemind, 0); // only the row until OK
+
+    Tap(page.get(), QStringLiteral("BgOp"));
+    TSysOpFrame *bazi = page->SysOpFrame.Frame();
+    ASSERT_TRUE(bazi && bazi->isVisible());
+    EXPECT_FALSE(page->DialogPanel->isVisible());
+    EXPECT_EQ(bazi->OpVojSoft, 1);
+    SavePicture(bazi, QStringLiteral("settings-bazi-page"));
+    bazi->CancelButton->click();
+    WaitForRelease();
+    EXPECT_TRUE(page->DialogPanel->isVisible());
+    // The sub-page's close refreshed the rows: the unwritten choice is gone.
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("BirRemind")), QStringLiteral("關閉"));
+
+    Tap(page.get(), QStringLiteral("BirRemind"));
+    page->OpCBChange(1);
+    page->OkButton->click();
+    ASSERT_EQ(closes.Results, QList<int>{mrOk});
+    RestartCore();
+    EXPECT_EQ(soft->SysOp->BirRemind, 1);
+}
+
+TEST_F(SysOpFrameTest, BackWithAChangeAsksOnceClosesOnceAndSavesOnce)
+{
+    for (const bool save : {true, false}) {
+        closes.Results.clear();
+        ShowTop();
+        const int before = soft->SysOp->ShowBirPhoto, chosen = (before + 1) % 3;
+        Tap(page.get(), QStringLiteral("ShowBirPhoto"));
+        page->OpCBChange(chosen);
+        int key = vkEscape;
+        QChar ch;
+        page->FrameKeyUp(nullptr, key, ch, {});
+        EXPECT_EQ(key, 0);
+        ASSERT_TRUE(page->MessageDlgFrame && page->MessageDlgFrame->isVisible());
+        EXPECT_TRUE(closes.Results.isEmpty());
+        if (save)
+            page->MessageDlgFrame->OkButton->click();
+        else
+            page->MessageDlgFrame->CancelButton->click();
+        WaitForRelease();
+        WaitForRelease();
+        EXPECT_EQ(closes.Results, QList<int>{save ? mrOk : mrCancel});
+        RestartCore();
+        EXPECT_EQ(soft->SysOp->ShowBirPhoto, save ? chosen : before);
+    }
+}
+
+TEST_F(SysOpFrameTest, OkAndCancelWriteSettingsThatReloadEqual)
+{
+    ShowTop();
+    page->CancelButton->click();
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    const QString mpFile = TVojSoft::MpOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    const QByteArray sysCancel = ReadAll(sysFile), mpCancel = ReadAll(mpFile);
+    ASSERT_FALSE(sysCancel.isEmpty());
+    ASSERT_FALSE(mpCancel.isEmpty());
+    RestartCore();
+    ShowTop();
+    page->OkButton->click();
+    EXPECT_EQ(closes.Results, (QList<int>{mrCancel, mrOk}));
+    EXPECT_EQ(ReadAll(sysFile), sysCancel);
+    EXPECT_EQ(ReadAll(mpFile), mpCancel);
+}
+
+TEST_F(SysOpFrameTest, CheckListPageSelectsAllAndOkWritesEveryRow)
+{
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3, StarShowOpStr(QStringLiteral("ShowStar")),
+                    0xFFFFFF00, false);
+    ASSERT_TRUE(page->CheckMode());
+    EXPECT_TRUE(page->CheckToolBar->isVisible());
+    EXPECT_EQ(page->OpListView->count(), 96);
+    SavePicture(page.get(), QStringLiteral("settings-stars-page"));
+    page->UnSelAllButton->click();
+    page->OkButton->click();
+    for (int i = 0; i < 96; ++i)
+        ASSERT_EQ(soft->VojFate->VojFateOp->ShowStar[size_t(i)], 0) << i;
+    page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3, StarShowOpStr(QStringLiteral("ShowStar")),
+                    0xFFFFFF00, false);
+    page->SelAllButton->click();
+    // A tap on a row toggles it.
+    Tap(page.get(), QStringLiteral("ShowStar.4"));
+    EXPECT_EQ(page->Item(page->RowOf(QStringLiteral("ShowStar.4"))).Value.toInt(), 0);
+    page->OkButton->click();
+    EXPECT_EQ(soft->VojFate->VojFateOp->ShowStar[95], 1);
+    EXPECT_EQ(soft->VojFate->VojFateOp->ShowStar[4], 0);
+}
+
+TEST_F(SysOpFrameTest, HiddenStemDialogRoundTripsItsValue)
+{
+    TDgHideFrame dialog;
+    int closed = 0;
+    for (const QString value : {QStringLiteral("---"), QStringLiteral("041")}) {
+        dialog.ShowFrame(QStringLiteral("子藏"), [&closed](QObject *) { ++closed; }, 1, value);
+        dialog.OkButtonClick();
+        EXPECT_EQ(dialog.DgHideData, value);
+        EXPECT_EQ(dialog.DG, 1);
+    }
+    dialog.ShowFrame(QStringLiteral("子藏"), [](QObject *) {}, 1, QStringLiteral("041"));
+    EXPECT_EQ(SelectedRow(dialog.ListView_[0]), 0);
+    EXPECT_EQ(SelectedRow(dialog.ListView_[1]), 4);
+    EXPECT_EQ(SelectedRow(dialog.ListView_[2]), 1);
+    SavePicture(&dialog, QStringLiteral("settings-dialog-hidden-stems"));
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(SysOpFrameTest, HiddenStemRowsTakeTheDialogValueAndRebuildTheTable)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("BgOp"));
+    TSysOpFrame *bazi = page->SysOpFrame.Frame();
+    Tap(bazi, QStringLiteral("DgHide"));
+    TSysOpFrame *stems = bazi->SysOpFrame.Frame();
+    ASSERT_TRUE(stems);
+    Tap(stems, QStringLiteral("DgHideData.1"));
+    TDgHideFrame *dialog = stems->DgHideFrame.Frame();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    SelectRow(dialog->ListView_[0], 10);
+    SelectRow(dialog->ListView_[1], 10);
+    SelectRow(dialog->ListView_[2], 1);
+    dialog->OkButtonClick();
+    EXPECT_EQ(soft->VojFate->VojFateOp->DgHideData[1], QStringLiteral("--1"));
+    const QString none = Translate(QStringLiteral("NoDgHide"));
+    EXPECT_EQ(Detail(stems, QStringLiteral("DgHideData.1")),
+              Term::Stem[1] + QChar(0x3000) + none + QChar(0x3000) + none + QChar(0x3000));
+    SavePicture(stems, QStringLiteral("settings-hidden-stems-page"));
+}
+
+TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
+{
+    TChange4Frame dialog;
+    dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("0000"));
+    for (QListWidget *list : dialog.ListView_)
+        EXPECT_EQ(SelectedRow(list), 0);
+    SelectRow(dialog.ListView_[3], TChange4Frame::StarCount - 1);
+    dialog.OkButtonClick();
+    EXPECT_EQ(dialog.C4, QStringLiteral("000e"));
+    EXPECT_EQ(dialog.TG, 1);
+    dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("5a3e"));
+    SavePicture(&dialog, QStringLiteral("settings-dialog-four-transformations"));
+}
+
+TEST_F(SysOpFrameTest, FontAndColourDialogs)
+{
+    TFontFrame fonts;
+    fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QStringLiteral("NoSuchFamily"), DefFontName[0]);
+    const int rows = fonts.FontListView->count();
+    ASSERT_GE(rows, 2);
+    SelectRow(fonts.FontListView, 1);
+    const QString chosen = fonts.SelectedFamily();
+    fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QString(), DefFontName[0]);
+    EXPECT_EQ(fonts.FontListView->count(), rows);
+    EXPECT_EQ(fonts.SelectedFamily(), chosen);
+    SavePicture(&fonts, QStringLiteral("settings-dialog-font"));
+
+    TColorFrame colours;
+    colours.ShowFrame(QStringLiteral("顏色"), [](QObject *) {}, 0xFFFF0000);
+    EXPECT_EQ(colours.SelectedColor(), 0xFFFF0000u);
+    colours.ShowFrame(QStringLiteral("顏色"), [](QObject *) {}, 0xFF123456);
+    EXPECT_EQ(colours.SelectedColor(), 0xFF123456u);
+    SavePicture(&colours, QStringLiteral("settings-dialog-colour"));
+}
+
+TEST_F(SysOpFrameTest, PasswordIsSetCheckedAndClearedAgainstItsHash)
+{
+    ShowTop();
+    const auto enter = [this](const QString &First, const QString &Second) {
+        Tap(page.get(), QStringLiteral("Password"));
+        TPasswordFrame *frame = page->PasswordFrame.Frame();
+        frame->PasswordEdit1->setText(First);
+        frame->PasswordEdit2->setText(Second);
+        frame->OkButtonClick();
+        const QString message = page->MessageBoxFrame->CaptionLabel->text();
+        page->MessageBoxFrame->OkButtonClick();
+        WaitForRelease();
+        return message;
+    };
+    TSysOp &op = *soft->SysOp;
+    EXPECT_EQ(enter(QStringLiteral("abc1"), QStringLiteral("abc2")), Translate(QStringLiteral("PasswordDiff")));
+    EXPECT_FALSE(op.HasPassword());
+    EXPECT_EQ(enter(QString(), QString()), Translate(QStringLiteral("PasswordDiff")));
+    EXPECT_EQ(enter(QStringLiteral("abc1"), QStringLiteral("abc1")), Translate(QStringLiteral("PasswordSetOk")));
+    EXPECT_TRUE(op.CheckPassword(QStringLiteral("abc1")));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("Password")), Translate(QStringLiteral("PasswordOn")));
+    // The saved file holds no clear text.
+    EXPECT_FALSE(ReadAll(TSysOp::SysOpSectPathFile(op.MpOpSectSrn)).contains("abc1"));
+    EXPECT_EQ(enter(QStringLiteral("wrong"), QString()), Translate(QStringLiteral("PasswordError")));
+    EXPECT_TRUE(op.CheckPassword(QStringLiteral("abc1")));
+    EXPECT_EQ(enter(QStringLiteral("abc1"), QString()), Translate(QStringLiteral("PasswordCleared")));
+    EXPECT_FALSE(op.HasPassword());
+}
+
+TEST_F(SysOpFrameTest, LoginResetDeletesTheCloudSignInsAndStays)
+{
+    QDir().mkpath(BackupFolder());
+    for (const QString &file : CloudLoginFiles().mid(0, 2)) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("token=secret\n");
+    }
+    ShowTop();
+    Tap(page.get(), QStringLiteral("Def.Login"));
+    ASSERT_TRUE(page->MessageDlgFrame && page->MessageDlgFrame->isVisible());
+    page->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    for (const QString &file : CloudLoginFiles())
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    QStringList toasts;
+    for (const TVojToastText *toast : form->findChildren<TVojToastText *>())
+        toasts << toast->Text();
+    EXPECT_TRUE(toasts.contains(QStringLiteral("刪除雲端硬碟登入密碼"))) << toasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(closes.Results.isEmpty());
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(SysOpFrameTest, ModuleResetClosesItsPageWithOk)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("SixzOp"));
+    TSysOpFrame *sixz = page->SysOpFrame.Frame();
+    soft->VojSixz->VojSixzOp().ShowTW = 2;
+    Tap(sixz, QStringLiteral("Def.Sixz"));
+    sixz->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    EXPECT_EQ(soft->VojSixz->VojSixzOp().ShowTW, 1);
+    EXPECT_TRUE(page->DialogPanel->isVisible());
+}
+
+TEST_F(SysOpFrameTest, TextInputStoresTypedTextsAndIgnoresBlanks)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("MpTitle"));
+    ASSERT_TRUE(page->InputDialog);
+    page->InputDialog->setTextValue(QStringLiteral("  我的命盤 "));
+    page->InputDialog->accept();
+    EXPECT_EQ(soft->SysOp->MpTitle, QStringLiteral("我的命盤"));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("MpTitle")), QStringLiteral("我的命盤"));
+    Tap(page.get(), QStringLiteral("MpTitle"));
+    page->InputDialog->setTextValue(QStringLiteral("   "));
+    page->InputDialog->accept();
+    EXPECT_EQ(soft->SysOp->MpTitle, QStringLiteral("我的命盤"));
+}
+
+TEST_F(SysOpFrameTest, LogoMenuOffersEditSaveAndDeleteOnlyWithALogo)
+{
+    ShowTop();
+    soft->SysOp->MpMark = QImage();
+    Tap(page.get(), QStringLiteral("MpMark"));
+    EXPECT_EQ(page->ImageCB->count(), 1);
+    EXPECT_EQ(page->PhotoMenuID, 0);
+    EXPECT_EQ(page->PhotoEditMenuID, -999);
+    EXPECT_EQ(page->PhotoDelMenuID, -999);
+    page->ImageCB->hidePopup();
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    soft->SysOp->MpMark = logo;
+    Tap(page.get(), QStringLiteral("MpMark"));
+    ASSERT_EQ(page->ImageCB->count(), 4);
+    EXPECT_EQ(page->ImageCB->itemText(3), Translate(QStringLiteral("mmPhotoDel")));
+    const QRect row = page->OpListView->visualItemRect(page->OpListView->item(page->RowOf(QStringLiteral("MpMark"))));
+    EXPECT_EQ(page->ImageCB->width(), row.width() * 4 / 10);
+    page->ImageCB->hidePopup();
+    page->ImageCBChange(page->PhotoDelMenuID);
+    page->MessageDlgFrame->OkButton->click();
+    EXPECT_TRUE(soft->SysOp->MpMark.isNull());
+    WaitForRelease();
+    EXPECT_EQ(closes.Results, QList<int>{mrOk});
+}
+
+TEST_F(SysOpFrameTest, MainFormKindOpensTheTopPage)
+{
+    ClearModuleScreens();
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+    bool closed = false;
+    entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0}, [&closed](QObject *) { closed = true; });
+    auto *top = static_cast<TSysOpFrame *>(frame.get());
+    EXPECT_GE(top->RowOf(QStringLiteral("Def.All")), 0);
+    top->CancelButton->click();
+    EXPECT_TRUE(closed);
+    ClearModuleScreens();
+}
+
+TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
+{
+    soft->SysOp->ShowBirPhoto = 2;
+    soft->VojCMDJ->VojCMDJOp().DoorMode = 5;
+    soft->VojFate->VojFateOp->BgBigMode = 4;
+    ShowTop();
+    Tap(page.get(), QStringLiteral("Def.All"));
+    page->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->ShowBirPhoto, 1);
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
+    EXPECT_EQ(soft->VojFate->VojFateOp->BgBigMode, 1);
+    EXPECT_FALSE(page->IsModify);
+    EXPECT_EQ(closes.Results, QList<int>{mrOk});
+    RestartCore();
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
+}
+
+TEST_F(SysOpFrameTest, TenStarRenameTakesTheTrimmedText)
+{
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("十神名稱"), closes.Handler(page.get()), 1, TenStarShowOpStr(), 0xFFFFA500, false);
+    Tap(page.get(), QStringLiteral("TenStarShow.3"));
+    ASSERT_TRUE(page->InputDialog);
+    EXPECT_EQ(page->InputDialog->textValue(), soft->VojFate->VojFateOp->TenStarShowStr[3]);
+    page->InputDialog->setTextValue(QStringLiteral(" 傷 "));
+    page->InputDialog->accept();
+    EXPECT_EQ(soft->VojFate->VojFateOp->TenStarShowStr[3], QStringLiteral("傷"));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("TenStarShow.3")), QStringLiteral("傷"));
+}
+
+TEST_F(SysOpFrameTest, FourTransformationRowsShowTheStarsOfEachStem)
+{
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("十干四化"), closes.Handler(page.get()), 3, Change4OpStr(), 0xFFFFFF00, false);
+    ASSERT_EQ(page->OpListView->count(), 10);
+    const QString value = ReadOpValue(Scope(3), QStringLiteral("C4.1")).toString();
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")), Change4Text(value));
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")).split(QLatin1Char(' ')).size(), 4);
+    SavePicture(page.get(), QStringLiteral("settings-four-transformations-page"));
+}
