@@ -18,7 +18,7 @@
 namespace {
 
 // Guards against a value that brings its own template back for ever.
-constexpr int MaxTemplateExpansions = 100000;
+constexpr int MaxTemplateExpansions = 10000;
 
 QString WithoutSpaces(QString Text)
 {
