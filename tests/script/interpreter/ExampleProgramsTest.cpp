@@ -1,5 +1,6 @@
 // The delivered example programs, run through the command-line runner on
 // three fixed births; each page must equal its committed expected page.
+#include "script/interpreter/VojProg.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -80,12 +81,9 @@ TEST(ExampleProgramsTest, TheRunnerReportsErrorsAndBadArguments)
 {
     QTemporaryDir home, dir;
     const QString program = dir.path() + QStringLiteral("/bad.prg");
-    QFile f(program);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n"
-            " <Item Prog=\"標題:A\" Type=\"1\" Check=\"2\" Doc=\"start\"/>\n"
-            " <Item Prog=\"如果:(1+2\" Type=\"0\" Check=\"2\"/>\n</Prog>\n");
-    f.close();
+    TVojProg writer(nullptr);
+    writer.LoadFromText(QStringLiteral("標題:A\nstart\n如果:(1+2\n"));
+    ASSERT_TRUE(writer.SaveToFile(program, false));
     const QString page = dir.path() + QStringLiteral("/bad.htm");
     const RunResult r = RunRunner({program, QStringLiteral("-o"), page}, home.path());
     EXPECT_EQ(r.ExitCode, 1);
