@@ -13,7 +13,6 @@
 #include "script/interpreter/VojProgValue.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -156,11 +155,24 @@ bool TVojProg::WriteDocResult() const
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    QSaveFile f(DocResultFileName);
-    if (!f.open(QIODevice::WriteOnly))
+    // Written beside the target and renamed over it, so that a page is
+    // whole or missing; the page can be made again, so no sync to disk.
+    const QString temp = DocResultFileName + QStringLiteral(".part");
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    f.write(bytes);
-    return f.commit();
+    const bool written = f.write(bytes) == bytes.size();
+    f.close();
+    if (!written || f.error() != QFileDevice::NoError) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(DocResultFileName);
+    if (!QFile::rename(temp, DocResultFileName)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
 }
 
 void TVojProg::ProgRunEnd()
@@ -184,16 +196,16 @@ void TVojProg::ShowProgress(int s)
 
 // ---------------------------------------------------------------- evaluation
 
-std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Prepared)
+std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString &Prepared)
 {
-    auto it = FExprCache.constFind(Prepared);
+    auto it = FExprCache.constFind(Key);
     if (it != FExprCache.constEnd())
         return *it;
     if (FExprCache.size() >= MaxCachedExpressions)
         FExprCache.clear();
     auto expr = std::make_shared<TProgExpr>(Prepared);
     ++FCompiledCount;
-    FExprCache.insert(Prepared, expr);
+    FExprCache.insert(Key, expr);
     return expr;
 }
 
@@ -208,18 +220,26 @@ QVariant TVojProg::ProgParse(const QString &ProgStr)
     double number = 0;
     if (ProgValue::TextToNumber(text, number))
         return number;
+    // A text without index brackets always prepares to the same text, so
+    // its tree is found under the text itself.
+    const bool indexed = text.contains(u'[');
+    if (!indexed) {
+        const auto it = FExprCache.constFind(text);
+        if (it != FExprCache.constEnd()) {
+            const std::shared_ptr<TProgExpr> expr = *it; // held: a nested run may clear the cache
+            return expr->Evaluate(*this);
+        }
+    }
     QString prepared = text;
     for (qsizetype i = 0; i < Term::ProgOper.size() && i < Term::ProgOper1.size(); ++i)
         if (!Term::ProgOper[i].isEmpty())
             prepared.replace(Term::ProgOper[i], Term::ProgOper1[i]);
-    if (prepared.contains(u'[')) {
+    if (indexed) {
         prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
         prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
         prepared = ProgMicro(prepared);
     }
-    // Held here, so that a nested evaluation that clears the cache cannot
-    // free the tree in use.
-    const std::shared_ptr<TProgExpr> expr = Compiled(prepared);
+    const std::shared_ptr<TProgExpr> expr = Compiled(indexed ? prepared : text, prepared);
     return expr->Evaluate(*this);
 }
 

@@ -71,6 +71,7 @@ public:
     void SetPathVar();
     QString PathName() const;
     void SetHouseVar();
+    void SetStar99Doc();
     static QString RunScript(const QString &TextStr);
     // The dictionary itself, for the built-ins that list or sort variables.
     QHash<QString, QVariant> &Vars() { return ProgVar; }
@@ -147,6 +148,8 @@ private:
     bool RunGetLine(TVojXMLItem *Item, const QString &Arg);
     void RunLoop(TVojXMLItem *Item, const QString &Arg);
     void RunBreak(TVojXMLItem *Item);
+    void SetLoopBreak(TVojXMLItem *Item, bool Break);
+    bool LoopBreak(TVojXMLItem *Item);
     bool RunCall(TVojXMLItem *Item, const QString &Arg);
     bool RunProgramFile(const QString &Arg);
     void WalkChildren(TVojXMLItem *Item);
@@ -155,7 +158,8 @@ private:
     // The path of a program file that "執行" may run, or empty.
     QString ConfinedProgramPath(const QString &Arg) const;
     const TItemInfo &ItemInfo(TVojXMLItem *Item);
-    std::shared_ptr<TProgExpr> Compiled(const QString &Prepared);
+    // The tree of Prepared, cached under Key.
+    std::shared_ptr<TProgExpr> Compiled(const QString &Key, const QString &Prepared);
     void ImportRecordVars();
     void AssignLiteral(const QString &Name, const QString &Value);
     bool WriteDocResult() const;

@@ -45,7 +45,21 @@ struct TVojProg::TItemInfo
     QString Doc;
     bool StaticArg = false; // no template: the prepared argument is fixed
     QString Arg;            // the prepared argument when StaticArg
+    // Mirrors the item's "Break" attribute, which a loop reads after
+    // every pass.
+    mutable bool Break = false;
 };
+
+void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
+{
+    ItemInfo(Item).Break = Break;
+    Item->SetPropBoolean(kBreak, Break);
+}
+
+bool TVojProg::LoopBreak(TVojXMLItem *Item)
+{
+    return ItemInfo(Item).Break;
+}
 
 const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
 {
@@ -59,6 +73,7 @@ const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
     info->Code = GetProgCmd(info->Prog);
     info->RawArg = info->Prog.mid(3);
     info->Doc = Item->Prop(QStringLiteral("Doc"));
+    info->Break = Item->PropBoolean(kBreak);
     info->StaticArg = !info->RawArg.contains(QStringLiteral("}#"));
     if (info->StaticArg)
         info->Arg = RemoveBraces(info->RawArg);
@@ -138,7 +153,7 @@ void TVojProg::WalkChildren(TVojXMLItem *Item)
             return;
         ProgOne(Item->Items(i), false, false, false);
         const int b = FRun->BreakIndex;
-        if (b >= 0 && size_t(b) < FRun->LoopStack.size() && FRun->LoopStack[size_t(b)]->PropBoolean(kBreak)) {
+        if (b >= 0 && size_t(b) < FRun->LoopStack.size() && LoopBreak(FRun->LoopStack[size_t(b)])) {
             FRun->BreakIndex = -1;
             return;
         }
@@ -314,7 +329,7 @@ bool TVojProg::ParseLoopRange(const QString &Text, QString &Name, int &Start, in
 
 void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
 {
-    Item->SetPropBoolean(kBreak, false);
+    SetLoopBreak(Item, false);
     QString name;
     int start = 0, end = 0;
     if (!ParseLoopRange(Arg, name, start, end)) {
@@ -334,8 +349,8 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
         run.LoopStack[size_t(depth - 1)] = Item;
         if (run.Continue && !IsRunStopped())
             continue;
-        if (IsRunStopped() || Item->PropBoolean(kBreak)) {
-            Item->SetPropBoolean(kBreak, false);
+        if (IsRunStopped() || LoopBreak(Item)) {
+            SetLoopBreak(Item, false);
             break;
         }
     }
@@ -350,7 +365,7 @@ void TVojProg::RunBreak(TVojXMLItem *Item)
         const auto at = std::find(stack.begin(), stack.end(), p);
         if (at != stack.end()) {
             FRun->BreakIndex = int(at - stack.begin());
-            p->SetPropBoolean(kBreak, true);
+            SetLoopBreak(p, true);
             return;
         }
     }

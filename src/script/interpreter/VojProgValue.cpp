@@ -1,6 +1,6 @@
 #include "script/interpreter/VojProgValue.h"
 
-#include <QLocale>
+#include <charconv>
 
 #include <cmath>
 #include <limits>
@@ -83,9 +83,16 @@ bool TextToNumber(const QString &Text, double &Value)
     }
     if (i != n)
         return false;
-    bool ok = false;
-    Value = QLocale::c().toDouble(Text.startsWith(u'+') ? Text.mid(1) : Text, &ok);
-    return ok;
+    // The text is plain ASCII now; from_chars reads it without a locale.
+    char buffer[128];
+    const qsizetype start = Text[0] == u'+' ? 1 : 0;
+    if (n - start >= qsizetype(sizeof buffer))
+        return false;
+    for (qsizetype k = start; k < n; ++k)
+        buffer[k - start] = char(Text[k].unicode());
+    const char *end = buffer + (n - start);
+    const auto [ptr, ec] = std::from_chars(buffer, end, Value);
+    return ec == std::errc() && ptr == end;
 }
 
 bool IsHexText(const QString &Text)

@@ -22,7 +22,8 @@ constexpr int MaxTemplateExpansions = 10000;
 
 QString WithoutSpaces(QString Text)
 {
-    Text.remove(u' ');
+    if (Text.contains(u' '))
+        Text.remove(u' ');
     return Text;
 }
 
@@ -253,6 +254,17 @@ void TVojProg::SetHouseVar()
     const QStringList lists[] = {names, births, sexes, trigrams};
     for (int i = 0; i < 4; ++i)
         ProgSetVar(Term::HouseVar.value(i) + QStringLiteral("=[") + lists[i].join(u',') + u']');
+}
+
+void TVojProg::SetStar99Doc()
+{
+    if (!VojSoft_)
+        return;
+    const auto &table = VojSoft_->VojHouse->VojHouseOp().Star99Doc;
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 9; ++j)
+            ProgSetVar(QStringLiteral("Star99Doc[%1%2]='").arg(i).arg(j) +
+                       QString(table[size_t(i - 1)][size_t(j - 1)]).remove(u'\'') + u'\'');
 }
 
 QString TVojProg::RunScript(const QString &TextStr)

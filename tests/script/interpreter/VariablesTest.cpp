@@ -208,6 +208,33 @@ TEST_F(VariablesTest, ChartRecordKeysAreHexadecimal)
     d.Key = saved;
 }
 
+TEST_F(VariablesTest, HouseVariablesFollowTheHouseRecord)
+{
+    TMyHouse &house = Soft().VojHouse->MyHouse();
+    ASSERT_TRUE(house.MyDataList.empty());
+    prog->SetHouseVar();
+    EXPECT_EQ(Var(QStringLiteral("人員姓名")), QVariant(-1));
+    auto person = std::make_unique<TMyData>();
+    person->NameSrc = QStringLiteral("王'小明");
+    person->Sex = 1;
+    person->Tag = 6;
+    house.MyDataList.push_back(std::move(person));
+    prog->SetHouseVar();
+    house.MyDataList.clear();
+    EXPECT_EQ(Var(QStringLiteral("人員姓名")), QVariant(0));
+    EXPECT_EQ(Var(QStringLiteral("人員姓名[0]")), QVariant(QStringLiteral("王小明")));
+    EXPECT_EQ(ProgValue::ToText(Var(QStringLiteral("人員命卦[0]"))), QStringLiteral("6"));
+
+    auto &table = Soft().VojHouse->VojHouseOp().Star99Doc;
+    const QString saved = table[1][8];
+    table[1][8] = QStringLiteral("二黑'九紫");
+    prog->SetStar99Doc();
+    table[1][8] = saved;
+    EXPECT_EQ(Var(QStringLiteral("Star99Doc[29]")), QVariant(QStringLiteral("二黑九紫")));
+    EXPECT_TRUE(HasVar(QStringLiteral("Star99Doc[11]")));
+    EXPECT_TRUE(HasVar(QStringLiteral("Star99Doc[99]")));
+}
+
 TEST_F(VariablesTest, DateWordsNameTheEngineDates)
 {
     EXPECT_EQ(prog->GetProgDate(1), &Soft().MyData().FateDate());
