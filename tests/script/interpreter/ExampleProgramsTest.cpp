@@ -41,7 +41,6 @@ RunResult RunRunner(const QStringList &Args, const QString &Home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VOJ_HOME_DIR"), Home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VOJ_PROG_RUNNER), Args);
     if (!p.waitForFinished(120000))

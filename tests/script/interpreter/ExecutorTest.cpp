@@ -250,6 +250,21 @@ TEST_F(ExecutorTest, ThePageIsUtf8WithBomAndLineFeeds)
     EXPECT_EQ(endEvents, 2);
 }
 
+TEST_F(ExecutorTest, APageThatCannotBeWrittenIsReported)
+{
+    const QString page = TempDir() + QStringLiteral("no/such/folder/page.htm");
+    prog->LoadFromText(QStringLiteral("標題:A\ntext\n"));
+    prog->ProgRun(page, true);
+    EXPECT_FALSE(prog->DocResultSaved);
+    EXPECT_TRUE(prog->ProgError.ProgWarning.contains(page));
+    EXPECT_EQ(endEvents, 1);
+    EXPECT_TRUE(prog->ProgStop);
+    const QString good = TempDir() + QStringLiteral("page.htm");
+    prog->ProgRun(good, true);
+    EXPECT_TRUE(prog->DocResultSaved);
+    EXPECT_FALSE(QFile::exists(good + QStringLiteral(".part")));
+}
+
 TEST_F(ExecutorTest, EventsRunEveryHundredItems)
 {
     Run(QStringLiteral("迴圈:i=1到249\n")); // the loop item and 249 passes
