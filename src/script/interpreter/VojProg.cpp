@@ -1,0 +1,257 @@
+#include "script/interpreter/VojProg.h"
+
+#include "core/settings/VojSettingsText.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncScript.h"
+#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgExpr.h"
+#include "script/interpreter/VojProgPlatform.h"
+#include "script/interpreter/VojProgRegistry.h"
+#include "script/interpreter/VojProgValue.h"
+
+#include <QFile>
+
+namespace {
+
+// Expanded index texts of a long loop (b[0], b[1], ...) each make a tree;
+// the cache starts again rather than grow without bound.
+constexpr qsizetype MaxCachedExpressions = 20000;
+
+} // namespace
+
+QString TProgError::Report() const
+{
+    QString s = ID >= 0 && ID < Term::ProgError.size() ? Term::ProgError[ID] : QString::number(ID);
+    const std::pair<const char *, const QString *> lines[] = {
+        {"ProgErrorText", &ProgText},
+        {"ProgErrorPart", &ProgPart},
+        {"ProgErrorSyntax", &ProgSyntax},
+        {"ProgErrorWarning", &ProgWarning},
+    };
+    for (const auto &[key, text] : lines)
+        if (!text->isEmpty())
+            s += QLatin1Char('\n') + Translate(QLatin1String(key)) + QStringLiteral(": ") + *text;
+    return s;
+}
+
+TVojProg::TVojProg(TVojSoft *VojSoft2) : VojSoft_(VojSoft2), ProgXML(std::make_unique<TVojXMLDocument>())
+{
+    ProgXML->Root()->SetName(QStringLiteral("Prog"));
+}
+
+TVojProg::~TVojProg()
+{
+    VojSoft_ = nullptr;
+}
+
+void TVojProg::ClearCaches()
+{
+    FExprCache.clear();
+    FItemCache.clear();
+}
+
+int TVojProg::GetProgCmd(const QString &Str)
+{
+    if (Str.size() < 3 || Str[2] != u':')
+        return -1;
+    return IndexOfStr(Term::ProgCmd, Str.left(2));
+}
+
+void TVojProg::SetProgErrorID(int ID)
+{
+    if (ProgError.ID == 0)
+        ProgError.ID = ID;
+}
+
+void TVojProg::AddIncompatibleWarning(const QString &Text)
+{
+    const QString word = Text.isEmpty() ? ProgError.ProgPart : Text;
+    ProgError.ProgWarning += FormatWord(Translate(QStringLiteral("ProgIncompatible")), word) + QLatin1Char('\n');
+}
+
+void TVojProg::RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey)
+{
+    ProgStop = true;
+    ProgError.ID = ID;
+    if (ProgError.ProgText.isEmpty() && Item)
+        ProgError.ProgText = Item->Prop(QStringLiteral("Prog")).trimmed();
+    if (!SyntaxKey.isEmpty()) {
+        ProgError.ProgSyntax = Translate(SyntaxKey);
+        ProgError.ProgPart.clear();
+    }
+}
+
+// ---------------------------------------------------------------- run
+
+void TVojProg::ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1)
+{
+    TRunState run;
+    TRunState *outer = FRun;
+    FRun = &run;
+    if (!DocResultFileName1.isEmpty())
+        DocResultFileName = DocResultFileName1;
+    SetDocRefMsgVar(SetDocRefMsgVar1);
+    if (InputNode) {
+        ProgStop = false;
+    } else {
+        if (ProgXML->Root()->Count() == 0) {
+            FRun = outer;
+            return;
+        }
+        ProgRunBegin();
+    }
+    try {
+        if (StartNode) {
+            ProgOne(StartNode, false, false, false);
+        } else {
+            TVojXMLItem *root = ProgXML->Root();
+            for (int i = 0; i < root->Count() && !IsRunStopped(); ++i)
+                ProgOne(root->Items(i), false, false, false);
+        }
+    } catch (const std::exception &) {
+        // ProgOne turns evaluation faults into the run's error; anything
+        // else that escapes still ends the run as a program error.
+        RaiseProgError(nullptr, 1);
+        InputNode = nullptr;
+    }
+    FRun = outer;
+    if (!InputNode)
+        ProgRunEnd();
+}
+
+void TVojProg::ProgRunBegin()
+{
+    ProgStop = false;
+    ProgCancel = false;
+    RunCount = 0;
+    DocResult.clear();
+    ProgError.Clear();
+    FuncList.clear();
+    FItemCache.clear(); // the tree view may have changed check marks
+    ImportRecordVars();
+}
+
+void TVojProg::ImportRecordVars()
+{
+    if (!VojSoft_)
+        return;
+    TVojSoft &s = *VojSoft_;
+    StrToVar(s.MyData().VarList.join(QLatin1Char('\n')));
+    const TMyCastRecord *records[] = {
+        &s.VojDivin->MyDivin(), &s.VojPlum->MyPlum(), &s.VojBgDivin->MyBgDivin(), &s.VojGvDivin->MyGvDivin(),
+        &s.VojCMDJ->MyCMDJ(),   &s.VojGold->MyGold(), &s.VojSixz->MySixz(),       &s.VojHouse->MyHouse(),
+    };
+    for (const TMyCastRecord *r : records)
+        StrToVar(r->VarList.join(QLatin1Char('\n')));
+}
+
+bool TVojProg::WriteDocResult() const
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString &line : SplitTextLines(DocResult)) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    // Written beside the target and renamed over it, so that a page is
+    // whole or missing; the page can be made again, so no sync to disk.
+    const QString temp = DocResultFileName + QStringLiteral(".part");
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = f.write(bytes) == bytes.size();
+    f.close();
+    if (!written || f.error() != QFileDevice::NoError) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(DocResultFileName);
+    if (!QFile::rename(temp, DocResultFileName)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+void TVojProg::ProgRunEnd()
+{
+    ProgStop = true;
+    DocResultSaved = DocResultFileName.isEmpty() || WriteDocResult();
+    if (!DocResultSaved)
+        ProgError.ProgWarning += Translate(QStringLiteral("DBSaveError")) + QLatin1Char(' ') + DocResultFileName +
+                                 QLatin1Char('\n');
+    if (OnProgEnd)
+        OnProgEnd(this);
+}
+
+void TVojProg::ShowProgress(int s)
+{
+    if (IsThread || s <= 0)
+        return;
+    if (RunCount % s == 0)
+        TProgPlatform::Current().ProcessEvents();
+}
+
+// ---------------------------------------------------------------- evaluation
+
+std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString &Prepared)
+{
+    auto it = FExprCache.constFind(Key);
+    if (it != FExprCache.constEnd())
+        return *it;
+    if (FExprCache.size() >= MaxCachedExpressions)
+        FExprCache.clear();
+    auto expr = std::make_shared<TProgExpr>(Prepared);
+    ++FCompiledCount;
+    FExprCache.insert(Key, expr);
+    return expr;
+}
+
+QVariant TVojProg::ProgParse(const QString &ProgStr)
+{
+    const QString text = ProgStr.trimmed();
+    if (text.isEmpty())
+        return QString();
+    if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\'') &&
+        text.indexOf(u'\'', 1) == text.size() - 1)
+        return DecodeXMLStr(text.mid(1, text.size() - 2), true);
+    double number = 0;
+    if (ProgValue::TextToNumber(text, number))
+        return number;
+    // A text without index brackets always prepares to the same text, so
+    // its tree is found under the text itself.
+    const bool indexed = text.contains(u'[');
+    if (!indexed) {
+        const auto it = FExprCache.constFind(text);
+        if (it != FExprCache.constEnd()) {
+            const std::shared_ptr<TProgExpr> expr = *it; // held: a nested run may clear the cache
+            return expr->Evaluate(*this);
+        }
+    }
+    QString prepared = text;
+    for (qsizetype i = 0; i < Term::ProgOper.size() && i < Term::ProgOper1.size(); ++i)
+        if (!Term::ProgOper[i].isEmpty())
+            prepared.replace(Term::ProgOper[i], Term::ProgOper1[i]);
+    if (indexed) {
+        prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
+        prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
+        prepared = ProgMicro(prepared);
+    }
+    const std::shared_ptr<TProgExpr> expr = Compiled(indexed ? prepared : text, prepared);
+    return expr->Evaluate(*this);
+}
+
+bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)
+{
+    return TProgRegistry::Instance().Resolvers.Try(*this, Token, Value);
+}
+
+QVariant TVojProg::CallProgFunc(int Code, const QString &Args)
+{
+    if (const TProgFunction *fn = TProgRegistry::Instance().Function(Code))
+        return (*fn)(*this, Code, Args);
+    AddIncompatibleWarning(Code < Term::ProgFunc.size() ? Term::ProgFunc[Code] : QString::number(Code));
+    return QString();
+}

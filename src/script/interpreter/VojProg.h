@@ -1,0 +1,173 @@
+#pragma once
+// The script program object: one loaded analysis program (a tree of items
+// under the root "Prog"), its variables, the output page that a run builds
+// and the error record of the last run. A screen creates one for the core
+// object, sets OnProgEnd, loads a program file and calls ProgRun with the
+// path of the page to write; when the run ends, the page is written (UTF-8
+// with byte-order mark, every line ending in LF) and OnProgEnd fires, for
+// errors too. Main thread only (IsThread marks a program confined to a
+// worker, which shows no dialogs).
+#include "foundation/xml/VojXML.h"
+#include "script/interpreter/VojProgError.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TVojSoft;
+class TVojDate;
+class TProgExpr;
+class TVojXMLItem;
+
+class TVojProg
+{
+public:
+    explicit TVojProg(TVojSoft *VojSoft2);
+    virtual ~TVojProg();
+    TVojProg(const TVojProg &) = delete;
+    TVojProg &operator=(const TVojProg &) = delete;
+
+    // --- program and its two file forms ---
+    // False (and nothing loaded) when the file does not exist; a file that
+    // is no XML document throws EVojXMLError. ClearVar empties the variables
+    // whether or not the file existed.
+    bool LoadFromFile(const QString &FileName, bool ClearVar);
+    // The indented text form when the text starts with a command line, else XML.
+    void LoadFromText(const QString &Str);
+    QString SaveToText() const;
+    // The XML form; an existing target is overwritten only after the
+    // platform's confirmation. False when nothing was written.
+    bool SaveToFile(const QString &FileName, bool IsZip, QString *Error = nullptr);
+    // Command code of a command line ("設定:x=1" -> 3), or -1.
+    static int GetProgCmd(const QString &Str);
+
+    // --- run ---
+    void ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1);
+    void ProgRunBegin();
+    void ProgRunEnd();
+    void ShowProgress(int s);
+    bool NowInput() const { return InputNode != nullptr; }
+    bool IsRunStopped() const { return ProgStop || ProgError.ID != 0; }
+
+    // --- errors ---
+    // Keeps the first code of a run.
+    void SetProgErrorID(int ID);
+    void AddIncompatibleWarning(const QString &Text);
+    // The executor's error step: replaces the code, keeps the first item text.
+    void RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey = QString());
+
+    // --- variables and templates ---
+    bool ProgGetVar(const QString &ProgStr, QVariant &v, bool AccMicro);
+    bool ProgSetVar(const QString &ProgStr);
+    int ProgDelVar(const QString &MaskStr);
+    QString ProgMicro(const QString &TextStr);
+    void StrToVar(const QString &ListStr);
+    static QString StrToProgAry(const QString &Str);
+    void SetDocRefMsgVar(bool Set1);
+    void SetPathVar();
+    QString PathName() const;
+    void SetHouseVar();
+    void SetStar99Doc();
+    static QString RunScript(const QString &TextStr);
+    // The dictionary itself, for the built-ins that list or sort variables.
+    QHash<QString, QVariant> &Vars() { return ProgVar; }
+
+    // --- evaluation ---
+    QVariant ProgParse(const QString &ProgStr);
+    // The resolver chain for one atom.
+    bool ResolveAtom(const QString &Token, QVariant &Value);
+    // A built-in function by its code; one without an implementation adds
+    // the incompatibility warning and gives the empty text.
+    QVariant CallProgFunc(int Code, const QString &Args);
+    // How many expression texts were parsed into trees since the program
+    // was loaded (each text is parsed once and then reused).
+    int CompiledCount() const { return FCompiledCount; }
+
+    // --- executor helpers shared with the commands of later layers ---
+    // The sub-word index and the parameters of a command's argument text.
+    bool ParseCommandParams(const QStringList &Words, const QString &Text, bool Evaluate, int &Index,
+                            QStringList &Params);
+    // The item's Doc with templates expanded, after the trace line (when the
+    // settings ask for one) went to the output; Mode 0 item, 1 condition
+    // true, 2 else branch.
+    QString GetItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText);
+    void EmitItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText);
+    // The argument text of a command item, templates expanded and brace
+    // comments removed.
+    QString PreparedArg(TVojXMLItem *Item);
+
+    // --- helpers shared with the built-ins and objects ---
+    TVojDate *GetProgDate(int Index) const;
+    TVojDate *GetProgDateByWord(const QString &Word) const;
+    QString FormatChartRecordKey(int Module) const;
+
+    TVojSoft *VojSoft_ = nullptr;
+    bool IsThread = false;
+    TVojXMLItem *StartNode = nullptr;
+    std::unique_ptr<TVojXMLDocument> ProgXML;
+    std::vector<TVojXMLItem *> FuncList;
+    QString PathFile;
+    QString DocResult;
+    QString DocResultFileName;
+    // False when the last run's page could not be written (the run's
+    // warnings then name the file).
+    bool DocResultSaved = true;
+    TProgError ProgError;
+    bool ProgStop = true;
+    bool ProgCancel = false;
+    bool CloseRunFunc = false;
+    int RunCount = 0;
+    bool UseInputFrame = true;
+    // The input item at which a suspended run waits; input commands set it.
+    TVojXMLItem *InputNode = nullptr;
+    std::function<void(TVojProg *Sender)> OnProgEnd;
+
+    // The nesting limit of sub-program calls and program files.
+    static constexpr int MaxCallDepth = 64;
+
+private:
+    struct TRunState
+    {
+        int LoopDepth = 0;
+        std::vector<TVojXMLItem *> LoopStack;
+        bool Continue = false;
+        int BreakIndex = -1;
+        int CallDepth = 0;
+    };
+    struct TItemInfo;
+
+    void ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode);
+    // The command of a command item; false when the item ends there.
+    bool PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, bool ElseMode, bool CallMode);
+    bool RunIf(TVojXMLItem *Item, const QString &Arg);
+    bool RunSet(TVojXMLItem *Item, const QString &Arg);
+    bool RunGetLine(TVojXMLItem *Item, const QString &Arg);
+    void RunLoop(TVojXMLItem *Item, const QString &Arg);
+    void RunBreak(TVojXMLItem *Item);
+    void SetLoopBreak(TVojXMLItem *Item, bool Break);
+    bool LoopBreak(TVojXMLItem *Item);
+    bool RunCall(TVojXMLItem *Item, const QString &Arg);
+    bool RunProgramFile(const QString &Arg);
+    void WalkChildren(TVojXMLItem *Item);
+    bool ParseLoopRange(const QString &Text, QString &Name, int &Start, int &End);
+    TVojXMLItem *FindSubProgram(const QString &Name);
+    // The path of a program file that "執行" may run, or empty.
+    QString ConfinedProgramPath(const QString &Arg) const;
+    const TItemInfo &ItemInfo(TVojXMLItem *Item);
+    // The tree of Prepared, cached under Key.
+    std::shared_ptr<TProgExpr> Compiled(const QString &Key, const QString &Prepared);
+    void ImportRecordVars();
+    void AssignLiteral(const QString &Name, const QString &Value);
+    bool WriteDocResult() const;
+    void ClearCaches();
+
+    QHash<QString, QVariant> ProgVar;
+    QHash<QString, std::shared_ptr<TProgExpr>> FExprCache;
+    QHash<const TVojXMLItem *, std::shared_ptr<TItemInfo>> FItemCache;
+    TRunState *FRun = nullptr;
+    int FCompiledCount = 0;
+};

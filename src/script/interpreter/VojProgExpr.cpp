@@ -1,0 +1,420 @@
+#include "script/interpreter/VojProgExpr.h"
+
+#include "calendar/stems/VojFateFunc.h"
+#include "calendar/stems/VojFateRelations.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/text/VojFuncScript.h"
+#include "foundation/xml/VojFuncBas.h"
+#include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValue.h"
+
+#include <vector>
+
+namespace {
+
+// Positions of the operator list Math.
+enum MathOp {
+    opAdd = 0, opSub = 1, opDiv = 2, opMul = 3, opPow = 4, opMod = 5, opOpen = 6, opClose = 7,
+    opNe = 8, opGe = 9, opLe = 10, opEq = 11, opLt = 12, opGt = 13, opOr = 14, opAnd = 15,
+    opRelFirst = 16, opRelLast = 32
+};
+
+enum class Kind { Const, Error, Neg, Paren, Call, Name, Binary };
+
+} // namespace
+
+struct TProgExpr::Node
+{
+    Kind K = Kind::Const;
+    QVariant Value;            // Const
+    int Op = -1;               // Binary: the operator's position in Math
+    int Code = 0;              // Call: function code; Error: first error code
+    QString Text;              // Name: token; Call: argument text; Error: ProgPart
+    bool MissingClose = false; // Paren
+    std::unique_ptr<Node> A, B;
+};
+
+namespace {
+
+using NodePtr = std::unique_ptr<TProgExpr::Node>;
+
+NodePtr MakeConst(const QVariant &V)
+{
+    auto n = std::make_unique<TProgExpr::Node>();
+    n->Value = V;
+    return n;
+}
+
+NodePtr MakeError(int Code, const QString &Part = QString())
+{
+    auto n = std::make_unique<TProgExpr::Node>();
+    n->K = Kind::Error;
+    n->Code = Code;
+    n->Text = Part;
+    n->Value = 0;
+    return n;
+}
+
+class Parser
+{
+public:
+    explicit Parser(const QString &Text) : FText(Text)
+    {
+        double d = 0;
+        FWholeLiteral = ProgValue::TextToNumber(Text, d) || ProgValue::IsHexText(Text);
+    }
+
+    NodePtr Logic();
+    bool Pending() const { return FOp >= 0; }
+
+private:
+    void NextToken();
+    int MatchOp(qsizetype At) const;
+    NodePtr Compare();
+    NodePtr Relation();
+    NodePtr AddSub();
+    NodePtr MulDiv();
+    NodePtr Power();
+    NodePtr Mod();
+    NodePtr Atom();
+    NodePtr Binary(int Op, NodePtr L, NodePtr R);
+    NodePtr CallOf(const QString &Name);
+
+    const QString &FText;
+    bool FWholeLiteral = false;
+    QString FToken;
+    qsizetype FPos = 0;
+    int FOp = -1;
+};
+
+int Parser::MatchOp(qsizetype At) const
+{
+    const QStringView rest = QStringView(FText).mid(At);
+    for (int i = 0; i < Term::Math.size(); ++i) {
+        const QString &w = Term::Math[i];
+        if (!w.isEmpty() && rest.startsWith(w))
+            return i;
+    }
+    return -1;
+}
+
+void Parser::NextToken()
+{
+    if (FWholeLiteral) {
+        FToken = FText;
+        return;
+    }
+    if (FPos < 0 || FPos >= FText.size()) {
+        FPos = 0;
+        FToken.clear();
+        FOp = -1;
+        return;
+    }
+    qsizetype k = FPos;
+    while (k < FText.size()) {
+        const QChar c = FText[k];
+        if (c == u'\'' || c == u'[') {
+            const qsizetype end = FText.indexOf(c == u'\'' ? u'\'' : u']', k + 1);
+            if (end < 0) {
+                k = FText.size();
+                break;
+            }
+            k = end + 1;
+            continue;
+        }
+        const int op = MatchOp(k);
+        if (op >= 0) {
+            FToken = FText.mid(FPos, k - FPos).trimmed();
+            FOp = op;
+            FPos = k + Term::Math[op].size();
+            return;
+        }
+        ++k;
+    }
+    FToken = FText.mid(FPos).trimmed();
+    FOp = -1;
+    FPos = -1;
+}
+
+NodePtr Parser::Binary(int Op, NodePtr L, NodePtr R)
+{
+    auto n = std::make_unique<TProgExpr::Node>();
+    n->K = Kind::Binary;
+    n->Op = Op;
+    n->A = std::move(L);
+    n->B = std::move(R);
+    return n;
+}
+
+NodePtr Parser::Logic()
+{
+    NodePtr l = Compare();
+    while (FOp == opOr || FOp == opAnd) {
+        const int op = FOp;
+        l = Binary(op, std::move(l), Compare());
+    }
+    return l;
+}
+
+NodePtr Parser::Compare()
+{
+    NodePtr l = Relation();
+    while (FOp >= opNe && FOp <= opGt) {
+        const int op = FOp;
+        l = Binary(op, std::move(l), Relation());
+    }
+    return l;
+}
+
+NodePtr Parser::Relation()
+{
+    NodePtr l = AddSub();
+    while (FOp >= opRelFirst && FOp <= opRelLast) {
+        const int op = FOp;
+        l = Binary(op, std::move(l), AddSub());
+    }
+    return l;
+}
+
+NodePtr Parser::AddSub()
+{
+    NodePtr l = MulDiv();
+    while (FOp == opAdd || FOp == opSub) {
+        const int op = FOp;
+        l = Binary(op, std::move(l), MulDiv());
+    }
+    return l;
+}
+
+NodePtr Parser::MulDiv()
+{
+    NodePtr l = Power();
+    while (FOp == opMul || FOp == opDiv) {
+        const int op = FOp;
+        l = Binary(op, std::move(l), Power());
+    }
+    return l;
+}
+
+NodePtr Parser::Power()
+{
+    NodePtr l = Mod();
+    if (FOp == opPow)
+        l = Binary(opPow, std::move(l), Mod());
+    return l;
+}
+
+NodePtr Parser::Mod()
+{
+    NodePtr l = Atom();
+    if (FOp == opMod)
+        l = Binary(opMod, std::move(l), Atom());
+    return l;
+}
+
+NodePtr Parser::CallOf(const QString &Name)
+{
+    const int code = IndexOfStr(Term::ProgFunc, Name);
+    if (code < 0 || Name.isEmpty())
+        return MakeError(2, Name);
+    // The argument text runs to the ")" that closes the call's "(".
+    int depth = 1;
+    qsizetype k = FPos;
+    while (k >= 0 && k < FText.size()) {
+        const QChar c = FText[k];
+        if (c == u'\'') {
+            const qsizetype end = FText.indexOf(u'\'', k + 1);
+            if (end < 0)
+                break;
+            k = end + 1;
+            continue;
+        }
+        if (c == u'(')
+            ++depth;
+        else if (c == u')' && --depth == 0)
+            break;
+        ++k;
+    }
+    auto n = std::make_unique<TProgExpr::Node>();
+    n->K = Kind::Call;
+    n->Code = code;
+    if (k >= 0 && k < FText.size() && depth == 0) {
+        n->Text = FText.mid(FPos, k - FPos);
+        FPos = k + 1;
+        NextToken();
+    }
+    return n;
+}
+
+NodePtr Parser::Atom()
+{
+    NextToken();
+    const QString token = FToken;
+    if (token.isEmpty()) {
+        if (FOp == opAdd)
+            return Atom();
+        if (FOp == opSub) {
+            auto n = std::make_unique<TProgExpr::Node>();
+            n->K = Kind::Neg;
+            n->A = Atom();
+            return n;
+        }
+        if (FOp == opOpen) {
+            auto n = std::make_unique<TProgExpr::Node>();
+            n->K = Kind::Paren;
+            n->A = Logic();
+            if (FOp != opClose)
+                n->MissingClose = true;
+            else
+                NextToken();
+            return n;
+        }
+        return MakeError(6);
+    }
+    double d = 0;
+    if (ProgValue::TextToNumber(token, d))
+        return MakeConst(d);
+    if (ProgValue::IsHexText(token))
+        return MakeConst(HexToInt(token));
+    if (FOp == opOpen)
+        return CallOf(token);
+    if (token.size() >= 2 && token.startsWith(u'\'') && token.endsWith(u'\''))
+        return MakeConst(DecodeXMLStr(token.mid(1, token.size() - 2), true));
+    auto n = std::make_unique<TProgExpr::Node>();
+    n->K = Kind::Name;
+    n->Text = token;
+    return n;
+}
+
+// The relation tests; a and b in the numbering of the term lists.
+bool RelationHolds(int Op, int a, const QVariant &B)
+{
+    const auto equals = [&B](int computed) { return ProgValue::ToDouble(B) == computed; };
+    const auto b = [&B] { return ProgValue::ToInt(B); };
+    switch (Op - opRelFirst) {
+    case 0: return equals(GetProducedFive(a));
+    case 1: return equals(GetOvercomeFive(a));
+    case 2: return GetStemCombineFive(a, b()) >= 0;
+    case 3: return IsBranchCombine(a, b());
+    case 4:
+    case 5: return equals(GetBranchSixCombine(a));
+    case 6: return GetBranchHalfCombineFive(a, b()) >= 0;
+    case 7: return IsBranchArchCombine(a, b());
+    case 8: return GetBranchHiddenCombineFive(a, b()) >= 0;
+    case 9: return IsBranchPunish(a, b(), true);
+    case 10: return IsStemClash(a, b());
+    case 11: return IsBranchClash(a, b());
+    case 12: return equals(GetDirectClashPillar(a));
+    case 13: return equals(GetYearKillBranch(a));
+    case 14: return IsBranchDestroy(a, b());
+    case 15: return IsBranchHarm(a, b());
+    case 16: return GetBranchMeetFive(a, b()) >= 0;
+    default: return false;
+    }
+}
+
+int CompareValues(int Op, const QVariant &L, const QVariant &R)
+{
+    if (ProgValue::IsText(L)) {
+        const int c = L.toString().compare(ProgValue::ToText(R), Qt::CaseSensitive);
+        switch (Op) {
+        case opEq: return c == 0;
+        case opNe: return c != 0;
+        case opLt: return c < 0;
+        case opGt: return c > 0;
+        case opLe: return c <= 0;
+        default: return c >= 0;
+        }
+    }
+    const double a = ProgValue::ToDouble(L), b = ProgValue::ToDouble(R);
+    switch (Op) {
+    case opEq: return std::abs(a - b) <= 0.0001;
+    case opNe: return a != b;
+    case opLt: return a < b;
+    case opGt: return a > b;
+    case opLe: return a <= b;
+    default: return a >= b;
+    }
+}
+
+QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
+
+QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    const QVariant l = Eval(*N.A, Prog);
+    const QVariant r = Eval(*N.B, Prog);
+    switch (N.Op) {
+    case opOr: return ProgValue::Add(l, r);
+    case opAnd: return ProgValue::Multiply(l, r);
+    case opAdd: return ProgValue::Add(l, r);
+    case opSub: return ProgValue::Subtract(l, r);
+    case opMul: return ProgValue::Multiply(l, r);
+    case opDiv: return ProgValue::Divide(l, r);
+    case opPow: return ProgValue::Power(l, r);
+    case opMod: return ProgValue::Modulo(l, r);
+    default: break;
+    }
+    // Comparisons and relations: a value that cannot be converted gives 0
+    // with error 10, and the evaluation goes on.
+    try {
+        if (N.Op >= opNe && N.Op <= opGt)
+            return CompareValues(N.Op, l, r);
+        return int(RelationHolds(N.Op, ProgValue::ToInt(l), r));
+    } catch (const EProgEvalError &) {
+        Prog.SetProgErrorID(10);
+        return 0;
+    }
+}
+
+QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    switch (N.K) {
+    case Kind::Const:
+        return N.Value;
+    case Kind::Error:
+        if (N.Code == 2)
+            Prog.ProgError.ProgPart = N.Text;
+        Prog.SetProgErrorID(N.Code);
+        Prog.SetProgErrorID(6);
+        return 0;
+    case Kind::Neg:
+        return ProgValue::Negate(Eval(*N.A, Prog));
+    case Kind::Paren: {
+        QVariant v = Eval(*N.A, Prog);
+        if (N.MissingClose)
+            Prog.SetProgErrorID(5);
+        return v;
+    }
+    case Kind::Call:
+        return Prog.CallProgFunc(N.Code, N.Text);
+    case Kind::Name: {
+        QVariant v = 0;
+        if (Prog.ResolveAtom(N.Text, v))
+            return v;
+        Prog.SetProgErrorID(6);
+        return 0;
+    }
+    case Kind::Binary:
+        return EvalBinary(N, Prog);
+    }
+    return 0;
+}
+
+} // namespace
+
+TProgExpr::TProgExpr(const QString &Prepared)
+{
+    Parser p(Prepared);
+    FRoot = p.Logic();
+    FPending = p.Pending();
+}
+
+TProgExpr::~TProgExpr() = default;
+
+QVariant TProgExpr::Evaluate(TVojProg &Prog) const
+{
+    QVariant v = Eval(*FRoot, Prog);
+    if (FPending)
+        Prog.SetProgErrorID(7);
+    return v;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One expression of the script language, parsed once into a tree and then
+// evaluated as often as the program needs it. Parsing follows the
+// language's recursive descent over eight levels (logic, comparison,
+// relation, sum, product, power, remainder, atom) with its tokenizer; the
+// errors that the descent finds while reading (a missing ")", an operator
+// left over, an operand missing) become nodes that record their code at the
+// point of the evaluation where the descent would have found them, so a
+// cached tree behaves exactly like reading the text again.
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TVojProg;
+
+class TProgExpr
+{
+public:
+    // Prepared: the trimmed text with word operators replaced and bracket
+    // indices already expanded.
+    explicit TProgExpr(const QString &Prepared);
+    ~TProgExpr();
+    TProgExpr(const TProgExpr &) = delete;
+    TProgExpr &operator=(const TProgExpr &) = delete;
+
+    // Errors go to Prog.SetProgErrorID; arithmetic faults throw
+    // EProgEvalError.
+    QVariant Evaluate(TVojProg &Prog) const;
+
+    struct Node;
+
+private:
+    std::unique_ptr<Node> FRoot;
+    bool FPending = false; // an operator was left unconsumed (error 7)
+};

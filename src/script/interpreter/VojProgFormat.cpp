@@ -1,0 +1,152 @@
+// The two forms of a program: the XML item tree of the program files and
+// the indented text form that people write by hand.
+#include "script/interpreter/VojProg.h"
+
+#include "core/settings/VojSettingsText.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncScript.h"
+#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgPlatform.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kProg = QStringLiteral("Prog");
+
+bool IsIndent(QChar c)
+{
+    return c == u'\t' || c == u' ' || c == QChar(0x00A0);
+}
+
+qsizetype IndentOf(const QString &Line)
+{
+    qsizetype n = 0;
+    while (n < Line.size() && IsIndent(Line[n]))
+        ++n;
+    return n;
+}
+
+// The item under which a command line at Depth goes, given the current
+// item; null when the line jumps more than one level deeper.
+TVojXMLItem *ParentForDepth(TVojXMLItem *Root, TVojXMLItem *Current, int Depth)
+{
+    if (!Current)
+        return Depth == 0 ? Root : nullptr;
+    const int level = Current->Level();
+    if (Depth == level + 1)
+        return Current;
+    if (Depth > level + 1)
+        return nullptr;
+    TVojXMLItem *parent = Current->Parent();
+    while (parent && parent->Level() >= Depth)
+        parent = parent->Parent();
+    return parent;
+}
+
+void WriteItemText(const TVojXMLItem &Item, QString &Out)
+{
+    for (int i = 0; i < Item.Count(); ++i) {
+        const TVojXMLItem &child = *Item.Items(i);
+        if (child.FindProp(kProg)) {
+            const QString prog = child.Prop(kProg);
+            Out += QString(child.Level(), u' ');
+            if (child.PropInteger(QStringLiteral("Type")) == 1 && TVojProg::GetProgCmd(prog) < 0)
+                Out += Term::ProgCmd.value(0) + u':';
+            Out += EncodeXMLStr(prog) + u'\n';
+            const QString doc = child.Prop(QStringLiteral("Doc"));
+            if (!doc.isEmpty())
+                Out += doc + u'\n';
+        }
+        WriteItemText(child, Out);
+    }
+}
+
+} // namespace
+
+bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
+{
+    bool loaded = false;
+    if (!FileName.isEmpty() && QFileInfo(FileName).isFile()) {
+        auto doc = std::make_unique<TVojXMLDocument>();
+        doc->LoadFromFile(FileName);
+        ProgXML = std::move(doc);
+        PathFile = QFileInfo(FileName).absoluteFilePath();
+        ClearCaches();
+        loaded = true;
+    }
+    if (ClearVar)
+        ProgVar.clear();
+    SetPathVar();
+    return loaded;
+}
+
+void TVojProg::LoadFromText(const QString &Str)
+{
+    ClearCaches();
+    if (GetProgCmd(Str) == -1) {
+        ProgXML->Clear();
+        ProgXML->LoadFromString(Str);
+        SetPathVar();
+        return;
+    }
+    ProgXML->Clear();
+    TVojXMLItem *root = ProgXML->Root();
+    root->SetName(kProg);
+    root->SetText(QString());
+    TVojXMLItem *current = nullptr;
+    QString doc;
+    bool hasDoc = false;
+    const auto flushDoc = [&] {
+        if (current && hasDoc)
+            current->SetProp(QStringLiteral("Doc"), DecodeXMLStr(doc, false));
+        doc.clear();
+        hasDoc = false;
+    };
+    for (const QString &line : SplitTextLines(Str)) {
+        const qsizetype depth = IndentOf(line);
+        const QString text = line.mid(depth);
+        const int code = GetProgCmd(text);
+        if (code < 0) {
+            if (!current)
+                continue;
+            if (hasDoc)
+                doc += u'\n' + line;
+            else
+                doc = text;
+            hasDoc = true;
+            continue;
+        }
+        flushDoc();
+        TVojXMLItem *parent = ParentForDepth(root, current, int(depth));
+        if (!parent)
+            break;
+        current = parent->Add();
+        current->SetName(QStringLiteral("Item"));
+        current->SetProp(kProg, DecodeXMLStr(text, false));
+        current->SetPropInteger(QStringLiteral("Type"), code == 0 ? 1 : 0);
+        current->SetPropInteger(QStringLiteral("Check"), 2);
+    }
+    flushDoc();
+    SetPathVar();
+}
+
+QString TVojProg::SaveToText() const
+{
+    QString out;
+    WriteItemText(*ProgXML->Root(), out);
+    return out;
+}
+
+bool TVojProg::SaveToFile(const QString &FileName, bool IsZip, QString *Error)
+{
+    const QString target = FileName.isEmpty() ? PathFile : FileName;
+    if (target.isEmpty())
+        return false;
+    if (QFileInfo::exists(target) &&
+        !TProgPlatform::Current().Confirm(FormatWord(Translate(QStringLiteral("OverWriteFile")), target)))
+        return false;
+    return ProgXML->SaveToFile(target, IsZip, Error);
+}

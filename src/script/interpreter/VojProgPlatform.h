@@ -1,0 +1,25 @@
+#pragma once
+// What a running program needs of the user interface, which the interpreter
+// does not link: the message box and the confirmation dialog, and the
+// processing of pending events. The shell (or a command-line runner)
+// registers its service at start; without one, messages go to the log,
+// confirmations are refused and pending events run through the Qt core
+// event loop when an application object exists.
+#include <QString>
+
+class TProgPlatform
+{
+public:
+    virtual ~TProgPlatform() = default;
+    // A modal message with one OK button; returns when it is closed.
+    virtual void ShowMessage(const QString &Text) = 0;
+    // OK (true) or Cancel; OK is the default button.
+    virtual bool Confirm(const QString &Text) = 0;
+    // Lets pending user-interface events run.
+    virtual void ProcessEvents() = 0;
+
+    // The service in use (never null: a fallback stands in for none).
+    static TProgPlatform &Current();
+    // Not owned; null restores the fallback.
+    static void Set(TProgPlatform *Platform);
+};

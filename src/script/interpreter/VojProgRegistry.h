@@ -1,0 +1,117 @@
+#pragma once
+// The plug-in points of the interpreter. The evaluator reads a named value
+// through the resolver chain and an assignment offers a name to the setter
+// chain; both try their entries in a fixed order, the order number each
+// entry is registered with, and the first entry that answers true ends the
+// search. Built-in functions are registered by their code (their position
+// in the term list ProgFunc). Families that later layers own (chart
+// objects, value-type properties, the settings object) register themselves
+// at start; an order number that nobody registered answers nothing.
+//
+// Registration is meant for start-up (main thread, before any run).
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class TVojProg;
+class TVojXMLItem;
+
+// Reads the atom Token; true with Value filled when the token is its own.
+using TProgResolver = std::function<bool(TVojProg &Prog, const QString &Token, QVariant &Value)>;
+// Takes the assignment Name := Value; true when Name is one of its forms.
+using TProgSetter = std::function<bool(TVojProg &Prog, const QString &Name, const QVariant &Value)>;
+// Evaluates the built-in function Code with its unevaluated argument text.
+using TProgFunction = std::function<QVariant(TVojProg &Prog, int Code, const QString &Args)>;
+// Performs the command of a command item with its prepared argument text;
+// answers whether the item's children run afterwards.
+using TProgCommand = std::function<bool(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)>;
+
+// Order numbers of the resolver chain.
+namespace ProgResolverOrder {
+constexpr int Objects = 1;     // 1..16: the chart and record objects
+constexpr int Variable = 17;   // the program's variables (registered by the interpreter)
+constexpr int ListTests = 18;  // 18..23: the list operators and presence tests
+constexpr int NamedConst = 24; // named constants
+constexpr int ValueTypes = 25; // 25..40: pillars, stems, branches, dates
+constexpr int Last = 65;
+} // namespace ProgResolverOrder
+
+// Order numbers of the setter chain run from 1 (date properties) to 27.
+namespace ProgSetterOrder {
+constexpr int Last = 27;
+} // namespace ProgSetterOrder
+
+template <typename TFn>
+class TProgChain
+{
+public:
+    // Puts Fn at Order (a later registration at the same order replaces the
+    // earlier one, so a test can swap an entry).
+    void Register(int Order, const QString &Name, TFn Fn)
+    {
+        for (Entry &e : FEntries)
+            if (e.Order == Order) {
+                e.Name = Name;
+                e.Fn = std::move(Fn);
+                return;
+            }
+        auto at = FEntries.begin();
+        while (at != FEntries.end() && at->Order < Order)
+            ++at;
+        FEntries.insert(at, Entry{Order, Name, std::move(Fn)});
+    }
+    void Unregister(int Order)
+    {
+        std::erase_if(FEntries, [Order](const Entry &e) { return e.Order == Order; });
+    }
+    bool IsRegistered(int Order) const
+    {
+        for (const Entry &e : FEntries)
+            if (e.Order == Order)
+                return true;
+        return false;
+    }
+    template <typename... TArgs>
+    bool Try(TArgs &&...Args) const
+    {
+        for (const Entry &e : FEntries)
+            if (e.Fn(Args...))
+                return true;
+        return false;
+    }
+
+private:
+    struct Entry
+    {
+        int Order;
+        QString Name;
+        TFn Fn;
+    };
+    std::vector<Entry> FEntries;
+};
+
+class TProgRegistry
+{
+public:
+    static TProgRegistry &Instance();
+
+    TProgChain<TProgResolver> Resolvers;
+    TProgChain<TProgSetter> Setters;
+
+    void RegisterFunction(int Code, TProgFunction Fn);
+    // Null when no implementation is registered for the code.
+    const TProgFunction *Function(int Code) const;
+
+    // Commands by their code (position in ProgCmd) that the executor's own
+    // table leaves to later layers (input, documents, canvas). A code with
+    // neither gives the incompatibility warning and runs the children.
+    void RegisterCommand(int Code, TProgCommand Fn);
+    const TProgCommand *Command(int Code) const;
+
+private:
+    TProgRegistry();
+    std::vector<TProgFunction> FFunctions;
+    std::vector<TProgCommand> FCommands;
+};

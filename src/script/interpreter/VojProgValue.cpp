@@ -1,0 +1,239 @@
+#include "script/interpreter/VojProgValue.h"
+
+#include <charconv>
+
+#include <cmath>
+#include <limits>
+
+namespace ProgValue {
+
+namespace {
+
+bool IsInteger(const QVariant &V)
+{
+    const int t = V.typeId();
+    return t == QMetaType::Int || t == QMetaType::Bool;
+}
+
+// An integer result when it fits 32 bits, else a Double.
+QVariant IntResult(qint64 R)
+{
+    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
+        return QVariant(int(R));
+    return QVariant(double(R));
+}
+
+qint64 ToInt64(const QVariant &V)
+{
+    if (V.typeId() == QMetaType::Int)
+        return V.toInt();
+    if (V.typeId() == QMetaType::Bool)
+        return V.toBool() ? -1 : 0;
+    const double d = RoundHalfEven(ToDouble(V));
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
+        throw EProgEvalError("integer overflow");
+    return qint64(d);
+}
+
+} // namespace
+
+double RoundHalfEven(double X)
+{
+    return std::nearbyint(X); // the default rounding mode is to nearest, ties to even
+}
+
+bool IsText(const QVariant &V)
+{
+    return V.typeId() == QMetaType::QString;
+}
+
+bool TextToNumber(const QString &Text, double &Value)
+{
+    const qsizetype n = Text.size();
+    if (n == 0)
+        return false;
+    qsizetype i = 0;
+    if (Text[0] == u'+' || Text[0] == u'-')
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && Text[i].isDigit() && Text[i].unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && Text[i] == u'.') {
+        ++i;
+        while (i < n && Text[i].unicode() >= '0' && Text[i].unicode() <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (Text[i] == u'e' || Text[i] == u'E')) {
+        ++i;
+        if (i < n && (Text[i] == u'+' || Text[i] == u'-'))
+            ++i;
+        qsizetype exp = 0;
+        while (i < n && Text[i].unicode() >= '0' && Text[i].unicode() <= '9') {
+            ++i;
+            ++exp;
+        }
+        if (exp == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    // The text is plain ASCII now; from_chars reads it without a locale.
+    char buffer[128];
+    const qsizetype start = Text[0] == u'+' ? 1 : 0;
+    if (n - start >= qsizetype(sizeof buffer))
+        return false;
+    for (qsizetype k = start; k < n; ++k)
+        buffer[k - start] = char(Text[k].unicode());
+    const char *end = buffer + (n - start);
+    const auto [ptr, ec] = std::from_chars(buffer, end, Value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool IsHexText(const QString &Text)
+{
+    if (Text.size() < 2 || Text[0] != u'$')
+        return false;
+    for (qsizetype i = 1; i < Text.size(); ++i) {
+        const char16_t c = Text[i].unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+QString ToText(const QVariant &V)
+{
+    switch (V.typeId()) {
+    case QMetaType::QString:
+        return V.toString();
+    case QMetaType::Int:
+        return QString::number(V.toInt());
+    case QMetaType::Bool:
+        return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double: {
+        const double d = V.toDouble();
+        if (d == 0)
+            return QStringLiteral("0");
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::UnknownType:
+        return QString();
+    default:
+        return V.toString();
+    }
+}
+
+bool TryToDouble(const QVariant &V, double &Value)
+{
+    switch (V.typeId()) {
+    case QMetaType::Double:
+        Value = V.toDouble();
+        return true;
+    case QMetaType::Int:
+        Value = V.toInt();
+        return true;
+    case QMetaType::Bool:
+        Value = V.toBool() ? -1 : 0;
+        return true;
+    case QMetaType::QString:
+        return TextToNumber(V.toString().trimmed(), Value);
+    case QMetaType::UnknownType:
+        Value = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+double ToDouble(const QVariant &V)
+{
+    double d = 0;
+    if (!TryToDouble(V, d))
+        throw EProgEvalError("text is not a number");
+    return d;
+}
+
+int ToInt(const QVariant &V)
+{
+    if (V.typeId() == QMetaType::Int)
+        return V.toInt();
+    const double d = RoundHalfEven(ToDouble(V));
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
+        throw EProgEvalError("integer overflow");
+    return int(d);
+}
+
+bool IsTrue(const QVariant &V)
+{
+    return ToDouble(V) != 0;
+}
+
+QVariant Add(const QVariant &A, const QVariant &B)
+{
+    if (IsText(A) || IsText(B))
+        return ToText(A) + ToText(B);
+    if (IsInteger(A) && IsInteger(B))
+        return IntResult(ToInt64(A) + ToInt64(B));
+    return ToDouble(A) + ToDouble(B);
+}
+
+QVariant Subtract(const QVariant &A, const QVariant &B)
+{
+    if (IsInteger(A) && IsInteger(B))
+        return IntResult(ToInt64(A) - ToInt64(B));
+    return ToDouble(A) - ToDouble(B);
+}
+
+QVariant Multiply(const QVariant &A, const QVariant &B)
+{
+    if (IsInteger(A) && IsInteger(B))
+        return IntResult(ToInt64(A) * ToInt64(B));
+    return ToDouble(A) * ToDouble(B);
+}
+
+QVariant Divide(const QVariant &A, const QVariant &B)
+{
+    const double b = ToDouble(B);
+    if (b == 0)
+        throw EProgEvalError("division by zero");
+    return ToDouble(A) / b;
+}
+
+QVariant Power(const QVariant &A, const QVariant &B)
+{
+    const double a = ToDouble(A), b = ToDouble(B);
+    if (a < 0 && b != std::trunc(b))
+        throw EProgEvalError("negative base with a fractional exponent");
+    return std::pow(a, b);
+}
+
+QVariant Modulo(const QVariant &A, const QVariant &B)
+{
+    // A left value written without a decimal point takes the integer
+    // remainder; otherwise the remainder has the sign of the left value.
+    if (!ToText(A).contains(u'.')) {
+        const qint64 b = ToInt64(B);
+        if (b == 0)
+            throw EProgEvalError("division by zero");
+        return IntResult(ToInt64(A) % b);
+    }
+    const double a = ToDouble(A), b = ToDouble(B);
+    if (b == 0)
+        throw EProgEvalError("division by zero");
+    return a - std::trunc(a / b) * b;
+}
+
+QVariant Negate(const QVariant &A)
+{
+    if (IsInteger(A))
+        return IntResult(-ToInt64(A));
+    return -ToDouble(A);
+}
+
+} // namespace ProgValue

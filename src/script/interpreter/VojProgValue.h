@@ -1,0 +1,49 @@
+#pragma once
+// Script values: variants holding a Double, a 32-bit integer, a Boolean or a
+// text, and the arithmetic of the script language on them. A fault (a text
+// that spells no number used as a number, a division by zero) throws
+// EProgEvalError; the command executor turns it into the run's error.
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+
+class EProgEvalError : public std::runtime_error
+{
+public:
+    explicit EProgEvalError(const char *What) : std::runtime_error(What) {}
+};
+
+namespace ProgValue {
+
+bool IsText(const QVariant &V);
+// Whether the whole text reads as a decimal number (sign, digits, point,
+// exponent), and its value.
+bool TextToNumber(const QString &Text, double &Value);
+// "$" followed only by hexadecimal digits.
+bool IsHexText(const QString &Text);
+
+// A number in the general form with up to 15 significant digits and no
+// trailing zeros (3.0 -> "3"), an integer in decimal, a text as it is.
+QString ToText(const QVariant &V);
+// Throws EProgEvalError for a text that spells no number. A Boolean is -1 or 0.
+double ToDouble(const QVariant &V);
+// Rounded to the nearest integer, halves to the even neighbour.
+int ToInt(const QVariant &V);
+// As ToDouble, but false instead of throwing.
+bool TryToDouble(const QVariant &V, double &Value);
+// Whether the value counts as true in a condition (not zero).
+bool IsTrue(const QVariant &V);
+
+QVariant Add(const QVariant &A, const QVariant &B);      // "+": texts join
+QVariant Subtract(const QVariant &A, const QVariant &B);
+QVariant Multiply(const QVariant &A, const QVariant &B);
+QVariant Divide(const QVariant &A, const QVariant &B);
+QVariant Power(const QVariant &A, const QVariant &B);
+QVariant Modulo(const QVariant &A, const QVariant &B);
+QVariant Negate(const QVariant &A);
+
+// Rounding of the language: halves go to the even neighbour.
+double RoundHalfEven(double X);
+
+} // namespace ProgValue

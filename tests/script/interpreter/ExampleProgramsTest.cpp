@@ -1,0 +1,98 @@
+// The delivered example programs, run through the command-line runner on
+// three fixed births; each page must equal its committed expected page.
+#include "script/interpreter/VojProg.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Birth
+{
+    const char *Moment;
+    const char *Sex;
+};
+
+const Birth Births[] = {{"1984-02-04 23:30", "1"}, {"1990-06-15 10:30", "0"}, {"2001-12-31 00:05", "1"}};
+
+const char *Programs[] = {"a01/八字基礎", "a07/紫微入門", "a17/姓名數字五行"};
+
+QByteArray ReadAll(const QString &Path)
+{
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct RunResult
+{
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+RunResult RunRunner(const QStringList &Args, const QString &Home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VOJ_HOME_DIR"), Home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VOJ_PROG_RUNNER), Args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(ExampleProgramsTest, PagesMatchTheExpectedPages)
+{
+    QTemporaryDir home, out;
+    ASSERT_TRUE(home.isValid() && out.isValid());
+    for (const char *name : Programs) {
+        const QString program = testenv::SourceDir() + QStringLiteral("/data/prog/tw/") + QString::fromUtf8(name) +
+                                QStringLiteral(".prg");
+        const QString expectedPath = testenv::SourceDir() + QStringLiteral("/tests/script/interpreter/expected/") +
+                                     QFileInfo(program).completeBaseName() + QStringLiteral(".htm");
+        const QByteArray expected = ReadAll(expectedPath);
+        ASSERT_FALSE(expected.isEmpty()) << qPrintable(expectedPath);
+        for (const Birth &b : Births) {
+            const QString page = out.path() + QStringLiteral("/page.htm");
+            QFile::remove(page);
+            const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
+                                           QString::fromUtf8(b.Moment), QStringLiteral("--sex"),
+                                           QString::fromUtf8(b.Sex)},
+                                          home.path());
+            EXPECT_EQ(r.ExitCode, 0) << name << ' ' << b.Moment << '\n' << qPrintable(r.Out + r.Err);
+            EXPECT_TRUE(r.Out.startsWith(page)) << qPrintable(r.Out);
+            const QByteArray got = ReadAll(page);
+            EXPECT_TRUE(got.startsWith("\xEF\xBB\xBF"));
+            EXPECT_FALSE(got.contains('\r'));
+            EXPECT_EQ(got, expected) << name << ' ' << b.Moment;
+        }
+    }
+}
+
+TEST(ExampleProgramsTest, TheRunnerReportsErrorsAndBadArguments)
+{
+    QTemporaryDir home, dir;
+    const QString program = dir.path() + QStringLiteral("/bad.prg");
+    TVojProg writer(nullptr);
+    writer.LoadFromText(QStringLiteral("標題:A\nstart\n如果:(1+2\n"));
+    ASSERT_TRUE(writer.SaveToFile(program, false));
+    const QString page = dir.path() + QStringLiteral("/bad.htm");
+    const RunResult r = RunRunner({program, QStringLiteral("-o"), page}, home.path());
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("括號沒有對稱"))) << qPrintable(r.Out);
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("錯誤程式: 如果:(1+2"))) << qPrintable(r.Out);
+    EXPECT_EQ(ReadAll(page), QByteArray("\xEF\xBB\xBFstart\n"));
+
+    EXPECT_EQ(RunRunner({dir.path() + QStringLiteral("/missing.prg")}, home.path()).ExitCode, 2);
+    EXPECT_EQ(RunRunner({program, QStringLiteral("--birth"), QStringLiteral("yesterday")}, home.path()).ExitCode, 2);
+    EXPECT_EQ(RunRunner({QStringLiteral("--sex")}, home.path()).ExitCode, 2);
+}
+
+} // namespace

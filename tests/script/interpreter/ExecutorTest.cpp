@@ -1,0 +1,309 @@
+// The command executor and the run lifecycle.
+#include "ProgTestEnv.h"
+
+#include "core/settings/VojSettingsText.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgValue.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ExecutorTest : public ProgTest
+{
+protected:
+    QString Text(const QString &Name) { return ProgValue::ToText(Var(Name)); }
+    void RunXml(const QString &Items)
+    {
+        prog->LoadFromText(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n") + Items +
+                           QStringLiteral("</Prog>\n"));
+        prog->ProgRun(QString(), true);
+    }
+    // Writes Text (indented form) as the program file Name in Dir.
+    void WriteProgram(const QString &Path, const QString &Text)
+    {
+        TVojProg p(&Soft());
+        p.LoadFromText(Text);
+        ASSERT_TRUE(p.SaveToFile(Path, false));
+    }
+    static QByteArray Bytes(const QString &Path)
+    {
+        QFile f(Path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ExecutorTest, ConditionsRunTheirBodyOrTheirLeadingElse)
+{
+    Run(QStringLiteral("如果:1\n 否則:\n else1\n 設定:a=1\n"
+                       "如果:0\n 否則:\n else2\n  設定:b=1\n 設定:c=1\n"
+                       "如果:0\n 設定:d=1\n 否則:\n else3\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_TRUE(HasVar(QStringLiteral("a")));
+    EXPECT_TRUE(HasVar(QStringLiteral("b")));
+    EXPECT_FALSE(HasVar(QStringLiteral("c")));
+    EXPECT_FALSE(HasVar(QStringLiteral("d")));
+    EXPECT_EQ(prog->DocResult, QStringLiteral("else2"));
+}
+
+TEST_F(ExecutorTest, AssignmentForms)
+{
+    Run(QStringLiteral("設定:long=\nline1\nline2 #{1+1}#\n"
+                       "設定:s='#{1+1}#'\n定義:d='#{x}#'\n"
+                       "取行:l0=0\nalpha\nbeta\n取行:l2=2\nalpha\nbeta\n取行:l1=0+1\nalpha\nbeta\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Text(QStringLiteral("long")), QStringLiteral("line1\nline2 2"));
+    EXPECT_EQ(Text(QStringLiteral("s")), QStringLiteral("2"));
+    EXPECT_EQ(Text(QStringLiteral("d")), QStringLiteral("#{x}#"));
+    EXPECT_EQ(Text(QStringLiteral("l0")), QStringLiteral("alpha"));
+    EXPECT_EQ(Var(QStringLiteral("l2")), QVariant(QString()));
+    EXPECT_EQ(Text(QStringLiteral("l1")), QStringLiteral("beta"));
+    EXPECT_EQ(prog->DocResult, QString()); // "設定:name=" and "取行" write no text
+}
+
+TEST_F(ExecutorTest, CountedLoops)
+{
+    Run(QStringLiteral("設定:n=0\n迴圈:i=1到3\n[#{i}#]\n 設定:n=n+i\n"
+                       "迴圈:j=5到5\n 設定:m=j\n設定:k=9\n迴圈:k=6到5\n 設定:never=1\n"
+                       "迴圈:q=10到1\n 設定:never=1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Text(QStringLiteral("n")), QStringLiteral("6"));
+    EXPECT_EQ(Text(QStringLiteral("i")), QStringLiteral("3"));
+    EXPECT_EQ(Text(QStringLiteral("m")), QStringLiteral("5"));
+    EXPECT_EQ(Text(QStringLiteral("k")), QStringLiteral("9"));
+    EXPECT_FALSE(HasVar(QStringLiteral("never")));
+    EXPECT_EQ(prog->DocResult, QStringLiteral("[1][2][3]"));
+}
+
+TEST_F(ExecutorTest, BreakAndContinue)
+{
+    Run(QStringLiteral("設定:s=''\n迴圈:i=1到5\n 設定:s=s+'a'+i\n 如果:i=2\n  中斷:\n  設定:never=1\n"
+                       " 設定:s=s+'b'\n"
+                       "迴圈:j=1到5\n 設定:t=j\n 中斷:\n 設定:never=1\n"
+                       "設定:u=''\n迴圈:v=1到4\n 如果:v%2=0\n  繼續:\n  設定:never=1\n 設定:u=u+v\n"
+                       "設定:inner=0\n迴圈:w=1到2\n 迴圈:x=1到3\n  如果:x=2\n   中斷:\n  設定:inner=inner+1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Text(QStringLiteral("s")), QStringLiteral("a1ba2b"));
+    EXPECT_EQ(Text(QStringLiteral("i")), QStringLiteral("2"));
+    EXPECT_EQ(Text(QStringLiteral("t")), QStringLiteral("1"));
+    EXPECT_EQ(Text(QStringLiteral("u")), QStringLiteral("13"));
+    EXPECT_FALSE(HasVar(QStringLiteral("never")));
+    // The inner loop ends after its second pass in each outer pass.
+    EXPECT_EQ(Text(QStringLiteral("inner")), QStringLiteral("4"));
+    EXPECT_EQ(Text(QStringLiteral("w")), QStringLiteral("2"));
+}
+
+TEST_F(ExecutorTest, SubProgramsAreCalledAfterTheirDefinition)
+{
+    Run(QStringLiteral("程式:寫\n<p>sub #{k}#</p>\n 設定:k=k+1\n設定:k=1\n執行:寫\n執行:寫\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Text(QStringLiteral("k")), QStringLiteral("3"));
+    EXPECT_EQ(prog->DocResult, QStringLiteral("<p>sub 1</p><p>sub 2</p>"));
+
+    Run(QStringLiteral("執行:早\n程式:早\n 設定:never=1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 14);
+    EXPECT_EQ(prog->ProgError.ProgText, QStringLiteral("執行:早"));
+
+    Run(QStringLiteral("程式:r\n 執行:r\n執行:r\n")); // endless recursion is stopped
+    EXPECT_EQ(prog->ProgError.ID, 12);
+    EXPECT_EQ(endEvents, 3);
+}
+
+TEST_F(ExecutorTest, ProgramFilesRunOnlyInsideTheirFolders)
+{
+    const QString dir = TempDir();
+    QDir().mkpath(dir + QStringLiteral("p"));
+    WriteProgram(dir + QStringLiteral("p/other.prg"), QStringLiteral("標題:O\n<i>other</i>\n"));
+    WriteProgram(dir + QStringLiteral("outside.prg"), QStringLiteral("標題:X\nsecret\n"));
+    WriteProgram(dir + QStringLiteral("p/main.prg"),
+                 QStringLiteral("標題:M\n<b>main</b>\n執行:other.prg\n after\n"));
+    ASSERT_TRUE(prog->LoadFromFile(dir + QStringLiteral("p/main.prg"), true));
+    prog->ProgRun(QString(), true);
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(prog->DocResult, QStringLiteral("<b>main</b><i>other</i>after"));
+
+    for (const QString &target : {QStringLiteral("../outside.prg"), dir + QStringLiteral("outside.prg"),
+                                  QStringLiteral("missing.prg")}) {
+        WriteProgram(dir + QStringLiteral("p/bad.prg"), QStringLiteral("執行:") + target + u'\n');
+        ASSERT_TRUE(prog->LoadFromFile(dir + QStringLiteral("p/bad.prg"), true));
+        prog->ProgRun(QString(), true);
+        EXPECT_EQ(prog->ProgError.ID, 14) << qPrintable(target);
+        EXPECT_FALSE(prog->DocResult.contains(QStringLiteral("secret")));
+        QFile::remove(dir + QStringLiteral("p/bad.prg"));
+    }
+}
+
+TEST_F(ExecutorTest, MessagesEndAndClose)
+{
+    Run(QStringLiteral("訊息:hello #{1+1}# {comment}\n標題:A\nbefore\n結束:\n標題:B\nafter\n"));
+    EXPECT_EQ(platform.Messages, QStringList{QStringLiteral("hello 2")});
+    EXPECT_EQ(prog->DocResult, QStringLiteral("before"));
+    Run(QStringLiteral("標題:A\nbefore\n關閉:清空\n標題:B\nafter\n"));
+    EXPECT_EQ(prog->DocResult, QString());
+    Run(QStringLiteral("標題:A\nbefore\n關閉:keep\n標題:B\nafter\n"));
+    EXPECT_EQ(prog->DocResult, QStringLiteral("before"));
+    prog->IsThread = true;
+    Run(QStringLiteral("訊息:x\n"));
+    EXPECT_EQ(prog->ProgError.ID, 13);
+    EXPECT_EQ(platform.Messages.size(), 1);
+}
+
+TEST_F(ExecutorTest, OnlyTickedItemsRun)
+{
+    RunXml(QStringLiteral("<Item Prog=\"設定:a=1\" Type=\"0\" Check=\"1\"><Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\"/></Item>\n"
+                          "<Item Prog=\"設定:b=1\" Type=\"0\" Check=\"3\"/>\n"
+                          "<Item Prog=\"設定:c=1\" Type=\"0\"/>\n"
+                          "<Item Prog=\"設定:d=1\" Type=\"0\" Check=\"4\"/>\n"
+                          "<Item Prog=\"group\" Type=\"2\" Check=\"2\"><Item Prog=\"設定:e=1\" Type=\"0\" Check=\"2\"/></Item>\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    for (const char *name : {"a", "x", "b", "c"})
+        EXPECT_FALSE(HasVar(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(HasVar(QStringLiteral("d")));
+    EXPECT_TRUE(HasVar(QStringLiteral("e")));
+}
+
+struct ErrorProgram
+{
+    const char *Items; // XML items
+    int ID;
+    const char *ProgText;
+    const char *ProgPart; // null: not checked
+};
+
+TEST_F(ExecutorTest, ErrorsNameTheFailingItem)
+{
+    const ErrorProgram cases[] = {
+        {"<Item Prog=\"不明:x\" Type=\"0\" Check=\"2\"/>", 2, "不明:x", nullptr},
+        {"<Item Prog=\"設定x\" Type=\"0\" Check=\"2\"/>", 2, "設定x", nullptr},
+        {"<Item Prog=\"設定:y=foo(1)\" Type=\"0\" Check=\"2\"/>", 2, nullptr, "foo"},
+        {"<Item Prog=\"如果:(1+2\" Type=\"0\" Check=\"2\"/>", 5, "如果:(1+2", nullptr},
+        {"<Item Prog=\"如果:nosuch\" Type=\"0\" Check=\"2\"/>", 6, "如果:nosuch", "nosuch"},
+        {"<Item Prog=\"如果:1+2)\" Type=\"0\" Check=\"2\"/>", 7, "如果:1+2)", nullptr},
+        {"<Item Prog=\"如果:1&lt;&apos;a&apos;\" Type=\"0\" Check=\"2\"/>", 10, "如果:1<'a'", nullptr},
+        {"<Item Prog=\"設定:x\" Type=\"0\" Check=\"2\"/>", 3, "設定:x", nullptr},
+        {"<Item Prog=\"迴圈:i=1\" Type=\"0\" Check=\"2\"/>", 4, "迴圈:i=1", nullptr},
+        {"<Item Prog=\"標題:T\" Type=\"1\" Check=\"2\" Doc=\"#{zz}#\"/>", 6, "標題:T", "zz"},
+    };
+    for (const ErrorProgram &c : cases) {
+        RunXml(QString::fromUtf8(c.Items) + QStringLiteral("\n<Item Prog=\"設定:after=1\" Type=\"0\" Check=\"2\"/>\n"));
+        EXPECT_EQ(prog->ProgError.ID, c.ID) << c.Items;
+        if (c.ProgText) {
+            EXPECT_EQ(prog->ProgError.ProgText, QString::fromUtf8(c.ProgText)) << c.Items;
+        }
+        if (c.ProgPart) {
+            EXPECT_EQ(prog->ProgError.ProgPart, QString::fromUtf8(c.ProgPart)) << c.Items;
+        }
+        EXPECT_FALSE(HasVar(QStringLiteral("after"))) << c.Items;
+        EXPECT_TRUE(prog->ProgStop);
+    }
+}
+
+TEST_F(ExecutorTest, TheReportHasOneLabelledLinePerText)
+{
+    RunXml(QStringLiteral("<Item Prog=\"印表:\" Type=\"0\" Check=\"2\"/>\n"
+                          "<Item Prog=\"如果:nosuch\" Type=\"0\" Check=\"2\"/>\n"));
+    prog->ProgError.ProgSyntax = QStringLiteral("輸入:數值=x");
+    EXPECT_EQ(prog->ProgError.Report(),
+              QStringLiteral("語法錯誤\n錯誤程式: 如果:nosuch\n程式片段: nosuch\n程式語法: 輸入:數值=x\n"
+                             "程式警告: 不相容：印表\n"));
+}
+
+// A fault inside an expression ends the run as an error, never as a run
+// that stays "running".
+TEST_F(ExecutorTest, EvaluationFaultsEndTheRun)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"設定:x='a'*2", 3}, {"設定:n='abc'-1", 3}, {"取行:l='x'*1", 3},
+        {"如果:1/0", 1},     {"訊息:#{'a'*2}#", 1},  {"標題:T\n#{1/0}#", 1},
+    };
+    const QString page = TempDir() + QStringLiteral("out.htm");
+    int events = 0;
+    for (const auto &[line, id] : cases) {
+        prog->LoadFromText(QStringLiteral("標題:A\npart\n") + QString::fromUtf8(line) + QStringLiteral("\n設定:after=1\n"));
+        prog->ProgRun(page, true);
+        ++events;
+        EXPECT_EQ(prog->ProgError.ID, id) << line;
+        EXPECT_TRUE(prog->ProgStop) << line;
+        EXPECT_FALSE(prog->NowInput());
+        EXPECT_EQ(endEvents, events) << line;
+        EXPECT_FALSE(HasVar(QStringLiteral("after"))) << line;
+        EXPECT_EQ(Bytes(page), QByteArray("\xEF\xBB\xBFpart\n")) << line;
+    }
+}
+
+TEST_F(ExecutorTest, ThePageIsUtf8WithBomAndLineFeeds)
+{
+    const QString page = TempDir() + QStringLiteral("page.htm");
+    RunXml(QStringLiteral("<Item Prog=\"標題:A\" Type=\"1\" Check=\"2\"/>\n"));
+    prog->ProgXML->Root()->Items(0)->SetProp(QStringLiteral("Doc"), QStringLiteral("甲\r\n乙\r丙"));
+    prog->ProgRun(page, true);
+    EXPECT_EQ(Bytes(page), QByteArray("\xEF\xBB\xBF") + QStringLiteral("甲\n乙\n丙\n").toUtf8());
+    EXPECT_EQ(endEvents, 2);
+
+    // A program without items writes nothing and fires nothing.
+    const QString none = TempDir() + QStringLiteral("none.htm");
+    prog->LoadFromText(QString());
+    prog->ProgRun(none, true);
+    EXPECT_FALSE(QFile::exists(none));
+    EXPECT_EQ(endEvents, 2);
+}
+
+TEST_F(ExecutorTest, APageThatCannotBeWrittenIsReported)
+{
+    const QString page = TempDir() + QStringLiteral("no/such/folder/page.htm");
+    prog->LoadFromText(QStringLiteral("標題:A\ntext\n"));
+    prog->ProgRun(page, true);
+    EXPECT_FALSE(prog->DocResultSaved);
+    EXPECT_TRUE(prog->ProgError.ProgWarning.contains(page));
+    EXPECT_EQ(endEvents, 1);
+    EXPECT_TRUE(prog->ProgStop);
+    const QString good = TempDir() + QStringLiteral("page.htm");
+    prog->ProgRun(good, true);
+    EXPECT_TRUE(prog->DocResultSaved);
+    EXPECT_FALSE(QFile::exists(good + QStringLiteral(".part")));
+}
+
+TEST_F(ExecutorTest, EventsRunEveryHundredItems)
+{
+    Run(QStringLiteral("迴圈:i=1到249\n")); // the loop item and 249 passes
+    EXPECT_EQ(prog->RunCount, 250);
+    EXPECT_EQ(platform.Pumps, 2);
+    prog->IsThread = true;
+    Run(QStringLiteral("迴圈:i=1到300\n"));
+    EXPECT_EQ(platform.Pumps, 2);
+}
+
+TEST_F(ExecutorTest, VariablesOutliveARunAndTheOutputDoesNot)
+{
+    Run(QStringLiteral("如果:x=0\n 設定:x=5\n標題:A\n#{x}#\n"));
+    EXPECT_EQ(prog->ProgError.ID, 6); // x is not yet defined
+    prog->Vars().insert(QStringLiteral("x"), 0);
+    prog->ProgRun(QString(), true);
+    EXPECT_EQ(prog->DocResult, QStringLiteral("5"));
+    prog->ProgRun(QString(), true);
+    EXPECT_EQ(prog->DocResult, QStringLiteral("5"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+}
+
+TEST_F(ExecutorTest, TraceLinesShowConditions)
+{
+    TSysOp &op = *Soft().SysOp;
+    op.ShowProg = true;
+    Run(QStringLiteral("如果:1=1\n 設定:a=1\n如果:0\n 否則:\n  設定:b=1\n"));
+    op.ShowProg = false;
+    EXPECT_EQ(prog->DocResult, FormatWord(Translate(QStringLiteral("ShowProgIf")), QStringLiteral("1=1")) +
+                                   FormatWord(Translate(QStringLiteral("ShowProgElse")), QStringLiteral("0")));
+}
+
+TEST_F(ExecutorTest, UnavailableCommandsWarnAndGoOn)
+{
+    Run(QStringLiteral("發信:x\n 設定:a=1\n網出:x\n 設定:b=1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_TRUE(HasVar(QStringLiteral("a")));
+    EXPECT_TRUE(HasVar(QStringLiteral("b")));
+    EXPECT_EQ(prog->ProgError.ProgWarning, QStringLiteral("不相容：發信\n"));
+}
+
+} // namespace

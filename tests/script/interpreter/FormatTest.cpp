@@ -1,0 +1,106 @@
+// The two program forms and the command-line test.
+#include "ProgTestEnv.h"
+
+#include "foundation/xml/VojXMLItem.h"
+
+namespace {
+
+class FormatTest : public ProgTest
+{
+protected:
+    TVojXMLItem *Root() { return prog->ProgXML->Root(); }
+    QString ProgOf(TVojXMLItem *Item) { return Item->Prop(QStringLiteral("Prog")); }
+};
+
+TEST_F(FormatTest, CommandLinesAreRecognisedExactly)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"設定:x=1", 3},  {" 設定:x", -1}, {"設定：x", -1}, {"設定", -1},
+        {"標題:", 0},     {"ＡＩ:x", 38},  {"設x:y", -1},    {"", -1},
+    };
+    for (const auto &[line, code] : cases)
+        EXPECT_EQ(TVojProg::GetProgCmd(QString::fromUtf8(line)), code) << line;
+}
+
+TEST_F(FormatTest, IndentationBuildsTheTree)
+{
+    prog->LoadFromText(QStringLiteral("標題:A\n\t設定:b=1\n \u00A0設定:c=2\n 設定:d=3\n如果:1\n"));
+    ASSERT_EQ(Root()->Count(), 2);
+    TVojXMLItem *a = Root()->Items(0);
+    ASSERT_EQ(a->Count(), 2);
+    EXPECT_EQ(ProgOf(a->Items(0)), QStringLiteral("設定:b=1"));
+    ASSERT_EQ(a->Items(0)->Count(), 1);
+    EXPECT_EQ(ProgOf(a->Items(0)->Items(0)), QStringLiteral("設定:c=2"));
+    EXPECT_EQ(ProgOf(a->Items(1)), QStringLiteral("設定:d=3"));
+    EXPECT_EQ(ProgOf(Root()->Items(1)), QStringLiteral("如果:1"));
+    EXPECT_EQ(a->PropInteger(QStringLiteral("Type")), 1);
+    EXPECT_EQ(Root()->Items(1)->PropInteger(QStringLiteral("Type")), 0);
+    EXPECT_EQ(Root()->Items(1)->PropInteger(QStringLiteral("Check")), 2);
+}
+
+TEST_F(FormatTest, AJumpOfTwoLevelsEndsTheLoading)
+{
+    prog->LoadFromText(QStringLiteral("設定:a=1\n  設定:b=2\n設定:c=3\n"));
+    ASSERT_EQ(Root()->Count(), 1);
+    EXPECT_EQ(Root()->Items(0)->Count(), 0);
+}
+
+TEST_F(FormatTest, TextLinesBecomeTheDocOfTheItemBefore)
+{
+    prog->LoadFromText(QStringLiteral("標題:A\n  first &amp; line\n\n  second\n設定:x=1\n"));
+    EXPECT_EQ(Root()->Items(0)->Prop(QStringLiteral("Doc")), QStringLiteral("first & line\n\n  second"));
+    EXPECT_FALSE(Root()->Items(1)->FindProp(QStringLiteral("Doc")));
+}
+
+TEST_F(FormatTest, ATextThatDoesNotStartWithACommandIsXml)
+{
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n"
+                                       "<Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\"/>\n</Prog>\n");
+    prog->LoadFromText(xml);
+    ASSERT_EQ(Root()->Count(), 1);
+    prog->LoadFromText(QStringLiteral(" 設定:x=1\n設定:y=2\n")); // indented first line: taken as XML
+    EXPECT_EQ(Root()->Count(), 0);
+}
+
+TEST_F(FormatTest, TextAndXmlFormsRoundTrip)
+{
+    // Command lines are written with their entities, which loading decodes.
+    const QString text = QStringLiteral("標題:分析\n<p>#{x}#</p>\n設定:x=&apos;a&amp;b&apos;\n 如果:x&lt;&gt;&apos;&apos;\n"
+                                        "  設定:y=1\n迴圈:i=1到2\n 設定:z=i\n");
+    prog->LoadFromText(text);
+    const QString saved = prog->SaveToText();
+    EXPECT_EQ(saved, text);
+    const QString xml = prog->ProgXML->SaveToString();
+    TVojProg other(&Soft());
+    other.LoadFromText(xml);
+    EXPECT_EQ(other.SaveToText(), text);
+    EXPECT_EQ(other.ProgXML->Root()->Items(1)->Prop(QStringLiteral("Prog")), QStringLiteral("設定:x='a&b'"));
+}
+
+TEST_F(FormatTest, HeadingsWithoutTheCommandWordGetIt)
+{
+    prog->LoadFromText(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n"
+                                      "<Item Prog=\"命盤分析\" Type=\"1\" Check=\"2\" Doc=\"x\"/>\n</Prog>\n"));
+    EXPECT_EQ(prog->SaveToText(), QStringLiteral("標題:命盤分析\nx\n"));
+}
+
+TEST_F(FormatTest, SavingOverAFileAsksFirst)
+{
+    const QString path = TempDir() + QStringLiteral("p.prg");
+    prog->LoadFromText(QStringLiteral("設定:x=1\n"));
+    EXPECT_TRUE(prog->SaveToFile(path, false));
+    EXPECT_TRUE(platform.Confirms.isEmpty());
+    prog->LoadFromText(QStringLiteral("設定:x=2\n"));
+    EXPECT_FALSE(prog->SaveToFile(path, false)); // the platform says Cancel
+    ASSERT_EQ(platform.Confirms.size(), 1);
+    EXPECT_TRUE(platform.Confirms[0].contains(path));
+    TVojProg reread(&Soft());
+    ASSERT_TRUE(reread.LoadFromFile(path, true));
+    EXPECT_EQ(reread.SaveToText(), QStringLiteral("設定:x=1\n"));
+    platform.ConfirmAnswer = true;
+    EXPECT_TRUE(prog->SaveToFile(path, false));
+    ASSERT_TRUE(reread.LoadFromFile(path, true));
+    EXPECT_EQ(reread.SaveToText(), QStringLiteral("設定:x=2\n"));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "ProgTestEnv.h"
+
+#include "support/ModulesEnvironment.h"
+
+#include <QDir>
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
+
+std::unique_ptr<TVojSoft> SharedSoft;
+
+} // namespace
+
+TVojSoft &ProgTest::Soft()
+{
+    if (!SharedSoft)
+        SharedSoft = std::make_unique<TVojSoft>(1, false);
+    return *SharedSoft;
+}
+
+void ProgTest::SetUp()
+{
+    TProgPlatform::Set(&platform);
+    prog = std::make_unique<TVojProg>(&Soft());
+    prog->OnProgEnd = [this](TVojProg *) { ++endEvents; };
+}
+
+void ProgTest::TearDown()
+{
+    prog.reset();
+    TProgPlatform::Set(nullptr);
+}
+
+void ProgTest::Run(const QString &Text)
+{
+    prog->LoadFromText(Text);
+    prog->ProgRun(QString(), true);
+}
+
+QVariant ProgTest::Var(const QString &Name)
+{
+    return prog->Vars().value(Name);
+}
+
+bool ProgTest::HasVar(const QString &Name)
+{
+    return prog->Vars().contains(Name);
+}
+
+QString ProgTest::TempDir()
+{
+    tempDir = std::make_unique<QTemporaryDir>();
+    return tempDir->path() + u'/';
+}

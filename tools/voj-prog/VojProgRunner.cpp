@@ -1,0 +1,166 @@
+#include "VojProgRunner.h"
+
+#include "calendar/astro/AstroEngine.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/zone/VojTimeZoneModule.h"
+#include "core/db/VojSQLite.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
+#include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgPlatform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// Messages go to the error stream; nothing asks for confirmation.
+class TConsolePlatform : public TProgPlatform
+{
+public:
+    explicit TConsolePlatform(QString &Err) : FErr(Err) {}
+    void ShowMessage(const QString &Text) override { FErr += Text + u'\n'; }
+    bool Confirm(const QString &) override { return false; }
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+
+private:
+    QString &FErr;
+};
+
+// The program's module start-up without the keyboard handler, which needs
+// widgets.
+class TModules
+{
+public:
+    TModules()
+    {
+        InitConsts();
+        InitGraphicsSettings();
+        InitAstroEngine();
+        InitTimeZoneModule();
+        InitDateModule();
+        InitGlobalLang();
+    }
+    ~TModules()
+    {
+        DoneGlobalLang();
+        DoneDateModule();
+        DoneTimeZoneModule();
+        DoneAstroEngine();
+        DoneGraphicsSettings();
+        DoneConsts();
+    }
+};
+
+bool LoadPerson(TVojSoft &Soft, const TProgRunOptions &Options, QString &Err)
+{
+    if (Options.PersonKey >= 0) {
+        TSQLiteConnection *db = Soft.VojDB ? Soft.VojDB->VojBirDB() : nullptr;
+        if (!db) {
+            Err += QStringLiteral("No record database.\n");
+            return false;
+        }
+        TSQLiteQuery q;
+        q.Open(*db, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"), {{QStringLiteral("iKey"), Options.PersonKey}});
+        if (q.IsEmpty()) {
+            Err += QStringLiteral("No person with key %1.\n").arg(Options.PersonKey);
+            return false;
+        }
+        Soft.DBToMyData(q, Soft.MyData(), true);
+        return true;
+    }
+    if (!Options.Birth.isEmpty()) {
+        const QDateTime t = QDateTime::fromString(Options.Birth, QStringLiteral("yyyy-MM-dd HH:mm"));
+        if (!t.isValid()) {
+            Err += QStringLiteral("Birth must be written YYYY-MM-DD HH:MM.\n");
+            return false;
+        }
+        TMyData &d = Soft.MyData();
+        d.Sex = Options.Sex;
+        d.FateDate().SetVojDate(1, t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                t.time().minute(), 0, 0);
+        Soft.AccFate();
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QString &Error)
+{
+    for (qsizetype i = 0; i < Args.size(); ++i) {
+        const QString &a = Args[i];
+        const bool hasValue = i + 1 < Args.size();
+        if ((a == u"-o" || a == u"--person" || a == u"--birth" || a == u"--sex") && !hasValue) {
+            Error = QStringLiteral("%1 needs a value.").arg(a);
+            return false;
+        }
+        bool ok = true;
+        if (a == u"-o")
+            Options.Output = Args[++i];
+        else if (a == u"--person")
+            Options.PersonKey = Args[++i].toInt(&ok);
+        else if (a == u"--birth")
+            Options.Birth = Args[++i];
+        else if (a == u"--sex")
+            Options.Sex = Args[++i].toInt(&ok);
+        else if (a.startsWith(u'-'))
+            ok = false;
+        else if (Options.Program.isEmpty())
+            Options.Program = a;
+        else
+            ok = false;
+        if (!ok) {
+            Error = QStringLiteral("Unexpected argument %1.").arg(a);
+            return false;
+        }
+    }
+    if (Options.Program.isEmpty()) {
+        Error = QStringLiteral("No program file given.");
+        return false;
+    }
+    return true;
+}
+
+int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
+{
+    TModules modules;
+    GlobalLang->SetLangID(0);
+    TConsolePlatform platform(Err);
+    TProgPlatform::Set(&platform);
+    int rc = 2;
+    try {
+        TVojSoft soft(1, Options.PersonKey >= 0);
+        CoreSoft = &soft;
+        if (LoadPerson(soft, Options, Err)) {
+            TVojProg prog(&soft);
+            if (!prog.LoadFromFile(Options.Program, true)) {
+                Err += QStringLiteral("Program file %1 not found.\n").arg(Options.Program);
+            } else {
+                const QString page = QFileInfo(Options.Output.isEmpty()
+                                                   ? QFileInfo(Options.Program).completeBaseName() +
+                                                         QStringLiteral(".htm")
+                                                   : Options.Output)
+                                         .absoluteFilePath();
+                prog.ProgRun(page, true);
+                Out += page + u'\n';
+                if (prog.ProgError.ID != 0 || !prog.ProgError.ProgWarning.isEmpty())
+                    Out += prog.ProgError.Report() + u'\n';
+                rc = prog.ProgError.ID != 0 || !prog.DocResultSaved ? 1 : 0;
+            }
+        }
+        CoreSoft = nullptr;
+    } catch (const std::exception &e) {
+        CoreSoft = nullptr;
+        Err += QString::fromUtf8(e.what()) + u'\n';
+    }
+    TProgPlatform::Set(nullptr);
+    return rc;
+}
