@@ -68,7 +68,7 @@ int TermOfCycle(int JT, int TermInCycle) { return JT - (JT % 24 - TermInCycle); 
 TVojSelday::TVojSelday(const TSeldayBook *Book)
     : SeldayDate(std::make_unique<TVojDate>(true)),
       VojSeldayOp(std::make_unique<TVojSeldayOp>(SeldayDate.get())),
-      FBook(Book ? Book : &TSeldayBook::BuiltIn())
+      FBook(Book ? Book : &TSeldayBook::InUse())
 {
 }
 
