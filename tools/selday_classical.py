@@ -178,7 +178,7 @@ def _spirits():
     r['觸水龍'] = lambda c: c.p in {13, 20, 50}
     # The classical extras: spirits that sit on a day officer, by the
     # almanac's table of the twelve officers (卷四, page 004-1a), and 兵吉,
-    # the four branches behind the sun's station (卷六, page 006-34a).
+    # the four branches behind the sun's station (卷六, page 006-28b).
     for name, officer in [('兵福', 0), ('吉期', 1), ('兵寶', 1), ('天巫', 2), ('死氣', 4), ('小耗', 5),
                           ('大耗', 6)]:
         r[name] = lambda c, o=officer: c.officer == o
