@@ -3,7 +3,10 @@
 // date's recomputation with its ephemeris part included), and a whole year of
 // days one after another with an activity filter, as a search walks them.
 // The date's recomputation alone is measured beside them, so the engine's
-// share shows.
+// share shows. Argument 1 runs the date with its ephemeris part on (planets,
+// houses, and the moon phase and eclipses computed by the date), the way
+// the engine computed a day before it took the moon step itself; argument 0
+// is the engine as it is.
 #include "engines/selday/VojSelday.h"
 
 #include "calendar/date/VojDate.h"
@@ -23,8 +26,9 @@ TVojSelday &Engine()
     return engine;
 }
 
-double Start(TVojSelday &e)
+double Start(TVojSelday &e, const benchmark::State &state)
 {
+    e.SeldayDate->SetAccEphemeris(state.range(0) == 1);
     e.SeldayDate->SetVojDate(1, 2026, 1, 1, 12, 0, 0, 0);
     return e.SeldayDate->InputDateTime();
 }
@@ -32,18 +36,18 @@ double Start(TVojSelday &e)
 void BM_SameDay(benchmark::State &state)
 {
     TVojSelday &e = Engine();
-    Start(e);
+    Start(e, state);
     for (auto _ : state) {
         e.AccSelday();
         benchmark::DoNotOptimize(e.SelUse[2][2]);
     }
 }
-BENCHMARK(BM_SameDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SameDay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DateOnlyNextDay(benchmark::State &state)
 {
     TVojSelday &e = Engine();
-    const double start = Start(e);
+    const double start = Start(e, state);
     int day = 0;
     for (auto _ : state) {
         e.SeldayDate->SetInputDateTime(start + day);
@@ -51,12 +55,12 @@ void BM_DateOnlyNextDay(benchmark::State &state)
         day = (day + 1) % 3650;
     }
 }
-BENCHMARK(BM_DateOnlyNextDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DateOnlyNextDay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_NextDay(benchmark::State &state)
 {
     TVojSelday &e = Engine();
-    const double start = Start(e);
+    const double start = Start(e, state);
     int day = 0;
     for (auto _ : state) {
         e.SeldayDate->SetInputDateTime(start + day);
@@ -65,12 +69,12 @@ void BM_NextDay(benchmark::State &state)
         day = (day + 1) % 3650;
     }
 }
-BENCHMARK(BM_NextDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextDay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_YearSearchForMarriage(benchmark::State &state)
 {
     TVojSelday &e = Engine();
-    const double start = Start(e);
+    const double start = Start(e, state);
     for (auto _ : state) {
         int found = 0;
         for (int day = 0; day < 365; ++day) {
@@ -81,7 +85,7 @@ void BM_YearSearchForMarriage(benchmark::State &state)
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_YearSearchForMarriage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearSearchForMarriage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

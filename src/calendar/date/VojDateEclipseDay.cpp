@@ -7,8 +7,10 @@
 #include "calendar/date/VojDateEclipse.h"
 #include "calendar/date/VojDateFunc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -39,6 +41,102 @@ TAskedDay askedDay(double dateTime, double zoneOffset)
     return {civilDay(jd), jd - kJ2000 - zoneOffset};
 }
 
+// The per-lunation parts of the searches below depend on the lunation alone,
+// and consecutive days ask for the same lunations, so each thread keeps the
+// last few it computed. Key: the lunation number (and the phase).
+template <typename T, int N>
+class TLunationCache {
+public:
+    template <typename F>
+    const T& get(double key, F compute)
+    {
+        for (Entry& e : entries)
+            if (e.used && e.key == key)
+                return e.value;
+        Entry& e = entries[next];
+        next = (next + 1) % N;
+        e = {true, key, compute()};
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        bool used = false;
+        double key = 0;
+        T value{};
+    };
+    Entry entries[N];
+    int next = 0;
+};
+
+// The instant (TT day count) of phase j (0 new, 1 first quarter, 2 full,
+// 3 last quarter) of lunation i.
+double phaseInstant(double i, int j)
+{
+    thread_local TLunationCache<double, 8> cache;
+    return cache.get(i * 4 + j, [&] { return 36525 * XL::MS_aLon_t((j / 4.0 + i) * k2Pi); });
+}
+
+// The quick solar-eclipse test of the new moon of lunation k.
+const TEclipseFeature& quickSolarEclipse(double k)
+{
+    thread_local TLunationCache<TEclipseFeature, 4> cache;
+    return cache.get(k, [&] { return quickEclipse(36525 * XL::MS_aLon_t2(k2Pi * k)); });
+}
+
+// The global circumstances of the solar eclipse found by the quick test.
+const TEclipseFeature& solarEclipseFeature(double k, double quickJd, TrsGS& gs)
+{
+    thread_local TLunationCache<TEclipseFeature, 2> cache;
+    return cache.get(k, [&] {
+        gs.init(quickJd, 7);
+        return gs.feature(quickJd);
+    });
+}
+
+// The full moon of lunation k: its instant, the Moon's distance from the
+// point opposite the Sun, and (only near a node) the lunar eclipse.
+struct TFullMoon {
+    double t = 0;
+    bool nearNode = false;
+    double lT[7] = {};
+    QString LX;
+};
+
+// False only where the table of eclipse days, which lists every full moon
+// of its years whose Moon touches the Earth's penumbra, has none within two
+// days of the full moon at t (TT day count): the costly search would find
+// no eclipse there.
+bool mayTouchPenumbra(double t)
+{
+    const double* first = kMoonEclipseDays;
+    const double* last = kMoonEclipseDays + kMoonEclipseDaysCount;
+    const double jd = t + kJ2000;
+    if (kMoonEclipseDaysCount == 0 || jd < first[0] - 30 || jd > last[-1] + 30)
+        return true;
+    const double* near = std::lower_bound(first, last, jd - 2);
+    return near != last && *near < jd + 2;
+}
+
+const TFullMoon& fullMoon(double k, TysPL& ys)
+{
+    thread_local TLunationCache<TFullMoon, 2> cache;
+    return cache.get(k, [&] {
+        TFullMoon f;
+        f.t = 36525 * XL::MS_aLon_t2(k2Pi * k + kPi);
+        Tmsc m;
+        m.calc(f.t, 0, 0, 0);
+        const double h = wrap2Pi(m.mHJ - m.sHJ);
+        f.nearNode = h > 2.9670597283903600554 && h < 3.3161255787892259443 && mayTouchPenumbra(f.t);
+        if (f.nearNode) {
+            ys.lecMax(f.t);
+            std::copy(std::begin(ys.lT), std::end(ys.lT), f.lT);
+            f.LX = ys.LX;
+        }
+        return f;
+    });
+}
+
 }  // namespace
 
 // The phase instants examined come from the day itself: for each phase the
@@ -50,7 +148,7 @@ void FindMoonPhase(double dateTime, double zoneOffset, TMoonPhase& re)
     const auto [day, d] = askedDay(dateTime, zoneOffset);
     for (int j = 0; j < 4; ++j) {
         const double i = std::round((d - kFirstNewMoon) / kSynodicMonth - j / 4.0);
-        const double t = 36525 * XL::MS_aLon_t((j / 4.0 + i) * k2Pi);
+        const double t = phaseInstant(i, j);
         const double local = localJulianDay(t, zoneOffset);
         if (civilDay(local) == day) {
             re.MoonPhaseType = TMoonPhaseType(j + 1);
@@ -70,11 +168,10 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
     const auto [day, d] = askedDay(dateTime, zoneOffset);
     const double k0 = std::floor((d + 8) / kSynodicMonth);
     for (double k = k0 - 1; k <= k0 + 1; ++k) {
-        const TEclipseFeature q = quickEclipse(36525 * XL::MS_aLon_t2(k2Pi * k));
+        const TEclipseFeature& q = quickSolarEclipse(k);
         if (q.lx == "N" || std::fabs(q.jd - d) > 2)
             continue;
-        gs.init(q.jd, 7);
-        const TEclipseFeature e = gs.feature(q.jd);
+        const TEclipseFeature& e = solarEclipseFeature(k, q.jd, gs);
         const double greatest = localJulianDay(e.jd, zoneOffset);
         if (civilDay(greatest) != day)
             continue;
@@ -99,26 +196,20 @@ void FindMoonEclipse(double dateTime, double zoneOffset, TysPL& ys, TMoonEclipse
     re.See = false;
     const auto [day, b] = askedDay(dateTime, zoneOffset);
     const double k = std::floor((b - 4) / kSynodicMonth);
-    const double t = 36525 * XL::MS_aLon_t2(k2Pi * k + kPi);
-    Tmsc m;
-    m.calc(t, 0, 0, 0);
-    const double h = wrap2Pi(m.mHJ - m.sHJ);
-    if (!(h > 2.9670597283903600554 && h < 3.3161255787892259443))
+    const TFullMoon& f = fullMoon(k, ys);
+    if (!f.nearNode || f.lT[3] == 0)
         return;
-    ys.lecMax(t);
-    if (ys.lT[3] == 0)
-        return;
-    const double start = localJulianDay(ys.lT[3], zoneOffset), end = localJulianDay(ys.lT[4], zoneOffset);
+    const double start = localJulianDay(f.lT[3], zoneOffset), end = localJulianDay(f.lT[4], zoneOffset);
     if (civilDay(start) != day && civilDay(end) != day)
         return;
-    const double greatest = localJulianDay(ys.lT[1], zoneOffset);
-    re.EclipseType = ys.LX == QStringLiteral("全")   ? TMoonEclipseType::TotalEclipse
-        : ys.LX == QStringLiteral("偏")              ? TMoonEclipseType::PartialEclipse
-                                                     : TMoonEclipseType::PenumbralEclipse;
+    const double greatest = localJulianDay(f.lT[1], zoneOffset);
+    re.EclipseType = f.LX == QStringLiteral("全")   ? TMoonEclipseType::TotalEclipse
+        : f.LX == QStringLiteral("偏")              ? TMoonEclipseType::PartialEclipse
+                                                    : TMoonEclipseType::PenumbralEclipse;
     re.StartDateTime = JulianDayToDayNumber(start);
     re.DateTime = JulianDayToDayNumber(greatest);
     re.EndDateTime = JulianDayToDayNumber(end);
-    re.See = IsMoonEclipseSeen(ys.lT[1] + kJ2000);
+    re.See = IsMoonEclipseSeen(f.lT[1] + kJ2000);
     if (re.See && civilDay(greatest) != day) {
         re.EclipseType = TMoonEclipseType::None;
         re.See = false;

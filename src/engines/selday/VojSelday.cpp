@@ -1,5 +1,7 @@
 #include "engines/selday/VojSelday.h"
 
+#include "calendar/astro/TrsGS.h"
+#include "calendar/astro/TysPL.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
@@ -65,10 +67,15 @@ int TermOfCycle(int JT, int TermInCycle) { return JT - (JT % 24 - TermInCycle); 
 
 } // namespace
 
+// The date computes without its ephemeris part (planets and houses, which no
+// rule of the day reads); the engine takes the day's moon phase and eclipses
+// itself, from the same series the date would use (AccMoonDay).
 TVojSelday::TVojSelday(const TSeldayBook *Book)
-    : SeldayDate(std::make_unique<TVojDate>(true)),
+    : SeldayDate(std::make_unique<TVojDate>(false)),
       VojSeldayOp(std::make_unique<TVojSeldayOp>(SeldayDate.get())),
-      FBook(Book ? Book : &TSeldayBook::BuiltIn())
+      FBook(Book ? Book : &TSeldayBook::InUse()),
+      FSolarEclipses(std::make_unique<TrsGS>()),
+      FLunarEclipses(std::make_unique<TysPL>())
 {
 }
 
@@ -76,6 +83,7 @@ TVojSelday::~TVojSelday() = default;
 
 void TVojSelday::AccSelday()
 {
+    AccMoonDay();
     const TSeldayKeys K(*SeldayDate);
     SelGodGood.fill(false);
     SelGodBad.fill(false);
@@ -99,6 +107,18 @@ void TVojSelday::AccSelday()
     AccHourGods(K);
     DropNobleHours(K);
     AccSelUse(K);
+}
+
+// The moon phase and the eclipses of the date's civil day, unless the date
+// computed them with its ephemeris: the same searches the date would run.
+void TVojSelday::AccMoonDay()
+{
+    TVojDate &date = *SeldayDate;
+    if (date.AccEphemeris())
+        return;
+    FindMoonPhase(date.DateTime(), date.ZoneOffset(), date.MoonPhase);
+    FindSolarEclipse(date.DateTime(), date.ZoneOffset(), *FSolarEclipses, date.SolarEclipse);
+    FindMoonEclipse(date.DateTime(), date.ZoneOffset(), *FLunarEclipses, date.MoonEclipse);
 }
 
 void TVojSelday::AccNobleHours(const TSeldayKeys &K)

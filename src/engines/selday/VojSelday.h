@@ -23,6 +23,8 @@
 class TVojDate;
 class TSeldayBook;
 struct TSeldayKeys;
+class TrsGS;
+class TysPL;
 
 inline constexpr int SelGodMiscCount = 17;
 inline constexpr int SelGodHourCount = 50;
@@ -107,6 +109,7 @@ public:
 private:
     static TCodes Codes(std::initializer_list<int> No) { return {No.begin(), No.size()}; }
     // Day data.
+    void AccMoonDay();
     void AccNobleHours(const TSeldayKeys &K);
     void AccCrowHare(const TSeldayKeys &K);
     void AccNineStars();
@@ -141,4 +144,7 @@ private:
     void Del(std::initializer_list<int> No) { DelUse(-1, No); }
 
     const TSeldayBook *FBook = nullptr;
+    // The eclipse calculators of this engine's own moon step.
+    std::unique_ptr<TrsGS> FSolarEclipses;
+    std::unique_ptr<TysPL> FLunarEclipses;
 };

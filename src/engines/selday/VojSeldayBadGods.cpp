@@ -43,7 +43,12 @@ const std::vector<int> JinShen[10] = {{9, 10}, {8},       {5, 6}, {1, 2, 3, 4}, 
 // Two pillars per month 1..12 of 地囊.
 constexpr int DiNang[24] = {37, 7, 32, 50, 1, 19, 16, 46, 41, 59, 53, 23, 54, 24, 3, 33, 38, 8, 15, 45, 28, 58, 52, 10};
 constexpr int YangCuo[12] = {47, 52, 41, 44, 43, 54, 41, 52, 51, 0, 49, 0};
-constexpr int YinCuo[12] = {51, 58, 57, 54, 43, 44, 57, 58, 47, 50, 49, 50};
+// 陰錯 by month: 庚戌 辛酉 庚申 丁未 丙午 丁巳 甲辰 乙卯 甲寅 癸丑 壬子 癸亥, the month's
+// yin station paired with its own stem (xieji/KR3g0051_004.txt, pages
+// 004-63b and 004-64a; the month list of xieji/KR3g0051_010.txt, page
+// 010-49a). The fifth and eleventh months hold the day on which both
+// stations meet (陰陽俱錯).
+constexpr int YinCuo[12] = {47, 58, 57, 44, 43, 54, 41, 52, 51, 50, 49, 0};
 constexpr int DaHuExtra[12] = {-1, -1, 45, 35, 6, 16, 57, -1, -1, -1, 10, -1};
 constexpr int ZhengBaZuo[12] = {21, 10, 11, 24, 1, 2, 51, 4, 41, 6, 31, 44};
 constexpr int FuDuan[12] = {3, 7, 18, 23, 6, 10, 14, 25, 1, 12, 16, 27};
@@ -77,7 +82,9 @@ void TVojSelday::AccBadGods(const TSeldayKeys &K)
     B[22] = B[23] = B[24] = At("741:", mj4) == K.Db;
     B[25] = At("9630", mj4) == K.Db;
     B[26] = B[27] = At("1:74", mj4) == K.Db;
-    B[28] = Pos("5:3816;49270", K.Db) == K.MJ;
+    // 天賊: "正月在丑逆行十二辰", the branch behind 天倉 (xieji/KR3g0051_006.txt,
+    // page 006-34b).
+    B[28] = (15 - K.MJ) % 12 == K.Db;
     B[29] = SelGodGood[44];
     B[30] = Pos("531;97", K.Db) == mj6 + 1;
     B[31] = Pos("26:37;480591", K.Db) == K.MJ;

@@ -2,8 +2,11 @@
 
 #include "engines/selday/VojSeldayBookData.h"
 
+#include "foundation/lang/VojConsts.h"
+
 #include <algorithm>
 #include <QFile>
+#include <QtDebug>
 
 namespace {
 
@@ -48,6 +51,46 @@ const TSeldayBook &TSeldayBook::BuiltIn()
     return book;
 }
 
+namespace {
+
+struct TStartedBook
+{
+    TSeldayBook Book;
+    QString Message;
+
+    TStartedBook()
+    {
+        if (!Book.LoadDelivered(DataFolder(), &Message) && !Message.isEmpty())
+            qWarning().noquote() << Message;
+    }
+};
+
+const TStartedBook &Started()
+{
+    static const TStartedBook started;
+    return started;
+}
+
+} // namespace
+
+const TSeldayBook &TSeldayBook::InUse() { return Started().Book; }
+
+QString TSeldayBook::StartMessage() { return Started().Message; }
+
+bool TSeldayBook::LoadDelivered(const QString &Folder, QString *Message)
+{
+    Message->clear();
+    const QString path = Folder + QLatin1String(DeliveredFileName);
+    if (Folder.isEmpty() || !QFile::exists(path))
+        return false;
+    QString error;
+    if (LoadFromFile(path, &error))
+        return true;
+    *Message = QStringLiteral("The almanac file %1 is damaged and was not used (%2); the built-in almanac stays.")
+                   .arg(path, error);
+    return false;
+}
+
 bool TSeldayBook::LoadFromFile(const QString &Path, QString *Error)
 {
     QFile file(Path);
@@ -66,8 +109,35 @@ bool TSeldayBook::LoadFromBytes(const QByteArray &Bytes, QString *Error)
             *Error = QStringLiteral("almanac tables must be %1 bytes, not %2").arg(TotalBytes).arg(Bytes.size());
         return false;
     }
+    const int bad = FirstBadCode(Bytes);
+    if (bad >= 0) {
+        if (Error)
+            *Error = QStringLiteral("byte %1 holds %2, which names no activity").arg(bad).arg(std::uint8_t(Bytes[bad]));
+        return false;
+    }
     std::copy(Bytes.begin(), Bytes.end(), FBytes.begin());
     return true;
+}
+
+// The offset of the first code before an end mark that names no activity,
+// -1 when every list and row holds codes only.
+int TSeldayBook::FirstBadCode(const QByteArray &Bytes)
+{
+    const auto check = [&](int From, int Length) {
+        for (int i = From; i < From + Length && std::uint8_t(Bytes[i]) != EndMark; ++i)
+            if (std::uint8_t(Bytes[i]) >= ActivityCount)
+                return i;
+        return -1;
+    };
+    for (int month = 1; month <= 12; ++month)
+        for (int pillar = 0; pillar < 60; ++pillar) {
+            for (int list = 0; list < 3; ++list)
+                if (const int at = check(UseOffset(month, pillar, list), ListLength); at >= 0)
+                    return at;
+            if (const int at = check(BadOffset(month, pillar), BadLength); at >= 0)
+                return at;
+        }
+    return -1;
 }
 
 int TSeldayBook::UseOffset(int Month, int Pillar, int List)

@@ -23,17 +23,32 @@ public:
     static constexpr int BadBytes = 12 * 60 * BadLength;
     static constexpr int TotalBytes = UseBytes + BadBytes;
     static constexpr std::uint8_t EndMark = 255;
+    static constexpr int ActivityCount = 154;
+
+    // The name of a delivered almanac in the program's data folder.
+    static constexpr const char *DeliveredFileName = "Selday.dat";
 
     // The built-in (reconstructed) tables.
     TSeldayBook();
     // One process-wide instance of the built-in tables, built on first use.
     static const TSeldayBook &BuiltIn();
+    // The process-wide tables the engines read: the delivered file of the
+    // data folder when one is present and sound, else the built-in tables.
+    // Built at the first engine's start; a refused file leaves a message
+    // (StartMessage) and a warning in the log.
+    static const TSeldayBook &InUse();
+    static QString StartMessage();
 
-    // Takes a delivered file or byte block of exactly TotalBytes bytes;
-    // anything else (missing, unreadable, another size) is refused with the
+    // Takes a delivered file or byte block of exactly TotalBytes bytes whose
+    // lists hold activity codes only; anything else (missing, unreadable,
+    // another size, a code that names no activity) is refused with the
     // reason and the tables stay as they were.
     bool LoadFromFile(const QString &Path, QString *Error = nullptr);
     bool LoadFromBytes(const QByteArray &Bytes, QString *Error = nullptr);
+    // Reads DeliveredFileName from Folder (a path ending in "/") when it is
+    // there. False when there is none (Message empty) or when it is refused
+    // (Message says which file and why).
+    bool LoadDelivered(const QString &Folder, QString *Message);
 
     // The codes of list List (0..2) of a month and pillar, up to the first
     // end mark or all 87; empty for a month outside 1..12, a pillar outside
@@ -47,5 +62,6 @@ public:
 private:
     static int UseOffset(int Month, int Pillar, int List);
     static int BadOffset(int Month, int Pillar);
+    static int FirstBadCode(const QByteArray &Bytes);
     std::array<std::uint8_t, TotalBytes> FBytes{};
 };

@@ -66,7 +66,9 @@ void TVojSelday::AccGoodGods(const TSeldayKeys &K)
     G[15] = In(BuJiang[K.MJ - 1], K.Dp);
     G[16] = In(JiFen[K.MJ - 1], K.Dp);
     G[17] = (K.MJ + 10) % 12 == K.Db;
-    G[18] = (K.MJ + 1) % 12 == K.Db;
+    // 天醫: "正月起戌順行十二辰", the branch after the month's triple harmony
+    // (xieji/KR3g0051_004.txt, page 004-28b): the same place as 天喜.
+    G[18] = (K.MJ + 10) % 12 == K.Db;
     G[19] = mj12 == K.Db;
     G[20] = Pos("468:02", K.Db) == mj6 + 1;
     G[21] = Pos(":30528496;81", K.Db) == K.MJ;
@@ -74,7 +76,10 @@ void TVojSelday::AccGoodGods(const TSeldayKeys &K)
     G[23] = At("799;;1133557", mj12) == K.Db;
     G[24] = At("1?O]", K.SN) == K.Dp;
     G[25] = TianYuan[K.MJ - 1] == K.Dp;
-    G[26] = At("113223/3/00/", K.Db) == K.SN || (K.IsTW && (K.Db == 6 || K.Db == 7));
+    // 母倉: the branches of the element that bears the season's own,
+    // "春亥子夏寅卯秋辰戌丑未冬申酉土王後巳午" (xieji/KR3g0051_005.txt, page
+    // 005-26b): autumn's metal is borne by earth, 辰 戌 丑 未.
+    G[26] = At("113223//3003", K.Db) == K.SN || (K.IsTW && (K.Db == 6 || K.Db == 7));
     G[27] = At("3591", q) == K.Ds || At("4602", q) == K.Ds;
     G[28] = Pos("3751", K.Db) == K.SN + 1;
     G[29] = Pos("3690", K.Db) - 1 == K.SN;

@@ -91,6 +91,45 @@ TEST(SeldayBookTest, PillarZeroIsTheSixtiethDayAndMonthsRunOneToTwelve)
     EXPECT_EQ(Codes(book.BadRow(12, 59)), (std::vector<int>{50, 52, 95, 97, 108, 114, 123}));
 }
 
+TEST(SeldayBookTest, ClassicalListsFollowTheirAlmanacsVocabulary)
+{
+    // Lists 0 and 1 are computed for every cell: an empty table cannot pass.
+    // List 0 is the common people's almanac (burials, no wall repair or
+    // palace building), list 1 the court almanac (the reverse).
+    const TSeldayBook &book = TSeldayBook::BuiltIn();
+    int empty[2] = {0, 0};
+    for (int m = 1; m <= 12; ++m)
+        for (int p = 0; p < 60; ++p)
+            for (int l = 0; l < 2; ++l) {
+                const std::vector<int> list = Codes(book.UseList(m, p, l));
+                empty[l] += list.empty();
+                const std::vector<int> foreign = l == 0 ? std::vector<int>{92, 93, 106, 107}
+                                                        : std::vector<int>{139, 142, 143};
+                for (int c : foreign)
+                    EXPECT_EQ(std::count(list.begin(), list.end(), c), 0) << m << "," << p << " list " << l;
+            }
+    EXPECT_LE(empty[0], 300);
+    EXPECT_LE(empty[1], 300);
+}
+
+TEST(SeldayBookTest, HaircutIsSuitableWhereThePopularAlmanacSaysSo)
+{
+    // The popular almanac's one word for a haircut stands for 理髮 (37) as
+    // well as for 剃頭 (36) and 整容 (51).
+    const TSeldayBook &book = TSeldayBook::BuiltIn();
+    int haircuts = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int p = 0; p < 60; ++p) {
+            const std::vector<int> list = Codes(book.UseList(m, p, 2));
+            if (std::count(list.begin(), list.end(), 37) == 0)
+                continue;
+            ++haircuts;
+            EXPECT_EQ(std::count(list.begin(), list.end(), 36), 1) << m << "," << p;
+            EXPECT_EQ(std::count(list.begin(), list.end(), 51), 1) << m << "," << p;
+        }
+    EXPECT_GT(haircuts, 40);
+}
+
 TEST(SeldayBookTest, DeliveredFileOfTheLayoutIsTakenUnchanged)
 {
     QTemporaryDir dir;
@@ -113,6 +152,46 @@ TEST(SeldayBookTest, DeliveredFileOfTheLayoutIsTakenUnchanged)
     EXPECT_EQ(Codes(book.BadRow(1, 3)), std::vector<int>{9});
     // A list of zeros without an end mark reads as 87 codes of activity 0.
     EXPECT_EQ(book.UseList(1, 1, 0).size(), 87u);
+}
+
+TEST(SeldayBookTest, DeliveredAlmanacOfTheDataFolderIsReadOrRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + u'/';
+    const QString path = folder + QLatin1String(TSeldayBook::DeliveredFileName);
+    const auto write = [&](const QByteArray &Bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Bytes);
+    };
+    TSeldayBook book;
+    const auto builtIn = book.Bytes();
+    QString message = QStringLiteral("stale");
+    EXPECT_FALSE(book.LoadDelivered(folder, &message)); // no file: nothing to say
+    EXPECT_TRUE(message.isEmpty());
+
+    QByteArray bytes(TSeldayBook::TotalBytes, char(255));
+    bytes[3 * 87] = 153; // month 1, pillar 1, list 0: 移柩
+    bytes[TSeldayBook::TotalBytes - 20] = 0;
+    const struct
+    {
+        const char *What;
+        QByteArray Bytes;
+    } damaged[] = {{"cut short", bytes.left(TSeldayBook::UseBytes)},
+                   {"a code past the last activity", QByteArray(bytes).replace(3 * 87, 1, "\x9a")},
+                   {"a code in an unsuitable row", QByteArray(bytes).replace(TSeldayBook::TotalBytes - 20, 1, "\xc8")}};
+    for (const auto &d : damaged) {
+        write(d.Bytes);
+        EXPECT_FALSE(book.LoadDelivered(folder, &message)) << d.What;
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+        EXPECT_TRUE(book.Bytes() == builtIn) << d.What;
+    }
+    write(bytes);
+    ASSERT_TRUE(book.LoadDelivered(folder, &message)) << message.toStdString();
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(Codes(book.UseList(1, 1, 0)), std::vector<int>{153});
+    EXPECT_EQ(Codes(book.BadRow(12, 59)), std::vector<int>{0});
 }
 
 TEST(SeldayBookTest, FilesOfAnotherSizeAreRefusedAndChangeNothing)

@@ -263,6 +263,36 @@ TEST_F(SeldayEngineTest, MansionExtinctionDaysKeepOnlyWorship)
             }
 }
 
+TEST_F(SeldayEngineTest, SpiritsKeepTheirClassicalPlaces)
+{
+    static const QString branches = QStringLiteral("亥子丑寅卯辰巳午未申酉戌");
+    static const QString stems = QStringLiteral("癸甲乙丙丁戊己庚辛壬");
+    // The day branch of each month 1 (寅) .. 12 (丑), as the definitions read:
+    // 天醫 "正月起戌順行十二辰", 天賊 "正月在丑逆行十二辰".
+    const QString tianYi = QStringLiteral("戌亥子丑寅卯辰巳午未申酉");
+    const QString tianZei = QStringLiteral("丑子亥戌酉申未午巳辰卯寅");
+    // 母倉 by season (winter, spring, summer, autumn): 冬申酉 春亥子 夏寅卯 秋辰戌丑未.
+    const QString muCang[4] = {QStringLiteral("申酉"), QStringLiteral("亥子"), QStringLiteral("寅卯"),
+                               QStringLiteral("辰戌丑未")};
+    // 陰錯 by month.
+    const QStringList yinCuo = QStringLiteral("庚戌 辛酉 庚申 丁未 丙午 丁巳 甲辰 乙卯 甲寅 癸丑 壬子 癸亥").split(u' ');
+    int autumnStores = 0;
+    EveryDay(2023, 2024, [&] {
+        const TPillar &day = Pillar(PillarDay);
+        const int mj = Engine.SeldayDate->MonthJH;
+        const QChar branch = branches[day.DG()];
+        SCOPED_TRACE(testing::Message() << "month " << mj << " day " << day.FG());
+        ASSERT_EQ(Engine.SelGodGood[18], branch == tianYi[mj - 1]);
+        ASSERT_EQ(Engine.SelGodGood[18], Engine.CeDay == 8); // on the 成 day, with 天喜
+        ASSERT_EQ(Engine.SelGodBad[28], branch == tianZei[mj - 1]);
+        const bool earthKing = Engine.SeldayDate->IsTW && (branch == u'巳' || branch == u'午');
+        ASSERT_EQ(Engine.SelGodGood[26], muCang[Engine.SeldayDate->Season].contains(branch) || earthKing);
+        autumnStores += Engine.SeldayDate->Season == 3 && Engine.SelGodGood[26] && (branch == u'未' || branch == u'戌');
+        ASSERT_EQ(Engine.SelGodBad[75], QString(stems[day.TG()]) + branch == yinCuo[mj - 1]);
+    });
+    EXPECT_GT(autumnStores, 20);
+}
+
 TEST_F(SeldayEngineTest, ReusedEngineGivesAFreshEnginesDay)
 {
     const double first = EncodeDayNumber(2024, 6, 21), second = EncodeDayNumber(2024, 2, 10);
