@@ -1,0 +1,28 @@
+cmake_minimum_required(VERSION 3.25)
+# Compares the layer table of docs/ARCHITECTURE.md (its rows whose second
+# column is a target in backquotes) with the libraries the build defines, so
+# the table cannot go stale: run by CTest as "architecture_layer_table".
+#   cmake -DDOC=<ARCHITECTURE.md> -DTARGETS=<a,b,...> -P CheckLayerTable.cmake
+file(STRINGS "${DOC}" rows REGEX "^\\| [^|]+ \\| `[a-z_]+` \\|")
+set(listed)
+foreach(row IN LISTS rows)
+  string(REGEX MATCH "^\\| [^|]+ \\| `([a-z_]+)` \\|" _ "${row}")
+  list(APPEND listed ${CMAKE_MATCH_1})
+endforeach()
+string(REPLACE "," ";" defined "${TARGETS}")
+set(faults)
+foreach(target IN LISTS defined)
+  if(NOT target IN_LIST listed)
+    list(APPEND faults "library ${target} has no row in the layer table")
+  endif()
+endforeach()
+foreach(target IN LISTS listed)
+  if(NOT target IN_LIST defined AND NOT target STREQUAL "voj")
+    list(APPEND faults "the layer table names ${target}, which the build does not define")
+  endif()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "docs/ARCHITECTURE.md, Layers:\n  ${text}")
+endif()
+message(STATUS "layer table: ${listed}")
