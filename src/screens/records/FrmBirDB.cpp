@@ -177,6 +177,7 @@ void TBirDBFrame::BuildRecordPane()
     BirListView->setModel(BirListModel);
     BirListView->setItemDelegate(new TBirItemDelegate(BirListView));
     BirListView->setUniformItemSizes(true);
+    BirListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BirListView->setSelectionMode(QAbstractItemView::SingleSelection);
     AddLabel = new QLabel(QStringLiteral("請按右上角 [＋] 按鈕來新增檔案"), BirListView);
     AddLabel->setObjectName(QStringLiteral("AddLabel"));

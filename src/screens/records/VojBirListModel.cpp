@@ -115,9 +115,10 @@ void TBirItemDelegate::SetItemLayout(int ShowBirPhoto, bool TickMode)
     FNameLeft = FImageWidth + (TickMode ? 10 : 0);
 }
 
-QSize TBirItemDelegate::sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &) const
+QSize TBirItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(Option.rect.width(), FItemHeight);
+    // As wide as the view gives: the texts are laid out inside the row.
+    return QSize(1, FItemHeight);
 }
 
 void TBirItemDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const
