@@ -10,6 +10,8 @@
 #include "foundation/lang/VojConsts.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -198,6 +200,53 @@ TEST_F(BirGroupsTest, AFailedRecordMoveKeepsTheGroup)
     EXPECT_NE(ItemByTag(browser->BirGroupTreeView, 8), nullptr);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Bir WHERE iGroup=8"), 1);
     Exec("DROP TRIGGER NoMove");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BirGroupsTest, GroupPaneAddsFindsAndMovesGroupsWithoutReloadingOnMoves)
+{
+    ShowBrowser();
+    QTreeWidget *tree = browser->BirGroupTreeView;
+    ASSERT_EQ(FullCount(tree), 6);
+    EXPECT_EQ(browser->BirGroupLabel->text(), "類別 (6)");
+    // The input dialog answers what a user would type.
+    QString typed;
+    browser->InputQuery = [&typed](const QString &, const QString &, std::function<void(const QString &)> Done) {
+        Done(typed);
+    };
+    QToolButton *add = browser->BirGroupButtons[0], *find = browser->BirGroupButtons[1];
+    browser->SelectBirGroup(3);
+    typed = "  同事  ";
+    add->click();
+    ASSERT_EQ(ItemTag(tree->currentItem()), 8);
+    EXPECT_EQ(tree->currentItem()->text(0), "同事");
+    EXPECT_EQ(browser->BirGroupLabel->text(), "類別 (7)");
+    typed = "   "; // blank names add nothing
+    add->click();
+    EXPECT_EQ(FullCount(tree), 7);
+
+    // Found in the other Chinese script, searching on from the selection.
+    browser->SelectBirGroup(1);
+    typed = "亲戚";
+    find->click();
+    EXPECT_EQ(ItemTag(tree->currentItem()), 3);
+    EXPECT_EQ(browser->BirGroupFindStr, "亲戚");
+
+    // Moving: into the group above, out again right after it.
+    browser->SelectBirGroup(8);
+    browser->MoveBirGroupIn();
+    ASSERT_NE(tree->currentItem()->parent(), nullptr);
+    EXPECT_EQ(ItemTag(tree->currentItem()->parent()), 6);
+    EXPECT_EQ(soft->SysOp->LastBirGroup, 8); // moves leave the list alone
+    browser->MoveBirGroupOut();
+    EXPECT_EQ(tree->currentItem()->parent(), nullptr);
+    EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 6);
+    browser->MoveBirGroupUp();
+    EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 5);
+    EXPECT_TRUE(browser->BirGroupModify);
 }
 
 } // namespace
