@@ -550,9 +550,8 @@ void TBirDBFrame::SetFuncType(TDBFuncType Type, bool Toast)
 
 void TBirDBFrame::BirNextFuncSBClick(QObject *Sender)
 {
-    const bool wasNext = DBFuncType == TDBFuncType::Next;
     SetFuncType(TDBFuncType::Next, false);
-    if (Sender == BirNextFuncSB && wasNext && SelectedKey() >= 0) {
+    if (Sender == BirNextFuncSB && SelectedKey() >= 0) {
         OpenSelectedBir(Sender);
         return;
     }
