@@ -5,7 +5,7 @@
 #include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
-#include "screens/personal/VojBirGroupTree.h"
+#include "screens/records/VojBirGroups.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMessageBox.h"

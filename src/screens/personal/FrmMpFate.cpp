@@ -51,6 +51,8 @@ QToolButton *NewModuleButton(QWidget *Parent, const QString &Name, const QString
 }
 } // namespace
 
+bool BirChanged = false;
+
 TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("MpFateFrame"), TFrameShowType::Margin, 320, 455, AOwner),
       SrcMyData(std::make_unique<TMyData>())
@@ -411,8 +413,10 @@ bool TMpFateFrame::SaveMyData()
             const int key = CoreSoft->VojDB->MyDataToDB(data, isNew, CoreSoft->SysOp->LastBirGroup);
             // An update that matched no row stored nothing.
             saved = isNew ? key > 0 : sqlite3_changes(connection->Handle()) > 0;
-            if (saved)
+            if (saved) {
                 data.Key = key;
+                BirChanged = true;
+            }
         } catch (const EVojDBError &) {
             saved = false;
         }

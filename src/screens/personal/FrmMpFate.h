@@ -30,6 +30,10 @@ class TMyData;
 class TTopToolBar;
 class TVojCustomPaint;
 
+// Set whenever the chart screen writes the person record back; the record
+// browser reloads its list when the screen closes.
+extern bool BirChanged;
+
 class TMpFateFrame : public TVojFrame
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
+#include "screens/records/FrmBirDB.h"
+#include "screens/records/VojBirListModel.h"
 #include "shell/main/VojInvertEffect.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -353,20 +356,27 @@ TEST_F(MpFateFrameTest, BirthEntryStoresTheRecordAndItReopensIdenticallyAfterARe
     soft.reset();
     soft = std::make_unique<TVojSoft>(1, true);
     CoreSoft = soft.get();
-    TSQLiteQueryPtr query;
-    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"),
-                       {{QStringLiteral("iKey"), key}}));
-    ASSERT_TRUE(HasQueryRecords(query.get()));
-    soft->DBToMyData(*query, soft->MyData(), true);
+    // As a user does: the natal module's records, the name searched, the
+    // record tapped.
+    soft->NowVojSoft = 1;
+    soft->UseBirDB = true;
+    soft->SysOp->LastBirGroup = 1;
+    TBirDBFrame browser(form.get());
+    browser.ShowFrame("八字:資料管理", [](QObject *) {});
+    browser.SearchEdit->setText("林美");
+    ASSERT_EQ(browser.BirListModel->Count(), 1);
+    const QRect row = browser.BirListView->visualRect(browser.BirListModel->index(0));
+    QTest::mouseClick(browser.BirListView->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(browser.MpFateFrame && browser.MpFateFrame->IsAttached());
+    EXPECT_EQ(soft->MyData().Key, key);
     EXPECT_EQ(soft->MyData().NameSrc, "林美玲");
     EXPECT_EQ(soft->MyData().Sex, 0);
     EXPECT_EQ(soft->MyData().GetDataXML(), xml);
     EXPECT_NEAR(soft->MyData().FateDate().InputDateTime(), moment, 1e-9);
-    soft->NowVojSoft = 1;
-    soft->UseBirDB = true;
-    frame = std::make_unique<TMpFateFrame>();
-    Show();
-    EXPECT_EQ(Charts().front()->grab().toImage(), before);
+    const QList<TVojCustomPaint *> charts =
+        browser.MpFateFrame->MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(charts.size(), 1);
+    EXPECT_EQ(charts.front()->grab().toImage(), before);
 }
 
 TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersProportions)

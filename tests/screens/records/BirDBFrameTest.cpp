@@ -1,0 +1,165 @@
+// The record browser as a screen: where a tapped record opens by module,
+// the picker mode, the function modes, the edit path into birth entry, and
+// pictures of the screen in a portrait and a landscape window.
+#include "RecordsFixture.h"
+
+#include "screens/records/VojBirListModel.h"
+
+#include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmMpFate.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+
+#include "engines/fate/VojFate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class BirDBFrameTest : public RecordsTest
+{
+protected:
+    void Tap(int Row)
+    {
+        const QRect rect = browser->BirListView->visualRect(browser->BirListModel->index(Row));
+        QTest::mouseClick(browser->BirListView->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    int Row(const QString &Name) const { return int(ListedNames().indexOf(Name)); }
+};
+
+TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
+{
+    using T = TBirDBFrame::TOpenTarget;
+    const std::pair<std::vector<int>, T> table[] = {
+        {{1, 3, 6}, T::MpFate},
+        {{2, 5, 8, 9, 10, 11, 12, 15, 16, 20, 21, 22}, T::BirsDB},
+        {{33, 34, 35, 36, 37, 38}, T::Script},
+        {{0, 4, 7, 13, 14, 23, 30, 40}, T::None},
+    };
+    for (const auto &[modules, target] : table)
+        for (const int m : modules)
+            EXPECT_EQ(TBirDBFrame::OpenTargetOf(m), target) << m;
+
+    AddPerson("陳大文", 2, 1984, 2, 4, 1);
+    AddPerson("林美玲", 2, 1990, 7, 1, 0);
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    // Module 4 loads the person but opens nothing.
+    soft->NowVojSoft = 4;
+    Tap(Row("林美玲"));
+    EXPECT_EQ(soft->MyData().NameSrc, "林美玲");
+    EXPECT_FALSE(browser->MpFateFrame);
+    EXPECT_TRUE(browser->DialogPanel->isVisibleTo(browser.get()));
+    // Module 1 shows the chart of the tapped person.
+    soft->NowVojSoft = 1;
+    Tap(Row("陳大文"));
+    EXPECT_EQ(soft->MyData().NameSrc, "陳大文");
+    ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
+    EXPECT_TRUE(browser->DialogPanel->isHidden());
+    SavePicture(form.get(), "h41/records-chart-opened");
+    // The chart screen writing the record back makes the list reload on close.
+    browser->MpFateFrame->SaveMyData();
+    EXPECT_TRUE(BirChanged);
+    browser->MpFateFrame->CancelButtonClick();
+    EXPECT_FALSE(BirChanged);
+    EXPECT_FALSE(browser->DialogPanel->isHidden());
+    // The chart-record modules are not in the program yet: they say so.
+    WaitForRelease();
+    soft->NowVojSoft = 2;
+    Tap(Row("陳大文"));
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), "本功能開發中...尚未開放！");
+}
+
+TEST_F(BirDBFrameTest, PickerModeHandsTheRecordBackAndOpensNothing)
+{
+    const int key = AddPerson("王小明", 3);
+    soft->SysOp->LastBirGroup = 3;
+    browser->OnlySelBir = true;
+    ShowBrowser();
+    EXPECT_TRUE(browser->BirMenuButton->isHidden());
+    browser->SetFuncType(TDBFuncType::Del, false); // any mode but tick mode
+    Tap(0);
+    EXPECT_EQ(browser->ModalResult, mrOk);
+    EXPECT_EQ(browser->SelKey, key);
+    EXPECT_EQ(browser->SelName, "王小明");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(browser->MpFateFrame);
+    EXPECT_FALSE(browser->MessageDlgFrame);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Bir"), 1);
+}
+
+TEST_F(BirDBFrameTest, FunctionModesEditAndDeleteTheTappedRecord)
+{
+    AddPerson("甲一", 2);
+    const int fg = AddPerson("乙二", 2);
+    Exec("UPDATE Bir SET iUseFG=1 WHERE iKey=:k", {{"k", fg}});
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    EXPECT_TRUE(browser->BirNextFuncSB->isChecked());
+
+    browser->BirEditFuncSB->click();
+    EXPECT_EQ(browser->DBFuncType, TDBFuncType::Edit);
+    Tap(Row("乙二"));
+    ASSERT_TRUE(browser->BirFrame && browser->BirFrame->IsAttached());
+    EXPECT_EQ(browser->NowInputType, 13);
+    EXPECT_EQ(browser->BirFrame->CaptionLabel->text(), "修改自訂四柱");
+    browser->BirFrame->CancelButtonClick(browser->BirFrame->CancelButton);
+    EXPECT_EQ(browser->DBFuncType, TDBFuncType::Next); // cancelling returns to the next step
+    WaitForRelease();
+
+    browser->BirEditFuncSB->click();
+    Tap(Row("甲一"));
+    EXPECT_EQ(browser->NowInputType, 11);
+    browser->BirFrame->NameEdit->setText("甲一改");
+    browser->BirFrame->OkButton->click();
+    EXPECT_TRUE(ListedNames().contains("甲一改"));
+    EXPECT_EQ(browser->DBFuncType, TDBFuncType::Next);
+    ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
+    browser->MpFateFrame->CancelButtonClick();
+    WaitForRelease();
+
+    browser->BirDelFuncSB->click();
+    Tap(Row("甲一改"));
+    ASSERT_TRUE(browser->MessageDlgFrame && browser->MessageDlgFrame->IsAttached());
+    EXPECT_EQ(browser->MessageDlgFrame->CaptionLabel->text(), "是否刪除檔案 (甲一改) ?");
+    browser->MessageDlgFrame->OkButtonClick();
+    EXPECT_EQ(ListedNames(), QStringList{"乙二"});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Bir"), 1);
+
+    WaitForRelease();
+    browser->BirSelFuncSB->click();
+    EXPECT_TRUE(browser->BirListModel->TickMode());
+    EXPECT_FALSE(browser->BirSelFuncToolBar->isHidden());
+    Tap(0); // ticks, opens nothing
+    EXPECT_FALSE(browser->MessageDlgFrame->IsAttached());
+    browser->BirSelCloseSB->click();
+    EXPECT_EQ(browser->DBFuncType, TDBFuncType::Next);
+    EXPECT_FALSE(browser->BirListModel->TickMode());
+}
+
+TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
+{
+    const char *names[] = {"陳大文", "林美玲", "王小明", "Adam Smith", "丁一", "黃志強"};
+    int i = 0;
+    for (const char *name : names)
+        AddPerson(QString::fromUtf8(name), 2 + i % 2, 1950 + 7 * i, 1 + i, 3 + i, i % 2, {}, i == 1 ? "備註：很長的一段說明文字" : "")
+            , ++i;
+    soft->SysOp->ShowBirDateMode = 1;
+    soft->SysOp->LastBirGroup = 1;
+    soft->IsStyleLight = true; // the light palette of the offscreen platform
+    ShowBrowser();
+    SavePicture(form.get(), "h41/records-browser-portrait");
+    form->resize(900, 560);
+    QTest::qWait(50);
+    browser->FrameResize();
+    SavePicture(form.get(), "h41/records-browser-landscape");
+    EXPECT_EQ(browser->BirListModel->Count(), 6);
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// The record groups: the group file in both forms and its high-water mark,
+// the default groups, the group condition on real rows, and deleting a
+// group (its records go to "all" and lose their tag lines).
+#include "RecordsFixture.h"
+
+#include "screens/records/VojBirGroups.h"
+
+#include "controls/style/VojTreeViewHelper.h"
+#include "core/db/VojDBText.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class BirGroupsTest : public RecordsTest
+{
+protected:
+    // As the program writes it: UTF-16 little-endian with a byte-order mark.
+    void WriteGroupFile(const QString &Text)
+    {
+        QFile file(BirGroupFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xFE", 2);
+        file.write(reinterpret_cast<const char *>(Text.utf16()), Text.size() * 2);
+    }
+    // Tags of the tree in display order, as "id:name" with "/" before a
+    // sub-group's entry.
+    static QStringList Shape(const QTreeWidget &Tree)
+    {
+        QStringList shape;
+        std::function<void(QTreeWidgetItem *, const QString &)> walk = [&](QTreeWidgetItem *Item, const QString &Pre) {
+            shape << Pre + QString::number(ItemTag(Item)) + QLatin1Char(':') + Item->text(0);
+            for (int i = 0; i < Item->childCount(); ++i)
+                walk(Item->child(i), Pre + QLatin1Char('/'));
+        };
+        for (int i = 0; i < Tree.topLevelItemCount(); ++i)
+            walk(Tree.topLevelItem(i), QString());
+        return shape;
+    }
+    QStringList MatchingNames(int Group, bool UseBirTag)
+    {
+        TSQLiteQueryPtr query;
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query,
+                           QStringLiteral("SELECT tName FROM Bir WHERE ") + BirGroupWhereSQL(Group, UseBirTag) +
+                               QStringLiteral(" ORDER BY tName")));
+        QStringList names;
+        for (query->First(); !query->Eof(); query->Next())
+            names << query->AsString(0);
+        return names;
+    }
+};
+
+TEST_F(BirGroupsTest, DefaultGroupsHaveIds1To6TheFirstAddedGetsId8AndTheFileKeepsThem)
+{
+    QTreeWidget tree;
+    EXPECT_FALSE(LoadBirGroupTree(&tree)); // no file yet
+    FillDefaultBirGroups(&tree);
+    EXPECT_EQ(Shape(tree), (QStringList{"1:全部", "2:生日", "3:親戚", "4:朋友", "5:客戶", "6:命例"}));
+    tree.setCurrentItem(tree.topLevelItem(2));
+    QTreeWidgetItem *added = AddBirGroup(&tree, "同事");
+    EXPECT_EQ(ItemTag(added), 8);
+    EXPECT_EQ(tree.currentItem(), added);
+    EXPECT_EQ(tree.indexOfTopLevelItem(added), 6); // after the last sibling
+    auto *first = static_cast<TVojTreeViewItem *>(tree.topLevelItem(0));
+    first->SetData_("Count", 12);
+    first->SetData_("Last", 4);
+    first->SetData_("Memo", "a \"quoted\" <note>");
+    ASSERT_TRUE(SaveBirGroupTree(&tree));
+
+    QTreeWidget again;
+    ASSERT_TRUE(LoadBirGroupTree(&again));
+    EXPECT_EQ(Shape(again), Shape(tree));
+    EXPECT_EQ(BirGroupCounter(&again), 8);
+    auto *read = static_cast<TVojTreeViewItem *>(again.topLevelItem(0));
+    EXPECT_EQ(read->GetData_("Count").toInt(), 12);
+    EXPECT_EQ(read->GetData_("Last").toInt(), 4);
+    EXPECT_EQ(read->GetData_("Memo").toString(), "a \"quoted\" <note>");
+}
+
+TEST_F(BirGroupsTest, ReadsNumericElementsWithSubGroupsAndTheOlderIdForm)
+{
+    WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup>\n"
+                   " <1 Name=\"全部\" Count=\"3\" Last=\"2\"><9 Name=\"子類\"/></1>\n"
+                   " <舊類別 ID=\"4\"/>\n"
+                   " <x Name=\"not a group\"/>\n"
+                   "</BirGroup>\n");
+    QTreeWidget tree;
+    ASSERT_TRUE(LoadBirGroupTree(&tree));
+    EXPECT_EQ(Shape(tree), (QStringList{"1:全部", "/9:子類", "4:舊類別"}));
+    EXPECT_EQ(BirGroupCounter(&tree), 9);
+    tree.setCurrentItem(nullptr);
+    EXPECT_EQ(ItemTag(AddBirGroup(&tree, "新")), 10);
+
+    // An empty group file gives nothing (the browser then fills the defaults).
+    WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup/>\n");
+    QTreeWidget empty;
+    EXPECT_FALSE(LoadBirGroupTree(&empty));
+    WriteGroupFile("not xml at all <");
+    EXPECT_FALSE(LoadBirGroupTree(&empty));
+}
+
+TEST_F(BirGroupsTest, GroupConditionMatchesTheOwnGroupAndWholeTagLinesOnly)
+{
+    EXPECT_EQ(BirGroupWhereSQL(3, false), "(iGroup=3)");
+    EXPECT_EQ(BirGroupWhereSQL(3, true),
+              "(iGroup = 3) OR ((char(10) || REPLACE(tTag, char(13), '') || char(10)) LIKE ('%' || char(10) || 'g3' || "
+              "char(10) || '%'))");
+    AddPerson("甲", 2, 1980, 1, 1, 1, {"g3", "g12"});
+    AddPerson("乙", 3);
+    AddPerson("丙", 1, 1980, 1, 1, 1, {"g1"});
+    Exec("UPDATE Bir SET tTag=:t WHERE tName='甲'", {{"t", QStringLiteral("g3\r\ng12")}});
+    EXPECT_EQ(MatchingNames(3, true), (QStringList{"乙", "甲"}));
+    EXPECT_EQ(MatchingNames(12, true), (QStringList{"甲"}));
+    EXPECT_EQ(MatchingNames(1, true), (QStringList{"丙"})); // g12 is no line g1
+    EXPECT_EQ(MatchingNames(2, true), (QStringList{"甲"}));
+    EXPECT_EQ(MatchingNames(3, false), (QStringList{"乙"}));
+}
+
+TEST_F(BirGroupsTest, TagLinesOfDeletedGroupsGoAndOthersStayWithTheirLineEnds)
+{
+    struct Case {
+        QString tag;
+        QList<int> ids;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"g3\r\ng12", {12}, "g3\r\n"},
+        {"g3\r\ng12", {3}, "g12"},
+        {"g1\ng12\ng7", {12, 7}, "g1\n"},
+        {"g12", {1, 2}, "g12"},
+        {"", {3}, ""},
+        {"note\ng3", {3}, "note\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RemoveBirGroupTags(c.tag, c.ids), c.kept) << c.tag.toStdString();
+}
+
+TEST_F(BirGroupsTest, DeletingAGroupMovesItsRecordsToAllInOneStepAndItsIdIsNeverReused)
+{
+    soft->SysOp->UseBirTag = 1;
+    const int own = AddPerson("本類", 8);
+    const int sub = AddPerson("子類", 9);
+    const int tagged = AddPerson("標記", 2, 1980, 1, 1, 1, {"g8", "g5"});
+    QTreeWidget tree;
+    FillDefaultBirGroups(&tree);
+    tree.setCurrentItem(nullptr);
+    QTreeWidgetItem *group = AddBirGroup(&tree, "同事");   // 8
+    tree.setCurrentItem(group);
+    QTreeWidgetItem *child = AddBirGroup(&tree, "子"); // 9, a sibling for now
+    tree.takeTopLevelItem(tree.indexOfTopLevelItem(child));
+    group->addChild(child);
+    ASSERT_TRUE(SaveBirGroupTree(&tree));
+
+    soft->SysOp->LastBirGroup = 8;
+    ShowBrowser();
+    ASSERT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 8);
+    EXPECT_EQ(ListedNames(), (QStringList{"本類", "標記"}));
+    ASSERT_TRUE(browser->DeleteBirGroup());
+    EXPECT_EQ(ItemByTag(browser->BirGroupTreeView, 8), nullptr);
+    EXPECT_EQ(ItemByTag(browser->BirGroupTreeView, 9), nullptr);
+    EXPECT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 6); // the group before it
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Bir WHERE iGroup=1 AND iKey IN (%1,%2)").arg(own).arg(sub)), 2);
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, "SELECT tTag, iGroup FROM Bir WHERE iKey=:k", {{"k", tagged}}));
+    EXPECT_EQ(TextToStrings(query->AsString(0)), QStringList{"g5"});
+    EXPECT_EQ(query->AsInteger(1), 2);
+    EXPECT_TRUE(soft->SysOp->LastBirModify);
+
+    // ID 1 cannot go.
+    browser->SelectBirGroup(1);
+    EXPECT_FALSE(browser->DeleteBirGroup());
+
+    // Closing saves the tree; the next group added, also in a later run, is 10.
+    browser->CancelButtonClick();
+    WaitForRelease();
+    QTreeWidget reread;
+    ASSERT_TRUE(LoadBirGroupTree(&reread));
+    EXPECT_EQ(BirGroupCounter(&reread), 9);
+    reread.setCurrentItem(nullptr);
+    EXPECT_EQ(ItemTag(AddBirGroup(&reread, "再")), 10);
+}
+
+TEST_F(BirGroupsTest, AFailedRecordMoveKeepsTheGroup)
+{
+    AddPerson("本類", 8);
+    QTreeWidget tree;
+    FillDefaultBirGroups(&tree);
+    tree.setCurrentItem(nullptr);
+    AddBirGroup(&tree, "同事");
+    ASSERT_TRUE(SaveBirGroupTree(&tree));
+    soft->SysOp->LastBirGroup = 8;
+    ShowBrowser();
+    // A trigger that refuses every change of iGroup stands in for a failing disk.
+    Exec("CREATE TRIGGER NoMove BEFORE UPDATE OF iGroup ON Bir BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(browser->DeleteBirGroup());
+    EXPECT_NE(ItemByTag(browser->BirGroupTreeView, 8), nullptr);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Bir WHERE iGroup=8"), 1);
+    Exec("DROP TRIGGER NoMove");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BirGroupsTest, GroupPaneAddsFindsAndMovesGroupsWithoutReloadingOnMoves)
+{
+    ShowBrowser();
+    QTreeWidget *tree = browser->BirGroupTreeView;
+    ASSERT_EQ(FullCount(tree), 6);
+    EXPECT_EQ(browser->BirGroupLabel->text(), "類別 (6)");
+    // The input dialog answers what a user would type.
+    QString typed;
+    browser->InputQuery = [&typed](const QString &, const QString &, std::function<void(const QString &)> Done) {
+        Done(typed);
+    };
+    QToolButton *add = browser->BirGroupButtons[0], *find = browser->BirGroupButtons[1];
+    browser->SelectBirGroup(3);
+    typed = "  同事  ";
+    add->click();
+    ASSERT_EQ(ItemTag(tree->currentItem()), 8);
+    EXPECT_EQ(tree->currentItem()->text(0), "同事");
+    EXPECT_EQ(browser->BirGroupLabel->text(), "類別 (7)");
+    typed = "   "; // blank names add nothing
+    add->click();
+    EXPECT_EQ(FullCount(tree), 7);
+
+    // Found in the other Chinese script, searching on from the selection.
+    browser->SelectBirGroup(1);
+    typed = "亲戚";
+    find->click();
+    EXPECT_EQ(ItemTag(tree->currentItem()), 3);
+    EXPECT_EQ(browser->BirGroupFindStr, "亲戚");
+
+    // Moving: into the group above, out again right after it.
+    browser->SelectBirGroup(8);
+    browser->MoveBirGroupIn();
+    ASSERT_NE(tree->currentItem()->parent(), nullptr);
+    EXPECT_EQ(ItemTag(tree->currentItem()->parent()), 6);
+    EXPECT_EQ(soft->SysOp->LastBirGroup, 8); // moves leave the list alone
+    browser->MoveBirGroupOut();
+    EXPECT_EQ(tree->currentItem()->parent(), nullptr);
+    EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 6);
+    browser->MoveBirGroupUp();
+    EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 5);
+    EXPECT_TRUE(browser->BirGroupModify);
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// The birth-record list: the query (search texts bound and matched
+// literally, group, birthday window, limit), the name order by strokes, the
+// counts of the caption with a record appended beyond the limit, and the
+// texts and colours of an item.
+#include "RecordsFixture.h"
+
+#include "screens/records/VojBirList.h"
+#include "screens/records/VojBirListModel.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "core/db/VojSQLite.h"
+#include "engines/fate/VojFate.h"
+#include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmMpFate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QToolButton>
+
+namespace {
+
+class BirListTest : public RecordsTest
+{
+protected:
+    // Fixes "today" of the birthday window (days of the year are counted as
+    // in a leap year: 29 December is day 364).
+    void SetToday(int Month, int Day)
+    {
+        const double day = EncodeDayNumber(2023, Month, Day) + 0.5;
+        soft->VojDB->SetClock([day] { return day; });
+    }
+};
+
+TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
+{
+    TBirListRequest request;
+    request.Search = "王'%";
+    request.Group = 3;
+    request.UseBirTag = true;
+    request.Limit = 200;
+    request.OrderBy = TBirOrderBy::BirDate_DESC;
+    const TBirListQuery query = BirListQuery(request);
+    EXPECT_EQ(query.SQL, "SELECT * FROM Bir WHERE ((tName LIKE :s1 ESCAPE '\\') OR (tEName LIKE :s1 ESCAPE '\\') OR "
+                         "(tName LIKE :s2 ESCAPE '\\') OR (tEName LIKE :s2 ESCAPE '\\')) AND ((iGroup = 3) OR "
+                         "((char(10) || REPLACE(tTag, char(13), '') || char(10)) LIKE ('%' || char(10) || 'g3' || "
+                         "char(10) || '%'))) ORDER BY rBirDate DESC LIMIT 200");
+    ASSERT_EQ(query.Params.size(), 2);
+    EXPECT_EQ(query.Params[0].Value.toString(), "%王'\\%%");
+
+    request = TBirListRequest{};
+    request.Limit = -3;
+    request.YearDaysSQL = "(iYearDays>=1) AND (iYearDays<=4)";
+    EXPECT_EQ(BirListQuery(request).SQL, "SELECT * FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
+}
+
+TEST_F(BirListTest, SearchWithQuoteAndPercentListsTheRightRowsAndBothScripts)
+{
+    AddPerson("O'Brien", 2);
+    AddPerson("百分之100%", 2);
+    AddPerson("百分之1000", 2);
+    AddPerson("陳大文", 2);
+    AddPerson("陈小明", 2);
+    soft->SysOp->LastBirGroup = 1;
+    ShowBrowser();
+    EXPECT_EQ(ListedNames().size(), 5);
+    const struct {
+        QString text;
+        QStringList names;
+    } cases[] = {
+        {"'", {"O'Brien"}},
+        {"%", {"百分之100%"}},
+        {"0%", {"百分之100%"}},
+        {"o'b", {"O'Brien"}},      // Latin letters in either case
+        {"陳", {"陳大文", "陈小明"}}, // the simplified form too
+        {"_", {}},
+        {"", {"O'Brien", "百分之100%", "百分之1000", "陳大文", "陈小明"}},
+    };
+    for (const auto &c : cases) {
+        browser->SearchEdit->setText(c.text);
+        QStringList listed = ListedNames();
+        listed.sort();
+        QStringList expected = c.names;
+        expected.sort();
+        EXPECT_EQ(listed, expected) << c.text.toStdString();
+    }
+}
+
+TEST_F(BirListTest, NameOrderGoesByStrokesOfTheFirstCharacter)
+{
+    AddPerson("王小明", 2);
+    AddPerson("丁一", 2);
+    AddPerson("Zoe", 2);
+    AddPerson("Adam", 2);
+    AddPerson("", 2);
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    EXPECT_EQ(ListedNames(), (QStringList{"", "Adam", "Zoe", "丁一", "王小明"}));
+    soft->SysOp->LastBirOrderBy = int(TBirOrderBy::Name_DESC);
+    browser->BirGroupTreeViewChange();
+    EXPECT_EQ(ListedNames(), (QStringList{"王小明", "丁一", "Zoe", "Adam", ""}));
+}
+
+TEST_F(BirListTest, BirthdayWindowAcrossTheYearsEndHasTwoRangesNoLimitAndARedLabel)
+{
+    SetToday(12, 29);
+    EXPECT_EQ(soft->VojDB->YearDaysCountSQL(-3),
+              "((iYearDays>=364) AND (iYearDays<=366)) OR ((iYearDays>=1) AND (iYearDays<=1))");
+    const int days[] = {363, 364, 366, 1, 2};
+    for (const int d : days) {
+        const int key = AddPerson(QStringLiteral("d%1").arg(d), 2);
+        Exec("UPDATE Bir SET iYearDays=:d WHERE iKey=:k", {{"d", d}, {"k", key}});
+    }
+    soft->SysOp->LastBirGroup = 2;
+    soft->SysOp->BirRecordLoadMode = 6;
+    soft->SysOp->FindYearDays = 3;
+    ShowBrowser();
+    QStringList listed = ListedNames();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"d1", "d364", "d366"}));
+    EXPECT_FALSE(browser->BirDataSet->SQL().contains("LIMIT"));
+    EXPECT_TRUE(browser->BirLabel->text().startsWith("3天內生日：")) << browser->BirLabel->text().toStdString();
+    EXPECT_TRUE(browser->BirLabel->styleSheet().contains("#FF0000"));
+}
+
+TEST_F(BirListTest, AListCutByTheLimitShowsBothCountsAndANewRecordBeyondItIsAppendedAndSelected)
+{
+    {
+        TSQLiteTransaction transaction(*soft->VojDB->VojBirDB());
+        for (int i = 0; i < 500; ++i)
+            AddPerson(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), 2);
+        transaction.Commit();
+    }
+    soft->SysOp->LastBirGroup = 2;
+    soft->SysOp->BirRecordLoadMode = 1;
+    ShowBrowser();
+    EXPECT_EQ(browser->BirLabel->text(), "生日 (500/200)");
+    EXPECT_EQ(browser->BirListModel->Count(), 200);
+
+    // A new record that sorts after the first 200, entered through the browser.
+    browser->BirFrameShow(10);
+    ASSERT_TRUE(browser->BirFrame && browser->BirFrame->IsAttached());
+    browser->BirFrame->NameEdit->setText("Z新人");
+    browser->BirFrame->OkButton->click();
+    EXPECT_EQ(browser->BirLabel->text(), "生日 (501/201)");
+    const int key = soft->MyData().Key;
+    ASSERT_GT(key, 0);
+    EXPECT_EQ(browser->SelectedKey(), key);
+    EXPECT_EQ(browser->BirListModel->Item(200).Name, "Z新人");
+    EXPECT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached()); // opened in module 1's screen
+}
+
+TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
+{
+    TBirData row;
+    row.iKey = 7;
+    row.iGroup = 2;
+    row.tName = "林美玲";
+    row.tEName = "Mei";
+    row.iSex = 0;
+    row.rBirDate = EncodeDayNumber(1980, 3, 5) + 0.5;
+    row.iYearDays = 65;
+    row.tMemo = "一二三四五六七八九十";
+    TBirItemContext context;
+    context.Group = 5;
+    context.RecordTitle = "奇門";
+    context.GroupName = [](int ID) { return ID == 2 ? QStringLiteral("生日") : QString(); };
+    TBirItem item = MakeBirItem(row, context);
+    EXPECT_EQ(item.Name, "林美玲 (Mei)");
+    EXPECT_EQ(item.Icon, 2); // listed in group 5 through the tag only
+    EXPECT_EQ(item.Detail1, "1980 年");
+    EXPECT_TRUE(item.Detail2.isEmpty());
+    EXPECT_TRUE(item.Detail3.isEmpty());
+
+    context.Group = 1;
+    context.ShowBirDateMode = 1;
+    context.TaiwanYear = true;
+    context.BirRemind = true;
+    context.IsYearDays = [](int D) { return D == 65; };
+    row.iUseTimeZone = 1;
+    item = MakeBirItem(row, context);
+    EXPECT_EQ(item.Icon, 0);
+    EXPECT_EQ(item.Detail1, "🌎 🎂 1980 (民69) 年");
+    EXPECT_EQ(item.Detail2, "(類別：生日) ");
+    EXPECT_EQ(item.Detail3, "一二三四五六七八九十"); // ten characters stay whole
+    row.tMemo += "!";
+    row.BirsCount = 0;
+    EXPECT_EQ(MakeBirItem(row, context).Detail3, "一二三四五六七八九十...");
+    row.BirsCount = 3;
+    EXPECT_EQ(MakeBirItem(row, context).Detail3, "奇門 : 3");
+
+    row.iUseFG = 1;
+    row.iYearFG = 37; // 庚子
+    row.iUseTimeZone = 0;
+    context.BirRemind = false;
+    EXPECT_EQ(MakeBirItem(row, context).Detail1, "庚子 年");
+
+    const std::pair<int, int> roc[] = {{1980, 69}, {1912, 1}, {1911, -1}, {1900, -12}};
+    for (const auto &[year, expected] : roc)
+        EXPECT_EQ(RocYear(year), expected) << year;
+
+    EXPECT_EQ(BirNameColor(1, true), 0xFF0000FFu);
+    EXPECT_EQ(BirNameColor(2, true), 0xFFFF0000u);
+    EXPECT_EQ(BirNameColor(3, false), 0xFFFFFF00u);
+    EXPECT_EQ(BirNameColor(0, false), 0xFF00FFFFu);
+    EXPECT_EQ(BirDetailColor(1, true), 0xFF808080u);
+    EXPECT_EQ(BirDetailColor(1, false), 0xFF7F7F7Fu);
+    EXPECT_EQ(BirDetailColor(2, false), 0xFFFFFF00u);
+    EXPECT_EQ(BirDetailColor(3, false), 0xFF00FFFFu);
+}
+
+TEST_F(BirListTest, ListingAgesNeverMovesTheCurrentPersonsBirthMoment)
+{
+    AddPerson("甲", 2, 1990, 1, 1);
+    AddPerson("乙", 2, 2001, 8, 30);
+    TMyData &current = soft->MyData();
+    current.FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+    const double before = current.FateDate().InputDateTime();
+    soft->SysOp->ShowBirDateMode = 2;
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    ASSERT_EQ(ListedNames().size(), 2);
+    EXPECT_DOUBLE_EQ(current.FateDate().InputDateTime(), before);
+    const TBirItem &first = browser->BirListModel->Item(ListedNames().indexOf("甲"));
+    EXPECT_TRUE(first.Detail1.contains("1990") && first.Detail1.contains("01") && first.Detail1.contains("歲 "))
+        << first.Detail1.toStdString();
+    EXPECT_TRUE(first.Detail2.startsWith("農 ") && first.Detail2.contains("1989")) << first.Detail2.toStdString(); // before the lunar new year
+}
+
+} // namespace
