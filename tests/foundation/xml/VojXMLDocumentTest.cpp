@@ -3,6 +3,7 @@
 #include "foundation/xml/VojXMLReader.h"
 #include "VojXMLTestUtil.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScrambledItems.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <zlib.h>
 
 using xmltest::FileBytes;
 using xmltest::LoadBytes;
@@ -502,45 +502,12 @@ TEST_F(VojXMLDocumentFile, OversizedScrambledDocumentIsRefused)
     }
 }
 
-// The scrambled form of a document of Count empty elements, compressed
-// piece by piece (the text itself is never held whole).
-QString ScrambledItems(int Count)
-{
-    const QString head = QStringLiteral("<?xml version=\"1.0\"?>\n<R>");
-    auto utf16 = [](const QString &Text) {
-        return QByteArray(reinterpret_cast<const char *>(Text.utf16()), Text.size() * 2);
-    };
-    z_stream zs{};
-    deflateInit(&zs, 1);
-    QByteArray out;
-    auto feed = [&](const QByteArray &In, int Flush) {
-        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(In.constData()));
-        zs.avail_in = uInt(In.size());
-        do {
-            char buffer[1 << 16];
-            zs.next_out = reinterpret_cast<Bytef *>(buffer);
-            zs.avail_out = sizeof buffer;
-            deflate(&zs, Flush);
-            out.append(buffer, qsizetype(sizeof buffer - zs.avail_out));
-        } while (zs.avail_out == 0);
-    };
-    feed(utf16(head), Z_NO_FLUSH);
-    constexpr int PerBlock = 10000;
-    const QByteArray block = utf16(QStringLiteral("<a/>").repeated(PerBlock));
-    for (int i = 0; i < Count / PerBlock; ++i)
-        feed(block, Z_NO_FLUSH);
-    feed(utf16(QStringLiteral("<a/>").repeated(Count % PerBlock) + "</R>"), Z_FINISH);
-    deflateEnd(&zs);
-    const QString empty = ScrambleXMLText(QString(), "n", 1);
-    return empty.left(empty.indexOf(QLatin1String("PK"), 2) + 2) + EncodeCustomBase64(out);
-}
-
 // A scrambled file of eight million elements (a few hundred kilobytes) is
 // refused after its first megabytes are inflated, not after all 64 MB are
 // expanded and read.
 TEST_F(VojXMLDocumentFile, ScrambledFileOfMillionsOfItemsIsRefusedEarly)
 {
-    const QString bomb = ScrambledItems(8 * 1000 * 1000);
+    const QString bomb = xmltest::ScrambledItems(8 * 1000 * 1000);
     EXPECT_LT(bomb.size(), 600 * 1000);
     TVojXMLDocument doc;
     doc.Root()->SetName("Before");
@@ -556,7 +523,7 @@ TEST_F(VojXMLDocumentFile, ScrambledFileOfMillionsOfItemsIsRefusedEarly)
     EXPECT_EQ(doc.Root()->Name(), "Before");
 
     // A document at the element limit still loads.
-    doc.LoadFromString(ScrambledItems(MaxXMLItems));
+    doc.LoadFromString(xmltest::ScrambledItems(MaxXMLItems));
     EXPECT_EQ(doc.Count(), MaxXMLItems);
 }
 
@@ -595,8 +562,8 @@ TEST_F(VojXMLDocumentFile, FailedSaveReportsAndKeepsPreviousFile)
 
 // A settings file smaller than the write buffer reaches the disk only in
 // the final flush: on a full disk (no byte left), on a nearly full one
-// (12 KiB of about 14 left) and in folders or files that cannot be
-// written, the save says so and the previous file stays byte for byte.
+// (12 KiB of about 14 left) and in a folder nobody can write, the save
+// says so and the previous file stays byte for byte.
 TEST_F(VojXMLDocumentFile, SmallFileSaveOnFullDiskKeepsPreviousFile)
 {
     const QString file = Path("SysOp0.set");
@@ -633,9 +600,21 @@ TEST_F(VojXMLDocumentFile, SmallFileSaveOnFullDiskKeepsPreviousFile)
     QString error;
     EXPECT_FALSE(next.SaveToFile("/proc/SysOp0.set", false, &error));
     EXPECT_FALSE(error.isEmpty());
+}
 
+// A folder or file the user may not write: the save says so and the old
+// file stays. Root is not bound by permissions, so the case needs a user.
+TEST_F(VojXMLDocumentFile, SaveIntoReadOnlyFolderOrFileKeepsPreviousFile)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "the read-only cases need a user the permissions bind";
+    const QString file = Path("SysOp0.set");
+    TVojXMLDocument old, next;
+    FillSettings(old);
+    ASSERT_TRUE(old.SaveToFile(file));
+    const QByteArray before = Read(file);
+    next.Root()->SetName("TSysOp");
+    QString error;
     for (const bool folder : {false, true}) {
         const QString target = folder ? FDir.path() : file;
         const auto keep = QFile::permissions(target);
