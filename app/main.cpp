@@ -1,5 +1,6 @@
 #include "ModuleStartup.h"
 
+#include "foundation/platform/VojSaveFile.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/widgets/VojSavePanel.h"
 
@@ -24,6 +25,8 @@
 
 int main(int argc, char **argv)
 {
+    // A write past a file-size limit fails and is reported like a full disk.
+    IgnoreFileSizeSignal();
     // The delivered files reach the user's folder before anything else runs.
     StartUpCopy();
     PrepareWebEngine();

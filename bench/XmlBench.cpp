@@ -1,6 +1,8 @@
 // Loading and saving a document of 10,000 items (about 1 MB on disk), as the
-// larger settings, record-group and script files of the system are.
+// larger settings, record-group and script files of the system are; and
+// refusing a crafted scrambled file of eight million items.
 #include "foundation/xml/VojXML.h"
+#include "support/ScrambledItems.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -73,8 +75,25 @@ void BM_LoadFromFile(benchmark::State &State)
     State.counters["items"] = count;
 }
 
+// A few hundred kilobytes that would inflate to 64 MB of eight million
+// elements: refused as soon as the element limit is passed.
+void BM_RefuseMillionsOfItems(benchmark::State &State)
+{
+    const QString bomb = xmltest::ScrambledItems(8 * 1000 * 1000);
+    for (auto _ : State) {
+        TVojXMLDocument doc;
+        try {
+            doc.LoadFromString(bomb);
+            State.SkipWithError("the crafted file loaded");
+        } catch (const EVojXMLError &) {
+        }
+    }
+    State.counters["bytes"] = double(bomb.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_RefuseMillionsOfItems)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

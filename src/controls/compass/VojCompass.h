@@ -249,8 +249,10 @@ public:
 
     // --- compass files ---
     // Reads a compass file; with New1 the compass is reset first and takes
-    // the file's settings, else the file's rings are appended. Malformed XML
-    // throws EVojXMLError; an unreadable file throws too.
+    // the file's settings, else the file's rings are appended. Malformed XML,
+    // an unreadable colour, a number that is not finite and rings beyond the
+    // largest plate drawn throw EVojXMLError, as does an unreadable file; a
+    // file that throws leaves the compass as it was.
     void LoadFromStream(QIODevice &Stream, bool New1);
     void LoadFromFile(const QString &FileName, bool New1);
     void LoadFromStrings(const QStringList &List, bool New1);
@@ -317,7 +319,9 @@ private:
     TCompassRingArgs SampleRing(const QString &Name, double AngleAdj1, double Size1) const;
     void ReadRootSettings(const TVojXMLItem &X);
     void WriteRootSettings(TVojXMLItem &X) const;
-    void ReadRings(const TVojXMLItem &Root);
+    static std::vector<std::unique_ptr<TCustomCompassLayer>> ReadRings(const TVojXMLItem &Root);
+    // Radius of the plate of the rings, with More added, and the margin.
+    double PlateRadius(const std::vector<std::unique_ptr<TCustomCompassLayer>> &More) const;
     void LoadFromDocument(TVojXMLDocument &Doc, bool New1);
     // The ring plate drawn into a new picture; false when it could not be had.
     bool RenderPicture(const QRectF &R, bool KeepCompassImage);

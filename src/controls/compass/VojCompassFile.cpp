@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace compassfile;
 
 namespace {
@@ -37,7 +39,7 @@ void TVojCompass::ReadRootSettings(const TVojXMLItem &X)
     Tag = ReadInt(X, QStringLiteral("Tag"), 0);
     FMemo = X.Prop(QStringLiteral("Memo"));
     SetAngle(ReadFloat(X, QStringLiteral("Angle"), 0));
-    SetCenterSize(ReadFloat(X, QStringLiteral("CenterSize"), 100));
+    SetCenterSize(ReadBoundedFloat(X, QStringLiteral("CenterSize"), 100, -MaxCompassRadius, MaxCompassRadius));
     CenterCanRotate = ReadBool(X, QStringLiteral("CenterCanRotate"), true);
     FOutLayerSize = ReadFloat(X, QStringLiteral("OutLayerSize"), 5);
     FBoardSize = ReadFloat(X, QStringLiteral("BoardSize"), ReadFloat(X, QStringLiteral("ShowBoardSize"), 50));
@@ -100,39 +102,64 @@ void TVojCompass::WriteRootSettings(TVojXMLItem &X) const
     WriteColor(X, QStringLiteral("SimpleFontColor"), FSimpleFontColor);
 }
 
-void TVojCompass::ReadRings(const TVojXMLItem &Root)
+std::vector<std::unique_ptr<TCustomCompassLayer>> TVojCompass::ReadRings(const TVojXMLItem &Root)
 {
-    const int count = ReadInt(Root, QStringLiteral("LayerCount"), 0);
-    for (int i = 0; i < count; ++i) {
-        const int at = Root.Find(QStringLiteral("Layer") + QString::number(i));
-        if (at < 0)
-            continue;
-        const TVojXMLItem &element = *Root.Items(at);
-        auto layer = TCustomCompassLayer::Create(ReadInt(element, QStringLiteral("Type"), 0));
+    std::vector<std::unique_ptr<TCustomCompassLayer>> rings;
+    for (const TVojXMLItem *element : NumberedChildren(Root, QStringLiteral("Layer"), ReadInt(Root, QStringLiteral("LayerCount"), 0))) {
+        auto layer = TCustomCompassLayer::Create(ReadInt(*element, QStringLiteral("Type"), 0));
         if (!layer)
             continue;
-        layer->LoadFromXML(element);
-        Add(std::move(layer));
+        layer->LoadFromXML(*element);
+        rings.push_back(std::move(layer));
     }
+    return rings;
 }
 
+double TVojCompass::PlateRadius(const std::vector<std::unique_ptr<TCustomCompassLayer>> &More) const
+{
+    double r = std::max(FCenterSize, 0.0) + std::max({FBoardSize, FOutLayerSize, 0.0});
+    for (const auto *rings : {&FLayer, &More})
+        for (const auto &layer : *rings)
+            r += std::max(layer->Size(), 0.0);
+    return r;
+}
+
+// The whole file is read and checked before the compass changes: a file
+// that is refused leaves the compass, its settings and rings, as it was.
 void TVojCompass::LoadFromDocument(TVojXMLDocument &Doc, bool New1)
 {
     const TVojXMLItem &root = *Doc.Root();
+    std::vector<std::unique_ptr<TCustomCompassLayer>> rings;
+    if (root.HasChildren()) {
+        try {
+            rings = ReadRings(root);
+            if (New1) {
+                TVojCompass probe;
+                probe.ReadRootSettings(root);
+                if (probe.PlateRadius(rings) > MaxCompassRadius)
+                    RefuseFile();
+            } else if (PlateRadius(rings) > MaxCompassRadius) {
+                RefuseFile();
+            }
+        } catch (const EColorConvertError &e) {
+            throw EVojXMLError(QString::fromStdString(e.what()));
+        }
+    }
+    if (New1)
+        ClearInit();
     if (root.HasChildren()) {
         if (New1) {
             FCompassName = root.Name();
             ReadRootSettings(root);
         }
-        ReadRings(root);
+        for (auto &layer : rings)
+            Add(std::move(layer));
     }
     UpdateCompass(true, -1, false);
 }
 
 void TVojCompass::LoadFromStream(QIODevice &Stream, bool New1)
 {
-    if (New1)
-        ClearInit();
     TVojXMLDocument doc;
     Stream.seek(0);
     doc.LoadFromStream(Stream);
@@ -149,8 +176,6 @@ void TVojCompass::LoadFromFile(const QString &FileName, bool New1)
 
 void TVojCompass::LoadFromStrings(const QStringList &List, bool New1)
 {
-    if (New1)
-        ClearInit();
     TVojXMLDocument doc;
     doc.LoadFromStrings(List);
     LoadFromDocument(doc, New1);

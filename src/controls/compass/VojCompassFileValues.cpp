@@ -1,7 +1,11 @@
 #include "controls/compass/VojCompassFileValues.h"
 
 #include "foundation/graphics/VojTypes.h"
+#include "foundation/xml/VojXMLError.h"
 #include "foundation/xml/VojXMLItem.h"
+
+#include <cmath>
+#include <map>
 
 namespace compassfile {
 
@@ -10,9 +14,56 @@ int ReadInt(const TVojXMLItem &X, const QString &Name, int Absent)
     return X.PropExists(Name) ? X.PropInteger(Name) : Absent;
 }
 
+void RefuseFile()
+{
+    throw EVojXMLError(InvalidFileFormatText());
+}
+
 double ReadFloat(const TVojXMLItem &X, const QString &Name, double Absent)
 {
-    return X.PropExists(Name) ? X.PropFloat(Name) : Absent;
+    if (!X.PropExists(Name))
+        return Absent;
+    const double v = X.PropFloat(Name);
+    if (!std::isfinite(v))
+        RefuseFile();
+    return v;
+}
+
+double ReadBoundedFloat(const TVojXMLItem &X, const QString &Name, double Absent, double Low, double High)
+{
+    const double v = ReadFloat(X, Name, Absent);
+    if (v < Low || v > High)
+        RefuseFile();
+    return v;
+}
+
+int ReadBoundedInt(const TVojXMLItem &X, const QString &Name, int Absent, int Low, int High)
+{
+    const int v = ReadInt(X, Name, Absent);
+    if (v < Low || v > High)
+        RefuseFile();
+    return v;
+}
+
+std::vector<const TVojXMLItem *> NumberedChildren(const TVojXMLItem &X, const QString &Prefix, int Count)
+{
+    std::map<int, const TVojXMLItem *> found;
+    for (int c = 0; c < X.Count(); ++c) {
+        const TVojXMLItem *child = X.Items(c);
+        const QString &name = child->Name();
+        if (name.size() <= Prefix.size() || !SameXMLName(name.left(Prefix.size()), Prefix))
+            continue;
+        const QString digits = name.mid(Prefix.size());
+        bool ok = false;
+        const int i = digits.toInt(&ok);
+        if (ok && i >= 0 && i < Count && QString::number(i) == digits)
+            found.emplace(i, child);
+    }
+    std::vector<const TVojXMLItem *> children;
+    children.reserve(found.size());
+    for (const auto &[i, child] : found)
+        children.push_back(child);
+    return children;
 }
 
 bool ReadBool(const TVojXMLItem &X, const QString &Name, bool Absent)

@@ -4,6 +4,8 @@
 #include "controls/compass/VojCompassGrid.h"
 #include "foundation/xml/VojXMLItem.h"
 
+#include <limits>
+
 using namespace compassfile;
 
 void TCustomCompassGrid::LoadFromXML(const TVojXMLItem &X)
@@ -16,7 +18,7 @@ void TCustomCompassGrid::LoadFromXML(const TVojXMLItem &X)
     FBorderSpace = ReadFloat(X, QStringLiteral("BorderSpace"), 0);
     FFullBorderSpace = ReadFloat(X, QStringLiteral("FullBorderSpace"), 0);
     ReadFill(X, QStringLiteral("Fill"), QStringLiteral("Brush"), FFill);
-    FGridV = ReadInt(X, QStringLiteral("GridV"), 1);
+    FGridV = ReadBoundedInt(X, QStringLiteral("GridV"), 1, std::numeric_limits<int>::min(), MaxGridV);
     FWrap = ReadBool(X, QStringLiteral("Wrap"), false);
 }
 
@@ -40,13 +42,9 @@ void TCompassGrid::LoadFromXML(const TVojXMLItem &X)
     TCustomCompassGrid::LoadFromXML(X);
     if (!X.HasChildren())
         return;
-    const int count = ReadInt(X, QStringLiteral("ItemCount"), 0);
-    for (int k = 0; k < count; ++k) {
-        const int at = X.Find(QStringLiteral("Item") + QString::number(k));
-        if (at < 0)
-            continue;
+    for (const TVojXMLItem *element : NumberedChildren(X, QStringLiteral("Item"), ReadInt(X, QStringLiteral("ItemCount"), 0))) {
         auto item = std::make_unique<TCompassItem>();
-        item->LoadFromXML(*X.Items(at));
+        item->LoadFromXML(*element);
         Add(std::move(item));
     }
 }

@@ -12,7 +12,7 @@ void TCustomCompassLayer::LoadFromXML(const TVojXMLItem &X)
                           int(TCompassLayerType::Shape) + 1);
     FLayerName = X.Prop(QStringLiteral("Name"));
     FLayerDoc = X.Prop(QStringLiteral("LayerDoc"));
-    FSize = ReadFloat(X, QStringLiteral("Size"), 0);
+    FSize = ReadBoundedFloat(X, QStringLiteral("Size"), 0, -MaxCompassRadius, MaxCompassRadius);
     FAngleAdj = ReadFloat(X, QStringLiteral("AngleAdj"), 0);
     ReadStroke(X, QStringLiteral("InStroke"), QStringLiteral("InPen"), FInStroke);
     ReadStroke(X, QStringLiteral("OutStroke"), QStringLiteral("OutPen"), FOutStroke);
@@ -24,16 +24,11 @@ void TCustomCompassLayer::LoadFromXML(const TVojXMLItem &X)
     FFocusShow = ReadBool(X, QStringLiteral("FocusShow"), false);
     ReadFill(X, QStringLiteral("FocusFill"), QStringLiteral("FocusBrush"), FFocusFill);
     FCursor = ReadInt(X, QStringLiteral("Cursor"), crDefault);
-    const int count = ReadInt(X, QStringLiteral("GridCount"), 0);
-    for (int j = 0; j < count; ++j) {
-        const int at = X.Find(QStringLiteral("Grid") + QString::number(j));
-        if (at < 0)
-            continue;
-        const TVojXMLItem &element = *X.Items(at);
-        auto grid = TCustomCompassGrid::Create(ReadInt(element, QStringLiteral("Type"), 0));
+    for (const TVojXMLItem *element : NumberedChildren(X, QStringLiteral("Grid"), ReadInt(X, QStringLiteral("GridCount"), 0))) {
+        auto grid = TCustomCompassGrid::Create(ReadInt(*element, QStringLiteral("Type"), 0));
         if (!grid)
             continue;
-        grid->LoadFromXML(element);
+        grid->LoadFromXML(*element);
         Add(std::move(grid));
     }
 }

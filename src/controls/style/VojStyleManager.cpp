@@ -26,6 +26,29 @@ bool ReadColor(const QJsonValue &V, uint &Color)
     return true;
 }
 
+// Font sizes a screen can show, in points; a style beyond them is a
+// damaged file, refused whole rather than applied to every window.
+constexpr double MinFontSize = 4;
+constexpr double MaxFontSize = 96;
+
+// The reason a style's objects cannot be used; empty when they can.
+QString StyleObjectsRefusal(const QJsonArray &Objects)
+{
+    for (const QJsonValue &v : Objects) {
+        const QJsonObject o = v.toObject();
+        const double size = o.value(QLatin1String("FontSize")).toDouble();
+        if (size > 0 && !(size >= MinFontSize && size <= MaxFontSize))
+            return QStringLiteral("font size %1 is outside %2 to %3 points")
+                .arg(size)
+                .arg(MinFontSize)
+                .arg(MaxFontSize);
+        const QString inner = StyleObjectsRefusal(o.value(QLatin1String("Children")).toArray());
+        if (!inner.isEmpty())
+            return inner;
+    }
+    return {};
+}
+
 QObject *NewStyleObject(const QJsonObject &J, QObject *Parent)
 {
     const QString kind = J.value(QLatin1String("Class")).toString(QStringLiteral("Layout"));
@@ -101,9 +124,16 @@ std::unique_ptr<QObject> TStyleManager::LoadStyleFile(const QString &FileName, Q
                                                               : QStringLiteral("not a style file");
         return nullptr;
     }
+    const QJsonArray objects = doc.object().value(QLatin1String("Objects")).toArray();
+    const QString refusal = StyleObjectsRefusal(objects);
+    if (!refusal.isEmpty()) {
+        if (Error)
+            *Error = refusal;
+        return nullptr;
+    }
     auto root = std::make_unique<TStyleObject>();
     root->setObjectName(doc.object().value(QLatin1String("Name")).toString());
-    for (const QJsonValue &o : doc.object().value(QLatin1String("Objects")).toArray())
+    for (const QJsonValue &o : objects)
         NewStyleObject(o.toObject(), root.get());
     return root;
 }

@@ -24,7 +24,8 @@ public:
     // Replaces the active style (the manager owns it) and applies it.
     static void SetActiveStyle(std::unique_ptr<QObject> Root);
     // Reads a style file; null (with the reason in Error) when the file
-    // cannot be read or is not a style.
+    // cannot be read, is not a style or sets a font size outside 4 to 96
+    // points.
     static std::unique_ptr<QObject> LoadStyleFile(const QString &FileName, QString *Error = nullptr);
     // Loads FileName as the active style; false (the active style stays)
     // when it cannot be read.

@@ -14,10 +14,10 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/xml/VojFuncBas.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/platform/VojSaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -123,9 +123,9 @@ void WriteGroupFile(const QString &Text)
         bytes.append(char(c.unicode() & 0xFF));
         bytes.append(char(c.unicode() >> 8));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EVojDBError(QStringLiteral("Cannot write the record groups to \"%1\": %2").arg(path, file.errorString()));
+    QString error;
+    if (!SaveWholeFile(path, bytes, &error))
+        throw EVojDBError(QStringLiteral("Cannot write the record groups: %1").arg(error));
 }
 
 void RemoveFile(const QString &Path)

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "foundation/platform/VojSaveFile.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -31,12 +33,7 @@ bool CopyWhole(const QString &Source, const QString &Target, QString *Error)
             return false;
         }
     }
-    if (!out.commit()) {
-        if (Error)
-            *Error = out.errorString();
-        return false;
-    }
-    return true;
+    return CommitSaveFile(out, Error);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 // Stored round counts outside this range are refused rather than run.
 constexpr int MinRounds = 1000;
-constexpr int MaxRounds = 10000000;
+constexpr int MaxRounds = 10 * Rounds;
 
 struct TParsedHash
 {

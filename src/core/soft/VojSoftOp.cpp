@@ -99,11 +99,19 @@ void TVojSoft::OpLoad(bool SetSleep)
 
 bool TVojSoft::OpSave(QString *Error)
 {
-    const bool settings = SysOp->OpSave(Error);
-    QString optionsError;
+    // Each file is written whole or kept as it was; a failure names the
+    // file (both when both fail).
+    QString settingsError, optionsError;
+    const bool settings = SysOp->OpSave(&settingsError);
     const bool options = MpOpSave(-1, SysOp->MpOpSectSrn, &optionsError);
-    if (!options && settings && Error)
-        *Error = optionsError;
+    if (Error) {
+        QStringList errors;
+        if (!settings)
+            errors << settingsError;
+        if (!options)
+            errors << optionsError;
+        *Error = errors.join(QLatin1Char('\n'));
+    }
     // The dictionary settings may have changed: the name's characters are
     // looked up again at the next analysis.
     VojFate->ReloadWord();

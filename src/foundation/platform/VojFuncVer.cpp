@@ -1,7 +1,7 @@
 #include "foundation/platform/VojFuncVer.h"
+#include "foundation/platform/VojSaveFile.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 
 #ifndef VOJ_VERSION
@@ -41,9 +41,5 @@ int CompareVersions(const QString &A, const QString &B)
 
 bool SaveVersionFile(const QString &FileName)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((GetBundleVersion() + u'\n').toUtf8());
-    return file.commit();
+    return SaveWholeFile(FileName, (GetBundleVersion() + u'\n').toUtf8());
 }

@@ -4,11 +4,11 @@
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/text/VojHttpGet.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/platform/VojSaveFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -119,14 +119,7 @@ bool DownloadFile(const QString &Url, const QString &FileName)
     QByteArray body;
     if (!DownloadToStream(Url, body))
         return false;
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(FileName, body);
 }
 
 QString ConfinedFilePath(const QString &Folder, const QString &Name)

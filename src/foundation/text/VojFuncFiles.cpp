@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QMutex>
+#include "foundation/platform/VojSaveFile.h"
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -90,7 +92,7 @@ bool SavePng(const QImage &Bitmap, const QString &FileName)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 QMutex SavePanelLock;

@@ -1,6 +1,7 @@
 #include "foundation/xml/VojFuncBas.h"
 
 #include "foundation/xml/VojXMLError.h"
+#include "foundation/xml/VojXMLReader.h"
 
 #include <QFile>
 #include <QLocale>
@@ -125,8 +126,24 @@ QByteArray Deflate(const QByteArray &Bytes, int Level)
     return out;
 }
 
-// Inflates an RFC 1950 stream; a damaged or truncated stream, or one larger
-// than MaxInflatedBytes, is an invalid file.
+// Tags a document of MaxXMLItems elements can hold (each element opened and
+// closed, the root and the declaration besides).
+constexpr qsizetype MaxDocumentTags = 2 * (qsizetype(MaxXMLItems) + 1) + 1;
+
+// The '<' code units of UTF-16LE Bytes from From (even) to the last whole unit.
+qsizetype CountTagOpenings(const QByteArray &Bytes, qsizetype From)
+{
+    qsizetype n = 0;
+    for (qsizetype i = From; i + 1 < Bytes.size(); i += 2)
+        n += Bytes[i] == '<' && Bytes[i + 1] == 0;
+    return n;
+}
+
+// Inflates an RFC 1950 stream of UTF-16LE document text; a damaged or
+// truncated stream, one larger than MaxInflatedBytes, or one holding more
+// tags than a document the reader takes, is an invalid file. The tags are
+// counted while inflating, so that a small file of millions of elements is
+// refused after its first megabytes rather than expanded whole.
 QByteArray Inflate(const QByteArray &Bytes)
 {
     z_stream zs{};
@@ -136,10 +153,11 @@ QByteArray Inflate(const QByteArray &Bytes)
     zs.avail_in = uInt(Bytes.size());
     QByteArray out;
     constexpr qsizetype kChunk = 1 << 20;
+    qsizetype tags = 0, counted = 0;
     int rc = Z_OK;
     while (rc == Z_OK) {
         const qsizetype used = out.size();
-        if (used >= MaxInflatedBytes) {
+        if (used >= MaxInflatedBytes || tags > MaxDocumentTags) {
             rc = Z_MEM_ERROR;
             break;
         }
@@ -148,9 +166,11 @@ QByteArray Inflate(const QByteArray &Bytes)
         zs.avail_out = uInt(kChunk);
         rc = inflate(&zs, Z_NO_FLUSH);
         out.resize(used + kChunk - qsizetype(zs.avail_out));
+        tags += CountTagOpenings(out, counted);
+        counted = out.size() & ~qsizetype(1);
     }
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END || out.size() > MaxInflatedBytes)
+    if (rc != Z_STREAM_END || out.size() > MaxInflatedBytes || tags > MaxDocumentTags)
         throw EVojXMLError(InvalidFileFormatText());
     return out;
 }

@@ -5,6 +5,8 @@
 #include "foundation/xml/VojXMLWriter.h"
 
 #include <QFile>
+#include "foundation/platform/VojSaveFile.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -131,10 +133,10 @@ bool TVojXMLDocument::SaveToFile(const QString &FileName, bool IsZip, QString *E
     } else if (ok) {
         ok = SaveToStream(file);
     }
-    ok = ok && file.commit();
-    if (!ok && Error)
+    if (ok)
+        return CommitSaveFile(file, Error);
+    if (Error)
         *Error = QStringLiteral("Cannot write file \"%1\": %2").arg(FileName, file.errorString());
-    if (!ok)
-        file.cancelWriting();
-    return ok;
+    file.cancelWriting();
+    return false;
 }

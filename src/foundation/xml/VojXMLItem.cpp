@@ -185,7 +185,7 @@ int TVojXMLItem::Level() const
 // ends in a blank, a name and an equals sign (a place called "A Latitude="
 // would otherwise give its latitude). A stretch that is no attribute (left
 // by a foreign or damaged file) is passed over up to the next space.
-qsizetype TVojXMLItem::FindAttr(const QString &Name) const
+qsizetype TVojXMLItem::FindAttr(const QString &Name, bool *Unclosed) const
 {
     const qsizetype size = FText.size();
     auto nextSpace = [this](qsizetype from) {
@@ -208,8 +208,11 @@ qsizetype TVojXMLItem::FindAttr(const QString &Name) const
         if (SameName(p, eq, Name))
             return p;
         const qsizetype close = FText.indexOf(u'"', eq + 2);
-        if (close < 0)
+        if (close < 0) {
+            if (Unclosed)
+                *Unclosed = true;
             return -1;
+        }
         p = close + 1 < size && FText.at(close + 1) != u' ' ? nextSpace(close + 1) : close + 1;
     }
     return -1;
@@ -255,8 +258,14 @@ QString TVojXMLItem::Prop_(const QString &Name) const
 void TVojXMLItem::SetProp(const QString &Name, const QString &Value)
 {
     const QString attr = Name + QLatin1String("=\"") + EncodeXMLStr(Value) + u'"';
-    const qsizetype p = FindAttr(Name);
+    bool unclosed = false;
+    const qsizetype p = FindAttr(Name, &unclosed);
     if (p < 0) {
+        // A damaged element whose last value lacks its closing quote would
+        // swallow the new attribute into that value: the quote is closed
+        // first, so that what is written can be read back.
+        if (unclosed)
+            FText += u'"';
         if (!FText.isEmpty())
             FText += u' ';
         FText += attr;

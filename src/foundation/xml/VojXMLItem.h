@@ -96,8 +96,10 @@ public:
     virtual void Assign(const TVojXMLItem &Source);
 
 private:
-    // Position in FText of the attribute name's first character, -1 if absent.
-    qsizetype FindAttr(const QString &Name) const;
+    // Position in FText of the attribute name's first character, -1 if
+    // absent; Unclosed tells when the walk ended in a value without its
+    // closing quote.
+    qsizetype FindAttr(const QString &Name, bool *Unclosed = nullptr) const;
     // Whether FText[From, To) is Name, without regard to case.
     bool SameName(qsizetype From, qsizetype To, const QString &Name) const;
     QString ReadAttr(const QString &Name, bool Numeric) const;

@@ -1,6 +1,7 @@
 #include "shell/html/VojHtmlDocument.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojSaveFile.h"
 
 #include <QEventLoop>
 #include <QLocale>
@@ -8,7 +9,6 @@
 #include <QPageSize>
 #include <QPdfDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -315,8 +315,5 @@ bool THtmlDocument::WritePdf(const QString &FileName) const
 {
     if (FPdf.isEmpty())
         return false;
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(FPdf) != FPdf.size())
-        return false;
-    return File.commit();
+    return SaveWholeFile(FileName, FPdf);
 }

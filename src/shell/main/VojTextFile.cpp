@@ -1,12 +1,8 @@
 #include "shell/main/VojTextFile.h"
 
-#include <QSaveFile>
+#include "foundation/platform/VojSaveFile.h"
 
 bool SaveUtf8File(const QString &FileName, const QString &Text)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return SaveWholeFile(FileName, Text.toUtf8());
 }

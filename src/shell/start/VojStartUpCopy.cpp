@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "foundation/platform/VojSaveFile.h"
+
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -121,8 +123,7 @@ void TStartUpCopy::CopyFile(const QString &Source, const QString &Target)
             return;
         }
     }
-    QSaveFile out(Target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+    if (!SaveWholeFile(Target, data)) {
         qWarning().noquote() << "Start-up copy: cannot write" << Target;
         return;
     }
@@ -165,7 +166,7 @@ void TStartUpCopy::SaveManifest() const
     for (const QString &k : keys)
         out << k << '\t' << delivered_.value(k).join(QLatin1Char(',')) << '\n';
     out.flush();
-    f.commit();
+    CommitSaveFile(f);
 }
 
 QString StartUpHomeFolder()

@@ -8,6 +8,7 @@
 #include "foundation/xml/VojXML.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -228,10 +229,12 @@ TEST_F(CompassFile, DamagedInput)
 {
     TVojCompass c;
     c.InitCompass_Seat24(false);
-    // Malformed XML after the declaration is reported, after the reset.
+    // Malformed XML after the declaration is reported and the compass stays.
     const QString broken = QStringLiteral("<?xml version=\"1.0\"?>\n<Compass LayerCount=\"1\">\n<Layer0 Size=\"5\"\n");
+    const int rings = c.LayerCount();
     EXPECT_THROW(c.LoadFromString(broken, true), EVojXMLError);
-    EXPECT_EQ(c.LayerCount(), 0);
+    EXPECT_EQ(c.LayerCount(), rings);
+    c.Clear();
     // Without a declaration nothing is read.
     c.AddSampleLS(-1);
     c.LoadFromString(QStringLiteral("<Compass LayerCount=\"1\"><Layer0 Size=\"5\"/></Compass>"), false);
@@ -248,6 +251,61 @@ TEST_F(CompassFile, DamagedInput)
     buffer.write(f.readAll());
     c.LoadFromStream(buffer, true);
     EXPECT_EQ(c.LayerCount(), 1);
+}
+
+// Files a damaged or crafted compass file can be: counts far beyond the
+// children held are read in the time the children take; a ring or plate
+// beyond the largest drawn, divisions no ring can draw, numbers that are not
+// finite and colour texts that are no colour are refused with the readers'
+// own error, and a refused file leaves the compass as it was, with New1
+// and when appending, also when its first rings were good.
+TEST_F(CompassFile, CraftedFilesAreBoundedOrRefusedAndChangeNothing)
+{
+    const QString decl = QStringLiteral("<?xml version=\"1.0\"?>\n");
+    const QString good = QStringLiteral("<Layer0 Type=\"0\" Size=\"20\" GridCount=\"1\"><Grid0 Type=\"0\" ItemCount=\"1\">"
+                                        "<Item0 Text=\"a\"/></Grid0></Layer0>");
+    struct Case
+    {
+        const char *Name;
+        QString Text;
+        int Rings; // read with New1; -1: refused
+        bool RootOnly = false; // the root's settings are read only with New1
+    };
+    const Case cases[] = {
+        {"layer count", "<Compass LayerCount=\"2000000000\">" + good + "</Compass>", 1},
+        {"grid count", "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"20\" GridCount=\"2147483647\">"
+                       "<Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0></Layer0></Compass>", 1},
+        {"numbered by index", "<Compass LayerCount=\"5\"><Layer3 Size=\"5\"/><Layer01 Size=\"5\"/><Other/>"
+                              "<Layer4 Size=\"5\"/><Layer3 Size=\"9\"/></Compass>", 2},
+        {"ring size", "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"16000\"/></Compass>", -1},
+        {"plate", "<Compass LayerCount=\"2\">" + good + "<Layer1 Size=\"1990\"/></Compass>", -1},
+        {"centre", "<Compass CenterSize=\"1e9\" LayerCount=\"1\">" + good + "</Compass>", -1, true},
+        {"grid divisions", "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 GridV=\"1000000\"/>"
+                           "</Layer0></Compass>", -1},
+        {"nan angle", "<Compass Angle=\"nan\" LayerCount=\"1\">" + good + "</Compass>", -1, true},
+        {"infinite start", "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 DegStart=\"-inf\"/>"
+                           "</Layer0></Compass>", -1},
+        {"colour", "<Compass LayerCount=\"2\">" + good + "<Layer1 Size=\"5\" InStroke=\"1,NoSuchColour,0,0,0,1\"/>"
+                   "</Compass>", -1},
+    };
+    for (const Case &k : cases) {
+        for (const bool New1 : {true, false}) {
+            TVojCompass c;
+            c.AddSampleLS(-1);
+            c.SetCompassName(QStringLiteral("Before"));
+            const QString before = FileText(c, PathOf(QStringLiteral("before.cmp")));
+            QElapsedTimer clock;
+            clock.start();
+            if (k.Rings < 0 && (New1 || !k.RootOnly)) {
+                EXPECT_THROW(c.LoadFromString(decl + k.Text, New1), EVojXMLError) << k.Name;
+                EXPECT_TRUE(FileText(c, PathOf(QStringLiteral("after.cmp"))) == before) << k.Name << " " << New1;
+            } else {
+                ASSERT_NO_THROW(c.LoadFromString(decl + k.Text, New1)) << k.Name;
+                EXPECT_EQ(c.LayerCount(), New1 ? k.Rings : 1 + std::max(k.Rings, 1)) << k.Name;
+            }
+            EXPECT_LT(clock.elapsed(), 2000) << k.Name;
+        }
+    }
 }
 
 TEST_F(CompassFile, FailedWriteIsReported)

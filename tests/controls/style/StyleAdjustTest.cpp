@@ -134,6 +134,22 @@ TEST_F(StyleAdjustTest, ABrokenStyleFileKeepsTheActiveStyle)
     EXPECT_EQ(TStyleManager::LoadStyleFile(bad, &error), nullptr);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(TStyleManager::LoadActiveStyle(bad));
+    // A font size no screen shows, at the top or deep in the tree, would
+    // make every window that size: the file is refused whole.
+    const QFont font = QApplication::font();
+    for (const char *text :
+         {R"({"Objects":[{"StyleName":"labelstyle","Class":"Text","FontSize":10000}]})",
+          R"({"Objects":[{"StyleName":"a","Children":[{"Class":"Text","FontSize":2}]}]})",
+          R"({"Objects":[{"StyleName":"labelstyle","Class":"Text","FontSize":1e308}]})"}) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        error.clear();
+        EXPECT_EQ(TStyleManager::LoadStyleFile(bad, &error), nullptr) << text;
+        EXPECT_TRUE(error.contains("font size")) << error.toStdString();
+        EXPECT_FALSE(TStyleManager::LoadActiveStyle(bad)) << text;
+        EXPECT_EQ(QApplication::font(), font) << text;
+    }
     EXPECT_FALSE(TStyleManager::LoadActiveStyle(dir.filePath(QStringLiteral("missing.fsf"))));
     EXPECT_EQ(TStyleManager::ActiveStyle(), before);
 }

@@ -11,6 +11,7 @@
 #include "engines/house/VojMyHouse.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/xml/VojXML.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFileInfo>
 
@@ -135,6 +136,34 @@ TEST_F(Soft, OlderSingleSettingsFileBecomesSectionZeroOnce)
     }
     TVojSoft soft(1, false);
     EXPECT_EQ(soft.SysOp->StyleFile, "Current.fsf") << "an existing section 0 is never replaced";
+}
+
+// On a full disk neither settings file is emptied: both keep their bytes
+// and the error names each file that could not be written.
+TEST_F(Soft, SaveOnFullDiskKeepsBothFilesAndNamesThem)
+{
+    TVojSoft soft(1, false);
+    soft.SysOp->StyleFile = "Before.fsf";
+    ASSERT_TRUE(soft.OpSave());
+    const QString settings = TSysOp::SysOpSectPathFile(soft.SysOp->MpOpSectSrn);
+    const QString options = TVojSoft::MpOpSectPathFile(soft.SysOp->MpOpSectSrn);
+    const QByteArray settingsBefore = FileBytes(settings), optionsBefore = FileBytes(options);
+    ASSERT_FALSE(settingsBefore.isEmpty());
+    ASSERT_FALSE(optionsBefore.isEmpty());
+
+    soft.SysOp->StyleFile = "After.fsf";
+    QString error;
+    bool saved = true;
+    {
+        fsizetest::TFileSizeLimit disk(0);
+        ASSERT_TRUE(disk.Ok());
+        saved = soft.OpSave(&error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.contains(QFileInfo(settings).fileName())) << error.toStdString();
+    EXPECT_TRUE(error.contains(QFileInfo(options).fileName())) << error.toStdString();
+    EXPECT_EQ(FileBytes(settings), settingsBefore);
+    EXPECT_EQ(FileBytes(options), optionsBefore);
 }
 
 TEST_F(Soft, OptionsOfOneModuleMoveToTheEndAndTheRestStays)

@@ -2,14 +2,18 @@
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLReader.h"
 #include "VojXMLTestUtil.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScrambledItems.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using xmltest::FileBytes;
 using xmltest::LoadBytes;
@@ -498,6 +502,31 @@ TEST_F(VojXMLDocumentFile, OversizedScrambledDocumentIsRefused)
     }
 }
 
+// A scrambled file of eight million elements (a few hundred kilobytes) is
+// refused after its first megabytes are inflated, not after all 64 MB are
+// expanded and read.
+TEST_F(VojXMLDocumentFile, ScrambledFileOfMillionsOfItemsIsRefusedEarly)
+{
+    const QString bomb = xmltest::ScrambledItems(8 * 1000 * 1000);
+    EXPECT_LT(bomb.size(), 600 * 1000);
+    TVojXMLDocument doc;
+    doc.Root()->SetName("Before");
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        doc.LoadFromString(bomb);
+        FAIL() << "eight million items loaded";
+    } catch (const EVojXMLError &e) {
+        EXPECT_EQ(e.Message(), "Invalid file format");
+    }
+    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_EQ(doc.Root()->Name(), "Before");
+
+    // A document at the element limit still loads.
+    doc.LoadFromString(xmltest::ScrambledItems(MaxXMLItems));
+    EXPECT_EQ(doc.Count(), MaxXMLItems);
+}
+
 TEST_F(VojXMLDocumentFile, FailedSaveReportsAndKeepsPreviousFile)
 {
     const QString file = Path("MpOp0.set");
@@ -529,6 +558,74 @@ TEST_F(VojXMLDocumentFile, FailedSaveReportsAndKeepsPreviousFile)
 
     // A folder that does not exist: reported, nothing created.
     EXPECT_FALSE(small.SaveToFile(Path("no/such/folder/x.set")));
+}
+
+// A settings file smaller than the write buffer reaches the disk only in
+// the final flush: on a full disk (no byte left), on a nearly full one
+// (12 KiB of about 14 left) and in a folder nobody can write, the save
+// says so and the previous file stays byte for byte.
+TEST_F(VojXMLDocumentFile, SmallFileSaveOnFullDiskKeepsPreviousFile)
+{
+    const QString file = Path("SysOp0.set");
+    TVojXMLDocument old;
+    FillSettings(old);
+    ASSERT_TRUE(old.SaveToFile(file));
+    const QByteArray before = Read(file);
+
+    TVojXMLDocument next;
+    next.Root()->SetName("TSysOp");
+    for (int i = 0; i < 200; ++i) {
+        TVojXMLItem *line = next.Root()->Add();
+        line->SetName("Line");
+        line->SetProp("Data", QString(20, u'y'));
+    }
+    ASSERT_GT(SavedBytes(next).size(), 12 * 1024 + 1024);
+    ASSERT_LT(SavedBytes(next).size(), 16 * 1024);
+
+    for (const rlim_t left : {rlim_t(0), rlim_t(12 * 1024)}) {
+        QString error;
+        bool saved = true;
+        {
+            fsizetest::TFileSizeLimit disk(left);
+            ASSERT_TRUE(disk.Ok());
+            saved = next.SaveToFile(file, false, &error);
+        }
+        EXPECT_FALSE(saved) << left;
+        EXPECT_TRUE(error.contains("SysOp0.set")) << error.toStdString();
+        EXPECT_EQ(Read(file), before) << left;
+        EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{"SysOp0.set"}) << left;
+    }
+
+    // A folder nobody can create files in, whoever runs the test.
+    QString error;
+    EXPECT_FALSE(next.SaveToFile("/proc/SysOp0.set", false, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// A folder or file the user may not write: the save says so and the old
+// file stays. Root is not bound by permissions, so the case needs a user.
+TEST_F(VojXMLDocumentFile, SaveIntoReadOnlyFolderOrFileKeepsPreviousFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the read-only cases need a user the permissions bind";
+    const QString file = Path("SysOp0.set");
+    TVojXMLDocument old, next;
+    FillSettings(old);
+    ASSERT_TRUE(old.SaveToFile(file));
+    const QByteArray before = Read(file);
+    next.Root()->SetName("TSysOp");
+    QString error;
+    for (const bool folder : {false, true}) {
+        const QString target = folder ? FDir.path() : file;
+        const auto keep = QFile::permissions(target);
+        QFile::setPermissions(target, folder ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+        error.clear();
+        const bool saved = next.SaveToFile(file, false, &error);
+        QFile::setPermissions(target, keep);
+        EXPECT_FALSE(saved) << folder;
+        EXPECT_FALSE(error.isEmpty()) << folder;
+        EXPECT_EQ(Read(file), before) << folder;
+    }
 }
 
 // A device that accepts only a few bytes, like a full disk.

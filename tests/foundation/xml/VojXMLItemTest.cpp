@@ -80,6 +80,18 @@ TEST(VojXMLItemProps, SearchMatchesWholeNamesOnly)
     open.SetText(QStringLiteral("A=\"2"));
     EXPECT_TRUE(open.FindProp("A"));
     EXPECT_EQ(open.Prop("A"), "");
+
+    // A value written into such an element reads back; the damaged value
+    // ends where its quote is closed.
+    for (const char *text : {"A=\"xyz", "A=\"1\" X=\"2 q", "A=\"xyz B=\"old"}) {
+        TVojXMLItem d;
+        d.SetText(QString::fromLatin1(text));
+        d.SetProp("B", "new value");
+        EXPECT_EQ(d.Prop("B"), "new value") << text;
+        d.SetPropInteger("C", 7);
+        EXPECT_EQ(d.Prop("B"), "new value") << text;
+        EXPECT_EQ(d.PropInteger("C"), 7) << text;
+    }
 }
 
 TEST(VojXMLItemProps, EscapedValuesRoundTrip)
