@@ -1,5 +1,6 @@
 #include "screens/personal/VojScreensRegistry.h"
 
+#include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/personal/FrmMpFate.h"
 
 #include "shell/main/VojModuleScreens.h"
@@ -11,4 +12,5 @@ void RegisterScreens()
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TMpFateFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
+    RegisterDictionaryScreens();
 }
