@@ -50,10 +50,10 @@ class TOpRowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &Index) const override
     {
         const bool header = !(Index.flags() & Qt::ItemIsSelectable);
-        return QSize(Option.rect.width(), header ? 26 : 44);
+        return QSize(0, header ? 26 : 44);
     }
 
     void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
@@ -114,6 +114,7 @@ TWordFrame::TWordFrame(QWidget *AOwner)
     OpListView = new QListWidget(WordTab);
     OpListView->setObjectName(QStringLiteral("OpListView"));
     OpListView->setItemDelegate(new TOpRowDelegate(OpListView));
+    OpListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *wordLayout = new QVBoxLayout(WordTab);
     wordLayout->setContentsMargins(0, 0, 0, 0);
     wordLayout->addWidget(OpListView);

@@ -107,7 +107,7 @@ TWordFindFrame::TWordFindFrame(QWidget *AOwner)
     CaptionLabel = TopToolBar->CaptionLabel;
     CaptionLabel->setText(QStringLiteral("文字綜合搜尋"));
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
-    FindButton = TopToolBar->AddRight(QStringLiteral("FindButton"), QStringLiteral("🔍"));
+    FindButton = TopToolBar->AddRight(QStringLiteral("FindButton"), QStringLiteral("搜尋"));
 
     auto *options = new QWidget(DialogPanel);
     options->setObjectName(QStringLiteral("OptionLayout"));

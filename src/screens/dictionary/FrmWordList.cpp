@@ -67,7 +67,7 @@ TWordListFrame::TWordListFrame(QWidget *AOwner)
     WordListView = new QListWidget(DialogPanel);
     WordListView->setObjectName(QStringLiteral("WordListView"));
     WordListView->setItemDelegate(new TWordListDelegate(WordListView));
-    WordListView->setUniformItemSizes(false);
+    WordListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FindLabel = new QLabel(WordListView->viewport());
     FindLabel->setObjectName(QStringLiteral("FindLabel"));
     FindLabel->setStyleSheet(QStringLiteral("color: grey;"));

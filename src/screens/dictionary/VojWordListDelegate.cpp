@@ -36,9 +36,9 @@ bool IsWordListHeader(const QListWidgetItem *Item)
     return Item->data(HeaderRole).toBool();
 }
 
-QSize TWordListDelegate::sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const
+QSize TWordListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &Index) const
 {
-    return QSize(Option.rect.width(), Index.data(HeaderRole).toBool() ? HeaderHeight : ItemHeight);
+    return QSize(0, Index.data(HeaderRole).toBool() ? HeaderHeight : ItemHeight);
 }
 
 void TWordListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const

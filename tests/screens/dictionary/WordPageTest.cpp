@@ -11,6 +11,7 @@
 #include "foundation/text/VojFuncOpen.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,16 @@
 #include <QUrl>
 
 namespace {
+
+// Takes the addresses handed to the browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void Catch(const QUrl &Url) { Urls << Url; }
+};
 
 constexpr int DetailRole = Qt::UserRole + 1;
 const TCharCode Chen = 0x9673; // 陳
@@ -140,6 +151,10 @@ TEST_F(DictionaryTest, PageShowsTheRecordAndOkWritesTheMappedRow)
 
 TEST_F(DictionaryTest, KangXiLinksOpenOnlyWebAddresses)
 {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Catch");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
+    // Anything that reached the file opener would be recorded as "started".
     TVojOpen::SetOpener(QStringLiteral("/bin/true"));
     TWordFrame page;
     EXPECT_TRUE(page.HtPanel1LinkClick(QUrl(QStringLiteral("https://example.org/kx?c=1"))));
@@ -147,6 +162,15 @@ TEST_F(DictionaryTest, KangXiLinksOpenOnlyWebAddresses)
     for (const char *refused : {"file:///etc/passwd", "javascript:alert(1)", "/bin/sh", "ftp://example.org/x",
                                 "http:///nohost", "data:text/html,x", ""})
         EXPECT_FALSE(page.HtPanel1LinkClick(QUrl(QLatin1String(refused)))) << refused;
+    // A tap on a link of the page takes the same road.
+    page.HtPanel1->setHtml(QStringLiteral("<a href=\"file:///etc/passwd\">x</a>"));
+    emit page.HtPanel1->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    emit page.HtPanel1->anchorClicked(QUrl(QStringLiteral("https://example.org/page")));
+    EXPECT_EQ(catcher.Urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/kx?c=1")),
+                                         QUrl(QStringLiteral("http://example.org/")),
+                                         QUrl(QStringLiteral("https://example.org/page"))}));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     TVojOpen::SetOpener(QStringLiteral("xdg-open"));
 }
 
@@ -158,3 +182,5 @@ TEST_F(DictionaryTest, KangXiPageMarksBooksAndStartsEveryFurtherSense)
     EXPECT_TRUE(page.contains(QStringLiteral("BackYellow.png")));
     EXPECT_TRUE(page.startsWith(QStringLiteral("<html><head>\n<meta charset=\"UTF-8\"")));
 }
+
+#include "WordPageTest.moc"
