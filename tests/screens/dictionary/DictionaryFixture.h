@@ -1,34 +1,18 @@
 #pragma once
-// The dictionary screens' test world: the program's modules below a
-// temporary home (started once), and for each test a shown host form with
-// its frame host and frame timer, and a core object whose dictionary is a
-// fresh copy of the one the build generated.
-#include "shell/frames/VojFrameHost.h"
-#include "shell/frames/VojFrameTimer.h"
+// The dictionary screens' test world: the personal screens' world (modules,
+// host form, frame host and timer, core object) with the dictionary the
+// build generated linked into the data folder, so that the core object
+// starts on a fresh copy of it.
+#include "screens/personal/PersonalFixture.h"
 
-#include "core/soft/VojSoft.h"
+class TSQLiteConnection;
 
-#include <QTest>
-#include <QWidget>
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class DictionaryTest : public ::testing::Test
+class DictionaryTest : public PersonalTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    static void WaitForRelease() { QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50); }
     // Saves a picture of Widget as /work/pictures/h58/<Name>.png.
     static void SavePicture(QWidget *Widget, const QString &Name);
-    QStringList Toasts() const;
     // The dictionary connection of the core object.
     TSQLiteConnection &WordDB() const;
-
-    std::unique_ptr<QWidget> form;
-    TFrameHost *host = nullptr;
-    std::unique_ptr<TFrameTimer> timer;
-    std::unique_ptr<TVojSoft> soft;
 };

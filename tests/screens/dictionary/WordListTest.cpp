@@ -7,7 +7,10 @@
 #include "screens/dictionary/VojWordHistory.h"
 #include "screens/dictionary/VojWordSearch.h"
 
+#include "screens/personal/VojScreensRegistry.h"
+
 #include "shell/html/VojPlatformDialogs.h"
+#include "shell/main/VojModuleScreens.h"
 
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojWord.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <set>
 
@@ -213,4 +217,22 @@ TEST_F(DictionaryTest, ListScreenSearchesOpensAndKeepsHistory)
     frame.CancelButtonClick();
     EXPECT_TRUE(closed);
     WaitForRelease();
+}
+
+TEST_F(DictionaryTest, ProgramRegistersBothDictionaryScreens)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    for (const TModuleScreenKind kind : {TModuleScreenKind::WordList, TModuleScreenKind::WordFind}) {
+        const TModuleScreenEntry *entry = FindModuleScreen(kind);
+        ASSERT_NE(entry, nullptr);
+        std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+        bool closed = false;
+        entry->Show(frame.get(), {QString(), 23, 0}, [&](QObject *) { closed = true; });
+        EXPECT_TRUE(frame->IsAttached());
+        frame->findChild<QToolButton *>(QStringLiteral("CancelButton"))->click();
+        EXPECT_TRUE(closed);
+        frame->Detach();
+    }
+    ClearModuleScreens();
 }

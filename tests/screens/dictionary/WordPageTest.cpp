@@ -4,9 +4,12 @@
 
 #include "screens/dictionary/FrmWord.h"
 #include "screens/dictionary/FrmWordList.h"
+#include "screens/dictionary/VojRadicalTemplates.h"
 #include "screens/dictionary/VojWordOpItems.h"
 
 #include "core/db/VojDB.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
 #include "core/db/VojDBSoft.h"
 #include "foundation/text/VojFuncOpen.h"
 
@@ -117,6 +120,10 @@ TEST_F(DictionaryTest, PageShowsTheRecordAndOkWritesTheMappedRow)
     EXPECT_EQ(DetailOf(page, QStringLiteral("tCS")), QStringLiteral("陈"));
     EXPECT_TRUE(page.WordTabControl->isTabVisible(1));
     SavePicture(&page, QStringLiteral("WordPage"));
+    page.WordTabControl->setCurrentIndex(1);
+    EXPECT_FALSE(page.HtPanel1->toPlainText().isEmpty());
+    SavePicture(&page, QStringLiteral("WordPageKangXi"));
+    page.WordTabControl->setCurrentIndex(0);
 
     // Cancel after edits leaves the database as it was.
     Choose(page, QStringLiteral("iNameUse"), 3);
@@ -172,6 +179,19 @@ TEST_F(DictionaryTest, KangXiLinksOpenOnlyWebAddresses)
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     TVojOpen::SetOpener(QStringLiteral("xdg-open"));
+}
+
+TEST_F(DictionaryTest, SimplifiedChineseCaptionsAndChoices)
+{
+    const int lang = GlobalLang->LangID();
+    GlobalLang->SetLangID(1);
+    const QString definition = WordOpDefinition();
+    const QString template3 = LoadRadicalTemplates().Names.value(25);
+    GlobalLang->SetLangID(lang);
+    EXPECT_TRUE(definition.contains(QStringLiteral("tCS,Word,简体"))) << definition.left(200).toStdString();
+    EXPECT_TRUE(definition.contains(QStringLiteral("男女通用")));
+    EXPECT_TRUE(definition.contains(QStringLiteral("阴边")));
+    EXPECT_EQ(template3, QStringLiteral("猪　宜"));
 }
 
 TEST_F(DictionaryTest, KangXiPageMarksBooksAndStartsEveryFurtherSense)
