@@ -147,7 +147,7 @@ void TWordListFrame::Search(TCharCode SelCode)
         ShowWaitIndicator();
         NowEdit = true;
         if (RunSQL(WordDB(), WordDataSet, statement.SQL, statement.Params) && HasQueryRecords(WordDataSet.get()))
-            FillRows(SelCode, kind == TWordSearchKind::Character);
+            FillRows(SelCode, kind);
         NowEdit = false;
         HideWaitIndicator();
     }
@@ -155,11 +155,10 @@ void TWordListFrame::Search(TCharCode SelCode)
     FindLabel->setVisible(WordListView->count() == 0);
 }
 
-void TWordListFrame::FillRows(TCharCode SelCode, bool CountStrokes)
+void TWordListFrame::FillRows(TCharCode SelCode, TWordSearchKind Kind)
 {
     WordListView->clearSelection();
-    const TWordListResult result = WordListRows(*WordDataSet, CountStrokes ? TWordSearchKind::Character
-                                                                           : TWordSearchKind::Pinyin);
+    const TWordListResult result = WordListRows(*WordDataSet, Kind);
     for (const TWordListRow &row : result.Rows) {
         auto *item = new QListWidgetItem(row.Word, WordListView);
         SetWordListRow(item, row);
@@ -169,7 +168,7 @@ void TWordListFrame::FillRows(TCharCode SelCode, bool CountStrokes)
             WordListView->scrollToItem(item);
         }
     }
-    if (CountStrokes) {
+    if (Kind == TWordSearchKind::Character) {
         StrokeAllLabel->setText(DictWord(QStringLiteral("StrokeAll"), result.StrokeAll));
         StrokePanel->show();
     }

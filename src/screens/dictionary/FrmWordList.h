@@ -4,6 +4,7 @@
 // Kangxi stroke count, a history of search texts, the page of one character
 // for viewing and editing, and the restoring of the delivered dictionary.
 #include "screens/dictionary/VojWordHistory.h"
+#include "screens/dictionary/VojWordSearch.h"
 
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
@@ -71,5 +72,5 @@ protected:
 
 private:
     int messageDlgTag_ = 0;
-    void FillRows(TCharCode SelCode, bool CountStrokes);
+    void FillRows(TCharCode SelCode, TWordSearchKind Kind);
 };
