@@ -1,5 +1,6 @@
 #include "screens/personal/VojScreensRegistry.h"
 
+#include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 
@@ -13,4 +14,5 @@ void RegisterScreens()
             static_cast<TMpFateFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
     RegisterRecordScreens();
+    RegisterDictionaryScreens();
 }
