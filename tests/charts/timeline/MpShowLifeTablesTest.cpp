@@ -9,6 +9,8 @@
 #include "charts/timeline/VojMpShowStrips.h"
 #include "foundation/graphics/VojGraphics.h"
 
+#include <QMap>
+
 #include <cmath>
 
 namespace {
@@ -169,6 +171,15 @@ TEST_F(LifeTables, SpiritStripShrinksToFitAndKeepsEmptyCells)
     EXPECT_LE(monthSize, 40);
     EXPECT_EQ(dayOrHour, 0) << "no spirit, no text";
     EXPECT_EQ(PillarGodNames(*fate, BgGodPillarRow + 1), QStringList{QStringLiteral("天乙")});
+    // The dots stand between names only: nine for the year's ten names, none
+    // for the month's single name and nothing ends a column with a dot.
+    QMap<int, QStringList> columns;
+    for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+        columns[int(op.Rect.center().x() / 100)].append(op.Text);
+    EXPECT_EQ(columns[3].count(QStringLiteral("●")), 9);
+    EXPECT_EQ(columns[2], QStringList{QStringLiteral("天乙")});
+    for (const QStringList &texts : columns)
+        EXPECT_NE(texts.last(), QStringLiteral("●"));
 }
 
 TEST_F(LifeTables, StageStripFillsThreeCellsWithoutTheHour)
