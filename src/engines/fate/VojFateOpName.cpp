@@ -111,7 +111,8 @@ QString TVojFateOp::GetGon9DateAry() const
     for (const TGon9Date &entry : Gon9DateAry) {
         TWord y = 0, m = 0, d = 0;
         DecodeDayNumber(entry.Date, y, m, d);
-        text += entry.Caption + u' ' + QString::number(y) + u'/' + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))
+        // A caption with a blank is quoted so that it reads back whole.
+        text += QuoteDelimitedItem(entry.Caption, u'"', u',') + u' ' + QString::number(y) + u'/' + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))
                 + u'/' + QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')) + u' ';
     }
     return TrimLowChars(text);
