@@ -309,18 +309,6 @@ QStringList SplitDelimitedText(const QString &Text, QChar Quote, QChar Delimiter
     return list;
 }
 
-QString QuoteDelimitedItem(const QString &Item, QChar Quote, QChar Delimiter)
-{
-    const bool plain = !Item.isEmpty() && Item.front() != Quote &&
-                       std::none_of(Item.begin(), Item.end(),
-                                    [&](QChar c) { return IsLowChar(c) || c == Delimiter || c.unicode() == 0; });
-    if (plain)
-        return Item;
-    QString doubled = Item;
-    doubled.replace(Quote, QString(2, Quote));
-    return Quote + doubled + Quote;
-}
-
 void NbspTextToStrings(const QString &Text, QStringList &List)
 {
     List = SplitDelimitedText(Text, u'\'', u',');

@@ -81,10 +81,6 @@ QString TrimLowChars(const QString &Text);
 // item opening with Quote runs to its closing quote (doubled inside), so it
 // keeps delimiters and blanks; a trailing delimiter adds an empty item.
 QStringList SplitDelimitedText(const QString &Text, QChar Quote, QChar Delimiter);
-// Item written so that SplitDelimitedText reads it back whole: quoted, with
-// its quotes doubled, when it is empty or holds a blank, a control character,
-// the delimiter or starts with the quote; otherwise unchanged.
-QString QuoteDelimitedItem(const QString &Item, QChar Quote, QChar Delimiter);
 QString StringsToNbspText(const QStringList &List);
 void NbspTextToStrings(const QString &Text, QStringList &List);
 QString RemoveSpaces(const QString &Text);
