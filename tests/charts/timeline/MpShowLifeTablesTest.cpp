@@ -125,6 +125,25 @@ TEST_F(LifeTables, BranchSpiritsOrExplanations)
         EXPECT_TRUE(joined.contains(Term::TaisaDoc0[TaisaIndexOf(*fate, (12 - s) % 12)])) << s;
     EXPECT_TRUE(joined.contains(Term::MpBgMisc[33]));
 
+    // The computed spirits of a branch, dot between two names, none after
+    // the last: a column never ends with the dot.
+    fate->ShowBgGod = false;
+    TRecordingCanvas computed;
+    DrawBranchGods(*fate, computed, r, 0);
+    const QString dot = Term::MpBgMisc[14];
+    int withSpirits = 0;
+    for (int s = 0; s < 12; ++s) {
+        QString column;
+        for (const TCanvasOp &op : computed.OpsOf(TCanvasOpKind::Text))
+            if (int(op.Rect.center().x() / 100) == s)
+                column += op.Text;
+        const QStringList names = PillarGodNames(*fate, (12 - s) % 12);
+        withSpirits += !names.isEmpty();
+        EXPECT_EQ(column.remove(QLatin1Char(' ')), names.join(dot)) << s;
+        EXPECT_FALSE(column.endsWith(dot)) << s;
+    }
+    EXPECT_GT(withSpirits, 0);
+
     // The user's own texts replace the computed spirits, branch by branch.
     fate->ShowBgGod = true;
     for (int b = 0; b < 12; ++b)
