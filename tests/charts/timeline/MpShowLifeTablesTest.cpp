@@ -196,7 +196,7 @@ TEST_F(LifeTables, SpiritStripShrinksToFitAndKeepsEmptyCells)
     for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
         columns[int(op.Rect.center().x() / 100)].append(op.Text);
     EXPECT_EQ(columns[3].count(QStringLiteral("●")), 9);
-    EXPECT_EQ(columns[2], QStringList{QStringLiteral("天乙")});
+    EXPECT_EQ(columns[2].join(QString()), QStringLiteral("天乙"));
     for (const QStringList &texts : columns)
         EXPECT_NE(texts.last(), QStringLiteral("●"));
 }

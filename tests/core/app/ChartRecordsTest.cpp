@@ -493,6 +493,13 @@ protected:
         ChartRecordsBase::SetUp();
         ASSERT_TRUE(soft->VojDB->VojWordDB() && soft->VojDB->VojWordDB()->Connected());
     }
+    // The data folder outlives the test: the next tests find no dictionary.
+    void TearDown() override
+    {
+        ChartRecordsBase::TearDown();
+        for (const char *name : {"VojWord.sqlite", "VojWordDoc.sqlite"})
+            QFile::remove(DataFolder() + QLatin1String(name));
+    }
     // The hexagram of a stored text cast reopened with recomputation.
     auto Reopened(const QString &Text)
     {
