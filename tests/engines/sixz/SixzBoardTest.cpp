@@ -323,8 +323,11 @@ TEST(SixzSpiritNames, NamedRowsStandWhereTheirRulesPlaceThem)
         EXPECT_EQ(Term::SixzSS.at(r.Index), QString::fromUtf16(r.Name)) << r.Index;
         EXPECT_EQ(pos[r.Index], B(r.Branch)) << r.Index;
     }
-    // Rows the rules cannot tell apart stay unnamed rather than guessed:
-    // 歲破 and the row beside it share the opposite branch.
-    EXPECT_TRUE(Term::SixzSS.at(2).isEmpty());
+    // 歲破 is named as the table states; the row beside it shares its rule
+    // with no other name and stays unnamed rather than guessed.
+    EXPECT_EQ(Term::SixzSS.at(2), QStringLiteral("歲破"));
+    EXPECT_EQ(pos[2], B(u'午'));
     EXPECT_TRUE(Term::SixzSS.at(3).isEmpty());
+    EXPECT_EQ(Term::SixzSS.at(244), QStringLiteral("日祿"));
+    EXPECT_EQ(pos[244], B(u'寅')) << "the prosperity of 甲";
 }
