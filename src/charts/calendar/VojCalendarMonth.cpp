@@ -166,6 +166,8 @@ void TVojCalendarMonth::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QR
         CMDJFirstDateTime = FirstDateTime;
         ReAccCMDJ = true;
     }
+    if (ReAccCMDJ && ShowsReading())
+        TakeEngineOptions();
     const int NowMonth = VojDate->Month();
     for (int I = 0; I < 42; ++I) {
         CMDJDate_->SetInputDateTime(FirstDateTime + I);
@@ -243,8 +245,7 @@ bool TVojCalendarMonth::ShowsReading() const
 
 // The walk date is the reading engine's cast date while an engine is
 // attached, so the cells show that engine's calendar (its hour rule and
-// zone). The own engine takes the attached one's calendar options now and
-// its school at every refill; its cast is never the attached engine's.
+// zone). The own engine's cast is never the attached engine's.
 void TVojCalendarMonth::PrepareReadingEngine()
 {
     if (!VojCMDJ_) {
@@ -254,14 +255,22 @@ void TVojCalendarMonth::PrepareReadingEngine()
     if (!OwnCMDJ)
         OwnCMDJ = std::make_unique<TVojCMDJ>(nullptr);
     TVojDate &Own = OwnCMDJ->MyCMDJ().CMDJDate();
-    if (ReAccCMDJ || CMDJDate_ != &Own) {
-        Own.Assign(VojCMDJ_->MyCMDJ().CMDJDate());
-        Own.SetAccEphemeris(false);
-        static_cast<TCMDJOpValues &>(OwnCMDJ->VojCMDJOp()) = VojCMDJ_->VojCMDJOp();
-        OwnCMDJ->VojMpCMDJType = VojCMDJ_->VojMpCMDJType;
+    if (CMDJDate_ != &Own) {
+        TakeEngineOptions();
         ReAccCMDJ = true;
     }
     CMDJDate_ = &Own;
+}
+
+// The attached engine's date options, options and scope, taken at every
+// refill: readings filled after the user changed them follow the change.
+void TVojCalendarMonth::TakeEngineOptions()
+{
+    TVojDate &Own = OwnCMDJ->MyCMDJ().CMDJDate();
+    Own.Assign(VojCMDJ_->MyCMDJ().CMDJDate());
+    Own.SetAccEphemeris(false);
+    static_cast<TCMDJOpValues &>(OwnCMDJ->VojCMDJOp()) = VojCMDJ_->VojCMDJOp();
+    OwnCMDJ->VojMpCMDJType = VojCMDJ_->VojMpCMDJType;
 }
 
 // The boards of cell i's day at the selected hour, from the day's date

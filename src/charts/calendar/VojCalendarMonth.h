@@ -113,6 +113,7 @@ private:
     void DrawBottomLine(TCanvas &Canvas, const QRectF &Box, double Alpha);
     bool ShowsReading() const;
     void PrepareReadingEngine();
+    void TakeEngineOptions();
     void AccReading(int i);
     void DrawReading(TCanvas &Canvas, int i, const QRectF &Box, double Alpha);
 

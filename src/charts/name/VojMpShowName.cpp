@@ -4,8 +4,10 @@
 #include "charts/bazi/VojMpShowBase.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
+#include "calendar/stems/VojFateRelations.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 
 namespace {
 
@@ -14,7 +16,17 @@ inline constexpr TAlphaColor LightYellow = 0xFFFFFFE0;
 inline constexpr TAlphaColor Azure = 0xFFF0FFFF;
 inline constexpr TAlphaColor DarkGrey = 0xFFA9A9A9;
 inline constexpr TAlphaColor White = 0xFFFFFFFF;
+inline constexpr TAlphaColor DarkOrange = 0xFFFF8C00;
+inline constexpr TAlphaColor Olive = 0xFF808000;
+inline constexpr TAlphaColor Honeydew = 0xFFF0FFF0;
+inline constexpr TAlphaColor LavenderBlush = 0xFFFFF0F5;
 } // namespace NameColor
+
+// A branch with its zodiac animal ("子鼠").
+QString BranchAnimal(int Branch)
+{
+    return TermCycled(Term::Bran, Branch, 12) + TermCycled(Term::Bir12, Branch, 12);
+}
 
 void FillBlock(TCanvas &Canvas, const QRectF &Rect, TAlphaColor Color)
 {
@@ -79,6 +91,39 @@ void DrawNameHexagram(TCanvas &Canvas, const QRectF &Rect, const QString &Captio
     DrawGridRowLine(grid, Canvas, 1);
 }
 
+void DrawYearBranchRelations(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
+{
+    const int b = Soft.VojFate->MyData->FateDate().P4[0].DG();
+    const TTextGrid grid(Rect, 6, 7);
+    FillBlock(Canvas, Rect, NameColor::Azure);
+    for (int r = 0; r < 7; ++r)
+        DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::MpNameMisc, 8 + r), 0, r, 2, 1, 0.9);
+    const auto pair = [&](int Row, int X, TAlphaColor XColor, int Y, TAlphaColor YColor) {
+        DrawGridText(grid, Canvas, XColor, BranchAnimal(X), 2, Row, 2, 1, 0.9);
+        DrawGridText(grid, Canvas, YColor, BranchAnimal(Y), 4, Row, 2, 1, 0.9);
+    };
+    const auto whole = [&](int Row, int X, TAlphaColor Color) {
+        DrawGridText(grid, Canvas, Color, BranchAnimal(X), 2, Row, 4, 1, 0.9);
+    };
+    pair(0, (b + 4) % 12, MpColor::Green, (b + 8) % 12, MpColor::Blue);
+    int x = 0, y = 0;
+    GetBranchMeetPartners(b, x, y);
+    pair(1, x, MpColor::Blue, y, MpColor::Green);
+    whole(2, GetBranchSixCombine(b), MpColor::Brown);
+    whole(3, (b + 6) % 12, MpColor::Red);
+    GetBranchPunishPartners(b, x, y);
+    if (y < 0)
+        whole(4, x, MpColor::Purple);
+    else
+        pair(4, x, MpColor::Purple, y, NameColor::DarkOrange);
+    whole(5, GetBranchDestroyPartner(b), MpColor::Brown);
+    whole(6, GetBranchHarmPartner(b), NameColor::Olive);
+    DrawGridFrame(grid, Canvas);
+    grid.DrawLine(Canvas, 2, 0, 2, 7);
+    for (int r = 1; r < 7; ++r)
+        DrawGridRowLine(grid, Canvas, r);
+}
+
 void DrawNameGridCell(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, bool TenStarView, int Index,
                       bool WithFrame)
 {
@@ -111,12 +156,31 @@ void DrawNameGridMini(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect,
     DrawNumberAndFive(*fate.VojFateOp, grid, Canvas, v, {1, 0, 1, 1}, {1, 1, 1, 1});
 }
 
+void DrawGvNameSummary(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
+{
+    const TNameLayout &layout = Soft.VojFate->NameLayout;
+    const TTextGrid grid(Rect, 12, 8);
+    DrawNameHexagram(Canvas, grid.ToRect(0, 0, 4, 3), Translate(TermAt(Term::MpNameMisc, 19)), layout.DivinUp,
+                     layout.DivinDown, layout.Divin);
+    DrawNameColumn(Soft, Canvas, grid.ToRect(4, 0, 5, 6), false);
+    const QRectF minis[NameGridCount] = {{9, 0, 3, 2}, {9, 2, 3, 2}, {9, 4, 3, 2}, {5, 6, 3, 2}, {0.5, 4, 3, 2}};
+    for (int i = 0; i < NameGridCount; ++i)
+        DrawNameGridMini(Soft, Canvas, grid.ToRect(minis[i].x(), minis[i].y(), minis[i].width(), minis[i].height()),
+                         i);
+    DrawMarkImage(Soft, Canvas, grid, 0, 6, 4, 2);
+    DrawGridFrame(grid, Canvas);
+    const QRectF lines[] = {{4, 0, 0, 6}, {9, 0, 0, 6}, {9, 2, 3, 0}, {9, 4, 3, 0}, {0, 6, 12, 0}, {0, 3, 4, 0}};
+    for (const QRectF &l : lines)
+        grid.DrawLine(Canvas, l.x(), l.y(), l.x() + l.width(), l.y() + l.height());
+}
+
 void DrawNameColumn(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, bool Detail)
 {
     const TVojFate &fate = *Soft.VojFate;
     const int n = std::min(fate.NameLayout.NameAll, VojWordAryCount);
     const int s = std::clamp(fate.MyData->SurName, 0, n);
-    const int rows = n <= 3 ? 4 : (s == 1 ? n + 1 : n);
+    // A leading extra one (single or missing surname) takes a row of its own.
+    const int rows = n <= 3 ? 4 : (s <= 1 ? n + 1 : n);
     const TTextGrid grid(Rect, 1, rows);
     int row = 0;
     auto cell = [&] { return grid.ToRect(0, row++, 1, 1); };
@@ -170,6 +234,32 @@ QString GetNameCharText(const TVojSoft &Soft, const TVojWord &Word)
     default:
         return GetWordCT(Word);
     }
+}
+
+void DrawNameThreeParts(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
+{
+    const TVojFate &fate = *Soft.VojFate;
+    const int n = std::min(fate.NameLayout.NameAll, VojWordAryCount);
+    const int s = std::clamp(fate.MyData->SurName, 0, n);
+    const auto text = [&](int i) { return i >= 0 && i < n ? GetNameCharText(Soft, fate.NameWord[i]) : QString(); };
+    const TTextGrid grid(Rect, 8, 12);
+    const QString bands[3] = {text(0) + (s == 2 ? text(1) : QString()), n - s >= 2 ? text(s) : QString(),
+                              text(n - 1)};
+    for (int i = 0; i < 3; ++i) {
+        const double top = 4.0 * i;
+        DrawGridTextV(grid, Canvas, i == 0 ? MpColor::Blue : MpColor::Black, bands[i], 1, top, 2, 4, 0.9);
+        for (const auto &[x, color] : {std::pair{4.0, NameColor::Honeydew}, std::pair{6.0, NameColor::LavenderBlush}}) {
+            const QRectF cell = grid.ToRect(x, top, 2, 4);
+            const double inset = cell.width() * 0.02;
+            FillBlock(Canvas, cell.adjusted(inset, inset, -inset, -inset), color);
+        }
+        const TVojLayout &v = fate.NameLayout.Layout[i];
+        DrawGridTextV(grid, Canvas, MpColor::Green, v.IWord, 4.5, top, 1, 4, 0.9);
+        DrawGridTextV(grid, Canvas, MpColor::Red, v.YWord, 6.5, top, 1, 4, 0.9);
+    }
+    DrawGridFrame(grid, Canvas);
+    DrawGridRowLine(grid, Canvas, 4);
+    DrawGridRowLine(grid, Canvas, 8);
 }
 
 void DrawCompGridCell(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, int Index)

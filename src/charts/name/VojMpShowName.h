@@ -15,6 +15,9 @@ struct TVojWord;
 void DrawNameFlowAge(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // Caption, the upper and lower trigram with their figures, the hexagram.
 void DrawNameHexagram(TCanvas &Canvas, const QRectF &Rect, const QString &Caption, int Up, int Down, int Divin);
+// The combinations, meetings, clashes, punishments, destructions and harms
+// of the person's year branch, each partner with its zodiac animal.
+void DrawYearBranchRelations(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // Grid Index (0 heaven .. 4 outer) of the personal name; in the ten-star
 // view also its ten star (not for the person grid) and its pillar. A grid
 // without a number draws only its frame (when WithFrame).
@@ -22,6 +25,9 @@ void DrawNameGridCell(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect,
                       bool WithFrame);
 // The number, element and judgement of a grid, for the name summary.
 void DrawNameGridMini(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, int Index);
+// The name summary of the star-palace centre: the name hexagram, the
+// characters, the five grids in small and the chart mark.
+void DrawGvNameSummary(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // The name's characters top down, with the extra one the heaven grid adds
 // for a single or missing surname and the earth grid for a one-character
 // given name.
@@ -33,6 +39,9 @@ void DrawNameChar(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, con
 void DrawNameExtraOne(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // The character as ShowWord shows it.
 QString GetNameCharText(const TVojSoft &Soft, const TVojWord &Word);
+// The surname, the first and the last given character beside the two
+// readings of the heaven, person and earth grids.
+void DrawNameThreeParts(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // Grid Index (0 main, 1 base, 2 total) of the company name.
 void DrawCompGridCell(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, int Index);
 // The company name's characters, the main name in blue.

@@ -157,12 +157,8 @@ void DrawBranchGods(const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, i
             Vertical(grid, Canvas, MpColor::DarkBlue, TermAt(Term::TaisaDoc0, TaisaIndexOf(Fate, b)), s, 0, 16);
             continue;
         }
-        QString text;
-        if (Fate.ShowBgGod)
-            text = Fate.BgGodStr[b];
-        else
-            for (const QString &name : PillarGodNames(Fate, b))
-                text += name + Misc(CaptionDot);
+        // The dot separates two spirits; none ends the column.
+        const QString text = Fate.ShowBgGod ? Fate.BgGodStr[b] : PillarGodNames(Fate, b).join(Misc(CaptionDot));
         Vertical(grid, Canvas, MpColor::Brown, text, s, 0, 16);
     }
     TableLines(grid, Canvas, {});

@@ -93,8 +93,10 @@ void DrawPillarGods(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas,
         }
         TStripBox box(Cell, size);
         for (qsizetype k = 0; k < names.size(); ++k) {
+            // The dot separates two names; none follows the last.
+            if (k > 0)
+                box.Add(TermAt(Term::FG6TS, 2), Right, MpColor::Red, false, 0.3);
             box.Add(names[k], Right, k % 2 == 0 ? MpColor::Blue : MpColor::Purple);
-            box.Add(TermAt(Term::FG6TS, 2), Right, MpColor::Red, false, 0.3);
         }
         box.Draw(Canvas);
     });

@@ -4,7 +4,11 @@
 #include "core/soft/VojSoft.h"
 
 #include "calendar/date/VojDate.h"
+#include "core/db/VojDBSoft.h"
 #include "core/records/VojChartColumns.h"
+#include "core/settings/VojSysOp.h"
+#include "engines/base/VojWord.h"
+#include "foundation/text/VojFunc.h"
 
 #include <vector>
 
@@ -253,9 +257,24 @@ int TVojSoft::MyDivinToDB(const TMyDivin &MyDivin1, int BirKey, bool IsNew)
                          IsNew);
 }
 
+void TVojSoft::AccMyPlumWord(TMyPlum &MyPlum1) const
+{
+    if (MyPlum1.GetText.isEmpty() || !VojDB)
+        return;
+    // One record for the whole text: a repeated character is not looked up again.
+    TVojWord word;
+    const TCharCodes codes = StrToCharCodes(MyPlum1.GetText.left(TMyPlum::StrokeCount));
+    for (qsizetype i = 0; i < codes.size() && i < qsizetype(MyPlum1.GetTextStrocke.size()); ++i) {
+        VojDB->LoadVojWord(codes.at(i), word, SysOp->UseWordStroke, SysOp->UseWordTS, SysOp->UseWordFive,
+                           SysOp->UseWordFiveSound, 0);
+        MyPlum1.GetTextStrocke[std::size_t(i)] = word.Stroke;
+    }
+}
+
 void TVojSoft::DBToMyPlum(const TSQLiteQuery &Query, TMyPlum &MyPlum1, bool ReAcc)
 {
     ReadCast(Query, PlumColumns(), MyPlum1, UseTrueSunForRecords());
+    AccMyPlumWord(MyPlum1);
     if (ReAcc)
         VojPlum->AccPlum();
 }

@@ -218,6 +218,15 @@ void TSysOp::SetFullScreen()
 void TSysOp::SetPassword(const QString &Plain)
 {
     FPasswordHash = MakePasswordHash(Plain);
+    FPasswordUnreadable = false;
+}
+
+bool TSysOp::TakePasswordNotice()
+{
+    if (!FPasswordUnreadable || FPasswordNoticeGiven)
+        return false;
+    FPasswordNoticeGiven = true;
+    return true;
 }
 
 bool TSysOp::CheckPassword(const QString &Typed) const

@@ -86,7 +86,14 @@ public:
     // True when Typed is the password (always false without a lock).
     bool CheckPassword(const QString &Typed) const;
     // The stored form ("pbkdf2-sha256$<rounds>$<salt>$<hash>"), or empty.
+    // A password of an older file that this installation has no key to read
+    // is kept here as it was stored: the lock stays on and saving writes it
+    // back unchanged until a new password is set.
     const QString &PasswordHash() const { return FPasswordHash; }
+    bool PasswordUnreadable() const { return FPasswordUnreadable; }
+    // True the first time it is asked after such a password was read, so
+    // that the user is told once that the password must be set again.
+    bool TakePasswordNotice();
 
     bool NowPrintBlack() const { return PrintColorMode == 2; }
     bool IsDocText() const { return DocText == 1; }
@@ -185,6 +192,7 @@ private:
     friend struct TSysOpFile;
 
     QString FPasswordHash;
+    bool FPasswordUnreadable = false, FPasswordNoticeGiven = false;
     int FDateOrder = 0;
     QString FDateSeparator;
 };

@@ -82,14 +82,22 @@ void TSysOpFile::ReadKey(const TSysOpKey &Key, const TVojXMLItem *Item)
 void TSysOpFile::ReadPassword(const TVojXMLItem *Item)
 {
     const QString stored = Item ? Item->Prop(Data) : QString();
+    Op.FPasswordUnreadable = false;
     if (stored.isEmpty() || IsPasswordHash(stored)) {
         Op.FPasswordHash = stored;
         return;
     }
     // The older reversible form: read once, kept from now on as a hash.
     const QString plain = UnscrambleHexStr(stored, LegacyPasswordKey(), 4);
+    if (plain.isEmpty()) {
+        // Without the installation's key it cannot be read. Dropping it would
+        // open the lock and erase it at the next save: keep it as stored.
+        Op.FPasswordHash = stored;
+        Op.FPasswordUnreadable = true;
+        return;
+    }
     Op.FPasswordHash = MakePasswordHash(plain);
-    PasswordUpgraded = !plain.isEmpty();
+    PasswordUpgraded = true;
 }
 
 void TSysOpFile::ReadMark(const TVojXMLItem *Item)

@@ -121,7 +121,13 @@ public:
     // is not changed. Statement errors are raised and store nothing.
     void DBToMyDivin(const TSQLiteQuery &Query, TMyDivin &MyDivin1, bool ReAcc);
     int MyDivinToDB(const TMyDivin &MyDivin1, int BirKey, bool IsNew);
+    // The plum reader fills the text's stroke counts (AccMyPlumWord) before
+    // the engine recomputes, so that a text cast reopens as its own hexagram.
     void DBToMyPlum(const TSQLiteQuery &Query, TMyPlum &MyPlum1, bool ReAcc);
+    // The stroke counts of the first 20 UTF-16 units of a text cast, from the
+    // character dictionary under the dictionary settings; a character the
+    // dictionary lacks counts 0. Entries past the text keep their values.
+    void AccMyPlumWord(TMyPlum &MyPlum1) const;
     int MyPlumToDB(const TMyPlum &MyPlum1, int BirKey, bool IsNew);
     void DBToMyBgDivin(const TSQLiteQuery &Query, TMyBgDivin &MyBgDivin1, bool ReAcc);
     int MyBgDivinToDB(const TMyBgDivin &MyBgDivin1, int BirKey, bool IsNew);

@@ -116,15 +116,11 @@ void TVojPlumOp::SaveOptions(TVojXMLItem &Element) const
     writer.Array(QStringLiteral("GoodBadSymbol"), GoodBadSymbol);
 }
 
-// An empty symbol attribute keeps the entry, as a missing one does.
+// A missing symbol attribute keeps the entry; an empty one is the user's
+// choice to hide the symbols and is taken as it is.
 void TVojPlumOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
     VisitPlum(reader, *this);
-    std::array<QString, 2> symbols;
-    if (!ReadArray(Element, QStringLiteral("GoodBadSymbol"), symbols))
-        return;
-    for (std::size_t i = 0; i < symbols.size(); ++i)
-        if (!symbols[i].isEmpty())
-            GoodBadSymbol[i] = symbols[i];
+    ReadArray(Element, QStringLiteral("GoodBadSymbol"), GoodBadSymbol);
 }

@@ -92,6 +92,27 @@ void TVojFateOp::LoadName(const TVojXMLItem &Element)
     VisitNameTail(reader, *this);
 }
 
+namespace {
+
+// A caption written so that SplitDelimitedText reads it back whole: quoted,
+// its quotes doubled, when it is empty or holds a blank, a control character,
+// a comma or opens with a quote; otherwise as it is, so that files without
+// such captions stay as they were.
+QString QuotedCaption(const QString &Caption)
+{
+    const QChar quote(u'"');
+    const bool plain = !Caption.isEmpty() && Caption.front() != quote &&
+                       std::none_of(Caption.begin(), Caption.end(),
+                                    [](QChar c) { return c.unicode() <= 0x20 || c == u','; });
+    if (plain)
+        return Caption;
+    QString doubled = Caption;
+    doubled.replace(quote, QStringLiteral("\"\""));
+    return quote + doubled + quote;
+}
+
+} // namespace
+
 void TVojFateOp::SetGon9DateAry(const QString &AryStr)
 {
     const QStringList items = SplitDelimitedText(AryStr, u'"', u',');
@@ -111,7 +132,8 @@ QString TVojFateOp::GetGon9DateAry() const
     for (const TGon9Date &entry : Gon9DateAry) {
         TWord y = 0, m = 0, d = 0;
         DecodeDayNumber(entry.Date, y, m, d);
-        text += entry.Caption + u' ' + QString::number(y) + u'/' + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))
+        // A caption with a blank is quoted so that it reads back whole.
+        text += QuotedCaption(entry.Caption) + u' ' + QString::number(y) + u'/' + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))
                 + u'/' + QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')) + u' ';
     }
     return TrimLowChars(text);

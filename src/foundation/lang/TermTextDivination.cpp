@@ -114,6 +114,11 @@ const TermTextLine kLines[] = {
     {u"Intimate", u"父母,兄弟,子孫,妻財,官鬼,世爻,應爻,用爻"},
     {u"Intimate1", u"父,兄,孫,財,官,世,應,用"},
     {u"SixzSZT", u"貴,德,祿,馬,奇,儀,長生,刃,桃花,墓"},
+    // Named by tools/gen_sixren_spirit_names.py; a row whose placement rule
+    // no classical spirit matches alone has an empty name.
+    {u"SixzSS",
+#include "foundation/lang/SixzSpiritNames.inc"
+    },
     {u"SixzSSItem",
      u"常用神煞,占晴雨,占婚姻,占胎產,占家宅,占疾病,占謀望,占選舉,占官祿,占求財"
      u",占行人,占逃亡,占捕盜,占歲,占田蠶,占六畜,占漁獵,占奴婢,占埋葬,占出行"

@@ -196,6 +196,7 @@ constexpr WordRow Rows[] = {
     {"PasswordDiff", "兩次的密碼不相同，請重新設定！", "2 回のパスワードが一致しません。もう一度設定してください！", "The two passwords differ. Please set it again!"},
     {"PasswordSetOk", "密碼設定完成，請牢記密碼，下次進入時需輸入密碼！", "パスワードを設定しました。次回の起動時に必要ですので、忘れないでください！", "The password is set. Remember it: it is needed at the next start!"},
     {"PasswordError", "密碼錯誤！", "パスワードが違います！", "Wrong password!"},
+    {"PasswordUnreadable", "舊版設定檔的密碼無法讀取：本機未設定它的金鑰。螢幕鎖仍然有效，請設定金鑰或重新設定密碼！", "旧版の設定ファイルのパスワードを読めません：この環境にその鍵が設定されていません。画面ロックは有効のままです。鍵を設定するか、パスワードを設定し直してください！", "The password of an older settings file cannot be read: this installation has no key for it. The lock stays on; configure the key or set the password again!"},
     {"BirDB", "資料管理", "データ管理", "Records"},
     {"Add", "新增", "追加", "Add"},
     {"Edit", "修改", "編集", "Edit"},

@@ -521,8 +521,10 @@ int TMainForm::TodayDayNumber() const
 void TMainForm::PasswordFrameShow(QObject *)
 {
     TPasswordFrame *frame = PasswordFrame.Ensure();
-    const QString caption = Translate(QStringLiteral("PasswordInput")).replace(QLatin1String("%d"),
-                                                                                 QString::number(PasswordCount));
+    QString caption = Translate(QStringLiteral("PasswordInput")).replace(QLatin1String("%d"),
+                                                                           QString::number(PasswordCount));
+    if (CoreSoft->SysOp->TakePasswordNotice())
+        caption = Translate(QStringLiteral("PasswordUnreadable")) + QLatin1Char('\n') + caption;
     frame->ShowFrame(caption, [this](QObject *Sender) { PasswordFrameClose(Sender); }, 1);
 }
 

@@ -79,6 +79,111 @@ TEST_F(NameBlocks, ColumnAddsTheExtraOnesOfShortNames)
     EXPECT_LT(y, rect.height());
 }
 
+TEST_F(NameBlocks, ColumnWithoutSurnameStaysInsideItsRectangle)
+{
+    // The leading extra one and four or more characters: one row each.
+    for (const QString &name : {u"大小明文"_qs, u"大小明文華"_qs}) {
+        SetName(name, 0, QList<int>(name.size(), 3));
+        TRecordingCanvas canvas;
+        DrawNameColumn(*soft, canvas, rect, false);
+        ASSERT_EQ(canvas.Texts().first(), Term::MpNameMisc[17]);
+        for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+            EXPECT_TRUE(rect.contains(op.Rect.center())) << name.toStdString() << " " << op.Text.toStdString();
+        const double rowHeight = rect.height() / (name.size() + 1);
+        EXPECT_GT(TextOp(canvas, name.right(1)).Rect.center().y(), rect.bottom() - rowHeight);
+    }
+}
+
+TEST_F(NameBlocks, YearBranchRelationsOfThePersonsYear)
+{
+    // Rows 三合, 三會, 六合, 沖, 刑, 破, 害 of the year branch, from the
+    // classical tables; 辰 punishes itself, 寅 has two partners.
+    struct Case
+    {
+        int Year;
+        QStringList Rows;
+    };
+    const Case cases[] = {
+        {1984, {u"辰龍申猴"_qs, u"亥豬丑牛"_qs, u"丑牛"_qs, u"午馬"_qs, u"卯兔"_qs, u"酉雞"_qs, u"未羊"_qs}},
+        {1986, {u"午馬戌狗"_qs, u"卯兔辰龍"_qs, u"亥豬"_qs, u"申猴"_qs, u"巳蛇申猴"_qs, u"亥豬"_qs, u"巳蛇"_qs}},
+        {1988, {u"申猴子鼠"_qs, u"寅虎卯兔"_qs, u"酉雞"_qs, u"戌狗"_qs, u"辰龍"_qs, u"丑牛"_qs, u"卯兔"_qs}},
+    };
+    const QRectF r(0, 0, 300, 350);
+    const auto sorted = [](QString t) { std::sort(t.begin(), t.end()); return t; };
+    for (const Case &c : cases) {
+        Recast(c.Year, 6, 1, 12, 0);
+        TRecordingCanvas canvas;
+        DrawYearBranchRelations(*soft, canvas, r);
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_EQ(TextIn(canvas, r, 6, 7, 0, row, 2, 1), Term::MpNameMisc[8 + row]);
+            EXPECT_EQ(sorted(TextIn(canvas, r, 6, 7, 2, row, 4, 1)), sorted(c.Rows[row])) << c.Year << " row " << row;
+        }
+    }
+    Recast(1988, 6, 1, 12, 0);
+    TRecordingCanvas self;
+    DrawYearBranchRelations(*soft, self, r);
+    // A single partner fills the whole row: its text is centred in (2..6).
+    EXPECT_NEAR(TextOp(self, u"辰龍"_qs).Rect.center().x(), 200, 1);
+    EXPECT_EQ(TextOp(self, u"辰龍"_qs).Fill.Color, MpColor::Purple);
+}
+
+TEST_F(NameBlocks, ThreePartsShowTheBandsAndTheirReadings)
+{
+    const QRectF r(0, 0, 240, 480);
+    for (int i = 0; i < 3; ++i) {
+        fate->NameLayout.Layout[i].IWord = QStringLiteral("吉%1").arg(i);
+        fate->NameLayout.Layout[i].YWord = QStringLiteral("凶%1").arg(i);
+    }
+    struct Case
+    {
+        const char16_t *Name;
+        int SurName;
+        QStringList Bands;
+    };
+    const Case cases[] = {
+        {u"王小明", 1, {u"王"_qs, u"小"_qs, u"明"_qs}},
+        {u"歐陽明", 2, {u"歐陽"_qs, QString(), u"明"_qs}},
+        {u"明", 0, {u"明"_qs, QString(), u"明"_qs}},
+    };
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf16(c.Name);
+        SetName(name, c.SurName, QList<int>(name.size(), 4));
+        TRecordingCanvas canvas;
+        DrawNameThreeParts(*soft, canvas, r);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(TextIn(canvas, r, 8, 12, 0, 4 * i, 4, 4), c.Bands[i]) << name.toStdString() << " " << i;
+            EXPECT_EQ(TextIn(canvas, r, 8, 12, 4, 4 * i, 2, 4), QStringLiteral("吉%1").arg(i));
+            EXPECT_EQ(TextIn(canvas, r, 8, 12, 6, 4 * i, 2, 4), QStringLiteral("凶%1").arg(i));
+        }
+        EXPECT_EQ(TextOp(canvas, name.left(1)).Fill.Color, MpColor::Blue);
+    }
+}
+
+TEST_F(NameBlocks, NameSummaryOfTheStarPalaceCentre)
+{
+    SetName(QStringLiteral("王小明"), 1, {4, 3, 8});
+    TNameLayout &layout = fate->NameLayout;
+    for (int i = 0; i < NameGridCount; ++i)
+        layout.Layout[i].NumSrc = 11 + i, layout.Layout[i].Five = i, layout.Layout[i].GoodBad = 0;
+    layout.DivinUp = 1, layout.DivinDown = 5, layout.Divin = 1;
+    const QRectF r(10, 20, 480, 320); // 12 x 8 cells of 40
+    TRecordingCanvas canvas;
+    DrawGvNameSummary(*soft, canvas, r);
+    for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+        EXPECT_TRUE(r.contains(op.Rect.center())) << op.Text.toStdString();
+    EXPECT_EQ(TextIn(canvas, r, 12, 8, 0, 0, 4, 1), Term::MpNameMisc[19]);
+    EXPECT_EQ(TextIn(canvas, r, 12, 8, 0, 2, 4, 1), Term::Divin64[1]);
+    EXPECT_EQ(TextIn(canvas, r, 12, 8, 4, 0, 5, 6), Term::MpNameMisc[17] + u"王4小3明8"_qs);
+    // The five grids where the summary places them: heaven, person and earth
+    // down the right, total under the column, outer on the left.
+    const QRectF minis[] = {{9, 0, 3, 2}, {9, 2, 3, 2}, {9, 4, 3, 2}, {5, 6, 3, 2}, {0.5, 4, 3, 2}};
+    for (int i = 0; i < NameGridCount; ++i)
+        EXPECT_EQ(TextIn(canvas, r, 12, 8, minis[i].x(), minis[i].y(), minis[i].width(), minis[i].height()),
+                  (i > 0 ? op->GoodBadSymbol.left(1) : QString()) + QString::number(11 + i) + Term::Five[i])
+            << i;
+    EXPECT_FALSE(canvas.OpsOf(TCanvasOpKind::Image).isEmpty()) << "the chart mark";
+}
+
 TEST_F(NameBlocks, CharacterCellFollowsShowWord)
 {
     TVojWord w;
@@ -253,6 +358,24 @@ TEST_F(NameBlocks, Picture)
                              i < 3);
     }
     EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-name-blocks.png")));
+
+    // The year-branch, three-part and summary blocks, and a column of a name
+    // without surname.
+    for (int i = 0; i < 3; ++i) {
+        r.Layout[i].IWord = QStringLiteral("溫和厚重");
+        r.Layout[i].YWord = QStringLiteral("剛強急躁");
+    }
+    QImage more(QSize(900, 420), QImage::Format_ARGB32_Premultiplied);
+    more.fill(Qt::white);
+    {
+        TPainterCanvas canvas(more);
+        DrawYearBranchRelations(*soft, canvas, QRectF(10, 10, 240, 280));
+        DrawNameThreeParts(*soft, canvas, QRectF(260, 10, 160, 400));
+        DrawGvNameSummary(*soft, canvas, QRectF(430, 10, 460, 300));
+        SetName(QStringLiteral("大小明文"), 0, {3, 3, 8, 4});
+        DrawNameColumn(*soft, canvas, QRectF(10, 300, 240, 110), false);
+    }
+    EXPECT_TRUE(more.save(folder + QStringLiteral("/charts-name-relations.png")));
 }
 
 } // namespace

@@ -179,3 +179,30 @@ TEST_F(CalendarReadingTest, ReadingsAreRecomputedOnlyWhenAsked)
     month.VojCMDJ_ = nullptr;
     EXPECT_TRUE(ReadingOf(Paint(), Cell).first.isEmpty());
 }
+
+TEST_F(CalendarReadingTest, PagingAfterAnOptionsChangeShowsTheNewOptions)
+{
+    month.SetShowCMDJType(TShowCMDJType::Inn3);
+    Show(2024, 2, 10, 10);
+    Paint();
+    // The user changes the attached engine's inning rule (and so its scope's
+    // readings), then pages to the next month.
+    TVojCMDJOp &Options = Shared->VojCMDJOp();
+    Options.InnMode = 1 - Options.InnMode;
+    month.IncMonth();
+    const TRecordingCanvas Canvas = Paint();
+    if (!Check)
+        Check = std::make_unique<TVojCMDJ>(nullptr);
+    static_cast<TCMDJOpValues &>(Check->VojCMDJOp()) = Options;
+    int Differ = 0;
+    for (int Day = 1; Day <= 31; ++Day) {
+        const double Date = EncodeDayNumber(2024, 3, Day);
+        const int New = Oracle(Date, 10).Inning[3];
+        const QString Text = ReadingOf(Canvas, month.StartDayIndex + Day - 1).first;
+        EXPECT_EQ(Text, Term::IY.value(New > 9 ? 0 : 1) + Term::GB.value((New % 10) % 9).left(1)) << Day;
+        static_cast<TCMDJOpValues &>(Check->VojCMDJOp()).InnMode = 1 - Options.InnMode;
+        Differ += Oracle(Date, 10).Inning[3] != New;
+        static_cast<TCMDJOpValues &>(Check->VojCMDJOp()).InnMode = Options.InnMode;
+    }
+    EXPECT_GT(Differ, 0) << "the rule must change some reading of the month for the test to tell";
+}

@@ -9,6 +9,8 @@
 #include "charts/timeline/VojMpShowStrips.h"
 #include "foundation/graphics/VojGraphics.h"
 
+#include <QMap>
+
 #include <cmath>
 
 namespace {
@@ -123,6 +125,25 @@ TEST_F(LifeTables, BranchSpiritsOrExplanations)
         EXPECT_TRUE(joined.contains(Term::TaisaDoc0[TaisaIndexOf(*fate, (12 - s) % 12)])) << s;
     EXPECT_TRUE(joined.contains(Term::MpBgMisc[33]));
 
+    // The computed spirits of a branch, dot between two names, none after
+    // the last: a column never ends with the dot.
+    fate->ShowBgGod = false;
+    TRecordingCanvas computed;
+    DrawBranchGods(*fate, computed, r, 0);
+    const QString dot = Term::MpBgMisc[14];
+    int withSpirits = 0;
+    for (int s = 0; s < 12; ++s) {
+        QString column;
+        for (const TCanvasOp &op : computed.OpsOf(TCanvasOpKind::Text))
+            if (int(op.Rect.center().x() / 100) == s)
+                column += op.Text;
+        const QStringList names = PillarGodNames(*fate, (12 - s) % 12);
+        withSpirits += !names.isEmpty();
+        EXPECT_EQ(column.remove(QLatin1Char(' ')), names.join(dot)) << s;
+        EXPECT_FALSE(column.endsWith(dot)) << s;
+    }
+    EXPECT_GT(withSpirits, 0);
+
     // The user's own texts replace the computed spirits, branch by branch.
     fate->ShowBgGod = true;
     for (int b = 0; b < 12; ++b)
@@ -169,6 +190,15 @@ TEST_F(LifeTables, SpiritStripShrinksToFitAndKeepsEmptyCells)
     EXPECT_LE(monthSize, 40);
     EXPECT_EQ(dayOrHour, 0) << "no spirit, no text";
     EXPECT_EQ(PillarGodNames(*fate, BgGodPillarRow + 1), QStringList{QStringLiteral("天乙")});
+    // The dots stand between names only: nine for the year's ten names, none
+    // for the month's single name and nothing ends a column with a dot.
+    QMap<int, QStringList> columns;
+    for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+        columns[int(op.Rect.center().x() / 100)].append(op.Text);
+    EXPECT_EQ(columns[3].count(QStringLiteral("●")), 9);
+    EXPECT_EQ(columns[2].join(QString()), QStringLiteral("天乙"));
+    for (const QStringList &texts : columns)
+        EXPECT_NE(texts.last(), QStringLiteral("●"));
 }
 
 TEST_F(LifeTables, StageStripFillsThreeCellsWithoutTheHour)

@@ -7,7 +7,13 @@
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
+#include "engines/divin/VojDivin.h"
 #include "foundation/xml/VojXMLError.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
 
 namespace {
 
@@ -470,6 +476,60 @@ TEST_F(ChartRecordsOne, DatesFollowTheRecordsZoneAndTheNatalClock)
     EXPECT_EQ(back.GetDivinDate().UseDateType(), TUseDateType::Input);
     EXPECT_EQ(back.GetDivinDate().InputDateTime(), Day(2002, 3, 4, 15.25));
     EXPECT_EQ(back.GetText, QStringLiteral("天地人"));
+}
+
+// Plum text casts read with the generated character dictionary in the data
+// folder, where the program finds its delivered one.
+class PlumTextRecords : public ChartRecordsBase
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(DataFolder()));
+        for (const char *name : {"VojWord.sqlite", "VojWordDoc.sqlite"})
+            ASSERT_TRUE(QFile::link(QStringLiteral(VOJ_WORD_DATA_DIR "/") + QLatin1String(name),
+                                    DataFolder() + QLatin1String(name)));
+        ChartRecordsBase::SetUp();
+        ASSERT_TRUE(soft->VojDB->VojWordDB() && soft->VojDB->VojWordDB()->Connected());
+    }
+    // The data folder outlives the test: the next tests find no dictionary.
+    void TearDown() override
+    {
+        ChartRecordsBase::TearDown();
+        for (const char *name : {"VojWord.sqlite", "VojWordDoc.sqlite"})
+            QFile::remove(DataFolder() + QLatin1String(name));
+    }
+    // The hexagram of a stored text cast reopened with recomputation.
+    auto Reopened(const QString &Text)
+    {
+        TMyPlum plum;
+        PlumKind::Fill(plum);
+        plum.GetType = 2;
+        plum.GetText = Text;
+        const int key = soft->MyPlumToDB(plum, person, true);
+        TMyPlum &engine = soft->VojPlum->MyPlum();
+        engine.Init();
+        soft->DBToMyPlum(*Row("BirPlum", key), engine, true);
+        return soft->VojPlum->Bit[0];
+    }
+};
+
+TEST_F(PlumTextRecords, AStoredTextCastReopensAsTheHexagramOfItsText)
+{
+    // 天 4 strokes, 地 6, 山 3, 水 4 (Kangxi): the two texts give different
+    // trigrams, which strokes left at zero could never tell apart.
+    TMyPlum strokes;
+    strokes.GetText = QStringLiteral("天地");
+    soft->AccMyPlumWord(strokes);
+    EXPECT_EQ(strokes.GetTextStrocke[0], 4);
+    EXPECT_EQ(strokes.GetTextStrocke[1], 6);
+    EXPECT_EQ(strokes.GetTextStrocke[2], 0) << "past the text";
+    EXPECT_NE(Reopened(QStringLiteral("天地")), Reopened(QStringLiteral("山山水")));
+    // An unknown character counts 0 and leaves no stale count behind.
+    strokes.GetText = QStringLiteral("天?");
+    soft->AccMyPlumWord(strokes);
+    EXPECT_EQ(strokes.GetTextStrocke[1], 0);
 }
 
 TEST_F(ChartRecordsOne, ReadingRecomputesTheEngineOnlyWhenAsked)

@@ -394,6 +394,9 @@ TEST_F(Soft, MarkAndLanguage)
     EXPECT_EQ(soft.SysOp->DateTypeTWShowStr[1], "民國");
     EXPECT_EQ(soft.VojGold->VojGoldOp().GoldGodShowStr[7], "勝光");
     EXPECT_EQ(soft.VojSixz->VojSixzOp().SixzGodShowStr[10], "陰");
+    // 后 of the generals stays the sovereign's 后 both ways.
+    EXPECT_EQ(soft.VojSixz->VojSixzOp().SixzGodShowStr[11], "后");
+    EXPECT_EQ(soft.VojGold->VojGoldOp().GoldGodShowStr[1], "神后");
 }
 
 TEST_F(Soft, LanguageSwitchConvertsTheNatalCaptionsToo)

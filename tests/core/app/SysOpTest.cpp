@@ -205,6 +205,42 @@ TEST_F(SysOp, AnOlderReversiblePasswordIsReadOnceAndRewrittenAsAHash)
     InitConsts();
 }
 
+TEST_F(SysOp, AnOlderPasswordWithoutItsKeyStaysLockedAndIsNotErased)
+{
+    // No key configured: the scrambled text cannot be read back.
+    const QString path = UserFile("SysOp0.set");
+    const QString scrambled = ScrambleHexStr("8642", "ABCDEFGHIJ0123456789", 4);
+    TVojXMLDocument doc;
+    doc.Root()->SetName("TSysOp");
+    TVojXMLItem *pw = doc.Root()->Add();
+    pw->SetName("Password");
+    pw->SetProp("Data", scrambled);
+    ASSERT_TRUE(doc.SaveToFile(path));
+    const QByteArray before = FileBytes(path);
+
+    TSysOp op;
+    op.LoadFromFile(path);
+    EXPECT_EQ(FileBytes(path), before) << "reading rewrites nothing";
+    EXPECT_TRUE(op.HasPassword()) << "the lock stays on";
+    EXPECT_TRUE(op.PasswordUnreadable());
+    EXPECT_FALSE(op.CheckPassword(""));
+    EXPECT_FALSE(op.CheckPassword(scrambled));
+    EXPECT_TRUE(op.TakePasswordNotice()) << "the user is told";
+    EXPECT_FALSE(op.TakePasswordNotice()) << "once";
+    op.LoadFromFile(path);
+    EXPECT_FALSE(op.TakePasswordNotice()) << "not again at the next reading";
+
+    ASSERT_TRUE(op.SaveToFile(path));
+    TVojXMLDocument again;
+    again.LoadFromFile(path);
+    EXPECT_EQ(again.Root()->Items(again.Root()->Find("Password"))->Prop("Data"), scrambled)
+        << "saving keeps the stored value";
+
+    op.SetPassword("1357");
+    EXPECT_FALSE(op.PasswordUnreadable());
+    EXPECT_TRUE(op.CheckPassword("1357"));
+}
+
 TEST_F(SysOp, SectionCaptions)
 {
     TSysOp op;

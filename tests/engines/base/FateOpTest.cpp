@@ -381,6 +381,30 @@ TEST_F(FateOpTest, ReferenceDateText)
     EXPECT_EQ(defaults.Gon9DateCaption(EncodeDayNumber(1950, 3, 1)), "");
 }
 
+TEST_F(FateOpTest, ReferenceCaptionsWithBlanksReadBackEqual)
+{
+    // Captions that a plain blank-separated text would split or shift: each
+    // is written quoted and comes back as it was, the other entries intact.
+    TVojFateOp op(nullptr);
+    const QStringList captions{"日本 平成", "A,B", "\"Q\" mark", "", "公元"};
+    op.Gon9DateAry.clear();
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        op.Gon9DateAry.push_back({captions[i], EncodeDayNumber(1989 + int(i), 1, 8), QString()});
+    const QString text = op.GetGon9DateAry();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"日本 平成\" 1989/01/08 \"A,B\" 1990/01/08"))) << text.toStdString();
+    TVojFateOp back(nullptr);
+    back.SetGon9DateAry(text);
+    ASSERT_EQ(back.Gon9DateAry.size(), captions.size()) << text.toStdString();
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(back.Gon9DateAry[i].Caption, captions[i]);
+        EXPECT_DOUBLE_EQ(back.Gon9DateAry[i].Date, op.Gon9DateAry[i].Date);
+    }
+    EXPECT_EQ(back.GetGon9DateAry(), text);
+    // Captions without blanks are written as before, unquoted.
+    op.SetGon9DateAry(QStringLiteral("公元 1/01/01 民國 1912/10/10"));
+    EXPECT_EQ(op.GetGon9DateAry(), QStringLiteral("公元 1/01/01 民國 1912/10/10"));
+}
+
 TEST_F(FateOpTest, AssignCopiesEveryFieldAndTheDate)
 {
     TVojDate date(false);

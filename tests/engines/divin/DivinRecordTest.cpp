@@ -209,7 +209,7 @@ TEST_F(DivinRecordTest, OptionsFileKeepsItsOrderAndValues)
     EXPECT_EQ(divinBack.FstMode, 1);
 }
 
-TEST_F(DivinRecordTest, GoodBadSymbolsMissingOrEmptyKeepTheirEntry)
+TEST_F(DivinRecordTest, GoodBadSymbolsMissingKeepTheirEntryEmptyHideThem)
 {
     TMyPlum record;
     TVojPlumOp op(&record.DivinDate());
@@ -224,10 +224,23 @@ TEST_F(DivinRecordTest, GoodBadSymbolsMissingOrEmptyKeepTheirEntry)
     EXPECT_EQ(op.GoodBadSymbol[1], QStringLiteral("ABCDE"));
 
     symbols->SetProp(QStringLiteral("0"), QString());
-    symbols->SetProp(QStringLiteral("1"), QString());
     op.LoadFromXML(*document.Root());
-    EXPECT_EQ(op.GoodBadSymbol[0], QStringLiteral("○╳△"));
+    EXPECT_EQ(op.GoodBadSymbol[0], QString()) << "an empty attribute hides the symbols";
     EXPECT_EQ(op.GoodBadSymbol[1], QStringLiteral("ABCDE"));
+}
+
+TEST_F(DivinRecordTest, HiddenGoodBadSymbolsSurviveSaveAndReload)
+{
+    TMyPlum record;
+    TVojPlumOp op(&record.DivinDate());
+    op.GoodBadSymbol = {QString(), QString()};
+    TVojXMLDocument document;
+    op.SaveToXML(*document.Root());
+    TVojXMLDocument reread;
+    reread.LoadFromString(document.SaveToString());
+    TVojPlumOp back(&record.DivinDate());
+    back.LoadFromXML(*reread.Root());
+    EXPECT_EQ(back.GoodBadSymbol, op.GoodBadSymbol);
 }
 
 TEST_F(DivinRecordTest, XuanGuaRecordHasNoExtraDataAndRandMovesOnlyTheDate)

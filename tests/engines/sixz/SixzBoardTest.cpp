@@ -8,6 +8,7 @@
 #include "engines/sixz/VojSixzTrans.h"
 
 #include "calendar/stems/VojFateFunc.h"
+#include "calendar/stems/VojFateSpirits.h"
 
 #include <gtest/gtest.h>
 
@@ -302,3 +303,31 @@ TEST_F(SixzBoardTest, DatedCastTakesTheDatesPillarsAndMovingYear)
 }
 
 } // namespace
+
+// The spirit names the generator gave by the classical placement rules
+// stand on the branches those rules give: year spirits in a 子 year, month
+// spirits in the 寅 month (the first month).
+TEST(SixzSpiritNames, NamedRowsStandWhereTheirRulesPlaceThem)
+{
+    EnsureEngineEnv();
+    ASSERT_EQ(Term::SixzSS.size(), SixzGodCount);
+    int pos[SixzGodCount];
+    AccSixzGodPos(B(u'子'), B(u'寅'), 1, B(u'子'), pos);
+    struct Row { int Index; const char16_t *Name; char16_t Branch; };
+    const Row rows[] = {
+        {0, u"太歲", u'子'},  {6, u"喪門", u'寅'}, {9, u"病符", u'亥'},  {12, u"白虎", u'申'},
+        {17, u"龍德", u'未'}, {32, u"福德", u'酉'}, {172, u"小耗", u'未'}, {205, u"天賊", u'丑'},
+        {238, u"聖心", u'亥'}, {89, u"續世", u'丑'}, {127, u"五富", u'亥'},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(Term::SixzSS.at(r.Index), QString::fromUtf16(r.Name)) << r.Index;
+        EXPECT_EQ(pos[r.Index], B(r.Branch)) << r.Index;
+    }
+    // 歲破 is named as the table states; the row beside it shares its rule
+    // with no other name and stays unnamed rather than guessed.
+    EXPECT_EQ(Term::SixzSS.at(2), QStringLiteral("歲破"));
+    EXPECT_EQ(pos[2], B(u'午'));
+    EXPECT_TRUE(Term::SixzSS.at(3).isEmpty());
+    EXPECT_EQ(Term::SixzSS.at(244), QStringLiteral("日祿"));
+    EXPECT_EQ(pos[244], B(u'寅')) << "the prosperity of 甲";
+}

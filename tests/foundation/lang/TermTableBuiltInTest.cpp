@@ -128,10 +128,7 @@ const KeyCount kCounts[] = {
 // is skipped and names the reason.
 const QHash<QString, const char *> &KnownGaps()
 {
-    static const QHash<QString, const char *> gaps = {
-        {u"SixzSS"_qs, "most six-ren spirits share their placement rule with others, and which "
-                       "name stands at which row is known only from the classical table's order"},
-    };
+    static const QHash<QString, const char *> gaps = {};
     return gaps;
 }
 

@@ -41,7 +41,15 @@ TEST(VojFuncC2C, ConvertsWholeTexts)
         {"頭髮", "头发", "頭髮"},
         {"头发", "头发", "頭發"},
         {"後來", "后来", "後來"},
+        {"后来", "后来", "後來"},
+        {"后", "后", "後"},
         {"皇后", "皇后", "皇后"},
+        // The phrases of the empress keep 后, the longest phrase first: 之后
+        // takes the 后 before 里 can make 后里 of it.
+        {"太后和皇后之后", "太后和皇后之后", "太后和皇后之後"},
+        {"母后然后王后", "母后然后王后", "母后然後王后"},
+        {"之后里面", "之后里面", "之後裡面"},
+        {"后后后", "后后后", "後後後"},
         {"於是乾幹", "於是乾幹", "於是乾幹"},
         {"", "", ""},
         {"abc, 123！", "abc, 123！", "abc, 123！"},
@@ -71,7 +79,7 @@ TEST(VojFuncC2C, TellingEntries)
     struct Row { char16_t c, traditional, simplified; };
     const Row rows[] = {
         {0x570B, 0, 0x56FD}, {0x56FD, 0x570B, 0}, {0x9AD4, 0, 0x4F53}, {0x5B66, 0x5B78, 0},
-        {0x9F8D, 0, 0x9F99}, {0x5F8C, 0, 0x540E}, {0x540E, 0, 0},      {0x9AEE, 0, 0x53D1},
+        {0x9F8D, 0, 0x9F99}, {0x5F8C, 0, 0x540E}, {0x540E, 0x5F8C, 0},    {0x9AEE, 0, 0x53D1},
         {0x767C, 0, 0x53D1}, {0x53D1, 0x767C, 0}, {0x65BC, 0, 0},      {0x4E8E, 0, 0},
         {0x4E7E, 0, 0},      {0x5E72, 0, 0},      {0x5E79, 0, 0},
     };
@@ -119,8 +127,8 @@ TEST(VojFuncC2C, TableShape)
 // The traditional forms are the Taiwan standard forms the vocabulary is
 // written in: every character of the built-in term text that OpenCC's Taiwan
 // conversion brings back from its simplified form comes back through ours
-// too. The pairs the program's behaviour is defined by (后, 于, 干 stay as
-// they are) are the only exceptions.
+// too, 後 among them. The pairs the program's behaviour is defined by (于, 干
+// stay as they are) are the only exceptions.
 TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("opencc")).isEmpty())
@@ -136,7 +144,7 @@ TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
     const QStringList simplified = OpenCCEach(QStringLiteral("tw2s"), chars);
     const QStringList back = OpenCCEach(QStringLiteral("s2tw"), simplified);
     ASSERT_EQ(back.size(), chars.size());
-    const QString defined = U("國国體学龍後后髮發发於于乾干幹");
+    const QString defined = U("國国體学龍髮發发於于乾干幹");
     int checked = 0;
     for (qsizetype i = 0; i < chars.size(); ++i) {
         if (back.at(i) != chars.at(i) || defined.contains(chars.at(i)))
