@@ -545,6 +545,17 @@ constexpr WordRow Rows[] = {
     {"MenuSyntax_Switch", "選單:開關='標題',(0=不可見,1=可見展開,2=可見收起),父項變數名稱,變數名稱,預設值", "選單:開關='タイトル',(0=非表示,1=表示して展開,2=表示して折りたたみ),親の変数名,変数名,既定値", "選單:開關='caption',(0=hidden,1=shown expanded,2=shown collapsed),parent variable,variable,default"},
     {"_DocRefMsg", "解說參考訊息", "解說參考訊息", "解說參考訊息"},
     {"DocRefMsg", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上解說內容僅供參考。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上の解説は参考用です。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ The reading above is for reference only.</p>'"},
+    // The interface's own texts beyond the delivered list.
+    {"NoSite", "此功能需要網站，但尚未設定。請在使用者資料夾的 \"Deploy.ini\"（%s）加入：%s", "この機能にはウェブサイトが必要ですが、設定されていません。ユーザーフォルダーの \"Deploy.ini\"（%s）に次を追加してください：%s", "This feature needs a web site, and none is configured. Add to \"Deploy.ini\" in the user folder (%s): %s"},
+    {"NoWriteFile", "無法寫入檔案 %s！", "ファイル %s を書き込めません！", "Unable to write the file %s!"},
+    {"FileSavedAt", "檔案已存於 %s", "ファイルを %s に保存しました", "The file was saved as %s"},
+    {"SurName1", "單姓", "単姓", "Single surname"},
+    {"SurNameN", "複姓%s", "複姓%s", "%s-character surname"},
+    {"LongitudeW", "W西經", "W西経", "W (west)"},
+    {"LongitudeE", "E東經", "E東経", "E (east)"},
+    {"LatitudeN", "N北緯", "N北緯", "N (north)"},
+    {"LatitudeS", "S南緯", "S南緯", "S (south)"},
+    {"MemoEditItem", "編輯「%s」內容", "「%s」を編集", "Edit the %s"},
 };
 // clang-format on
 

@@ -236,8 +236,11 @@ bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog)
     return SavePng(Bitmap, RemoveFileExt(chosen) + QStringLiteral(".png"));
 }
 
-bool OpenBitmapPng(const QImage &Bitmap)
+bool OpenBitmapPng(const QImage &Bitmap, QString *FileName)
 {
     const QString name = TempFolder() + GetTimeStampName() + QStringLiteral(".png");
-    return SavePng(Bitmap, name) && TVojOpen::Open(name);
+    const bool saved = SavePng(Bitmap, name);
+    if (FileName)
+        *FileName = saved ? name : QString();
+    return saved && TVojOpen::Open(name);
 }

@@ -73,5 +73,6 @@ void SetSavePanel(TSavePanel Panel);
 bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog);
 
 // Saves Bitmap as PNG to TempFolder + time stamp + ".png" and opens it with
-// the desktop's default application.
-bool OpenBitmapPng(const QImage &Bitmap);
+// the desktop's default application. FileName, when given, receives the
+// written file's path (empty when nothing was written).
+bool OpenBitmapPng(const QImage &Bitmap, QString *FileName = nullptr);

@@ -8,6 +8,7 @@
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/dialogs/VojSelectToolBars.h"
@@ -109,9 +110,9 @@ TBirFrame::TBirFrame(QWidget *AOwner)
     TranslateFrame();
 
     // Lists filled after the translation, which reads item texts as simplified.
-    SurNameCB->addItem(QStringLiteral("單姓"));
+    SurNameCB->addItem(Translate(QStringLiteral("SurName1")));
     for (int i = 2; i <= 9; ++i)
-        SurNameCB->addItem(QStringLiteral("複姓%1").arg(i));
+        SurNameCB->addItem(Translate(QStringLiteral("SurNameN")).replace(QLatin1String("%s"), QString::number(i)));
     FillYearBox(YearStartCB);
     FillYearBox(YearEndCB);
     SetMyBgSUSCaption = SetMyBgSUSButton->text();
@@ -183,9 +184,9 @@ QWidget *TBirFrame::BuildSearchPanel()
     auto *panel = new QVBoxLayout(FGToDateRectangle);
     panel->setContentsMargins(8, 0, 8, 0);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("起年"), FGToDateRectangle));
+    row->addWidget(NewNamedLabel(FGToDateRectangle, QStringLiteral("YearStartLabel"), QStringLiteral("起年")));
     row->addWidget(YearStartCB);
-    row->addWidget(new QLabel(QStringLiteral("終年"), FGToDateRectangle));
+    row->addWidget(NewNamedLabel(FGToDateRectangle, QStringLiteral("YearEndLabel"), QStringLiteral("終年")));
     row->addWidget(YearEndCB);
     row->addWidget(FGToDateButton, 1);
     row->addWidget(FindStopButton, 1);

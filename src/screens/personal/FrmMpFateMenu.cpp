@@ -24,7 +24,9 @@
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -319,7 +321,22 @@ void TMpFateFrame::MessageDlgFrameClose(QObject *)
         return;
     const QImage picture = GetMpBitmap();
     if (!picture.isNull())
-        OpenBitmapPng(picture);
+        PrintPicture(picture);
+}
+
+void TMpFateFrame::PrintPicture(const QImage &Picture)
+{
+    QString written;
+    if (OpenBitmapPng(Picture, &written))
+        return;
+    // No program opens pictures here: the picture goes to the pictures
+    // folder, which outlives this run, and the user learns where.
+    const QString kept = PicturesFolder() + QFileInfo(written).fileName();
+    if (written.isEmpty() || !QDir().mkpath(PicturesFolder()) || !QFile::copy(written, kept)) {
+        PersonalToast(Translate(QStringLiteral("NoWriteFile")).replace(QStringLiteral("%s"), kept));
+        return;
+    }
+    PersonalToast(Translate(QStringLiteral("FileSavedAt")).replace(QStringLiteral("%s"), kept));
 }
 
 QImage TMpFateFrame::GetMpBitmap()

@@ -77,6 +77,20 @@ void TTopToolBar::MarkOk(QToolButton *Button)
     Button->setStyleSheet(QStringLiteral("color: green; font-size: 35px;"));
 }
 
+// Words keep the bar's font: the large mark size cuts anything longer than
+// one sign.
+void TTopToolBar::TintCancel(QToolButton *Button, const QString &Text)
+{
+    Button->setText(Text);
+    Button->setStyleSheet(QStringLiteral("color: red;"));
+}
+
+void TTopToolBar::TintOk(QToolButton *Button, const QString &Text)
+{
+    Button->setText(Text);
+    Button->setStyleSheet(QStringLiteral("color: green;"));
+}
+
 TClientArea::TClientArea(QWidget *Parent)
     : QWidget(Parent)
 {

@@ -151,18 +151,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 527);
+    EXPECT_EQ(keys.size(), 537); // the delivered 527 and the interface's own 10
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.last(), "DocRefMsg");
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 526);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 527);
-    EXPECT_EQ(cn.size(), 527);
-    EXPECT_EQ(jp.size(), 526); // without AICopyOk
-    EXPECT_EQ(en.size(), 526);
+    EXPECT_EQ(tw.size(), 537);
+    EXPECT_EQ(cn.size(), 537);
+    EXPECT_EQ(jp.size(), 536); // without AICopyOk
+    EXPECT_EQ(en.size(), 536);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -1,0 +1,67 @@
+// The main form in English: its delivered translation file is generated from
+// its source table (support/EnglishForms.h), and the screen a new user
+// meets first shows no Chinese outside the module pictures and the almanac.
+#include "MainFormFixture.h"
+
+#include "support/EnglishForms.h"
+
+#include "core/soft/VojSoft.h"
+#include "core/settings/VojSysOp.h"
+#include "foundation/widgets/VojLangWidgetTexts.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class MainFormEnglishTest : public MainFormTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        InstallLangWidgetTexts();
+        savedPath = GlobalLang->FormPath();
+    }
+    void TearDown() override
+    {
+        GlobalLang->SetFormPath(savedPath);
+        MainFormTest::TearDown();
+        GlobalLang->SetLangID(LangTW);
+    }
+    TMainForm *StartEnglish()
+    {
+        return StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, {1024, 768});
+    }
+
+    QString savedPath;
+};
+
+// The almanac of the date panel and the module list's own names (the
+// domain's terms) stay Chinese.
+const QStringList Exempt{QStringLiteral("DateLayout")};
+
+TEST_F(MainFormEnglishTest, DeliveredFileIsGeneratedFromTheSourceTable)
+{
+    GlobalLang->SetFormPath(QString());
+    TMainForm *main = StartEnglish();
+    QTemporaryDir root;
+    EXPECT_EQ(englishforms::ApplyTable(main, root.path() + QLatin1Char('/')), QStringList());
+    const QByteArray generated = englishforms::WrittenFile(main, root.path() + QStringLiteral("/out/"));
+    QFile delivered(englishforms::DeliveredPath(QStringLiteral("MainForm")));
+    if (englishforms::WriteMode()) {
+        ASSERT_TRUE(delivered.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        delivered.write(generated);
+        return;
+    }
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly)) << "run with VOJ_WRITE_LANG_FILES=1 to generate it";
+    EXPECT_EQ(delivered.readAll(), generated) << "out of step: run with VOJ_WRITE_LANG_FILES=1";
+}
+
+TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    TMainForm *main = StartEnglish();
+    EXPECT_EQ(englishforms::HanTexts(main, Exempt), QStringList());
+}
+
+} // namespace
