@@ -221,7 +221,7 @@ void SetSavePanel(TSavePanel Panel)
     SavePanel() = std::move(Panel);
 }
 
-bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog)
+bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested)
 {
     if (!UseDialog)
         return SavePng(Bitmap, PicturesFolder() + GetTimeStampName() + QStringLiteral(".png"));
@@ -230,7 +230,7 @@ bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog)
         QMutexLocker lock(&SavePanelLock);
         panel = SavePanel();
     }
-    const QString chosen = panel ? panel() : QString();
+    const QString chosen = panel ? panel(Suggested) : QString();
     if (chosen.isEmpty())
         return false;
     return SavePng(Bitmap, RemoveFileExt(chosen) + QStringLiteral(".png"));

@@ -17,6 +17,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolButton>
@@ -364,7 +366,27 @@ QImage TMpFateFrame::GetMpBitmap()
 bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel)
 {
     const QImage picture = GetMpBitmap();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel);
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName());
+}
+
+QString TMpFateFrame::PictureFileName() const
+{
+    // Person, chart and birth date, so that saved charts sort and read by
+    // themselves; characters a file name cannot hold become "_".
+    QStringList parts;
+    if (CoreSoft && CoreSoft->VojFate) {
+        const TVojMyData &data = *CoreSoft->VojFate->MyData;
+        parts << data.NameShow << ModuleButton(CoreSoft->NowVojSoft)->text()
+              << QStringLiteral("%1%2%3")
+                     .arg(data.FateDate().Year(), 4, 10, QLatin1Char('0'))
+                     .arg(data.FateDate().Month(), 2, 10, QLatin1Char('0'))
+                     .arg(data.FateDate().Day(), 2, 10, QLatin1Char('0'));
+    }
+    parts.removeAll(QString());
+    QString name = parts.join(QLatin1Char('_'));
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\s]+"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return name.isEmpty() ? QString() : name + QStringLiteral(".png");
 }
 
 QSize TMpFateFrame::PaperPictureSize(const QSize &Size, int PaperScale)
