@@ -375,7 +375,7 @@ QString TMpFateFrame::PictureFileName() const
     // themselves; characters a file name cannot hold become "_".
     QStringList parts;
     if (CoreSoft && CoreSoft->VojFate) {
-        const TVojMyData &data = *CoreSoft->VojFate->MyData;
+        const TMyData &data = *CoreSoft->VojFate->MyData;
         parts << data.NameShow << ModuleButton(CoreSoft->NowVojSoft)->text()
               << QStringLiteral("%1%2%3")
                      .arg(data.FateDate().Year(), 4, 10, QLatin1Char('0'))

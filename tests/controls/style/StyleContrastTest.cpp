@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QStyleOption>
 #include <QToolButton>
 #include <gtest/gtest.h>
 

@@ -32,6 +32,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>

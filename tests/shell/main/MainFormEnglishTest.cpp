@@ -4,12 +4,15 @@
 #include "MainFormFixture.h"
 
 #include "support/EnglishForms.h"
+#include "support/TextFit.h"
 
 #include "core/soft/VojSoft.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -62,6 +65,27 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     TMainForm *main = StartEnglish();
     EXPECT_EQ(englishforms::HanTexts(main, Exempt), QStringList());
+}
+
+// The main screen at both window sizes in both languages: every text
+// whole. Pictures go to /work/pictures/h40/.
+TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (const int lang : {LangTW, LangEN}) {
+        for (const QSize size : {QSize(1024, 768), QSize(1400, 900)}) {
+            const QString tag =
+                QStringLiteral("%1-%2x%3").arg(lang == LangEN ? "en" : "tw").arg(size.width()).arg(size.height());
+            SCOPED_TRACE(tag.toStdString());
+            TMainForm *main = StartForm([lang](TMainForm &) { CoreSoft->SysOp->LangID = lang; }, size);
+            QTest::qWait(200);
+            EXPECT_EQ(textfit::CutTexts(main, Exempt), QStringList());
+            QDir().mkpath(QStringLiteral("/work/pictures/h40"));
+            main->grab().save(QStringLiteral("/work/pictures/h40/main-%1.png").arg(tag));
+            form.reset();
+            WaitForRelease();
+        }
+    }
 }
 
 } // namespace
