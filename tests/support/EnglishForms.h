@@ -29,6 +29,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace englishforms {
 
@@ -80,8 +81,15 @@ inline QStringList ApplyTable(QObject *Form, const QString &Root)
     const QString file = Root + LangIDNames[LangEN] + QLatin1Char('/') + Form->objectName() + QStringLiteral(".lng");
     TVojXMLDocument doc;
     doc.LoadFromFile(file);
+    // A form holding another form (a date panel in a dialog) writes the
+    // inner one's components into its own file: the inner table applies too.
+    QList<QStringList> rows = testenv::DataRows(TablePath(Form->objectName()), 3);
+    for (const QObject *inner : Form->findChildren<QObject *>()) {
+        if (!inner->objectName().isEmpty() && inner->objectName() != Form->objectName())
+            rows += testenv::DataRows(TablePath(inner->objectName()), 3);
+    }
     QStringList problems;
-    for (const QStringList &row : testenv::DataRows(TablePath(Form->objectName()), 3)) {
+    for (const QStringList &row : rows) {
         const QString text = QString(row[2]).replace(QLatin1String("\\n"), QLatin1String("\n"));
         if (row[0] == QLatin1String(".")) {
             doc.Root()->SetProp(row[1], text);
@@ -101,6 +109,12 @@ inline QStringList ApplyTable(QObject *Form, const QString &Root)
     doc.SaveToFile(file);
     WithFolderLang(Root, [&](TVojLang &lang) { lang.LoadFromFile(Form); });
     return problems;
+}
+
+// A list for a failure message, one entry a line.
+inline std::string Lines(const QStringList &List)
+{
+    return List.join(QLatin1Char('\n')).toStdString();
 }
 
 inline bool HasHan(const QString &Text)

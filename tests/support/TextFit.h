@@ -49,8 +49,10 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
         }
         if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty()) {
             const QFontMetrics metrics(button->font());
-            // The text alone (the frame's margins may overlap a full button).
-            const QSize need = metrics.size(Qt::TextShowMnemonic, button->text());
+            // The text alone (the frame's margins may overlap a full button),
+            // its ink in height: a large mark's line is taller than its sign.
+            const QSize need(metrics.size(Qt::TextShowMnemonic, button->text()).width(),
+                             metrics.tightBoundingRect(button->text()).height());
             int room = button->width();
             if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
                 room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) + 4;

@@ -560,6 +560,9 @@ constexpr WordRow Rows[] = {
     {"AppFolderLabel", "程式資料夾", "プログラムフォルダー", "Program folder"},
     {"UserFolderLabel", "使用者資料夾", "ユーザーフォルダー", "User folder"},
     {"Motto", "本軟件內容僅供參考, 命運掌握在自己手裡!", "本ソフトの内容は参考用です。運命は自分の手の中に！", "The readings are for reference only: your fate is in your own hands!"},
+    {"SUSNone", "無%s", "%sなし", "%s: none"},
+    {"SUSSet", "有%s", "%sあり", "%s: set"},
+    {"AgeYears", "%s歲", "%s歳", "age %s"},
     {"MemoEditItem", "編輯「%s」內容", "「%s」を編集", "Edit the %s"},
 };
 // clang-format on

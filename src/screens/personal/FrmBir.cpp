@@ -118,7 +118,7 @@ TBirFrame::TBirFrame(QWidget *AOwner)
     SetMyBgSUSCaption = SetMyBgSUSButton->text();
     MyBgDuCB->addItem(Translate(QStringLiteral("Auto")));
     for (int age = 0; age <= 13; ++age)
-        MyBgDuCB->addItem(QString::number(age) + Term::Age.value(1));
+        MyBgDuCB->addItem(Translate(QStringLiteral("AgeYears")).replace(QLatin1String("%s"), QString::number(age)));
 }
 
 TBirFrame::~TBirFrame()
@@ -332,7 +332,8 @@ void TBirFrame::RefreshCaptions()
     const TMyData &data = *VojFateTemp->MyData;
     const bool set = std::any_of(data.MyBgSUS.begin(), data.MyBgSUS.end(), [](int r) { return r >= 0; }) ||
                      !data.MyBgLayout.isEmpty();
-    SetMyBgSUSButton->setText(Term::Have.value(set ? 1 : 0) + SetMyBgSUSCaption);
+    SetMyBgSUSButton->setText(Translate(set ? QStringLiteral("SUSSet") : QStringLiteral("SUSNone"))
+                                  .replace(QLatin1String("%s"), SetMyBgSUSCaption));
     MyBgDuButton->setText(data.MyBgDU < 0 ? Translate(QStringLiteral("MyBgDuNo"))
                                           : Translate(QStringLiteral("MyBgDu")).replace(QStringLiteral("%d"), QString::number(data.MyBgDU)));
 }

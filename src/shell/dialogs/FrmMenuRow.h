@@ -30,6 +30,7 @@ protected:
 private:
     int LeftMargin() const;
     int RightMargin() const;
+    int ButtonWidth() const;
     void Place();
     bool header_;
     bool imageVisible_ = false;

@@ -151,7 +151,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 542); // the delivered 527 and the interface's own 15
+    EXPECT_EQ(keys.size(), 545); // the delivered 527 and the interface's own 18
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 526);
     QStringList unique = keys;
@@ -159,10 +159,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 542);
-    EXPECT_EQ(cn.size(), 542);
-    EXPECT_EQ(jp.size(), 541); // without AICopyOk
-    EXPECT_EQ(en.size(), 541);
+    EXPECT_EQ(tw.size(), 545);
+    EXPECT_EQ(cn.size(), 545);
+    EXPECT_EQ(jp.size(), 544); // without AICopyOk
+    EXPECT_EQ(en.size(), 544);
 
     TLang store;
     store.AddLang("tw", tw);

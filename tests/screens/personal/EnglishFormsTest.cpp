@@ -67,13 +67,13 @@ const std::vector<TFormEntry> &Frames()
 {
     static const std::vector<TFormEntry> frames = {
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
-        {"BirFrame", Maker<TBirFrame>(), {}},
-        {"DatesFrame", Maker<TDatesFrame>(), {}},
+        {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
+        {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
-        {"InputDateFrame", Maker<TInputDateFrame>(), {}},
+        {"InputDateFrame", Maker<TInputDateFrame>(), {"HourCB"}},
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
@@ -125,9 +125,11 @@ TEST_F(EnglishFormsTest, DeliveredFilesAreGeneratedFromTheSourceTables)
         ASSERT_EQ(frame->objectName(), entry.Name);
         EXPECT_TRUE(QFile::exists(testenv::SourceDir() + QLatin1Char('/') + englishforms::TablePath(entry.Name)))
             << "no source table";
-        EXPECT_EQ(englishforms::ApplyTable(frame.get(), root.path() + QLatin1Char('/')), QStringList())
-            << "rows naming no component or text";
-        EXPECT_EQ(englishforms::HanTexts(frame.get(), entry.Exempt), QStringList()) << "left untranslated";
+        const QStringList problems = englishforms::ApplyTable(frame.get(), root.path() + QLatin1Char('/'));
+        EXPECT_TRUE(problems.isEmpty()) << "rows naming no component or text:\n" << englishforms::Lines(problems);
+        const QStringList left = englishforms::HanTexts(frame.get(), entry.Exempt);
+        EXPECT_TRUE(left.isEmpty()) << "left untranslated (" << entry.Exempt.join(',').toStdString() << "):\n"
+                                    << englishforms::Lines(left);
         const QByteArray generated = englishforms::WrittenFile(frame.get(), root.path() + QStringLiteral("/out/"));
         ASSERT_FALSE(generated.isEmpty());
         QFile delivered(englishforms::DeliveredPath(entry.Name));
@@ -159,7 +161,8 @@ TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
     for (const TFormEntry &entry : Frames()) {
         SCOPED_TRACE(entry.Name.toStdString());
         std::unique_ptr<QWidget> frame(entry.Make(form.get()));
-        EXPECT_EQ(englishforms::HanTexts(frame.get(), entry.Exempt), QStringList());
+        const QStringList left = englishforms::HanTexts(frame.get(), entry.Exempt);
+        EXPECT_TRUE(left.isEmpty()) << englishforms::Lines(left);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "PersonalFixture.h"
 
 #include "support/TestEnv.h"
+#include "support/EnglishForms.h"
 #include "support/TextFit.h"
 
 #include "screens/personal/FrmBir.h"
@@ -78,7 +79,10 @@ TEST_F(FirstUsePicturesTest, StatementPageShowsItsWordedButtonsWhole)
         TAgreeFrame frame(form.get());
         frame.ShowFrame(QString(), [](QObject *) {}, QStringLiteral("<p>statement</p>"));
         QTest::qWait(300);
-        EXPECT_EQ(textfit::CutTexts(frame.TopToolBar), QStringList());
+        {
+        const QStringList found = textfit::CutTexts(frame.TopToolBar);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
         Picture(QStringLiteral("statement"), scene);
     }
 }
@@ -91,7 +95,10 @@ TEST_F(FirstUsePicturesTest, BirthEntryShowsItsLastLineAndWholeTexts)
         TBirFrame frame(form.get());
         frame.ShowFrame(QString(), [](QObject *) {}, true, false);
         QCoreApplication::processEvents();
-        EXPECT_EQ(textfit::CutTexts(&frame), QStringList());
+        {
+        const QStringList found = textfit::CutTexts(&frame);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
         // The last line (chart settings and good hours) lies inside the
         // window.
         const QRect last(frame.HourGoodChk->mapTo(form.get(), QPoint(0, 0)), frame.HourGoodChk->size());
@@ -110,7 +117,10 @@ TEST_F(FirstUsePicturesTest, PlacePickerShowsItsTextsWhole)
         TLLFrame frame(form.get());
         frame.ShowFrame(Translate(QStringLiteral("BirTimeZone")), [](QObject *) {}, &zone, true);
         QCoreApplication::processEvents();
-        EXPECT_EQ(textfit::CutTexts(&frame), QStringList());
+        {
+        const QStringList found = textfit::CutTexts(&frame);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
         Picture(QStringLiteral("place-picker"), scene);
     }
 }
@@ -129,8 +139,14 @@ TEST_F(FirstUsePicturesTest, ChartMenuIsAsWideAsItsLongestItem)
         frame.BgMpSB->click(); // the pressed module button opens the chart menu
         ASSERT_TRUE(frame.MenuFrame && frame.MenuFrame->IsAttached());
         QCoreApplication::processEvents();
-        EXPECT_EQ(textfit::CutTexts(frame.MenuFrame->MenuListView), QStringList());
-        EXPECT_EQ(textfit::CutTexts(frame.TopToolBar), QStringList());
+        {
+        const QStringList found = textfit::CutTexts(frame.MenuFrame->MenuListView);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+        {
+        const QStringList found = textfit::CutTexts(frame.TopToolBar);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
         Picture(QStringLiteral("chart-menu"), scene);
         frame.MenuFrame->FrameClick();
         WaitForRelease();
