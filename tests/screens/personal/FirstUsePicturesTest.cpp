@@ -79,6 +79,9 @@ TEST_F(FirstUsePicturesTest, StatementPageShowsItsWordedButtonsWhole)
         TAgreeFrame frame(form.get());
         frame.ShowFrame(QString(), [](QObject *) {}, QStringLiteral("<p>statement</p>"));
         QTest::qWait(300);
+        // The worded buttons lie inside their bar, their words on show.
+        for (const QWidget *button : {static_cast<QWidget *>(frame.OkButton), static_cast<QWidget *>(frame.CancelButton)})
+            EXPECT_TRUE(frame.TopToolBar->rect().contains(button->geometry())) << button->y() << "+" << button->height();
         {
         const QStringList found = textfit::CutTexts(frame.TopToolBar);
         EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);

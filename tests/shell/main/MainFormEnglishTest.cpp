@@ -55,6 +55,9 @@ TEST_F(MainFormEnglishTest, DeliveredFileIsGeneratedFromTheSourceTable)
 {
     GlobalLang->SetFormPath(QString());
     TMainForm *main = StartEnglish();
+    // The daily saying is chosen at random after the translation: the file
+    // holds no saying.
+    main->FoLabel1->clear();
     QTemporaryDir root;
     const QStringList problems = englishforms::ApplyTable(main, root.path() + QLatin1Char('/'));
     EXPECT_TRUE(problems.isEmpty()) << englishforms::Lines(problems);
