@@ -15,12 +15,17 @@
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/FrmAgree.h"
 
+#include "controls/style/VojContrastStyle.h"
+#include "controls/style/VojStyleManager.h"
+
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QStyle>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -108,6 +113,31 @@ TEST_F(FirstUsePicturesTest, BirthEntryShowsItsLastLineAndWholeTexts)
         EXPECT_TRUE(form->rect().contains(last)) << last.y() << "+" << last.height();
         Picture(QStringLiteral("birth-entry"), scene);
     }
+}
+
+// The dark delivered style through the contrast style: the unticked box,
+// the chosen sex and calendar stand out (a picture to look at; the colour
+// pairs are held to 3:1 in the controls' tests).
+TEST_F(FirstUsePicturesTest, BirthEntryInTheDarkStyle)
+{
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    QStyle *kept = QApplication::style();
+    const QString keptName = kept->name();
+    QApplication::setStyle(new TVojContrastStyle);
+    ASSERT_TRUE(TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/Android.fsf")));
+    const TScene scene{LangEN, {1024, 768}};
+    Enter(scene);
+    {
+        TBirFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {}, true, false);
+        frame.SexSB1->click();
+        QCoreApplication::processEvents();
+        Picture(QStringLiteral("birth-entry-dark"), scene);
+    }
+    QApplication::setStyle(keptName);
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
 }
 
 TEST_F(FirstUsePicturesTest, PlacePickerShowsItsTextsWhole)
