@@ -5,6 +5,7 @@
 #include "foundation/widgets/VojSavePanel.h"
 
 #include "controls/compass/VojCompassModel.h"
+#include "controls/style/VojContrastStyle.h"
 #include "controls/style/VojImageDM.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "shell/frames/VojFrameManager.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VojSoft"));
     QApplication::setApplicationVersion(QStringLiteral(VOJ_VERSION));
+    InstallContrastStyle();
 
     ModuleStartup modules;
     InstallSavePanel();

@@ -57,8 +57,10 @@ void TGvFlowFrame::CreateControls()
         connect(C4ShowChk[l], &QCheckBox::toggled, this, [this, l] { C4ShowChk0Change(l); });
         if (l == 0)
             continue;
-        FlowAddSB[l] = NewButton(this, QStringLiteral("➕"));
-        FlowDelSB[l] = NewButton(this, QStringLiteral("➖"));
+        // Plain plus and minus signs: the heavy ones have no glyph in the
+        // delivered fonts and would draw as a box.
+        FlowAddSB[l] = NewButton(this, QStringLiteral("+"));
+        FlowDelSB[l] = NewButton(this, QString(QChar(0x2212)));
         connect(FlowAddSB[l], &QToolButton::clicked, this, [this, l] { FlowAddSB1Click(l); });
         connect(FlowDelSB[l], &QToolButton::clicked, this, [this, l] { FlowAddSB1Click(-l); });
     }

@@ -11,6 +11,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 std::unique_ptr<QObject> activeStyle;
@@ -147,24 +150,49 @@ bool TStyleManager::LoadActiveStyle(const QString &FileName)
     return true;
 }
 
+QPalette TStyleManager::StylePalette(QObject *Root, const QPalette &Base)
+{
+    QPalette pal = Base;
+    SetRole(pal, QPalette::Window, FillOf(Root, "backgroundstyle"));
+    SetRole(pal, QPalette::Button, FillOf(Root, "buttonstyle"));
+    const QColor selection = FillOf(Root, "selectionstyle");
+    SetRole(pal, QPalette::Highlight, selection);
+    // Text on the selection (a checked button's label) in whichever of
+    // black and white stands out more.
+    if (selection.isValid())
+        pal.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
+                                                    ? QColor(Qt::white)
+                                                    : QColor(Qt::black));
+    QObject *list = FindStyleChild(Root, QStringLiteral("listviewstyle"));
+    if (auto *color = qobject_cast<TStyleColorObject *>(list ? FindStyleChild(list, QStringLiteral("background")) : nullptr))
+        SetRole(pal, QPalette::Base, QColor::fromRgba(color->Color()));
+    if (auto *text = qobject_cast<TStyleText *>(FindStyleChild(Root, QStringLiteral("labelstyle")))) {
+        const QColor c = QColor::fromRgba(text->Color());
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            SetRole(pal, role, c);
+    }
+    return pal;
+}
+
+double ContrastRatio(const QColor &A, const QColor &B)
+{
+    // Relative luminance of sRGB colours.
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(A), b = luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 void TStyleManager::UpdateScenes()
 {
     QObject *root = ActiveStyle();
     if (!root || !qApp)
         return;
-    QPalette pal = QApplication::palette();
-    SetRole(pal, QPalette::Window, FillOf(root, "backgroundstyle"));
-    SetRole(pal, QPalette::Button, FillOf(root, "buttonstyle"));
-    SetRole(pal, QPalette::Highlight, FillOf(root, "selectionstyle"));
-    const qint64 list = GetListViewBackgroundColor();
-    if (list >= 0)
-        SetRole(pal, QPalette::Base, QColor::fromRgba(uint(list)));
-    if (auto *text = qobject_cast<TStyleText *>(FindStyleChild(root, QStringLiteral("labelstyle")))) {
-        const QColor c = QColor::fromRgba(text->Color());
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            SetRole(pal, role, c);
+    const QPalette pal = StylePalette(root, QApplication::palette());
+    if (auto *text = qobject_cast<TStyleText *>(FindStyleChild(root, QStringLiteral("labelstyle"))))
         QApplication::setFont(text->Font());
-    }
     QApplication::setPalette(pal);
     for (QWidget *w : QApplication::topLevelWidgets())
         w->update();

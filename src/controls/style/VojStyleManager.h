@@ -12,6 +12,7 @@
 // "listviewstyle"/"background" (lists and entries), "selectionstyle"
 // (selection).
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 #include <memory>
@@ -30,7 +31,14 @@ public:
     // Loads FileName as the active style; false (the active style stays)
     // when it cannot be read.
     static bool LoadActiveStyle(const QString &FileName);
+    // Base with the roles a style sets: Window, Button, Highlight (and
+    // HighlightedText, black or white for contrast), Base from the list
+    // background, and the text roles from "labelstyle".
+    static QPalette StylePalette(QObject *Root, const QPalette &Base);
     // Applies the active style to the application: palette and font reach
     // every open window.
     static void UpdateScenes();
 };
+
+// The contrast ratio of two colours (1 to 21), by their relative luminance.
+double ContrastRatio(const QColor &A, const QColor &B);

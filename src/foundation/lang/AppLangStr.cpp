@@ -1,5 +1,7 @@
 #include "foundation/lang/AppLangStr.h"
 
+#include "foundation/lang/VojConsts.h"
+
 #include <memory>
 
 namespace {
@@ -15,6 +17,8 @@ void InitGlobalLang()
 {
     globalLang = std::make_unique<TVojLang>(QString());
     GlobalLang = globalLang.get();
+    // The delivered English texts of the forms.
+    GlobalLang->SetFormPath(LangFolder());
     GlobalLang->SetLangID(TVojLang::SystemLangID());
 }
 

@@ -76,7 +76,11 @@ void TVojLang::LoadFromFile(QObject *Form) const
 {
     if (FPath.isEmpty() || !Form || FLangID < 0)
         return;
-    const QString fileName = LangIDPath(FLangID) + Form->objectName() + QStringLiteral(".lng");
+    LoadFormFile(Form, LangIDPath(FLangID) + Form->objectName() + QStringLiteral(".lng"));
+}
+
+void TVojLang::LoadFormFile(QObject *Form, const QString &fileName)
+{
     if (Form->objectName().isEmpty() || !QFileInfo::exists(fileName))
         return;
     TVojXMLDocument doc;

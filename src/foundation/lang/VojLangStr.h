@@ -5,7 +5,9 @@
 //
 // Built-in mode (no folder): the term table and the word lists come from the
 // program's own texts, and forms keep their designed texts converted to the
-// Chinese script of the language. Folder mode: "Const.lng", "Str.lng" and one
+// Chinese script of the language; in English, a form whose delivered
+// translation file exists in the form-text folder (SetFormPath) then takes
+// its texts from it. Folder mode: "Const.lng", "Str.lng" and one
 // "<form name>.lng" per form come from the folder of the language.
 // Main thread only.
 #include "foundation/lang/VojLangWords.h"
@@ -80,9 +82,16 @@ public:
     // True when both the current language and ID are Chinese.
     bool IsSwapChinese(int ID) const;
 
+    // Root of the delivered per-form translation files used in built-in
+    // mode ("<root>en_/<form name>.lng"); empty: forms keep their designed
+    // texts. Only English replaces texts: Japanese keeps the traditional
+    // design texts.
+    void SetFormPath(const QString &Root) { FFormPath = Root; }
+    const QString &FormPath() const { return FFormPath; }
+
     // Applies the language to a form or frame and everything it owns: in
     // folder mode from its translation file, else by converting its texts to
-    // the script of the language.
+    // the script of the language (and, in English, from the delivered file).
     void Translate(QObject *Form) const;
     // Folder mode only: reads / writes "<form name>.lng" (the form's
     // objectName) of the current language folder. Nothing happens in
@@ -100,8 +109,10 @@ public:
 private:
     friend class TVojLangItem;
     void LoadTermTable();
+    static void LoadFormFile(QObject *Form, const QString &FileName);
 
     int FLangID = -1;
     QString FPath;
+    QString FFormPath;
     std::vector<std::unique_ptr<TVojLangItem>> FLangItem;
 };

@@ -546,6 +546,25 @@ constexpr WordRow Rows[] = {
     {"MenuSyntax_Switch", "選單:開關='標題',(0=不可見,1=可見展開,2=可見收起),父項變數名稱,變數名稱,預設值", "選單:開關='タイトル',(0=非表示,1=表示して展開,2=表示して折りたたみ),親の変数名,変数名,既定値", "選單:開關='caption',(0=hidden,1=shown expanded,2=shown collapsed),parent variable,variable,default"},
     {"_DocRefMsg", "解說參考訊息", "解說參考訊息", "解說參考訊息"},
     {"DocRefMsg", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上解說內容僅供參考。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上の解説は参考用です。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ The reading above is for reference only.</p>'"},
+    // The interface's own texts beyond the delivered list.
+    {"NoSite", "此功能需要網站，但尚未設定。請在使用者資料夾的 \"Deploy.ini\"（%s）加入：%s", "この機能にはウェブサイトが必要ですが、設定されていません。ユーザーフォルダーの \"Deploy.ini\"（%s）に次を追加してください：%s", "This feature needs a web site, and none is configured. Add to \"Deploy.ini\" in the user folder (%s): %s"},
+    {"NoWriteFile", "無法寫入檔案 %s！", "ファイル %s を書き込めません！", "Unable to write the file %s!"},
+    {"FileSavedAt", "檔案已存於 %s", "ファイルを %s に保存しました", "The file was saved as %s"},
+    {"SurName1", "單姓", "単姓", "Single surname"},
+    {"SurNameN", "複姓%s", "複姓%s", "%s-character surname"},
+    {"LongitudeW", "W西經", "W西経", "W (west)"},
+    {"LongitudeE", "E東經", "E東経", "E (east)"},
+    {"LatitudeN", "N北緯", "N北緯", "N (north)"},
+    {"LatitudeS", "S南緯", "S南緯", "S (south)"},
+    {"AgreeHead", "聲明及注意事項", "声明と注意事項", "Statement and notes"},
+    {"AgreeItems", "1. 本軟件所排命盤及圖表，僅供具備專業知識之使用者參考輔助之用。\\n2. 論斷解說宜以安定人心、改善社會風氣為宗旨。\\n3. 使用者對自己之論斷及文字著作，自負其後果及責任。\\n4. 本軟件內建之解說文字，僅供參考。", "1. 本ソフトの命盤と図表は、専門知識を持つ利用者の参考のためのものです。\\n2. 鑑定と解説は、人の心を安らげ社会をよくすることを旨としてください。\\n3. 利用者は自らの鑑定と著作について、その結果と責任を負います。\\n4. 本ソフト内蔵の解説文は参考用です。", "1. The charts and tables of this program are an aid for users with professional knowledge.\\n2. Readings should aim to reassure people and improve society.\\n3. Users bear the consequences of and responsibility for their own readings and writings.\\n4. The built-in readings of this program are for reference only."},
+    {"AppFolderLabel", "程式資料夾", "プログラムフォルダー", "Program folder"},
+    {"UserFolderLabel", "使用者資料夾", "ユーザーフォルダー", "User folder"},
+    {"Motto", "本軟件內容僅供參考, 命運掌握在自己手裡!", "本ソフトの内容は参考用です。運命は自分の手の中に！", "The readings are for reference only: your fate is in your own hands!"},
+    {"SUSNone", "無%s", "%sなし", "%s: none"},
+    {"SUSSet", "有%s", "%sあり", "%s: set"},
+    {"AgeYears", "%s歲", "%s歳", "age %s"},
+    {"MemoEditItem", "編輯「%s」內容", "「%s」を編集", "Edit the %s"},
 };
 // clang-format on
 

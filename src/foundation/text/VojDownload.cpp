@@ -1,6 +1,7 @@
 #include "foundation/text/VojDownload.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/text/VojHttpGet.h"
 #include "foundation/xml/VojXML.h"
@@ -185,6 +186,28 @@ QString FindReachableHost()
             return host;
     }
     return {};
+}
+
+bool SiteConfigured()
+{
+    return !SiteHost().isEmpty() || !SiteHostList().isEmpty();
+}
+
+QString SiteHostsSetting()
+{
+    return QStringLiteral("[Site] Hosts=<host names, separated by commas>");
+}
+
+QString NoSiteMessage(const QString &Setting)
+{
+    QString text = Translate(QStringLiteral("NoSite"));
+    const QString values[] = {UserFolder() + QStringLiteral("Deploy.ini"), Setting};
+    for (const QString &value : values) {
+        const qsizetype at = text.indexOf(QLatin1String("%s"));
+        if (at >= 0)
+            text.replace(at, 2, value);
+    }
+    return text;
 }
 
 bool InitSiteHost()

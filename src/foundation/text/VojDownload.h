@@ -80,6 +80,15 @@ bool IsHostReachable(const QString &Host);
 // The first of SiteHostList that is reachable; empty when none answers.
 QString FindReachableHost();
 
+// Whether a site host is chosen or configured ("Hosts" of "[Site]"); a
+// fresh install has none.
+bool SiteConfigured();
+// The message for a feature whose setting is missing: it names the user's
+// "Deploy.ini" and the line to add there (Setting, e.g. "[Site] Hosts=...").
+QString NoSiteMessage(const QString &Setting);
+// The line that configures the site hosts, for NoSiteMessage.
+QString SiteHostsSetting();
+
 // Sets SiteHost once: to the reachable host, or to the first of SiteHostList
 // with the result false. Later calls return true at once. Safe against a
 // concurrent call on another thread.

@@ -223,7 +223,7 @@ void SetSavePanel(TSavePanel Panel)
     SavePanel() = std::move(Panel);
 }
 
-bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog)
+bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested)
 {
     if (!UseDialog)
         return SavePng(Bitmap, PicturesFolder() + GetTimeStampName() + QStringLiteral(".png"));
@@ -232,14 +232,17 @@ bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog)
         QMutexLocker lock(&SavePanelLock);
         panel = SavePanel();
     }
-    const QString chosen = panel ? panel() : QString();
+    const QString chosen = panel ? panel(Suggested) : QString();
     if (chosen.isEmpty())
         return false;
     return SavePng(Bitmap, RemoveFileExt(chosen) + QStringLiteral(".png"));
 }
 
-bool OpenBitmapPng(const QImage &Bitmap)
+bool OpenBitmapPng(const QImage &Bitmap, QString *FileName)
 {
     const QString name = TempFolder() + GetTimeStampName() + QStringLiteral(".png");
-    return SavePng(Bitmap, name) && TVojOpen::Open(name);
+    const bool saved = SavePng(Bitmap, name);
+    if (FileName)
+        *FileName = saved ? name : QString();
+    return saved && TVojOpen::Open(name);
 }

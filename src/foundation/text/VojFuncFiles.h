@@ -61,17 +61,20 @@ QString FileToBase64(const QString &FileName);
 // end.
 QByteArray StreamToVariant(QIODevice &Stream);
 
-// Where the save panel of the user interface asks the user for a file name;
-// it answers an empty text when the user cancels. The widget layer installs
-// it (InstallSavePanel); without one UseDialog saves nothing.
-using TSavePanel = std::function<QString()>;
+// Where the save panel of the user interface asks the user for a file name,
+// offering Suggested (a file name, or empty); it answers an empty text when
+// the user cancels. The widget layer installs it (InstallSavePanel); without
+// one UseDialog saves nothing.
+using TSavePanel = std::function<QString(const QString &Suggested)>;
 void SetSavePanel(TSavePanel Panel);
 
 // Saves Bitmap as PNG: with UseDialog to the path chosen in the save panel
-// (its extension made ".png"), otherwise to PicturesFolder + time stamp +
-// ".png". Whole or not at all; false on cancel or failure.
-bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog);
+// (which offers Suggested; the extension made ".png"), otherwise to
+// PicturesFolder + time stamp + ".png". Whole or not at all; false on cancel
+// or failure.
+bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested = QString());
 
 // Saves Bitmap as PNG to TempFolder + time stamp + ".png" and opens it with
-// the desktop's default application.
-bool OpenBitmapPng(const QImage &Bitmap);
+// the desktop's default application. FileName, when given, receives the
+// written file's path (empty when nothing was written).
+bool OpenBitmapPng(const QImage &Bitmap, QString *FileName = nullptr);

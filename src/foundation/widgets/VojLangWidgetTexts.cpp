@@ -2,6 +2,7 @@
 
 #include "foundation/lang/VojLangExtraTexts.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -33,9 +34,39 @@ QList<TLangExtraText> TabPageTexts(QObject *Object)
              }}};
 }
 
+// The items of a combo box, one line each (the "Lines" of a list). Writing
+// renames the items in order and keeps their data and the choice; lines
+// beyond the item count are ignored.
+QList<TLangExtraText> ComboItemTexts(QObject *Object)
+{
+    auto *box = qobject_cast<QComboBox *>(Object);
+    if (!box || box->count() == 0 || box->isEditable())
+        return {};
+    QPointer<QComboBox> guard(box);
+    return {{QStringLiteral("Lines"),
+             [guard] {
+                 QStringList lines;
+                 for (int i = 0; guard && i < guard->count(); ++i)
+                     lines.append(guard->itemText(i));
+                 return lines.join(QLatin1Char('\n'));
+             },
+             [guard](const QString &text) {
+                 const QStringList lines = text.split(QLatin1Char('\n'));
+                 for (int i = 0; guard && i < guard->count() && i < lines.size(); ++i)
+                     guard->setItemText(i, lines[i]);
+             }}};
+}
+
+QList<TLangExtraText> WidgetTexts(QObject *Object)
+{
+    QList<TLangExtraText> texts = TabPageTexts(Object);
+    texts.append(ComboItemTexts(Object));
+    return texts;
+}
+
 } // namespace
 
 void InstallLangWidgetTexts()
 {
-    SetLangExtraTextSource(TabPageTexts);
+    SetLangExtraTextSource(WidgetTexts);
 }

@@ -7,8 +7,8 @@
 
 void InstallSavePanel()
 {
-    SetSavePanel([] {
-        return QFileDialog::getSaveFileName(nullptr, QString(), PicturesFolder(),
+    SetSavePanel([](const QString &Suggested) {
+        return QFileDialog::getSaveFileName(nullptr, QString(), PicturesFolder() + Suggested,
                                             QStringLiteral("PNG (*.png)"));
     });
 }

@@ -8,6 +8,7 @@
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/dialogs/VojSelectToolBars.h"
@@ -109,15 +110,15 @@ TBirFrame::TBirFrame(QWidget *AOwner)
     TranslateFrame();
 
     // Lists filled after the translation, which reads item texts as simplified.
-    SurNameCB->addItem(QStringLiteral("單姓"));
+    SurNameCB->addItem(Translate(QStringLiteral("SurName1")));
     for (int i = 2; i <= 9; ++i)
-        SurNameCB->addItem(QStringLiteral("複姓%1").arg(i));
+        SurNameCB->addItem(Translate(QStringLiteral("SurNameN")).replace(QLatin1String("%s"), QString::number(i)));
     FillYearBox(YearStartCB);
     FillYearBox(YearEndCB);
     SetMyBgSUSCaption = SetMyBgSUSButton->text();
     MyBgDuCB->addItem(Translate(QStringLiteral("Auto")));
     for (int age = 0; age <= 13; ++age)
-        MyBgDuCB->addItem(QString::number(age) + Term::Age.value(1));
+        MyBgDuCB->addItem(Translate(QStringLiteral("AgeYears")).replace(QLatin1String("%s"), QString::number(age)));
 }
 
 TBirFrame::~TBirFrame()
@@ -183,9 +184,9 @@ QWidget *TBirFrame::BuildSearchPanel()
     auto *panel = new QVBoxLayout(FGToDateRectangle);
     panel->setContentsMargins(8, 0, 8, 0);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("起年"), FGToDateRectangle));
+    row->addWidget(NewNamedLabel(FGToDateRectangle, QStringLiteral("YearStartLabel"), QStringLiteral("起年")));
     row->addWidget(YearStartCB);
-    row->addWidget(new QLabel(QStringLiteral("終年"), FGToDateRectangle));
+    row->addWidget(NewNamedLabel(FGToDateRectangle, QStringLiteral("YearEndLabel"), QStringLiteral("終年")));
     row->addWidget(YearEndCB);
     row->addWidget(FGToDateButton, 1);
     row->addWidget(FindStopButton, 1);
@@ -331,7 +332,8 @@ void TBirFrame::RefreshCaptions()
     const TMyData &data = *VojFateTemp->MyData;
     const bool set = std::any_of(data.MyBgSUS.begin(), data.MyBgSUS.end(), [](int r) { return r >= 0; }) ||
                      !data.MyBgLayout.isEmpty();
-    SetMyBgSUSButton->setText(Term::Have.value(set ? 1 : 0) + SetMyBgSUSCaption);
+    SetMyBgSUSButton->setText(Translate(set ? QStringLiteral("SUSSet") : QStringLiteral("SUSNone"))
+                                  .replace(QLatin1String("%s"), SetMyBgSUSCaption));
     MyBgDuButton->setText(data.MyBgDU < 0 ? Translate(QStringLiteral("MyBgDuNo"))
                                           : Translate(QStringLiteral("MyBgDu")).replace(QStringLiteral("%d"), QString::number(data.MyBgDU)));
 }

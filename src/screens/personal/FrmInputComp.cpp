@@ -3,6 +3,7 @@
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/VojButtonStrip.h"
+#include "shell/dialogs/VojDialogLayout.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,9 +47,9 @@ TInputCompFrame::TInputCompFrame(QWidget *AOwner)
     CompanySubCB->setObjectName(QStringLiteral("CompanySubCB"));
     CompanySubCB->hide();
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("主名:"), DialogPanel), 0, 0);
+    grid->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("CompanyLabel"), QStringLiteral("主名:")), 0, 0);
     grid->addWidget(CompanyEdit, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("副名:"), DialogPanel), 1, 0);
+    grid->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("CompanySubLabel"), QStringLiteral("副名:")), 1, 0);
     grid->addWidget(CompanySubEdit, 1, 1);
     grid->addWidget(CompanySubSB, 1, 2);
     auto *buttons = new TButtonStrip(DialogPanel, TButtonStrip::ButtonHeight + 8);

@@ -4,10 +4,12 @@
 #include "screens/personal/VojGeoLookup.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/VojSelectToolBars.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 
+#include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
@@ -137,7 +139,7 @@ QWidget *TLLFrame::BuildCoordinates()
     TimeZoneButton->setObjectName(QStringLiteral("TimeZoneButton"));
     TimeZoneButton->setText(QStringLiteral("…"));
     auto *grid = new QGridLayout(rect);
-    grid->addWidget(new QLabel(QStringLiteral("地址:"), rect), 0, 0);
+    grid->addWidget(NewNamedLabel(rect, QStringLiteral("ToponymLabel"), QStringLiteral("地址:")), 0, 0);
     grid->addWidget(ToponymEdit, 0, 1, 1, 7);
     grid->addWidget(NetTimeZoneButton, 1, 0, 1, 8);
     const auto row = [&](int Row, QComboBox *Dir, QLineEdit *D, QLineEdit *M, QLineEdit *S) {
@@ -151,7 +153,7 @@ QWidget *TLLFrame::BuildCoordinates()
     };
     row(2, LongitudeCB, LongitudeEdit1, LongitudeEdit2, LongitudeEdit3);
     row(3, LatitudeCB, LatitudeEdit1, LatitudeEdit2, LatitudeEdit3);
-    grid->addWidget(new QLabel(QStringLiteral("時區:"), rect), 4, 0);
+    grid->addWidget(NewNamedLabel(rect, QStringLiteral("TimeZoneCaption"), QStringLiteral("時區:")), 4, 0);
     grid->addWidget(TimeZoneLabel, 4, 1, 1, 6);
     grid->addWidget(TimeZoneButton, 4, 7);
     return rect;
@@ -165,8 +167,8 @@ void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTim
     // The direction texts after the translation, which reads item texts as
     // simplified ones.
     if (LongitudeCB->count() == 0) {
-        LongitudeCB->addItems({QStringLiteral("W西經"), QStringLiteral("E東經")});
-        LatitudeCB->addItems({QStringLiteral("N北緯"), QStringLiteral("S南緯")});
+        LongitudeCB->addItems({Translate(QStringLiteral("LongitudeW")), Translate(QStringLiteral("LongitudeE"))});
+        LatitudeCB->addItems({Translate(QStringLiteral("LatitudeN")), Translate(QStringLiteral("LatitudeS"))});
     }
     VojTimeZone_ = VojTimeZone1;
     UseTimeZone = UseTimeZone1;
@@ -235,10 +237,27 @@ void TLLFrame::NetTimeZoneButtonClick()
     }
     if (!VojTimeZone_ || GeoLookup->Running())
         return;
+    if (!LookupConfigured())
+        return;
     NetTimeZoneButton->setEnabled(false);
     ShowWaitIndicator();
     GeoLookup->Start(*VojTimeZone_, toponym, TMapType::Google,
                      [this](const TGeoLookupResult &Result) { LookupDone(Result); });
+}
+
+bool TLLFrame::LookupConfigured()
+{
+    // A fresh install has neither the site nor the place service: the user
+    // learns what to configure, not that the network failed.
+    if (!SiteConfigured()) {
+        PersonalToast(NoSiteMessage(SiteHostsSetting()));
+        return false;
+    }
+    if (GeoServices().GoogleUrl.isEmpty()) {
+        PersonalToast(NoSiteMessage(QStringLiteral("[Geocoding] GoogleUrl=<address> GoogleKey=<key>")));
+        return false;
+    }
+    return true;
 }
 
 void TLLFrame::LookupDone(const TGeoLookupResult &Result)
@@ -264,8 +283,11 @@ void TLLFrame::LookupDone(const TGeoLookupResult &Result)
 
 void TLLFrame::LocationButtonClick()
 {
-    if (!LocationSensor1)
+    if (!LocationSensor1 || !SiteConfigured()) {
+        if (LocationSensor1)
+            PersonalToast(NoSiteMessage(SiteHostsSetting()));
         return;
+    }
     // The reachability test waits on the network: off the GUI thread.
     auto *watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {

@@ -69,6 +69,9 @@ protected:
     void CloseWrapUp() override;
 
 private:
+    // Whether the site and the place service are configured; says what to
+    // configure when not.
+    bool LookupConfigured();
     void LookupDone(const struct TGeoLookupResult &Result);
     void StopSensor();
     QWidget *BuildCoordinates();

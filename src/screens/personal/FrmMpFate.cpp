@@ -140,8 +140,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     connect(MemoCB, &QComboBox::activated, this, &TMpFateFrame::MemoCBChange);
     BackButton = CancelButton;
     TranslateFrame();
-    MemoCB->addItems({QStringLiteral("編輯「備註」內容"), QStringLiteral("編輯「經歷」內容"),
-                      QStringLiteral("編輯「記事」內容")});
+    for (const char *part : {"Memo", "Undergo", "Note"})
+        MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
 
     MpBirListPathFile = TempFolder() + QStringLiteral("MpBirList.dat");
     // An old candidate list never survives a new screen.

@@ -90,6 +90,11 @@ public:
     static QSize PaperPictureSize(const QSize &Size, int PaperScale);
     // A picture of the chart area; null without a chart.
     QImage GetMpBitmap();
+    // Opens the printed chart picture; without a program to open it, keeps
+    // it in the pictures folder and says where.
+    void PrintPicture(const QImage &Picture);
+    // The name the save panel offers: person, chart and birth date.
+    QString PictureFileName() const;
     bool SaveMpBitmap(bool UseSavePanel);
     // Stores the current person record; false (with the "DBSaveError"
     // message) when no row was written or changed.

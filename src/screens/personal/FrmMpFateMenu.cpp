@@ -17,6 +17,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
@@ -24,8 +25,11 @@
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolButton>
@@ -319,7 +323,22 @@ void TMpFateFrame::MessageDlgFrameClose(QObject *)
         return;
     const QImage picture = GetMpBitmap();
     if (!picture.isNull())
-        OpenBitmapPng(picture);
+        PrintPicture(picture);
+}
+
+void TMpFateFrame::PrintPicture(const QImage &Picture)
+{
+    QString written;
+    if (OpenBitmapPng(Picture, &written))
+        return;
+    // No program opens pictures here: the picture goes to the pictures
+    // folder, which outlives this run, and the user learns where.
+    const QString kept = PicturesFolder() + QFileInfo(written).fileName();
+    if (written.isEmpty() || !QDir().mkpath(PicturesFolder()) || !QFile::copy(written, kept)) {
+        PersonalToast(Translate(QStringLiteral("NoWriteFile")).replace(QStringLiteral("%s"), kept));
+        return;
+    }
+    PersonalToast(Translate(QStringLiteral("FileSavedAt")).replace(QStringLiteral("%s"), kept));
 }
 
 QImage TMpFateFrame::GetMpBitmap()
@@ -347,7 +366,27 @@ QImage TMpFateFrame::GetMpBitmap()
 bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel)
 {
     const QImage picture = GetMpBitmap();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel);
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName());
+}
+
+QString TMpFateFrame::PictureFileName() const
+{
+    // Person, chart and birth date, so that saved charts sort and read by
+    // themselves; characters a file name cannot hold become "_".
+    QStringList parts;
+    if (CoreSoft && CoreSoft->VojFate) {
+        const TMyData &data = *CoreSoft->VojFate->MyData;
+        parts << data.NameShow << ModuleButton(CoreSoft->NowVojSoft)->text()
+              << QStringLiteral("%1%2%3")
+                     .arg(data.FateDate().Year(), 4, 10, QLatin1Char('0'))
+                     .arg(data.FateDate().Month(), 2, 10, QLatin1Char('0'))
+                     .arg(data.FateDate().Day(), 2, 10, QLatin1Char('0'));
+    }
+    parts.removeAll(QString());
+    QString name = parts.join(QLatin1Char('_'));
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\s]+"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return name.isEmpty() ? QString() : name + QStringLiteral(".png");
 }
 
 QSize TMpFateFrame::PaperPictureSize(const QSize &Size, int PaperScale)

@@ -1,5 +1,6 @@
 #include "screens/personal/FrmMyBg.h"
 
+#include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/VojSelectToolBars.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -55,8 +56,8 @@ TMyBgFrame::TMyBgFrame(QWidget *AOwner)
     auto *day = new QFormLayout(DayWonTab);
     DayWonSpinBox = NewWonBox(DayWonTab, QStringLiteral("DayWonSpinBox"));
     DayWon1SpinBox = NewWonBox(DayWonTab, QStringLiteral("DayWon1SpinBox"));
-    day->addRow(QStringLiteral("助日"), DayWonSpinBox);
-    day->addRow(QStringLiteral("洩日"), DayWon1SpinBox);
+    day->addRow(NewNamedLabel(DayWonTab, QStringLiteral("DayWonLabel"), QStringLiteral("助日")), DayWonSpinBox);
+    day->addRow(NewNamedLabel(DayWonTab, QStringLiteral("DayWon1Label"), QStringLiteral("洩日")), DayWon1SpinBox);
     WonTypeTabControl->addTab(DayWonTab, QStringLiteral("日主旺度"));
     TGWonTab = new QWidget;
     TGWonTab->setObjectName(QStringLiteral("TGWonTab"));
@@ -65,7 +66,8 @@ TMyBgFrame::TMyBgFrame(QWidget *AOwner)
     for (int i = 0; i < 10; ++i) {
         const int stem = (i + 1) % 10; // 甲 is stem 1, 癸 stem 0 and last
         TGWonSpinBox[stem] = NewWonBox(TGWonTab, QStringLiteral("TGWonSpinBox%1").arg(stem));
-        stems->addWidget(new QLabel(QString::fromUtf8(stemLabels[i]), TGWonTab), i / 2, (i % 2) * 2);
+        stems->addWidget(NewNamedLabel(TGWonTab, QStringLiteral("TGWonLabel%1").arg(stem), QString::fromUtf8(stemLabels[i])),
+                         i / 2, (i % 2) * 2);
         stems->addWidget(TGWonSpinBox[stem], i / 2, (i % 2) * 2 + 1);
     }
     WonTypeTabControl->addTab(TGWonTab, QStringLiteral("天干旺度"));
@@ -76,12 +78,13 @@ TMyBgFrame::TMyBgFrame(QWidget *AOwner)
         MyBgSUSCB[r] = new QComboBox(DialogPanel);
         MyBgSUSCB[r]->setObjectName(QStringLiteral("MyBgSUSCB%1").arg(r));
         MyBgSUSCB[r]->setProperty("Tag", r);
-        roles->addRow(QString::fromUtf8(roleLabels[r]), MyBgSUSCB[r]);
+        roles->addRow(NewNamedLabel(DialogPanel, QStringLiteral("MyBgSUSLabel%1").arg(r), QString::fromUtf8(roleLabels[r])),
+                      MyBgSUSCB[r]);
         connect(MyBgSUSCB[r], &QComboBox::currentIndexChanged, this, [this, r] { MyBgSUSCBChange(r); });
     }
     MyBgLayoutCB = new QComboBox(DialogPanel);
     MyBgLayoutCB->setObjectName(QStringLiteral("MyBgLayoutCB"));
-    roles->addRow(QStringLiteral("命格"), MyBgLayoutCB);
+    roles->addRow(NewNamedLabel(DialogPanel, QStringLiteral("MyBgLayoutLabel"), QStringLiteral("命格")), MyBgLayoutCB);
     DefButton = new QPushButton(QStringLiteral("預設值"), DialogPanel);
     DefButton->setObjectName(QStringLiteral("DefButton"));
     roles->addRow(DefButton);

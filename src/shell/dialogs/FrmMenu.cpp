@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,11 +153,11 @@ void TMenuFrame::ShowFrame(TNotifyEvent DoClose1, const QRectF &DesRect1, float 
     DesRect = DesRect1;
     AttachFrame(QString());
     FinishShow(std::move(DoClose1));
-    MenuCalloutRectangle->resize(int(Width1), MenuCalloutRectangle->height());
     MenuCount = 0;
     HeaderCount = 0;
     textColor_ = TextColorFor(StyleFile1);
     RebuildList();
+    MenuCalloutRectangle->resize(MenuWidth(Width1), MenuCalloutRectangle->height());
     MenuIndex = -1;
     MenuListView->clearSelection();
     SizeMenu();
@@ -166,6 +167,18 @@ void TMenuFrame::ShowFrame(TNotifyEvent DoClose1, const QRectF &DesRect1, float 
     MenuCalloutRectangle->raise();
     shownSize_ = size();
     RsizeClose = true;
+}
+
+int TMenuFrame::MenuWidth(float Width1) const
+{
+    // As wide as the longest row (and no narrower than asked), up to the
+    // window: a cut item is no item.
+    int need = int(Width1);
+    const int inset = 10 + MenuListView->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < MenuListView->count(); ++i)
+        if (const TMenuRow *row = Row(i))
+            need = std::max(need, row->NeededWidth() + inset);
+    return std::min(need, std::max(int(Width1), width() - 10));
 }
 
 void TMenuFrame::SizeMenu()

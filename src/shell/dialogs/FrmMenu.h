@@ -66,6 +66,8 @@ public:
     TMenuRow *Row(int Index) const;
 
 private:
+    // The callout's width for the rows: Width1 at least, the window at most.
+    int MenuWidth(float Width1) const;
     void SizeMenu();
     void RebuildList();
     void CloseMenu();

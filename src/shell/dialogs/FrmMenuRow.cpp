@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 TMenuRow::TMenuRow(const QString &TextStr, const QString &ButtonText, bool Header, QWidget *Parent)
     : QWidget(Parent), header_(Header)
 {
@@ -54,12 +56,33 @@ void TMenuRow::resizeEvent(QResizeEvent *Event)
     Place();
 }
 
+int TMenuRow::LeftMargin() const
+{
+    return (imageVisible_ ? 20 : 0) + (imageVisible_ ? 10 : 8);
+}
+
+int TMenuRow::ButtonWidth() const
+{
+    // 45 wide, or as wide as its word.
+    return std::max(45, Button->fontMetrics().horizontalAdvance(Button->text()) + 12);
+}
+
+int TMenuRow::RightMargin() const
+{
+    return Button->isVisibleTo(this) ? ButtonWidth() + 10 : 5;
+}
+
+int TMenuRow::NeededWidth() const
+{
+    return LeftMargin() + Text->fontMetrics().horizontalAdvance(Text->text()) + RightMargin() + 2;
+}
+
 void TMenuRow::Place()
 {
     const int h = height();
     Image->setGeometry(5, (h - 22) / 2, 22, 22);
-    const int left = (imageVisible_ ? 20 : 0) + (imageVisible_ ? 10 : 8);
-    const int right = Button->isVisibleTo(this) ? 45 + 10 : 5;
-    Button->setGeometry(width() - 45 - 5, (h - 32) / 2, 45, 32);
+    const int left = LeftMargin();
+    const int right = RightMargin();
+    Button->setGeometry(width() - ButtonWidth() - 5, (h - 32) / 2, ButtonWidth(), 32);
     Text->setGeometry(left, 0, std::max(0, width() - left - right), h);
 }

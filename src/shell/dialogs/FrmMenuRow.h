@@ -21,11 +21,16 @@ public:
     void SetImageVisible(bool Visible);
     void SetImage(const QImage &Picture);
     void SetTextColor(const QColor &Color);
+    // The width at which the whole text shows.
+    int NeededWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent *Event) override;
 
 private:
+    int LeftMargin() const;
+    int RightMargin() const;
+    int ButtonWidth() const;
     void Place();
     bool header_;
     bool imageVisible_ = false;

@@ -115,7 +115,7 @@ void TPhotoEditFrame::BuildRatioPicker()
     auto *grid = new QGridLayout(callout);
     int i = 0;
     for (const char16_t *text : RatioTexts) {
-        auto *button = BarButton(callout, QString(), QString::fromUtf16(text), 64);
+        auto *button = BarButton(callout, QStringLiteral("RatioSB%1").arg(i), QString::fromUtf16(text), 64);
         button->setStyleSheet(QStringLiteral("color: blue"));
         grid->addWidget(button, i / 3, i % 3);
         connect(button, &QToolButton::clicked, this, [this, button] { RatioSBClick(button->text()); });

@@ -13,6 +13,13 @@ QLabel *NewCaptionLabel(QWidget *Panel, int Margin)
     return label;
 }
 
+QLabel *NewNamedLabel(QWidget *Parent, const QString &Name, const QString &Text)
+{
+    auto *label = new QLabel(Text, Parent);
+    label->setObjectName(Name);
+    return label;
+}
+
 void StackPanel(QWidget *Panel, QWidget *Top, QWidget *Bottom)
 {
     auto *layout = new QVBoxLayout(Panel);

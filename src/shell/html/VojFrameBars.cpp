@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TTopToolBar::TTopToolBar(QWidget *Parent, int Height)
     : QWidget(Parent)
 {
@@ -75,6 +77,31 @@ void TTopToolBar::MarkOk(QToolButton *Button)
 {
     Button->setText(QStringLiteral("✓"));
     Button->setStyleSheet(QStringLiteral("color: green; font-size: 35px;"));
+}
+
+// A worded button is as tall as the bar (a square one of a larger size
+// would hang below it, its word hidden) and as wide as its word needs.
+void TTopToolBar::FitWordedButton(QToolButton *Button, const QString &Text)
+{
+    Button->setText(Text);
+    const int height = Button->parentWidget() ? Button->parentWidget()->height() : Button->height();
+    const int width = std::max(Button->width() > height ? Button->width() : height,
+                               Button->fontMetrics().horizontalAdvance(Text) + 16);
+    Button->setFixedSize(width, height);
+}
+
+// Words keep the bar's font: the large mark size cuts anything longer than
+// one sign.
+void TTopToolBar::TintCancel(QToolButton *Button, const QString &Text)
+{
+    FitWordedButton(Button, Text);
+    Button->setStyleSheet(QStringLiteral("color: red;"));
+}
+
+void TTopToolBar::TintOk(QToolButton *Button, const QString &Text)
+{
+    FitWordedButton(Button, Text);
+    Button->setStyleSheet(QStringLiteral("color: green;"));
 }
 
 TClientArea::TClientArea(QWidget *Parent)

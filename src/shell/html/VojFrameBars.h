@@ -27,6 +27,10 @@ public:
     // Red "ㄨ" and green "✓" buttons of the dialogs.
     static void MarkCancel(QToolButton *Button);
     static void MarkOk(QToolButton *Button);
+    // The cancel and OK colours on a worded button, in the bar's own font.
+    static void TintCancel(QToolButton *Button, const QString &Text);
+    static void TintOk(QToolButton *Button, const QString &Text);
+    static void FitWordedButton(QToolButton *Button, const QString &Text);
 
 private:
     QToolButton *NewButton(const QString &Name, const QString &Text, int Size);

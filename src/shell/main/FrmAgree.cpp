@@ -19,10 +19,8 @@ TAgreeFrame::TAgreeFrame(QWidget *AOwner)
     CaptionLabel->setText(QStringLiteral("重要聲明"));
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("不同意"), 90);
     OkButton = TopToolBar->AddRight(QStringLiteral("OkButton"), QStringLiteral("同意"), 90);
-    TTopToolBar::MarkCancel(CancelButton);
-    TTopToolBar::MarkOk(OkButton);
-    CancelButton->setText(QStringLiteral("不同意"));
-    OkButton->setText(QStringLiteral("同意"));
+    TTopToolBar::TintCancel(CancelButton, CancelButton->text());
+    TTopToolBar::TintOk(OkButton, OkButton->text());
     Client = new TClientArea(DialogPanel);
     StackFramePanel(DialogPanel, TopToolBar, Client);
     connect(OkButton, &QToolButton::clicked, this, &TAgreeFrame::OkButtonClick);

@@ -36,6 +36,7 @@
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojKeyboard.h"
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -368,7 +369,9 @@ void TMainForm::FormResize()
     QFont font2 = FoLabel2->font();
     font2.setPixelSize(std::max(1, int(std::lround(14 * scale))));
     FoLabel2->setFont(font2);
-    const int label2H = int(std::lround(20 * scale));
+    // At least one line of its text: the CJK font's line is taller than its
+    // pixel size.
+    const int label2H = std::max(int(std::lround(20 * scale)), QFontMetrics(font2).size(0, FoLabel2->text()).height());
     FoLabel1->setGeometry(0, 0, FoPanel->width(), std::max(0, FoPanel->height() - label2H));
     FoLabel2->setGeometry(0, FoPanel->height() - label2H, FoPanel->width(), label2H);
     WaitImage->move((w - WaitImage->width()) / 2, (h - WaitImage->height()) / 2);

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int MainMenuTag = 0;
 constexpr int ToolMenuTag = 100;
+// The message box of a missing setting holds the file's path and the line.
+constexpr float NoSiteMessageHeight = 220;
 
 // Entries of the main menu, in menu order.
 enum : int {
@@ -98,6 +100,12 @@ void TMainForm::MenuFrameClose(QObject *)
 
 bool TMainForm::RequireSite()
 {
+    // A fresh install has no site: say what to configure, not that the
+    // network failed.
+    if (!SiteConfigured()) {
+        MessageBoxFrameShow(NoSiteMessage(SiteHostsSetting()), NoSiteMessageHeight);
+        return false;
+    }
     if (InitSiteHost())
         return true;
     MessageBoxFrameShow(Translate(QStringLiteral("IsOnline")), 140);
@@ -140,11 +148,12 @@ void TMainForm::RunMainMenu(int Index, bool ButtonDown)
             ModuleScreenShow(TModuleScreenKind::StyleDownload, {QString(), 0, 0});
         break;
     case EntryRemoteHelp:
-        if (RequireSite()) {
+        {
             const QString url = DeploySetting(QStringLiteral("Web/RemoteHelpUrl"));
             if (url.isEmpty())
-                MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
-            else
+                MessageBoxFrameShow(NoSiteMessage(QStringLiteral("[Web] RemoteHelpUrl=<address>")),
+                                    NoSiteMessageHeight);
+            else if (RequireSite())
                 OpenWebPage(url);
         }
         break;
@@ -167,7 +176,7 @@ void TMainForm::ShowAboutPage()
     // Written only into this run's private folder.
     const QString file = TempFolder() + QStringLiteral("about.htm");
     if (!SaveUtf8File(file, page)) {
-        MessageBoxFrameShow(Translate(QStringLiteral("About")), 140);
+        MessageBoxFrameShow(Translate(QStringLiteral("NoWriteFile")).replace(QLatin1String("%s"), file), 140);
         return;
     }
     HtmlViewFrameShow(Translate(QStringLiteral("About")), file, page);

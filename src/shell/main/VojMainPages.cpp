@@ -2,6 +2,7 @@
 
 #include "core/modules/VojSoftConsts.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <QLocale>
 #include <QUrl>
@@ -27,13 +28,10 @@ QString ComposeAgreePage(int Module, const QString &ModuleName, float HtmlViewSc
     page += QStringLiteral("</head><body>\n");
     page += QStringLiteral("<p align=\"center\"><b>VOJ-%1 %2</b></p>\n")
                 .arg(Escaped(GetModuleCode(Module)), Escaped(ModuleName));
-    page += QStringLiteral(
-        "<table class=\"agree\"><tr><th>聲明及注意事項</th></tr>\n"
-        "<tr><td>1. 本軟件所排命盤及圖表，僅供具備專業知識之使用者參考輔助之用。</td></tr>\n"
-        "<tr><td>2. 論斷解說宜以安定人心、改善社會風氣為宗旨。</td></tr>\n"
-        "<tr><td>3. 使用者對自己之論斷及文字著作，自負其後果及責任。</td></tr>\n"
-        "<tr><td>4. 本軟件內建之解說文字，僅供參考。</td></tr>\n"
-        "</table>\n</body></html>\n");
+    page += QStringLiteral("<table class=\"agree\"><tr><th>%1</th></tr>\n").arg(Escaped(Translate(QStringLiteral("AgreeHead"))));
+    for (const QString &item : Translate(QStringLiteral("AgreeItems")).split(QLatin1Char('\n')))
+        page += QStringLiteral("<tr><td>%1</td></tr>\n").arg(Escaped(item));
+    page += QStringLiteral("</table>\n</body></html>\n");
     return page;
 }
 
@@ -47,9 +45,9 @@ QString ComposeAboutPage(const QString &Title, const QString &Version)
     const auto row = [&page](const QString &Label, const QString &Value) {
         page += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(Escaped(Label), Escaped(Value));
     };
-    row(QStringLiteral("程式資料夾"), AppFolder());
-    row(QStringLiteral("使用者資料夾"), UserFolder());
-    page += QStringLiteral("</table>\n<p align=\"center\">本軟件內容僅供參考, 命運掌握在自己手裡!</p>\n");
+    row(Translate(QStringLiteral("AppFolderLabel")), AppFolder());
+    row(Translate(QStringLiteral("UserFolderLabel")), UserFolder());
+    page += QStringLiteral("</table>\n<p align=\"center\">%1</p>\n").arg(Escaped(Translate(QStringLiteral("Motto"))));
     page += QStringLiteral("</body></html>\n");
     return page;
 }

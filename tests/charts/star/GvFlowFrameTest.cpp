@@ -179,3 +179,20 @@ TEST_F(GvFlow, FlowChartShowsTheStripInItsCentreAndAPalaceTapChoosesItsStem)
 }
 
 } // namespace
+
+// Every sign a button of the strip draws has a glyph in the button's font
+// (letters and Han characters aside, which the system's fallback fonts
+// carry): a missing one shows as a box.
+TEST_F(GvFlow, EverySignHasAGlyphInItsFont)
+{
+    Strip();
+    for (const QAbstractButton *button : strip->findChildren<QAbstractButton *>()) {
+        const QFontMetrics metrics(button->font());
+        for (const char32_t c : button->text().toUcs4()) {
+            if (QChar::isLetterOrNumber(c) || QChar::isSpace(c))
+                continue;
+            EXPECT_TRUE(metrics.inFontUcs4(c)) << "U+" << std::hex << unsigned(c) << " in "
+                                               << button->font().family().toStdString();
+        }
+    }
+}

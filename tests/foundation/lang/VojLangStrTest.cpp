@@ -151,18 +151,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 528);
+    EXPECT_EQ(keys.size(), 546); // the delivered 527, the interface's own 18 and the password notice
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.last(), "DocRefMsg");
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 526);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 528);
-    EXPECT_EQ(cn.size(), 528);
-    EXPECT_EQ(jp.size(), 527); // without AICopyOk
-    EXPECT_EQ(en.size(), 527);
+    EXPECT_EQ(tw.size(), 546);
+    EXPECT_EQ(cn.size(), 546);
+    EXPECT_EQ(jp.size(), 545); // without AICopyOk
+    EXPECT_EQ(en.size(), 545);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -165,10 +165,15 @@ TEST_F(FuncFiles, PngPictures)
     EXPECT_EQ(QImage(PicturesFolder() + saved.first()).pixel(0, 0), 0xFF336699u);
 
     // Through the save panel: the extension becomes ".png".
-    SetSavePanel([this] { return root_ + "chart.jpeg"; });
-    EXPECT_TRUE(SaveBitmapPng(image, true));
+    QString offered;
+    SetSavePanel([&](const QString &Suggested) {
+        offered = Suggested;
+        return root_ + "chart.jpeg";
+    });
+    EXPECT_TRUE(SaveBitmapPng(image, true, "Wang_Pillars_19840204.png"));
+    EXPECT_EQ(offered, "Wang_Pillars_19840204.png") << "the panel offers the caller's name";
     EXPECT_EQ(QImage(root_ + "chart.png").size(), QSize(4, 3));
-    SetSavePanel([] { return QString(); }); // cancelled
+    SetSavePanel([](const QString &) { return QString(); }); // cancelled
     EXPECT_FALSE(SaveBitmapPng(image, true));
     SetSavePanel({});
     EXPECT_FALSE(SaveBitmapPng(image, true));

@@ -4,6 +4,7 @@
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -158,4 +159,47 @@ TEST_F(LangFolder, MissingEmptyOrDamagedFileChangesNothing)
     TVojLang builtIn{QString()};
     builtIn.SetLangID(LangTW);
     EXPECT_FALSE(builtIn.SaveToFile(&frame.root));
+}
+
+// Built-in mode in English with a form-text folder: the delivered file of
+// the form replaces its texts, a fixed combo box's items included (its
+// "Lines"), and keeps each item's data; Japanese keeps the designed texts.
+TEST_F(LangFolder, BuiltInEnglishTakesTheDeliveredFormFile)
+{
+    const auto sideBox = [](SetFrame &frame) {
+        auto *side = new QComboBox(&frame.root);
+        side->setObjectName("SideBox");
+        side->addItem(U("西經"), 1);
+        side->addItem(U("東經"), 2);
+        return side;
+    };
+    {
+        // The delivered file, as the manager writes it.
+        SetFrame english;
+        QComboBox *side = sideBox(english);
+        english.label->setText("Settings");
+        english.label->setToolTip("Help");
+        side->setItemText(0, "West");
+        side->setItemText(1, "East");
+        TVojLang writer(root);
+        writer.SetLangID(LangEN);
+        ASSERT_TRUE(writer.SaveToFile(&english.root));
+    }
+    for (const int id : {LangEN, LangJP}) {
+        SetFrame frame;
+        QComboBox *side = sideBox(frame);
+        TVojLang lang{QString()};
+        lang.SetFormPath(root);
+        lang.SetLangID(id);
+        lang.Translate(&frame.root);
+        if (id == LangEN) {
+            EXPECT_EQ(frame.label->text(), "Settings");
+            EXPECT_EQ(frame.label->toolTip(), "Help");
+            EXPECT_EQ(side->itemText(1), "East");
+            EXPECT_EQ(side->itemData(1).toInt(), 2);
+        } else {
+            EXPECT_EQ(frame.label->text(), U("設定"));
+            EXPECT_EQ(side->itemText(1), U("東經"));
+        }
+    }
 }

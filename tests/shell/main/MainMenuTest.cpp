@@ -83,17 +83,39 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
     RegisterProbeScreens();
     StartForm();
     using K = TModuleScreenKind;
-    // No web host answers (none is configured): the site's entries say so.
-    for (const int entry : {5, 7, 8}) {
+    // A fresh install has no site: help, restore, downloads, styles and
+    // remote assistance say what to configure, and where.
+    for (const int entry : {1, 5, 7, 8, 9}) {
         SetSiteHost(QString());
         OpenMainMenu();
         Choose(entry);
         EXPECT_TRUE(shown.empty()) << entry;
         ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame())) << entry;
-        EXPECT_EQ(form->MessageBoxFrame->CaptionLabel->text(), "無法連線到網站，請檢查網路或更換網路！");
+        const QString text = form->MessageBoxFrame->CaptionLabel->text();
+        EXPECT_TRUE(text.startsWith("此功能需要網站，但尚未設定")) << entry;
+        EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini")) << entry;
+        EXPECT_TRUE(text.contains(entry == 9 ? "[Web] RemoteHelpUrl=" : "[Site] Hosts=")) << entry;
         form->MessageBoxFrame->OkButton->click();
         WaitForRelease();
     }
+    // A configured host that does not answer: the network is to blame.
+    {
+        QFile ini(UserFolder() + "Deploy.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Site]\nHosts=127.0.0.1:1\n");
+    }
+    InitConsts();
+    QDir().mkpath(UserFolder());
+    SetSiteHost(QString());
+    OpenMainMenu();
+    Choose(7);
+    ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame()));
+    EXPECT_EQ(form->MessageBoxFrame->CaptionLabel->text(), "無法連線到網站，請檢查網路或更換網路！");
+    form->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    QFile::remove(UserFolder() + "Deploy.ini");
+    InitConsts();
+    QDir().mkpath(UserFolder());
     const struct
     {
         int Entry;

@@ -1,0 +1,76 @@
+#include "controls/style/VojContrastStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
+
+namespace {
+
+bool IsCheckedButtonPanel(QStyle::PrimitiveElement Element, const QStyleOption *Option)
+{
+    const bool panel = Element == QStyle::PE_PanelButtonTool || Element == QStyle::PE_PanelButtonCommand ||
+                       Element == QStyle::PE_PanelButtonBevel;
+    return panel && (Option->state & QStyle::State_On);
+}
+
+bool IsCheckIndicator(QStyle::PrimitiveElement Element)
+{
+    return Element == QStyle::PE_IndicatorCheckBox || Element == QStyle::PE_IndicatorItemViewItemCheck;
+}
+
+} // namespace
+
+TVojContrastStyle::TVojContrastStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void TVojContrastStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption *Option, QPainter *Painter,
+                                      const QWidget *Widget) const
+{
+    if (IsCheckedButtonPanel(Element, Option)) {
+        Painter->save();
+        Painter->setRenderHint(QPainter::Antialiasing);
+        Painter->setPen(Qt::NoPen);
+        Painter->setBrush(Option->palette.color(QPalette::Highlight));
+        Painter->drawRoundedRect(QRectF(Option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        Painter->restore();
+        return;
+    }
+    QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+    if (IsCheckIndicator(Element)) {
+        Painter->save();
+        const QPalette::ColorGroup group = Option->state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        Painter->setPen(QPen(Option->palette.color(group, QPalette::Text), 1));
+        Painter->setBrush(Qt::NoBrush);
+        Painter->drawRect(QRectF(Option->rect).adjusted(0.5, 0.5, -1.5, -1.5));
+        Painter->restore();
+    }
+}
+
+void TVojContrastStyle::drawControl(ControlElement Element, const QStyleOption *Option, QPainter *Painter,
+                                    const QWidget *Widget) const
+{
+    const bool label = Element == CE_ToolButtonLabel || Element == CE_PushButtonLabel;
+    if (label && (Option->state & State_On)) {
+        // The label of a checked button stands on the selection colour.
+        std::unique_ptr<QStyleOption> copy;
+        if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(Option))
+            copy = std::make_unique<QStyleOptionToolButton>(*tool);
+        else if (const auto *push = qstyleoption_cast<const QStyleOptionButton *>(Option))
+            copy = std::make_unique<QStyleOptionButton>(*push);
+        if (copy) {
+            const QColor text = Option->palette.color(QPalette::HighlightedText);
+            copy->palette.setColor(QPalette::ButtonText, text);
+            copy->palette.setColor(QPalette::WindowText, text);
+            QProxyStyle::drawControl(Element, copy.get(), Painter, Widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(Element, Option, Painter, Widget);
+}
+
+void InstallContrastStyle()
+{
+    QApplication::setStyle(new TVojContrastStyle);
+}

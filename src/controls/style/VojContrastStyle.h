@@ -1,0 +1,25 @@
+#pragma once
+// The widget style over the platform's: the states a user must tell apart
+// are drawn in the style's own colours, so that their contrast is what the
+// style file gives (see TStyleManager::StylePalette):
+//   - a check box's box (and an item's check box in a list or tree) has a
+//     frame in the text colour, visible on the list and window backgrounds;
+//   - a checked button (the segmented choices such as 男/女, 農曆/陽曆, the
+//     active module) is filled with the selection colour, its label in the
+//     selection's text colour.
+#include <QProxyStyle>
+
+class TVojContrastStyle : public QProxyStyle
+{
+public:
+    TVojContrastStyle();
+
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption *Option, QPainter *Painter,
+                       const QWidget *Widget = nullptr) const override;
+    void drawControl(ControlElement Element, const QStyleOption *Option, QPainter *Painter,
+                     const QWidget *Widget = nullptr) const override;
+};
+
+// Sets the contrast style as the application's style. Called once at
+// start-up, before the first window.
+void InstallContrastStyle();

@@ -1,0 +1,189 @@
+// What a new user meets first, in traditional Chinese and in English, at
+// 1024x768 and 1400x900: the statement page, the birth entry, the place
+// picker and a chart's menu show every text whole, and the birth entry's
+// last line is on screen. Pictures go to /work/pictures/h40/.
+#include "PersonalFixture.h"
+
+#include "support/TestEnv.h"
+#include "support/EnglishForms.h"
+#include "support/TextFit.h"
+
+#include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmLL.h"
+#include "screens/personal/FrmMpFate.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/html/VojFrameBars.h"
+#include "shell/main/FrmAgree.h"
+
+#include "controls/style/VojContrastStyle.h"
+#include "controls/style/VojStyleManager.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "engines/base/VojMyData.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/widgets/VojLangWidgetTexts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyle>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+
+struct TScene
+{
+    int Lang;
+    QSize Size;
+    QString Tag() const
+    {
+        return QStringLiteral("%1-%2x%3").arg(Lang == LangEN ? "en" : "tw").arg(Size.width()).arg(Size.height());
+    }
+};
+
+const TScene Scenes[] = {
+    {LangTW, {1024, 768}}, {LangTW, {1400, 900}}, {LangEN, {1024, 768}}, {LangEN, {1400, 900}}};
+
+class FirstUsePicturesTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        InstallLangWidgetTexts();
+        savedPath = GlobalLang->FormPath();
+        GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    }
+    void TearDown() override
+    {
+        GlobalLang->SetFormPath(savedPath);
+        GlobalLang->SetLangID(LangTW);
+        PersonalTest::TearDown();
+    }
+    void Enter(const TScene &Scene)
+    {
+        GlobalLang->SetLangID(Scene.Lang);
+        form->resize(Scene.Size);
+        QCoreApplication::processEvents();
+    }
+    void Picture(const QString &Name, const TScene &Scene)
+    {
+        QDir().mkpath(QStringLiteral("/work/pictures/h40"));
+        QCoreApplication::processEvents();
+        form->grab().save(QStringLiteral("/work/pictures/h40/%1-%2.png").arg(Name, Scene.Tag()));
+    }
+
+    QString savedPath;
+};
+
+TEST_F(FirstUsePicturesTest, StatementPageShowsItsWordedButtonsWhole)
+{
+    for (const TScene &scene : Scenes) {
+        SCOPED_TRACE(scene.Tag().toStdString());
+        Enter(scene);
+        TAgreeFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {}, QStringLiteral("<p>statement</p>"));
+        QTest::qWait(300);
+        // The worded buttons lie inside their bar, their words on show.
+        for (const QWidget *button : {static_cast<QWidget *>(frame.OkButton), static_cast<QWidget *>(frame.CancelButton)})
+            EXPECT_TRUE(frame.TopToolBar->rect().contains(button->geometry())) << button->y() << "+" << button->height();
+        {
+        const QStringList found = textfit::CutTexts(frame.TopToolBar);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+        Picture(QStringLiteral("statement"), scene);
+    }
+}
+
+TEST_F(FirstUsePicturesTest, BirthEntryShowsItsLastLineAndWholeTexts)
+{
+    for (const TScene &scene : Scenes) {
+        SCOPED_TRACE(scene.Tag().toStdString());
+        Enter(scene);
+        TBirFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {}, true, false);
+        QCoreApplication::processEvents();
+        {
+        const QStringList found = textfit::CutTexts(&frame);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+        // The last line (chart settings and good hours) lies inside the
+        // window.
+        const QRect last(frame.HourGoodChk->mapTo(form.get(), QPoint(0, 0)), frame.HourGoodChk->size());
+        EXPECT_TRUE(form->rect().contains(last)) << last.y() << "+" << last.height();
+        Picture(QStringLiteral("birth-entry"), scene);
+    }
+}
+
+// The dark delivered style through the contrast style: the unticked box,
+// the chosen sex and calendar stand out (a picture to look at; the colour
+// pairs are held to 3:1 in the controls' tests).
+TEST_F(FirstUsePicturesTest, BirthEntryInTheDarkStyle)
+{
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    QStyle *kept = QApplication::style();
+    const QString keptName = kept->name();
+    QApplication::setStyle(new TVojContrastStyle);
+    ASSERT_TRUE(TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/Android.fsf")));
+    const TScene scene{LangEN, {1024, 768}};
+    Enter(scene);
+    {
+        TBirFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {}, true, false);
+        frame.SexSB1->click();
+        QCoreApplication::processEvents();
+        Picture(QStringLiteral("birth-entry-dark"), scene);
+    }
+    QApplication::setStyle(keptName);
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
+}
+
+TEST_F(FirstUsePicturesTest, PlacePickerShowsItsTextsWhole)
+{
+    for (const TScene &scene : Scenes) {
+        SCOPED_TRACE(scene.Tag().toStdString());
+        Enter(scene);
+        TVojTimeZone zone;
+        zone.Assign(*DefaultTimeZone);
+        TLLFrame frame(form.get());
+        frame.ShowFrame(Translate(QStringLiteral("BirTimeZone")), [](QObject *) {}, &zone, true);
+        QCoreApplication::processEvents();
+        {
+        const QStringList found = textfit::CutTexts(&frame);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+        Picture(QStringLiteral("place-picker"), scene);
+    }
+}
+
+TEST_F(FirstUsePicturesTest, ChartMenuIsAsWideAsItsLongestItem)
+{
+    soft->NowVojSoft = 1;
+    soft->UseBirDB = true;
+    soft->MyData().NameSrc = QStringLiteral("陳大文");
+    soft->MyData().FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+    for (const TScene &scene : Scenes) {
+        SCOPED_TRACE(scene.Tag().toStdString());
+        Enter(scene);
+        TMpFateFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {});
+        frame.BgMpSB->click(); // the pressed module button opens the chart menu
+        ASSERT_TRUE(frame.MenuFrame && frame.MenuFrame->IsAttached());
+        QCoreApplication::processEvents();
+        {
+        const QStringList found = textfit::CutTexts(frame.MenuFrame->MenuListView);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+        {
+        const QStringList found = textfit::CutTexts(frame.TopToolBar);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+        Picture(QStringLiteral("chart-menu"), scene);
+        frame.MenuFrame->FrameClick();
+        WaitForRelease();
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The main form in English: its delivered translation file is generated from
+// its source table (support/EnglishForms.h), and the screen a new user
+// meets first shows no Chinese outside the module pictures and the almanac.
+#include "MainFormFixture.h"
+
+#include "support/EnglishForms.h"
+#include "support/TextFit.h"
+
+#include "core/soft/VojSoft.h"
+#include "core/settings/VojSysOp.h"
+#include "foundation/widgets/VojLangWidgetTexts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class MainFormEnglishTest : public MainFormTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        InstallLangWidgetTexts();
+        savedPath = GlobalLang->FormPath();
+    }
+    void TearDown() override
+    {
+        GlobalLang->SetFormPath(savedPath);
+        MainFormTest::TearDown();
+        GlobalLang->SetLangID(LangTW);
+    }
+    TMainForm *StartEnglish()
+    {
+        return StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, {1024, 768});
+    }
+
+    QString savedPath;
+};
+
+// What stays Chinese: the almanac of the date panel, the module list's
+// names of the domain's arts, the program's name in the caption and the
+// daily saying.
+const QStringList Exempt{QStringLiteral("DateLayout"), QStringLiteral("SoftListView"), QStringLiteral("FoLabel1")};
+
+// The program's name is the one Chinese text of the caption.
+QStringList WithoutProgramName(QStringList Found)
+{
+    Found.removeIf([](const QString &Line) { return Line.contains(QLatin1String("VOJ ")); });
+    return Found;
+}
+
+TEST_F(MainFormEnglishTest, DeliveredFileIsGeneratedFromTheSourceTable)
+{
+    GlobalLang->SetFormPath(QString());
+    TMainForm *main = StartEnglish();
+    // The daily saying is chosen at random after the translation: the file
+    // holds no saying.
+    main->FoLabel1->clear();
+    QTemporaryDir root;
+    const QStringList problems = englishforms::ApplyTable(main, root.path() + QLatin1Char('/'));
+    EXPECT_TRUE(problems.isEmpty()) << englishforms::Lines(problems);
+    const QByteArray generated = englishforms::WrittenFile(main, root.path() + QStringLiteral("/out/"));
+    QFile delivered(englishforms::DeliveredPath(QStringLiteral("MainForm")));
+    if (englishforms::WriteMode()) {
+        ASSERT_TRUE(delivered.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        delivered.write(generated);
+        return;
+    }
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly)) << "run with VOJ_WRITE_LANG_FILES=1 to generate it";
+    EXPECT_EQ(delivered.readAll(), generated) << "out of step: run with VOJ_WRITE_LANG_FILES=1";
+}
+
+TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    TMainForm *main = StartEnglish();
+    {
+        const QStringList found = WithoutProgramName(englishforms::HanTexts(main, Exempt));
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+}
+
+// The main screen at both window sizes in both languages: every text
+// whole. Pictures go to /work/pictures/h40/.
+TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (const int lang : {LangTW, LangEN}) {
+        for (const QSize size : {QSize(1024, 768), QSize(1400, 900)}) {
+            const QString tag =
+                QStringLiteral("%1-%2x%3").arg(lang == LangEN ? "en" : "tw").arg(size.width()).arg(size.height());
+            SCOPED_TRACE(tag.toStdString());
+            TMainForm *main = StartForm([lang](TMainForm &) { CoreSoft->SysOp->LangID = lang; }, size);
+            QTest::qWait(200);
+            {
+        const QStringList found = textfit::CutTexts(main, Exempt);
+        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+    }
+            QDir().mkpath(QStringLiteral("/work/pictures/h40"));
+            main->grab().save(QStringLiteral("/work/pictures/h40/main-%1.png").arg(tag));
+            form.reset();
+            WaitForRelease();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#pragma once
+// The English texts of the forms and frames. Each form has one source table,
+// "tools/lang/en_/<form name>.tsv" (component name, attribute of the
+// translation file, English text; "\n" for a line break; component "." is a
+// window's caption), and the delivered translation file generated from it,
+// "data/lang/en_/<form name>.lng". The tests build each form in English,
+// apply its table through the language manager, write the file as the
+// manager writes it and compare it with the delivered one. Run a test with
+// VOJ_WRITE_LANG_FILES=1 in the environment to write the delivered files
+// instead: that is the generator.
+//
+// HanTexts lists what a user would read in Chinese on a widget tree.
+#include "support/TestEnv.h"
+
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
+#include "foundation/xml/VojXML.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace englishforms {
+
+inline QString TablePath(const QString &Form)
+{
+    return QStringLiteral("tools/lang/en_/") + Form + QStringLiteral(".tsv");
+}
+
+inline QString DeliveredPath(const QString &Form)
+{
+    return testenv::SourceDir() + QStringLiteral("/data/lang/en_/") + Form + QStringLiteral(".lng");
+}
+
+inline bool WriteMode()
+{
+    return qgetenv("VOJ_WRITE_LANG_FILES") == "1";
+}
+
+// Runs Work with a folder-mode manager on Root in English; the global
+// manager's word list is active again afterwards.
+inline void WithFolderLang(const QString &Root, const std::function<void(TVojLang &)> &Work)
+{
+    {
+        TVojLang lang(Root);
+        lang.SetLangID(LangEN);
+        Work(lang);
+    }
+    if (GlobalLang && GlobalLang->LangID() >= 0)
+        GlobalLang->SetLang(LangIDNames[GlobalLang->LangID()]);
+}
+
+// Form's translation file as the language manager writes it (in Root).
+inline QByteArray WrittenFile(QObject *Form, const QString &Root)
+{
+    QString file;
+    WithFolderLang(Root, [&](TVojLang &lang) {
+        lang.SaveToFile(Form);
+        file = lang.LangIDPath(LangEN) + Form->objectName() + QStringLiteral(".lng");
+    });
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Sets Form's texts from its source table, through its translation file.
+// The rows that name no component or no translatable text of it come back.
+inline QStringList ApplyTable(QObject *Form, const QString &Root)
+{
+    WrittenFile(Form, Root);
+    const QString file = Root + LangIDNames[LangEN] + QLatin1Char('/') + Form->objectName() + QStringLiteral(".lng");
+    TVojXMLDocument doc;
+    doc.LoadFromFile(file);
+    // A form holding another form (a date panel in a dialog) writes the
+    // inner one's components into its own file: the inner table applies too.
+    QList<QStringList> rows = testenv::DataRows(TablePath(Form->objectName()), 3);
+    for (const QObject *inner : Form->findChildren<QObject *>()) {
+        if (!inner->objectName().isEmpty() && inner->objectName() != Form->objectName())
+            rows += testenv::DataRows(TablePath(inner->objectName()), 3);
+    }
+    QStringList problems;
+    for (const QStringList &row : rows) {
+        const QString text = QString(row[2]).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        if (row[0] == QLatin1String(".")) {
+            doc.Root()->SetProp(row[1], text);
+            continue;
+        }
+        bool used = false;
+        for (int i = 0; i < doc.Root()->Count(); ++i) {
+            TVojXMLItem *item = doc.Root()->Items(i);
+            if (item->Name() == row[0] && item->PropExists(row[1])) {
+                item->SetProp(row[1], text);
+                used = true;
+            }
+        }
+        if (!used)
+            problems.append(row.join(QLatin1Char('\t')));
+    }
+    doc.SaveToFile(file);
+    WithFolderLang(Root, [&](TVojLang &lang) { lang.LoadFromFile(Form); });
+    return problems;
+}
+
+// A list for a failure message, one entry a line.
+inline std::string Lines(const QStringList &List)
+{
+    return List.join(QLatin1Char('\n')).toStdString();
+}
+
+inline bool HasHan(const QString &Text)
+{
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    return Text.contains(han);
+}
+
+// The Chinese texts a user reads on Root and its descendants: labels,
+// buttons, group titles, placeholders, combo items, tabs, menu items, tool
+// tips and window titles. Widgets named in Exempt (chart areas and pickers
+// of the domain's terms) are skipped with everything inside them.
+inline QStringList HanTexts(QWidget *Root, const QStringList &Exempt = {})
+{
+    QStringList found;
+    std::function<void(QWidget *)> walk = [&](QWidget *w) {
+        if (Exempt.contains(w->objectName()))
+            return;
+        auto check = [&](const char *what, const QString &text) {
+            if (HasHan(text))
+                found.append(QStringLiteral("%1 (%2) %3: %4")
+                                 .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                      QString::fromLatin1(what), text));
+        };
+        if (auto *label = qobject_cast<QLabel *>(w))
+            check("text", label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check("text", button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            check("title", group->title());
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            check("placeholder", edit->placeholderText());
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < box->count(); ++i)
+                check("item", box->itemText(i));
+        }
+        if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                check("tab", tabs->tabText(i));
+        }
+        if (auto *menu = qobject_cast<QMenu *>(w)) {
+            for (const QAction *action : menu->actions())
+                check("menu item", action->text());
+        }
+        check("tool tip", w->toolTip());
+        if (w->isWindow())
+            check("window title", w->windowTitle());
+        for (QObject *child : w->children()) {
+            if (auto *widget = qobject_cast<QWidget *>(child))
+                walk(widget);
+        }
+    };
+    walk(Root);
+    return found;
+}
+
+// The names of the frames the sources construct (TVojFrame("<name>", ...)).
+inline QStringList FrameNamesInSources()
+{
+    QStringList names;
+    static const QRegularExpression frame(QStringLiteral("TVojFrame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
+    std::function<void(const QString &)> scan = [&](const QString &folder) {
+        const QDir dir(folder);
+        for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            scan(dir.filePath(sub));
+        for (const QString &name : dir.entryList({QStringLiteral("*.cpp")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = frame.globalMatch(text); it.hasNext();)
+                names.append(it.next().captured(1));
+        }
+    };
+    scan(testenv::SourceDir() + QStringLiteral("/src"));
+    names.sort();
+    return names;
+}
+
+} // namespace englishforms

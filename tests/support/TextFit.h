@@ -1,0 +1,71 @@
+#pragma once
+// Texts cut by their widget: a visible label or button whose text needs
+// more room than the widget has (QFontMetrics against the geometry, through
+// the widget's own size hint, which adds the style's margins).
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace textfit {
+
+inline QString Describe(const QWidget *W, const QString &Text, QSize Need)
+{
+    return QStringLiteral("%1 (%2) \"%3\": needs %4x%5, has %6x%7")
+        .arg(W->objectName(), QString::fromLatin1(W->metaObject()->className()), Text)
+        .arg(Need.width())
+        .arg(Need.height())
+        .arg(W->width())
+        .arg(W->height());
+}
+
+// One line per cut text below Root (hidden widgets and those named in Skip,
+// with what they hold, aside).
+inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
+{
+    QStringList cut;
+    std::function<void(QWidget *)> walk = [&](QWidget *w) {
+        if (!w->isVisible() || Skip.contains(w->objectName()))
+            return;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty() && label->pixmap().isNull()) {
+            const QRect room = label->contentsRect();
+            const QFontMetrics metrics(label->font());
+            if (label->wordWrap()) {
+                const int need = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text())
+                                     .height();
+                if (need > room.height())
+                    cut.append(Describe(w, label->text(), {room.width(), need}));
+            } else if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
+                const QSize need = metrics.size(0, label->text());
+                if (need.width() > room.width() || need.height() > room.height())
+                    cut.append(Describe(w, label->text(), need));
+            }
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty()) {
+            const QFontMetrics metrics(button->font());
+            // The text alone (the frame's margins may overlap a full button),
+            // its ink in height: a large mark's line is taller than its sign.
+            const QSize need(metrics.size(Qt::TextShowMnemonic, button->text()).width(),
+                             metrics.tightBoundingRect(button->text()).height());
+            int room = button->width();
+            if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+                room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) + 4;
+            if (need.width() > room || need.height() > button->height())
+                cut.append(Describe(w, button->text(), need));
+        }
+        for (QObject *child : w->children()) {
+            if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow())
+                walk(widget);
+        }
+    };
+    walk(Root);
+    return cut;
+}
+
+} // namespace textfit
