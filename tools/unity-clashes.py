@@ -33,9 +33,10 @@ def strip(text):
     return re.sub(r"'(\\.|[^'\\\n])*'", "''", text)
 
 
-def file_scope_names(path):
+def file_scope_names(path, globals_=None):
     text = strip(path.read_text(encoding='utf-8', errors='replace'))
     names = set(re.findall(r'^\s*#\s*define\s+(\w+)', text, flags=re.M))
+    globals_ = set() if globals_ is None else globals_
     text = re.sub(r'^\s*#[^\n]*', '', text, flags=re.M)
     depth, anon, start = 0, [], 0
     for m in re.finditer(r'[{};]', text):
@@ -47,6 +48,8 @@ def file_scope_names(path):
                 anon.append(depth + 1)
             elif at_anon or (depth == 0 and head.startswith('static ')):
                 record(head, names)
+            elif depth == 0 and not anon:
+                global_function(head, globals_)
             depth += 1
         elif ch == '}':
             depth -= 1
@@ -66,12 +69,42 @@ def record(head, names):
     if m:
         names.add(m.group(1))
         return
+    # One declaration may name several variables: "const T a = 1, b = 2".
+    for part in split_declarators(head):
+        declared(part, names)
+
+
+def split_declarators(head):
+    parts, level, start = [], 0, 0
+    for i, ch in enumerate(head):
+        if ch in '(<[{':
+            level += 1
+        elif ch in ')>]}':
+            level -= 1
+        elif ch == ',' and level == 0:
+            parts.append(head[start:i])
+            start = i + 1
+    parts.append(head[start:])
+    return parts
+
+
+def declared(head, names):
     head = re.split(r'[=(\[{]', head, 1)[0] if re.search(r'[=(\[{]', head) else head
     words = [w for w in re.findall(r'[A-Za-z_]\w*', head) if w not in KEYWORDS]
     if words and words[0] in MACROS:
         return
-    if words and not head.endswith(')'):
+    if words:
         names.add(words[-1])
+
+
+def global_function(head, globals_):
+    """A function defined at file scope outside any namespace and not static:
+    visible to every later source of a batch through its header."""
+    if head.startswith('static ') or '::' in head.split('(', 1)[0] or '(' not in head:
+        return
+    words = re.findall(r'[A-Za-z_]\w*', head.split('(', 1)[0])
+    if words and words[-1] not in KEYWORDS and words[0] not in MACROS:
+        globals_.add(words[-1])
 
 
 def targets(folders):
@@ -82,13 +115,20 @@ def targets(folders):
 
 
 def skip_list(files):
-    seen = defaultdict(list)
+    seen, defines = defaultdict(list), defaultdict(set)
     for f in files:
-        for name in file_scope_names(Path(f)):
+        globals_ = set()
+        for name in file_scope_names(Path(f), globals_):
             seen[name].append(f)
+        for name in globals_:
+            defines[name].add(f)
     skip = set()
-    for where in seen.values():
+    for name, where in seen.items():
         skip.update(where[1:])
+        # An internal name that another source defines as a global function
+        # is ambiguous wherever that function's header is read.
+        if defines.get(name, set()) - set(where):
+            skip.update(where)
     print(';'.join(f for f in files if f in skip))
     return 0
 
