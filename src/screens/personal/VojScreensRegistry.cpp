@@ -1,5 +1,6 @@
 #include "screens/personal/VojScreensRegistry.h"
 
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
 
 #include "shell/main/VojModuleScreens.h"
@@ -10,5 +11,10 @@ void RegisterScreens()
         TModuleScreenKind::MpFate, [](QWidget *Owner) -> TVojFrame * { return new TMpFateFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TMpFateFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
+        });
+    RegisterModuleScreen(
+        TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TMpDivinFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
 }
