@@ -132,6 +132,9 @@ void TMpDivinFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     BackupCMDJSex = CoreSoft->VojCMDJ->MyCMDJ().Sex;
     BackupFateSex = CoreSoft->MyData().Sex;
     BackupFateName = CoreSoft->MyData().NameSrc;
+    // A new cast has no row yet: its memo stays in the record until stored.
+    if (TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft); record && !CoreSoft->UseBirDB)
+        record->Key = -1;
     Show_(true);
 }
 
