@@ -287,8 +287,8 @@ void TMpDivinFrame::ShowMp()
         if (view <= 3)
             cmdj.VojMpCMDJType = static_cast<TVojMpCMDJType>(((view % 4) + 4) % 4);
         const QString scope = Term::DateLabel.value(static_cast<int>(cmdj.VojMpCMDJType));
-        CMDJIncHourSB->setText(QStringLiteral("➕") + scope);
-        CMDJDecHourSB->setText(QStringLiteral("➖") + scope);
+        SetSignText(CMDJIncHourSB, QStringLiteral("➕") + scope);
+        SetSignText(CMDJDecHourSB, QStringLiteral("➖") + scope);
         CMDJGonStepSB->setVisible(cmdj.VojMpCMDJType == TVojMpCMDJType::Hour);
         break;
     }
@@ -301,8 +301,8 @@ void TMpDivinFrame::ShowMp()
         break;
     case ModBgDivin:
         CMDJToolBar->show();
-        CMDJIncHourSB->setText(QStringLiteral("➕") + Term::DateLabel.value(3));
-        CMDJDecHourSB->setText(QStringLiteral("➖") + Term::DateLabel.value(3));
+        SetSignText(CMDJIncHourSB, QStringLiteral("➕") + Term::DateLabel.value(3));
+        SetSignText(CMDJDecHourSB, QStringLiteral("➖") + Term::DateLabel.value(3));
         break;
     default:
         break;

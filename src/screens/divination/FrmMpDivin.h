@@ -83,6 +83,10 @@ public:
     bool SaveMpBitmap(bool ToFile);
     void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
     void NoOpen();
+    // Sets a button's text; the heavy plus and minus signs are shown as
+    // full-width ones where the button's font has no glyph for them. The
+    // text as set stays in the button's property "SignText".
+    static void SetSignText(QToolButton *Button, const QString &Text);
 
     // The number of entries of the Qi Men hour-inning list.
     int MpCMDJMiscHourNum = 0;

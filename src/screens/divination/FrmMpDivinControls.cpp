@@ -32,7 +32,7 @@ QToolButton *NewBarButton(QWidget *Bar, const char *Name, const QString &Text)
 {
     auto *button = new QToolButton(Bar);
     button->setObjectName(QString::fromLatin1(Name));
-    button->setText(Text);
+    TMpDivinFrame::SetSignText(button, Text);
     button->setMinimumSize(44, 40);
     Bar->layout()->addWidget(button);
     return button;
@@ -73,6 +73,18 @@ TVojDate &Cast(int Module)
     return *ModuleCastDate(*CoreSoft, Module);
 }
 } // namespace
+
+void TMpDivinFrame::SetSignText(QToolButton *Button, const QString &Text)
+{
+    Button->setProperty("SignText", Text);
+    const QFontMetrics metrics(Button->font());
+    QString shown = Text;
+    if (!metrics.inFontUcs4(0x2795))
+        shown.replace(QChar(0x2795), QChar(0xFF0B));
+    if (!metrics.inFontUcs4(0x2796))
+        shown.replace(QChar(0x2796), QChar(0xFF0D));
+    Button->setText(shown);
+}
 
 void TMpDivinFrame::BuildToolBars()
 {
@@ -146,7 +158,7 @@ void TMpDivinFrame::BuildDateCallout()
     for (int i = 0; i < texts.size(); ++i) {
         auto *button = new QToolButton(FlowCalloutRectangle);
         button->setObjectName(names.at(i));
-        button->setText(texts.at(i));
+        SetSignText(button, texts.at(i));
         button->setMinimumSize(52, 36);
         DateButtons << button;
         connect(button, &QToolButton::clicked, this, [this, button] { DateStepClick(button); });

@@ -118,7 +118,7 @@ TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
         for (QWidget *bar : {frame->CMDJToolBar, frame->GoldToolBar, frame->SixzToolBar, frame->UserSixzToolBar})
             EXPECT_EQ(Shown(bar), bar->objectName() == QLatin1String(c.Bar)) << bar->objectName().toStdString();
         if (*c.IncText) {
-            EXPECT_EQ(frame->CMDJIncHourSB->text(), QString::fromUtf8(c.IncText));
+            EXPECT_EQ(frame->CMDJIncHourSB->property("SignText").toString(), QString::fromUtf8(c.IncText));
         }
         // A stored cast: resave, and no cast menu.
         EXPECT_EQ(frame->CMDJSaveSB->text(), Translate("BirResave"));
