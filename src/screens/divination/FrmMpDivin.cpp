@@ -3,12 +3,14 @@
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
+#include "shell/settings/FrmSysOp.h"
 #include "shell/main/VojInvertEffect.h"
 
 #include "charts/divin/VojMpBgDivin.h"
@@ -93,7 +95,6 @@ TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
     for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
         layout->addWidget(bar);
     BuildDateCallout();
-    BuildLists();
     BuildRemind();
 
     VojProg1 = std::make_unique<TVojProg>(CoreSoft);
@@ -113,6 +114,8 @@ TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
     BackButton = CancelButton;
     HideToolBars();
     TranslateFrame();
+    // After the translation, which would read the branch names as simplified.
+    BuildLists();
 }
 
 TMpDivinFrame::~TMpDivinFrame()
@@ -136,6 +139,17 @@ void TMpDivinFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     if (TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft); record && !CoreSoft->UseBirDB)
         record->Key = -1;
     Show_(true);
+}
+
+void TMpDivinFrame::ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    const int module = CoreSoft ? CoreSoft->NowVojSoft : 0;
+    if (TMyCastRecord *record = CoreSoft ? ModuleCastRecord(*CoreSoft, module) : nullptr; record && !CoreSoft->UseBirDB) {
+        record->ItemText.clear();
+        if (module != ModBgDivin)
+            AccModule(*CoreSoft, module);
+    }
+    ShowFrame(Caption1, std::move(DoClose1));
 }
 
 void TMpDivinFrame::Show_(bool ShowMsg)

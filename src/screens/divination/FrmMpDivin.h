@@ -21,6 +21,8 @@ class QTextBrowser;
 class QTimer;
 class QToolButton;
 class TInputDateFrame;
+class TListViewFrame;
+class TSysOpFrame;
 class TInvertEffect;
 class TMemoFrame;
 class TMenuFrame;
@@ -43,6 +45,9 @@ public:
     enum : int { mmBgDivin = 0, mmBgDivinV = 1, mmBgDivinUser = 2 };
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+    // The module list's opening: a new cast (UseBirDB false) starts with no
+    // subject line and, except for the Xuan Gua cast, freshly computed.
+    void ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClose1);
     void Show_(bool ShowMsg);
     void InitHourCB();
     void ShowMp();
@@ -77,6 +82,12 @@ public:
     void ScreenMenuAction(int Index, bool ButtonDown);
     void CMDJSaveSBClick();
     void StoreUnderPerson(const TPickedPerson &Picked);
+    // The module's option page on the settings screen, and the list of
+    // option sections.
+    void SysOpFrameShow();
+    void SysOpFrameClose();
+    void ListViewFrameShow();
+    void ListViewFrameClose();
     void MemoFrameShow();
     void MemoFrameClose();
     QImage MpBitmap();
@@ -138,6 +149,8 @@ public:
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TInputDateFrame> InputDateFrame;
+    TFrameField<TSysOpFrame> SysOpFrame;
+    TFrameField<TListViewFrame> ListViewFrame;
 
 protected:
     void FrameResize() override;

@@ -5,12 +5,16 @@
 
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/divination/VojDivinOpPages.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/VojOpPages.h"
 
 #include "controls/paint/VojCustomPaint.h"
 #include "controls/paint/VojWidgetHelper.h"
@@ -161,8 +165,13 @@ void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
     TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
     if (Index < 0) {
         ShowMp();
-    } else if (Index == OpMenuID || Index == BgTGMenuID || Index == CMDJFindMenuID || Index == CMDJMapMenuID) {
-        NoOpen(); // option pages, reference stems, date search and luopan are other screens
+    } else if (Index == OpMenuID) {
+        if (ButtonDown)
+            ListViewFrameShow();
+        else
+            SysOpFrameShow();
+    } else if (Index == BgTGMenuID || Index == CMDJFindMenuID || Index == CMDJMapMenuID) {
+        NoOpen(); // reference stems, date search and luopan are other screens
     } else if (Index == MemoMenuID) {
         MemoFrameShow();
     } else if (Index == CMDJMpMenuID) {
@@ -301,6 +310,67 @@ void TMpDivinFrame::MessageDlgFrameClose()
         PersonalToast(Translate(QStringLiteral("ResaveOk")), 0xFFFF0000);
         ReloadDB = true;
     }
+}
+
+void TMpDivinFrame::SysOpFrameShow()
+{
+    const int module = CoreSoft->NowVojSoft;
+    const QString page = module == ModCMDJ ? CMDJOpStr() : DivinOpPage(module);
+    if (page.isEmpty())
+        return;
+    TSysOpFrame *frame = SysOpFrame.Ensure();
+    if (module == ModCMDJ)
+        frame->FromMp = false;
+    frame->ShowFrame(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Option")),
+                     [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[module].Color, false);
+    DialogPanel->hide();
+}
+
+void TMpDivinFrame::SysOpFrameClose()
+{
+    TSysOpFrame *frame = SysOpFrame.Frame();
+    DialogPanel->show();
+    SysOpFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk)
+        return;
+    // The hour mode may have changed with the options.
+    InitHourCB();
+    AccMp();
+}
+
+void TMpDivinFrame::ListViewFrameShow()
+{
+    TListViewFrame *frame = ListViewFrame.Ensure();
+    frame->ListViewType = 1;
+    const std::vector<bool> selected = CoreSoft->SysOp->MpOpSectItemSel();
+    frame->InitList(CoreSoft->SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
+                    Translate(QStringLiteral("MenuOp")));
+    frame->ShowFrame(Translate(QStringLiteral("Option")), [this](QObject *) { ListViewFrameClose(); },
+                     ModuleTable[CoreSoft->NowVojSoft].Color, 300, 300, QString(), true);
+}
+
+void TMpDivinFrame::ListViewFrameClose()
+{
+    TListViewFrame *frame = ListViewFrame.Frame();
+    ListViewFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
+        return;
+    const int chosen = frame->SelItemIndex();
+    CoreSoft->SysOp->MpOpSectSrn = chosen;
+    try {
+        CoreSoft->OpLoad(true);
+    } catch (const std::exception &) {
+        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
+        return;
+    }
+    AccMp();
+    if (frame->MenuButtonDown) {
+        SysOpFrameShow();
+        return;
+    }
+    const QStringList items = CoreSoft->SysOp->MpOpSectItemAry();
+    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), items.value(chosen)),
+                  0xFFFF0000);
 }
 
 void TMpDivinFrame::MemoFrameShow()

@@ -15,6 +15,6 @@ void RegisterScreens()
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
-            static_cast<TMpDivinFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
+            static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
         });
 }
