@@ -7,6 +7,9 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojScreensRegistry.h"
+
+#include "shell/main/VojModuleScreens.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -289,6 +292,20 @@ TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
     EXPECT_NEAR(back.SixzDate().DateTime(), soft->VojSixz->MySixz().SixzDate().DateTime(), 1e-6);
     EXPECT_TRUE(Toasts().contains(Translate("BirsAddOk").replace("%s", "陳大文")));
 
+    // Reopened as a stored record of that person: resave, the same cast.
+    frame->CancelButtonClick();
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), rows, QStringLiteral("SELECT * FROM BirSixz WHERE iBirKey=:k"),
+                       {{QStringLiteral("k"), person}}));
+    soft->DBToMySixz(*rows, soft->VojSixz->MySixz(), true);
+    soft->UseBirDB = true;
+    Open(12, 0);
+    EXPECT_EQ(frame->SixzSaveSB->text(), Translate("BirResave"));
+    EXPECT_EQ(soft->VojSixz->MySixz().ItemText, "問'事業'; 前程");
+    EXPECT_GT(soft->VojSixz->MySixz().Key, 0);
+    frame->CancelButtonClick();
+    soft->UseBirDB = false;
+    Open(12, 0);
+
     // A cancelled picker stores nothing more.
     SetCastPersonPicker([&](const QString &, TPickedPersonDone Done) { Done({}); });
     frame->SixzSaveSB->click();
@@ -367,6 +384,32 @@ TEST_F(MpDivinFrameTest, PaperScaleGivesThePictureThePapersProportions)
     ASSERT_FALSE(picture.isNull());
     EXPECT_NEAR(double(picture.width()) / picture.height(), 707.0 / 500, 0.01);
     EXPECT_NEAR(picture.height(), 500 * 3.125, 4);
+}
+
+TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshCast)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpDivin);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> screen(entry->Create(nullptr));
+    auto *cast = dynamic_cast<TMpDivinFrame *>(screen.get());
+    ASSERT_NE(cast, nullptr);
+    soft->UseBirDB = false;
+    for (int module : {2, 5, 11, 12, 15, 16}) {
+        SCOPED_TRACE(module);
+        soft->NowVojSoft = module;
+        ModuleCastRecord(*soft, module)->ItemText = QStringLiteral("舊事由");
+        int left = 0;
+        entry->Show(screen.get(), {QString(), module, 0}, [&](QObject *) { ++left; });
+        EXPECT_TRUE(cast->IsAttached());
+        EXPECT_TRUE(ModuleCastRecord(*soft, module)->ItemText.isEmpty());
+        EXPECT_NE(cast->NowMp, nullptr);
+        WaitForRelease();
+        cast->CancelButtonClick();
+        EXPECT_EQ(left, 1);
+    }
+    ClearModuleScreens();
 }
 
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
