@@ -21,13 +21,17 @@
 #include "charts/qimen/VojMpCMDJ.h"
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
+#include "foundation/lang/TermTable.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
+#include "foundation/lang/VojConsts.h"
+#include "script/interpreter/VojProg.h"
 #include "foundation/lang/VojLangWords.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -410,6 +414,38 @@ TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshC
         EXPECT_EQ(left, 1);
     }
     ClearModuleScreens();
+}
+
+TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositions)
+{
+    const auto write = [this](const QString &Path, const QString &Text) {
+        QDir().mkpath(QFileInfo(Path).path());
+        TVojProg program(soft.get());
+        program.LoadFromText(Text);
+        ASSERT_TRUE(program.SaveToFile(Path, false));
+    };
+    write(ProgFolder() + QStringLiteral("tw/a06.mp/Gon.prg"), QStringLiteral("設定:p=1\npalace #{Prog[0]}#,#{Prog[1]}#,#{Prog[2]}#\n"));
+    Open(2, 3);
+    auto *chart = dynamic_cast<TVojMpCMDJ *>(frame->NowMp);
+    ASSERT_NE(chart, nullptr);
+    chart->SelTag = 0;
+    frame->MpSelClick();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
+    EXPECT_EQ(frame->ProgCaption, Term::ModuleNameList.value(2));
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("palace"))) << frame->HtPanel1->toPlainText().toStdString();
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("3,-1,-1"))) << frame->HtPanel1->toPlainText().toStdString();
+    EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("Gon.htm")));
+    frame->CancelButtonClick();
+
+    // The user view of the six-line module marks its run with -999.
+    const QString user = UserFolder() + QStringLiteral("UserDivin.prg");
+    write(user, QStringLiteral("設定:p=1\nuser view #{Prog[0]}#\n"));
+    soft->SysOp->UserMp[5] = user;
+    Open(5, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("user view")));
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("-999")));
+    EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("UserMp.htm")));
 }
 
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
