@@ -468,13 +468,16 @@ void TMpDivinFrame::CloseWrapUp()
     if (!CoreSoft)
         return;
     TMyData &person = CoreSoft->MyData();
-    // The natal Qi Men chart lends the person's fields to the cast: all of
-    // them go back.
+    // The natal Qi Men chart lends the person's fields to the cast: the
+    // cast's own date and sex and all of the person's go back.
+    if (CoreSoft->VojCMDJ->CMDJMpMode) {
+        CoreSoft->VojCMDJ->CMDJMpMode = false;
+        SetCMDJMpDate(false);
+    }
     if (person.FateDate().DateTime() != BackupFateDate->DateTime())
         person.FateDate().Assign(*BackupFateDate);
     person.Sex = BackupFateSex;
     person.NameSrc = BackupFateName;
-    CoreSoft->VojCMDJ->CMDJMpMode = false;
     CoreSoft->VojFate->DayMas = -1;
     CoreSoft->VojFate->BgTG = -1;
     CoreSoft->ForegroundUpdate = nullptr;

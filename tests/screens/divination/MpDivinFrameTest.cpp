@@ -361,6 +361,7 @@ TEST_F(MpDivinFrameTest, AStoredCastIsResavedOverItsRowAndItsMemoBoundButANewCas
 TEST_F(MpDivinFrameTest, ClosingAfterTheNatalQiMenChartRestoresThePersonsNameDateAndSex)
 {
     const double birth = soft->MyData().FateDate().DateTime();
+    const double cast = soft->VojCMDJ->MyCMDJ().CMDJDate().DateTime();
     soft->MyData().Sex = 1;
     soft->VojCMDJ->MyCMDJ().Sex = 0;
     Open(2, 1);
@@ -376,6 +377,8 @@ TEST_F(MpDivinFrameTest, ClosingAfterTheNatalQiMenChartRestoresThePersonsNameDat
     EXPECT_EQ(soft->MyData().Sex, 1);
     EXPECT_DOUBLE_EQ(soft->MyData().FateDate().DateTime(), birth);
     EXPECT_FALSE(soft->VojCMDJ->CMDJMpMode);
+    EXPECT_DOUBLE_EQ(soft->VojCMDJ->MyCMDJ().CMDJDate().DateTime(), cast);
+    EXPECT_EQ(soft->VojCMDJ->MyCMDJ().Sex, 0);
 }
 
 TEST_F(MpDivinFrameTest, PaperScaleGivesThePictureThePapersProportions)
