@@ -158,6 +158,8 @@ void TMpDivinFrame::Show_(bool ShowMsg)
         return;
     const int module = CoreSoft->NowVojSoft;
     MpButton->setText(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Func")));
+    // As wide as its text, within what the bar leaves between its buttons.
+    MpButton->setFixedWidth(qBound(110, MpButton->fontMetrics().horizontalAdvance(MpButton->text()) + 20, 200));
     CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
     IsShowUseBirDB = true;
     NowVojDate_ = ModuleCastDate(*CoreSoft, module);

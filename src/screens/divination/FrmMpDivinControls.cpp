@@ -525,6 +525,9 @@ void TMpDivinFrame::RemindShow()
     font.setPixelSize(qMax(12, int(0.6 * h)));
     RemindLabel->setFont(font);
     RemindLabel->setText(Translate(QString::fromLatin1(Words[step])));
+    // Long translations wrap inside the screen.
+    RemindLabel->setWordWrap(true);
+    RemindLabel->setMaximumWidth(qMax(40, width() - 2 * m));
     RemindLabel->adjustSize();
     RemindRectangle->setGeometry(rect());
     const QRect t(target->mapTo(this, QPoint(0, 0)), target->size());
