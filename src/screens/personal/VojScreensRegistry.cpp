@@ -1,6 +1,7 @@
 #include "screens/personal/VojScreensRegistry.h"
 
 #include "screens/dictionary/VojDictionaryScreens.h"
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 
@@ -15,4 +16,9 @@ void RegisterScreens()
         });
     RegisterRecordScreens();
     RegisterDictionaryScreens();
+    RegisterModuleScreen(
+        TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
+        });
 }

@@ -1,0 +1,518 @@
+#include "screens/divination/FrmMpDivin.h"
+
+#include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/html/FrmMemo.h"
+#include "shell/html/VojFrameBars.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/main/VojInvertEffect.h"
+
+#include "charts/divin/VojMpBgDivin.h"
+#include "charts/divin/VojMpDivin.h"
+#include "charts/divin/VojMpPlum.h"
+#include "charts/qimen/VojMpCMDJ.h"
+#include "charts/sixz/VojMpGold.h"
+#include "charts/sixz/VojMpSixz.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+// Qi Men palace cells (as the chart numbers them) to the position value and
+// to the two Gon12 indexes of the natal chart that the palace script gets.
+constexpr std::array<int, 9> PalacePosition{3, 6, 0, 4, 5, 8, 1, 2, 7};
+constexpr std::array<int, 9> PalaceGon12A{7, 1, 8, 4, 5, 12, 11, 10, 2};
+constexpr std::array<int, 9> PalaceGon12B{12, 12, 9, 12, 6, 12, 0, 12, 3};
+
+int &ModuleView(int Module)
+{
+    return CoreSoft->SysOp->LastMp[Module];
+}
+} // namespace
+
+TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("MpDivinFrame"), TFrameShowType::Margin, 320, 455, AOwner)
+{
+    TopToolBar = new TTopToolBar(DialogPanel);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
+    const auto barButton = [this](const char *Name, const QString &Text) {
+        auto *button = new QPushButton(Text, TopToolBar);
+        button->setObjectName(QString::fromLatin1(Name));
+        button->setFixedSize(70, 40);
+        return button;
+    };
+    MpButton = barButton("MpButton", QString());
+    MpButton->setFixedWidth(110);
+    GetButton = barButton("GetButton", QStringLiteral("取卦"));
+    DocButton = barButton("DocButton", QStringLiteral("解析"));
+    TopToolBar->AddRightWidget(GetButton);
+    TopToolBar->AddRightWidget(DocButton);
+    if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout()))
+        bar->insertWidget(1, MpButton);
+    CaptionLabel->hide();
+
+    MpLayout = new QWidget(DialogPanel);
+    MpLayout->setObjectName(QStringLiteral("MpLayout"));
+    auto *chart = new QVBoxLayout(MpLayout);
+    chart->setContentsMargins(0, 0, 0, 0);
+    MpInvertEffect = new TInvertEffect(MpLayout);
+    MpInvertEffect->setEnabled(false);
+    MpLayout->setGraphicsEffect(MpInvertEffect);
+    HtPanel1 = new QTextBrowser(DialogPanel);
+    HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
+    HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
+    HtPanel1->hide();
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(MpLayout, 1);
+    layout->addWidget(HtPanel1, 1);
+    BuildToolBars();
+    for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
+        layout->addWidget(bar);
+    BuildDateCallout();
+    BuildRemind();
+
+    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
+    VojProg1->OnProgEnd = [this](TVojProg *) { DivinProgEnd(); };
+    BackupCMDJDate = std::make_unique<TVojDate>(0.0, false);
+    BackupFateDate = std::make_unique<TVojDate>(0.0, false);
+
+    FreeMpTimer = new QTimer(this);
+    FreeMpTimer->setInterval(1000);
+    FreeMpTimer->setSingleShot(true);
+    connect(FreeMpTimer, &QTimer::timeout, this, &TMpDivinFrame::FreeMpTimerTimer);
+    connect(CancelButton, &QToolButton::clicked, this, &TMpDivinFrame::CancelButtonClick);
+    connect(MpButton, &QPushButton::clicked, this, [this] { MenuFrameShow(MpButton); });
+    connect(GetButton, &QPushButton::clicked, this, [this] { MenuFrameShow(GetButton); });
+    // The script list of the module is another screen, not in this program yet.
+    connect(DocButton, &QPushButton::clicked, this, &TMpDivinFrame::NoOpen);
+    BackButton = CancelButton;
+    HideToolBars();
+    TranslateFrame();
+    // After the translation, which would read the branch names as simplified.
+    BuildLists();
+}
+
+TMpDivinFrame::~TMpDivinFrame()
+{
+    delete FreeMp.data();
+    delete NowMp;
+}
+
+void TMpDivinFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    AttachFrame(Caption1);
+    FinishShow(std::move(DoClose1));
+    InitHourCB();
+    ReloadDB = false;
+    BackupCMDJDate->Assign(CoreSoft->VojCMDJ->MyCMDJ().CMDJDate());
+    BackupFateDate->Assign(CoreSoft->MyData().FateDate());
+    BackupCMDJSex = CoreSoft->VojCMDJ->MyCMDJ().Sex;
+    BackupFateSex = CoreSoft->MyData().Sex;
+    BackupFateName = CoreSoft->MyData().NameSrc;
+    // A new cast has no row yet: its memo stays in the record until stored.
+    if (TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft); record && !CoreSoft->UseBirDB)
+        record->Key = -1;
+    Show_(true);
+}
+
+void TMpDivinFrame::ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    const int module = CoreSoft ? CoreSoft->NowVojSoft : 0;
+    if (TMyCastRecord *record = CoreSoft ? ModuleCastRecord(*CoreSoft, module) : nullptr; record && !CoreSoft->UseBirDB) {
+        record->ItemText.clear();
+        if (module != ModBgDivin)
+            AccModule(*CoreSoft, module);
+    }
+    ShowFrame(Caption1, std::move(DoClose1));
+}
+
+void TMpDivinFrame::Show_(bool ShowMsg)
+{
+    if (!CoreSoft)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    MpButton->setText(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Func")));
+    // As wide as its text, within what the bar leaves between its buttons.
+    MpButton->setFixedWidth(qBound(110, MpButton->fontMetrics().horizontalAdvance(MpButton->text()) + 20, 200));
+    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
+    IsShowUseBirDB = true;
+    NowVojDate_ = ModuleCastDate(*CoreSoft, module);
+    if (!NowVojDate_)
+        return;
+    DocButton->setVisible(module != ModBgDivin);
+    CoreSoft->VojFate->DayMas = -1;
+    CoreSoft->VojFate->BgTG = -1;
+    if (NowVojDate_->UseDateType() != TUseDateType::Input)
+        PersonalToast(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
+                          Translate(QStringLiteral("UseTimeZone1")),
+                      0xFFFF0000);
+    const bool useBirDB = CoreSoft->UseBirDB;
+    GetButton->setVisible(!useBirDB && (module == ModDivin || module == ModPlum));
+    // A new six-line or plum cast starts in the plain hexagram view unless
+    // the six-line module is set to its user script.
+    if (!GetButton->isHidden() && ModuleView(ModDivin) != 2)
+        ModuleView(module) = 1;
+    SetupToolButtons(module);
+    ShowMp();
+    if (!ShowMsg) {
+        AccMp();
+        ShowMp();
+    }
+    if (CoreSoft->SysOp->Remind[module]) {
+        RemindID = 0;
+        RemindShow();
+    }
+    if (!useBirDB)
+        AutoGetDivin();
+}
+
+void TMpDivinFrame::SetupToolButtons(int Module)
+{
+    const bool useBirDB = CoreSoft->UseBirDB;
+    CMDJGonStepSB->setVisible(Module == ModCMDJ && CoreSoft->VojCMDJ->VojMpCMDJType == TVojMpCMDJType::Hour);
+    CMDJUserInningSB->setVisible(Module == ModCMDJ);
+    CMDJBgMpSB->setVisible(Module == ModCMDJ && useBirDB);
+    const QString save = Translate(useBirDB ? QStringLiteral("BirResave") : QStringLiteral("BirSave"));
+    for (QToolButton *button : {CMDJSaveSB, GoldSaveSB, SixzSaveSB, UserSixzSaveSB})
+        button->setText(save);
+}
+
+void TMpDivinFrame::AutoGetDivin()
+{
+    if (!IsShowUseBirDB)
+        return;
+    IsShowUseBirDB = false;
+    const int module = CoreSoft->NowVojSoft;
+    if (!GetButton->isHidden() && !CoreSoft->SysOp->Remind[module])
+        MenuFrameShow(GetButton);
+    if (module == ModBgDivin)
+        DateStepClick(DateButtons.first());
+}
+
+void TMpDivinFrame::HideToolBars()
+{
+    for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
+        bar->hide();
+}
+
+void TMpDivinFrame::DetachChart()
+{
+    if (!NowMp)
+        return;
+    MpLayout->layout()->removeWidget(NowMp);
+    NowMp->hide();
+    NowMp->setParent(nullptr);
+    // A control still waiting from an earlier switch goes now, outside any
+    // event of its own, so no more than one ever waits.
+    if (FreeMp)
+        FreeMp->deleteLater();
+    FreeMp = NowMp;
+    NowMp = nullptr;
+    FreeMpTimer->start();
+}
+
+TVojCustomPaint *TMpDivinFrame::CreateChart(int Module, int View)
+{
+    const auto tap = [this](QObject *) { MpSelClick(); };
+    switch (Module) {
+    case ModCMDJ: {
+        auto *chart = new TVojMpCMDJ(nullptr, CoreSoft);
+        chart->OnSelClick = tap;
+        chart->SetShowBg(CMDJBgMpSB->isChecked());
+        return chart;
+    }
+    case ModDivin:
+    case ModPlum: {
+        if (Module == ModPlum && View == 2) {
+            auto *chart = new TVojMpPlum(nullptr, CoreSoft);
+            chart->OnSelClick = tap;
+            return chart;
+        }
+        TCustomVojDivin *engine = Module == ModDivin ? static_cast<TCustomVojDivin *>(CoreSoft->VojDivin.get())
+                                                     : static_cast<TCustomVojDivin *>(CoreSoft->VojPlum.get());
+        auto *chart = new TVojMpDivin(nullptr, CoreSoft, engine);
+        chart->VojMpDivinFG1->OnSelClick = tap;
+        chart->SetShowBg(View == 0);
+        return chart;
+    }
+    case ModGold: {
+        auto *chart = new TVojMpGold(nullptr, CoreSoft);
+        chart->OnSelClick = tap;
+        return chart;
+    }
+    case ModSixz: {
+        auto *chart = new TVojMpSixz(nullptr, CoreSoft);
+        chart->OnSelClick = tap;
+        return chart;
+    }
+    case ModBgDivin: {
+        TVojMpBgDivin *chart =
+            View == mmBgDivin ? new TVojMpBgDivin(nullptr, CoreSoft) : new TVojMpBgDivinV(nullptr, CoreSoft);
+        chart->SetOnTVojMpBgDivinDateClick(tap);
+        return chart;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void TMpDivinFrame::ShowMp()
+{
+    if (!CoreSoft)
+        return;
+    DetachChart();
+    HideToolBars();
+    const int module = CoreSoft->NowVojSoft;
+    if (!IsCastModule(module))
+        return;
+    TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+    if (module == ModCMDJ && cmdj.CMDJMpMode) {
+        ModuleView(ModCMDJ) = 3;
+        SetCMDJMpDate(CMDJBgMpSB->isChecked());
+    }
+    const int view = ModuleView(module);
+    switch (module) {
+    case ModCMDJ: {
+        CMDJToolBar->setVisible(!cmdj.MyCMDJ().UseFG);
+        if (view <= 3)
+            cmdj.VojMpCMDJType = static_cast<TVojMpCMDJType>(((view % 4) + 4) % 4);
+        const QString scope = Term::DateLabel.value(static_cast<int>(cmdj.VojMpCMDJType));
+        SetSignText(CMDJIncHourSB, QStringLiteral("➕") + scope);
+        SetSignText(CMDJDecHourSB, QStringLiteral("➖") + scope);
+        CMDJGonStepSB->setVisible(cmdj.VojMpCMDJType == TVojMpCMDJType::Hour);
+        break;
+    }
+    case ModGold:
+        GoldToolBar->setVisible(!CoreSoft->VojGold->MyGold().UserGold);
+        break;
+    case ModSixz:
+        UserSixzToolBar->setVisible(CoreSoft->VojSixz->MySixz().UserSixz);
+        SixzToolBar->setVisible(!CoreSoft->VojSixz->MySixz().UserSixz);
+        break;
+    case ModBgDivin:
+        CMDJToolBar->show();
+        SetSignText(CMDJIncHourSB, QStringLiteral("➕") + Term::DateLabel.value(3));
+        SetSignText(CMDJDecHourSB, QStringLiteral("➖") + Term::DateLabel.value(3));
+        break;
+    default:
+        break;
+    }
+    if (!IsUserView(module, view))
+        NowMp = CreateChart(module, view);
+    if (NowMp) {
+        HtPanel1->hide();
+        MpLayout->show();
+        NowMp->setParent(MpLayout);
+        MpLayout->layout()->addWidget(NowMp);
+        NowMp->show();
+        NowMp->ShowUpdate();
+    } else {
+        MpLayout->hide();
+        HtPanel1->show();
+        if (QFile::exists(CoreSoft->SysOp->UserMp[module]))
+            UserMpRun();
+        else
+            HtPanel1->setHtml(Translate(QStringLiteral("NoOpen")));
+    }
+    MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+    HideWaitIndicator();
+}
+
+void TMpDivinFrame::AccMp()
+{
+    if (!CoreSoft)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    if (!IsCastModule(module))
+        return;
+    TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+    // In the natal Qi Men chart the person's birth follows the cast date.
+    if (cmdj.CMDJMpMode)
+        CoreSoft->MyData().FateDate().Assign(cmdj.MyCMDJ().CMDJDate());
+    AccModule(*CoreSoft, module);
+    if (NowMp)
+        NowMp->ShowUpdate();
+    else
+        UserMpRun();
+}
+
+void TMpDivinFrame::ForegroundUpdate()
+{
+    // Only the main thread's engines: a background search works on copies.
+    AccMp();
+}
+
+void TMpDivinFrame::UserMpRun()
+{
+    if (!VojProg1->ProgStop)
+        return;
+    ProgCaption.clear();
+    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
+    const QString file = CoreSoft->SysOp->UserMp[CoreSoft->NowVojSoft];
+    try {
+        if (!VojProg1->LoadFromFile(file, false))
+            return;
+    } catch (const std::exception &) {
+        return; // a damaged script shows nothing
+    }
+    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
+    VojProg1->ProgRun(ProgFileName, true);
+}
+
+void TMpDivinFrame::MpProgRun(const QString &Caption, const QString &Folder, const QString &Name)
+{
+    if (!VojProg1->ProgStop)
+        return;
+    const QString file = ProgFolder() + LangFolderName() + QLatin1Char('/') + Folder + QLatin1Char('/') + Name +
+                         QStringLiteral(".prg");
+    try {
+        if (!VojProg1->LoadFromFile(file, false))
+            return;
+    } catch (const std::exception &) {
+        return;
+    }
+    ProgCaption = Caption;
+    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
+    VojProg1->ProgRun(ProgFileName, true);
+}
+
+void TMpDivinFrame::DivinProgEnd()
+{
+    // Tap scripts and the user view both show their page in the screen's
+    // own panel; the HTML view frame is not part of this screen yet.
+    HtPanel1->setHtml(VojProg1->DocResult);
+    if (!ProgCaption.isEmpty()) {
+        MpLayout->hide();
+        HtPanel1->show();
+    }
+}
+
+void TMpDivinFrame::MpSelClick()
+{
+    const int module = CoreSoft->NowVojSoft;
+    const auto dateBlock = [this] {
+        MpProgRun(Translate(QStringLiteral("DateInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+    };
+    if (module == ModCMDJ) {
+        auto *chart = dynamic_cast<TVojMpCMDJ *>(NowMp);
+        if (!chart)
+            return;
+        const int cell = chart->SelTag;
+        if (cell == TVojMpCMDJ::SelHeader) {
+            dateBlock();
+            return;
+        }
+        if (cell < 0 || cell > 8)
+            return;
+        const TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+        const QString pair = cmdj.CMDJMpMode ? QString::number(cmdj.Gon12[PalaceGon12A[cell]]) + QLatin1Char(',') +
+                                                   QString::number(cmdj.Gon12[PalaceGon12B[cell]])
+                                             : QStringLiteral("-1,-1");
+        VojProg1->ProgSetVar(QStringLiteral("Prog=[%1,%2]").arg(PalacePosition[cell]).arg(pair));
+        MpProgRun(Term::ModuleNameList.value(module), GetModuleFolder(ModCMDJ) + QStringLiteral(".mp"),
+                  cmdj.IsDay() ? QStringLiteral("GonDay") : QStringLiteral("Gon"));
+    } else if (module == ModSixz) {
+        auto *chart = dynamic_cast<TVojMpSixz *>(NowMp);
+        if (!chart)
+            return;
+        if (chart->SelTag == 0) {
+            dateBlock();
+            return;
+        }
+        if (SixzSSCB->count() == 0)
+            SixzSSCB->addItems(Term::SixzSSItem);
+        NowEdit = true;
+        SixzSSCB->setCurrentIndex(chart->SixzSSItem());
+        NowEdit = false;
+        ComboPopup(NowMp, SixzSSCB);
+    } else if (module == ModGold) {
+        if (auto *chart = dynamic_cast<TVojMpGold *>(NowMp); chart && chart->SelTag == 0)
+            dateBlock();
+    } else if (IsCastModule(module)) {
+        dateBlock(); // the date pillars or the header of the other charts
+    }
+}
+
+void TMpDivinFrame::CancelButtonClick()
+{
+    ModalResult = mrCancel;
+    CloseFrame(mrCancel);
+}
+
+void TMpDivinFrame::CloseWrapUp()
+{
+    if (!CoreSoft)
+        return;
+    TMyData &person = CoreSoft->MyData();
+    // The natal Qi Men chart lends the person's fields to the cast: the
+    // cast's own date and sex and all of the person's go back.
+    if (CoreSoft->VojCMDJ->CMDJMpMode) {
+        CoreSoft->VojCMDJ->CMDJMpMode = false;
+        SetCMDJMpDate(false);
+    }
+    if (person.FateDate().DateTime() != BackupFateDate->DateTime())
+        person.FateDate().Assign(*BackupFateDate);
+    person.Sex = BackupFateSex;
+    person.NameSrc = BackupFateName;
+    CoreSoft->VojFate->DayMas = -1;
+    CoreSoft->VojFate->BgTG = -1;
+    CoreSoft->ForegroundUpdate = nullptr;
+    FlowBackRectangle->hide();
+    RemindRectangle->hide();
+}
+
+void TMpDivinFrame::FreeMpTimerTimer()
+{
+    delete FreeMp.data();
+    FreeMp = nullptr;
+}
+
+void TMpDivinFrame::FrameResize()
+{
+    TVojFrame::FrameResize();
+    FlowBackRectangle->hide();
+    FlowBackRectangle->setGeometry(rect());
+    RemindRectangle->setGeometry(rect());
+    if (!RemindRectangle->isHidden())
+        RemindShow();
+}
+
+void TMpDivinFrame::NoOpen()
+{
+    MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
+}
+
+void TMpDivinFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
+{
+    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) {
+        MessageBoxFrame.DeferRelease(this);
+        if (CoreSoft && !CoreSoft->UseBirDB)
+            AutoGetDivin();
+    }, Height1);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The chart screen of the six cast modules (Qi Men, six-line, gold formula,
+// six-ren, plum blossom, Xuan Gua cast). It works on the core object's
+// module in force and that module's engine record: the view kept in the
+// settings (LastMp) chooses the chart control, or the user-script view. The
+// bottom toolbars, the date callout and the pop-up lists change one value
+// of the cast and recompute (AccMp); a change of view rebuilds the chart
+// (ShowMp). A replaced chart control leaves the layout at once and is freed
+// by a timer, never inside one of its own events.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+class TInputDateFrame;
+class TListViewFrame;
+class TSysOpFrame;
+class TInvertEffect;
+class TMemoFrame;
+class TMenuFrame;
+class TMessageBoxFrame;
+class TMessageDlgFrame;
+class TTopToolBar;
+class TVojCustomPaint;
+class TVojDate;
+class TVojProg;
+struct TPickedPerson;
+
+class TMpDivinFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit TMpDivinFrame(QWidget *AOwner = nullptr);
+    ~TMpDivinFrame() override;
+
+    // View values of the Xuan Gua module.
+    enum : int { mmBgDivin = 0, mmBgDivinV = 1, mmBgDivinUser = 2 };
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+    // The module list's opening: a new cast (UseBirDB false) starts with no
+    // subject line and, except for the Xuan Gua cast, freshly computed.
+    void ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClose1);
+    void Show_(bool ShowMsg);
+    void InitHourCB();
+    void ShowMp();
+    void AccMp();
+    void ForegroundUpdate();
+    void UserMpRun();
+    void MpProgRun(const QString &Caption, const QString &Folder, const QString &Name);
+    void MpSelClick();
+    void AutoGetDivin();
+    void CancelButtonClick();
+
+    // Date callout and toolbars.
+    void FlowButtonClick(QWidget *Sender);
+    void DateStepClick(QToolButton *Sender);
+    void CMDJDecHourSBClick(bool Inc);
+    void UserSixzHourClick(bool Inc);
+    void FlowDateSBClick();
+    void ComboPopup(QWidget *Sender, QComboBox *List);
+    void ListButtonClick(QToolButton *Sender);
+    void ListChange(QComboBox *List, int Index);
+    void UserInningCBChange(int Index);
+    void CMDJBgMpSBClick();
+    void SetCMDJMpDate(bool UseFate);
+
+    // Walkthrough.
+    void RemindShow();
+    void RemindRectangleClick();
+
+    // Menus, storing, memo and picture.
+    void MenuFrameShow(QWidget *Sender);
+    void MenuFrameClose();
+    void ScreenMenuAction(int Index, bool ButtonDown);
+    void CMDJSaveSBClick();
+    void StoreUnderPerson(const TPickedPerson &Picked);
+    // The module's option page on the settings screen, and the list of
+    // option sections.
+    void SysOpFrameShow();
+    void SysOpFrameClose();
+    void ListViewFrameShow();
+    void ListViewFrameClose();
+    void MemoFrameShow();
+    void MemoFrameClose();
+    QImage MpBitmap();
+    bool SaveMpBitmap(bool ToFile);
+    void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
+    void NoOpen();
+    // Sets a button's text; the heavy plus and minus signs are shown as
+    // full-width ones where the button's font has no glyph for them. The
+    // text as set stays in the button's property "SignText".
+    static void SetSignText(QToolButton *Button, const QString &Text);
+
+    // The number of entries of the Qi Men hour-inning list.
+    int MpCMDJMiscHourNum = 0;
+    bool NowEdit = false;
+    TVojDate *NowVojDate_ = nullptr;
+    int RemindID = 0;
+    int UserMenuID = -999, OpMenuID = -999, MemoMenuID = -999, BgTGMenuID = -999, BirHideMenuID = -999;
+    int SaveMpMenuID = -999, PrintMenuID = -999, CMDJFindMenuID = -999, CMDJMapMenuID = -999, CMDJMpMenuID = -999;
+    std::unique_ptr<TVojDate> BackupCMDJDate, BackupFateDate;
+    int BackupCMDJSex = 0, BackupFateSex = 0;
+    QString BackupFateName;
+    std::unique_ptr<TVojProg> VojProg1;
+    QString ProgCaption, ProgFileName;
+    bool IsShowUseBirDB = false;
+    bool IsCMDJFind = false;
+    bool ReloadDB = false;
+    TVojCustomPaint *NowMp = nullptr;
+    QPointer<TVojCustomPaint> FreeMp;
+
+    TTopToolBar *TopToolBar = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QPushButton *DocButton = nullptr, *MpButton = nullptr, *GetButton = nullptr;
+    QWidget *MpLayout = nullptr;
+    QTextBrowser *HtPanel1 = nullptr;
+    TInvertEffect *MpInvertEffect = nullptr;
+    QWidget *CMDJToolBar = nullptr, *GoldToolBar = nullptr, *SixzToolBar = nullptr, *UserSixzToolBar = nullptr;
+    QToolButton *CMDJFlowSB = nullptr, *CMDJUserInningSB = nullptr, *CMDJSaveSB = nullptr, *CMDJDecHourSB = nullptr;
+    QToolButton *CMDJIncHourSB = nullptr, *CMDJBgMpSB = nullptr, *CMDJGonStepSB = nullptr;
+    QToolButton *GoldFlowSB = nullptr, *GoldDFSB = nullptr, *GoldHourTypeSB = nullptr, *GoldHourSB = nullptr;
+    QToolButton *GoldSaveSB = nullptr;
+    QToolButton *SixzFlowSB = nullptr, *SixzHourTypeSB = nullptr, *SixzHourSB = nullptr, *SixzSaveSB = nullptr;
+    QToolButton *UserMonthGenSB = nullptr, *UserTGGodSB = nullptr, *UserLayoutNumSB = nullptr;
+    QToolButton *UserSixzDecHourSB = nullptr, *UserSixzIncHourSB = nullptr, *UserSixzSaveSB = nullptr;
+    // The date callout and its step buttons (TodaySB first).
+    QWidget *FlowBackRectangle = nullptr;
+    QWidget *FlowCalloutRectangle = nullptr;
+    QList<QToolButton *> DateButtons;
+    QToolButton *FlowDateSB = nullptr;
+    // The walkthrough.
+    QWidget *RemindRectangle = nullptr;
+    QLabel *RemindLabel = nullptr;
+    // The pop-up lists, never shown in place.
+    QComboBox *CMDJGonStepCB = nullptr, *UserInningCB = nullptr, *UserTGGodCB = nullptr, *UserMonthGenCB = nullptr;
+    QComboBox *UserLayoutNumCB = nullptr, *SixzSSCB = nullptr, *HourTypeCB = nullptr, *HourCB = nullptr, *DFCB = nullptr;
+    QTimer *FreeMpTimer = nullptr;
+
+    TFrameField<TMenuFrame> MenuFrame;
+    TFrameField<TMemoFrame> MemoFrame;
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
+    TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TInputDateFrame> InputDateFrame;
+    TFrameField<TSysOpFrame> SysOpFrame;
+    TFrameField<TListViewFrame> ListViewFrame;
+
+protected:
+    void FrameResize() override;
+    void CloseWrapUp() override;
+
+private:
+    void BuildToolBars();
+    void BuildDateCallout();
+    void BuildLists();
+    void BuildRemind();
+    void HideToolBars();
+    void DetachChart();
+    void SetupToolButtons(int Module);
+    TVojCustomPaint *CreateChart(int Module, int View);
+    void AddScreenMenu(int Module);
+    void ChooseView(int View);
+    void MessageDlgFrameShow(int Tag1);
+    void MessageDlgFrameClose();
+    void AskItemText();
+    // The widget the walkthrough points at in step Step, null when skipped.
+    QWidget *RemindTarget(int Step) const;
+    void FreeMpTimerTimer();
+    void DivinProgEnd();
+};

@@ -1,0 +1,550 @@
+// The cast chart screen's controls: the bottom toolbars, the date callout,
+// the pop-up lists with their editors, the natal Qi Men switch and the
+// first-use walkthrough. Each changes one value of the cast and recomputes.
+#include "screens/divination/FrmMpDivin.h"
+
+#include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/html/FrmInputDate.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "calendar/stems/VojFateFunc.h"
+#include "charts/qimen/VojMpCMDJ.h"
+#include "charts/sixz/VojMpSixz.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncHtml.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+QToolButton *NewBarButton(QWidget *Bar, const char *Name, const QString &Text)
+{
+    auto *button = new QToolButton(Bar);
+    button->setObjectName(QString::fromLatin1(Name));
+    TMpDivinFrame::SetSignText(button, Text);
+    button->setMinimumSize(44, 40);
+    Bar->layout()->addWidget(button);
+    return button;
+}
+
+QWidget *NewToolBar(QWidget *Parent, const char *Name)
+{
+    auto *bar = new QWidget(Parent);
+    bar->setObjectName(QString::fromLatin1(Name));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    return bar;
+}
+
+// A full-screen layer that reports a press anywhere on it.
+class TTapLayer : public QWidget
+{
+public:
+    TTapLayer(QWidget *Parent, std::function<void()> OnTap1) : QWidget(Parent), OnTap(std::move(OnTap1))
+    {
+        setAttribute(Qt::WA_StyledBackground);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *Event) override
+    {
+        if (OnTap && rect().contains(Event->position().toPoint()))
+            OnTap();
+    }
+
+private:
+    std::function<void()> OnTap;
+};
+
+TVojDate &Cast(int Module)
+{
+    return *ModuleCastDate(*CoreSoft, Module);
+}
+} // namespace
+
+void TMpDivinFrame::SetSignText(QToolButton *Button, const QString &Text)
+{
+    Button->setProperty("SignText", Text);
+    const QFontMetrics metrics(Button->font());
+    QString shown = Text;
+    if (!metrics.inFontUcs4(0x2795))
+        shown.replace(QChar(0x2795), QChar(0xFF0B));
+    if (!metrics.inFontUcs4(0x2796))
+        shown.replace(QChar(0x2796), QChar(0xFF0D));
+    Button->setText(shown);
+}
+
+void TMpDivinFrame::BuildToolBars()
+{
+    CMDJToolBar = NewToolBar(DialogPanel, "CMDJToolBar");
+    CMDJFlowSB = NewBarButton(CMDJToolBar, "CMDJFlowSB", QStringLiteral("日期"));
+    CMDJUserInningSB = NewBarButton(CMDJToolBar, "CMDJUserInningSB", QStringLiteral("局數"));
+    CMDJSaveSB = NewBarButton(CMDJToolBar, "CMDJSaveSB", QStringLiteral("回存"));
+    CMDJBgMpSB = NewBarButton(CMDJToolBar, "CMDJBgMpSB", QStringLiteral("八字"));
+    CMDJBgMpSB->setCheckable(true);
+    CMDJGonStepSB = NewBarButton(CMDJToolBar, "CMDJGonStepSB", QStringLiteral("移"));
+    CMDJDecHourSB = NewBarButton(CMDJToolBar, "CMDJDecHourSB", QStringLiteral("➖"));
+    CMDJIncHourSB = NewBarButton(CMDJToolBar, "CMDJIncHourSB", QStringLiteral("➕"));
+    GoldToolBar = NewToolBar(DialogPanel, "GoldToolBar");
+    GoldFlowSB = NewBarButton(GoldToolBar, "GoldFlowSB", QStringLiteral("日期"));
+    GoldDFSB = NewBarButton(GoldToolBar, "GoldDFSB", QStringLiteral("地分"));
+    GoldHourTypeSB = NewBarButton(GoldToolBar, "GoldHourTypeSB", QStringLiteral("占法"));
+    GoldSaveSB = NewBarButton(GoldToolBar, "GoldSaveSB", QStringLiteral("回存"));
+    GoldHourSB = NewBarButton(GoldToolBar, "GoldHourSB", QStringLiteral("時辰"));
+    SixzToolBar = NewToolBar(DialogPanel, "SixzToolBar");
+    SixzFlowSB = NewBarButton(SixzToolBar, "SixzFlowSB", QStringLiteral("日期"));
+    SixzHourTypeSB = NewBarButton(SixzToolBar, "SixzHourTypeSB", QStringLiteral("占法"));
+    SixzSaveSB = NewBarButton(SixzToolBar, "SixzSaveSB", QStringLiteral("回存"));
+    SixzHourSB = NewBarButton(SixzToolBar, "SixzHourSB", QStringLiteral("時辰"));
+    UserSixzToolBar = NewToolBar(DialogPanel, "UserSixzToolBar");
+    UserMonthGenSB = NewBarButton(UserSixzToolBar, "UserMonthGenSB", QStringLiteral("月將"));
+    UserTGGodSB = NewBarButton(UserSixzToolBar, "UserTGGodSB", QStringLiteral("干上神"));
+    UserLayoutNumSB = NewBarButton(UserSixzToolBar, "UserLayoutNumSB", QStringLiteral("局數"));
+    UserSixzSaveSB = NewBarButton(UserSixzToolBar, "UserSixzSaveSB", QStringLiteral("回存"));
+    UserSixzDecHourSB = NewBarButton(UserSixzToolBar, "UserSixzDecHourSB", QStringLiteral("➖時"));
+    UserSixzIncHourSB = NewBarButton(UserSixzToolBar, "UserSixzIncHourSB", QStringLiteral("➕時"));
+    for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
+        static_cast<QHBoxLayout *>(bar->layout())->addStretch(1);
+
+    for (QToolButton *button : {CMDJFlowSB, GoldFlowSB, SixzFlowSB})
+        connect(button, &QToolButton::clicked, this, [this, button] { FlowButtonClick(button); });
+    for (QToolButton *button : {CMDJSaveSB, GoldSaveSB, SixzSaveSB, UserSixzSaveSB})
+        connect(button, &QToolButton::clicked, this, &TMpDivinFrame::CMDJSaveSBClick);
+    for (QToolButton *button : {CMDJUserInningSB, CMDJGonStepSB, GoldDFSB, GoldHourTypeSB, GoldHourSB, SixzHourTypeSB,
+                                SixzHourSB, UserMonthGenSB, UserTGGodSB, UserLayoutNumSB})
+        connect(button, &QToolButton::clicked, this, [this, button] { ListButtonClick(button); });
+    connect(CMDJDecHourSB, &QToolButton::clicked, this, [this] { CMDJDecHourSBClick(false); });
+    connect(CMDJIncHourSB, &QToolButton::clicked, this, [this] { CMDJDecHourSBClick(true); });
+    connect(UserSixzDecHourSB, &QToolButton::clicked, this, [this] { UserSixzHourClick(false); });
+    connect(UserSixzIncHourSB, &QToolButton::clicked, this, [this] { UserSixzHourClick(true); });
+    connect(CMDJBgMpSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJBgMpSBClick);
+}
+
+void TMpDivinFrame::BuildDateCallout()
+{
+    FlowBackRectangle = new TTapLayer(this, [this] { FlowBackRectangle->hide(); });
+    FlowBackRectangle->setObjectName(QStringLiteral("FlowBackRectangle"));
+    FlowCalloutRectangle = new QWidget(FlowBackRectangle);
+    FlowCalloutRectangle->setObjectName(QStringLiteral("FlowCalloutRectangle"));
+    FlowCalloutRectangle->setAttribute(Qt::WA_StyledBackground);
+    FlowCalloutRectangle->setStyleSheet(QStringLiteral("#FlowCalloutRectangle {background: #202020; border-radius: 8px}"));
+    auto *grid = new QGridLayout(FlowCalloutRectangle);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(4);
+    const QStringList texts{QStringLiteral("今日"), QStringLiteral("➕年"), QStringLiteral("➖年"),
+                            QStringLiteral("➕月"), QStringLiteral("➖月"), QStringLiteral("➕日"),
+                            QStringLiteral("➖日"), QStringLiteral("➕時"), QStringLiteral("➖時"),
+                            QStringLiteral("➕分"), QStringLiteral("➖分")};
+    const QStringList names{QStringLiteral("TodaySB"),    QStringLiteral("IncYearSB"),  QStringLiteral("DecYearSB"),
+                            QStringLiteral("IncMonthSB"), QStringLiteral("DecMonthSB"), QStringLiteral("IncDaySB"),
+                            QStringLiteral("DecDaySB"),   QStringLiteral("IncHourSB"),  QStringLiteral("DecHourSB"),
+                            QStringLiteral("IncMinuteSB"), QStringLiteral("DecMinuteSB")};
+    FlowDateSB = new QToolButton(FlowCalloutRectangle);
+    FlowDateSB->setObjectName(QStringLiteral("FlowDateSB"));
+    FlowDateSB->setText(QStringLiteral("日期"));
+    connect(FlowDateSB, &QToolButton::clicked, this, &TMpDivinFrame::FlowDateSBClick);
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *button = new QToolButton(FlowCalloutRectangle);
+        button->setObjectName(names.at(i));
+        SetSignText(button, texts.at(i));
+        button->setMinimumSize(52, 36);
+        DateButtons << button;
+        connect(button, &QToolButton::clicked, this, [this, button] { DateStepClick(button); });
+    }
+    // Today and the date entry on top, then the plus and minus pairs.
+    grid->addWidget(DateButtons.at(0), 0, 0);
+    grid->addWidget(FlowDateSB, 0, 1);
+    for (int i = 1; i < DateButtons.size(); ++i)
+        grid->addWidget(DateButtons.at(i), 1 + (i - 1) / 2, (i - 1) % 2);
+    FlowCalloutRectangle->adjustSize();
+    FlowBackRectangle->hide();
+}
+
+void TMpDivinFrame::BuildLists()
+{
+    const auto list = [this](const char *Name, const QStringList &Items) {
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(QString::fromLatin1(Name));
+        combo->addItems(Items);
+        combo->hide();
+        connect(combo, &QComboBox::activated, this, [this, combo](int Index) { ListChange(combo, Index); });
+        return combo;
+    };
+    UserMonthGenCB = list("UserMonthGenCB", Term::Bran);
+    UserTGGodCB = list("UserTGGodCB", QStringList{QStringLiteral("無")} + Term::Bran);
+    QStringList layouts{QStringLiteral("無")};
+    for (int i = 1; i <= 12; ++i)
+        layouts << QString(Term::MpSixzMisc.value(9)).replace(QStringLiteral("%s"), IntToChineseNum(i, false));
+    UserLayoutNumCB = list("UserLayoutNumCB", layouts);
+    const QStringList &hour = Term::MpCMDJMiscHour;
+    MpCMDJMiscHourNum = int(hour.size());
+    QStringList innings{Translate(QStringLiteral("AutoInning")), QStringLiteral("--") + hour.value(0) + QStringLiteral("--")};
+    innings << hour.mid(1) << QStringLiteral("--------");
+    for (int k = 0; k < 2; ++k)
+        for (int i = 1; i <= 9; ++i)
+            innings << QString(Term::MpCMDJMisc.value(k == 0 ? 3 : 2)).replace(QStringLiteral("%s"), Term::BigNumC.value(i));
+    UserInningCB = list("UserInningCB", innings);
+    QStringList steps{QStringLiteral("原位")};
+    for (int i = 1; i <= 7; ++i)
+        steps << QStringLiteral("順轉%1宮").arg(i);
+    CMDJGonStepCB = list("CMDJGonStepCB", steps);
+    SixzSSCB = list("SixzSSCB", {});
+    HourTypeCB = list("HourTypeCB", {QStringLiteral("晝占"), QStringLiteral("夜占")});
+    HourCB = list("HourCB", {});
+    DFCB = list("DFCB", {});
+}
+
+void TMpDivinFrame::InitHourCB()
+{
+    NowEdit = true;
+    QStringList items;
+    FillHourItems(items, CoreSoft->NowHourMode(), true, true);
+    HourCB->clear();
+    HourCB->addItems(items);
+    DFCB->clear();
+    DFCB->addItems(items);
+    NowEdit = false;
+}
+
+void TMpDivinFrame::ComboPopup(QWidget *Sender, QComboBox *List)
+{
+    DropDownUnder(List, Sender ? Sender : MpLayout);
+}
+
+void TMpDivinFrame::FlowButtonClick(QWidget *Sender)
+{
+    if (!FlowBackRectangle->isHidden()) {
+        FlowBackRectangle->hide();
+        return;
+    }
+    FlowBackRectangle->setGeometry(rect());
+    FlowBackRectangle->show();
+    FlowBackRectangle->raise();
+    // The callout stands above the pressed button, inside the screen.
+    const QPoint at = Sender->mapTo(this, QPoint(0, 0));
+    const QSize size = FlowCalloutRectangle->sizeHint();
+    FlowCalloutRectangle->resize(size);
+    FlowCalloutRectangle->move(qBound(0, at.x(), qMax(0, width() - size.width())), qMax(0, at.y() - size.height() - 4));
+}
+
+void TMpDivinFrame::DateStepClick(QToolButton *Sender)
+{
+    const int module = CoreSoft->NowVojSoft;
+    if (!NowVojDate_)
+        return;
+    TVojDate &date = *NowVojDate_;
+    const int hourStep = module == ModBgDivin ? 1 : 2;
+    const QString name = Sender->objectName();
+    if (name == QLatin1String("TodaySB")) {
+        date.Today();
+        PersonalToast(Translate(QStringLiteral("TodayOk")), 0xFF006400);
+    } else if (name == QLatin1String("IncYearSB")) {
+        date.IncYear();
+    } else if (name == QLatin1String("DecYearSB")) {
+        date.DecYear();
+    } else if (name == QLatin1String("IncMonthSB")) {
+        date.IncMonth();
+    } else if (name == QLatin1String("DecMonthSB")) {
+        date.DecMonth();
+    } else if (name == QLatin1String("IncDaySB")) {
+        date.IncDay();
+    } else if (name == QLatin1String("DecDaySB")) {
+        date.DecDay();
+    } else if (name == QLatin1String("IncHourSB")) {
+        date.IncHour(hourStep);
+    } else if (name == QLatin1String("DecHourSB")) {
+        date.DecHour(hourStep);
+    } else if (name == QLatin1String("IncMinuteSB")) {
+        date.IncMinute();
+    } else if (name == QLatin1String("DecMinuteSB")) {
+        date.DecMinute();
+    }
+    AccMp();
+}
+
+void TMpDivinFrame::FlowDateSBClick()
+{
+    if (!NowVojDate_)
+        return;
+    InputDateFrame.Ensure()->ShowFrame(Translate(QStringLiteral("InputDate")), [this](QObject *) {
+        TInputDateFrame *frame = InputDateFrame.Frame();
+        InputDateFrame.DeferRelease(this);
+        if (frame && frame->ModalResult == mrOk && NowVojDate_) {
+            NowVojDate_->Assign(*frame->InputVojDate);
+            AccMp();
+        }
+    }, *NowVojDate_);
+}
+
+void TMpDivinFrame::CMDJDecHourSBClick(bool Inc)
+{
+    const int module = CoreSoft->NowVojSoft;
+    if (module == ModBgDivin) {
+        TVojDate &date = Cast(module);
+        Inc ? date.IncHour(2) : date.DecHour(2);
+    } else if (module == ModCMDJ) {
+        TVojDate &date = Cast(module);
+        switch (CoreSoft->VojCMDJ->VojMpCMDJType) {
+        case TVojMpCMDJType::Year:
+            Inc ? date.IncYear() : date.DecYear();
+            break;
+        case TVojMpCMDJType::Month:
+            Inc ? date.IncMonth() : date.DecMonth();
+            break;
+        case TVojMpCMDJType::Day:
+            Inc ? date.IncDay() : date.DecDay();
+            break;
+        case TVojMpCMDJType::Hour:
+            Inc ? date.IncHour(2) : date.DecHour(2);
+            break;
+        }
+    } else {
+        return;
+    }
+    AccMp();
+}
+
+void TMpDivinFrame::UserSixzHourClick(bool Inc)
+{
+    TMySixz &sixz = CoreSoft->VojSixz->MySixz();
+    sixz.UserHourDG = (sixz.UserHourDG + (Inc ? 1 : 11)) % 12;
+    AccMp();
+}
+
+void TMpDivinFrame::ListButtonClick(QToolButton *Sender)
+{
+    const int scope = static_cast<int>(CoreSoft->VojCMDJ->VojMpCMDJType);
+    TMyCMDJ &cmdj = CoreSoft->VojCMDJ->MyCMDJ();
+    TMyGold &gold = CoreSoft->VojGold->MyGold();
+    TMySixz &sixz = CoreSoft->VojSixz->MySixz();
+    QComboBox *list = nullptr;
+    int index = -1;
+    if (Sender == CMDJUserInningSB) {
+        list = UserInningCB;
+        index = cmdj.UserInning[scope] < 0 ? 0 : cmdj.UserInning[scope] + MpCMDJMiscHourNum + 2;
+    } else if (Sender == CMDJGonStepSB) {
+        list = CMDJGonStepCB;
+        index = cmdj.GonStep[scope];
+    } else if (Sender == GoldDFSB) {
+        list = DFCB;
+        index = gold.DF;
+    } else if (Sender == GoldHourTypeSB || Sender == SixzHourTypeSB) {
+        list = HourTypeCB;
+        index = Sender == GoldHourTypeSB ? gold.HourType : sixz.HourType;
+    } else if (Sender == GoldHourSB || Sender == SixzHourSB) {
+        list = HourCB;
+        index = GetHourCBIndex(Cast(CoreSoft->NowVojSoft).Hour(), CoreSoft->NowHourMode());
+    } else if (Sender == UserMonthGenSB) {
+        list = UserMonthGenCB;
+        index = sixz.UserMonthGen;
+    } else if (Sender == UserTGGodSB) {
+        list = UserTGGodCB;
+        index = sixz.UserTGGod + 1;
+    } else if (Sender == UserLayoutNumSB) {
+        list = UserLayoutNumCB;
+        index = sixz.UserLayoutNum + 1;
+    }
+    if (!list)
+        return;
+    NowEdit = true;
+    // A stored value outside the list shows no selection.
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    NowEdit = false;
+    ComboPopup(Sender, list);
+}
+
+void TMpDivinFrame::ListChange(QComboBox *List, int Index)
+{
+    if (NowEdit || Index < 0)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    TMyGold &gold = CoreSoft->VojGold->MyGold();
+    TMySixz &sixz = CoreSoft->VojSixz->MySixz();
+    if (List == UserInningCB) {
+        UserInningCBChange(Index);
+        return;
+    }
+    if (List == CMDJGonStepCB && module == ModCMDJ) {
+        CoreSoft->VojCMDJ->MyCMDJ().GonStep[static_cast<int>(CoreSoft->VojCMDJ->VojMpCMDJType)] = Index;
+    } else if (List == HourCB) {
+        Cast(module).SetHour(GetHourOfHourCB(Index, CoreSoft->NowHourMode()));
+    } else if (List == DFCB && module == ModGold) {
+        gold.DF = Index;
+    } else if (List == HourTypeCB) {
+        (module == ModGold ? gold.HourType : sixz.HourType) = Index;
+    } else if (List == UserMonthGenCB) {
+        sixz.UserMonthGen = Index;
+    } else if (List == UserTGGodCB) {
+        sixz.UserTGGod = Index - 1;
+    } else if (List == UserLayoutNumCB) {
+        sixz.UserLayoutNum = Index - 1;
+    } else if (List == SixzSSCB) {
+        if (auto *chart = dynamic_cast<TVojMpSixz *>(NowMp))
+            chart->SetSixzSSItem(Index);
+    }
+    AccMp();
+}
+
+void TMpDivinFrame::UserInningCBChange(int Index)
+{
+    const int n = MpCMDJMiscHourNum;
+    // The header line and the separator change nothing.
+    if (Index == 1 || Index == n + 1)
+        return;
+    int &inning = CoreSoft->VojCMDJ->MyCMDJ().UserInning[static_cast<int>(CoreSoft->VojCMDJ->VojMpCMDJType)];
+    if (Index <= 0) {
+        inning = -1;
+    } else if (Index > n + 1) {
+        inning = Index - n - 2;
+    } else {
+        inning = -1;
+        CoreSoft->VojCMDJ->VojCMDJOp().InnMode = Index - 2;
+    }
+    AccMp();
+    PersonalToast(Translate(QStringLiteral("SetOk")) + QStringLiteral("：") + UserInningCB->itemText(Index), 0xFF0000FF);
+}
+
+void TMpDivinFrame::CMDJBgMpSBClick()
+{
+    TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+    const bool down = CMDJBgMpSB->isChecked();
+    if (cmdj.CMDJMpMode && down)
+        BackupCMDJDate->Assign(cmdj.MyCMDJ().CMDJDate());
+    if (cmdj.CMDJMpMode)
+        SetCMDJMpDate(down);
+    if (auto *chart = dynamic_cast<TVojMpCMDJ *>(NowMp)) {
+        chart->SetShowBg(down);
+        chart->ShowUpdate();
+    }
+}
+
+void TMpDivinFrame::SetCMDJMpDate(bool UseFate)
+{
+    TVojCMDJ &engine = *CoreSoft->VojCMDJ;
+    TMyCMDJ &cmdj = engine.MyCMDJ();
+    TMyData &person = CoreSoft->MyData();
+    const bool changed = cmdj.CMDJDate().DateTime() != BackupFateDate->DateTime() || cmdj.Sex != BackupFateSex;
+    if (!engine.CMDJMpMode) {
+        cmdj.CMDJDate().Assign(*BackupCMDJDate);
+        person.FateDate().Assign(*BackupFateDate);
+        cmdj.Sex = BackupCMDJSex;
+        person.Sex = BackupFateSex;
+        person.NameSrc = BackupFateName;
+        CMDJSaveSB->show();
+    } else if (UseFate) {
+        cmdj.CMDJDate().Assign(*BackupFateDate);
+        person.FateDate().Assign(*BackupFateDate);
+        cmdj.Sex = person.Sex = BackupFateSex;
+        person.NameSrc = BackupFateName;
+        CMDJSaveSB->hide();
+        PersonalToast(Translate(QStringLiteral("UseFateDate")), 0xFFFF0000);
+    } else {
+        cmdj.CMDJDate().Assign(*BackupCMDJDate);
+        person.FateDate().Assign(*BackupCMDJDate);
+        cmdj.Sex = person.Sex = BackupCMDJSex;
+        person.NameSrc.clear();
+        CMDJSaveSB->show();
+        PersonalToast(Translate(QStringLiteral("UseCMDJDate")), 0xFFFF0000);
+    }
+    if (changed)
+        engine.AccCMDJ();
+}
+
+void TMpDivinFrame::BuildRemind()
+{
+    RemindRectangle = new TTapLayer(this, [this] { RemindRectangleClick(); });
+    RemindRectangle->setObjectName(QStringLiteral("RemindRectangle"));
+    RemindRectangle->setStyleSheet(QStringLiteral("#RemindRectangle {background: rgba(0,0,0,150)}"));
+    RemindLabel = new QLabel(RemindRectangle);
+    RemindLabel->setObjectName(QStringLiteral("RemindLabel"));
+    RemindLabel->setAlignment(Qt::AlignCenter);
+    RemindLabel->setStyleSheet(QStringLiteral("color: #FFD700; background: transparent"));
+    RemindRectangle->hide();
+}
+
+QWidget *TMpDivinFrame::RemindTarget(int Step) const
+{
+    const int module = CoreSoft->NowVojSoft;
+    // Xuan Gua has no cast menu: its steps skip the cast-menu step.
+    if (module == ModBgDivin && Step >= 3)
+        ++Step;
+    switch (Step) {
+    case 0:
+        return MpButton;
+    case 1:
+        for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
+            if (!bar->isHidden())
+                return bar;
+        return nullptr;
+    case 2:
+        return MpLayout->isHidden() ? static_cast<QWidget *>(HtPanel1) : MpLayout;
+    case 3:
+        return GetButton->isHidden() ? nullptr : GetButton;
+    case 4:
+        return CancelButton;
+    case 5:
+        return DocButton;
+    default:
+        return nullptr;
+    }
+}
+
+void TMpDivinFrame::RemindShow()
+{
+    static const char *const Words[] = {"RemindMpMenu", "RemindFunc", "RemindMp", "RemindGet", "RemindPrev", "RemindDoc"};
+    const int module = CoreSoft->NowVojSoft;
+    const int all = ModuleTable[module].RemindAll;
+    // A step whose target is missing is passed over.
+    while (RemindID <= all && !RemindTarget(RemindID))
+        ++RemindID;
+    if (RemindID > all) {
+        RemindRectangle->hide();
+        CoreSoft->SysOp->Remind[module] = false;
+        CoreSoft->SysOp->OpSave();
+        if (!GetButton->isHidden())
+            MenuFrameShow(GetButton);
+        return;
+    }
+    QWidget *target = RemindTarget(RemindID);
+    const int step = module == ModBgDivin && RemindID >= 3 ? RemindID + 1 : RemindID;
+    const int h = TopToolBar->height();
+    const int m = int(0.15 * h);
+    QFont font = RemindLabel->font();
+    font.setPixelSize(qMax(12, int(0.6 * h)));
+    RemindLabel->setFont(font);
+    RemindLabel->setText(Translate(QString::fromLatin1(Words[step])));
+    // Long translations wrap inside the screen.
+    RemindLabel->setWordWrap(true);
+    RemindLabel->setMaximumWidth(qMax(40, width() - 2 * m));
+    RemindLabel->adjustSize();
+    RemindRectangle->setGeometry(rect());
+    const QRect t(target->mapTo(this, QPoint(0, 0)), target->size());
+    const QSize s = RemindLabel->size();
+    int x = t.center().x() - s.width() / 2;
+    int y = t.bottom() + m;
+    if (step == 1 || step == 2)
+        y = t.top() - s.height() - m;
+    if (step == 2)
+        y = t.center().y() - s.height() / 2;
+    RemindLabel->move(qBound(0, x, qMax(0, width() - s.width())), qBound(0, y, qMax(0, height() - s.height())));
+    RemindRectangle->show();
+    RemindRectangle->raise();
+}
+
+void TMpDivinFrame::RemindRectangleClick()
+{
+    ++RemindID;
+    RemindShow();
+}

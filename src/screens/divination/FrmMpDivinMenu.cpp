@@ -1,0 +1,443 @@
+// The cast chart screen's menus and what leads away from the chart: the
+// screen menu (views and functions), the cast menu, storing the cast under a
+// person or over its stored row, the memo and the chart picture.
+#include "screens/divination/FrmMpDivin.h"
+
+#include "screens/divination/VojCastPicker.h"
+#include "screens/divination/VojDivinModules.h"
+#include "screens/divination/VojDivinOpPages.h"
+#include "screens/personal/FrmMpFate.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmMemo.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/VojOpPages.h"
+
+#include "controls/paint/VojCustomPaint.h"
+#include "controls/paint/VojWidgetHelper.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBText.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+QRectF AbsoluteRect(const QWidget *Widget)
+{
+    const QWidget *top = Widget->window();
+    return QRectF(Widget->mapTo(top, QPoint(0, 0)), QSizeF(Widget->size()));
+}
+
+// The view items of each module's menu, in view order.
+QStringList ViewItems(int Module)
+{
+    const auto words = [](std::initializer_list<const char *> Keys) {
+        QStringList items;
+        for (const char *key : Keys)
+            items << Translate(QString::fromLatin1(key));
+        return items;
+    };
+    switch (Module) {
+    case ModCMDJ:
+        return Term::ProgCMDJMp.mid(0, 4);
+    case ModDivin:
+        return words({"mmDivinMpBg", "mmDivinMp"});
+    case ModPlum:
+        return words({"mmDivinMpBg", "mmDivinMp", "mmPlumMp"});
+    case ModGold:
+        return words({"mmGoldMp"});
+    case ModSixz:
+        return words({"mmSixzMp"});
+    case ModBgDivin:
+        return words({"mmBgDivinMp", "mmBgDivinMpV"});
+    default:
+        return {};
+    }
+}
+
+float MenuScale()
+{
+    return CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
+}
+} // namespace
+
+void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
+{
+    if (!CoreSoft)
+        return;
+    FlowBackRectangle->hide();
+    TMenuFrame *menu = MenuFrame.Ensure();
+    menu->ImageVisible(true);
+    menu->MenuClear();
+    UserMenuID = OpMenuID = MemoMenuID = BgTGMenuID = BirHideMenuID = -999;
+    SaveMpMenuID = PrintMenuID = CMDJFindMenuID = CMDJMapMenuID = CMDJMpMenuID = -999;
+    const int module = CoreSoft->NowVojSoft;
+    if (Sender == GetButton) {
+        const QStringList keys = module == ModDivin
+                                     ? QStringList{"MenuGetDivin6", "MenuGetDivinNum", "MenuGetDivinTime", "MenuGetDivinUser"}
+                                     : QStringList{"MenuGetDivin1", "MenuGetDivin2", "MenuGetDivin3", "MenuGetDivinWord",
+                                                   "MenuGetDivinTime", "MenuGetDivinUser"};
+        for (const QString &key : keys)
+            menu->AddMenu(Translate(key));
+        menu->Tag = module == ModDivin ? 11 : 12;
+    } else {
+        AddScreenMenu(module);
+        menu->Tag = 10;
+    }
+    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, AbsoluteRect(Sender), 200 * MenuScale(),
+                    CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    if (menu->Tag == 10)
+        menu->SetItemImageIndex(module == ModCMDJ && CoreSoft->VojCMDJ->CMDJMpMode ? CMDJMpMenuID
+                                                                                    : CoreSoft->SysOp->LastMp[module],
+                                0);
+}
+
+void TMpDivinFrame::AddScreenMenu(int Module)
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    for (const QString &item : ViewItems(Module))
+        menu->AddMenu(item);
+    menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
+    UserMenuID = menu->MenuAll;
+    if (Module == ModCMDJ) {
+        if (!IsCMDJFind) {
+            menu->AddMenu(Translate(QStringLiteral("mmCMDJFind")));
+            CMDJFindMenuID = menu->MenuAll;
+        }
+        menu->AddMenu(Translate(QStringLiteral("mmCMDJDraw")));
+        CMDJMapMenuID = menu->MenuAll;
+        menu->AddMenu(Translate(QStringLiteral("mmCMDJMp")),
+                      IsShowUseBirDB ? QString() : Translate(QStringLiteral("BirLabel")));
+        CMDJMpMenuID = menu->MenuAll;
+    }
+    menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
+    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
+                  Translate(QStringLiteral("MenuOpMulti")));
+    OpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Memo")));
+    MemoMenuID = menu->MenuAll;
+    if (Module == ModGold || Module == ModSixz) {
+        menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
+        BirHideMenuID = menu->MenuAll;
+    } else if (Module == ModBgDivin) {
+        menu->AddMenu(Translate(QStringLiteral("BgTG")));
+        BgTGMenuID = menu->MenuAll;
+    }
+    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
+    SaveMpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Print")));
+    PrintMenuID = menu->MenuAll;
+}
+
+void TMpDivinFrame::MenuFrameClose()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu || !CoreSoft)
+        return;
+    const int index = menu->MenuIndex;
+    const int tag = menu->Tag;
+    const bool buttonDown = menu->MenuButtonDown;
+    MenuFrame.DeferRelease(this);
+    if (tag == 11 || tag == 12) {
+        // The casting forms are other screens, not in this program yet.
+        if (index >= 0)
+            NoOpen();
+        return;
+    }
+    ScreenMenuAction(index, buttonDown);
+}
+
+void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
+{
+    TSysOp &op = *CoreSoft->SysOp;
+    TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+    if (Index < 0) {
+        ShowMp();
+    } else if (Index == OpMenuID) {
+        if (ButtonDown)
+            ListViewFrameShow();
+        else
+            SysOpFrameShow();
+    } else if (Index == BgTGMenuID || Index == CMDJFindMenuID || Index == CMDJMapMenuID) {
+        NoOpen(); // reference stems, date search and luopan are other screens
+    } else if (Index == MemoMenuID) {
+        MemoFrameShow();
+    } else if (Index == CMDJMpMenuID) {
+        cmdj.CMDJMpMode = true;
+        SetCMDJMpDate(CMDJBgMpSB->isChecked());
+        ShowMp();
+    } else if (Index == BirHideMenuID) {
+        op.BirHide = (op.BirHide + 1) % 2;
+        if (op.BirHide)
+            PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
+        else
+            PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
+        ShowMp();
+    } else if (Index == SaveMpMenuID) {
+        SaveMpBitmap(true);
+    } else if (Index == PrintMenuID) {
+        MessageDlgFrameShow(12);
+    } else if (Index == UserMenuID && ButtonDown) {
+        NoOpen(); // the script list in choosing mode is another screen
+    } else {
+        ChooseView(Index == UserMenuID ? UserViewValue(CoreSoft->NowVojSoft) : Index);
+    }
+}
+
+void TMpDivinFrame::ChooseView(int View)
+{
+    const int module = CoreSoft->NowVojSoft;
+    TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+    CoreSoft->SysOp->LastMp[module] = View;
+    if (module == ModCMDJ) {
+        if (cmdj.CMDJMpMode) {
+            cmdj.CMDJMpMode = false;
+            SetCMDJMpDate(false);
+        }
+        cmdj.VojMpCMDJType = static_cast<TVojMpCMDJType>(View % 4);
+    }
+    CoreSoft->SysOp->OpSave();
+    ShowMp();
+}
+
+void TMpDivinFrame::CMDJSaveSBClick()
+{
+    if (!CoreSoft || !IsCastModule(CoreSoft->NowVojSoft))
+        return;
+    if (!CoreSoft->UseBirDB) {
+        AskItemText();
+        return;
+    }
+    MessageDlgFrameShow(13);
+}
+
+void TMpDivinFrame::AskItemText()
+{
+    TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft);
+    auto *dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("ItemTextQuery"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLabelText(Translate(QStringLiteral("InputItemText")));
+    dialog->setTextValue(record->ItemText);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString &Text) {
+        TMyCastRecord *cast = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft);
+        if (!cast)
+            return;
+        // An empty entry keeps the old subject line.
+        if (!Text.isEmpty())
+            cast->ItemText = Text;
+        ReloadDB = true;
+        const int module = CoreSoft->NowVojSoft;
+        const TPersonPicker &picker = CastPersonPicker();
+        if (!picker) {
+            NoOpen(); // the record browser has not registered its picker
+            return;
+        }
+        PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
+        DialogPanel->hide();
+        picker(Term::ModuleNameList.value(module) + QLatin1Char(':') + Translate(QStringLiteral("BirDB")),
+               [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
+    });
+    dialog->open();
+}
+
+void TMpDivinFrame::StoreUnderPerson(const TPickedPerson &Picked)
+{
+    DialogPanel->show();
+    if (!Picked.Ok || !CoreSoft)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    try {
+        if (StoreModuleCast(*CoreSoft, module, Picked.Key, true) < 0)
+            throw EVojDBError(QStringLiteral("insert"));
+        TSQLiteQueryPtr query;
+        CoreSoft->BirsCountRefresh(query, Picked.Key);
+    } catch (const EVojDBError &) {
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+        return;
+    }
+    CoreSoft->SysOp->LastBirModify = true;
+    PersonalToast(Translate(QStringLiteral("BirsAddOk")).replace(QStringLiteral("%s"), Picked.Name), 0xFFFF0000);
+}
+
+void TMpDivinFrame::MessageDlgFrameShow(int Tag1)
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
+    frame->setProperty("Tag", Tag1);
+    if (Tag1 == 13)
+        frame->ShowFrame(Translate(QStringLiteral("Resave")), [this](QObject *) { MessageDlgFrameClose(); }, mbYes | mbNo,
+                         140, 0);
+    else
+        frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *) { MessageDlgFrameClose(); },
+                         mbOK | mbCancel, 140, 0);
+}
+
+void TMpDivinFrame::MessageDlgFrameClose()
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
+    MessageDlgFrame.DeferRelease(this);
+    if (!frame || !CoreSoft)
+        return;
+    const int tag = frame->property("Tag").toInt();
+    if (tag == 12 && frame->ModalResult == mrOk) {
+        const QImage picture = MpBitmap();
+        if (!picture.isNull())
+            OpenBitmapPng(picture);
+    } else if (tag == 13 && frame->ModalResult == mrYes) {
+        bool stored = false;
+        try {
+            stored = StoreModuleCast(*CoreSoft, CoreSoft->NowVojSoft, CoreSoft->MyData().Key, false) >= 0;
+        } catch (const EVojDBError &) {
+            stored = false;
+        }
+        if (!stored) {
+            MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+            return;
+        }
+        CoreSoft->SysOp->LastBirModify = true;
+        PersonalToast(Translate(QStringLiteral("ResaveOk")), 0xFFFF0000);
+        ReloadDB = true;
+    }
+}
+
+void TMpDivinFrame::SysOpFrameShow()
+{
+    const int module = CoreSoft->NowVojSoft;
+    const QString page = module == ModCMDJ ? CMDJOpStr() : DivinOpPage(module);
+    if (page.isEmpty())
+        return;
+    TSysOpFrame *frame = SysOpFrame.Ensure();
+    if (module == ModCMDJ)
+        frame->FromMp = false;
+    frame->ShowFrame(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Option")),
+                     [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[module].Color, false);
+    DialogPanel->hide();
+}
+
+void TMpDivinFrame::SysOpFrameClose()
+{
+    TSysOpFrame *frame = SysOpFrame.Frame();
+    DialogPanel->show();
+    SysOpFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk)
+        return;
+    // The hour mode may have changed with the options.
+    InitHourCB();
+    AccMp();
+}
+
+void TMpDivinFrame::ListViewFrameShow()
+{
+    TListViewFrame *frame = ListViewFrame.Ensure();
+    frame->ListViewType = 1;
+    const std::vector<bool> selected = CoreSoft->SysOp->MpOpSectItemSel();
+    frame->InitList(CoreSoft->SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
+                    Translate(QStringLiteral("MenuOp")));
+    frame->ShowFrame(Translate(QStringLiteral("Option")), [this](QObject *) { ListViewFrameClose(); },
+                     ModuleTable[CoreSoft->NowVojSoft].Color, 300, 300, QString(), true);
+}
+
+void TMpDivinFrame::ListViewFrameClose()
+{
+    TListViewFrame *frame = ListViewFrame.Frame();
+    ListViewFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
+        return;
+    const int chosen = frame->SelItemIndex();
+    CoreSoft->SysOp->MpOpSectSrn = chosen;
+    try {
+        CoreSoft->OpLoad(true);
+    } catch (const std::exception &) {
+        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
+        return;
+    }
+    AccMp();
+    if (frame->MenuButtonDown) {
+        SysOpFrameShow();
+        return;
+    }
+    const QStringList items = CoreSoft->SysOp->MpOpSectItemAry();
+    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), items.value(chosen)),
+                  0xFFFF0000);
+}
+
+void TMpDivinFrame::MemoFrameShow()
+{
+    TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft);
+    if (!record)
+        return;
+    MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Memo")), [this](QObject *) { MemoFrameClose(); },
+                                  CoreSoft->SysOp->IsHtmlEdit(), record->Memo.join(QLatin1Char('\n')));
+}
+
+void TMpDivinFrame::MemoFrameClose()
+{
+    TMemoFrame *frame = MemoFrame.Frame();
+    MemoFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    TMyCastRecord *record = ModuleCastRecord(*CoreSoft, module);
+    if (!record)
+        return;
+    record->Memo = frame->ResultText().split(QLatin1Char('\n'));
+    // A cast not stored yet keeps its memo until it is stored with it.
+    if (record->Key < 0)
+        return;
+    TSQLiteConnection *connection = CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
+    bool saved = false;
+    if (connection && connection->Connected()) {
+        try {
+            // The table name comes from the fixed module table; the text and
+            // the key travel as bound parameters.
+            TSQLiteQueryPtr query;
+            RunSQL(connection, query,
+                   QStringLiteral("UPDATE ") + ModuleBirsTable(module) + QStringLiteral(" SET tMemo=:tMemo WHERE iKey=:iKey"),
+                   {{QStringLiteral("tMemo"), StringsToText(record->Memo)}, {QStringLiteral("iKey"), record->Key}});
+            saved = true;
+        } catch (const EVojDBError &) {
+            saved = false;
+        }
+    }
+    if (!saved)
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+}
+
+QImage TMpDivinFrame::MpBitmap()
+{
+    QWidget *source = HtPanel1->isVisible() ? static_cast<QWidget *>(HtPanel1) : NowMp;
+    if (!source || !CoreSoft)
+        return QImage();
+    ShowWaitIndicator();
+    const float kept = ScreenScale();
+    const TSideMargins &m = CoreSoft->SysOp->SnapMpMarginScale;
+    const float scale = source == HtPanel1 ? 1.0f : 300.0f / 96.0f;
+    const QRect geometry = source->geometry();
+    const QSize paper = TMpFateFrame::PaperPictureSize(source->size(), CoreSoft->SysOp->PaperScale);
+    if (paper != source->size())
+        source->resize(paper);
+    SetScreenScale(scale);
+    QImage picture = ScreenshotScale(*source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
+    source->setGeometry(geometry);
+    SetScreenScale(kept);
+    HideWaitIndicator();
+    return picture;
+}
+
+bool TMpDivinFrame::SaveMpBitmap(bool ToFile)
+{
+    const QImage picture = MpBitmap();
+    return !picture.isNull() && SaveBitmapPng(picture, ToFile);
+}

@@ -1,0 +1,121 @@
+#include "screens/divination/VojDivinOpPages.h"
+
+#include "screens/divination/VojDivinModules.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+const QString AgeModeRow = QStringLiteral(
+    "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)',"
+    "'農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'");
+
+// Every row of the pages by its name; two rows share the key Divin3Mode.
+const QHash<QString, QString> &Rows()
+{
+    static const QHash<QString, QString> rows{
+        {"header defaults", "-,,預設（默認）"},
+        {"header method", "-,,排法"},
+        {"header calendar", "-,,曆法"},
+        {"header display", "-,,顯示"},
+        {"header input", "-,,輸入"},
+        {"Def.Divin", "Def.Divin,Refresh,恢復「卜卦」預設（默認）參數"},
+        {"Def.Plum", "Def.Plum,Refresh,恢復「梅花」預設（默認）參數"},
+        {"Def.Gold", "Def.Gold,Refresh,恢復「金口」預設（默認）參數"},
+        {"Def.Sixz", "Def.Sixz,Refresh,恢復「六壬」預設（默認）參數"},
+        {"Def.BgDivin", "Def.BgDivin,Refresh,恢復「玄卦」預設（默認）參數"},
+        {"MpOpSectName", "MpOpSectName,TG,參數名稱,"},
+        {"AgeMode", AgeModeRow},
+        {"Divin3Mode six-line",
+         "Divin3Mode,TG,三數排法(米卦),'上卦2數 下卦1數 變爻3數','上卦1數 下卦2數 變爻3數','上卦1數 下卦2數 "
+         "變爻1+2+3數','上卦2數 下卦1數 變爻1+2+3數'"},
+        {"Divin3Mode plum",
+         "Divin3Mode,TG,三數排法,'上1數 下2+3數 變1+2+3數+時支','上2數 下1數 變3數','上1數 下2數 變3數','上1數 "
+         "下2數 變1+2+3數','上2+3數 下1數 變1+2+3數+時支'"},
+        {"Divin2Mode",
+         "Divin2Mode,TG,二數排法,'上卦2數 下卦1數 變爻1+2數+時支','上卦2數 下卦1數 變爻1+2數','上卦1數 下卦2數 "
+         "變爻1+2數+時支','上卦1數 下卦2數 變爻1+2數'"},
+        {"DivinWordMode", "DivinWordMode,TG,文字排法,'上卦先取 下卦後取','上卦後取 下卦先取'"},
+        {"TimeMode", "TimeMode,TG,時間卦排法,'卜卦時間卦','梅花時間卦'"},
+        {"TimeChgMode", "TimeChgMode,TG,變爻排法,'只適用卜卦時間卦: 一般取法','只適用卜卦時間卦: 3分7.5秒變爻'"},
+        {"Live12Mode", "Live12Mode,TG,長生排法,火土共長生,水土共長生"},
+        {"FstMode", "FstMode,TG,伏神排法,卜筮正宗,京房易卦"},
+        {"TgDgMode", "TgDgMode,TG,納甲排法,京房易之納甲法,京房易之乾由午起,藏山雷學之藏山卜,卦理說真"},
+        {"IntimateChgMode", "IntimateChgMode,TG,變卦六親排法,本卦六親,變卦六親"},
+        {"PlumGoodBadMode", "PlumGoodBadMode,TG,體用吉凶排法,排法1,排法2"},
+        {"DivinHourMode", "DivinHourMode,Time,卜卦子時排法,分早晚子,晚子算隔天"},
+        {"PlumHourMode", "PlumHourMode,Time,梅花子時排法,分早晚子,晚子算隔天"},
+        {"GoldHourMode", "GoldHourMode,Time,金口子時排法,分早晚子,晚子算隔天"},
+        {"SixzHourMode", "SixzHourMode,Time,六壬子時排法,分早晚子,晚子算隔天"},
+        {"BgDivinHourMode", "BgDivinHourMode,Time,玄卦子時排法,分早晚子,晚子算隔天"},
+        {"ShowDivinFGOrder", "ShowDivinFGOrder,Array2,卜卦四柱順序,日.月.年,年.月.日"},
+        {"ShowFiveColor", "ShowFiveColor,TG,顯示五行顏色,不顯示,顯示"},
+        {"ShowBitMode", "ShowBitMode,TG,顯示爻符,符號,線段"},
+        {"ShowTG", "ShowTG,TG,顯示裝卦干,不顯示,顯示天干,顯示卦身"},
+        {"ShowIntimateMode", "ShowIntimateMode,TG,顯示六親,全名,簡名"},
+        {"ShowAnimailMode", "ShowAnimailMode,TG,顯示六獸,全名,簡名"},
+        {"ShowFKSwap", "ShowFKSwap,TG,互卦順序,'左下互 右上互','左上互 右下互'"},
+        {"PlumGoodBadSymbol", "PlumGoodBadSymbol,TG,顯示排法1吉凶,不顯示,吉、凶、平,○、╳、△,◎、△、○"},
+        {"PlumGoodBadSymbol1", "PlumGoodBadSymbol1,TG,顯示排法2吉凶,不顯示,利、吉、好、平、凶,◎、○、△、╳、※"},
+        {"GetDivin6Type", "GetDivin6Type,TG,錢卦輸入,選單,按鈕"},
+        {"GuiMode", "GuiMode,TG,貴人排法,甲羊戊庚牛,甲戊庚牛羊,庚辛逢虎馬"},
+        {"WonMode", "WonMode,TG,旺相排法,依月建五行,不受剋者旺.剋他者旺.受生者旺.多者為旺"},
+        {"GoldShowItemText", "GoldShowItemText,TG,顯示事由,不顯示,顯示"},
+        {"GuiTGMode", "GuiTGMode,TG,貴人取法（十二將神）,日干,年干"},
+        {"ClassSHMode", "ClassSHMode,TG,涉害排法,依涉害深淺,依孟仲季"},
+        {"HideTGMode", "HideTGMode,TG,遁干排法,日旬遁干,時旬遁干"},
+        {"SizeShowItemText", "SizeShowItemText,TG,顯示事由,不顯示,顯示"},
+        {"ShowClass4THide", "ShowClass4THide,TG,四課天盤遁干,不顯示,顯示"},
+        {"ShowGod12DG", "ShowGod12DG,TG,十二貴神地盤,不顯示,顯示"},
+        {"ShowTW", "ShowTW,TG,土王用事,不顯示,只顯示當日,顯示土王區間日"},
+        {"ShowPillar5", "ShowPillar5,DateTime,分之分柱,不顯示,顯示"},
+    };
+    return rows;
+}
+
+// The rows of each page, in order.
+QStringList PageRows(int Module)
+{
+    const QStringList head{"header defaults", "", "MpOpSectName", "header method", "AgeMode"};
+    const QStringList display{"ShowFiveColor", "ShowBitMode", "ShowTG", "ShowIntimateMode", "ShowAnimailMode"};
+    const QStringList casting{"TimeMode", "TimeChgMode", "Live12Mode", "FstMode", "TgDgMode", "IntimateChgMode"};
+    QStringList rows = head;
+    switch (Module) {
+    case ModDivin:
+        rows[1] = "Def.Divin";
+        rows << "Divin3Mode six-line" << casting << "header calendar" << "DivinHourMode" << "ShowDivinFGOrder"
+             << "header display" << display << "header input" << "GetDivin6Type";
+        break;
+    case ModPlum:
+        rows[1] = "Def.Plum";
+        rows << "Divin2Mode" << "Divin3Mode plum" << "DivinWordMode" << casting << "PlumGoodBadMode"
+             << "header calendar" << "PlumHourMode" << "ShowDivinFGOrder" << "header display" << display
+             << "ShowFKSwap" << "PlumGoodBadSymbol" << "PlumGoodBadSymbol1";
+        break;
+    case ModGold:
+        rows[1] = "Def.Gold";
+        rows << "GuiMode" << "WonMode" << "header calendar" << "GoldHourMode" << "header display" << "GoldShowItemText";
+        break;
+    case ModSixz:
+        rows[1] = "Def.Sixz";
+        rows << "GuiMode" << "GuiTGMode" << "ClassSHMode" << "HideTGMode" << "header calendar" << "SixzHourMode"
+             << "header display" << "SizeShowItemText" << "ShowClass4THide" << "ShowGod12DG" << "ShowTW";
+        break;
+    case ModBgDivin:
+        rows[1] = "Def.BgDivin";
+        rows << "header display" << "ShowPillar5" << "header calendar" << "BgDivinHourMode";
+        break;
+    default:
+        return {};
+    }
+    return rows;
+}
+} // namespace
+
+QString DivinOpPage(int Module)
+{
+    QStringList lines;
+    for (const QString &row : PageRows(Module))
+        lines << Rows().value(row);
+    return lines.join(QLatin1Char('\n'));
+}

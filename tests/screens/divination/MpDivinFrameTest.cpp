@@ -1,0 +1,471 @@
+// The cast chart screen: the chart control and buttons each stored view
+// gives, the pop-up editors and steps, the walkthrough, storing a new cast
+// under a picked person and resaving a stored one on a real record
+// database, the memo, the natal Qi Men restore and the paper picture.
+#include "screens/personal/PersonalFixture.h"
+
+#include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/VojCastPicker.h"
+#include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojScreensRegistry.h"
+
+#include "shell/main/VojModuleScreens.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmMemo.h"
+
+#include "charts/divin/VojMpBgDivin.h"
+#include "charts/divin/VojMpDivin.h"
+#include "charts/divin/VojMpPlum.h"
+#include "charts/qimen/VojMpCMDJ.h"
+#include "charts/sixz/VojMpGold.h"
+#include "charts/sixz/VojMpSixz.h"
+#include "foundation/lang/TermTable.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojDBText.h"
+#include "foundation/lang/VojConsts.h"
+#include "script/interpreter/VojProg.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <sqlite3.h>
+
+#include <typeindex>
+
+namespace {
+
+class MpDivinFrameTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->UseBirDB = true;
+        soft->SysOp->Remind.fill(false);
+        TMyData &data = soft->MyData();
+        data.NameSrc = QStringLiteral("陳大文");
+        data.FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        for (int m : {2, 5, 11, 12, 15, 16})
+            ModuleCastDate(*soft, m)->SetVojDate(1, 2024, 6, 15, 10, 20, 0, 0);
+        frame = std::make_unique<TMpDivinFrame>();
+    }
+    void TearDown() override
+    {
+        SetCastPersonPicker({});
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    void Open(int Module, int View)
+    {
+        soft->NowVojSoft = Module;
+        soft->SysOp->LastMp[Module] = View;
+        AccModule(*soft, Module);
+        frame->ShowFrame(QString(), [this](QObject *) { ++closes; });
+    }
+    bool Shown(QWidget *Widget) const { return !Widget->isHidden(); }
+    int CountRows(const QString &SQL, int Key)
+    {
+        TSQLiteQueryPtr query;
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, SQL, {{QStringLiteral("k"), Key}}));
+        return HasQueryRecords(query.get()) ? int(query->AsInteger(0)) : -1;
+    }
+    // A stored person to keep casts under; its key.
+    int StorePerson()
+    {
+        return soft->VojDB->MyDataToDB(soft->MyData(), true, 0);
+    }
+    std::unique_ptr<TMpDivinFrame> frame;
+    int closes = 0;
+};
+
+struct TViewCase
+{
+    int Module;
+    int View;
+    std::type_index Chart; // typeid(void): the user-script view
+    const char *IncText;   // text of the toolbar's plus button, empty when no toolbar
+    const char *Bar;       // the bottom toolbar that shows, empty for none
+};
+
+TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
+{
+    const TViewCase cases[] = {
+        {2, 0, typeid(TVojMpCMDJ), "➕年", "CMDJToolBar"},   {2, 1, typeid(TVojMpCMDJ), "➕月", "CMDJToolBar"},
+        {2, 3, typeid(TVojMpCMDJ), "➕時", "CMDJToolBar"},   {2, 4, typeid(void), "", "CMDJToolBar"},
+        {2, 7, typeid(void), "", "CMDJToolBar"},           {5, 0, typeid(TVojMpDivin), "", ""},
+        {5, 1, typeid(TVojMpDivin), "", ""},               {5, 2, typeid(void), "", ""},
+        {15, 1, typeid(TVojMpDivin), "", ""},              {15, 2, typeid(TVojMpPlum), "", ""},
+        {15, 3, typeid(void), "", ""},                     {11, 0, typeid(TVojMpGold), "", "GoldToolBar"},
+        {11, 1, typeid(void), "", "GoldToolBar"},          {12, 0, typeid(TVojMpSixz), "", "SixzToolBar"},
+        {12, 1, typeid(void), "", "SixzToolBar"},          {16, 0, typeid(TVojMpBgDivin), "➕時", "CMDJToolBar"},
+        {16, 1, typeid(TVojMpBgDivinV), "➕時", "CMDJToolBar"}, {16, 2, typeid(void), "", "CMDJToolBar"},
+    };
+    for (const TViewCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "module " << c.Module << " view " << c.View);
+        Open(c.Module, c.View);
+        if (c.Chart == typeid(void)) {
+            EXPECT_EQ(frame->NowMp, nullptr);
+            EXPECT_TRUE(Shown(frame->HtPanel1));
+        } else {
+            ASSERT_NE(frame->NowMp, nullptr);
+            EXPECT_EQ(std::type_index(typeid(*frame->NowMp)), c.Chart);
+            EXPECT_FALSE(Shown(frame->HtPanel1));
+        }
+        for (QWidget *bar : {frame->CMDJToolBar, frame->GoldToolBar, frame->SixzToolBar, frame->UserSixzToolBar})
+            EXPECT_EQ(Shown(bar), bar->objectName() == QLatin1String(c.Bar)) << bar->objectName().toStdString();
+        if (*c.IncText) {
+            EXPECT_EQ(frame->CMDJIncHourSB->property("SignText").toString(), QString::fromUtf8(c.IncText));
+        }
+        // A stored cast: resave, and no cast menu.
+        EXPECT_EQ(frame->CMDJSaveSB->text(), Translate("BirResave"));
+        EXPECT_FALSE(Shown(frame->GetButton));
+        EXPECT_EQ(Shown(frame->DocButton), c.Module != 16);
+        frame->CancelButtonClick();
+    }
+    EXPECT_EQ(closes, int(std::size(cases)));
+}
+
+TEST_F(MpDivinFrameTest, ANewSixLineCastStartsInThePlainViewWithItsCastMenu)
+{
+    soft->UseBirDB = false;
+    Open(15, 3);
+    EXPECT_TRUE(Shown(frame->GetButton));
+    EXPECT_EQ(soft->SysOp->LastMp[15], 1);
+    ASSERT_NE(dynamic_cast<TVojMpDivin *>(frame->NowMp), nullptr);
+    EXPECT_FALSE(static_cast<TVojMpDivin *>(frame->NowMp)->ShowBg());
+    EXPECT_EQ(frame->CMDJSaveSB->text(), Translate("BirSave"));
+    // The cast menu opened by itself, with the plum ways of casting.
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    EXPECT_EQ(frame->MenuFrame->Tag, 12);
+    frame->CancelButtonClick();
+
+    // With the six-line module on its user script the plum view is kept.
+    soft->SysOp->LastMp[5] = 2;
+    Open(15, 2);
+    EXPECT_EQ(soft->SysOp->LastMp[15], 2);
+    EXPECT_NE(dynamic_cast<TVojMpPlum *>(frame->NowMp), nullptr);
+}
+
+TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeaders)
+{
+    Open(2, 3);
+    QComboBox *list = frame->UserInningCB;
+    const int n = frame->MpCMDJMiscHourNum;
+    ASSERT_EQ(n, 9);
+    ASSERT_EQ(list->count(), n + 20);
+    EXPECT_EQ(list->itemText(1), "--時盤定局--");
+    EXPECT_EQ(list->itemText(n + 2), "訂陽一局");
+    EXPECT_EQ(list->itemText(n + 19), "訂陰九局");
+    TMyCMDJ &cmdj = soft->VojCMDJ->MyCMDJ();
+    const int hour = TMyCMDJ::BoardHour;
+
+    frame->ListChange(list, n + 2);
+    EXPECT_EQ(cmdj.UserInning[hour], 0);
+    EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：訂陽一局"));
+    frame->ListChange(list, 3);
+    EXPECT_EQ(cmdj.UserInning[hour], -1);
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().InnMode, 1);
+    EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：" + list->itemText(3)));
+    cmdj.UserInning[hour] = 5;
+    const int toasts = int(Toasts().size());
+    for (int i : {1, n + 1}) {
+        frame->ListChange(list, i);
+        EXPECT_EQ(cmdj.UserInning[hour], 5);
+    }
+    EXPECT_EQ(int(Toasts().size()), toasts);
+    // Opening the list shows the stored inning.
+    frame->ListButtonClick(frame->CMDJUserInningSB);
+    EXPECT_EQ(list->currentIndex(), 5 + n + 2);
+}
+
+TEST_F(MpDivinFrameTest, SixRenEditorsWrapTheHourAndShowStoredValues)
+{
+    TMySixz &sixz = soft->VojSixz->MySixz();
+    sixz.UserSixz = true;
+    Open(12, 0);
+    EXPECT_TRUE(Shown(frame->UserSixzToolBar));
+    sixz.UserHourDG = 0;
+    frame->UserSixzDecHourSB->click();
+    EXPECT_EQ(sixz.UserHourDG, 11);
+    frame->UserSixzIncHourSB->click();
+    EXPECT_EQ(sixz.UserHourDG, 0);
+    sixz.UserTGGod = -1;
+    frame->ListButtonClick(frame->UserTGGodSB);
+    EXPECT_EQ(frame->UserTGGodCB->currentText(), "無");
+    frame->UserTGGodCB->hidePopup();
+    sixz.UserTGGod = 0;
+    frame->ListButtonClick(frame->UserTGGodSB);
+    EXPECT_EQ(frame->UserTGGodCB->currentIndex(), 1);
+    EXPECT_EQ(frame->UserTGGodCB->currentText(), "亥");
+    frame->UserTGGodCB->hidePopup();
+    sixz.UserTGGod = -1;
+    frame->ListChange(frame->UserLayoutNumCB, 12);
+    EXPECT_EQ(sixz.UserLayoutNum, 11);
+    EXPECT_EQ(frame->UserLayoutNumCB->itemText(12), "第十二局");
+}
+
+TEST_F(MpDivinFrameTest, PlusAndMinusStepTheCastByTheScopeInForce)
+{
+    struct TStep { int Module, View; double Days; };
+    const TStep steps[] = {{2, 2, 1.0}, {2, 3, 2.0 / 24}, {16, 0, 2.0 / 24}};
+    for (const TStep &s : steps) {
+        SCOPED_TRACE(testing::Message() << "module " << s.Module << " view " << s.View);
+        Open(s.Module, s.View);
+        TVojDate &date = *ModuleCastDate(*soft, s.Module);
+        const double before = date.DateTime();
+        frame->CMDJIncHourSB->click();
+        EXPECT_NEAR(date.DateTime() - before, s.Days, 1e-6);
+        frame->CMDJDecHourSB->click();
+        EXPECT_NEAR(date.DateTime(), before, 1e-6);
+        frame->CancelButtonClick();
+    }
+    // The year chart moves a year; the callout's hour is one hour on Xuan Gua.
+    Open(2, 0);
+    const int year = soft->VojCMDJ->MyCMDJ().CMDJDate().Year();
+    frame->CMDJIncHourSB->click();
+    EXPECT_EQ(soft->VojCMDJ->MyCMDJ().CMDJDate().Year(), year + 1);
+    frame->CancelButtonClick();
+    Open(16, 0);
+    TVojDate &bg = soft->VojBgDivin->MyBgDivin().BgDivinDate();
+    const double before = bg.DateTime();
+    QToolButton *inc = frame->FlowCalloutRectangle->findChild<QToolButton *>(QStringLiteral("IncHourSB"));
+    ASSERT_NE(inc, nullptr);
+    inc->click();
+    EXPECT_NEAR(bg.DateTime() - before, 1.0 / 24, 1e-6);
+}
+
+TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAgain)
+{
+    soft->SysOp->Remind[2] = true;
+    Open(2, 3);
+    ASSERT_TRUE(Shown(frame->RemindRectangle));
+    QStringList texts{frame->RemindLabel->text()};
+    for (int i = 0; i < 2; ++i) {
+        frame->RemindRectangleClick();
+        texts << frame->RemindLabel->text();
+    }
+    EXPECT_EQ(texts, (QStringList{Translate("RemindMpMenu"), Translate("RemindFunc"), Translate("RemindMp")}));
+    EXPECT_TRUE(Shown(frame->RemindRectangle));
+    QDir().mkpath(QStringLiteral("/work/pictures/h44"));
+    SavePicture(form.get(), QStringLiteral("h44/divin-walkthrough"));
+    frame->RemindRectangleClick();
+    EXPECT_FALSE(Shown(frame->RemindRectangle));
+    EXPECT_FALSE(soft->SysOp->Remind[2]);
+    // Step 3 (the cast menu) is passed over: module 2 has none.
+    EXPECT_EQ(frame->RemindID, 4);
+}
+
+TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
+{
+    const int person = StorePerson();
+    ASSERT_GT(person, 0);
+    QString pickerCaption;
+    SetCastPersonPicker([&](const QString &Caption, TPickedPersonDone Done) {
+        pickerCaption = Caption;
+        Done({true, person, QStringLiteral("陳大文")});
+    });
+    soft->UseBirDB = false;
+    Open(12, 0);
+    EXPECT_EQ(soft->VojSixz->MySixz().Key, -1);
+    frame->SixzSaveSB->click();
+    auto *query = frame->findChild<QInputDialog *>(QStringLiteral("ItemTextQuery"));
+    ASSERT_NE(query, nullptr);
+    query->setTextValue(QStringLiteral("問'事業'; 前程"));
+    query->accept();
+    EXPECT_TRUE(pickerCaption.endsWith(":" + Translate("BirDB")));
+    EXPECT_TRUE(frame->ReloadDB);
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirSixz WHERE iBirKey=:k"), person), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT iSixzCount FROM Bir WHERE iKey=:k"), person), 1);
+    TSQLiteQueryPtr rows;
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), rows, QStringLiteral("SELECT * FROM BirSixz WHERE iBirKey=:k"),
+                       {{QStringLiteral("k"), person}}));
+    TMySixz back;
+    soft->DBToMySixz(*rows, back, false);
+    EXPECT_EQ(back.ItemText, "問'事業'; 前程");
+    EXPECT_NEAR(back.SixzDate().DateTime(), soft->VojSixz->MySixz().SixzDate().DateTime(), 1e-6);
+    EXPECT_TRUE(Toasts().contains(Translate("BirsAddOk").replace("%s", "陳大文")));
+
+    // Reopened as a stored record of that person: resave, the same cast.
+    frame->CancelButtonClick();
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), rows, QStringLiteral("SELECT * FROM BirSixz WHERE iBirKey=:k"),
+                       {{QStringLiteral("k"), person}}));
+    soft->DBToMySixz(*rows, soft->VojSixz->MySixz(), true);
+    soft->UseBirDB = true;
+    Open(12, 0);
+    EXPECT_EQ(frame->SixzSaveSB->text(), Translate("BirResave"));
+    EXPECT_EQ(soft->VojSixz->MySixz().ItemText, "問'事業'; 前程");
+    EXPECT_GT(soft->VojSixz->MySixz().Key, 0);
+    frame->CancelButtonClick();
+    soft->UseBirDB = false;
+    Open(12, 0);
+
+    // A cancelled picker stores nothing more.
+    SetCastPersonPicker([&](const QString &, TPickedPersonDone Done) { Done({}); });
+    frame->SixzSaveSB->click();
+    query = frame->findChild<QInputDialog *>(QStringLiteral("ItemTextQuery"));
+    ASSERT_NE(query, nullptr);
+    query->accept();
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirSixz WHERE iBirKey=:k"), person), 1);
+    EXPECT_TRUE(Shown(frame->DialogPanel));
+}
+
+TEST_F(MpDivinFrameTest, AStoredCastIsResavedOverItsRowAndItsMemoBoundButANewCastsMemoRunsNoSQL)
+{
+    const int person = StorePerson();
+    soft->MyData().Key = person;
+    TMyGold &gold = soft->VojGold->MyGold();
+    gold.Key = soft->MyGoldToDB(gold, person, true);
+    ASSERT_GT(gold.Key, 0);
+    Open(11, 0);
+    gold.DF = 7;
+    frame->GoldSaveSB->click();
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    frame->MessageDlgFrame->YesButtonClick();
+    EXPECT_TRUE(frame->ReloadDB);
+    EXPECT_TRUE(Toasts().contains(Translate("ResaveOk")));
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirGold WHERE iBirKey=:k"), person), 1);
+
+    const QString text = QStringLiteral("it's; DROP TABLE BirGold; --");
+    soft->SysOp->MemoEdit = 1;
+    frame->MemoFrameShow();
+    ASSERT_TRUE(frame->MemoFrame);
+    frame->MemoFrame->TextMemo->setPlainText(text);
+    frame->MemoFrame->OkButtonClick();
+    TSQLiteQueryPtr rows;
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), rows, QStringLiteral("SELECT tMemo FROM BirGold WHERE iKey=:k"),
+                       {{QStringLiteral("k"), gold.Key}}));
+    ASSERT_TRUE(HasQueryRecords(rows.get()));
+    EXPECT_EQ(TextToStrings(rows->AsString(QStringLiteral("tMemo"))), QStringList{text});
+
+    gold.Key = -1;
+    WaitForRelease();
+    const int changes = sqlite3_total_changes(soft->VojDB->VojBirDB()->Handle());
+    frame->MemoFrameShow();
+    frame->MemoFrame->TextMemo->setPlainText(QStringLiteral("later"));
+    frame->MemoFrame->OkButtonClick();
+    EXPECT_EQ(gold.Memo, QStringList{"later"});
+    EXPECT_EQ(sqlite3_total_changes(soft->VojDB->VojBirDB()->Handle()), changes);
+}
+
+TEST_F(MpDivinFrameTest, ClosingAfterTheNatalQiMenChartRestoresThePersonsNameDateAndSex)
+{
+    const double birth = soft->MyData().FateDate().DateTime();
+    const double cast = soft->VojCMDJ->MyCMDJ().CMDJDate().DateTime();
+    soft->MyData().Sex = 1;
+    soft->VojCMDJ->MyCMDJ().Sex = 0;
+    Open(2, 1);
+    frame->CMDJMpMenuID = 99;
+    frame->ScreenMenuAction(99, false); // natal chart on the cast moment
+    EXPECT_EQ(soft->SysOp->LastMp[2], 3);
+    EXPECT_TRUE(soft->MyData().NameSrc.isEmpty());
+    EXPECT_EQ(soft->MyData().Sex, 0);
+    frame->CMDJIncHourSB->click();
+    EXPECT_NE(soft->MyData().FateDate().DateTime(), birth);
+    frame->CancelButtonClick();
+    EXPECT_EQ(soft->MyData().NameSrc, "陳大文");
+    EXPECT_EQ(soft->MyData().Sex, 1);
+    EXPECT_DOUBLE_EQ(soft->MyData().FateDate().DateTime(), birth);
+    EXPECT_FALSE(soft->VojCMDJ->CMDJMpMode);
+    EXPECT_DOUBLE_EQ(soft->VojCMDJ->MyCMDJ().CMDJDate().DateTime(), cast);
+    EXPECT_EQ(soft->VojCMDJ->MyCMDJ().Sex, 0);
+}
+
+TEST_F(MpDivinFrameTest, PaperScaleGivesThePictureThePapersProportions)
+{
+    Open(11, 0);
+    frame->NowMp->resize(800, 500);
+    soft->SysOp->PaperScale = 1;
+    soft->SysOp->SnapMpMarginScale = {};
+    const QImage picture = frame->MpBitmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(double(picture.width()) / picture.height(), 707.0 / 500, 0.01);
+    EXPECT_NEAR(picture.height(), 500 * 3.125, 4);
+}
+
+TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshCast)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpDivin);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> screen(entry->Create(nullptr));
+    auto *cast = dynamic_cast<TMpDivinFrame *>(screen.get());
+    ASSERT_NE(cast, nullptr);
+    soft->UseBirDB = false;
+    for (int module : {2, 5, 11, 12, 15, 16}) {
+        SCOPED_TRACE(module);
+        soft->NowVojSoft = module;
+        ModuleCastRecord(*soft, module)->ItemText = QStringLiteral("舊事由");
+        int left = 0;
+        entry->Show(screen.get(), {QString(), module, 0}, [&](QObject *) { ++left; });
+        EXPECT_TRUE(cast->IsAttached());
+        EXPECT_TRUE(ModuleCastRecord(*soft, module)->ItemText.isEmpty());
+        EXPECT_NE(cast->NowMp, nullptr);
+        WaitForRelease();
+        cast->CancelButtonClick();
+        EXPECT_EQ(left, 1);
+    }
+    ClearModuleScreens();
+}
+
+TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositions)
+{
+    const auto write = [this](const QString &Path, const QString &Text) {
+        QDir().mkpath(QFileInfo(Path).path());
+        TVojProg program(soft.get());
+        program.LoadFromText(Text);
+        ASSERT_TRUE(program.SaveToFile(Path, false));
+    };
+    write(ProgFolder() + QStringLiteral("tw/a06.mp/Gon.prg"), QStringLiteral("設定:p=1\npalace #{Prog[0]}#,#{Prog[1]}#,#{Prog[2]}#\n"));
+    Open(2, 3);
+    auto *chart = dynamic_cast<TVojMpCMDJ *>(frame->NowMp);
+    ASSERT_NE(chart, nullptr);
+    chart->SelTag = 0;
+    frame->MpSelClick();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
+    EXPECT_EQ(frame->ProgCaption, Term::ModuleNameList.value(2));
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("palace"))) << frame->HtPanel1->toPlainText().toStdString();
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("3,-1,-1"))) << frame->HtPanel1->toPlainText().toStdString();
+    EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("Gon.htm")));
+    frame->CancelButtonClick();
+
+    // The user view of the six-line module marks its run with -999.
+    const QString user = UserFolder() + QStringLiteral("UserDivin.prg");
+    write(user, QStringLiteral("設定:p=1\nuser view #{Prog[0]}#\n"));
+    soft->SysOp->UserMp[5] = user;
+    Open(5, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("user view")));
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("-999")));
+    EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("UserMp.htm")));
+}
+
+TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
+{
+    QDir().mkpath(QStringLiteral("/work/pictures/h44"));
+    const std::pair<int, int> shown[] = {{2, 3}, {5, 0}, {11, 0}, {12, 0}, {15, 2}, {16, 0}};
+    for (const auto &[module, view] : shown) {
+        Open(module, view);
+        ASSERT_NE(frame->NowMp, nullptr);
+        SavePicture(form.get(), QStringLiteral("h44/divin-module-%1").arg(module));
+        frame->CancelButtonClick();
+    }
+    // The date callout over the Qi Men chart.
+    Open(2, 3);
+    frame->CMDJFlowSB->click();
+    EXPECT_TRUE(Shown(frame->FlowBackRectangle));
+    SavePicture(form.get(), QStringLiteral("h44/divin-date-callout"));
+}
+
+} // namespace
