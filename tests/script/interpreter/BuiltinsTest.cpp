@@ -1,0 +1,329 @@
+// The built-in functions: the call's argument step, the table of codes and
+// the families, each checked from a table of script expressions and the
+// values they must give.
+#include "ProgTestEnv.h"
+
+#include "foundation/lang/TermTable.h"
+#include "script/interpreter/VojProgValue.h"
+
+namespace {
+
+struct TextCase
+{
+    const char *Expr;
+    const char *Text; // the value as text
+};
+
+class BuiltinsTest : public ProgTest
+{
+protected:
+    // Evaluates every expression with a fresh error record.
+    void ExpectTexts(std::initializer_list<TextCase> Cases)
+    {
+        for (const TextCase &c : Cases) {
+            prog->ProgError.Clear();
+            const QString expr = QString::fromUtf8(c.Expr);
+            QString got;
+            try {
+                got = ProgValue::ToText(Eval(expr));
+            } catch (const EProgEvalError &e) {
+                got = QStringLiteral("<fault>");
+            }
+            EXPECT_EQ(got, QString::fromUtf8(c.Text)) << c.Expr;
+            EXPECT_EQ(prog->ProgError.ID, 0) << c.Expr;
+        }
+    }
+};
+
+const char *const Space = "\u3000";
+
+TEST_F(BuiltinsTest, TermListWordsFollowTheIndexRule)
+{
+    ExpectTexts({
+        {"天干$(1)", "甲"},
+        {"天干$(11)", "甲"},
+        {"天干$(2.5)", "乙"},
+        {"天干$(1.5)", "乙"},
+        {"天干$(-999)", "10"},
+        {"地支$(-999)", "12"},
+        {"干支$(-999)", "60"},
+        {"擇日用號$(-999)", "8"},
+        {"天干$(-1)", Space},
+        {"天干$('x')", Space},
+        {"擇日用號$(-1)", "0"},
+        {"擇日用號$(9)", "22"},
+        {"地支$(13)", "子"},
+        {"干支$(1)", "甲子"},
+        {"干支$(0)", "癸亥"},
+        {"十星$(1,3)", "食神"},
+        {"十星$(1,0)", "正印"},
+        {"十星$(3,1)", "偏印"},
+        {"十星$(1,-1)", Space},
+        {"納音$(1)", "海中金"},
+        {"納音$(2)", "海中金"},
+        {"閏月$(3)", "閏"},
+        {"閏月$(2)", ""},
+        {"閏月$(2,'-')", "-"},
+        {"閏月$(3,'-')", "閏"},
+        {"卦符64$(0)", "☰☰"},
+        {"卦符64$(1)", "☰☴"},
+        {"卦符64$(64)", "☯☯"},
+        {"卦符64$(65)", Space}, // outside the hexagram table
+        {"部首$(8)", "人"},
+        {"節氣$(2)", "立春"},
+        {"天干$()", Space},     // no value: no index
+    });
+}
+
+TEST_F(BuiltinsTest, QiMenSpiritListFollowsTheBoardMode)
+{
+    TVojCMDJOp &op = *Soft().NowCMDJOp;
+    const int saved = op.TPMode;
+    op.TPMode = 0;
+    const QString eight = ProgValue::ToText(Eval(QStringLiteral("奇門八神$(-999)")));
+    QVariant v;
+    EXPECT_FALSE(prog->ResolveAtom(QStringLiteral("八神太常"), v));
+    for (int mode : {1, 2}) {
+        op.TPMode = mode;
+        EXPECT_EQ(Eval(QStringLiteral("奇門八神$(-999)")).toInt(), Term::CMDJGod9.size());
+        EXPECT_TRUE(prog->ResolveAtom(QStringLiteral("八神太常"), v)) << mode;
+    }
+    op.TPMode = saved;
+    EXPECT_EQ(eight.toInt(), Term::CMDJGod8.size());
+}
+
+struct ConstCase
+{
+    const char *Word;
+    int Value; // -1: not a named constant
+};
+
+TEST_F(BuiltinsTest, NamedConstantsRunTheirStagesInOrder)
+{
+    const ConstCase cases[] = {
+        {"死", 8},        {"衰", 6},         {"九紫", 0},      {"甲子", 1},     {"癸亥", 0},
+        {"甲丑", 1},      {"甲", 1},         {"子", 1},        {"男", 1},       {"水", 4},
+        {"陽", 1},        {"＃天乙貴人", 1}, {"＊紫微", 0},    {"九宮長生", 0}, {"☆太陽", 0},
+        {"日曜", 1},      {"曜", -1},        {"角宿", 25},     {"子山", 1},     {"休門", 0},
+        {"立春", 2},      {"正南", 0},       {"星期日", 1},    {"星曜廟", 0},   {"部首人", 8},
+        {"正印格", 0},    {"白羊座", 0},     {"鬼門關", 0},    {"卜卦父母", 0}, {"卜卦青龍", 5},
+        {"奇門天英", 0},  {"六壬貴神", 0},   {"金口登明", 0},  {"遊年生氣", 0}, {"九宮氣絕", 0},
+        {"擇日祭祀", 2},  {"乾為天", 0},     {"不存在的字", -1},
+    };
+    for (const ConstCase &c : cases) {
+        QVariant v = QStringLiteral("kept");
+        const bool hit = prog->ResolveAtom(QString::fromUtf8(c.Word), v);
+        if (c.Value < 0) {
+            EXPECT_FALSE(hit) << c.Word;
+            EXPECT_EQ(v, QVariant(QStringLiteral("kept"))) << c.Word;
+        } else {
+            EXPECT_TRUE(hit) << c.Word;
+            EXPECT_EQ(v.toInt(), c.Value) << c.Word;
+        }
+    }
+    // A radical's variant form after 部首 is no radical.
+    for (const QString &entry : Term::Radical)
+        if (entry.size() > 1) {
+            QVariant v;
+            EXPECT_FALSE(prog->ResolveAtom(QStringLiteral("部首") + entry.mid(1, 1), v) && v.toInt() == Term::Radical.indexOf(entry))
+                << entry.toStdString();
+            break;
+        }
+}
+
+TEST_F(BuiltinsTest, ArgumentStepAndCodeTable)
+{
+    ExpectTexts({
+        {"取隔('a,b', 0)", "a"},
+        {"最小值(1, 2, 3)", "0"},
+        {"恒星設定(1)", "0"},
+    });
+    EXPECT_TRUE(prog->ProgError.ProgWarning.isEmpty());
+
+    prog->ProgError.Clear();
+    EXPECT_EQ(ProgValue::ToText(Eval(QStringLiteral("桃花干支(1)"))), QStringLiteral("0"));
+    EXPECT_EQ(prog->ProgError.ProgWarning, QStringLiteral("不相容：1\n"));
+
+    // After an error the arguments are not evaluated.
+    prog->ProgError.Clear();
+    prog->ProgError.ID = 3;
+    EXPECT_EQ(Eval(QStringLiteral("變數刪除('*')")).toInt(), 0);
+
+    // An unset variable as argument stops the call with the evaluator's error.
+    prog->ProgError.Clear();
+    Eval(QStringLiteral("天干$(沒有這個)"));
+    EXPECT_EQ(prog->ProgError.ID, 6);
+}
+
+TEST_F(BuiltinsTest, NumbersTestsAndConversions)
+{
+    ExpectTexts({
+        {"整數(2.999999)", "3"},
+        {"整數(-2.999999)", "-3"},
+        {"整數(2.5)", "2"},
+        {"整數(-2.5)", "-2"},
+        {"整數('x')", "0"},
+        {"整數(0)", "0"},
+        {"不是(1 > 2)", "1"},
+        {"不是(0)", "1"},
+        {"不是(5)", "0"},
+        {"最大值(3, 7)", "7"},
+        {"最大值(3)", "0"},
+        {"最小值(3, 7)", "3"},
+        {"絕對值(-2.5)", "2.5"},
+        {"Sqrt(9)", "3"},
+        {"Log10(1000)", "3"},
+        {"是整數('12')", "True"},
+        {"是整數('1.5')", "False"},
+        {"是整數('12') + 0", "-1"}, // a truth value counts as -1
+        {"是中文('')", "False"},
+        {"繁轉簡('國')", "国"},
+        {"簡轉繁('国')", "國"},
+        {"HEX轉字串(字串轉HEX('甲子 abc'))", "甲子 abc"},
+    });
+    for (int i = 0; i < 20; ++i) {
+        const int r = Eval(QStringLiteral("亂數(3)")).toInt();
+        EXPECT_TRUE(r >= 0 && r < 3) << r;
+    }
+}
+
+TEST_F(BuiltinsTest, FileTestsAnswerOnlyInsideTheScriptsRoots)
+{
+    const QString dir = TempDir();
+    QDir(dir).mkdir(QStringLiteral("sub"));
+    QFile file(dir + QStringLiteral("a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+    prog->PathFile = dir + QStringLiteral("p.prg");
+    ExpectTexts({
+        {"檔案存在('a.txt')", "1"},
+        {"目錄存在('a.txt')", "0"},
+        {"檔案存在('sub')", "0"},
+        {"目錄存在('sub')", "1"},
+        {"檔案存在('b.txt')", "0"},
+        {"Base64('a.txt')", "YWJj"},
+        {"檔案存在('/etc/passwd')", "0"},
+        {"檔案存在('../../../../../../etc/passwd')", "0"},
+        {"Base64('/etc/passwd')", ""},
+        {"目錄存在('/')", "0"},
+    });
+}
+
+TEST_F(BuiltinsTest, TextFunctions)
+{
+    ExpectTexts({
+        {"找字('子', '甲子乙子')", "2"},
+        {"找字('子', '甲子乙子', 3)", "4"},
+        {"找字('丑', '甲子')", "0"},
+        {"找字('子')", "-1"},
+        {"找字('子', '甲子', 99)", "0"},
+        {"取隔('a, b, c', 1)", "b"},
+        {"取隔('a;b', 1, ';')", "b"},
+        {"取隔('a,b', 5)", ""},
+        {"取隔('a,b', -1)", ""},
+        {"隔數('a,b,c')", "3"},
+        {"隔數('')", "0"},
+        {"多行橫排('abcdefg', 3)", "abc<br>def<br>g"},
+        {"多行橫排('abc', 0)", ""},
+        {"取代('aaa', 'a', 'b')", "bbb"},
+        {"取代('aaa', 'a')", "0"},
+        {"取字('𠀀甲', 1, 1)", "𠀀"},
+        {"取字('𠀀甲', 2, 5)", "甲"},
+        {"取字('甲乙', -3, 1)", "甲"},
+        {"取左('𠀀甲', 1)", "𠀀"},
+        {"取右('甲乙', 1)", "乙"},
+        {"取右('甲乙', 9)", "甲乙"},
+        {"取右('甲乙', -1)", ""},
+        {"刪字('abcd', 2, 2)", "ad"},
+        {"刪字('abcd', 9, 2)", "abcd"},
+        {"插字('abcd', 3, 'X')", "abXcd"},
+        {"插字('ab', -5, 'X')", "Xab"},
+        {"插字('ab', 9, 'X')", "abX"},
+        {"字長('𠀀甲')", "2"},
+        {"字碼('A')", "65"},
+        {"字碼('')", "0"},
+        {"字元(65)", "A"},
+        {"位值('123', 1)", "2"},
+        {"位值('123', 7)", "0"},
+        {"中文數字('x')", Space},
+        {"反字('甲乙')", "乙甲"},
+        {"重複字元('ab', 3)", "aaa"},
+        {"重複字元('', 3)", ""},
+        {"字串比對('Abc', 'a*')", "True"},
+        {"字串比對('Abc', 'b*')", "False"},
+        {"取行('a\nb', 1)", "b"},
+        {"取行('a', 5)", ""},
+        {"字寬('甲')", "0"},
+        {"HTML轉字串('&lt;a&gt;')", "<a>"},
+    });
+}
+
+TEST_F(BuiltinsTest, FormatsTakeOneCheckedConversion)
+{
+    ExpectTexts({
+        {"整數格式('%x', 255)", "FF"},
+        {"整數格式('%d', 42)", "42"},
+        {"整數格式('|%5d|', 42)", "|   42|"},
+        {"整數格式('|%-5d|', 42)", "|42   |"},
+        {"整數格式('%.3d', 7)", "007"},
+        {"整數格式('%d%%', 50)", "50%"},
+        {"浮點格式('%f', 3.14159)", "3.14"},
+        {"浮點格式('%0.3f', 2)", "2.000"},
+        {"浮點格式('%.2e', 1234)", "1.2E+003"}, // the precision counts digits
+        {"浮點格式('%e', 1.5)", "1.50000000000000E+000"},
+        {"字串格式('<%s>', 'ab')", "<ab>"},
+        {"字串格式('%.1s', 'ab')", "a"},
+        {"整數格式('%d')", ""},
+        // Refused: a conversion writing memory, a "*" width, two
+        // conversions, none, and a type the function does not take.
+        {"整數格式('%n', 1)", "<fault>"},
+        {"整數格式('%*d', 1)", "<fault>"},
+        {"整數格式('%d %d', 1)", "<fault>"},
+        {"整數格式('abc', 1)", "<fault>"},
+        {"整數格式('%s', 1)", "<fault>"},
+        {"浮點格式('%d', 1)", "<fault>"},
+        {"字串格式('%f', 'a')", "<fault>"},
+    });
+}
+
+TEST_F(BuiltinsTest, DirectionsTrigramsAndHexagrams)
+{
+    ExpectTexts({
+        {"度轉四方(44.9)", "0"},
+        {"度轉四方(45)", "1"},
+        {"度轉四方(-10)", "0"},
+        {"度轉四方(359)", "0"},
+        {"度轉四方(-100)", "3"},
+        {"度轉八卦(0)", "6"},
+        {"度轉八卦(180)", "3"},
+        {"度轉24山(0)", "1"},
+        {"度轉24山(345)", "0"},
+        {"度轉24山(352.5)", "1"},
+        {"度轉24山(-30)", "23"},
+        {"山24五行(0)", "4"},
+        {"山24五行(24)", "5"},
+        {"山24五行(25)", "-1"},
+        {"遊年(6, 5)", "0"},
+        {"遊年(1, 1)", "3"},
+        {"遊年(9, 1)", "-1"},
+        {"九宮飛星(5, 0, 0)", "1"},
+        {"九宮飛星(5, 0, 4)", "0"},
+        {"九宮飛星(5, 0, 7)", "6"},
+        {"九宮飛星(5, 0, 8)", "5"},
+        {"九宮飛星(5, 1, 7)", "4"},
+        {"九宮飛星(5, 1, 9)", "-1"},
+        {"上卦(7)", "3"},
+        {"下卦(7)", "1"},
+        {"上下卦(3, 1)", "7"},
+        {"上下卦(1, 1)", "0"},
+        {"錯卦(0)", "48"},
+        {"綜卦(1)", "53"},
+        {"互卦(7)", "53"},
+        {"上卦(99)", "-1"},
+        {"奇門用方(4, 0)", ""},
+        {"奇門用方(0, 17)", ""},
+    });
+}
+
+} // namespace
