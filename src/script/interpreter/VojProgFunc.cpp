@@ -96,5 +96,6 @@ void RegisterProgBuiltins(TProgRegistry &Registry)
     RegisterProgTextFuncs(Registry);
     RegisterProgFormatFuncs(Registry);
     RegisterProgDirectionFuncs(Registry);
+    RegisterProgVarFuncs(Registry);
     RegisterProgNamedConst(Registry);
 }

@@ -47,6 +47,13 @@ void RegisterProgNumberFuncs(TProgRegistry &Registry);
 void RegisterProgTextFuncs(TProgRegistry &Registry);
 void RegisterProgFormatFuncs(TProgRegistry &Registry);
 void RegisterProgDirectionFuncs(TProgRegistry &Registry);
+void RegisterProgVarFuncs(TProgRegistry &Registry);
+
+// Item names of the running-number store: a subkey that is no plain element
+// name is written escaped, and the reader turns it back.
+bool IsPlainItemName(const QString &Name);
+QString EncodeItemName(const QString &Name);
+QString DecodeItemName(const QString &Name);
 void RegisterProgNamedConst(TProgRegistry &Registry);
 
 // The named-constant lookup of bare words; true with Value set on a hit.

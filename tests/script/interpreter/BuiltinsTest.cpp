@@ -4,6 +4,9 @@
 #include "ProgTestEnv.h"
 
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/xml/VojXML.h"
+#include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgValue.h"
 
 namespace {
@@ -324,6 +327,84 @@ TEST_F(BuiltinsTest, DirectionsTrigramsAndHexagrams)
         {"奇門用方(4, 0)", ""},
         {"奇門用方(0, 17)", ""},
     });
+}
+
+TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
+{
+    Run(QStringLiteral("設定:甲=1\n設定:a[4]=3\n設定:a[7]=1\n設定:a[9]=2\n設定:b='x'\n設定:d[0]=1\n設定:d[5]=3\n設定:d[2]=2"));
+    ASSERT_EQ(prog->ProgError.ID, 0);
+    ExpectTexts({
+        {"變數存在('甲')", "True"},
+        {"變數存在('甲 ')", "False"},
+        {"變數存在('甲') = 1", "0"},
+        {"變數排序('a', 0)", "2"},
+        {"a[0] + a[1] * 10 + a[2] * 100", "321"},
+        {"變數排序('d', 1)", "2"},
+        {"d[0] + d[1] * 10 + d[2] * 100", "123"},
+        {"d[5]", "3"},
+        {"a[9]", "2"}, // elements past the sorted ones keep their values
+        {"變數排序('沒有', 0)", "-1"},
+        {"變數排序('a')", "0"},
+        {"變數列表('b, c')", "設定:b=x\n"},
+        {"變數列表()", "0"},
+        {"變數刪除('a*')", "6"}, // a[0..2], a[4], a[7], a[9]
+        {"變數存在('a[0]')", "False"},
+    });
+}
+
+TEST_F(BuiltinsTest, RunningNumbersPersistInTheirStore)
+{
+    const QString path = UserFolder() + QStringLiteral("SerialNo.dat");
+    QFile::remove(path);
+    ExpectTexts({
+        {"流水號(1, 'A', 1)", "1"},
+        {"流水號(1, 'A', 1)", "2"},
+        {"流水號(1, 'A', 0)", "2"},
+        {"流水號(1.9, 'A', 1)", "3"},
+        {"流水號(1, 'B', 1)", "1"},
+        {"流水號(1, 'a', 1)", "1"},   // subkeys compare exactly
+        {"流水號(2, 'A', -1)", "-1"},
+        {"流水號(1, 'A b', 5)", "5"}, // no element name: kept escaped
+        {"流水號(1, '<', 1)", "1"},
+        {"流水號(1, '9x', 1)", "1"},
+        {"流水號(1, '', 1)", "1"},
+        {"流水號(1, 'A b', 1)", "6"},
+        {"流水號(1, '', 1)", "2"},
+        {"流水號(1, 'A')", "0"},
+    });
+    TVojXMLDocument doc;
+    doc.LoadFromFile(path);
+    TVojXMLItem *root = doc.Root();
+    EXPECT_EQ(root->Name(), QStringLiteral("SerialNo"));
+    ASSERT_EQ(root->Count(), 2);
+    EXPECT_EQ(root->Items(0)->Name(), QStringLiteral("1"));
+    EXPECT_EQ(root->Items(0)->Items(0)->Name(), QStringLiteral("A"));
+    EXPECT_EQ(root->Items(0)->Items(0)->Prop(QStringLiteral("Data")), QStringLiteral("3"));
+    for (const char *key : {"A b", "<", "9x", "", "_x0041_", "甲子"}) {
+        const QString k = QString::fromUtf8(key);
+        EXPECT_EQ(DecodeItemName(EncodeItemName(k)), k) << key;
+    }
+    EXPECT_EQ(EncodeItemName(QStringLiteral("甲子")), QStringLiteral("甲子"));
+    EXPECT_EQ(EncodeItemName(QStringLiteral("A b")), QStringLiteral("A_x0020_b"));
+
+    // A store in the plain layout, written elsewhere, is read and kept as it was.
+    QFile::remove(path);
+    TVojXMLDocument mine;
+    mine.Root()->SetName(QStringLiteral("SerialNo"));
+    TVojXMLItem *k = mine.Root()->Add();
+    k->SetName(QStringLiteral("120"));
+    TVojXMLItem *sub = k->Add();
+    sub->SetName(QStringLiteral("Order"));
+    sub->SetProp(QStringLiteral("Data"), QStringLiteral("41"));
+    ASSERT_TRUE(mine.SaveToFile(path));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    ExpectTexts({{"流水號(120, 'Order', 0)", "41"}});
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
 }
 
 } // namespace
