@@ -97,5 +97,6 @@ void RegisterProgBuiltins(TProgRegistry &Registry)
     RegisterProgFormatFuncs(Registry);
     RegisterProgDirectionFuncs(Registry);
     RegisterProgVarFuncs(Registry);
+    RegisterProgStemFuncs(Registry);
     RegisterProgNamedConst(Registry);
 }

@@ -93,7 +93,7 @@ QString Word(TVojProg &Prog, int Code, const TProgArgs &Args, int N)
             return Args.Str(1);
         return Entry(Term::EMonth, N % 2);
     case 21:
-        return Entry(Term::FiveSound, GetNayinIndex(N));
+        return Entry(Term::FiveSound, GetNayinIndex(N % 60));
     case 22:
         if (Args.Count() == 2) {
             const int stem = Args.Int(1);

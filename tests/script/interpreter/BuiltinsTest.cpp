@@ -329,6 +329,46 @@ TEST_F(BuiltinsTest, DirectionsTrigramsAndHexagrams)
     });
 }
 
+TEST_F(BuiltinsTest, StemsBranchesAndElements)
+{
+    ExpectTexts({
+        {"太歲(1, 1)", "1"},
+        {"太歲(1, 2)", "2"},
+        {"干合(1, 6)", "2"},
+        {"干合(1, 2)", "-1"},
+        {"干合(1)", "0"},
+        {"三刑(3, 6, 9)", "0"},
+        {"三刑(2, 8, 11)", "1"},
+        {"三刑(3, 3, 9)", "-1"},
+        {"三合(9, 1, 5)", "4"},
+        {"三合(9, 1, 6)", "-1"},
+        {"三合(9, 1, 6, 5)", "4"},
+        {"三會(3, 4, 5)", "0"},
+        {"三會(3, 3, 5)", "-1"},
+        {"四柱三殺(8, 9, 1, 5)", "True"},
+        {"四柱三殺(9, 1, 5, 3)", "False"},
+        {"四柱三殺(8, 9, 1)", "False"},
+        {"箭刃(1, 4, 10, 0, 0)", "True"},
+        {"回頭貢殺(8, 9, 1, 5, 0)", "True"},
+        {"長生(1)", "False"},
+        {"空亡(1)", "11"},
+        {"空亡(-59)", "11"}, // the same place of the cycle as 1
+        {"納音60(1)", "0"},
+        {"納音(1)", "3"},    // 海中金: metal
+        {"十星(1, 3)", "3"}, // 食神
+        {"十星(-1, 3)", "-1"},
+        {"星類()", "-1"},
+        {"河圖五行(1)", "4"},
+        {"河圖五行(5)", "2"},
+        {"暗合(1)", "-1"},
+    });
+    for (int five = 0; five < 5; ++five)
+        for (int branch = 0; branch < 12; ++branch) {
+            const QString args = QStringLiteral("(%1, %2)").arg(five).arg(branch);
+            EXPECT_EQ(Eval(QStringLiteral("卜卦長生") + args), Eval(QStringLiteral("火土長生") + args)) << five;
+        }
+}
+
 TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
 {
     Run(QStringLiteral("設定:甲=1\n設定:a[4]=3\n設定:a[7]=1\n設定:a[9]=2\n設定:b='x'\n設定:d[0]=1\n設定:d[5]=3\n設定:d[2]=2"));
