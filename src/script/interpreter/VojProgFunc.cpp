@@ -98,5 +98,6 @@ void RegisterProgBuiltins(TProgRegistry &Registry)
     RegisterProgDirectionFuncs(Registry);
     RegisterProgVarFuncs(Registry);
     RegisterProgStemFuncs(Registry);
+    RegisterProgCalendarFuncs(Registry);
     RegisterProgNamedConst(Registry);
 }

@@ -3,11 +3,16 @@
 // values they must give.
 #include "ProgTestEnv.h"
 
+#include "calendar/date/VojDateFunc.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgValue.h"
+
+#include <swephexp.h>
+
+#include <cmath>
 
 namespace {
 
@@ -367,6 +372,59 @@ TEST_F(BuiltinsTest, StemsBranchesAndElements)
             const QString args = QStringLiteral("(%1, %2)").arg(five).arg(branch);
             EXPECT_EQ(Eval(QStringLiteral("卜卦長生") + args), Eval(QStringLiteral("火土長生") + args)) << five;
         }
+}
+
+TEST_F(BuiltinsTest, CalendarYearsDatesAndAspects)
+{
+    const double t = EncodeDayNumber(2024, 3, 5) + 12.5 / 24;
+    prog->Vars().insert(QStringLiteral("t"), t);
+    ExpectTexts({
+        {"公元轉民國(2024)", "113"},
+        {"公元轉民國(1911)", "-1"},
+        {"公元轉民國(1912)", "1"},
+        {"民國轉公元(113)", "2024"},
+        {"民國轉公元(-1)", "1911"},
+        {"取年(t)", "2024"},
+        {"取月(t)", "3"},
+        {"取日(t)", "5"},
+        {"取時(t)", "12"},
+        {"取分(t)", "30"},
+        {"取秒(t)", "0"},
+        {"節氣年(48554)", "2024"},
+        {"節氣月(48554)", "2"},
+        {"節氣年(-1)", "0"},
+        {"節氣年(72000)", "0"},
+        {"相位(100, 220)", "120"},
+        {"相序(100, 220)", "5"},
+        {"相位(100, 117)", "-1"},
+        {"相序(100, 117)", "-1"},
+        {"相位(100)", "0"},
+        {"取月(加月(t, 1))", "4"},
+        {"加月(t)", "0"},
+    });
+    TSysOp &op = *Soft().SysOp;
+    const bool saved = op.TaiwanYear;
+    op.TaiwanYear = false;
+    EXPECT_EQ(Eval(QStringLiteral("自動年份(2024)")).toInt(), 2024);
+    op.TaiwanYear = true;
+    EXPECT_EQ(Eval(QStringLiteral("自動年份(2024)")).toInt(), 113);
+    op.TaiwanYear = saved;
+}
+
+// The instant of 立春 2024 against the ephemeris: the sun's crossing of
+// 315 degrees, in the date's clock, so the two differ by the zone's whole
+// (or half) hours; tolerance one minute.
+TEST_F(BuiltinsTest, SolarTermInstantMatchesTheEphemeris)
+{
+    const double local = Eval(QStringLiteral("節氣系統(48554)")).toDouble();
+    char err[256] = {};
+    const double jdUT = swe_solcross_ut(315, swe_julday(2024, 1, 25, 0, SE_GREG_CAL), SEFLG_SWIEPH, err);
+    ASSERT_GT(jdUT, 0) << err;
+    const double dayZeroJD = swe_julday(2024, 2, 4, 0, SE_GREG_CAL) - EncodeDayNumber(2024, 2, 4);
+    const double hours = (local - (jdUT - dayZeroJD)) * 24;
+    EXPECT_LT(std::fabs(hours * 2 - std::round(hours * 2)) * 30, 1.0) << hours;
+    EXPECT_LE(std::fabs(hours), 14.0);
+    EXPECT_EQ(Eval(QStringLiteral("節氣日(48554)")).toInt(), int(GetDayNumberDay(local)));
 }
 
 TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
