@@ -99,5 +99,6 @@ void RegisterProgBuiltins(TProgRegistry &Registry)
     RegisterProgVarFuncs(Registry);
     RegisterProgStemFuncs(Registry);
     RegisterProgCalendarFuncs(Registry);
+    RegisterProgWordFuncs(Registry);
     RegisterProgNamedConst(Registry);
 }

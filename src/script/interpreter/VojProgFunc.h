@@ -50,6 +50,7 @@ void RegisterProgDirectionFuncs(TProgRegistry &Registry);
 void RegisterProgVarFuncs(TProgRegistry &Registry);
 void RegisterProgStemFuncs(TProgRegistry &Registry);
 void RegisterProgCalendarFuncs(TProgRegistry &Registry);
+void RegisterProgWordFuncs(TProgRegistry &Registry);
 
 // Item names of the running-number store: a subkey that is no plain element
 // name is written escaped, and the reader turns it back.

@@ -4,6 +4,9 @@
 #include "ProgTestEnv.h"
 
 #include "calendar/date/VojDateFunc.h"
+#include "core/db/DbTestSupport.h"
+#include "engines/base/VojWord.h"
+#include "foundation/text/VojFunc.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/xml/VojXML.h"
@@ -425,6 +428,52 @@ TEST_F(BuiltinsTest, SolarTermInstantMatchesTheEphemeris)
     EXPECT_LT(std::fabs(hours * 2 - std::round(hours * 2)) * 30, 1.0) << hours;
     EXPECT_LE(std::fabs(hours), 14.0);
     EXPECT_EQ(Eval(QStringLiteral("節氣日(48554)")).toInt(), int(GetDayNumberDay(local)));
+}
+
+// A small dictionary in the user folder: 一 and 乙 of one stroke (乙
+// without a GB 2312 code), 人 of two.
+TEST_F(BuiltinsTest, DictionarySearchSortsCharactersIntoArrays)
+{
+    // The shared core object runs without databases; this test gives it
+    // the dictionary alone.
+    ASSERT_FALSE(Soft().VojDB);
+    Soft().VojDB = std::make_unique<TVojDB>();
+    TVojDB &db = *Soft().VojDB;
+    const QString path = UserFolder() + QStringLiteral("VojWord.sqlite");
+    QFile::remove(path);
+    const auto key = [](const char16_t *c) {
+        return QString::number(EncodeWordKey(GetCharCode(QString::fromUtf16(c), 0)));
+    };
+    dbtest::Exec(path, QStringLiteral("CREATE TABLE Word (iUnicode INTEGER PRIMARY KEY, iStroke INTEGER, iStrokeKX INTEGER,"
+                                      " iFive INTEGER, iBIG5 INTEGER, iGB2312 INTEGER, tPhonetic TEXT, tNote TEXT);"
+                                      "INSERT INTO Word VALUES (%1, 1, 1, 2, 1, 1, '', '吉,陽');"
+                                      "INSERT INTO Word VALUES (%2, 1, 1, 3, 1, 0, '', '木,陰,吉女');"
+                                      "INSERT INTO Word VALUES (%3, 2, 2, 3, 1, 1, '', '雅');")
+                                  .arg(key(u"一"), key(u"乙"), key(u"人")));
+    db.OpenWordDB();
+    TSysOp &op = *Soft().SysOp;
+    const int savedFive = op.UseWordFive;
+    op.UseWordFive = 1; // the stored element
+    ExpectTexts({
+        {"文字搜尋('字', 1, 0, '')", "4"},
+        {"字[2] + '|' + 字[3] + '|' + 字[0]", "一|乙|"},
+        {"文字搜尋('碼', 1, 2, '')", "4"},
+        {"碼[3]", ""}, // 乙 has no GB 2312 code
+        {"文字搜尋('三', 1, 0)", ""},
+        {"文字搜尋('類', 1, 0, 'CUW')", "4"},
+        // 一: good, no sex mark, so in both halves; not elegant (g 1), no
+        // element of the name (f 0), yang (y 1), earth (e 2).
+        {"類[0][1][0][1][2] + '|' + 類[1][1][0][1][2]", "一|一"},
+        // 乙: good and female, name element wood, yin, metal.
+        {"類[0][1][0][0][3] + '|' + 類[1][1][0][0][3]", "乙|"},
+        {"文字搜尋('雅', 2, 0, 'CUW')", "4"},
+        {"雅[0][0][0][0][3] + 雅[1][0][0][0][3]", "人人"},
+    });
+    EXPECT_FALSE(HasVar(QStringLiteral("三[0]")));
+    op.UseWordFive = savedFive;
+    db.CloseWordDB();
+    Soft().VojDB.reset();
+    QFile::remove(path);
 }
 
 TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
