@@ -5,10 +5,15 @@
 #include "script/interpreter/VojProgFunc.h"
 
 #include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateEra.h"
 #include "calendar/date/VojDateFunc.h"
+#include "calendar/date/VojDateGlobals.h"
+#include "calendar/zone/VojAngle.h"
+#include "foundation/text/VojFuncScript.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValue.h"
 
 #include <algorithm>
 #include <array>
@@ -123,6 +128,115 @@ QVariant Aspect(TVojProg &Prog, int Code, const TProgArgs &Args)
     return AspectAngles[size_t(kind)];
 }
 
+// 日期: the named date object set to the given date, or 0 on any failure.
+QVariant SetDate(TVojProg &Prog, int, const TProgArgs &Args)
+{
+    if (Args.Count() != 9)
+        return 0;
+    TVojDate *date = Prog.GetProgDateByWord(Args.Str(0));
+    if (!date)
+        return 0;
+    try {
+        std::array<int, 8> v{};
+        for (int i = 0; i < 8; ++i)
+            v[size_t(i)] = std::clamp(Args.Int(i + 1), -100000, 100000);
+        return date->SetVojDate(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+QVariant GlobeAngle(TVojProg &, int Code, const TProgArgs &Args)
+{
+    const double x = Args.Real(0);
+    return Code == 171 ? TLongitude::DisplaySeatAngle(x) : TLatitude::DisplaySeatAngle(x);
+}
+
+QVariant EraField(TVojProg &, int, const TProgArgs &Args)
+{
+    if (Args.Count() != 3 || !GlobalEra)
+        return QString();
+    double table = 0, year = 1, field = -1;
+    ProgValue::TryToDouble(Args.At(0), table);
+    ProgValue::TryToDouble(Args.At(1), year);
+    ProgValue::TryToDouble(Args.At(2), field);
+    const auto whole = [](double x) { return int(std::clamp(ProgValue::RoundHalfEven(x), -1e6, 1e6)); };
+    const TEraData era = GlobalEra->EraFind(whole(table), whole(year));
+    switch (whole(field)) {
+    case 0:
+        return era.Era;
+    case 1:
+        return era.Title;
+    case 2:
+        return era.Emperor;
+    case 3:
+        return era.YearName;
+    case 4:
+        return era.YearStart;
+    case 5:
+        return era.YearEnd;
+    case 6:
+        return era.Year;
+    default:
+        return QString();
+    }
+}
+
+// 太陽角度, 太陰角度 and 太陽到山 on the named date object.
+QVariant Crossing(TVojProg &Prog, int Code, const TProgArgs &Args)
+{
+    if (Args.Count() != 2)
+        return 0;
+    const TVojDate *date = Prog.GetProgDateByWord(Args.Str(0));
+    const double angle = Args.Real(1);
+    if (!date || !std::isfinite(angle))
+        return 0;
+    switch (Code) {
+    case 232:
+        return date->AccSolarDate(date->UniversalJD(), angle, true);
+    case 233:
+        return date->AccLunarDate(date->UniversalJD(), angle, true);
+    default:
+        return date->AccSolarSeatDate(angle);
+    }
+}
+
+// 陰月陽始日: pillar, month and day of the opening of each solar-term month
+// of year y, months 1 (立春) to 12 (小寒 of the next January).
+QVariant MonthStarts(TVojProg &Prog, int, const TProgArgs &Args)
+{
+    TVojSoft *soft = Prog.VojSoft_;
+    if (!soft || !soft->TempDate)
+        return QString();
+    TVojDate &date = *soft->TempDate;
+    const int y = std::clamp(Args.Int(0), 2, 2998);
+    const double s = date.SetVojDate(1, y, 2, 1, 0, 0, 0, 0);
+    const double e = date.SetVojDate(1, y + 1, 2, 1, 0, 0, 0, 0);
+    QList<int> rows(36, 0);
+    for (double d = s; d <= e;) {
+        TWord dy = 0, dm = 0, dd = 0;
+        DecodeDayNumber(d, dy, dm, dd);
+        date.SetVojDate(1, dy, dm, dd, 0, 0, 0, 0);
+        const int term = ((date.JHnToday % 24) + 24) % 24;
+        if (term % 2 == 1) {
+            d += 1;
+            continue;
+        }
+        const int m = ((term / 2 + 11) % 12) + 1;
+        int ty = 0, tm = 0, tday = 0, th = 0, tmin = 0, ts = 0;
+        date.AccJHDateTime(date.JHnToday, ty, tm, tday, th, tmin, ts);
+        // The instant is whole seconds, a moment before the sun's crossing;
+        // the month pillar is read a minute later, inside the new month.
+        date.SetVojDate(1, ty, tm, tday, th, tmin, ts, 0);
+        date.SetInputDateTime(date.InputDateTime() + 1.0 / 1440);
+        rows[m - 1] = date.P4[PillarMonth].FG();
+        rows[12 + m - 1] = tm;
+        rows[24 + m - 1] = tday;
+        d += 28;
+    }
+    return IntArrayToStr(rows, 35);
+}
+
 } // namespace
 
 void RegisterProgCalendarFuncs(TProgRegistry &Registry)
@@ -132,4 +246,9 @@ void RegisterProgCalendarFuncs(TProgRegistry &Registry)
     RegisterProgFuncRange(Registry, 156, 169, Instant);
     RegisterProgFuncs(Registry, {170}, AddMonths);
     RegisterProgFuncs(Registry, {214, 215}, Aspect);
+    RegisterProgFuncs(Registry, {149}, SetDate);
+    RegisterProgFuncs(Registry, {171, 172}, GlobeAngle);
+    RegisterProgFuncs(Registry, {173}, EraField);
+    RegisterProgFuncs(Registry, {232, 233, 234}, Crossing);
+    RegisterProgFuncs(Registry, {264}, MonthStarts);
 }

@@ -476,6 +476,29 @@ TEST_F(BuiltinsTest, DictionarySearchSortsCharactersIntoArrays)
     QFile::remove(path);
 }
 
+// The month openings of 2024 agree with the solar-term instants, whose
+// first one the test above holds against the ephemeris.
+TEST_F(BuiltinsTest, MonthStartsOfAYearFollowTheSolarTerms)
+{
+    const QStringList n = ProgValue::ToText(Eval(QStringLiteral("陰月陽始日(2024)"))).split(u',');
+    ASSERT_EQ(n.size(), 36);
+    EXPECT_EQ(n[0], QStringLiteral("3")); // 丙寅
+    for (int m = 1; m <= 12; ++m) {
+        const int term = (m <= 11 ? (2024 - 1) * 24 + 2 * m : (2025 - 1) * 24);
+        EXPECT_EQ(n[12 + m - 1].toInt(), Eval(QStringLiteral("節氣月(%1)").arg(term)).toInt()) << m;
+        EXPECT_EQ(n[24 + m - 1].toInt(), Eval(QStringLiteral("節氣日(%1)").arg(term)).toInt()) << m;
+    }
+    EXPECT_EQ(n[12], QStringLiteral("2"));
+    EXPECT_EQ(n[23], QStringLiteral("1"));
+    ExpectTexts({
+        {"年代(1, 2024)", ""},
+        {"年代(1, 2024, 9)", ""},
+        {"日期('x', 1, 2024, 1, 1, 0, 0, 0, 0)", "0"},
+        {"太陽角度('x', 315)", "0"},
+    });
+    EXPECT_FALSE(ProgValue::ToText(Eval(QStringLiteral("經度(121.5)"))).isEmpty());
+}
+
 TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
 {
     Run(QStringLiteral("設定:甲=1\n設定:a[4]=3\n設定:a[7]=1\n設定:a[9]=2\n設定:b='x'\n設定:d[0]=1\n設定:d[5]=3\n設定:d[2]=2"));
