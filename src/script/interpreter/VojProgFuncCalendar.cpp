@@ -128,6 +128,19 @@ QVariant Aspect(TVojProg &Prog, int Code, const TProgArgs &Args)
     return AspectAngles[size_t(kind)];
 }
 
+// Solar and lunar returns: the natal flow date against the astrology date.
+QVariant Return(TVojProg &Prog, int Code, const TProgArgs &Args)
+{
+    const TVojSoft *soft = Prog.VojSoft_;
+    const TVojFate *fate = soft ? soft->VojFate.get() : nullptr;
+    if (!fate || !fate->AstroDate || (Code == 231 && Args.Count() != 2))
+        return 0;
+    const int y = std::clamp(Args.Int(0), 2, 2998);
+    if (Code == 230)
+        return fate->FlowDate().AccSolarReturn(*fate->AstroDate, y);
+    return fate->FlowDate().AccLunarReturn(*fate->AstroDate, y, std::clamp(Args.Int(1), 1, 12));
+}
+
 // 日期: the named date object set to the given date, or 0 on any failure.
 QVariant SetDate(TVojProg &Prog, int, const TProgArgs &Args)
 {
@@ -251,4 +264,5 @@ void RegisterProgCalendarFuncs(TProgRegistry &Registry)
     RegisterProgFuncs(Registry, {173}, EraField);
     RegisterProgFuncs(Registry, {232, 233, 234}, Crossing);
     RegisterProgFuncs(Registry, {264}, MonthStarts);
+    RegisterProgFuncs(Registry, {230, 231}, Return);
 }

@@ -171,6 +171,23 @@ QVariant Stage(TVojProg &, int Code, const TProgArgs &Args)
     }
 }
 
+const TVojFate *Fate(const TVojProg &Prog);
+
+// 藏干: the hidden stem at a position of the display order that the natal
+// options choose.
+QVariant HiddenStem(TVojProg &Prog, int, const TProgArgs &Args)
+{
+    static constexpr int orders[4][3] = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {1, 0, 2}};
+    if (Args.Count() != 2)
+        return 0;
+    const TVojFate *fate = Fate(Prog);
+    const int row = fate && fate->VojFateOp ? fate->VojFateOp->DgHidePos : 0;
+    const int n = Arg(Args, 1);
+    if (row < 0 || row > 3 || n < 0 || n > 2)
+        return -1;
+    return GetHiddenStemShown(Cyc(Arg(Args, 0), 12), orders[row][n]);
+}
+
 const TVojFate *Fate(const TVojProg &Prog)
 {
     return Prog.VojSoft_ ? Prog.VojSoft_->VojFate.get() : nullptr;
@@ -212,4 +229,5 @@ void RegisterProgStemFuncs(TProgRegistry &Registry)
     RegisterProgFuncs(Registry, {202}, FourPillarsKill);
     RegisterProgFuncs(Registry, {205, 206, 207, 208}, Stage);
     RegisterProgFuncs(Registry, {204, 209, 210, 212}, ChartTable);
+    RegisterProgFuncs(Registry, {190}, HiddenStem);
 }

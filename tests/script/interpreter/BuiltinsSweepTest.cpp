@@ -43,4 +43,20 @@ TEST_F(BuiltinsSweepTest, EveryCodeAnswersEveryArgumentShape)
     EXPECT_GT(calls, 2500);
 }
 
+// Only the codes this program does not offer answer with the warning.
+TEST_F(BuiltinsSweepTest, OnlyTheUnavailableCodesWarn)
+{
+    for (int code = 0; code < ProgFuncCode::Count; ++code) {
+        if (code == 269 || Term::ProgFunc[code].isEmpty())
+            continue;
+        prog->ProgError.Clear();
+        try {
+            Eval(Term::ProgFunc[code] + QStringLiteral("(1)"));
+        } catch (const EProgEvalError &) {
+        }
+        const bool unavailable = code >= 253 && code <= 263;
+        EXPECT_EQ(!prog->ProgError.ProgWarning.isEmpty(), unavailable) << code;
+    }
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 
 #include <swephexp.h>
 
+#include <QSet>
+
 #include <cmath>
 
 namespace {
@@ -369,7 +371,14 @@ TEST_F(BuiltinsTest, StemsBranchesAndElements)
         {"河圖五行(1)", "4"},
         {"河圖五行(5)", "2"},
         {"暗合(1)", "-1"},
+        {"藏干(1)", "0"},
+        {"藏干(1, 3)", "-1"},
     });
+    // 寅 hides 甲 丙 戊 in some order; every position names one of them.
+    QSet<int> stems;
+    for (int n = 0; n < 3; ++n)
+        stems << Eval(QStringLiteral("藏干(3, %1)").arg(n)).toInt();
+    EXPECT_EQ(stems, (QSet<int>{1, 3, 5}));
     for (int five = 0; five < 5; ++five)
         for (int branch = 0; branch < 12; ++branch) {
             const QString args = QStringLiteral("(%1, %2)").arg(five).arg(branch);
