@@ -18,11 +18,6 @@ namespace {
 
 using Lists = std::initializer_list<const QStringList *>;
 
-QString TermAt(const QStringList &List, int I)
-{
-    return I < List.size() ? List[I] : QString();
-}
-
 bool Find(Lists In, const QString &Word, QVariant &Value)
 {
     if (Word.isEmpty())
@@ -49,12 +44,6 @@ bool FindBefore(const QString &Mark, Lists In, const QString &Word, QVariant &Va
     return !Mark.isEmpty() && Word.endsWith(Mark) && Find(In, Word.chopped(Mark.size()), Value);
 }
 
-bool NineSpirits(const TVojProg &Prog)
-{
-    const TVojSoft *soft = Prog.VojSoft_;
-    return soft && soft->NowCMDJOp && (soft->NowCMDJOp->TPMode == 1 || soft->NowCMDJOp->TPMode == 2);
-}
-
 bool FindPillar(const QString &Word, QVariant &Value)
 {
     for (int s = 0; s < Term::Stem.size(); ++s) {
@@ -71,7 +60,7 @@ bool FindPillar(const QString &Word, QVariant &Value)
 
 bool FindRadical(const QString &Word, QVariant &Value)
 {
-    const QString mark = TermAt(Term::ProgMisc, 20);
+    const QString mark = ProgTerm(Term::ProgMisc, 20);
     if (mark.isEmpty() || !Word.startsWith(mark))
         return false;
     const QString ch = Word.mid(mark.size());
@@ -92,28 +81,28 @@ bool Length1(const QString &W, QVariant &V)
 bool Length2(const QString &W, QVariant &V)
 {
     using namespace Term;
-    return FindBefore(TermAt(WeekLabel, 1), {&ChineseWeek}, W, V) || FindBefore(TermAt(MpSelMisc, 20), {&Star28}, W, V)
-           || FindBefore(TermAt(ProgMisc, 21), {&Seat24}, W, V) || FindBefore(TermAt(ProgMisc, 32), {&CMDJDoor}, W, V)
+    return FindBefore(ProgTerm(WeekLabel, 1), {&ChineseWeek}, W, V) || FindBefore(ProgTerm(MpSelMisc, 20), {&Star28}, W, V)
+           || FindBefore(ProgTerm(ProgMisc, 21), {&Seat24}, W, V) || FindBefore(ProgTerm(ProgMisc, 32), {&CMDJDoor}, W, V)
            || FindPillar(W, V) || Find({&JH, &GB, &TenStar, &Taisa0, &Pos8}, W, V);
 }
 
 bool Length3(const QString &W, QVariant &V)
 {
     using namespace Term;
-    return FindAfter(TermAt(WeekLabel, 0), {&Week}, W, V) || FindAfter(TermAt(ProgMisc, 34), {&Pro}, W, V)
-           || FindRadical(W, V) || FindBefore(TermAt(ProgMisc, 13), {&BgLayout}, W, V)
-           || FindBefore(TermAt(ProgMisc, 51), {&Sign}, W, V) || Find({&BabyBad, &UseBadGod}, W, V);
+    return FindAfter(ProgTerm(WeekLabel, 0), {&Week}, W, V) || FindAfter(ProgTerm(ProgMisc, 34), {&Pro}, W, V)
+           || FindRadical(W, V) || FindBefore(ProgTerm(ProgMisc, 13), {&BgLayout}, W, V)
+           || FindBefore(ProgTerm(ProgMisc, 51), {&Sign}, W, V) || Find({&BabyBad, &UseBadGod}, W, V);
 }
 
 bool Length4(const TVojProg &Prog, const QString &W, QVariant &V)
 {
     using namespace Term;
-    const QStringList *spirits = NineSpirits(Prog) ? &CMDJGod9 : &CMDJGod8;
-    return FindAfter(TermAt(ProgObject, 10), {&Intimate, &Animail}, W, V)
-           || FindAfter(TermAt(ProgObject, 14), {&CMDJStar9, &CMDJDayStar9, &CMDJBYDou, &CMDJGod12}, W, V)
-           || FindAfter(TermAt(CMDJMpGonProp, 5), {spirits}, W, V) || FindAfter(TermAt(ProgObject, 16), {&SixzGod}, W, V)
-           || FindAfter(TermAt(ProgObject, 15), {&GoldGod}, W, V) || FindAfter(TermAt(ProgMisc, 35), {&BJBig}, W, V)
-           || FindAfter(TermAt(ProgMisc, 16), {&ML}, W, V);
+    const QStringList *spirits = ProgNineSpirits(Prog) ? &CMDJGod9 : &CMDJGod8;
+    return FindAfter(ProgTerm(ProgObject, 10), {&Intimate, &Animail}, W, V)
+           || FindAfter(ProgTerm(ProgObject, 14), {&CMDJStar9, &CMDJDayStar9, &CMDJBYDou, &CMDJGod12}, W, V)
+           || FindAfter(ProgTerm(CMDJMpGonProp, 5), {spirits}, W, V) || FindAfter(ProgTerm(ProgObject, 16), {&SixzGod}, W, V)
+           || FindAfter(ProgTerm(ProgObject, 15), {&GoldGod}, W, V) || FindAfter(ProgTerm(ProgMisc, 35), {&BJBig}, W, V)
+           || FindAfter(ProgTerm(ProgMisc, 16), {&ML}, W, V);
 }
 
 bool ByLength(const TVojProg &Prog, const QString &W, QVariant &V)
@@ -140,10 +129,10 @@ bool ResolveNamedConst(TVojProg &Prog, const QString &Word, QVariant &Value)
     QVariant v;
     const bool hit = Find({&Divin64, &TenStarType, &CS, &BodyName}, Word, v)
                      || FindAfter(QStringLiteral("＃"), {&God}, Word, v)
-                     || FindAfter(TermAt(ProgMisc, 5), {&Star}, Word, v)
-                     || FindAfter(TermAt(ProgMisc, 15), {&LL}, Word, v)
-                     || FindAfter(TermAt(ProgMisc, 50), {&Planet}, Word, v) || ByLength(Prog, Word, v)
-                     || FindAfter(TermAt(ProgObject, 17), {&SelUse}, Word, v);
+                     || FindAfter(ProgTerm(ProgMisc, 5), {&Star}, Word, v)
+                     || FindAfter(ProgTerm(ProgMisc, 15), {&LL}, Word, v)
+                     || FindAfter(ProgTerm(ProgMisc, 50), {&Planet}, Word, v) || ByLength(Prog, Word, v)
+                     || FindAfter(ProgTerm(ProgObject, 17), {&SelUse}, Word, v);
     if (hit)
         Value = v;
     return hit;

@@ -1,5 +1,6 @@
 #include "script/interpreter/VojProgFunc.h"
 
+#include "core/soft/VojSoft.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgRegistry.h"
@@ -18,6 +19,17 @@ int TProgArgs::Int(int I) const
 double TProgArgs::Real(int I) const
 {
     return I >= 0 && I < Count() ? ProgValue::ToDouble(Values[I]) : 0.0;
+}
+
+bool ProgNineSpirits(const TVojProg &Prog)
+{
+    const TVojSoft *soft = Prog.VojSoft_;
+    return soft && soft->NowCMDJOp && (soft->NowCMDJOp->TPMode == 1 || soft->NowCMDJOp->TPMode == 2);
+}
+
+QString ProgTerm(const QStringList &List, int I)
+{
+    return I >= 0 && I < List.size() ? List[I] : QString();
 }
 
 namespace {

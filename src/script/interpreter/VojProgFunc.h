@@ -59,6 +59,12 @@ QString EncodeItemName(const QString &Name);
 QString DecodeItemName(const QString &Name);
 void RegisterProgNamedConst(TProgRegistry &Registry);
 
+// Whether the Qi Men board shows the nine spirits (modes 1 and 2) rather
+// than the eight.
+bool ProgNineSpirits(const TVojProg &Prog);
+// Entry I of a term list, empty when the list is shorter.
+QString ProgTerm(const QStringList &List, int I);
+
 // The named-constant lookup of bare words; true with Value set on a hit.
 bool ResolveNamedConst(TVojProg &Prog, const QString &Word, QVariant &Value);
 

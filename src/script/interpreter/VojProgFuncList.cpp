@@ -46,16 +46,10 @@ QString Entry(const QStringList &List, int N)
     return List.isEmpty() ? Term::Space : List[Mod(N, List.size())];
 }
 
-bool NineSpirits(const TVojProg &Prog)
-{
-    const TVojSoft *soft = Prog.VojSoft_;
-    return soft && soft->NowCMDJOp && (soft->NowCMDJOp->TPMode == 1 || soft->NowCMDJOp->TPMode == 2);
-}
-
 const QStringList &ListOf(const TVojProg &Prog, int Code)
 {
     if (Code == 70)
-        return NineSpirits(Prog) ? Term::CMDJGod9 : Term::CMDJGod8;
+        return ProgNineSpirits(Prog) ? Term::CMDJGod9 : Term::CMDJGod8;
     static const QStringList none;
     const QStringList *list = ListTable()[size_t(Code - 1)];
     return list ? *list : none;

@@ -19,21 +19,16 @@ namespace {
 constexpr int Elements = 5;
 const QString ClassMode = QStringLiteral("CUW");
 
-QString TermAt(const QStringList &List, int I)
-{
-    return I < List.size() ? List[I] : QString();
-}
-
 // -1 without a good mark; else 0 female, 1 male, 2 neither, from the first
 // item holding the good mark.
 int NameUseSex(const QStringList &Items)
 {
-    const QString good = TermAt(Term::GoodBad, 0);
+    const QString good = ProgTerm(Term::GoodBad, 0);
     for (const QString &item : Items)
         if (!good.isEmpty() && item.contains(good)) {
-            if (item.contains(TermAt(Term::Sex, 0)) && !TermAt(Term::Sex, 0).isEmpty())
+            if (item.contains(ProgTerm(Term::Sex, 0)) && !ProgTerm(Term::Sex, 0).isEmpty())
                 return 0;
-            if (item.contains(TermAt(Term::Sex, 1)) && !TermAt(Term::Sex, 1).isEmpty())
+            if (item.contains(ProgTerm(Term::Sex, 1)) && !ProgTerm(Term::Sex, 1).isEmpty())
                 return 1;
             return 2;
         }
@@ -54,12 +49,12 @@ void AddByClass(TCells &Cells, const QString &Note, const QString &Char, int Fiv
         items << QString();
     items = items.mid(0, 6);
     const int sex = NameUseSex(items);
-    const bool elegant = items.contains(TermAt(Term::ProgMisc, 53)) && !TermAt(Term::ProgMisc, 53).isEmpty();
+    const bool elegant = items.contains(ProgTerm(Term::ProgMisc, 53)) && !ProgTerm(Term::ProgMisc, 53).isEmpty();
     if (sex < 0 && !elegant)
         return;
     const int f = items[0].isEmpty() ? -1 : int(Term::Five.indexOf(items[0].left(1)));
     const int fiveOfName = f >= 0 && f < Elements ? f : 0;
-    const int y = items[1] == TermAt(Term::IY, 1) ? 1 : 0;
+    const int y = items[1] == ProgTerm(Term::IY, 1) ? 1 : 0;
     const int g = elegant ? 0 : 1;
     for (int s = 0; s < 2; ++s)
         if (sex == s || sex == 2 || sex < 0)
