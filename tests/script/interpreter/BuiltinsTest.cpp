@@ -499,6 +499,23 @@ TEST_F(BuiltinsTest, MonthStartsOfAYearFollowTheSolarTerms)
     }
     EXPECT_EQ(n[12], QStringLiteral("2"));
     EXPECT_EQ(n[23], QStringLiteral("1"));
+
+    // Each opening against the sun's crossing of 315 + 30 (m - 1) degrees,
+    // in the date's zone (taken from the first term): the same civil day.
+    char err[256] = {};
+    const double dayZeroJD = swe_julday(2024, 2, 4, 0, SE_GREG_CAL) - EncodeDayNumber(2024, 2, 4);
+    const double first = swe_solcross_ut(315, swe_julday(2024, 1, 25, 0, SE_GREG_CAL), SEFLG_SWIEPH, err);
+    const double zone =
+        std::round((Eval(QStringLiteral("節氣系統(48554)")).toDouble() - (first - dayZeroJD)) * 48) / 48;
+    double from = first - 1;
+    for (int m = 1; m <= 12; ++m) {
+        const double jd = swe_solcross_ut(std::fmod(315.0 + 30 * (m - 1), 360.0), from, SEFLG_SWIEPH, err);
+        ASSERT_GT(jd, from) << err;
+        const double local = jd - dayZeroJD + zone;
+        EXPECT_EQ(n[12 + m - 1].toInt(), int(GetDayNumberMonth(local))) << m;
+        EXPECT_EQ(n[24 + m - 1].toInt(), int(GetDayNumberDay(local))) << m;
+        from = jd + 1;
+    }
     ExpectTexts({
         {"年代(1, 2024)", ""},
         {"年代(1, 2024, 9)", ""},
