@@ -77,14 +77,14 @@ QString TrigramSymbols(int Hexagram)
 }
 
 // The word for an index n >= 0 of a code whose rule is its own.
-QString Word(TVojProg &Prog, int Code, const TProgArgs &Args, int N)
+QVariant Word(TVojProg &Prog, int Code, const TProgArgs &Args, int N)
 {
     switch (Code) {
     case 9:
         return Entry(Term::Stem, N % 10) + Entry(Term::Bran, N % 12);
     case 10:
         if (Args.Count() == 2 && N % 2 == 0)
-            return Args.Str(1);
+            return Args.At(1); // the second value unchanged
         return Entry(Term::EMonth, N % 2);
     case 21:
         return Entry(Term::FiveSound, GetNayinIndex(N % 60));
