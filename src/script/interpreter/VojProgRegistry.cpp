@@ -1,6 +1,7 @@
 #include "script/interpreter/VojProgRegistry.h"
 
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFunc.h"
 
 TProgRegistry &TProgRegistry::Instance()
 {
@@ -16,6 +17,7 @@ TProgRegistry::TProgRegistry()
                        [](TVojProg &Prog, const QString &Token, QVariant &Value) {
                            return Prog.ProgGetVar(Token, Value, false);
                        });
+    RegisterProgBuiltins(*this);
 }
 
 namespace {

@@ -1,0 +1,116 @@
+#include "script/interpreter/VojProgFunc.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/text/VojFuncScript.h"
+#include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgRegistry.h"
+#include "script/interpreter/VojProgValue.h"
+
+QString TProgArgs::Str(int I) const
+{
+    return I >= 0 && I < Count() ? ProgValue::ToText(Values[I]) : QString();
+}
+
+int TProgArgs::Int(int I) const
+{
+    return I >= 0 && I < Count() ? ProgValue::ToInt(Values[I]) : 0;
+}
+
+double TProgArgs::Real(int I) const
+{
+    return I >= 0 && I < Count() ? ProgValue::ToDouble(Values[I]) : 0.0;
+}
+
+bool ProgNineSpirits(const TVojProg &Prog)
+{
+    const TVojSoft *soft = Prog.VojSoft_;
+    return soft && soft->NowCMDJOp && (soft->NowCMDJOp->TPMode == 1 || soft->NowCMDJOp->TPMode == 2);
+}
+
+QString ProgTerm(const QStringList &List, int I)
+{
+    return I >= 0 && I < List.size() ? List[I] : QString();
+}
+
+namespace {
+
+// The common step: false when the call ends with the result 0 (an error
+// already held, or one raised by an argument).
+bool EvaluateArgs(TVojProg &Prog, const QString &Text, TProgArgs &Args)
+{
+    if (Prog.ProgError.ID != 0)
+        return false;
+    Prog.ProgError.ProgPart = Text;
+    Args.Text = Text;
+    if (Text.trimmed().isEmpty())
+        return true;
+    for (const QString &piece : SplitParamStr(Text, QStringLiteral(","), false)) {
+        Args.Values << Prog.ProgParse(piece);
+        if (Prog.ProgError.ID != 0)
+            return false;
+    }
+    const QVariant &first = Args.Values.first();
+    Args.N = ProgValue::IsText(first) ? -1 : ProgValue::ToInt(first);
+    return true;
+}
+
+TProgFunction Wrap(TProgFuncBody Body)
+{
+    return [Body = std::move(Body)](TVojProg &Prog, int Code, const QString &Text) -> QVariant {
+        TProgArgs args;
+        if (!EvaluateArgs(Prog, Text, args))
+            return 0;
+        return Body(Prog, Code, args);
+    };
+}
+
+QVariant Nothing(TVojProg &, int, const TProgArgs &)
+{
+    return 0;
+}
+
+// Functions this program does not offer: one warning line naming the
+// arguments (or the name the evaluation last looked up), and the run goes on.
+QVariant Unavailable(TVojProg &Prog, int, const TProgArgs &)
+{
+    Prog.AddIncompatibleWarning(QString());
+    return 0;
+}
+
+} // namespace
+
+void RegisterProgFuncs(TProgRegistry &Registry, std::initializer_list<int> Codes, TProgFuncBody Body)
+{
+    const TProgFunction fn = Wrap(std::move(Body));
+    for (int code : Codes)
+        Registry.RegisterFunction(code, fn);
+}
+
+void RegisterProgFuncRange(TProgRegistry &Registry, int First, int Last, TProgFuncBody Body)
+{
+    const TProgFunction fn = Wrap(std::move(Body));
+    for (int code = First; code <= Last; ++code)
+        Registry.RegisterFunction(code, fn);
+}
+
+void RegisterProgBuiltins(TProgRegistry &Registry)
+{
+    // Every code first answers as unavailable; the families then take
+    // their own codes, and the codes without a function or with no effect
+    // give 0 quietly.
+    RegisterProgFuncRange(Registry, 0, ProgFuncCode::Count - 1, Unavailable);
+    RegisterProgFuncs(Registry, {0, 136, 137, 138, 139, 140, 141, 250}, Nothing);
+    RegisterProgFuncRange(Registry, 216, 229, Nothing);
+    RegisterProgFuncs(Registry, {235, 271}, Nothing);
+
+    RegisterProgListFuncs(Registry);
+    RegisterProgNumberFuncs(Registry);
+    RegisterProgTextFuncs(Registry);
+    RegisterProgFormatFuncs(Registry);
+    RegisterProgDirectionFuncs(Registry);
+    RegisterProgVarFuncs(Registry);
+    RegisterProgStemFuncs(Registry);
+    RegisterProgCalendarFuncs(Registry);
+    RegisterProgWordFuncs(Registry);
+    RegisterProgNamedConst(Registry);
+}

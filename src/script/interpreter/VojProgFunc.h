@@ -1,0 +1,74 @@
+#pragma once
+// The built-in functions of the script language. CallProgFunc's common step
+// evaluates the argument text once, piece by piece, into TProgArgs; a family
+// then reads the values through the accessors below, which never read past
+// the values a call has (a missing value reads as 0 or the empty text).
+// Each family file registers its codes with RegisterProgFuncs; the call
+// table (VojProgFunc.cpp) fills every one of the 274 codes at start.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <initializer_list>
+
+class TVojProg;
+class TProgRegistry;
+
+struct TProgArgs
+{
+    QVariantList Values;
+    QString Text; // the argument text as written
+    int Count() const { return int(Values.size()); }
+    // The index of the term-list functions: -1 for a text first value (or
+    // none), else the first value as an integer.
+    int N = -1;
+
+    QVariant At(int I) const { return I >= 0 && I < Count() ? Values[I] : QVariant(0); }
+    QString Str(int I) const;
+    // Rounded halves to even; the evaluator's conversion fault for a text
+    // that spells no number.
+    int Int(int I) const;
+    double Real(int I) const;
+};
+
+using TProgFuncBody = std::function<QVariant(TVojProg &Prog, int Code, const TProgArgs &Args)>;
+
+// Registers Body for every code in Codes behind the common argument step.
+void RegisterProgFuncs(TProgRegistry &Registry, std::initializer_list<int> Codes, TProgFuncBody Body);
+void RegisterProgFuncRange(TProgRegistry &Registry, int First, int Last, TProgFuncBody Body);
+
+// The whole table; called once by the registry.
+void RegisterProgBuiltins(TProgRegistry &Registry);
+
+// The families (one file each).
+void RegisterProgListFuncs(TProgRegistry &Registry);
+void RegisterProgNumberFuncs(TProgRegistry &Registry);
+void RegisterProgTextFuncs(TProgRegistry &Registry);
+void RegisterProgFormatFuncs(TProgRegistry &Registry);
+void RegisterProgDirectionFuncs(TProgRegistry &Registry);
+void RegisterProgVarFuncs(TProgRegistry &Registry);
+void RegisterProgStemFuncs(TProgRegistry &Registry);
+void RegisterProgCalendarFuncs(TProgRegistry &Registry);
+void RegisterProgWordFuncs(TProgRegistry &Registry);
+
+// Item names of the running-number store: a subkey that is no plain element
+// name is written escaped, and the reader turns it back.
+bool IsPlainItemName(const QString &Name);
+QString EncodeItemName(const QString &Name);
+QString DecodeItemName(const QString &Name);
+void RegisterProgNamedConst(TProgRegistry &Registry);
+
+// Whether the Qi Men board shows the nine spirits (modes 1 and 2) rather
+// than the eight.
+bool ProgNineSpirits(const TVojProg &Prog);
+// Entry I of a term list, empty when the list is shorter.
+QString ProgTerm(const QStringList &List, int I);
+
+// The named-constant lookup of bare words; true with Value set on a hit.
+bool ResolveNamedConst(TVojProg &Prog, const QString &Word, QVariant &Value);
+
+// Codes of ProgFunc.
+namespace ProgFuncCode {
+constexpr int Count = 274;
+} // namespace ProgFuncCode

@@ -1,0 +1,149 @@
+// Numbers, tests and conversions: negation of an expression, arithmetic,
+// type tests of texts, file and folder tests confined to the script's own
+// roots, base64 of a file, the hex scrambling of texts and the
+// traditional/simplified conversion.
+#include "script/interpreter/VojProgFunc.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojFuncC2C.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/xml/VojFuncBas.h"
+#include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace {
+
+// The key of the hex scrambling; a text is read back only with the key
+// that wrote it.
+const QString ScrambleKey = QStringLiteral("VOJ");
+
+QVariant Not(TVojProg &Prog, int, const TProgArgs &Args)
+{
+    return ProgValue::IsTrue(Prog.ProgParse(Args.Text)) ? 0 : 1;
+}
+
+QVariant Integer(TVojProg &, int, const TProgArgs &Args)
+{
+    double x = 0;
+    if (!ProgValue::TryToDouble(Args.At(0), x) || !std::isfinite(x) || std::fabs(x) > 9.2e18)
+        return 0;
+    return qint64(std::trunc(x > 0 ? x + 0.00001 : x - 0.00001));
+}
+
+QVariant MinMax(TVojProg &, int Code, const TProgArgs &Args)
+{
+    if (Args.Count() != 2)
+        return 0;
+    const double a = Args.Real(0), b = Args.Real(1);
+    return Code == 87 ? std::min(a, b) : std::max(a, b);
+}
+
+QVariant Random(TVojProg &, int, const TProgArgs &Args)
+{
+    const int n = Args.Int(0);
+    return n <= 0 ? 0 : int(QRandomGenerator::global()->bounded(n));
+}
+
+QVariant RealFunc(TVojProg &, int Code, const TProgArgs &Args)
+{
+    const double x = Args.Real(0);
+    switch (Code) {
+    case 86:
+        return std::fabs(x);
+    case 90:
+        return std::sin(x);
+    case 91:
+        return std::cos(x);
+    case 92:
+        return std::tan(x);
+    case 93:
+        return std::log10(x);
+    default:
+        return std::sqrt(x);
+    }
+}
+
+QVariant TextFunc(TVojProg &Prog, int Code, const TProgArgs &Args)
+{
+    const QString s = Args.Str(0);
+    switch (Code) {
+    case 134:
+        return ScrambleHexStr(s, ScrambleKey, 4);
+    case 135:
+        return UnscrambleHexStr(s, ScrambleKey, 4);
+    case 251:
+        return ConvertToSimplified(s);
+    case 252:
+        return ConvertToTraditional(s);
+    case 265: {
+        bool ok = false;
+        s.toInt(&ok);
+        return ok;
+    }
+    case 266: {
+        bool ok = false;
+        QLocale::system().toDouble(s, &ok);
+        return ok;
+    }
+    default: // 267
+        return !s.isEmpty() && Prog.VojSoft_ && Prog.VojSoft_->IsChinese(s);
+    }
+}
+
+// The canonical path of Path (relative paths from the script's folder) when
+// it lies inside one of Roots, else empty. Canonical paths resolve ".." and
+// links, so neither leaves a root.
+QString Confined(const TVojProg &Prog, const QString &Path, const QStringList &Roots)
+{
+    if (Path.isEmpty())
+        return QString();
+    const QString candidate = QDir::isAbsolutePath(Path) ? Path : Prog.PathName() + Path;
+    const QString real = QFileInfo(candidate).canonicalFilePath();
+    if (real.isEmpty())
+        return QString();
+    for (const QString &root : Roots) {
+        if (root.isEmpty())
+            continue;
+        const QString base = QFileInfo(root).canonicalFilePath();
+        if (!base.isEmpty() && (real == base || real.startsWith(base + u'/')))
+            return real;
+    }
+    return QString();
+}
+
+QVariant FileBase64(TVojProg &Prog, int, const TProgArgs &Args)
+{
+    const QString path = Confined(Prog, Args.Str(0), {Prog.PathName(), UserFolder()});
+    return path.isEmpty() ? QString() : FileToBase64(path);
+}
+
+QVariant Exists(TVojProg &Prog, int Code, const TProgArgs &Args)
+{
+    const QString path = Confined(Prog, Args.Str(0), {Prog.PathName(), UserFolder(), ProgFolder()});
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo info(path);
+    return (Code == 272 ? info.isDir() : info.isFile()) ? 1 : 0;
+}
+
+} // namespace
+
+void RegisterProgNumberFuncs(TProgRegistry &Registry)
+{
+    RegisterProgFuncs(Registry, {84}, Not);
+    RegisterProgFuncs(Registry, {85}, Integer);
+    RegisterProgFuncs(Registry, {86, 90, 91, 92, 93, 94}, RealFunc);
+    RegisterProgFuncs(Registry, {87, 88}, MinMax);
+    RegisterProgFuncs(Registry, {89}, Random);
+    RegisterProgFuncs(Registry, {134, 135, 251, 252, 265, 266, 267}, TextFunc);
+    RegisterProgFuncs(Registry, {268}, FileBase64);
+    RegisterProgFuncs(Registry, {272, 273}, Exists);
+}
