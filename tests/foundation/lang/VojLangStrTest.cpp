@@ -151,7 +151,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 527);
+    EXPECT_EQ(keys.size(), 532);
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.last(), "DocRefMsg");
     QStringList unique = keys;
@@ -159,10 +159,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 527);
-    EXPECT_EQ(cn.size(), 527);
-    EXPECT_EQ(jp.size(), 526); // without AICopyOk
-    EXPECT_EQ(en.size(), 526);
+    EXPECT_EQ(tw.size(), 532);
+    EXPECT_EQ(cn.size(), 532);
+    EXPECT_EQ(jp.size(), 531); // without AICopyOk
+    EXPECT_EQ(en.size(), 531);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -126,6 +126,7 @@ TEST_F(BirTickTest, MovingTickedRecordsReportsTheNumberActuallyMoved)
     tree->TreeView1->setCurrentItem(ItemByTag(tree->TreeView1, 1));
     tree->OkButtonClick();
     EXPECT_EQ(MessageText(), "成功轉換 5 筆生日資料到\n「全部」類別");
+    SavePicture(form.get(), "h45/records-moved-message");
     EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE iGroup=1"), 5);
     EXPECT_EQ(Count(QStringLiteral("SELECT iGroup FROM Bir WHERE iKey=%1").arg(stays)), 3);
     EXPECT_EQ(browser->DBFuncType, TDBFuncType::Sel);
@@ -168,6 +169,7 @@ TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
     browser->BirMenuButton->click();
     EXPECT_EQ(MenuTexts(), (QStringList{"輸入日期", "自訂四柱日期", "-功能", "匯入部份生日"}));
     EXPECT_EQ(browser->MenuFrame->Tag, 1);
+    SavePicture(form.get(), "h45/records-plus-menu");
     browser->MenuFrame->MenuListViewItemClickEx(-1, false);
     WaitForRelease();
 
