@@ -137,7 +137,9 @@ void TSQLiteConnection::Open()
         throw EVojDBError(QStringLiteral("Database error: no database file is set for the connection"));
     // A connection is used by one thread at a time, so SQLite's own locking
     // of every call is not needed.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (FSettings.FailIfMissing ? 0 : SQLITE_OPEN_CREATE);
+    const int flags = FSettings.Untrusted ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                                                (FSettings.FailIfMissing ? 0 : SQLITE_OPEN_CREATE);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(FSettings.Database.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -158,6 +160,10 @@ void TSQLiteConnection::Open()
 
 void TSQLiteConnection::ApplySettings()
 {
+    if (FSettings.Untrusted) {
+        ApplyUntrustedSettings();
+        return;
+    }
     const QString locking = FSettings.LockingMode == TSQLiteLockingMode::Exclusive ? QStringLiteral("EXCLUSIVE")
                                                                                    : QStringLiteral("NORMAL");
     const QString settings = QStringLiteral("PRAGMA cache_size = 10000; PRAGMA locking_mode = %1; "
@@ -171,6 +177,20 @@ void TSQLiteConnection::ApplySettings()
     mode.Open(*this, QStringLiteral("PRAGMA journal_mode"));
     if (mode.Value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) != 0)
         Exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    TSQLiteQuery probe;
+    probe.Open(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+void TSQLiteConnection::ApplyUntrustedSettings()
+{
+    const std::pair<int, int> configs[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                           {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
+    for (const auto &[option, value] : configs)
+        if (sqlite3_db_config(FDb, option, value, nullptr) != SQLITE_OK)
+            throw EVojDBError(ErrorText());
+    if (sqlite3_exec(FDb, "PRAGMA trusted_schema = OFF; PRAGMA query_only = ON; PRAGMA foreign_keys = ON;", nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+        throw EVojDBError(ErrorText());
     TSQLiteQuery probe;
     probe.Open(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }

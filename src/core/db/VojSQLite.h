@@ -54,6 +54,10 @@ struct TSQLiteSettings
     QString Database;
     TSQLiteLockingMode LockingMode = TSQLiteLockingMode::Exclusive;
     bool FailIfMissing = true;
+    // A file from outside (an import): opened read-only and defensively
+    // (no schema writes, no triggers or views run, untrusted schema), so
+    // that its contents can only be read.
+    bool Untrusted = false;
 };
 
 class TSQLiteConnection
@@ -114,6 +118,7 @@ public:
 
 private:
     void ApplySettings();
+    void ApplyUntrustedSettings();
     void FinalizeCache();
 
     TSQLiteSettings FSettings;

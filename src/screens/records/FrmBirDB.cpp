@@ -9,6 +9,7 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmTree.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojMainPictures.h"
 
@@ -227,7 +228,9 @@ QWidget *TBirDBFrame::BuildSelBar()
     BirSelCloseSB = NewButton(bar, QStringLiteral("BirSelCloseSB"), QStringLiteral("關選"));
     BirSelAllSB = NewButton(bar, QStringLiteral("BirSelAllSB"), QStringLiteral("全選"));
     BirUnSelAllSB = NewButton(bar, QStringLiteral("BirUnSelAllSB"), QStringLiteral("全消"));
-    for (QToolButton *button : {BirSelCloseSB, BirSelAllSB, BirUnSelAllSB}) {
+    BirSelGroupSB = NewButton(bar, QStringLiteral("BirSelGroupSB"), QStringLiteral("類別"));
+    BirSelDelSB = NewButton(bar, QStringLiteral("BirSelDelSB"), QStringLiteral("刪除"));
+    for (QToolButton *button : {BirSelCloseSB, BirSelAllSB, BirUnSelAllSB, BirSelGroupSB, BirSelDelSB}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         row->addWidget(button);
     }
@@ -253,6 +256,10 @@ void TBirDBFrame::ConnectHandlers()
     connect(BirSelCloseSB, &QToolButton::clicked, this, [this] { BirNextFuncSBClick(BirSelCloseSB); });
     connect(BirSelAllSB, &QToolButton::clicked, this, [this] { BirListModel->TickAll(true); });
     connect(BirUnSelAllSB, &QToolButton::clicked, this, [this] { BirListModel->TickAll(false); });
+    connect(BirSelDelSB, &QToolButton::clicked, this, &TBirDBFrame::BirDelFuncSBClick);
+    connect(BirSelGroupSB, &QToolButton::clicked, this, &TBirDBFrame::BirSelGroupSBClick);
+    connect(BirSelMenuButton, &QToolButton::clicked, this, [this] { MenuFrameShow(BirSelMenuButton); });
+    InstallItemMenuTap();
     connect(BirGroupButtons[0], &QToolButton::clicked, this, [this] {
         GroupInput(QStringLiteral("BirGroupAdd"), QString(), [this](const QString &Name) {
             if (!Name.trimmed().isEmpty())
@@ -518,7 +525,7 @@ void TBirDBFrame::UpdateFuncButtons()
     BirToolBar->setVisible(!tick);
     BirMenuButton->setVisible(!tick && !OnlySelBir);
     BirSelFuncToolBar->setVisible(tick);
-    BirSelMenuButton->setVisible(false); // its menu (pair analysis, export) is not offered yet
+    BirSelMenuButton->setVisible(tick && !OnlySelBir);
     if (BirListModel->TickMode() != tick)
         BirListModel->SetTickMode(tick);
     auto *delegate = static_cast<TBirItemDelegate *>(BirListView->itemDelegate());

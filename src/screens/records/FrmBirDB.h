@@ -33,6 +33,7 @@ class TMessageBoxFrame;
 class TMessageDlgFrame;
 class TMpFateFrame;
 class TTopToolBar;
+class TTreeFrame;
 
 
 // The input of a group name: an input dialog over Owner; Done is called
@@ -88,6 +89,34 @@ public:
     // The selected list item's key, -1 when none.
     int SelectedKey() const;
 
+    // Tick mode and the actions on ticked records (FrmBirDBTick.cpp).
+    void CountTickedBirs();
+    void BirDelFuncSBClick();
+    void BirSelGroupSBClick();
+    void DeleteTickedBirs();
+    // Moves the ticked records to group ID (named Name) and reports how many
+    // were moved.
+    void MoveTickedBirs(int ID, const QString &Name);
+    // The persons of the ticked records, in list order, into the core's list
+    // of loaded person records (no charts computed).
+    void LoadTickedBirs();
+    void StartPairAnalysis();
+    // Writes the ticked persons to the export file of the user folder; false
+    // (with a message) when it could not be written.
+    bool ExportTickedBirs();
+    // Appends the persons of the export file of the user folder to the
+    // selected group and deletes the file; nothing without the file.
+    void ImportBirs();
+    enum class TBackupType { Backup, Restore, Export, Import };
+    void BackupFrameShow(TBackupType Type);
+    // Menus of the "+" button, the tick-mode button and a list item
+    // (FrmBirDBMenus.cpp).
+    void ShowActionMenu(QObject *Sender);
+    void ActionMenuClose(int Tag, int Index);
+
+    int BirSelCount = 0;
+    std::vector<int> LongTapSoft;
+
     bool OnlySelBir = false;
     int SelKey = -1;
     QString SelName;
@@ -136,12 +165,15 @@ public:
     QToolButton *BirSelCloseSB = nullptr;
     QToolButton *BirSelAllSB = nullptr;
     QToolButton *BirUnSelAllSB = nullptr;
+    QToolButton *BirSelDelSB = nullptr;
+    QToolButton *BirSelGroupSB = nullptr;
 
     TFrameField<TMpFateFrame> MpFateFrame;
     TFrameField<TBirFrame> BirFrame;
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TTreeFrame> TreeFrame;
 
     void FrameResize() override;
 
@@ -171,13 +203,16 @@ private:
     void AskDeleteRecord();
     void MessageDlgClose(QObject *Sender);
     void DeleteSelectedRecord();
+    void TreeFrameShow();
+    void TreeFrameClose(QObject *Sender);
+    void InstallItemMenuTap();
     void GroupInput(const QString &CaptionKey, const QString &Value, std::function<void(const QString &)> Done);
     void MoveGroup(const std::function<bool(QTreeWidgetItem *)> &Move);
     QTreeWidgetItem *SelectedGroup() const;
     void SetGroupData(const QString &Name, const QVariant &Value);
 
     QString FindYearDaysText; // the birthday-window item as designed ("%d" days)
-    int PendingQuestion = 0;       // 10 delete group, 11 delete record
+    int PendingQuestion = 0;       // 10 delete group, 11 delete record, 12 delete ticked records
     std::unique_ptr<TVojDate> ScratchDate;
     std::array<QImage, 4> SexBitmap;
 };

@@ -310,6 +310,8 @@ void TBirDBFrame::MessageDlgClose(QObject *)
         DeleteBirGroup();
     else if (question == 11)
         DeleteSelectedRecord();
+    else if (question == 12)
+        DeleteTickedBirs();
 }
 
 void TBirDBFrame::DeleteSelectedRecord()
@@ -380,9 +382,8 @@ void TBirDBFrame::MenuFrameShow(QObject *Sender)
         for (const char *word : {"MenuBirGroupLast", "MenuBirGroupFirst", "MenuBirGroupExpandAll", "MenuBirGroupCollapseAll"})
             menu->AddMenu(Translate(QLatin1String(word)));
     } else {
-        menu->Tag = 1;
-        menu->AddMenu(Translate(QStringLiteral("MenuBirAdd")));
-        menu->AddMenu(Translate(QStringLiteral("MenuBirUseFGAdd")));
+        ShowActionMenu(Sender);
+        return;
     }
     menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, AbsoluteRect(qobject_cast<QWidget *>(Sender)),
                     160 * scale, CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
@@ -392,9 +393,8 @@ void TBirDBFrame::MenuFrameClose(QObject *)
 {
     MenuFrame.DeferRelease(this);
     const int index = MenuFrame->MenuIndex;
-    if (MenuFrame->Tag == 1) {
-        if (index == 0 || index == 1)
-            BirFrameShow(index == 0 ? 10 : 12);
+    if (MenuFrame->Tag != 0) {
+        ActionMenuClose(MenuFrame->Tag, index);
         return;
     }
     switch (index) {

@@ -205,3 +205,12 @@ std::array<QImage, 4> MakeSexBitmaps(int Size)
     }
     return pictures;
 }
+
+QList<int> TBirListModel::TickedKeys() const
+{
+    QList<int> keys;
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FTicked[i])
+            keys << FItems[i].Key;
+    return keys;
+}

@@ -37,6 +37,8 @@ public:
     bool TickMode() const { return FTickMode; }
     void TickAll(bool On);
     int TickedCount() const;
+    // Keys of the ticked items, in list order.
+    QList<int> TickedKeys() const;
 
 private:
     std::vector<TBirItem> FItems;

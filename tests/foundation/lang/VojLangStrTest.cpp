@@ -151,7 +151,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 546); // the delivered 527, the interface's own 18 and the password notice
+    EXPECT_EQ(keys.size(), 551); // the delivered 527, the interface's own 18, the password notice and five import messages
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 526);
     QStringList unique = keys;
@@ -159,10 +159,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 546);
-    EXPECT_EQ(cn.size(), 546);
-    EXPECT_EQ(jp.size(), 545); // without AICopyOk
-    EXPECT_EQ(en.size(), 545);
+    EXPECT_EQ(tw.size(), 551);
+    EXPECT_EQ(cn.size(), 551);
+    EXPECT_EQ(jp.size(), 550); // without AICopyOk
+    EXPECT_EQ(en.size(), 550);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -1,0 +1,272 @@
+// Export and import of birth records on real database files: the pruned
+// export, the re-keyed import into the selected group, a file of another
+// layout, an interrupted import, and damaged or hostile files.
+#include "RecordsFixture.h"
+
+#include "screens/records/VojBirListModel.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+
+#include "core/db/VojDBBirExport.h"
+#include "core/db/VojDBSoft.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+class BirExportTest : public RecordsTest
+{
+protected:
+    QString ExportPath() const { return UserFolder() + QLatin1String(BirExportFileName); }
+    QString DBPath() const { return UserFolder() + QLatin1String(BirDBFileName); }
+
+    // A chart row of Kind for person Key with Attachments attachments.
+    void AddChart(const QString &Kind, int Key, int Attachments)
+    {
+        Exec(QStringLiteral("INSERT INTO Bir%1 (iBirKey, tItem) VALUES (:k, 'chart')").arg(Kind), {{"k", Key}});
+        const int chart = Count("SELECT max(iKey) FROM Bir" + Kind);
+        for (int i = 0; i < Attachments; ++i)
+            Exec(QStringLiteral("INSERT INTO Bir%1Attach (i%1Key, tItem) VALUES (:k, 'file')").arg(Kind),
+                 {{"k", chart}});
+    }
+    static int CountIn(TSQLiteConnection &Connection, const QString &SQL)
+    {
+        TSQLiteQuery query;
+        query.Open(Connection, SQL);
+        return int(query.AsInteger(0));
+    }
+    void Tick(const QList<int> &Keys)
+    {
+        for (const int key : Keys)
+            browser->BirListModel->setData(browser->BirListModel->index(browser->BirListModel->RowOfKey(key)),
+                                           Qt::Checked, Qt::CheckStateRole);
+    }
+    // An export file of the persons Keys, written by the export itself.
+    void WriteExport(const QList<int> &Keys) { ExportBirs(*soft->VojDB->VojBirDB(), ExportPath(), Keys); }
+    // Runs SQL on a file of its own (created when missing).
+    static void ExecOn(const QString &Path, const QString &SQL)
+    {
+        TSQLiteConnection connection;
+        SetSQLiteParams(connection, Path);
+        connection.Exec(SQL);
+    }
+};
+
+TEST_F(BirExportTest, ExportKeepsExactlyTheTickedPersonsAndTheirRows)
+{
+    const int a = AddPerson("甲", 2), b = AddPerson("乙", 2), other = AddPerson("丙", 3);
+    AddChart("CMDJ", a, 1);
+    AddChart("CMDJ", a, 2);
+    AddChart("CMDJ", other, 1);
+    AddChart("House", other, 1);
+    Exec("INSERT INTO BirAttach (iBirKey, tItem) VALUES (:k, 'photo')", {{"k", b}});
+    Exec("INSERT INTO BirLink (iBirKey, iLinkBir) VALUES (:a, :b)", {{"a", a}, {"b", b}});
+    Exec("INSERT INTO Selday (tItem) VALUES ('day')");
+    Exec("INSERT INTO SeldayAttach (iSeldayKey, tItem) VALUES ((SELECT max(iKey) FROM Selday), 'x')");
+    for (int i = 0; i < 300; ++i)
+        AddPerson(QStringLiteral("人%1").arg(i), 4, 1950 + i % 50, 1 + i % 12, 1 + i % 28, i % 2, {},
+                  QString(1000, QChar(u'註')));
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    Tick({a, b});
+
+    browser->ActionMenuClose(2, 2); // "匯出勾選生日"
+    ASSERT_TRUE(QFileInfo::exists(ExportPath()));
+    EXPECT_FALSE(QFileInfo::exists(ExportPath() + ".new"));
+    // The backup screen that packs the file is not in the program yet.
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), Translate("NoOpen"));
+
+    TSQLiteConnection file;
+    SetSQLiteParams(file, ExportPath());
+    EXPECT_EQ(CountIn(file, "SELECT count(*) FROM Bir"), 2);
+    EXPECT_EQ(CountIn(file, QStringLiteral("SELECT count(*) FROM Bir WHERE iKey IN (%1, %2)").arg(a).arg(b)), 2);
+    EXPECT_EQ(CountIn(file, "SELECT count(*) FROM BirCMDJ"), 2);
+    EXPECT_EQ(CountIn(file, QStringLiteral("SELECT count(*) FROM BirCMDJ WHERE iBirKey=%1").arg(a)), 2);
+    EXPECT_EQ(CountIn(file, "SELECT count(*) FROM BirCMDJAttach"), 3);
+    EXPECT_EQ(CountIn(file, "SELECT count(*) FROM BirCMDJAttach WHERE iCMDJKey NOT IN (SELECT iKey FROM BirCMDJ)"), 0);
+    EXPECT_EQ(CountIn(file, "SELECT count(*) FROM BirAttach"), 1);
+    for (const char *table : {"BirHouse", "BirHouseAttach", "BirDivin", "BirLink", "Selday", "SeldayAttach"})
+        EXPECT_EQ(CountIn(file, QStringLiteral("SELECT count(*) FROM ") + table), 0) << table;
+    file.Close();
+    EXPECT_LT(QFileInfo(ExportPath()).size() * 2, QFileInfo(DBPath()).size()); // compacted after pruning
+    // The live database lost nothing.
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 303);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirHouse"), 1);
+}
+
+TEST_F(BirExportTest, NoTickedRecordExportsNothing)
+{
+    AddPerson("甲", 2);
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    browser->ActionMenuClose(2, 2);
+    EXPECT_FALSE(QFileInfo::exists(ExportPath()));
+    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), "尚未勾選檔案！");
+}
+
+TEST_F(BirExportTest, ImportAppendsThePersonsToTheSelectedGroupWithNewKeys)
+{
+    QList<int> keys;
+    for (int i = 0; i < 3; ++i) {
+        keys << AddPerson(QStringLiteral("匯%1").arg(i), 2, 1970 + i, 3, 4, i % 2, {"g7", "朋友", "g12"});
+        AddChart("CMDJ", keys.last(), i); // 0, 1 and 2 attachments
+        AddChart("Divin", keys.last(), 1);
+    }
+    Exec("INSERT INTO BirAttach (iBirKey, tItem) VALUES (:k, 'photo')", {{"k", keys[1]}});
+    WriteExport(keys);
+    soft->SysOp->LastBirGroup = 5;
+    ShowBrowser();
+    const int maxKey = Count("SELECT max(iKey) FROM Bir");
+
+    browser->ImportBirs();
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 6);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey>%1 AND iGroup=5").arg(maxKey)), 3);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey>%1 AND tTag LIKE '%%g%%'").arg(maxKey)), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey>%1 AND tTag LIKE '%%朋友%%'").arg(maxKey)), 3);
+    // Chart rows and attachments follow the new keys.
+    const QString newPersons = QStringLiteral("(SELECT iKey FROM Bir WHERE iKey>%1)").arg(maxKey);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJ WHERE iBirKey IN " + newPersons), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirDivin WHERE iBirKey IN " + newPersons), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJAttach WHERE iCMDJKey IN (SELECT iKey FROM BirCMDJ WHERE iBirKey IN " +
+                    newPersons + ")"),
+              3);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirDivinAttach"), 6);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirAttach WHERE iBirKey IN " + newPersons), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJAttach"), 6);
+    EXPECT_FALSE(QFileInfo::exists(ExportPath()));
+    EXPECT_EQ(browser->BirListModel->Count(), 3);
+    // The file is consumed: a second import finds none.
+    browser->ImportBirs();
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 6);
+}
+
+TEST_F(BirExportTest, AFileWithAnExtraAndAMissingColumnIsImported)
+{
+    const int key = AddPerson("欄", 2);
+    Exec("UPDATE Bir SET tAliasName='別名', tHomeTel='123' WHERE iKey=:k", {{"k", key}});
+    WriteExport({key});
+    ExecOn(ExportPath(), "ALTER TABLE Bir ADD COLUMN tExtra TEXT DEFAULT 'x'; ALTER TABLE Bir DROP COLUMN tAliasName");
+    const TBirImportResult result = ImportBirs(*soft->VojDB->VojBirDB(), ExportPath(), 3);
+    ASSERT_TRUE(result.Ok()) << result.Error.toStdString();
+    EXPECT_EQ(result.Count, 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE iGroup=3 AND tHomeTel='123' AND tAliasName IS NULL"), 1);
+}
+
+TEST_F(BirExportTest, AnInterruptedImportLeavesTheDatabaseByteIdentical)
+{
+    QList<int> keys;
+    for (int i = 0; i < 4; ++i) {
+        keys << AddPerson(QStringLiteral("斷%1").arg(i), 2);
+        AddChart("CMDJ", keys.last(), 1);
+    }
+    WriteExport(keys);
+    auto bytes = [this] {
+        QFile file(DBPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    int calls = 0;
+    const TBirImportResult result =
+        ImportBirs(*soft->VojDB->VojBirDB(), ExportPath(), 2, [&](int Done, int Total) {
+            ++calls;
+            EXPECT_EQ(Total, 4);
+            return Done < 3;
+        });
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error, Translate("BirImportStopped"));
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 4);
+    EXPECT_FALSE(soft->VojDB->VojBirDB()->InTransaction());
+}
+
+TEST_F(BirExportTest, DamagedOrHostileFilesAreRefusedWithAClearMessage)
+{
+    const int key = AddPerson("敵", 2);
+    AddChart("CMDJ", key, 1);
+    const QString valid = UserFolder() + "valid.sqlite";
+    ExportBirs(*soft->VojDB->VojBirDB(), valid, {key});
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(const QString &Path)> Make;
+        const char *Word;
+    };
+    auto copyThen = [valid](const char *SQL) {
+        return [valid, SQL](const QString &Path) {
+            QFile::copy(valid, Path);
+            ExecOn(Path, QString::fromUtf8(SQL));
+        };
+    };
+    const TCase cases[] = {
+        {"a view named Bir",
+         [](const QString &Path) { ExecOn(Path, "CREATE TABLE t (iKey INTEGER); CREATE VIEW Bir AS SELECT iKey FROM t"); },
+         "BirImportUnsafe"},
+        {"a trigger", copyThen("CREATE TRIGGER spy AFTER INSERT ON BirAttach BEGIN DELETE FROM Bir; END"),
+         "BirImportUnsafe"},
+        {"a bad page",
+         [valid](const QString &Path) {
+             QFile::copy(valid, Path);
+             QFile file(Path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(file.size() / 2);
+             file.write(QByteArray(2048, '\xA5'));
+         },
+         "BirImportBadFile"},
+        {"not a database",
+         [](const QString &Path) {
+             QFile file(Path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(8192, 'x'));
+         },
+         "BirImportBadFile"},
+        {"no key column", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Bir (tName TEXT)"); }, "BirImportNoTable"},
+        {"no Bir table", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Other (iKey INTEGER)"); },
+         "BirImportNoTable"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = UserFolder() + QStringLiteral("hostile.sqlite");
+        QFile::remove(path);
+        c.Make(path);
+        const TBirImportResult result = ImportBirs(*soft->VojDB->VojBirDB(), path, 2);
+        EXPECT_FALSE(result.Ok());
+        const QString word = Translate(QLatin1String(c.Word));
+        EXPECT_TRUE(result.Error.startsWith(word.left(word.indexOf(u'%') < 0 ? word.size() : word.indexOf(u'%'))))
+            << result.Error.toStdString();
+        EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 1);
+        EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJ"), 1);
+    }
+    // Through the browser the refusal is shown and the file stays.
+    QFile::remove(ExportPath());
+    ExecOn(ExportPath(), "CREATE TABLE x (iKey INTEGER); CREATE VIEW Bir AS SELECT iKey FROM x");
+    ShowBrowser();
+    browser->ImportBirs();
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_TRUE(browser->MessageBoxFrame->CaptionLabel->text().contains("Bir"));
+    EXPECT_TRUE(QFileInfo::exists(ExportPath()));
+    SavePicture(form.get(), "h45/records-import-refused");
+}
+
+TEST(BirGroupTags, ImportedTagsLoseOnlyTheGroupLines)
+{
+    const std::pair<QString, QString> table[] = {
+        {"g7\n朋友\ng12\n", "朋友\n"},
+        {"g7\r\n朋友\r\n", "朋友\r\n"},
+        {"gx\ng\nG3\n", "gx\ng\nG3\n"},
+        {"", ""},
+    };
+    for (const auto &[tag, expected] : table)
+        EXPECT_EQ(DropBirGroupTags(tag), expected) << tag.toStdString();
+}
+
+} // namespace

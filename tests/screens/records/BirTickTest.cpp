@@ -1,0 +1,216 @@
+// The browser's actions on ticked records (delete with the chart records,
+// move to a group with the count reported, pair analysis), its menus in
+// their fixed order, and pictures of the tick mode, its menu, the item menu
+// and the group chooser.
+#include "RecordsFixture.h"
+
+#include "screens/records/VojBirListModel.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmTree.h"
+
+#include "controls/style/VojTreeViewHelper.h"
+#include "core/modules/VojSoftConsts.h"
+#include "engines/base/VojMyData.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class BirTickTest : public RecordsTest
+{
+protected:
+    void Tick(const QList<int> &Keys)
+    {
+        for (const int key : Keys)
+            browser->BirListModel->setData(browser->BirListModel->index(browser->BirListModel->RowOfKey(key)),
+                                           Qt::Checked, Qt::CheckStateRole);
+    }
+    // A person with a Qi Men record, its attachment and an attachment of
+    // the person itself.
+    int AddPersonWithCharts(const QString &Name, int Group)
+    {
+        const int key = AddPerson(Name, Group);
+        Exec("INSERT INTO BirCMDJ (iBirKey, tItem) VALUES (:k, 'q')", {{"k", key}});
+        Exec("INSERT INTO BirCMDJAttach (iCMDJKey, tItem) VALUES ((SELECT max(iKey) FROM BirCMDJ), 'a')");
+        Exec("INSERT INTO BirAttach (iBirKey, tItem) VALUES (:k, 'p')", {{"k", key}});
+        return key;
+    }
+    int ChartRowsOf(int Key)
+    {
+        return Count(QStringLiteral("SELECT (SELECT count(*) FROM BirCMDJ WHERE iBirKey=%1) + "
+                                    "(SELECT count(*) FROM BirAttach WHERE iBirKey=%1)")
+                         .arg(Key));
+    }
+    QString MessageText() const
+    {
+        return browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached()
+                   ? browser->MessageBoxFrame->CaptionLabel->text()
+                   : QString();
+    }
+    QStringList MenuTexts() const { return browser->MenuFrame ? browser->MenuFrame->MenuAry : QStringList(); }
+};
+
+TEST_F(BirTickTest, DeletingRecordsTakesTheirChartRecordsAlong)
+{
+    const int one = AddPersonWithCharts("甲", 2), two = AddPersonWithCharts("乙", 2),
+              three = AddPersonWithCharts("丙", 2);
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    ASSERT_EQ(ChartRowsOf(one), 2);
+    browser->BirSelFuncSB->click();
+    // Nothing ticked: the user is told, and nothing is asked.
+    browser->BirSelDelSB->click();
+    EXPECT_EQ(MessageText(), "尚未勾選檔案！");
+    EXPECT_FALSE(browser->MessageDlgFrame);
+    WaitForRelease();
+
+    Tick({one, three});
+    browser->BirSelDelSB->click();
+    ASSERT_TRUE(browser->MessageDlgFrame && browser->MessageDlgFrame->IsAttached());
+    EXPECT_EQ(browser->MessageDlgFrame->CaptionLabel->text(), "是否刪除複選的 2 筆資料？");
+    browser->MessageDlgFrame->OkButtonClick();
+    EXPECT_EQ(ListedNames(), QStringList{"乙"});
+    EXPECT_EQ(browser->DBFuncType, TDBFuncType::Sel); // tick mode stays
+    EXPECT_EQ(browser->BirListModel->TickedCount(), 0);
+    EXPECT_EQ(ChartRowsOf(one), 0);
+    EXPECT_EQ(ChartRowsOf(three), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJAttach"), 1);
+    EXPECT_EQ(ChartRowsOf(two), 2);
+    WaitForRelease();
+
+    // One record through the delete mode: its rows go too.
+    browser->BirDelFuncSB->click();
+    browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
+    browser->OpenSelectedBir(browser->BirListView);
+    ASSERT_TRUE(browser->MessageDlgFrame->IsAttached());
+    browser->MessageDlgFrame->OkButtonClick();
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 0);
+    EXPECT_EQ(ChartRowsOf(two), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJAttach"), 0);
+}
+
+TEST_F(BirTickTest, MovingTickedRecordsReportsTheNumberActuallyMoved)
+{
+    QList<int> keys;
+    for (int i = 0; i < 6; ++i)
+        keys << AddPerson(QStringLiteral("移%1").arg(i), 3);
+    const int stays = AddPerson("留", 3);
+    soft->SysOp->LastBirGroup = 3;
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    Tick(keys);
+    // One ticked record vanished behind the list's back: it is not counted.
+    Exec("DELETE FROM Bir WHERE iKey=:k", {{"k", keys.takeLast()}});
+
+    browser->BirSelGroupSB->click();
+    TTreeFrame *tree = browser->TreeFrame.Frame();
+    ASSERT_TRUE(tree && tree->IsAttached());
+    EXPECT_EQ(tree->CaptionLabel->text(), "轉換生日類別");
+    EXPECT_TRUE(browser->DialogPanel->isHidden());
+    SavePicture(form.get(), "h45/records-move-group-tree");
+    // Without a chosen group nothing moves.
+    tree->TreeView1->setCurrentItem(nullptr);
+    tree->OkButtonClick();
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE iGroup=3"), 6);
+    WaitForRelease();
+
+    browser->BirSelGroupSB->click();
+    tree = browser->TreeFrame.Frame();
+    tree->TreeView1->setCurrentItem(ItemByTag(tree->TreeView1, 1));
+    tree->OkButtonClick();
+    EXPECT_EQ(MessageText(), "成功轉換 5 筆生日資料到\n「全部」類別");
+    SavePicture(form.get(), "h45/records-moved-message");
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE iGroup=1"), 5);
+    EXPECT_EQ(Count(QStringLiteral("SELECT iGroup FROM Bir WHERE iKey=%1").arg(stays)), 3);
+    EXPECT_EQ(browser->DBFuncType, TDBFuncType::Sel);
+    EXPECT_EQ(browser->BirListModel->TickedCount(), 0);
+    EXPECT_EQ(ListedNames(), QStringList{"留"});
+}
+
+TEST_F(BirTickTest, PairAnalysisLoadsTheTickedPersonsInListOrder)
+{
+    const int a = AddPerson("丁", 2, 1970), b = AddPerson("丙", 2, 1980), c = AddPerson("乙", 2, 1990);
+    AddPerson("甲", 2);
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    EXPECT_FALSE(browser->BirSelMenuButton->isHidden());
+    Tick({a});
+    browser->ActionMenuClose(2, 0);
+    EXPECT_EQ(MessageText(), "尚未勾選檔案！"); // a pair needs two
+    WaitForRelease();
+    Tick({b, c});
+    browser->ActionMenuClose(2, 0);
+    QStringList loaded;
+    for (const auto &person : soft->MyDataList)
+        loaded << person->NameSrc;
+    QStringList listed;
+    for (const QString &name : ListedNames())
+        if (name != "甲")
+            listed << name;
+    EXPECT_EQ(loaded, listed);
+    ASSERT_EQ(soft->MyDataList.size(), 3u);
+    // The script list that runs the analyses is not in the program yet.
+    EXPECT_EQ(MessageText(), "本功能開發中...尚未開放！");
+}
+
+TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
+{
+    const int key = AddPerson("陳", 4);
+    soft->SysOp->LastBirGroup = 1;
+    ShowBrowser();
+    browser->BirMenuButton->click();
+    EXPECT_EQ(MenuTexts(), (QStringList{"輸入日期", "自訂四柱日期", "-功能", "匯入部份生日"}));
+    EXPECT_EQ(browser->MenuFrame->Tag, 1);
+    SavePicture(form.get(), "h45/records-plus-menu");
+    browser->MenuFrame->MenuListViewItemClickEx(-1, false);
+    WaitForRelease();
+
+    // A tap on the item's picture opens the item menu.
+    const QRect rect = browser->BirListView->visualRect(browser->BirListModel->index(0));
+    QTest::mouseClick(browser->BirListView->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
+    ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+    EXPECT_EQ(browser->MenuFrame->Tag, 3);
+    SavePicture(form.get(), "h45/records-item-menu");
+    std::vector<int> offered;
+    for (const int m : {1, 3, 6, 13, 14, 5, 15, 16, 22, 2, 12, 11, 8, 9, 10, 21, 20, 33, 34, 35, 36, 37, 38})
+        if (ModuleTable[size_t(m)].Open)
+            offered.push_back(m);
+    ASSERT_FALSE(browser->LongTapSoft.empty());
+    EXPECT_EQ(browser->LongTapSoft.front(), 1000);
+    EXPECT_EQ(MenuTexts().front(), "跳到生日所在類別");
+    EXPECT_EQ(std::vector<int>(browser->LongTapSoft.begin() + 1, browser->LongTapSoft.end()), offered);
+    for (const int closed : {13, 14, 22})
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), closed), ModuleTable[size_t(closed)].Open ? 1 : 0);
+    EXPECT_TRUE(MenuTexts().value(1).startsWith("VOJ-"));
+    // Jumping to the record's group selects the record there.
+    browser->MenuFrame->MenuListViewItemClickEx(0, false);
+    EXPECT_EQ(soft->SysOp->LastBirGroup, 4);
+    EXPECT_EQ(browser->SelectedKey(), key);
+    WaitForRelease();
+
+    // In another group the first offered module comes first.
+    browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
+    browser->ShowActionMenu(browser->BirListView);
+    EXPECT_EQ(browser->LongTapSoft.front(), offered.front());
+    browser->MenuFrame->MenuListViewItemClickEx(-1, false);
+    WaitForRelease();
+
+    browser->BirSelFuncSB->click();
+    browser->BirSelMenuButton->click();
+    EXPECT_EQ(MenuTexts(), (QStringList{"配對分析", "-功能", "匯出勾選生日"}));
+    SavePicture(form.get(), "h45/records-tick-menu");
+    browser->MenuFrame->MenuListViewItemClickEx(-1, false);
+    WaitForRelease();
+    browser->BirListModel->TickAll(true);
+    SavePicture(form.get(), "h45/records-tick-mode");
+}
+
+} // namespace
