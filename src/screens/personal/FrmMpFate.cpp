@@ -217,6 +217,8 @@ void TMpFateFrame::Show_(bool)
 
 TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
 {
+    if (View == UserView(Module))
+        return nullptr;
     return Module == 1 ? CreateBgChart(View) : Module == 3 ? CreateGvChart(View) : nullptr;
 }
 
