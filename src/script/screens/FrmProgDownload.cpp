@@ -113,7 +113,7 @@ TProgDownloadFrame::~TProgDownloadFrame()
 QString TProgDownloadFrame::LangFolderName() const
 {
     const int id = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : 0;
-    return LangIDNames[id >= 0 && id < int(LangIDNames.size()) ? id : 0];
+    return ProgLangFolder(id).mid(ProgFolder().size()).chopped(1);
 }
 
 QString TProgDownloadFrame::ModuleFolder() const

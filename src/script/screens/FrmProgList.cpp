@@ -63,7 +63,6 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     CaptionLabel = TopToolBar->CaptionLabel;
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     AllButton = TopToolBar->AddRight(QStringLiteral("AllButton"), Translate(QStringLiteral("_MultiSel")), 0);
-    AllButton->setMinimumWidth(64);
     auto *body = new QWidget(DialogPanel);
     DirListView = NewList(body, QStringLiteral("DirListView"));
     ProgListView = NewList(body, QStringLiteral("ProgListView"));
@@ -111,6 +110,7 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     connect(ProgEditSB, &QToolButton::clicked, this, &TProgListFrame::ProgEditSBClick);
     BackButton = CancelButton;
     TranslateFrame();
+    SetMultiSelect(false);
 
     VojProg1 = std::make_unique<TVojProg>(CoreSoft);
     VojProg1->OnProgEnd = [this](TVojProg *) { ProgListEnd(); };
@@ -168,7 +168,7 @@ void TProgListFrame::LoadProgList(const QStringList &PathAry, const QStringList 
     ProgListAry.clear();
     const int lang = CurrentLangID();
     for (const QString &name : names) {
-        auto *item = new QListWidgetItem(QStringLiteral("📖 ") + ProgFolderCaption(name), DirListView);
+        auto *item = new QListWidgetItem(ProgFolderCaption(name), DirListView);
         item->setData(Qt::UserRole, name);
         item->setData(Qt::UserRole + 1, QString::fromLatin1(kFolderName));
         ProgListAry.append(ProgFolderPrograms(lang, name));
@@ -221,6 +221,7 @@ void TProgListFrame::SetMultiSelect(bool On)
         }
     }
     AllButton->setText(Translate(On ? QStringLiteral("RunProg") : QStringLiteral("MultiSel")));
+    AllButton->setFixedWidth(qMax(64, AllButton->fontMetrics().horizontalAdvance(AllButton->text()) + 20));
 }
 
 bool TProgListFrame::Running() const

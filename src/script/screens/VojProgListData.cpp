@@ -111,7 +111,12 @@ QString UserProgFolder()
 QString ProgLangFolder(int LangID)
 {
     const int id = LangID >= 0 && LangID < int(LangIDNames.size()) ? LangID : 0;
-    return ProgFolder() + LangIDNames[id] + QLatin1Char('/');
+    const QString own = LangIDNames[id] + QLatin1Char('/');
+    // A language without programs of its own reads the traditional
+    // Chinese ones, in which every program is delivered.
+    if (QFileInfo(ProgFolder() + own).isDir() || QFileInfo(UserProgFolder() + own).isDir())
+        return ProgFolder() + own;
+    return ProgFolder() + LangIDNames[0] + QLatin1Char('/');
 }
 
 QList<TProgList> ProgFolderPrograms(int LangID, const QString &FolderName)

@@ -34,7 +34,8 @@ QString ProgFolderCaption(const QString &FolderName);
 // delivered one of the same name.
 QString UserProgFolder();
 
-// The program folder of language LangID: ProgFolder + "tw" (etc.) + "/".
+// The program folder of language LangID: ProgFolder + "tw" (etc.) + "/";
+// the traditional Chinese folder for a language without programs.
 QString ProgLangFolder(int LangID);
 
 // The programs of FolderName under the language's program folders, sorted
