@@ -61,6 +61,8 @@ void TLocalHttpServer::Handle(QTcpSocket *Socket)
         requests_.append(path);
         answer = answers_.value(path, answer);
     }
+    if (answer.Status == 0)
+        return;
     QByteArray reply = "HTTP/1.0 " + QByteArray::number(answer.Status) + " X\r\nContent-Length: "
                        + QByteArray::number(answer.Body.size()) + "\r\nConnection: close\r\n\r\n" + answer.Body;
     Socket->write(reply);

@@ -15,6 +15,7 @@ class TLocalHttpServer
 public:
     TLocalHttpServer();
     ~TLocalHttpServer();
+    // Status 0: the request is read and never answered.
     void Serve(const QString &Path, const QByteArray &Body, int Status = 200);
     QString Url(const QString &Path) const;
     QStringList Requests() const;

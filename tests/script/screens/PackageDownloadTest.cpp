@@ -139,6 +139,29 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(PackageDownloadTest, CancelWhileInstallingCountsTheTransfersDownAndReopensTheDatabase)
+{
+    const QByteArray good = MakeZip({{QStringLiteral("tw/a01/快.prg"), QByteArray("<Prog/>")}});
+    const QList<Package> packages = {
+        {QStringLiteral("快"), QStringLiteral("a01/快.prg"), QStringLiteral("/fast.zip"), good, Sha(good)},
+        {QStringLiteral("慢"), QStringLiteral("a01/慢.prg"), QStringLiteral("/slow.zip"), good, Sha(good)},
+    };
+    server.Serve(QStringLiteral("/fast.zip"), good);
+    server.Serve(QStringLiteral("/slow.zip"), good, 0);
+    server.Serve(QStringLiteral("/list.xml"), ListXml(packages));
+    TProgDownloadFrame frame(form.get());
+    frame.ListUrl = server.Url(QStringLiteral("/list.xml"));
+    int closed = 0;
+    frame.ShowFrame(QString(), [&](QObject *) { ++closed; });
+    frame.OkButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.DownloadPending == 1; }, 10000));
+    frame.CancelButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 10000));
+    EXPECT_EQ(frame.Installed, 1);
+    EXPECT_EQ(frame.Failed, QStringList{QStringLiteral("慢")});
+    EXPECT_TRUE(CoreSoft->VojDB->VojBirDB()->Connected());
+}
+
 TEST_F(PackageDownloadTest, AnUnreachableListLeavesTheScreenOpenAndEmpty)
 {
     TProgDownloadFrame frame(form.get());
