@@ -18,7 +18,10 @@ QToolButton *ArrowButton(QWidget *Parent, const QString &Name, const QString &Te
     auto *b = new QToolButton(Parent);
     b->setObjectName(Name);
     b->setText(Text);
-    b->setFixedSize(50, 40);
+    b->setFixedHeight(40);
+    b->setMinimumWidth(28);
+    b->setMaximumWidth(50);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return b;
 }
 
@@ -42,7 +45,7 @@ TProgFrame::TProgFrame(QWidget *AOwner)
     TopToolBar = new TTopToolBar(DialogPanel);
     CaptionLabel = TopToolBar->CaptionLabel;
     TopToolBar->AddCancelOk(CancelButton, OkButton);
-    MemoCopyButton = TopToolBar->AddRight(QStringLiteral("MemoCopyButton"), QStringLiteral("⎘"));
+    MemoCopyButton = TopToolBar->AddRight(QStringLiteral("MemoCopyButton"), QStringLiteral("複製"));
 
     auto *split = new QSplitter(Qt::Horizontal, DialogPanel);
     split->setObjectName(QStringLiteral("Splitter2"));
@@ -108,6 +111,11 @@ void TProgFrame::FrameResize()
 {
     CancelButton->setFocus();
     TVojFrame::FrameResize();
+    // The designed size, unless the window is smaller: then the panel
+    // shrinks to fit, centred, rather than being cut off.
+    const QSize fit = DialogPanel->size().boundedTo(size());
+    if (fit != DialogPanel->size())
+        DialogPanel->setGeometry(QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit));
 }
 
 void TProgFrame::OkButtonClick()
