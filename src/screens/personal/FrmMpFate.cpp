@@ -11,6 +11,9 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
+#include "script/interpreter/VojProg.h"
+#include "script/screens/FrmProgList.h"
+#include "shell/html/FrmHtmlView.h"
 
 #include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
@@ -143,6 +146,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     for (const char *part : {"Memo", "Undergo", "Note"})
         MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
 
+    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
+    VojProg1->OnProgEnd = [this](TVojProg *) { OnProgEnd(); };
     MpBirListPathFile = TempFolder() + QStringLiteral("MpBirList.dat");
     // An old candidate list never survives a new screen.
     DelMpBirList();
@@ -163,8 +168,12 @@ void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 bool TMpFateFrame::ViewAvailable(int Module, int View)
 {
-    // The user view runs a script, which the program cannot run yet.
-    return (Module == 1 && View >= mmBgMp && View <= mmBgMpSS12) || (Module == 3 && View >= mmGvMp && View <= mmGvBg5);
+    return (Module == 1 && View >= mmBgMp && View <= mmBgUser) || (Module == 3 && View >= mmGvMp && View <= mmGvUser);
+}
+
+int TMpFateFrame::UserView(int Module)
+{
+    return Module == 1 ? int(mmBgUser) : Module == 3 ? int(mmGvUser) : 4;
 }
 
 int TMpFateFrame::ModuleView(int Module) const
@@ -210,6 +219,8 @@ void TMpFateFrame::Show_(bool)
 
 TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
 {
+    if (View == UserView(Module))
+        return nullptr;
     return Module == 1 ? CreateBgChart(View) : Module == 3 ? CreateGvChart(View) : nullptr;
 }
 
@@ -248,7 +259,7 @@ void TMpFateFrame::OnMpGvSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 13) {
-        NoOpen(); // the birth-data help script comes with the scripts
+        RunHelpProg(Translate(QStringLiteral("BgInfo")), QStringLiteral("BgInfo"));
         return;
     }
     if (!chart->GvMpFlow && chart->CenterGon == TVojMpGv::CenterTapped)
@@ -317,10 +328,19 @@ void TMpFateFrame::ShowMp()
     NowMp = CreateChart(module, view);
     if (NowMp) {
         HtPanel1->hide();
+        MpLayout->show();
         NowMp->setParent(MpLayout);
         MpLayout->layout()->addWidget(NowMp);
         NowMp->show();
         NowMp->ShowUpdate();
+    } else {
+        MpLayout->hide();
+        HtPanel1->show();
+        const QString file = CoreSoft->SysOp->UserMp[module];
+        if (!file.isEmpty() && QFile::exists(file))
+            RunUserMp();
+        else
+            ProgListFrameShow(true);
     }
     MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
     HideWaitIndicator();
@@ -330,6 +350,8 @@ void TMpFateFrame::RefreshMp()
 {
     if (NowMp)
         NowMp->ShowUpdate();
+    else
+        RunUserMp();
 }
 
 void TMpFateFrame::ForegroundUpdate()
@@ -429,9 +451,11 @@ bool TMpFateFrame::SaveMyData()
 void TMpFateFrame::DocButtonClick()
 {
     DelMpBirList();
-    // The script list needs the script interpreter, which the program does
-    // not have yet.
-    NoOpen();
+    if (CoreSoft && CoreSoft->NowVojSoft == 6 && CoreSoft->VojFate->NameLayout.NameAll == 0) {
+        MessageBoxFrameShow(Translate(QStringLiteral("NoName")), 140);
+        return;
+    }
+    ProgListFrameShow(false);
 }
 
 void TMpFateFrame::CancelButtonClick()

@@ -27,6 +27,9 @@ class TMenuFrame;
 class TMessageBoxFrame;
 class TMessageDlgFrame;
 class TMyData;
+class THtmlViewFrame;
+class TProgListFrame;
+class TVojProg;
 class TTopToolBar;
 class TVojCustomPaint;
 
@@ -53,8 +56,10 @@ public:
     void RefreshMp();
     void ForegroundUpdate();
 
-    // Whether the view of a module has a chart here.
+    // Whether the view of a module has a chart here, or is its user view.
     static bool ViewAvailable(int Module, int View);
+    // The view that runs the module's chosen program instead of a chart.
+    static int UserView(int Module);
     // The module's stored view (0 when the settings do not hold one).
     int ModuleView(int Module) const;
     void SetModuleView(int Module, int View);
@@ -68,6 +73,18 @@ public:
     void OnMpBgBigsClick();
     // A tap on the star chart: the centre's header or the centre itself.
     void OnMpGvSelClick();
+
+    // Programs: the user view's, the help programs of the chart taps, and
+    // the module's script list (SelMode1: choose the user view's program).
+    void RunUserMp();
+    void RunHelpProg(const QString &Caption, const QString &Name);
+    void OnProgEnd();
+    void ProgListFrameShow(bool SelMode1);
+    void ProgListFrameClose(QObject *Sender);
+    void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
+    std::unique_ptr<TVojProg> VojProg1;
+    QString ProgCaption;
+    QString ProgFileName;
 
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);
@@ -136,6 +153,8 @@ public:
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TInputCompFrame> InputCompFrame;
+    TFrameField<TProgListFrame> ProgListFrame;
+    TFrameField<THtmlViewFrame> HtmlViewFrame;
 
 protected:
     void FrameResize() override;

@@ -209,8 +209,14 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         MemoCB->setCurrentIndex(-1);
         NowEdit = false;
         DropDownUnder(MemoCB, MemoCB);
-    } else if (Index == BgTGMenuID || Index == BirAdjMenuID || Index == UserMenuID) {
-        NoOpen(); // the reference-stem and date bars and the scripts come later
+    } else if (Index == UserMenuID && ButtonDown) {
+        ProgListFrameShow(true);
+    } else if (Index == UserMenuID) {
+        SetModuleView(Module, UserView(Module));
+        op.OpSave();
+        ShowMp();
+    } else if (Index == BgTGMenuID || Index == BirAdjMenuID) {
+        NoOpen(); // the reference-stem and date bars come later
     } else if (Index == BirHideMenuID) {
         op.BirHide = (op.BirHide + 1) % 2;
         if (op.BirHide)

@@ -6,9 +6,11 @@
 #include "screens/records/VojRecordsRegistry.h"
 
 #include "shell/main/VojModuleScreens.h"
+#include "script/screens/VojScriptScreens.h"
 
 void RegisterScreens()
 {
+    RegisterScriptScreens();
     RegisterModuleScreen(
         TModuleScreenKind::MpFate, [](QWidget *Owner) -> TVojFrame * { return new TMpFateFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {

@@ -115,6 +115,8 @@ void THtmlViewFrame::ShowWeb(const QString &Caption1, const QString &URL1)
         // Script output must not read or lead to the user's other files.
         WebBrowser1->setPage(new TVojWebPage(WebBrowser1));
     }
+    if (auto *page = qobject_cast<TVojWebPage *>(WebBrowser1->page()))
+        page->SetLocalOnly(LocalOnly);
     WebBrowser1->show();
     WebBrowser1->raise();
     const bool Web = Caption1.contains(QLatin1String("Web"));

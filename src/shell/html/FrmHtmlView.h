@@ -53,6 +53,8 @@ public:
     float FontScale = 1.0f;
     bool FullScreen = false;
     QString StyleFile;
+    // Script output: the page runs no JavaScript and loads only local files.
+    bool LocalOnly = false;
     // The proposed PDF name (the current person's name); set by the owner.
     QString PdfProposedName;
 

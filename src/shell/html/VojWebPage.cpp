@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace {
 
@@ -23,6 +24,17 @@ bool IsInside(const QString &Path, const QString &Folder)
     const QString Root = Canonical(Folder);
     return Path == Root || Path.startsWith(Root + QLatin1Char('/'));
 }
+
+class TLocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &Info) override
+    {
+        if (!TVojWebPage::IsAllowedLocalUrl(Info.requestUrl()))
+            Info.block(true);
+    }
+};
 
 } // namespace
 
@@ -43,7 +55,29 @@ bool TVojWebPage::IsAllowedUrl(const QUrl &Url)
     return false;
 }
 
+bool TVojWebPage::IsAllowedLocalUrl(const QUrl &Url)
+{
+    if (Url.scheme() == QLatin1String("data"))
+        return true;
+    return Url.isLocalFile() && IsAllowedUrl(Url);
+}
+
+void TVojWebPage::SetLocalOnly(bool On)
+{
+    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !On);
+    if (On == LocalOnly())
+        return;
+    if (On) {
+        FInterceptor = new TLocalOnlyInterceptor(this);
+        setUrlRequestInterceptor(FInterceptor);
+    } else {
+        setUrlRequestInterceptor(nullptr);
+        delete FInterceptor;
+        FInterceptor = nullptr;
+    }
+}
+
 bool TVojWebPage::acceptNavigationRequest(const QUrl &Url, NavigationType, bool)
 {
-    return IsAllowedUrl(Url);
+    return LocalOnly() ? IsAllowedLocalUrl(Url) : IsAllowedUrl(Url);
 }

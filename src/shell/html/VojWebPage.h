@@ -3,7 +3,11 @@
 // when the file lies inside the program's own folders (the program, the
 // user's and the temporary folder), so a script's output cannot lead the
 // view to other files of the machine. Pages on the web navigate freely.
+// A local-only page (script output) also runs no JavaScript and loads
+// nothing but allowed local files: a request interceptor blocks the rest.
 #include <QWebEnginePage>
+
+class QWebEngineUrlRequestInterceptor;
 
 class TVojWebPage : public QWebEnginePage
 {
@@ -14,7 +18,16 @@ public:
     // True when Url is not a local file, or a local file inside one of the
     // program's folders (after resolving "..", links and the like).
     static bool IsAllowedUrl(const QUrl &Url);
+    // True for an allowed local file (IsAllowedUrl) and for "data:" URLs.
+    static bool IsAllowedLocalUrl(const QUrl &Url);
+
+    // JavaScript off and only local loads (On), or the ordinary page.
+    void SetLocalOnly(bool On);
+    bool LocalOnly() const { return FInterceptor != nullptr; }
 
 protected:
     bool acceptNavigationRequest(const QUrl &Url, NavigationType Type, bool IsMainFrame) override;
+
+private:
+    QWebEngineUrlRequestInterceptor *FInterceptor = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
+#include "script/screens/FrmProgList.h"
 #include "shell/main/VojInvertEffect.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -100,9 +101,15 @@ TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
         EXPECT_EQ(std::type_index(typeid(chart)), c.type) << c.view;
         EXPECT_EQ(soft->SysOp->LastMp[1], c.view);
     }
-    // The user view (a script) falls back to the first view.
+    // The user view without a program opens the script list to choose
+    // one; leaving it without a choice goes back to the first view.
     soft->SysOp->LastMp[1] = TMpFateFrame::mmBgUser;
+    soft->SysOp->UserMp[1].clear();
     frame->ShowMp();
+    EXPECT_TRUE(Charts().isEmpty());
+    ASSERT_TRUE(frame->ProgListFrame);
+    EXPECT_TRUE(frame->ProgListFrame->SelectionMode);
+    frame->ProgListFrame->CancelButtonClick();
     EXPECT_EQ(soft->SysOp->LastMp[1], 0);
     ASSERT_EQ(Charts().size(), 1);
     EXPECT_EQ(dynamic_cast<TVojMpBgV *>(Charts().front()), nullptr);
@@ -160,9 +167,14 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
     ASSERT_NE(dynamic_cast<TVojMpGv *>(Charts().front()), nullptr);
     EXPECT_TRUE(dynamic_cast<TVojMpGv *>(Charts().front())->GvMpFlow);
     SavePicture(form.get(), "screens-personal-star-flow");
-    // The user view (a script) falls back to the natal chart.
+    // The user view without a program asks for one; left without a
+    // choice, the module goes back to the natal chart.
     soft->SysOp->LastMp[3] = TMpFateFrame::mmGvUser;
+    soft->SysOp->UserMp[3].clear();
     frame->ShowMp();
+    ASSERT_TRUE(frame->ProgListFrame);
+    EXPECT_TRUE(frame->ProgListFrame->SelectionMode);
+    frame->ProgListFrame->CancelButtonClick();
     EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMp);
 }
 
@@ -198,7 +210,7 @@ TEST_F(MpFateFrameTest, StarPalaceCentreTapTogglesTheToolBarAndPalaceTapEnlarges
     tap(12);
     EXPECT_FALSE(frame->TopToolBar->isHidden());
     tap(13);
-    EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！") << "the header's help script comes later";
+    EXPECT_TRUE(MessageShown().isEmpty()) << "the header runs the help program; without one nothing shows";
     tap(4);
     EXPECT_EQ(chart->CenterGon, 4);
     EXPECT_FALSE(frame->TopToolBar->isHidden()) << "a palace tap leaves the bar";
@@ -232,13 +244,17 @@ TEST_F(MpFateFrameTest, MenuSwitchesViewsStoresThemAndNeverKeepsMoreThanOneChart
     EXPECT_EQ(Charts().size(), 1);
     EXPECT_EQ(frame->FreeMp, nullptr);
 
-    // The user view's item answers "not open" and keeps the view.
+    // The user view's item selects the user view, which asks for its
+    // program first.
     frame->BgMpSB->click();
     WaitForRelease();
     frame->BgMpSB->click();
+    soft->SysOp->UserMp[1].clear();
     frame->MenuFrame->MenuListViewItemClickEx(frame->UserMenuID, false);
-    EXPECT_EQ(soft->SysOp->LastMp[1], 0);
-    EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！");
+    EXPECT_EQ(soft->SysOp->LastMp[1], TMpFateFrame::mmBgUser);
+    ASSERT_TRUE(frame->ProgListFrame);
+    EXPECT_TRUE(frame->ProgListFrame->SelectionMode);
+    EXPECT_TRUE(frame->ProgListFrame->isVisible());
 }
 
 TEST_F(MpFateFrameTest, LuckPeriodTapSwitchesToTheDetailedTimelineAfterTheTapsEvent)

@@ -1,0 +1,328 @@
+#include "script/screens/FrmProgDownload.h"
+
+#include "shell/html/VojFrameBars.h"
+#include "shell/html/VojPlatformDialogs.h"
+
+#include "core/db/VojDBSoft.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojDownload.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLError.h"
+#include "shell/frames/VojFrameTimer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TDownloadTask::TDownloadTask(TProgDownloadFrame *Parent1, const TProgPackageRow &Row1, const QString &FilePath1)
+    : Parent(Parent1), Row(Row1), FilePath(FilePath1)
+{
+}
+
+TDownloadTask::~TDownloadTask()
+{
+    if (Reply) {
+        Reply->disconnect();
+        Reply->abort();
+        Reply->deleteLater();
+    }
+}
+
+void TDownloadTask::Start(QNetworkAccessManager &Client)
+{
+    QNetworkRequest request{QUrl(Row.URL)};
+    request.setTransferTimeout(Parent->TransferTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    Reply = Client.get(request);
+    QObject::connect(Reply, &QNetworkReply::downloadProgress, Parent,
+                     [this](qint64 r, qint64 t) { Parent->TaskProgress(r, t); });
+    QObject::connect(Reply, &QNetworkReply::finished, Parent, [this] { Parent->TaskFinished(this); });
+}
+
+void TDownloadTask::Abort()
+{
+    if (Reply && !Done)
+        Reply->abort();
+}
+
+TProgDownloadFrame::TProgDownloadFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("ProgDownloadFrame"), TFrameShowType::Margin, 320, 455, AOwner),
+      Client(std::make_unique<QNetworkAccessManager>())
+{
+    TopToolBar = new TTopToolBar(DialogPanel);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    CaptionLabel->setText(QStringLiteral("命理套件下載"));
+    TopToolBar->AddCancelOk(CancelButton, OkButton);
+    ProgressBar1 = new QProgressBar(DialogPanel);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFixedHeight(6);
+    ProgressBar1->setTextVisible(false);
+    ProgListView = new QListWidget(DialogPanel);
+    ProgListView->setObjectName(QStringLiteral("ProgListView"));
+    auto *toolBar = new QWidget(DialogPanel);
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    SelAllSB = new QPushButton(QStringLiteral("全選"), toolBar);
+    SelAllSB->setObjectName(QStringLiteral("SelAllSB"));
+    UnSelAllSB = new QPushButton(QStringLiteral("全消"), toolBar);
+    UnSelAllSB->setObjectName(QStringLiteral("UnSelAllSB"));
+    DelSB = new QPushButton(QStringLiteral("刪除"), toolBar);
+    DelSB->setObjectName(QStringLiteral("DelSB"));
+    auto *bar = new QHBoxLayout(toolBar);
+    bar->setContentsMargins(6, 2, 6, 2);
+    bar->addWidget(SelAllSB);
+    bar->addWidget(UnSelAllSB);
+    bar->addStretch(1);
+    bar->addWidget(DelSB);
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(ProgListView, 1);
+    layout->addWidget(toolBar);
+    connect(OkButton, &QToolButton::clicked, this, &TProgDownloadFrame::OkButtonClick);
+    connect(CancelButton, &QToolButton::clicked, this, &TProgDownloadFrame::CancelButtonClick);
+    connect(SelAllSB, &QPushButton::clicked, this, [this] { SelAllSBClick(SelAllSB); });
+    connect(UnSelAllSB, &QPushButton::clicked, this, [this] { SelAllSBClick(UnSelAllSB); });
+    connect(DelSB, &QPushButton::clicked, this, &TProgDownloadFrame::DelSBClick);
+    BackButton = CancelButton;
+    TranslateFrame();
+}
+
+TProgDownloadFrame::~TProgDownloadFrame()
+{
+    DownloadList.clear();
+}
+
+QString TProgDownloadFrame::LangFolderName() const
+{
+    const int id = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : 0;
+    return ProgLangFolder(id).mid(ProgFolder().size()).chopped(1);
+}
+
+QString TProgDownloadFrame::ModuleFolder() const
+{
+    return GetModuleFolder(CoreSoft ? CoreSoft->NowVojSoft : 0);
+}
+
+void TProgDownloadFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    AttachFrame(Caption1);
+    DownloadList.clear();
+    DownloadCount = DownloadPending = Installed = 0;
+    Failed.clear();
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    if (ListUrl.isEmpty()) {
+        ListUrl = DeploySetting(QStringLiteral("Prog/ListUrl"));
+        if (ListUrl.isEmpty() && !DeploySetting(QStringLiteral("Prog/ListPath")).isEmpty())
+            ListUrl = QStringLiteral("https://") + SiteHost() + DeploySetting(QStringLiteral("Prog/ListPath"));
+    }
+    FinishShow(std::move(DoClose1));
+    show();
+    raise();
+    LoadPackageList();
+}
+
+void TProgDownloadFrame::AddRow(const TProgPackageRow &Row, const QString &LangName)
+{
+    auto *item = new QListWidgetItem(ProgListView);
+    Rows.append(Row);
+    if (Row.IsHeader) {
+        item->setText(Row.Name);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QColor(0x00, 0x80, 0x00, 60));
+        return;
+    }
+    const bool installed = !Row.IsVojWord() && PackageInstalled(LangName, Row.File);
+    const QString detail = installed ? QStringLiteral("（%1 v%2）").arg(Translate(QStringLiteral("Installed")), Row.Ver)
+                                     : QStringLiteral("（v%1）").arg(Row.Ver);
+    item->setText(Row.Name + QStringLiteral("  ") + detail);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(!Row.IsVojWord() && !installed ? Qt::Checked : Qt::Unchecked);
+}
+
+void TProgDownloadFrame::LoadPackageList()
+{
+    ProgListView->clear();
+    Rows.clear();
+    TVojXMLDocument doc;
+    bool fetched = false;
+    try {
+        fetched = IsAllowedPackageUrl(ListUrl) && DownloadXML(ListUrl, doc);
+    } catch (const EVojXMLError &e) {
+        PlatformMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!fetched) {
+        PlatformMessage(Translate(QStringLiteral("TimeOut")));
+        return;
+    }
+    const QString lang = LangFolderName();
+    for (const TProgPackageRow &row : ReadPackageList(doc, ModuleFolder()))
+        AddRow(row, lang);
+    if (ProgListView->count() == 0)
+        ShowMessageThenClose(Translate(QStringLiteral("NoProg")));
+}
+
+QList<int> TProgDownloadFrame::TickedRows() const
+{
+    QList<int> rows;
+    for (int i = 0; i < ProgListView->count(); ++i)
+        if (!Rows.at(i).IsHeader && ProgListView->item(i)->checkState() == Qt::Checked)
+            rows.append(i);
+    return rows;
+}
+
+void TProgDownloadFrame::OkButtonClick()
+{
+    if (DownloadCount != 0)
+        return;
+    ShowWaitIndicator();
+    if (CoreSoft && CoreSoft->VojDB)
+        CoreSoft->VojDB->CloseDB();
+    for (int i : TickedRows()) {
+        const TProgPackageRow &row = Rows.at(i);
+        if (!IsAllowedPackageUrl(row.URL)) {
+            Failed.append(row.Name);
+            continue;
+        }
+        const QString file = TempFolder() + QStringLiteral("prog%1.zip").arg(DownloadCount);
+        DownloadList.push_back(std::make_unique<TDownloadTask>(this, row, file));
+        ++DownloadCount;
+        ++DownloadPending;
+        DownloadList.back()->Start(*Client);
+    }
+    if (DownloadCount > 0) {
+        ModalResult = mrOk;
+        return;
+    }
+    if (CoreSoft && CoreSoft->VojDB)
+        CoreSoft->VojDB->OpenDB();
+    HideWaitIndicator();
+    ShowMessageThenClose(Failed.isEmpty() ? Translate(QStringLiteral("NoChk"))
+                                          : Translate(QStringLiteral("ProgFailed")) + QLatin1Char('\n')
+                                                + Failed.join(QLatin1Char('\n')));
+}
+
+void TProgDownloadFrame::TaskProgress(qint64 Received, qint64 Total)
+{
+    if (Total <= 0)
+        return;
+    ProgressBar1->setRange(0, int(qMin<qint64>(Total, INT_MAX)));
+    ProgressBar1->setValue(int(qMin<qint64>(Received, INT_MAX)));
+}
+
+void TProgDownloadFrame::TaskFinished(TDownloadTask *Task)
+{
+    if (Task->Done)
+        return;
+    Task->Done = true;
+    QNetworkReply *reply = Task->Reply;
+    const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    bool ok = false;
+    QString error;
+    if (reply && reply->error() == QNetworkReply::NoError && status == 200) {
+        const QByteArray body = reply->readAll();
+        TPackageTarget target{UserProgFolder(), UserFolder(), LangFolderName(), ModuleFolder(), {}};
+        ok = InstallPackage(body, Task->Row.Sha256, Task->Row.IsVojWord(), target, error);
+    }
+    if (reply)
+        reply->deleteLater();
+    QFile::remove(Task->FilePath);
+    if (ok)
+        ++Installed;
+    else
+        Failed.append(Task->Row.Name);
+    if (--DownloadPending > 0)
+        return;
+    if (CoreSoft && CoreSoft->VojDB) {
+        try {
+            CoreSoft->VojDB->OpenDB();
+        } catch (const std::exception &e) {
+            Failed.append(QString::fromUtf8(e.what()));
+        }
+    }
+    // Leave the client's completion event before the screen closes.
+    QTimer::singleShot(0, this, [this] { NowClose(); });
+}
+
+void TProgDownloadFrame::NowClose()
+{
+    HideWaitIndicator();
+    QString text = QString(Translate(QStringLiteral("ProgAdd"))).replace(QLatin1String("%d"), QString::number(Installed));
+    if (!Failed.isEmpty())
+        text += QLatin1Char('\n') + Translate(QStringLiteral("ProgFailed")) + QLatin1Char('\n') + Failed.join(QLatin1Char('\n'));
+    ShowMessageThenClose(text);
+}
+
+void TProgDownloadFrame::ShowMessageThenClose(const QString &Text)
+{
+    PlatformMessage(Text);
+    CloseDownloadFrame();
+}
+
+void TProgDownloadFrame::CloseDownloadFrame()
+{
+    HideWaitIndicator();
+    DownloadList.clear();
+    CloseFrame(ModalResult);
+}
+
+void TProgDownloadFrame::CancelButtonClick()
+{
+    if (DownloadPending > 0) {
+        // Each aborted transfer finishes and counts down; the last one
+        // reopens the database and closes the screen.
+        for (auto &task : DownloadList)
+            task->Abort();
+        return;
+    }
+    ModalResult = mrCancel;
+    CloseDownloadFrame();
+}
+
+void TProgDownloadFrame::SelAllSBClick(QObject *Sender)
+{
+    const Qt::CheckState state = Sender == SelAllSB ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < ProgListView->count(); ++i)
+        if (!Rows.at(i).IsHeader)
+            ProgListView->item(i)->setCheckState(state);
+}
+
+void TProgDownloadFrame::DelSBClick()
+{
+    const QList<int> ticked = TickedRows();
+    const QString question =
+        QString(Translate(QStringLiteral("ProgSelDelDlg"))).replace(QLatin1String("%d"), QString::number(ticked.size()));
+    if (!PlatformConfirm(question, true)) {
+        ModalResult = mrCancel;
+        return;
+    }
+    const QString lang = LangFolderName();
+    for (int i : ticked) {
+        // Only the named file in the user's program folder; never a
+        // delivered file or anything outside that folder.
+        const QString path = PackageFilePath(lang, Rows.at(i).File);
+        if (!path.isEmpty() && !Rows.at(i).IsVojWord() && QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+    ModalResult = mrOk;
+    CloseDownloadFrame();
+}

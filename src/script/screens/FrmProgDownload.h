@@ -1,0 +1,95 @@
+#pragma once
+// The package download screen: the packages the program's script service
+// offers for the current module, with what is installed; the ticked ones
+// download at the same time and install into the user's program folder,
+// with the record database closed until the last has finished. Every
+// finished transfer (installed, refused, failed, cancelled) counts down;
+// the database is reopened and the screen closes in every case, naming the
+// packages that were not installed.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include "script/screens/VojProgPackage.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QListWidget;
+class QListWidgetItem;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class TProgDownloadFrame;
+class TTopToolBar;
+
+// One package on its way.
+class TDownloadTask
+{
+public:
+    TDownloadTask(TProgDownloadFrame *Parent1, const TProgPackageRow &Row1, const QString &FilePath1);
+    ~TDownloadTask();
+    void Start(QNetworkAccessManager &Client);
+    void Abort();
+
+    TProgDownloadFrame *Parent;
+    TProgPackageRow Row;
+    QString FilePath;
+    QPointer<QNetworkReply> Reply;
+    bool Done = false;
+};
+
+class TProgDownloadFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit TProgDownloadFrame(QWidget *AOwner = nullptr);
+    ~TProgDownloadFrame() override;
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+    void LoadPackageList();
+    void OkButtonClick();
+    void CancelButtonClick();
+    void SelAllSBClick(QObject *Sender);
+    void DelSBClick();
+
+    // The address of the package list: the deployment's "Prog/ListUrl", or
+    // "https://" + the web host + "Prog/ListPath". Filled at showing when
+    // empty.
+    QString ListUrl;
+    // Milliseconds a transfer may stall before it counts as failed.
+    int TransferTimeoutMs = 60000;
+
+    int DownloadCount = 0;
+    int DownloadPending = 0;
+    int Installed = 0;
+    QStringList Failed;
+    QList<TProgPackageRow> Rows; // one per list row
+    std::vector<std::unique_ptr<TDownloadTask>> DownloadList;
+
+    TTopToolBar *TopToolBar = nullptr;
+    QToolButton *OkButton = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QListWidget *ProgListView = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *SelAllSB = nullptr, *UnSelAllSB = nullptr, *DelSB = nullptr;
+
+    // Called by a task when its transfer ended, however it ended.
+    void TaskFinished(TDownloadTask *Task);
+    void TaskProgress(qint64 Received, qint64 Total);
+
+private:
+    void AddRow(const TProgPackageRow &Row, const QString &LangName);
+    QList<int> TickedRows() const;
+    void NowClose();
+    void CloseDownloadFrame();
+    void ShowMessageThenClose(const QString &Text);
+    QString LangFolderName() const;
+    QString ModuleFolder() const;
+    std::unique_ptr<QNetworkAccessManager> Client;
+};

@@ -1,0 +1,429 @@
+#include "script/screens/FrmProgList.h"
+
+#include "script/screens/FrmProg.h"
+#include "script/screens/FrmProgDownload.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/html/FrmHtmlView.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "core/soft/VojSoft.h"
+#include "core/settings/VojSysOp.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojDownload.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kFolderName = "Name";
+
+QListWidget *NewList(QWidget *Parent, const QString &Name)
+{
+    auto *list = new QListWidget(Parent);
+    list->setObjectName(Name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setIconSize(QSize(24, 24));
+    list->setWordWrap(true);
+    return list;
+}
+
+// The page text as the program object writes its pages: UTF-8 with a
+// byte-order mark, written whole or not at all.
+bool WritePage(const QString &FileName, const QString &Text)
+{
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("\xEF\xBB\xBF");
+    file.write(Text.toUtf8());
+    return file.commit();
+}
+
+int CurrentLangID()
+{
+    return CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : 0;
+}
+} // namespace
+
+TProgListFrame::TProgListFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("ProgListFrame"), TFrameShowType::Margin, 320, 455, AOwner)
+{
+    TopToolBar = new TTopToolBar(DialogPanel);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
+    AllButton = TopToolBar->AddRight(QStringLiteral("AllButton"), Translate(QStringLiteral("_MultiSel")), 0);
+    auto *body = new QWidget(DialogPanel);
+    DirListView = NewList(body, QStringLiteral("DirListView"));
+    ProgListView = NewList(body, QStringLiteral("ProgListView"));
+    DirListView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #0000FF; color: white; }"));
+    ProgListView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #FFA500; color: black; }"));
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(DirListView, 2);
+    row->addWidget(ProgListView, 3);
+
+    ProgToolBar = new QWidget(DialogPanel);
+    ProgToolBar->setObjectName(QStringLiteral("ProgToolBar"));
+    ShowProgChk = new QCheckBox(QStringLiteral("顯示命理程式"), ProgToolBar);
+    ShowProgChk->setObjectName(QStringLiteral("ShowProgChk"));
+    ShowProgLabelChk = new QCheckBox(QStringLiteral("顯示標題程式"), ProgToolBar);
+    ShowProgLabelChk->setObjectName(QStringLiteral("ShowProgLabelChk"));
+    ProgDownloadButton = new QPushButton(QStringLiteral("套件下載"), ProgToolBar);
+    ProgDownloadButton->setObjectName(QStringLiteral("ProgDownloadButton"));
+    ProgEditSB = new QToolButton(ProgToolBar);
+    ProgEditSB->setObjectName(QStringLiteral("ProgEditSB"));
+    ProgEditSB->setText(QStringLiteral("撰寫"));
+    ProgEditSB->setCheckable(true);
+    auto *bar = new QHBoxLayout(ProgToolBar);
+    bar->setContentsMargins(6, 2, 6, 2);
+    bar->addWidget(ShowProgChk);
+    bar->addWidget(ShowProgLabelChk);
+    bar->addStretch(1);
+    bar->addWidget(ProgEditSB);
+    bar->addWidget(ProgDownloadButton);
+
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(body, 1);
+    layout->addWidget(ProgToolBar);
+
+    connect(CancelButton, &QToolButton::clicked, this, &TProgListFrame::CancelButtonClick);
+    connect(AllButton, &QToolButton::clicked, this, &TProgListFrame::AllButtonClick);
+    connect(DirListView, &QListWidget::itemClicked, this, [this] { DirListViewItemClick(); });
+    connect(ProgListView, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *Item) { ProgListViewItemClickEx(ProgListView->row(Item)); });
+    connect(ProgDownloadButton, &QPushButton::clicked, this, &TProgListFrame::ProgDownloadButtonClick);
+    connect(ProgEditSB, &QToolButton::clicked, this, &TProgListFrame::ProgEditSBClick);
+    BackButton = CancelButton;
+    TranslateFrame();
+    SetMultiSelect(false);
+
+    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
+    VojProg1->OnProgEnd = [this](TVojProg *) { ProgListEnd(); };
+    // Writing programs is not offered: the button stays hidden.
+    ProgEditSB->hide();
+}
+
+TProgListFrame::~TProgListFrame() = default;
+
+QString TProgListFrame::DocFileName()
+{
+    return TempFolder() + QStringLiteral("Doc.htm");
+}
+
+void TProgListFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const QStringList &PathAry,
+                               const QStringList &ExcludePathAry, const QString &LastProg1, bool SelMode1)
+{
+    AttachFrame(Caption1);
+    // The program object follows the core object the screen is shown for.
+    VojProg1->VojSoft_ = CoreSoft;
+    LastProg = LastProg1;
+    SelectionMode = SelMode1;
+    ShowModeControls();
+    ProgPathAry = PathAry;
+    ProgExcludePathAry = ExcludePathAry;
+    DialogPanel->show();
+    DialogPanel->setEnabled(true);
+    LoadProgList(PathAry, ExcludePathAry);
+    FinishShow(std::move(DoClose1));
+    show();
+    raise();
+}
+
+void TProgListFrame::ShowModeControls()
+{
+    AllButton->setVisible(!SelectionMode);
+    ShowProgChk->setVisible(!SelectionMode);
+    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+    ShowProgChk->setChecked(op && op->ShowProg);
+    ShowProgLabelChk->setChecked(op && op->ShowProgLabel);
+}
+
+void TProgListFrame::SaveShowOptions()
+{
+    if (!CoreSoft || !CoreSoft->SysOp)
+        return;
+    CoreSoft->SysOp->ShowProg = ShowProgChk->isChecked();
+    CoreSoft->SysOp->ShowProgLabel = ShowProgLabelChk->isChecked();
+}
+
+void TProgListFrame::LoadProgList(const QStringList &PathAry, const QStringList &ExcludePathAry)
+{
+    const QStringList names = ProgFolderNames(PathAry, ExcludePathAry);
+    DirListView->clear();
+    ProgListAry.clear();
+    const int lang = CurrentLangID();
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(ProgFolderCaption(name), DirListView);
+        item->setData(Qt::UserRole, name);
+        item->setData(Qt::UserRole + 1, QString::fromLatin1(kFolderName));
+        ProgListAry.append(ProgFolderPrograms(lang, name));
+    }
+    if (DirListView->count() == 0) {
+        ProgListView->clear();
+        return;
+    }
+    int selected = -1;
+    for (int i = 0; i < DirListView->count() && !LastProg.isEmpty(); ++i)
+        if (DirListView->item(i)->data(Qt::UserRole).toString() == LastProg) {
+            selected = i;
+            break;
+        }
+    DirListView->setCurrentRow(selected < 0 ? 0 : selected);
+    DirListViewItemClick();
+}
+
+const QList<TProgList> *TProgListFrame::SelectedFolderPrograms() const
+{
+    const int row = DirListView->currentRow();
+    return row >= 0 && row < ProgListAry.size() ? &ProgListAry[row] : nullptr;
+}
+
+void TProgListFrame::DirListViewItemClick()
+{
+    SetMultiSelect(false);
+    const QList<TProgList> *progs = SelectedFolderPrograms();
+    if (!progs)
+        return;
+    ProgListView->setUpdatesEnabled(false);
+    ProgListView->clear();
+    for (const TProgList &p : *progs)
+        new QListWidgetItem(QStringLiteral("☯ ") + p.ProgName, ProgListView);
+    ProgListView->setUpdatesEnabled(true);
+    LastProg = DirListView->currentItem()->data(Qt::UserRole).toString();
+}
+
+void TProgListFrame::SetMultiSelect(bool On)
+{
+    FMultiSelect = On;
+    for (int i = 0; i < ProgListView->count(); ++i) {
+        QListWidgetItem *item = ProgListView->item(i);
+        if (On) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        } else {
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            item->setData(Qt::CheckStateRole, QVariant());
+        }
+    }
+    AllButton->setText(Translate(On ? QStringLiteral("RunProg") : QStringLiteral("MultiSel")));
+    AllButton->setFixedWidth(qMax(64, AllButton->fontMetrics().horizontalAdvance(AllButton->text()) + 20));
+}
+
+bool TProgListFrame::Running() const
+{
+    return !VojProg1->ProgStop || VojProg1->NowInput();
+}
+
+void TProgListFrame::ModulePresets()
+{
+    const int module = CoreSoft ? CoreSoft->NowVojSoft : 0;
+    if (module == 8)
+        VojProg1->SetHouseVar();
+    else if (module == 9)
+        VojProg1->SetStar99Doc();
+}
+
+void TProgListFrame::ProgListViewItemClickEx(int Row)
+{
+    if (Running())
+        return;
+    const QList<TProgList> *progs = SelectedFolderPrograms();
+    if (!progs || Row < 0 || Row >= progs->size())
+        return;
+    const TProgList &prog = progs->at(Row);
+    if (ProgEditSB->isChecked()) {
+        ProgEditSBClick();
+        return;
+    }
+    if (SelectionMode && !prog.ProgName.contains(QLatin1String("Web"))) {
+        ProgPathFile = prog.FileName;
+        ModalResult = mrOk;
+        CloseListFrame();
+        return;
+    }
+    if (FMultiSelect)
+        return;
+    ProgAllType = TProgAllType::None;
+    ProgCaption = prog.ProgName;
+    QCoreApplication::processEvents();
+    ShowWaitIndicator();
+    ModulePresets();
+    RunProgram(prog, true);
+}
+
+// Loads and runs one program; the run ends in ProgListEnd. A file that
+// cannot be read is reported like a failed run.
+void TProgListFrame::RunProgram(const TProgList &Prog, bool SetDocRefMsgVar)
+{
+    bool loaded = false;
+    try {
+        loaded = VojProg1->LoadFromFile(Prog.FileName, false);
+    } catch (const std::exception &e) {
+        HideWaitIndicator();
+        MessageBoxFrameShow(Prog.FileName + QLatin1Char('\n') + QString::fromUtf8(e.what()), 170);
+        return;
+    }
+    if (!loaded) {
+        HideWaitIndicator();
+        return;
+    }
+    SaveShowOptions();
+    VojProg1->ProgRun(QString(), SetDocRefMsgVar);
+}
+
+void TProgListFrame::ProgListEnd()
+{
+    DialogPanel->show();
+    HideWaitIndicator();
+    const TProgError &error = VojProg1->ProgError;
+    if (error.ID != 0) {
+        DialogPanel->setEnabled(true);
+        ProgAllType = TProgAllType::ProgStop;
+        MessageBoxFrameShow(error.Report(), 170);
+        return;
+    }
+    if (VojProg1->ProgCancel)
+        return;
+    if (ProgAllType != TProgAllType::None)
+        OutList.append(VojProg1->DocResult);
+    if (ProgAllType == TProgAllType::None || ProgAllType == TProgAllType::ProgEnd) {
+        if (ProgAllType == TProgAllType::None)
+            OutList = QStringList{VojProg1->DocResult};
+        else
+            ProgCaption = Term::ModuleNameList.value(CoreSoft ? CoreSoft->NowVojSoft : 0);
+        ShowRunResult();
+    }
+}
+
+void TProgListFrame::ShowRunResult()
+{
+    const QString text = OutList.join(QLatin1Char('\n'));
+    const QString file = DocFileName();
+    if (!WritePage(file, text)) {
+        MessageBoxFrameShow(Translate(QStringLiteral("Error")) + QStringLiteral(": ") + file, 140);
+        return;
+    }
+    HtmlViewFrameShow(ProgCaption, file, text);
+}
+
+void TProgListFrame::AllButtonClick()
+{
+    if (Running())
+        return;
+    if (!FMultiSelect) {
+        SetMultiSelect(true);
+        for (int i = 0; i < ProgListView->count(); ++i) {
+            QListWidgetItem *item = ProgListView->item(i);
+            item->setCheckState(item->text().contains(QStringLiteral("ＡＩ")) ? Qt::Unchecked : Qt::Checked);
+        }
+        return;
+    }
+    int last = -1;
+    for (int i = ProgListView->count() - 1; i >= 0 && last < 0; --i)
+        if (ProgListView->item(i)->checkState() == Qt::Checked)
+            last = i;
+    if (last < 0) {
+        SetMultiSelect(false);
+        return;
+    }
+    const QList<TProgList> progs = *SelectedFolderPrograms();
+    ProgAllType = TProgAllType::ProgBegin;
+    OutList.clear();
+    ModulePresets();
+    DialogPanel->setEnabled(false);
+    for (int i = 0; i <= last; ++i) {
+        ProgListView->setCurrentRow(i);
+        if (ProgListView->item(i)->checkState() != Qt::Checked)
+            continue;
+        QCoreApplication::processEvents();
+        ShowWaitIndicator();
+        if (i == last)
+            ProgAllType = TProgAllType::ProgEnd;
+        RunProgram(progs.at(i), i == last);
+        if (VojProg1->NowInput()) {
+            // The joined page shows when this run ends after its input.
+            ProgAllType = TProgAllType::ProgEnd;
+            break;
+        }
+    }
+    DialogPanel->setEnabled(true);
+    SetMultiSelect(false);
+}
+
+void TProgListFrame::ProgDownloadButtonClick()
+{
+    if (!InitSiteHost()) {
+        MessageBoxFrameShow(Translate(QStringLiteral("IsOnline")), 140);
+        return;
+    }
+    TProgDownloadFrame *frame = ProgDownloadFrame.Ensure(this);
+    frame->ShowFrame(QString(), [this](QObject *) {
+        DialogPanel->show();
+        const bool changed = ProgDownloadFrame->ModalResult == mrOk;
+        ProgDownloadFrame.DeferRelease(this);
+        if (changed)
+            LoadProgList(ProgPathAry, ProgExcludePathAry);
+    });
+    DialogPanel->hide();
+}
+
+void TProgListFrame::ProgEditSBClick()
+{
+    ProgFrame.Ensure(this)->ShowFrame(QString(), [this](QObject *) {
+        DialogPanel->show();
+        ProgFrame.DeferRelease(this);
+    });
+    DialogPanel->hide();
+}
+
+void TProgListFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
+{
+    THtmlViewFrame *view = HtmlViewFrame.Ensure(this);
+    view->LocalOnly = true;
+    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+    if (op)
+        view->UseSettings(*op);
+    view->ShowFrame(Caption1, [this](QObject *) {
+        DialogPanel->show();
+        HtmlViewFrame.DeferRelease(this);
+    }, QString(), FileName, Content, op && op->IsDocText(), op ? op->HtmlViewScale : 1.0f);
+    DialogPanel->hide();
+}
+
+void TProgListFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
+{
+    MessageBoxFrame.Ensure(this)->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); },
+                                            Height1);
+}
+
+void TProgListFrame::CancelButtonClick()
+{
+    ModalResult = mrCancel;
+    CloseListFrame();
+}
+
+void TProgListFrame::CloseListFrame()
+{
+    SaveShowOptions();
+    CloseFrame(ModalResult);
+}
+
+void TProgListFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Script packages without widgets: the rows of a downloaded package list
+// for one module, and the installing of one received package. A package is
+// installed only when its digest is the list's, it is a zip archive, and
+// every entry is a plain file of an expected kind inside the module's
+// folders (no "..", absolute paths, backslashes or links; size and ratio
+// capped). The dictionary package installs only "VojWord.sqlite", after
+// its integrity and schema check.
+#include "script/screens/VojProgListData.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TVojXMLDocument;
+
+struct TProgPackageRow
+{
+    bool IsHeader = false;
+    QString Name, Ver, File, URL, Sha256;
+    bool IsVojWord() const { return File.contains(QLatin1String("VojWord")); }
+};
+
+// The rows of List for the module folder ModuleFolder ("a01"): a header row
+// above each group that lists at least one package.
+QList<TProgPackageRow> ReadPackageList(const TVojXMLDocument &List, const QString &ModuleFolder);
+
+// Whether the file File of a package row (relative to the language folder)
+// is installed in either program folder.
+bool PackageInstalled(const QString &LangFolderName, const QString &File);
+
+// The path a package row's "File" names in the user's program folder, or
+// empty when it would leave that folder. Deleting a package touches only it.
+QString PackageFilePath(const QString &LangFolderName, const QString &File);
+
+// Caps on a package's unpacked contents.
+struct TPackageLimits
+{
+    qint64 MaxTotal = 64ll * 1024 * 1024;
+    qint64 MaxRatio = 100;
+    int MaxEntries = 2000;
+};
+
+// Installs Data, the body of a package. Program packages unpack into
+// ProgRoot (entries below LangFolderName + "/" + a folder of ModuleFolder);
+// the dictionary package into UserRoot. False with Error in the system's
+// words when anything is wrong; nothing is written then.
+struct TPackageTarget
+{
+    QString ProgRoot, UserRoot, LangFolderName, ModuleFolder;
+    TPackageLimits Limits;
+};
+bool InstallPackage(const QByteArray &Data, const QString &Sha256, bool IsVojWord, const TPackageTarget &Target,
+                    QString &Error);
+
+// Whether Url may carry a list or package: https, or http to this machine.
+bool IsAllowedPackageUrl(const QString &Url);

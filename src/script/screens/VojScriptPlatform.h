@@ -1,0 +1,16 @@
+#pragma once
+// The desktop's service for running programs: their messages and
+// confirmations go through the platform dialogs, and pending events run
+// every hundredth item. Installed once at program start.
+#include "script/interpreter/VojProgPlatform.h"
+
+class TShellProgPlatform : public TProgPlatform
+{
+public:
+    void ShowMessage(const QString &Text) override;
+    bool Confirm(const QString &Text) override;
+    void ProcessEvents() override;
+};
+
+// Makes the desktop's service the interpreter's (idempotent).
+void InstallScriptPlatform();

@@ -1,0 +1,31 @@
+#include "script/screens/VojScriptScreens.h"
+
+#include "script/screens/FrmProgDownload.h"
+#include "script/screens/FrmProgList.h"
+#include "script/screens/VojProgListData.h"
+#include "script/screens/VojScriptPlatform.h"
+
+#include "shell/main/VojModuleScreens.h"
+
+#include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+
+void RegisterScriptScreens()
+{
+    InstallScriptPlatform();
+    RegisterModuleScreen(
+        TModuleScreenKind::ProgList, [](QWidget *Owner) -> TVojFrame * { return new TProgListFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            const int lang = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : 0;
+            const QString folder = ProgLangFolder(lang) + GetModuleFolder(Args.Module);
+            static_cast<TProgListFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose), {folder}, {},
+                                                            QString(), false);
+        });
+    RegisterModuleScreen(
+        TModuleScreenKind::ProgDownload,
+        [](QWidget *Owner) -> TVojFrame * { return new TProgDownloadFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TProgDownloadFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
+        });
+}

@@ -1,0 +1,99 @@
+// The chart screen's programs: the explanation button's script list, and
+// the user view that runs the program chosen for the module.
+#include "PersonalFixture.h"
+
+#include "screens/personal/FrmMpFate.h"
+#include "script/interpreter/VojProg.h"
+#include "script/screens/FrmProgList.h"
+#include "script/screens/VojProgListData.h"
+#include "shell/html/FrmHtmlView.h"
+
+#include "core/settings/VojSysOp.h"
+#include "foundation/lang/VojLangStr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+
+class MpFateProgTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->NowVojSoft = 1;
+        soft->UseBirDB = true;
+        soft->SysOp->LangID = 0;
+        soft->MyData().FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        const QString dir = UserProgFolder() + LangIDNames[0] + QStringLiteral("/a01/");
+        QDir().mkpath(dir);
+        program = dir + QStringLiteral("命盤說明.prg");
+        TVojProg writer(nullptr);
+        writer.LoadFromText(QStringLiteral("標題:命盤說明\n<h1>命盤說明</h1><p>explained</p>\n"));
+        QFile::remove(program);
+        ASSERT_TRUE(writer.SaveToFile(program, false));
+        frame = std::make_unique<TMpFateFrame>(form.get());
+        frame->ShowFrame(QString(), [this](QObject *) {});
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    int ProgramRow() const
+    {
+        QListWidget *list = frame->ProgListFrame->ProgListView;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().endsWith(QStringLiteral("命盤說明")))
+                return i;
+        return -1;
+    }
+    std::unique_ptr<TMpFateFrame> frame;
+    QString program;
+};
+
+TEST_F(MpFateProgTest, TheExplanationButtonListsTheModulesProgramsAndRunsTheChosenOne)
+{
+    frame->DocButton->click();
+    ASSERT_TRUE(frame->ProgListFrame);
+    TProgListFrame *list = frame->ProgListFrame.Frame();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->SelectionMode);
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
+    const int row = ProgramRow();
+    ASSERT_GE(row, 0);
+    list->ProgListViewItemClickEx(row);
+    ASSERT_TRUE(list->HtmlViewFrame && list->HtmlViewFrame->isVisible());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("explained")));
+    list->HtmlViewFrame->CancelButtonClick();
+    list->CancelButtonClick();
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(soft->SysOp->LastProg[1], list->LastProg);
+    EXPECT_FALSE(list->LastProg.isEmpty());
+}
+
+TEST_F(MpFateProgTest, TheUserViewRunsTheProgramChosenForItInPlaceOfAChart)
+{
+    frame->ProgListFrameShow(true);
+    const int row = ProgramRow();
+    ASSERT_GE(row, 0);
+    frame->ProgListFrame->ProgListViewItemClickEx(row);
+    EXPECT_EQ(soft->SysOp->UserMp[1], program);
+    EXPECT_EQ(soft->SysOp->LastMp[1], TMpFateFrame::mmBgUser);
+    EXPECT_EQ(frame->NowMp, nullptr);
+    EXPECT_TRUE(frame->HtPanel1->isVisible());
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
+    // The program knows it runs as a chart view.
+    EXPECT_TRUE(frame->VojProg1->Vars().contains(QStringLiteral("Prog")));
+    SavePicture(form.get(), QStringLiteral("h43/mpfate-user-view"));
+    // Showing again reruns it.
+    frame->HtPanel1->clear();
+    frame->RefreshMp();
+    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
+}
+
+} // namespace

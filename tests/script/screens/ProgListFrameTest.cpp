@@ -1,0 +1,177 @@
+#include "ScriptScreensFixture.h"
+#include "LocalHttpServer.h"
+
+#include "script/screens/FrmProg.h"
+#include "script/screens/FrmProgList.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/html/FrmHtmlView.h"
+
+#include "core/settings/VojSysOp.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QWebEngineView>
+
+namespace {
+
+class ProgListFrameTest : public ScriptScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptScreensTest::SetUp();
+        one = WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("1一.prg"),
+                           QStringLiteral("標題:一\n<p>page one</p>\n"));
+        WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("2二.prg"), QStringLiteral("標題:二\n如果:(1+2\n"));
+        WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("3三.prg"),
+                     QStringLiteral("標題:三\n<p>page three</p>\n"));
+        list = new TProgListFrame(form.get());
+    }
+    void TearDown() override
+    {
+        delete list;
+        ScriptScreensTest::TearDown();
+    }
+    void Show(bool SelMode)
+    {
+        const QString dir = UserLangFolder() + QStringLiteral("a01");
+        list->ShowFrame(QStringLiteral("解析項目"), [this](QObject *) { ++closed; }, {dir, dir + QStringLiteral(".*")},
+                        {}, QStringLiteral("a01.測試"), SelMode);
+    }
+    void TapProgram(int Row)
+    {
+        QListWidgetItem *item = list->ProgListView->item(Row);
+        QTest::mouseClick(list->ProgListView->viewport(), Qt::LeftButton, {},
+                          list->ProgListView->visualItemRect(item).center());
+    }
+    bool MessageShows() const
+    {
+        return list->MessageBoxFrame && list->MessageBoxFrame->isVisible();
+    }
+    bool PageShows() const { return list->HtmlViewFrame && list->HtmlViewFrame->isVisible(); }
+
+    TProgListFrame *list = nullptr;
+    QString one;
+    int closed = 0;
+};
+
+TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
+{
+    Show(false);
+    ASSERT_EQ(list->DirListView->count(), 1);
+    EXPECT_TRUE(list->DirListView->item(0)->text().endsWith(QStringLiteral("測試")));
+    ASSERT_EQ(list->ProgListView->count(), 3);
+    EXPECT_TRUE(list->ProgListView->item(0)->text().endsWith(QStringLiteral("1一")));
+    EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
+    EXPECT_TRUE(list->AllButton->isVisible());
+    EXPECT_TRUE(list->ProgEditSB->isHidden());
+    SavePicture(form.get(), QStringLiteral("prog-list"));
+}
+
+TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
+{
+    Show(false);
+    TapProgram(0);
+    ASSERT_TRUE(PageShows());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("page one")));
+    EXPECT_TRUE(list->HtmlViewFrame->LocalOnly);
+    EXPECT_EQ(list->HtmlViewFrame->CaptionLabel->text(), QStringLiteral("1一"));
+    QFile page(TProgListFrame::DocFileName());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().startsWith("\xEF\xBB\xBF"));
+    list->HtmlViewFrame->CancelButtonClick();
+    WaitForRelease();
+    EXPECT_TRUE(list->DialogPanel->isVisible());
+
+    TapProgram(1);
+    ASSERT_TRUE(MessageShows());
+    EXPECT_TRUE(list->DialogPanel->isVisible());
+    EXPECT_FALSE(PageShows());
+    EXPECT_EQ(list->ProgAllType, TProgAllType::ProgStop);
+    SavePicture(form.get(), QStringLiteral("prog-list-error"));
+    // The list is ready for the next tap.
+    TapProgram(2);
+    ASSERT_TRUE(PageShows());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("page three")));
+}
+
+TEST_F(ProgListFrameTest, RunAllJoinsThePagesOfTheProgramsThatDidNotFail)
+{
+    Show(false);
+    list->AllButtonClick();
+    ASSERT_TRUE(list->MultiSelect());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->ProgListView->item(i)->checkState(), Qt::Checked);
+    list->AllButtonClick();
+    EXPECT_FALSE(list->MultiSelect());
+    EXPECT_TRUE(MessageShows());
+    ASSERT_TRUE(PageShows());
+    const QString page = list->HtmlViewFrame->HtmlText;
+    EXPECT_TRUE(page.contains(QStringLiteral("page one")));
+    EXPECT_TRUE(page.contains(QStringLiteral("page three")));
+    EXPECT_EQ(list->HtmlViewFrame->CaptionLabel->text(), Term::ModuleNameList.value(1));
+    // Nothing ticked: the button only leaves the mode.
+    list->HtmlViewFrame->CancelButtonClick();
+    list->AllButtonClick();
+    for (int i = 0; i < 3; ++i)
+        list->ProgListView->item(i)->setCheckState(Qt::Unchecked);
+    list->AllButtonClick();
+    EXPECT_FALSE(list->MultiSelect());
+}
+
+TEST_F(ProgListFrameTest, SelectionModeReturnsTheProgramInsteadOfRunningIt)
+{
+    Show(true);
+    EXPECT_FALSE(list->AllButton->isVisible());
+    TapProgram(0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(list->ModalResult, mrOk);
+    EXPECT_EQ(list->ProgPathFile, one);
+    EXPECT_FALSE(PageShows());
+}
+
+TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
+{
+    TLocalHttpServer server;
+    server.Serve(QStringLiteral("/remote.png"), QByteArray("x"));
+    const QString text = QStringLiteral("標題:網頁\n<p>local</p><img src=\"%1\"><script>document.title='ran';</script>\n")
+                             .arg(server.Url(QStringLiteral("/remote.png")));
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), text);
+    Show(false);
+    TapProgram(3);
+    ASSERT_TRUE(PageShows());
+    QWebEngineView *web = list->HtmlViewFrame->WebBrowser1;
+    ASSERT_NE(web, nullptr);
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    QTest::qWait(300);
+    EXPECT_NE(web->title(), QStringLiteral("ran"));
+    EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
+    SavePicture(form.get(), QStringLiteral("prog-page"));
+}
+
+TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)
+{
+    for (const float scale : {1.5f, 1.0f}) {
+        CoreSoft->SysOp->HtmlViewScale = scale;
+        TProgFrame frame(form.get());
+        int results = 0;
+        frame.ShowFrame(QString(), [&](QObject *) { ++results; });
+        EXPECT_FLOAT_EQ(float(frame.ProgMemo->font().pointSizeF()), 20.0f * scale);
+        EXPECT_FLOAT_EQ(float(frame.DocMemo->font().pointSizeF()), 20.0f * scale);
+        if (scale > 1.0f)
+            SavePicture(form.get(), QStringLiteral("prog-writing-frame"));
+        frame.OkButtonClick();
+        EXPECT_EQ(frame.ModalResult, mrOk);
+        EXPECT_EQ(results, 1);
+        frame.Detach();
+    }
+}
+
+} // namespace
