@@ -27,6 +27,7 @@ class QVariant;
 class QTreeWidget;
 class QWidget;
 class TBirFrame;
+class TBirsDBFrame;
 class TBirListModel;
 class TMenuFrame;
 class TMessageBoxFrame;
@@ -138,6 +139,7 @@ public:
     QToolButton *BirUnSelAllSB = nullptr;
 
     TFrameField<TMpFateFrame> MpFateFrame;
+    TFrameField<TBirsDBFrame> BirsDBFrame;
     TFrameField<TBirFrame> BirFrame;
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
@@ -163,6 +165,8 @@ private:
     int CountBirGroup(int ID);
     void MpFateFrameShow();
     void MpFateFrameClose(QObject *Sender);
+    void BirsDBFrameShow();
+    void BirsDBFrameClose(QObject *Sender);
     void BirFrameClose(QObject *Sender);
     void MenuFrameShow(QObject *Sender);
     void MenuFrameClose(QObject *Sender);
