@@ -13,6 +13,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
@@ -364,17 +365,17 @@ TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
         {2, "qimen", {{"年運", {{"iUserInningYear", 3}, {"iUserInningMonth", -1}, {"iUserInningDay", 12}, {"iUserInningHour", -1}}},
                       {"自訂盤", {{"iUseFG", 1}, {"iYearFG", 41}, {"iMonthFG", 3}, {"iDayFG", 15}, {"iHourFG", 50}, {"iUserGon5", 4}}}}},
         {5, "sixline", {{"問事業", {{"iGetType", 0}, {"iGet6", 123012}}}, {"問財運", {{"iGetType", 1}, {"iGetN1", 3}, {"iGetN2", 8}, {"iGetN3", 12}}},
-                        {"問考試", {{"iGetType", 2}, {"rGetDate", 45100.5}}}, {"問婚姻", {{"iGetType", 3}, {"iGetSrcDown", 6}, {"iGetSrcUp", 1}, {"iGetChgDown", 2}, {"iGetChgUp", 3}}}}},
+                        {"問考試", {{"iGetType", 2}, {"rGetDate", GetNowDayNumber() - 30.5}}}, {"問婚姻", {{"iGetType", 3}, {"iGetSrcDown", 6}, {"iGetSrcUp", 1}, {"iGetChgDown", 2}, {"iGetChgUp", 3}}}}},
         {8, "house", {{"老家", {{"rAngle", 370.0}}}, {"新居", {{"rAngle", 187.5}}}}},
         {11, "gold", {{"問出行", {{"iUserFlowYearDG", 1}, {"iDF", 3}}}, {"自訂金口", {{"iUserGold", 1}, {"iUserYearFG", 1}, {"iUserMonthDG", 3}, {"iUserDayFG", 2}, {"iUserHourDG", 4}, {"iUserMonthGen", 5}, {"iUserFlowYearDG", -1}}}}},
         {12, "sixren", {{"問病", {{"iUserFlowYearDG", -1}, {"iHourType", 1}}}, {"自訂六壬", {{"iUserSixz", 1}, {"iUserTGGod", 2}, {"iUserLayoutNum", 4}, {"iUserFlowYearDG", 6}}}}},
         {15, "plum", {{"梅花一", {{"iGetType", 0}, {"iGetN1", 5}, {"iGetN2", 8}, {"iGetN3", -1}}}, {"梅花二", {{"iGetType", 2}, {"tGetText", "風雨"}}},
-                      {"梅花三", {{"iGetType", 1}, {"rGetDate", 45200.25}}}}},
+                      {"梅花三", {{"iGetType", 1}, {"rGetDate", GetNowDayNumber() - 12.25}}}}},
         {16, "xuangua", {{"玄空一", {}}, {"玄空二", {}}}},
         {22, "cards", {{"牌陣一", {}}, {"牌陣二", {}}}},
     };
     for (const TKind &kind : kinds) {
-        double date = 45300;
+        double date = GetNowDayNumber() - 1;
         for (const auto &[title, columns] : kind.Rows)
             InsertCast(BirsTableOf(kind.Module), QString::fromUtf8(title), date--, columns);
         Show(kind.Module);
