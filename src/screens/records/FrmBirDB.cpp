@@ -1,5 +1,7 @@
 #include "screens/records/FrmBirDB.h"
 
+#include "screens/records/FrmBirsDB.h"
+
 #include "screens/records/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 
@@ -610,10 +612,9 @@ void TBirDBFrame::OpenSelectedBir(QObject *)
     }
     switch (OpenTargetOf(CoreSoft->NowVojSoft)) {
     case TOpenTarget::MpFate: MpFateFrameShow(); break;
-    case TOpenTarget::BirsDB:
+    case TOpenTarget::BirsDB: BirsDBFrameShow(); break;
     case TOpenTarget::Script:
-        // The chart-record list and the module scripts are not in the
-        // program yet.
+        // The module scripts are not in the program yet.
         HideWaitIndicator();
         MessageBoxShow(Translate(QStringLiteral("NoOpen")));
         break;
@@ -635,6 +636,21 @@ void TBirDBFrame::MpFateFrameClose(QObject *)
         BirChanged = false;
         BirGroupTreeViewChange();
     }
+}
+
+void TBirDBFrame::BirsDBFrameShow()
+{
+    const QString caption = CoreSoft->MyData().NameSrc + QStringLiteral(" - ") + ModuleRecordTitle(CoreSoft->NowVojSoft);
+    BirsDBFrame.Ensure(parentWidget())->ShowFrame(caption, [this](QObject *S) { BirsDBFrameClose(S); });
+    DialogPanel->hide();
+}
+
+void TBirDBFrame::BirsDBFrameClose(QObject *)
+{
+    // The person's count of the module may have changed.
+    DialogPanel->show();
+    BirsDBFrame.DeferRelease(this);
+    BirGroupTreeViewChange();
 }
 
 void TBirDBFrame::BirFrameShow(int Kind)

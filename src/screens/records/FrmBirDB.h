@@ -27,6 +27,7 @@ class QVariant;
 class QTreeWidget;
 class QWidget;
 class TBirFrame;
+class TBirsDBFrame;
 class TBirListModel;
 class TMenuFrame;
 class TMessageBoxFrame;
@@ -169,6 +170,7 @@ public:
     QToolButton *BirSelGroupSB = nullptr;
 
     TFrameField<TMpFateFrame> MpFateFrame;
+    TFrameField<TBirsDBFrame> BirsDBFrame;
     TFrameField<TBirFrame> BirFrame;
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
@@ -195,6 +197,8 @@ private:
     int CountBirGroup(int ID);
     void MpFateFrameShow();
     void MpFateFrameClose(QObject *Sender);
+    void BirsDBFrameShow();
+    void BirsDBFrameClose(QObject *Sender);
     void BirFrameClose(QObject *Sender);
     void MenuFrameShow(QObject *Sender);
     void MenuFrameClose(QObject *Sender);

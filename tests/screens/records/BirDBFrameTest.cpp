@@ -3,6 +3,7 @@
 // pictures of the screen in a portrait and a landscape window.
 #include "RecordsFixture.h"
 
+#include "screens/records/FrmBirsDB.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "screens/personal/FrmBir.h"
@@ -68,12 +69,14 @@ TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
     browser->MpFateFrame->CancelButtonClick();
     EXPECT_FALSE(BirChanged);
     EXPECT_FALSE(browser->DialogPanel->isHidden());
-    // The chart-record modules are not in the program yet: they say so.
+    // A cast module lists the person's chart records.
     WaitForRelease();
     soft->NowVojSoft = 2;
     Tap(Row("陳大文"));
-    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
-    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), "本功能開發中...尚未開放！");
+    ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
+    EXPECT_TRUE(browser->DialogPanel->isHidden());
+    browser->BirsDBFrame->CancelButtonClick();
+    EXPECT_FALSE(browser->DialogPanel->isHidden());
 }
 
 TEST_F(BirDBFrameTest, PickerModeHandsTheRecordBackAndOpensNothing)

@@ -1,0 +1,123 @@
+// The card-spread chooser: its eleven rows, the help page of a spread, the
+// help button that chooses nothing, and the drawn layouts of the spreads.
+#include "RecordsFixture.h"
+
+#include "screens/records/FrmBirsDB.h"
+#include "screens/records/FrmGvDivinFront.h"
+#include "screens/records/VojRecordPictures.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/html/FrmHtmlView.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <set>
+
+namespace {
+
+class GvDivinFrontTest : public RecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        soft->SysOp->DocText = 1; // the help page as plain text
+        soft->SysOp->HtmlViewScale = 1.0f;
+        chooser = std::make_unique<TGvDivinFrontFrame>(form.get());
+    }
+    void TearDown() override
+    {
+        chooser.reset();
+        RecordsTest::TearDown();
+    }
+    std::unique_ptr<TGvDivinFrontFrame> chooser;
+};
+
+TEST_F(GvDivinFrontTest, EverySpreadIsLaidOutWithOneCardPerPosition)
+{
+    for (int i = 0; i < GvDivinTypeCount; ++i) {
+        const auto type = TVojMpGvDivinType(i);
+        const TSpreadLayout layout = GvDivinSpreadLayout(type);
+        EXPECT_EQ(int(layout.Cells.size()), GvDivinPositionCount(type)) << i;
+        std::set<std::pair<int, int>> cells;
+        for (const QPoint &cell : layout.Cells) {
+            EXPECT_TRUE(cell.x() >= 0 && cell.x() < layout.Grid.width() && cell.y() >= 0 &&
+                        cell.y() < layout.Grid.height())
+                << i;
+            cells.insert({cell.x(), cell.y()});
+        }
+        EXPECT_EQ(cells.size(), layout.Cells.size()) << i; // no two cards on one place
+        const QImage picture = GvDivinSpreadPicture(type, 72, 56);
+        EXPECT_EQ(picture.size(), QSize(72, 56));
+        int painted = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                painted += picture.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+        EXPECT_GT(painted, picture.width() * picture.height() / 10) << i;
+    }
+}
+
+TEST_F(GvDivinFrontTest, HelpPageFollowsTheScaleAndTheFont)
+{
+    const QString page = TGvDivinFrontFrame::SpreadHelpPage(10, 1.0f, "Noto Serif CJK TC");
+    EXPECT_TRUE(page.contains("body {font-size: 100.0%; font-family:\"Noto Serif CJK TC\";}"));
+    EXPECT_TRUE(page.contains("十二宮"));
+    EXPECT_TRUE(page.contains("voj.css"));
+    EXPECT_TRUE(page.endsWith("</body>\n</html>"));
+    EXPECT_TRUE(TGvDivinFrontFrame::SpreadHelpPage(0, 1.25f, "A").contains("font-size: 125.0%"));
+}
+
+TEST_F(GvDivinFrontTest, AHelpButtonShowsThePageAndATapChooses)
+{
+    chooser->ShowFrame(QString(), [this](QObject *) { ++closes; }, 1);
+    ASSERT_EQ(chooser->FrontListView->count(), GvDivinTypeCount);
+    EXPECT_EQ(chooser->InputType, 1);
+    auto *row = chooser->FrontListView->itemWidget(chooser->FrontListView->item(2));
+    ASSERT_TRUE(row);
+    const QList<QLabel *> labels = row->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *L) { return L->text() == "天地人牌陣"; }));
+    SavePicture(form.get(), "h47/card-spread-chooser");
+
+    row->findChild<QPushButton *>("DocButton")->click();
+    EXPECT_TRUE(chooser->IsShowDoc);
+    ASSERT_TRUE(chooser->HtmlViewFrame && chooser->HtmlViewFrame->IsAttached());
+    EXPECT_TRUE(chooser->DialogPanel->isHidden());
+    EXPECT_TRUE(chooser->HtmlViewFrame->Memo1->toPlainText().contains("天地人"));
+    SavePicture(form.get(), "h47/card-spread-help");
+    // The tap on the row that follows the button chooses nothing.
+    chooser->FrontListViewItemClickEx(chooser->FrontListView->item(2));
+    EXPECT_EQ(closes, 0);
+    chooser->HtmlViewFrame->CancelButtonClick();
+    EXPECT_FALSE(chooser->DialogPanel->isHidden());
+
+    chooser->FrontListView->setCurrentRow(5);
+    EXPECT_FALSE(chooser->IsShowDoc);
+    chooser->FrontListViewItemClickEx(chooser->FrontListView->item(5));
+    EXPECT_EQ(chooser->ModalResult, mrOk);
+    EXPECT_EQ(chooser->SelectedSpread(), 5);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(GvDivinFrontTest, TheCardListOpensTheChooserAndAChoiceMarksTheRecordsChanged)
+{
+    soft->MyData().Key = AddPerson("陳大文", 2);
+    TBirsDBFrame list(form.get());
+    soft->NowVojSoft = 22;
+    list.ShowFrame("cards", [](QObject *) {});
+    list.DBMenuButtonClick();
+    ASSERT_TRUE(list.MenuFrame && list.MenuFrame->IsAttached());
+    EXPECT_EQ(list.MenuFrame->MenuAry.size(), 3);
+    list.MenuFrame->MenuListViewItemClickEx(1, false);
+    ASSERT_TRUE(list.GvDivinFrontFrame && list.GvDivinFrontFrame->IsAttached());
+    EXPECT_EQ(list.GvDivinFrontFrame->InputType, 1);
+    list.GvDivinFrontFrame->FrontListViewItemClickEx(list.GvDivinFrontFrame->FrontListView->item(0));
+    EXPECT_TRUE(soft->SysOp->LastBirModify);
+}
+
+} // namespace
