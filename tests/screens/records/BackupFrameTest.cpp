@@ -178,6 +178,7 @@ TEST_F(BackupFrameTest, PictureOfTheRestoreList)
     for (const char *name : {"20251201.zip", "20260101.zip", "20260305.zip", "舊資料.sqlite"})
         ASSERT_TRUE(QFile(Archive(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
     soft->IsStyleLight = true;
+    QDir().mkpath(QStringLiteral("/work/pictures/h46"));
     Show(TBackupType::Restore);
     SavePicture(form.get(), "h46/backup-restore-local");
     Show(TBackupType::Backup);
