@@ -136,6 +136,8 @@ constexpr WordRow Rows[] = {
     {"BirImportFail", "匯入失敗，資料未變更：%s", "インポートに失敗しました。データは変更されていません：%s", "The import failed; nothing was changed: %s"},
     {"VojBackupAgree", "資料將備份到本公司的雲端空間，是否同意？", "データは当社のクラウドにバックアップされます。同意しますか？", "The data will be backed up to our cloud storage. Do you agree?"},
     {"BackupOk", "備份完成！", "バックアップが完了しました！", "Backup finished!"},
+    {"BackupError", "備份失敗，未完成備份！", "バックアップに失敗しました！", "The backup failed and was not made!"},
+    {"RestoreError", "回存失敗，資料未變更！", "復元に失敗しました。データは変更されていません！", "Restoring failed; no data was changed!"},
     {"BackupRemind", "您已 %d 天沒有備份資料，是否備份資料？", "%d 日間バックアップしていません。バックアップしますか？", "You have not backed up your data for %d days. Back up now?"},
     {"BackupNoBir", "沒有生日資料，是否繼續備份？", "生年月日データがありません。バックアップを続けますか？", "There are no birth records. Continue the backup?"},
     {"BackupBig", "備份檔案較大，請使用 Wi-Fi 網路！", "バックアップファイルが大きいため、Wi-Fi をお使いください！", "The backup file is large; please use Wi-Fi!"},

@@ -1,6 +1,7 @@
 #include "screens/records/VojRecordsRegistry.h"
 
 #include "screens/divination/VojCastPicker.h"
+#include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
 
 #include "shell/frames/VojFrameHost.h"
@@ -39,4 +40,9 @@ void RegisterRecordScreens()
             browser->ShowFrame(Args.Caption, std::move(DoClose));
         });
     SetCastPersonPicker(PickPersonForCast);
+    RegisterModuleScreen(
+        TModuleScreenKind::Backup, [](QWidget *Owner) -> TVojFrame * { return new TBackupFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TBackupFrame *>(Frame)->ShowFrame(std::move(DoClose), TBackupType(Args.Param));
+        });
 }

@@ -1,0 +1,58 @@
+#pragma once
+// The backup archives of the user's data: their names, the archives of a
+// folder, and writing one. An archive is a zip file whose entries are the
+// user folder's files under their bare names, each deflated: for a full
+// backup the record files ("VojBir*.*"), then the settings ("*.set"), then
+// the dictionary ("VojWord*.*"), each group in name order ignoring case; an
+// export holds only "VojBirExport.sqlite". Widget-free; the caller closes
+// the record database while an archive is written or restored.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The four modes of the backup screen (ordinals 0 to 3).
+enum class TBackupType { Backup, Restore, Export, Import };
+
+// The data items: [0] birth records, [1] settings, [2] dictionary.
+using TBackupItems = std::array<bool, 3>;
+
+inline constexpr char ExportFileName[] = "VojBirExport.sqlite";
+inline constexpr char ExportArchiveName[] = "VojBirExport.bir";
+
+// The outcome of a backup or a restore: Files counts the files written.
+struct TBackupResult
+{
+    bool Ok = false;
+    int Files = 0;
+    QString Error; // the reason of a failure, for the message
+};
+
+// Today's "yyyymmdd.zip".
+QString DateFileName(const QDate &Today);
+
+// The archive name for a typed name: trimmed; blank gives DateFileName
+// (Backup) or "VojBirExport.bir" (Export); otherwise ".zip" or ".bir" is
+// appended unless the name already ends in it, ignoring case.
+QString BackupArchiveName(const QString &Typed, TBackupType Type, const QDate &Today);
+
+// The archives of Folder that the reading mode offers, sorted by name
+// ignoring case: ".zip" and ".sqlite" for Restore, ".bir" for Import;
+// nothing for the writing modes.
+QStringList BackupArchiveList(const QString &Folder, TBackupType Type);
+
+// Deletes Folder's archive Name (a bare file name). False when it is
+// missing, names something outside Folder, or cannot be removed.
+bool DeleteBackupArchive(const QString &Folder, const QString &Name);
+
+// The user folder's files that an archive of Type with Items holds, as bare
+// names in archive order.
+QStringList BackupEntryNames(const QString &UserFolder, TBackupType Type, const TBackupItems &Items);
+
+// Writes the archive ArchivePath (replacing an older one) from the files of
+// UserFolder. The archive is built beside its place and takes it only once
+// every entry was written: on any failure (a full disk, a file that cannot
+// be read) the older archive stays and the result says why.
+TBackupResult WriteBackupArchive(const QString &ArchivePath, const QString &UserFolder, TBackupType Type,
+                                 const TBackupItems &Items);

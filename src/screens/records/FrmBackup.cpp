@@ -1,0 +1,260 @@
+// The backup screen's parts, showing and the storage choice; the operations
+// are in FrmBackupSteps.cpp.
+#include "screens/records/FrmBackup.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const StorageKeys[TBackupFrame::StorageCount] = {"StorageVOJ",    "StorageSDCard",   "StorageDownload",
+                                                             "StorageGDrive", "StorageOneDrive", "StorageDropBox"};
+
+QLabel *Heading(const QString &Text, QWidget *Parent)
+{
+    auto *label = new QLabel(Text, Parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
+}
+
+} // namespace
+
+TBackupFrame::TBackupFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("BackupFrame"), TFrameShowType::Margin, 360, 480, AOwner)
+{
+    TopToolBar = new TTopToolBar(DialogPanel);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    TopToolBar->AddCancelOk(CancelButton, OkButton);
+    auto *body = new QWidget(DialogPanel);
+    auto *left = new QVBoxLayout;
+    left->addWidget(BuildItems());
+    left->addWidget(BuildFileEdit());
+    left->addWidget(BuildStorage());
+    left->addStretch(1);
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(8, 8, 8, 8);
+    columns->addLayout(left, 1);
+    columns->addWidget(BuildRestoreList(), 1);
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(body, 1);
+    connect(OkButton, &QToolButton::clicked, this, &TBackupFrame::OkButtonClick);
+    connect(CancelButton, &QToolButton::clicked, this, &TBackupFrame::CancelButtonClick);
+    connect(RestoreDelSB, &QToolButton::clicked, this, &TBackupFrame::RestoreDelSBClick);
+    BackButton = CancelButton;
+    TranslateFrame();
+}
+
+TBackupFrame::~TBackupFrame() = default;
+
+QWidget *TBackupFrame::BuildItems()
+{
+    BackupItemLayout = new QWidget(DialogPanel);
+    BackupItemLayout->setObjectName(QStringLiteral("BackupItemLayout"));
+    BackupListView = new QListWidget(BackupItemLayout);
+    BackupListView->setObjectName(QStringLiteral("BackupListView"));
+    BackupListView->setFixedHeight(96);
+    auto *layout = new QVBoxLayout(BackupItemLayout);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Heading(QStringLiteral("資料項目"), BackupItemLayout));
+    layout->addWidget(BackupListView);
+    return BackupItemLayout;
+}
+
+QWidget *TBackupFrame::BuildFileEdit()
+{
+    BackupLayout = new QWidget(DialogPanel);
+    BackupLayout->setObjectName(QStringLiteral("BackupLayout"));
+    BackupFileEdit = new QLineEdit(BackupLayout);
+    BackupFileEdit->setObjectName(QStringLiteral("BackupFileEdit"));
+    BackupFileEdit->setPlaceholderText(QStringLiteral("備份檔案"));
+    auto *layout = new QHBoxLayout(BackupLayout);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(new QLabel(QStringLiteral("檔名:"), BackupLayout));
+    layout->addWidget(BackupFileEdit, 1);
+    return BackupLayout;
+}
+
+QWidget *TBackupFrame::BuildStorage()
+{
+    auto *storage = new QWidget(DialogPanel);
+    storage->setObjectName(QStringLiteral("StorageLayout"));
+    auto *buttons = new QWidget;
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int kind = 0; kind < StorageCount; ++kind) {
+        QToolButton *button = new QToolButton(buttons);
+        button->setObjectName(QLatin1String(StorageKeys[kind]) + QStringLiteral("SB"));
+        button->setText(Translate(QLatin1String(StorageKeys[kind])));
+        button->setMinimumHeight(40);
+        connect(button, &QToolButton::clicked, this, [this, kind] { StorageSDCardSBClick(kind); });
+        row->addWidget(button);
+        StorageSB[kind] = button;
+    }
+    StorageSB[StorageDownload]->hide();
+    auto *scroll = new QScrollArea(storage);
+    scroll->setObjectName(QStringLiteral("MpButtonScrollBox"));
+    scroll->setWidget(buttons);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(buttons->sizeHint().height() + 16);
+    PathLabel = new QLabel(storage);
+    PathLabel->setObjectName(QStringLiteral("PathLabel"));
+    PathLabel->setWordWrap(true);
+    PathLabel->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    auto *layout = new QVBoxLayout(storage);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(new QLabel(QStringLiteral("位置:"), storage));
+    layout->addWidget(scroll);
+    layout->addWidget(new QLabel(QStringLiteral("訊息:"), storage));
+    layout->addWidget(PathLabel);
+    return storage;
+}
+
+QWidget *TBackupFrame::BuildRestoreList()
+{
+    RestoreLayout = new QWidget(DialogPanel);
+    RestoreLayout->setObjectName(QStringLiteral("RestoreLayout"));
+    RestoreFileListView = new QListWidget(RestoreLayout);
+    RestoreFileListView->setObjectName(QStringLiteral("RestoreFileListView"));
+    NoFileLabel = new QLabel(QStringLiteral("沒有備份檔案，請選其它位置！"), RestoreLayout);
+    NoFileLabel->setObjectName(QStringLiteral("NoFileLabel"));
+    NoFileLabel->setWordWrap(true);
+    RestoreDelSB = new QToolButton(RestoreLayout);
+    RestoreDelSB->setObjectName(QStringLiteral("RestoreDelSB"));
+    RestoreDelSB->setText(QStringLiteral("刪除"));
+    auto *layout = new QVBoxLayout(RestoreLayout);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Heading(QStringLiteral("備份檔案"), RestoreLayout));
+    layout->addWidget(NoFileLabel);
+    layout->addWidget(RestoreFileListView, 1);
+    layout->addWidget(RestoreDelSB, 0, Qt::AlignRight);
+    return RestoreLayout;
+}
+
+void TBackupFrame::ShowFrame(TNotifyEvent DoClose1, TBackupType BackupType1)
+{
+    static const char *const titles[] = {"AllMenuBackup", "AllMenuRestore", "PartMenuBackup", "PartMenuRestore"};
+    AttachFrame(Translate(QLatin1String(titles[int(BackupType1)])));
+    ModalResult = mrCancel;
+    BackupType = BackupType1;
+    IsClose = false;
+    if (BackupType == TBackupType::Backup)
+        BackupFileEdit->setText(DateFileName(Today()));
+    else if (BackupType == TBackupType::Export)
+        BackupFileEdit->setText(QString::fromLatin1(ExportArchiveName));
+    BackupListView->clear();
+    BackupListView->setStyleSheet(IsWriting() ? QStringLiteral("color: #008000;") : QStringLiteral("color: #ff0000;"));
+    for (int i = 0; i < 3; ++i) {
+        QString text = Translate(QStringLiteral("BackupItem%1").arg(i));
+        if (i == 2 && IsWriting())
+            text += Translate(QStringLiteral("BackupItem2hint"));
+        auto *row = new QListWidgetItem(text, BackupListView);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    }
+    LoadBackupItems();
+    if (CoreSoft && CoreSoft->IsStyleLight)
+        RestoreFileListView->setStyleSheet(QStringLiteral("background: #ffffff00;"));
+    FinishShow(std::move(DoClose1));
+    // The cloud storages are not open yet: the local backup folder is the
+    // storage the screen starts with.
+    StorageSDCardSBClick(StorageSDCard);
+    FrameResize();
+    HideWaitIndicator();
+}
+
+QString TBackupFrame::StorageFolder(int Kind) const
+{
+    switch (Kind) {
+    case StorageSDCard: return BackupFolder();
+    case StorageDownload: return DownloadsFolder();
+    default: return TempFolder();
+    }
+}
+
+void TBackupFrame::StorageSDCardSBClick(int Kind)
+{
+    if (!IsLocalStorage(Kind)) {
+        MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), false);
+        return;
+    }
+    NowStorageType = Kind;
+    for (int k = 0; k < StorageCount; ++k)
+        StorageSB[k]->setStyleSheet(k == Kind ? QStringLiteral("background: #ff0000; color: white;")
+                                              : QStringLiteral("background: rgba(218, 165, 32, 51);"));
+    PathLabel->setText(QDir::toNativeSeparators(StorageFolder(Kind)));
+    ShowLayouts();
+    FillRestoreList(BackupArchiveList(StorageFolder(Kind), BackupType));
+}
+
+void TBackupFrame::ShowLayouts()
+{
+    const bool reading = !IsWriting();
+    BackupItemLayout->setVisible(BackupType == TBackupType::Backup || BackupType == TBackupType::Restore);
+    BackupLayout->setVisible(IsWriting() && NowStorageType != StorageVOJ);
+    RestoreLayout->setVisible(reading);
+    RestoreDelSB->setVisible(reading);
+}
+
+void TBackupFrame::FillRestoreList(const QStringList &Names)
+{
+    RestoreFileListView->clear();
+    RestoreFileListView->addItems(Names);
+    if (!Names.isEmpty())
+        RestoreFileListView->setCurrentRow(int(Names.size()) - 1);
+    NoFileLabel->setVisible(Names.isEmpty());
+}
+
+QStringList TBackupFrame::ListedFiles() const
+{
+    QStringList names;
+    for (int i = 0; i < RestoreFileListView->count(); ++i)
+        names << RestoreFileListView->item(i)->text();
+    return names;
+}
+
+void TBackupFrame::LoadBackupItems()
+{
+    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+    for (int i = 0; i < 3; ++i)
+        BackupListView->item(i)->setCheckState(op && op->BackupItem[i] ? Qt::Checked : Qt::Unchecked);
+}
+
+void TBackupFrame::SaveBackupItems()
+{
+    if (!CoreSoft)
+        return;
+    for (int i = 0; i < 3; ++i)
+        CoreSoft->SysOp->BackupItem[i] = BackupListView->item(i)->checkState() == Qt::Checked;
+}
+
+TBackupItems TBackupFrame::CheckedItems() const
+{
+    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+    return op ? op->BackupItem : TBackupItems{};
+}
+
+void TBackupFrame::FrameResize()
+{
+    TVojFrame::FrameResize();
+    if (RestoreLayout && parentWidget())
+        RestoreLayout->setMinimumWidth(parentWidget()->width() / 2 - 24);
+}

@@ -1,0 +1,247 @@
+// The backup screen's operations: OK, the questions, writing an archive,
+// restoring one and deleting one. An archive counts as a backup only once
+// it was written whole; a failed restore leaves the user's files as they
+// were and reopens the database it closed.
+#include "screens/records/FrmBackup.h"
+
+#include "core/backup/VojBackupRestore.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+
+#include "core/db/VojDBSoft.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+// A word with its "%s" filled in.
+QString Word(const char *Key, const QString &Name = QString())
+{
+    return Translate(QLatin1String(Key)).replace(QLatin1String("%s"), Name);
+}
+
+// Today as a day number of the platform date-time.
+int DayNumber(const QDate &Day)
+{
+    return int(Day.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+}
+
+// The record database closed for the work of Step, then reopened; false
+// when it could not be opened again.
+template <class F>
+bool WithDatabaseClosed(F Step)
+{
+    TVojDB *db = CoreSoft ? CoreSoft->VojDB.get() : nullptr;
+    if (db)
+        db->CloseDB();
+    Step();
+    if (!db)
+        return true;
+    try {
+        db->OpenDB();
+        return true;
+    } catch (const EVojDBError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+void TBackupFrame::OkButtonClick()
+{
+    if (ModalResult == mrOk)
+        return;
+    SaveBackupItems();
+    if (IsWriting()) {
+        BackupFileName = BackupArchiveName(BackupFileEdit->text(), BackupType, Today());
+        ModalResult = mrOk;
+        BeginBackup_();
+        return;
+    }
+    if (!RestoreFileListView->currentItem()) {
+        MessageBoxFrameShow(Word("NoBackupFile"), true);
+        return;
+    }
+    ModalResult = mrOk;
+    Restore_();
+}
+
+void TBackupFrame::CancelButtonClick()
+{
+    ModalResult = mrCancel;
+    CloseBackupFrame();
+}
+
+void TBackupFrame::BeginBackup_()
+{
+    if (CheckedItems()[0]) {
+        BeginBackup();
+        return;
+    }
+    Ask(Word("BackupNoBir"), mbYes | mbNo, [this](int Result) {
+        if (Result == mrYes)
+            BeginBackup();
+        else
+            ModalResult = mrCancel;
+    });
+}
+
+void TBackupFrame::BeginBackup()
+{
+    const QString folder = StorageFolder(NowStorageType);
+    if (!QFileInfo(folder).isDir()) {
+        MessageBoxFrameShow(Word("NoSDCard"), true);
+        return;
+    }
+    if (QFileInfo::exists(QDir(folder).filePath(BackupFileName))) {
+        Ask(Word("BackupExistsDlg", BackupFileName), mbOK | mbCancel, [this](int Result) {
+            if (Result == mrOk)
+                Backup();
+            else
+                ModalResult = mrCancel;
+        });
+        return;
+    }
+    Backup();
+}
+
+void TBackupFrame::Backup()
+{
+    ShowWaitIndicator();
+    const QString folder = StorageFolder(NowStorageType);
+    const TBackupItems items = CheckedItems();
+    TBackupResult result;
+    const bool reopened = WithDatabaseClosed([&] {
+        result = WriteBackupArchive(QDir(folder).filePath(BackupFileName), UserFolder(), BackupType, items);
+    });
+    HideWaitIndicator();
+    if (!result.Ok || !reopened) {
+        // Not a backup: the reminder keeps counting and the records stay
+        // marked as changed.
+        MessageBoxFrameShow(Word("BackupError") + QLatin1Char('\n') + result.Error, true, 180);
+        return;
+    }
+    if (CoreSoft) {
+        CoreSoft->SysOp->LastBackupDate = DayNumber(Today());
+        if (items[0])
+            CoreSoft->SysOp->LastBirModify = false;
+    }
+    MessageBoxFrameShow(Word("BackupOk") + QLatin1Char('\n') + QDir::toNativeSeparators(folder), true, 180);
+}
+
+void TBackupFrame::Restore_()
+{
+    BackupFileName = RestoreFileListView->currentItem()->text();
+    const char *question = BackupType == TBackupType::Import ? "BirImportDlg" : "RestoreDlg";
+    Ask(Word(question, BackupFileName), mbOK | mbCancel, [this](int Result) {
+        if (Result != mrOk) {
+            ModalResult = mrCancel;
+            return;
+        }
+        ShowWaitIndicator();
+        StartRestore(QDir(StorageFolder(NowStorageType)).filePath(BackupFileName));
+    });
+}
+
+void TBackupFrame::StartRestore(const QString &FileName)
+{
+    if (!QFileInfo(FileName).isFile()) {
+        HideWaitIndicator();
+        MessageBoxFrameShow(Word("NoBackupFile"), true);
+        return;
+    }
+    const TBackupItems items = CheckedItems();
+    if (BackupType == TBackupType::Import) {
+        const TBackupResult result = RestoreBackupArchive(FileName, UserFolder(), BackupType, items);
+        HideWaitIndicator();
+        if (!result.Ok) {
+            MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, true, 180);
+            return;
+        }
+        QTimer::singleShot(1000, this, [this] { CloseBackupFrame(); });
+        return;
+    }
+    TBackupResult result;
+    const bool reopened = WithDatabaseClosed(
+        [&] { result = RestoreBackupArchive(FileName, UserFolder(), BackupType, items); });
+    if (result.Ok && CoreSoft)
+        CoreSoft->OpLoad(false);
+    HideWaitIndicator();
+    if (!result.Ok || !reopened) {
+        MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, true, 180);
+        return;
+    }
+    if (CoreSoft) {
+        if (items[0])
+            CoreSoft->SysOp->LastBirModify = false;
+        CoreSoft->SysOp->LastBackupDate = DayNumber(Today());
+    }
+    MessageBoxFrameShow(Word("RestoreOk"), true);
+}
+
+void TBackupFrame::RestoreDelSBClick()
+{
+    if (!RestoreFileListView->currentItem()) {
+        MessageBoxFrameShow(Word("NoSelFile"), false);
+        return;
+    }
+    BackupFileName = RestoreFileListView->currentItem()->text();
+    Ask(Word("DeleteDlg", BackupFileName), mbOK | mbCancel, [this](int Result) {
+        if (Result == mrOk)
+            Delete();
+        ModalResult = mrCancel;
+    });
+}
+
+void TBackupFrame::Delete()
+{
+    if (!DeleteBackupArchive(StorageFolder(NowStorageType), BackupFileName)) {
+        MessageBoxFrameShow(Word("DeleteError"), false);
+        return;
+    }
+    delete RestoreFileListView->takeItem(RestoreFileListView->currentRow());
+    FillRestoreList(ListedFiles());
+    MessageBoxFrameShow(Word("DeleteOk") + BackupFileName, false);
+}
+
+void TBackupFrame::Ask(const QString &Text, unsigned Buttons, std::function<void(int Result)> Done)
+{
+    MessageDlgFrame.Ensure(parentWidget())
+        ->ShowFrame(Text,
+                    [this, Done = std::move(Done)](QObject *) {
+                        const int result = MessageDlgFrame->ModalResult;
+                        MessageDlgFrame.DeferRelease(this);
+                        Done(result);
+                    },
+                    Buttons, 160);
+}
+
+void TBackupFrame::MessageBoxFrameShow(const QString &Caption1, bool IsClose1, float Height1)
+{
+    IsClose = IsClose1;
+    MessageBoxFrame.Ensure(parentWidget())
+        ->ShowFrame(Caption1,
+                    [this](QObject *) {
+                        MessageBoxFrame.DeferRelease(this);
+                        if (IsClose)
+                            QTimer::singleShot(0, this, [this] { CloseBackupFrame(); });
+                    },
+                    Height1);
+}
+
+void TBackupFrame::CloseBackupFrame()
+{
+    if (IsAttached())
+        CloseFrame(ModalResult);
+}
