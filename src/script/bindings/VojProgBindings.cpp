@@ -1,0 +1,57 @@
+#include "script/bindings/VojProgBindings.h"
+
+#include "script/bindings/VojProgNatal.h"
+#include "script/bindings/VojProgNatalLists.h"
+#include "script/interpreter/VojProgRegistry.h"
+
+namespace {
+
+using TIndexedList = bool (*)(TVojProg &, const QString &, QVariant &, bool);
+
+struct TIndexedEntry
+{
+    int ReadOrder;
+    int WriteOrder;
+    const char *Name;
+    TIndexedList Fn;
+};
+
+// The natal text lists answer both chains, each at its own place.
+constexpr TIndexedEntry IndexedLists[] = {
+    {47, 5, "ResolveAliasGonStr", ResolveAliasGonStr}, {48, 6, "ResolveGvLayoutStr", ResolveGvLayoutStr},
+    {49, 7, "ResolveKinGonStr", ResolveKinGonStr},     {43, 8, "ResolveBgGodStr", ResolveBgGodStr},
+    {44, 9, "ResolveShowTaisaDoc", ResolveShowTaisaDoc},
+};
+
+void RegisterNatalObjects(TProgRegistry &R)
+{
+    R.Resolvers.Register(1, QStringLiteral("ResolveBgProp"), ResolveBgProp);
+    R.Resolvers.Register(2, QStringLiteral("ResolveGvProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+        return ResolveGvProp(P, T, V, false);
+    });
+    R.Resolvers.Register(3, QStringLiteral("ResolveNameProp"), ResolveNameProp);
+    R.Resolvers.Register(4, QStringLiteral("ResolveCompProp"), ResolveCompProp);
+    R.Resolvers.Register(5, QStringLiteral("ResolveAstroProp"), ResolveAstroProp);
+    R.Setters.Register(4, QStringLiteral("ResolveGvProp"), [](TVojProg &P, const QString &N, const QVariant &) {
+        QVariant unused;
+        return ResolveGvProp(P, N, unused, true);
+    });
+    for (const TIndexedEntry &e : IndexedLists) {
+        const TIndexedList fn = e.Fn;
+        R.Resolvers.Register(e.ReadOrder, QString::fromLatin1(e.Name),
+                             [fn](TVojProg &P, const QString &T, QVariant &V) { return fn(P, T, V, false); });
+        R.Setters.Register(e.WriteOrder, QString::fromLatin1(e.Name),
+                           [fn](TVojProg &P, const QString &N, const QVariant &V) {
+                               QVariant value = V;
+                               return fn(P, N, value, true);
+                           });
+    }
+}
+
+} // namespace
+
+void RegisterProgBindings()
+{
+    TProgRegistry &registry = TProgRegistry::Instance();
+    RegisterNatalObjects(registry);
+}
