@@ -2,6 +2,7 @@
 
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
+#include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
 namespace {
@@ -54,4 +55,5 @@ void RegisterProgBindings()
 {
     TProgRegistry &registry = TProgRegistry::Instance();
     RegisterNatalObjects(registry);
+    registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
 }
