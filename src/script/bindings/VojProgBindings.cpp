@@ -1,5 +1,6 @@
 #include "script/bindings/VojProgBindings.h"
 
+#include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
 #include "script/bindings/VojProgSystem.h"
@@ -56,4 +57,12 @@ void RegisterProgBindings()
     TProgRegistry &registry = TProgRegistry::Instance();
     RegisterNatalObjects(registry);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
+    registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+        return ResolveMyDataProp(P, T, V, false);
+    });
+    registry.Setters.Register(3, QStringLiteral("ResolveMyDataProp"),
+                              [](TVojProg &P, const QString &N, const QVariant &V) {
+                                  QVariant value = V;
+                                  return ResolveMyDataProp(P, N, value, true);
+                              });
 }
