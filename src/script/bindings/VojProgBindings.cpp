@@ -1,5 +1,6 @@
 #include "script/bindings/VojProgBindings.h"
 
+#include "script/bindings/VojProgCastSetters.h"
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
@@ -56,6 +57,8 @@ void RegisterProgBindings()
 {
     TProgRegistry &registry = TProgRegistry::Instance();
     RegisterNatalObjects(registry);
+    registry.Setters.Register(12, QStringLiteral("AssignDivinProp"), AssignDivinProp);
+    registry.Setters.Register(13, QStringLiteral("AssignPlumProp"), AssignPlumProp);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
     registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveMyDataProp(P, T, V, false);
