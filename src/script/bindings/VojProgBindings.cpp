@@ -59,6 +59,8 @@ void RegisterProgBindings()
     RegisterNatalObjects(registry);
     registry.Setters.Register(12, QStringLiteral("AssignDivinProp"), AssignDivinProp);
     registry.Setters.Register(13, QStringLiteral("AssignPlumProp"), AssignPlumProp);
+    registry.Setters.Register(18, QStringLiteral("AssignGoldProp"), AssignGoldProp);
+    registry.Setters.Register(19, QStringLiteral("AssignSixzProp"), AssignSixzProp);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
     registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveMyDataProp(P, T, V, false);

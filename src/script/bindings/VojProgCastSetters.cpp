@@ -3,6 +3,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
+#include "script/bindings/VojProgObjectAtom.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgValue.h"
 
@@ -17,17 +18,6 @@ constexpr int ObjectPlum = 11;
 // Words shared by the hexagram and plum-blossom lists.
 enum : int { CastItemText = 6, CastMemo = 14, CastNote, CastVarList, CastUseGod, CastByLines, CastByNumbers,
              CastCustom };
-
-// The code of Name's word in Props, or -1 when Name is not of the form.
-int SetterCode(const QString &Name, int Object, const QStringList &Props)
-{
-    const QString head = Term::ProgObject.value(Object) + u'.';
-    if (!Name.startsWith(head))
-        return -1;
-    const QString word = Name.mid(head.size());
-    const int code = word.isEmpty() ? -1 : Props.indexOf(word);
-    return code >= 0 && !Props[code].isEmpty() ? code : -1;
-}
 
 // The value's text read as a whole number, 0 when it is none.
 int TextNumber(const QVariant &Value)
@@ -79,7 +69,7 @@ bool AssignCommon(TCustomMyDivin &R, int Code, const QVariant &Value)
 
 bool AssignDivinProp(TVojProg &Prog, const QString &Name, const QVariant &Value)
 {
-    const int code = SetterCode(Name, ObjectDivin, Term::DivinProp);
+    const int code = SetterWordCode(Name, ObjectDivin, Term::DivinProp);
     if (code < 0)
         return false;
     if (!Prog.VojSoft_ || !Prog.VojSoft_->VojDivin)
@@ -106,7 +96,7 @@ bool AssignDivinProp(TVojProg &Prog, const QString &Name, const QVariant &Value)
 
 bool AssignPlumProp(TVojProg &Prog, const QString &Name, const QVariant &Value)
 {
-    const int code = SetterCode(Name, ObjectPlum, Term::PlumProp);
+    const int code = SetterWordCode(Name, ObjectPlum, Term::PlumProp);
     if (code < 0)
         return false;
     if (!Prog.VojSoft_ || !Prog.VojSoft_->VojPlum)

@@ -11,3 +11,7 @@ class TVojProg;
 
 bool AssignDivinProp(TVojProg &Prog, const QString &Name, const QVariant &Value);
 bool AssignPlumProp(TVojProg &Prog, const QString &Name, const QVariant &Value);
+// The gold-formula and six-ren casts; every word of their lists computes
+// the chart again.
+bool AssignGoldProp(TVojProg &Prog, const QString &Name, const QVariant &Value);
+bool AssignSixzProp(TVojProg &Prog, const QString &Name, const QVariant &Value);

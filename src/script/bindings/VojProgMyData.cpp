@@ -157,7 +157,9 @@ void Write(TVojSoft &Soft, int Code, const QVariant &Value)
         d.*LineFields[Code - MdLinesFirst] = SplitTextLines(ProgValue::ToText(Value));
         return;
     }
-    const int n = ProgValue::ToInt(Value);
+    if (Code != MdSex && Code != MdBlood && Code != MdGvMainStar && Code < MdSUSFirst)
+        return; // a word without a write changes nothing, whatever the value
+    const int n = Code == MdGvMainStar ? 0 : ProgValue::ToInt(Value);
     switch (Code) {
     case MdSex: d.Sex = n; break;
     case MdBlood: d.Blood = n; break;

@@ -35,6 +35,15 @@ bool ParseObjectAtom(TVojProg &Prog, const QString &Atom, const QString &ObjectW
     return true;
 }
 
+int SetterWordCode(const QString &Name, int Object, const QStringList &Props)
+{
+    const QString head = ObjectWord(Object) + u'.';
+    if (head.size() < 2 || !Name.startsWith(head))
+        return -1;
+    const int code = Props.indexOf(Name.mid(head.size()));
+    return code >= 0 && !Props[code].isEmpty() ? code : -1;
+}
+
 bool EvalIndex(TVojProg &Prog, const QString &Text, int &Index)
 {
     const TProgError before = Prog.ProgError;

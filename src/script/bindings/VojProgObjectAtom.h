@@ -37,6 +37,10 @@ struct TObjectAtom
 bool ParseObjectAtom(TVojProg &Prog, const QString &Atom, const QString &ObjectWord, const QStringList &Props,
                      bool AllowIndex, TObjectAtom &Out);
 
+// The setters' form: the code of Name's word in Props when Name is the
+// object's word + "." + exactly a word of Props (no "$" mark), else -1.
+int SetterWordCode(const QString &Name, int Object, const QStringList &Props);
+
 // Evaluates an index expression to a whole number. False, with the run's
 // error record as it was, when the text records an error, throws or is no
 // whole number.

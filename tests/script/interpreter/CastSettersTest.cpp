@@ -73,3 +73,28 @@ TEST_F(CastSettersTest, SixLinesRefuseAnInvalidCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CastSettersTest, GoldAndSixRenEntriesAndPlate)
+{
+    TMySixz &sixz = Soft().VojSixz->MySixz();
+    TMyGold &gold = Soft().VojGold->MyGold();
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("六壬.自訂局數=1")));
+    EXPECT_EQ(sixz.UserLayoutNum, 0);
+    EXPECT_EQ(sixz.UserTGGod, -1);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("六壬.自訂干上神=3")));
+    EXPECT_EQ(sixz.UserTGGod, 3);
+    EXPECT_EQ(sixz.UserLayoutNum, -1);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("金口.自訂月柱=14")));
+    EXPECT_EQ(gold.UserMonthDG, 2);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("金口.自訂=1")));
+    EXPECT_TRUE(gold.UserGold);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("金口.事由='x'"))); // taken, changes nothing
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("金口.自訂=0")));
+    EXPECT_FALSE(gold.UserGold);
+    sixz.UserTGGod = -1;
+    EXPECT_EQ(prog->Vars().size(), 0);
+}
+
+} // namespace
