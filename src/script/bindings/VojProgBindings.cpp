@@ -59,8 +59,14 @@ void RegisterProgBindings()
     RegisterNatalObjects(registry);
     registry.Setters.Register(12, QStringLiteral("AssignDivinProp"), AssignDivinProp);
     registry.Setters.Register(13, QStringLiteral("AssignPlumProp"), AssignPlumProp);
+    registry.Setters.Register(14, QStringLiteral("AssignHouseDataProp"), AssignHouseDataProp);
+    registry.Setters.Register(15, QStringLiteral("AssignHouseBJProp"), AssignHouseBJProp);
+    registry.Setters.Register(16, QStringLiteral("AssignHouseSKProp"), AssignHouseSKProp);
+    registry.Setters.Register(17, QStringLiteral("AssignCMDJProp"), AssignCMDJProp);
     registry.Setters.Register(18, QStringLiteral("AssignGoldProp"), AssignGoldProp);
     registry.Setters.Register(19, QStringLiteral("AssignSixzProp"), AssignSixzProp);
+    registry.Setters.Register(20, QStringLiteral("AssignBgDivinProp"), AssignBgDivinProp);
+    registry.Setters.Register(21, QStringLiteral("AssignGvDivinProp"), AssignGvDivinProp);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
     registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveMyDataProp(P, T, V, false);

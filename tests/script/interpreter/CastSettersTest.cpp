@@ -98,3 +98,36 @@ TEST_F(CastSettersTest, GoldAndSixRenEntriesAndPlate)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CastSettersTest, HouseWordsRecomputeOnlyTheirPart)
+{
+    TVojHouse &house = *Soft().VojHouse;
+    house.SetAngle(0);
+    house.AccHouse();
+    const int northSeat = house.Seat;
+    house.MyHouse().Angle = 185; // not yet computed
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("風水.八宅.宅卦=3")));
+    EXPECT_EQ(house.UserBJ, 3);
+    EXPECT_EQ(house.Seat, northSeat); // the whole chart did not run
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("風水.玄空.元運=8")));
+    EXPECT_EQ(house.UserSK, 8);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("風水.玄空.格局=1"))); // taken, changes nothing
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("風水.坐度=90")));
+    EXPECT_EQ(house.Angle(), 90.0);
+    EXPECT_NE(house.Seat, northSeat);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("風水.地址='台北'")));
+    EXPECT_EQ(house.MyHouse().Address, QStringLiteral("台北"));
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("奇門.用盤=2")));
+    EXPECT_EQ(Soft().VojCMDJ->VojMpCMDJType, TVojMpCMDJType::Day);
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("玄卦.批註='a'")));
+    EXPECT_EQ(Soft().VojBgDivin->MyBgDivin().Note, QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("紫卦.事由='b'")));
+    EXPECT_EQ(Soft().VojGvDivin->MyGvDivin().ItemText, QStringLiteral("b"));
+    EXPECT_EQ(prog->Vars().size(), 0);
+    house.UserBJ = house.UserSK = -1;
+    Soft().VojCMDJ->VojMpCMDJType = TVojMpCMDJType::Hour;
+}
+
+} // namespace
