@@ -1,6 +1,7 @@
 #include "script/bindings/VojProgBindings.h"
 
 #include "script/bindings/VojProgCastSetters.h"
+#include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
@@ -67,6 +68,8 @@ void RegisterProgBindings()
     registry.Setters.Register(19, QStringLiteral("AssignSixzProp"), AssignSixzProp);
     registry.Setters.Register(20, QStringLiteral("AssignBgDivinProp"), AssignBgDivinProp);
     registry.Setters.Register(21, QStringLiteral("AssignGvDivinProp"), AssignGvDivinProp);
+    registry.Resolvers.Register(18, QStringLiteral("EvalProgIs"), EvalProgIs);
+    registry.Resolvers.Register(19, QStringLiteral("TestBgGodHave"), TestBgGodHave);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
     registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveMyDataProp(P, T, V, false);

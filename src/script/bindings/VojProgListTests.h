@@ -1,0 +1,11 @@
+#pragma once
+// Yes/no questions and list operators of one atom: "<positions>八字神煞有:
+// <spirits>" answers 1 or 0; "<value>是:<list>" the position of a value
+// (or the count of shared values) and "<index>取:<list>" the item there.
+#include <QString>
+#include <QVariant>
+
+class TVojProg;
+
+bool EvalProgIs(TVojProg &Prog, const QString &Token, QVariant &Value);
+bool TestBgGodHave(TVojProg &Prog, const QString &Token, QVariant &Value);

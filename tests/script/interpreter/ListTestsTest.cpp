@@ -1,0 +1,78 @@
+// The list operators and the four-pillar spirit test.
+#include "ProgTestEnv.h"
+
+#include "foundation/lang/TermTable.h"
+#include "script/interpreter/VojProgValue.h"
+
+namespace {
+
+class ListTestsTest : public ProgTest
+{
+protected:
+    QVariant Atom(const QString &Text)
+    {
+        QVariant v = 0;
+        EXPECT_TRUE(prog->ResolveAtom(Text, v)) << Text.toStdString();
+        return v;
+    }
+    TVojFate &Fate() { return *Soft().VojFate; }
+};
+
+struct Case
+{
+    const char *Atom;
+    int Expected;
+};
+
+TEST_F(ListTestsTest, PositionCountAndItemOfALlist)
+{
+    const Case cases[] = {
+        {"2是:1,2,3", 2}, {"5是:1,2,3", 0}, {"'b'是:'a','b'", 2}, {"1,2是:2,3,4", 0},
+        {"1,2,3是:2,3", 2}, {"3取:7,8,9", -1}, {"-1取:7,8,9", -1}, {"1取:7,8+1,9", 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Atom);
+        EXPECT_EQ(ProgValue::ToInt(Atom(QString::fromUtf8(c.Atom))), c.Expected);
+    }
+    QVariant v;
+    EXPECT_FALSE(prog->ResolveAtom(QStringLiteral("是:1,2"), v));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+}
+
+TEST_F(ListTestsTest, SpiritsAtPositionsInAnyAndAllModes)
+{
+    const int noble = int(Term::God.indexOf(QStringLiteral("天乙貴人")));
+    const int scholar = int(Term::God.indexOf(QStringLiteral("文昌")));
+    ASSERT_GE(noble, 0);
+    ASSERT_GE(scholar, 0);
+    const auto savedGod = Fate().God;
+    const auto savedShow = Fate().VojFateOp->GodShow;
+    for (auto &row : Fate().God)
+        row.fill(0);
+    Fate().God[12][size_t(noble)] = 1;   // year
+    Fate().God[12][size_t(scholar)] = 1; // year
+    Fate().God[15][size_t(noble)] = 1;   // hour
+    Fate().VojFateOp->GodShow.fill(1);
+    const Case cases[] = {
+        {"日,時八字神煞有:天乙貴人", 1}, {"日八字神煞有:天乙貴人", 0},     {"年八字神煞有:天乙貴人&文昌", 1},
+        {"時八字神煞有:天乙貴人&文昌", 0}, {"時八字神煞有:天乙貴人,文昌", 1}, {"年八字神煞有:天乙貴人&不存在", 0},
+        {"年八字神煞有:天乙貴人及文昌", 1}, {"八字神煞有:文昌", 0},            {"甲,時八字神煞有:天乙貴人", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Atom);
+        EXPECT_EQ(ProgValue::ToInt(Atom(QString::fromUtf8(c.Atom))), c.Expected);
+    }
+    Fate().VojFateOp->GodShow[size_t(noble)] = 0;
+    EXPECT_EQ(ProgValue::ToInt(Atom(QStringLiteral("日,時八字神煞有:天乙貴人"))), 0);
+    Fate().God = savedGod;
+    Fate().VojFateOp->GodShow = savedShow;
+}
+
+TEST_F(ListTestsTest, TestsStandInConditions)
+{
+    Run(QStringLiteral("如果:2是:1,2,3\n yes\n否則:\n no\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(prog->DocResult, QStringLiteral("yes"));
+}
+
+} // namespace
