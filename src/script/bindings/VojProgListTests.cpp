@@ -10,6 +10,10 @@
 namespace {
 
 constexpr int MiscBgGodHave = 14; // 八字神煞有:
+constexpr int MiscCMDJLayoutHave = 31; // 奇門格局有:
+constexpr int CMDJBoards = 4; // the year, month, day and hour boards keep patterns
+// The board palace of each `Divin8` trigram: its Luo Shu number mod 9.
+constexpr int TrigramPalace[] = {2, 6, 7, 0, 3, 4, 1, 8, 5};
 constexpr int MiscAnd = 10;       // 及
 
 // Numbers by value, texts as texts.
@@ -63,6 +67,48 @@ bool GodPresent(const TVojFate &F, int Position, int God)
     return shown && F.God[size_t(Position)][size_t(God)] > 0;
 }
 
+// A Qi Men position "<board><trigram>" as board * 9 + palace, or -1 (the
+// natal board keeps no patterns, so it never matches).
+int CMDJPosition(const QString &Position)
+{
+    for (int b = 0; b < CMDJBoards; ++b) {
+        const QString board = Term::ProgCMDJMp.value(b);
+        if (board.isEmpty() || !Position.startsWith(board))
+            continue;
+        const int t = int(Term::Divin8.indexOf(Position.mid(board.size())));
+        if (t >= 0 && t < int(std::size(TrigramPalace)))
+            return b * 9 + TrigramPalace[t];
+    }
+    return -1;
+}
+
+// The frame of the "有:" tests with positions: the keyword (code Keyword of
+// `ProgMisc`) answers the atom; the first position (Parse gives -1 for a
+// foreign one) at which the items are present as the mode asks gives 1.
+template <typename TParse, typename TPresent>
+bool PositionTest(const QString &Token, int Keyword, QVariant &Value, TParse Parse, TPresent Present)
+{
+    const QString keyword = Term::ProgMisc.value(Keyword);
+    const qsizetype at = keyword.isEmpty() ? -1 : Token.indexOf(keyword);
+    if (at < 0)
+        return false;
+    Value = 0;
+    bool all = false;
+    const QStringList items = TestItems(Token.mid(at + keyword.size()), all);
+    for (const QString &position : Token.left(at).split(u',')) {
+        const int p = Parse(position);
+        if (p < 0)
+            continue;
+        const auto present =
+            std::count_if(items.begin(), items.end(), [&](const QString &item) { return Present(p, item); });
+        if (all ? present == items.size() : present > 0) {
+            Value = 1;
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool EvalProgIs(TVojProg &Prog, const QString &Token, QVariant &Value)
@@ -89,27 +135,22 @@ bool EvalProgIs(TVojProg &Prog, const QString &Token, QVariant &Value)
 
 bool TestBgGodHave(TVojProg &Prog, const QString &Token, QVariant &Value)
 {
-    const QString keyword = Term::ProgMisc.value(MiscBgGodHave);
-    const qsizetype at = keyword.isEmpty() ? -1 : Token.indexOf(keyword);
-    if (at < 0)
-        return false;
-    Value = 0;
-    if (!Prog.VojSoft_ || !Prog.VojSoft_->VojFate)
-        return true;
-    const TVojFate &fate = *Prog.VojSoft_->VojFate;
-    bool all = false;
-    const QStringList items = TestItems(Token.mid(at + keyword.size()), all);
-    for (const QString &position : Token.left(at).split(u',')) {
-        const int p = Term::ProgGod.indexOf(position);
-        if (p < 0 || size_t(p) >= fate.God.size())
-            continue;
-        const auto present = std::count_if(items.begin(), items.end(), [&](const QString &item) {
-            return GodPresent(fate, p, Term::God.indexOf(item));
+    const TVojFate *fate = Prog.VojSoft_ ? Prog.VojSoft_->VojFate.get() : nullptr;
+    return PositionTest(
+        Token, MiscBgGodHave, Value, [](const QString &Position) { return int(Term::ProgGod.indexOf(Position)); },
+        [fate](int P, const QString &Item) {
+            return fate && size_t(P) < fate->God.size() && GodPresent(*fate, P, int(Term::God.indexOf(Item)));
         });
-        if (all ? present == items.size() : present > 0) {
-            Value = 1;
-            return true;
-        }
-    }
-    return true;
+}
+
+bool TestCMDJLayoutHave(TVojProg &Prog, const QString &Token, QVariant &Value)
+{
+    const TVojCMDJ *cmdj = Prog.VojSoft_ ? Prog.VojSoft_->VojCMDJ.get() : nullptr;
+    return PositionTest(Token, MiscCMDJLayoutHave, Value, CMDJPosition, [cmdj](int P, const QString &Item) {
+        const int e = int(Term::CMDJLayout.indexOf(Item));
+        if (!cmdj || e < 0)
+            return false;
+        const std::string &text = cmdj->Layout[size_t(P / 9)][size_t(P % 9)];
+        return text.find(char('0' + e)) != std::string::npos;
+    });
 }

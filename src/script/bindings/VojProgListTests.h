@@ -9,3 +9,5 @@ class TVojProg;
 
 bool EvalProgIs(TVojProg &Prog, const QString &Token, QVariant &Value);
 bool TestBgGodHave(TVojProg &Prog, const QString &Token, QVariant &Value);
+// "<board><trigram>,...奇門格局有:<patterns>" over the Qi Men boards.
+bool TestCMDJLayoutHave(TVojProg &Prog, const QString &Token, QVariant &Value);

@@ -68,6 +68,35 @@ TEST_F(ListTestsTest, SpiritsAtPositionsInAnyAndAllModes)
     Fate().VojFateOp->GodShow = savedShow;
 }
 
+TEST_F(ListTestsTest, QiMenPatternsOfABoardPalace)
+{
+    TVojCMDJ &cmdj = *Soft().VojCMDJ;
+    const auto saved = cmdj.Layout;
+    for (auto &board : cmdj.Layout)
+        board.fill(std::string());
+    const QString first = Term::CMDJLayout.value(0), second = Term::CMDJLayout.value(5);
+    cmdj.Layout[3][1] = "05"; // hour board, palace 1 (坎): patterns 0 and 5
+    cmdj.Layout[0][0] = "5";  // year board, palace 0 (離)
+    const struct
+    {
+        QString Atom;
+        int Expected;
+    } cases[] = {
+        {QStringLiteral("時盤坎奇門格局有:") + first, 1},
+        {QStringLiteral("時盤坎奇門格局有:") + first + u'&' + second, 1},
+        {QStringLiteral("時盤離奇門格局有:") + first, 0},
+        {QStringLiteral("日盤坎,年盤離奇門格局有:") + second, 1},
+        {QStringLiteral("年盤離奇門格局有:") + first + u'&' + second, 0},
+        {QStringLiteral("命盤坎奇門格局有:") + first, 0},
+        {QStringLiteral("奇門格局有:") + first, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Atom.toStdString());
+        EXPECT_EQ(ProgValue::ToInt(Atom(c.Atom)), c.Expected);
+    }
+    cmdj.Layout = saved;
+}
+
 TEST_F(ListTestsTest, TestsStandInConditions)
 {
     Run(QStringLiteral("如果:2是:1,2,3\n yes\n否則:\n no\n"));
