@@ -11,6 +11,8 @@ namespace {
 
 constexpr int MiscBgGodHave = 14; // 八字神煞有:
 constexpr int MiscCMDJLayoutHave = 31; // 奇門格局有:
+constexpr int MiscSeldayGodHave = 47; // 擇日神煞有:
+constexpr int MiscSeldayUseHave = 48; // 擇日用事有:
 constexpr int CMDJBoards = 4; // the year, month, day and hour boards keep patterns
 // The board palace of each `Divin8` trigram: its Luo Shu number mod 9.
 constexpr int TrigramPalace[] = {2, 6, 7, 0, 3, 4, 1, 8, 5};
@@ -82,31 +84,61 @@ int CMDJPosition(const QString &Position)
     return -1;
 }
 
-// The frame of the "有:" tests with positions: the keyword (code Keyword of
-// `ProgMisc`) answers the atom; the first position (Parse gives -1 for a
-// foreign one) at which the items are present as the mode asks gives 1.
-template <typename TParse, typename TPresent>
-bool PositionTest(const QString &Token, int Keyword, QVariant &Value, TParse Parse, TPresent Present)
+// The frame of the "有:" tests: the keyword (code Keyword of `ProgMisc`)
+// answers the atom, whatever follows. Satisfied(left side, items, all)
+// gives the answer.
+template <typename TSatisfied>
+bool HaveTest(const QString &Token, int Keyword, QVariant &Value, TSatisfied Satisfied)
 {
     const QString keyword = Term::ProgMisc.value(Keyword);
     const qsizetype at = keyword.isEmpty() ? -1 : Token.indexOf(keyword);
     if (at < 0)
         return false;
-    Value = 0;
     bool all = false;
     const QStringList items = TestItems(Token.mid(at + keyword.size()), all);
-    for (const QString &position : Token.left(at).split(u',')) {
-        const int p = Parse(position);
-        if (p < 0)
-            continue;
-        const auto present =
-            std::count_if(items.begin(), items.end(), [&](const QString &item) { return Present(p, item); });
-        if (all ? present == items.size() : present > 0) {
-            Value = 1;
-            break;
-        }
-    }
+    Value = Satisfied(Token.left(at), items, all) ? 1 : 0;
     return true;
+}
+
+template <typename TPresent>
+bool ModeHolds(const QStringList &Items, bool All, TPresent Present)
+{
+    const auto present = std::count_if(Items.begin(), Items.end(), Present);
+    return All ? present == Items.size() : present > 0;
+}
+
+// The tests with positions: the first position (Parse gives -1 for a
+// foreign one) at which the items are present as the mode asks gives 1.
+template <typename TParse, typename TPresent>
+bool PositionTest(const QString &Token, int Keyword, QVariant &Value, TParse Parse, TPresent Present)
+{
+    return HaveTest(Token, Keyword, Value, [&](const QString &Left, const QStringList &Items, bool All) {
+        for (const QString &position : Left.split(u',')) {
+            const int p = Parse(position);
+            if (p >= 0 && ModeHolds(Items, All, [&](const QString &item) { return Present(p, item); }))
+                return true;
+        }
+        return false;
+    });
+}
+
+// A flag of List at the position of Item's word in Words.
+template <size_t N>
+bool FlagOf(const std::array<bool, N> &List, const QStringList &Words, const QString &Item)
+{
+    const qsizetype i = Words.indexOf(Item);
+    return i >= 0 && size_t(i) < N && List[size_t(i)];
+}
+
+// A day spirit is looked up among the good, then the bad, then the other
+// spirits; the first list that holds the word decides.
+bool DaySpirit(const TVojSelday &S, const QString &Item)
+{
+    if (Term::SelGodGood.contains(Item))
+        return FlagOf(S.SelGodGood, Term::SelGodGood, Item);
+    if (Term::SelGodBad.contains(Item))
+        return FlagOf(S.SelGodBad, Term::SelGodBad, Item);
+    return FlagOf(S.SelGodMisc, Term::SelGodMisc, Item);
 }
 
 } // namespace
@@ -152,5 +184,33 @@ bool TestCMDJLayoutHave(TVojProg &Prog, const QString &Token, QVariant &Value)
             return false;
         const std::string &text = cmdj->Layout[size_t(P / 9)][size_t(P % 9)];
         return text.find(char('0' + e)) != std::string::npos;
+    });
+}
+
+bool TestSeldayGodHave(TVojProg &Prog, const QString &Token, QVariant &Value)
+{
+    const TVojSelday *sel = Prog.VojSoft_ ? Prog.VojSoft_->VojSelday.get() : nullptr;
+    return HaveTest(Token, MiscSeldayGodHave, Value, [sel](const QString &Left, const QStringList &Items, bool All) {
+        if (!sel)
+            return false;
+        if (Left.isEmpty())
+            return ModeHolds(Items, All, [sel](const QString &item) { return DaySpirit(*sel, item); });
+        const qsizetype hour = Term::Bran.indexOf(Left.left(1));
+        if (hour < 0 || size_t(hour) >= sel->SelGodHour.size())
+            return false;
+        return ModeHolds(Items, All, [&](const QString &item) {
+            return FlagOf(sel->SelGodHour[size_t(hour)], Term::SelGodHour, item);
+        });
+    });
+}
+
+bool TestSeldayUseHave(TVojProg &Prog, const QString &Token, QVariant &Value)
+{
+    const TVojSelday *sel = Prog.VojSoft_ ? Prog.VojSoft_->VojSelday.get() : nullptr;
+    return HaveTest(Token, MiscSeldayUseHave, Value, [sel](const QString &, const QStringList &Items, bool All) {
+        return sel && ModeHolds(Items, All, [sel](const QString &item) {
+                   return std::any_of(sel->SelUse.begin(), sel->SelUse.end(),
+                                      [&](const auto &row) { return FlagOf(row, Term::SelUse, item); });
+               });
     });
 }

@@ -97,6 +97,46 @@ TEST_F(ListTestsTest, QiMenPatternsOfABoardPalace)
     cmdj.Layout = saved;
 }
 
+TEST_F(ListTestsTest, DaySpiritsHourSpiritsAndActivities)
+{
+    TVojSelday &sel = *Soft().VojSelday;
+    const auto good = sel.SelGodGood;
+    const auto hour = sel.SelGodHour;
+    const auto use = sel.SelUse;
+    sel.SelGodGood.fill(false);
+    sel.SelGodHour[1].fill(false);
+    for (auto &row : sel.SelUse)
+        row.fill(false);
+    const QString pardon = QStringLiteral("天赦");
+    ASSERT_GE(Term::SelGodGood.indexOf(pardon), 0);
+    sel.SelGodGood[size_t(Term::SelGodGood.indexOf(pardon))] = true;
+    const QString hourSpirit = Term::SelGodHour.value(0);
+    sel.SelGodHour[1][0] = true; // the 子 hour
+    const QString activity = Term::SelUse.value(3);
+    sel.SelUse[2][3] = true;
+    const struct
+    {
+        QString Atom;
+        int Expected;
+    } cases[] = {
+        {QStringLiteral("擇日神煞有:天赦"), 1},
+        {QStringLiteral("擇日神煞有:天赦&不存在"), 0},
+        {QStringLiteral("子擇日神煞有:") + hourSpirit, 1},
+        {QStringLiteral("子時擇日神煞有:") + hourSpirit, 1},
+        {QStringLiteral("丑擇日神煞有:") + hourSpirit, 0},
+        {QStringLiteral("甲擇日神煞有:") + hourSpirit, 0},
+        {QStringLiteral("擇日用事有:") + activity, 1},
+        {QStringLiteral("x擇日用事有:") + activity + u'&' + Term::SelUse.value(4), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Atom.toStdString());
+        EXPECT_EQ(ProgValue::ToInt(Atom(c.Atom)), c.Expected);
+    }
+    sel.SelGodGood = good;
+    sel.SelGodHour = hour;
+    sel.SelUse = use;
+}
+
 TEST_F(ListTestsTest, TestsStandInConditions)
 {
     Run(QStringLiteral("如果:2是:1,2,3\n yes\n否則:\n no\n"));
