@@ -34,7 +34,7 @@ void AssignNotes(TMyCastRecord &R, const TNoteWords &W, int Code, const QVariant
 }
 
 // Codes of `HouseDataProp`.
-enum : int { HouseName = 5, HouseAddress, HouseTel, HouseAngle, HouseLongitude, HouseLatitude, HouseToponym,
+enum THouseDataCode : int { HouseName = 5, HouseAddress, HouseTel, HouseAngle, HouseLongitude, HouseLatitude, HouseToponym,
              HouseUndergo = 15, HouseMemo, HouseVarList = 18 };
 
 void AssignHouseData(TVojHouse &Engine, int Code, const QVariant &Value)

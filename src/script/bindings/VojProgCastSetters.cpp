@@ -16,7 +16,7 @@ constexpr int ObjectDivin = 10;
 constexpr int ObjectPlum = 11;
 
 // Words shared by the hexagram and plum-blossom lists.
-enum : int { CastItemText = 6, CastMemo = 14, CastNote, CastVarList, CastUseGod, CastByLines, CastByNumbers,
+enum TCastCode : int { CastItemText = 6, CastMemo = 14, CastNote, CastVarList, CastUseGod, CastByLines, CastByNumbers,
              CastCustom };
 
 // The value's text read as a whole number, 0 when it is none.

@@ -12,7 +12,7 @@
 namespace {
 
 // Codes of the list `MyDataProp` that the switches below name.
-enum : int {
+enum TMyDataCode : int {
     MdKey = 0, MdGroup, MdNo, MdNameSrc, MdNameShow, MdSurName = 8, MdSex, MdBlood, MdCreateDate,
     MdBirth, MdYearDays, MdAge, MdAgesFirst, MdMonthGv = 27, MdDayGv, MdUseFG, MdHourGood, MdNoBir,
     MdLongitude, MdLatitude, MdUseTimeZone = 36, MdHouseSys, MdThermometer, MdHumidity,

@@ -10,7 +10,7 @@
 namespace {
 
 // Property codes of the list `BgProp` that need more than one field.
-enum : int {
+enum TBgCode : int {
     BgKey = 0,
     BgUseFirst = 1, // 用神 .. 忌神
     BgWonFirst = 6, // 旺 相 死 囚 休

@@ -9,7 +9,7 @@
 namespace {
 
 // Property codes of the list `GvProp`.
-enum : int {
+enum TGvCode : int {
     GvKey = 0,
     GvYearPP,
     GvMainMas,
@@ -80,7 +80,7 @@ TVojFate *Fate(TVojProg &Prog)
 }
 
 // Codes of `NameProp`.
-enum : int { NameKey = 0, NameAll, NameGon9Caption, NameGon9Adj, NameGon9Layout, NameDivin, NameUp, NameDown, NameChg };
+enum TNameCode : int { NameKey = 0, NameAll, NameGon9Caption, NameGon9Adj, NameGon9Layout, NameDivin, NameUp, NameDown, NameChg };
 
 } // namespace
 

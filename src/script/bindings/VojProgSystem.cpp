@@ -22,7 +22,7 @@
 namespace {
 
 // Codes of the list `SystemProp`.
-enum : int {
+enum TSystemCode : int {
     SysVersion = 0,
     SysModule,
     SysModuleCode,

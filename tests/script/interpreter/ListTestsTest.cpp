@@ -18,7 +18,7 @@ protected:
     TVojFate &Fate() { return *Soft().VojFate; }
 };
 
-struct Case
+struct TestCase
 {
     const char *Atom;
     int Expected;
@@ -26,11 +26,11 @@ struct Case
 
 TEST_F(ListTestsTest, PositionCountAndItemOfALlist)
 {
-    const Case cases[] = {
+    const TestCase cases[] = {
         {"2是:1,2,3", 2}, {"5是:1,2,3", 0}, {"'b'是:'a','b'", 2}, {"1,2是:2,3,4", 0},
         {"1,2,3是:2,3", 2}, {"3取:7,8,9", -1}, {"-1取:7,8,9", -1}, {"1取:7,8+1,9", 9},
     };
-    for (const Case &c : cases) {
+    for (const TestCase &c : cases) {
         SCOPED_TRACE(c.Atom);
         EXPECT_EQ(ProgValue::ToInt(Atom(QString::fromUtf8(c.Atom))), c.Expected);
     }
@@ -53,12 +53,12 @@ TEST_F(ListTestsTest, SpiritsAtPositionsInAnyAndAllModes)
     Fate().God[12][size_t(scholar)] = 1; // year
     Fate().God[15][size_t(noble)] = 1;   // hour
     Fate().VojFateOp->GodShow.fill(1);
-    const Case cases[] = {
+    const TestCase cases[] = {
         {"日,時八字神煞有:天乙貴人", 1}, {"日八字神煞有:天乙貴人", 0},     {"年八字神煞有:天乙貴人&文昌", 1},
         {"時八字神煞有:天乙貴人&文昌", 0}, {"時八字神煞有:天乙貴人,文昌", 1}, {"年八字神煞有:天乙貴人&不存在", 0},
         {"年八字神煞有:天乙貴人及文昌", 1}, {"八字神煞有:文昌", 0},            {"甲,時八字神煞有:天乙貴人", 1},
     };
-    for (const Case &c : cases) {
+    for (const TestCase &c : cases) {
         SCOPED_TRACE(c.Atom);
         EXPECT_EQ(ProgValue::ToInt(Atom(QString::fromUtf8(c.Atom))), c.Expected);
     }
