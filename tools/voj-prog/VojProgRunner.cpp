@@ -9,6 +9,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
+#include "script/bindings/VojProgBindings.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgPlatform.h"
 
@@ -133,6 +134,7 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
 {
     TModules modules;
     GlobalLang->SetLangID(0);
+    RegisterProgBindings();
     TConsolePlatform platform(Err);
     TProgPlatform::Set(&platform);
     int rc = 2;

@@ -7,6 +7,8 @@
 
 #include "shell/main/VojModuleScreens.h"
 
+#include "script/bindings/VojProgBindings.h"
+
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -14,6 +16,8 @@
 void RegisterScriptScreens()
 {
     InstallScriptPlatform();
+    // The program's scripts read the charts and records of the core object.
+    RegisterProgBindings();
     RegisterModuleScreen(
         TModuleScreenKind::ProgList, [](QWidget *Owner) -> TVojFrame * { return new TProgListFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {

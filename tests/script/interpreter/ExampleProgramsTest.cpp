@@ -1,13 +1,11 @@
 // The delivered example programs, run through the command-line runner on
 // three fixed births; each page must equal its committed expected page.
+#include "RunnerProcess.h"
 #include "script/interpreter/VojProg.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,31 +20,6 @@ struct Birth
 const Birth Births[] = {{"1984-02-04 23:30", "1"}, {"1990-06-15 10:30", "0"}, {"2001-12-31 00:05", "1"}};
 
 const char *Programs[] = {"a01/八字基礎", "a07/紫微入門", "a17/姓名數字五行"};
-
-QByteArray ReadAll(const QString &Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct RunResult
-{
-    int ExitCode = -1;
-    QString Out, Err;
-};
-
-RunResult RunRunner(const QStringList &Args, const QString &Home)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VOJ_HOME_DIR"), Home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VOJ_PROG_RUNNER), Args);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 TEST(ExampleProgramsTest, PagesMatchTheExpectedPages)
 {

@@ -1,5 +1,6 @@
 #include "ProgTestEnv.h"
 
+#include "script/bindings/VojProgBindings.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ TVojSoft &ProgTest::Soft()
 
 void ProgTest::SetUp()
 {
+    RegisterProgBindings();
     TProgPlatform::Set(&platform);
     prog = std::make_unique<TVojProg>(&Soft());
     prog->OnProgEnd = [this](TVojProg *) { ++endEvents; };
