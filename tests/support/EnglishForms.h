@@ -171,11 +171,13 @@ inline QStringList HanTexts(QWidget *Root, const QStringList &Exempt = {})
     return found;
 }
 
-// The names of the frames the sources construct (TVojFrame("<name>", ...)).
+// The names of the frames the sources construct (TVojFrame("<name>", ...),
+// and the settings sub-dialogs, TOpDialogFrame("<name>", ...)).
 inline QStringList FrameNamesInSources()
 {
     QStringList names;
-    static const QRegularExpression frame(QStringLiteral("TVojFrame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
+    static const QRegularExpression frame(
+        QStringLiteral("\\bT(?:Voj|OpDialog)Frame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
     std::function<void(const QString &)> scan = [&](const QString &folder) {
         const QDir dir(folder);
         for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))

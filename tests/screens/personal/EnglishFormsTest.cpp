@@ -7,6 +7,9 @@
 
 #include "support/EnglishForms.h"
 
+#include "screens/dictionary/FrmWord.h"
+#include "screens/dictionary/FrmWordFind.h"
+#include "screens/dictionary/FrmWordList.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -14,6 +17,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmTimeZone.h"
+#include "screens/records/FrmBirDB.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -28,6 +32,11 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/main/FrmAgree.h"
+#include "shell/settings/FrmChange4.h"
+#include "shell/settings/FrmColor.h"
+#include "shell/settings/FrmDgHide.h"
+#include "shell/settings/FrmFont.h"
+#include "shell/settings/FrmSysOp.h"
 
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
@@ -61,15 +70,21 @@ QStringList Numbered(const QString &Stem, int Count)
     return names;
 }
 
-// The frames of the shell and the personal screens. The main form has its
-// own table and test (tests/shell/main).
+// The frames of the shell (with the settings), the personal, record and
+// dictionary screens. The main form has its own table and test
+// (tests/shell/main).
 const std::vector<TFormEntry> &Frames()
 {
     static const std::vector<TFormEntry> frames = {
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
+        {"BirDBFrame", Maker<TBirDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
+        {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
+        {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
+        {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"FGFrame", Maker<TFGFrame>(), {}},
+        {"FontFrame", Maker<TFontFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -87,8 +102,12 @@ const std::vector<TFormEntry> &Frames()
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
+        {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
+        {"WordFindFrame", Maker<TWordFindFrame>(), {"RadicalCB"}}, // the zodiac radical templates
+        {"WordFrame", Maker<TWordFrame>(), {}},
+        {"WordListFrame", Maker<TWordListFrame>(), {}},
     };
     return frames;
 }
