@@ -10,11 +10,16 @@
 // instead: that is the generator.
 //
 // HanTexts lists what a user would read in Chinese on a widget tree.
+// CheckTables and CheckNoChinese run both checks over a list of frames, for
+// each test program whose library holds them.
 #include "support/TestEnv.h"
 
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/xml/VojXML.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,8 +33,12 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <QTemporaryDir>
+
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace englishforms {
 
@@ -171,11 +180,13 @@ inline QStringList HanTexts(QWidget *Root, const QStringList &Exempt = {})
     return found;
 }
 
-// The names of the frames the sources construct (TVojFrame("<name>", ...)).
+// The names of the frames the sources construct (TVojFrame("<name>", ...),
+// and the settings sub-dialogs, TOpDialogFrame("<name>", ...)).
 inline QStringList FrameNamesInSources()
 {
     QStringList names;
-    static const QRegularExpression frame(QStringLiteral("TVojFrame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
+    static const QRegularExpression frame(
+        QStringLiteral("\\bT(?:Voj|OpDialog)Frame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
     std::function<void(const QString &)> scan = [&](const QString &folder) {
         const QDir dir(folder);
         for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -192,6 +203,104 @@ inline QStringList FrameNamesInSources()
     scan(testenv::SourceDir() + QStringLiteral("/src"));
     names.sort();
     return names;
+}
+
+// English with the widget texts installed while it lives; the form path
+// and traditional Chinese come back after.
+class TEnglishScope
+{
+public:
+    TEnglishScope() : savedPath(GlobalLang->FormPath())
+    {
+        InstallLangWidgetTexts();
+        GlobalLang->SetLangID(LangEN);
+    }
+    ~TEnglishScope()
+    {
+        GlobalLang->SetFormPath(savedPath);
+        GlobalLang->SetLangID(LangTW);
+    }
+
+private:
+    QString savedPath;
+};
+
+// The fixture Base in English from after its SetUp to before its TearDown.
+template <class Base>
+class EnglishTest : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        english = std::make_unique<TEnglishScope>();
+    }
+    void TearDown() override
+    {
+        english.reset();
+        Base::TearDown();
+    }
+
+    std::unique_ptr<TEnglishScope> english;
+};
+
+struct TFormEntry
+{
+    QString Name;
+    std::function<QWidget *(QWidget *)> Make;
+    // Chart areas and pickers of the domain's terms, which stay Chinese.
+    QStringList Exempt;
+};
+
+template <class T>
+std::function<QWidget *(QWidget *)> Maker()
+{
+    return [](QWidget *Owner) -> QWidget * { return new T(Owner); };
+}
+
+// Each frame, built in English without the delivered files (the designed
+// texts, and the code's own texts already in English), takes its table
+// without a stray row and shows no Chinese; its delivered file equals the
+// one generated (written instead in write mode).
+inline void CheckTables(const std::vector<TFormEntry> &Frames, QWidget *Owner)
+{
+    GlobalLang->SetFormPath(QString());
+    for (const TFormEntry &entry : Frames) {
+        SCOPED_TRACE(entry.Name.toStdString());
+        QTemporaryDir root;
+        std::unique_ptr<QWidget> frame(entry.Make(Owner));
+        ASSERT_EQ(frame->objectName(), entry.Name);
+        EXPECT_TRUE(QFile::exists(testenv::SourceDir() + QLatin1Char('/') + TablePath(entry.Name)))
+            << "no source table";
+        const QStringList problems = ApplyTable(frame.get(), root.path() + QLatin1Char('/'));
+        EXPECT_TRUE(problems.isEmpty()) << "rows naming no component or text:\n" << Lines(problems);
+        const QStringList left = HanTexts(frame.get(), entry.Exempt);
+        EXPECT_TRUE(left.isEmpty()) << "left untranslated (" << entry.Exempt.join(',').toStdString() << "):\n"
+                                    << Lines(left);
+        const QByteArray generated = WrittenFile(frame.get(), root.path() + QStringLiteral("/out/"));
+        ASSERT_FALSE(generated.isEmpty());
+        QFile delivered(DeliveredPath(entry.Name));
+        if (WriteMode()) {
+            ASSERT_TRUE(delivered.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            delivered.write(generated);
+            continue;
+        }
+        ASSERT_TRUE(delivered.open(QIODevice::ReadOnly)) << "run with VOJ_WRITE_LANG_FILES=1 to generate it";
+        EXPECT_EQ(delivered.readAll(), generated) << "out of step: run with VOJ_WRITE_LANG_FILES=1";
+    }
+}
+
+// Each frame built in English with the delivered files shows no Chinese
+// outside its exempt widgets.
+inline void CheckNoChinese(const std::vector<TFormEntry> &Frames, QWidget *Owner)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (const TFormEntry &entry : Frames) {
+        SCOPED_TRACE(entry.Name.toStdString());
+        std::unique_ptr<QWidget> frame(entry.Make(Owner));
+        const QStringList left = HanTexts(frame.get(), entry.Exempt);
+        EXPECT_TRUE(left.isEmpty()) << Lines(left);
+    }
 }
 
 } // namespace englishforms

@@ -1,5 +1,6 @@
 #include "screens/dictionary/FrmWordFind.h"
 
+#include "screens/dictionary/VojDictText.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -171,10 +172,9 @@ TWordFindFrame::TWordFindFrame(QWidget *AOwner)
     // simplified Chinese.
     NowEdit = true;
     for (int n = 1; n <= 80; ++n)
-        StrokeCB->addItem(QStringLiteral("%1 劃").arg(n));
+        StrokeCB->addItem(DictWord(QStringLiteral("StrokeCount"), n));
     RadicalCB->addItems(RadicalBir12List.Names);
-    UseCharCB->addItems({QStringLiteral("常用繁體"), QStringLiteral("常用簡體"), QStringLiteral("簡繁共用"),
-                         QStringLiteral("全部繁體"), QStringLiteral("全部簡體"), QStringLiteral("簡繁七萬")});
+    UseCharCB->addItems(Translate(QStringLiteral("WordFindUseChar")).split(QLatin1Char('\n')));
     NowEdit = false;
 }
 

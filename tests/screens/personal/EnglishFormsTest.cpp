@@ -14,6 +14,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmTimeZone.h"
+#include "screens/records/FrmBirDB.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -28,6 +29,11 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/main/FrmAgree.h"
+#include "shell/settings/FrmChange4.h"
+#include "shell/settings/FrmColor.h"
+#include "shell/settings/FrmDgHide.h"
+#include "shell/settings/FrmFont.h"
+#include "shell/settings/FrmSysOp.h"
 
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
@@ -39,19 +45,8 @@
 
 namespace {
 
-struct TFormEntry
-{
-    QString Name;
-    std::function<QWidget *(QWidget *)> Make;
-    // Chart areas and pickers of the domain's terms, which stay Chinese.
-    QStringList Exempt;
-};
-
-template <class T>
-std::function<QWidget *(QWidget *)> Maker()
-{
-    return [](QWidget *Owner) -> QWidget * { return new T(Owner); };
-}
+using englishforms::Maker;
+using englishforms::TFormEntry;
 
 QStringList Numbered(const QString &Stem, int Count)
 {
@@ -61,15 +56,22 @@ QStringList Numbered(const QString &Stem, int Count)
     return names;
 }
 
-// The frames of the shell and the personal screens. The main form has its
-// own table and test (tests/shell/main).
+// The frames of the shell (with the settings), the personal and record
+// screens. The main form and the dictionary screens have their own tests
+// (tests/shell/main, tests/screens/dictionary): the settings and the
+// dictionary each name a different TOpItem, so one file cannot hold both.
 const std::vector<TFormEntry> &Frames()
 {
     static const std::vector<TFormEntry> frames = {
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
+        {"BirDBFrame", Maker<TBirDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
+        {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
+        {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
+        {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"FGFrame", Maker<TFGFrame>(), {}},
+        {"FontFrame", Maker<TFontFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -87,65 +89,26 @@ const std::vector<TFormEntry> &Frames()
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
+        {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
     };
     return frames;
 }
 
-class EnglishFormsTest : public PersonalTest
+class EnglishFormsTest : public englishforms::EnglishTest<PersonalTest>
 {
-protected:
-    void SetUp() override
-    {
-        PersonalTest::SetUp();
-        InstallLangWidgetTexts();
-        savedPath = GlobalLang->FormPath();
-        GlobalLang->SetLangID(LangEN);
-    }
-    void TearDown() override
-    {
-        GlobalLang->SetFormPath(savedPath);
-        GlobalLang->SetLangID(LangTW);
-        PersonalTest::TearDown();
-    }
-
-    QString savedPath;
 };
 
 TEST_F(EnglishFormsTest, DeliveredFilesAreGeneratedFromTheSourceTables)
 {
-    // Built without the delivered files: the designed texts, and the code's
-    // own texts already in English.
-    GlobalLang->SetFormPath(QString());
-    for (const TFormEntry &entry : Frames()) {
-        SCOPED_TRACE(entry.Name.toStdString());
-        QTemporaryDir root;
-        std::unique_ptr<QWidget> frame(entry.Make(form.get()));
-        ASSERT_EQ(frame->objectName(), entry.Name);
-        EXPECT_TRUE(QFile::exists(testenv::SourceDir() + QLatin1Char('/') + englishforms::TablePath(entry.Name)))
-            << "no source table";
-        const QStringList problems = englishforms::ApplyTable(frame.get(), root.path() + QLatin1Char('/'));
-        EXPECT_TRUE(problems.isEmpty()) << "rows naming no component or text:\n" << englishforms::Lines(problems);
-        const QStringList left = englishforms::HanTexts(frame.get(), entry.Exempt);
-        EXPECT_TRUE(left.isEmpty()) << "left untranslated (" << entry.Exempt.join(',').toStdString() << "):\n"
-                                    << englishforms::Lines(left);
-        const QByteArray generated = englishforms::WrittenFile(frame.get(), root.path() + QStringLiteral("/out/"));
-        ASSERT_FALSE(generated.isEmpty());
-        QFile delivered(englishforms::DeliveredPath(entry.Name));
-        if (englishforms::WriteMode()) {
-            ASSERT_TRUE(delivered.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            delivered.write(generated);
-            continue;
-        }
-        ASSERT_TRUE(delivered.open(QIODevice::ReadOnly)) << "run with VOJ_WRITE_LANG_FILES=1 to generate it";
-        EXPECT_EQ(delivered.readAll(), generated) << "out of step: run with VOJ_WRITE_LANG_FILES=1";
-    }
+    englishforms::CheckTables(Frames(), form.get());
 }
 
 TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
 {
-    QStringList listed{"MainForm"}; // tested with the main form
+    // Tested with the main form and with the dictionary screens.
+    QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
     for (const QString &name : englishforms::FrameNamesInSources())
@@ -157,13 +120,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
 
 TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
 {
-    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-    for (const TFormEntry &entry : Frames()) {
-        SCOPED_TRACE(entry.Name.toStdString());
-        std::unique_ptr<QWidget> frame(entry.Make(form.get()));
-        const QStringList left = englishforms::HanTexts(frame.get(), entry.Exempt);
-        EXPECT_TRUE(left.isEmpty()) << englishforms::Lines(left);
-    }
+    englishforms::CheckNoChinese(Frames(), form.get());
 }
 
 TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)
