@@ -151,18 +151,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 554); // the delivered 527, the interface's own 18, the password notice, five import and three script-package messages
+    EXPECT_EQ(keys.size(), 558); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 535);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 539);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 554);
-    EXPECT_EQ(cn.size(), 554);
-    EXPECT_EQ(jp.size(), 553); // without AICopyOk
-    EXPECT_EQ(en.size(), 553);
+    EXPECT_EQ(tw.size(), 558);
+    EXPECT_EQ(cn.size(), 558);
+    EXPECT_EQ(jp.size(), 557); // without AICopyOk
+    EXPECT_EQ(en.size(), 557);
 
     TLang store;
     store.AddLang("tw", tw);
