@@ -51,7 +51,7 @@ public:
 
     TVojWord VojWord1;
     TOpList OpList;
-    TOpItem *NowOpItem = nullptr;
+    TWordOpItem *NowOpItem = nullptr;
     bool NowEdit = false;
 
 private:

@@ -61,7 +61,7 @@ QString StrokeChoices()
 
 } // namespace
 
-QString TOpItem::Detail() const
+QString TWordOpItem::Detail() const
 {
     if (IsHeader())
         return QString();
@@ -119,7 +119,7 @@ TOpList WordOpItems(const TVojWord &Word)
         if (line.trimmed().isEmpty())
             continue;
         const QStringList pieces = SplitCommaList(line, true);
-        auto item = std::make_unique<TOpItem>();
+        auto item = std::make_unique<TWordOpItem>();
         item->KeyID = pieces.value(0);
         item->Text = pieces.value(2);
         item->Items = pieces.mid(3);

@@ -13,7 +13,7 @@
 
 class QListWidgetItem;
 
-struct TOpItem
+struct TWordOpItem
 {
     QString KeyID; // the column, "-" for a header
     QString Text;  // the caption
@@ -28,7 +28,7 @@ struct TOpItem
     QString Detail() const;
 };
 
-using TOpList = std::vector<std::unique_ptr<TOpItem>>;
+using TOpList = std::vector<std::unique_ptr<TWordOpItem>>;
 
 // The definition text: lines "KeyID,picture,caption,choices...", in the
 // script of the current language.

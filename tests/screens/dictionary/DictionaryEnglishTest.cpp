@@ -2,7 +2,7 @@
 // delivered translation files are generated from their source tables, and
 // built in English they show no Chinese outside the domain's terms. They
 // stand here, not with the other frames, because the dictionary and the
-// settings each name their own TOpItem.
+// settings each name their own TWordOpItem.
 #include "DictionaryFixture.h"
 
 #include "support/EnglishForms.h"

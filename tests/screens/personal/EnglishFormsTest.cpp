@@ -58,8 +58,7 @@ QStringList Numbered(const QString &Stem, int Count)
 
 // The frames of the shell (with the settings), the personal and record
 // screens. The main form and the dictionary screens have their own tests
-// (tests/shell/main, tests/screens/dictionary): the settings and the
-// dictionary each name a different TOpItem, so one file cannot hold both.
+// (tests/shell/main, tests/screens/dictionary).
 const std::vector<TFormEntry> &Frames()
 {
     static const std::vector<TFormEntry> frames = {
