@@ -116,7 +116,7 @@ QVariant Read(TVojProg &Prog, const TVojSoft &Soft, int Code, bool TextForm)
         return (d.*LineFields[Code - MdLinesFirst]).join(u'\n');
     QVariant v = ReadNumber(Prog, Soft, d, Code);
     if (TextForm && Code == MdSex)
-        v = TermAt(Term::Sex, d.Sex);
+        v = TermOrSpace(Term::Sex, d.Sex);
     else if (TextForm && Code == MdLongitude)
         v = TLongitude::DisplaySeatAngle(d.Longitude);
     else if (TextForm && Code == MdLatitude)

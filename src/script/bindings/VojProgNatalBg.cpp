@@ -179,7 +179,7 @@ QVariant GetBgPropValue(TVojProg &Prog, int Code, bool TextForm)
     if (Code == BgPersonStar || Code == BgNature)
         return TenStarText(fate, v);
     if (const QStringList *list = BgTextList(Code))
-        return TermAt(*list, v);
+        return TermOrSpace(*list, v);
     return value;
 }
 

@@ -65,11 +65,11 @@ QVariant GvText(int Code, int V)
 {
     switch (Code) {
     case GvYearPP: return PillarText(V);
-    case GvMainMas: case GvBodyMas: return TermAt(Term::Star, V);
-    case GvDouJun: case GvYearDou: case GvLaiYin: return TermAt(Term::Bran, V);
-    case GvFiveBoardSrc: case GvFiveBoard: return TermAt(Term::FiveBoard, V);
+    case GvMainMas: case GvBodyMas: return TermOrSpace(Term::Star, V);
+    case GvDouJun: case GvYearDou: case GvLaiYin: return TermOrSpace(Term::Bran, V);
+    case GvFiveBoardSrc: case GvFiveBoard: return TermOrSpace(Term::FiveBoard, V);
     case GvFiveSound: return V < 0 ? Term::Space : Term::FiveSound.value(GetNayinIndex(V));
-    case GvIY: return TermAt(Term::IY, V);
+    case GvIY: return TermOrSpace(Term::IY, V);
     default: return V;
     }
 }
@@ -119,9 +119,9 @@ QVariant GetNamePropValue(TVojProg &Prog, int Code, bool TextForm)
     case NameGon9Caption: return n.Gon9DateCaption;
     case NameGon9Adj: return n.Gon9DateAdj;
     case NameGon9Layout: return n.Gon9Layout;
-    case NameDivin: return TextForm ? QVariant(TermAt(Term::Divin64, n.Divin)) : QVariant(n.Divin);
-    case NameUp: return TextForm ? QVariant(TermAt(Term::Divin8, n.DivinUp)) : QVariant(n.DivinUp);
-    case NameDown: return TextForm ? QVariant(TermAt(Term::Divin8, n.DivinDown)) : QVariant(n.DivinDown);
+    case NameDivin: return TextForm ? QVariant(TermOrSpace(Term::Divin64, n.Divin)) : QVariant(n.Divin);
+    case NameUp: return TextForm ? QVariant(TermOrSpace(Term::Divin8, n.DivinUp)) : QVariant(n.DivinUp);
+    case NameDown: return TextForm ? QVariant(TermOrSpace(Term::Divin8, n.DivinDown)) : QVariant(n.DivinDown);
     case NameChg: return n.DivinChg;
     default: return QVariant();
     }

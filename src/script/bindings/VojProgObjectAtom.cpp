@@ -60,7 +60,7 @@ bool EvalIndex(TVojProg &Prog, const QString &Text, int &Index)
     return ok;
 }
 
-QString TermAt(const QStringList &List, int Value)
+QString TermOrSpace(const QStringList &List, int Value)
 {
     return Value < 0 ? Term::Space : List.value(Value);
 }

@@ -48,7 +48,7 @@ bool EvalIndex(TVojProg &Prog, const QString &Text, int &Index);
 
 // The entry of List at the code Value; a negative code gives the padding
 // term `Space`, a code past the list the empty text.
-QString TermAt(const QStringList &List, int Value);
+QString TermOrSpace(const QStringList &List, int Value);
 // A sixty-cycle pillar as stem + branch; `Space` for a negative number.
 QString PillarText(int FG);
 
