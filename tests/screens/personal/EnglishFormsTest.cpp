@@ -14,6 +14,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmTimeZone.h"
+#include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
@@ -63,6 +64,7 @@ const std::vector<TFormEntry> &Frames()
 {
     static const std::vector<TFormEntry> frames = {
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
+        {"BackupFrame", Maker<TBackupFrame>(), {}},
         {"BirDBFrame", Maker<TBirDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
@@ -110,8 +112,8 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"BackupFrame", "BirsDBFrame", "GvDivinFrontFrame", "MpDivinFrame",
-                              "ProgDownloadFrame", "ProgFrame", "ProgListFrame"};
+    const QStringList pending{"BirsDBFrame", "GvDivinFrontFrame", "MpDivinFrame", "ProgDownloadFrame", "ProgFrame",
+                              "ProgListFrame"};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
