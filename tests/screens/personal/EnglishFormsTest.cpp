@@ -16,6 +16,7 @@
 #include "screens/personal/FrmTimeZone.h"
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
+#include "screens/records/FrmBirsDB.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -66,6 +67,7 @@ const std::vector<TFormEntry> &Frames()
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
         {"BackupFrame", Maker<TBackupFrame>(), {}},
         {"BirDBFrame", Maker<TBirDBFrame>(), {}},
+        {"BirsDBFrame", Maker<TBirsDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
         {"ColorFrame", Maker<TColorFrame>(), {}},
@@ -112,8 +114,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"BirsDBFrame", "GvDivinFrontFrame", "MpDivinFrame", "ProgDownloadFrame", "ProgFrame",
-                              "ProgListFrame"};
+    const QStringList pending{"GvDivinFrontFrame", "MpDivinFrame", "ProgDownloadFrame", "ProgFrame", "ProgListFrame"};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
