@@ -17,6 +17,7 @@
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "script/screens/FrmProgList.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -91,6 +92,7 @@ const std::vector<TFormEntry> &Frames()
              QStringList{"MyBgLayoutCB"}},
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
+        {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
@@ -114,7 +116,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"GvDivinFrontFrame", "MpDivinFrame", "ProgDownloadFrame", "ProgFrame", "ProgListFrame"};
+    const QStringList pending{"GvDivinFrontFrame", "MpDivinFrame", "ProgDownloadFrame", "ProgFrame"};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
