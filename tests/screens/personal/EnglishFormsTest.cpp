@@ -17,6 +17,7 @@
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "screens/records/FrmGvDivinFront.h"
 #include "script/screens/FrmProgList.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
@@ -76,6 +77,7 @@ const std::vector<TFormEntry> &Frames()
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
+        {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -116,7 +118,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"GvDivinFrontFrame", "MpDivinFrame", "ProgDownloadFrame", "ProgFrame"};
+    const QStringList pending{"MpDivinFrame", "ProgDownloadFrame", "ProgFrame"};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
