@@ -18,6 +18,7 @@
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/FrmGvDivinFront.h"
+#include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
 #include "shell/dialogs/FrmListView.h"
@@ -96,6 +97,7 @@ const std::vector<TFormEntry> &Frames()
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
         {"ProgDownloadFrame", Maker<TProgDownloadFrame>(), {}},
+        {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
@@ -120,7 +122,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"MpDivinFrame", "ProgFrame"};
+    const QStringList pending{"MpDivinFrame"};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
