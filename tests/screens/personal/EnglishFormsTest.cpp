@@ -7,6 +7,7 @@
 
 #include "support/EnglishForms.h"
 
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -90,6 +91,9 @@ const std::vector<TFormEntry> &Frames()
         {"MenuFrame", Maker<TMenuFrame>(), {}},
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
+        {"MpDivinFrame", Maker<TMpDivinFrame>(),
+         {"GoldDFSB", "UserMonthGenSB", "UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
+          "HourTypeCB"}},
         {"MpFateFrame", Maker<TMpFateFrame>(), {}},
         {"MyBgFrame", Maker<TMyBgFrame>(),
          Numbered("TGWonLabel", 10) + Numbered("MyBgSUSLabel", 5) + Numbered("MyBgSUSCB", 5) +
@@ -122,7 +126,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"MpDivinFrame"};
+    const QStringList pending{};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
