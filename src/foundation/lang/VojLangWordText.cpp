@@ -331,6 +331,8 @@ constexpr WordRow Rows[] = {
     {"MenuUserGold", "自訂金口", "カスタム金口訣", "Custom gold formula"},
     {"MenuUserSixz", "自訂六壬", "カスタム六壬", "Custom six-ren"},
     {"AutoInning", "自動定局", "自動で局を決める", "Automatic board number"},
+    {"GonStepNone", "原位", "元の位置", "In place"},
+    {"GonStepTurn", "順轉%d宮", "順に%d宮回す", "Turn %d palace(s) clockwise"},
     {"NotCMDJHour", "此時辰不適用奇門遁甲！", "この時辰には奇門遁甲を適用できません！", "Qi Men Dun Jia does not apply to this hour!"},
     {"UseFateDate", "使用出生日期", "生年月日を使う", "Use the birth date"},
     {"UseCMDJDate", "使用奇門日期", "奇門の日付を使う", "Use the Qi Men date"},

@@ -196,9 +196,9 @@ void TMpDivinFrame::BuildLists()
         for (int i = 1; i <= 9; ++i)
             innings << QString(Term::MpCMDJMisc.value(k == 0 ? 3 : 2)).replace(QStringLiteral("%s"), Term::BigNumC.value(i));
     UserInningCB = list("UserInningCB", innings);
-    QStringList steps{QStringLiteral("原位")};
+    QStringList steps{Translate(QStringLiteral("GonStepNone"))};
     for (int i = 1; i <= 7; ++i)
-        steps << QStringLiteral("順轉%1宮").arg(i);
+        steps << QString(Translate(QStringLiteral("GonStepTurn"))).replace(QLatin1String("%d"), QString::number(i));
     CMDJGonStepCB = list("CMDJGonStepCB", steps);
     SixzSSCB = list("SixzSSCB", {});
     HourTypeCB = list("HourTypeCB", {QStringLiteral("晝占"), QStringLiteral("夜占")});

@@ -25,9 +25,10 @@ namespace {
 const char *const StorageKeys[TBackupFrame::StorageCount] = {"StorageVOJ",    "StorageSDCard",   "StorageDownload",
                                                              "StorageGDrive", "StorageOneDrive", "StorageDropBox"};
 
-QLabel *Heading(const QString &Text, QWidget *Parent)
+QLabel *Heading(const QString &Name, const QString &Text, QWidget *Parent)
 {
     auto *label = new QLabel(Text, Parent);
+    label->setObjectName(Name);
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return label;
 }
@@ -73,7 +74,7 @@ QWidget *TBackupFrame::BuildItems()
     BackupListView->setFixedHeight(96);
     auto *layout = new QVBoxLayout(BackupItemLayout);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Heading(QStringLiteral("資料項目"), BackupItemLayout));
+    layout->addWidget(Heading(QStringLiteral("ItemsLabel"), QStringLiteral("資料項目"), BackupItemLayout));
     layout->addWidget(BackupListView);
     return BackupItemLayout;
 }
@@ -85,9 +86,11 @@ QWidget *TBackupFrame::BuildFileEdit()
     BackupFileEdit = new QLineEdit(BackupLayout);
     BackupFileEdit->setObjectName(QStringLiteral("BackupFileEdit"));
     BackupFileEdit->setPlaceholderText(QStringLiteral("備份檔案"));
+    auto *nameLabel = new QLabel(QStringLiteral("檔名:"), BackupLayout);
+    nameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     auto *layout = new QHBoxLayout(BackupLayout);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(new QLabel(QStringLiteral("檔名:"), BackupLayout));
+    layout->addWidget(nameLabel);
     layout->addWidget(BackupFileEdit, 1);
     return BackupLayout;
 }
@@ -120,11 +123,15 @@ QWidget *TBackupFrame::BuildStorage()
     PathLabel->setObjectName(QStringLiteral("PathLabel"));
     PathLabel->setWordWrap(true);
     PathLabel->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    auto *placeLabel = new QLabel(QStringLiteral("位置:"), storage);
+    placeLabel->setObjectName(QStringLiteral("StorageLabel"));
+    auto *infoLabel = new QLabel(QStringLiteral("訊息:"), storage);
+    infoLabel->setObjectName(QStringLiteral("InfoLabel"));
     auto *layout = new QVBoxLayout(storage);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(new QLabel(QStringLiteral("位置:"), storage));
+    layout->addWidget(placeLabel);
     layout->addWidget(scroll);
-    layout->addWidget(new QLabel(QStringLiteral("訊息:"), storage));
+    layout->addWidget(infoLabel);
     layout->addWidget(PathLabel);
     return storage;
 }
@@ -143,7 +150,7 @@ QWidget *TBackupFrame::BuildRestoreList()
     RestoreDelSB->setText(QStringLiteral("刪除"));
     auto *layout = new QVBoxLayout(RestoreLayout);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Heading(QStringLiteral("備份檔案"), RestoreLayout));
+    layout->addWidget(Heading(QStringLiteral("FilesLabel"), QStringLiteral("備份檔案"), RestoreLayout));
     layout->addWidget(NoFileLabel);
     layout->addWidget(RestoreFileListView, 1);
     layout->addWidget(RestoreDelSB, 0, Qt::AlignRight);

@@ -7,6 +7,7 @@
 
 #include "support/EnglishForms.h"
 
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -14,7 +15,13 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmTimeZone.h"
+#include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
+#include "screens/records/FrmBirsDB.h"
+#include "screens/records/FrmGvDivinFront.h"
+#include "script/screens/FrmProg.h"
+#include "script/screens/FrmProgDownload.h"
+#include "script/screens/FrmProgList.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -63,7 +70,9 @@ const std::vector<TFormEntry> &Frames()
 {
     static const std::vector<TFormEntry> frames = {
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
+        {"BackupFrame", Maker<TBackupFrame>(), {}},
         {"BirDBFrame", Maker<TBirDBFrame>(), {}},
+        {"BirsDBFrame", Maker<TBirsDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
         {"ColorFrame", Maker<TColorFrame>(), {}},
@@ -71,6 +80,7 @@ const std::vector<TFormEntry> &Frames()
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
+        {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -81,12 +91,18 @@ const std::vector<TFormEntry> &Frames()
         {"MenuFrame", Maker<TMenuFrame>(), {}},
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
+        {"MpDivinFrame", Maker<TMpDivinFrame>(),
+         {"GoldDFSB", "UserMonthGenSB", "UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
+          "HourTypeCB"}},
         {"MpFateFrame", Maker<TMpFateFrame>(), {}},
         {"MyBgFrame", Maker<TMyBgFrame>(),
          Numbered("TGWonLabel", 10) + Numbered("MyBgSUSLabel", 5) + Numbered("MyBgSUSCB", 5) +
              QStringList{"MyBgLayoutCB"}},
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
+        {"ProgDownloadFrame", Maker<TProgDownloadFrame>(), {}},
+        {"ProgFrame", Maker<TProgFrame>(), {}},
+        {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
@@ -110,8 +126,7 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
     QStringList listed{"MainForm", "WordFindFrame", "WordFrame", "WordListFrame"};
     // Frames whose English tables are still to be written: a frame leaves
     // this list when its table and its row in Frames() arrive.
-    const QStringList pending{"BackupFrame", "BirsDBFrame", "GvDivinFrontFrame", "MpDivinFrame",
-                              "ProgDownloadFrame", "ProgFrame", "ProgListFrame"};
+    const QStringList pending{};
     listed.append(pending);
     for (const TFormEntry &entry : Frames())
         listed.append(entry.Name);
