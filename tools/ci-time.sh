@@ -20,6 +20,8 @@ rc=$?
 set -e
 end=$(date +%s)
 read -r wall user sys <"$work/time"
+# The report below cuts sorted lists with head; a closed pipe is no failure.
+set +o pipefail
 echo "commit $(git rev-parse --short HEAD), cores $cores, exit $rc"
 printf 'wall %.0f s (%.1f min); CPU %.0f s (user %.0f s, system %.0f s)\n' \
   "$wall" "$(echo "$wall / 60" | bc -l)" "$(echo "$user + $sys" | bc -l)" "$user" "$sys"
