@@ -4,6 +4,7 @@
 
 #include "screens/records/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
+#include "screens/records/VojFuncModeToast.h"
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
@@ -546,14 +547,7 @@ void TBirDBFrame::SetFuncType(TDBFuncType Type, bool Toast)
     UpdateFuncButtons();
     if (!Toast)
         return;
-    struct TModeToast {
-        const char *Word;
-        TAlphaColor Color;
-    };
-    const TModeToast toast = Type == TDBFuncType::Next   ? TModeToast{"DBNextMsg", 0xD9000000}
-                             : Type == TDBFuncType::Edit ? TModeToast{"DBEditMsg", 0xFF00008B}
-                             : Type == TDBFuncType::Sel  ? TModeToast{"DBSelMsg", 0xFF006400}
-                                                         : TModeToast{"DBDelMsg", 0xFFA52A2A};
+    const TFuncModeToast toast = FuncModeToast(Type);
     ShowToast(Translate(QLatin1String(toast.Word)), toast.Color);
 }
 

@@ -4,6 +4,7 @@
 #include "screens/records/FrmGvDivinFront.h"
 #include "screens/records/VojBirsRecords.h"
 #include "screens/records/VojRecordPictures.h"
+#include "screens/records/VojFuncModeToast.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -321,14 +322,7 @@ void TBirsDBFrame::SetFuncType(TDBFuncType Type, bool Toast)
     ShowFuncToolBar();
     if (!Toast)
         return;
-    struct TModeToast {
-        const char *Word;
-        TAlphaColor Color;
-    };
-    const TModeToast toast = Type == TDBFuncType::Next   ? TModeToast{"DBNextMsg", 0xD9000000}
-                             : Type == TDBFuncType::Edit ? TModeToast{"DBEditMsg", 0xFF00008B}
-                             : Type == TDBFuncType::Sel  ? TModeToast{"DBSelMsg", 0xFF006400}
-                                                         : TModeToast{"DBDelMsg", 0xFFA52A2A};
+    const TFuncModeToast toast = FuncModeToast(Type);
     ShowToast(Translate(QLatin1String(toast.Word)), toast.Color);
 }
 

@@ -23,8 +23,8 @@ struct TCastFormRequest
     bool IsNew = false;
     QString Caption;
 
-    static TCastFormRequest Divin(TEditDivinType T) { return {TKind::Divin, int(T)}; }
-    static TCastFormRequest SSS(TEditSSSType T) { return {TKind::SSS, int(T)}; }
+    static TCastFormRequest Divin(TEditDivinType T) { return {TKind::Divin, int(T), false, {}}; }
+    static TCastFormRequest SSS(TEditSSSType T) { return {TKind::SSS, int(T), false, {}}; }
     bool operator==(const TCastFormRequest &O) const { return Kind == O.Kind && Type == O.Type; }
 };
 
