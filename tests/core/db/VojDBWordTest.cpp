@@ -7,6 +7,7 @@
 #include "DbTestSupport.h"
 #include "support/TempHome.h"
 
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 
 #include <QDir>
@@ -31,6 +32,8 @@ class VojDBWordTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The element by sound reads the term table's phonetic list.
+        LoadTermTableText(BuiltInTermText());
         ASSERT_TRUE(home_.IsValid());
         ASSERT_TRUE(QDir().mkpath(UserFolder()));
         ASSERT_TRUE(QDir().mkpath(DataFolder()));

@@ -2,6 +2,8 @@
 // the cleared record, the shown forms and the element by the settings.
 #include "engines/base/VojWord.h"
 
+#include "EngineTestEnv.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +63,7 @@ TEST(VojWordRecord, ShownFormsFallBackToTheCharacterItself)
 
 TEST(VojWordFive, ChosenBySoundStoredValueOrRiverMap)
 {
+    EnsureEngineEnv(); // the sound keys come from the term table's phonetic list
     struct Case
     {
         int Mode, Stroke, Stored;
