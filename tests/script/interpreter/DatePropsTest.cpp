@@ -6,10 +6,16 @@
 #include "calendar/date/VojDateFete.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/date/VojDateGlobals.h"
+#include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/TermTable.h"
+#include "script/interpreter/VojProgDateProps.h"
 #include "script/interpreter/VojProgValue.h"
 
+#include "../../calendar/zone/FakeService.h"
+
+#include <QElapsedTimer>
 #include <swephexp.h>
 
 #include <cmath>
@@ -222,4 +228,42 @@ TEST_F(DatePropsTest, TheDotFormReachesTheDateProperties)
         Eval(QString::fromUtf8(word));
         EXPECT_EQ(prog->ProgError.ID, 6) << word;
     }
+}
+
+// A place name is looked up on the web service (here one on this computer)
+// and sets the coordinates; names written in a row wait for the service's
+// rate between the lookups.
+TEST_F(DatePropsTest, WritingAPlaceNameLooksItUpAtTheServicesRate)
+{
+    FakeService service;
+    service.SetReply(QStringLiteral("/maps/api/geocode/xml"),
+                     "<?xml version=\"1.0\"?><GeocodeResponse><status>OK</status><result><geometry><location>"
+                     "<lat>25.0339640</lat><lng>121.5644722</lng></location></geometry></result></GeocodeResponse>");
+    TGeoServices s;
+    s.GoogleUrl = s.BaiduUrl = s.AmapUrl = s.GeoNamesUrl = service.BaseUrl();
+    s.Timeouts = {3000, 3000};
+    SetGeoServices(s);
+    SetInternetAvailable(true);
+    TVojDate &d = *Soft().TempDate;
+    TVojLocation &place = d.VojTimeZone()->Location();
+    const QString name = place.Toponym();
+    const double lat = place.Latitude().Value(), lon = place.Longitude().Value();
+    QElapsedTimer clock;
+    clock.start();
+    Run(QStringLiteral("設定:陽曆暫存地名='臺北'\n設定:陽曆暫存地名='臺北101'\n"));
+    const qint64 elapsed = clock.elapsed();
+    SetGeoServices(TGeoServices());
+    SetInternetAvailable(false);
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(d.VojTimeZone()->Location().Toponym(), QStringLiteral("臺北101"));
+    EXPECT_NEAR(place.Latitude().Value(), 25.0339640, 1e-3);
+    EXPECT_NEAR(place.Longitude().Value(), 121.5644722, 1e-3);
+    EXPECT_EQ(Text("陽曆暫存地名"), QStringLiteral("臺北101"));
+    EXPECT_EQ(service.requests.filter(QStringLiteral("/geocode/")).size(), 2);
+    EXPECT_GE(elapsed, ProgPlaceLookupIntervalMs - 20);
+    // The zone may be shared with other dates: give it its place back.
+    place.SetToponym(name);
+    place.Latitude().SetValue(lat);
+    place.Longitude().SetValue(lon);
+    d.Refresh();
 }
