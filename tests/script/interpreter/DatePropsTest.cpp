@@ -85,8 +85,8 @@ TEST_F(DatePropsTest, SolarTermsOfThePresentMomentComeFromTheInjectedClock)
     // 2024-03-01: 雨水 (term 3 of the year 2024) is in force, the month began at 立春.
     EXPECT_EQ(Int("陽曆現節氣"), 2023 * 24 + 3);
     EXPECT_EQ(Int("陽曆現節"), 2);
-    EXPECT_EQ(Text("陽曆現節氣$"), Term::JH[3]);
-    EXPECT_EQ(Text("陽曆現節$"), Term::JH[2]);
+    EXPECT_EQ(Text("陽曆現節氣$"), QStringLiteral("雨水"));
+    EXPECT_EQ(Text("陽曆現節$"), QStringLiteral("立春"));
     EXPECT_EQ(Int("陽曆現年"), 2024);
     // In the first half of a solar month both words name the same term.
     prog->NowClock = [] { return EncodeDayNumber(2024, 2, 10) + 0.5; };
