@@ -14,8 +14,6 @@
 
 #include <array>
 
-using namespace ProgProp;
-
 namespace {
 
 // The ruling planet (`Planet` code) of each sign.
@@ -28,7 +26,7 @@ QVariant Shown(const QVariant &V, const QStringList *List, bool AsText)
 {
     if (!AsText)
         return V;
-    return List ? Word(V, *List) : Plain(V);
+    return List ? ProgProp::Word(V, *List) : ProgProp::Plain(V);
 }
 
 QVariant GetHousePropValue(const TVojDate &D, int House, int Prop, bool AsText)
@@ -42,7 +40,7 @@ QVariant GetHousePropValue(const TVojDate &D, int House, int Prop, bool AsText)
     case 4: return Shown(h.Sign, &Term::SignSymbol, AsText);
     case 5: return Shown(h.Bran, &Term::Bran, AsText);
     case 6: return Shown(h.Seat24, &Term::Seat24, AsText);
-    default: return Shown(At(SignRuler, h.Sign), &Term::PlanetSymbol, AsText);
+    default: return Shown(ProgProp::At(SignRuler, h.Sign), &Term::PlanetSymbol, AsText);
     }
 }
 
@@ -50,7 +48,7 @@ QVariant GetHousePropValue(const TVojDate &D, int House, int Prop, bool AsText)
 // (a mansion record), which gives -1 for them.
 QVariant GetPlanetPropValue(const TPlanet &P, int Second, int Prop, bool AsText)
 {
-    const int aspect = Second < 0 ? -1 : At(P.Aspect, Second);
+    const int aspect = Second < 0 ? -1 : ProgProp::At(P.Aspect, Second);
     switch (Prop) {
     case 0: return P.Name;
     case 1: return P.Name1;
@@ -66,7 +64,7 @@ QVariant GetPlanetPropValue(const TPlanet &P, int Second, int Prop, bool AsText)
     case 11:
         return Shown(Second < 0 || Second >= PlanetCount ? QVariant(-1) : QVariant(P.AspectAngle[size_t(Second)]),
                      nullptr, AsText);
-    case 12: return Shown(At(AspectDegrees, aspect), nullptr, AsText);
+    case 12: return Shown(ProgProp::At(AspectDegrees, aspect), nullptr, AsText);
     case 13: return Shown(aspect, &Term::AspectSymbol, AsText);
     default: return Shown(P.Star28, &Term::Star28, AsText);
     }
@@ -112,7 +110,7 @@ bool SplitSecondPlanet(const QString &Text, int &Second, int &Prop, bool &Mark)
     if (Text.size() <= tail)
         return false;
     Second = PlanetCode(Text.left(Text.size() - tail));
-    Prop = PropCode(Term::PlanetProp, Text.right(tail), Mark);
+    Prop = ProgProp::PropCode(Term::PlanetProp, Text.right(tail), Mark);
     return Second >= 0 && Prop >= 0;
 }
 
@@ -120,7 +118,7 @@ bool ResolveSubject(TVojDate &D, const QString &Subject, const QString &PropText
 {
     bool mark = false;
     if (const int house = IndexOfStr(Term::AstroGon, Subject); house >= 0) {
-        const int prop = PropCode(Term::AstroGonProp, PropText, mark);
+        const int prop = ProgProp::PropCode(Term::AstroGonProp, PropText, mark);
         if (prop < 0)
             return false;
         if (!Write)
@@ -129,14 +127,14 @@ bool ResolveSubject(TVojDate &D, const QString &Subject, const QString &PropText
     }
     if (const int planet = PlanetCode(Subject); planet >= 0) {
         int second = 0;
-        int prop = PropCode(Term::PlanetProp, PropText, mark);
+        int prop = ProgProp::PropCode(Term::PlanetProp, PropText, mark);
         if (prop < 0 && !SplitSecondPlanet(PropText, second, prop, mark))
             return false;
         AccessPlanet(D.Planet[size_t(planet)], second, prop, mark, Value, Write);
         return true;
     }
     if (const int mansion = IndexOfStr(Term::Star28, Subject); mansion >= 0 && mansion < 28) {
-        const int prop = PropCode(Term::PlanetProp, PropText, mark);
+        const int prop = ProgProp::PropCode(Term::PlanetProp, PropText, mark);
         if (prop < 0)
             return false;
         D.AccStar28True(0);
@@ -176,7 +174,7 @@ bool ResolveDateAstroProp(TVojProg &Prog, const QString &Word, QVariant &Value, 
     if (const int code = IndexOfVarName(Term::DateProp2, tail, textMark); code >= 0)
         return AccessDateProp(Prog, *date, code, Value, textMark, Write);
     QString subject, prop;
-    SplitAtOf(tail, subject, prop);
+    ProgProp::SplitAtOf(tail, subject, prop);
     if (prop.isEmpty())
         return false;
     // A date computed without the ephemeris (the birth date of a chart)

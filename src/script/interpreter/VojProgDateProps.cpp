@@ -19,8 +19,6 @@
 #include <QHash>
 #include <QThread>
 
-using namespace ProgProp;
-
 namespace {
 
 // A joined date word: calendar (0 lunar, 1 solar), date kind, and the code
@@ -111,7 +109,7 @@ QVariant ReadCalendarProp(const TVojDate &D, int Calendar, int Code, bool AsText
     case 5: return int(D.Sec());
     case 6: {
         const int leap = lunar ? int(D.EMonth()) : 0;
-        return AsText ? Word(leap, Term::EMonth) : QVariant(leap);
+        return AsText ? ProgProp::Word(leap, Term::EMonth) : QVariant(leap);
     }
     case 7: return int(lunar ? D.MonthDayAll_ : D.MonthDayAll);
     case 8: {
@@ -216,7 +214,7 @@ QVariant ReadSunProp(const TVojDate &D, int Code)
 
 QVariant ReadCycleProp(const TVojDate &D, int Code, bool AsText)
 {
-    auto word = [AsText](int v, const QStringList &list) { return AsText ? Word(v, list) : QVariant(v); };
+    auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Code) {
     case 23: return D.Yun;
     case 24: case 25: case 26: case 27: return word(D.P4[size_t(Code - 24)].GB(), Term::GB);
@@ -240,14 +238,14 @@ QVariant ReadCycleProp(const TVojDate &D, int Code, bool AsText)
 
 QVariant ReadDateProp(const TVojDate &D, int Code, bool AsText)
 {
-    auto word = [AsText](int v, const QStringList &list) { return AsText ? Word(v, list) : QVariant(v); };
+    auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Code) {
     case 0: return D.DateTime();
     case 1: return D.YearJ;
     case 2: return word(D.EMonth(), Term::EMonth);
     case 3: return word(D.Week, Term::Week);
     case 4: return word(D.Season, Term::Season);
-    case 5: return AsText ? Word(D.JHn < 0 ? -1 : D.JHn % 24, Term::JH) : QVariant(D.JHn);
+    case 5: return AsText ? ProgProp::Word(D.JHn < 0 ? -1 : D.JHn % 24, Term::JH) : QVariant(D.JHn);
     case 6: return D.JHnToday;
     case 7: {
         const int sectional = ((D.JHn % 2 != 0 ? D.JHn - 1 : D.JHn) % 24 + 24) % 24;
@@ -334,7 +332,7 @@ bool AccessDateProp(TVojProg &Prog, TVojDate &Date, int Code, QVariant &Value, b
         return true;
     }
     const QVariant v = ReadDateProp(Date, Code, AsText);
-    Value = AsText ? Plain(v) : v;
+    Value = AsText ? ProgProp::Plain(v) : v;
     return true;
 }
 

@@ -15,8 +15,6 @@
 
 #include <array>
 
-using namespace ProgProp;
-
 namespace {
 
 // By trigram in `Divin8` order (坤 乾 兌 離 震 巽 坎 艮 中): its element (the
@@ -36,7 +34,7 @@ constexpr std::array<int, 8> WanderingFive = {0, 2, 3, 0, 2, 4, 1, 3};
 
 int LifeTrigram(const TVojProg &Prog)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     return fate ? fate->HouseDivin : -1;
 }
 
@@ -58,15 +56,15 @@ int StarTrigram(int Life, int Star)
 
 QVariant Value(int V, const QStringList &List, bool AsText)
 {
-    return AsText ? Word(V, List) : QVariant(V);
+    return AsText ? ProgProp::Word(V, List) : QVariant(V);
 }
 
 QVariant ShownStar(const TVojProg &Prog, int Star, bool AsText)
 {
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     if (!AsText)
         return Star;
-    return op ? Word(Star, op->TenStarShowStr) : Word(Star, Term::TenStar);
+    return op ? ProgProp::Word(Star, op->TenStarShowStr) : ProgProp::Word(Star, Term::TenStar);
 }
 
 // The first branch in code order whose principal hidden stem is Stem.
@@ -82,14 +80,14 @@ int PrincipalBranch(int Stem)
 // stem that stands in that relation to the day master.
 QVariant StarStemValue(TVojProg &Prog, int s, int Prop, bool AsText)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     const TVojDate *birth = Prog.VojSoft_ ? &Prog.VojSoft_->MyData().FateDate() : nullptr;
     switch (Prop) {
     case 0: return Value(s < 0 ? -1 : s % 2, Term::IY, AsText);
-    case 1: return Value(StemFive(s), Term::Five, AsText);
+    case 1: return Value(ProgProp::StemFive(s), Term::Five, AsText);
     case 2: return Value(s, Term::Stem, AsText);
     case 3: return Value(PrincipalBranch(s), Term::Bran, AsText);
-    case 6: return Value(SeasonStatus(Prog, StemFive(s)), Term::Won, AsText);
+    case 6: return Value(ProgProp::SeasonStatus(Prog, ProgProp::StemFive(s)), Term::Won, AsText);
     case 9: return birth && s >= 0 ? birth->ToTG(s) : -1;
     case 10: return birth && s >= 0 ? birth->ToRoot(s) : -1;
     case 11: return Value(fate && s >= 0 ? fate->UseBadGodTG[size_t(s)] : -1, Term::UseBadGod, AsText);
@@ -100,7 +98,7 @@ QVariant StarStemValue(TVojProg &Prog, int s, int Prop, bool AsText)
 // The stem that stands in ten star Star to the day master.
 int StarStem(const TVojProg &Prog, int Star)
 {
-    return GetTenStarStem(DayMaster(Prog), Star);
+    return GetTenStarStem(ProgProp::DayMaster(Prog), Star);
 }
 
 // Text form of a count-like value of a ten star or kind, by its own list.
@@ -108,24 +106,24 @@ QVariant OwnWord(const TVojProg &Prog, const QVariant &V, bool Kind, bool AsText
 {
     if (!AsText)
         return V;
-    return Kind ? Word(V, Term::TenStarType) : ShownStar(Prog, ProgValue::ToInt(V), true);
+    return Kind ? ProgProp::Word(V, Term::TenStarType) : ShownStar(Prog, ProgValue::ToInt(V), true);
 }
 
 } // namespace
 
 QVariant GetFivePropValue(TVojProg &Prog, int Five, int Prop, bool AsText)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     const int s = Five < 0 ? -1 : 2 * (Five % 5) + 1;
     switch (Prop) {
     case 1: return Value(s, Term::Stem, AsText);
-    case 2: return ShownStar(Prog, TenStarOf(Prog, s), AsText);
+    case 2: return ShownStar(Prog, ProgProp::TenStarOf(Prog, s), AsText);
     case 3: {
-        const int star = TenStarOf(Prog, s);
+        const int star = ProgProp::TenStarOf(Prog, s);
         return Value(star < 0 ? -1 : GetTenStarType(star), Term::TenStarType, AsText);
     }
-    case 4: return Value(SeasonStatus(Prog, Five), Term::Won, AsText);
-    case 5: return Value(fate && s >= 0 ? StemStrength(Prog, s) + StemStrength(Prog, s + 1) : -1, Term::Five, AsText);
+    case 4: return Value(ProgProp::SeasonStatus(Prog, Five), Term::Won, AsText);
+    case 5: return Value(fate && s >= 0 ? ProgProp::StemStrength(Prog, s) + ProgProp::StemStrength(Prog, s + 1) : -1, Term::Five, AsText);
     case 6:
         return Value(fate && Five >= 0 ? fate->TGFiveCount[size_t(Five % 5)] + fate->DGFiveCount[size_t(Five % 5)] : -1,
                      Term::Five, AsText);
@@ -136,10 +134,10 @@ QVariant GetFivePropValue(TVojProg &Prog, int Five, int Prop, bool AsText)
 QVariant GetTrigramPropValue(TVojProg &Prog, int Trigram, int Prop, bool AsText)
 {
     switch (Prop) {
-    case 0: return Value(At(TrigramFive, Trigram), Term::Five, AsText);
+    case 0: return Value(ProgProp::At(TrigramFive, Trigram), Term::Five, AsText);
     case 1: return Value(WanderingStar(LifeTrigram(Prog), Trigram), Term::BJBig, AsText);
-    case 2: return Value(At(TrigramDirection, Trigram), Term::Pos8, AsText);
-    case 3: return Value(At(TrigramDoor, Trigram), Term::CMDJDoor, AsText);
+    case 2: return Value(ProgProp::At(TrigramDirection, Trigram), Term::Pos8, AsText);
+    case 3: return Value(ProgProp::At(TrigramDoor, Trigram), Term::CMDJDoor, AsText);
     default: return Value(Trigram, Term::Divin8, AsText);
     }
 }
@@ -149,21 +147,21 @@ QVariant GetBJPropValue(TVojProg &Prog, int Star, int Prop, bool AsText)
     const int trigram = StarTrigram(LifeTrigram(Prog), Star);
     switch (Prop) {
     case 0: return Value(trigram, Term::Divin8, AsText);
-    case 1: return Value(At(TrigramDirection, trigram), Term::Pos8, AsText);
-    case 2: return Value(At(WanderingFive, Star), Term::Five, AsText);
+    case 1: return Value(ProgProp::At(TrigramDirection, trigram), Term::Pos8, AsText);
+    case 2: return Value(ProgProp::At(WanderingFive, Star), Term::Five, AsText);
     default: return Value(Star, Term::BJBig, AsText);
     }
 }
 
 QVariant GetTenStarPropValue(TVojProg &Prog, int TenStar, int Prop, bool AsText)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     const int s = StarStem(Prog, TenStar);
     switch (Prop) {
     case 4: return ShownStar(Prog, TenStar, AsText);
     case 5: return Value(TenStar < 0 ? -1 : GetTenStarType(TenStar), Term::TenStarType, AsText);
-    case 7: return OwnWord(Prog, fate && s >= 0 ? StemStrength(Prog, s) : -1, false, AsText);
-    case 8: return OwnWord(Prog, At(fate ? fate->TenStarAll : std::array<int, 10>{}, TenStar), false, AsText);
+    case 7: return OwnWord(Prog, fate && s >= 0 ? ProgProp::StemStrength(Prog, s) : -1, false, AsText);
+    case 8: return OwnWord(Prog, ProgProp::At(fate ? fate->TenStarAll : std::array<int, 10>{}, TenStar), false, AsText);
     case 9: case 10: return OwnWord(Prog, StarStemValue(Prog, s, Prop, false), false, AsText);
     case 0: case 1: case 2: case 3: case 6: case 11: return StarStemValue(Prog, s, Prop, AsText);
     default: return ShownStar(Prog, TenStar, AsText);
@@ -172,7 +170,7 @@ QVariant GetTenStarPropValue(TVojProg &Prog, int TenStar, int Prop, bool AsText)
 
 QVariant GetTenStarTypePropValue(TVojProg &Prog, int Kind, int Prop, bool AsText)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     const int star = Kind < 0 ? -1 : 2 * Kind;
     const int s = StarStem(Prog, star);
     // The other stem of the same element: the yang and the yin stem pair up.
@@ -181,8 +179,8 @@ QVariant GetTenStarTypePropValue(TVojProg &Prog, int Kind, int Prop, bool AsText
     case 4: return ShownStar(Prog, star, AsText);
     case 5: return Value(Kind, Term::TenStarType, AsText);
     case 7:
-        return OwnWord(Prog, fate && s >= 0 ? StemStrength(Prog, s) + StemStrength(Prog, partner) : -1, true, AsText);
-    case 8: return OwnWord(Prog, At(fate ? fate->TenStarTypeAll : std::array<int, 5>{}, Kind), true, AsText);
+        return OwnWord(Prog, fate && s >= 0 ? ProgProp::StemStrength(Prog, s) + ProgProp::StemStrength(Prog, partner) : -1, true, AsText);
+    case 8: return OwnWord(Prog, ProgProp::At(fate ? fate->TenStarTypeAll : std::array<int, 5>{}, Kind), true, AsText);
     case 9: case 10: return OwnWord(Prog, StarStemValue(Prog, s, Prop, false), true, AsText);
     case 0: case 1: case 2: case 3: case 6: case 11: return StarStemValue(Prog, s, Prop, AsText);
     default: return Value(Kind, Term::TenStarType, AsText);
@@ -199,14 +197,14 @@ bool ResolveNamed(TVojProg &Prog, const QString &Text, qsizetype Skip, const QSt
                   const QStringList &Props, TPropValue Fn, QVariant &Result)
 {
     QString head, prop;
-    SplitAtOf(Text, head, prop);
+    ProgProp::SplitAtOf(Text, head, prop);
     if (prop.isEmpty() || head.size() < Skip)
         return false;
     const int item = IndexOfStr(Items, head.mid(Skip));
     if (item < 0)
         return false;
     bool mark;
-    const int code = PropCode(Props, prop, mark);
+    const int code = ProgProp::PropCode(Props, prop, mark);
     Result = Fn(Prog, item, code, mark);
     return true;
 }

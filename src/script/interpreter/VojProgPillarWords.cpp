@@ -14,8 +14,6 @@
 
 #include <QHash>
 
-using namespace ProgProp;
-
 namespace {
 
 // Where a joined date word points: the date kind, the pillar position and
@@ -80,13 +78,13 @@ bool SplitPillarWord(const QString &Text, const QString &Suffix, const QStringLi
     if (Suffix.isEmpty())
         return false;
     QString prop;
-    SplitAtOf(Text, Head, prop);
+    ProgProp::SplitAtOf(Text, Head, prop);
     Mark = false;
     Prop = -1;
     if (prop.isEmpty())
         Mark = TrimDollarMark(Head);
     else
-        Prop = PropCode(Props, prop, Mark);
+        Prop = ProgProp::PropCode(Props, prop, Mark);
     if (!Head.endsWith(Suffix))
         return false;
     Head.chop(Suffix.size());
@@ -164,7 +162,7 @@ bool ResolveDatePillar(TVojProg &Prog, const QString &Text, QVariant &Value)
 // The luck pillar in force, or null without a chart.
 const TPillar *LuckPillar(const TVojProg &Prog)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     if (!fate || fate->NowFlowBig < 0 || fate->NowFlowBig >= BgBigCount)
         return nullptr;
     return &fate->BgBigPP[size_t(fate->NowFlowBig)];
@@ -217,13 +215,13 @@ bool SplitNamedWord(const QString &Text, const QStringList &Items, const QString
                     bool &Mark)
 {
     QString head, prop;
-    SplitAtOf(Text, head, prop);
+    ProgProp::SplitAtOf(Text, head, prop);
     if (prop.isEmpty())
         return false;
     Item = IndexOfStr(Items, head);
     if (Item < 0)
         return false;
-    Prop = PropCode(Props, prop, Mark);
+    Prop = ProgProp::PropCode(Props, prop, Mark);
     return true;
 }
 
@@ -250,7 +248,7 @@ bool ResolveBranchProp(TVojProg &Prog, const QString &Text, QVariant &Value)
 bool ResolveStemBranchProp(TVojProg &Prog, const QString &Text, QVariant &Value)
 {
     QString head, propText;
-    SplitAtOf(Text, head, propText);
+    ProgProp::SplitAtOf(Text, head, propText);
     if (propText.isEmpty() || !Prog.VojSoft_)
         return false;
     const auto &words = TPillarWordTable::Get().StemBranches;
@@ -258,7 +256,7 @@ bool ResolveStemBranchProp(TVojProg &Prog, const QString &Text, QVariant &Value)
     if (it == words.constEnd())
         return false;
     bool mark;
-    const int prop = PropCode(Term::FGProp, propText, mark);
+    const int prop = ProgProp::PropCode(Term::FGProp, propText, mark);
     const TPillar p(it->Kind, it->Label);
     Value = GetPillarPropValue(Prog, Prog.VojSoft_->MyData().FateDate(), p, p.DG(), prop, mark);
     return true;

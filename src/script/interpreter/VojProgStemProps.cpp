@@ -11,8 +11,6 @@
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgPropText.h"
 
-using namespace ProgProp;
-
 namespace {
 
 // A value with the word list of its text form.
@@ -24,18 +22,18 @@ struct TStemPropValue
 
 QVariant ShownTenStar(const TVojProg &Prog, int Star, bool AsText)
 {
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     if (!AsText)
         return Star;
-    return op ? Word(Star, op->TenStarShowStr) : Word(Star, Term::TenStar);
+    return op ? ProgProp::Word(Star, op->TenStarShowStr) : ProgProp::Word(Star, Term::TenStar);
 }
 
 QVariant ShownStage(const TVojProg &Prog, int Stage, bool AsText)
 {
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     if (!AsText)
         return Stage;
-    return op ? Word(Stage, op->CSShowStr) : Word(Stage, Term::CS);
+    return op ? ProgProp::Word(Stage, op->CSShowStr) : ProgProp::Word(Stage, Term::CS);
 }
 
 int TenStarKind(int Star)
@@ -45,7 +43,7 @@ int TenStarKind(int Star)
 
 int Change4Star(const TVojProg &Prog, int Stem, int Which)
 {
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     if (!op)
         return -1;
     TChange4Type c4{};
@@ -60,14 +58,14 @@ const TVojDate *BirthDate(const TVojProg &Prog)
 
 TStemPropValue StemValue(TVojProg &Prog, const TVojDate *Date, int s, int Prop)
 {
-    const TVojFate *fate = Fate(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
     if (!Date)
         Date = BirthDate(Prog);
     switch (Prop) {
     case 0: return {s % 2, &Term::IY};
-    case 1: return {StemFive(s), &Term::Five};
-    case 4: return {SeasonStatus(Prog, StemFive(s)), &Term::Won};
-    case 5: return {fate ? StemStrength(Prog, s) : -1, &Term::Stem};
+    case 1: return {ProgProp::StemFive(s), &Term::Five};
+    case 4: return {ProgProp::SeasonStatus(Prog, ProgProp::StemFive(s)), &Term::Won};
+    case 5: return {fate ? ProgProp::StemStrength(Prog, s) : -1, &Term::Stem};
     case 6: return {fate ? fate->TGAll[size_t(s)] : -1, &Term::Stem};
     case 7: return {Date ? Date->ToTG(s) : -1, &Term::Stem};
     case 8: return {Date ? Date->ToRoot(s) : -1, &Term::Stem};
@@ -82,7 +80,7 @@ TStemPropValue StemValue(TVojProg &Prog, const TVojDate *Date, int s, int Prop)
 int GetHiddenStemInOrder(const TVojProg &Prog, int Branch, int Position)
 {
     static constexpr int orders[4][3] = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {1, 0, 2}};
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     const int row = op ? op->DgHidePos : 0;
     if (Branch < 0 || row < 0 || row > 3 || Position < 0 || Position > 2)
         return -1;
@@ -95,12 +93,12 @@ QVariant GetStemPropValue(TVojProg &Prog, const TVojDate *Date, int Stem, int Pr
         return AsText ? QVariant(Term::Space) : QVariant(Stem);
     const int s = Stem % 10;
     if (Prop == 2 || Prop == 3) {
-        const int star = TenStarOf(Prog, s);
-        return Prop == 2 ? ShownTenStar(Prog, star, AsText) : AsText ? Word(TenStarKind(star), Term::TenStarType)
+        const int star = ProgProp::TenStarOf(Prog, s);
+        return Prop == 2 ? ShownTenStar(Prog, star, AsText) : AsText ? ProgProp::Word(TenStarKind(star), Term::TenStarType)
                                                                      : QVariant(TenStarKind(star));
     }
     const TStemPropValue v = StemValue(Prog, Date, s, Prop);
-    return AsText ? Word(v.Value, *v.List) : QVariant(v.Value);
+    return AsText ? ProgProp::Word(v.Value, *v.List) : QVariant(v.Value);
 }
 
 QVariant GetBranchPropValue(TVojProg &Prog, int Branch, int Prop, bool AsText)
@@ -108,18 +106,18 @@ QVariant GetBranchPropValue(TVojProg &Prog, int Branch, int Prop, bool AsText)
     if (Branch < 0)
         return AsText ? QVariant(Term::Space) : QVariant(Branch);
     const int b = Branch % 12;
-    const TVojFate *fate = Fate(Prog);
-    auto word = [AsText](int v, const QStringList &list) { return AsText ? Word(v, list) : QVariant(v); };
+    const TVojFate *fate = ProgProp::Fate(Prog);
+    auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Prop) {
     case 0: return word(b % 2, Term::IY);
     case 1: return word(GetBranchFive(b), Term::Five);
-    case 2: return ShownTenStar(Prog, TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, 0)), AsText);
-    case 3: return word(TenStarKind(TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, 0))), Term::TenStarType);
+    case 2: return ShownTenStar(Prog, ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, 0)), AsText);
+    case 3: return word(TenStarKind(ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, 0))), Term::TenStarType);
     case 4: case 5: case 6: return word(GetHiddenStemInOrder(Prog, b, Prop - 4), Term::Stem);
     case 7: case 8: case 9:
-        return ShownTenStar(Prog, TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 7)), AsText);
+        return ShownTenStar(Prog, ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 7)), AsText);
     case 10: case 11: case 12:
-        return word(TenStarKind(TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 10))), Term::TenStarType);
+        return word(TenStarKind(ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 10))), Term::TenStarType);
     case 13: return word(fate ? fate->UseBadGodDG[size_t(b)] : -1, Term::UseBadGod);
     default: return word(b, Term::Bran);
     }
@@ -127,8 +125,8 @@ QVariant GetBranchPropValue(TVojProg &Prog, int Branch, int Prop, bool AsText)
 
 QString BuildSpiritList(const TVojProg &Prog, int Row, const QString &Separator, TSpiritListMode Mode)
 {
-    const TVojFate *fate = Fate(Prog);
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFate *fate = ProgProp::Fate(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     QStringList taken;
     if (fate && op && Row >= 0 && Row < BgGodRows)
         for (int j = 0; j < BgGodCount; ++j)
@@ -154,7 +152,7 @@ int ClashAge(const TVojDate &Date, const TPillar &P)
 
 QVariant PillarSixty(const TVojDate &Date, const TPillar &P, int Prop, bool AsText)
 {
-    auto word = [AsText](int v, const QStringList &list) { return AsText ? Word(v, list) : QVariant(v); };
+    auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Prop) {
     case 4: return word(P.Five(), Term::Five);
     case 5: return word(P.Five60(), Term::FiveSound);
@@ -166,7 +164,7 @@ QVariant PillarSixty(const TVojDate &Date, const TPillar &P, int Prop, bool AsTe
     case 15: return word(P.SKDivinDown(), Term::Divin8);
     case 16: {
         const int n = P.SKFive();
-        return AsText ? (n < 0 ? QVariant(Term::Space) : Word(GetNumberFive(n, 1), Term::Five)) : QVariant(n);
+        return AsText ? (n < 0 ? QVariant(Term::Space) : ProgProp::Word(GetNumberFive(n, 1), Term::Five)) : QVariant(n);
     }
     case 17: {
         const int n = P.SKYun();
@@ -174,15 +172,20 @@ QVariant PillarSixty(const TVojDate &Date, const TPillar &P, int Prop, bool AsTe
     }
     case 20: {
         const int fg = P.FG() < 0 ? -1 : GetDirectClashPillar(P.FG());
-        return AsText ? PillarWord(fg) : QVariant(fg);
+        return AsText ? ProgProp::PillarWord(fg) : QVariant(fg);
     }
-    case 21: return P.FG() < 0 ? QVariant(-1) : QVariant(ClashAge(Date, P));
-    case 22:
+    case 21: {
+        const QVariant age = P.FG() < 0 ? -1 : ClashAge(Date, P);
+        return AsText ? ProgProp::Plain(age) : age;
+    }
+    case 22: {
         // The year of the clashing pillar counts from the solar-term year, so
         // the weeks between the lunar new year and the start of spring (and
         // the reverse) name the same year as the pillar of the date.
-        return P.FG() < 0 ? QVariant(-1) : QVariant(Date.YearJ - ClashAge(Date, P) + 1);
-    default: return AsText ? PillarWord(P.FG()) : QVariant(P.FG());
+        const QVariant year = P.FG() < 0 ? -1 : Date.YearJ - ClashAge(Date, P) + 1;
+        return AsText ? ProgProp::Plain(year) : year;
+    }
+    default: return AsText ? ProgProp::PillarWord(P.FG()) : QVariant(P.FG());
     }
 }
 
@@ -191,16 +194,16 @@ QVariant PillarSixty(const TVojDate &Date, const TPillar &P, int Prop, bool AsTe
 QVariant GetPillarPropValue(TVojProg &Prog, const TVojDate &Date, const TPillar &Pillar, int SpiritRow, int Prop,
                             bool AsText)
 {
-    const TVojFateOp *op = FateOp(Prog);
+    const TVojFateOp *op = ProgProp::FateOp(Prog);
     const int mode = op ? op->BgLive12Mode : 0;
-    auto word = [AsText](int v, const QStringList &list) { return AsText ? Word(v, list) : QVariant(v); };
+    auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Prop) {
     case 0: return word(Pillar.FG() < 0 ? -1 : Pillar.FG() % 2, Term::IY);
     case 2: return word(Pillar.TG(), Term::Stem);
     case 3: return word(Pillar.DG(), Term::Bran);
-    case 6: return ShownTenStar(Prog, TenStarOf(Prog, Pillar.TG()), AsText);
-    case 7: return word(TenStarKind(TenStarOf(Prog, Pillar.TG())), Term::TenStarType);
-    case 8: return ShownStage(Prog, GetLive12Stage(-1, DayMaster(Prog), Pillar.DG(), mode), AsText);
+    case 6: return ShownTenStar(Prog, ProgProp::TenStarOf(Prog, Pillar.TG()), AsText);
+    case 7: return word(TenStarKind(ProgProp::TenStarOf(Prog, Pillar.TG())), Term::TenStarType);
+    case 8: return ShownStage(Prog, GetLive12Stage(-1, ProgProp::DayMaster(Prog), Pillar.DG(), mode), AsText);
     case 9: return ShownStage(Prog, GetLive12Stage(-1, Pillar.TG(), Pillar.DG(), mode), AsText);
     case 18:
         return AsText ? BuildSpiritList(Prog, SpiritRow, QStringLiteral("','"), TSpiritListMode::Quoted)
