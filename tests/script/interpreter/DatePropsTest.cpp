@@ -267,3 +267,18 @@ TEST_F(DatePropsTest, WritingAPlaceNameLooksItUpAtTheServicesRate)
     place.Longitude().SetValue(lon);
     d.Refresh();
 }
+
+// The sun times are of the date's own day and place, not of today.
+TEST_F(DatePropsTest, SunTimesAreOfTheDatesDay)
+{
+    const double day = EncodeDayNumber(1990, 6, 15);
+    const double rise = Real("陽曆生日出"), noon = Real("陽曆生正午"), set = Real("陽曆生日落");
+    EXPECT_EQ(std::floor(rise), day);
+    EXPECT_LT(rise, noon);
+    EXPECT_LT(noon, set);
+    EXPECT_EQ(std::floor(set), day);
+    // Mid-June: the equation of time is a few minutes at most.
+    EXPECT_LT(std::fabs(Real("陽曆生真太陽時差")) * 1440, 5);
+    EXPECT_NEAR(Real("陽曆生真太陽時") - Real("陽曆生地點時"), Real("陽曆生真太陽時差"), 1e-9);
+    EXPECT_NEAR(Real("陽曆生儒略日"), BirthDate().InputJD(), 1e-9);
+}
