@@ -282,3 +282,18 @@ TEST_F(DatePropsTest, SunTimesAreOfTheDatesDay)
     EXPECT_NEAR(Real("陽曆生真太陽時") - Real("陽曆生地點時"), Real("陽曆生真太陽時差"), 1e-9);
     EXPECT_NEAR(Real("陽曆生儒略日"), BirthDate().InputJD(), 1e-9);
 }
+
+TEST_F(DatePropsTest, WritingTheZoneOfADate)
+{
+    TVojDate &d = *Soft().TempDate;
+    d.SetVojDate(1, 2024, 1, 15, 12, 0, 0, 0);
+    const QString id = d.VojTimeZone()->ID();
+    Run(QStringLiteral("設定:陽曆暫存時區='Asia/Tokyo'\n設定:a=陽曆暫存時差\n設定:陽曆暫存時區='Nowhere/Land'\n"
+                       "設定:b=陽曆暫存時區\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(ProgValue::ToInt(Var(QStringLiteral("a"))), 540);
+    // An identifier the zone database does not know changes nothing.
+    EXPECT_EQ(Var(QStringLiteral("b")).toString(), QStringLiteral("Asia/Tokyo"));
+    d.VojTimeZone()->SetID(id);
+    d.Refresh();
+}
