@@ -64,7 +64,10 @@ TVojDate *TVojProg::GetProgDate(int Index) const
     case 14: return &s.VojHouse->MyHouse().HouseDate();
     case 15: return &s.VojHouse->MyHouse().FlowDate();
     default:
-        s.NowDate->Today();
+        if (NowClock)
+            s.NowDate->SetInputDateTime(NowClock());
+        else
+            s.NowDate->Today();
         return s.NowDate.get();
     }
 }

@@ -12,6 +12,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/text/VojFunc.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValueProps.h"
 
 #include <array>
 
@@ -177,15 +178,9 @@ const TVojFate *Fate(const TVojProg &Prog);
 // options choose.
 QVariant HiddenStem(TVojProg &Prog, int, const TProgArgs &Args)
 {
-    static constexpr int orders[4][3] = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {1, 0, 2}};
     if (Args.Count() != 2)
         return 0;
-    const TVojFate *fate = Fate(Prog);
-    const int row = fate && fate->VojFateOp ? fate->VojFateOp->DgHidePos : 0;
-    const int n = Arg(Args, 1);
-    if (row < 0 || row > 3 || n < 0 || n > 2)
-        return -1;
-    return GetHiddenStemShown(Cyc(Arg(Args, 0), 12), orders[row][n]);
+    return GetHiddenStemInOrder(Prog, Cyc(Arg(Args, 0), 12), Arg(Args, 1));
 }
 
 const TVojFate *Fate(const TVojProg &Prog)

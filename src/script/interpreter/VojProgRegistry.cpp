@@ -2,6 +2,7 @@
 
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgFunc.h"
+#include "script/interpreter/VojProgValueProps.h"
 
 TProgRegistry &TProgRegistry::Instance()
 {
@@ -18,6 +19,8 @@ TProgRegistry::TProgRegistry()
                            return Prog.ProgGetVar(Token, Value, false);
                        });
     RegisterProgBuiltins(*this);
+    RegisterProgValueProps(*this);
+    RegisterProgDateProps(*this);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/settings/VojSettingsText.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgThread.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
@@ -307,3 +308,36 @@ TEST_F(ExecutorTest, UnavailableCommandsWarnAndGoOn)
 }
 
 } // namespace
+
+// The thread variant runs its program once on its own thread: no events run
+// between items, a dialog command ends the run with error 13, and the end
+// event fires there.
+TEST_F(ExecutorTest, TheThreadVariantRunsOnItsOwnThread)
+{
+    struct
+    {
+        const char *Program;
+        int Error;
+        int Sum;
+    } cases[] = {
+        {"設定:s=0\n迴圈:i=1到300\n\t設定:s=s+i\n", 0, 45150},
+        {"設定:s=1\n訊息:x\n設定:s=2\n", 13, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Program);
+        auto thread = std::make_unique<TVojProgThread>(&Soft());
+        TVojProg &p = *thread->VojProg;
+        EXPECT_TRUE(p.IsThread);
+        p.LoadFromText(QString::fromUtf8(c.Program));
+        QThread *endThread = nullptr;
+        p.OnProgEnd = [&endThread](TVojProg *) { endThread = QThread::currentThread(); };
+        thread->start();
+        ASSERT_TRUE(thread->wait(30000));
+        EXPECT_EQ(endThread, thread.get());
+        EXPECT_EQ(p.ProgError.ID, c.Error);
+        EXPECT_EQ(ProgValue::ToInt(p.Vars().value(QStringLiteral("s"))), c.Sum);
+        thread.reset();
+    }
+    EXPECT_EQ(platform.Pumps, 0);
+    EXPECT_TRUE(platform.Messages.isEmpty());
+}
