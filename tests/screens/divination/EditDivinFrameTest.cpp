@@ -569,6 +569,7 @@ TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
     frame->SrcDivinsFrame->DivinGridFrame->CancelButton->click();
     frame->InputFG4FrameShow();
     SavePicture(form.get(), QStringLiteral("h48/divin-input-pillars"));
+    DoneImageDM();
 }
 
 } // namespace

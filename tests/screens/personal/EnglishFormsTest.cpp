@@ -7,6 +7,13 @@
 
 #include "support/EnglishForms.h"
 
+#include "screens/divination/FrmDivin3.h"
+#include "screens/divination/FrmDivin6.h"
+#include "screens/divination/FrmDivinGrid.h"
+#include "screens/divination/FrmDivinText.h"
+#include "screens/divination/FrmDivins.h"
+#include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmInputFG4.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
@@ -78,6 +85,16 @@ const std::vector<TFormEntry> &Frames()
         {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
+        {"Divin3Frame", Maker<TDivin3Frame>(), {}},
+        // The line kinds, and their symbols on the coins without the pictures.
+        {"Divin6Frame", Maker<TDivin6Frame>(),
+         Numbered("GetDivin6CB", 7) + Numbered("GetDivin6SB1", 4) + Numbered("GetDivin6SB2", 4) +
+             Numbered("GetDivin6SB3", 4) + Numbered("GetDivin6SB4", 4) + Numbered("GetDivin6SB5", 4) +
+             Numbered("GetDivin6SB6", 4)},
+        {"DivinGridFrame", Maker<TDivinGridFrame>(), {}},
+        {"DivinTextFrame", Maker<TDivinTextFrame>(), {}},
+        {"DivinsFrame", Maker<TDivinsFrame>(), {"DivinUpCB", "DivinDownCB"}}, // the trigrams
+        {"EditDivinFrame", Maker<TEditDivinFrame>(), {"UseGodCB"}},             // the relations
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
@@ -85,6 +102,7 @@ const std::vector<TFormEntry> &Frames()
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
         {"InputDateFrame", Maker<TInputDateFrame>(), {"HourCB"}},
+        {"InputFG4Frame", Maker<TInputFG4Frame>(), {}},
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
