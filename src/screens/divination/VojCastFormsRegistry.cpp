@@ -1,6 +1,7 @@
 #include "screens/divination/VojCastFormsRegistry.h"
 
 #include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmEditSSS.h"
 #include "screens/records/VojCastForms.h"
 
 #include "shell/frames/VojFrameField.h"
@@ -28,6 +29,7 @@ public:
 
     QWidget *owner;
     TFrameField<TEditDivinFrame> EditDivinFrame;
+    TFrameField<TEditSSSFrame> EditSSSFrame;
 };
 
 void ShowEditDivin(QWidget *Owner, const TCastFormRequest &Request, std::function<void(bool)> Done)
@@ -45,9 +47,25 @@ void ShowEditDivin(QWidget *Owner, const TCastFormRequest &Request, std::functio
                      TEditDivinType(Request.Type), Request.IsNew);
 }
 
+void ShowEditSSS(QWidget *Owner, const TCastFormRequest &Request, std::function<void(bool)> Done)
+{
+    if (!Owner)
+        return;
+    TCastFormHost *host = TCastFormHost::Of(Owner);
+    TEditSSSFrame *frame = host->EditSSSFrame.Ensure(host->owner);
+    frame->ShowFrame(Request.Caption,
+                     [host, frame, Done](QObject *) {
+                         host->EditSSSFrame.DeferRelease(host);
+                         if (Done)
+                             Done(frame->ModalResult == mrOk);
+                     },
+                     TEditSSSType(Request.Type), Request.IsNew);
+}
+
 } // namespace
 
 void RegisterCastForms()
 {
     RegisterCastForm(TCastFormRequest::TKind::Divin, ShowEditDivin);
+    RegisterCastForm(TCastFormRequest::TKind::SSS, ShowEditSSS);
 }
