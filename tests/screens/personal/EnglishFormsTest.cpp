@@ -13,8 +13,11 @@
 #include "screens/divination/FrmDivinText.h"
 #include "screens/divination/FrmDivins.h"
 #include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmEditSSS.h"
 #include "screens/divination/FrmInputFG4.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/FrmUserCMDJs.h"
+#include "screens/divination/FrmUserRens.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -95,6 +98,7 @@ const std::vector<TFormEntry> &Frames()
         {"DivinTextFrame", Maker<TDivinTextFrame>(), {}},
         {"DivinsFrame", Maker<TDivinsFrame>(), {"DivinUpCB", "DivinDownCB"}}, // the trigrams
         {"EditDivinFrame", Maker<TEditDivinFrame>(), {"UseGodCB"}},             // the relations
+        {"EditSSSFrame", Maker<TEditSSSFrame>(), {"UserFlowYearDGCB", "DFCB"}}, // the branches
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
@@ -125,6 +129,10 @@ const std::vector<TFormEntry> &Frames()
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
+        // The pages' lists hold the terms: trigrams and stars, ju numbers, branches, lessons.
+        {"UserCMDJsFrame", Maker<TUserCMDJsFrame>(), Numbered("UserInningCB", 4) + QStringList{"UserGon5CB"}},
+        {"UserGoldsFrame", Maker<TUserGoldsFrame>(), {"UserMonthGenCB"}},
+        {"UserSixzsFrame", Maker<TUserSixzsFrame>(), {"UserMonthGenCB", "UserTGGodCB", "UserLayoutNumCB"}},
     };
     return frames;
 }
