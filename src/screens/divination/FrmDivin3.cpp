@@ -1,11 +1,11 @@
 #include "screens/divination/FrmDivin3.h"
 
+#include "screens/divination/VojKeyboardEdit.h"
 #include "screens/divination/VojPageColors.h"
 #include "screens/divination/VojShakeInput.h"
 
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/widgets/VojKeyboard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,20 +13,6 @@
 
 namespace {
 const char *const Divin3ButtonTexts[3] = {"自動1數 >", "自動2數 >", "自動3數 >"};
-
-// A line edit that asks for the on-screen keyboard when tapped.
-class TDivin3Edit : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *Event) override
-    {
-        QLineEdit::mouseReleaseEvent(Event);
-        ShowVKeyboard(this);
-    }
-};
 } // namespace
 
 TDivin3Frame::TDivin3Frame(QWidget *AOwner) : QWidget(AOwner)
@@ -42,7 +28,7 @@ TDivin3Frame::TDivin3Frame(QWidget *AOwner) : QWidget(AOwner)
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, i] { GetDivin3AutoButtonClick(i); });
         GetDivin3Button[size_t(i)] = button;
-        QLineEdit *edit = new TDivin3Edit(this);
+        QLineEdit *edit = new TKeyboardLineEdit(this);
         edit->setObjectName(QStringLiteral("GetDivin3Edit%1").arg(i + 1));
         edit->setGeometry(130, 5 + i * 44, 185, 38);
         edit->setAlignment(Qt::AlignCenter);

@@ -1,34 +1,20 @@
 #include "screens/divination/FrmDivinText.h"
 
+#include "screens/divination/VojKeyboardEdit.h"
 #include "screens/divination/VojDivinInput.h"
 
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/widgets/VojKeyboard.h"
 
 #include <QLineEdit>
 
-namespace {
-class TDivinTextEdit : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *Event) override
-    {
-        QLineEdit::mouseReleaseEvent(Event);
-        ShowVKeyboard(this);
-    }
-};
-} // namespace
 
 TDivinTextFrame::TDivinTextFrame(QWidget *AOwner) : QWidget(AOwner)
 {
     setObjectName(QStringLiteral("DivinTextFrame"));
     resize(320, 60);
-    GetDivinTextEdit = new TDivinTextEdit(this);
+    GetDivinTextEdit = new TKeyboardLineEdit(this);
     GetDivinTextEdit->setObjectName(QStringLiteral("GetDivinTextEdit"));
     GetDivinTextEdit->setGeometry(10, 10, 300, 40);
     GetDivinTextEdit->setAlignment(Qt::AlignCenter);

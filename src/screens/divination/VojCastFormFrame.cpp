@@ -1,5 +1,7 @@
 #include "screens/divination/VojCastFormFrame.h"
 
+#include "screens/divination/VojKeyboardEdit.h"
+
 #include "screens/personal/FrmLL.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -12,7 +14,6 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojCastRecord.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/widgets/VojKeyboard.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,21 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-// The matter edit: a tap asks for the on-screen keyboard.
-class TCastItemEdit : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *Event) override
-    {
-        QLineEdit::mouseReleaseEvent(Event);
-        ShowVKeyboard(this);
-    }
-};
-} // namespace
 
 TCastFormFrame::TCastFormFrame(const QString &Name, float Height, QWidget *AOwner)
     : TVojFrame(Name, TFrameShowType::RatioMax1, 320, Height, AOwner)
@@ -58,7 +44,7 @@ TCastFormFrame::TCastFormFrame(const QString &Name, float Height, QWidget *AOwne
     DataLayout->setObjectName(QStringLiteral("DataLayout"));
     PageColumn->addWidget(DataLayout, 0, Qt::AlignHCenter | Qt::AlignTop);
     PageColumn->addStretch(1);
-    ItemEdit = new TCastItemEdit(DataLayout);
+    ItemEdit = new TKeyboardLineEdit(DataLayout);
     ItemEdit->setObjectName(QStringLiteral("ItemEdit"));
     ItemEdit->setPlaceholderText(QStringLiteral("輸入事由"));
     MemoButton = new QPushButton(QStringLiteral("備註"), DataLayout);

@@ -32,40 +32,35 @@ public:
     TFrameField<TEditSSSFrame> EditSSSFrame;
 };
 
-void ShowEditDivin(QWidget *Owner, const TCastFormRequest &Request, std::function<void(bool)> Done)
+// Shows the host's form of kind F (created at the first use) for Request;
+// Done learns on close whether the user confirmed.
+template <class F, class T>
+void ShowCastForm(TFrameField<F> TCastFormHost::*Field, QWidget *Owner, const TCastFormRequest &Request,
+                  std::function<void(bool)> Done)
 {
     if (!Owner)
         return;
     TCastFormHost *host = TCastFormHost::Of(Owner);
-    TEditDivinFrame *frame = host->EditDivinFrame.Ensure(host->owner);
+    F *frame = (host->*Field).Ensure(host->owner);
     frame->ShowFrame(Request.Caption,
-                     [host, frame, Done](QObject *) {
-                         host->EditDivinFrame.DeferRelease(host);
+                     [host, Field, frame, Done](QObject *) {
+                         (host->*Field).DeferRelease(host);
                          if (Done)
                              Done(frame->ModalResult == mrOk);
                      },
-                     TEditDivinType(Request.Type), Request.IsNew);
-}
-
-void ShowEditSSS(QWidget *Owner, const TCastFormRequest &Request, std::function<void(bool)> Done)
-{
-    if (!Owner)
-        return;
-    TCastFormHost *host = TCastFormHost::Of(Owner);
-    TEditSSSFrame *frame = host->EditSSSFrame.Ensure(host->owner);
-    frame->ShowFrame(Request.Caption,
-                     [host, frame, Done](QObject *) {
-                         host->EditSSSFrame.DeferRelease(host);
-                         if (Done)
-                             Done(frame->ModalResult == mrOk);
-                     },
-                     TEditSSSType(Request.Type), Request.IsNew);
+                     T(Request.Type), Request.IsNew);
 }
 
 } // namespace
 
 void RegisterCastForms()
 {
-    RegisterCastForm(TCastFormRequest::TKind::Divin, ShowEditDivin);
-    RegisterCastForm(TCastFormRequest::TKind::SSS, ShowEditSSS);
+    RegisterCastForm(TCastFormRequest::TKind::Divin, [](QWidget *Owner, const TCastFormRequest &Request,
+                                                        std::function<void(bool)> Done) {
+        ShowCastForm<TEditDivinFrame, TEditDivinType>(&TCastFormHost::EditDivinFrame, Owner, Request, std::move(Done));
+    });
+    RegisterCastForm(TCastFormRequest::TKind::SSS, [](QWidget *Owner, const TCastFormRequest &Request,
+                                                      std::function<void(bool)> Done) {
+        ShowCastForm<TEditSSSFrame, TEditSSSType>(&TCastFormHost::EditSSSFrame, Owner, Request, std::move(Done));
+    });
 }
