@@ -523,13 +523,19 @@ TEST_F(EditDivinFrameTest, OpenersReachTheFormThroughTheRegistry)
     soft->SysOp->Remind.fill(false);
     TMpDivinFrame screen;
     screen.ShowFrame(QString(), {});
-    screen.EditDivinFrameShow(11, 3); // the user-set cast
+    screen.MenuFrameShow(screen.GetButton);
+    ASSERT_TRUE(screen.MenuFrame && screen.MenuFrame->Tag == 11);
+    screen.MenuFrame->MenuListViewItemClickEx(3, false); // the user-set cast
     ASSERT_TRUE(Shown(shown));
     EXPECT_EQ(shown->CaptionLabel->text(), Translate(QStringLiteral("MenuGetDivinUser")));
     shown->SrcDivinsFrame->OpToForm(0, 1);
     shown->OkButton->click();
     EXPECT_EQ(Divin().GetType, 3);
     EXPECT_EQ(soft->VojDivin->MyDivin().GetSrcUp, 0);
+    // Items past the end of the menu open nothing.
+    WaitForRelease();
+    screen.EditDivinFrameShow(12, 6);
+    EXPECT_FALSE(Shown(shown));
     RegisterCastForm(TCastFormRequest::TKind::Divin, {});
 }
 
