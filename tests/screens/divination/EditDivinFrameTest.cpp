@@ -496,6 +496,23 @@ TEST_F(EditDivinFrameTest, NewFormsAndTheXuanGuaFormShowTheirParts)
     frame->ItemEdit->setText(QStringLiteral("新玄空"));
     frame->OkButton->click();
     EXPECT_EQ(soft->VojBgDivin->MyBgDivin().ItemText, QStringLiteral("新玄空"));
+
+    // The chart-record list edits a card spread by its date the same way.
+    WaitForRelease();
+    soft->VojGvDivin->MyGvDivin().GvDivinDate().SetVojDate(1, 2020, 1, 2, 3, 4, 0, 0);
+    const double kept = soft->VojGvDivin->MyGvDivin().GvDivinDate().InputDateTime();
+    Open(22, TEditDivinType::Time);
+    EXPECT_TRUE(Shown(frame->DatesFrame));
+    EXPECT_FALSE(Shown(frame->UseGodCB));
+    frame->ItemEdit->setText(QStringLiteral("牌"));
+    frame->CancelButton->click();
+    EXPECT_EQ(soft->VojGvDivin->MyGvDivin().ItemText, QString());
+    WaitForRelease();
+    Open(22, TEditDivinType::Time);
+    frame->ItemEdit->setText(QStringLiteral("牌"));
+    frame->OkButton->click();
+    EXPECT_EQ(soft->VojGvDivin->MyGvDivin().ItemText, QStringLiteral("牌"));
+    EXPECT_DOUBLE_EQ(soft->VojGvDivin->MyGvDivin().GvDivinDate().InputDateTime(), kept);
 }
 
 TEST_F(EditDivinFrameTest, OpenersReachTheFormThroughTheRegistry)
