@@ -80,6 +80,9 @@ public:
     void MenuFrameShow(QWidget *Sender);
     void MenuFrameClose();
     void ScreenMenuAction(int Index, bool ButtonDown);
+    // The record form for item Index of the cast menu (tag 11 six-line, 12
+    // plum blossom); OK computes the cast and shows it.
+    void EditDivinFrameShow(int MenuTag, int Index);
     void CMDJSaveSBClick();
     void StoreUnderPerson(const TPickedPerson &Picked);
     // The module's option page on the settings screen, and the list of

@@ -8,6 +8,7 @@
 #include "screens/divination/VojDivinOpPages.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/records/VojCastForms.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <vector>
 
 namespace {
 QRectF AbsoluteRect(const QWidget *Widget)
@@ -151,12 +154,44 @@ void TMpDivinFrame::MenuFrameClose()
     const bool buttonDown = menu->MenuButtonDown;
     MenuFrame.DeferRelease(this);
     if (tag == 11 || tag == 12) {
-        // The casting forms are other screens, not in this program yet.
-        if (index >= 0)
-            NoOpen();
+        EditDivinFrameShow(tag, index);
         return;
     }
     ScreenMenuAction(index, buttonDown);
+}
+
+void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
+{
+    using D = TEditDivinType;
+    struct TCastWay
+    {
+        D Type;
+        const char *Word;
+    };
+    static const std::vector<TCastWay> divinWays = {
+        {D::Divin6, "MenuGetDivin6"}, {D::Num, "MenuGetDivinNum"}, {D::Time, "MenuGetDivinTime"}, {D::User, "MenuGetDivinUser"}};
+    static const std::vector<TCastWay> plumWays = {
+        {D::Divin1, "MenuGetDivin1"},    {D::Divin2, "MenuGetDivin2"},    {D::Divin3, "MenuGetDivin3"},
+        {D::Word, "MenuGetDivinWord"}, {D::Time, "MenuGetDivinTime"}, {D::User, "MenuGetDivinUser"}};
+    const std::vector<TCastWay> &ways = MenuTag == 11 ? divinWays : plumWays;
+    if (Index < 0 || Index >= int(ways.size()))
+        return;
+    const TCastFormShow *form = FindCastForm(TCastFormRequest::TKind::Divin);
+    if (!form) {
+        NoOpen();
+        return;
+    }
+    TCastFormRequest request = TCastFormRequest::Divin(ways[size_t(Index)].Type);
+    request.Caption = Translate(QLatin1String(ways[size_t(Index)].Word));
+    const int module = CoreSoft->NowVojSoft;
+    QPointer<TMpDivinFrame> self(this);
+    (*form)(parentWidget() ? parentWidget() : this, request, [self, module](bool Ok) {
+        // A confirmed cast is computed and shown; a cancelled one changed nothing.
+        if (!Ok || !self || !CoreSoft || CoreSoft->NowVojSoft != module)
+            return;
+        AccModule(*CoreSoft, module);
+        self->ShowMp();
+    });
 }
 
 void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)

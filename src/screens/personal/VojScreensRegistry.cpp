@@ -2,6 +2,7 @@
 
 #include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterScreens()
         });
     RegisterRecordScreens();
     RegisterDictionaryScreens();
+    RegisterCastForms();
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {

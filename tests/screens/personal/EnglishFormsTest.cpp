@@ -7,7 +7,17 @@
 
 #include "support/EnglishForms.h"
 
+#include "screens/divination/FrmDivin3.h"
+#include "screens/divination/FrmDivin6.h"
+#include "screens/divination/FrmDivinGrid.h"
+#include "screens/divination/FrmDivinText.h"
+#include "screens/divination/FrmDivins.h"
+#include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmEditSSS.h"
+#include "screens/divination/FrmInputFG4.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/FrmUserCMDJs.h"
+#include "screens/divination/FrmUserRens.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -78,6 +88,17 @@ const std::vector<TFormEntry> &Frames()
         {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
+        {"Divin3Frame", Maker<TDivin3Frame>(), {}},
+        // The line kinds, and their symbols on the coins without the pictures.
+        {"Divin6Frame", Maker<TDivin6Frame>(),
+         Numbered("GetDivin6CB", 7) + Numbered("GetDivin6SB1", 4) + Numbered("GetDivin6SB2", 4) +
+             Numbered("GetDivin6SB3", 4) + Numbered("GetDivin6SB4", 4) + Numbered("GetDivin6SB5", 4) +
+             Numbered("GetDivin6SB6", 4)},
+        {"DivinGridFrame", Maker<TDivinGridFrame>(), {}},
+        {"DivinTextFrame", Maker<TDivinTextFrame>(), {}},
+        {"DivinsFrame", Maker<TDivinsFrame>(), {"DivinUpCB", "DivinDownCB"}}, // the trigrams
+        {"EditDivinFrame", Maker<TEditDivinFrame>(), {"UseGodCB"}},             // the relations
+        {"EditSSSFrame", Maker<TEditSSSFrame>(), {"UserFlowYearDGCB", "DFCB"}}, // the branches
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
@@ -85,6 +106,7 @@ const std::vector<TFormEntry> &Frames()
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
         {"InputDateFrame", Maker<TInputDateFrame>(), {"HourCB"}},
+        {"InputFG4Frame", Maker<TInputFG4Frame>(), {}},
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
@@ -107,6 +129,10 @@ const std::vector<TFormEntry> &Frames()
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
+        // The pages' lists hold the terms: trigrams and stars, ju numbers, branches, lessons.
+        {"UserCMDJsFrame", Maker<TUserCMDJsFrame>(), Numbered("UserInningCB", 4) + QStringList{"UserGon5CB"}},
+        {"UserGoldsFrame", Maker<TUserGoldsFrame>(), {"UserMonthGenCB"}},
+        {"UserSixzsFrame", Maker<TUserSixzsFrame>(), {"UserMonthGenCB", "UserTGGodCB", "UserLayoutNumCB"}},
     };
     return frames;
 }

@@ -1,0 +1,9 @@
+#include "screens/divination/VojKeyboardEdit.h"
+
+#include "foundation/widgets/VojKeyboard.h"
+
+void TKeyboardLineEdit::mouseReleaseEvent(QMouseEvent *Event)
+{
+    QLineEdit::mouseReleaseEvent(Event);
+    ShowVKeyboard(this);
+}
