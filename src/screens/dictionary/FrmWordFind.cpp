@@ -1,4 +1,5 @@
 #include "screens/dictionary/FrmWordFind.h"
+#include "shell/html/VojShowPage.h"
 
 #include "screens/dictionary/VojDictText.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -338,13 +339,5 @@ void TWordFindFrame::MessageBoxFrameShow(const QString &Caption1)
 
 void TWordFindFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    THtmlViewFrame *view = HtmlViewFrame.Ensure();
-    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-    if (op)
-        view->UseSettings(*op);
-    view->ShowFrame(Caption1, [this](QObject *) {
-        DialogPanel->show();
-        HtmlViewFrame.DeferRelease(this);
-    }, QString(), FileName, Content, op && op->IsDocText(), op ? op->HtmlViewScale : 1);
-    DialogPanel->hide();
+    ShowPageOver(HtmlViewFrame, nullptr, this, DialogPanel, {Caption1, FileName, Content, false});
 }

@@ -1,5 +1,6 @@
 #include "screens/records/FrmBirDB.h"
 
+#include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirsDB.h"
 
 #include "screens/records/VojBirGroups.h"
@@ -9,10 +10,14 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
 
+#include "script/screens/FrmProgList.h"
+#include "script/screens/VojModuleScript.h"
+
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmTree.h"
+#include "shell/html/FrmHtmlView.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojMainPictures.h"
 
@@ -608,9 +613,8 @@ void TBirDBFrame::OpenSelectedBir(QObject *)
     case TOpenTarget::MpFate: MpFateFrameShow(); break;
     case TOpenTarget::BirsDB: BirsDBFrameShow(); break;
     case TOpenTarget::Script:
-        // The module scripts are not in the program yet.
         HideWaitIndicator();
-        MessageBoxShow(Translate(QStringLiteral("NoOpen")));
+        RunModuleScript(Term::ModuleNameList.value(CoreSoft->NowVojSoft), GetModuleFolder(CoreSoft->NowVojSoft));
         break;
     case TOpenTarget::None: HideWaitIndicator(); break;
     }

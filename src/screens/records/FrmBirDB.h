@@ -10,12 +10,14 @@
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
 
+#include "core/backup/VojBackupArchive.h"
 #include "core/db/VojDB.h"
 
 #include <QImage>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -26,13 +28,17 @@ class QTreeWidgetItem;
 class QVariant;
 class QTreeWidget;
 class QWidget;
+class TBackupFrame;
 class TBirFrame;
 class TBirsDBFrame;
 class TBirListModel;
 class TMenuFrame;
 class TMessageBoxFrame;
 class TMessageDlgFrame;
+class TModuleScriptRun;
 class TMpFateFrame;
+class TProgListFrame;
+class THtmlViewFrame;
 class TTopToolBar;
 class TTreeFrame;
 
@@ -108,8 +114,15 @@ public:
     // Appends the persons of the export file of the user folder to the
     // selected group and deletes the file; nothing without the file.
     void ImportBirs();
-    enum class TBackupType { Backup, Restore, Export, Import };
     void BackupFrameShow(TBackupType Type);
+    void BackupFrameClose(QObject *Sender);
+    // The multi-person analysis scripts over the persons of the pair
+    // analysis (FrmBirDBScripts.cpp).
+    void ProgListFrameShow();
+    // A script module's own program for the opened record; ignored while
+    // one runs, nothing when it does not load.
+    void RunModuleScript(const QString &Caption, const QString &Name);
+    void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
     // Menus of the "+" button, the tick-mode button and a list item
     // (FrmBirDBMenus.cpp).
     void ShowActionMenu(QObject *Sender);
@@ -176,6 +189,10 @@ public:
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TTreeFrame> TreeFrame;
+    TFrameField<TBackupFrame> BackupFrame;
+    TFrameField<TProgListFrame> ProgListFrame;
+    TFrameField<THtmlViewFrame> HtmlViewFrame;
+    std::unique_ptr<TModuleScriptRun> ModuleScript;
 
     void FrameResize() override;
 

@@ -134,9 +134,7 @@ void TBirDBFrame::LoadTickedBirs()
 void TBirDBFrame::StartPairAnalysis()
 {
     LoadTickedBirs();
-    // The script list that runs the multi-person analyses is not in the
-    // program yet.
-    MessageBoxShow(Translate(QStringLiteral("NoOpen")));
+    ProgListFrameShow();
 }
 
 bool TBirDBFrame::ExportTickedBirs()
@@ -172,11 +170,4 @@ void TBirDBFrame::ImportBirs()
     }
     QFile::remove(path);
     BirGroupTreeViewChange();
-}
-
-void TBirDBFrame::BackupFrameShow(TBackupType)
-{
-    // The backup screen that packs and fetches the export file is not in the
-    // program yet.
-    MessageBoxShow(Translate(QStringLiteral("NoOpen")));
 }

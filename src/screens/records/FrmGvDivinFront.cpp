@@ -1,4 +1,5 @@
 #include "screens/records/FrmGvDivinFront.h"
+#include "shell/html/VojShowPage.h"
 
 #include "screens/records/VojRecordPictures.h"
 
@@ -159,15 +160,5 @@ void TGvDivinFrontFrame::FrontListViewButtonClick(int Spread)
 
 void TGvDivinFrontFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-    THtmlViewFrame *view = HtmlViewFrame.Ensure(parentWidget());
-    if (op)
-        view->UseSettings(*op);
-    view->ShowFrame(Caption1,
-                    [this](QObject *) {
-                        DialogPanel->show();
-                        HtmlViewFrame.DeferRelease(this);
-                    },
-                    QString(), FileName, Content, op && op->IsDocText(), op ? op->HtmlViewScale : 1.0f);
-    DialogPanel->hide();
+    ShowPageOver(HtmlViewFrame, parentWidget(), this, DialogPanel, {Caption1, FileName, Content, false});
 }

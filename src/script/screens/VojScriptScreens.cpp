@@ -2,6 +2,7 @@
 
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
+#include "script/screens/VojModuleScript.h"
 #include "script/screens/VojProgListData.h"
 #include "script/screens/VojScriptPlatform.h"
 
@@ -32,4 +33,14 @@ void RegisterScriptScreens()
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TProgDownloadFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
+    // The main form's script modules run through one interpreter of their
+    // own, kept for the program's life.
+    RegisterModuleScriptStart([](const QString &Caption, const QString &Name, TModuleScriptShow Show) {
+        static TModuleScriptRun run;
+        if (!CoreSoft)
+            return;
+        const QString file = ModuleScriptFile(CoreSoft->SysOp->LangID, CoreSoft->NowVojSoft, Name);
+        run.Start(CoreSoft, Caption, file, Name, std::move(Show));
+    });
 }
+

@@ -184,11 +184,17 @@ bool TMainForm::OpenCastModule(int)
     return true;
 }
 
-void TMainForm::RunModuleScript(const QString &, const QString &)
+void TMainForm::RunModuleScript(const QString &Name, const QString &Folder)
 {
-    // Module scripts need the script interpreter, which this program does
-    // not have yet.
-    MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
+    HideWaitIndicator();
+    const TModuleScriptStart &start = ModuleScriptStart();
+    if (!start) {
+        MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
+        return;
+    }
+    start(Name, Folder, [this](const QString &Caption, const QString &FileName, const QString &Page) {
+        HtmlViewFrameShow(Caption, FileName, Page);
+    });
 }
 
 void TMainForm::ModuleScreenShow(TModuleScreenKind Kind, const TModuleScreenArgs &Args)

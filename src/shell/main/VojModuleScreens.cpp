@@ -30,3 +30,23 @@ void ClearModuleScreens()
 {
     Registry().clear();
 }
+
+namespace {
+
+TModuleScriptStart &ScriptStart()
+{
+    static TModuleScriptStart start;
+    return start;
+}
+
+} // namespace
+
+void RegisterModuleScriptStart(TModuleScriptStart Start)
+{
+    ScriptStart() = std::move(Start);
+}
+
+const TModuleScriptStart &ModuleScriptStart()
+{
+    return ScriptStart();
+}

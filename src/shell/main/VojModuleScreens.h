@@ -60,3 +60,14 @@ bool RegisterModuleScreen(TModuleScreenKind Kind, TModuleScreenCreate Create, TM
 const TModuleScreenEntry *FindModuleScreen(TModuleScreenKind Kind);
 // Forgets every registration (tests, shut-down).
 void ClearModuleScreens();
+
+// A module's own script (the main form's script modules 27, 28, 31, 32):
+// the script screens, which own the interpreter, register how it starts.
+// Start runs the program Name of the current module's folder and hands the
+// page of a finished run to Show; it does nothing while a run is going on or
+// when the program does not load.
+using TModuleScriptShow = std::function<void(const QString &Caption, const QString &FileName, const QString &Page)>;
+using TModuleScriptStart = std::function<void(const QString &Caption, const QString &Name, TModuleScriptShow Show)>;
+void RegisterModuleScriptStart(TModuleScriptStart Start);
+// The registered start, or an empty function.
+const TModuleScriptStart &ModuleScriptStart();

@@ -1,0 +1,67 @@
+// What the browser hands to scripts: the module scripts of the analysis
+// modules, the multi-person analyses over the ticked persons, and the
+// backup screen that carries exported and imported persons.
+#include "screens/records/FrmBirDB.h"
+#include "screens/records/FrmBackup.h"
+
+#include "script/screens/FrmProgList.h"
+#include "script/screens/VojModuleScript.h"
+#include "script/screens/VojProgListData.h"
+
+#include "shell/html/VojShowPage.h"
+
+#include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojLangWords.h"
+
+void TBirDBFrame::ProgListFrameShow()
+{
+    if (!CoreSoft)
+        return;
+    // The multi-person analyses live in their own folder beside the shared
+    // module's programs; they read the persons the pair analysis loaded.
+    const QString folder =
+        ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(0) + QStringLiteral(".multi");
+    ProgListFrame.Ensure(parentWidget())
+        ->ShowFrame(Translate(QStringLiteral("ProgList")),
+                    [this](QObject *) {
+                        DialogPanel->show();
+                        ProgListFrame.DeferRelease(this);
+                    },
+                    {folder}, {}, QString(), false);
+    DialogPanel->hide();
+}
+
+void TBirDBFrame::RunModuleScript(const QString &Caption, const QString &Name)
+{
+    if (!CoreSoft)
+        return;
+    if (!ModuleScript)
+        ModuleScript = std::make_unique<TModuleScriptRun>();
+    const QString file = ModuleScriptFile(CoreSoft->SysOp->LangID, CoreSoft->NowVojSoft, Name);
+    ModuleScript->Start(CoreSoft, Caption, file, Name,
+                        [this](const QString &C, const QString &F, const QString &P) { HtmlViewFrameShow(C, F, P); });
+}
+
+void TBirDBFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
+{
+    ShowPageOver(HtmlViewFrame, parentWidget(), this, DialogPanel, {Caption1, FileName, Content, true});
+}
+
+void TBirDBFrame::BackupFrameShow(TBackupType Type)
+{
+    BackupFrame.Ensure(parentWidget())->ShowFrame([this](QObject *S) { BackupFrameClose(S); }, Type);
+    DialogPanel->hide();
+}
+
+void TBirDBFrame::BackupFrameClose(QObject *)
+{
+    DialogPanel->show();
+    const bool imported = BackupFrame->ModalResult == mrOk && BackupFrame->BackupType == TBackupType::Import;
+    BackupFrame.DeferRelease(this);
+    // The backup screen fetched the export file; its persons join the
+    // selected group.
+    if (imported)
+        ImportBirs();
+}

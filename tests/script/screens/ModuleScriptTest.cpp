@@ -1,0 +1,62 @@
+// The main form's script modules: the registered start runs the program of
+// the current module's folder once, hands its page over, and leaves the
+// screen alone when the module has no program.
+#include "ScriptScreensFixture.h"
+
+#include "script/screens/VojModuleScript.h"
+#include "script/screens/VojScriptScreens.h"
+
+#include "shell/main/VojModuleScreens.h"
+
+#include "foundation/lang/VojConsts.h"
+
+namespace {
+
+struct Shown
+{
+    QString Caption, FileName, Page;
+    int Count = 0;
+};
+
+class ModuleScriptTest : public ScriptScreensTest
+{
+protected:
+    void Start(const QString &Caption, const QString &Name)
+    {
+        ASSERT_TRUE(ModuleScriptStart());
+        ModuleScriptStart()(Caption, Name, [this](const QString &C, const QString &F, const QString &P) {
+            shown = {C, F, P, shown.Count + 1};
+        });
+    }
+    Shown shown;
+};
+
+TEST_F(ModuleScriptTest, ScriptModuleRunsTheProgramOfItsFolderAndShowsThePage)
+{
+    RegisterScriptScreens();
+    CoreSoft->NowVojSoft = 27;
+    Start(QStringLiteral("飛星擇日"), QStringLiteral("a27"));
+    EXPECT_EQ(shown.Count, 0); // no program: nothing runs, nothing shows
+
+    WriteProgram(QStringLiteral("a27"), QStringLiteral("a27.prg"), QStringLiteral("標題:擇日\n<p>day list</p>\n"));
+    Start(QStringLiteral("飛星擇日"), QStringLiteral("a27"));
+    ASSERT_EQ(shown.Count, 1);
+    EXPECT_EQ(shown.Caption, QStringLiteral("飛星擇日"));
+    EXPECT_EQ(shown.FileName, TempFolder() + QStringLiteral("a27.htm"));
+    EXPECT_TRUE(shown.Page.contains(QStringLiteral("day list")));
+}
+
+TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
+{
+    // The delivered folder has the natal module's programs; an installed
+    // program of the same name wins, and a name found nowhere is empty.
+    const QString delivered = ModuleScriptFile(0, 1, QStringLiteral("八字基礎"));
+    ASSERT_FALSE(delivered.isEmpty());
+    EXPECT_TRUE(delivered.startsWith(ProgFolder()));
+    const QString installed =
+        WriteProgram(QStringLiteral("a01"), QStringLiteral("八字基礎.prg"), QStringLiteral("標題:新\n<p>x</p>\n"));
+    EXPECT_EQ(ModuleScriptFile(0, 1, QStringLiteral("八字基礎")), installed);
+    EXPECT_TRUE(ModuleScriptFile(0, 1, QStringLiteral("沒有")).isEmpty());
+}
+
+} // namespace
