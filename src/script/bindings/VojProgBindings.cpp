@@ -1,6 +1,7 @@
 #include "script/bindings/VojProgBindings.h"
 
 #include "script/bindings/VojProgCastSetters.h"
+#include "script/bindings/VojProgGv.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
@@ -82,4 +83,6 @@ void RegisterProgBindings()
                                   QVariant value = V;
                                   return ResolveMyDataProp(P, N, value, true);
                               });
+    registry.Resolvers.Register(45, QStringLiteral("ResolveGvStarProp"), ResolveGvStarProp);
+    registry.Resolvers.Register(46, QStringLiteral("ResolveGvGonProp"), ResolveGvGonProp);
 }
