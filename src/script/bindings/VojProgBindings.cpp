@@ -2,10 +2,12 @@
 
 #include "script/bindings/VojProgCastSetters.h"
 #include "script/bindings/VojProgGv.h"
+#include "script/bindings/VojProgHouse.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
+#include "script/bindings/VojProgNameWord.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -83,6 +85,20 @@ void RegisterProgBindings()
                                   QVariant value = V;
                                   return ResolveMyDataProp(P, N, value, true);
                               });
+    registry.Resolvers.Register(6, QStringLiteral("ResolveCompassProp"), ResolveCompassProp);
+    registry.Resolvers.Register(7, QStringLiteral("ResolveHouseProp"), ResolveHouseProp);
     registry.Resolvers.Register(45, QStringLiteral("ResolveGvStarProp"), ResolveGvStarProp);
     registry.Resolvers.Register(46, QStringLiteral("ResolveGvGonProp"), ResolveGvGonProp);
+    registry.Resolvers.Register(54, QStringLiteral("ResolveNameLayoutProp"), ResolveNameLayoutProp);
+    registry.Resolvers.Register(55, QStringLiteral("ResolveCompLayoutProp"), ResolveCompLayoutProp);
+    registry.Resolvers.Register(56, QStringLiteral("ResolveNameCharProp"), ResolveNameCharProp);
+    registry.Resolvers.Register(57, QStringLiteral("ResolveCompCharProp"), ResolveCompCharProp);
+    registry.Resolvers.Register(58, QStringLiteral("ResolveWordCharProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+        return ResolveWordCharProp(P, T, V, false);
+    });
+    registry.Setters.Register(10, QStringLiteral("ResolveWordCharProp"),
+                              [](TVojProg &P, const QString &N, const QVariant &V) {
+                                  QVariant value = V;
+                                  return ResolveWordCharProp(P, N, value, true);
+                              });
 }
