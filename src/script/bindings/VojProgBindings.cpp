@@ -8,6 +8,7 @@
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
 #include "script/bindings/VojProgNameWord.h"
+#include "script/bindings/VojProgSelday.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -55,6 +56,22 @@ void RegisterNatalObjects(TProgRegistry &R)
     }
 }
 
+// The six kinds of date selection: the last resolvers and setters.
+void RegisterSelKinds(TProgRegistry &R)
+{
+    const char *const names[] = {"ResolveSelMiscProp", "ResolveSelMarryProp", "ResolveSelInterProp",
+                                 "ResolveSelMixProp",  "ResolveSelSKProp",    "ResolveSelDSProp"};
+    for (int i = 0; i < 6; ++i) {
+        const int kind = 22 + i;
+        R.Resolvers.Register(60 + i, QString::fromLatin1(names[i]), [kind](TVojProg &P, const QString &T, QVariant &) {
+            return ResolveSelKindProp(P, kind, T);
+        });
+        R.Setters.Register(22 + i, QString::fromLatin1(names[i]), [kind](TVojProg &P, const QString &N, const QVariant &) {
+            return ResolveSelKindProp(P, kind, N);
+        });
+    }
+}
+
 } // namespace
 
 void RegisterProgBindings()
@@ -87,6 +104,9 @@ void RegisterProgBindings()
                               });
     registry.Resolvers.Register(6, QStringLiteral("ResolveCompassProp"), ResolveCompassProp);
     registry.Resolvers.Register(7, QStringLiteral("ResolveHouseProp"), ResolveHouseProp);
+    registry.Resolvers.Register(8, QStringLiteral("ResolveCMDJProp"), ResolveCMDJProp);
+    registry.Resolvers.Register(9, QStringLiteral("ResolveSeldayProp"), ResolveSeldayProp);
+    RegisterSelKinds(registry);
     registry.Resolvers.Register(45, QStringLiteral("ResolveGvStarProp"), ResolveGvStarProp);
     registry.Resolvers.Register(46, QStringLiteral("ResolveGvGonProp"), ResolveGvGonProp);
     registry.Resolvers.Register(54, QStringLiteral("ResolveNameLayoutProp"), ResolveNameLayoutProp);

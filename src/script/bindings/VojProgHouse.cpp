@@ -3,7 +3,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
-#include "script/bindings/VojProgCastFields.h"
+#include "script/bindings/VojProgCastRecord.h"
 #include "script/bindings/VojProgObjectAtom.h"
 #include "script/interpreter/VojProg.h"
 
@@ -29,36 +29,30 @@ QVariant Listed(const QStringList *List, int V, bool TextForm)
     return TermOrSpace(*List, V);
 }
 
-// The words of `HouseDataProp` that read the record's shared fields.
-struct TCastWord
-{
-    int Code;
-    TCastField Field;
-};
-constexpr TCastWord HouseCastWords[] = {
-    {2, TCastField::ClassText},  {5, TCastField::ItemText},   {9, TCastField::Longitude},
-    {10, TCastField::Latitude},  {11, TCastField::Toponym},   {12, TCastField::TimeZone},
-    {13, TCastField::UseTimeZone}, {14, TCastField::CreateDate}, {16, TCastField::Memo},
-    {17, TCastField::Note},      {18, TCastField::VarList},
+// The words of `HouseDataProp` in order; the last ones read the engine.
+constexpr TCastWord HouseWords[] = {
+    TCastWord::BarCode,   TCastWord::Count,       TCastWord::Class,      TCastWord::None,     TCastWord::None,
+    TCastWord::Item,      TCastWord::None,        TCastWord::None,       TCastWord::None,     TCastWord::Longitude,
+    TCastWord::Latitude,  TCastWord::Toponym,     TCastWord::TimeZone,   TCastWord::UseTimeZone,
+    TCastWord::CreateDate, TCastWord::None,       TCastWord::Memo,       TCastWord::Note,     TCastWord::VarList,
 };
 
 QVariant HouseData(TVojProg &Prog, const TVojHouse &H, int Code, bool TextForm)
 {
-    for (const TCastWord &w : HouseCastWords)
-        if (w.Code == Code)
-            return CastFieldValue(H.MyHouse(), w.Field, TextForm);
     const TMyHouse &r = H.MyHouse();
     switch (Code) {
-    case 0: return Prog.FormatChartRecordKey(8);
-    case 1: return Prog.VojSoft_->MyData().HouseCount;
     case 6: return r.Address;
     case 7: return r.Tel;
     case 8: return r.Angle;
     case 15: return r.Undergo.join(u'\n');
     case 19: return H.Seat;
     case 20: return H.Toward;
-    default: return 0; // 自訂坐度 and the words no chart value stands behind
+    default: break;
     }
+    // 自訂坐度 and the words no chart value stands behind read 0.
+    const TCastWord word = Code < int(std::size(HouseWords)) ? HouseWords[Code] : TCastWord::None;
+    const QVariant v = CastRecordValue(Prog, r, word, 8, Prog.VojSoft_->MyData().HouseCount, TextForm);
+    return v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v;
 }
 
 QVariant SKValue(const TVojHouse &H, int Code, bool TextForm)
