@@ -93,6 +93,7 @@ void RegisterProgBindings()
     registry.Resolvers.Register(20, QStringLiteral("TestCMDJLayoutHave"), TestCMDJLayoutHave);
     registry.Resolvers.Register(21, QStringLiteral("TestSeldayGodHave"), TestSeldayGodHave);
     registry.Resolvers.Register(22, QStringLiteral("TestSeldayUseHave"), TestSeldayUseHave);
+    registry.Resolvers.Register(23, QStringLiteral("TestGvHave"), TestGvHave);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
     registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveMyDataProp(P, T, V, false);
