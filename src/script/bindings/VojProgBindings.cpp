@@ -31,6 +31,18 @@ constexpr TIndexedEntry IndexedLists[] = {
     {44, 9, "ResolveShowTaisaDoc", ResolveShowTaisaDoc},
 };
 
+// An object that answers both chains: reading at ReadOrder, assignment at WriteOrder.
+void RegisterReadWrite(TProgRegistry &R, const TIndexedEntry &E)
+{
+    const TIndexedList fn = E.Fn;
+    R.Resolvers.Register(E.ReadOrder, QString::fromLatin1(E.Name),
+                         [fn](TVojProg &P, const QString &T, QVariant &V) { return fn(P, T, V, false); });
+    R.Setters.Register(E.WriteOrder, QString::fromLatin1(E.Name), [fn](TVojProg &P, const QString &N, const QVariant &V) {
+        QVariant value = V;
+        return fn(P, N, value, true);
+    });
+}
+
 void RegisterNatalObjects(TProgRegistry &R)
 {
     R.Resolvers.Register(1, QStringLiteral("ResolveBgProp"), ResolveBgProp);
@@ -44,16 +56,8 @@ void RegisterNatalObjects(TProgRegistry &R)
         QVariant unused;
         return ResolveGvProp(P, N, unused, true);
     });
-    for (const TIndexedEntry &e : IndexedLists) {
-        const TIndexedList fn = e.Fn;
-        R.Resolvers.Register(e.ReadOrder, QString::fromLatin1(e.Name),
-                             [fn](TVojProg &P, const QString &T, QVariant &V) { return fn(P, T, V, false); });
-        R.Setters.Register(e.WriteOrder, QString::fromLatin1(e.Name),
-                           [fn](TVojProg &P, const QString &N, const QVariant &V) {
-                               QVariant value = V;
-                               return fn(P, N, value, true);
-                           });
-    }
+    for (const TIndexedEntry &e : IndexedLists)
+        RegisterReadWrite(R, e);
 }
 
 // The six kinds of date selection: the last resolvers and setters.
@@ -95,14 +99,7 @@ void RegisterProgBindings()
     registry.Resolvers.Register(22, QStringLiteral("TestSeldayUseHave"), TestSeldayUseHave);
     registry.Resolvers.Register(23, QStringLiteral("TestGvHave"), TestGvHave);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
-    registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
-        return ResolveMyDataProp(P, T, V, false);
-    });
-    registry.Setters.Register(3, QStringLiteral("ResolveMyDataProp"),
-                              [](TVojProg &P, const QString &N, const QVariant &V) {
-                                  QVariant value = V;
-                                  return ResolveMyDataProp(P, N, value, true);
-                              });
+    RegisterReadWrite(registry, {42, 3, "ResolveMyDataProp", ResolveMyDataProp});
     registry.Resolvers.Register(6, QStringLiteral("ResolveCompassProp"), ResolveCompassProp);
     registry.Resolvers.Register(7, QStringLiteral("ResolveHouseProp"), ResolveHouseProp);
     registry.Resolvers.Register(8, QStringLiteral("ResolveCMDJProp"), ResolveCMDJProp);
@@ -114,12 +111,5 @@ void RegisterProgBindings()
     registry.Resolvers.Register(55, QStringLiteral("ResolveCompLayoutProp"), ResolveCompLayoutProp);
     registry.Resolvers.Register(56, QStringLiteral("ResolveNameCharProp"), ResolveNameCharProp);
     registry.Resolvers.Register(57, QStringLiteral("ResolveCompCharProp"), ResolveCompCharProp);
-    registry.Resolvers.Register(58, QStringLiteral("ResolveWordCharProp"), [](TVojProg &P, const QString &T, QVariant &V) {
-        return ResolveWordCharProp(P, T, V, false);
-    });
-    registry.Setters.Register(10, QStringLiteral("ResolveWordCharProp"),
-                              [](TVojProg &P, const QString &N, const QVariant &V) {
-                                  QVariant value = V;
-                                  return ResolveWordCharProp(P, N, value, true);
-                              });
+    RegisterReadWrite(registry, {58, 10, "ResolveWordCharProp", ResolveWordCharProp});
 }
