@@ -46,7 +46,7 @@ TVojFate *FateOf(TVojProg &Prog)
 }
 
 template <typename T, size_t N>
-int At(const std::array<T, N> &A, int I)
+int GvAt(const std::array<T, N> &A, int I)
 {
     return ElementOr(A, I, -1);
 }
@@ -68,17 +68,17 @@ struct TGvStarPlace
 QVariant StarNumber(const TVojFate &F, const TGvStarPlace &S, int Code)
 {
     const int k = LevelOf(S.Level), p = S.Palace;
-    const int stem = At(F.Stem[k], p);
+    const int stem = GvAt(F.Stem[k], p);
     switch (Code) {
-    case StGonName: return At(F.Gon[k], p);
+    case StGonName: return GvAt(F.Gon[k], p);
     case StGon: case StBran: return p;
-    case StFive: return At(GvStarFive, S.Star);
-    case StIY: return At(GvStarIY, S.Star);
+    case StFive: return GvAt(GvStarFive, S.Star);
+    case StIY: return GvAt(GvStarIY, S.Star);
     case StPro: return S.Star >= 0 && S.Star < GvStarCount ? F.Star[size_t(S.Star)].Pro : -1;
     case StStem: return stem;
     case StPillar: return stem < 0 || p < 0 ? -1 : GetPillarNumber(stem, p);
-    case StGrade: return At(GvStarGrade, S.Star);
-    case StDivin: return At(F.Divin, p);
+    case StGrade: return GvAt(GvStarGrade, S.Star);
+    case StDivin: return GvAt(F.Divin, p);
     case StShow: return S.Show;
     case StStar: return S.Star;
     default: return S.Level == 0 ? S.Star : p;
@@ -220,19 +220,19 @@ QString StarMap(const TVojFate &F, int P)
 QVariant GonNumber(const TVojFate &F, const TGvPalaceRef &R, int Code)
 {
     const int k = LevelOf(R.Level), p = R.Position;
-    const int stem = At(F.Stem[k], p);
+    const int stem = GvAt(F.Stem[k], p);
     const int pillar = stem < 0 || p < 0 ? -1 : GetPillarNumber(stem, p);
     switch (Code) {
     case GnStem: case GnStem1: return stem;
     case GnPillar: return pillar;
-    case GnDivin: return At(F.Divin, p);
+    case GnDivin: return GvAt(F.Divin, p);
     // The element and the nayin of the palace pillar, each within its list.
     case GnFive: return stem < 0 || p < 0 ? -1 : GetNayinFive(stem, p);
     case GnSound: return pillar < 0 ? -1 : GetNayinIndex(pillar);
-    case GnBig: return At(F.FlowBig, p);
-    case GnSmall: return At(F.FlowSmall, p);
+    case GnBig: return GvAt(F.FlowBig, p);
+    case GnSmall: return GvAt(F.FlowSmall, p);
     case GnStars: return StarMap(F, p);
-    case GnName: return At(F.Gon[k], p);
+    case GnName: return GvAt(F.Gon[k], p);
     default: return p;
     }
 }

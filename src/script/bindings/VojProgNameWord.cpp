@@ -250,7 +250,8 @@ bool ResolveWordCharProp(TVojProg &Prog, const QString &Token, QVariant &Value, 
         return false;
     TVojSoft &soft = *Prog.VojSoft_;
     // Loaded afresh for every atom: the dictionary may have changed since.
-    static TVojWord NowVojWord;
+    // One record per thread, so a program confined to a worker has its own.
+    thread_local TVojWord NowVojWord;
     NowVojWord.iUnicode = 0;
     const TSysOp &op = *soft.SysOp;
     const bool found = soft.VojDB && soft.VojDB->LoadVojWord(code, NowVojWord, op.UseWordStroke, op.UseWordTS,
