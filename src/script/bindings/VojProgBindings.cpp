@@ -1,14 +1,14 @@
 #include "script/bindings/VojProgBindings.h"
 
 #include "script/bindings/VojProgCastSetters.h"
-#include "script/bindings/VojProgGv.h"
-#include "script/bindings/VojProgHouse.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
-#include "script/bindings/VojProgNatal.h"
-#include "script/bindings/VojProgNatalLists.h"
+#include "script/bindings/VojProgGv.h"
+#include "script/bindings/VojProgHouse.h"
 #include "script/bindings/VojProgNameWord.h"
 #include "script/bindings/VojProgSelday.h"
+#include "script/bindings/VojProgNatal.h"
+#include "script/bindings/VojProgNatalLists.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -76,12 +76,32 @@ void RegisterSelKinds(TProgRegistry &R)
     }
 }
 
+// The star-palace atoms and tests, the name and dictionary words, the
+// compass, house, Qi Men and day objects.
+void RegisterChartObjects(TProgRegistry &R)
+{
+    R.Resolvers.Register(6, QStringLiteral("ResolveCompassProp"), ResolveCompassProp);
+    R.Resolvers.Register(7, QStringLiteral("ResolveHouseProp"), ResolveHouseProp);
+    R.Resolvers.Register(8, QStringLiteral("ResolveCMDJProp"), ResolveCMDJProp);
+    R.Resolvers.Register(9, QStringLiteral("ResolveSeldayProp"), ResolveSeldayProp);
+    R.Resolvers.Register(23, QStringLiteral("TestGvHave"), TestGvHave);
+    R.Resolvers.Register(45, QStringLiteral("ResolveGvStarProp"), ResolveGvStarProp);
+    R.Resolvers.Register(46, QStringLiteral("ResolveGvGonProp"), ResolveGvGonProp);
+    R.Resolvers.Register(54, QStringLiteral("ResolveNameLayoutProp"), ResolveNameLayoutProp);
+    R.Resolvers.Register(55, QStringLiteral("ResolveCompLayoutProp"), ResolveCompLayoutProp);
+    R.Resolvers.Register(56, QStringLiteral("ResolveNameCharProp"), ResolveNameCharProp);
+    R.Resolvers.Register(57, QStringLiteral("ResolveCompCharProp"), ResolveCompCharProp);
+    RegisterReadWrite(R, {58, 10, "ResolveWordCharProp", ResolveWordCharProp});
+    RegisterSelKinds(R);
+}
+
 } // namespace
 
 void RegisterProgBindings()
 {
     TProgRegistry &registry = TProgRegistry::Instance();
     RegisterNatalObjects(registry);
+    RegisterChartObjects(registry);
     registry.Setters.Register(12, QStringLiteral("AssignDivinProp"), AssignDivinProp);
     registry.Setters.Register(13, QStringLiteral("AssignPlumProp"), AssignPlumProp);
     registry.Setters.Register(14, QStringLiteral("AssignHouseDataProp"), AssignHouseDataProp);
@@ -97,19 +117,13 @@ void RegisterProgBindings()
     registry.Resolvers.Register(20, QStringLiteral("TestCMDJLayoutHave"), TestCMDJLayoutHave);
     registry.Resolvers.Register(21, QStringLiteral("TestSeldayGodHave"), TestSeldayGodHave);
     registry.Resolvers.Register(22, QStringLiteral("TestSeldayUseHave"), TestSeldayUseHave);
-    registry.Resolvers.Register(23, QStringLiteral("TestGvHave"), TestGvHave);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
-    RegisterReadWrite(registry, {42, 3, "ResolveMyDataProp", ResolveMyDataProp});
-    registry.Resolvers.Register(6, QStringLiteral("ResolveCompassProp"), ResolveCompassProp);
-    registry.Resolvers.Register(7, QStringLiteral("ResolveHouseProp"), ResolveHouseProp);
-    registry.Resolvers.Register(8, QStringLiteral("ResolveCMDJProp"), ResolveCMDJProp);
-    registry.Resolvers.Register(9, QStringLiteral("ResolveSeldayProp"), ResolveSeldayProp);
-    RegisterSelKinds(registry);
-    registry.Resolvers.Register(45, QStringLiteral("ResolveGvStarProp"), ResolveGvStarProp);
-    registry.Resolvers.Register(46, QStringLiteral("ResolveGvGonProp"), ResolveGvGonProp);
-    registry.Resolvers.Register(54, QStringLiteral("ResolveNameLayoutProp"), ResolveNameLayoutProp);
-    registry.Resolvers.Register(55, QStringLiteral("ResolveCompLayoutProp"), ResolveCompLayoutProp);
-    registry.Resolvers.Register(56, QStringLiteral("ResolveNameCharProp"), ResolveNameCharProp);
-    registry.Resolvers.Register(57, QStringLiteral("ResolveCompCharProp"), ResolveCompCharProp);
-    RegisterReadWrite(registry, {58, 10, "ResolveWordCharProp", ResolveWordCharProp});
+    registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+        return ResolveMyDataProp(P, T, V, false);
+    });
+    registry.Setters.Register(3, QStringLiteral("ResolveMyDataProp"),
+                              [](TVojProg &P, const QString &N, const QVariant &V) {
+                                  QVariant value = V;
+                                  return ResolveMyDataProp(P, N, value, true);
+                              });
 }
