@@ -193,6 +193,14 @@ TEST_F(NameWordObjectsTest, DictionaryWritesAskOnceAndSaveOnlyWhenAllowed)
     EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("文字好的陰邊=t")));
     EXPECT_EQ(Text(QStringLiteral("文字好的陰邊")), QStringLiteral("a' OR 1=1 --"));
     EXPECT_EQ(Text(QStringLiteral("文字説的陰邊")), QString());
+
+    // A program confined to a worker shows no question and writes nothing.
+    platform.Confirms.clear();
+    prog->IsThread = true;
+    Run(QStringLiteral("設定:文字好的部首=41\n"));
+    EXPECT_TRUE(platform.Confirms.isEmpty());
+    EXPECT_EQ(StoredRadical(), 39);
+    prog->IsThread = false;
 }
 
 } // namespace
