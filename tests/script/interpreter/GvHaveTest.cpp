@@ -1,7 +1,7 @@
 // The star-palace presence tests on a chart the engine computed: first with
 // stars moved to known palaces (each case names where), then on the chart
 // as cast, against the engine's own star positions.
-#include "ProgTestEnv.h"
+#include "GvChartTest.h"
 
 #include "calendar/date/VojDate.h"
 #include "engines/gv/VojFateGvStars.h"
@@ -13,18 +13,9 @@
 
 namespace {
 
-class GvHaveTest : public ProgTest
+class GvHaveTest : public GvChartTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgTest::SetUp();
-        TMyData &d = Soft().MyData();
-        d.Sex = 1;
-        d.FateDate().SetVojDate(1, 1990, 6, 15, 10, 30, 0, 0);
-        Soft().AccFate();
-    }
-    TVojFate &F() { return *Soft().VojFate; }
     int Life() { return F().Main[0]; }
     int Wealth() { return PalaceNamed(5); }
     int PalaceNamed(int Name)

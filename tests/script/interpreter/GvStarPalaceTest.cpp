@@ -1,7 +1,7 @@
 // The star-palace chart read star by star and palace by palace, on a fixed
 // birth whose stars the engine places; where a case names a position the
 // expectation is read from the engine's own tables.
-#include "ProgTestEnv.h"
+#include "GvChartTest.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateFunc.h"
@@ -11,20 +11,11 @@
 
 namespace {
 
-class GvStarPalaceTest : public ProgTest
+class GvStarPalaceTest : public GvChartTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgTest::SetUp();
-        TMyData &d = Soft().MyData();
-        d.Sex = 1;
-        d.FateDate().SetVojDate(1, 1990, 6, 15, 10, 30, 0, 0);
-        Soft().AccFate();
-    }
     QString Text(const QString &Expr) { return ProgValue::ToText(Eval(Expr)); }
     int Int(const QString &Expr) { return ProgValue::ToInt(Eval(Expr)); }
-    TVojFate &F() { return *Soft().VojFate; }
     static constexpr int FlowYear = 4, Big = 1;
 };
 
