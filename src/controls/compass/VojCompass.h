@@ -26,6 +26,8 @@ using TOnClickLayerEvent = std::function<void(QObject *Sender, int LayerIndex, T
 class TVojCompass : public TVojCustomPaint
 {
     Q_OBJECT
+    // Scripts read the angle through the core object's plain QObject.
+    Q_PROPERTY(double Angle READ Angle WRITE SetAngle)
 
 public:
     explicit TVojCompass(QWidget *AOwner = nullptr);

@@ -3,6 +3,10 @@
 #include "script/bindings/VojProgCastSetters.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
+#include "script/bindings/VojProgGv.h"
+#include "script/bindings/VojProgHouse.h"
+#include "script/bindings/VojProgNameWord.h"
+#include "script/bindings/VojProgSelday.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
 #include "script/bindings/VojProgSystem.h"
@@ -27,6 +31,18 @@ constexpr TIndexedEntry IndexedLists[] = {
     {44, 9, "ResolveShowTaisaDoc", ResolveShowTaisaDoc},
 };
 
+// An object that answers both chains: reading at ReadOrder, assignment at WriteOrder.
+void RegisterReadWrite(TProgRegistry &R, const TIndexedEntry &E)
+{
+    const TIndexedList fn = E.Fn;
+    R.Resolvers.Register(E.ReadOrder, QString::fromLatin1(E.Name),
+                         [fn](TVojProg &P, const QString &T, QVariant &V) { return fn(P, T, V, false); });
+    R.Setters.Register(E.WriteOrder, QString::fromLatin1(E.Name), [fn](TVojProg &P, const QString &N, const QVariant &V) {
+        QVariant value = V;
+        return fn(P, N, value, true);
+    });
+}
+
 void RegisterNatalObjects(TProgRegistry &R)
 {
     R.Resolvers.Register(1, QStringLiteral("ResolveBgProp"), ResolveBgProp);
@@ -40,16 +56,43 @@ void RegisterNatalObjects(TProgRegistry &R)
         QVariant unused;
         return ResolveGvProp(P, N, unused, true);
     });
-    for (const TIndexedEntry &e : IndexedLists) {
-        const TIndexedList fn = e.Fn;
-        R.Resolvers.Register(e.ReadOrder, QString::fromLatin1(e.Name),
-                             [fn](TVojProg &P, const QString &T, QVariant &V) { return fn(P, T, V, false); });
-        R.Setters.Register(e.WriteOrder, QString::fromLatin1(e.Name),
-                           [fn](TVojProg &P, const QString &N, const QVariant &V) {
-                               QVariant value = V;
-                               return fn(P, N, value, true);
-                           });
+    for (const TIndexedEntry &e : IndexedLists)
+        RegisterReadWrite(R, e);
+}
+
+// The six kinds of date selection: the last resolvers and setters.
+void RegisterSelKinds(TProgRegistry &R)
+{
+    const char *const names[] = {"ResolveSelMiscProp", "ResolveSelMarryProp", "ResolveSelInterProp",
+                                 "ResolveSelMixProp",  "ResolveSelSKProp",    "ResolveSelDSProp"};
+    for (int i = 0; i < 6; ++i) {
+        const int kind = 22 + i;
+        R.Resolvers.Register(60 + i, QString::fromLatin1(names[i]), [kind](TVojProg &P, const QString &T, QVariant &) {
+            return ResolveSelKindProp(P, kind, T);
+        });
+        R.Setters.Register(22 + i, QString::fromLatin1(names[i]), [kind](TVojProg &P, const QString &N, const QVariant &) {
+            return ResolveSelKindProp(P, kind, N);
+        });
     }
+}
+
+// The star-palace atoms and tests, the name and dictionary words, the
+// compass, house, Qi Men and day objects.
+void RegisterChartObjects(TProgRegistry &R)
+{
+    R.Resolvers.Register(6, QStringLiteral("ResolveCompassProp"), ResolveCompassProp);
+    R.Resolvers.Register(7, QStringLiteral("ResolveHouseProp"), ResolveHouseProp);
+    R.Resolvers.Register(8, QStringLiteral("ResolveCMDJProp"), ResolveCMDJProp);
+    R.Resolvers.Register(9, QStringLiteral("ResolveSeldayProp"), ResolveSeldayProp);
+    R.Resolvers.Register(23, QStringLiteral("TestGvHave"), TestGvHave);
+    R.Resolvers.Register(45, QStringLiteral("ResolveGvStarProp"), ResolveGvStarProp);
+    R.Resolvers.Register(46, QStringLiteral("ResolveGvGonProp"), ResolveGvGonProp);
+    R.Resolvers.Register(54, QStringLiteral("ResolveNameLayoutProp"), ResolveNameLayoutProp);
+    R.Resolvers.Register(55, QStringLiteral("ResolveCompLayoutProp"), ResolveCompLayoutProp);
+    R.Resolvers.Register(56, QStringLiteral("ResolveNameCharProp"), ResolveNameCharProp);
+    R.Resolvers.Register(57, QStringLiteral("ResolveCompCharProp"), ResolveCompCharProp);
+    RegisterReadWrite(R, {58, 10, "ResolveWordCharProp", ResolveWordCharProp});
+    RegisterSelKinds(R);
 }
 
 } // namespace
@@ -58,6 +101,7 @@ void RegisterProgBindings()
 {
     TProgRegistry &registry = TProgRegistry::Instance();
     RegisterNatalObjects(registry);
+    RegisterChartObjects(registry);
     registry.Setters.Register(12, QStringLiteral("AssignDivinProp"), AssignDivinProp);
     registry.Setters.Register(13, QStringLiteral("AssignPlumProp"), AssignPlumProp);
     registry.Setters.Register(14, QStringLiteral("AssignHouseDataProp"), AssignHouseDataProp);

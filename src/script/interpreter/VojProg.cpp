@@ -131,6 +131,7 @@ void TVojProg::ProgRunBegin()
     ProgError.Clear();
     FuncList.clear();
     FItemCache.clear(); // the tree view may have changed check marks
+    StoreWriteConsent = 0;
     ImportRecordVars();
 }
 

@@ -119,6 +119,10 @@ public:
     // False when the last run's page could not be written (the run's
     // warnings then name the file).
     bool DocResultSaved = true;
+    // The user's answer to the run's one question before it writes a birth
+    // record, a dictionary row or a settings file: 0 not asked yet, 1
+    // allowed, -1 refused (see VojProgStoreWrite.h of the bindings).
+    int StoreWriteConsent = 0;
     TProgError ProgError;
     bool ProgStop = true;
     bool ProgCancel = false;
