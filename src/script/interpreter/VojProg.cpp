@@ -185,6 +185,8 @@ void TVojProg::ProgRunEnd()
                                  QLatin1Char('\n');
     if (OnProgEnd)
         OnProgEnd(this);
+    if (!IsThread)
+        TProgPlatform::Current().HideBusy();
 }
 
 void TVojProg::ShowProgress(int s)

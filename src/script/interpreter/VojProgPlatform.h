@@ -17,6 +17,8 @@ public:
     virtual bool Confirm(const QString &Text) = 0;
     // Lets pending user-interface events run.
     virtual void ProcessEvents() = 0;
+    // Hides the program's busy indicator at the end of a run.
+    virtual void HideBusy() {}
 
     // The service in use (never null: a fallback stands in for none).
     static TProgPlatform &Current();

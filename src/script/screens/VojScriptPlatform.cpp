@@ -2,6 +2,8 @@
 
 #include "shell/html/VojPlatformDialogs.h"
 
+#include "foundation/widgets/AppWaitIndicator.h"
+
 #include <QCoreApplication>
 
 void TShellProgPlatform::ShowMessage(const QString &Text)
@@ -23,4 +25,9 @@ void InstallScriptPlatform()
 {
     static TShellProgPlatform platform;
     TProgPlatform::Set(&platform);
+}
+
+void TShellProgPlatform::HideBusy()
+{
+    HideWaitIndicator();
 }

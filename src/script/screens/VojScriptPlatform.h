@@ -10,6 +10,7 @@ public:
     void ShowMessage(const QString &Text) override;
     bool Confirm(const QString &Text) override;
     void ProcessEvents() override;
+    void HideBusy() override;
 };
 
 // Makes the desktop's service the interpreter's (idempotent).

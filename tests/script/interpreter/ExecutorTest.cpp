@@ -229,6 +229,7 @@ TEST_F(ExecutorTest, EvaluationFaultsEndTheRun)
         EXPECT_TRUE(prog->ProgStop) << line;
         EXPECT_FALSE(prog->NowInput());
         EXPECT_EQ(endEvents, events) << line;
+        EXPECT_EQ(platform.BusyHidden, events) << line; // a failed run also takes the busy indicator away
         EXPECT_FALSE(HasVar(QStringLiteral("after"))) << line;
         EXPECT_EQ(Bytes(page), QByteArray("\xEF\xBB\xBFpart\n")) << line;
     }

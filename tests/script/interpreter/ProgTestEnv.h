@@ -24,10 +24,12 @@ public:
         return ConfirmAnswer;
     }
     void ProcessEvents() override { ++Pumps; }
+    void HideBusy() override { ++BusyHidden; }
 
     QStringList Messages, Confirms;
     bool ConfirmAnswer = false;
     int Pumps = 0;
+    int BusyHidden = 0;
 };
 
 class ProgTest : public ::testing::Test

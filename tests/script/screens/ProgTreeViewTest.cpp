@@ -1,0 +1,72 @@
+// A program in its tree view: the items' marks shown as check boxes and
+// radio buttons, a tick written back into the program at once, radio
+// buttons of one parent excluding each other, and a run doing only what the
+// tree shows ticked.
+#include "ScriptScreensFixture.h"
+
+#include "script/interpreter/VojProg.h"
+#include "script/screens/VojProgTreeView.h"
+
+#include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLItem.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+class ProgTreeViewTest : public ScriptScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptScreensTest::SetUp();
+        prog = std::make_unique<TVojProg>(CoreSoft);
+        prog->LoadFromText(QStringLiteral("設定:a=1\n設定:b=1\n設定:c=1\n設定:d=1\n 設定:e=1\n"));
+        const int marks[] = {2, 4, 3, 2};
+        for (int i = 0; i < 4; ++i)
+            Item(i)->SetPropInteger(QStringLiteral("Check"), marks[i]);
+        tree = std::make_unique<QTreeWidget>();
+        ProgToTreeView(*prog, tree.get());
+    }
+    TVojXMLItem *Item(int Index) const { return prog->ProgXML->Root()->Items(Index); }
+    int Check(int Index) const { return Item(Index)->PropInteger(QStringLiteral("Check")); }
+    QTreeWidgetItem *Row(int Index) const { return tree->topLevelItem(Index); }
+
+    std::unique_ptr<TVojProg> prog;
+    std::unique_ptr<QTreeWidget> tree;
+};
+
+TEST_F(ProgTreeViewTest, ShowsTheProgramsItemsWithTheirMarks)
+{
+    ASSERT_EQ(tree->topLevelItemCount(), 4);
+    EXPECT_EQ(Row(0)->text(0), QStringLiteral("設定:a=1"));
+    EXPECT_EQ(Row(3)->childCount(), 1);
+    EXPECT_EQ(Row(3)->child(0)->text(0), QStringLiteral("設定:e=1"));
+    const Qt::CheckState shown[] = {Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Checked};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Row(i)->checkState(0), shown[i]) << i;
+    EXPECT_TRUE(static_cast<TVojProgTreeViewItem *>(Row(1))->IsRadio());
+    EXPECT_FALSE(static_cast<TVojProgTreeViewItem *>(Row(0))->IsRadio());
+    // Showing again rebuilds the tree instead of adding to it.
+    ProgToTreeView(*prog, tree.get());
+    EXPECT_EQ(tree->topLevelItemCount(), 4);
+}
+
+TEST_F(ProgTreeViewTest, TicksAreWrittenBackAndRadioButtonsExcludeEachOther)
+{
+    Row(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(Check(0), 1);
+    EXPECT_EQ(tree->currentItem(), Row(0));
+    Row(2)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Check(2), 4);
+    EXPECT_EQ(Check(1), 3); // the other radio button of the same parent
+    EXPECT_EQ(Row(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(Check(3), 2); // a check box is no part of the radio group
+
+    prog->ProgRun(QString(), false);
+    EXPECT_FALSE(prog->Vars().contains(QStringLiteral("a")));
+    EXPECT_FALSE(prog->Vars().contains(QStringLiteral("b")));
+    EXPECT_TRUE(prog->Vars().contains(QStringLiteral("c")));
+}
+
+} // namespace
