@@ -5,6 +5,7 @@
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
+#include "script/bindings/VojProgOption.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -82,4 +83,11 @@ void RegisterProgBindings()
                                   QVariant value = V;
                                   return ResolveMyDataProp(P, N, value, true);
                               });
+    registry.Resolvers.Register(59, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &T, QVariant &V) {
+        return ResolveOption(P, T, V, false);
+    });
+    registry.Setters.Register(11, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &N, const QVariant &V) {
+        QVariant value = V;
+        return ResolveOption(P, N, value, true);
+    });
 }
