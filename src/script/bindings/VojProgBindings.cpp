@@ -1,6 +1,7 @@
 #include "script/bindings/VojProgBindings.h"
 
 #include "script/bindings/VojProgCastSetters.h"
+#include "script/bindings/VojProgDivination.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
@@ -83,6 +84,11 @@ void RegisterProgBindings()
                                   QVariant value = V;
                                   return ResolveMyDataProp(P, N, value, true);
                               });
+    registry.Resolvers.Register(10, QStringLiteral("ResolveDivinProp"), ResolveDivinProp);
+    registry.Resolvers.Register(11, QStringLiteral("ResolvePlumProp"), ResolvePlumProp);
+    registry.Resolvers.Register(14, QStringLiteral("ResolveBgDivinProp"), ResolveBgDivinProp);
+    registry.Resolvers.Register(15, QStringLiteral("ResolveGvDivinProp"), ResolveGvDivinProp);
+    registry.Resolvers.Register(51, QStringLiteral("ResolveDivinLineProp"), ResolveDivinLineProp);
     registry.Resolvers.Register(59, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveOption(P, T, V, false);
     });
