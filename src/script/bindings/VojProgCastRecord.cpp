@@ -42,3 +42,9 @@ QVariant ListValue(int Value, bool TextForm, const QStringList &List)
 {
     return TextForm ? QVariant(TermOrSpace(List, Value)) : QVariant(Value);
 }
+
+int PalaceElement(int Gon)
+{
+    static constexpr int Elements[8] = {3, 4, 2, 0, 0, 1, 2, 3};
+    return Elements[((Gon % 8) + 8) % 8];
+}

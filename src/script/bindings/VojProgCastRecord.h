@@ -39,3 +39,13 @@ QString ObjectRest(const QString &Atom, int Object);
 // With "$", a list entry for a value of 0 or more and the padding term for a
 // negative one; without, the number.
 QVariant ListValue(int Value, bool TextForm, const QStringList &List);
+
+// Positions of the joining words in `ProgMisc`.
+namespace ProgMiscCode {
+constexpr int Of = 4;   // "的"
+constexpr int Gua = 33; // "卦"
+} // namespace ProgMiscCode
+
+// The element (position in `Five`) of a hexagram palace 0..7 in the order
+// 乾 坎 艮 震 巽 離 坤 兌.
+int PalaceElement(int Gon);

@@ -17,8 +17,6 @@ constexpr int ObjectDivinCast = 10; // "卜卦" in `ProgObject`
 constexpr int ObjectPlumCast = 11;  // "梅花"
 constexpr int ModuleDivinCast = 5;
 constexpr int ModulePlumCast = 15;
-constexpr int MiscOfWord = 4;   // "的" in `ProgMisc`
-constexpr int MiscGuaWord = 33; // "卦"
 
 // The words 0..16 of `DivinProp` and `PlumProp` that every cast shares;
 // 5 and 7 are the cast's own.
@@ -41,9 +39,6 @@ enum TDivinCastCode : int {
     DcGodRest, // 驛馬 .. 往亡: God entries 3..11
 };
 
-// Elements of the palaces 乾 坎 艮 震 巽 離 坤 兌.
-constexpr int PalaceFive[8] = {3, 4, 2, 0, 0, 1, 2, 3};
-
 struct TCastView
 {
     const TCustomVojDivin &Engine;
@@ -54,7 +49,7 @@ struct TCastView
 
 int BranchFive(const TPillar &P) { return GetBranchFive(P.DG()); }
 int MonthFive(const TCastView &C) { return GetBranchFive(C.Record.DivinDate().P4[1].DG()); }
-int PalaceFiveOf(const TCastView &C) { return PalaceFive[((C.Engine.Gon[0] % 8) + 8) % 8]; }
+int PalaceFiveOf(const TCastView &C) { return PalaceElement(C.Engine.Gon[0]); }
 
 QVariant RecordWord(TVojProg &Prog, const TCastView &C, int Code, bool TextForm)
 {
@@ -147,7 +142,7 @@ bool DesignatorWord(const TCastView &C, const QString &Designator, const QString
 
 QString WithoutGua(const QString &Text, bool &HadGua)
 {
-    const QString gua = Term::ProgMisc.value(MiscGuaWord);
+    const QString gua = Term::ProgMisc.value(ProgMiscCode::Gua);
     HadGua = !gua.isEmpty() && Text.endsWith(gua);
     return HadGua ? Text.chopped(gua.size()) : Text;
 }
@@ -213,7 +208,7 @@ bool ResolveCast(TVojProg &Prog, const QString &Atom, QVariant &Value, bool Plum
         Value = RecordWord(Prog, cast, code, mark);
         return true;
     }
-    const QString of = Term::ProgMisc.value(MiscOfWord);
+    const QString of = Term::ProgMisc.value(ProgMiscCode::Of);
     const qsizetype cut = of.isEmpty() ? -1 : rest.indexOf(of);
     const QString designator = cut < 0 ? rest : rest.left(cut);
     const QString word = cut < 0 ? QString() : rest.mid(cut + of.size());

@@ -13,13 +13,8 @@
 
 namespace {
 
-constexpr int LinesOfWord = 4;   // "的" in `ProgMisc`
-constexpr int LinesGuaWord = 33; // "卦"
 constexpr int PlumModule = 15;
 constexpr int WorldLine = 6, RespondLine = 7;
-
-// Elements of the palaces 乾 坎 艮 震 巽 離 坤 兌.
-constexpr int LinesPalaceFive[8] = {3, 4, 2, 0, 0, 1, 2, 3};
 
 enum TDivinMasCode : int { MasDiv64, MasUpper, MasLower, MasFive, MasWorld, MasRespond, MasHarmony, MasClash,
                            MasWandering, MasReturning };
@@ -34,7 +29,7 @@ QVariant HexagramWord(const TCustomVojDivin &E, size_t H, int Code, bool TextFor
     case MasDiv64: return ListValue(E.Div64[H], TextForm, Term::Divin64);
     case MasUpper: return ListValue(E.ShowDivin[H][0], TextForm, Term::Divin8);
     case MasLower: return ListValue(E.ShowDivin[H][1], TextForm, Term::Divin8);
-    case MasFive: return ListValue(LinesPalaceFive[((E.Gon[H] % 8) + 8) % 8], TextForm, Term::Five);
+    case MasFive: return ListValue(PalaceElement(E.Gon[H]), TextForm, Term::Five);
     case MasWorld: return E.Sei[H];
     case MasRespond: return E.Ing[H];
     case MasHarmony: return E.Divin6H[H];
@@ -93,7 +88,7 @@ QVariant LineWord(const TCustomVojDivin &E, size_t H, size_t B, int Code, bool T
 
 bool ResolveDivinLineProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
 {
-    const QString gua = Term::ProgMisc.value(LinesGuaWord);
+    const QString gua = Term::ProgMisc.value(ProgMiscCode::Gua);
     if (gua.isEmpty() || !Atom.contains(gua + u'.') || !Prog.VojSoft_)
         return false;
     const TVojSoft &soft = *Prog.VojSoft_;
@@ -108,7 +103,7 @@ bool ResolveDivinLineProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
         Value = engine.Bit[size_t(h)][size_t(b)];
         return true;
     }
-    const QString of = Term::ProgMisc.value(LinesOfWord);
+    const QString of = Term::ProgMisc.value(ProgMiscCode::Of);
     const qsizetype cut = of.isEmpty() ? -1 : rest.indexOf(of);
     bool mark = false;
     if (cut >= 0 && cut + of.size() < rest.size()) {

@@ -65,7 +65,7 @@ protected:
     }
 };
 
-QString U(const char *Utf8) { return QString::fromUtf8(Utf8); }
+QString OptU(const char *Utf8) { return QString::fromUtf8(Utf8); }
 
 TEST_F(SettingsObjectTest, WhichReferencesAreItsOwn)
 {
@@ -88,11 +88,11 @@ TEST_F(SettingsObjectTest, WhichReferencesAreItsOwn)
         {"八字參數.神煞$[x+]", true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Handled(U(c.Ref)), c.Handled) << c.Ref;
-    EXPECT_EQ(Eval(U("系統參數.語言")), QVariant(0));
-    EXPECT_EQ(Eval(U("八字參數.不在")), QVariant(0));
-    EXPECT_EQ(Eval(U("全域參數.L01")), QVariant(0));
-    EXPECT_EQ(Eval(U("八字參數.存檔")), QVariant(0));
+        EXPECT_EQ(Handled(OptU(c.Ref)), c.Handled) << c.Ref;
+    EXPECT_EQ(Eval(OptU("系統參數.語言")), QVariant(0));
+    EXPECT_EQ(Eval(OptU("八字參數.不在")), QVariant(0));
+    EXPECT_EQ(Eval(OptU("全域參數.L01")), QVariant(0));
+    EXPECT_EQ(Eval(OptU("八字參數.存檔")), QVariant(0));
     EXPECT_EQ(prog->ProgError.ID, 0);
 }
 
@@ -117,11 +117,11 @@ TEST_F(SettingsObjectTest, IndicesMustMatchInCountAndRange)
         Reader Option;
         QVariant Expected; // invalid: unchanged
     } cases[] = {
-        {"八字參數.神煞$[51]='甲'", god51, U("甲")},
+        {"八字參數.神煞$[51]='甲'", god51, OptU("甲")},
         {"八字參數.神煞$[52]='甲'", god51, {}},
         {"八字參數.神煞$='甲'", god0, {}},
         {"八字參數.神煞$[0][1]='甲'", god0, {}},
-        {"系統參數.字型[3]='Serif'", font3, U("Serif")},
+        {"系統參數.字型[3]='Serif'", font3, OptU("Serif")},
         {"系統參數.字型[4]='Serif'", font3, {}},
         {"系統參數.字型='Serif'", font3, {}},
         {"擇日參數.凶神順序[168]=7", bad168, 7},
@@ -130,11 +130,11 @@ TEST_F(SettingsObjectTest, IndicesMustMatchInCountAndRange)
         {"命名參數.筆劃吉凶[1]=2", stroke1, 2},
         {"命名參數.筆劃吉凶[82]=3", stroke81, {}},
         {"命名參數.筆劃吉凶[0]=3", stroke1, {}},
-        {"紫微參數.旺度[11][13]='X'", pro, U("X")},
+        {"紫微參數.旺度[11][13]='X'", pro, OptU("X")},
         {"紫微參數.旺度[11]='X'", pro, {}},
-        {"金口參數.金口貴神$[11]='Y'", gold11, U("Y")},
+        {"金口參數.金口貴神$[11]='Y'", gold11, OptU("Y")},
         {"金口參數.金口貴神$[12]='Y'", gold11, {}},
-        {"梅花參數.顯示吉凶[1]='Z'", plum1, U("Z")},
+        {"梅花參數.顯示吉凶[1]='Z'", plum1, OptU("Z")},
         {"梅花參數.顯示吉凶[2]='Z'", plum1, {}},
         {"梅花參數.顯示吉凶='Z'", plum1, {}},
         {"曆法參數.命術.容許度[1][19][8]=2.5", orb, 2.5},
@@ -143,13 +143,13 @@ TEST_F(SettingsObjectTest, IndicesMustMatchInCountAndRange)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Line);
         const QVariant before = c.Option(Soft());
-        Assign(U(c.Line));
+        Assign(OptU(c.Line));
         const QVariant after = c.Option(Soft());
         if (c.Expected.isValid())
             EXPECT_EQ(ProgValue::ToText(after), ProgValue::ToText(c.Expected));
         else
             EXPECT_EQ(after, before);
-        EXPECT_FALSE(HasVar(U(c.Line).section(u'=', 0, 0))) << "became a script variable";
+        EXPECT_FALSE(HasVar(OptU(c.Line).section(u'=', 0, 0))) << "became a script variable";
     }
 }
 
@@ -175,18 +175,18 @@ TEST_F(SettingsObjectTest, WritesConvertToTheOptionsType)
         {"奇門參數.置閏天數=9.5", "奇門參數.置閏天數", 9.5},
         {"奇門參數.排盤排法=2", "奇門參數.天盤排法", 2},
         {"卜卦參數.列印參數=4", "奇門參數.列印參數", 4},
-        {"八字參數.藏干[0]='15'", "八字參數.藏干[0]", U("15-")},
-        {"八字參數.藏干[0]=''", "八字參數.藏干[0]", U("---")},
-        {"八字參數.藏干[0]='a2'", "八字參數.藏干[0]", U("-2-")},
-        {"八字參數.藏干[0]=15", "八字參數.藏干[0]", U("15-")},
-        {"風水參數.運星數字$='一二三'", "風水參數.運星數字$", U("一二三")},
+        {"八字參數.藏干[0]='15'", "八字參數.藏干[0]", OptU("15-")},
+        {"八字參數.藏干[0]=''", "八字參數.藏干[0]", OptU("---")},
+        {"八字參數.藏干[0]='a2'", "八字參數.藏干[0]", OptU("-2-")},
+        {"八字參數.藏干[0]=15", "八字參數.藏干[0]", OptU("15-")},
+        {"風水參數.運星數字$='一二三'", "風水參數.運星數字$", OptU("一二三")},
         {"梅花參數.互卦順序=1", "梅花參數.互卦順序", 1},
         {"梅花參數.長生排法=1", "梅花參數.長生排法", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Lines);
-        Assign(U(c.Lines));
-        const QVariant v = Eval(U(c.Read));
+        Assign(OptU(c.Lines));
+        const QVariant v = Eval(OptU(c.Read));
         EXPECT_EQ(v, c.Expected);
         EXPECT_EQ(v.typeId(), c.Expected.typeId());
     }
@@ -197,28 +197,28 @@ TEST_F(SettingsObjectTest, WritesConvertToTheOptionsType)
 
 TEST_F(SettingsObjectTest, HiddenStemsReachTheShownTable)
 {
-    Assign(U("八字參數.藏干[1]='9'"));
-    EXPECT_EQ(Soft().VojFate->VojFateOp->DgHideData[1], U("9--"));
-    EXPECT_EQ(VojFateConsts::HiddenStemShownTable()->at(1), U("9--"));
-    Assign(U("八字參數.藏干[12]='7'")); // no branch 12
-    EXPECT_EQ(VojFateConsts::HiddenStemShownTable()->at(1), U("9--"));
-    Assign(U("八字參數.預設=0"));
-    EXPECT_NE(VojFateConsts::HiddenStemShownTable()->at(1), U("9--"));
+    Assign(OptU("八字參數.藏干[1]='9'"));
+    EXPECT_EQ(Soft().VojFate->VojFateOp->DgHideData[1], OptU("9--"));
+    EXPECT_EQ(VojFateConsts::HiddenStemShownTable()->at(1), OptU("9--"));
+    Assign(OptU("八字參數.藏干[12]='7'")); // no branch 12
+    EXPECT_EQ(VojFateConsts::HiddenStemShownTable()->at(1), OptU("9--"));
+    Assign(OptU("八字參數.預設=0"));
+    EXPECT_NE(VojFateConsts::HiddenStemShownTable()->at(1), OptU("9--"));
 }
 
 // Scripts can neither read the screen-lock password nor set or clear it.
 TEST_F(SettingsObjectTest, ScreenLockPasswordIsOutOfReach)
 {
     TSysOp &sys = *Soft().SysOp;
-    sys.SetPassword(U("秘密"));
+    sys.SetPassword(OptU("秘密"));
     const QString hash = sys.PasswordHash();
     for (const char *line : {"系統參數.密碼='new'", "系統參數.密碼=''"}) {
         SCOPED_TRACE(line);
-        Assign(U(line));
+        Assign(OptU(line));
         EXPECT_EQ(sys.PasswordHash(), hash);
-        EXPECT_TRUE(sys.CheckPassword(U("秘密")));
+        EXPECT_TRUE(sys.CheckPassword(OptU("秘密")));
     }
-    EXPECT_EQ(Eval(U("系統參數.密碼")), QVariant(QString()));
+    EXPECT_EQ(Eval(OptU("系統參數.密碼")), QVariant(QString()));
 }
 
 // A text that spells no number, written to a numeric option, ends the run
@@ -239,14 +239,14 @@ TEST_F(SettingsObjectTest, TextThatIsNoNumberEndsTheRunAndKeepsTheOption)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Line);
-        const QVariant before = Eval(U(c.Read));
+        const QVariant before = Eval(OptU(c.Read));
         endEvents = 0;
-        Run(Script(U(c.Line) + U("\nx=1")));
+        Run(Script(OptU(c.Line) + OptU("\nx=1")));
         EXPECT_EQ(prog->ProgError.ID, 3);
         EXPECT_EQ(endEvents, 1);
-        EXPECT_FALSE(HasVar(U("x"))) << "the run went on";
+        EXPECT_FALSE(HasVar(OptU("x"))) << "the run went on";
         prog->ProgError = TProgError();
-        EXPECT_EQ(Eval(U(c.Read)), before);
+        EXPECT_EQ(Eval(OptU(c.Read)), before);
     }
 }
 
@@ -273,23 +273,23 @@ TEST_F(SettingsObjectTest, SavingAGroupRewritesOnlyItsElement)
 {
     TVojSoft &s = Soft();
     const QString path = TVojSoft::MpOpSectPathFile(2);
-    s.VojFate->VojFateOp->TenStarShowStr[0] = U("before");
+    s.VojFate->VojFateOp->TenStarShowStr[0] = OptU("before");
     ASSERT_TRUE(s.MpOpSave(-1, 2));
     const QMap<QString, QString> before = FileElements(path);
-    ASSERT_TRUE(before.contains(U("TVojFateOpBg")));
-    ASSERT_TRUE(before.contains(U("TVojDivinOp")));
+    ASSERT_TRUE(before.contains(OptU("TVojFateOpBg")));
+    ASSERT_TRUE(before.contains(OptU("TVojDivinOp")));
 
     // Options of other groups changed in memory stay out of the file.
     s.VojDivin->VojDivinOp().Divin3Mode = 5;
     s.VojFate->VojFateOp->EMMode = 7;
-    Assign(U("八字參數.十星$[0]='after'\n八字參數.存檔=2"));
+    Assign(OptU("八字參數.十星$[0]='after'\n八字參數.存檔=2"));
     const QMap<QString, QString> after = FileElements(path);
     EXPECT_EQ(after.keys(), before.keys());
     for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.key() != U("TVojFateOpBg"))
+        if (it.key() != OptU("TVojFateOpBg"))
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_NE(after.value(U("TVojFateOpBg")), before.value(U("TVojFateOpBg")));
-    EXPECT_TRUE(after.value(U("TVojFateOpBg")).contains(U("after")));
+    EXPECT_NE(after.value(OptU("TVojFateOpBg")), before.value(OptU("TVojFateOpBg")));
+    EXPECT_TRUE(after.value(OptU("TVojFateOpBg")).contains(OptU("after")));
 
     // A damaged file is neither replaced nor reported as saved.
     QFile file(path);
@@ -297,7 +297,7 @@ TEST_F(SettingsObjectTest, SavingAGroupRewritesOnlyItsElement)
     const QByteArray damaged("\xFF\xFE<\0M\0", 6);
     file.write(damaged);
     file.close();
-    Run(Script(U("八字參數.存檔=2")));
+    Run(Script(OptU("八字參數.存檔=2")));
     EXPECT_NE(prog->ProgError.ID, 0);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
@@ -312,13 +312,13 @@ TEST_F(SettingsObjectTest, ShowSectionLoadsTheGroupAndNamesTheSection)
     ASSERT_TRUE(s.MpOpSave(-1, 4));
     s.VojCMDJ->VojCMDJOp().DoorMode = 0;
     s.VojDivin->VojDivinOp().FstMode = 0;
-    Assign(U("奇門參數.顯示參數=4"));
+    Assign(OptU("奇門參數.顯示參數=4"));
     EXPECT_EQ(s.VojCMDJ->VojCMDJOp().DoorMode, 3);
     EXPECT_EQ(s.VojDivin->VojDivinOp().FstMode, 0) << "another group was loaded";
-    EXPECT_EQ(Eval(U("卜卦參數.顯示參數")), QVariant(4));
-    EXPECT_EQ(Eval(U("系統參數.命盤顯示參數")), QVariant(4));
+    EXPECT_EQ(Eval(OptU("卜卦參數.顯示參數")), QVariant(4));
+    EXPECT_EQ(Eval(OptU("系統參數.命盤顯示參數")), QVariant(4));
     // A section without a file changes no option.
-    Assign(U("奇門參數.八門排法=1\n奇門參數.顯示參數=5"));
+    Assign(OptU("奇門參數.八門排法=1\n奇門參數.顯示參數=5"));
     EXPECT_EQ(s.VojCMDJ->VojCMDJOp().DoorMode, 1);
     QFile::remove(TVojSoft::MpOpSectPathFile(4));
 }
@@ -327,13 +327,13 @@ TEST_F(SettingsObjectTest, DefaultsResetOnlyTheirGroupAndSaveNothing)
 {
     TVojSoft &s = Soft();
     const QString sysFile = TSysOp::SysOpSectPathFile(s.SysOp->MpOpSectSrn);
-    Assign(U("八字參數.年齡排法=3\n紫微參數.大限間隔=7\n系統參數.列印顏色=2\n系統參數.預設=0"));
+    Assign(OptU("八字參數.年齡排法=3\n紫微參數.大限間隔=7\n系統參數.列印顏色=2\n系統參數.預設=0"));
     EXPECT_EQ(s.SysOp->PrintColorMode, 0);
     EXPECT_FALSE(QFile::exists(sysFile));
-    Assign(U("八字參數.預設=0"));
+    Assign(OptU("八字參數.預設=0"));
     EXPECT_EQ(s.VojFate->VojFateOp->AgeMode, 9);
     EXPECT_EQ(s.VojFate->VojFateOp->BigStep, 7) << "the star-palace section was reset";
-    Assign(U("曆法參數.奇門.子時排法=0\n曆法參數.奇門.預設=0"));
+    Assign(OptU("曆法參數.奇門.子時排法=0\n曆法參數.奇門.預設=0"));
     EXPECT_EQ(s.VojCMDJ->MyCMDJ().CMDJDate().DateOp.HourMode(), TDateOp().HourMode());
 }
 
@@ -350,7 +350,7 @@ TEST_F(SettingsObjectTest, CalendarWritesRecomputeTheDate)
         const int spring = date.P4[0].FG();
         date.DateOp.SetYearChangeMode(2);
         EXPECT_EQ(date.P4[0].FG(), spring);
-        Assign(U(line));
+        Assign(OptU(line));
         EXPECT_EQ(date.P4[0].FG(), (spring + 1) % 60);
     }
     date.DateOp.SetYearChangeMode(TDateOp().YearChangeMode());
@@ -387,7 +387,7 @@ TEST_F(SettingsObjectTest, EveryOptionWordReachesItsNamedField)
         for (size_t r = 0; r < group.Rows.size(); ++r) {
             const TOptionRow &row = group.Rows[r];
             QString listed = group.Words->at(qsizetype(r));
-            if (group.BracketWords && listed.endsWith(U("[]")))
+            if (group.BracketWords && listed.endsWith(OptU("[]")))
                 listed.chop(2);
             EXPECT_EQ(listed, QString::fromUtf16(row.Word));
             if (!row.Access)
@@ -431,7 +431,7 @@ TEST_F(SettingsObjectTest, EveryOptionWordReachesItsNamedField)
         if (!w.CheckFile)
             continue;
         TVojXMLDocument doc;
-        doc.Root()->SetName(U("MpOp"));
+        doc.Root()->SetName(OptU("MpOp"));
         if (w.Group == OptionGroupCode::Gv)
             Soft().VojFate->VojFateOp->SaveToXML(*doc.Root(), group.Module);
         else
@@ -440,7 +440,7 @@ TEST_F(SettingsObjectTest, EveryOptionWordReachesItsNamedField)
             LoadSettingsDocument(doc, TVojSoft::MpOpSectPathFile(3));
         const TVojXMLItem *element = nullptr;
         for (int i = 0; i < doc.Root()->Count(); ++i)
-            if (doc.Root()->Items(i)->Name() != U("TVojDateOp"))
+            if (doc.Root()->Items(i)->Name() != OptU("TVojDateOp"))
                 element = doc.Root()->Items(i);
         ASSERT_NE(element, nullptr);
         for (auto it = written.begin(); it != written.end(); ++it) {
