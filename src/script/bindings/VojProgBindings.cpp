@@ -7,6 +7,7 @@
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
 #include "script/bindings/VojProgOption.h"
+#include "script/bindings/VojProgRenBoards.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -86,9 +87,13 @@ void RegisterProgBindings()
                               });
     registry.Resolvers.Register(10, QStringLiteral("ResolveDivinProp"), ResolveDivinProp);
     registry.Resolvers.Register(11, QStringLiteral("ResolvePlumProp"), ResolvePlumProp);
+    registry.Resolvers.Register(12, QStringLiteral("ResolveGoldProp"), ResolveGoldProp);
+    registry.Resolvers.Register(13, QStringLiteral("ResolveSixzProp"), ResolveSixzProp);
     registry.Resolvers.Register(14, QStringLiteral("ResolveBgDivinProp"), ResolveBgDivinProp);
     registry.Resolvers.Register(15, QStringLiteral("ResolveGvDivinProp"), ResolveGvDivinProp);
     registry.Resolvers.Register(51, QStringLiteral("ResolveDivinLineProp"), ResolveDivinLineProp);
+    registry.Resolvers.Register(52, QStringLiteral("ResolveGold4Prop"), ResolveGold4Prop);
+    registry.Resolvers.Register(53, QStringLiteral("ResolveSixzChartProp"), ResolveSixzChartProp);
     registry.Resolvers.Register(59, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveOption(P, T, V, false);
     });
