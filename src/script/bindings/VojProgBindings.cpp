@@ -1,5 +1,6 @@
 #include "script/bindings/VojProgBindings.h"
 
+#include "script/bindings/VojProgCMDJBoard.h"
 #include "script/bindings/VojProgCastSetters.h"
 #include "script/bindings/VojProgDivination.h"
 #include "script/bindings/VojProgListTests.h"
@@ -91,6 +92,7 @@ void RegisterProgBindings()
     registry.Resolvers.Register(13, QStringLiteral("ResolveSixzProp"), ResolveSixzProp);
     registry.Resolvers.Register(14, QStringLiteral("ResolveBgDivinProp"), ResolveBgDivinProp);
     registry.Resolvers.Register(15, QStringLiteral("ResolveGvDivinProp"), ResolveGvDivinProp);
+    registry.Resolvers.Register(50, QStringLiteral("ResolveCMDJChartProp"), ResolveCMDJChartProp);
     registry.Resolvers.Register(51, QStringLiteral("ResolveDivinLineProp"), ResolveDivinLineProp);
     registry.Resolvers.Register(52, QStringLiteral("ResolveGold4Prop"), ResolveGold4Prop);
     registry.Resolvers.Register(53, QStringLiteral("ResolveSixzChartProp"), ResolveSixzChartProp);
