@@ -18,7 +18,6 @@ constexpr int BoardLayers = 4;  // 年盤 月盤 日盤 時盤; the fifth word n
 // Palaces: by trigram (`Divin8` order) their palace number (Lo Shu number
 // mod 9) and ring position (clockwise from 坎, 8 the centre); back from a
 // ring position or a palace number.
-constexpr std::array<int, 9> TrigramPalace = {2, 6, 7, 0, 3, 4, 1, 8, 5};
 constexpr std::array<int, 9> TrigramRing = {5, 7, 6, 4, 2, 3, 0, 1, 8};
 constexpr std::array<int, 9> RingPalace = {1, 8, 3, 4, 0, 2, 7, 6, 5};
 constexpr std::array<int, 9> PalaceTrigram = {3, 6, 0, 4, 5, 8, 1, 2, 7};
@@ -38,7 +37,7 @@ enum TCellCode : int { CellEarth, CellHeaven, CellStar, CellPalace, CellDoor, Ce
                        CellManFlying, CellYinLead, CellGoodCount, CellBadCount };
 enum TSubCode : int { SubFive, SubTrigram, SubDirection };
 
-int At(const std::array<int, 9> &Table, int I) { return I >= 0 && I < 9 ? Table[size_t(I)] : -1; }
+int BoardAt(const std::array<int, 9> &Table, int I) { return I >= 0 && I < 9 ? Table[size_t(I)] : -1; }
 int AtGod(int I) { return I >= 0 && I < 8 ? GodFive[size_t(I)] : -1; }
 
 // A star, palace number, door or god with its element and the palace it
@@ -47,7 +46,7 @@ QVariant PlacedValue(int Value, int Five, int Palace, int Sub, bool Mark)
 {
     switch (Sub) {
     case SubFive: return ListValue(Five, Mark, Term::Five);
-    case SubTrigram: return ListValue(At(PalaceTrigram, Palace), Mark, Term::Divin8);
+    case SubTrigram: return ListValue(BoardAt(PalaceTrigram, Palace), Mark, Term::Divin8);
     case SubDirection: return ListValue(Palace, Mark, Term::Pos8);
     default: return Value;
     }
@@ -72,9 +71,9 @@ int DoorOf(const TBoardView &B, int P, int R)
     const auto &doors = B.E.Door[B.L];
     switch (B.E.VojCMDJOp().DoorMode) {
     case 1:
-    case 3: return At(DoorByHome, doors[size_t(P)]);
+    case 3: return BoardAt(DoorByHome, doors[size_t(P)]);
     case 2:
-    case 4: return At(DoorByLoShu, doors[size_t(R)]);
+    case 4: return BoardAt(DoorByLoShu, doors[size_t(R)]);
     default: return doors[size_t(R)];
     }
 }
@@ -92,12 +91,12 @@ bool LayerValue(const TBoardView &B, int Code, const QString &Word, QVariant &Va
     const int sub = SubCode(Term::CMDJGonProp, Word, mark);
     switch (Code) {
     case LayerDutyStar: {
-        const int palace = At(RingPalace, e.God8Pos[B.L][0]);
-        Value = PlacedValue(e.GeFu[B.L], At(PalaceFive, e.GeFu[B.L]), palace, sub, mark);
+        const int palace = BoardAt(RingPalace, e.God8Pos[B.L][0]);
+        Value = PlacedValue(e.GeFu[B.L], BoardAt(PalaceFive, e.GeFu[B.L]), palace, sub, mark);
         return true;
     }
     case LayerDutyDoor:
-        Value = PlacedValue(e.Ges[B.L], At(DoorFive, e.Ges[B.L]), e.GesGon[B.L], sub, mark);
+        Value = PlacedValue(e.Ges[B.L], BoardAt(DoorFive, e.Ges[B.L]), e.GesGon[B.L], sub, mark);
         return true;
     case LayerLeadStem:
         if (SubCode(Term::StemProp, Word, mark) >= 0)
@@ -128,7 +127,7 @@ bool CellValue(const TBoardView &B, int T, int Cell, const QString &Word, QVaria
 {
     const TVojCMDJ &e = B.E;
     const size_t l = B.L;
-    const int p = TrigramPalace[size_t(T)], r = TrigramRing[size_t(T)];
+    const int p = CMDJTrigramPalace[size_t(T)], r = TrigramRing[size_t(T)];
     const size_t pi = size_t(p);
     bool mark = false;
     const int sub = SubCode(Term::CMDJGonProp, Word, mark);
@@ -137,24 +136,24 @@ bool CellValue(const TBoardView &B, int T, int Cell, const QString &Word, QVaria
     case CellHeaven: return PlainCell(PlateStem(B, e.TP[l][pi]), Term::StemProp, Word, Value);
     case CellStar: {
         const int s = e.CMDJStar9[l][pi];
-        Value = PlacedValue(s, At(PalaceFive, s), s >= 0 && s < 9 ? e.CMDJStar9Gon[l][size_t(s)] : -1, sub, mark);
+        Value = PlacedValue(s, BoardAt(PalaceFive, s), s >= 0 && s < 9 ? e.CMDJStar9Gon[l][size_t(s)] : -1, sub, mark);
         return true;
     }
     case CellPalace: {
         const int g = e.Gon9[l][pi];
-        Value = PlacedValue(g, At(PalaceFive, g), g >= 0 && g < 9 ? e.Gon9Gon[l][size_t(g)] : -1, sub, mark);
+        Value = PlacedValue(g, BoardAt(PalaceFive, g), g >= 0 && g < 9 ? e.Gon9Gon[l][size_t(g)] : -1, sub, mark);
         return true;
     }
     case CellDoor: {
         const int d = DoorOf(B, p, r);
         const int ring = d >= 0 && d < 9 ? e.DoorPos[l][size_t(d)] : -1;
-        Value = PlacedValue(d, At(DoorFive, d), At(RingPalace, ring), sub, mark);
+        Value = PlacedValue(d, BoardAt(DoorFive, d), BoardAt(RingPalace, ring), sub, mark);
         return true;
     }
     case CellGod: {
         const int k = e.God8[l][size_t(e.VojCMDJOp().TPMode == 1 ? p : r)];
         const int ring = k >= 0 && k < 8 ? e.God8Pos[l][size_t(k)] : -1;
-        Value = PlacedValue(k, AtGod(k), At(RingPalace, ring), sub, mark);
+        Value = PlacedValue(k, AtGod(k), BoardAt(RingPalace, ring), sub, mark);
         return true;
     }
     case CellBranchGod: Value = e.BranGod[l][pi]; return true;

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+
 class TVojProg;
+
+// The board palace (Lo Shu number mod 9) of each `Divin8` trigram.
+inline constexpr std::array<int, 9> CMDJTrigramPalace = {2, 6, 7, 0, 3, 4, 1, 8, 5};
 
 bool ResolveCMDJChartProp(TVojProg &Prog, const QString &Atom, QVariant &Value);
