@@ -7,6 +7,7 @@
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
+#include "script/bindings/VojProgNetData.h"
 #include "script/bindings/VojProgOption.h"
 #include "script/bindings/VojProgRenBoards.h"
 #include "script/bindings/VojProgSystem.h"
@@ -92,6 +93,7 @@ void RegisterProgBindings()
     registry.Resolvers.Register(13, QStringLiteral("ResolveSixzProp"), ResolveSixzProp);
     registry.Resolvers.Register(14, QStringLiteral("ResolveBgDivinProp"), ResolveBgDivinProp);
     registry.Resolvers.Register(15, QStringLiteral("ResolveGvDivinProp"), ResolveGvDivinProp);
+    registry.Resolvers.Register(16, QStringLiteral("ResolveNetDataProp"), ResolveNetDataProp);
     registry.Resolvers.Register(50, QStringLiteral("ResolveCMDJChartProp"), ResolveCMDJChartProp);
     registry.Resolvers.Register(51, QStringLiteral("ResolveDivinLineProp"), ResolveDivinLineProp);
     registry.Resolvers.Register(52, QStringLiteral("ResolveGold4Prop"), ResolveGold4Prop);
