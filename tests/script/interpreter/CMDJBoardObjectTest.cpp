@@ -1,5 +1,5 @@
 // The Qi Men board forms over a computed board.
-#include "ProgTestEnv.h"
+#include "ObjectProgTest.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "foundation/lang/TermTable.h"
@@ -7,14 +7,12 @@
 
 namespace {
 
-QString QmU(const char *Utf8) { return QString::fromUtf8(Utf8); }
-
-class CMDJBoardObjectTest : public ProgTest
+class CMDJBoardObjectTest : public ObjectProgTest
 {
 protected:
     void SetUp() override
     {
-        ProgTest::SetUp();
+        ObjectProgTest::SetUp();
         Soft().VojCMDJ->MyCMDJ().CMDJDate().AccDate(1, 2026, 3, 10, 9, 45, 0, 0);
         Soft().VojCMDJ->AccCMDJ();
     }
@@ -22,16 +20,9 @@ protected:
     {
         Soft().VojCMDJ->VojCMDJOp().Init();
         Soft().VojCMDJ->MyCMDJ().Init();
-        ProgTest::TearDown();
+        ObjectProgTest::TearDown();
     }
     TVojCMDJ &Board() { return *Soft().VojCMDJ; }
-    int Int(const char *Expr) { return ProgValue::ToInt(Eval(QmU(Expr))); }
-    QString Text(const char *Expr) { return ProgValue::ToText(Eval(QmU(Expr))); }
-    bool Answers(const char *Atom)
-    {
-        QVariant v;
-        return prog->ResolveAtom(QmU(Atom), v);
-    }
 };
 
 TEST_F(CMDJBoardObjectTest, JuAndYinYangShareOneStoredValue)
@@ -92,18 +83,18 @@ TEST_F(CMDJBoardObjectTest, StarPalaceAndGodSubProperties)
     TVojCMDJ &e = Board();
     e.CMDJStar9[3][5] = 5;
     e.CMDJStar9Gon[3][5] = 5;
-    EXPECT_EQ(Text("奇門時盤.中九星的方位$"), QmU("中宮"));
-    EXPECT_EQ(Text("奇門時盤.中九星的卦位$"), QmU("中"));
+    EXPECT_EQ(Text("奇門時盤.中九星的方位$"), U8("中宮"));
+    EXPECT_EQ(Text("奇門時盤.中九星的卦位$"), U8("中"));
     e.CMDJStar9[3][1] = 0; // 天英, a fire star standing in the south
     e.CMDJStar9Gon[3][0] = 0;
     EXPECT_EQ(Text("奇門時盤.坎九星的五行$"), Term::Five.value(1));
-    EXPECT_EQ(Text("奇門時盤.坎九星的卦位$"), QmU("離"));
+    EXPECT_EQ(Text("奇門時盤.坎九星的卦位$"), U8("離"));
     // The day layer's duty door stands in the palace of GesGon.
     e.GesGon[2] = 6;
-    EXPECT_EQ(Text("奇門日盤.直使的卦位$"), QmU("乾"));
-    EXPECT_EQ(Text("奇門日盤.直使的方位$"), QmU("西北"));
+    EXPECT_EQ(Text("奇門日盤.直使的卦位$"), U8("乾"));
+    EXPECT_EQ(Text("奇門日盤.直使的方位$"), U8("西北"));
     e.God8Pos[3][0] = 2; // 直符 at ring position 2: 震
-    EXPECT_EQ(Text("奇門時盤.直符的卦位$"), QmU("震"));
+    EXPECT_EQ(Text("奇門時盤.直符的卦位$"), U8("震"));
     e.VojCMDJOp().TPMode = 1;
     e.God8[3][4] = 7; // 九天 in 巽 (palace number 4), a metal god
     EXPECT_EQ(Int("奇門時盤.巽八神"), 7);

@@ -1,6 +1,6 @@
 // The read-only divination objects: the hexagram and plum-blossom casts, the
 // hexagram and line forms, and the Xuan Gua and card-spread records.
-#include "ProgTestEnv.h"
+#include "ObjectProgTest.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/zone/VojAngle.h"
@@ -9,17 +9,15 @@
 
 namespace {
 
-QString DivU(const char *Utf8) { return QString::fromUtf8(Utf8); }
-
 // Elements of the palaces 乾 坎 艮 震 巽 離 坤 兌 (木 0, 火 1, 土 2, 金 3, 水 4).
 constexpr int PalaceElement[8] = {3, 4, 2, 0, 0, 1, 2, 3};
 
-class DivinationObjectsTest : public ProgTest
+class DivinationObjectsTest : public ObjectProgTest
 {
 protected:
     void SetUp() override
     {
-        ProgTest::SetUp();
+        ObjectProgTest::SetUp();
         TVojSoft &s = Soft();
         s.NowVojSoft = 5;
         CastCustom(s.VojDivin->MyDivin(), 1, 0, 1, 4); // 否 changing to 益
@@ -34,7 +32,7 @@ protected:
         Soft().VojPlum->MyPlum().Init();
         Soft().VojGvDivin->MyGvDivin().Init();
         Soft().VojBgDivin->MyBgDivin().Init();
-        ProgTest::TearDown();
+        ObjectProgTest::TearDown();
     }
     static void CastCustom(TCustomMyDivin &R, int Up, int Down, int ChgUp, int ChgDown)
     {
@@ -44,34 +42,27 @@ protected:
     }
     const TCustomVojDivin &Hexagram() { return *Soft().VojDivin; }
     const TCustomVojDivin &PlumCast() { return *Soft().VojPlum; }
-    int Int(const char *Expr) { return ProgValue::ToInt(Eval(DivU(Expr))); }
-    QString Text(const char *Expr) { return ProgValue::ToText(Eval(DivU(Expr))); }
-    bool Answers(const char *Atom)
-    {
-        QVariant v;
-        return prog->ResolveAtom(DivU(Atom), v);
-    }
 };
 
 TEST_F(DivinationObjectsTest, RecordWordsOfTheCasts)
 {
     TMyDivin &r = Soft().VojDivin->MyDivin();
-    r.ItemText = DivU("問事");
-    r.Memo = QStringList{DivU("a"), DivU("b")};
+    r.ItemText = U8("問事");
+    r.Memo = QStringList{U8("a"), U8("b")};
     r.Longitude = 121.5;
     r.UseGod = 3;
     r.GetDivin3 = {9, 10, 7};
     r.GetDivin6 = {1, 0, 3, 2, 1, 1};
     Soft().MyData().DivinCount = 4;
-    Soft().VojPlum->MyPlum().GetText = DivU("天地");
+    Soft().VojPlum->MyPlum().GetText = U8("天地");
     struct Case
     {
         const char *Atom;
         QVariant Expected;
     } cases[] = {
-        {"卜卦.事由", DivU("問事")},
-        {"卜卦.事由$", DivU("問事")},
-        {"卜卦.備註", DivU("a\nb")},
+        {"卜卦.事由", U8("問事")},
+        {"卜卦.事由$", U8("問事")},
+        {"卜卦.備註", U8("a\nb")},
         {"卜卦.經度", 121.5},
         {"卜卦.經度$", TLongitude::DisplaySeatAngle(121.5)},
         {"卜卦.總筆", 4},
@@ -80,15 +71,15 @@ TEST_F(DivinationObjectsTest, RecordWordsOfTheCasts)
         {"卜卦.用神", 3},
         {"卜卦.用神$", Term::Intimate1.value(3)},
         {"卜卦.取卦三數", 121},
-        {"卜卦.取卦自訂", DivU("01000104")},
+        {"卜卦.取卦自訂", U8("01000104")},
         {"卜卦.取卦六爻", r.GetDivin6ToInt()},
         {"卜卦.自訂", false},
-        {"梅花.取卦文字", DivU("天地")},
-        {"梅花.取卦自訂", DivU("06030503")},
+        {"梅花.取卦文字", U8("天地")},
+        {"梅花.取卦自訂", U8("06030503")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Atom);
-        const QVariant v = Eval(DivU(c.Atom));
+        const QVariant v = Eval(U8(c.Atom));
         EXPECT_EQ(v, c.Expected);
         EXPECT_EQ(v.typeId(), c.Expected.typeId());
     }
@@ -98,7 +89,7 @@ TEST_F(DivinationObjectsTest, RecordWordsOfTheCasts)
 TEST_F(DivinationObjectsTest, SpiritsAreBranchesAndTheSecondVoidFollowsTheFirst)
 {
     EXPECT_EQ(Text("卜卦.卦身$"), Term::Bran.value(Hexagram().Body));
-    EXPECT_EQ(Eval(DivU("卜卦.卦身")).typeId(), QMetaType::Int);
+    EXPECT_EQ(Eval(U8("卜卦.卦身")).typeId(), QMetaType::Int);
     EXPECT_EQ(Int("卜卦.空亡1"), (Int("卜卦.空亡") + 1) % 12);
     EXPECT_EQ(Int("卜卦.往亡"), Hexagram().God[11]);
     EXPECT_EQ(Int("卜卦.驛馬"), Hexagram().God[3]);
@@ -115,11 +106,11 @@ TEST_F(DivinationObjectsTest, ElementFormsAgreeWithEachOther)
     for (int e = 0; e < 5; ++e) {
         SCOPED_TRACE(e);
         const QString element = Term::Five[e];
-        const int status = ProgValue::ToInt(Eval(DivU("卜卦.") + element + DivU("的旺相")));
-        EXPECT_EQ(ProgValue::ToInt(Eval(DivU("卜卦.") + Term::Won[status] + DivU("的五行"))), e);
-        const int kin = ProgValue::ToInt(Eval(DivU("卜卦.") + element + DivU("的六親")));
-        EXPECT_EQ(ProgValue::ToInt(Eval(DivU("卜卦.") + Term::Intimate[kin] + DivU("的五行"))), e);
-        const QString world = ProgValue::ToText(Eval(DivU("卜卦.") + element + DivU("的世爻$")));
+        const int status = ProgValue::ToInt(Eval(U8("卜卦.") + element + U8("的旺相")));
+        EXPECT_EQ(ProgValue::ToInt(Eval(U8("卜卦.") + Term::Won[status] + U8("的五行"))), e);
+        const int kin = ProgValue::ToInt(Eval(U8("卜卦.") + element + U8("的六親")));
+        EXPECT_EQ(ProgValue::ToInt(Eval(U8("卜卦.") + Term::Intimate[kin] + U8("的五行"))), e);
+        const QString world = ProgValue::ToText(Eval(U8("卜卦.") + element + U8("的世爻$")));
         EXPECT_EQ(world, e == Int("卜卦.世爻的五行") ? element : Term::Space);
     }
     EXPECT_EQ(Int("卜卦.世爻的五行"), GetBranchFive(Hexagram().DivinPP[0][6].DG()));
@@ -137,7 +128,7 @@ TEST_F(DivinationObjectsTest, PlumTrigramForms)
     EXPECT_EQ(Int("梅花.陽爻的數量") + Int("梅花.陰爻的數量"), 12);
     for (int t = 0; t < 8; ++t) {
         const int among = int(std::count(p.Plum.begin() + 2, p.Plum.end(), t));
-        EXPECT_EQ(ProgValue::ToInt(Eval(DivU("梅花.") + Term::Divin8[t] + DivU("卦的數量"))), among) << t;
+        EXPECT_EQ(ProgValue::ToInt(Eval(U8("梅花.") + Term::Divin8[t] + U8("卦的數量"))), among) << t;
     }
     EXPECT_EQ(Int("梅花.乾卦的五行"), 0);
     EXPECT_TRUE(Term::GoodBad.contains(Text("梅花.用卦的吉凶$")));
@@ -167,9 +158,9 @@ TEST_F(DivinationObjectsTest, HexagramAndLineForms)
     const TPillar &first = e.DivinPP[1][5];
     EXPECT_EQ(Text("本卦.初爻的干支$"), Term::Stem.value(first.TG()) + Term::Bran.value(first.DG()));
     EXPECT_EQ(Text("本卦.初爻的五行$"), Term::Five.value(GetBranchFive(first.DG())));
-    EXPECT_EQ(Eval(DivU("本卦.六合$")).typeId(), QMetaType::Bool);
-    EXPECT_EQ(Eval(DivU("本卦.六沖")), QVariant(e.Divin6S[1]));
-    EXPECT_EQ(Eval(DivU("本卦.初爻的空亡")),
+    EXPECT_EQ(Eval(U8("本卦.六合$")).typeId(), QMetaType::Bool);
+    EXPECT_EQ(Eval(U8("本卦.六沖")), QVariant(e.Divin6S[1]));
+    EXPECT_EQ(Eval(U8("本卦.初爻的空亡")),
               QVariant(first.DG() == e.God[2] || first.DG() == (e.God[2] + 1) % 12));
     EXPECT_EQ(Int("本卦.六爻的六神"), (0 - e.LsPos + 6) % 6);
     EXPECT_EQ(Int("本卦.世爻的九宮"), 0);
@@ -206,12 +197,12 @@ TEST_F(DivinationObjectsTest, CardNamesFollowTheSpread)
         r.Init();
         r.VojMpGvDivinType = c.Spread;
         for (size_t i = 0; i < c.Names.size(); ++i)
-            r.CardData[i] = DivU(c.Names[i]);
-        EXPECT_EQ(Text("紫卦.牌名"), DivU(c.Expected));
+            r.CardData[i] = U8(c.Names[i]);
+        EXPECT_EQ(Text("紫卦.牌名"), U8(c.Expected));
     }
-    r.FrontCaption[2] = DivU("中");
+    r.FrontCaption[2] = U8("中");
     r.OneItem = 7;
-    EXPECT_EQ(Text("紫卦.中註"), DivU("中"));
+    EXPECT_EQ(Text("紫卦.中註"), U8("中"));
     EXPECT_EQ(Int("紫卦.撲克用事"), 7);
     EXPECT_EQ(Int("紫卦.牌陣"), int(T::Gon4));
 }
@@ -221,12 +212,12 @@ TEST_F(DivinationObjectsTest, XuanGuaRecordWords)
     TMyBgDivin &r = Soft().VojBgDivin->MyBgDivin();
     r.Latitude = 25.25;
     r.UseTimeZone = true;
-    r.ItemText = DivU("問");
-    EXPECT_EQ(Eval(DivU("玄卦.自訂")), QVariant(0));
-    EXPECT_EQ(Eval(DivU("玄卦.緯度")), QVariant(25.25));
+    r.ItemText = U8("問");
+    EXPECT_EQ(Eval(U8("玄卦.自訂")), QVariant(0));
+    EXPECT_EQ(Eval(U8("玄卦.緯度")), QVariant(25.25));
     EXPECT_EQ(Text("玄卦.緯度$"), TLatitude::DisplaySeatAngle(25.25));
-    EXPECT_EQ(Eval(DivU("玄卦.時區調整$")), QVariant(true));
-    EXPECT_EQ(Text("玄卦.事由"), DivU("問"));
+    EXPECT_EQ(Eval(U8("玄卦.時區調整$")), QVariant(true));
+    EXPECT_EQ(Text("玄卦.事由"), U8("問"));
     EXPECT_EQ(Text("紫卦.事由"), Text("紫卦.事由$"));
 }
 

@@ -1,5 +1,5 @@
 // The gold-formula and six-ren objects over computed boards.
-#include "ProgTestEnv.h"
+#include "ObjectProgTest.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "foundation/lang/TermTable.h"
@@ -7,14 +7,12 @@
 
 namespace {
 
-QString RenU(const char *Utf8) { return QString::fromUtf8(Utf8); }
-
-class RenBoardsObjectTest : public ProgTest
+class RenBoardsObjectTest : public ObjectProgTest
 {
 protected:
     void SetUp() override
     {
-        ProgTest::SetUp();
+        ObjectProgTest::SetUp();
         Soft().VojGold->MyGold().GoldDate().AccDate(1, 2026, 3, 10, 9, 45, 0, 0);
         Soft().VojGold->AccGold();
         Soft().VojSixz->MySixz().SixzDate().AccDate(1, 2026, 3, 10, 9, 45, 0, 0);
@@ -24,34 +22,27 @@ protected:
     {
         Soft().VojGold->MyGold().Init();
         Soft().VojSixz->MySixz().Init();
-        ProgTest::TearDown();
+        ObjectProgTest::TearDown();
     }
     TVojGold &Gold() { return *Soft().VojGold; }
     TVojSixz &Sixz() { return *Soft().VojSixz; }
-    int Int(const char *Expr) { return ProgValue::ToInt(Eval(RenU(Expr))); }
-    QString Text(const char *Expr) { return ProgValue::ToText(Eval(RenU(Expr))); }
-    bool Answers(const char *Atom)
-    {
-        QVariant v;
-        return prog->ResolveAtom(RenU(Atom), v);
-    }
 };
 
 TEST_F(RenBoardsObjectTest, GoldWordsAndTextForms)
 {
     Gold().MyGold().HourType = 0;
-    EXPECT_EQ(Text("金口.占式$"), RenU("晝占"));
+    EXPECT_EQ(Text("金口.占式$"), U8("晝占"));
     Gold().MyGold().HourType = 1;
-    EXPECT_EQ(Text("金口.占式$"), RenU("夜占"));
+    EXPECT_EQ(Text("金口.占式$"), U8("夜占"));
     EXPECT_EQ(Int("金口.占式"), 1);
     EXPECT_EQ(Text("金口.將神$"), Gold().VojGoldOp().GoldGodShowStr[size_t(Gold().GoldP4[1].DG())]);
     Gold().GuiGod = 0;
-    EXPECT_EQ(Text("金口.貴神$"), RenU("貴"));
+    EXPECT_EQ(Text("金口.貴神$"), U8("貴"));
     EXPECT_EQ(Int("金口.貴神的地支"), Gold().GoldP4[2].DG());
     Gold().UserP4[2].SetFG(1);
-    EXPECT_EQ(Text("金口.自訂日柱$"), RenU("甲子"));
+    EXPECT_EQ(Text("金口.自訂日柱$"), U8("甲子"));
     Gold().UserP4[2].SetFG(60);
-    EXPECT_EQ(Text("金口.自訂日柱$"), RenU("癸亥"));
+    EXPECT_EQ(Text("金口.自訂日柱$"), U8("癸亥"));
     EXPECT_EQ(Int("金口.人元的干支"), Gold().GoldP4[3].FG());
     EXPECT_EQ(Text("金口.地分的旺相$"), Term::Won.value(Gold().FiveWon[size_t(Gold().GoldFive[0])]));
     EXPECT_EQ(prog->ProgError.ID, 0);
@@ -60,10 +51,10 @@ TEST_F(RenBoardsObjectTest, GoldWordsAndTextForms)
 TEST_F(RenBoardsObjectTest, GoldElementStatusesAndFlowYear)
 {
     EXPECT_TRUE(Term::Won.contains(Text("金口.木的旺相$")));
-    EXPECT_EQ(Eval(RenU("金口.木的六親")), QVariant(0));
+    EXPECT_EQ(Eval(U8("金口.木的六親")), QVariant(0));
     for (int s = 0; s < 5; ++s) {
-        const int e = ProgValue::ToInt(Eval(RenU("金口.") + Term::Won[s] + RenU("的五行")));
-        EXPECT_EQ(ProgValue::ToInt(Eval(RenU("金口.") + Term::Five[e] + RenU("的旺相"))), s);
+        const int e = ProgValue::ToInt(Eval(U8("金口.") + Term::Won[s] + U8("的五行")));
+        EXPECT_EQ(ProgValue::ToInt(Eval(U8("金口.") + Term::Five[e] + U8("的旺相"))), s);
     }
     Gold().Age = 33;
     EXPECT_EQ(Int("金口.行年齡"), 33);
@@ -93,10 +84,10 @@ TEST_F(RenBoardsObjectTest, SixzLessonsTransmissionsAndVoidCodes)
         SCOPED_TRACE(c.Code);
         e.Trans3Hide[0] = c.Code;
         EXPECT_EQ(Int("六壬.初傳的遁干"), c.Hidden);
-        EXPECT_EQ(Eval(RenU("六壬.初傳的空亡")), QVariant(c.Void));
-        EXPECT_EQ(Eval(RenU("六壬.初傳的坐空亡")), QVariant(c.Seated));
-        EXPECT_EQ(Text("六壬.初傳的空亡$"), RenU(c.VoidText));
-        EXPECT_EQ(Text("六壬.初傳的坐空亡$"), RenU(c.SeatedText));
+        EXPECT_EQ(Eval(U8("六壬.初傳的空亡")), QVariant(c.Void));
+        EXPECT_EQ(Eval(U8("六壬.初傳的坐空亡")), QVariant(c.Seated));
+        EXPECT_EQ(Text("六壬.初傳的空亡$"), U8(c.VoidText));
+        EXPECT_EQ(Text("六壬.初傳的坐空亡$"), U8(c.SeatedText));
         EXPECT_EQ(Int("六壬.初傳的遁干五行"), GetStemFive(c.Hidden));
     }
     EXPECT_EQ(Text("六壬.初傳的六親$"), Term::Intimate.value(e.Trans3I[0]));
