@@ -1,15 +1,11 @@
 #include "script/bindings/VojProgBindings.h"
 
-#include "script/bindings/VojProgCMDJBoard.h"
+#include "script/bindings/VojProgCastObjects.h"
 #include "script/bindings/VojProgCastSetters.h"
-#include "script/bindings/VojProgDivination.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
-#include "script/bindings/VojProgNetData.h"
-#include "script/bindings/VojProgOption.h"
-#include "script/bindings/VojProgRenBoards.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -87,22 +83,5 @@ void RegisterProgBindings()
                                   QVariant value = V;
                                   return ResolveMyDataProp(P, N, value, true);
                               });
-    registry.Resolvers.Register(10, QStringLiteral("ResolveDivinProp"), ResolveDivinProp);
-    registry.Resolvers.Register(11, QStringLiteral("ResolvePlumProp"), ResolvePlumProp);
-    registry.Resolvers.Register(12, QStringLiteral("ResolveGoldProp"), ResolveGoldProp);
-    registry.Resolvers.Register(13, QStringLiteral("ResolveSixzProp"), ResolveSixzProp);
-    registry.Resolvers.Register(14, QStringLiteral("ResolveBgDivinProp"), ResolveBgDivinProp);
-    registry.Resolvers.Register(15, QStringLiteral("ResolveGvDivinProp"), ResolveGvDivinProp);
-    registry.Resolvers.Register(16, QStringLiteral("ResolveNetDataProp"), ResolveNetDataProp);
-    registry.Resolvers.Register(50, QStringLiteral("ResolveCMDJChartProp"), ResolveCMDJChartProp);
-    registry.Resolvers.Register(51, QStringLiteral("ResolveDivinLineProp"), ResolveDivinLineProp);
-    registry.Resolvers.Register(52, QStringLiteral("ResolveGold4Prop"), ResolveGold4Prop);
-    registry.Resolvers.Register(53, QStringLiteral("ResolveSixzChartProp"), ResolveSixzChartProp);
-    registry.Resolvers.Register(59, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &T, QVariant &V) {
-        return ResolveOption(P, T, V, false);
-    });
-    registry.Setters.Register(11, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &N, const QVariant &V) {
-        QVariant value = V;
-        return ResolveOption(P, N, value, true);
-    });
+    RegisterCastAndOptionObjects(registry);
 }
