@@ -221,6 +221,32 @@ TEST_F(SettingsObjectTest, ScreenLockPasswordIsOutOfReach)
     EXPECT_EQ(Eval(OptU("系統參數.密碼")), QVariant(QString()));
 }
 
+// "存檔" of the program settings writes them, the password in its hashed
+// form as the settings keep it.
+TEST_F(SettingsObjectTest, SavingTheProgramSettingsKeepsThePasswordHashed)
+{
+    TSysOp &sys = *Soft().SysOp;
+    const QString path = TSysOp::SysOpSectPathFile(sys.MpOpSectSrn);
+    sys.SetPassword(OptU("秘密"));
+    Assign(OptU("系統參數.列印顏色=2\n系統參數.密碼='other'\n系統參數.存檔=0"));
+    ASSERT_TRUE(QFile::exists(path));
+    TSysOp saved;
+    saved.LoadFromFile(path);
+    EXPECT_EQ(saved.PrintColorMode, 2);
+    EXPECT_EQ(saved.PasswordHash(), sys.PasswordHash());
+    EXPECT_TRUE(saved.CheckPassword(OptU("秘密")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The file's text, whichever of the two encodings it is in.
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf8(bytes) +
+                         QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.contains(OptU("PrintColorMode")) || text.contains(OptU("Print")));
+    EXPECT_FALSE(text.contains(OptU("秘密")));
+    file.close();
+    QFile::remove(path);
+}
+
 // A text that spells no number, written to a numeric option, ends the run
 // with the assignment's error; the option keeps its value.
 TEST_F(SettingsObjectTest, TextThatIsNoNumberEndsTheRunAndKeepsTheOption)
