@@ -1,5 +1,6 @@
 #include "script/bindings/VojProgBindings.h"
 
+#include "script/bindings/VojProgCastObjects.h"
 #include "script/bindings/VojProgCastSetters.h"
 #include "script/bindings/VojProgListTests.h"
 #include "script/bindings/VojProgMyData.h"
@@ -126,4 +127,5 @@ void RegisterProgBindings()
                                   QVariant value = V;
                                   return ResolveMyDataProp(P, N, value, true);
                               });
+    RegisterCastAndOptionObjects(registry);
 }

@@ -1,5 +1,7 @@
 #include "script/bindings/VojProgListTests.h"
 
+#include "script/bindings/VojProgCMDJBoard.h"
+
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "script/interpreter/VojProg.h"
@@ -14,8 +16,6 @@ constexpr int MiscCMDJLayoutHave = 31; // 奇門格局有:
 constexpr int MiscSeldayGodHave = 47; // 擇日神煞有:
 constexpr int MiscSeldayUseHave = 48; // 擇日用事有:
 constexpr int CMDJBoards = 4; // the year, month, day and hour boards keep patterns
-// The board palace of each `Divin8` trigram: its Luo Shu number mod 9.
-constexpr int TrigramPalace[] = {2, 6, 7, 0, 3, 4, 1, 8, 5};
 constexpr int MiscAnd = 10;       // 及
 
 // Numbers by value, texts as texts.
@@ -78,8 +78,8 @@ int CMDJPosition(const QString &Position)
         if (board.isEmpty() || !Position.startsWith(board))
             continue;
         const int t = int(Term::Divin8.indexOf(Position.mid(board.size())));
-        if (t >= 0 && t < int(std::size(TrigramPalace)))
-            return b * 9 + TrigramPalace[t];
+        if (t >= 0 && t < int(CMDJTrigramPalace.size()))
+            return b * 9 + CMDJTrigramPalace[size_t(t)];
     }
     return -1;
 }

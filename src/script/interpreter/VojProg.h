@@ -7,6 +7,7 @@
 // with byte-order mark, every line ending in LF) and OnProgEnd fires, for
 // errors too. Main thread only (IsThread marks a program confined to a
 // worker, which shows no dialogs).
+#include "engines/base/VojNetData.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProgError.h"
 
@@ -124,6 +125,8 @@ public:
     // allowed, -1 refused (see VojProgStoreWrite.h of the bindings).
     int StoreWriteConsent = 0;
     TProgError ProgError;
+    // The data record that travels with the program (the object "網路").
+    TNetData NetData;
     bool ProgStop = true;
     bool ProgCancel = false;
     bool CloseRunFunc = false;

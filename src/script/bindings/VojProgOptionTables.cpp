@@ -1,0 +1,431 @@
+#include "script/bindings/VojProgOptionTables.h"
+
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+
+namespace {
+
+using OptKind = TOptionKind;
+
+// The options objects of the core object that the groups reach.
+TSysOp &SysOfSoft(TVojSoft &S) { return *S.SysOp; }
+TVojFateOp &FateOfSoft(TVojSoft &S) { return *S.VojFate->VojFateOp; }
+TVojDivinOp &DivinOfSoft(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
+TVojPlumOp &PlumOfSoft(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
+TVojGvDivinOp &GvDivinOfSoft(TVojSoft &S) { return S.VojGvDivin->VojGvDivinOp(); }
+TVojCMDJOp &CMDJOfSoft(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
+TVojGoldOp &GoldOfSoft(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
+TVojSixzOp &SixzOfSoft(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
+TVojSeldayOp &SeldayOfSoft(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
+TVojHouseOp &HouseOfSoft(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
+
+// Accessors: a field, element i of an array field (stored from First on),
+// element [a][b] of a two-dimensional one.
+template <auto Get, auto Member>
+TOptionSlot FieldOf(const TOptionTarget &T, const int *)
+{
+    return TOptionSlot(&(Get(T.Soft).*Member));
+}
+template <auto Get, auto Member, int First = 0>
+TOptionSlot ItemOf(const TOptionTarget &T, const int *I)
+{
+    return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0] - First)]);
+}
+template <auto Get, auto Member>
+TOptionSlot ItemOf2(const TOptionTarget &T, const int *I)
+{
+    return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0])][size_t(I[1])]);
+}
+
+template <auto M> constexpr TOptionAccess OptSys = &FieldOf<SysOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptSysAt = &ItemOf<SysOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptFate = &FieldOf<FateOfSoft, M>;
+template <auto M, int First = 0> constexpr TOptionAccess OptFateAt = &ItemOf<FateOfSoft, M, First>;
+template <auto M> constexpr TOptionAccess OptFateAt2 = &ItemOf2<FateOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptDivin = &FieldOf<DivinOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptPlum = &FieldOf<PlumOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptPlumAt = &ItemOf<PlumOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptCMDJ = &FieldOf<CMDJOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptGold = &FieldOf<GoldOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptGoldAt = &ItemOf<GoldOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptSixz = &FieldOf<SixzOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptSixzAt = &ItemOf<SixzOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptSelday = &FieldOf<SeldayOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptSeldayAt = &ItemOf<SeldayOfSoft, M>;
+template <auto M> constexpr TOptionAccess OptHouse = &FieldOf<HouseOfSoft, M>;
+
+template <TDateOpOption Id>
+TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
+{
+    return TDateOptionSlot{T.DateOp, Id};
+}
+TOptionSlot OrbOf(const TOptionTarget &T, const int *I) { return TDateOrbSlot{T.DateOp, -1, -1, I[0]}; }
+TOptionSlot OrbCubeOf(const TOptionTarget &T, const int *I) { return TDateOrbSlot{T.DateOp, I[0], I[1], I[2]}; }
+template <TDateOpOption Id> constexpr TOptionAccess OptDateOpt = &DateOptionOf<Id>;
+
+// The four words that open every chart group's list.
+constexpr TOptionRow SaveRow{u"存檔", "", OptKind::Save, NoIndex};
+constexpr TOptionRow DefaultsRow{u"預設", "", OptKind::Defaults, NoIndex};
+constexpr TOptionRow ShowRow{u"顯示參數", "MpOpSectSrn", OptKind::ShowSection, NoIndex};
+constexpr TOptionRow PrintRow{u"列印參數", "MpOpSectPrn", OptKind::PrintSection, NoIndex};
+#define VOJ_GROUP_WORDS SaveRow, DefaultsRow, ShowRow, PrintRow
+
+using OptSysOp = TSysOp;
+const TOptionRow SystemRows[] = {
+    SaveRow,
+    DefaultsRow,
+    {u"語言", "LangID", OptKind::Language, NoIndex, OptSys<&OptSysOp::LangID>},
+    {u"密碼", "Password", OptKind::Password, NoIndex},
+    {u"列印顏色", "PrintColorMode", OptKind::W32, NoIndex, OptSys<&OptSysOp::PrintColorMode>},
+    {u"字型", "Font", OptKind::Text, OneIndex(0, 3), OptSysAt<&OptSysOp::Font>},
+    {u"抬頭", "MpTitle", OptKind::Text, NoIndex, OptSys<&OptSysOp::MpTitle>},
+    {u"地址", "MpAddress", OptKind::Text, OneIndex(0, 4), OptSysAt<&OptSysOp::MpAddress>},
+    {u"命盤顯示參數", "MpOpSectSrn", OptKind::W32, NoIndex, OptSys<&OptSysOp::MpOpSectSrn>},
+    {u"命盤列印參數", "MpOpSectPrn", OptKind::W32, NoIndex, OptSys<&OptSysOp::MpOpSectPrn>},
+    {u"四柱順序", "ShowFGOrder", OptKind::W32, NoIndex, OptSys<&OptSysOp::ShowFGOrder>},
+    {u"行運柱順序", "ShowFlowFGOrder", OptKind::W32, NoIndex, OptSys<&OptSysOp::ShowFlowFGOrder>},
+    {u"行運順序", "ShowFlowOrder", OptKind::W32, NoIndex, OptSys<&OptSysOp::ShowFlowOrder>},
+    {u"週始日", "StartOfWeek", OptKind::B8, NoIndex, OptSys<&OptSysOp::StartOfWeek>},
+    {u"年代", "EraMode", OptKind::B8, NoIndex, OptSys<&OptSysOp::EraMode>},
+    {u"民國相容", "TaiwanYear", OptKind::Truth, NoIndex, OptSys<&OptSysOp::TaiwanYear>},
+    {u"農曆日期", "ShowMpDate0", OptKind::B8, NoIndex, OptSys<&OptSysOp::ShowMpDate0>},
+    {u"公元標題", "DateTypeCLShowStr", OptKind::Text, OneIndex(0, 1), OptSysAt<&OptSysOp::DateTypeCLShowStr>},
+    {u"民國標題", "DateTypeTWShowStr", OptKind::Text, OneIndex(0, 1), OptSysAt<&OptSysOp::DateTypeTWShowStr>},
+    {u"文字筆劃", "UseWordStroke", OptKind::NameComp, NoIndex, OptSys<&OptSysOp::UseWordStroke>},
+    {u"文字簡繁", "UseWordTS", OptKind::NameComp, NoIndex, OptSys<&OptSysOp::UseWordTS>},
+    {u"文字五行", "UseWordFive", OptKind::NameComp, NoIndex, OptSys<&OptSysOp::UseWordFive>},
+    {u"納音五行", "UseWordFiveSound", OptKind::W32, NoIndex, OptSys<&OptSysOp::UseWordFiveSound>},
+    {u"解說底圖", "DocBackImage", OptKind::W32, NoIndex, OptSys<&OptSysOp::DocBackImage>},
+    {u"解說純文", "DocText", OptKind::DocText, NoIndex, OptSys<&OptSysOp::DocText>},
+    {u"備註純文", "MemoEdit", OptKind::MemoEdit, NoIndex, OptSys<&OptSysOp::MemoEdit>},
+    {u"顯示命理程式", "ShowProg", OptKind::Truth, NoIndex, OptSys<&OptSysOp::ShowProg>},
+    {u"顯示標題程式", "ShowProgLabel", OptKind::Truth, NoIndex, OptSys<&OptSysOp::ShowProgLabel>},
+    // The birthday nine-star display has no setting a script may reach.
+    {u"生日紫白", "", OptKind::None, NoIndex},
+};
+
+using OptDateId = TDateOpOption;
+constexpr TOptionRow OrbCubeRow{u"容許度", "EpsilonDeg1", OptKind::Single, ThreeIndices(1, 19, 8), &OrbCubeOf};
+const TOptionRow CalendarRows[] = {
+    DefaultsRow,
+    {u"年柱交接", "YearChangeMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::YearChangeMode>},
+    {u"生肖交接", "Bir12ChangeMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::Bir12ChangeMode>},
+    {u"子時排法", "HourMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::HourMode>},
+    {u"八字命宮排法", "MainGonMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::MainGonMode>},
+    {u"八字身宮排法", "BodyGonMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::BodyGonMode>},
+    {u"月將排法", "MonthGenMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::MonthGenMode>},
+    {u"月禽排法", "MonthStar28Mode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::MonthStar28Mode>},
+    {u"南半球排法", "SHMonth", OptKind::W16, NoIndex, OptDateOpt<OptDateId::SHMonth>},
+    {u"玄空卦排法", "SKDivinJHMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::SKDivinJHMode>},
+    {u"日紫白模式", "GBDayMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::GBDayMode>},
+    {u"時紫白排法", "GBHourMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::GBHourMode>},
+    {u"使用真太陽時", "UseTrueSunTime", OptKind::W16, NoIndex, OptDateOpt<OptDateId::UseTrueSunTime>},
+    {u"容許度", "EpsilonDeg", OptKind::Real, OneIndex(0, 8), &OrbOf, &OrbCubeRow},
+};
+
+using OptFateFields = TVojFateOpFields;
+const TOptionRow BgRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"子時排法", "BgHourMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgHourMode>},
+    {u"八字秤骨排法", "BgWeightMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgWeightMode>},
+    {u"八字長生排法", "BgLive12Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgLive12Mode>},
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::AgeMode>},
+    {u"喜用排法", "BgLayoutWonSUSMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgLayoutWonSUSMode>},
+    {u"太歲排法", "TaiSacMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::TaiSacMode>},
+    {u"羊刃排法", "YangRenMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::YangRenMode>},
+    {u"神煞排法", "DgGodMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::DgGodMode>},
+    {u"神煞支對支", "Dg2DgGodMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::Dg2DgGodMode>},
+    {u"大運陰陽排法", "IYMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::IYMode>},
+    {u"大運歲數排法", "BgBigMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgBigMode>},
+    {u"大運排法", "BgBigYearMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgBigYearMode>},
+    {u"先天體檢排法", "BgBodyMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgBodyMode>},
+    {u"顯示孤寡", "ShowGuGuaMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowGuGuaMode>},
+    {u"藏干位置", "DgHidePos", OptKind::W32, NoIndex, OptFate<&OptFateFields::DgHidePos>},
+    {u"藏干", "DgHideData", OptKind::HiddenStem, OneIndex(0, 11), OptFateAt<&OptFateFields::DgHideData>},
+    {u"十星$", "TenStarShowStr", OptKind::Text, OneIndex(0, 9), OptFateAt<&OptFateFields::TenStarShowStr>},
+    {u"長生$", "CSShowStr", OptKind::Text, OneIndex(0, 11), OptFateAt<&OptFateFields::CSShowStr>},
+    {u"歲宮$", "TaisaGonShowStr", OptKind::Text, TwoIndices(0, 1, 0, 11), OptFateAt2<&OptFateFields::TaisaGonShowStr>},
+    {u"太歲$", "TaisaShowStr", OptKind::Text, TwoIndices(0, 1, 0, 11), OptFateAt2<&OptFateFields::TaisaShowStr>},
+    {u"神煞$", "GodShowStr", OptKind::Text, OneIndex(0, 51), OptFateAt<&OptFateFields::GodShowStr>},
+    {u"神煞顯示", "GodShow", OptKind::B8, OneIndex(0, 51), OptFateAt<&OptFateFields::GodShow>},
+};
+
+const TOptionRow GvRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"子時排法", "GvHourMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvHourMode>},
+    {u"閏月處理", "EMMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::EMMode>},
+    {u"宮位用閏", "EMGon", OptKind::B8, NoIndex, OptFate<&OptFateFields::EMGon>},
+    {u"月系用閏", "EMMonthStar", OptKind::B8, NoIndex, OptFate<&OptFateFields::EMMonthStar>},
+    {u"加閏起紫", "GvEMSum", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvEMSum>},
+    {u"節氣排盤", "MPJHMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MPJHMode>},
+    {u"宮位斗君論節氣", "MPJHGonDG", OptKind::B8, NoIndex, OptFate<&OptFateFields::MPJHGonDG>},
+    {u"命主排法", "MainMasMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MainMasMode>},
+    {u"身主排法", "BodyMasMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BodyMasMode>},
+    {u"命局排法", "FiveBoardMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FiveBoardMode>},
+    {u"專案雲岫閣", "GvAltRules", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvAltRules>},
+    {u"大限排法", "GvBigMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvBigMode>},
+    {u"大限宮干排法", "GvBigTGMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvBigTGMode>},
+    {u"大限間隔", "BigStep", OptKind::B8, NoIndex, OptFate<&OptFateFields::BigStep>},
+    {u"小限排法", "SmallMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SmallMode>},
+    {u"童限排法", "BabyMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BabyMode>},
+    {u"本命四化排法", "MainChange4Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MainChange4Mode>},
+    {u"行運四化排法", "Change4Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::Change4Mode>},
+    {u"羊陀排法", "YangTwoMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::YangTwoMode>},
+    {u"火鈴排法", "MarsStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MarsStarMode>},
+    {u"天馬排法", "TMStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::TMStarMode>},
+    {u"天空排法", "SkyStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SkyStarMode>},
+    {u"解神排法", "ShienShernMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShienShernMode>},
+    {u"歲破排法", "SueyPohMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SueyPohMode>},
+    {u"博士排法", "BorshyhMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BorshyhMode>},
+    {u"傷使排法", "SSMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SSMode>},
+    {u"恩光排法", "NKStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::NKStarMode>},
+    {u"截空排法", "JKStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::JKStarMode>},
+    {u"旬空排法", "SKStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SKStarMode>},
+    {u"長生排法", "LongLifeMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::LongLifeMode>},
+    {u"長生順逆", "LongLifeFlowMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::LongLifeFlowMode>},
+    {u"歲星排法", "SCStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SCStarMode>},
+    {u"玄真奇門", "Bg5Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::Bg5Mode>},
+    {u"天魁排法", "TKData", OptKind::Text, NoIndex, OptFate<&OptFateFields::TKData>},
+    {u"天鉞排法", "TUData", OptKind::Text, NoIndex, OptFate<&OptFateFields::TUData>},
+    {u"流年排法", "FlowYearMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FlowYearMode>},
+    {u"流月排法", "FlowMonthMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FlowMonthMode>},
+    {u"行運節氣", "FlowMPJHMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FlowMPJHMode>},
+    {u"玄空天地人", "UseGvSK", OptKind::B8, NoIndex, OptFate<&OptFateFields::UseGvSK>},
+    {u"四化", "Change4Data", OptKind::Text, OneIndex(0, 3), OptFateAt<&OptFateFields::Change4Data>},
+    {u"四化$", "Change4Symbol", OptKind::Text, NoIndex, OptFate<&OptFateFields::Change4Symbol>},
+    {u"旺度", "ProData", OptKind::Text, TwoIndices(0, 11, 0, GvProLevelCount - 1), OptFateAt2<&OptFateFields::ProData>},
+    {u"旺度$", "ProSymbol", OptKind::Text, NoIndex, OptFate<&OptFateFields::ProSymbol>},
+    {u"星曜順序", "StarShowOrder", OptKind::B8, OneIndex(0, GvStarCount - 1), OptFateAt<&OptFateFields::StarShowOrder>},
+};
+
+const TOptionRow NameRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"五行排法", "FiveMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FiveMode>},
+    {u"筆劃循環排法", "NumCycleMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::NumCycleMode>},
+    {u"姓名格局算法", "NameLayoutMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::NameLayoutMode>},
+    {u"複姓人格排法", "SurMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SurMode>},
+    {u"外格排法", "OutMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::OutMode>},
+    {u"名卦排法", "DivinMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::DivinMode>},
+    {u"吉凶$", "GoodBadSymbol", OptKind::Text, NoIndex, OptFate<&OptFateFields::GoodBadSymbol>},
+    // Stroke counts 1..81 are kept from element 0 on.
+    {u"筆劃吉凶", "GoodBad81", OptKind::B8, OneIndex(1, 81), OptFateAt<&OptFateFields::GoodBad81, 1>},
+    {u"顯示文字", "ShowWord", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWord>},
+    {u"顯示文字部首", "ShowWordRadical", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWordRadical>},
+    {u"顯示文字納音", "ShowWordFive", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWordFive>},
+};
+
+using OptHexOp = TVojHexagramOp;
+const TOptionRow DivinRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptDivin<&OptHexOp::AgeMode>},
+    {u"三數排法", "Divin3Mode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::Divin3Mode>},
+    {u"時間卦排法", "TimeMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TimeMode>},
+    {u"變爻排法", "TimeChgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TimeChgMode>},
+    {u"長生排法", "Live12Mode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::Live12Mode>},
+    {u"伏神排法", "FstMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::FstMode>},
+    {u"納甲排法", "TgDgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TgDgMode>},
+    {u"變卦六親排法", "IntimateChgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::IntimateChgMode>},
+    {u"體用吉凶排法", "PlumGoodBadMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::PlumGoodBadMode>},
+    {u"顯示五行顏色", "ShowFiveColor", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowFiveColor>},
+    {u"顯示爻符", "ShowBitMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowBitMode>},
+    {u"顯示裝卦干", "ShowTG", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowTG>},
+    {u"顯示六親", "ShowIntimateMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowIntimateMode>},
+    {u"顯示六獸", "ShowAnimailMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowAnimailMode>},
+};
+
+using OptPlumOp = TVojPlumOp;
+const TOptionRow PlumRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptPlum<&OptHexOp::AgeMode>},
+    {u"二數排法", "Divin2Mode", OptKind::W32, NoIndex, OptPlum<&OptPlumOp::Divin2Mode>},
+    {u"三數排法", "Divin3Mode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::Divin3Mode>},
+    {u"長生排法", "Live12Mode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::Live12Mode>},
+    {u"伏神排法", "FstMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::FstMode>},
+    {u"納甲排法", "TgDgMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::TgDgMode>},
+    {u"變卦六親排法", "IntimateChgMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::IntimateChgMode>},
+    {u"體用吉凶排法", "PlumGoodBadMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::PlumGoodBadMode>},
+    {u"顯示五行顏色", "ShowFiveColor", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowFiveColor>},
+    {u"顯示爻符", "ShowBitMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowBitMode>},
+    {u"顯示裝卦干", "ShowTG", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowTG>},
+    {u"顯示六親", "ShowIntimateMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowIntimateMode>},
+    {u"顯示六獸", "ShowAnimailMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowAnimailMode>},
+    {u"互卦順序", "ShowFKSwap", OptKind::W32, NoIndex, OptPlum<&OptPlumOp::ShowFKSwap>},
+    {u"顯示吉凶", "GoodBadSymbol", OptKind::Text, OneIndex(0, 1), OptPlumAt<&OptPlumOp::GoodBadSymbol>},
+};
+
+const TOptionRow GvDivinRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGvDivin<&TVojGvDivinOp::AgeMode>},
+};
+
+using OptCMDJValues = TCMDJOpValues;
+const TOptionRow CMDJRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptCMDJ<&OptCMDJValues::AgeMode>},
+    {u"年盤定局", "YearInnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::YearInnMode>},
+    {u"月盤定局", "MonthInnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::MonthInnMode>},
+    {u"日盤定局", "DayInnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DayInnMode>},
+    {u"時盤定局", "InnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::InnMode>},
+    {u"置閏天數", "InnDay", OptKind::Real, NoIndex, OptCMDJ<&OptCMDJValues::InnDay>},
+    {u"中宮排法", "Gon5Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::Gon5Mode>},
+    {u"八門排法", "DoorMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DoorMode>},
+    {u"九星排法", "CMDJStar9Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::CMDJStar9Mode>},
+    {u"星門轉法", "DoorStar9Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DoorStar9Mode>},
+    {u"格局排法", "LayoutMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::LayoutMode>},
+    {u"九宮排法", "Gon9Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::Gon9Mode>},
+    {u"八神排法", "God8Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::God8Mode>},
+    {u"排盤排法", "TPMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::TPMode>},
+    {u"天盤排法", "TPMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::TPMode>},
+    {u"馬星排法", "YiMaMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::YiMaMode>},
+    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::GuiMode>},
+    {u"暗干換甲", "ATGMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ATGMode>},
+    {u"符首換甲", "FuTuMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::FuTuMode>},
+    {u"方位顯示", "PosMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::PosMode>},
+    {u"中宮天地盤", "Gon5TDMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::Gon5TDMode>},
+    {u"顯示飛干", "ShowFTG", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowFTG>},
+    {u"顯示暗干", "ShowATG", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowATG>},
+    {u"前後直符", "ShowFPGeFu", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowFPGeFu>},
+    {u"八神名稱", "ShowGod8", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowGod8>},
+    {u"排盤樣式", "StyleMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::StyleMode>},
+    {u"奇門外圈", "ShowSixzGod", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowSixzGod>},
+    {u"吉凶顯示", "ShowLayout", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowLayout>},
+    {u"八門顏色", "DoorColor", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DoorColor>},
+    {u"九星顏色", "CMDJStar9Color", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::CMDJStar9Color>},
+    {u"八神顏色", "God8Color", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::God8Color>},
+};
+
+using OptRenOp = TVojRenOp;
+const TOptionRow GoldRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGold<&OptRenOp::AgeMode>},
+    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptGold<&OptRenOp::GuiMode>},
+    {u"旺相排法", "WonMode", OptKind::W32, NoIndex, OptGold<&TVojGoldOp::WonMode>},
+    {u"六壬貴神$", "SixzGodShowStr", OptKind::Text, OneIndex(0, 11), OptGoldAt<&OptRenOp::SixzGodShowStr>},
+    {u"金口貴神$", "GoldGodShowStr", OptKind::Text, OneIndex(0, 11), OptGoldAt<&TVojGoldOp::GoldGodShowStr>},
+};
+
+using OptSixzOp = TVojSixzOp;
+const TOptionRow SixzRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptSixz<&OptRenOp::AgeMode>},
+    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptSixz<&OptRenOp::GuiMode>},
+    {u"貴人天干排法", "GuiTGMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::GuiTGMode>},
+    {u"涉害排法", "ClassSHMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::ClassSHMode>},
+    {u"遁干排法", "HideTGMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::HideTGMode>},
+    {u"顯示四課天盤遁干", "ShowClass4THide", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::ShowClass4THide>},
+    {u"六壬貴神$", "SixzGodShowStr", OptKind::Text, OneIndex(0, 11), OptSixzAt<&OptRenOp::SixzGodShowStr>},
+};
+
+using OptSeldayOp = TVojSeldayOp;
+const TOptionRow SeldayRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"開市周堂", "UseKaiShiZT", OptKind::W32, NoIndex, OptSelday<&OptSeldayOp::UseKaiShiZT>},
+    {u"吉神顯示", "SelGodGoodShow", OptKind::TruthValue, OneIndex(0, SelGodGoodCount - 1), OptSeldayAt<&OptSeldayOp::SelGodGoodShow>},
+    {u"凶神顯示", "SelGodBadShow", OptKind::TruthValue, OneIndex(0, SelGodBadCount - 1), OptSeldayAt<&OptSeldayOp::SelGodBadShow>},
+    {u"用事顯示", "SelUseShow", OptKind::TruthValue, OneIndex(0, SelUseCount - 1), OptSeldayAt<&OptSeldayOp::SelUseShow>},
+    {u"吉神順序", "SelGodGoodOrder", OptKind::W32, OneIndex(0, SelGodGoodCount - 1), OptSeldayAt<&OptSeldayOp::SelGodGoodOrder>},
+    {u"凶神順序", "SelGodBadOrder", OptKind::W32, OneIndex(0, SelGodBadCount - 1), OptSeldayAt<&OptSeldayOp::SelGodBadOrder>},
+    {u"用事順序", "SelUseOrder", OptKind::W32, OneIndex(0, SelUseCount - 1), OptSeldayAt<&OptSeldayOp::SelUseOrder>},
+};
+
+using OptHouseOp = TVojHouseOp;
+const TOptionRow HouseRows[] = {
+    VOJ_GROUP_WORDS,
+    {u"隨坐山轉", "ShowFollowSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowFollowSeat>},
+    {u"八宅方盤山度", "ShowBJBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowBJBoxAngleType>},
+    {u"八宅圓盤刻度", "ShowBJODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowBJODeg>},
+    {u"衰旺排法", "Star9LoHiType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Star9LoHiType>},
+    {u"衰旺等級", "Star9LoHiLevel", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Star9LoHiLevel>},
+    {u"衰旺計算", "AccLoHiType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::AccLoHiType>},
+    {u"起星度數", "SKStartStarDeg", OptKind::Real, NoIndex, OptHouse<&OptHouseOp::SKStartStarDeg>},
+    {u"運星數字$", "YunNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::YunNumSymbol>},
+    {u"山星數字$", "SeatNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::SeatNumSymbol>},
+    {u"向星數字$", "TowardNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::TowardNumSymbol>},
+    {u"玄空方盤山度", "ShowSKBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKBoxAngleType>},
+    {u"玄空圓盤刻度", "ShowSKODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKODeg>},
+    {u"顯示六四卦", "ShowSKDivin64", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKDivin64>},
+    {u"顯示關煞", "ShowSKGuanSha", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKGuanSha>},
+    {u"顯示山衰旺", "ShowSKSeatLoHi", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKSeatLoHi>},
+    {u"顯示向衰旺", "ShowSKTowardLoHi", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKTowardLoHi>},
+    {u"顯示八方位", "ShowSKPos8", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKPos8>},
+    {u"顯示行運紫白", "ShowSKFlowGB", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKFlowGB>},
+    {u"城門刻度", "ShowCityGateDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCityGateDeg>},
+    {u"排龍刻度", "ShowPLCDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowPLCDeg>},
+    {u"九星砂法刻度", "ShowInSide9StarDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowInSide9StarDeg>},
+    {u"輔星水法刻度", "ShowOutSide9StarDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowOutSide9StarDeg>},
+    {u"紫白數字$", "GBStarNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::GBStarNumSymbol>},
+    {u"紫白方盤山度", "ShowGBBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBBoxAngleType>},
+    {u"紫白圓盤刻度", "ShowGBODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBODeg>},
+    {u"顯示紫白八方", "ShowGBPos8", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBPos8>},
+    {u"顯示紫白關煞", "ShowGBGuanSha", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBGuanSha>},
+    {u"顯示紫白行運", "ShowGBFlowGB", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBFlowGB>},
+    {u"輔卦排法", "CKFKMode", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::CKFKMode>},
+    {u"變局排法", "CKChangeMode", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::CKChangeMode>},
+    {u"龍門八局刻度", "ShowCKDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCKDeg>},
+    {u"顯示龍門八局英文", "ShowCKEng", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCKEng>},
+    {u"仙命座山", "DieSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieSeat>},
+    {u"仙命沖山", "DieDashSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieDashSeat>},
+    {u"仙命殺山", "DieKillSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKillSeat>},
+    {u"仙命三合喪山", "Die2HSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Die2HSeat>},
+    {u"仙命喪坑喪窟", "DieKKSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKKSeat>},
+    {u"仙命刺害殺", "DieCHSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieCHSeat>},
+    {u"仙命刑山", "DieCrimeSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieCrimeSeat>},
+    {u"仙命官符山", "DieGFSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieGFSeat>},
+    {u"仙命三殺方", "DieKillPos", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKillPos>},
+    {u"造葬點地刻度", "ShowInter60Deg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowInter60Deg>},
+};
+#undef VOJ_GROUP_WORDS
+
+void SysDefaults(TVojSoft &S) { S.SysOp->Init(false); }
+void BgDefaults(TVojSoft &S) { S.VojFate->VojFateOp->InitBg(); }
+void GvDefaults(TVojSoft &S) { S.VojFate->VojFateOp->InitGv(true); }
+void NameDefaults(TVojSoft &S) { S.VojFate->VojFateOp->InitName(); }
+template <auto Get>
+void OpDefaults(TVojSoft &S)
+{
+    Get(S).Init();
+}
+
+const TOptionGroup &GroupTable(int Code)
+{
+    static const TOptionGroup none;
+    static const TOptionGroup groups[OptionGroupCode::Count] = {
+        none,
+        {&Term::SysOpProp, SystemRows, -1, SysDefaults},
+        {&Term::DateOpProp, CalendarRows},
+        {&Term::BgOpProp, BgRows, 1, BgDefaults},
+        {&Term::GvOpProp, GvRows, 3, GvDefaults},
+        {&Term::NameOpProp, NameRows, 6, NameDefaults},
+        {&Term::DivinOpProp, DivinRows, 5, OpDefaults<DivinOfSoft>},
+        {&Term::PlumOpProp, PlumRows, 15, OpDefaults<PlumOfSoft>},
+        {&Term::GvDivinOpProp, GvDivinRows, 22, OpDefaults<GvDivinOfSoft>},
+        {&Term::CMDJOpProp, CMDJRows, 2, OpDefaults<CMDJOfSoft>},
+        {&Term::GoldOpProp, GoldRows, 11, OpDefaults<GoldOfSoft>, true},
+        {&Term::SixzOpProp, SixzRows, 12, OpDefaults<SixzOfSoft>, true},
+        {&Term::SelOpProp, SeldayRows, 4, OpDefaults<SeldayOfSoft>},
+        {&Term::HouseOpProp, HouseRows, 8, OpDefaults<HouseOfSoft>},
+    };
+    return Code >= 0 && Code < OptionGroupCode::Count ? groups[Code] : none;
+}
+
+} // namespace
+
+const TOptionGroup &OptionGroup(int Code)
+{
+    return GroupTable(Code);
+}
+
+const TOptionRow *OptionRow(const TOptionGroup &Group, const QString &Word)
+{
+    if (!Group.Words || Word.isEmpty())
+        return nullptr;
+    for (qsizetype code = 0; code < Group.Words->size(); ++code) {
+        QString listed = Group.Words->at(code);
+        if (Group.BracketWords && listed.endsWith(QLatin1String("[]")))
+            listed.chop(2);
+        if (listed == Word)
+            return size_t(code) < Group.Rows.size() ? &Group.Rows[size_t(code)] : nullptr;
+    }
+    return nullptr;
+}
