@@ -7,6 +7,7 @@
 #include "script/bindings/VojProgCastRecord.h"
 #include "script/bindings/VojProgObjectAtom.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValueProps.h"
 
 #include <array>
 
@@ -64,7 +65,21 @@ struct TBoardView
 {
     const TVojCMDJ &E;
     size_t L;
+    TVojProg &P;
 };
+
+// A stem or branch of the board with a property word of the value types
+// ("…的五行"); false when Word is no such word.
+bool StemOrBranchProp(const TBoardView &B, int Code, bool Stem, const QString &Word, QVariant &Value)
+{
+    bool text = false;
+    const int prop = SubCode(Stem ? Term::StemProp : Term::BranProp, Word, text);
+    if (prop < 0)
+        return false;
+    Value = Stem ? GetStemPropValue(B.P, &B.E.MyCMDJ().CMDJDate(), Code, prop, text)
+                 : GetBranchPropValue(B.P, Code, prop, text);
+    return true;
+}
 
 int DoorOf(const TBoardView &B, int P, int R)
 {
@@ -99,8 +114,8 @@ bool LayerValue(const TBoardView &B, int Code, const QString &Word, QVariant &Va
         Value = PlacedValue(e.Ges[B.L], BoardAt(DoorFive, e.Ges[B.L]), e.GesGon[B.L], sub, mark);
         return true;
     case LayerLeadStem:
-        if (SubCode(Term::StemProp, Word, mark) >= 0)
-            return false;
+        if (StemOrBranchProp(B, e.FuTu[B.L], true, Word, Value))
+            return true;
         Value = e.FuTu[B.L];
         return true;
     case LayerYinYang: Value = (e.Inning[B.L] / 10 + 1) % 2; return true;
@@ -112,12 +127,12 @@ bool LayerValue(const TBoardView &B, int Code, const QString &Word, QVariant &Va
     }
 }
 
-// A stem or branch cell: its value without a property word of List.
-bool PlainCell(int CellValue, const QStringList &List, const QString &Word, QVariant &Value)
+// A stem or branch cell: its value, or with a property word of its kind
+// the value-type property of it.
+bool PlainCell(const TBoardView &B, int CellValue, const QStringList &List, const QString &Word, QVariant &Value)
 {
-    bool mark = false;
-    if (SubCode(List, Word, mark) >= 0)
-        return false;
+    if (StemOrBranchProp(B, CellValue, &List == &Term::StemProp, Word, Value))
+        return true;
     Value = CellValue;
     return true;
 }
@@ -132,8 +147,8 @@ bool CellValue(const TBoardView &B, int T, int Cell, const QString &Word, QVaria
     bool mark = false;
     const int sub = SubCode(Term::CMDJGonProp, Word, mark);
     switch (Cell) {
-    case CellEarth: return PlainCell(PlateStem(B, e.DP[l][pi]), Term::StemProp, Word, Value);
-    case CellHeaven: return PlainCell(PlateStem(B, e.TP[l][pi]), Term::StemProp, Word, Value);
+    case CellEarth: return PlainCell(B, PlateStem(B, e.DP[l][pi]), Term::StemProp, Word, Value);
+    case CellHeaven: return PlainCell(B, PlateStem(B, e.TP[l][pi]), Term::StemProp, Word, Value);
     case CellStar: {
         const int s = e.CMDJStar9[l][pi];
         Value = PlacedValue(s, BoardAt(PalaceFive, s), s >= 0 && s < 9 ? e.CMDJStar9Gon[l][size_t(s)] : -1, sub, mark);
@@ -157,13 +172,13 @@ bool CellValue(const TBoardView &B, int T, int Cell, const QString &Word, QVaria
         return true;
     }
     case CellBranchGod: Value = e.BranGod[l][pi]; return true;
-    case CellHeavenHidden: return PlainCell(e.TPATG[l][pi], Term::StemProp, Word, Value);
-    case CellEarthHidden: return PlainCell(e.DPATG[l][pi], Term::StemProp, Word, Value);
-    case CellManHidden: return PlainCell(e.ZPATG[l][pi], Term::StemProp, Word, Value);
-    case CellYinLead: return PlainCell(e.TPETG[l][pi], Term::StemProp, Word, Value);
-    case CellHeavenFlying: return PlainCell(e.TPFDG[l][pi], Term::BranProp, Word, Value);
-    case CellEarthFlying: return PlainCell(e.DPFDG[l][pi], Term::BranProp, Word, Value);
-    case CellManFlying: return PlainCell(e.ZPFDG[l][pi], Term::BranProp, Word, Value);
+    case CellHeavenHidden: return PlainCell(B, e.TPATG[l][pi], Term::StemProp, Word, Value);
+    case CellEarthHidden: return PlainCell(B, e.DPATG[l][pi], Term::StemProp, Word, Value);
+    case CellManHidden: return PlainCell(B, e.ZPATG[l][pi], Term::StemProp, Word, Value);
+    case CellYinLead: return PlainCell(B, e.TPETG[l][pi], Term::StemProp, Word, Value);
+    case CellHeavenFlying: return PlainCell(B, e.TPFDG[l][pi], Term::BranProp, Word, Value);
+    case CellEarthFlying: return PlainCell(B, e.DPFDG[l][pi], Term::BranProp, Word, Value);
+    case CellManFlying: return PlainCell(B, e.ZPFDG[l][pi], Term::BranProp, Word, Value);
     case CellGoodCount: Value = e.GS[l][pi]; return true;
     case CellBadCount: Value = e.BS[l][pi]; return true;
     default: return false;
@@ -181,7 +196,7 @@ bool ResolveCMDJChartProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
     const int layer = IndexOfStr(Term::ProgCMDJMp, Atom.mid(object.size(), dot - object.size()));
     if (layer < 0 || layer >= BoardLayers)
         return false;
-    const TBoardView board{*Prog.VojSoft_->VojCMDJ, size_t(layer)};
+    const TBoardView board{*Prog.VojSoft_->VojCMDJ, size_t(layer), Prog};
     QString designator = Atom.mid(dot + 1), word;
     const QString of = Term::ProgMisc.value(ProgMiscCode::Of);
     if (const qsizetype cut = of.isEmpty() ? -1 : designator.indexOf(of); cut >= 0) {

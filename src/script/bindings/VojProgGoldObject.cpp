@@ -104,5 +104,5 @@ bool ResolveGold4Prop(TVojProg &Prog, const QString &Atom, QVariant &Value)
     CutAtOf(rest, designator, word);
     if (!word.isEmpty() && GoldPairWord(engine, designator, word, Value))
         return true;
-    return RenFlowValue(engine, designator, word, Value);
+    return RenFlowValue(Prog, engine, designator, word, Value);
 }

@@ -1,3 +1,4 @@
+#include "script/bindings/VojProgStoreWrite.h"
 #include "script/bindings/VojProgOption.h"
 
 #include "core/soft/VojSoft.h"
@@ -136,13 +137,17 @@ void CheckSaved(bool Saved)
 
 // The four group words of a group with a module (the chart groups) and the
 // program settings' "存檔" and "預設". True when Row was one of them.
-bool GroupWord(TVojSoft &Soft, const TOptionGroup &Group, const TOptionRow &Row, QVariant &Value, bool Write)
+bool GroupWord(const TOptionTarget &Target, const TOptionGroup &Group, const TOptionRow &Row, QVariant &Value,
+               bool Write)
 {
+    TVojSoft &Soft = Target.Soft;
     TSysOp &sys = *Soft.SysOp;
     switch (Row.Kind) {
     case TOptionKind::Save:
         if (!Write)
             Value = 0;
+        else if (Target.Prog && !ProgMayWriteStore(*Target.Prog))
+            return true; // refused: the options stay changed in memory only
         else if (Group.Module < 0)
             CheckSaved(sys.OpSave());
         else
@@ -183,7 +188,7 @@ void ReadWriteRow(const TOptionTarget &Target, const TOptionGroup &Group, const 
         row = row->Alt;
     if (!row->Index.Accepts(Idx.data(), int(Idx.size())))
         return;
-    if (GroupWord(Target.Soft, Group, *row, Value, Write))
+    if (GroupWord(Target, Group, *row, Value, Write))
         return;
     if (row->Kind == TOptionKind::Password) {
         // The lock is the user's: a script neither sees nor changes it.
@@ -226,7 +231,7 @@ bool CalendarOption(TVojProg &Prog, const TOptionRef &Ref, QVariant &Value, bool
         else
             date->DateOp.Init();
     } else if (row) {
-        ReadWriteRow({*Prog.VojSoft_, &date->DateOp}, group, *row, Ref.Idx, Value, Write);
+        ReadWriteRow({*Prog.VojSoft_, &date->DateOp, &Prog}, group, *row, Ref.Idx, Value, Write);
     }
     if (Write)
         date->AccDate();
@@ -270,6 +275,6 @@ bool ResolveOption(TVojProg &Prog, const QString &Ref, QVariant &Value, bool Wri
         return CalendarOption(Prog, ref, Value, Write);
     const TOptionGroup &group = OptionGroup(code);
     if (const TOptionRow *row = OptionRow(group, ref.Property))
-        ReadWriteRow({*Prog.VojSoft_}, group, *row, ref.Idx, Value, Write);
+        ReadWriteRow({*Prog.VojSoft_, nullptr, &Prog}, group, *row, ref.Idx, Value, Write);
     return true;
 }

@@ -14,6 +14,7 @@
 #include <variant>
 
 class TDateOp;
+class TVojProg;
 class TVojSoft;
 enum class TDateOpOption : std::uint8_t;
 
@@ -87,6 +88,7 @@ struct TOptionTarget
 {
     TVojSoft &Soft;
     TDateOp *DateOp = nullptr;
+    TVojProg *Prog = nullptr; // the run that asks before a save word writes a file
 };
 
 using TOptionAccess = TOptionSlot (*)(const TOptionTarget &Target, const int *Idx);

@@ -5,6 +5,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/bindings/VojProgObjectAtom.h"
+#include "script/interpreter/VojProgValueProps.h"
 
 #include <iterator>
 
@@ -48,15 +49,31 @@ void CutAtOf(const QString &Rest, QString &Designator, QString &Word)
 // The properties of the flow year's stem, branch and pillar belong to the
 // value-type properties of stems, branches and pillars; without a property
 // word the flow year gives the stem, branch or pillar itself.
-bool RenFlowValue(const TVojRenBase &Engine, const QString &Designator, const QString &Word, QVariant &Value)
+bool RenFlowValue(TVojProg &Prog, const TVojRenBase &Engine, const QString &Designator, const QString &Word,
+                  QVariant &Value)
 {
     const int code = IndexOfStr(Term::SixzFlowProp, Designator);
     if (code == FlowAge) {
         Value = Engine.Age;
         return true;
     }
-    if (code < 0 || !Word.isEmpty())
+    if (code < 0)
         return false;
-    Value = code == FlowStem ? Engine.FlowPP.TG() : code == FlowBranch ? Engine.FlowPP.DG() : Engine.FlowPP.FG();
+    const TPillar &flow = Engine.FlowPP;
+    if (Word.isEmpty()) {
+        Value = code == FlowStem ? flow.TG() : code == FlowBranch ? flow.DG() : flow.FG();
+        return true;
+    }
+    bool text = false;
+    const QStringList &props = code == FlowStem ? Term::StemProp : code == FlowBranch ? Term::BranProp : Term::FGProp;
+    const int prop = IndexOfVarName(props, Word, text);
+    if (prop < 0)
+        return false;
+    if (code == FlowStem)
+        Value = GetStemPropValue(Prog, &Engine.FlowDate(), flow.TG(), prop, text);
+    else if (code == FlowBranch)
+        Value = GetBranchPropValue(Prog, flow.DG(), prop, text);
+    else
+        Value = GetPillarPropValue(Prog, Engine.FlowDate(), flow, -1, prop, text);
     return true;
 }

@@ -24,6 +24,8 @@ QVariant RenHeadValue(TVojProg &Prog, const TMyRenCast &Cast, int Code, int Modu
 QVariant PillarValue(int FG, bool TextForm);
 // The designator and property word of "<designator>的<word>".
 void CutAtOf(const QString &Rest, QString &Designator, QString &Word);
-// "行年干", "行年支", "行年柱" without a property word and "行年齡" with or
-// without one; false for another designator.
-bool RenFlowValue(const TVojRenBase &Engine, const QString &Designator, const QString &Word, QVariant &Value);
+// "行年干", "行年支", "行年柱" (bare, or with a stem, branch or pillar
+// property word: "行年干的五行") and "行年齡"; false for another designator
+// or a word that is no property of it.
+bool RenFlowValue(TVojProg &Prog, const TVojRenBase &Engine, const QString &Designator, const QString &Word,
+                  QVariant &Value);

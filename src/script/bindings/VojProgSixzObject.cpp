@@ -221,5 +221,5 @@ bool ResolveSixzChartProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
     CutAtOf(rest, designator, word);
     if (!word.isEmpty() && BoardWord(engine, designator, word, Value))
         return true;
-    return RenFlowValue(engine, designator, word, Value);
+    return RenFlowValue(Prog, engine, designator, word, Value);
 }

@@ -104,6 +104,16 @@ TEST_F(CMDJBoardObjectTest, StarPalaceAndGodSubProperties)
     EXPECT_EQ(Int("奇門時盤.巽八神"), 5);
 }
 
+TEST_F(CMDJBoardObjectTest, StemAndBranchCellsTakeTheValueTypesWords)
+{
+    TVojCMDJ &e = Board();
+    e.VojCMDJOp().FuTuMode = 0;
+    e.TP[3][1] = 2; // 丙 on the heaven plate of 坎
+    EXPECT_EQ(Text("奇門時盤.坎天盤的五行$"), Term::Five.value(1));
+    EXPECT_EQ(Int("奇門時盤.坎天盤"), 2);
+    EXPECT_EQ(Text("奇門時盤.符首的五行$"), ProgValue::ToText(Eval(Term::Stem.value(e.FuTu[3]) + U8("的五行$"))));
+}
+
 TEST_F(CMDJBoardObjectTest, OtherShapesAreNotAnswered)
 {
     for (const char *atom : {"奇門時盤.直符$", "奇門時盤.坎天盤$", "奇門.時盤", "奇門時盤", "奇門命盤.直符",

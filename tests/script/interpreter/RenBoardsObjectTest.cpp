@@ -60,6 +60,12 @@ TEST_F(RenBoardsObjectTest, GoldElementStatusesAndFlowYear)
     EXPECT_EQ(Int("金口.行年齡"), 33);
     EXPECT_EQ(Int("金口.行年齡的五行"), 33);
     EXPECT_EQ(Int("金口.行年支"), Gold().FlowPP.DG());
+    // The flow year's stem, branch and pillar take the value types' words.
+    const TPillar &flow = Gold().FlowPP;
+    EXPECT_EQ(Text("金口.行年干的五行$"), ProgValue::ToText(Eval(Term::Stem.value(flow.TG()) + U8("的五行$"))));
+    EXPECT_EQ(Text("金口.行年支的五行$"), ProgValue::ToText(Eval(Term::Bran.value(flow.DG()) + U8("的五行$"))));
+    EXPECT_FALSE(Text("金口.行年柱的納音$").isEmpty());
+    EXPECT_FALSE(Answers("金口.行年干的不在"));
     for (const char *atom : {"金口.地分", "金口.不在", "金口X.事由", "金口.地分的不在"})
         EXPECT_FALSE(Answers(atom)) << atom;
 }

@@ -21,6 +21,11 @@ namespace {
 class SettingsObjectTest : public ProgTest
 {
 protected:
+    void SetUp() override
+    {
+        ProgTest::SetUp();
+        platform.ConfirmAnswer = true; // the user allows the saves unless a test says no
+    }
     // Every option back to what a fresh core object holds, so that the
     // tests that share it see the defaults.
     void TearDown() override
@@ -244,6 +249,25 @@ TEST_F(SettingsObjectTest, SavingTheProgramSettingsKeepsThePasswordHashed)
     EXPECT_TRUE(text.contains(OptU("PrintColorMode")) || text.contains(OptU("Print")));
     EXPECT_FALSE(text.contains(OptU("秘密")));
     file.close();
+    QFile::remove(path);
+}
+
+// A save word writes a file only after the run's one question is answered
+// yes; the options changed in memory stay either way.
+TEST_F(SettingsObjectTest, SavingAsksOncePerRunAndARefusalWritesNothing)
+{
+    TSysOp &sys = *Soft().SysOp;
+    const QString path = TSysOp::SysOpSectPathFile(sys.MpOpSectSrn);
+    QFile::remove(path);
+    platform.ConfirmAnswer = false;
+    Assign(OptU("系統參數.列印顏色=2\n系統參數.存檔=0\n系統參數.存檔=0"));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(sys.PrintColorMode, 2);
+    EXPECT_EQ(platform.Confirms.size(), 1);
+    platform.ConfirmAnswer = true;
+    Assign(OptU("系統參數.存檔=0\n系統參數.存檔=0"));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(platform.Confirms.size(), 2); // one more question for the new run
     QFile::remove(path);
 }
 
