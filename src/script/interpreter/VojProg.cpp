@@ -8,6 +8,7 @@
 #include "foundation/xml/VojFuncBas.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProgExpr.h"
+#include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
@@ -182,6 +183,7 @@ void TVojProg::ProgRunEnd()
     if (!DocResultSaved)
         ProgError.ProgWarning += Translate(QStringLiteral("DBSaveError")) + QLatin1Char(' ') + DocResultFileName +
                                  QLatin1Char('\n');
+    ForgetInputSecrets(*this);
     if (OnProgEnd)
         OnProgEnd(this);
 }

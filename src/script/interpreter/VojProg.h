@@ -22,6 +22,7 @@ class TVojSoft;
 class TVojDate;
 class TProgExpr;
 class TVojXMLItem;
+struct TProgInputState;
 
 class TVojProg
 {
@@ -99,6 +100,13 @@ public:
     // The argument text of a command item, templates expanded and brace
     // comments removed.
     QString PreparedArg(TVojXMLItem *Item);
+    // The loops open in the running walk (0 outside a run).
+    int LoopDepth() const { return FRun ? FRun->LoopDepth : 0; }
+    // How a condition that failed ends: a leading "否則" child runs.
+    void RunLeadingElse(TVojXMLItem *Item);
+    // The stored name of a variable: each index group evaluated (b[i+1]
+    // with i = 2 is b[3]), spaces removed.
+    QString ResolveVarName(const QString &Name);
 
     // --- helpers shared with the built-ins and objects ---
     TVojDate *GetProgDate(int Index) const;
@@ -124,6 +132,8 @@ public:
     bool UseInputFrame = true;
     // The input item at which a suspended run waits; input commands set it.
     TVojXMLItem *InputNode = nullptr;
+    // What the input commands keep between runs (see VojProgInput.h).
+    std::shared_ptr<TProgInputState> InputState_;
     std::function<void(TVojProg *Sender)> OnProgEnd;
 
     // The nesting limit of sub-program calls and program files.

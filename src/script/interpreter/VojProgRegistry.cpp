@@ -2,6 +2,7 @@
 
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgFunc.h"
+#include "script/interpreter/VojProgInput.h"
 
 TProgRegistry &TProgRegistry::Instance()
 {
@@ -18,6 +19,7 @@ TProgRegistry::TProgRegistry()
                            return Prog.ProgGetVar(Token, Value, false);
                        });
     RegisterProgBuiltins(*this);
+    RegisterProgInputCommands(*this);
 }
 
 namespace {
