@@ -23,6 +23,7 @@ class TVojDate;
 class TProgExpr;
 class TVojXMLItem;
 struct TProgInputState;
+struct TProgRecordState;
 
 class TVojProg
 {
@@ -134,6 +135,8 @@ public:
     TVojXMLItem *InputNode = nullptr;
     // What the input commands keep between runs (see VojProgInput.h).
     std::shared_ptr<TProgInputState> InputState_;
+    // The record walks and the loaded-person choice (see VojProgRecords.h).
+    std::shared_ptr<TProgRecordState> RecordState_;
     std::function<void(TVojProg *Sender)> OnProgEnd;
 
     // The nesting limit of sub-program calls and program files.
