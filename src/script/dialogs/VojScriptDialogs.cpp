@@ -3,6 +3,7 @@
 #include "script/dialogs/FrmInputDates.h"
 #include "script/dialogs/FrmInputMenu.h"
 #include "script/dialogs/FrmInputSimple.h"
+#include "script/dialogs/VojScriptPictures.h"
 #include "script/interpreter/VojProg.h"
 
 #include <QApplication>
@@ -165,4 +166,5 @@ void InstallScriptDialogs()
 {
     static TScriptDialogService service;
     TProgDialogService::Set(&service);
+    InstallScriptPictures();
 }

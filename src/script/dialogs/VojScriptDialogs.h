@@ -38,7 +38,8 @@ private:
     QPointer<TInputFrameBase> shown_;
 };
 
-// Makes the desktop's service the interpreter's (idempotent).
+// Makes the desktop's dialog and picture services the interpreter's
+// (idempotent).
 void InstallScriptDialogs();
 // The modal input form (designed 320 x 460) with Frame on it; true after OK.
 bool ExecInputForm(TInputFrameBase *Frame, QWidget *Parent);

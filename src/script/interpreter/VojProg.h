@@ -24,6 +24,7 @@ class TProgExpr;
 class TVojXMLItem;
 struct TProgInputState;
 struct TProgRecordState;
+struct TProgCanvasState;
 
 class TVojProg
 {
@@ -137,6 +138,8 @@ public:
     std::shared_ptr<TProgInputState> InputState_;
     // The record walks and the loaded-person choice (see VojProgRecords.h).
     std::shared_ptr<TProgRecordState> RecordState_;
+    // The canvas of the picture commands (see VojProgCanvas.h).
+    std::shared_ptr<TProgCanvasState> CanvasState_;
     std::function<void(TVojProg *Sender)> OnProgEnd;
 
     // The nesting limit of sub-program calls and program files.

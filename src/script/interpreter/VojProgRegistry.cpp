@@ -1,6 +1,7 @@
 #include "script/interpreter/VojProgRegistry.h"
 
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgCanvas.h"
 #include "script/interpreter/VojProgDocCmd.h"
 #include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgInput.h"
@@ -22,6 +23,7 @@ TProgRegistry::TProgRegistry()
     RegisterProgBuiltins(*this);
     RegisterProgInputCommands(*this);
     RegisterProgDocCommands(*this);
+    RegisterProgCanvasCommands(*this);
 }
 
 namespace {
