@@ -45,6 +45,9 @@ TVojProg::TVojProg(TVojSoft *VojSoft2) : VojSoft_(VojSoft2), ProgXML(std::make_u
 
 TVojProg::~TVojProg()
 {
+    // A frame still waiting for this program's answer leaves the form.
+    if (InputNode)
+        TProgDialogService::Current().HideFrame(*this);
     VojSoft_ = nullptr;
 }
 

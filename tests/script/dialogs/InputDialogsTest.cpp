@@ -336,6 +336,7 @@ TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
     QPointer<TInputFrameBase> shown = service.ShownFrame();
     prog.reset();
     ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->IsAttached()); // taken off the form with its program
     shown->CancelButton->click();
     EXPECT_EQ(ends, 1);
 }
