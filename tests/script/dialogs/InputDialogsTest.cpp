@@ -22,8 +22,10 @@
 #include "shell/frames/VojFrameTimer.h"
 #include "support/ModulesEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -34,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -339,6 +342,36 @@ TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
     EXPECT_FALSE(shown->IsAttached()); // taken off the form with its program
     shown->CancelButton->click();
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    TVojProg prog(soft.get());
+    prog.UseInputFrame = false;
+    // The form that opens is answered from the event loop it runs.
+    const auto answerWith = [&](bool Ok, int Row) {
+        QTimer::singleShot(0, [this, Ok, Row] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *frame = dialog->findChild<TInputListFrame *>();
+            ASSERT_NE(frame, nullptr);
+            frame->MenuListView->setCurrentRow(Row);
+            dialog->resize(320, 460);
+            SavePicture(dialog, QStringLiteral("InputFormModal"), dialog->size());
+            (Ok ? frame->OkButton : frame->CancelButton)->click();
+        });
+    };
+    prog.LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙','丙'\n c=#{c}#\n 否則:\n  cancelled\n"));
+    answerWith(true, 2);
+    prog.ProgRun(QString(), true);
+    EXPECT_FALSE(prog.NowInput());
+    EXPECT_EQ(prog.DocResult, QStringLiteral("c=2"));
+    answerWith(false, 1);
+    prog.ProgRun(QString(), true);
+    EXPECT_EQ(prog.DocResult, QStringLiteral("cancelled"));
+    EXPECT_EQ(ProgValue::ToText(prog.Vars().value(QStringLiteral("c"))), QStringLiteral("2")); // Cancel stores nothing
 }
 
 } // namespace
