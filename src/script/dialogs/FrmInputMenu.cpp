@@ -45,12 +45,6 @@ QFont ItemFont(const QFont &Base, const QString &FontText)
     return f;
 }
 
-void SetToggle(QWidget *Control, bool On)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(Control))
-        b->setChecked(On);
-}
-
 } // namespace
 
 TInputMenuFrame::TInputMenuFrame(QWidget *AOwner)
