@@ -8,6 +8,7 @@
 #include "foundation/xml/VojFuncBas.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProgExpr.h"
+#include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
@@ -44,6 +45,9 @@ TVojProg::TVojProg(TVojSoft *VojSoft2) : VojSoft_(VojSoft2), ProgXML(std::make_u
 
 TVojProg::~TVojProg()
 {
+    // A frame still waiting for this program's answer leaves the form.
+    if (InputNode)
+        TProgDialogService::Current().HideFrame(*this);
     VojSoft_ = nullptr;
 }
 
@@ -183,6 +187,7 @@ void TVojProg::ProgRunEnd()
     if (!DocResultSaved)
         ProgError.ProgWarning += Translate(QStringLiteral("DBSaveError")) + QLatin1Char(' ') + DocResultFileName +
                                  QLatin1Char('\n');
+    ForgetInputSecrets(*this);
     if (OnProgEnd)
         OnProgEnd(this);
     if (!IsThread)

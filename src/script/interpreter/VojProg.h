@@ -23,6 +23,9 @@ class TVojSoft;
 class TVojDate;
 class TProgExpr;
 class TVojXMLItem;
+struct TProgInputState;
+struct TProgRecordState;
+struct TProgCanvasState;
 
 class TVojProg
 {
@@ -100,6 +103,13 @@ public:
     // The argument text of a command item, templates expanded and brace
     // comments removed.
     QString PreparedArg(TVojXMLItem *Item);
+    // The loops open in the running walk (0 outside a run).
+    int LoopDepth() const { return FRun ? FRun->LoopDepth : 0; }
+    // How a condition that failed ends: a leading "否則" child runs.
+    void RunLeadingElse(TVojXMLItem *Item);
+    // The stored name of a variable: each index group evaluated (b[i+1]
+    // with i = 2 is b[3]), spaces removed.
+    QString ResolveVarName(const QString &Name);
 
     // --- helpers shared with the built-ins and objects ---
     TVojDate *GetProgDate(int Index) const;
@@ -134,6 +144,12 @@ public:
     bool UseInputFrame = true;
     // The input item at which a suspended run waits; input commands set it.
     TVojXMLItem *InputNode = nullptr;
+    // What the input commands keep between runs (see VojProgInput.h).
+    std::shared_ptr<TProgInputState> InputState_;
+    // The record walks and the loaded-person choice (see VojProgRecords.h).
+    std::shared_ptr<TProgRecordState> RecordState_;
+    // The canvas of the picture commands (see VojProgCanvas.h).
+    std::shared_ptr<TProgCanvasState> CanvasState_;
     std::function<void(TVojProg *Sender)> OnProgEnd;
 
     // The nesting limit of sub-program calls and program files.

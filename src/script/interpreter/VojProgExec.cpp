@@ -268,10 +268,15 @@ bool TVojProg::RunIf(TVojXMLItem *Item, const QString &Arg)
         EmitItemDoc(Item, 1, Arg);
         return true;
     }
+    RunLeadingElse(Item);
+    return false;
+}
+
+void TVojProg::RunLeadingElse(TVojXMLItem *Item)
+{
     TVojXMLItem *first = Item->GetFirstChild();
     if (first && ItemInfo(first).Code == cmdElse && ItemInfo(first).Type == 0)
         ProgOne(first, false, true, false);
-    return false;
 }
 
 bool TVojProg::RunSet(TVojXMLItem *Item, const QString &Arg)

@@ -1,7 +1,10 @@
 #include "script/interpreter/VojProgRegistry.h"
 
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgCanvas.h"
+#include "script/interpreter/VojProgDocCmd.h"
 #include "script/interpreter/VojProgFunc.h"
+#include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgValueProps.h"
 
 TProgRegistry &TProgRegistry::Instance()
@@ -19,6 +22,9 @@ TProgRegistry::TProgRegistry()
                            return Prog.ProgGetVar(Token, Value, false);
                        });
     RegisterProgBuiltins(*this);
+    RegisterProgInputCommands(*this);
+    RegisterProgDocCommands(*this);
+    RegisterProgCanvasCommands(*this);
     RegisterProgValueProps(*this);
     RegisterProgDateProps(*this);
 }

@@ -90,16 +90,9 @@ bool TVojProg::ProgGetVar(const QString &ProgStr, QVariant &v, bool AccMicro)
     return true;
 }
 
-bool TVojProg::ProgSetVar(const QString &ProgStr)
+QString TVojProg::ResolveVarName(const QString &Name)
 {
-    ProgError.ProgPart = ProgStr;
-    const qsizetype eq = ProgStr.indexOf(u'=');
-    if (eq < 0)
-        return false;
-    QString name = WithoutSpaces(ProgStr.left(eq));
-    const QString valueText = ProgStr.mid(eq + 1).trimmed();
-    if (valueText.isEmpty())
-        return false;
+    QString name = WithoutSpaces(Name);
     // Each index group of the name is evaluated: b[i+1] with i = 2 is b[3].
     if (const qsizetype open = name.indexOf(u'['); open >= 0) {
         QString indexed = name.left(open);
@@ -113,6 +106,19 @@ bool TVojProg::ProgSetVar(const QString &ProgStr)
         }
         name = indexed;
     }
+    return name;
+}
+
+bool TVojProg::ProgSetVar(const QString &ProgStr)
+{
+    ProgError.ProgPart = ProgStr;
+    const qsizetype eq = ProgStr.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    const QString valueText = ProgStr.mid(eq + 1).trimmed();
+    if (valueText.isEmpty())
+        return false;
+    const QString name = ResolveVarName(ProgStr.left(eq));
     if (IsArrayLiteral(valueText)) {
         const QStringList items = ArrayItems(valueText);
         for (qsizetype k = 0; k < items.size(); ++k)

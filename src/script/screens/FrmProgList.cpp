@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -297,10 +298,21 @@ void TProgListFrame::ProgListEnd()
         MessageBoxFrameShow(error.Report(), 170);
         return;
     }
-    if (VojProg1->ProgCancel)
+    if (VojProg1->ProgCancel) {
+        FTickedNext = -1;
         return;
+    }
     if (ProgAllType != TProgAllType::None)
         OutList.append(VojProg1->DocResult);
+    if (FTickedNext >= 0) {
+        // A run of the ticked list that waited for input has ended: the
+        // programs after it run once the handler has returned.
+        QTimer::singleShot(0, this, [this] {
+            if (FTickedNext >= 0)
+                RunTicked(FTickedNext);
+        });
+        return;
+    }
     if (ProgAllType == TProgAllType::None || ProgAllType == TProgAllType::ProgEnd) {
         if (ProgAllType == TProgAllType::None)
             OutList = QStringList{VojProg1->DocResult};
@@ -342,27 +354,37 @@ void TProgListFrame::AllButtonClick()
         return;
     }
     const QList<TProgList> progs = *SelectedFolderPrograms();
+    FTicked.clear();
+    for (int i = 0; i <= last; ++i)
+        if (ProgListView->item(i)->checkState() == Qt::Checked)
+            FTicked.append(progs.at(i));
     ProgAllType = TProgAllType::ProgBegin;
     OutList.clear();
     ModulePresets();
+    SetMultiSelect(false);
+    RunTicked(0);
+}
+
+// Runs the ticked programs from Index on. A program that waits for input
+// ends the loop; when its run ends, ProgListEnd comes back here for the
+// programs after it.
+void TProgListFrame::RunTicked(int Index)
+{
+    FTickedNext = -1;
     DialogPanel->setEnabled(false);
-    for (int i = 0; i <= last; ++i) {
-        ProgListView->setCurrentRow(i);
-        if (ProgListView->item(i)->checkState() != Qt::Checked)
-            continue;
+    for (int i = Index; i < FTicked.size(); ++i) {
+        const bool last = i == FTicked.size() - 1;
         QCoreApplication::processEvents();
         ShowWaitIndicator();
-        if (i == last)
+        if (last)
             ProgAllType = TProgAllType::ProgEnd;
-        RunProgram(progs.at(i), i == last);
+        RunProgram(FTicked.at(i), last);
         if (VojProg1->NowInput()) {
-            // The joined page shows when this run ends after its input.
-            ProgAllType = TProgAllType::ProgEnd;
+            FTickedNext = last ? -1 : i + 1;
             break;
         }
     }
     DialogPanel->setEnabled(true);
-    SetMultiSelect(false);
 }
 
 void TProgListFrame::ProgDownloadButtonClick()

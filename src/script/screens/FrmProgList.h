@@ -88,6 +88,7 @@ private:
     void ProgListEnd();
     void ShowRunResult();
     void RunProgram(const TProgList &Prog, bool SetDocRefMsgVar);
+    void RunTicked(int Index);
     void ModulePresets();
     void ShowModeControls();
     void SaveShowOptions();
@@ -96,4 +97,8 @@ private:
     bool Running() const;
     QString ProgCaption;
     bool FMultiSelect = false;
+    // The ticked programs of a multi-run, and the next one to run after a
+    // run that waits for input (-1: none).
+    QList<TProgList> FTicked;
+    int FTickedNext = -1;
 };

@@ -8,6 +8,8 @@
 
 #include "shell/main/VojModuleScreens.h"
 
+#include "script/dialogs/VojScriptDialogs.h"
+
 #include "script/bindings/VojProgBindings.h"
 
 #include "core/modules/VojSoftConsts.h"
@@ -17,6 +19,8 @@
 void RegisterScriptScreens()
 {
     InstallScriptPlatform();
+    // Questions of running programs show as frames over the main form.
+    InstallScriptDialogs();
     // The program's scripts read the charts and records of the core object.
     RegisterProgBindings();
     RegisterModuleScreen(

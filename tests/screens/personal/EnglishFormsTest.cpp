@@ -29,6 +29,8 @@
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/FrmGvDivinFront.h"
+#include "script/dialogs/FrmInputDates.h"
+#include "script/dialogs/FrmInputMenu.h"
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
@@ -107,6 +109,13 @@ const std::vector<TFormEntry> &Frames()
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
         {"InputDateFrame", Maker<TInputDateFrame>(), {"HourCB"}},
         {"InputFG4Frame", Maker<TInputFG4Frame>(), {}},
+        {"InputDateRangeFrame", [](QWidget *Owner) -> QWidget * { return new TInputDateRangeFrame(CoreSoft, Owner); },
+         {"HourPopupBox1", "HourPopupBox2"}}, // the branch hours
+        {"InputFlowFrame", [](QWidget *Owner) -> QWidget * { return new TInputFlowFrame(CoreSoft, Owner); },
+         {"HourStartPopupBox", "HourEndPopupBox"}},
+        {"InputMenuFrame", Maker<TInputMenuFrame>(), {}},
+        {"InputMonthFrame", [](QWidget *Owner) -> QWidget * { return new TInputMonthFrame(CoreSoft, Owner); },
+         {"VojCalendar1", "DateLabel0", "DateLabel1", "HourPopupBox"}}, // the calendar and its dates
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},

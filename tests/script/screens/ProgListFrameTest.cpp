@@ -3,6 +3,8 @@
 
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgList.h"
+#include "script/dialogs/FrmInputSimple.h"
+#include "script/dialogs/VojScriptDialogs.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"
 
@@ -123,6 +125,28 @@ TEST_F(ProgListFrameTest, RunAllJoinsThePagesOfTheProgramsThatDidNotFail)
         list->ProgListView->item(i)->setCheckState(Qt::Unchecked);
     list->AllButtonClick();
     EXPECT_FALSE(list->MultiSelect());
+}
+
+TEST_F(ProgListFrameTest, RunAllGoesOnAfterAProgramThatWaitedForInput)
+{
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("1一.prg"),
+                 QStringLiteral("標題:一\n輸入:選單1='選',c,'甲','乙'\n <p>chose #{c}#</p>\n"));
+    InstallScriptDialogs();
+    Show(false);
+    list->AllButtonClick();
+    list->AllButtonClick();
+    auto &dialogs = static_cast<TScriptDialogService &>(TProgDialogService::Current());
+    auto *choice = qobject_cast<TInputListFrame *>(dialogs.ShownFrame());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(PageShows());
+    choice->MenuListView->setCurrentRow(1);
+    choice->OkButton->click();
+    QTest::qWait(50);
+    ASSERT_TRUE(PageShows());
+    const QString page = list->HtmlViewFrame->HtmlText;
+    EXPECT_TRUE(page.contains(QStringLiteral("chose 1")));
+    EXPECT_TRUE(page.contains(QStringLiteral("page three")));
+    TProgDialogService::Set(nullptr);
 }
 
 TEST_F(ProgListFrameTest, SelectionModeReturnsTheProgramInsteadOfRunningIt)

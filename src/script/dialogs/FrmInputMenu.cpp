@@ -1,0 +1,258 @@
+#include "script/dialogs/FrmInputMenu.h"
+
+#include "script/interpreter/VojProgInput.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+enum MenuStyle {
+    msTitle = 0, msCheck1 = 1, msRadio1 = 2, msCheck = 3, msRadio = 4, msSwitch = 5, msEdit = 6, msSpin = 7,
+    msTrack = 8, msMemo = 9, msPopup = 10
+};
+
+bool IsToggle(int Style)
+{
+    return Style >= msCheck1 && Style <= msSwitch;
+}
+
+QFont ItemFont(const QFont &Base, const QString &FontText)
+{
+    QFont f = Base;
+    const QString family = FontText.section(u',', 0, 0).trimmed();
+    if (!family.isEmpty())
+        f.setFamily(family);
+    bool ok = false;
+    const double size = FontText.section(u',', 1, 1).toDouble(&ok);
+    if (ok && size > 0)
+        f.setPixelSize(int(size));
+    const QString style = FontText.section(u',', 2).toLower();
+    f.setBold(style.contains(QLatin1String("bold")));
+    f.setItalic(style.contains(QLatin1String("italic")));
+    return f;
+}
+
+} // namespace
+
+TInputMenuFrame::TInputMenuFrame(QWidget *AOwner)
+    : TInputFrameBase(QStringLiteral("InputMenuFrame"), 320, 480, AOwner)
+{
+    DialogPanel->setProperty("Tag", 102);
+    MenuTreeView = new QTreeWidget(Client());
+    MenuTreeView->setObjectName(QStringLiteral("MenuTreeView"));
+    MenuTreeView->setHeaderHidden(true);
+    MenuTreeView->setFocusPolicy(Qt::NoFocus);
+    MenuTreeView->setStyleSheet(QStringLiteral("QTreeWidget::item { background: #E0E0E0; margin: 1px; }"));
+    auto *bar = new QWidget(DialogPanel);
+    bar->setObjectName(QStringLiteral("BottomToolBar"));
+    bar->setFixedHeight(44);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    SelAllButton = new QPushButton(QStringLiteral("全選"), bar);
+    SelAllButton->setObjectName(QStringLiteral("SelAllButton"));
+    UnSelAllButton = new QPushButton(QStringLiteral("全消"), bar);
+    UnSelAllButton->setObjectName(QStringLiteral("UnSelAllButton"));
+    DefButton = new QPushButton(QStringLiteral("預設值"), bar);
+    DefButton->setObjectName(QStringLiteral("DefButton"));
+    row->addWidget(SelAllButton);
+    row->addWidget(UnSelAllButton);
+    row->addWidget(DefButton);
+    row->addStretch(1);
+    SetBottomBar(bar);
+    connect(SelAllButton, &QPushButton::clicked, this, [this] { SelAll(true); });
+    connect(UnSelAllButton, &QPushButton::clicked, this, [this] { SelAll(false); });
+    connect(DefButton, &QPushButton::clicked, this, &TInputMenuFrame::DefButtonClick);
+    TranslateFrame();
+}
+
+void TInputMenuFrame::Init(const TProgInput &Input)
+{
+    if (CaptionLabel)
+        CaptionLabel->setText(Input.Caption);
+    Menu_ = Input.Menu;
+    // The rows show the items as they stand: the saved file's values, else
+    // the variables' values, else the defaults (the interpreter chose).
+    ApplyMenuRows();
+}
+
+void TInputMenuFrame::ApplyMenuRows()
+{
+    MenuTreeView->clear();
+    Controls_.clear();
+    qDeleteAll(Groups_);
+    Groups_.clear();
+    if (!Menu_)
+        return;
+    QHash<QString, QTreeWidgetItem *> byVar;
+    for (size_t i = 0; i < Menu_->Items.size(); ++i) {
+        const TMenuItemData &item = Menu_->Items[i];
+        QTreeWidgetItem *parent = byVar.value(item.ParentVarName.toLower());
+        auto *row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(MenuTreeView);
+        if (!item.VarName.isEmpty() && !byVar.contains(item.VarName.toLower()))
+            byVar.insert(item.VarName.toLower(), row);
+        const int lines = item.StyleID == msMemo ? qMax(1, int(item.Increment)) : 1;
+        row->setSizeHint(0, QSize(0, 6 + 25 * lines + (lines > 1 ? 8 : 0)));
+        MenuTreeView->setItemWidget(row, 0, RowWidget(int(i), item));
+        row->setHidden(!item.Visible);
+    }
+    // Expansion follows each item's flag once every child exists.
+    for (size_t i = 0; i < Menu_->Items.size(); ++i)
+        if (QTreeWidgetItem *row = byVar.value(Menu_->Items[i].VarName.toLower()))
+            row->setExpanded(Menu_->Items[i].Expanded);
+}
+
+QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
+{
+    auto *w = new QWidget(MenuTreeView);
+    auto *line = new QHBoxLayout(w);
+    line->setContentsMargins(3, 3, 3, 3);
+    const QFont font = ItemFont(MenuTreeView->font(), Item.FontText);
+    QWidget *control = nullptr;
+    const bool on = TProgMenu::IsOn(Item.Value);
+    switch (Item.StyleID) {
+    case msCheck1:
+    case msCheck:
+    case msSwitch: {
+        auto *b = new QCheckBox(w);
+        b->setObjectName(Item.StyleID == msSwitch ? QStringLiteral("Switch1") : QStringLiteral("Check1"));
+        b->setChecked(on);
+        control = b;
+        break;
+    }
+    case msRadio1:
+    case msRadio: {
+        auto *b = new QRadioButton(w);
+        b->setObjectName(QStringLiteral("Radio1"));
+        QButtonGroup *&group = Groups_[Item.ParentVarName];
+        if (!group)
+            group = new QButtonGroup;
+        group->addButton(b, Index);
+        b->setChecked(on);
+        control = b;
+        break;
+    }
+    case msEdit: {
+        auto *e = new QLineEdit(Item.Value.toString(), w);
+        e->setObjectName(QStringLiteral("Edit1"));
+        e->setClearButtonEnabled(true);
+        control = e;
+        break;
+    }
+    case msSpin: {
+        auto *s = new QDoubleSpinBox(w);
+        s->setObjectName(QStringLiteral("SpinBox1"));
+        s->setRange(Item.Min, Item.Max);
+        s->setSingleStep(Item.Increment);
+        s->setDecimals(Item.Increment != std::floor(Item.Increment) ? 1 : 0);
+        s->setValue(Item.Value.toDouble());
+        control = s;
+        break;
+    }
+    case msTrack: {
+        auto *s = new QSlider(Qt::Horizontal, w);
+        s->setObjectName(QStringLiteral("TrackBar1"));
+        s->setRange(int(Item.Min), int(Item.Max));
+        s->setValue(int(std::lround(Item.Value.toDouble())));
+        control = s;
+        break;
+    }
+    case msMemo: {
+        auto *m = new QPlainTextEdit(Item.Value.toString(), w);
+        m->setObjectName(QStringLiteral("Memo1"));
+        control = m;
+        break;
+    }
+    case msPopup: {
+        auto *c = new QComboBox(w);
+        c->setObjectName(QStringLiteral("PopupBox1"));
+        c->addItems(Item.LineStr.split(u'\n'));
+        c->setCurrentIndex(Item.Value.toInt());
+        control = c;
+        break;
+    }
+    default:
+        break;
+    }
+    auto *label = new QLabel(Item.Text, w);
+    label->setObjectName(QStringLiteral("Label"));
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(Item.Color));
+    label->setPalette(p);
+    if (control) {
+        control->setFont(font);
+        const bool leading = IsToggle(Item.StyleID) && Item.StyleID != msSwitch;
+        if (leading) {
+            line->addWidget(control);
+            line->addWidget(label, 1);
+        } else {
+            line->addWidget(label);
+            line->addWidget(control, 1);
+        }
+    } else {
+        line->addWidget(label, 1);
+    }
+    Controls_.push_back(control);
+    return w;
+}
+
+void TInputMenuFrame::GetMenuItems() const
+{
+    if (!Menu_)
+        return;
+    for (size_t i = 0; i < Menu_->Items.size() && i < Controls_.size(); ++i) {
+        QWidget *c = Controls_[i];
+        QVariant &value = Menu_->Items[i].Value;
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            value = b->isChecked();
+        else if (auto *e = qobject_cast<QLineEdit *>(c))
+            value = e->text();
+        else if (auto *s = qobject_cast<QDoubleSpinBox *>(c))
+            value = s->value();
+        else if (auto *t = qobject_cast<QSlider *>(c))
+            value = double(t->value());
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(c))
+            value = m->toPlainText();
+        else if (auto *p = qobject_cast<QComboBox *>(c))
+            value = p->currentIndex();
+    }
+}
+
+void TInputMenuFrame::Read(TProgInput &) const
+{
+    GetMenuItems();
+}
+
+void TInputMenuFrame::SelAll(bool Check1)
+{
+    if (!Menu_)
+        return;
+    GetMenuItems();
+    for (size_t i = 0; i < Menu_->Items.size(); ++i)
+        if (IsToggle(Menu_->Items[i].StyleID))
+            Menu_->Items[i].Value = Check1;
+    // Radio groups allow one choice: "全選" ticks every radio of a group,
+    // which the rows show as the group's last one.
+    ApplyMenuRows();
+}
+
+void TInputMenuFrame::DefButtonClick()
+{
+    if (!Menu_)
+        return;
+    Menu_->DefaultAll();
+    ApplyMenuRows();
+}

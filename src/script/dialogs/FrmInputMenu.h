@@ -1,0 +1,41 @@
+#pragma once
+// The options menu of a program: one row per menu item in a tree (a row
+// under the row of its parent variable), each row a caption and the
+// control of its kind. The rows show the items' values as they stand; OK
+// (or the next question) copies the controls back into the items.
+#include "script/dialogs/FrmInputBase.h"
+
+#include <QHash>
+
+class QButtonGroup;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TProgMenu;
+struct TMenuItemData;
+
+class TInputMenuFrame : public TInputFrameBase
+{
+    Q_OBJECT
+public:
+    explicit TInputMenuFrame(QWidget *AOwner = nullptr);
+    void Init(const TProgInput &Input) override;
+    void Read(TProgInput &Input) const override;
+
+    // Every tick, radio and switch row on (or off).
+    void SelAll(bool Check1);
+    // Every row back to its default.
+    void DefButtonClick();
+    // The controls' state into the items.
+    void GetMenuItems() const;
+
+    QTreeWidget *MenuTreeView = nullptr;
+    QPushButton *SelAllButton = nullptr, *UnSelAllButton = nullptr, *DefButton = nullptr;
+
+private:
+    void ApplyMenuRows();
+    QWidget *RowWidget(int Index, const TMenuItemData &Item);
+    TProgMenu *Menu_ = nullptr;
+    std::vector<QWidget *> Controls_; // the control of each row, or null
+    QHash<QString, QButtonGroup *> Groups_;
+};

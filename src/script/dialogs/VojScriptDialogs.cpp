@@ -1,0 +1,170 @@
+#include "script/dialogs/VojScriptDialogs.h"
+
+#include "script/dialogs/FrmInputDates.h"
+#include "script/dialogs/FrmInputMenu.h"
+#include "script/dialogs/FrmInputSimple.h"
+#include "script/dialogs/VojScriptPictures.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QWidget *DialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+TScriptDialogService::~TScriptDialogService()
+{
+    for (QPointer<TInputFrameBase> &f : frames_)
+        delete f.data();
+}
+
+TInputFrameBase *TScriptDialogService::NewFrame(TInputType Type, TVojSoft *Soft, QWidget *Owner)
+{
+    switch (Type) {
+    case TInputType::FG:
+        return new TInputFGFrame(Owner);
+    case TInputType::Compass:
+        return new TInputCompassFrame(Owner);
+    case TInputType::Memo:
+    case TInputType::MemoList:
+        return new TInputMemoFrame(Owner);
+    case TInputType::Divin:
+        return new TInputDivinFrame(Owner);
+    case TInputType::Flow:
+        return new TInputFlowFrame(Soft, Owner);
+    case TInputType::Month:
+        return new TInputMonthFrame(Soft, Owner);
+    case TInputType::DateRange:
+        return new TInputDateRangeFrame(Soft, Owner);
+    case TInputType::MenuOld:
+    case TInputType::Menu:
+        return new TInputMenuFrame(Owner);
+    case TInputType::Menu1:
+        return new TInputListFrame(Owner);
+    case TInputType::None:
+        break;
+    }
+    return nullptr;
+}
+
+TInputFrameBase *TScriptDialogService::FrameFor(TInputType Type, TVojSoft *Soft)
+{
+    // Memo and memo list share a frame, the two menus theirs.
+    TInputType slot = Type == TInputType::MemoList ? TInputType::Memo : Type;
+    if (slot == TInputType::MenuOld)
+        slot = TInputType::Menu;
+    QPointer<TInputFrameBase> &frame = frames_[size_t(slot)];
+    if (frame && Type == TInputType::Flow) {
+        frame->Detach();
+        delete frame.data();
+    }
+    if (!frame)
+        frame = NewFrame(Type, Soft, nullptr);
+    return frame.data();
+}
+
+bool ExecInputForm(TInputFrameBase *Frame, QWidget *Parent)
+{
+    QDialog form(Parent);
+    form.setObjectName(QStringLiteral("InputForm"));
+    form.setWindowTitle(Frame->CaptionLabel ? Frame->CaptionLabel->text() : QString());
+    form.resize(qMax(320, Frame->width()), qMax(460, Frame->height()));
+    auto *column = new QVBoxLayout(&form);
+    column->setContentsMargins(0, 0, 0, 0);
+    Frame->setParent(&form);
+    column->addWidget(Frame);
+    Frame->show();
+    Frame->DoClose = [&form](QObject *Sender) {
+        form.done(static_cast<TVojFrame *>(Sender)->ModalResult == mrOk ? QDialog::Accepted : QDialog::Rejected);
+    };
+    const bool ok = form.exec() == QDialog::Accepted;
+    Frame->DoClose = nullptr;
+    column->removeWidget(Frame);
+    Frame->setParent(nullptr);
+    return ok;
+}
+
+bool TScriptDialogService::InputBox(const QString &Caption, const QString &Prompt, QString &Value, bool Hidden)
+{
+    QInputDialog box(DialogParent());
+    box.setWindowTitle(Caption);
+    // A leading U+001F asks for a hidden entry.
+    box.setLabelText(Prompt.startsWith(QChar(0x1F)) ? Prompt.mid(1) : Prompt);
+    box.setTextEchoMode(Hidden ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(Value);
+    const bool ok = box.exec() == QDialog::Accepted;
+    Value = box.textValue();
+    return ok;
+}
+
+bool TScriptDialogService::Execute(TVojProg &Prog, TProgInput &Input)
+{
+    std::unique_ptr<TInputFrameBase> frame(NewFrame(Input.Type, Prog.VojSoft_, nullptr));
+    if (!frame)
+        return false;
+    frame->Init(Input);
+    if (!ExecInputForm(frame.get(), DialogParent()))
+        return false;
+    frame->Read(Input);
+    return true;
+}
+
+bool TScriptDialogService::HasFrames() const
+{
+    return true;
+}
+
+void TScriptDialogService::ShowFrame(TVojProg &Prog, TProgInput &Input)
+{
+    TInputFrameBase *frame = FrameFor(Input.Type, Prog.VojSoft_);
+    if (!frame)
+        return;
+    // The program may be gone when the user answers: its input state is
+    // then gone too, and the answer is dropped.
+    const std::weak_ptr<TProgInputState> alive = Prog.InputState_;
+    TVojProg *prog = &Prog;
+    frame->ShowInput(Input.Caption, [this, alive, prog](QObject *Sender) {
+        auto *f = static_cast<TInputFrameBase *>(Sender);
+        const std::shared_ptr<TProgInputState> state = alive.lock();
+        f->Detach();
+        if (shown_ == f)
+            shown_ = nullptr;
+        if (!state || !prog->NowInput())
+            return;
+        if (f->ModalResult == mrOk) {
+            f->Read(state->Pending);
+            InputOk(*prog);
+        } else {
+            InputCancel(*prog);
+        }
+    });
+    frame->Init(Input);
+    shown_ = frame;
+}
+
+void TScriptDialogService::HideFrame(TVojProg &)
+{
+    if (shown_) {
+        shown_->Detach();
+        shown_ = nullptr;
+    }
+}
+
+void InstallScriptDialogs()
+{
+    static TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    InstallScriptPictures();
+}

@@ -1,0 +1,157 @@
+#include "script/interpreter/VojProgRecords.h"
+
+#include "core/db/VojDBBirSchema.h"
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojSQLite.h"
+#include "core/soft/VojSoft.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QSet>
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+template <typename TRecord>
+class TRecordSlotOf final : public TProgRecordSlot
+{
+public:
+    using TCurrent = std::function<TRecord &(TVojSoft &)>;
+    using TLoader = void (TVojSoft::*)(const TSQLiteQuery &, TRecord &, bool);
+    TRecordSlotOf(TCurrent Current, TLoader Loader, bool Natal)
+        : FCurrent(std::move(Current)), FLoader(Loader), FNatal(Natal)
+    {
+    }
+    void Keep(TVojSoft &Soft) override
+    {
+        FKept = std::make_unique<TRecord>();
+        FKept->Assign(FCurrent(Soft));
+    }
+    void Restore(TVojSoft &Soft) override
+    {
+        if (!FKept)
+            return;
+        FCurrent(Soft).Assign(*FKept);
+        FKept.reset();
+        // The natal chart follows its person again.
+        if (FNatal)
+            Soft.AccFate();
+    }
+    void Load(TVojSoft &Soft, const TSQLiteQuery &Row) override { (Soft.*FLoader)(Row, FCurrent(Soft), true); }
+
+private:
+    TCurrent FCurrent;
+    TLoader FLoader;
+    bool FNatal;
+    std::unique_ptr<TRecord> FKept;
+};
+
+template <typename TRecord>
+std::unique_ptr<TProgRecordSlot> Slot(typename TRecordSlotOf<TRecord>::TCurrent Current,
+                                      typename TRecordSlotOf<TRecord>::TLoader Loader, bool Natal = false)
+{
+    return std::make_unique<TRecordSlotOf<TRecord>>(std::move(Current), Loader, Natal);
+}
+
+// What a script's query may do: select, call functions and read the
+// record tables of the main database; nothing else.
+int RecordQueryAuthorizer(void *, int Action, const char *Table, const char *, const char *Database, const char *)
+{
+    static const QSet<QString> tables = [] {
+        QSet<QString> names;
+        for (const TVojBirTable &t : BirTables())
+            names.insert(t.Name.toLower());
+        return names;
+    }();
+    switch (Action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_READ:
+        return Database && qstrcmp(Database, "main") == 0 && Table &&
+                       tables.contains(QString::fromUtf8(Table).toLower())
+                   ? SQLITE_OK
+                   : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+bool OnlyBlanks(const char *Text)
+{
+    for (; Text && *Text; ++Text)
+        if (!QChar::isSpace(uchar(*Text)))
+            return false;
+    return true;
+}
+
+// Whether SQL prepares, under the authorizer, to one read-only statement.
+bool IsSafeRecordQuery(sqlite3 *Db, const QByteArray &SQL)
+{
+    sqlite3_stmt *statement = nullptr;
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(Db, SQL.constData(), int(SQL.size()), &statement, &tail);
+    const bool safe = rc == SQLITE_OK && statement && OnlyBlanks(tail) && sqlite3_stmt_readonly(statement) != 0;
+    sqlite3_finalize(statement);
+    return safe;
+}
+
+} // namespace
+
+TProgRecordSlot::~TProgRecordSlot() = default;
+
+TProgRecordState::TProgRecordState()
+{
+    Slots[0] = Slot<TMyData>([](TVojSoft &s) -> TMyData & { return s.MyData(); }, &TVojSoft::DBToMyData, true);
+    Slots[1] = Slot<TMyDivin>([](TVojSoft &s) -> TMyDivin & { return s.VojDivin->MyDivin(); },
+                              &TVojSoft::DBToMyDivin);
+    Slots[2] = Slot<TMyPlum>([](TVojSoft &s) -> TMyPlum & { return s.VojPlum->MyPlum(); }, &TVojSoft::DBToMyPlum);
+    Slots[3] = Slot<TMyBgDivin>([](TVojSoft &s) -> TMyBgDivin & { return s.VojBgDivin->MyBgDivin(); },
+                                &TVojSoft::DBToMyBgDivin);
+    Slots[4] = Slot<TMyGvDivin>([](TVojSoft &s) -> TMyGvDivin & { return s.VojGvDivin->MyGvDivin(); },
+                                &TVojSoft::DBToMyGvDivin);
+    Slots[5] = Slot<TMyCMDJ>([](TVojSoft &s) -> TMyCMDJ & { return s.VojCMDJ->MyCMDJ(); }, &TVojSoft::DBToMyCMDJ);
+    Slots[6] = Slot<TMyGold>([](TVojSoft &s) -> TMyGold & { return s.VojGold->MyGold(); }, &TVojSoft::DBToMyGold);
+    Slots[7] = Slot<TMySixz>([](TVojSoft &s) -> TMySixz & { return s.VojSixz->MySixz(); }, &TVojSoft::DBToMySixz);
+    Slots[8] = Slot<TMyHouse>([](TVojSoft &s) -> TMyHouse & { return s.VojHouse->MyHouse(); },
+                              &TVojSoft::DBToMyHouse);
+}
+
+TProgRecordState::~TProgRecordState() = default;
+
+TProgRecordState &ProgRecordState(TVojProg &Prog)
+{
+    if (!Prog.RecordState_)
+        Prog.RecordState_ = std::make_shared<TProgRecordState>();
+    return *Prog.RecordState_;
+}
+
+std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why)
+{
+    sqlite3 *db = Connection.Handle();
+    if (!db) {
+        Why = QStringLiteral("closed");
+        return nullptr;
+    }
+    // Writes are refused by the connection itself while the script's query
+    // runs; the authorizer keeps it to the record tables.
+    sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(db, RecordQueryAuthorizer, nullptr);
+    std::unique_ptr<TSQLiteQuery> rows;
+    if (IsSafeRecordQuery(db, SQL.toUtf8())) {
+        rows = std::make_unique<TSQLiteQuery>();
+        try {
+            rows->Open(Connection, SQL);
+        } catch (const std::exception &e) {
+            Why = QString::fromUtf8(e.what());
+            rows.reset();
+        }
+    } else {
+        Why = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
+    return rows;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The record walks of a program ("檔案": queries over the birth records or
+// one kind of chart record, stepping through their rows) and the list of
+// loaded persons ("多人").
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class TSQLiteConnection;
+class TSQLiteQuery;
+class TVojProg;
+class TVojSoft;
+
+// One record kind: its current record put aside, its query rows.
+class TProgRecordSlot
+{
+public:
+    virtual ~TProgRecordSlot();
+    // "開始動作": the current record is put aside.
+    virtual void Keep(TVojSoft &Soft) = 0;
+    // "結束動作": the record put aside is current again; nothing changes
+    // when none was put aside.
+    virtual void Restore(TVojSoft &Soft) = 0;
+    // The query's current row becomes the current record.
+    virtual void Load(TVojSoft &Soft, const TSQLiteQuery &Row) = 0;
+    std::unique_ptr<TSQLiteQuery> Rows;
+};
+
+struct TProgRecordState
+{
+    TProgRecordState();
+    ~TProgRecordState();
+    std::array<std::unique_ptr<TProgRecordSlot>, 9> Slots;
+    int MyDataItemIndex = -1;
+    QString BirSQL;
+};
+
+TProgRecordState &ProgRecordState(TVojProg &Prog);
+
+// Runs SQL on the record connection only when it is one read-only SELECT
+// over the record tables: one statement and nothing after it, read-only,
+// reading no other table, attaching nothing and setting no pragma; the
+// connection refuses writes while it runs. Null (with Why filled) for a
+// text it refuses or a query that fails.
+std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why);

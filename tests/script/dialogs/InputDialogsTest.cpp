@@ -1,0 +1,377 @@
+// The input frames of running programs: what each shows of a question and
+// answers after OK, the options menu's rows, and a run that waits on a
+// frame over the main form and goes on after its OK.
+#include "calendar/date/VojDateFunc.h"
+#include "calendar/stems/VojFateFunc.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "controls/compass/VojCompass.h"
+#include "controls/objects/VojDivinGrid.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/widgets/VojKeyboard.h"
+#include "script/dialogs/FrmInputDates.h"
+#include "script/dialogs/FrmInputMenu.h"
+#include "script/dialogs/FrmInputSimple.h"
+#include "script/dialogs/VojScriptDialogs.h"
+#include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValue.h"
+#include "shell/frames/VojFrameHost.h"
+#include "shell/frames/VojFrameTimer.h"
+#include "support/ModulesEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
+
+class InputDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DefaultTimeZone->Init();
+        InitGraphicsSettings();
+        InitKeyboard();
+        form = std::make_unique<QWidget>();
+        form->resize(360, 640);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        host = new TFrameHost(form.get());
+        SetMainFrameHost(host);
+        timer = std::make_unique<TFrameTimer>();
+        SetFrameTimer(timer.get());
+        soft = std::make_unique<TVojSoft>(1, false);
+    }
+    void TearDown() override
+    {
+        TProgDialogService::Set(nullptr);
+        soft.reset();
+        timer.reset();
+        form.reset();
+        DoneKeyboard();
+    }
+    // Shows Frame at its designed size and saves /work/pictures/h55/<Name>.png.
+    static void SavePicture(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
+    {
+        Frame->resize(Size);
+        Frame->show();
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral("/work/pictures/h55"));
+        EXPECT_TRUE(Frame->grab().save(QStringLiteral("/work/pictures/h55/%1.png").arg(Name)));
+    }
+
+    std::unique_ptr<QWidget> form;
+    TFrameHost *host = nullptr;
+    std::unique_ptr<TFrameTimer> timer;
+    std::unique_ptr<TVojSoft> soft;
+};
+
+TEST_F(InputDialogsTest, StemAndBranchPickerKeepsAPairAndAnswersByKind)
+{
+    TInputFGFrame frame;
+    struct Case
+    {
+        int Kind, Value, StemRow, BranchRow, Answer;
+    } cases[] = {
+        {2, 1, 1, 1, 1},   // 甲子
+        {2, 60, 0, 0, 0},  // 癸亥, answered as 0
+        {0, 7, 7, 7, 7},   // stems only
+        {1, 11, 1, 11, 11}, // branches only
+        {2, -4, 0, 0, 0},  // none selected: the first rows
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Value);
+        TProgInput in;
+        in.Kind = c.Kind;
+        in.Index = c.Value;
+        frame.Init(in);
+        EXPECT_EQ(frame.TGListView->currentRow(), c.StemRow);
+        EXPECT_EQ(frame.DGListView->currentRow(), c.BranchRow);
+        EXPECT_EQ(frame.TGListView->isHidden(), c.Kind == 1);
+        EXPECT_EQ(frame.DGListView->isHidden(), c.Kind == 0);
+        frame.Read(in);
+        EXPECT_EQ(in.Index, c.Answer);
+    }
+    TProgInput in;
+    in.Kind = 2;
+    in.Index = 1; // 甲子
+    frame.Init(in);
+    frame.TGListView->setCurrentRow(2); // 乙 with 子: the branch moves to 丑
+    EXPECT_EQ(frame.DGListView->currentRow(), 2);
+    frame.Read(in);
+    EXPECT_EQ(in.Index, GetPillarNumber(2, 2));
+    frame.DGListView->setCurrentRow(11); // 戌 with 乙: the stem moves to 丙
+    EXPECT_EQ(frame.TGListView->currentRow(), 3);
+    SavePicture(&frame, QStringLiteral("InputFGFrame"));
+}
+
+TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
+{
+    TInputDivinFrame divin;
+    TProgInput in;
+    divin.Init(in); // nothing given: the first cell
+    divin.VojDivinGrid1->DivinIndex = 8;
+    divin.Read(in);
+    EXPECT_EQ(in.Up, 1);
+    EXPECT_EQ(in.Down, 2);
+    EXPECT_EQ(Term::Divin64.value(in.Divin), QStringLiteral("天澤履"));
+    divin.VojDivinGrid1->DivinIndex = 2; // row 0, column 2
+    divin.Read(in);
+    EXPECT_EQ(in.Up, 3);
+    EXPECT_EQ(in.Down, 1);
+    EXPECT_EQ(Term::Divin64.value(in.Divin), QStringLiteral("火天大有"));
+    SavePicture(&divin, QStringLiteral("InputDivinFrame"));
+
+    TInputCompassFrame compass;
+    in.Angle = 30;
+    in.RingFile = QStringLiteral("/nonexistent/ring.CMP"); // leaves the built-in luopan
+    compass.Init(in);
+    EXPECT_EQ(compass.CaptionLabel->text(), QStringLiteral("坐30.00° 向210.00°"));
+    compass.VojCompass1->SetAngle(200); // as a turn by the user, which fires the change event
+    compass.VojCompass1->OnChange(compass.VojCompass1);
+    EXPECT_EQ(compass.CaptionLabel->text(), QStringLiteral("坐200.00° 向20.00°"));
+    compass.Read(in);
+    EXPECT_DOUBLE_EQ(in.Angle, 200);
+    SavePicture(&compass, QStringLiteral("InputCompassFrame"));
+
+    TInputMemoFrame memo;
+    in.Caption = QStringLiteral("備註");
+    in.Text = QStringLiteral("it's\nline two");
+    memo.Init(in);
+    memo.TextMemo->appendPlainText(QStringLiteral("three"));
+    memo.Read(in);
+    EXPECT_EQ(in.Text, QStringLiteral("it's\nline two\nthree"));
+    SavePicture(&memo, QStringLiteral("InputMemoFrame"));
+
+    TInputListFrame list;
+    in.Caption = QStringLiteral("選擇");
+    in.Choices = {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")};
+    for (const auto &[start, answer] : {std::pair{1, 1}, std::pair{-1, -1}, std::pair{7, -1}}) {
+        in.Index = start;
+        list.Init(in);
+        list.Read(in);
+        EXPECT_EQ(in.Index, answer) << start;
+    }
+    in.Index = 1;
+    list.Init(in);
+    SavePicture(&list, QStringLiteral("InputListFrame"));
+}
+
+TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
+{
+    TInputFlowFrame frame(soft.get());
+    TProgInput in;
+    in.Kind = 0;
+    in.Flow = {1, 2020, 2022, 2021, 3, 4, 2024, 2, 6, 31, 2021, 8, 9, 10, 11};
+    frame.Init(in);
+    TProgInput out;
+    frame.Read(out);
+    std::array<int, 15> expected = in.Flow;
+    expected[9] = 29; // 2024-02 has 29 days: the end day is narrowed
+    EXPECT_EQ(out.Flow, expected);
+    SavePicture(&frame, QStringLiteral("InputFlowFrame"), QSize(320, 600));
+
+    for (const auto &[kind, month, day, hour] :
+         {std::tuple{1, false, false, false}, std::tuple{2, true, false, false}, std::tuple{3, true, true, false}}) {
+        in.Kind = kind;
+        frame.Init(in);
+        EXPECT_EQ(!frame.MonthGroup->isHidden(), month) << kind;
+        EXPECT_EQ(!frame.DayGroup->isHidden(), day) << kind;
+        EXPECT_EQ(!frame.HourGroup->isHidden(), hour) << kind;
+    }
+
+    frame.Edits[1]->setValue(2030); // an end year never lies before its start
+    EXPECT_GE(frame.Edits[2]->value(), 2030);
+
+    frame.DefButtonClick();
+    frame.Read(out);
+    const QDateTime now = QDateTime::currentDateTime();
+    const int position = GetHourCBIndex(now.time().hour(), soft->NowHourMode());
+    EXPECT_EQ(out.Flow[13], position);
+    EXPECT_EQ(out.Flow[14], position);
+    EXPECT_EQ(out.Flow[1], now.date().year());
+    EXPECT_EQ(out.Flow[2], now.date().year() + 2);
+}
+
+TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
+{
+    TInputMonthFrame month(soft.get());
+    TProgInput in;
+    in.DateType = 1;
+    in.Year = 2024, in.Month = 5, in.Day = 17, in.Hour = 9;
+    month.Init(in);
+    EXPECT_TRUE(month.CaptionLabel->text().startsWith(QStringLiteral("2024")));
+    EXPECT_TRUE(month.CaptionLabel->text().endsWith(QStringLiteral("5月")));
+    TProgInput out;
+    month.Read(out);
+    EXPECT_EQ(std::tuple(out.Year, out.Month, out.Day, out.Hour), std::tuple(2024, 5, 17, 9));
+    SavePicture(&month, QStringLiteral("InputMonthFrame"));
+
+    TInputDateRangeFrame range(soft.get());
+    in.Kind = 3; // solar with hours
+    const double today = std::floor(GetNowDayNumber());
+    in.Start = today + 100.5;
+    in.End = today + 0.25;
+    range.Init(in);
+    EXPECT_FALSE(range.HourGroup->isHidden());
+    range.Read(out);
+    EXPECT_EQ(out.DateType, 1);
+    EXPECT_LT(out.Start, out.End); // the dates are ordered
+    EXPECT_NEAR(out.End - out.Start, 100.25, 1.0 / 24);
+    EXPECT_EQ(range.YearEdit[0]->value(), QDate::currentDate().addDays(100).year());
+    range.FastSetPopupBoxChange(2); // two months
+    range.Read(out);
+    EXPECT_NEAR(out.End - out.Start, 60, 1e-6);
+    SavePicture(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
+}
+
+TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
+{
+    TProgMenu menu;
+    const auto add = [&](int Style, const char *Text, const char *Var, QVariant Def, QVariant Value,
+                         const char *Parent = "") {
+        TMenuItemData item;
+        item.StyleID = Style;
+        item.Text = QString::fromUtf8(Text);
+        item.VarName = QString::fromLatin1(Var);
+        item.ParentVarName = QString::fromLatin1(Parent);
+        item.DefValue = Def;
+        item.Value = Value;
+        item.Min = 0, item.Max = 10, item.Increment = 0.5;
+        item.LineStr = QStringLiteral("紅\n綠\n藍");
+        menu.AddMenuItem(item);
+    };
+    add(0, "選項", "head", QVariant(), QVariant());
+    add(3, "勾選", "ck", 1, 0, "head");
+    add(4, "圓點甲", "ra", 1, 1, "head");
+    add(4, "圓點乙", "rb", 0, 0, "head");
+    add(5, "開關", "sw", 0, 1, "head");
+    add(6, "文字", "tx", QStringLiteral("預設"), QStringLiteral("it's"), "head");
+    add(7, "數值", "nu", 2.5, 7.5, "head");
+    add(10, "選單", "po", 0, 2, "head");
+    TInputMenuFrame frame;
+    TProgInput in;
+    in.Caption = QStringLiteral("設定");
+    in.Menu = &menu;
+    frame.Init(in);
+    ASSERT_EQ(frame.MenuTreeView->topLevelItemCount(), 1);
+    QTreeWidgetItem *head = frame.MenuTreeView->topLevelItem(0);
+    ASSERT_EQ(head->childCount(), 7);
+    const auto control = [&](int Child, const char *Name) {
+        return frame.MenuTreeView->itemWidget(head->child(Child), 0)->findChild<QWidget *>(QString::fromLatin1(Name));
+    };
+    EXPECT_FALSE(static_cast<QCheckBox *>(control(0, "Check1"))->isChecked()); // the value, not the default
+    EXPECT_EQ(static_cast<QLineEdit *>(control(4, "Edit1"))->text(), QStringLiteral("it's"));
+    EXPECT_EQ(static_cast<QComboBox *>(control(6, "PopupBox1"))->currentIndex(), 2);
+    SavePicture(&frame, QStringLiteral("InputMenuFrame"));
+
+    static_cast<QAbstractButton *>(control(2, "Radio1"))->click(); // the second radio of the group
+    static_cast<QLineEdit *>(control(4, "Edit1"))->setText(QStringLiteral("new"));
+    frame.Read(in);
+    EXPECT_FALSE(TProgMenu::IsOn(menu.Items[2].Value));
+    EXPECT_TRUE(TProgMenu::IsOn(menu.Items[3].Value));
+    EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("new"));
+    EXPECT_DOUBLE_EQ(menu.Items[6].Value.toDouble(), 7.5);
+
+    frame.SelAll(false);
+    for (int i : {1, 2, 3, 4})
+        EXPECT_FALSE(TProgMenu::IsOn(menu.Items[size_t(i)].Value)) << i;
+    EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("new")); // texts untouched
+    frame.DefButtonClick();
+    EXPECT_TRUE(TProgMenu::IsOn(menu.Items[1].Value));
+    EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("預設"));
+}
+
+TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    auto prog = std::make_unique<TVojProg>(soft.get());
+    int ends = 0;
+    prog->OnProgEnd = [&](TVojProg *) { ++ends; };
+    prog->LoadFromText(QStringLiteral("設定:z=0\nbefore|\n輸入:選單1='選擇',c,'甲','乙','丙'\n c=#{c}#|\n"
+                                      "輸入:HTML='記',m\n m=#{m}#\n"));
+    prog->ProgRun(QString(), true);
+    ASSERT_TRUE(prog->NowInput());
+    auto *list = qobject_cast<TInputListFrame *>(service.ShownFrame());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsAttached());
+    SavePicture(form.get(), QStringLiteral("InputListFrameOverMainForm"), form->size());
+    list->MenuListView->setCurrentRow(1);
+    list->OkButton->click();
+    EXPECT_FALSE(list->IsAttached());
+    auto *memo = qobject_cast<TInputMemoFrame *>(service.ShownFrame());
+    ASSERT_NE(memo, nullptr);
+    memo->TextMemo->setPlainText(QStringLiteral("it's"));
+    memo->OkButton->click();
+    EXPECT_FALSE(prog->NowInput());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(prog->DocResult, QStringLiteral("before|c=1|m=it\"s"));
+
+    // A program gone while its frame shows: the answer is dropped.
+    prog->ProgRun(QString(), true);
+    ASSERT_TRUE(prog->NowInput());
+    QPointer<TInputFrameBase> shown = service.ShownFrame();
+    prog.reset();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->IsAttached()); // taken off the form with its program
+    shown->CancelButton->click();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    TVojProg prog(soft.get());
+    prog.UseInputFrame = false;
+    // The form that opens is answered from the event loop it runs.
+    const auto answerWith = [&](bool Ok, int Row) {
+        QTimer::singleShot(0, [this, Ok, Row] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *frame = dialog->findChild<TInputListFrame *>();
+            ASSERT_NE(frame, nullptr);
+            frame->MenuListView->setCurrentRow(Row);
+            dialog->resize(320, 460);
+            SavePicture(dialog, QStringLiteral("InputFormModal"), dialog->size());
+            (Ok ? frame->OkButton : frame->CancelButton)->click();
+        });
+    };
+    prog.LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙','丙'\n c=#{c}#\n 否則:\n  cancelled\n"));
+    answerWith(true, 2);
+    prog.ProgRun(QString(), true);
+    EXPECT_FALSE(prog.NowInput());
+    EXPECT_EQ(prog.DocResult, QStringLiteral("c=2"));
+    answerWith(false, 1);
+    prog.ProgRun(QString(), true);
+    EXPECT_EQ(prog.DocResult, QStringLiteral("cancelled"));
+    EXPECT_EQ(ProgValue::ToText(prog.Vars().value(QStringLiteral("c"))), QStringLiteral("2")); // Cancel stores nothing
+}
+
+} // namespace

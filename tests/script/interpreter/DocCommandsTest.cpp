@@ -1,0 +1,248 @@
+// The document, file and record commands on a real record database and
+// real files: output kept in variables and compacted, text files read and
+// written only where a program may, record queries that can only read, and
+// the list of loaded persons.
+#include "ProgTestEnv.h"
+
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojSQLite.h"
+#include "core/settings/VojSettingsText.h"
+#include "core/settings/VojSysOp.h"
+#include "engines/base/VojMyData.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "script/interpreter/VojProgPaths.h"
+#include "script/interpreter/VojProgValue.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray FileBytes(const QString &Path)
+{
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Digest(const QString &Path)
+{
+    return QCryptographicHash::hash(FileBytes(Path), QCryptographicHash::Sha256);
+}
+
+class DocCommandsTest : public ProgTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgTest::SetUp();
+        folder = UserFolder() + QStringLiteral("prog/tw/a01/");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        prog->PathFile = folder + QStringLiteral("demo.prg");
+    }
+    // Runs Text on a core object with the record database.
+    void RunOnRecords(const QString &Text)
+    {
+        if (!records) {
+            records = std::make_unique<TVojSoft>(1, true);
+            recordProg = std::make_unique<TVojProg>(records.get());
+            recordProg->PathFile = prog->PathFile;
+        }
+        recordProg->LoadFromText(Text);
+        recordProg->ProgRun(QString(), true);
+    }
+    QString Text(const QString &Name) { return ProgValue::ToText(Var(Name)); }
+    QString BirDBPath() const { return UserFolder() + QLatin1String(BirDBFileName); }
+
+    QString folder;
+    std::unique_ptr<TVojSoft> records;
+    std::unique_ptr<TVojProg> recordProg;
+};
+
+TEST_F(DocCommandsTest, OutputIntoVariablesAndCompacted)
+{
+    Run(QStringLiteral("設定:z=0\nabc\n內文:變數=a\n內文:存入=b\n設定:z=1\nrest\n"));
+    EXPECT_EQ(Text(QStringLiteral("a")), QStringLiteral("abc"));
+    EXPECT_EQ(Text(QStringLiteral("b")), QStringLiteral("abc"));
+    EXPECT_EQ(prog->DocResult, QStringLiteral("rest"));
+
+    Run(QStringLiteral("設定:z=0\n{ \"k\": [1, 2, ],\n \"s\": 'a b', };\n內文:JSON\n"));
+    EXPECT_EQ(prog->DocResult, QStringLiteral("{\"k\":[1,2],\"s\":'a b'}"));
+    Run(QStringLiteral("設定:z=0\nx y\n內文:清空\n"));
+    EXPECT_EQ(prog->DocResult, QString());
+}
+
+TEST_F(DocCommandsTest, TextFilesAreWrittenWholeAndReadBack)
+{
+    const QString file = folder + QStringLiteral("out.txt");
+    Run(QStringLiteral("設定:t=\none\nit's two\n存檔:變數=t,'out.txt'\n"
+                       "文檔:out.txt\n文檔:lines='out.txt'\n文檔:missing.txt\n"));
+    ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    const QByteArray bytes = FileBytes(file);
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2),
+              ProgValue::ToText(Var(QStringLiteral("t"))).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
+                  u'\n');
+    EXPECT_TRUE(prog->DocResult.startsWith(Text(QStringLiteral("t")).replace(QStringLiteral("\r\n"),
+                                                                               QStringLiteral("\n"))));
+    EXPECT_EQ(Text(QStringLiteral("lines")), QStringLiteral("1"));
+    EXPECT_EQ(Text(QStringLiteral("lines[1]")), QStringLiteral("it\"s two"));
+    EXPECT_TRUE(prog->DocResult.endsWith(
+        QStringLiteral("<p>") + FormatWord(Translate(QStringLiteral("NotFound")), QStringLiteral("missing.txt")) +
+        QStringLiteral("</p>")));
+
+    QFile::resize(file, 0);
+    Run(QStringLiteral("文檔:empty='out.txt'\n"));
+    EXPECT_EQ(Text(QStringLiteral("empty")), QStringLiteral("-1"));
+}
+
+TEST_F(DocCommandsTest, PathsOutsideTheProgramsFoldersAreRefused)
+{
+    const QString outside = QDir::tempPath() + QStringLiteral("/h55-outside-") +
+                            QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(outside);
+    QFile::remove(folder + QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/target.txt"), folder + QStringLiteral("link.txt")));
+    {
+        QFile target(outside + QStringLiteral("/target.txt"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("kept");
+    }
+    const QString settings = UserFolder() + QStringLiteral("settings-probe.txt");
+    const struct Case
+    {
+        QString Path;
+        QString Victim;
+    } cases[] = {
+        {QStringLiteral("../../../settings-probe.txt"), settings},
+        {settings, settings},
+        {outside + QStringLiteral("/new.txt"), outside + QStringLiteral("/new.txt")},
+        {QStringLiteral("link.txt"), outside + QStringLiteral("/target.txt")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        const QByteArray before = FileBytes(c.Victim);
+        Run(QStringLiteral("存檔:變數='x','%1'\n文檔:%1\n").arg(c.Path));
+        EXPECT_EQ(FileBytes(c.Victim), before);
+        EXPECT_EQ(ConfinedProgPath(*prog, c.Path), QString());
+        EXPECT_TRUE(prog->DocResult.contains(FormatWord(Translate(QStringLiteral("NotFound")), c.Path)));
+        EXPECT_FALSE(prog->DocResult.contains(QStringLiteral("kept")));
+    }
+    // The record database beside the user's folder is not reachable either.
+    prog->PathFile = UserFolder() + QStringLiteral("x.prg");
+    EXPECT_EQ(ConfinedProgPath(*prog, QLatin1String(BirDBFileName)), QString());
+    EXPECT_EQ(ConfinedProgPath(*prog, QStringLiteral("../") + QLatin1String(BirDBFileName)), QString());
+    // The scripts' own folder is.
+    EXPECT_FALSE(ConfinedProgPath(*prog, ProgDataFolder() + QStringLiteral("mine.txt")).isEmpty());
+    QDir(outside).removeRecursively();
+}
+
+TEST_F(DocCommandsTest, RecordQueriesOnlyRead)
+{
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    TSQLiteConnection *db = records->VojDB->VojBirDB();
+    ASSERT_TRUE(db && db->Connected());
+    const QByteArray before = Digest(BirDBPath());
+    const int keyBefore = records->MyData().Key;
+    const char *refused[] = {
+        "DELETE FROM Bir",
+        "ATTACH DATABASE '/tmp/h55-x.sqlite' AS x",
+        "PRAGMA user_version = 7",
+        "SELECT * FROM Bir; DELETE FROM Bir",
+        "SELECT * FROM Bir; SELECT 1",
+        "SELECT * FROM sqlite_master",
+        "INSERT INTO Bir (tName) VALUES ('x')",
+        "SELECT * FROM Bir WHERE iKey IN (SELECT 1 FROM pragma_table_info('Bir'))",
+    };
+    for (const char *sql : refused) {
+        SCOPED_TRACE(sql);
+        recordProg->ProgError.Clear();
+        RunOnRecords(QStringLiteral("設定:q=\n%1\n檔案:生日=SQL,q\n").arg(QString::fromUtf8(sql)));
+        EXPECT_EQ(recordProg->ProgError.ID, 0);
+        EXPECT_TRUE(recordProg->ProgError.ProgWarning.contains(QString::fromUtf8(sql).left(10)));
+        EXPECT_EQ(records->MyData().Key, keyBefore);
+    }
+    EXPECT_EQ(Digest(BirDBPath()), before);
+    // The connection writes again afterwards (the program's own saves).
+    EXPECT_NO_THROW(db->Exec(QStringLiteral("UPDATE Bir SET tName = tName WHERE iKey = -1")));
+}
+
+TEST_F(DocCommandsTest, RecordWalkKeepsAndRestoresTheCurrentPerson)
+{
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    TSQLiteQuery keys;
+    keys.Open(*records->VojDB->VojBirDB(), QStringLiteral("SELECT iKey FROM Bir ORDER BY iKey LIMIT 2"));
+    ASSERT_EQ(keys.RecordCount(), 2);
+    const int first = int(keys.AsInteger(0));
+    keys.Next();
+    const int second = int(keys.AsInteger(0));
+    records->MyData().Key = 4242;
+
+    // Without "開始動作" the end of a walk leaves the current person alone.
+    RunOnRecords(QStringLiteral("檔案:生日=結束動作\n"));
+    EXPECT_EQ(records->MyData().Key, 4242);
+
+    RunOnRecords(QStringLiteral("檔案:生日=開始動作\n檔案:生日=SQL,'SELECT * FROM Bir ORDER BY iKey LIMIT 2'\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    EXPECT_EQ(records->MyData().Key, first);
+    RunOnRecords(QStringLiteral("檔案:生日=下筆\n"));
+    EXPECT_EQ(records->MyData().Key, second);
+    RunOnRecords(QStringLiteral("檔案:生日=下筆\n")); // past the last row: the last one stays
+    EXPECT_EQ(records->MyData().Key, second);
+    RunOnRecords(QStringLiteral("檔案:生日=結束動作\n"));
+    EXPECT_EQ(records->MyData().Key, 4242);
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT * FROM Bir WHERE iKey < 0'\n"));
+    EXPECT_EQ(records->MyData().Key, 4242);
+    RunOnRecords(QStringLiteral("檔案:\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 2);
+}
+
+TEST_F(DocCommandsTest, BirthRecordSaveWritesOrReportsTheFailure)
+{
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    TMyData &data = records->MyData();
+    data.Key = 0;
+    data.NameSrc = QStringLiteral("O'Brien; DROP TABLE Bir;--");
+    RunOnRecords(QStringLiteral("存檔:生日\n"));
+    ASSERT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    ASSERT_GT(data.Key, 0);
+    TSQLiteQuery row;
+    row.Open(*records->VojDB->VojBirDB(), QStringLiteral("SELECT tName FROM Bir WHERE iKey=:k"), {{"k", data.Key}});
+    ASSERT_EQ(row.RecordCount(), 1);
+
+    // The core object without a record database: the save fails, and says so.
+    Run(QStringLiteral("存檔:生日\n 設定:after=1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 1);
+    EXPECT_TRUE(prog->ProgError.ProgWarning.contains(Translate(QStringLiteral("DBSaveError"))));
+    EXPECT_FALSE(HasVar(QStringLiteral("after")));
+}
+
+TEST_F(DocCommandsTest, LoadedPersonsAreChosenAddedAndRemoved)
+{
+    TVojSoft &soft = Soft();
+    soft.MyDataList_Clear();
+    soft.MyData().NameSrc = QStringLiteral("甲");
+    Run(QStringLiteral("檔案:多人=新增\n"));
+    soft.MyData().NameSrc = QStringLiteral("乙");
+    Run(QStringLiteral("檔案:多人=新增\n多人:0\n 設定:chose=1\n多人:2\n 否則:\n  設定:none=1\n 設定:never=1\n"));
+    ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    ASSERT_EQ(soft.MyDataList.size(), 2u);
+    EXPECT_EQ(soft.MyData().NameSrc, QStringLiteral("甲"));
+    EXPECT_TRUE(HasVar(QStringLiteral("chose")));
+    EXPECT_TRUE(HasVar(QStringLiteral("none")));
+    EXPECT_FALSE(HasVar(QStringLiteral("never")));
+    Run(QStringLiteral("多人:1\n檔案:多人=刪除\n"));
+    ASSERT_EQ(soft.MyDataList.size(), 1u);
+    EXPECT_EQ(soft.MyDataList[0]->NameSrc, QStringLiteral("甲"));
+    Run(QStringLiteral("檔案:多人=刪除\n")); // the index was reset: nothing removed
+    EXPECT_EQ(soft.MyDataList.size(), 1u);
+    Run(QStringLiteral("多人:-1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 1);
+    Run(QStringLiteral("檔案:多人=清空\n"));
+    EXPECT_TRUE(soft.MyDataList.empty());
+}
+
+} // namespace
