@@ -2,6 +2,7 @@
 
 #include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/house/VojHouseScreens.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 
@@ -23,4 +24,5 @@ void RegisterScreens()
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
         });
+    RegisterHouseScreens();
 }
