@@ -1,5 +1,6 @@
 #include "screens/house/FrmHouse.h"
 
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
@@ -106,8 +107,8 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     chart->setSpacing(0);
     TowardText = new THouseAngleText(MpLayout, "TowardText", QStringLiteral("#0000FF"), [this] { TowardTextClick(true); });
     SeatText = new THouseAngleText(MpLayout, "SeatText", QStringLiteral("#006400"), [this] { TowardTextClick(false); });
+    // The chart control goes between the two lines.
     chart->addWidget(TowardText);
-    chart->addStretch(1);
     chart->addWidget(SeatText);
     MpInvertEffect = new TInvertEffect(MpLayout);
     MpInvertEffect->setEnabled(false);
@@ -210,6 +211,8 @@ void THouseFrame::BuildToolButtons()
     add(FocusShowSB, "FocusShowSB", "焦點", "焦點");
     add(DecAngleSB, "DecAngleSB", "➖1°");
     add(IncAngleSB, "IncAngleSB", "➕1°");
+    TMpDivinFrame::SetSignText(DecAngleSB, DecAngleSB->text());
+    TMpDivinFrame::SetSignText(IncAngleSB, IncAngleSB->text());
 }
 
 void THouseFrame::BuildLists()

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,7 +67,7 @@ THouseDataFrame::THouseDataFrame(QWidget *AOwner)
     AddressEdit->setFocusPolicy(Qt::NoFocus);
     TimeZoneButton = new QToolButton(fields);
     TimeZoneButton->setObjectName(QStringLiteral("TimeZoneButton"));
-    TimeZoneButton->setText(QStringLiteral("🌐"));
+    TimeZoneButton->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     TimeZoneButton->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(TimeZoneButton, 2, 2);
     LLText = new QLabel(fields);

@@ -8,6 +8,10 @@
 #include "support/EnglishForms.h"
 
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/house/FrmHouse.h"
+#include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmList2.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -81,11 +85,15 @@ const std::vector<TFormEntry> &Frames()
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
+        {"HouseBirFrame", Maker<THouseBirFrame>(), {"YearListView", "HourCB"}}, // the years' pillars
+        {"HouseDataFrame", Maker<THouseDataFrame>(), {}},
+        {"HouseFrame", Maker<THouseFrame>(), {"MyBJDivinCB"}}, // the trigram names
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
         {"InputDateFrame", Maker<TInputDateFrame>(), {"HourCB"}},
         {"LLFrame", Maker<TLLFrame>(), {}},
+        {"List2Frame", Maker<TList2Frame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
         {"MenuFrame", Maker<TMenuFrame>(), {}},
