@@ -45,7 +45,7 @@
 #include <QVBoxLayout>
 
 namespace {
-TVojHouse &House()
+TVojHouse &HouseOfScreen()
 {
     return *CoreSoft->VojHouse;
 }
@@ -286,8 +286,8 @@ void THouseFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     if (!CoreSoft)
         return;
     CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
-    House().UserBJ_Bir = -1;
-    House().UserBJ = -1;
+    HouseOfScreen().UserBJ_Bir = -1;
+    HouseOfScreen().UserBJ = -1;
     HouseDataModify = false;
     IsClose = false;
     TopToolBar->show();
@@ -306,6 +306,10 @@ void THouseFrame::StyleSystemButtons()
     for (QToolButton *button : SystemButtons())
         if (!button->isHidden())
             shown << button;
+    for (QToolButton *button : shown) {
+        // As wide as the translated name needs.
+        button->setFixedWidth(qMax(52, button->fontMetrics().horizontalAdvance(button->text()) + 14));
+    }
     for (int i = 0; i < shown.size(); ++i) {
         const char *style = shown.size() == 1    ? "buttonstyle"
                             : i == 0             ? "segmentedbuttonleft"
@@ -323,7 +327,7 @@ void THouseFrame::ForegroundUpdate()
 
 double THouseFrame::SeatAngle() const
 {
-    return CoreSoft ? House().Angle() : 0;
+    return CoreSoft ? HouseOfScreen().Angle() : 0;
 }
 
 TVojMpHouseO *THouseFrame::Luopan() const
@@ -469,8 +473,8 @@ void THouseFrame::SetSeatAngle(double Angle)
             luopan->SetAnimationAngle(float(Angle));
         ShowSeatToward(SeatAngle());
     }
-    House().SetAngle(Angle);
-    House().AccHouse();
+    HouseOfScreen().SetAngle(Angle);
+    HouseOfScreen().AccHouse();
     RefreshHouseChart();
     HouseDataModify = true;
 }
@@ -481,7 +485,7 @@ void THouseFrame::ShowSeatToward(double SeatAngle1)
     std::optional<THouseOViewType> rings;
     if (TVojMpHouseO *luopan = Luopan())
         rings = luopan->HouseOViewType();
-    SeatText->setText(HouseSeatText(SeatAngle1, rings, House().VojHouseOp().SKStartStarDeg));
+    SeatText->setText(HouseSeatText(SeatAngle1, rings, HouseOfScreen().VojHouseOp().SKStartStarDeg));
 }
 
 void THouseFrame::OnGuideChange()
@@ -584,8 +588,11 @@ void THouseFrame::MainLayoutResize()
 
 void THouseFrame::CaptionLabelResize()
 {
-    const int count = MpButtonScrollBox->property("Tag").toInt();
-    const int width = qMin(count * HouseBJSB->width(), qMax(CaptionLabel->width(), HouseBJSB->width()));
+    int whole = 0;
+    for (QToolButton *button : SystemButtons())
+        if (!button->isHidden())
+            whole += button->width();
+    const int width = qMin(whole, qMax(CaptionLabel->width(), HouseBJSB->width()));
     MpButtonScrollBox->setFixedWidth(width);
     MpButtonScrollBox->widget()->adjustSize();
     MpButtonScrollBox->move(qMax(0, (CaptionLabel->width() - width) / 2), (CaptionLabel->height() - 40) / 2);

@@ -33,7 +33,7 @@
 #include <QToolButton>
 
 namespace {
-TVojHouse &House()
+TVojHouse &HouseOfMenus()
 {
     return *CoreSoft->VojHouse;
 }
@@ -163,8 +163,8 @@ void THouseFrame::MenuFrameCloseYun(int Index)
     }
     if (Index < 1 || Index > 9)
         return;
-    House().MyHouse().HouseDate().SetYear(HousePeriodYear(Index));
-    House().AccHouse();
+    HouseOfMenus().MyHouse().HouseDate().SetYear(HousePeriodYear(Index));
+    HouseOfMenus().AccHouse();
     RefreshHouseChart();
     HouseDataModify = true;
 }
@@ -243,7 +243,7 @@ void THouseFrame::AskAngle(bool Toward)
 
 void THouseFrame::UserBJSBClick()
 {
-    const TMyHouse &house = House().MyHouse();
+    const TMyHouse &house = HouseOfMenus().MyHouse();
     if (house.MyDataList.empty()) {
         HouseDataFrameShow();
         return;
@@ -266,7 +266,7 @@ void THouseFrame::UserBJCBChange(int Index)
 {
     if (NowEdit)
         return;
-    TVojHouse &house = House();
+    TVojHouse &house = HouseOfMenus();
     const auto &people = house.MyHouse().MyDataList;
     if (Index < 0 || Index >= int(people.size())) {
         house.UserBJ_Bir = -1;
@@ -292,7 +292,7 @@ void THouseFrame::MyBJDivinCBChange(int Index)
     if (NowEdit || Index < 0)
         return;
     HouseDataModify = true;
-    TVojHouse &house = House();
+    TVojHouse &house = HouseOfMenus();
     house.UserBJ_Bir = -1;
     house.UserBJ = -1;
     house.MyHouse().MyBJDivin = Index - 1;
@@ -302,7 +302,7 @@ void THouseFrame::MyBJDivinCBChange(int Index)
 
 void THouseFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
 {
-    TMyHouse &house = House().MyHouse();
+    TMyHouse &house = HouseOfMenus().MyHouse();
     if (Tag1 != 10 && Tag1 != 11)
         return;
     TInputDateFrame *frame = InputDateFrame.Ensure();
@@ -314,9 +314,9 @@ void THouseFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
         if (!input || input->ModalResult != mrOk || !CoreSoft)
             return;
         const int tag = input->property("Tag").toInt();
-        TMyHouse &record = House().MyHouse();
+        TMyHouse &record = HouseOfMenus().MyHouse();
         (tag == 10 ? record.HouseDate() : record.FlowDate()).Assign(*input->InputVojDate);
-        House().AccHouse();
+        HouseOfMenus().AccHouse();
         RefreshHouseChart();
         if (tag == 10)
             HouseDataModify = true;
@@ -327,14 +327,14 @@ void THouseFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
 void THouseFrame::HouseDataFrameShow()
 {
     THouseDataFrame *frame = HouseDataFrame.Ensure();
-    frame->MyHouseTemp->Assign(House().MyHouse());
+    frame->MyHouseTemp->Assign(HouseOfMenus().MyHouse());
     frame->ShowFrame(Translate(QStringLiteral("HouseData")), [this](QObject *) {
         THouseDataFrame *data = HouseDataFrame.Frame();
         DialogPanel->show();
         HouseDataFrame.DeferRelease(this);
         if (!data || data->ModalResult != mrOk || !CoreSoft)
             return;
-        House().MyHouse().Assign(*data->MyHouseTemp);
+        HouseOfMenus().MyHouse().Assign(*data->MyHouseTemp);
         HouseDataModify = true;
         RefreshHouseChart();
     });
@@ -344,16 +344,16 @@ void THouseFrame::HouseDataFrameShow()
 void THouseFrame::HouseBirFrameShow()
 {
     THouseBirFrame *frame = HouseBirFrame.Ensure();
-    frame->MyDataTemp->Assign(House().MyHouse().Inter60MyData());
+    frame->MyDataTemp->Assign(HouseOfMenus().MyHouse().Inter60MyData());
     frame->ShowFrame(Translate(QStringLiteral("InterBir")), [this](QObject *) {
         THouseBirFrame *bir = HouseBirFrame.Frame();
         DialogPanel->show();
         HouseBirFrame.DeferRelease(this);
         if (!bir || bir->ModalResult != mrOk || !CoreSoft)
             return;
-        House().MyHouse().Inter60MyData().Assign(*bir->MyDataTemp);
+        HouseOfMenus().MyHouse().Inter60MyData().Assign(*bir->MyDataTemp);
         HouseDataModify = true;
-        House().AccHouse();
+        HouseOfMenus().AccHouse();
         RefreshHouseChart();
     });
     DialogPanel->hide();
@@ -368,15 +368,15 @@ void THouseFrame::List2FrameShow()
         List2Frame.DeferRelease(this);
         if (!pair || pair->ModalResult != mrOk || !CoreSoft)
             return;
-        TMyHouse &house = House().MyHouse();
+        TMyHouse &house = HouseOfMenus().MyHouse();
         const auto star = [](int Row) { return Row <= 0 ? -1 : Row; };
         house.MySKSeat = star(pair->ListView1->currentRow());
         house.MySKToward = star(pair->ListView2->currentRow());
         HouseDataModify = true;
-        House().AccHouse();
+        HouseOfMenus().AccHouse();
         RefreshHouseChart();
     }, 0);
-    const TMyHouse &house = House().MyHouse();
+    const TMyHouse &house = HouseOfMenus().MyHouse();
     frame->ListView1->setCurrentRow(qMax(house.MySKSeat, 0));
     frame->ListView2->setCurrentRow(qMax(house.MySKToward, 0));
     DialogPanel->hide();
@@ -392,7 +392,7 @@ void THouseFrame::SysOpFrameShow()
         SysOpFrame.DeferRelease(this);
         if (!options || options->ModalResult != mrOk || !CoreSoft)
             return;
-        House().AccHouse();
+        HouseOfMenus().AccHouse();
         RefreshHouseChart();
     }, module, GlobalLang ? GlobalLang->ConvertC2C(HouseOpPage(module), false) : HouseOpPage(module), ModuleTable[std::size_t(module)].Color, false);
     DialogPanel->hide();

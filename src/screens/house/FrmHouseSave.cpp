@@ -31,7 +31,7 @@
 #include <QTextBrowser>
 
 namespace {
-TMyHouse &Record()
+TMyHouse &HouseRecordToSave()
 {
     return CoreSoft->VojHouse->MyHouse();
 }
@@ -70,7 +70,7 @@ void THouseFrame::SaveSBClick(bool Toast)
     }
     int key = -1;
     try {
-        key = CoreSoft->MyHouseToDB(Record(), CoreSoft->MyData().Key, false);
+        key = CoreSoft->MyHouseToDB(HouseRecordToSave(), CoreSoft->MyData().Key, false);
     } catch (const EVojDBError &) {
         key = -1;
     }
@@ -86,12 +86,12 @@ void THouseFrame::SaveSBClick(bool Toast)
 
 void THouseFrame::AskTitleThenPick()
 {
-    AskChartItemText(this, Record().ItemText, [this](const QString &Text) {
+    AskChartItemText(this, HouseRecordToSave().ItemText, [this](const QString &Text) {
         if (!CoreSoft)
             return;
         // An empty answer keeps the old title.
         if (!Text.isEmpty())
-            Record().ItemText = Text;
+            HouseRecordToSave().ItemText = Text;
         const TPersonPicker &picker = CastPersonPicker();
         if (!picker) {
             MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")));
@@ -112,7 +112,7 @@ void THouseFrame::StoreUnderPerson(const TPickedPerson &Picked)
     // The picked person only lends its key: the current person and its
     // birth moment stay as they are.
     try {
-        if (CoreSoft->MyHouseToDB(Record(), Picked.Key, true) < 0)
+        if (CoreSoft->MyHouseToDB(HouseRecordToSave(), Picked.Key, true) < 0)
             throw EVojDBError(QStringLiteral("insert"));
         TSQLiteQueryPtr query;
         CoreSoft->BirsCountRefresh(query, Picked.Key);
@@ -138,7 +138,7 @@ void THouseFrame::MemoFrameShow(int InputType1)
     TMemoFrame *frame = MemoFrame.Ensure();
     frame->setProperty("Tag", InputType1);
     frame->ShowFrame(Translate(QString::fromLatin1(memo.Word)), [this](QObject *) { MemoFrameClose(); },
-                     CoreSoft->SysOp->IsHtmlEdit(), (Record().*memo.Text).join(QLatin1Char('\n')));
+                     CoreSoft->SysOp->IsHtmlEdit(), (HouseRecordToSave().*memo.Text).join(QLatin1Char('\n')));
 }
 
 void THouseFrame::MemoFrameClose()
@@ -151,13 +151,13 @@ void THouseFrame::MemoFrameClose()
     if (type < 0 || type > 2)
         return;
     const THouseMemo &memo = HouseMemos[type];
-    QStringList &text = Record().*memo.Text;
+    QStringList &text = HouseRecordToSave().*memo.Text;
     text = frame->ResultText().split(QLatin1Char('\n'));
     // A house never stored has no row yet: the text waits in the record.
-    if (Record().Key <= 0)
+    if (HouseRecordToSave().Key <= 0)
         return;
     if (!WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"), QString::fromLatin1(memo.Column), StringsToText(text),
-                        Record().Key))
+                        HouseRecordToSave().Key))
         MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
 }
 
