@@ -286,8 +286,11 @@ void THouseFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     if (!CoreSoft)
         return;
     CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
+    // The occupant choice of an earlier showing is gone: the chart is that of
+    // the house trigram again.
     HouseOfScreen().UserBJ_Bir = -1;
     HouseOfScreen().UserBJ = -1;
+    HouseOfScreen().AccHouse();
     HouseDataModify = false;
     IsClose = false;
     TopToolBar->show();

@@ -11,13 +11,10 @@ void RegisterHouseScreens()
     RegisterModuleScreen(
         TModuleScreenKind::House, [](QWidget *Owner) -> TVojFrame * { return new THouseFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
-            if (CoreSoft && CoreSoft->VojHouse) {
-                // A house opened from the module list is a new one: it has no
-                // row, so no memo may reach the row of an earlier house.
-                if (!CoreSoft->UseBirDB)
-                    CoreSoft->VojHouse->MyHouse().Key = 0;
-                CoreSoft->VojHouse->AccHouse();
-            }
+            // A house opened from the module list is a new one: it has no
+            // row, so no memo may reach the row of an earlier house.
+            if (CoreSoft && CoreSoft->VojHouse && !CoreSoft->UseBirDB)
+                CoreSoft->VojHouse->MyHouse().Key = 0;
             static_cast<THouseFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
 }

@@ -333,7 +333,18 @@ TEST_F(HouseFrameTest, OccupantsAndTheHouseTrigramDriveTheEightMansions)
         person.FateDate().SetVojDate(1, year, 8, 1, 12, 0, 0, 0);
     }
     house.AccHouseBirDivin();
+    // The chart of the house trigram, and an occupant's left over from an
+    // earlier showing: the screen shows the house's again.
+    soft->VojHouse->AccBJ();
+    const int houseTrigram = soft->VojHouse->BJDivin;
+    const int seatStar = soft->VojHouse->BJData[0].Star;
+    soft->VojHouse->UserBJ_Bir = 1;
+    soft->VojHouse->UserBJ = 6;
+    soft->VojHouse->AccBJ();
+    ASSERT_NE(soft->VojHouse->BJData[0].Star, seatStar);
     Open(8, 0);
+    EXPECT_EQ(soft->VojHouse->BJDivin, houseTrigram);
+    EXPECT_EQ(soft->VojHouse->BJData[0].Star, seatStar);
     frame->UserBJSB->click();
     ASSERT_EQ(frame->UserBJCB->count(), 3);
     EXPECT_EQ(frame->UserBJCB->itemText(0), QStringLiteral("1984甲子年7西兌命 (甲)"));
