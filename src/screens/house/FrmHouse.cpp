@@ -461,8 +461,13 @@ void THouseFrame::ShowScriptPanel()
 
 void THouseFrame::RefreshHouseChart()
 {
-    if (NowMp)
+    if (NowMp) {
         NowMp->ShowUpdate();
+        // The luopan sizes itself to its rings while it rebuilds them; the
+        // chart area gives it its place back.
+        MpLayout->layout()->invalidate();
+        MpLayout->layout()->activate();
+    }
     if (!HtPanel1->isHidden())
         RunUserChartScript();
 }

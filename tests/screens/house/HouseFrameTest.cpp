@@ -206,6 +206,18 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
     EXPECT_EQ(closes, 34);
 }
 
+TEST_F(HouseFrameTest, ARefreshKeepsTheLuopanFillingTheChartArea)
+{
+    form->resize(800, 1000);
+    Open(8, 1);
+    QApplication::processEvents();
+    const QRect placed = frame->NowMp->geometry();
+    ASSERT_EQ(placed.width(), frame->MpLayout->width());
+    // The application coming back to the front refreshes the chart.
+    frame->ForegroundUpdate();
+    EXPECT_EQ(frame->NowMp->geometry(), placed);
+}
+
 TEST_F(HouseFrameTest, AViewBeyondTheListShowsNoChart)
 {
     Open(21, 7);
