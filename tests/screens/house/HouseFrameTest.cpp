@@ -218,6 +218,37 @@ TEST_F(HouseFrameTest, ARefreshKeepsTheLuopanFillingTheChartArea)
     EXPECT_EQ(frame->NowMp->geometry(), placed);
 }
 
+TEST_F(HouseFrameTest, APaperSettingShapesTheChartPicture)
+{
+    form->resize(900, 500);
+    Open(21, 0);
+    QApplication::processEvents();
+    const QSize shown = frame->NowMp->size();
+    ASSERT_GT(shown.width(), shown.height());
+    soft->SysOp->PaperScale = 1; // A4
+    const QImage picture = frame->ChartPicture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(double(picture.width()) / picture.height(), 297.0 / 210.0, 0.03);
+    EXPECT_EQ(frame->NowMp->size(), shown); // the chart goes back to its place
+}
+
+TEST_F(HouseFrameTest, LeavingTheScriptListWithoutAScriptLeavesTheScriptView)
+{
+    soft->SysOp->UserMp[9].clear();
+    Open(9, 10);
+    // No script to show: the list opens to choose one.
+    TProgListFrame *list = frame->ProgListFrame.Frame();
+    ASSERT_TRUE(list && list->IsAttached());
+    EXPECT_TRUE(list->SelectionMode);
+    list->CancelButtonClick();
+    EXPECT_EQ(soft->SysOp->LastMp[9], 0);
+    WaitForRelease();
+    frame->CancelButtonClick();
+    WaitForRelease();
+    Open(9, soft->SysOp->LastMp[9]);
+    EXPECT_NE(qobject_cast<TVojMpHouse *>(frame->NowMp), nullptr);
+}
+
 TEST_F(HouseFrameTest, AViewBeyondTheListShowsNoChart)
 {
     Open(21, 7);
