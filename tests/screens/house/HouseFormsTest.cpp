@@ -8,6 +8,7 @@
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
+#include "screens/personal/FrmLL.h"
 
 #include "shell/dialogs/FrmMessageDlg.h"
 
@@ -15,7 +16,9 @@
 #include "engines/house/VojMyHouse.h"
 #include "foundation/lang/VojLangWords.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -199,6 +202,37 @@ TEST_F(HouseFormsTest, OccupantsAreEditedOnTheCopyAndReachTheHouseOnlyOnOk)
     EXPECT_EQ(house.ItemText, QStringLiteral("新居"));
     EXPECT_EQ(house.Tel, QStringLiteral("02-1234"));
     EXPECT_TRUE(screen.HouseDataModify);
+}
+
+TEST_F(HouseFormsTest, APickedPlaceSetsTheAddressAndPositionAndKeepsTheTypedFields)
+{
+    THouseDataFrame data;
+    data.MyHouseTemp->Address = QStringLiteral("舊址");
+    data.ShowFrame(QStringLiteral("住宅資料"), [](QObject *) {});
+    data.ItemEdit->setText(QStringLiteral("新居"));
+    data.TelEdit->setText(QStringLiteral("02-1234"));
+    data.TimeZoneButton->click();
+    TLLFrame *place = data.LLFrame.Frame();
+    ASSERT_TRUE(place && place->IsAttached());
+    place->ToponymEdit->setText(QStringLiteral("台北市"));
+    place->LongitudeCB->setCurrentIndex(1); // east
+    place->LongitudeEdit1->setText(QStringLiteral("121"));
+    place->LongitudeEdit2->setText(QStringLiteral("30"));
+    place->LongitudeEdit3->setText(QStringLiteral("0"));
+    place->LatitudeCB->setCurrentIndex(0); // north
+    place->LatitudeEdit1->setText(QStringLiteral("25"));
+    place->LatitudeEdit2->setText(QStringLiteral("3"));
+    place->LatitudeEdit3->setText(QStringLiteral("0"));
+    place->OkButtonClick();
+    const TMyHouse &house = *data.MyHouseTemp;
+    EXPECT_EQ(house.Address, QStringLiteral("台北市"));
+    EXPECT_EQ(data.AddressEdit->text(), QStringLiteral("台北市"));
+    EXPECT_NEAR(house.Longitude, 121.5, 1e-6);
+    EXPECT_NEAR(house.Latitude, 25.05, 1e-6);
+    EXPECT_TRUE(data.LLText->text().contains(QStringLiteral("121"))) << data.LLText->text().toStdString();
+    EXPECT_EQ(house.ItemText, QStringLiteral("新居"));
+    EXPECT_EQ(house.Tel, QStringLiteral("02-1234"));
+    WaitForRelease();
 }
 
 TEST_F(HouseFormsTest, PicturesOfEachSystemOnPlanAndLuopan)
