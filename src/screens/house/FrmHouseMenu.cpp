@@ -9,13 +9,13 @@
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
+#include "screens/house/VojHouseOpPages.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/settings/FrmSysOp.h"
-#include "shell/settings/VojOpPages.h"
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
@@ -38,22 +38,6 @@ TVojHouse &HouseOfMenus()
     return *CoreSoft->VojHouse;
 }
 
-// The option page of a house system on the settings screen.
-const QString &HouseOpPage(int Module)
-{
-    switch (Module) {
-    case ModHouseSK:
-        return HouseOp22Str();
-    case ModHouseCK:
-        return HouseOp23Str();
-    case ModHouseInter60:
-        return HouseOp60Str();
-    case ModHouseGB:
-        return HouseOp61Str();
-    default:
-        return HouseOp21Str();
-    }
-}
 } // namespace
 
 void THouseFrame::MenuFrameShow(QWidget *Sender)
