@@ -53,17 +53,20 @@ void TVojContrastStyle::drawControl(ControlElement Element, const QStyleOption *
 {
     const bool label = Element == CE_ToolButtonLabel || Element == CE_PushButtonLabel;
     if (label && (Option->state & State_On)) {
-        // The label of a checked button stands on the selection colour.
-        std::unique_ptr<QStyleOption> copy;
-        if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(Option))
-            copy = std::make_unique<QStyleOptionToolButton>(*tool);
-        else if (const auto *push = qstyleoption_cast<const QStyleOptionButton *>(Option))
-            copy = std::make_unique<QStyleOptionButton>(*push);
-        if (copy) {
+        // The label of a checked button stands on the selection colour. The
+        // copy keeps its own type: a style option has no virtual destructor.
+        const auto drawRecoloured = [&](auto Copy) {
             const QColor text = Option->palette.color(QPalette::HighlightedText);
-            copy->palette.setColor(QPalette::ButtonText, text);
-            copy->palette.setColor(QPalette::WindowText, text);
-            QProxyStyle::drawControl(Element, copy.get(), Painter, Widget);
+            Copy.palette.setColor(QPalette::ButtonText, text);
+            Copy.palette.setColor(QPalette::WindowText, text);
+            QProxyStyle::drawControl(Element, &Copy, Painter, Widget);
+        };
+        if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(Option)) {
+            drawRecoloured(QStyleOptionToolButton(*tool));
+            return;
+        }
+        if (const auto *push = qstyleoption_cast<const QStyleOptionButton *>(Option)) {
+            drawRecoloured(QStyleOptionButton(*push));
             return;
         }
     }

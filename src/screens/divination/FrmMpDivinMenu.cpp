@@ -4,6 +4,7 @@
 #include "screens/divination/FrmMpDivin.h"
 
 #include "screens/divination/VojCastPicker.h"
+#include "screens/divination/VojChartOutput.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/divination/VojDivinOpPages.h"
 #include "screens/personal/FrmMpFate.h"
@@ -37,12 +38,6 @@
 #include <vector>
 
 namespace {
-QRectF AbsoluteRect(const QWidget *Widget)
-{
-    const QWidget *top = Widget->window();
-    return QRectF(Widget->mapTo(top, QPoint(0, 0)), QSizeF(Widget->size()));
-}
-
 // The view items of each module's menu, in view order.
 QStringList ViewItems(int Module)
 {
@@ -69,11 +64,6 @@ QStringList ViewItems(int Module)
         return {};
     }
 }
-
-float MenuScale()
-{
-    return CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
-}
 } // namespace
 
 void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
@@ -99,7 +89,7 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
         AddScreenMenu(module);
         menu->Tag = 10;
     }
-    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, AbsoluteRect(Sender), 200 * MenuScale(),
+    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, ChartMenuAnchor(Sender), 200 * ChartMenuScale(*CoreSoft),
                     CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
     if (menu->Tag == 10)
         menu->SetItemImageIndex(module == ModCMDJ && CoreSoft->VojCMDJ->CMDJMpMode ? CMDJMpMenuID
@@ -261,12 +251,7 @@ void TMpDivinFrame::CMDJSaveSBClick()
 void TMpDivinFrame::AskItemText()
 {
     TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft);
-    auto *dialog = new QInputDialog(this);
-    dialog->setObjectName(QStringLiteral("ItemTextQuery"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setLabelText(Translate(QStringLiteral("InputItemText")));
-    dialog->setTextValue(record->ItemText);
-    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString &Text) {
+    AskChartItemText(this, record->ItemText, [this](const QString &Text) {
         TMyCastRecord *cast = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft);
         if (!cast)
             return;
@@ -285,7 +270,6 @@ void TMpDivinFrame::AskItemText()
         picker(Term::ModuleNameList.value(module) + QLatin1Char(':') + Translate(QStringLiteral("BirDB")),
                [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
     });
-    dialog->open();
 }
 
 void TMpDivinFrame::StoreUnderPerson(const TPickedPerson &Picked)
@@ -375,13 +359,7 @@ void TMpDivinFrame::SysOpFrameClose()
 
 void TMpDivinFrame::ListViewFrameShow()
 {
-    TListViewFrame *frame = ListViewFrame.Ensure();
-    frame->ListViewType = 1;
-    const std::vector<bool> selected = CoreSoft->SysOp->MpOpSectItemSel();
-    frame->InitList(CoreSoft->SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
-                    Translate(QStringLiteral("MenuOp")));
-    frame->ShowFrame(Translate(QStringLiteral("Option")), [this](QObject *) { ListViewFrameClose(); },
-                     ModuleTable[CoreSoft->NowVojSoft].Color, 300, 300, QString(), true);
+    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, [this](QObject *) { ListViewFrameClose(); });
 }
 
 void TMpDivinFrame::ListViewFrameClose()
@@ -390,11 +368,8 @@ void TMpDivinFrame::ListViewFrameClose()
     ListViewFrame.DeferRelease(this);
     if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
         return;
-    const int chosen = frame->SelItemIndex();
-    CoreSoft->SysOp->MpOpSectSrn = chosen;
-    try {
-        CoreSoft->OpLoad(true);
-    } catch (const std::exception &) {
+    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
+    if (chosen.isEmpty()) {
         MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
         return;
     }
@@ -403,9 +378,7 @@ void TMpDivinFrame::ListViewFrameClose()
         SysOpFrameShow();
         return;
     }
-    const QStringList items = CoreSoft->SysOp->MpOpSectItemAry();
-    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), items.value(chosen)),
-                  0xFFFF0000);
+    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), chosen), 0xFFFF0000);
 }
 
 void TMpDivinFrame::MemoFrameShow()
@@ -431,44 +404,17 @@ void TMpDivinFrame::MemoFrameClose()
     // A cast not stored yet keeps its memo until it is stored with it.
     if (record->Key < 0)
         return;
-    TSQLiteConnection *connection = CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
-    bool saved = false;
-    if (connection && connection->Connected()) {
-        try {
-            // The table name comes from the fixed module table; the text and
-            // the key travel as bound parameters.
-            TSQLiteQueryPtr query;
-            RunSQL(connection, query,
-                   QStringLiteral("UPDATE ") + ModuleBirsTable(module) + QStringLiteral(" SET tMemo=:tMemo WHERE iKey=:iKey"),
-                   {{QStringLiteral("tMemo"), StringsToText(record->Memo)}, {QStringLiteral("iKey"), record->Key}});
-            saved = true;
-        } catch (const EVojDBError &) {
-            saved = false;
-        }
-    }
-    if (!saved)
+    // The table name comes from the fixed module table; the text and the key
+    // travel as bound parameters.
+    if (!WriteChartMemo(*CoreSoft, ModuleBirsTable(module), QStringLiteral("tMemo"), StringsToText(record->Memo),
+                        record->Key))
         MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
 }
 
 QImage TMpDivinFrame::MpBitmap()
 {
-    QWidget *source = HtPanel1->isVisible() ? static_cast<QWidget *>(HtPanel1) : NowMp;
-    if (!source || !CoreSoft)
-        return QImage();
-    ShowWaitIndicator();
-    const float kept = ScreenScale();
-    const TSideMargins &m = CoreSoft->SysOp->SnapMpMarginScale;
-    const float scale = source == HtPanel1 ? 1.0f : 300.0f / 96.0f;
-    const QRect geometry = source->geometry();
-    const QSize paper = TMpFateFrame::PaperPictureSize(source->size(), CoreSoft->SysOp->PaperScale);
-    if (paper != source->size())
-        source->resize(paper);
-    SetScreenScale(scale);
-    QImage picture = ScreenshotScale(*source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
-    source->setGeometry(geometry);
-    SetScreenScale(kept);
-    HideWaitIndicator();
-    return picture;
+    const bool page = HtPanel1->isVisible();
+    return CoreSoft ? ChartPicture(*CoreSoft, page ? static_cast<QWidget *>(HtPanel1) : NowMp, page) : QImage();
 }
 
 bool TMpDivinFrame::SaveMpBitmap(bool ToFile)

@@ -3,6 +3,7 @@
 #include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastFormsRegistry.h"
+#include "screens/house/VojHouseScreens.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 
@@ -25,4 +26,5 @@ void RegisterScreens()
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
         });
+    RegisterHouseScreens();
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QStyleOption>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,35 @@ TEST(StyleContrast, ContrastStyleDrawsTheStatesInTheStyleColours)
     button.resize(60, 30);
     const QImage buttonPicture = button.grab().toImage();
     EXPECT_EQ(QColor(buttonPicture.pixel(5, 15)).rgb(), QColor(0x64, 0xB5, 0xF6).rgb());
+}
+
+// A checked button's label is drawn from a copy of the style option, which
+// must be freed as the type it was made (the option has no virtual
+// destructor): the text of both kinds of button shows in the selection's
+// text colour.
+TEST(StyleContrast, CheckedButtonLabelsTakeTheSelectionTextColour)
+{
+    TVojContrastStyle style;
+    QPalette pal;
+    pal.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    pal.setColor(QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    pal.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0x00));
+    QToolButton tool;
+    QPushButton push;
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(&tool), static_cast<QAbstractButton *>(&push)}) {
+        button->setStyle(&style);
+        button->setPalette(pal);
+        button->setText(QStringLiteral("█████"));
+        button->setCheckable(true);
+        button->setChecked(true);
+        button->resize(120, 40);
+        const QImage picture = button->grab().toImage();
+        bool yellow = false;
+        for (int x = 0; x < picture.width() && !yellow; ++x)
+            yellow = QColor(picture.pixel(x, picture.height() / 2)).rgb() == QColor(0xFF, 0xFF, 0x00).rgb();
+        EXPECT_TRUE(yellow) << button->metaObject()->className();
+    }
 }
 
 } // namespace

@@ -18,6 +18,10 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/FrmUserCMDJs.h"
 #include "screens/divination/FrmUserRens.h"
+#include "screens/house/FrmHouse.h"
+#include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmList2.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
@@ -104,6 +108,9 @@ const std::vector<TFormEntry> &Frames()
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
+        {"HouseBirFrame", Maker<THouseBirFrame>(), {"YearListView", "HourCB"}}, // the years' pillars
+        {"HouseDataFrame", Maker<THouseDataFrame>(), {}},
+        {"HouseFrame", Maker<THouseFrame>(), {"MyBJDivinCB"}}, // the trigram names
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -117,6 +124,7 @@ const std::vector<TFormEntry> &Frames()
         {"InputMonthFrame", [](QWidget *Owner) -> QWidget * { return new TInputMonthFrame(CoreSoft, Owner); },
          {"VojCalendar1", "DateLabel0", "DateLabel1", "HourPopupBox"}}, // the calendar and its dates
         {"LLFrame", Maker<TLLFrame>(), {}},
+        {"List2Frame", Maker<TList2Frame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
         {"MenuFrame", Maker<TMenuFrame>(), {}},

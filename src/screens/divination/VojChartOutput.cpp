@@ -1,0 +1,104 @@
+#include "screens/divination/VojChartOutput.h"
+
+#include "screens/personal/FrmMpFate.h"
+
+#include "shell/dialogs/FrmListView.h"
+
+#include "controls/paint/VojWidgetHelper.h"
+#include "core/db/VojDB.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QInputDialog>
+#include <QWidget>
+
+QRectF ChartMenuAnchor(const QWidget *Widget)
+{
+    const QWidget *top = Widget->window();
+    return QRectF(Widget->mapTo(top, QPoint(0, 0)), QSizeF(Widget->size()));
+}
+
+float ChartMenuScale(const TVojSoft &Soft)
+{
+    return Soft.SysOp->FontScale > 0 ? Soft.SysOp->FontScale : 1;
+}
+
+QImage ChartPicture(const TVojSoft &Soft, QWidget *Source, bool IsPage)
+{
+    if (!Source)
+        return QImage();
+    ShowWaitIndicator();
+    const float kept = ScreenScale();
+    const TSideMargins &m = Soft.SysOp->SnapMpMarginScale;
+    const float scale = IsPage ? 1.0f : 300.0f / 96.0f;
+    const QRect geometry = Source->geometry();
+    const QSize paper = TMpFateFrame::PaperPictureSize(Source->size(), Soft.SysOp->PaperScale);
+    if (paper != Source->size())
+        Source->resize(paper);
+    SetScreenScale(scale);
+    QImage picture = ScreenshotScale(*Source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
+    Source->setGeometry(geometry);
+    SetScreenScale(kept);
+    HideWaitIndicator();
+    return picture;
+}
+
+void AskChartItemText(QWidget *Parent, const QString &Preset, std::function<void(const QString &)> Done)
+{
+    auto *dialog = new QInputDialog(Parent);
+    dialog->setObjectName(QStringLiteral("ItemTextQuery"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLabelText(Translate(QStringLiteral("InputItemText")));
+    dialog->setTextValue(Preset);
+    QObject::connect(dialog, &QInputDialog::textValueSelected, Parent,
+                     [Done = std::move(Done)](const QString &Text) { Done(Text); });
+    dialog->open();
+}
+
+bool WriteChartMemo(TVojSoft &Soft, const QString &Table, const QString &Column, const QString &Text, int Key)
+{
+    // Only the fixed table and column names of the chart records reach the
+    // statement; the text and the key travel as bound values.
+    bool knownTable = false;
+    for (const TVojSoftData &row : ModuleTable)
+        knownTable = knownTable || (!row.BirsDB.isEmpty() && row.BirsDB == Table);
+    const bool knownColumn = Column == QLatin1String("tMemo") || Column == QLatin1String("tUndergo") ||
+                             Column == QLatin1String("tNote");
+    TSQLiteConnection *connection = Soft.VojDB ? Soft.VojDB->VojBirDB() : nullptr;
+    if (!knownTable || !knownColumn || !connection || !connection->Connected())
+        return false;
+    try {
+        TSQLiteQueryPtr query;
+        RunSQL(connection, query,
+               QStringLiteral("UPDATE ") + Table + QStringLiteral(" SET ") + Column + QStringLiteral("=:") + Column +
+                   QStringLiteral(" WHERE iKey=:iKey"),
+               {{Column, Text}, {QStringLiteral("iKey"), Key}});
+    } catch (const EVojDBError &) {
+        return false;
+    }
+    return true;
+}
+
+void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, std::function<void(QObject *)> Done)
+{
+    Frame.ListViewType = 1;
+    const std::vector<bool> selected = Soft.SysOp->MpOpSectItemSel();
+    Frame.InitList(Soft.SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
+                   Translate(QStringLiteral("MenuOp")));
+    Frame.ShowFrame(Translate(QStringLiteral("Option")), std::move(Done), ModuleTable[Soft.NowVojSoft].Color, 300,
+                    300, QString(), true);
+}
+
+QString ApplyOptionSection(TVojSoft &Soft, int Chosen)
+{
+    Soft.SysOp->MpOpSectSrn = Chosen;
+    try {
+        Soft.OpLoad(true);
+    } catch (const std::exception &) {
+        return QString();
+    }
+    return Soft.SysOp->MpOpSectItemAry().value(Chosen);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the chart screens (the cast screen and the house screen) share on
+// the way out of a chart: where a pop-up menu stands, the picture of the
+// chart at print size, the title question before a new record is stored,
+// the memo columns written straight into the record database, and the list
+// of option sections with the switch to the chosen one. Main thread only.
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TListViewFrame;
+class TVojSoft;
+
+// Widget's rectangle in its window, where a menu callout points.
+QRectF ChartMenuAnchor(const QWidget *Widget);
+// The menu width factor of the settings (1 when unset).
+float ChartMenuScale(const TVojSoft &Soft);
+
+// The picture of Source as the chart screens save and print it: at 300 dpi
+// for a chart, at screen size for a script page (IsPage), sized to the
+// paper setting and framed by the picture margins on white. Null without a
+// source.
+QImage ChartPicture(const TVojSoft &Soft, QWidget *Source, bool IsPage);
+
+// Asks for a record's title (dialog object "ItemTextQuery", pre-filled with
+// Preset); on OK calls Done with the answer, which may be empty.
+void AskChartItemText(QWidget *Parent, const QString &Preset, std::function<void(const QString &)> Done);
+
+// Writes Text into Column of the row Key of Table, both values bound.
+// Table and Column must be a chart-record table and one of its memo columns
+// (tMemo, tUndergo, tNote); anything else, a missing database or a failed
+// statement answers false.
+bool WriteChartMemo(TVojSoft &Soft, const QString &Table, const QString &Column, const QString &Text, int Key);
+
+// Fills and shows the list of the six option sections in Frame.
+void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, std::function<void(QObject *)> Done);
+// After the section list closed with a choice: makes the chosen section the
+// current one and reloads its settings and chart options. The chosen
+// section's caption, or an empty text when the reload failed (the message
+// key "SettingsFileError" is then the caller's to show).
+QString ApplyOptionSection(TVojSoft &Soft, int Chosen);

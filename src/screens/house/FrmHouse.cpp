@@ -1,0 +1,676 @@
+#include "screens/house/FrmHouse.h"
+
+#include "screens/divination/FrmMpDivin.h"
+#include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmList2.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "script/screens/FrmProgList.h"
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmHtmlView.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/html/FrmMemo.h"
+#include "shell/settings/FrmSysOp.h"
+
+#include "shell/html/VojFrameBars.h"
+#include "shell/main/VojInvertEffect.h"
+
+#include "calendar/stems/VojFatePalaces.h"
+#include "charts/house/VojMpHouse.h"
+#include "charts/house/VojMpHouseO.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncMath.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+TVojHouse &HouseOfScreen()
+{
+    return *CoreSoft->VojHouse;
+}
+
+QToolButton *NewHouseButton(QWidget *Parent, const char *Name, const QString &Text, const QString &Hint = QString())
+{
+    auto *button = new QToolButton(Parent);
+    button->setObjectName(QString::fromLatin1(Name));
+    button->setText(Text);
+    button->setToolTip(Hint);
+    button->setMinimumSize(48, 40);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+// A seat or facing line that reports a tap.
+class THouseAngleText : public QLabel
+{
+public:
+    THouseAngleText(QWidget *Parent, const char *Name, const QString &Colour, std::function<void()> OnTap1)
+        : QLabel(Parent), OnTap(std::move(OnTap1))
+    {
+        setObjectName(QString::fromLatin1(Name));
+        setAlignment(Qt::AlignCenter);
+        setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Colour));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *Event) override
+    {
+        if (OnTap && rect().contains(Event->position().toPoint()))
+            OnTap();
+    }
+
+private:
+    std::function<void()> OnTap;
+};
+} // namespace
+
+THouseFrame::THouseFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("HouseFrame"), TFrameShowType::Margin, 320, 455, AOwner)
+{
+    TopToolBar = new TTopToolBar(DialogPanel);
+    CaptionLabel = TopToolBar->CaptionLabel;
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
+    DocButton = new QPushButton(QStringLiteral("解析"), TopToolBar);
+    DocButton->setObjectName(QStringLiteral("DocButton"));
+    DocButton->setFixedSize(70, 40);
+    TopToolBar->AddRightWidget(DocButton);
+    BuildSystemButtons();
+
+    MainLayout = new QSplitter(DialogPanel);
+    MainLayout->setObjectName(QStringLiteral("MainLayout"));
+    MainLayout->setChildrenCollapsible(false);
+    MpLayout = new QWidget(MainLayout);
+    MpLayout->setObjectName(QStringLiteral("MpLayout"));
+    auto *chart = new QVBoxLayout(MpLayout);
+    chart->setContentsMargins(0, 0, 0, 0);
+    chart->setSpacing(0);
+    TowardText = new THouseAngleText(MpLayout, "TowardText", QStringLiteral("#0000FF"), [this] { TowardTextClick(true); });
+    SeatText = new THouseAngleText(MpLayout, "SeatText", QStringLiteral("#006400"), [this] { TowardTextClick(false); });
+    // The chart control goes between the two lines.
+    chart->addWidget(TowardText);
+    chart->addWidget(SeatText);
+    MpInvertEffect = new TInvertEffect(MpLayout);
+    MpInvertEffect->setEnabled(false);
+    MpLayout->setGraphicsEffect(MpInvertEffect);
+    HtPanel1 = new QTextBrowser(MainLayout);
+    HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
+    HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
+    HtPanel1->hide();
+    MainLayout->addWidget(MpLayout);
+    MainLayout->addWidget(HtPanel1);
+
+    BuildToolButtons();
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TopToolBar);
+    layout->addWidget(MainLayout, 1);
+    layout->addWidget(HouseToolBar);
+    BuildRemind();
+
+    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
+    VojProg1->OnProgEnd = [this](TVojProg *) { HouseProgEnd(); };
+    FreeMpTimer = new QTimer(this);
+    FreeMpTimer->setInterval(1000);
+    FreeMpTimer->setSingleShot(true);
+    BuildLists();
+    ConnectHandlers();
+    BackButton = CancelButton;
+    TranslateFrame();
+    // After the translation, which would turn the term lists' characters.
+    NowEdit = true;
+    MyBJDivinCB->addItem(Translate(QStringLiteral("BJAutoDivin")));
+    MyBJDivinCB->addItems(Term::Seat8.mid(0, 8));
+    NowEdit = false;
+}
+
+THouseFrame::~THouseFrame()
+{
+    delete FreeMp.data();
+    delete NowMp;
+}
+
+void THouseFrame::BuildSystemButtons()
+{
+    MpButtonScrollBox = new QScrollArea(CaptionLabel);
+    MpButtonScrollBox->setObjectName(QStringLiteral("MpButtonScrollBox"));
+    MpButtonScrollBox->setFrameShape(QFrame::NoFrame);
+    MpButtonScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MpButtonScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *row = new QWidget;
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    const auto add = [&](QToolButton *&Button, const char *Name, const char *Hint, int Module) {
+        Button = NewHouseButton(row, Name, QString::fromUtf8(Hint), QString::fromUtf8(Hint));
+        Button->setCheckable(true);
+        Button->setProperty("Tag", Module);
+        Button->setFixedSize(52, 40);
+        buttons->addWidget(Button);
+    };
+    add(HouseBJSB, "HouseBJSB", "八宅", ModHouseBJ);
+    add(HouseSKSB, "HouseSKSB", "玄空", ModHouseSK);
+    add(HouseCKSB, "HouseCKSB", "乾坤", ModHouseCK);
+    add(HouseGBSB, "HouseGBSB", "紫白", ModHouseGB);
+    add(HouseInter60SB, "HouseInter60SB", "造葬", ModHouseInter60);
+    MpButtonScrollBox->setWidget(row);
+    MpButtonScrollBox->setFixedHeight(40);
+}
+
+void THouseFrame::BuildToolButtons()
+{
+    HouseToolBar = new QWidget(DialogPanel);
+    HouseToolBar->setObjectName(QStringLiteral("HouseToolBar"));
+    auto *bar = new QHBoxLayout(HouseToolBar);
+    bar->setContentsMargins(0, 2, 0, 2);
+    HouseToolLayout = new QWidget(HouseToolBar);
+    HouseToolLayout->setObjectName(QStringLiteral("HouseToolLayout"));
+    auto *row = new QHBoxLayout(HouseToolLayout);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    bar->addStretch(1);
+    bar->addWidget(HouseToolLayout);
+    bar->addStretch(1);
+    const auto add = [&](QToolButton *&Button, const char *Name, const char *Text, const char *Hint = "") {
+        Button = NewHouseButton(HouseToolLayout, Name, QString::fromUtf8(Text), QString::fromUtf8(Hint));
+        row->addWidget(Button);
+    };
+    // In the order they are placed.
+    add(HouseDataSB, "HouseDataSB", "資料");
+    add(UserBJSB, "UserBJSB", "命卦");
+    add(MyBJDivinSB, "MyBJDivinSB", "宅卦");
+    add(Inter60SB, "Inter60SB", "仙命");
+    add(YunSB, "YunSB", "元運");
+    add(SKSeatTowardSB, "SKSeatTowardSB", "山向");
+    add(FlowSB, "FlowSB", "行運");
+    add(AngleSB, "AngleSB", "坐向");
+    add(SaveSB, "SaveSB", "回存", "存檔");
+    add(UserMpPosSB, "UserMpPosSB", "捷徑");
+    add(ShowCrossSB, "ShowCrossSB", "十字", "十字");
+    add(FocusShowSB, "FocusShowSB", "焦點", "焦點");
+    add(DecAngleSB, "DecAngleSB", "➖1°");
+    add(IncAngleSB, "IncAngleSB", "➕1°");
+    TMpDivinFrame::SetSignText(DecAngleSB, DecAngleSB->text());
+    TMpDivinFrame::SetSignText(IncAngleSB, IncAngleSB->text());
+}
+
+void THouseFrame::BuildLists()
+{
+    const auto list = [this](const char *Name) {
+        auto *combo = new QComboBox(DialogPanel);
+        combo->setObjectName(QString::fromLatin1(Name));
+        combo->hide();
+        return combo;
+    };
+    MyBJDivinCB = list("MyBJDivinCB");
+    SeatCB = list("SeatCB");
+    MemoCB = list("MemoCB");
+    UserBJCB = list("UserBJCB");
+    for (const char *item : {"編輯「備註」內容", "編輯「經歷」內容", "編輯「記事」內容"})
+        MemoCB->addItem(QString::fromUtf8(item));
+}
+
+void THouseFrame::BuildRemind()
+{
+    auto *overlay = new QPushButton(this);
+    overlay->setObjectName(QStringLiteral("RemindRectangle"));
+    overlay->setFlat(true);
+    overlay->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150); border: none;"));
+    RemindRectangle = overlay;
+    RemindLabel = new QLabel(RemindRectangle);
+    RemindLabel->setObjectName(QStringLiteral("RemindLabel"));
+    RemindLabel->setAlignment(Qt::AlignCenter);
+    RemindLabel->setStyleSheet(QStringLiteral("color: #FFD700; background: transparent; font-weight: bold;"));
+    RemindLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RemindRectangle->hide();
+    connect(overlay, &QPushButton::clicked, this, &THouseFrame::RemindRectangleClick);
+}
+
+void THouseFrame::ConnectHandlers()
+{
+    connect(FreeMpTimer, &QTimer::timeout, this, &THouseFrame::FreeMpTimerTimer);
+    connect(CancelButton, &QToolButton::clicked, this, &THouseFrame::CancelButtonClick);
+    connect(DocButton, &QPushButton::clicked, this, [this] { ProgListFrameShow(false); });
+    for (QToolButton *button : SystemButtons())
+        connect(button, &QToolButton::clicked, this, [this, button] { HouseBJSBClick(button); });
+    connect(IncAngleSB, &QToolButton::clicked, this, [this] { IncAngleSBClick(true); });
+    connect(DecAngleSB, &QToolButton::clicked, this, [this] { IncAngleSBClick(false); });
+    connect(ShowCrossSB, &QToolButton::clicked, this, &THouseFrame::ShowCrossSBClick);
+    connect(FocusShowSB, &QToolButton::clicked, this, &THouseFrame::FocusShowSBClick);
+    for (QToolButton *button : {AngleSB, YunSB, UserMpPosSB})
+        connect(button, &QToolButton::clicked, this, [this, button] { MenuFrameShow(button); });
+    connect(FlowSB, &QToolButton::clicked, this,
+            [this] { InputDateFrameShow(Translate(QStringLiteral("FlowDate")), 11); });
+    connect(HouseDataSB, &QToolButton::clicked, this, &THouseFrame::HouseDataFrameShow);
+    connect(UserBJSB, &QToolButton::clicked, this, &THouseFrame::UserBJSBClick);
+    connect(MyBJDivinSB, &QToolButton::clicked, this, &THouseFrame::MyBJDivinSBClick);
+    connect(Inter60SB, &QToolButton::clicked, this, &THouseFrame::HouseBirFrameShow);
+    connect(SKSeatTowardSB, &QToolButton::clicked, this, &THouseFrame::List2FrameShow);
+    connect(SaveSB, &QToolButton::clicked, this, [this] { SaveSBClick(true); });
+    connect(SeatCB, &QComboBox::activated, this, &THouseFrame::SeatCBChange);
+    connect(UserBJCB, &QComboBox::activated, this, &THouseFrame::UserBJCBChange);
+    connect(MyBJDivinCB, &QComboBox::activated, this, &THouseFrame::MyBJDivinCBChange);
+    connect(MemoCB, &QComboBox::activated, this, &THouseFrame::MemoCBChange);
+}
+
+QList<QToolButton *> THouseFrame::SystemButtons() const
+{
+    return {HouseBJSB, HouseSKSB, HouseCKSB, HouseGBSB, HouseInter60SB};
+}
+
+void THouseFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    AttachFrame(Caption1);
+    FinishShow(std::move(DoClose1));
+    if (!CoreSoft)
+        return;
+    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
+    // The occupant choice of an earlier showing is gone: the chart is that of
+    // the house trigram again.
+    HouseOfScreen().UserBJ_Bir = -1;
+    HouseOfScreen().UserBJ = -1;
+    HouseOfScreen().AccHouse();
+    HouseDataModify = false;
+    IsClose = false;
+    TopToolBar->show();
+    StyleSystemButtons();
+    CaptionLabelResize();
+    BuildHouseChart();
+    if (CoreSoft->SysOp->Remind[std::size_t(CoreSoft->NowVojSoft)]) {
+        RemindID = 0;
+        RemindShow();
+    }
+}
+
+void THouseFrame::StyleSystemButtons()
+{
+    QList<QToolButton *> shown;
+    for (QToolButton *button : SystemButtons())
+        if (!button->isHidden())
+            shown << button;
+    for (QToolButton *button : shown) {
+        // As wide as the translated name needs.
+        button->setFixedWidth(qMax(52, button->fontMetrics().horizontalAdvance(button->text()) + 14));
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        const char *style = shown.size() == 1    ? "buttonstyle"
+                            : i == 0             ? "segmentedbuttonleft"
+                            : i == shown.size() - 1 ? "segmentedbuttonright"
+                                                 : "segmentedbuttonmiddle";
+        shown[i]->setProperty("StyleLookup", QString::fromLatin1(style));
+    }
+    MpButtonScrollBox->setProperty("Tag", int(shown.size()));
+}
+
+void THouseFrame::ForegroundUpdate()
+{
+    RefreshHouseChart();
+}
+
+double THouseFrame::SeatAngle() const
+{
+    return CoreSoft ? HouseOfScreen().Angle() : 0;
+}
+
+TVojMpHouseO *THouseFrame::Luopan() const
+{
+    return isO ? qobject_cast<TVojMpHouseO *>(NowMp) : nullptr;
+}
+
+void THouseFrame::DetachChart()
+{
+    if (!NowMp)
+        return;
+    MpLayout->layout()->removeWidget(NowMp);
+    NowMp->hide();
+    NowMp->setParent(nullptr);
+    // A control still waiting from an earlier switch goes now, outside any
+    // event of its own, so no more than one ever waits.
+    if (FreeMp)
+        FreeMp->deleteLater();
+    FreeMp = NowMp;
+    NowMp = nullptr;
+    FreeMpTimer->start();
+}
+
+void THouseFrame::BuildHouseChart()
+{
+    if (!CoreSoft)
+        return;
+    DetachChart();
+    isO = false;
+    const int module = CoreSoft->NowVojSoft;
+    TSysOp &op = *CoreSoft->SysOp;
+    DocButton->show();
+    SaveSB->setText(Translate(CoreSoft->UseBirDB ? QStringLiteral("BirResave") : QStringLiteral("BirSave")));
+    for (QToolButton *button : SystemButtons())
+        button->setChecked(button->property("Tag").toInt() == module);
+    const THouseView view = HouseViewOf(module, op.LastMp[std::size_t(module)]);
+    bool userMpPosFlag = true;
+    if (view.Kind == THouseChartKind::Square)
+        CreateSquareChart(view.Square);
+    else if (view.Kind == THouseChartKind::Luopan)
+        CreateLuopanChart(view.Rings);
+    if (view.UserView) {
+        op.UserMpPos[std::size_t(module)] = 0;
+        userMpPosFlag = false;
+    }
+    if (module == ModHouseInter60)
+        DocButton->hide();
+    ShowScriptPanel();
+    SeatText->setVisible(isO);
+    TowardText->setVisible(isO);
+    PlaceToolButtons(view.Flags);
+    UserMpPosSB->setVisible(userMpPosFlag);
+    MpInvertEffect->setEnabled(op.NowMpColorMode() == 1);
+    MainLayoutResize();
+    HideWaitIndicator();
+}
+
+void THouseFrame::CreateSquareChart(THouseViewType View)
+{
+    auto *chart = new TVojMpHouse(MpLayout, CoreSoft);
+    chart->setObjectName(QStringLiteral("HousePlan"));
+    chart->OnSelClick = [this](QObject *) { HouseChartSelClick(); };
+    chart->SetHouseViewType(View);
+    static_cast<QVBoxLayout *>(MpLayout->layout())->insertWidget(1, chart, 1);
+    chart->show();
+    NowMp = chart;
+    isO = false;
+}
+
+void THouseFrame::CreateLuopanChart(THouseOViewType Rings)
+{
+    auto *chart = new TVojMpHouseO(MpLayout, CoreSoft);
+    chart->setObjectName(QStringLiteral("HouseLuopan"));
+    if (CoreSoft->IsStyleLight)
+        chart->SetColor(0xFFFFFFFF);
+    chart->OnGuideChange = [this](QObject *) { OnGuideChange(); };
+    chart->OnGuideChanged = [this](QObject *) { OnGuideChanged(); };
+    static_cast<QVBoxLayout *>(MpLayout->layout())->insertWidget(1, chart, 1);
+    chart->FocusAngle = SeatAngle();
+    chart->SetAngle(SeatAngle());
+    chart->SetFocusShow(CoreSoft->SysOp->LastFocusShow);
+    chart->SetHouseOViewType(Rings);
+    chart->show();
+    NowMp = chart;
+    isO = true;
+    ShowSeatToward(SeatAngle());
+}
+
+void THouseFrame::PlaceToolButtons(unsigned Flags)
+{
+    const auto flag = [Flags](unsigned F) { return (Flags & F) != 0; };
+    const std::pair<QToolButton *, bool> rows[] = {
+        {HouseDataSB, true},
+        {UserBJSB, flag(HouseToolUserBJ)},
+        {MyBJDivinSB, flag(HouseToolMyBJDivin)},
+        {Inter60SB, flag(HouseToolInter60)},
+        {YunSB, flag(HouseToolYun)},
+        {SKSeatTowardSB, flag(HouseToolYun)},
+        {FlowSB, flag(HouseToolFlow)},
+        {AngleSB, true},
+        {SaveSB, true},
+        {ShowCrossSB, isO},
+        {FocusShowSB, isO},
+        {DecAngleSB, !isO},
+        {IncAngleSB, !isO},
+    };
+    for (const auto &[button, shown] : rows)
+        button->setVisible(shown);
+}
+
+void THouseFrame::ShowScriptPanel()
+{
+    const int module = CoreSoft->NowVojSoft;
+    const TSysOp &op = *CoreSoft->SysOp;
+    const int pos = op.UserMpPos[std::size_t(module)];
+    if (NowMp || pos == 0) {
+        HtPanel1->hide();
+    }
+    MpLayout->setVisible(NowMp != nullptr);
+    if (NowMp && pos <= 0)
+        return;
+    HtPanel1->show();
+    if (QFile::exists(op.UserMp[std::size_t(module)]))
+        RunUserChartScript();
+    else
+        ProgListFrameShow(true);
+}
+
+void THouseFrame::RefreshHouseChart()
+{
+    if (NowMp) {
+        NowMp->ShowUpdate();
+        // The luopan sizes itself to its rings while it rebuilds them; the
+        // chart area gives it its place back.
+        MpLayout->layout()->invalidate();
+        MpLayout->layout()->activate();
+    }
+    if (!HtPanel1->isHidden())
+        RunUserChartScript();
+}
+
+void THouseFrame::SetSeatAngle(double Angle)
+{
+    if (!CoreSoft)
+        return;
+    if (isO) {
+        if (TVojMpHouseO *luopan = Luopan())
+            luopan->SetAnimationAngle(float(Angle));
+        ShowSeatToward(SeatAngle());
+    }
+    HouseOfScreen().SetAngle(Angle);
+    HouseOfScreen().AccHouse();
+    RefreshHouseChart();
+    HouseDataModify = true;
+}
+
+void THouseFrame::ShowSeatToward(double SeatAngle1)
+{
+    TowardText->setText(HouseTowardText(SeatAngle1));
+    std::optional<THouseOViewType> rings;
+    if (TVojMpHouseO *luopan = Luopan())
+        rings = luopan->HouseOViewType();
+    SeatText->setText(HouseSeatText(SeatAngle1, rings, HouseOfScreen().VojHouseOp().SKStartStarDeg));
+}
+
+void THouseFrame::OnGuideChange()
+{
+    HouseDataModify = true;
+    if (TVojMpHouseO *luopan = Luopan())
+        ShowSeatToward(luopan->GuideLines()[0]->Angle());
+}
+
+void THouseFrame::OnGuideChanged()
+{
+    ShowSeatToward(SeatAngle());
+    RefreshHouseChart();
+}
+
+void THouseFrame::HouseBJSBClick(QToolButton *Sender)
+{
+    const int module = Sender->property("Tag").toInt();
+    if (module == CoreSoft->NowVojSoft) {
+        Sender->setChecked(true);
+        MenuFrameShow(Sender);
+        return;
+    }
+    CoreSoft->NowVojSoft = module;
+    BuildHouseChart();
+}
+
+void THouseFrame::IncAngleSBClick(bool Inc)
+{
+    SetSeatAngle(FloatMod(SeatAngle() + (Inc ? 1 : 359), 360));
+}
+
+void THouseFrame::SeatCBChange(int Index)
+{
+    if (NowEdit || Index < 0)
+        return;
+    SetSeatAngle(SeatCB->property("Tag").toInt() == 1 ? GetMountainAngle(Index) : GetSeatAngle(Index));
+}
+
+void THouseFrame::ShowCrossSBClick()
+{
+    if (TVojMpHouseO *luopan = Luopan())
+        luopan->SetShowCross(!luopan->ShowCross());
+}
+
+void THouseFrame::FocusShowSBClick()
+{
+    TVojMpHouseO *luopan = Luopan();
+    if (!luopan)
+        return;
+    CoreSoft->SysOp->LastFocusShow = !CoreSoft->SysOp->LastFocusShow;
+    luopan->SetFocusShow(CoreSoft->SysOp->LastFocusShow);
+}
+
+void THouseFrame::HouseChartSelClick()
+{
+    auto *plan = qobject_cast<TVojMpHouse *>(NowMp);
+    if (!plan)
+        return;
+    if (plan->Seat24Sel >= 0) {
+        SetSeatAngle(GetMountainAngle(plan->Seat24Sel));
+        return;
+    }
+    const int palace = plan->Gon9Sel;
+    const int module = CoreSoft->NowVojSoft;
+    const bool runs = (module == ModHouseBJ && palace >= 0 && palace <= 7) ||
+                      ((module == ModHouseSK || module == ModHouseGB) && palace >= 0 && palace <= 8);
+    if (!runs || !VojProg1->ProgStop)
+        return;
+    VojProg1->ProgSetVar(QStringLiteral("Prog=[%1]").arg(Seat8ToDivin8(palace)));
+    if (module == ModHouseSK)
+        VojProg1->SetStar99Doc();
+    RunPalaceScript(Term::ModuleNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
+                    QStringLiteral("Gon"));
+}
+
+void THouseFrame::MainLayoutResize()
+{
+    const int module = CoreSoft ? CoreSoft->NowVojSoft : 0;
+    const int pos = CoreSoft ? CoreSoft->SysOp->UserMpPos[std::size_t(module)] : 0;
+    const bool both = NowMp && !HtPanel1->isHidden();
+    if (both) {
+        const bool wide = window()->width() > window()->height();
+        MainLayout->setOrientation(wide ? Qt::Horizontal : Qt::Vertical);
+        // Position 1 puts the script page first (left or top).
+        MainLayout->insertWidget(pos == 1 ? 0 : 1, HtPanel1);
+        const int whole = wide ? MainLayout->width() : MainLayout->height();
+        MainLayout->setSizes({whole / 2, whole - whole / 2});
+    }
+    MainLayout->setHandleWidth(both ? 5 : 0);
+    if (SeatText->isHidden())
+        return;
+    const int band = MpLayout->height() - TowardText->sizeHint().height() - SeatText->sizeHint().height();
+    const bool roomy = band > MpLayout->width();
+    for (QLabel *text : {TowardText, SeatText}) {
+        text->setWordWrap(!roomy);
+        text->setFixedHeight(roomy ? (MpLayout->height() - MpLayout->width()) / 2 : SeatText->sizeHint().height());
+    }
+}
+
+void THouseFrame::CaptionLabelResize()
+{
+    int whole = 0;
+    for (QToolButton *button : SystemButtons())
+        if (!button->isHidden())
+            whole += button->width();
+    const int width = qMin(whole, qMax(CaptionLabel->width(), HouseBJSB->width()));
+    MpButtonScrollBox->setFixedWidth(width);
+    MpButtonScrollBox->widget()->adjustSize();
+    MpButtonScrollBox->move(qMax(0, (CaptionLabel->width() - width) / 2), (CaptionLabel->height() - 40) / 2);
+    QToolButton *current = HouseBJSB;
+    for (QToolButton *button : SystemButtons())
+        if (!button->isHidden() && CoreSoft && button->property("Tag").toInt() == CoreSoft->NowVojSoft)
+            current = button;
+    const int right = current->geometry().right();
+    MpButtonScrollBox->horizontalScrollBar()->setValue(qMax(0, right - width));
+}
+
+void THouseFrame::FrameResize()
+{
+    TVojFrame::FrameResize();
+    RemindRectangle->setGeometry(rect());
+    if (!RemindRectangle->isHidden())
+        RemindShow();
+    CaptionLabelResize();
+    MainLayoutResize();
+}
+
+void THouseFrame::FreeMpTimerTimer()
+{
+    delete FreeMp.data();
+    FreeMp = nullptr;
+}
+
+QWidget *THouseFrame::RemindTarget(int Step) const
+{
+    switch (Step) {
+    case 0:
+        return MpButtonScrollBox;
+    case 1:
+        return HouseToolLayout;
+    case 2:
+        return MpLayout;
+    default:
+        return nullptr;
+    }
+}
+
+void THouseFrame::RemindShow()
+{
+    static const char *const words[] = {"RemindMpMenu", "RemindHouse", "RemindMp"};
+    QWidget *target = RemindTarget(RemindID);
+    if (!target) {
+        RemindRectangle->hide();
+        return;
+    }
+    RemindRectangle->setGeometry(rect());
+    RemindRectangle->show();
+    RemindRectangle->raise();
+    RemindLabel->setText(Translate(QString::fromLatin1(words[RemindID])).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    // The label stands beside the step's target, inside the screen.
+    const QRect at(target->mapTo(this, QPoint(0, 0)), target->size());
+    const QSize size = RemindLabel->sizeHint().expandedTo(QSize(200, 60));
+    RemindLabel->resize(size);
+    const int y = at.bottom() + size.height() < height() ? at.bottom() + 4 : qMax(0, at.top() - size.height() - 4);
+    RemindLabel->move(qBound(0, at.center().x() - size.width() / 2, qMax(0, width() - size.width())), y);
+}
+
+void THouseFrame::RemindRectangleClick()
+{
+    ++RemindID;
+    const int module = CoreSoft->NowVojSoft;
+    if (RemindID > ModuleTable[std::size_t(module)].RemindAll) {
+        RemindRectangle->hide();
+        CoreSoft->SysOp->Remind[std::size_t(module)] = false;
+        CoreSoft->SysOp->OpSave();
+        return;
+    }
+    RemindShow();
+}

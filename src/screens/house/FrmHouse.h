@@ -1,0 +1,190 @@
+#pragma once
+// The feng-shui house screen: the chart of the house engine's current
+// record in one of five systems (eight mansions, flying stars, the dragon
+// gate layouts, burial siting, purple-white stars), each a module of its
+// own that the screen switches between without closing. The view kept per
+// module (LastMp) chooses the square plan or the luopan and its rings, or
+// the script output alone. The seat turns by steps, typed angles, a picked
+// mountain or a tapped border mountain; the period, the occupant, the house
+// trigram and the star pair come from pop-up lists. A replaced chart
+// control leaves the layout at once and is freed by a timer, never inside
+// one of its own events.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include "screens/house/VojHouseViews.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+class THouseBirFrame;
+class THouseDataFrame;
+class THtmlViewFrame;
+class TInputDateFrame;
+class TInvertEffect;
+class TList2Frame;
+class TListViewFrame;
+class TMemoFrame;
+class TMenuFrame;
+class TMessageBoxFrame;
+class TMessageDlgFrame;
+class TProgListFrame;
+class TSysOpFrame;
+class TTopToolBar;
+class TVojControl;
+class TVojCustomPaint;
+class TVojMpHouse;
+class TVojMpHouseO;
+class TVojProg;
+struct TPickedPerson;
+
+class THouseFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit THouseFrame(QWidget *AOwner = nullptr);
+    ~THouseFrame() override;
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+    void ForegroundUpdate();
+    void BuildHouseChart();
+    void RefreshHouseChart();
+    void SetSeatAngle(double Angle);
+    void ShowSeatToward(double SeatAngle1);
+    double SeatAngle() const;
+
+    // Systems, seat and the chart taps.
+    void HouseBJSBClick(QToolButton *Sender);
+    void IncAngleSBClick(bool Inc);
+    void SeatCBChange(int Index);
+    void TowardTextClick(bool Toward);
+    void ShowCrossSBClick();
+    void FocusShowSBClick();
+    void HouseChartSelClick();
+    void OnGuideChange();
+    void OnGuideChanged();
+
+    // Menus and the chart inputs.
+    void MenuFrameShow(QWidget *Sender);
+    void MenuFrameClose();
+    void ChartMenuAction(int Index, bool ButtonDown);
+    void UserBJSBClick();
+    void UserBJCBChange(int Index);
+    void MyBJDivinSBClick();
+    void MyBJDivinCBChange(int Index);
+    void InputDateFrameShow(const QString &Caption1, int Tag1);
+    void HouseDataFrameShow();
+    void HouseBirFrameShow();
+    void List2FrameShow();
+    void SysOpFrameShow();
+    void ListViewFrameShow();
+
+    // Saving, memo, scripts and output.
+    void SaveSBClick(bool Toast);
+    void StoreUnderPerson(const TPickedPerson &Picked);
+    void MemoCBChange(int Index);
+    void MemoFrameShow(int InputType1);
+    void ProgListFrameShow(bool SelMode1);
+    void RunUserChartScript();
+    void RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name);
+    void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
+    QImage ChartPicture();
+    void CancelButtonClick();
+    void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
+    // The folders of the house scripts for a language (ProgListFrameShow).
+    static QStringList HouseProgPaths(int LangID, QStringList *Excluded);
+
+    bool NowEdit = false;
+    bool HouseDataModify = false;
+    bool isO = false;
+    bool IsClose = false;
+    int RemindID = 0;
+    int UserMenuID = -999, DrawMenuID = -999, OpMenuID = -999, MemoMenuID = -999, SaveMpMenuID = -999,
+        PrintMenuID = -999;
+    std::unique_ptr<TVojProg> VojProg1;
+    QString ProgCaption, ProgFileName;
+    TVojCustomPaint *NowMp = nullptr;
+    QPointer<TVojCustomPaint> FreeMp;
+
+    TTopToolBar *TopToolBar = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QScrollArea *MpButtonScrollBox = nullptr;
+    QToolButton *HouseBJSB = nullptr, *HouseSKSB = nullptr, *HouseCKSB = nullptr, *HouseInter60SB = nullptr,
+                *HouseGBSB = nullptr;
+    QPushButton *DocButton = nullptr;
+    QSplitter *MainLayout = nullptr;
+    QWidget *MpLayout = nullptr;
+    QLabel *SeatText = nullptr, *TowardText = nullptr;
+    QTextBrowser *HtPanel1 = nullptr;
+    TInvertEffect *MpInvertEffect = nullptr;
+    QWidget *HouseToolBar = nullptr;
+    QWidget *HouseToolLayout = nullptr;
+    QToolButton *HouseDataSB = nullptr, *AngleSB = nullptr, *SaveSB = nullptr, *ShowCrossSB = nullptr,
+                *FocusShowSB = nullptr, *DecAngleSB = nullptr, *IncAngleSB = nullptr, *UserBJSB = nullptr,
+                *YunSB = nullptr, *FlowSB = nullptr, *Inter60SB = nullptr, *SKSeatTowardSB = nullptr,
+                *MyBJDivinSB = nullptr, *UserMpPosSB = nullptr;
+    QComboBox *MyBJDivinCB = nullptr, *SeatCB = nullptr, *MemoCB = nullptr, *UserBJCB = nullptr;
+    QWidget *RemindRectangle = nullptr;
+    QLabel *RemindLabel = nullptr;
+    QTimer *FreeMpTimer = nullptr;
+
+    TFrameField<TMenuFrame> MenuFrame;
+    TFrameField<TMemoFrame> MemoFrame;
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
+    TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TInputDateFrame> InputDateFrame;
+    TFrameField<TSysOpFrame> SysOpFrame;
+    TFrameField<TListViewFrame> ListViewFrame;
+    TFrameField<THtmlViewFrame> HtmlViewFrame;
+    TFrameField<TProgListFrame> ProgListFrame;
+    TFrameField<THouseDataFrame> HouseDataFrame;
+    TFrameField<THouseBirFrame> HouseBirFrame;
+    TFrameField<TList2Frame> List2Frame;
+
+protected:
+    void FrameResize() override;
+    void CloseWrapUp() override;
+
+private:
+    void BuildSystemButtons();
+    void BuildToolButtons();
+    void BuildLists();
+    void BuildRemind();
+    void ConnectHandlers();
+    void DetachChart();
+    void CreateSquareChart(THouseViewType View);
+    void CreateLuopanChart(THouseOViewType Rings);
+    void PlaceToolButtons(unsigned Flags);
+    void ShowScriptPanel();
+    void MainLayoutResize();
+    void CaptionLabelResize();
+    void StyleSystemButtons();
+    void AddChartMenu(int Module);
+    void MenuFrameCloseAngle(int Index);
+    void MenuFrameCloseYun(int Index);
+    void AskAngle(bool Toward);
+    void AskTitleThenPick();
+    void MemoFrameClose();
+    void ProgListFrameClose();
+    void HouseProgEnd();
+    void ListViewFrameClose();
+    void MessageDlgFrameShow(int Tag1);
+    void MessageDlgFrameClose();
+    void CloseHouseScreen();
+    void RemindShow();
+    void RemindRectangleClick();
+    QWidget *RemindTarget(int Step) const;
+    void FreeMpTimerTimer();
+    QList<QToolButton *> SystemButtons() const;
+    // The luopan now shown, or null.
+    TVojMpHouseO *Luopan() const;
+};

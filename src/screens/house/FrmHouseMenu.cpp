@@ -1,0 +1,406 @@
+// The house screen's menus and the inputs that change what the chart shows:
+// the chart menu of each system, the period and angle menus, the script
+// panel's place, the occupant and house-trigram lists, the house and flow
+// dates, the house record, the burial person, the star pair and the chart
+// options.
+#include "screens/house/FrmHouse.h"
+
+#include "screens/divination/VojChartOutput.h"
+#include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmList2.h"
+#include "screens/house/VojHouseOpPages.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/settings/FrmSysOp.h"
+
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/text/VojFuncMath.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+TVojHouse &HouseOfMenus()
+{
+    return *CoreSoft->VojHouse;
+}
+
+} // namespace
+
+void THouseFrame::MenuFrameShow(QWidget *Sender)
+{
+    if (!CoreSoft)
+        return;
+    TMenuFrame *menu = MenuFrame.Ensure();
+    menu->MenuClear();
+    UserMenuID = DrawMenuID = OpMenuID = MemoMenuID = SaveMpMenuID = PrintMenuID = -999;
+    const int module = CoreSoft->NowVojSoft;
+    float width = 200;
+    if (Sender == YunSB) {
+        menu->ImageVisible(false);
+        menu->AddMenu(Translate(QStringLiteral("YunDate")));
+        for (int n = 1; n <= 9; ++n)
+            menu->AddMenu(FormatWord(Translate(QStringLiteral("SKYun")), {Term::BigNumC.value(n)}));
+        menu->Tag = 10;
+    } else if (Sender == AngleSB) {
+        menu->ImageVisible(false);
+        for (const char *key : {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle"})
+            menu->AddMenu(Translate(QString::fromLatin1(key)));
+        menu->Tag = 11;
+    } else if (Sender == UserMpPosSB) {
+        menu->ImageVisible(true);
+        menu->AddMenu(Translate(QStringLiteral("mmUserMpPos0")));
+        menu->AddMenu(Translate(QStringLiteral("mmUserMpPos1")), Translate(QStringLiteral("MenuOp")));
+        menu->AddMenu(Translate(QStringLiteral("mmUserMpPos2")), Translate(QStringLiteral("MenuOp")));
+        menu->Tag = 12;
+        width = 240;
+    } else {
+        menu->ImageVisible(true);
+        CoreSoft->NowVojSoft = Sender->property("Tag").toInt();
+        AddChartMenu(CoreSoft->NowVojSoft);
+        menu->Tag = 0;
+    }
+    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, ChartMenuAnchor(Sender), width * ChartMenuScale(*CoreSoft),
+                    CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    const TSysOp &op = *CoreSoft->SysOp;
+    if (menu->Tag == 12)
+        menu->SetItemImageIndex(op.UserMpPos[std::size_t(module)], 0);
+    else if (menu->Tag == 0)
+        menu->SetItemImageIndex(op.LastMp[std::size_t(CoreSoft->NowVojSoft)], 0);
+}
+
+void THouseFrame::AddChartMenu(int Module)
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    for (const QString &key : HouseViewWords(Module))
+        menu->AddMenu(Translate(key));
+    if (Module != ModHouseInter60) {
+        menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
+        UserMenuID = menu->MenuAll;
+    }
+    menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
+    if (NowMp) {
+        menu->AddMenu(Translate(QStringLiteral("mmDraw")));
+        DrawMenuID = menu->MenuAll;
+    }
+    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
+                  Translate(QStringLiteral("MenuOpMulti")));
+    OpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Memo")));
+    MemoMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
+    SaveMpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Print")));
+    PrintMenuID = menu->MenuAll;
+}
+
+void THouseFrame::MenuFrameClose()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu || !CoreSoft)
+        return;
+    const int index = menu->MenuIndex;
+    const int tag = menu->Tag;
+    const bool buttonDown = menu->MenuButtonDown;
+    MenuFrame.DeferRelease(this);
+    TSysOp &op = *CoreSoft->SysOp;
+    const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
+    switch (tag) {
+    case 10:
+        MenuFrameCloseYun(index);
+        break;
+    case 11:
+        MenuFrameCloseAngle(index);
+        break;
+    case 12:
+        op.UserMpPos[module] = qMax(index, 0);
+        op.OpSave();
+        if (buttonDown)
+            ProgListFrameShow(true);
+        else
+            BuildHouseChart();
+        break;
+    default:
+        ChartMenuAction(index, buttonDown);
+        break;
+    }
+}
+
+void THouseFrame::MenuFrameCloseYun(int Index)
+{
+    if (Index == 0) {
+        InputDateFrameShow(Translate(QStringLiteral("YunDate")), 10);
+        return;
+    }
+    if (Index < 1 || Index > 9)
+        return;
+    HouseOfMenus().MyHouse().HouseDate().SetYear(HousePeriodYear(Index));
+    HouseOfMenus().AccHouse();
+    RefreshHouseChart();
+    HouseDataModify = true;
+}
+
+void THouseFrame::MenuFrameCloseAngle(int Index)
+{
+    if (Index == 0 || Index == 1) {
+        NowEdit = true;
+        SeatCB->setProperty("Tag", Index);
+        SeatCB->clear();
+        SeatCB->addItems(Index == 1 ? Term::Seat24.mid(0, 24) : Term::STs);
+        NowEdit = false;
+        DropDownUnder(SeatCB, AngleSB);
+    } else if (Index == 2 || Index == 3) {
+        TowardTextClick(Index == 2);
+    }
+}
+
+void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
+{
+    TSysOp &op = *CoreSoft->SysOp;
+    const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
+    if (Index == DrawMenuID) {
+        MessageBoxFrameShow(Translate(QStringLiteral("NoOpen"))); // the photo overlay is another screen
+    } else if (Index == OpMenuID) {
+        if (ButtonDown)
+            ListViewFrameShow();
+        else
+            SysOpFrameShow();
+    } else if (Index == MemoMenuID) {
+        NowEdit = true;
+        MemoCB->setCurrentIndex(-1);
+        NowEdit = false;
+        DropDownUnder(MemoCB, HouseToolLayout);
+    } else if (Index == SaveMpMenuID) {
+        const QImage picture = ChartPicture();
+        if (!picture.isNull())
+            SaveBitmapPng(picture, true);
+    } else if (Index == PrintMenuID) {
+        MessageDlgFrameShow(12);
+    } else if (Index < 0) {
+        BuildHouseChart();
+    } else if (Index == UserMenuID && ButtonDown) {
+        op.UserMpPos[module] = 0;
+        ProgListFrameShow(true);
+    } else {
+        op.LastMp[module] = Index;
+        op.OpSave();
+        BuildHouseChart();
+    }
+}
+
+void THouseFrame::TowardTextClick(bool Toward)
+{
+    AskAngle(Toward);
+}
+
+void THouseFrame::AskAngle(bool Toward)
+{
+    const double seat = SeatAngle();
+    auto *dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("AngleQuery"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(Translate(Toward ? QStringLiteral("InputToward") : QStringLiteral("InputSeat")));
+    dialog->setLabelText(QString());
+    dialog->setTextValue(FloatText(Toward ? FloatMod(seat + 180, 360) : seat));
+    connect(dialog, &QInputDialog::textValueSelected, this, [this, Toward](const QString &Text) {
+        // A text that is no number counts as 0 degrees.
+        double value = Text.trimmed().toDouble();
+        if (Toward)
+            value += 180;
+        SetSeatAngle(FloatMod(value, 360));
+    });
+    dialog->open();
+}
+
+void THouseFrame::UserBJSBClick()
+{
+    const TMyHouse &house = HouseOfMenus().MyHouse();
+    if (house.MyDataList.empty()) {
+        HouseDataFrameShow();
+        return;
+    }
+    NowEdit = true;
+    UserBJCB->clear();
+    for (const auto &person : house.MyDataList) {
+        QString item = CoreSoft->SysOp->ShowDateY_FG(person->FateDate(), true).remove(QLatin1Char(' ')) +
+                       LifeTrigramText(person->Tag);
+        if (!person->NameSrc.isEmpty())
+            item += QStringLiteral(" (") + person->NameSrc + QLatin1Char(')');
+        UserBJCB->addItem(item);
+    }
+    UserBJCB->addItem(Translate(QStringLiteral("ShowBJDivin")));
+    NowEdit = false;
+    DropDownUnder(UserBJCB, UserBJSB);
+}
+
+void THouseFrame::UserBJCBChange(int Index)
+{
+    if (NowEdit)
+        return;
+    TVojHouse &house = HouseOfMenus();
+    const auto &people = house.MyHouse().MyDataList;
+    if (Index < 0 || Index >= int(people.size())) {
+        house.UserBJ_Bir = -1;
+        house.UserBJ = -1;
+    } else {
+        house.UserBJ_Bir = Index;
+        house.UserBJ = Divin8ToSeat8(people[std::size_t(Index)]->Tag);
+    }
+    house.AccBJ();
+    RefreshHouseChart();
+}
+
+void THouseFrame::MyBJDivinSBClick()
+{
+    NowEdit = true;
+    MyBJDivinCB->setCurrentIndex(-1);
+    NowEdit = false;
+    DropDownUnder(MyBJDivinCB, MyBJDivinSB);
+}
+
+void THouseFrame::MyBJDivinCBChange(int Index)
+{
+    if (NowEdit || Index < 0)
+        return;
+    HouseDataModify = true;
+    TVojHouse &house = HouseOfMenus();
+    house.UserBJ_Bir = -1;
+    house.UserBJ = -1;
+    house.MyHouse().MyBJDivin = Index - 1;
+    house.AccBJ();
+    RefreshHouseChart();
+}
+
+void THouseFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
+{
+    TMyHouse &house = HouseOfMenus().MyHouse();
+    if (Tag1 != 10 && Tag1 != 11)
+        return;
+    TInputDateFrame *frame = InputDateFrame.Ensure();
+    frame->setProperty("Tag", Tag1);
+    frame->ShowFrame(Caption1, [this](QObject *) {
+        TInputDateFrame *input = InputDateFrame.Frame();
+        DialogPanel->show();
+        InputDateFrame.DeferRelease(this);
+        if (!input || input->ModalResult != mrOk || !CoreSoft)
+            return;
+        const int tag = input->property("Tag").toInt();
+        TMyHouse &record = HouseOfMenus().MyHouse();
+        (tag == 10 ? record.HouseDate() : record.FlowDate()).Assign(*input->InputVojDate);
+        HouseOfMenus().AccHouse();
+        RefreshHouseChart();
+        if (tag == 10)
+            HouseDataModify = true;
+    }, Tag1 == 10 ? house.HouseDate() : house.FlowDate());
+    DialogPanel->hide();
+}
+
+void THouseFrame::HouseDataFrameShow()
+{
+    THouseDataFrame *frame = HouseDataFrame.Ensure();
+    frame->MyHouseTemp->Assign(HouseOfMenus().MyHouse());
+    frame->ShowFrame(Translate(QStringLiteral("HouseData")), [this](QObject *) {
+        THouseDataFrame *data = HouseDataFrame.Frame();
+        DialogPanel->show();
+        HouseDataFrame.DeferRelease(this);
+        if (!data || data->ModalResult != mrOk || !CoreSoft)
+            return;
+        HouseOfMenus().MyHouse().Assign(*data->MyHouseTemp);
+        HouseDataModify = true;
+        RefreshHouseChart();
+    });
+    DialogPanel->hide();
+}
+
+void THouseFrame::HouseBirFrameShow()
+{
+    THouseBirFrame *frame = HouseBirFrame.Ensure();
+    frame->MyDataTemp->Assign(HouseOfMenus().MyHouse().Inter60MyData());
+    frame->ShowFrame(Translate(QStringLiteral("InterBir")), [this](QObject *) {
+        THouseBirFrame *bir = HouseBirFrame.Frame();
+        DialogPanel->show();
+        HouseBirFrame.DeferRelease(this);
+        if (!bir || bir->ModalResult != mrOk || !CoreSoft)
+            return;
+        HouseOfMenus().MyHouse().Inter60MyData().Assign(*bir->MyDataTemp);
+        HouseDataModify = true;
+        HouseOfMenus().AccHouse();
+        RefreshHouseChart();
+    });
+    DialogPanel->hide();
+}
+
+void THouseFrame::List2FrameShow()
+{
+    TList2Frame *frame = List2Frame.Ensure();
+    frame->ShowFrame(Translate(QStringLiteral("SKSeatToward")), [this](QObject *) {
+        TList2Frame *pair = List2Frame.Frame();
+        DialogPanel->show();
+        List2Frame.DeferRelease(this);
+        if (!pair || pair->ModalResult != mrOk || !CoreSoft)
+            return;
+        TMyHouse &house = HouseOfMenus().MyHouse();
+        const auto star = [](int Row) { return Row <= 0 ? -1 : Row; };
+        house.MySKSeat = star(pair->ListView1->currentRow());
+        house.MySKToward = star(pair->ListView2->currentRow());
+        HouseDataModify = true;
+        HouseOfMenus().AccHouse();
+        RefreshHouseChart();
+    }, 0);
+    const TMyHouse &house = HouseOfMenus().MyHouse();
+    frame->ListView1->setCurrentRow(qMax(house.MySKSeat, 0));
+    frame->ListView2->setCurrentRow(qMax(house.MySKToward, 0));
+    DialogPanel->hide();
+}
+
+void THouseFrame::SysOpFrameShow()
+{
+    const int module = CoreSoft->NowVojSoft;
+    TSysOpFrame *frame = SysOpFrame.Ensure();
+    frame->ShowFrame(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Option")), [this](QObject *) {
+        TSysOpFrame *options = SysOpFrame.Frame();
+        DialogPanel->show();
+        SysOpFrame.DeferRelease(this);
+        if (!options || options->ModalResult != mrOk || !CoreSoft)
+            return;
+        HouseOfMenus().AccHouse();
+        RefreshHouseChart();
+    }, module, GlobalLang ? GlobalLang->ConvertC2C(HouseOpPage(module), false) : HouseOpPage(module), ModuleTable[std::size_t(module)].Color, false);
+    DialogPanel->hide();
+}
+
+void THouseFrame::ListViewFrameShow()
+{
+    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, [this](QObject *) { ListViewFrameClose(); });
+}
+
+void THouseFrame::ListViewFrameClose()
+{
+    TListViewFrame *frame = ListViewFrame.Frame();
+    ListViewFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
+        return;
+    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
+    if (chosen.isEmpty()) {
+        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")));
+        return;
+    }
+    RefreshHouseChart();
+    if (frame->MenuButtonDown)
+        SysOpFrameShow();
+    else
+        PersonalToast(FormatWord(Translate(QStringLiteral("MpOpSectMsg")), {chosen}), 0xFFFF0000);
+}

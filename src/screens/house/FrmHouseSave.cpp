@@ -1,0 +1,330 @@
+// The house screen's way out of a chart: storing the house (in place, or
+// as a new record under a person picked in the record browser), the three
+// memo texts written straight into the stored row, the scripts (the chart
+// script beside the chart, the explanation list, the palace scripts), the
+// picture and print, and closing with the save question.
+#include "screens/house/FrmHouse.h"
+
+#include "screens/divination/VojCastPicker.h"
+#include "screens/divination/VojChartOutput.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmHtmlView.h"
+#include "shell/html/FrmMemo.h"
+
+#include "core/db/VojDB.h"
+#include "core/db/VojDBText.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/xml/VojXMLError.h"
+#include "script/interpreter/VojProg.h"
+#include "script/screens/FrmProgList.h"
+#include "script/screens/VojProgListData.h"
+
+#include <QComboBox>
+#include <QTextBrowser>
+
+namespace {
+TMyHouse &HouseRecordToSave()
+{
+    return CoreSoft->VojHouse->MyHouse();
+}
+
+// Loads FileName into Prog; a file that is no program counts as not loaded.
+bool LoadHouseProgram(TVojProg &Prog, const QString &FileName)
+{
+    try {
+        return Prog.LoadFromFile(FileName, false);
+    } catch (const EVojXMLError &) {
+        return false;
+    }
+}
+
+// The memo kinds: word, column and the record's text list.
+struct THouseMemo
+{
+    const char *Word;
+    const char *Column;
+    QStringList TMyHouse::*Text;
+};
+const THouseMemo HouseMemos[] = {
+    {"Memo", "tMemo", &TMyHouse::Memo},
+    {"Undergo", "tUndergo", &TMyHouse::Undergo},
+    {"Note", "tNote", &TMyHouse::Note},
+};
+} // namespace
+
+void THouseFrame::SaveSBClick(bool Toast)
+{
+    if (!CoreSoft)
+        return;
+    if (!CoreSoft->UseBirDB) {
+        AskTitleThenPick();
+        return;
+    }
+    int key = -1;
+    try {
+        key = CoreSoft->MyHouseToDB(HouseRecordToSave(), CoreSoft->MyData().Key, false);
+    } catch (const EVojDBError &) {
+        key = -1;
+    }
+    if (key < 0) {
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
+        return;
+    }
+    CoreSoft->SysOp->LastBirModify = true;
+    HouseDataModify = false;
+    if (Toast)
+        PersonalToast(Translate(QStringLiteral("SaveHouse")), 0xFF00008B);
+}
+
+void THouseFrame::AskTitleThenPick()
+{
+    AskChartItemText(this, HouseRecordToSave().ItemText, [this](const QString &Text) {
+        if (!CoreSoft)
+            return;
+        // An empty answer keeps the old title.
+        if (!Text.isEmpty())
+            HouseRecordToSave().ItemText = Text;
+        const TPersonPicker &picker = CastPersonPicker();
+        if (!picker) {
+            MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")));
+            return;
+        }
+        PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
+        DialogPanel->hide();
+        picker(Term::ModuleNameList.value(CoreSoft->NowVojSoft) + QLatin1Char(':') + Translate(QStringLiteral("BirDB")),
+               [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
+    });
+}
+
+void THouseFrame::StoreUnderPerson(const TPickedPerson &Picked)
+{
+    DialogPanel->show();
+    if (!Picked.Ok || !CoreSoft)
+        return;
+    // The picked person only lends its key: the current person and its
+    // birth moment stay as they are.
+    try {
+        if (CoreSoft->MyHouseToDB(HouseRecordToSave(), Picked.Key, true) < 0)
+            throw EVojDBError(QStringLiteral("insert"));
+        TSQLiteQueryPtr query;
+        CoreSoft->BirsCountRefresh(query, Picked.Key);
+    } catch (const EVojDBError &) {
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
+        return;
+    }
+    CoreSoft->SysOp->LastBirModify = true;
+    PersonalToast(FormatWord(Translate(QStringLiteral("BirsAddOk")), {Picked.Name}), 0xFFFF0000);
+}
+
+void THouseFrame::MemoCBChange(int Index)
+{
+    if (!NowEdit && Index >= 0)
+        MemoFrameShow(Index);
+}
+
+void THouseFrame::MemoFrameShow(int InputType1)
+{
+    if (InputType1 < 0 || InputType1 > 2 || !CoreSoft)
+        return;
+    const THouseMemo &memo = HouseMemos[InputType1];
+    TMemoFrame *frame = MemoFrame.Ensure();
+    frame->setProperty("Tag", InputType1);
+    frame->ShowFrame(Translate(QString::fromLatin1(memo.Word)), [this](QObject *) { MemoFrameClose(); },
+                     CoreSoft->SysOp->IsHtmlEdit(), (HouseRecordToSave().*memo.Text).join(QLatin1Char('\n')));
+}
+
+void THouseFrame::MemoFrameClose()
+{
+    TMemoFrame *frame = MemoFrame.Frame();
+    MemoFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
+        return;
+    const int type = frame->property("Tag").toInt();
+    if (type < 0 || type > 2)
+        return;
+    const THouseMemo &memo = HouseMemos[type];
+    QStringList &text = HouseRecordToSave().*memo.Text;
+    text = frame->ResultText().split(QLatin1Char('\n'));
+    // A house never stored has no row yet: the text waits in the record.
+    if (HouseRecordToSave().Key <= 0)
+        return;
+    if (!WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"), QString::fromLatin1(memo.Column), StringsToText(text),
+                        HouseRecordToSave().Key))
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
+}
+
+QStringList THouseFrame::HouseProgPaths(int LangID, QStringList *Excluded)
+{
+    QStringList paths;
+    const QString base = ProgLangFolder(LangID);
+    for (int module : {ModHouseBJ, ModHouseSK, ModHouseCK, ModHouseGB}) {
+        const QString folder = GetModuleFolder(module);
+        paths << base + folder << base + folder + QStringLiteral(".*");
+        if (Excluded)
+            *Excluded << folder + QStringLiteral(".mp");
+    }
+    paths << base + GetModuleFolder(0) + QStringLiteral(".fsprog") << base + GetModuleFolder(0) + QStringLiteral(".fscase");
+    return paths;
+}
+
+void THouseFrame::ProgListFrameShow(bool SelMode1)
+{
+    if (!CoreSoft)
+        return;
+    const TSysOp &op = *CoreSoft->SysOp;
+    QStringList excluded;
+    const QStringList paths = HouseProgPaths(op.LangID, &excluded);
+    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
+                                          paths, excluded, op.LastProg[std::size_t(CoreSoft->NowVojSoft)], SelMode1);
+    DialogPanel->hide();
+}
+
+void THouseFrame::ProgListFrameClose()
+{
+    TProgListFrame *list = ProgListFrame.Frame();
+    DialogPanel->show();
+    ProgListFrame.DeferRelease(this);
+    if (!list || !CoreSoft)
+        return;
+    TSysOp &op = *CoreSoft->SysOp;
+    const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
+    if (list->ModalResult == mrOk && list->SelectionMode) {
+        op.UserMp[module] = list->ProgPathFile;
+        if (op.UserMpPos[module] == 0)
+            op.LastMp[module] = HouseUserView(int(module));
+        op.LastProg[module] = list->LastProg;
+        op.OpSave();
+        BuildHouseChart();
+    } else if (op.UserMp[module].isEmpty() && op.LastMp[module] == HouseUserView(int(module))) {
+        // Left without a choice: a script view without a script goes back to
+        // the first chart at the next build.
+        op.LastMp[module] = 0;
+    }
+}
+
+void THouseFrame::RunUserChartScript()
+{
+    if (!CoreSoft || VojProg1->NowInput() || !VojProg1->ProgStop)
+        return;
+    ProgCaption.clear();
+    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
+    VojProg1->VojSoft_ = CoreSoft;
+    if (!LoadHouseProgram(*VojProg1, CoreSoft->SysOp->UserMp[std::size_t(CoreSoft->NowVojSoft)]))
+        return;
+    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
+    VojProg1->SetHouseVar();
+    VojProg1->ProgRun(ProgFileName, true);
+}
+
+void THouseFrame::RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name)
+{
+    if (!CoreSoft || !VojProg1->ProgStop)
+        return;
+    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name +
+                         QStringLiteral(".prg");
+    ProgCaption = Caption;
+    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
+    VojProg1->VojSoft_ = CoreSoft;
+    if (LoadHouseProgram(*VojProg1, file))
+        VojProg1->ProgRun(ProgFileName, true);
+}
+
+void THouseFrame::HouseProgEnd()
+{
+    const QString page = VojProg1->ProgError.ID != 0
+                             ? VojProg1->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                             : VojProg1->DocResult;
+    if (!ProgCaption.isEmpty())
+        HtmlViewFrameShow(ProgCaption, ProgFileName, page);
+    else
+        HtPanel1->setHtml(page);
+}
+
+void THouseFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
+{
+    THtmlViewFrame *view = HtmlViewFrame.Ensure(this);
+    view->LocalOnly = true;
+    const TSysOp &op = *CoreSoft->SysOp;
+    view->UseSettings(op);
+    view->ShowFrame(Caption1, [this](QObject *) {
+        DialogPanel->show();
+        HtmlViewFrame.DeferRelease(this);
+    }, QString(), FileName, Content, op.IsDocText(), op.HtmlViewScale);
+    DialogPanel->hide();
+}
+
+QImage THouseFrame::ChartPicture()
+{
+    const bool page = !HtPanel1->isHidden();
+    return CoreSoft ? ::ChartPicture(*CoreSoft, page ? static_cast<QWidget *>(HtPanel1) : NowMp, page) : QImage();
+}
+
+void THouseFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
+{
+    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
+}
+
+void THouseFrame::MessageDlgFrameShow(int Tag1)
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
+    frame->setProperty("Tag", Tag1);
+    if (Tag1 == 13)
+        frame->ShowFrame(Translate(QStringLiteral("SaveHouseDlg")), [this](QObject *) { MessageDlgFrameClose(); },
+                         mbYes | mbNo | mbCancel, 140, 0);
+    else
+        frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *) { MessageDlgFrameClose(); },
+                         mbOK | mbCancel, 140, 0);
+}
+
+void THouseFrame::MessageDlgFrameClose()
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
+    MessageDlgFrame.DeferRelease(this);
+    if (!frame || !CoreSoft)
+        return;
+    const int tag = frame->property("Tag").toInt();
+    const int answer = frame->ModalResult;
+    if (tag == 12 && answer == mrOk) {
+        const QImage picture = ChartPicture();
+        if (!picture.isNull())
+            OpenBitmapPng(picture);
+        return;
+    }
+    if (tag != 13 || answer == mrCancel || answer == mrNone)
+        return;
+    IsClose = true;
+    if (answer == mrYes)
+        SaveSBClick(false);
+    CloseHouseScreen();
+}
+
+void THouseFrame::CancelButtonClick()
+{
+    ModalResult = mrCancel;
+    // Only a stored house that was changed asks; a new one closes at once.
+    if (HouseDataModify && CoreSoft && CoreSoft->UseBirDB) {
+        MessageDlgFrameShow(13);
+        return;
+    }
+    CloseHouseScreen();
+}
+
+void THouseFrame::CloseHouseScreen()
+{
+    CloseFrame(mrCancel);
+}
+
+void THouseFrame::CloseWrapUp()
+{
+    if (CoreSoft)
+        CoreSoft->ForegroundUpdate = nullptr;
+    RemindRectangle->hide();
+}

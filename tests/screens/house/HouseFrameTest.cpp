@@ -1,0 +1,619 @@
+// The feng-shui house screen on a real record database: the chart control,
+// rings and buttons each stored view gives, the seat by steps, typed angles
+// and mountains, the menus of periods and systems, the occupant and house
+// trigram lists, palace taps, storing a new house under a picked person and
+// in place, the memo columns and the close question.
+#include "screens/personal/PersonalFixture.h"
+
+#include "screens/divination/VojCastPicker.h"
+#include "screens/house/FrmHouse.h"
+#include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmList2.h"
+#include "screens/personal/VojScreensRegistry.h"
+#include "screens/records/FrmBirDB.h"
+#include "screens/records/VojBirListModel.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmMemo.h"
+#include "shell/main/VojModuleScreens.h"
+
+#include "charts/house/VojMpHouse.h"
+#include "charts/house/VojMpHouseO.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBText.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "script/interpreter/VojProg.h"
+#include "script/screens/FrmProgList.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+
+class HouseFrameTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->UseBirDB = true;
+        soft->SysOp->Remind.fill(false);
+        TMyHouse &house = soft->VojHouse->MyHouse();
+        house.Init();
+        house.ItemText = QStringLiteral("老宅");
+        house.Angle = 0;
+        house.HouseDate().SetVojDate(1, 2010, 5, 1, 12, 0, 0, 0);
+        soft->VojHouse->AccHouse();
+        frame = std::make_unique<THouseFrame>();
+    }
+    void TearDown() override
+    {
+        SetCastPersonPicker({});
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    void Open(int Module, int View)
+    {
+        soft->NowVojSoft = Module;
+        soft->SysOp->LastMp[std::size_t(Module)] = View;
+        frame->ShowFrame(QString(), [this](QObject *) { ++closes; });
+    }
+    static bool Shown(const QWidget *Widget) { return !Widget->isHidden(); }
+    // The names of the bottom tool buttons that show.
+    QStringList ShownTools() const
+    {
+        QStringList names;
+        for (QToolButton *b : frame->HouseToolLayout->findChildren<QToolButton *>())
+            if (Shown(b))
+                names << b->objectName();
+        names.sort();
+        return names;
+    }
+    void ChooseMenu(int Index, bool Button = false)
+    {
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+        frame->MenuFrame->MenuListViewItemClickEx(Index, Button);
+    }
+    QInputDialog *Query(const char *Name) const
+    {
+        return frame->findChild<QInputDialog *>(QString::fromLatin1(Name));
+    }
+    int StorePerson(const QString &Name)
+    {
+        TMyData person;
+        person.Assign(soft->MyData());
+        person.NameSrc = Name;
+        return soft->VojDB->MyDataToDB(person, true, soft->SysOp->LastBirGroup);
+    }
+    int CountRows(const QString &SQL, int Key)
+    {
+        TSQLiteQueryPtr query;
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, SQL, {{QStringLiteral("k"), Key}}));
+        return HasQueryRecords(query.get()) ? int(query->AsInteger(0)) : -1;
+    }
+    QString Column(const QString &Name, int Key)
+    {
+        TSQLiteQueryPtr query;
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query,
+                           QStringLiteral("SELECT %1 FROM BirHouse WHERE iKey=:k").arg(Name), {{QStringLiteral("k"), Key}}));
+        return HasQueryRecords(query.get()) ? query->AsString(0) : QStringLiteral("<none>");
+    }
+    int LastHouseKey()
+    {
+        return CountRows(QStringLiteral("SELECT MAX(iKey) FROM BirHouse WHERE :k=:k"), 0);
+    }
+    std::unique_ptr<THouseFrame> frame;
+    int closes = 0;
+};
+
+enum class TChart { None, Plan, Luopan };
+
+struct TViewCase
+{
+    int Module, View;
+    TChart Chart;
+    int Kind; // the THouseViewType or THouseOViewType
+    const char *Extra; // the view's own tool buttons, comma separated
+};
+
+// Every tool button a view shows besides the record, angle and save buttons,
+// and the script-position button of the chart views.
+QStringList ExpectedTools(const TViewCase &C)
+{
+    QStringList names{"HouseDataSB", "AngleSB", "SaveSB"};
+    if (C.Chart != TChart::None)
+        names << "UserMpPosSB";
+    if (C.Chart == TChart::Luopan)
+        names << "ShowCrossSB" << "FocusShowSB";
+    else
+        names << "DecAngleSB" << "IncAngleSB";
+    for (const QString &extra : QString::fromLatin1(C.Extra).split(',', Qt::SkipEmptyParts))
+        names << extra;
+    names.sort();
+    return names;
+}
+
+TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
+{
+    using S = THouseViewType;
+    using R = THouseOViewType;
+    const char *bj = "UserBJSB,MyBJDivinSB,YunSB,SKSeatTowardSB";
+    const char *sk = "YunSB,SKSeatTowardSB,FlowSB";
+    const char *yun = "YunSB,SKSeatTowardSB";
+    const TViewCase cases[] = {
+        {8, 0, TChart::Plan, int(S::BJ), bj},          {8, 1, TChart::Luopan, int(R::BJ), bj},
+        {8, 2, TChart::Luopan, int(R::BJSmall), ""},   {8, 3, TChart::Luopan, int(R::Compass8), ""},
+        {8, 4, TChart::Luopan, int(R::Compass24), ""}, {8, 5, TChart::None, 0, yun},
+        {9, 0, TChart::Plan, int(S::SKFull), sk},      {9, 1, TChart::Luopan, int(R::SKFull), sk},
+        {9, 2, TChart::Plan, int(S::SK), yun},         {9, 3, TChart::Luopan, int(R::SK), yun},
+        {9, 4, TChart::Luopan, int(R::CityGate), ""},  {9, 5, TChart::Luopan, int(R::PLC), ""},
+        {9, 6, TChart::Luopan, int(R::InSide9Star), ""}, {9, 7, TChart::Luopan, int(R::OutSide9Star), ""},
+        {9, 8, TChart::Luopan, int(R::Compass8), ""},  {9, 9, TChart::Luopan, int(R::Compass24), ""},
+        {9, 10, TChart::None, 0, yun},                 {10, 0, TChart::Luopan, int(R::CK), ""},
+        {10, 1, TChart::Luopan, int(R::Compass8), ""}, {10, 2, TChart::Luopan, int(R::Compass24), ""},
+        {10, 3, TChart::None, 0, ""},                  {20, 0, TChart::Luopan, int(R::Inter60D), "Inter60SB"},
+        {20, 1, TChart::Luopan, int(R::Inter60T), "Inter60SB"}, {20, 2, TChart::Luopan, int(R::Inter60TD), "Inter60SB"},
+        {20, 3, TChart::Luopan, int(R::Compass8), "Inter60SB"}, {20, 4, TChart::Luopan, int(R::Compass24), "Inter60SB"},
+        {20, 5, TChart::None, 0, "Inter60SB"},         {21, 0, TChart::Plan, int(S::GBFull), "FlowSB"},
+        {21, 1, TChart::Luopan, int(R::GBFull), "FlowSB"}, {21, 2, TChart::Plan, int(S::GB), ""},
+        {21, 3, TChart::Luopan, int(R::GB), ""},       {21, 4, TChart::Luopan, int(R::Compass8), ""},
+        {21, 5, TChart::Luopan, int(R::Compass24), ""}, {21, 6, TChart::None, 0, ""},
+    };
+    ASSERT_EQ(std::size(cases), 34u);
+    for (const TViewCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "module " << c.Module << " view " << c.View);
+        soft->SysOp->UserMpPos[std::size_t(c.Module)] = 2;
+        Open(c.Module, c.View);
+        if (c.Chart == TChart::Plan) {
+            auto *plan = qobject_cast<TVojMpHouse *>(frame->NowMp);
+            ASSERT_NE(plan, nullptr);
+            EXPECT_EQ(int(plan->HouseViewType()), c.Kind);
+            EXPECT_FALSE(frame->isO);
+        } else if (c.Chart == TChart::Luopan) {
+            auto *luopan = qobject_cast<TVojMpHouseO *>(frame->NowMp);
+            ASSERT_NE(luopan, nullptr);
+            EXPECT_EQ(int(luopan->HouseOViewType()), c.Kind);
+            EXPECT_TRUE(frame->isO);
+        } else {
+            EXPECT_EQ(frame->NowMp, nullptr);
+            EXPECT_TRUE(Shown(frame->HtPanel1));
+            // The script view alone: the panel's place is reset.
+            EXPECT_EQ(soft->SysOp->UserMpPos[std::size_t(c.Module)], 0);
+        }
+        EXPECT_EQ(ShownTools(), ExpectedTools(c));
+        EXPECT_EQ(Shown(frame->SeatText), c.Chart == TChart::Luopan);
+        EXPECT_EQ(Shown(frame->TowardText), c.Chart == TChart::Luopan);
+        EXPECT_EQ(Shown(frame->DocButton), c.Module != 20);
+        for (QToolButton *system : {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB,
+                                    frame->HouseInter60SB})
+            EXPECT_EQ(system->isChecked(), system->property("Tag").toInt() == c.Module);
+        EXPECT_EQ(frame->SaveSB->text(), Translate("BirResave"));
+        frame->CancelButtonClick();
+        WaitForRelease();
+    }
+    EXPECT_EQ(closes, 34);
+}
+
+TEST_F(HouseFrameTest, ARefreshKeepsTheLuopanFillingTheChartArea)
+{
+    form->resize(800, 1000);
+    Open(8, 1);
+    QApplication::processEvents();
+    const QRect placed = frame->NowMp->geometry();
+    ASSERT_EQ(placed.width(), frame->MpLayout->width());
+    // The application coming back to the front refreshes the chart.
+    frame->ForegroundUpdate();
+    EXPECT_EQ(frame->NowMp->geometry(), placed);
+}
+
+TEST_F(HouseFrameTest, APaperSettingShapesTheChartPicture)
+{
+    form->resize(900, 500);
+    Open(21, 0);
+    QApplication::processEvents();
+    const QSize shown = frame->NowMp->size();
+    ASSERT_GT(shown.width(), shown.height());
+    soft->SysOp->PaperScale = 1; // A4
+    const QImage picture = frame->ChartPicture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(double(picture.width()) / picture.height(), 297.0 / 210.0, 0.03);
+    EXPECT_EQ(frame->NowMp->size(), shown); // the chart goes back to its place
+}
+
+TEST_F(HouseFrameTest, LeavingTheScriptListWithoutAScriptLeavesTheScriptView)
+{
+    soft->SysOp->UserMp[9].clear();
+    Open(9, 10);
+    // No script to show: the list opens to choose one.
+    TProgListFrame *list = frame->ProgListFrame.Frame();
+    ASSERT_TRUE(list && list->IsAttached());
+    EXPECT_TRUE(list->SelectionMode);
+    list->CancelButtonClick();
+    EXPECT_EQ(soft->SysOp->LastMp[9], 0);
+    WaitForRelease();
+    frame->CancelButtonClick();
+    WaitForRelease();
+    Open(9, soft->SysOp->LastMp[9]);
+    EXPECT_NE(qobject_cast<TVojMpHouse *>(frame->NowMp), nullptr);
+}
+
+TEST_F(HouseFrameTest, AViewBeyondTheListShowsNoChart)
+{
+    Open(21, 7);
+    EXPECT_EQ(frame->NowMp, nullptr);
+    EXPECT_TRUE(Shown(frame->HtPanel1));
+}
+
+TEST_F(HouseFrameTest, TheSeatTurnsByStepsTypedAnglesAndMountains)
+{
+    Open(8, 1);
+    EXPECT_EQ(frame->TowardText->text(), QStringLiteral("▲午向：180.00°▲"));
+    EXPECT_EQ(frame->SeatText->text(), QStringLiteral("▼子山：0.00°▼"));
+    // A typed facing of 90 degrees seats the house at 270.
+    frame->TowardTextClick(true);
+    QInputDialog *query = Query("AngleQuery");
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->textValue(), QStringLiteral("180.00"));
+    query->setTextValue(QStringLiteral("90"));
+    query->accept();
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 270);
+    EXPECT_TRUE(frame->HouseDataModify);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Text that is no number counts as 0.
+    frame->TowardTextClick(false);
+    query = Query("AngleQuery");
+    ASSERT_NE(query, nullptr);
+    query->setTextValue(QStringLiteral("north"));
+    query->accept();
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 0);
+
+    // The square plan steps by one degree through north.
+    WaitForRelease();
+    Open(8, 0);
+    soft->VojHouse->SetAngle(359);
+    frame->IncAngleSB->click();
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 0);
+    frame->DecAngleSB->click();
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 359);
+    // The mountain list of the angle menu: item 7 is 卯 at 90 degrees.
+    frame->MenuFrameShow(frame->AngleSB);
+    ChooseMenu(1);
+    EXPECT_EQ(frame->SeatCB->count(), 24);
+    frame->SeatCB->activated(7);
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 90);
+    // The 72 lines: the centre line of 子 is north.
+    frame->MenuFrameShow(frame->AngleSB);
+    ChooseMenu(0);
+    EXPECT_EQ(frame->SeatCB->count(), 72);
+    frame->SeatCB->activated(4);
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 0);
+    // A tapped border mountain seats the house at its centre.
+    auto *plan = qobject_cast<TVojMpHouse *>(frame->NowMp);
+    ASSERT_NE(plan, nullptr);
+    plan->Seat24Sel = 13; // 午
+    frame->HouseChartSelClick();
+    EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 180);
+}
+
+TEST_F(HouseFrameTest, PeriodsSetTheHouseYearAndMarkTheRecord)
+{
+    Open(9, 0);
+    for (const auto &[period, year] : {std::pair{9, 2025}, std::pair{1, 1865}}) {
+        frame->HouseDataModify = false;
+        frame->MenuFrameShow(frame->YunSB);
+        ChooseMenu(period);
+        EXPECT_EQ(soft->VojHouse->MyHouse().HouseDate().Year(), year);
+        EXPECT_EQ(soft->VojHouse->MyHouse().HouseDate().Month(), 5); // month and day stay
+        EXPECT_TRUE(frame->HouseDataModify);
+        WaitForRelease();
+    }
+    EXPECT_EQ(soft->VojHouse->SKYun, 1);
+}
+
+TEST_F(HouseFrameTest, SystemButtonsSwitchAtOnceAndTheCurrentOneOpensItsMenu)
+{
+    Open(8, 0);
+    frame->HouseSKSB->click();
+    EXPECT_EQ(soft->NowVojSoft, 9);
+    EXPECT_FALSE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    frame->HouseSKSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    EXPECT_EQ(frame->UserMenuID, 10); // the script view follows the chart kinds
+    // The chart kind chosen is kept for the module and rebuilt.
+    ChooseMenu(3);
+    EXPECT_EQ(soft->SysOp->LastMp[9], 3);
+    EXPECT_EQ(qobject_cast<TVojMpHouseO *>(frame->NowMp)->HouseOViewType(), THouseOViewType::SK);
+    WaitForRelease();
+    // The burial system has no script view in its menu; a header line
+    // rebuilds the chart unchanged.
+    frame->HouseInter60SB->click();
+    frame->HouseInter60SB->click();
+    EXPECT_EQ(frame->UserMenuID, -999);
+    TVojCustomPaint *before = frame->NowMp;
+    ChooseMenu(-1);
+    EXPECT_NE(frame->NowMp, before);
+    EXPECT_EQ(qobject_cast<TVojMpHouseO *>(frame->NowMp)->HouseOViewType(), THouseOViewType::Inter60D);
+}
+
+TEST_F(HouseFrameTest, TheScriptPanelTakesItsPlaceBesideTheChart)
+{
+    form->resize(900, 500);
+    Open(8, 0);
+    frame->MenuFrameShow(frame->UserMpPosSB);
+    ChooseMenu(1); // the item itself: stored and rebuilt at once
+    EXPECT_EQ(soft->SysOp->UserMpPos[8], 1);
+    EXPECT_TRUE(Shown(frame->HtPanel1));
+    EXPECT_EQ(frame->MainLayout->orientation(), Qt::Horizontal);
+    EXPECT_EQ(frame->MainLayout->indexOf(frame->HtPanel1), 0); // left of the chart
+    WaitForRelease();
+    frame->MenuFrameShow(frame->UserMpPosSB);
+    ChooseMenu(2, true); // the item's button: stored, then the script list
+    EXPECT_EQ(soft->SysOp->UserMpPos[8], 2);
+    EXPECT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
+    EXPECT_TRUE(frame->ProgListFrame->SelectionMode);
+}
+
+TEST_F(HouseFrameTest, OccupantsAndTheHouseTrigramDriveTheEightMansions)
+{
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    const std::pair<int, const char *> people[] = {{1984, "甲"}, {1990, "乙"}};
+    for (const auto &[year, name] : people) {
+        TMyData &person = house.AddOccupant();
+        person.NameSrc = QString::fromUtf8(name);
+        person.Sex = 1;
+        person.FateDate().SetVojDate(1, year, 8, 1, 12, 0, 0, 0);
+    }
+    house.AccHouseBirDivin();
+    // The chart of the house trigram, and an occupant's left over from an
+    // earlier showing: the screen shows the house's again.
+    soft->VojHouse->AccBJ();
+    const int houseTrigram = soft->VojHouse->BJDivin;
+    const int seatStar = soft->VojHouse->BJData[0].Star;
+    soft->VojHouse->UserBJ_Bir = 1;
+    soft->VojHouse->UserBJ = 6;
+    soft->VojHouse->AccBJ();
+    ASSERT_NE(soft->VojHouse->BJData[0].Star, seatStar);
+    Open(8, 0);
+    EXPECT_EQ(soft->VojHouse->BJDivin, houseTrigram);
+    EXPECT_EQ(soft->VojHouse->BJData[0].Star, seatStar);
+    frame->UserBJSB->click();
+    ASSERT_EQ(frame->UserBJCB->count(), 3);
+    EXPECT_EQ(frame->UserBJCB->itemText(0), QStringLiteral("1984甲子年7西兌命 (甲)"));
+    EXPECT_EQ(frame->UserBJCB->itemText(2), Translate("ShowBJDivin"));
+    frame->UserBJCB->activated(1);
+    EXPECT_EQ(soft->VojHouse->UserBJ_Bir, 1);
+    EXPECT_EQ(soft->VojHouse->UserBJ, Divin8ToSeat8(house.MyDataList[1]->Tag));
+    EXPECT_FALSE(frame->HouseDataModify); // the occupant choice is not stored
+    frame->UserBJCB->activated(2);
+    EXPECT_EQ(soft->VojHouse->UserBJ, -1);
+    // The house trigram: item 1 is 坎, the first the automatic one.
+    frame->MyBJDivinSB->click();
+    frame->MyBJDivinCB->activated(1);
+    EXPECT_EQ(house.MyBJDivin, 0);
+    EXPECT_EQ(soft->VojHouse->BJDivin, 0);
+    EXPECT_TRUE(frame->HouseDataModify);
+    frame->MyBJDivinCB->activated(0);
+    EXPECT_EQ(house.MyBJDivin, -1);
+}
+
+TEST_F(HouseFrameTest, WithoutOccupantsTheTrigramButtonOpensTheRecordForm)
+{
+    Open(8, 0);
+    frame->UserBJSB->click();
+    ASSERT_TRUE(frame->HouseDataFrame && frame->HouseDataFrame->IsAttached());
+    EXPECT_FALSE(Shown(frame->DialogPanel));
+}
+
+TEST_F(HouseFrameTest, PalaceTapsHandTheScriptTheTrigramNumber)
+{
+    struct TTap
+    {
+        int Module, View, Palace, Expected; // -1: nothing runs
+    };
+    const TTap taps[] = {{9, 0, 8, 8}, {9, 0, 0, 6}, {21, 0, 4, 3}, {8, 0, 0, 6}, {8, 0, 8, -1}};
+    for (const TTap &t : taps) {
+        SCOPED_TRACE(testing::Message() << t.Module << " palace " << t.Palace);
+        Open(t.Module, t.View);
+        frame->VojProg1->Vars().clear();
+        auto *plan = qobject_cast<TVojMpHouse *>(frame->NowMp);
+        ASSERT_NE(plan, nullptr);
+        plan->Seat24Sel = -1;
+        plan->Gon9Sel = t.Palace;
+        frame->HouseChartSelClick();
+        if (t.Expected < 0)
+            EXPECT_FALSE(frame->VojProg1->Vars().contains(QStringLiteral("Prog[0]")));
+        else
+            EXPECT_EQ(frame->VojProg1->Vars().value(QStringLiteral("Prog[0]")).toInt(), t.Expected);
+        EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 0); // a palace tap never turns the house
+        frame->CancelButtonClick();
+        WaitForRelease();
+    }
+}
+
+TEST_F(HouseFrameTest, TheStarPairStoresAutomaticAsMinusOne)
+{
+    soft->VojHouse->VojHouseOp().SeatNumSymbol = QStringLiteral("➀➁➂➃➄➅➆➇➈");
+    Open(9, 0);
+    frame->SKSeatTowardSB->click();
+    TList2Frame *pair = frame->List2Frame.Frame();
+    ASSERT_TRUE(pair && pair->IsAttached());
+    ASSERT_EQ(pair->ListView1->count(), 10);
+    EXPECT_EQ(pair->ListView1->item(0)->text(), QStringLiteral("山星：自動"));
+    EXPECT_EQ(pair->ListView1->item(1)->text(), QStringLiteral("山星：➀"));
+    EXPECT_EQ(pair->ListView1->currentRow(), 0);
+    pair->ListView1->setCurrentRow(1);
+    pair->ListView2->setCurrentRow(0);
+    pair->OkButton->click();
+    EXPECT_EQ(soft->VojHouse->MyHouse().MySKSeat, 1);
+    EXPECT_EQ(soft->VojHouse->MyHouse().MySKToward, -1);
+    EXPECT_TRUE(frame->HouseDataModify);
+}
+
+TEST_F(HouseFrameTest, ANewHouseAsksForAPersonAtEverySave)
+{
+    soft->UseBirDB = false;
+    const int key = StorePerson(QStringLiteral("陳大文"));
+    std::vector<QString> captions;
+    SetCastPersonPicker([&](const QString &Caption, TPickedPersonDone Done) {
+        captions.push_back(Caption);
+        Done({true, key, QStringLiteral("陳大文")});
+    });
+    Open(9, 0);
+    EXPECT_EQ(frame->SaveSB->text(), Translate("BirSave"));
+    for (int round = 0; round < 2; ++round) {
+        frame->SaveSB->click();
+        QInputDialog *query = Query("ItemTextQuery");
+        ASSERT_NE(query, nullptr);
+        // An empty title keeps the old one and still goes to the picker.
+        query->setTextValue(round == 0 ? QStringLiteral("新宅") : QString());
+        query->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(captions.size(), 2u);
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirHouse WHERE iBirKey=:k"), key), 2);
+    EXPECT_EQ(Column(QStringLiteral("tItem"), LastHouseKey()), QStringLiteral("新宅"));
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT iHouseCount FROM Bir WHERE iKey=:k"), key), 2);
+    EXPECT_TRUE(soft->SysOp->LastBirModify);
+}
+
+TEST_F(HouseFrameTest, PickingThePersonLeavesTheCurrentPersonAlone)
+{
+    soft->UseBirDB = false;
+    TMyData &current = soft->MyData();
+    current.FateDate().SetVojDate(1, 1970, 3, 3, 3, 3, 0, 0);
+    const double moment = current.FateDate().DateTime();
+    const QString name = current.NameSrc;
+    TMyData other;
+    other.NameSrc = QStringLiteral("王小明");
+    other.FateDate().SetVojDate(1, 2001, 9, 9, 9, 9, 0, 0);
+    const int key = soft->VojDB->MyDataToDB(other, true, soft->SysOp->LastBirGroup);
+    RegisterScreens(); // the record browser as the picker
+    Open(8, 0);
+    frame->SaveSB->click();
+    Query("ItemTextQuery")->accept();
+    TBirDBFrame *picker = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = qobject_cast<TBirDBFrame *>(w); f && f->OnlySelBir)
+            picker = f;
+    ASSERT_NE(picker, nullptr);
+    picker->resize(480, 800);
+    picker->show();
+    QApplication::processEvents();
+    int row = -1;
+    for (int i = 0; i < picker->BirListModel->Count(); ++i)
+        if (picker->BirListModel->Item(i).Key == key)
+            row = i;
+    ASSERT_GE(row, 0);
+    const QRect rect = picker->BirListView->visualRect(picker->BirListModel->index(row));
+    QTest::mouseClick(picker->BirListView->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirHouse WHERE iBirKey=:k"), key), 1);
+    EXPECT_DOUBLE_EQ(current.FateDate().DateTime(), moment);
+    EXPECT_EQ(current.NameSrc, name);
+    ClearModuleScreens();
+}
+
+TEST_F(HouseFrameTest, AStoredHouseIsSavedInPlace)
+{
+    const int person = StorePerson(QStringLiteral("陳大文"));
+    soft->MyData().Key = person;
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    house.Key = soft->MyHouseToDB(house, person, true);
+    ASSERT_GT(house.Key, 0);
+    Open(8, 0);
+    frame->IncAngleSB->click();
+    frame->SaveSB->click();
+    EXPECT_FALSE(frame->HouseDataModify);
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirHouse WHERE iBirKey=:k"), person), 1);
+    EXPECT_EQ(Column(QStringLiteral("rAngle"), house.Key).toDouble(), 1.0);
+    EXPECT_TRUE(Toasts().contains(Translate("SaveHouse")));
+}
+
+TEST_F(HouseFrameTest, MemoTextsGoStraightIntoTheirColumnsAsBoundValues)
+{
+    const int person = StorePerson(QStringLiteral("陳大文"));
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    house.Key = soft->MyHouseToDB(house, person, true);
+    Open(8, 0);
+    const QString text = QStringLiteral("O'Brien's \"house\"; DROP TABLE BirHouse; --");
+    const char *columns[] = {"tMemo", "tUndergo", "tNote"};
+    for (int type = 0; type < 3; ++type) {
+        SCOPED_TRACE(columns[type]);
+        frame->MemoCB->activated(type);
+        TMemoFrame *memo = frame->MemoFrame.Frame();
+        ASSERT_TRUE(memo && memo->IsAttached());
+        memo->findChild<QPlainTextEdit *>()->setPlainText(text + QString::number(type));
+        memo->OkButtonClick();
+        // Stored as the record mapping keeps text lists: one line each.
+        EXPECT_EQ(Column(QString::fromLatin1(columns[type]), house.Key), text + QString::number(type) + '\n');
+        WaitForRelease();
+    }
+    EXPECT_EQ(house.Undergo, QStringList{text + QStringLiteral("1")});
+    EXPECT_FALSE(frame->HouseDataModify); // a memo is no change of the chart
+    // A house never stored keeps its text and writes no row.
+    house.Key = 0;
+    frame->MemoFrameShow(0);
+    frame->MemoFrame.Frame()->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("later"));
+    frame->MemoFrame.Frame()->OkButtonClick();
+    EXPECT_EQ(house.Memo, QStringList{QStringLiteral("later")});
+    EXPECT_EQ(CountRows(QStringLiteral("SELECT COUNT(*) FROM BirHouse WHERE tMemo='later' AND :k=:k"), 0), 0);
+}
+
+struct TCloseCase
+{
+    bool Stored;
+    bool Modified;
+    int Answer; // 0: no question expected
+    bool Closes;
+    bool Saves;
+};
+
+TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
+{
+    const int person = StorePerson(QStringLiteral("陳大文"));
+    soft->MyData().Key = person;
+    const TCloseCase cases[] = {
+        {false, true, 0, true, false},    {true, false, 0, true, false},     {true, true, mrYes, true, true},
+        {true, true, mrNo, true, false},  {true, true, mrCancel, false, false},
+    };
+    for (const TCloseCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Stored << c.Modified << c.Answer);
+        TMyHouse &house = soft->VojHouse->MyHouse();
+        house.Angle = 0;
+        house.Key = soft->MyHouseToDB(house, person, true);
+        soft->UseBirDB = c.Stored;
+        const int before = closes;
+        Open(8, 0);
+        if (c.Modified)
+            frame->IncAngleSB->click();
+        frame->CancelButtonClick();
+        TMessageDlgFrame *question = frame->MessageDlgFrame.Frame();
+        const bool asked = question && question->IsAttached();
+        EXPECT_EQ(asked, c.Answer != 0);
+        if (asked) {
+            (c.Answer == mrYes ? question->YesButton : c.Answer == mrNo ? question->NoButton : question->CancelButton)
+                ->click();
+        }
+        EXPECT_EQ(closes - before, c.Closes ? 1 : 0);
+        EXPECT_EQ(Column(QStringLiteral("rAngle"), house.Key).toDouble(), c.Saves ? 1.0 : 0.0);
+        if (!c.Closes) {
+            WaitForRelease();
+            frame->HouseDataModify = false;
+            frame->CancelButtonClick();
+        }
+        WaitForRelease();
+    }
+}
+
+} // namespace
