@@ -8,7 +8,9 @@
 #include "support/EnglishForms.h"
 
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
 #include "screens/personal/FrmLL.h"
@@ -36,6 +38,7 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/main/FrmAgree.h"
+#include "shell/main/FrmStyleDownload.h"
 #include "shell/settings/FrmChange4.h"
 #include "shell/settings/FrmColor.h"
 #include "shell/settings/FrmDgHide.h"
@@ -72,10 +75,12 @@ const std::vector<TFormEntry> &Frames()
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
         {"BackupFrame", Maker<TBackupFrame>(), {}},
         {"BirDBFrame", Maker<TBirDBFrame>(), {}},
+        {"BgTGFrame", Maker<TBgTGFrame>(), Numbered("BgTGSB", 10)}, // the stems
         {"BirsDBFrame", Maker<TBirsDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
         {"ColorFrame", Maker<TColorFrame>(), {}},
+        {"DateAdjFrame", Maker<TDateAdjFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"FGFrame", Maker<TFGFrame>(), {}},
@@ -104,6 +109,7 @@ const std::vector<TFormEntry> &Frames()
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
+        {"StyleDownloadFrame", Maker<TStyleDownloadFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
