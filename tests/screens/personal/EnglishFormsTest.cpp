@@ -38,6 +38,7 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/main/FrmAgree.h"
+#include "shell/main/FrmMenuA08.h"
 #include "shell/main/FrmStyleDownload.h"
 #include "shell/settings/FrmChange4.h"
 #include "shell/settings/FrmColor.h"
@@ -93,6 +94,7 @@ const std::vector<TFormEntry> &Frames()
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
+        {"MenuA08Frame", Maker<TMenuA08Frame>(), {}},
         {"MenuFrame", Maker<TMenuFrame>(), {}},
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
