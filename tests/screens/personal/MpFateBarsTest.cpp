@@ -24,6 +24,7 @@
 #include "engines/fate/VojFateOp.h"
 #include "foundation/lang/VojLangWords.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -141,6 +142,12 @@ TEST_F(MpFateBarsTest, StepsMoveTheMomentAndRedrawTheChart)
         {1, 1984, 5, 10, 12, 30, &TDateAdjFrame::DecYearSB, 1983, 5, 10, 12},
     };
     frame->ShowDateAdjFrame(true);
+    // Every sign of the step buttons is one their font draws.
+    for (QToolButton *b : {Bar().DecYearSB, Bar().IncYearSB, Bar().DecHourSB, Bar().IncHourSB}) {
+        const QFontMetrics metrics(b->font());
+        for (const QChar c : b->text())
+            EXPECT_TRUE(metrics.inFont(c)) << b->objectName().toStdString() << " U+" << std::hex << int(c.unicode());
+    }
     for (const TStep &s : steps) {
         soft->VojFate->VojFateOp->BgHourMode = s.ZiRule;
         TVojDate &date = soft->MyData().FateDate();
