@@ -11,6 +11,7 @@
 #include "shell/frames/VojFrameManager.h"
 #include "shell/html/VojWebEngineSetup.h"
 #include "shell/main/VojMainForm.h"
+#include "shell/main/VojShellScreens.h"
 #include "shell/settings/VojSettingsScreen.h"
 #include "shell/start/VojStartUpCopy.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     // The screens above the shell make themselves known to the main form.
     RegisterScreens();
     RegisterSettingsScreen();
+    RegisterShellScreens();
     // The core object's compass model comes from the controls layer.
     RegisterCompassModel();
 

@@ -42,11 +42,22 @@ QString StoredSectName(int SectNo)
     return at >= 0 ? doc.Root()->Items(at)->Prop(QStringLiteral("Data")) : QString();
 }
 
+// The short form of a section name in captions: two characters of a
+// Chinese or Japanese name, the first word of a name in letters (two
+// letters of "Section" tell nothing).
+QString ShortSectName(const QString &Name)
+{
+    const QString word = Name.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (word.isEmpty() || word.at(0).isHighSurrogate() || word.at(0).script() != QChar::Script_Latin)
+        return LeadingChars(Name, 2);
+    return word;
+}
+
 } // namespace
 
 QString TSysOp::MpOpSectShow() const
 {
-    return SectCaption(MpOpSectSrn, LeadingChars(MpOpSectName, 2));
+    return SectCaption(MpOpSectSrn, ShortSectName(MpOpSectName));
 }
 
 QStringList TSysOp::MpOpSectItemAry() const

@@ -223,3 +223,13 @@ bool InitSiteHost()
     SetSiteHost(SiteHostList().value(0));
     return false;
 }
+
+bool IsAllowedPackageUrl(const QString &Url)
+{
+    const QUrl url(Url);
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    const QString host = url.host();
+    return url.scheme() == QLatin1String("http")
+           && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+}

@@ -56,6 +56,10 @@ bool DownloadFile(const QString &Url, const QString &FileName);
 // list, a script) go through this before they reach the file system.
 QString ConfinedFilePath(const QString &Folder, const QString &Name);
 
+// Whether Url may carry a downloaded list or package: https, or http to
+// this machine.
+bool IsAllowedPackageUrl(const QString &Url);
+
 // DownloadFile to ConfinedFilePath(Folder, Name); false for a name that
 // would leave the folder.
 bool DownloadFileTo(const QString &Url, const QString &Folder, const QString &Name);

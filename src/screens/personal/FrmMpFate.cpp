@@ -2,6 +2,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
+#include "screens/personal/VojRemindOverlay.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -9,6 +10,7 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
 #include "script/interpreter/VojProg.h"
@@ -146,6 +148,9 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     for (const char *part : {"Memo", "Undergo", "Note"})
         MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
 
+    RemindRectangle = new TRemindOverlay(this);
+    RemindRectangle->OnTap = [this] { RemindRectangleClick(); };
+
     VojProg1 = std::make_unique<TVojProg>(CoreSoft);
     VojProg1->OnProgEnd = [this](TVojProg *) { OnProgEnd(); };
     MpBirListPathFile = TempFolder() + QStringLiteral("MpBirList.dat");
@@ -209,7 +214,11 @@ void TMpFateFrame::Show_(bool)
     CoreSoft->VojFate->DayMas = -1;
     CoreSoft->VojFate->BgTG = -1;
     ShowMp();
-    if (!CoreSoft->UseBirDB && GvFindType == 0 && !BirButton->isHidden())
+    const bool remind = CoreSoft->SysOp->Remind[size_t(CoreSoft->NowVojSoft)];
+    if (remind)
+        RemindStart();
+    // A pending guide opens the birth-data entry when it ends.
+    if (!CoreSoft->UseBirDB && GvFindType == 0 && !BirButton->isHidden() && !remind)
         BirButtonClick();
     if (CoreSoft->MyData().FateDate().UseDateType() != TUseDateType::Input)
         PersonalToast(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
@@ -415,24 +424,29 @@ void TMpFateFrame::BirButtonClick()
 
 void TMpFateFrame::BirFrameClose(QObject *)
 {
-    if (BirFrame->ModalResult == mrOk && CoreSoft) {
-        // The birth-data dialog only edits; this screen keeps what was entered.
-        SaveMyData();
-        SrcMyData->Assign(CoreSoft->MyData());
+    // The birth-data dialog only edits: its OK redraws the chart on the
+    // entered moment. A record is written only by the date bar's save.
+    if (BirFrame->ModalResult == mrOk && CoreSoft)
         ShowMp();
-    }
     BirFrame.DeferRelease(this);
 }
 
 bool TMpFateFrame::SaveMyData()
 {
+    if (!CoreSoft)
+        return false;
+    const TMyData &data = CoreSoft->MyData();
+    return SaveMyData(data.Key <= 0, data.Key <= 0 ? CoreSoft->SysOp->LastBirGroup : data.Group);
+}
+
+bool TMpFateFrame::SaveMyData(bool isNew, int Group)
+{
     TSQLiteConnection *connection = CoreSoft && CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
     bool saved = false;
     if (connection && connection->Connected()) {
         TMyData &data = CoreSoft->MyData();
-        const bool isNew = data.Key <= 0;
         try {
-            const int key = CoreSoft->VojDB->MyDataToDB(data, isNew, CoreSoft->SysOp->LastBirGroup);
+            const int key = CoreSoft->VojDB->MyDataToDB(data, isNew, Group);
             // An update that matched no row stored nothing.
             saved = isNew ? key > 0 : sqlite3_changes(connection->Handle()) > 0;
             if (saved) {
@@ -477,4 +491,9 @@ void TMpFateFrame::CloseWrapUp()
 void TMpFateFrame::FrameResize()
 {
     TVojFrame::FrameResize();
+    HideBars();
+    // The guide's hole follows its control to the new geometry.
+    // (after the panel's layout has placed it).
+    if (RemindRectangle && !RemindRectangle->isHidden())
+        QTimer::singleShot(0, this, [this] { RemindPathResize(); });
 }

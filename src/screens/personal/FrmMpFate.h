@@ -18,7 +18,9 @@ class QScrollArea;
 class QTextBrowser;
 class QTimer;
 class QToolButton;
+class TBgTGFrame;
 class TBirFrame;
+class TDateAdjFrame;
 class TInputCompFrame;
 class TInvertEffect;
 class TListViewFrame;
@@ -29,8 +31,10 @@ class TMessageDlgFrame;
 class TMyData;
 class THtmlViewFrame;
 class TProgListFrame;
+class TRemindOverlay;
 class TVojProg;
 class TTopToolBar;
+class TTreeFrame;
 class TVojCustomPaint;
 
 // Set whenever the chart screen writes the person record back; the record
@@ -113,9 +117,39 @@ public:
     // The name the save panel offers: person, chart and birth date.
     QString PictureFileName() const;
     bool SaveMpBitmap(bool UseSavePanel);
-    // Stores the current person record; false (with the "DBSaveError"
-    // message) when no row was written or changed.
+    // Stores the current person record (a new row when it has no key yet);
+    // false (with the "DBSaveError" message) when no row was written or
+    // changed.
     bool SaveMyData();
+    // Stores it as a new row of group Group (IsNew) or into its own row.
+    bool SaveMyData(bool IsNew, int Group);
+
+    // The date-adjust and reference-stem bars over the chart, and saving
+    // an adjusted moment as a new record or back into the stored one.
+    void ShowDateAdjFrame(bool Show1);
+    void ShowBgTGFrame(bool Show1);
+    void HideBars();
+    void OnDateNewSave(QObject *Sender);
+    void OnDateAdjSave(QObject *Sender);
+    void OnDateAdjSrcBir(QObject *Sender);
+    void OnDateAdjUpdate(QObject *Sender);
+    void OnDateAdjInputDate(QObject *Sender);
+    void OnBgTGUpdate(QObject *Sender);
+    void TreeFrameShow(QObject *Sender);
+    void TreeFrameClose(QObject *Sender);
+    // The rectangle the bars point at: the bottom of the chart area.
+    QRectF BarTarget() const;
+    TDateAdjFrame *DateAdjFrame = nullptr;
+    TBgTGFrame *BgTGFrame = nullptr;
+
+    // The first-use guide of the module shown.
+    void RemindStart();
+    void RemindPathResize();
+    void RemindRectangleClick();
+    // The number of the module's last guide step (-1 without a module).
+    int RemindAll() const;
+    TRemindOverlay *RemindRectangle = nullptr;
+    int RemindID = 0;
 
     QString MpBirListPathFile;
     QList<double> MpBirListDateAry;
@@ -155,6 +189,7 @@ public:
     TFrameField<TInputCompFrame> InputCompFrame;
     TFrameField<TProgListFrame> ProgListFrame;
     TFrameField<THtmlViewFrame> HtmlViewFrame;
+    TFrameField<TTreeFrame> TreeFrame;
 
 protected:
     void FrameResize() override;

@@ -98,6 +98,7 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
 {
     if (!CoreSoft)
         return;
+    HideBars();
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->ImageVisible(true);
     menu->MenuClear();
@@ -215,8 +216,10 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         SetModuleView(Module, UserView(Module));
         op.OpSave();
         ShowMp();
-    } else if (Index == BgTGMenuID || Index == BirAdjMenuID) {
-        NoOpen(); // the reference-stem and date bars come later
+    } else if (Index == BgTGMenuID) {
+        ShowBgTGFrame(true);
+    } else if (Index == BirAdjMenuID) {
+        ShowDateAdjFrame(true);
     } else if (Index == BirHideMenuID) {
         op.BirHide = (op.BirHide + 1) % 2;
         if (op.BirHide)

@@ -1,5 +1,6 @@
 #include "script/screens/VojProgPackage.h"
 
+#include "core/backup/VojZipEntries.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
@@ -11,8 +12,6 @@
 #include <QUrl>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <cstdio>
 #include <memory>
@@ -21,40 +20,6 @@ namespace {
 
 const QStringList kProgSuffixes = {"prg", "mnu", "png", "jpg", "jpeg", "gif", "htm", "html", "css", "txt", "dat"};
 const QString kWordFile = QStringLiteral("VojWord.sqlite");
-
-struct TZipCloser
-{
-    void operator()(zip_t *Zip) const { zip_discard(Zip); }
-};
-using TZipPtr = std::unique_ptr<zip_t, TZipCloser>;
-
-struct TEntry
-{
-    QString Name;
-    QByteArray Bytes;
-};
-
-bool IsLink(zip_t *Zip, zip_uint64_t Index)
-{
-    zip_uint8_t opsys = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(Zip, Index, 0, &opsys, &attributes) != 0)
-        return false;
-    return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
-}
-
-// A relative name of plain steps: no absolute path, drive, backslash, "."
-// or ".." step.
-bool IsPlainRelative(const QString &Name)
-{
-    if (Name.isEmpty() || Name.startsWith(QLatin1Char('/')) || Name.contains(QLatin1Char('\\'))
-        || Name.contains(QLatin1Char(':')))
-        return false;
-    for (const QString &step : Name.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        if (step == QLatin1String(".") || step == QLatin1String(".."))
-            return false;
-    return true;
-}
 
 bool InsideModule(const QString &Name, const TPackageTarget &Target)
 {
@@ -73,44 +38,20 @@ bool Refuse(QString &Error, const QString &Why)
 
 // Reads the entries to install, checking each; false with Error at the
 // first entry that may not be installed.
-bool ReadEntries(zip_t *Zip, bool IsVojWord, const TPackageTarget &Target, QList<TEntry> &Entries, QString &Error)
+bool ReadEntries(const QByteArray &Data, bool IsVojWord, const TPackageTarget &Target, QList<TZipEntry> &Entries,
+                 QString &Error)
 {
-    const zip_int64_t count = zip_get_num_entries(Zip, 0);
-    if (count < 0 || count > Target.Limits.MaxEntries)
-        return Refuse(Error, Translate(QStringLiteral("NoZipFile")));
-    qint64 total = 0;
-    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(Zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
-            return Refuse(Error, Translate(QStringLiteral("NoZipFile")));
-        const QString name = QString::fromUtf8(st.name);
-        if (!IsPlainRelative(name) || IsLink(Zip, i))
-            return Refuse(Error, name);
-        if (name.endsWith(QLatin1Char('/')))
-            continue;
-        if (IsVojWord) {
-            if (name != kWordFile)
-                continue;
-        } else if (!InsideModule(name, Target)
-                   || !kProgSuffixes.contains(QFileInfo(name).suffix(), Qt::CaseInsensitive)) {
-            return Refuse(Error, name);
-        }
-        total += qint64(st.size);
-        const bool big = st.size > 64 * 1024;
-        if (total > Target.Limits.MaxTotal
-            || (big && (st.valid & ZIP_STAT_COMP_SIZE)
-                && qint64(st.size) > Target.Limits.MaxRatio * qint64(qMax<zip_uint64_t>(st.comp_size, 1))))
-            return Refuse(Error, name);
-        zip_file_t *file = zip_fopen_index(Zip, i, 0);
-        if (!file)
-            return Refuse(Error, name);
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t read = zip_fread(file, bytes.data(), st.size);
-        zip_fclose(file);
-        if (read != zip_int64_t(st.size))
-            return Refuse(Error, name);
-        Entries.append({name, bytes});
-    }
+    const auto accept = [&](const QString &Name) {
+        if (IsVojWord)
+            return Name == kWordFile ? TZipEntryVerdict::Take : TZipEntryVerdict::Skip;
+        return InsideModule(Name, Target) && kProgSuffixes.contains(QFileInfo(Name).suffix(), Qt::CaseInsensitive)
+                   ? TZipEntryVerdict::Take
+                   : TZipEntryVerdict::Refuse;
+    };
+    bool notZip = false;
+    QString bad;
+    if (!ReadZipEntries(Data, Target.Limits, accept, Entries, bad, notZip))
+        return Refuse(Error, notZip ? Translate(QStringLiteral("NoZipFile")) : bad);
     if (IsVojWord && Entries.isEmpty())
         return Refuse(Error, kWordFile);
     return true;
@@ -198,14 +139,14 @@ QList<TProgPackageRow> ReadPackageList(const TVojXMLDocument &List, const QStrin
 
 QString PackageFilePath(const QString &LangFolderName, const QString &File)
 {
-    if (!IsPlainRelative(File))
+    if (!IsPlainRelativeName(File))
         return QString();
     return UserProgFolder() + LangFolderName + QLatin1Char('/') + File;
 }
 
 bool PackageInstalled(const QString &LangFolderName, const QString &File)
 {
-    if (!IsPlainRelative(File))
+    if (!IsPlainRelativeName(File))
         return false;
     const QString rel = LangFolderName + QLatin1Char('/') + File;
     return QFileInfo::exists(ProgFolder() + rel) || QFileInfo::exists(UserProgFolder() + rel);
@@ -217,36 +158,11 @@ bool InstallPackage(const QByteArray &Data, const QString &Sha256, bool IsVojWor
     const QByteArray digest = QCryptographicHash::hash(Data, QCryptographicHash::Sha256).toHex();
     if (Sha256.isEmpty() || digest != Sha256.toLatin1())
         return Refuse(Error, Translate(QStringLiteral("ProgDigestError")));
-    if (!Data.startsWith("PK\x03\x04"))
-        return Refuse(Error, Translate(QStringLiteral("NoZipFile")));
-    zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t *source = zip_source_buffer_create(Data.constData(), zip_uint64_t(Data.size()), 0, &zerr);
-    TZipPtr zip(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr) : nullptr);
-    if (!zip) {
-        if (source)
-            zip_source_free(source);
-        zip_error_fini(&zerr);
-        return Refuse(Error, Translate(QStringLiteral("NoZipFile")));
-    }
-    zip_error_fini(&zerr);
-    QList<TEntry> entries;
-    if (!ReadEntries(zip.get(), IsVojWord, Target, entries, Error))
+    QList<TZipEntry> entries;
+    if (!ReadEntries(Data, IsVojWord, Target, entries, Error))
         return false;
     if (IsVojWord)
         return InstallDictionary(entries.first().Bytes, Target.UserRoot, Error);
-    for (const TEntry &e : entries)
-        if (!WriteWhole(QDir(Target.ProgRoot).filePath(e.Name), e.Bytes))
-            return Refuse(Error, e.Name);
-    return true;
-}
-
-bool IsAllowedPackageUrl(const QString &Url)
-{
-    const QUrl url(Url);
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    const QString host = url.host();
-    return url.scheme() == QLatin1String("http")
-           && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+    QString bad;
+    return WriteZipEntries(entries, Target.ProgRoot, bad) || Refuse(Error, bad);
 }

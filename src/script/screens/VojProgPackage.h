@@ -8,6 +8,8 @@
 // its integrity and schema check.
 #include "script/screens/VojProgListData.h"
 
+#include "core/backup/VojZipEntries.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,14 +36,6 @@ bool PackageInstalled(const QString &LangFolderName, const QString &File);
 // empty when it would leave that folder. Deleting a package touches only it.
 QString PackageFilePath(const QString &LangFolderName, const QString &File);
 
-// Caps on a package's unpacked contents.
-struct TPackageLimits
-{
-    qint64 MaxTotal = 64ll * 1024 * 1024;
-    qint64 MaxRatio = 100;
-    int MaxEntries = 2000;
-};
-
 // Installs Data, the body of a package. Program packages unpack into
 // ProgRoot (entries below LangFolderName + "/" + a folder of ModuleFolder);
 // the dictionary package into UserRoot. False with Error in the system's
@@ -49,10 +43,7 @@ struct TPackageLimits
 struct TPackageTarget
 {
     QString ProgRoot, UserRoot, LangFolderName, ModuleFolder;
-    TPackageLimits Limits;
+    TZipEntryLimits Limits;
 };
 bool InstallPackage(const QByteArray &Data, const QString &Sha256, bool IsVojWord, const TPackageTarget &Target,
                     QString &Error);
-
-// Whether Url may carry a list or package: https, or http to this machine.
-bool IsAllowedPackageUrl(const QString &Url);

@@ -1,4 +1,5 @@
 #include "shell/main/VojMainForm.h"
+#include "shell/main/VojStylePackage.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
@@ -308,10 +309,10 @@ void TMainForm::ApplyTipColors()
 
 void TMainForm::LoadStyleFile()
 {
-    const QString chosen = CoreSoft->SysOp->StyleFile;
-    const QString file = !chosen.isEmpty() && QFileInfo::exists(StyleFolder() + chosen)
-                             ? StyleFolder() + chosen
-                             : StyleFolder() + QStringLiteral("Android.fsf");
+    // A downloaded style lives in the user's style folder, a delivered one
+    // in the program's.
+    const QString chosen = FindStyleFile(CoreSoft->SysOp->StyleFile);
+    const QString file = !chosen.isEmpty() ? chosen : StyleFolder() + QStringLiteral("Android.fsf");
     TStyleManager::LoadActiveStyle(file);
     // The list takes the style's own list colours, light or dark.
     CoreSoft->IsStyleLight = IsLightColor(TAlphaColor(GetListViewBackgroundColor()));

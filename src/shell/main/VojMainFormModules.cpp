@@ -235,8 +235,11 @@ void TMainForm::CloseModuleScreen(TModuleScreenKind Kind)
         FrameTimer->Defer(this, release);
     if (Kind == TModuleScreenKind::MenuA08)
         VojMpDateTimerTimer();
-    else if (Kind == TModuleScreenKind::StyleDownload)
+    else if (Kind == TModuleScreenKind::StyleDownload) {
+        // The style the screen left in the settings, with its light flag.
+        LoadStyleFile();
         AskRestart();
+    }
     else if (Kind == TModuleScreenKind::SysOp)
         SysOpFrameClose();
 }

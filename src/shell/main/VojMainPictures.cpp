@@ -14,12 +14,12 @@ QImage Blank(int W, int H)
     return image;
 }
 
-QImage BackPurple()
+QImage BackTile(const QColor &Colour)
 {
     QImage image = Blank(256, 256);
     QPainter p(&image);
     // One flat colour, so that the tiles join without a seam.
-    p.fillRect(image.rect(), QColor(0x3A, 0x15, 0x4C));
+    p.fillRect(image.rect(), Colour);
     // A faint lattice of the eight directions keeps the tile from looking flat.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 255, 255, 22), 1.5));
@@ -81,7 +81,9 @@ QImage Mark()
 QImage MainFormPicture(const QString &Name)
 {
     if (Name == QLatin1String("BackPurple"))
-        return BackPurple();
+        return BackTile(QColor(0x3A, 0x15, 0x4C));
+    if (Name == QLatin1String("BackRed"))
+        return BackTile(QColor(0x5C, 0x12, 0x12));
     if (Name == QLatin1String("ShadowLeft"))
         return Shadow(true);
     if (Name == QLatin1String("ShadowTop"))

@@ -251,6 +251,12 @@ TEST_F(SysOp, SectionCaptions)
     EXPECT_EQ(op.MpOpSectShow(), "#3:");
     op.MpOpSectName = QString::fromUcs4(U"𠀀𠀁𠀂");
     EXPECT_EQ(op.MpOpSectShow(), QString::fromUcs4(U"#3:𠀀𠀁"));
+    // A name in letters keeps its first word whole.
+    for (const auto &[name, shown] : {std::pair{"Section 1", "#3:Section"}, std::pair{"Work", "#3:Work"},
+                                      std::pair{"  Travel log", "#3:Travel"}}) {
+        op.MpOpSectName = QString::fromUtf8(name);
+        EXPECT_EQ(op.MpOpSectShow(), QString::fromUtf8(shown)) << name;
+    }
     EXPECT_EQ(op.MpOpSectItemSel(), std::vector<bool>(6, false));
 }
 

@@ -22,7 +22,9 @@
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
+#include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
 #include "screens/personal/FrmLL.h"
@@ -52,6 +54,8 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/main/FrmAgree.h"
+#include "shell/main/FrmMenuA08.h"
+#include "shell/main/FrmStyleDownload.h"
 #include "shell/settings/FrmChange4.h"
 #include "shell/settings/FrmColor.h"
 #include "shell/settings/FrmDgHide.h"
@@ -88,10 +92,12 @@ const std::vector<TFormEntry> &Frames()
         {"AgreeFrame", Maker<TAgreeFrame>(), {}},
         {"BackupFrame", Maker<TBackupFrame>(), {}},
         {"BirDBFrame", Maker<TBirDBFrame>(), {}},
+        {"BgTGFrame", Maker<TBgTGFrame>(), Numbered("BgTGSB", 10)}, // the stems
         {"BirsDBFrame", Maker<TBirsDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
         {"ColorFrame", Maker<TColorFrame>(), {}},
+        {"DateAdjFrame", Maker<TDateAdjFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"Divin3Frame", Maker<TDivin3Frame>(), {}},
@@ -127,6 +133,7 @@ const std::vector<TFormEntry> &Frames()
         {"List2Frame", Maker<TList2Frame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
+        {"MenuA08Frame", Maker<TMenuA08Frame>(), {}},
         {"MenuFrame", Maker<TMenuFrame>(), {}},
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
@@ -143,6 +150,7 @@ const std::vector<TFormEntry> &Frames()
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
+        {"StyleDownloadFrame", Maker<TStyleDownloadFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},

@@ -1,10 +1,11 @@
 // The personal chart screen: its view table, chart replacement without
 // leaks, the time-zone toast, the candidate file, the memo, storing the
-// record from birth-data entry and reopening it after a restart, and the
+// record entered in birth-data entry through the date bar and reopening it after a restart, and the
 // paper proportions of the chart picture.
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmBir.h"
+#include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -13,6 +14,9 @@
 #include "shell/html/VojFrameBars.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmTree.h"
+#include "shell/html/VojPlatformDialogs.h"
+#include "controls/style/VojTreeViewHelper.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmMemo.h"
@@ -41,6 +45,8 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -346,7 +352,7 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
     EXPECT_FALSE(frame->SaveMyData());
 }
 
-TEST_F(MpFateFrameTest, BirthEntryStoresTheRecordAndItReopensIdenticallyAfterARestart)
+TEST_F(MpFateFrameTest, BirthEntryThenSaveStoresTheRecordAndItReopensIdenticallyAfterARestart)
 {
     soft->UseBirDB = false;
     soft->MyData().Init();
@@ -359,6 +365,18 @@ TEST_F(MpFateFrameTest, BirthEntryStoresTheRecordAndItReopensIdenticallyAfterARe
     date.SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
     bir->VojFateTemp->MyData->FateDateTimeZone().SetID("Asia/Taipei");
     bir->OkButton->click();
+    EXPECT_LE(soft->MyData().Key, 0) << "the tick only redraws";
+    // The date bar's save stores it, in the group chosen.
+    SetPlatformDialogs({nullptr, [](const QString &, bool) { return true; }, nullptr});
+    frame->ShowDateAdjFrame(true);
+    frame->DateAdjFrame->SaveSB->click();
+    ASSERT_TRUE(frame->TreeFrame && frame->TreeFrame->IsAttached());
+    for (QTreeWidgetItemIterator it(frame->TreeFrame->TreeView1); *it; ++it)
+        if (ItemTag(*it) == 1)
+            frame->TreeFrame->TreeView1->setCurrentItem(*it);
+    frame->TreeFrame->OkButtonClick();
+    SetPlatformDialogs({});
+    WaitForRelease();
     const int key = soft->MyData().Key;
     ASSERT_GT(key, 0);
     EXPECT_TRUE(MessageShown().isEmpty());

@@ -32,6 +32,9 @@ void PersonalTest::SetUp()
     SetFrameTimer(timer.get());
     soft = std::make_unique<TVojSoft>(1, true);
     CoreSoft = soft.get();
+    // The chart screen's first-use guide is tested on its own; elsewhere
+    // the screens start as for a user who has seen it.
+    soft->SysOp->Remind.fill(false);
 }
 
 void PersonalTest::TearDown()

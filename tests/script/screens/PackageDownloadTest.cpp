@@ -1,5 +1,6 @@
 #include "ScriptScreensFixture.h"
 #include "LocalHttpServer.h"
+#include "support/ZipMaker.h"
 
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/VojProgPackage.h"
@@ -13,29 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <zip.h>
 
 namespace {
-
-// A zip archive holding Entries (name -> contents).
-QByteArray MakeZip(const QList<QPair<QString, QByteArray>> &Entries)
-{
-    QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/p.zip");
-    int err = 0;
-    zip_t *zip = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    EXPECT_NE(zip, nullptr);
-    std::vector<QByteArray> keep;
-    for (const auto &[name, bytes] : Entries) {
-        keep.push_back(bytes);
-        zip_source_t *src = zip_source_buffer(zip, keep.back().constData(), zip_uint64_t(keep.back().size()), 0);
-        EXPECT_GE(zip_file_add(zip, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8), 0) << name.toStdString();
-    }
-    EXPECT_EQ(zip_close(zip), 0);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 QString Sha(const QByteArray &Data)
 {

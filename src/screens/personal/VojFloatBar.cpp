@@ -1,0 +1,99 @@
+#include "screens/personal/VojFloatBar.h"
+
+#include "controls/style/VojCalloutRectangle.h"
+#include "controls/style/VojControlHelpers.h"
+#include "core/soft/VojSoft.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TVojFloatBar::TVojFloatBar(const QString &Name, int ContentHeight, QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(Name);
+    CalloutRectangle = new TCalloutRectangle(this);
+    CalloutRectangle->setObjectName(QStringLiteral("CalloutRectangle"));
+    CalloutRectangle->SetFillColor(QColor::fromRgba(0x99000000)); // black at opacity 0.6
+    CalloutRectangle->SetRadius(5);
+    CalloutRectangle->SetCalloutWidth(23);
+    CalloutRectangle->SetCalloutLength(11);
+    CalloutRectangle->SetCalloutPosition(TCalloutPosition::Bottom);
+    CalloutRectangle->SetPadding(QMargins(3, 3, 3, 14));
+    CalloutRectangle->setFixedSize(342, 30 + ContentHeight + 22);
+    OpacityTrackBar = new QSlider(Qt::Horizontal, CalloutRectangle);
+    OpacityTrackBar->setObjectName(QStringLiteral("OpacityTrackBar"));
+    OpacityTrackBar->setRange(20, 100);
+    OpacityTrackBar->setValue(100);
+    OpacityTrackBar->setFixedHeight(30);
+    ContentLayout = new QWidget(CalloutRectangle);
+    ContentLayout->setObjectName(QStringLiteral("ContentLayout"));
+    ContentLayout->setFixedHeight(ContentHeight);
+    auto *column = new QVBoxLayout(CalloutRectangle);
+    column->setSpacing(0);
+    column->addWidget(OpacityTrackBar);
+    column->addWidget(ContentLayout, 1);
+    CalloutOpacity = new QGraphicsOpacityEffect(CalloutRectangle);
+    CalloutOpacity->setOpacity(1);
+    CalloutRectangle->setGraphicsEffect(CalloutOpacity);
+    connect(OpacityTrackBar, &QSlider::valueChanged, this, &TVojFloatBar::OpacityTrackBarChange);
+    if (Parent)
+        setGeometry(Parent->rect());
+    hide();
+}
+
+void TVojFloatBar::OpacityTrackBarChange()
+{
+    CalloutOpacity->setOpacity(OpacityTrackBar->value() / 100.0);
+}
+
+double TVojFloatBar::CalloutOpacityValue() const
+{
+    return CalloutOpacity->opacity();
+}
+
+void TVojFloatBar::FollowTarget(const QRectF &Target)
+{
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    raise();
+    FollowRect(CalloutRectangle, Target, 0, 0, 4);
+}
+
+unsigned TVojFloatBar::InverseColor(unsigned Color)
+{
+    return (Color & 0xFF000000u) | (~Color & 0x00FFFFFFu);
+}
+
+QToolButton *TVojFloatBar::AddButton(const QString &Name, const QString &Text, int X, int Y, int Width, int Height,
+                                     unsigned Color)
+{
+    auto *button = new QToolButton(ContentLayout);
+    button->setObjectName(Name);
+    button->setText(Text);
+    button->setGeometry(X, Y, Width, Height);
+    const bool light = CoreSoft ? CoreSoft->IsStyleLight : true;
+    const QColor c = QColor::fromRgba(light ? Color : InverseColor(Color));
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(c.name()));
+    return button;
+}
+
+void TVojFloatBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgba(0x3CF6D7FA));
+}
+
+void TVojFloatBar::mouseReleaseEvent(QMouseEvent *Event)
+{
+    // A tap beside the bubble hides the bar.
+    if (!CalloutRectangle->geometry().contains(Event->position().toPoint()))
+        hide();
+}
+
+void TVojFloatBar::mousePressEvent(QMouseEvent *Event)
+{
+    Event->accept(); // taps on the layer do not reach the chart below
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The interface-style download screen: the styles the program's web service
+// lists, each with its preview picture, the current one selected. OK makes
+// the chosen style current, downloading and unpacking its package into the
+// user's style folder when it is not there yet; "解除安裝" removes an
+// installed style file after a question.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include "shell/main/VojStylePackage.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class TMessageBoxFrame;
+class TMessageDlgFrame;
+class TTopToolBar;
+
+// The preview pictures of one list load. Deleting it abandons the loads
+// still running, so none reaches a picture that is gone.
+class TStylePreviews : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TStylePreviews(int Count) : Images(size_t(Count)) {}
+    std::vector<QImage> Images;
+};
+
+class TStyleDownloadFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit TStyleDownloadFrame(QWidget *AOwner = nullptr);
+    ~TStyleDownloadFrame() override;
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+    void LoadStyleList();
+    void OkButtonClick();
+    void CancelButtonClick();
+    void DelSBClick();
+    void StyleListViewItemClickEx();
+    void MainLayoutResize();
+    void NetHTTPClient1RequestCompleted();
+
+    // The list's address; filled from the deployment at showing when empty.
+    QString ListUrl;
+    int TransferTimeoutMs = 60000;
+
+    QList<TStyleRow> Rows; // one per list row
+    int SelectedRow() const;
+    // The detail text of row Index as the list shows it.
+    QString RowDetail(int Index) const;
+
+    TTopToolBar *TopToolBar = nullptr;
+    QToolButton *OkButton = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QWidget *MainLayout = nullptr;
+    QLineEdit *SearchEdit = nullptr;
+    QTreeWidget *StyleListView = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QWidget *PreviewLayout = nullptr;
+    QLabel *PreviewLabel = nullptr;
+    QLabel *PreviewImage = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *DelSB = nullptr;
+    QString StyleFilePath;
+    bool IsClose = false;
+
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
+    TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    void MessageBoxFrameShow(const QString &Caption1, bool IsClose1);
+
+protected:
+    void resizeEvent(QResizeEvent *Event) override;
+    void CloseWrapUp() override;
+
+private:
+    void AddRow(const TStyleRow &Row, const QString &Current);
+    void ApplyStyle(const QString &Path);
+    void MessageDlgFrameClose();
+    void FilterRows(const QString &Text);
+    std::unique_ptr<QNetworkAccessManager> Client;
+    QPointer<QNetworkReply> Reply;
+    QPointer<TStylePreviews> Previews;
+    bool BulkUpdate = false;
+};

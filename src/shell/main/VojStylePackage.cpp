@@ -1,0 +1,81 @@
+#include "shell/main/VojStylePackage.h"
+
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojDownload.h"
+#include "foundation/xml/VojXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QList<TStyleRow> ReadStyleList(const TVojXMLDocument &List)
+{
+    QList<TStyleRow> rows;
+    const TVojXMLItem *root = List.Root();
+    for (int i = 0; root && i < root->Count(); ++i) {
+        const TVojXMLItem *child = root->Items(i);
+        if (child->Name() != QLatin1String("Style"))
+            continue;
+        TStyleRow row;
+        row.Name = child->Prop(QStringLiteral("Name"));
+        row.Ver = child->Prop(QStringLiteral("Ver"));
+        row.Size = child->Prop(QStringLiteral("Size")).toLongLong();
+        row.File = child->Prop(QStringLiteral("File"));
+        row.PreviewURL = child->Prop(QStringLiteral("PreviewURL"));
+        row.URL = child->Prop(QStringLiteral("URL"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString UserStyleFolder()
+{
+    return UserFolder() + QStringLiteral("style/");
+}
+
+QString FindStyleFile(const QString &File)
+{
+    for (const QString &folder : {UserStyleFolder(), StyleFolder()}) {
+        const QString path = ConfinedFilePath(folder, File);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
+bool InstallStylePackage(const QByteArray &Data, const QString &Folder, QString &Error, const TZipEntryLimits &Limits)
+{
+    QList<TZipEntry> entries;
+    QString bad;
+    bool notZip = false;
+    const auto takeAll = [](const QString &) { return TZipEntryVerdict::Take; };
+    if (!ReadZipEntries(Data, Limits, takeAll, entries, bad, notZip)) {
+        Error = notZip ? Translate(QStringLiteral("NoZipFile")) : bad;
+        return false;
+    }
+    if (!WriteZipEntries(entries, Folder, bad)) {
+        Error = bad;
+        return false;
+    }
+    return true;
+}
+
+bool RemoveStyleFile(const QString &File)
+{
+    const QString path = ConfinedFilePath(UserStyleFolder(), File);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).isFile())
+        QFile::remove(path);
+    return true;
+}
+
+QString StyleListUrl()
+{
+    const QString url = DeploySetting(QStringLiteral("Style/ListUrl"));
+    if (!url.isEmpty())
+        return url;
+    const QString path = DeploySetting(QStringLiteral("Style/ListPath"));
+    return path.isEmpty() ? QString() : QStringLiteral("https://") + SiteHost() + path;
+}

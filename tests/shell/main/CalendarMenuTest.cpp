@@ -1,0 +1,183 @@
+// The calendar module's menu: each entry opens its screen (through the
+// kinds the layers above register) or its dialog, "今天日期" and a typed
+// date move the module's date before the day page opens, and the menu
+// stands beside its background in a wide window.
+#include "MainFormFixture.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/main/FrmMenuA08.h"
+#include "shell/main/VojShellScreens.h"
+#include "shell/settings/FrmSysOp.h"
+
+#include "calendar/date/VojDate.h"
+#include "charts/calendar/VojDateLayout.h"
+#include "shell/html/VojFrameBars.h"
+#include "calendar/date/VojDateFunc.h"
+#include "core/soft/VojSoft.h"
+#include "engines/selday/VojSelday.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+
+void SaveMenuPicture(QWidget *Widget, const QString &Name)
+{
+    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        Widget->grab().save(dir + "/" + Name + ".png");
+}
+
+class CalendarMenuTest : public MainFormTest
+{
+protected:
+    TMenuA08Frame *OpenMenu()
+    {
+        if (!menu) {
+            menu = new TMenuA08Frame(form.get());
+            menu->Module = 4;
+        }
+        menu->ShowFrame(QString(), [this](QObject *) { ++closed; });
+        QCoreApplication::processEvents();
+        return menu;
+    }
+    QListWidgetItem *Row(int Tag) const
+    {
+        for (int i = 0; i < menu->MenuListView->count(); ++i)
+            if (menu->MenuListView->item(i)->data(Qt::UserRole + 1).toInt() == Tag)
+                return menu->MenuListView->item(i);
+        return nullptr;
+    }
+    void Tap(int Tag) { menu->MenuListViewItemClick(Row(Tag)); }
+    void LeaveScreen(TModuleScreenKind Kind)
+    {
+        static_cast<TProbeScreen *>(menu->Screen(Kind))->Leave();
+        WaitForRelease();
+    }
+    TVojDate &Date() const { return *CoreSoft->VojSelday->SeldayDate; }
+
+    TMenuA08Frame *menu = nullptr;
+    int closed = 0;
+};
+
+TEST_F(CalendarMenuTest, EntriesOpenTheirScreensAndHeadersNothing)
+{
+    RegisterProbeScreens();
+    RegisterShellScreens();
+    StartForm();
+    OpenMenu();
+    ASSERT_EQ(menu->MenuListView->count(), 9);
+    SaveMenuPicture(form.get(), "calendar-menu");
+    using K = TModuleScreenKind;
+    const struct
+    {
+        int Tag;
+        K Kind;
+        const char *Caption;
+    } rows[] = {
+        {TMenuA08Frame::mnMonth, K::Month, ""},
+        {TMenuA08Frame::mnSelday, K::DayPage, ""},
+        {TMenuA08Frame::mnFindSelday, K::SeldayFind, ""},
+        {TMenuA08Frame::mnSeldayProg, K::ProgList, "解析項目"},
+    };
+    for (const auto &row : rows) {
+        shown.clear();
+        Tap(row.Tag);
+        ASSERT_EQ(shown.size(), 1u) << row.Tag;
+        EXPECT_EQ(shown[0].Kind, row.Kind) << row.Tag;
+        EXPECT_EQ(shown[0].Args.Module, 4) << row.Tag;
+        EXPECT_EQ(shown[0].Args.Caption, QString::fromUtf8(row.Caption)) << row.Tag;
+        EXPECT_TRUE(menu->DialogPanel->isHidden()) << "the menu hides under its screen";
+        LeaveScreen(row.Kind);
+        EXPECT_FALSE(menu->DialogPanel->isHidden()) << row.Tag;
+    }
+    // The options open the settings screen on the module's own page.
+    Tap(TMenuA08Frame::mnSysOp);
+    ASSERT_TRUE(Attached(menu->SysOpFrame.Frame()));
+    EXPECT_EQ(menu->SysOpFrame->OpVojSoft, 4);
+    menu->SysOpFrame->CancelButtonClick();
+    WaitForRelease();
+    EXPECT_FALSE(menu->DialogPanel->isHidden());
+    // Headers answer nothing and show no busy indicator.
+    shown.clear();
+    HideWaitIndicator();
+    for (int i : {0, 4}) {
+        menu->MenuListViewItemClick(menu->MenuListView->item(i));
+        EXPECT_TRUE(!GlobalWaitImage || GlobalWaitImage->isHidden()) << i;
+    }
+    EXPECT_TRUE(shown.empty());
+    menu->CancelButtonClick();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(menu->ModalResult, mrCancel);
+}
+
+TEST_F(CalendarMenuTest, TodayAndATypedDateMoveTheModulesDateBeforeTheDayPage)
+{
+    RegisterProbeScreens();
+    RegisterShellScreens();
+    StartForm();
+    OpenMenu();
+    Date().SetVojDate(1, 2001, 5, 6, 7, 8, 0, 0);
+    shown.clear();
+    Tap(TMenuA08Frame::mnToday);
+    EXPECT_NEAR(Date().InputDateTime(), GetNowDayNumber(), 0.01);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Kind, TModuleScreenKind::DayPage);
+    LeaveScreen(TModuleScreenKind::DayPage);
+
+    // Cancel leaves the date and opens nothing; OK takes the typed date.
+    Date().SetVojDate(1, 2001, 5, 6, 7, 8, 0, 0);
+    const double before = Date().InputDateTime();
+    shown.clear();
+    Tap(TMenuA08Frame::mnInputDate);
+    ASSERT_TRUE(Attached(menu->InputDateFrame.Frame()));
+    EXPECT_EQ(menu->InputDateFrame->CaptionLabel->text(), "輸入日期");
+    menu->InputDateFrame->InputVojDate->SetVojDate(1, 2030, 1, 2, 3, 4, 0, 0);
+    menu->InputDateFrame->CancelButtonClick();
+    WaitForRelease();
+    EXPECT_NEAR(Date().InputDateTime(), before, 1e-9);
+    EXPECT_TRUE(shown.empty());
+    Tap(TMenuA08Frame::mnInputDate);
+    TInputDateFrame *input = menu->InputDateFrame.Frame();
+    input->InputVojDate->SetVojDate(1, 2030, 1, 2, 3, 4, 0, 0);
+    input->DatesFrame->OpToForm();
+    input->OkButtonClick();
+    EXPECT_EQ(QList<int>({Date().Year(), Date().Month(), Date().Day()}), QList<int>({2030, 1, 2}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Kind, TModuleScreenKind::DayPage);
+}
+
+TEST_F(CalendarMenuTest, AKindNotYetThereAnswersNotOpenAndAWideWindowShowsTheBackground)
+{
+    ClearModuleScreens();
+    RegisterShellScreens();
+    StartForm({}, {900, 500});
+    OpenMenu();
+    Tap(TMenuA08Frame::mnSelday);
+    ASSERT_TRUE(Attached(menu->MessageBoxFrame.Frame()));
+    EXPECT_EQ(menu->MessageBoxFrame->CaptionLabel->text(), Translate("NoOpen"));
+    menu->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    EXPECT_NEAR(menu->MenuListView->width(), 0.3 * menu->width(), 1.0);
+    EXPECT_TRUE(menu->BackImage->isVisible());
+    EXPECT_TRUE(menu->VojDateLayout->isVisible());
+    EXPECT_GE(menu->MenuListView->mapTo(menu, QPoint()).y(), menu->TopToolBar->height());
+    SaveMenuPicture(form.get(), "calendar-menu-wide");
+    form->resize(400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menu->MenuListView->width(), menu->MainLayout->width());
+    EXPECT_FALSE(menu->BackImage->isVisible());
+    EXPECT_GE(menu->MenuListView->mapTo(menu, QPoint()).y(),
+              menu->VojDateLayout->mapTo(menu, QPoint()).y() + menu->VojDateLayout->height())
+        << "the list starts under the date header";
+}
+
+} // namespace

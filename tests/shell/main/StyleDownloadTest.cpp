@@ -1,0 +1,219 @@
+#include "MainFormFixture.h"
+#include "script/screens/LocalHttpServer.h"
+#include "support/ZipMaker.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/main/FrmStyleDownload.h"
+#include "shell/main/VojStylePackage.h"
+
+#include "controls/style/VojStyleManager.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray StyleJson(const QString &Name)
+{
+    return QStringLiteral("{\"Name\": \"%1\", \"Objects\": [{\"StyleName\": \"backgroundstyle\", "
+                          "\"Class\": \"Rectangle\", \"Fill\": \"#FF203040\"}]}")
+        .arg(Name)
+        .toUtf8();
+}
+
+// Pictures for looking at, when VOJ_PICTURES_DIR names a folder.
+void SavePicture(QWidget *Widget, const QString &Name)
+{
+    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        Widget->grab().save(dir + "/" + Name + ".png");
+}
+
+class StyleDownloadTest : public MainFormTest
+{
+protected:
+    struct TOffer
+    {
+        QString Name, File, Path, Preview;
+    };
+    // The list in the form of the program's XML files (UTF-16 with a
+    // byte-order mark); an item not named "Style" stands among the styles.
+    void ServeList(const QList<TOffer> &Offers)
+    {
+        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<List>\n");
+        for (const TOffer &o : Offers)
+            xml += QStringLiteral(" <Style Name=\"%1\" Ver=\"1.0\" Size=\"2048\" File=\"%2\" PreviewURL=\"%3\" URL=\"%4\"/>\n")
+                       .arg(o.Name, o.File, o.Preview.isEmpty() ? QString() : server.Url(o.Preview), server.Url(o.Path));
+        xml += QStringLiteral(" <Note Name=\"不是樣式\"/>\n</List>\n");
+        xml.prepend(QChar(0xFEFF));
+        server.Serve("/styles.xml", QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2));
+    }
+    TStyleDownloadFrame *OpenScreen()
+    {
+        if (!frame) {
+            frame = new TStyleDownloadFrame(form.get());
+            frame->ListUrl = server.Url("/styles.xml");
+        }
+        frame->ShowFrame(QString(), [this](QObject *) { ++closed; });
+        return frame;
+    }
+    int RowOfFile(const QString &File) const
+    {
+        for (int i = 0; i < frame->Rows.size(); ++i)
+            if (frame->Rows.at(i).File == File)
+                return i;
+        return -1;
+    }
+    void Choose(const QString &File)
+    {
+        frame->StyleListView->setCurrentItem(frame->StyleListView->topLevelItem(RowOfFile(File)));
+    }
+    int PackageRequests(const QString &Path) const { return int(server.Requests().count(Path)); }
+
+    TLocalHttpServer server;
+    TStyleDownloadFrame *frame = nullptr;
+    int closed = 0;
+};
+
+TEST_F(StyleDownloadTest, InstallsAppliesWithoutNetworkAndUninstalls)
+{
+    StartForm();
+    server.Serve("/blue.zip", MakeZip({{"Blue.fsf", StyleJson("Blue")}}));
+    QImage preview(120, 80, QImage::Format_RGB32);
+    preview.fill(QColor(0x20, 0x30, 0x40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    preview.save(&buffer, "PNG");
+    server.Serve("/blue.png", png);
+    ServeList({{"藍色", "Blue.fsf", "/blue.zip", "/blue.png"}, {"紅色", "Red.fsf", "/red.zip"}});
+    OpenScreen();
+    ASSERT_EQ(frame->StyleListView->topLevelItemCount(), 2) << "only the items named Style";
+    EXPECT_EQ(frame->SelectedRow(), 0) << "without a current style the first row is chosen";
+    EXPECT_FALSE(frame->RowDetail(0).contains("已安裝"));
+    Choose("Blue.fsf");
+    frame->OkButtonClick();
+    ASSERT_TRUE(WaitFor([&] { return closed == 1; }));
+    EXPECT_TRUE(QFile::exists(UserStyleFolder() + "Blue.fsf"));
+    EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Blue.fsf");
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Blue");
+    WaitForRelease();
+
+    // Installed now: the row says so before its size, is chosen on opening,
+    // and applies again with the package gone from the server.
+    TStyleManager::LoadActiveStyle(StyleFolder() + "Android.fsf");
+    server.Serve("/blue.zip", QByteArray(), 404);
+    OpenScreen();
+    EXPECT_EQ(frame->SelectedRow(), RowOfFile("Blue.fsf"));
+    EXPECT_TRUE(frame->RowDetail(RowOfFile("Blue.fsf")).startsWith("（已安裝）"));
+    EXPECT_TRUE(WaitFor([&] { return !frame->PreviewImage->pixmap().isNull(); })) << "the chosen row's preview";
+    SavePicture(form.get(), "style-download");
+    Choose("Red.fsf");
+    EXPECT_TRUE(frame->PreviewImage->pixmap().isNull()) << "a row without preview shows none";
+    Choose("Blue.fsf");
+    const int asked = PackageRequests("/blue.zip");
+    frame->OkButtonClick();
+    EXPECT_EQ(closed, 2) << "an installed style applies at once";
+    EXPECT_EQ(PackageRequests("/blue.zip"), asked);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Blue");
+    WaitForRelease();
+
+    // Removing another style leaves the current one; removing the current
+    // one clears it and deletes the file.
+    const auto removeRow = [&](const QString &File) {
+        Choose(File);
+        frame->DelSBClick();
+        ASSERT_TRUE(Attached(frame->MessageDlgFrame.Frame()));
+        EXPECT_TRUE(frame->MessageDlgFrame->CaptionLabel->text().contains("樣式"));
+        frame->MessageDlgFrame->OkButton->click();
+        WaitForRelease();
+    };
+    OpenScreen();
+    removeRow("Red.fsf");
+    EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Blue.fsf");
+    removeRow("Blue.fsf");
+    EXPECT_TRUE(CoreSoft->SysOp->StyleFile.isEmpty());
+    EXPECT_FALSE(QFile::exists(UserStyleFolder() + "Blue.fsf"));
+    EXPECT_FALSE(frame->RowDetail(RowOfFile("Blue.fsf")).contains("已安裝"));
+}
+
+TEST_F(StyleDownloadTest, UnsafeOrBrokenPackagesInstallNothing)
+{
+    StartForm();
+    const QByteArray style = StyleJson("Bad");
+    const struct
+    {
+        const char *Why;
+        QByteArray Body;
+        int Status;
+    } cases[] = {
+        {"an entry climbing out", MakeZip({{"Bad.fsf", style}, {"../Escape.fsf", style}}), 200},
+        {"an absolute entry", MakeZip({{"Bad.fsf", style}, {"/tmp/Escape.fsf", style}}), 200},
+        {"a link entry", MakeZip({{"Bad.fsf", style}, {"Link.fsf", "/etc/passwd"}}, {"Link.fsf"}), 200},
+        {"no zip archive", QByteArray("<html>moved</html>"), 200},
+        {"an error status", MakeZip({{"Bad.fsf", style}}), 500},
+    };
+    for (const auto &c : cases) {
+        server.Serve("/bad.zip", c.Body, c.Status);
+        ServeList({{"壞", "Bad.fsf", "/bad.zip"}});
+        OpenScreen();
+        const int asked = PackageRequests("/bad.zip");
+        frame->OkButtonClick();
+        ASSERT_TRUE(WaitFor([&] { return PackageRequests("/bad.zip") > asked && Attached(frame->MessageBoxFrame.Frame()); }))
+            << c.Why;
+        EXPECT_EQ(closed, 0) << c.Why;
+        EXPECT_FALSE(QFile::exists(UserStyleFolder() + "Bad.fsf")) << c.Why;
+        EXPECT_FALSE(QFile::exists(UserFolder() + "Escape.fsf")) << c.Why;
+        EXPECT_FALSE(QFile::exists(UserStyleFolder() + "Link.fsf")) << c.Why;
+        frame->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+        frame->CancelButtonClick();
+        closed = 0;
+        WaitForRelease();
+    }
+}
+
+TEST_F(StyleDownloadTest, AFileNameOutsideTheStyleFolderIsNeverDeleted)
+{
+    StartForm();
+    const QString database = UserFolder() + "VojBir.sqlite";
+    ASSERT_TRUE(QFile::exists(database));
+    EXPECT_FALSE(RemoveStyleFile("../VojBir.sqlite"));
+    EXPECT_TRUE(FindStyleFile("../VojBir.sqlite").isEmpty());
+    ServeList({{"惡意", "../VojBir.sqlite", "/x.zip"}});
+    OpenScreen();
+    frame->DelSBClick();
+    frame->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    EXPECT_TRUE(QFile::exists(database));
+}
+
+TEST_F(StyleDownloadTest, ListFailuresAreToldAndAnEmptyListCloses)
+{
+    StartForm();
+    OpenScreen();
+    ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
+    EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), "網路連線逾時！");
+    frame->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    EXPECT_EQ(closed, 0) << "a failed list leaves the screen open";
+    frame->CancelButtonClick();
+    ServeList({});
+    OpenScreen();
+    ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
+    EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), "沒有介面樣式可供下載！");
+    frame->MessageBoxFrame->OkButton->click();
+    EXPECT_TRUE(WaitFor([&] { return closed == 2; }));
+}
+
+} // namespace
