@@ -42,7 +42,7 @@ case "${1:-}" in
     # precompiled headers, and line tables only (all a sanitizer report needs)
     # keep it within CI's time on two cores (docs/ARCHITECTURE.md, Build).
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOJ_SANITIZE=ON -DVOJ_BUILD_BENCH=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVOJ_UNITY_LIBS=ON -DVOJ_UNITY_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVOJ_UNITY_LIBS=ON -DVOJ_UNITY_TESTS=ON \
       -DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF
     cmake --build build/test -j "$(jobs)"
     export QT_QPA_PLATFORM=offscreen

@@ -2,14 +2,23 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/zone/VojAngle.h"
+#include "core/db/VojSQLite.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/bindings/VojProgObjectAtom.h"
+#include "script/interpreter/VojProgRecords.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgValue.h"
 
 namespace {
+
+// The rows of the run's birth-record walk ("檔案"); 0 before it has any.
+int BirRecordCount(TVojProg &Prog)
+{
+    const auto &rows = ProgRecordState(Prog).Slots[0]->Rows;
+    return rows ? rows->RecordCount() : 0;
+}
 
 // Codes of the list `MyDataProp` that the switches below name.
 enum TMyDataCode : int {
@@ -85,8 +94,9 @@ QVariant ReadNumber(TVojProg &Prog, const TVojSoft &Soft, const TMyData &D, int 
     case MdHouseSys: return D.HouseSys;
     case MdThermometer: return D.Thermometer;
     case MdHumidity: return D.Humidity;
-    // The interpreter opens no record set of its own, so there is nothing to count.
-    case MdTotal: case MdTotalStrokes: case MdPersonIndex: case MdGonSeats: return 0;
+    case MdTotal: case MdTotalStrokes: return BirRecordCount(Prog);
+    case MdPersonIndex: return ProgRecordState(Prog).MyDataItemIndex;
+    case MdGonSeats: return 0;
     case MdPersons: return int(Soft.MyDataList.size());
     case MdMarkCount: Prog.AddIncompatibleWarning(Term::MyDataProp.value(Code)); return 0;
     case MdBgDU: return D.MyBgDU;

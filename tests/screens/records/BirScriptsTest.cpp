@@ -17,6 +17,7 @@
 #include "core/backup/VojBackupArchive.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QDir>
 #include <QFile>

@@ -188,6 +188,8 @@ TEST_F(DocCommandsTest, RecordWalkKeepsAndRestoresTheCurrentPerson)
     RunOnRecords(QStringLiteral("檔案:生日=開始動作\n檔案:生日=SQL,'SELECT * FROM Bir ORDER BY iKey LIMIT 2'\n"));
     EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
     EXPECT_EQ(records->MyData().Key, first);
+    // The birth record counts the rows of the run's walk.
+    EXPECT_EQ(ProgValue::ToInt(recordProg->ProgParse(QStringLiteral("生日.總數"))), 2);
     RunOnRecords(QStringLiteral("檔案:生日=下筆\n"));
     EXPECT_EQ(records->MyData().Key, second);
     RunOnRecords(QStringLiteral("檔案:生日=下筆\n")); // past the last row: the last one stays
@@ -231,6 +233,7 @@ TEST_F(DocCommandsTest, LoadedPersonsAreChosenAddedAndRemoved)
     ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
     ASSERT_EQ(soft.MyDataList.size(), 2u);
     EXPECT_EQ(soft.MyData().NameSrc, QStringLiteral("甲"));
+    EXPECT_EQ(ProgValue::ToInt(Eval(QStringLiteral("生日.目前多人"))), 0);
     EXPECT_TRUE(HasVar(QStringLiteral("chose")));
     EXPECT_TRUE(HasVar(QStringLiteral("none")));
     EXPECT_FALSE(HasVar(QStringLiteral("never")));
