@@ -4,6 +4,7 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
+#include "screens/selday/VojSeldayScreens.h"
 
 #include "shell/main/VojModuleScreens.h"
 #include "script/screens/VojScriptScreens.h"
@@ -18,6 +19,7 @@ void RegisterScreens()
         });
     RegisterRecordScreens();
     RegisterDictionaryScreens();
+    RegisterSeldayScreens();
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {

@@ -23,6 +23,8 @@ enum class TModuleScreenKind {
     SeldayFind,    // auspicious-date search
     MenuA08,       // calendar module menu
     Month,         // month calendar
+    DayPage,       // day page of date selection
+    QimenFind,     // Qi Men date search
     WordList,      // dictionary editor
     WordFind,      // dictionary search
     ProgList,      // script list of a folder
