@@ -1,6 +1,7 @@
 #include "screens/personal/VojScreensRegistry.h"
 
 #include "screens/dictionary/VojDictionaryScreens.h"
+#include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
@@ -24,5 +25,10 @@ void RegisterScreens()
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
+        });
+    RegisterModuleScreen(
+        TModuleScreenKind::QimenFind, [](QWidget *Owner) -> TVojFrame * { return new TCMDJFindFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TCMDJFindFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
 }
