@@ -2,6 +2,7 @@
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/selday/FrmSelday.h"
 
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/html/FrmInputDate.h"
@@ -67,7 +68,8 @@ QString ShortDate(double DayNumber)
 
 QPushButton *FindPushButton(QWidget *Parent, const char *Name, const QString &Text)
 {
-    auto *button = new QPushButton(Text, Parent);
+    auto *button = new QPushButton(Parent);
+    SetSignButtonText(button, Text);
     button->setObjectName(QLatin1String(Name));
     return button;
 }
@@ -100,7 +102,7 @@ TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->CaptionLabel->setObjectName(QStringLiteral("CaptionLabel1"));
     ToolBar1->CaptionLabel->setText(QStringLiteral("奇門盤"));
-    FindButton1 = ToolBar1->AddLeft(QStringLiteral("FindButton1"), QStringLiteral("🔍"));
+    FindButton1 = ToolBar1->AddLeft(QStringLiteral("FindButton1"), QStringLiteral("搜"));
     main->addWidget(ToolBar1);
     main->addStretch(1);
     BuildDrawer();
@@ -114,6 +116,7 @@ TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
     EndDate = std::make_unique<TVojDate>(false);
     BackButton = CancelButton;
     TranslateFrame();
+    DateListShareSB->setText(Translate(QStringLiteral("copy")));
     SetSearchMode(false);
     TodayButtonClick(nullptr);
 }
@@ -550,7 +553,7 @@ void TCMDJFindFrame::DateListViewItemClickEx(int Row)
         static_cast<QVBoxLayout *>(MainLayout->layout())->insertWidget(1, ChartFrame, 1);
         // Its back button opens the search drawer instead.
         ChartFrame->CancelButton->disconnect();
-        ChartFrame->CancelButton->setText(QStringLiteral("🔍"));
+        ChartFrame->CancelButton->setText(QStringLiteral("搜"));
         ChartFrame->CancelButton->setProperty("StyleLookup", QStringLiteral("searchtoolbutton"));
         connect(ChartFrame->CancelButton, &QToolButton::clicked, this, &TCMDJFindFrame::ShowMaster);
     }

@@ -32,7 +32,8 @@ QRectF MonthAbsoluteRect(const QWidget *Widget)
 
 QPushButton *MonthBarButton(QWidget *Parent, const char *Name, const QString &Text)
 {
-    auto *button = new QPushButton(Text, Parent);
+    auto *button = new QPushButton(Parent);
+    SetSignButtonText(button, Text);
     button->setObjectName(QLatin1String(Name));
     button->setMinimumHeight(36);
     return button;

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -46,12 +47,24 @@ QString SeldayStyleSheet()
 
 QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &Text)
 {
-    auto *button = new QPushButton(Text, Parent);
+    auto *button = new QPushButton(Parent);
+    SetSignButtonText(button, Text);
     button->setObjectName(QLatin1String(Name));
     button->setMinimumHeight(36);
     return button;
 }
 } // namespace
+
+void SetSignButtonText(QAbstractButton *Button, const QString &Text)
+{
+    const QFontMetrics metrics(Button->font());
+    QString shown = Text;
+    if (!metrics.inFontUcs4(0x2795))
+        shown.replace(QChar(0x2795), QChar(0xFF0B));
+    if (!metrics.inFontUcs4(0x2796))
+        shown.replace(QChar(0x2796), QChar(0xFF0D));
+    Button->setText(shown);
+}
 
 TSeldayFrame::TSeldayFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("SeldayFrame"), TFrameShowType::Margin, 360, 640, AOwner)

@@ -10,6 +10,7 @@
 
 #include "shell/frames/VojFrame.h"
 
+class QAbstractButton;
 class QComboBox;
 class QPushButton;
 class QTextBrowser;
@@ -19,6 +20,10 @@ class TInvertEffect;
 class TTopToolBar;
 class TVojDateLayout;
 class TVojSelday;
+
+// Sets a button's text with the heavy plus and minus signs shown as
+// full-width ones where the button's font has no glyph for them.
+void SetSignButtonText(QAbstractButton *Button, const QString &Text);
 
 class TSeldayFrame : public TVojFrame
 {
