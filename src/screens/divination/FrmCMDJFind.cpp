@@ -254,15 +254,19 @@ void TCMDJFindFrame::BuildGroups(QWidget *Host)
             addSwitch("CMDJType", CMDJTypeAndOrSwitch);
         else if (TCMDJFindGroup(g) == TCMDJFindGroup::Seat8)
             addSwitch("Seat8", Seat8AndOrSwitch);
-        auto *grid = new QGridLayout;
+        // The buttons carry the domain's terms, not translated.
+        auto *gridHost = new QWidget(body);
+        gridHost->setObjectName(QLatin1String(info.Name) + QStringLiteral("Grid"));
+        auto *grid = new QGridLayout(gridHost);
+        grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(1);
-        bodyColumn->addLayout(grid);
+        bodyColumn->addWidget(gridHost);
         std::vector<QToolButton *> &buttons = GroupButtons[std::size_t(g)];
         buttons.assign(info.Texts.size(), nullptr);
         const bool excluded = TCMDJFindGroup(g) == TCMDJFindGroup::NotCMDJLayout;
         int slot = 0;
         for (int index : info.Placement) {
-            auto *button = new QToolButton(body);
+            auto *button = new QToolButton(gridHost);
             button->setText(info.Texts.value(index));
             button->setProperty("Tag", index);
             button->setProperty("TagFloat", QVariant::fromValue(quint32(excluded ? ExcludedColor : 0)));

@@ -7,6 +7,7 @@
 
 #include "support/EnglishForms.h"
 
+#include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
@@ -19,6 +20,8 @@
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/FrmGvDivinFront.h"
+#include "screens/selday/FrmMonth.h"
+#include "screens/selday/FrmSelday.h"
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
@@ -75,6 +78,9 @@ const std::vector<TFormEntry> &Frames()
         {"BirsDBFrame", Maker<TBirsDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
+        // The condition buttons are the domain's terms.
+        {"CMDJFindFrame", Maker<TCMDJFindFrame>(),
+         {"CMDJTypeExpanderGrid", "Seat8ExpanderGrid", "TPExpanderGrid", "CMDJGod8ExpanderGrid", "CMDJStar9ExpanderGrid", "CMDJDoorExpanderGrid", "DPExpanderGrid", "CMDJLayoutExpanderGrid", "NotCMDJLayoutExpanderGrid", "SpaceDieExpanderGrid", "HourDGExpanderGrid", "DayTGExpanderGrid", "HourTGExpanderGrid"}},
         {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
@@ -91,6 +97,7 @@ const std::vector<TFormEntry> &Frames()
         {"MenuFrame", Maker<TMenuFrame>(), {}},
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
+        {"MonthFrame", Maker<TMonthFrame>(), {"VojCalendar1"}},
         {"MpDivinFrame", Maker<TMpDivinFrame>(),
          {"GoldDFSB", "UserMonthGenSB", "UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
           "HourTypeCB"}},
@@ -104,6 +111,7 @@ const std::vector<TFormEntry> &Frames()
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
+        {"SeldayFrame", Maker<TSeldayFrame>(), {"HourCB"}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
