@@ -7,6 +7,12 @@
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCMDJFindSearch.h"
+#include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojScreensRegistry.h"
+#include "screens/selday/FrmMonth.h"
+
+#include "shell/main/VojModuleScreens.h"
+#include "shell/dialogs/FrmMenu.h"
 
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/html/VojPlatformDialogs.h"
@@ -273,5 +279,35 @@ TEST_F(CMDJFindTest, AHitShowsTheBoardThatMatchedAndRepaintsBesideTheWorker)
     EXPECT_GT(repaints, 0);
     EXPECT_EQ(frame->DateListView->count(), 5 * 62);
     cast.SetVojTimeZone(shared);
+}
+// The search, the day page and the month calendar are reachable: the main
+// form's kinds are registered, and the Qi Men chart screen opens the search
+// from its menu and the month calendar from its month button.
+TEST_F(CMDJFindTest, TheScreensAreReachable)
+{
+    RegisterScreens();
+    for (TModuleScreenKind kind : {TModuleScreenKind::QimenFind, TModuleScreenKind::DayPage, TModuleScreenKind::Month})
+        EXPECT_NE(FindModuleScreen(kind), nullptr) << int(kind);
+    soft->SysOp->LastMp[2] = 3;
+    AccModule(*soft, 2);
+    TMpDivinFrame chart;
+    chart.ShowFrame(QString(), [](QObject *) {});
+    chart.MenuFrameShow(chart.MpButton);
+    ASSERT_GE(chart.CMDJFindMenuID, 0);
+    chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
+    chart.MenuFrameClose();
+    ASSERT_TRUE(chart.CMDJFindFrame);
+    EXPECT_TRUE(chart.CMDJFindFrame->IsAttached());
+    EXPECT_TRUE(chart.DialogPanel->isHidden());
+    chart.CMDJFindFrame->CancelButton->click();
+    EXPECT_FALSE(chart.DialogPanel->isHidden());
+    WaitForRelease();
+    chart.CMDJMonthSB->click();
+    ASSERT_TRUE(chart.MonthFrame);
+    EXPECT_TRUE(chart.MonthFrame->IsAttached());
+    EXPECT_EQ(chart.MonthFrame->VojDate_, &soft->VojCMDJ->MyCMDJ().CMDJDate());
+    chart.MonthFrame->CancelButton->click();
+    WaitForRelease();
+    EXPECT_FALSE(chart.MonthFrame->IsAttached());
 }
 } // namespace
