@@ -408,7 +408,14 @@ void TCMDJFindFrame::FindButtonClick()
         PlatformMessage(Translate(QStringLiteral("NoChk")));
         return;
     }
-    MsgMemo->setPlainText(CMDJFindSummary(c));
+    TCMDJFindWords words;
+    for (QToolButton *expander : Expanders)
+        words.Captions << expander->text();
+    if (auto *any = findChild<QLabel *>(QStringLiteral("CMDJTypeOrLabel")))
+        words.Any = any->text();
+    if (auto *all = findChild<QLabel *>(QStringLiteral("CMDJTypeAndLabel")))
+        words.All = all->text();
+    MsgMemo->setPlainText(CMDJFindSummary(c, words));
     SetSearchMode(true);
     StartSearch();
 }

@@ -52,9 +52,11 @@ constexpr std::array<TCMDJFindGroup, CMDJFindGroupCount> SummaryOrder = {
     TCMDJFindGroup::SpaceDie,  TCMDJFindGroup::CMDJLayout, TCMDJFindGroup::NotCMDJLayout, TCMDJFindGroup::TP,
     TCMDJFindGroup::DP};
 
-QString SwitchWord(bool And)
+QString SwitchWord(bool And, const TCMDJFindWords &Words)
 {
-    return And ? QStringLiteral("同時有") : QStringLiteral("任一有");
+    if (And)
+        return Words.All.isEmpty() ? QStringLiteral("同時有") : Words.All;
+    return Words.Any.isEmpty() ? QStringLiteral("任一有") : Words.Any;
 }
 
 // The plate stem of board o at palace p as the search reads it: under the
@@ -203,21 +205,22 @@ TCMDJFindConditions TCMDJFindConditions::Defaults()
     return c;
 }
 
-QString CMDJFindSummary(const TCMDJFindConditions &C)
+QString CMDJFindSummary(const TCMDJFindConditions &C, const TCMDJFindWords &Words)
 {
     QStringList lines;
     for (TCMDJFindGroup g : SummaryOrder) {
         const TCMDJFindGroupInfo info = CMDJFindGroupInfo(g);
         if (g != TCMDJFindGroup::CMDJType && C.Count(g) == 0)
             continue;
-        QString line = QStringLiteral("【") + info.Caption + QStringLiteral("】:");
+        const QString caption = Words.Captions.value(int(g));
+        QString line = QStringLiteral("【") + (caption.isEmpty() ? info.Caption : caption) + QStringLiteral("】:");
         for (int i : info.Placement)
             if (C.Has(g, i))
                 line += info.Texts.value(i) + QLatin1Char('.');
         if (g == TCMDJFindGroup::CMDJType)
-            line += SwitchWord(C.CMDJTypeAnd);
+            line += SwitchWord(C.CMDJTypeAnd, Words);
         else if (g == TCMDJFindGroup::Seat8)
-            line += SwitchWord(C.Seat8And);
+            line += SwitchWord(C.Seat8And, Words);
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));

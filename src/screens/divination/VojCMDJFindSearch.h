@@ -53,9 +53,17 @@ struct TCMDJFindConditions
     static TCMDJFindConditions Defaults();
 };
 
+// The words of the summary as the screen shows them: the expanders' texts
+// by group and the switches' two labels (empty: the built-in words).
+struct TCMDJFindWords
+{
+    QStringList Captions;
+    QString Any, All;
+};
+
 // The summary of a choice: the boards with the board switch's word, then
 // one line for every further group with a chosen button.
-QString CMDJFindSummary(const TCMDJFindConditions &C);
+QString CMDJFindSummary(const TCMDJFindConditions &C, const TCMDJFindWords &Words = {});
 
 // The palace (ring position 0..7) of a branch's direction.
 int CMDJBranchRing(int Branch);
