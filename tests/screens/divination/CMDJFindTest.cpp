@@ -195,6 +195,7 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
 
     // The defaults again, a start after the end: searched from the earlier.
     frame->SetDefaultConditions();
+    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-conditions"));
     frame->StartDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
     frame->EndDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
     frame->FindButtonClick();
