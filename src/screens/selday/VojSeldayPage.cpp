@@ -301,7 +301,15 @@ QString DayBody(const TVojSelday &E, const TSeldayPageStyle &Style, const QStrin
 {
     const TVojDate &D = *E.SeldayDate;
     const TVojSeldayOp &op = *E.VojSeldayOp;
-    const TVojTimeZone *zone = D.VojTimeZone();
+    // The place at the day's own moment: the shared zone keeps whatever
+    // moment it was last given, and the sun times belong to the page's day.
+    TVojTimeZone dayZone;
+    const TVojTimeZone *zone = nullptr;
+    if (const TVojTimeZone *shared = D.VojTimeZone()) {
+        dayZone.Assign(*shared);
+        dayZone.SetDateTime(D.ZoneDateTime());
+        zone = &dayZone;
+    }
     const QString rowTh = QStringLiteral("<tr><th bgcolor=\"#%1\" align=\"center\">%2</th><td bgcolor=\"#%3\">");
     const auto listRow = [&](const char *Th, const char *Td, const QString &Caption, const QString &Items) {
         return Conv(Style, rowTh.arg(QLatin1String(Th), Caption, QLatin1String(Td))) + Items + RowClose + '\n';

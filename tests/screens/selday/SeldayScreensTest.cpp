@@ -76,6 +76,9 @@ TEST_F(SeldayScreensTest, TheDayOfTheLunarNewYearInBothViews)
     EXPECT_TRUE(rows.last().contains(QStringLiteral("乙亥</span><br><span class=\"Purple\">21~23")));
     EXPECT_TRUE(rows.last().contains(QStringLiteral("<td nowrap>己巳</td>")));
     EXPECT_TRUE(day.startsWith(QStringLiteral("<html><head>\n<meta charset=\"UTF-8\"")));
+    // The sun times are those of the page's day, whatever day the test runs:
+    // in February true solar time runs about fourteen minutes slow.
+    EXPECT_TRUE(day.contains(QStringLiteral("<span class=\"Blue\">慢</span> <span class=\"Red\">14</span> 分")));
     EXPECT_TRUE(day.contains(QStringLiteral("<body background=\"/image/BackRed.png\">")));
     EXPECT_TRUE(hours.contains(QStringLiteral("<body background=\"/image/BackYellow.png\">")));
 }
