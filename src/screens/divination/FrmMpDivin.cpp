@@ -1,6 +1,8 @@
 #include "screens/divination/FrmMpDivin.h"
 
+#include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"

@@ -20,6 +20,7 @@ class QPushButton;
 class QTextBrowser;
 class QTimer;
 class QToolButton;
+class TCMDJFindFrame;
 class TInputDateFrame;
 class TListViewFrame;
 class TSysOpFrame;
@@ -28,6 +29,7 @@ class TMemoFrame;
 class TMenuFrame;
 class TMessageBoxFrame;
 class TMessageDlgFrame;
+class TMonthFrame;
 class TTopToolBar;
 class TVojCustomPaint;
 class TVojDate;
@@ -71,6 +73,10 @@ public:
     void UserInningCBChange(int Index);
     void CMDJBgMpSBClick();
     void SetCMDJMpDate(bool UseFate);
+    // The month calendar on the cast's date (all four month buttons).
+    void CMDJMonthSBClick();
+    // The Qi Men date search; the body hides until it closes.
+    void CMDJFindFrameShow();
 
     // Walkthrough.
     void RemindShow();
@@ -134,6 +140,7 @@ public:
     QToolButton *SixzFlowSB = nullptr, *SixzHourTypeSB = nullptr, *SixzHourSB = nullptr, *SixzSaveSB = nullptr;
     QToolButton *UserMonthGenSB = nullptr, *UserTGGodSB = nullptr, *UserLayoutNumSB = nullptr;
     QToolButton *UserSixzDecHourSB = nullptr, *UserSixzIncHourSB = nullptr, *UserSixzSaveSB = nullptr;
+    QToolButton *CMDJMonthSB = nullptr, *GoldMonthSB = nullptr, *SixzMonthSB = nullptr, *UserSixzMonthSB = nullptr;
     // The date callout and its step buttons (TodaySB first).
     QWidget *FlowBackRectangle = nullptr;
     QWidget *FlowCalloutRectangle = nullptr;
@@ -154,6 +161,8 @@ public:
     TFrameField<TInputDateFrame> InputDateFrame;
     TFrameField<TSysOpFrame> SysOpFrame;
     TFrameField<TListViewFrame> ListViewFrame;
+    TFrameField<TMonthFrame> MonthFrame;
+    TFrameField<TCMDJFindFrame> CMDJFindFrame;
 
 protected:
     void FrameResize() override;

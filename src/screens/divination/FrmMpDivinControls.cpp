@@ -3,7 +3,9 @@
 // first-use walkthrough. Each changes one value of the cast and recomputes.
 #include "screens/divination/FrmMpDivin.h"
 
+#include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/html/FrmInputDate.h"
@@ -115,8 +117,14 @@ void TMpDivinFrame::BuildToolBars()
     UserSixzSaveSB = NewBarButton(UserSixzToolBar, "UserSixzSaveSB", QStringLiteral("回存"));
     UserSixzDecHourSB = NewBarButton(UserSixzToolBar, "UserSixzDecHourSB", QStringLiteral("➖時"));
     UserSixzIncHourSB = NewBarButton(UserSixzToolBar, "UserSixzIncHourSB", QStringLiteral("➕時"));
+    CMDJMonthSB = NewBarButton(CMDJToolBar, "CMDJMonthSB", QStringLiteral("月曆"));
+    GoldMonthSB = NewBarButton(GoldToolBar, "GoldMonthSB", QStringLiteral("月曆"));
+    SixzMonthSB = NewBarButton(SixzToolBar, "SixzMonthSB", QStringLiteral("月曆"));
+    UserSixzMonthSB = NewBarButton(UserSixzToolBar, "UserSixzMonthSB", QStringLiteral("月曆"));
     for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
         static_cast<QHBoxLayout *>(bar->layout())->addStretch(1);
+    for (QToolButton *button : {CMDJMonthSB, GoldMonthSB, SixzMonthSB, UserSixzMonthSB})
+        connect(button, &QToolButton::clicked, this, &TMpDivinFrame::CMDJMonthSBClick);
 
     for (QToolButton *button : {CMDJFlowSB, GoldFlowSB, SixzFlowSB})
         connect(button, &QToolButton::clicked, this, [this, button] { FlowButtonClick(button); });
@@ -286,6 +294,26 @@ void TMpDivinFrame::FlowDateSBClick()
             AccMp();
         }
     }, *NowVojDate_);
+}
+
+void TMpDivinFrame::CMDJMonthSBClick()
+{
+    if (!NowVojDate_)
+        return;
+    MonthFrame.Ensure()->ShowFrame(QString(), [this](QObject *) {
+        MonthFrame.DeferRelease(this);
+        AccMp();
+    }, NowVojDate_);
+}
+
+void TMpDivinFrame::CMDJFindFrameShow()
+{
+    DialogPanel->hide();
+    CMDJFindFrame.Ensure()->ShowFrame(QString(), [this](QObject *) {
+        CMDJFindFrame.DeferRelease(this);
+        DialogPanel->show();
+        ShowMp();
+    });
 }
 
 void TMpDivinFrame::CMDJDecHourSBClick(bool Inc)

@@ -195,8 +195,10 @@ void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
             ListViewFrameShow();
         else
             SysOpFrameShow();
-    } else if (Index == BgTGMenuID || Index == CMDJFindMenuID || Index == CMDJMapMenuID) {
-        NoOpen(); // reference stems, date search and luopan are other screens
+    } else if (Index == CMDJFindMenuID) {
+        CMDJFindFrameShow();
+    } else if (Index == BgTGMenuID || Index == CMDJMapMenuID) {
+        NoOpen(); // reference stems and luopan are other screens
     } else if (Index == MemoMenuID) {
         MemoFrameShow();
     } else if (Index == CMDJMpMenuID) {

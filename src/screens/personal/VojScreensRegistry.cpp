@@ -1,11 +1,13 @@
 #include "screens/personal/VojScreensRegistry.h"
 
 #include "screens/dictionary/VojDictionaryScreens.h"
+#include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/house/VojHouseScreens.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
+#include "screens/selday/VojSeldayScreens.h"
 
 #include "shell/main/VojModuleScreens.h"
 #include "script/screens/VojScriptScreens.h"
@@ -21,10 +23,16 @@ void RegisterScreens()
     RegisterRecordScreens();
     RegisterDictionaryScreens();
     RegisterCastForms();
+    RegisterSeldayScreens();
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
         });
     RegisterHouseScreens();
+    RegisterModuleScreen(
+        TModuleScreenKind::QimenFind, [](QWidget *Owner) -> TVojFrame * { return new TCMDJFindFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TCMDJFindFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
+        });
 }

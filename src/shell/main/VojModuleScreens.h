@@ -24,6 +24,7 @@ enum class TModuleScreenKind {
     MenuA08,       // calendar module menu
     Month,         // month calendar
     DayPage,       // day page of date selection
+    QimenFind,     // Qi Men date search
     WordList,      // dictionary editor
     WordFind,      // dictionary search
     ProgList,      // script list of a folder

@@ -15,6 +15,7 @@
 #include "screens/divination/FrmEditDivin.h"
 #include "screens/divination/FrmEditSSS.h"
 #include "screens/divination/FrmInputFG4.h"
+#include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/FrmUserCMDJs.h"
 #include "screens/divination/FrmUserRens.h"
@@ -37,6 +38,8 @@
 #include "screens/records/FrmGvDivinFront.h"
 #include "script/dialogs/FrmInputDates.h"
 #include "script/dialogs/FrmInputMenu.h"
+#include "screens/selday/FrmMonth.h"
+#include "screens/selday/FrmSelday.h"
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
@@ -96,6 +99,9 @@ const std::vector<TFormEntry> &Frames()
         {"BirsDBFrame", Maker<TBirsDBFrame>(), {}},
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
+        // The condition buttons are the domain's terms.
+        {"CMDJFindFrame", Maker<TCMDJFindFrame>(),
+         {"CMDJTypeExpanderGrid", "Seat8ExpanderGrid", "TPExpanderGrid", "CMDJGod8ExpanderGrid", "CMDJStar9ExpanderGrid", "CMDJDoorExpanderGrid", "DPExpanderGrid", "CMDJLayoutExpanderGrid", "NotCMDJLayoutExpanderGrid", "SpaceDieExpanderGrid", "HourDGExpanderGrid", "DayTGExpanderGrid", "HourTGExpanderGrid"}},
         {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DateAdjFrame", Maker<TDateAdjFrame>(), {}},
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
@@ -137,6 +143,7 @@ const std::vector<TFormEntry> &Frames()
         {"MenuFrame", Maker<TMenuFrame>(), {}},
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
+        {"MonthFrame", Maker<TMonthFrame>(), {"VojCalendar1"}},
         {"MpDivinFrame", Maker<TMpDivinFrame>(),
          {"GoldDFSB", "UserMonthGenSB", "UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
           "HourTypeCB"}},
@@ -151,6 +158,7 @@ const std::vector<TFormEntry> &Frames()
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"StyleDownloadFrame", Maker<TStyleDownloadFrame>(), {}},
+        {"SeldayFrame", Maker<TSeldayFrame>(), {"HourCB"}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},

@@ -1,0 +1,314 @@
+// The Qi Men date search: the moments the conditions select on a real
+// engine, the summary and row texts, and the screen: the modes, the range,
+// stopping, the worker beside main-thread repaints, and showing a hit on the
+// clock the search used.
+#include "screens/personal/PersonalFixture.h"
+
+#include "screens/divination/FrmCMDJFind.h"
+#include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/VojCMDJFindSearch.h"
+#include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojScreensRegistry.h"
+#include "screens/selday/FrmMonth.h"
+
+#include "shell/main/VojModuleScreens.h"
+#include "shell/dialogs/FrmMenu.h"
+
+#include "shell/dialogs/FrmProgress.h"
+#include "shell/html/VojPlatformDialogs.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "engines/cmdj/VojCMDJ.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+using G = TCMDJFindGroup;
+
+int ClockHour(double Moment)
+{
+    return int(std::lround((Moment - std::floor(Moment)) * 24)) % 24;
+}
+
+QString ExpectedFile(const char *Name)
+{
+    QFile file(QStringLiteral(VOJ_DIVIN_EXPECTED_DIR "/%1").arg(QLatin1String(Name)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("(missing %1)").arg(file.fileName());
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+class CMDJFindTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->SysOp->Remind.fill(false);
+        soft->NowVojSoft = 2;
+        soft->VojCMDJ->MyCMDJ().CMDJDate().SetVojDate(1, 2024, 6, 10, 9, 0, 0, 0);
+        SetPlatformDialogs({[this](const QString &Text) { messages << Text; }, [](const QString &, bool) { return true; }, {}});
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        SetPlatformDialogs({});
+        PersonalTest::TearDown();
+    }
+    // The hits of C over the days of 2024-06-Day1 .. Day2.
+    std::vector<TCMDJFindHit> Run(const TCMDJFindConditions &C, int Day1, int Day2)
+    {
+        TCMDJFindSearch search(*soft->VojCMDJ);
+        std::vector<TCMDJFindHit> hits;
+        std::atomic<bool> stop = false;
+        search.Run(Day(Day1), Day(Day2), C, stop, [&hits](const TCMDJFindHit &H) { hits.push_back(H); });
+        return hits;
+    }
+    static double Day(int D)
+    {
+        TVojDate date(false);
+        date.SetVojDate(1, 2024, 6, D, 0, 0, 0, 0);
+        return std::trunc(date.InputDateTime());
+    }
+    void OpenFrame()
+    {
+        frame = std::make_unique<TCMDJFindFrame>();
+        frame->ShowFrame(QString(), [](QObject *) {});
+        frame->StartDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
+        frame->EndDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
+    }
+    void WaitForSearch()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->Searching(); }, 120000));
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<TCMDJFindFrame> frame;
+    QStringList messages;
+};
+
+TEST_F(CMDJFindTest, DefaultsListTheFiveDaytimeDoubleHoursOfEveryDay)
+{
+    const std::vector<TCMDJFindHit> hits = Run(TCMDJFindConditions::Defaults(), 10, 13);
+    ASSERT_EQ(hits.size(), 20u);
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_EQ(ClockHour(hits[i].Moment), 8 + 2 * int(i % 5)) << i;
+        EXPECT_EQ(std::trunc(hits[i].Moment), Day(10) + double(i / 5)) << i;
+        EXPECT_TRUE(hits[i].Lunar.endsWith(QStringLiteral("):時盤"))) << hits[i].Lunar.toStdString();
+        EXPECT_EQ(hits[i].Board, 3);
+    }
+    // Reversed bounds search the same days.
+    TCMDJFindSearch search(*soft->VojCMDJ);
+    std::atomic<bool> stop = false;
+    int reversed = 0;
+    search.Run(Day(13), Day(10), TCMDJFindConditions::Defaults(), stop, [&](const TCMDJFindHit &) { ++reversed; });
+    EXPECT_EQ(reversed, 20);
+}
+
+TEST_F(CMDJFindTest, EachConditionKeepsOnlyTheMomentsThatMeetIt)
+{
+    // Hour stem 甲 alone on the hour board: the moments whose hour pillar is 甲.
+    TCMDJFindConditions stemOnly;
+    stemOnly.Group(G::CMDJType)[3] = true;
+    stemOnly.Group(G::HourTG)[1] = true;
+    TVojDate check(false);
+    const std::vector<TCMDJFindHit> stems = Run(stemOnly, 10, 19);
+    EXPECT_FALSE(stems.empty());
+    for (const TCMDJFindHit &h : stems) {
+        check.SetInputDateTime(h.Moment);
+        EXPECT_EQ(check.P4[PillarHour].TG(), 1) << h.Lunar.toStdString();
+    }
+    EXPECT_FALSE(CMDJFindSummary(stemOnly).contains(QStringLiteral("日干")));
+
+    // Two boards, both required: every row names both.
+    TCMDJFindConditions both = TCMDJFindConditions::Defaults();
+    both.Group(G::CMDJType)[2] = true;
+    both.CMDJTypeAnd = true;
+    const std::vector<TCMDJFindHit> pairs = Run(both, 10, 11);
+    ASSERT_EQ(pairs.size(), 10u);
+    for (const TCMDJFindHit &h : pairs)
+        EXPECT_TRUE(h.Lunar.endsWith(QStringLiteral(":日時盤"))) << h.Lunar.toStdString();
+
+    // A pattern both wanted and excluded never holds.
+    TCMDJFindConditions clash;
+    clash.Group(G::CMDJType)[3] = true;
+    for (int k = 0; k < TVojCMDJ::PatternCount; ++k)
+        clash.Group(G::CMDJLayout)[std::size_t(k)] = clash.Group(G::NotCMDJLayout)[std::size_t(k)] = true;
+    EXPECT_TRUE(Run(clash, 10, 14).empty());
+}
+
+TEST_F(CMDJFindTest, TheDayVoidExcludesThePalacesOfBothItsBranches)
+{
+    // A day of the 甲子 decade has the void pair 戌亥, both in 乾.
+    TVojCMDJ &engine = *soft->VojCMDJ;
+    TVojDate &date = engine.MyCMDJ().CMDJDate();
+    date.SetVojDate(1, 2024, 6, 1, 12, 0, 0, 0);
+    while (date.P4[PillarDay].FG() < 1 || date.P4[PillarDay].FG() > 10)
+        date.IncDay();
+    engine.AccCMDJ();
+    ASSERT_EQ(engine.Vacant[2], 11);
+    EXPECT_EQ(CMDJBranchRing(11), 7);
+    EXPECT_EQ(CMDJBranchRing(0), 7);
+    struct Case {
+        int Palace;
+        bool Void;
+        bool Hit;
+    } cases[] = {{7, true, false}, {7, false, true}, {0, true, true}, {6, true, true}};
+    for (const Case &c : cases) {
+        TCMDJFindConditions cond;
+        cond.Group(G::CMDJType)[3] = true;
+        cond.Group(G::Seat8)[std::size_t(c.Palace)] = true;
+        cond.Group(G::SpaceDie)[2] = c.Void;
+        QString boards;
+        int last = -1;
+        EXPECT_EQ(CMDJFindMatch(engine, cond, boards, last), c.Hit) << c.Palace << c.Void;
+    }
+}
+
+TEST_F(CMDJFindTest, RowAndSummaryTexts)
+{
+    TVojDate date(false);
+    date.SetVojDate(1, 2024, 6, 11, 12, 0, 0, 0); // lunar 2024, fifth month, sixth day
+    EXPECT_EQ(CMDJFindLunarText(date, QStringLiteral("日時")), QStringLiteral("農2024/5/6(午):日時盤"));
+    EXPECT_EQ(CMDJFindSummary(TCMDJFindConditions::Defaults()), ExpectedFile("cmdj-find-summary.txt"));
+}
+
+TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
+{
+    OpenFrame();
+    // No board chosen: the message, no search, still the conditions mode.
+    frame->SetChosen(G::CMDJType, 3, false);
+    frame->FindButtonClick();
+    EXPECT_EQ(messages, QStringList(Translate(QStringLiteral("NoChk"))));
+    EXPECT_FALSE(frame->FindButton->isHidden());
+    EXPECT_TRUE(frame->MsgMemo->toPlainText().isEmpty());
+    EXPECT_FALSE(frame->Searching());
+
+    // The defaults again, a start after the end: searched from the earlier.
+    frame->SetDefaultConditions();
+    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-conditions"));
+    frame->StartDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
+    frame->EndDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
+    frame->FindButtonClick();
+    WaitForSearch();
+    EXPECT_EQ(frame->StartDate->Day(), 10);
+    EXPECT_EQ(frame->EndDate->Day(), 12);
+    EXPECT_EQ(frame->DateListView->count(), 15);
+    EXPECT_TRUE(frame->FindButton->isHidden());
+    EXPECT_FALSE(frame->FindStopButton->isHidden());
+    EXPECT_EQ(frame->MsgMemo->toPlainText(), ExpectedFile("cmdj-find-summary.txt"));
+    EXPECT_EQ(frame->DateFindStrB.count(QLatin1Char('\n')), 30);
+    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-results"));
+
+    // Back leaves the results for the conditions first.
+    frame->CancelButton->click();
+    EXPECT_FALSE(frame->FindButton->isHidden());
+    EXPECT_TRUE(frame->DateListLayout->isHidden());
+}
+
+TEST_F(CMDJFindTest, StopKeepsTheRowsFound)
+{
+    OpenFrame();
+    frame->EndDate->SetVojDate(1, 2030, 6, 12, 0, 0, 0, 0);
+    frame->FindButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame->DateListView->count() > 0; }, 60000));
+    frame->ProgressFrame.Frame()->OkButtonClick();
+    WaitForSearch();
+    const int rows = frame->DateListView->count();
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 5 * 2000);
+    EXPECT_FALSE(frame->DateListView->isHidden());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// The board of a tapped hit is the board that matched, also where the cast
+// normally reads its moment in true solar time (a place two hours west of
+// its zone's meridian: 08:00 there is a 卯 hour in true solar time).
+TEST_F(CMDJFindTest, AHitShowsTheBoardThatMatchedAndRepaintsBesideTheWorker)
+{
+    TVojTimeZone zone;
+    ASSERT_TRUE(zone.SetID(QStringLiteral("Asia/Shanghai")));
+    zone.Location().Longitude().SetValue(87.6);
+    TVojDate &cast = soft->VojCMDJ->MyCMDJ().CMDJDate();
+    TVojTimeZone *shared = cast.VojTimeZone();
+    cast.SetVojTimeZone(&zone);
+    cast.DateOp.SetUseTrueSunTime(1);
+    cast.SetUseDateType(TUseDateType::TrueSun);
+    cast.Refresh();
+    OpenFrame();
+    frame->resize(800, 700);
+    frame->FindButtonClick();
+    WaitForSearch();
+    ASSERT_EQ(frame->DateListView->count(), 15);
+    const double moment = frame->DateListView->item(0)->data(Qt::UserRole).toDouble();
+    frame->DateListViewItemClickEx(0);
+    ASSERT_NE(frame->ChartFrame, nullptr);
+    EXPECT_EQ(cast.P4[PillarHour].DG(), 5); // 辰
+    TCMDJFindSearch replay(*soft->VojCMDJ);
+    replay.Engine().MyCMDJ().CMDJDate().SetInputDateTime(moment);
+    replay.Engine().AccCMDJ();
+    EXPECT_EQ(soft->VojCMDJ->TP[3], replay.Engine().TP[3]);
+    EXPECT_EQ(soft->VojCMDJ->Door[3], replay.Engine().Door[3]);
+    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-hit"));
+
+    // A second search while the shown chart recomputes and repaints on the
+    // main thread (the ThreadSanitizer build checks they share nothing).
+    frame->EndDate->SetVojDate(1, 2024, 8, 10, 0, 0, 0, 0);
+    int repaints = 0;
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [&] {
+        frame->ChartFrame->AccMp();
+        if (soft->ForegroundUpdate)
+            soft->ForegroundUpdate();
+        frame->repaint();
+        ++repaints;
+    });
+    repaint.start(5);
+    frame->StartSearch();
+    EXPECT_TRUE(frame->Searching());
+    WaitForSearch();
+    repaint.stop();
+    EXPECT_GT(repaints, 0);
+    EXPECT_EQ(frame->DateListView->count(), 5 * 62);
+    cast.SetVojTimeZone(shared);
+}
+// The search, the day page and the month calendar are reachable: the main
+// form's kinds are registered, and the Qi Men chart screen opens the search
+// from its menu and the month calendar from its month button.
+TEST_F(CMDJFindTest, TheScreensAreReachable)
+{
+    RegisterScreens();
+    for (TModuleScreenKind kind : {TModuleScreenKind::QimenFind, TModuleScreenKind::DayPage, TModuleScreenKind::Month})
+        EXPECT_NE(FindModuleScreen(kind), nullptr) << int(kind);
+    soft->SysOp->LastMp[2] = 3;
+    AccModule(*soft, 2);
+    TMpDivinFrame chart;
+    chart.ShowFrame(QString(), [](QObject *) {});
+    chart.MenuFrameShow(chart.MpButton);
+    ASSERT_GE(chart.CMDJFindMenuID, 0);
+    chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
+    chart.MenuFrameClose();
+    ASSERT_TRUE(chart.CMDJFindFrame);
+    EXPECT_TRUE(chart.CMDJFindFrame->IsAttached());
+    EXPECT_TRUE(chart.DialogPanel->isHidden());
+    chart.CMDJFindFrame->CancelButton->click();
+    EXPECT_FALSE(chart.DialogPanel->isHidden());
+    WaitForRelease();
+    chart.CMDJMonthSB->click();
+    ASSERT_TRUE(chart.MonthFrame);
+    EXPECT_TRUE(chart.MonthFrame->IsAttached());
+    EXPECT_EQ(chart.MonthFrame->VojDate_, &soft->VojCMDJ->MyCMDJ().CMDJDate());
+    chart.MonthFrame->CancelButton->click();
+    WaitForRelease();
+    EXPECT_FALSE(chart.MonthFrame->IsAttached());
+}
+} // namespace

@@ -1,0 +1,266 @@
+// The day page of date selection and the month calendar: the two views of
+// a day against committed pages, the pieces that vary by day (noble hours
+// across a middle term, empty activity lists), the page frame's steps, and
+// the month screen's Qi Men menu, date line and what a picked day does.
+#include "screens/personal/PersonalFixture.h"
+
+#include "screens/selday/FrmMonth.h"
+#include "screens/selday/FrmSelday.h"
+#include "screens/selday/VojSeldayPage.h"
+
+#include "shell/dialogs/FrmMenu.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "engines/cmdj/VojCMDJ.h"
+#include "engines/selday/VojSelday.h"
+#include "foundation/lang/TermTable.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include <cmath>
+
+namespace {
+TSeldayPageStyle FixedStyle()
+{
+    TSeldayPageStyle style;
+    style.HtmlViewScale = 1;
+    style.FontFamily = QStringLiteral("Noto Sans CJK TC");
+    style.ImagePath = QStringLiteral("/image/");
+    return style;
+}
+
+QString ExpectedPage(const char *Name, const QString &Actual)
+{
+    const QString path = QStringLiteral(VOJ_SELDAY_EXPECTED_DIR "/%1").arg(QLatin1String(Name));
+    if (qEnvironmentVariableIsSet("VOJ_WRITE_EXPECTED")) {
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Text))
+            out.write(Actual.toUtf8());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("(missing %1)").arg(path);
+    return QString::fromUtf8(file.readAll());
+}
+
+class SeldayScreensTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        engine = soft->VojSelday.get();
+        engine->SeldayDate->SetVojDate(1, 2024, 2, 10, 12, 0, 0, 0);
+    }
+    TVojSelday *engine = nullptr;
+};
+
+TEST_F(SeldayScreensTest, TheDayOfTheLunarNewYearInBothViews)
+{
+    engine->AccSelday();
+    ASSERT_EQ(engine->SeldayDate->P4[PillarDay].TG(), 1); // a 甲 day
+    const QString day = SeldayPage(*engine, TSeldayBookType::Day, FixedStyle());
+    const QString hours = SeldayPage(*engine, TSeldayBookType::Hour, FixedStyle());
+    EXPECT_EQ(day, ExpectedPage("day-2024-02-10.html", day));
+    EXPECT_EQ(hours, ExpectedPage("hours-2024-02-10.html", hours));
+    const QStringList rows = SeldayHourRows(*engine).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_TRUE(rows.first().contains(QStringLiteral("甲子</span><br><span class=\"Purple\">23~01")));
+    EXPECT_TRUE(rows.first().contains(QStringLiteral("<td nowrap>戊午</td>")));
+    EXPECT_TRUE(rows.last().contains(QStringLiteral("乙亥</span><br><span class=\"Purple\">21~23")));
+    EXPECT_TRUE(rows.last().contains(QStringLiteral("<td nowrap>己巳</td>")));
+    EXPECT_TRUE(day.startsWith(QStringLiteral("<html><head>\n<meta charset=\"UTF-8\"")));
+    // The sun times are those of the page's day, whatever day the test runs:
+    // in February true solar time runs about fourteen minutes slow.
+    EXPECT_TRUE(day.contains(QStringLiteral("<span class=\"Blue\">慢</span> <span class=\"Red\">14</span> 分")));
+    EXPECT_TRUE(day.contains(QStringLiteral("<body background=\"/image/BackRed.png\">")));
+    EXPECT_TRUE(hours.contains(QStringLiteral("<body background=\"/image/BackYellow.png\">")));
+}
+
+TEST_F(SeldayScreensTest, EmptyListsReadNotTakenAndHiddenSpiritsStayHidden)
+{
+    engine->AccSelday();
+    engine->VojSeldayOp->SelUseShow.fill(false);
+    engine->VojSeldayOp->SelGodBadShow.fill(true);
+    engine->SelGodBad[150] = engine->SelGodBad[151] = engine->SelGodBad[152] = true;
+    const QString day = SeldayPage(*engine, TSeldayBookType::Day, FixedStyle());
+    const QString notTaken = QStringLiteral("不取") + SeldayItemSeparator + QStringLiteral("</td></tr>");
+    EXPECT_EQ(day.count(notTaken), 3);
+    for (int i : {150, 151, 152})
+        EXPECT_FALSE(day.contains(Term::SelGodBad.value(i) + SeldayItemSeparator)) << i;
+}
+
+// On a day holding a middle term the second noble pair is the one of the
+// other side of the term: 氣前 names the pair before it, 氣後 the one after.
+TEST_F(SeldayScreensTest, TheSecondNoblePairIsLabelledBySideOfTheMiddleTerm)
+{
+    const auto pairAt = [this](double Moment) {
+        TVojSelday other;
+        other.VojSeldayOp->Assign(*engine->VojSeldayOp);
+        other.SeldayDate->Assign(*engine->SeldayDate);
+        other.SeldayDate->SetInputDateTime(Moment);
+        other.AccSelday();
+        QString s;
+        for (int b : other.DTHour)
+            if (b >= 0)
+                s += Term::Bran.value(b);
+        return s;
+    };
+    int checked[2] = {0, 0};
+    TVojDate &date = *engine->SeldayDate;
+    date.SetVojDate(1, 2024, 1, 1, 0, 0, 0, 0);
+    for (int n = 0; n < 366 * 2; ++n) {
+        date.SetInputDateTime(std::floor(date.InputDateTime()) + (n % 2 ? 23.9 / 24 : 0.1 / 24) + (n % 2 ? 0 : 1));
+        engine->AccSelday();
+        if (date.JHnToday < 0 || date.JHnToday % 2 == 0)
+            continue;
+        int y = 0, mo = 0, dd = 0, hh = 0, mi = 0, se = 0;
+        date.AccJHDateTime(date.JHnToday, y, mo, dd, hh, mi, se);
+        const double term = EncodeDayNumber(TWord(y), TWord(mo), TWord(dd)) + (hh * 3600 + mi * 60 + se) / 86400.0;
+        const QString text = SeldayNobleHoursText(*engine);
+        const bool after = date.JHn == date.JHnToday;
+        const QString own = pairAt(date.InputDateTime());
+        const QString other = pairAt(term + (after ? -30.0 : 30.0) / 86400);
+        // A pair with no hour (both dropped) is not shown.
+        if (other == own || other.isEmpty()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("氣"))) << text.toStdString();
+            continue;
+        }
+        const QString label = after ? QStringLiteral("氣前") : QStringLiteral("氣後");
+        const int at = text.indexOf(label);
+        ASSERT_GE(at, 0) << text.toStdString();
+        QString shown;
+        static const QRegularExpression span(QStringLiteral("<span class=\"RedB\">(.)</span>"));
+        for (auto m = span.globalMatch(text.mid(at)); m.hasNext();)
+            shown += m.next().captured(1);
+        EXPECT_EQ(shown, other) << text.toStdString();
+        ++checked[after ? 1 : 0];
+    }
+    EXPECT_GT(checked[0], 0);
+    EXPECT_GT(checked[1], 0);
+}
+
+TEST_F(SeldayScreensTest, ThePageFrameStepsTheEnginesDateAndSwitchesViews)
+{
+    TSeldayFrame frame;
+    frame.ShowFrame(QString(), [](QObject *) {});
+    EXPECT_TRUE(frame.PageText().contains(QStringLiteral("BackRed.png")));
+    const double start = std::floor(engine->SeldayDate->InputDateTime());
+    frame.IncDayButton->click();
+    EXPECT_EQ(std::floor(engine->SeldayDate->InputDateTime()), start + 1);
+    frame.DecDayButton->click();
+    frame.DecDayButton->click();
+    EXPECT_EQ(std::floor(engine->SeldayDate->InputDateTime()), start - 1);
+    frame.IncDayButton->click();
+    SavePicture(&frame, QStringLiteral("h49/selday-day-view"));
+    frame.SelHourButton->click();
+    EXPECT_EQ(frame.SeldayBookType, TSeldayBookType::Hour);
+    EXPECT_TRUE(frame.PageText().contains(QStringLiteral("BackYellow.png")));
+    SavePicture(&frame, QStringLiteral("h49/selday-hour-view"));
+    // An hour from the list is applied at once, the page rebuilt shortly after.
+    frame.HourCB->setCurrentIndex(5);
+    EXPECT_EQ(engine->SeldayDate->Hour(), 10);
+}
+
+class MonthFrameTest : public SeldayScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        SeldayScreensTest::SetUp();
+        opener = std::make_unique<TVojDate>(false);
+        opener->SetVojDate(1, 2024, 6, 15, 10, 0, 0, 0);
+        frame = std::make_unique<TMonthFrame>();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        SeldayScreensTest::TearDown();
+    }
+    void Open(int Module)
+    {
+        soft->NowVojSoft = Module;
+        frame->ShowFrame(QString(), [this](QObject *) { ++closes; }, opener.get());
+    }
+    void Pick(int Day)
+    {
+        TVojDate d(false);
+        d.SetVojDate(1, 2024, 6, Day, 0, 0, 0, 0);
+        frame->VojCalendar1->SetSelectDateTime(d.InputDateTime());
+    }
+    std::unique_ptr<TVojDate> opener;
+    std::unique_ptr<TMonthFrame> frame;
+    int closes = 0;
+};
+
+TEST_F(MonthFrameTest, TheMenuPositionsMapToTheTwentyOneLayouts)
+{
+    Open(30);
+    // Position of each layout by its ordinal: none, year, month, day, hour chart.
+    const int positions[21] = {0, 20, 21, 22, 23, 24, 14, 15, 16, 17, 18, 8, 9, 10, 11, 12, 2, 3, 4, 5, 6};
+    for (int kind = 0; kind < 21; ++kind) {
+        SCOPED_TRACE(kind);
+        frame->MenuFrameShow(frame->ShowCMDJButton);
+        EXPECT_EQ(frame->CMDJMenuID[std::size_t(kind)], positions[kind]);
+        frame->MenuFrame->MenuIndex = positions[kind];
+        frame->MenuFrameClose();
+        EXPECT_EQ(int(frame->VojCalendar1->ShowCMDJType()), kind);
+        const bool hourChart = kind >= 16;
+        EXPECT_EQ(!frame->IncHourButton->isHidden(), hourChart);
+        EXPECT_EQ(frame->DateText->text().endsWith(QStringLiteral("時盤】")), hourChart);
+        EXPECT_EQ(frame->DateText->text().contains(QStringLiteral("【")), kind > 0);
+        WaitForRelease();
+    }
+    // A header chooses nothing.
+    frame->MenuFrameShow(frame->ShowCMDJButton);
+    frame->MenuFrame->MenuIndex = 1;
+    frame->MenuFrameClose();
+    EXPECT_EQ(int(frame->VojCalendar1->ShowCMDJType()), 20);
+    WaitForRelease();
+    frame->MenuFrameShow(frame->ShowCMDJButton);
+    frame->MenuFrame->MenuIndex = 8;
+    frame->MenuFrameClose();
+    SavePicture(frame.get(), QStringLiteral("h49/month-calendar"));
+}
+
+TEST_F(MonthFrameTest, APickedDayActsByModule)
+{
+    // The month module: the opener's date follows the pick, the screen stays.
+    Open(30);
+    frame->IncMonthButton->click();
+    EXPECT_EQ(opener->Month(), 6); // moves alone leave the opener's date
+    Pick(20);
+    EXPECT_EQ(opener->Day(), 20);
+    EXPECT_EQ(opener->Hour(), 10);
+    EXPECT_EQ(closes, 0);
+    // Date selection: the day page opens over the calendar.
+    Open(4);
+    Pick(21);
+    ASSERT_TRUE(frame->SeldayFrame);
+    EXPECT_TRUE(frame->SeldayFrame->IsAttached());
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
+    frame->SeldayFrame->IncDayButton->click();
+    EXPECT_EQ(closes, 0);
+    // Any other module closes, and the Qi Men cast takes the calendar's date.
+    Open(2);
+    Pick(22);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(soft->VojCMDJ->MyCMDJ().CMDJDate().Day(), 22);
+}
+
+TEST_F(MonthFrameTest, TheYearEntryKeepsTheYearForTextThatIsNoNumber)
+{
+    Open(30);
+    frame->SetYearText(QStringLiteral("1999"));
+    EXPECT_EQ(frame->VojCalendar1->VojDate->Year(), 1999);
+    frame->SetYearText(QStringLiteral("abc"));
+    EXPECT_EQ(frame->VojCalendar1->VojDate->Year(), 1999);
+    EXPECT_EQ(opener->Year(), 2024);
+}
+} // namespace
