@@ -5,6 +5,7 @@
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
+#include "screens/selday/VojSeldayFindRegistry.h"
 
 #include "shell/main/VojModuleScreens.h"
 #include "script/screens/VojScriptScreens.h"
@@ -20,6 +21,7 @@ void RegisterScreens()
     RegisterRecordScreens();
     RegisterDictionaryScreens();
     RegisterCastForms();
+    RegisterSeldayFindScreen();
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {

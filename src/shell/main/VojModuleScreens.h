@@ -23,6 +23,7 @@ enum class TModuleScreenKind {
     SeldayFind,    // auspicious-date search
     MenuA08,       // calendar module menu
     Month,         // month calendar
+    DayPage,       // day page of date selection
     WordList,      // dictionary editor
     WordFind,      // dictionary search
     ProgList,      // script list of a folder

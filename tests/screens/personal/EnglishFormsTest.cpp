@@ -29,6 +29,7 @@
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/FrmGvDivinFront.h"
+#include "screens/selday/FrmSeldayFind.h"
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
@@ -126,6 +127,7 @@ const std::vector<TFormEntry> &Frames()
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
+        {"SeldayFindFrame", Maker<TSeldayFindFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},
