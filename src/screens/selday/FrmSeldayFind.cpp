@@ -1,5 +1,6 @@
 #include "screens/selday/FrmSeldayFind.h"
 
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/selday/VojSeldayFindRun.h"
 
@@ -54,6 +55,15 @@ W *Named(W *Widget, const QString &Name)
 {
     Widget->setObjectName(Name);
     return Widget;
+}
+
+QToolButton *NewMoveButton(QWidget *Parent, const QString &Name, const QString &Text)
+{
+    auto *button = Named(new QToolButton(Parent), Name);
+    button->setText(Text);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(32);
+    return button;
 }
 
 QPlainTextEdit *NewMemo(QWidget *Parent, const QString &Name, int Height)
@@ -123,6 +133,9 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     connect(SelUseButton, &QToolButton::clicked, this, &TSeldayFindFrame::SelUseButtonClick);
     BackButton = CancelButton;
     TranslateFrame();
+    // The heavy signs fall back to full-width ones where the font has none.
+    for (QToolButton *b : {DecMonthButton, IncMonthButton})
+        TMpDivinFrame::SetSignText(b, b->text());
     DesignedSelUseCaption = SeldayTabControl->tabText(0);
     DesignedMultiCaption = SeldayTabControl->tabText(1);
     DateListShareSB->setText(Translate(QStringLiteral("copy")));
@@ -139,22 +152,22 @@ void TSeldayFindFrame::BuildConditions(QWidget *Parent)
     grid->setContentsMargins(6, 2, 6, 2);
     StartDateButton = Named(new QPushButton(DateRangePanel), QStringLiteral("StartDateButton"));
     EndDateButton = Named(new QPushButton(DateRangePanel), QStringLiteral("EndDateButton"));
-    TodayButton = Named(new QPushButton(QStringLiteral("今日"), DateRangePanel), QStringLiteral("TodayButton"));
-    DecMonthButton = Named(new QPushButton(QStringLiteral("➖月"), DateRangePanel), QStringLiteral("DecMonthButton"));
-    IncMonthButton = Named(new QPushButton(QStringLiteral("➕月"), DateRangePanel), QStringLiteral("IncMonthButton"));
+    TodayButton = NewMoveButton(DateRangePanel, QStringLiteral("TodayButton"), QStringLiteral("今日"));
+    DecMonthButton = NewMoveButton(DateRangePanel, QStringLiteral("DecMonthButton"), QStringLiteral("➖月"));
+    IncMonthButton = NewMoveButton(DateRangePanel, QStringLiteral("IncMonthButton"), QStringLiteral("➕月"));
     grid->addWidget(FindLabel(DateRangePanel, QStringLiteral("StartLabel"), QStringLiteral("起點")), 0, 0);
     grid->addWidget(StartDateButton, 0, 1);
     grid->addWidget(FindLabel(DateRangePanel, QStringLiteral("EndLabel"), QStringLiteral("終點")), 0, 2);
     grid->addWidget(EndDateButton, 0, 3);
     auto *moves = new QHBoxLayout;
-    for (QPushButton *b : {TodayButton, DecMonthButton, IncMonthButton})
+    for (QToolButton *b : {TodayButton, DecMonthButton, IncMonthButton})
         moves->addWidget(b);
     grid->addLayout(moves, 1, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    connect(TodayButton, &QPushButton::clicked, this, [this] { TodayButtonClick(true); });
-    connect(DecMonthButton, &QPushButton::clicked, this, [this] { IncMonthButtonClick(false); });
-    connect(IncMonthButton, &QPushButton::clicked, this, [this] { IncMonthButtonClick(true); });
+    connect(TodayButton, &QToolButton::clicked, this, [this] { TodayButtonClick(true); });
+    connect(DecMonthButton, &QToolButton::clicked, this, [this] { IncMonthButtonClick(false); });
+    connect(IncMonthButton, &QToolButton::clicked, this, [this] { IncMonthButtonClick(true); });
     connect(StartDateButton, &QPushButton::clicked, this, [this] { DateButtonClick(0); });
     connect(EndDateButton, &QPushButton::clicked, this, [this] { DateButtonClick(1); });
 

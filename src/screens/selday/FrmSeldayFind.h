@@ -79,7 +79,7 @@ public:
     QToolButton *CancelButton = nullptr, *FindButton = nullptr, *SelUseButton = nullptr;
     QWidget *DateRangePanel = nullptr;
     QPushButton *StartDateButton = nullptr, *EndDateButton = nullptr;
-    QPushButton *TodayButton = nullptr, *DecMonthButton = nullptr, *IncMonthButton = nullptr;
+    QToolButton *TodayButton = nullptr, *DecMonthButton = nullptr, *IncMonthButton = nullptr;
     QTabWidget *SeldayTabControl = nullptr;
     QWidget *SelUseTab = nullptr, *MultiTab = nullptr;
     QPlainTextEdit *SelMemo = nullptr, *MultiMemo = nullptr, *SelMemo1 = nullptr;

@@ -39,10 +39,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     int RowHeight = 40;
 
-    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &) const override
-    {
-        return {Option.rect.width(), RowHeight};
-    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {0, RowHeight}; }
 
     void paint(QPainter *P, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
@@ -53,31 +50,34 @@ public:
         opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, P, opt.widget);
         const QRect r = Option.rect.adjusted(6, 2, -6, -2);
         const bool hour = Index.data(F::RowHourRole).toBool();
+        const bool struck = Index.data(F::RowStruckRole).toBool();
         const QString test = Index.data(F::RowTestRole).toString();
-        const int line = test.isEmpty() ? r.height() / 2 : r.height() * 2 / 5;
+        const int line = QFontMetrics(Option.font).height() + 2;
         P->save();
-        QFont font = Option.font;
+        P->setClipRect(Option.rect);
+        QRect lunar(r.left(), r.top(), r.width(), line);
         if (!hour) {
             P->setPen(QColor(0, 0, 255));
-            P->drawText(QRect(r.left(), r.top(), r.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                        Index.data(F::RowYearRole).toString());
+            P->drawText(lunar, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYearRole).toString());
+            lunar.translate(0, line);
         }
-        QFont lunar = font;
-        if (hour) {
-            lunar.setBold(!Index.data(F::RowStruckRole).toBool());
-            lunar.setStrikeOut(Index.data(F::RowStruckRole).toBool());
-        }
-        P->setFont(lunar);
+        QFont font = Option.font;
+        font.setBold(hour && !struck);
+        font.setStrikeOut(hour && struck);
+        P->setFont(font);
         P->setPen(QColor(0xA5, 0x2A, 0x2A));
-        const QRect second = hour ? QRect(r.left(), r.top(), r.width(), line) : QRect(r.left(), r.top() + line, r.width(), line);
-        P->drawText(second, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYear_Role).toString());
+        P->drawText(lunar, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYear_Role).toString());
         if (!test.isEmpty()) {
-            QFont small = font;
-            small.setPointSizeF(font.pointSizeF() * 0.8);
+            // The verification text fills the row beside and below the
+            // hour, from the right; the whole text is the row's tip.
+            QFont small = Option.font;
+            small.setPointSizeF(Option.font.pointSizeF() * 0.8);
             P->setFont(small);
             P->setPen(QColor(0x80, 0x80, 0x80));
-            const QRect bottom(r.left(), second.bottom(), r.width(), r.bottom() - second.bottom());
-            P->drawText(bottom, Qt::AlignRight | Qt::AlignBottom | Qt::TextWrapAnywhere, test);
+            const int left = hour ? r.left() + QFontMetrics(font).horizontalAdvance(Index.data(F::RowYear_Role).toString()) + 8
+                                  : r.left() + r.width() / 3;
+            const QRect box(left, hour ? r.top() : lunar.bottom(), r.right() - left, hour ? r.height() : r.bottom() - lunar.bottom());
+            P->drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWrapAnywhere, test);
         }
         P->restore();
     }
@@ -99,6 +99,7 @@ QWidget *TSeldayFindFrame::BuildResults()
     DateListView->setObjectName(QStringLiteral("DateListView"));
     DateListView->setItemDelegate(new TSeldayFindRowDelegate(DateListView));
     DateListView->setUniformItemSizes(false);
+    DateListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DateListShareSB = new QPushButton(DateListLayout);
     DateListShareSB->setObjectName(QStringLiteral("DateListShareSB"));
     v->addWidget(SelMemo1);

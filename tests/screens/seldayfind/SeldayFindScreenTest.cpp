@@ -112,6 +112,8 @@ TEST_F(SeldayFindScreenTest, ListsSummariesAndTheSnapshot)
     EXPECT_EQ(std::floor(frame.StartDate->InputDateTime()), last - 30);
     frame.TestChk->setChecked(true);
     Picture(&frame, QStringLiteral("SeldayFindConditions"));
+    frame.SeldayTabControl->setCurrentIndex(1);
+    Picture(&frame, QStringLiteral("SeldayFindPeople"));
 }
 
 TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPage)
