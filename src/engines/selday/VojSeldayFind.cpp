@@ -22,7 +22,7 @@ QString FindTerm(const QStringList &List, int i)
     return i >= 0 && i < List.size() ? List.at(i) : QString();
 }
 
-QString Resolved(int Support)
+QString FindResolved(int Support)
 {
     return QStringLiteral("(") + FindTerm(HSWC, Support) + FindTerm(SelCheck, 2) + QStringLiteral(")");
 }
@@ -42,21 +42,21 @@ TFindBranches FindBranchesOf(const TVojDate &Date)
     return b;
 }
 
-bool IsThreeHarmony(int a, int b)
+bool FindIsThreeHarmony(int a, int b)
 {
     return GetBranchHalfCombineFive(a, b) >= 0;
 }
 
-bool SixOrThree(int b, std::initializer_list<int> Others, bool Six)
+bool FindSixOrThree(int b, std::initializer_list<int> Others, bool Six)
 {
     for (int o : Others)
-        if (Six ? GetBranchSixCombine(o) == b : IsThreeHarmony(b, o))
+        if (Six ? GetBranchSixCombine(o) == b : FindIsThreeHarmony(b, o))
             return true;
     return false;
 }
 
 // The blade pair of a stem: both branches on two different pillars.
-std::array<int, 2> BladePair(int stem)
+std::array<int, 2> FindBladePair(int stem)
 {
     switch (stem % 10) {
     case 1: case 7: return {4, 10};  // 甲 庚: 卯 酉
@@ -68,60 +68,60 @@ std::array<int, 2> BladePair(int stem)
 
 // Whether a branch of a blade pillar combines (six or three) with the branch
 // of a pillar other than itself.
-bool BladeCombines(const std::array<int, 4> &B, int i, int j, bool Six)
+bool FindBladeCombines(const std::array<int, 4> &B, int i, int j, bool Six)
 {
     for (int side : {i, j})
         for (int k = 0; k < 4; ++k)
-            if (k != side && (Six ? GetBranchSixCombine(B[k]) == B[side] : IsThreeHarmony(B[side], B[k])))
+            if (k != side && (Six ? GetBranchSixCombine(B[k]) == B[side] : FindIsThreeHarmony(B[side], B[k])))
                 return true;
     return false;
 }
 
-QString BladeLine(const TFindBranches &b, int s, int r, int &Bad)
+QString FindBladeLine(const TFindBranches &b, int s, int r, int &Bad)
 {
-    const auto pair = BladePair(s);
+    const auto pair = FindBladePair(s);
     bool found = false, six = false, three = false;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             if (i != j && b.All[i] == pair[0] && b.All[j] == pair[1]) {
                 found = true;
-                six = six || BladeCombines(b.All, i, j, true);
-                three = three || BladeCombines(b.All, i, j, false);
+                six = six || FindBladeCombines(b.All, i, j, true);
+                three = three || FindBladeCombines(b.All, i, j, false);
             }
     if (!found)
         return {};
     const QString line = FindTerm(MpSelMisc, 31);
     if (IsHeavenlyNoble(b.DayStem, r) || IsHeavenlyNoble(b.HourStem, r))
-        return line + Resolved(4);
+        return line + FindResolved(4);
     if (IsHeavenlyNoble(s, b.Day) || IsHeavenlyNoble(s, b.Hour))
-        return line + Resolved(5);
+        return line + FindResolved(5);
     if (six)
-        return line + Resolved(0);
+        return line + FindResolved(0);
     if (three)
-        return line + Resolved(1);
+        return line + FindResolved(1);
     ++Bad;
     return line + BadMark();
 }
 
-QString PunishLine(const TFindBranches &b, int s, int r, int &Bad)
+QString FindPunishLine(const TFindBranches &b, int s, int r, int &Bad)
 {
     if (!IsBranchPunish(r, b.Day, false))
         return {};
     const QString line = FindTerm(DateLabel, 2) + FindTerm(MpSelMisc, 29);
     if (IsHeavenlyNoble(b.DayStem, r))
-        return line + Resolved(4);
+        return line + FindResolved(4);
     if (IsHeavenlyNoble(s, b.Day))
-        return line + Resolved(5);
-    if (SixOrThree(b.Day, {b.Year, b.Month}, true))
-        return line + Resolved(0);
-    if (SixOrThree(b.Day, {b.Year, b.Month}, false))
-        return line + Resolved(1);
+        return line + FindResolved(5);
+    if (FindSixOrThree(b.Day, {b.Year, b.Month}, true))
+        return line + FindResolved(0);
+    if (FindSixOrThree(b.Day, {b.Year, b.Month}, false))
+        return line + FindResolved(1);
     ++Bad;
     return line + BadMark();
 }
 
 // Clash and killing of a person's branch on one pillar branch (day or hour).
-void AddClashKill(QStringList &Lines, int Label, int r, int Branch, int &Bad)
+void FindAddClashKill(QStringList &Lines, int Label, int r, int Branch, int &Bad)
 {
     if (IsBranchClash(r, Branch)) {
         Lines << FindTerm(DateLabel, Label) + FindTerm(MpSelMisc, 5) + BadMark();
@@ -133,7 +133,7 @@ void AddClashKill(QStringList &Lines, int Label, int r, int Branch, int &Bad)
     }
 }
 
-QString Supports(const std::vector<std::pair<bool, int>> &Held)
+QString FindSupports(const std::vector<std::pair<bool, int>> &Held)
 {
     QString text;
     for (const auto &[held, k] : Held)
@@ -142,12 +142,12 @@ QString Supports(const std::vector<std::pair<bool, int>> &Held)
     return text;
 }
 
-QString Pillar(const TPillar &P)
+QString FindPillar(const TPillar &P)
 {
     return FindTerm(Stem, P.TG()) + FindTerm(Bran, P.DG());
 }
 
-QString Lines(const QStringList &List)
+QString FindLines(const QStringList &List)
 {
     QString text;
     for (const QString &l : List)
@@ -155,13 +155,13 @@ QString Lines(const QStringList &List)
     return text;
 }
 
-QString NoBreaks(QString Text)
+QString FindNoBreaks(QString Text)
 {
     return Text.remove(QLatin1Char('\n'));
 }
 
 // One entry per person with findings; answers the bad count.
-int PeopleEntries(const TVojDate &Date, const TSeldayFindConditions &C, bool Hour, QStringList &Checks)
+int FindPeopleEntries(const TVojDate &Date, const TSeldayFindConditions &C, bool Hour, QStringList &Checks)
 {
     int bad = 0;
     for (size_t i = 0; i < C.UserFG.size(); ++i) {
@@ -170,29 +170,29 @@ int PeopleEntries(const TVojDate &Date, const TSeldayFindConditions &C, bool Hou
         if (!lines.isEmpty())
             Checks << QStringLiteral("%1%2%3:%4")
                           .arg(i < C.UserYear.size() ? C.UserYear[i] : 0)
-                          .arg(FindTerm(Stem, fg % 10), FindTerm(Bran, fg % 12), Lines(lines));
+                          .arg(FindTerm(Stem, fg % 10), FindTerm(Bran, fg % 12), FindLines(lines));
     }
     return bad;
 }
 
-QString ThreeKillEntry(int Label, bool Counted)
+QString FindThreeKillEntry(int Label, bool Counted)
 {
     return FindTerm(DateLabel, Label) + FindTerm(SelCheck, 145) +
            (Counted ? BadMark() : QStringLiteral("(") + FindTerm(SelCheck, 241) + QStringLiteral(")"));
 }
 
-int DayLevelChecks(const TVojDate &Date, const TSeldayFindConditions &C, QStringList &Checks)
+int FindDayLevelChecks(const TVojDate &Date, const TSeldayFindConditions &C, QStringList &Checks)
 {
-    int bad = PeopleEntries(Date, C, false, Checks);
+    int bad = FindPeopleEntries(Date, C, false, Checks);
     const TFindBranches b = FindBranchesOf(Date);
     if (GetThreeKillQuarter(b.Year) == C.HouseSeat4)
-        Checks << ThreeKillEntry(0, false); // listed, never judged
+        Checks << FindThreeKillEntry(0, false); // listed, never judged
     if (GetThreeKillQuarter(b.Month) == C.HouseSeat4) {
-        Checks << ThreeKillEntry(1, true);
+        Checks << FindThreeKillEntry(1, true);
         ++bad;
     }
     if (GetThreeKillQuarter(b.Day) == C.HouseSeat4) {
-        Checks << ThreeKillEntry(2, true);
+        Checks << FindThreeKillEntry(2, true);
         ++bad;
     }
     if (C.NoSueyPoh && IsBranchClash(b.Year, b.Day)) {
@@ -202,20 +202,20 @@ int DayLevelChecks(const TVojDate &Date, const TSeldayFindConditions &C, QString
     return bad;
 }
 
-QString DefaultDateText(double DateTime)
+QString FindDefaultDateText(double DateTime)
 {
     TWord y, m, d;
     DecodeDayNumber(std::floor(DateTime), y, m, d);
     return QStringLiteral("%1/%2/%3").arg(y).arg(m).arg(d);
 }
 
-void AddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pass, QStringList &Checks, QString &D,
+void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pass, QStringList &Checks, QString &D,
                TSeldayFindResult &Out)
 {
     const bool people = !C.UserFG.empty();
     TSeldayFindRow row;
     const double dt = Date.DateTime();
-    row.Year = (C.DateText ? C.DateText(dt) : DefaultDateText(dt)) + QStringLiteral(".") + FindTerm(Week, Date.Week);
+    row.Year = (C.DateText ? C.DateText(dt) : FindDefaultDateText(dt)) + QStringLiteral(".") + FindTerm(Week, Date.Week);
     Out.CopyText += row.Year + QLatin1Char('\n');
     const QString mark =
         Pass == 1 ? QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）") : QString();
@@ -226,11 +226,11 @@ void AddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pass, Q
                     .arg(Date.Month_())
                     .arg(C.DateSeparator)
                     .arg(Date.Day_())
-                    .arg(mark, Pillar(Date.P4[PillarYear]), Pillar(Date.P4[PillarMonth]), Pillar(Date.P4[PillarDay]));
+                    .arg(mark, FindPillar(Date.P4[PillarYear]), FindPillar(Date.P4[PillarMonth]), FindPillar(Date.P4[PillarDay]));
     if (people)
         row.Tag = DayRowTag;
     row.Moment = dt;
-    D = Lines(Checks);
+    D = FindLines(Checks);
     if (people && C.Test) {
         const QString support = DaySupports(Date, C.UserFG.front());
         if (!support.isEmpty())
@@ -238,14 +238,14 @@ void AddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pass, Q
     }
     QString copy = row.Year_;
     if (C.Test) {
-        row.Test = NoBreaks(Lines(Checks));
+        row.Test = FindNoBreaks(FindLines(Checks));
         copy += QStringLiteral(": ") + row.Test;
     }
     Out.CopyText += copy + QLatin1Char('\n');
     Out.Rows.push_back(std::move(row));
 }
 
-void EvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Hour, const QString &D,
+void FindEvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Hour, const QString &D,
                   TSeldayFindResult &Out)
 {
     TVojDate &date = *Engine.SeldayDate;
@@ -255,7 +255,7 @@ void EvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Hour, 
         return; // only 子 to 午
     Engine.AccSelday();
     QStringList checks;
-    int bad = PeopleEntries(date, C, true, checks);
+    int bad = FindPeopleEntries(date, C, true, checks);
     if (C.Test) {
         const QString support = HourSupports(date, C.UserFG.front());
         if (!support.isEmpty())
@@ -268,15 +268,15 @@ void EvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Hour, 
     if (!C.Test && bad != 0)
         return;
     checks.prepend(D);
-    const QString text = Lines(checks);
+    const QString text = FindLines(checks);
     TSeldayFindRow row;
     row.Hour = true;
     row.Moment = date.DateTime();
     row.StruckOut = HasBadMark(text);
-    row.Year_ = QChar(0x3000) + Pillar(date.P4[PillarHour]) + FindTerm(DateLabel, 3);
+    row.Year_ = QChar(0x3000) + FindPillar(date.P4[PillarHour]) + FindTerm(DateLabel, 3);
     QString copy = row.Year_;
     if (C.Test) {
-        row.Test = NoBreaks(text);
+        row.Test = FindNoBreaks(text);
         copy += (row.StruckOut ? BadMark() : QString()) + QStringLiteral(": ") + row.Test;
     }
     Out.CopyText += copy + QLatin1Char('\n');
@@ -323,7 +323,7 @@ QString BadMark()
 QStringList PersonDayLines(const TVojDate &Date, int fg, int &Bad)
 {
     QStringList lines;
-    AddClashKill(lines, 2, fg % 12, Date.P4[PillarDay].DG(), Bad);
+    FindAddClashKill(lines, 2, fg % 12, Date.P4[PillarDay].DG(), Bad);
     return lines;
 }
 
@@ -332,8 +332,8 @@ QStringList PersonHourLines(const TVojDate &Date, int fg, int &Bad)
     const TFindBranches b = FindBranchesOf(Date);
     const int s = fg % 10, r = fg % 12;
     QStringList lines;
-    AddClashKill(lines, 3, r, b.Hour, Bad);
-    for (const QString &line : {PunishLine(b, s, r, Bad), BladeLine(b, s, r, Bad)})
+    FindAddClashKill(lines, 3, r, b.Hour, Bad);
+    for (const QString &line : {FindPunishLine(b, s, r, Bad), FindBladeLine(b, s, r, Bad)})
         if (!line.isEmpty())
             lines << line;
     if (HasReturningTributeKill(r, b.All.data())) {
@@ -349,8 +349,8 @@ QString DaySupports(const TVojDate &Date, int fg)
     const int s = fg % 10, r = fg % 12;
     // The horse enters when the person's branch is the horse of the day
     // branch: the horse follows a branch, never a stem.
-    return Supports({{SixOrThree(b.Day, {b.Year, b.Month}, true), 0},
-                     {SixOrThree(b.Day, {b.Year, b.Month}, false), 1},
+    return FindSupports({{FindSixOrThree(b.Day, {b.Year, b.Month}, true), 0},
+                     {FindSixOrThree(b.Day, {b.Year, b.Month}, false), 1},
                      {IsHeavenlyNoble(b.DayStem, r), 4},
                      {IsHeavenlyNoble(s, b.Day), 5},
                      {EmolumentBranch(b.DayStem) == r, 10},
@@ -363,8 +363,8 @@ QString HourSupports(const TVojDate &Date, int fg)
 {
     const TFindBranches b = FindBranchesOf(Date);
     const int s = fg % 10, r = fg % 12;
-    return Supports({{SixOrThree(b.Hour, {b.Year, b.Month, b.Day}, true), 0},
-                     {SixOrThree(b.Hour, {b.Year, b.Month, b.Day}, false), 1},
+    return FindSupports({{FindSixOrThree(b.Hour, {b.Year, b.Month, b.Day}, true), 0},
+                     {FindSixOrThree(b.Hour, {b.Year, b.Month, b.Day}, false), 1},
                      {IsHeavenlyNoble(b.HourStem, r), 4},
                      {IsHeavenlyNoble(s, b.Hour), 5}});
 }
@@ -382,11 +382,11 @@ void EvaluateDay(TVojSelday &Engine, const TSeldayFindConditions &C, int Pass, i
         return;
     const bool people = !C.UserFG.empty();
     QStringList checks;
-    const int bad = people ? DayLevelChecks(date, C, checks) : 0;
+    const int bad = people ? FindDayLevelChecks(date, C, checks) : 0;
     if (people && !C.Test && bad != 0)
         return;
     QString d;
-    AddDayRow(date, C, Pass, checks, d, Out);
+    FindAddDayRow(date, C, Pass, checks, d, Out);
     if (!people)
         return;
     int from = 0, to = HourSlotCount - 1;
@@ -399,7 +399,7 @@ void EvaluateDay(TVojSelday &Engine, const TSeldayFindConditions &C, int Pass, i
     const int mode = date.DateOp.HourMode();
     for (int i = from; i <= to; ++i)
         if (const int h = HourSlot(mode, i); h >= 0)
-            EvaluateHour(Engine, C, h, d, Out);
+            FindEvaluateHour(Engine, C, h, d, Out);
 }
 
 TSeldayFindResult Run(TVojSelday &Engine, const TSeldayFindConditions &C, const TRunHooks &Hooks)
