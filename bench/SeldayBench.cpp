@@ -8,9 +8,11 @@
 // the engine computed a day before it took the moon step itself; argument 0
 // is the engine as it is.
 #include "engines/selday/VojSelday.h"
+#include "engines/selday/VojSeldayFind.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/TermTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +88,33 @@ void BM_YearSearchForMarriage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_YearSearchForMarriage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The auspicious-date search over one year for one activity (祭祀) and two
+// people, each listed day costing its double hours too; argument 1 adds the
+// verification texts (every day and hour listed).
+void BM_FindYearTwoPeople(benchmark::State &state)
+{
+    static const bool terms = LoadTermTableText(BuiltInTermText());
+    (void)terms;
+    TVojSelday &e = Engine();
+    e.SeldayDate->SetAccEphemeris(false);
+    TSeldayFindConditions c;
+    e.SeldayDate->SetVojDate(1, 2026, 1, 1, 0, 0, 0, 0);
+    c.FirstDay = e.SeldayDate->InputDateTime();
+    c.LastDay = c.FirstDay + 364;
+    c.SelUseNo = {2};
+    c.UserYear = {1980, 1985};
+    c.UserFG = {SeldayFind::YearFG(1980), SeldayFind::YearFG(1985)};
+    c.Test = state.range(0) == 1;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const TSeldayFindResult r = SeldayFind::Run(e, c);
+        rows = r.Rows.size();
+        benchmark::DoNotOptimize(r.CopyText.size());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_FindYearTwoPeople)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

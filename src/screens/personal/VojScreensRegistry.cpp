@@ -8,6 +8,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 #include "screens/selday/VojSeldayScreens.h"
+#include "screens/selday/VojSeldayFindRegistry.h"
 
 #include "shell/main/VojModuleScreens.h"
 #include "script/screens/VojScriptScreens.h"
@@ -24,6 +25,7 @@ void RegisterScreens()
     RegisterDictionaryScreens();
     RegisterCastForms();
     RegisterSeldayScreens();
+    RegisterSeldayFindScreen();
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin, [](QWidget *Owner) -> TVojFrame * { return new TMpDivinFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {

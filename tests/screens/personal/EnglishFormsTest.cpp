@@ -40,6 +40,7 @@
 #include "script/dialogs/FrmInputMenu.h"
 #include "screens/selday/FrmMonth.h"
 #include "screens/selday/FrmSelday.h"
+#include "screens/selday/FrmSeldayFind.h"
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 #include "script/screens/FrmProgList.h"
@@ -159,6 +160,7 @@ const std::vector<TFormEntry> &Frames()
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"StyleDownloadFrame", Maker<TStyleDownloadFrame>(), {}},
         {"SeldayFrame", Maker<TSeldayFrame>(), {"HourCB"}},
+        {"SeldayFindFrame", Maker<TSeldayFindFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
         {"TreeFrame", Maker<TTreeFrame>(), {}},

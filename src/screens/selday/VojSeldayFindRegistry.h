@@ -1,0 +1,4 @@
+#pragma once
+// Registers the auspicious-date search for the main form's date-selection
+// module.
+void RegisterSeldayFindScreen();
