@@ -48,8 +48,8 @@ public:
     }
     QList<TFakeRequest> Requests;
 
-    // The parts of a multipart form body: name to content, in order.
-    static QList<QPair<QByteArray, QByteArray>> FormParts(const TFakeRequest &Request)
+    // The parts of a multipart body, each as its headers and its content.
+    static QList<QPair<QByteArray, QByteArray>> Parts(const TFakeRequest &Request)
     {
         QList<QPair<QByteArray, QByteArray>> parts;
         const QByteArray type = Request.Headers.value("content-type");
@@ -65,12 +65,20 @@ public:
                 break;
             const QByteArray chunk = Request.Body.mid(start, next - start);
             const qsizetype head = chunk.indexOf("\r\n\r\n");
-            const QByteArray headers = chunk.left(head);
-            const qsizetype name = headers.indexOf("name=\"") + 6;
-            parts.append({headers.mid(name, headers.indexOf('"', name) - name), chunk.mid(head + 4)});
+            parts.append({chunk.left(head), chunk.mid(head + 4)});
             from = next + 2;
         }
         return parts;
+    }
+    // The fields of a multipart form: name to content, in order.
+    static QList<QPair<QByteArray, QByteArray>> FormParts(const TFakeRequest &Request)
+    {
+        QList<QPair<QByteArray, QByteArray>> fields;
+        for (const auto &[headers, content] : Parts(Request)) {
+            const qsizetype name = headers.indexOf("name=\"") + 6;
+            fields.append({headers.mid(name, headers.indexOf('"', name) - name), content});
+        }
+        return fields;
     }
 
 private:
