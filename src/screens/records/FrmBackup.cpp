@@ -148,6 +148,8 @@ QWidget *TBackupFrame::BuildRestoreList()
     RestoreLayout->setObjectName(QStringLiteral("RestoreLayout"));
     RestoreFileListView = new QListWidget(RestoreLayout);
     RestoreFileListView->setObjectName(QStringLiteral("RestoreFileListView"));
+    // The own cloud's rows take two lines: the kind and count, the date.
+    RestoreFileListView->setWordWrap(true);
     NoFileLabel = new QLabel(QStringLiteral("沒有備份檔案，請選其它位置！"), RestoreLayout);
     NoFileLabel->setObjectName(QStringLiteral("NoFileLabel"));
     NoFileLabel->setWordWrap(true);

@@ -129,6 +129,7 @@ private:
     void HighlightStorage(int Kind);
     void ChooseRemote(int Kind);
     void WatchProgress(QObject *Client);
+    void EndTransfer();
     TVojCloud *OwnCloud();
     void LoadVojCloudList();
     void FillVojCloudList();

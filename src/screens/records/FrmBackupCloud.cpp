@@ -71,6 +71,12 @@ bool OfferedIn(const QString &Name, TBackupType Type)
 
 } // namespace
 
+void TBackupFrame::EndTransfer()
+{
+    HideWaitIndicator();
+    ProgressBar1->hide();
+}
+
 bool TBackupFrame::TransferRunning() const
 {
     return (VojCloud && VojCloud->Busy()) || (CloudDrive && CloudDrive->Busy());
@@ -154,7 +160,7 @@ void TBackupFrame::LoadVojCloudList()
     auto *link = new QObject(this);
     connect(cloud, &TVojCloud::Listed, link, [this, link](bool Ok, const QList<TVojBackupFile> &Files) {
         delete link;
-        HideWaitIndicator();
+        EndTransfer();
         if (!Ok) {
             MessageBoxFrameShow(CloudWord("NoBackupList"), true);
             return;
@@ -228,8 +234,7 @@ void TBackupFrame::VojCloudUpload(const QString &Archive, const TBackupItems &It
     auto *link = new QObject(this);
     connect(cloud, &TVojCloud::Uploaded, link, [this, link, Archive, Items](bool Ok, const QString &Body) {
         delete link;
-        HideWaitIndicator();
-        ProgressBar1->hide();
+        EndTransfer();
         QFile::remove(Archive);
         if (!Ok) {
             MessageBoxFrameShow(CloudWord("UpdateError") + QLatin1Char('\n') + Body, true, 180);
@@ -245,7 +250,7 @@ void TBackupFrame::VojCloudRestore()
 {
     TVojCloud *cloud = OwnCloud();
     if (!cloud || VojBackupFileIndex < 0 || VojBackupFileIndex >= VojBackupFile.size()) {
-        HideWaitIndicator();
+        EndTransfer();
         MessageBoxFrameShow(CloudWord("NoBackupFile"), true);
         return;
     }
@@ -256,12 +261,12 @@ void TBackupFrame::VojCloudRestore()
         auto *link = new QObject(this);
         connect(cloud, &TVojCloud::Downloaded, link, [this, link, path](bool Ok) {
             delete link;
-            ProgressBar1->hide();
             if (!Ok) {
-                HideWaitIndicator();
+                EndTransfer();
                 MessageBoxFrameShow(CloudWord("NoBackupFile"), true);
                 return;
             }
+            ProgressBar1->hide();
             StartRestore(path);
         });
         cloud->Download(file, path);
@@ -270,7 +275,7 @@ void TBackupFrame::VojCloudRestore()
         download();
         return;
     }
-    HideWaitIndicator();
+    EndTransfer();
     Ask(CountQuestion("VojCloudRestoreCount", file.Count, local), mbYes | mbNo, [this, download](int Result) {
         if (Result != mrYes) {
             ModalResult = mrCancel;
@@ -332,7 +337,7 @@ void TBackupFrame::ConnectCloudDrive(int Kind)
 
 void TBackupFrame::CloudDriveFailed(const QString &Text)
 {
-    HideWaitIndicator();
+    EndTransfer();
     NowEdit = false;
     MessageBoxFrameShow(Text, false);
 }
@@ -360,7 +365,7 @@ void TBackupFrame::CloudDriveListed(bool Ok, const QList<TCloudItem> &Items)
     if (CurrentFolder) {
         CurrentFolderItems = Items;
         FillCloudDriveList();
-        HideWaitIndicator();
+        EndTransfer();
         NowEdit = false;
         return;
     }
@@ -412,8 +417,7 @@ void TBackupFrame::CloudDriveUpload(const QString &Archive, const TBackupItems &
     auto *link = new QObject(this);
     connect(CloudDrive.get(), &TCloudDrive::Uploaded, link, [this, link, Archive, Items](bool Ok) {
         delete link;
-        HideWaitIndicator();
-        ProgressBar1->hide();
+        EndTransfer();
         QFile::remove(Archive);
         if (!Ok) {
             MessageBoxFrameShow(CloudWord("UpdateError"), true);
@@ -431,7 +435,7 @@ void TBackupFrame::CloudDriveRestore()
 {
     const TCloudItem *file = CloudDrive && CurrentFolder ? CloudDriveFile(BackupFileName) : nullptr;
     if (!file) {
-        HideWaitIndicator();
+        EndTransfer();
         MessageBoxFrameShow(CloudWord("NoPath").replace(QLatin1String("%s"), DriveFolderName), true);
         return;
     }
@@ -439,12 +443,12 @@ void TBackupFrame::CloudDriveRestore()
     auto *link = new QObject(this);
     connect(CloudDrive.get(), &TCloudDrive::Downloaded, link, [this, link, path](bool Ok) {
         delete link;
-        ProgressBar1->hide();
         if (!Ok) {
-            HideWaitIndicator();
+            EndTransfer();
             MessageBoxFrameShow(CloudWord("NoBackupFile"), true);
             return;
         }
+        ProgressBar1->hide();
         StartRestore(path);
     });
     CloudDrive->Download(*file, path);

@@ -174,6 +174,7 @@ TEST_F(BackupCloudTest, PicturesOfTheCloudLists)
     EXPECT_EQ(frame->RestoreFileListView->count(), 3);
     SavePicture(form.get(), "h46b/backup-restore-own-cloud");
     ShowOn(TBackupType::Restore, TBackupFrame::StorageGDrive);
+    QTest::qWait(3000); // the sign-in toast fades
     EXPECT_EQ(frame->ListedFiles(), (QStringList{"20251201.zip", "20260101.zip", QString::fromUtf8("舊資料.sqlite")}));
     SavePicture(form.get(), "h46b/backup-restore-google-drive");
     ShowOn(TBackupType::Backup, TBackupFrame::StorageGDrive);
