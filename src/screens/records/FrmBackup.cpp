@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -127,12 +128,17 @@ QWidget *TBackupFrame::BuildStorage()
     placeLabel->setObjectName(QStringLiteral("StorageLabel"));
     auto *infoLabel = new QLabel(QStringLiteral("訊息:"), storage);
     infoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    ProgressBar1 = new QProgressBar(storage);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->hide();
     auto *layout = new QVBoxLayout(storage);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->addWidget(placeLabel);
     layout->addWidget(scroll);
     layout->addWidget(infoLabel);
     layout->addWidget(PathLabel);
+    layout->addWidget(ProgressBar1);
     return storage;
 }
 
@@ -142,6 +148,8 @@ QWidget *TBackupFrame::BuildRestoreList()
     RestoreLayout->setObjectName(QStringLiteral("RestoreLayout"));
     RestoreFileListView = new QListWidget(RestoreLayout);
     RestoreFileListView->setObjectName(QStringLiteral("RestoreFileListView"));
+    // The own cloud's rows take two lines: the kind and count, the date.
+    RestoreFileListView->setWordWrap(true);
     NoFileLabel = new QLabel(QStringLiteral("沒有備份檔案，請選其它位置！"), RestoreLayout);
     NoFileLabel->setObjectName(QStringLiteral("NoFileLabel"));
     NoFileLabel->setWordWrap(true);
@@ -164,6 +172,11 @@ void TBackupFrame::ShowFrame(TNotifyEvent DoClose1, TBackupType BackupType1)
     ModalResult = mrCancel;
     BackupType = BackupType1;
     IsClose = false;
+    NowEdit = false;
+    VojBackupFile.clear();
+    VojBackupFileIndex = 0;
+    CurrentFolder.reset();
+    CurrentFolderItems.clear();
     if (BackupType == TBackupType::Backup)
         BackupFileEdit->setText(DateFileName(Today()));
     else if (BackupType == TBackupType::Export)
@@ -181,8 +194,6 @@ void TBackupFrame::ShowFrame(TNotifyEvent DoClose1, TBackupType BackupType1)
     if (CoreSoft && CoreSoft->IsStyleLight)
         RestoreFileListView->setStyleSheet(QStringLiteral("background: #ffffff00;"));
     FinishShow(std::move(DoClose1));
-    // The cloud storages are not open yet: the local backup folder is the
-    // storage the screen starts with.
     StorageSDCardSBClick(StorageSDCard);
     FrameResize();
     HideWaitIndicator();
@@ -199,17 +210,25 @@ QString TBackupFrame::StorageFolder(int Kind) const
 
 void TBackupFrame::StorageSDCardSBClick(int Kind)
 {
+    // A storage change waits until a sign-in or transfer has ended.
+    if (NowEdit || TransferRunning())
+        return;
+    NowStorageType = Kind;
+    HighlightStorage(Kind);
+    ShowLayouts();
     if (!IsLocalStorage(Kind)) {
-        MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), false);
+        ChooseRemote(Kind);
         return;
     }
-    NowStorageType = Kind;
+    PathLabel->setText(QDir::toNativeSeparators(StorageFolder(Kind)));
+    FillRestoreList(BackupArchiveList(StorageFolder(Kind), BackupType));
+}
+
+void TBackupFrame::HighlightStorage(int Kind)
+{
     for (int k = 0; k < StorageCount; ++k)
         StorageSB[k]->setStyleSheet(k == Kind ? QStringLiteral("background: #ff0000; color: white;")
                                               : QStringLiteral("background: rgba(218, 165, 32, 51);"));
-    PathLabel->setText(QDir::toNativeSeparators(StorageFolder(Kind)));
-    ShowLayouts();
-    FillRestoreList(BackupArchiveList(StorageFolder(Kind), BackupType));
 }
 
 void TBackupFrame::ShowLayouts()

@@ -5,9 +5,14 @@
 // one into the user folder while the record database is closed, and deletes
 // old ones. The archive work itself is widget-free (core/backup); this
 // frame asks the questions, closes and reopens the database and tells the
-// outcome. The cloud storages have their buttons but are not open yet.
+// outcome. The remote storages (the program's own cloud and three cloud
+// drives) take and give archives through the widget-free clients of
+// core/cloud, whose transfers show progress and stop on Cancel.
 #include "core/backup/VojBackupArchive.h"
+#include "core/cloud/VojCloudDrive.h"
+#include "core/cloud/VojOwnCloud.h"
 
+#include "foundation/lang/VojConsts.h"
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
 
@@ -15,10 +20,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QToolButton;
 class QWidget;
 class TMessageBoxFrame;
@@ -46,6 +54,9 @@ public:
     // The working folder of a kind and whether it is a local one.
     QString StorageFolder(int Kind) const;
     static bool IsLocalStorage(int Kind) { return Kind == StorageSDCard || Kind == StorageDownload; }
+    static bool IsCloudDrive(int Kind) { return Kind >= StorageGDrive; }
+    // Whether a remote transfer or sign-in runs.
+    bool TransferRunning() const;
     // The archive names of the list, in list order.
     QStringList ListedFiles() const;
 
@@ -55,6 +66,24 @@ public:
     bool IsClose = false;
     // Today, for the default archive name and the backup day; tests fix it.
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
+
+    // The remote storages' settings and the sign-in page's opener; tests
+    // point them at servers of their own.
+    std::function<TVojCloudSettings()> VojCloudSettings = [] { return TVojCloudSettings::FromDeploySettings(); };
+    std::function<TCloudDriveConfig(TCloudService)> CloudDriveConfig = [](TCloudService Service) {
+        return TCloudDriveConfig::FromDeploySettings(Service, BackupFolder());
+    };
+    TCloudDrive::TBrowserOpener BrowserOpener;
+    // The own cloud's archives of the last listing and the one in use.
+    QList<TVojBackupFile> VojBackupFile;
+    int VojBackupFileIndex = 0;
+    // The drive's program folder and its listed items, once found.
+    std::optional<TCloudItem> CurrentFolder;
+    QList<TCloudItem> CurrentFolderItems;
+    // True from a drive's sign-in until its folder has been listed.
+    bool NowEdit = false;
+    std::unique_ptr<TVojCloud> VojCloud;
+    std::unique_ptr<TCloudDrive> CloudDrive;
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *OkButton = nullptr;
@@ -69,6 +98,7 @@ public:
     QListWidget *RestoreFileListView = nullptr;
     QLabel *NoFileLabel = nullptr;
     QToolButton *RestoreDelSB = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
 
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
@@ -93,6 +123,32 @@ private:
     void Restore_();
     void StartRestore(const QString &FileName);
     void Delete();
+    void MarkBackedUp(const TBackupItems &Items);
+
+    // The remote storages (FrmBackupCloud.cpp).
+    void HighlightStorage(int Kind);
+    void ChooseRemote(int Kind);
+    void WatchProgress(QObject *Client);
+    void EndTransfer();
+    TVojCloud *OwnCloud();
+    void LoadVojCloudList();
+    void FillVojCloudList();
+    void VojCloudCount();
+    void VojCloudUpload(const QString &Archive, const TBackupItems &Items);
+    void VojCloudRestore();
+    void VojCloudDelete();
+    void ConnectCloudDrive(int Kind);
+    void CloudDriveSignedIn(bool Ok);
+    void CloudDriveListed(bool Ok, const QList<TCloudItem> &Items);
+    void CloudDriveFailed(const QString &Text);
+    void FillCloudDriveList();
+    const TCloudItem *CloudDriveFile(const QString &Name) const;
+    void CloudDriveUpload(const QString &Archive, const TBackupItems &Items);
+    void CloudDriveRestore();
+    void CloudDriveDelete();
+    void DeliverArchive(const QString &Archive, const TBackupItems &Items);
+    void FetchArchive();
+    void RemoteDeleted(bool Ok);
 
     // A question with Buttons; Done gets the answer (mrOk, mrYes, ...).
     void Ask(const QString &Text, unsigned Buttons, std::function<void(int Result)> Done);

@@ -66,7 +66,10 @@ void TBackupFrame::OkButtonClick()
     if (IsWriting()) {
         BackupFileName = BackupArchiveName(BackupFileEdit->text(), BackupType, Today());
         ModalResult = mrOk;
-        BeginBackup_();
+        if (NowStorageType == StorageVOJ && BackupType == TBackupType::Backup)
+            VojCloudCount(); // asks before a smaller backup replaces the cloud's
+        else
+            BeginBackup_();
         return;
     }
     if (!RestoreFileListView->currentItem()) {
@@ -79,6 +82,14 @@ void TBackupFrame::OkButtonClick()
 
 void TBackupFrame::CancelButtonClick()
 {
+    // During a transfer Cancel stops it; its ending tells the outcome.
+    if (TransferRunning()) {
+        if (VojCloud)
+            VojCloud->Cancel();
+        if (CloudDrive)
+            CloudDrive->Cancel();
+        return;
+    }
     ModalResult = mrCancel;
     CloseBackupFrame();
 }
@@ -99,6 +110,19 @@ void TBackupFrame::BeginBackup_()
 
 void TBackupFrame::BeginBackup()
 {
+    if (NowStorageType == StorageVOJ) {
+        Ask(Word("VojBackupAgree"), mbYes | mbNo, [this](int Result) {
+            if (Result == mrYes)
+                Backup();
+            else
+                CancelButtonClick();
+        });
+        return;
+    }
+    if (!IsLocalStorage(NowStorageType)) {
+        Backup();
+        return;
+    }
     const QString folder = StorageFolder(NowStorageType);
     if (!QFileInfo(folder).isDir()) {
         MessageBoxFrameShow(Word("NoSDCard"), true);
@@ -132,17 +156,28 @@ void TBackupFrame::Backup()
         MessageBoxFrameShow(Word("BackupError") + QLatin1Char('\n') + result.Error, true, 180);
         return;
     }
-    if (CoreSoft) {
-        CoreSoft->SysOp->LastBackupDate = DayNumber(Today());
-        if (items[0])
-            CoreSoft->SysOp->LastBirModify = false;
+    if (!IsLocalStorage(NowStorageType)) {
+        // Counts as a backup only once the storage has confirmed it.
+        DeliverArchive(QDir(folder).filePath(BackupFileName), items);
+        return;
     }
+    MarkBackedUp(items);
     MessageBoxFrameShow(Word("BackupOk") + QLatin1Char('\n') + QDir::toNativeSeparators(folder), true, 180);
+}
+
+void TBackupFrame::MarkBackedUp(const TBackupItems &Items)
+{
+    if (!CoreSoft)
+        return;
+    CoreSoft->SysOp->LastBackupDate = DayNumber(Today());
+    if (Items[0])
+        CoreSoft->SysOp->LastBirModify = false;
 }
 
 void TBackupFrame::Restore_()
 {
     BackupFileName = RestoreFileListView->currentItem()->text();
+    VojBackupFileIndex = RestoreFileListView->currentRow();
     const char *question = BackupType == TBackupType::Import ? "BirImportDlg" : "RestoreDlg";
     Ask(Word(question, BackupFileName), mbOK | mbCancel, [this](int Result) {
         if (Result != mrOk) {
@@ -150,7 +185,10 @@ void TBackupFrame::Restore_()
             return;
         }
         ShowWaitIndicator();
-        StartRestore(QDir(StorageFolder(NowStorageType)).filePath(BackupFileName));
+        if (IsLocalStorage(NowStorageType))
+            StartRestore(QDir(StorageFolder(NowStorageType)).filePath(BackupFileName));
+        else
+            FetchArchive();
     });
 }
 
@@ -197,6 +235,7 @@ void TBackupFrame::RestoreDelSBClick()
         return;
     }
     BackupFileName = RestoreFileListView->currentItem()->text();
+    VojBackupFileIndex = RestoreFileListView->currentRow();
     Ask(Word("DeleteDlg", BackupFileName), mbOK | mbCancel, [this](int Result) {
         if (Result == mrOk)
             Delete();
@@ -206,6 +245,14 @@ void TBackupFrame::RestoreDelSBClick()
 
 void TBackupFrame::Delete()
 {
+    if (NowStorageType == StorageVOJ) {
+        VojCloudDelete();
+        return;
+    }
+    if (IsCloudDrive(NowStorageType)) {
+        CloudDriveDelete();
+        return;
+    }
     if (!DeleteBackupArchive(StorageFolder(NowStorageType), BackupFileName)) {
         MessageBoxFrameShow(Word("DeleteError"), false);
         return;

@@ -1,7 +1,7 @@
 // The backup screen on the real record database and the local backup
 // folder: backup with the overwrite question, a backup that meets a full
 // disk, restore, delete and a picture of the restore list.
-#include "RecordsFixture.h"
+#include "BackupFixture.h"
 
 #include "screens/records/FrmBackup.h"
 
@@ -23,53 +23,6 @@
 #include <QToolButton>
 
 namespace {
-
-class BackupFrameTest : public RecordsTest
-{
-protected:
-    void SetUp() override
-    {
-        RecordsTest::SetUp();
-        QDir(BackupFolder()).removeRecursively();
-        QDir().mkpath(BackupFolder());
-        frame = std::make_unique<TBackupFrame>(form.get());
-        frame->Today = [] { return QDate(2026, 3, 5); };
-        soft->SysOp->BackupItem = {true, true, false};
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        RecordsTest::TearDown();
-    }
-    void Show(TBackupType Type)
-    {
-        frame->ShowFrame([this](QObject *) { ++closed; }, Type);
-        QTest::qWait(20);
-    }
-    // Confirms the message now shown and lets the frame timer run.
-    QString ConfirmMessage()
-    {
-        TMessageBoxFrame *box = frame->MessageBoxFrame.Frame();
-        EXPECT_TRUE(box && box->IsAttached());
-        if (!box || !box->IsAttached())
-            return {};
-        const QString text = box->findChild<QLabel *>() ? box->findChild<QLabel *>()->text() : QString();
-        box->OkButtonClick();
-        QTest::qWait(120);
-        return text;
-    }
-    void Answer(bool Ok)
-    {
-        TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();
-        ASSERT_TRUE(dlg && dlg->IsAttached());
-        Ok ? dlg->OkButtonClick() : dlg->CancelButtonClick();
-        QTest::qWait(20);
-    }
-    QString Archive(const QString &Name) const { return QDir(BackupFolder()).filePath(Name); }
-
-    std::unique_ptr<TBackupFrame> frame;
-    int closed = 0;
-};
 
 TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
 {
