@@ -158,7 +158,9 @@ void TSeldayFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     FinishShow(std::move(DoClose1));
     InitHourCB();
     HideWaitIndicator();
-    ShowSelday(true, QString());
+    // An opener that checked this day (the date search) hands its
+    // verification text over as the frame's "TestStr".
+    ShowSelday(true, property("TestStr").toString());
 }
 
 void TSeldayFrame::InitHourCB()

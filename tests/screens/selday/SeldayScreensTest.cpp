@@ -15,6 +15,7 @@
 #include "engines/cmdj/VojCMDJ.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -144,6 +145,17 @@ TEST_F(SeldayScreensTest, TheSecondNoblePairIsLabelledBySideOfTheMiddleTerm)
     }
     EXPECT_GT(checked[0], 0);
     EXPECT_GT(checked[1], 0);
+}
+
+TEST_F(SeldayScreensTest, ThePageShowsTheVerificationItsOpenerHandsOver)
+{
+    TSeldayFrame frame;
+    frame.ShowFrame(QString(), [](QObject *) {});
+    EXPECT_FALSE(frame.PageText().contains(Translate(QStringLiteral("Test")) + QChar(0xFF1A)));
+    frame.setProperty("TestStr", QStringLiteral("甲:沖(凶)."));
+    frame.ShowFrame(QString(), [](QObject *) {});
+    EXPECT_TRUE(frame.PageText().contains(Translate(QStringLiteral("Test")) + QChar(0xFF1A)));
+    EXPECT_TRUE(frame.PageText().contains(QStringLiteral("甲")));
 }
 
 TEST_F(SeldayScreensTest, ThePageFrameStepsTheEnginesDateAndSwitchesViews)
