@@ -168,7 +168,8 @@ void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 bool TMpFateFrame::ViewAvailable(int Module, int View)
 {
-    return (Module == 1 && View >= mmBgMp && View <= mmBgUser) || (Module == 3 && View >= mmGvMp && View <= mmGvUser);
+    return (Module == 1 && View >= mmBgMp && View <= mmBgUser) || (Module == 3 && View >= mmGvMp && View <= mmGvUser) ||
+           (Module == 6 && View >= mmNameMp && View <= mmNameUser);
 }
 
 int TMpFateFrame::UserView(int Module)
@@ -221,6 +222,8 @@ TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
 {
     if (View == UserView(Module))
         return nullptr;
+    if (Module == 6)
+        return CreateNameChart(View);
     return Module == 1 ? CreateBgChart(View) : Module == 3 ? CreateGvChart(View) : nullptr;
 }
 
@@ -333,6 +336,7 @@ void TMpFateFrame::ShowMp()
         MpLayout->layout()->addWidget(NowMp);
         NowMp->show();
         NowMp->ShowUpdate();
+        ShowInputButtons();
     } else {
         MpLayout->hide();
         HtPanel1->show();

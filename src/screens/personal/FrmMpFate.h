@@ -48,6 +48,8 @@ public:
     enum : int { mmBgMp = 0, mmBgMpV, mmBgMpHi, mmBgMpFlow, mmBgMpYear60, mmBgMpSS12, mmBgUser };
     // View numbers of the star-palace module.
     enum : int { mmGvMp = 0, mmGvMpFlow, mmGvMp3in1, mmGvBg5, mmGvUser };
+    // View numbers of the naming module: the kinds of the name chart.
+    enum : int { mmNameMp = 0, mmNameMpTenStar, mmNameMpBir12, mmCompMp, mmNameUser };
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
     void Show_(bool ShowMsg);
@@ -73,6 +75,11 @@ public:
     void OnMpBgBigsClick();
     // A tap on the star chart: the centre's header or the centre itself.
     void OnMpGvSelClick();
+    // A tap on the name chart: the header opens the birth information, the
+    // body keeps the kind the chart advanced to as the module's view.
+    void OnMpNameSelClick();
+    // The name and company entry buttons over an empty name or company chart.
+    void ShowInputButtons();
 
     // Programs: the user view's, the help programs of the chart taps, and
     // the module's script list (SelMode1: choose the user view's program).
@@ -165,6 +172,7 @@ private:
     TVojCustomPaint *CreateChart(int Module, int View);
     TVojCustomPaint *CreateBgChart(int View);
     TVojCustomPaint *CreateGvChart(int View);
+    TVojCustomPaint *CreateNameChart(int View);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);

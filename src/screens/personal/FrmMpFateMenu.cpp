@@ -42,6 +42,8 @@ namespace {
 const char *const BgViewWords[] = {"mmBgMp", "mmBgMpV", "mmBgMpHi", "mmBgMpFlow", "mmBgMpYear60", "mmBgMpSS12"};
 // The view items of the star-palace menu, in view order.
 const char *const GvViewWords[] = {"mmGvMp", "mmGvMpFlow", "mmGvMp3in1", "mmGvBg5"};
+// The view items of the naming menu, in view order.
+const char *const NameViewWords[] = {"mmNameMp", "mmNameMpTenStar", "mmNameMpBir12", "mmCompMp"};
 
 struct TMemoKind {
     const char *Caption;
@@ -118,6 +120,10 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         else
             addViews(GvViewWords);
         menu->Tag = 11;
+    } else if (module == 6) {
+        for (const char *word : NameViewWords)
+            menu->AddMenu(Translate(QString::fromLatin1(word)));
+        menu->Tag = 13;
     }
     AddFuncMenu(module);
     const float scale = CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
