@@ -2,6 +2,8 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
+#include "screens/personal/FrmMyGv.h"
+#include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -237,6 +239,7 @@ TVojCustomPaint *TMpFateFrame::CreateGvChart(int View)
     }
     auto *chart = new TVojMpGv(nullptr, CoreSoft);
     chart->OnSelClick = [this](QObject *) { OnMpGvSelClick(); };
+    AttachFlowStrip(chart);
     chart->Tag = TopToolBar->isHidden() ? 0 : 1;
     switch (View) {
     case mmGvMpFlow:

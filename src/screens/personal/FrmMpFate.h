@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 
 class QComboBox;
@@ -20,6 +22,10 @@ class QTimer;
 class QToolButton;
 class TBirFrame;
 class TInputCompFrame;
+class TInputDateFrame;
+class TMyGvFrame;
+class TGvFindFrame;
+class TVojMpGv;
 class TInvertEffect;
 class TListViewFrame;
 class TMemoFrame;
@@ -162,6 +168,23 @@ public:
     TFrameField<TInputCompFrame> InputCompFrame;
     TFrameField<TProgListFrame> ProgListFrame;
     TFrameField<THtmlViewFrame> HtmlViewFrame;
+
+    // The flow strip's dialogs (the strip is a chart part and cannot own
+    // frames): its flow-date menu, the date input, the age query and the
+    // per-person star settings.
+    void AttachFlowStrip(TVojMpGv *Chart);
+    void GvFlowMenuShow(QObject *Sender);
+    void GvFlowMenuClose();
+    void GvInputDateShow(const QString &Caption1);
+    void GvInputDateClose();
+    void GvInputAge();
+    void MyGvFrameShow();
+    void MyGvFrameClose();
+    // The age query (a text; false when dismissed); tests answer it.
+    std::function<bool(const QString &Caption, QString &Value)> GvAgeQuery;
+    TFrameField<TMenuFrame> GvMenuFrame;
+    TFrameField<TInputDateFrame> GvInputDateFrame;
+    TFrameField<TMyGvFrame> MyGvFrame;
 
 protected:
     void FrameResize() override;

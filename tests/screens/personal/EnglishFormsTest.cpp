@@ -24,6 +24,7 @@
 #include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
+#include "screens/personal/FrmMyGv.h"
 #include "screens/personal/FrmTimeZone.h"
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
@@ -120,6 +121,8 @@ const std::vector<TFormEntry> &Frames()
         {"MyBgFrame", Maker<TMyBgFrame>(),
          Numbered("TGWonLabel", 10) + Numbered("MyBgSUSLabel", 5) + Numbered("MyBgSUSCB", 5) +
              QStringList{"MyBgLayoutCB"}},
+        // The palace lists hold the branches.
+        {"MyGvFrame", Maker<TMyGvFrame>(), {"MyGvMainCB", "MyGvBodyCB", "MyGvMasStarCB"}},
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
         {"ProgDownloadFrame", Maker<TProgDownloadFrame>(), {}},
