@@ -2,6 +2,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
+#include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"

@@ -185,6 +185,11 @@ public:
     TFrameField<TMenuFrame> GvMenuFrame;
     TFrameField<TInputDateFrame> GvInputDateFrame;
     TFrameField<TMyGvFrame> MyGvFrame;
+    // The star-palace date finder, from the star module's menu.
+    void GvFindFrameShow();
+    void GvFindFrameClose();
+    int GvFindMenuID = -999;
+    TFrameField<TGvFindFrame> GvFindFrame;
 
 protected:
     void FrameResize() override;

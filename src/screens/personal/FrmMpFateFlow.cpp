@@ -3,6 +3,7 @@
 // the chart redraws for the date, age or settings in force.
 #include "screens/personal/FrmMpFate.h"
 
+#include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -145,4 +146,18 @@ void TMpFateFrame::MyGvFrameClose()
     // Cancel leaves the record as it was, so there is nothing to store.
     if (frame->BirResaveChk->isChecked() && frame->ModalResult != mrCancel && SaveMyData())
         PersonalToast(Translate(QStringLiteral("BirResaveOk")), 0xFFFF0000);
+}
+
+void TMpFateFrame::GvFindFrameShow()
+{
+    GvFindFrame.Ensure()->ShowFrame(QString(), [this](QObject *) { GvFindFrameClose(); });
+    DialogPanel->hide();
+}
+
+void TMpFateFrame::GvFindFrameClose()
+{
+    DialogPanel->show();
+    GvFindFrame.DeferRelease(this);
+    // A tapped hit may have moved the birth moment or the flow date.
+    ShowMp();
 }

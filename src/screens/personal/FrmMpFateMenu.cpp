@@ -158,6 +158,11 @@ void TMpFateFrame::AddFuncMenu(int Module)
     TMenuFrame *menu = MenuFrame.Frame();
     menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
     UserMenuID = menu->MenuAll;
+    GvFindMenuID = -999;
+    if (Module == 3 && GvFindType == 0) {
+        menu->AddMenu(Translate(QStringLiteral("mmGvFind")));
+        GvFindMenuID = menu->MenuAll;
+    }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
     menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
                   Translate(QStringLiteral("MenuOpMulti")));
@@ -205,6 +210,8 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
     TSysOp &op = *CoreSoft->SysOp;
     if (Index < 0) {
         ShowMp();
+    } else if (Index == GvFindMenuID) {
+        GvFindFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
             ListViewFrameShow(Translate(QStringLiteral("Option")));

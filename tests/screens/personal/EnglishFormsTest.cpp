@@ -25,6 +25,8 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyGv.h"
+#include "screens/personal/FrmGvFind.h"
+#include "screens/personal/FrmProgGv.h"
 #include "screens/personal/FrmTimeZone.h"
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
@@ -103,6 +105,7 @@ const std::vector<TFormEntry> &Frames()
         {"FGFrame", Maker<TFGFrame>(), {}},
         {"FontFrame", Maker<TFontFrame>(), {}},
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
+        {"GvFindFrame", Maker<TGvFindFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -128,6 +131,9 @@ const std::vector<TFormEntry> &Frames()
         {"ProgDownloadFrame", Maker<TProgDownloadFrame>(), {}},
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
+        // The lists hold palaces, relations, stars and the flow levels.
+        {"ProgGvFrame", Maker<TProgGvFrame>(),
+         {"SrcFlowCB", "SrcGonCB", "SrcGonsCB", "StarFlowCB", "StarCB", "InCB", "DesFlowCB", "DesGonCB", "DesGonsCB"}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"SysOpFrame", Maker<TSysOpFrame>(), {}},
         {"TimeZoneFrame", Maker<TTimeZoneFrame>(), {}},
