@@ -9,6 +9,7 @@
 #include "screens/personal/VojGvFindTask.h"
 
 #include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
@@ -58,7 +59,7 @@ protected:
         b->OkButtonClick();
         WaitForRelease();
     }
-    double now = 46000.5; // noon of a day
+    double now = std::floor(GetNowDayNumber()) + 0.5; // noon of today
     std::unique_ptr<TGvFindFrame> finder;
 };
 
@@ -166,6 +167,7 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     EXPECT_DOUBLE_EQ(finder->DateListView->item(0)->data(Qt::UserRole + 1).toDouble(), expected.front());
     EXPECT_DOUBLE_EQ(person.FateDate().DateTime(), birth);
     EXPECT_EQ(person.FateDate().UseDateType(), TUseDateType::Zone);
+    WaitForRelease(); // the closed progress frame leaves
     SavePicture(form.get(), "screens-personal-gvfind-results");
     // A tapped hit shows its chart; closing gives the record its moment back.
     QTest::mouseClick(finder->DateListView->viewport(), Qt::LeftButton, {},
