@@ -3,6 +3,9 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
 #include "screens/personal/VojRemindOverlay.h"
+#include "screens/personal/FrmGvFind.h"
+#include "screens/personal/FrmMyGv.h"
+#include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -173,7 +176,8 @@ void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 bool TMpFateFrame::ViewAvailable(int Module, int View)
 {
-    return (Module == 1 && View >= mmBgMp && View <= mmBgUser) || (Module == 3 && View >= mmGvMp && View <= mmGvUser);
+    return (Module == 1 && View >= mmBgMp && View <= mmBgUser) || (Module == 3 && View >= mmGvMp && View <= mmGvUser) ||
+           (Module == 6 && View >= mmNameMp && View <= mmNameUser);
 }
 
 int TMpFateFrame::UserView(int Module)
@@ -230,6 +234,8 @@ TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
 {
     if (View == UserView(Module))
         return nullptr;
+    if (Module == 6)
+        return CreateNameChart(View);
     return Module == 1 ? CreateBgChart(View) : Module == 3 ? CreateGvChart(View) : nullptr;
 }
 
@@ -243,6 +249,7 @@ TVojCustomPaint *TMpFateFrame::CreateGvChart(int View)
     }
     auto *chart = new TVojMpGv(nullptr, CoreSoft);
     chart->OnSelClick = [this](QObject *) { OnMpGvSelClick(); };
+    AttachFlowStrip(chart);
     chart->Tag = TopToolBar->isHidden() ? 0 : 1;
     switch (View) {
     case mmGvMpFlow:
@@ -342,6 +349,7 @@ void TMpFateFrame::ShowMp()
         MpLayout->layout()->addWidget(NowMp);
         NowMp->show();
         NowMp->ShowUpdate();
+        ShowInputButtons();
     } else {
         MpLayout->hide();
         HtPanel1->show();

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 
 class QComboBox;
@@ -22,6 +24,10 @@ class TBgTGFrame;
 class TBirFrame;
 class TDateAdjFrame;
 class TInputCompFrame;
+class TInputDateFrame;
+class TMyGvFrame;
+class TGvFindFrame;
+class TVojMpGv;
 class TInvertEffect;
 class TListViewFrame;
 class TMemoFrame;
@@ -52,6 +58,8 @@ public:
     enum : int { mmBgMp = 0, mmBgMpV, mmBgMpHi, mmBgMpFlow, mmBgMpYear60, mmBgMpSS12, mmBgUser };
     // View numbers of the star-palace module.
     enum : int { mmGvMp = 0, mmGvMpFlow, mmGvMp3in1, mmGvBg5, mmGvUser };
+    // View numbers of the naming module: the kinds of the name chart.
+    enum : int { mmNameMp = 0, mmNameMpTenStar, mmNameMpBir12, mmCompMp, mmNameUser };
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
     void Show_(bool ShowMsg);
@@ -77,6 +85,11 @@ public:
     void OnMpBgBigsClick();
     // A tap on the star chart: the centre's header or the centre itself.
     void OnMpGvSelClick();
+    // A tap on the name chart: the header opens the birth information, the
+    // body keeps the kind the chart advanced to as the module's view.
+    void OnMpNameSelClick();
+    // The name and company entry buttons over an empty name or company chart.
+    void ShowInputButtons();
 
     // Programs: the user view's, the help programs of the chart taps, and
     // the module's script list (SelMode1: choose the user view's program).
@@ -191,6 +204,28 @@ public:
     TFrameField<THtmlViewFrame> HtmlViewFrame;
     TFrameField<TTreeFrame> TreeFrame;
 
+    // The flow strip's dialogs (the strip is a chart part and cannot own
+    // frames): its flow-date menu, the date input, the age query and the
+    // per-person star settings.
+    void AttachFlowStrip(TVojMpGv *Chart);
+    void GvFlowMenuShow(QObject *Sender);
+    void GvFlowMenuClose();
+    void GvInputDateShow(const QString &Caption1);
+    void GvInputDateClose();
+    void GvInputAge();
+    void MyGvFrameShow();
+    void MyGvFrameClose();
+    // The age query (a text; false when dismissed); tests answer it.
+    std::function<bool(const QString &Caption, QString &Value)> GvAgeQuery;
+    TFrameField<TMenuFrame> GvMenuFrame;
+    TFrameField<TInputDateFrame> GvInputDateFrame;
+    TFrameField<TMyGvFrame> MyGvFrame;
+    // The star-palace date finder, from the star module's menu.
+    void GvFindFrameShow();
+    void GvFindFrameClose();
+    int GvFindMenuID = -999;
+    TFrameField<TGvFindFrame> GvFindFrame;
+
 protected:
     void FrameResize() override;
     void CloseWrapUp() override;
@@ -200,6 +235,7 @@ private:
     TVojCustomPaint *CreateChart(int Module, int View);
     TVojCustomPaint *CreateBgChart(int View);
     TVojCustomPaint *CreateGvChart(int View);
+    TVojCustomPaint *CreateNameChart(int View);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);

@@ -42,6 +42,8 @@ namespace {
 const char *const BgViewWords[] = {"mmBgMp", "mmBgMpV", "mmBgMpHi", "mmBgMpFlow", "mmBgMpYear60", "mmBgMpSS12"};
 // The view items of the star-palace menu, in view order.
 const char *const GvViewWords[] = {"mmGvMp", "mmGvMpFlow", "mmGvMp3in1", "mmGvBg5"};
+// The view items of the naming menu, in view order.
+const char *const NameViewWords[] = {"mmNameMp", "mmNameMpTenStar", "mmNameMpBir12", "mmCompMp"};
 
 struct TMemoKind {
     const char *Caption;
@@ -119,6 +121,10 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         else
             addViews(GvViewWords);
         menu->Tag = 11;
+    } else if (module == 6) {
+        for (const char *word : NameViewWords)
+            menu->AddMenu(Translate(QString::fromLatin1(word)));
+        menu->Tag = 13;
     }
     AddFuncMenu(module);
     const float scale = CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
@@ -153,6 +159,11 @@ void TMpFateFrame::AddFuncMenu(int Module)
     TMenuFrame *menu = MenuFrame.Frame();
     menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
     UserMenuID = menu->MenuAll;
+    GvFindMenuID = -999;
+    if (Module == 3 && GvFindType == 0) {
+        menu->AddMenu(Translate(QStringLiteral("mmGvFind")));
+        GvFindMenuID = menu->MenuAll;
+    }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
     menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
                   Translate(QStringLiteral("MenuOpMulti")));
@@ -200,6 +211,8 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
     TSysOp &op = *CoreSoft->SysOp;
     if (Index < 0) {
         ShowMp();
+    } else if (Index == GvFindMenuID) {
+        GvFindFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
             ListViewFrameShow(Translate(QStringLiteral("Option")));

@@ -31,6 +31,9 @@
 #include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
+#include "screens/personal/FrmMyGv.h"
+#include "screens/personal/FrmGvFind.h"
+#include "screens/personal/FrmProgGv.h"
 #include "screens/personal/FrmTimeZone.h"
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
@@ -124,6 +127,7 @@ const std::vector<TFormEntry> &Frames()
         {"HouseBirFrame", Maker<THouseBirFrame>(), {"YearListView", "HourCB"}}, // the years' pillars
         {"HouseDataFrame", Maker<THouseDataFrame>(), {}},
         {"HouseFrame", Maker<THouseFrame>(), {"MyBJDivinCB"}}, // the trigram names
+        {"GvFindFrame", Maker<TGvFindFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
@@ -152,11 +156,16 @@ const std::vector<TFormEntry> &Frames()
         {"MyBgFrame", Maker<TMyBgFrame>(),
          Numbered("TGWonLabel", 10) + Numbered("MyBgSUSLabel", 5) + Numbered("MyBgSUSCB", 5) +
              QStringList{"MyBgLayoutCB"}},
+        // The palace lists hold the branches.
+        {"MyGvFrame", Maker<TMyGvFrame>(), {"MyGvMainCB", "MyGvBodyCB", "MyGvMasStarCB"}},
         {"PasswordFrame", Maker<TPasswordFrame>(), {}},
         {"PhotoEditFrame", Maker<TPhotoEditFrame>(), {}},
         {"ProgDownloadFrame", Maker<TProgDownloadFrame>(), {}},
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
+        // The lists hold palaces, relations, stars and the flow levels.
+        {"ProgGvFrame", Maker<TProgGvFrame>(),
+         {"SrcFlowCB", "SrcGonCB", "SrcGonsCB", "StarFlowCB", "StarCB", "InCB", "DesFlowCB", "DesGonCB", "DesGonsCB"}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"StyleDownloadFrame", Maker<TStyleDownloadFrame>(), {}},
         {"SeldayFrame", Maker<TSeldayFrame>(), {"HourCB"}},

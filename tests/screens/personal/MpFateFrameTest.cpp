@@ -123,11 +123,11 @@ TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
     Show();
     EXPECT_TRUE(frame->BirButton->isHidden());
     EXPECT_TRUE(frame->BgMpSB->isChecked());
-    // The naming module comes later.
+    // The naming module has its chart.
     frame->NameMpSB->click();
-    EXPECT_EQ(soft->NowVojSoft, 1);
-    EXPECT_TRUE(frame->BgMpSB->isChecked());
-    EXPECT_EQ(MessageShown(), "本功能開發中...尚未開放！");
+    EXPECT_EQ(soft->NowVojSoft, 6);
+    EXPECT_TRUE(frame->NameMpSB->isChecked());
+    EXPECT_TRUE(MessageShown().isEmpty());
 }
 
 TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)

@@ -1,0 +1,429 @@
+#include "screens/personal/FrmGvFind.h"
+
+#include "screens/personal/FrmProgGv.h"
+#include "screens/personal/VojGvFindTask.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmProgress.h"
+#include "shell/dialogs/VojDialogLayout.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "charts/star/VojMpGv.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
+#include "engines/fate/VojFate.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr int GvFindRangeDays = 30;
+// The hit's moment, kept as a number on its list item.
+constexpr int GvFindMomentRole = Qt::UserRole + 1;
+
+QPushButton *NewGvFindButton(QWidget *Parent, const QString &Name, const QString &Text)
+{
+    auto *button = new QPushButton(Text, Parent);
+    button->setObjectName(Name);
+    return button;
+}
+} // namespace
+
+TGvFindFrame::TGvFindFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("GvFindFrame"), TFrameShowType::Margin, 320, 480, AOwner),
+      StartDate(std::make_unique<TVojDate>(false)), EndDate(std::make_unique<TVojDate>(false))
+{
+    auto *top = new TTopToolBar(DialogPanel);
+    CaptionLabel = top->CaptionLabel;
+    CaptionLabel->setText(QStringLiteral("紫微搜尋"));
+    CancelButton = top->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
+    FindButton = NewGvFindButton(top, QStringLiteral("FindButton"), QStringLiteral("搜尋"));
+    FindStopButton = NewGvFindButton(top, QStringLiteral("FindStopButton"), QStringLiteral("關閉搜尋"));
+    FindStopButton->setStyleSheet(QStringLiteral("color: red"));
+    FindStopButton->hide();
+    top->AddRightWidget(FindStopButton);
+    top->AddRightWidget(FindButton);
+
+    auto *range = new QGridLayout;
+    StartDateButton = NewGvFindButton(DialogPanel, QStringLiteral("StartDateButton"), QString());
+    EndDateButton = NewGvFindButton(DialogPanel, QStringLiteral("EndDateButton"), QString());
+    IncMonthButton = NewGvFindButton(DialogPanel, QStringLiteral("IncMonthButton"), QStringLiteral("➕月"));
+    DecMonthButton = NewGvFindButton(DialogPanel, QStringLiteral("DecMonthButton"), QStringLiteral("➖月"));
+    TodayButton = NewGvFindButton(DialogPanel, QStringLiteral("TodayButton"), QStringLiteral("今日"));
+    DefButton = NewGvFindButton(DialogPanel, QStringLiteral("DefButton"), QStringLiteral("預設"));
+    DefButton->hide();
+    range->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("StartDateLabel"), QStringLiteral("起點")), 0, 0);
+    range->addWidget(StartDateButton, 0, 1);
+    range->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("EndDateLabel"), QStringLiteral("終點")), 1, 0);
+    range->addWidget(EndDateButton, 1, 1);
+    auto *steps = new QHBoxLayout;
+    for (QPushButton *b : {DecMonthButton, IncMonthButton, TodayButton, DefButton})
+        steps->addWidget(b);
+    range->addLayout(steps, 2, 0, 1, 2);
+
+    FindModeLayout = new QWidget(DialogPanel);
+    FindModeLayout->setObjectName(QStringLiteral("FindModeLayout"));
+    auto *mode = new QVBoxLayout(FindModeLayout);
+    mode->setContentsMargins(0, 0, 0, 0);
+    FindModeRB[0] = new QRadioButton(QStringLiteral("搜尋行運（目前生日的行運）"), FindModeLayout);
+    FindModeRB[1] = new QRadioButton(QStringLiteral("搜尋生日（與目前生日無關）"), FindModeLayout);
+    auto *group = new QButtonGroup(FindModeLayout);
+    for (int i = 0; i < 2; ++i) {
+        FindModeRB[i]->setObjectName(QStringLiteral("FindModeRB%1").arg(i));
+        group->addButton(FindModeRB[i], i);
+        mode->addWidget(FindModeRB[i]);
+    }
+    FindModeRB[0]->setChecked(true);
+    AddProgAndButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddProgAndButton"), QStringLiteral("加入條件【.且.】可多組"));
+    AddProgOrButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddProgOrButton"), QStringLiteral("加入條件【.或.】可多組"));
+    ClearProgButton = NewGvFindButton(FindModeLayout, QStringLiteral("ClearProgButton"), QStringLiteral("清除搜尋條件"));
+    AddNotButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddNotButton"), QStringLiteral("加入【不是(...)】否定運算"));
+    AddParenButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddParenButton"), QStringLiteral("加入【(...)】括號運算優先"));
+    for (QPushButton *b : {AddProgAndButton, AddProgOrButton, AddNotButton, AddParenButton, ClearProgButton})
+        mode->addWidget(b);
+    ProgMemo = new QLabel(DialogPanel);
+    ProgMemo->setObjectName(QStringLiteral("ProgMemo"));
+    ProgMemo->setWordWrap(true);
+
+    DateListLayout = new QWidget(DialogPanel);
+    DateListLayout->setObjectName(QStringLiteral("DateListLayout"));
+    auto *list = new QVBoxLayout(DateListLayout);
+    list->setContentsMargins(0, 0, 0, 0);
+    MsgMemo = new QLabel(DateListLayout);
+    MsgMemo->setObjectName(QStringLiteral("MsgMemo"));
+    MsgMemo->setWordWrap(true);
+    DateListView = new QListWidget(DateListLayout);
+    DateListView->setObjectName(QStringLiteral("DateListView"));
+    DateListShareSB = NewGvFindButton(DateListLayout, QStringLiteral("DateListShareSB"), Translate(QStringLiteral("copy")));
+    list->addWidget(MsgMemo);
+    list->addWidget(DateListView, 1);
+    list->addWidget(DateListShareSB);
+    DateListLayout->hide();
+    MainLayout = new QWidget(DialogPanel);
+    MainLayout->setObjectName(QStringLiteral("MainLayout"));
+    auto *main = new QVBoxLayout(MainLayout);
+    main->setContentsMargins(0, 0, 0, 0);
+    MainLayout->hide();
+
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(top);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(8, 4, 8, 4);
+    body->addLayout(range);
+    body->addWidget(FindModeLayout);
+    body->addWidget(ProgMemo);
+    body->addWidget(DateListLayout, 1);
+    layout->addLayout(body);
+    layout->addWidget(MainLayout, 3);
+    layout->addStretch(0);
+
+    connect(CancelButton, &QToolButton::clicked, this, &TGvFindFrame::CancelButtonClick);
+    connect(FindButton, &QPushButton::clicked, this, &TGvFindFrame::FindButtonClick);
+    connect(FindStopButton, &QPushButton::clicked, this, &TGvFindFrame::FindStopButtonClick);
+    connect(TodayButton, &QPushButton::clicked, this, [this] { TodayButtonClick(true); });
+    connect(DefButton, &QPushButton::clicked, this, [this] { TodayButtonClick(true); });
+    connect(IncMonthButton, &QPushButton::clicked, this, [this] { IncMonthButtonClick(true); });
+    connect(DecMonthButton, &QPushButton::clicked, this, [this] { IncMonthButtonClick(false); });
+    connect(AddProgAndButton, &QPushButton::clicked, this, [this] { AddProgAndButtonClick(1); });
+    connect(AddProgOrButton, &QPushButton::clicked, this, [this] { AddProgAndButtonClick(0); });
+    connect(AddNotButton, &QPushButton::clicked, this, [this] { AddParenButtonClick(true); });
+    connect(AddParenButton, &QPushButton::clicked, this, [this] { AddParenButtonClick(false); });
+    connect(ClearProgButton, &QPushButton::clicked, this, &TGvFindFrame::ClearProg);
+    connect(group, &QButtonGroup::idClicked, this, [this](int) { FindModeChange(); });
+    connect(DateListView, &QListWidget::itemClicked, this, &TGvFindFrame::ResultClick);
+    connect(DateListShareSB, &QPushButton::clicked, this, &TGvFindFrame::CopyResults);
+    BackButton = CancelButton;
+    TranslateFrame();
+    TodayButtonClick(false);
+}
+
+TGvFindFrame::~TGvFindFrame()
+{
+    StopAndWait();
+}
+
+void TGvFindFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    AttachFrame(Caption1);
+    FinishShow(std::move(DoClose1));
+    TodayButtonClick(false);
+}
+
+void TGvFindFrame::TodayButtonClick(bool Toast)
+{
+    StartDate->SetInputDateTime(NowClock ? NowClock() : GetNowDayNumber());
+    if (Toast)
+        PersonalToast(Translate(QStringLiteral("TodayOk")), 0xFF006400);
+    EndDate->SetInputDateTime(StartDate->DateTime() + GvFindRangeDays);
+    ApplyRange();
+}
+
+void TGvFindFrame::IncMonthButtonClick(bool Forward)
+{
+    StartDate->SetInputDateTime(Forward ? EndDate->DateTime() : StartDate->DateTime() - GvFindRangeDays);
+    EndDate->SetInputDateTime(StartDate->DateTime() + GvFindRangeDays);
+    ApplyRange();
+}
+
+void TGvFindFrame::ApplyRange()
+{
+    if (StartDate->DateTime() > EndDate->DateTime()) {
+        const double start = StartDate->DateTime();
+        StartDate->SetInputDateTime(EndDate->DateTime());
+        EndDate->SetInputDateTime(start);
+    }
+    const QLocale locale;
+    for (auto [button, date] : {std::pair{StartDateButton, StartDate.get()}, std::pair{EndDateButton, EndDate.get()}})
+        button->setText(locale.toString(QDate(date->Year(), date->Month(), date->Day()), QLocale::ShortFormat));
+    if (FindButton->isHidden() && !Searching())
+        StartSearch();
+}
+
+void TGvFindFrame::ShowProg()
+{
+    const QString &c = Condition();
+    ProgMemo->setText(c.isEmpty() ? QString() : Translate(QStringLiteral("Criteria")) + QLatin1Char(':') + c);
+}
+
+void TGvFindFrame::AddProgAndButtonClick(int JoinType)
+{
+    AddProgType = JoinType;
+    ProgGvFrame.Ensure()->ShowFrame(QString(), [this](QObject *) { ProgGvFrameClose(); }, FindMode);
+}
+
+void TGvFindFrame::ProgGvFrameClose()
+{
+    TProgGvFrame *frame = ProgGvFrame.Frame();
+    if (frame && frame->ModalResult == mrOk && !frame->ProgStr.isEmpty()) {
+        QString &c = Condition();
+        if (!c.isEmpty())
+            c += Term::ProgOper.value(AddProgType);
+        c += QLatin1Char('(') + frame->ProgStr + QLatin1Char(')');
+        ShowProg();
+    }
+    ProgGvFrame.DeferRelease(this);
+}
+
+void TGvFindFrame::AddParenButtonClick(bool Negate)
+{
+    QString &c = Condition();
+    if (c.isEmpty())
+        return;
+    c = (Negate ? QStringLiteral("不是(") : QStringLiteral("(")) + c + QLatin1Char(')');
+    ShowProg();
+}
+
+void TGvFindFrame::ClearProg()
+{
+    const QString question = Translate(QStringLiteral("ClearProg"));
+    const bool yes = Confirm ? Confirm(question)
+                             : QMessageBox::question(this, QString(), question) == QMessageBox::Yes;
+    if (!yes)
+        return;
+    Condition().clear();
+    ShowProg();
+}
+
+void TGvFindFrame::FindModeChange()
+{
+    FindMode = FindModeRB[1]->isChecked() ? 1 : 0;
+    ShowProg();
+}
+
+void TGvFindFrame::FindButtonClick()
+{
+    if (Condition().isEmpty()) {
+        PersonalToast(Translate(QStringLiteral("AddProg")), 0xFF8B0000);
+        return;
+    }
+    MsgMemo->setText(ProgMemo->text());
+    SetFindState(true);
+    ApplyRange();
+}
+
+void TGvFindFrame::SetFindState(bool On)
+{
+    const bool findShown = !FindButton->isHidden();
+    FindStopButton->setVisible(On);
+    DateListLayout->setVisible(On);
+    DefButton->setVisible(findShown);
+    for (QWidget *w : {static_cast<QWidget *>(FindModeLayout), static_cast<QWidget *>(FindButton),
+                       static_cast<QWidget *>(ProgMemo)})
+        w->setVisible(!On);
+    if (!On) {
+        MainLayout->hide();
+        DefButton->hide();
+    }
+}
+
+void TGvFindFrame::FindStopButtonClick()
+{
+    StopAndWait();
+    SetFindState(false);
+}
+
+void TGvFindFrame::CancelButtonClick()
+{
+    if (!FindStopButton->isHidden()) {
+        FindStopButtonClick();
+        return;
+    }
+    CloseFrame(mrCancel);
+}
+
+void TGvFindFrame::CloseWrapUp()
+{
+    StopAndWait();
+    if (Moved && CoreSoft) {
+        Moved = false;
+        TVojDate &birth = CoreSoft->MyData().FateDate();
+        birth.SetUseDateType(TUseDateType(SavedUseDateType));
+        birth.SetInputDateTime(SavedBirth);
+        CoreSoft->VojFate->FlowDate().SetInputDateTime(SavedFlow);
+        CoreSoft->AccFate();
+    }
+}
+
+void TGvFindFrame::StartSearch()
+{
+    if (!CoreSoft)
+        return;
+    Hits.clear();
+    DateFindStrB.clear();
+    DateListView->clear();
+    DateListView->hide();
+    ProgressStop = false;
+    TProgressFrame *progress = ProgressFrame.Ensure();
+    progress->ShowFrame([this](QObject *) {
+        // The stop button: the walk ends after its current step.
+        ProgressStop = true;
+        ProgressFrame.DeferRelease(this);
+    });
+    progress->ProgressBar->setRange(int(std::floor(StartDate->DateTime())), int(std::floor(EndDate->DateTime())));
+    progress->ProgressBar->setValue(progress->ProgressBar->minimum());
+    // The task copies the record on this thread; it never touches the core object afterwards.
+    auto task = std::make_shared<TGvFindTask>(*CoreSoft, FindMode);
+    task->Condition = Condition();
+    const double start = StartDate->DateTime(), end = EndDate->DateTime();
+    Worker = std::thread([this, task, start, end] {
+        task->Run(
+            start, end, ProgressStop,
+            [this](double M) { QMetaObject::invokeMethod(this, [this, M] { AddHit(M); }, Qt::BlockingQueuedConnection); },
+            [this](double M) {
+                QMetaObject::invokeMethod(this, [this, M] { SetProgress(M); }, Qt::BlockingQueuedConnection);
+            });
+        QMetaObject::invokeMethod(this, [this] { SearchEnded(); }, Qt::QueuedConnection);
+    });
+}
+
+void TGvFindFrame::StopAndWait()
+{
+    ProgressStop = true;
+    // The worker hands hits and progress over with blocking calls and ends
+    // with the end step, which joins it: serve them until it has run.
+    while (Worker.joinable())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void TGvFindFrame::AddHit(double Moment)
+{
+    Hits << Moment;
+    const QString line = HitLine(Moment), lunar = HitLunarLine(Moment);
+    DateFindStrB << line << lunar;
+    auto *item = new QListWidgetItem(line + QLatin1Char('\n') + lunar);
+    item->setData(GvFindMomentRole, Moment);
+    DateListView->addItem(item);
+}
+
+void TGvFindFrame::SetProgress(double Moment)
+{
+    if (TProgressFrame *progress = ProgressFrame.Frame())
+        progress->ProgressBar->setValue(int(std::floor(Moment)));
+}
+
+void TGvFindFrame::SearchEnded()
+{
+    if (Worker.joinable())
+        Worker.join();
+    if (ProgressFrame && ProgressFrame->IsAttached()) {
+        ProgressFrame->OkButtonClick();
+    }
+    DateListView->show();
+    DateListView->scrollToTop();
+    DateListView->clearSelection();
+    if (DateListView->count() == 0)
+        PersonalToast(Translate(QStringLiteral("SelUseNotFound")), 0xD9000000);
+}
+
+QString TGvFindFrame::HitLine(double Moment) const
+{
+    const TVojDate date(Moment, false);
+    return CoreSoft->SysOp->ShowDateYMD1(Moment, true, false) + QLatin1Char('.') + Term::Week.value(date.Week);
+}
+
+QString TGvFindFrame::HitLunarLine(double Moment) const
+{
+    const TVojDate date(Moment, false);
+    const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1Char('-')) ? QStringLiteral("-")
+                                                                                               : QStringLiteral("/");
+    return Term::DateType1.value(0) + QString::number(date.Year_()) + sep + Term::EMonth.value(date.EMonth()) +
+           QString::number(date.Month_()) + sep + QString::number(date.Day_()) + QLatin1Char('(') +
+           Term::Bran.value(date.P4[3].DG()) + QLatin1Char(')');
+}
+
+void TGvFindFrame::ResultClick(QListWidgetItem *Item)
+{
+    if (!Item || !CoreSoft)
+        return;
+    const double moment = Item->data(GvFindMomentRole).toDouble();
+    if (!Moved) {
+        Moved = true;
+        SavedBirth = CoreSoft->MyData().FateDate().InputDateTime();
+        SavedUseDateType = int(CoreSoft->MyData().FateDate().UseDateType());
+        SavedFlow = CoreSoft->VojFate->FlowDate().InputDateTime();
+    }
+    // The chart of the hit: a birth at that moment, or the flow on it.
+    TVojDate &date = FindMode == 1 ? CoreSoft->MyData().FateDate() : CoreSoft->VojFate->FlowDate();
+    date.SetInputDateTime(moment);
+    CoreSoft->AccFate();
+    if (!ResultChart) {
+        ResultChart = new TVojMpGv(MainLayout, CoreSoft);
+        MainLayout->layout()->addWidget(ResultChart);
+    }
+    ResultChart->GvMpFlow = FindMode == 0;
+    if (ResultChart->GvMpFlow)
+        ResultChart->SetFlowShow();
+    else
+        ResultChart->GvMpType = TGvMpType::Main;
+    MainLayout->show();
+    ResultChart->ShowUpdate();
+}
+
+void TGvFindFrame::CopyResults()
+{
+    if (QClipboard *clipboard = QApplication::clipboard()) {
+        clipboard->setText(DateFindStrB.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        PersonalToast(Translate(QStringLiteral("CopyOk")), 0xFF0000FF);
+    }
+}

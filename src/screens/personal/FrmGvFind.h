@@ -1,0 +1,110 @@
+#pragma once
+// The star-palace date finder: a range of days (30 at a time), a condition
+// built phrase by phrase with the condition builder (joined by "and" or
+// "or", wrapped in parentheses or negated), and the search over the flows
+// of the current record or over birth moments. The walk runs on a worker
+// with a core object of its own (TGvFindTask) while the progress frame
+// covers the screen; its stop button ends the walk after the current step
+// and the hits so far stay. Hits keep their moment as a day number; a tap
+// on one shows the star chart of that moment.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TMemoFrame;
+class TProgGvFrame;
+class TProgressFrame;
+class TVojDate;
+class TVojMpGv;
+
+class TGvFindFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit TGvFindFrame(QWidget *AOwner = nullptr);
+    ~TGvFindFrame() override;
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+
+    // The range: today and 30 days on; a month on or back; Start after End swapped.
+    void TodayButtonClick(bool Toast);
+    void IncMonthButtonClick(bool Forward);
+    void ApplyRange();
+    // The condition of the mode in force.
+    QString &Condition() { return FindProg[FindMode]; }
+    void AddProgAndButtonClick(int JoinType);
+    void ProgGvFrameClose();
+    void AddParenButtonClick(bool Negate);
+    void ClearProg();
+    void FindModeChange();
+    void FindButtonClick();
+    void FindStopButtonClick();
+    void CancelButtonClick();
+    void ResultClick(QListWidgetItem *Item);
+    void CopyResults();
+    // Ends the running search (after its current step) and waits for it.
+    void StopAndWait();
+    bool Searching() const { return Worker.joinable(); }
+
+    // The present moment (a day number); the computer's clock when unset.
+    std::function<double()> NowClock;
+    // Answers the confirmation for clearing the condition (true: yes).
+    std::function<bool(const QString &)> Confirm;
+
+    std::unique_ptr<TVojDate> StartDate, EndDate;
+    int FindMode = 0;
+    std::array<QString, 2> FindProg;
+    int AddProgType = 1;
+    QStringList DateFindStrB;
+    QList<double> Hits;
+
+    QPushButton *StartDateButton = nullptr, *EndDateButton = nullptr;
+    QPushButton *IncMonthButton = nullptr, *DecMonthButton = nullptr, *TodayButton = nullptr, *DefButton = nullptr;
+    QToolButton *CancelButton = nullptr;
+    QPushButton *FindButton = nullptr, *FindStopButton = nullptr;
+    std::array<QRadioButton *, 2> FindModeRB{};
+    QPushButton *AddProgAndButton = nullptr, *AddProgOrButton = nullptr;
+    QPushButton *ClearProgButton = nullptr, *AddNotButton = nullptr, *AddParenButton = nullptr;
+    QLabel *ProgMemo = nullptr, *MsgMemo = nullptr;
+    QWidget *FindModeLayout = nullptr, *DateListLayout = nullptr, *MainLayout = nullptr;
+    QListWidget *DateListView = nullptr;
+    QPushButton *DateListShareSB = nullptr;
+    TVojMpGv *ResultChart = nullptr;
+
+    TFrameField<TProgGvFrame> ProgGvFrame;
+    TFrameField<TProgressFrame> ProgressFrame;
+
+protected:
+    void CloseWrapUp() override;
+
+private:
+    // The record's birth moment, clock mode and flow date before the first
+    // tapped hit, given back when the finder closes.
+    bool Moved = false;
+    double SavedBirth = 0, SavedFlow = 0;
+    int SavedUseDateType = 0;
+    std::atomic<bool> ProgressStop{false};
+    std::thread Worker;
+    void SetFindState(bool On);
+    void ShowProg();
+    void StartSearch();
+    void AddHit(double Moment);
+    void SetProgress(double Moment);
+    void SearchEnded();
+    QString HitLine(double Moment) const;
+    QString HitLunarLine(double Moment) const;
+};

@@ -1,0 +1,248 @@
+// The personal chart screen's naming module (the name chart in the stored
+// kind, taps that store it, the entry buttons), the flow strip's two dialog
+// buttons, and the per-person star settings with what they store.
+#include "PersonalFixture.h"
+
+#include "screens/personal/FrmMpFate.h"
+#include "screens/personal/FrmMyGv.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmInputDate.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "charts/name/VojMpName.h"
+#include "charts/star/FrmGvFlow.h"
+#include "charts/star/VojMpGv.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojDBText.h"
+#include "engines/base/VojMyData.h"
+#include "engines/fate/VojFate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class MpFateNameFlow : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->UseBirDB = true;
+        TMyData &data = soft->MyData();
+        data.NameSrc = QStringLiteral("陳大文");
+        data.FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        frame = std::make_unique<TMpFateFrame>();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    void Show() { frame->ShowFrame("", [](QObject *) {}); }
+    template <class C>
+    C *Chart() const
+    {
+        const auto charts = frame->MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
+        return charts.size() == 1 ? dynamic_cast<C *>(charts.front()) : nullptr;
+    }
+    // The tData text of the stored row Key.
+    QString StoredData(int Key)
+    {
+        TSQLiteQueryPtr query;
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT tData FROM Bir WHERE iKey=:iKey"),
+                           {{QStringLiteral("iKey"), Key}}));
+        return query && HasQueryRecords(query.get()) ? query->AsString(QStringLiteral("tData")) : QString();
+    }
+    std::unique_ptr<TMpFateFrame> frame;
+};
+
+TEST_F(MpFateNameFlow, NamingModuleOpensTheNameChartInItsStoredKind)
+{
+    // Opening the module straight from the module list keeps module 6.
+    soft->NowVojSoft = 6;
+    struct Case {
+        int View;
+        TNameMpType Kind;
+    };
+    const Case cases[] = {{TMpFateFrame::mmNameMp, TNameMpType::Name},
+                          {TMpFateFrame::mmNameMpTenStar, TNameMpType::TenStar},
+                          {TMpFateFrame::mmNameMpBir12, TNameMpType::Bir12},
+                          {TMpFateFrame::mmCompMp, TNameMpType::Comp}};
+    for (const Case &c : cases) {
+        soft->SysOp->LastMp[6] = c.View;
+        Show();
+        EXPECT_EQ(soft->NowVojSoft, 6);
+        EXPECT_TRUE(frame->NameMpSB->isChecked());
+        auto *chart = Chart<TVojMpName>();
+        ASSERT_NE(chart, nullptr) << c.View;
+        EXPECT_EQ(chart->NameMpType, c.Kind);
+        if (c.Kind == TNameMpType::Comp)
+            SavePicture(form.get(), "screens-personal-company");
+        else if (c.Kind == TNameMpType::Name)
+            SavePicture(form.get(), "screens-personal-name");
+    }
+    // The menu offers the four kinds.
+    frame->NameMpSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    EXPECT_EQ(frame->MenuFrame->MenuAry.mid(0, 4), (QStringList{"姓名命盤", "姓名十神", "姓名生肖", "公司命名"}));
+    frame->MenuFrame->MenuListViewItemClickEx(TMpFateFrame::mmNameMpTenStar, false);
+    EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmNameMpTenStar);
+    ASSERT_NE(Chart<TVojMpName>(), nullptr);
+    EXPECT_EQ(Chart<TVojMpName>()->NameMpType, TNameMpType::TenStar);
+}
+
+TEST_F(MpFateNameFlow, BodyTapStoresTheNextKindAndEntryButtonsShowOverEmptyCharts)
+{
+    soft->NowVojSoft = 6;
+    soft->SysOp->LastMp[6] = TMpFateFrame::mmNameMp;
+    Show();
+    auto *chart = Chart<TVojMpName>();
+    ASSERT_NE(chart, nullptr);
+    soft->VojFate->NameLayout.NameAll = 0;
+    soft->VojFate->CompLayout.CompAll = 0;
+    frame->ShowInputButtons();
+    EXPECT_FALSE(frame->InputNameButton->isHidden());
+    EXPECT_TRUE(frame->InputCompButton->isHidden());
+    const QPoint body = chart->SelRect[1].center().toPoint();
+    for (int expected : {1, 2, 3, 0}) {
+        QTest::mouseClick(chart, Qt::LeftButton, {}, body);
+        EXPECT_EQ(soft->SysOp->LastMp[6], expected);
+    }
+    // Three taps reach the company kind: its entry button replaces the name's.
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(chart, Qt::LeftButton, {}, body);
+    EXPECT_EQ(chart->NameMpType, TNameMpType::Comp);
+    EXPECT_TRUE(frame->InputNameButton->isHidden());
+    EXPECT_FALSE(frame->InputCompButton->isHidden());
+    // A header tap stores nothing.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->SelRect[0].center().toPoint());
+    EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmCompMp);
+}
+
+TEST_F(MpFateNameFlow, ThreeInOneStarViewCarriesTheNameBlock)
+{
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMp3in1;
+    soft->MyData().NameSrc = QStringLiteral("陳05 03 04");
+    Show();
+    ASSERT_NE(Chart<TVojMpGv>(), nullptr);
+    SavePicture(form.get(), "screens-personal-star-3in1-name");
+}
+
+TEST_F(MpFateNameFlow, FlowStripButtonsOpenTheirFrames)
+{
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMpFlow;
+    Show();
+    auto *chart = Chart<TVojMpGv>();
+    ASSERT_NE(chart, nullptr);
+    TGvFlowFrame &strip = *chart->GvFlowFrame;
+    int changes = 0;
+    const auto redraw = strip.OnChanged;
+    strip.OnChanged = [&](QObject *S) { ++changes; if (redraw) redraw(S); };
+
+    strip.MenuSB->click();
+    ASSERT_TRUE(frame->GvMenuFrame && frame->GvMenuFrame->IsAttached());
+    EXPECT_EQ(frame->GvMenuFrame->MenuAry.mid(0, 3), (QStringList{"今天", "輸入日期", "輸入年齡"}));
+    // Today: the flow date moves to now and the strip refreshes.
+    soft->VojFate->FlowDate().SetVojDate(1, 2000, 1, 1, 12, 0, 0, 0);
+    frame->GvMenuFrame->MenuListViewItemClickEx(0, false);
+    EXPECT_NEAR(soft->VojFate->FlowDate().DateTime(), GetNowDayNumber(), 0.01);
+    EXPECT_EQ(changes, 1);
+    // Enter date: the date input opens on the flow date; OK takes it.
+    WaitForRelease();
+    strip.MenuSB->click();
+    frame->GvMenuFrame->MenuListViewItemClickEx(1, false);
+    ASSERT_TRUE(frame->GvInputDateFrame && frame->GvInputDateFrame->IsAttached());
+    frame->GvInputDateFrame->InputVojDate->SetVojDate(1, 2030, 6, 1, 10, 0, 0, 0);
+    frame->GvInputDateFrame->DatesFrame->OpToForm(); // as if typed on the keypad
+    frame->GvInputDateFrame->OkButtonClick();
+    EXPECT_EQ(soft->VojFate->FlowDate().Year(), 2030);
+    EXPECT_EQ(changes, 2);
+    // The age query: a number moves the flow to that age, other text does nothing.
+    for (const auto &[answer, moves] : {std::pair{QStringLiteral("50"), true}, std::pair{QStringLiteral("五十"), false}}) {
+        WaitForRelease();
+        soft->VojFate->FlowDate().SetVojDate(1, 2030, 6, 1, 10, 0, 0, 0);
+        soft->AccFate();
+        frame->GvAgeQuery = [&, a = answer](const QString &, QString &Value) { Value = a; return true; };
+        strip.MenuSB->click();
+        const int before = changes;
+        frame->GvMenuFrame->MenuListViewItemClickEx(2, false);
+        EXPECT_EQ(soft->VojFate->Age == 50, moves) << answer.toStdString();
+        EXPECT_EQ(changes, before + (moves ? 1 : 0));
+    }
+    // 訂: the per-person settings open on the record's engine.
+    strip.MyGvButton->click();
+    ASSERT_TRUE(frame->MyGvFrame && frame->MyGvFrame->IsAttached());
+    EXPECT_EQ(frame->MyGvFrame->VojFate_, soft->VojFate.get());
+    SavePicture(form.get(), "screens-personal-mygv");
+}
+
+TEST_F(MpFateNameFlow, PersonalStarSettingsStoreBranchesAndCancelWritesNothing)
+{
+    // Items and stored values of a palace list: 亥 is item 12 and value 0.
+    const std::pair<int, int> values[] = {{-1, 0}, {1, 1}, {11, 11}, {0, 12}};
+    for (const auto &[value, item] : values) {
+        EXPECT_EQ(TMyGvFrame::ItemOfValue(value), item) << value;
+        EXPECT_EQ(TMyGvFrame::ValueOfItem(item), value) << item;
+    }
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMpFlow;
+    Show();
+    frame->SaveMyData();
+    const int key = soft->MyData().Key;
+    ASSERT_GT(key, 0);
+    const QString stored = StoredData(key);
+
+    // Cancel with the save box checked: the record and its row stay.
+    frame->MyGvFrameShow();
+    TMyGvFrame *dlg = frame->MyGvFrame.Frame();
+    dlg->MyGvMainCB->setCurrentIndex(12);
+    dlg->MyGvZZRB[2]->setChecked(true);
+    dlg->BirResaveChk->setChecked(true);
+    dlg->CancelButtonClick();
+    EXPECT_EQ(soft->MyData().MyGvMain, -1);
+    EXPECT_EQ(soft->MyData().MyGvZZ, 0);
+    EXPECT_EQ(StoredData(key), stored);
+    EXPECT_EQ(dlg->VojFate_, nullptr);
+
+    // OK stores 亥 as 0 and, with the save box, writes the row.
+    WaitForRelease();
+    frame->MyGvFrameShow();
+    EXPECT_EQ(dlg->MyGvMainCB->currentIndex(), 0);
+    dlg->MyGvMainCB->setCurrentIndex(12);
+    dlg->MyGvBodyCB->setCurrentIndex(3);
+    dlg->MyGvZZRB[2]->setChecked(true);
+    dlg->MyGvMainStarChk->setChecked(true);
+    dlg->BirResaveChk->setChecked(true);
+    dlg->OkButtonClick();
+    EXPECT_EQ(soft->MyData().MyGvMain, 0);
+    EXPECT_EQ(soft->MyData().MyGvBody, 3);
+    EXPECT_EQ(soft->MyData().MyGvZZ, 2);
+    EXPECT_TRUE(soft->MyData().MyGvMainStar);
+    EXPECT_NE(StoredData(key), stored);
+    TMyData back;
+    back.SetDataXML(StoredData(key));
+    EXPECT_EQ(back.MyGvMain, 0);
+    // Shown again as item 12.
+    WaitForRelease();
+    frame->MyGvFrameShow();
+    EXPECT_EQ(dlg->MyGvMainCB->currentIndex(), 12);
+    EXPECT_TRUE(dlg->MyGvZZRB[2]->isChecked());
+    // Defaults go into the record at once.
+    dlg->DefButtonClick();
+    EXPECT_EQ(soft->MyData().MyGvMain, -1);
+    EXPECT_EQ(soft->MyData().MyGvZZ, 0);
+    EXPECT_FALSE(soft->MyData().MyGvMainStar);
+}
+
+} // namespace
