@@ -23,7 +23,8 @@
 
 namespace {
 
-[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
+// The program's modules are started once for the whole test program (in
+// InputDialogsTest.cpp).
 
 class ScriptPicturesTest : public ::testing::Test
 {
