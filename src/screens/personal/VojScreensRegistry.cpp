@@ -4,11 +4,14 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/house/VojHouseScreens.h"
+#include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 
 #include "shell/main/VojModuleScreens.h"
 #include "script/screens/VojScriptScreens.h"
+
+#include "calendar/zone/VojTimeZone.h"
 
 void RegisterScreens()
 {
@@ -27,4 +30,10 @@ void RegisterScreens()
             static_cast<TMpDivinFrame *>(Frame)->ShowNewOrStored(Args.Caption, std::move(DoClose));
         });
     RegisterHouseScreens();
+    // The settings screen edits the calendar time zone with the place picker.
+    RegisterModuleScreen(
+        TModuleScreenKind::PlaceZone, [](QWidget *Owner) -> TVojFrame * { return new TLLFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TLLFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose), DefaultTimeZone.get(), false);
+        });
 }
