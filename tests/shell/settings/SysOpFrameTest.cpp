@@ -19,6 +19,7 @@
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToastParts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
@@ -400,11 +401,20 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
     soft->SysOp->ShowBirPhoto = 2;
     soft->VojCMDJ->VojCMDJOp().DoorMode = 5;
     soft->VojFate->VojFateOp->BgBigMode = 4;
+    // A light style chosen and showing; the default is a dark one.
+    soft->SysOp->StyleFile = QStringLiteral("Light.fsf");
+    ASSERT_TRUE(TStyleManager::LoadActiveStyle(StyleFolder() + QStringLiteral("Light.fsf")));
+    soft->IsStyleLight = true;
     ShowTop();
     Tap(page.get(), QStringLiteral("Def.All"));
     page->MessageDlgFrame->OkButton->click();
     WaitForRelease();
     WaitForRelease();
+    // The default style is on screen at once, not at the next start.
+    ASSERT_NE(TStyleManager::ActiveStyle(), nullptr);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), QStringLiteral("Android"));
+    EXPECT_FALSE(soft->IsStyleLight);
+    EXPECT_NE(soft->SysOp->StyleFile, QStringLiteral("Light.fsf"));
     EXPECT_EQ(soft->SysOp->ShowBirPhoto, 1);
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
     EXPECT_EQ(soft->VojFate->VojFateOp->BgBigMode, 1);
