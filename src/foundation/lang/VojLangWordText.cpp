@@ -580,6 +580,7 @@ constexpr WordRow Rows[] = {
     {"AgeYears", "%s歲", "%s歳", "age %s"},
     {"MemoEditItem", "編輯「%s」內容", "「%s」を編集", "Edit the %s"},
     {"ProgStoreWrite", "此解析程式要將資料寫入生日資料、字典或參數檔，是否允許？", "この解析プログラムは生年月日データ、辞書または設定ファイルにデータを書き込みます。許可しますか？", "This reading program wants to write to the birth records, the dictionary or the settings files. Allow it?"},
+    {"ProgListUnsigned", "套件清單的簽章無效，未安裝任何套件！", "パッケージ一覧の署名が無効です。何もインストールしませんでした！", "The package list's signature is not valid; nothing was installed!"},
 };
 // clang-format on
 
