@@ -54,13 +54,16 @@ private:
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;
 };
 
+// A list for the natal module in the form of the program's XML files
+// (UTF-16 with a byte-order mark).
 QByteArray PackageList(const QString &Url)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<List>\n"
-                          " <Header Name=\"八字套件\" Soft=\"a01\"/>\n"
-                          " <Prog Name=\"甲\" Ver=\"1.0\" File=\"a01/甲.prg\" URL=\"%1\" SHA256=\"00\"/>\n</List>\n")
-        .arg(Url)
-        .toUtf8();
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<List>\n"
+                                 " <Header Name=\"八字套件\" Soft=\"a01,a03\"/>\n"
+                                 " <Prog Name=\"甲\" Ver=\"1.0\" File=\"a01/甲.prg\" URL=\"%1\" SHA256=\"00\"/>\n</List>\n")
+                      .arg(Url);
+    xml.prepend(QChar(0xFEFF));
+    return QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
 }
 
 } // namespace
