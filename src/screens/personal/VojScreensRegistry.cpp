@@ -5,6 +5,7 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/house/VojHouseScreens.h"
+#include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 #include "screens/selday/VojSeldayScreens.h"
@@ -12,6 +13,8 @@
 
 #include "shell/main/VojModuleScreens.h"
 #include "script/screens/VojScriptScreens.h"
+
+#include "calendar/zone/VojTimeZone.h"
 
 void RegisterScreens()
 {
@@ -36,5 +39,11 @@ void RegisterScreens()
         TModuleScreenKind::QimenFind, [](QWidget *Owner) -> TVojFrame * { return new TCMDJFindFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TCMDJFindFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
+        });
+    // The settings screen edits the calendar time zone with the place picker.
+    RegisterModuleScreen(
+        TModuleScreenKind::PlaceZone, [](QWidget *Owner) -> TVojFrame * { return new TLLFrame(Owner); },
+        [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
+            static_cast<TLLFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose), DefaultTimeZone.get(), false);
         });
 }

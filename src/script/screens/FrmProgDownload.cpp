@@ -1,5 +1,7 @@
 #include "script/screens/FrmProgDownload.h"
 
+#include "script/screens/VojListSignature.h"
+
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"
 
@@ -16,6 +18,7 @@
 #include "foundation/xml/VojXMLError.h"
 #include "shell/frames/VojFrameTimer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -134,6 +137,10 @@ void TProgDownloadFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose
         if (ListUrl.isEmpty() && !DeploySetting(QStringLiteral("Prog/ListPath")).isEmpty())
             ListUrl = QStringLiteral("https://") + SiteHost() + DeploySetting(QStringLiteral("Prog/ListPath"));
     }
+    if (ListKey.isEmpty())
+        ListKey = DeploySetting(QStringLiteral("Prog/ListKey")).trimmed();
+    if (ListSigUrl.isEmpty())
+        ListSigUrl = DeploySetting(QStringLiteral("Prog/ListSigUrl"));
     FinishShow(std::move(DoClose1));
     show();
     raise();
@@ -158,22 +165,42 @@ void TProgDownloadFrame::AddRow(const TProgPackageRow &Row, const QString &LangN
     item->setCheckState(!Row.IsVojWord() && !installed ? Qt::Checked : Qt::Unchecked);
 }
 
+bool TProgDownloadFrame::FetchPackageList(TVojXMLDocument &Doc)
+{
+    QByteArray list;
+    if (!IsAllowedPackageUrl(ListUrl) || !DownloadToStream(ListUrl, list)) {
+        PlatformMessage(Translate(QStringLiteral("TimeOut")));
+        return false;
+    }
+    if (!ListKey.isEmpty()) {
+        const QString sigUrl = ListSigUrl.isEmpty() ? ListUrl + QStringLiteral(".sig") : ListSigUrl;
+        QByteArray signature;
+        const bool fetched = IsAllowedPackageUrl(sigUrl) && DownloadToStream(sigUrl, signature);
+        if (!fetched || !VerifyListSignature(list, signature, ListKey)) {
+            PlatformMessage(Translate(QStringLiteral("ProgListUnsigned")));
+            return false;
+        }
+    }
+    if (list.isEmpty())
+        return true;
+    try {
+        QBuffer stream(&list);
+        stream.open(QIODevice::ReadOnly);
+        Doc.LoadFromStream(stream);
+    } catch (const EVojXMLError &e) {
+        PlatformMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
 void TProgDownloadFrame::LoadPackageList()
 {
     ProgListView->clear();
     Rows.clear();
     TVojXMLDocument doc;
-    bool fetched = false;
-    try {
-        fetched = IsAllowedPackageUrl(ListUrl) && DownloadXML(ListUrl, doc);
-    } catch (const EVojXMLError &e) {
-        PlatformMessage(QString::fromUtf8(e.what()));
+    if (!FetchPackageList(doc))
         return;
-    }
-    if (!fetched) {
-        PlatformMessage(Translate(QStringLiteral("TimeOut")));
-        return;
-    }
     const QString lang = LangFolderName();
     for (const TProgPackageRow &row : ReadPackageList(doc, ModuleFolder()))
         AddRow(row, lang);

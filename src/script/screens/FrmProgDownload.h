@@ -27,6 +27,7 @@ class QPushButton;
 class QToolButton;
 class TProgDownloadFrame;
 class TTopToolBar;
+class TVojXMLDocument;
 
 // One package on its way.
 class TDownloadTask
@@ -62,6 +63,12 @@ public:
     // "https://" + the web host + "Prog/ListPath". Filled at showing when
     // empty.
     QString ListUrl;
+    // The list's signing key (base64 Ed25519 public key), the deployment's
+    // "Prog/ListKey"; and where its detached signature is, "Prog/ListSigUrl"
+    // or the list's address + ".sig". With a key, a list whose signature
+    // does not verify shows nothing to install. Filled at showing when empty.
+    QString ListKey;
+    QString ListSigUrl;
     // Milliseconds a transfer may stall before it counts as failed.
     int TransferTimeoutMs = 60000;
 
@@ -91,5 +98,8 @@ private:
     void ShowMessageThenClose(const QString &Text);
     QString LangFolderName() const;
     QString ModuleFolder() const;
+    // Downloads the list into Doc, verified when a key is configured; false
+    // after saying what went wrong.
+    bool FetchPackageList(TVojXMLDocument &Doc);
     std::unique_ptr<QNetworkAccessManager> Client;
 };

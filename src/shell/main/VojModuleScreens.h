@@ -32,6 +32,7 @@ enum class TModuleScreenKind {
     ProgDownload,  // script download
     StyleDownload, // interface-style download
     SysOp,         // settings screen
+    PlaceZone,     // place and zone picker of the calendar time zone
 };
 
 // What the main form passes to a screen it shows.

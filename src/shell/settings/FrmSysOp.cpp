@@ -85,6 +85,9 @@ TSysOpFrame::~TSysOpFrame()
     // its box is still whole.
     OpCB->hidePopup();
     ImageCB->hidePopup();
+    // The screens of other layers go with the page, attached or not.
+    delete WordListFrame.data();
+    delete LLFrame.data();
 }
 
 TVojSoft *TSysOpFrame::CoreSoftRef() { return CoreSoft; }

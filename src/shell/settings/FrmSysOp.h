@@ -6,6 +6,8 @@
 // page (a second screen owned by this one). Closing saves the program
 // settings and every chart option, after OK and after Cancel alike.
 #include "shell/frames/VojFrame.h"
+
+#include <QPointer>
 #include "shell/frames/VojFrameField.h"
 #include "shell/settings/VojOpItem.h"
 #include "shell/settings/VojOpMapping.h"
@@ -99,6 +101,10 @@ public:
     TFrameField<TPasswordFrame> PasswordFrame;
     TFrameField<TMemoFrame> MemoFrame;
     TFrameField<TPhotoEditFrame> PhotoEditFrame;
+    // The dictionary editor and the place and zone picker: built through the
+    // module-screen registry on first use, owned by this page.
+    QPointer<TVojFrame> WordListFrame;
+    QPointer<TVojFrame> LLFrame;
     QInputDialog *InputDialog = nullptr; // the text input while it shows
     QFileDialog *FileDialog = nullptr;   // the logo picture chooser while it shows
 
@@ -122,6 +128,10 @@ public:
     void PasswordFrameClose();
     void PhotoEditFrameShow();
     void PhotoEditFrameClose();
+    void WordListFrameShow();
+    void WordListFrameClose();
+    void LLFrameShow();
+    void LLFrameClose();
     void InputBox(const QString &Caption1, int Tag1, const QString &Key);
     void InputBoxClosed(int Result);
     void ShowMpMarkMenu(int Row);

@@ -1,19 +1,75 @@
 #include "shell/settings/FrmSysOpRow.h"
 
+#include "controls/style/VojImageDM.h"
+
 #include <QFile>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 
-// The program's picture of an icon kind (names in lower case), or none.
+// The sign drawn for each icon kind of the pages (lower-case names).
+const QHash<QString, QString> &KindSigns()
+{
+    static const QHash<QString, QString> signs{
+        {QStringLiteral("tg"), QStringLiteral("干")},      {QStringLiteral("refresh"), QStringLiteral("↻")},
+        {QStringLiteral("star"), QStringLiteral("星")},    {QStringLiteral("time"), QStringLiteral("時")},
+        {QStringLiteral("doc"), QStringLiteral("文")},     {QStringLiteral("word"), QStringLiteral("字")},
+        {QStringLiteral("datetime"), QStringLiteral("曆")}, {QStringLiteral("array2"), QStringLiteral("序")},
+        {QStringLiteral("array"), QStringLiteral("序")},   {QStringLiteral("week"), QStringLiteral("週")},
+        {QStringLiteral("taiwan"), QStringLiteral("民")},  {QStringLiteral("lock"), QStringLiteral("鎖")},
+        {QStringLiteral("link"), QStringLiteral("⇗")},     {QStringLiteral("lang"), QStringLiteral("語")},
+        {QStringLiteral("earth"), QStringLiteral("地")},   {QStringLiteral("babe"), QStringLiteral("名")},
+        // The flying-star and burial pages of the house options have no module picture.
+        {QStringLiteral("s61"), QStringLiteral("紫")},     {QStringLiteral("s60"), QStringLiteral("葬")},
+    };
+    return signs;
+}
+
+// A kind's sign in a round badge, drawn at the icon's size.
+QPixmap SignPicture(const QString &Sign, QSize Size)
+{
+    const int side = qMin(Size.width(), Size.height());
+    QPixmap picture(Size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF badge((Size.width() - side) / 2.0 + 1, (Size.height() - side) / 2.0 + 1, side - 2, side - 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x8B, 0x45, 0x13));
+    painter.drawEllipse(badge);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(8, side * 11 / 20));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter, Sign);
+    return picture;
+}
+
+// The picture of an icon kind: the program's file for it when there is
+// one, a module's picture for "s" and the module number, else the kind's
+// drawn sign; none for a kind without any.
 QPixmap KindPicture(const QString &Kind, QSize Size)
 {
-    const QString path = QStringLiteral(":/res/") + Kind.toLower();
-    if (Kind.isEmpty() || !QFile::exists(path))
+    const QString kind = Kind.toLower();
+    const QString path = QStringLiteral(":/res/") + kind;
+    if (Kind.isEmpty())
         return {};
-    return QPixmap(path).scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (QFile::exists(path))
+        return QPixmap(path).scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    bool isModule = false;
+    const int module = kind.startsWith(QLatin1Char('s')) ? kind.mid(1).toInt(&isModule) : -1;
+    if (isModule && ImageDM) {
+        const QImage image = ImageDM->SoftImageList.Bitmap(module);
+        if (!image.isNull())
+            return QPixmap::fromImage(image).scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const auto sign = KindSigns().constFind(kind);
+    if (sign != KindSigns().cend())
+        return SignPicture(*sign, Size);
+    return {};
 }
 
 } // namespace

@@ -75,6 +75,10 @@ void TSysOpFrame::OpListViewItemClickEx(int Row)
         InputBox(op.Text, 12 + int(NumberInputKeys.indexOf(op.KeyID)), op.KeyID);
     else if (op.KeyID == QLatin1String("Password"))
         PasswordFrameShow();
+    else if (op.KeyID == QLatin1String("TimeZone"))
+        LLFrameShow();
+    else if (op.KeyID == QLatin1String("WordList"))
+        WordListFrameShow();
     else
         SysOpFrameShow(Row);
 }

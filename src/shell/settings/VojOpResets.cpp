@@ -1,10 +1,14 @@
 #include "shell/settings/VojOpResets.h"
 
+#include "controls/style/VojStyleAdjust.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/lang/VojConsts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <functional>
@@ -28,6 +32,19 @@ void InitEveryOption(TVojSoft &S)
     House(S).Init();
 }
 
+// Puts the interface style the settings now name on screen at once: that
+// file when the style folder has it, else the delivered default, as the
+// program does at start.
+void ReloadStyle(TVojSoft &S)
+{
+    const QString chosen = S.SysOp->StyleFile;
+    const QString file = !chosen.isEmpty() && QFileInfo::exists(StyleFolder() + chosen)
+                             ? StyleFolder() + chosen
+                             : StyleFolder() + QStringLiteral("Android.fsf");
+    if (TStyleManager::LoadActiveStyle(file))
+        S.IsStyleLight = IsLightColor(TAlphaColor(GetListViewBackgroundColor()));
+}
+
 void ResetAll(TVojSoft &S)
 {
     TSysOp &op = *S.SysOp;
@@ -36,6 +53,7 @@ void ResetAll(TVojSoft &S)
     S.SyncDateOp();
     S.OpSave();
     S.UpdateLangID(op.LangID);
+    ReloadStyle(S);
     op.FontScaleLast = op.FontScale;
 }
 

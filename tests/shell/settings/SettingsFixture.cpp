@@ -53,6 +53,6 @@ void SettingsTest::SavePicture(QWidget *Widget, const QString &Name)
 {
     QCoreApplication::processEvents();
     const QPixmap picture = Widget->grab();
-    QDir().mkpath(QStringLiteral("/work/pictures/h59"));
-    picture.save(QStringLiteral("/work/pictures/h59/%1.png").arg(Name));
+    QDir().mkpath(QStringLiteral("/work/pictures/h59b"));
+    picture.save(QStringLiteral("/work/pictures/h59b/%1.png").arg(Name));
 }

@@ -24,7 +24,7 @@ protected:
     TOpScope Scope(int Module) const { return {*soft, Module}; }
     // Lets the frame timer run its queued release steps.
     static void WaitForRelease() { QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50); }
-    // Saves a picture of Widget as /work/pictures/h59/<Name>.png.
+    // Saves a picture of Widget as /work/pictures/h59b/<Name>.png.
     static void SavePicture(QWidget *Widget, const QString &Name);
     // A new core object that reads the saved files again.
     void RestartCore();

@@ -2,6 +2,7 @@
 // sub-dialogs, questions and resets, the password, the logo menu, and the
 // saving on every close.
 #include "SettingsFixture.h"
+#include "support/TestEnv.h"
 
 #include "shell/settings/FrmChange4.h"
 #include "shell/settings/FrmColor.h"
@@ -19,6 +20,8 @@
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include "controls/style/VojImageDM.h"
+#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToastParts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
@@ -98,6 +101,36 @@ TEST_F(SysOpFrameTest, TopPageShowsEveryRowWithItsValue)
     SavePicture(page.get(), QStringLiteral("settings-top"));
     page->OpListView->scrollToBottom();
     SavePicture(page.get(), QStringLiteral("settings-top-bottom"));
+}
+
+TEST_F(SysOpFrameTest, EveryRowWithAnIconKindShowsItsPicture)
+{
+    // Module kinds take the module pictures; the other kinds their signs.
+    InitImageDM();
+    const std::optional<TOpSubPage> natal = OpSubPage(QStringLiteral("BgOp"));
+    ASSERT_TRUE(natal);
+    struct PageCase
+    {
+        const char *What;
+        int Module;
+        QString Text;
+    };
+    const PageCase pages[] = {{"top page", 0, SysOpStr()}, {"natal page", natal->Module, natal->OpStr}};
+    for (const PageCase &c : pages) {
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(QString::fromLatin1(c.What), closes.Handler(page.get()), c.Module, c.Text, 0xFFFFFF00, false);
+        int shown = 0;
+        for (int row = 0; row < page->OpListView->count(); ++row) {
+            const TOpItem &op = page->Item(row);
+            if (op.IsHeading() || op.Kind.isEmpty() || page->RowWidget(row)->I->isHidden())
+                continue;
+            EXPECT_FALSE(page->RowWidget(row)->I->pixmap().isNull()) << c.What << " " << op.KeyID.toStdString();
+            ++shown;
+        }
+        EXPECT_GT(shown, 5) << c.What;
+        SavePicture(page.get(), QStringLiteral("settings-icons-%1").arg(c.Module));
+    }
+    DoneImageDM();
 }
 
 TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)
@@ -400,11 +433,26 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
     soft->SysOp->ShowBirPhoto = 2;
     soft->VojCMDJ->VojCMDJOp().DoorMode = 5;
     soft->VojFate->VojFateOp->BgBigMode = 4;
+    // A light style chosen and showing; the default is a dark one. The
+    // program's style folder holds the delivered styles.
+    QDir().mkpath(StyleFolder());
+    for (const QString name : {QStringLiteral("Android.fsf"), QStringLiteral("Light.fsf")}) {
+        QFile::remove(StyleFolder() + name);
+        ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/style/") + name, StyleFolder() + name));
+    }
+    soft->SysOp->StyleFile = QStringLiteral("Light.fsf");
+    ASSERT_TRUE(TStyleManager::LoadActiveStyle(StyleFolder() + QStringLiteral("Light.fsf")));
+    soft->IsStyleLight = true;
     ShowTop();
     Tap(page.get(), QStringLiteral("Def.All"));
     page->MessageDlgFrame->OkButton->click();
     WaitForRelease();
     WaitForRelease();
+    // The default style is on screen at once, not at the next start.
+    ASSERT_NE(TStyleManager::ActiveStyle(), nullptr);
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), QStringLiteral("Android"));
+    EXPECT_FALSE(soft->IsStyleLight);
+    EXPECT_NE(soft->SysOp->StyleFile, QStringLiteral("Light.fsf"));
     EXPECT_EQ(soft->SysOp->ShowBirPhoto, 1);
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
     EXPECT_EQ(soft->VojFate->VojFateOp->BgBigMode, 1);
@@ -412,6 +460,7 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
     RestartCore();
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
+    TStyleManager::SetActiveStyle(nullptr);
 }
 
 TEST_F(SysOpFrameTest, TenStarRenameTakesTheTrimmedText)

@@ -1,0 +1,125 @@
+// The settings rows that open screens of a higher layer: the dictionary
+// editor and the place and zone picker of the calendar time zone, built
+// through the registry, and the "not open yet" answer without it.
+#include "DictionaryFixture.h"
+
+#include "screens/personal/FrmLL.h"
+#include "screens/personal/VojScreensRegistry.h"
+
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/main/VojModuleScreens.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/FrmSysOpRow.h"
+#include "shell/settings/VojOpPages.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+class SettingsScreensTest : public DictionaryTest
+{
+protected:
+    void SetUp() override
+    {
+        DictionaryTest::SetUp();
+        savedZone = DefaultTimeZone->ID();
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(Translate(QStringLiteral("Option")), [](QObject *) {}, 0, SysOpStr(), 0xFFFFFF00, false);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        DefaultTimeZone->SetID(savedZone);
+        ClearModuleScreens();
+        DictionaryTest::TearDown();
+    }
+    void Tap(const QString &Key)
+    {
+        const int row = page->RowOf(Key);
+        ASSERT_GE(row, 0);
+        page->OpListView->setCurrentRow(row);
+        page->OpListViewItemClickEx(row);
+        QCoreApplication::processEvents();
+    }
+    QString Detail(const QString &Key) const { return page->RowWidget(page->RowOf(Key))->Detail(); }
+    QString Message() const
+    {
+        return page->MessageBoxFrame && page->MessageBoxFrame->IsAttached()
+                   ? page->MessageBoxFrame->CaptionLabel->text()
+                   : QString();
+    }
+
+    static void Picture(QWidget *Widget, const QString &Name)
+    {
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral("/work/pictures/h59b"));
+        Widget->grab().save(QStringLiteral("/work/pictures/h59b/%1.png").arg(Name));
+    }
+
+    std::unique_ptr<TSysOpFrame> page;
+    QString savedZone;
+};
+
+TEST_F(SettingsScreensTest, WithoutTheScreensBothRowsAnswerNotOpenYet)
+{
+    ClearModuleScreens();
+    for (const char *key : {"WordList", "TimeZone"}) {
+        Tap(QString::fromLatin1(key));
+        EXPECT_EQ(Message(), Translate(QStringLiteral("NoOpen"))) << key;
+        EXPECT_TRUE(page->DialogPanel->isVisible()) << key;
+        page->MessageBoxFrame->OkButtonClick();
+    }
+}
+
+TEST_F(SettingsScreensTest, DictionaryEditorHidesThePageAndLeavesItUnchangedOnBack)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    Tap(QStringLiteral("WordList"));
+    ASSERT_TRUE(page->WordListFrame);
+    EXPECT_TRUE(page->WordListFrame->IsAttached());
+    EXPECT_FALSE(page->DialogPanel->isVisible());
+    Picture(page->WordListFrame, QStringLiteral("settings-wordlist"));
+    page->WordListFrame->findChild<QToolButton *>(QStringLiteral("CancelButton"))->click();
+    EXPECT_TRUE(page->DialogPanel->isVisible());
+    EXPECT_FALSE(page->IsModify);
+    WaitForRelease();
+    EXPECT_FALSE(page->WordListFrame->IsAttached());
+}
+
+TEST_F(SettingsScreensTest, PlacePickerEditsTheCalendarTimeZone)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    DefaultTimeZone->SetID(QStringLiteral("Asia/Taipei"));
+    page->OpToForm();
+    Tap(QStringLiteral("TimeZone"));
+    ASSERT_TRUE(page->LLFrame);
+    auto *picker = static_cast<TLLFrame *>(page->LLFrame.data());
+    EXPECT_TRUE(picker->IsAttached());
+    EXPECT_EQ(picker->VojTimeZone_, DefaultTimeZone.get());
+    EXPECT_FALSE(picker->UseTimeZone);
+    Picture(picker, QStringLiteral("settings-timezone"));
+
+    // Cancel keeps the zone.
+    picker->TimeZoneLabel->setText(QStringLiteral("Asia/Tokyo"));
+    picker->CancelButton->click();
+    EXPECT_EQ(DefaultTimeZone->ID(), QStringLiteral("Asia/Taipei"));
+    EXPECT_FALSE(page->IsModify);
+    EXPECT_TRUE(Message().isEmpty());
+    WaitForRelease();
+
+    // OK stores it, says so with the new offset and shows it on the row.
+    Tap(QStringLiteral("TimeZone"));
+    picker->TimeZoneLabel->setText(QStringLiteral("Asia/Tokyo"));
+    picker->OkButton->click();
+    EXPECT_EQ(DefaultTimeZone->ID(), QStringLiteral("Asia/Tokyo"));
+    EXPECT_TRUE(page->IsModify);
+    EXPECT_TRUE(Detail(QStringLiteral("TimeZone")).contains(QStringLiteral("+0900"))) << Detail(QStringLiteral("TimeZone")).toStdString();
+    EXPECT_TRUE(Message().contains(QStringLiteral("UTC+0900"))) << Message().toStdString();
+    WaitForRelease();
+}
