@@ -19,8 +19,10 @@
 #include "screens/divination/FrmUserCMDJs.h"
 #include "screens/divination/FrmUserRens.h"
 #include "screens/house/FrmHouse.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG.h"
@@ -92,6 +94,7 @@ const std::vector<TFormEntry> &Frames()
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
         {"ColorFrame", Maker<TColorFrame>(), {}},
+        {"CompassFrame", Maker<TCompassFrame>(), {"TowardLabel", "SeatLabel"}}, // the mountains
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"Divin3Frame", Maker<TDivin3Frame>(), {}},
@@ -110,6 +113,7 @@ const std::vector<TFormEntry> &Frames()
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
         {"HouseBirFrame", Maker<THouseBirFrame>(), {"YearListView", "HourCB"}}, // the years' pillars
         {"HouseDataFrame", Maker<THouseDataFrame>(), {}},
+        {"HouseDrawFrame", Maker<THouseDrawFrame>(), {}},
         {"HouseFrame", Maker<THouseFrame>(), {"MyBJDivinCB"}}, // the trigram names
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},
         {"HtmlViewFrame", Maker<THtmlViewFrame>(), {}},
