@@ -12,6 +12,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 
+#include "core/db/VojDB.h"
 #include "core/records/VojDrawPage.h"
 #include "core/soft/VojSoft.h"
 
@@ -126,6 +127,11 @@ protected:
         PersonalTest::SetUp();
         soft->UseBirDB = true;
         soft->NowVojSoft = 8;
+        TMyData person;
+        person.Assign(soft->MyData());
+        person.NameSrc = QStringLiteral("屋主");
+        soft->MyData().Key = soft->VojDB->MyDataToDB(person, true, soft->SysOp->LastBirGroup);
+        ASSERT_GT(soft->MyData().Key, 0);
         TMyHouse &house = soft->VojHouse->MyHouse();
         house.Init();
         house.ItemText = QStringLiteral("河景宅");
