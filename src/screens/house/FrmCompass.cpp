@@ -458,10 +458,10 @@ QImage TCompassFrame::BuiltInFace(int Side)
         CompassRingText(p, c, r * 0.89, GetMountainAngle(m), Term::Seat24.value(m));
     }
     QFont small = p.font();
-    small.setPixelSize(Side / 48);
-    small.setBold(false);
+    small.setPixelSize(Side / 40);
+    small.setBold(true);
     p.setFont(small);
-    p.setPen(QColor(0xF0, 0xE0, 0xA0));
+    p.setPen(QColor(0x50, 0x28, 0x00));
     for (int s = 0; s < 64; ++s)
         CompassRingText(p, c, r * 0.62, CompassHexagramCentre(s), CompassHexagramName(s));
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));

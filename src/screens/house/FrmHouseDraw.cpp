@@ -169,8 +169,8 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
     SeatText->setStyleSheet(QStringLiteral("color: #006400; font-weight: bold;"));
     SeatText->setCursor(Qt::PointingHandCursor);
     BackOpacitySB = HouseDrawButton(Bar, "BackOpacitySB", QStringLiteral("透明"));
-    DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QStringLiteral("➖1°"));
-    IncAngleSB = HouseDrawButton(Bar, "IncAngleSB", QStringLiteral("➕1°"));
+    DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QStringLiteral("-1°"));
+    IncAngleSB = HouseDrawButton(Bar, "IncAngleSB", QStringLiteral("+1°"));
     for (QToolButton *b : {DecAngleSB, IncAngleSB})
         b->setAutoRepeat(true);
     auto *row = new QHBoxLayout;
