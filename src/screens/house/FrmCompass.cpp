@@ -458,7 +458,7 @@ QImage TCompassFrame::BuiltInFace(int Side)
         CompassRingText(p, c, r * 0.89, GetMountainAngle(m), Term::Seat24.value(m));
     }
     QFont small = p.font();
-    small.setPixelSize(Side / 40);
+    small.setPixelSize(Side / 52);
     small.setBold(true);
     p.setFont(small);
     p.setPen(QColor(0x50, 0x28, 0x00));
