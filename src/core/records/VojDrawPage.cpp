@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *const KindNames[] = {"line", "rect", "roundrect", "ellipse", "polyline", "polygon", "text"};
+const char *const KindNames[] = {"line", "rect", "roundrect", "ellipse", "polyline", "polygon", "text", "picture"};
 constexpr int KindCount = int(std::size(KindNames));
 const QString FormatName = QStringLiteral("VojDraw");
 constexpr int FormatVersion = 1;
@@ -121,6 +121,9 @@ TVojDrawShape ReadShape(const QJsonValue &Value, int Index)
     shape.Text = r.Text("text");
     shape.FontSize = r.Number("fontSize", shape.FontSize);
     shape.Angle = r.Number("angle", shape.Angle);
+    shape.Opacity = r.Number("opacity", shape.Opacity);
+    if (shape.Opacity < 0 || shape.Opacity > 1)
+        Refuse(where + QStringLiteral(" has an opacity outside 0..1"));
     return shape;
 }
 
@@ -151,6 +154,7 @@ QJsonObject WriteShape(const TVojDrawShape &Shape)
         {"text", Shape.Text},
         {"fontSize", Finite(Shape.FontSize)},
         {"angle", Finite(Shape.Angle)},
+        {"opacity", Finite(Shape.Opacity)},
     };
 }
 
@@ -161,10 +165,13 @@ QByteArray TVojDrawPage::Save() const
     QJsonArray shapes;
     for (const TVojDrawShape &shape : Shapes)
         shapes.append(WriteShape(shape));
-    const QJsonObject root{
+    QJsonObject root{
         {"format", FormatName}, {"version", FormatVersion}, {"width", Finite(Width)},
         {"height", Finite(Height)},     {"color", ColorText(Color)}, {"shapes", shapes},
+        {"angle", Finite(Angle)},
     };
+    if (!Background.isEmpty())
+        root.insert(QLatin1String("background"), QString::fromLatin1(Background.toBase64()));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -188,6 +195,12 @@ TVojDrawPage TVojDrawPage::Load(const QByteArray &Bytes)
     page.Width = r.Number("width", 0);
     page.Height = r.Number("height", 0);
     page.Color = r.Color("color", 0);
+    page.Angle = r.Number("angle", 0);
+    const QByteArray background = r.Text("background").toLatin1();
+    const auto decoded = QByteArray::fromBase64Encoding(background, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        Refuse(QStringLiteral("its background is not base64 text"));
+    page.Background = *decoded;
     const QJsonArray shapes = r.Array("shapes");
     if (shapes.size() > MaxShapes)
         Refuse(QStringLiteral("it has more than %1 shapes").arg(MaxShapes));

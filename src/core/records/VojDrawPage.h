@@ -12,6 +12,9 @@
 //           "x": X, "y": Y, "w": W, "h": H, "points": [[X, Y], ...],
 //           "pen": "#AARRGGBB", "penWidth": N, "brush": "#AARRGGBB",
 //           "text": "...", "fontSize": N, "angle": DEGREES}
+//   A page laid over a photo may also hold "background": base64 PNG bytes
+//   and "angle": the seat angle the chart was placed at; its chart is a
+//   "picture" shape (named by "text") with "opacity": 0..1.
 // Numbers are finite reals; a shape member that is missing takes its
 // default. Anything else (another format or version, a member of the wrong
 // type, an unknown kind, a colour not in that form, more than MaxShapes
@@ -38,7 +41,7 @@ private:
     QString FMessage;
 };
 
-enum class TVojDrawShapeKind { Line, Rect, RoundRect, Ellipse, Polyline, Polygon, Text };
+enum class TVojDrawShapeKind { Line, Rect, RoundRect, Ellipse, Polyline, Polygon, Text, Picture };
 
 struct TVojDrawShape
 {
@@ -51,6 +54,7 @@ struct TVojDrawShape
     QString Text;
     double FontSize = 12;
     double Angle = 0; // turn about the centre, degrees
+    double Opacity = 1;
     bool operator==(const TVojDrawShape &Other) const = default;
 };
 
@@ -64,6 +68,8 @@ public:
     double Width = 0, Height = 0;
     quint32 Color = 0; // transparent: the chart shows through
     std::vector<TVojDrawShape> Shapes;
+    QByteArray Background; // PNG bytes of the picture under the page, or empty
+    double Angle = 0;      // the seat angle the page was arranged at
 
     // The stored form; a page with a number that is not finite is refused
     // (EVojDrawFormatError), as it could not be read back.

@@ -2,7 +2,9 @@
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/VojPersonalHelpers.h"
 

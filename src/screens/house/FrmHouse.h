@@ -27,6 +27,8 @@ class QTextBrowser;
 class QTimer;
 class QToolButton;
 class THouseBirFrame;
+class THouseDrawFrame;
+class TCompassFrame;
 class THouseDataFrame;
 class THtmlViewFrame;
 class TInputDateFrame;
@@ -84,6 +86,10 @@ public:
     void InputDateFrameShow(const QString &Caption1, int Tag1);
     void HouseDataFrameShow();
     void HouseBirFrameShow();
+    // The chart over a photo or a map picture.
+    void HouseDrawFrameShow();
+    // The live compass, whose seat becomes the house's.
+    void CompassFrameShow();
     void List2FrameShow();
     void SysOpFrameShow();
     void ListViewFrameShow();
@@ -148,6 +154,8 @@ public:
     TFrameField<TProgListFrame> ProgListFrame;
     TFrameField<THouseDataFrame> HouseDataFrame;
     TFrameField<THouseBirFrame> HouseBirFrame;
+    TFrameField<THouseDrawFrame> HouseDrawFrame;
+    TFrameField<TCompassFrame> CompassFrame;
     TFrameField<TList2Frame> List2Frame;
 
 protected:

@@ -7,7 +7,9 @@
 
 #include "screens/divination/VojChartOutput.h"
 #include "screens/house/FrmHouseBir.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
 #include "screens/house/VojHouseOpPages.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -17,6 +19,7 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/settings/FrmSysOp.h"
 
+#include "calendar/stems/VojFatePalaces.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
@@ -57,7 +60,8 @@ void THouseFrame::MenuFrameShow(QWidget *Sender)
         menu->Tag = 10;
     } else if (Sender == AngleSB) {
         menu->ImageVisible(false);
-        for (const char *key : {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle"})
+        for (const char *key :
+             {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle", "mmInputCompassAuto"})
             menu->AddMenu(Translate(QString::fromLatin1(key)));
         menu->Tag = 11;
     } else if (Sender == UserMpPosSB) {
@@ -164,7 +168,24 @@ void THouseFrame::MenuFrameCloseAngle(int Index)
         DropDownUnder(SeatCB, AngleSB);
     } else if (Index == 2 || Index == 3) {
         TowardTextClick(Index == 2);
+    } else if (Index == 4) {
+        CompassFrameShow();
     }
+}
+
+void THouseFrame::CompassFrameShow()
+{
+    TCompassFrame *frame = CompassFrame.Ensure();
+    frame->ShowFrame(Translate(QStringLiteral("mmInputCompassAuto")), CoreSoft->SysOp->HeadingType,
+                     [this](QObject *) {
+                         TCompassFrame *compass = CompassFrame.Frame();
+                         DialogPanel->show();
+                         CompassFrame.DeferRelease(this);
+                         if (compass && compass->ModalResult == mrOk)
+                             SetSeatAngle(compass->SeatAngle);
+                     },
+                     QString());
+    DialogPanel->hide();
 }
 
 void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
@@ -172,7 +193,7 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
     if (Index == DrawMenuID) {
-        MessageBoxFrameShow(Translate(QStringLiteral("NoOpen"))); // the photo overlay is another screen
+        HouseDrawFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
             ListViewFrameShow();
@@ -339,6 +360,25 @@ void THouseFrame::HouseBirFrameShow()
         HouseDataModify = true;
         HouseOfMenus().AccHouse();
         RefreshHouseChart();
+    });
+    DialogPanel->hide();
+}
+
+void THouseFrame::HouseDrawFrameShow()
+{
+    THouseDrawFrame *frame = HouseDrawFrame.Ensure();
+    const double angle = HouseOfMenus().Angle();
+    // The luopan turns as a whole; the square plan only knows its eight
+    // directions.
+    frame->BaseAngle = isO ? angle : GetAngleDirection8(angle) * 45.0;
+    frame->isO = isO;
+    frame->HouseBitmap = ChartPicture();
+    frame->ShowFrame(QString(), [this](QObject *) {
+        THouseDrawFrame *draw = HouseDrawFrame.Frame();
+        DialogPanel->show();
+        HouseDrawFrame.DeferRelease(this);
+        if (draw && draw->HouseDrawModify)
+            HouseDataModify = true;
     });
     DialogPanel->hide();
 }

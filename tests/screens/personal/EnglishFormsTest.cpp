@@ -20,8 +20,10 @@
 #include "screens/divination/FrmUserCMDJs.h"
 #include "screens/divination/FrmUserRens.h"
 #include "screens/house/FrmHouse.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
+#include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
@@ -108,6 +110,7 @@ const std::vector<TFormEntry> &Frames()
          {"CMDJTypeExpanderGrid", "Seat8ExpanderGrid", "TPExpanderGrid", "CMDJGod8ExpanderGrid", "CMDJStar9ExpanderGrid", "CMDJDoorExpanderGrid", "DPExpanderGrid", "CMDJLayoutExpanderGrid", "NotCMDJLayoutExpanderGrid", "SpaceDieExpanderGrid", "HourDGExpanderGrid", "DayTGExpanderGrid", "HourTGExpanderGrid"}},
         {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DateAdjFrame", Maker<TDateAdjFrame>(), {}},
+        {"CompassFrame", Maker<TCompassFrame>(), {"TowardLabel", "SeatLabel"}}, // the mountains
         {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"Divin3Frame", Maker<TDivin3Frame>(), {}},
@@ -126,6 +129,7 @@ const std::vector<TFormEntry> &Frames()
         {"GvDivinFrontFrame", Maker<TGvDivinFrontFrame>(), {}},
         {"HouseBirFrame", Maker<THouseBirFrame>(), {"YearListView", "HourCB"}}, // the years' pillars
         {"HouseDataFrame", Maker<THouseDataFrame>(), {}},
+        {"HouseDrawFrame", Maker<THouseDrawFrame>(), {}},
         {"HouseFrame", Maker<THouseFrame>(), {"MyBJDivinCB"}}, // the trigram names
         {"GvFindFrame", Maker<TGvFindFrame>(), {}},
         {"HtmlPrintFrame", Maker<THtmlPrintFrame>(), {}},

@@ -9,6 +9,11 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -48,15 +53,25 @@ TEST_F(ModuleScriptTest, ScriptModuleRunsTheProgramOfItsFolderAndShowsThePage)
 
 TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
 {
-    // The delivered folder has the natal module's programs; an installed
-    // program of the same name wins, and a name found nowhere is empty.
-    const QString delivered = ModuleScriptFile(0, 1, QStringLiteral("八字基礎"));
-    ASSERT_FALSE(delivered.isEmpty());
-    EXPECT_TRUE(delivered.startsWith(ProgFolder()));
+    // A delivered program of module 1, then an installed one of the same
+    // name: the installed copy wins; a name found nowhere is empty.
+    const QString deliveredDir = ProgFolder() + LangIDNames[0] + QStringLiteral("/a01/");
+    const bool hadDir = QDir(deliveredDir).exists();
+    QDir().mkpath(deliveredDir);
+    const QString delivered = deliveredDir + QStringLiteral("模組測試.prg");
+    {
+        TVojProg prog(nullptr);
+        prog.LoadFromText(QStringLiteral("標題:舊\n<p>x</p>\n"));
+        ASSERT_TRUE(prog.SaveToFile(delivered, false));
+    }
+    EXPECT_EQ(ModuleScriptFile(0, 1, QStringLiteral("模組測試")), delivered);
     const QString installed =
-        WriteProgram(QStringLiteral("a01"), QStringLiteral("八字基礎.prg"), QStringLiteral("標題:新\n<p>x</p>\n"));
-    EXPECT_EQ(ModuleScriptFile(0, 1, QStringLiteral("八字基礎")), installed);
+        WriteProgram(QStringLiteral("a01"), QStringLiteral("模組測試.prg"), QStringLiteral("標題:新\n<p>x</p>\n"));
+    EXPECT_EQ(ModuleScriptFile(0, 1, QStringLiteral("模組測試")), installed);
     EXPECT_TRUE(ModuleScriptFile(0, 1, QStringLiteral("沒有")).isEmpty());
+    QFile::remove(delivered);
+    if (!hadDir)
+        QDir(ProgFolder() + LangIDNames[0]).removeRecursively();
 }
 
 } // namespace

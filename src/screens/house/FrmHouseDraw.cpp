@@ -1,0 +1,457 @@
+#include "screens/house/FrmHouseDraw.h"
+
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPhotoEdit.h"
+#include "shell/html/VojFrameBars.h"
+
+#include "calendar/stems/VojFatePalaces.h"
+#include "core/db/VojDBText.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncFiles.h"
+#include "foundation/widgets/AppWaitIndicator.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+// One wheel notch: this many page units of chart side, degrees of turn or
+// hundredths of opacity.
+constexpr double HouseDrawScaleStep = 20;
+constexpr double HouseDrawTurnStep = 1;
+constexpr int HouseDrawOpacityStep = 5;
+
+QToolButton *HouseDrawButton(QWidget *Parent, const char *Name, const QString &Text)
+{
+    auto *button = new QToolButton(Parent);
+    button->setObjectName(QLatin1String(Name));
+    button->setText(Text);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QSlider *HouseDrawBar(QWidget *Parent, const char *Name)
+{
+    auto *bar = new QSlider(Qt::Horizontal, Parent);
+    bar->setObjectName(QLatin1String(Name));
+    bar->setRange(0, 100);
+    bar->setValue(100);
+    return bar;
+}
+
+} // namespace
+
+THouseDrawView::THouseDrawView(THouseDrawFrame *Frame, QWidget *Parent) : QWidget(Parent), frame_(Frame)
+{
+    setObjectName(QStringLiteral("PageRectangle"));
+    setMinimumSize(200, 200);
+    setMouseTracking(false);
+}
+
+double THouseDrawView::Scale() const
+{
+    const QSizeF page = frame_->Page.PageSize();
+    return std::min(width() / page.width(), height() / page.height());
+}
+
+QPointF THouseDrawView::ToPage(const QPointF &ViewPoint) const
+{
+    return ViewPoint / Scale();
+}
+
+void THouseDrawView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.scale(Scale(), Scale());
+    frame_->Page.Paint(painter, frame_->HouseBitmap);
+    // The selection frame around the chart.
+    const TVojHouseDrawChart &chart = frame_->Page.Chart;
+    const QPointF c = chart.Bounds.center();
+    painter.translate(c);
+    painter.rotate(chart.Rotation);
+    painter.translate(-c);
+    painter.setPen(QPen(QColor(0, 120, 215), 2 / Scale(), Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(chart.Bounds);
+}
+
+void THouseDrawView::mousePressEvent(QMouseEvent *Event)
+{
+    dragging_ = Event->button() == Qt::LeftButton && frame_->Page.ChartContains(ToPage(Event->position()));
+    last_ = ToPage(Event->position());
+}
+
+void THouseDrawView::mouseMoveEvent(QMouseEvent *Event)
+{
+    if (!dragging_)
+        return;
+    const QPointF now = ToPage(Event->position());
+    frame_->Page.MoveChart(now - last_);
+    last_ = now;
+    frame_->HouseDrawModify = true;
+    update();
+}
+
+void THouseDrawView::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging_ = false;
+}
+
+void THouseDrawView::wheelEvent(QWheelEvent *Event)
+{
+    // Shift turns a vertical wheel into a horizontal one on some desktops.
+    const QPoint delta = Event->angleDelta();
+    frame_->WheelStep(delta.y() != 0 ? delta.y() : delta.x(), Event->modifiers());
+    Event->accept();
+}
+
+THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
+    : TVojFrame(QStringLiteral("HouseDrawFrame"), TFrameShowType::Margin, 600, 700, AOwner)
+{
+    auto *bar = new TTopToolBar(DialogPanel);
+    CaptionLabel = bar->CaptionLabel;
+    CancelButton = bar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("ㄨ"));
+    TTopToolBar::MarkCancel(CancelButton);
+    ShareSB = bar->AddRight(QStringLiteral("ShareSB"), QStringLiteral("另存圖檔"));
+    PrintSB = bar->AddRight(QStringLiteral("PrintSB"), QStringLiteral("列印"));
+    RenewSB = bar->AddRight(QStringLiteral("RenewSB"), QStringLiteral("重新"));
+    FullPageSB = bar->AddRight(QStringLiteral("FullPageSB"), QStringLiteral("整頁"));
+    BackImageSB = bar->AddRight(QStringLiteral("BackImageSB"), QStringLiteral("底圖"));
+    for (QToolButton *b : {ShareSB, PrintSB, RenewSB, FullPageSB, BackImageSB})
+        TTopToolBar::FitWordedButton(b, b->text());
+    PageView = new THouseDrawView(this, DialogPanel);
+    auto *bottom = new QWidget(DialogPanel);
+    bottom->setObjectName(QStringLiteral("BottomToolBar"));
+    BuildBottomBar(bottom);
+    auto *layout = new QVBoxLayout(DialogPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(PageView, 1);
+    layout->addWidget(bottom);
+    SeatCB = new QComboBox(DialogPanel);
+    SeatCB->setObjectName(QStringLiteral("SeatCB"));
+    SeatCB->hide();
+    connect(SeatCB, &QComboBox::activated, this, [this](int Index) { SeatCBChange(Index); });
+    connect(CancelButton, &QToolButton::clicked, this, [this] { CancelButtonClick(); });
+    connect(BackImageSB, &QToolButton::clicked, this, [this] { BackImageSBClick(); });
+    connect(FullPageSB, &QToolButton::clicked, PageView, qOverload<>(&QWidget::update));
+    connect(RenewSB, &QToolButton::clicked, this, [this] { MessageDlgFrameShow(10); });
+    connect(PrintSB, &QToolButton::clicked, this, [this] { MessageDlgFrameShow(13); });
+    connect(ShareSB, &QToolButton::clicked, this, [this] { SaveBitmapPng(PagePicture(), true); });
+    BackButton = CancelButton;
+    TranslateFrame();
+}
+
+THouseDrawFrame::~THouseDrawFrame() = default;
+
+void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
+{
+    RestoreAngleSB = HouseDrawButton(Bar, "RestoreAngleSB", QStringLiteral("原位"));
+    Angle180SB = HouseDrawButton(Bar, "Angle180SB", QStringLiteral("午子"));
+    SeatText = new QLabel(QStringLiteral("▼360.00°▼"), Bar);
+    SeatText->setObjectName(QStringLiteral("SeatText"));
+    SeatText->setStyleSheet(QStringLiteral("color: #006400; font-weight: bold;"));
+    SeatText->setCursor(Qt::PointingHandCursor);
+    BackOpacitySB = HouseDrawButton(Bar, "BackOpacitySB", QStringLiteral("透明"));
+    DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QStringLiteral("-1°"));
+    IncAngleSB = HouseDrawButton(Bar, "IncAngleSB", QStringLiteral("+1°"));
+    for (QToolButton *b : {DecAngleSB, IncAngleSB})
+        b->setAutoRepeat(true);
+    auto *row = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{RestoreAngleSB, Angle180SB, SeatText, BackOpacitySB,
+                                                        DecAngleSB, IncAngleSB})
+        row->addWidget(w);
+    OpacityLayout = new QWidget(Bar);
+    OpacityLayout->setObjectName(QStringLiteral("OpacityLayout"));
+    auto *bars = new QHBoxLayout(OpacityLayout);
+    auto *backLabel = new QLabel(QStringLiteral("底圖:"), OpacityLayout);
+    backLabel->setObjectName(QStringLiteral("BackOpacityLabel"));
+    auto *houseLabel = new QLabel(QStringLiteral("風水盤:"), OpacityLayout);
+    houseLabel->setObjectName(QStringLiteral("HouseOpacityLabel"));
+    BackOpacityTrackBar = HouseDrawBar(OpacityLayout, "BackOpacityTrackBar");
+    HouseOpacityTrackBar = HouseDrawBar(OpacityLayout, "HouseOpacityTrackBar");
+    bars->addWidget(backLabel);
+    bars->addWidget(BackOpacityTrackBar, 1);
+    bars->addWidget(houseLabel);
+    bars->addWidget(HouseOpacityTrackBar, 1);
+    OpacityLayout->hide();
+    HelpLabel = new QLabel(QStringLiteral("拖曳移動，滾輪縮放，Ctrl+滾輪轉動，Shift+滾輪透明度"), Bar);
+    HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
+    HelpLabel->setWordWrap(true);
+    auto *column = new QVBoxLayout(Bar);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->addLayout(row);
+    column->addWidget(OpacityLayout);
+    column->addWidget(HelpLabel);
+    connect(RestoreAngleSB, &QToolButton::clicked, this, [this] { RestoreAngleSBClick(); });
+    connect(Angle180SB, &QToolButton::clicked, this, [this] { SetAngle(180); });
+    connect(DecAngleSB, &QToolButton::clicked, this, [this] { IncAngleSBClick(false); });
+    connect(IncAngleSB, &QToolButton::clicked, this, [this] { IncAngleSBClick(true); });
+    connect(BackOpacitySB, &QToolButton::clicked, this, [this] { BackOpacitySBClick(); });
+    connect(BackOpacityTrackBar, &QSlider::valueChanged, this, [this](int V) {
+        Page.BackOpacity = V / 100.0;
+        PageView->update();
+    });
+    connect(HouseOpacityTrackBar, &QSlider::valueChanged, this, [this](int V) {
+        Page.SetChartOpacity(V / 100.0);
+        if (!NowEdit)
+            Changed();
+    });
+    SeatText->installEventFilter(this);
+}
+
+bool THouseDrawFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == SeatText && Event->type() == QEvent::MouseButtonRelease) {
+        // A tap on the angle offers the 24 mountains.
+        NowEdit = true;
+        SeatCB->setProperty("Tag", 1);
+        SeatCB->clear();
+        SeatCB->addItems(Term::Seat24.mid(0, 24));
+        NowEdit = false;
+        SeatCB->move(SeatText->mapTo(DialogPanel, QPoint(0, 0)));
+        SeatCB->show();
+        SeatCB->showPopup();
+        return true;
+    }
+    return TVojFrame::eventFilter(Watched, Event);
+}
+
+void THouseDrawFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
+{
+    AttachFrame(Caption1);
+    HouseDrawModify = true;
+    Page.BaseAngle = BaseAngle;
+    LoadHouseDraw(false);
+    FinishShow(std::move(DoClose1));
+    HideWaitIndicator();
+}
+
+bool THouseDrawFrame::IsQiMen() const
+{
+    return CoreSoft && CoreSoft->NowVojSoft == 2;
+}
+
+void THouseDrawFrame::LoadHouseDraw(bool Renew)
+{
+    std::unique_ptr<TVojDrawPage> stored;
+    if (!Renew && CoreSoft) {
+        try {
+            stored = IsQiMen()
+                         ? CoreSoft->DBToHouseDraw(CoreSoft->VojCMDJ->MyCMDJ().Key, QStringLiteral("BirCMDJ"),
+                                                   QStringLiteral("bDraw"))
+                         : CoreSoft->DBToHouseDraw(CoreSoft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"),
+                                                   QStringLiteral("bDraw"));
+            if (stored)
+                Page.FromStored(*stored);
+        } catch (const EVojDrawFormatError &) {
+            // A damaged page is not shown; the user starts a fresh one and
+            // the damaged one stays in the record until a new one is stored.
+            stored.reset();
+        }
+    }
+    if (!stored) {
+        Page.Chart.Rotation = 0;
+        SetPhoto(QImage(), true);
+        Page.SetChartOpacity(1);
+        RestoreAngleSBClick();
+    } else {
+        SetAngle(Page.NowAngle);
+    }
+    SyncControls();
+}
+
+void THouseDrawFrame::SyncControls()
+{
+    NowEdit = true;
+    HouseOpacityTrackBar->setValue(int(std::lround(Page.Chart.Opacity * 100)));
+    BackOpacityTrackBar->setValue(int(std::lround(Page.BackOpacity * 100)));
+    NowEdit = false;
+    SeatText->setText(QString::asprintf("▼%0.2f°▼", Page.NowAngle));
+    PageView->update();
+}
+
+void THouseDrawFrame::SetPhoto(const QImage &Bitmap, bool Clear)
+{
+    if (Clear || !Bitmap.isNull())
+        Page.SetBackground(Clear ? QImage() : Bitmap);
+    PageView->update();
+}
+
+void THouseDrawFrame::SetAngle(double A)
+{
+    Page.SetAngle(A);
+    // The angle is the page's own; only a house page hands it to the house
+    // record, a Qi Men page leaves the house engine alone.
+    if (CoreSoft && !IsQiMen())
+        CoreSoft->VojHouse->MyHouse().HouseAngle = float(Page.NowAngle);
+    SeatText->setText(QString::asprintf("▼%0.2f°▼", Page.NowAngle));
+    PageView->update();
+}
+
+void THouseDrawFrame::Changed()
+{
+    HouseDrawModify = true;
+    PageView->update();
+}
+
+void THouseDrawFrame::WheelStep(int Delta, Qt::KeyboardModifiers Modifiers)
+{
+    const double notches = Delta / 120.0;
+    if (Modifiers & Qt::ControlModifier) {
+        // The wheel turns the picture clockwise, which lowers the seat angle.
+        SetAngle(Page.NowAngle - notches * HouseDrawTurnStep);
+    } else if (Modifiers & Qt::ShiftModifier) {
+        HouseOpacityTrackBar->setValue(HouseOpacityTrackBar->value() + int(std::lround(notches * HouseDrawOpacityStep)));
+    } else {
+        Page.ScaleChart(notches * HouseDrawScaleStep);
+    }
+    Changed();
+}
+
+void THouseDrawFrame::IncAngleSBClick(bool Inc)
+{
+    SetAngle(Page.NowAngle + (Inc ? 1 : -1));
+}
+
+void THouseDrawFrame::RestoreAngleSBClick()
+{
+    SetAngle(CoreSoft ? CoreSoft->VojHouse->Angle() : BaseAngle);
+}
+
+void THouseDrawFrame::SeatCBChange(int Index)
+{
+    if (NowEdit || Index < 0)
+        return;
+    SetAngle(SeatCB->property("Tag").toInt() == 1 ? GetMountainAngle(Index) : GetSeatAngle(Index));
+}
+
+void THouseDrawFrame::BackOpacitySBClick()
+{
+    OpacityLayout->setVisible(OpacityLayout->isHidden());
+}
+
+void THouseDrawFrame::BackImageSBClick()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    auto *dialog = new QFileDialog(this, Translate(QStringLiteral("mmPhoto")),
+                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                   QStringLiteral("(%1)").arg(patterns.join(u' ')));
+    dialog->setObjectName(QStringLiteral("OpenDialog1"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &File) { LoadPhoto(File); });
+    dialog->open();
+}
+
+bool THouseDrawFrame::LoadPhoto(const QString &FileName)
+{
+    QImage picture;
+    if (!picture.load(FileName))
+        return false;
+    PhotoImage = picture;
+    TPhotoEditFrame *edit = PhotoEditFrame.Ensure();
+    edit->PhotoBitmap = &PhotoImage;
+    edit->ShowFrame(QString(), [this](QObject *) { PhotoEditFrameClose(); });
+    DialogPanel->hide();
+    return true;
+}
+
+void THouseDrawFrame::PhotoEditFrameClose()
+{
+    PhotoEditFrame.DeferRelease(this);
+    DialogPanel->show();
+    // Whatever closed the crop frame, the picture (cropped or not) is the
+    // new background.
+    SetPhoto(PhotoImage, false);
+    Changed();
+}
+
+QImage THouseDrawFrame::PagePicture() const
+{
+    return Page.Render(HouseBitmap);
+}
+
+bool THouseDrawFrame::StoreHouseDraw()
+{
+    if (!CoreSoft)
+        return false;
+    ShowWaitIndicator();
+    bool stored = false;
+    try {
+        if (IsQiMen()) {
+            stored = CoreSoft->HouseDrawToDB(CoreSoft->VojCMDJ->MyCMDJ().Key, QStringLiteral("BirCMDJ"),
+                                             QStringLiteral("bDraw"), Page.ToStored());
+        } else {
+            // The page belongs to a stored house: the house goes first, so
+            // that its row has the seat the page was arranged at.
+            const TMyHouse &house = CoreSoft->VojHouse->MyHouse();
+            stored = house.Key > 0 && CoreSoft->MyHouseToDB(house, CoreSoft->MyData().Key, false) >= 0 &&
+                     CoreSoft->HouseDrawToDB(house.Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw"),
+                                             Page.ToStored());
+        }
+    } catch (const EVojDBError &) {
+        stored = false;
+    }
+    HideWaitIndicator();
+    if (stored)
+        HouseDrawModify = false;
+    return stored;
+}
+
+void THouseDrawFrame::MessageDlgFrameShow(int Tag)
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
+    frame->setProperty("Tag", Tag);
+    static const char *const words[] = {"HouseRenew", "", "", "PrintMpDlg", "SaveHouseDlg"};
+    const TMsgDlgButtons buttons = Tag == 14 ? TMsgDlgButtons(mbYes | mbNo | mbCancel) : TMsgDlgButtons(mbOK | mbCancel);
+    frame->ShowFrame(Translate(QLatin1String(words[Tag - 10])), [this](QObject *) { MessageDlgFrameClose(); },
+                     buttons, 140, 0);
+}
+
+void THouseDrawFrame::MessageDlgFrameClose()
+{
+    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
+    MessageDlgFrame.DeferRelease(this);
+    if (!frame)
+        return;
+    const int tag = frame->property("Tag").toInt();
+    const int answer = frame->ModalResult;
+    if (tag == 10 && answer == mrOk) {
+        LoadHouseDraw(true);
+    } else if (tag == 13 && answer == mrOk) {
+        OpenBitmapPng(PagePicture());
+    } else if (tag == 14 && (answer == mrYes || answer == mrNo)) {
+        if (answer == mrYes)
+            StoreHouseDraw();
+        CloseFrame(mrCancel);
+    }
+}
+
+void THouseDrawFrame::CancelButtonClick()
+{
+    ModalResult = mrCancel;
+    if (HouseDrawModify && CoreSoft && CoreSoft->UseBirDB) {
+        MessageDlgFrameShow(14);
+        return;
+    }
+    CloseFrame(mrCancel);
+}

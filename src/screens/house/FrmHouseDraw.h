@@ -1,0 +1,110 @@
+#pragma once
+// The chart laid over a photo or a map picture: the user places the house
+// (or Qi Men luopan) chart on the picture by dragging it, scales it with
+// the wheel, turns it with Ctrl+wheel or the angle buttons and makes it
+// translucent with Shift+wheel or the opacity bars until its seat matches
+// the building. The arrangement, its background and its angle are stored
+// with the chart record and restored on the next showing; the composed
+// page can be saved as a picture or printed.
+#include "shell/frames/VojFrame.h"
+#include "shell/frames/VojFrameField.h"
+
+#include "screens/house/VojHouseDrawPage.h"
+
+#include <QImage>
+
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+class TMessageDlgFrame;
+class TPhotoEditFrame;
+class THouseDrawFrame;
+
+// The page on screen, fitted into its area; it turns mouse and wheel into
+// changes of the frame's page.
+class THouseDrawView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit THouseDrawView(THouseDrawFrame *Frame, QWidget *Parent);
+    double Scale() const;
+    QPointF ToPage(const QPointF &ViewPoint) const;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+    void wheelEvent(QWheelEvent *Event) override;
+
+private:
+    THouseDrawFrame *frame_;
+    bool dragging_ = false;
+    QPointF last_;
+};
+
+class THouseDrawFrame : public TVojFrame
+{
+    Q_OBJECT
+public:
+    explicit THouseDrawFrame(QWidget *AOwner = nullptr);
+    ~THouseDrawFrame() override;
+
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
+
+    // Set by the opener before ShowFrame.
+    double BaseAngle = 0;
+    QImage HouseBitmap;
+    bool isO = false;
+
+    bool HouseDrawModify = false;
+    TVojHouseDrawPage Page;
+
+    void LoadHouseDraw(bool Renew);
+    void SetPhoto(const QImage &Bitmap, bool Clear);
+    void SetAngle(double A);
+    // One wheel step (120 units = one notch) with its modifier keys.
+    void WheelStep(int Delta, Qt::KeyboardModifiers Modifiers);
+    void IncAngleSBClick(bool Inc);
+    void RestoreAngleSBClick();
+    void SeatCBChange(int Index);
+    void BackOpacitySBClick();
+    // Brings in the picture of FileName as background through the crop
+    // frame; false (and the background kept) when it is not a picture.
+    bool LoadPhoto(const QString &FileName);
+    void PhotoEditFrameClose();
+    // Stores the page with its record; false when the record is not in the
+    // database.
+    bool StoreHouseDraw();
+    void CancelButtonClick();
+    void MessageDlgFrameClose();
+    QImage PagePicture() const;
+    void SyncControls();
+
+    QToolButton *CancelButton = nullptr, *BackImageSB = nullptr, *FullPageSB = nullptr, *RenewSB = nullptr,
+                *ShareSB = nullptr, *PrintSB = nullptr;
+    QToolButton *RestoreAngleSB = nullptr, *Angle180SB = nullptr, *BackOpacitySB = nullptr,
+                *DecAngleSB = nullptr, *IncAngleSB = nullptr;
+    QLabel *SeatText = nullptr, *HelpLabel = nullptr;
+    QComboBox *SeatCB = nullptr;
+    QWidget *OpacityLayout = nullptr;
+    QSlider *BackOpacityTrackBar = nullptr, *HouseOpacityTrackBar = nullptr;
+    THouseDrawView *PageView = nullptr;
+    QImage PhotoImage;
+
+    TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TPhotoEditFrame> PhotoEditFrame;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void BuildBottomBar(QWidget *Bar);
+    void BackImageSBClick();
+    void MessageDlgFrameShow(int Tag);
+    bool IsQiMen() const;
+    void Changed();
+    bool NowEdit = false;
+    bool IsClose = false;
+};

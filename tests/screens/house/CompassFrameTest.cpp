@@ -1,0 +1,154 @@
+// The live compass: the short turn across north, the smoothing of the
+// field vector, the detail line, and the screen without sensors worked by
+// hand (typed angles, dragging, zoom limits, refit on resize).
+#include "screens/personal/PersonalFixture.h"
+
+#include "screens/house/FrmCompass.h"
+#include "screens/house/VojCompassReadout.h"
+
+#include "foundation/text/VojFuncMath.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariantAnimation>
+
+namespace {
+
+TEST(CompassReadoutTest, TurnsGoTheShortWayAcrossNorth)
+{
+    struct Case { double Old, H, From, To, Next; };
+    const Case cases[] = {
+        {350, 10, -10, 10, 10}, {10, 350, 10, -10, 350}, {0, 90, 0, 90, 90}, {200, 100, 200, 100, 100}, {359, 0.5, -1, 0.5, 0.5},
+    };
+    for (const Case &c : cases) {
+        const TCompassTurn turn = CompassTurn(c.Old, c.H);
+        EXPECT_DOUBLE_EQ(turn.From, c.From) << c.Old << " -> " << c.H;
+        EXPECT_DOUBLE_EQ(turn.To, c.To) << c.Old << " -> " << c.H;
+        EXPECT_DOUBLE_EQ(turn.Next, c.Next) << c.Old << " -> " << c.H;
+    }
+}
+
+TEST(CompassReadoutTest, BigJumpsAreFollowedFastSmallNoiseSlowly)
+{
+    struct Case { double RawX, RawY, RawZ, X, Y, Z; };
+    const Case cases[] = {
+        {10, 0, 0, 6, 0, 0},         // distance 10 > 3: 60 %
+        {0, 2, 2, 0, 0.1, 0.1},      // distance 2.83: 5 %
+        {3, 0, 0, 0.15, 0, 0},       // exactly 3 is not above 3
+        {0, -4, 0, 0, -2.4, 0},
+    };
+    for (const Case &c : cases) {
+        TCompassField field;
+        field.Take(c.RawX, c.RawY, c.RawZ);
+        EXPECT_NEAR(field.X, c.X, 1e-12);
+        EXPECT_NEAR(field.Y, c.Y, 1e-12);
+        EXPECT_NEAR(field.Z, c.Z, 1e-12);
+    }
+}
+
+TEST(CompassReadoutTest, DetailLineOfAnAngle)
+{
+    EXPECT_TRUE(CompassAngleDetail(2.0).startsWith(QStringLiteral("一８復"))) << CompassAngleDetail(2.0).toStdString();
+    // Across the 64 sectors: two characters of number, a hexagram, two
+    // blanks, a mansion with its degree; the angle and its turn by 360
+    // give the same line.
+    for (int b = 0; b < 64; ++b) {
+        const double a = b * 5.625 + 2;
+        const QString line = CompassAngleDetail(a);
+        EXPECT_EQ(line, CompassAngleDetail(a + 360)) << a;
+        EXPECT_TRUE(line.contains(QStringLiteral("  "))) << a;
+        EXPECT_TRUE(line.endsWith(u'°') || line.endsWith(u'太') || line.endsWith(u'少') || line.endsWith(u'半'))
+            << line.toStdString();
+    }
+    // Every hexagram is printed once around the ring.
+    QSet<QString> names;
+    for (int s = 0; s < 64; ++s)
+        names.insert(CompassHexagramName(s));
+    EXPECT_EQ(names.size(), 64);
+}
+
+class CompassFrameTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        frame = std::make_unique<TCompassFrame>();
+        frame->ShowFrame(QStringLiteral("電子羅盤"), 0, [this](QObject *) { ++closes; }, QString());
+        frame->resize(400, 600);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        PersonalTest::TearDown();
+    }
+    std::unique_ptr<TCompassFrame> frame;
+    int closes = 0;
+};
+
+TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)
+{
+    EXPECT_TRUE(frame->SeatLabel->text().contains(QStringLiteral("子山：0.00°"))) << frame->SeatLabel->text().toStdString();
+    EXPECT_TRUE(frame->TowardLabel->text().contains(QStringLiteral("午向：180.00°")));
+    QTest::qWait(700);
+    EXPECT_TRUE(frame->ActiveSensor);
+    EXPECT_FALSE(frame->HasHeading);
+    EXPECT_FALSE(frame->CompassTimer->isActive());
+
+    // In automatic mode the labels take no typed angle.
+    frame->LabelClick(true);
+    EXPECT_EQ(frame->findChild<QObject *>(QStringLiteral("AngleQuery")), nullptr);
+    frame->AutoBtnImage->click();
+    ASSERT_FALSE(frame->AutoMode);
+    struct Case { bool Toward; const char *Text; double Seat, TowardA; };
+    const Case cases[] = {{true, "90", 270, 90}, {false, "33.5", 33.5, 213.5}, {false, "abc", 0, 180}, {true, "-90", 90, 270}};
+    for (const Case &c : cases) {
+        frame->TypedAngle(c.Toward, QString::fromLatin1(c.Text));
+        EXPECT_NEAR(frame->SeatAngle, c.Seat, 1e-9) << c.Text;
+        EXPECT_NEAR(frame->TowardAngle, c.TowardA, 1e-9) << c.Text;
+    }
+    SavePicture(frame.get(), QStringLiteral("h52/compass_hand"));
+
+    // Dragging a quarter turn round the centre turns the face with it.
+    frame->TypedAngle(false, QStringLiteral("0"));
+    const QPointF c = frame->PictureRect.center();
+    frame->DragStart(c + QPointF(100, 0));
+    frame->DragTo(c + QPointF(0.001, 100));
+    frame->DragEnd();
+    EXPECT_NEAR(frame->CompassRotation, 90, 0.01);
+    EXPECT_NEAR(frame->SeatAngle, 270, 0.01);
+
+    frame->OkButton->click();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(frame->ModalResult, mrOk);
+    EXPECT_FALSE(frame->CompassTimer->isActive());
+}
+
+TEST_F(CompassFrameTest, HeadingAnimatesAcrossNorthAndZoomHasLimits)
+{
+    frame->OldHeading = 350;
+    frame->SetHeading(10);
+    EXPECT_DOUBLE_EQ(frame->PointerFloatAnimation->startValue().toDouble(), -10);
+    EXPECT_DOUBLE_EQ(frame->PointerFloatAnimation->endValue().toDouble(), 10);
+    EXPECT_DOUBLE_EQ(frame->CompassFloatAnimation->endValue().toDouble(), 10);
+    EXPECT_DOUBLE_EQ(frame->OldHeading, 10);
+    EXPECT_NEAR(frame->SeatAngle, 350, 1e-9);
+
+    const double side = frame->PictureRect.width();
+    frame->ZoomBy(3000);
+    EXPECT_EQ(frame->PictureRect.width(), side);
+    frame->ZoomBy(-side + 100);
+    EXPECT_EQ(frame->PictureRect.width(), side);
+    frame->ZoomBy(50);
+    EXPECT_EQ(frame->PictureRect.width(), side + 50);
+    frame->PanBy(QPointF(30, 0)); // automatic mode: a drag moves the face
+    EXPECT_NE(frame->PictureRect.center(), frame->CompassLayout->rect().center());
+    frame->resize(500, 700);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(frame->PictureRect.width(), 0.95 * std::min(frame->CompassLayout->width(), frame->CompassLayout->height()), 0.5);
+    SavePicture(frame.get(), QStringLiteral("h52/compass_live"));
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// The chart laid over a photo on a real record database: the angle a page
+// is placed at, the wheel gestures, the stored page and its round trip
+// (background and chart placement, pixels compared), a Qi Men page keeping
+// its own angle, and the house screen opening it.
+#include "screens/personal/PersonalFixture.h"
+
+#include "screens/house/FrmCompass.h"
+#include "screens/house/FrmHouse.h"
+#include "screens/house/FrmHouseDraw.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/FrmPhotoEdit.h"
+
+#include "core/db/VojDB.h"
+#include "core/records/VojDrawPage.h"
+#include "core/soft/VojSoft.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// A photo with something to compare: stripes and a disc.
+QImage HouseDrawPhoto(int W, int H)
+{
+    QImage photo(W, H, QImage::Format_RGB32);
+    photo.fill(QColor(90, 140, 200));
+    QPainter p(&photo);
+    for (int x = 0; x < W; x += 40)
+        p.fillRect(x, 0, 15, H, QColor(200, 180, 120));
+    p.setBrush(QColor(40, 120, 40));
+    p.drawEllipse(QPoint(W / 2, H / 2), H / 4, H / 4);
+    return photo;
+}
+
+QImage HouseDrawChart()
+{
+    QImage chart(300, 300, QImage::Format_ARGB32);
+    chart.fill(Qt::transparent);
+    QPainter p(&chart);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.setPen(QPen(Qt::red, 6));
+    p.drawEllipse(5, 5, 290, 290);
+    p.drawLine(150, 5, 150, 150); // the seat mark, upright at BaseAngle
+    return chart;
+}
+
+TEST(HouseDrawPageTest, AngleTurnsTheChartByBaseMinusAngle)
+{
+    struct Case { double Base, A, Now, Rotation; };
+    const Case cases[] = {
+        {90, 90, 90, 0}, {90, 100, 100, 350}, {90, 80, 80, 10}, {0, 360, 0, 0}, {0, -1, 359, 1}, {45, 720.5, 0.5, 44.5},
+    };
+    for (const Case &c : cases) {
+        TVojHouseDrawPage page;
+        page.BaseAngle = c.Base;
+        page.SetAngle(c.A);
+        EXPECT_NEAR(page.NowAngle, c.Now, 1e-9) << c.Base << " " << c.A;
+        EXPECT_NEAR(page.Chart.Rotation, c.Rotation, 1e-9) << c.Base << " " << c.A;
+    }
+}
+
+TEST(HouseDrawPageTest, ScaleStopsAtAFifthOfTheSmallerSide)
+{
+    struct Case { QSize Photo; double Min, Start; };
+    const Case cases[] = {{QSize(), 200, 500}, {QSize(1500, 900), 180, 450}, {QSize(333, 1000), 67, 166.5}};
+    for (const Case &c : cases) {
+        TVojHouseDrawPage page;
+        page.SetBackground(c.Photo.isEmpty() ? QImage() : HouseDrawPhoto(c.Photo.width(), c.Photo.height()));
+        EXPECT_EQ(page.MinSize(), c.Min);
+        EXPECT_EQ(page.Chart.Bounds, QRectF(0, 0, c.Start, c.Start));
+        const QPointF centre = page.Chart.Bounds.center();
+        page.ScaleChart(-100000);
+        EXPECT_EQ(page.Chart.Bounds.size(), QSizeF(c.Min, c.Min));
+        EXPECT_EQ(page.Chart.Bounds.center(), centre);
+    }
+}
+
+TEST(HouseDrawPageTest, StoredFormKeepsBackgroundPlacementAndAngle)
+{
+    TVojHouseDrawPage page;
+    page.SetBackground(HouseDrawPhoto(640, 480));
+    page.BaseAngle = 30;
+    page.SetAngle(212.25);
+    page.MoveChart(QPointF(101.5, 37));
+    page.ScaleChart(60);
+    page.SetChartOpacity(0.35);
+    const TVojDrawPage loaded = TVojDrawPage::Load(page.ToStored().Save());
+    TVojHouseDrawPage back;
+    back.BaseAngle = 30;
+    back.FromStored(loaded);
+    EXPECT_EQ(back.Background, page.Background);
+    EXPECT_EQ(back.Chart.Bounds, page.Chart.Bounds);
+    EXPECT_DOUBLE_EQ(back.Chart.Rotation, page.Chart.Rotation);
+    EXPECT_DOUBLE_EQ(back.Chart.Opacity, 0.35);
+    EXPECT_DOUBLE_EQ(back.NowAngle, 212.25);
+    EXPECT_EQ(back.Render(HouseDrawChart()), page.Render(HouseDrawChart()));
+}
+
+TEST(HouseDrawPageTest, DamagedStoredPagesAreRefused)
+{
+    const QByteArray head = R"({"format":"VojDraw","version":1,)";
+    const char *const bodies[] = {
+        R"("shapes":[{"kind":"picture","opacity":1.5}]})",
+        R"("shapes":[{"kind":"picture","opacity":-0.1}]})",
+        R"("background":"@@not base64@@"})",
+        R"("background":12})",
+    };
+    for (const char *body : bodies)
+        EXPECT_THROW(TVojDrawPage::Load(head + body), EVojDrawFormatError) << body;
+    // Base64 that is no picture is refused by the page, not shown blank.
+    const TVojDrawPage notPicture = TVojDrawPage::Load(head + R"("background":"aGVsbG8="})");
+    TVojHouseDrawPage page;
+    EXPECT_THROW(page.FromStored(notPicture), EVojDrawFormatError);
+}
+
+class HouseDrawTest : public PersonalTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        soft->UseBirDB = true;
+        soft->NowVojSoft = 8;
+        TMyData person;
+        person.Assign(soft->MyData());
+        person.NameSrc = QStringLiteral("屋主");
+        soft->MyData().Key = soft->VojDB->MyDataToDB(person, true, soft->SysOp->LastBirGroup);
+        ASSERT_GT(soft->MyData().Key, 0);
+        TMyHouse &house = soft->VojHouse->MyHouse();
+        house.Init();
+        house.ItemText = QStringLiteral("河景宅");
+        house.Angle = 135;
+        soft->VojHouse->AccHouse();
+        house.Key = soft->MyHouseToDB(house, soft->MyData().Key, true);
+        ASSERT_GT(house.Key, 0);
+    }
+    std::unique_ptr<THouseDrawFrame> Open(double Base)
+    {
+        auto frame = std::make_unique<THouseDrawFrame>();
+        frame->BaseAngle = Base;
+        frame->HouseBitmap = HouseDrawChart();
+        frame->isO = true;
+        frame->ShowFrame(QString(), [this](QObject *) { ++closes; });
+        frame->resize(600, 700);
+        return frame;
+    }
+    // Arranges a page the way a user would: photo, drag, wheel, turn.
+    void Arrange(THouseDrawFrame &Frame)
+    {
+        Frame.SetPhoto(HouseDrawPhoto(800, 600), false);
+        Frame.Page.MoveChart(QPointF(150, 80));
+        Frame.WheelStep(240, Qt::NoModifier);
+        Frame.WheelStep(120 * 15, Qt::ControlModifier);
+        Frame.WheelStep(-120 * 6, Qt::ShiftModifier);
+    }
+    int closes = 0;
+};
+
+TEST_F(HouseDrawTest, WheelScalesTurnsAndFades)
+{
+    auto frame = Open(135);
+    ASSERT_EQ(frame->Page.NowAngle, 135); // the record's angle
+    EXPECT_EQ(frame->Page.Chart.Rotation, 0);
+    frame->WheelStep(120, Qt::NoModifier);
+    EXPECT_EQ(frame->Page.Chart.Bounds, QRectF(-10, -10, 520, 520));
+    frame->WheelStep(-240, Qt::ControlModifier);
+    EXPECT_EQ(frame->Page.NowAngle, 137);
+    EXPECT_EQ(frame->Page.Chart.Rotation, 358);
+    EXPECT_EQ(frame->SeatText->text(), QStringLiteral("▼137.00°▼"));
+    EXPECT_FLOAT_EQ(soft->VojHouse->MyHouse().HouseAngle, 137);
+    frame->WheelStep(-120 * 4, Qt::ShiftModifier);
+    EXPECT_EQ(frame->HouseOpacityTrackBar->value(), 80);
+    EXPECT_DOUBLE_EQ(frame->Page.Chart.Opacity, 0.8);
+    frame->WheelStep(120 * 40, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(frame->Page.Chart.Opacity, 1.0);
+    // The one-degree buttons wrap at north.
+    frame->SetAngle(359);
+    frame->IncAngleSB->click();
+    EXPECT_EQ(frame->Page.NowAngle, 0);
+    frame->DecAngleSB->click();
+    EXPECT_EQ(frame->Page.NowAngle, 359);
+    frame->Angle180SB->click();
+    EXPECT_EQ(frame->Page.NowAngle, 180);
+    frame->RestoreAngleSB->click();
+    EXPECT_EQ(frame->Page.NowAngle, 135);
+}
+
+TEST_F(HouseDrawTest, StoredPageComesBackWithItsPixels)
+{
+    auto frame = Open(135);
+    Arrange(*frame);
+    const double angle = frame->Page.NowAngle;
+    ASSERT_EQ(angle, 120);
+    const QImage before = frame->PagePicture();
+    SavePicture(frame.get(), QStringLiteral("h52/house_draw_photo"));
+    ASSERT_TRUE(frame->StoreHouseDraw());
+    EXPECT_FALSE(frame->HouseDrawModify);
+
+    // Another showing, after the house record's angle moved elsewhere: the
+    // page keeps its own.
+    soft->VojHouse->MyHouse().HouseAngle = 3;
+    auto again = Open(135);
+    EXPECT_EQ(again->Page.NowAngle, angle);
+    EXPECT_EQ(again->Page.Chart.Bounds, frame->Page.Chart.Bounds);
+    EXPECT_DOUBLE_EQ(again->Page.Chart.Rotation, frame->Page.Chart.Rotation);
+    EXPECT_EQ(again->HouseOpacityTrackBar->value(), 70);
+    EXPECT_EQ(again->PagePicture(), before);
+
+    // A new chart picture shows in the stored place.
+    again->HouseBitmap.fill(Qt::black);
+    EXPECT_NE(again->PagePicture(), before);
+}
+
+TEST_F(HouseDrawTest, QiMenPageKeepsItsOwnAngle)
+{
+    soft->NowVojSoft = 2;
+    TMyCMDJ &cmdj = soft->VojCMDJ->MyCMDJ();
+    cmdj.Key = soft->MyCMDJToDB(cmdj, soft->MyData().Key, true);
+    ASSERT_GT(cmdj.Key, 0);
+    soft->VojHouse->MyHouse().HouseAngle = 11;
+    auto frame = Open(135);
+    frame->SetAngle(250);
+    ASSERT_TRUE(frame->StoreHouseDraw());
+    EXPECT_FLOAT_EQ(soft->VojHouse->MyHouse().HouseAngle, 11); // the house record is not the page's
+    auto again = Open(135);
+    EXPECT_EQ(again->Page.NowAngle, 250);
+    // The house record's page is a different one: still none stored.
+    EXPECT_EQ(soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw")),
+              nullptr);
+}
+
+TEST_F(HouseDrawTest, LeavingAsksAndRenewClears)
+{
+    auto frame = Open(135);
+    Arrange(*frame);
+    frame->CancelButtonClick();
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    frame->MessageDlgFrame->YesButton->click();
+    EXPECT_EQ(closes, 1);
+    auto stored = soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->Background.isEmpty());
+
+    // Renew: no background, the chart back in the top left quarter.
+    WaitForRelease();
+    auto again = Open(135);
+    ASSERT_FALSE(again->Page.Background.isNull());
+    again->RenewSB->click();
+    ASSERT_TRUE(again->MessageDlgFrame && again->MessageDlgFrame->IsAttached());
+    again->MessageDlgFrame->OkButton->click();
+    EXPECT_TRUE(again->Page.Background.isNull());
+    EXPECT_EQ(again->Page.Chart.Bounds, QRectF(0, 0, 500, 500));
+}
+
+TEST_F(HouseDrawTest, PhotoGoesThroughTheCropFrame)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("house.png"));
+    ASSERT_TRUE(HouseDrawPhoto(900, 500).save(photo));
+    auto frame = Open(135);
+    EXPECT_FALSE(frame->LoadPhoto(dir.filePath(QStringLiteral("missing.png"))));
+    EXPECT_TRUE(frame->Page.Background.isNull());
+    ASSERT_TRUE(frame->LoadPhoto(photo));
+    ASSERT_TRUE(frame->PhotoEditFrame && frame->PhotoEditFrame->IsAttached());
+    frame->PhotoEditFrame->CancelButton->click(); // cancelled: the whole photo
+    EXPECT_EQ(frame->Page.PageSize(), QSizeF(900, 500));
+    EXPECT_EQ(frame->Page.MinSize(), 100);
+}
+
+TEST_F(HouseDrawTest, HouseScreenOpensThePageAndTheCompass)
+{
+    THouseFrame house;
+    soft->SysOp->LastMp[8] = 0;
+    house.ShowFrame(QString(), [](QObject *) {});
+    house.HouseDrawFrameShow();
+    ASSERT_TRUE(house.HouseDrawFrame && house.HouseDrawFrame->IsAttached());
+    EXPECT_FALSE(house.HouseDrawFrame->HouseBitmap.isNull());
+    house.HouseDrawFrame->CancelButtonClick();
+    house.HouseDrawFrame->MessageDlgFrame->NoButton->click();
+    EXPECT_TRUE(house.HouseDataModify);
+
+    house.MenuFrameShow(house.AngleSB);
+    ASSERT_TRUE(house.MenuFrame && house.MenuFrame->IsAttached());
+    house.MenuFrame->MenuListViewItemClickEx(4, false);
+    ASSERT_TRUE(house.CompassFrame && house.CompassFrame->IsAttached());
+    house.CompassFrame->TypedAngle(false, QStringLiteral("200"));
+    house.CompassFrame->AutoMode = false;
+    house.CompassFrame->OkButton->click();
+    EXPECT_NEAR(house.SeatAngle(), 200, 1e-6);
+}
+
+} // namespace
