@@ -116,30 +116,6 @@ QStringList HouseViewWords(int Module)
     }
 }
 
-QString FormatWord(const QString &Pattern, const QStringList &Args)
-{
-    QString out;
-    int next = 0;
-    for (qsizetype i = 0; i < Pattern.size(); ++i) {
-        const QChar c = Pattern.at(i);
-        if (c != QLatin1Char('%') || i + 1 >= Pattern.size()) {
-            out += c;
-            continue;
-        }
-        // A mark runs to its conversion letter: s, d or f.
-        qsizetype j = i + 1;
-        while (j < Pattern.size() && (Pattern.at(j).isDigit() || Pattern.at(j) == QLatin1Char('.')))
-            ++j;
-        if (j < Pattern.size() && QStringLiteral("sdf").contains(Pattern.at(j))) {
-            out += Args.value(next++);
-            i = j;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString FloatText(double Value, int Decimals)
 {
     return QString::number(Value, 'f', Decimals);

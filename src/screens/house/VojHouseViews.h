@@ -6,6 +6,7 @@
 // facing lines, life trigrams, the year list of the occupant form).
 #include "charts/house/VojMpHouse.h"
 #include "charts/house/VojMpHouseO.h"
+#include "shell/html/VojWordFormat.h" // FormatWord, used with the views' words
 
 #include <QString>
 #include <QStringList>
@@ -44,8 +45,6 @@ int HouseUserView(int Module);
 // The word keys of the chart kinds of a module, in LastMp order.
 QStringList HouseViewWords(int Module);
 
-// A word's text with its %s, %d and %0.Nf marks filled in order.
-QString FormatWord(const QString &Pattern, const QStringList &Args);
 QString FloatText(double Value, int Decimals = 2);
 
 // The facing line of a seat angle ("▲午向：180.00°▲").

@@ -2,14 +2,21 @@
 
 QString FormatWord(const QString &Pattern, const QStringList &Args)
 {
-    QString Out;
-    qsizetype From = 0;
-    for (const QString &Arg : Args) {
-        const qsizetype At = Pattern.indexOf(QLatin1String("%s"), From);
-        if (At < 0)
-            break;
-        Out += Pattern.mid(From, At - From) + Arg;
-        From = At + 2;
+    QString out;
+    int next = 0;
+    for (qsizetype i = 0; i < Pattern.size(); ++i) {
+        const QChar c = Pattern.at(i);
+        qsizetype j = i + 1;
+        while (c == QLatin1Char('%') && j < Pattern.size() &&
+               (Pattern.at(j).isDigit() || Pattern.at(j) == QLatin1Char('.')))
+            ++j;
+        const bool mark = c == QLatin1Char('%') && j < Pattern.size() && QStringLiteral("sdf").contains(Pattern.at(j));
+        if (!mark || next >= Args.size()) {
+            out += c;
+            continue;
+        }
+        out += Args.at(next++);
+        i = j;
     }
-    return Out + Pattern.mid(From);
+    return out;
 }

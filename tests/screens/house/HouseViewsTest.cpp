@@ -102,6 +102,6 @@ TEST_F(HouseViewsTest, WordMarksAreFilledInOrder)
 {
     EXPECT_EQ(FormatWord(QStringLiteral("▼%s山：%0.2f° %s %s▼"), {"a", "1.00", "b", "c"}), QStringLiteral("▼a山：1.00° b c▼"));
     EXPECT_EQ(FormatWord(QStringLiteral("100% %d"), {"7"}), QStringLiteral("100% 7"));
-    EXPECT_EQ(FormatWord(QStringLiteral("%s and %s"), {"x"}), QStringLiteral("x and "));
+    EXPECT_EQ(FormatWord(QStringLiteral("%s and %s"), {"x"}), QStringLiteral("x and %s")); // a mark without its argument stays
 }
 } // namespace
