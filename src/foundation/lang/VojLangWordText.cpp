@@ -580,6 +580,8 @@ constexpr WordRow Rows[] = {
     {"AgeYears", "%s歲", "%s歳", "age %s"},
     {"MemoEditItem", "編輯「%s」內容", "「%s」を編集", "Edit the %s"},
     {"ProgStoreWrite", "此解析程式要將資料寫入生日資料、字典或參數檔，是否允許？", "この解析プログラムは生年月日データ、辞書または設定ファイルにデータを書き込みます。許可しますか？", "This reading program wants to write to the birth records, the dictionary or the settings files. Allow it?"},
+    {"BirListYear", "%s 年", "%s 年", "%s"},
+    {"RocYearText", "民%s", "民%s", "ROC %s"},
 };
 // clang-format on
 
