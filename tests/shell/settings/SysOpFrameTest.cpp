@@ -24,6 +24,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/EnglishForms.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -98,6 +99,26 @@ TEST_F(SysOpFrameTest, TopPageShowsEveryRowWithItsValue)
     SavePicture(page.get(), QStringLiteral("settings-top"));
     page->OpListView->scrollToBottom();
     SavePicture(page.get(), QStringLiteral("settings-top-bottom"));
+}
+
+// In English the top page's rows, headings and values read in English: the
+// page texts come from the delivered English table, and a caption missing
+// from it shows here in Chinese.
+TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    ShowTop();
+    QStringList han = englishforms::HanTexts(page.get());
+    for (int row = 0; row < page->OpListView->count(); ++row)
+        if (englishforms::HasHan(page->OpListView->item(row)->text()))
+            han.append(QStringLiteral("heading: ") + page->OpListView->item(row)->text());
+    EXPECT_TRUE(han.isEmpty()) << englishforms::Lines(han);
+    soft->SysOp->MpFontScale = 0.95f;
+    page->OpToForm();
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("MpFontScale")), QStringLiteral("95% (default)"));
+    EXPECT_EQ(page->RowWidget(page->RowOf(QStringLiteral("BirRemind")))->T->text(), QStringLiteral("Birthday reminder"));
+    SavePicture(page.get(), QStringLiteral("settings-top-en"));
 }
 
 TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)
