@@ -57,7 +57,7 @@ QToolButton *NewModuleButton(QWidget *Parent, const QString &Name, const QString
 
 // The timelines and life tables keep their rows tall enough to read: in a
 // low window they scroll rather than squeeze.
-constexpr int MpFateReadableRowHeight = 36;
+constexpr int MpFateReadableRowHeight = 40;
 
 template <typename TChart>
 TChart *WithReadableRows(TChart *Chart)

@@ -428,11 +428,18 @@ TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
 {
     form->resize(1024, 768);
     Show();
-    const auto wheelDown = [](QWidget *Target) {
-        const QPointF at(Target->width() / 2.0, Target->height() / 2.0);
-        QWheelEvent wheel(at, Target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(Target, &wheel);
+    // A wheel turn over the chart: the chart leaves it (so the window system
+    // passes it on to the scroll box under it), and the scroll box moves.
+    const auto wheelDown = [](QWidget *Chart, QWidget *Area) {
+        const QPointF at(Area->width() / 2.0, Area->height() / 2.0);
+        for (QWidget *target : {Chart, Area}) {
+            QWheelEvent wheel(at, Area->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.ignore();
+            QCoreApplication::sendEvent(target, &wheel);
+            if (target == Chart)
+                EXPECT_FALSE(wheel.isAccepted()) << "the chart keeps the wheel to itself";
+        }
     };
     const struct {
         int View;
@@ -452,10 +459,10 @@ TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
         ASSERT_GT(chart->height(), view->height()) << c.View;
         QScrollBar *bar = frame->MpScrollBox->verticalScrollBar();
         EXPECT_EQ(bar->value(), 0) << c.View;
-        wheelDown(chart);
+        wheelDown(chart, view);
         EXPECT_GT(bar->value(), 0) << c.View << ": the wheel over the chart moves it";
         for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
-            wheelDown(chart);
+            wheelDown(chart, view);
         EXPECT_EQ(chart->mapTo(view, QPoint(0, chart->height())).y(), view->height())
             << c.View << ": the bottom row is reached";
         if (const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR"); !dir.isEmpty())
