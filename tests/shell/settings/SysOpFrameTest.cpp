@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 struct Closes
@@ -103,13 +105,21 @@ TEST_F(SysOpFrameTest, TopPageShowsEveryRowWithItsValue)
 
 // In English the top page's rows, headings and values read in English: the
 // page texts come from the delivered English table, and a caption missing
-// from it shows here in Chinese.
+// from it shows here in Chinese. The settings group's name and the charts'
+// own title are the user's texts (their defaults print on the charts) and
+// stay as stored.
 TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
 {
     englishforms::TEnglishScope english;
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     ShowTop();
+    const QStringList own{Detail(page.get(), QStringLiteral("MpOpSectName")), Detail(page.get(), QStringLiteral("MpTitle")),
+                          soft->SysOp->MpOpSectShow()};
     QStringList han = englishforms::HanTexts(page.get());
+    han.removeIf([&own](const QString &Line) {
+        return std::any_of(own.begin(), own.end(),
+                           [&Line](const QString &Text) { return !Text.isEmpty() && Line.endsWith(Text); });
+    });
     for (int row = 0; row < page->OpListView->count(); ++row)
         if (englishforms::HasHan(page->OpListView->item(row)->text()))
             han.append(QStringLiteral("heading: ") + page->OpListView->item(row)->text());
