@@ -2,12 +2,14 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateFunc.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
 
 #include <QCheckBox>
+#include <QPalette>
 #include <QToolButton>
 
 namespace {
@@ -161,6 +163,18 @@ void TGvFlowFrame::resizeEvent(QResizeEvent *Event)
 {
     ApplyScale();
     QWidget::resizeEvent(Event);
+}
+
+void TGvFlowFrame::SetChartBackground(TAlphaColor Color)
+{
+    const QColor back = QColor::fromRgba(Color);
+    const QColor dark(0x20, 0x20, 0x20), light(0xF0, 0xF0, 0xF0);
+    const QColor ink = ContrastRatio(dark, back) >= ContrastRatio(light, back) ? dark : light;
+    QPalette pal = palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        pal.setColor(role, ink);
+    pal.setColor(QPalette::Base, back);
+    setPalette(pal);
 }
 
 int TGvFlowFrame::CheckedCount() const

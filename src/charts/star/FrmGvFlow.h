@@ -60,6 +60,10 @@ public:
     void HideGonTG();
     void OpToForm();
     void FormToOp();
+    // The strip stands on the chart, not on the window: its labels and the
+    // frames of its check boxes take an ink that reads on the chart's
+    // background whatever the interface style.
+    void SetChartBackground(TAlphaColor Color);
 
     // Handlers (also called by the chart and the tests).
     void GvMpTypeSB0Click(int Level);

@@ -110,6 +110,7 @@ void TVojMpGv::DrawStripCenter(TCanvas &Canvas, const QRectF &C, const QRectF &C
 void TVojMpGv::PlaceFlowStrip(const QRectF &Area)
 {
     GvFlowFrame->SetShowVH(ShowVH);
+    GvFlowFrame->SetChartBackground(BackgroundColor());
     QRectF r = Area;
     const QSize design = GvFlowFrame->DesignSize();
     if (GetScreenInches() >= 7.0f && !design.isEmpty())

@@ -35,6 +35,8 @@ public:
             block->SetUseBitmap(Value);
     }
     const QList<TVojCustomPaint *> &Blocks() const { return FBlocks; }
+    // Rows of the cell grid the blocks are placed on.
+    int GridRows() const { return GridY; }
 
 protected:
     // Creates a block owned by the composite and remembers it.

@@ -583,6 +583,8 @@ constexpr WordRow Rows[] = {
     {"VojCloudBackupCount", "雲端備份有 %d 筆生日資料，本機只有 %d 筆，備份將覆蓋雲端資料且無法復原，是否備份？", "クラウドのバックアップには生年月日データが %d 件、この端末には %d 件しかありません。バックアップするとクラウドのデータが上書きされ、元に戻せません。バックアップしますか？", "The cloud backup holds %d birth records, this device only %d. Backing up overwrites the cloud copy for good. Back up?"},
     {"VojCloudRestoreCount", "雲端備份只有 %d 筆生日資料，本機有 %d 筆，回存將覆蓋本機資料且無法復原，是否回存？", "クラウドのバックアップには生年月日データが %d 件しかなく、この端末には %d 件あります。復元するとこの端末のデータが上書きされ、元に戻せません。復元しますか？", "The cloud backup holds only %d birth records, this device %d. Restoring overwrites the records here for good. Restore?"},
     {"ProgListUnsigned", "套件清單的簽章無效，未安裝任何套件！", "パッケージ一覧の署名が無効です。何もインストールしませんでした！", "The package list's signature is not valid; nothing was installed!"},
+    {"BirListYear", "%s 年", "%s 年", "%s"},
+    {"RocYearText", "民%s", "民%s", "ROC %s"},
 };
 // clang-format on
 

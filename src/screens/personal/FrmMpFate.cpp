@@ -57,6 +57,17 @@ QToolButton *NewModuleButton(QWidget *Parent, const QString &Name, const QString
     button->setProperty("Module", Module);
     return button;
 }
+
+// The timelines and life tables keep their rows tall enough to read: in a
+// low window they scroll rather than squeeze.
+constexpr int MpFateReadableRowHeight = 40;
+
+template <typename TChart>
+TChart *WithReadableRows(TChart *Chart)
+{
+    Chart->setMinimumHeight(Chart->GridRows() * MpFateReadableRowHeight);
+    return Chart;
+}
 } // namespace
 
 bool BirChanged = false;
@@ -301,12 +312,12 @@ TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
         TVojMpBgTimeline *chart = View == mmBgMpHi ? static_cast<TVojMpBgTimeline *>(new TVojMpBgHi(nullptr, CoreSoft))
                                                    : new TVojMpBgFlow(nullptr, CoreSoft);
         chart->Today();
-        return chart;
+        return WithReadableRows(chart);
     }
     case mmBgMpYear60:
-        return new TVojMpBgYear60(nullptr, CoreSoft);
+        return WithReadableRows(new TVojMpBgYear60(nullptr, CoreSoft));
     case mmBgMpSS12:
-        return new TVojMpBgSS12(nullptr, CoreSoft);
+        return WithReadableRows(new TVojMpBgSS12(nullptr, CoreSoft));
     default:
         return nullptr;
     }
@@ -321,7 +332,7 @@ void TMpFateFrame::ShowMp()
     InputCompButton->hide();
     MpInvertEffect->setEnabled(false);
     if (NowMp) {
-        MpLayout->layout()->removeWidget(NowMp);
+        DetachChart(NowMp);
         NowMp->hide();
         NowMp->setParent(nullptr);
         // A control still waiting from an earlier switch goes now, outside
@@ -345,8 +356,7 @@ void TMpFateFrame::ShowMp()
     if (NowMp) {
         HtPanel1->hide();
         MpLayout->show();
-        NowMp->setParent(MpLayout);
-        MpLayout->layout()->addWidget(NowMp);
+        AttachChart(NowMp);
         NowMp->show();
         NowMp->ShowUpdate();
         ShowInputButtons();

@@ -186,6 +186,8 @@ public:
     QToolButton *MpBirListSB = nullptr;
     QPushButton *DocButton = nullptr;
     QWidget *MpLayout = nullptr;
+    // Holds a chart taller than the chart area; hidden while the chart fits.
+    QScrollArea *MpScrollBox = nullptr;
     QTextBrowser *HtPanel1 = nullptr;
     QComboBox *MemoCB = nullptr;
     QPushButton *InputNameButton = nullptr;
@@ -236,6 +238,10 @@ private:
     TVojCustomPaint *CreateBgChart(int View);
     TVojCustomPaint *CreateGvChart(int View);
     TVojCustomPaint *CreateNameChart(int View);
+    // A chart with a minimum height goes into the scroll box, any other
+    // straight into the chart area; DetachChart takes it out again.
+    void AttachChart(TVojCustomPaint *Chart);
+    void DetachChart(TVojCustomPaint *Chart);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);

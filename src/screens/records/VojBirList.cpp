@@ -50,19 +50,31 @@ int CompareBirNames(const QString &A, const QString &B)
     return 0;
 }
 
+// "民69" in Chinese, "ROC 69" in English.
+QString RocYearText(int Year)
+{
+    return Translate(QStringLiteral("RocYearText")).replace(QLatin1String("%s"), QString::number(RocYear(Year)));
+}
+
+// The year of a list line with its word "年", which English leaves out.
+QString WithYearWord(const QString &Year)
+{
+    return Translate(QStringLiteral("BirListYear")).replace(QLatin1String("%s"), Year);
+}
+
 QString YearText(const TBirData &Row, const TBirItemContext &Context)
 {
     const int year = GetDayNumberYear(Row.rBirDate);
-    QString text = QString::number(year) + QLatin1Char(' ');
+    QString text = QString::number(year);
     if (Context.TaiwanYear)
-        text += QStringLiteral("(民") + QString::number(RocYear(year)) + QStringLiteral(") ");
-    return text + Entry(Term::DateLabel, 0);
+        text += QStringLiteral(" (") + RocYearText(year) + QLatin1Char(')');
+    return WithYearWord(text);
 }
 
 QString PillarYearText(const TBirData &Row)
 {
     const int n = Row.iYearFG;
-    return Entry(Term::Stem, n % 10) + Entry(Term::Bran, n % 12) + QLatin1Char(' ') + Entry(Term::DateLabel, 0);
+    return WithYearWord(Entry(Term::Stem, n % 10) + Entry(Term::Bran, n % 12));
 }
 
 // Mode 2: the age and solar date in Detail1, the lunar date in Detail2, all
@@ -73,7 +85,7 @@ void DateTexts(const TBirData &Row, const TBirItemContext &Context, QString &Det
     date.SetUseDateType(TUseDateType::Input);
     date.SetInputDateTime(Row.rBirDate);
     if (Context.TaiwanYear)
-        Detail1 += QStringLiteral("民") + QString::number(RocYear(date.Year())) + QLatin1Char('/');
+        Detail1 += RocYearText(date.Year()) + QLatin1Char('/');
     const int age = Context.FlowDate ? AgeOfMode(date, *Context.FlowDate, Context.AgeMode) : 0;
     Detail1 += QString::number(age) + Entry(Term::Age, 1) + QLatin1Char(' ') + Context.SysOp->ShowDate(date, 1, false, false);
     Detail2 = Entry(Term::DateType1, 0) + QLatin1Char(' ') + Context.SysOp->ShowDate(date, 0, false, false);

@@ -6,6 +6,7 @@
 #include "shell/settings/FrmFont.h"
 #include "shell/settings/FrmSysOpRow.h"
 #include "shell/settings/VojOpDisplay.h"
+#include "shell/settings/VojOpPageWords.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -119,6 +120,7 @@ void TSysOpFrame::LoadOpItems(const QString &OpStr, bool LargeImage1)
     OpListView->setUpdatesEnabled(false);
     OpListView->clear();
     OpList = ParseOpPage(OpStr);
+    LocalizeOpPage(OpList);
     const int height = LargeImage1 ? 100 : 44;
     for (int row = 0; row < int(OpList.Items.size()); ++row) {
         TOpItem &op = OpList.Items[size_t(row)];

@@ -6,7 +6,13 @@
 #include "calendar/date/VojDate.h"
 #include "charts/star/FrmGvFlow.h"
 #include "charts/star/VojMpGv.h"
+#include "controls/style/VojStyleManager.h"
 #include "engines/fate/VojFate.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QTest>
@@ -176,6 +182,45 @@ TEST_F(GvFlow, FlowChartShowsTheStripInItsCentreAndAPalaceTapChoosesItsStem)
     EXPECT_EQ(fate->AddGvPP[0].Tag(), 1000 + 400 + 9);
     EXPECT_EQ(fate->AddGvSrc[0].Tag, 1000 + 400 + 9) << "the arrows start at that palace's stem";
     EXPECT_TRUE(chart.GvFlowFrame->isVisible()) << "the strip fills the centre";
+}
+
+// The strip stands on the chart, which stays white in the dark style too:
+// the stems by its check boxes and the boxes' frames read on the chart in
+// every delivered style.
+TEST_F(GvFlow, StemLabelsReadOnTheChartInEveryDeliveredStyle)
+{
+    const QPalette saved = QApplication::palette();
+    const QDir styles(testenv::SourceDir() + QStringLiteral("/data/style"));
+    const QStringList files = styles.entryList({QStringLiteral("*.fsf")});
+    ASSERT_GE(files.size(), 2);
+    for (const QString &file : files) {
+        const std::unique_ptr<QObject> root = TStyleManager::LoadStyleFile(styles.filePath(file));
+        ASSERT_TRUE(root) << file.toStdString();
+        QApplication::setPalette(TStyleManager::StylePalette(root.get(), saved));
+        TVojMpGv chart(nullptr, soft.get());
+        chart.resize(760, 900);
+        chart.GvMpFlow = true;
+        chart.Tag = 1;
+        chart.SetFlowShow();
+        chart.show();
+        chart.ShowUpdate();
+        ASSERT_TRUE(chart.GvFlowFrame->isVisible());
+        const QColor back = QColor::fromRgba(chart.BackgroundColor());
+        for (const QCheckBox *box : chart.GvFlowFrame->findChildren<QCheckBox *>()) {
+            if (!box->isVisible())
+                continue;
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+                const QColor ink = box->palette().color(QPalette::Normal, role);
+                EXPECT_GE(ContrastRatio(ink, back), 3.0)
+                    << file.toStdString() << " " << box->text().toStdString() << ": " << ink.name().toStdString()
+                    << " on " << back.name().toStdString();
+            }
+        }
+        // A picture to look at, when VOJ_PICTURES_DIR names a folder.
+        if (const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR"); !dir.isEmpty())
+            chart.grab().save(dir + QStringLiteral("/GvFlowStrip-") + QFileInfo(file).baseName() + QStringLiteral(".png"));
+    }
+    QApplication::setPalette(saved);
 }
 
 } // namespace

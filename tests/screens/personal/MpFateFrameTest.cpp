@@ -44,11 +44,23 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 namespace {
+
+// The chart controls laid into the chart area, straight or in its scroll box.
+QList<TVojCustomPaint *> ChartsIn(const QWidget *Area, const QScrollArea *Box)
+{
+    QList<TVojCustomPaint *> charts = Area->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
+    if (Box)
+        charts += Box->viewport()->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
+    return charts;
+}
 
 class MpFateFrameTest : public PersonalTest
 {
@@ -70,10 +82,7 @@ protected:
     }
     void Show() { frame->ShowFrame("", [this](QObject *) { ++closes; }); }
     // The chart controls laid into the chart area.
-    QList<TVojCustomPaint *> Charts() const
-    {
-        return frame->MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
-    }
+    QList<TVojCustomPaint *> Charts() const { return ChartsIn(frame->MpLayout, frame->MpScrollBox); }
     QString MessageShown() const
     {
         return frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached()
@@ -407,10 +416,63 @@ TEST_F(MpFateFrameTest, BirthEntryThenSaveStoresTheRecordAndItReopensIdentically
     EXPECT_EQ(soft->MyData().Sex, 0);
     EXPECT_EQ(soft->MyData().GetDataXML(), xml);
     EXPECT_NEAR(soft->MyData().FateDate().InputDateTime(), moment, 1e-9);
-    const QList<TVojCustomPaint *> charts =
-        browser.MpFateFrame->MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
+    const QList<TVojCustomPaint *> charts = ChartsIn(browser.MpFateFrame->MpLayout, browser.MpFateFrame->MpScrollBox);
     ASSERT_EQ(charts.size(), 1);
     EXPECT_EQ(charts.front()->grab().toImage(), before);
+}
+
+// In a 1024x768 window the timelines and life tables are taller than the
+// chart area: the wheel moves them down to their bottom row; the natal chart
+// still fits the area and does not scroll.
+TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
+{
+    form->resize(1024, 768);
+    Show();
+    // A wheel turn over the chart: the chart leaves it (so the window system
+    // passes it on to the scroll box under it), and the scroll box moves.
+    const auto wheelDown = [](QWidget *Chart, QWidget *Area) {
+        const QPointF at(Area->width() / 2.0, Area->height() / 2.0);
+        for (QWidget *target : {Chart, Area}) {
+            QWheelEvent wheel(at, Area->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.ignore();
+            QCoreApplication::sendEvent(target, &wheel);
+            if (target == Chart)
+                EXPECT_FALSE(wheel.isAccepted()) << "the chart keeps the wheel to itself";
+        }
+    };
+    const struct {
+        int View;
+        const char *Picture;
+    } tall[] = {{TMpFateFrame::mmBgMpHi, "advanced"},
+                {TMpFateFrame::mmBgMpFlow, "flow"},
+                {TMpFateFrame::mmBgMpYear60, "sixty-year"},
+                {TMpFateFrame::mmBgMpSS12, "twelve-stage"}};
+    for (const auto &c : tall) {
+        soft->SysOp->LastMp[1] = c.View;
+        frame->ShowMp();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Charts().size(), 1) << c.View;
+        TVojCustomPaint *chart = Charts().front();
+        ASSERT_TRUE(frame->MpScrollBox && frame->MpScrollBox->isVisible()) << c.View;
+        QWidget *view = frame->MpScrollBox->viewport();
+        ASSERT_GT(chart->height(), view->height()) << c.View;
+        QScrollBar *bar = frame->MpScrollBox->verticalScrollBar();
+        EXPECT_EQ(bar->value(), 0) << c.View;
+        wheelDown(chart, view);
+        EXPECT_GT(bar->value(), 0) << c.View << ": the wheel over the chart moves it";
+        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+            wheelDown(chart, view);
+        EXPECT_EQ(chart->mapTo(view, QPoint(0, chart->height())).y(), view->height())
+            << c.View << ": the bottom row is reached";
+        if (const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR"); !dir.isEmpty())
+            form->grab().save(dir + QStringLiteral("/chart-screen-%1-1024x768-bottom.png").arg(c.Picture));
+    }
+    soft->SysOp->LastMp[1] = TMpFateFrame::mmBgMp;
+    frame->ShowMp();
+    ASSERT_EQ(Charts().size(), 1);
+    EXPECT_EQ(Charts().front()->parentWidget(), frame->MpLayout);
+    EXPECT_TRUE(frame->MpScrollBox->isHidden());
 }
 
 TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersProportions)

@@ -13,6 +13,7 @@
 #include "engines/fate/VojFate.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
+#include "support/EnglishForms.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,32 @@ TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
     EXPECT_EQ(BirDetailColor(1, false), 0xFF7F7F7Fu);
     EXPECT_EQ(BirDetailColor(2, false), 0xFFFFFF00u);
     EXPECT_EQ(BirDetailColor(3, false), 0xFF00FFFFu);
+}
+
+TEST_F(BirListTest, InEnglishTheYearOfAnItemReadsWithoutItsChineseWord)
+{
+    TBirData row;
+    row.tName = "林美玲";
+    row.rBirDate = EncodeDayNumber(1980, 3, 5) + 0.5;
+    row.iYearFG = 37; // 庚子
+    struct Case
+    {
+        bool Pillars, TaiwanYear;
+        const char *Chinese, *English;
+    };
+    const Case cases[] = {
+        {false, false, "1980 年", "1980"},
+        {false, true, "1980 (民69) 年", "1980 (ROC 69)"},
+        {true, false, "庚子 年", "庚子"}, // the stem and branch are the domain's own words
+    };
+    TBirItemContext context;
+    for (const Case &c : cases) {
+        row.iUseFG = c.Pillars ? 1 : 0;
+        context.TaiwanYear = c.TaiwanYear;
+        EXPECT_EQ(MakeBirItem(row, context).Detail1, QString::fromUtf8(c.Chinese));
+        englishforms::TEnglishScope english;
+        EXPECT_EQ(MakeBirItem(row, context).Detail1, QString::fromUtf8(c.English));
+    }
 }
 
 TEST_F(BirListTest, ListingAgesNeverMovesTheCurrentPersonsBirthMoment)

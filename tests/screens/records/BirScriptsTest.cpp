@@ -15,6 +15,7 @@
 #include "shell/html/FrmHtmlView.h"
 
 #include "core/backup/VojBackupArchive.h"
+#include "foundation/lang/VojLangStr.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"

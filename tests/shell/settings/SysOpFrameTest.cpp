@@ -27,6 +27,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/EnglishForms.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +38,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +134,34 @@ TEST_F(SysOpFrameTest, EveryRowWithAnIconKindShowsItsPicture)
         SavePicture(page.get(), QStringLiteral("settings-icons-%1").arg(c.Module));
     }
     DoneImageDM();
+}
+
+// In English the top page's rows, headings and values read in English: the
+// page texts come from the delivered English table, and a caption missing
+// from it shows here in Chinese. The settings group's name and the charts'
+// own title are the user's texts (their defaults print on the charts) and
+// stay as stored.
+TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    ShowTop();
+    const QStringList own{Detail(page.get(), QStringLiteral("MpOpSectName")), Detail(page.get(), QStringLiteral("MpTitle")),
+                          soft->SysOp->MpOpSectShow()};
+    QStringList han = englishforms::HanTexts(page.get());
+    han.removeIf([&own](const QString &Line) {
+        return std::any_of(own.begin(), own.end(),
+                           [&Line](const QString &Text) { return !Text.isEmpty() && Line.endsWith(Text); });
+    });
+    for (int row = 0; row < page->OpListView->count(); ++row)
+        if (englishforms::HasHan(page->OpListView->item(row)->text()))
+            han.append(QStringLiteral("heading: ") + page->OpListView->item(row)->text());
+    EXPECT_TRUE(han.isEmpty()) << englishforms::Lines(han);
+    soft->SysOp->MpFontScale = 0.95f;
+    page->OpToForm();
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("MpFontScale")), QStringLiteral("95% (default)"));
+    EXPECT_EQ(page->RowWidget(page->RowOf(QStringLiteral("BirRemind")))->T->text(), QStringLiteral("Birthday reminder"));
+    SavePicture(page.get(), QStringLiteral("settings-top-en"));
 }
 
 TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)

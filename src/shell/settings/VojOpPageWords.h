@@ -1,0 +1,18 @@
+#pragma once
+// The English texts of the settings pages. The pages are descriptor texts,
+// not widgets, so the form translation files do not reach their rows: in
+// English the rows' captions, headings and choices are looked up in the
+// delivered table "en_/OpPages.tsv" of the form-text folder (the Chinese
+// text, a tab, the English text; "#" starts a comment line). A text the
+// table does not hold stays as it is. Widget-free.
+#include "shell/settings/VojOpItem.h"
+
+#include <QHash>
+#include <QString>
+
+// The table in FileName; empty when the file cannot be read.
+QHash<QString, QString> ReadOpPageWords(const QString &FileName);
+// Replaces every caption and choice of Page that Words holds.
+void TranslateOpPage(TOpPage &Page, const QHash<QString, QString> &Words);
+// In English, Page in English from the delivered table; otherwise unchanged.
+void LocalizeOpPage(TOpPage &Page);
