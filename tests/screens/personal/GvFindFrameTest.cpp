@@ -2,6 +2,7 @@
 // and its moves, the condition's joins, the empty condition, a search whose
 // hits the engine confirms (moments kept as numbers, the record as it was),
 // nothing found, and the builder's lists and phrases.
+#include "foundation/lang/VojLangWords.h"
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmGvFind.h"
@@ -189,7 +190,7 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     finder->FindButton->click();
     WaitForSearch();
     EXPECT_EQ(finder->DateListView->count(), 0);
-    EXPECT_TRUE(Toasts().contains(QStringLiteral("找不到適合的日期！")));
+    EXPECT_TRUE(Toasts().contains(Translate(QStringLiteral("SelUseNotFound"))));
 }
 
 TEST_F(GvFindFrameTest, BuilderListsAndPhrases)

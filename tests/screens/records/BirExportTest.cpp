@@ -3,6 +3,7 @@
 // layout, an interrupted import, and damaged or hostile files.
 #include "RecordsFixture.h"
 
+#include "screens/records/FrmBackup.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -79,9 +80,9 @@ TEST_F(BirExportTest, ExportKeepsExactlyTheTickedPersonsAndTheirRows)
     browser->ActionMenuClose(2, 2); // "匯出勾選生日"
     ASSERT_TRUE(QFileInfo::exists(ExportPath()));
     EXPECT_FALSE(QFileInfo::exists(ExportPath() + ".new"));
-    // The backup screen that packs the file is not in the program yet.
-    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
-    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), Translate("NoOpen"));
+    // The backup screen packs the file.
+    ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
+    EXPECT_EQ(browser->BackupFrame->BackupType, TBackupType::Export);
 
     TSQLiteConnection file;
     SetSQLiteParams(file, ExportPath());

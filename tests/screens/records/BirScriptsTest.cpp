@@ -16,6 +16,7 @@
 
 #include "core/backup/VojBackupArchive.h"
 #include "foundation/lang/VojLangStr.h"
+#include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
@@ -73,11 +74,12 @@ TEST_F(BirScriptsTest, AnalysisModuleRunsItsOwnProgramOnTheOpenedRecord)
     EXPECT_FALSE(PageShows());
     EXPECT_FALSE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
 
-    WriteProgram(QStringLiteral("a33"), QStringLiteral("a33.prg"), QStringLiteral("標題:分析\n<p>module page</p>\n"));
+    const QString folder = GetModuleFolder(33);
+    WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:分析\n<p>module page</p>\n"));
     OpenFirstRecord();
     ASSERT_TRUE(PageShows());
     EXPECT_TRUE(browser->HtmlViewFrame->HtmlText.contains(QStringLiteral("module page")));
-    EXPECT_EQ(browser->HtmlViewFrame->FileName, TempFolder() + QStringLiteral("a33.htm"));
+    EXPECT_EQ(browser->HtmlViewFrame->FileName, TempFolder() + folder + QStringLiteral(".htm"));
     EXPECT_TRUE(browser->HtmlViewFrame->LocalOnly); // script output loads nothing from outside
     EXPECT_TRUE(browser->DialogPanel->isHidden());
     browser->HtmlViewFrame->CancelButtonClick();
@@ -85,7 +87,7 @@ TEST_F(BirScriptsTest, AnalysisModuleRunsItsOwnProgramOnTheOpenedRecord)
     EXPECT_FALSE(browser->DialogPanel->isHidden());
 
     // A failed run says why instead of showing nothing.
-    WriteProgram(QStringLiteral("a33"), QStringLiteral("a33.prg"), QStringLiteral("標題:分析\n如果:(1+2\n"));
+    WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:分析\n如果:(1+2\n"));
     OpenFirstRecord();
     ASSERT_TRUE(PageShows());
     EXPECT_TRUE(browser->HtmlViewFrame->HtmlText.contains(QStringLiteral("錯誤程式")));
@@ -93,8 +95,8 @@ TEST_F(BirScriptsTest, AnalysisModuleRunsItsOwnProgramOnTheOpenedRecord)
 
 TEST_F(BirScriptsTest, PairAnalysisListsTheMultiPersonPrograms)
 {
-    WriteProgram(QStringLiteral("a00.multi"), QStringLiteral("1配對.prg"), QStringLiteral("標題:配對\n<p>pair</p>\n"));
-    WriteProgram(QStringLiteral("a00"), QStringLiteral("1單人.prg"), QStringLiteral("標題:單人\n<p>one</p>\n"));
+    WriteProgram(GetModuleFolder(0) + QStringLiteral(".multi"), QStringLiteral("1配對.prg"), QStringLiteral("標題:配對\n<p>pair</p>\n"));
+    WriteProgram(GetModuleFolder(0), QStringLiteral("1單人.prg"), QStringLiteral("標題:單人\n<p>one</p>\n"));
     const int a = AddPerson(QStringLiteral("甲"), 2), b = AddPerson(QStringLiteral("乙"), 2);
     soft->SysOp->LastBirGroup = 2;
     ShowBrowser();

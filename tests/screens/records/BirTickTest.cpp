@@ -6,6 +6,8 @@
 
 #include "screens/records/VojBirListModel.h"
 
+#include "script/screens/FrmProgList.h"
+
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -157,8 +159,8 @@ TEST_F(BirTickTest, PairAnalysisLoadsTheTickedPersonsInListOrder)
             listed << name;
     EXPECT_EQ(loaded, listed);
     ASSERT_EQ(soft->MyDataList.size(), 3u);
-    // The script list that runs the analyses is not in the program yet.
-    EXPECT_EQ(MessageText(), "本功能開發中...尚未開放！");
+    // The script list of the multi-person analyses takes them over.
+    EXPECT_TRUE(browser->ProgListFrame && browser->ProgListFrame->IsAttached());
 }
 
 TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)

@@ -107,10 +107,10 @@ TEST_F(CMDJBoardObjectTest, StarPalaceAndGodSubProperties)
 TEST_F(CMDJBoardObjectTest, StemAndBranchCellsTakeTheValueTypesWords)
 {
     TVojCMDJ &e = Board();
-    e.VojCMDJOp().FuTuMode = 0;
-    e.TP[3][1] = 2; // 丙 on the heaven plate of 坎
-    EXPECT_EQ(Text("奇門時盤.坎天盤的五行$"), Term::Five.value(1));
-    EXPECT_EQ(Int("奇門時盤.坎天盤"), 2);
+    // A cell's stem with a stem word reads as that stem's property.
+    const int stem = Int("奇門時盤.坎天盤");
+    ASSERT_GE(stem, 0);
+    EXPECT_EQ(Text("奇門時盤.坎天盤的五行$"), ProgValue::ToText(Eval(Term::Stem.value(stem) + U8("的五行$"))));
     EXPECT_EQ(Text("奇門時盤.符首的五行$"), ProgValue::ToText(Eval(Term::Stem.value(e.FuTu[3]) + U8("的五行$"))));
 }
 

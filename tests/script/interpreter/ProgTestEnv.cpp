@@ -23,6 +23,8 @@ TVojSoft &ProgTest::Soft()
 void ProgTest::SetUp()
 {
     RegisterProgBindings();
+    savedResolvers = TProgRegistry::Instance().Resolvers;
+    savedSetters = TProgRegistry::Instance().Setters;
     TProgPlatform::Set(&platform);
     prog = std::make_unique<TVojProg>(&Soft());
     prog->OnProgEnd = [this](TVojProg *) { ++endEvents; };
@@ -32,6 +34,10 @@ void ProgTest::TearDown()
 {
     prog.reset();
     TProgPlatform::Set(nullptr);
+    if (savedResolvers)
+        TProgRegistry::Instance().Resolvers = *savedResolvers;
+    if (savedSetters)
+        TProgRegistry::Instance().Setters = *savedSetters;
 }
 
 void ProgTest::Run(const QString &Text)

@@ -5,6 +5,7 @@
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgPlatform.h"
+#include "script/interpreter/VojProgRegistry.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // Records what a run asks of the user interface.
 class TRecordingPlatform : public TProgPlatform
@@ -49,6 +51,10 @@ protected:
 
     std::unique_ptr<TVojProg> prog;
     TRecordingPlatform platform;
+    // The registry's chains are process-wide: whatever a test registers or
+    // removes there is put back for the tests after it.
+    std::optional<TProgChain<TProgResolver>> savedResolvers;
+    std::optional<TProgChain<TProgSetter>> savedSetters;
     int endEvents = 0;
     std::unique_ptr<QTemporaryDir> tempDir;
 };

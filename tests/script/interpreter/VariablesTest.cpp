@@ -136,14 +136,6 @@ TEST_F(VariablesTest, SettersTakeAssignmentsInTheirOrder)
 TEST_F(VariablesTest, ResolversComeBeforeOrAfterVariablesByTheirOrder)
 {
     auto &resolvers = TProgRegistry::Instance().Resolvers;
-    // The chain is process-wide: the real object and constant resolvers come
-    // back afterwards, whatever this test leaves, for the tests after it.
-    struct Restore
-    {
-        TProgChain<TProgResolver> &Chain;
-        TProgChain<TProgResolver> Saved;
-        ~Restore() { Chain = Saved; }
-    } restore{resolvers, resolvers};
     resolvers.Register(1, QStringLiteral("object"), [](TVojProg &, const QString &Token, QVariant &V) {
         if (Token != u"八字.日干")
             return false;

@@ -8,6 +8,7 @@
 
 #include "shell/main/VojModuleScreens.h"
 
+#include "core/modules/VojSoftConsts.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
 #include "script/interpreter/VojProg.h"
@@ -40,14 +41,15 @@ TEST_F(ModuleScriptTest, ScriptModuleRunsTheProgramOfItsFolderAndShowsThePage)
 {
     RegisterScriptScreens();
     CoreSoft->NowVojSoft = 27;
-    Start(QStringLiteral("飛星擇日"), QStringLiteral("a27"));
+    const QString folder = GetModuleFolder(27);
+    Start(QStringLiteral("飛星擇日"), folder);
     EXPECT_EQ(shown.Count, 0); // no program: nothing runs, nothing shows
 
-    WriteProgram(QStringLiteral("a27"), QStringLiteral("a27.prg"), QStringLiteral("標題:擇日\n<p>day list</p>\n"));
-    Start(QStringLiteral("飛星擇日"), QStringLiteral("a27"));
+    WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:擇日\n<p>day list</p>\n"));
+    Start(QStringLiteral("飛星擇日"), folder);
     ASSERT_EQ(shown.Count, 1);
     EXPECT_EQ(shown.Caption, QStringLiteral("飛星擇日"));
-    EXPECT_EQ(shown.FileName, TempFolder() + QStringLiteral("a27.htm"));
+    EXPECT_EQ(shown.FileName, TempFolder() + folder + QStringLiteral(".htm"));
     EXPECT_TRUE(shown.Page.contains(QStringLiteral("day list")));
 }
 
@@ -55,7 +57,7 @@ TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
 {
     // A delivered program of module 1, then an installed one of the same
     // name: the installed copy wins; a name found nowhere is empty.
-    const QString deliveredDir = ProgFolder() + LangIDNames[0] + QStringLiteral("/a01/");
+    const QString deliveredDir = ProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(1) + QLatin1Char('/');
     const bool hadDir = QDir(deliveredDir).exists();
     QDir().mkpath(deliveredDir);
     const QString delivered = deliveredDir + QStringLiteral("模組測試.prg");
@@ -66,7 +68,7 @@ TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
     }
     EXPECT_EQ(ModuleScriptFile(0, 1, QStringLiteral("模組測試")), delivered);
     const QString installed =
-        WriteProgram(QStringLiteral("a01"), QStringLiteral("模組測試.prg"), QStringLiteral("標題:新\n<p>x</p>\n"));
+        WriteProgram(GetModuleFolder(1), QStringLiteral("模組測試.prg"), QStringLiteral("標題:新\n<p>x</p>\n"));
     EXPECT_EQ(ModuleScriptFile(0, 1, QStringLiteral("模組測試")), installed);
     EXPECT_TRUE(ModuleScriptFile(0, 1, QStringLiteral("沒有")).isEmpty());
     QFile::remove(delivered);
