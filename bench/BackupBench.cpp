@@ -10,10 +10,11 @@
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/VojConsts.h"
 
+#include "support/TempHome.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -81,9 +82,7 @@ BENCHMARK(RestoreTenThousandRecords)->Unit(benchmark::kMillisecond)->Repetitions
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv(VojHomeEnv, home.path().toLocal8Bit());
-    InitConsts();
+    TempHome home;
     QDir().mkpath(UserFolder());
     QDir().mkpath(BackupFolder());
     DefaultTimeZone = std::make_unique<TVojTimeZone>();
@@ -92,6 +91,5 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DefaultTimeZone.reset();
-    DoneConsts();
     return 0;
 }

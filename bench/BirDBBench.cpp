@@ -8,9 +8,10 @@
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/VojConsts.h"
 
+#include "support/TempHome.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -132,9 +133,7 @@ BENCHMARK(ListBirthRecordsByNameInSQLiteAlone)->Unit(benchmark::kMillisecond)->R
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv(VojHomeEnv, home.path().toLocal8Bit());
-    InitConsts();
+    TempHome home;
     QDir().mkpath(UserFolder());
     DefaultTimeZone = std::make_unique<TVojTimeZone>();
     Database().OpenDB();
@@ -143,6 +142,5 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     Database().CloseDB();
     DefaultTimeZone.reset();
-    DoneConsts();
     return 0;
 }
