@@ -26,6 +26,7 @@
 #include "script/interpreter/VojProg.h"
 #include "script/screens/FrmProgList.h"
 #include "script/screens/VojProgListData.h"
+#include "shell/html/VojShowPage.h"
 
 #include <QComboBox>
 #include <QTextBrowser>
@@ -250,15 +251,7 @@ void THouseFrame::HouseProgEnd()
 
 void THouseFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    THtmlViewFrame *view = HtmlViewFrame.Ensure(this);
-    view->LocalOnly = true;
-    const TSysOp &op = *CoreSoft->SysOp;
-    view->UseSettings(op);
-    view->ShowFrame(Caption1, [this](QObject *) {
-        DialogPanel->show();
-        HtmlViewFrame.DeferRelease(this);
-    }, QString(), FileName, Content, op.IsDocText(), op.HtmlViewScale);
-    DialogPanel->hide();
+    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
 }
 
 QImage THouseFrame::ChartPicture()

@@ -15,6 +15,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLError.h"
+#include "shell/html/VojShowPage.h"
 
 #include <QTextBrowser>
 
@@ -70,15 +71,7 @@ void TMpFateFrame::OnProgEnd()
 
 void TMpFateFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    THtmlViewFrame *view = HtmlViewFrame.Ensure(this);
-    view->LocalOnly = true;
-    const TSysOp &op = *CoreSoft->SysOp;
-    view->UseSettings(op);
-    view->ShowFrame(Caption1, [this](QObject *) {
-        DialogPanel->show();
-        HtmlViewFrame.DeferRelease(this);
-    }, QString(), FileName, Content, op.IsDocText(), op.HtmlViewScale);
-    DialogPanel->hide();
+    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
 }
 
 void TMpFateFrame::ProgListFrameShow(bool SelMode1)

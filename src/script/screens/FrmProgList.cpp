@@ -15,6 +15,7 @@
 #include "foundation/text/VojDownload.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "script/interpreter/VojProg.h"
+#include "shell/html/VojShowPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -415,16 +416,7 @@ void TProgListFrame::ProgEditSBClick()
 
 void TProgListFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    THtmlViewFrame *view = HtmlViewFrame.Ensure(this);
-    view->LocalOnly = true;
-    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-    if (op)
-        view->UseSettings(*op);
-    view->ShowFrame(Caption1, [this](QObject *) {
-        DialogPanel->show();
-        HtmlViewFrame.DeferRelease(this);
-    }, QString(), FileName, Content, op && op->IsDocText(), op ? op->HtmlViewScale : 1.0f);
-    DialogPanel->hide();
+    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
 }
 
 void TProgListFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
