@@ -20,6 +20,11 @@ public:
     virtual void Init(const TProgInput &Input) = 0;
     virtual void Read(TProgInput &Input) const = 0;
 
+    // Whether the frame sits in the scrolling part of the modal input form
+    // (the long list forms), so that it can move above the on-screen
+    // keyboard; the others fill the form.
+    virtual bool ScrollsOnForm() const { return false; }
+
     // Lays the frame over the main form; DoClose1 runs at OK or Cancel.
     void ShowInput(const QString &Caption1, TNotifyEvent DoClose1);
 

@@ -3,6 +3,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateLunar.h"
 #include "calendar/stems/VojFateFunc.h"
+#include "charts/calendar/VojCalendarFG.h"
 #include "charts/calendar/VojCalendarMonth.h"
 #include "controls/toast/VojToast.h"
 #include "core/settings/VojSysOp.h"
@@ -10,6 +11,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProgInput.h"
+#include "shell/html/VojFrameBars.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -232,16 +235,38 @@ void TInputFlowFrame::DefButtonClick()
 TInputMonthFrame::TInputMonthFrame(TVojSoft *VojSoft1, QWidget *AOwner)
     : TInputFrameBase(QStringLiteral("InputMonthFrame"), 320, 480, AOwner), VojSoft_(VojSoft1)
 {
-    auto *page = new QWidget(Client());
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The top band: the tool bar, the navigation buttons and the two date
+    // labels in a column, with the pillar strip of the date beside them at
+    // the right edge (hidden until the tool bar is tapped).
+    auto *panel = qobject_cast<QBoxLayout *>(DialogPanel->layout());
+    panel->removeWidget(TopToolBar);
+    TopLayout = new QWidget(DialogPanel);
+    TopLayout->setObjectName(QStringLiteral("TopLayout"));
+    panel->insertWidget(0, TopLayout);
+    auto *band = new QHBoxLayout(TopLayout);
+    band->setContentsMargins(0, 0, 0, 0);
+    band->setSpacing(0);
+    auto *tools = new QWidget(TopLayout);
+    tools->setObjectName(QStringLiteral("ToolLayout"));
+    auto *column = new QVBoxLayout(tools);
+    column->setContentsMargins(0, 0, 0, 2);
     column->setSpacing(2);
-    auto *adj = new QWidget(page);
+    TopToolBar->setParent(tools);
+    column->addWidget(TopToolBar);
+    TopToolBar->installEventFilter(this);
+    band->addWidget(tools, 1);
+    VojCalendarFG1 = new TVojCalendarFG(TopLayout, VojSoft_);
+    VojCalendarFG1->setObjectName(QStringLiteral("VojCalendarFG1"));
+    VojCalendarFG1->hide();
+    band->addWidget(VojCalendarFG1);
+
+    auto *adj = new QWidget(tools);
     adj->setObjectName(QStringLiteral("AdjLayout"));
     auto *buttons = new QHBoxLayout(adj);
     buttons->setContentsMargins(5, 0, 5, 0);
-    VojCalendar1 = new TVojCalendarMonth(page);
+    VojCalendar1 = new TVojCalendarMonth(Client());
     VojCalendar1->setObjectName(QStringLiteral("VojCalendar1"));
+    VojCalendarFG1->VojDate_ = VojCalendar1->VojDate.get();
     const std::pair<const char *, const char *> navigation[] = {{"DecYearButton", "<<"},
                                                                 {"DecMonthButton", "<"},
                                                                 {"TodayButton", "今日"},
@@ -272,13 +297,13 @@ TInputMonthFrame::TInputMonthFrame(TVojSoft *VojSoft1, QWidget *AOwner)
         });
     }
     column->addWidget(adj);
-    DateLabel0 = new QLabel(page);
+    DateLabel0 = new QLabel(tools);
     DateLabel0->setObjectName(QStringLiteral("DateLabel0"));
     DateLabel0->setStyleSheet(QStringLiteral("color: #A52A2A"));
-    DateLabel1 = new QLabel(page);
+    DateLabel1 = new QLabel(tools);
     DateLabel1->setObjectName(QStringLiteral("DateLabel1"));
     DateLabel1->setStyleSheet(QStringLiteral("color: #0000FF"));
-    HourPopupBox = NewHourBox(page, QStringLiteral("HourPopupBox"), VojSoft_);
+    HourPopupBox = NewHourBox(tools, QStringLiteral("HourPopupBox"), VojSoft_);
     auto *labels = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
     texts->addWidget(DateLabel0);
@@ -286,7 +311,6 @@ TInputMonthFrame::TInputMonthFrame(TVojSoft *VojSoft1, QWidget *AOwner)
     labels->addLayout(texts, 1);
     labels->addWidget(HourPopupBox);
     column->addLayout(labels);
-    column->addWidget(VojCalendar1, 1);
     VojCalendar1->SetStartOfWeek(VojSoft_ ? VojSoft_->SysOp->StartOfWeek : 0);
     VojCalendar1->SetShowMoon(false);
     VojCalendar1->SetSatFontColor(0xFF008000);
@@ -324,7 +348,34 @@ void TInputMonthFrame::ShowMonthDate()
     }
     HourPopupBox->setCurrentIndex(GetHourCBIndex(d.Hour(), HourMode(VojSoft_)));
     VojCalendar1->ShowUpdate();
+    if (!VojCalendarFG1->isHidden())
+        VojCalendarFG1->ShowUpdate();
     NowEdit = false;
+}
+
+void TInputMonthFrame::TopToolBarClick()
+{
+    VojCalendarFG1->setVisible(VojCalendarFG1->isHidden());
+    if (!VojCalendarFG1->isHidden())
+        VojCalendarFG1->ShowUpdate();
+}
+
+bool TInputMonthFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // A tap on the bar itself (its buttons keep their own taps).
+    if (Watched == TopToolBar && Event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(Event);
+        if (mouse->button() == Qt::LeftButton && TopToolBar->rect().contains(mouse->position().toPoint()))
+            TopToolBarClick();
+    }
+    return TInputFrameBase::eventFilter(Watched, Event);
+}
+
+void TInputMonthFrame::resizeEvent(QResizeEvent *Event)
+{
+    TInputFrameBase::resizeEvent(Event);
+    // As wide as the strip of the chart screens' date band.
+    VojCalendarFG1->setFixedWidth(int(std::lround(width() * 0.222)));
 }
 
 void TInputMonthFrame::Read(TProgInput &Input) const

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
+class TVojCalendarFG;
 class TVojCalendarMonth;
 class TVojDate;
 class TVojSoft;
@@ -36,6 +37,7 @@ public:
     TInputFlowFrame(TVojSoft *VojSoft1, QWidget *AOwner = nullptr);
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
+    bool ScrollsOnForm() const override { return true; }
     // "預設值": the ranges around the current date and hour.
     void DefButtonClick();
     void UpdateDayLimits();
@@ -60,10 +62,18 @@ public:
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
     void ShowMonthDate();
+    // A tap on the tool bar shows or hides the pillar strip.
+    void TopToolBarClick();
 
     TVojCalendarMonth *VojCalendar1 = nullptr;
+    QWidget *TopLayout = nullptr; // the tool bar, navigation and labels, and the strip
+    TVojCalendarFG *VojCalendarFG1 = nullptr; // the pillars of the calendar's date
     QLabel *DateLabel0 = nullptr, *DateLabel1 = nullptr;
     QComboBox *HourPopupBox = nullptr;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     TVojSoft *VojSoft_;
@@ -79,6 +89,7 @@ public:
     ~TInputDateRangeFrame() override;
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
+    bool ScrollsOnForm() const override { return true; }
     void DateRangeToForm();
     void FormToDateRange();
     // "整年" and "一個月" to "六個月".

@@ -2,10 +2,10 @@
 
 #include "script/interpreter/VojProgInput.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +27,11 @@ enum MenuStyle {
 bool IsToggle(int Style)
 {
     return Style >= msCheck1 && Style <= msSwitch;
+}
+
+bool IsRadio(int Style)
+{
+    return Style == msRadio1 || Style == msRadio;
 }
 
 QFont ItemFont(const QFont &Base, const QString &FontText)
@@ -92,8 +97,6 @@ void TInputMenuFrame::ApplyMenuRows()
 {
     MenuTreeView->clear();
     Controls_.clear();
-    qDeleteAll(Groups_);
-    Groups_.clear();
     if (!Menu_)
         return;
     QHash<QString, QTreeWidgetItem *> byVar;
@@ -134,13 +137,14 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     }
     case msRadio1:
     case msRadio: {
+        // The rows of one parent variable form a group; the frame keeps it
+        // to one choice itself (RadioRowClick), so that "全選" can still
+        // tick every row.
         auto *b = new QRadioButton(w);
         b->setObjectName(QStringLiteral("Radio1"));
-        QButtonGroup *&group = Groups_[Item.ParentVarName];
-        if (!group)
-            group = new QButtonGroup;
-        group->addButton(b, Index);
+        b->setAutoExclusive(false);
         b->setChecked(on);
+        connect(b, &QRadioButton::clicked, this, [this, Index] { RadioRowClick(Index); });
         control = b;
         break;
     }
@@ -244,9 +248,23 @@ void TInputMenuFrame::SelAll(bool Check1)
     for (size_t i = 0; i < Menu_->Items.size(); ++i)
         if (IsToggle(Menu_->Items[i].StyleID))
             Menu_->Items[i].Value = Check1;
-    // Radio groups allow one choice: "全選" ticks every radio of a group,
-    // which the rows show as the group's last one.
     ApplyMenuRows();
+}
+
+void TInputMenuFrame::RadioRowClick(int Index)
+{
+    if (!Menu_ || Index < 0 || size_t(Index) >= Menu_->Items.size())
+        return;
+    GetMenuItems();
+    const QString group = Menu_->Items[size_t(Index)].ParentVarName;
+    for (size_t i = 0; i < Menu_->Items.size(); ++i) {
+        TMenuItemData &item = Menu_->Items[i];
+        if (!IsRadio(item.StyleID) || item.ParentVarName != group)
+            continue;
+        item.Value = int(i) == Index;
+        if (auto *b = qobject_cast<QAbstractButton *>(i < Controls_.size() ? Controls_[i] : nullptr))
+            b->setChecked(int(i) == Index);
+    }
 }
 
 void TInputMenuFrame::DefButtonClick()

@@ -5,9 +5,8 @@
 // (or the next question) copies the controls back into the items.
 #include "script/dialogs/FrmInputBase.h"
 
-#include <QHash>
+#include <vector>
 
-class QButtonGroup;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -22,8 +21,12 @@ public:
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
 
-    // Every tick, radio and switch row on (or off).
+    // Every tick, radio and switch row on (or off); "全選" ticks every radio
+    // row of a group too, until one of them is clicked.
     void SelAll(bool Check1);
+    // A radio row clicked: it becomes the one choice of its group (the
+    // radio rows of the same parent variable).
+    void RadioRowClick(int Index);
     // Every row back to its default.
     void DefButtonClick();
     // The controls' state into the items.
@@ -37,5 +40,4 @@ private:
     QWidget *RowWidget(int Index, const TMenuItemData &Item);
     TProgMenu *Menu_ = nullptr;
     std::vector<QWidget *> Controls_; // the control of each row, or null
-    QHash<QString, QButtonGroup *> Groups_;
 };

@@ -1,6 +1,7 @@
 #include "script/dialogs/VojScriptDialogs.h"
 
 #include "script/dialogs/FrmInputDates.h"
+#include "script/dialogs/FrmInputForm.h"
 #include "script/dialogs/FrmInputMenu.h"
 #include "script/dialogs/FrmInputSimple.h"
 #include "script/dialogs/VojScriptPictures.h"
@@ -11,7 +12,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -77,22 +77,16 @@ TInputFrameBase *TScriptDialogService::FrameFor(TInputType Type, TVojSoft *Soft)
 
 bool ExecInputForm(TInputFrameBase *Frame, QWidget *Parent)
 {
-    QDialog form(Parent);
-    form.setObjectName(QStringLiteral("InputForm"));
+    TInputForm form(Parent);
     form.setWindowTitle(Frame->CaptionLabel ? Frame->CaptionLabel->text() : QString());
     form.resize(qMax(320, Frame->width()), qMax(460, Frame->height()));
-    auto *column = new QVBoxLayout(&form);
-    column->setContentsMargins(0, 0, 0, 0);
-    Frame->setParent(&form);
-    column->addWidget(Frame);
-    Frame->show();
+    form.PlaceFrame(Frame, Frame->ScrollsOnForm());
     Frame->DoClose = [&form](QObject *Sender) {
         form.done(static_cast<TVojFrame *>(Sender)->ModalResult == mrOk ? QDialog::Accepted : QDialog::Rejected);
     };
     const bool ok = form.exec() == QDialog::Accepted;
     Frame->DoClose = nullptr;
-    column->removeWidget(Frame);
-    Frame->setParent(nullptr);
+    form.TakeFrame();
     return ok;
 }
 
@@ -135,12 +129,14 @@ void TScriptDialogService::ShowFrame(TVojProg &Prog, TProgInput &Input)
     // then gone too, and the answer is dropped.
     const std::weak_ptr<TProgInputState> alive = Prog.InputState_;
     TVojProg *prog = &Prog;
+    HideUnderneath(qobject_cast<QWidget *>(Prog.InputShowHideObj_.data()));
     frame->ShowInput(Input.Caption, [this, alive, prog](QObject *Sender) {
         auto *f = static_cast<TInputFrameBase *>(Sender);
         const std::shared_ptr<TProgInputState> state = alive.lock();
         f->Detach();
         if (shown_ == f)
             shown_ = nullptr;
+        RestoreUnderneath();
         if (!state || !prog->NowInput())
             return;
         if (f->ModalResult == mrOk) {
@@ -160,6 +156,26 @@ void TScriptDialogService::HideFrame(TVojProg &)
         shown_->Detach();
         shown_ = nullptr;
     }
+    RestoreUnderneath();
+}
+
+void TScriptDialogService::HideUnderneath(QWidget *Widget)
+{
+    if (hidden_ && hidden_ != Widget)
+        RestoreUnderneath();
+    // Only what this service hid is shown again: a control the screen had
+    // hidden itself stays hidden.
+    if (Widget && !Widget->isHidden()) {
+        Widget->hide();
+        hidden_ = Widget;
+    }
+}
+
+void TScriptDialogService::RestoreUnderneath()
+{
+    if (hidden_)
+        hidden_->show();
+    hidden_ = nullptr;
 }
 
 void InstallScriptDialogs()

@@ -34,12 +34,18 @@ public:
     static TInputFrameBase *NewFrame(TInputType Type, TVojSoft *Soft, QWidget *Owner);
 
 private:
+    // The program's control under the frame, hidden while the frame shows.
+    void HideUnderneath(QWidget *Widget);
+    void RestoreUnderneath();
+
     std::array<QPointer<TInputFrameBase>, 12> frames_;
     QPointer<TInputFrameBase> shown_;
+    QPointer<QWidget> hidden_;
 };
 
 // Makes the desktop's dialog and picture services the interpreter's
 // (idempotent).
 void InstallScriptDialogs();
-// The modal input form (designed 320 x 460) with Frame on it; true after OK.
+// Frame on a new modal input form (designed 320 x 460), opened and waited
+// for; true after OK. The frame is taken off the form again.
 bool ExecInputForm(TInputFrameBase *Frame, QWidget *Parent);

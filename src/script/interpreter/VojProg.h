@@ -12,6 +12,7 @@
 #include "script/interpreter/VojProgError.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -146,6 +147,9 @@ public:
     TVojXMLItem *InputNode = nullptr;
     // What the input commands keep between runs (see VojProgInput.h).
     std::shared_ptr<TProgInputState> InputState_;
+    // A control of the owning screen that is hidden while one of the
+    // program's input frames shows over the main form (null: none).
+    QPointer<QObject> InputShowHideObj_;
     // The record walks and the loaded-person choice (see VojProgRecords.h).
     std::shared_ptr<TProgRecordState> RecordState_;
     // The canvas of the picture commands (see VojProgCanvas.h).

@@ -116,6 +116,8 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
 
     VojProg1 = std::make_unique<TVojProg>(CoreSoft);
     VojProg1->OnProgEnd = [this](TVojProg *) { ProgListEnd(); };
+    // The list steps aside while an input frame of a running program shows.
+    VojProg1->InputShowHideObj_ = DialogPanel;
     // Writing programs is not offered: the button stays hidden.
     ProgEditSB->hide();
 }

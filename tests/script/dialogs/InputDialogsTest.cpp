@@ -4,6 +4,8 @@
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "charts/calendar/VojCalendarFG.h"
+#include "charts/calendar/VojCalendarMonth.h"
 #include "controls/compass/VojCompass.h"
 #include "controls/objects/VojDivinGrid.h"
 #include "core/settings/VojSysOp.h"
@@ -13,6 +15,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "script/dialogs/FrmInputDates.h"
+#include "script/dialogs/FrmInputForm.h"
 #include "script/dialogs/FrmInputMenu.h"
 #include "script/dialogs/FrmInputSimple.h"
 #include "script/dialogs/VojScriptDialogs.h"
@@ -20,6 +23,7 @@
 #include "script/interpreter/VojProgValue.h"
 #include "shell/frames/VojFrameHost.h"
 #include "shell/frames/VojFrameTimer.h"
+#include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QApplication>
@@ -29,11 +33,18 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethod>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +54,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,14 +86,18 @@ protected:
         form.reset();
         DoneKeyboard();
     }
-    // Shows Frame at its designed size and saves /work/pictures/h55/<Name>.png.
+    // Shows Frame at its designed size and saves /work/pictures/h55b/<Name>.png.
     static void SavePicture(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
     {
         Frame->resize(Size);
         Frame->show();
         QCoreApplication::processEvents();
-        QDir().mkpath(QStringLiteral("/work/pictures/h55"));
-        EXPECT_TRUE(Frame->grab().save(QStringLiteral("/work/pictures/h55/%1.png").arg(Name)));
+        SaveImage(Frame->grab().toImage(), Name);
+    }
+    static void SaveImage(const QImage &Image, const QString &Name)
+    {
+        QDir().mkpath(QStringLiteral("/work/pictures/h55b"));
+        EXPECT_TRUE(Image.save(QStringLiteral("/work/pictures/h55b/%1.png").arg(Name)));
     }
 
     std::unique_ptr<QWidget> form;
@@ -372,6 +388,244 @@ TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
     prog.ProgRun(QString(), true);
     EXPECT_EQ(prog.DocResult, QStringLiteral("cancelled"));
     EXPECT_EQ(ProgValue::ToText(prog.Vars().value(QStringLiteral("c"))), QStringLiteral("2")); // Cancel stores nothing
+}
+
+TEST_F(InputDialogsTest, SelectAllTicksEveryRadioOfAGroupUntilOneIsClicked)
+{
+    TProgMenu menu;
+    const auto add = [&](int Style, const char *Text, const char *Var, const char *Parent, QVariant Value) {
+        TMenuItemData item;
+        item.StyleID = Style;
+        item.Text = QString::fromUtf8(Text);
+        item.VarName = QString::fromLatin1(Var);
+        item.ParentVarName = QString::fromLatin1(Parent);
+        item.DefValue = Value;
+        item.Value = Value;
+        menu.AddMenuItem(item);
+    };
+    add(0, "流年", "g", "", QVariant());
+    add(4, "甲", "ra", "g", 0);
+    add(4, "乙", "rb", "g", 1);
+    add(4, "丙", "rc", "g", 0);
+    add(3, "勾選", "ck", "g", 0);
+    add(5, "開關", "sw", "", 0);
+    add(4, "另組", "rx", "", 0);
+    add(6, "文字", "tx", "", QStringLiteral("keep"));
+    TInputMenuFrame frame;
+    TProgInput in;
+    in.Menu = &menu;
+    frame.Init(in);
+    ASSERT_EQ(frame.MenuTreeView->topLevelItemCount(), 4);
+    ASSERT_EQ(frame.MenuTreeView->topLevelItem(0)->childCount(), 4);
+    // The toggle of each item, in the order of the items (the rows are
+    // made anew by "全選" and "全消").
+    std::vector<QAbstractButton *> toggles;
+    const auto collect = [&] {
+        toggles.assign(menu.Items.size(), nullptr);
+        QTreeWidgetItem *head = frame.MenuTreeView->topLevelItem(0);
+        const auto toggle = [&](QTreeWidgetItem *Row) {
+            const QList<QAbstractButton *> found = frame.MenuTreeView->itemWidget(Row, 0)->findChildren<QAbstractButton *>(
+                QRegularExpression(QStringLiteral("^(Check1|Radio1|Switch1)$")));
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        for (int i = 0; i < 4; ++i)
+            toggles[size_t(i + 1)] = toggle(head->child(i));
+        for (int i = 1; i <= 2; ++i)
+            toggles[size_t(i + 4)] = toggle(frame.MenuTreeView->topLevelItem(i));
+    };
+    const auto checked = [&] {
+        std::vector<bool> on;
+        for (QAbstractButton *b : toggles)
+            on.push_back(b && b->isChecked());
+        return on;
+    };
+    const auto values = [&] {
+        std::vector<bool> on;
+        for (const TMenuItemData &item : menu.Items)
+            on.push_back(item.StyleID >= 1 && item.StyleID <= 5 && TProgMenu::IsOn(item.Value));
+        return on;
+    };
+    const std::vector<bool> all{false, true, true, true, true, true, true, false};
+    const std::vector<bool> none(menu.Items.size(), false);
+
+    frame.SelAllButton->click();
+    collect();
+    EXPECT_EQ(checked(), all); // the three radios of one group are all ticked
+    SavePicture(&frame, QStringLiteral("InputMenuFrameSelectAll"));
+    frame.Read(in);
+    EXPECT_EQ(values(), all); // and OK answers 1 for each of them
+    EXPECT_EQ(menu.Items[7].Value.toString(), QStringLiteral("keep"));
+
+    // A click makes one the group's only choice; the other group stays.
+    toggles[3]->click();
+    const std::vector<bool> third{false, false, false, true, true, true, true, false};
+    EXPECT_EQ(checked(), third);
+    EXPECT_EQ(values(), third);
+    toggles[3]->click(); // the chosen one again: still chosen
+    EXPECT_EQ(checked(), third);
+    frame.Read(in);
+    EXPECT_EQ(values(), third);
+
+    frame.UnSelAllButton->click();
+    collect();
+    EXPECT_EQ(checked(), none);
+    EXPECT_EQ(values(), none);
+    EXPECT_EQ(menu.Items[7].Value.toString(), QStringLiteral("keep"));
+    // With none chosen, a click chooses one.
+    toggles[1]->click();
+    EXPECT_EQ(checked(), (std::vector<bool>{false, true, false, false, false, false, false, false}));
+}
+
+TEST_F(InputDialogsTest, MonthFrameShowsThePillarStripOnATapOfTheBar)
+{
+    TInputMonthFrame month(soft.get());
+    TProgInput in;
+    in.DateType = 1;
+    in.Year = 2024, in.Month = 5, in.Day = 17, in.Hour = 9;
+    month.Init(in);
+    month.resize(320, 480);
+    month.show();
+    QCoreApplication::processEvents();
+    TVojCalendarFG *strip = month.VojCalendarFG1;
+    EXPECT_TRUE(strip->isHidden());
+    EXPECT_EQ(strip->VojDate_, month.VojCalendar1->VojDate.get());
+
+    QTest::mouseClick(month.TopToolBar, Qt::LeftButton, {}, month.TopToolBar->rect().center());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(strip->isHidden());
+    // At the right edge of the top band, beside the bar and the date labels.
+    const QRect band(month.TopLayout->mapTo(month.DialogPanel, QPoint(0, 0)), month.TopLayout->size());
+    const QRect onPanel(strip->mapTo(month.DialogPanel, QPoint(0, 0)), strip->size());
+    EXPECT_EQ(band.top(), 0);
+    EXPECT_EQ(onPanel.right(), month.DialogPanel->width() - 1);
+    EXPECT_EQ(onPanel.top(), band.top());
+    EXPECT_EQ(onPanel.height(), band.height());
+    EXPECT_GE(band.bottom(), month.DateLabel1->mapTo(month.DialogPanel, QPoint(0, month.DateLabel1->height())).y() - 1);
+    EXPECT_LE(month.TopToolBar->mapTo(month.DialogPanel, QPoint(month.TopToolBar->width(), 0)).x(), onPanel.left());
+    const auto colours = [](const QImage &Image) {
+        QSet<QRgb> seen;
+        for (int y = 0; y < Image.height(); y += 2)
+            for (int x = 0; x < Image.width(); x += 2)
+                seen.insert(Image.pixel(x, y));
+        return seen.size();
+    };
+    const QImage may = strip->grab().toImage();
+    EXPECT_GT(colours(may), 3); // the pillars are drawn
+    SavePicture(&month, QStringLiteral("InputMonthFramePillars"));
+
+    // The strip follows the calendar: another month shows other pillars.
+    month.findChild<QToolButton *>(QStringLiteral("IncMonthButton"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(strip->grab().toImage(), may);
+
+    // The bar's buttons keep their taps; a second tap on the bar hides it.
+    QTest::mouseClick(month.TopToolBar, Qt::LeftButton, {}, month.TopToolBar->rect().center());
+    EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(InputDialogsTest, ControlUnderTheFramesHidesWhileTheyShow)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    auto *under = new QWidget(form.get());
+    under->show();
+    auto prog = std::make_unique<TVojProg>(soft.get());
+    prog->InputShowHideObj_ = under;
+    prog->LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙'\n c=#{c}#|\n輸入:HTML='記',m\n m=#{m}#\n"));
+    prog->ProgRun(QString(), true);
+    ASSERT_NE(service.ShownFrame(), nullptr);
+    EXPECT_TRUE(under->isHidden());
+    service.ShownFrame()->OkButton->click(); // the next question follows
+    ASSERT_TRUE(prog->NowInput());
+    EXPECT_TRUE(under->isHidden());
+    service.ShownFrame()->OkButton->click();
+    EXPECT_FALSE(prog->NowInput());
+    EXPECT_FALSE(under->isHidden());
+
+    // Cancel: the run goes on to the second question, whose Cancel ends it.
+    prog->ProgRun(QString(), true);
+    EXPECT_TRUE(under->isHidden());
+    service.ShownFrame()->CancelButton->click();
+    ASSERT_TRUE(prog->NowInput());
+    EXPECT_TRUE(under->isHidden());
+    service.ShownFrame()->CancelButton->click();
+    EXPECT_FALSE(prog->NowInput());
+    EXPECT_FALSE(under->isHidden());
+
+    // The program gone while its frame shows.
+    prog->ProgRun(QString(), true);
+    EXPECT_TRUE(under->isHidden());
+    prog.reset();
+    EXPECT_FALSE(under->isHidden());
+
+    // What the screen had hidden itself stays hidden.
+    prog = std::make_unique<TVojProg>(soft.get());
+    prog->InputShowHideObj_ = under;
+    prog->LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙'\n c=#{c}#\n"));
+    under->hide();
+    prog->ProgRun(QString(), true);
+    ASSERT_NE(service.ShownFrame(), nullptr);
+    service.ShownFrame()->OkButton->click();
+    EXPECT_TRUE(under->isHidden());
+}
+
+TEST_F(InputDialogsTest, ModalFormScrollsTheFocusedControlAboveTheKeyboard)
+{
+    TInputDateRangeFrame frame(soft.get());
+    TProgInput in;
+    in.Kind = 3;
+    in.Start = std::floor(GetNowDayNumber());
+    in.End = in.Start + 30;
+    frame.Init(in);
+    TInputForm dialog;
+    dialog.PlaceFrame(&frame, frame.ScrollsOnForm());
+    dialog.resize(320, 460);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    const auto bottom = [&](QWidget *W) { return W->mapTo(&dialog, QPoint(0, W->height())).y(); };
+    // A control in the lower half of the form, and one near the top.
+    QWidget *low = nullptr;
+    for (QWidget *w : {static_cast<QWidget *>(frame.DayEdit[1]), static_cast<QWidget *>(frame.DayEdit[0]),
+                       static_cast<QWidget *>(frame.MonthEdit[1])})
+        if (!low && bottom(w) > 250 && bottom(w) < 440)
+            low = w;
+    ASSERT_NE(low, nullptr) << bottom(frame.DayEdit[1]);
+    QWidget *high = frame.YearEdit[0];
+    const int lowBottom = bottom(low), highBottom = bottom(high);
+    const int frameHeight = frame.height();
+    const QRectF keyboard(0, lowBottom - 30, 320, 460 - (lowBottom - 30));
+    ASSERT_LT(highBottom, keyboard.top());
+
+    low->setFocus();
+    dialog.FormVirtualKeyboardShown(keyboard);
+    EXPECT_TRUE(dialog.NeedOffset());
+    EXPECT_EQ(bottom(low), int(keyboard.top()) - TInputForm::KeyboardGap);
+    EXPECT_EQ(frame.height(), frameHeight); // the frame moves, it does not stretch
+    QImage shot = dialog.grab().toImage();
+    {
+        QPainter p(&shot);
+        p.fillRect(keyboard, QColor(40, 40, 40, 150)); // where the keyboard would be
+    }
+    SaveImage(shot, QStringLiteral("InputFormAboveKeyboard"));
+
+    // A control the keyboard leaves free needs no move; the covered one again.
+    high->setFocus();
+    dialog.FormFocusChanged();
+    EXPECT_FALSE(dialog.NeedOffset());
+    EXPECT_EQ(bottom(high), highBottom);
+    low->setFocus();
+    dialog.FormFocusChanged();
+    EXPECT_EQ(bottom(low), int(keyboard.top()) - TInputForm::KeyboardGap);
+
+    // The input method reports no keyboard (there is none here): the part
+    // goes back to its top.
+    emit QGuiApplication::inputMethod()->keyboardRectangleChanged();
+    EXPECT_TRUE(dialog.KBBounds().isEmpty());
+    EXPECT_FALSE(dialog.NeedOffset());
+    EXPECT_EQ(bottom(low), lowBottom);
+    dialog.TakeFrame();
+    EXPECT_EQ(frame.parent(), nullptr);
 }
 
 } // namespace

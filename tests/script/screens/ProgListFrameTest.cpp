@@ -139,8 +139,10 @@ TEST_F(ProgListFrameTest, RunAllGoesOnAfterAProgramThatWaitedForInput)
     auto *choice = qobject_cast<TInputListFrame *>(dialogs.ShownFrame());
     ASSERT_NE(choice, nullptr);
     EXPECT_FALSE(PageShows());
+    EXPECT_TRUE(list->DialogPanel->isHidden()); // the list steps aside for the question
     choice->MenuListView->setCurrentRow(1);
     choice->OkButton->click();
+    EXPECT_FALSE(list->DialogPanel->isHidden());
     QTest::qWait(50);
     ASSERT_TRUE(PageShows());
     const QString page = list->HtmlViewFrame->HtmlText;
