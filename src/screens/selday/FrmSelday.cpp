@@ -34,16 +34,8 @@ const char *SeldayBuiltInCss =
     ".RedB{color:#FF0000;font-weight:bold}.Green{color:#008000}.GreenB{color:#008000;font-weight:bold}"
     ".Purple{color:#800080}.Brown{color:#8B4513}.BrownB{color:#8B4513;font-weight:bold}"
     ".Peach{color:#C71585}.PeachB{color:#C71585;font-weight:bold}"
-    ".tdRed1{background-color:#FF8080}.tdGreen1{background-color:#80C080}.tdGreen2{background-color:#C0FFC0}";
-
-QString SeldayStyleSheet()
-{
-    QFile css(ImageFolder() + QStringLiteral("voj.css"));
-    QString sheet = QStringLiteral("body {padding: 10 10}\n");
-    if (css.open(QIODevice::ReadOnly))
-        return sheet + QString::fromUtf8(css.readAll());
-    return sheet + QLatin1String(SeldayBuiltInCss);
-}
+    ".tdRed1{background-color:#FF8080}.tdGreen1{background-color:#80C080}.tdGreen2{background-color:#C0FFC0}"
+    ".doc2{color:#800000;font-weight:bold}.doc{color:#000000}";
 
 QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &Text)
 {
@@ -54,6 +46,15 @@ QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &T
     return button;
 }
 } // namespace
+
+QString SeldayPageStyleSheet()
+{
+    QFile css(ImageFolder() + QStringLiteral("voj.css"));
+    QString sheet = QStringLiteral("body {padding: 10 10}\n");
+    if (css.open(QIODevice::ReadOnly))
+        return sheet + QString::fromUtf8(css.readAll());
+    return sheet + QLatin1String(SeldayBuiltInCss);
+}
 
 void SetSignButtonText(QAbstractButton *Button, const QString &Text)
 {
@@ -90,7 +91,7 @@ TSeldayFrame::TSeldayFrame(QWidget *AOwner)
         row->addWidget(b);
     HtPanel1 = new QTextBrowser(DialogPanel);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
-    HtPanel1->document()->setDefaultStyleSheet(SeldayStyleSheet());
+    HtPanel1->document()->setDefaultStyleSheet(SeldayPageStyleSheet());
     HtPanel1->setSearchPaths({ImageFolder()});
     auto *layout = new QVBoxLayout(DialogPanel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +140,7 @@ TVojSelday *TSeldayFrame::Engine() const
     return CoreSoft ? CoreSoft->VojSelday.get() : nullptr;
 }
 
-TSeldayPageStyle TSeldayFrame::PageStyle() const
+TSeldayPageStyle SeldayCurrentPageStyle()
 {
     TSeldayPageStyle style;
     if (CoreSoft && CoreSoft->SysOp) {
@@ -152,15 +153,18 @@ TSeldayPageStyle TSeldayFrame::PageStyle() const
     return style;
 }
 
+TSeldayPageStyle TSeldayFrame::PageStyle() const
+{
+    return SeldayCurrentPageStyle();
+}
+
 void TSeldayFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
     InitHourCB();
     HideWaitIndicator();
-    // An opener that checked this day (the date search) hands its
-    // verification text over as the frame's "TestStr".
-    ShowSelday(true, property("TestStr").toString());
+    ShowSelday(true, QString());
 }
 
 void TSeldayFrame::InitHourCB()
@@ -183,6 +187,12 @@ void TSeldayFrame::ShowSelday(bool Show1, const QString &TestStr)
     if (!Show1)
         return;
     FPageText = SeldayPage(*engine, SeldayBookType, PageStyle(), TestStr);
+    HtPanel1->setHtml(FPageText);
+}
+
+void TSeldayFrame::ShowNotice(const QString &Text)
+{
+    FPageText = SeldayHeadPage(PageStyle(), Text);
     HtPanel1->setHtml(FPageText);
 }
 
