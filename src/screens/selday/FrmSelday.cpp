@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +37,15 @@ const char *SeldayBuiltInCss =
     ".Peach{color:#C71585}.PeachB{color:#C71585;font-weight:bold}"
     ".tdRed1{background-color:#FF8080}.tdGreen1{background-color:#80C080}.tdGreen2{background-color:#C0FFC0}"
     ".doc2{color:#800000;font-weight:bold}.doc{color:#000000}";
+
+// The page for the rich-text panel: it ignores the cells' "nowrap"
+// attribute, so the label column of the check table would break after
+// every character; the style it honours says the same.
+QString SeldayRichText(QString Page)
+{
+    static const QRegularExpression nowrap(QStringLiteral("<(td|th) nowrap"));
+    return Page.replace(nowrap, QStringLiteral("<\\1 style=\"white-space:nowrap\""));
+}
 
 QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &Text)
 {
@@ -187,13 +197,13 @@ void TSeldayFrame::ShowSelday(bool Show1, const QString &TestStr)
     if (!Show1)
         return;
     FPageText = SeldayPage(*engine, SeldayBookType, PageStyle(), TestStr);
-    HtPanel1->setHtml(FPageText);
+    HtPanel1->setHtml(SeldayRichText(FPageText));
 }
 
 void TSeldayFrame::ShowNotice(const QString &Text)
 {
     FPageText = SeldayHeadPage(PageStyle(), Text);
-    HtPanel1->setHtml(FPageText);
+    HtPanel1->setHtml(SeldayRichText(FPageText));
 }
 
 void TSeldayFrame::TodayButtonClick()
@@ -271,4 +281,8 @@ void TSeldayFrame::FrameResize()
     VojDateLayout->SetRatio(height() > width());
     const int w = DateHost->width() > 0 ? DateHost->width() : DialogPanel->width();
     DateHost->setFixedHeight(VojDateLayout->Ratio() ? int(std::lround(w / 18.0 * 4 + 10)) : 90);
+    // Without the ratio the panel keeps whatever height it had; on a wide
+    // page it fills its band.
+    if (!VojDateLayout->Ratio())
+        VojDateLayout->setGeometry(0, 0, w, DateHost->height());
 }

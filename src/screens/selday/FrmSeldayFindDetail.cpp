@@ -152,6 +152,7 @@ void TSeldayFindFrame::DayPageShow(double Moment)
         SeldayFrame = new TSeldayFrame(SeldayLayout);
         SeldayFrame->InitHourCB();
         SeldayFrame->CancelButton->hide();
+        SeldayFrame->CaptionLabel->setText(ToolBar1->CaptionLabel->text());
         static_cast<QVBoxLayout *>(SeldayLayout->layout())->addWidget(SeldayFrame, 1);
         // Its back button opens the search drawer instead.
         QToolButton *search = SeldayFrame->CancelButton;

@@ -23,7 +23,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -185,6 +188,10 @@ TEST_F(SeldayScreensTest, TheSearchsCheckAndNoticeOnThePage)
     frame.ShowSelday(true, check);
     EXPECT_TRUE(frame.PageText().contains(SeldayTestBlock(check, SeldayCurrentPageStyle())));
     EXPECT_TRUE(frame.PageText().contains(QStringLiteral("吉神")));
+    // The label cell keeps its line in the panel.
+    const QTextBlock label = frame.HtPanel1->document()->find(QStringLiteral("1980庚申")).block();
+    ASSERT_TRUE(label.isValid());
+    EXPECT_TRUE(label.blockFormat().nonBreakableLines());
     // Shown above the day's table, in the day view only.
     EXPECT_LT(frame.PageText().indexOf(QStringLiteral("驗算：")), frame.PageText().indexOf(QStringLiteral("吉神")));
     // The page's own steps leave the search's check behind.

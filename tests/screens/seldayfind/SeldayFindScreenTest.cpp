@@ -18,6 +18,7 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include "calendar/date/VojDate.h"
+#include "charts/calendar/VojDateLayout.h"
 #include "calendar/date/VojDateFunc.h"
 #include "engines/selday/VojSelday.h"
 #include "core/settings/VojSysOp.h"
@@ -274,6 +275,9 @@ TEST_F(SeldayFindScreenTest, OnAWideFrameTheResultsStayBesideTheDayPage)
     EXPECT_EQ(frame.MultiView1->geometry(), QRect(0, 0, TSeldayFindFrame::MultiViewWidth, 900));
     EXPECT_EQ(frame.SeldayLayout->geometry(), QRect(TSeldayFindFrame::MultiViewWidth, 0, 1400 - TSeldayFindFrame::MultiViewWidth, 900));
     EXPECT_FALSE(frame.SeldayFrame->CancelButton->isVisible());
+    // The page is wider than tall: its date panel fills its band.
+    EXPECT_FALSE(frame.SeldayFrame->VojDateLayout->Ratio());
+    EXPECT_EQ(frame.SeldayFrame->VojDateLayout->height(), frame.SeldayFrame->DateHost->height());
     Picture(&frame, QStringLiteral("SeldayFind1400x900"));
 
     Size(frame, 1024, 768);
@@ -314,6 +318,7 @@ TEST_F(SeldayFindScreenTest, TheIntroductionCoversThePeopleTabUntilAgreed)
 
 TEST_F(SeldayFindScreenTest, TheCompassEntryOfTheSeatMenuSetsTheSeat)
 {
+    soft->SysOp->LastMultiDocShow = 0;
     TSeldayFindFrame frame(form.get());
     frame.ShowFrame(QString(), [](QObject *) {});
     frame.SeldayTabControl->setCurrentIndex(1);
