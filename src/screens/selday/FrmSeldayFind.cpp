@@ -94,7 +94,7 @@ void UntickAll(QListWidget *List)
             List->item(i)->setCheckState(Qt::Unchecked);
 }
 
-QString ShortDate(const TVojDate &Date)
+QString SeldayFindShortDate(const TVojDate &Date)
 {
     TWord y, m, d;
     DecodeDayNumber(std::floor(Date.InputDateTime()), y, m, d);
@@ -470,8 +470,8 @@ void TSeldayFindFrame::DateButtonClick(int Which)
                          TInputDateFrame *frame = InputDateFrame.Frame();
                          if (frame && frame->ModalResult == mrOk && frame->InputVojDate) {
                              date.SetInputDateTime(frame->InputVojDate->InputDateTime());
-                             StartDateButton->setText(ShortDate(*StartDate));
-                             EndDateButton->setText(ShortDate(*EndDate));
+                             StartDateButton->setText(SeldayFindShortDate(*StartDate));
+                             EndDateButton->setText(SeldayFindShortDate(*EndDate));
                          }
                          InputDateFrame.DeferRelease(this);
                      },
@@ -485,8 +485,8 @@ void TSeldayFindFrame::RangeRefresh()
         StartDate->SetInputDateTime(EndDate->InputDateTime());
         EndDate->SetInputDateTime(start);
     }
-    StartDateButton->setText(ShortDate(*StartDate));
-    EndDateButton->setText(ShortDate(*EndDate));
+    StartDateButton->setText(SeldayFindShortDate(*StartDate));
+    EndDateButton->setText(SeldayFindShortDate(*EndDate));
     if (ResultsMode())
         StartRun();
 }
