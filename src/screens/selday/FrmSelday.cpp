@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -34,15 +35,16 @@ const char *SeldayBuiltInCss =
     ".RedB{color:#FF0000;font-weight:bold}.Green{color:#008000}.GreenB{color:#008000;font-weight:bold}"
     ".Purple{color:#800080}.Brown{color:#8B4513}.BrownB{color:#8B4513;font-weight:bold}"
     ".Peach{color:#C71585}.PeachB{color:#C71585;font-weight:bold}"
-    ".tdRed1{background-color:#FF8080}.tdGreen1{background-color:#80C080}.tdGreen2{background-color:#C0FFC0}";
+    ".tdRed1{background-color:#FF8080}.tdGreen1{background-color:#80C080}.tdGreen2{background-color:#C0FFC0}"
+    ".doc2{color:#800000;font-weight:bold}.doc{color:#000000}";
 
-QString SeldayStyleSheet()
+// The page for the rich-text panel: it ignores the cells' "nowrap"
+// attribute, so the label column of the check table would break after
+// every character; the style it honours says the same.
+QString SeldayRichText(QString Page)
 {
-    QFile css(ImageFolder() + QStringLiteral("voj.css"));
-    QString sheet = QStringLiteral("body {padding: 10 10}\n");
-    if (css.open(QIODevice::ReadOnly))
-        return sheet + QString::fromUtf8(css.readAll());
-    return sheet + QLatin1String(SeldayBuiltInCss);
+    static const QRegularExpression nowrap(QStringLiteral("<(td|th) nowrap"));
+    return Page.replace(nowrap, QStringLiteral("<\\1 style=\"white-space:nowrap\""));
 }
 
 QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &Text)
@@ -54,6 +56,15 @@ QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &T
     return button;
 }
 } // namespace
+
+QString SeldayPageStyleSheet()
+{
+    QFile css(ImageFolder() + QStringLiteral("voj.css"));
+    QString sheet = QStringLiteral("body {padding: 10 10}\n");
+    if (css.open(QIODevice::ReadOnly))
+        return sheet + QString::fromUtf8(css.readAll());
+    return sheet + QLatin1String(SeldayBuiltInCss);
+}
 
 void SetSignButtonText(QAbstractButton *Button, const QString &Text)
 {
@@ -90,7 +101,7 @@ TSeldayFrame::TSeldayFrame(QWidget *AOwner)
         row->addWidget(b);
     HtPanel1 = new QTextBrowser(DialogPanel);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
-    HtPanel1->document()->setDefaultStyleSheet(SeldayStyleSheet());
+    HtPanel1->document()->setDefaultStyleSheet(SeldayPageStyleSheet());
     HtPanel1->setSearchPaths({ImageFolder()});
     auto *layout = new QVBoxLayout(DialogPanel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +150,7 @@ TVojSelday *TSeldayFrame::Engine() const
     return CoreSoft ? CoreSoft->VojSelday.get() : nullptr;
 }
 
-TSeldayPageStyle TSeldayFrame::PageStyle() const
+TSeldayPageStyle SeldayCurrentPageStyle()
 {
     TSeldayPageStyle style;
     if (CoreSoft && CoreSoft->SysOp) {
@@ -152,15 +163,18 @@ TSeldayPageStyle TSeldayFrame::PageStyle() const
     return style;
 }
 
+TSeldayPageStyle TSeldayFrame::PageStyle() const
+{
+    return SeldayCurrentPageStyle();
+}
+
 void TSeldayFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
     InitHourCB();
     HideWaitIndicator();
-    // An opener that checked this day (the date search) hands its
-    // verification text over as the frame's "TestStr".
-    ShowSelday(true, property("TestStr").toString());
+    ShowSelday(true, QString());
 }
 
 void TSeldayFrame::InitHourCB()
@@ -183,7 +197,13 @@ void TSeldayFrame::ShowSelday(bool Show1, const QString &TestStr)
     if (!Show1)
         return;
     FPageText = SeldayPage(*engine, SeldayBookType, PageStyle(), TestStr);
-    HtPanel1->setHtml(FPageText);
+    HtPanel1->setHtml(SeldayRichText(FPageText));
+}
+
+void TSeldayFrame::ShowNotice(const QString &Text)
+{
+    FPageText = SeldayHeadPage(PageStyle(), Text);
+    HtPanel1->setHtml(SeldayRichText(FPageText));
 }
 
 void TSeldayFrame::TodayButtonClick()
@@ -261,4 +281,8 @@ void TSeldayFrame::FrameResize()
     VojDateLayout->SetRatio(height() > width());
     const int w = DateHost->width() > 0 ? DateHost->width() : DialogPanel->width();
     DateHost->setFixedHeight(VojDateLayout->Ratio() ? int(std::lround(w / 18.0 * 4 + 10)) : 90);
+    // Without the ratio the panel keeps whatever height it had; on a wide
+    // page it fills its band.
+    if (!VojDateLayout->Ratio())
+        VojDateLayout->setGeometry(0, 0, w, DateHost->height());
 }

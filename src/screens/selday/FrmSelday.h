@@ -21,6 +21,13 @@ class TTopToolBar;
 class TVojDateLayout;
 class TVojSelday;
 
+// The style sheet of the date-selection pages: the delivered "voj.css" of
+// the image folder, or the built-in classes where there is none.
+QString SeldayPageStyleSheet();
+// The page head's values from the settings in force and the language's
+// traditional/simplified conversion.
+TSeldayPageStyle SeldayCurrentPageStyle();
+
 // Sets a button's text with the heavy plus and minus signs shown as
 // full-width ones where the button's font has no glyph for them.
 void SetSignButtonText(QAbstractButton *Button, const QString &Text);
@@ -36,6 +43,9 @@ public:
     void InitHourCB();
     // Recomputes the engine's day and, with Show1, rebuilds the page.
     void ShowSelday(bool Show1, const QString &TestStr);
+    // A short page in place of the day, in the day page's look: the
+    // search asks there for an hour when a day row was tapped.
+    void ShowNotice(const QString &Text);
     // The page text of the current view, as last loaded.
     const QString &PageText() const { return FPageText; }
 

@@ -1,7 +1,9 @@
 #include "screens/selday/FrmSeldayFind.h"
 
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/selday/FrmSelday.h"
 #include "screens/selday/VojSeldayFindRun.h"
 
 #include "shell/dialogs/FrmMenu.h"
@@ -16,6 +18,7 @@
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,7 +94,7 @@ void UntickAll(QListWidget *List)
             List->item(i)->setCheckState(Qt::Unchecked);
 }
 
-QString ShortDate(const TVojDate &Date)
+QString SeldayFindShortDate(const TVojDate &Date)
 {
     TWord y, m, d;
     DecodeDayNumber(std::floor(Date.InputDateTime()), y, m, d);
@@ -108,7 +112,10 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("SeldayFindFrame"), TFrameShowType::Margin, 360, 560, AOwner),
       StartDate(std::make_unique<TVojDate>()), EndDate(std::make_unique<TVojDate>())
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
+    MultiView1 = Named(new QWidget(DialogPanel), QStringLiteral("MultiView1"));
+    MultiView1->setAttribute(Qt::WA_StyledBackground);
+    MultiView1->setStyleSheet(QStringLiteral("#MultiView1 {background: palette(window)}"));
+    TopToolBar = new TTopToolBar(MultiView1);
     CaptionLabel = TopToolBar->CaptionLabel;
     CaptionLabel->setText(QStringLiteral("選吉探日"));
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
@@ -116,14 +123,15 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     SelUseButton = TopToolBar->AddRight(QStringLiteral("SelUseButton"), QStringLiteral("關閉搜尋"), 80);
     SelUseButton->setStyleSheet(QStringLiteral("color: red"));
 
-    auto *layout = new QVBoxLayout(DialogPanel);
+    auto *layout = new QVBoxLayout(MultiView1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(TopToolBar);
-    BuildConditions(DialogPanel);
+    BuildConditions(MultiView1);
     layout->addWidget(DateRangePanel);
     layout->addWidget(SeldayTabControl, 1);
     layout->addWidget(BuildResults(), 1);
+    BuildDetail();
 
     Run = new TSeldayFindRun(this);
     connect(Run, &TSeldayFindRun::Progress, this, &TSeldayFindFrame::RunProgress);
@@ -176,6 +184,7 @@ void TSeldayFindFrame::BuildConditions(QWidget *Parent)
     MultiTab = BuildMultiTab();
     SeldayTabControl->addTab(SelUseTab, QStringLiteral("用事"));
     SeldayTabControl->addTab(MultiTab, QStringLiteral("多人擇日"));
+    connect(SeldayTabControl, &QTabWidget::currentChanged, this, &TSeldayFindFrame::SeldayTabControlChange);
 }
 
 QWidget *TSeldayFindFrame::BuildSelUseTab()
@@ -226,7 +235,14 @@ QWidget *TSeldayFindFrame::BuildSelUseTab()
 
 QWidget *TSeldayFindFrame::BuildMultiTab()
 {
-    auto *tab = Named(new QWidget, QStringLiteral("MultiTab"));
+    auto *page = Named(new QWidget, QStringLiteral("MultiTab"));
+    // The introduction lies over the people part until the user agrees.
+    auto *stack = new QGridLayout(page);
+    stack->setContentsMargins(0, 0, 0, 0);
+    MultiLayout = Named(new QWidget(page), QStringLiteral("MultiLayout"));
+    stack->addWidget(MultiLayout, 0, 0);
+    stack->addWidget(BuildMultiDoc(page), 0, 0);
+    QWidget *tab = MultiLayout;
     auto *v = new QVBoxLayout(tab);
     v->setContentsMargins(4, 4, 4, 4);
     MultiMemo = NewMemo(tab, QStringLiteral("MultiMemo"), 60);
@@ -270,7 +286,50 @@ QWidget *TSeldayFindFrame::BuildMultiTab()
         if (!NowEdit)
             ShowToast(Translate(On ? QStringLiteral("SelTest") : QStringLiteral("NoSelTest")), kToastDark);
     });
-    return tab;
+    return page;
+}
+
+QWidget *TSeldayFindFrame::BuildMultiDoc(QWidget *Parent)
+{
+    MultiDocLayout = Named(new QWidget(Parent), QStringLiteral("MultiDocLayout"));
+    MultiDocLayout->setAutoFillBackground(true);
+    auto *v = new QVBoxLayout(MultiDocLayout);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    HtPanel1 = Named(new QTextBrowser(MultiDocLayout), QStringLiteral("HtPanel1"));
+    HtPanel1->setSearchPaths({ImageFolder()});
+    auto *bar = Named(new QWidget(MultiDocLayout), QStringLiteral("MultiDocToolBar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 4, 4, 4);
+    MultiStartButton = Named(new QPushButton(QStringLiteral("同意並開始使用"), bar), QStringLiteral("MultiStartButton"));
+    MultiStartButton->setMinimumHeight(36);
+    row->addStretch(1);
+    row->addWidget(MultiStartButton);
+    row->addStretch(1);
+    v->addWidget(HtPanel1, 1);
+    v->addWidget(bar);
+    connect(MultiStartButton, &QPushButton::clicked, this, &TSeldayFindFrame::MultiStartButtonClick);
+    return MultiDocLayout;
+}
+
+void TSeldayFindFrame::SeldayTabControlChange()
+{
+    if (!HtPanel1->document()->isEmpty())
+        return;
+    HtPanel1->document()->setDefaultStyleSheet(SeldayPageStyleSheet());
+    HtPanel1->setHtml(SeldayHeadPage(SeldayCurrentPageStyle(),
+                                     QStringLiteral("<p class=\"doc2\">") + Translate(QStringLiteral("SelMultiDoc")) +
+                                         QStringLiteral("</p>\n<p class=\"doc\">") +
+                                         Translate(QStringLiteral("SelMultiDoc2")) + QStringLiteral("</p>")));
+}
+
+void TSeldayFindFrame::MultiStartButtonClick()
+{
+    if (CoreSoft && CoreSoft->SysOp) {
+        CoreSoft->SysOp->LastMultiDocShow = 0;
+        CoreSoft->SysOp->OpSave();
+    }
+    MultiDocLayout->hide();
 }
 
 void TSeldayFindFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
@@ -284,6 +343,9 @@ void TSeldayFindFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     AngleChk->setChecked(false);
     NowEdit = false;
     SetSeat(SeatAngle, false);
+    MultiLayout->show();
+    MultiStartButton->show();
+    MultiDocLayout->setVisible(CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->LastMultiDocShow != 0);
     YearListView->setFocus();
     HideWaitIndicator();
 }
@@ -408,8 +470,8 @@ void TSeldayFindFrame::DateButtonClick(int Which)
                          TInputDateFrame *frame = InputDateFrame.Frame();
                          if (frame && frame->ModalResult == mrOk && frame->InputVojDate) {
                              date.SetInputDateTime(frame->InputVojDate->InputDateTime());
-                             StartDateButton->setText(ShortDate(*StartDate));
-                             EndDateButton->setText(ShortDate(*EndDate));
+                             StartDateButton->setText(SeldayFindShortDate(*StartDate));
+                             EndDateButton->setText(SeldayFindShortDate(*EndDate));
                          }
                          InputDateFrame.DeferRelease(this);
                      },
@@ -423,8 +485,8 @@ void TSeldayFindFrame::RangeRefresh()
         StartDate->SetInputDateTime(EndDate->InputDateTime());
         EndDate->SetInputDateTime(start);
     }
-    StartDateButton->setText(ShortDate(*StartDate));
-    EndDateButton->setText(ShortDate(*EndDate));
+    StartDateButton->setText(SeldayFindShortDate(*StartDate));
+    EndDateButton->setText(SeldayFindShortDate(*EndDate));
     if (ResultsMode())
         StartRun();
 }
@@ -509,7 +571,7 @@ void TSeldayFindFrame::AngleSBClick()
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->MenuClear();
     menu->ImageVisible(false);
-    for (const char *key : {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle"})
+    for (const char *key : {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle", "mmInputCompassAuto"})
         menu->AddMenu(Translate(QString::fromLatin1(key)));
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     const QPoint at = AngleSB->mapTo(window(), QPoint(0, 0));
@@ -536,7 +598,24 @@ void TSeldayFindFrame::SeatMenuClose(int Index)
         SeatCB->showPopup();
     } else if (Index == 2 || Index == 3) {
         InputSeatAngle(Index == 2);
+    } else if (Index == 4) {
+        CompassFrameShow();
     }
+}
+
+void TSeldayFindFrame::CompassFrameShow()
+{
+    const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+    CompassFrame.Ensure()->ShowFrame(Translate(QStringLiteral("mmInputCompassAuto")), op ? op->HeadingType : 0,
+                                     [this](QObject *) {
+                                         TCompassFrame *compass = CompassFrame.Frame();
+                                         DialogPanel->show();
+                                         CompassFrame.DeferRelease(this);
+                                         if (compass && compass->ModalResult == mrOk)
+                                             SetSeat(compass->SeatAngle, true);
+                                     },
+                                     QString());
+    DialogPanel->hide();
 }
 
 void TSeldayFindFrame::InputSeatAngle(bool Toward)

@@ -3,7 +3,9 @@
 // the people concerned (by birth year), sets the seat of the dwelling and a
 // date range, runs the search on a worker (progress and stop) and reads the
 // days and double hours found, with their verification texts in test mode.
-// A tapped row opens the day page of date selection on that moment.
+// A tapped row opens the day page of date selection on that moment, embedded
+// beside the search panel, or under it where the frame is too narrow for
+// both and the panel becomes a drawer.
 #include "engines/selday/VojSeldayFind.h"
 
 #include "shell/frames/VojFrame.h"
@@ -13,6 +15,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -21,11 +24,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTextBrowser;
 class QToolButton;
+class TCompassFrame;
 class TInputDateFrame;
 class TMenuFrame;
 class TMessageBoxFrame;
 class TProgressFrame;
+class TSeldayFrame;
 class TSeldayFindRun;
 class TTopToolBar;
 class TVojDate;
@@ -56,6 +62,10 @@ public:
     void SeatMenuClose(int Index);
     void SeatCBChange(int Index);
     void SetSeat(double Angle, bool On);
+    // The live compass; its OK takes the compass's seat.
+    void CompassFrameShow();
+    void MultiStartButtonClick();
+    void SeldayTabControlChange();
     void ActivitySummary();
     void PeopleSummary();
     // The snapshot a run starts from.
@@ -66,6 +76,18 @@ public:
     void DateListViewItemClick(QListWidgetItem *Item);
     void DateListShareClick();
     QString CopyText() const { return DateFindStrB; }
+
+    // The search panel and the detail area. The panel is designed this
+    // wide; where that is more than half the frame it is a drawer over the
+    // detail area, opened by the master button.
+    static constexpr int MultiViewWidth = 360;
+    bool DrawerMode() const { return FDrawerMode; }
+    void ShowMaster();
+    void HideMaster();
+    // The drawer has closed: the day page is built now.
+    void MultiView1Hidden();
+    void FrameResize() override;
+    QAbstractButton *MasterButton() const { return FMasterButton; }
 
     std::unique_ptr<TVojDate> StartDate, EndDate;
     std::vector<int> SelUseNo, UserYear, UserFG;
@@ -91,18 +113,29 @@ public:
     QCheckBox *TestChk = nullptr, *AngleChk = nullptr, *NoAfternoonChk = nullptr, *NoSueyPohChk = nullptr;
     QComboBox *SeatCB = nullptr;
     QWidget *DateListLayout = nullptr;
+    QWidget *MultiView1 = nullptr, *SeldayLayout = nullptr, *MultiLayout = nullptr, *MultiDocLayout = nullptr;
+    TTopToolBar *ToolBar1 = nullptr;
+    QToolButton *FindButton1 = nullptr;
+    QTextBrowser *HtPanel1 = nullptr;
+    QPushButton *MultiStartButton = nullptr;
 
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TInputDateFrame> InputDateFrame;
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TProgressFrame> ProgressFrame;
+    TFrameField<TCompassFrame> CompassFrame;
     TSeldayFindRun *Run = nullptr;
-    QPointer<TVojFrame> SeldayFrame; // the day page, created on the first tap
+    QPointer<TSeldayFrame> SeldayFrame; // the day page, embedded at the first tap
+
+protected:
+    void CloseWrapUp() override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void BuildConditions(QWidget *Parent);
     QWidget *BuildSelUseTab();
     QWidget *BuildMultiTab();
+    QWidget *BuildMultiDoc(QWidget *Parent);
     QWidget *BuildResults();
     void FillLists();
     void FillYearList();
@@ -114,7 +147,14 @@ private:
     void ProgressFrameClose();
     void AddRows(const TSeldayFindResult &Result);
     void DayPageShow(double Moment);
+    void BuildDetail();
+    void PlaceAreas();
+    void SetMasterButton(QAbstractButton *Button);
     void MessageBoxFrameShow(const QString &Text, float Height);
     void InputSeatAngle(bool Toward);
     QString DesignedSelUseCaption, DesignedMultiCaption;
+    QWidget *Shade = nullptr; // over the detail area while the drawer is open
+    QAbstractButton *FMasterButton = nullptr;
+    bool FDrawerMode = false;
+    double TestMoment = 0; // the moment TestStr was checked for
 };

@@ -3,13 +3,12 @@
 #include "screens/selday/FrmSeldayFind.h"
 
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/selday/FrmSelday.h"
 #include "screens/selday/VojSeldayFindRun.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"
-#include "shell/main/VojModuleScreens.h"
 
-#include "calendar/date/VojDate.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
@@ -25,7 +24,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -87,7 +85,7 @@ public:
 
 QWidget *TSeldayFindFrame::BuildResults()
 {
-    DateListLayout = new QWidget(DialogPanel);
+    DateListLayout = new QWidget(MultiView1);
     DateListLayout->setObjectName(QStringLiteral("DateListLayout"));
     auto *v = new QVBoxLayout(DateListLayout);
     v->setContentsMargins(4, 2, 4, 2);
@@ -181,32 +179,14 @@ void TSeldayFindFrame::DateListViewItemClick(QListWidgetItem *Item)
         return;
     if (Item->data(RowTagRole).toInt() == SeldayFind::DayRowTag) {
         // With people a day is taken by one of its hours.
-        ShowToast(Translate(QStringLiteral("SelDateHour")), kFindToast);
+        const QString ask = Translate(QStringLiteral("SelDateHour"));
+        ShowToast(ask, kFindToast);
+        if (SeldayFrame)
+            SeldayFrame->ShowNotice(ask);
         return;
     }
     TestStr = Item->data(RowTestRole).toString();
     DayPageShow(Item->data(RowMomentRole).toDouble());
-}
-
-void TSeldayFindFrame::DayPageShow(double Moment)
-{
-    const TModuleScreenEntry *screen = FindModuleScreen(TModuleScreenKind::DayPage);
-    if (!screen) {
-        MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
-        return;
-    }
-    if (CoreSoft && CoreSoft->VojSelday)
-        CoreSoft->VojSelday->SeldayDate->SetInputDateTime(Moment);
-    if (!SeldayFrame)
-        SeldayFrame = screen->Create(parentWidget());
-    if (!SeldayFrame)
-        return;
-    // The day page shows the verification table of the tapped row.
-    SeldayFrame->setProperty("TestStr", TestStr);
-    screen->Show(SeldayFrame, TModuleScreenArgs{QString(), 4, int(std::floor(Moment))}, [this](QObject *) {
-        if (SeldayFrame)
-            SeldayFrame->Detach();
-    });
 }
 
 void TSeldayFindFrame::DateListShareClick()

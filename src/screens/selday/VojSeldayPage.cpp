@@ -453,6 +453,11 @@ QString SeldayHourRows(const TVojSelday &Engine)
     return s;
 }
 
+QString SeldayHeadPage(const TSeldayPageStyle &Style, const QString &Body)
+{
+    return PageHead(Style, "BackRed.png") + Body + QStringLiteral("\n</body>\n</html>");
+}
+
 QString SeldayPage(const TVojSelday &Engine, TSeldayBookType View, const TSeldayPageStyle &Style,
                    const QString &TestStr)
 {

@@ -30,6 +30,10 @@ struct TSeldayPageStyle
 QString SeldayPage(const TVojSelday &Engine, TSeldayBookType View, const TSeldayPageStyle &Style,
                    const QString &TestStr = QString());
 
+// A page of the day view's head and background holding Body alone (the
+// notices and introductions shown in the day page's look).
+QString SeldayHeadPage(const TSeldayPageStyle &Style, const QString &Body);
+
 // Parts of the day view, exposed for the tests.
 // The noble-ascending hours of the day and, on a day holding a middle term
 // whose pairs differ on the two sides of the term, the other pair after

@@ -18,11 +18,15 @@
 #include "foundation/lang/VojLangWords.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -147,15 +151,68 @@ TEST_F(SeldayScreensTest, TheSecondNoblePairIsLabelledBySideOfTheMiddleTerm)
     EXPECT_GT(checked[1], 0);
 }
 
-TEST_F(SeldayScreensTest, ThePageShowsTheVerificationItsOpenerHandsOver)
+TEST(SeldayTestBlockTest, OneRowPerPersonOneCheckPerLine)
+{
+    const QString row = QStringLiteral("<tr bgcolor=\"#E6E6FF\" valign=\"top\"><td nowrap width=\"1%\">");
+    const QString bad = QStringLiteral("<span class=\"RedB\">(凶)</span>");
+    struct Case {
+        const char *test;
+        int rows;
+        const char *holds;
+    };
+    const Case cases[] = {
+        {"1980庚申:時沖(凶)日刑(六合解)", 1, "1980庚申：</td><td>時沖%1<br>日刑(六合解)"},
+        // Two people, and the first person's supports after the checks.
+        {"1980庚申:日沖(凶)1985乙丑:日殺(凶)六合.進貴.", 2, "1985乙丑：</td><td>日殺%1<br>六合<br>進貴"},
+        {"年三殺方(不判斷)", 1, "年三殺方(不判斷)<br>"},
+    };
+    for (const Case &c : cases) {
+        const QString block = SeldayTestBlock(QString::fromUtf8(c.test), FixedStyle());
+        SCOPED_TRACE(c.test);
+        EXPECT_TRUE(block.startsWith(QStringLiteral("驗算：<table cellpadding=\"0\"")));
+        EXPECT_TRUE(block.endsWith(QStringLiteral("</table></td></tr></table><p>")));
+        EXPECT_EQ(block.count(row), c.rows);
+        EXPECT_TRUE(block.contains(row + QString::fromUtf8(c.holds).replace(QStringLiteral("%1"), bad)))
+            << block.toStdString();
+        EXPECT_FALSE(block.contains(QStringLiteral("100%%")));
+    }
+    EXPECT_EQ(SeldayTestBlock(QString(), FixedStyle()), QString());
+}
+
+TEST_F(SeldayScreensTest, TheSearchsCheckAndNoticeOnThePage)
 {
     TSeldayFrame frame;
     frame.ShowFrame(QString(), [](QObject *) {});
-    EXPECT_FALSE(frame.PageText().contains(Translate(QStringLiteral("Test")) + QChar(0xFF1A)));
-    frame.setProperty("TestStr", QStringLiteral("甲:沖(凶)."));
-    frame.ShowFrame(QString(), [](QObject *) {});
-    EXPECT_TRUE(frame.PageText().contains(Translate(QStringLiteral("Test")) + QChar(0xFF1A)));
-    EXPECT_TRUE(frame.PageText().contains(QStringLiteral("甲")));
+    EXPECT_FALSE(frame.PageText().contains(QStringLiteral("驗算：")));
+    const QString check = QStringLiteral("1980庚申:時沖(凶)");
+    frame.ShowSelday(true, check);
+    EXPECT_TRUE(frame.PageText().contains(SeldayTestBlock(check, SeldayCurrentPageStyle())));
+    EXPECT_TRUE(frame.PageText().contains(QStringLiteral("吉神")));
+    // The label cell keeps its line in the panel.
+    const QTextBlock label = frame.HtPanel1->document()->find(QStringLiteral("1980庚申")).block();
+    ASSERT_TRUE(label.isValid());
+    EXPECT_TRUE(label.blockFormat().nonBreakableLines());
+    // Shown above the day's table, in the day view only.
+    EXPECT_LT(frame.PageText().indexOf(QStringLiteral("驗算：")), frame.PageText().indexOf(QStringLiteral("吉神")));
+    // The page's own steps leave the search's check behind.
+    frame.IncDayButton->click();
+    EXPECT_FALSE(frame.PageText().contains(QStringLiteral("驗算：")));
+    frame.SelHourButton->click();
+    frame.ShowSelday(true, check);
+    EXPECT_FALSE(frame.PageText().contains(QStringLiteral("驗算：")));
+    frame.SeldayButton->click();
+
+    // A notice replaces the day in the page's look.
+    frame.ShowNotice(QStringLiteral("請選擇日期下方的時辰！"));
+    const QString &page = frame.PageText();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<html><head>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("BackRed.png\">\n請選擇日期下方的時辰！\n</body>\n</html>")));
+    EXPECT_FALSE(page.contains(QStringLiteral("吉神")));
+    EXPECT_TRUE(frame.HtPanel1->toPlainText().contains(QStringLiteral("請選擇日期下方的時辰！")));
+    QDir().mkpath(QStringLiteral("/work/pictures/h50b"));
+    SavePicture(&frame, QStringLiteral("h50b/selday-notice"));
+    frame.ShowSelday(true, check);
+    SavePicture(&frame, QStringLiteral("h50b/selday-verification"));
 }
 
 TEST_F(SeldayScreensTest, ThePageFrameStepsTheEnginesDateAndSwitchesViews)

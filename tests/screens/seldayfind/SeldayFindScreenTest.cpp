@@ -1,19 +1,29 @@
 // The auspicious-date search screen in the personal screens' test world: the
 // conditions it hands a run, the run on its worker (the shared engine left as
-// it was), the result rows, stop, copy, and a tapped row opening the day page.
+// it was), the result rows, stop, copy, a tapped row opening the embedded day
+// page beside the results or under the drawer, the introduction over the
+// people tab and the compass as seat entry.
 #include "screens/personal/PersonalFixture.h"
 
+#include "screens/house/FrmCompass.h"
+#include "screens/selday/FrmSelday.h"
 #include "screens/selday/FrmSeldayFind.h"
 #include "screens/selday/VojSeldayFindRun.h"
+#include "screens/selday/VojSeldayPage.h"
 
+#include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/main/VojModuleScreens.h"
 
 #include "calendar/date/VojDate.h"
+#include "charts/calendar/VojDateLayout.h"
 #include "calendar/date/VojDateFunc.h"
 #include "engines/selday/VojSelday.h"
+#include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -56,13 +67,43 @@ protected:
     }
     static void Picture(QWidget *W, const QString &Name)
     {
-        QDir().mkpath(QStringLiteral("/work/pictures/h50"));
-        SavePicture(W, QStringLiteral("h50/") + Name);
+        QDir().mkpath(QStringLiteral("/work/pictures/h50b"));
+        SavePicture(W, QStringLiteral("h50b/") + Name);
     }
+    // The frame and the form it shows on, W x H.
+    void Size(TSeldayFindFrame &F, int W, int H)
+    {
+        form->resize(W, H);
+        F.setGeometry(0, 0, W, H);
+        QCoreApplication::processEvents();
+    }
+    // A month's search for 祭祀 and a person born 1980, in test mode.
+    static void RunWithPerson(TSeldayFindFrame &F)
+    {
+        F.StartDate->SetVojDate(1, 2026, 2, 1, 0, 0, 0, 0);
+        F.EndDate->SetVojDate(1, 2026, 3, 1, 0, 0, 0, 0);
+        TickActivity(F, 2);
+        TickYear(F, 1980);
+        F.TestChk->setChecked(true);
+        F.FindButtonClick();
+    }
+    static QListWidgetItem *FirstHourRow(TSeldayFindFrame &F)
+    {
+        for (int i = 0; i < F.DateListView->count(); ++i)
+            if (F.DateListView->item(i)->data(TSeldayFindFrame::RowHourRole).toBool())
+                return F.DateListView->item(i);
+        return nullptr;
+    }
+    static QString Verification(QListWidgetItem *Row)
+    {
+        return SeldayTestBlock(Row->data(TSeldayFindFrame::RowTestRole).toString(), SeldayCurrentPageStyle());
+    }
+    static QWidget *Shade(TSeldayFindFrame &F) { return F.findChild<QWidget *>(QStringLiteral("SeldayFindShade")); }
 };
 
 TEST_F(SeldayFindScreenTest, ListsSummariesAndTheSnapshot)
 {
+    soft->SysOp->LastMultiDocShow = 0; // the people part, not the introduction
     TSeldayFindFrame frame(form.get());
     frame.ShowFrame(QString(), [](QObject *) {});
     // Eight group headers above the 154 activities, seven weekdays ticked, 401 years.
@@ -124,7 +165,8 @@ TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPa
     const double moment = shared.InputDateTime();
 
     TSeldayFindFrame frame(form.get());
-    frame.ShowFrame(QString(), [](QObject *) {});
+    int closes = 0;
+    frame.ShowFrame(QString(), [&closes](QObject *) { ++closes; });
     frame.resize(400, 640);
     frame.StartDate->SetVojDate(1, 2026, 3, 1, 0, 0, 0, 0);
     frame.EndDate->SetVojDate(1, 2026, 2, 1, 0, 0, 0, 0); // exchanged before the run
@@ -150,38 +192,158 @@ TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPa
     frame.DateListShareClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), frame.CopyText());
 
-    // A day row with people chosen asks for an hour; an hour row opens the
-    // day page on its moment, which is not built yet: "not open yet".
+    // A day row with people chosen asks for an hour; no day page yet.
     frame.DateListViewItemClick(frame.DateListView->item(0));
     EXPECT_TRUE(Toasts().contains(QStringLiteral("請選擇日期下方的時辰！")));
+    EXPECT_FALSE(frame.SeldayFrame);
+
+    // On this narrow frame the search is a drawer: an hour row closes it
+    // and the page is built once it has gone, with the row's check.
+    ASSERT_TRUE(frame.DrawerMode());
+    EXPECT_TRUE(frame.MultiView1->isVisible());
     QListWidgetItem *hour = frame.DateListView->item(1);
     ASSERT_TRUE(hour->data(TSeldayFindFrame::RowHourRole).toBool());
     frame.DateListViewItemClick(hour);
-    EXPECT_EQ(frame.MessageBoxFrame->CaptionLabel->text(), QStringLiteral("本功能開發中...尚未開放！"));
-    EXPECT_EQ(shared.InputDateTime(), moment);
-
-    // With a day page registered the tap asks for that kind, on the row's
-    // moment, and hands the row's verification text over.
-    TModuleScreenArgs args;
-    QString test;
-    ASSERT_TRUE(RegisterModuleScreen(
-        TModuleScreenKind::DayPage, [](QWidget *Owner) -> TVojFrame * { return new TMessageBoxFrame(Owner); },
-        [&](TVojFrame *Frame, const TModuleScreenArgs &A, TNotifyEvent) {
-            args = A;
-            test = Frame->property("TestStr").toString();
-        }));
-    frame.DateListViewItemClick(hour);
+    ASSERT_TRUE(frame.SeldayFrame);
+    EXPECT_FALSE(frame.MultiView1->isVisible());
+    EXPECT_EQ(frame.SeldayFrame->parentWidget(), frame.SeldayLayout);
     const double hourMoment = hour->data(TSeldayFindFrame::RowMomentRole).toDouble();
-    EXPECT_EQ(args.Module, 4);
-    EXPECT_EQ(args.Param, int(std::floor(hourMoment)));
-    EXPECT_EQ(test, hour->data(TSeldayFindFrame::RowTestRole).toString());
-    EXPECT_FALSE(test.isEmpty());
     EXPECT_EQ(shared.InputDateTime(), hourMoment);
+    EXPECT_FALSE(frame.SeldayFrame->PageText().contains(QStringLiteral("BackRed.png")));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(hour->data(TSeldayFindFrame::RowTestRole).toString().isEmpty());
+    EXPECT_TRUE(frame.SeldayFrame->PageText().contains(Verification(hour)));
+    EXPECT_FALSE(frame.ToolBar1->isVisible());
+    Picture(&frame, QStringLiteral("SeldayFindDrawerClosed"));
 
-    // Back leaves the results for the conditions.
+    // The page's back button is the search button now: it opens the drawer.
+    ASSERT_EQ(frame.MasterButton(), frame.SeldayFrame->CancelButton);
+    EXPECT_TRUE(frame.SeldayFrame->CancelButton->isVisible());
+    frame.SeldayFrame->CancelButton->click();
+    EXPECT_TRUE(frame.MultiView1->isVisible());
+    EXPECT_EQ(closes, 0);
+
+    // A day row on the open page asks there for an hour as well.
+    frame.DateListViewItemClick(frame.DateListView->item(0));
+    EXPECT_TRUE(frame.SeldayFrame->PageText().contains(QStringLiteral("<body background=")));
+    EXPECT_TRUE(frame.SeldayFrame->PageText().contains(QStringLiteral("請選擇日期下方的時辰！")));
+    EXPECT_FALSE(frame.SeldayFrame->PageText().contains(QStringLiteral("吉神")));
+
+    // Closing the drawer by the dimmed page builds the page again with the
+    // tapped row's check; once the page moved to another day, without it.
+    ASSERT_TRUE(Shade(frame) && Shade(frame)->isVisible());
+    QTest::mouseClick(Shade(frame), Qt::LeftButton, {}, QPoint(Shade(frame)->width() - 5, 100));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.MultiView1->isVisible());
+    EXPECT_TRUE(frame.SeldayFrame->PageText().contains(Verification(hour)));
+    frame.SeldayFrame->IncDayButton->click();
+    EXPECT_FALSE(frame.SeldayFrame->PageText().contains(QStringLiteral("驗算：")));
+    frame.ShowMaster();
+    frame.HideMaster();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.SeldayFrame->PageText().contains(QStringLiteral("驗算：")));
+
+    // Back leaves the results for the conditions; back again closes the
+    // screen, hiding the day page until the next tap.
+    frame.ShowMaster();
     frame.CancelButtonClick();
     EXPECT_FALSE(frame.ResultsMode());
     EXPECT_TRUE(frame.SeldayTabControl->isVisible());
+    frame.CancelButtonClick();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(frame.SeldayFrame->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.ToolBar1->isVisibleTo(&frame));
+    EXPECT_EQ(frame.MasterButton(), frame.FindButton1);
+}
+
+TEST_F(SeldayFindScreenTest, OnAWideFrameTheResultsStayBesideTheDayPage)
+{
+    TSeldayFindFrame frame(form.get());
+    frame.ShowFrame(QString(), [](QObject *) {});
+    Size(frame, 1400, 900);
+    EXPECT_FALSE(frame.DrawerMode());
+    EXPECT_FALSE(frame.FindButton1->isVisible()); // a docked panel has no master button
+    RunWithPerson(frame);
+    ASSERT_TRUE(WaitRun(frame));
+    QListWidgetItem *hour = FirstHourRow(frame);
+    ASSERT_NE(hour, nullptr);
+    frame.DateListViewItemClick(hour);
+    ASSERT_TRUE(frame.SeldayFrame);
+    // Built at once, the panel left open beside it.
+    EXPECT_TRUE(frame.SeldayFrame->PageText().contains(Verification(hour)));
+    EXPECT_TRUE(frame.MultiView1->isVisible());
+    EXPECT_EQ(frame.MultiView1->geometry(), QRect(0, 0, TSeldayFindFrame::MultiViewWidth, 900));
+    EXPECT_EQ(frame.SeldayLayout->geometry(), QRect(TSeldayFindFrame::MultiViewWidth, 0, 1400 - TSeldayFindFrame::MultiViewWidth, 900));
+    EXPECT_FALSE(frame.SeldayFrame->CancelButton->isVisible());
+    // The page is wider than tall: its date panel fills its band.
+    EXPECT_FALSE(frame.SeldayFrame->VojDateLayout->Ratio());
+    EXPECT_EQ(frame.SeldayFrame->VojDateLayout->height(), frame.SeldayFrame->DateHost->height());
+    Picture(&frame, QStringLiteral("SeldayFind1400x900"));
+
+    Size(frame, 1024, 768);
+    EXPECT_FALSE(frame.DrawerMode());
+    EXPECT_EQ(frame.SeldayLayout->width(), 1024 - TSeldayFindFrame::MultiViewWidth);
+    Picture(&frame, QStringLiteral("SeldayFind1024x768"));
+
+    // Narrowed below twice the panel's width it becomes a drawer, opened.
+    Size(frame, 700, 768);
+    EXPECT_TRUE(frame.DrawerMode());
+    EXPECT_TRUE(frame.MultiView1->isVisible());
+    EXPECT_TRUE(frame.SeldayFrame->CancelButton->isVisible());
+    Picture(&frame, QStringLiteral("SeldayFindDrawerOpen"));
+}
+
+TEST_F(SeldayFindScreenTest, TheIntroductionCoversThePeopleTabUntilAgreed)
+{
+    soft->SysOp->LastMultiDocShow = 1;
+    TSeldayFindFrame frame(form.get());
+    frame.ShowFrame(QString(), [](QObject *) {});
+    EXPECT_TRUE(frame.MultiDocLayout->isVisibleTo(frame.MultiTab));
+    EXPECT_TRUE(frame.HtPanel1->document()->isEmpty());
+    frame.SeldayTabControl->setCurrentIndex(1);
+    EXPECT_TRUE(frame.HtPanel1->toPlainText().contains(Translate(QStringLiteral("SelMultiDoc2"))));
+    EXPECT_TRUE(frame.MultiDocLayout->isVisible());
+    Picture(&frame, QStringLiteral("SeldayFindIntroduction"));
+
+    frame.MultiStartButton->click();
+    EXPECT_FALSE(frame.MultiDocLayout->isVisible());
+    EXPECT_TRUE(frame.YearListView->isVisible());
+    // Agreed for good: kept in the settings file and at the next showing.
+    soft->SysOp->LastMultiDocShow = 1;
+    soft->SysOp->OpLoad(false);
+    EXPECT_EQ(soft->SysOp->LastMultiDocShow, 0);
+    frame.ShowFrame(QString(), [](QObject *) {});
+    EXPECT_FALSE(frame.MultiDocLayout->isVisible());
+}
+
+TEST_F(SeldayFindScreenTest, TheCompassEntryOfTheSeatMenuSetsTheSeat)
+{
+    soft->SysOp->LastMultiDocShow = 0;
+    TSeldayFindFrame frame(form.get());
+    frame.ShowFrame(QString(), [](QObject *) {});
+    frame.SeldayTabControl->setCurrentIndex(1);
+    frame.AngleSBClick();
+    ASSERT_TRUE(frame.MenuFrame);
+    EXPECT_EQ(frame.MenuFrame->MenuCount, 5);
+    Picture(frame.window(), QStringLiteral("SeldayFindSeatMenu"));
+    frame.MenuFrame->MenuListViewItemClickEx(4, false);
+    ASSERT_TRUE(frame.CompassFrame);
+    EXPECT_TRUE(frame.CompassFrame->IsAttached());
+    EXPECT_FALSE(frame.DialogPanel->isVisible()); // the compass alone shows
+
+    frame.CompassFrame->TypedAngle(false, QStringLiteral("123.5"));
+    frame.CompassFrame->OkButton->click();
+    EXPECT_TRUE(frame.DialogPanel->isVisible());
+    EXPECT_DOUBLE_EQ(frame.SeatAngle, 123.5);
+    EXPECT_TRUE(frame.AngleChk->isChecked());
+    EXPECT_TRUE(frame.AngleChk->text().endsWith(QStringLiteral(" 123.5°")));
+
+    // Cancel keeps the seat.
+    frame.SeatMenuClose(4);
+    frame.CompassFrame->TypedAngle(false, QStringLiteral("200"));
+    frame.CompassFrame->CancelButton->click();
+    EXPECT_TRUE(frame.DialogPanel->isVisible());
+    EXPECT_DOUBLE_EQ(frame.SeatAngle, 123.5);
 }
 
 TEST_F(SeldayFindScreenTest, StopBeforeAnyHitShowsNotFound)
