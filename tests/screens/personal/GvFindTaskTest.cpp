@@ -184,6 +184,12 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
         {"命宮對宮有:七殺", {.SrcRel = Rel("對宮"), .Star = StarItem("七殺")},
          At("七殺") == life || At("七殺") == (life + 6) % 12},
         {"身宮有:天府", {.SrcGon = 12, .Star = StarItem("天府")}, At("天府") == F().Gon[0][12]},
+        {"命宮借宮有:擎羊", {.SrcRel = Rel("借宮"), .Star = StarItem("擎羊")},
+         At("擎羊") == life || (F().MainStarAll[size_t(life)] == 0 && At("擎羊") == (life + 6) % 12)},
+        {"命宮夾宮有:文昌", {.SrcRel = Rel("夾宮"), .Star = StarItem("文昌")},
+         At("文昌") == (life + 1) % 12 || At("文昌") == (life + 11) % 12 || At("文昌") == (life + 6) % 12},
+        {"命宮四正有:太陽", {.SrcRel = Rel("四正"), .Star = StarItem("太陽")},
+         InTrine(At("太陽"), life) || At("太陽") == (life + 6) % 12},
         {"流年命宮有:紫微", {.SrcFlow = 4, .Star = StarItem("紫微")}, At("紫微") == Palace(4, 1)},
         {"大限財帛宮有:流年祿存", {.SrcFlow = 1, .SrcGon = 5, .StarFlow = 4, .Star = StarItem("祿存")},
          F().FlowStar[4][0] == Palace(1, 5)},
@@ -194,6 +200,8 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
         {nullptr, {.Star = 3, .In = 1, .DesGon = BranchItem(At(lifeJi))}, true},
         {nullptr, {.Star = 3, .In = 2, .DesGon = BranchItem(At(lifeJi) + 6)}, true},
         {nullptr, {.Star = 3, .In = 2, .DesGon = BranchItem(At(lifeJi))}, false},
+        {"命宮有:化祿入財帛宮沖宮", {.Star = 0, .In = 1, .DesGon = 5, .DesRel = Rel("沖宮")},
+         At(lifeLu) == (wealth + 6) % 12},
         {"命宮有:化祿入大限命宮", {.Star = 0, .In = 1, .DesFlow = 1, .DesGon = 1}, At(lifeLu) == Palace(1, 1)},
         {"財帛宮有:化科入命宮三方", {.SrcGon = 5, .Star = 2, .In = 1, .DesGon = 1, .DesRel = Rel("三方")},
          InTrine(At(StemTurns(0, wealth, 2)), life)},
@@ -203,8 +211,10 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
     TProgGvFrame builder;
     builder.ShowFrame(QString(), [](QObject *) {}, 0);
     QStringList phrases;
-    int holding = 0;
+    int holding = 0, falseCase = -1;
     for (const Case &c : cases) {
+        if (!c.Text && !c.Holds && falseCase < 0)
+            falseCase = int(phrases.size());
         const QString phrase = Build(builder, c.Choices);
         if (c.Text)
             EXPECT_EQ(phrase, QString::fromUtf8(c.Text));
@@ -212,12 +222,14 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
         phrases << phrase;
         holding += c.Holds ? 1 : 0;
     }
+    ASSERT_GE(falseCase, 0);
     ASSERT_GT(holding, 0);
     ASSERT_LT(holding, int(std::size(cases)));
     builder.CancelButtonClick();
 
     // The joins the finder writes around the phrases.
-    const QString yes = QStringLiteral("(%1)").arg(phrases[1]), no = QStringLiteral("(%1)").arg(phrases[13]);
+    // Case 2 holds on every chart, the first clash case on none.
+    const QString yes = QStringLiteral("(%1)").arg(phrases[1]), no = QStringLiteral("(%1)").arg(phrases[falseCase]);
     EXPECT_TRUE(Holds(yes + QStringLiteral(".或.") + no));
     EXPECT_FALSE(Holds(yes + QStringLiteral(".且.") + no));
     EXPECT_TRUE(Holds(QStringLiteral("不是(%1)").arg(no)));
