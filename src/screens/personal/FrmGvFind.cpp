@@ -6,6 +6,8 @@
 
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/dialogs/VojDialogLayout.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/date/VojDate.h"
@@ -64,7 +66,10 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     top->AddRightWidget(FindStopButton);
     top->AddRightWidget(FindButton);
 
-    auto *range = new QGridLayout;
+    DateRangePanel = new QWidget(DialogPanel);
+    DateRangePanel->setObjectName(QStringLiteral("DateRangePanel"));
+    auto *range = new QGridLayout(DateRangePanel);
+    range->setContentsMargins(0, 0, 0, 0);
     StartDateButton = NewGvFindButton(DialogPanel, QStringLiteral("StartDateButton"), QString());
     EndDateButton = NewGvFindButton(DialogPanel, QStringLiteral("EndDateButton"), QString());
     IncMonthButton = NewGvFindButton(DialogPanel, QStringLiteral("IncMonthButton"), QStringLiteral("➕月"));
@@ -97,10 +102,15 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     AddProgAndButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddProgAndButton"), QStringLiteral("加入條件【.且.】可多組"));
     AddProgOrButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddProgOrButton"), QStringLiteral("加入條件【.或.】可多組"));
     ClearProgButton = NewGvFindButton(FindModeLayout, QStringLiteral("ClearProgButton"), QStringLiteral("清除搜尋條件"));
+    EditProgButton = NewGvFindButton(FindModeLayout, QStringLiteral("EditProgButton"), QStringLiteral("編輯"));
     AddNotButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddNotButton"), QStringLiteral("加入【不是(...)】否定運算"));
     AddParenButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddParenButton"), QStringLiteral("加入【(...)】括號運算優先"));
-    for (QPushButton *b : {AddProgAndButton, AddProgOrButton, AddNotButton, AddParenButton, ClearProgButton})
+    for (QPushButton *b : {AddProgAndButton, AddProgOrButton, AddNotButton, AddParenButton})
         mode->addWidget(b);
+    auto *edits = new QHBoxLayout;
+    edits->addWidget(ClearProgButton, 1);
+    edits->addWidget(EditProgButton);
+    mode->addLayout(edits);
     ProgMemo = new QLabel(DialogPanel);
     ProgMemo->setObjectName(QStringLiteral("ProgMemo"));
     ProgMemo->setWordWrap(true);
@@ -130,19 +140,25 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     layout->addWidget(top);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(8, 4, 8, 4);
-    body->addLayout(range);
+    body->addWidget(DateRangePanel);
     body->addWidget(FindModeLayout);
     body->addWidget(ProgMemo);
     body->addWidget(DateListLayout, 1);
-    layout->addLayout(body);
+    // The result list takes the height left by the edit controls; a shown
+    // chart takes three quarters of it.
+    body->addStretch(0);
+    layout->addLayout(body, 1);
     layout->addWidget(MainLayout, 3);
-    layout->addStretch(0);
 
     connect(CancelButton, &QToolButton::clicked, this, &TGvFindFrame::CancelButtonClick);
     connect(FindButton, &QPushButton::clicked, this, &TGvFindFrame::FindButtonClick);
     connect(FindStopButton, &QPushButton::clicked, this, &TGvFindFrame::FindStopButtonClick);
     connect(TodayButton, &QPushButton::clicked, this, [this] { TodayButtonClick(true); });
-    connect(DefButton, &QPushButton::clicked, this, [this] { TodayButtonClick(true); });
+    connect(DefButton, &QPushButton::clicked, this, &TGvFindFrame::DefButtonClick);
+    connect(StartDateButton, &QPushButton::clicked, this,
+            [this] { InputDateFrameShow(Translate(QStringLiteral("StartDate")), 0); });
+    connect(EndDateButton, &QPushButton::clicked, this,
+            [this] { InputDateFrameShow(Translate(QStringLiteral("EndDate")), 1); });
     connect(IncMonthButton, &QPushButton::clicked, this, [this] { IncMonthButtonClick(true); });
     connect(DecMonthButton, &QPushButton::clicked, this, [this] { IncMonthButtonClick(false); });
     connect(AddProgAndButton, &QPushButton::clicked, this, [this] { AddProgAndButtonClick(1); });
@@ -150,11 +166,14 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     connect(AddNotButton, &QPushButton::clicked, this, [this] { AddParenButtonClick(true); });
     connect(AddParenButton, &QPushButton::clicked, this, [this] { AddParenButtonClick(false); });
     connect(ClearProgButton, &QPushButton::clicked, this, &TGvFindFrame::ClearProg);
+    connect(EditProgButton, &QPushButton::clicked, this, &TGvFindFrame::EditProgButtonClick);
     connect(group, &QButtonGroup::idClicked, this, [this](int) { FindModeChange(); });
     connect(DateListView, &QListWidget::itemClicked, this, &TGvFindFrame::ResultClick);
     connect(DateListShareSB, &QPushButton::clicked, this, &TGvFindFrame::CopyResults);
     BackButton = CancelButton;
     TranslateFrame();
+    UseDrawableSigns(IncMonthButton);
+    UseDrawableSigns(DecMonthButton);
     TodayButtonClick(false);
 }
 
@@ -193,11 +212,40 @@ void TGvFindFrame::ApplyRange()
         StartDate->SetInputDateTime(EndDate->DateTime());
         EndDate->SetInputDateTime(start);
     }
+    ShowRange();
+    if (FindButton->isHidden() && !Searching())
+        StartSearch();
+}
+
+void TGvFindFrame::ShowRange()
+{
     const QLocale locale;
     for (auto [button, date] : {std::pair{StartDateButton, StartDate.get()}, std::pair{EndDateButton, EndDate.get()}})
         button->setText(locale.toString(QDate(date->Year(), date->Month(), date->Day()), QLocale::ShortFormat));
-    if (FindButton->isHidden() && !Searching())
-        StartSearch();
+}
+
+void TGvFindFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
+{
+    const TVojDate &date = Tag1 == 0 ? *StartDate : *EndDate;
+    InputDateFrame.Ensure()->ShowFrame(Caption1, [this, Tag1](QObject *) { InputDateFrameClose(Tag1); }, date);
+}
+
+void TGvFindFrame::InputDateFrameClose(int Tag1)
+{
+    TInputDateFrame *frame = InputDateFrame.Frame();
+    if (frame && frame->ModalResult == mrOk && frame->InputVojDate) {
+        // The day as typed: the range's dates keep their own clock mode and
+        // need no ephemeris.
+        (Tag1 == 0 ? *StartDate : *EndDate).SetInputDateTime(frame->InputVojDate->InputDateTime());
+        ShowRange();
+    }
+    InputDateFrame.DeferRelease(this);
+}
+
+void TGvFindFrame::DefButtonClick()
+{
+    if (Ask(Translate(QStringLiteral("DefDlg"))))
+        TodayButtonClick(true);
 }
 
 void TGvFindFrame::ShowProg()
@@ -234,15 +282,39 @@ void TGvFindFrame::AddParenButtonClick(bool Negate)
     ShowProg();
 }
 
+bool TGvFindFrame::Ask(const QString &Question)
+{
+    return Confirm ? Confirm(Question) : QMessageBox::question(this, QString(), Question) == QMessageBox::Yes;
+}
+
 void TGvFindFrame::ClearProg()
 {
-    const QString question = Translate(QStringLiteral("ClearProg"));
-    const bool yes = Confirm ? Confirm(question)
-                             : QMessageBox::question(this, QString(), question) == QMessageBox::Yes;
-    if (!yes)
+    if (!Ask(Translate(QStringLiteral("ClearProg"))))
         return;
     Condition().clear();
     ShowProg();
+}
+
+void TGvFindFrame::EditProgButtonClick()
+{
+    // Plain text whatever the editor setting: the condition becomes program
+    // text, which markup would break.
+    MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Criteria")), [this](QObject *) { MemoFrameClose(); },
+                                  false, Condition());
+}
+
+void TGvFindFrame::MemoFrameClose()
+{
+    TMemoFrame *frame = MemoFrame.Frame();
+    if (frame && frame->ModalResult == mrOk) {
+        // One line: a line break would end the condition's program line and
+        // start a command of its own.
+        QString text = frame->ResultText();
+        text.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        Condition() = text.trimmed();
+        ShowProg();
+    }
+    MemoFrame.DeferRelease(this);
 }
 
 void TGvFindFrame::FindModeChange()
@@ -273,6 +345,7 @@ void TGvFindFrame::SetFindState(bool On)
         w->setVisible(!On);
     if (!On) {
         MainLayout->hide();
+        DateRangePanel->show();
         DefButton->hide();
     }
 }
@@ -311,6 +384,7 @@ void TGvFindFrame::StartSearch()
         return;
     Hits.clear();
     DateFindStrB.clear();
+    DateRangePanel->setEnabled(false);
     DateListView->clear();
     DateListView->hide();
     ProgressStop = false;
@@ -333,7 +407,7 @@ void TGvFindFrame::StartSearch()
             [this](double M) {
                 QMetaObject::invokeMethod(this, [this, M] { SetProgress(M); }, Qt::BlockingQueuedConnection);
             });
-        QMetaObject::invokeMethod(this, [this] { SearchEnded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, task] { SearchEnded(task->Error); }, Qt::QueuedConnection);
     });
 }
 
@@ -362,18 +436,23 @@ void TGvFindFrame::SetProgress(double Moment)
         progress->ProgressBar->setValue(int(std::floor(Moment)));
 }
 
-void TGvFindFrame::SearchEnded()
+void TGvFindFrame::SearchEnded(const QString &Error)
 {
     if (Worker.joinable())
         Worker.join();
     if (ProgressFrame && ProgressFrame->IsAttached()) {
         ProgressFrame->OkButtonClick();
     }
+    DateRangePanel->setEnabled(true);
     DateListView->show();
     DateListView->scrollToTop();
     DateListView->clearSelection();
-    if (DateListView->count() == 0)
+    if (!Error.isEmpty()) {
+        MsgMemo->setText(MsgMemo->text() + QLatin1Char('\n') + Error);
+        PersonalToast(Error.section(QLatin1Char('\n'), 0, 0), 0xFF8B0000);
+    } else if (DateListView->count() == 0) {
         PersonalToast(Translate(QStringLiteral("SelUseNotFound")), 0xD9000000);
+    }
 }
 
 QString TGvFindFrame::HitLine(double Moment) const
@@ -416,6 +495,10 @@ void TGvFindFrame::ResultClick(QListWidgetItem *Item)
         ResultChart->SetFlowShow();
     else
         ResultChart->GvMpType = TGvMpType::Main;
+    // The chart takes the place of the range, as it does of the side panel
+    // on a phone; leaving the result view brings the range back.
+    DateRangePanel->hide();
+    MsgMemo->setText(ProgMemo->text());
     MainLayout->show();
     ResultChart->ShowUpdate();
 }

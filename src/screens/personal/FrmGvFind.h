@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class TInputDateFrame;
 class TMemoFrame;
 class TProgGvFrame;
 class TProgressFrame;
@@ -44,12 +45,21 @@ public:
     void TodayButtonClick(bool Toast);
     void IncMonthButtonClick(bool Forward);
     void ApplyRange();
+    // Tag 0 edits the start, 1 the end; OK takes the date as typed (no
+    // 30-day window: the next search swaps a reversed range).
+    void InputDateFrameShow(const QString &Caption1, int Tag1);
+    void InputDateFrameClose(int Tag1);
+    // Asks first; yes acts as the today button.
+    void DefButtonClick();
     // The condition of the mode in force.
     QString &Condition() { return FindProg[FindMode]; }
     void AddProgAndButtonClick(int JoinType);
     void ProgGvFrameClose();
     void AddParenButtonClick(bool Negate);
     void ClearProg();
+    // The condition as text in the memo editor; OK takes the edited text.
+    void EditProgButtonClick();
+    void MemoFrameClose();
     void FindModeChange();
     void FindButtonClick();
     void FindStopButtonClick();
@@ -62,7 +72,8 @@ public:
 
     // The present moment (a day number); the computer's clock when unset.
     std::function<double()> NowClock;
-    // Answers the confirmation for clearing the condition (true: yes).
+    // Answers the confirmations of clearing the condition and of the
+    // default range (true: yes).
     std::function<bool(const QString &)> Confirm;
 
     std::unique_ptr<TVojDate> StartDate, EndDate;
@@ -78,14 +89,18 @@ public:
     QPushButton *FindButton = nullptr, *FindStopButton = nullptr;
     std::array<QRadioButton *, 2> FindModeRB{};
     QPushButton *AddProgAndButton = nullptr, *AddProgOrButton = nullptr;
-    QPushButton *ClearProgButton = nullptr, *AddNotButton = nullptr, *AddParenButton = nullptr;
+    QPushButton *ClearProgButton = nullptr, *EditProgButton = nullptr;
+    QPushButton *AddNotButton = nullptr, *AddParenButton = nullptr;
     QLabel *ProgMemo = nullptr, *MsgMemo = nullptr;
+    QWidget *DateRangePanel = nullptr;
     QWidget *FindModeLayout = nullptr, *DateListLayout = nullptr, *MainLayout = nullptr;
     QListWidget *DateListView = nullptr;
     QPushButton *DateListShareSB = nullptr;
     TVojMpGv *ResultChart = nullptr;
 
     TFrameField<TProgGvFrame> ProgGvFrame;
+    TFrameField<TInputDateFrame> InputDateFrame;
+    TFrameField<TMemoFrame> MemoFrame;
     TFrameField<TProgressFrame> ProgressFrame;
 
 protected:
@@ -100,11 +115,15 @@ private:
     std::atomic<bool> ProgressStop{false};
     std::thread Worker;
     void SetFindState(bool On);
+    // The confirmation: the Confirm hook, or the desktop's yes/no question.
+    bool Ask(const QString &Question);
     void ShowProg();
+    void ShowRange();
     void StartSearch();
     void AddHit(double Moment);
     void SetProgress(double Moment);
-    void SearchEnded();
+    // Error: the report of a condition that failed to run, or empty.
+    void SearchEnded(const QString &Error);
     QString HitLine(double Moment) const;
     QString HitLunarLine(double Moment) const;
 };

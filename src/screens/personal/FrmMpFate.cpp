@@ -157,6 +157,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     connect(DocButton, &QPushButton::clicked, this, &TMpFateFrame::DocButtonClick);
     connect(MpBirListSB, &QToolButton::clicked, this, [this] { MenuFrameShow(MpBirListSB); });
     connect(MemoCB, &QComboBox::activated, this, &TMpFateFrame::MemoCBChange);
+    connect(InputNameButton, &QPushButton::clicked, this, &TMpFateFrame::InputNameButtonClick);
+    connect(InputCompButton, &QPushButton::clicked, this, &TMpFateFrame::InputCompFrameShow);
     BackButton = CancelButton;
     TranslateFrame();
     for (const char *part : {"Memo", "Undergo", "Note"})

@@ -90,6 +90,15 @@ public:
     void OnMpNameSelClick();
     // The name and company entry buttons over an empty name or company chart.
     void ShowInputButtons();
+    // Asks for a name; a non-blank answer becomes the record's name (stored
+    // in its row), is analysed and shown in the name kind.
+    void InputNameButtonClick();
+    // The company dialog on the record's company names; OK with changed
+    // names stores and analyses them; either way the company kind shows.
+    void InputCompFrameShow();
+    void InputCompFrameClose();
+    // The name query (false when dismissed); tests answer it.
+    std::function<bool(const QString &Caption, QString &Value)> NameQuery;
 
     // Programs: the user view's, the help programs of the chart taps, and
     // the module's script list (SelMode1: choose the user view's program).
@@ -174,7 +183,7 @@ public:
 
     // Menu item positions of the shown module menu; -999 when absent.
     int UserMenuID = -999, OpMenuID = -999, MemoMenuID = -999, BgTGMenuID = -999, BirAdjMenuID = -999;
-    int BirHideMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999;
+    int BirHideMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999, CompEditMenuID = -999;
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *CancelButton = nullptr;
@@ -246,5 +255,9 @@ private:
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);
     void NoOpen();
+    // A line of text from the user: the hook when set, else the desktop's
+    // input dialog; false when dismissed.
+    bool AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption,
+                 QString &Value);
     QToolButton *ModuleButton(int Module) const;
 };

@@ -19,7 +19,6 @@
 #include "foundation/lang/VojLangWords.h"
 
 #include <QCheckBox>
-#include <QInputDialog>
 
 namespace {
 QRectF FlowAnchorRect(const QObject *Sender)
@@ -108,11 +107,7 @@ void TMpFateFrame::GvInputAge()
     TVojFate &fate = *CoreSoft->VojFate;
     QString text = QString::number(fate.Age);
     const QString caption = Translate(QStringLiteral("InputAge"));
-    const bool answered = GvAgeQuery ? GvAgeQuery(caption, text) : [&] {
-        bool ok = false;
-        text = QInputDialog::getText(this, caption, QString(), QLineEdit::Normal, text, &ok);
-        return ok;
-    }();
+    const bool answered = AskText(GvAgeQuery, caption, text);
     bool number = false;
     const int age = text.trimmed().toInt(&number);
     // A text that is no whole number changes nothing.

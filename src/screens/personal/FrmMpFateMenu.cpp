@@ -110,6 +110,7 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         return;
     }
     UserMenuID = OpMenuID = MemoMenuID = BgTGMenuID = BirAdjMenuID = BirHideMenuID = SaveMpMenuID = PrintMenuID = -999;
+    CompEditMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (module == 1 || module == 3) {
         const auto addViews = [menu](const auto &Words) {
@@ -165,6 +166,10 @@ void TMpFateFrame::AddFuncMenu(int Module)
         GvFindMenuID = menu->MenuAll;
     }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
+    if (Module == 6) {
+        menu->AddMenu(Translate(QStringLiteral("CompEdit")));
+        CompEditMenuID = menu->MenuAll;
+    }
     menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
                   Translate(QStringLiteral("MenuOpMulti")));
     OpMenuID = menu->MenuAll;
@@ -213,6 +218,8 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         ShowMp();
     } else if (Index == GvFindMenuID) {
         GvFindFrameShow();
+    } else if (Index == CompEditMenuID) {
+        InputCompFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
             ListViewFrameShow(Translate(QStringLiteral("Option")));

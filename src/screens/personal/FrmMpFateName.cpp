@@ -2,11 +2,16 @@
 // module's stored kind, its taps and the entry buttons over an empty chart.
 #include "screens/personal/FrmMpFate.h"
 
+#include "screens/personal/FrmInputComp.h"
+
 #include "charts/name/VojMpName.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojLangWords.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 TVojCustomPaint *TMpFateFrame::CreateNameChart(int View)
@@ -50,4 +55,69 @@ void TMpFateFrame::ShowInputButtons()
     };
     place(InputNameButton, naming && !comp && fate.NameLayout.NameAll == 0);
     place(InputCompButton, naming && comp && fate.CompLayout.CompAll == 0);
+}
+
+bool TMpFateFrame::AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption,
+                           QString &Value)
+{
+    if (Hook)
+        return Hook(Caption, Value);
+    bool ok = false;
+    Value = QInputDialog::getText(this, Caption, QString(), QLineEdit::Normal, Value, &ok);
+    return ok;
+}
+
+void TMpFateFrame::InputNameButtonClick()
+{
+    if (!CoreSoft)
+        return;
+    QString name;
+    if (!AskText(NameQuery, Translate(QStringLiteral("InputName")), name) || name.trimmed().isEmpty())
+        return;
+    TMyData &data = CoreSoft->MyData();
+    data.NameSrc = name.trimmed();
+    // A record with a row keeps the name there; one not stored yet keeps it
+    // until it is saved.
+    if (data.Key > 0) {
+        if (CoreSoft->MyDataToDB_Name(data) < 0)
+            MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+        else
+            BirChanged = true;
+    }
+    CoreSoft->AccName();
+    SetModuleView(6, mmNameMp);
+    ShowMp();
+}
+
+void TMpFateFrame::InputCompFrameShow()
+{
+    if (!CoreSoft)
+        return;
+    TInputCompFrame *frame = InputCompFrame.Ensure();
+    frame->CompanyEdit->setText(CoreSoft->MyData().CompanySrc);
+    frame->CompanySubEdit->setText(CoreSoft->MyData().CompanySubSrc);
+    frame->ShowFrame([this](QObject *) { InputCompFrameClose(); });
+}
+
+void TMpFateFrame::InputCompFrameClose()
+{
+    TInputCompFrame *frame = InputCompFrame.Frame();
+    InputCompFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
+        return;
+    TMyData &data = CoreSoft->MyData();
+    const QString comp = frame->CompanyEdit->text(), sub = frame->CompanySubEdit->text();
+    if (comp != data.CompanySrc || sub != data.CompanySubSrc) {
+        data.CompanySrc = comp;
+        data.CompanySubSrc = sub;
+        if (data.Key > 0) {
+            if (CoreSoft->MyDataToDB_Company(data) < 0)
+                MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+            else
+                BirChanged = true;
+        }
+        CoreSoft->AccComp();
+    }
+    SetModuleView(6, mmCompMp);
+    ShowMp();
 }

@@ -46,12 +46,17 @@ TVojDate &TGvFindTask::WalkDate() const
 bool TGvFindTask::TestMoment()
 {
     Prog->ProgRun(QString(), false);
+    if (Prog->ProgError.ID != 0) {
+        Error = Prog->ProgError.Report();
+        return false;
+    }
     return !Prog->DocResult.trimmed().isEmpty();
 }
 
 int TGvFindTask::Run(double StartDay, double EndDay, const std::atomic<bool> &Stop,
                      const std::function<void(double)> &OnHit, const std::function<void(double)> &OnProgress)
 {
+    Error.clear();
     Prog->LoadFromText(ProgramText(Condition));
     TVojDate &date = WalkDate();
     date.SetUseDateType(TUseDateType::Input);
@@ -59,7 +64,7 @@ int TGvFindTask::Run(double StartDay, double EndDay, const std::atomic<bool> &St
     const int steps = StepCount(StartDay, EndDay);
     int taken = 0;
     // Each moment from the start: adding steps one by one would drift.
-    while (taken < steps && !Stop.load()) {
+    while (taken < steps && !Stop.load() && Error.isEmpty()) {
         const double moment = start + taken * StepDays;
         date.SetInputDateTime(moment);
         Soft->AccFate();

@@ -38,7 +38,8 @@ public:
 
     // Walks the range; OnHit gets each hit's moment (a day number) in order,
     // OnProgress the moment every ProgressEvery steps. Stops after the step
-    // in which Stop was seen set. Answers the number of steps taken.
+    // in which Stop was seen set, or after the first run that failed (its
+    // report in Error). Answers the number of steps taken.
     int Run(double StartDay, double EndDay, const std::atomic<bool> &Stop,
             const std::function<void(double Moment)> &OnHit,
             const std::function<void(double Moment)> &OnProgress = {});
@@ -47,6 +48,9 @@ public:
     TVojDate &WalkDate() const;
     QString Condition;
     int FindMode = FindFlow;
+    // The report of a run that failed: a condition that cannot be read
+    // holds nowhere, which is no answer to give as "nothing found".
+    QString Error;
 
 private:
     std::unique_ptr<TVojSoft> Soft;

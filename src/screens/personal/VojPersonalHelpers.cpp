@@ -10,8 +10,10 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -30,6 +32,16 @@ void PersonalToast(const QString &Text, TAlphaColor Color)
         ShowFrameToast(Text);
     else
         ShowToast(Text, Color);
+}
+
+void UseDrawableSigns(QAbstractButton *Button)
+{
+    const QFontMetrics metrics(Button->font());
+    QString text = Button->text();
+    for (const auto &[sign, plain] : {std::pair{0x2795u, 0xFF0Bu}, std::pair{0x2796u, 0xFF0Du}})
+        if (!metrics.inFontUcs4(sign))
+            text.replace(QChar(char16_t(sign)), QChar(char16_t(plain)));
+    Button->setText(text);
 }
 
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
 class QWidget;
@@ -20,6 +21,10 @@ void PersonalToast(const QString &Text, TAlphaColor Color = 0);
 
 // Drops Combo down under Anchor with the settings' font scale.
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
+
+// The heavy plus and minus signs of a button's text become the full-width
+// ones where the button's font cannot draw them (no emoji font installed).
+void UseDrawableSigns(QAbstractButton *Button);
 
 // The integer of a text; Default when it is not one.
 int TextToIntDef(const QString &Text, int Default);

@@ -9,6 +9,10 @@
 #include "screens/personal/FrmProgGv.h"
 #include "screens/personal/VojGvFindTask.h"
 
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/html/FrmMemo.h"
+
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "core/soft/VojSoft.h"
@@ -19,6 +23,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,11 +57,17 @@ protected:
     // Builds a phrase in the builder (source palace item, star item) and accepts it.
     void AddPhrase(int Join, int Palace, int Star)
     {
+        AddPhrase(Join, [&](TProgGvFrame &B) {
+            B.SrcGonCB->setCurrentIndex(Palace);
+            B.StarCB->setCurrentIndex(Star);
+        });
+    }
+    void AddPhrase(int Join, const std::function<void(TProgGvFrame &)> &Choose)
+    {
         (Join == 1 ? finder->AddProgAndButton : finder->AddProgOrButton)->click();
         TProgGvFrame *b = finder->ProgGvFrame.Frame();
         ASSERT_NE(b, nullptr);
-        b->SrcGonCB->setCurrentIndex(Palace);
-        b->StarCB->setCurrentIndex(Star);
+        Choose(*b);
         b->OkButtonClick();
         WaitForRelease();
     }
@@ -191,6 +202,133 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     WaitForSearch();
     EXPECT_EQ(finder->DateListView->count(), 0);
     EXPECT_TRUE(Toasts().contains(Translate(QStringLiteral("SelUseNotFound"))));
+}
+
+// A flow search with a condition made in the builder finds exactly the
+// moments at which the engine puts one of the two flow stars in the life palace.
+TEST_F(GvFindFrameTest, FlowSearchWithBuilderPhrasesFindsTheEngineMoments)
+{
+    const int lucun = 4 + int(Term::Star.indexOf(QStringLiteral("祿存")));
+    const int wenchang = 4 + int(Term::Star.indexOf(QStringLiteral("文昌")));
+    Show();
+    for (const auto &[join, level, star] : {std::tuple{1, 6, lucun}, std::tuple{0, 7, wenchang}})
+        AddPhrase(join, [level = level, star = star](TProgGvFrame &B) {
+            B.SrcGonCB->setCurrentIndex(1); // 命宮
+            B.StarCB->setCurrentIndex(star);
+            B.StarFlowCB->setCurrentIndex(level);
+        });
+    EXPECT_EQ(finder->Condition(), QStringLiteral("(命宮有:流日祿存).或.(命宮有:流時文昌)"));
+    SavePicture(form.get(), "screens-personal-gvfind-condition");
+    const double start = std::floor(now), end = start + 5;
+    finder->StartDate->SetInputDateTime(start);
+    finder->EndDate->SetInputDateTime(end);
+
+    // The walk, straight on the engine.
+    TVojDate &flow = soft->VojFate->FlowDate();
+    TVojDate saved(false);
+    saved.Assign(flow);
+    flow.SetUseDateType(TUseDateType::Input);
+    QList<double> expected;
+    const int steps = TGvFindTask::StepCount(start, end);
+    for (int i = 0; i < steps; ++i) {
+        const double moment = start + i * TGvFindTask::StepDays;
+        flow.SetInputDateTime(moment);
+        soft->AccFate();
+        const TVojFate &f = *soft->VojFate;
+        const int life = f.Main[0];
+        if (f.FlowStar[6][0] == life || f.FlowStar[7][5] == life)
+            expected << moment;
+    }
+    flow.Assign(saved);
+    soft->AccFate();
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_LT(expected.size(), steps);
+
+    finder->FindButton->click();
+    WaitForSearch();
+    EXPECT_EQ(finder->Hits, expected);
+    EXPECT_DOUBLE_EQ(soft->VojFate->FlowDate().InputDateTime(), saved.InputDateTime());
+}
+
+// A condition the interpreter cannot read says so instead of "nothing found".
+TEST_F(GvFindFrameTest, AConditionThatFailsToRunIsReportedAndStopsTheWalk)
+{
+    Show();
+    finder->Condition() = QStringLiteral("(命宮有:紫微");
+    finder->FindButton->click();
+    WaitForSearch();
+    EXPECT_TRUE(finder->Hits.isEmpty());
+    EXPECT_FALSE(Toasts().contains(Translate(QStringLiteral("SelUseNotFound"))));
+    EXPECT_TRUE(finder->MsgMemo->text().contains(Term::ProgError.value(5))) << finder->MsgMemo->text().toStdString();
+}
+
+TEST_F(GvFindFrameTest, DateButtonsTakeTheTypedDayAndDefaultAsks)
+{
+    Show();
+    const double end = finder->EndDate->DateTime();
+    finder->StartDateButton->click();
+    ASSERT_TRUE(finder->InputDateFrame && finder->InputDateFrame->IsAttached());
+    EXPECT_EQ(finder->InputDateFrame->CaptionLabel->text(), Translate(QStringLiteral("StartDate")));
+    EXPECT_NEAR(finder->InputDateFrame->InputVojDate->InputDateTime(), now, 1e-6);
+    finder->InputDateFrame->InputVojDate->SetVojDate(1, 2031, 3, 5, 0, 0, 0, 0);
+    finder->InputDateFrame->DatesFrame->OpToForm(); // as if typed on the keypad
+    finder->InputDateFrame->OkButtonClick();
+    EXPECT_EQ(finder->StartDate->Year(), 2031);
+    EXPECT_EQ(finder->StartDate->Month(), 3);
+    EXPECT_EQ(finder->StartDate->Day(), 5);
+    EXPECT_DOUBLE_EQ(finder->EndDate->DateTime(), end); // no 30-day window
+    EXPECT_EQ(finder->StartDateButton->text(), QLocale().toString(QDate(2031, 3, 5), QLocale::ShortFormat));
+    // Cancel on the end date changes nothing.
+    WaitForRelease();
+    finder->EndDateButton->click();
+    ASSERT_TRUE(finder->InputDateFrame->IsAttached());
+    EXPECT_EQ(finder->InputDateFrame->CaptionLabel->text(), Translate(QStringLiteral("EndDate")));
+    SavePicture(form.get(), "screens-personal-gvfind-enddate");
+    finder->InputDateFrame->InputVojDate->SetVojDate(1, 2040, 1, 1, 0, 0, 0, 0);
+    finder->InputDateFrame->CancelButtonClick();
+    EXPECT_DOUBLE_EQ(finder->EndDate->DateTime(), end);
+    // The reversed range is swapped when the search applies it.
+    finder->ApplyRange();
+    EXPECT_DOUBLE_EQ(finder->StartDate->DateTime(), end);
+    EXPECT_EQ(finder->EndDate->Year(), 2031);
+
+    // The default button asks first; yes is today and 30 days on.
+    finder->Confirm = [](const QString &) { return false; };
+    finder->DefButtonClick();
+    EXPECT_DOUBLE_EQ(finder->StartDate->DateTime(), end);
+    QString asked;
+    finder->Confirm = [&](const QString &Q) { asked = Q; return true; };
+    finder->DefButtonClick();
+    EXPECT_EQ(asked, Translate(QStringLiteral("DefDlg")));
+    EXPECT_DOUBLE_EQ(finder->StartDate->DateTime(), now);
+    EXPECT_DOUBLE_EQ(finder->EndDate->DateTime(), now + 30);
+    EXPECT_TRUE(Toasts().contains(Translate(QStringLiteral("TodayOk"))));
+}
+
+TEST_F(GvFindFrameTest, TheConditionIsEditedAsOneLineOfPlainText)
+{
+    soft->SysOp->MemoEdit = 0; // HTML editing for notes
+    Show();
+    AddPhrase(1, 1, 4);
+    const QString built = finder->Condition();
+    finder->EditProgButton->click();
+    TMemoFrame *memo = finder->MemoFrame.Frame();
+    ASSERT_TRUE(memo && memo->IsAttached());
+    EXPECT_EQ(memo->CaptionLabel->text(), Translate(QStringLiteral("Criteria")));
+    EXPECT_FALSE(memo->UseHtmlEdit);
+    EXPECT_EQ(memo->TextMemo->toPlainText(), built);
+    SavePicture(form.get(), "screens-personal-gvfind-memo");
+    // Cancel keeps the condition.
+    memo->TextMemo->setPlainText(QStringLiteral("x"));
+    memo->CancelButtonClick();
+    EXPECT_EQ(finder->Condition(), built);
+    // OK takes the text; a line break would start a program line of its own.
+    WaitForRelease();
+    finder->EditProgButton->click();
+    memo->TextMemo->setPlainText(built + QStringLiteral("\n.或.\n(身宮有:天府)\n"));
+    memo->OkButtonClick();
+    EXPECT_EQ(finder->Condition(), built + QStringLiteral(".或.(身宮有:天府)"));
+    EXPECT_TRUE(finder->ProgMemo->text().endsWith(finder->Condition()));
 }
 
 TEST_F(GvFindFrameTest, BuilderListsAndPhrases)

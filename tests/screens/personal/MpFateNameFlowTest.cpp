@@ -3,6 +3,7 @@
 // buttons, and the per-person star settings with what they store.
 #include "PersonalFixture.h"
 
+#include "screens/personal/FrmInputComp.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyGv.h"
 
@@ -20,9 +21,11 @@
 #include "core/db/VojDBText.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -54,13 +57,13 @@ protected:
         const auto charts = frame->MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
         return charts.size() == 1 ? dynamic_cast<C *>(charts.front()) : nullptr;
     }
-    // The tData text of the stored row Key.
-    QString StoredData(int Key)
+    // A text column (tData unless named) of the stored row Key.
+    QString StoredData(int Key, const QString &Column = QStringLiteral("tData"))
     {
         TSQLiteQueryPtr query;
-        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT tData FROM Bir WHERE iKey=:iKey"),
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT %1 FROM Bir WHERE iKey=:iKey").arg(Column),
                            {{QStringLiteral("iKey"), Key}}));
-        return query && HasQueryRecords(query.get()) ? query->AsString(QStringLiteral("tData")) : QString();
+        return query && HasQueryRecords(query.get()) ? query->AsString(Column) : QString();
     }
     std::unique_ptr<TMpFateFrame> frame;
 };
@@ -126,6 +129,87 @@ TEST_F(MpFateNameFlow, BodyTapStoresTheNextKindAndEntryButtonsShowOverEmptyChart
     // A header tap stores nothing.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->SelRect[0].center().toPoint());
     EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmCompMp);
+}
+
+TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
+{
+    soft->NowVojSoft = 6;
+    soft->SysOp->LastMp[6] = TMpFateFrame::mmNameMpTenStar;
+    soft->MyData().NameSrc.clear();
+    soft->MyData().CompanySrc.clear();
+    soft->MyData().CompanySubSrc.clear();
+    Show();
+    frame->SaveMyData();
+    const int key = soft->MyData().Key;
+    ASSERT_GT(key, 0);
+    BirChanged = false;
+    ASSERT_EQ(soft->VojFate->NameLayout.NameAll, 0);
+    ASSERT_FALSE(frame->InputNameButton->isHidden());
+    SavePicture(form.get(), "screens-personal-name-empty");
+
+    // Dismissed or blank: nothing changes.
+    for (const auto &[answer, ok] : {std::pair{QStringLiteral("陳大文"), false}, std::pair{QStringLiteral("  "), true}}) {
+        frame->NameQuery = [&, a = answer, o = ok](const QString &Caption, QString &Value) {
+            EXPECT_EQ(Caption, Translate(QStringLiteral("InputName")));
+            Value = a;
+            return o;
+        };
+        frame->InputNameButton->click();
+        EXPECT_TRUE(soft->MyData().NameSrc.isEmpty());
+        EXPECT_FALSE(frame->InputNameButton->isHidden());
+    }
+    EXPECT_FALSE(BirChanged);
+    // A name: trimmed into the record and its row, analysed, shown in the name kind.
+    frame->NameQuery = [](const QString &, QString &Value) { Value = QStringLiteral(" 陳大文 "); return true; };
+    frame->InputNameButton->click();
+    EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("陳大文"));
+    EXPECT_EQ(StoredData(key, QStringLiteral("tName")), QStringLiteral("陳大文"));
+    EXPECT_TRUE(BirChanged);
+    EXPECT_GT(soft->VojFate->NameLayout.NameAll, 0);
+    EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmNameMp);
+    ASSERT_NE(Chart<TVojMpName>(), nullptr);
+    EXPECT_EQ(Chart<TVojMpName>()->NameMpType, TNameMpType::Name);
+    EXPECT_TRUE(frame->InputNameButton->isHidden());
+    SavePicture(form.get(), "screens-personal-name-entered");
+
+    // The company kind without a company: its button opens the dialog on the record's names.
+    frame->SetModuleView(6, TMpFateFrame::mmCompMp);
+    frame->ShowMp();
+    ASSERT_FALSE(frame->InputCompButton->isHidden());
+    frame->InputCompButton->click();
+    TInputCompFrame *dialog = frame->InputCompFrame.Frame();
+    ASSERT_TRUE(dialog && dialog->IsAttached());
+    EXPECT_TRUE(dialog->CompanyEdit->text().isEmpty());
+    dialog->CompanyEdit->setText(QStringLiteral("大同"));
+    dialog->CompanySubEdit->setText(QStringLiteral("有限公司"));
+    SavePicture(form.get(), "screens-personal-company-input");
+    dialog->CancelButtonClick();
+    EXPECT_TRUE(soft->MyData().CompanySrc.isEmpty());
+    EXPECT_FALSE(frame->InputCompButton->isHidden());
+    WaitForRelease();
+    frame->InputCompButton->click();
+    dialog->CompanyEdit->setText(QStringLiteral("大同"));
+    dialog->CompanySubEdit->setText(QStringLiteral("有限公司"));
+    dialog->OkButtonClick();
+    EXPECT_EQ(soft->MyData().CompanySrc, QStringLiteral("大同"));
+    EXPECT_EQ(StoredData(key, QStringLiteral("tCompany")), QStringLiteral("大同"));
+    EXPECT_EQ(StoredData(key, QStringLiteral("tCompanySub")), QStringLiteral("有限公司"));
+    EXPECT_GT(soft->VojFate->CompLayout.CompAll, 0);
+    EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmCompMp);
+    EXPECT_TRUE(frame->InputCompButton->isHidden());
+    WaitForRelease(); // the dialog leaves
+    SavePicture(form.get(), "screens-personal-company-entered");
+
+    // The module menu edits the company of any record; it opens on the stored names.
+    frame->NameMpSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    const int edit = int(frame->MenuFrame->MenuAry.indexOf(Translate(QStringLiteral("CompEdit"))));
+    ASSERT_GE(edit, 0);
+    frame->MenuFrame->MenuListViewItemClickEx(edit, false);
+    ASSERT_TRUE(dialog->IsAttached());
+    EXPECT_EQ(dialog->CompanyEdit->text(), QStringLiteral("大同"));
+    EXPECT_EQ(dialog->CompanySubEdit->text(), QStringLiteral("有限公司"));
+    dialog->CancelButtonClick();
 }
 
 TEST_F(MpFateNameFlow, ThreeInOneStarViewCarriesTheNameBlock)

@@ -50,8 +50,10 @@ void PersonalTest::SavePicture(QWidget *Widget, const QString &Name)
 {
     QCoreApplication::processEvents();
     const QPixmap picture = Widget->grab();
-    QDir().mkpath(QStringLiteral("/work/pictures"));
-    picture.save(QStringLiteral("/work/pictures/%1.png").arg(Name));
+    // VOJ_PICTURES names another folder for the pictures of one run.
+    const QString folder = qEnvironmentVariable("VOJ_PICTURES", QStringLiteral("/work/pictures"));
+    QDir().mkpath(folder);
+    picture.save(QStringLiteral("%1/%2.png").arg(folder, Name));
 }
 
 QStringList PersonalTest::Toasts() const

@@ -25,8 +25,8 @@ protected:
 
     // Lets the frame timer run its queued release steps.
     static void WaitForRelease() { QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50); }
-    // Saves a picture of Widget as /work/pictures/<Name>.png (and in the
-    // build's picture folder) for a person to look at.
+    // Saves a picture of Widget as <Name>.png in /work/pictures (or the
+    // folder VOJ_PICTURES names) for a person to look at.
     static void SavePicture(QWidget *Widget, const QString &Name);
     // The texts of the toasts showing on the form.
     QStringList Toasts() const;
