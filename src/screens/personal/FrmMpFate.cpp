@@ -169,6 +169,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
 
     VojProg1 = std::make_unique<TVojProg>(CoreSoft);
     VojProg1->OnProgEnd = [this](TVojProg *) { OnProgEnd(); };
+    // A program's input frame covers the chart: hide the panel under it meanwhile.
+    VojProg1->InputShowHideObj_ = DialogPanel;
     MpBirListPathFile = TempFolder() + QStringLiteral("MpBirList.dat");
     // An old candidate list never survives a new screen.
     DelMpBirList();
