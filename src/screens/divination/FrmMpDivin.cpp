@@ -3,6 +3,7 @@
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/house/FrmHouseDraw.h"
+#include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
 #include "script/screens/FrmProgList.h"
 #include "screens/selday/FrmMonth.h"

@@ -22,8 +22,10 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/VojKeyboard.h"
 
@@ -32,6 +34,7 @@
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolButton>
 
