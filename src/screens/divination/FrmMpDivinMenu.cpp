@@ -117,8 +117,10 @@ void TMpDivinFrame::AddScreenMenu(int Module)
         }
         menu->AddMenu(Translate(QStringLiteral("mmCMDJDraw")));
         CMDJMapMenuID = menu->MenuAll;
-        menu->AddMenu(Translate(QStringLiteral("mmCMDJMp")),
-                      IsShowUseBirDB ? QString() : Translate(QStringLiteral("BirLabel")));
+        // The word also labels the record browser's count: here it stands
+        // without the count.
+        const QString birth = Translate(QStringLiteral("BirLabel")).remove(QStringLiteral(" (%d)"));
+        menu->AddMenu(Translate(QStringLiteral("mmCMDJMp")), IsShowUseBirDB ? QString() : birth);
         CMDJMpMenuID = menu->MenuAll;
     }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));

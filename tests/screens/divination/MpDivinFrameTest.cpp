@@ -413,6 +413,8 @@ TEST_F(MpDivinFrameTest, TheNatalItemsBirthButtonCastsTheBoardOnTheEditedPerson)
     frame->MenuFrameShow(frame->MpButton);
     ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
     ASSERT_GE(frame->CMDJMpMenuID, 0);
+    // The item's button names the birth data, without the browser's count.
+    EXPECT_EQ(frame->MenuFrame->MenuButtonAry.value(frame->CMDJMpMenuID), "生日");
     frame->MenuFrame->MenuListViewButtonClick(frame->CMDJMpMenuID);
     frame->MenuFrame->MenuListViewItemClickEx(frame->CMDJMpMenuID, true);
     ASSERT_TRUE(frame->BirFrame && frame->BirFrame->IsAttached());
