@@ -529,6 +529,7 @@ TEST_F(MpDivinFrameTest, TheXuanGuaReferenceStemItemTogglesTheBarThatSetsTheNata
     EXPECT_EQ(soft->VojFate->BgTG, 1);
     EXPECT_EQ(frame->NowMp, chart); // repainted in place, not rebuilt
     QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
+    WaitForRelease();
     SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-bgtg"));
     chooseStemItem();
     EXPECT_TRUE(frame->BgTGFrame->isHidden());
