@@ -289,6 +289,26 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     EXPECT_EQ(frame->RemindID, 4);
 }
 
+TEST_F(MpDivinFrameTest, TheWalkthroughPointsAtTheMenuButtonWhereTheBarHasPlacedIt)
+{
+    // The Xuan Gua bar has no script button, so the menu button stands
+    // elsewhere than on the other screens.
+    for (int module : {2, 16}) {
+        SCOPED_TRACE(module);
+        soft->SysOp->Remind[module] = true;
+        Open(module, 0);
+        ASSERT_TRUE(Shown(frame->RemindRectangle));
+        const QPoint first = frame->RemindLabel->pos();
+        QCoreApplication::processEvents();
+        frame->RemindShow();
+        EXPECT_EQ(frame->RemindLabel->pos(), first);
+        if (module == 16)
+            SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-walkthrough"));
+        frame->CancelButtonClick();
+        soft->SysOp->Remind[module] = false;
+    }
+}
+
 TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
 {
     const int person = StorePerson();
