@@ -2,6 +2,10 @@
 
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/house/FrmHouseDraw.h"
+#include "screens/personal/FrmBgTG.h"
+#include "screens/personal/FrmBir.h"
+#include "script/screens/FrmProgList.h"
 #include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -11,6 +15,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/html/VojShowPage.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/main/VojInvertEffect.h"
@@ -111,8 +116,7 @@ TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
     connect(CancelButton, &QToolButton::clicked, this, &TMpDivinFrame::CancelButtonClick);
     connect(MpButton, &QPushButton::clicked, this, [this] { MenuFrameShow(MpButton); });
     connect(GetButton, &QPushButton::clicked, this, [this] { MenuFrameShow(GetButton); });
-    // The script list of the module is another screen, not in this program yet.
-    connect(DocButton, &QPushButton::clicked, this, &TMpDivinFrame::NoOpen);
+    connect(DocButton, &QPushButton::clicked, this, [this] { ProgListFrameShow(false); });
     BackButton = CancelButton;
     HideToolBars();
     TranslateFrame();
@@ -337,10 +341,11 @@ void TMpDivinFrame::ShowMp()
     } else {
         MpLayout->hide();
         HtPanel1->show();
+        HtPanel1->clear();
         if (QFile::exists(CoreSoft->SysOp->UserMp[module]))
             UserMpRun();
         else
-            HtPanel1->setHtml(Translate(QStringLiteral("NoOpen")));
+            ProgListFrameShow(true); // its choice sets the view
     }
     MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
     HideWaitIndicator();
@@ -406,12 +411,55 @@ void TMpDivinFrame::MpProgRun(const QString &Caption, const QString &Folder, con
 
 void TMpDivinFrame::DivinProgEnd()
 {
-    // Tap scripts and the user view both show their page in the screen's
-    // own panel; the HTML view frame is not part of this screen yet.
-    HtPanel1->setHtml(VojProg1->DocResult);
-    if (!ProgCaption.isEmpty()) {
-        MpLayout->hide();
-        HtPanel1->show();
+    // A script that failed shows its error report in place of its page.
+    const QString page = VojProg1->ProgError.ID != 0
+                             ? VojProg1->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                             : VojProg1->DocResult;
+    // A tap script's page shows over the screen; the user view's stays in
+    // the screen's own panel.
+    if (!ProgCaption.isEmpty())
+        ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {ProgCaption, ProgFileName, page, true});
+    else
+        HtPanel1->setHtml(page);
+}
+
+void TMpDivinFrame::ProgListFrameShow(bool SelMode1)
+{
+    if (!CoreSoft)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    const QString base = ProgFolder() + LangFolderName() + QLatin1Char('/');
+    const QString folder = GetModuleFolder(module);
+    QStringList paths{base + folder, base + folder + QStringLiteral(".*")};
+    // The divination scripts serve the three hexagram casts alike.
+    if (module == ModDivin || module == ModPlum || module == ModBgDivin)
+        paths << base + QStringLiteral("divin.*");
+    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
+                                          paths, {folder + QStringLiteral(".mp")}, CoreSoft->SysOp->LastProg[module],
+                                          SelMode1);
+    DialogPanel->hide();
+}
+
+void TMpDivinFrame::ProgListFrameClose()
+{
+    TProgListFrame *list = ProgListFrame.Frame();
+    DialogPanel->show();
+    ProgListFrame.DeferRelease(this);
+    if (!list || !CoreSoft)
+        return;
+    TSysOp &op = *CoreSoft->SysOp;
+    const int module = CoreSoft->NowVojSoft;
+    if (list->ModalResult == mrOk && list->SelectionMode) {
+        op.UserMp[module] = list->ProgPathFile;
+        op.LastMp[module] = UserViewValue(module);
+        op.LastProg[module] = list->LastProg;
+        op.OpSave();
+        ShowMp();
+    } else if (op.UserMp[module].isEmpty() && IsUserView(module, op.LastMp[module])) {
+        // Left without a choice: a user view without a script goes back to
+        // the first chart.
+        op.LastMp[module] = 0;
+        ShowMp();
     }
 }
 
@@ -487,6 +535,8 @@ void TMpDivinFrame::CloseWrapUp()
     CoreSoft->ForegroundUpdate = nullptr;
     FlowBackRectangle->hide();
     RemindRectangle->hide();
+    if (BgTGFrame)
+        BgTGFrame->hide();
 }
 
 void TMpDivinFrame::FreeMpTimerTimer()

@@ -20,7 +20,12 @@ class QPushButton;
 class QTextBrowser;
 class QTimer;
 class QToolButton;
+class TBgTGFrame;
+class TBirFrame;
+class THtmlViewFrame;
+class TProgListFrame;
 class TCMDJFindFrame;
+class THouseDrawFrame;
 class TInputDateFrame;
 class TListViewFrame;
 class TSysOpFrame;
@@ -33,6 +38,7 @@ class TMonthFrame;
 class TTopToolBar;
 class TVojCustomPaint;
 class TVojDate;
+class TVojMpHouseO;
 class TVojProg;
 struct TPickedPerson;
 
@@ -102,6 +108,24 @@ public:
     QImage MpBitmap();
     bool SaveMpBitmap(bool ToFile);
     void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
+    // The Qi Men board on a luopan laid over a photo or map (the page is
+    // stored with the cast's row); the body hides until the page closes.
+    void CMDJMapShow();
+    void NowMpOShow();
+    void HouseDrawFrameShow();
+    // The luopan's picture at seat Angle, on a transparent face.
+    QImage CMDJMapPicture(double Angle);
+    // The reference-stem bar of the Xuan Gua cast, pointing at the chart's
+    // bottom edge; a new stem recomputes the natal chart.
+    void ShowBgTGFrame(bool Show1);
+    void OnBgTGUpdate();
+    // The module's script list; in choosing mode (SelMode1) the chosen
+    // script becomes the user view's script.
+    void ProgListFrameShow(bool SelMode1);
+    void ProgListFrameClose();
+    // The natal Qi Men person's birth data; OK casts the board on it.
+    void BirFrameShow();
+    void BirFrameClose();
     void NoOpen();
     // Sets a button's text; the heavy plus and minus signs are shown as
     // full-width ones where the button's font has no glyph for them. The
@@ -125,6 +149,12 @@ public:
     bool ReloadDB = false;
     TVojCustomPaint *NowMp = nullptr;
     QPointer<TVojCustomPaint> FreeMp;
+    // The luopan of the Qi Men board, created at the first laying over a
+    // photo and kept hidden behind the chart.
+    TVojMpHouseO *NowMpO = nullptr;
+    TBgTGFrame *BgTGFrame = nullptr;
+    // Whether the bar showed when the screen menu opened (the menu hides it).
+    bool BgTGMenuWasShown = false;
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *CancelButton = nullptr;
@@ -163,6 +193,10 @@ public:
     TFrameField<TListViewFrame> ListViewFrame;
     TFrameField<TMonthFrame> MonthFrame;
     TFrameField<TCMDJFindFrame> CMDJFindFrame;
+    TFrameField<THouseDrawFrame> HouseDrawFrame;
+    TFrameField<TBirFrame> BirFrame;
+    TFrameField<TProgListFrame> ProgListFrame;
+    TFrameField<THtmlViewFrame> HtmlViewFrame;
 
 protected:
     void FrameResize() override;

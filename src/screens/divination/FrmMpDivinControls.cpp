@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -545,6 +546,12 @@ void TMpDivinFrame::RemindShow()
             MenuFrameShow(GetButton);
         return;
     }
+    // The bars may have shown or hidden buttons since they were last laid
+    // out (the Xuan Gua bar has no script button): the step points at where
+    // its target stands now.
+    for (QWidget *w : {static_cast<QWidget *>(TopToolBar), static_cast<QWidget *>(DialogPanel)})
+        if (QLayout *layout = w->layout())
+            layout->activate();
     QWidget *target = RemindTarget(RemindID);
     const int step = module == ModBgDivin && RemindID >= 3 ? RemindID + 1 : RemindID;
     const int h = TopToolBar->height();

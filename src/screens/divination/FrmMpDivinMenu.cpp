@@ -7,6 +7,8 @@
 #include "screens/divination/VojChartOutput.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/divination/VojDivinOpPages.h"
+#include "screens/personal/FrmBgTG.h"
+#include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/records/VojCastForms.h"
@@ -71,6 +73,10 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
     if (!CoreSoft)
         return;
     FlowBackRectangle->hide();
+    const bool bgTGShown = BgTGFrame && !BgTGFrame->isHidden();
+    if (BgTGFrame)
+        BgTGFrame->hide();
+    BgTGMenuWasShown = bgTGShown;
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->ImageVisible(true);
     menu->MenuClear();
@@ -111,8 +117,10 @@ void TMpDivinFrame::AddScreenMenu(int Module)
         }
         menu->AddMenu(Translate(QStringLiteral("mmCMDJDraw")));
         CMDJMapMenuID = menu->MenuAll;
-        menu->AddMenu(Translate(QStringLiteral("mmCMDJMp")),
-                      IsShowUseBirDB ? QString() : Translate(QStringLiteral("BirLabel")));
+        // The word also labels the record browser's count: here it stands
+        // without the count.
+        const QString birth = Translate(QStringLiteral("BirLabel")).remove(QStringLiteral(" (%d)"));
+        menu->AddMenu(Translate(QStringLiteral("mmCMDJMp")), IsShowUseBirDB ? QString() : birth);
         CMDJMpMenuID = menu->MenuAll;
     }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
@@ -197,14 +205,19 @@ void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
             SysOpFrameShow();
     } else if (Index == CMDJFindMenuID) {
         CMDJFindFrameShow();
-    } else if (Index == BgTGMenuID || Index == CMDJMapMenuID) {
-        NoOpen(); // reference stems and luopan are other screens
+    } else if (Index == CMDJMapMenuID) {
+        CMDJMapShow();
+    } else if (Index == BgTGMenuID) {
+        ShowBgTGFrame(!BgTGMenuWasShown);
     } else if (Index == MemoMenuID) {
         MemoFrameShow();
     } else if (Index == CMDJMpMenuID) {
         cmdj.CMDJMpMode = true;
         SetCMDJMpDate(CMDJBgMpSB->isChecked());
-        ShowMp();
+        if (!IsShowUseBirDB && ButtonDown)
+            BirFrameShow();
+        else
+            ShowMp();
     } else if (Index == BirHideMenuID) {
         op.BirHide = (op.BirHide + 1) % 2;
         if (op.BirHide)
@@ -217,7 +230,7 @@ void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
     } else if (Index == PrintMenuID) {
         MessageDlgFrameShow(12);
     } else if (Index == UserMenuID && ButtonDown) {
-        NoOpen(); // the script list in choosing mode is another screen
+        ProgListFrameShow(true);
     } else {
         ChooseView(Index == UserMenuID ? UserViewValue(CoreSoft->NowVojSoft) : Index);
     }
@@ -411,6 +424,65 @@ void TMpDivinFrame::MemoFrameClose()
     if (!WriteChartMemo(*CoreSoft, ModuleBirsTable(module), QStringLiteral("tMemo"), StringsToText(record->Memo),
                         record->Key))
         MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+}
+
+void TMpDivinFrame::ShowBgTGFrame(bool Show1)
+{
+    if (!CoreSoft)
+        return;
+    if (!BgTGFrame) {
+        BgTGFrame = new TBgTGFrame(this);
+        BgTGFrame->OnUpdate = [this](QObject *) { OnBgTGUpdate(); };
+    }
+    BgTGFrame->VojFate_ = CoreSoft->VojFate.get();
+    BgTGFrame->setVisible(Show1);
+    if (!Show1)
+        return;
+    // The callout points at the bottom edge of what shows.
+    const QWidget *chart = NowMp ? static_cast<const QWidget *>(NowMp) : HtPanel1;
+    const QRectF r(chart->mapTo(window(), QPoint(0, 0)), QSizeF(chart->size()));
+    BgTGFrame->FollowTarget(QRectF(r.left(), r.bottom() - 10, r.width(), 10));
+    BgTGFrame->raise();
+    BgTGFrame->SetBgTGSB();
+}
+
+void TMpDivinFrame::OnBgTGUpdate()
+{
+    if (!CoreSoft)
+        return;
+    CoreSoft->AccFate();
+    if (NowMp)
+        NowMp->ShowUpdate();
+    else
+        ShowMp();
+}
+
+void TMpDivinFrame::BirFrameShow()
+{
+    BirFrame.Ensure()->ShowFrame(Translate(QStringLiteral("BirEdit")), [this](QObject *) { BirFrameClose(); }, false,
+                                 false);
+}
+
+void TMpDivinFrame::BirFrameClose()
+{
+    TBirFrame *frame = BirFrame.Frame();
+    BirFrame.DeferRelease(this);
+    if (!CoreSoft)
+        return;
+    if (!frame || frame->ModalResult != mrOk) {
+        ShowMp(); // the natal chart on the person as they were
+        return;
+    }
+    // The form wrote the natal engine's person; the board takes its birth
+    // and sex, and keeps them as the cast's own while this screen shows.
+    TMyCMDJ &cmdj = CoreSoft->VojCMDJ->MyCMDJ();
+    const TMyData &person = CoreSoft->MyData();
+    cmdj.Sex = person.Sex;
+    cmdj.CMDJDate().Assign(person.FateDate());
+    BackupCMDJDate->Assign(cmdj.CMDJDate());
+    BackupCMDJSex = cmdj.Sex;
+    CoreSoft->VojCMDJ->AccCMDJ();
+    ShowMp();
 }
 
 QImage TMpDivinFrame::MpBitmap()

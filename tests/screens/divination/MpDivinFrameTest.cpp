@@ -7,22 +7,30 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/personal/FrmBgTG.h"
+#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/personal/FrmBir.h"
 #include "screens/personal/VojScreensRegistry.h"
+#include "screens/house/FrmHouseDraw.h"
 
 #include "shell/main/VojModuleScreens.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
+#include "script/screens/FrmProgList.h"
 
 #include "charts/divin/VojMpBgDivin.h"
 #include "charts/divin/VojMpDivin.h"
 #include "charts/divin/VojMpPlum.h"
+#include "charts/house/VojMpHouseO.h"
 #include "charts/qimen/VojMpCMDJ.h"
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "foundation/lang/TermTable.h"
 #include "core/db/VojDB.h"
+#include "core/modules/VojSoftConsts.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
 #include "foundation/lang/VojConsts.h"
@@ -34,6 +42,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -125,12 +134,26 @@ TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
         for (QWidget *bar : {frame->CMDJToolBar, frame->GoldToolBar, frame->SixzToolBar, frame->UserSixzToolBar})
             EXPECT_EQ(Shown(bar), bar->objectName() == QLatin1String(c.Bar)) << bar->objectName().toStdString();
         if (*c.IncText) {
-            EXPECT_EQ(frame->CMDJIncHourSB->property("SignText").toString(), QString::fromUtf8(c.IncText));
+            const QString inc = QString::fromUtf8(c.IncText);
+            EXPECT_EQ(frame->CMDJIncHourSB->property("SignText").toString(), inc);
+            EXPECT_EQ(frame->CMDJDecHourSB->property("SignText").toString(), QStringLiteral("➖") + inc.mid(1));
         }
         // A stored cast: resave, and no cast menu.
         EXPECT_EQ(frame->CMDJSaveSB->text(), Translate("BirResave"));
         EXPECT_FALSE(Shown(frame->GetButton));
         EXPECT_EQ(Shown(frame->DocButton), c.Module != 16);
+        if (c.Chart == typeid(void)) {
+            // No user script chosen yet: the script list opens to choose one;
+            // leaving it without a choice goes back to the first chart.
+            ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
+            EXPECT_TRUE(frame->ProgListFrame->SelectionMode);
+            EXPECT_TRUE(frame->DialogPanel->isHidden());
+            frame->ProgListFrame->CancelButtonClick();
+            EXPECT_FALSE(frame->DialogPanel->isHidden());
+            EXPECT_EQ(soft->SysOp->LastMp[c.Module], 0);
+            EXPECT_NE(frame->NowMp, nullptr);
+            WaitForRelease();
+        }
         frame->CancelButtonClick();
     }
     EXPECT_EQ(closes, int(std::size(cases)));
@@ -266,6 +289,26 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     EXPECT_EQ(frame->RemindID, 4);
 }
 
+TEST_F(MpDivinFrameTest, TheWalkthroughPointsAtTheMenuButtonWhereTheBarHasPlacedIt)
+{
+    // The Xuan Gua bar has no script button, so the menu button stands
+    // elsewhere than on the other screens.
+    for (int module : {2, 16}) {
+        SCOPED_TRACE(module);
+        soft->SysOp->Remind[module] = true;
+        Open(module, 0);
+        ASSERT_TRUE(Shown(frame->RemindRectangle));
+        const QPoint first = frame->RemindLabel->pos();
+        QCoreApplication::processEvents();
+        frame->RemindShow();
+        EXPECT_EQ(frame->RemindLabel->pos(), first);
+        if (module == 16)
+            SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-walkthrough"));
+        frame->CancelButtonClick();
+        soft->SysOp->Remind[module] = false;
+    }
+}
+
 TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
 {
     const int person = StorePerson();
@@ -381,6 +424,38 @@ TEST_F(MpDivinFrameTest, ClosingAfterTheNatalQiMenChartRestoresThePersonsNameDat
     EXPECT_EQ(soft->VojCMDJ->MyCMDJ().Sex, 0);
 }
 
+TEST_F(MpDivinFrameTest, TheNatalItemsBirthButtonCastsTheBoardOnTheEditedPerson)
+{
+    soft->UseBirDB = false;
+    soft->MyData().Sex = 1;
+    soft->VojCMDJ->MyCMDJ().Sex = 0;
+    Open(2, 1);
+    frame->MenuFrameShow(frame->MpButton);
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    ASSERT_GE(frame->CMDJMpMenuID, 0);
+    // The item's button names the birth data, without the browser's count.
+    EXPECT_EQ(frame->MenuFrame->MenuButtonAry.value(frame->CMDJMpMenuID), "生日");
+    frame->MenuFrame->MenuListViewButtonClick(frame->CMDJMpMenuID);
+    frame->MenuFrame->MenuListViewItemClickEx(frame->CMDJMpMenuID, true);
+    ASSERT_TRUE(frame->BirFrame && frame->BirFrame->IsAttached());
+    EXPECT_TRUE(soft->VojCMDJ->CMDJMpMode);
+    TBirFrame &bir = *frame->BirFrame.Frame();
+    bir.NameEdit->setText(QStringLiteral("林小美"));
+    (bir.SexSB0->isChecked() ? bir.SexSB1 : bir.SexSB0)->click();
+    bir.OkButtonClick();
+    const int sex = soft->MyData().Sex;
+    EXPECT_EQ(soft->VojCMDJ->MyCMDJ().Sex, sex);
+    EXPECT_EQ(sex, 1);
+    EXPECT_EQ(soft->SysOp->LastMp[2], 3);
+    EXPECT_DOUBLE_EQ(soft->VojCMDJ->MyCMDJ().CMDJDate().DateTime(), soft->MyData().FateDate().DateTime());
+    // Leaving gives the person back; the board keeps the entered sex.
+    frame->CancelButtonClick();
+    EXPECT_EQ(soft->MyData().NameSrc, "陳大文");
+    EXPECT_EQ(soft->MyData().Sex, 1);
+    EXPECT_EQ(soft->VojCMDJ->MyCMDJ().Sex, 1);
+    EXPECT_FALSE(soft->VojCMDJ->CMDJMpMode);
+}
+
 TEST_F(MpDivinFrameTest, PaperScaleGivesThePictureThePapersProportions)
 {
     Open(11, 0);
@@ -391,6 +466,99 @@ TEST_F(MpDivinFrameTest, PaperScaleGivesThePictureThePapersProportions)
     ASSERT_FALSE(picture.isNull());
     EXPECT_NEAR(double(picture.width()) / picture.height(), 707.0 / 500, 0.01);
     EXPECT_NEAR(picture.height(), 500 * 3.125, 4);
+}
+
+TEST_F(MpDivinFrameTest, TheLuopanItemLaysTheQiMenBoardOverAPhotoAndAStoredCastKeepsItsPage)
+{
+    const int person = StorePerson();
+    soft->MyData().Key = person;
+    TMyCMDJ &cmdj = soft->VojCMDJ->MyCMDJ();
+    cmdj.Key = soft->MyCMDJToDB(cmdj, person, true);
+    ASSERT_GT(cmdj.Key, 0);
+    soft->VojHouse->MyHouse().Angle = 135;
+    Open(2, 3);
+    frame->MenuFrameShow(frame->MpButton);
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    ASSERT_GE(frame->CMDJMapMenuID, 0);
+    frame->MenuFrame->MenuListViewItemClickEx(frame->CMDJMapMenuID, false);
+    ASSERT_TRUE(frame->HouseDrawFrame && frame->HouseDrawFrame->IsAttached());
+    THouseDrawFrame &page = *frame->HouseDrawFrame.Frame();
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
+    EXPECT_TRUE(page.isO);
+    EXPECT_DOUBLE_EQ(page.BaseAngle, 135);
+    // The luopan picture: square, with the Qi Men rings on a face that lets
+    // the photo show around it.
+    const QImage luopan = page.HouseBitmap;
+    ASSERT_FALSE(luopan.isNull());
+    EXPECT_EQ(luopan.width(), luopan.height());
+    EXPECT_GE(luopan.width(), 600 * ScreenScale());
+    EXPECT_EQ(qAlpha(luopan.pixel(0, 0)), 0);
+    int inked = 0;
+    for (int x = 0; x < luopan.width(); x += 4)
+        inked += qAlpha(luopan.pixel(x, luopan.height() / 2)) > 0 ? 1 : 0;
+    EXPECT_GT(inked, 20);
+    ASSERT_NE(frame->NowMpO, nullptr);
+    EXPECT_EQ(frame->NowMpO->HouseOViewType(), THouseOViewType::CMDJ);
+    EXPECT_TRUE(frame->NowMpO->isHidden());
+    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
+    SavePicture(form.get(), QStringLiteral("h44b/cast-qimen-luopan-page"));
+
+    // Turned and left with storing: the page goes with the cast's row.
+    page.SetAngle(250);
+    page.CancelButtonClick();
+    ASSERT_TRUE(page.MessageDlgFrame && page.MessageDlgFrame->IsAttached());
+    page.MessageDlgFrame->YesButtonClick();
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_NE(soft->DBToHouseDraw(cmdj.Key, QStringLiteral("BirCMDJ"), QStringLiteral("bDraw")), nullptr);
+    WaitForRelease();
+    EXPECT_FALSE(page.IsAttached());
+    frame->ScreenMenuAction(frame->CMDJMapMenuID, false);
+    ASSERT_TRUE(frame->HouseDrawFrame->IsAttached());
+    EXPECT_DOUBLE_EQ(frame->HouseDrawFrame->Page.NowAngle, 250);
+    frame->HouseDrawFrame->CancelButtonClick();
+    frame->HouseDrawFrame->MessageDlgFrame->NoButtonClick();
+    frame->CancelButtonClick();
+
+    // A new cast has no row: its page starts afresh and leaving asks nothing.
+    soft->UseBirDB = false;
+    Open(2, 3);
+    WaitForRelease();
+    frame->ScreenMenuAction(frame->CMDJMapMenuID, false);
+    ASSERT_TRUE(frame->HouseDrawFrame->IsAttached());
+    EXPECT_DOUBLE_EQ(frame->HouseDrawFrame->Page.NowAngle, 135);
+    frame->HouseDrawFrame->CancelButtonClick();
+    EXPECT_FALSE(frame->HouseDrawFrame->MessageDlgFrame && frame->HouseDrawFrame->MessageDlgFrame->IsAttached());
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+}
+
+TEST_F(MpDivinFrameTest, TheXuanGuaReferenceStemItemTogglesTheBarThatSetsTheNatalReference)
+{
+    Open(16, 0);
+    const auto chooseStemItem = [this] {
+        frame->MenuFrameShow(frame->MpButton);
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+        ASSERT_GE(frame->BgTGMenuID, 0);
+        frame->MenuFrame->MenuListViewItemClickEx(frame->BgTGMenuID, false);
+    };
+    chooseStemItem();
+    ASSERT_NE(frame->BgTGFrame, nullptr);
+    EXPECT_FALSE(frame->BgTGFrame->isHidden());
+    EXPECT_TRUE(frame->BgTGFrame->ResetSB->isChecked());
+    TVojCustomPaint *chart = frame->NowMp;
+    frame->BgTGFrame->BgTGSB[1]->click();
+    EXPECT_EQ(soft->VojFate->BgTG, 1);
+    EXPECT_EQ(frame->NowMp, chart); // repainted in place, not rebuilt
+    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
+    WaitForRelease();
+    SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-bgtg"));
+    chooseStemItem();
+    EXPECT_TRUE(frame->BgTGFrame->isHidden());
+    // A later showing starts from the day stem again.
+    frame->CancelButtonClick();
+    Open(16, 0);
+    EXPECT_EQ(soft->VojFate->BgTG, -1);
+    chooseStemItem();
+    EXPECT_TRUE(frame->BgTGFrame->ResetSB->isChecked());
 }
 
 TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshCast)
@@ -435,9 +603,16 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
     frame->MpSelClick();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
     EXPECT_EQ(frame->ProgCaption, Term::ModuleNameList.value(2));
-    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("palace"))) << frame->HtPanel1->toPlainText().toStdString();
-    EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("3,-1,-1"))) << frame->HtPanel1->toPlainText().toStdString();
+    // The tap's page shows over the screen, which hides until it closes.
+    ASSERT_TRUE(frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached());
+    const QString page = frame->HtmlViewFrame->HtmlText;
+    EXPECT_TRUE(page.contains(QStringLiteral("palace"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("3,-1,-1"))) << page.toStdString();
+    EXPECT_TRUE(frame->HtmlViewFrame->LocalOnly);
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
     EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("Gon.htm")));
+    frame->HtmlViewFrame->CancelButtonClick();
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
     frame->CancelButtonClick();
 
     // The user view of the six-line module marks its run with -999.
@@ -449,6 +624,51 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
     EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("user view")));
     EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("-999")));
     EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("UserMp.htm")));
+}
+
+TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViewsScript)
+{
+    const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) + QStringLiteral("/Mine.prg");
+    QDir().mkpath(QFileInfo(mine).path());
+    {
+        TVojProg program(soft.get());
+        program.LoadFromText(QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
+        ASSERT_TRUE(program.SaveToFile(mine, false));
+    }
+    Open(5, 0);
+    frame->DocButton->click();
+    ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
+    TProgListFrame &list = *frame->ProgListFrame.Frame();
+    EXPECT_FALSE(list.SelectionMode);
+    EXPECT_TRUE(list.ProgPathAry.contains(ProgFolder() + LangFolderName() + QStringLiteral("/divin.*")));
+    EXPECT_EQ(list.ProgExcludePathAry, QStringList{GetModuleFolder(5) + QStringLiteral(".mp")});
+    list.CancelButtonClick();
+    EXPECT_EQ(soft->SysOp->LastMp[5], 0);
+    WaitForRelease();
+
+    // The user item's own button: the list chooses, the view follows.
+    frame->MenuFrameShow(frame->MpButton);
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    frame->MenuFrame->MenuListViewButtonClick(frame->UserMenuID);
+    frame->MenuFrame->MenuListViewItemClickEx(frame->UserMenuID, true);
+    ASSERT_TRUE(frame->ProgListFrame->IsAttached());
+    EXPECT_TRUE(list.SelectionMode);
+    EXPECT_EQ(soft->SysOp->LastMp[5], 0); // not until a script is chosen
+    int row = -1;
+    for (int i = 0; i < list.DirListView->count() && row < 0; ++i) {
+        list.DirListView->setCurrentRow(i);
+        list.DirListViewItemClick();
+        for (int j = 0; j < list.ProgListView->count() && row < 0; ++j)
+            if (list.ProgListAry.value(i).value(j).FileName.endsWith(QStringLiteral("Mine.prg")))
+                row = j;
+    }
+    ASSERT_GE(row, 0);
+    list.ProgListViewItemClickEx(row);
+    EXPECT_EQ(QFileInfo(soft->SysOp->UserMp[5]).fileName(), QStringLiteral("Mine.prg"));
+    EXPECT_EQ(soft->SysOp->LastMp[5], 2);
+    EXPECT_EQ(frame->NowMp, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->HtPanel1->toPlainText().contains(QStringLiteral("mine -999")); }))
+        << frame->HtPanel1->toPlainText().toStdString();
 }
 
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)

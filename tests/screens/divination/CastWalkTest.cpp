@@ -1,0 +1,317 @@
+// A new user's round through the six cast modules on the real main form
+// with the program's own screens: each module opened from the module list,
+// the cast date stepped, a view chosen from the screen menu, the cast stored
+// under a person and opened again from that person's chart records.
+#include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/VojCastPicker.h"
+#include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojScreensRegistry.h"
+#include "screens/records/FrmBirDB.h"
+#include "screens/records/FrmBirsDB.h"
+
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/frames/VojFrameManager.h"
+#include "shell/main/FrmAgree.h"
+#include "shell/main/VojMainForm.h"
+#include "shell/main/VojModuleListView.h"
+#include "shell/main/VojModuleScreens.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "controls/style/VojImageDM.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
+#include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/VojKeyboard.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using K = TModuleScreenKind;
+
+bool WalkWaitFor(const std::function<bool()> &Done, int Ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done()) {
+        if (clock.elapsed() > Ms)
+            return Done();
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool Showing(const TVojFrame *Frame)
+{
+    return Frame && Frame->IsAttached() && Frame->isVisible();
+}
+
+// One module of the round: the screen menu position of the view chosen,
+// how the date is stepped on the screen and which button stores the cast
+// (none: the module stores its casts from the chart records).
+struct TWalkModule
+{
+    int Module;
+    const char *Name;
+    int ViewItem;
+    QToolButton *TMpDivinFrame::*Flow; // opens the date callout, or null
+    QToolButton *TMpDivinFrame::*Step; // steps the date at once, or null
+    QToolButton *TMpDivinFrame::*Save; // null: stored from the chart records
+    int CastWay;                       // the cast menu's time item, -1 for none
+};
+
+class CastWalkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(UserFolder()).removeRecursively();
+        QDir().mkpath(UserFolder());
+        DefaultTimeZone->Init();
+        InitGraphicsSettings();
+        InitKeyboard();
+        InitFrameManager();
+        InitImageDM();
+        ClearModuleScreens();
+        RegisterScreens();
+        form = std::make_unique<TMainForm>();
+        CoreSoft->SysOp->LangID = LangTW;
+        CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(900, 760);
+        form->show();
+        ASSERT_TRUE(WalkWaitFor([this] { return !form->FirstRun && !form->FirstRunTimer.isActive(); }));
+        TMyData person;
+        person.NameSrc = QStringLiteral("陳大文");
+        person.Sex = 1;
+        person.FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
+        personKey = CoreSoft->VojDB->MyDataToDB(person, true, 1);
+        ASSERT_GT(personKey, 0);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        WalkWaitFor([] { return false; }, 50);
+        ClearModuleScreens();
+        SetCastPersonPicker({});
+        DoneImageDM();
+        DoneFrameManager();
+        DoneKeyboard();
+    }
+
+    void Tap(int Module, bool Quick)
+    {
+        int row = -1;
+        for (int i = 0; i < form->SoftListView->count() && row < 0; ++i)
+            if (form->SoftListView->Tag(i) == Module && !form->SoftListView->IsHeader(i))
+                row = i;
+        ASSERT_GE(row, 0) << Module;
+        form->SoftListView->TapRow(row, Quick);
+        // The day's statement page, the first time a module opens.
+        if (Showing(form->AgreeFrame.Frame()))
+            form->AgreeFrame->OkButton->click();
+    }
+    // Taps through the first-use guide when it shows.
+    static void PassGuide(TMpDivinFrame &Cast)
+    {
+        for (int i = 0; i < 10 && !Cast.RemindRectangle->isHidden(); ++i)
+            Cast.RemindRectangleClick();
+        EXPECT_TRUE(Cast.RemindRectangle->isHidden());
+    }
+    // Chooses position Item of the cast menu (opening it when it is not up)
+    // and confirms the record form that follows.
+    void CastByMenu(TMpDivinFrame &Cast, int Item)
+    {
+        if (!(Cast.MenuFrame && Cast.MenuFrame->IsAttached()))
+            Cast.GetButton->click();
+        ASSERT_TRUE(Cast.MenuFrame && Cast.MenuFrame->IsAttached());
+        Cast.MenuFrame->MenuListViewItemClickEx(Item, false);
+        ConfirmCastForm();
+    }
+    void ConfirmCastForm()
+    {
+        TEditDivinFrame *edit = nullptr;
+        ASSERT_TRUE(WalkWaitFor([&] {
+            for (TEditDivinFrame *f : form->findChildren<TEditDivinFrame *>())
+                if (Showing(f))
+                    edit = f;
+            return edit != nullptr;
+        }));
+        edit->OkButton->click();
+        WalkWaitFor([] { return false; }, 100);
+    }
+    // The person picker that storing a new cast shows: our person is chosen.
+    void PickPerson()
+    {
+        TBirDBFrame *picker = nullptr;
+        ASSERT_TRUE(WalkWaitFor([&] {
+            for (TBirDBFrame *f : form->findChildren<TBirDBFrame *>())
+                if (f->OnlySelBir && Showing(f))
+                    picker = f;
+            return picker != nullptr;
+        }));
+        ASSERT_TRUE(picker->SelectBirByKey(personKey));
+        picker->OpenSelectedBir();
+    }
+    // Opens the person's chart records of Module from the module list.
+    TBirsDBFrame *OpenChartRecords(int Module)
+    {
+        Tap(Module, false);
+        auto *browser = static_cast<TBirDBFrame *>(form->ModuleScreenFrame(K::BirDB));
+        if (!Showing(browser) || !browser->SelectBirByKey(personKey))
+            return nullptr;
+        browser->OpenSelectedBir();
+        TBirsDBFrame *records = browser->BirsDBFrame.Frame();
+        return Showing(records) ? records : nullptr;
+    }
+    void LeaveRecords()
+    {
+        auto *browser = static_cast<TBirDBFrame *>(form->ModuleScreenFrame(K::BirDB));
+        if (TBirsDBFrame *records = browser->BirsDBFrame.Frame(); Showing(records))
+            records->CancelButtonClick();
+        WalkWaitFor([] { return false; }, 100);
+        if (Showing(browser))
+            browser->CancelButtonClick();
+        WalkWaitForRelease();
+    }
+    static void WalkWaitForRelease() { QTest::qWait(400); }
+    int StoredCount(int Module) const
+    {
+        TSQLiteQueryPtr query;
+        RunSQL(CoreSoft->VojDB->VojBirDB(), query,
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE iBirKey=:k").arg(ModuleBirsTable(Module)),
+               {{QStringLiteral("k"), personKey}});
+        return HasQueryRecords(query.get()) ? int(query->AsInteger(0)) : -1;
+    }
+
+    std::unique_ptr<TMainForm> form;
+    int personKey = -1;
+};
+
+TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndBack)
+{
+    const TWalkModule modules[] = {
+        {2, "qimen", 2, nullptr, &TMpDivinFrame::CMDJIncHourSB, &TMpDivinFrame::CMDJSaveSB, -1},
+        {5, "sixline", 0, nullptr, nullptr, nullptr, 2},
+        {11, "gold", 0, &TMpDivinFrame::GoldFlowSB, nullptr, &TMpDivinFrame::GoldSaveSB, -1},
+        {12, "sixren", 0, &TMpDivinFrame::SixzFlowSB, nullptr, &TMpDivinFrame::SixzSaveSB, -1},
+        {15, "plum", 2, nullptr, nullptr, nullptr, 4},
+        {16, "xuangua", 1, nullptr, &TMpDivinFrame::CMDJIncHourSB, &TMpDivinFrame::CMDJSaveSB, -1},
+    };
+    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
+    for (const TWalkModule &m : modules) {
+        SCOPED_TRACE(m.Name);
+        // A quick cast on the present moment.
+        Tap(m.Module, true);
+        auto *cast = static_cast<TMpDivinFrame *>(form->ModuleScreenFrame(K::MpDivin));
+        ASSERT_TRUE(Showing(cast));
+        ASSERT_FALSE(CoreSoft->UseBirDB);
+        PassGuide(*cast);
+        if (m.CastWay >= 0)
+            CastByMenu(*cast, m.CastWay);
+
+        // The date one step on, by the toolbar or the date callout.
+        TVojDate &date = *ModuleCastDate(*CoreSoft, m.Module);
+        const double before = date.DateTime();
+        if (m.Step) {
+            (cast->*m.Step)->click();
+            EXPECT_GT(date.DateTime(), before);
+        } else if (m.Flow) {
+            (cast->*m.Flow)->click();
+            ASSERT_FALSE(cast->FlowBackRectangle->isHidden());
+            cast->FlowCalloutRectangle->findChild<QToolButton *>(QStringLiteral("IncDaySB"))->click();
+            EXPECT_NEAR(date.DateTime() - before, 1.0, 1e-6);
+            QTest::mouseClick(cast->FlowBackRectangle, Qt::LeftButton, {}, QPoint(3, 3));
+            EXPECT_TRUE(cast->FlowBackRectangle->isHidden());
+        }
+        const double stepped = date.DateTime();
+
+        // Another view from the screen menu.
+        cast->MpButton->click();
+        ASSERT_TRUE(cast->MenuFrame && cast->MenuFrame->IsAttached());
+        cast->MenuFrame->MenuListViewItemClickEx(m.ViewItem, false);
+        EXPECT_EQ(CoreSoft->SysOp->LastMp[m.Module], m.ViewItem);
+        ASSERT_NE(cast->NowMp, nullptr);
+        EXPECT_TRUE(cast->HtPanel1->isHidden());
+        WalkWaitFor([] { return false; }, 100);
+        form->grab().save(QStringLiteral("/work/pictures/h44b/cast-%1.png").arg(QLatin1String(m.Name)));
+
+        const QString subject = QStringLiteral("走一遍 %1").arg(m.Module);
+        TBirsDBFrame *records = nullptr;
+        if (m.Save) {
+            // Stored from the screen: the subject line, then the person.
+            (cast->*m.Save)->click();
+            auto *query = cast->findChild<QInputDialog *>(QStringLiteral("ItemTextQuery"));
+            ASSERT_NE(query, nullptr);
+            query->setTextValue(subject);
+            query->accept();
+            PickPerson();
+            EXPECT_TRUE(Showing(cast));
+            EXPECT_FALSE(cast->DialogPanel->isHidden());
+            EXPECT_EQ(StoredCount(m.Module), 1);
+            cast->CancelButtonClick();
+            WalkWaitForRelease();
+            EXPECT_FALSE(form->SoftLayout->isHidden());
+            records = OpenChartRecords(m.Module);
+            ASSERT_NE(records, nullptr);
+        } else {
+            // Stored from the person's chart records: the add menu's time cast.
+            cast->CancelButtonClick();
+            WalkWaitForRelease();
+            records = OpenChartRecords(m.Module);
+            ASSERT_NE(records, nullptr);
+            EXPECT_EQ(records->DBListView->count(), 0);
+            records->DBMenuButtonClick();
+            ASSERT_TRUE(records->MenuFrame && records->MenuFrame->IsAttached());
+            records->MenuFrame->MenuListViewItemClickEx(m.CastWay, false);
+            ConfirmCastForm();
+            EXPECT_EQ(StoredCount(m.Module), 1);
+            // The stored cast opened at once; back to the list.
+            auto *opened = static_cast<TMpDivinFrame *>(records->ChartFrame.data());
+            ASSERT_TRUE(Showing(opened));
+            PassGuide(*opened);
+            opened->CancelButtonClick();
+            WalkWaitForRelease();
+        }
+
+        // Opened again from the person's chart records: the stored cast.
+        ASSERT_EQ(records->DBListView->count(), 1);
+        records->OpenChartRecord(records->DBListView->item(0));
+        auto *stored = static_cast<TMpDivinFrame *>(records->ChartFrame.data());
+        ASSERT_TRUE(Showing(stored));
+        EXPECT_TRUE(CoreSoft->UseBirDB);
+        EXPECT_TRUE(stored->GetButton->isHidden());
+        EXPECT_EQ(stored->CMDJSaveSB->text(), Translate(QStringLiteral("BirResave")));
+        EXPECT_GT(ModuleCastRecord(*CoreSoft, m.Module)->Key, 0);
+        if (m.Save) {
+            EXPECT_EQ(ModuleCastRecord(*CoreSoft, m.Module)->ItemText, subject);
+            EXPECT_NEAR(ModuleCastDate(*CoreSoft, m.Module)->DateTime(), stepped, 1.0 / 1440);
+        }
+        EXPECT_NE(stored->NowMp, nullptr);
+        form->grab().save(QStringLiteral("/work/pictures/h44b/cast-%1-stored.png").arg(QLatin1String(m.Name)));
+        stored->CancelButtonClick();
+        WalkWaitForRelease();
+        LeaveRecords();
+        EXPECT_FALSE(form->SoftLayout->isHidden());
+    }
+}
+
+} // namespace
