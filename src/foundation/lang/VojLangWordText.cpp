@@ -585,6 +585,8 @@ constexpr WordRow Rows[] = {
     {"ProgListUnsigned", "套件清單的簽章無效，未安裝任何套件！", "パッケージ一覧の署名が無効です。何もインストールしませんでした！", "The package list's signature is not valid; nothing was installed!"},
     {"BirListYear", "%s 年", "%s 年", "%s"},
     {"RocYearText", "民%s", "民%s", "ROC %s"},
+    {"NoAddToLL", "找不到這個地址的位置！", "この住所の位置が見つかりません！", "No place was found for this address!"},
+    {"NoWebUrl", "只能開啟 http 或 https 網址！", "http または https のアドレスしか開けません！", "Only http and https addresses can be opened!"},
 };
 // clang-format on
 
