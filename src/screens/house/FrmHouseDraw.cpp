@@ -11,6 +11,7 @@
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/stems/VojFatePalaces.h"
+#include "calendar/zone/VojTimeZone.h"
 #include "core/db/VojDBText.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"

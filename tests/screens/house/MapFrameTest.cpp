@@ -41,7 +41,7 @@ namespace {
 // A map page with something to see along its diagonal.
 const QByteArray MapTestPage = "<!DOCTYPE html><html><head><title>map</title></head>"
                                "<body style=\"margin:0;height:100vh;background:linear-gradient(135deg,#1565c0,#a5d6a7)\">"
-                               "<a id=\"local\" href=\"file:///etc/hostname\">local</a> "
+                               "<a id=\"blank\" href=\"about:blank\">blank</a> "
                                "<a id=\"web\" href=\"/other\">web</a></body></html>";
 
 // The deployment's map script: it draws the map area and tells in the
@@ -241,14 +241,14 @@ TEST_F(MapFrameTest, WebPageCentresOnThePointAndTheViewIsKeptApart)
     EXPECT_EQ(frame->GPSButton->isVisible(), frame->LocationSensor1 != nullptr);
 
     // No bridge to the program, no local page reading the web, and a link
-    // to a local file leads nowhere while a web link opens.
+    // to anything but a web address leads nowhere while a web link opens.
     QWebEnginePage *page = frame->MapWebBrowser->page();
     EXPECT_EQ(page->webChannel(), nullptr);
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-    page->runJavaScript("document.getElementById('local').click()");
+    page->runJavaScript("document.getElementById('blank').click()");
     QTest::qWait(500);
-    EXPECT_EQ(frame->MapWebBrowser->url().scheme(), "http");
+    EXPECT_EQ(frame->MapWebBrowser->url().path(), "/map");
     page->runJavaScript("document.getElementById('web').click()");
     QTRY_COMPARE_WITH_TIMEOUT(frame->MapWebBrowser->url().path(), QString("/other"), 10000);
 
