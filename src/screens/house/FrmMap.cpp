@@ -12,6 +12,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QGeoPositionInfoSource>
 #include <QHBoxLayout>
@@ -239,11 +240,16 @@ void TMapFrame::FirstTimerTimer()
         w->setVisible(browser);
     const TMapSite site = MapSiteOf(MapMode);
     if (browser) {
-        UrlEdit->setText(FreeBrowserStart(UrlEdit->text(), site.PageUrl.toString()));
-        if (site.Configured() || IsBrowsableUrl(QUrl(UrlEdit->text())))
-            SearchButtonClick();
-        else
+        // A refused address left in the field from the last showing gives
+        // way to the start page.
+        QString start = FreeBrowserStart(UrlEdit->text(), site.PageUrl.toString());
+        if (!IsBrowsableUrl(QUrl::fromUserInput(start)))
+            start = site.PageUrl.toString();
+        UrlEdit->setText(start);
+        if (start.isEmpty())
             ShowNoSite();
+        else
+            SearchButtonClick();
     } else if (!site.Configured()) {
         ShowNoSite();
     } else if (MapMode == MapModeWebPage) {
@@ -427,14 +433,16 @@ void TMapFrame::OkButtonClick()
 {
     MapBitmap = MapWebBrowser ? MapWebBrowser->grab().toImage() : QImage();
     closeTicks_ = 0;
+    waitClock_.start();
     CloseTimer->start();
 }
 
 void TMapFrame::CloseTimerTimer()
 {
-    // A page still drawing gets a few more ticks; each takes a new picture.
+    // A page still drawing gets a few more ticks, each with a new picture;
+    // the wait ends after twelve ticks of time however slow the pictures are.
     const bool blank = IsBitmapBlank(MapBitmap, true, 0);
-    if (blank && closeTicks_ <= MapCloseMaxTag) {
+    if (blank && closeTicks_ <= MapCloseMaxTag && waitClock_.elapsed() < (MapCloseMaxTag + 1) * MapCloseTickMs) {
         ++closeTicks_;
         if (MapWebBrowser)
             MapBitmap = MapWebBrowser->grab().toImage();

@@ -13,6 +13,7 @@
 // only lead to http and https addresses.
 #include "shell/frames/VojFrame.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <memory>
@@ -54,7 +55,8 @@ public:
     void RefreshButtonClick();
     void LocationChanged(double Latitude1, double Longitude1);
     void ShowMarker(double Latitude1, double Longitude1);
-    // Ticks of the picture wait so far (at most 11 before the frame closes).
+    // Ticks of the picture wait so far (at most 11 before the frame closes
+    // on the next).
     int CloseTicks() const { return closeTicks_; }
 
     QToolButton *CancelButton = nullptr, *OkButton = nullptr, *GPSButton = nullptr;
@@ -89,6 +91,7 @@ private:
     void RunMapScript(const QString &Script);
     void StopSensor();
     int closeTicks_ = 0;
+    QElapsedTimer waitClock_;
     bool sensorActive_ = false;
     quint64 searchRun_ = 0;
     TMapWebPage *page_ = nullptr;
