@@ -19,6 +19,7 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -162,6 +163,7 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     MapCB->addItems({QStringLiteral("谷歌地圖"), QStringLiteral("百度地圖"), QStringLiteral("高德地圖"),
                      QStringLiteral("系統地圖"), QStringLiteral("瀏覽器")});
     MapCB->hide();
+    MapCB->view()->window()->installEventFilter(this);
     connect(MapCB, &QComboBox::activated, this, [this](int Index) { MapCBChange(Index); });
     connect(CancelButton, &QToolButton::clicked, this, [this] { CancelButtonClick(); });
     connect(BackImageSB, &QToolButton::clicked, this, [this] { BackImageSBClick(); });
@@ -233,6 +235,10 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
 
 bool THouseDrawFrame::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // The map list's box only carries its drop-down: it goes when the list
+    // closes.
+    if (MapCB && Watched == MapCB->view()->window() && Event->type() == QEvent::Hide)
+        MapCB->hide();
     if (Watched == SeatText && Event->type() == QEvent::MouseButtonRelease) {
         // A tap on the angle offers the 24 mountains.
         NowEdit = true;

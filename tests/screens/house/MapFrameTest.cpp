@@ -372,6 +372,7 @@ TEST_F(MapBackgroundTest, BackgroundMenuLeadsToTheMapAndItsPictureBecomesTheBack
     page->MenuFrame->MenuListViewItemClickEx(page->MapMenuID, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->MapCB->view()->isVisible(); }, 5000));
     page->MapCB->hidePopup();
+    EXPECT_FALSE(page->MapCB->isVisible()); // nothing left over the tool bar
     // The system map is the free browser.
     page->MapCBChange(3);
     ASSERT_TRUE(page->MapFrame && page->MapFrame->IsAttached());
