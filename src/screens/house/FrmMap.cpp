@@ -107,6 +107,7 @@ TMapFrame::TMapFrame(QWidget *AOwner)
     NoSiteLabel = new QLabel(MapArea);
     NoSiteLabel->setObjectName(QStringLiteral("NoSiteLabel"));
     NoSiteLabel->setWordWrap(true);
+    NoSiteLabel->setTextFormat(Qt::PlainText);
     NoSiteLabel->setAlignment(Qt::AlignCenter);
     NoSiteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NoSiteLabel->setMargin(16);

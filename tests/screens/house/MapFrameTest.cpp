@@ -217,7 +217,8 @@ TEST_F(MapFrameTest, WithoutASiteThePickerSaysWhereToConfigureIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->NoSiteLabel->isVisible(); }, 5000));
     EXPECT_EQ(frame->MapWebBrowser, nullptr);
     EXPECT_TRUE(frame->NoSiteLabel->text().contains(UserFolder() + "Deploy.ini"));
-    EXPECT_TRUE(frame->NoSiteLabel->text().contains("[Map] Mode10Url="));
+    EXPECT_TRUE(frame->NoSiteLabel->text().contains("[Map] Mode10Url=<address>"));
+    EXPECT_EQ(frame->NoSiteLabel->textFormat(), Qt::PlainText);
     EXPECT_FALSE(frame->OkButton->isEnabled());
     SavePicture(frame.get(), QStringLiteral("h52b/map_picker_no_site"));
     frame->CancelButton->click();
