@@ -145,17 +145,7 @@ TMapFrame::TMapFrame(QWidget *AOwner)
                 RunMapScript(MapTypeCall(t));
         });
 
-    // A source that knows no positioning method (a desktop without a
-    // location service) counts as none: the location button stays hidden.
-    LocationSensor1 = QGeoPositionInfoSource::createDefaultSource(this);
-    if (LocationSensor1 && LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
-        delete LocationSensor1;
-        LocationSensor1 = nullptr;
-    }
-    if (LocationSensor1)
-        connect(LocationSensor1, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &Info) {
-            LocationChanged(Info.coordinate().latitude(), Info.coordinate().longitude());
-        });
+    SetLocationSensor(QGeoPositionInfoSource::createDefaultSource(this));
     BackButton = CancelButton;
     TranslateFrame();
 }
@@ -420,6 +410,25 @@ void TMapFrame::LocationChanged(double Latitude1, double Longitude1)
     UserLL = true;
     StopSensor();
     MoveMapTo();
+}
+
+void TMapFrame::SetLocationSensor(QGeoPositionInfoSource *Source)
+{
+    StopSensor();
+    delete LocationSensor1;
+    LocationSensor1 = Source;
+    // A source that knows no positioning method (a desktop without a
+    // location service) counts as none: the location button stays hidden.
+    if (LocationSensor1 && LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
+        delete LocationSensor1;
+        LocationSensor1 = nullptr;
+    }
+    if (!LocationSensor1)
+        return;
+    LocationSensor1->setParent(this);
+    connect(LocationSensor1, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &Info) {
+        LocationChanged(Info.coordinate().latitude(), Info.coordinate().longitude());
+    });
 }
 
 void TMapFrame::StopSensor()

@@ -54,6 +54,9 @@ public:
     void SearchButtonClick();
     void RefreshButtonClick();
     void LocationChanged(double Latitude1, double Longitude1);
+    // The location source in use (the machine's by default); the frame
+    // takes it over. Null, or a source without a method: none.
+    void SetLocationSensor(QGeoPositionInfoSource *Source);
     void ShowMarker(double Latitude1, double Longitude1);
     // Ticks of the picture wait so far (at most 11 before the frame closes
     // on the next).

@@ -1,7 +1,7 @@
 // The map place picker against map pages, a map script and a geocoder that
 // the test serves on 127.0.0.1, with the map settings in the user folder's
 // "Deploy.ini": the point query, the script maps fed with numbers only, the
-// marker and the address search, the free browser kept to web addresses,
+// marker and the address search, the location from a recorded fix, the free browser kept to web addresses,
 // the page kept apart from the program, the picture wait, and the picture
 // becoming the chart page's background (or, when it stays blank, not).
 #include "screens/personal/PersonalFixture.h"
@@ -28,7 +28,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNmeaPositionInfoSource>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -335,6 +337,37 @@ TEST_F(MapFrameTest, FreeBrowserOpensOnlyWebAddresses)
     frame->UrlEdit->setText(server.Url("/other"));
     frame->SearchButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MapWebBrowser->url().path() == QString("/other"); }, 10000));
+}
+
+TEST_F(MapFrameTest, LocationCentresTheMapWhereASourceExists)
+{
+    Deploy();
+    QTemporaryFile log;
+    ASSERT_TRUE(log.open());
+    log.write("$GPRMC,123519,A,2501.980,N,12133.924,E,000.0,000.0,171226,,,A*76\r\n"
+              "$GPRMC,123520,A,2501.980,N,12133.924,E,000.0,000.0,171226,,,A*7C\r\n");
+    log.seek(0);
+    auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode);
+    source->setDevice(&log);
+    auto frame = Show(MapModeWebPage, [source](TMapFrame &F) { F.SetLocationSensor(source); });
+    WaitForTitle(*frame, "map");
+    EXPECT_EQ(server.Requests.first().RawQuery, ""); // no point yet
+    ASSERT_TRUE(frame->GPSButton->isVisible());
+    frame->GPSButton->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(server.Requests.begin(), server.Requests.end(),
+                               [](const TFakeRequest &R) { return R.RawQuery == "q=25.033000,121.565400"; });
+        },
+        30000));
+    EXPECT_TRUE(frame->UserLL);
+    EXPECT_NEAR(frame->Longitude, 121.5654, 1e-9);
+    frame->CancelButton->click();
+
+    // Without a source there is no location button.
+    auto plain = Show(MapModeScript1, [](TMapFrame &F) { F.SetLocationSensor(nullptr); });
+    WaitForTitle(*plain, "show:");
+    EXPECT_FALSE(plain->GPSButton->isVisible());
 }
 
 class MapBackgroundTest : public MapFrameTest
