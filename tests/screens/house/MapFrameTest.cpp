@@ -434,6 +434,31 @@ TEST_F(MapBackgroundTest, BackgroundMenuLeadsToTheMapAndItsPictureBecomesTheBack
     SavePicture(page.get(), QStringLiteral("h52b/house_draw_map"));
 }
 
+TEST_F(MapBackgroundTest, APlaceFoundOnTheMapGoesToTheHouseRecord)
+{
+    Deploy();
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    house.Address = QStringLiteral("台北101");
+    auto page = OpenPage();
+    page->MapFrameShow(MapModeMarker);
+    TMapFrame *map = page->MapFrame.Frame();
+    WaitForTitle(*map, "mark:");
+    map->CancelButton->click();
+    EXPECT_NEAR(house.Latitude, 25.033964, 1e-9);
+    EXPECT_NEAR(house.Longitude, 121.564468, 1e-9);
+    EXPECT_EQ(house.Address, QStringLiteral("台北101"));
+    EXPECT_TRUE(page->Page.Background.isNull()); // no picture was taken
+
+    // A search that finds nothing leaves the record's place alone.
+    WaitForRelease();
+    house.Address = QStringLiteral("無此地");
+    page->MapFrameShow(MapModeMarker);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Toasts().contains(Translate("NoAddToLL")); }, 30000));
+    map->CancelButton->click();
+    EXPECT_NEAR(house.Latitude, 25.033964, 1e-9);
+    EXPECT_EQ(house.Address, QStringLiteral("無此地"));
+}
+
 TEST_F(MapBackgroundTest, ABlankPictureEndsInAFailureAndKeepsTheBackground)
 {
     Deploy(QStringLiteral("/blank"));
