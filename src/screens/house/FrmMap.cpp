@@ -36,8 +36,6 @@ public:
     {
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     }
     bool BuiltInPending = false;
 
