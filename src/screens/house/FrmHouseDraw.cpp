@@ -1,10 +1,17 @@
 #include "screens/house/FrmHouseDraw.h"
 
+#include "screens/divination/VojChartOutput.h"
+#include "screens/house/FrmMap.h"
+#include "screens/house/VojMapPages.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/stems/VojFatePalaces.h"
+#include "calendar/zone/VojTimeZone.h"
 #include "core/db/VojDBText.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
@@ -12,10 +19,12 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -148,6 +158,13 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     SeatCB->setObjectName(QStringLiteral("SeatCB"));
     SeatCB->hide();
     connect(SeatCB, &QComboBox::activated, this, [this](int Index) { SeatCBChange(Index); });
+    MapCB = new QComboBox(DialogPanel);
+    MapCB->setObjectName(QStringLiteral("MapCB"));
+    MapCB->addItems({QStringLiteral("谷歌地圖"), QStringLiteral("百度地圖"), QStringLiteral("高德地圖"),
+                     QStringLiteral("系統地圖"), QStringLiteral("瀏覽器")});
+    MapCB->hide();
+    MapCB->view()->window()->installEventFilter(this);
+    connect(MapCB, &QComboBox::activated, this, [this](int Index) { MapCBChange(Index); });
     connect(CancelButton, &QToolButton::clicked, this, [this] { CancelButtonClick(); });
     connect(BackImageSB, &QToolButton::clicked, this, [this] { BackImageSBClick(); });
     connect(FullPageSB, &QToolButton::clicked, PageView, qOverload<>(&QWidget::update));
@@ -218,6 +235,10 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
 
 bool THouseDrawFrame::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // The map list's box only carries its drop-down: it goes when the list
+    // closes.
+    if (MapCB && Watched == MapCB->view()->window() && Event->type() == QEvent::Hide)
+        MapCB->hide();
     if (Watched == SeatText && Event->type() == QEvent::MouseButtonRelease) {
         // A tap on the angle offers the 24 mountains.
         NowEdit = true;
@@ -349,6 +370,91 @@ void THouseDrawFrame::BackOpacitySBClick()
 
 void THouseDrawFrame::BackImageSBClick()
 {
+    TMenuFrame *menu = MenuFrame.Ensure();
+    menu->MenuClear();
+    menu->ImageVisible(false);
+    menu->AddMenu(Translate(QStringLiteral("mmMap")));
+    MapMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("mmPhoto")));
+    PhotoMenuID = menu->MenuAll;
+    menu->Tag = 10;
+    const float scale = CoreSoft ? ChartMenuScale(*CoreSoft) : 1.0f;
+    menu->ShowFrame([this](QObject *) { BackImageMenuClose(); }, ChartMenuAnchor(BackImageSB), 120 * scale,
+                    CoreSoft && CoreSoft->SysOp->FullScreen != 0, CoreSoft ? CoreSoft->SysOp->StyleFile : QString());
+}
+
+void THouseDrawFrame::BackImageMenuClose()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu)
+        return;
+    const int index = menu->MenuIndex;
+    MenuFrame.DeferRelease(this);
+    if (index < 0)
+        return;
+    if (index == MapMenuID) {
+        NowEdit = true;
+        MapCB->setCurrentIndex(-1);
+        NowEdit = false;
+        // The list drops down at the button; the box itself stays behind
+        // the page.
+        MapCB->show();
+        MapCB->lower();
+        DropDownUnder(MapCB, BackImageSB);
+    } else if (index == PhotoMenuID) {
+        OpenPhotoDialog();
+    }
+}
+
+void THouseDrawFrame::MapCBChange(int Index)
+{
+    // The system map is the free browser: the desktop has no map view of
+    // its own.
+    static constexpr int modes[] = {MapModeWebPage, MapModeScript1, MapModeScript2, MapModeBrowser, MapModeBrowser};
+    if (NowEdit || Index < 0 || Index >= int(std::size(modes)))
+        return;
+    MapFrameShow(modes[Index]);
+}
+
+void THouseDrawFrame::MapFrameShow(int MapMode1)
+{
+    TMapFrame *map = MapFrame.Ensure();
+    if (CoreSoft) {
+        const TMyHouse &house = CoreSoft->VojHouse->MyHouse();
+        if (house.Longitude != 0 && house.Latitude != 0) {
+            map->UserLL = true;
+            map->Longitude = house.Longitude;
+            map->Latitude = house.Latitude;
+        }
+        map->AddressEdit->setText(house.Address);
+    }
+    map->ShowFrame(MapMode1, [this](QObject *) { MapFrameClose(); });
+    DialogPanel->hide();
+}
+
+void THouseDrawFrame::MapFrameClose()
+{
+    TMapFrame *map = MapFrame.Frame();
+    MapFrame.DeferRelease(this);
+    DialogPanel->show();
+    if (!map)
+        return;
+    if (map->PlaceFound && CoreSoft) {
+        TMyHouse &house = CoreSoft->VojHouse->MyHouse();
+        house.Address = map->VojTimeZone1->Location().Toponym();
+        house.LoadFromVojTimeZone(*map->VojTimeZone1);
+        Changed();
+    }
+    // A failed or cancelled capture leaves the background as it was.
+    if (map->ModalResult != mrOk || map->MapBitmap.isNull())
+        return;
+    PhotoImage = map->MapBitmap;
+    PhotoEditFrameShow();
+    SetAngle(180);
+}
+
+void THouseDrawFrame::OpenPhotoDialog()
+{
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
@@ -368,11 +474,16 @@ bool THouseDrawFrame::LoadPhoto(const QString &FileName)
     if (!picture.load(FileName))
         return false;
     PhotoImage = picture;
+    PhotoEditFrameShow();
+    return true;
+}
+
+void THouseDrawFrame::PhotoEditFrameShow()
+{
     TPhotoEditFrame *edit = PhotoEditFrame.Ensure();
     edit->PhotoBitmap = &PhotoImage;
     edit->ShowFrame(QString(), [this](QObject *) { PhotoEditFrameClose(); });
     DialogPanel->hide();
-    return true;
 }
 
 void THouseDrawFrame::PhotoEditFrameClose()

@@ -17,6 +17,8 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QToolButton;
+class TMapFrame;
+class TMenuFrame;
 class TMessageDlgFrame;
 class TPhotoEditFrame;
 class THouseDrawFrame;
@@ -74,6 +76,13 @@ public:
     // frame; false (and the background kept) when it is not a picture.
     bool LoadPhoto(const QString &FileName);
     void PhotoEditFrameClose();
+    // The background menu: a map picture or a photo.
+    void BackImageSBClick();
+    void BackImageMenuClose();
+    // The map kind of MapCB's item Index opens the map picker.
+    void MapCBChange(int Index);
+    void MapFrameShow(int MapMode1);
+    void MapFrameClose();
     // Stores the page with its record; false when the record is not in the
     // database.
     bool StoreHouseDraw();
@@ -87,7 +96,7 @@ public:
     QToolButton *RestoreAngleSB = nullptr, *Angle180SB = nullptr, *BackOpacitySB = nullptr,
                 *DecAngleSB = nullptr, *IncAngleSB = nullptr;
     QLabel *SeatText = nullptr, *HelpLabel = nullptr;
-    QComboBox *SeatCB = nullptr;
+    QComboBox *SeatCB = nullptr, *MapCB = nullptr;
     QWidget *OpacityLayout = nullptr;
     QSlider *BackOpacityTrackBar = nullptr, *HouseOpacityTrackBar = nullptr;
     THouseDrawView *PageView = nullptr;
@@ -95,13 +104,17 @@ public:
 
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TPhotoEditFrame> PhotoEditFrame;
+    TFrameField<TMenuFrame> MenuFrame;
+    TFrameField<TMapFrame> MapFrame;
+    int MapMenuID = -999, PhotoMenuID = -999;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void BuildBottomBar(QWidget *Bar);
-    void BackImageSBClick();
+    void OpenPhotoDialog();
+    void PhotoEditFrameShow();
     void MessageDlgFrameShow(int Tag);
     bool IsQiMen() const;
     void Changed();

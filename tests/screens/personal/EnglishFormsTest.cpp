@@ -24,6 +24,7 @@
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmHouseDraw.h"
+#include "screens/house/FrmMap.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
@@ -147,6 +148,7 @@ const std::vector<TFormEntry> &Frames()
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"List2Frame", Maker<TList2Frame>(), {}},
         {"ListViewFrame", Maker<TListViewFrame>(), {}},
+        {"MapFrame", Maker<TMapFrame>(), {}},
         {"MemoFrame", Maker<TMemoFrame>(), {}},
         {"MenuA08Frame", Maker<TMenuA08Frame>(), {}},
         {"MenuFrame", Maker<TMenuFrame>(), {}},
