@@ -51,11 +51,11 @@ TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("E
     MemoButton->setGeometry(160, 6, 55, 40);
     SexLayout = new QWidget(DataLayout);
     SexLayout->setObjectName(QStringLiteral("SexLayout"));
-    SexLayout->setGeometry(220, 6, 95, 40);
+    SexLayout->setGeometry(218, 6, 98, 40);
     auto *sex = new QButtonGroup(this);
     sex->setObjectName(QStringLiteral("Sex"));
-    SexSB0 = NewSegment(SexLayout, QStringLiteral("SexSB0"), QStringLiteral("女"), {0, 0, 46, 40}, sex);
-    SexSB1 = NewSegment(SexLayout, QStringLiteral("SexSB1"), QStringLiteral("男"), {48, 0, 46, 40}, sex);
+    SexSB0 = NewSegment(SexLayout, QStringLiteral("SexSB0"), QStringLiteral("女"), {0, 0, 48, 40}, sex);
+    SexSB1 = NewSegment(SexLayout, QStringLiteral("SexSB1"), QStringLiteral("男"), {50, 0, 48, 40}, sex);
 
     MiscLayout = new QWidget(ScaledLayout);
     MiscLayout->setObjectName(QStringLiteral("MiscLayout"));

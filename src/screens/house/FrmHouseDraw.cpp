@@ -142,8 +142,6 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     RenewSB = bar->AddRight(QStringLiteral("RenewSB"), QStringLiteral("重新"));
     FullPageSB = bar->AddRight(QStringLiteral("FullPageSB"), QStringLiteral("整頁"));
     BackImageSB = bar->AddRight(QStringLiteral("BackImageSB"), QStringLiteral("底圖"));
-    for (QToolButton *b : {ShareSB, PrintSB, RenewSB, FullPageSB, BackImageSB})
-        TTopToolBar::FitWordedButton(b, b->text());
     PageView = new THouseDrawView(this, DialogPanel);
     auto *bottom = new QWidget(DialogPanel);
     bottom->setObjectName(QStringLiteral("BottomToolBar"));
@@ -173,6 +171,9 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     connect(ShareSB, &QToolButton::clicked, this, [this] { SaveBitmapPng(PagePicture(), true); });
     BackButton = CancelButton;
     TranslateFrame();
+    // Fitted after translation: the English words are longer than the Chinese.
+    for (QToolButton *b : {ShareSB, PrintSB, RenewSB, FullPageSB, BackImageSB})
+        TTopToolBar::FitWordedButton(b, b->text());
 }
 
 THouseDrawFrame::~THouseDrawFrame() = default;

@@ -84,7 +84,6 @@ TMapFrame::TMapFrame(QWidget *AOwner)
     CaptionLabel = bar->CaptionLabel;
     bar->AddCancelOk(CancelButton, OkButton);
     GPSButton = bar->AddRight(QStringLiteral("GPSButton"), QStringLiteral("衛星 定位"));
-    TTopToolBar::FitWordedButton(GPSButton, GPSButton->text());
     GPSButton->setStyleSheet(QStringLiteral("color: #0000FF;"));
     LoadAniIndicator = new QProgressBar(bar);
     LoadAniIndicator->setObjectName(QStringLiteral("LoadAniIndicator"));
@@ -146,6 +145,7 @@ TMapFrame::TMapFrame(QWidget *AOwner)
     SetLocationSensor(QGeoPositionInfoSource::createDefaultSource(this));
     BackButton = CancelButton;
     TranslateFrame();
+    TTopToolBar::FitWordedButton(GPSButton, GPSButton->text()); // the translated word
 }
 
 TMapFrame::~TMapFrame()

@@ -1,5 +1,7 @@
 #include "screens/records/FrmBirDB.h"
 
+#include <QEvent>
+
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirsDB.h"
 
@@ -82,6 +84,7 @@ TBirDBFrame::TBirDBFrame(QWidget *AOwner)
     BirSelMenuButton->hide();
     BirBody = new QWidget(DialogPanel);
     BirBody->setObjectName(QStringLiteral("BirBody"));
+    BirBody->installEventFilter(this);
     BuildGroupPane();
     BuildRecordPane();
     auto *layout = new QVBoxLayout(DialogPanel);
@@ -318,6 +321,13 @@ void TBirDBFrame::FrameResize()
 {
     TVojFrame::FrameResize();
     LayoutPanes();
+}
+
+bool TBirDBFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == BirBody && Event->type() == QEvent::Resize && ShadowImage)
+        LayoutPanes();
+    return TVojFrame::eventFilter(Watched, Event);
 }
 
 void TBirDBFrame::CloseWrapUp()

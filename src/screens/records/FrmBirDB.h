@@ -195,6 +195,9 @@ public:
     std::unique_ptr<TModuleScriptRun> ModuleScript;
 
     void FrameResize() override;
+    // The panes follow the body's own size, which its layout sets after the
+    // frame's resize.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 protected:
     void CloseWrapUp() override;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QToolButton>
 
 TVojFrame::TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, float Height,
                      QWidget *AOwner)
@@ -32,10 +33,42 @@ TVojFrame::~TVojFrame()
         host_->SetOnKeyUp(OnKeyUpTemp);
 }
 
+namespace {
+
+// A fixed-width button or label sized for its designed Chinese word grows
+// to its translated word (English words are longer); it never shrinks, so
+// the designed layout stays as it was wherever the word already fits.
+void WidenFixedWordsOf(QWidget *Frame)
+{
+    for (QWidget *w : Frame->findChildren<QWidget *>()) {
+        if (w->minimumWidth() != w->maximumWidth() || w->maximumWidth() <= 0)
+            continue;
+        QString text;
+        int margin = 0;
+        if (auto *button = qobject_cast<QToolButton *>(w)) {
+            text = button->text().remove(QLatin1Char('&'));
+            margin = 8;
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap()) {
+            text = label->text();
+            if (Qt::mightBeRichText(text))
+                continue;
+            margin = w->width() - label->contentsRect().width() + 2;
+        }
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+            continue;
+        const int need = w->fontMetrics().horizontalAdvance(text) + margin;
+        if (need > w->maximumWidth())
+            w->setFixedWidth(need);
+    }
+}
+
+} // namespace
+
 void TVojFrame::TranslateFrame()
 {
     if (GlobalLang)
         GlobalLang->Translate(this);
+    WidenFixedWordsOf(this);
 }
 
 void TVojFrame::FrameResize()
