@@ -165,27 +165,6 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     SavePicture(page.get(), QStringLiteral("settings-top-en"));
 }
 
-// The domain's terms that the list pages are made of and that stay Chinese
-// in English (the term tables have no English): stems, branches, stars,
-// spirits, ten gods, transformations, brightness and omen words.
-static QStringList SettingsDomainTerms()
-{
-    QStringList terms;
-    for (const QStringList *list : {&Term::Stem, &Term::Bran, &Term::TenStar, &Term::God, &Term::Star, &Term::BSShow,
-                                    &Term::JC, &Term::SC, &Term::MiscStar, &Term::GoodBad, &Term::GoodBad1})
-        terms += *list;
-    for (const QString &word : Term::Change4)
-        terms.append(word.mid(1, 1));
-    for (const QString &marks : Term::ProSymbol)
-        for (const QChar c : marks)
-            terms.append(QString(c));
-    terms << Term::MpBgMisc.value(30) << Term::MpNameMisc.value(6);
-    terms.removeAll(QString());
-    // Longest first, so a long name goes before a word inside it.
-    std::sort(terms.begin(), terms.end(), [](const QString &A, const QString &B) { return A.size() > B.size(); });
-    return terms;
-}
-
 // In English every page the settings lead to reads in English: headings,
 // captions, choices and the values shown, the rows of the list pages aside
 // where they are the domain's terms. A text missing from the delivered
@@ -199,15 +178,13 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     CollectOpPages(SysOpStr(), 0, pages, seen);
     NowProDataDG = NowProDataID = -1;
     ASSERT_GT(pages.size(), 40);
-    const QStringList terms = SettingsDomainTerms();
+    const QStringList terms = englishforms::OpPageTerms();
     const QStringList own{soft->SysOp->MpOpSectName, soft->SysOp->MpTitle, soft->SysOp->MpOpSectShow()};
     const auto chinese = [&terms, &own](QString Text) {
         for (const QString &mine : own)
             if (!mine.isEmpty() && Text.endsWith(mine))
                 Text.chop(mine.size());
-        for (const QString &term : terms)
-            Text.remove(term);
-        return englishforms::HasHan(Text);
+        return englishforms::HasHanBesideTerms(Text, terms);
     };
     QStringList han, cut;
     for (const auto &[module, text] : pages) {
