@@ -38,6 +38,7 @@
 #include "foundation/lang/VojConsts.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -578,6 +579,8 @@ TEST_F(MpFateFrameTest, TallViewsScrollByAVerticalDragAndSelectByATap)
         EXPECT_TRUE(frame->MpDragScroll->Scrolling());
         EXPECT_TRUE(block->SelRectangle->isHidden());
         EXPECT_FALSE(block->IsMouseDown);
+        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
+        form->grab().save(QStringLiteral("/work/pictures/h40e/chart-view%1-dragged-1024x768.png").arg(view));
         SendChartMouse(block, QEvent::MouseButtonRelease, start + QPoint(0, -drag), Qt::NoButton);
         block->OnSelClick = kept;
     }
