@@ -15,6 +15,7 @@
 #include "support/TestEnv.h"
 
 #include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/xml/VojXML.h"
@@ -36,6 +37,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +133,35 @@ inline bool HasHan(const QString &Text)
 {
     static const QRegularExpression han(QStringLiteral("\\p{Han}"));
     return Text.contains(han);
+}
+
+// The domain's terms that the settings' list pages are made of and that
+// stay Chinese in English (the term tables have no English): stems,
+// branches, stars, spirits, ten gods, transformations, brightness and omen
+// words. Longest first, so a long name goes before a word inside it.
+inline QStringList OpPageTerms()
+{
+    QStringList terms;
+    for (const QStringList *list : {&Term::Stem, &Term::Bran, &Term::TenStar, &Term::God, &Term::Star, &Term::BSShow,
+                                    &Term::JC, &Term::SC, &Term::MiscStar, &Term::GoodBad, &Term::GoodBad1})
+        terms += *list;
+    for (const QString &word : Term::Change4)
+        terms.append(word.mid(1, 1));
+    for (const QString &marks : Term::ProSymbol)
+        for (const QChar c : marks)
+            terms.append(QString(c));
+    terms << Term::MpBgMisc.value(30) << Term::MpNameMisc.value(6);
+    terms.removeAll(QString());
+    std::sort(terms.begin(), terms.end(), [](const QString &A, const QString &B) { return A.size() > B.size(); });
+    return terms;
+}
+
+// Text with every one of Terms taken out still holds Chinese.
+inline bool HasHanBesideTerms(QString Text, const QStringList &Terms)
+{
+    for (const QString &term : Terms)
+        Text.remove(term);
+    return HasHan(Text);
 }
 
 // The Chinese texts a user reads on Root and its descendants: labels,

@@ -2,6 +2,19 @@
 
 #include "controls/style/VojStyleManager.h"
 
+namespace {
+
+// Over drawn on Under, by Over's alpha.
+QColor BlendOver(const QColor &Over, const QColor &Under)
+{
+    const double a = Over.alphaF();
+    const auto mix = [a](double o, double u) { return o * a + u * (1 - a); };
+    return QColor::fromRgbF(float(mix(Over.redF(), Under.redF())), float(mix(Over.greenF(), Under.greenF())),
+                            float(mix(Over.blueF(), Under.blueF())));
+}
+
+} // namespace
+
 QList<TStyleContrastPair> StyleContrastPairs(QObject *Root)
 {
     const QPalette p = TStyleManager::StylePalette(Root, QPalette());
@@ -14,5 +27,7 @@ QList<TStyleContrastPair> StyleContrastPairs(QObject *Root)
         {QStringLiteral("check box frame on the window"), c(QPalette::Text), c(QPalette::Window)},
         {QStringLiteral("checked button against an unchecked one"), c(QPalette::Highlight), c(QPalette::Button)},
         {QStringLiteral("checked button's label"), c(QPalette::HighlightedText), c(QPalette::Highlight)},
+        {QStringLiteral("prompt of an empty input"), BlendOver(c(QPalette::PlaceholderText), c(QPalette::Base)),
+         c(QPalette::Base)},
     };
 }

@@ -16,5 +16,6 @@ struct TStyleContrastPair
 
 // The pairs of the style tree Root: texts on the window, the lists and the
 // buttons, a check box's frame on a list and on the window, a checked
-// button against an unchecked one and its label.
+// button against an unchecked one and its label, the prompt of an empty
+// input (drawn half transparent) on the input.
 QList<TStyleContrastPair> StyleContrastPairs(QObject *Root);

@@ -170,6 +170,12 @@ QPalette TStyleManager::StylePalette(QObject *Root, const QPalette &Base)
         const QColor c = QColor::fromRgba(text->Color());
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             SetRole(pal, role, c);
+        // The prompt of an empty input: the text colour at half strength, as
+        // Qt derives it for its own palettes (left as it was, a dark style's
+        // prompts were dark on dark).
+        QColor prompt = c;
+        prompt.setAlpha(128);
+        SetRole(pal, QPalette::PlaceholderText, prompt);
     }
     return pal;
 }

@@ -17,6 +17,7 @@
 class QComboBox;
 class QPushButton;
 class QScrollArea;
+class TDragScroll;
 class QTextBrowser;
 class QTimer;
 class QToolButton;
@@ -197,6 +198,9 @@ public:
     QWidget *MpLayout = nullptr;
     // Holds a chart taller than the chart area; hidden while the chart fits.
     QScrollArea *MpScrollBox = nullptr;
+    // Turns a mouse drag up or down on the chart in MpScrollBox into a
+    // scroll; owned by the box.
+    TDragScroll *MpDragScroll = nullptr;
     QTextBrowser *HtPanel1 = nullptr;
     QComboBox *MemoCB = nullptr;
     QPushButton *InputNameButton = nullptr;

@@ -1,4 +1,5 @@
 #include "screens/personal/FrmMpFate.h"
+#include "screens/personal/VojDragScroll.h"
 
 #include "controls/paint/VojCustomPaint.h"
 
@@ -20,12 +21,14 @@ void TMpFateFrame::AttachChart(TVojCustomPaint *Chart)
         MpScrollBox->setFrameShape(QFrame::NoFrame);
         MpScrollBox->setWidgetResizable(true);
         MpScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // The wheel and the scroll bar move the chart; a finger drags it.
-        // A mouse drag stays the chart's own (its marks follow the pointer).
+        // The wheel and the scroll bar move the chart; a finger drags it,
+        // and so does a mouse drag up or down, while a tap still selects.
         QScroller::grabGesture(MpScrollBox->viewport(), QScroller::TouchGesture);
+        MpDragScroll = new TDragScroll(MpScrollBox);
         MpLayout->layout()->addWidget(MpScrollBox);
     }
     MpScrollBox->setWidget(Chart);
+    MpDragScroll->Watch(Chart);
     MpScrollBox->verticalScrollBar()->setValue(0);
     MpScrollBox->show();
 }
@@ -33,6 +36,7 @@ void TMpFateFrame::AttachChart(TVojCustomPaint *Chart)
 void TMpFateFrame::DetachChart(TVojCustomPaint *Chart)
 {
     if (MpScrollBox && MpScrollBox->widget() == Chart) {
+        MpDragScroll->Release(Chart);
         MpScrollBox->takeWidget();
         MpScrollBox->hide();
         return;

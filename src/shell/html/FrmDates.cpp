@@ -1,6 +1,7 @@
 #include "shell/html/FrmDates.h"
 
 #include "shell/html/VojWordFormat.h"
+#include "shell/frames/VojInterfaceStyle.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
@@ -15,13 +16,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int RocOffset = -1911;
+constexpr int PanelWidth = 320, FieldsLeft = 160, HourListLeft = 100, HourListWidth = 60, RowHeight = 44;
 constexpr unsigned Red = 0xFFFF0000, Blue = 0xFF0000FF, Brown = 0xFFA52A2A;
 constexpr unsigned TodayToastColor = 0xFF006400;
 
@@ -112,7 +119,7 @@ void TDatesFrame::BuildFields()
     auto NewRow = [this](const QString &Name, int Y) {
         auto *Row = new QWidget(DatesLayout);
         Row->setObjectName(Name);
-        Row->setGeometry(160, Y, 160, 44);
+        Row->setGeometry(FieldsLeft, Y, PanelWidth - FieldsLeft, RowHeight);
         return Row;
     };
     YearLayout = NewRow(QStringLiteral("YearLayout"), 0);
@@ -139,12 +146,20 @@ void TDatesFrame::BuildFields()
     HourLabel->setFixedWidth(50);
     HourCB = new QComboBox(HourRow);
     HourCB->setObjectName(QStringLiteral("HourCB"));
-    HourCB->setGeometry(100, 0, 60, 44);
+    HourCB->setGeometry(HourListLeft, 0, HourListWidth, RowHeight);
     connect(HourCB, &QComboBox::currentIndexChanged, this, &TDatesFrame::HourCBChange);
 
     QWidget *MinuteRow = NewRow(QStringLiteral("MinuteLayout"), 250);
     MinuteLabel = FieldRow(MinuteRow, MinuteSB, QStringLiteral("MinuteSB"), QStringLiteral("分 >"), 45);
     MinuteLabel->setFixedWidth(50);
+}
+
+void TDatesFrame::changeEvent(QEvent *Event)
+{
+    QWidget::changeEvent(Event);
+    // A style or font loaded after the list was filled changes its width.
+    if (HourCB && (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange))
+        FitHourList();
 }
 
 void TDatesFrame::InitHour()
@@ -155,6 +170,29 @@ void TDatesFrame::InitHour()
     HourCB->clear();
     HourCB->addItems(Items);
     NowEdit = false;
+    FitHourList();
+}
+
+void TDatesFrame::FitHourList()
+{
+    // An hour name with its clock range ("酉時 (17~19)") is wider than the
+    // designed list: the list takes what its longest entry needs, and its
+    // row and the panel grow to the right to hold it.
+    const QFontMetrics metrics(HourCB->font());
+    int text = 0;
+    for (int i = 0; i < HourCB->count(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(HourCB->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(HourCB);
+    const QSize need = HourCB->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                         QSize(text, metrics.height()), HourCB);
+    const int list = std::max(HourListWidth, need.width());
+    HourCB->resize(list, RowHeight);
+    HourCB->parentWidget()->resize(HourListLeft + list, RowHeight);
+    const int width = std::max(PanelWidth, FieldsLeft + HourListLeft + list);
+    DatesLayout->resize(width, DatesLayout->height());
+    setMinimumWidth(width);
+    resize(std::max(width, this->width()), height());
 }
 
 void TDatesFrame::DigitClick(QToolButton *Button)
@@ -256,8 +294,10 @@ void TDatesFrame::FormToOp()
 
 unsigned TDatesFrame::StyleColor(unsigned Argb) const
 {
-    // The dark style shows each colour inverted, alpha kept.
-    return LightStyle ? Argb : (Argb & 0xFF000000u) | (~Argb & 0x00FFFFFFu);
+    // The dark style shows each colour inverted, alpha kept: blue and brown
+    // would hardly show on a dark panel.
+    const bool light = LightStyle ? *LightStyle : InterfaceStyleLight().value_or(true);
+    return light ? Argb : (Argb & 0xFF000000u) | (~Argb & 0x00FFFFFFu);
 }
 
 void TDatesFrame::SetLabel(QLabel *Label, int Value, unsigned Color)

@@ -5,10 +5,12 @@
 // hour or minute; a pair of buttons reads the fields as a lunar or a solar
 // date, a box marks the leap month, a list picks the hour by its name. The
 // panel edits the date its owner hands it; the date recomputes itself at
-// every change.
+// every change. The panel is 320 wide unless its hour list needs more; its
+// minimum width says how wide it is.
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -31,9 +33,11 @@ public:
     // written); not owned. Without them the panel reads solar dates and
     // shows no Republic-of-China row.
     TSysOp *SysOp = nullptr;
-    // The hour mode of the current module and the light interface style.
+    // The hour mode of the current module.
     int HourMode = 0;
-    bool LightStyle = true;
+    // Whether the numbers take the light style's colours; unset, the
+    // program's interface style decides (light when none is known).
+    std::optional<bool> LightStyle;
     // The platform's message dialog; unset, nothing shows.
     std::function<void(const QString &)> ShowMessage;
 
@@ -66,9 +70,14 @@ public:
     QComboBox *HourCB = nullptr;
     QToolButton *TodaySB = nullptr;
 
+protected:
+    void changeEvent(QEvent *Event) override;
+
 private:
     void BuildKeypad();
     void BuildFields();
+    // Widens the hour list to its longest entry, and the panel with it.
+    void FitHourList();
     QLabel *FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text,
                      int ButtonWidth);
     bool IsLunar() const;

@@ -7,6 +7,8 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+
 TInputDateFrame::TInputDateFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("InputDateFrame"), TFrameShowType::RatioMax1, 320, 356, AOwner),
       InputVojDate(std::make_unique<TVojDate>(false))
@@ -16,6 +18,9 @@ TInputDateFrame::TInputDateFrame(QWidget *AOwner)
     TopToolBar->AddCancelOk(CancelButton, OkButton);
     auto *Client = new QWidget(DialogPanel);
     DatesFrame = new TDatesFrame(Client);
+    // The dialog is designed as wide as its panel, which a long hour list
+    // widens.
+    FrameShowData.Width = std::max(FrameShowData.Width, float(DatesFrame->minimumWidth()));
     StackFramePanel(DialogPanel, TopToolBar, Client);
     connect(OkButton, &QToolButton::clicked, this, &TInputDateFrame::OkButtonClick);
     connect(CancelButton, &QToolButton::clicked, this, &TInputDateFrame::CancelButtonClick);

@@ -24,14 +24,29 @@ QHash<QString, QString> ReadOpPageWords(const QString &FileName)
     return words;
 }
 
+QString TranslateOpText(const QString &Text, const QHash<QString, QString> &Words)
+{
+    if (const auto found = Words.constFind(Text); found != Words.cend())
+        return *found;
+    // A numbered caption repeats its words with each number: the words are
+    // listed once.
+    qsizetype head = Text.size();
+    while (head > 0 && Text.at(head - 1).unicode() < 128 && Text.at(head - 1).isDigit())
+        --head;
+    if (head == 0 || head == Text.size())
+        return Text;
+    const auto words = Words.constFind(Text.left(head));
+    return words == Words.cend() ? Text : *words + QLatin1Char(' ') + Text.mid(head);
+}
+
 void TranslateOpPage(TOpPage &Page, const QHash<QString, QString> &Words)
 {
     if (Words.isEmpty())
         return;
     for (TOpItem &item : Page.Items) {
-        item.Text = Words.value(item.Text, item.Text);
+        item.Text = TranslateOpText(item.Text, Words);
         for (QString &choice : item.Items)
-            choice = Words.value(choice, choice);
+            choice = TranslateOpText(choice, Words);
     }
 }
 

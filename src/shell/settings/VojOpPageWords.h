@@ -12,6 +12,10 @@
 
 // The table in FileName; empty when the file cannot be read.
 QHash<QString, QString> ReadOpPageWords(const QString &FileName);
+// Text in Words' language: its row, else for a text ending in digits that
+// is not listed ("方法3") the row of the words before them, a space and the
+// digits ("Method 3"); else Text unchanged.
+QString TranslateOpText(const QString &Text, const QHash<QString, QString> &Words);
 // Replaces every caption and choice of Page that Words holds.
 void TranslateOpPage(TOpPage &Page, const QHash<QString, QString> &Words);
 // In English, Page in English from the delivered table; otherwise unchanged.

@@ -19,6 +19,7 @@
 #include "foundation/lang/VojConsts.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -187,6 +188,28 @@ TEST_F(BirFrameTest, CheckedGroupsBecomeTagsWithoutTheAllGroup)
     EXPECT_TRUE(frame->VojFateTemp->MyData->TagList.isEmpty());
     ASSERT_TRUE(frame->MessageBoxFrame);
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+}
+
+// The very first tap on the photo button, right after a new entry shows
+// (its name field holding the focus), opens the photo menu, under the
+// button; so does the next one.
+TEST_F(BirFrameTest, FirstTapOnThePhotoButtonOpensItsMenu)
+{
+    Show(true, false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->CameraButton->isVisible());
+    for (int tap = 1; tap <= 2; ++tap) {
+        QTest::mouseClick(frame->CameraButton, Qt::LeftButton);
+        for (int i = 0; i < 20 && !frame->ImageCB->view()->isVisible(); ++i)
+            QTest::qWait(20);
+        ASSERT_TRUE(frame->ImageCB->view()->isVisible()) << "tap " << tap;
+        const QRect button(frame->CameraButton->mapToGlobal(QPoint(0, 0)), frame->CameraButton->size());
+        const QWidget *menu = frame->ImageCB->view()->window();
+        EXPECT_GE(menu->geometry().top() + 2, button.top()) << "tap " << tap;
+        EXPECT_EQ(frame->ImageCB->count(), 1);
+        frame->ImageCB->hidePopup();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreadableFile)

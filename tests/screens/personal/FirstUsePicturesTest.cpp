@@ -16,7 +16,9 @@
 #include "shell/main/FrmAgree.h"
 
 #include "controls/style/VojContrastStyle.h"
+#include "controls/style/VojStyleAdjust.h"
 #include "controls/style/VojStyleManager.h"
+#include "foundation/graphics/VojBitmapHelper.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/base/VojMyData.h"
@@ -126,6 +128,9 @@ TEST_F(FirstUsePicturesTest, BirthEntryInTheDarkStyle)
     const QString keptName = kept->name();
     QApplication::setStyle(new TVojContrastStyle);
     ASSERT_TRUE(TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/Android.fsf")));
+    // As the main form does after loading a style.
+    soft->IsStyleLight = IsLightColor(TAlphaColor(GetListViewBackgroundColor()));
+    EXPECT_FALSE(soft->IsStyleLight);
     const TScene scene{LangEN, {1024, 768}};
     Enter(scene);
     {
@@ -134,7 +139,10 @@ TEST_F(FirstUsePicturesTest, BirthEntryInTheDarkStyle)
         frame.SexSB1->click();
         QCoreApplication::processEvents();
         Picture(QStringLiteral("birth-entry-dark"), scene);
+        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
+        form->grab().save(QStringLiteral("/work/pictures/h40e/birth-entry-dark-en-1024x768.png"));
     }
+    soft->IsStyleLight = true;
     QApplication::setStyle(keptName);
     QApplication::setPalette(palette);
     QApplication::setFont(font);

@@ -7,6 +7,7 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
+#include "screens/personal/VojDragScroll.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
 #include "script/screens/FrmProgList.h"
@@ -26,6 +27,7 @@
 #include "charts/timeline/VojMpBg.h"
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
+#include "controls/paint/VojTouchPaint.h"
 
 #include <typeindex>
 #include <typeinfo>
@@ -36,6 +38,7 @@
 #include "foundation/lang/VojConsts.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +50,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -473,6 +477,113 @@ TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
     ASSERT_EQ(Charts().size(), 1);
     EXPECT_EQ(Charts().front()->parentWidget(), frame->MpLayout);
     EXPECT_TRUE(frame->MpScrollBox->isHidden());
+}
+
+// A left-button event at Global (screen position) sent to Target, as the
+// window system delivers it: through the event filters.
+static void SendChartMouse(QWidget *Target, QEvent::Type Type, QPoint Global, Qt::MouseButtons Held)
+{
+    const Qt::MouseButton button = Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(Type, QPointF(Target->mapFromGlobal(Global)), QPointF(Global), button, Held, Qt::NoModifier);
+    QCoreApplication::sendEvent(Target, &event);
+}
+
+// The first tappable cell of Chart well inside the visible part of View: a
+// block whose press at its middle shows its mark (the press is then ended).
+static TVojTouchPaint *TappableChartBlock(TVojCustomPaint *Chart, QWidget *View)
+{
+    QList<TVojTouchPaint *> blocks = Chart->findChildren<TVojTouchPaint *>();
+    if (auto *self = qobject_cast<TVojTouchPaint *>(Chart))
+        blocks.prepend(self);
+    for (TVojTouchPaint *block : blocks) {
+        const QPoint middle = block->mapTo(View, block->rect().center());
+        if (!block->isVisible() || !View->rect().adjusted(0, 80, 0, -80).contains(middle))
+            continue;
+        const QPoint at = block->mapToGlobal(block->rect().center());
+        SendChartMouse(block, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        const bool marked = !block->SelRectangle->isHidden();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(block, &leave);
+        SendChartMouse(block, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        if (marked)
+            return block;
+    }
+    return nullptr;
+}
+
+// On the tall views a mouse drag up or down moves the chart with the
+// pointer and taps nothing; a tap, a press that moves a little and a
+// sideways drag stay the chart's: they select as before and scroll nothing.
+TEST_F(MpFateFrameTest, TallViewsScrollByAVerticalDragAndSelectByATap)
+{
+    form->resize(1024, 768);
+    Show();
+    for (const int view : {int(TMpFateFrame::mmBgMpHi), int(TMpFateFrame::mmBgMpFlow), int(TMpFateFrame::mmBgMpYear60),
+                           int(TMpFateFrame::mmBgMpSS12)}) {
+        SCOPED_TRACE(view);
+        soft->SysOp->LastMp[1] = view;
+        frame->ShowMp();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Charts().size(), 1);
+        ASSERT_TRUE(frame->MpScrollBox && frame->MpScrollBox->isVisible());
+        QScrollBar *bar = frame->MpScrollBox->verticalScrollBar();
+        const int drag = std::min(60, bar->maximum());
+        ASSERT_GT(drag, QApplication::startDragDistance() * 2);
+        TVojTouchPaint *block = TappableChartBlock(Charts().front(), frame->MpScrollBox->viewport());
+        ASSERT_TRUE(block);
+        int taps = 0;
+        const TNotifyEvent kept = block->OnSelClick;
+        // Counted only: what the chart makes of a tap (a view switch) is not
+        // at stake here. Some blocks tell of a tap twice, before and after
+        // they change.
+        block->OnSelClick = [&taps](QObject *) { ++taps; };
+        const QPoint start = block->mapToGlobal(block->rect().center());
+        const auto gesture = [&](QList<QPoint> Moves) {
+            SendChartMouse(block, QEvent::MouseButtonPress, start, Qt::LeftButton);
+            for (const QPoint &move : Moves)
+                SendChartMouse(block, QEvent::MouseMove, start + move, Qt::LeftButton);
+            SendChartMouse(block, QEvent::MouseButtonRelease, start + (Moves.isEmpty() ? QPoint() : Moves.last()), Qt::NoButton);
+        };
+        enum TTaps { Taps, NoTap, ChartDecides }; // a sideways drag may leave the cell
+        const struct
+        {
+            const char *What;
+            QList<QPoint> Moves;
+            TTaps Tap;
+            int From, To;
+        } cases[] = {
+            {"tap", {}, Taps, 0, 0},
+            {"small move", {{2, -3}}, Taps, 0, 0},
+            {"sideways drag", {{8, -2}, {30, -6}}, ChartDecides, 0, 0},
+            {"drag up", {{1, -4}, {2, -drag / 2}, {2, -drag}}, NoTap, 0, drag},
+            {"drag back down", {{0, drag / 2}, {0, drag}}, NoTap, drag, 0},
+        };
+        for (const auto &c : cases) {
+            const int before = taps;
+            bar->setValue(c.From);
+            gesture(c.Moves);
+            if (c.Tap == Taps) {
+                EXPECT_GT(taps, before) << c.What;
+            } else if (c.Tap == NoTap) {
+                EXPECT_EQ(taps, before) << c.What;
+            }
+            EXPECT_EQ(bar->value(), c.To) << c.What;
+            EXPECT_FALSE(frame->MpDragScroll->Scrolling()) << c.What;
+            QCoreApplication::processEvents();
+        }
+        // While the drag scrolls, the press is over: no mark on the chart.
+        bar->setValue(0);
+        SendChartMouse(block, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        EXPECT_FALSE(block->SelRectangle->isHidden());
+        SendChartMouse(block, QEvent::MouseMove, start + QPoint(0, -drag), Qt::LeftButton);
+        EXPECT_TRUE(frame->MpDragScroll->Scrolling());
+        EXPECT_TRUE(block->SelRectangle->isHidden());
+        EXPECT_FALSE(block->IsMouseDown);
+        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
+        form->grab().save(QStringLiteral("/work/pictures/h40e/chart-view%1-dragged-1024x768.png").arg(view));
+        SendChartMouse(block, QEvent::MouseButtonRelease, start + QPoint(0, -drag), Qt::NoButton);
+        block->OnSelClick = kept;
+    }
 }
 
 TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersProportions)

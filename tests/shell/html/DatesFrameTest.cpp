@@ -4,16 +4,22 @@
 
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
+#include "shell/frames/VojInterfaceStyle.h"
+#include "support/TestEnv.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
 #include "calendar/date/VojDateGlobals.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 namespace {
@@ -165,6 +171,92 @@ TEST_F(DatesFrameTest, HourListAndDarkStyle)
     panel.OpToForm();
     EXPECT_EQ(panel.YearTWLabel->styleSheet(), "color: #00ffff");
     EXPECT_EQ(panel.DayLabel->styleSheet(), "color: #ffff00");
+}
+
+// The closed list shows its entry whole: every hour name with its clock
+// range fits the list's text field, in both hour modes and after a larger
+// font came (a style loaded once the panel was filled), and the list lies
+// inside the panel, which says how wide it has become.
+TEST_F(DatesFrameTest, HourListIsAsWideAsItsLongestEntry)
+{
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPixelSize(22);
+    const struct
+    {
+        int Mode;
+        bool Large;
+    } cases[] = {{0, false}, {1, false}, {0, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Large ? "large font" : "default font");
+        const int mode = c.Mode;
+        panel.HourMode = mode;
+        panel.InitHour();
+        if (c.Large) {
+            QApplication::setFont(large);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(panel.HourCB->font().pixelSize(), 22);
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(panel.HourCB);
+        const QRect field = panel.HourCB->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                  QStyle::SC_ComboBoxEditField, panel.HourCB);
+        const QFontMetrics metrics(panel.HourCB->font());
+        ASSERT_GE(panel.HourCB->count(), 12);
+        for (int i = 0; i < panel.HourCB->count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(panel.HourCB->itemText(i)), field.width())
+                << mode << " " << panel.HourCB->itemText(i).toStdString();
+        const QRect list(panel.HourCB->mapTo(&panel, QPoint(0, 0)), panel.HourCB->size());
+        EXPECT_TRUE(panel.rect().contains(list)) << list.right();
+        EXPECT_GT(panel.minimumWidth(), list.right());
+        EXPECT_EQ(panel.HourCB->height(), 44);
+    }
+    QApplication::setFont(font);
+    QCoreApplication::processEvents();
+}
+
+// In every delivered style the numbers stand out from the panel by 3:1 at
+// least, in the solar and the lunar colours, with the style the program's
+// own (the dark one inverts the designed colours). Measured on the picture:
+// the label pixel farthest from the panel's background.
+TEST_F(DatesFrameTest, NumbersStandOutInEveryDeliveredStyle)
+{
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    SetInterfaceStyleLight(std::nullopt);
+    const QDir styles(testenv::SourceDir() + QStringLiteral("/data/style"));
+    const QStringList files = styles.entryList({QStringLiteral("*.fsf")});
+    ASSERT_GE(files.size(), 2);
+    sysOp.TaiwanYear = true;
+    QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
+    for (const QString &file : files) {
+        ASSERT_TRUE(TStyleManager::LoadActiveStyle(styles.filePath(file)));
+        // The new palette reaches the existing panel through posted events.
+        QCoreApplication::processEvents();
+        for (const int type : {0, 1}) {
+            sysOp.LastInputDateType = type;
+            panel.OpToForm();
+            const QImage picture = panel.grab().toImage();
+            const double scale = double(picture.width()) / panel.width();
+            const QColor back = panel.palette().color(QPalette::Window);
+            for (const QLabel *label : {panel.YearTWLabel, panel.YearLabel, panel.MonthLabel, panel.DayLabel,
+                                        panel.HourLabel, panel.MinuteLabel}) {
+                const QRect at(label->mapTo(&panel, QPoint(0, 0)) * scale, label->size() * scale);
+                double most = 1;
+                for (int y = at.top(); y <= at.bottom(); ++y)
+                    for (int x = at.left(); x <= at.right(); ++x)
+                        most = std::max(most, ContrastRatio(QColor(picture.pixel(x, y)), back));
+                EXPECT_GE(most, 3.0) << file.toStdString() << (type == 0 ? " lunar " : " solar ")
+                                     << label->objectName().toStdString() << ": " << label->styleSheet().toStdString()
+                                     << " on " << back.name().toStdString();
+            }
+            picture.save(QStringLiteral("/work/pictures/h40e/date-panel-%1-%2.png")
+                             .arg(QFileInfo(file).baseName(), type == 0 ? QStringLiteral("lunar") : QStringLiteral("solar")));
+        }
+    }
+    TStyleManager::SetActiveStyle(nullptr);
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
 }
 
 TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)

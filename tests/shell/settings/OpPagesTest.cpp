@@ -4,6 +4,7 @@
 
 #include "shell/settings/VojOpDisplay.h"
 #include "shell/settings/VojOpItem.h"
+#include "shell/settings/VojOpPageWords.h"
 #include "shell/settings/VojOpPages.h"
 
 #include "foundation/lang/TermTable.h"
@@ -32,6 +33,23 @@ TEST(OpPageFormat, FieldsChoicesAndCheckRows)
     EXPECT_TRUE(page.ShowsIcon(3));
     EXPECT_FALSE(page.ShowsIcon(4));
     EXPECT_FALSE(page.ShowsIcon(5));
+}
+
+// A listed text wins; a numbered caption not listed takes the words of its
+// head; anything else stays as it is.
+TEST(OpPageWords, ListedTextsAndNumberedCaptions)
+{
+    const QHash<QString, QString> words{{QStringLiteral("方法"), QStringLiteral("Method")},
+                                        {QStringLiteral("五行取法1"), QStringLiteral("Element rule 1")},
+                                        {QStringLiteral("顯示"), QStringLiteral("Shown")}};
+    const struct
+    {
+        const char *Text, *Expected;
+    } cases[] = {{"顯示", "Shown"},          {"方法3", "Method 3"},   {"方法12", "Method 12"},
+                 {"五行取法1", "Element rule 1"}, {"五行取法2", "五行取法2"}, {"12", "12"},
+                 {"方法", "Method"},          {"方法３", "方法３"},     {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TranslateOpText(QString::fromUtf8(c.Text), words), QString::fromUtf8(c.Expected)) << c.Text;
 }
 
 TEST_F(SettingsTest, GeneratedPagesHaveOneLinePerListMember)
@@ -77,24 +95,11 @@ TEST_F(SettingsTest, BrightnessPagesStepInAndCloseBackOneLevel)
     EXPECT_FALSE(OpSubPage(QStringLiteral("NoSuchPage")));
 }
 
-// Every page the top page leads to, with its module.
-static void CollectPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen)
-{
-    Pages.append({Module, OpStr});
-    for (const TOpItem &item : ParseOpPage(OpStr).Items) {
-        if (!item.More() || item.IsHeading() || Seen.contains(item.KeyID))
-            continue;
-        Seen.insert(item.KeyID);
-        if (const auto sub = OpSubPage(item.KeyID))
-            CollectPages(sub->OpStr, sub->Module, Pages, Seen);
-    }
-}
-
 TEST_F(SettingsTest, EveryRowOfEveryPageReadsAValueOnDefaultOptions)
 {
     QList<std::pair<int, QString>> pages;
     QSet<QString> seen;
-    CollectPages(SysOpStr(), 0, pages, seen);
+    CollectOpPages(SysOpStr(), 0, pages, seen);
     NowProDataDG = 0;
     NowProDataID = 0;
     EXPECT_GT(pages.size(), 40);

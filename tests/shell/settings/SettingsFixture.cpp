@@ -1,5 +1,8 @@
 #include "SettingsFixture.h"
 
+#include "shell/settings/VojOpItem.h"
+#include "shell/settings/VojOpPages.h"
+
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
@@ -55,4 +58,16 @@ void SettingsTest::SavePicture(QWidget *Widget, const QString &Name)
     const QPixmap picture = Widget->grab();
     QDir().mkpath(QStringLiteral("/work/pictures/h59b"));
     picture.save(QStringLiteral("/work/pictures/h59b/%1.png").arg(Name));
+}
+
+void CollectOpPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen)
+{
+    Pages.append({Module, OpStr});
+    for (const TOpItem &item : ParseOpPage(OpStr).Items) {
+        if (!item.More() || item.IsHeading() || Seen.contains(item.KeyID))
+            continue;
+        Seen.insert(item.KeyID);
+        if (const auto sub = OpSubPage(item.KeyID))
+            CollectOpPages(sub->OpStr, sub->Module, Pages, Seen);
+    }
 }

@@ -9,11 +9,15 @@
 
 #include "core/soft/VojSoft.h"
 
+#include <QList>
+#include <QSet>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 class SettingsTest : public ::testing::Test
 {
@@ -34,3 +38,7 @@ protected:
     std::unique_ptr<TFrameTimer> timer;
     std::unique_ptr<TVojSoft> soft;
 };
+
+// Every page OpStr leads to, with its module, OpStr first: a page once for
+// each row key (in Seen) that opens it.
+void CollectOpPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen);

@@ -28,6 +28,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/EnglishForms.h"
+#include "support/TextFit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -162,6 +163,65 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     EXPECT_EQ(Detail(page.get(), QStringLiteral("MpFontScale")), QStringLiteral("95% (default)"));
     EXPECT_EQ(page->RowWidget(page->RowOf(QStringLiteral("BirRemind")))->T->text(), QStringLiteral("Birthday reminder"));
     SavePicture(page.get(), QStringLiteral("settings-top-en"));
+}
+
+// In English every page the settings lead to reads in English: headings,
+// captions, choices and the values shown, the rows of the list pages aside
+// where they are the domain's terms. A text missing from the delivered
+// table shows here with the page's first row.
+TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    QList<std::pair<int, QString>> pages;
+    QSet<QString> seen;
+    CollectOpPages(SysOpStr(), 0, pages, seen);
+    NowProDataDG = NowProDataID = -1;
+    ASSERT_GT(pages.size(), 40);
+    const QStringList terms = englishforms::OpPageTerms();
+    const QStringList own{soft->SysOp->MpOpSectName, soft->SysOp->MpTitle, soft->SysOp->MpOpSectShow()};
+    const auto chinese = [&terms, &own](QString Text) {
+        for (const QString &mine : own)
+            if (!mine.isEmpty() && Text.endsWith(mine))
+                Text.chop(mine.size());
+        return englishforms::HasHanBesideTerms(Text, terms);
+    };
+    QStringList han, cut;
+    for (const auto &[module, text] : pages) {
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
+        int first = 0;
+        while (first + 1 < page->OpListView->count() && page->Item(first).IsHeading())
+            ++first;
+        const QString where = page->Item(first).KeyID + QStringLiteral(" page: ");
+        QStringList texts = englishforms::HanTexts(page.get());
+        for (int row = 0; row < page->OpListView->count(); ++row) {
+            texts << page->Item(row).Text << page->Item(row).Items;
+            if (const TOpRowWidget *widget = page->RowWidget(row))
+                texts << widget->Detail();
+        }
+        for (const QString &shown : texts)
+            if (chinese(shown))
+                han.append(where + shown);
+        QCoreApplication::processEvents();
+        for (const QString &line : textfit::CutTexts(page.get()))
+            cut.append(where + line);
+    }
+    han.removeDuplicates();
+    EXPECT_TRUE(han.isEmpty()) << englishforms::Lines(han);
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+
+    // Two module pages as a user sees them.
+    for (const char *key : {"BgOp", "CMDJOp"}) {
+        const std::optional<TOpSubPage> sub = OpSubPage(QString::fromLatin1(key));
+        ASSERT_TRUE(sub);
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), sub->Module, sub->OpStr, sub->Color, false);
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
+        page->grab().save(QStringLiteral("/work/pictures/h40e/settings-%1-en.png").arg(QString::fromLatin1(key)));
+    }
 }
 
 TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)
