@@ -13,6 +13,7 @@
 // CheckTables and CheckNoChinese run both checks over a list of frames, for
 // each test program whose library holds them.
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
@@ -212,42 +213,6 @@ inline QStringList HanTexts(QWidget *Root, const QStringList &Exempt = {})
     return found;
 }
 
-// The buttons and one-line labels of a shown frame whose words are wider
-// than the widget: a user reads them cut. Buttons drawn as pictures (no
-// text) and wrapping labels are skipped.
-inline QStringList CutTexts(QWidget *Root)
-{
-    QStringList found;
-    const auto report = [&](QWidget *w, const QString &text, int need) {
-        found.append(QStringLiteral("%1 (%2) \"%3\": %4 px wide, needs %5")
-                         .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), text)
-                         .arg(w->width())
-                         .arg(need));
-    };
-    for (QWidget *w : Root->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(Root) || w->width() <= 0)
-            continue;
-        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            const QString text = button->text().remove(QLatin1Char('&'));
-            if (text.isEmpty() || text.contains(QLatin1Char('\n')) || button->inherits("QCheckBox") ||
-                button->inherits("QRadioButton"))
-                continue;
-            const int need = button->fontMetrics().horizontalAdvance(text) + 4;
-            if (need > button->width())
-                report(w, text, need);
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            const QString text = label->text();
-            if (text.isEmpty() || label->wordWrap() || text.contains(QLatin1Char('\n')) ||
-                label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
-                continue;
-            const int need = label->fontMetrics().horizontalAdvance(text) - 1;
-            if (need > label->contentsRect().width())
-                report(w, text, need);
-        }
-    }
-    return found;
-}
-
 // The names of the frames the sources construct (TVojFrame("<name>", ...),
 // and the settings sub-dialogs, TOpDialogFrame("<name>", ...)).
 inline QStringList FrameNamesInSources()
@@ -375,7 +340,7 @@ inline void CheckNoChinese(const std::vector<TFormEntry> &Frames, QWidget *Owner
         frame->resize(1024, 768);
         frame->show();
         QCoreApplication::processEvents();
-        const QStringList cut = CutTexts(frame.get());
+        const QStringList cut = textfit::CutTexts(frame.get(), entry.Exempt);
         EXPECT_TRUE(cut.isEmpty()) << "cut in English:\n" << Lines(cut);
     }
 }

@@ -59,7 +59,7 @@ QList<QObject *> NamedComponents(QObject *form)
     QList<QObject *> result;
     for (QObject *object : form->findChildren<QObject *>()) {
         const QString name = object->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !IsRunTimeText(object))
             result.append(object);
     }
     return result;
@@ -71,6 +71,16 @@ bool IsWindow(const QObject *form)
 }
 
 } // namespace
+
+void MarkRunTimeText(QObject *Component)
+{
+    Component->setProperty("VojRunTimeText", true);
+}
+
+bool IsRunTimeText(const QObject *Component)
+{
+    return Component->property("VojRunTimeText").toBool();
+}
 
 void TVojLang::LoadFromFile(QObject *Form) const
 {

@@ -19,6 +19,12 @@
 #include <vector>
 
 class QObject;
+// A component whose text the program fills at run time (a date, a count)
+// holds no design text: translation files neither carry nor set it, so a
+// delivered file never pins the day it was generated.
+void MarkRunTimeText(QObject *Component);
+bool IsRunTimeText(const QObject *Component);
+
 class TVojLang;
 
 // Language IDs.

@@ -16,6 +16,7 @@
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,6 +158,8 @@ void TCMDJFindFrame::BuildDrawer()
     endLabel->setObjectName(QStringLiteral("EndLabel"));
     StartDateButton = FindPushButton(DateRangePanel, "StartDateButton", QString());
     EndDateButton = FindPushButton(DateRangePanel, "EndDateButton", QString());
+    for (QObject *dateButton : {StartDateButton, EndDateButton})
+        MarkRunTimeText(dateButton); // they show the chosen days
     IncMonthButton = FindPushButton(DateRangePanel, "IncMonthButton", QStringLiteral("➕月"));
     DecMonthButton = FindPushButton(DateRangePanel, "DecMonthButton", QStringLiteral("➖月"));
     TodayButton = FindPushButton(DateRangePanel, "TodayButton", QStringLiteral("今日"));

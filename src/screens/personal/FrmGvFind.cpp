@@ -19,6 +19,7 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -72,6 +73,8 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     range->setContentsMargins(0, 0, 0, 0);
     StartDateButton = NewGvFindButton(DialogPanel, QStringLiteral("StartDateButton"), QString());
     EndDateButton = NewGvFindButton(DialogPanel, QStringLiteral("EndDateButton"), QString());
+    for (QObject *dateButton : {StartDateButton, EndDateButton})
+        MarkRunTimeText(dateButton); // they show the chosen days
     IncMonthButton = NewGvFindButton(DialogPanel, QStringLiteral("IncMonthButton"), QStringLiteral("➕月"));
     DecMonthButton = NewGvFindButton(DialogPanel, QStringLiteral("DecMonthButton"), QStringLiteral("➖月"));
     TodayButton = NewGvFindButton(DialogPanel, QStringLiteral("TodayButton"), QStringLiteral("今日"));

@@ -22,6 +22,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,6 +161,8 @@ void TSeldayFindFrame::BuildConditions(QWidget *Parent)
     grid->setContentsMargins(6, 2, 6, 2);
     StartDateButton = Named(new QPushButton(DateRangePanel), QStringLiteral("StartDateButton"));
     EndDateButton = Named(new QPushButton(DateRangePanel), QStringLiteral("EndDateButton"));
+    for (QObject *dateButton : {StartDateButton, EndDateButton})
+        MarkRunTimeText(dateButton); // they show the chosen days
     TodayButton = NewMoveButton(DateRangePanel, QStringLiteral("TodayButton"), QStringLiteral("今日"));
     DecMonthButton = NewMoveButton(DateRangePanel, QStringLiteral("DecMonthButton"), QStringLiteral("➖月"));
     IncMonthButton = NewMoveButton(DateRangePanel, QStringLiteral("IncMonthButton"), QStringLiteral("➕月"));
