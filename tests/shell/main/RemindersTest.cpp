@@ -162,21 +162,28 @@ TEST_F(RemindersTest, BackupReminderOnceUntilItsDaysHavePassed)
 
 TEST_F(RemindersTest, BirthdayReminderCountsTheWindow)
 {
-    StartForm([](TMainForm &) {
+    // The delivered sample people have birthdays too: the reminder counts
+    // theirs in the window as well, whatever today is.
+    int before = 0;
+    StartForm([&before](TMainForm &) {
         TSysOp &op = *CoreSoft->SysOp;
         op.BirRemind = 1;
         op.FindYearDays = 7;
+        TVojDB &db = *CoreSoft->VojDB;
+        db.RenewYearDays();
+        before = db.YearDaysCount(db.YearDaysCountSQL(7));
         const QDate today = QDate::currentDate();
         for (const int ahead : {3, 8}) {
             TMyData person;
             const QDate birthday = today.addDays(ahead).addYears(-30);
-            person.FateDate().AccDate(0, birthday.year(), birthday.month(), birthday.day(), 12, 0, 0, 0);
-            CoreSoft->VojDB->MyDataToDB(person, true, 0);
+            // A solar birthday (date type 1), as the window counts them.
+            person.FateDate().AccDate(1, birthday.year(), birthday.month(), birthday.day(), 12, 0, 0, 0);
+            db.MyDataToDB(person, true, 0);
         }
-        CoreSoft->VojDB->RenewYearDays();
+        db.RenewYearDays();
     });
     ASSERT_TRUE(WaitFor([this] { return !messages.isEmpty(); }, 4000));
-    EXPECT_EQ(messages, QStringList{"【生日提醒】\n7 天內生日，共有 1 人"});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("【生日提醒】\n7 天內生日，共有 %1 人").arg(before + 1)});
 }
 
 } // namespace
