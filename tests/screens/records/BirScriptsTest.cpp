@@ -126,8 +126,8 @@ TEST_F(BirScriptsTest, ExportedPersonsComeBackThroughTheBackupArchive)
     TBackupFrame *backup = browser->BackupFrame.Frame();
     EXPECT_EQ(backup->BackupType, TBackupType::Export);
     backup->OkButtonClick();
-    QTest::qWait(120);
-    ASSERT_TRUE(QFile::exists(QDir(BackupFolder()).filePath(QString::fromLatin1(ExportArchiveName))));
+    const QString archive = QDir(BackupFolder()).filePath(QString::fromLatin1(ExportArchiveName));
+    ASSERT_TRUE(QTest::qWaitFor([&archive] { return QFile::exists(archive); }, 10000));
     if (backup->MessageBoxFrame && backup->MessageBoxFrame->IsAttached())
         backup->MessageBoxFrame->OkButtonClick();
     QTest::qWait(150);
@@ -141,8 +141,10 @@ TEST_F(BirScriptsTest, ExportedPersonsComeBackThroughTheBackupArchive)
     backup->OkButtonClick();
     ASSERT_TRUE(backup->MessageDlgFrame && backup->MessageDlgFrame->IsAttached());
     backup->MessageDlgFrame->OkButtonClick();
-    QTest::qWait(1300); // the screen closes a moment after the archive is read
-    EXPECT_FALSE(backup->IsAttached());
+    // The screen closes a moment after the archive is read (longer on a
+    // loaded machine: waited for, not slept).
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !(browser->BackupFrame && browser->BackupFrame->IsAttached()); },
+                                10000));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir")), 2);
     EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("VojBirExport.sqlite")));
 }
