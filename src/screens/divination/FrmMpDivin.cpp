@@ -232,15 +232,7 @@ void TMpDivinFrame::DetachChart()
     if (!NowMp)
         return;
     MpLayout->layout()->removeWidget(NowMp);
-    NowMp->hide();
-    NowMp->setParent(nullptr);
-    // A control still waiting from an earlier switch goes now, outside any
-    // event of its own, so no more than one ever waits.
-    if (FreeMp)
-        FreeMp->deleteLater();
-    FreeMp = NowMp;
-    NowMp = nullptr;
-    FreeMpTimer->start();
+    RetireChart(NowMp, FreeMp, FreeMpTimer);
 }
 
 TVojCustomPaint *TMpDivinFrame::CreateChart(int Module, int View)
@@ -541,8 +533,7 @@ void TMpDivinFrame::CloseWrapUp()
 
 void TMpDivinFrame::FreeMpTimerTimer()
 {
-    delete FreeMp.data();
-    FreeMp = nullptr;
+    FreeRetiredChart(FreeMp);
 }
 
 void TMpDivinFrame::FrameResize()

@@ -80,13 +80,8 @@ TVojDate &Cast(int Module)
 void TMpDivinFrame::SetSignText(QToolButton *Button, const QString &Text)
 {
     Button->setProperty("SignText", Text);
-    const QFontMetrics metrics(Button->font());
-    QString shown = Text;
-    if (!metrics.inFontUcs4(0x2795))
-        shown.replace(QChar(0x2795), QChar(0xFF0B));
-    if (!metrics.inFontUcs4(0x2796))
-        shown.replace(QChar(0x2796), QChar(0xFF0D));
-    Button->setText(shown);
+    Button->setText(Text);
+    UseDrawableSigns(Button);
 }
 
 void TMpDivinFrame::BuildToolBars()

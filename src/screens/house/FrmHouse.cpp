@@ -345,15 +345,7 @@ void THouseFrame::DetachChart()
     if (!NowMp)
         return;
     MpLayout->layout()->removeWidget(NowMp);
-    NowMp->hide();
-    NowMp->setParent(nullptr);
-    // A control still waiting from an earlier switch goes now, outside any
-    // event of its own, so no more than one ever waits.
-    if (FreeMp)
-        FreeMp->deleteLater();
-    FreeMp = NowMp;
-    NowMp = nullptr;
-    FreeMpTimer->start();
+    RetireChart(NowMp, FreeMp, FreeMpTimer);
 }
 
 void THouseFrame::BuildHouseChart()
@@ -626,8 +618,7 @@ void THouseFrame::FrameResize()
 
 void THouseFrame::FreeMpTimerTimer()
 {
-    delete FreeMp.data();
-    FreeMp = nullptr;
+    FreeRetiredChart(FreeMp);
 }
 
 QWidget *THouseFrame::RemindTarget(int Step) const

@@ -62,15 +62,8 @@ TDateAdjFrame::TDateAdjFrame(QWidget *Parent) : TVojFloatBar(QStringLiteral("Dat
         GlobalLang->Translate(this);
     // Where no installed font draws the heavy plus and minus signs, the
     // full-width ones of the CJK fonts stand in for them.
-    for (QToolButton *b : {DecYearSB, DecMonthSB, DecDaySB, DecHourSB, IncYearSB, IncMonthSB, IncDaySB, IncHourSB}) {
-        const QFontMetrics metrics(b->font());
-        QString text = b->text();
-        if (!metrics.inFontUcs4(0x2795))
-            text.replace(QChar(0x2795), QChar(0xFF0B));
-        if (!metrics.inFontUcs4(0x2796))
-            text.replace(QChar(0x2796), QChar(0xFF0D));
-        b->setText(text);
-    }
+    for (QToolButton *b : {DecYearSB, DecMonthSB, DecDaySB, DecHourSB, IncYearSB, IncMonthSB, IncDaySB, IncHourSB})
+        UseDrawableSigns(b);
 }
 
 TDateAdjFrame::~TDateAdjFrame()

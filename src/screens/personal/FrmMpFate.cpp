@@ -337,15 +337,7 @@ void TMpFateFrame::ShowMp()
     MpInvertEffect->setEnabled(false);
     if (NowMp) {
         DetachChart(NowMp);
-        NowMp->hide();
-        NowMp->setParent(nullptr);
-        // A control still waiting from an earlier switch goes now, outside
-        // any event of its own, so no more than one ever waits.
-        if (FreeMp)
-            FreeMp->deleteLater();
-        FreeMp = NowMp;
-        NowMp = nullptr;
-        FreeMpTimer->start();
+        RetireChart(NowMp, FreeMp, FreeMpTimer);
     }
     const int module = CoreSoft->NowVojSoft;
     ModuleButton(module)->setChecked(true);
@@ -394,8 +386,7 @@ void TMpFateFrame::ForegroundUpdate()
 
 void TMpFateFrame::FreeMpTimerTimer()
 {
-    delete FreeMp.data();
-    FreeMp = nullptr;
+    FreeRetiredChart(FreeMp);
     FreeMpTimer->stop();
 }
 

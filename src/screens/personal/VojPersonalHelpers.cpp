@@ -3,6 +3,7 @@
 #include "shell/dialogs/VojFrameToast.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
+#include "controls/paint/VojCustomPaint.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/zone/VojTimeZoneDic.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 
 void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
@@ -79,4 +81,23 @@ void EnsureZoneDictionary()
     if (ZoneDictionary && ZoneDictionary->IDList().isEmpty())
         ZoneDictionary->Init(DataFolder() + QStringLiteral("TimeZone.id"),
                              LangFolder() + LangFolderName() + QStringLiteral("/TimeZone.lng"));
+}
+
+void RetireChart(TVojCustomPaint *&Now, QPointer<TVojCustomPaint> &Waiting, QTimer *Timer)
+{
+    if (!Now)
+        return;
+    Now->hide();
+    Now->setParent(nullptr);
+    if (Waiting)
+        Waiting->deleteLater();
+    Waiting = Now;
+    Now = nullptr;
+    Timer->start();
+}
+
+void FreeRetiredChart(QPointer<TVojCustomPaint> &Waiting)
+{
+    delete Waiting.data();
+    Waiting = nullptr;
 }

@@ -2,11 +2,14 @@
 // Small helpers the personal screens share.
 #include "foundation/graphics/VojCanvas.h"
 
+#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
+class QTimer;
+class TVojCustomPaint;
 class QWidget;
 
 // Yellow and green item colours of the lists in a light interface style.
@@ -34,3 +37,11 @@ int TextToIntDef(const QString &Text, int Default);
 QString LangFolderName();
 // Loads the zone dictionary from the delivered files when it is still empty.
 void EnsureZoneDictionary();
+
+// Takes a chart screen's control off the screen when another replaces it.
+// The control is freed by Timer, outside any event of its own (its tap may
+// be what replaced it); a control still waiting from an earlier switch goes
+// now, so no more than one ever waits.
+void RetireChart(TVojCustomPaint *&Now, QPointer<TVojCustomPaint> &Waiting, QTimer *Timer);
+// Timer's work: frees the waiting control.
+void FreeRetiredChart(QPointer<TVojCustomPaint> &Waiting);

@@ -2,6 +2,7 @@
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
+#include "screens/personal/VojPersonalHelpers.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateFunc.h"
@@ -68,13 +69,8 @@ QString SeldayPageStyleSheet()
 
 void SetSignButtonText(QAbstractButton *Button, const QString &Text)
 {
-    const QFontMetrics metrics(Button->font());
-    QString shown = Text;
-    if (!metrics.inFontUcs4(0x2795))
-        shown.replace(QChar(0x2795), QChar(0xFF0B));
-    if (!metrics.inFontUcs4(0x2796))
-        shown.replace(QChar(0x2796), QChar(0xFF0D));
-    Button->setText(shown);
+    Button->setText(Text);
+    UseDrawableSigns(Button);
 }
 
 TSeldayFrame::TSeldayFrame(QWidget *AOwner)
