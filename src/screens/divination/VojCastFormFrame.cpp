@@ -87,14 +87,14 @@ int TCastFormFrame::AddPage(QWidget *Page)
 
 int TCastFormFrame::ShowDatesPage(TVojDate &Date)
 {
-    if (DatesFrame) {
-        DatesFrame->InitHour();
-    } else {
+    if (!DatesFrame) {
         DatesFrame = new TDatesFrame(ScaledLayout);
         DatesFrame->SysOp = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-        DatesFrame->InitHour();
     }
+    // The hour list is filled in the current hour mode, which its entries'
+    // positions follow (13 entries with the late 子 hour, or 12 branches).
     DatesFrame->HourMode = CoreSoft ? CoreSoft->NowHourMode() : 0;
+    DatesFrame->InitHour();
     DatesFrame->LightStyle = !CoreSoft || CoreSoft->IsStyleLight;
     DatesFrame->VojDate_ = &Date;
     return AddPage(DatesFrame);

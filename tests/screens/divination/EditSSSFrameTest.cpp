@@ -3,6 +3,7 @@
 // lists and pillars, the day or night default of a new cast, and that
 // Cancel leaves the engine's record as it was while the working copy's
 // pillars are edited.
+#include "calendar/stems/VojFateFunc.h"
 #include "screens/personal/PersonalFixture.h"
 
 #include "screens/divination/FrmEditSSS.h"
@@ -170,6 +171,28 @@ TEST_F(EditSSSFrameTest, EachKindShowsItsPageAndControls)
     EXPECT_EQ(soft->VojGold->MyGold().UserFlowYearDG, -1);
     EXPECT_EQ(soft->VojGold->MyGold().DF, 7);
     EXPECT_EQ(soft->VojGold->MyGold().HourType, 1); // an edited cast keeps its own
+}
+
+TEST_F(EditSSSFrameTest, TheHourListFollowsTheModulesHourMode)
+{
+    // 23:33 is the late 子 hour of the 13-entry list, or 子 among the twelve
+    // branches; a list filled in the other mode showed 丑.
+    FillRecords();
+    TDateOp &op = soft->VojCMDJ->MyCMDJ().CMDJDate().DateOp; // the hour mode of module 2
+    const std::uint16_t saved = op.HourMode();
+    Engine(ModCMDJ).CastDate().SetVojDate(1, 2024, 6, 15, 23, 33, 0, 0);
+    for (const int mode : {1, 0, 1}) {
+        SCOPED_TRACE(mode);
+        op.SetHourMode(std::uint16_t(mode));
+        Open(TEditSSSType::DateCMDJ);
+        const QComboBox *hours = frame->DatesFrame->HourCB;
+        EXPECT_EQ(hours->count(), mode == 0 ? 13 : 12);
+        EXPECT_EQ(hours->currentIndex(), GetHourCBIndex(23, mode));
+        EXPECT_TRUE(hours->currentText().contains(QStringLiteral("子"))) << hours->currentText().toStdString();
+        frame->CancelButton->click();
+        WaitForRelease();
+    }
+    op.SetHourMode(saved);
 }
 
 TEST_F(EditSSSFrameTest, QiMenPageListsAndStoresTheUserBoard)
