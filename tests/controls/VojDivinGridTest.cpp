@@ -6,10 +6,12 @@
 #include "controls/objects/VojDivinGrid.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <functional>
 
 using namespace controlstest;
 
@@ -208,3 +210,30 @@ TEST_F(DivinGrid, TapsSelectCellsInLocalUnits)
 }
 
 } // namespace
+
+// The table keeps its picture while nothing it is drawn from changes (a
+// selection is the mark over it), and draws it again on every input.
+TEST_F(DivinGrid, KeepsItsPictureUntilWhatItShowsChanges)
+{
+    TVojDivinGrid grid;
+    grid.resize(320, 320);
+    grid.ShowUpdate();
+    const auto redrawn = [&grid](const std::function<void()> &Change) {
+        const qint64 key = grid.ShowBitmap.cacheKey();
+        Change();
+        grid.ShowUpdate();
+        return grid.ShowBitmap.cacheKey() != key;
+    };
+    EXPECT_FALSE(redrawn([] {}));
+    EXPECT_FALSE(redrawn([&grid] { grid.SetDivin(-1, -1, 17); }));
+    EXPECT_TRUE(redrawn([&grid] { grid.resize(300, 320); }));
+    EXPECT_TRUE(redrawn([&grid] { grid.SetBackgroundColor(0xFFFFFFFF); }));
+    EXPECT_TRUE(redrawn([] { SetScreenScale(2); }));
+    EXPECT_TRUE(redrawn([] { SetScreenScale(1); }));
+    const QStringList names = Term::Divin64;
+    Term::Divin64[0] = QStringLiteral("乾乾");
+    EXPECT_TRUE(redrawn([] {}));
+    Term::Divin64 = names;
+    EXPECT_TRUE(redrawn([] {}));
+    EXPECT_FALSE(redrawn([] {}));
+}

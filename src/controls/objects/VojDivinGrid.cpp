@@ -1,6 +1,7 @@
 #include "controls/objects/VojDivinGrid.h"
 
 #include "foundation/graphics/VojCanvas.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
@@ -73,6 +74,26 @@ void TVojDivinGrid::SetDivin(int UpDivin, int DownDivin, int Divin)
         DivinIndex = 0;
     else
         DivinIndex = TrigramPosition(DownDivin) * 8 + TrigramPosition(UpDivin);
+}
+
+TVojDivinGrid::TDrawnFrom TVojDivinGrid::DrawnFromNow() const
+{
+    return {size(), ScreenScale(), BackgroundColor(), Term::Divin64, Term::Space, TextFontFamily, UseTextFontFamily,
+            TextFontRatio};
+}
+
+void TVojDivinGrid::ShowUpdate()
+{
+    TDrawnFrom now = DrawnFromNow();
+    if (UseBitmap() && !ShowBitmap.isNull() && !PictureFailed() && !IsUpdating() && now == FDrawnFrom) {
+        update();
+        return;
+    }
+    const qint64 before = ShowBitmap.cacheKey();
+    TVojTouchPaint::ShowUpdate();
+    // Only a picture really drawn now counts (a rebuild inside an update
+    // bracket waits for its end).
+    FDrawnFrom = ShowBitmap.cacheKey() != before && !PictureFailed() ? std::move(now) : TDrawnFrom();
 }
 
 void TVojDivinGrid::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)

@@ -9,6 +9,7 @@
 // 5 巽, 6 坎, 7 艮), hexagram numbers positions in "Divin64".
 #include "controls/paint/VojTouchPaint.h"
 
+#include <QStringList>
 #include <cstdint>
 
 class TVojDivinGrid : public TVojTouchPaint
@@ -37,6 +38,11 @@ public:
     // The selected cell, row * 8 + column; any value outside 0..63 is none.
     std::int32_t DivinIndex = 0;
 
+    // The table shows the same 64 names whatever is selected: its picture
+    // is drawn again only when what it is drawn from changed (size, screen
+    // scale, background, the hexagram names, the chart font settings).
+    void ShowUpdate() override;
+
 protected:
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;
     void RepaintSelRectangle() override;
@@ -45,6 +51,21 @@ protected:
     void SelectAtPoint(float X, float Y) override;
 
 private:
+    // What the picture was drawn from.
+    struct TDrawnFrom
+    {
+        QSize Size;
+        float Scale = 0;
+        TAlphaColor Background = 0;
+        QStringList Names;
+        QString Space, Family;
+        bool UseFamily = false;
+        double FontRatio = 0;
+        bool operator==(const TDrawnFrom &) const = default;
+    };
+    TDrawnFrom FDrawnFrom;
+    TDrawnFrom DrawnFromNow() const;
+
     void PaintGrid(TCanvas &Canvas, const QRectF &ARect) const;
     void PaintCell(TCanvas &Canvas, int Cell) const;
 };

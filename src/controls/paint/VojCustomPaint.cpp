@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
 #include <exception>
 
 TVojCustomPaint::TVojCustomPaint(QWidget *AOwner) : TVojControl(AOwner)
@@ -38,10 +39,18 @@ void TVojCustomPaint::ShowUpdate()
 void TVojCustomPaint::RebuildBitmap()
 {
     const float scale = ScreenScale();
-    // Drawn into a new picture, so that a drawing that fails leaves the
-    // previous picture on screen instead of half a chart.
-    QImage next;
-    const QSizeF size = TBitmapHelper::TrySetSize(next, float(width()) * scale, float(height()) * scale);
+    const float w = float(width()) * scale, h = float(height()) * scale;
+    // Drawn into another picture than the one shown, so that a drawing that
+    // fails leaves the previous picture on screen instead of half a chart.
+    // The picture of the rebuild before is reused when nobody else holds it:
+    // a new one of a chart's size costs as much as a good part of a drawing.
+    QImage next = std::move(FSpare);
+    FSpare = QImage();
+    QSizeF size(w, h);
+    if (!next.isNull() && next.isDetached() && next.size() == QSize(int(std::nearbyint(w)), int(std::nearbyint(h))))
+        ClearForDrawing(next, size);
+    else
+        size = TBitmapHelper::TrySetSize(next, w, h);
     if (next.isNull()) {
         FPictureFailed = true;
         return;
@@ -52,8 +61,21 @@ void TVojCustomPaint::RebuildBitmap()
         painted = PaintSafely(canvas, QRectF(QPointF(0, 0), size));
     }
     FPictureFailed = !painted;
-    if (painted)
-        ShowBitmap = std::move(next);
+    if (!painted) {
+        FSpare = std::move(next);
+        return;
+    }
+    FSpare = std::move(ShowBitmap);
+    ShowBitmap = std::move(next);
+}
+
+void TVojCustomPaint::ClearForDrawing(QImage &Picture, const QSizeF &Size) const
+{
+    // The drawing starts by filling its rectangle with the background: when
+    // that is opaque and covers every pixel, what was there cannot show.
+    const bool covered = qAlpha(FBackgroundColor) == 255 && Size == QSizeF(Picture.size());
+    if (!covered)
+        Picture.fill(Qt::transparent);
 }
 
 bool TVojCustomPaint::PaintSafely(TCanvas &Canvas, const QRectF &ARect)

@@ -57,8 +57,12 @@ private:
     TAlphaColor FBackgroundColor = 0xFFFFFFFF;
     bool FUseBitmap = true;
     bool FPictureFailed = false;
+    // The picture before ShowBitmap, painted over by the next rebuild.
+    QImage FSpare;
 
     void RebuildBitmap();
+    // A reused picture made ready for a drawing of Size, as a new one would be.
+    void ClearForDrawing(QImage &Picture, const QSizeF &Size) const;
     // Runs the paint operation, keeping its errors inside the control.
     bool PaintSafely(TCanvas &Canvas, const QRectF &ARect);
 };

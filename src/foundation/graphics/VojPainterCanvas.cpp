@@ -152,12 +152,30 @@ double TPainterCanvas::Baseline()
     return Metrics().ascent();
 }
 
+void TPainterCanvas::Place(double Opacity)
+{
+    // A chart makes thousands of calls in one matrix and opacity: setting
+    // them again would make the painter work out its state anew each time.
+    const QTransform &m = Matrix();
+    if (!placed || m.m11() != placedMatrix.m11() || m.m12() != placedMatrix.m12() ||
+        m.m13() != placedMatrix.m13() || m.m21() != placedMatrix.m21() || m.m22() != placedMatrix.m22() ||
+        m.m23() != placedMatrix.m23() || m.m31() != placedMatrix.m31() || m.m32() != placedMatrix.m32() ||
+        m.m33() != placedMatrix.m33()) {
+        painter.setTransform(m);
+        placedMatrix = m;
+    }
+    if (!placed || Opacity != placedOpacity) {
+        painter.setOpacity(Opacity);
+        placedOpacity = Opacity;
+    }
+    placed = true;
+}
+
 bool TPainterCanvas::BeginFill(double Opacity)
 {
     if (Fill().Kind == TBrushKind::None)
         return false;
-    painter.setTransform(Matrix());
-    painter.setOpacity(Opacity);
+    Place(Opacity);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(Fill().Color));
     return true;
@@ -168,8 +186,7 @@ bool TPainterCanvas::BeginStroke(double Opacity)
     const TStrokeBrush &stroke = Stroke();
     if (stroke.Kind == TBrushKind::None)
         return false;
-    painter.setTransform(Matrix());
-    painter.setOpacity(Opacity);
+    Place(Opacity);
     QPen pen(QColor::fromRgba(stroke.Color));
     pen.setWidthF(stroke.Thickness);
     pen.setCapStyle(stroke.Cap == TStrokeCap::Round ? Qt::RoundCap : Qt::FlatCap);
@@ -216,11 +233,10 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     const QString Text = CanvasText(AText);
     if (Text.isEmpty() || Font().Size <= 0 || Fill().Kind == TBrushKind::None)
         return;
-    painter.setTransform(Matrix());
-    painter.setOpacity(Opacity);
-    painter.setFont(CurrentFont());
+    Place(Opacity);
     painter.setPen(QColor::fromRgba(Fill().Color));
     if (WordWrap || Text.contains(u'\n')) {
+        painter.setFont(CurrentFont());
         painter.drawText(Rect, int(ToQtAlignment(HAlign, VAlign)) | (WordWrap ? Qt::TextWordWrap : 0), Text);
         return;
     }
@@ -238,7 +254,8 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     const double top = VAlign == TTextAlign::Leading    ? Rect.top()
                        : VAlign == TTextAlign::Trailing ? Rect.bottom() - height
                                                         : Rect.top() + (Rect.height() - height) / 2;
-    // The runs' glyph positions already stand on the line's own baseline.
+    // The runs' glyph positions already stand on the line's own baseline;
+    // they carry their own font, so the painter's is never needed here.
     const QPointF origin(x, top + metrics.ascent() - shaped.Ascent);
     for (const QGlyphRun &run : shaped.Runs)
         painter.drawGlyphRun(origin, run);
@@ -261,7 +278,6 @@ void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextA
 void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
                                double Opacity)
 {
-    painter.setTransform(Matrix());
-    painter.setOpacity(Opacity);
+    Place(Opacity);
     painter.drawImage(Target, Image, Source);
 }

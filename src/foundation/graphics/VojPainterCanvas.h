@@ -77,6 +77,11 @@ private:
     const QFont &CurrentFont();
     const QFontMetricsF &Metrics();
     const TShapedText &Shaped(const QString &Text);
+    // The matrix and opacity last given to the painter.
+    QTransform placedMatrix;
+    double placedOpacity = 1;
+    bool placed = false;
+    void Place(double Opacity);
     // Sets up the painter for one operation; false when there is nothing to draw.
     bool BeginFill(double Opacity);
     bool BeginStroke(double Opacity);
