@@ -22,7 +22,8 @@ TVojFloatBar::TVojFloatBar(const QString &Name, int ContentHeight, QWidget *Pare
     CalloutRectangle->SetCalloutLength(11);
     CalloutRectangle->SetCalloutPosition(TCalloutPosition::Bottom);
     CalloutRectangle->SetPadding(QMargins(3, 3, 3, 14));
-    CalloutRectangle->setFixedSize(342, 30 + ContentHeight + 22);
+    // The button rows are laid out by hand for an inner width of 336.
+    CalloutRectangle->setFixedSize(346, 30 + ContentHeight + 22);
     OpacityTrackBar = new QSlider(Qt::Horizontal, CalloutRectangle);
     OpacityTrackBar->setObjectName(QStringLiteral("OpacityTrackBar"));
     OpacityTrackBar->setRange(20, 100);
@@ -32,6 +33,9 @@ TVojFloatBar::TVojFloatBar(const QString &Name, int ContentHeight, QWidget *Pare
     ContentLayout->setObjectName(QStringLiteral("ContentLayout"));
     ContentLayout->setFixedHeight(ContentHeight);
     auto *column = new QVBoxLayout(CalloutRectangle);
+    // The callout's padding is the only margin: the buttons are laid out for
+    // its whole inner width (a style's layout margins cut the last column).
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(OpacityTrackBar);
     column->addWidget(ContentLayout, 1);

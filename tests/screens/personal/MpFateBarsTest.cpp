@@ -245,6 +245,16 @@ TEST_F(MpFateBarsTest, ReferenceStemBarSetsTheStemKeepsItAndResets)
     EXPECT_EQ(frame->NowMp->grab().toImage(), dayMaster);
     bar.OpacityTrackBar->setValue(bar.OpacityTrackBar->minimum());
     EXPECT_DOUBLE_EQ(bar.CalloutOpacityValue(), 0.2);
+    // Both bars show every button whole: none reaches past its content
+    // area (a style's layout margins used to cut the last column).
+    frame->ShowDateAdjFrame(true);
+    for (TVojFloatBar *floatBar : {static_cast<TVojFloatBar *>(&bar), static_cast<TVojFloatBar *>(&Bar())}) {
+        SCOPED_TRACE(floatBar->objectName().toStdString());
+        const QRect area = floatBar->ContentLayout->rect();
+        for (const QToolButton *b : floatBar->ContentLayout->findChildren<QToolButton *>())
+            EXPECT_TRUE(area.contains(b->geometry())) << b->objectName().toStdString() << " outside "
+                                                      << area.width() << "x" << area.height();
+    }
     // A dark interface style shows each text colour inverted.
     EXPECT_EQ(TVojFloatBar::InverseColor(0xFF008000), 0xFFFF7FFFu);
 }
