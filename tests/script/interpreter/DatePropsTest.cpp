@@ -25,13 +25,7 @@ namespace {
 class DatePropsTest : public ProgTest
 {
 protected:
-    static void Birth(int Y, int M, int D, int H, int Mi)
-    {
-        TMyData &d = Soft().MyData();
-        d.Sex = 1;
-        d.FateDate().SetVojDate(1, Y, M, D, H, Mi, 0, 0);
-        Soft().AccFate();
-    }
+    static void Birth(int Y, int M, int D, int H, int Mi) { SetBirth(Y, M, D, H, Mi); }
     void SetUp() override
     {
         ProgTest::SetUp();

@@ -12,13 +12,7 @@ class NatalObjectsTest : public ProgTest
 {
 protected:
     // A birth and sex as the runner takes them; the chart is computed again.
-    static void Chart(int Y, int M, int D, int H, int Mi, int Sex)
-    {
-        TMyData &d = Soft().MyData();
-        d.Sex = Sex;
-        d.FateDate().SetVojDate(1, Y, M, D, H, Mi, 0, 0);
-        Soft().AccFate();
-    }
+    static void Chart(int Y, int M, int D, int H, int Mi, int Sex) { SetBirth(Y, M, D, H, Mi, Sex); }
     void SetUp() override
     {
         ProgTest::SetUp();

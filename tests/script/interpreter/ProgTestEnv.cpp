@@ -20,6 +20,14 @@ TVojSoft &ProgTest::Soft()
     return *SharedSoft;
 }
 
+void ProgTest::SetBirth(int Y, int M, int D, int H, int Mi, int Sex)
+{
+    TMyData &d = Soft().MyData();
+    d.Sex = Sex;
+    d.FateDate().SetVojDate(1, Y, M, D, H, Mi, 0, 0);
+    Soft().AccFate();
+}
+
 void ProgTest::SetUp()
 {
     RegisterProgBindings();

@@ -41,6 +41,8 @@ protected:
     void TearDown() override;
 
     static TVojSoft &Soft();
+    // The current record's solar birth and sex, its chart computed again.
+    static void SetBirth(int Y, int M, int D, int H, int Mi, int Sex = 1);
     // Loads Text (the indented form) and runs it without an output file.
     void Run(const QString &Text);
     QVariant Eval(const QString &Expr) { return prog->ProgParse(Expr); }

@@ -13,13 +13,7 @@ namespace {
 class ValuePropsTest : public ProgTest
 {
 protected:
-    static void Chart(int Y, int M, int D, int H, int Mi)
-    {
-        TMyData &d = Soft().MyData();
-        d.Sex = 1;
-        d.FateDate().SetVojDate(1, Y, M, D, H, Mi, 0, 0);
-        Soft().AccFate();
-    }
+    static void Chart(int Y, int M, int D, int H, int Mi) { SetBirth(Y, M, D, H, Mi); }
     void SetUp() override
     {
         ProgTest::SetUp();
