@@ -1,5 +1,7 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 
+#include "foundation/graphics/VojLargeText.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -257,6 +259,11 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     // The runs' glyph positions already stand on the line's own baseline;
     // they carry their own font, so the painter's is never needed here.
     const QPointF origin(x, top + metrics.ascent() - shaped.Ascent);
+    if (LargeText::Applies(painter, Font().Size, placedMatrix) &&
+        LargeText::Draw(painter, placedMatrix,
+                        {Font(), dpi, Text, Fill().Color, shaped.Runs, origin,
+                         QRectF(0, 0, width, shaped.Ascent + metrics.descent())}))
+        return;
     for (const QGlyphRun &run : shaped.Runs)
         painter.drawGlyphRun(origin, run);
 }
