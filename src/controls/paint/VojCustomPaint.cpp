@@ -1,6 +1,7 @@
 #include "controls/paint/VojCustomPaint.h"
 
 #include "foundation/graphics/VojBitmapHelper.h"
+#include "foundation/graphics/VojCanvasFrame.h"
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/lang/VojConsts.h"
 
@@ -13,6 +14,8 @@ TVojCustomPaint::TVojCustomPaint(QWidget *AOwner) : TVojControl(AOwner)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
+
+TVojCustomPaint::~TVojCustomPaint() = default;
 
 void TVojCustomPaint::SetBackgroundColor(TAlphaColor Value)
 {
@@ -36,7 +39,7 @@ void TVojCustomPaint::ShowUpdate()
     update();
 }
 
-void TVojCustomPaint::RebuildBitmap()
+QImage TVojCustomPaint::NextPicture(QSizeF &Size)
 {
     const float scale = ScreenScale();
     const float w = float(width()) * scale, h = float(height()) * scale;
@@ -46,27 +49,71 @@ void TVojCustomPaint::RebuildBitmap()
     // a new one of a chart's size costs as much as a good part of a drawing.
     QImage next = std::move(FSpare);
     FSpare = QImage();
-    QSizeF size(w, h);
+    Size = QSizeF(w, h);
     if (!next.isNull() && next.isDetached() && next.size() == QSize(int(std::nearbyint(w)), int(std::nearbyint(h))))
-        ClearForDrawing(next, size);
+        ClearForDrawing(next, Size);
     else
-        size = TBitmapHelper::TrySetSize(next, w, h);
+        Size = TBitmapHelper::TrySetSize(next, w, h);
+    return next;
+}
+
+void TVojCustomPaint::RebuildBitmap()
+{
+    QSizeF size;
+    QImage next = NextPicture(size);
     if (next.isNull()) {
         FPictureFailed = true;
         return;
     }
+    // The chart is recorded first and compared with the drawing shown:
+    // where nothing changed its pixels stay, and only the rest is drawn.
+    auto frame = std::make_unique<TCanvasFrame>();
+    const QRect whole(QPoint(0, 0), next.size());
+    QRegion changed = whole;
     bool painted;
     {
         TPainterCanvas canvas(next);
-        painted = PaintSafely(canvas, QRectF(QPointF(0, 0), size));
+        TFrameCanvas recorder(canvas);
+        painted = PaintSafely(recorder, QRectF(QPointF(0, 0), size));
+        if (painted) {
+            frame->Take(recorder, canvas);
+            changed = ChangesFrom(*frame, next);
+            if (changed == QRegion(whole))
+                CanvasFrame::Draw(*frame, canvas);
+        }
     }
     FPictureFailed = !painted;
-    if (!painted) {
+    if (!painted || changed.isEmpty()) {
         FSpare = std::move(next);
         return;
     }
-    FSpare = std::move(ShowBitmap);
-    ShowBitmap = std::move(next);
+    if (changed == QRegion(whole)) {
+        FSpare = std::move(ShowBitmap);
+        ShowBitmap = std::move(next);
+    } else {
+        TPainterCanvas canvas(ShowBitmap);
+        CanvasFrame::Draw(*frame, canvas, changed);
+        FSpare = std::move(next);
+    }
+    FShownFrame = std::move(frame);
+    FShownKey = ShowBitmap.cacheKey();
+}
+
+QRegion TVojCustomPaint::ChangesFrom(const TCanvasFrame &Frame, const QImage &Next) const
+{
+    const QRect whole(QPoint(0, 0), Next.size());
+    // Another size or format, or a picture someone else drew on since
+    // (its key changes with every drawing), is drawn anew.
+    if (!FShownFrame || ShowBitmap.size() != Next.size() || ShowBitmap.format() != Next.format() ||
+        ShowBitmap.cacheKey() != FShownKey)
+        return whole;
+    const QRegion changed = CanvasFrame::Changed(*FShownFrame, Frame) & whole;
+    // Drawn anew when most of it changed: limiting every operation to a
+    // region costs more than it saves then.
+    qint64 area = 0;
+    for (const QRect &r : changed)
+        area += qint64(r.width()) * r.height();
+    return area * 5 > qint64(whole.width()) * whole.height() * 3 ? QRegion(whole) : changed;
 }
 
 void TVojCustomPaint::ClearForDrawing(QImage &Picture, const QSizeF &Size) const

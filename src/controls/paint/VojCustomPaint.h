@@ -6,9 +6,13 @@
 #include "controls/paint/VojControl.h"
 
 #include <QImage>
+#include <QRegion>
 #include <functional>
+#include <memory>
 
 class TCanvas;
+class TPainterCanvas;
+struct TCanvasFrame;
 
 // Sender, the canvas drawn on and the rectangle to fill (bitmap pixels).
 using TOnPaintEvent = std::function<void(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)>;
@@ -19,6 +23,7 @@ class TVojCustomPaint : public TVojControl
 
 public:
     explicit TVojCustomPaint(QWidget *AOwner = nullptr);
+    ~TVojCustomPaint() override;
 
     // Fired by the base paint operation after clearing.
     TOnPaintEvent OnPaintCanvas;
@@ -59,8 +64,18 @@ private:
     bool FPictureFailed = false;
     // The picture before ShowBitmap, painted over by the next rebuild.
     QImage FSpare;
+    // The drawing ShowBitmap shows, and the picture's key right after it:
+    // a rebuild repaints only where its drawing differs, as long as nothing
+    // else has drawn on the picture since.
+    std::unique_ptr<TCanvasFrame> FShownFrame;
+    qint64 FShownKey = 0;
 
     void RebuildBitmap();
+    // The picture the rebuild draws into, ready for a drawing of Size.
+    QImage NextPicture(QSizeF &Size);
+    // Where Frame differs from the drawing shown: the whole picture when the
+    // two cannot be compared, an empty region when nothing changed.
+    QRegion ChangesFrom(const TCanvasFrame &Frame, const QImage &Next) const;
     // A reused picture made ready for a drawing of Size, as a new one would be.
     void ClearForDrawing(QImage &Picture, const QSizeF &Size) const;
     // Runs the paint operation, keeping its errors inside the control.

@@ -249,16 +249,10 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     const TShapedText &shaped = Shaped(Text);
     const QFontMetricsF &metrics = Metrics();
     const double width = shaped.Width;
-    const double height = metrics.ascent() + metrics.descent();
-    const double x = HAlign == TTextAlign::Leading    ? Rect.left()
-                     : HAlign == TTextAlign::Trailing ? Rect.right() - width
-                                                      : Rect.left() + (Rect.width() - width) / 2;
-    const double top = VAlign == TTextAlign::Leading    ? Rect.top()
-                       : VAlign == TTextAlign::Trailing ? Rect.bottom() - height
-                                                        : Rect.top() + (Rect.height() - height) / 2;
+    const QPointF topLeft = LineTopLeft(Rect, width, HAlign, VAlign);
     // The runs' glyph positions already stand on the line's own baseline;
     // they carry their own font, so the painter's is never needed here.
-    const QPointF origin(x, top + metrics.ascent() - shaped.Ascent);
+    const QPointF origin(topLeft.x(), topLeft.y() + metrics.ascent() - shaped.Ascent);
     if (LargeText::Applies(painter, Font().Size, placedMatrix) &&
         LargeText::Draw(painter, placedMatrix,
                         {Font(), dpi, Text, Fill().Color, shaped.Runs, origin,
@@ -266,6 +260,54 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
         return;
     for (const QGlyphRun &run : shaped.Runs)
         painter.drawGlyphRun(origin, run);
+}
+
+QPointF TPainterCanvas::LineTopLeft(const QRectF &Rect, double Width, TTextAlign HAlign, TTextAlign VAlign)
+{
+    const QFontMetricsF &metrics = Metrics();
+    const double height = metrics.ascent() + metrics.descent();
+    const double x = HAlign == TTextAlign::Leading    ? Rect.left()
+                     : HAlign == TTextAlign::Trailing ? Rect.right() - Width
+                                                      : Rect.left() + (Rect.width() - Width) / 2;
+    const double top = VAlign == TTextAlign::Leading    ? Rect.top()
+                       : VAlign == TTextAlign::Trailing ? Rect.bottom() - height
+                                                        : Rect.top() + (Rect.height() - height) / 2;
+    return QPointF(x, top);
+}
+
+QRectF TPainterCanvas::TextBox(const QRectF &Rect, const QString &AText, TTextAlign HAlign, TTextAlign VAlign,
+                               bool WordWrap)
+{
+    const QString Text = CanvasText(AText);
+    if (Text.isEmpty() || Font().Size <= 0)
+        return QRectF();
+    if (WordWrap || Text.contains(u'\n')) {
+        const int flags = int(ToQtAlignment(HAlign, VAlign)) | (WordWrap ? Qt::TextWordWrap : 0);
+        return Metrics().boundingRect(Rect, flags, Text) | Rect;
+    }
+    const double width = Shaped(Text).Width;
+    const QFontMetricsF &metrics = Metrics();
+    return QRectF(LineTopLeft(Rect, width, HAlign, VAlign), QSizeF(width, metrics.ascent() + metrics.descent()));
+}
+
+void TPainterCanvas::ClipToDevice(const QRegion &Region)
+{
+    painter.setTransform(QTransform());
+    if (Region.isEmpty())
+        painter.setClipping(false);
+    else
+        painter.setClipRegion(Region);
+    placed = false;
+}
+
+void TPainterCanvas::ClearDevice(const QRegion &Region)
+{
+    painter.setTransform(QTransform());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &r : Region)
+        painter.fillRect(r, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    placed = false;
 }
 
 void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextAlign HAlign,

@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRegion>
 #include <vector>
 
 // The family a chart text uses when its own family is not installed.
@@ -37,6 +38,17 @@ public:
                     double Opacity) override;
     void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
                    double Opacity) override;
+
+    // The box a FillText of the same arguments lays its text in, in the
+    // current font (canvas units, before the matrix): the line placed by
+    // the alignments, or the wrapped block.
+    QRectF TextBox(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
+                   bool WordWrap);
+    // Later drawing reaches only Region (device pixels); an empty region
+    // lifts the limit.
+    void ClipToDevice(const QRegion &Region);
+    // Makes Region (device pixels) transparent, as a new picture is.
+    void ClearDevice(const QRegion &Region);
 
 private:
     QPaintDevice &device;
@@ -77,6 +89,8 @@ private:
     const QFont &CurrentFont();
     const QFontMetricsF &Metrics();
     const TShapedText &Shaped(const QString &Text);
+    // Where the one line of Text stands in Rect: the top left of its line box.
+    QPointF LineTopLeft(const QRectF &Rect, double Width, TTextAlign HAlign, TTextAlign VAlign);
     // The matrix and opacity last given to the painter.
     QTransform placedMatrix;
     double placedOpacity = 1;

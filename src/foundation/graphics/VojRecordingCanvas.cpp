@@ -110,4 +110,5 @@ void TRecordingCanvas::DrawImage(const QImage &Image, const QRectF &Source, cons
     op.Rect = Target;
     op.Source = Source;
     op.ImageSize = Image.size();
+    op.Image = Image;
 }

@@ -24,6 +24,7 @@ struct TCanvasOp
     TTextAlign HAlign = TTextAlign::Center, VAlign = TTextAlign::Center;
     bool WordWrap = false;
     QSize ImageSize;
+    QImage Image;         // the picture drawn (shared, not copied)
     // The canvas settings at the time of the call.
     TCanvasFont Font;
     TBrush Fill;

@@ -1,0 +1,194 @@
+#include "foundation/graphics/VojCanvasFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TScene = std::function<void(TCanvas &)>;
+
+const QSize PictureSize(400, 300);
+
+// A small chart: background, a grid, captions, a turned label, a path and
+// a text overflowing its cell, each changeable by the cases below.
+struct TChart
+{
+    QString Caption = QStringLiteral("甲子");
+    TAlphaColor CaptionColor = 0xFF202020;
+    double LineY = 100;
+    bool ExtraBox = false;
+    bool Halo = false;
+    QString Wide = QStringLiteral("丙寅年正月初一");
+    double Scale = 1;
+
+    void Draw(TCanvas &Canvas) const
+    {
+        Canvas.SetMatrix(QTransform::fromScale(Scale, Scale));
+        Canvas.Fill() = TBrush{0xFFFFFFF0, TBrushKind::Solid};
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        Canvas.Stroke().Color = 0xFF808080;
+        for (int i = 1; i < 4; ++i)
+            Canvas.DrawLine(QPointF(i * 100, 0), QPointF(i * 100, 300), 1);
+        Canvas.Stroke().Thickness = 3;
+        Canvas.DrawLine(QPointF(0, LineY), QPointF(400, LineY), 1);
+        if (ExtraBox) {
+            Canvas.Fill().Color = 0x8000A000;
+            Canvas.FillRect(QRectF(120, 20, 60, 60), 6, 6, 1);
+        }
+        Canvas.Font().Size = 30;
+        Canvas.Fill().Color = CaptionColor;
+        Canvas.FillText(QRectF(100, 0, 100, 100), Caption, TTextAlign::Center, TTextAlign::Center, 1);
+        if (Halo) {
+            Canvas.Stroke() = TStrokeBrush{TBrushKind::Solid, 0xFFFF0000, 2};
+            Canvas.StrokeText(QRectF(100, 0, 100, 100), Caption, TTextAlign::Center, TTextAlign::Center, 1);
+        }
+        // Drawn over the caption's cell: a change under it must not show it stale.
+        Canvas.Fill().Color = 0x400000FF;
+        Canvas.FillRect(QRectF(140, 40, 120, 30), 0, 0, 1);
+        // Wider than its cell: it reaches into the cells beside it.
+        Canvas.Font().Size = 24;
+        Canvas.Fill().Color = 0xFF900000;
+        Canvas.FillText(QRectF(200, 150, 100, 40), Wide, TTextAlign::Center, TTextAlign::Center, 1);
+        Canvas.Save();
+        QTransform turned = Canvas.Matrix();
+        turned.translate(60, 220);
+        turned.rotate(-30);
+        Canvas.SetMatrix(turned);
+        Canvas.FillText(QRectF(-40, -15, 80, 30), Caption + QStringLiteral("年"), TTextAlign::Center,
+                        TTextAlign::Center, 1);
+        Canvas.Restore();
+        QPainterPath ring;
+        ring.addEllipse(QPointF(350, 250), 30, 30);
+        Canvas.Stroke() = TStrokeBrush{TBrushKind::Solid, 0xFF004080, 4};
+        Canvas.DrawPath(ring, 1);
+    }
+};
+
+QImage Fresh(const TChart &Chart)
+{
+    QImage image(PictureSize * Chart.Scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    TPainterCanvas canvas(image);
+    Chart.Draw(canvas);
+    return image;
+}
+
+// Qt's rasteriser shades the same antialiased edge a little differently
+// depending on what it drew before; a stale or missing part differs by far
+// more.
+int LargestDifference(const QImage &A, const QImage &B)
+{
+    if (A.size() != B.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x) {
+            const QRgb a = A.pixel(x, y), b = B.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    return largest;
+}
+
+// What a control does: record, compare with the frame shown, draw only the
+// changes on the picture shown.
+struct TShown
+{
+    QImage Picture;
+    TCanvasFrame Frame;
+    QRegion Last;
+
+    void Show(const TChart &Chart)
+    {
+        if (Picture.isNull()) {
+            Picture = QImage(PictureSize * Chart.Scale, QImage::Format_ARGB32_Premultiplied);
+            Picture.fill(Qt::transparent);
+        }
+        TCanvasFrame next;
+        {
+            TPainterCanvas canvas(Picture);
+            TFrameCanvas recorder(canvas);
+            Chart.Draw(recorder);
+            next.Take(recorder, canvas);
+            Last = Frame.IsEmpty() ? QRegion(Picture.rect()) : CanvasFrame::Changed(Frame, next);
+            if (!Last.isEmpty())
+                CanvasFrame::Draw(next, canvas, Last);
+        }
+        Frame = std::move(next);
+    }
+};
+
+} // namespace
+
+TEST(CanvasFrame, ChangesDrawnInPlaceGiveTheFreshPicture)
+{
+    struct
+    {
+        const char *Name;
+        std::function<void(TChart &)> Change;
+    } steps[] = {
+        {"another caption", [](TChart &c) { c.Caption = QStringLiteral("乙丑"); }},
+        {"another colour", [](TChart &c) { c.CaptionColor = 0xFF00A000; }},
+        {"a line moved", [](TChart &c) { c.LineY = 180; }},
+        {"an operation added", [](TChart &c) { c.ExtraBox = true; }},
+        {"and another", [](TChart &c) { c.Halo = true; }},
+        {"a wide text changed", [](TChart &c) { c.Wide = QStringLiteral("丁卯年二月十五日子時"); }},
+        {"operations removed", [](TChart &c) {
+             c.ExtraBox = false;
+             c.Halo = false;
+         }},
+        {"back to the start", [](TChart &c) { c = TChart(); }},
+    };
+    TChart chart;
+    TShown shown;
+    shown.Show(chart);
+    ASSERT_LE(LargestDifference(shown.Picture, Fresh(chart)), 16);
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Change(chart);
+        shown.Show(chart);
+        EXPECT_FALSE(shown.Last.isEmpty());
+        EXPECT_LT(shown.Last.boundingRect().width() * shown.Last.boundingRect().height(),
+                  PictureSize.width() * PictureSize.height());
+        EXPECT_LE(LargestDifference(shown.Picture, Fresh(chart)), 16);
+    }
+}
+
+TEST(CanvasFrame, TheSameDrawingChangesNothing)
+{
+    TChart chart;
+    chart.Scale = 2;
+    TShown shown;
+    shown.Show(chart);
+    const QImage first = shown.Picture;
+    shown.Show(chart);
+    EXPECT_TRUE(shown.Last.isEmpty());
+    EXPECT_EQ(shown.Picture, first);
+}
+
+TEST(CanvasFrame, AnOperationIsTheSameOnlyWithEverySetting)
+{
+    TRecordingCanvas canvas;
+    canvas.FillText(QRectF(0, 0, 10, 10), QStringLiteral("甲"), TTextAlign::Center, TTextAlign::Center, 1);
+    const TCanvasOp base = canvas.Ops[0];
+    EXPECT_TRUE(CanvasFrame::Same(base, base));
+    const std::function<void(TCanvasOp &)> changes[] = {
+        [](TCanvasOp &o) { o.Text = QStringLiteral("乙"); },
+        [](TCanvasOp &o) { o.Font.Size += 1; },
+        [](TCanvasOp &o) { o.Font.Style |= TFontStyle::Bold; },
+        [](TCanvasOp &o) { o.Fill.Color ^= 1; },
+        [](TCanvasOp &o) { o.Matrix.translate(0.5, 0); },
+        [](TCanvasOp &o) { o.Opacity = 0.5; },
+        [](TCanvasOp &o) { o.HAlign = TTextAlign::Leading; },
+        [](TCanvasOp &o) { o.WordWrap = true; },
+        [](TCanvasOp &o) { o.Rect.moveLeft(1); },
+        [](TCanvasOp &o) { o.Stroke.Thickness = 2; },
+        [](TCanvasOp &o) { o.Image = QImage(2, 2, QImage::Format_ARGB32); },
+    };
+    for (const auto &change : changes) {
+        TCanvasOp other = base;
+        change(other);
+        EXPECT_FALSE(CanvasFrame::Same(base, other));
+    }
+}
