@@ -15,6 +15,8 @@
 #include <QMarginsF>
 
 class QIODevice;
+class TCompassPlateCache;
+struct TCompassCentre;
 class QLabel;
 class TVojXMLDocument;
 
@@ -274,6 +276,9 @@ public:
     double CompassScale = 1;
     // The rendered ring plate, unturned.
     QImage CompassImage;
+    // Bytes of the pictures of ring groups kept for the next rendering (at
+    // most five plates' worth).
+    qsizetype KeptPlateBytes() const;
     // Optional photo drawn under the compass instead of the face disc; not owned.
     const QImage *BackgroundBitmap = nullptr;
     // Shown over the centre disc in the Text centre mode; its owner sets the
@@ -328,6 +333,22 @@ private:
     // The ring plate drawn into a new picture; false when it could not be had.
     bool RenderPicture(const QRectF &R, bool KeepCompassImage);
     void DrawPicture(TCanvas &Canvas, const QRectF &ARect, double Turn);
+    // The centre figure and the circles of the rings, under every ring.
+    void DrawPlateBase(TCanvas &Canvas1, double Plate);
+    TCompassCentre PlateCentre(double Plate) const;
+    // Ring i as the plate turned to Plate shows it.
+    void DrawRing(TCanvas &Canvas1, int i, double Plate);
+    bool RingShown(int i) const;
+    double RingTurn(int i, double Plate) const;
+    // The unturned plate into a Size picture as DrawCompass draws it, each
+    // group of rings (a ring and the rings lying over its band) taken from
+    // FPlateCache when it draws what it drew before.
+    void DrawCachedPlate(TCanvas &Canvas1, const QSize &Size);
+    // All the plate base, or a group, draws at its place; empty when that
+    // cannot be told (a ring with its own drawing event).
+    QString PlateBaseKey(const QSize &Size) const;
+    QString RingGroupKey(int First, int Last, const QRect &Crop) const;
+    QRect RingGroupCrop(int First, int Last, const QSize &Size) const;
     void PlaceCentre(TCanvas &Canvas);
     void DrawGuideLine(TCanvas &Canvas, const TGuideLineItem &Line, double Plate);
     void DrawCross(TCanvas &Canvas);
@@ -366,4 +387,5 @@ private:
     TAlphaColor FSimpleLineColor = 0xFF000000;
     TAlphaColor FSimpleFontColor = 0xFF000000;
     bool FRenderFailed = false;
+    std::unique_ptr<TCompassPlateCache> FPlateCache;
 };

@@ -116,7 +116,7 @@ bool TVojCompass::RenderPicture(const QRectF &R, bool KeepCompassImage)
         TPainterCanvas canvas(bitmap);
         if (KeepCompassImage && !CompassImage.isNull())
             canvas.DrawImage(CompassImage, CompassImage.rect(), QRectF(bitmap.rect()), 1);
-        DrawCompass(canvas, 0);
+        DrawCachedPlate(canvas, bitmap.size());
     } catch (const std::exception &) {
         // A drawing that fails leaves the last good picture.
         return false;
