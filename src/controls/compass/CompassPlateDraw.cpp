@@ -3,19 +3,18 @@
 // or the dwelling turned, where only the bands that tell the new facing or
 // the highlighted sectors change. Each group of rings is drawn into a
 // picture of its own, unturned like the plate, and kept under a key of
-// everything it draws (its rings as a compass file writes them, where
-// they lie, their scale and opacity, and the sectors the focus lights);
-// the plate is then the picture of the centre and circles with the
-// groups' pictures laid over it in drawing order, pixel for pixel what
-// drawing them straight onto the plate gives. Nothing is turned here: the
+// everything it draws (all a compass file stores of its rings, where they
+// lie, their scale and opacity, and the sectors the focus lights); the
+// plate is then the picture of the centre and circles with the groups'
+// pictures laid over it in drawing order, what drawing them straight onto
+// the plate gives to a step of a colour channel. Nothing is turned here: the
 // plate is turned once, when painted, as before.
 #include "controls/compass/VojCompass.h"
 
 #include "controls/compass/CompassCentreDraw.h"
 #include "controls/compass/CompassPlateCache.h"
-#include "controls/compass/VojCompassFileValues.h"
+#include "controls/compass/CompassPlateKey.h"
 #include "foundation/graphics/VojPainterCanvas.h"
-#include "foundation/xml/VojXMLItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,40 +25,6 @@ namespace {
 // How many plates' worth of pixels the kept pictures may hold: the rings
 // that stay through a turn, and the changing bands of several facings.
 constexpr int PlatesKept = 5;
-
-void AppendNumber(QString &Key, double V)
-{
-    Key += QString::number(V, 'g', 17);
-    Key += u' ';
-}
-
-void AppendRect(QString &Key, const QRectF &R)
-{
-    AppendNumber(Key, R.x());
-    AppendNumber(Key, R.y());
-    AppendNumber(Key, R.width());
-    AppendNumber(Key, R.height());
-}
-
-// An element and its descendants as names and attribute texts.
-void AppendElement(QString &Key, const TVojXMLItem &X)
-{
-    Key += X.Name();
-    Key += u'<';
-    Key += X.Text();
-    for (int i = 0; i < X.Count(); ++i)
-        AppendElement(Key, *X.Items(i));
-    Key += u'>';
-}
-
-
-void AppendStroke(QString &Key, const TStrokeBrush &Stroke)
-{
-    TVojXMLItem element;
-    compassfile::WriteStroke(element, QStringLiteral("S"), Stroke);
-    Key += element.Text();
-    Key += u' ';
-}
 
 // Lays the picture kept under Key over the plate, drawn first into a
 // picture of Crop when none is kept; without a key, or without memory for
@@ -121,34 +86,34 @@ qsizetype TVojCompass::KeptPlateBytes() const
 
 QString TVojCompass::PlateBaseKey(const QSize &Size) const
 {
-    QString key = QStringLiteral("base ");
-    AppendNumber(key, Size.width());
-    AppendNumber(key, Size.height());
-    AppendNumber(key, CompassScale);
-    AppendNumber(key, FLayerOpacity);
+    TPlateKey key;
+    key.Text(QStringLiteral("base"));
+    key.Rect(QRectF(QPointF(0, 0), QSizeF(Size)));
+    key.Number(CompassScale);
+    key.Number(FLayerOpacity);
     if (LayerShowAll >= 0 && FCenterSize > 0) {
         const TCompassCentre centre = PlateCentre(360);
-        AppendNumber(key, int(centre.Mode));
-        AppendRect(key, centre.Disc);
-        AppendNumber(key, centre.PlateAngle);
+        key.Whole(int(centre.Mode));
+        key.Rect(centre.Disc);
+        key.Number(centre.PlateAngle);
         for (const TStrokeBrush *stroke :
              {&centre.PointStroke, &centre.TGStroke, &centre.StitchStroke, &centre.StitchDotStroke})
-            AppendStroke(key, *stroke);
-        AppendNumber(key, centre.StitchDotAdj);
-        AppendNumber(key, centre.StitchAngleAdj);
-        AppendNumber(key, centre.AngleAdj);
-        AppendNumber(key, centre.Opacity);
+            key.Stroke(*stroke);
+        key.Number(centre.StitchDotAdj);
+        key.Number(centre.StitchAngleAdj);
+        key.Number(centre.AngleAdj);
+        key.Number(centre.Opacity);
     }
     for (int i = 0; i <= LayerShowAll; ++i) {
         const TCustomCompassLayer &layer = *FLayer[size_t(i)];
         if (layer.Size() <= 0)
             continue;
-        AppendRect(key, layer.InRect);
-        AppendRect(key, layer.OutRect);
-        AppendStroke(key, layer.InStroke());
-        AppendStroke(key, layer.OutStroke());
+        key.Rect(layer.InRect);
+        key.Rect(layer.OutRect);
+        key.Stroke(layer.InStroke());
+        key.Stroke(layer.OutStroke());
     }
-    return key;
+    return key.Value();
 }
 
 QRect TVojCompass::RingGroupCrop(int First, int Last, const QSize &Size) const
@@ -167,29 +132,25 @@ QRect TVojCompass::RingGroupCrop(int First, int Last, const QSize &Size) const
 
 QString TVojCompass::RingGroupKey(int First, int Last, const QRect &Crop) const
 {
-    QString key;
-    AppendRect(key, QRectF(Crop));
-    AppendNumber(key, CompassScale);
-    AppendNumber(key, FLayerOpacity);
+    TPlateKey key;
+    key.Rect(QRectF(Crop));
+    key.Number(CompassScale);
+    key.Number(FLayerOpacity);
     for (int i = First; i <= Last; ++i) {
         const TCustomCompassLayer &layer = *FLayer[size_t(i)];
         if (layer.OnLayerDraw)
             return QString();
-        key += RingShown(i) ? u'+' : u'-';
-        AppendNumber(key, RingTurn(i, 360));
-        AppendRect(key, layer.InRect);
-        AppendRect(key, layer.OutRect);
+        key.Whole(RingShown(i));
+        key.Number(RingTurn(i, 360));
+        key.Rect(layer.InRect);
+        key.Rect(layer.OutRect);
         if (const auto *ring = dynamic_cast<const TCompassLayer *>(&layer)) {
-            key += u'[';
             for (int j = 0; j < ring->GridCount(); ++j)
                 if (ring->Focused(*ring->GetItem(j), FocusAngle))
-                    AppendNumber(key, j);
-            key += u']';
+                    key.Whole(j);
+            key.Whole(-1);
         }
-        TVojXMLItem element;
-        element.SetPropInteger(QStringLiteral("Type"), int(layer.Kind()));
-        layer.SaveToXML(element);
-        AppendElement(key, element);
+        key.Ring(layer);
     }
-    return key;
+    return key.Value();
 }

@@ -2,8 +2,13 @@
 // groups: it must show what drawing the rings straight gives, follow every
 // change of what a ring draws, and keep its memory bounded.
 #include "../ControlsTestSupport.h"
+#include "controls/compass/CompassPlateKey.h"
 #include "controls/compass/VojCompass.h"
 #include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLItem.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +131,106 @@ TEST(CompassPlateCache, KeptPicturesStayWithinFivePlates)
         ASSERT_LE(c.KeptPlateBytes(), 5 * plate.sizeInBytes()) << k;
     }
     EXPECT_GT(c.KeptPlateBytes(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Variants of an element's attribute text, each with one value changed:
+// the last digit of each run of digits, or a letter more for a value
+// without digits.
+QStringList AttributeVariants(const QString &Text)
+{
+    QStringList variants;
+    static const QRegularExpression attribute(QStringLiteral("(\\w+)=\"([^\"]*)\""));
+    for (auto m = attribute.globalMatch(Text); m.hasNext();) {
+        const QRegularExpressionMatch a = m.next();
+        const QString value = a.captured(2);
+        const qsizetype at = a.capturedStart(2);
+        static const QRegularExpression digits(QStringLiteral("\\d+"));
+        bool numeric = false;
+        for (auto d = digits.globalMatch(value); d.hasNext();) {
+            const QRegularExpressionMatch run = d.next();
+            numeric = true;
+            QString changed = Text;
+            const qsizetype last = at + run.capturedEnd() - 1;
+            changed[last] = changed[last] == u'9' ? u'8' : QChar(changed[last].unicode() + 1);
+            variants << changed;
+        }
+        if (!numeric) {
+            QString changed = Text;
+            changed.insert(at + value.size(), u'x');
+            variants << changed;
+        }
+    }
+    return variants;
+}
+
+void VisitElements(TVojXMLItem &X, const std::function<void(TVojXMLItem &)> &Visit)
+{
+    Visit(X);
+    for (int i = 0; i < X.Count(); ++i)
+        VisitElements(*X.Items(i), Visit);
+}
+
+// Only the first of the children of X (sectors or cells), and so on down:
+// the others repeat their kind of values.
+void KeepFirstChildren(TVojXMLItem &X, const QString &CountName)
+{
+    while (X.Count() > 1)
+        X.DelItem(X.Items(X.Count() - 1));
+    if (X.Count() == 1) {
+        X.SetPropInteger(CountName, 1);
+        KeepFirstChildren(*X.Items(0), QStringLiteral("ItemCount"));
+    }
+}
+
+QString Saved(const TCustomCompassLayer &Layer)
+{
+    TVojXMLDocument doc;
+    Layer.SaveToXML(*doc.Root());
+    doc.Root()->SetName(QStringLiteral("Layer"));
+    return doc.XMLString();
+}
+
+// Any value a compass file stores of a ring, its sectors or its cells,
+// changed, changes the key its picture is kept under: a value the key
+// missed would bring back a stale picture.
+TEST(CompassPlateCache, EveryStoredValueOfARingChangesItsKey)
+{
+    TVojCompass c;
+    BuildLuopan(c);
+    for (int ring = 0; ring < c.LayerCount(); ++ring) {
+        SCOPED_TRACE(c.GetItem(ring)->LayerName().toStdString());
+        const int kind = int(c.GetItem(ring)->Kind());
+        TVojXMLDocument doc;
+        doc.LoadFromString(Saved(*c.GetItem(ring)));
+        KeepFirstChildren(*doc.Root(), QStringLiteral("GridCount"));
+        auto layer = TCustomCompassLayer::Create(kind);
+        layer->LoadFromXML(*doc.Root());
+        const QString text = Saved(*layer), key = PlateRingKey(*layer);
+        int tried = 0;
+        VisitElements(*doc.Root(), [&](TVojXMLItem &X) {
+            const QString own = X.Text();
+            for (const QString &variant : AttributeVariants(own)) {
+                X.SetText(variant);
+                auto changed = TCustomCompassLayer::Create(kind);
+                try {
+                    changed->LoadFromXML(*doc.Root());
+                } catch (const std::exception &) {
+                    continue; // a value the reader refuses
+                }
+                // A value the reader clamps or ignores changes nothing drawn.
+                if (Saved(*changed) != text) {
+                    ++tried;
+                    EXPECT_NE(PlateRingKey(*changed), key) << variant.toStdString();
+                }
+            }
+            X.SetText(own);
+        });
+        EXPECT_GT(tried, 20);
+    }
 }
 
 } // namespace
