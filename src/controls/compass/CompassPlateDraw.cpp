@@ -26,54 +26,64 @@ namespace {
 // that stay through a turn, and the changing bands of several facings.
 constexpr int PlatesKept = 5;
 
-// Lays the picture kept under Key over the plate, drawn first into a
-// picture of Crop when none is kept; without a key, or without memory for
-// the picture, Draw draws straight onto the plate.
-void DrawKept(TCanvas &Plate, TCompassPlateCache &Cache, const QString &Key, const QRect &Crop,
-              const std::function<void(TCanvas &)> &Draw)
+// The picture kept under Key, or Draw drawn into a new picture of Crop
+// and kept; a null image without a key or without memory for the picture.
+TCompassPlateCache::TPicture KeptOrDrawn(TCompassPlateCache &Cache, const QString &Key, const QRect &Crop,
+                                         const std::function<void(TCanvas &)> &Draw)
 {
-    const TCompassPlateCache::TPicture *kept = Key.isEmpty() ? nullptr : Cache.Find(Key);
-    TCompassPlateCache::TPicture drawn;
-    if (!kept && !Key.isEmpty()) {
-        drawn.Origin = Crop.topLeft();
-        drawn.Image = QImage(Crop.size(), QImage::Format_ARGB32_Premultiplied);
-        if (!drawn.Image.isNull()) {
-            drawn.Image.fill(Qt::transparent);
-            {
-                TPainterCanvas canvas(drawn.Image);
-                canvas.SetMatrix(QTransform::fromTranslate(-Crop.x(), -Crop.y()));
-                Draw(canvas);
-            }
-            Cache.Keep(Key, drawn);
-            kept = &drawn;
-        }
+    if (Key.isEmpty())
+        return {};
+    if (const TCompassPlateCache::TPicture *kept = Cache.Find(Key))
+        return *kept;
+    TCompassPlateCache::TPicture drawn{Crop.topLeft(), QImage(Crop.size(), QImage::Format_ARGB32_Premultiplied)};
+    if (drawn.Image.isNull())
+        return {};
+    drawn.Image.fill(Qt::transparent);
+    {
+        TPainterCanvas canvas(drawn.Image);
+        canvas.SetMatrix(QTransform::fromTranslate(-Crop.x(), -Crop.y()));
+        Draw(canvas);
     }
-    if (kept)
-        Plate.DrawImage(kept->Image, QRectF(kept->Image.rect()), QRectF(kept->Origin, kept->Image.size()), 1);
-    else
-        Draw(Plate);
+    Cache.Keep(Key, drawn);
+    return drawn;
 }
 
 } // namespace
 
-void TVojCompass::DrawCachedPlate(TCanvas &Canvas1, const QSize &Size)
+TCompassPlateCache &TVojCompass::PlateCache(const QSize &Size)
 {
     if (!FPlateCache)
         FPlateCache = std::make_unique<TCompassPlateCache>();
     FPlateCache->SetBudget(qsizetype(PlatesKept) * Size.width() * Size.height() * 4);
+    return *FPlateCache;
+}
+
+QImage TVojCompass::PlateBasePicture(const QSize &Size)
+{
+    return KeptOrDrawn(PlateCache(Size), PlateBaseKey(Size), QRect(QPoint(0, 0), Size),
+                       [this](TCanvas &C) { DrawPlateBase(C, 360); })
+        .Image;
+}
+
+void TVojCompass::DrawRingGroups(TCanvas &Canvas1, const QSize &Size)
+{
+    TCompassPlateCache &cache = PlateCache(Size);
     Canvas1.Save();
-    DrawKept(Canvas1, *FPlateCache, PlateBaseKey(Size), QRect(QPoint(0, 0), Size),
-             [this](TCanvas &C) { DrawPlateBase(C, 360); });
     for (int first = 0; first <= LayerShowAll;) {
         int last = first;
         while (last < LayerShowAll && FLayer[size_t(last + 1)]->Size() <= 0)
             ++last;
+        const auto draw = [this, first, last](TCanvas &C) {
+            for (int i = first; i <= last; ++i)
+                DrawRing(C, i, 360);
+        };
         const QRect crop = RingGroupCrop(first, last, Size);
-        DrawKept(Canvas1, *FPlateCache, crop.isEmpty() ? QString() : RingGroupKey(first, last, crop), crop,
-                 [this, first, last](TCanvas &C) {
-                     for (int i = first; i <= last; ++i)
-                         DrawRing(C, i, 360);
-                 });
+        const TCompassPlateCache::TPicture group =
+            KeptOrDrawn(cache, crop.isEmpty() ? QString() : RingGroupKey(first, last, crop), crop, draw);
+        if (!group.Image.isNull())
+            Canvas1.DrawImage(group.Image, QRectF(group.Image.rect()), QRectF(group.Origin, group.Image.size()), 1);
+        else
+            draw(Canvas1);
         first = last + 1;
     }
     Canvas1.Restore();

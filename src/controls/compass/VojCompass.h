@@ -340,10 +340,14 @@ private:
     void DrawRing(TCanvas &Canvas1, int i, double Plate);
     bool RingShown(int i) const;
     double RingTurn(int i, double Plate) const;
-    // The unturned plate into a Size picture as DrawCompass draws it, each
-    // group of rings (a ring and the rings lying over its band) taken from
-    // FPlateCache when it draws what it drew before.
-    void DrawCachedPlate(TCanvas &Canvas1, const QSize &Size);
+    // The unturned plate of Size pixels as DrawCompass draws it, from
+    // pictures kept while they draw what they drew before: the centre
+    // figure with the circles (a picture of the plate's size, null without
+    // memory), then each group of rings (a ring and the rings lying over
+    // its band) laid over it.
+    QImage PlateBasePicture(const QSize &Size);
+    void DrawRingGroups(TCanvas &Canvas1, const QSize &Size);
+    TCompassPlateCache &PlateCache(const QSize &Size);
     // All the plate base, or a group, draws at its place; empty when that
     // cannot be told (a ring with its own drawing event).
     QString PlateBaseKey(const QSize &Size) const;
