@@ -202,8 +202,8 @@ void SteppedView(benchmark::State &state, const TMake &Make, QSize Size, float S
 }
 
 // The luopan after each release of a drag: the dwelling and the focus
-// cross at a new angle, 7 degrees on from the last, through every palace
-// and sector (51 steps before an angle comes back).
+// cross at a new angle, 7 degrees on from the last, round and round
+// through every palace and sector (an angle comes back after 360 steps).
 void DraggedLuopan(benchmark::State &state, float Scale)
 {
     const std::unique_ptr<TVojCustomPaint> control =
