@@ -27,7 +27,7 @@ void BuildLuopan(TVojCompass &C)
     C.FocusAngle = 10;
 }
 
-TCompassItem &Label(TVojCompass &C, int Ring, int Sector)
+TCompassItem &RingLabel(TVojCompass &C, int Ring, int Sector)
 {
     return *C.GetItem(Ring)->GetItem(Sector)->GetItem(0);
 }
@@ -82,8 +82,8 @@ TEST(CompassPlateCache, EveryChangeOfWhatARingDrawsShows)
         std::function<void(TVojCompass &)> Apply;
     };
     const TChange changes[] = {
-        {"label text", [](TVojCompass &C) { Label(C, 2, 3).SetText(QStringLiteral("X")); }},
-        {"label colour", [](TVojCompass &C) { Label(C, 2, 3).SetColor(0xFF0000FF); }},
+        {"label text", [](TVojCompass &C) { RingLabel(C, 2, 3).SetText(QStringLiteral("X")); }},
+        {"label colour", [](TVojCompass &C) { RingLabel(C, 2, 3).SetColor(0xFF0000FF); }},
         {"sector fill", [](TVojCompass &C) { C.GetItem(2)->GetItem(5)->SetFill({0xFF00FF00, TBrushKind::Solid}); }},
         {"focus to another sector", [](TVojCompass &C) { C.FocusAngle = 55; }},
         {"ring opacity", [](TVojCompass &C) { C.SetLayerOpacity(0.5); }},
@@ -186,7 +186,7 @@ void KeepFirstChildren(TVojXMLItem &X, const QString &CountName)
     }
 }
 
-QString Saved(const TCustomCompassLayer &Layer)
+QString SavedRingText(const TCustomCompassLayer &Layer)
 {
     TVojXMLDocument doc;
     Layer.SaveToXML(*doc.Root());
@@ -205,11 +205,11 @@ TEST(CompassPlateCache, EveryStoredValueOfARingChangesItsKey)
         SCOPED_TRACE(c.GetItem(ring)->LayerName().toStdString());
         const int kind = int(c.GetItem(ring)->Kind());
         TVojXMLDocument doc;
-        doc.LoadFromString(Saved(*c.GetItem(ring)));
+        doc.LoadFromString(SavedRingText(*c.GetItem(ring)));
         KeepFirstChildren(*doc.Root(), QStringLiteral("GridCount"));
         auto layer = TCustomCompassLayer::Create(kind);
         layer->LoadFromXML(*doc.Root());
-        const QString text = Saved(*layer), key = PlateRingKey(*layer);
+        const QString text = SavedRingText(*layer), key = PlateRingKey(*layer);
         int tried = 0;
         VisitElements(*doc.Root(), [&](TVojXMLItem &X) {
             const QString own = X.Text();
@@ -222,7 +222,7 @@ TEST(CompassPlateCache, EveryStoredValueOfARingChangesItsKey)
                     continue; // a value the reader refuses
                 }
                 // A value the reader clamps or ignores changes nothing drawn.
-                if (Saved(*changed) != text) {
+                if (SavedRingText(*changed) != text) {
                     ++tried;
                     EXPECT_NE(PlateRingKey(*changed), key) << variant.toStdString();
                 }
