@@ -39,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -200,6 +201,30 @@ void SteppedView(benchmark::State &state, const TMake &Make, QSize Size, float S
     SetScreenScale(1);
 }
 
+// The luopan after each release of a drag: the dwelling and the focus
+// cross at a new angle, 7 degrees on from the last, round and round
+// through every palace and sector (an angle comes back after 360 steps).
+void DraggedLuopan(benchmark::State &state, float Scale)
+{
+    const std::unique_ptr<TVojCustomPaint> control =
+        Prepared([] { return std::make_unique<TVojMpHouseO>(nullptr, &Soft()); }, QSize(700, 700), Scale);
+    auto &luopan = static_cast<TVojMpHouseO &>(*control);
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double angle = std::fmod(180 + 7.0 * ++k, 360);
+        Soft().VojHouse->SetAngle(angle);
+        Soft().VojHouse->AccHouse();
+        luopan.FocusAngle = angle;
+        state.ResumeTiming();
+        luopan.ShowUpdate();
+        benchmark::DoNotOptimize(luopan.CompassImage.constBits());
+    }
+    Soft().VojHouse->SetAngle(180);
+    Soft().VojHouse->AccHouse();
+    SetScreenScale(1);
+}
+
 template <class T>
 TMake Chart()
 {
@@ -259,6 +284,10 @@ void RegisterAll()
     Register("SixRenBoard", Chart<TVojMpSixz>(), square, SixzDay());
     Register("HousePlan", Chart<TVojMpHouse>(), square, HouseTurn());
     Register("LuopanPlate", Chart<TVojMpHouseO>(), square, HouseTurn());
+    for (const float scale : {1.0f, 2.0f})
+        benchmark::RegisterBenchmark(scale == 1 ? "LuopanPlate/Scale1/Dragged" : "LuopanPlate/Scale2/Dragged",
+                                     [=](benchmark::State &s) { DraggedLuopan(s, scale); })
+            ->Unit(benchmark::kMillisecond);
     Register("MonthCalendar", Plain<TVojCalendar>(), square, ControlStep<TVojCalendar>(&TVojCalendar::IncMonth));
     Register("YearCalendar", Plain<TVojYearCalendar>(), portrait,
              ControlStep<TVojYearCalendar>(&TVojYearCalendar::IncYear));

@@ -27,6 +27,11 @@ bool UnderFocus(double AngleAdj, const TCustomCompassGrid &Grid, double FocusAng
 
 } // namespace
 
+bool TCompassLayer::Focused(const TCustomCompassGrid &Grid, double FocusAngle) const
+{
+    return FocusShow() && UnderFocus(AngleAdj(), Grid, FocusAngle);
+}
+
 void TCompassLayer::ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1,
                               double Scale1, bool ShowTextBorder)
 {
@@ -40,7 +45,7 @@ void TCompassLayer::ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAn
     for (const auto &grid : FGrids) {
         grid->FontFit = fit;
         grid->ShowGrid(Canvas1, angle, InRect, OutRect, true, Opacity1, Scale1, ShowTextBorder);
-        if (!FocusShow() || !UnderFocus(AngleAdj(), *grid, FocusAngle))
+        if (!Focused(*grid, FocusAngle))
             continue;
         // Drawn again over a translucent focus band, content on top.
         const TBrush own = grid->Fill();

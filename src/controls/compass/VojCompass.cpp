@@ -1,6 +1,8 @@
 // The compass control's life cycle and settings.
 #include "controls/compass/VojCompass.h"
 
+#include "controls/compass/CompassPlateCache.h"
+
 #include "foundation/text/VojFuncMath.h"
 
 #include <QLabel>

@@ -15,6 +15,8 @@
 #include <QMarginsF>
 
 class QIODevice;
+class TCompassPlateCache;
+struct TCompassCentre;
 class QLabel;
 class TVojXMLDocument;
 
@@ -274,6 +276,9 @@ public:
     double CompassScale = 1;
     // The rendered ring plate, unturned.
     QImage CompassImage;
+    // Bytes of the pictures of ring groups kept for the next rendering (at
+    // most five plates' worth).
+    qsizetype KeptPlateBytes() const;
     // Optional photo drawn under the compass instead of the face disc; not owned.
     const QImage *BackgroundBitmap = nullptr;
     // Shown over the centre disc in the Text centre mode; its owner sets the
@@ -328,6 +333,26 @@ private:
     // The ring plate drawn into a new picture; false when it could not be had.
     bool RenderPicture(const QRectF &R, bool KeepCompassImage);
     void DrawPicture(TCanvas &Canvas, const QRectF &ARect, double Turn);
+    // The centre figure and the circles of the rings, under every ring.
+    void DrawPlateBase(TCanvas &Canvas1, double Plate);
+    TCompassCentre PlateCentre(double Plate) const;
+    // Ring i as the plate turned to Plate shows it.
+    void DrawRing(TCanvas &Canvas1, int i, double Plate);
+    bool RingShown(int i) const;
+    double RingTurn(int i, double Plate) const;
+    // The unturned plate of Size pixels as DrawCompass draws it, from
+    // pictures kept while they draw what they drew before: the centre
+    // figure with the circles (a picture of the plate's size, null without
+    // memory), then each group of rings (a ring and the rings lying over
+    // its band) laid over it.
+    QImage PlateBasePicture(const QSize &Size);
+    void DrawRingGroups(TCanvas &Canvas1, const QSize &Size);
+    TCompassPlateCache &PlateCache(const QSize &Size);
+    // All the plate base, or a group, draws at its place; empty when that
+    // cannot be told (a ring with its own drawing event).
+    QString PlateBaseKey(const QSize &Size) const;
+    QString RingGroupKey(int First, int Last, const QRect &Crop) const;
+    QRect RingGroupCrop(int First, int Last, const QSize &Size) const;
     void PlaceCentre(TCanvas &Canvas);
     void DrawGuideLine(TCanvas &Canvas, const TGuideLineItem &Line, double Plate);
     void DrawCross(TCanvas &Canvas);
@@ -366,4 +391,5 @@ private:
     TAlphaColor FSimpleLineColor = 0xFF000000;
     TAlphaColor FSimpleFontColor = 0xFF000000;
     bool FRenderFailed = false;
+    std::unique_ptr<TCompassPlateCache> FPlateCache;
 };

@@ -135,6 +135,8 @@ class TCompassLayer : public TCustomCompassLayer
 {
 public:
     TCompassLayerKind Kind() const override { return TCompassLayerKind::Layer; }
+    // Whether the sector is drawn highlighted for that focus angle.
+    bool Focused(const TCustomCompassGrid &Grid, double FocusAngle) const;
     void ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1,
                    double Scale1, bool ShowTextBorder) override;
 };

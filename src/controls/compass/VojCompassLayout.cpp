@@ -103,20 +103,31 @@ bool TVojCompass::RenderPicture(const QRectF &R, bool KeepCompassImage)
         CompassImage = QImage();
         return false;
     }
-    QImage bitmap(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-    if (bitmap.isNull()) {
-        CompassImage = QImage();
-        return false;
-    }
-    // Clear, not the face colour: the picture is turned when painted, and
-    // an opaque square would cover the base plate with its corners. The face
-    // disc is painted under it.
-    bitmap.fill(Qt::transparent);
+    const QSize size{int(w), int(h)};
+    QImage bitmap;
     try {
+        // The picture starts as the centre and circles (a copy of the kept
+        // one, clear around them: the picture is turned when painted, and
+        // an opaque square would cover the base plate with its corners; the
+        // face disc is painted under it), or as the last picture under them.
+        const QImage base = PlateBasePicture(size);
+        if (KeepCompassImage && !CompassImage.isNull() && !base.isNull()) {
+            bitmap = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (!bitmap.isNull()) {
+                bitmap.fill(Qt::transparent);
+                TPainterCanvas canvas(bitmap);
+                canvas.DrawImage(CompassImage, CompassImage.rect(), QRectF(bitmap.rect()), 1);
+                canvas.DrawImage(base, base.rect(), QRectF(bitmap.rect()), 1);
+            }
+        } else {
+            bitmap = base;
+        }
+        if (bitmap.isNull()) {
+            CompassImage = QImage();
+            return false;
+        }
         TPainterCanvas canvas(bitmap);
-        if (KeepCompassImage && !CompassImage.isNull())
-            canvas.DrawImage(CompassImage, CompassImage.rect(), QRectF(bitmap.rect()), 1);
-        DrawCompass(canvas, 0);
+        DrawRingGroups(canvas, size);
     } catch (const std::exception &) {
         // A drawing that fails leaves the last good picture.
         return false;

@@ -72,14 +72,16 @@ void TVojCompass::DrawCompass(TCanvas &Canvas1, double Angle1)
 {
     const double plate = 360 - Angle1;
     Canvas1.Save();
-    if (LayerShowAll >= 0 && FCenterSize > 0) {
-        TCompassCentre centre{FCenterMode, FLayer[0]->InRect, plate,
-                              Scaled(FCenterPointStroke, CompassScale), Scaled(FCenterTGStroke, CompassScale),
-                              Scaled(FCenterStitchStroke, CompassScale), Scaled(FCenterStitchDotStroke, CompassScale),
-                              FCenterStitchDotAdj * CompassScale, FCenterStitchAngleAdj, FCenterAngleAdj,
-                              FLayerOpacity};
-        DrawCompassCentre(Canvas1, centre);
-    }
+    DrawPlateBase(Canvas1, plate);
+    for (int i = 0; i <= LayerShowAll; ++i)
+        DrawRing(Canvas1, i, plate);
+    Canvas1.Restore();
+}
+
+void TVojCompass::DrawPlateBase(TCanvas &Canvas1, double Plate)
+{
+    if (LayerShowAll >= 0 && FCenterSize > 0)
+        DrawCompassCentre(Canvas1, PlateCentre(Plate));
     // Every circle first, so that no ring's content is covered by the
     // circle of the ring after it. Hidden rings keep their circles.
     for (int i = 0; i <= LayerShowAll; ++i) {
@@ -91,13 +93,39 @@ void TVojCompass::DrawCompass(TCanvas &Canvas1, double Angle1)
         if (Drawable(layer.OutStroke()))
             OutlineCircle(Canvas1, layer.OutRect, Scaled(layer.OutStroke(), CompassScale), FLayerOpacity);
     }
-    for (int i = 0; i <= LayerShowAll; ++i) {
-        TCustomCompassLayer &layer = *FLayer[size_t(i)];
-        Canvas1.Stroke() = Scaled(layer.LineStroke(), CompassScale);
-        const bool show = layer.Show() && (!Draging || layer.DragShow());
-        layer.ShowLayer(Canvas1, layer.CanRotate() ? plate : 0, FocusAngle, show, FLayerOpacity, CompassScale, false);
-    }
-    Canvas1.Restore();
+}
+
+TCompassCentre TVojCompass::PlateCentre(double Plate) const
+{
+    return {FCenterMode,
+            FLayer[0]->InRect,
+            Plate,
+            Scaled(FCenterPointStroke, CompassScale),
+            Scaled(FCenterTGStroke, CompassScale),
+            Scaled(FCenterStitchStroke, CompassScale),
+            Scaled(FCenterStitchDotStroke, CompassScale),
+            FCenterStitchDotAdj * CompassScale,
+            FCenterStitchAngleAdj,
+            FCenterAngleAdj,
+            FLayerOpacity};
+}
+
+bool TVojCompass::RingShown(int i) const
+{
+    const TCustomCompassLayer &layer = *FLayer[size_t(i)];
+    return layer.Show() && (!Draging || layer.DragShow());
+}
+
+double TVojCompass::RingTurn(int i, double Plate) const
+{
+    return FLayer[size_t(i)]->CanRotate() ? Plate : 0;
+}
+
+void TVojCompass::DrawRing(TCanvas &Canvas1, int i, double Plate)
+{
+    TCustomCompassLayer &layer = *FLayer[size_t(i)];
+    Canvas1.Stroke() = Scaled(layer.LineStroke(), CompassScale);
+    layer.ShowLayer(Canvas1, RingTurn(i, Plate), FocusAngle, RingShown(i), FLayerOpacity, CompassScale, false);
 }
 
 void TVojCompass::DoPaintCanvas(QObject *, TCanvas &Canvas, const QRectF &ARect)
