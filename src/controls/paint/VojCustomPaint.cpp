@@ -107,7 +107,7 @@ QRegion TVojCustomPaint::ChangesFrom(const TCanvasFrame &Frame, const QImage &Ne
     if (!FShownFrame || ShowBitmap.size() != Next.size() || ShowBitmap.format() != Next.format() ||
         ShowBitmap.cacheKey() != FShownKey)
         return whole;
-    const QRegion changed = CanvasFrame::Changed(*FShownFrame, Frame) & whole;
+    const QRegion changed = CanvasFrame::Changed(*FShownFrame, Frame, whole);
     // Drawn anew when most of it changed: limiting every operation to a
     // region costs more than it saves then.
     qint64 area = 0;

@@ -6,9 +6,15 @@ namespace {
 
 // Beyond the geometry: antialiased edges and rounding to whole pixels.
 constexpr int EdgePixels = 2;
-// Past this many changed operations a drawing is taken as changed all over:
-// the region would cost more to work out than the drawing.
+// Up to this many changed operations, the changed region is the union of
+// their rectangles; more are gathered on a grid of tiles this many pixels
+// wide, which makes a region of a few rectangles a row instead of thousands
+// of pieces.
 constexpr size_t MostChangedRects = 256;
+constexpr int Tile = 32;
+// How far ahead an operation missing from one drawing is looked for in the
+// other, to pair what follows an inserted or removed operation again.
+constexpr qsizetype LookAhead = 48;
 
 QRect DeviceRect(const QTransform &Matrix, const QRectF &Local, double LocalPad)
 {
@@ -62,20 +68,58 @@ void Replay(const TCanvasOp &Op, TCanvas &Canvas)
     }
 }
 
-// The region of the given rectangles, or their common bounds when there
-// are too many to join one by one.
-QRegion Join(const std::vector<QRect> &Rects)
+// The tiles the changed operations reach, as a region of one rectangle per
+// run of tiles in a row.
+class TTileRegion
 {
-    if (Rects.size() > MostChangedRects) {
-        QRect all;
-        for (const QRect &r : Rects)
-            all |= r;
-        return QRegion(all);
+public:
+    explicit TTileRegion(const QRect &Within)
+        : within(Within), columns((Within.width() + Tile - 1) / Tile), rows((Within.height() + Tile - 1) / Tile),
+          marked(size_t(columns) * size_t(rows), false)
+    {
     }
-    QRegion region;
-    for (const QRect &r : Rects)
-        region += r;
-    return region;
+    void Add(const QRect &Rect)
+    {
+        const QRect r = Rect & within;
+        if (r.isEmpty())
+            return;
+        for (int y = r.top() / Tile; y <= r.bottom() / Tile; ++y)
+            for (int x = r.left() / Tile; x <= r.right() / Tile; ++x)
+                marked[size_t(y) * size_t(columns) + size_t(x)] = true;
+    }
+    QRegion Region() const
+    {
+        std::vector<QRect> runs;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns;) {
+                if (!marked[size_t(y) * size_t(columns) + size_t(x)]) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < columns && marked[size_t(y) * size_t(columns) + size_t(x)])
+                    ++x;
+                runs.push_back(QRect(start * Tile, y * Tile, (x - start) * Tile, Tile) & within);
+            }
+        QRegion region;
+        // Runs of one row share their top and height, none abut, and rows
+        // come in order: what setRects asks of its rectangles.
+        region.setRects(runs.data(), int(runs.size()));
+        return region;
+    }
+
+private:
+    QRect within;
+    int columns, rows;
+    std::vector<bool> marked;
+};
+
+size_t HashOf(const TCanvasOp &Op)
+{
+    return qHashMulti(0, int(Op.Kind), Op.Text, Op.Rect.x(), Op.Rect.y(), Op.Rect.width(), Op.Rect.height(),
+                      Op.From.x(), Op.From.y(), Op.To.x(), Op.To.y(), Op.Fill.Color, Op.Stroke.Color,
+                      Op.Stroke.Thickness, Op.Font.Size, Op.Matrix.dx(), Op.Matrix.dy(), Op.Matrix.m11(),
+                      Op.Image.cacheKey(), Op.Path.elementCount(), Op.Opacity);
 }
 
 } // namespace
@@ -106,9 +150,13 @@ void TCanvasFrame::Take(TFrameCanvas &Recorded, TPainterCanvas &Painter)
     Ops = std::move(Recorded.Ops);
     Recorded.Ops.clear();
     Bounds.clear();
+    Hashes.clear();
     Bounds.reserve(size_t(Ops.size()));
-    for (const TCanvasOp &op : Ops)
+    Hashes.reserve(size_t(Ops.size()));
+    for (const TCanvasOp &op : Ops) {
         Bounds.push_back(BoundsOf(op, Painter));
+        Hashes.push_back(HashOf(op));
+    }
 }
 
 namespace CanvasFrame {
@@ -122,30 +170,56 @@ bool Same(const TCanvasOp &A, const TCanvasOp &B)
            A.Image.cacheKey() == B.Image.cacheKey() && A.Path == B.Path;
 }
 
-QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After)
+QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRect &Within)
 {
-    const QList<TCanvasOp> &a = Before.Ops, &b = After.Ops;
-    // What stays in the same order before and after the changed stretch
-    // draws the same; inside it, operations are paired by position when
-    // both stretches are as long, and taken as changed otherwise.
-    qsizetype head = 0;
-    while (head < a.size() && head < b.size() && Same(a[head], b[head]))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && Same(a[a.size() - 1 - tail], b[b.size() - 1 - tail]))
-        ++tail;
-    const qsizetype na = a.size() - head - tail, nb = b.size() - head - tail;
+    // Operations are paired in order: the same operation in both drawings
+    // at the pointers, or, after one inserted, removed or changed, the
+    // nearest same one a little further on. What is paired draws the same
+    // pixels; the rest is the change.
     std::vector<QRect> changed;
-    for (qsizetype i = 0; i < std::max(na, nb); ++i) {
-        const bool paired = na == nb;
-        if (paired && Same(a[head + i], b[head + i]))
+    const qsizetype na = Before.Ops.size(), nb = After.Ops.size();
+    const auto same = [&](qsizetype i, qsizetype j) {
+        return Before.Hashes[size_t(i)] == After.Hashes[size_t(j)] && Same(Before.Ops[i], After.Ops[j]);
+    };
+    qsizetype i = 0, j = 0;
+    while (i < na && j < nb) {
+        if (same(i, j)) {
+            ++i;
+            ++j;
             continue;
-        if (i < na)
-            changed.push_back(Before.Bounds[size_t(head + i)]);
-        if (i < nb)
-            changed.push_back(After.Bounds[size_t(head + i)]);
+        }
+        qsizetype skipA = 1, skipB = 1; // how far the next pair lies, or past the look
+        while (skipA <= LookAhead && i + skipA < na && !same(i + skipA, j))
+            ++skipA;
+        while (skipB <= LookAhead && j + skipB < nb && !same(i, j + skipB))
+            ++skipB;
+        const bool foundA = skipA <= LookAhead && i + skipA < na;
+        const bool foundB = skipB <= LookAhead && j + skipB < nb;
+        if (foundA && (!foundB || skipA <= skipB)) {
+            for (; skipA > 0; --skipA)
+                changed.push_back(Before.Bounds[size_t(i++)]);
+        } else if (foundB) {
+            for (; skipB > 0; --skipB)
+                changed.push_back(After.Bounds[size_t(j++)]);
+        } else {
+            changed.push_back(Before.Bounds[size_t(i++)]);
+            changed.push_back(After.Bounds[size_t(j++)]);
+        }
     }
-    return Join(changed);
+    for (; i < na; ++i)
+        changed.push_back(Before.Bounds[size_t(i)]);
+    for (; j < nb; ++j)
+        changed.push_back(After.Bounds[size_t(j)]);
+    if (changed.size() <= MostChangedRects) {
+        QRegion region;
+        for (const QRect &r : changed)
+            region += r & Within;
+        return region;
+    }
+    TTileRegion tiles(Within);
+    for (const QRect &r : changed)
+        tiles.Add(r);
+    return tiles.Region();
 }
 
 void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Only)

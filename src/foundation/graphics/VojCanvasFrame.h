@@ -29,8 +29,10 @@ private:
 struct TCanvasFrame
 {
     QList<TCanvasOp> Ops;
-    // The device pixels each operation can touch, in the same order.
+    // The device pixels each operation can touch, and a hash of it, in the
+    // same order.
     std::vector<QRect> Bounds;
+    std::vector<size_t> Hashes;
 
     // Takes the operations of Recorded and works out their bounds, text
     // placed as Painter places it.
@@ -43,8 +45,9 @@ namespace CanvasFrame {
 // Whether two operations draw the same pixels.
 bool Same(const TCanvasOp &A, const TCanvasOp &B);
 
-// The device region where After can differ from Before.
-QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After);
+// The device region (within Within, in whole tiles) where After can differ
+// from Before.
+QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRect &Within);
 
 // Draws Frame's operations on Painter: all of them, or only those reaching
 // into Only, limited to it and on it cleared first.

@@ -65,7 +65,8 @@ struct TChart
     }
 };
 
-QImage Fresh(const TChart &Chart)
+template <class TScene>
+QImage Fresh(const TScene &Chart)
 {
     QImage image(PictureSize * Chart.Scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -99,7 +100,8 @@ struct TShown
     TCanvasFrame Frame;
     QRegion Last;
 
-    void Show(const TChart &Chart)
+    template <class TScene>
+    void Show(const TScene &Chart)
     {
         if (Picture.isNull()) {
             Picture = QImage(PictureSize * Chart.Scale, QImage::Format_ARGB32_Premultiplied);
@@ -111,7 +113,7 @@ struct TShown
             TFrameCanvas recorder(canvas);
             Chart.Draw(recorder);
             next.Take(recorder, canvas);
-            Last = Frame.IsEmpty() ? QRegion(Picture.rect()) : CanvasFrame::Changed(Frame, next);
+            Last = Frame.IsEmpty() ? QRegion(Picture.rect()) : CanvasFrame::Changed(Frame, next, Picture.rect());
             if (!Last.isEmpty())
                 CanvasFrame::Draw(next, canvas, Last);
         }
@@ -191,4 +193,70 @@ TEST(CanvasFrame, AnOperationIsTheSameOnlyWithEverySetting)
         change(other);
         EXPECT_FALSE(CanvasFrame::Same(base, other));
     }
+}
+
+namespace {
+
+// A board of 20 by 15 numbered cells, Shift added to every number, with an
+// optional mark drawn first.
+struct TBoard
+{
+    int Shift = 0;
+    bool Mark = false;
+    double Scale = 1;
+
+    void Draw(TCanvas &Canvas) const
+    {
+        Canvas.Fill() = TBrush{0xFFFFFFFF, TBrushKind::Solid};
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        if (Mark) {
+            Canvas.Fill().Color = 0xFFFFD000;
+            Canvas.FillRect(QRectF(2, 2, 16, 16), 0, 0, 1);
+        }
+        Canvas.Font().Size = 11;
+        Canvas.Fill().Color = 0xFF000000;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x)
+                Canvas.FillText(QRectF(x * 20, y * 20, 20, 20), QString::number((x + y * 20 + Shift) % 100),
+                                TTextAlign::Center, TTextAlign::Center, 1);
+    }
+};
+
+} // namespace
+
+TEST(CanvasFrame, AnInsertedOperationChangesOnlyWhereItDraws)
+{
+    // Everything after the mark is the same drawing, one operation later.
+    const auto frameOf = [](const TBoard &Board, QImage &Picture) {
+        TPainterCanvas canvas(Picture);
+        TFrameCanvas recorder(canvas);
+        Board.Draw(recorder);
+        TCanvasFrame frame;
+        frame.Take(recorder, canvas);
+        return frame;
+    };
+    QImage picture(PictureSize, QImage::Format_ARGB32_Premultiplied);
+    TBoard board;
+    const TCanvasFrame before = frameOf(board, picture);
+    board.Mark = true;
+    const TCanvasFrame after = frameOf(board, picture);
+    const QRect changed = CanvasFrame::Changed(before, after, picture.rect()).boundingRect();
+    EXPECT_TRUE(changed.contains(QRect(2, 2, 16, 16)));
+    EXPECT_LE(changed.width() * changed.height(), 30 * 30);
+}
+
+TEST(CanvasFrame, ABoardChangedAllOverIsDrawnAsNew)
+{
+    // Hundreds of changed texts are gathered on tiles.
+    TShown shown;
+    TBoard board;
+    shown.Show(board);
+    for (const int shift : {1, 7, 0}) {
+        board.Shift = shift;
+        shown.Show(board);
+        EXPECT_LE(LargestDifference(shown.Picture, Fresh(board)), 16) << shift;
+    }
+    board.Mark = true;
+    shown.Show(board);
+    EXPECT_LE(LargestDifference(shown.Picture, Fresh(board)), 16);
 }
