@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config mold
   qt6-base-dev libgl-dev qt6-webengine-dev qt6-positioning-dev qt6-networkauth-dev qt6-pdf-dev
+  qt6-sensors-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libssl-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev libfontconfig-dev
   libswe-dev swe-standard-data
