@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -278,7 +279,7 @@ void TLLFrame::FitHeight()
     grid->activate();
     const int width = DialogPanel->width();
     const int rect = grid->hasHeightForWidth() && width > 0 ? grid->heightForWidth(width) : LLRectangle->sizeHint().height();
-    LLRectangleHeight = std::max(rect, LLRectangle->sizeHint().height()) + 20;
+    LLRectangleHeight = rect + 20;
     float height = TopToolBar->height() + LLRectangleHeight;
     if (UseTimeZone)
         height += UseTimeZoneChk->sizeHint().height() + 10;

@@ -77,6 +77,7 @@ protected:
     // The message stands whole inside the dialog panel.
     static void ExpectMessageInside(const TLLFrame &Frame)
     {
+        QCoreApplication::processEvents(); // the layout pass a user sees
         ASSERT_TRUE(Frame.LookupMessage->isVisible());
         EXPECT_TRUE(Frame.LookupMessage->wordWrap());
         const QRect inPanel(Frame.LookupMessage->mapTo(Frame.DialogPanel, QPoint(0, 0)), Frame.LookupMessage->size());
