@@ -34,9 +34,12 @@ Tables:
   Place(Id, Name, Hant, Hans, Region, Country, Latitude, Longitude, Zone,
         Population)        one row per city; Hant/Hans empty when unknown
   Country(Code, En, Hant, Hans)
-  PlaceName(Key, Place)     every name a user may type, folded by FoldKey
+  PlaceName(Key, Place, Population)
+                            every name a user may type, folded by fold_key
                             (the program folds what the user types the same
-                            way); the primary key serves exact and prefix
+                            way), with the place's population so that the
+                            largest places of a key range come without a
+                            join; the primary key serves exact and prefix
                             lookups alike.
 
 Run (from the source tree):
@@ -343,14 +346,15 @@ def write(path, cities, forms, display, countries):
         CREATE TABLE Country(Code TEXT PRIMARY KEY, En TEXT NOT NULL, Hant TEXT NOT NULL,
             Hans TEXT NOT NULL) WITHOUT ROWID;
         CREATE TABLE PlaceName(Key TEXT NOT NULL, Place INTEGER NOT NULL,
-            PRIMARY KEY(Key, Place)) WITHOUT ROWID;
+            Population INTEGER NOT NULL, PRIMARY KEY(Key, Place)) WITHOUT ROWID;
     ''')
     for c in cities:
         hant, hans = display.get(c['id'], ('', ''))
         db.execute('INSERT INTO Place VALUES(?,?,?,?,?,?,?,?,?,?)',
                    (c['id'], c['name'], hant, hans, c['region'], c['country'], c['lat'], c['lng'],
                     c['zone'], c['population']))
-        db.executemany('INSERT INTO PlaceName VALUES(?,?)', [(k, c['id']) for k in sorted(keys_of(c, forms))])
+        db.executemany('INSERT INTO PlaceName VALUES(?,?,?)',
+                       [(k, c['id'], c['population']) for k in sorted(keys_of(c, forms))])
     en, zh_hant, zh_hans = countries
     for code in sorted({c['country'] for c in cities}):
         db.execute('INSERT INTO Country VALUES(?,?,?,?)',

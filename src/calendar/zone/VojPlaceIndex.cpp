@@ -12,10 +12,10 @@
 
 namespace {
 
-const char *const PlaceColumns =
+const char *const PlaceById =
     "SELECT p.Id, p.Name, p.Hant, p.Hans, p.Region, p.Country, c.En, c.Hant, c.Hans,"
     " p.Latitude, p.Longitude, p.Zone, p.Population"
-    " FROM PlaceName n JOIN Place p ON p.Id = n.Place LEFT JOIN Country c ON c.Code = p.Country";
+    " FROM Place p LEFT JOIN Country c ON c.Code = p.Country WHERE p.Id = ?1";
 
 // The statement finalised however the query ends.
 struct TPlaceStatement
@@ -119,7 +119,8 @@ TPlaceIndex::TPlaceIndex(const QString &path) : FPath(path)
     const QByteArray uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
     if (sqlite3_open_v2(uri.constData(), &FDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
         TPlaceStatement check;
-        if (sqlite3_prepare_v2(FDb, "SELECT 1 FROM Place, PlaceName, Country LIMIT 0", -1, &check.Handle, nullptr)
+        if (sqlite3_prepare_v2(FDb, "SELECT p.Id, n.Population, c.En FROM Place p, PlaceName n, Country c LIMIT 0", -1,
+                               &check.Handle, nullptr)
                 == SQLITE_OK
             && sqlite3_step(check.Handle) == SQLITE_DONE)
             return;
@@ -145,27 +146,66 @@ QString TPlaceIndex::KeyOf(const QString &text)
     return bare.normalized(QString::NormalizationForm_C).simplified();
 }
 
+// The places of the key (or of the keys that begin with it), largest first.
+// The names carry their place's population, so the key range alone gives
+// the order; a place with several names in the range comes as adjacent
+// rows and counts once. Rows are read in growing batches until limit
+// places are found or the range ends.
+std::vector<qint64> TPlaceIndex::PlaceIds(const QString &key, bool prefix, int limit) const
+{
+    const QByteArray sql = QByteArray("SELECT Place FROM PlaceName")
+                           + (prefix ? " WHERE Key >= ?1 AND Key < ?2" : " WHERE Key = ?1")
+                           + " ORDER BY Population DESC, Place LIMIT ?3";
+    // Every name that begins with the key sorts below the key followed by
+    // the last code point.
+    const QByteArray upper = (key + QChar::highSurrogate(0x10FFFF) + QChar::lowSurrogate(0x10FFFF)).toUtf8();
+    std::vector<qint64> ids;
+    for (qint64 rows = qint64(limit) * 4;; rows *= 4) {
+        TPlaceStatement statement;
+        if (sqlite3_prepare_v2(FDb, sql.constData(), -1, &statement.Handle, nullptr) != SQLITE_OK
+            || !BindText(statement.Handle, 1, key.toUtf8()) || (prefix && !BindText(statement.Handle, 2, upper))
+            || sqlite3_bind_int64(statement.Handle, 3, rows) != SQLITE_OK) {
+            qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+            return {};
+        }
+        ids.clear();
+        qint64 read = 0;
+        int step;
+        while ((step = sqlite3_step(statement.Handle)) == SQLITE_ROW) {
+            ++read;
+            const qint64 id = sqlite3_column_int64(statement.Handle, 0);
+            if (ids.empty() || ids.back() != id)
+                ids.push_back(id);
+        }
+        if (step != SQLITE_DONE) {
+            qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+            return {};
+        }
+        if (qint64(ids.size()) >= limit || read < rows) {
+            if (qint64(ids.size()) > limit)
+                ids.resize(static_cast<size_t>(limit));
+            return ids;
+        }
+    }
+}
+
 std::vector<TPlaceMatch> TPlaceIndex::Query(const QString &key, bool prefix, int limit) const
 {
     std::vector<TPlaceMatch> found;
-    const QByteArray sql = QByteArray(PlaceColumns)
-                           + (prefix ? " WHERE n.Key >= ?1 AND n.Key < ?2 GROUP BY p.Id" : " WHERE n.Key = ?1")
-                           + " ORDER BY p.Population DESC, p.Id LIMIT ?3";
+    const std::vector<qint64> ids = PlaceIds(key, prefix, limit);
+    if (ids.empty())
+        return found;
     TPlaceStatement statement;
-    // Every name that begins with the key sorts below the key followed by
-    // the last code point.
-    const QByteArray upper = (key + QString(QChar::highSurrogate(0x10FFFF)) + QChar::lowSurrogate(0x10FFFF)).toUtf8();
-    if (sqlite3_prepare_v2(FDb, sql.constData(), -1, &statement.Handle, nullptr) != SQLITE_OK
-        || !BindText(statement.Handle, 1, key.toUtf8()) || (prefix && !BindText(statement.Handle, 2, upper))
-        || sqlite3_bind_int(statement.Handle, 3, limit) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(FDb, PlaceById, -1, &statement.Handle, nullptr) != SQLITE_OK) {
         qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
         return found;
     }
-    int step;
-    while ((step = sqlite3_step(statement.Handle)) == SQLITE_ROW)
-        found.push_back(MatchOfRow(statement.Handle, !prefix));
-    if (step != SQLITE_DONE)
-        qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+    for (const qint64 id : ids) {
+        sqlite3_reset(statement.Handle);
+        sqlite3_bind_int64(statement.Handle, 1, id);
+        if (sqlite3_step(statement.Handle) == SQLITE_ROW)
+            found.push_back(MatchOfRow(statement.Handle, !prefix));
+    }
     return found;
 }
 

@@ -57,6 +57,7 @@ public:
     static QString KeyOf(const QString &text);
 
 private:
+    std::vector<qint64> PlaceIds(const QString &key, bool prefix, int limit) const;
     std::vector<TPlaceMatch> Query(const QString &key, bool prefix, int limit) const;
 
     QString FPath;
