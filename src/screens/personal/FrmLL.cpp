@@ -22,6 +22,7 @@
 #include <QFutureWatcher>
 #include <QGeoPositionInfoSource>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -181,8 +182,12 @@ QWidget *TLLFrame::BuildCoordinates()
     auto *grid = new QGridLayout(rect);
     grid->addWidget(NewNamedLabel(rect, QStringLiteral("ToponymLabel"), QStringLiteral("地址:")), 0, 0);
     grid->addWidget(ToponymEdit, 0, 1, 1, 7);
-    grid->addWidget(NetTimeZoneButton, 1, 0, 1, 5);
-    grid->addWidget(WebLookupButton, 1, 5, 1, 3);
+    // The two buttons share the row by their words, not by the columns of
+    // the coordinates below.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(NetTimeZoneButton, 1);
+    buttons->addWidget(WebLookupButton);
+    grid->addLayout(buttons, 1, 0, 1, 8);
     grid->addWidget(PlaceList, 2, 0, 1, 8);
     grid->addWidget(LookupMessage, 3, 0, 1, 8);
     const auto row = [&](int Row, QComboBox *Dir, QLineEdit *D, QLineEdit *M, QLineEdit *S) {
@@ -224,7 +229,6 @@ void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTim
     LookupMessage->hide();
     const bool light = InterfaceStyleLight().value_or(true);
     TimeZoneLabel->setStyleSheet(light ? QStringLiteral("color: #0000FF") : QStringLiteral("color: #FFFF00"));
-    LookupMessage->setStyleSheet(light ? QStringLiteral("color: #8B0000") : QStringLiteral("color: #FFD0A0"));
     FitHeight();
     OpToForm();
     ToponymEdit->setFocus();

@@ -105,8 +105,9 @@ TEST_F(PlaceIndexTest, RepeatedNamesGiveEveryPlaceLargestFirstWithTheirCountries
         QStringList labels;
         for (size_t i = 0; i < found.size(); ++i) {
             EXPECT_TRUE(found[i].Exact);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(found[i - 1].Population, found[i].Population);
+            }
             labels.append(found[i].Label(LangEN, true));
         }
         EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(" | ").toStdString();
