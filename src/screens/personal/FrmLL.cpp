@@ -11,6 +11,8 @@
 
 #include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/widgets/AppWaitIndicator.h"
@@ -20,14 +22,18 @@
 #include <QFutureWatcher>
 #include <QGeoPositionInfoSource>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +57,27 @@ void AngleToEdits(const TAngle &Angle, QLineEdit *Degrees, QLineEdit *Minutes, Q
     Degrees->setText(QString::number(Angle.Degrees()));
     Minutes->setText(QString::number(Angle.Minutes()));
     Seconds->setText(QString::number(Angle.Seconds(), 'g', QLocale::FloatingPointShortest));
+}
+
+bool HasHan(const QString &Text)
+{
+    for (const QChar c : Text)
+        if (c.script() == QChar::Script_Han)
+            return true;
+    return false;
+}
+
+// The word of Key with its "%s" and "%d" placeholders filled in order.
+QString Worded(const char *Key, const QStringList &Values)
+{
+    QString text = Translate(QLatin1String(Key));
+    for (const QString &value : Values) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("%[sd]")));
+        if (at < 0)
+            break;
+        text.replace(at, 2, value);
+    }
+    return text;
 }
 
 void EditsToAngle(TAngle &Angle, const QLineEdit *Degrees, const QLineEdit *Minutes, const QLineEdit *Seconds)
@@ -103,6 +130,8 @@ TLLFrame::TLLFrame(QWidget *AOwner)
     connect(CancelButton, &QToolButton::clicked, this, &TLLFrame::CancelButtonClick);
     connect(LocationButton, &QToolButton::clicked, this, &TLLFrame::LocationButtonClick);
     connect(NetTimeZoneButton, &QPushButton::clicked, this, &TLLFrame::NetTimeZoneButtonClick);
+    connect(WebLookupButton, &QPushButton::clicked, this, &TLLFrame::WebLookupButtonClick);
+    connect(PlaceList, &QListWidget::currentRowChanged, this, &TLLFrame::PlaceListPick);
     connect(TimeZoneButton, &QToolButton::clicked, this, &TLLFrame::TimeZoneButtonClick);
     connect(UseTimeZoneChk, &QCheckBox::toggled, this, &TLLFrame::UseTimeZoneChkChange);
     BackButton = CancelButton;
@@ -121,8 +150,20 @@ QWidget *TLLFrame::BuildCoordinates()
     ToponymEdit = new QLineEdit(rect);
     ToponymEdit->setObjectName(QStringLiteral("ToponymEdit"));
     ToponymEdit->setPlaceholderText(QStringLiteral("請輸入地址"));
-    NetTimeZoneButton = new QPushButton(QStringLiteral("由網路取得時區及經緯度"), rect);
+    NetTimeZoneButton = new QPushButton(QStringLiteral("取得時區及經緯度"), rect);
     NetTimeZoneButton->setObjectName(QStringLiteral("NetTimeZoneButton"));
+    WebLookupButton = new QPushButton(QStringLiteral("由網路查詢"), rect);
+    WebLookupButton->setObjectName(QStringLiteral("WebLookupButton"));
+    PlaceList = new QListWidget(rect);
+    PlaceList->setObjectName(QStringLiteral("PlaceList"));
+    PlaceList->setMaximumHeight(PlaceList->fontMetrics().height() * 6);
+    PlaceList->hide();
+    LookupMessage = new QLabel(rect);
+    LookupMessage->setObjectName(QStringLiteral("LookupMessage"));
+    LookupMessage->setWordWrap(true);
+    LookupMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MarkRunTimeText(LookupMessage);
+    LookupMessage->hide();
     LongitudeCB = new QComboBox(rect);
     LongitudeCB->setObjectName(QStringLiteral("LongitudeCB"));
     LatitudeCB = new QComboBox(rect);
@@ -141,7 +182,14 @@ QWidget *TLLFrame::BuildCoordinates()
     auto *grid = new QGridLayout(rect);
     grid->addWidget(NewNamedLabel(rect, QStringLiteral("ToponymLabel"), QStringLiteral("地址:")), 0, 0);
     grid->addWidget(ToponymEdit, 0, 1, 1, 7);
-    grid->addWidget(NetTimeZoneButton, 1, 0, 1, 8);
+    // The two buttons share the row by their words, not by the columns of
+    // the coordinates below.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(NetTimeZoneButton, 1);
+    buttons->addWidget(WebLookupButton);
+    grid->addLayout(buttons, 1, 0, 1, 8);
+    grid->addWidget(PlaceList, 2, 0, 1, 8);
+    grid->addWidget(LookupMessage, 3, 0, 1, 8);
     const auto row = [&](int Row, QComboBox *Dir, QLineEdit *D, QLineEdit *M, QLineEdit *S) {
         grid->addWidget(Dir, Row, 0, 1, 2);
         grid->addWidget(D, Row, 2);
@@ -151,11 +199,11 @@ QWidget *TLLFrame::BuildCoordinates()
         grid->addWidget(S, Row, 6);
         grid->addWidget(new QLabel(QStringLiteral("″"), rect), Row, 7);
     };
-    row(2, LongitudeCB, LongitudeEdit1, LongitudeEdit2, LongitudeEdit3);
-    row(3, LatitudeCB, LatitudeEdit1, LatitudeEdit2, LatitudeEdit3);
-    grid->addWidget(NewNamedLabel(rect, QStringLiteral("TimeZoneCaption"), QStringLiteral("時區:")), 4, 0);
-    grid->addWidget(TimeZoneLabel, 4, 1, 1, 6);
-    grid->addWidget(TimeZoneButton, 4, 7);
+    row(4, LongitudeCB, LongitudeEdit1, LongitudeEdit2, LongitudeEdit3);
+    row(5, LatitudeCB, LatitudeEdit1, LatitudeEdit2, LatitudeEdit3);
+    grid->addWidget(NewNamedLabel(rect, QStringLiteral("TimeZoneCaption"), QStringLiteral("時區:")), 6, 0);
+    grid->addWidget(TimeZoneLabel, 6, 1, 1, 6);
+    grid->addWidget(TimeZoneButton, 6, 7);
     return rect;
 }
 
@@ -174,14 +222,14 @@ void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTim
     UseTimeZone = UseTimeZone1;
     UseTimeZoneChk->setVisible(UseTimeZone);
     LLRectangle->setVisible(!UseTimeZone || UseTimeZoneChk->isChecked());
-    float height = TopToolBar->height() + LLRectangleHeight;
-    if (UseTimeZone)
-        height += UseTimeZoneChk->sizeHint().height() + 10;
-    FrameShowData.Height = height;
-    DialogPanel->resize(DialogPanel->width(), static_cast<int>(height));
+    PlaceMatches.clear();
+    PlaceList->clear();
+    PlaceList->hide();
+    LookupMessage->clear();
+    LookupMessage->hide();
     const bool light = InterfaceStyleLight().value_or(true);
     TimeZoneLabel->setStyleSheet(light ? QStringLiteral("color: #0000FF") : QStringLiteral("color: #FFFF00"));
-    FrameResize();
+    FitHeight();
     OpToForm();
     ToponymEdit->setFocus();
 }
@@ -228,21 +276,129 @@ void TLLFrame::CloseWrapUp()
     DialogPanel->setFocus();
 }
 
+void TLLFrame::FitHeight()
+{
+    // The message wraps: the rectangle's height follows the panel's width.
+    QLayout *grid = LLRectangle->layout();
+    grid->activate();
+    const int width = DialogPanel->width();
+    const int rect = grid->hasHeightForWidth() && width > 0 ? grid->heightForWidth(width) : LLRectangle->sizeHint().height();
+    LLRectangleHeight = rect + 20;
+    float height = TopToolBar->height() + LLRectangleHeight;
+    if (UseTimeZone)
+        height += UseTimeZoneChk->sizeHint().height() + 10;
+    FrameShowData.Height = height;
+    DialogPanel->resize(DialogPanel->width(), static_cast<int>(height));
+    FrameResize();
+}
+
+void TLLFrame::ShowMessage(const QString &Text)
+{
+    LookupMessage->setText(Text);
+    LookupMessage->setVisible(!Text.isEmpty());
+    FitHeight();
+}
+
+int TLLFrame::LangID() const
+{
+    const int id = GlobalLang ? GlobalLang->LangID() : LangTW;
+    return id >= 0 && id < LangCount ? id : LangTW;
+}
+
 void TLLFrame::NetTimeZoneButtonClick()
 {
     const QString toponym = ToponymEdit->text().trimmed();
     if (toponym.isEmpty()) {
-        PersonalToast(Translate(QStringLiteral("InputToponym")));
+        ShowMessage(Translate(QStringLiteral("InputToponym")));
         return;
     }
     if (!VojTimeZone_ || GeoLookup->Running())
         return;
-    if (!LookupConfigured())
+    PlaceMatches = (Places ? *Places : DefaultPlaceIndex()).Find(toponym);
+    PlaceList->blockSignals(true);
+    PlaceList->clear();
+    PlaceList->blockSignals(false);
+    PlaceList->hide();
+    if (PlaceMatches.size() == 1) {
+        ApplyMatch(PlaceMatches.front());
         return;
+    }
+    if (PlaceMatches.size() > 1) {
+        ShowPickList(toponym);
+        return;
+    }
+    // The index has no such name: the web answers where a deployment
+    // configured it.
+    if (WebLookupReady())
+        StartWebLookup(toponym);
+    else
+        ShowMessage(Worded("PlaceNotFound", {toponym}));
+}
+
+void TLLFrame::ShowPickList(const QString &Toponym)
+{
+    const int lang = LangID();
+    PlaceList->blockSignals(true);
+    for (const TPlaceMatch &m : PlaceMatches) {
+        // The region tells apart places of one name in one country.
+        const bool twin = std::count_if(PlaceMatches.begin(), PlaceMatches.end(), [&](const TPlaceMatch &o) {
+                              return o.NameIn(lang) == m.NameIn(lang) && o.CountryCode == m.CountryCode;
+                          }) > 1;
+        PlaceList->addItem(m.Label(lang, twin));
+    }
+    PlaceList->setCurrentRow(-1);
+    PlaceList->blockSignals(false);
+    PlaceList->show();
+    ShowMessage(Worded("PlacePick", {QString::number(PlaceMatches.size()), Toponym}));
+}
+
+void TLLFrame::PlaceListPick(int Row)
+{
+    if (Row >= 0 && Row < static_cast<int>(PlaceMatches.size()))
+        ApplyMatch(PlaceMatches[static_cast<size_t>(Row)]);
+}
+
+void TLLFrame::ApplyMatch(const TPlaceMatch &Match)
+{
+    // The name in the script the user typed it in.
+    const int lang = LangID();
+    const QString toponym = HasHan(ToponymEdit->text()) ? Match.NameIn(lang == LangEN ? LangTW : lang) : Match.Name;
+    // As a web lookup does, the place goes into the object at once; the
+    // form's own edits wait for OK.
+    if (!ApplyPlace(*VojTimeZone_, Match, toponym)) {
+        ShowMessage(Translate(QStringLiteral("TimeZoneNotFound")));
+        OpToForm();
+        return;
+    }
+    OpToForm();
+    ShowMessage(Worded("PlaceFound", {Match.Label(lang, false), VojTimeZone_->UtcOffsetStr(true)}));
+}
+
+void TLLFrame::WebLookupButtonClick()
+{
+    const QString toponym = ToponymEdit->text().trimmed();
+    if (toponym.isEmpty()) {
+        ShowMessage(Translate(QStringLiteral("InputToponym")));
+        return;
+    }
+    if (!VojTimeZone_ || GeoLookup->Running() || !LookupConfigured())
+        return;
+    StartWebLookup(toponym);
+}
+
+void TLLFrame::StartWebLookup(const QString &Toponym)
+{
     NetTimeZoneButton->setEnabled(false);
+    WebLookupButton->setEnabled(false);
+    ShowMessage(QString());
     ShowWaitIndicator();
-    GeoLookup->Start(*VojTimeZone_, toponym, TMapType::Google,
+    GeoLookup->Start(*VojTimeZone_, Toponym, TMapType::Google,
                      [this](const TGeoLookupResult &Result) { LookupDone(Result); });
+}
+
+bool TLLFrame::WebLookupReady()
+{
+    return SiteConfigured() && !GeoServices().GoogleUrl.isEmpty();
 }
 
 bool TLLFrame::LookupConfigured()
@@ -250,11 +406,11 @@ bool TLLFrame::LookupConfigured()
     // A fresh install has neither the site nor the place service: the user
     // learns what to configure, not that the network failed.
     if (!SiteConfigured()) {
-        PersonalToast(NoSiteMessage(SiteHostsSetting()));
+        ShowMessage(NoSiteMessage(SiteHostsSetting()));
         return false;
     }
     if (GeoServices().GoogleUrl.isEmpty()) {
-        PersonalToast(NoSiteMessage(QStringLiteral("[Geocoding] GoogleUrl=<address> GoogleKey=<key>")));
+        ShowMessage(NoSiteMessage(QStringLiteral("[Geocoding] GoogleUrl=<address> GoogleKey=<key>")));
         return false;
     }
     return true;
@@ -263,9 +419,10 @@ bool TLLFrame::LookupConfigured()
 void TLLFrame::LookupDone(const TGeoLookupResult &Result)
 {
     NetTimeZoneButton->setEnabled(true);
+    WebLookupButton->setEnabled(true);
     HideWaitIndicator();
     if (Result.TimedOut || !Result.SiteReachable) {
-        PersonalToast(Translate(QStringLiteral("IsOnline")));
+        ShowMessage(Translate(QStringLiteral("IsOnline")));
         return;
     }
     if (VojTimeZone_ && Result.Zone) {
@@ -275,17 +432,21 @@ void TLLFrame::LookupDone(const TGeoLookupResult &Result)
         if (Result.ZoneFound)
             VojTimeZone_->SetID(Result.Zone->ID());
     }
-    if (Result.ZoneAsked)
-        PersonalToast(Result.ZoneFound ? Translate(QStringLiteral("TimeZoneFound")).replace(QStringLiteral("%s"), Result.Zone->ID())
-                                       : Translate(QStringLiteral("TimeZoneNotFound")));
     OpToForm();
+    if (!Result.PlaceFound)
+        ShowMessage(Worded("PlaceNotFound", {ToponymEdit->text().trimmed()}));
+    else if (Result.ZoneAsked)
+        ShowMessage(Result.ZoneFound ? Translate(QStringLiteral("TimeZoneFound")).replace(QStringLiteral("%s"), Result.Zone->ID())
+                                     : Translate(QStringLiteral("TimeZoneNotFound")));
+    else
+        ShowMessage(QString());
 }
 
 void TLLFrame::LocationButtonClick()
 {
     if (!LocationSensor1 || !SiteConfigured()) {
         if (LocationSensor1)
-            PersonalToast(NoSiteMessage(SiteHostsSetting()));
+            ShowMessage(NoSiteMessage(SiteHostsSetting()));
         return;
     }
     // The reachability test waits on the network: off the GUI thread.
@@ -295,7 +456,7 @@ void TLLFrame::LocationButtonClick()
         if (!IsAttached())
             return;
         if (!watcher->result()) {
-            PersonalToast(Translate(QStringLiteral("IsOnline")));
+            ShowMessage(Translate(QStringLiteral("IsOnline")));
             return;
         }
         ShowWaitIndicator();

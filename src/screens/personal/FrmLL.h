@@ -1,11 +1,19 @@
 #pragma once
 // The place picker: the place name, longitude and latitude in degrees,
 // minutes and seconds with their directions, and the zone, edited in a place
-// and zone object its owner keeps; a web lookup of coordinates and zone from
-// the name (off the GUI thread, with a time-out) and the device's location
-// where the machine has a location sensor (the button is hidden otherwise).
+// and zone object its owner keeps. The name is looked up in the delivered
+// place index first (a list to pick from when several places bear it); the
+// web services answer when the index has no such name and they are
+// configured, or when the user asks for them (off the GUI thread, with a
+// time-out). The device's location is offered where the machine has a
+// location sensor (the button is hidden otherwise). What a lookup has to
+// say stands in a wrapped line inside the dialog.
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
+
+#include "calendar/zone/VojPlaceIndex.h"
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +21,7 @@ class QGeoPositionInfo;
 class QGeoPositionInfoSource;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QToolButton;
 class TGeoLookup;
@@ -36,7 +45,13 @@ public:
     void FormToOp();
     void OkButtonClick();
     void CancelButtonClick();
+    // Looks the name up in the place index; the web when the index has no
+    // such name and a service is configured.
     void NetTimeZoneButtonClick();
+    // Asks the configured web services, whatever the index holds.
+    void WebLookupButtonClick();
+    // Takes the place of the pick list's row into the place and zone.
+    void PlaceListPick(int Row);
     void LocationButtonClick();
     void LocationChanged(double Latitude, double Longitude);
     void TimeZoneButtonClick();
@@ -48,6 +63,9 @@ public:
     float LLRectangleHeight = 0;
     TFrameField<TTimeZoneFrame> TimeZoneFrame;
     TGeoLookup *GeoLookup = nullptr;
+    // The index the lookup reads; the delivered one when null.
+    const TPlaceIndex *Places = nullptr;
+    std::vector<TPlaceMatch> PlaceMatches; // the pick list's places, in its order
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *OkButton = nullptr;
@@ -56,6 +74,9 @@ public:
     QWidget *LLRectangle = nullptr;
     QLineEdit *ToponymEdit = nullptr;
     QPushButton *NetTimeZoneButton = nullptr;
+    QPushButton *WebLookupButton = nullptr;
+    QListWidget *PlaceList = nullptr;
+    QLabel *LookupMessage = nullptr; // wraps within the dialog; hidden when empty
     QComboBox *LongitudeCB = nullptr;
     QLineEdit *LongitudeEdit1 = nullptr, *LongitudeEdit2 = nullptr, *LongitudeEdit3 = nullptr;
     QComboBox *LatitudeCB = nullptr;
@@ -72,6 +93,15 @@ private:
     // Whether the site and the place service are configured; says what to
     // configure when not.
     bool LookupConfigured();
+    // Whether the web lookup may run, without a word to the user.
+    static bool WebLookupReady();
+    void StartWebLookup(const QString &Toponym);
+    void ApplyMatch(const TPlaceMatch &Match);
+    void ShowPickList(const QString &Toponym);
+    // The message line's text (empty hides it), the dialog's height refitted.
+    void ShowMessage(const QString &Text);
+    void FitHeight();
+    int LangID() const;
     void LookupDone(const struct TGeoLookupResult &Result);
     void StopSensor();
     QWidget *BuildCoordinates();

@@ -1,0 +1,43 @@
+// Lookups in the delivered place index as the place dialog makes them: a
+// whole name, and the beginnings of names, one and several letters long
+// (the worst case reads every name that starts with the letter).
+#include "calendar/zone/VojPlaceIndex.h"
+
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const TPlaceIndex &Index()
+{
+    static const TPlaceIndex index(QStringLiteral(VOJ_SOURCE_DIR "/data/data/Place.db"));
+    return index;
+}
+
+void Lookup(benchmark::State &state, const char *text)
+{
+    const QString typed = QString::fromUtf8(text);
+    if (!Index().Valid()) {
+        state.SkipWithError("no place index");
+        return;
+    }
+    size_t found = 0;
+    for (auto _ : state) {
+        found = Index().Find(typed).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["places"] = static_cast<double>(found);
+    state.counters["index_bytes"] = static_cast<double>(QFileInfo(Index().Path()).size());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Lookup, exact_taipei, "台北市")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, exact_new_york, "new york")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_s, "s")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_kual, "kual")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_han, "台")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_han_two, "新竹")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, unknown, "xyzzyville")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();

@@ -1,0 +1,250 @@
+#include "calendar/zone/VojPlaceIndex.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojFuncC2C.h"
+#include "foundation/lang/VojLangStr.h"
+
+#include <QUrl>
+#include <QtDebug>
+
+#include <sqlite3.h>
+
+namespace {
+
+const char *const PlaceById =
+    "SELECT p.Id, p.Name, p.Hant, p.Hans, p.Region, p.Country, c.En, c.Hant, c.Hans,"
+    " p.Latitude, p.Longitude, p.Zone, p.Population"
+    " FROM Place p LEFT JOIN Country c ON c.Code = p.Country WHERE p.Id = ?1";
+
+// The statement finalised however the query ends.
+struct TPlaceStatement
+{
+    sqlite3_stmt *Handle = nullptr;
+    ~TPlaceStatement() { sqlite3_finalize(Handle); }
+};
+
+QString ColumnText(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}
+
+TPlaceMatch MatchOfRow(sqlite3_stmt *row, bool exact)
+{
+    TPlaceMatch m;
+    m.Id = sqlite3_column_int64(row, 0);
+    m.Name = ColumnText(row, 1);
+    m.Hant = ColumnText(row, 2);
+    m.Hans = ColumnText(row, 3);
+    m.Region = ColumnText(row, 4);
+    m.CountryCode = ColumnText(row, 5);
+    m.Country = ColumnText(row, 6);
+    m.CountryHant = ColumnText(row, 7);
+    m.CountryHans = ColumnText(row, 8);
+    m.Latitude = sqlite3_column_double(row, 9);
+    m.Longitude = sqlite3_column_double(row, 10);
+    m.Zone = ColumnText(row, 11);
+    m.Population = sqlite3_column_int64(row, 12);
+    m.Exact = exact;
+    return m;
+}
+
+bool BindText(sqlite3_stmt *statement, int index, const QByteArray &text)
+{
+    return sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
+           == SQLITE_OK;
+}
+
+// The text without a trailing administrative suffix; empty when it has none
+// or nothing would be left of the name.
+QString WithoutSuffix(const QString &key)
+{
+    static const QString suffixes = QStringLiteral("市縣县");
+    if (key.size() > 2 && suffixes.contains(key.back()))
+        return key.chopped(1);
+    return QString();
+}
+
+QString Chinese(const QString &chinese, const QString &english)
+{
+    return chinese.isEmpty() ? english : chinese;
+}
+
+} // namespace
+
+QString TPlaceMatch::NameIn(int langID) const
+{
+    switch (langID) {
+    case LangTW:
+    case LangJP:
+        return Chinese(Hant, Name);
+    case LangCN:
+        return Chinese(Hans, Name);
+    default:
+        return Name;
+    }
+}
+
+QString TPlaceMatch::CountryIn(int langID) const
+{
+    const QString english = Country.isEmpty() ? CountryCode : Country;
+    switch (langID) {
+    case LangTW:
+    case LangJP:
+        return Chinese(CountryHant, english);
+    case LangCN:
+        return Chinese(CountryHans, english);
+    default:
+        return english;
+    }
+}
+
+QString TPlaceMatch::Label(int langID, bool withRegion) const
+{
+    const QString separator = langID == LangEN ? QStringLiteral(", ") : QStringLiteral("，");
+    QStringList parts{NameIn(langID)};
+    if (withRegion && !Region.isEmpty() && Region != Name)
+        parts.append(Region);
+    const QString country = CountryIn(langID);
+    if (country != parts.constLast())
+        parts.append(country);
+    return parts.join(separator);
+}
+
+TPlaceIndex::TPlaceIndex(const QString &path) : FPath(path)
+{
+    // Immutable: the delivered file is never written, and the program folder
+    // may be read-only (no lock or journal files are made beside it).
+    const QByteArray uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &FDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        TPlaceStatement check;
+        if (sqlite3_prepare_v2(FDb, "SELECT p.Id, n.Population, c.En FROM Place p, PlaceName n, Country c LIMIT 0", -1,
+                               &check.Handle, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(check.Handle) == SQLITE_DONE)
+            return;
+    }
+    qWarning("Place index unreadable (%s): %s", qUtf8Printable(path), FDb ? sqlite3_errmsg(FDb) : "no memory");
+    sqlite3_close(FDb);
+    FDb = nullptr;
+}
+
+TPlaceIndex::~TPlaceIndex()
+{
+    sqlite3_close(FDb);
+}
+
+QString TPlaceIndex::KeyOf(const QString &text)
+{
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_KD);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare.append(c);
+    return bare.normalized(QString::NormalizationForm_C).simplified();
+}
+
+// The places of the key (or of the keys that begin with it), largest first.
+// The names carry their place's population, so the key range alone gives
+// the order; a place with several names in the range comes as adjacent
+// rows and counts once. Rows are read in growing batches until limit
+// places are found or the range ends.
+std::vector<qint64> TPlaceIndex::PlaceIds(const QString &key, bool prefix, int limit) const
+{
+    const QByteArray sql = QByteArray("SELECT Place FROM PlaceName")
+                           + (prefix ? " WHERE Key >= ?1 AND Key < ?2" : " WHERE Key = ?1")
+                           + " ORDER BY Population DESC, Place LIMIT ?3";
+    // Every name that begins with the key sorts below the key followed by
+    // the last code point.
+    const QByteArray upper = (key + QChar::highSurrogate(0x10FFFF) + QChar::lowSurrogate(0x10FFFF)).toUtf8();
+    std::vector<qint64> ids;
+    for (qint64 rows = qint64(limit) * 4;; rows *= 4) {
+        TPlaceStatement statement;
+        if (sqlite3_prepare_v2(FDb, sql.constData(), -1, &statement.Handle, nullptr) != SQLITE_OK
+            || !BindText(statement.Handle, 1, key.toUtf8()) || (prefix && !BindText(statement.Handle, 2, upper))
+            || sqlite3_bind_int64(statement.Handle, 3, rows) != SQLITE_OK) {
+            qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+            return {};
+        }
+        ids.clear();
+        qint64 read = 0;
+        int step;
+        while ((step = sqlite3_step(statement.Handle)) == SQLITE_ROW) {
+            ++read;
+            const qint64 id = sqlite3_column_int64(statement.Handle, 0);
+            if (ids.empty() || ids.back() != id)
+                ids.push_back(id);
+        }
+        if (step != SQLITE_DONE) {
+            qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+            return {};
+        }
+        if (qint64(ids.size()) >= limit || read < rows) {
+            if (qint64(ids.size()) > limit)
+                ids.resize(static_cast<size_t>(limit));
+            return ids;
+        }
+    }
+}
+
+std::vector<TPlaceMatch> TPlaceIndex::Query(const QString &key, bool prefix, int limit) const
+{
+    std::vector<TPlaceMatch> found;
+    const std::vector<qint64> ids = PlaceIds(key, prefix, limit);
+    if (ids.empty())
+        return found;
+    TPlaceStatement statement;
+    if (sqlite3_prepare_v2(FDb, PlaceById, -1, &statement.Handle, nullptr) != SQLITE_OK) {
+        qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+        return found;
+    }
+    for (const qint64 id : ids) {
+        sqlite3_reset(statement.Handle);
+        sqlite3_bind_int64(statement.Handle, 1, id);
+        if (sqlite3_step(statement.Handle) == SQLITE_ROW)
+            found.push_back(MatchOfRow(statement.Handle, !prefix));
+    }
+    return found;
+}
+
+std::vector<TPlaceMatch> TPlaceIndex::Find(const QString &text, int limit) const
+{
+    const QString key = KeyOf(text);
+    if (!FDb || key.isEmpty() || limit <= 0)
+        return {};
+    // Traditional characters the stored forms do not cover are tried in
+    // their simplified form.
+    QStringList keys{key};
+    if (const QString simplified = ConvertToSimplified(key); simplified != key)
+        keys.append(simplified);
+    for (const QString &k : keys)
+        if (auto exact = Query(k, false, limit); !exact.empty())
+            return exact;
+    for (const QString &k : keys)
+        if (const QString shorter = WithoutSuffix(k); !shorter.isEmpty())
+            if (auto exact = Query(shorter, false, limit); !exact.empty())
+                return exact;
+    for (const QString &k : keys)
+        if (auto begun = Query(k, true, limit); !begun.empty())
+            return begun;
+    return {};
+}
+
+const TPlaceIndex &DefaultPlaceIndex()
+{
+    static std::unique_ptr<TPlaceIndex> index;
+    const QString path = DataFolder() + QStringLiteral("Place.db");
+    if (!index || index->Path() != path)
+        index = std::make_unique<TPlaceIndex>(path);
+    return *index;
+}
+
+bool ApplyPlace(TVojTimeZone &zone, const TPlaceMatch &match, const QString &toponym)
+{
+    zone.Location().SetToponym(toponym);
+    zone.Location().Latitude().SetValue(match.Latitude);
+    zone.Location().Longitude().SetValue(match.Longitude);
+    return zone.SetID(match.Zone);
+}
