@@ -2,6 +2,7 @@
 
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"

@@ -6,6 +6,7 @@
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
+#include "screens/house/VojSeatInput.h"
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -525,7 +526,7 @@ void THouseFrame::SeatCBChange(int Index)
 {
     if (NowEdit || Index < 0)
         return;
-    SetSeatAngle(SeatCB->property("Tag").toInt() == 1 ? GetMountainAngle(Index) : GetSeatAngle(Index));
+    SetSeatAngle(SeatListAngle(SeatCB->property("Tag").toInt(), Index));
 }
 
 void THouseFrame::ShowCrossSBClick()

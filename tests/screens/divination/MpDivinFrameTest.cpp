@@ -21,6 +21,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/html/VojFrameBars.h"
 #include "script/screens/FrmProgList.h"
 
 #include "charts/divin/VojMpBgDivin.h"

@@ -7,6 +7,7 @@
 #include "screens/house/FrmCompass.h"
 #include "screens/house/VojCompassReadout.h"
 
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 
 #include <QDir>
