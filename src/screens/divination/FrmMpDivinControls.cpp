@@ -188,6 +188,7 @@ void TMpDivinFrame::BuildDateCallout()
     OpacityTrackBar->setValue(100);
     grid->addWidget(OpacityTrackBar, grid->rowCount(), 0, 1, 2);
     FlowCalloutRectangle->setGraphicsEffect(new QGraphicsOpacityEffect(FlowCalloutRectangle));
+    OpacityTrackBarChange(); // the effect starts at its own 0.7
     connect(OpacityTrackBar, &QSlider::valueChanged, this, &TMpDivinFrame::OpacityTrackBarChange);
     FlowCalloutRectangle->adjustSize();
     FlowBackRectangle->hide();

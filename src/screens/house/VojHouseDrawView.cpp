@@ -56,6 +56,13 @@ void THouseDrawView::FullPage()
 {
     zoom_ = 1;
     offset_ = QPointF();
+    Refresh();
+}
+
+void THouseDrawView::Refresh()
+{
+    if (selected_)
+        PlaceSelection();
     update();
 }
 
@@ -69,14 +76,14 @@ void THouseDrawView::ZoomPage(double Factor, const QPointF &At)
     zoom_ = zoom;
     offset_ = At - under * Scale();
     ClampOffset();
-    update();
+    Refresh();
 }
 
 void THouseDrawView::PanBy(const QPointF &Delta)
 {
     offset_ += Delta;
     ClampOffset();
-    update();
+    Refresh();
 }
 
 void THouseDrawView::ClampOffset()

@@ -30,6 +30,8 @@ public:
     // displayed page side of 100 pixels nor above 20 times the fit.
     void ZoomPage(double Factor, const QPointF &At);
     void PanBy(const QPointF &Delta);
+    // Redraws, with the selection frame on the chart as it is now.
+    void Refresh();
 
     bool Selected() const { return selected_; }
     void SelectChart();

@@ -282,9 +282,11 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     ASSERT_TRUE(Shown(&remind));
     const double m = 0.15 * frame->TopToolBar->height();
     const auto in = [this](const QWidget *W) { return QRectF(W->mapTo(frame.get(), QPoint(0, 0)), QSizeF(W->size())); };
-    // Step 0: the menu button, the caption centred below it.
+    // Step 0: the menu button, the caption centred below it (kept on the
+    // screen when it is wider than the room beside the button).
     EXPECT_EQ(remind.Hole(), in(frame->MpButton));
-    EXPECT_NEAR(remind.LabelRect().center().x(), remind.Hole().center().x(), 1);
+    const double half = remind.LabelRect().width() / 2;
+    EXPECT_NEAR(remind.LabelRect().center().x(), qBound(half, remind.Hole().center().x(), frame->width() - half), 1);
     EXPECT_NEAR(remind.LabelRect().top(), remind.Hole().bottom() + m, 1);
     QStringList texts{remind.Caption()};
     frame->RemindRectangleClick();
@@ -292,7 +294,8 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     // Step 1: the toolbar's buttons (up to the last one shown), caption above.
     const QRectF bar = in(frame->CMDJToolBar);
     EXPECT_EQ(remind.Hole().left(), bar.left());
-    EXPECT_LT(remind.Hole().right(), bar.right());
+    EXPECT_LE(remind.Hole().right(), bar.right());
+    EXPECT_EQ(remind.Hole().right(), in(frame->CMDJMonthSB).right()); // the last button
     EXPECT_FALSE(remind.HoleIsCircle());
     EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
     frame->RemindRectangleClick();
@@ -717,6 +720,7 @@ TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNo
         const bool ran = !frame->ProgCaption.isEmpty();
         if (frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached())
             frame->HtmlViewFrame->CancelButtonClick();
+        WaitForRelease();
         return ran;
     };
     for (const auto &[module, view] : {std::pair{5, 0}, std::pair{15, 0}, std::pair{15, 2}}) {
