@@ -2,12 +2,14 @@
 
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
 #include "script/screens/FrmProgList.h"
 #include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/personal/VojRemindOverlay.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
@@ -325,6 +327,8 @@ void TMpDivinFrame::ShowMp()
         NowMp = CreateChart(module, view);
     if (NowMp) {
         HtPanel1->hide();
+        // A chart view drops what the user view's last run left pending.
+        VojProg1->OpenURLStr.clear();
         MpLayout->show();
         NowMp->setParent(MpLayout);
         MpLayout->layout()->addWidget(NowMp);
@@ -367,9 +371,14 @@ void TMpDivinFrame::ForegroundUpdate()
     AccMp();
 }
 
+bool TMpDivinFrame::ProgBusy() const
+{
+    return !VojProg1->ProgStop || !VojProg1->OpenURLStr.isEmpty();
+}
+
 void TMpDivinFrame::UserMpRun()
 {
-    if (!VojProg1->ProgStop)
+    if (ProgBusy())
         return;
     ProgCaption.clear();
     ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
@@ -386,7 +395,7 @@ void TMpDivinFrame::UserMpRun()
 
 void TMpDivinFrame::MpProgRun(const QString &Caption, const QString &Folder, const QString &Name)
 {
-    if (!VojProg1->ProgStop)
+    if (ProgBusy())
         return;
     const QString file = ProgFolder() + LangFolderName() + QLatin1Char('/') + Folder + QLatin1Char('/') + Name +
                          QStringLiteral(".prg");
@@ -496,8 +505,14 @@ void TMpDivinFrame::MpSelClick()
     } else if (module == ModGold) {
         if (auto *chart = dynamic_cast<TVojMpGold *>(NowMp); chart && chart->SelTag == 0)
             dateBlock();
-    } else if (IsCastModule(module)) {
-        dateBlock(); // the date pillars or the header of the other charts
+    } else if (module == ModDivin || module == ModPlum) {
+        // Only the date pillars answer; the hexagram's cells do nothing.
+        if (auto *chart = dynamic_cast<TVojMpDivin *>(NowMp); chart && chart->VojMpDivinFG1->SelTag == 0)
+            dateBlock();
+        else if (auto *plum = dynamic_cast<TVojMpPlum *>(NowMp); plum && plum->SelTag == 0)
+            dateBlock();
+    } else if (module == ModBgDivin) {
+        dateBlock(); // the chart reports taps on its date header only
     }
 }
 
@@ -525,8 +540,10 @@ void TMpDivinFrame::CloseWrapUp()
     CoreSoft->VojFate->DayMas = -1;
     CoreSoft->VojFate->BgTG = -1;
     CoreSoft->ForegroundUpdate = nullptr;
+    VojProg1->OpenURLStr.clear();
     FlowBackRectangle->hide();
     RemindRectangle->hide();
+    RemindRectangle->SetBlinking(false);
     if (BgTGFrame)
         BgTGFrame->hide();
 }

@@ -18,13 +18,16 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+class QSlider;
 class QTimer;
 class QToolButton;
 class TBgTGFrame;
 class TBirFrame;
 class THtmlViewFrame;
 class TProgListFrame;
+class TRemindOverlay;
 class TCMDJFindFrame;
+class THouseBirFrame;
 class THouseDrawFrame;
 class TInputDateFrame;
 class TListViewFrame;
@@ -62,6 +65,9 @@ public:
     void AccMp();
     void ForegroundUpdate();
     void UserMpRun();
+    // While a run goes on or has left a web address pending, no other
+    // script starts.
+    bool ProgBusy() const;
     void MpProgRun(const QString &Caption, const QString &Folder, const QString &Name);
     void MpSelClick();
     void AutoGetDivin();
@@ -81,6 +87,10 @@ public:
     void SetCMDJMpDate(bool UseFate);
     // The month calendar on the cast's date (all four month buttons).
     void CMDJMonthSBClick();
+    // The "年命" buttons: the occupant form on a copy of the natal person;
+    // OK makes the copy the person and recomputes the cast.
+    void SixzYearSBClick();
+    void OpacityTrackBarChange();
     // The Qi Men date search; the body hides until it closes.
     void CMDJFindFrameShow();
 
@@ -166,7 +176,7 @@ public:
     QToolButton *CMDJFlowSB = nullptr, *CMDJUserInningSB = nullptr, *CMDJSaveSB = nullptr, *CMDJDecHourSB = nullptr;
     QToolButton *CMDJIncHourSB = nullptr, *CMDJBgMpSB = nullptr, *CMDJGonStepSB = nullptr;
     QToolButton *GoldFlowSB = nullptr, *GoldDFSB = nullptr, *GoldHourTypeSB = nullptr, *GoldHourSB = nullptr;
-    QToolButton *GoldSaveSB = nullptr;
+    QToolButton *GoldSaveSB = nullptr, *GoldYearSB = nullptr, *SixzYearSB = nullptr;
     QToolButton *SixzFlowSB = nullptr, *SixzHourTypeSB = nullptr, *SixzHourSB = nullptr, *SixzSaveSB = nullptr;
     QToolButton *UserMonthGenSB = nullptr, *UserTGGodSB = nullptr, *UserLayoutNumSB = nullptr;
     QToolButton *UserSixzDecHourSB = nullptr, *UserSixzIncHourSB = nullptr, *UserSixzSaveSB = nullptr;
@@ -176,9 +186,9 @@ public:
     QWidget *FlowCalloutRectangle = nullptr;
     QList<QToolButton *> DateButtons;
     QToolButton *FlowDateSB = nullptr;
+    QSlider *OpacityTrackBar = nullptr;
     // The walkthrough.
-    QWidget *RemindRectangle = nullptr;
-    QLabel *RemindLabel = nullptr;
+    TRemindOverlay *RemindRectangle = nullptr;
     // The pop-up lists, never shown in place.
     QComboBox *CMDJGonStepCB = nullptr, *UserInningCB = nullptr, *UserTGGodCB = nullptr, *UserMonthGenCB = nullptr;
     QComboBox *UserLayoutNumCB = nullptr, *SixzSSCB = nullptr, *HourTypeCB = nullptr, *HourCB = nullptr, *DFCB = nullptr;
@@ -194,6 +204,7 @@ public:
     TFrameField<TMonthFrame> MonthFrame;
     TFrameField<TCMDJFindFrame> CMDJFindFrame;
     TFrameField<THouseDrawFrame> HouseDrawFrame;
+    TFrameField<THouseBirFrame> HouseBirFrame;
     TFrameField<TBirFrame> BirFrame;
     TFrameField<TProgListFrame> ProgListFrame;
     TFrameField<THtmlViewFrame> HtmlViewFrame;
@@ -218,6 +229,9 @@ private:
     void AskItemText();
     // The widget the walkthrough points at in step Step, null when skipped.
     QWidget *RemindTarget(int Step) const;
+    // The hole of step Step (counted as on the six-step screens) around
+    // its target, in the screen's coordinates.
+    QRectF RemindHole(int Step, const QWidget *Target) const;
     void FreeMpTimerTimer();
     void DivinProgEnd();
 };

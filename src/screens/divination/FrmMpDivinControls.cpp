@@ -5,8 +5,10 @@
 
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/house/FrmHouseBir.h"
 #include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/personal/VojRemindOverlay.h"
 
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
@@ -16,17 +18,20 @@
 #include "charts/sixz/VojMpSixz.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncHtml.h"
 
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -99,11 +104,13 @@ void TMpDivinFrame::BuildToolBars()
     GoldFlowSB = NewBarButton(GoldToolBar, "GoldFlowSB", QStringLiteral("日期"));
     GoldDFSB = NewBarButton(GoldToolBar, "GoldDFSB", QStringLiteral("地分"));
     GoldHourTypeSB = NewBarButton(GoldToolBar, "GoldHourTypeSB", QStringLiteral("占法"));
+    GoldYearSB = NewBarButton(GoldToolBar, "GoldYearSB", QStringLiteral("年命"));
     GoldSaveSB = NewBarButton(GoldToolBar, "GoldSaveSB", QStringLiteral("回存"));
     GoldHourSB = NewBarButton(GoldToolBar, "GoldHourSB", QStringLiteral("時辰"));
     SixzToolBar = NewToolBar(DialogPanel, "SixzToolBar");
     SixzFlowSB = NewBarButton(SixzToolBar, "SixzFlowSB", QStringLiteral("日期"));
     SixzHourTypeSB = NewBarButton(SixzToolBar, "SixzHourTypeSB", QStringLiteral("占法"));
+    SixzYearSB = NewBarButton(SixzToolBar, "SixzYearSB", QStringLiteral("年命"));
     SixzSaveSB = NewBarButton(SixzToolBar, "SixzSaveSB", QStringLiteral("回存"));
     SixzHourSB = NewBarButton(SixzToolBar, "SixzHourSB", QStringLiteral("時辰"));
     UserSixzToolBar = NewToolBar(DialogPanel, "UserSixzToolBar");
@@ -134,6 +141,8 @@ void TMpDivinFrame::BuildToolBars()
     connect(UserSixzDecHourSB, &QToolButton::clicked, this, [this] { UserSixzHourClick(false); });
     connect(UserSixzIncHourSB, &QToolButton::clicked, this, [this] { UserSixzHourClick(true); });
     connect(CMDJBgMpSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJBgMpSBClick);
+    for (QToolButton *button : {GoldYearSB, SixzYearSB})
+        connect(button, &QToolButton::clicked, this, &TMpDivinFrame::SixzYearSBClick);
 }
 
 void TMpDivinFrame::BuildDateCallout()
@@ -172,6 +181,15 @@ void TMpDivinFrame::BuildDateCallout()
     grid->addWidget(FlowDateSB, 0, 1);
     for (int i = 1; i < DateButtons.size(); ++i)
         grid->addWidget(DateButtons.at(i), 1 + (i - 1) / 2, (i - 1) % 2);
+    // Below the steps, the callout's own opacity: the chart shows through.
+    OpacityTrackBar = new QSlider(Qt::Horizontal, FlowCalloutRectangle);
+    OpacityTrackBar->setObjectName(QStringLiteral("OpacityTrackBar"));
+    OpacityTrackBar->setRange(20, 100);
+    OpacityTrackBar->setValue(100);
+    grid->addWidget(OpacityTrackBar, grid->rowCount(), 0, 1, 2);
+    FlowCalloutRectangle->setGraphicsEffect(new QGraphicsOpacityEffect(FlowCalloutRectangle));
+    OpacityTrackBarChange(); // the effect starts at its own 0.7
+    connect(OpacityTrackBar, &QSlider::valueChanged, this, &TMpDivinFrame::OpacityTrackBarChange);
     FlowCalloutRectangle->adjustSize();
     FlowBackRectangle->hide();
 }
@@ -300,6 +318,28 @@ void TMpDivinFrame::CMDJMonthSBClick()
         MonthFrame.DeferRelease(this);
         AccMp();
     }, NowVojDate_);
+}
+
+void TMpDivinFrame::OpacityTrackBarChange()
+{
+    if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(FlowCalloutRectangle->graphicsEffect()))
+        effect->setOpacity(OpacityTrackBar->value() / 100.0);
+}
+
+void TMpDivinFrame::SixzYearSBClick()
+{
+    if (!CoreSoft)
+        return;
+    THouseBirFrame *frame = HouseBirFrame.Ensure();
+    frame->MyDataTemp->Assign(CoreSoft->MyData());
+    frame->ShowFrame(Term::MpSixzMisc.value(12), [this](QObject *) {
+        THouseBirFrame *bir = HouseBirFrame.Frame();
+        HouseBirFrame.DeferRelease(this);
+        if (!bir || bir->ModalResult != mrOk || !CoreSoft)
+            return;
+        CoreSoft->MyData().Assign(*bir->MyDataTemp);
+        AccMp();
+    });
 }
 
 void TMpDivinFrame::CMDJFindFrameShow()
@@ -488,13 +528,9 @@ void TMpDivinFrame::SetCMDJMpDate(bool UseFate)
 
 void TMpDivinFrame::BuildRemind()
 {
-    RemindRectangle = new TTapLayer(this, [this] { RemindRectangleClick(); });
+    RemindRectangle = new TRemindOverlay(this);
     RemindRectangle->setObjectName(QStringLiteral("RemindRectangle"));
-    RemindRectangle->setStyleSheet(QStringLiteral("#RemindRectangle {background: rgba(0,0,0,150)}"));
-    RemindLabel = new QLabel(RemindRectangle);
-    RemindLabel->setObjectName(QStringLiteral("RemindLabel"));
-    RemindLabel->setAlignment(Qt::AlignCenter);
-    RemindLabel->setStyleSheet(QStringLiteral("color: #FFD700; background: transparent"));
+    RemindRectangle->OnTap = [this] { RemindRectangleClick(); };
     RemindRectangle->hide();
 }
 
@@ -525,6 +561,24 @@ QWidget *TMpDivinFrame::RemindTarget(int Step) const
     }
 }
 
+QRectF TMpDivinFrame::RemindHole(int Step, const QWidget *Target) const
+{
+    QRectF r(Target->mapTo(this, QPoint(0, 0)), QSizeF(Target->size()));
+    if (Step == 1) {
+        // A toolbar's buttons stand left-aligned: the hole ends at its last
+        // visible button, not at the bar's stretch.
+        double right = r.left();
+        for (const QToolButton *b : Target->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (!b->isHidden())
+                right = qMax(right, double(b->mapTo(this, QPoint(b->width(), 0)).x()));
+        r.setRight(right);
+    } else if (Step == 2) {
+        const double d = r.height() / 10;
+        r.adjust(d, d, -d, -d);
+    }
+    return r;
+}
+
 void TMpDivinFrame::RemindShow()
 {
     static const char *const Words[] = {"RemindMpMenu", "RemindFunc", "RemindMp", "RemindGet", "RemindPrev", "RemindDoc"};
@@ -535,6 +589,7 @@ void TMpDivinFrame::RemindShow()
         ++RemindID;
     if (RemindID > all) {
         RemindRectangle->hide();
+        RemindRectangle->SetBlinking(false);
         CoreSoft->SysOp->Remind[module] = false;
         CoreSoft->SysOp->OpSave();
         if (!GetButton->isHidden())
@@ -547,30 +602,37 @@ void TMpDivinFrame::RemindShow()
     for (QWidget *w : {static_cast<QWidget *>(TopToolBar), static_cast<QWidget *>(DialogPanel)})
         if (QLayout *layout = w->layout())
             layout->activate();
-    QWidget *target = RemindTarget(RemindID);
     const int step = module == ModBgDivin && RemindID >= 3 ? RemindID + 1 : RemindID;
-    const int h = TopToolBar->height();
-    const int m = int(0.15 * h);
-    QFont font = RemindLabel->font();
-    font.setPixelSize(qMax(12, int(0.6 * h)));
-    RemindLabel->setFont(font);
-    RemindLabel->setText(Translate(QString::fromLatin1(Words[step])));
-    // Long translations wrap inside the screen.
-    RemindLabel->setWordWrap(true);
-    RemindLabel->setMaximumWidth(qMax(40, width() - 2 * m));
-    RemindLabel->adjustSize();
+    const QRectF hole = RemindHole(step, RemindTarget(RemindID));
+    const double h = TopToolBar->height();
+    const double m = 0.15 * h;
     RemindRectangle->setGeometry(rect());
-    const QRect t(target->mapTo(this, QPoint(0, 0)), target->size());
-    const QSize s = RemindLabel->size();
-    int x = t.center().x() - s.width() / 2;
-    int y = t.bottom() + m;
-    if (step == 1 || step == 2)
-        y = t.top() - s.height() - m;
-    if (step == 2)
-        y = t.center().y() - s.height() / 2;
-    RemindLabel->move(qBound(0, x, qMax(0, width() - s.width())), qBound(0, y, qMax(0, height() - s.height())));
+    RemindRectangle->SetStep(hole, step == 2, m, Translate(QString::fromLatin1(Words[step])), qMax(12.0, 0.6 * h));
+    const QSizeF s = RemindRectangle->LabelSize();
+    const double centred = hole.center().x() - s.width() / 2;
+    QPointF at;
+    switch (step) {
+    case 0:
+        at = {centred, hole.bottom() + m};
+        break;
+    case 1:
+    case 2:
+        at = {centred, hole.top() - s.height() - m};
+        break;
+    case 5:
+        at = {hole.left() - s.width(), hole.bottom() + m};
+        break;
+    default: // the cast menu and the back button
+        at = {hole.right(), hole.bottom() + m};
+        break;
+    }
+    // A long translation stays on the screen.
+    at.setX(qBound(0.0, at.x(), qMax(0.0, width() - s.width())));
+    at.setY(qBound(0.0, at.y(), qMax(0.0, height() - s.height())));
+    RemindRectangle->MoveLabel(at);
     RemindRectangle->show();
     RemindRectangle->raise();
+    RemindRectangle->SetBlinking(true);
 }
 
 void TMpDivinFrame::RemindRectangleClick()

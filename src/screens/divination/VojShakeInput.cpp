@@ -1,6 +1,9 @@
 #include "screens/divination/VojShakeInput.h"
 
+#include "screens/personal/VojMotionSensors.h"
+
 #include <QTimer>
+#include <QtSensors/QAccelerometer>
 
 TShakeInput::TShakeInput(QObject *Parent) : QObject(Parent), Timer1(new QTimer(this))
 {
@@ -11,17 +14,20 @@ TShakeInput::TShakeInput(QObject *Parent) : QObject(Parent), Timer1(new QTimer(t
 
 void TShakeInput::Start(int ShakeDivin, int SharkThreshold)
 {
+    Stop();
     Test.Reset();
     Threshold = ShakeThreshold(SharkThreshold);
-    if (ShakeDivin > 0 && Accelerometer)
+    if (ShakeDivin > 0)
+        MotionSensor1 = StartMotionSensor(QAccelerometer::sensorType, this);
+    if (MotionSensor1)
         Timer1->start();
-    else
-        Timer1->stop();
 }
 
 void TShakeInput::Stop()
 {
     Timer1->stop();
+    delete MotionSensor1;
+    MotionSensor1 = nullptr;
 }
 
 bool TShakeInput::Active() const
@@ -31,9 +37,9 @@ bool TShakeInput::Active() const
 
 void TShakeInput::Tick()
 {
-    float x = 0, y = 0, z = 0;
-    if (!Accelerometer || !Accelerometer(x, y, z))
+    auto *reading = MotionSensor1 ? qobject_cast<QAccelerometerReading *>(MotionSensor1->reading()) : nullptr;
+    if (!reading)
         return;
-    if (Test.Tick(x, y, z, Threshold) && OnShake)
+    if (Test.Tick(float(reading->x()), float(reading->y()), float(reading->z()), Threshold) && OnShake)
         OnShake();
 }

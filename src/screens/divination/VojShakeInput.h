@@ -1,16 +1,16 @@
 #pragma once
 // The shake input of the coin and number pages: while it runs, a 50 ms
-// timer reads the accelerometer and calls OnShake when the reading moved
-// by more than the threshold of the settings. The build links no sensor
-// module, so no accelerometer is known unless one is handed in
-// (Accelerometer); without one the input never starts and the pages hide
-// their shake hint.
+// timer reads the machine's accelerometer and calls OnShake when the
+// reading moved by more than the threshold of the settings. Without an
+// accelerometer (the usual desktop) the input never starts and the pages
+// hide their shake hint.
 #include "screens/divination/VojDivinInput.h"
 
 #include <QObject>
 
 #include <functional>
 
+class QSensor;
 class QTimer;
 
 class TShakeInput : public QObject
@@ -19,13 +19,11 @@ class TShakeInput : public QObject
 public:
     explicit TShakeInput(QObject *Parent);
 
-    // Reads X, Y and Z; false when no reading is available.
-    using TAccelerometer = std::function<bool(float &X, float &Y, float &Z)>;
-    TAccelerometer Accelerometer;
     std::function<void()> OnShake;
 
-    // Starts the timer when the setting asks for shaking (ShakeDivin above 0)
-    // and an accelerometer exists; clears the last reading.
+    // Starts the accelerometer and the timer when the setting asks for
+    // shaking (ShakeDivin above 0) and the machine has one; clears the last
+    // reading.
     void Start(int ShakeDivin, int SharkThreshold);
     void Stop();
     bool Active() const;
@@ -33,6 +31,8 @@ public:
     void Tick();
 
     QTimer *Timer1 = nullptr;
+    // The accelerometer while the input runs.
+    QSensor *MotionSensor1 = nullptr;
     TShakeTest Test;
     float Threshold = 1.0f;
 };

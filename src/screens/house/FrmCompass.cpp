@@ -2,6 +2,9 @@
 
 #include "screens/house/VojHouseViews.h"
 
+#include "screens/personal/VojMotionSensors.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/stems/VojFatePalaces.h"
@@ -20,12 +23,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QtSensors/QAccelerometer>
+#include <QtSensors/QMagnetometer>
 
 #include <cmath>
 
 namespace {
 
 constexpr int CompassAnimationMs = 200;
+constexpr double StandardGravity = 9.80665;
 
 QVariantAnimation *CompassAnimation(QObject *Parent, const char *Name, std::function<void(const QVariant &)> Apply)
 {
@@ -234,33 +240,81 @@ void TCompassFrame::CloseWrapUp()
 {
     SetSensorsActive(false);
     ActiveSensorTimer->stop();
+    // Released with the showing: the next one looks for them again.
+    delete HeadingOrientationSensor;
+    delete MotionSensor1;
+    HeadingOrientationSensor = MotionSensor1 = nullptr;
+    HasHeading = HasMotion = ActiveSensor = false;
 }
 
 void TCompassFrame::ActiveSensorTimerTimer()
 {
     ActiveSensorTimer->stop();
-    // This build has no sensor module: neither a heading nor a motion
-    // sensor becomes active, and the screen stays a hand compass.
-    HasHeading = false;
-    HasMotion = false;
+    if (!HeadingOrientationSensor)
+        HeadingOrientationSensor = StartMotionSensor(QMagnetometer::sensorType, this);
+    HasHeading = HeadingOrientationSensor != nullptr;
+    if (!MotionSensor1)
+        MotionSensor1 = StartMotionSensor(QAccelerometer::sensorType, this);
+    HasMotion = MotionSensor1 != nullptr;
     ActiveSensor = true;
+    // Said on the screen rather than in a modal box: on a desktop, which
+    // has no compass, the box would stop every opening.
+    if (!HasHeading)
+        PersonalToast(Translate(QStringLiteral("NoHeading")), 0xFFFF0000);
     SetSensorsActive(true);
 }
 
 void TCompassFrame::SetSensorsActive(bool On)
 {
-    if (HasHeading && HasMotion && ActiveSensor && On)
-        CompassTimer->start();
-    else
+    if (HasHeading && HasMotion && ActiveSensor) {
+        for (QSensor *sensor : {HeadingOrientationSensor, MotionSensor1}) {
+            if (On)
+                sensor->start();
+            else
+                sensor->stop();
+        }
+        if (On)
+            CompassTimer->start();
+        else
+            CompassTimer->stop();
+    } else {
         CompassTimer->stop();
+    }
 }
 
 void TCompassFrame::CompassTimerTimer()
 {
-    // Only reached with both sensors: the heading comes from the smoothed
-    // field, the bubble from the tilt.
     FitCompass();
-    SetHeading(360 - FloatMod(GetVectorAngle(Field.X, Field.Y) + 90 + 3600, 360));
+    // Tilt in units of g (the sensor gives m/s²) moves the bubble off the
+    // face's centre; the heading comes from the smoothed field vector.
+    double x = 0, y = 0;
+    auto *tilt = MotionSensor1 && MotionSensor1->isActive()
+                     ? qobject_cast<QAccelerometerReading *>(MotionSensor1->reading())
+                     : nullptr;
+    if (tilt) {
+        const double scale = PictureRect.width() * 0.13 / StandardGravity;
+        x = tilt->x() * scale;
+        y = tilt->y() * scale;
+    }
+    double heading = 0;
+    auto *field = HeadingOrientationSensor && HeadingOrientationSensor->isActive()
+                      ? qobject_cast<QMagnetometerReading *>(HeadingOrientationSensor->reading())
+                      : nullptr;
+    if (field) {
+        // The smoothing's thresholds are in microtesla.
+        Field.Take(field->x() * 1e6, field->y() * 1e6, field->z() * 1e6);
+        heading = GetVectorAngle(Field.X, Field.Y);
+    }
+    // The desktop's screen stands upright (portrait rule).
+    heading = 360 - FloatMod(heading + 90 + 3600, 360);
+    const double b = PictureRect.width() * 0.035;
+    const QPointF ball(PictureRect.center().x() - b / 2 - x, PictureRect.center().y() - b / 2 + y);
+    if (field)
+        SetHeading(heading);
+    if (std::abs(ball.x() - OldBall.x()) > 1 || std::abs(ball.y() - OldBall.y()) > 1) {
+        CompassAnimate(BallFloatAnimation, OldBall, ball);
+        OldBall = ball;
+    }
 }
 
 void TCompassFrame::SetHeading(double H)

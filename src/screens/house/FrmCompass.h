@@ -13,6 +13,7 @@
 #include <QImage>
 
 class QLabel;
+class QSensor;
 class QTimer;
 class QToolButton;
 class QVariantAnimation;
@@ -88,6 +89,9 @@ public:
     QLabel *TowardLabel = nullptr, *SeatLabel = nullptr;
     TCompassView *CompassLayout = nullptr;
     QTimer *CompassTimer = nullptr, *ActiveSensorTimer = nullptr;
+    // The heading (magnetometer) and motion (accelerometer) sensors found
+    // at the showing; null where the machine has none.
+    QSensor *HeadingOrientationSensor = nullptr, *MotionSensor1 = nullptr;
     QVariantAnimation *CompassFloatAnimation = nullptr, *PointerFloatAnimation = nullptr,
                       *BallFloatAnimation = nullptr;
 
@@ -95,6 +99,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void CloseWrapUp() override;
 
-private:
+public:
+    // One live update (the timer's handler).
     void CompassTimerTimer();
 };

@@ -6,6 +6,8 @@
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
+#include "screens/house/VojSeatInput.h"
+#include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "script/screens/FrmProgList.h"
@@ -22,6 +24,7 @@
 #include "shell/main/VojInvertEffect.h"
 
 #include "calendar/stems/VojFatePalaces.h"
+#include "controls/style/VojCalloutRectangle.h"
 #include "charts/house/VojMpHouse.h"
 #include "charts/house/VojMpHouseO.h"
 #include "core/modules/VojSoftConsts.h"
@@ -262,8 +265,7 @@ void THouseFrame::ConnectHandlers()
     connect(FocusShowSB, &QToolButton::clicked, this, &THouseFrame::FocusShowSBClick);
     for (QToolButton *button : {AngleSB, YunSB, UserMpPosSB})
         connect(button, &QToolButton::clicked, this, [this, button] { MenuFrameShow(button); });
-    connect(FlowSB, &QToolButton::clicked, this,
-            [this] { InputDateFrameShow(Translate(QStringLiteral("FlowDate")), 11); });
+    connect(FlowSB, &QToolButton::clicked, this, &THouseFrame::FlowSBClick);
     connect(HouseDataSB, &QToolButton::clicked, this, &THouseFrame::HouseDataFrameShow);
     connect(UserBJSB, &QToolButton::clicked, this, &THouseFrame::UserBJSBClick);
     connect(MyBJDivinSB, &QToolButton::clicked, this, &THouseFrame::MyBJDivinSBClick);
@@ -524,7 +526,7 @@ void THouseFrame::SeatCBChange(int Index)
 {
     if (NowEdit || Index < 0)
         return;
-    SetSeatAngle(SeatCB->property("Tag").toInt() == 1 ? GetMountainAngle(Index) : GetSeatAngle(Index));
+    SetSeatAngle(SeatListAngle(SeatCB->property("Tag").toInt(), Index));
 }
 
 void THouseFrame::ShowCrossSBClick()
@@ -606,9 +608,44 @@ void THouseFrame::CaptionLabelResize()
     MpButtonScrollBox->horizontalScrollBar()->setValue(qMax(0, right - width));
 }
 
+void THouseFrame::FlowSBClick()
+{
+    if (!CoreSoft)
+        return;
+    if (!DateAdjFrame) {
+        DateAdjFrame = new TDateAdjFrame(this);
+        DateAdjFrame->OnUpdate = [this](QObject *) { OnDateAdjUpdate(); };
+        DateAdjFrame->OnInputDate = [this](QObject *) {
+            InputDateFrameShow(Translate(QStringLiteral("FlowDate")), 11);
+        };
+        // The house keeps its flow date with the record: nothing to store
+        // or restore from the bar, which is narrower by the save column.
+        DateAdjFrame->SaveSB->hide();
+        DateAdjFrame->SrcBirSB->hide();
+        TCalloutRectangle *callout = DateAdjFrame->CalloutRectangle;
+        callout->setFixedWidth(callout->width() - DateAdjFrame->SaveSB->width());
+    }
+    // The record may have been replaced since the last showing.
+    DateAdjFrame->VojDate_ = &HouseOfScreen().MyHouse().FlowDate();
+    if (!DateAdjFrame->isHidden()) {
+        DateAdjFrame->hide();
+        return;
+    }
+    DateAdjFrame->show();
+    DateAdjFrame->FollowTarget(QRectF(FlowSB->mapTo(window(), QPoint(0, 0)), QSizeF(FlowSB->size())));
+}
+
+void THouseFrame::OnDateAdjUpdate()
+{
+    HouseOfScreen().AccHouse();
+    RefreshHouseChart();
+}
+
 void THouseFrame::FrameResize()
 {
     TVojFrame::FrameResize();
+    if (DateAdjFrame)
+        DateAdjFrame->hide();
     RemindRectangle->setGeometry(rect());
     if (!RemindRectangle->isHidden())
         RemindShow();

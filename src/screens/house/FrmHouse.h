@@ -29,6 +29,7 @@ class QToolButton;
 class THouseBirFrame;
 class THouseDrawFrame;
 class TCompassFrame;
+class TDateAdjFrame;
 class THouseDataFrame;
 class THtmlViewFrame;
 class TInputDateFrame;
@@ -84,6 +85,10 @@ public:
     void MyBJDivinSBClick();
     void MyBJDivinCBChange(int Index);
     void InputDateFrameShow(const QString &Caption1, int Tag1);
+    // The flow-date bar: shown or hidden next to FlowSB; its steps move the
+    // house record's flow date and redraw the chart, its "輸入" types one.
+    void FlowSBClick();
+    void OnDateAdjUpdate();
     void HouseDataFrameShow();
     void HouseBirFrameShow();
     // The chart over a photo or a map picture.
@@ -142,6 +147,7 @@ public:
     QWidget *RemindRectangle = nullptr;
     QLabel *RemindLabel = nullptr;
     QTimer *FreeMpTimer = nullptr;
+    TDateAdjFrame *DateAdjFrame = nullptr;
 
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TMemoFrame> MemoFrame;

@@ -3,6 +3,7 @@
 #include "screens/divination/VojChartOutput.h"
 #include "screens/house/FrmMap.h"
 #include "screens/house/VojMapPages.h"
+#include "screens/house/VojSeatInput.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMenu.h"
@@ -17,6 +18,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
+#include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QAbstractItemView>
@@ -26,13 +28,11 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <cmath>
 #include <iterator>
@@ -64,71 +64,6 @@ QSlider *HouseDrawBar(QWidget *Parent, const char *Name)
 }
 
 } // namespace
-
-THouseDrawView::THouseDrawView(THouseDrawFrame *Frame, QWidget *Parent) : QWidget(Parent), frame_(Frame)
-{
-    setObjectName(QStringLiteral("PageRectangle"));
-    setMinimumSize(200, 200);
-    setMouseTracking(false);
-}
-
-double THouseDrawView::Scale() const
-{
-    const QSizeF page = frame_->Page.PageSize();
-    return std::min(width() / page.width(), height() / page.height());
-}
-
-QPointF THouseDrawView::ToPage(const QPointF &ViewPoint) const
-{
-    return ViewPoint / Scale();
-}
-
-void THouseDrawView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.scale(Scale(), Scale());
-    frame_->Page.Paint(painter, frame_->HouseBitmap);
-    // The selection frame around the chart.
-    const TVojHouseDrawChart &chart = frame_->Page.Chart;
-    const QPointF c = chart.Bounds.center();
-    painter.translate(c);
-    painter.rotate(chart.Rotation);
-    painter.translate(-c);
-    painter.setPen(QPen(QColor(0, 120, 215), 2 / Scale(), Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(chart.Bounds);
-}
-
-void THouseDrawView::mousePressEvent(QMouseEvent *Event)
-{
-    dragging_ = Event->button() == Qt::LeftButton && frame_->Page.ChartContains(ToPage(Event->position()));
-    last_ = ToPage(Event->position());
-}
-
-void THouseDrawView::mouseMoveEvent(QMouseEvent *Event)
-{
-    if (!dragging_)
-        return;
-    const QPointF now = ToPage(Event->position());
-    frame_->Page.MoveChart(now - last_);
-    last_ = now;
-    frame_->HouseDrawModify = true;
-    update();
-}
-
-void THouseDrawView::mouseReleaseEvent(QMouseEvent *)
-{
-    dragging_ = false;
-}
-
-void THouseDrawView::wheelEvent(QWheelEvent *Event)
-{
-    // Shift turns a vertical wheel into a horizontal one on some desktops.
-    const QPoint delta = Event->angleDelta();
-    frame_->WheelStep(delta.y() != 0 ? delta.y() : delta.x(), Event->modifiers());
-    Event->accept();
-}
 
 THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     : TVojFrame(QStringLiteral("HouseDrawFrame"), TFrameShowType::Margin, 600, 700, AOwner)
@@ -165,7 +100,7 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     connect(MapCB, &QComboBox::activated, this, [this](int Index) { MapCBChange(Index); });
     connect(CancelButton, &QToolButton::clicked, this, [this] { CancelButtonClick(); });
     connect(BackImageSB, &QToolButton::clicked, this, [this] { BackImageSBClick(); });
-    connect(FullPageSB, &QToolButton::clicked, PageView, qOverload<>(&QWidget::update));
+    connect(FullPageSB, &QToolButton::clicked, PageView, &THouseDrawView::FullPage);
     connect(RenewSB, &QToolButton::clicked, this, [this] { MessageDlgFrameShow(10); });
     connect(PrintSB, &QToolButton::clicked, this, [this] { MessageDlgFrameShow(13); });
     connect(ShareSB, &QToolButton::clicked, this, [this] { SaveBitmapPng(PagePicture(), true); });
@@ -241,15 +176,7 @@ bool THouseDrawFrame::eventFilter(QObject *Watched, QEvent *Event)
     if (MapCB && Watched == MapCB->view()->window() && Event->type() == QEvent::Hide)
         MapCB->hide();
     if (Watched == SeatText && Event->type() == QEvent::MouseButtonRelease) {
-        // A tap on the angle offers the 24 mountains.
-        NowEdit = true;
-        SeatCB->setProperty("Tag", 1);
-        SeatCB->clear();
-        SeatCB->addItems(Term::Seat24.mid(0, 24));
-        NowEdit = false;
-        SeatCB->move(SeatText->mapTo(DialogPanel, QPoint(0, 0)));
-        SeatCB->show();
-        SeatCB->showPopup();
+        SeatTextClick();
         return true;
     }
     return TVojFrame::eventFilter(Watched, Event);
@@ -313,7 +240,9 @@ void THouseDrawFrame::SetPhoto(const QImage &Bitmap, bool Clear)
 {
     if (Clear || !Bitmap.isNull())
         Page.SetBackground(Clear ? QImage() : Bitmap);
-    PageView->update();
+    // The chart comes selected on a fitted page.
+    PageView->SelectChart();
+    PageView->FullPage();
 }
 
 void THouseDrawFrame::SetAngle(double A)
@@ -361,7 +290,44 @@ void THouseDrawFrame::SeatCBChange(int Index)
 {
     if (NowEdit || Index < 0)
         return;
-    SetAngle(SeatCB->property("Tag").toInt() == 1 ? GetMountainAngle(Index) : GetSeatAngle(Index));
+    SetAngle(SeatListAngle(SeatCB->property("Tag").toInt(), Index));
+    Changed();
+}
+
+void THouseDrawFrame::SeatTextClick()
+{
+    TMenuFrame *menu = MenuFrame.Ensure();
+    menu->MenuClear();
+    menu->ImageVisible(false);
+    for (const char *key : {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle"})
+        menu->AddMenu(Translate(QLatin1String(key)));
+    menu->Tag = 12;
+    const float scale = CoreSoft ? ChartMenuScale(*CoreSoft) : 1.0f;
+    menu->ShowFrame([this](QObject *) { SeatMenuClose(); }, ChartMenuAnchor(SeatText), 200 * scale,
+                    CoreSoft && CoreSoft->SysOp->FullScreen != 0, CoreSoft ? CoreSoft->SysOp->StyleFile : QString());
+}
+
+void THouseDrawFrame::SeatMenuClose()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu)
+        return;
+    const int index = menu->MenuIndex;
+    MenuFrame.DeferRelease(this);
+    if (index == SeatListLines72 || index == SeatListMountains24) {
+        FillSeatList(SeatCB, index, NowEdit);
+        SeatCB->move(SeatText->mapTo(DialogPanel, QPoint(0, 0)));
+        SeatCB->show();
+        SeatCB->lower(); // only its list shows, over the page
+        DropDownUnder(SeatCB, SeatText);
+    } else if (index == 2 || index == 3) {
+        const bool toward = index == 2;
+        const double shown = toward ? FloatMod(Page.NowAngle + 180, 360) : Page.NowAngle;
+        AskSeatAngle(this, toward, QString::asprintf("%0.2f", shown), [this](double Seat) {
+            SetAngle(Seat);
+            Changed();
+        });
+    }
 }
 
 void THouseDrawFrame::BackOpacitySBClick()

@@ -1,15 +1,17 @@
 #pragma once
 // The chart laid over a photo or a map picture: the user places the house
-// (or Qi Men luopan) chart on the picture by dragging it, scales it with
-// the wheel, turns it with Ctrl+wheel or the angle buttons and makes it
-// translucent with Shift+wheel or the opacity bars until its seat matches
-// the building. The arrangement, its background and its angle are stored
+// (or Qi Men luopan) chart on the picture by dragging it or its grab
+// handles, scales it with the wheel, turns it with Ctrl+wheel, the angle
+// buttons or a mountain, line or typed angle, and makes it translucent
+// with Shift+wheel or the opacity bars until its seat matches the
+// building; the page itself zooms and pans. The arrangement, its background and its angle are stored
 // with the chart record and restored on the next showing; the composed
 // page can be saved as a picture or printed.
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
 
 #include "screens/house/VojHouseDrawPage.h"
+#include "screens/house/VojHouseDrawView.h"
 
 #include <QImage>
 
@@ -21,31 +23,6 @@ class TMapFrame;
 class TMenuFrame;
 class TMessageDlgFrame;
 class TPhotoEditFrame;
-class THouseDrawFrame;
-
-// The page on screen, fitted into its area; it turns mouse and wheel into
-// changes of the frame's page.
-class THouseDrawView : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit THouseDrawView(THouseDrawFrame *Frame, QWidget *Parent);
-    double Scale() const;
-    QPointF ToPage(const QPointF &ViewPoint) const;
-
-protected:
-    void paintEvent(QPaintEvent *Event) override;
-    void mousePressEvent(QMouseEvent *Event) override;
-    void mouseMoveEvent(QMouseEvent *Event) override;
-    void mouseReleaseEvent(QMouseEvent *Event) override;
-    void wheelEvent(QWheelEvent *Event) override;
-
-private:
-    THouseDrawFrame *frame_;
-    bool dragging_ = false;
-    QPointF last_;
-};
-
 class THouseDrawFrame : public TVojFrame
 {
     Q_OBJECT
@@ -71,6 +48,10 @@ public:
     void IncAngleSBClick(bool Inc);
     void RestoreAngleSBClick();
     void SeatCBChange(int Index);
+    // The angle menu at SeatText: the 72 lines, the 24 mountains, a typed
+    // facing or seat angle.
+    void SeatTextClick();
+    void SeatMenuClose();
     void BackOpacitySBClick();
     // Brings in the picture of FileName as background through the crop
     // frame; false (and the background kept) when it is not a picture.

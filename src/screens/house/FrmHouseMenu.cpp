@@ -11,6 +11,7 @@
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
+#include "screens/house/VojSeatInput.h"
 #include "screens/house/VojHouseOpPages.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -159,12 +160,8 @@ void THouseFrame::MenuFrameCloseYun(int Index)
 
 void THouseFrame::MenuFrameCloseAngle(int Index)
 {
-    if (Index == 0 || Index == 1) {
-        NowEdit = true;
-        SeatCB->setProperty("Tag", Index);
-        SeatCB->clear();
-        SeatCB->addItems(Index == 1 ? Term::Seat24.mid(0, 24) : Term::STs);
-        NowEdit = false;
+    if (Index == SeatListLines72 || Index == SeatListMountains24) {
+        FillSeatList(SeatCB, Index, NowEdit);
         DropDownUnder(SeatCB, AngleSB);
     } else if (Index == 2 || Index == 3) {
         TowardTextClick(Index == 2);
@@ -230,20 +227,8 @@ void THouseFrame::TowardTextClick(bool Toward)
 void THouseFrame::AskAngle(bool Toward)
 {
     const double seat = SeatAngle();
-    auto *dialog = new QInputDialog(this);
-    dialog->setObjectName(QStringLiteral("AngleQuery"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(Translate(Toward ? QStringLiteral("InputToward") : QStringLiteral("InputSeat")));
-    dialog->setLabelText(QString());
-    dialog->setTextValue(FloatText(Toward ? FloatMod(seat + 180, 360) : seat));
-    connect(dialog, &QInputDialog::textValueSelected, this, [this, Toward](const QString &Text) {
-        // A text that is no number counts as 0 degrees.
-        double value = Text.trimmed().toDouble();
-        if (Toward)
-            value += 180;
-        SetSeatAngle(FloatMod(value, 360));
-    });
-    dialog->open();
+    AskSeatAngle(this, Toward, FloatText(Toward ? FloatMod(seat + 180, 360) : seat),
+                 [this](double Seat) { SetSeatAngle(Seat); });
 }
 
 void THouseFrame::UserBJSBClick()

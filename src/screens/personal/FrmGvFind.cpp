@@ -138,20 +138,47 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     main->setContentsMargins(0, 0, 0, 0);
     MainLayout->hide();
 
+    // The side panel holds the range; its master button stands on a bar of
+    // its own above the conditions while the panel is a drawer.
+    MultiView1 = new QWidget(DialogPanel);
+    MultiView1->setObjectName(QStringLiteral("MultiView1"));
+    MultiView1->setAttribute(Qt::WA_StyledBackground);
+    MultiView1->setStyleSheet(QStringLiteral("#MultiView1 {background: palette(window)}"));
+    auto *side = new QVBoxLayout(MultiView1);
+    side->setContentsMargins(8, 4, 8, 4);
+    side->addWidget(DateRangePanel);
+    side->addStretch(1);
+    ToolBar1 = new QWidget(DialogPanel);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    auto *bar1 = new QHBoxLayout(ToolBar1);
+    bar1->setContentsMargins(0, 0, 0, 0);
+    FindButton1 = NewGvFindButton(ToolBar1, QStringLiteral("FindButton1"), QStringLiteral("紫微盤"));
+    bar1->addWidget(FindButton1);
+    bar1->addStretch(1);
+    ToolBar1->hide();
+
     auto *layout = new QVBoxLayout(DialogPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(top);
+    SideRow = new QHBoxLayout;
+    SideRow->setContentsMargins(0, 0, 0, 0);
+    SideRow->setSpacing(0);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(8, 4, 8, 4);
-    body->addWidget(DateRangePanel);
+    body->addWidget(ToolBar1);
     body->addWidget(FindModeLayout);
     body->addWidget(ProgMemo);
     body->addWidget(DateListLayout, 1);
     // The result list takes the height left by the edit controls; a shown
     // chart takes three quarters of it.
     body->addStretch(0);
-    layout->addLayout(body, 1);
-    layout->addWidget(MainLayout, 3);
+    column->addLayout(body, 1);
+    column->addWidget(MainLayout, 3);
+    SideRow->addWidget(MultiView1);
+    SideRow->addLayout(column, 1);
+    layout->addLayout(SideRow, 1);
 
     connect(CancelButton, &QToolButton::clicked, this, &TGvFindFrame::CancelButtonClick);
     connect(FindButton, &QPushButton::clicked, this, &TGvFindFrame::FindButtonClick);
@@ -173,6 +200,7 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     connect(group, &QButtonGroup::idClicked, this, [this](int) { FindModeChange(); });
     connect(DateListView, &QListWidget::itemClicked, this, &TGvFindFrame::ResultClick);
     connect(DateListShareSB, &QPushButton::clicked, this, &TGvFindFrame::CopyResults);
+    connect(FindButton1, &QPushButton::clicked, this, &TGvFindFrame::FindButton1Click);
     BackButton = CancelButton;
     TranslateFrame();
     UseDrawableSigns(IncMonthButton);
@@ -348,7 +376,8 @@ void TGvFindFrame::SetFindState(bool On)
         w->setVisible(!On);
     if (!On) {
         MainLayout->hide();
-        DateRangePanel->show();
+        ResultShown = false;
+        PlaceSidePanel();
         DefButton->hide();
     }
 }
@@ -368,9 +397,51 @@ void TGvFindFrame::CancelButtonClick()
     CloseFrame(mrCancel);
 }
 
+void TGvFindFrame::FrameResize()
+{
+    TVojFrame::FrameResize();
+    // The panel keeps the width its buttons need.
+    MultiView1->setFixedWidth(qMax(260, DateRangePanel->sizeHint().width() + 16));
+    Drawer = MultiView1->width() > width() / 2;
+    PlaceSidePanel();
+}
+
+void TGvFindFrame::PlaceSidePanel()
+{
+    const bool docked = SideRow->indexOf(MultiView1) >= 0;
+    if (Drawer && docked) {
+        SideRow->removeWidget(MultiView1);
+    } else if (!Drawer && !docked) {
+        SideRow->insertWidget(0, MultiView1);
+    }
+    // A drawer starts closed; a docked panel shows unless a hit's chart
+    // has taken its place.
+    MultiView1->setVisible(!Drawer && !ResultShown);
+    ToolBar1->setVisible(Drawer && !ResultShown);
+}
+
+void TGvFindFrame::FindButton1Click()
+{
+    if (!Drawer)
+        return;
+    if (!MultiView1->isHidden()) {
+        MultiView1->hide();
+        return;
+    }
+    // Over the conditions, from the left edge below the top bar.
+    const int top = ToolBar1->mapTo(DialogPanel, QPoint(0, ToolBar1->height())).y();
+    MultiView1->setGeometry(0, top, qMin(MultiView1->width(), DialogPanel->width()), DialogPanel->height() - top);
+    MultiView1->show();
+    MultiView1->raise();
+}
+
 void TGvFindFrame::CloseWrapUp()
 {
     StopAndWait();
+    // The next showing starts at the conditions with the range in its place.
+    MainLayout->hide();
+    ResultShown = false;
+    PlaceSidePanel();
     if (Moved && CoreSoft) {
         Moved = false;
         TVojDate &birth = CoreSoft->MyData().FateDate();
@@ -498,9 +569,10 @@ void TGvFindFrame::ResultClick(QListWidgetItem *Item)
         ResultChart->SetFlowShow();
     else
         ResultChart->GvMpType = TGvMpType::Main;
-    // The chart takes the place of the range, as it does of the side panel
-    // on a phone; leaving the result view brings the range back.
-    DateRangePanel->hide();
+    // The chart takes the place of the range's side panel; leaving the
+    // result view brings it back.
+    ResultShown = true;
+    PlaceSidePanel();
     MsgMemo->setText(ProgMemo->text());
     MainLayout->show();
     ResultChart->ShowUpdate();

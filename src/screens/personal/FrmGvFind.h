@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -65,6 +66,11 @@ public:
     void FindStopButtonClick();
     void CancelButtonClick();
     void ResultClick(QListWidgetItem *Item);
+    // The side panel of the range: docked beside the rest while it takes at
+    // most half the frame's width, else a drawer that FindButton1 opens and
+    // closes. A shown hit's chart takes its place.
+    void FindButton1Click();
+    bool DrawerMode() const { return Drawer; }
     void CopyResults();
     // Ends the running search (after its current step) and waits for it.
     void StopAndWait();
@@ -92,7 +98,8 @@ public:
     QPushButton *ClearProgButton = nullptr, *EditProgButton = nullptr;
     QPushButton *AddNotButton = nullptr, *AddParenButton = nullptr;
     QLabel *ProgMemo = nullptr, *MsgMemo = nullptr;
-    QWidget *DateRangePanel = nullptr;
+    QWidget *DateRangePanel = nullptr, *MultiView1 = nullptr, *ToolBar1 = nullptr;
+    QPushButton *FindButton1 = nullptr;
     QWidget *FindModeLayout = nullptr, *DateListLayout = nullptr, *MainLayout = nullptr;
     QListWidget *DateListView = nullptr;
     QPushButton *DateListShareSB = nullptr;
@@ -105,6 +112,7 @@ public:
 
 protected:
     void CloseWrapUp() override;
+    void FrameResize() override;
 
 private:
     // The record's birth moment, clock mode and flow date before the first
@@ -115,6 +123,10 @@ private:
     std::atomic<bool> ProgressStop{false};
     std::thread Worker;
     void SetFindState(bool On);
+    bool Drawer = false;
+    bool ResultShown = false;
+    QHBoxLayout *SideRow = nullptr;
+    void PlaceSidePanel();
     // The confirmation: the Confirm hook, or the desktop's yes/no question.
     bool Ask(const QString &Question);
     void ShowProg();

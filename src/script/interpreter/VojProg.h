@@ -139,6 +139,9 @@ public:
     // The data record that travels with the program (the object "網路").
     TNetData NetData;
     bool ProgStop = true;
+    // A web address a run asked to open, held until the owning screen has
+    // dealt with it; while it is set the screen starts no other run.
+    QString OpenURLStr;
     bool ProgCancel = false;
     bool CloseRunFunc = false;
     int RunCount = 0;

@@ -4,6 +4,7 @@
 // under a person and opened again from that person's chart records.
 #include "screens/divination/FrmEditDivin.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/personal/VojRemindOverlay.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/VojScreensRegistry.h"

@@ -4,6 +4,7 @@
 // loaded and changed values, the text cast's dictionary check, and that
 // Cancel (also after a refused text) leaves the engine's record as it was.
 #include "screens/personal/PersonalFixture.h"
+#include "screens/personal/TestSensorBackend.h"
 
 #include "screens/divination/FrmDivin3.h"
 #include "screens/divination/FrmDivin6.h"
@@ -185,38 +186,43 @@ TEST_F(EditDivinFrameTest, ShakeDrawsOnlyAboveTheThresholdAfterAFirstReading)
 
 TEST_F(EditDivinFrameTest, ShakingWithAnAccelerometerDrawsEveryLine)
 {
+    TTestAccelerometer accelerometer(QAccelerometer::sensorType, "voj.test.accelerometer");
     soft->SysOp->ShakeDivin = 1;
     soft->SysOp->SharkThreshold = 2;
     Divin().GetDivin6 = {0, 0, 0, 0, 0, 0};
-    soft->NowVojSoft = ModDivin;
-    // The page as it is first created, with a reading handed in.
-    frame->ShowFrame(QString(), {}, TEditDivinType::Divin6, false);
+    Open(ModDivin, TEditDivinType::Divin6);
     TDivin6Frame *page = frame->Divin6Frame;
-    float z = 9.8f;
-    page->Shake->Accelerometer = [&z](float &X, float &Y, float &Z) {
-        X = 0.1f;
-        Y = 0.2f;
-        Z = z;
-        return true;
-    };
-    page->OpToForm(Divin().GetDivin6);
     ASSERT_TRUE(page->Shake->Active());
     EXPECT_TRUE(Shown(page->ShakeRectangle));
+    ASSERT_NE(accelerometer.Backend(), nullptr);
     SeedDivinRandom(5);
     QRandomGenerator reference(5);
-    page->Shake->Tick(); // records the position
-    z += 0.0625f; // below the threshold
-    page->Shake->Tick();
+    double z = 9.8;
+    const auto shake = [&] {
+        accelerometer.Backend()->Feed(0.1, 0.2, z);
+        page->Shake->Tick();
+    };
+    shake(); // records the position
+    z += 0.0625; // below the threshold
+    shake();
     for (QComboBox *list : page->GetDivin6CB)
         EXPECT_EQ(list->currentIndex(), 0);
-    z += 0.25f;
-    page->Shake->Tick();
+    z += 0.25;
+    shake();
     const int kindAt[8] = {0, 1, 0, 3, 0, 1, 2, 1};
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(page->GetDivin6CB[size_t(row)]->currentIndex(), kindAt[reference.bounded(8u)]) << row;
     TDivin6Type lines{};
     page->FormToOp(lines);
     EXPECT_FALSE(page->Shake->Active()); // reading the page stops the sensor
+    EXPECT_EQ(accelerometer.Backend(), nullptr); // and lets it go
+
+    // The setting off: the sensor is not even started.
+    soft->SysOp->ShakeDivin = 0;
+    page->OpToForm(Divin().GetDivin6);
+    EXPECT_FALSE(page->Shake->Active());
+    EXPECT_FALSE(Shown(page->ShakeRectangle));
+    EXPECT_EQ(accelerometer.Backend(), nullptr);
 }
 
 TEST_F(EditDivinFrameTest, CoinPageMarksLoadedAndChangedLines)

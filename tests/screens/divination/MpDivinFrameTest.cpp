@@ -11,7 +11,9 @@
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/VojScreensRegistry.h"
+#include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseDraw.h"
+#include "screens/personal/VojRemindOverlay.h"
 
 #include "shell/main/VojModuleScreens.h"
 
@@ -19,6 +21,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/html/VojFrameBars.h"
 #include "script/screens/FrmProgList.h"
 
 #include "charts/divin/VojMpBgDivin.h"
@@ -40,8 +43,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
+#include <QSlider>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -272,18 +278,42 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
 {
     soft->SysOp->Remind[2] = true;
     Open(2, 3);
-    ASSERT_TRUE(Shown(frame->RemindRectangle));
-    QStringList texts{frame->RemindLabel->text()};
-    for (int i = 0; i < 2; ++i) {
-        frame->RemindRectangleClick();
-        texts << frame->RemindLabel->text();
-    }
-    EXPECT_EQ(texts, (QStringList{Translate("RemindMpMenu"), Translate("RemindFunc"), Translate("RemindMp")}));
-    EXPECT_TRUE(Shown(frame->RemindRectangle));
-    QDir().mkpath(QStringLiteral("/work/pictures/h44"));
-    SavePicture(form.get(), QStringLiteral("h44/divin-walkthrough"));
+    TRemindOverlay &remind = *frame->RemindRectangle;
+    ASSERT_TRUE(Shown(&remind));
+    const double m = 0.15 * frame->TopToolBar->height();
+    const auto in = [this](const QWidget *W) { return QRectF(W->mapTo(frame.get(), QPoint(0, 0)), QSizeF(W->size())); };
+    // Step 0: the menu button, the caption centred below it (kept on the
+    // screen when it is wider than the room beside the button).
+    EXPECT_EQ(remind.Hole(), in(frame->MpButton));
+    const double half = remind.LabelRect().width() / 2;
+    EXPECT_NEAR(remind.LabelRect().center().x(), qBound(half, remind.Hole().center().x(), frame->width() - half), 1);
+    EXPECT_NEAR(remind.LabelRect().top(), remind.Hole().bottom() + m, 1);
+    QStringList texts{remind.Caption()};
     frame->RemindRectangleClick();
-    EXPECT_FALSE(Shown(frame->RemindRectangle));
+    texts << remind.Caption();
+    // Step 1: the toolbar's buttons (up to the last one shown), caption above.
+    const QRectF bar = in(frame->CMDJToolBar);
+    EXPECT_EQ(remind.Hole().left(), bar.left());
+    EXPECT_LE(remind.Hole().right(), bar.right());
+    EXPECT_EQ(remind.Hole().right(), in(frame->CMDJMonthSB).right()); // the last button
+    EXPECT_FALSE(remind.HoleIsCircle());
+    EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
+    frame->RemindRectangleClick();
+    texts << remind.Caption();
+    // Step 2: an oval inside the chart, a tenth of its height in from each side.
+    const QRectF chart = in(frame->MpLayout);
+    const double d = chart.height() / 10;
+    EXPECT_EQ(remind.Hole(), chart.adjusted(d, d, -d, -d));
+    EXPECT_TRUE(remind.HoleIsCircle());
+    EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
+    EXPECT_FALSE(remind.DimPath().contains(remind.Hole().center()));
+    EXPECT_TRUE(remind.DimPath().contains(QPointF(1, 1)));
+    EXPECT_EQ(texts, (QStringList{Translate("RemindMpMenu"), Translate("RemindFunc"), Translate("RemindMp")}));
+    EXPECT_TRUE(Shown(&remind));
+    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
+    SavePicture(form.get(), QStringLiteral("h72b/divin-walkthrough-oval"));
+    frame->RemindRectangleClick();
+    EXPECT_FALSE(Shown(&remind));
     EXPECT_FALSE(soft->SysOp->Remind[2]);
     // Step 3 (the cast menu) is passed over: module 2 has none.
     EXPECT_EQ(frame->RemindID, 4);
@@ -298,15 +328,59 @@ TEST_F(MpDivinFrameTest, TheWalkthroughPointsAtTheMenuButtonWhereTheBarHasPlaced
         soft->SysOp->Remind[module] = true;
         Open(module, 0);
         ASSERT_TRUE(Shown(frame->RemindRectangle));
-        const QPoint first = frame->RemindLabel->pos();
+        const QPointF first = frame->RemindRectangle->LabelRect().topLeft();
         QCoreApplication::processEvents();
         frame->RemindShow();
-        EXPECT_EQ(frame->RemindLabel->pos(), first);
+        EXPECT_EQ(frame->RemindRectangle->LabelRect().topLeft(), first);
         if (module == 16)
-            SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-walkthrough"));
+            SavePicture(form.get(), QStringLiteral("h72b/cast-xuangua-walkthrough"));
         frame->CancelButtonClick();
         soft->SysOp->Remind[module] = false;
     }
+}
+
+TEST_F(MpDivinFrameTest, TheYearButtonsEditACopyOfThePersonAndOnlyOKReplacesIt)
+{
+    for (const auto &[module, button] : {std::pair{11, &TMpDivinFrame::GoldYearSB}, std::pair{12, &TMpDivinFrame::SixzYearSB}}) {
+        SCOPED_TRACE(module);
+        soft->MyData().NameSrc = QStringLiteral("陳大文");
+        soft->MyData().Sex = 0;
+        Open(module, 0);
+        QToolButton *year = frame.get()->*button;
+        ASSERT_TRUE(year->isVisibleTo(frame.get()));
+        EXPECT_EQ(year->text(), QStringLiteral("年命"));
+        for (bool ok : {false, true}) {
+            year->click();
+            ASSERT_TRUE(frame->HouseBirFrame && frame->HouseBirFrame->IsAttached());
+            THouseBirFrame &bir = *frame->HouseBirFrame.Frame();
+            EXPECT_EQ(bir.CaptionLabel->text(), QStringLiteral("年命"));
+            EXPECT_EQ(bir.NameEdit->text(), QStringLiteral("陳大文"));
+            bir.NameEdit->setText(QStringLiteral("林小明"));
+            bir.SexSB1->click();
+            EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("陳大文")); // a copy until OK
+            ok ? bir.OkButtonClick() : bir.CancelButtonClick();
+            WaitForRelease();
+        }
+        EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("林小明"));
+        EXPECT_EQ(soft->MyData().Sex, 1);
+        frame->CancelButtonClick();
+    }
+}
+
+TEST_F(MpDivinFrameTest, TheDateCalloutsOpacityBarFadesTheCallout)
+{
+    Open(11, 0);
+    frame->GoldFlowSB->click();
+    ASSERT_TRUE(Shown(frame->FlowBackRectangle));
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(frame->FlowCalloutRectangle->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_DOUBLE_EQ(effect->opacity(), 1);
+    frame->OpacityTrackBar->setValue(40);
+    EXPECT_DOUBLE_EQ(effect->opacity(), 0.4);
+    frame->OpacityTrackBar->setValue(0); // never faded away altogether
+    EXPECT_DOUBLE_EQ(effect->opacity(), 0.2);
+    frame->OpacityTrackBar->setValue(60);
+    SavePicture(form.get(), QStringLiteral("h72b/divin-date-callout-opacity"));
 }
 
 TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
@@ -624,6 +698,48 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
     EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("user view")));
     EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("-999")));
     EXPECT_TRUE(QFile::exists(TempFolder() + QStringLiteral("UserMp.htm")));
+}
+
+TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNotWhileAnAddressIsPending)
+{
+    const QString info = ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg");
+    QDir().mkpath(QFileInfo(info).path());
+    {
+        TVojProg program(soft.get());
+        program.LoadFromText(QStringLiteral("設定:p=1\ndate block\n"));
+        ASSERT_TRUE(program.SaveToFile(info, false));
+    }
+    const auto tapRuns = [this](int Tag) {
+        frame->ProgCaption.clear();
+        if (auto *chart = dynamic_cast<TVojMpDivin *>(frame->NowMp))
+            chart->VojMpDivinFG1->SelTag = Tag;
+        else if (auto *plum = dynamic_cast<TVojMpPlum *>(frame->NowMp))
+            plum->SelTag = Tag;
+        frame->MpSelClick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
+        const bool ran = !frame->ProgCaption.isEmpty();
+        if (frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached())
+            frame->HtmlViewFrame->CancelButtonClick();
+        WaitForRelease();
+        return ran;
+    };
+    for (const auto &[module, view] : {std::pair{5, 0}, std::pair{15, 0}, std::pair{15, 2}}) {
+        SCOPED_TRACE(module * 10 + view);
+        Open(module, view);
+        ASSERT_NE(frame->NowMp, nullptr);
+        EXPECT_FALSE(tapRuns(-1)); // a press that left the pillars
+        EXPECT_TRUE(tapRuns(0));
+        EXPECT_EQ(frame->ProgCaption, Translate(QStringLiteral("DateInfo")));
+        // A run that left an address pending holds every further script.
+        frame->VojProg1->OpenURLStr = QStringLiteral("https://example.org/");
+        EXPECT_FALSE(tapRuns(0));
+        frame->ShowMp(); // a chart view drops the pending address
+        EXPECT_TRUE(frame->VojProg1->OpenURLStr.isEmpty());
+        EXPECT_TRUE(tapRuns(0));
+        frame->VojProg1->OpenURLStr = QStringLiteral("https://example.org/");
+        frame->CancelButtonClick(); // and so does leaving the screen
+        EXPECT_TRUE(frame->VojProg1->OpenURLStr.isEmpty());
+    }
 }
 
 TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViewsScript)

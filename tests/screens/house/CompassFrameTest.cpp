@@ -2,12 +2,15 @@
 // field vector, the detail line, and the screen without sensors worked by
 // hand (typed angles, dragging, zoom limits, refit on resize).
 #include "screens/personal/PersonalFixture.h"
+#include "screens/personal/TestSensorBackend.h"
 
 #include "screens/house/FrmCompass.h"
 #include "screens/house/VojCompassReadout.h"
 
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +91,55 @@ protected:
     int closes = 0;
 };
 
+TEST_F(PersonalTest, TheHeadingSensorTurnsTheFaceThroughTheSmoothedFieldAndTheTiltMovesTheBubble)
+{
+    TTestMagnetometer magnetometer(QMagnetometer::sensorType, "voj.test.magnetometer");
+    TTestAccelerometer accelerometer(QAccelerometer::sensorType, "voj.test.accelerometer");
+    TCompassFrame frame;
+    frame.ShowFrame(QStringLiteral("電子羅盤"), 0, {}, QString());
+    frame.resize(400, 600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ActiveSensor; }));
+    EXPECT_TRUE(frame.HasHeading);
+    EXPECT_TRUE(frame.HasMotion);
+    EXPECT_TRUE(frame.CompassTimer->isActive());
+    EXPECT_FALSE(Toasts().contains(Translate(QStringLiteral("NoHeading"))));
+    frame.CompassTimer->stop(); // the test steps the updates itself
+    ASSERT_NE(magnetometer.Backend(), nullptr);
+    ASSERT_NE(accelerometer.Backend(), nullptr);
+    accelerometer.Backend()->Feed(0, 0, 9.80665);
+    // Field along +X (30 µT, in tesla as the sensor gives it): seat east.
+    // A jump is followed 60 % at once, then, once within 3 µT, 5 % a step.
+    struct TStep
+    {
+        double RawX, FieldX, Seat;
+    };
+    const TStep steps[] = {{30e-6, 18, 90}, {30e-6, 25.2, 90}, {30e-6, 28.08, 90}, {30e-6, 28.176, 90},
+                           {-30e-6, -6.7296, 270}};
+    for (const TStep &step : steps) {
+        magnetometer.Backend()->Feed(step.RawX, 0, 0);
+        frame.CompassTimerTimer();
+        EXPECT_NEAR(frame.Field.X, step.FieldX, 1e-9);
+        EXPECT_NEAR(frame.SeatAngle, step.Seat, 1e-9);
+    }
+    EXPECT_TRUE(frame.SeatLabel->text().contains(QStringLiteral("酉山"))) << frame.SeatLabel->text().toStdString();
+    // Lying flat the bubble sits in the middle; tilted by 1 g along X it
+    // moves 13 % of the face to the left.
+    const QRectF face = frame.PictureRect;
+    const double b = face.width() * 0.035;
+    EXPECT_NEAR(frame.OldBall.x(), face.center().x() - b / 2, 1e-9);
+    accelerometer.Backend()->Feed(9.80665, 0, 0);
+    frame.CompassTimerTimer();
+    EXPECT_NEAR(frame.OldBall.x(), face.center().x() - b / 2 - 0.13 * face.width(), 1e-9);
+    EXPECT_NEAR(frame.OldBall.y(), face.center().y() - b / 2, 1e-9);
+    QTest::qWait(300); // the turn's and the bubble's animations end
+    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
+    SavePicture(&frame, QStringLiteral("h72b/compass-live-heading"));
+    // Closing lets the sensors go.
+    frame.CancelButton->click();
+    EXPECT_EQ(magnetometer.Backend(), nullptr);
+    EXPECT_EQ(accelerometer.Backend(), nullptr);
+}
+
 TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)
 {
     EXPECT_TRUE(frame->SeatLabel->text().contains(QStringLiteral("子山：0.00°"))) << frame->SeatLabel->text().toStdString();
@@ -96,6 +148,7 @@ TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)
     EXPECT_TRUE(frame->ActiveSensor);
     EXPECT_FALSE(frame->HasHeading);
     EXPECT_FALSE(frame->CompassTimer->isActive());
+    EXPECT_TRUE(Toasts().contains(Translate(QStringLiteral("NoHeading")))) << Toasts().join(u'|').toStdString();
 
     // In automatic mode the labels take no typed angle.
     frame->LabelClick(true);

@@ -12,11 +12,19 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 
+#include "controls/selection/VojSelection.h"
+
 #include "core/db/VojDB.h"
 #include "core/records/VojDrawPage.h"
 #include "core/soft/VojSoft.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -271,6 +279,124 @@ TEST_F(HouseDrawTest, PhotoGoesThroughTheCropFrame)
     frame->PhotoEditFrame->CancelButton->click(); // cancelled: the whole photo
     EXPECT_EQ(frame->Page.PageSize(), QSizeF(900, 500));
     EXPECT_EQ(frame->Page.MinSize(), 100);
+}
+
+namespace {
+void HouseDrawMouse(QWidget *Widget, QEvent::Type Type, const QPointF &At)
+{
+    const Qt::MouseButtons held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(Type, At, Widget->mapToGlobal(At), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &event);
+}
+
+void HouseDrawDrag(QWidget *Widget, const QPointF &From, const QPointF &To)
+{
+    HouseDrawMouse(Widget, QEvent::MouseButtonPress, From);
+    HouseDrawMouse(Widget, QEvent::MouseMove, (From + To) / 2);
+    HouseDrawMouse(Widget, QEvent::MouseMove, To);
+    HouseDrawMouse(Widget, QEvent::MouseButtonRelease, To);
+}
+} // namespace
+
+TEST_F(HouseDrawTest, GrabHandlesSizeTheChartAndThePageZoomsPansAndFits)
+{
+    auto frame = Open(135);
+    QCoreApplication::processEvents();
+    THouseDrawView &view = *frame->PageView;
+    TVojSelection &selection = *view.ObjSelection;
+    // The fresh page shows the chart selected, the page fitted.
+    ASSERT_TRUE(view.Selected());
+    EXPECT_FALSE(selection.isHidden());
+    EXPECT_EQ(view.Zoom(), 1);
+    const double s = view.Scale();
+    const QRectF chart = frame->Page.Chart.Bounds;
+    EXPECT_NEAR(selection.BoundsRect().width(), chart.width() * s, 0.01);
+    // The bottom right handle, dragged out by 60 pixels, grows the round
+    // chart by as much in page units, keeping it round.
+    const QPointF reach = selection.BoundsRect().topLeft() - QPointF(selection.geometry().topLeft());
+    const QPointF handle = selection.HandleRect(TVojSelection::TGrabHandle::RightBottom).center() + reach;
+    frame->HouseDrawModify = false;
+    HouseDrawDrag(&selection, handle, handle + QPointF(60, 60));
+    EXPECT_NEAR(frame->Page.Chart.Bounds.width(), chart.width() + 60 / s, 1);
+    EXPECT_NEAR(frame->Page.Chart.Bounds.height(), frame->Page.Chart.Bounds.width(), 0.5);
+    EXPECT_EQ(frame->Page.Chart.Bounds.topLeft(), chart.topLeft());
+    EXPECT_TRUE(frame->HouseDrawModify);
+    // Never below a fifth of the page.
+    HouseDrawDrag(&selection, handle + QPointF(60, 60), QPointF(2, 2) + reach);
+    EXPECT_NEAR(frame->Page.Chart.Bounds.width(), frame->Page.MinSize(), 1);
+    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
+    SavePicture(frame.get(), QStringLiteral("h72b/house-draw-handles"));
+
+    // The wheel off the chart zooms the page about the pointer.
+    const QPointF at = view.ToView(QPointF(800, 800));
+    const QPointF under = view.ToPage(at);
+    QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_NEAR(view.Zoom(), 1.25 * 1.25, 1e-9);
+    EXPECT_NEAR(view.ToPage(at).x(), under.x(), 1e-6);
+    EXPECT_NEAR(view.ToPage(at).y(), under.y(), 1e-6);
+    EXPECT_NEAR(frame->Page.Chart.Bounds.width(), frame->Page.MinSize(), 1); // the chart kept its size
+    // A drag on the page lets the chart go and pans, never past the page's edge.
+    const QPointF offset = view.Offset();
+    HouseDrawDrag(&view, at, at + QPointF(30, 20));
+    EXPECT_FALSE(view.Selected());
+    EXPECT_TRUE(selection.isHidden());
+    EXPECT_EQ(view.Offset(), offset + QPointF(30, 20));
+    HouseDrawDrag(&view, at, at + QPointF(5000, 5000));
+    EXPECT_EQ(view.Offset(), QPointF(0, 0));
+    SavePicture(frame.get(), QStringLiteral("h72b/house-draw-zoomed"));
+    // "整頁" shows the whole page again; a tap on the chart selects it.
+    frame->FullPageSB->click();
+    EXPECT_EQ(view.Zoom(), 1);
+    HouseDrawMouse(&view, QEvent::MouseButtonPress, view.ToView(frame->Page.Chart.Bounds.center()));
+    HouseDrawMouse(&view, QEvent::MouseButtonRelease, view.ToView(frame->Page.Chart.Bounds.center()));
+    EXPECT_TRUE(view.Selected());
+}
+
+TEST_F(HouseDrawTest, TheAngleOffersTheSeventyTwoLinesTheMountainsAndTypedAngles)
+{
+    auto frame = Open(135);
+    const auto choose = [&](int Index) {
+        HouseDrawMouse(frame->SeatText, QEvent::MouseButtonRelease, QPointF(2, 2));
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+        EXPECT_EQ(frame->MenuFrame->MenuAll, 3); // four entries
+        frame->MenuFrame->MenuListViewItemClickEx(Index, false);
+    };
+    struct TListCase
+    {
+        int Item, Count, Entry;
+        double Angle;
+    };
+    // The 72 lines: the centre line of 子 is north; mountain 7 is 卯.
+    for (const TListCase &c : {TListCase{0, 72, 4, 0}, TListCase{1, 24, 7, 90}}) {
+        SCOPED_TRACE(c.Item);
+        choose(c.Item);
+        EXPECT_EQ(frame->SeatCB->count(), c.Count);
+        frame->SeatCB->activated(c.Entry);
+        EXPECT_NEAR(frame->Page.NowAngle, c.Angle, 1e-9);
+        WaitForRelease();
+    }
+    struct TTypedCase
+    {
+        int Item;
+        const char *Shown, *Typed;
+        double Seat;
+    };
+    for (const TTypedCase &c : {TTypedCase{3, "90.00", "33.5", 33.5}, TTypedCase{2, "213.50", "90", 270},
+                                TTypedCase{3, "270.00", "north", 0}}) {
+        SCOPED_TRACE(c.Typed);
+        choose(c.Item);
+        auto *query = frame->findChild<QInputDialog *>(QStringLiteral("AngleQuery"));
+        ASSERT_NE(query, nullptr);
+        EXPECT_EQ(query->textValue(), QString::fromLatin1(c.Shown));
+        query->setTextValue(QString::fromLatin1(c.Typed));
+        query->accept();
+        EXPECT_NEAR(frame->Page.NowAngle, c.Seat, 1e-9);
+        EXPECT_EQ(frame->SeatText->text(), QString::asprintf("▼%0.2f°▼", c.Seat));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WaitForRelease();
+    }
 }
 
 TEST_F(HouseDrawTest, HouseScreenOpensThePageAndTheCompass)

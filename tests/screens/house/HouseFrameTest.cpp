@@ -10,12 +10,15 @@
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
+#include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/main/VojModuleScreens.h"
 
@@ -320,6 +323,52 @@ TEST_F(HouseFrameTest, PeriodsSetTheHouseYearAndMarkTheRecord)
         WaitForRelease();
     }
     EXPECT_EQ(soft->VojHouse->SKYun, 1);
+}
+
+TEST_F(HouseFrameTest, TheFlowBarStepsTheFlowDateAndItsEntryTypesOne)
+{
+    TVojDate &flow = soft->VojHouse->MyHouse().FlowDate();
+    flow.SetVojDate(1, 2020, 3, 10, 12, 0, 0, 0);
+    Open(21, 0);
+    ASSERT_TRUE(Shown(frame->FlowSB));
+    frame->FlowSB->click();
+    TDateAdjFrame *bar = frame->DateAdjFrame;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Shown(bar));
+    // The house keeps no moment of its own to store or go back to.
+    EXPECT_FALSE(Shown(bar->SaveSB));
+    EXPECT_FALSE(Shown(bar->SrcBirSB));
+    const QImage before = frame->NowMp->grab().toImage();
+    struct TStep
+    {
+        QToolButton *Button;
+        int Year, Month, Day, Hour;
+    };
+    for (const TStep &step : {TStep{bar->IncYearSB, 2021, 3, 10, 12}, TStep{bar->DecMonthSB, 2021, 2, 10, 12},
+                              TStep{bar->IncDaySB, 2021, 2, 11, 12}, TStep{bar->IncHourSB, 2021, 2, 11, 14},
+                              TStep{bar->DecHourSB, 2021, 2, 11, 12}}) {
+        SCOPED_TRACE(step.Button->objectName().toStdString());
+        step.Button->click();
+        EXPECT_EQ(flow.Year(), step.Year);
+        EXPECT_EQ(flow.Month(), step.Month);
+        EXPECT_EQ(flow.Day(), step.Day);
+        EXPECT_EQ(flow.Hour(), step.Hour);
+    }
+    EXPECT_TRUE(Shown(bar)); // stays for the next step
+    // The flow year's stars moved: the chart was drawn again.
+    EXPECT_NE(frame->NowMp->grab().toImage(), before);
+    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
+    SavePicture(form.get(), QStringLiteral("h72b/house-flow-bar"));
+    bar->InputDateSB->click();
+    ASSERT_TRUE(frame->InputDateFrame && frame->InputDateFrame->IsAttached());
+    TInputDateFrame &input = *frame->InputDateFrame.Frame();
+    input.InputVojDate->SetVojDate(1, 1999, 9, 9, 9, 0, 0, 0);
+    input.DatesFrame->OpToForm(); // as if typed on the keypad
+    input.OkButtonClick();
+    EXPECT_EQ(flow.Year(), 1999);
+    WaitForRelease();
+    frame->FlowSB->click();
+    EXPECT_FALSE(Shown(bar));
 }
 
 TEST_F(HouseFrameTest, SystemButtonsSwitchAtOnceAndTheCurrentOneOpensItsMenu)

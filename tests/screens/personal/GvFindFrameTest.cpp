@@ -22,6 +22,7 @@
 #include "script/bindings/VojProgBindings.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QListWidget>
@@ -97,6 +98,52 @@ TEST_F(GvFindFrameTest, RangeResetsOnEachShowMovesByThirtyDaysAndSwaps)
     Show();
     EXPECT_DOUBLE_EQ(finder->StartDate->DateTime(), now);
     EXPECT_DOUBLE_EQ(finder->EndDate->DateTime(), now + 30);
+}
+
+TEST_F(GvFindFrameTest, TheRangeIsADrawerOnANarrowScreenAndDockedOnAWideOne)
+{
+    // The form's own key handler is back once the finder has closed.
+    int formKeys = 0;
+    host->SetOnKeyUp([&formKeys](QObject *, int &, QChar &, Qt::KeyboardModifiers) { ++formKeys; });
+    int closes = 0;
+    finder->ShowFrame(QString(), [&closes](QObject *) { ++closes; });
+    form->resize(360, 640);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finder->DrawerMode());
+    EXPECT_TRUE(finder->MultiView1->isHidden());
+    EXPECT_FALSE(finder->ToolBar1->isHidden());
+    finder->FindButton1->click();
+    EXPECT_FALSE(finder->MultiView1->isHidden());
+    EXPECT_EQ(finder->MultiView1->x(), 0);
+    EXPECT_GE(finder->MultiView1->y(), finder->ToolBar1->mapTo(finder->DialogPanel, QPoint(0, 0)).y());
+    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
+    SavePicture(form.get(), QStringLiteral("h72b/gvfind-drawer-open"));
+    finder->FindButton1->click();
+    EXPECT_TRUE(finder->MultiView1->isHidden());
+
+    form->resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(finder->DrawerMode());
+    EXPECT_FALSE(finder->MultiView1->isHidden());
+    EXPECT_TRUE(finder->ToolBar1->isHidden());
+    // Docked on the left of the conditions.
+    EXPECT_LT(finder->MultiView1->mapTo(finder->DialogPanel, QPoint(0, 0)).x() + finder->MultiView1->width(),
+              finder->FindModeLayout->mapTo(finder->DialogPanel, QPoint(0, 0)).x() + 1);
+    SavePicture(form.get(), QStringLiteral("h72b/gvfind-docked"));
+    // Narrow again: a closed drawer.
+    form->resize(360, 640);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finder->DrawerMode());
+    EXPECT_TRUE(finder->MultiView1->isHidden());
+
+    int key = vkEscape;
+    QChar ch;
+    host->OnKeyUp()(nullptr, key, ch, Qt::NoModifier); // Esc goes to the finder, which closes
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(formKeys, 0);
+    key = vkEscape;
+    host->OnKeyUp()(nullptr, key, ch, Qt::NoModifier);
+    EXPECT_EQ(formKeys, 1);
 }
 
 TEST_F(GvFindFrameTest, PhrasesJoinWrapAndNegate)
