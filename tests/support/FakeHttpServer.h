@@ -30,6 +30,7 @@ struct TFakeReply
     int Status = 200;
     QByteArray Body;
     QByteArray ContentType = "text/plain";
+    QList<QPair<QByteArray, QByteArray>> Headers; // more headers, as sent
 };
 
 class TFakeHttpServer : public QObject
@@ -119,9 +120,12 @@ private:
         pending_.remove(Socket);
         Requests.append(request);
         const TFakeReply reply = handler_(request);
+        QByteArray extra;
+        for (const auto &[name, value] : reply.Headers)
+            extra += name + ": " + value + "\r\n";
         Socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " X\r\nContent-Type: " + reply.ContentType
-                      + "\r\nContent-Length: " + QByteArray::number(reply.Body.size())
-                      + "\r\nConnection: close\r\n\r\n" + reply.Body);
+                      + "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\n" + extra
+                      + "Connection: close\r\n\r\n" + reply.Body);
         Socket->disconnectFromHost();
     }
 
