@@ -27,10 +27,15 @@ struct TFakeRequest
 
 struct TFakeReply
 {
-    int Status = 200;
+    using THeaders = QList<QPair<QByteArray, QByteArray>>;
+    TFakeReply(int S = 200, QByteArray B = {}, QByteArray Type = "text/plain", THeaders More = {})
+        : Status(S), Body(std::move(B)), ContentType(std::move(Type)), Headers(std::move(More))
+    {
+    }
+    int Status;
     QByteArray Body;
-    QByteArray ContentType = "text/plain";
-    QList<QPair<QByteArray, QByteArray>> Headers; // more headers, as sent
+    QByteArray ContentType;
+    THeaders Headers; // more headers, as sent
 };
 
 class TFakeHttpServer : public QObject

@@ -320,6 +320,11 @@ void TCloudDrive::ChunkAnswered(const TAnswer &Answer, qint64 Sent)
     upload_->Tries = 0;
     upload_->Offset += Sent;
     emit Progress(upload_->Offset, upload_->Total);
+    // A Cancel from the progress signal stops before another chunk goes.
+    if (cancelled_) {
+        EndUpload(false);
+        return;
+    }
     if (!last) {
         SendNextChunk();
         return;

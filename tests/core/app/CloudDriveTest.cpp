@@ -267,6 +267,7 @@ TEST_P(CloudDrive, ALargeArchiveGoesUpInChunksAndAFailedChunkIsSentAgain)
     EXPECT_TRUE(done.value(0).value(0).toBool());
     ASSERT_GE(fake_->ChunkSizes.size(), 4) << "in chunks, one of them twice";
     EXPECT_EQ(fake_->ChunkSizes[0], fake_->ChunkSizes[1]) << "the failed chunk sent again whole";
+    EXPECT_EQ(progress.last().value(0).toLongLong(), bytes.size());
     const QList<TCloudItem> files = List(*drive, folder);
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].Name, "big.zip");
@@ -274,7 +275,6 @@ TEST_P(CloudDrive, ALargeArchiveGoesUpInChunksAndAFailedChunkIsSentAgain)
     for (const TFakeDriveItem &item : std::as_const(fake_->Items))
         same = same || (item.Name == "big.zip" && item.Bytes == bytes);
     EXPECT_TRUE(same);
-    EXPECT_EQ(progress.last().value(0).toLongLong(), bytes.size());
 }
 
 TEST_P(CloudDrive, AChunkRefusedOverAndOverOrACancelStoresNothing)
@@ -319,8 +319,9 @@ TEST_P(CloudDrive, OnlySecureServiceAddressesAreUsed)
         const TCloudDriveConfig config = TCloudDriveConfig::FromDeploySettings(GetParam(), BackupFolder());
         EXPECT_EQ(config.Complete(), c.Used) << c.Url;
         EXPECT_EQ(config.Refused.isEmpty(), c.Used) << c.Url;
-        if (!c.Used)
+        if (!c.Used) {
             EXPECT_EQ(config.Refused, group + "/ApiUrl");
+        }
     }
     QFile::remove(UserFile("Deploy.ini"));
     InitConsts();
