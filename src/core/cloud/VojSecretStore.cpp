@@ -182,15 +182,15 @@ std::unique_ptr<TSecretStore> MakeKeyringSecretStore(const QString &Service)
     // session bus there is none, and asking would only wait.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return nullptr;
-    QKeychain::ReadPasswordJob probe(Service);
-    probe.setInsecureFallback(false);
-    probe.setKey(QStringLiteral("probe"));
-    if (!RunJob(probe))
+    // A keyring that answers reads may still refuse writes (a session
+    // whose login collection was never made): only a probe value that is
+    // written, read back and deleted counts.
+    auto store = std::make_unique<TKeyringSecretStore>(Service);
+    const QString probe = QStringLiteral("probe");
+    if (!store->Write(probe, "1") || store->Read(probe, nullptr) != "1")
         return nullptr;
-    const QKeychain::Error error = probe.error();
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
-        return nullptr;
-    return std::make_unique<TKeyringSecretStore>(Service);
+    store->Remove(probe);
+    return store;
 }
 
 QString SecretFilePath()

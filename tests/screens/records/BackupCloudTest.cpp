@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         BackupFrameTest::SetUp();
+        QFile::remove(SecretFilePath()); // no sign-in of an earlier test
         own_ = std::make_unique<TOwnCloudServer>(TVojCloudIdentity::LoadOrCreate(BackupFolder() + "VojCloud.ini"));
         frame->VojCloudSettings = [this] {
             TVojCloudSettings settings;
