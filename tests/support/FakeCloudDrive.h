@@ -33,6 +33,19 @@ public:
     TFakeHttpServer Http{[this](const TFakeRequest &R) { return Answer(R); }};
     QMap<QString, TFakeDriveItem> Items;
     bool FailUploads = false;
+    // Listings: at most this many items a page (0: one page).
+    int PageSize = 0;
+    int ListRequests = 0;
+    // Resumable uploads: the chunks received (by size), and the number of
+    // the chunk (from 0) that is answered 500 once.
+    QList<qint64> ChunkSizes;
+    int FailChunk = -1;
+    int Sessions = 0;
+    // Adds a file the drive holds already.
+    QString AddFile(const QString &Parent, const QString &Name, const QByteArray &Bytes = "x")
+    {
+        return Add(Parent, Name, false, Bytes);
+    }
     QString Challenge; // of the sign-in page's last opening
     int Grants = 0, Refreshes = 0;
 
@@ -56,13 +69,65 @@ private:
         }
         return {};
     }
-    QByteArray Children(const QString &Parent, const char *Key) const
+    // One page of Parent's children from item From; Next is where the
+    // following page starts, -1 after the last.
+    QJsonArray Children(const QString &Parent, int From, int *Next) const
     {
         QJsonArray list;
-        for (auto it = Items.cbegin(); it != Items.cend(); ++it)
-            if (it->Parent == Parent)
-                list.append(ItemJson(it.key()));
-        return FakeJson({{Key, list}});
+        int index = 0;
+        *Next = -1;
+        for (auto it = Items.cbegin(); it != Items.cend(); ++it) {
+            if (it->Parent != Parent || index++ < From)
+                continue;
+            if (PageSize > 0 && list.size() == PageSize) {
+                *Next = index - 1;
+                break;
+            }
+            list.append(ItemJson(it.key()));
+        }
+        return list;
+    }
+    QByteArray Children(const QString &Parent, const char *Key) const
+    {
+        int next = 0;
+        return FakeJson({{Key, Children(Parent, 0, &next)}});
+    }
+    struct TSession
+    {
+        QString Parent, Name;
+        QByteArray Bytes;
+    };
+    QMap<QString, TSession> sessions_;
+    QString OpenSession(const QString &Parent, const QString &Name)
+    {
+        const QString id = "s" + QString::number(++Sessions);
+        sessions_[id] = {Parent, Name, {}};
+        return id;
+    }
+    // A chunk sent with "Content-Range: bytes a-b/total": 0 when it is out
+    // of place, else the total (the file is made once all bytes are in).
+    qint64 TakeChunk(const QString &Id, const TFakeRequest &R, QString *Made)
+    {
+        if (!sessions_.contains(Id))
+            return 0;
+        const QByteArray range = R.Headers.value("content-range");
+        const qint64 from = range.mid(6).split('-').value(0).toLongLong();
+        const qint64 total = range.split('/').value(1).toLongLong();
+        TSession &session = sessions_[Id];
+        if (from != session.Bytes.size())
+            return 0;
+        session.Bytes += R.Body;
+        if (session.Bytes.size() == total) {
+            *Made = Add(session.Parent, session.Name, false, session.Bytes);
+            sessions_.remove(Id);
+        }
+        return total;
+    }
+    // Whether the chunk is answered 500 (the test's one failure).
+    bool ChunkFails(const TFakeRequest &R)
+    {
+        ChunkSizes << R.Body.size();
+        return ChunkSizes.size() - 1 == FailChunk;
     }
     QString Add(const QString &Parent, const QString &Name, bool Folder, const QByteArray &Bytes)
     {
@@ -95,6 +160,8 @@ private:
     {
         if (R.Path == "/token")
             return Token(R);
+        if (R.Path.startsWith("/session/"))
+            return OneDriveChunk(R); // the session address is its own credential
         if (R.Headers.value("authorization") != "Bearer access-1")
             return {401, "no token"};
         if (FailUploads && (R.Method == "PUT" || R.Path.contains("upload")))
@@ -110,8 +177,29 @@ private:
     {
         const QString id = R.Path.section('/', 3);
         if (R.Method == "GET" && R.Path == "/api/files") {
+            ++ListRequests;
             const QString parent = R.Query.queryItemValue("q", QUrl::FullyDecoded).section('\'', 1, 1);
-            return {200, Children(parent == "root" ? "" : parent, "files"), "application/json"};
+            int next = 0;
+            QJsonObject page{{"files", Children(parent == "root" ? "" : parent,
+                                                R.Query.queryItemValue("pageToken").toInt(), &next)}};
+            if (next >= 0)
+                page.insert("nextPageToken", QString::number(next));
+            return {200, FakeJson(page), "application/json"};
+        }
+        if (R.Method == "POST" && R.Path == "/upload/files" && R.Query.queryItemValue("uploadType") == "resumable") {
+            const QJsonObject meta = QJsonDocument::fromJson(R.Body).object();
+            const QString id = OpenSession(meta["parents"].toArray()[0].toString(), meta["name"].toString());
+            return {200, "", "text/plain", {{"Location", Http.Url("/upload/session/" + id).toLatin1()}}};
+        }
+        if (R.Method == "PUT" && R.Path.startsWith("/upload/session/")) {
+            if (ChunkFails(R))
+                return {500, "server trouble"};
+            QString made;
+            if (TakeChunk(R.Path.section('/', 3), R, &made) == 0)
+                return {400, "chunk out of place"};
+            if (made.isEmpty())
+                return {308, "", "text/plain", {{"Range", "bytes=0-"}}};
+            return {200, FakeJson(ItemJson(made)), "application/json"};
         }
         if (R.Method == "POST" && R.Path == "/api/files") {
             const QJsonObject meta = QJsonDocument::fromJson(R.Body).object();
@@ -143,11 +231,15 @@ private:
     {
         if (R.Path == "/api/root/children") {
             if (R.Method == "GET")
-                return {200, Children("", "value"), "application/json"};
+                return OneDriveList("", R);
             const QJsonObject meta = QJsonDocument::fromJson(R.Body).object();
             return {201, FakeJson(ItemJson(Add("", meta["name"].toString(), true, {}))), "application/json"};
         }
         const QString rest = R.Path.mid(QString("/api/items/").size());
+        if (R.Method == "POST" && rest.endsWith(":/createUploadSession")) {
+            const QString id = OpenSession(rest.section(':', 0, 0), rest.section(":/", 1, 1));
+            return {200, FakeJson({{"uploadUrl", Http.Url("/session/" + id)}}), "application/json"};
+        }
         if (R.Method == "PUT" && rest.endsWith(":/content")) {
             const QString folder = rest.section(':', 0, 0), name = rest.section(":/", 1, 1);
             return {201, FakeJson(ItemJson(Add(folder, name, false, R.Body))), "application/json"};
@@ -156,7 +248,7 @@ private:
         if (!Items.contains(id))
             return {404, "not found"};
         if (rest.endsWith("/children"))
-            return {200, Children(id, "value"), "application/json"};
+            return OneDriveList(id, R);
         if (rest.endsWith("/content"))
             return {200, Items[id].Bytes, "application/octet-stream"};
         if (R.Method == "DELETE") {
@@ -165,13 +257,64 @@ private:
         }
         return {404, ""};
     }
+    TFakeReply OneDriveList(const QString &Parent, const TFakeRequest &R)
+    {
+        ++ListRequests;
+        int next = 0;
+        QJsonObject page{{"value", Children(Parent, R.Query.queryItemValue("skip").toInt(), &next)}};
+        if (next >= 0)
+            page.insert("@odata.nextLink", Http.Url(R.Path + "?skip=" + QString::number(next)));
+        return {200, FakeJson(page), "application/json"};
+    }
+    TFakeReply OneDriveChunk(const TFakeRequest &R)
+    {
+        if (R.Method != "PUT" || !R.Headers.value("authorization").isEmpty())
+            return {400, "no token goes to a session"};
+        if (FailUploads || ChunkFails(R))
+            return {500, "server trouble"};
+        QString made;
+        const qint64 total = TakeChunk(R.Path.section('/', 2), R, &made);
+        if (total == 0)
+            return {400, "chunk out of place"};
+        if (made.isEmpty())
+            return R.Body.size() % (320 * 1024) == 0 ? TFakeReply{202, FakeJson({{"nextExpectedRanges", QJsonArray{}}}), "application/json"}
+                                                     : TFakeReply{400, "chunk not a multiple of 320 KiB"};
+        return {201, FakeJson(ItemJson(made)), "application/json"};
+    }
+    TFakeReply DropBoxSession(const TFakeRequest &R, const QJsonObject &Args)
+    {
+        const QJsonObject cursor = Args["cursor"].toObject();
+        const QString id = cursor["session_id"].toString();
+        if (R.Path.endsWith("/start"))
+            return {200, FakeJson({{"session_id", OpenSession("", "")}}), "application/json"};
+        if (!sessions_.contains(id) || qint64(cursor["offset"].toDouble()) != sessions_[id].Bytes.size())
+            return {409, FakeJson({{"error_summary", "incorrect_offset/"}}), "application/json"};
+        if (R.Path.endsWith("/append_v2")) {
+            if (ChunkFails(R))
+                return {500, "server trouble"};
+            sessions_[id].Bytes += R.Body;
+            return {200, "null", "application/json"};
+        }
+        const QString path = Args["commit"].toObject()["path"].toString();
+        const QString made = Add(path.section('/', 0, -2), path.section('/', -1), false, sessions_.take(id).Bytes);
+        return {200, FakeJson(ItemJson(made)), "application/json"};
+    }
     TFakeReply DropBox(const TFakeRequest &R)
     {
         const bool content = R.Path.startsWith("/content/");
         const QJsonObject args = QJsonDocument::fromJson(content ? R.Headers.value("dropbox-api-arg") : R.Body).object();
         const QString path = args["path"].toString();
-        if (R.Path == "/api/files/list_folder")
-            return {200, Children(path, "entries"), "application/json"};
+        if (R.Path.startsWith("/content/files/upload_session/"))
+            return DropBoxSession(R, args);
+        if (R.Path == "/api/files/list_folder" || R.Path == "/api/files/list_folder/continue") {
+            ++ListRequests;
+            const QString cursor = args["cursor"].toString();
+            int next = 0;
+            const QJsonArray entries = Children(cursor.isEmpty() ? path : cursor.section('|', 0, 0),
+                                                cursor.section('|', 1).toInt(), &next);
+            const QString again = (cursor.isEmpty() ? path : cursor.section('|', 0, 0)) + "|" + QString::number(next);
+            return {200, FakeJson({{"entries", entries}, {"has_more", next >= 0}, {"cursor", again}}), "application/json"};
+        }
         if (R.Path == "/api/files/create_folder_v2")
             return {200, FakeJson({{"metadata", ItemJson(Add("", path.mid(1), true, {}))}}), "application/json"};
         if (R.Path == "/content/files/upload")

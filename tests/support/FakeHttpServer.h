@@ -27,9 +27,15 @@ struct TFakeRequest
 
 struct TFakeReply
 {
-    int Status = 200;
+    using THeaders = QList<QPair<QByteArray, QByteArray>>;
+    TFakeReply(int S = 200, QByteArray B = {}, QByteArray Type = "text/plain", THeaders More = {})
+        : Status(S), Body(std::move(B)), ContentType(std::move(Type)), Headers(std::move(More))
+    {
+    }
+    int Status;
     QByteArray Body;
-    QByteArray ContentType = "text/plain";
+    QByteArray ContentType;
+    THeaders Headers; // more headers, as sent
 };
 
 class TFakeHttpServer : public QObject
@@ -119,9 +125,12 @@ private:
         pending_.remove(Socket);
         Requests.append(request);
         const TFakeReply reply = handler_(request);
+        QByteArray extra;
+        for (const auto &[name, value] : reply.Headers)
+            extra += name + ": " + value + "\r\n";
         Socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " X\r\nContent-Type: " + reply.ContentType
-                      + "\r\nContent-Length: " + QByteArray::number(reply.Body.size())
-                      + "\r\nConnection: close\r\n\r\n" + reply.Body);
+                      + "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\n" + extra
+                      + "Connection: close\r\n\r\n" + reply.Body);
         Socket->disconnectFromHost();
     }
 

@@ -19,6 +19,10 @@ public:
         : hadOld_(qEnvironmentVariableIsSet(VojHomeEnv)), old_(qgetenv(VojHomeEnv))
     {
         qputenv(VojHomeEnv, dir_.path().toLocal8Bit());
+        // Sign-in secrets go to the private file below this folder, never
+        // to the developer's real keyring.
+        if (!qEnvironmentVariableIsSet("VOJ_SECRET_STORE"))
+            qputenv("VOJ_SECRET_STORE", "file");
         InitConsts();
     }
     ~TempHome()

@@ -1,7 +1,10 @@
 #include "core/cloud/VojCloudDrive.h"
 
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojSecretStore.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/text/VojDownload.h"
+#include "foundation/platform/VojSaveFile.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -14,14 +17,21 @@
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 // A token this close to its end is refreshed before use.
 constexpr int TokenMarginSecs = 60;
+// A chunk that fails is sent this many times more before the upload fails.
+constexpr int ChunkRetries = 3;
+// How long the sign-in address may take to answer before the machine
+// counts as offline.
+constexpr int ReachTimeoutMs = 15000;
 
 QByteArray PkceVerifier()
 {
@@ -59,10 +69,19 @@ TCloudDriveConfig TCloudDriveConfig::FromDeploySettings(TCloudService Service, c
     auto value = [&group](const char *Key) { return DeploySetting(group + QLatin1String(Key)); };
     TCloudDriveConfig config;
     config.Service = Service;
-    config.AuthUrl = QUrl(value("AuthUrl"));
-    config.TokenUrl = QUrl(value("TokenUrl"));
-    config.ApiUrl = QUrl(value("ApiUrl"));
-    config.ContentUrl = QUrl(value("ContentUrl"));
+    // The tokens and the archives go to these addresses: only secure ones.
+    auto address = [&](const char *Key) {
+        const QUrl url(value(Key));
+        if (url.isEmpty() || IsSecureServiceUrl(url))
+            return url;
+        if (config.Refused.isEmpty())
+            config.Refused = group + QLatin1String(Key);
+        return QUrl();
+    };
+    config.AuthUrl = address("AuthUrl");
+    config.TokenUrl = address("TokenUrl");
+    config.ApiUrl = address("ApiUrl");
+    config.ContentUrl = address("ContentUrl");
     if (config.ContentUrl.isEmpty())
         config.ContentUrl = config.ApiUrl;
     config.ClientId = value("ClientId");
@@ -78,7 +97,7 @@ TCloudDriveConfig TCloudDriveConfig::FromDeploySettings(TCloudService Service, c
 
 bool TCloudDriveConfig::Complete() const
 {
-    return AuthUrl.isValid() && TokenUrl.isValid() && ApiUrl.isValid() && !ClientId.isEmpty()
+    return Refused.isEmpty() && AuthUrl.isValid() && TokenUrl.isValid() && ApiUrl.isValid() && !ClientId.isEmpty()
            && !AuthUrl.isEmpty() && !TokenUrl.isEmpty() && !ApiUrl.isEmpty();
 }
 
@@ -122,19 +141,40 @@ bool TCloudDrive::Refuse(std::function<void()> Fail)
     return true;
 }
 
+bool TCloudDrive::OnService(const QUrl &Url) const
+{
+    const QUrl api = config_.ApiUrl;
+    return Url.scheme() == api.scheme() && Url.host() == api.host() && Url.port() == api.port();
+}
+
+void TCloudDrive::SetChunkSize(qint64 Bytes)
+{
+    chunkSize_ = std::max<qint64>(1, Bytes);
+}
+
 void TCloudDrive::Run(QNetworkReply *Reply, TDone Done)
 {
     busy_ = true;
     reply_ = Reply;
-    connect(Reply, &QNetworkReply::downloadProgress, this, &TCloudDrive::Progress);
-    connect(Reply, &QNetworkReply::uploadProgress, this, &TCloudDrive::Progress);
+    connect(Reply, &QNetworkReply::downloadProgress, this, [this](qint64 Got, qint64 Total) {
+        if (!upload_)
+            emit Progress(Got, Total);
+    });
+    connect(Reply, &QNetworkReply::uploadProgress, this, [this](qint64 Sent, qint64 Total) {
+        if (!upload_)
+            emit Progress(Sent, Total);
+    });
     connect(Reply, &QNetworkReply::finished, this, [this, Reply, Done = std::move(Done)] {
         busy_ = false;
         reply_.clear();
         Reply->deleteLater();
-        const int status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = Reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-        Done(ok, Reply->isOpen() ? Reply->readAll() : QByteArray());
+        TAnswer answer;
+        answer.Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.NetworkFailed = answer.Status == 0 || Reply->error() == QNetworkReply::OperationCanceledError;
+        answer.Ok = Reply->error() == QNetworkReply::NoError && answer.Status >= 200 && answer.Status < 300;
+        answer.Body = Reply->isOpen() ? Reply->readAll() : QByteArray();
+        answer.Location = Reply->rawHeader("Location");
+        Done(answer);
     });
 }
 
@@ -142,8 +182,33 @@ void TCloudDrive::ListFolder(const TCloudItem &Folder)
 {
     if (Refuse([this] { emit Listed(false, {}); }))
         return;
-    Run(SendList(Folder), [this](bool Ok, const QByteArray &Body) {
-        emit Listed(Ok, Ok ? ParseList(Body) : QList<TCloudItem>());
+    listed_.clear();
+    cancelled_ = false;
+    ListPage(Folder, QString());
+}
+
+void TCloudDrive::ListPage(const TCloudItem &Folder, const QString &Next)
+{
+    QNetworkReply *reply = SendList(Folder, Next);
+    if (!reply) {
+        // A next page the drive may not be asked for (another host).
+        listed_.clear();
+        QTimer::singleShot(0, this, [this] { emit Listed(false, {}); });
+        return;
+    }
+    Run(reply, [this, Folder](const TAnswer &A) {
+        QString next;
+        if (A.Ok && !cancelled_)
+            listed_ += ParseList(A.Body, &next);
+        if (!A.Ok || cancelled_) {
+            listed_.clear();
+            emit Listed(false, {});
+        } else if (next.isEmpty()) {
+            emit Listed(true, std::exchange(listed_, {}));
+        } else {
+            emit ListProgress(int(listed_.size()));
+            ListPage(Folder, next);
+        }
     });
 }
 
@@ -151,11 +216,22 @@ void TCloudDrive::CreateFolder(const QString &Name)
 {
     if (Refuse([this] { emit FolderCreated(false, {}); }))
         return;
-    Run(SendCreateFolder(Name), [this](bool Ok, const QByteArray &Body) {
-        const TCloudItem folder = Ok ? ParseItem(Body) : TCloudItem();
+    Run(SendCreateFolder(Name), [this](const TAnswer &A) {
+        const TCloudItem folder = A.Ok ? ParseItem(A.Body) : TCloudItem();
         emit FolderCreated(!folder.Id.isEmpty(), folder);
     });
 }
+
+// A resumable upload under way: the file, where it goes, how far it got.
+struct TCloudDrive::TUpload
+{
+    QFile File;
+    TCloudItem Folder;
+    QString Name;
+    qint64 Total = 0, Offset = 0;
+    int Tries = 0;
+    TUploadSession Session;
+};
 
 void TCloudDrive::Upload(const TCloudItem &Folder, const QString &LocalFile, const QString &Name)
 {
@@ -166,9 +242,105 @@ void TCloudDrive::Upload(const TCloudItem &Folder, const QString &LocalFile, con
     }
     if (Refuse([this] { emit Uploaded(false); }))
         return;
+    cancelled_ = false;
+    if (file.size() > SingleUploadLimit()) {
+        UploadInChunks(Folder, LocalFile, Name, file.size());
+        return;
+    }
     // Counts only once the provider names the stored file.
     Run(SendUpload(Folder, file.readAll(), Name),
-        [this](bool Ok, const QByteArray &Body) { emit Uploaded(Ok && !ParseItem(Body).Id.isEmpty()); });
+        [this](const TAnswer &A) { emit Uploaded(A.Ok && !ParseItem(A.Body).Id.isEmpty()); });
+}
+
+void TCloudDrive::UploadInChunks(const TCloudItem &Folder, const QString &LocalFile, const QString &Name, qint64 Total)
+{
+    upload_ = std::make_unique<TUpload>();
+    upload_->File.setFileName(LocalFile);
+    upload_->Folder = Folder;
+    upload_->Name = Name;
+    upload_->Total = Total;
+    if (!upload_->File.open(QIODevice::ReadOnly)) {
+        QTimer::singleShot(0, this, [this] { EndUpload(false); });
+        return;
+    }
+    emit Progress(0, Total);
+    Run(SendStartSession(Folder, Name, Total), [this](const TAnswer &A) {
+        if (!upload_)
+            return;
+        upload_->Session = A.Ok && !cancelled_ ? ParseSession(A) : TUploadSession();
+        if (upload_->Session.Url.isEmpty() && upload_->Session.Id.isEmpty()) {
+            EndUpload(false);
+            return;
+        }
+        SendNextChunk();
+    });
+}
+
+void TCloudDrive::SendNextChunk()
+{
+    // Every chunk but the last is a whole number of the provider's units.
+    const qint64 unit = ChunkUnit();
+    const qint64 size = std::max(unit, chunkSize_ / unit * unit);
+    if (!upload_->File.seek(upload_->Offset)) {
+        EndUpload(false);
+        return;
+    }
+    const QByteArray bytes = upload_->File.read(std::min(size, upload_->Total - upload_->Offset));
+    if (bytes.isEmpty() && upload_->Offset < upload_->Total) {
+        EndUpload(false);
+        return;
+    }
+    const qint64 sent = bytes.size();
+    Run(SendChunk(upload_->Session, upload_->Offset, bytes, upload_->Total),
+        [this, sent](const TAnswer &A) { ChunkAnswered(A, sent); });
+}
+
+void TCloudDrive::ChunkAnswered(const TAnswer &Answer, qint64 Sent)
+{
+    if (!upload_)
+        return;
+    const bool last = upload_->Offset + Sent >= upload_->Total;
+    const bool accepted = last ? Answer.Ok : ChunkAccepted(Answer);
+    if (cancelled_) {
+        EndUpload(false);
+        return;
+    }
+    if (!accepted) {
+        // A server's trouble or a lost connection is worth another try;
+        // a refusal (4xx) is not.
+        const bool retry = (Answer.NetworkFailed || Answer.Status >= 500) && upload_->Tries < ChunkRetries;
+        if (!retry) {
+            EndUpload(false);
+            return;
+        }
+        ++upload_->Tries;
+        SendNextChunk();
+        return;
+    }
+    upload_->Tries = 0;
+    upload_->Offset += Sent;
+    emit Progress(upload_->Offset, upload_->Total);
+    // A Cancel from the progress signal stops before another chunk goes.
+    if (cancelled_) {
+        EndUpload(false);
+        return;
+    }
+    if (!last) {
+        SendNextChunk();
+        return;
+    }
+    QNetworkReply *finish = SendFinish(upload_->Folder, upload_->Name, upload_->Session, upload_->Total);
+    if (!finish) {
+        EndUpload(!ParseItem(Answer.Body).Id.isEmpty());
+        return;
+    }
+    Run(finish, [this](const TAnswer &A) { EndUpload(A.Ok && !cancelled_ && !ParseItem(A.Body).Id.isEmpty()); });
+}
+
+void TCloudDrive::EndUpload(bool Ok)
+{
+    upload_.reset();
+    emit Uploaded(Ok);
 }
 
 void TCloudDrive::Download(const TCloudItem &File, const QString &LocalFile)
@@ -176,9 +348,8 @@ void TCloudDrive::Download(const TCloudItem &File, const QString &LocalFile)
     if (Refuse([this] { emit Downloaded(false); }))
         return;
     QFile::remove(LocalFile);
-    Run(SendDownload(File), [this, LocalFile](bool Ok, const QByteArray &Body) {
-        QSaveFile out(LocalFile);
-        emit Downloaded(Ok && out.open(QIODevice::WriteOnly) && out.write(Body) == Body.size() && out.commit());
+    Run(SendDownload(File), [this, LocalFile](const TAnswer &A) {
+        emit Downloaded(A.Ok && SaveWholeFile(LocalFile, A.Body));
     });
 }
 
@@ -186,11 +357,12 @@ void TCloudDrive::Delete(const TCloudItem &File)
 {
     if (Refuse([this] { emit Deleted(false); }))
         return;
-    Run(SendDelete(File), [this](bool Ok, const QByteArray &) { emit Deleted(Ok); });
+    Run(SendDelete(File), [this](const TAnswer &A) { emit Deleted(A.Ok); });
 }
 
 void TCloudDrive::Cancel()
 {
+    cancelled_ = true;
     if (reply_)
         reply_->abort();
     if (flow_)
@@ -201,7 +373,7 @@ void TCloudDrive::Cancel()
 
 bool TCloudDrive::LoadTokens()
 {
-    const QVariantMap saved = ReadPrivateIni(config_.TokenFile);
+    const QVariantMap saved = ReadLogin(TCloudDriveConfig::GroupName(config_.Service), config_.TokenFile);
     accessToken_ = saved.value(QStringLiteral("AccessToken")).toString();
     refreshToken_ = saved.value(QStringLiteral("RefreshToken")).toString();
     expires_ = QDateTime::fromString(saved.value(QStringLiteral("Expires")).toString(), Qt::ISODate);
@@ -210,7 +382,7 @@ bool TCloudDrive::LoadTokens()
 
 bool TCloudDrive::SaveTokens()
 {
-    return WritePrivateIni(config_.TokenFile, {{QStringLiteral("AccessToken"), accessToken_},
+    return WriteLogin(TCloudDriveConfig::GroupName(config_.Service), {{QStringLiteral("AccessToken"), accessToken_},
                                                {QStringLiteral("RefreshToken"), refreshToken_},
                                                {QStringLiteral("Expires"), expires_.toString(Qt::ISODate)}});
 }
@@ -226,6 +398,7 @@ void TCloudDrive::SignIn()
         return;
     }
     busy_ = true;
+    cancelled_ = false;
     watchdog_->start(signInTimeoutMs_);
     LoadTokens();
     const bool fresh = !accessToken_.isEmpty()
@@ -273,6 +446,26 @@ void TCloudDrive::Refresh()
 }
 
 void TCloudDrive::Grant()
+{
+    // The browser opens only when the sign-in address answers at all: any
+    // HTTP status will do, no connection ends the sign-in as "offline".
+    QNetworkRequest probe(QUrl(config_.AuthUrl.adjusted(QUrl::RemovePath | QUrl::RemoveQuery)));
+    probe.setTransferTimeout(ReachTimeoutMs);
+    QNetworkReply *reply = network_->head(probe);
+    reply_ = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        reply_.clear();
+        if (cancelled_)
+            EndSignIn(false, QStringLiteral("cancelled"));
+        else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0)
+            EndSignIn(false, QStringLiteral("offline"));
+        else
+            OpenSignInPage();
+    });
+}
+
+void TCloudDrive::OpenSignInPage()
 {
     auto *flow = new QOAuth2AuthorizationCodeFlow(network_, this);
     flow_ = flow;

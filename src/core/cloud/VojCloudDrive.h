@@ -8,9 +8,16 @@
 //
 // Sign-in is the authorisation-code flow of a public client with PKCE: the
 // first time, the provider's sign-in page opens in the browser and the code
-// comes back to a listener on 127.0.0.1; the state is checked. The tokens
-// are kept in a private file (mode 0600) in the backup folder, so a later
-// sign-in needs no browser while the token or its refresh token holds.
+// comes back to a listener on 127.0.0.1; the state is checked. Before the
+// browser opens, the sign-in address must answer: without a connection the
+// sign-in ends at once with the error "offline". The tokens are kept in the
+// secret store (VojSecretStore.h), so a later sign-in needs no browser while
+// the token or its refresh token holds.
+//
+// A listing follows the provider's pages to the end. An archive larger than
+// the provider's single-request limit goes up in the provider's resumable
+// form, chunk by chunk (a failed chunk is sent again a few times); it counts
+// only when the provider names the whole stored file.
 //
 // Everything that names a provider is a deployment setting ("Deploy.ini"),
 // in the drive's group ("GoogleDrive", "OneDrive" or "DropBox"):
@@ -18,6 +25,8 @@
 //   ApiUrl, ContentUrl  its file service (ContentUrl for file bytes)
 //   ClientId, ClientSecret (optional), Scope, AuthParams (extra sign-in
 //   parameters, "k=v&k=v"), RedirectPort
+// The addresses must be https (http only to this machine): any other is
+// refused, and the drive counts as not configured.
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -50,12 +59,16 @@ struct TCloudDriveConfig
     QUrl AuthUrl, TokenUrl, ApiUrl, ContentUrl;
     QString ClientId, ClientSecret, Scope, AuthParams;
     quint16 RedirectPort = 0; // 0: any free port
+    // Where an older version kept the tokens; moved into the secret store
+    // at the first sign-in.
     QString TokenFile;
-    // The settings of Service, its token file in TokenFolder.
+    // The setting ("GoogleDrive/AuthUrl", ...) whose address was refused.
+    QString Refused;
+    // The settings of Service, its older token file in TokenFolder.
     static TCloudDriveConfig FromDeploySettings(TCloudService Service, const QString &TokenFolder);
-    // The settings group and token file name of a service.
+    // The settings group of a service; also the name its login is kept under.
     static QString GroupName(TCloudService Service);
-    // Whether the addresses and the client id are set.
+    // Whether the addresses and the client id are set and none was refused.
     bool Complete() const;
 };
 
@@ -73,6 +86,9 @@ public:
     void SetBrowserOpener(TBrowserOpener Opener) { opener_ = std::move(Opener); }
     // How long the sign-in may wait for the browser and the provider.
     void SetSignInTimeout(int Ms) { signInTimeoutMs_ = Ms; }
+    // The size of one chunk of a resumable upload (rounded to the
+    // provider's unit); the default is 10 MiB.
+    void SetChunkSize(qint64 Bytes);
     bool Busy() const { return busy_; }
 
     void SignIn();
@@ -94,32 +110,76 @@ signals:
     void Downloaded(bool Ok);
     void Deleted(bool Ok);
     void Progress(qint64 Done, qint64 Total);
+    // The items a running listing has read so far.
+    void ListProgress(int Items);
 
 protected:
     explicit TCloudDrive(const TCloudDriveConfig &Config, QObject *Parent);
-    using TDone = std::function<void(bool Ok, const QByteArray &Body)>;
-    // The request of each operation, made by the provider's back-end; the
-    // reply ends in Done with Ok for a 2xx status.
-    virtual QNetworkReply *SendList(const TCloudItem &Folder) = 0;
-    virtual QList<TCloudItem> ParseList(const QByteArray &Body) const = 0;
+    // How a request ended: Ok for a 2xx status.
+    struct TAnswer
+    {
+        bool Ok = false;
+        int Status = 0;
+        bool NetworkFailed = false; // no HTTP answer (or cut off)
+        QByteArray Body;
+        QByteArray Location;        // the "Location" header
+    };
+    using TDone = std::function<void(const TAnswer &)>;
+    // A resumable upload as the provider knows it.
+    struct TUploadSession
+    {
+        QUrl Url;   // where the chunks go (Google Drive, OneDrive)
+        QString Id; // the session's id (Dropbox)
+    };
+    // The request of each operation, made by the provider's back-end. A
+    // listing's first page has an empty Next; ParseList sets Next to what
+    // the following page needs, or empty after the last page.
+    virtual QNetworkReply *SendList(const TCloudItem &Folder, const QString &Next) = 0;
+    virtual QList<TCloudItem> ParseList(const QByteArray &Body, QString *Next) const = 0;
     virtual QNetworkReply *SendCreateFolder(const QString &Name) = 0;
     virtual TCloudItem ParseItem(const QByteArray &Body) const = 0;
     virtual QNetworkReply *SendUpload(const TCloudItem &Folder, const QByteArray &Bytes, const QString &Name) = 0;
     virtual QNetworkReply *SendDownload(const TCloudItem &File) = 0;
     virtual QNetworkReply *SendDelete(const TCloudItem &File) = 0;
+    // Resumable uploads: the largest file sent in one request, the unit a
+    // chunk's size is a multiple of, the session's start, one chunk (Last
+    // for the final one), and whether the answer to a chunk is the stored
+    // file (else the session is finished by SendFinish).
+    virtual qint64 SingleUploadLimit() const = 0;
+    virtual qint64 ChunkUnit() const { return 256 * 1024; }
+    virtual QNetworkReply *SendStartSession(const TCloudItem &Folder, const QString &Name, qint64 Total) = 0;
+    virtual TUploadSession ParseSession(const TAnswer &Answer) const = 0;
+    virtual QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes,
+                                     qint64 Total) = 0;
+    // Whether Answer accepts a chunk that was not the last.
+    virtual bool ChunkAccepted(const TAnswer &Answer) const { return Answer.Ok; }
+    virtual QNetworkReply *SendFinish(const TCloudItem &, const QString &, const TUploadSession &, qint64)
+    {
+        return nullptr;
+    }
 
     // A request to Url with the access token.
     QNetworkRequest Authorized(const QUrl &Url) const;
     QNetworkAccessManager *Network() const { return network_; }
     static QUrl Join(const QUrl &Base, const QString &Path);
+    // Whether Url is on the file service's own host (a provider's link to a
+    // next page must not carry the token elsewhere).
+    bool OnService(const QUrl &Url) const;
 
 private:
+    struct TUpload;
     bool Refuse(std::function<void()> Fail);
     void Run(QNetworkReply *Reply, TDone Done);
+    void ListPage(const TCloudItem &Folder, const QString &Next);
+    void UploadInChunks(const TCloudItem &Folder, const QString &LocalFile, const QString &Name, qint64 Total);
+    void SendNextChunk();
+    void ChunkAnswered(const TAnswer &Answer, qint64 Sent);
+    void EndUpload(bool Ok);
     bool LoadTokens();
     bool SaveTokens();
     void Refresh();
     void Grant();
+    void OpenSignInPage();
     void EndSignIn(bool Ok, const QString &Error);
 
     TCloudDriveConfig config_;
@@ -132,4 +192,8 @@ private:
     QString accessToken_, refreshToken_;
     QDateTime expires_;
     class QTimer *watchdog_;
+    QList<TCloudItem> listed_;
+    std::unique_ptr<TUpload> upload_;
+    qint64 chunkSize_ = 10 * 1024 * 1024;
+    bool cancelled_ = false;
 };

@@ -2,6 +2,8 @@
 // TCloudDrive onto its provider's file service.
 #include "core/cloud/VojCloudDrive.h"
 
+#include "foundation/text/VojDownload.h"
+
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +31,27 @@ QNetworkRequest WithJson(QNetworkRequest Request)
     return Request;
 }
 
+// A chunk of a resumable upload: its place in the whole file.
+QNetworkRequest WithRange(QNetworkRequest Request, qint64 Offset, qint64 Size, qint64 Total)
+{
+    Request.setRawHeader("Content-Range", QStringLiteral("bytes %1-%2/%3")
+                                              .arg(Offset)
+                                              .arg(Offset + Size - 1)
+                                              .arg(Total)
+                                              .toLatin1());
+    Request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    // An unfinished chunk is answered 308 without a "Location": not a redirect.
+    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return Request;
+}
+
+// A session address from the provider: secure, or not used at all.
+QUrl SessionUrl(const QString &Text)
+{
+    const QUrl url(Text);
+    return IsSecureServiceUrl(url) ? url : QUrl();
+}
+
 // Google Drive: files are known by id; a folder is a file of the folder
 // type; the bytes of a file are its "alt=media" form.
 class TGoogleDrive final : public TCloudDrive
@@ -39,22 +62,26 @@ public:
 protected:
     static constexpr char FolderType[] = "application/vnd.google-apps.folder";
 
-    QNetworkReply *SendList(const TCloudItem &Folder) override
+    QNetworkReply *SendList(const TCloudItem &Folder, const QString &Next) override
     {
         QUrl url = Join(Config().ApiUrl, QStringLiteral("/files"));
         const QString parent = Folder.Id.isEmpty() ? QStringLiteral("root") : Folder.Id;
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("q"), QStringLiteral("'%1' in parents and trashed=false").arg(parent));
-        query.addQueryItem(QStringLiteral("fields"), QStringLiteral("files(id,name,mimeType,size)"));
+        query.addQueryItem(QStringLiteral("fields"), QStringLiteral("nextPageToken,files(id,name,mimeType,size)"));
         query.addQueryItem(QStringLiteral("pageSize"), QStringLiteral("1000"));
+        if (!Next.isEmpty())
+            query.addQueryItem(QStringLiteral("pageToken"), Next);
         url.setQuery(query);
         return Network()->get(Authorized(url));
     }
-    QList<TCloudItem> ParseList(const QByteArray &Body) const override
+    QList<TCloudItem> ParseList(const QByteArray &Body, QString *Next) const override
     {
+        const QJsonObject page = JsonOf(Body);
         QList<TCloudItem> items;
-        for (const QJsonValue &file : JsonOf(Body).value(QStringLiteral("files")).toArray())
+        for (const QJsonValue &file : page.value(QStringLiteral("files")).toArray())
             items << ItemOf(file.toObject());
+        *Next = page.value(QStringLiteral("nextPageToken")).toString();
         return items;
     }
     static TCloudItem ItemOf(const QJsonObject &File)
@@ -88,6 +115,31 @@ protected:
         body->setParent(reply);
         return reply;
     }
+    // The multipart form is meant for small files.
+    qint64 SingleUploadLimit() const override { return 5 * 1024 * 1024; }
+    QNetworkReply *SendStartSession(const TCloudItem &Folder, const QString &Name, qint64 Total) override
+    {
+        QUrl url = Join(Config().ContentUrl, QStringLiteral("/files"));
+        url.setQuery(QStringLiteral("uploadType=resumable"));
+        QNetworkRequest request = WithJson(Authorized(url));
+        request.setRawHeader("X-Upload-Content-Type", "application/octet-stream");
+        request.setRawHeader("X-Upload-Content-Length", QByteArray::number(Total));
+        return Network()->post(request,
+                               JsonBytes({{QStringLiteral("name"), Name}, {QStringLiteral("parents"), QJsonArray{Folder.Id}}}));
+    }
+    TUploadSession ParseSession(const TAnswer &Answer) const override
+    {
+        const QUrl url = SessionUrl(QString::fromLatin1(Answer.Location));
+        // The session carries the token: it must be the upload service's own.
+        if (url.host() != Config().ContentUrl.host())
+            return {};
+        return {url, {}};
+    }
+    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes, qint64 Total) override
+    {
+        return Network()->put(WithRange(Authorized(Session.Url), Offset, Bytes.size(), Total), Bytes);
+    }
+    bool ChunkAccepted(const TAnswer &Answer) const override { return Answer.Status == 308; }
     QNetworkReply *SendDownload(const TCloudItem &File) override
     {
         QUrl url = Join(Config().ApiUrl, QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(File.Id)));
@@ -113,8 +165,10 @@ protected:
     {
         return Join(Config().ApiUrl, QStringLiteral("/items/") + QString::fromLatin1(QUrl::toPercentEncoding(Id)) + Rest);
     }
-    QNetworkReply *SendList(const TCloudItem &Folder) override
+    QNetworkReply *SendList(const TCloudItem &Folder, const QString &Next) override
     {
+        if (!Next.isEmpty())
+            return OnService(QUrl(Next)) ? Network()->get(Authorized(QUrl(Next))) : nullptr;
         const QUrl url = Folder.Id.isEmpty() ? Join(Config().ApiUrl, QStringLiteral("/root/children"))
                                              : ItemUrl(Folder.Id, QStringLiteral("/children"));
         return Network()->get(Authorized(url));
@@ -124,11 +178,13 @@ protected:
         return {Item.value(QStringLiteral("id")).toString(), Item.value(QStringLiteral("name")).toString(),
                 Item.contains(QStringLiteral("folder")), qint64(Item.value(QStringLiteral("size")).toDouble())};
     }
-    QList<TCloudItem> ParseList(const QByteArray &Body) const override
+    QList<TCloudItem> ParseList(const QByteArray &Body, QString *Next) const override
     {
+        const QJsonObject page = JsonOf(Body);
         QList<TCloudItem> items;
-        for (const QJsonValue &item : JsonOf(Body).value(QStringLiteral("value")).toArray())
+        for (const QJsonValue &item : page.value(QStringLiteral("value")).toArray())
             items << ItemOf(item.toObject());
+        *Next = page.value(QStringLiteral("@odata.nextLink")).toString();
         return items;
     }
     QNetworkReply *SendCreateFolder(const QString &Name) override
@@ -147,6 +203,27 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
         return Network()->put(request, Bytes);
     }
+    // The service takes at most 4 MB in one request.
+    qint64 SingleUploadLimit() const override { return 4 * 1000 * 1000; }
+    // Chunks are multiples of 320 KiB.
+    qint64 ChunkUnit() const override { return 320 * 1024; }
+    QNetworkReply *SendStartSession(const TCloudItem &Folder, const QString &Name, qint64) override
+    {
+        const QUrl url = ItemUrl(Folder.Id, QStringLiteral(":/") + QString::fromLatin1(QUrl::toPercentEncoding(Name))
+                                                + QStringLiteral(":/createUploadSession"));
+        const QJsonObject item{{QStringLiteral("@microsoft.graph.conflictBehavior"), QStringLiteral("replace")}};
+        return Network()->post(WithJson(Authorized(url)), JsonBytes({{QStringLiteral("item"), item}}));
+    }
+    TUploadSession ParseSession(const TAnswer &Answer) const override
+    {
+        return {SessionUrl(JsonOf(Answer.Body).value(QStringLiteral("uploadUrl")).toString()), {}};
+    }
+    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes, qint64 Total) override
+    {
+        // The session address is its own credential: no token goes with it.
+        return Network()->put(WithRange(QNetworkRequest(Session.Url), Offset, Bytes.size(), Total), Bytes);
+    }
+    bool ChunkAccepted(const TAnswer &Answer) const override { return Answer.Status == 202; }
     QNetworkReply *SendDownload(const TCloudItem &File) override
     {
         return Network()->get(Authorized(ItemUrl(File.Id, QStringLiteral("/content"))));
@@ -186,8 +263,10 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
         return Network()->post(request, Bytes);
     }
-    QNetworkReply *SendList(const TCloudItem &Folder) override
+    QNetworkReply *SendList(const TCloudItem &Folder, const QString &Next) override
     {
+        if (!Next.isEmpty())
+            return Call(QStringLiteral("/files/list_folder/continue"), {{QStringLiteral("cursor"), Next}});
         return Call(QStringLiteral("/files/list_folder"), {{QStringLiteral("path"), Folder.Id}});
     }
     static TCloudItem ItemOf(const QJsonObject &Entry)
@@ -196,11 +275,14 @@ protected:
                 Entry.value(QStringLiteral(".tag")).toString() == QLatin1String("folder"),
                 qint64(Entry.value(QStringLiteral("size")).toDouble())};
     }
-    QList<TCloudItem> ParseList(const QByteArray &Body) const override
+    QList<TCloudItem> ParseList(const QByteArray &Body, QString *Next) const override
     {
+        const QJsonObject page = JsonOf(Body);
         QList<TCloudItem> items;
-        for (const QJsonValue &entry : JsonOf(Body).value(QStringLiteral("entries")).toArray())
+        for (const QJsonValue &entry : page.value(QStringLiteral("entries")).toArray())
             items << ItemOf(entry.toObject());
+        *Next = page.value(QStringLiteral("has_more")).toBool() ? page.value(QStringLiteral("cursor")).toString()
+                                                                : QString();
         return items;
     }
     QNetworkReply *SendCreateFolder(const QString &Name) override
@@ -227,6 +309,36 @@ protected:
     QNetworkReply *SendDownload(const TCloudItem &File) override
     {
         return Content(QStringLiteral("/files/download"), {{QStringLiteral("path"), File.Id}}, QByteArray());
+    }
+    // Far below the service's own limit, so that a large archive goes in
+    // chunks that can each be sent again.
+    qint64 SingleUploadLimit() const override { return 8 * 1024 * 1024; }
+    qint64 ChunkUnit() const override { return 4 * 1024 * 1024; }
+    QNetworkReply *SendStartSession(const TCloudItem &, const QString &, qint64) override
+    {
+        return Content(QStringLiteral("/files/upload_session/start"), {{QStringLiteral("close"), false}}, QByteArray());
+    }
+    TUploadSession ParseSession(const TAnswer &Answer) const override
+    {
+        return {{}, JsonOf(Answer.Body).value(QStringLiteral("session_id")).toString()};
+    }
+    static QJsonObject Cursor(const TUploadSession &Session, qint64 Offset)
+    {
+        return {{QStringLiteral("session_id"), Session.Id}, {QStringLiteral("offset"), double(Offset)}};
+    }
+    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes, qint64) override
+    {
+        return Content(QStringLiteral("/files/upload_session/append_v2"),
+                       {{QStringLiteral("cursor"), Cursor(Session, Offset)}, {QStringLiteral("close"), false}}, Bytes);
+    }
+    QNetworkReply *SendFinish(const TCloudItem &Folder, const QString &Name, const TUploadSession &Session,
+                              qint64 Total) override
+    {
+        const QJsonObject commit{{QStringLiteral("path"), Folder.Id + QLatin1Char('/') + Name},
+                                 {QStringLiteral("mode"), QStringLiteral("overwrite")}};
+        return Content(QStringLiteral("/files/upload_session/finish"),
+                       {{QStringLiteral("cursor"), Cursor(Session, Total)}, {QStringLiteral("commit"), commit}},
+                       QByteArray());
     }
     QNetworkReply *SendDelete(const TCloudItem &File) override
     {

@@ -1,7 +1,9 @@
 #include "core/cloud/VojOwnCloud.h"
 
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojSecretStore.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/text/VojDownload.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -52,16 +54,17 @@ void FailLater(QObject *Owner, F Fail)
 
 } // namespace
 
-TVojCloudIdentity TVojCloudIdentity::LoadOrCreate(const QString &Path)
+TVojCloudIdentity TVojCloudIdentity::LoadOrCreate(const QString &LegacyPath)
 {
-    const QVariantMap saved = ReadPrivateIni(Path);
+    const QVariantMap saved = ReadLogin(QStringLiteral("VojCloud"), LegacyPath);
     TVojCloudIdentity identity{saved.value(QStringLiteral("Id")).toString(),
                                saved.value(QStringLiteral("Secret")).toByteArray()};
     if (!identity.Id.isEmpty() && identity.Secret.size() >= 32)
         return identity;
     identity.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     identity.Secret = RandomHex(32);
-    if (!WritePrivateIni(Path, {{QStringLiteral("Id"), identity.Id}, {QStringLiteral("Secret"), identity.Secret}}))
+    if (!WriteLogin(QStringLiteral("VojCloud"), {{QStringLiteral("Id"), identity.Id},
+                                                 {QStringLiteral("Secret"), QString::fromLatin1(identity.Secret)}}))
         return {};
     return identity;
 }
@@ -74,6 +77,10 @@ TVojCloudSettings TVojCloudSettings::FromDeploySettings()
     if (url.isEmpty() && !path.isEmpty() && !SiteHost().isEmpty())
         url = QStringLiteral("https://") + SiteHost() + path;
     settings.Endpoint = QUrl(url);
+    if (!settings.Endpoint.isEmpty() && !IsSecureServiceUrl(settings.Endpoint)) {
+        settings.Refused = url;
+        settings.Endpoint.clear();
+    }
     settings.Md5 = DeploySetting(QStringLiteral("VojCloud/Signing")).compare(QLatin1String("md5"), Qt::CaseInsensitive) == 0;
     settings.Check = DeploySetting(QStringLiteral("VojCloud/Check"));
     return settings;

@@ -41,14 +41,16 @@ struct TVojCloudIdentity
 {
     QString Id;
     QByteArray Secret;
-    // The identity of the file at Path, made and saved on first use; an
+    // The identity kept in the secret store (moved there once from the
+    // older versions' file LegacyPath), made and saved on first use; an
     // empty Id when it can neither be read nor saved.
-    static TVojCloudIdentity LoadOrCreate(const QString &Path);
+    static TVojCloudIdentity LoadOrCreate(const QString &LegacyPath);
 };
 
 struct TVojCloudSettings
 {
     QUrl Endpoint;     // empty: not configured
+    QString Refused;   // a configured address that is not https (not used)
     bool Md5 = false;  // the older check value instead of the signature
     QString Check;     // its shared constant
     static TVojCloudSettings FromDeploySettings();

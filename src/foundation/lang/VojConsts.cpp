@@ -17,7 +17,7 @@ namespace {
 
 struct Folders {
     QString App, Data, Ephe, Prog, Style, Lang, Image;
-    QString User, Doc, Backup, Pictures, Downloads, Public, Temp;
+    QString User, Doc, Backup, Pictures, Downloads, Public, Config, Temp;
 };
 
 Folders folders;
@@ -113,6 +113,7 @@ void InitConsts()
     folders.Backup = folders.Doc + QStringLiteral("Backup/");
     folders.Pictures = StandardFolder(QStandardPaths::PicturesLocation, "Pictures");
     folders.Downloads = StandardFolder(QStandardPaths::DownloadLocation, "Downloads");
+    folders.Config = StandardFolder(QStandardPaths::GenericConfigLocation, "Config") + QStringLiteral("VojSoft/");
     // A folder that cannot be created stays missing; whoever writes into it
     // reports the failure.
     for (const QString *path : {&folders.User, &folders.Doc, &folders.Pictures, &folders.Backup})
@@ -145,6 +146,7 @@ const QString &UserFolder() { return folders.User; }
 const QString &DocFolder() { return folders.Doc; }
 const QString &BackupFolder() { return folders.Backup; }
 const QString &PicturesFolder() { return folders.Pictures; }
+const QString &ConfigFolder() { return folders.Config; }
 const QString &DownloadsFolder() { return folders.Downloads; }
 const QString &PublicFolder() { return folders.Public; }
 const QString &TempFolder() { return folders.Temp; }

@@ -45,6 +45,10 @@ const QString &BackupFolder();
 const QString &PicturesFolder();
 const QString &DownloadsFolder();
 const QString &PublicFolder();
+// The program's private configuration folder (the desktop's configuration
+// location + "VojSoft/"; not created): what must not travel with the
+// user's documents or backups, such as sign-in secrets without a keyring.
+const QString &ConfigFolder();
 
 // A private directory of this run (mode 0700, unique name) below the system's
 // temporary location (TempFolderBase). Removed by DoneConsts.

@@ -226,10 +226,14 @@ bool InitSiteHost()
 
 bool IsAllowedPackageUrl(const QString &Url)
 {
-    const QUrl url(Url);
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    const QString host = url.host();
-    return url.scheme() == QLatin1String("http")
+    return IsSecureServiceUrl(QUrl(Url));
+}
+
+bool IsSecureServiceUrl(const QUrl &Url)
+{
+    if (Url.scheme() == QLatin1String("https"))
+        return !Url.host().isEmpty();
+    const QString host = Url.host();
+    return Url.scheme() == QLatin1String("http")
            && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
 }

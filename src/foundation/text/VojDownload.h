@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
+#include <QUrl>
 
 class TVojXMLDocument;
 
@@ -59,6 +60,10 @@ QString ConfinedFilePath(const QString &Folder, const QString &Name);
 // Whether Url may carry a downloaded list or package: https, or http to
 // this machine.
 bool IsAllowedPackageUrl(const QString &Url);
+// The same rule for the address of a service that gets the user's tokens
+// or archives (a configured drive or cloud): https, or http to this
+// machine; never "file:" or plain http elsewhere.
+bool IsSecureServiceUrl(const QUrl &Url);
 
 // DownloadFile to ConfinedFilePath(Folder, Name); false for a name that
 // would leave the folder.

@@ -138,7 +138,7 @@ private:
     void VojCloudRestore();
     void VojCloudDelete();
     void ConnectCloudDrive(int Kind);
-    void CloudDriveSignedIn(bool Ok);
+    void CloudDriveSignedIn(bool Ok, const QString &Error);
     void CloudDriveListed(bool Ok, const QList<TCloudItem> &Items);
     void CloudDriveFailed(const QString &Text);
     void FillCloudDriveList();

@@ -11,6 +11,7 @@
 
 #include "controls/toast/VojToast.h"
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojSecretStore.h"
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
@@ -52,6 +53,21 @@ QString CountQuestion(const char *Key, int Cloud, int Local)
             text.replace(at, 2, QString::number(n));
     }
     return text;
+}
+
+QString WithValue(QString Text, const QString &Value)
+{
+    const qsizetype at = Text.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        Text.replace(at, 2, Value);
+    return Text;
+}
+
+// Which store keeps the sign-ins, as the backup screen says it.
+QString LoginStoreText()
+{
+    const TSecretStore &store = SecretStore();
+    return store.IsKeyring() ? CloudWord("LoginStoreKeyring") : WithValue(CloudWord("LoginStoreFile"), store.Where());
 }
 
 TCloudService ServiceOf(int Kind)
@@ -106,7 +122,7 @@ void TBackupFrame::ChooseRemote(int Kind)
         LoadVojCloudList();
         return;
     }
-    PathLabel->setText(CloudWord("Login"));
+    PathLabel->setText(CloudWord("Login") + QLatin1Char('\n') + LoginStoreText());
     ConnectCloudDrive(Kind);
 }
 
@@ -140,7 +156,12 @@ void TBackupFrame::RemoteDeleted(bool Ok)
 TVojCloud *TBackupFrame::OwnCloud()
 {
     if (!VojCloud) {
-        VojCloud = std::make_unique<TVojCloud>(VojCloudSettings(),
+        const TVojCloudSettings settings = VojCloudSettings();
+        if (!settings.Refused.isEmpty()) {
+            MessageBoxFrameShow(WithValue(CloudWord("InsecureUrl"), QStringLiteral("[VojCloud] Url")), false, 180);
+            return nullptr;
+        }
+        VojCloud = std::make_unique<TVojCloud>(settings,
                                                TVojCloudIdentity::LoadOrCreate(BackupFolder() + QStringLiteral("VojCloud.ini")));
         WatchProgress(VojCloud.get());
     }
@@ -310,6 +331,10 @@ void TBackupFrame::VojCloudDelete()
 void TBackupFrame::ConnectCloudDrive(int Kind)
 {
     const TCloudDriveConfig config = CloudDriveConfig(ServiceOf(Kind));
+    if (!config.Refused.isEmpty()) {
+        MessageBoxFrameShow(WithValue(CloudWord("InsecureUrl"), config.Refused), false, 180);
+        return;
+    }
     if (!config.Complete()) {
         MessageBoxFrameShow(NoSiteMessage(QLatin1Char('[') + TCloudDriveConfig::GroupName(config.Service)
                                           + QStringLiteral("] ClientId=...")),
@@ -320,8 +345,13 @@ void TBackupFrame::ConnectCloudDrive(int Kind)
     if (BrowserOpener)
         CloudDrive->SetBrowserOpener(BrowserOpener);
     WatchProgress(CloudDrive.get());
-    connect(CloudDrive.get(), &TCloudDrive::SignedIn, this, [this](bool Ok) { CloudDriveSignedIn(Ok); });
+    connect(CloudDrive.get(), &TCloudDrive::SignedIn, this,
+            [this](bool Ok, const QString &Error) { CloudDriveSignedIn(Ok, Error); });
     connect(CloudDrive.get(), &TCloudDrive::Listed, this, &TBackupFrame::CloudDriveListed);
+    connect(CloudDrive.get(), &TCloudDrive::ListProgress, this, [this](int Items) {
+        PathLabel->setText(CloudWord("LoginOk") + StorageSB[NowStorageType]->text() + QStringLiteral(" … ")
+                           + QString::number(Items));
+    });
     connect(CloudDrive.get(), &TCloudDrive::FolderCreated, this, [this](bool Ok) {
         if (Ok)
             CloudDrive->ListFolder({});
@@ -342,15 +372,22 @@ void TBackupFrame::CloudDriveFailed(const QString &Text)
     MessageBoxFrameShow(Text, false);
 }
 
-void TBackupFrame::CloudDriveSignedIn(bool Ok)
+void TBackupFrame::CloudDriveSignedIn(bool Ok, const QString &Error)
 {
+    if (!Ok && Error == QLatin1String("offline")) {
+        // No connection: said before any browser opens, and the local
+        // backup folder is chosen instead.
+        CloudDriveFailed(CloudWord("IsOnline"));
+        StorageSDCardSBClick(StorageSDCard);
+        return;
+    }
     if (!Ok) {
         PathLabel->setText(CloudWord("Login"));
         CloudDriveFailed(CloudWord("Login") + QLatin1Char(' ') + StorageSB[NowStorageType]->text());
         return;
     }
     const QString text = CloudWord("LoginOk") + StorageSB[NowStorageType]->text();
-    PathLabel->setText(text);
+    PathLabel->setText(text + QLatin1Char('\n') + LoginStoreText());
     ShowToast(text, 0xD9000000);
     CurrentFolder.reset();
     CloudDrive->ListFolder({});

@@ -141,7 +141,8 @@ private:
     static class TVojSoft *CoreSoftRef();
     void LoadOpItems(const QString &OpStr, bool LargeImage1);
     void ShowChoices(int Row);
-    void ShowQuestionResult(const QString &Caption);
+    // Carries out the confirmed question Caption; a note for its toast.
+    QString ShowQuestionResult(const QString &Caption);
     void SysOpCloseStep();
     void NowClose();
     void PlaceOverRow(QWidget *Box, int Row);

@@ -208,18 +208,18 @@ void TSysOpFrame::MessageDlgFrameClose()
         return;
     }
     IsClose = true;
-    ShowQuestionResult(tag);
+    const QString note = ShowQuestionResult(tag);
     if (!caption.isEmpty() && tag != QLatin1String("SaveOp"))
-        ShowFrameToast(caption);
+        ShowFrameToast(note.isEmpty() ? caption : caption + QLatin1Char('\n') + note);
     if (IsClose)
         Queue(this, [this] { ModalResult = mrOk; NowClose(); });
 }
 
-void TSysOpFrame::ShowQuestionResult(const QString &Tag)
+QString TSysOpFrame::ShowQuestionResult(const QString &Tag)
 {
     if (Tag == QLatin1String("Login")) {
-        DeleteCloudLogins();
         IsClose = false;
+        return Translate(QStringLiteral("LoginsRemoved")).replace(QLatin1String("%d"), QString::number(DeleteCloudLogins()));
     } else if (Tag == QLatin1String("SaveOp")) {
         FormToOp();
         IsModify = false;
@@ -233,6 +233,7 @@ void TSysOpFrame::ShowQuestionResult(const QString &Tag)
             if (auto *owner = qobject_cast<TSysOpFrame *>(OwnerFrame))
                 owner->OpToForm();
     }
+    return {};
 }
 
 void TSysOpFrame::PasswordFrameShow()

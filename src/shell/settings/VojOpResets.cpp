@@ -1,5 +1,7 @@
 #include "shell/settings/VojOpResets.h"
 
+#include "core/cloud/VojSecretStore.h"
+
 #include "controls/style/VojStyleAdjust.h"
 #include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
@@ -114,15 +116,13 @@ bool ApplyOpReset(TVojSoft &Soft, const QString &Tag, const TOpResetArgs &Args, 
 QStringList CloudLoginFiles()
 {
     const QDir folder(BackupFolder());
-    return {folder.filePath(QStringLiteral("GoogleDrive.ini")), folder.filePath(QStringLiteral("OneDrive.ini")),
-            folder.filePath(QStringLiteral("DropBox.ini"))};
+    QStringList files;
+    for (const QString &key : LoginKeys())
+        files << folder.filePath(key + QStringLiteral(".ini"));
+    return files;
 }
 
 int DeleteCloudLogins()
 {
-    int removed = 0;
-    for (const QString &file : CloudLoginFiles())
-        if (QFile::exists(file) && QFile::remove(file))
-            ++removed;
-    return removed;
+    return RemoveLogins(BackupFolder());
 }

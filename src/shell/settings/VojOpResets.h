@@ -16,8 +16,9 @@ struct TOpResetArgs
 // ("All" saves at once and so leaves it unchanged).
 bool ApplyOpReset(TVojSoft &Soft, const QString &Tag, const TOpResetArgs &Args, bool &Modified);
 
-// Deletes the stored cloud sign-ins of the backup screen (their login
+// Deletes every stored sign-in of the backup screen (the three drives' and
+// the own cloud's, from the secret store and from the older versions'
 // files in the backup folder). Returns how many were removed.
 int DeleteCloudLogins();
-// The login files DeleteCloudLogins removes.
+// The older versions' login files DeleteCloudLogins also removes.
 QStringList CloudLoginFiles();

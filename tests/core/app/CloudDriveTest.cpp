@@ -3,11 +3,14 @@
 // opens the browser and takes the code from the loopback redirect, the
 // tokens land in a private file and a later sign-in needs no browser; a
 // folder is made, an archive uploaded, listed, downloaded and deleted, each
-// counted only on the provider's answer.
+// counted only on the provider's answer. Listings follow every page, large
+// archives go up in resumable chunks, and the tokens live in the secret
+// store, never in the backup folder.
 #include "CoreTestEnv.h"
 
 #include "core/cloud/VojCloudDrive.h"
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojSecretStore.h"
 #include "support/FakeCloudDrive.h"
 
 #include <QCryptographicHash>
@@ -19,7 +22,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 namespace {
 
@@ -38,6 +43,24 @@ protected:
         config_.ClientId = "client-1";
         config_.Scope = "files";
         config_.TokenFile = UserFile("Backup/") + TCloudDriveConfig::GroupName(GetParam()) + ".ini";
+        QFile::remove(SecretFilePath());
+    }
+    QString Key() const { return TCloudDriveConfig::GroupName(GetParam()); }
+    bool LoginKept() const
+    {
+        bool found = false;
+        SecretStore().Read(Key(), &found);
+        return found;
+    }
+    // A signed-in drive with the program folder made.
+    std::unique_ptr<TCloudDrive> SignedIn(TCloudItem *Folder)
+    {
+        auto drive = Drive();
+        drive->SignIn();
+        EXPECT_TRUE(Wait(*drive, &TCloudDrive::SignedIn).value(0).toBool());
+        drive->CreateFolder("VojSoft");
+        *Folder = Wait(*drive, &TCloudDrive::FolderCreated).value(1).value<TCloudItem>();
+        return drive;
     }
     // A drive whose sign-in page is "opened" by the test: the page's
     // address is kept and the browser's redirect is played with State.
@@ -93,15 +116,24 @@ TEST_P(CloudDrive, SignInOnceThroughTheBrowserThenFromTheKeptTokens)
     EXPECT_EQ(QUrl(page.queryItemValue("redirect_uri", QUrl::FullyDecoded)).host(), "127.0.0.1");
     EXPECT_FALSE(page.queryItemValue("state").isEmpty());
     EXPECT_EQ(fake_->Grants, 1);
-    const QFileDevice::Permissions mode = QFile::permissions(config_.TokenFile);
+    // The tokens: in the private file of the configuration folder (these
+    // tests have no keyring), readable by the owner only, not in Backup/.
+    EXPECT_FALSE(SecretStore().IsKeyring());
+    EXPECT_TRUE(LoginKept());
+    EXPECT_FALSE(SecretFilePath().startsWith(BackupFolder()));
+    EXPECT_TRUE(QDir(BackupFolder()).entryList(QDir::Files).isEmpty());
+    const QFileDevice::Permissions mode = QFile::permissions(SecretFilePath());
     EXPECT_TRUE(mode.testFlag(QFileDevice::ReadOwner));
     EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_FALSE(FileBytes(SecretFilePath()).contains("access-1")) << "kept encoded, not as the token's text";
 
     // Later sign-ins: the kept token, then its refresh once it has run out.
     for (const bool expired : {false, true}) {
-        if (expired)
-            QSettings(config_.TokenFile, QSettings::IniFormat)
-                .setValue("Expires", QDateTime::currentDateTimeUtc().addSecs(-10).toString(Qt::ISODate));
+        if (expired) {
+            QVariantMap login = ReadLogin(Key(), config_.TokenFile);
+            login["Expires"] = QDateTime::currentDateTimeUtc().addSecs(-10).toString(Qt::ISODate);
+            ASSERT_TRUE(WriteLogin(Key(), login));
+        }
         auto drive = Drive();
         drive->SignIn();
         EXPECT_TRUE(Wait(*drive, &TCloudDrive::SignedIn).value(0).toBool()) << expired;
@@ -117,7 +149,7 @@ TEST_P(CloudDrive, RedirectWithAnotherStateSignsNobodyIn)
     drive->SignIn();
     EXPECT_FALSE(Wait(*drive, &TCloudDrive::SignedIn).value(0).toBool());
     EXPECT_EQ(fake_->Grants, 0);
-    EXPECT_FALSE(QFile::exists(config_.TokenFile));
+    EXPECT_FALSE(LoginKept());
     // Not signed in: file calls are refused.
     drive->ListFolder({});
     EXPECT_FALSE(Wait(*drive, &TCloudDrive::Listed).value(0).toBool());
@@ -165,6 +197,134 @@ TEST_P(CloudDrive, FolderUploadListDownloadAndDelete)
     drive->Download(files[0], local);
     EXPECT_FALSE(Wait(*drive, &TCloudDrive::Downloaded).value(0).toBool());
     EXPECT_FALSE(QFile::exists(local));
+}
+
+TEST_P(CloudDrive, TokensOfAnOlderVersionMoveFromTheBackupFolderOnce)
+{
+    {
+        QSettings legacy(config_.TokenFile, QSettings::IniFormat);
+        legacy.setValue("AccessToken", "access-1");
+        legacy.setValue("RefreshToken", "refresh-1");
+        legacy.setValue("Expires", QDateTime::currentDateTimeUtc().addSecs(3000).toString(Qt::ISODate));
+    }
+    auto drive = Drive();
+    drive->SignIn();
+    EXPECT_TRUE(Wait(*drive, &TCloudDrive::SignedIn).value(0).toBool());
+    EXPECT_TRUE(opened_.isEmpty()) << "the kept token holds";
+    EXPECT_FALSE(QFile::exists(config_.TokenFile));
+    EXPECT_EQ(ReadLogin(Key(), config_.TokenFile).value("RefreshToken").toString(), "refresh-1");
+    EXPECT_EQ(RemoveLogins(BackupFolder()), 1);
+    EXPECT_FALSE(LoginKept());
+}
+
+TEST_P(CloudDrive, WithoutAConnectionTheSignInSaysSoBeforeAnyBrowser)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    config_.AuthUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/authorize").arg(port));
+    auto drive = Drive();
+    drive->SignIn();
+    const QList<QVariant> in = Wait(*drive, &TCloudDrive::SignedIn);
+    EXPECT_FALSE(in.value(0).toBool());
+    EXPECT_EQ(in.value(1).toString(), "offline");
+    EXPECT_TRUE(opened_.isEmpty());
+}
+
+TEST_P(CloudDrive, AListingFollowsEveryPage)
+{
+    TCloudItem folder;
+    auto drive = SignedIn(&folder);
+    for (int i = 0; i < 2500; ++i)
+        fake_->AddFile(folder.Id, QStringLiteral("%1.zip").arg(20000101 + i));
+    fake_->PageSize = 1000;
+    fake_->ListRequests = 0;
+    QSignalSpy pages(drive.get(), &TCloudDrive::ListProgress);
+    const QList<TCloudItem> files = List(*drive, folder);
+    EXPECT_EQ(files.size(), 2500);
+    EXPECT_EQ(fake_->ListRequests, 3);
+    EXPECT_EQ(pages.size(), 2);
+    QSet<QString> names;
+    for (const TCloudItem &file : files)
+        names.insert(file.Name);
+    EXPECT_EQ(names.size(), 2500) << "no page read twice";
+}
+
+TEST_P(CloudDrive, ALargeArchiveGoesUpInChunksAndAFailedChunkIsSentAgain)
+{
+    TCloudItem folder;
+    auto drive = SignedIn(&folder);
+    QByteArray bytes(30 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919) >> 8);
+    WriteFile(UserFile("big.zip"), bytes);
+    fake_->FailChunk = 1;
+    QSignalSpy progress(drive.get(), &TCloudDrive::Progress);
+    drive->Upload(folder, UserFile("big.zip"), "big.zip");
+    QSignalSpy done(drive.get(), &TCloudDrive::Uploaded);
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(done.value(0).value(0).toBool());
+    ASSERT_GE(fake_->ChunkSizes.size(), 4) << "in chunks, one of them twice";
+    EXPECT_EQ(fake_->ChunkSizes[0], fake_->ChunkSizes[1]) << "the failed chunk sent again whole";
+    EXPECT_EQ(progress.last().value(0).toLongLong(), bytes.size());
+    const QList<TCloudItem> files = List(*drive, folder);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].Name, "big.zip");
+    bool same = false;
+    for (const TFakeDriveItem &item : std::as_const(fake_->Items))
+        same = same || (item.Name == "big.zip" && item.Bytes == bytes);
+    EXPECT_TRUE(same);
+}
+
+TEST_P(CloudDrive, AChunkRefusedOverAndOverOrACancelStoresNothing)
+{
+    TCloudItem folder;
+    auto drive = SignedIn(&folder);
+    WriteFile(UserFile("big.zip"), QByteArray(20 * 1024 * 1024, 'b'));
+    for (const bool cancel : {true, false}) {
+        fake_->ChunkSizes.clear();
+        fake_->FailUploads = !cancel;
+        QMetaObject::Connection stop;
+        if (cancel)
+            stop = QObject::connect(drive.get(), &TCloudDrive::Progress, drive.get(), [&](qint64 Done, qint64 Total) {
+                if (Done > 0 && Done < Total)
+                    drive->Cancel();
+            });
+        drive->Upload(folder, UserFile("big.zip"), "big.zip");
+        QSignalSpy done(drive.get(), &TCloudDrive::Uploaded);
+        ASSERT_TRUE(done.wait(60000)) << cancel;
+        EXPECT_FALSE(done.value(0).value(0).toBool()) << cancel;
+        QObject::disconnect(stop);
+        fake_->FailUploads = false;
+        EXPECT_TRUE(List(*drive, folder).isEmpty()) << cancel;
+    }
+}
+
+TEST_P(CloudDrive, OnlySecureServiceAddressesAreUsed)
+{
+    const QString group = TCloudDriveConfig::GroupName(GetParam());
+    struct TCase
+    {
+        const char *Url;
+        bool Used;
+    };
+    for (const TCase &c : {TCase{"https://drive.example/api", true}, TCase{"http://127.0.0.1:9/api", true},
+                           TCase{"http://drive.example/api", false}, TCase{"file:///etc/passwd", false}}) {
+        WriteFile(UserFile("Deploy.ini"), QStringLiteral("[%1]\nAuthUrl=https://a.example/auth\nTokenUrl=https://a.example/token\n"
+                                                         "ApiUrl=%2\nClientId=c\n")
+                                              .arg(group, QLatin1String(c.Url))
+                                              .toUtf8());
+        InitConsts();
+        const TCloudDriveConfig config = TCloudDriveConfig::FromDeploySettings(GetParam(), BackupFolder());
+        EXPECT_EQ(config.Complete(), c.Used) << c.Url;
+        EXPECT_EQ(config.Refused.isEmpty(), c.Used) << c.Url;
+        if (!c.Used) {
+            EXPECT_EQ(config.Refused, group + "/ApiUrl");
+        }
+    }
+    QFile::remove(UserFile("Deploy.ini"));
+    InitConsts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, CloudDrive,

@@ -5,6 +5,7 @@
 #include "CoreTestEnv.h"
 
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojSecretStore.h"
 #include "core/cloud/VojOwnCloud.h"
 #include "support/FakeOwnCloud.h"
 
@@ -194,15 +195,20 @@ TEST_F(OwnCloud, ListingLines)
 
 TEST_F(OwnCloud, InstallationIdentityIsRandomPrivateAndKept)
 {
+    // Kept in the secret store (here its private file), not in the backup
+    // folder that travels with the user's archives.
     const QString path = UserFile("Backup/VojCloud.ini");
-    const QFileDevice::Permissions mode = QFile::permissions(path);
+    EXPECT_FALSE(QFile::exists(path));
+    const QFileDevice::Permissions mode = QFile::permissions(SecretFilePath());
     EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
                          | QFileDevice::WriteOther | QFileDevice::ExeOwner));
     const TVojCloudIdentity again = TVojCloudIdentity::LoadOrCreate(path);
     EXPECT_EQ(again.Id, identity_.Id);
     EXPECT_EQ(again.Secret, identity_.Secret);
-    const TVojCloudIdentity other = TVojCloudIdentity::LoadOrCreate(UserFile("Other.ini"));
+    // Forgetting the logins forgets the identity: the next one is new.
+    EXPECT_GE(RemoveLogins(BackupFolder()), 1);
+    const TVojCloudIdentity other = TVojCloudIdentity::LoadOrCreate(path);
     EXPECT_NE(other.Id, identity_.Id);
     EXPECT_NE(other.Secret, identity_.Secret);
     const struct
@@ -213,4 +219,23 @@ TEST_F(OwnCloud, InstallationIdentityIsRandomPrivateAndKept)
                  {"VojBirExport.bir", "CloudDownload.bir"}, {"/etc/passwd", "CloudDownload.zip"}};
     for (const auto &n : names)
         EXPECT_EQ(CloudDownloadPath(TempFolder(), n.Remote), TempFolder() + n.Local) << n.Remote;
+}
+
+TEST_F(OwnCloud, OnlyASecureEndpointIsUsed)
+{
+    struct TCase
+    {
+        const char *Url;
+        bool Used;
+    };
+    for (const TCase &c : {TCase{"https://cloud.example/backup.php", true}, TCase{"http://127.0.0.1:8/b.php", true},
+                           TCase{"http://cloud.example/backup.php", false}, TCase{"file:///tmp/backup", false}}) {
+        WriteFile(UserFile("Deploy.ini"), QByteArray("[VojCloud]\nUrl=") + c.Url + "\n");
+        InitConsts();
+        const TVojCloudSettings settings = TVojCloudSettings::FromDeploySettings();
+        EXPECT_EQ(settings.Endpoint.isEmpty(), !c.Used) << c.Url;
+        EXPECT_EQ(settings.Refused.isEmpty(), c.Used) << c.Url;
+    }
+    QFile::remove(UserFile("Deploy.ini"));
+    InitConsts();
 }

@@ -8,9 +8,11 @@
 #include "core/backup/VojBackupArchive.h"
 #include "support/FakeCloudDrive.h"
 #include "support/FakeOwnCloud.h"
+#include "core/cloud/VojSecretStore.h"
 #include "foundation/lang/VojLangWords.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
@@ -25,6 +27,7 @@ protected:
     void SetUp() override
     {
         BackupFrameTest::SetUp();
+        QFile::remove(SecretFilePath()); // no sign-in of an earlier test
         own_ = std::make_unique<TOwnCloudServer>(TVojCloudIdentity::LoadOrCreate(BackupFolder() + "VojCloud.ini"));
         frame->VojCloudSettings = [this] {
             TVojCloudSettings settings;
@@ -35,7 +38,7 @@ protected:
         frame->CloudDriveConfig = [this](TCloudService Service) {
             TCloudDriveConfig config;
             config.Service = Service;
-            config.AuthUrl = QUrl(drive_->Http.Url("/authorize"));
+            config.AuthUrl = unreachable_.isEmpty() ? QUrl(drive_->Http.Url("/authorize")) : unreachable_;
             config.TokenUrl = QUrl(drive_->Http.Url("/token"));
             config.ApiUrl = QUrl(drive_->Http.Url("/api"));
             config.ContentUrl = QUrl(drive_->Http.Url("/upload"));
@@ -81,6 +84,7 @@ protected:
     std::unique_ptr<TFakeDrive> drive_;
     QNetworkAccessManager browser_;
     int browserOpened_ = 0;
+    QUrl unreachable_;
 };
 
 TEST_F(BackupCloudTest, OwnCloudBackupListRestoreAndDelete)
@@ -179,6 +183,24 @@ TEST_F(BackupCloudTest, PicturesOfTheCloudLists)
     SavePicture(form.get(), "h46b/backup-restore-google-drive");
     ShowOn(TBackupType::Backup, TBackupFrame::StorageGDrive);
     SavePicture(form.get(), "h46b/backup-google-drive");
+    // Where the sign-ins are kept is said under the drive's name.
+    EXPECT_TRUE(frame->PathLabel->text().contains(SecretFilePath())) << frame->PathLabel->text().toStdString();
+    QDir().mkpath("/work/pictures/h73");
+    SavePicture(form.get(), "h73/backup-google-drive-login-store");
+}
+
+TEST_F(BackupCloudTest, AnUnreachableDriveSaysSoAndTheLocalFolderIsChosen)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    unreachable_ = QUrl(QStringLiteral("http://127.0.0.1:%1/authorize").arg(closed.serverPort()));
+    closed.close();
+    Show(TBackupType::Restore);
+    frame->StorageSB[TBackupFrame::StorageGDrive]->click();
+    ASSERT_TRUE(WaitMessage());
+    EXPECT_EQ(ConfirmMessage(), Translate(QStringLiteral("IsOnline")));
+    EXPECT_EQ(browserOpened_, 0);
+    EXPECT_EQ(frame->NowStorageType, TBackupFrame::StorageSDCard);
 }
 
 } // namespace

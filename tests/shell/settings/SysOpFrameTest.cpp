@@ -13,6 +13,7 @@
 #include "shell/settings/VojOpDisplay.h"
 #include "shell/settings/VojOpPages.h"
 #include "shell/settings/VojOpResets.h"
+#include "core/cloud/VojSecretStore.h"
 #include "shell/settings/VojSettingsScreen.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -433,6 +434,8 @@ TEST_F(SysOpFrameTest, LoginResetDeletesTheCloudSignInsAndStays)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("token=secret\n");
     }
+    // and one login of the secret store
+    ASSERT_TRUE(WriteLogin(QStringLiteral("VojCloud"), {{QStringLiteral("Id"), QStringLiteral("x")}}));
     ShowTop();
     Tap(page.get(), QStringLiteral("Def.Login"));
     ASSERT_TRUE(page->MessageDlgFrame && page->MessageDlgFrame->isVisible());
@@ -440,10 +443,15 @@ TEST_F(SysOpFrameTest, LoginResetDeletesTheCloudSignInsAndStays)
     WaitForRelease();
     for (const QString &file : CloudLoginFiles())
         EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    for (const QString &key : LoginKeys()) {
+        bool found = true;
+        SecretStore().Read(key, &found);
+        EXPECT_FALSE(found) << key.toStdString();
+    }
     QStringList toasts;
     for (const TVojToastText *toast : form->findChildren<TVojToastText *>())
         toasts << toast->Text();
-    EXPECT_TRUE(toasts.contains(QStringLiteral("刪除雲端硬碟登入密碼"))) << toasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(toasts.contains(QStringLiteral("刪除雲端硬碟登入密碼\n已刪除 3 個登入"))) << toasts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(closes.Results.isEmpty());
     EXPECT_TRUE(page->isVisible());
 }
