@@ -142,7 +142,8 @@ private:
     void LoadOpItems(const QString &OpStr, bool LargeImage1);
     void ShowChoices(int Row);
     void ShowQuestionResult(const QString &Caption);
-    void SysOpCloseStep();
+    // Saves and closes; with StayIfUnsaved a failed save keeps the page.
+    void SysOpCloseStep(bool StayIfUnsaved = false);
     void NowClose();
     void PlaceOverRow(QWidget *Box, int Row);
     void ChooseLogoFile();
