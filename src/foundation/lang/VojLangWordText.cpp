@@ -605,6 +605,10 @@ constexpr WordRow Rows[] = {
     {"BackupPickExport", "選取匯出檔案", "エクスポートファイルを選択", "Choose an export file"},
     {"BackupFileKinds", "備份檔案", "バックアップファイル", "Backup files"},
     {"ExportFileKinds", "匯出檔案", "エクスポートファイル", "Export files"},
+    {"FileLookIn", "位置：", "場所：", "Look in:"},
+    {"FileNameText", "檔名：", "ファイル名：", "File name:"},
+    {"FileKindText", "類型：", "種類：", "Files of type:"},
+    {"FileOpen", "開啟", "開く", "Open"},
 };
 // clang-format on
 

@@ -58,6 +58,25 @@ bool WithDatabaseClosed(F Step)
     }
 }
 
+// The dialog that picks an archive (or, for Import, an export) anywhere on
+// disk: the same on every desktop, in the program's language, starting in
+// the Downloads folder.
+QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
+{
+    const QString kinds = Import ? Word("ExportFileKinds") + QStringLiteral(" (*.bir *.BIR)")
+                                 : Word("BackupFileKinds") + QStringLiteral(" (*.zip *.sqlite *.ZIP *.SQLITE)");
+    auto *dialog = new QFileDialog(Parent, Word(Import ? "BackupPickExport" : "BackupPickFile"), DownloadsFolder(), kinds);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::List);
+    const std::pair<QFileDialog::DialogLabel, const char *> labels[] = {
+        {QFileDialog::LookIn, "FileLookIn"}, {QFileDialog::FileName, "FileNameText"},
+        {QFileDialog::FileType, "FileKindText"}, {QFileDialog::Accept, "FileOpen"}, {QFileDialog::Reject, "Cancel"}};
+    for (const auto &[label, word] : labels)
+        dialog->setLabelText(label, Word(word));
+    return dialog;
+}
+
 } // namespace
 
 void TBackupFrame::OkButtonClick()
@@ -209,15 +228,8 @@ void TBackupFrame::RestoreFileSBClick()
 {
     if (ModalResult == mrOk || TransferRunning())
         return;
-    const bool import = BackupType == TBackupType::Import;
-    const QString kinds = import ? Word("ExportFileKinds") + QStringLiteral(" (*.bir *.BIR)")
-                                 : Word("BackupFileKinds") + QStringLiteral(" (*.zip *.sqlite *.ZIP *.SQLITE)");
     delete FileDialog;
-    FileDialog = new QFileDialog(this, Word(import ? "BackupPickExport" : "BackupPickFile"),
-                                 DownloadsFolder(), kinds);
-    FileDialog->setFileMode(QFileDialog::ExistingFile);
-    // The same dialog on every desktop, in the program's language.
-    FileDialog->setOption(QFileDialog::DontUseNativeDialog);
+    FileDialog = NewArchiveDialog(this, BackupType == TBackupType::Import);
     connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString &File) {
         if (ModalResult == mrOk || File.isEmpty())
             return;
