@@ -159,7 +159,7 @@ QWidget *TBackupFrame::BuildRestoreList()
     RestoreDelSB->setText(QStringLiteral("刪除"));
     RestoreFileSB = new QToolButton(RestoreLayout);
     RestoreFileSB->setObjectName(QStringLiteral("RestoreFileSB"));
-    RestoreFileSB->setText(QStringLiteral("其他位置…"));
+    RestoreFileSB->setText(Translate(QStringLiteral("BackupOtherFile")));
     auto *tools = new QHBoxLayout;
     tools->addWidget(RestoreFileSB);
     tools->addStretch(1);

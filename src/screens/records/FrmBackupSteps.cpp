@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +70,11 @@ QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setViewMode(QFileDialog::List);
+    // The places a backup or export usually is.
+    QList<QUrl> places;
+    for (const QString &folder : {QDir::homePath(), DownloadsFolder(), BackupFolder()})
+        places << QUrl::fromLocalFile(folder);
+    dialog->setSidebarUrls(places);
     const std::pair<QFileDialog::DialogLabel, const char *> labels[] = {
         {QFileDialog::LookIn, "FileLookIn"}, {QFileDialog::FileName, "FileNameText"},
         {QFileDialog::FileType, "FileKindText"}, {QFileDialog::Accept, "FileOpen"}, {QFileDialog::Reject, "Cancel"}};

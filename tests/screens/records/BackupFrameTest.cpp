@@ -149,7 +149,6 @@ TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
     frame->OkButtonClick();
     ConfirmMessage();
     ASSERT_TRUE(QFile::exists(Archive("20260305.zip")));
-    const QByteArray backedUp = FileBytes(UserFolder() + "VojBir.sqlite");
     AddPerson(QStringLiteral("後來"), 2);
     Exec("DELETE FROM Bir WHERE tName='存1'");
 
@@ -161,8 +160,7 @@ TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
     EXPECT_EQ(Rows("SELECT * FROM Bir"), persons);
     EXPECT_EQ(Rows("SELECT * FROM BirCMDJ"), charts);
     // The replaced database is kept beside it.
-    EXPECT_TRUE(QFileInfo(UserFolder() + "VojBir.sqlite.bak").size() > 0);
-    EXPECT_NE(FileBytes(UserFolder() + "VojBir.sqlite.bak"), backedUp);
+    EXPECT_TRUE(FileBytes(UserFolder() + "VojBir.sqlite.bak").contains(QStringLiteral("後來").toUtf8()));
 }
 
 TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
@@ -180,7 +178,7 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
     EXPECT_TRUE(frame->FileDialog->nameFilters().value(0).contains("*.zip"));
     frame->FileDialog->setDirectory(elsewhere.path());
     frame->FileDialog->selectFile(picked);
-    frame->FileDialog->accept();
+    static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
     Answer(true);
     EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
@@ -244,6 +242,8 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     frame->CancelButtonClick();
     englishforms::TEnglishScope english;
     frame = std::make_unique<TBackupFrame>(form.get());
+    QTemporaryDir lang;
+    EXPECT_TRUE(englishforms::ApplyTable(frame.get(), lang.path() + "/").isEmpty());
     pictures("en");
     EXPECT_EQ(frame->RestoreFileSB->text(), "Other file…");
 }

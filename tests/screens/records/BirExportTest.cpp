@@ -7,6 +7,7 @@
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
 
 #include "core/db/VojDBBirExport.h"
 #include "core/db/VojDBSoft.h"
