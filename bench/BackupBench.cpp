@@ -5,6 +5,7 @@
 #include "core/backup/VojBackupRestore.h"
 #include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBSoft.h"
+#include "core/settings/VojSysOp.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/base/VojMyData.h"
@@ -46,8 +47,9 @@ void MakeUserData()
             file.write(Bytes);
     };
     write(QStringLiteral("VojBirGroup.dat"), QByteArray(20000, 'g'));
+    // Real settings files: a restore takes only those it can read.
     for (int i = 1; i <= 5; ++i)
-        write(QStringLiteral("SysOp%1.set").arg(i), QByteArray(4000, 's'));
+        TSysOp().SaveToFile(UserFolder() + QStringLiteral("SysOp%1.set").arg(i));
 }
 
 QString ArchivePath()

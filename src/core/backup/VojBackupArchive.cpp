@@ -79,16 +79,18 @@ bool DeleteBackupArchive(const QString &Folder, const QString &Name)
 
 QStringList BackupEntryNames(const QString &UserFolder, TBackupType Type, const TBackupItems &Items)
 {
-    QStringList names;
-    if (Type == TBackupType::Export) {
-        if (Items[0] && QFileInfo(QDir(UserFolder).filePath(QLatin1String(ExportFileName))).isFile())
-            names << QString::fromLatin1(ExportFileName);
-        return names;
-    }
+    const QString exportName = QString::fromLatin1(ExportFileName);
+    if (Type == TBackupType::Export)
+        return QFileInfo(QDir(UserFolder).filePath(exportName)).isFile() ? QStringList{exportName} : QStringList{};
     static const char *const masks[3] = {"VojBir*.*", "*.set", "VojWord*.*"};
+    QStringList names;
     for (int i = 0; i < 3; ++i)
         if (Items[i])
             names << FilesMatching(UserFolder, QLatin1String(masks[i]));
+    // An export's working file and a restore's temporary files are no part
+    // of the user's data.
+    names.removeAll(exportName);
+    names.removeIf([](const QString &Name) { return Name.startsWith(QLatin1String(RestoreTempPrefix)); });
     return names;
 }
 

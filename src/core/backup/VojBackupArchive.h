@@ -4,7 +4,8 @@
 // user folder's files under their bare names, each deflated: for a full
 // backup the record files ("VojBir*.*"), then the settings ("*.set"), then
 // the dictionary ("VojWord*.*"), each group in name order ignoring case; an
-// export holds only "VojBirExport.sqlite". Widget-free; the caller closes
+// export holds only "VojBirExport.sqlite", the export's working file, which
+// no full backup holds. Widget-free; the caller closes
 // the record database while an archive is written or restored.
 #include <QDate>
 #include <QString>
@@ -20,6 +21,8 @@ using TBackupItems = std::array<bool, 3>;
 
 inline constexpr char ExportFileName[] = "VojBirExport.sqlite";
 inline constexpr char ExportArchiveName[] = "VojBirExport.bir";
+// The start of the names of a restore's temporary files in the user folder.
+inline constexpr char RestoreTempPrefix[] = ".VojRestore_";
 
 // The outcome of a backup or a restore: Files counts the files written.
 struct TBackupResult
@@ -47,7 +50,8 @@ QStringList BackupArchiveList(const QString &Folder, TBackupType Type);
 bool DeleteBackupArchive(const QString &Folder, const QString &Name);
 
 // The user folder's files that an archive of Type with Items holds, as bare
-// names in archive order.
+// names in archive order. An export holds "VojBirExport.sqlite" whatever the
+// items say; a full backup never holds it.
 QStringList BackupEntryNames(const QString &UserFolder, TBackupType Type, const TBackupItems &Items);
 
 // Writes the archive ArchivePath (replacing an older one) from the files of

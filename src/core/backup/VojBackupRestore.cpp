@@ -2,7 +2,10 @@
 
 #include "core/backup/VojRestoredSettings.h"
 #include "core/backup/VojZipArchive.h"
+#include "core/db/VojDBBirCheck.h"
 #include "core/db/VojDBSoft.h"
+
+#include "foundation/lang/VojLangWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -23,10 +25,19 @@ constexpr std::uint64_t MaxTotalSize = std::uint64_t(4) << 30;
 constexpr std::uint64_t RatioFreeSize = std::uint64_t(16) << 20;
 constexpr std::uint64_t MaxRatio = 1000;
 
-// Replaces Target by Source in one step (the same folder).
-bool ReplaceFile(const QString &Source, const QString &Target)
+// Temporary files of a restore; moved-aside files add "old_" and the name
+// they had.
+const QString StagePrefix = QString::fromLatin1(RestoreTempPrefix);
+const QString AsidePrefix = StagePrefix + QStringLiteral("old_");
+
+QString RestoreWord(const char *Key, const QString &Name = QString())
 {
-    return std::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Target).constData()) == 0;
+    return Translate(QLatin1String(Key)).replace(QLatin1String("%s"), Name);
+}
+
+bool SystemRename(const QString &From, const QString &To)
+{
+    return std::rename(QFile::encodeName(From).constData(), QFile::encodeName(To).constData()) == 0;
 }
 
 struct TStagedFile
@@ -35,19 +46,29 @@ struct TStagedFile
     std::unique_ptr<QTemporaryFile> File;
 };
 
+// A file that took its place: where the replaced one waits meanwhile.
+struct TPlacedFile
+{
+    QString Target;
+    QString Aside; // empty when there was no file to replace
+};
+
 // The files of one restore, each read whole into a temporary file of the
 // user folder before any of them replaces its file.
 class TRestoreStage
 {
 public:
-    explicit TRestoreStage(const QString &Folder) : FFolder(Folder) {}
+    TRestoreStage(const QString &Folder, const TRenameFile &Rename)
+        : FFolder(Folder), FRename(Rename ? Rename : TRenameFile(SystemRename))
+    {
+    }
 
     QString Error;
 
     // A new open temporary file for Name; null (with Error) when none.
     QTemporaryFile *NewFile(const QString &Name)
     {
-        auto file = std::make_unique<QTemporaryFile>(QDir(FFolder).filePath(QStringLiteral(".VojRestore_XXXXXX")));
+        auto file = std::make_unique<QTemporaryFile>(Target(StagePrefix + QStringLiteral("XXXXXX")));
         if (!file->open()) {
             Error = file->errorString();
             return nullptr;
@@ -65,33 +86,73 @@ public:
         File.close();
         return true;
     }
+    bool Holds(const QString &Name) const
+    {
+        return std::any_of(FFiles.begin(), FFiles.end(), [&](const TStagedFile &F) { return F.Name == Name; });
+    }
     const std::vector<TStagedFile> &Files() const { return FFiles; }
     QString Target(const QString &Name) const { return QDir(FFolder).filePath(Name); }
 
-    // Every staged file takes its place; KeepOld moves the replaced file of
-    // that name aside first.
-    bool Commit(const QString &KeepOldOf = QString(), const QString &KeepAs = QString())
+    // Every staged file takes its place, the replaced one moved aside
+    // first; the replaced file of KeepOldOf is kept as KeepAs, the others
+    // are removed. When any step fails, every file goes back.
+    bool Commit(const QString &KeepOldOf, const QString &KeepAs)
     {
+        std::vector<TPlacedFile> placed;
+        QString kept;
         for (TStagedFile &staged : FFiles) {
-            const QString target = Target(staged.Name);
-            if (staged.Name == KeepOldOf && QFileInfo::exists(target)) {
-                QFile::remove(Target(KeepAs));
-                if (!ReplaceFile(target, Target(KeepAs))) {
-                    Error = target;
-                    return false;
-                }
+            TPlacedFile file{Target(staged.Name), {}};
+            if (QFileInfo::exists(file.Target) || QFileInfo(file.Target).isSymLink()) {
+                file.Aside = Target(AsidePrefix + staged.Name);
+                if (!FRename(file.Target, file.Aside))
+                    return Undo(placed, file.Target);
             }
-            if (!ReplaceFile(staged.File->fileName(), target)) {
-                Error = target;
-                return false;
+            if (!FRename(staged.File->fileName(), file.Target)) {
+                // Only the replaced file moved: it goes back like the others.
+                const QString failed = file.Target;
+                if (!file.Aside.isEmpty())
+                    placed.push_back(file);
+                return Undo(placed, failed, placed.empty() ? QString() : file.Target);
             }
             staged.File->setAutoRemove(false);
+            if (staged.Name == KeepOldOf)
+                kept = file.Aside;
+            placed.push_back(file);
         }
+        if (!kept.isEmpty() && !FRename(kept, Target(KeepAs)))
+            return Undo(placed, Target(KeepAs));
+        for (const TPlacedFile &file : placed)
+            if (!file.Aside.isEmpty() && file.Aside != kept)
+                QFile::remove(file.Aside);
         return true;
     }
 
 private:
+    // Puts every placed file back, the last first (Unplaced: a target that
+    // did not receive its new file); Error names the file that failed, and
+    // any that could not go back (the next start brings those back).
+    bool Undo(std::vector<TPlacedFile> &Placed, const QString &Failed, const QString &Unplaced = QString())
+    {
+        QStringList stuck;
+        for (auto it = Placed.rbegin(); it != Placed.rend(); ++it) {
+            bool back = true;
+            if (it->Aside.isEmpty())
+                back = QFile::remove(it->Target);
+            else
+                back = FRename(it->Aside, it->Target);
+            if (!back && it->Target != Unplaced)
+                stuck << QDir::toNativeSeparators(it->Target);
+            else if (!back)
+                stuck << QDir::toNativeSeparators(it->Aside);
+        }
+        Error = RestoreWord("RestoreNoReplace", QDir::toNativeSeparators(Failed));
+        if (!stuck.isEmpty())
+            Error += QLatin1Char('\n') + RestoreWord("RestoreNotBack", stuck.join(QStringLiteral(", ")));
+        return false;
+    }
+
     QString FFolder;
+    TRenameFile FRename;
     std::vector<TStagedFile> FFiles; // removed with the stage unless committed
 };
 
@@ -109,12 +170,13 @@ public:
             index = FZip.IndexOf(QStringLiteral("Data/") + Name);
         return index < 0 || Stage(index, Name);
     }
-    // Every top-level entry whose whole name matches Pattern.
+    // Every top-level entry whose whole name matches Pattern, the first of
+    // a name only.
     bool StageMatching(const QRegularExpression &Pattern)
     {
         for (int i = 0; i < FZip.Count(); ++i) {
             const QString name = FZip.Name(i);
-            if (Pattern.match(name).hasMatch() && !Stage(i, name))
+            if (Pattern.match(name).hasMatch() && !FStage.Holds(name) && !Stage(i, name))
                 return false;
         }
         return true;
@@ -123,16 +185,21 @@ public:
 private:
     bool Stage(int Index, const QString &Name)
     {
+        if (FZip.IsLink(Index)) {
+            FStage.Error = RestoreWord("RestoreLink", Name);
+            return false;
+        }
         std::uint64_t size = 0, packed = 0;
         if (!FZip.Sizes(Index, size, packed) || !WithinLimits(size, packed)) {
-            FStage.Error = Name + QStringLiteral(": entry too large");
+            FStage.Error = RestoreWord("RestoreTooLarge", Name);
             return false;
         }
         QTemporaryFile *file = FStage.NewFile(Name);
         if (!file)
             return false;
-        if (!FZip.Extract(Index, *file)) {
-            FStage.Error = FZip.Error();
+        // No more than the entry declares: the limits were checked on that.
+        if (!FZip.Extract(Index, *file, size)) {
+            FStage.Error = FZip.Overflowed() ? RestoreWord("RestoreTooLarge", Name) : FZip.Error();
             return false;
         }
         return FStage.Finish(*file);
@@ -157,24 +224,43 @@ TBackupResult Failed(const QString &Error)
     return result;
 }
 
+const QRegularExpression &SettingsName()
+{
+    static const QRegularExpression name(
+        QRegularExpression::anchoredPattern(QStringLiteral("(SysOp(-?[0-9]+)?|MpOp-?[0-9]+)\\.set")));
+    return name;
+}
+
 // Checks what the stage holds before it replaces anything.
 bool CheckStaged(TRestoreStage &Stage)
 {
     for (const TStagedFile &staged : Stage.Files()) {
         const QString path = staged.File->fileName();
-        if (staged.Name == QLatin1String(BirDBFileName) && !IsBirDatabase(path)) {
-            Stage.Error = staged.Name + QStringLiteral(": not a record database");
-            return false;
+        if (staged.Name == QLatin1String(BirDBFileName)) {
+            Stage.Error = RestoredBirDBFault(path);
+            if (!Stage.Error.isEmpty())
+                return false;
         }
-        if (staged.Name.endsWith(QLatin1String(".set"), Qt::CaseInsensitive))
-            DropUnconfinedSettingsPaths(path);
+        if (SettingsName().match(staged.Name).hasMatch()) {
+            const QString root = staged.Name.startsWith(QLatin1String("MpOp")) ? QStringLiteral("MpOp")
+                                                                               : QStringLiteral("TSysOp");
+            if (!DropUnconfinedSettingsPaths(path, root)) {
+                Stage.Error = RestoreWord("RestoreBadSettings", staged.Name);
+                return false;
+            }
+        }
     }
     return true;
 }
 
-TBackupResult Committed(TRestoreStage &Stage, const QString &KeepOldOf = {}, const QString &KeepAs = {})
+// The staged files take their places; the record database's old copy is
+// kept as "VojBir.sqlite.bak".
+TBackupResult Committed(TRestoreStage &Stage)
 {
-    if (!CheckStaged(Stage) || !Stage.Commit(KeepOldOf, KeepAs))
+    if (Stage.Files().empty())
+        return Failed(RestoreWord("RestoreNothing"));
+    if (!CheckStaged(Stage) ||
+        !Stage.Commit(QString::fromLatin1(BirDBFileName), QString::fromLatin1(BirDBBackupFileName)))
         return Failed(Stage.Error);
     TBackupResult result;
     result.Ok = true;
@@ -183,85 +269,72 @@ TBackupResult Committed(TRestoreStage &Stage, const QString &KeepOldOf = {}, con
 }
 
 // A database file offered as it is: copied in whole, then checked.
-TBackupResult RestoreDatabaseFile(const QString &Source, const QString &UserFolder)
+TBackupResult RestoreDatabaseFile(const QString &Source, TRestoreStage &Stage)
 {
     QFile source(Source);
     if (!source.open(QIODevice::ReadOnly))
         return Failed(source.errorString());
-    TRestoreStage stage(UserFolder);
-    QTemporaryFile *file = stage.NewFile(QString::fromLatin1(BirDBFileName));
+    QTemporaryFile *file = Stage.NewFile(QString::fromLatin1(BirDBFileName));
     if (!file)
-        return Failed(stage.Error);
+        return Failed(Stage.Error);
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 16);
         if (chunk.isEmpty() || file->write(chunk) != chunk.size())
             return Failed(file->errorString());
     }
-    if (!stage.Finish(*file))
-        return Failed(stage.Error);
-    return Committed(stage, QString::fromLatin1(BirDBFileName), QString::fromLatin1(BirDBBackupFileName));
+    if (!Stage.Finish(*file))
+        return Failed(Stage.Error);
+    return Committed(Stage);
 }
 
 bool StageItems(TArchiveRestore &Restore, TBackupType Type, const TBackupItems &Items)
 {
     if (Type == TBackupType::Import) {
         static const QRegularExpression exportName(
-            QRegularExpression::anchoredPattern(QStringLiteral("VojBirExport\\.sqlite")),
-            QRegularExpression::CaseInsensitiveOption);
-        return !Items[0] || Restore.StageMatching(exportName);
+            QRegularExpression::anchoredPattern(QRegularExpression::escape(QLatin1String(ExportFileName))));
+        return Restore.StageMatching(exportName);
     }
-    static const QRegularExpression settingsName(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+\\.set")),
-        QRegularExpression::CaseInsensitiveOption);
     if (Items[0] && !(Restore.StageEntry(QString::fromLatin1(BirDBFileName)) &&
                       Restore.StageEntry(QString::fromLatin1(BirGroupFileName))))
         return false;
-    if (Items[1] && !Restore.StageMatching(settingsName))
+    if (Items[1] && !Restore.StageMatching(SettingsName()))
         return false;
     return !Items[2] || Restore.StageEntry(QString::fromLatin1(WordDBFileName));
 }
 
-struct TSQLiteCloser
-{
-    void operator()(sqlite3 *Db) const { sqlite3_close(Db); }
-};
-
 } // namespace
 
-bool IsBirDatabase(const QString &FileName)
-{
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(FileName).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, TSQLiteCloser> db(raw);
-    if (rc != SQLITE_OK)
-        return false;
-    auto single = [&](const char *Sql) {
-        sqlite3_stmt *stmt = nullptr;
-        QString text;
-        if (sqlite3_prepare_v2(db.get(), Sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        return text;
-    };
-    return single("SELECT name FROM sqlite_master WHERE type='table' AND name='Bir'") == QLatin1String("Bir") &&
-           single("PRAGMA quick_check") == QLatin1String("ok");
-}
-
 TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFolder, TBackupType Type,
-                                   const TBackupItems &Items)
+                                   const TBackupItems &Items, const TRenameFile &Rename)
 {
     if (!QFileInfo(Source).isFile())
-        return Failed(Source + QStringLiteral(": missing"));
+        return Failed(RestoreWord("NoBackupFile"));
+    TRestoreStage stage(UserFolder, Rename);
     TZipReader zip;
     bool notZip = false;
     if (!zip.Open(Source, &notZip)) {
         if (notZip && Type == TBackupType::Restore && Source.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive))
-            return RestoreDatabaseFile(Source, UserFolder);
+            return RestoreDatabaseFile(Source, stage);
         return Failed(zip.Error());
     }
-    TRestoreStage stage(UserFolder);
     TArchiveRestore restore(zip, stage);
     if (!StageItems(restore, Type, Items))
         return Failed(stage.Error);
     return Committed(stage);
+}
+
+void RemoveStaleRestoreFiles(const QString &UserFolder)
+{
+    const QDir folder(UserFolder);
+    const QStringList names =
+        folder.entryList({StagePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        if (name.startsWith(AsidePrefix)) {
+            const QString original = folder.filePath(name.mid(AsidePrefix.size()));
+            if (!QFileInfo::exists(original) && SystemRename(path, original))
+                continue;
+        }
+        QFile::remove(path);
+    }
 }

@@ -29,7 +29,7 @@ bool IsConfinedName(const QString &Name)
     return !Name.split(separators).contains(QStringLiteral(".."));
 }
 
-bool DropUnconfinedSettingsPaths(const QString &FileName)
+bool DropUnconfinedSettingsPaths(const QString &FileName, const QString &RootName)
 {
     TVojXMLDocument doc;
     try {
@@ -37,7 +37,10 @@ bool DropUnconfinedSettingsPaths(const QString &FileName)
     } catch (const EVojXMLError &) {
         return false;
     }
+    // A text that is no XML at all reads as an empty document.
     TVojXMLItem *root = doc.Root();
+    if (root->Name() != RootName)
+        return false;
     bool dropped = false;
     if (const int at = root->Find(QStringLiteral("StyleFile")); at >= 0)
         dropped |= DropProp(*root->Items(at), QStringLiteral("Data"));

@@ -10,5 +10,6 @@ bool IsConfinedName(const QString &Name);
 
 // Empties the style and script names of the settings file FileName that are
 // not confined, rewriting the file whole when one was dropped. False when
-// the file was not a readable settings document or could not be rewritten.
-bool DropUnconfinedSettingsPaths(const QString &FileName);
+// the file is no settings document whose root element is RootName ("TSysOp"
+// or "MpOp"), or could not be rewritten.
+bool DropUnconfinedSettingsPaths(const QString &FileName, const QString &RootName);

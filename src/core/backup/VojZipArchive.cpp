@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -125,8 +126,18 @@ bool TZipReader::Sizes(int Index, std::uint64_t &Size, std::uint64_t &Compressed
     return true;
 }
 
-bool TZipReader::Extract(int Index, QIODevice &Target)
+bool TZipReader::IsLink(int Index) const
 {
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (!FZip || zip_file_get_external_attributes(FZip, zip_uint64_t(Index), 0, &opsys, &attributes) != 0)
+        return false;
+    return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+bool TZipReader::Extract(int Index, QIODevice &Target, std::uint64_t MaxBytes)
+{
+    FOverflowed = false;
     zip_file_t *file = FZip ? zip_fopen_index(FZip, zip_uint64_t(Index), 0) : nullptr;
     if (!file) {
         FError = Name(Index) + QStringLiteral(": ") + (FZip ? ArchiveError(FZip) : QString());
@@ -134,6 +145,7 @@ bool TZipReader::Extract(int Index, QIODevice &Target)
     }
     char buffer[64 * 1024];
     bool ok = true;
+    std::uint64_t total = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
         if (got < 0) {
@@ -143,6 +155,13 @@ bool TZipReader::Extract(int Index, QIODevice &Target)
         }
         if (got == 0)
             break;
+        total += std::uint64_t(got);
+        if (total > MaxBytes) {
+            FError = Name(Index) + QStringLiteral(": more bytes than allowed");
+            FOverflowed = true;
+            ok = false;
+            break;
+        }
         if (Target.write(buffer, got) != got) {
             FError = Name(Index) + QStringLiteral(": ") + Target.errorString();
             ok = false;

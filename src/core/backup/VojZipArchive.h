@@ -48,12 +48,18 @@ public:
     int IndexOf(const QString &Name) const;
     // Uncompressed and compressed sizes; false when they are unknown.
     bool Sizes(int Index, std::uint64_t &Size, std::uint64_t &Compressed) const;
+    // Whether the entry is a symbolic link (its bytes are the link's text).
+    bool IsLink(int Index) const;
     // Inflates the entry into Target, checking its checksum; false on any
-    // read or write failure.
-    bool Extract(int Index, QIODevice &Target);
+    // read or write failure and as soon as more than MaxBytes came out (an
+    // entry may declare fewer bytes than it inflates to).
+    bool Extract(int Index, QIODevice &Target, std::uint64_t MaxBytes);
+    // Whether the last Extract stopped at MaxBytes.
+    bool Overflowed() const { return FOverflowed; }
     const QString &Error() const { return FError; }
 
 private:
     zip *FZip = nullptr;
     QString FError;
+    bool FOverflowed = false;
 };

@@ -1,6 +1,7 @@
 #include "core/db/VojDBBirExport.h"
 
 #include "core/db/VojDB.h"
+#include "core/db/VojDBBirCheck.h"
 
 #include "foundation/lang/VojLangWords.h"
 
@@ -72,17 +73,14 @@ QStringList ColumnNames(TSQLiteConnection &Connection, const QString &Table)
     return names;
 }
 
-// The file must be a sound database holding only tables.
+// The file must be a sound database holding only tables and indexes.
 void CheckImportFile(TSQLiteConnection &Source)
 {
-    TSQLiteQuery check;
-    check.Open(Source, QStringLiteral("PRAGMA quick_check"));
-    if (check.IsEmpty() || check.AsString(0) != QLatin1String("ok"))
+    const TSQLiteFileFault fault = CheckOutsideDatabase(Source);
+    if (fault.Kind == TSQLiteFileFault::Object)
+        Refuse("BirImportUnsafe", fault.Name);
+    if (!fault.Ok())
         Refuse("BirImportBadFile");
-    TSQLiteQuery other;
-    other.Open(Source, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('view', 'trigger')"));
-    if (!other.IsEmpty())
-        Refuse("BirImportUnsafe", other.AsString(0));
 }
 
 // One table's copy: the columns both sides have, but the key and the owner's
@@ -126,7 +124,7 @@ TCopyTable PrepareCopy(TSQLiteConnection &Target, TSQLiteConnection &Source, con
 
 // Appends the current row of Row to the table with Owner as its owner
 // value; the new key.
-qint64 CopyRow(TSQLiteConnection &Target, const TCopyTable &Copy, const TSQLiteQuery &Row, int Owner)
+qint64 CopyRow(TSQLiteConnection &Target, const TCopyTable &Copy, const TSQLiteQuery &Row, qint64 Owner)
 {
     TSQLParams params{{QStringLiteral("c0"), Owner}};
     for (qsizetype i = 0; i < Copy.Fields.size(); ++i) {
@@ -171,10 +169,12 @@ public:
         persons.Open(FSource, QStringLiteral("SELECT * FROM Bir ORDER BY iKey"));
         int done = 0;
         for (persons.First(); !persons.Eof(); persons.Next()) {
-            const int newKey = int(CopyRow(FTarget, FBir, persons, Group));
-            CopyChildren(FBirAttach, int(persons.AsInteger(QStringLiteral("iKey"))), newKey, nullptr);
+            // Keys of another installation may lie beyond 32 bits.
+            const qint64 oldKey = persons.AsInteger(QStringLiteral("iKey"));
+            const qint64 newKey = CopyRow(FTarget, FBir, persons, Group);
+            CopyChildren(FBirAttach, oldKey, newKey, nullptr);
             for (const TChartCopy &chart : FCharts)
-                CopyChildren(chart.Chart, int(persons.AsInteger(QStringLiteral("iKey"))), newKey, &chart.Attach);
+                CopyChildren(chart.Chart, oldKey, newKey, &chart.Attach);
             ++done;
             if (Progress && !Progress(done, persons.RecordCount()))
                 Refuse("BirImportStopped");
@@ -185,7 +185,7 @@ public:
 private:
     // The rows of Copy owned by OldOwner, appended for NewOwner; with
     // Attach, each row's attachments follow it.
-    void CopyChildren(const TCopyTable &Copy, int OldOwner, int NewOwner, const TCopyTable *Attach)
+    void CopyChildren(const TCopyTable &Copy, qint64 OldOwner, qint64 NewOwner, const TCopyTable *Attach)
     {
         if (!Copy.Present)
             return;
@@ -193,9 +193,9 @@ private:
         rows.Open(FSource, QStringLiteral("SELECT * FROM %1 WHERE %2=:k").arg(Quoted(Copy.Table), Quoted(Copy.OwnerField)),
                   {{QStringLiteral("k"), OldOwner}});
         for (rows.First(); !rows.Eof(); rows.Next()) {
-            const int newKey = int(CopyRow(FTarget, Copy, rows, NewOwner));
+            const qint64 newKey = CopyRow(FTarget, Copy, rows, NewOwner);
             if (Attach)
-                CopyChildren(*Attach, int(rows.AsInteger(QStringLiteral("iKey"))), newKey, nullptr);
+                CopyChildren(*Attach, rows.AsInteger(QStringLiteral("iKey")), newKey, nullptr);
         }
     }
 

@@ -41,10 +41,12 @@ struct TBirImportResult
 // in one transaction: new person keys, chart rows and attachments re-keyed,
 // the "g<ID>" tag lines dropped (they name the other installation's groups).
 // The file is opened read-only and defensively and must pass SQLite's
-// quick check, hold no views or triggers and have the tables and key
+// integrity check, hold no views or triggers and have the tables and key
 // columns of the layout; columns the record database lacks are skipped,
-// columns the file lacks take their defaults. On any failure nothing is
-// written and Error says why.
+// columns the file lacks take their defaults. Keys of any size (those of
+// another installation may exceed 32 bits) are followed. On any failure
+// nothing is written and Error says why. The file itself is only read:
+// it stays for another import.
 TBirImportResult ImportBirs(TSQLiteConnection &Target, const QString &Path, int Group,
                             const TBirImportProgress &Progress = {});
 

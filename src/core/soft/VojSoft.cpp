@@ -1,6 +1,7 @@
 #include "core/soft/VojSoft.h"
 
 #include "calendar/date/VojDate.h"
+#include "core/backup/VojBackupRestore.h"
 #include "core/db/VojDBSoft.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
@@ -8,6 +9,7 @@
 #include "engines/card/VojGvDivin.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojConsts.h"
 
 TVojSoft *CoreSoft = nullptr;
 std::function<void(const QString &Step)> TVojSoft::ConstructionTrace;
@@ -18,6 +20,8 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     NowVojSoft = VojSoft1;
     Trace("NowVojSoft");
     if (UseDB) {
+        // A restore the program did not live to finish leaves its files.
+        RemoveStaleRestoreFiles(UserFolder());
         VojDB = std::make_unique<TVojDB>();
         Trace("VojDB");
         VojDB->OpenDB();

@@ -596,6 +596,26 @@ constexpr WordRow Rows[] = {
     {"SelMultiDoc2", "注意：不論選擇何種用事，本功能只排除上述五大煞。", "注意：どの用事を選んでも、この機能が除くのは上記の五大殺だけです。", "Note: whatever the activities, only these five great killings are excluded."},
     {"NoAddToLL", "找不到這個地址的位置！", "この住所の位置が見つかりません！", "No place was found for this address!"},
     {"NoWebUrl", "只能開啟 http 或 https 網址！", "http または https のアドレスしか開けません！", "Only http and https addresses can be opened!"},
+    // The restore and import of local files.
+    {"ExportOk", "匯出完成！", "エクスポートが完了しました！", "Export finished!"},
+    {"RestoreNothing", "備份檔中沒有可回存的資料，未變更任何檔案！", "バックアップに復元できるデータがありません。ファイルは変更されていません！", "Nothing to restore: the archive holds none of the chosen data. No file was changed!"},
+    {"RestoreBadDB", "「%s」已損毀或不是生日資料庫。", "「%s」は壊れているか生年月日データベースではありません。", "\"%s\" is damaged or is not a birth-record database."},
+    {"RestoreDBObject", "生日資料庫含有不允許的物件 (%s)。", "生年月日データベースに許可されないオブジェクト (%s) があります。", "The birth-record database holds a forbidden object (%s)."},
+    {"RestoreDBLayout", "生日資料庫的資料表 %s 與本程式不符。", "生年月日データベースのテーブル %s が本プログラムと一致しません。", "The birth-record database's table %s does not match this program's."},
+    {"RestoreBadSettings", "參數檔「%s」無法讀取。", "パラメータファイル「%s」を読み取れません。", "The settings file \"%s\" cannot be read."},
+    {"RestoreLink", "備份檔的「%s」是連結，不是檔案。", "バックアップの「%s」はリンクで、ファイルではありません。", "\"%s\" in the archive is a link, not a file."},
+    {"RestoreTooLarge", "備份檔的「%s」解開後過大。", "バックアップの「%s」は展開すると大きすぎます。", "\"%s\" in the archive unpacks too large."},
+    {"RestoreNoReplace", "無法取代「%s」。", "「%s」を置き換えられません。", "\"%s\" could not be replaced."},
+    {"RestoreNotBack", "下次啟動時將還原：%s", "次回起動時に戻します：%s", "Put back at the next start: %s"},
+    {"BackupOtherFile", "其他位置…", "別の場所…", "Other file…"},
+    {"BackupPickFile", "選取備份檔案", "バックアップファイルを選択", "Choose a backup file"},
+    {"BackupPickExport", "選取匯出檔案", "エクスポートファイルを選択", "Choose an export file"},
+    {"BackupFileKinds", "備份檔案", "バックアップファイル", "Backup files"},
+    {"ExportFileKinds", "匯出檔案", "エクスポートファイル", "Export files"},
+    {"FileLookIn", "位置：", "場所：", "Look in:"},
+    {"FileNameText", "檔名：", "ファイル名：", "File name:"},
+    {"FileKindText", "類型：", "種類：", "Files of type:"},
+    {"FileOpen", "開啟", "開く", "Open"},
 };
 // clang-format on
 

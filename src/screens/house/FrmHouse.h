@@ -100,7 +100,10 @@ public:
     void ListViewFrameShow();
 
     // Saving, memo, scripts and output.
-    void SaveSBClick(bool Toast);
+    // Stores a stored house in place (or asks for its person when the
+    // records are not in use); false, with the reason shown, when the
+    // record could not be written.
+    bool SaveSBClick(bool Toast);
     void StoreUnderPerson(const TPickedPerson &Picked);
     void MemoCBChange(int Index);
     void MemoFrameShow(int InputType1);

@@ -7,6 +7,7 @@
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/html/VojFrameBars.h"
@@ -468,7 +469,7 @@ QImage THouseDrawFrame::PagePicture() const
     return Page.Render(HouseBitmap);
 }
 
-bool THouseDrawFrame::StoreHouseDraw()
+bool THouseDrawFrame::StoreHouseDraw(QString *Error)
 {
     if (!CoreSoft)
         return false;
@@ -486,8 +487,10 @@ bool THouseDrawFrame::StoreHouseDraw()
                      CoreSoft->HouseDrawToDB(house.Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw"),
                                              Page.ToStored());
         }
-    } catch (const EVojDBError &) {
+    } catch (const EVojDBError &e) {
         stored = false;
+        if (Error)
+            *Error = e.Message();
     }
     HideWaitIndicator();
     if (stored)
@@ -518,8 +521,15 @@ void THouseDrawFrame::MessageDlgFrameClose()
     } else if (tag == 13 && answer == mrOk) {
         OpenBitmapPng(PagePicture());
     } else if (tag == 14 && (answer == mrYes || answer == mrNo)) {
-        if (answer == mrYes)
-            StoreHouseDraw();
+        QString error;
+        if (answer == mrYes && !StoreHouseDraw(&error)) {
+            // The page stays with the drawing, and the user learns why.
+            QString text = Translate(QStringLiteral("DBSaveError"));
+            if (!error.isEmpty())
+                text += QLatin1Char('\n') + error;
+            MessageBoxFrame.Ensure()->ShowFrame(text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 180);
+            return;
+        }
         CloseFrame(mrCancel);
     }
 }

@@ -21,6 +21,7 @@ class QSlider;
 class QToolButton;
 class TMapFrame;
 class TMenuFrame;
+class TMessageBoxFrame;
 class TMessageDlgFrame;
 class TPhotoEditFrame;
 class THouseDrawFrame : public TVojFrame
@@ -65,8 +66,8 @@ public:
     void MapFrameShow(int MapMode1);
     void MapFrameClose();
     // Stores the page with its record; false when the record is not in the
-    // database.
-    bool StoreHouseDraw();
+    // database or could not be written (Error, when given, says why).
+    bool StoreHouseDraw(QString *Error = nullptr);
     void CancelButtonClick();
     void MessageDlgFrameClose();
     QImage PagePicture() const;
@@ -84,6 +85,7 @@ public:
     QImage PhotoImage;
 
     TFrameField<TMessageDlgFrame> MessageDlgFrame;
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
     TFrameField<TPhotoEditFrame> PhotoEditFrame;
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TMapFrame> MapFrame;

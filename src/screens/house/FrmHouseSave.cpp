@@ -61,28 +61,34 @@ const THouseMemo HouseMemos[] = {
 };
 } // namespace
 
-void THouseFrame::SaveSBClick(bool Toast)
+bool THouseFrame::SaveSBClick(bool Toast)
 {
     if (!CoreSoft)
-        return;
+        return false;
     if (!CoreSoft->UseBirDB) {
         AskTitleThenPick();
-        return;
+        return true;
     }
     int key = -1;
+    QString error;
     try {
         key = CoreSoft->MyHouseToDB(HouseRecordToSave(), CoreSoft->MyData().Key, false);
-    } catch (const EVojDBError &) {
+    } catch (const EVojDBError &e) {
         key = -1;
+        error = e.Message();
     }
     if (key < 0) {
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
-        return;
+        QString text = Translate(QStringLiteral("DBSaveError"));
+        if (!error.isEmpty())
+            text += QLatin1Char('\n') + error;
+        MessageBoxFrameShow(text, error.isEmpty() ? 140 : 180);
+        return false;
     }
     CoreSoft->SysOp->LastBirModify = true;
     HouseDataModify = false;
     if (Toast)
         PersonalToast(Translate(QStringLiteral("SaveHouse")), 0xFF00008B);
+    return true;
 }
 
 void THouseFrame::AskTitleThenPick()
@@ -293,9 +299,10 @@ void THouseFrame::MessageDlgFrameClose()
     }
     if (tag != 13 || answer == mrCancel || answer == mrNone)
         return;
+    // A failed save keeps the screen, with the house as it was changed.
+    if (answer == mrYes && !SaveSBClick(false))
+        return;
     IsClose = true;
-    if (answer == mrYes)
-        SaveSBClick(false);
     CloseHouseScreen();
 }
 

@@ -60,6 +60,7 @@ TBackupFrame::TBackupFrame(QWidget *AOwner)
     connect(OkButton, &QToolButton::clicked, this, &TBackupFrame::OkButtonClick);
     connect(CancelButton, &QToolButton::clicked, this, &TBackupFrame::CancelButtonClick);
     connect(RestoreDelSB, &QToolButton::clicked, this, &TBackupFrame::RestoreDelSBClick);
+    connect(RestoreFileSB, &QToolButton::clicked, this, &TBackupFrame::RestoreFileSBClick);
     BackButton = CancelButton;
     TranslateFrame();
 }
@@ -156,12 +157,19 @@ QWidget *TBackupFrame::BuildRestoreList()
     RestoreDelSB = new QToolButton(RestoreLayout);
     RestoreDelSB->setObjectName(QStringLiteral("RestoreDelSB"));
     RestoreDelSB->setText(QStringLiteral("刪除"));
+    RestoreFileSB = new QToolButton(RestoreLayout);
+    RestoreFileSB->setObjectName(QStringLiteral("RestoreFileSB"));
+    RestoreFileSB->setText(Translate(QStringLiteral("BackupOtherFile")));
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(RestoreFileSB);
+    tools->addStretch(1);
+    tools->addWidget(RestoreDelSB);
     auto *layout = new QVBoxLayout(RestoreLayout);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Heading(QStringLiteral("FilesLabel"), QStringLiteral("備份檔案"), RestoreLayout));
     layout->addWidget(NoFileLabel);
     layout->addWidget(RestoreFileListView, 1);
-    layout->addWidget(RestoreDelSB, 0, Qt::AlignRight);
+    layout->addLayout(tools);
     return RestoreLayout;
 }
 
@@ -234,7 +242,7 @@ void TBackupFrame::HighlightStorage(int Kind)
 void TBackupFrame::ShowLayouts()
 {
     const bool reading = !IsWriting();
-    BackupItemLayout->setVisible(BackupType == TBackupType::Backup || BackupType == TBackupType::Restore);
+    BackupItemLayout->setVisible(IsFullBackup());
     BackupLayout->setVisible(IsWriting() && NowStorageType != StorageVOJ);
     RestoreLayout->setVisible(reading);
     RestoreDelSB->setVisible(reading);
@@ -274,6 +282,10 @@ void TBackupFrame::SaveBackupItems()
 
 TBackupItems TBackupFrame::CheckedItems() const
 {
+    // An export or import is of birth records, whatever the hidden rows of
+    // a full backup were left at.
+    if (!IsFullBackup())
+        return {true, false, false};
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     return op ? op->BackupItem : TBackupItems{};
 }

@@ -2,8 +2,9 @@
 // The backup screen: backs up the record database with its groups, the
 // settings files and the dictionary (or only the exported records) to a zip
 // archive in the local backup folder, lists the archives there, restores
-// one into the user folder while the record database is closed, and deletes
-// old ones. The archive work itself is widget-free (core/backup); this
+// one (or an archive the user picks anywhere on disk) into the user folder
+// while the record database is closed, and deletes old ones. The local
+// steps need no web site. The archive work itself is widget-free (core/backup); this
 // frame asks the questions, closes and reopens the database and tells the
 // outcome. The remote storages (the program's own cloud and three cloud
 // drives) take and give archives through the widget-free clients of
@@ -17,12 +18,14 @@
 #include "shell/frames/VojFrameField.h"
 
 #include <QDate>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -50,6 +53,9 @@ public:
     void CancelButtonClick();
     void StorageSDCardSBClick(int Kind);
     void RestoreDelSBClick();
+    // Opens FileDialog to pick an archive (Restore) or export (Import)
+    // anywhere; the picked file is restored as a listed one would be.
+    void RestoreFileSBClick();
 
     // The working folder of a kind and whether it is a local one.
     QString StorageFolder(int Kind) const;
@@ -98,6 +104,8 @@ public:
     QListWidget *RestoreFileListView = nullptr;
     QLabel *NoFileLabel = nullptr;
     QToolButton *RestoreDelSB = nullptr;
+    QToolButton *RestoreFileSB = nullptr;
+    QPointer<QFileDialog> FileDialog;
     QProgressBar *ProgressBar1 = nullptr;
 
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
@@ -111,6 +119,7 @@ private:
     QWidget *BuildStorage();
     QWidget *BuildRestoreList();
     bool IsWriting() const { return BackupType == TBackupType::Backup || BackupType == TBackupType::Export; }
+    bool IsFullBackup() const { return BackupType == TBackupType::Backup || BackupType == TBackupType::Restore; }
     void ShowLayouts();
     void LoadBackupItems();
     void SaveBackupItems();
@@ -121,9 +130,13 @@ private:
     void BeginBackup();
     void Backup();
     void Restore_();
+    // The question, then the restore of Source (empty: the remote archive
+    // of the list, fetched first).
+    void AskRestore(const QString &Source);
     void StartRestore(const QString &FileName);
     void Delete();
     void MarkBackedUp(const TBackupItems &Items);
+    void RemoveExportFile();
 
     // The remote storages (FrmBackupCloud.cpp).
     void HighlightStorage(int Kind);

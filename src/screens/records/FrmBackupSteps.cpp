@@ -18,10 +18,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -54,6 +57,30 @@ bool WithDatabaseClosed(F Step)
     } catch (const EVojDBError &) {
         return false;
     }
+}
+
+// The dialog that picks an archive (or, for Import, an export) anywhere on
+// disk: the same on every desktop, in the program's language, starting in
+// the Downloads folder.
+QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
+{
+    const QString kinds = Import ? Word("ExportFileKinds") + QStringLiteral(" (*.bir *.BIR)")
+                                 : Word("BackupFileKinds") + QStringLiteral(" (*.zip *.sqlite *.ZIP *.SQLITE)");
+    auto *dialog = new QFileDialog(Parent, Word(Import ? "BackupPickExport" : "BackupPickFile"), DownloadsFolder(), kinds);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::List);
+    // The places a backup or export usually is.
+    QList<QUrl> places;
+    for (const QString &folder : {QDir::homePath(), DownloadsFolder(), BackupFolder()})
+        places << QUrl::fromLocalFile(folder);
+    dialog->setSidebarUrls(places);
+    const std::pair<QFileDialog::DialogLabel, const char *> labels[] = {
+        {QFileDialog::LookIn, "FileLookIn"}, {QFileDialog::FileName, "FileNameText"},
+        {QFileDialog::FileType, "FileKindText"}, {QFileDialog::Accept, "FileOpen"}, {QFileDialog::Reject, "Cancel"}};
+    for (const auto &[label, word] : labels)
+        dialog->setLabelText(label, Word(word));
+    return dialog;
 }
 
 } // namespace
@@ -146,9 +173,11 @@ void TBackupFrame::Backup()
     const QString folder = StorageFolder(NowStorageType);
     const TBackupItems items = CheckedItems();
     TBackupResult result;
-    const bool reopened = WithDatabaseClosed([&] {
-        result = WriteBackupArchive(QDir(folder).filePath(BackupFileName), UserFolder(), BackupType, items);
-    });
+    const QString archive = QDir(folder).filePath(BackupFileName);
+    const bool reopened = WithDatabaseClosed(
+        [&] { result = WriteBackupArchive(archive, UserFolder(), BackupType, items); });
+    if (BackupType == TBackupType::Export)
+        RemoveExportFile();
     HideWaitIndicator();
     if (!result.Ok || !reopened) {
         // Not a backup: the reminder keeps counting and the records stay
@@ -158,11 +187,14 @@ void TBackupFrame::Backup()
     }
     if (!IsLocalStorage(NowStorageType)) {
         // Counts as a backup only once the storage has confirmed it.
-        DeliverArchive(QDir(folder).filePath(BackupFileName), items);
+        DeliverArchive(archive, items);
         return;
     }
     MarkBackedUp(items);
-    MessageBoxFrameShow(Word("BackupOk") + QLatin1Char('\n') + QDir::toNativeSeparators(folder), true, 180);
+    if (BackupType == TBackupType::Export)
+        MessageBoxFrameShow(Word("ExportOk") + QLatin1Char('\n') + QDir::toNativeSeparators(archive), true, 180);
+    else
+        MessageBoxFrameShow(Word("BackupOk") + QLatin1Char('\n') + QDir::toNativeSeparators(folder), true, 180);
 }
 
 void TBackupFrame::MarkBackedUp(const TBackupItems &Items)
@@ -178,24 +210,48 @@ void TBackupFrame::Restore_()
 {
     BackupFileName = RestoreFileListView->currentItem()->text();
     VojBackupFileIndex = RestoreFileListView->currentRow();
+    AskRestore(IsLocalStorage(NowStorageType) ? QDir(StorageFolder(NowStorageType)).filePath(BackupFileName)
+                                              : QString());
+}
+
+void TBackupFrame::AskRestore(const QString &Source)
+{
     const char *question = BackupType == TBackupType::Import ? "BirImportDlg" : "RestoreDlg";
-    Ask(Word(question, BackupFileName), mbOK | mbCancel, [this](int Result) {
+    Ask(Word(question, BackupFileName), mbOK | mbCancel, [this, Source](int Result) {
         if (Result != mrOk) {
             ModalResult = mrCancel;
             return;
         }
         ShowWaitIndicator();
-        if (IsLocalStorage(NowStorageType))
-            StartRestore(QDir(StorageFolder(NowStorageType)).filePath(BackupFileName));
-        else
+        if (Source.isEmpty())
             FetchArchive();
+        else
+            StartRestore(Source);
     });
+}
+
+void TBackupFrame::RestoreFileSBClick()
+{
+    if (ModalResult == mrOk || TransferRunning())
+        return;
+    delete FileDialog;
+    FileDialog = NewArchiveDialog(this, BackupType == TBackupType::Import);
+    connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString &File) {
+        if (ModalResult == mrOk || File.isEmpty())
+            return;
+        ModalResult = mrOk;
+        BackupFileName = QFileInfo(File).fileName();
+        AskRestore(File);
+    });
+    FileDialog->open();
 }
 
 void TBackupFrame::StartRestore(const QString &FileName)
 {
     if (!QFileInfo(FileName).isFile()) {
         HideWaitIndicator();
+        if (BackupType == TBackupType::Import)
+            ModalResult = mrCancel; // nothing to import
         MessageBoxFrameShow(Word("NoBackupFile"), true);
         return;
     }
@@ -204,6 +260,8 @@ void TBackupFrame::StartRestore(const QString &FileName)
         const TBackupResult result = RestoreBackupArchive(FileName, UserFolder(), BackupType, items);
         HideWaitIndicator();
         if (!result.Ok) {
+            // The owner imports only a file fetched now, never an older one.
+            ModalResult = mrCancel;
             MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, true, 180);
             return;
         }
@@ -287,8 +345,16 @@ void TBackupFrame::MessageBoxFrameShow(const QString &Caption1, bool IsClose1, f
                     Height1);
 }
 
+void TBackupFrame::RemoveExportFile()
+{
+    QFile::remove(UserFolder() + QLatin1String(ExportFileName));
+}
+
 void TBackupFrame::CloseBackupFrame()
 {
+    // The export's working file leaves with the export, written or not.
+    if (BackupType == TBackupType::Export)
+        RemoveExportFile();
     if (IsAttached())
         CloseFrame(ModalResult);
 }

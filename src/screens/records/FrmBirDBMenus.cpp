@@ -12,7 +12,6 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/text/VojDownload.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -123,12 +122,8 @@ void TBirDBFrame::ActionMenuClose(int Tag, int Index)
     if (Tag == 1) {
         if (Index == 0 || Index == 1)
             BirFrameShow(Index == 0 ? 10 : 12);
-        else if (Index == 3) {
-            if (InitSiteHost())
-                BackupFrameShow(TBackupType::Import);
-            else
-                MessageBoxShow(Translate(QStringLiteral("IsOnline")));
-        }
+        else if (Index == 3) // the backup screen asks for a site only for a cloud storage
+            BackupFrameShow(TBackupType::Import);
         return;
     }
     if (Tag == 2) {

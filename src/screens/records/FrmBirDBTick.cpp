@@ -19,7 +19,6 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -163,11 +162,11 @@ void TBirDBFrame::ImportBirs()
     ShowWaitIndicator();
     const TBirImportResult result = ::ImportBirs(*CoreSoft->VojDB->VojBirDB(), path, CoreSoft->SysOp->LastBirGroup);
     HideWaitIndicator();
+    // The file stays either way: a failed import can be tried again, and
+    // nothing the user brought in is lost.
     if (!result.Ok()) {
-        // Nothing was written; the file stays for another try.
         MessageBoxShow(result.Error);
         return;
     }
-    QFile::remove(path);
     BirGroupTreeViewChange();
 }

@@ -136,8 +136,9 @@ void TMainForm::RunMainMenu(int Index, bool ButtonDown)
         BackupFrameShow(0);
         break;
     case EntryRestore:
-        if (RequireSite())
-            BackupFrameShow(1);
+        // Restoring from the local folder or a picked file needs no site;
+        // the screen asks for one only when a cloud storage is chosen.
+        BackupFrameShow(1);
         break;
     case EntryProgDownload:
         if (RequireSite())

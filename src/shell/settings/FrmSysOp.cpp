@@ -209,15 +209,23 @@ void TSysOpFrame::CancelButtonClick()
     SysOpCloseStep();
 }
 
-void TSysOpFrame::SysOpCloseStep()
+void TSysOpFrame::SysOpCloseStep(bool StayIfUnsaved)
 {
+    QString error;
+    const bool saved = CoreSoft->OpSave(&error);
+    if (!saved && StayIfUnsaved) {
+        // The user asked to save: the page stays with the choices, says
+        // why, and the next Back asks again.
+        IsModify = true;
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, 180);
+        return;
+    }
+    if (!saved && !error.isEmpty())
+        qWarning("%s", qPrintable(error));
     if (NowProDataDG >= 0 && NowProDataID >= 0)
         NowProDataID = -1;
     else if (NowProDataDG >= 0 && RowOf(QStringLiteral("ProDataID.0")) >= 0)
         NowProDataDG = -1;
-    QString error;
-    if (!CoreSoft->OpSave(&error) && !error.isEmpty())
-        qWarning("%s", qPrintable(error));
     CloseFrame(ModalResult);
 }
 

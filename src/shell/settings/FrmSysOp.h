@@ -143,7 +143,8 @@ private:
     void ShowChoices(int Row);
     // Carries out the confirmed question Caption; a note for its toast.
     QString ShowQuestionResult(const QString &Caption);
-    void SysOpCloseStep();
+    // Saves and closes; with StayIfUnsaved a failed save keeps the page.
+    void SysOpCloseStep(bool StayIfUnsaved = false);
     void NowClose();
     void PlaceOverRow(QWidget *Box, int Row);
     void ChooseLogoFile();

@@ -211,7 +211,9 @@ void TSysOpFrame::MessageDlgFrameClose()
     const QString note = ShowQuestionResult(tag);
     if (!caption.isEmpty() && tag != QLatin1String("SaveOp"))
         ShowFrameToast(note.isEmpty() ? caption : caption + QLatin1Char('\n') + note);
-    if (IsClose)
+    if (IsClose && tag == QLatin1String("SaveOp"))
+        Queue(this, [this] { ModalResult = mrOk; SysOpCloseStep(true); });
+    else if (IsClose)
         Queue(this, [this] { ModalResult = mrOk; NowClose(); });
 }
 

@@ -1,22 +1,32 @@
 // Backup archives on real files: names, entry order and method, the local
-// list, restore from either layout, hostile entries, a full disk while
-// writing and a restore that fails half-way.
+// list, restore from either layout, hostile entries and crafted archives, a
+// full disk while writing, a restore that fails half-way or at any rename,
+// and the leftovers of a restore that was killed.
 #include "CoreTestEnv.h"
 
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojBackupRestore.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBBir.h"
+#include "core/db/VojDBBirSchema.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/xml/VojXML.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QCoreApplication>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <list>
 #include <utility>
@@ -31,6 +41,7 @@ struct TEntry
     QString Name;
     QByteArray Bytes;
     bool Stored = false; // kept uncompressed, so that a test can spoil it
+    bool Link = false;   // a symbolic link whose text is Bytes
 };
 
 // An archive built directly through libzip, names as given.
@@ -46,20 +57,124 @@ void MakeZip(const QString &Path, const std::vector<TEntry> &Entries)
         const zip_int64_t at = zip_file_add(z, e.Name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(at, 0) << e.Name.toStdString();
         zip_set_file_compression(z, zip_uint64_t(at), e.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        if (e.Link)
+            zip_file_set_external_attributes(z, zip_uint64_t(at), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(z), 0);
 }
 
-// A record database with a table Bir holding Marker.
-QByteArray BirDatabase(const QString &Marker)
+void PutLE(QByteArray &Out, quint32 Value, int Bytes)
 {
-    QTemporaryFile file;
-    EXPECT_TRUE(file.open());
-    sqlite3 *db = nullptr;
-    EXPECT_EQ(sqlite3_open(QFile::encodeName(file.fileName()).constData(), &db), SQLITE_OK);
-    const QByteArray sql = "CREATE TABLE Bir(Name TEXT); INSERT INTO Bir VALUES('" + Marker.toUtf8() + "');";
-    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    for (int i = 0; i < Bytes; ++i)
+        Out.append(char((Value >> (8 * i)) & 0xFF));
+}
+
+// A zip archive of one entry Name that declares Declared bytes and
+// inflates to Actual zero bytes, written byte by byte.
+QByteArray InflatingZip(const QByteArray &Name, quint32 Declared, qint64 Actual)
+{
+    z_stream zs{};
+    EXPECT_EQ(deflateInit2(&zs, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray packed;
+    char out[1 << 16];
+    uLong crc = crc32(0, nullptr, 0);
+    for (qint64 done = 0; done < Actual; done += zeros.size()) {
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(zeros.constData()), uInt(zeros.size()));
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        zs.avail_in = uInt(zeros.size());
+        const int flush = done + zeros.size() >= Actual ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(out);
+            zs.avail_out = sizeof out;
+            deflate(&zs, flush);
+            packed.append(out, qsizetype(sizeof out - zs.avail_out));
+        } while (zs.avail_out == 0);
+    }
+    deflateEnd(&zs);
+    auto header = [&](bool Central) {
+        QByteArray h;
+        PutLE(h, Central ? 0x02014b50 : 0x04034b50, 4);
+        if (Central)
+            PutLE(h, 20, 2); // made by
+        PutLE(h, 20, 2);     // needed
+        PutLE(h, 0, 2);      // flags
+        PutLE(h, 8, 2);      // deflate
+        PutLE(h, 0, 2);      // time
+        PutLE(h, 0x21, 2);   // 1980-01-01
+        PutLE(h, quint32(crc), 4);
+        PutLE(h, quint32(packed.size()), 4);
+        PutLE(h, Declared, 4);
+        PutLE(h, quint32(Name.size()), 2);
+        PutLE(h, 0, 2); // extra
+        if (Central) {
+            PutLE(h, 0, 2); // comment
+            PutLE(h, 0, 2); // disk
+            PutLE(h, 0, 2); // internal attributes
+            PutLE(h, 0, 4); // external attributes
+            PutLE(h, 0, 4); // offset of the local header
+        }
+        return h + Name;
+    };
+    QByteArray zipBytes = header(false) + packed;
+    const QByteArray central = header(true);
+    const quint32 centralAt = quint32(zipBytes.size());
+    zipBytes += central;
+    PutLE(zipBytes, 0x06054b50, 4);
+    PutLE(zipBytes, 0, 2);
+    PutLE(zipBytes, 0, 2);
+    PutLE(zipBytes, 1, 2);
+    PutLE(zipBytes, 1, 2);
+    PutLE(zipBytes, quint32(central.size()), 4);
+    PutLE(zipBytes, centralAt, 4);
+    PutLE(zipBytes, 0, 2);
+    return zipBytes;
+}
+
+// A record database of the program's layout holding a person named Marker,
+// then Crafted run on it as a raw connection would (schema writes allowed).
+QByteArray BirDatabase(const QString &Marker, const char *Crafted = nullptr)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("b.sqlite"));
+    CreateOrUpgradeBirDB(path, false);
+    {
+        TSQLiteConnection connection;
+        SetSQLiteParams(connection, path);
+        connection.Exec(QStringLiteral("INSERT INTO Bir (tName) VALUES (:n)"), {{QStringLiteral("n"), Marker}});
+        connection.Exec(QStringLiteral("INSERT INTO BirCMDJ (iBirKey, tItem) VALUES (1, 'chart')"));
+    }
+    if (Crafted) {
+        sqlite3 *db = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, Crafted, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// A settings file of the program: the settings (root "TSysOp") with
+// Marker as the style name, or the chart options (root "MpOp").
+QByteArray SettingsFile(const QString &Marker, bool ChartOptions = false)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.set"));
+    if (ChartOptions) {
+        TVojXMLDocument doc;
+        doc.Root()->SetName(QStringLiteral("MpOp"));
+        doc.Root()->Add()->SetName(Marker);
+        EXPECT_TRUE(doc.SaveToFile(path));
+    } else {
+        TSysOp op;
+        op.StyleFile = Marker;
+        EXPECT_TRUE(op.SaveToFile(path));
+    }
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
 }
 
@@ -94,8 +209,25 @@ protected:
     {
         WriteFile(UserFile("VojBir.sqlite"), BirDatabase("old"));
         WriteFile(UserFile("VojBirGroup.dat"), "groups-old");
-        WriteFile(UserFile("SysOp1.set"), "set1-old");
+        WriteFile(UserFile("SysOp1.set"), SettingsFile("old.fsf"));
+        WriteFile(UserFile("MpOp1.set"), SettingsFile("Old", true));
         WriteFile(UserFile("VojWord.sqlite"), "word-old");
+    }
+    // Every archive of Cases fails with an error and leaves the user's
+    // files byte-identical, with no temporary file behind.
+    void ExpectRefused(const std::vector<std::pair<QString, QString>> &Cases, const TBackupItems &Items = AllItems)
+    {
+        const auto before = UserFiles();
+        for (const auto &[name, error] : Cases) {
+            const TBackupResult r = RestoreBackupArchive(Archive(name), UserFolder(), TBackupType::Restore, Items);
+            EXPECT_FALSE(r.Ok) << name.toStdString();
+            // A reason that names its entry ("%s") is matched around it.
+            const QStringList around = error.split(QStringLiteral("%s"));
+            EXPECT_FALSE(r.Error.isEmpty()) << name.toStdString();
+            EXPECT_TRUE(r.Error.startsWith(around.first()) && r.Error.endsWith(around.last()))
+                << name.toStdString() << ": " << r.Error.toStdString();
+            EXPECT_EQ(UserFiles(), before) << name.toStdString();
+        }
     }
 };
 
@@ -133,7 +265,7 @@ TEST_F(BackupArchiveTest, FullArchiveHoldsTheGroupsInOrderEachDeflated)
     const QString path = Archive("full.zip");
     const TBackupResult result = WriteBackupArchive(path, UserFolder(), TBackupType::Backup, AllItems);
     ASSERT_TRUE(result.Ok) << result.Error.toStdString();
-    EXPECT_EQ(result.Files, 7);
+    EXPECT_EQ(result.Files, 6);
 
     QProcess zipinfo;
     zipinfo.start("zipinfo", {path});
@@ -146,8 +278,9 @@ TEST_F(BackupArchiveTest, FullArchiveHoldsTheGroupsInOrderEachDeflated)
             names << f.last();
         }
     }
-    EXPECT_EQ(names, QStringList({"VojBir.sqlite", "VojBirExport.sqlite", "VojBirGroup.dat", "MpOp1.set", "SysOp1.set",
-                                  "sysop2.set", "VojWord.sqlite"}));
+    // An export's working file is never part of a full backup.
+    EXPECT_EQ(names, QStringList({"VojBir.sqlite", "VojBirGroup.dat", "MpOp1.set", "SysOp1.set", "sysop2.set",
+                                  "VojWord.sqlite"}));
     for (const QString &m : methods)
         EXPECT_TRUE(m.startsWith("def")) << m.toStdString();
 
@@ -156,34 +289,39 @@ TEST_F(BackupArchiveTest, FullArchiveHoldsTheGroupsInOrderEachDeflated)
     ASSERT_TRUE(sets.Ok);
     EXPECT_EQ(BackupEntryNames(UserFolder(), TBackupType::Backup, {false, true, false}),
               QStringList({"MpOp1.set", "SysOp1.set", "sysop2.set"}));
-    EXPECT_EQ(BackupEntryNames(UserFolder(), TBackupType::Export, AllItems), QStringList({"VojBirExport.sqlite"}));
+    // An export holds its file whatever the hidden item rows were left at.
+    for (const TBackupItems &items : {AllItems, TBackupItems{false, false, false}})
+        EXPECT_EQ(BackupEntryNames(UserFolder(), TBackupType::Export, items), QStringList({"VojBirExport.sqlite"}));
 }
 
 TEST_F(BackupArchiveTest, RestoresTopLevelAndDataFolderEntries)
 {
     WriteUsualFiles();
+    const QByteArray oldDB = FileBytes(UserFile("VojBir.sqlite"));
     MakeZip(Archive("top.zip"), {{"VojBir.sqlite", BirDatabase("top")},
                                  {"VojBirGroup.dat", "groups-top"},
-                                 {"SysOp1.set", "set1-top"},
+                                 {"SysOp1.set", SettingsFile("top.fsf")},
                                  {"VojWord.sqlite", "word-top"}});
     // The dictionary row unchecked: the dictionary stays.
     TBackupResult r = RestoreBackupArchive(Archive("top.zip"), UserFolder(), TBackupType::Restore, {true, true, false});
     ASSERT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite")), BirDatabase("top"));
     EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-top");
-    EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), "set1-top");
+    EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), SettingsFile("top.fsf"));
     EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), "word-old");
+    // The replaced database is kept, from an archive as from a database file.
+    EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite.bak")), oldDB);
 
     MakeZip(Archive("data.zip"), {{"Data/VojBir.sqlite", BirDatabase("data")},
                                   {"Data/VojBirGroup.dat", "groups-data"},
-                                  {"Data/SysOp1.set", "set1-data"},
+                                  {"Data/SysOp1.set", SettingsFile("data.fsf")},
                                   {"Data/VojWord.sqlite", "word-data"}});
     r = RestoreBackupArchive(Archive("data.zip"), UserFolder(), TBackupType::Restore, AllItems);
     ASSERT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite")), BirDatabase("data"));
     EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-data");
     EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), "word-data");
-    EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), "set1-top"); // masked files only at the top level
+    EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), SettingsFile("top.fsf")); // masked files only at the top level
     EXPECT_FALSE(QDir(UserFolder()).exists("Data"));
 }
 
@@ -211,7 +349,7 @@ TEST_F(BackupArchiveTest, HostileEntryNamesCreateNothingOutsideTheUserFolder)
                                   {"a/b.set", "x"},
                                   {"..\\evil2.set", "x"},
                                   {"Data/../../VojBir.sqlite", BirDatabase("evil")},
-                                  {"SysOp3.set", "fine"}});
+                                  {"SysOp3.set", SettingsFile("fine.fsf")}});
     const TBackupResult r = RestoreBackupArchive(Archive("evil.zip"), UserFolder(), TBackupType::Restore, AllItems);
     ASSERT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_FALSE(QFile::exists(outside));
@@ -282,8 +420,6 @@ TEST_F(BackupArchiveTest, DatabaseFileReplacesTheRecordsAndKeepsTheOldCopy)
     ASSERT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite")), BirDatabase("other"));
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite.bak")), old);
-    EXPECT_TRUE(IsBirDatabase(UserFile("VojBir.sqlite")));
-    EXPECT_FALSE(IsBirDatabase(UserFile("VojBirGroup.dat")));
 }
 
 TEST_F(BackupArchiveTest, RestoredSettingsLoseScriptAndStylePathsLeadingOut)
@@ -323,6 +459,136 @@ TEST_F(BackupArchiveTest, ListsArchivesByModeAndDeletesOnlyBareNames)
     EXPECT_FALSE(DeleteBackupArchive(BackupFolder(), "missing.zip"));
     EXPECT_TRUE(DeleteBackupArchive(BackupFolder(), "b.bir"));
     EXPECT_FALSE(QFile::exists(Archive("b.bir")));
+}
+
+TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
+{
+    WriteUsualFiles();
+    const QString birDefs = BirFieldDefinitions(*FindBirTable(QStringLiteral("Bir")));
+    const QByteArray checkedBir =
+        "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" + birDefs.toUtf8() + ", CHECK (iKey < 0));";
+    const struct
+    {
+        const char *Archive;
+        std::vector<TEntry> Entries;
+        const char *Word; // the reason's word
+    } cases[] = {
+        // At the next insert the trigger deletes every other record.
+        {"trigger.zip",
+         {{"VojBir.sqlite", BirDatabase("t", "CREATE TRIGGER BirPrune AFTER INSERT ON Bir BEGIN "
+                                             "DELETE FROM Bir WHERE iKey <> NEW.iKey; END;")}},
+         "RestoreDBObject"},
+        {"view.zip", {{"VojBir.sqlite", BirDatabase("v", "CREATE VIEW Everyone AS SELECT * FROM Bir;")}},
+         "RestoreDBObject"},
+        // A Bir of another layout: no record would show, no insert succeed.
+        {"layout.zip",
+         {{"VojBir.sqlite", BirDatabase("l", "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir "
+                                             "(iKey INTEGER PRIMARY KEY, sName TEXT NOT NULL); "
+                                             "INSERT INTO Bir VALUES (1, 'x');")}},
+         "RestoreDBLayout"},
+        {"check.zip", {{"VojBir.sqlite", BirDatabase("c", checkedBir.constData())}}, "RestoreDBLayout"},
+        // The index says tEName but holds the names: only a full check sees it.
+        {"index.zip",
+         {{"VojBir.sqlite", BirDatabase("i", "PRAGMA writable_schema=ON; UPDATE sqlite_master SET "
+                                             "sql='CREATE INDEX Bir_tName ON Bir (tEName)' WHERE name='Bir_tName';")}},
+         "RestoreBadDB"},
+        {"garbage-sysop.zip", {{"VojBirGroup.dat", "groups-new"}, {"SysOp0.set", "\x01\x02 not settings"}},
+         "RestoreBadSettings"},
+        {"garbage-mpop.zip", {{"MpOp0.set", "<?xml version=\"1.0\"?>\n<Other/>"}}, "RestoreBadSettings"},
+        // The link's text would have become the settings file.
+        {"link.zip", {{"SysOp1.set", "/etc/passwd", false, true}}, "RestoreLink"},
+        {"nothing.zip", {{"readme.txt", "x"}, {"VOJBIR.SQLITE", BirDatabase("u")}, {"SYSOP0.SET", "x"}},
+         "RestoreNothing"},
+    };
+    std::vector<std::pair<QString, QString>> refused;
+    for (const auto &c : cases) {
+        MakeZip(Archive(QString::fromLatin1(c.Archive)), c.Entries);
+        refused.emplace_back(QString::fromLatin1(c.Archive), Translate(QLatin1String(c.Word)));
+    }
+    // An entry that declares 1 MiB and inflates to 256 MiB.
+    WriteFile(Archive("inflate.zip"), InflatingZip("VojWord.sqlite", 1 << 20, qint64(256) << 20));
+    refused.emplace_back("inflate.zip", Translate("RestoreTooLarge"));
+    // The same database faults offered as a database file.
+    WriteFile(Archive("trigger.sqlite"), BirDatabase("t", "CREATE TRIGGER BirPrune AFTER INSERT ON Bir BEGIN "
+                                                          "DELETE FROM Bir WHERE iKey <> NEW.iKey; END;"));
+    refused.emplace_back("trigger.sqlite", Translate("RestoreDBObject"));
+    ExpectRefused(refused);
+    // With only the dictionary row checked, an archive without one has
+    // nothing to restore either.
+    MakeZip(Archive("nodict.zip"), {{"VojBirGroup.dat", "groups-new"}});
+    ExpectRefused({{"nodict.zip", Translate("RestoreNothing")}}, {false, false, true});
+    // An export archive without its file imports nothing.
+    const TBackupResult r = RestoreBackupArchive(Archive("nodict.zip"), UserFolder(), TBackupType::Import, AllItems);
+    EXPECT_EQ(r.Error, Translate("RestoreNothing"));
+}
+
+TEST_F(BackupArchiveTest, ALayoutOfAnOlderVersionIsBroughtForwardAndRestored)
+{
+    WriteUsualFiles();
+    // Older files lack the newest columns and tables.
+    MakeZip(Archive("older.zip"), {{"VojBir.sqlite", BirDatabase("older", "ALTER TABLE Bir DROP COLUMN bPhotos; "
+                                                                          "DROP TABLE BirSealAttach;")}});
+    const TBackupResult r = RestoreBackupArchive(Archive("older.zip"), UserFolder(), TBackupType::Restore, AllItems);
+    ASSERT_TRUE(r.Ok) << r.Error.toStdString();
+    TSQLiteConnection connection;
+    SetSQLiteParams(connection, UserFile("VojBir.sqlite"));
+    EXPECT_TRUE(connection.TableNames().contains("BirSealAttach"));
+    TSQLiteQuery names;
+    names.Open(connection, "SELECT tName FROM Bir");
+    EXPECT_EQ(names.AsString(0), "older");
+}
+
+TEST_F(BackupArchiveTest, AFailingRenameAtAnyStepLeavesEveryFileAsItWas)
+{
+    WriteUsualFiles();
+    MakeZip(Archive("new.zip"), {{"VojBir.sqlite", BirDatabase("new")},
+                                 {"VojBirGroup.dat", "groups-new"},
+                                 {"MpOp1.set", SettingsFile("New", true)},
+                                 {"SysOp1.set", SettingsFile("new.fsf")},
+                                 {"SysOp2.set", SettingsFile("two.fsf")},
+                                 {"VojWord.sqlite", "word-new"}});
+    const auto before = UserFiles();
+    const QByteArray oldDB = FileBytes(UserFile("VojBir.sqlite"));
+    int failing = 1;
+    for (;; ++failing) {
+        int calls = 0;
+        const TRenameFile rename = [&](const QString &From, const QString &To) {
+            return ++calls != failing && std::rename(QFile::encodeName(From).constData(),
+                                                     QFile::encodeName(To).constData()) == 0;
+        };
+        const TBackupResult r =
+            RestoreBackupArchive(Archive("new.zip"), UserFolder(), TBackupType::Restore, AllItems, rename);
+        if (r.Ok)
+            break;
+        EXPECT_FALSE(r.Error.isEmpty()) << failing;
+        ASSERT_EQ(UserFiles(), before) << "rename " << failing << " failed";
+    }
+    // Five files move aside, six come in, the old database becomes the
+    // kept copy: the first run without a failing rename is the 13th.
+    EXPECT_EQ(failing, 5 + 6 + 1 + 1);
+    EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-new");
+    EXPECT_EQ(FileBytes(UserFile("SysOp2.set")), SettingsFile("two.fsf"));
+    EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite.bak")), oldDB);
+    EXPECT_TRUE(QDir(UserFolder()).entryList({".VojRestore_*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(BackupArchiveTest, LeftoversOfAKilledRestoreGoAtTheNextStart)
+{
+    WriteUsualFiles();
+    const QByteArray settings = FileBytes(UserFile("SysOp1.set"));
+    // Killed after moving the settings aside and before putting the new
+    // ones in; a staged file and a moved-aside one whose name is taken.
+    ASSERT_TRUE(QFile::rename(UserFile("SysOp1.set"), UserFile(".VojRestore_old_SysOp1.set")));
+    WriteFile(UserFile(".VojRestore_a1B2c3"), QByteArray(4096, 'x'));
+    WriteFile(UserFile(".VojRestore_old_VojBirGroup.dat"), "groups-older");
+    WriteFile(UserFile(".hidden-of-the-user"), "kept");
+    {
+        TVojSoft soft(1, true);
+    }
+    EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), settings);
+    EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-old");
+    EXPECT_EQ(FileBytes(UserFile(".hidden-of-the-user")), "kept");
+    EXPECT_TRUE(QDir(UserFolder()).entryList({".VojRestore_*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "screens/house/FrmHouseDraw.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 
@@ -264,6 +265,35 @@ TEST_F(HouseDrawTest, LeavingAsksAndRenewClears)
     again->MessageDlgFrame->OkButton->click();
     EXPECT_TRUE(again->Page.Background.isNull());
     EXPECT_EQ(again->Page.Chart.Bounds, QRectF(0, 0, 500, 500));
+}
+
+TEST_F(HouseDrawTest, YesWithAFailedSaveKeepsThePageAndSaysWhy)
+{
+    auto frame = Open(135);
+    Arrange(*frame);
+    const QRectF arranged = frame->Page.Chart.Bounds;
+    // The record database refuses every write.
+    soft->VojDB->VojBirDB()->Exec(QStringLiteral("PRAGMA query_only = ON"));
+    frame->CancelButtonClick();
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    frame->MessageDlgFrame->YesButton->click();
+    soft->VojDB->VojBirDB()->Exec(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(frame->IsAttached());
+    EXPECT_TRUE(frame->HouseDrawModify);
+    EXPECT_EQ(frame->Page.Chart.Bounds, arranged);
+    ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
+    EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！\n")));
+    EXPECT_EQ(soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw")),
+              nullptr);
+    frame->MessageBoxFrame->OkButtonClick();
+    WaitForRelease();
+    // The same answer once the database writes again: stored and closed.
+    frame->CancelButtonClick();
+    frame->MessageDlgFrame->YesButton->click();
+    EXPECT_EQ(closes, 1);
+    EXPECT_NE(soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw")),
+              nullptr);
 }
 
 TEST_F(HouseDrawTest, PhotoGoesThroughTheCropFrame)

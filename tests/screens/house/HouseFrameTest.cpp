@@ -16,6 +16,7 @@
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
@@ -626,6 +627,7 @@ struct TCloseCase
     int Answer; // 0: no question expected
     bool Closes;
     bool Saves;
+    bool ReadOnly = false; // the record database refuses every write
 };
 
 TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
@@ -635,6 +637,8 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
     const TCloseCase cases[] = {
         {false, true, 0, true, false},    {true, false, 0, true, false},     {true, true, mrYes, true, true},
         {true, true, mrNo, true, false},  {true, true, mrCancel, false, false},
+        // Yes with a save that fails: the screen stays and says why.
+        {true, true, mrYes, false, false, true},
     };
     for (const TCloseCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.Stored << c.Modified << c.Answer);
@@ -646,6 +650,8 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
         Open(8, 0);
         if (c.Modified)
             frame->IncAngleSB->click();
+        if (c.ReadOnly)
+            soft->VojDB->VojBirDB()->Exec(QStringLiteral("PRAGMA query_only = ON"));
         frame->CancelButtonClick();
         TMessageDlgFrame *question = frame->MessageDlgFrame.Frame();
         const bool asked = question && question->IsAttached();
@@ -655,6 +661,12 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
                 ->click();
         }
         EXPECT_EQ(closes - before, c.Closes ? 1 : 0);
+        if (c.ReadOnly) {
+            soft->VojDB->VojBirDB()->Exec(QStringLiteral("PRAGMA query_only = OFF"));
+            ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
+            EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！")));
+            EXPECT_TRUE(frame->HouseDataModify); // the change is still there to save
+        }
         EXPECT_EQ(Column(QStringLiteral("rAngle"), house.Key).toDouble(), c.Saves ? 1.0 : 0.0);
         if (!c.Closes) {
             WaitForRelease();

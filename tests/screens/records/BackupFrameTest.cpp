@@ -1,6 +1,7 @@
 // The backup screen on the real record database and the local backup
 // folder: backup with the overwrite question, a backup that meets a full
-// disk, restore, delete and a picture of the restore list.
+// disk, restore (from the list or a file picked anywhere) without any web
+// site, delete, and pictures of the restore list and the file dialog.
 #include "BackupFixture.h"
 
 #include "screens/records/FrmBackup.h"
@@ -9,20 +10,31 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 
 #include "core/backup/VojBackupArchive.h"
+#include "core/backup/VojZipArchive.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
+#include "support/EnglishForms.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
+
+QByteArray FileBytes(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
 {
@@ -126,17 +138,114 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
 }
 
-TEST_F(BackupFrameTest, PictureOfTheRestoreList)
+TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
 {
-    for (const char *name : {"20251201.zip", "20260101.zip", "20260305.zip", "舊資料.sqlite"})
+    ASSERT_FALSE(QFileInfo::exists(UserFolder() + "Deploy.ini"));
+    for (int i = 0; i < 3; ++i)
+        AddPerson(QStringLiteral("存%1").arg(i), 2, 1950 + i);
+    Exec("INSERT INTO BirCMDJ (iBirKey, tItem) SELECT iKey, 'chart' FROM Bir");
+    const QStringList persons = Rows("SELECT * FROM Bir"), charts = Rows("SELECT * FROM BirCMDJ");
+    Show(TBackupType::Backup);
+    frame->OkButtonClick();
+    ConfirmMessage();
+    ASSERT_TRUE(QFile::exists(Archive("20260305.zip")));
+    AddPerson(QStringLiteral("後來"), 2);
+    Exec("DELETE FROM Bir WHERE tName='存1'");
+
+    Show(TBackupType::Restore);
+    ASSERT_EQ(frame->ListedFiles(), QStringList({"20260305.zip"}));
+    frame->OkButtonClick();
+    Answer(true);
+    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(Rows("SELECT * FROM Bir"), persons);
+    EXPECT_EQ(Rows("SELECT * FROM BirCMDJ"), charts);
+    // The replaced database is kept beside it.
+    EXPECT_TRUE(FileBytes(UserFolder() + "VojBir.sqlite.bak").contains(QStringLiteral("後來").toUtf8()));
+}
+
+TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
+{
+    AddPerson(QStringLiteral("陳大文"), 1);
+    QTemporaryDir elsewhere;
+    const QString picked = elsewhere.filePath("從別處.zip");
+    ASSERT_TRUE(WriteBackupArchive(picked, UserFolder(), TBackupType::Backup, {true, false, false}).Ok);
+    AddPerson(QStringLiteral("林美玲"), 1);
+    Show(TBackupType::Restore);
+    EXPECT_TRUE(frame->ListedFiles().isEmpty());
+    frame->RestoreFileSB->click();
+    ASSERT_TRUE(frame->FileDialog && frame->FileDialog->isVisible());
+    EXPECT_EQ(frame->FileDialog->windowTitle(), "選取備份檔案");
+    EXPECT_TRUE(frame->FileDialog->nameFilters().value(0).contains("*.zip"));
+    frame->FileDialog->setDirectory(elsewhere.path());
+    frame->FileDialog->selectFile(picked);
+    static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
+    Answer(true);
+    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
+    EXPECT_TRUE(QFile::exists(picked)); // the picked archive stays where it was
+}
+
+TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeployIni)
+{
+    AddPerson(QStringLiteral("陳大文"), 1);
+    const QByteArray before = FileBytes(UserFolder() + "VojBir.sqlite");
+    {
+        // An archive of another program: none of its entries is ours.
+        QTemporaryDir dir;
+        QFile readme(dir.filePath("readme.txt"));
+        ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+        readme.write("not ours");
+        readme.close();
+        TZipWriter zip;
+        ASSERT_TRUE(zip.Create(Archive("other.zip")) && zip.AddFile(readme.fileName(), "readme.txt") && zip.Commit());
+    }
+    soft->SysOp->BackupItem = {true, false, false};
+    Show(TBackupType::Restore);
+    frame->OkButtonClick();
+    Answer(true);
+    EXPECT_EQ(ConfirmMessage(), Translate("RestoreError") + "\n" + Translate("RestoreNothing"));
+    EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
+    // The cloud storages need a site: their message says where to set it.
+    for (const TBackupType type : {TBackupType::Restore, TBackupType::Import}) {
+        Show(type);
+        frame->StorageSB[TBackupFrame::StorageVOJ]->click();
+        const QString text = ConfirmMessage();
+        EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini")) << text.toStdString();
+        EXPECT_FALSE(text.contains(Translate("IsOnline")));
+    }
+}
+
+TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
+{
+    for (const char *name : {"20251201.zip", "20260101.zip", "20260305.zip", "舊資料.sqlite", "VojBirExport.bir"})
         ASSERT_TRUE(QFile(Archive(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
     soft->IsStyleLight = true;
-    QDir().mkpath(QStringLiteral("/work/pictures/h46"));
-    Show(TBackupType::Restore);
-    SavePicture(form.get(), "h46/backup-restore-local");
+    QDir().mkpath(QStringLiteral("/work/pictures/h69"));
+    auto pictures = [this](const QString &Language) {
+        Show(TBackupType::Restore);
+        SavePicture(form.get(), "h69/restore-list-" + Language);
+        Show(TBackupType::Import);
+        EXPECT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
+        frame->RestoreFileSB->click();
+        ASSERT_TRUE(frame->FileDialog);
+        frame->FileDialog->setDirectory(BackupFolder());
+        frame->FileDialog->resize(640, 420);
+        QTest::qWait(100);
+        SavePicture(frame->FileDialog, "h69/import-file-dialog-" + Language);
+        frame->FileDialog->reject();
+        frame->CancelButtonClick();
+    };
+    pictures("zh");
     Show(TBackupType::Backup);
     SavePicture(form.get(), "h46/backup-local");
     EXPECT_TRUE(frame->BackupLayout->isVisible());
+    frame->CancelButtonClick();
+    englishforms::TEnglishScope english;
+    frame = std::make_unique<TBackupFrame>(form.get());
+    QTemporaryDir lang;
+    EXPECT_TRUE(englishforms::ApplyTable(frame.get(), lang.path() + "/").isEmpty());
+    pictures("en");
+    EXPECT_EQ(frame->RestoreFileSB->text(), "Other file…");
 }
 
 } // namespace

@@ -7,16 +7,22 @@
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
 
 #include "core/db/VojDBBirExport.h"
 #include "core/db/VojDBSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -142,11 +148,9 @@ TEST_F(BirExportTest, ImportAppendsThePersonsToTheSelectedGroupWithNewKeys)
     EXPECT_EQ(Count("SELECT count(*) FROM BirDivinAttach"), 6);
     EXPECT_EQ(Count("SELECT count(*) FROM BirAttach WHERE iBirKey IN " + newPersons), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJAttach"), 6);
-    EXPECT_FALSE(QFileInfo::exists(ExportPath()));
     EXPECT_EQ(browser->BirListModel->Count(), 3);
-    // The file is consumed: a second import finds none.
-    browser->ImportBirs();
-    EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 6);
+    // The file the persons came from is never deleted.
+    EXPECT_TRUE(QFileInfo::exists(ExportPath()));
 }
 
 TEST_F(BirExportTest, AFileWithAnExtraAndAMissingColumnIsImported)
@@ -230,6 +234,19 @@ TEST_F(BirExportTest, DamagedOrHostileFilesAreRefusedWithAClearMessage)
              file.write(QByteArray(8192, 'x'));
          },
          "BirImportBadFile"},
+        // The index claims another column than it holds: only the full check sees it.
+        {"a mismatched index",
+         [valid](const QString &Path) {
+             QFile::copy(valid, Path);
+             sqlite3 *db = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(Path).constData(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE INDEX "
+                                        "Bir_tName ON Bir (tEName)' WHERE name='Bir_tName';",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         },
+         "BirImportBadFile"},
         {"no key column", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Bir (tName TEXT)"); }, "BirImportNoTable"},
         {"no Bir table", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Other (iKey INTEGER)"); },
          "BirImportNoTable"},
@@ -256,6 +273,83 @@ TEST_F(BirExportTest, DamagedOrHostileFilesAreRefusedWithAClearMessage)
     EXPECT_TRUE(browser->MessageBoxFrame->CaptionLabel->text().contains("Bir"));
     EXPECT_TRUE(QFileInfo::exists(ExportPath()));
     SavePicture(form.get(), "h45/records-import-refused");
+}
+
+TEST_F(BirExportTest, ExportDeleteImportBringsEveryRecordBackWithoutASite)
+{
+    // A fresh user folder: no site configured, the backup screen's hidden
+    // birth-records row left unticked by an earlier backup.
+    ASSERT_FALSE(QFileInfo::exists(UserFolder() + "Deploy.ini"));
+    QDir().mkpath(BackupFolder());
+    soft->SysOp->BackupItem = {false, true, false};
+    QList<int> keys;
+    for (int i = 0; i < 3; ++i) {
+        keys << AddPerson(QStringLiteral("回%1").arg(i), 2, 1960 + i, 2, 3, i % 2, {}, QStringLiteral("註%1").arg(i));
+        AddChart("CMDJ", keys.last(), i);
+        AddChart("House", keys.last(), 1);
+    }
+    Exec("INSERT INTO BirAttach (iBirKey, tItem, bAttach) VALUES (:k, 'photo', x'00ff')", {{"k", keys[1]}});
+    const QStringList before = RecordRows();
+    ASSERT_EQ(before.size(), 3 + 1 + 3 + 3 + 3 + 3);
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    Tick(keys);
+    browser->ActionMenuClose(2, 2); // "匯出勾選生日"
+    TBackupFrame *backup = browser->BackupFrame.Frame();
+    ASSERT_TRUE(backup && backup->IsAttached());
+    backup->OkButtonClick();
+    const QString archive = QDir(BackupFolder()).filePath("VojBirExport.bir");
+    ASSERT_TRUE(QFileInfo::exists(archive));
+    ASSERT_TRUE(backup->MessageBoxFrame && backup->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(backup->MessageBoxFrame->CaptionLabel->text(), "匯出完成！\n" + QDir::toNativeSeparators(archive));
+    EXPECT_FALSE(QFileInfo::exists(ExportPath())); // the working file went with the export
+    backup->MessageBoxFrame->OkButtonClick();
+    WaitForRelease();
+    EXPECT_FALSE(backup->IsAttached());
+
+    Exec(QStringLiteral("DELETE FROM Bir WHERE iKey IN (%1,%2,%3)").arg(keys[0]).arg(keys[1]).arg(keys[2]));
+    ASSERT_TRUE(RecordRows().isEmpty());
+    browser->BirSelFuncSB->click();
+    browser->ActionMenuClose(1, 3); // "匯入部份生日"
+    backup = browser->BackupFrame.Frame();
+    ASSERT_TRUE(backup && backup->IsAttached()) << "the import needs no site";
+    EXPECT_EQ(backup->BackupType, TBackupType::Import);
+    EXPECT_EQ(backup->ListedFiles(), QStringList({"VojBirExport.bir"}));
+    backup->OkButtonClick();
+    ASSERT_TRUE(backup->MessageDlgFrame && backup->MessageDlgFrame->IsAttached());
+    backup->MessageDlgFrame->OkButtonClick();
+    QTest::qWait(1300); // the screen closes a second later and the browser imports
+    EXPECT_FALSE(backup->IsAttached());
+    EXPECT_EQ(RecordRows(), before);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey IN (%1,%2,%3)").arg(keys[0]).arg(keys[1]).arg(keys[2])),
+              0); // new keys
+    EXPECT_TRUE(QFileInfo::exists(archive));
+    EXPECT_EQ(ListedNames().size(), 3);
+}
+
+TEST_F(BirExportTest, PersonsKeyedBeyond32BitsComeWithTheirChartRecords)
+{
+    const int key = AddPerson("大鍵", 2);
+    AddChart("CMDJ", key, 2);
+    AddChart("House", key, 1);
+    WriteExport({key});
+    // Another installation's keys: the person's and the charts' beyond 2^31.
+    const qint64 big = (qint64(1) << 31) + 5;
+    ExecOn(ExportPath(), QStringLiteral("PRAGMA foreign_keys=OFF; UPDATE Bir SET iKey=%1; "
+                                        "UPDATE BirCMDJ SET iBirKey=%1, iKey=iKey+%1; UPDATE BirCMDJAttach SET iCMDJKey=iCMDJKey+%1; "
+                                        "UPDATE BirHouse SET iBirKey=%1;")
+                             .arg(big));
+    Exec("DELETE FROM Bir");
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    browser->ImportBirs();
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE tName='大鍵'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJ WHERE iBirKey=(SELECT iKey FROM Bir)"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirCMDJAttach WHERE iCMDJKey=(SELECT iKey FROM BirCMDJ)"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirHouse WHERE iBirKey=(SELECT iKey FROM Bir)"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM BirHouseAttach"), 1);
+    EXPECT_TRUE(QFileInfo::exists(ExportPath()));
 }
 
 TEST(BirGroupTags, ImportedTagsLoseOnlyTheGroupLines)

@@ -146,7 +146,8 @@ TEST_F(BirScriptsTest, ExportedPersonsComeBackThroughTheBackupArchive)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !(browser->BackupFrame && browser->BackupFrame->IsAttached()); },
                                 10000));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir")), 2);
-    EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("VojBirExport.sqlite")));
+    // The file the persons came from stays for another import.
+    EXPECT_TRUE(QFile::exists(UserFolder() + QStringLiteral("VojBirExport.sqlite")));
 }
 
 } // namespace

@@ -50,6 +50,39 @@ int RecordsTest::Count(const QString &SQL)
     return HasQueryRecords(query.get()) ? int(query->AsInteger(0)) : -1;
 }
 
+QStringList RecordsTest::Rows(const QString &SQL, const QStringList &Skip)
+{
+    TSQLiteQuery query;
+    query.Open(*soft->VojDB->VojBirDB(), SQL);
+    QStringList rows;
+    for (query.First(); !query.Eof(); query.Next()) {
+        QStringList cells;
+        for (int i = 0; i < query.FieldCount(); ++i)
+            if (!Skip.contains(query.Field(i).FieldName))
+                cells << query.Field(i).FieldName + QLatin1Char('=') + query.Value(i).toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+QStringList RecordsTest::RecordRows()
+{
+    const QStringList keys{QStringLiteral("iKey"), QStringLiteral("iBirKey"), QStringLiteral("iCMDJKey"),
+                           QStringLiteral("iHouseKey")};
+    QStringList rows = Rows(QStringLiteral("SELECT * FROM Bir"), keys);
+    rows << Rows(QStringLiteral("SELECT b.tName AS owner, a.* FROM BirAttach a JOIN Bir b ON b.iKey=a.iBirKey"), keys);
+    for (const QString &kind : {QStringLiteral("CMDJ"), QStringLiteral("House")}) {
+        rows << Rows(QStringLiteral("SELECT b.tName AS owner, c.* FROM Bir%1 c JOIN Bir b ON b.iKey=c.iBirKey").arg(kind),
+                     keys);
+        rows << Rows(QStringLiteral("SELECT b.tName AS owner, c.tMemo AS chart, a.* FROM Bir%1Attach a "
+                                    "JOIN Bir%1 c ON c.iKey=a.i%1Key JOIN Bir b ON b.iKey=c.iBirKey")
+                         .arg(kind),
+                     keys);
+    }
+    return rows;
+}
+
 void RecordsTest::ShowBrowser()
 {
     browser->ShowFrame(QStringLiteral("八字:資料管理"), [this](QObject *) { ++closes; });

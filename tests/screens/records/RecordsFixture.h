@@ -24,6 +24,12 @@ protected:
     // Runs SQL on the record database (statement errors fail the test).
     void Exec(const QString &SQL, const TSQLParams &Params = {});
     int Count(const QString &SQL);
+    // The rows of SQL as texts, sorted, without the columns named in Skip
+    // (the keys that an import or a restore may give anew).
+    QStringList Rows(const QString &SQL, const QStringList &Skip = {});
+    // A person's records as their owner sees them: every person, and every
+    // chart record and attachment under its person's name, without keys.
+    QStringList RecordRows();
     // Shows the browser as the main form does for the current module.
     void ShowBrowser();
     // Names of the listed items, in list order.

@@ -83,9 +83,9 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
     RegisterProbeScreens();
     StartForm();
     using K = TModuleScreenKind;
-    // A fresh install has no site: help, restore, downloads, styles and
-    // remote assistance say what to configure, and where.
-    for (const int entry : {1, 5, 7, 8, 9}) {
+    // A fresh install has no site: help, downloads, styles and remote
+    // assistance say what to configure, and where.
+    for (const int entry : {1, 7, 8, 9}) {
         SetSiteHost(QString());
         OpenMainMenu();
         Choose(entry);
@@ -122,7 +122,9 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
         bool Button;
         K Kind;
         int Param;
-    } rows[] = {{0, false, K::SysOp, 0}, {4, false, K::Backup, 0}};
+    } rows[] = {{0, false, K::SysOp, 0}, {4, false, K::Backup, 0},
+                // Restoring a local backup or a picked file needs no site.
+                {5, false, K::Backup, 1}};
     for (const auto &row : rows) {
         OpenMainMenu();
         Choose(row.Entry, row.Button);
@@ -132,13 +134,6 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
         static_cast<TProbeScreen *>(form->ModuleScreenFrame(row.Kind))->Leave();
         WaitForRelease();
     }
-    // With an answering host, restore opens the backup screen in restore mode.
-    SetSiteHost("127.0.0.1:1");
-    OpenMainMenu();
-    Choose(5);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].Kind, K::Backup);
-    EXPECT_EQ(shown[0].Args.Param, 1);
 }
 
 TEST_F(MainMenuTest, AboutPageIsWrittenToThePrivateFolder)

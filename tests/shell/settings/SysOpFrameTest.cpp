@@ -281,6 +281,40 @@ TEST_F(SysOpFrameTest, BackWithAChangeAsksOnceClosesOnceAndSavesOnce)
     }
 }
 
+TEST_F(SysOpFrameTest, ASaveThatFailsOnBackKeepsThePageAndSaysWhy)
+{
+    ShowTop();
+    const int chosen = (soft->SysOp->ShowBirPhoto + 1) % 3;
+    Tap(page.get(), QStringLiteral("ShowBirPhoto"));
+    page->OpCBChange(chosen);
+    // The settings file cannot be written: a folder stands in its place.
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    auto back = [this] {
+        int key = vkEscape;
+        QChar ch;
+        page->FrameKeyUp(nullptr, key, ch, {});
+        ASSERT_TRUE(page->MessageDlgFrame && page->MessageDlgFrame->isVisible());
+        page->MessageDlgFrame->OkButton->click();
+        WaitForRelease();
+        WaitForRelease();
+    };
+    back();
+    EXPECT_TRUE(closes.Results.isEmpty());
+    EXPECT_TRUE(page->isVisible());
+    ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！\n")));
+    page->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    // Once the file can be written the same answer saves and closes.
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
+    back();
+    EXPECT_EQ(closes.Results, QList<int>{mrOk});
+    RestartCore();
+    EXPECT_EQ(soft->SysOp->ShowBirPhoto, chosen);
+}
+
 TEST_F(SysOpFrameTest, OkAndCancelWriteSettingsThatReloadEqual)
 {
     ShowTop();
