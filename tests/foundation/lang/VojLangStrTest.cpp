@@ -151,7 +151,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 589); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 596); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 541);
     QStringList unique = keys;
@@ -159,10 +159,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 589);
-    EXPECT_EQ(cn.size(), 589);
-    EXPECT_EQ(jp.size(), 588); // without AICopyOk
-    EXPECT_EQ(en.size(), 588);
+    EXPECT_EQ(tw.size(), 596);
+    EXPECT_EQ(cn.size(), 596);
+    EXPECT_EQ(jp.size(), 595); // without AICopyOk
+    EXPECT_EQ(en.size(), 595);
 
     TLang store;
     store.AddLang("tw", tw);
