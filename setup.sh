@@ -26,12 +26,16 @@ install_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# Build jobs: JOBS when set, else every core.
+jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 case "${1:-}" in
   run)
     install_packages
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOJ_BUILD_TESTS=OFF -DVOJ_BUILD_BENCH=OFF
+    # Unity batches of the libraries, as in the test build: a first build
+    # parses the Qt headers once per batch (docs/ARCHITECTURE.md, Build).
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOJ_BUILD_TESTS=OFF -DVOJ_BUILD_BENCH=OFF \
+      -DVOJ_UNITY_LIBS=ON
     cmake --build build/release --target voj -j "$(jobs)"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       exec xvfb-run -a build/release/app/voj

@@ -2,11 +2,18 @@
 // computed again (the engine's own rules alone), the next day each time (the
 // date's recomputation with its ephemeris part included), and a whole year of
 // days one after another with an activity filter, as a search walks them.
-// The date's recomputation alone is measured beside them, so the engine's
-// share shows. Argument 1 runs the date with its ephemeris part on (planets,
-// houses, and the moon phase and eclipses computed by the date), the way
-// the engine computed a day before it took the moon step itself; argument 0
-// is the engine as it is.
+// The date's recomputation alone is measured beside them, so the shares
+// show: NextDay is DateOnlyNextDay's date change plus the engine's day, and
+// SameDay the engine's day with no date change.
+// A thread keeps the moon's phases and eclipses of about twenty years of
+// lunations, so a walk over days it has seen costs less than one over new
+// days: the NewDays and NewYears rows walk on through days not seen before
+// (a first search of a year), the others walk the same days again (the same
+// year searched once more, the calendar paged back and forth).
+// Argument 1 runs the date with its ephemeris part on (planets, houses, and
+// the moon phase and eclipses computed by the date), the way the engine
+// computed a day before it took the moon step itself; argument 0 is the
+// engine as it is.
 #include "engines/selday/VojSelday.h"
 #include "engines/selday/VojSeldayFind.h"
 
@@ -73,21 +80,57 @@ void BM_NextDay(benchmark::State &state)
 }
 BENCHMARK(BM_NextDay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Days from 1700 on, each one not walked before (400 years, then again).
+void BM_NextDayNewDays(benchmark::State &state)
+{
+    TVojSelday &e = Engine();
+    Start(e, state);
+    e.SeldayDate->SetVojDate(1, 1700, 1, 1, 12, 0, 0, 0);
+    const double start = e.SeldayDate->InputDateTime();
+    int day = 0;
+    for (auto _ : state) {
+        e.SeldayDate->SetInputDateTime(start + day);
+        e.AccSelday();
+        benchmark::DoNotOptimize(e.SelUse[2][2]);
+        day = (day + 1) % 146097;
+    }
+}
+BENCHMARK(BM_NextDayNewDays)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+int YearSearchForMarriage(TVojSelday &e, double Start)
+{
+    int found = 0;
+    for (int day = 0; day < 365; ++day) {
+        e.SeldayDate->SetInputDateTime(Start + day);
+        e.AccSelday();
+        found += e.HaveUseOr({52, 55}, -1) && !e.HaveSelGodBadOr({59, 60});
+    }
+    return found;
+}
+
 void BM_YearSearchForMarriage(benchmark::State &state)
 {
     TVojSelday &e = Engine();
     const double start = Start(e, state);
-    for (auto _ : state) {
-        int found = 0;
-        for (int day = 0; day < 365; ++day) {
-            e.SeldayDate->SetInputDateTime(start + day);
-            e.AccSelday();
-            found += e.HaveUseOr({52, 55}, -1) && !e.HaveSelGodBadOr({59, 60});
-        }
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(YearSearchForMarriage(e, start));
 }
 BENCHMARK(BM_YearSearchForMarriage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Each search another year from 1700 on, none searched before.
+void BM_YearSearchForMarriageNewYears(benchmark::State &state)
+{
+    TVojSelday &e = Engine();
+    Start(e, state);
+    e.SeldayDate->SetVojDate(1, 1700, 1, 1, 12, 0, 0, 0);
+    const double start = e.SeldayDate->InputDateTime();
+    int year = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(YearSearchForMarriage(e, start + 365.2425 * year));
+        year = (year + 1) % 400;
+    }
+}
+BENCHMARK(BM_YearSearchForMarriageNewYears)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The auspicious-date search over one year for one activity (祭祀) and two
 // people, each listed day costing its double hours too; argument 1 adds the

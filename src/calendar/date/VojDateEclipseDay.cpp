@@ -8,6 +8,7 @@
 #include "calendar/date/VojDateFunc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -41,21 +42,21 @@ TAskedDay askedDay(double dateTime, double zoneOffset)
     return {civilDay(jd), jd - kJ2000 - zoneOffset};
 }
 
-// The per-lunation parts of the searches below depend on the lunation alone,
-// and consecutive days ask for the same lunations, so each thread keeps the
-// last few it computed. Key: the lunation number (and the phase).
+// The per-lunation parts of the searches below depend on the lunation alone.
+// A walk over days asks for each lunation on about thirty days running, and
+// searches and calendars walk the same years again, so each thread keeps the
+// results of the last twenty years or so: one slot per lunation, chosen by
+// its number. Key: the lunation number (and the phase).
 template <typename T, int N>
 class TLunationCache {
 public:
     template <typename F>
     const T& get(double key, F compute)
     {
-        for (Entry& e : entries)
-            if (e.used && e.key == key)
-                return e.value;
-        Entry& e = entries[next];
-        next = (next + 1) % N;
-        e = {true, key, compute()};
+        const long long n = static_cast<long long>(key);
+        Entry& e = entries[static_cast<std::size_t>(((n % N) + N) % N)];
+        if (!e.used || e.key != key)
+            e = {true, key, compute()};
         return e.value;
     }
 
@@ -65,32 +66,49 @@ private:
         double key = 0;
         T value{};
     };
-    Entry entries[N];
-    int next = 0;
+    std::array<Entry, N> entries{};
 };
+
+constexpr int kCachedLunations = 256;
 
 // The instant (TT day count) of phase j (0 new, 1 first quarter, 2 full,
 // 3 last quarter) of lunation i.
 double phaseInstant(double i, int j)
 {
-    thread_local TLunationCache<double, 8> cache;
+    thread_local TLunationCache<double, 4 * kCachedLunations> cache;
     return cache.get(i * 4 + j, [&] { return 36525 * XL::MS_aLon_t((j / 4.0 + i) * k2Pi); });
 }
 
-// The quick solar-eclipse test of the new moon of lunation k.
-const TEclipseFeature& quickSolarEclipse(double k)
+// The quick solar-eclipse test of the new moon of lunation k: its instant
+// (TT day count), and whether an eclipse may fall there at all.
+struct TQuickSolar {
+    bool candidate = false;
+    double jd = 0;
+};
+
+const TQuickSolar& quickSolarEclipse(double k)
 {
-    thread_local TLunationCache<TEclipseFeature, 4> cache;
-    return cache.get(k, [&] { return quickEclipse(36525 * XL::MS_aLon_t2(k2Pi * k)); });
+    thread_local TLunationCache<TQuickSolar, kCachedLunations> cache;
+    return cache.get(k, [&] {
+        const TEclipseFeature q = quickEclipse(36525 * XL::MS_aLon_t2(k2Pi * k));
+        return TQuickSolar{q.lx != "N", q.jd};
+    });
 }
 
-// The global circumstances of the solar eclipse found by the quick test.
-const TEclipseFeature& solarEclipseFeature(double k, double quickJd, TrsGS& gs)
+// What the day's search reads of the global circumstances of the solar
+// eclipse found by the quick test.
+struct TSolarFeature {
+    QString lx;
+    double jd = 0, start = 0, end = 0;
+};
+
+const TSolarFeature& solarEclipseFeature(double k, double quickJd, TrsGS& gs)
 {
-    thread_local TLunationCache<TEclipseFeature, 2> cache;
+    thread_local TLunationCache<TSolarFeature, kCachedLunations> cache;
     return cache.get(k, [&] {
         gs.init(quickJd, 7);
-        return gs.feature(quickJd);
+        const TEclipseFeature e = gs.feature(quickJd);
+        return TSolarFeature{e.lx, e.jd, e.gk3.r, e.gk4.r};
     });
 }
 
@@ -120,14 +138,18 @@ bool mayTouchPenumbra(double t)
 
 const TFullMoon& fullMoon(double k, TysPL& ys)
 {
-    thread_local TLunationCache<TFullMoon, 2> cache;
+    thread_local TLunationCache<TFullMoon, kCachedLunations> cache;
     return cache.get(k, [&] {
         TFullMoon f;
         f.t = 36525 * XL::MS_aLon_t2(k2Pi * k + kPi);
+        // The table first: the Moon's place is needed only where it lists an
+        // eclipse, which clears most full moons without computing it.
+        if (!mayTouchPenumbra(f.t))
+            return f;
         Tmsc m;
         m.calc(f.t, 0, 0, 0);
         const double h = wrap2Pi(m.mHJ - m.sHJ);
-        f.nearNode = h > 2.9670597283903600554 && h < 3.3161255787892259443 && mayTouchPenumbra(f.t);
+        f.nearNode = h > 2.9670597283903600554 && h < 3.3161255787892259443;
         if (f.nearNode) {
             ys.lecMax(f.t);
             std::copy(std::begin(ys.lT), std::end(ys.lT), f.lT);
@@ -168,10 +190,10 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
     const auto [day, d] = askedDay(dateTime, zoneOffset);
     const double k0 = std::floor((d + 8) / kSynodicMonth);
     for (double k = k0 - 1; k <= k0 + 1; ++k) {
-        const TEclipseFeature& q = quickSolarEclipse(k);
-        if (q.lx == "N" || std::fabs(q.jd - d) > 2)
+        const TQuickSolar& q = quickSolarEclipse(k);
+        if (!q.candidate || std::fabs(q.jd - d) > 2)
             continue;
-        const TEclipseFeature& e = solarEclipseFeature(k, q.jd, gs);
+        const TSolarFeature& e = solarEclipseFeature(k, q.jd, gs);
         const double greatest = localJulianDay(e.jd, zoneOffset);
         if (civilDay(greatest) != day)
             continue;
@@ -182,9 +204,9 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
             : c == 'P'              ? TSolarEclipseType::PartialEclipse
             : c == 'A'              ? TSolarEclipseType::AnnularEclipse
                                     : TSolarEclipseType::FullAnnularEclipse;
-        re.StartDateTime = JulianDayToDayNumber(localJulianDay(e.gk3.r, zoneOffset));
+        re.StartDateTime = JulianDayToDayNumber(localJulianDay(e.start, zoneOffset));
         re.DateTime = JulianDayToDayNumber(greatest);
-        re.EndDateTime = JulianDayToDayNumber(localJulianDay(e.gk4.r, zoneOffset));
+        re.EndDateTime = JulianDayToDayNumber(localJulianDay(e.end, zoneOffset));
         re.See = IsSolarEclipseSeen(e.jd + kJ2000);
         return;
     }

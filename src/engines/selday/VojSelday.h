@@ -140,8 +140,21 @@ private:
     void AccBook0Funerals(const TSeldayKeys &K);
     bool Bad(int n) const { return SelGodBad[n]; }
     bool Good(int n) const { return SelGodGood[n]; }
-    bool AnyBad(std::initializer_list<int> No) const { return HaveSelGodBadOr(No); }
-    void Del(std::initializer_list<int> No) { DelUse(-1, No); }
+    // The rules' own forms of HaveSelGodBadOr and DelUse(-1, ...), inline:
+    // the rules call them some hundred times a day with fixed codes.
+    bool AnyBad(std::initializer_list<int> No) const
+    {
+        for (int n : No)
+            if (n >= 0 && n < SelGodBadCount && SelGodBad[n])
+                return true;
+        return false;
+    }
+    void Del(std::initializer_list<int> No)
+    {
+        for (int n : No)
+            if (n >= 0 && n < SelUseCount)
+                SelUse[0][n] = SelUse[1][n] = SelUse[2][n] = false;
+    }
 
     const TSeldayBook *FBook = nullptr;
     // The eclipse calculators of this engine's own moon step.

@@ -1,12 +1,17 @@
 // The engine's own moon step against the date's ephemeris computation, over
 // every day of 1901-2099: the whole day's results must be the same. Too slow
 // for the sanitizer build of CI (about 73,000 days twice), so it is disabled
-// there; run it with --gtest_also_run_disabled_tests.
+// there; run it with --gtest_also_run_disabled_tests. And one engine walking
+// day after day, keeping what it computed, against an engine made afresh for
+// every day on a thread of its own (so nothing a thread kept is reused).
 #include "engines/base/EngineTestEnv.h"
 #include "engines/selday/VojSelday.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,6 +85,55 @@ TEST(SeldayAllDaysTest, DISABLED_OwnMoonStepGivesTheEphemerisDateResults)
     EXPECT_EQ(differ, 0);
     EXPECT_GT(eclipses, 1000);
     std::printf("%d days compared, %d with an eclipse, %d differ\n", days, eclipses, differ);
+}
+
+// A fresh engine on a new thread: nothing computed for another day is kept.
+std::vector<double> FreshDayResults(double Day, int Hour)
+{
+    std::vector<double> out;
+    std::thread([&] {
+        TVojSelday fresh;
+        TWord y, m, d;
+        DecodeDayNumber(Day, y, m, d);
+        SetSolar(*fresh.SeldayDate, y, m, d, Hour);
+        fresh.AccSelday();
+        out = DayResults(fresh);
+    }).join();
+    return out;
+}
+
+TEST(SeldayAllDaysTest, WalkKeepingWhatItComputedGivesEveryDayAsAFreshEngine)
+{
+    EnsureEngineEnv();
+    InitDateModule();
+    // Days with the four moon phases, two solar and two lunar eclipses
+    // (2024-03-25, 04-08, 09-18, 10-02), across month and term changes; then
+    // the same stretches 256 lunations (the days a thread keeps) later, and
+    // the first again, so that every kept lunation is replaced and asked for
+    // once more; each stretch forward and, hour by hour, back.
+    const double lunations256 = std::round(256 * 29.530589);
+    const double a = EncodeDayNumber(2024, 3, 20), b = EncodeDayNumber(2024, 9, 14);
+    const std::vector<double> starts = {a, b, a + lunations256, b + lunations256, a, b};
+    TVojSelday walker;
+    int days = 0, differ = 0, eclipses = 0;
+    for (size_t s = 0; s < starts.size(); ++s)
+        for (int i = 0; i < 24; ++i) {
+            const double day = starts[s] + (s % 2 ? 23 - i : i);
+            const int hour = (i * 7) % 24;
+            TWord y, m, d;
+            DecodeDayNumber(day, y, m, d);
+            SetSolar(*walker.SeldayDate, y, m, d, hour);
+            walker.AccSelday();
+            ++days;
+            eclipses += walker.SeldayDate->SolarEclipse.EclipseType != TSolarEclipseType::None ||
+                        walker.SeldayDate->MoonEclipse.EclipseType != TMoonEclipseType::None;
+            if (DayResults(walker) != FreshDayResults(day, hour) && ++differ <= 10)
+                ADD_FAILURE() << y << "-" << m << "-" << d << " " << hour << "h";
+        }
+    EXPECT_EQ(days, 144);
+    EXPECT_EQ(differ, 0);
+    // The four eclipse days of 2024 are walked twice each.
+    EXPECT_GE(eclipses, 8);
 }
 
 } // namespace
