@@ -77,6 +77,11 @@ inline void WithFolderLang(const QString &Root, const std::function<void(TVojLan
 // Form's translation file as the language manager writes it (in Root).
 inline QByteArray WrittenFile(QObject *Form, const QString &Root)
 {
+    // A sign button shows a plain sign where the installed fonts lack the
+    // designed one; the file holds the designed text, on every machine.
+    for (QAbstractButton *button : Form->findChildren<QAbstractButton *>())
+        if (button->property("SignText").isValid())
+            button->setText(button->property("SignText").toString());
     QString file;
     WithFolderLang(Root, [&](TVojLang &lang) {
         lang.SaveToFile(Form);
