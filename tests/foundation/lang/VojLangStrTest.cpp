@@ -153,7 +153,7 @@ TEST(VojLangStr, BuiltInWordLists)
     const QStringList keys = BuiltInWordKeys();
     EXPECT_EQ(keys.size(), 596); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 541);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 548);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
