@@ -9,6 +9,7 @@
 #include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/main/VojModuleNames.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -163,7 +164,7 @@ void TMpDivinFrame::Show_(bool ShowMsg)
     if (!CoreSoft)
         return;
     const int module = CoreSoft->NowVojSoft;
-    MpButton->setText(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Func")));
+    MpButton->setText(ModuleCaption(module, Translate(QStringLiteral("Func")), CoreSoft->SysOp->LangID));
     // As wide as its text, within what the bar leaves between its buttons.
     MpButton->setFixedWidth(qBound(110, MpButton->fontMetrics().horizontalAdvance(MpButton->text()) + 20, 200));
     CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };

@@ -358,6 +358,9 @@ void TMpFateFrame::ShowMp()
         ShowInputButtons();
     } else {
         MpLayout->hide();
+        // The page of the person shown before never stands for this one,
+        // even while the program runs or when it no longer loads.
+        HtPanel1->clear();
         HtPanel1->show();
         const QString file = CoreSoft->SysOp->UserMp[module];
         if (!file.isEmpty() && QFile::exists(file))

@@ -169,6 +169,13 @@ TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
     context.GroupName = [](int ID) { return ID == 2 ? QStringLiteral("生日") : QString(); };
     TBirItem item = MakeBirItem(row, context);
     EXPECT_EQ(item.Name, "林美玲 (Mei)");
+    // A record saved without a name still reads as one.
+    for (const QString &blank : {QString(), QStringLiteral("  ")}) {
+        TBirData nameless = row;
+        nameless.tName = blank;
+        nameless.tEName.clear();
+        EXPECT_EQ(MakeBirItem(nameless, context).Name, "（無姓名）");
+    }
     EXPECT_EQ(item.Icon, 2); // listed in group 5 through the tag only
     EXPECT_EQ(item.Detail1, "1980 年");
     EXPECT_TRUE(item.Detail2.isEmpty());
