@@ -14,7 +14,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QDir>
 #include <QWidget>
+
+#include "controls/style/VojStyleManager.h"
+#include "core/soft/VojSoft.h"
+#include "support/TestEnv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +75,31 @@ inline QColor Ground(const QImage &Image, QRect Rect)
 struct TText
 {
     QString Where, Text;
-    QColor Colour;
-    QRect Rect; // in the root's coordinates
+    QColor Colour;    // invalid: painted ink, read from the picture
+    QRect Rect;       // in the root's coordinates
 };
+
+// The ink of a painted rectangle: of the pixels that differ from the ground,
+// the one that stands out most, when there are enough of them to be text
+// (a line or a few stray pixels are not). Invalid when there is none.
+inline QColor PaintedInk(const QImage &Image, QRect Rect, const QColor &Ground)
+{
+    Rect &= Image.rect();
+    QColor best;
+    double most = 0;
+    int inked = 0;
+    for (int y = Rect.top(); y <= Rect.bottom(); ++y)
+        for (int x = Rect.left(); x <= Rect.right(); ++x) {
+            const QColor c = QColor::fromRgb(Image.pixel(x, y));
+            const double ratio = Ratio(c, Ground);
+            if (ratio < 1.05)
+                continue;
+            ++inked;
+            if (ratio > most)
+                most = ratio, best = c;
+        }
+    return inked >= 12 ? best : QColor();
+}
 
 // The texts below Root as drawn (Skip: object names left out with all they
 // hold, such as charts measured by their own tests).
@@ -112,8 +145,15 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
                                     : view->palette().color(QPalette::Text);
                 if (const QVariant fore = index.data(Qt::ForegroundRole); fore.isValid())
                     colour = fore.canConvert<QBrush>() ? fore.value<QBrush>().color() : fore.value<QColor>();
-                texts.append({where + QStringLiteral(" row ") + QString::number(row), text, colour,
-                              at.adjusted(1, 1, -1, -1)});
+                const QString rowName = where + QStringLiteral(" row ") + QString::number(row);
+                texts.append({rowName, text, colour, at.adjusted(1, 1, -1, -1)});
+                // What a delegate paints beside and below the text (values,
+                // second lines), quarter by quarter, from the picture.
+                const QRect inner = at.adjusted(2, 2, -2, -3);
+                const int w = inner.width() / 2, h = inner.height() / 2;
+                for (int q = 0; q < 4; ++q)
+                    texts.append({rowName + QStringLiteral(" part ") + QString::number(q + 1), text, QColor(),
+                                  QRect(inner.left() + (q % 2) * w, inner.top() + (q / 2) * h, w, h)});
             }
         }
         for (QObject *child : w->children())
@@ -124,6 +164,50 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
     return texts;
 }
 
+// The text runs of a rich-text page with their colours and grounds: the
+// run's own colour or the panel's text colour, on the run's, the block's,
+// the table cell's or the panel's ground, as the page's styles set them.
+struct TRun
+{
+    QString Text;
+    QColor Ink, Ground;
+};
+
+inline QColor BrushColour(const QBrush &Brush, const QColor &Otherwise)
+{
+    return Brush.style() == Qt::NoBrush ? Otherwise : Brush.color();
+}
+
+inline QList<TRun> PageRuns(const QTextEdit *Panel)
+{
+    QList<TRun> runs;
+    const QTextDocument *doc = Panel->document();
+    const QColor paper = Panel->palette().color(QPalette::Base);
+    const QColor text = Panel->palette().color(QPalette::Text);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QColor ground = paper;
+        QTextCursor at(block);
+        for (QTextFrame *frame = at.currentFrame(); frame; frame = frame->parentFrame())
+            if (auto *table = qobject_cast<QTextTable *>(frame)) {
+                ground = BrushColour(table->cellAt(at).format().background(),
+                                     BrushColour(table->format().background(), ground));
+                break;
+            }
+        ground = BrushColour(block.blockFormat().background(), ground);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.text().trimmed().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat())
+                continue;
+            runs.append({fragment.text(), BrushColour(format.foreground(), text),
+                         BrushColour(format.background(), ground)});
+        }
+    }
+    return runs;
+}
+
 // One line per text below Minimum against its ground.
 inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Minimum = MinimumRatio)
 {
@@ -131,20 +215,69 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
     const QImage picture = Root->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double scale = picture.width() / double(std::max(1, Root->width()));
     QStringList faint;
+    const auto measure = [&](const QString &Where, const QString &Text, const QColor &Colour, const QColor &Ground) {
+        const QColor ink = Over(Colour, Ground);
+        const double ratio = Ratio(ink, Ground);
+        if (ratio < Minimum)
+            faint.append(QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
+                             .arg(Where, Text.left(40), ink.name(), Ground.name())
+                             .arg(ratio, 0, 'f', 2));
+    };
+    for (QTextEdit *panel : Root->findChildren<QTextEdit *>())
+        if (panel->isVisible() && !Skip.contains(panel->objectName()))
+            for (const TRun &run : PageRuns(panel))
+                measure(panel->objectName() + QStringLiteral(" page"), run.Text, run.Ink, run.Ground);
     for (const TText &t : Texts(Root, Skip)) {
         const QRect r(int(t.Rect.x() * scale), int(t.Rect.y() * scale), int(t.Rect.width() * scale),
                       int(t.Rect.height() * scale));
         if (r.width() <= 0 || r.height() <= 0)
             continue;
         const QColor ground = Ground(picture, r);
-        const QColor ink = Over(t.Colour, ground);
-        const double ratio = Ratio(ink, ground);
-        if (ratio < Minimum)
-            faint.append(QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
-                             .arg(t.Where, t.Text.left(40), ink.name(), ground.name())
-                             .arg(ratio, 0, 'f', 2));
+        if (t.Colour.isValid())
+            measure(t.Where, t.Text, t.Colour, ground);
+        else if (const QColor ink = PaintedInk(picture, r, ground); ink.isValid())
+            measure(t.Where, t.Text, ink, ground);
     }
     return faint;
+}
+
+// The two delivered interface styles, dark and light.
+inline const QStringList DeliveredStyles{QStringLiteral("Android"), QStringLiteral("Light")};
+
+// A delivered style in force for a scope: its palette, and the core object's
+// light flag; both as they were afterwards.
+class TDeliveredStyle
+{
+public:
+    explicit TDeliveredStyle(const QString &Name) : palette_(QApplication::palette())
+    {
+        Loaded = TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/") + Name +
+                                                QStringLiteral(".fsf"));
+        if (CoreSoft) {
+            light_ = CoreSoft->IsStyleLight;
+            CoreSoft->IsStyleLight = Name == QLatin1String("Light");
+        }
+    }
+    ~TDeliveredStyle()
+    {
+        QApplication::setPalette(palette_);
+        if (CoreSoft)
+            CoreSoft->IsStyleLight = light_;
+    }
+    bool Loaded = false;
+
+private:
+    QPalette palette_;
+    bool light_ = true;
+};
+
+// Saves a picture of Widget as /work/pictures/h71/<Name>.png for a person to
+// look at.
+inline void SavePicture(QWidget *Widget, const QString &Name)
+{
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral("/work/pictures/h71"));
+    Widget->grab().save(QStringLiteral("/work/pictures/h71/%1.png").arg(Name));
 }
 
 } // namespace contrastwalk

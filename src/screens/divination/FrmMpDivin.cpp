@@ -9,6 +9,7 @@
 #include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/html/VojPagePanel.h"
 #include "shell/main/VojModuleNames.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
@@ -90,6 +91,7 @@ TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
     MpInvertEffect->setEnabled(false);
     MpLayout->setGraphicsEffect(MpInvertEffect);
     HtPanel1 = new QTextBrowser(DialogPanel);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
     HtPanel1->hide();

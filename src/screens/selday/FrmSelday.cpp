@@ -1,5 +1,6 @@
 #include "screens/selday/FrmSelday.h"
 
+#include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -96,6 +97,7 @@ TSeldayFrame::TSeldayFrame(QWidget *AOwner)
     for (QPushButton *b : {HourButton, TodayButton, DecDayButton, IncDayButton})
         row->addWidget(b);
     HtPanel1 = new QTextBrowser(DialogPanel);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->document()->setDefaultStyleSheet(SeldayPageStyleSheet());
     HtPanel1->setSearchPaths({ImageFolder()});

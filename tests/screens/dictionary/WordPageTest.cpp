@@ -1,6 +1,8 @@
 // The character page: its rows and their values, editing in place, OK and
 // Cancel through the list that opened it, and the links of the Kangxi page.
 #include "DictionaryFixture.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 
 #include "screens/dictionary/FrmWord.h"
 #include "screens/dictionary/FrmWordList.h"
@@ -102,6 +104,35 @@ TEST(WordOpItemsTest, MappingRoundTripsEveryColumn)
     EXPECT_EQ(rows[8]->Detail(), QStringLiteral("不用"));
     EXPECT_TRUE(rows[1]->IsHeader());
     EXPECT_EQ(rows[1]->Detail(), QString());
+}
+
+TEST_F(DictionaryTest, TheCharacterPageReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        for (const QString &style : contrastwalk::DeliveredStyles) {
+            const contrastwalk::TDeliveredStyle delivered(style);
+            ASSERT_TRUE(delivered.Loaded);
+            TWordListFrame list;
+            list.ShowFrame(QString(), [](QObject *) {});
+            list.WordFrameShow(QString(), Chen);
+            TWordFrame &page = *list.WordFrame.Frame();
+            const QString name = QStringLiteral("dictionary-%1-%2").arg(style, english ? "en" : "tw");
+            for (const int tab : {0, 1}) {
+                page.WordTabControl->setCurrentIndex(tab);
+                for (const QString &line : contrastwalk::Faint(&page))
+                    faint << name + QStringLiteral(": ") + line;
+                contrastwalk::SavePicture(&page, name + (tab ? QStringLiteral("-kangxi") : QString()));
+            }
+        }
+    }
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(DictionaryTest, PageShowsTheRecordAndOkWritesTheMappedRow)

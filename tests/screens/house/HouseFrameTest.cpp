@@ -4,6 +4,8 @@
 // trigram lists, palace taps, storing a new house under a picked person and
 // in place, the memo columns and the close question.
 #include "screens/personal/PersonalFixture.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 
 #include "screens/divination/VojCastPicker.h"
 #include "screens/house/FrmHouse.h"
@@ -204,6 +206,38 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
         WaitForRelease();
     }
     EXPECT_EQ(closes, 34);
+}
+
+TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        for (const QString &style : contrastwalk::DeliveredStyles) {
+            const contrastwalk::TDeliveredStyle delivered(style);
+            ASSERT_TRUE(delivered.Loaded);
+            frame = std::make_unique<THouseFrame>();
+            frame->resize(420, 760);
+            frame->show();
+            Open(10, 0);
+            QTest::qWait(50);
+            // The plate's face is white whatever the style: its rings' inks
+            // are dark.
+            auto *luopan = frame->findChild<TVojMpHouseO *>();
+            ASSERT_NE(luopan, nullptr);
+            EXPECT_EQ(luopan->Color(), 0xFFFFFFFFu);
+            const QString name = QStringLiteral("luopan-%1-%2").arg(style, english ? "en" : "tw");
+            for (const QString &line : contrastwalk::Faint(frame.get()))
+                faint << name + QStringLiteral(": ") + line;
+            contrastwalk::SavePicture(frame.get(), name);
+        }
+    }
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(HouseFrameTest, ARefreshKeepsTheLuopanFillingTheChartArea)

@@ -4,6 +4,8 @@
 // page beside the results or under the drawer, the introduction over the
 // people tab and the compass as seat entry.
 #include "screens/personal/PersonalFixture.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 
 #include "screens/house/FrmCompass.h"
 #include "screens/selday/FrmSelday.h"
@@ -155,6 +157,33 @@ TEST_F(SeldayFindScreenTest, ListsSummariesAndTheSnapshot)
     Picture(&frame, QStringLiteral("SeldayFindConditions"));
     frame.SeldayTabControl->setCurrentIndex(1);
     Picture(&frame, QStringLiteral("SeldayFindPeople"));
+}
+
+TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
+{
+    QStringList faint;
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        for (const QString &style : contrastwalk::DeliveredStyles) {
+            const contrastwalk::TDeliveredStyle delivered(style);
+            ASSERT_TRUE(delivered.Loaded);
+            TSeldayFindFrame frame(form.get());
+            frame.ShowFrame(QString(), [](QObject *) {});
+            Size(frame, 420, 760);
+            RunWithPerson(frame);
+            ASSERT_TRUE(WaitRun(frame));
+            const QString name = QStringLiteral("dateSearch-%1-%2").arg(style, english ? "en" : "tw");
+            for (const QString &line : contrastwalk::Faint(&frame))
+                faint << name + QStringLiteral(": ") + line;
+            contrastwalk::SavePicture(&frame, name);
+        }
+    }
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPage)

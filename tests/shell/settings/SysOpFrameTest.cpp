@@ -232,8 +232,6 @@ TEST_F(SysOpFrameTest, EveryPageReadsInBothDeliveredStylesAndLanguages)
     CollectOpPages(SysOpStr(), 0, pages, seen);
     NowProDataDG = NowProDataID = -1;
     ASSERT_GT(pages.size(), 40);
-    const QPalette before = QApplication::palette();
-    const bool light = soft->IsStyleLight;
     QStringList faint;
     for (const bool english : {false, true}) {
         std::unique_ptr<englishforms::TEnglishScope> scope;
@@ -241,26 +239,21 @@ TEST_F(SysOpFrameTest, EveryPageReadsInBothDeliveredStylesAndLanguages)
             scope = std::make_unique<englishforms::TEnglishScope>();
             GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
         }
-        for (const char *style : {"Android", "Light"}) {
-            ASSERT_TRUE(TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/%1.fsf").arg(QLatin1String(style))));
-            soft->IsStyleLight = QLatin1String(style) == QLatin1String("Light");
+        for (const QString &style : contrastwalk::DeliveredStyles) {
+            const contrastwalk::TDeliveredStyle scope(style);
+            ASSERT_TRUE(scope.Loaded) << style.toStdString();
             for (const auto &[module, text] : pages) {
                 page = std::make_unique<TSysOpFrame>();
                 page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
-                const QString where = QStringLiteral("%1 %2 page %3: ").arg(QLatin1String(style), english ? "en" : "tw")
-                                          .arg(page->Item(0).Text);
+                const QString lang = english ? QStringLiteral("en") : QStringLiteral("tw");
+                const QString where = QStringLiteral("%1 %2 page %3: ").arg(style, lang, page->Item(0).Text);
                 for (const QString &line : contrastwalk::Faint(page.get()))
                     faint.append(where + line);
-                if (module == 0) {
-                    QDir().mkpath(QStringLiteral("/work/pictures/h71"));
-                    page->grab().save(QStringLiteral("/work/pictures/h71/settings-%1-%2.png")
-                                          .arg(QLatin1String(style), english ? "en" : "tw"));
-                }
+                if (module == 0)
+                    contrastwalk::SavePicture(page.get(), QStringLiteral("settings-%1-%2").arg(style, lang));
             }
         }
     }
-    QApplication::setPalette(before);
-    soft->IsStyleLight = light;
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 60));
 }
