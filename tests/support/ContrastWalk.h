@@ -24,7 +24,9 @@
 #include <QWidget>
 
 #include "controls/style/VojStyleManager.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "support/EnglishForms.h"
 #include "support/TestEnv.h"
 
 #include <algorithm>
@@ -270,6 +272,30 @@ private:
     QPalette palette_;
     bool light_ = true;
 };
+
+// Runs Show once in each delivered style, in Chinese and then in English
+// (the delivered English files, and the core object's language), with the
+// name "<style>-<tw|en>" for its pictures and messages.
+inline void ForEachStyleAndLanguage(const std::function<void(const QString &Name)> &Show)
+{
+    const int lang = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : LangTW;
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        if (CoreSoft && CoreSoft->SysOp)
+            CoreSoft->SysOp->LangID = english ? LangEN : LangTW;
+        for (const QString &style : DeliveredStyles) {
+            const TDeliveredStyle delivered(style);
+            EXPECT_TRUE(delivered.Loaded) << style.toStdString();
+            Show(style + (english ? QStringLiteral("-en") : QStringLiteral("-tw")));
+        }
+    }
+    if (CoreSoft && CoreSoft->SysOp)
+        CoreSoft->SysOp->LangID = lang;
+}
 
 // Saves a picture of Widget as /work/pictures/h71/<Name>.png for a person to
 // look at.

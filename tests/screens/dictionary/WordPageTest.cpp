@@ -109,28 +109,18 @@ TEST(WordOpItemsTest, MappingRoundTripsEveryColumn)
 TEST_F(DictionaryTest, TheCharacterPageReadsInBothStylesAndLanguages)
 {
     QStringList faint;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        TWordListFrame list;
+        list.ShowFrame(QString(), [](QObject *) {});
+        list.WordFrameShow(QString(), Chen);
+        TWordFrame &page = *list.WordFrame.Frame();
+        for (const int tab : {0, 1}) {
+            page.WordTabControl->setCurrentIndex(tab);
+            for (const QString &line : contrastwalk::Faint(&page))
+                faint << Tag + QStringLiteral(": ") + line;
+            contrastwalk::SavePicture(&page, QStringLiteral("dictionary-") + Tag + (tab ? "-kangxi" : ""));
         }
-        for (const QString &style : contrastwalk::DeliveredStyles) {
-            const contrastwalk::TDeliveredStyle delivered(style);
-            ASSERT_TRUE(delivered.Loaded);
-            TWordListFrame list;
-            list.ShowFrame(QString(), [](QObject *) {});
-            list.WordFrameShow(QString(), Chen);
-            TWordFrame &page = *list.WordFrame.Frame();
-            const QString name = QStringLiteral("dictionary-%1-%2").arg(style, english ? "en" : "tw");
-            for (const int tab : {0, 1}) {
-                page.WordTabControl->setCurrentIndex(tab);
-                for (const QString &line : contrastwalk::Faint(&page))
-                    faint << name + QStringLiteral(": ") + line;
-                contrastwalk::SavePicture(&page, name + (tab ? QStringLiteral("-kangxi") : QString()));
-            }
-        }
-    }
+    });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }

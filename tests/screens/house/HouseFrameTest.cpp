@@ -211,31 +211,21 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
 TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
 {
     QStringList faint;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        for (const QString &style : contrastwalk::DeliveredStyles) {
-            const contrastwalk::TDeliveredStyle delivered(style);
-            ASSERT_TRUE(delivered.Loaded);
-            frame = std::make_unique<THouseFrame>();
-            frame->resize(420, 760);
-            frame->show();
-            Open(10, 0);
-            QTest::qWait(50);
-            // The plate's face is white whatever the style: its rings' inks
-            // are dark.
-            auto *luopan = frame->findChild<TVojMpHouseO *>();
-            ASSERT_NE(luopan, nullptr);
-            EXPECT_EQ(luopan->Color(), 0xFFFFFFFFu);
-            const QString name = QStringLiteral("luopan-%1-%2").arg(style, english ? "en" : "tw");
-            for (const QString &line : contrastwalk::Faint(frame.get()))
-                faint << name + QStringLiteral(": ") + line;
-            contrastwalk::SavePicture(frame.get(), name);
-        }
-    }
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<THouseFrame>();
+        frame->resize(420, 760);
+        frame->show();
+        Open(10, 0);
+        QTest::qWait(50);
+        // The plate's face is white whatever the style: its rings' inks are
+        // dark.
+        auto *luopan = frame->findChild<TVojMpHouseO *>();
+        ASSERT_NE(luopan, nullptr);
+        EXPECT_EQ(luopan->Color(), 0xFFFFFFFFu);
+        for (const QString &line : contrastwalk::Faint(frame.get()))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(frame.get(), QStringLiteral("luopan-") + Tag);
+    });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }

@@ -175,26 +175,14 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
         AddPerson(i == 3 ? QString() : QStringLiteral("陳大文%1").arg(i), 2 + i % 2, 1960 + 9 * i, 1 + i, 3 + i, i % 2);
     soft->SysOp->LastBirGroup = 1;
     QStringList faint;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        soft->SysOp->LangID = english ? LangEN : LangTW;
-        for (const QString &style : contrastwalk::DeliveredStyles) {
-            const contrastwalk::TDeliveredStyle delivered(style);
-            ASSERT_TRUE(delivered.Loaded);
-            browser = std::make_unique<TBirDBFrame>(form.get());
-            ShowBrowser();
-            QTest::qWait(30);
-            const QString name = QStringLiteral("browser-%1-%2").arg(style, english ? "en" : "tw");
-            for (const QString &line : contrastwalk::Faint(form.get()))
-                faint << name + QStringLiteral(": ") + line;
-            contrastwalk::SavePicture(form.get(), name);
-        }
-    }
-    soft->SysOp->LangID = LangTW;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        QTest::qWait(30);
+        for (const QString &line : contrastwalk::Faint(form.get()))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
+    });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }
 

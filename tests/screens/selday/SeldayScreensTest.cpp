@@ -220,25 +220,15 @@ TEST_F(SeldayScreensTest, TheSearchsCheckAndNoticeOnThePage)
 TEST_F(SeldayScreensTest, TheDayPageReadsInBothStylesAndLanguages)
 {
     QStringList faint;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        for (const QString &style : contrastwalk::DeliveredStyles) {
-            const contrastwalk::TDeliveredStyle delivered(style);
-            ASSERT_TRUE(delivered.Loaded);
-            TSeldayFrame frame;
-            frame.resize(420, 760);
-            frame.show();
-            frame.ShowFrame(QString(), [](QObject *) {});
-            const QString name = QStringLiteral("dayPage-%1-%2").arg(style, english ? "en" : "tw");
-            for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("DateHost")}))
-                faint << name + QStringLiteral(": ") + line;
-            contrastwalk::SavePicture(&frame, name);
-        }
-    }
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        TSeldayFrame frame;
+        frame.resize(420, 760);
+        frame.show();
+        frame.ShowFrame(QString(), [](QObject *) {});
+        for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("DateHost")}))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(&frame, QStringLiteral("dayPage-") + Tag);
+    });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }

@@ -162,26 +162,16 @@ TEST_F(SeldayFindScreenTest, ListsSummariesAndTheSnapshot)
 TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
 {
     QStringList faint;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        for (const QString &style : contrastwalk::DeliveredStyles) {
-            const contrastwalk::TDeliveredStyle delivered(style);
-            ASSERT_TRUE(delivered.Loaded);
-            TSeldayFindFrame frame(form.get());
-            frame.ShowFrame(QString(), [](QObject *) {});
-            Size(frame, 420, 760);
-            RunWithPerson(frame);
-            ASSERT_TRUE(WaitRun(frame));
-            const QString name = QStringLiteral("dateSearch-%1-%2").arg(style, english ? "en" : "tw");
-            for (const QString &line : contrastwalk::Faint(&frame))
-                faint << name + QStringLiteral(": ") + line;
-            contrastwalk::SavePicture(&frame, name);
-        }
-    }
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        TSeldayFindFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {});
+        Size(frame, 420, 760);
+        RunWithPerson(frame);
+        ASSERT_TRUE(WaitRun(frame));
+        for (const QString &line : contrastwalk::Faint(&frame))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(&frame, QStringLiteral("dateSearch-") + Tag);
+    });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }

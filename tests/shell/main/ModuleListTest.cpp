@@ -11,6 +11,7 @@
 #include "foundation/lang/VojConsts.h"
 
 #include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -233,27 +233,17 @@ TEST_F(SysOpFrameTest, EveryPageReadsInBothDeliveredStylesAndLanguages)
     NowProDataDG = NowProDataID = -1;
     ASSERT_GT(pages.size(), 40);
     QStringList faint;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        for (const auto &[module, text] : pages) {
+            page = std::make_unique<TSysOpFrame>();
+            page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
+            const QString where = QStringLiteral("%1 page %2: ").arg(Tag, page->Item(0).Text);
+            for (const QString &line : contrastwalk::Faint(page.get()))
+                faint.append(where + line);
+            if (module == 0)
+                contrastwalk::SavePicture(page.get(), QStringLiteral("settings-") + Tag);
         }
-        for (const QString &style : contrastwalk::DeliveredStyles) {
-            const contrastwalk::TDeliveredStyle scope(style);
-            ASSERT_TRUE(scope.Loaded) << style.toStdString();
-            for (const auto &[module, text] : pages) {
-                page = std::make_unique<TSysOpFrame>();
-                page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
-                const QString lang = english ? QStringLiteral("en") : QStringLiteral("tw");
-                const QString where = QStringLiteral("%1 %2 page %3: ").arg(style, lang, page->Item(0).Text);
-                for (const QString &line : contrastwalk::Faint(page.get()))
-                    faint.append(where + line);
-                if (module == 0)
-                    contrastwalk::SavePicture(page.get(), QStringLiteral("settings-%1-%2").arg(style, lang));
-            }
-        }
-    }
+    });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 60));
 }
