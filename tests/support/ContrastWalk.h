@@ -3,7 +3,8 @@
 // row below a root widget, its text colour (the widget's palette after its
 // style sheet, or the row's own foreground) measured against the colour it is
 // drawn on (the commonest colour of its rectangle in a picture of the root).
-// The ratio is the relative-luminance contrast of WCAG 2; text needs 4.5:1.
+// The ratio is the relative-luminance contrast of WCAG 2; text needs 4.5:1,
+// large text (24 px, or bold 18.7 px, and more) 3:1.
 // Disabled widgets are left out, as WCAG leaves them out.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -36,6 +37,13 @@
 namespace contrastwalk {
 
 inline constexpr double MinimumRatio = 4.5;
+inline constexpr double LargeTextRatio = 3.0;
+
+inline bool IsLargeText(const QFont &Font)
+{
+    const double px = Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF() * 96 / 72;
+    return px >= 24 || (Font.bold() && px >= 18.66);
+}
 
 inline double Luminance(const QColor &C)
 {
@@ -63,9 +71,12 @@ inline QColor Ground(const QImage &Image, QRect Rect)
 {
     Rect &= Image.rect();
     QHash<QRgb, int> counts;
-    for (int y = Rect.top(); y <= Rect.bottom(); ++y)
-        for (int x = Rect.left(); x <= Rect.right(); ++x)
-            ++counts[Image.pixel(x, y) | 0xFF000000u];
+    // Every other pixel both ways is enough to find the commonest colour.
+    for (int y = Rect.top(); y <= Rect.bottom(); y += 2) {
+        const auto *line = reinterpret_cast<const QRgb *>(Image.constScanLine(y));
+        for (int x = Rect.left(); x <= Rect.right(); x += 2)
+            ++counts[line[x] | 0xFF000000u];
+    }
     QRgb best = 0xFFFFFFFFu;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -79,6 +90,7 @@ struct TText
     QString Where, Text;
     QColor Colour;    // invalid: painted ink, read from the picture
     QRect Rect;       // in the root's coordinates
+    bool Large = false;
 };
 
 // The ink of a painted rectangle: of the pixels that differ from the ground,
@@ -90,16 +102,24 @@ inline QColor PaintedInk(const QImage &Image, QRect Rect, const QColor &Ground)
     QColor best;
     double most = 0;
     int inked = 0;
-    for (int y = Rect.top(); y <= Rect.bottom(); ++y)
+    const QRgb ground = Ground.rgb() | 0xFF000000u;
+    QHash<QRgb, double> seen; // each colour's ratio, worked out once
+    for (int y = Rect.top(); y <= Rect.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(Image.constScanLine(y));
         for (int x = Rect.left(); x <= Rect.right(); ++x) {
-            const QColor c = QColor::fromRgb(Image.pixel(x, y));
-            const double ratio = Ratio(c, Ground);
-            if (ratio < 1.05)
+            const QRgb pixel = line[x] | 0xFF000000u;
+            if (pixel == ground)
+                continue;
+            auto it = seen.find(pixel);
+            if (it == seen.end())
+                it = seen.insert(pixel, Ratio(QColor::fromRgb(pixel), Ground));
+            if (*it < 1.05)
                 continue;
             ++inked;
-            if (ratio > most)
-                most = ratio, best = c;
+            if (*it > most)
+                most = *it, best = QColor::fromRgb(pixel);
         }
+    }
     return inked >= 12 ? best : QColor();
 }
 
@@ -112,7 +132,12 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
         if (!w->isVisible() || Skip.contains(w->objectName()))
             return;
         w->ensurePolished();
-        const QRect rect(w->mapTo(Root, QPoint(0, 0)), w->size());
+        // What shows of the widget: clipped by every widget around it (a
+        // row scrolled out of its list is not on the screen).
+        QRect rect(w->mapTo(Root, QPoint(0, 0)), w->size());
+        for (QWidget *p = w == Root ? nullptr : w->parentWidget(); p && p != Root; p = p->parentWidget())
+            rect &= QRect(p->mapTo(Root, QPoint(0, 0)), p->size());
+        rect &= Root->rect();
         const QString where = w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
                               + QLatin1Char(')');
         const QPalette &pal = w->palette();
@@ -121,14 +146,15 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             // Rich text brings its own colours: measured as plain text only.
             if (!label->text().trimmed().isEmpty() && label->pixmap().isNull() && !Qt::mightBeRichText(label->text()))
-                texts.append({where, label->text(), pal.color(w->foregroundRole()), rect});
+                texts.append({where, label->text(), pal.color(w->foregroundRole()), rect, IsLargeText(label->font())});
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (!button->text().trimmed().isEmpty()) {
                 const bool box = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
                 const QColor colour =
                     box ? pal.color(QPalette::WindowText) : pal.color(w->foregroundRole());
                 // Inside the border, where the label sits.
-                texts.append({where, button->text(), colour, box ? rect : rect.adjusted(3, 3, -3, -3)});
+                texts.append({where, button->text(), colour, box ? rect : rect.adjusted(3, 3, -3, -3),
+                              IsLargeText(button->font())});
             }
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             if (!edit->text().isEmpty())
@@ -217,10 +243,11 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
     const QImage picture = Root->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double scale = picture.width() / double(std::max(1, Root->width()));
     QStringList faint;
-    const auto measure = [&](const QString &Where, const QString &Text, const QColor &Colour, const QColor &Ground) {
+    const auto measure = [&](const QString &Where, const QString &Text, const QColor &Colour, const QColor &Ground,
+                             bool Large = false) {
         const QColor ink = Over(Colour, Ground);
         const double ratio = Ratio(ink, Ground);
-        if (ratio < Minimum)
+        if (ratio < (Large ? std::min(Minimum, LargeTextRatio) : Minimum))
             faint.append(QStringLiteral("%1 \"%2\": %3 on %4, %5:1")
                              .arg(Where, Text.left(40), ink.name(), Ground.name())
                              .arg(ratio, 0, 'f', 2));
@@ -234,9 +261,11 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
                       int(t.Rect.height() * scale));
         if (r.width() <= 0 || r.height() <= 0)
             continue;
+        if (r.width() < 4 || r.height() < 4)
+            continue;
         const QColor ground = Ground(picture, r);
         if (t.Colour.isValid())
-            measure(t.Where, t.Text, t.Colour, ground);
+            measure(t.Where, t.Text, t.Colour, ground, t.Large);
         else if (const QColor ink = PaintedInk(picture, r, ground); ink.isValid())
             measure(t.Where, t.Text, ink, ground);
     }

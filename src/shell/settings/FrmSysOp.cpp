@@ -167,8 +167,10 @@ TOpRowWidget *TSysOpFrame::RowWidget(int Row) const
 
 void TSysOpFrame::OpToForm()
 {
-    // Blue on a light list, yellow on a dark one: what the list shows decides.
-    const bool light = OpListView->palette().color(QPalette::Base).lightness() >= 128;
+    // Blue on a light list, yellow on a dark one: the interface style
+    // decides, as it decides the list's ground (the list's palette may still
+    // be the platform's).
+    const bool light = InterfaceStyleLight().value_or(OpListView->palette().color(QPalette::Base).lightness() >= 128);
     const std::uint32_t detailColor = light ? 0xFF0000FF : 0xFFFFFF00;
     for (int row = 0; row < int(OpList.Items.size()); ++row) {
         TOpItem &op = OpList.Items[size_t(row)];
