@@ -74,7 +74,7 @@ namespace {
 // dark one, so that the marks stand out in either style.
 QString CancelColour()
 {
-    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#D00000") : QStringLiteral("#FFB3B3");
+    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#D00000") : QStringLiteral("#FFE6E6");
 }
 QString OkColour()
 {

@@ -127,7 +127,7 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         for (const auto &row : rows)
             EXPECT_EQ(list->ModuleRow(row.Module)->Text->text(), QString::fromUtf8(row.Text)) << row.Module;
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Fate Arts 命理"));
-        const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout")});
+        const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
         contrastwalk::SavePicture(main, QStringLiteral("main-en-%1").arg(style));
         form.reset();

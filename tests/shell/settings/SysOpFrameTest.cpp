@@ -148,8 +148,9 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     englishforms::TEnglishScope english;
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     ShowTop();
+    // The section's own name, as the caption shows it in English.
     const QStringList own{Detail(page.get(), QStringLiteral("MpOpSectName")), Detail(page.get(), QStringLiteral("MpTitle")),
-                          soft->SysOp->MpOpSectShow()};
+                          soft->SysOp->MpOpSectShow(), soft->SysOp->WithMpOpSect(QString()) + QLatin1Char(')')};
     QStringList han = englishforms::HanTexts(page.get());
     han.removeIf([&own](const QString &Line) {
         return std::any_of(own.begin(), own.end(),
@@ -180,7 +181,8 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     NowProDataDG = NowProDataID = -1;
     ASSERT_GT(pages.size(), 40);
     const QStringList terms = englishforms::OpPageTerms();
-    const QStringList own{soft->SysOp->MpOpSectName, soft->SysOp->MpTitle, soft->SysOp->MpOpSectShow()};
+    const QStringList own{soft->SysOp->MpOpSectName, soft->SysOp->MpTitle, soft->SysOp->MpOpSectShow(),
+                          soft->SysOp->WithMpOpSect(QString()) + QLatin1Char(')')};
     const auto chinese = [&terms, &own](QString Text) {
         for (const QString &mine : own)
             if (!mine.isEmpty() && Text.endsWith(mine))
