@@ -97,10 +97,11 @@ TEST_F(BirListTest, NameOrderGoesByStrokesOfTheFirstCharacter)
     AddPerson("", 2);
     soft->SysOp->LastBirGroup = 2;
     ShowBrowser();
-    EXPECT_EQ(ListedNames(), (QStringList{"", "Adam", "Zoe", "丁一", "王小明"}));
+    // The nameless record sorts first and reads "(no name)".
+    EXPECT_EQ(ListedNames(), (QStringList{"（無姓名）", "Adam", "Zoe", "丁一", "王小明"}));
     soft->SysOp->LastBirOrderBy = int(TBirOrderBy::Name_DESC);
     browser->BirGroupTreeViewChange();
-    EXPECT_EQ(ListedNames(), (QStringList{"王小明", "丁一", "Zoe", "Adam", ""}));
+    EXPECT_EQ(ListedNames(), (QStringList{"王小明", "丁一", "Zoe", "Adam", "（無姓名）"}));
 }
 
 TEST_F(BirListTest, BirthdayWindowAcrossTheYearsEndHasTwoRangesNoLimitAndARedLabel)
