@@ -56,6 +56,9 @@ struct TPlanet
 };
 
 inline constexpr int PlanetCount = 20;
+// The years a date may take; SetVojDate holds a year to them.
+inline constexpr int VojDateMinYear = 1;
+inline constexpr int VojDateMaxYear = 3000;
 inline constexpr int HouseCount = 13;
 // The house-system letters of the ephemeris library, indexed by HouseSys.
 inline constexpr char HouseSystemLetters[] = "PKORCEVXHTMBGUW";

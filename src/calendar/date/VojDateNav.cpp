@@ -16,7 +16,7 @@ constexpr double LastNavigableDay = 1095668; // 1 November 3000
 double TVojDate::SetVojDate(int DateType1, int Year1, int Month1, int Day1, int Hour1, int Min1, int Sec1,
                             int EMonth1)
 {
-    const auto y = static_cast<TWord>(std::clamp(Year1, 1, 3000));
+    const auto y = static_cast<TWord>(std::clamp(Year1, VojDateMinYear, VojDateMaxYear));
     const auto m = static_cast<TWord>(std::clamp(Month1, 1, 12));
     const auto d = static_cast<TWord>(std::clamp(Day1, 1, 31));
     if (DateType1 != 0) {

@@ -56,6 +56,9 @@ void TVojMpHouseO::InitHouse()
     SetOutLayerSize(0);
     SetBoardSize(1);
     SetBoardColor(0);
+    // The rings' texts are the printed plate's dark inks: they stand on a
+    // white face, not on whatever the screen's style puts behind the chart.
+    SetColor(0xFFFFFFFF);
     SetCenterMode(TCenterMode::None);
     OnCenterDraw = nullptr;
     if (!VojSoft_ || !VojSoft_->VojHouse)

@@ -95,7 +95,10 @@ void SetItemTag(QTreeWidgetItem *Item, int Tag) { Item->setData(0, TreeItemTagRo
 TVojTreeViewItem *CreateVojItem(QTreeWidget *Tree)
 {
     auto *item = new TVojTreeViewItem();
-    DoItemApplyStyleLookup(item);
+    // Black text belongs to the light tree; on a dark one the tree's own
+    // text colour reads.
+    if (!Tree || Tree->palette().color(QPalette::Base).lightness() >= 128)
+        DoItemApplyStyleLookup(item);
     item->setData(0, TreeRowFrameColorRole, TreeFrameGreen);
     EnsureFrameDelegate(Tree);
     return item;

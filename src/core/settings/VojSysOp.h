@@ -125,6 +125,10 @@ public:
 
     // Section captions: "#<n>:<name>".
     QString MpOpSectShow() const;
+    // Caption followed by the current section's caption: run together in
+    // Chinese and Japanese ("八字參數#1:參數"), set apart in brackets in
+    // English ("Settings (#1: Settings)").
+    QString WithMpOpSect(const QString &Caption) const;
     QStringList MpOpSectItemAry() const;
     std::vector<bool> MpOpSectItemSel() const;
 

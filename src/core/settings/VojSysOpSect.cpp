@@ -2,6 +2,7 @@
 #include "core/settings/VojSysOp.h"
 
 #include "core/settings/VojSettingsText.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
 
@@ -58,6 +59,14 @@ QString ShortSectName(const QString &Name)
 QString TSysOp::MpOpSectShow() const
 {
     return SectCaption(MpOpSectSrn, ShortSectName(MpOpSectName));
+}
+
+QString TSysOp::WithMpOpSect(const QString &Caption) const
+{
+    if (LangID != LangEN)
+        return Caption + MpOpSectShow();
+    const QString section = QStringLiteral("#%1: ").arg(MpOpSectSrn + 1) + ShortSectName(MpOpSectName);
+    return Caption.isEmpty() ? section : Caption + QStringLiteral(" (") + section + QLatin1Char(')');
 }
 
 QStringList TSysOp::MpOpSectItemAry() const

@@ -569,6 +569,10 @@ constexpr WordRow Rows[] = {
     {"DocRefMsg", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上解說內容僅供參考。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上の解説は参考用です。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ The reading above is for reference only.</p>'"},
     // The interface's own texts beyond the delivered list.
     {"NoSite", "此功能需要網站，但尚未設定。請在使用者資料夾的 \"Deploy.ini\"（%s）加入：%s", "この機能にはウェブサイトが必要ですが、設定されていません。ユーザーフォルダーの \"Deploy.ini\"（%s）に次を追加してください：%s", "This feature needs a web site, and none is configured. Add to \"Deploy.ini\" in the user folder (%s): %s"},
+    {"NoModuleScript", "此模組尚未安裝解析程式。請用「%1」下載。", "このモジュールには解析プログラムがまだインストールされていません。「%1」でダウンロードしてください。", "No reading program is installed for this module. Use \"%1\" to download one."},
+    {"BirNoName", "（無姓名）", "（名前なし）", "(no name)"},
+    {"YearRange", "年份須在 %1 至 %2 之間！", "年は %1 から %2 の間で入力してください！", "The year must be between %1 and %2!"},
+    {"NameLength", "%1/%2 字", "%1/%2 字", "%1/%2 characters"},
     {"NoWriteFile", "無法寫入檔案 %s！", "ファイル %s を書き込めません！", "Unable to write the file %s!"},
     {"FileSavedAt", "檔案已存於 %s", "ファイルを %s に保存しました", "The file was saved as %s"},
     {"SurName1", "單姓", "単姓", "Single surname"},

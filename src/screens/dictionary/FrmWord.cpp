@@ -3,6 +3,7 @@
 #include "screens/dictionary/VojDictText.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 
 #include "core/db/VojDBSoft.h"
@@ -63,16 +64,20 @@ public:
         const QPalette &pal = Option.palette;
         const bool header = !(Index.flags() & Qt::ItemIsSelectable);
         const bool selected = Option.state & QStyle::State_Selected;
-        Painter->fillRect(r, header ? pal.color(QPalette::Mid) : selected ? pal.color(QPalette::Highlight)
-                                                                           : pal.color(QPalette::Base));
+        // Headers in the style's button colours; values in a blue that reads
+        // on the list's ground, dark on a light list and light on a dark one.
+        Painter->fillRect(r, header ? pal.color(QPalette::Button) : selected ? pal.color(QPalette::Highlight)
+                                                                              : pal.color(QPalette::Base));
         QFont font = Option.font;
         font.setBold(header);
         Painter->setFont(font);
-        Painter->setPen(header ? pal.color(QPalette::BrightText) : pal.color(QPalette::Text));
+        Painter->setPen(header ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Text));
         const QRect text = r.adjusted(10, 0, -10, 0);
         Painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, Index.data().toString());
         if (!header) {
-            Painter->setPen(selected ? pal.color(QPalette::HighlightedText) : QColor(0xFF0000C0));
+            const bool lightList = pal.color(QPalette::Base).lightness() >= 128;
+            Painter->setPen(selected ? pal.color(QPalette::HighlightedText)
+                                     : QColor(lightList ? 0xFF0000C0 : 0xFF8AB4FF));
             Painter->drawText(text, Qt::AlignVCenter | Qt::AlignRight, Index.data(DetailRole).toString());
             Painter->setPen(pal.color(QPalette::Midlight));
             Painter->drawLine(r.bottomLeft(), r.bottomRight());
@@ -119,6 +124,7 @@ TWordFrame::TWordFrame(QWidget *AOwner)
     wordLayout->setContentsMargins(0, 0, 0, 0);
     wordLayout->addWidget(OpListView);
     HtPanel1 = new QTextBrowser(KangXiTab);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->setOpenLinks(false);
     HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));

@@ -11,6 +11,8 @@
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/personal/VojRemindOverlay.h"
 
+#include "shell/html/VojPagePanel.h"
+#include "shell/main/VojModuleNames.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -91,6 +93,7 @@ TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
     MpInvertEffect->setEnabled(false);
     MpLayout->setGraphicsEffect(MpInvertEffect);
     HtPanel1 = new QTextBrowser(DialogPanel);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
     HtPanel1->hide();
@@ -165,7 +168,7 @@ void TMpDivinFrame::Show_(bool ShowMsg)
     if (!CoreSoft)
         return;
     const int module = CoreSoft->NowVojSoft;
-    MpButton->setText(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Func")));
+    MpButton->setText(ModuleCaption(module, Translate(QStringLiteral("Func")), CoreSoft->SysOp->LangID));
     // As wide as its text, within what the bar leaves between its buttons.
     MpButton->setFixedWidth(qBound(110, MpButton->fontMetrics().horizontalAdvance(MpButton->text()) + 20, 200));
     CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };

@@ -124,7 +124,7 @@ void TMpDivinFrame::AddScreenMenu(int Module)
         CMDJMpMenuID = menu->MenuAll;
     }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
-    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
+    menu->AddMenu(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))),
                   Translate(QStringLiteral("MenuOpMulti")));
     OpMenuID = menu->MenuAll;
     menu->AddMenu(Translate(QStringLiteral("Memo")));

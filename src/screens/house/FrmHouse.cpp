@@ -11,6 +11,7 @@
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "script/screens/FrmProgList.h"
+#include "shell/html/VojPagePanel.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -119,6 +120,7 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     MpInvertEffect->setEnabled(false);
     MpLayout->setGraphicsEffect(MpInvertEffect);
     HtPanel1 = new QTextBrowser(MainLayout);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
     HtPanel1->hide();

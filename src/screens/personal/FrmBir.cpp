@@ -140,6 +140,10 @@ QWidget *TBirFrame::BuildNameLine()
     NameEdit = new QLineEdit(line);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setPlaceholderText(QStringLiteral("輸入姓名"));
+    NameEdit->setMaxLength(NameMaxLength);
+    NameLengthLabel = new QLabel(line);
+    NameLengthLabel->setObjectName(QStringLiteral("NameLengthLabel"));
+    connect(NameEdit, &QLineEdit::textChanged, this, [this] { ShowNameLength(); });
     SexSB0 = new QToolButton(line);
     SexSB0->setObjectName(QStringLiteral("SexSB0"));
     SexSB0->setText(QStringLiteral("女"));
@@ -157,6 +161,7 @@ QWidget *TBirFrame::BuildNameLine()
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(8, 0, 8, 0);
     row->addWidget(NameEdit, 1);
+    row->addWidget(NameLengthLabel);
     row->addWidget(SexSB0);
     row->addWidget(SexSB1);
     row->addWidget(SurNameCB);
@@ -271,6 +276,7 @@ void TBirFrame::InsertMomentInput(bool UseFG)
     } else {
         if (!DatesFrame) {
             DatesFrame = new TDatesFrame(ScaledLayout);
+            DatesFrame->ShowMessage = [this](const QString &Text) { MessageBoxShow(Text); };
             DatesFrame->SysOp = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
         } else {
             DatesFrame->InitHour();
@@ -287,7 +293,10 @@ void TBirFrame::OpToForm()
 {
     NowEdit = true;
     TMyData &data = *VojFateTemp->MyData;
+    // A longer name stored before keeps all its characters.
+    NameEdit->setMaxLength(std::max<int>(NameMaxLength, int(data.NameSrc.size())));
     NameEdit->setText(data.NameSrc);
+    ShowNameLength();
     SurNameCB->setCurrentIndex(std::clamp(data.SurName, 1, 9) - 1);
     (data.Sex != 0 ? SexSB1 : SexSB0)->setChecked(true);
     HourGoodChk->setChecked(data.HourGood);
@@ -302,6 +311,12 @@ void TBirFrame::OpToForm()
     MyBgDuCB->setCurrentIndex(std::clamp(data.MyBgDU + 1, 0, MyBgDuCB->count() - 1));
     RefreshCaptions();
     NowEdit = false;
+}
+
+void TBirFrame::ShowNameLength()
+{
+    NameLengthLabel->setText(
+        Translate(QStringLiteral("NameLength")).arg(NameEdit->text().size()).arg(NameEdit->maxLength()));
 }
 
 void TBirFrame::FormToOp()

@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -46,6 +47,7 @@ public:
     void OpToForm();
     void FormToOp();
     void RefreshCaptions();
+    void ShowNameLength();
 
     // Handlers.
     void OkButtonClick();
@@ -88,6 +90,10 @@ public:
     QToolButton *TimeZoneButton = nullptr;
     QToolButton *CameraButton = nullptr;
     QLineEdit *NameEdit = nullptr;
+    // Characters typed of the most the name field takes, shown while typing.
+    QLabel *NameLengthLabel = nullptr;
+    // The longest name the charts show whole.
+    static constexpr int NameMaxLength = 20;
     QToolButton *SexSB0 = nullptr;
     QToolButton *SexSB1 = nullptr;
     QComboBox *SurNameCB = nullptr;

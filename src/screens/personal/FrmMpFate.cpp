@@ -5,6 +5,7 @@
 #include "screens/personal/VojRemindOverlay.h"
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
+#include "shell/html/VojPagePanel.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -127,6 +128,7 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MpInvertEffect->setEnabled(false);
     MpLayout->setGraphicsEffect(MpInvertEffect);
     HtPanel1 = new QTextBrowser(DialogPanel);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
     HtPanel1->hide();
@@ -358,6 +360,9 @@ void TMpFateFrame::ShowMp()
         ShowInputButtons();
     } else {
         MpLayout->hide();
+        // The page of the person shown before never stands for this one,
+        // even while the program runs or when it no longer loads.
+        HtPanel1->clear();
         HtPanel1->show();
         const QString file = CoreSoft->SysOp->UserMp[module];
         if (!file.isEmpty() && QFile::exists(file))

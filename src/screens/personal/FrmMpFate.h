@@ -169,6 +169,10 @@ public:
     void RemindStart();
     void RemindPathResize();
     void RemindRectangleClick();
+    bool RemindShowing() const;
+    // Ends the guide for good (it was seen).
+    void RemindEnd();
+    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     // The number of the module's last guide step (-1 without a module).
     int RemindAll() const;
     TRemindOverlay *RemindRectangle = nullptr;

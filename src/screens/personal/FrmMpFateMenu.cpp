@@ -170,7 +170,7 @@ void TMpFateFrame::AddFuncMenu(int Module)
         menu->AddMenu(Translate(QStringLiteral("CompEdit")));
         CompEditMenuID = menu->MenuAll;
     }
-    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
+    menu->AddMenu(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))),
                   Translate(QStringLiteral("MenuOpMulti")));
     OpMenuID = menu->MenuAll;
     menu->AddMenu(Translate(QStringLiteral("Memo")));

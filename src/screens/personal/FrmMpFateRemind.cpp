@@ -93,12 +93,33 @@ void TMpFateFrame::RemindRectangleClick()
         RemindPathResize();
         return;
     }
-    RemindRectangle->hide();
-    RemindRectangle->SetBlinking(false);
+    RemindEnd();
     if (!BirButton->isHidden())
         BirButtonClick();
+}
+
+bool TMpFateFrame::RemindShowing() const
+{
+    return RemindRectangle && !RemindRectangle->isHidden();
+}
+
+void TMpFateFrame::RemindEnd()
+{
+    RemindRectangle->hide();
+    RemindRectangle->SetBlinking(false);
     if (CoreSoft) {
         CoreSoft->SysOp->Remind[size_t(CoreSoft->NowVojSoft)] = false;
         CoreSoft->SysOp->OpSave();
     }
+}
+
+void TMpFateFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    // Back or Esc over the guide dismisses it, seen, and leaves the chart.
+    if (RemindShowing() && (Key == vkHardwareBack || Key == vkEscape)) {
+        Key = 0;
+        RemindEnd();
+        return;
+    }
+    TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
 }

@@ -119,6 +119,8 @@ public:
     // The multi-person analysis scripts over the persons of the pair
     // analysis (FrmBirDBScripts.cpp).
     void ProgListFrameShow();
+    // The script list of Folder over the browser.
+    void ShowProgFolder(const QString &Caption, const QString &Folder);
     // A script module's own program for the opened record; ignored while
     // one runs, nothing when it does not load.
     void RunModuleScript(const QString &Caption, const QString &Name);

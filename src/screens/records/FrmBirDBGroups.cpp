@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SplitUnit = 48;
@@ -96,6 +98,8 @@ void TBirDBFrame::ShowBirGroupCount()
 {
     BirGroupLabel->setText(Translate(QStringLiteral("BirGroupLabel"))
                                .replace(QLatin1String("%d"), QString::number(FullCount(BirGroupTreeView))));
+    if (BirLayout && ShadowImage && AddLabel)
+        LayoutPanes();
 }
 
 void TBirDBFrame::SelectBirGroup(int ID)
@@ -358,8 +362,10 @@ void TBirDBFrame::LayoutPanes()
     // and lies partly under the record pane when the split is narrow.
     BirGroupLayout->setGeometry(0, 0, std::max(edge, 8 * buttonWidth + 20), height);
     BirGroupTreeView->setFixedWidth(std::max(edge, 96));
+    // The head keeps room for its whole caption ("Groups (12)"), like the
+    // tool bar for its buttons.
     if (auto *panel = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupPanel")))
-        panel->setFixedWidth(std::max(edge, 96));
+        panel->setFixedWidth(std::max({edge, 96, panel->sizeHint().width()}));
     const int paneWidth = width - edge > width / 2 ? width - edge : width - 96;
     BirLayout->setGeometry(edge, 0, std::max(paneWidth, 0), height);
     ShadowImage->setGeometry(edge - 10, 0, 10, height);

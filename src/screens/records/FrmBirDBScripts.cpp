@@ -21,15 +21,19 @@ void TBirDBFrame::ProgListFrameShow()
         return;
     // The multi-person analyses live in their own folder beside the shared
     // module's programs; they read the persons the pair analysis loaded.
-    const QString folder =
-        ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(0) + QStringLiteral(".multi");
+    ShowProgFolder(Translate(QStringLiteral("ProgList")),
+                   ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(0) + QStringLiteral(".multi"));
+}
+
+void TBirDBFrame::ShowProgFolder(const QString &Caption, const QString &Folder)
+{
     ProgListFrame.Ensure(parentWidget())
-        ->ShowFrame(Translate(QStringLiteral("ProgList")),
+        ->ShowFrame(Caption,
                     [this](QObject *) {
                         DialogPanel->show();
                         ProgListFrame.DeferRelease(this);
                     },
-                    {folder}, {}, QString(), false);
+                    {Folder}, {}, QString(), false);
     DialogPanel->hide();
 }
 
@@ -40,6 +44,13 @@ void TBirDBFrame::RunModuleScript(const QString &Caption, const QString &Name)
     if (!ModuleScript)
         ModuleScript = std::make_unique<TModuleScriptRun>();
     const QString file = ModuleScriptFile(CoreSoft->SysOp->LangID, CoreSoft->NowVojSoft, Name);
+    if (file.isEmpty()) {
+        // The module's script list says the program is missing and holds
+        // the download.
+        ShowProgFolder(Caption, ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(CoreSoft->NowVojSoft));
+        ProgListFrame->ShowNoScriptMessage();
+        return;
+    }
     ModuleScript->Start(CoreSoft, Caption, file, Name,
                         [this](const QString &C, const QString &F, const QString &P) { HtmlViewFrameShow(C, F, P); });
 }

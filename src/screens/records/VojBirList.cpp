@@ -199,7 +199,9 @@ TBirItem MakeBirItem(const TBirData &Row, const TBirItemContext &Context)
     item.Key = Row.iKey;
     item.Group = Row.iGroup;
     item.Icon = Row.iSex + (Context.Group >= 2 && Row.iGroup != Context.Group ? 2 : 0);
-    item.Name = Row.tEName.isEmpty() ? Row.tName : Row.tName + QStringLiteral(" (") + Row.tEName + QLatin1Char(')');
+    // A record saved without a name still shows a readable row.
+    const QString name = Row.tName.trimmed().isEmpty() ? Translate(QStringLiteral("BirNoName")) : Row.tName;
+    item.Name = Row.tEName.isEmpty() ? name : name + QStringLiteral(" (") + Row.tEName + QLatin1Char(')');
     item.Photo = Row.Photos;
     if (Row.iUseTimeZone != 0)
         item.Detail1 += QStringLiteral("🌎 ");

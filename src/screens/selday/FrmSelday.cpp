@@ -1,5 +1,6 @@
 #include "screens/selday/FrmSelday.h"
 
+#include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -31,9 +32,10 @@
 
 namespace {
 // The page's classes; a delivered "voj.css" of the image folder replaces them.
+// Red and green are deep enough to read on the rows' pastel grounds.
 const char *SeldayBuiltInCss =
-    ".Blue{color:#0000FF}.BlueB{color:#0000FF;font-weight:bold}.Red{color:#FF0000}"
-    ".RedB{color:#FF0000;font-weight:bold}.Green{color:#008000}.GreenB{color:#008000;font-weight:bold}"
+    ".Blue{color:#0000FF}.BlueB{color:#0000FF;font-weight:bold}.Red{color:#CC0000}"
+    ".RedB{color:#CC0000;font-weight:bold}.Green{color:#006400}.GreenB{color:#006400;font-weight:bold}"
     ".Purple{color:#800080}.Brown{color:#8B4513}.BrownB{color:#8B4513;font-weight:bold}"
     ".Peach{color:#C71585}.PeachB{color:#C71585;font-weight:bold}"
     ".tdRed1{background-color:#FF8080}.tdGreen1{background-color:#80C080}.tdGreen2{background-color:#C0FFC0}"
@@ -96,6 +98,7 @@ TSeldayFrame::TSeldayFrame(QWidget *AOwner)
     for (QPushButton *b : {HourButton, TodayButton, DecDayButton, IncDayButton})
         row->addWidget(b);
     HtPanel1 = new QTextBrowser(DialogPanel);
+    UsePaperColours(HtPanel1);
     HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
     HtPanel1->document()->setDefaultStyleSheet(SeldayPageStyleSheet());
     HtPanel1->setSearchPaths({ImageFolder()});

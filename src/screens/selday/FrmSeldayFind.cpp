@@ -6,6 +6,7 @@
 #include "screens/selday/FrmSelday.h"
 #include "screens/selday/VojSeldayFindRun.h"
 
+#include "shell/html/VojPagePanel.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"
@@ -300,6 +301,7 @@ QWidget *TSeldayFindFrame::BuildMultiDoc(QWidget *Parent)
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     HtPanel1 = Named(new QTextBrowser(MultiDocLayout), QStringLiteral("HtPanel1"));
+    UsePaperColours(HtPanel1);
     HtPanel1->setSearchPaths({ImageFolder()});
     auto *bar = Named(new QWidget(MultiDocLayout), QStringLiteral("MultiDocToolBar"));
     auto *row = new QHBoxLayout(bar);

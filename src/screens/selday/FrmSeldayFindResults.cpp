@@ -53,9 +53,11 @@ public:
         const int line = QFontMetrics(Option.font).height() + 2;
         P->save();
         P->setClipRect(Option.rect);
+        // The same hues lightened on a dark list, so that both lines read.
+        const bool dark = Option.palette.color(QPalette::Base).lightness() < 128;
         QRect lunar(r.left(), r.top(), r.width(), line);
         if (!hour) {
-            P->setPen(QColor(0, 0, 255));
+            P->setPen(dark ? QColor(0x8A, 0xB4, 0xFF) : QColor(0, 0, 255));
             P->drawText(lunar, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYearRole).toString());
             lunar.translate(0, line);
         }
@@ -63,7 +65,7 @@ public:
         font.setBold(hour && !struck);
         font.setStrikeOut(hour && struck);
         P->setFont(font);
-        P->setPen(QColor(0xA5, 0x2A, 0x2A));
+        P->setPen(dark ? QColor(0xE8, 0xA8, 0x7C) : QColor(0xA5, 0x2A, 0x2A));
         P->drawText(lunar, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYear_Role).toString());
         if (!test.isEmpty()) {
             // The verification text fills the row beside and below the
@@ -71,7 +73,7 @@ public:
             QFont small = Option.font;
             small.setPointSizeF(Option.font.pointSizeF() * 0.8);
             P->setFont(small);
-            P->setPen(QColor(0x80, 0x80, 0x80));
+            P->setPen(dark ? QColor(0xB0, 0xB0, 0xB0) : QColor(0x66, 0x66, 0x66));
             const int left = hour ? r.left() + QFontMetrics(font).horizontalAdvance(Index.data(F::RowYear_Role).toString()) + 8
                                   : r.left() + r.width() / 3;
             const QRect box(left, hour ? r.top() : lunar.bottom(), r.right() - left, hour ? r.height() : r.bottom() - lunar.bottom());

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const char *const kFolderName = "Name";
 
@@ -390,8 +392,25 @@ void TProgListFrame::RunTicked(int Index)
     DialogPanel->setEnabled(true);
 }
 
+bool TProgListFrame::HasPrograms() const
+{
+    return std::any_of(ProgListAry.begin(), ProgListAry.end(), [](const QList<TProgList> &L) { return !L.isEmpty(); });
+}
+
+void TProgListFrame::ShowNoScriptMessage()
+{
+    QString text = Translate(QStringLiteral("NoModuleScript")).arg(ProgDownloadButton->text());
+    if (!SiteConfigured())
+        text += QLatin1Char('\n') + NoSiteMessage(SiteHostsSetting());
+    MessageBoxFrameShow(text, SiteConfigured() ? 160 : 260);
+}
+
 void TProgListFrame::ProgDownloadButtonClick()
 {
+    if (!SiteConfigured()) {
+        MessageBoxFrameShow(NoSiteMessage(SiteHostsSetting()), 220);
+        return;
+    }
     if (!InitSiteHost()) {
         MessageBoxFrameShow(Translate(QStringLiteral("IsOnline")), 140);
         return;

@@ -83,6 +83,11 @@ public:
 
     void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
     void MessageBoxFrameShow(const QString &Caption1, float Height1);
+    // Whether any listed folder holds a program.
+    bool HasPrograms() const;
+    // Tells that the module has no program installed and where the download
+    // is; without a configured site, how to configure one.
+    void ShowNoScriptMessage();
 
 private:
     void ProgListEnd();

@@ -28,8 +28,12 @@ void RegisterScriptScreens()
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             const int lang = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : 0;
             const QString folder = ProgLangFolder(lang) + GetModuleFolder(Args.Module);
-            static_cast<TProgListFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose), {folder}, {},
-                                                            QString(), false);
+            auto *list = static_cast<TProgListFrame *>(Frame);
+            list->ShowFrame(Args.Caption, std::move(DoClose), {folder}, {}, QString(), false);
+            // An empty list, or a module whose own program is missing, says
+            // where programs come from.
+            if (Args.Param == ProgListNoScript || !list->HasPrograms())
+                list->ShowNoScriptMessage();
         });
     RegisterModuleScreen(
         TModuleScreenKind::ProgDownload,
@@ -42,9 +46,12 @@ void RegisterScriptScreens()
     RegisterModuleScriptStart([](const QString &Caption, const QString &Name, TModuleScriptShow Show) {
         static TModuleScriptRun run;
         if (!CoreSoft)
-            return;
+            return true;
         const QString file = ModuleScriptFile(CoreSoft->SysOp->LangID, CoreSoft->NowVojSoft, Name);
+        if (file.isEmpty())
+            return false;
         run.Start(CoreSoft, Caption, file, Name, std::move(Show));
+        return true;
     });
 }
 

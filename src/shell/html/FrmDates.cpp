@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -214,6 +215,15 @@ void TDatesFrame::FieldClick(QToolButton *Button)
     const QString Typed = NumEdit->text();
     if (Typed.isEmpty())
         return;
+    if (Button == YearTWSB || Button == YearSB) {
+        const int year = Button == YearTWSB ? ConvertEraToYear(Typed.toInt(), RocOffset) : Typed.toInt();
+        if (year < VojDateMinYear || year > VojDateMaxYear) {
+            // A year the calendar cannot take is refused, never silently moved.
+            NumEdit->clear();
+            ShowRangeMessage();
+            return;
+        }
+    }
     if (Button == YearTWSB) {
         YearLabel->setText(QString::number(ConvertEraToYear(Typed.toInt(), RocOffset)));
     } else if (Button == YearSB) {
@@ -230,6 +240,15 @@ void TDatesFrame::FieldClick(QToolButton *Button)
     }
     FormToOp();
     OpToForm();
+}
+
+void TDatesFrame::ShowRangeMessage()
+{
+    const QString text = Translate(QStringLiteral("YearRange")).arg(VojDateMinYear).arg(VojDateMaxYear);
+    if (ShowMessage)
+        ShowMessage(text);
+    else
+        ShowToast(text, TodayToastColor);
 }
 
 void TDatesFrame::ShowEraMessage(int Year)
@@ -314,19 +333,29 @@ void TDatesFrame::OpToForm()
     YearTWLayout->move(YearTWLayout->x(), 50);
     if (!VojDate_)
         return;
+    // The panel shows the clock as entered. A date worked in local mean or
+    // true solar time holds the converted clock in its fields; shown here it
+    // would come back as the input and shift the moment at every save.
+    std::unique_ptr<TVojDate> entered;
+    const TVojDate *Date = VojDate_;
+    if (VojDate_->UseDateType() == TUseDateType::Local || VojDate_->UseDateType() == TUseDateType::TrueSun) {
+        entered = std::make_unique<TVojDate>(*VojDate_, false);
+        entered->SetUseDateType(TUseDateType::Input);
+        Date = entered.get();
+    }
     const bool Lunar = IsLunar();
     (Lunar ? DateTypeSB0 : DateTypeSB1)->setChecked(true);
-    const int Year = Lunar ? VojDate_->Year_() : VojDate_->Year();
+    const int Year = Lunar ? Date->Year_() : Date->Year();
     const unsigned FieldColor = Lunar ? Brown : Blue;
     SetLabel(YearTWLabel, ConvertYearToEra(Year, RocOffset), Red);
     SetLabel(YearLabel, Year, FieldColor);
-    SetLabel(MonthLabel, Lunar ? VojDate_->Month_() : VojDate_->Month(), FieldColor);
-    SetLabel(DayLabel, Lunar ? VojDate_->Day_() : VojDate_->Day(), FieldColor);
-    SetLabel(HourLabel, VojDate_->Hour(), FieldColor);
-    EMonthChk->setChecked(Lunar && VojDate_->EMonth() == 1);
-    EMonthChk->setVisible(Lunar && IsEMonth(VojDate_->Year_(), VojDate_->Month_()));
+    SetLabel(MonthLabel, Lunar ? Date->Month_() : Date->Month(), FieldColor);
+    SetLabel(DayLabel, Lunar ? Date->Day_() : Date->Day(), FieldColor);
+    SetLabel(HourLabel, Date->Hour(), FieldColor);
+    EMonthChk->setChecked(Lunar && Date->EMonth() == 1);
+    EMonthChk->setVisible(Lunar && IsEMonth(Date->Year_(), Date->Month_()));
     NowEdit = true;
-    HourCB->setCurrentIndex(GetHourCBIndex(VojDate_->Hour(), HourMode));
+    HourCB->setCurrentIndex(GetHourCBIndex(Date->Hour(), HourMode));
     NowEdit = false;
-    MinuteLabel->setText(QString::number(VojDate_->Minute()));
+    MinuteLabel->setText(QString::number(Date->Minute()));
 }

@@ -82,6 +82,8 @@ private:
                      int ButtonWidth);
     bool IsLunar() const;
     void SetLabel(QLabel *Label, int Value, unsigned Color);
+    // Names the years a date may take.
+    void ShowRangeMessage();
     void ShowEraMessage(int Year);
     unsigned StyleColor(unsigned Argb) const;
 

@@ -1,5 +1,7 @@
 #include "shell/html/VojFrameBars.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
+
 #include <QChildEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,16 +69,29 @@ void TTopToolBar::AddCancelOk(QToolButton *&Cancel, QToolButton *&Ok)
     MarkOk(Ok);
 }
 
+namespace {
+// The red of Cancel and the green of OK, deep on a light bar and light on a
+// dark one, so that the marks stand out in either style.
+QString CancelColour()
+{
+    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#D00000") : QStringLiteral("#FFE6E6");
+}
+QString OkColour()
+{
+    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#007A00") : QStringLiteral("#8CE68C");
+}
+} // namespace
+
 void TTopToolBar::MarkCancel(QToolButton *Button)
 {
     Button->setText(QStringLiteral("ㄨ"));
-    Button->setStyleSheet(QStringLiteral("color: red; font-size: 35px;"));
+    Button->setStyleSheet(QStringLiteral("color: %1; font-size: 35px;").arg(CancelColour()));
 }
 
 void TTopToolBar::MarkOk(QToolButton *Button)
 {
     Button->setText(QStringLiteral("✓"));
-    Button->setStyleSheet(QStringLiteral("color: green; font-size: 35px;"));
+    Button->setStyleSheet(QStringLiteral("color: %1; font-size: 35px;").arg(OkColour()));
 }
 
 // A worded button is as tall as the bar (a square one of a larger size
@@ -95,13 +110,13 @@ void TTopToolBar::FitWordedButton(QToolButton *Button, const QString &Text)
 void TTopToolBar::TintCancel(QToolButton *Button, const QString &Text)
 {
     FitWordedButton(Button, Text);
-    Button->setStyleSheet(QStringLiteral("color: red;"));
+    Button->setStyleSheet(QStringLiteral("color: %1;").arg(CancelColour()));
 }
 
 void TTopToolBar::TintOk(QToolButton *Button, const QString &Text)
 {
     FitWordedButton(Button, Text);
-    Button->setStyleSheet(QStringLiteral("color: green;"));
+    Button->setStyleSheet(QStringLiteral("color: %1;").arg(OkColour()));
 }
 
 TClientArea::TClientArea(QWidget *Parent)

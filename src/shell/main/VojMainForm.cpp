@@ -455,10 +455,12 @@ void TMainForm::FormKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
         return;
     Key = 0;
     if (!IsFirstBack) {
-        close();
+        if (FirstBackTime.isValid() && FirstBackTime.elapsed() >= SecondBackDelayMs)
+            close();
         return;
     }
     IsFirstBack = false;
+    FirstBackTime.start();
     // The toast may end while the form is being destroyed: the token says so.
     std::shared_ptr<bool> alive = alive_;
     ShowToastNotify(Translate(QStringLiteral("AgainExit")), ToastColor,

@@ -15,6 +15,7 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -91,6 +92,11 @@ public:
     int PasswordCount = 3;
     bool PasswordOk = false;
     bool IsFirstBack = true;
+    // A second Back closes the program only once the "press again" toast
+    // has been on screen this long: Backs pressed in a quick run to leave
+    // the screens above the list never close it unseen.
+    static constexpr int SecondBackDelayMs = 600;
+    QElapsedTimer FirstBackTime;
     bool ShowBackupMsg = false;
     std::unique_ptr<TVojFormSave> VojFormSave1;
     std::unique_ptr<TVojDate> VojDate1;

@@ -61,7 +61,7 @@ void TMainForm::MenuFrameShow(QObject *Sender)
         menu->Tag = ToolMenuTag;
     } else {
         anchor = MenuButton;
-        menu->AddMenu(Translate(QStringLiteral("MenuOp")) + op.MpOpSectShow(),
+        menu->AddMenu(op.WithMpOpSect(Translate(QStringLiteral("MenuOp"))),
                       Translate(QStringLiteral("MenuOpMulti")));
         menu->AddMenu(Translate(QStringLiteral("MenuDoc")));
         menu->AddMenu(Translate(QStringLiteral("MenuAbout")));

@@ -7,6 +7,7 @@
 #include "shell/main/VojMainPages.h"
 #include "shell/main/VojMainRules.h"
 #include "shell/main/VojModuleListView.h"
+#include "shell/main/VojModuleNames.h"
 
 #include "controls/style/VojImageDM.h"
 #include "core/modules/VojSoftConsts.h"
@@ -15,8 +16,10 @@
 #include "calendar/date/VojDate.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncOpen.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
@@ -46,7 +49,7 @@ bool In(const std::array<int, N> &List, int Module)
 
 QString TMainForm::ModuleName(int Module) const
 {
-    return Term::ModuleNameList.value(Module);
+    return ModuleDisplayName(Module, CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : LangTW);
 }
 
 void TMainForm::BuildModuleList()
@@ -61,7 +64,8 @@ void TMainForm::BuildModuleList()
             if (m < 0 || m >= ModuleCount || !ModuleTable[size_t(m)].Open)
                 continue;
             if (!header) {
-                SoftListView->AddHeader(Term::ModuleGroupNameList.value(g));
+                SoftListView->AddHeader(
+                    ModuleGroupDisplayName(g, CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : LangTW));
                 header = true;
             }
             AddModuleItem(m);
@@ -159,9 +163,9 @@ void TMainForm::OpenModule()
         ModuleScreenShow(TModuleScreenKind::Month, args);
     } else if (m == 39) {
         HideWaitIndicator();
-        const QString url = DeploySetting(QStringLiteral("Web/BookshopUrl"));
+        const QString url = DeploySetting(QStringLiteral("Web/BookshopUrl")).trimmed();
         if (url.isEmpty())
-            MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
+            MessageBoxFrameShow(NoSiteMessage(QStringLiteral("[Web] BookshopUrl=<address>")), 220);
         else
             OpenWebPage(url);
     } else if (m == 40) {
@@ -192,9 +196,13 @@ void TMainForm::RunModuleScript(const QString &Name, const QString &Folder)
         MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
         return;
     }
-    start(Name, Folder, [this](const QString &Caption, const QString &FileName, const QString &Page) {
+    const bool installed = start(Name, Folder, [this](const QString &Caption, const QString &FileName, const QString &Page) {
         HtmlViewFrameShow(Caption, FileName, Page);
     });
+    // Without its program the module opens its script list, which says so
+    // and holds the download.
+    if (!installed)
+        ModuleScreenShow(TModuleScreenKind::ProgList, {Name, CoreSoft->NowVojSoft, ProgListNoScript});
 }
 
 void TMainForm::ModuleScreenShow(TModuleScreenKind Kind, const TModuleScreenArgs &Args)

@@ -68,9 +68,13 @@ void ClearModuleScreens();
 // the script screens, which own the interpreter, register how it starts.
 // Start runs the program Name of the current module's folder and hands the
 // page of a finished run to Show; it does nothing while a run is going on or
-// when the program does not load.
+// when the program does not load. False when the module has no such program
+// installed.
 using TModuleScriptShow = std::function<void(const QString &Caption, const QString &FileName, const QString &Page)>;
-using TModuleScriptStart = std::function<void(const QString &Caption, const QString &Name, TModuleScriptShow Show)>;
+using TModuleScriptStart = std::function<bool(const QString &Caption, const QString &Name, TModuleScriptShow Show)>;
+// The Param of a module's script list (ProgList) opened because the module's
+// own program is missing: the list says so.
+inline constexpr int ProgListNoScript = 1;
 void RegisterModuleScriptStart(TModuleScriptStart Start);
 // The registered start, or an empty function.
 const TModuleScriptStart &ModuleScriptStart();

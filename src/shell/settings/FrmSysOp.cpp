@@ -96,8 +96,7 @@ TVojSoft *TSysOpFrame::CoreSoftRef() { return CoreSoft; }
 void TSysOpFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, int OpVojSoft1, const QString &OpStr,
                             std::uint32_t Color1, bool LargeImage1)
 {
-    const QString section = CoreSoft->SysOp->MpOpSectShow();
-    AttachFrame(Caption1.isEmpty() ? Caption1 : Caption1 + section);
+    AttachFrame(Caption1.isEmpty() ? Caption1 : CoreSoft->SysOp->WithMpOpSect(Caption1));
     OpVojSoft = OpVojSoft1;
     FinishShow(std::move(DoClose1));
     color_ = Color1;
@@ -128,7 +127,11 @@ void TSysOpFrame::LoadOpItems(const QString &OpStr, bool LargeImage1)
         if (op.IsHeading()) {
             item->setText(op.Text);
             item->setFlags(Qt::ItemIsEnabled);
-            item->setBackground(OpListView->palette().alternateBase());
+            // A section bar in the style's button colours: the list's
+            // alternate colour is the platform's light grey whatever the
+            // style, and the style's light text vanished on it.
+            item->setBackground(OpListView->palette().button());
+            item->setForeground(OpListView->palette().buttonText());
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
@@ -164,8 +167,10 @@ TOpRowWidget *TSysOpFrame::RowWidget(int Row) const
 
 void TSysOpFrame::OpToForm()
 {
-    // Blue on a light list, yellow on a dark one: what the list shows decides.
-    const bool light = OpListView->palette().color(QPalette::Base).lightness() >= 128;
+    // Blue on a light list, yellow on a dark one: the interface style
+    // decides, as it decides the list's ground (the list's palette may still
+    // be the platform's).
+    const bool light = InterfaceStyleLight().value_or(OpListView->palette().color(QPalette::Base).lightness() >= 128);
     const std::uint32_t detailColor = light ? 0xFF0000FF : 0xFFFFFF00;
     for (int row = 0; row < int(OpList.Items.size()); ++row) {
         TOpItem &op = OpList.Items[size_t(row)];

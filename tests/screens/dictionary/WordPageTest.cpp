@@ -1,6 +1,8 @@
 // The character page: its rows and their values, editing in place, OK and
 // Cancel through the list that opened it, and the links of the Kangxi page.
 #include "DictionaryFixture.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 
 #include "screens/dictionary/FrmWord.h"
 #include "screens/dictionary/FrmWordList.h"
@@ -102,6 +104,25 @@ TEST(WordOpItemsTest, MappingRoundTripsEveryColumn)
     EXPECT_EQ(rows[8]->Detail(), QStringLiteral("不用"));
     EXPECT_TRUE(rows[1]->IsHeader());
     EXPECT_EQ(rows[1]->Detail(), QString());
+}
+
+TEST_F(DictionaryTest, TheCharacterPageReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        TWordListFrame list;
+        list.ShowFrame(QString(), [](QObject *) {});
+        list.WordFrameShow(QString(), Chen);
+        TWordFrame &page = *list.WordFrame.Frame();
+        for (const int tab : {0, 1}) {
+            page.WordTabControl->setCurrentIndex(tab);
+            for (const QString &line : contrastwalk::Faint(&page))
+                faint << Tag + QStringLiteral(": ") + line;
+            contrastwalk::SavePicture(&page, QStringLiteral("dictionary-") + Tag + (tab ? "-kangxi" : ""));
+        }
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(DictionaryTest, PageShowsTheRecordAndOkWritesTheMappedRow)

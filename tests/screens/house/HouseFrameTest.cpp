@@ -4,6 +4,8 @@
 // trigram lists, palace taps, storing a new house under a picked person and
 // in place, the memo columns and the close question.
 #include "screens/personal/PersonalFixture.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 
 #include "screens/divination/VojCastPicker.h"
 #include "screens/house/FrmHouse.h"
@@ -208,6 +210,31 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
         WaitForRelease();
     }
     EXPECT_EQ(closes, 34);
+}
+
+TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<THouseFrame>();
+        frame->resize(420, 760);
+        frame->show();
+        Open(10, 0);
+        QTest::qWait(50);
+        // The plate's face is white whatever the style: its rings' inks are
+        // dark.
+        auto *luopan = frame->findChild<TVojMpHouseO *>();
+        ASSERT_NE(luopan, nullptr);
+        EXPECT_EQ(luopan->Color(), 0xFFFFFFFFu);
+        // Still below the ratio in a style, to be mended: the seat and facing
+        // lines and three tool buttons.
+        const QStringList pending{"SeatText", "TowardText", "HouseInter60SB", "FocusShowSB", "SaveSB"};
+        for (const QString &line : contrastwalk::Faint(frame.get(), pending))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(frame.get(), QStringLiteral("luopan-") + Tag);
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(HouseFrameTest, ARefreshKeepsTheLuopanFillingTheChartArea)

@@ -15,6 +15,7 @@
 
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBSoft.h"
+#include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
 
@@ -22,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -150,6 +152,73 @@ TEST_F(BirFrameTest, GoodHourMovesTheHourToMidnightAndFixesTheComputedStartAge)
     frame->HourGoodChk->setChecked(false);
     EXPECT_FALSE(frame->DatesFrame->HourCB->isHidden());
     EXPECT_EQ(frame->MyBgDuCB->currentIndex(), 0);
+}
+
+TEST_F(BirFrameTest, TrueSolarTimeShowsAndKeepsTheClockAsEntered)
+{
+    soft->SysOp->LastInputDateType = 1; // solar fields
+    TVojDate &date = soft->MyData().FateDate();
+    date.SetVojDate(1, 1990, 6, 15, 14, 30, 0, 0);
+    date.SetUseDateType(TUseDateType::TrueSun);
+    const double entered = date.InputDateTime();
+    ASSERT_NE(date.Minute(), 30) << "the working clock is the adjusted one";
+    Show(false, false);
+    TDatesFrame *dates = frame->DatesFrame;
+    EXPECT_EQ(dates->HourLabel->text(), "14");
+    EXPECT_EQ(dates->MinuteLabel->text(), "30");
+    frame->OkButton->click();
+    EXPECT_NEAR(soft->MyData().FateDate().InputDateTime(), entered, 1e-9); // a re-save never shifts the birth
+    EXPECT_EQ(soft->MyData().FateDate().UseDateType(), TUseDateType::TrueSun);
+
+    // A minute typed over it is taken as typed.
+    Show(false, false);
+    dates->DigitClick(dates->SB[4]);
+    dates->DigitClick(dates->SB[5]);
+    dates->FieldClick(dates->MinuteSB);
+    EXPECT_EQ(dates->MinuteLabel->text(), "45");
+    EXPECT_EQ(dates->HourLabel->text(), "14");
+    frame->OkButton->click();
+    EXPECT_NEAR(soft->MyData().FateDate().InputDateTime(), entered + 15.0 / 1440, 1e-7);
+}
+
+TEST_F(BirFrameTest, AYearOutsideTheCalendarIsRefusedWithItsRange)
+{
+    soft->SysOp->LastInputDateType = 1;
+    Show(false, false);
+    TDatesFrame *dates = frame->DatesFrame;
+    const QString year = dates->YearLabel->text();
+    for (const char *typed : {"9999", "3001", "0"}) {
+        SCOPED_TRACE(typed);
+        for (const QChar c : QString::fromLatin1(typed))
+            dates->DigitClick(dates->SB[c.digitValue()]);
+        dates->FieldClick(dates->YearSB);
+        EXPECT_EQ(dates->YearLabel->text(), year);
+        ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->isVisible());
+        EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), "年份須在 1 至 3000 之間！");
+        frame->MessageBoxFrame->OkButton->click();
+        QTest::qWait(120);
+    }
+    for (const QChar c : QStringLiteral("3000"))
+        dates->DigitClick(dates->SB[c.digitValue()]);
+    dates->FieldClick(dates->YearSB);
+    EXPECT_EQ(dates->YearLabel->text(), "3000");
+}
+
+TEST_F(BirFrameTest, TheNameFieldTakesWhatTheChartsShowAndSaysSo)
+{
+    Show(false, false);
+    EXPECT_EQ(frame->NameLengthLabel->text(), "3/20 字");
+    frame->NameEdit->setText(QString(40, QChar(u'名')));
+    EXPECT_EQ(frame->NameEdit->text().size(), TBirFrame::NameMaxLength);
+    EXPECT_EQ(frame->NameLengthLabel->text(), "20/20 字");
+    EXPECT_TRUE(frame->NameLengthLabel->isVisibleTo(frame.get()));
+    frame->CancelButton->click();
+    // A longer name stored before is shown and kept whole.
+    soft->MyData().NameSrc = QString(30, QChar(u'長'));
+    Show(false, false);
+    EXPECT_EQ(frame->NameEdit->text(), soft->MyData().NameSrc);
+    frame->OkButton->click();
+    EXPECT_EQ(soft->MyData().NameSrc.size(), 30);
 }
 
 TEST_F(BirFrameTest, CheckedGroupsBecomeTagsWithoutTheAllGroup)

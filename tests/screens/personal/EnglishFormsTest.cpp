@@ -73,6 +73,7 @@
 #include "shell/settings/FrmSysOp.h"
 
 #include "foundation/lang/VojConsts.h"
+#include "support/ContrastWalk.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
 #include <QPushButton>
@@ -216,6 +217,32 @@ TEST_F(EnglishFormsTest, EveryFrameOfTheSourcesHasItsTable)
 TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
 {
     englishforms::CheckNoChinese(Frames(), form.get());
+}
+
+TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
+{
+    // Frames whose own colours (symbol buttons, term labels, checked
+    // segments) still fall below the ratio in a style: a frame leaves this
+    // list when its colours are mended.
+    const QStringList pending{"BgTGFrame", "CMDJFindFrame", "Change4Frame", "DateAdjFrame",
+                              "GvDivinFrontFrame", "HouseDataFrame", "HouseDrawFrame", "MapFrame", "MpFateFrame"};
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    QStringList faint;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle scope(style);
+        ASSERT_TRUE(scope.Loaded) << style.toStdString();
+        for (const TFormEntry &entry : Frames()) {
+            if (pending.contains(entry.Name))
+                continue;
+            std::unique_ptr<QWidget> frame(entry.Make(form.get()));
+            frame->window()->show();
+            frame->resize(1024, 768);
+            frame->show();
+            for (const QString &line : contrastwalk::Faint(frame.get()))
+                faint.append(style + QLatin1Char(' ') + entry.Name + QStringLiteral(": ") + line);
+        }
+    }
+    EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 80));
 }
 
 TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)

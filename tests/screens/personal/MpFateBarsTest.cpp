@@ -296,6 +296,26 @@ TEST_F(MpFateBarsTest, GuideWalksItsStepsThenEndsForGoodAndOpensBirthEntry)
     EXPECT_FALSE(guide.isVisible()) << "shown once only";
 }
 
+TEST_F(MpFateBarsTest, GuideDismissedWithEscCountsAsSeen)
+{
+    soft->SysOp->Remind[1] = true;
+    Show(true);
+    TRemindOverlay &guide = *frame->RemindRectangle;
+    ASSERT_TRUE(guide.isVisible());
+    int key = 27;
+    QChar ch;
+    frame->FrameKeyUp(frame.get(), key, ch, {});
+    EXPECT_EQ(key, 0);
+    EXPECT_FALSE(guide.isVisible());
+    EXPECT_TRUE(frame->IsAttached()) << "Esc leaves the guide, not the chart";
+    EXPECT_FALSE(soft->SysOp->Remind[1]);
+    TSysOp reread;
+    reread.LoadFromFile(TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn));
+    EXPECT_FALSE(reread.Remind[1]);
+    frame->Show_(true);
+    EXPECT_FALSE(guide.isVisible()) << "it does not come back";
+}
+
 TEST_F(MpFateBarsTest, StarPalaceGuideHolesTheTopLeftPalaceAlsoAfterAResize)
 {
     soft->SysOp->Remind[3] = true;

@@ -94,6 +94,16 @@ TEST_F(MpFateProgTest, TheUserViewRunsTheProgramChosenForItInPlaceOfAChart)
     frame->HtPanel1->clear();
     frame->RefreshMp();
     EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
+    // Another person opened while the program cannot run shows no page of
+    // the person before.
+    {
+        QFile broken(program);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("no program");
+    }
+    soft->MyData().NameSrc = QStringLiteral("李四");
+    frame->ShowFrame(QString(), [](QObject *) {});
+    EXPECT_FALSE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
 }
 
 } // namespace

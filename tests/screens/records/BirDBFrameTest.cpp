@@ -2,6 +2,8 @@
 // the picker mode, the function modes, the edit path into birth entry, and
 // pictures of the screen in a portrait and a landscape window.
 #include "RecordsFixture.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -11,7 +13,9 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 
+#include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +167,26 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     browser->FrameResize();
     SavePicture(form.get(), "h41/records-browser-landscape");
     EXPECT_EQ(browser->BirListModel->Count(), 6);
+}
+
+TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
+{
+    for (int i = 0; i < 4; ++i)
+        AddPerson(i == 3 ? QString() : QStringLiteral("陳大文%1").arg(i), 2 + i % 2, 1960 + 9 * i, 1 + i, 3 + i, i % 2);
+    soft->SysOp->LastBirGroup = 1;
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        QTest::qWait(30);
+        // Still below the ratio in a style, to be mended: the group tree's
+        // rows, the list's painted rows, the caption and two tool signs.
+        const QStringList pending{"BirGroupTreeView", "BirListView", "BirLabel", "BirGroupFindSB", "BirGroupUpSB"};
+        for (const QString &line : contrastwalk::Faint(form.get(), pending))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
+    });
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }
 
 } // namespace

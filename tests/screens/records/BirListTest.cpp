@@ -97,10 +97,11 @@ TEST_F(BirListTest, NameOrderGoesByStrokesOfTheFirstCharacter)
     AddPerson("", 2);
     soft->SysOp->LastBirGroup = 2;
     ShowBrowser();
-    EXPECT_EQ(ListedNames(), (QStringList{"", "Adam", "Zoe", "丁一", "王小明"}));
+    // The nameless record sorts first and reads "(no name)".
+    EXPECT_EQ(ListedNames(), (QStringList{"（無姓名）", "Adam", "Zoe", "丁一", "王小明"}));
     soft->SysOp->LastBirOrderBy = int(TBirOrderBy::Name_DESC);
     browser->BirGroupTreeViewChange();
-    EXPECT_EQ(ListedNames(), (QStringList{"王小明", "丁一", "Zoe", "Adam", ""}));
+    EXPECT_EQ(ListedNames(), (QStringList{"王小明", "丁一", "Zoe", "Adam", "（無姓名）"}));
 }
 
 TEST_F(BirListTest, BirthdayWindowAcrossTheYearsEndHasTwoRangesNoLimitAndARedLabel)
@@ -169,6 +170,13 @@ TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
     context.GroupName = [](int ID) { return ID == 2 ? QStringLiteral("生日") : QString(); };
     TBirItem item = MakeBirItem(row, context);
     EXPECT_EQ(item.Name, "林美玲 (Mei)");
+    // A record saved without a name still reads as one.
+    for (const QString &blank : {QString(), QStringLiteral("  ")}) {
+        TBirData nameless = row;
+        nameless.tName = blank;
+        nameless.tEName.clear();
+        EXPECT_EQ(MakeBirItem(nameless, context).Name, "（無姓名）");
+    }
     EXPECT_EQ(item.Icon, 2); // listed in group 5 through the tag only
     EXPECT_EQ(item.Detail1, "1980 年");
     EXPECT_TRUE(item.Detail2.isEmpty());

@@ -23,7 +23,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,10 +71,19 @@ TEST_F(BirScriptsTest, AnalysisModuleRunsItsOwnProgramOnTheOpenedRecord)
     soft->SysOp->LastBirGroup = 1;
     soft->NowVojSoft = 33;
     ShowBrowser();
-    // No program in the module's folder: nothing runs and nothing shows.
+    // No program in the module's folder: nothing runs; the module's script
+    // list opens and says the program is missing.
     OpenFirstRecord();
     EXPECT_FALSE(PageShows());
-    EXPECT_FALSE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    ASSERT_TRUE(browser->ProgListFrame && browser->ProgListFrame->IsAttached());
+    ASSERT_TRUE(browser->ProgListFrame->MessageBoxFrame && browser->ProgListFrame->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(browser->ProgListFrame->MessageBoxFrame->CaptionLabel->text().contains(
+        QStringLiteral("此模組尚未安裝解析程式")));
+    EXPECT_TRUE(browser->DialogPanel->isHidden());
+    browser->ProgListFrame->MessageBoxFrame->OkButton->click();
+    browser->ProgListFrame->CancelButtonClick();
+    QTest::qWait(120);
+    EXPECT_FALSE(browser->DialogPanel->isHidden());
 
     const QString folder = GetModuleFolder(33);
     WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:分析\n<p>module page</p>\n"));

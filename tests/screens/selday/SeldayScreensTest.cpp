@@ -2,6 +2,8 @@
 // a day against committed pages, the pieces that vary by day (noble hours
 // across a middle term, empty activity lists), the page frame's steps, and
 // the month screen's Qi Men menu, date line and what a picked day does.
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "screens/personal/PersonalFixture.h"
 
 #include "screens/selday/FrmMonth.h"
@@ -213,6 +215,22 @@ TEST_F(SeldayScreensTest, TheSearchsCheckAndNoticeOnThePage)
     SavePicture(&frame, QStringLiteral("h50b/selday-notice"));
     frame.ShowSelday(true, check);
     SavePicture(&frame, QStringLiteral("h50b/selday-verification"));
+}
+
+TEST_F(SeldayScreensTest, TheDayPageReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        TSeldayFrame frame;
+        frame.resize(420, 760);
+        frame.show();
+        frame.ShowFrame(QString(), [](QObject *) {});
+        for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("DateHost")}))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(&frame, QStringLiteral("dayPage-") + Tag);
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(SeldayScreensTest, ThePageFrameStepsTheEnginesDateAndSwitchesViews)

@@ -3,9 +3,11 @@
 // screen alone when the module has no program.
 #include "ScriptScreensFixture.h"
 
+#include "script/screens/FrmProgList.h"
 #include "script/screens/VojModuleScript.h"
 #include "script/screens/VojScriptScreens.h"
 
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/main/VojModuleScreens.h"
 
 #include "core/modules/VojSoftConsts.h"
@@ -15,6 +17,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -27,13 +33,30 @@ struct Shown
 class ModuleScriptTest : public ScriptScreensTest
 {
 protected:
-    void Start(const QString &Caption, const QString &Name)
+    // Starts the program Name; false when the module has none installed.
+    bool Start(const QString &Caption, const QString &Name)
     {
-        ASSERT_TRUE(ModuleScriptStart());
-        ModuleScriptStart()(Caption, Name, [this](const QString &C, const QString &F, const QString &P) {
+        EXPECT_TRUE(ModuleScriptStart());
+        return ModuleScriptStart()(Caption, Name, [this](const QString &C, const QString &F, const QString &P) {
             shown = {C, F, P, shown.Count + 1};
         });
     }
+    // The module's script list as the main form shows it; the message over
+    // it, or an empty text.
+    QString ShowList(int Module, int Param)
+    {
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::ProgList);
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return QString();
+        delete list;
+        list = static_cast<TProgListFrame *>(entry->Create(form.get()));
+        entry->Show(list, {QStringLiteral("模組"), Module, Param}, [](QObject *) {});
+        return list->MessageBoxFrame && list->MessageBoxFrame->isVisible()
+                   ? list->MessageBoxFrame->CaptionLabel->text()
+                   : QString();
+    }
+    QPointer<TProgListFrame> list; // owned by the form
     Shown shown;
 };
 
@@ -42,11 +65,11 @@ TEST_F(ModuleScriptTest, ScriptModuleRunsTheProgramOfItsFolderAndShowsThePage)
     RegisterScriptScreens();
     CoreSoft->NowVojSoft = 27;
     const QString folder = GetModuleFolder(27);
-    Start(QStringLiteral("飛星擇日"), folder);
+    EXPECT_FALSE(Start(QStringLiteral("飛星擇日"), folder));
     EXPECT_EQ(shown.Count, 0); // no program: nothing runs, nothing shows
 
     WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:擇日\n<p>day list</p>\n"));
-    Start(QStringLiteral("飛星擇日"), folder);
+    EXPECT_TRUE(Start(QStringLiteral("飛星擇日"), folder));
     ASSERT_EQ(shown.Count, 1);
     EXPECT_EQ(shown.Caption, QStringLiteral("飛星擇日"));
     EXPECT_EQ(shown.FileName, TempFolder() + folder + QStringLiteral(".htm"));
@@ -74,6 +97,31 @@ TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
     QFile::remove(delivered);
     if (!hadDir)
         QDir(ProgFolder() + LangIDNames[0]).removeRecursively();
+}
+
+TEST_F(ModuleScriptTest, AModuleWithoutProgramsSaysSoInItsScriptList)
+{
+    RegisterScriptScreens();
+    // No site configured: the message also says what to configure.
+    const QString none = ShowList(40, 0);
+    EXPECT_TRUE(none.contains(QStringLiteral("此模組尚未安裝解析程式"))) << none.toStdString();
+    EXPECT_TRUE(none.contains(QStringLiteral("套件下載")));
+    EXPECT_TRUE(none.contains(QStringLiteral("[Site] Hosts=")));
+    EXPECT_TRUE(none.contains(UserFolder() + QStringLiteral("Deploy.ini")));
+    // The download entry itself answers the same without a site.
+    list->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    list->ProgDownloadButton->click();
+    ASSERT_TRUE(list->MessageBoxFrame && list->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(list->MessageBoxFrame->CaptionLabel->text().contains(QStringLiteral("[Site] Hosts=")));
+
+    // A list with programs shows no message, unless the module's own
+    // program is what was missing.
+    WriteProgram(GetModuleFolder(40), QStringLiteral("1語錄.prg"), QStringLiteral("標題:語錄\n<p>x</p>\n"));
+    EXPECT_TRUE(ShowList(40, 0).isEmpty());
+    EXPECT_EQ(list->ProgListView->count(), 1);
+    WriteProgram(GetModuleFolder(31), QStringLiteral("1其它.prg"), QStringLiteral("標題:其它\n<p>x</p>\n"));
+    EXPECT_TRUE(ShowList(31, ProgListNoScript).contains(QStringLiteral("此模組尚未安裝解析程式")));
 }
 
 } // namespace

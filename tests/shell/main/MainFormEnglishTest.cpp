@@ -3,10 +3,12 @@
 // meets first shows no Chinese outside the module pictures and the almanac.
 #include "MainFormFixture.h"
 
+#include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/TextFit.h"
 
 #include "core/soft/VojSoft.h"
+#include "shell/main/VojModuleListView.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
@@ -103,6 +105,33 @@ TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
             form.reset();
             WaitForRelease();
         }
+    }
+}
+
+// In English the list names each art as practitioners do in English, with
+// its Chinese name beside it; group headers likewise.
+TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        TMainForm *main = StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, {1400, 900});
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        main->BuildModuleList();
+        QTest::qWait(100);
+        TModuleListView *list = main->SoftListView;
+        const struct { int Module; const char *Text; } rows[] = {
+            {1, "BaZi (Four Pillars) 八字命盤"}, {3, "Zi Wei Dou Shu 紫微斗數"}, {2, "Qi Men Dun Jia 奇門遁甲"},
+            {5, "Six Lines 六爻卜卦"}, {15, "Plum Blossom 梅花易數"}, {23, "Character Dictionary 文字字典"},
+        };
+        for (const auto &row : rows)
+            EXPECT_EQ(list->ModuleRow(row.Module)->Text->text(), QString::fromUtf8(row.Text)) << row.Module;
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Fate Arts 命理"));
+        const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
+        EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+        contrastwalk::SavePicture(main, QStringLiteral("main-en-%1").arg(style));
+        form.reset();
+        WaitForRelease();
     }
 }
 

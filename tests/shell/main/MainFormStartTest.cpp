@@ -163,6 +163,11 @@ TEST_F(MainFormTest, BackTwiceClosesAndTheToastRearmsIt)
     PressKey(137);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->IsFirstBack);
+    // Backs in a quick run, before the toast could be read, never close.
+    for (int i = 0; i < 8; ++i)
+        PressKey(27);
+    EXPECT_TRUE(form->isVisible());
+    QTest::qWait(TMainForm::SecondBackDelayMs + 50);
     PressKey(27);
     EXPECT_FALSE(form->isVisible());
     // Closing saved the settings and the window's place.

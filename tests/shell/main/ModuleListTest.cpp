@@ -5,16 +5,29 @@
 #include "shell/main/FrmAgree.h"
 #include "shell/main/VojModuleListView.h"
 
+#include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
+
+class BookshopCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void Catch(const QUrl &Url) { Urls << Url; }
+};
 
 QString ReadText(const QString &Path)
 {
@@ -216,4 +229,78 @@ TEST_F(ModuleListTest, NothingOpensWhileAFrameCoversTheList)
     EXPECT_EQ(shown.size(), 0u);
 }
 
+TEST_F(ModuleListTest, AScriptModuleWithoutItsProgramOpensItsScriptList)
+{
+    RegisterProbeScreens();
+    QStringList started;
+    RegisterModuleScriptStart([&started](const QString &, const QString &Name, TModuleScriptShow) {
+        started << Name;
+        return false; // nothing installed
+    });
+    StartAgreed();
+    for (const int m : {31, 32}) {
+        SCOPED_TRACE(m);
+        Tap(m, false);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Kind, TModuleScreenKind::ProgList);
+        EXPECT_EQ(shown[0].Args.Module, m);
+        EXPECT_EQ(shown[0].Args.Param, ProgListNoScript);
+        EXPECT_EQ(shown[0].Args.Caption, Term::ModuleNameList.value(m));
+        EXPECT_EQ(started.last(), GetModuleFolder(m));
+        CloseAll();
+    }
+    // An installed program runs and nothing else opens.
+    RegisterModuleScriptStart([](const QString &, const QString &, TModuleScriptShow) { return true; });
+    Tap(31, false);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Attached(form->MessageBoxFrame.Frame()));
+    RegisterModuleScriptStart(nullptr);
+}
+
+TEST_F(ModuleListTest, BookshopOpensItsConfiguredAddressOrSaysWhatToConfigure)
+{
+    StartAgreed();
+    Tap(39, false);
+    ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame()));
+    const QString text = form->MessageBoxFrame->CaptionLabel->text();
+    EXPECT_TRUE(text.startsWith("此功能需要網站，但尚未設定")) << text.toStdString();
+    EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini"));
+    EXPECT_TRUE(text.contains("[Web] BookshopUrl="));
+    CloseAll();
+    {
+        QFile ini(UserFolder() + "Deploy.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Web]\nBookshopUrl=https://shop.example/books\n");
+    }
+    InitConsts();
+    QDir().mkpath(UserFolder());
+    BookshopCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Catch");
+    Tap(39, false);
+    QDesktopServices::unsetUrlHandler("https");
+    QFile::remove(UserFolder() + "Deploy.ini");
+    InitConsts();
+    QDir().mkpath(UserFolder());
+    EXPECT_FALSE(Attached(form->MessageBoxFrame.Frame()));
+    EXPECT_EQ(catcher.Urls, (QList<QUrl>{QUrl("https://shop.example/books")}));
+}
+
+TEST_F(ModuleListTest, ModulesOutsideEveryGroupAreNeverListed)
+{
+    // 18 and 19 are open rows of the module table but no group holds them,
+    // and opening them does nothing: the list must not offer them.
+    StartAgreed();
+    const QList<int> listed = form->SoftListView->Modules();
+    for (const int m : {18, 19})
+        EXPECT_FALSE(listed.contains(m)) << m;
+    for (int m = 1; m < ModuleCount; ++m) {
+        bool grouped = false;
+        for (const auto &group : ModuleGroupTable)
+            grouped = grouped || std::find(group.begin(), group.end(), m) != group.end();
+        EXPECT_EQ(listed.contains(m), grouped && ModuleTable[size_t(m)].Open) << m;
+    }
+}
+
 } // namespace
+
+#include "ModuleListTest.moc"

@@ -28,6 +28,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/TextFit.h"
 
@@ -148,8 +149,9 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     englishforms::TEnglishScope english;
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     ShowTop();
+    // The section's own name, as the caption shows it in English.
     const QStringList own{Detail(page.get(), QStringLiteral("MpOpSectName")), Detail(page.get(), QStringLiteral("MpTitle")),
-                          soft->SysOp->MpOpSectShow()};
+                          soft->SysOp->MpOpSectShow(), soft->SysOp->WithMpOpSect(QString()) + QLatin1Char(')')};
     QStringList han = englishforms::HanTexts(page.get());
     han.removeIf([&own](const QString &Line) {
         return std::any_of(own.begin(), own.end(),
@@ -180,7 +182,8 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     NowProDataDG = NowProDataID = -1;
     ASSERT_GT(pages.size(), 40);
     const QStringList terms = englishforms::OpPageTerms();
-    const QStringList own{soft->SysOp->MpOpSectName, soft->SysOp->MpTitle, soft->SysOp->MpOpSectShow()};
+    const QStringList own{soft->SysOp->MpOpSectName, soft->SysOp->MpTitle, soft->SysOp->MpOpSectShow(),
+                          soft->SysOp->WithMpOpSect(QString()) + QLatin1Char(')')};
     const auto chinese = [&terms, &own](QString Text) {
         for (const QString &mine : own)
             if (!mine.isEmpty() && Text.endsWith(mine))
@@ -223,6 +226,34 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
         QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
         page->grab().save(QStringLiteral("/work/pictures/h40e/settings-%1-en.png").arg(QString::fromLatin1(key)));
     }
+}
+
+TEST_F(SysOpFrameTest, EveryPageReadsInBothDeliveredStylesAndLanguages)
+{
+    QList<std::pair<int, QString>> pages;
+    QSet<QString> seen;
+    CollectOpPages(SysOpStr(), 0, pages, seen);
+    NowProDataDG = NowProDataID = -1;
+    ASSERT_GT(pages.size(), 40);
+    QStringList faint;
+    // The top page and every fourth page besides: each kind of row and
+    // header shows, and the walk stays short.
+    QList<std::pair<int, QString>> walked;
+    for (qsizetype i = 0; i < pages.size(); i += 4)
+        walked.append(pages[i]);
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        for (const auto &[module, text] : walked) {
+            page = std::make_unique<TSysOpFrame>();
+            page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
+            const QString where = QStringLiteral("%1 page %2: ").arg(Tag, page->Item(0).Text);
+            for (const QString &line : contrastwalk::Faint(page.get()))
+                faint.append(where + line);
+            if (text == walked.first().second)
+                contrastwalk::SavePicture(page.get(), QStringLiteral("settings-") + Tag);
+        }
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 60));
 }
 
 TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)
