@@ -89,6 +89,7 @@ void TMpDivinFrame::BuildToolBars()
     CMDJToolBar = NewToolBar(DialogPanel, "CMDJToolBar");
     CMDJFlowSB = NewBarButton(CMDJToolBar, "CMDJFlowSB", QStringLiteral("日期"));
     CMDJUserInningSB = NewBarButton(CMDJToolBar, "CMDJUserInningSB", QStringLiteral("局數"));
+    CMDJSectSB = NewBarButton(CMDJToolBar, "CMDJSectSB", QStringLiteral("派別"));
     CMDJSaveSB = NewBarButton(CMDJToolBar, "CMDJSaveSB", QStringLiteral("回存"));
     CMDJBgMpSB = NewBarButton(CMDJToolBar, "CMDJBgMpSB", QStringLiteral("八字"));
     CMDJBgMpSB->setCheckable(true);
@@ -134,6 +135,7 @@ void TMpDivinFrame::BuildToolBars()
     connect(UserSixzDecHourSB, &QToolButton::clicked, this, [this] { UserSixzHourClick(false); });
     connect(UserSixzIncHourSB, &QToolButton::clicked, this, [this] { UserSixzHourClick(true); });
     connect(CMDJBgMpSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJBgMpSBClick);
+    connect(CMDJSectSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJSectSBClick);
 }
 
 void TMpDivinFrame::BuildDateCallout()
