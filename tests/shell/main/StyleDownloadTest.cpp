@@ -202,7 +202,7 @@ TEST_F(StyleDownloadTest, AFileNameOutsideTheStyleFolderIsNeverDeleted)
     EXPECT_TRUE(QFile::exists(database));
 }
 
-TEST_F(StyleDownloadTest, ListFailuresAreToldAndAnEmptyListCloses)
+TEST_F(StyleDownloadTest, ListFailuresAreToldAndTheInstalledStylesStay)
 {
     StartForm();
     OpenScreen();
@@ -211,7 +211,6 @@ TEST_F(StyleDownloadTest, ListFailuresAreToldAndAnEmptyListCloses)
     frame->MessageBoxFrame->OkButton->click();
     WaitForRelease();
     EXPECT_EQ(closed, 0) << "a failed list leaves the screen open";
-    frame->CancelButtonClick();
     EXPECT_EQ(frame->Rows.size(), InstalledStyles().size()) << "the installed styles are listed all the same";
     frame->CancelButtonClick();
     WaitForRelease();
