@@ -4,8 +4,11 @@
 #include "shell/settings/VojOpPages.h"
 
 #include "shell/settings/VojOpItem.h"
+#include "shell/settings/VojOpPageWords.h"
 
 #include "engines/cmdj/VojCMDJOp.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
 
 #include <QHash>
 
@@ -75,21 +78,43 @@ const QHash<QString, TRuleWords> &Words()
     return words;
 }
 
-} // namespace
-
-QString CMDJSectRuleText(const QString &Key, double Value)
+bool English()
 {
-    const TRuleWords rule = Words().value(Key, {Key, {}, 0});
-    return rule.Caption + QStringLiteral("「") + ChoiceText(Key, Value, rule) + QStringLiteral("」");
+    return GlobalLang && GlobalLang->LangID() == LangEN;
 }
 
-QString CMDJSectCaption(int Preset)
+// The settings pages' English words while the program speaks English;
+// otherwise none.
+QHash<QString, QString> PageWords()
+{
+    if (!English())
+        return {};
+    return ReadOpPageWords(GlobalLang->FormPath() + LangIDNames[LangEN] + QStringLiteral("/OpPages.tsv"));
+}
+
+QString RuleText(const QString &Key, double Value, const QHash<QString, QString> &Lang)
+{
+    const TRuleWords rule = Words().value(Key, {Key, {}, 0});
+    const QString choice = ChoiceText(Key, Value, rule);
+    if (Lang.isEmpty())
+        return rule.Caption + QStringLiteral("「") + choice + QStringLiteral("」");
+    QString caption = rule.Caption;
+    QString group;
+    if (const qsizetype open = caption.indexOf(QLatin1Char('(')); open > 0) {
+        group = QStringLiteral(" (") + TranslateOpText(caption.mid(open + 1).chopped(1), Lang) + QLatin1Char(')');
+        caption.truncate(open);
+    }
+    return TranslateOpText(caption, Lang) + group + QStringLiteral(": ") + TranslateOpText(choice, Lang);
+}
+
+QString CaptionIn(int Preset, const QHash<QString, QString> &Lang)
 {
     const QHash<QString, TRuleWords> &words = Words();
     TChanges changes = TVojCMDJOp::PresetChanges(Preset);
-    QString caption = QStringLiteral("設為:");
+    const bool english = !Lang.isEmpty();
+    QString caption = english ? QStringLiteral("Set to: ") : QStringLiteral("設為:");
     if (changes.empty())
-        caption += QStringLiteral("預設（默認）參數");
+        caption += english ? QStringLiteral("the defaults") : QStringLiteral("預設（默認）參數");
     const auto rank = [&words](const QString &Key) {
         const qsizetype lead = LeadingRules.indexOf(Key);
         return lead >= 0 ? int(lead) : int(LeadingRules.size()) + words.value(Key).Order;
@@ -100,22 +125,35 @@ QString CMDJSectCaption(int Preset)
     for (const auto &[key, value] : changes) {
         if (named.size() == NamedRules)
             break;
-        named << CMDJSectRuleText(key, value);
+        named << RuleText(key, value, Lang);
     }
-    caption += named.join(QStringLiteral("、"));
+    caption += named.join(english ? QStringLiteral("; ") : QStringLiteral("、"));
     if (changes.size() > size_t(named.size()))
         caption += QStringLiteral(" +%1").arg(changes.size() - size_t(named.size()));
     const TChanges mine = SortedChanges(Preset);
     for (int earlier = 0; earlier < Preset; ++earlier)
         if (SortedChanges(earlier) == mine) {
-            caption += QStringLiteral("（同 %1）").arg(earlier);
+            caption += (english ? QStringLiteral(" (same as %1)") : QStringLiteral("（同 %1）")).arg(earlier);
             break;
         }
     return caption;
 }
 
+} // namespace
+
+QString CMDJSectRuleText(const QString &Key, double Value)
+{
+    return RuleText(Key, Value, PageWords());
+}
+
+QString CMDJSectCaption(int Preset)
+{
+    return CaptionIn(Preset, PageWords());
+}
+
 QString CMDJSectOpStr()
 {
+    const QHash<QString, QString> lang = PageWords();
     QString lines = QStringLiteral("CMDJSectDoc,Link,奇門派別說明\n-,,派別\n");
     for (int preset = 0; preset <= TVojCMDJOp::PresetCount; ++preset) {
         // Presets 3 to 5 and 6 to 8 share a book's icon; from 9 on preset n
@@ -124,7 +162,7 @@ QString CMDJSectOpStr()
         lines += QStringLiteral("CMDJSect.%1,CMDJ%2,%3\n")
                      .arg(preset)
                      .arg(icon, 2, 10, QLatin1Char('0'))
-                     .arg(CMDJSectCaption(preset));
+                     .arg(CaptionIn(preset, lang));
     }
     return lines;
 }

@@ -92,7 +92,9 @@ TEST_F(FormatTest, ALoneLineFeedEntityIsALineBreak)
     const QString file = TempDir() + QStringLiteral("lf.prg");
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(xml.toUtf8());
+    // As the program's files are written: UTF-16 with a byte-order mark.
+    const QString utf16 = QChar(0xFEFF) + QString(xml).replace(QStringLiteral("utf-8"), QStringLiteral("utf-16"));
+    out.write(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
     out.close();
     TVojProg other(&Soft());
     ASSERT_TRUE(other.LoadFromFile(file, false));

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 #include "script/screens/LocalHttpServer.h"
+#include "support/TestEnv.h"
 #include "support/ZipMaker.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -42,6 +43,16 @@ void SavePicture(QWidget *Widget, const QString &Name)
 class StyleDownloadTest : public MainFormTest
 {
 protected:
+    // The styles delivered with the program in its style folder.
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        QDir().mkpath(StyleFolder());
+        const QString delivered = testenv::SourceDir() + "/data/style/";
+        for (const QString &file : QDir(delivered).entryList({"*.fsf"}, QDir::Files))
+            if (!QFile::exists(StyleFolder() + file))
+                QFile::copy(delivered + file, StyleFolder() + file);
+    }
     struct TOffer
     {
         QString Name, File, Path, Preview;
