@@ -23,6 +23,8 @@ const QStringList LeadingRules{QStringLiteral("InnMode"), QStringLiteral("Gon5Mo
 
 // At most this many rules are named in a caption; "+k" counts the others.
 constexpr int NamedRules = 4;
+// English words are longer: two rules fill the same lines.
+constexpr int NamedRulesInEnglish = 2;
 
 struct TRuleWords
 {
@@ -123,7 +125,7 @@ QString CaptionIn(int Preset, const QHash<QString, QString> &Lang)
                      [&](const auto &A, const auto &B) { return rank(A.first) < rank(B.first); });
     QStringList named;
     for (const auto &[key, value] : changes) {
-        if (named.size() == NamedRules)
+        if (named.size() == (english ? NamedRulesInEnglish : NamedRules))
             break;
         named << RuleText(key, value, Lang);
     }

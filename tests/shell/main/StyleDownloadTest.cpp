@@ -183,6 +183,7 @@ TEST_F(StyleDownloadTest, UnsafeOrBrokenPackagesInstallNothing)
         ServeList({{"壞", "Bad.fsf", "/bad.zip"}});
         OpenScreen();
         const int asked = PackageRequests("/bad.zip");
+        Choose("Bad.fsf");
         frame->OkButtonClick();
         ASSERT_TRUE(WaitFor([&] { return PackageRequests("/bad.zip") > asked && Attached(frame->MessageBoxFrame.Frame()); }))
             << c.Why;
