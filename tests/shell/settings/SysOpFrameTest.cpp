@@ -202,7 +202,9 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     QStringList han, cut;
     for (const auto &[module, text] : pages) {
         page = std::make_unique<TSysOpFrame>();
-        page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
+        // The school page opens with large rows, as the settings screen shows it.
+        const bool large = text == CMDJSectOpStr();
+        page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, large);
         int first = 0;
         while (first + 1 < page->OpListView->count() && page->Item(first).IsHeading())
             ++first;
