@@ -14,12 +14,19 @@ struct TUpgradeState
     bool PhotosAdded = false;
 };
 
-void CreateIndexes(TSQLiteConnection &Connection, const TVojBirTable &Table, bool Rebuilt)
+void CreateIndexes(TSQLiteConnection &Connection, const TVojBirTable &Table)
 {
     for (const QString &field : Table.IndexedFields)
-        ExecSQLText(Connection, QStringLiteral("CREATE INDEX %1%2 ON %3 (%4);")
-                                    .arg(Rebuilt ? QString() : QStringLiteral("IF NOT EXISTS "),
-                                         BirIndexName(Table, field, Rebuilt), Table.Name, field));
+        ExecSQLText(Connection, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3);")
+                                    .arg(BirIndexName(Table, field, false), Table.Name, field));
+}
+
+// An index of the second name ("__") that an earlier rebuild made stands
+// beside the one of the usual name, so it is dropped.
+void DropRebuiltIndexes(TSQLiteConnection &Connection, const TVojBirTable &Table)
+{
+    for (const QString &field : Table.IndexedFields)
+        ExecSQLText(Connection, QStringLiteral("DROP INDEX IF EXISTS %1;").arg(BirIndexName(Table, field, true)));
 }
 
 // Creates a missing table, adds its missing columns and indexes, and notes
@@ -46,7 +53,8 @@ void UpgradeTable(TSQLiteConnection &Connection, const TVojBirTable &Table, TUpg
     }
     // Indexes come after the columns, so that an older table lacking an
     // indexed column still upgrades.
-    CreateIndexes(Connection, Table, false);
+    CreateIndexes(Connection, Table);
+    DropRebuiltIndexes(Connection, Table);
     if (hasProbe && IsLongTextType(probeType))
         State.Rebuilds.append(&Table);
 }
@@ -96,22 +104,26 @@ void RecoverMovedTable(TSQLiteConnection &Connection, const TVojBirTable &Table)
                                            "(SELECT iKey FROM %1);")
                                 .arg(Table.Name, names, old));
     DropMovedTable(Connection, Table.Name, old);
+    // The copy took the indexes of the usual names with it.
+    CreateIndexes(Connection, Table);
 }
 
 // The old table moves aside as "_" + name (its indexes go with it), the
 // table is created anew with its rows copied over, and the old one is
 // dropped. Foreign keys are off and the legacy rename rule is on, so the
 // references of other tables keep naming this table and dropping the old
-// copy deletes nothing else.
+// copy deletes nothing else. The indexes are made once the old copy and its
+// indexes are gone, under their usual names, so the first run leaves the
+// table as every later run finds it.
 void RebuildTable(TSQLiteConnection &Connection, const TVojBirTable &Table)
 {
     const QString old = u'_' + Table.Name;
     const QString names = BirFieldNames(Table);
     ExecSQLText(Connection, QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(Table.Name, old));
     ExecSQLText(Connection, QStringLiteral("CREATE TABLE %1 (%2);").arg(Table.Name, BirFieldDefinitions(Table)));
-    CreateIndexes(Connection, Table, true);
     ExecSQLText(Connection, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(Table.Name, names, old));
     DropMovedTable(Connection, Table.Name, old);
+    CreateIndexes(Connection, Table);
 }
 
 int ForeignKeyViolations(TSQLiteConnection &Connection)

@@ -63,7 +63,7 @@ void TSysOp::Init(bool CheckDef)
     UpdateFontScale = false;
     const int systemLang = TVojLang::SystemLangID();
     LangID = systemLang >= 0 && systemLang < LangCount ? systemLang : LangCN;
-    StyleFile = QStringLiteral("AndroidDiamondWood.fsf");
+    StyleFile = QStringLiteral("Android.fsf"); // a delivered style
     PrintColorMode = 0;
     PaperScale = 1;
     SnapMpMarginScale = {0.03f, 0.03f, 0.03f, 0.03f};

@@ -151,19 +151,27 @@ void TVojCMDJOp::InitOp(int Seat1, bool FromMp)
     }
 }
 
-void TVojCMDJOp::ApplyPreset(int Seat1)
+std::vector<std::pair<QString, double>> TVojCMDJOp::PresetChanges(int Seat1)
 {
+    std::vector<std::pair<QString, double>> changes;
     for (const TPresetRow &row : Presets) {
         bool match = false;
         for (int seat : row.Seats)
             match = match || seat == Seat1;
         if (!match)
             continue;
-        for (const auto &[key, value] : row.Changes) {
-            TOpSetter setter(QString::fromLatin1(key), value);
-            VisitCMDJOp(setter, *this);
-        }
-        return;
+        for (const auto &[key, value] : row.Changes)
+            changes.emplace_back(QString::fromLatin1(key), value);
+        break;
+    }
+    return changes;
+}
+
+void TVojCMDJOp::ApplyPreset(int Seat1)
+{
+    for (const auto &[key, value] : PresetChanges(Seat1)) {
+        TOpSetter setter(key, value);
+        VisitCMDJOp(setter, *this);
     }
 }
 

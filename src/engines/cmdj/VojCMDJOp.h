@@ -7,6 +7,8 @@
 #include "engines/base/VojOpBase.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 #include <cstdint>
 
 // The options proper, with their defaults (value 0 is each option's first
@@ -65,7 +67,10 @@ public:
     void InitOp(int Seat1, bool FromMp);
     // The date reference and every option; not the caches.
     void Assign(const TVojCMDJOp &Source);
-
+    // What preset Seat1 changes after the defaults: option keys (those of
+    // the options file) with their values, in the table's order; empty for
+    // a preset that keeps the defaults.
+    static std::vector<std::pair<QString, double>> PresetChanges(int Seat1);
 
     // The InnDay the caches were filled for; the engine drops them when it
     // differs. Cache bytes: 0 unknown, 1 no intercalation, 2 intercalation.

@@ -47,8 +47,10 @@ constexpr int YangCuo[12] = {47, 52, 41, 44, 43, 54, 41, 52, 51, 0, 49, 0};
 // yin station paired with its own stem (xieji/KR3g0051_004.txt, pages
 // 004-63b and 004-64a; the month list of xieji/KR3g0051_010.txt, page
 // 010-49a). The fifth and eleventh months hold the day on which both
-// stations meet (陰陽俱錯).
+// stations meet (陰陽俱錯). The fourth and sixth months hold a second day
+// each, 己未 and 己巳 (the same month list of 卷十).
 constexpr int YinCuo[12] = {47, 58, 57, 44, 43, 54, 41, 52, 51, 50, 49, 0};
+constexpr int YinCuoSecond[12] = {-1, -1, -1, 56, -1, 6, -1, -1, -1, -1, -1, -1};
 constexpr int DaHuExtra[12] = {-1, -1, 45, 35, 6, 16, 57, -1, -1, -1, 10, -1};
 constexpr int ZhengBaZuo[12] = {21, 10, 11, 24, 1, 2, 51, 4, 41, 6, 31, 44};
 constexpr int FuDuan[12] = {3, 7, 18, 23, 6, 10, 14, 25, 1, 12, 16, 27};
@@ -129,7 +131,7 @@ void TVojSelday::AccBadGods(const TSeldayKeys &K)
             (K.LD == K.MD && (K.S28 == 19 || K.S28 == 12));
     B[73] = (23 - K.Db) % 12 == mj12 || Pos("1:89654327;0", K.Db) == K.MJ;
     B[74] = FirstMonthOf(YangCuo, K.Dp) == K.MJ;
-    B[75] = FirstMonthOf(YinCuo, K.Dp) == K.MJ;
+    B[75] = FirstMonthOf(YinCuo, K.Dp) == K.MJ || FirstMonthOf(YinCuoSecond, K.Dp) == K.MJ;
     B[76] = Pos("68:9;1024357", K.Db) == K.MJ;
     B[77] = At("58;2", q) == K.Db;
     B[78] = At("13579;", mj6) == K.Db;

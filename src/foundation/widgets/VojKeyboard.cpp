@@ -36,8 +36,17 @@ void SetAlign(QWidget *Panel, int Align)
         QCoreApplication::postEvent(parent, new QEvent(QEvent::LayoutRequest));
 }
 
+// A page (102) given the height above the keyboard keeps its own size here
+// until the keyboard goes.
+const char *const SavedSizeName = "KBSavedSize";
+
 void RestoreSavedAlign(QWidget *Panel)
 {
+    const QVariant size = Panel->property(SavedSizeName);
+    if (size.isValid()) {
+        Panel->resize(size.toSize());
+        Panel->setProperty(SavedSizeName, QVariant());
+    }
     const QString saved = SavedAlign(Panel);
     if (!saved.isEmpty())
         SetAlign(Panel, saved.toInt());
@@ -155,8 +164,11 @@ void TVKStateHandler::UpdateKBBounds()
     }
     if (tag == 101 && IsTextInput(focused))
         MoveDialog(panel, focused, visible);
-    else if (tag == 102)
+    else if (tag == 102) {
+        if (!panel->property(SavedSizeName).isValid())
+            panel->setProperty(SavedSizeName, panel->size());
         FitPage(panel, focused, visible);
+    }
 }
 
 void TVKStateHandler::MoveDialog(QWidget *Panel, QWidget *Focused, double VisibleHeight)

@@ -103,7 +103,7 @@ TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->CaptionLabel->setObjectName(QStringLiteral("CaptionLabel1"));
     ToolBar1->CaptionLabel->setText(QStringLiteral("奇門盤"));
-    FindButton1 = ToolBar1->AddLeft(QStringLiteral("FindButton1"), QStringLiteral("搜"));
+    FindButton1 = ToolBar1->AddLeft(QStringLiteral("FindButton1"), QStringLiteral("奇門搜尋"));
     main->addWidget(ToolBar1);
     main->addStretch(1);
     BuildDrawer();
@@ -564,10 +564,17 @@ void TCMDJFindFrame::DateListViewItemClickEx(int Row)
         ChartFrame->CancelButton->hide();
         ChartFrame->IsCMDJFind = true;
         ChartFrame->setParent(MainLayout);
-        static_cast<QVBoxLayout *>(MainLayout->layout())->insertWidget(1, ChartFrame, 1);
-        // Its back button opens the search drawer instead.
+        // The board takes the whole room below the bar: the space that
+        // held it open before a hit was chosen goes.
+        auto *column = static_cast<QVBoxLayout *>(MainLayout->layout());
+        if (QLayoutItem *last = column->itemAt(column->count() - 1); last && last->spacerItem()) {
+            column->removeItem(last);
+            delete last;
+        }
+        column->insertWidget(1, ChartFrame, 1);
+        // Its back button opens the search drawer instead, and says so.
         ChartFrame->CancelButton->disconnect();
-        ChartFrame->CancelButton->setText(QStringLiteral("搜"));
+        ChartFrame->CancelButton->setText(CaptionLabel->text());
         ChartFrame->CancelButton->setProperty("StyleLookup", QStringLiteral("searchtoolbutton"));
         connect(ChartFrame->CancelButton, &QToolButton::clicked, this, &TCMDJFindFrame::ShowMaster);
     }

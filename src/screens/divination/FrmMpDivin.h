@@ -110,6 +110,8 @@ public:
     // The module's option page on the settings screen, and the list of
     // option sections.
     void SysOpFrameShow();
+    // The Qi Men school page, where a tap sets the options to a school's.
+    void CMDJSectSBClick();
     void SysOpFrameClose();
     void ListViewFrameShow();
     void ListViewFrameClose();
@@ -175,6 +177,7 @@ public:
     QWidget *CMDJToolBar = nullptr, *GoldToolBar = nullptr, *SixzToolBar = nullptr, *UserSixzToolBar = nullptr;
     QToolButton *CMDJFlowSB = nullptr, *CMDJUserInningSB = nullptr, *CMDJSaveSB = nullptr, *CMDJDecHourSB = nullptr;
     QToolButton *CMDJIncHourSB = nullptr, *CMDJBgMpSB = nullptr, *CMDJGonStepSB = nullptr;
+    QToolButton *CMDJSectSB = nullptr; // the school page
     QToolButton *GoldFlowSB = nullptr, *GoldDFSB = nullptr, *GoldHourTypeSB = nullptr, *GoldHourSB = nullptr;
     QToolButton *GoldSaveSB = nullptr, *GoldYearSB = nullptr, *SixzYearSB = nullptr;
     QToolButton *SixzFlowSB = nullptr, *SixzHourTypeSB = nullptr, *SixzHourSB = nullptr, *SixzSaveSB = nullptr;

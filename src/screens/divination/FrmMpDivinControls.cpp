@@ -94,6 +94,7 @@ void TMpDivinFrame::BuildToolBars()
     CMDJToolBar = NewToolBar(DialogPanel, "CMDJToolBar");
     CMDJFlowSB = NewBarButton(CMDJToolBar, "CMDJFlowSB", QStringLiteral("日期"));
     CMDJUserInningSB = NewBarButton(CMDJToolBar, "CMDJUserInningSB", QStringLiteral("局數"));
+    CMDJSectSB = NewBarButton(CMDJToolBar, "CMDJSectSB", QStringLiteral("派別"));
     CMDJSaveSB = NewBarButton(CMDJToolBar, "CMDJSaveSB", QStringLiteral("回存"));
     CMDJBgMpSB = NewBarButton(CMDJToolBar, "CMDJBgMpSB", QStringLiteral("八字"));
     CMDJBgMpSB->setCheckable(true);
@@ -143,6 +144,7 @@ void TMpDivinFrame::BuildToolBars()
     connect(CMDJBgMpSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJBgMpSBClick);
     for (QToolButton *button : {GoldYearSB, SixzYearSB})
         connect(button, &QToolButton::clicked, this, &TMpDivinFrame::SixzYearSBClick);
+    connect(CMDJSectSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJSectSBClick);
 }
 
 void TMpDivinFrame::BuildDateCallout()

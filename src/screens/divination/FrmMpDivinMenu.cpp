@@ -360,6 +360,17 @@ void TMpDivinFrame::SysOpFrameShow()
     DialogPanel->hide();
 }
 
+void TMpDivinFrame::CMDJSectSBClick()
+{
+    TSysOpFrame *frame = SysOpFrame.Ensure();
+    // Opened from the chart: a preset keeps the board style and ring shown.
+    frame->FromMp = true;
+    frame->ShowFrame(Term::ModuleNameList.value(ModCMDJ) + Translate(QStringLiteral("Option")),
+                     [this](QObject *) { SysOpFrameClose(); }, ModCMDJ, CMDJOpSectStr(), ModuleTable[ModCMDJ].Color,
+                     true);
+    DialogPanel->hide();
+}
+
 void TMpDivinFrame::SysOpFrameClose()
 {
     TSysOpFrame *frame = SysOpFrame.Frame();

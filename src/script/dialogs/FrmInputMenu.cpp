@@ -88,9 +88,13 @@ void TInputMenuFrame::Init(const TProgInput &Input)
     if (CaptionLabel)
         CaptionLabel->setText(Input.Caption);
     Menu_ = Input.Menu;
-    // The rows show the items as they stand: the saved file's values, else
-    // the variables' values, else the defaults (the interpreter chose).
-    ApplyMenuRows();
+    // A menu kept in a file shows what the interpreter gave it (the file's
+    // values, or the variables' and defaults'); a menu without one starts
+    // at its defaults.
+    if (Menu_ && Menu_->MenuFile.isEmpty())
+        DefButtonClick();
+    else
+        ApplyMenuRows();
 }
 
 void TInputMenuFrame::ApplyMenuRows()

@@ -6,12 +6,14 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/graphics/VojTypes.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgPaths.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -214,19 +216,25 @@ void AddRingWord(TVojProg &Prog, TProgCanvasState &C, int Word, const QStringLis
     pictures->AddCompassRing(*Prog.VojSoft_, ring);
 }
 
+// The canvas or the compass model into File: an existing file of that name
+// goes first, so a picture never stands for a canvas it no longer shows. A
+// refused place or a failed save is told in the run's warnings.
 void SaveWord(TVojProg &Prog, const TProgCanvasState &C, const QStringList &P)
 {
     if (C.Bitmap.isNull() || P.isEmpty() || P.size() > 2)
         return;
     const QString file = ConfinedProgPath(Prog, P[0]);
-    if (file.isEmpty())
-        return;
-    if (P[0].toUpper().contains(QStringLiteral(".CMP"))) {
-        if (TProgPictureService *pictures = TProgPictureService::Current(); pictures && Prog.VojSoft_)
-            pictures->SaveCompass(*Prog.VojSoft_, file, P.value(1));
-        return;
+    bool saved = false;
+    if (!file.isEmpty()) {
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+        if (!P[0].toUpper().contains(QStringLiteral(".CMP")))
+            saved = SavePictureFile(C.Bitmap, file);
+        else if (TProgPictureService *pictures = TProgPictureService::Current(); pictures && Prog.VojSoft_)
+            saved = pictures->SaveCompass(*Prog.VojSoft_, file, P.value(1));
     }
-    SavePictureFile(C.Bitmap, file);
+    if (!saved)
+        Prog.ProgError.ProgWarning += Translate(QStringLiteral("DBSaveError")) + u' ' + P[0] + u'\n';
 }
 
 bool RunCanvas(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)

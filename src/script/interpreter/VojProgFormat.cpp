@@ -46,6 +46,35 @@ TVojXMLItem *ParentForDepth(TVojXMLItem *Root, TVojXMLItem *Current, int Depth)
     return parent;
 }
 
+// A line break written by a writer of other systems: a "&#10;" without the
+// "&#13;" before it. It becomes the pair the decoder turns into a line feed,
+// so a program reads the same whoever wrote it.
+QString WithWholeLineBreaks(const QString &Raw)
+{
+    static const QString lone = QStringLiteral("&#10;"), pair = QStringLiteral("&#13;&#10;");
+    if (!Raw.contains(lone))
+        return Raw;
+    QString out;
+    out.reserve(Raw.size() + 8);
+    qsizetype from = 0;
+    for (qsizetype at = Raw.indexOf(lone); at >= 0; at = Raw.indexOf(lone, at + lone.size())) {
+        const bool paired = at >= 5 && QStringView(Raw).mid(at - 5, 5) == u"&#13;";
+        out += QStringView(Raw).mid(from, at - from);
+        out += paired ? lone : pair;
+        from = at + lone.size();
+    }
+    out += QStringView(Raw).mid(from);
+    return out;
+}
+
+// The same for the attributes of every item of an XML program.
+void WholeLineBreaksInTree(TVojXMLItem &Item)
+{
+    Item.SetText(WithWholeLineBreaks(Item.Text()));
+    for (int i = 0; i < Item.Count(); ++i)
+        WholeLineBreaksInTree(*Item.Items(i));
+}
+
 void WriteItemText(const TVojXMLItem &Item, QString &Out)
 {
     for (int i = 0; i < Item.Count(); ++i) {
@@ -72,6 +101,7 @@ bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
     if (!FileName.isEmpty() && QFileInfo(FileName).isFile()) {
         auto doc = std::make_unique<TVojXMLDocument>();
         doc->LoadFromFile(FileName);
+        WholeLineBreaksInTree(*doc->Root());
         ProgXML = std::move(doc);
         PathFile = QFileInfo(FileName).absoluteFilePath();
         ClearCaches();
@@ -89,6 +119,7 @@ void TVojProg::LoadFromText(const QString &Str)
     if (GetProgCmd(Str) == -1) {
         ProgXML->Clear();
         ProgXML->LoadFromString(Str);
+        WholeLineBreaksInTree(*ProgXML->Root());
         SetPathVar();
         return;
     }
@@ -101,7 +132,7 @@ void TVojProg::LoadFromText(const QString &Str)
     bool hasDoc = false;
     const auto flushDoc = [&] {
         if (current && hasDoc)
-            current->SetProp(QStringLiteral("Doc"), DecodeXMLStr(doc, false));
+            current->SetProp(QStringLiteral("Doc"), DecodeXMLStr(WithWholeLineBreaks(doc), false));
         doc.clear();
         hasDoc = false;
     };
@@ -125,7 +156,7 @@ void TVojProg::LoadFromText(const QString &Str)
             break;
         current = parent->Add();
         current->SetName(QStringLiteral("Item"));
-        current->SetProp(kProg, DecodeXMLStr(text, false));
+        current->SetProp(kProg, DecodeXMLStr(WithWholeLineBreaks(text), false));
         current->SetPropInteger(QStringLiteral("Type"), code == 0 ? 1 : 0);
         current->SetPropInteger(QStringLiteral("Check"), 2);
     }

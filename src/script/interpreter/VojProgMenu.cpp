@@ -164,10 +164,14 @@ double ShowMenu(TVojProg &Prog, TVojXMLItem *Item, TProgMenu &Menu, const QStrin
         Menu.RowHeight = 44;
     Menu.SplitterPos = int(MenuEvalNumber(Prog, P[4]));
     Menu.MenuFile = MenuFilePath(Prog, MenuEvalText(Prog, P[5]));
-    // Without a saved file the rows keep what AddMenuItem gave them: the
-    // variable's value when it is defined, the default otherwise.
-    if (!Menu.MenuFile.isEmpty())
-        Menu.LoadFromFile(Menu.MenuFile);
+    // The saved values replace the defaults; a menu not saved yet starts at
+    // its defaults.
+    if (!Menu.MenuFile.isEmpty()) {
+        if (QFileInfo::exists(Menu.MenuFile))
+            Menu.LoadFromFile(Menu.MenuFile);
+        else
+            Menu.DefaultAll();
+    }
     TProgInput input;
     input.Type = TInputType::Menu;
     input.Caption = Menu.Caption;

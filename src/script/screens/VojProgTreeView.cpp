@@ -5,12 +5,51 @@
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLItem.h"
 
+#include <QIcon>
 #include <QObject>
+#include <QPainter>
+#include <QPixmap>
 #include <QTreeWidget>
 
 namespace {
 
 const QString CheckProp = QStringLiteral("Check");
+
+// The item pictures: "TG" for a command (a stem badge), "Box" for a heading
+// (a box whose lid holds what it groups).
+QIcon DrawItemIcon(bool Heading)
+{
+    constexpr int side = 32;
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor brown(0x8B, 0x45, 0x13);
+    if (Heading) {
+        p.setPen(QPen(brown, 2.5));
+        p.setBrush(QColor(0xF5, 0xDE, 0xB3));
+        p.drawRoundedRect(QRectF(4, 10, 24, 18), 3, 3);
+        p.setBrush(brown);
+        p.drawRoundedRect(QRectF(2, 5, 28, 7), 2, 2);
+        p.drawLine(QPointF(12, 17), QPointF(20, 17));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(brown);
+        p.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+        QFont font = p.font();
+        font.setPixelSize(18);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("干"));
+    }
+    return QIcon(picture);
+}
+
+const QIcon &ItemIcon(bool Heading)
+{
+    static const QIcon command = DrawItemIcon(false), heading = DrawItemIcon(true);
+    return Heading ? heading : command;
+}
 
 void AddChildren(TVojXMLItem *Node, QTreeWidgetItem *Parent, QTreeWidget *Tree)
 {
@@ -67,6 +106,7 @@ TVojProgTreeViewItem::TVojProgTreeViewItem(TVojXMLItem *Node) : ProgNode_(Node)
 {
     const int check = Node->PropInteger(CheckProp);
     setText(0, Node->Prop(QStringLiteral("Prog")));
+    setIcon(0, ItemIcon(Node->PropInteger(QStringLiteral("Type")) == 1));
     setFlags(flags() | Qt::ItemIsUserCheckable);
     setCheckState(0, check == 2 || check == 4 ? Qt::Checked : Qt::Unchecked);
 }

@@ -35,6 +35,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int StyleRowRole = Qt::UserRole + 1;
 constexpr int StyleDelTag = 10;
@@ -185,36 +187,55 @@ void TStyleDownloadFrame::AddRow(const TStyleRow &Row, const QString &Current)
         StyleListView->setCurrentItem(item);
 }
 
+// The styles offered by the site, or nothing with a message when there is
+// no site or the list cannot be had; Fetched tells whether a list came.
+QList<TStyleRow> TStyleDownloadFrame::OfferedStyles(bool &Fetched)
+{
+    Fetched = false;
+    if (ListUrl.isEmpty())
+        return {};
+    TVojXMLDocument doc;
+    try {
+        Fetched = IsAllowedPackageUrl(ListUrl) && DownloadXML(ListUrl, doc);
+    } catch (const EVojXMLError &) {
+        Fetched = false;
+    }
+    if (!Fetched) {
+        MessageBoxFrameShow(Translate(QStringLiteral("TimeOut")), false);
+        return {};
+    }
+    return ReadStyleList(doc);
+}
+
 void TStyleDownloadFrame::LoadStyleList()
 {
-    TVojXMLDocument doc;
+    // The styles on this machine are listed and chosen with or without a
+    // site; only the offered ones need it.
     bool fetched = false;
-    if (ListUrl.isEmpty()) {
-        MessageBoxFrameShow(NoSiteMessage(QStringLiteral("[Style] ListUrl=<address>")), true);
-        return;
+    QList<TStyleRow> rows = OfferedStyles(fetched);
+    const bool offered = !rows.isEmpty();
+    for (const TStyleRow &installed : InstalledStyles()) {
+        const bool listed = std::any_of(rows.cbegin(), rows.cend(),
+                                        [&](const TStyleRow &Row) { return Row.File == installed.File; });
+        if (!listed)
+            rows.append(installed);
     }
-    try {
-        fetched = IsAllowedPackageUrl(ListUrl) && DownloadXML(ListUrl, doc);
-    } catch (const EVojXMLError &) {
-        fetched = false;
-    }
-    if (!fetched) {
-        MessageBoxFrameShow(Translate(QStringLiteral("TimeOut")), false);
-    } else {
-        BulkUpdate = true;
-        StyleListView->clear();
-        Rows.clear();
-        PreviewImage->clear();
-        const QList<TStyleRow> rows = ReadStyleList(doc);
-        delete Previews.data();
-        Previews = new TStylePreviews(int(rows.size()));
-        const QString current = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->StyleFile : QString();
-        for (const TStyleRow &row : rows)
-            AddRow(row, current);
-        BulkUpdate = false;
-        if (Rows.isEmpty())
-            MessageBoxFrameShow(Translate(QStringLiteral("NoStyle")), true);
-    }
+    BulkUpdate = true;
+    StyleListView->clear();
+    Rows.clear();
+    PreviewImage->clear();
+    delete Previews.data();
+    Previews = new TStylePreviews(int(rows.size()));
+    const QString current = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->StyleFile : QString();
+    for (const TStyleRow &row : rows)
+        AddRow(row, current);
+    BulkUpdate = false;
+    if (Rows.isEmpty())
+        MessageBoxFrameShow(ListUrl.isEmpty() ? NoSiteMessage(QStringLiteral("[Style] ListUrl=<address>"))
+                                              : Translate(QStringLiteral("NoStyle")),
+                            true);
+    else if (fetched && !offered)
+        MessageBoxFrameShow(Translate(QStringLiteral("NoStyle")), false);
     if (SelectedRow() < 0 && StyleListView->topLevelItemCount() > 0)
         StyleListView->setCurrentItem(StyleListView->topLevelItem(0));
     StyleListViewItemClickEx();

@@ -88,6 +88,7 @@ protected:
     void CloseWrapUp() override;
 
 private:
+    QList<TStyleRow> OfferedStyles(bool &Fetched);
     void AddRow(const TStyleRow &Row, const QString &Current);
     void ApplyStyle(const QString &Path);
     void MessageDlgFrameClose();

@@ -145,8 +145,9 @@ void TMainForm::RunMainMenu(int Index, bool ButtonDown)
             ModuleScreenShow(TModuleScreenKind::ProgDownload, {QString(), 0, 0});
         break;
     case EntryStyleDownload:
-        if (RequireSite())
-            ModuleScreenShow(TModuleScreenKind::StyleDownload, {QString(), 0, 0});
+        // The installed styles are chosen there without a site; the screen
+        // itself says when the offered ones cannot be had.
+        ModuleScreenShow(TModuleScreenKind::StyleDownload, {QString(), 0, 0});
         break;
     case EntryRemoteHelp:
         {

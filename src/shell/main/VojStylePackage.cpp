@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 
 QList<TStyleRow> ReadStyleList(const TVojXMLDocument &List)
 {
@@ -24,6 +27,37 @@ QList<TStyleRow> ReadStyleList(const TVojXMLDocument &List)
         row.File = child->Prop(QStringLiteral("File"));
         row.PreviewURL = child->Prop(QStringLiteral("PreviewURL"));
         row.URL = child->Prop(QStringLiteral("URL"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+namespace {
+
+QString StyleOwnName(const QString &Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("Name")).toString().trimmed();
+}
+
+} // namespace
+
+QList<TStyleRow> InstalledStyles()
+{
+    QMap<QString, QFileInfo> files;
+    for (const QString &folder : {StyleFolder(), UserStyleFolder()})
+        for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("*.fsf")}, QDir::Files))
+            files.insert(info.fileName(), info);
+    QList<TStyleRow> rows;
+    for (const QFileInfo &info : std::as_const(files)) {
+        TStyleRow row;
+        row.File = info.fileName();
+        row.Name = StyleOwnName(info.filePath());
+        if (row.Name.isEmpty())
+            row.Name = info.completeBaseName();
+        row.Size = info.size();
         rows.append(row);
     }
     return rows;

@@ -22,6 +22,12 @@ struct TStyleRow
 // The items named "Style" under the list's root, in order.
 QList<TStyleRow> ReadStyleList(const TVojXMLDocument &List);
 
+// The styles already on this machine, delivered and installed, one per
+// file name (the user's copy wins), ordered by file name: the name each
+// file gives itself ("Name"), else its base name; the file's size; no
+// package or preview address.
+QList<TStyleRow> InstalledStyles();
+
 // The writable folder packages install into ("style/" in the user's folder).
 QString UserStyleFolder();
 

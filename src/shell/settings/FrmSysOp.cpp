@@ -143,8 +143,12 @@ void TSysOpFrame::LoadOpItems(const QString &OpStr, bool LargeImage1)
         // tap on the text and one on the box do the same.
         if (OpList.CheckMode)
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        // A school preset's row shows the preset's number.
+        const TOpKeyParts key = SplitOpKey(op.KeyID);
+        const QString badge = key.Prefix == QLatin1String("CMDJSect") ? key.Rest : QString();
         auto *widget = new TOpRowWidget(op.Text, op.Kind == QLatin1String("v") ? QString() : op.Kind,
-                                        OpList.ShowsIcon(row), op.More() && !OpList.CheckMode, LargeImage1, OpListView);
+                                        OpList.ShowsIcon(row), op.More() && !OpList.CheckMode, LargeImage1, OpListView,
+                                        badge);
         OpListView->setItemWidget(item, widget);
         op.Value = ReadOpValue(Scope(), op.KeyID);
     }

@@ -122,6 +122,8 @@ public:
     void MemoFrameShow(int Row, int PairNumber);
     void MemoFrameClose(int PairNumber);
     void MessageBoxFrameShow(const QString &Caption1, float Height1);
+    // The school notes' web page, or what to configure when there is none.
+    void OpenCMDJSectDoc();
     void MessageDlgFrameShow(const QString &Caption1, const QString &TagString1);
     void MessageDlgFrameClose();
     void PasswordFrameShow();

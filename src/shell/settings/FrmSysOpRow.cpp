@@ -49,9 +49,9 @@ QPixmap SignPicture(const QString &Sign, QSize Size)
 }
 
 // The picture of an icon kind: the program's file for it when there is
-// one, a module's picture for "s" and the module number, else the kind's
-// drawn sign; none for a kind without any.
-QPixmap KindPicture(const QString &Kind, QSize Size)
+// one, the row's badge when it has one, a module's picture for "s" and the
+// module number, else the kind's drawn sign; none for a kind without any.
+QPixmap KindPicture(const QString &Kind, QSize Size, const QString &Badge)
 {
     const QString kind = Kind.toLower();
     const QString path = QStringLiteral(":/res/") + kind;
@@ -59,6 +59,8 @@ QPixmap KindPicture(const QString &Kind, QSize Size)
         return {};
     if (QFile::exists(path))
         return QPixmap(path).scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!Badge.isEmpty())
+        return SignPicture(Badge, Size);
     bool isModule = false;
     const int module = kind.startsWith(QLatin1Char('s')) ? kind.mid(1).toInt(&isModule) : -1;
     if (isModule && ImageDM) {
@@ -75,7 +77,7 @@ QPixmap KindPicture(const QString &Kind, QSize Size)
 } // namespace
 
 TOpRowWidget::TOpRowWidget(const QString &Caption, const QString &Kind, bool ShowIcon, bool More, bool Large,
-                           QWidget *Parent)
+                           QWidget *Parent, const QString &Badge)
     : QWidget(Parent)
 {
     const QSize iconSize = Large ? QSize(60, 80) : QSize(22, 29);
@@ -85,7 +87,7 @@ TOpRowWidget::TOpRowWidget(const QString &Caption, const QString &Kind, bool Sho
     I = new QLabel(this);
     I->setObjectName(QStringLiteral("I"));
     I->setFixedSize(iconSize);
-    I->setPixmap(KindPicture(Kind, iconSize));
+    I->setPixmap(KindPicture(Kind, iconSize, Badge));
     I->setVisible(ShowIcon);
     T = new QLabel(Caption, this);
     T->setObjectName(QStringLiteral("T"));

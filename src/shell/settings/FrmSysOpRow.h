@@ -11,7 +11,10 @@ class TOpRowWidget : public QWidget
 {
     Q_OBJECT
 public:
-    TOpRowWidget(const QString &Caption, const QString &Kind, bool ShowIcon, bool More, bool Large, QWidget *Parent);
+    // Badge, when given, is drawn as the icon of a kind without a picture
+    // file (a school preset's number).
+    TOpRowWidget(const QString &Caption, const QString &Kind, bool ShowIcon, bool More, bool Large, QWidget *Parent,
+                 const QString &Badge = QString());
 
     void SetDetail(const QString &Text, std::uint32_t Color);
     void SetSwatch(std::uint32_t Color); // shows the swatch instead of a text

@@ -7,7 +7,10 @@
 
 #include "controls/style/VojControlHelpers.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojDownload.h"
+#include "foundation/text/VojFuncOpen.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -61,6 +64,8 @@ void TSysOpFrame::OpListViewItemClickEx(int Row)
     else if (key.Prefix == QLatin1String("CMDJSect")) {
         CMDJSect = key.Rest.toInt();
         MessageDlgFrameShow(op.Text, QStringLiteral("CMDJSect"));
+    } else if (op.KeyID == QLatin1String("CMDJSectDoc")) {
+        OpenCMDJSectDoc();
     } else if (op.KeyID == QLatin1String("NowCMDJOp"))
         MessageDlgFrameShow(op.Text, QStringLiteral("NowCMDJOp"));
     else if (op.KeyID == QLatin1String("MpMark"))
@@ -81,6 +86,17 @@ void TSysOpFrame::OpListViewItemClickEx(int Row)
         WordListFrameShow();
     else
         SysOpFrameShow(Row);
+}
+
+void TSysOpFrame::OpenCMDJSectDoc()
+{
+    OpListView->clearSelection();
+    // The notes on the schools live on the deployment's site.
+    const QString url = DeploySetting(QStringLiteral("Web/CMDJSectDocUrl"));
+    if (url.isEmpty())
+        MessageBoxFrameShow(NoSiteMessage(QStringLiteral("[Web] CMDJSectDocUrl=<address>")), 220);
+    else if (!TVojOpen::Open(url))
+        MessageBoxFrameShow(Translate(QStringLiteral("NoWebUrl")), 140);
 }
 
 void TSysOpFrame::PlaceOverRow(QWidget *Box, int Row)

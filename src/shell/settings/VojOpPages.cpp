@@ -228,6 +228,7 @@ const QHash<QString, TPageMaker> &SubPages()
         {QStringLiteral("BgDivinOp"), [] { return ModulePage(16, BgDivinOpStr()); }},
         {QStringLiteral("GvDivinOp"), [] { return ModulePage(22, GvDivinOpStr()); }},
         {QStringLiteral("CMDJOp"), [] { return ModulePage(2, CMDJOpStr()); }},
+        {QStringLiteral("CMDJSect_"), [] { return Page(2, CMDJSectOpStr(), ModuleColor(2), true); }},
         {QStringLiteral("GoldOp"), [] { return ModulePage(11, GoldOpStr()); }},
         {QStringLiteral("SixzOp"), [] { return ModulePage(12, SixzOpStr()); }},
         {QStringLiteral("HouseOp21"), [] { return ModulePage(8, HouseOp21Str()); }},

@@ -29,6 +29,19 @@ const QString &HouseOp23Str();
 const QString &HouseOp60Str();
 const QString &GvItemShowPosStr();
 
+// The Qi Men school page (rows "CMDJSect.0" to "CMDJSect.<PresetCount>",
+// each captioned with what its preset sets), and the same page as the Qi Men
+// chart screen opens it, led by the row that takes the chart's options.
+QString CMDJSectOpStr();
+QString CMDJOpSectStr();
+// "設為:" and what preset Preset sets: its leading rules by the Qi Men
+// page's captions and choices, "+k" for the others, "（同 n）" when an
+// earlier preset n sets the same; the defaults for a preset without changes.
+QString CMDJSectCaption(int Preset);
+// One rule of such a caption: the Qi Men page's caption of option Key (with
+// its group's name when two rows share it) and the choice Value in 「」.
+QString CMDJSectRuleText(const QString &Key, double Value);
+
 // Pages built from term-table lists.
 QString TenStarShowOpStr();
 QString GodShowOpStr();

@@ -217,7 +217,7 @@ TEST_F(SysOpFile, FreshSettingsAreWrittenInFileOrderWithTheirDefaults)
     {
         const char *Key, *Data;
     } scalars[] = {
-        {"Password", ""}, {"StyleFile", "AndroidDiamondWood.fsf"}, {"PaperScale", "1"},
+        {"Password", ""}, {"StyleFile", "Android.fsf"}, {"PaperScale", "1"},
         {"SnapMpMarginScaleLeft", "0.03"}, {"PrintMarginBottom", "15"}, {"MpFontScale", "0.95"},
         {"FontScale", "1"}, {"HtmlViewScale1", "1"}, {"MemoEdit", "1"}, {"MpTitleColor", "-5658199"},
         {"MpTitle", "命理排盤"}, {"MpMark", ""}, {"StartOfWeek", "1"}, {"DateTypeCLShow1", "公元"},

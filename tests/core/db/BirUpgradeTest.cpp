@@ -130,21 +130,32 @@ TEST_F(BirUpgradeTest, TablesDeclaredWithLongTextAreRebuiltKeepingEveryRowAndLin
               attachments);
     EXPECT_EQ(Q(QStringLiteral("SELECT iBirKey, tItem FROM BirAttach")), QStringList({"2|photo of 2"}));
 
-    // The current layout, with the rebuilt tables' indexes named "__" and
-    // no "_" copy left over.
+    // The current layout, with the rebuilt tables' indexes under their usual
+    // names from the first run on, none of them twice, and no "_" copy left.
     for (const char *table : {"Bir", "BirDivin", "BirDivinAttach", "BirAttach"})
         EXPECT_EQ(S(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE cid = 2").arg(QString::fromLatin1(table))),
                   u"NVARCHAR")
             << table;
     EXPECT_EQ(ColumnCount("Bir"), 71);
     EXPECT_EQ(ColumnCount("BirDivin"), 34);
-    for (const char *index : {"Bir__iGroup", "Bir__tName", "Bir__rBirDate", "BirDivin__rDate", "BirDivinAttach__iDivinKey"})
+    EXPECT_EQ(Q(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Bir' ORDER BY name")),
+              QStringList({"Bir_iGroup", "Bir_rBirDate", "Bir_tEName", "Bir_tName", "Bir_tNo"}));
+    for (const char *index : {"BirDivin_iBirKey", "BirDivin_rDate", "BirDivinAttach_iDivinKey"})
         EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
                         .arg(QString::fromLatin1(index))),
                   u"1")
             << index;
-    EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '\\_%' ESCAPE '\\' OR name = 'Bir_tName'")),
+    EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '\\_%' ESCAPE '\\' OR name LIKE '%\\_\\_%' ESCAPE '\\'")),
               u"0");
+    const QByteArray upgraded = dbtest::FileBytes(path_);
+    CreateOrUpgradeBirDB(path_, false);
+    EXPECT_EQ(dbtest::FileBytes(path_), upgraded) << "a second run finds nothing left to do";
+    // A file an earlier version rebuilt holds the "__" index beside the usual
+    // one: the twin goes.
+    dbtest::Exec(path_, QStringLiteral("CREATE INDEX Bir__tName ON Bir (tName);"));
+    CreateOrUpgradeBirDB(path_, false);
+    EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Bir__tName'")), u"0");
+    EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Bir_tName'")), u"1");
 
     // Every reference still names its own table, and only the record that
     // belonged to nobody before is without an owner now.

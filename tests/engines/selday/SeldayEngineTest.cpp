@@ -274,8 +274,11 @@ TEST_F(SeldayEngineTest, SpiritsKeepTheirClassicalPlaces)
     // 母倉 by season (winter, spring, summer, autumn): 冬申酉 春亥子 夏寅卯 秋辰戌丑未.
     const QString muCang[4] = {QStringLiteral("申酉"), QStringLiteral("亥子"), QStringLiteral("寅卯"),
                                QStringLiteral("辰戌丑未")};
-    // 陰錯 by month.
-    const QStringList yinCuo = QStringLiteral("庚戌 辛酉 庚申 丁未 丙午 丁巳 甲辰 乙卯 甲寅 癸丑 壬子 癸亥").split(u' ');
+    // 陰錯 by month, as 卷十 lists them: "正月庚戌二月辛酉三月庚申四月丁未己未
+    // 六月丁巳己巳七月甲辰八月乙卯九月甲寅十月癸丑十二月癸亥", with 丙午 and 壬子
+    // (陰陽俱錯) for the fifth and eleventh months.
+    const QStringList yinCuo = QStringLiteral("庚戌 辛酉 庚申 丁未己未 丙午 丁巳己巳 甲辰 乙卯 甲寅 癸丑 壬子 癸亥").split(u' ');
+    int secondDays = 0;
     int autumnStores = 0;
     EveryDay(2023, 2024, [&] {
         const TPillar &day = Pillar(PillarDay);
@@ -288,9 +291,13 @@ TEST_F(SeldayEngineTest, SpiritsKeepTheirClassicalPlaces)
         const bool earthKing = Engine.SeldayDate->IsTW && (branch == u'巳' || branch == u'午');
         ASSERT_EQ(Engine.SelGodGood[26], muCang[Engine.SeldayDate->Season].contains(branch) || earthKing);
         autumnStores += Engine.SeldayDate->Season == 3 && Engine.SelGodGood[26] && (branch == u'未' || branch == u'戌');
-        ASSERT_EQ(Engine.SelGodBad[75], QString(stems[day.TG()]) + branch == yinCuo[mj - 1]);
+        const QString pillar = QString(stems[day.TG()]) + branch;
+        const qsizetype at = yinCuo[mj - 1].indexOf(pillar);
+        ASSERT_EQ(Engine.SelGodBad[75], at >= 0 && at % 2 == 0);
+        secondDays += Engine.SelGodBad[75] && at == 2;
     });
     EXPECT_GT(autumnStores, 20);
+    EXPECT_GT(secondDays, 0) << "己未 of the fourth or 己巳 of the sixth month";
 }
 
 TEST_F(SeldayEngineTest, ReusedEngineGivesAFreshEnginesDay)

@@ -137,6 +137,12 @@ TEST_F(Keyboard, PageWithoutTreeOnlyChangesHeight)
     ShowKeyboard();
     EXPECT_EQ(panel->property("Align").toInt(), PanelAlignTop);
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 300));
+    handler_->KeyboardShown(QRectF(0, 400, 400, 400));
+    EXPECT_EQ(panel->height(), 400);
+    // The page has its own height again once the keyboard is gone.
+    handler_->KeyboardHidden();
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 800));
+    EXPECT_EQ(panel->property("Align").toInt(), PanelAlignClient);
 }
 
 TEST_F(Keyboard, PageScrollsTheSelectedTreeItemIntoView)

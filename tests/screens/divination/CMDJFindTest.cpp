@@ -258,7 +258,12 @@ TEST_F(CMDJFindTest, AHitShowsTheBoardThatMatchedAndRepaintsBesideTheWorker)
     replay.Engine().AccCMDJ();
     EXPECT_EQ(soft->VojCMDJ->TP[3], replay.Engine().TP[3]);
     EXPECT_EQ(soft->VojCMDJ->Door[3], replay.Engine().Door[3]);
-    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-hit"));
+    // The board fills the room beside the drawer, and its master button
+    // names the search.
+    QCoreApplication::processEvents();
+    EXPECT_GE(frame->ChartFrame->height(), frame->MainLayout->height() - 2);
+    EXPECT_EQ(frame->ChartFrame->CancelButton->text(), QStringLiteral("奇門搜尋"));
+    SavePicture(frame.get(), QStringLiteral("h72a/cmdj-find-hit"));
 
     // A second search while the shown chart recomputes and repaints on the
     // main thread (the ThreadSanitizer build checks they share nothing).

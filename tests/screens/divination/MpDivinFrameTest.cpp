@@ -18,6 +18,7 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/settings/FrmSysOp.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
@@ -32,6 +33,7 @@
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "foundation/lang/TermTable.h"
+#include "engines/cmdj/VojCMDJ.h"
 #include "core/db/VojDB.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/db/VojDBSoft.h"
@@ -216,6 +218,37 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     // Opening the list shows the stored inning.
     frame->ListButtonClick(frame->CMDJUserInningSB);
     EXPECT_EQ(list->currentIndex(), 5 + n + 2);
+}
+
+// The chart's school button opens the school page led by the row that takes
+// the chart's options; a preset chosen there keeps the board style shown.
+TEST_F(MpDivinFrameTest, TheSchoolButtonOpensTheSchoolPageAndKeepsTheBoardStyle)
+{
+    Open(2, 3);
+    ASSERT_TRUE(Shown(frame->CMDJSectSB));
+    TVojCMDJOp &op = soft->VojCMDJ->VojCMDJOp();
+    op.StyleMode = 3;
+    frame->CMDJSectSB->click();
+    TSysOpFrame *school = frame->SysOpFrame.Frame();
+    ASSERT_TRUE(school && school->IsAttached());
+    EXPECT_TRUE(school->FromMp);
+    EXPECT_TRUE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(school->Item(1).KeyID, QStringLiteral("NowCMDJOp"));
+    const int row = school->RowOf(QStringLiteral("CMDJSect.2"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100);
+    SavePicture(school, QStringLiteral("h72a/cmdj-chart-schools"));
+    school->OpListView->setCurrentRow(row);
+    school->OpListViewItemClickEx(row);
+    ASSERT_TRUE(school->MessageDlgFrame.Frame());
+    school->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    EXPECT_EQ(op.InnMode, 2);   // the school's rule
+    EXPECT_EQ(op.StyleMode, 3); // the board as it was shown
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    Open(5, 0);
+    EXPECT_FALSE(Shown(frame->CMDJSectSB));
 }
 
 TEST_F(MpDivinFrameTest, SixRenEditorsWrapTheHourAndShowStoredValues)

@@ -96,8 +96,9 @@ protected:
     }
     static void SaveImage(const QImage &Image, const QString &Name)
     {
-        QDir().mkpath(QStringLiteral("/work/pictures/h55b"));
-        EXPECT_TRUE(Image.save(QStringLiteral("/work/pictures/h55b/%1.png").arg(Name)));
+        const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h55b"));
+        QDir().mkpath(dir);
+        EXPECT_TRUE(Image.save(QStringLiteral("%1/%2.png").arg(dir, Name)));
     }
 
     std::unique_ptr<QWidget> form;
@@ -289,6 +290,8 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     add(6, "文字", "tx", QStringLiteral("預設"), QStringLiteral("it's"), "head");
     add(7, "數值", "nu", 2.5, 7.5, "head");
     add(10, "選單", "po", 0, 2, "head");
+    // A menu kept in a file shows its items' values as they stand.
+    menu.MenuFile = QStringLiteral("saved.mnu");
     TInputMenuFrame frame;
     TProgInput in;
     in.Caption = QStringLiteral("設定");
@@ -320,6 +323,54 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     frame.DefButtonClick();
     EXPECT_TRUE(TProgMenu::IsOn(menu.Items[1].Value));
     EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("預設"));
+}
+
+// A menu without a file starts at its defaults whatever values it was given,
+// and its page shrinks above the on-screen keyboard and grows back after.
+TEST_F(InputDialogsTest, MenuWithoutAFileShowsItsDefaultsAndMakesRoomForTheKeyboard)
+{
+    TProgMenu menu;
+    for (int i = 0; i < 12; ++i) {
+        TMenuItemData item;
+        item.StyleID = i % 2 ? 6 : 3;
+        item.Text = QStringLiteral("項目%1").arg(i);
+        item.VarName = QStringLiteral("v%1").arg(i);
+        item.DefValue = i % 2 ? QVariant(QStringLiteral("預設")) : QVariant(1);
+        item.Value = i % 2 ? QVariant(QStringLiteral("現值")) : QVariant(0);
+        menu.AddMenuItem(item);
+    }
+    TInputMenuFrame frame;
+    TProgInput in;
+    in.Caption = QStringLiteral("選項");
+    in.Menu = &menu;
+    frame.ShowInput(in.Caption, [](QObject *) {});
+    frame.Init(in);
+    EXPECT_TRUE(TProgMenu::IsOn(menu.Items[0].Value));
+    EXPECT_EQ(menu.Items[1].Value.toString(), QStringLiteral("預設"));
+    QTreeWidgetItem *row = frame.MenuTreeView->topLevelItem(11);
+    auto *edit = frame.MenuTreeView->itemWidget(row, 0)->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("預設"));
+
+    QWidget *panel = frame.findChild<QWidget *>(QStringLiteral("DialogPanel"));
+    ASSERT_TRUE(panel);
+    QCoreApplication::processEvents();
+    const QRect before = panel->geometry();
+    QApplication::setActiveWindow(form.get());
+    frame.MenuTreeView->setCurrentItem(row);
+    edit->setFocus();
+    ASSERT_EQ(form->focusWidget(), edit);
+    GlobalVKStateHandler->KeyboardShown(QRectF(0, 380, 360, 260));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->mapTo(form.get(), QPoint(0, 0)).y() + panel->height(), 380) << "the page ends at the keyboard";
+    const QRect shown(frame.MenuTreeView->viewport()->mapTo(form.get(), frame.MenuTreeView->visualItemRect(row).topLeft()),
+                      frame.MenuTreeView->visualItemRect(row).size());
+    EXPECT_LE(shown.bottom(), 380) << "the focused row stays in sight";
+    SaveImage(form->grab().toImage(), QStringLiteral("InputMenuFrameKeyboard"));
+    GlobalVKStateHandler->KeyboardHidden();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->geometry(), before);
+    frame.CancelButtonClick();
 }
 
 TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)

@@ -96,11 +96,24 @@ const QString Drawing = QStringLiteral("畫板:線=0,0,10,10\n" // before a size
                                        "畫板:字型='',16,'#FF000000',''\n"
                                        "畫板:文字=100,80,0,'圖畫'\n"
                                        "畫板:存檔='draw.png'\n"
+                                       "畫板:存檔='stale.xyz'\n"
                                        "畫板:存檔='../../../escape.png'\n");
 
 TEST_F(ScriptPicturesTest, DrawingIsSavedAsPng)
 {
+    // Files of those names from an earlier run: one replaced, one gone
+    // because no picture of its kind can be written.
+    for (const char *name : {"draw.png", "stale.xyz"}) {
+        QFile old(folder + QString::fromLatin1(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier picture");
+    }
     Run(Drawing);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("stale.xyz")));
+    const QString warnings = prog->ProgError.ProgWarning;
+    EXPECT_TRUE(warnings.contains(QStringLiteral("資料存檔失敗！ stale.xyz"))) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("資料存檔失敗！ ../../../escape.png"))) << warnings.toStdString();
+    EXPECT_FALSE(warnings.contains(QStringLiteral("draw.png")));
     const QImage image(folder + QStringLiteral("draw.png"));
     ASSERT_FALSE(image.isNull());
     Keep(image, QStringLiteral("ScriptCanvas"));

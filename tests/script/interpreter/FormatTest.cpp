@@ -3,6 +3,8 @@
 
 #include "foundation/xml/VojXMLItem.h"
 
+#include <QFile>
+
 namespace {
 
 class FormatTest : public ProgTest
@@ -75,6 +77,32 @@ TEST_F(FormatTest, TextAndXmlFormsRoundTrip)
     other.LoadFromText(xml);
     EXPECT_EQ(other.SaveToText(), text);
     EXPECT_EQ(other.ProgXML->Root()->Items(1)->Prop(QStringLiteral("Prog")), QStringLiteral("設定:x='a&b'"));
+}
+
+// Writers of other systems break lines with a lone "&#10;"; it reads as a
+// line feed in both forms, like the pair, while an escaped entity stays text.
+TEST_F(FormatTest, ALoneLineFeedEntityIsALineBreak)
+{
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n"
+                                       "<Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\" Doc=\"a&#10;b&#13;&#10;c&amp;#10;d&#10;\"/>\n"
+                                       "</Prog>\n");
+    prog->LoadFromText(xml);
+    ASSERT_EQ(Root()->Count(), 1);
+    EXPECT_EQ(Root()->Items(0)->Prop(QStringLiteral("Doc")), QStringLiteral("a\nb\nc&#10;d\n"));
+    const QString file = TempDir() + QStringLiteral("lf.prg");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    // As the program's files are written: UTF-16 with a byte-order mark.
+    const QString utf16 = QChar(0xFEFF) + QString(xml).replace(QStringLiteral("utf-8"), QStringLiteral("utf-16"));
+    out.write(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    out.close();
+    TVojProg other(&Soft());
+    ASSERT_TRUE(other.LoadFromFile(file, false));
+    EXPECT_EQ(other.ProgXML->Root()->Items(0)->Prop(QStringLiteral("Doc")), QStringLiteral("a\nb\nc&#10;d\n"));
+
+    prog->LoadFromText(QStringLiteral("設定:x='1&#10;2'\n  one&#10;two\n"));
+    EXPECT_EQ(ProgOf(Root()->Items(0)), QStringLiteral("設定:x='1\n2'"));
+    EXPECT_EQ(Root()->Items(0)->Prop(QStringLiteral("Doc")), QStringLiteral("one\ntwo"));
 }
 
 TEST_F(FormatTest, HeadingsWithoutTheCommandWordGetIt)

@@ -301,6 +301,26 @@ TEST_F(InputCommandsTest, MenuWithoutFileKeepsDefinedValues)
     EXPECT_EQ(Text(QStringLiteral("a")), QStringLiteral("0"));
 }
 
+// A menu that names its file but has none saved yet starts at its defaults,
+// whatever the variables hold.
+TEST_F(InputCommandsTest, MenuWhoseFileIsNotSavedYetStartsAtItsDefaults)
+{
+    prog->PathFile = TempDir() + QStringLiteral("fresh.prg");
+    Modal();
+    std::vector<QVariant> shown;
+    dialogs.Answers = {[&](TProgInput &in) {
+        EXPECT_FALSE(in.Menu->MenuFile.isEmpty());
+        for (const TMenuItemData &item : in.Menu->Items)
+            shown.push_back(item.Value);
+        return false;
+    }};
+    Run(QStringLiteral("設定:a=0\n設定:t='now'\n選單:勾選='甲',1,,a,1\n選單:文字='乙',1,,t,'def'\n"
+                       "選單:顯示='t',320,480,44,100,'opts'\n"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(ProgValue::ToInt(shown[0]), 1);
+    EXPECT_EQ(ProgValue::ToText(shown[1]), QStringLiteral("def"));
+}
+
 TEST_F(InputCommandsTest, TreeMenuLinesBuildTheTree)
 {
     Modal();

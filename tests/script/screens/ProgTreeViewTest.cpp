@@ -10,6 +10,8 @@
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLItem.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTreeWidget>
 
 namespace {
@@ -67,6 +69,29 @@ TEST_F(ProgTreeViewTest, TicksAreWrittenBackAndRadioButtonsExcludeEachOther)
     EXPECT_FALSE(prog->Vars().contains(QStringLiteral("a")));
     EXPECT_FALSE(prog->Vars().contains(QStringLiteral("b")));
     EXPECT_TRUE(prog->Vars().contains(QStringLiteral("c")));
+}
+
+// A heading shows the box picture, a command the stem badge; both drawn.
+TEST_F(ProgTreeViewTest, HeadingsAndCommandsShowTheirPictures)
+{
+    prog->LoadFromText(QStringLiteral("標題:流年分析\n 設定:a=1\n 設定:b=2\n標題:大運\n 設定:c=3\n"));
+    ProgToTreeView(*prog, tree.get());
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    const QImage heading = Row(0)->icon(0).pixmap(32, 32).toImage();
+    const QImage command = Row(0)->child(0)->icon(0).pixmap(32, 32).toImage();
+    ASSERT_FALSE(heading.isNull());
+    ASSERT_FALSE(command.isNull());
+    EXPECT_NE(heading, command);
+    EXPECT_EQ(Row(1)->icon(0).pixmap(32, 32).toImage(), heading);
+    EXPECT_EQ(Row(0)->child(1)->icon(0).pixmap(32, 32).toImage(), command);
+    EXPECT_GT(qAlpha(command.pixel(16, 4)), 200) << "the badge is drawn";
+    // A picture for looking at, when VOJ_PICTURES_DIR names a folder.
+    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir)) {
+        tree->resize(320, 200);
+        tree->setIconSize(QSize(24, 24));
+        tree->grab().save(dir + QStringLiteral("/prog-tree-icons.png"));
+    }
 }
 
 } // namespace

@@ -83,9 +83,9 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
     RegisterProbeScreens();
     StartForm();
     using K = TModuleScreenKind;
-    // A fresh install has no site: help, downloads, styles and remote
-    // assistance say what to configure, and where.
-    for (const int entry : {1, 7, 8, 9}) {
+    // A fresh install has no site: help, downloads and remote assistance
+    // say what to configure, and where.
+    for (const int entry : {1, 7, 9}) {
         SetSiteHost(QString());
         OpenMainMenu();
         Choose(entry);
@@ -98,6 +98,16 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
         form->MessageBoxFrame->OkButton->click();
         WaitForRelease();
     }
+    // The style screen lists the installed styles without a site.
+    SetSiteHost(QString());
+    OpenMainMenu();
+    Choose(8);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Kind, K::StyleDownload);
+    EXPECT_FALSE(Attached(form->MessageBoxFrame.Frame()));
+    static_cast<TProbeScreen *>(form->ModuleScreenFrame(K::StyleDownload))->Leave();
+    WaitForRelease();
+    shown.clear();
     // A configured host that does not answer: the network is to blame.
     {
         QFile ini(UserFolder() + "Deploy.ini");

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 #include "script/screens/LocalHttpServer.h"
+#include "support/TestEnv.h"
 #include "support/ZipMaker.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -42,6 +43,16 @@ void SavePicture(QWidget *Widget, const QString &Name)
 class StyleDownloadTest : public MainFormTest
 {
 protected:
+    // The styles delivered with the program in its style folder.
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        QDir().mkpath(StyleFolder());
+        const QString delivered = testenv::SourceDir() + "/data/style/";
+        for (const QString &file : QDir(delivered).entryList({"*.fsf"}, QDir::Files))
+            if (!QFile::exists(StyleFolder() + file))
+                QFile::copy(delivered + file, StyleFolder() + file);
+    }
     struct TOffer
     {
         QString Name, File, Path, Preview;
@@ -97,10 +108,14 @@ TEST_F(StyleDownloadTest, InstallsAppliesWithoutNetworkAndUninstalls)
     preview.save(&buffer, "PNG");
     server.Serve("/blue.png", png);
     ServeList({{"藍色", "Blue.fsf", "/blue.zip", "/blue.png"}, {"紅色", "Red.fsf", "/red.zip"}});
+    const int installed = int(InstalledStyles().size());
     OpenScreen();
-    ASSERT_EQ(frame->StyleListView->topLevelItemCount(), 2) << "only the items named Style";
-    EXPECT_EQ(frame->SelectedRow(), 0) << "without a current style the first row is chosen";
+    ASSERT_EQ(frame->StyleListView->topLevelItemCount(), 2 + installed)
+        << "only the items named Style, then the styles on this machine";
+    EXPECT_EQ(frame->Rows.at(1).File, "Red.fsf");
+    EXPECT_EQ(frame->SelectedRow(), RowOfFile("Android.fsf")) << "the default style is a delivered one";
     EXPECT_FALSE(frame->RowDetail(0).contains("已安裝"));
+    EXPECT_TRUE(frame->RowDetail(RowOfFile("Light.fsf")).startsWith("（已安裝）"));
     Choose("Blue.fsf");
     frame->OkButtonClick();
     ASSERT_TRUE(WaitFor([&] { return closed == 1; }));
@@ -168,6 +183,7 @@ TEST_F(StyleDownloadTest, UnsafeOrBrokenPackagesInstallNothing)
         ServeList({{"壞", "Bad.fsf", "/bad.zip"}});
         OpenScreen();
         const int asked = PackageRequests("/bad.zip");
+        Choose("Bad.fsf");
         frame->OkButtonClick();
         ASSERT_TRUE(WaitFor([&] { return PackageRequests("/bad.zip") > asked && Attached(frame->MessageBoxFrame.Frame()); }))
             << c.Why;
@@ -198,7 +214,7 @@ TEST_F(StyleDownloadTest, AFileNameOutsideTheStyleFolderIsNeverDeleted)
     EXPECT_TRUE(QFile::exists(database));
 }
 
-TEST_F(StyleDownloadTest, ListFailuresAreToldAndAnEmptyListCloses)
+TEST_F(StyleDownloadTest, ListFailuresAreToldAndTheInstalledStylesStay)
 {
     StartForm();
     OpenScreen();
@@ -207,13 +223,39 @@ TEST_F(StyleDownloadTest, ListFailuresAreToldAndAnEmptyListCloses)
     frame->MessageBoxFrame->OkButton->click();
     WaitForRelease();
     EXPECT_EQ(closed, 0) << "a failed list leaves the screen open";
+    EXPECT_EQ(frame->Rows.size(), InstalledStyles().size()) << "the installed styles are listed all the same";
     frame->CancelButtonClick();
+    WaitForRelease();
     ServeList({});
     OpenScreen();
     ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
     EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), "沒有介面樣式可供下載！");
     frame->MessageBoxFrame->OkButton->click();
-    EXPECT_TRUE(WaitFor([&] { return closed == 2; }));
+    WaitForRelease();
+    EXPECT_EQ(closed, 1) << "the installed styles can still be chosen";
+}
+
+TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
+{
+    StartForm();
+    frame = new TStyleDownloadFrame(form.get());
+    ASSERT_TRUE(StyleListUrl().isEmpty()) << "a fresh install has no site";
+    frame->ShowFrame(QString(), [this](QObject *) { ++closed; });
+    EXPECT_FALSE(Attached(frame->MessageBoxFrame.Frame())) << "nothing to say: no site is needed here";
+    const QList<TStyleRow> installed = InstalledStyles();
+    ASSERT_GE(installed.size(), 2);
+    ASSERT_EQ(frame->Rows.size(), installed.size());
+    const int light = RowOfFile("Light.fsf");
+    ASSERT_GE(light, 0);
+    EXPECT_EQ(frame->Rows.at(light).Name, "Light") << "the name the file gives itself";
+    EXPECT_EQ(frame->SelectedRow(), RowOfFile("Android.fsf"));
+    SavePicture(form.get(), "style-installed");
+    Choose("Light.fsf");
+    frame->OkButtonClick();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Light.fsf");
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Light");
+    EXPECT_TRUE(server.Requests().isEmpty());
 }
 
 } // namespace

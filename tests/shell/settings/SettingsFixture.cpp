@@ -56,8 +56,9 @@ void SettingsTest::SavePicture(QWidget *Widget, const QString &Name)
 {
     QCoreApplication::processEvents();
     const QPixmap picture = Widget->grab();
-    QDir().mkpath(QStringLiteral("/work/pictures/h59b"));
-    picture.save(QStringLiteral("/work/pictures/h59b/%1.png").arg(Name));
+    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h59b"));
+    QDir().mkpath(dir);
+    picture.save(QStringLiteral("%1/%2.png").arg(dir, Name));
 }
 
 void CollectOpPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen)

@@ -25,6 +25,7 @@
 #include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToastParts.h"
 #include "core/soft/VojSoft.h"
+#include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
@@ -33,6 +34,7 @@
 #include "support/TextFit.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -53,6 +55,16 @@ struct Closes
     {
         return [this, Frame](QObject *) { Results.append(Frame->ModalResult); };
     }
+};
+
+// The web addresses handed to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void Catch(const QUrl &Url) { Urls << Url; }
 };
 
 QByteArray ReadAll(const QString &File)
@@ -87,6 +99,7 @@ protected:
         QCoreApplication::processEvents();
     }
     static QString Detail(TSysOpFrame *Page, const QString &Key) { return Page->RowWidget(Page->RowOf(Key))->Detail(); }
+    static bool Attached(const TVojFrame *Frame) { return Frame && Frame->IsAttached() && Frame->isVisible(); }
 
     std::unique_ptr<TSysOpFrame> page;
     Closes closes;
@@ -193,7 +206,9 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     QStringList han, cut;
     for (const auto &[module, text] : pages) {
         page = std::make_unique<TSysOpFrame>();
-        page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
+        // The school page opens with large rows, as the settings screen shows it.
+        const bool large = text == CMDJSectOpStr();
+        page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, large);
         int first = 0;
         while (first + 1 < page->OpListView->count() && page->Item(first).IsHeading())
             ++first;
@@ -650,3 +665,126 @@ TEST_F(SysOpFrameTest, FourTransformationRowsShowTheStarsOfEachStem)
     EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")).split(QLatin1Char(' ')).size(), 4);
     SavePicture(page.get(), QStringLiteral("settings-four-transformations-page"));
 }
+
+// The school page lists every preset by what it sets, in the Qi Men page's
+// words, with its number drawn as the row's picture; a tap asks, OK applies
+// the preset, closes the school page and refreshes the page below.
+TEST_F(SysOpFrameTest, QiMenSchoolPageSaysWhatEachPresetSetsAndAppliesIt)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("CMDJOp"));
+    TSysOpFrame *cmdj = page->SysOpFrame.Frame();
+    ASSERT_TRUE(cmdj && cmdj->isVisible());
+    Tap(cmdj, QStringLiteral("CMDJSect_"));
+    TSysOpFrame *school = cmdj->SysOpFrame.Frame();
+    ASSERT_TRUE(school && school->isVisible());
+    EXPECT_EQ(school->OpVojSoft, 2);
+    ASSERT_EQ(school->OpListView->count(), 2 + TVojCMDJOp::PresetCount + 1);
+    for (int preset = 0; preset <= TVojCMDJOp::PresetCount; ++preset) {
+        const int row = school->RowOf(QStringLiteral("CMDJSect.%1").arg(preset));
+        ASSERT_GE(row, 0) << preset;
+        EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100);
+        TOpRowWidget *widget = school->RowWidget(row);
+        EXPECT_EQ(widget->I->size(), QSize(60, 80));
+        EXPECT_TRUE(widget->T->wordWrap());
+        EXPECT_FALSE(widget->I->pixmap().isNull()) << preset;
+        EXPECT_EQ(widget->T->text(), CMDJSectCaption(preset));
+        EXPECT_TRUE(widget->T->text().startsWith(QStringLiteral("設為:"))) << preset;
+    }
+    // Two presets that keep the defaults, and presets that share their rules.
+    const std::pair<int, const char *> captions[] = {
+        {0, "設為:預設（默認）參數"},
+        {23, "設為:預設（默認）參數（同 0）"},
+        {12, "設為:方位「上北下南」、日家奇門「方法1」、九宮「方法3」、中五宮天地盤「顯示天地盤」"},
+        {22, "設為:日家奇門「方法6」"},
+        {9, "設為:時家置閏「方法4」、中五宮寄宮「寄艮坤」、年家奇門「方法2」、月家奇門「方法2」 +2"},
+        {18, "設為:置閏天數「8.00」、年家奇門「方法2」、月家奇門「方法2」、日家奇門「方法2」 +1"},
+    };
+    for (const auto &[preset, caption] : captions)
+        EXPECT_EQ(CMDJSectCaption(preset), QString::fromUtf8(caption)) << preset;
+    for (const auto &[later, earlier] : {std::pair{29, 1}, {30, 3}, {16, 6}, {14, 10}, {15, 10}})
+        EXPECT_TRUE(CMDJSectCaption(later).endsWith(QStringLiteral("（同 %1）").arg(earlier))) << later;
+    EXPECT_FALSE(CMDJSectCaption(10).contains(QStringLiteral("同")));
+    // The two rows captioned 暗干 are told apart by their groups.
+    EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ATGMode"), 1), QStringLiteral("暗干(排法)「方法2」"));
+    EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ShowATG"), 2), QStringLiteral("暗干(顯示)「顯示隱干」"));
+    SavePicture(school, QStringLiteral("settings-cmdj-schools"));
+
+    soft->VojCMDJ->VojCMDJOp().PosMode = 0;
+    Tap(school, QStringLiteral("CMDJSect.12"));
+    ASSERT_TRUE(Attached(school->MessageDlgFrame.Frame()));
+    school->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    const TVojCMDJOp &op = soft->VojCMDJ->VojCMDJOp();
+    EXPECT_EQ(op.PosMode, 1);
+    EXPECT_EQ(op.Gon9Mode, 2);
+    EXPECT_EQ(op.Gon5TDMode, 2);
+    EXPECT_FALSE(school->IsAttached()) << "a confirmed preset closes the school page";
+    EXPECT_TRUE(cmdj->DialogPanel->isVisible());
+    EXPECT_EQ(Detail(cmdj, QStringLiteral("PosMode")), QStringLiteral("上北下南"));
+}
+
+// The notes on the schools: the deployment's address in the browser, or what
+// to configure when there is none.
+TEST_F(SysOpFrameTest, SchoolNotesOpenTheirAddressOrSayWhatIsMissing)
+{
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("奇門"), closes.Handler(page.get()), 2, CMDJSectOpStr(), 0xFFFFFF00, true);
+    Tap(page.get(), QStringLiteral("CMDJSectDoc"));
+    ASSERT_TRUE(Attached(page->MessageBoxFrame.Frame()));
+    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().contains(QStringLiteral("[Web] CMDJSectDocUrl=")));
+    page->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
+    {
+        QFile ini(UserFolder() + QStringLiteral("Deploy.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Web]\nCMDJSectDocUrl=https://docs.example.org/qimen/schools\n");
+    }
+    InitConsts();
+    Tap(page.get(), QStringLiteral("CMDJSectDoc"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QFile::remove(UserFolder() + QStringLiteral("Deploy.ini"));
+    InitConsts();
+    EXPECT_EQ(catcher.Urls, QList<QUrl>{QUrl(QStringLiteral("https://docs.example.org/qimen/schools"))});
+    EXPECT_FALSE(Attached(page->MessageBoxFrame.Frame()));
+}
+
+// The house pages read as the house screen gives them.
+TEST_F(SysOpFrameTest, HousePagesUseTheHouseOptionsOwnWords)
+{
+    const struct
+    {
+        const char *Page, *Key, *Caption, *Choices;
+    } rows[] = {
+        {"HouseOp22", "AccLoHiType", "衰旺計算", "依建檔日期之元運,依行運日期之元運"},
+        {"HouseOp22", "Star9LoHiLevel", "衰旺等級", "旺生退衰死殺,旺生衰死"},
+        {"HouseOp22", "ShowSKBoxAngleType", "玄空方盤山度", "山:度數 向:度數,山:度數 向:24山,山:24山 向:度數"},
+        {"HouseOp22", "UserSK[Color]", "自訂玄空顏色", ""},
+        {"HouseOp21", "ShowFollowSeat", "方盤隨坐山轉", "不隨坐山轉,隨坐山轉"},
+        {"HouseOp21", "ShowBJSmallType", "小遊年顯示", "九星,遊年星"},
+        {"HouseOp61", "GBStarNumSymbol", "紫白數字", "１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖"},
+        {"HouseOp23", "CKChangeMode", "變局排法", "無變局,有變局 (卦末半山變局)"},
+        {"HouseOp60", "DieCrimeSeat", "仙命：刑山", "不使用,使用 (藍色)"},
+        {"HouseOp60", "HouseHourMode", "風水子時排法", "分早晚子,晚子算隔天"},
+    };
+    for (const auto &r : rows) {
+        const std::optional<TOpSubPage> sub = OpSubPage(QString::fromLatin1(r.Page));
+        ASSERT_TRUE(sub) << r.Page;
+        const TOpPage parsed = ParseOpPage(sub->OpStr);
+        const auto row = std::find_if(parsed.Items.begin(), parsed.Items.end(),
+                                      [&](const TOpItem &Item) { return Item.KeyID == QString::fromLatin1(r.Key); });
+        ASSERT_NE(row, parsed.Items.end()) << r.Page << " " << r.Key;
+        EXPECT_EQ(row->Text, QString::fromUtf8(r.Caption)) << r.Key;
+        EXPECT_EQ(row->Items.join(QLatin1Char(',')), QString::fromUtf8(r.Choices)) << r.Key;
+    }
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("玄空"), closes.Handler(page.get()), 9, HouseOp22Str(), 0xFFFFFF00, false);
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("AccLoHiType")), QStringLiteral("依行運日期之元運"));
+    SavePicture(page.get(), QStringLiteral("settings-house-flying-stars"));
+}
+
+#include "SysOpFrameTest.moc"
