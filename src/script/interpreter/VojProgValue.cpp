@@ -1,5 +1,7 @@
 #include "script/interpreter/VojProgValue.h"
 
+#include "script/interpreter/VojProgLimits.h"
+
 #include <charconv>
 
 #include <cmath>
@@ -174,10 +176,19 @@ bool IsTrue(const QVariant &V)
     return ToDouble(V) != 0;
 }
 
+void CheckTextLength(qsizetype Length)
+{
+    if (Length > ProgLimits::MaxTextLength)
+        throw EProgTextTooLong();
+}
+
 QVariant Add(const QVariant &A, const QVariant &B)
 {
-    if (IsText(A) || IsText(B))
-        return ToText(A) + ToText(B);
+    if (IsText(A) || IsText(B)) {
+        const QString a = ToText(A), b = ToText(B);
+        CheckTextLength(a.size() + b.size());
+        return a + b;
+    }
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) + ToInt64(B));
     return ToDouble(A) + ToDouble(B);
