@@ -537,7 +537,6 @@ constexpr WordRow Rows[] = {
     {"ProgTextTooLong", "文字太長：超過 %s 個字元", "文字列が長すぎます：%s 文字を超えました", "Text too long: more than %s characters"},
     {"ProgQueryRowLimit", "查詢只取前 %s 筆", "クエリは最初の %s 件だけを取りました", "The query gave only its first %s rows"},
     {"ProgQueryStopped", "查詢太久，已停止", "クエリが長すぎるため停止しました", "The query ran too long and was stopped"},
-    {"ProgFileRefused", "不能讀取此檔案：%s", "このファイルは読めません：%s", "This file may not be read: %s"},
     {"ProgFileEncoding", "程式檔的編碼無法辨識：%s", "プログラムファイルの文字コードが不明です：%s", "The program file's encoding is not recognised: %s"},
     {"SeatTowardAngle", "坐%f° 向%f°", "坐%f° 向%f°", "Seat %f° Facing %f°"},
     {"InputYear", "輸入年份", "年を入力", "Enter year"},

@@ -182,7 +182,9 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
     bool runChildren = true;
     try {
         if (info.Type == 0) {
-            const QString arg = info.Code == cmdDefine ? info.RawArg : PreparedArg(Item);
+            const QString arg = info.Code == cmdDefine ? info.RawArg
+                                : info.StaticArg        ? info.Arg
+                                                        : RemoveBraces(ProgMicro(info.RawArg));
             runChildren = PerformCommand(Item, info.Code, arg, ElseMode, CallMode);
         } else if (info.Type == 1) {
             EmitItemDoc(Item, 0, info.Prog);

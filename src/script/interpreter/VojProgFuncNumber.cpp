@@ -4,11 +4,9 @@
 // traditional/simplified conversion.
 #include "script/interpreter/VojProgFunc.h"
 
-#include "core/settings/VojSettingsText.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojFuncC2C.h"
-#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/xml/VojFuncBas.h"
 #include "script/interpreter/VojProg.h"
@@ -134,12 +132,8 @@ bool IsDatabaseFile(const QString &Path)
 QVariant FileBase64(TVojProg &Prog, int, const TProgArgs &Args)
 {
     const QString path = ConfinedProgPath(Prog, Args.Str(0));
-    if (path.isEmpty() || !QFileInfo(path).isFile() || IsDatabaseFile(path)) {
-        if (!Args.Str(0).isEmpty())
-            Prog.ProgError.ProgWarning +=
-                FormatWord(Translate(QStringLiteral("ProgFileRefused")), Args.Str(0)) + u'\n';
+    if (path.isEmpty() || !QFileInfo(path).isFile() || IsDatabaseFile(path))
         return QString();
-    }
     return FileToBase64(path);
 }
 

@@ -77,13 +77,14 @@ bool TVojProg::ProgGetVar(const QString &ProgStr, QVariant &v, bool AccMicro)
     if (ProgError.ID != 0)
         return false;
     ProgError.ProgPart = ProgStr;
-    QString name = ProgStr;
-    if (AccMicro && name.contains(u'[')) {
-        name.replace(QStringLiteral("["), QStringLiteral("[#{"));
-        name.replace(QStringLiteral("]"), QStringLiteral("}#]"));
-        name = ProgMicro(name);
+    QString indexed;
+    if (AccMicro && ProgStr.contains(u'[')) {
+        indexed = ProgStr;
+        indexed.replace(QStringLiteral("["), QStringLiteral("[#{"));
+        indexed.replace(QStringLiteral("]"), QStringLiteral("}#]"));
+        indexed = ProgMicro(indexed);
     }
-    const auto it = ProgVar.constFind(name);
+    const auto it = ProgVar.constFind(indexed.isNull() ? ProgStr : indexed);
     if (it == ProgVar.constEnd())
         return false;
     v = *it;
