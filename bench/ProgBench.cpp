@@ -1,16 +1,23 @@
-// The script interpreter: a loop of simple assignments, and the largest
-// delivered example program on one chart, page written.
+// The script interpreter: a loop of simple assignments, the delivered
+// example programs, and one loop beside Python 3 and Lua 5.4.
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValue.h"
 #include "support/ChartModules.h"
 #include "support/TempHome.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,37 +58,109 @@ void BM_SetStatementLoop(benchmark::State &State)
 }
 BENCHMARK(BM_SetStatementLoop)->Unit(benchmark::kMillisecond);
 
-// The largest program file of the delivered "prog" folder.
-QString LargestExample()
-{
-    QString best;
-    qint64 size = -1;
-    const QString root = QStringLiteral(VOJ_SOURCE_DIR "/data/prog");
-    for (const QString &sub : QDir(root).entryList({QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot))
-        for (const QString &lang : QDir(root + u'/' + sub).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QFileInfo &f : QDir(root + u'/' + sub + u'/' + lang).entryInfoList({QStringLiteral("*.prg")}))
-                if (f.size() > size) {
-                    size = f.size();
-                    best = f.absoluteFilePath();
-                }
-    return best;
-}
-
-void BM_ExampleProgram(benchmark::State &State)
+// The three delivered example programs on one chart, page written.
+void BM_ExampleProgram(benchmark::State &State, const char *Name)
 {
     TVojProg prog(Env().soft.get());
-    const QString file = LargestExample();
-    if (file.isEmpty() || !prog.LoadFromFile(file, true)) {
+    const QString file = QStringLiteral(VOJ_SOURCE_DIR "/data/prog/tw/") + QString::fromUtf8(Name) +
+                         QStringLiteral(".prg");
+    if (!prog.LoadFromFile(file, true)) {
         State.SkipWithError("no example program");
         return;
     }
     const QString page = QDir::tempPath() + QStringLiteral("/voj-prog-bench.htm");
     for (auto _ : State)
         prog.ProgRun(page, true);
-    State.SetLabel(QFileInfo(file).fileName().toStdString());
     QFile::remove(page);
 }
-BENCHMARK(BM_ExampleProgram)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExampleProgram, bazi, "a01/八字基礎")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExampleProgram, ziwei, "a07/紫微入門")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExampleProgram, name_five, "a17/姓名數字五行")->Unit(benchmark::kMicrosecond);
+
+// The same million-pass loop of sums and text work (bench/data/prog_loop.*)
+// in this interpreter, in Python 3 and in Lua 5.4, side by side. Each is
+// timed in CPU seconds (the interpreter's thread, the child process's user
+// and system time), so a busy machine changes the three alike.
+const QString LoopData = QStringLiteral(VOJ_SOURCE_DIR "/bench/data/");
+
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BM_LoopInterpreter(benchmark::State &State)
+{
+    QFile file(LoopData + QStringLiteral("prog_loop.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        State.SkipWithError("no loop program");
+        return;
+    }
+    TVojProg prog(Env().soft.get());
+    prog.LoadFromText(QString::fromUtf8(file.readAll()));
+    for (auto _ : State) {
+        const double start = ThreadSeconds();
+        prog.ProgRun(QString(), true);
+        State.SetIterationTime(ThreadSeconds() - start);
+    }
+    const QString result = ProgValue::ToText(prog.Vars().value(QStringLiteral("sum"))) + u' ' +
+                           ProgValue::ToText(prog.Vars().value(QStringLiteral("word")));
+    if (prog.ProgError.ID != 0 || result != QStringLiteral("7999994 甲甲甲甲甲"))
+        State.SkipWithError(("wrong result: " + result + u' ' + prog.ProgError.Report()).toStdString().c_str());
+}
+BENCHMARK(BM_LoopInterpreter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One run of Program on Script; the child's CPU time, or -1 when it did
+// not run or printed another result.
+double ChildSeconds(const char *Program, const QString &Script)
+{
+    const QByteArray script = Script.toLocal8Bit();
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        execlp(Program, Program, script.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    QByteArray printed;
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        printed.append(buf, n);
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    if (printed.trimmed() != QByteArray("7999994 甲甲甲甲甲"))
+        return -1;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+void BM_LoopChild(benchmark::State &State, const char *Program, const char *Script)
+{
+    for (auto _ : State) {
+        const double seconds = ChildSeconds(Program, LoopData + QString::fromUtf8(Script));
+        if (seconds < 0) {
+            State.SkipWithError((std::string(Program) + " did not run the loop").c_str());
+            return;
+        }
+        State.SetIterationTime(seconds);
+    }
+}
+BENCHMARK_CAPTURE(BM_LoopChild, python3, "python3", "prog_loop.py")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_LoopChild, lua54, "lua5.4", "prog_loop.lua")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

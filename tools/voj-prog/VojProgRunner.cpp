@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -151,11 +152,17 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
                                                          QStringLiteral(".htm")
                                                    : Options.Output)
                                          .absoluteFilePath();
+                // A page left from an earlier run must not pass for this one's.
+                QFile::remove(page);
                 prog.ProgRun(page, true);
-                Out += page + u'\n';
+                const bool written = QFileInfo::exists(page);
+                if (written)
+                    Out += page + u'\n';
+                else
+                    Err += QStringLiteral("No page was written (the program has no items).\n");
                 if (prog.ProgError.ID != 0 || !prog.ProgError.ProgWarning.isEmpty())
                     Out += prog.ProgError.Report() + u'\n';
-                rc = prog.ProgError.ID != 0 || !prog.DocResultSaved ? 1 : 0;
+                rc = prog.ProgError.ID != 0 || !prog.DocResultSaved || !written ? 1 : 0;
             }
         }
         CoreSoft = nullptr;

@@ -17,7 +17,8 @@ struct TProgRunOptions
 // Reads the arguments; false with the message in Error.
 bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QString &Error);
 
-// 0 when the program ran without error, 1 when the run recorded an error,
+// 0 when the program ran without error and wrote its page, 1 when the run
+// recorded an error or wrote no page,
 // 2 when the program or the person could not be loaded. Out receives the
 // page path and the error report; Err the messages of the program.
 int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err);

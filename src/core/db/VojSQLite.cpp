@@ -330,8 +330,16 @@ QStringList TSQLiteConnection::PrimaryKeyFields(const QString &Table)
 
 // --------------------------------------------------------------------- query
 
+TSQLiteQuery::~TSQLiteQuery()
+{
+    EndStream();
+}
+
 void TSQLiteQuery::Close()
 {
+    EndStream();
+    FTruncated = false;
+    FStreamRows = 0;
     FActive = false;
     FFields.clear();
     FFieldIndex.clear();
@@ -366,7 +374,7 @@ void TSQLiteQuery::Open(TSQLiteConnection &Connection, const QString &SQL, const
     FActive = true;
 }
 
-void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Statement)
+void TSQLiteQuery::ReadFields(sqlite3_stmt *Statement)
 {
     const int columns = sqlite3_column_count(Statement);
     FFields.reserve(columns);
@@ -376,6 +384,83 @@ void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Stateme
         FFieldIndex.insert(FFields.back().FieldName, c);
         FFieldIndexLower.insert(FFields.back().FieldName.toLower(), c);
     }
+}
+
+void TSQLiteQuery::OpenStream(TSQLiteConnection &Connection, const QString &SQL, TSQLiteStreamLimits Limits)
+{
+    Close();
+    FSQL = SQL;
+    if (!Connection.Handle())
+        throw EVojDBError(QStringLiteral("Database error: the database is closed [%1]").arg(ShortSQL(SQL)));
+    const QByteArray text = SQL.toUtf8();
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(Connection.Handle(), text.constData(), int(text.size()), &FStream, &tail) != SQLITE_OK)
+        Fail(Connection, SQL);
+    if (!FStream || !IsBlankSQL(QString::fromUtf8(tail))) {
+        EndStream();
+        throw EVojDBError(QStringLiteral("Database error: a query must be one statement [%1]").arg(ShortSQL(SQL)));
+    }
+    FLimits = std::move(Limits);
+    ReadFields(FStream);
+    try {
+        StepStream();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    FActive = true;
+}
+
+int TSQLiteQuery::StreamProgress(void *Query)
+{
+    auto *q = static_cast<TSQLiteQuery *>(Query);
+    q->FAborted = q->FLimits.Abort && q->FLimits.Abort();
+    return q->FAborted ? 1 : 0;
+}
+
+void TSQLiteQuery::StepStream()
+{
+    FRows.Reset(FieldCount());
+    FRecNo = 0;
+    FRowCount = 0;
+    if (!FStream)
+        return;
+    if (FLimits.MaxRows > 0 && FStreamRows >= FLimits.MaxRows) {
+        FTruncated = true;
+        EndStream();
+        return;
+    }
+    sqlite3 *db = sqlite3_db_handle(FStream);
+    if (FLimits.Abort)
+        sqlite3_progress_handler(db, FLimits.ProgressEvery, StreamProgress, this);
+    const int rc = sqlite3_step(FStream);
+    if (FLimits.Abort)
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (rc == SQLITE_ROW) {
+        if (!FRows.AddRow(FStream))
+            throw EVojDBError(QStringLiteral("Database error: a row of the result could not be kept [%1]")
+                                  .arg(ShortSQL(FSQL)));
+        FRowCount = 1;
+        ++FStreamRows;
+        return;
+    }
+    const QString error = FAborted ? QStringLiteral("interrupted") : QString::fromUtf8(sqlite3_errmsg(db));
+    EndStream();
+    if (rc != SQLITE_DONE)
+        throw EVojDBError(QStringLiteral("Database error: %1 [%2]").arg(error, ShortSQL(FSQL)));
+}
+
+void TSQLiteQuery::EndStream()
+{
+    if (FStream)
+        sqlite3_finalize(FStream);
+    FStream = nullptr;
+}
+
+void TSQLiteQuery::ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Statement)
+{
+    ReadFields(Statement);
+    const int columns = FieldCount();
     FRows.Reset(columns);
     int rc;
     while ((rc = sqlite3_step(Statement)) == SQLITE_ROW) {

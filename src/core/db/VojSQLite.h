@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -135,13 +136,34 @@ struct TSQLiteField
     QString DeclType;
 };
 
+// The bounds of a query whose rows are read one at a time: at most MaxRows
+// rows (0: no bound), and Abort asked every ProgressEvery steps of the
+// database engine (true ends the query with an error).
+struct TSQLiteStreamLimits
+{
+    int MaxRows = 0;
+    int ProgressEvery = 10000;
+    std::function<bool()> Abort;
+};
+
 // A query's rows, read whole when it opens; the cursor starts on the first.
+// A streamed query (OpenStream) holds only its current row: Next reads the
+// following one, RecordCount is 1 while a row is current and 0 after the
+// last.
 class TSQLiteQuery
 {
 public:
     TSQLiteQuery() = default;
+    ~TSQLiteQuery();
     TSQLiteQuery(const TSQLiteQuery &) = delete;
     TSQLiteQuery &operator=(const TSQLiteQuery &) = delete;
+
+    // Runs the one statement of SQL (no parameters) to its first row and
+    // keeps the statement for the rows after it. Throws EVojDBError, also
+    // from Next when the statement fails or Abort stops it.
+    void OpenStream(TSQLiteConnection &Connection, const QString &SQL, TSQLiteStreamLimits Limits);
+    // The row bound ended a streamed query before its last row.
+    bool Truncated() const { return FTruncated; }
 
     // Runs the one statement of SQL (a second statement in the text is an
     // error) and keeps its columns and rows. Throws EVojDBError; the query
@@ -156,7 +178,9 @@ public:
     void First() { FRecNo = 0; }
     void Next()
     {
-        if (FRecNo < FRowCount)
+        if (FStream)
+            StepStream();
+        else if (FRecNo < FRowCount)
             ++FRecNo;
     }
     bool Eof() const { return FRecNo >= FRowCount; }
@@ -187,7 +211,17 @@ public:
 private:
     using TCell = TSQLiteRowStore::TCell;
     void ReadRows(TSQLiteConnection &Connection, sqlite3_stmt *Statement);
+    void ReadFields(sqlite3_stmt *Statement);
+    void StepStream();
+    void EndStream();
+    static int StreamProgress(void *Query);
     TCell Cell(int Field) const;
+
+    sqlite3_stmt *FStream = nullptr;
+    TSQLiteStreamLimits FLimits;
+    int FStreamRows = 0;
+    bool FTruncated = false;
+    bool FAborted = false;
 
     bool FActive = false;
     QString FSQL;

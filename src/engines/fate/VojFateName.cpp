@@ -190,10 +190,12 @@ void TVojFate::LoadNameWords(TVojWordAry &Words, const TNameParse &Parse, int Us
 
 void TVojFate::AccName(int UseWordStroke, int UseWordTS, int UseWordFive, int UseWordFiveSound)
 {
+    // The shown name is set every time: a record loaded again (with the
+    // same name) starts without it; only the dictionary look-up is kept.
+    const TNameParse parse = ParseNameText(MyData->NameSrc);
+    MyData->NameShow = parse.Show;
     if (MyData->NameSrc != _NameLast || _NameLast.isEmpty()) {
         _NameLast = MyData->NameSrc;
-        const TNameParse parse = ParseNameText(MyData->NameSrc);
-        MyData->NameShow = parse.Show;
         LoadNameWords(NameWord, parse, UseWordStroke, UseWordTS, UseWordFive, UseWordFiveSound);
     }
     AccNameBase(NameLayout, false);
@@ -203,11 +205,11 @@ void TVojFate::AccName(int UseWordStroke, int UseWordTS, int UseWordFive, int Us
 void TVojFate::AccComp(int UseWordStroke, int UseWordTS, int UseWordFive, int UseWordFiveSound)
 {
     const QString joined = MyData->CompanySrc + MyData->CompanySubSrc;
+    MyData->CompanyShow = ParseNameText(MyData->CompanySrc).Show;
+    MyData->CompanySubShow = ParseNameText(MyData->CompanySubSrc).Show;
     if (joined != _CompanyLast + _CompanySubLast || joined.isEmpty()) {
         _CompanyLast = MyData->CompanySrc;
         _CompanySubLast = MyData->CompanySubSrc;
-        MyData->CompanyShow = ParseNameText(MyData->CompanySrc).Show;
-        MyData->CompanySubShow = ParseNameText(MyData->CompanySubSrc).Show;
         LoadNameWords(CompWord, ParseNameText(joined), UseWordStroke, UseWordTS, UseWordFive, UseWordFiveSound);
     }
     AccCompBase(CompLayout, false);

@@ -16,8 +16,7 @@ namespace {
 // The rows of the run's birth-record walk ("檔案"); 0 before it has any.
 int BirRecordCount(TVojProg &Prog)
 {
-    const auto &rows = ProgRecordState(Prog).Slots[0]->Rows;
-    return rows ? rows->RecordCount() : 0;
+    return RecordQueryTotal(Prog, 0);
 }
 
 // Codes of the list `MyDataProp` that the switches below name.

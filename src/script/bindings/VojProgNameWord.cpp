@@ -5,7 +5,7 @@
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/text/VojMarkdown.h"
 #include "script/bindings/VojProgObjectAtom.h"
-#include "script/bindings/VojProgStoreWrite.h"
+#include "script/interpreter/VojProgStoreWrite.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgValue.h"
 

@@ -1,4 +1,4 @@
-#include "script/bindings/VojProgStoreWrite.h"
+#include "script/interpreter/VojProgStoreWrite.h"
 #include "script/bindings/VojProgOption.h"
 
 #include "core/soft/VojSoft.h"

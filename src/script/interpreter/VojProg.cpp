@@ -9,6 +9,7 @@
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProgExpr.h"
 #include "script/interpreter/VojProgInput.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
@@ -55,6 +56,7 @@ void TVojProg::ClearCaches()
 {
     FExprCache.clear();
     FItemCache.clear();
+    FSetterTakes.clear();
 }
 
 int TVojProg::GetProgCmd(const QString &Str)
@@ -74,6 +76,27 @@ void TVojProg::AddIncompatibleWarning(const QString &Text)
 {
     const QString word = Text.isEmpty() ? ProgError.ProgPart : Text;
     ProgError.ProgWarning += FormatWord(Translate(QStringLiteral("ProgIncompatible")), word) + QLatin1Char('\n');
+}
+
+void TVojProg::RaiseLimit(const QString &Message)
+{
+    if (ProgError.ID != 0)
+        return;
+    ProgError.ID = 12;
+    ProgError.ProgPart = Message;
+    ProgStop = true;
+}
+
+TVojProg::TNesting::TNesting(TVojProg &Prog) : FProg(Prog), FOk(true)
+{
+    ++FProg.FEvalNesting;
+    if (FProg.FEvalNesting > ProgLimits::MaxEvalNesting) {
+        FProg.RaiseLimit(ProgLimits::TooDeepMessage(ProgLimits::MaxEvalNesting));
+        FOk = false;
+    } else if (ProgLimits::StackLow()) {
+        FProg.RaiseLimit(ProgLimits::TooDeepMessage(FProg.FEvalNesting));
+        FOk = false;
+    }
 }
 
 void TVojProg::RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey)
@@ -131,10 +154,14 @@ void TVojProg::ProgRunBegin()
     ProgStop = false;
     ProgCancel = false;
     RunCount = 0;
+    FStopRequested = false;
+    FStepsToClock = 0;
+    FSinceYield.start();
     DocResult.clear();
     ProgError.Clear();
     FuncList.clear();
     FItemCache.clear(); // the tree view may have changed check marks
+    FSetterTakes.clear(); // the setters answer by name within one run
     StoreWriteConsent = 0;
     ImportRecordVars();
 }
@@ -202,6 +229,35 @@ void TVojProg::ShowProgress(int s)
         TProgPlatform::Current().ProcessEvents();
 }
 
+bool TVojProg::StepAllowed(const TVojXMLItem *Item)
+{
+    ++RunCount;
+    const qint64 budget = StepBudget > 0 ? StepBudget : ProgLimits::DefaultStepBudget;
+    if (RunCount > budget) {
+        RaiseLimit(ProgLimits::StepBudgetMessage(budget));
+        RaiseProgError(Item, 12);
+        return false;
+    }
+    // The clock is read every few dozen items: the user interface gets
+    // its turn about every YieldIntervalMs, however long each item takes.
+    if (++FStepsToClock >= 64) {
+        FStepsToClock = 0;
+        if (!IsThread && (!FSinceYield.isValid() || FSinceYield.elapsed() >= YieldIntervalMs)) {
+            TProgPlatform &platform = TProgPlatform::Current();
+            platform.ProcessEvents();
+            if (platform.TakeStopRequest())
+                FStopRequested = true;
+            FSinceYield.start();
+        }
+    }
+    if (FStopRequested) {
+        RaiseLimit(ProgLimits::StoppedMessage());
+        RaiseProgError(Item, 12);
+        return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- evaluation
 
 std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString &Prepared)
@@ -217,43 +273,134 @@ std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString 
     return expr;
 }
 
-QVariant TVojProg::ProgParse(const QString &ProgStr)
+namespace {
+
+// The values ProgParse reads without a tree: nothing, one quoted text, a
+// number.
+bool LiteralOf(const QString &Text, QVariant &Value)
 {
-    const QString text = ProgStr.trimmed();
-    if (text.isEmpty())
-        return QString();
-    if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\'') &&
-        text.indexOf(u'\'', 1) == text.size() - 1)
-        return DecodeXMLStr(text.mid(1, text.size() - 2), true);
-    double number = 0;
-    if (ProgValue::TextToNumber(text, number))
-        return number;
-    // A text without index brackets always prepares to the same text, so
-    // its tree is found under the text itself.
-    const bool indexed = text.contains(u'[');
-    if (!indexed) {
-        const auto it = FExprCache.constFind(text);
-        if (it != FExprCache.constEnd()) {
-            const std::shared_ptr<TProgExpr> expr = *it; // held: a nested run may clear the cache
-            return expr->Evaluate(*this);
-        }
+    if (Text.isEmpty()) {
+        Value = QString();
+        return true;
     }
-    QString prepared = text;
+    if (Text.size() >= 2 && Text.startsWith(u'\'') && Text.endsWith(u'\'') &&
+        Text.indexOf(u'\'', 1) == Text.size() - 1) {
+        Value = DecodeXMLStr(Text.mid(1, Text.size() - 2), true);
+        return true;
+    }
+    double number = 0;
+    if (ProgValue::TextToNumber(Text, number)) {
+        Value = number;
+        return true;
+    }
+    return false;
+}
+
+QString WithWordOperators(QString Text)
+{
     for (qsizetype i = 0; i < Term::ProgOper.size() && i < Term::ProgOper1.size(); ++i)
         if (!Term::ProgOper[i].isEmpty())
-            prepared.replace(Term::ProgOper[i], Term::ProgOper1[i]);
-    if (indexed) {
-        prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
-        prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
-        prepared = ProgMicro(prepared);
+            Text.replace(Term::ProgOper[i], Term::ProgOper1[i]);
+    return Text;
+}
+
+} // namespace
+
+std::shared_ptr<TProgExpr> TVojProg::CompileText(const QString &Text)
+{
+    const QString text = Text.trimmed();
+    QVariant literal;
+    if (LiteralOf(text, literal))
+        return TProgExpr::Constant(literal);
+    if (text.contains(u'['))
+        return nullptr;
+    // A text without index brackets always prepares to the same text, so
+    // its tree is found under the text itself.
+    const auto it = FExprCache.constFind(text);
+    if (it != FExprCache.constEnd())
+        return *it;
+    return Compiled(text, WithWordOperators(text));
+}
+
+QVariant TVojProg::EvaluateCompiled(const TProgExpr &Expr)
+{
+    const TNesting nesting(*this);
+    if (!nesting.Ok())
+        return 0;
+    return Expr.Evaluate(*this);
+}
+
+QVariant TVojProg::ProgParse(const QString &ProgStr)
+{
+    const TNesting nesting(*this);
+    if (!nesting.Ok())
+        return 0;
+    const QString text = ProgStr.trimmed();
+    QVariant literal;
+    if (LiteralOf(text, literal))
+        return literal;
+    if (!text.contains(u'[')) {
+        // Held: a nested run may clear the cache.
+        const std::shared_ptr<TProgExpr> expr = CompileText(text);
+        return expr->Evaluate(*this);
     }
-    const std::shared_ptr<TProgExpr> expr = Compiled(indexed ? prepared : text, prepared);
+    QString prepared = WithWordOperators(text);
+    prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
+    prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
+    prepared = ProgMicro(prepared);
+    const std::shared_ptr<TProgExpr> expr = Compiled(prepared, prepared);
     return expr->Evaluate(*this);
 }
 
 bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)
 {
     return TProgRegistry::Instance().Resolvers.Try(*this, Token, Value);
+}
+
+bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site)
+{
+    // A site is the answering entry's position under the chain's generation.
+    constexpr int Span = 128;
+    const TProgChain<TProgResolver> &chain = TProgRegistry::Instance().Resolvers;
+    const int generation = chain.Generation();
+    if (Site >= 0 && Site / Span == generation) {
+        thread_local int variableGeneration = -1, variable = -1;
+        if (variableGeneration != generation) {
+            variable = chain.PositionOf(ProgResolverOrder::Variable);
+            variableGeneration = generation;
+        }
+        const int at = Site % Span;
+        // The entries before the remembered one declined this token; a
+        // variable of the name declared since still comes before any entry
+        // after the variables.
+        if (at > variable && variable >= 0 && chain.TryAt(variable, *this, Token, Value)) {
+            Site = generation * Span + variable;
+            return true;
+        }
+        if (chain.TryAt(at, *this, Token, Value))
+            return true;
+    }
+    int answered = -1;
+    const bool found = chain.TryIndexed(answered, *this, Token, Value);
+    Site = found && answered < Span ? generation * Span + answered : -1;
+    return found;
+}
+
+void TVojProg::AssignValue(const QString &Name, const QVariant &Value)
+{
+    const auto known = FSetterTakes.constFind(Name);
+    if (known != FSetterTakes.constEnd() && !*known) {
+        ProgVar.insert(Name, Value);
+        return;
+    }
+    const bool taken = TProgRegistry::Instance().Setters.Try(*this, Name, Value);
+    if (!taken)
+        ProgVar.insert(Name, Value);
+    // Indexed names (a[1], a[2], ...) would make the memory grow with the
+    // array; it starts again instead.
+    if (FSetterTakes.size() >= MaxCachedExpressions)
+        FSetterTakes.clear();
+    FSetterTakes.insert(Name, taken);
 }
 
 QVariant TVojProg::CallProgFunc(int Code, const QString &Args)

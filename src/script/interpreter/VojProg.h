@@ -16,6 +16,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +60,14 @@ public:
     void ShowProgress(int s);
     bool NowInput() const { return InputNode != nullptr; }
     bool IsRunStopped() const { return ProgStop || ProgError.ID != 0; }
+    // Asks the running program to stop at its next item (any thread; the
+    // main thread reaches it while the run lets events through). The run
+    // ends with its page and a message, as after an error.
+    void RequestStop() { FStopRequested = true; }
+    bool StopRequested() const { return FStopRequested; }
+    // Error 12 with Message as the part in hand, unless an error is held;
+    // false then, so callers can give up at once.
+    void RaiseLimit(const QString &Message);
 
     // --- errors ---
     // Keeps the first code of a run.
@@ -75,6 +86,9 @@ public:
     void SetDocRefMsgVar(bool Set1);
     void SetPathVar();
     QString PathName() const;
+    // The program's picture folder ("<name>.img/" beside the program file),
+    // or empty when no file is loaded.
+    QString PictureFolder() const;
     void SetHouseVar();
     void SetStar99Doc();
     static QString RunScript(const QString &TextStr);
@@ -85,12 +99,38 @@ public:
     QVariant ProgParse(const QString &ProgStr);
     // The resolver chain for one atom.
     bool ResolveAtom(const QString &Token, QVariant &Value);
+    // As ResolveAtom for one place of a parsed expression: Site remembers
+    // which entry of the chain answered there (-1 at first), so the entries
+    // before it, which declined that token, are not asked again; a variable
+    // of the name declared since still comes first.
+    bool ResolveAtom(const QString &Token, QVariant &Value, int &Site);
     // A built-in function by its code; one without an implementation adds
     // the incompatibility warning and gives the empty text.
     QVariant CallProgFunc(int Code, const QString &Args);
+    // The tree that ProgParse evaluates for Text, when Text prepares to
+    // the same tree on every pass (no index brackets); null otherwise.
+    std::shared_ptr<TProgExpr> CompileText(const QString &Text);
+    // Evaluates Expr as ProgParse would, nesting counted.
+    QVariant EvaluateCompiled(const TProgExpr &Expr);
     // How many expression texts were parsed into trees since the program
     // was loaded (each text is parsed once and then reused).
     int CompiledCount() const { return FCompiledCount; }
+    // Counts one evaluation nested in another (arguments, templates,
+    // indexes) for as long as the guard lives; Ok() is false when the
+    // nesting or the stack is at its bound (the error is then raised).
+    class TNesting
+    {
+    public:
+        explicit TNesting(TVojProg &Prog);
+        ~TNesting() { --FProg.FEvalNesting; }
+        TNesting(const TNesting &) = delete;
+        TNesting &operator=(const TNesting &) = delete;
+        bool Ok() const { return FOk; }
+
+    private:
+        TVojProg &FProg;
+        bool FOk;
+    };
 
     // --- executor helpers shared with the commands of later layers ---
     // The sub-word index and the parameters of a command's argument text.
@@ -133,7 +173,7 @@ public:
     bool DocResultSaved = true;
     // The user's answer to the run's one question before it writes a birth
     // record, a dictionary row or a settings file: 0 not asked yet, 1
-    // allowed, -1 refused (see VojProgStoreWrite.h of the bindings).
+    // allowed, -1 refused (see VojProgStoreWrite.h).
     int StoreWriteConsent = 0;
     TProgError ProgError;
     // The data record that travels with the program (the object "網路").
@@ -145,6 +185,11 @@ public:
     bool ProgCancel = false;
     bool CloseRunFunc = false;
     int RunCount = 0;
+    // The items a run may execute before it is stopped with a message.
+    qint64 StepBudget = 0; // 0: ProgLimits::DefaultStepBudget
+    // Pending user-interface events run when at least this many
+    // milliseconds passed since they last ran.
+    int YieldIntervalMs = 16;
     bool UseInputFrame = true;
     // The input item at which a suspended run waits; input commands set it.
     TVojXMLItem *InputNode = nullptr;
@@ -191,6 +236,8 @@ private:
     // The path of a program file that "執行" may run, or empty.
     QString ConfinedProgramPath(const QString &Arg) const;
     const TItemInfo &ItemInfo(TVojXMLItem *Item);
+    // Fills the trees an item keeps (see TItemInfo).
+    void PlanItem(const TItemInfo &Info);
     // The tree of Prepared, cached under Key.
     std::shared_ptr<TProgExpr> Compiled(const QString &Key, const QString &Prepared);
     void ImportRecordVars();
@@ -198,9 +245,23 @@ private:
     bool WriteDocResult() const;
     void ClearCaches();
 
+    // Stores Value under the plain name Name (no index, no blanks) through
+    // the setter chain, whose answer for the name is remembered.
+    void AssignValue(const QString &Name, const QVariant &Value);
+
     QHash<QString, QVariant> ProgVar;
+    // Per assigned name: whether a setter took it (1) or none did (0).
+    QHash<QString, bool> FSetterTakes;
     QHash<QString, std::shared_ptr<TProgExpr>> FExprCache;
     QHash<const TVojXMLItem *, std::shared_ptr<TItemInfo>> FItemCache;
+    // The step check of every executed item: the budget, a stop request
+    // and the user interface's turn; false when the run must end.
+    bool StepAllowed(const TVojXMLItem *Item);
+
     TRunState *FRun = nullptr;
     int FCompiledCount = 0;
+    int FEvalNesting = 0;
+    std::atomic<bool> FStopRequested{false};
+    QElapsedTimer FSinceYield;
+    int FStepsToClock = 0;
 };

@@ -391,3 +391,14 @@ void RegisterProgCanvasCommands(TProgRegistry &Registry)
     Registry.RegisterCommand(23, RunCanvas);
     Registry.RegisterCommand(25, RunChartPicture);
 }
+
+double ProgCanvasTextExtent(TVojProg &Prog, const QString &Text, bool Height)
+{
+    if (!Prog.CanvasState_ || Prog.CanvasState_->Bitmap.isNull())
+        return 0;
+    TProgCanvasState &c = *Prog.CanvasState_;
+    TPainterCanvas canvas(c.Bitmap);
+    canvas.Font() = c.Font;
+    const QString text = CanvasText(Text);
+    return Height ? canvas.TextSize(text).height() : canvas.TextWidth(text);
+}

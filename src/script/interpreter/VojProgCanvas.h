@@ -14,6 +14,7 @@
 
 class TCanvas;
 class TProgRegistry;
+class TVojProg;
 class TVojSoft;
 
 struct TProgCanvasState
@@ -73,3 +74,7 @@ public:
 bool SavePictureFile(const QImage &Image, const QString &File);
 
 void RegisterProgCanvasCommands(TProgRegistry &Registry);
+
+// The width (or, with Height, the line height) of Text in the canvas's
+// current font; 0 while the program has no canvas bitmap.
+double ProgCanvasTextExtent(TVojProg &Prog, const QString &Text, bool Height);

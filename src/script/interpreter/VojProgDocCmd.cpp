@@ -3,6 +3,7 @@
 // records ("檔案").
 #include "script/interpreter/VojProgDocCmd.h"
 
+#include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojSQLite.h"
 #include "core/settings/VojSettingsText.h"
@@ -15,9 +16,11 @@
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgInputCmd.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPaths.h"
 #include "script/interpreter/VojProgRecords.h"
 #include "script/interpreter/VojProgRegistry.h"
+#include "script/interpreter/VojProgStoreWrite.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
@@ -100,6 +103,9 @@ bool RunDocText(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
 void SaveBirthRecord(TVojProg &Prog, TVojXMLItem *Item)
 {
     TVojSoft *soft = Prog.VojSoft_;
+    // As every other lasting write of a program: the user says yes first.
+    if (!ProgMayWriteStore(Prog))
+        return;
     try {
         if (!soft || !soft->VojDB)
             throw std::runtime_error("no record database");
@@ -166,6 +172,38 @@ bool RunPerson(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
     return EndAsCondition(Prog, Item, result, true, Arg);
 }
 
+bool HasAllColumns(const TSQLiteQuery &Row, const QString &Table)
+{
+    const TVojBirTable *table = FindBirTable(Table);
+    if (!table)
+        return true;
+    for (const TVojBirField &f : table->Fields)
+        if (Row.FindField(f.FieldName) < 0)
+            return false;
+    return true;
+}
+
+// A row becomes the current person. A query may name only some columns
+// of the birth records: the person is then read whole by its key; a row
+// without the key leaves the current person as it was.
+void LoadRow(TVojProg &Prog, TProgRecordSlot &Slot, int Kind, const TSQLiteQuery &Row)
+{
+    TVojSoft &soft = *Prog.VojSoft_;
+    if (Kind != 0 || HasAllColumns(Row, QStringLiteral("Bir"))) {
+        Slot.Load(soft, Row);
+        return;
+    }
+    const int key = Row.FindField(QStringLiteral("iKey"));
+    TSQLiteConnection *db = soft.VojDB ? soft.VojDB->VojBirDB() : nullptr;
+    if (key < 0 || !db)
+        return;
+    TSQLiteQuery whole;
+    whole.Open(*db, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"),
+               {{QStringLiteral("iKey"), Row.AsInteger(key)}});
+    if (!whole.IsEmpty())
+        Slot.Load(soft, whole);
+}
+
 void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
 {
     TVojSoft *soft = Prog.VojSoft_;
@@ -183,9 +221,19 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
         break;
     case roNext:
         if (HasQueryRecords(slot.Rows.get())) {
-            slot.Rows->Next();
+            try {
+                slot.Rows->Next();
+            } catch (const std::exception &) {
+                // Stopped or failed half-way: the walk ends on the row it
+                // had, and so does the run.
+                slot.Rows.reset();
+                Prog.RaiseLimit(ProgLimits::QueryStoppedMessage());
+                break;
+            }
             if (!slot.Rows->Eof())
-                slot.Load(*soft, *slot.Rows);
+                LoadRow(Prog, slot, Kind, *slot.Rows);
+            else if (slot.Rows->Truncated())
+                Prog.ProgError.ProgWarning += ProgLimits::QueryRowLimitMessage() + u'\n';
         }
         break;
     case roSQL: {
@@ -197,11 +245,15 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
         if (Kind == 0)
             state.BirSQL = sql;
         QString why;
-        slot.Rows = RunRecordQuery(*db, sql, why);
-        if (!slot.Rows)
+        slot.Rows = RunRecordQuery(*db, sql, why, [&Prog] { return Prog.StopRequested(); });
+        slot.SQL = sql;
+        slot.Total = -1;
+        if (!slot.Rows && why.contains(QStringLiteral("interrupted")))
+            Prog.RaiseLimit(ProgLimits::QueryStoppedMessage());
+        else if (!slot.Rows)
             Prog.AddIncompatibleWarning(sql);
         else if (HasQueryRecords(slot.Rows.get()))
-            slot.Load(*soft, *slot.Rows);
+            LoadRow(Prog, slot, Kind, *slot.Rows);
         break;
     }
     default:

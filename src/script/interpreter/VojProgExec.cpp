@@ -9,6 +9,8 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgExpr.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
@@ -48,6 +50,14 @@ struct TVojProg::TItemInfo
     // Mirrors the item's "Break" attribute, which a loop reads after
     // every pass.
     mutable bool Break = false;
+    // Made on the first pass when StaticArg: the tree of the whole argument
+    // (a condition), and for an assignment "name=value" with a plain name
+    // the name and the value's tree. Null where ProgParse must read the
+    // text each time (index brackets, array literals).
+    mutable bool Planned = false;
+    mutable std::shared_ptr<TProgExpr> ArgExpr;
+    mutable QString SetName;
+    mutable std::shared_ptr<TProgExpr> SetValue;
 };
 
 void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
@@ -59,6 +69,29 @@ void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
 bool TVojProg::LoopBreak(TVojXMLItem *Item)
 {
     return ItemInfo(Item).Break;
+}
+
+void TVojProg::PlanItem(const TItemInfo &Info)
+{
+    Info.Planned = true;
+    if (!Info.StaticArg)
+        return;
+    if (Info.Code == cmdIf) {
+        Info.ArgExpr = CompileText(Info.Arg);
+        return;
+    }
+    if (Info.Code != cmdSet)
+        return;
+    const QString &arg = Info.Arg;
+    const qsizetype eq = arg.indexOf(u'=');
+    if (eq < 0)
+        return;
+    const QString value = arg.mid(eq + 1).trimmed();
+    const QString name = QString(arg.left(eq)).remove(u' ');
+    if (value.isEmpty() || name.contains(u'[') || (value.startsWith(u'[') && value.endsWith(u']')))
+        return;
+    Info.SetValue = CompileText(value);
+    Info.SetName = name;
 }
 
 const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
@@ -107,7 +140,18 @@ QString TVojProg::GetItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText
 
 void TVojProg::EmitItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText)
 {
-    DocResult += GetItemDoc(Item, Mode, CmdText);
+    // Most items of a loop body have no text, no trace line and no error
+    // to bind.
+    const TSysOp *op = VojSoft_ ? VojSoft_->SysOp.get() : nullptr;
+    if (Mode == 0 && ProgError.ID == 0 && ItemInfo(Item).Doc.isEmpty() && !(op && op->ShowProg))
+        return;
+    const QString doc = GetItemDoc(Item, Mode, CmdText);
+    if (DocResult.size() + doc.size() > ProgLimits::MaxPageLength) {
+        RaiseLimit(ProgLimits::TextTooLongMessage());
+        RaiseProgError(Item, 12);
+        return;
+    }
+    DocResult += doc;
 }
 
 void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode)
@@ -121,8 +165,15 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
         WalkChildren(Item);
         return;
     }
-    ++RunCount;
-    ShowProgress(100);
+    if (!StepAllowed(Item))
+        return;
+    // Items nest through their children and sub-program calls; the stack
+    // bounds how deep.
+    if (ProgLimits::StackLow()) {
+        RaiseLimit(ProgLimits::TooDeepMessage(FRun ? FRun->CallDepth : 0));
+        RaiseProgError(Item, 12);
+        return;
+    }
     if (PassMode) {
         EmitItemDoc(Item, 0, QString());
         WalkChildren(Item);
@@ -131,11 +182,17 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
     bool runChildren = true;
     try {
         if (info.Type == 0) {
-            const QString arg = info.Code == cmdDefine ? info.RawArg : PreparedArg(Item);
+            const QString arg = info.Code == cmdDefine ? info.RawArg
+                                : info.StaticArg        ? info.Arg
+                                                        : RemoveBraces(ProgMicro(info.RawArg));
             runChildren = PerformCommand(Item, info.Code, arg, ElseMode, CallMode);
         } else if (info.Type == 1) {
             EmitItemDoc(Item, 0, info.Prog);
         }
+    } catch (const EProgTextTooLong &) {
+        RaiseLimit(ProgLimits::TextTooLongMessage());
+        RaiseProgError(Item, 12);
+        runChildren = false;
     } catch (const std::exception &) {
         // A fault inside an expression ends the run with the command's own
         // error; the run then ends normally through ProgRunEnd.
@@ -254,8 +311,13 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, b
 bool TVojProg::RunIf(TVojXMLItem *Item, const QString &Arg)
 {
     double result = 0;
+    const TItemInfo &info = ItemInfo(Item);
+    if (!info.Planned)
+        PlanItem(info);
     try {
-        result = ProgValue::ToDouble(ProgParse(Arg));
+        result = ProgValue::ToDouble(info.ArgExpr ? EvaluateCompiled(*info.ArgExpr) : ProgParse(Arg));
+    } catch (const EProgTextTooLong &) {
+        throw;
     } catch (const std::exception &) {
         RaiseProgError(Item, 1);
         return false;
@@ -281,6 +343,18 @@ void TVojProg::RunLeadingElse(TVojXMLItem *Item)
 
 bool TVojProg::RunSet(TVojXMLItem *Item, const QString &Arg)
 {
+    // The same steps as ProgSetVar, with the name and the value's tree
+    // made once for the item.
+    const TItemInfo &info = ItemInfo(Item);
+    if (!info.Planned)
+        PlanItem(info);
+    if (info.SetValue) {
+        if (ProgError.ID == 0)
+            ProgError.ProgPart = Arg;
+        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue));
+        EmitItemDoc(Item, 0, Arg);
+        return true;
+    }
     if (ProgSetVar(Arg)) {
         EmitItemDoc(Item, 0, Arg);
         return true;
@@ -347,9 +421,15 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
     run.LoopStack[size_t(depth - 1)] = Item;
     // The counter only counts upward; a start beyond end + 1 runs no pass.
     const qint64 stop = qint64(end) + 1;
+    // A plain counter name is stored directly, as ProgSetVar would store
+    // the number; an indexed one goes through ProgSetVar on every pass.
+    const bool plain = !name.contains(u'[');
     for (qint64 counter = start; counter < stop; ++counter) {
         run.Continue = false;
-        ProgSetVar(name + u'=' + QString::number(counter));
+        if (plain)
+            AssignValue(name, double(counter));
+        else
+            ProgSetVar(name + u'=' + QString::number(counter));
         ProgOne(Item, true, false, false);
         run.LoopStack[size_t(depth - 1)] = Item;
         if (run.Continue && !IsRunStopped())
@@ -388,6 +468,7 @@ bool TVojProg::RunCall(TVojXMLItem *Item, const QString &Arg)
 {
     if (TVojXMLItem *sub = FindSubProgram(Arg)) {
         if (FRun->CallDepth >= MaxCallDepth) {
+            RaiseLimit(ProgLimits::TooDeepMessage(MaxCallDepth));
             RaiseProgError(Item, 12);
             return false;
         }

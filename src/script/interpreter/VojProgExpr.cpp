@@ -6,6 +6,8 @@
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojFuncBas.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFunc.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <vector>
@@ -31,7 +33,14 @@ struct TProgExpr::Node
     int Code = 0;              // Call: function code; Error: first error code
     QString Text;              // Name: token; Call: argument text; Error: ProgPart
     bool MissingClose = false; // Paren
+    int Depth = 1;             // levels of the tree below and with this node
+    mutable int Site = -1;     // Name: the resolver that answered here
     std::unique_ptr<Node> A, B;
+    // Call: the trees of the argument pieces, made on the first call; not
+    // kept when a piece is read anew each time (index brackets).
+    mutable bool ArgsPlanned = false;
+    mutable bool ArgsKept = false;
+    mutable std::vector<std::shared_ptr<TProgExpr>> Args;
 };
 
 namespace {
@@ -66,6 +75,10 @@ public:
 
     NodePtr Logic();
     bool Pending() const { return FOp >= 0; }
+    // The text nests or chains beyond the bounds: the whole expression is
+    // refused rather than evaluated in part.
+    bool TooDeep() const { return FTooDeep; }
+    int TooDeepLimit() const { return FTooDeepLimit; }
 
 private:
     void NextToken();
@@ -80,8 +93,15 @@ private:
     NodePtr Binary(int Op, NodePtr L, NodePtr R);
     NodePtr CallOf(const QString &Name);
 
+    // Entered before each nested level (brackets, signs); false when the
+    // nesting bound is reached.
+    bool Enter();
+
     const QString &FText;
     bool FWholeLiteral = false;
+    bool FTooDeep = false;
+    int FTooDeepLimit = 0; // the bound that was reached
+    int FNesting = 0;
     QString FToken;
     qsizetype FPos = 0;
     int FOp = -1;
@@ -136,11 +156,25 @@ void Parser::NextToken()
     FPos = -1;
 }
 
+bool Parser::Enter()
+{
+    if (!FTooDeep && (FNesting >= ProgLimits::MaxExprNesting || ProgLimits::StackLow())) {
+        FTooDeep = true;
+        FTooDeepLimit = FNesting;
+    }
+    return !FTooDeep;
+}
+
 NodePtr Parser::Binary(int Op, NodePtr L, NodePtr R)
 {
     auto n = std::make_unique<TProgExpr::Node>();
     n->K = Kind::Binary;
     n->Op = Op;
+    n->Depth = 1 + std::max(L->Depth, R->Depth);
+    if (!FTooDeep && n->Depth > ProgLimits::MaxExprDepth) {
+        FTooDeep = true;
+        FTooDeepLimit = ProgLimits::MaxExprDepth;
+    }
     n->A = std::move(L);
     n->B = std::move(R);
     return n;
@@ -149,7 +183,7 @@ NodePtr Parser::Binary(int Op, NodePtr L, NodePtr R)
 NodePtr Parser::Logic()
 {
     NodePtr l = Compare();
-    while (FOp == opOr || FOp == opAnd) {
+    while (!FTooDeep && (FOp == opOr || FOp == opAnd)) {
         const int op = FOp;
         l = Binary(op, std::move(l), Compare());
     }
@@ -159,7 +193,7 @@ NodePtr Parser::Logic()
 NodePtr Parser::Compare()
 {
     NodePtr l = Relation();
-    while (FOp >= opNe && FOp <= opGt) {
+    while (!FTooDeep && (FOp >= opNe && FOp <= opGt)) {
         const int op = FOp;
         l = Binary(op, std::move(l), Relation());
     }
@@ -169,7 +203,7 @@ NodePtr Parser::Compare()
 NodePtr Parser::Relation()
 {
     NodePtr l = AddSub();
-    while (FOp >= opRelFirst && FOp <= opRelLast) {
+    while (!FTooDeep && (FOp >= opRelFirst && FOp <= opRelLast)) {
         const int op = FOp;
         l = Binary(op, std::move(l), AddSub());
     }
@@ -179,7 +213,7 @@ NodePtr Parser::Relation()
 NodePtr Parser::AddSub()
 {
     NodePtr l = MulDiv();
-    while (FOp == opAdd || FOp == opSub) {
+    while (!FTooDeep && (FOp == opAdd || FOp == opSub)) {
         const int op = FOp;
         l = Binary(op, std::move(l), MulDiv());
     }
@@ -189,7 +223,7 @@ NodePtr Parser::AddSub()
 NodePtr Parser::MulDiv()
 {
     NodePtr l = Power();
-    while (FOp == opMul || FOp == opDiv) {
+    while (!FTooDeep && (FOp == opMul || FOp == opDiv)) {
         const int op = FOp;
         l = Binary(op, std::move(l), Power());
     }
@@ -246,23 +280,39 @@ NodePtr Parser::CallOf(const QString &Name)
     return n;
 }
 
+// One nested level of Atom: the bound is checked, and the level counted
+// while the inner part is read.
+struct TNestedLevel
+{
+    explicit TNestedLevel(int &Nesting) : FNesting(++Nesting) {}
+    ~TNestedLevel() { --FNesting; }
+    int &FNesting;
+};
+
 NodePtr Parser::Atom()
 {
+    if (FTooDeep)
+        return MakeError(12);
     NextToken();
     const QString token = FToken;
     if (token.isEmpty()) {
+        if ((FOp == opAdd || FOp == opSub || FOp == opOpen) && !Enter())
+            return MakeError(12);
+        const TNestedLevel level(FNesting);
         if (FOp == opAdd)
             return Atom();
         if (FOp == opSub) {
             auto n = std::make_unique<TProgExpr::Node>();
             n->K = Kind::Neg;
             n->A = Atom();
+            n->Depth = n->A->Depth + 1;
             return n;
         }
         if (FOp == opOpen) {
             auto n = std::make_unique<TProgExpr::Node>();
             n->K = Kind::Paren;
             n->A = Logic();
+            n->Depth = n->A->Depth + 1;
             if (FOp != opClose)
                 n->MissingClose = true;
             else
@@ -341,6 +391,10 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
 
 QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
 {
+    if (ProgLimits::StackLow()) {
+        Prog.RaiseLimit(ProgLimits::TooDeepMessage(N.Depth));
+        return 0;
+    }
     const QVariant l = Eval(*N.A, Prog);
     const QVariant r = Eval(*N.B, Prog);
     switch (N.Op) {
@@ -366,12 +420,58 @@ QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
     }
 }
 
+void PlanCall(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    N.ArgsPlanned = true;
+    N.ArgsKept = true;
+    if (N.Text.trimmed().isEmpty())
+        return;
+    for (const QString &piece : SplitParamStr(N.Text, QStringLiteral(","), false)) {
+        std::shared_ptr<TProgExpr> tree = Prog.CompileText(piece);
+        if (!tree) {
+            N.ArgsKept = false;
+            N.Args.clear();
+            return;
+        }
+        N.Args.push_back(std::move(tree));
+    }
+}
+
+// The call table's common argument step (no call after an error, the
+// argument text as the part in hand, the pieces in order) on kept trees.
+QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    const TProgFuncBody *body = ProgFuncBody(N.Code);
+    if (body && !N.ArgsPlanned)
+        PlanCall(N, Prog);
+    if (!body || !N.ArgsKept)
+        return Prog.CallProgFunc(N.Code, N.Text);
+    if (Prog.ProgError.ID != 0)
+        return 0;
+    Prog.ProgError.ProgPart = N.Text;
+    TProgArgs args;
+    args.Text = N.Text;
+    args.Values.reserve(qsizetype(N.Args.size()));
+    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
+        args.Values << Prog.EvaluateCompiled(*tree);
+        if (Prog.ProgError.ID != 0)
+            return 0;
+    }
+    if (!args.Values.isEmpty())
+        args.N = ProgValue::IsText(args.Values.first()) ? -1 : ProgValue::ToInt(args.Values.first());
+    return (*body)(Prog, N.Code, args);
+}
+
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
 {
     switch (N.K) {
     case Kind::Const:
         return N.Value;
     case Kind::Error:
+        if (N.Code == 12) {
+            Prog.RaiseLimit(N.Text);
+            return 0;
+        }
         if (N.Code == 2)
             Prog.ProgError.ProgPart = N.Text;
         Prog.SetProgErrorID(N.Code);
@@ -386,10 +486,10 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
         return v;
     }
     case Kind::Call:
-        return Prog.CallProgFunc(N.Code, N.Text);
+        return EvalCall(N, Prog);
     case Kind::Name: {
         QVariant v = 0;
-        if (Prog.ResolveAtom(N.Text, v))
+        if (Prog.ResolveAtom(N.Text, v, N.Site))
             return v;
         Prog.SetProgErrorID(6);
         return 0;
@@ -407,9 +507,21 @@ TProgExpr::TProgExpr(const QString &Prepared)
     Parser p(Prepared);
     FRoot = p.Logic();
     FPending = p.Pending();
+    if (p.TooDeep()) {
+        FRoot = MakeError(12, ProgLimits::TooDeepMessage(p.TooDeepLimit()));
+        FPending = false;
+    }
 }
 
 TProgExpr::~TProgExpr() = default;
+
+std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
+{
+    auto expr = std::make_shared<TProgExpr>(QString());
+    expr->FRoot = MakeConst(Value);
+    expr->FPending = false;
+    return expr;
+}
 
 QVariant TProgExpr::Evaluate(TVojProg &Prog) const
 {

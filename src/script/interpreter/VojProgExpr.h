@@ -20,6 +20,8 @@ public:
     // Prepared: the trimmed text with word operators replaced and bracket
     // indices already expanded.
     explicit TProgExpr(const QString &Prepared);
+    // A tree that gives Value (a literal ProgParse reads without parsing).
+    static std::shared_ptr<TProgExpr> Constant(const QVariant &Value);
     ~TProgExpr();
     TProgExpr(const TProgExpr &) = delete;
     TProgExpr &operator=(const TProgExpr &) = delete;

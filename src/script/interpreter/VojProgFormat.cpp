@@ -7,10 +7,16 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLError.h"
 #include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPlatform.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace {
 
@@ -93,16 +99,51 @@ void WriteItemText(const TVojXMLItem &Item, QString &Out)
     }
 }
 
+// The program text of a file that is neither scrambled nor UTF-16 (the
+// form the program writes): UTF-8, with or without its byte-order mark,
+// whatever encoding an XML declaration in it names. Null when the document
+// loader reads the file itself (scrambled or UTF-16); throws for bytes in
+// any other encoding, which would load as an empty program.
+std::optional<QString> ProgramTextOf(const QString &FileName)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EVojXMLError(QStringLiteral("Cannot open file \"%1\": %2").arg(FileName, f.errorString()));
+    // Scrambled, or UTF-16 with or without its mark (an ASCII first
+    // character then a zero byte).
+    const QByteArray head = f.peek(2);
+    if (head.startsWith("PK") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ||
+        (head.size() == 2 && head[1] == '\0'))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        throw EVojXMLError(FormatWord(Translate(QStringLiteral("ProgFileEncoding")), FileName));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
 } // namespace
 
 bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
 {
     bool loaded = false;
     if (!FileName.isEmpty() && QFileInfo(FileName).isFile()) {
-        auto doc = std::make_unique<TVojXMLDocument>();
-        doc->LoadFromFile(FileName);
-        WholeLineBreaksInTree(*doc->Root());
-        ProgXML = std::move(doc);
+        const std::optional<QString> text = ProgramTextOf(FileName);
+        if (text && GetProgCmd(text->trimmed()) >= 0) {
+            // A program written by hand in the indented form.
+            LoadFromText(*text);
+        } else {
+            auto doc = std::make_unique<TVojXMLDocument>();
+            if (text)
+                doc->LoadFromString(*text);
+            else
+                doc->LoadFromFile(FileName);
+            WholeLineBreaksInTree(*doc->Root());
+            ProgXML = std::move(doc);
+        }
         PathFile = QFileInfo(FileName).absoluteFilePath();
         ClearCaches();
         loaded = true;
@@ -151,7 +192,10 @@ void TVojProg::LoadFromText(const QString &Str)
             continue;
         }
         flushDoc();
-        TVojXMLItem *parent = ParentForDepth(root, current, int(depth));
+        // Items nest no deeper than a run can walk them; the text stops
+        // there as at a line that jumps levels.
+        TVojXMLItem *parent =
+            depth < ProgLimits::MaxItemNesting ? ParentForDepth(root, current, int(depth)) : nullptr;
         if (!parent)
             break;
         current = parent->Add();

@@ -6,6 +6,9 @@
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
 
+#include <memory>
+#include <vector>
+
 QString TProgArgs::Str(int I) const
 {
     return I >= 0 && I < Count() ? ProgValue::ToText(Values[I]) : QString();
@@ -77,20 +80,47 @@ QVariant Unavailable(TVojProg &Prog, int, const TProgArgs &)
     return 0;
 }
 
+std::vector<std::shared_ptr<const TProgFuncBody>> &Bodies()
+{
+    static std::vector<std::shared_ptr<const TProgFuncBody>> bodies(ProgFuncCode::Count);
+    return bodies;
+}
+
+void RegisterBody(TProgRegistry &Registry, int Code, const TProgFunction &Fn,
+                  const std::shared_ptr<const TProgFuncBody> &Body)
+{
+    Registry.RegisterFunction(Code, Fn);
+    if (Code >= 0 && size_t(Code) < Bodies().size())
+        Bodies()[size_t(Code)] = Body;
+}
+
 } // namespace
+
+const TProgFuncBody *ProgFuncBody(int Code)
+{
+    return Code >= 0 && size_t(Code) < Bodies().size() ? Bodies()[size_t(Code)].get() : nullptr;
+}
+
+void ForgetProgFuncBody(int Code)
+{
+    if (Code >= 0 && size_t(Code) < Bodies().size())
+        Bodies()[size_t(Code)].reset();
+}
 
 void RegisterProgFuncs(TProgRegistry &Registry, std::initializer_list<int> Codes, TProgFuncBody Body)
 {
+    const auto body = std::make_shared<const TProgFuncBody>(Body);
     const TProgFunction fn = Wrap(std::move(Body));
     for (int code : Codes)
-        Registry.RegisterFunction(code, fn);
+        RegisterBody(Registry, code, fn, body);
 }
 
 void RegisterProgFuncRange(TProgRegistry &Registry, int First, int Last, TProgFuncBody Body)
 {
+    const auto body = std::make_shared<const TProgFuncBody>(Body);
     const TProgFunction fn = Wrap(std::move(Body));
     for (int code = First; code <= Last; ++code)
-        Registry.RegisterFunction(code, fn);
+        RegisterBody(Registry, code, fn, body);
 }
 
 void RegisterProgBuiltins(TProgRegistry &Registry)

@@ -38,6 +38,14 @@ using TProgFuncBody = std::function<QVariant(TVojProg &Prog, int Code, const TPr
 void RegisterProgFuncs(TProgRegistry &Registry, std::initializer_list<int> Codes, TProgFuncBody Body);
 void RegisterProgFuncRange(TProgRegistry &Registry, int First, int Last, TProgFuncBody Body);
 
+// The body behind the common argument step of a code registered through
+// RegisterProgFuncs, null for a code registered otherwise: the evaluator
+// calls it with the values of argument trees it keeps, the same values
+// the common step would read from the text.
+const TProgFuncBody *ProgFuncBody(int Code);
+// Called when a code is registered anew.
+void ForgetProgFuncBody(int Code);
+
 // The whole table; called once by the registry.
 void RegisterProgBuiltins(TProgRegistry &Registry);
 

@@ -114,7 +114,8 @@ QVariant AddMonths(TVojProg &, int, const TProgArgs &Args)
 QVariant Aspect(TVojProg &Prog, int Code, const TProgArgs &Args)
 {
     const TVojSoft *soft = Prog.VojSoft_;
-    const TVojDate *date = soft && soft->VojFate ? soft->VojFate->AstroDate.get() : nullptr;
+    // The astrology date as the script sees it: set to the birth first.
+    const TVojDate *date = soft && soft->VojFate && soft->VojFate->AstroDate ? Prog.GetProgDate(0) : nullptr;
     if ((Args.Count() != 2 && Args.Count() != 6) || !date)
         return 0;
     int kind = -1;
@@ -135,10 +136,13 @@ QVariant Return(TVojProg &Prog, int Code, const TProgArgs &Args)
     const TVojFate *fate = soft ? soft->VojFate.get() : nullptr;
     if (!fate || !fate->AstroDate || (Code == 231 && Args.Count() != 2))
         return 0;
+    // The natal longitudes come from the astrology date, which follows the
+    // birth only once it is asked for through the program.
+    const TVojDate &natal = *Prog.GetProgDate(0);
     const int y = std::clamp(Args.Int(0), 2, 2998);
     if (Code == 230)
-        return fate->FlowDate().AccSolarReturn(*fate->AstroDate, y);
-    return fate->FlowDate().AccLunarReturn(*fate->AstroDate, y, std::clamp(Args.Int(1), 1, 12));
+        return fate->FlowDate().AccSolarReturn(natal, y);
+    return fate->FlowDate().AccLunarReturn(natal, y, std::clamp(Args.Int(1), 1, 12));
 }
 
 // 日期: the named date object set to the given date, or 0 on any failure.

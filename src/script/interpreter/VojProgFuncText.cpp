@@ -12,6 +12,7 @@
 #include "foundation/text/VojMarkdown.h"
 #include "foundation/xml/VojFuncBas.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgCanvas.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <algorithm>
@@ -55,9 +56,8 @@ QVariant OneText(TVojProg &Prog, int Code, const TProgArgs &Args)
         return DecodeXMLStr(s, true);
     case 133:
         return MarkdownToHtml(s);
-    default: // 108, 109: the script canvas has no bitmap in this program
-        Q_UNUSED(Prog);
-        return 0.0;
+    default: // 108, 109: measured in the canvas's font
+        return ProgCanvasTextExtent(Prog, s, Code == 109);
     }
 }
 
@@ -93,6 +93,7 @@ QVariant Insert(TVojProg &, int, const TProgArgs &Args)
     if (Args.Count() != 3)
         return QString();
     QString s = Args.Str(0);
+    ProgValue::CheckTextLength(s.size() + Args.Str(2).size());
     const qsizetype at = std::clamp<qsizetype>(Args.Int(1) - 1, 0, s.size());
     return s.insert(at, Args.Str(2));
 }
@@ -102,8 +103,13 @@ QVariant Replace(TVojProg &, int, const TProgArgs &Args)
     if (Args.Count() != 3)
         return 0;
     QString s = Args.Str(0);
-    const QString old = Args.Str(1);
-    return old.isEmpty() ? s : s.replace(old, Args.Str(2));
+    const QString old = Args.Str(1), by = Args.Str(2);
+    if (old.isEmpty())
+        return s;
+    // The result's length is known before it is built.
+    if (by.size() > old.size())
+        ProgValue::CheckTextLength(s.size() + s.count(old) * (by.size() - old.size()));
+    return s.replace(old, by);
 }
 
 QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)

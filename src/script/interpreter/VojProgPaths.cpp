@@ -22,9 +22,11 @@ QString CanonicalFolder(const QString &Folder)
     return canonical.isEmpty() ? QString() : canonical + u'/';
 }
 
+// From the program file, not from the variable of that name: a program
+// may set its variables, but not the folders it is confined to.
 QString PictureFolder(const TVojProg &Prog)
 {
-    return ProgValue::ToText(const_cast<TVojProg &>(Prog).Vars().value(Term::ProgDefVar.value(1)));
+    return Prog.PictureFolder();
 }
 
 // The canonical form of Path read against Base: an existing entry with its

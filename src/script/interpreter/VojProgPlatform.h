@@ -17,6 +17,9 @@ public:
     virtual bool Confirm(const QString &Text) = 0;
     // Lets pending user-interface events run.
     virtual void ProcessEvents() = 0;
+    // Whether the user asked, while the events ran, for the running
+    // program to stop (asked once: the answer is forgotten).
+    virtual bool TakeStopRequest() { return false; }
     // Hides the program's busy indicator at the end of a run.
     virtual void HideBusy() {}
 

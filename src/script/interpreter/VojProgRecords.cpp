@@ -5,6 +5,7 @@
 #include "core/db/VojSQLite.h"
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgLimits.h"
 
 #include <QSet>
 #include <sqlite3.h>
@@ -69,11 +70,17 @@ int RecordQueryAuthorizer(void *, int Action, const char *Table, const char *, c
     case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
-    case SQLITE_READ:
-        return Database && qstrcmp(Database, "main") == 0 && Table &&
-                       tables.contains(QString::fromUtf8(Table).toLower())
-                   ? SQLITE_OK
-                   : SQLITE_DENY;
+    case SQLITE_READ: {
+        if (!Table)
+            return SQLITE_DENY;
+        const QString table = QString::fromUtf8(Table).toLower();
+        if (Database)
+            return qstrcmp(Database, "main") == 0 && tables.contains(table) ? SQLITE_OK : SQLITE_DENY;
+        // Without a database the engine names a table it reads no column
+        // of ("SELECT iKey", counts) or a common table expression; the
+        // database's own tables are never such names.
+        return table.startsWith(QLatin1String("sqlite_")) ? SQLITE_DENY : SQLITE_OK;
+    }
     default:
         return SQLITE_DENY;
     }
@@ -128,7 +135,8 @@ TProgRecordState &ProgRecordState(TVojProg &Prog)
     return *Prog.RecordState_;
 }
 
-std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why)
+std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why,
+                                             std::function<bool()> Stop)
 {
     sqlite3 *db = Connection.Handle();
     if (!db) {
@@ -142,8 +150,14 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
     std::unique_ptr<TSQLiteQuery> rows;
     if (IsSafeRecordQuery(db, SQL.toUtf8())) {
         rows = std::make_unique<TSQLiteQuery>();
+        TSQLiteStreamLimits limits;
+        limits.MaxRows = ProgLimits::MaxQueryRows;
+        limits.ProgressEvery = ProgLimits::QueryProgressEvery;
+        limits.Abort = [Stop = std::move(Stop), calls = qint64(0)]() mutable {
+            return ++calls > ProgLimits::MaxQuerySteps / ProgLimits::QueryProgressEvery || (Stop && Stop());
+        };
         try {
-            rows->Open(Connection, SQL);
+            rows->OpenStream(Connection, SQL, std::move(limits));
         } catch (const std::exception &e) {
             Why = QString::fromUtf8(e.what());
             rows.reset();
@@ -154,4 +168,27 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
     sqlite3_set_authorizer(db, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
     return rows;
+}
+
+int RecordQueryTotal(TVojProg &Prog, int Kind)
+{
+    TProgRecordSlot &slot = *ProgRecordState(Prog).Slots[size_t(Kind)];
+    if (!slot.Rows || !slot.Rows->Active())
+        return 0;
+    if (slot.Total >= 0)
+        return slot.Total;
+    TSQLiteConnection *db = Prog.VojSoft_ && Prog.VojSoft_->VojDB ? Prog.VojSoft_->VojDB->VojBirDB() : nullptr;
+    if (!db)
+        return 0;
+    // The walk reads its rows one at a time; the total is a query of its own.
+    QString inner = slot.SQL.trimmed();
+    while (inner.endsWith(u';'))
+        inner.chop(1);
+    QString why;
+    const auto count = RunRecordQuery(*db,
+                                      QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (%1) LIMIT %2)")
+                                          .arg(inner, QString::number(ProgLimits::MaxQueryRows)),
+                                      why, [&Prog] { return Prog.StopRequested(); });
+    slot.Total = count && !count->IsEmpty() ? int(count->AsInteger(0)) : 0;
+    return slot.Total;
 }

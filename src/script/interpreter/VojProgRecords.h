@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TSQLiteConnection;
@@ -24,7 +25,11 @@ public:
     virtual void Restore(TVojSoft &Soft) = 0;
     // The query's current row becomes the current record.
     virtual void Load(TVojSoft &Soft, const TSQLiteQuery &Row) = 0;
+    // The query's rows, read one at a time as the walk steps; its text, and
+    // how many rows it gives (-1 until counted).
     std::unique_ptr<TSQLiteQuery> Rows;
+    QString SQL;
+    int Total = -1;
 };
 
 struct TProgRecordState
@@ -38,9 +43,19 @@ struct TProgRecordState
 
 TProgRecordState &ProgRecordState(TVojProg &Prog);
 
+// How many rows the current query of record kind Kind gives (at most
+// ProgLimits::MaxQueryRows); 0 without a query.
+int RecordQueryTotal(TVojProg &Prog, int Kind);
+
 // Runs SQL on the record connection only when it is one read-only SELECT
 // over the record tables: one statement and nothing after it, read-only,
 // reading no other table, attaching nothing and setting no pragma; the
 // connection refuses writes while it runs. Null (with Why filled) for a
 // text it refuses or a query that fails.
-std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why);
+//
+// The rows are read one at a time as the walk steps, at most
+// ProgLimits::MaxQueryRows of them; the query is interrupted when it takes
+// more than ProgLimits::MaxQuerySteps steps of the database engine or when
+// Stop answers true.
+std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why,
+                                             std::function<bool()> Stop = {});

@@ -53,6 +53,7 @@ const TFn *At(const std::vector<TFn> &Table, int Code)
 
 void TProgRegistry::RegisterFunction(int Code, TProgFunction Fn)
 {
+    ForgetProgFuncBody(Code);
     PutAt(FFunctions, Code, std::move(Fn));
 }
 

@@ -51,6 +51,7 @@ public:
     // earlier one, so a test can swap an entry).
     void Register(int Order, const QString &Name, TFn Fn)
     {
+        FGeneration = ++LastGeneration;
         for (Entry &e : FEntries)
             if (e.Order == Order) {
                 e.Name = Name;
@@ -64,6 +65,7 @@ public:
     }
     void Unregister(int Order)
     {
+        FGeneration = ++LastGeneration;
         std::erase_if(FEntries, [Order](const Entry &e) { return e.Order == Order; });
     }
     bool IsRegistered(int Order) const
@@ -81,6 +83,36 @@ public:
                 return true;
         return false;
     }
+    // As Try, and Index becomes the position of the entry that answered
+    // (-1 for none).
+    template <typename... TArgs>
+    bool TryIndexed(int &Index, TArgs &&...Args) const
+    {
+        for (size_t i = 0; i < FEntries.size(); ++i)
+            if (FEntries[i].Fn(Args...)) {
+                Index = int(i);
+                return true;
+            }
+        Index = -1;
+        return false;
+    }
+    // The entry at position Index alone; false outside the chain.
+    template <typename... TArgs>
+    bool TryAt(int Index, TArgs &&...Args) const
+    {
+        return Index >= 0 && size_t(Index) < FEntries.size() && FEntries[size_t(Index)].Fn(Args...);
+    }
+    // Changes whenever an entry is registered or removed: positions
+    // remembered under another generation are stale.
+    int Generation() const { return FGeneration; }
+    // The position of the entry registered at Order, or -1.
+    int PositionOf(int Order) const
+    {
+        for (size_t i = 0; i < FEntries.size(); ++i)
+            if (FEntries[i].Order == Order)
+                return int(i);
+        return -1;
+    }
 
 private:
     struct Entry
@@ -90,6 +122,8 @@ private:
         TFn Fn;
     };
     std::vector<Entry> FEntries;
+    int FGeneration = 0;
+    static inline int LastGeneration = 0;
 };
 
 class TProgRegistry

@@ -1,5 +1,7 @@
 #include "script/interpreter/VojProgValue.h"
 
+#include "script/interpreter/VojProgLimits.h"
+
 #include <charconv>
 
 #include <cmath>
@@ -174,10 +176,19 @@ bool IsTrue(const QVariant &V)
     return ToDouble(V) != 0;
 }
 
+void CheckTextLength(qsizetype Length)
+{
+    if (Length > ProgLimits::MaxTextLength)
+        throw EProgTextTooLong();
+}
+
 QVariant Add(const QVariant &A, const QVariant &B)
 {
-    if (IsText(A) || IsText(B))
-        return ToText(A) + ToText(B);
+    if (IsText(A) || IsText(B)) {
+        const QString a = ToText(A), b = ToText(B);
+        CheckTextLength(a.size() + b.size());
+        return a + b;
+    }
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) + ToInt64(B));
     return ToDouble(A) + ToDouble(B);
@@ -213,11 +224,25 @@ QVariant Power(const QVariant &A, const QVariant &B)
     return std::pow(a, b);
 }
 
+// Whether the text of V (ToText) holds no decimal point; integers and
+// whole numbers below 10^15, written without one, need no text.
+bool WrittenWithoutPoint(const QVariant &V)
+{
+    if (IsInteger(V))
+        return true;
+    if (V.typeId() == QMetaType::Double) {
+        const double d = V.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15)
+            return true;
+    }
+    return !ToText(V).contains(u'.');
+}
+
 QVariant Modulo(const QVariant &A, const QVariant &B)
 {
     // A left value written without a decimal point takes the integer
     // remainder; otherwise the remainder has the sign of the left value.
-    if (!ToText(A).contains(u'.')) {
+    if (WrittenWithoutPoint(A)) {
         const qint64 b = ToInt64(B);
         if (b == 0)
             throw EProgEvalError("division by zero");

@@ -14,7 +14,19 @@ public:
     explicit EProgEvalError(const char *What) : std::runtime_error(What) {}
 };
 
+// A text would grow past the bound of a run; thrown before the text is
+// built.
+class EProgTextTooLong : public EProgEvalError
+{
+public:
+    EProgTextTooLong() : EProgEvalError("text too long") {}
+};
+
 namespace ProgValue {
+
+// Throws EProgTextTooLong when a text of Length characters is beyond the
+// bound.
+void CheckTextLength(qsizetype Length);
 
 bool IsText(const QVariant &V);
 // Whether the whole text reads as a decimal number (sign, digits, point,

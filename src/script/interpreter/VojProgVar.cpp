@@ -77,13 +77,14 @@ bool TVojProg::ProgGetVar(const QString &ProgStr, QVariant &v, bool AccMicro)
     if (ProgError.ID != 0)
         return false;
     ProgError.ProgPart = ProgStr;
-    QString name = ProgStr;
-    if (AccMicro && name.contains(u'[')) {
-        name.replace(QStringLiteral("["), QStringLiteral("[#{"));
-        name.replace(QStringLiteral("]"), QStringLiteral("}#]"));
-        name = ProgMicro(name);
+    QString indexed;
+    if (AccMicro && ProgStr.contains(u'[')) {
+        indexed = ProgStr;
+        indexed.replace(QStringLiteral("["), QStringLiteral("[#{"));
+        indexed.replace(QStringLiteral("]"), QStringLiteral("}#]"));
+        indexed = ProgMicro(indexed);
     }
-    const auto it = ProgVar.constFind(name);
+    const auto it = ProgVar.constFind(indexed.isNull() ? ProgStr : indexed);
     if (it == ProgVar.constEnd())
         return false;
     v = *it;
@@ -111,7 +112,8 @@ QString TVojProg::ResolveVarName(const QString &Name)
 
 bool TVojProg::ProgSetVar(const QString &ProgStr)
 {
-    ProgError.ProgPart = ProgStr;
+    if (ProgError.ID == 0)
+        ProgError.ProgPart = ProgStr;
     const qsizetype eq = ProgStr.indexOf(u'=');
     if (eq < 0)
         return false;
@@ -158,6 +160,7 @@ QString TVojProg::ProgMicro(const QString &TextStr)
         if (start < 0 || start + open.size() > end)
             break;
         const QString value = ProgValue::ToText(ProgParse(text.mid(start + 2, end - start - 2)));
+        ProgValue::CheckTextLength(text.size() - (end + close.size() - start) + value.size());
         text.replace(start, end + close.size() - start, value);
     }
     return text;
@@ -216,29 +219,32 @@ QString TVojProg::PathName() const
     return slash < 0 ? QString() : PathFile.left(slash + 1);
 }
 
+QString TVojProg::PictureFolder() const
+{
+    if (PathFile.isEmpty())
+        return QString();
+    const QString images = PathName() + QFileInfo(PathFile).completeBaseName() + QStringLiteral(".img/");
+    if (QFileInfo(images).isDir())
+        return images;
+    // A simplified-Chinese script finds the pictures of its
+    // traditional-Chinese twin in the parallel tree.
+    for (const char *lang : {"tw/", "cn/"}) {
+        const QString prefix = ProgFolder() + QLatin1String(lang);
+        const QString other = prefix + images.mid(prefix.size());
+        if (QFileInfo(other).isDir())
+            return other;
+    }
+    return images;
+}
+
 // The folders are stored directly: a path may hold a quote, which an
-// assignment text would misread.
+// assignment text would misread. They are for the program to read; the
+// file commands take the folders from the program object, never from
+// these variables.
 void TVojProg::SetPathVar()
 {
-    QString folder, images;
-    if (!PathFile.isEmpty()) {
-        folder = PathName();
-        images = folder + QFileInfo(PathFile).completeBaseName() + QStringLiteral(".img/");
-        if (!QFileInfo(images).isDir()) {
-            // A simplified-Chinese script finds the pictures of its
-            // traditional-Chinese twin in the parallel tree.
-            for (const char *lang : {"tw/", "cn/"}) {
-                const QString prefix = ProgFolder() + QLatin1String(lang);
-                const QString other = prefix + images.mid(prefix.size());
-                if (QFileInfo(other).isDir()) {
-                    images = other;
-                    break;
-                }
-            }
-        }
-    }
-    ProgVar.insert(Term::ProgDefVar.value(0), folder);
-    ProgVar.insert(Term::ProgDefVar.value(1), images);
+    ProgVar.insert(Term::ProgDefVar.value(0), PathName());
+    ProgVar.insert(Term::ProgDefVar.value(1), PictureFolder());
 }
 
 void TVojProg::SetHouseVar()

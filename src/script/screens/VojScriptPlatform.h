@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's service for running programs: their messages and
 // confirmations go through the platform dialogs, and pending events run
-// every hundredth item. Installed once at program start.
+// while a program runs; Esc pressed then asks the program to stop.
+// Installed once at program start.
 #include "script/interpreter/VojProgPlatform.h"
 
 class TShellProgPlatform : public TProgPlatform
@@ -10,6 +11,7 @@ public:
     void ShowMessage(const QString &Text) override;
     bool Confirm(const QString &Text) override;
     void ProcessEvents() override;
+    bool TakeStopRequest() override;
     void HideBusy() override;
 };
 

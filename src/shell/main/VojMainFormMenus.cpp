@@ -187,6 +187,7 @@ void TMainForm::ShowAboutPage()
 void TMainForm::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
     const TSysOp &op = *CoreSoft->SysOp;
+    HtmlViewFrame.Ensure()->LocalOnly = true; // module-script output and the about page: no JavaScript, local only
     HtmlViewFrame.Ensure()->ShowFrame(Caption1, [this](QObject *S) { HtmlViewFrameClose(S); }, QString(),
                                       FileName, Content, op.IsDocText(), op.HtmlViewScale);
     HideMainLayout();

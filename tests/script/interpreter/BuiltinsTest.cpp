@@ -439,6 +439,59 @@ TEST_F(BuiltinsTest, SolarTermInstantMatchesTheEphemeris)
     EXPECT_EQ(Eval(QStringLiteral("節氣日(48554)")).toInt(), int(GetDayNumberDay(local)));
 }
 
+// Solar and lunar returns against the ephemeris: the instant after the
+// year's (or month's) start at which the sun (moon) is back at its birth
+// longitude, whatever the astrology date held before. The result is on the
+// date's clock, so it differs from universal time by whole or half hours.
+TEST_F(BuiltinsTest, ReturnsStartFromTheBirth)
+{
+    const struct
+    {
+        int Y, M, D, H, Mi;
+        int Year, Month;
+    } births[] = {
+        {1984, 2, 4, 23, 30, 2024, 3},
+        {1955, 7, 21, 6, 5, 2030, 11},
+        {2001, 12, 31, 12, 0, 2025, 1},
+    };
+    const double dayZeroJD = swe_julday(2024, 2, 4, 0, SE_GREG_CAL) - EncodeDayNumber(2024, 2, 4);
+    const auto hoursApart = [dayZeroJD](double Local, double JdUT) { return (Local - (JdUT - dayZeroJD)) * 24; };
+    for (const auto &b : births) {
+        SCOPED_TRACE(b.Y);
+        // The astrology date last pointed elsewhere, as after another chart.
+        Soft().VojFate->AstroDate->SetInputDateTime(EncodeDayNumber(1990, 6, 1));
+        SetBirth(b.Y, b.M, b.D, b.H, b.Mi);
+        const double birthJD = Soft().MyData().FateDate().UniversalDateTime() + dayZeroJD;
+        double sun[6] = {}, moon[6] = {};
+        char err[256] = {};
+        ASSERT_GE(swe_calc_ut(birthJD, SE_SUN, SEFLG_SWIEPH, sun, err), 0) << err;
+        ASSERT_GE(swe_calc_ut(birthJD, SE_MOON, SEFLG_SWIEPH, moon, err), 0) << err;
+        const double solarUT = swe_solcross_ut(sun[0], swe_julday(b.Year, 1, 1, 0, SE_GREG_CAL), SEFLG_SWIEPH, err);
+        const double lunarUT =
+            swe_mooncross_ut(moon[0], swe_julday(b.Year, b.Month, 1, 0, SE_GREG_CAL), SEFLG_SWIEPH, err);
+        const double solar = Eval(QStringLiteral("太陽返照(%1)").arg(b.Year)).toDouble();
+        const double lunar = Eval(QStringLiteral("太陰返照(%1, %2)").arg(b.Year).arg(b.Month)).toDouble();
+        for (const double hours : {hoursApart(solar, solarUT), hoursApart(lunar, lunarUT)}) {
+            EXPECT_LT(std::fabs(hours * 2 - std::round(hours * 2)) * 30, 1.0) << hours;
+            EXPECT_LE(std::fabs(hours), 14.0) << hours;
+        }
+        if (b.Y == 1984)
+            EXPECT_EQ(GetDayNumberMonth(solar) * 100 + GetDayNumberDay(solar), 204);
+    }
+}
+
+// Text measured in the font the canvas was given, once it has a size.
+TEST_F(BuiltinsTest, TextWidthUsesTheCanvasFont)
+{
+    Run(QStringLiteral("畫板:大小=200,100\n畫板:字型='Sans',10,'#FF000000',''\n設定:a=字寬('甲乙丙')\n設定:h=字高('甲')\n"
+                       "畫板:字型='Sans',30,'#FF000000',''\n設定:b=字寬('甲乙丙')\n"));
+    ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    const double a = ProgValue::ToDouble(Var(QStringLiteral("a"))), b = ProgValue::ToDouble(Var(QStringLiteral("b")));
+    EXPECT_GT(a, 10);
+    EXPECT_GT(ProgValue::ToDouble(Var(QStringLiteral("h"))), 5);
+    EXPECT_NEAR(b / a, 3.0, 0.5);
+}
+
 // A small dictionary in the user folder: 一 and 乙 of one stroke (乙
 // without a GB 2312 code), 人 of two.
 TEST_F(BuiltinsTest, DictionarySearchSortsCharactersIntoArrays)

@@ -11,6 +11,7 @@
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPaths.h"
 #include "script/interpreter/VojProgValue.h"
 
@@ -154,6 +155,7 @@ TEST_F(DocCommandsTest, RecordQueriesOnlyRead)
         "SELECT * FROM Bir; DELETE FROM Bir",
         "SELECT * FROM Bir; SELECT 1",
         "SELECT * FROM sqlite_master",
+        "SELECT count(*) FROM sqlite_master",
         "INSERT INTO Bir (tName) VALUES ('x')",
         "SELECT * FROM Bir WHERE iKey IN (SELECT 1 FROM pragma_table_info('Bir'))",
     };
@@ -202,13 +204,76 @@ TEST_F(DocCommandsTest, RecordWalkKeepsAndRestoresTheCurrentPerson)
     EXPECT_EQ(recordProg->ProgError.ID, 2);
 }
 
+// Script queries stream their rows: a query without end gives its first
+// row at once and stops at the row bound; one that computes without end is
+// stopped by the database engine's step bound, with its message.
+TEST_F(DocCommandsTest, EndlessQueriesAreStreamedAndBounded)
+{
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    const QByteArray before = Digest(BirDBPath());
+    const int rowsBefore = ProgLimits::MaxQueryRows;
+    const qint64 stepsBefore = ProgLimits::MaxQuerySteps;
+    ProgLimits::MaxQueryRows = 3;
+    ProgLimits::MaxQuerySteps = 2'000'000;
+    const QString endless = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n) ");
+    records->MyData().Key = 4242;
+    RunOnRecords(QStringLiteral("檔案:生日=開始動作\n檔案:生日=SQL,'") + endless +
+                 QStringLiteral("SELECT (SELECT iKey FROM Bir ORDER BY iKey LIMIT 1) AS iKey FROM n'\n"
+                                "設定:first=生日.鍵值\n迴圈:i=1到10\n 檔案:生日=下筆\n"
+                                "設定:total=生日.總數\n檔案:生日=結束動作\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    EXPECT_GT(ProgValue::ToInt(recordProg->Vars().value(QStringLiteral("first"))), 0);
+    EXPECT_EQ(ProgValue::ToInt(recordProg->Vars().value(QStringLiteral("total"))), 3);
+    EXPECT_TRUE(recordProg->ProgError.ProgWarning.contains(ProgLimits::QueryRowLimitMessage()));
+    EXPECT_EQ(records->MyData().Key, 4242);
+
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'") + endless +
+                 QStringLiteral("SELECT * FROM Bir WHERE iKey = -(SELECT MAX(x) FROM n)'\n設定:after=1\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 12);
+    EXPECT_EQ(recordProg->ProgError.ProgPart, ProgLimits::QueryStoppedMessage());
+    EXPECT_FALSE(recordProg->Vars().contains(QStringLiteral("after")));
+    EXPECT_EQ(records->MyData().Key, 4242);
+    ProgLimits::MaxQueryRows = rowsBefore;
+    ProgLimits::MaxQuerySteps = stepsBefore;
+    EXPECT_EQ(Digest(BirDBPath()), before);
+}
+
+// A query naming some columns of the birth records gives whole persons
+// (read again by their key), with their shown names also when the row is
+// the person already current.
+TEST_F(DocCommandsTest, QueriesOfSomeColumnsGiveWholePersons)
+{
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    TSQLiteQuery first;
+    first.Open(*records->VojDB->VojBirDB(), QStringLiteral("SELECT iKey, tName FROM Bir ORDER BY iKey LIMIT 1"));
+    ASSERT_FALSE(first.IsEmpty());
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT iKey FROM Bir ORDER BY iKey'\n設定:n=生日.中文姓名\n"));
+        EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+        EXPECT_EQ(records->MyData().Key, int(first.AsInteger(0)));
+        EXPECT_FALSE(ProgValue::ToText(recordProg->Vars().value(QStringLiteral("n"))).isEmpty());
+    }
+    // Without the key the row says nothing of a person: nothing changes.
+    records->MyData().Key = 4242;
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT tName FROM Bir'\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0);
+    EXPECT_EQ(records->MyData().Key, 4242);
+}
+
 TEST_F(DocCommandsTest, BirthRecordSaveWritesOrReportsTheFailure)
 {
     RunOnRecords(QStringLiteral("設定:z=0\n"));
     TMyData &data = records->MyData();
     data.Key = 0;
     data.NameSrc = QStringLiteral("O'Brien; DROP TABLE Bir;--");
+    // Asked first, as every lasting write of a program; refused: nothing.
     RunOnRecords(QStringLiteral("存檔:生日\n"));
+    EXPECT_EQ(platform.Confirms.size(), 1);
+    EXPECT_EQ(data.Key, 0);
+    platform.ConfirmAnswer = true;
+    RunOnRecords(QStringLiteral("存檔:生日\n"));
+    EXPECT_EQ(platform.Confirms.size(), 2);
     ASSERT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
     ASSERT_GT(data.Key, 0);
     TSQLiteQuery row;
@@ -217,6 +282,7 @@ TEST_F(DocCommandsTest, BirthRecordSaveWritesOrReportsTheFailure)
 
     // The core object without a record database: the save fails, and says so.
     Run(QStringLiteral("存檔:生日\n 設定:after=1\n"));
+    platform.ConfirmAnswer = false;
     EXPECT_EQ(prog->ProgError.ID, 1);
     EXPECT_TRUE(prog->ProgError.ProgWarning.contains(Translate(QStringLiteral("DBSaveError"))));
     EXPECT_FALSE(HasVar(QStringLiteral("after")));

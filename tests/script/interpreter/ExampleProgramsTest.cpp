@@ -66,6 +66,34 @@ TEST(ExampleProgramsTest, TheRunnerReportsErrorsAndBadArguments)
     EXPECT_EQ(RunRunner({dir.path() + QStringLiteral("/missing.prg")}, home.path()).ExitCode, 2);
     EXPECT_EQ(RunRunner({program, QStringLiteral("--birth"), QStringLiteral("yesterday")}, home.path()).ExitCode, 2);
     EXPECT_EQ(RunRunner({QStringLiteral("--sex")}, home.path()).ExitCode, 2);
+
+    // A program file by hand in UTF-8 runs; one without items writes no
+    // page and says so; bytes in another encoding are refused.
+    const struct
+    {
+        const char *Name;
+        QByteArray Bytes;
+        int ExitCode;
+    } files[] = {
+        {"utf8.prg", QStringLiteral("標題:x\n甲子\n").toUtf8(), 0},
+        {"empty.prg", QByteArray("<?xml version=\"1.0\"?>\n<Prog/>\n"), 1},
+        {"big5.prg", QByteArray("\xBC\xD0\xC3\x44:x\n"), 2},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.Name);
+        const QString path = dir.path() + u'/' + QString::fromUtf8(f.Name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.Bytes);
+        file.close();
+        const QString out = dir.path() + QStringLiteral("/out.htm");
+        const RunResult run = RunRunner({path, QStringLiteral("-o"), out}, home.path());
+        EXPECT_EQ(run.ExitCode, f.ExitCode) << qPrintable(run.Out + run.Err);
+        EXPECT_EQ(QFile::exists(out), f.ExitCode == 0);
+        if (f.ExitCode == 0)
+            EXPECT_EQ(ReadAll(out), QStringLiteral("\xFEFF甲子\n").toUtf8());
+        QFile::remove(out);
+    }
 }
 
 } // namespace

@@ -267,14 +267,21 @@ TEST_F(ExecutorTest, APageThatCannotBeWrittenIsReported)
     EXPECT_FALSE(QFile::exists(good + QStringLiteral(".part")));
 }
 
-TEST_F(ExecutorTest, EventsRunEveryHundredItems)
+// Events run when the interval has passed, looked at every 64 items; a
+// worker's program lets none through.
+TEST_F(ExecutorTest, EventsRunWhileTheProgramRuns)
 {
+    prog->YieldIntervalMs = 0;
     Run(QStringLiteral("迴圈:i=1到249\n")); // the loop item and 249 passes
     EXPECT_EQ(prog->RunCount, 250);
-    EXPECT_EQ(platform.Pumps, 2);
+    EXPECT_EQ(platform.Pumps, 3);
+    prog->YieldIntervalMs = 60000;
+    Run(QStringLiteral("迴圈:i=1到300\n"));
+    EXPECT_EQ(platform.Pumps, 3);
+    prog->YieldIntervalMs = 0;
     prog->IsThread = true;
     Run(QStringLiteral("迴圈:i=1到300\n"));
-    EXPECT_EQ(platform.Pumps, 2);
+    EXPECT_EQ(platform.Pumps, 3);
 }
 
 TEST_F(ExecutorTest, VariablesOutliveARunAndTheOutputDoesNot)

@@ -1,4 +1,4 @@
-#include "script/bindings/VojProgStoreWrite.h"
+#include "script/interpreter/VojProgStoreWrite.h"
 
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProg.h"
