@@ -74,7 +74,9 @@ public:
     TMyHouse &MyHouse() const { return *FMyHouse; }
     TVojHouseOp &VojHouseOp() const { return *FVojHouseOp; }
     double Angle() const { return FMyHouse->Angle; }
-    void SetAngle(double Value) { FMyHouse->Angle = Value; }
+    // The seat angle in [0, 360); false, and the angle kept, for NaN or an
+    // infinity. The places an angle comes in (a screen, a script) report that.
+    bool SetAngle(double Value);
 
     void AccHouse();
     void AccBJ();

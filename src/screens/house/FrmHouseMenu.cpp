@@ -237,11 +237,12 @@ void THouseFrame::AskAngle(bool Toward)
     dialog->setLabelText(QString());
     dialog->setTextValue(FloatText(Toward ? FloatMod(seat + 180, 360) : seat));
     connect(dialog, &QInputDialog::textValueSelected, this, [this, Toward](const QString &Text) {
-        // A text that is no number counts as 0 degrees.
+        // A text that is no number counts as 0 degrees; "nan", "inf" or a
+        // number past the range of reals is refused by the seat's setter.
         double value = Text.trimmed().toDouble();
         if (Toward)
             value += 180;
-        SetSeatAngle(FloatMod(value, 360));
+        SetSeatAngle(value);
     });
     dialog->open();
 }

@@ -1,5 +1,7 @@
 #include "script/interpreter/VojProgCanvas.h"
 
+#include "foundation/platform/VojSaveFile.h"
+
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojChartDraw.h"
 #include "foundation/graphics/VojColorText.h"
@@ -375,7 +377,7 @@ bool SavePictureFile(const QImage &Image, const QString &File)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return CommitSaveFile(f);
 }
 
 void RegisterProgCanvasCommands(TProgRegistry &Registry)

@@ -85,6 +85,22 @@ TEST_F(HouseObjectsTest, TrigramAssignmentRecomputesOnlyTheEightMansions)
     EXPECT_NE(Eval(QStringLiteral("風水.山")), seat);
 }
 
+// The facing angle a script sets is taken into one turn; one that is no
+// number stops the run with an error and keeps the angle before.
+TEST_F(HouseObjectsTest, FacingAngleSetterNormalisesAndRefusesNonNumbers)
+{
+    Run(QStringLiteral("設定:風水.坐度=-38\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_DOUBLE_EQ(Eval(QStringLiteral("風水.坐度")).toDouble(), 322.0);
+    EXPECT_EQ(Text(QStringLiteral("風水.八宅.宅卦$")), QStringLiteral("乾"));
+    for (const char *bad : {"\"nan\"", "\"inf\"", "\"-inf\""}) {
+        prog->ProgError.Clear();
+        Run(QStringLiteral("設定:風水.坐度=%1\n").arg(QString::fromUtf8(bad)));
+        EXPECT_NE(prog->ProgError.ID, 0) << bad;
+        EXPECT_DOUBLE_EQ(H().Angle(), 322.0) << bad;
+    }
+}
+
 // A direction reads the chart as the engine keeps it; two digits and 宮 a
 // cell of the board turned with the seat, so both meet only for a house
 // sitting north.
