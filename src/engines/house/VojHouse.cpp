@@ -74,6 +74,11 @@ int TVojHouse::CellY(int Direction)
     return DirectionCell[Direction].y;
 }
 
+double TVojHouse::Angle() const
+{
+    return CompassDegrees(FMyHouse->Angle).value_or(0);
+}
+
 bool TVojHouse::SetAngle(double Value)
 {
     const std::optional<double> angle = CompassDegrees(Value);

@@ -329,8 +329,9 @@ TEST_F(HouseChartTest, HostileFacingAnglesChartAsTheirAngleWithinOneTurn)
         const QString bj = House->BJToString(), sk = House->SKToString();
         const int seat = House->Seat, ck = House->CK();
         ASSERT_TRUE(House->SetAngle(a)) << a;
-        EXPECT_EQ(House->Angle(), within) << a;
+        EXPECT_EQ(House->MyHouse().Angle, within) << a;
         House->MyHouse().Angle = a; // as stored, bypassing the setter
+        EXPECT_EQ(House->Angle(), within) << a;
         House->AccHouse();
         EXPECT_EQ(House->Seat, seat) << a;
         EXPECT_EQ(House->CK(), ck) << a;
@@ -340,7 +341,7 @@ TEST_F(HouseChartTest, HostileFacingAnglesChartAsTheirAngleWithinOneTurn)
     Chart(135, 8);
     for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         EXPECT_FALSE(House->SetAngle(bad));
-        EXPECT_EQ(House->Angle(), 135) << "a refused angle keeps the one before";
+        EXPECT_EQ(House->MyHouse().Angle, 135) << "a refused angle keeps the one before";
     }
     House->MyHouse().Angle = std::nan("");
     House->AccHouse();
