@@ -5,7 +5,10 @@
 #include "controls/compass/VojCompassModel.h"
 #include "controls/compass/VojCompass.h"
 #include "foundation/lang/TermTable.h"
+#include "script/bindings/VojProgCastSetters.h"
 #include "script/interpreter/VojProgValue.h"
+
+#include <cmath>
 
 namespace {
 
@@ -93,10 +96,8 @@ TEST_F(HouseObjectsTest, FacingAngleSetterNormalisesAndRefusesNonNumbers)
     EXPECT_EQ(prog->ProgError.ID, 0);
     EXPECT_DOUBLE_EQ(Eval(QStringLiteral("風水.坐度")).toDouble(), 322.0);
     EXPECT_EQ(Text(QStringLiteral("風水.八宅.宅卦$")), QStringLiteral("乾"));
-    for (const char *bad : {"\"nan\"", "\"inf\"", "\"-inf\""}) {
-        prog->ProgError.Clear();
-        Run(QStringLiteral("設定:風水.坐度=%1\n").arg(QString::fromUtf8(bad)));
-        EXPECT_NE(prog->ProgError.ID, 0) << bad;
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_THROW(AssignHouseDataProp(*prog, QStringLiteral("風水.坐度"), bad), EProgEvalError) << bad;
         EXPECT_DOUBLE_EQ(H().Angle(), 322.0) << bad;
     }
 }
