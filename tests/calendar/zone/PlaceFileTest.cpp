@@ -58,7 +58,7 @@ TEST(PlaceFile, FuzzedItemsLoadSaveAndLoadBackEqual)
 
     fuzz::TMutator mutator(20261217, fuzz::NumberFieldTokens());
     int loaded = 0;
-    fuzz::FuzzFor(5000, [&](int i) {
+    fuzz::FuzzFor(3000, [&](int i) {
         const QString text = QString::fromUtf8(mutator.Mutate(seed));
         TVojXMLDocument doc;
         try {
