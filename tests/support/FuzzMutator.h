@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -104,16 +103,14 @@ inline QStringList NumberFieldTokens()
             QStringLiteral("1e308"), QStringLiteral("-0"), QString(QChar(0xFEFF)), QString(QChar(0))};
 }
 
-// Runs Body(i) for i = 0, 1, ... until Count iterations or the time budget,
-// whichever comes first; answers how many ran.
+// Runs Body(i) for i = 0 .. Count - 1: the same rounds on every machine and
+// in every build, however fast or loaded, so a round that fails somewhere
+// fails everywhere. A body's ASSERT ends only its own round.
 template <typename Body>
-int FuzzFor(int Count, std::chrono::milliseconds Budget, Body &&body)
+void FuzzFor(int Count, Body &&body)
 {
-    const auto end = std::chrono::steady_clock::now() + Budget;
-    int i = 0;
-    for (; i < Count && std::chrono::steady_clock::now() < end; ++i)
+    for (int i = 0; i < Count; ++i)
         body(i);
-    return i;
 }
 
 } // namespace fuzz

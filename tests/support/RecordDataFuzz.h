@@ -22,7 +22,7 @@ void FuzzRecordData(const Record &Seed, std::uint32_t SeedNo, int Rounds)
     const QString seedText = Seed.GetDataXML();
     ASSERT_FALSE(seedText.isEmpty());
     TMutator mutator(SeedNo, RecordDataTokens());
-    FuzzFor(Rounds, std::chrono::seconds(2), [&](int Round) {
+    FuzzFor(Rounds, [&](int Round) {
         const QString text = mutator.Mutate(seedText);
         Record record;
         try {

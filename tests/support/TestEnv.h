@@ -9,11 +9,11 @@
 
 namespace testenv {
 
-// The source tree, for tests that read committed data files.
-inline QString SourceDir()
-{
-    return QString::fromLocal8Bit(qgetenv("VOJ_SOURCE_DIR"));
-}
+// The source tree, for tests that read committed data files: the folder
+// the test program was built from, or VOJ_SOURCE_DIR when it is set (a
+// program run against another checkout). A test program needs no
+// environment of its own.
+QString SourceDir();
 
 // The rows of a committed tab-separated data file (RelativePath from the
 // source tree), each split into its fields; comment lines ('#') and lines of

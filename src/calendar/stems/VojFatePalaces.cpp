@@ -6,20 +6,23 @@
 #include "foundation/text/VojFunc.h"
 #include "foundation/text/VojFuncMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 using namespace VojFateConsts;
 namespace T = VojFateTables;
 
-namespace {
-
-int Sector(double angle, double offset, double width)
+int GetAngleSector(double angle, double offset, double width)
 {
-    if (!std::isfinite(angle))
+    const std::optional<double> a = CompassDegrees(angle);
+    if (!a)
         return 0; // no direction: the first sector rather than an undefined conversion
-    return static_cast<int>(FloatMod(angle + offset, 360) / width);
+    const int count = static_cast<int>(360 / width);
+    return std::min(static_cast<int>(*CompassDegrees(*a + offset) / width), count - 1);
 }
+
+namespace {
 
 bool IsHexagram(int h)
 {
@@ -77,37 +80,37 @@ void NormalizePillars(int pillarA, int pillarB, int &a, int &b)
 
 int GetAngleQuarter(double angle)
 {
-    return Sector(angle, 45, 90) % 4;
+    return GetAngleSector(angle, 45, 90) % 4;
 }
 
 int GetAngleDirection8(double angle)
 {
-    return Sector(angle, 22.5, 45) % 8;
+    return GetAngleSector(angle, 22.5, 45) % 8;
 }
 
 int GetAngleMountain(double angle)
 {
-    return Sector(angle, 22.5, 15);
+    return GetAngleSector(angle, 22.5, 15);
 }
 
 int GetAngleHexagramSector(double angle)
 {
-    return Sector(angle, 22.5, 5.625);
+    return GetAngleSector(angle, 22.5, 5.625);
 }
 
 int GetAngleDivision120(double angle)
 {
-    return Sector(angle, 22.5, 3);
+    return GetAngleSector(angle, 22.5, 3);
 }
 
 int GetAngleBranch(double angle)
 {
-    return Sector(angle, 45, 30);
+    return GetAngleSector(angle, 45, 30);
 }
 
 int GetAngleSector30(double angle)
 {
-    return Sector(angle, 30, 30);
+    return GetAngleSector(angle, 30, 30);
 }
 
 int GetAngleMansion(double angle)
@@ -166,7 +169,7 @@ float GetSeatAngle(int entry)
 
 int GetAngleSeat(float angle, float tolerance)
 {
-    const int mountain = Sector(angle, 22.5, 15);
+    const int mountain = GetAngleSector(angle, 22.5, 15);
     const int entry = mountain * 3;
     const float end = GetMountainAngle(mountain) + 7.5f;
     const float start = static_cast<float>(FloatMod(end + 345, 360));

@@ -12,7 +12,10 @@
 using TDivin6Type = std::array<int, 6>;
 using TDivin3Type = std::array<int, 3>;
 
-// Compass angle to sector.
+// Compass angle to sector. The sectors of Width degrees start at -Offset
+// degrees: the answer is in 0 .. 360 / Width - 1 for any angle (any turn,
+// sign or size), 0 for one that is not a number.
+int GetAngleSector(double angle, double offset, double width);
 int GetAngleQuarter(double angle);
 int GetAngleDirection8(double angle);
 int GetAngleMountain(double angle);

@@ -29,6 +29,11 @@ TCompassAnchors CompassAnchors(double StartAngle, double EndAngle, const QRectF 
 TCompassSpan CompassSpan(double StartAngle, double EndAngle)
 {
     TCompassSpan s;
+    // A border that is no number (or an arc on a ring of no width, which
+    // spans infinitely many degrees) gives no band rather than a step count
+    // past every int.
+    if (!std::isfinite(StartAngle) || !std::isfinite(EndAngle))
+        return s;
     s.From = FloatMod(StartAngle, 360);
     s.To = FloatMod(EndAngle, 360);
     if (s.From > s.To)

@@ -147,7 +147,11 @@ void TVojCompass::LoadFromDocument(TVojXMLDocument &Doc, bool New1)
     }
     if (New1)
         ClearInit();
-    if (root.HasChildren()) {
+    // A file of no ring that reads (none under the root, or none the ring
+    // count names) leaves a reset compass: a compass of no rings saves no
+    // ring, so the settings it would keep here could not come back from its
+    // own file.
+    if (!rings.empty()) {
         if (New1) {
             FCompassName = root.Name();
             ReadRootSettings(root);

@@ -8,7 +8,9 @@
 #include "core/records/VojChartColumns.h"
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojWord.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFunc.h"
+#include "foundation/text/VojFuncMath.h"
 
 #include <vector>
 
@@ -158,6 +160,17 @@ const TChartColumns<TMySixz> &SixzColumns()
     return columns;
 }
 
+// The stored facing angle in [0, 360). An infinite one (a database written
+// elsewhere; SQLite keeps no NaN) names no direction: the record is refused
+// rather than drawn facing north.
+double StoredHouseAngle(double Stored)
+{
+    const std::optional<double> angle = CompassDegrees(Stored);
+    if (!angle)
+        throw EVojDBError(Translate(QStringLiteral("HouseAngleError")));
+    return *angle;
+}
+
 const TChartColumns<TMyHouse> &HouseColumns()
 {
     using R = TMyHouse;
@@ -166,7 +179,8 @@ const TChartColumns<TMyHouse> &HouseColumns()
         VOJ_CHART_DATE("rDate", HouseDate),
         VOJ_CHART_TEXT("tAddress", Address),
         VOJ_CHART_TEXT("tTel", Tel),
-        VOJ_CHART_REAL("rAngle", Angle),
+        {QStringLiteral("rAngle"), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.Angle); },
+         [](const TSQLiteQuery &Q, int F, R &D) { D.Angle = StoredHouseAngle(Q.AsFloat(F)); }},
         VOJ_CHART_PLACE,
         VOJ_CHART_LIST("tUndergo", Undergo),
         VOJ_CHART_NOTES,

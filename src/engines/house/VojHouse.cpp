@@ -74,11 +74,28 @@ int TVojHouse::CellY(int Direction)
     return DirectionCell[Direction].y;
 }
 
+double TVojHouse::Angle() const
+{
+    return CompassDegrees(FMyHouse->Angle).value_or(0);
+}
+
+bool TVojHouse::SetAngle(double Value)
+{
+    const std::optional<double> angle = CompassDegrees(Value);
+    if (angle)
+        FMyHouse->Angle = *angle;
+    return angle.has_value();
+}
+
 void TVojHouse::AccHouse()
 {
     Seat8 = GetAngleDirection8(Angle());
     Seat = GetAngleMountain(Angle());
     Toward = (Seat + 12) % 24;
+    // The tables below are indexed by these; the sectors are in range for
+    // any angle, the direction counts of NaN as north.
+    Q_ASSERT(Seat8 >= 0 && Seat8 < 8);
+    Q_ASSERT(Seat >= 0 && Seat < 24);
     AccBJ();
     AccSK();
     AccCK();
@@ -96,6 +113,7 @@ void TVojHouse::AccBJ()
     else if (FMyHouse->MyBJDivin >= 0)
         a = FMyHouse->MyBJDivin;
     BJDivin = a % 8;
+    Q_ASSERT(BJDivin >= 0 && BJDivin < int(BJTable.size()));
     for (int i = 0; i < 8; ++i) {
         BJData[i].Star = BJTable[BJDivin][i];
         BJData[i].Five = BJStarFive[BJData[i].Star];
@@ -112,6 +130,7 @@ void TVojHouse::AccSK()
     const int c = UserSK >= 0 ? UserSK : FMyHouse->HouseDate().Yun;
     SKYun = c;
     const int d = FVojHouseOp->AccLoHiType == 1 ? FMyHouse->FlowDate().Yun : c;
+    Q_ASSERT(Seat / 3 < int(EarthPeriodYears.size()));
     SKDUYear = EarthPeriodYears[Seat / 3];
     StartStar = false;
     if (FMyHouse->MySKSeat < 0 && FMyHouse->MySKToward < 0) {

@@ -73,8 +73,12 @@ public:
 
     TMyHouse &MyHouse() const { return *FMyHouse; }
     TVojHouseOp &VojHouseOp() const { return *FVojHouseOp; }
-    double Angle() const { return FMyHouse->Angle; }
-    void SetAngle(double Value) { FMyHouse->Angle = Value; }
+    // The record's seat angle within one turn (north for one that is no
+    // number), as every chart reads it.
+    double Angle() const;
+    // The seat angle in [0, 360); false, and the angle kept, for NaN or an
+    // infinity. The places an angle comes in (a screen, a script) report that.
+    bool SetAngle(double Value);
 
     void AccHouse();
     void AccBJ();

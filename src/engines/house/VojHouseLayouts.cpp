@@ -41,7 +41,7 @@ void TVojHouse::AccCK()
 {
     CKLayout = Seat8;
     CKChange = -1;
-    const int half = int(FloatMod(Angle() + 22.5, 360) / 7.5);
+    const int half = GetAngleSector(Angle(), 22.5, 7.5);
     if (FVojHouseOp->CKChangeMode == 1 && (half + 1) % 6 == 0) {
         CKChange = CKLayout;
         if ((Seat + 1) % 3 == 0)

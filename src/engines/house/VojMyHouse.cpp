@@ -5,6 +5,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "foundation/text/VojFuncMath.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QRandomGenerator>
@@ -152,7 +153,8 @@ void TMyHouse::ReadDataXML(const TVojXMLItem &Root)
             ReadPerson(*item, AddOccupant());
     double angle = 0;
     ReadData(Root, QStringLiteral("HouseAngle"), angle);
-    HouseAngle = float(angle);
+    // The drawing's turn only: one that is no number turns it back to north.
+    HouseAngle = float(CompassDegrees(angle).value_or(0));
     if (const TVojXMLItem *item = FindChild(Root, QStringLiteral("Inter60MyData"))) {
         FInter60MyData = std::make_unique<TMyData>();
         ReadPerson(*item, *FInter60MyData);

@@ -57,6 +57,16 @@ double FloatMod(double A, double B)
     return double(a - std::trunc(a / b) * b);
 }
 
+std::optional<double> CompassDegrees(double Angle)
+{
+    if (!std::isfinite(Angle))
+        return std::nullopt;
+    double a = std::fmod(Angle, 360.0); // exact, in (-360, 360)
+    if (a < 0)
+        a += 360; // a tiny negative remainder rounds up to 360 itself
+    return a >= 360 || a == 0 ? 0.0 : a; // and -0 becomes 0
+}
+
 double GetVectorAngle(double DX, double DY)
 {
     const double e = DX == 0 ? DY / 0.001 : DY / DX;

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <optional>
+
 // The largest square inside R: Mode 0 centred, 1 at the left/top, 2 at the
 // right/bottom; any other Mode gives the empty rectangle.
 QRectF GetSquareRect(const QRectF &R, int Mode);
@@ -15,6 +17,10 @@ QRectF GetRatioRect(const QRectF &R, float RW, float RH);
 // A - Trunc(A / B) * B in extended precision: the sign of A (-30 mod 360 is
 // -30). B must not be 0.
 double FloatMod(double A, double B);
+// Angle as a compass angle in [0, 360): -30 is 330, 725 is 5, a huge angle
+// its exact remainder. None for NaN and the infinities, which name no
+// direction: a place where an angle comes in refuses those.
+std::optional<double> CompassDegrees(double Angle);
 // Direction of (DX, DY) in degrees, [0, 360) for a non-zero DX, 90 along +Y.
 // DX = 0 is taken as 0.001, so (0, -1) is about -89.943, not 270.
 double GetVectorAngle(double DX, double DY);

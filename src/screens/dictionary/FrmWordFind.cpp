@@ -1,4 +1,6 @@
 #include "screens/dictionary/FrmWordFind.h"
+
+#include "foundation/platform/VojSaveFile.h"
 #include "shell/html/VojShowPage.h"
 
 #include "screens/dictionary/VojDictText.h"
@@ -20,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,15 +84,7 @@ std::array<bool, N> TicksOf(const QListWidget *List)
 
 bool WriteUtf8(const QString &FileName, const QString &Text)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(FileName, Text.toUtf8());
 }
 
 TSQLiteConnection *WordDB()

@@ -1,9 +1,10 @@
 #include "screens/dictionary/VojWordHistory.h"
 
+#include "foundation/platform/VojSaveFile.h"
+
 #include "foundation/lang/VojConsts.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString TWordHistory::FileName()
 {
@@ -39,17 +40,10 @@ bool TWordHistory::Add(const QString &Text)
 
 bool TWordHistory::Save() const
 {
-    QSaveFile file(FileName());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString &item : Items)
         bytes += item.toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(FileName(), bytes);
 }
 
 void TWordHistory::Clear()

@@ -474,12 +474,17 @@ void THouseFrame::SetSeatAngle(double Angle)
 {
     if (!CoreSoft)
         return;
+    const std::optional<double> seat = CompassDegrees(Angle);
+    if (!seat) {
+        MessageBoxFrameShow(Translate(QStringLiteral("AngleNotNumber")));
+        return;
+    }
     if (isO) {
         if (TVojMpHouseO *luopan = Luopan())
-            luopan->SetAnimationAngle(float(Angle));
+            luopan->SetAnimationAngle(float(*seat));
         ShowSeatToward(SeatAngle());
     }
-    HouseOfScreen().SetAngle(Angle);
+    HouseOfScreen().SetAngle(*seat);
     HouseOfScreen().AccHouse();
     RefreshHouseChart();
     HouseDataModify = true;

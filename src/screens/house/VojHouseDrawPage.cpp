@@ -1,5 +1,7 @@
 #include "screens/house/VojHouseDrawPage.h"
 
+#include "foundation/text/VojFuncMath.h"
+
 #include <QBuffer>
 #include <QPainter>
 
@@ -19,11 +21,11 @@ QByteArray HouseDrawPng(const QImage &Picture)
     return bytes;
 }
 
-// Into [0, 360) for any real angle, negative ones included.
+// Into [0, 360) for any real angle, negative ones included; the page faces
+// north for one that is no number.
 double HouseDrawWrap(double A)
 {
-    const double a = std::fmod(A, 360.0);
-    return a < 0 ? a + 360 : a;
+    return CompassDegrees(A).value_or(0);
 }
 
 } // namespace

@@ -76,11 +76,17 @@ void TBirDBFrame::InitBirGroupTree()
     BirGroupModify = false;
     SetBirGroupCounter(BirGroupTreeView, 0);
     NowEdit = true;
-    if (!QFileInfo::exists(BirGroupFilePath()) || !LoadBirGroupTree(BirGroupTreeView)) {
-        if (CoreSoft)
+    QString error;
+    if (!QFileInfo::exists(BirGroupFilePath()) || !LoadBirGroupTree(BirGroupTreeView, &error)) {
+        // A damaged file is not written over by merely opening the records:
+        // only a change of the groups saves the default ones in its place.
+        const bool damaged = !error.isEmpty();
+        if (CoreSoft && !damaged)
             CoreSoft->SysOp->LastBirModify = true;
-        BirGroupModify = true;
+        BirGroupModify = !damaged;
         FillDefaultBirGroups(BirGroupTreeView);
+        if (damaged)
+            MessageBoxShow(error);
     }
     NowEdit = false;
     ShowBirGroupCount();
@@ -131,12 +137,16 @@ void TBirDBFrame::GroupInput(const QString &CaptionKey, const QString &Value, st
 
 void TBirDBFrame::AddBirGroup(const QString &Name)
 {
+    NowEdit = true;
+    const bool added = ::AddBirGroup(BirGroupTreeView, Name) != nullptr;
+    NowEdit = false;
+    if (!added) {
+        MessageBoxShow(Translate(QStringLiteral("BirGroupFull")));
+        return;
+    }
     if (CoreSoft)
         CoreSoft->SysOp->LastBirModify = true;
     BirGroupModify = true;
-    NowEdit = true;
-    ::AddBirGroup(BirGroupTreeView, Name);
-    NowEdit = false;
     BirGroupTreeViewChange();
     ShowBirGroupCount();
 }

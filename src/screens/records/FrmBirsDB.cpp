@@ -370,6 +370,9 @@ void TBirsDBFrame::OpenChartRecord(QListWidgetItem *Item)
                        QStringLiteral("SELECT * FROM %1 WHERE iKey=:iKey").arg(BirsTableOf(module)),
                        {{QStringLiteral("iKey"), Item->data(KeyRole).toInt()}}) &&
                 HasQueryRecords(DBDataSet.get()) && LoadBirsRecord(*CoreSoft, module, *DBDataSet);
+    } catch (const EVojDBError &e) {
+        MessageBoxShow(e.Message()); // a record that cannot be read says why
+        return;
     } catch (const std::exception &) {
         found = false;
     }

@@ -1,4 +1,6 @@
 #include "screens/records/FrmGvDivinFront.h"
+
+#include "foundation/platform/VojSaveFile.h"
 #include "shell/html/VojShowPage.h"
 
 #include "screens/records/VojRecordPictures.h"
@@ -152,9 +154,7 @@ void TGvDivinFrontFrame::FrontListViewButtonClick(int Spread)
     // The viewer shows pages from a file: the page goes to this run's
     // private temporary folder.
     HelpFile = TempFolder() + QStringLiteral("GvDivinHelp.htm");
-    QFile file(HelpFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(page.toUtf8());
+    SaveWholeFile(HelpFile, page.toUtf8()); // the view shows Content when the file is missing
     HtmlViewFrameShow(Translate(QStringLiteral("MenuDoc")), HelpFile, page);
 }
 

@@ -3,8 +3,10 @@
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojSQLite.h"
+#include "core/settings/VojSettingsText.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>
@@ -12,18 +14,36 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
+#include <set>
 
 namespace {
 
 const QString MaxIDProp = QStringLiteral("MaxID");
 const char *const TextData[] = {"Add", "Zip", "Tel", "Memo"};
 
-void AddToTree(QTreeWidget *Tree, QTreeWidgetItem *Parent, QTreeWidgetItem *Item)
+// A group file that cannot be read as it stands: a group ID that no int
+// holds, or one ID given to two groups (the records of one would show in the
+// other, and deleting one would move the other's records).
+struct EBirGroupFileError
 {
-    if (Parent)
-        Parent->addChild(Item);
-    else
-        Tree->addTopLevelItem(Item);
+};
+
+bool IsDecimalText(const QString &Text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[-+]?[0-9]+$"));
+    return decimal.match(Text).hasMatch();
+}
+
+// The ID written as Text; a number past the int range is refused.
+int GroupID(const QString &Text)
+{
+    bool ok = false;
+    const int id = Text.toInt(&ok);
+    if (!ok)
+        throw EBirGroupFileError{};
+    return id;
 }
 
 // The group of element E under Parent; false for an element that names no
@@ -31,14 +51,14 @@ void AddToTree(QTreeWidget *Tree, QTreeWidgetItem *Parent, QTreeWidgetItem *Item
 bool ReadGroup(const TVojXMLItem &E, TVojTreeViewItem &Item)
 {
     if (E.PropExists(QStringLiteral("ID"))) {
-        SetItemTag(&Item, E.PropInteger(QStringLiteral("ID")));
+        const QString id = E.Prop(QStringLiteral("ID"));
+        SetItemTag(&Item, IsDecimalText(id) ? GroupID(id) : E.PropInteger(QStringLiteral("ID")));
         Item.setText(0, E.Name());
         return true;
     }
-    bool ok = false;
-    const int id = E.Name().toInt(&ok);
-    if (!ok)
+    if (!IsDecimalText(E.Name()))
         return false;
+    const int id = GroupID(E.Name());
     SetItemTag(&Item, id);
     Item.setText(0, E.Prop(QStringLiteral("Name")));
     Item.SetData_(QStringLiteral("Count"), E.PropInteger(QStringLiteral("Count")));
@@ -48,19 +68,26 @@ bool ReadGroup(const TVojXMLItem &E, TVojTreeViewItem &Item)
     return true;
 }
 
-void LoadBirGroupItems(QTreeWidget *Tree, QTreeWidgetItem *Parent, const TVojXMLItem &Element, int &Counter)
+// The groups below Element into a tree of items under Parent (a top-level
+// list when null): the caller owns the items made.
+void LoadBirGroupItems(QTreeWidget *Tree, QTreeWidgetItem *Parent, QList<QTreeWidgetItem *> &Top,
+                       const TVojXMLItem &Element, int &Counter, std::set<int> &Seen)
 {
     for (int i = 0; i < Element.Count(); ++i) {
         const TVojXMLItem &e = *Element.Items(i);
-        TVojTreeViewItem *item = CreateVojItem(Tree);
-        if (!ReadGroup(e, *item)) {
-            delete item;
+        auto item = std::unique_ptr<TVojTreeViewItem>(CreateVojItem(Tree));
+        if (!ReadGroup(e, *item))
             continue;
-        }
-        AddToTree(Tree, Parent, item);
-        Counter = std::max(Counter, ItemTag(item));
+        if (!Seen.insert(ItemTag(item.get())).second)
+            throw EBirGroupFileError{};
+        Counter = std::max(Counter, ItemTag(item.get()));
+        TVojTreeViewItem *kept = item.release();
+        if (Parent)
+            Parent->addChild(kept);
+        else
+            Top.append(kept);
         if (e.HasChildren())
-            LoadBirGroupItems(Tree, item, e, Counter);
+            LoadBirGroupItems(Tree, kept, Top, e, Counter, Seen);
     }
 }
 
@@ -113,31 +140,47 @@ void SetBirGroupCounter(QTreeWidget *Tree, int Counter)
     Tree->setProperty("Tag", Counter);
 }
 
-bool LoadBirGroupTree(QTreeWidget *Tree)
+bool LoadBirGroupTree(QTreeWidget *Tree, QString *Error)
 {
-    return LoadBirGroupTree(Tree, BirGroupFilePath());
+    return LoadBirGroupTree(Tree, BirGroupFilePath(), Error);
 }
 
-bool LoadBirGroupTree(QTreeWidget *Tree, const QString &Path)
+bool LoadBirGroupTree(QTreeWidget *Tree, const QString &Path, QString *Error)
 {
+    if (Error)
+        Error->clear();
     if (!QFileInfo(Path).isFile())
         return false;
     TVojXMLDocument document;
+    QList<QTreeWidgetItem *> top;
+    int counter = 0;
     try {
         document.LoadFromFile(Path);
+        const TVojXMLItem *root = document.Root();
+        if (!root || root->Count() == 0)
+            return false;
+        const QString maxID = root->Prop(MaxIDProp);
+        counter = std::max(0, IsDecimalText(maxID) ? GroupID(maxID) : root->PropInteger(MaxIDProp));
+        std::set<int> seen;
+        LoadBirGroupItems(Tree, nullptr, top, *root, counter, seen);
     } catch (const EVojXMLError &) {
+        qDeleteAll(top);
+        top.clear();
+    } catch (const EBirGroupFileError &) {
+        qDeleteAll(top);
+        top.clear();
+    }
+    if (top.isEmpty()) {
+        if (Error)
+            *Error = FormatWord(Translate(QStringLiteral("BirGroupFileError")), QFileInfo(Path).fileName());
         return false;
     }
-    const TVojXMLItem *root = document.Root();
-    if (!root || root->Count() == 0)
-        return false;
     Tree->setUpdatesEnabled(false);
     Tree->clear();
-    int counter = std::max(0, root->PropInteger(MaxIDProp));
-    LoadBirGroupItems(Tree, nullptr, *root, counter);
+    Tree->addTopLevelItems(top);
     SetBirGroupCounter(Tree, counter);
     Tree->setUpdatesEnabled(true);
-    return Tree->topLevelItemCount() > 0;
+    return true;
 }
 
 void FillDefaultBirGroups(QTreeWidget *Tree)
@@ -172,6 +215,9 @@ bool SaveBirGroupTree(const QTreeWidget *Tree, const QString &Path)
 
 QTreeWidgetItem *AddBirGroup(QTreeWidget *Tree, const QString &Name)
 {
+    // IDs are never given twice: with the last one handed out there is none.
+    if (BirGroupCounter(Tree) >= INT_MAX)
+        return nullptr;
     QTreeWidgetItem *selected = Tree->currentItem();
     TVojTreeViewItem *item = CreateVojItem(Tree);
     const int id = BirGroupCounter(Tree) + 1;

@@ -30,9 +30,11 @@ QString BirGroupFilePath();
 
 // Fills Tree with the groups of the file (the user folder's by default)
 // inside one update and sets its counter. False, with Tree untouched, when
-// the file is missing, unreadable or holds no group.
-bool LoadBirGroupTree(QTreeWidget *Tree);
-bool LoadBirGroupTree(QTreeWidget *Tree, const QString &Path);
+// the file is missing, holds no group, or cannot be read as it stands: not
+// an item file, a group ID or MaxID past the int range, or one ID on two
+// groups. Error then names the file (empty for a missing or empty one).
+bool LoadBirGroupTree(QTreeWidget *Tree, QString *Error = nullptr);
+bool LoadBirGroupTree(QTreeWidget *Tree, const QString &Path, QString *Error = nullptr);
 // Clears Tree and fills it with the default groups of the term list BirGroup
 // (ID = position + 1, Count 0); the counter becomes their number + 1.
 void FillDefaultBirGroups(QTreeWidget *Tree);
@@ -46,7 +48,8 @@ void SetBirGroupCounter(QTreeWidget *Tree, int Counter);
 
 // A new group Name: after the last sibling of the selected group (which is
 // collapsed first), or at the top level without a selection; it takes the
-// counter + 1 as ID and becomes the selection.
+// counter + 1 as ID and becomes the selection. Null, and nothing added,
+// once the counter is at the largest int.
 QTreeWidgetItem *AddBirGroup(QTreeWidget *Tree, const QString &Name);
 // The IDs of Item and of every group below it.
 QList<int> BirGroupIDs(const QTreeWidgetItem *Item);

@@ -46,7 +46,8 @@ void AssignHouseData(TVojHouse &Engine, int Code, const QVariant &Value)
     case HouseAddress: h.Address = text; break;
     case HouseTel: h.Tel = text; break;
     case HouseAngle:
-        Engine.SetAngle(ProgValue::ToDouble(Value));
+        if (!Engine.SetAngle(ProgValue::ToDouble(Value)))
+            throw EProgEvalError("the facing angle is not a number");
         Engine.AccHouse();
         break;
     case HouseLongitude: h.Longitude = ProgValue::ToDouble(Value); break;

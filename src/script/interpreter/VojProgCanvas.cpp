@@ -1,5 +1,7 @@
 #include "script/interpreter/VojProgCanvas.h"
 
+#include "foundation/platform/VojSaveFile.h"
+
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojChartDraw.h"
 #include "foundation/graphics/VojColorText.h"
@@ -383,7 +385,7 @@ bool SavePictureFile(const QImage &Image, const QString &File)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    return CommitSaveFile(f);
 }
 
 void RegisterProgCanvasCommands(TProgRegistry &Registry)

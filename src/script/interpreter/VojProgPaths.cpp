@@ -1,5 +1,7 @@
 #include "script/interpreter/VojProgPaths.h"
 
+#include "foundation/platform/VojSaveFile.h"
+
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/text/VojFuncScript.h"
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -109,12 +110,5 @@ bool WriteTextLines(const QString &Path, const QString &Text)
         body += line + u'\n';
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char *>(body.utf16()), body.size() * 2);
-    QSaveFile f(Path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return SaveWholeFile(Path, bytes);
 }

@@ -1,5 +1,7 @@
 #include "script/screens/FrmProgList.h"
 
+#include "foundation/platform/VojSaveFile.h"
+
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgDownload.h"
 
@@ -22,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,12 +47,7 @@ QListWidget *NewList(QWidget *Parent, const QString &Name)
 // byte-order mark, written whole or not at all.
 bool WritePage(const QString &FileName, const QString &Text)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF");
-    file.write(Text.toUtf8());
-    return file.commit();
+    return SaveWholeFile(FileName, QByteArray("\xEF\xBB\xBF") + Text.toUtf8());
 }
 
 int CurrentLangID()

@@ -1,5 +1,7 @@
 #include "script/screens/VojProgPackage.h"
 
+#include "foundation/platform/VojSaveFile.h"
+
 #include "core/backup/VojZipEntries.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
@@ -8,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -60,8 +61,7 @@ bool ReadEntries(const QByteArray &Data, bool IsVojWord, const TPackageTarget &T
 bool WriteWhole(const QString &FileName, const QByteArray &Bytes)
 {
     QDir().mkpath(QFileInfo(FileName).absolutePath());
-    QSaveFile file(FileName);
-    return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit();
+    return SaveWholeFile(FileName, Bytes);
 }
 
 // The dictionary must open, pass SQLite's integrity check and hold the

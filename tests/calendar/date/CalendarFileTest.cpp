@@ -108,7 +108,7 @@ TEST(CalendarFile, FuzzedEraFilesNeverCrash)
     const QByteArray seed = QByteArrayLiteral("紀元,稱號,帝王,年號,起,迄\r\n日本,,,甲,1,10\r\n; note\r\n"
                                               "日本,'a,b',x,乙,11,20\n日本,,,,21,30\r日本,,,丙,31,2147483647\n");
     fuzz::TMutator mutator(15, fuzz::NumberFieldTokens());
-    const int runs = fuzz::FuzzFor(4000, std::chrono::milliseconds(2500), [&](int i) {
+    fuzz::FuzzFor(400, [&](int i) {
         const QByteArray data = mutator.Mutate(seed);
         ASSERT_TRUE(WriteFile(path + QStringLiteral("EraJapan.dat"), data)) << i;
         ASSERT_TRUE(WriteFile(path + QStringLiteral("EraChinese.dat"), data)) << i;
@@ -121,7 +121,6 @@ TEST(CalendarFile, FuzzedEraFilesNeverCrash)
             }
         }
     });
-    EXPECT_GT(runs, 10); // time-boxed: a loaded two-core machine gets through far fewer
 }
 
 TEST(CalendarFile, FuzzedFestivalFilesLoadSaveAndLoadBackEqual)
@@ -141,7 +140,7 @@ TEST(CalendarFile, FuzzedFestivalFilesLoadSaveAndLoadBackEqual)
     fuzz::TMutator mutator(32, fuzz::NumberFieldTokens());
     int loaded = 0;
     TVojFete fete(nullptr), back(nullptr);
-    const int runs = fuzz::FuzzFor(4000, std::chrono::milliseconds(3000), [&](int i) {
+    fuzz::FuzzFor(500, [&](int i) {
         ASSERT_TRUE(WriteFile(path + QStringLiteral("Fete.dat"), mutator.Mutate(seed))) << i;
         fete.FeteData.clear();
         fete.LoadFromFile(path);
@@ -153,6 +152,5 @@ TEST(CalendarFile, FuzzedFestivalFilesLoadSaveAndLoadBackEqual)
         ASSERT_TRUE(SameRows(fete, back)) << i;
         ++loaded;
     });
-    EXPECT_GT(runs, 10); // time-boxed: a loaded two-core machine gets through far fewer
     EXPECT_GT(loaded, 10);
 }

@@ -3,8 +3,10 @@
 
 #include "calendar/stems/VojFateTables.h"
 #include "calendar/stems/TermsLoaded.h"
+#include "foundation/text/VojFuncMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -25,6 +27,47 @@ TEST(Compass, SectorBoundaries)
         EXPECT_EQ(r.fn(r.angle), r.expected) << r.angle;
     EXPECT_TRUE(IsAngleClashBranch(7, 0));   // 午 against a 子 angle
     EXPECT_FALSE(IsAngleClashBranch(1, 0));
+}
+
+TEST(Compass, AnglesOfAnySignOrSizeNormaliseIntoOneTurn)
+{
+    const struct { double angle, expected; } rows[] = {
+        {0, 0}, {-0.0, 0}, {359.5, 359.5}, {360, 0}, {725, 5}, {-30, 330}, {-38, 322}, {-720.25, 359.75},
+        {-1e-17, 0} /* 360 - 1e-17 is 360 itself */, {7.5e21, std::fmod(7.5e21, 360.0)},
+        {-7.5e21, 360 - std::fmod(7.5e21, 360.0)}, {1e308, std::fmod(1e308, 360.0)},
+    };
+    for (const auto &r : rows) {
+        const std::optional<double> a = CompassDegrees(r.angle);
+        ASSERT_TRUE(a.has_value()) << r.angle;
+        EXPECT_DOUBLE_EQ(*a, r.expected) << r.angle;
+        EXPECT_TRUE(*a >= 0 && *a < 360 && !std::signbit(*a)) << r.angle;
+    }
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_FALSE(CompassDegrees(bad).has_value()) << bad;
+}
+
+// A facing of -38 degrees once gave mountain -1 and the house tables read
+// before their start; every sector function now answers inside its range
+// for every angle, the same as for the angle within one turn.
+TEST(Compass, SectorsStayInRangeForHostileAngles)
+{
+    const struct { int (*fn)(double); int count; } sectors[] = {
+        {GetAngleQuarter, 4}, {GetAngleDirection8, 8}, {GetAngleMountain, 24}, {GetAngleHexagramSector, 64},
+        {GetAngleDivision120, 120}, {GetAngleBranch, 12}, {GetAngleSector30, 12},
+    };
+    const double angles[] = {-38, -337.6, -1e-17, -1e-300, 7.5e21, -7.5e21, 1e308, -1e308, 359.99999999999994,
+                             std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (const auto &s : sectors)
+        for (double a : angles) {
+            const int got = s.fn(a);
+            EXPECT_TRUE(got >= 0 && got < s.count) << a << " -> " << got;
+            if (const std::optional<double> within = CompassDegrees(a))
+                EXPECT_EQ(got, s.fn(*within)) << a;
+            else
+                EXPECT_EQ(got, 0) << "no direction counts as the first sector";
+        }
+    EXPECT_EQ(GetAngleMountain(-38), 22);  // 322 degrees: 乾
+    EXPECT_EQ(GetAngleSector(-7.6, 22.5, 7.5), 1);
 }
 
 TEST(Compass, MansionSectorsTileTheCircle)

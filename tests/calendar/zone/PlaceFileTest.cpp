@@ -58,7 +58,7 @@ TEST(PlaceFile, FuzzedItemsLoadSaveAndLoadBackEqual)
 
     fuzz::TMutator mutator(20261217, fuzz::NumberFieldTokens());
     int loaded = 0;
-    const int runs = fuzz::FuzzFor(20000, std::chrono::milliseconds(3000), [&](int i) {
+    fuzz::FuzzFor(3000, [&](int i) {
         const QString text = QString::fromUtf8(mutator.Mutate(seed));
         TVojXMLDocument doc;
         try {
@@ -88,6 +88,5 @@ TEST(PlaceFile, FuzzedItemsLoadSaveAndLoadBackEqual)
         ASSERT_EQ(back.UnresolvedID(), stored(zone.UnresolvedID())) << i;
         ++loaded;
     });
-    EXPECT_GT(runs, 20); // time-boxed: a loaded two-core machine gets through far fewer
     EXPECT_GT(loaded, 20);
 }

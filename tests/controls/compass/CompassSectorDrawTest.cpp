@@ -2,11 +2,14 @@
 // trigram, Lo Shu and shape sectors, as recorded on the canvas.
 #include "controls/compass/CompassDrawSupport.h"
 
+#include "controls/compass/CompassGeometry.h"
 #include "controls/compass/VojCompassGrid.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/text/VojFuncMath.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace compasstest;
 
@@ -163,6 +166,38 @@ TEST_F(SectorDraw, FullBorderSpaceInsetsOnlyTheFill)
     // The anchors keep the ring's own circles.
     EXPECT_NEAR(grid.SrcRect[0].width() / 2, 150, 1e-6);
     EXPECT_NEAR(grid.SrcDeg[0], 0, 1e-9);
+}
+
+// A border of no number, or a ring of no size (its circles collapsed to a
+// point, so that any border spans infinitely many degrees), fills no band
+// and divides nothing; the arc's step count was once a conversion of NaN.
+TEST_F(SectorDraw, SizelessRingOrNaNBorderDrawsNoBand)
+{
+    const QRectF point(QPointF(150, 150), QSizeF(0, 0));
+    const struct
+    {
+        double border;
+        QRectF in, out;
+    } rows[] = {
+        {std::nan(""), InR, OutR},
+        {std::nan(""), point, point},
+        {2, point, point},
+        {HUGE_VAL, InR, OutR},
+    };
+    for (const auto &row : rows) {
+        canvas.Ops.clear();
+        TCompassGrid grid;
+        grid.SetDegStart(0);
+        grid.SetDegEnd(45);
+        grid.SetGridV(3);
+        grid.SetFullBorderSpace(row.border);
+        grid.SetFill(TBrush{red, TBrushKind::Solid});
+        grid.ShowGrid(canvas, 0, row.in, row.out, true, 1, 1, false);
+        EXPECT_TRUE(FillsOf(red).isEmpty()) << row.border << " " << row.out.width();
+    }
+    const TCompassSpan none = CompassSpan(std::nan(""), 45);
+    EXPECT_EQ(none.Steps, 0);
+    EXPECT_EQ(none.From, none.To);
 }
 
 TEST_F(SectorDraw, BoundaryOnlyAtTheStartWithAVisibleStroke)

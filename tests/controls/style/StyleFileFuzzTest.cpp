@@ -24,7 +24,7 @@ TEST(StyleFileFuzz, MutatedStylesAreRefusedWholeOrApplyWithinBounds)
     fuzz::TMutator mutator(3939, {"\"FontSize\": 10000", "\"FontSize\": 1e308", "\"FontSize\": 3.9",
                                   "\"FontSize\": 96", "\"Children\": [", "]", "{", "}", "\"Class\": \"Text\"",
                                   "\"Color\": \"#GG\"", ",", ":", "null", "-0"});
-    fuzz::FuzzFor(400, std::chrono::seconds(3), [&](int Round) {
+    fuzz::FuzzFor(400, [&](int Round) {
         const QByteArray bytes = mutator.Mutate(seed);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

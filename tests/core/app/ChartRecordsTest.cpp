@@ -8,12 +8,14 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/divin/VojDivin.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLError.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -433,6 +435,35 @@ TEST_F(ChartRecordsOne, DamagedExtraDataIsAnErrorAfterTheColumnsBeforeIt)
                  {{"d", "<?xml version=\"1.0\"?>\n<Root>\n<D x=\"<\"/>"}});
         EXPECT_THROW(c.Read(*Row(c.Table, key)), EVojXMLError) << c.Table;
         EXPECT_EQ(c.Item(), QStringLiteral("read")) << c.Table;
+    }
+}
+
+// A facing angle stored by another program, or imported, is taken into one
+// turn as it is read; an infinite one names no direction and the record is
+// refused with a message rather than charted facing north.
+TEST_F(ChartRecordsOne, HouseFacingAnglesAreReadWithinOneTurn)
+{
+    TMyHouse house;
+    const int key = soft->MyHouseToDB(house, person, true);
+    const struct { const char *Stored; double Expected; } cases[] = {
+        {"-38", 322}, {"725", 5}, {"7.5e21", std::fmod(7.5e21, 360.0)}, {"-1e-300", 0},
+    };
+    for (const auto &c : cases) {
+        db->Exec(QStringLiteral("UPDATE BirHouse SET rAngle=%1").arg(QLatin1String(c.Stored)));
+        TMyHouse back;
+        soft->DBToMyHouse(*Row("BirHouse", key), back, false);
+        EXPECT_DOUBLE_EQ(back.Angle, c.Expected) << c.Stored;
+    }
+    for (const char *infinite : {"9e999", "-9e999"}) {
+        db->Exec(QStringLiteral("UPDATE BirHouse SET rAngle=%1").arg(QLatin1String(infinite)));
+        TMyHouse back;
+        try {
+            soft->DBToMyHouse(*Row("BirHouse", key), back, false);
+            ADD_FAILURE() << infinite << " was read";
+        } catch (const EVojDBError &e) {
+            EXPECT_EQ(e.Message(), Translate(QStringLiteral("HouseAngleError")));
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
     }
 }
 

@@ -29,7 +29,7 @@ TEST(DrawPageFuzz, MutatedPagesAreRefusedOrRoundTrip)
 
     fuzz::TMutator mutator(3903, {"{", "}", "[", "]", ",", ":", "\"kind\": \"text\"", "\"points\": [[",
                                   "\"version\": 2", "1e308", "-1e400", "NaN", "\"#GG000000\"", "null", "true"});
-    fuzz::FuzzFor(1500, std::chrono::seconds(3), [&](int Round) {
+    fuzz::FuzzFor(1500, [&](int Round) {
         const QByteArray mutated = mutator.Mutate(bytes);
         TVojDrawPage page;
         try {

@@ -29,7 +29,7 @@ TEST_F(SettingsFuzz, MutatedSettingsFilesAreRefusedOrRoundTrip)
     const QByteArray seedBytes = FileBytes(seedPath);
 
     fuzz::TMutator mutator(61039, kTokens);
-    fuzz::FuzzFor(300, std::chrono::seconds(3), [&](int Round) {
+    fuzz::FuzzFor(80, [&](int Round) {
         const QByteArray bytes = mutator.Mutate(seedBytes);
         const QString path = UserFile("fuzz.set");
         WriteFile(path, bytes);
@@ -56,7 +56,7 @@ TEST_F(SettingsFuzz, MutatedChartOptionsAreRefusedOrRoundTrip)
     ASSERT_TRUE(soft.MpOpSave(-1, 3));
     const QByteArray seedBytes = FileBytes(TVojSoft::MpOpSectPathFile(3));
     fuzz::TMutator mutator(71039, kTokens);
-    fuzz::FuzzFor(200, std::chrono::seconds(3), [&](int Round) {
+    fuzz::FuzzFor(6, [&](int Round) {
         WriteFile(TVojSoft::MpOpSectPathFile(4), mutator.Mutate(seedBytes));
         ASSERT_TRUE(soft.MpOpSave(-1, 5));
         const QByteArray before = FileBytes(TVojSoft::MpOpSectPathFile(5));

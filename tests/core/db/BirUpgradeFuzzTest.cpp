@@ -25,7 +25,7 @@ TEST(BirUpgradeFuzz, DamagedOlderFilesAreRefusedUntouchedOrUpgraded)
 
     fuzz::TMutator mutator(3904, {"SQLite format 3", "CREATE TABLE", "\xFF\xFF\xFF\xFF", "\x0D", "\x05"});
     const QString path = dir.filePath(QStringLiteral("VojBir.sqlite"));
-    fuzz::FuzzFor(120, std::chrono::seconds(3), [&](int Round) {
+    fuzz::FuzzFor(20, [&](int Round) {
         // Damage in place (the pages keep their places) or anywhere.
         QByteArray bytes = seed;
         if (mutator.Below(2) == 0) {

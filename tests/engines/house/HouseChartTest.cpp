@@ -11,9 +11,12 @@
 
 #include "calendar/date/VojDate.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/text/VojFuncMath.h"
 
 #include <QFile>
 #include <QTextStream>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +314,38 @@ TEST_F(HouseChartTest, GraveSitingTexts)
     // A 1950 (庚寅) birth: its own mountain 寅 (60°) is the seat warning.
     EXPECT_TRUE(House->BuildInter60Text(true, 60).contains(Term::SelInterCheck.value(3)));
     EXPECT_FALSE(House->BuildInter60Text(true, 60).endsWith(QLatin1Char(',')));
+}
+
+// Facing angles from a record, a script or the screen, however odd: the
+// setter takes any real angle into one turn and refuses NaN and the
+// infinities; an angle put straight into the record (an old database) still
+// charts as the same angle within one turn.
+TEST_F(HouseChartTest, HostileFacingAnglesChartAsTheirAngleWithinOneTurn)
+{
+    const double angles[] = {-38, -1e-300, 7.5e21, -7.5e21, 1e308, 720 + 180, -182.5};
+    for (double a : angles) {
+        const double within = *CompassDegrees(a);
+        Chart(within, 8);
+        const QString bj = House->BJToString(), sk = House->SKToString();
+        const int seat = House->Seat, ck = House->CK();
+        ASSERT_TRUE(House->SetAngle(a)) << a;
+        EXPECT_EQ(House->MyHouse().Angle, within) << a;
+        House->MyHouse().Angle = a; // as stored, bypassing the setter
+        EXPECT_EQ(House->Angle(), within) << a;
+        House->AccHouse();
+        EXPECT_EQ(House->Seat, seat) << a;
+        EXPECT_EQ(House->CK(), ck) << a;
+        EXPECT_EQ(House->BJToString(), bj) << a;
+        EXPECT_EQ(House->SKToString(), sk) << a;
+    }
+    Chart(135, 8);
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(House->SetAngle(bad));
+        EXPECT_EQ(House->MyHouse().Angle, 135) << "a refused angle keeps the one before";
+    }
+    House->MyHouse().Angle = std::nan("");
+    House->AccHouse();
+    EXPECT_EQ(House->Seat8, 0) << "no direction counts as north";
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBText.h"
 #include "foundation/lang/VojConsts.h"
+#include "shell/dialogs/FrmMessageBox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -247,6 +249,88 @@ TEST_F(BirGroupsTest, GroupPaneAddsFindsAndMovesGroupsWithoutReloadingOnMoves)
     browser->MoveBirGroupUp();
     EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 5);
     EXPECT_TRUE(browser->BirGroupModify);
+}
+
+// A group file whose IDs no int holds, or that gives one ID to two groups,
+// is refused whole with a message naming the file: a group read as another
+// would show and move the wrong records.
+TEST_F(BirGroupsTest, IdsPastTheIntRangeAndDuplicateIdsRefuseTheFile)
+{
+    const char *const damaged[] = {
+        "<BirGroup><1 Name=\"全部\"/><2147483648 Name=\"big\"/></BirGroup>",
+        "<BirGroup><1 Name=\"全部\"/><-2147483649 Name=\"small\"/></BirGroup>",
+        "<BirGroup><1 Name=\"全部\"/><舊 ID=\"99999999999\"/></BirGroup>",
+        "<BirGroup MaxID=\"3000000000\"><1 Name=\"全部\"/></BirGroup>",
+        "<BirGroup><1 Name=\"全部\"/><3 Name=\"a\"/><3 Name=\"b\"/></BirGroup>",
+        "<BirGroup><1 Name=\"全部\"><4 Name=\"sub\"/></1><舊 ID=\"4\"/></BirGroup>",
+        "not xml at all <",
+    };
+    for (const char *text : damaged) {
+        WriteGroupFile(QStringLiteral("<?xml version=\"1.0\"?>\n") + QString::fromUtf8(text));
+        QTreeWidget tree;
+        FillDefaultBirGroups(&tree);
+        const QStringList before = Shape(tree);
+        QString error;
+        EXPECT_FALSE(LoadBirGroupTree(&tree, &error)) << text;
+        EXPECT_TRUE(error.contains(QFileInfo(BirGroupFilePath()).fileName())) << error.toStdString();
+        EXPECT_EQ(Shape(tree), before) << "a refused file leaves the tree as it was: " << text;
+    }
+    // A missing or empty file is no damage: no message, the defaults follow.
+    QString error = "x";
+    WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup/>\n");
+    QTreeWidget empty;
+    EXPECT_FALSE(LoadBirGroupTree(&empty, &error));
+    EXPECT_TRUE(error.isEmpty());
+}
+
+// The browser says so and keeps the damaged file: only a change of the
+// groups writes the defaults over it.
+TEST_F(BirGroupsTest, TheBrowserReportsADamagedGroupFileAndDoesNotWriteOverIt)
+{
+    const QString text = "<?xml version=\"1.0\"?>\n<BirGroup><1 Name=\"全部\"/><1 Name=\"again\"/></BirGroup>\n";
+    WriteGroupFile(text);
+    QFile file(BirGroupFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ShowBrowser();
+    EXPECT_EQ(FullCount(browser->BirGroupTreeView), 6); // the defaults meanwhile
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_TRUE(browser->MessageBoxFrame->CaptionLabel->text().contains("VojBirGroup.dat"))
+        << browser->MessageBoxFrame->CaptionLabel->text().toStdString();
+    EXPECT_FALSE(browser->BirGroupModify);
+    browser->SaveBirGroupTree();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+// The highest ID ever handed out is never given again, and none follows
+// the largest int: adding then refuses and changes nothing.
+TEST_F(BirGroupsTest, AddingAGroupAfterTheLargestIdAddsNothing)
+{
+    WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup MaxID=\"2147483646\"><1 Name=\"全部\"/></BirGroup>\n");
+    QTreeWidget tree;
+    ASSERT_TRUE(LoadBirGroupTree(&tree));
+    tree.setCurrentItem(nullptr);
+    QTreeWidgetItem *last = AddBirGroup(&tree, "last");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(ItemTag(last), 2147483647);
+    EXPECT_EQ(AddBirGroup(&tree, "past"), nullptr);
+    EXPECT_EQ(BirGroupCounter(&tree), 2147483647);
+    EXPECT_EQ(Shape(tree), (QStringList{"1:全部", "2147483647:last"}));
+    EXPECT_EQ(tree.currentItem(), last);
+
+    ASSERT_TRUE(SaveBirGroupTree(&tree));
+    ShowBrowser();
+    const int before = FullCount(browser->BirGroupTreeView);
+    browser->InputQuery = [](const QString &, const QString &, std::function<void(const QString &)> Done) {
+        Done("another");
+    };
+    browser->BirGroupButtons[0]->click();
+    EXPECT_EQ(FullCount(browser->BirGroupTreeView), before);
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_FALSE(browser->MessageBoxFrame->CaptionLabel->text().isEmpty());
+    EXPECT_FALSE(browser->BirGroupModify);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "controls/compass/VojCompassModel.h"
 #include "controls/compass/VojCompass.h"
 #include "foundation/lang/TermTable.h"
+#include "script/bindings/VojProgCastSetters.h"
 #include "script/interpreter/VojProgValue.h"
+
+#include <cmath>
 
 namespace {
 
@@ -83,6 +86,20 @@ TEST_F(HouseObjectsTest, TrigramAssignmentRecomputesOnlyTheEightMansions)
     EXPECT_EQ(Eval(QStringLiteral("風水.玄空.坎的山")), stars);
     Run(QStringLiteral("設定:風水.坐度=185\n"));
     EXPECT_NE(Eval(QStringLiteral("風水.山")), seat);
+}
+
+// The facing angle a script sets is taken into one turn; one that is no
+// number stops the run with an error and keeps the angle before.
+TEST_F(HouseObjectsTest, FacingAngleSetterNormalisesAndRefusesNonNumbers)
+{
+    Run(QStringLiteral("設定:風水.坐度=-38\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_DOUBLE_EQ(Eval(QStringLiteral("風水.坐度")).toDouble(), 322.0);
+    EXPECT_EQ(Text(QStringLiteral("風水.八宅.宅卦$")), QStringLiteral("乾"));
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_THROW(AssignHouseDataProp(*prog, QStringLiteral("風水.坐度"), bad), EProgEvalError) << bad;
+        EXPECT_DOUBLE_EQ(H().Angle(), 322.0) << bad;
+    }
 }
 
 // A direction reads the chart as the engine keeps it; two digits and 宮 a

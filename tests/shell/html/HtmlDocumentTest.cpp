@@ -2,6 +2,7 @@
 #include "shell/html/VojFuncPrint.h"
 #include "shell/html/VojHtmlDocument.h"
 #include "support/TempHome.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 
 QString Fixture(const QString &Name)
 {
-    QFile F(qEnvironmentVariable("VOJ_SOURCE_DIR") + "/tests/shell/html/fixtures/" + Name);
+    QFile F(testenv::SourceDir() + "/tests/shell/html/fixtures/" + Name);
     EXPECT_TRUE(F.open(QIODevice::ReadOnly)) << Name.toStdString();
     return QString::fromUtf8(F.readAll());
 }

@@ -9,6 +9,7 @@
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWebPage.h"
+#include "support/TestEnv.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,7 +28,7 @@ namespace {
 
 QString FixtureText(const QString &Name)
 {
-    QFile F(qEnvironmentVariable("VOJ_SOURCE_DIR") + "/tests/shell/html/fixtures/" + Name);
+    QFile F(testenv::SourceDir() + "/tests/shell/html/fixtures/" + Name);
     EXPECT_TRUE(F.open(QIODevice::ReadOnly));
     return QString::fromUtf8(F.readAll());
 }
