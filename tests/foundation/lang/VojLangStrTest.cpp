@@ -151,18 +151,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 596); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 611); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 548);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 559);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 596);
-    EXPECT_EQ(cn.size(), 596);
-    EXPECT_EQ(jp.size(), 595); // without AICopyOk
-    EXPECT_EQ(en.size(), 595);
+    EXPECT_EQ(tw.size(), 611);
+    EXPECT_EQ(cn.size(), 611);
+    EXPECT_EQ(jp.size(), 610); // without AICopyOk
+    EXPECT_EQ(en.size(), 610);
 
     TLang store;
     store.AddLang("tw", tw);
