@@ -573,7 +573,8 @@ QRectF TMpDivinFrame::RemindHole(int Step, const QWidget *Target) const
         for (const QToolButton *b : Target->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
             if (!b->isHidden())
                 right = qMax(right, double(b->mapTo(this, QPoint(b->width(), 0)).x()));
-        r.setRight(right);
+        // A bar too narrow for its buttons cuts the last one: so does the hole.
+        r.setRight(qMin(right, r.right()));
     } else if (Step == 2) {
         const double d = r.height() / 10;
         r.adjust(d, d, -d, -d);
