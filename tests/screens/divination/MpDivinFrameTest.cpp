@@ -328,8 +328,8 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     const QRectF bar = in(frame->CMDJToolBar);
     EXPECT_EQ(remind.Hole().left(), bar.left());
     EXPECT_LE(remind.Hole().right(), bar.right());
-    // the last button (the school button), as far as the bar shows it
-    EXPECT_EQ(remind.Hole().right(), std::min(in(frame->CMDJSectSB).right(), bar.right()));
+    // the last button, as far as the bar shows it
+    EXPECT_EQ(remind.Hole().right(), std::min(in(frame->CMDJMonthSB).right(), bar.right()));
     EXPECT_FALSE(remind.HoleIsCircle());
     EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
     frame->RemindRectangleClick();
