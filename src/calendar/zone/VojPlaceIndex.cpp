@@ -73,31 +73,33 @@ QString Chinese(const QString &chinese, const QString &english)
 
 } // namespace
 
-QString TPlaceMatch::NameIn(int langID) const
+namespace {
+
+// A name in the language langID: traditional for TW and JP, simplified for
+// CN, each falling back to English; English otherwise.
+QString NameInLanguage(int langID, const QString &Hant, const QString &Hans, const QString &English)
 {
     switch (langID) {
     case LangTW:
     case LangJP:
-        return Chinese(Hant, Name);
+        return Chinese(Hant, English);
     case LangCN:
-        return Chinese(Hans, Name);
+        return Chinese(Hans, English);
     default:
-        return Name;
+        return English;
     }
+}
+
+} // namespace
+
+QString TPlaceMatch::NameIn(int langID) const
+{
+    return NameInLanguage(langID, Hant, Hans, Name);
 }
 
 QString TPlaceMatch::CountryIn(int langID) const
 {
-    const QString english = Country.isEmpty() ? CountryCode : Country;
-    switch (langID) {
-    case LangTW:
-    case LangJP:
-        return Chinese(CountryHant, english);
-    case LangCN:
-        return Chinese(CountryHans, english);
-    default:
-        return english;
-    }
+    return NameInLanguage(langID, CountryHant, CountryHans, Country.isEmpty() ? CountryCode : Country);
 }
 
 QString TPlaceMatch::Label(int langID, bool withRegion) const
