@@ -10,7 +10,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config mold
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libssl-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev libfontconfig-dev
   libswe-dev swe-standard-data
-  fonts-noto-cjk fonts-noto-color-emoji fonts-hanazono tzdata unicode-data rime-data-stroke opencc xvfb xauth poppler-utils
+  fonts-noto-cjk fonts-noto-color-emoji fonts-hanazono fonts-babelstone-han tzdata unicode-data rime-data-stroke opencc xvfb xauth poppler-utils
   libgeonames0 libgeonames-common unicode-cldr-core)
 
 install_packages() {
