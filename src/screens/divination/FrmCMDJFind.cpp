@@ -1,5 +1,7 @@
 #include "screens/divination/FrmCMDJFind.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/selday/FrmSelday.h"
@@ -52,7 +54,8 @@ constexpr int RowBoard = Qt::UserRole + 1;
 void PaintCondition(QToolButton *Button, TAlphaColor Color)
 {
     Button->setProperty("TextColor", QVariant::fromValue(quint32(Color)));
-    Button->setStyleSheet(QStringLiteral("QToolButton {color: #%1}").arg(Color & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    Button->setStyleSheet(
+        QStringLiteral("QToolButton {color: %1}").arg(ReadableTextColor(Button, QColor::fromRgba(Color)).name()));
 }
 
 TAlphaColor ConditionColor(const QToolButton *Button)
@@ -143,7 +146,9 @@ void TCMDJFindFrame::BuildDrawer()
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = FindPushButton(TopToolBar, "FindButton", QStringLiteral("搜尋"));
     FindStopButton = FindPushButton(TopToolBar, "FindStopButton", QStringLiteral("關閉搜尋"));
-    FindStopButton->setStyleSheet(QStringLiteral("color: #FF0000"));
+    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
+    FindStopButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
+                                                                       : QStringLiteral("color: #C00000"));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);

@@ -7,6 +7,10 @@
 
 #include "support/EnglishForms.h"
 
+#include "controls/style/VojStyleManager.h"
+
+#include <QToolButton>
+
 #include "screens/divination/FrmDivin3.h"
 #include "screens/divination/FrmDivin6.h"
 #include "screens/divination/FrmDivinGrid.h"
@@ -221,19 +225,12 @@ TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
 
 TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
 {
-    // Frames whose own colours (symbol buttons, term labels, checked
-    // segments) still fall below the ratio in a style: a frame leaves this
-    // list when its colours are mended.
-    const QStringList pending{"BgTGFrame", "CMDJFindFrame", "Change4Frame", "DateAdjFrame",
-                              "GvDivinFrontFrame", "HouseDataFrame", "HouseDrawFrame", "MapFrame", "MpFateFrame"};
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     QStringList faint;
     for (const QString &style : contrastwalk::DeliveredStyles) {
         const contrastwalk::TDeliveredStyle scope(style);
         ASSERT_TRUE(scope.Loaded) << style.toStdString();
         for (const TFormEntry &entry : Frames()) {
-            if (pending.contains(entry.Name))
-                continue;
             std::unique_ptr<QWidget> frame(entry.Make(form.get()));
             frame->window()->show();
             frame->resize(1024, 768);
@@ -243,6 +240,31 @@ TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
         }
     }
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 80));
+}
+
+// The walk itself on the dark style's shaded button face (where no shade
+// outnumbers the text's own ink): the designed red fails it, the red made
+// readable for the button passes, in its own hue.
+TEST_F(EnglishFormsTest, TheWalkMeasuresOwnColoursOnAShadedFace)
+{
+    const contrastwalk::TDeliveredStyle dark(QStringLiteral("Android"));
+    ASSERT_TRUE(dark.Loaded);
+    QWidget root;
+    root.resize(240, 60);
+    auto *button = new QToolButton(&root);
+    button->setObjectName(QStringLiteral("Shaded"));
+    button->setGeometry(10, 10, 200, 40);
+    button->setText(QStringLiteral("關閉 Close"));
+    root.show();
+    button->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    EXPECT_EQ(contrastwalk::Faint(&root).size(), 1);
+    const QColor mended = ReadableTextColor(button, Qt::red);
+    EXPECT_NEAR(mended.hslHueF(), QColor(Qt::red).hslHueF(), 0.01);
+    EXPECT_GE(ContrastRatio(mended, button->palette().color(QPalette::Button).lighter(145)), 4.5);
+    button->setStyleSheet(QStringLiteral("color: %1;").arg(mended.name()));
+    EXPECT_TRUE(contrastwalk::Faint(&root).isEmpty()) << englishforms::Lines(contrastwalk::Faint(&root));
+    // A light ground darkens the colour instead.
+    EXPECT_GE(ContrastRatio(ReadableOn(Qt::yellow, Qt::white), Qt::white), 4.5);
 }
 
 TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)

@@ -179,10 +179,7 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
         browser = std::make_unique<TBirDBFrame>(form.get());
         ShowBrowser();
         QTest::qWait(30);
-        // Still below the ratio in a style, to be mended: the group tree's
-        // rows, the list's painted rows, the caption and two tool signs.
-        const QStringList pending{"BirGroupTreeView", "BirListView", "BirLabel", "BirGroupFindSB", "BirGroupUpSB"};
-        for (const QString &line : contrastwalk::Faint(form.get(), pending))
+        for (const QString &line : contrastwalk::Faint(form.get()))
             faint << Tag + QStringLiteral(": ") + line;
         contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
     });

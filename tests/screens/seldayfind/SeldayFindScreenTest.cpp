@@ -168,8 +168,7 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
         Size(frame, 420, 760);
         RunWithPerson(frame);
         ASSERT_TRUE(WaitRun(frame));
-        // The red "close search" button is still below the ratio, to be mended.
-        for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("SelUseButton")}))
+        for (const QString &line : contrastwalk::Faint(&frame))
             faint << Tag + QStringLiteral(": ") + line;
         contrastwalk::SavePicture(&frame, QStringLiteral("dateSearch-") + Tag);
     });
