@@ -345,13 +345,17 @@ inline void ForEachStyleAndLanguage(const std::function<void(const QString &Name
         CoreSoft->SysOp->LangID = lang;
 }
 
-// Saves a picture of Widget as /work/pictures/h71/<Name>.png for a person to
-// look at.
+// Saves a picture of Widget as <Name>.png for a person to look at, in the
+// folder VOJ_PICTURES names (else "voj-pictures" in the temporary folder, so
+// that runs of other checkouts never overwrite the pictures being looked at).
 inline void SavePicture(QWidget *Widget, const QString &Name)
 {
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/work/pictures/h71"));
-    Widget->grab().save(QStringLiteral("/work/pictures/h71/%1.png").arg(Name));
+    const QString dir = qEnvironmentVariableIsEmpty("VOJ_PICTURES")
+                            ? QDir::tempPath() + QStringLiteral("/voj-pictures")
+                            : qEnvironmentVariable("VOJ_PICTURES");
+    QDir().mkpath(dir);
+    Widget->grab().save(dir + QStringLiteral("/%1.png").arg(Name));
 }
 
 } // namespace contrastwalk

@@ -225,6 +225,9 @@ TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
 
 TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
 {
+    // Pictures of the frames whose own colours were deepened or lightened.
+    const QStringList pictured{"BgTGFrame",         "CMDJFindFrame",  "Change4Frame",   "DateAdjFrame", "GvDivinFrontFrame",
+                               "HouseDataFrame",    "HouseDrawFrame", "MapFrame",       "MpFateFrame"};
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     QStringList faint;
     for (const QString &style : contrastwalk::DeliveredStyles) {
@@ -237,6 +240,8 @@ TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
             frame->show();
             for (const QString &line : contrastwalk::Faint(frame.get()))
                 faint.append(style + QLatin1Char(' ') + entry.Name + QStringLiteral(": ") + line);
+            if (pictured.contains(entry.Name))
+                contrastwalk::SavePicture(frame.get(), QStringLiteral("frame-%1-%2").arg(entry.Name, style));
         }
     }
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 80));

@@ -3,6 +3,7 @@
 // pictures of the screen in a portrait and a landscape window.
 #include "RecordsFixture.h"
 #include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
 #include "screens/records/FrmBirsDB.h"
@@ -181,6 +182,9 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
         QTest::qWait(30);
         for (const QString &line : contrastwalk::Faint(form.get()))
             faint << Tag + QStringLiteral(": ") + line;
+        // Whole as well: the group tools ("Find") and the heads.
+        for (const QString &line : textfit::CutTexts(form.get()))
+            faint << Tag + QStringLiteral(" cut: ") + line;
         contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);

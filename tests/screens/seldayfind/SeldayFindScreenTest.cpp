@@ -5,6 +5,7 @@
 // people tab and the compass as seat entry.
 #include "screens/personal/PersonalFixture.h"
 #include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
 #include "screens/house/FrmCompass.h"
@@ -170,6 +171,9 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
         ASSERT_TRUE(WaitRun(frame));
         for (const QString &line : contrastwalk::Faint(&frame))
             faint << Tag + QStringLiteral(": ") + line;
+        // Whole as well: "Find" and "Close search" on the bar.
+        for (const QString &line : textfit::CutTexts(&frame))
+            faint << Tag + QStringLiteral(" cut: ") + line;
         contrastwalk::SavePicture(&frame, QStringLiteral("dateSearch-") + Tag);
     });
     faint.removeDuplicates();
