@@ -20,6 +20,10 @@
 
 namespace textfit {
 
+// The room a framed button's words keep from each edge, so that they never
+// touch its frame ("Defaults" edge to edge reads as cut).
+inline constexpr int InnerMargin = 2;
+
 inline QString Describe(const QWidget *W, const QString &Text, QSize Need)
 {
     return QStringLiteral("%1 (%2) \"%3\": needs %4x%5, has %6x%7")
@@ -61,6 +65,12 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
             int room = button->width();
             if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
                 room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) + 4;
+            else if (auto *push = qobject_cast<QPushButton *>(w); push && !push->isFlat())
+                // The style's own margin and frame around a push button's words.
+                room -= button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                        2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            else if (auto *tool = qobject_cast<QToolButton *>(w); tool && !tool->autoRaise())
+                room -= 2 * InnerMargin; // a framed button's words clear of its edges
             if (need.width() > room || need.height() > button->height())
                 cut.append(Describe(w, button->text(), need));
         }

@@ -182,9 +182,16 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
         QTest::qWait(30);
         for (const QString &line : contrastwalk::Faint(form.get()))
             faint << Tag + QStringLiteral(": ") + line;
-        // Whole as well: the group tools ("Find") and the heads.
+        // Whole as well: the group tools ("Find") and the heads, and not
+        // under the record pane at the narrowest split.
         for (const QString &line : textfit::CutTexts(form.get()))
             faint << Tag + QStringLiteral(" cut: ") + line;
+        const int pane = browser->BirLayout->mapTo(form.get(), QPoint(0, 0)).x();
+        for (const char *name : {"BirGroupLabel", "BirGroupAddSB", "BirGroupFindSB"}) {
+            auto *w = browser->findChild<QWidget *>(QLatin1String(name));
+            if (w && w->mapTo(form.get(), QPoint(w->width(), 0)).x() > pane)
+                faint << Tag + QStringLiteral(" under the record pane: ") + QLatin1String(name);
+        }
         contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
