@@ -8,7 +8,9 @@
 #include "support/EnglishForms.h"
 
 #include "controls/style/VojStyleManager.h"
+#include "screens/personal/VojPersonalHelpers.h"
 
+#include <QRawFont>
 #include <QToolButton>
 
 #include "screens/divination/FrmDivin3.h"
@@ -270,6 +272,24 @@ TEST_F(EnglishFormsTest, TheWalkMeasuresOwnColoursOnAShadedFace)
     EXPECT_TRUE(contrastwalk::Faint(&root).isEmpty()) << englishforms::Lines(contrastwalk::Faint(&root));
     // A light ground darkens the colour instead.
     EXPECT_GE(ContrastRatio(ReadableOn(Qt::yellow, Qt::white), Qt::white), 4.5);
+}
+
+// The heavy signs of the step buttons are drawn by the button's own font,
+// in the text's colour, or become the full-width ones: never left to a
+// colour emoji font, whose dark glyphs vanish on a dark style.
+TEST_F(EnglishFormsTest, StepSignsAreDrawnInTheTextColour)
+{
+    QToolButton button;
+    for (const QString &designed : {QStringLiteral("➖月"), QStringLiteral("➕Month")}) {
+        button.setText(designed);
+        UseDrawableSigns(&button);
+        const QRawFont own = QRawFont::fromFont(button.font());
+        const char32_t sign = button.text().toUcs4().value(0);
+        EXPECT_TRUE(own.supportsCharacter(sign) || sign == U'＋' || sign == U'－') << button.text().toStdString();
+        EXPECT_EQ(button.text().mid(1), designed.mid(1));
+        if (!own.supportsCharacter(char32_t(designed.at(0).unicode())))
+            EXPECT_TRUE(sign == U'＋' || sign == U'－') << button.text().toStdString();
+    }
 }
 
 TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)
