@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTreeView>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 namespace contrastwalk {
 
@@ -66,21 +69,27 @@ inline QColor Over(const QColor &Text, const QColor &Ground)
                             float(Text.blueF() * a + Ground.blueF() * (1 - a)));
 }
 
-// The commonest colour of Rect in Image.
-inline QColor Ground(const QImage &Image, QRect Rect)
+// The commonest colour of Rect in Image. On a shaded ground (a gradient
+// button face) no shade may outnumber the text's own ink, which is then
+// passed over: the ground is the commonest other colour, unless the ink
+// fills so much of the rectangle that it is the ground itself.
+inline QColor Ground(const QImage &Image, QRect Rect, const QColor &Ink = QColor())
 {
     Rect &= Image.rect();
     QHash<QRgb, int> counts;
+    int total = 0;
     // Every other pixel both ways is enough to find the commonest colour.
     for (int y = Rect.top(); y <= Rect.bottom(); y += 2) {
         const auto *line = reinterpret_cast<const QRgb *>(Image.constScanLine(y));
-        for (int x = Rect.left(); x <= Rect.right(); x += 2)
+        for (int x = Rect.left(); x <= Rect.right(); x += 2, ++total)
             ++counts[line[x] | 0xFF000000u];
     }
+    const QRgb ink = Ink.isValid() ? Ink.rgb() | 0xFF000000u : 0;
+    const bool passInk = Ink.isValid() && counts.value(ink) * 10 < total * 4;
     QRgb best = 0xFFFFFFFFu;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
+        if (it.value() > most && !(passInk && it.key() == ink))
             best = it.key(), most = it.value();
     return QColor::fromRgb(best);
 }
@@ -161,7 +170,12 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
                 texts.append({where, edit->text(), pal.color(QPalette::Text), rect.adjusted(2, 2, -2, -2)});
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
             QAbstractItemModel *model = view->model();
-            const QRect port(view->viewport()->mapTo(Root, QPoint(0, 0)), view->viewport()->size());
+            // The rows show inside the viewport, as far as the widgets
+            // around the view let it show.
+            const QRect port = QRect(view->viewport()->mapTo(Root, QPoint(0, 0)), view->viewport()->size()) & rect;
+            // A delegate of the view's own paints the rows in its colours:
+            // those are read from the picture.
+            const bool ownDelegate = typeid(*view->itemDelegate()) != typeid(QStyledItemDelegate);
             for (int row = 0; row < model->rowCount() && row < 400; ++row) {
                 const QModelIndex index = model->index(row, 0);
                 const QRect at = view->visualRect(index).translated(port.topLeft()) & port;
@@ -173,10 +187,15 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
                                     : view->palette().color(QPalette::Text);
                 if (const QVariant fore = index.data(Qt::ForegroundRole); fore.isValid())
                     colour = fore.canConvert<QBrush>() ? fore.value<QBrush>().color() : fore.value<QColor>();
+                if (ownDelegate)
+                    colour = QColor();
                 const QString rowName = where + QStringLiteral(" row ") + QString::number(row);
                 texts.append({rowName, text, colour, at.adjusted(1, 1, -1, -1)});
-                // What a delegate paints beside and below the text (values,
-                // second lines), quarter by quarter, from the picture.
+                // What a list's delegate paints beside and below the text
+                // (values, second lines), quarter by quarter, from the
+                // picture. A tree's rows hold their name alone.
+                if (qobject_cast<QTreeView *>(view))
+                    continue;
                 const QRect inner = at.adjusted(2, 2, -2, -3);
                 const int w = inner.width() / 2, h = inner.height() / 2;
                 for (int q = 0; q < 4; ++q)
@@ -263,7 +282,7 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
             continue;
         if (r.width() < 4 || r.height() < 4)
             continue;
-        const QColor ground = Ground(picture, r);
+        const QColor ground = Ground(picture, r, t.Colour.isValid() && t.Colour.alpha() == 255 ? t.Colour : QColor());
         if (t.Colour.isValid())
             measure(t.Where, t.Text, t.Colour, ground, t.Large);
         else if (const QColor ink = PaintedInk(picture, r, ground); ink.isValid())
@@ -326,13 +345,17 @@ inline void ForEachStyleAndLanguage(const std::function<void(const QString &Name
         CoreSoft->SysOp->LangID = lang;
 }
 
-// Saves a picture of Widget as /work/pictures/h71/<Name>.png for a person to
-// look at.
+// Saves a picture of Widget as <Name>.png for a person to look at, in the
+// folder VOJ_PICTURES names (else "voj-pictures" in the temporary folder, so
+// that runs of other checkouts never overwrite the pictures being looked at).
 inline void SavePicture(QWidget *Widget, const QString &Name)
 {
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/work/pictures/h71"));
-    Widget->grab().save(QStringLiteral("/work/pictures/h71/%1.png").arg(Name));
+    const QString dir = qEnvironmentVariableIsEmpty("VOJ_PICTURES")
+                            ? QDir::tempPath() + QStringLiteral("/voj-pictures")
+                            : qEnvironmentVariable("VOJ_PICTURES");
+    QDir().mkpath(dir);
+    Widget->grab().save(dir + QStringLiteral("/%1.png").arg(Name));
 }
 
 } // namespace contrastwalk

@@ -1,9 +1,14 @@
 #pragma once
 // Texts cut by their widget: a visible label or button whose text needs
 // more room than the widget has (QFontMetrics against the geometry, through
-// the widget's own size hint, which adds the style's margins).
+// the widget's own size hint, which adds the style's margins), a list's
+// chosen text wider than its field, an empty entry's prompt wider than the
+// entry.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyleOption>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +19,10 @@
 #include <functional>
 
 namespace textfit {
+
+// The room a framed button's words keep from each edge, so that they never
+// touch its frame ("Defaults" edge to edge reads as cut).
+inline constexpr int InnerMargin = 2;
 
 inline QString Describe(const QWidget *W, const QString &Text, QSize Need)
 {
@@ -56,8 +65,39 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
             int room = button->width();
             if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
                 room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) + 4;
+            else if (auto *push = qobject_cast<QPushButton *>(w); push && !push->isFlat())
+                // The style's own margin and frame around a push button's words.
+                room -= button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                        2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            else if (auto *tool = qobject_cast<QToolButton *>(w); tool && !tool->autoRaise())
+                room -= 2 * InnerMargin; // a framed button's words clear of its edges
             if (need.width() > room || need.height() > button->height())
                 cut.append(Describe(w, button->text(), need));
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->currentText().isEmpty()) {
+            // The chosen text in the field beside the arrow.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const int need = QFontMetrics(combo->font()).horizontalAdvance(combo->currentText());
+            if (need > field.width())
+                cut.append(Describe(w, combo->currentText(), {need, field.height()}));
+        }
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->text().isEmpty() && !edit->placeholderText().isEmpty()) {
+            // The prompt of an empty entry inside its frame and margins.
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+            const QMargins margins = edit->textMargins();
+            const QRect room = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                   .marginsRemoved(margins)
+                                   .adjusted(2, 0, -2, 0); // the entry's own inner margin
+            const int need = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText());
+            if (need > room.width())
+                cut.append(Describe(w, edit->placeholderText(), {need, room.height()}));
         }
         for (QObject *child : w->children()) {
             if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow())

@@ -191,6 +191,34 @@ double ContrastRatio(const QColor &A, const QColor &B)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QColor ReadableOn(const QColor &Colour, const QColor &Ground, double MinRatio)
+{
+    const bool darken = ContrastRatio(Ground, Qt::black) >= ContrastRatio(Ground, Qt::white);
+    QColor c = Colour.toHsl();
+    const float hue = std::max(0.0f, c.hslHueF()), saturation = c.hslSaturationF(); // a grey has no hue
+    float lightness = c.lightnessF();
+    // In steps of 1/50 of lightness: black and white, the ends, always read.
+    for (int step = 0; step < 50 && ContrastRatio(c, Ground) < MinRatio; ++step) {
+        lightness = std::clamp(lightness + (darken ? -0.02f : 0.02f), 0.0f, 1.0f);
+        c = QColor::fromHslF(hue, saturation, lightness, Colour.alphaF());
+    }
+    return c.toRgb();
+}
+
+QColor ReadableTextColor(const QWidget *W, const QColor &Colour)
+{
+    // A button's face is shaded from the palette's colour: up to about 45 %
+    // lighter at its top, 15 % darker at its foot. Every ground lies on the
+    // same side (light or dark) in a style, so each pass moves the colour
+    // the same way.
+    const QPalette &pal = W->palette();
+    const QColor button = pal.color(QPalette::Button);
+    QColor c = Colour;
+    for (const QColor &ground : {pal.color(QPalette::Window), button, button.lighter(145), button.darker(115)})
+        c = ReadableOn(c, ground);
+    return c;
+}
+
 void TStyleManager::UpdateScenes()
 {
     QObject *root = ActiveStyle();

@@ -12,10 +12,13 @@
 // "listviewstyle"/"background" (lists and entries), "selectionstyle"
 // (selection).
 #include <QObject>
+#include <QColor>
 #include <QPalette>
 #include <QString>
 
 #include <memory>
+
+class QWidget;
 
 class TStyleManager
 {
@@ -42,3 +45,11 @@ public:
 
 // The contrast ratio of two colours (1 to 21), by their relative luminance.
 double ContrastRatio(const QColor &A, const QColor &B);
+// Colour in its own hue, darkened on a light Ground or lightened on a dark
+// one just enough to read at MinRatio (4.5:1, the ratio for text); Colour
+// itself when it already does.
+QColor ReadableOn(const QColor &Colour, const QColor &Ground, double MinRatio = 4.5);
+// A text colour of W's own (a red button, a green line) made readable on
+// every ground W may show it on: its palette's window colour and the shades
+// of its button face.
+QColor ReadableTextColor(const QWidget *W, const QColor &Colour);

@@ -95,10 +95,9 @@ void SetItemTag(QTreeWidgetItem *Item, int Tag) { Item->setData(0, TreeItemTagRo
 TVojTreeViewItem *CreateVojItem(QTreeWidget *Tree)
 {
     auto *item = new TVojTreeViewItem();
-    // Black text belongs to the light tree; on a dark one the tree's own
-    // text colour reads.
-    if (!Tree || Tree->palette().color(QPalette::Base).lightness() >= 128)
-        DoItemApplyStyleLookup(item);
+    // The row's text takes the tree's own text colour, which belongs with
+    // the ground the tree is drawn on in every style (the light look sets
+    // both).
     item->setData(0, TreeRowFrameColorRole, TreeFrameGreen);
     EnsureFrameDelegate(Tree);
     return item;
@@ -169,6 +168,7 @@ void DoApplyStyleLookup(QTreeWidget *Tree)
     QPalette pal = Tree->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(g, QPalette::Base, QColor::fromRgba(TreeLightBackground));
+        pal.setColor(g, QPalette::Text, Qt::black);
         pal.setColor(g, QPalette::Highlight, QColor::fromRgba(TreeLightSelection));
         pal.setColor(g, QPalette::HighlightedText, Qt::black);
     }

@@ -63,7 +63,8 @@ QTreeWidgetItem *FineNextText(const QTreeWidget *Tree, const QStringList &Text1)
 // the default.
 void SetTreeMessageHandler(std::function<void(const QString &)> Handler);
 
-// The light look of a tree view: background #FFDCFFDC, selection #FF7FDD77.
+// The light look of a tree view: background #FFDCFFDC, black text,
+// selection #FF7FDD77.
 void DoApplyStyleLookup(QTreeWidget *Tree);
 // The look of one item: black text and its check box clear of the
 // expander.

@@ -434,12 +434,12 @@ constexpr WordRow Rows[] = {
     {"SeatAngle2", "山%0.1f°", "山%0.1f°", "Mountain %0.1f°"},
     {"BJBirYearCenter", "%s%d年", "%s%d年", "%s%d Year"},
     {"BJBirCenter", "%s%s%s命", "%s%s%s命", "%s%s%s Fate"},
-    {"BJCenter", "%s宅", "%s宅", "%s Home"},
-    {"MyBJDivin", "自訂%s宅", "カスタム%s宅", "Custom %s Home"},
+    {"BJCenter", "%s宅", "%s宅", "Home %s"},
+    {"MyBJDivin", "自訂%s宅", "カスタム%s宅", "Custom home %s"},
     {"SKYun", "%s運", "%s運", "Period %s"},
     {"CKChange", "變局：%s", "変局：%s", "Changed layout: %s"},
     {"CKLayout", "本局：%s", "本局：%s", "Layout: %s"},
-    {"Inter60", "%s%s年 %s", "%s%s年 %s", "%s%s year %s"},
+    {"Inter60", "%s%s年 %s", "%s%s年 %s", "Year %s%s, %s"},
     {"mmBJ", "八宅方盤", "八宅方盤", "Eight mansions, square"},
     {"mmBJO", "八宅圓盤", "八宅円盤", "Eight mansions, round"},
     {"mmBJSmall", "小遊年", "小遊年", "Small wandering year"},
@@ -631,6 +631,10 @@ constexpr WordRow Rows[] = {
     {"FileNameText", "檔名：", "ファイル名：", "File name:"},
     {"FileKindText", "類型：", "種類：", "Files of type:"},
     {"FileOpen", "開啟", "開く", "Open"},
+    {"AddWhat", "新增%s", "追加%s", "New %s"},
+    {"EditWhat", "修改%s", "編集%s", "Edit %s"},
+    {"WordCT", "繁體", "繁体字", "Traditional"},
+    {"WordCS", "簡體", "簡体字", "Simplified"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/text/VojFunc.h"
+#include "shell/settings/VojOpPageWords.h"
 
 namespace {
 
@@ -114,6 +115,13 @@ void OpValueToWord(const QString &KeyID, const QVariant &Value, TVojWord &Word)
 
 TOpList WordOpItems(const TVojWord &Word)
 {
+    // In English the rows' captions and word choices read in English; the
+    // radicals and the elements are terms and stay as they are.
+    const bool english = GlobalLang && GlobalLang->LangID() == LangEN;
+    const QHash<QString, QString> words =
+        english ? ReadOpPageWords(GlobalLang->FormPath() + LangIDNames[LangEN] + QStringLiteral("/OpPages.tsv"))
+                : QHash<QString, QString>();
+    const auto termChoices = [](const QString &Key) { return Key == u"iRadical" || Key == u"iFive"; };
     TOpList list;
     for (const QString &line : WordOpDefinition().split(u'\n')) {
         if (line.trimmed().isEmpty())
@@ -121,8 +129,11 @@ TOpList WordOpItems(const TVojWord &Word)
         const QStringList pieces = SplitCommaList(line, true);
         auto item = std::make_unique<TWordOpItem>();
         item->KeyID = pieces.value(0);
-        item->Text = pieces.value(2);
+        item->Text = TranslateOpText(pieces.value(2), words);
         item->Items = pieces.mid(3);
+        if (!termChoices(item->KeyID))
+            for (QString &choice : item->Items)
+                choice = TranslateOpText(choice, words);
         item->Value = WordToOpValue(Word, item->KeyID);
         list.push_back(std::move(item));
     }

@@ -6,22 +6,15 @@
 
 namespace {
 
-// Entries of the term list MpNameMisc the rows use.
-enum : int { MiscCT = 1, MiscCS = 3, MiscRadical = 4 };
-
-QString Misc(int Index)
-{
-    return Term::MpNameMisc.value(Index);
-}
-
+// "繁體: 龍  簡體: 龙", the labels in the interface's language.
 QString CCText(const QString &CT, const QString &CS)
 {
-    QString text;
+    QStringList parts;
     if (!CT.isEmpty())
-        text += Misc(MiscCT) + QStringLiteral(": ") + CT;
+        parts << Translate(QStringLiteral("WordCT")) + QStringLiteral(": ") + CT;
     if (!CS.isEmpty())
-        text += Misc(MiscCS) + QStringLiteral(": ") + CS;
-    return text;
+        parts << Translate(QStringLiteral("WordCS")) + QStringLiteral(": ") + CS;
+    return parts.join(QStringLiteral("  "));
 }
 
 TWordListRow ItemRow(const TSQLiteQuery &Query, int StrokeKX)
@@ -31,7 +24,7 @@ TWordListRow ItemRow(const TSQLiteQuery &Query, int StrokeKX)
     row.Code = DecodeWordKey(quint32(Query.AsInteger(QStringLiteral("iUnicode"))));
     row.Word = CharCodeToStr(row.Code);
     row.Pinyin = Query.AsString(QStringLiteral("tPinyinShow"));
-    row.Radical = Misc(MiscRadical) + QStringLiteral(": ") +
+    row.Radical = Translate(QStringLiteral("Radical")) + QStringLiteral(": ") +
                   Term::Radical.value(int(Query.AsInteger(QStringLiteral("iRadical"))));
     row.CC = CCText(Query.AsString(QStringLiteral("tCT")), Query.AsString(QStringLiteral("tCS")));
     row.Phonetic = Query.AsString(QStringLiteral("tPhonetic"));

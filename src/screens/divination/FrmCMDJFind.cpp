@@ -1,5 +1,7 @@
 #include "screens/divination/FrmCMDJFind.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/selday/FrmSelday.h"
@@ -25,6 +27,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -52,7 +55,8 @@ constexpr int RowBoard = Qt::UserRole + 1;
 void PaintCondition(QToolButton *Button, TAlphaColor Color)
 {
     Button->setProperty("TextColor", QVariant::fromValue(quint32(Color)));
-    Button->setStyleSheet(QStringLiteral("QToolButton {color: #%1}").arg(Color & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    Button->setStyleSheet(
+        QStringLiteral("QToolButton {color: %1}").arg(ReadableTextColor(Button, QColor::fromRgba(Color)).name()));
 }
 
 TAlphaColor ConditionColor(const QToolButton *Button)
@@ -117,6 +121,14 @@ TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
     EndDate = std::make_unique<TVojDate>(false);
     BackButton = CancelButton;
     TranslateFrame();
+    // The style keeps a worded push button at a width of its own that four
+    // do not find on this row; each keeps at least its words' room.
+    for (QPushButton *button : {DecMonthButton, IncMonthButton, TodayButton, DefButton}) {
+        const QStyle *style = button->style();
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                                style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2);
+    }
     DateListShareSB->setText(Translate(QStringLiteral("copy")));
     SetSearchMode(false);
     TodayButtonClick(nullptr);
@@ -143,7 +155,9 @@ void TCMDJFindFrame::BuildDrawer()
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = FindPushButton(TopToolBar, "FindButton", QStringLiteral("搜尋"));
     FindStopButton = FindPushButton(TopToolBar, "FindStopButton", QStringLiteral("關閉搜尋"));
-    FindStopButton->setStyleSheet(QStringLiteral("color: #FF0000"));
+    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
+    FindStopButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
+                                                                       : QStringLiteral("color: #C00000"));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);
@@ -168,10 +182,12 @@ void TCMDJFindFrame::BuildDrawer()
     range->addWidget(StartDateButton, 0, 1, 1, 3);
     range->addWidget(endLabel, 1, 0);
     range->addWidget(EndDateButton, 1, 1, 1, 3);
-    range->addWidget(DecMonthButton, 2, 0);
-    range->addWidget(IncMonthButton, 2, 1);
-    range->addWidget(TodayButton, 2, 2);
-    range->addWidget(DefButton, 2, 3);
+    // The four buttons share their row by their words ("Defaults" whole),
+    // not by the columns of the dates above.
+    auto *steps = new QHBoxLayout;
+    for (QPushButton *button : {DecMonthButton, IncMonthButton, TodayButton, DefButton})
+        steps->addWidget(button);
+    range->addLayout(steps, 2, 0, 1, 4);
     drawer->addWidget(DateRangePanel);
 
     VertScrollBox1 = new QScrollArea(MultiView1);

@@ -1,5 +1,7 @@
 #include "screens/house/FrmHouse.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmCompass.h"
@@ -76,7 +78,7 @@ public:
     {
         setObjectName(QString::fromLatin1(Name));
         setAlignment(Qt::AlignCenter);
-        setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Colour));
+        setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(ReadableTextColor(this, QColor(Colour)).name()));
     }
 
 protected:

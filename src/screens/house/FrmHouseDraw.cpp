@@ -1,5 +1,7 @@
 #include "screens/house/FrmHouseDraw.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "screens/divination/VojChartOutput.h"
 #include "screens/house/FrmMap.h"
 #include "screens/house/VojMapPages.h"
@@ -120,7 +122,8 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
     Angle180SB = HouseDrawButton(Bar, "Angle180SB", QStringLiteral("午子"));
     SeatText = new QLabel(QStringLiteral("▼360.00°▼"), Bar);
     SeatText->setObjectName(QStringLiteral("SeatText"));
-    SeatText->setStyleSheet(QStringLiteral("color: #006400; font-weight: bold;"));
+    SeatText->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(ReadableTextColor(SeatText, QColor(0x00, 0x64, 0x00)).name()));
     SeatText->setCursor(Qt::PointingHandCursor);
     BackOpacitySB = HouseDrawButton(Bar, "BackOpacitySB", QStringLiteral("透明"));
     DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QStringLiteral("-1°"));

@@ -1,5 +1,7 @@
 #include "screens/house/FrmMap.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "screens/house/VojMapPages.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -84,7 +86,7 @@ TMapFrame::TMapFrame(QWidget *AOwner)
     CaptionLabel = bar->CaptionLabel;
     bar->AddCancelOk(CancelButton, OkButton);
     GPSButton = bar->AddRight(QStringLiteral("GPSButton"), QStringLiteral("衛星 定位"));
-    GPSButton->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    GPSButton->setStyleSheet(QStringLiteral("color: %1;").arg(ReadableTextColor(GPSButton, Qt::blue).name()));
     LoadAniIndicator = new QProgressBar(bar);
     LoadAniIndicator->setObjectName(QStringLiteral("LoadAniIndicator"));
     LoadAniIndicator->setRange(0, 0);

@@ -158,6 +158,7 @@ QWidget *TBirFrame::BuildNameLine()
     group->setExclusive(true);
     SurNameCB = new QComboBox(line);
     SurNameCB->setObjectName(QStringLiteral("SurNameCB"));
+    SurNameCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(8, 0, 8, 0);
     row->addWidget(NameEdit, 1);
@@ -296,6 +297,9 @@ void TBirFrame::OpToForm()
     // A longer name stored before keeps all its characters.
     NameEdit->setMaxLength(std::max<int>(NameMaxLength, int(data.NameSrc.size())));
     NameEdit->setText(data.NameSrc);
+    // Room for the whole prompt in the interface's language, beside the
+    // surname list.
+    NameEdit->setMinimumWidth(NameEdit->fontMetrics().horizontalAdvance(NameEdit->placeholderText()) + 16);
     ShowNameLength();
     SurNameCB->setCurrentIndex(std::clamp(data.SurName, 1, 9) - 1);
     (data.Sex != 0 ? SexSB1 : SexSB0)->setChecked(true);

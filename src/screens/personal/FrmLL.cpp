@@ -1,5 +1,7 @@
 #include "screens/personal/FrmLL.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "screens/personal/FrmTimeZone.h"
 #include "screens/personal/VojGeoLookup.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -168,6 +170,9 @@ QWidget *TLLFrame::BuildCoordinates()
     LongitudeCB->setObjectName(QStringLiteral("LongitudeCB"));
     LatitudeCB = new QComboBox(rect);
     LatitudeCB->setObjectName(QStringLiteral("LatitudeCB"));
+    // As wide as their longest direction ("N (north)").
+    for (QComboBox *combo : {LongitudeCB, LatitudeCB})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LongitudeEdit1 = NewNumberEdit(rect, QStringLiteral("LongitudeEdit1"));
     LongitudeEdit2 = NewNumberEdit(rect, QStringLiteral("LongitudeEdit2"));
     LongitudeEdit3 = NewNumberEdit(rect, QStringLiteral("LongitudeEdit3"));
@@ -228,7 +233,10 @@ void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTim
     LookupMessage->clear();
     LookupMessage->hide();
     const bool light = InterfaceStyleLight().value_or(true);
-    TimeZoneLabel->setStyleSheet(light ? QStringLiteral("color: #0000FF") : QStringLiteral("color: #FFFF00"));
+    // Blue or yellow as the style is light or dark, as deep as the panel
+    // it shows on needs.
+    TimeZoneLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg(ReadableTextColor(TimeZoneLabel, light ? Qt::blue : Qt::yellow).name()));
     FitHeight();
     OpToForm();
     ToponymEdit->setFocus();

@@ -1,5 +1,7 @@
 #include "screens/personal/VojFloatBar.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "controls/style/VojCalloutRectangle.h"
 #include "controls/style/VojControlHelpers.h"
 #include "core/soft/VojSoft.h"
@@ -79,7 +81,9 @@ QToolButton *TVojFloatBar::AddButton(const QString &Name, const QString &Text, i
     button->setText(Text);
     button->setGeometry(X, Y, Width, Height);
     const bool light = CoreSoft ? CoreSoft->IsStyleLight : true;
-    const QColor c = QColor::fromRgba(light ? Color : InverseColor(Color));
+    // The design's colour (inverted on a dark style), as deep or as light as
+    // the button's face needs for its text to read.
+    const QColor c = ReadableTextColor(button, QColor::fromRgba(light ? Color : InverseColor(Color)));
     button->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(c.name()));
     return button;
 }

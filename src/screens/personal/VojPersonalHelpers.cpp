@@ -14,7 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QRawFont>
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
@@ -38,10 +38,13 @@ void PersonalToast(const QString &Text, TAlphaColor Color)
 
 void UseDrawableSigns(QAbstractButton *Button)
 {
-    const QFontMetrics metrics(Button->font());
+    // The button's own font, not the fallbacks: a colour emoji font draws
+    // the signs in its own dark grey whatever the text colour, unreadable
+    // on a dark style.
+    const QRawFont own = QRawFont::fromFont(Button->font());
     QString text = Button->text();
     for (const auto &[sign, plain] : {std::pair{0x2795u, 0xFF0Bu}, std::pair{0x2796u, 0xFF0Du}})
-        if (!metrics.inFontUcs4(sign))
+        if (!own.supportsCharacter(sign))
             text.replace(QChar(char16_t(sign)), QChar(char16_t(plain)));
     Button->setText(text);
 }

@@ -26,7 +26,8 @@ void PersonalToast(const QString &Text, TAlphaColor Color = 0);
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
 
 // The heavy plus and minus signs of a button's text become the full-width
-// ones where the button's font cannot draw them (no emoji font installed).
+// ones where the button's own font cannot draw them (only a colour emoji
+// font can, in colours of its own).
 void UseDrawableSigns(QAbstractButton *Button);
 
 // The integer of a text; Default when it is not one.

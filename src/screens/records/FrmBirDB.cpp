@@ -157,7 +157,7 @@ void TBirDBFrame::BuildRecordPane()
     panel->setObjectName(QStringLiteral("BirPanel"));
     BirLabel = new QLabel(panel);
     BirLabel->setObjectName(QStringLiteral("BirLabel"));
-    BirLabel->setStyleSheet(QStringLiteral("color: white; background: #808080; padding: 2px 4px"));
+    BirLabel->setStyleSheet(QStringLiteral("color: white; background: #666666; padding: 2px 4px"));
     BirOrderBySB = NewButton(panel, QStringLiteral("BirOrderBySB"), QStringLiteral("排序"));
     BirRecordLoadSB = NewButton(panel, QStringLiteral("BirRecordLoadSB"), QStringLiteral("筆數"));
     auto *head = RowLayout(panel);
@@ -475,7 +475,7 @@ void TBirDBFrame::LoadBirList()
     }
     BirLabel->setText(label);
     BirLabel->setStyleSheet(QStringLiteral("color: white; padding: 2px 4px; background: ") +
-                            (request.Limit < 0 ? QStringLiteral("#FF0000") : QStringLiteral("#808080")));
+                            (request.Limit < 0 ? QStringLiteral("#C00000") : QStringLiteral("#666666")));
 }
 
 int TBirDBFrame::LoadBirListItems(int Group, const TBirListQuery &Query, bool Clear)

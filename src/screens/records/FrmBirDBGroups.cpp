@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -363,9 +364,17 @@ void TBirDBFrame::LayoutPanes()
     const int width = BirBody->width(), height = BirBody->height();
     if (BirSplitStep * SplitUnit > width - 24 || BirSplitStep < 2)
         BirSplitStep = 2;
-    const int edge = BirSplitStep * SplitUnit;
+    // The narrowest split still shows the head's whole caption ("Groups
+    // (12)") and the first two tools ("Find") whole.
+    constexpr int NarrowButton = 50;
+    QWidget *head = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupPanel"));
+    const int headNeed = head ? head->sizeHint().width() : 0;
+    int toolsNeed = 2 * NarrowButton;
+    if (auto *bar = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupToolBar")); bar && bar->layout())
+        toolsNeed += bar->layout()->contentsMargins().left() + bar->layout()->spacing();
+    const int edge = std::max(BirSplitStep * SplitUnit, std::min(std::max(headNeed, toolsNeed), width / 2));
     const bool wide = edge - 10 > 240 || edge + SplitUnit > width - 24;
-    const int buttonWidth = wide ? (edge - 10) / 8 : 50;
+    const int buttonWidth = wide ? (edge - 10) / 8 : NarrowButton;
     for (QToolButton *button : BirGroupButtons)
         button->setFixedWidth(buttonWidth);
     // The tree is as wide as the split; the tool bar keeps its buttons' width
@@ -374,8 +383,8 @@ void TBirDBFrame::LayoutPanes()
     BirGroupTreeView->setFixedWidth(std::max(edge, 96));
     // The head keeps room for its whole caption ("Groups (12)"), like the
     // tool bar for its buttons.
-    if (auto *panel = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupPanel")))
-        panel->setFixedWidth(std::max({edge, 96, panel->sizeHint().width()}));
+    if (head)
+        head->setFixedWidth(std::max({edge, 96, headNeed}));
     const int paneWidth = width - edge > width / 2 ? width - edge : width - 96;
     BirLayout->setGeometry(edge, 0, std::max(paneWidth, 0), height);
     ShadowImage->setGeometry(edge - 10, 0, 10, height);

@@ -443,7 +443,8 @@ void TBirsDBFrame::CastFormShow(TCastFormRequest Request, const QString &MenuWor
         MessageBoxShow(Translate(QStringLiteral("NoOpen")));
         return;
     }
-    Request.Caption = Translate(Request.IsNew ? QStringLiteral("Add") : QStringLiteral("Edit")) + Translate(MenuWord);
+    Request.Caption = Translate(Request.IsNew ? QStringLiteral("AddWhat") : QStringLiteral("EditWhat"))
+                          .replace(QStringLiteral("%s"), Translate(MenuWord));
     const bool isNew = Request.IsNew;
     (*show)(parentWidget(), Request, [this, isNew](bool Ok) { CastFormClose(Ok, isNew); });
 }

@@ -1,5 +1,7 @@
 #include "screens/records/FrmGvDivinFront.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include "foundation/platform/VojSaveFile.h"
 #include "shell/html/VojShowPage.h"
 
@@ -39,7 +41,7 @@ TGvDivinFrontFrame::TGvDivinFrontFrame(QWidget *AOwner)
     CaptionLabel = TopToolBar->CaptionLabel;
     CaptionLabel->setText(QStringLiteral("牌陣"));
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("ㄨ"));
-    CancelButton->setStyleSheet(QStringLiteral("color: red"));
+    CancelButton->setStyleSheet(QStringLiteral("color: %1").arg(ReadableTextColor(CancelButton, Qt::red).name()));
     FrontListView = new QListWidget(DialogPanel);
     FrontListView->setObjectName(QStringLiteral("FrontListView"));
     FrontListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

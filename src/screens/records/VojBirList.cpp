@@ -227,8 +227,9 @@ TBirItem MakeBirItem(const TBirData &Row, const TBirItemContext &Context)
 TAlphaColor BirNameColor(int Icon, bool StyleLight)
 {
     const bool male = Icon % 2 == 1;
+    // A deep red: pure red reads below 4.5:1 on white and on the selection.
     if (StyleLight)
-        return male ? 0xFF0000FF : 0xFFFF0000;
+        return male ? 0xFF0000FF : 0xFFB00000;
     return male ? 0xFFFFFF00 : 0xFF00FFFF;
 }
 

@@ -123,7 +123,9 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = TopToolBar->AddRight(QStringLiteral("FindButton"), QStringLiteral("搜尋"), 64);
     SelUseButton = TopToolBar->AddRight(QStringLiteral("SelUseButton"), QStringLiteral("關閉搜尋"), 80);
-    SelUseButton->setStyleSheet(QStringLiteral("color: red"));
+    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
+    SelUseButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
+                                                                     : QStringLiteral("color: #C00000"));
 
     auto *layout = new QVBoxLayout(MultiView1);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -301,10 +301,10 @@ void TMainForm::SetCaptions()
 
 void TMainForm::ApplyTipColors()
 {
-    // Purple and red in a light style; their inverses on a dark one.
+    // Purple and red in a light style; light green and cyan on a dark one.
     const bool light = CoreSoft->IsStyleLight;
     SetLabelColor(FoLabel1, light ? 0xFF800080 : 0xFF7FFF7F);
-    SetLabelColor(FoLabel2, light ? 0xFFFF0000 : 0xFF00FFFF);
+    SetLabelColor(FoLabel2, light ? 0xFFC00000 : 0xFF00FFFF); // a deep red: 4.5:1 on the light ground
 }
 
 void TMainForm::LoadStyleFile()

@@ -13,7 +13,7 @@ TChange4Frame::TChange4Frame(QWidget *AOwner) : TOpDialogFrame(QStringLiteral("C
 {
     struct Title { const char *Text; const char *Ink; const char *Fill; };
     static const Title titles[4] = {{"化祿", "green", "#E2FFE2"}, {"化權", "purple", "#FFEFFF"},
-                                    {"化科", "blue", "azure"}, {"化忌", "red", "lavenderblush"}};
+                                    {"化科", "blue", "azure"}, {"化忌", "#C00000", "lavenderblush"}};
     const QStringList stars = Term::Star.mid(0, StarCount);
     auto *row = new QHBoxLayout(Body);
     row->setContentsMargins(0, 0, 0, 0);

@@ -102,11 +102,13 @@ TEST_F(TreeViewHelperTest, ItemValuesAndLook)
     EXPECT_EQ(item->GetData_(QStringLiteral("Key")).toInt(), 43);
     EXPECT_EQ(item->GetData_(QStringLiteral("Name")).toString(), QStringLiteral("甲"));
     EXPECT_EQ(item->data(0, TreeRowFrameColorRole).toUInt(), TreeFrameGreen);
-    EXPECT_EQ(item->foreground(0).color(), QColor(Qt::black));
+    // No colour of its own: the row reads in the tree's text colour.
+    EXPECT_EQ(item->data(0, Qt::ForegroundRole), QVariant());
     DoDrawRectPaint_Gray(item);
     EXPECT_EQ(item->data(0, TreeRowFrameColorRole).toUInt(), TreeFrameGray);
     DoApplyStyleLookup(&tree);
     EXPECT_EQ(tree.palette().color(QPalette::Base).rgba(), TreeLightBackground);
+    EXPECT_EQ(tree.palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(tree.palette().color(QPalette::Highlight).rgba(), TreeLightSelection);
 }
 

@@ -151,7 +151,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 611); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 615); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 559);
     QStringList unique = keys;
@@ -159,10 +159,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 611);
-    EXPECT_EQ(cn.size(), 611);
-    EXPECT_EQ(jp.size(), 610); // without AICopyOk
-    EXPECT_EQ(en.size(), 610);
+    EXPECT_EQ(tw.size(), 615);
+    EXPECT_EQ(cn.size(), 615);
+    EXPECT_EQ(jp.size(), 614); // without AICopyOk
+    EXPECT_EQ(en.size(), 614);
 
     TLang store;
     store.AddLang("tw", tw);
@@ -191,6 +191,37 @@ TEST(VojLangStr, BuiltInWordLists)
     EXPECT_EQ(store.Find("Warning"), "Warning"); // the untranslated state
     store.SetLang("tw");
     EXPECT_EQ(store.Find("AICopyOk"), U("已複製，請貼到 AI App 提問！"));
+}
+
+// Captions composed around chart terms: in English the words in English
+// order and apart from the terms, which stay Chinese.
+TEST(VojLangStr, ComposedCaptionsReadInEnglishOrder)
+{
+    TLang store;
+    store.AddLang("tw", BuiltInWordLines(0));
+    store.AddLang("en_", BuiltInWordLines(3));
+    const auto fill = [](QString Pattern, const QStringList &Args) {
+        for (const QString &arg : Args)
+            Pattern.replace(Pattern.indexOf(QStringLiteral("%s")), 2, arg);
+        return Pattern;
+    };
+    struct Row { const char *key; QStringList args; const char *tw, *en; };
+    const Row rows[] = {
+        {"BJCenter", {U("東四坎")}, "東四坎宅", "Home 東四坎"},
+        {"MyBJDivin", {U("西四乾")}, "自訂西四乾宅", "Custom home 西四乾"},
+        {"Inter60", {U("丙"), U("午"), U("水")}, "丙午年 水", "Year 丙午, 水"},
+        {"AddWhat", {U("時間卦")}, "新增時間卦", "New 時間卦"},
+        {"EditWhat", {U("時間卦")}, "修改時間卦", "Edit 時間卦"},
+        {"WordEdit", {U("辰")}, "文字修改「辰」", "Edit character \"辰\""},
+    };
+    for (const Row &row : rows) {
+        store.SetLang("tw");
+        EXPECT_EQ(fill(store.Find(row.key), row.args), U(row.tw)) << row.key;
+        store.SetLang("en_");
+        EXPECT_EQ(fill(store.Find(row.key), row.args), U(row.en)) << row.key;
+    }
+    store.SetLang("en_");
+    EXPECT_EQ(fill(store.Find("AddWhat"), {store.Find("MenuGetDivinTime")}), "New Time cast");
 }
 
 TEST(VojLangStr, PlaceholdersAgreeAcrossLanguages)

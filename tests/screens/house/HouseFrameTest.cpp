@@ -226,10 +226,7 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
         auto *luopan = frame->findChild<TVojMpHouseO *>();
         ASSERT_NE(luopan, nullptr);
         EXPECT_EQ(luopan->Color(), 0xFFFFFFFFu);
-        // Still below the ratio in a style, to be mended: the seat and facing
-        // lines and three tool buttons.
-        const QStringList pending{"SeatText", "TowardText", "HouseInter60SB", "FocusShowSB", "SaveSB"};
-        for (const QString &line : contrastwalk::Faint(frame.get(), pending))
+        for (const QString &line : contrastwalk::Faint(frame.get()))
             faint << Tag + QStringLiteral(": ") + line;
         contrastwalk::SavePicture(frame.get(), QStringLiteral("luopan-") + Tag);
     });

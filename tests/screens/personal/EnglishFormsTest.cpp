@@ -7,6 +7,12 @@
 
 #include "support/EnglishForms.h"
 
+#include "controls/style/VojStyleManager.h"
+#include "screens/personal/VojPersonalHelpers.h"
+
+#include <QRawFont>
+#include <QToolButton>
+
 #include "screens/divination/FrmDivin3.h"
 #include "screens/divination/FrmDivin6.h"
 #include "screens/divination/FrmDivinGrid.h"
@@ -221,28 +227,69 @@ TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
 
 TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
 {
-    // Frames whose own colours (symbol buttons, term labels, checked
-    // segments) still fall below the ratio in a style: a frame leaves this
-    // list when its colours are mended.
-    const QStringList pending{"BgTGFrame", "CMDJFindFrame", "Change4Frame", "DateAdjFrame",
-                              "GvDivinFrontFrame", "HouseDataFrame", "HouseDrawFrame", "MapFrame", "MpFateFrame"};
+    // Pictures of the frames whose own colours were deepened or lightened.
+    const QStringList pictured{"BgTGFrame",         "CMDJFindFrame",  "Change4Frame",   "DateAdjFrame", "GvDivinFrontFrame",
+                               "HouseDataFrame",    "HouseDrawFrame", "MapFrame",       "MpFateFrame"};
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     QStringList faint;
     for (const QString &style : contrastwalk::DeliveredStyles) {
         const contrastwalk::TDeliveredStyle scope(style);
         ASSERT_TRUE(scope.Loaded) << style.toStdString();
         for (const TFormEntry &entry : Frames()) {
-            if (pending.contains(entry.Name))
-                continue;
             std::unique_ptr<QWidget> frame(entry.Make(form.get()));
             frame->window()->show();
             frame->resize(1024, 768);
             frame->show();
             for (const QString &line : contrastwalk::Faint(frame.get()))
                 faint.append(style + QLatin1Char(' ') + entry.Name + QStringLiteral(": ") + line);
+            if (pictured.contains(entry.Name))
+                contrastwalk::SavePicture(frame.get(), QStringLiteral("frame-%1-%2").arg(entry.Name, style));
         }
     }
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 80));
+}
+
+// The walk itself on the dark style's shaded button face (where no shade
+// outnumbers the text's own ink): the designed red fails it, the red made
+// readable for the button passes, in its own hue.
+TEST_F(EnglishFormsTest, TheWalkMeasuresOwnColoursOnAShadedFace)
+{
+    const contrastwalk::TDeliveredStyle dark(QStringLiteral("Android"));
+    ASSERT_TRUE(dark.Loaded);
+    QWidget root;
+    root.resize(240, 60);
+    auto *button = new QToolButton(&root);
+    button->setObjectName(QStringLiteral("Shaded"));
+    button->setGeometry(10, 10, 200, 40);
+    button->setText(QStringLiteral("關閉 Close"));
+    root.show();
+    button->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    EXPECT_EQ(contrastwalk::Faint(&root).size(), 1);
+    const QColor mended = ReadableTextColor(button, Qt::red);
+    EXPECT_NEAR(mended.hslHueF(), QColor(Qt::red).hslHueF(), 0.01);
+    EXPECT_GE(ContrastRatio(mended, button->palette().color(QPalette::Button).lighter(145)), 4.5);
+    button->setStyleSheet(QStringLiteral("color: %1;").arg(mended.name()));
+    EXPECT_TRUE(contrastwalk::Faint(&root).isEmpty()) << englishforms::Lines(contrastwalk::Faint(&root));
+    // A light ground darkens the colour instead.
+    EXPECT_GE(ContrastRatio(ReadableOn(Qt::yellow, Qt::white), Qt::white), 4.5);
+}
+
+// The heavy signs of the step buttons are drawn by the button's own font,
+// in the text's colour, or become the full-width ones: never left to a
+// colour emoji font, whose dark glyphs vanish on a dark style.
+TEST_F(EnglishFormsTest, StepSignsAreDrawnInTheTextColour)
+{
+    QToolButton button;
+    for (const QString &designed : {QStringLiteral("➖月"), QStringLiteral("➕Month")}) {
+        button.setText(designed);
+        UseDrawableSigns(&button);
+        const QRawFont own = QRawFont::fromFont(button.font());
+        const char32_t sign = button.text().toUcs4().value(0);
+        EXPECT_TRUE(own.supportsCharacter(sign) || sign == U'＋' || sign == U'－') << button.text().toStdString();
+        EXPECT_EQ(button.text().mid(1), designed.mid(1));
+        if (!own.supportsCharacter(char32_t(designed.at(0).unicode())))
+            EXPECT_TRUE(sign == U'＋' || sign == U'－') << button.text().toStdString();
+    }
 }
 
 TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)

@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 #include "support/EnglishForms.h"
 #include "support/TextFit.h"
+#include "support/ContrastWalk.h"
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmLL.h"
@@ -164,6 +165,42 @@ TEST_F(FirstUsePicturesTest, PlacePickerShowsItsTextsWhole)
     }
         Picture(QStringLiteral("place-picker"), scene);
     }
+}
+
+// The place dialog as the birth entry's zone button opens it, in both
+// styles and languages: its caption in the interface's language, every text
+// whole (the latitude's "N (north)" too) and readable (the zone's name on
+// the panel's ground).
+TEST_F(FirstUsePicturesTest, PlaceDialogFromTheBirthEntryReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        SCOPED_TRACE(Tag.toStdString());
+        form->resize(1024, 768);
+        TBirFrame birth(form.get());
+        birth.ShowFrame(QString(), [](QObject *) {}, true, false);
+        QCoreApplication::processEvents();
+        birth.TimeZoneButton->click();
+        QCoreApplication::processEvents();
+        TLLFrame *place = nullptr;
+        for (TLLFrame *frame : form->findChildren<TLLFrame *>())
+            if (frame->isVisible())
+                place = frame;
+        ASSERT_NE(place, nullptr);
+        // The coordinates and the zone on show.
+        place->UseTimeZoneChk->setChecked(true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(place->LatitudeCB->isVisible());
+        EXPECT_EQ(place->CaptionLabel->text(), Tag.endsWith(QLatin1String("-en"))
+                                                   ? QStringLiteral("Birth place and time zone")
+                                                   : QStringLiteral("出生地點時區"));
+        const QStringList cut = textfit::CutTexts(place);
+        EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+        for (const QString &line : contrastwalk::Faint(place))
+            faint << Tag + QStringLiteral(": ") + line;
+        contrastwalk::SavePicture(form.get(), QStringLiteral("place-") + Tag);
+    });
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }
 
 TEST_F(FirstUsePicturesTest, ChartMenuIsAsWideAsItsLongestItem)

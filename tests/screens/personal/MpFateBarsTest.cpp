@@ -282,6 +282,8 @@ TEST_F(MpFateBarsTest, GuideWalksItsStepsThenEndsForGoodAndOpensBirthEntry)
     const QRectF chart(frame->MpLayout->mapTo(frame.get(), QPoint()), frame->MpLayout->size());
     EXPECT_TRUE(chart.contains(guide.Hole()));
     EXPECT_LE(guide.LabelRect().bottom(), guide.Hole().top());
+    EXPECT_GE(guide.LabelRect().left(), 0);
+    EXPECT_LE(guide.LabelRect().right(), guide.width()) << "the second caption is whole too";
     SavePicture(frame.get(), "h60/guide-step1");
     QTest::mouseClick(&guide, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(guide.isVisible());

@@ -3,6 +3,7 @@
 // pictures of the screen in a portrait and a landscape window.
 #include "RecordsFixture.h"
 #include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
 #include "screens/records/FrmBirsDB.h"
@@ -179,11 +180,18 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
         browser = std::make_unique<TBirDBFrame>(form.get());
         ShowBrowser();
         QTest::qWait(30);
-        // Still below the ratio in a style, to be mended: the group tree's
-        // rows, the list's painted rows, the caption and two tool signs.
-        const QStringList pending{"BirGroupTreeView", "BirListView", "BirLabel", "BirGroupFindSB", "BirGroupUpSB"};
-        for (const QString &line : contrastwalk::Faint(form.get(), pending))
+        for (const QString &line : contrastwalk::Faint(form.get()))
             faint << Tag + QStringLiteral(": ") + line;
+        // Whole as well: the group tools ("Find") and the heads, and not
+        // under the record pane at the narrowest split.
+        for (const QString &line : textfit::CutTexts(form.get()))
+            faint << Tag + QStringLiteral(" cut: ") + line;
+        const int pane = browser->BirLayout->mapTo(form.get(), QPoint(0, 0)).x();
+        for (const char *name : {"BirGroupLabel", "BirGroupAddSB", "BirGroupFindSB"}) {
+            auto *w = browser->findChild<QWidget *>(QLatin1String(name));
+            if (w && w->mapTo(form.get(), QPoint(w->width(), 0)).x() > pane)
+                faint << Tag + QStringLiteral(" under the record pane: ") + QLatin1String(name);
+        }
         contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);

@@ -123,7 +123,7 @@ TEST_F(BirListTest, BirthdayWindowAcrossTheYearsEndHasTwoRangesNoLimitAndARedLab
     EXPECT_EQ(listed, (QStringList{"d1", "d364", "d366"}));
     EXPECT_FALSE(browser->BirDataSet->SQL().contains("LIMIT"));
     EXPECT_TRUE(browser->BirLabel->text().startsWith("3天內生日：")) << browser->BirLabel->text().toStdString();
-    EXPECT_TRUE(browser->BirLabel->styleSheet().contains("#FF0000"));
+    EXPECT_TRUE(browser->BirLabel->styleSheet().contains("#C00000"));
 }
 
 TEST_F(BirListTest, AListCutByTheLimitShowsBothCountsAndANewRecordBeyondItIsAppendedAndSelected)
@@ -210,7 +210,7 @@ TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
         EXPECT_EQ(RocYear(year), expected) << year;
 
     EXPECT_EQ(BirNameColor(1, true), 0xFF0000FFu);
-    EXPECT_EQ(BirNameColor(2, true), 0xFFFF0000u);
+    EXPECT_EQ(BirNameColor(2, true), 0xFFB00000u);
     EXPECT_EQ(BirNameColor(3, false), 0xFFFFFF00u);
     EXPECT_EQ(BirNameColor(0, false), 0xFF00FFFFu);
     EXPECT_EQ(BirDetailColor(1, true), 0xFF808080u);

@@ -5,6 +5,7 @@
 // people tab and the compass as seat entry.
 #include "screens/personal/PersonalFixture.h"
 #include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
 #include "screens/house/FrmCompass.h"
@@ -168,9 +169,11 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
         Size(frame, 420, 760);
         RunWithPerson(frame);
         ASSERT_TRUE(WaitRun(frame));
-        // The red "close search" button is still below the ratio, to be mended.
-        for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("SelUseButton")}))
+        for (const QString &line : contrastwalk::Faint(&frame))
             faint << Tag + QStringLiteral(": ") + line;
+        // Whole as well: "Find" and "Close search" on the bar.
+        for (const QString &line : textfit::CutTexts(&frame))
+            faint << Tag + QStringLiteral(" cut: ") + line;
         contrastwalk::SavePicture(&frame, QStringLiteral("dateSearch-") + Tag);
     });
     faint.removeDuplicates();

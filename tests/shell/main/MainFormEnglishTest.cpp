@@ -114,9 +114,10 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
 {
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     for (const QString &style : contrastwalk::DeliveredStyles) {
-        TMainForm *main = StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, {1400, 900});
+        // The style first, as the program starts: the form takes its colours.
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded);
+        TMainForm *main = StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, {1400, 900});
         main->BuildModuleList();
         QTest::qWait(100);
         TModuleListView *list = main->SoftListView;
@@ -129,6 +130,9 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Fate Arts 命理"));
         const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+        // Readable too, apart from the calendar head (a chart of its own).
+        const QStringList faint = contrastwalk::Faint(main, {QStringLiteral("DateLayout")});
+        EXPECT_TRUE(faint.isEmpty()) << style.toStdString() << ":\n" << englishforms::Lines(faint);
         contrastwalk::SavePicture(main, QStringLiteral("main-en-%1").arg(style));
         form.reset();
         WaitForRelease();
