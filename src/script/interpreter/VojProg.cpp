@@ -54,8 +54,9 @@ TVojProg::~TVojProg()
 
 void TVojProg::ClearCaches()
 {
+    SettlePart();
     FExprCache.clear();
-    FItemCache.clear();
+    ForgetItems();
     FSetterTakes.clear();
 }
 
@@ -68,12 +69,22 @@ int TVojProg::GetProgCmd(const QString &Str)
 
 void TVojProg::SetProgErrorID(int ID)
 {
-    if (ProgError.ID == 0)
+    if (ProgError.ID == 0) {
+        SettlePart();
         ProgError.ID = ID;
+    }
+}
+
+void TVojProg::SettlePart()
+{
+    if (FPart)
+        ProgError.ProgPart = *FPart;
+    FPart = nullptr;
 }
 
 void TVojProg::AddIncompatibleWarning(const QString &Text)
 {
+    SettlePart();
     const QString word = Text.isEmpty() ? ProgError.ProgPart : Text;
     ProgError.ProgWarning += FormatWord(Translate(QStringLiteral("ProgIncompatible")), word) + QLatin1Char('\n');
 }
@@ -83,7 +94,7 @@ void TVojProg::RaiseLimit(const QString &Message)
     if (ProgError.ID != 0)
         return;
     ProgError.ID = 12;
-    ProgError.ProgPart = Message;
+    SetPart(Message);
     ProgStop = true;
 }
 
@@ -102,12 +113,13 @@ TVojProg::TNesting::TNesting(TVojProg &Prog) : FProg(Prog), FOk(true)
 void TVojProg::RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey)
 {
     ProgStop = true;
+    SettlePart();
     ProgError.ID = ID;
     if (ProgError.ProgText.isEmpty() && Item)
         ProgError.ProgText = Item->Prop(QStringLiteral("Prog")).trimmed();
     if (!SyntaxKey.isEmpty()) {
         ProgError.ProgSyntax = Translate(SyntaxKey);
-        ProgError.ProgPart.clear();
+        SetPart(QString());
     }
 }
 
@@ -145,6 +157,7 @@ void TVojProg::ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1)
         InputNode = nullptr;
     }
     FRun = outer;
+    SettlePart();
     if (!InputNode)
         ProgRunEnd();
 }
@@ -158,9 +171,10 @@ void TVojProg::ProgRunBegin()
     FStepsToClock = 0;
     FSinceYield.start();
     DocResult.clear();
+    FPart = nullptr;
     ProgError.Clear();
     FuncList.clear();
-    FItemCache.clear(); // the tree view may have changed check marks
+    ForgetItems(); // the tree view may have changed check marks
     FSetterTakes.clear(); // the setters answer by name within one run
     StoreWriteConsent = 0;
     ImportRecordVars();
@@ -265,8 +279,10 @@ std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString 
     auto it = FExprCache.constFind(Key);
     if (it != FExprCache.constEnd())
         return *it;
-    if (FExprCache.size() >= MaxCachedExpressions)
+    if (FExprCache.size() >= MaxCachedExpressions) {
+        SettlePart();
         FExprCache.clear();
+    }
     auto expr = std::make_shared<TProgExpr>(Prepared);
     ++FCompiledCount;
     FExprCache.insert(Key, expr);
@@ -357,32 +373,65 @@ bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)
     return TProgRegistry::Instance().Resolvers.Try(*this, Token, Value);
 }
 
-bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site)
+namespace {
+
+// A site is the answering entry's position under the chain's generation.
+constexpr int SiteSpan = 128;
+
+// The variables' position in the resolver chain.
+int VariablePosition(const TProgChain<TProgResolver> &Chain)
 {
-    // A site is the answering entry's position under the chain's generation.
-    constexpr int Span = 128;
+    thread_local int generation = -1, position = -1;
+    if (generation != Chain.Generation()) {
+        position = Chain.PositionOf(ProgResolverOrder::Variable);
+        generation = Chain.Generation();
+    }
+    return position;
+}
+
+} // namespace
+
+const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, const TProgVarRef &Var)
+{
+    if (ProgError.ID != 0)
+        return nullptr;
+    const QVariant *place = Var.Get(ProgVar);
+    if (!place)
+        return nullptr;
+    const TProgChain<TProgResolver> &chain = TProgRegistry::Instance().Resolvers;
+    if (Site != chain.Generation() * SiteSpan + VariablePosition(chain))
+        return nullptr;
+    // The variable's own answer, as ProgGetVar gives it.
+    NotePart(Token);
+    return place;
+}
+
+bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site, TProgVarRef &Var)
+{
     const TProgChain<TProgResolver> &chain = TProgRegistry::Instance().Resolvers;
     const int generation = chain.Generation();
-    if (Site >= 0 && Site / Span == generation) {
-        thread_local int variableGeneration = -1, variable = -1;
-        if (variableGeneration != generation) {
-            variable = chain.PositionOf(ProgResolverOrder::Variable);
-            variableGeneration = generation;
-        }
-        const int at = Site % Span;
+    const int variable = VariablePosition(chain);
+    if (Site >= 0 && Site / SiteSpan == generation) {
+        const int at = Site % SiteSpan;
         // The entries before the remembered one declined this token; a
         // variable of the name declared since still comes before any entry
         // after the variables.
         if (at > variable && variable >= 0 && chain.TryAt(variable, *this, Token, Value)) {
-            Site = generation * Span + variable;
+            Site = generation * SiteSpan + variable;
+            Var.Take(ProgVar, Token);
             return true;
         }
-        if (chain.TryAt(at, *this, Token, Value))
+        if (chain.TryAt(at, *this, Token, Value)) {
+            if (at == variable)
+                Var.Take(ProgVar, Token);
             return true;
+        }
     }
     int answered = -1;
     const bool found = chain.TryIndexed(answered, *this, Token, Value);
-    Site = found && answered < Span ? generation * Span + answered : -1;
+    Site = found && answered < SiteSpan ? generation * SiteSpan + answered : -1;
+    if (found && answered == variable)
+        Var.Take(ProgVar, Token);
     return found;
 }
 
@@ -401,6 +450,20 @@ void TVojProg::AssignValue(const QString &Name, const QVariant &Value)
     if (FSetterTakes.size() >= MaxCachedExpressions)
         FSetterTakes.clear();
     FSetterTakes.insert(Name, taken);
+}
+
+void TVojProg::AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var)
+{
+    if (QVariant *place = Var.Get(ProgVar)) {
+        *place = std::move(Value);
+        return;
+    }
+    AssignValue(Name, Value);
+    const auto known = FSetterTakes.constFind(Name);
+    if (known != FSetterTakes.constEnd() && !*known)
+        Var.Take(ProgVar, Name);
+    else
+        Var = {};
 }
 
 QVariant TVojProg::CallProgFunc(int Code, const QString &Args)

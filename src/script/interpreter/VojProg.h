@@ -10,6 +10,7 @@
 #include "engines/base/VojNetData.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProgError.h"
+#include "script/interpreter/VojProgVars.h"
 
 #include <QHash>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include <QElapsedTimer>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -72,6 +74,17 @@ public:
     // --- errors ---
     // Keeps the first code of a run.
     void SetProgErrorID(int ID);
+    // The part in hand (ProgError.ProgPart). The evaluator's steps note
+    // a text of their own tree or item, which is copied into the record
+    // only when the record is read or an error is set; SetPart writes at
+    // once.
+    void NotePart(const QString &Text) { FPart = &Text; }
+    void SetPart(const QString &Text)
+    {
+        FPart = nullptr;
+        ProgError.ProgPart = Text;
+    }
+    void SettlePart();
     void AddIncompatibleWarning(const QString &Text);
     // The executor's error step: replaces the code, keeps the first item text.
     void RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey = QString());
@@ -93,7 +106,7 @@ public:
     void SetStar99Doc();
     static QString RunScript(const QString &TextStr);
     // The dictionary itself, for the built-ins that list or sort variables.
-    QHash<QString, QVariant> &Vars() { return ProgVar; }
+    TProgVars &Vars() { return ProgVar; }
 
     // --- evaluation ---
     QVariant ProgParse(const QString &ProgStr);
@@ -103,7 +116,13 @@ public:
     // which entry of the chain answered there (-1 at first), so the entries
     // before it, which declined that token, are not asked again; a variable
     // of the name declared since still comes first.
-    bool ResolveAtom(const QString &Token, QVariant &Value, int &Site);
+    // Var remembers where a variable answered, read again without a lookup
+    // while the chain and the variable stay.
+    bool ResolveAtom(const QString &Token, QVariant &Value, int &Site, TProgVarRef &Var);
+    // The value the chain would give at such a place when a variable
+    // answered there and still does, without asking the chain; else null.
+    // Token is the place's own text (it becomes the part in hand).
+    const QVariant *KnownVariable(const QString &Token, int Site, const TProgVarRef &Var);
     // A built-in function by its code; one without an implementation adds
     // the incompatibility warning and gives the empty text.
     QVariant CallProgFunc(int Code, const QString &Args);
@@ -248,12 +267,26 @@ private:
     // Stores Value under the plain name Name (no index, no blanks) through
     // the setter chain, whose answer for the name is remembered.
     void AssignValue(const QString &Name, const QVariant &Value);
+    // The same for a store repeated within one run (an assignment item, a
+    // loop counter): Var remembers the variable's place once no setter
+    // takes the name.
+    void AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var);
 
-    QHash<QString, QVariant> ProgVar;
+    TProgVars ProgVar;
     // Per assigned name: whether a setter took it (1) or none did (0).
     QHash<QString, bool> FSetterTakes;
     QHash<QString, std::shared_ptr<TProgExpr>> FExprCache;
     QHash<const TVojXMLItem *, std::shared_ptr<TItemInfo>> FItemCache;
+    // The infos read lately, by a few bits of the item's address: a loop
+    // body asks for the same few items on every pass.
+    struct TItemMemo
+    {
+        const TVojXMLItem *Item = nullptr;
+        const TItemInfo *Info = nullptr;
+    };
+    std::array<TItemMemo, 64> FItemMemo{};
+    const QString *FPart = nullptr; // see NotePart
+    void ForgetItems();
     // The step check of every executed item: the budget, a stop request
     // and the user interface's turn; false when the run must end.
     bool StepAllowed(const TVojXMLItem *Item);

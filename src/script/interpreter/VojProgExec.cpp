@@ -58,6 +58,7 @@ struct TVojProg::TItemInfo
     mutable std::shared_ptr<TProgExpr> ArgExpr;
     mutable QString SetName;
     mutable std::shared_ptr<TProgExpr> SetValue;
+    mutable TProgVarRef SetVar;
 };
 
 void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
@@ -96,9 +97,15 @@ void TVojProg::PlanItem(const TItemInfo &Info)
 
 const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
 {
+    TItemMemo &memo = FItemMemo[(reinterpret_cast<uintptr_t>(Item) >> 4) % FItemMemo.size()];
+    if (memo.Item == Item)
+        return *memo.Info;
+    memo.Item = Item;
     auto it = FItemCache.constFind(Item);
-    if (it != FItemCache.constEnd())
-        return **it;
+    if (it != FItemCache.constEnd()) {
+        memo.Info = it->get();
+        return *memo.Info;
+    }
     auto info = std::make_shared<TItemInfo>();
     info->Check = Item->PropInteger(QStringLiteral("Check"));
     info->Type = Item->PropInteger(QStringLiteral("Type"));
@@ -111,7 +118,15 @@ const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
     if (info->StaticArg)
         info->Arg = RemoveBraces(info->RawArg);
     FItemCache.insert(Item, info);
+    memo.Info = info.get();
     return *info;
+}
+
+void TVojProg::ForgetItems()
+{
+    SettlePart();
+    FItemCache.clear();
+    FItemMemo.fill({});
 }
 
 QString TVojProg::PreparedArg(TVojXMLItem *Item)
@@ -182,10 +197,12 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
     bool runChildren = true;
     try {
         if (info.Type == 0) {
-            const QString arg = info.Code == cmdDefine ? info.RawArg
-                                : info.StaticArg        ? info.Arg
-                                                        : RemoveBraces(ProgMicro(info.RawArg));
-            runChildren = PerformCommand(Item, info.Code, arg, ElseMode, CallMode);
+            if (info.Code == cmdDefine || info.StaticArg)
+                runChildren = PerformCommand(Item, info.Code, info.Code == cmdDefine ? info.RawArg : info.Arg,
+                                             ElseMode, CallMode);
+            else
+                runChildren =
+                    PerformCommand(Item, info.Code, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
         } else if (info.Type == 1) {
             EmitItemDoc(Item, 0, info.Prog);
         }
@@ -350,8 +367,8 @@ bool TVojProg::RunSet(TVojXMLItem *Item, const QString &Arg)
         PlanItem(info);
     if (info.SetValue) {
         if (ProgError.ID == 0)
-            ProgError.ProgPart = Arg;
-        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue));
+            NotePart(info.Arg);
+        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
         EmitItemDoc(Item, 0, Arg);
         return true;
     }
@@ -424,17 +441,19 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
     // A plain counter name is stored directly, as ProgSetVar would store
     // the number; an indexed one goes through ProgSetVar on every pass.
     const bool plain = !name.contains(u'[');
+    TProgVarRef counterVar;
+    const TItemInfo &info = ItemInfo(Item);
     for (qint64 counter = start; counter < stop; ++counter) {
         run.Continue = false;
         if (plain)
-            AssignValue(name, double(counter));
+            AssignValue(name, QVariant(double(counter)), counterVar);
         else
             ProgSetVar(name + u'=' + QString::number(counter));
         ProgOne(Item, true, false, false);
         run.LoopStack[size_t(depth - 1)] = Item;
         if (run.Continue && !IsRunStopped())
             continue;
-        if (IsRunStopped() || LoopBreak(Item)) {
+        if (IsRunStopped() || info.Break) {
             SetLoopBreak(Item, false);
             break;
         }

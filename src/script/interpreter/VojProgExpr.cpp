@@ -9,7 +9,10 @@
 #include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
+#include "script/interpreter/VojProgVars.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -35,12 +38,18 @@ struct TProgExpr::Node
     bool MissingClose = false; // Paren
     int Depth = 1;             // levels of the tree below and with this node
     mutable int Site = -1;     // Name: the resolver that answered here
+    mutable TProgVarRef Var;   // Name: the variable that answered here
+    mutable int NumberMisses = 0; // Binary: see EvalArithmetic
     std::unique_ptr<Node> A, B;
     // Call: the trees of the argument pieces, made on the first call; not
     // kept when a piece is read anew each time (index brackets).
     mutable bool ArgsPlanned = false;
     mutable bool ArgsKept = false;
     mutable std::vector<std::shared_ptr<TProgExpr>> Args;
+    // Call: the value list of the last call, kept for its room; a call
+    // whose arguments reach the same node again uses a list of its own.
+    mutable TProgArgs CallArgs;
+    mutable bool CallArgsBusy = false;
 };
 
 namespace {
@@ -363,6 +372,18 @@ bool RelationHolds(int Op, int a, const QVariant &B)
     }
 }
 
+int CompareNumbers(int Op, double a, double b)
+{
+    switch (Op) {
+    case opEq: return std::abs(a - b) <= 0.0001;
+    case opNe: return a != b;
+    case opLt: return a < b;
+    case opGt: return a > b;
+    case opLe: return a <= b;
+    default: return a >= b;
+    }
+}
+
 int CompareValues(int Op, const QVariant &L, const QVariant &R)
 {
     if (ProgValue::IsText(L)) {
@@ -376,27 +397,37 @@ int CompareValues(int Op, const QVariant &L, const QVariant &R)
         default: return c >= 0;
         }
     }
-    const double a = ProgValue::ToDouble(L), b = ProgValue::ToDouble(R);
-    switch (Op) {
-    case opEq: return std::abs(a - b) <= 0.0001;
-    case opNe: return a != b;
-    case opLt: return a < b;
-    case opGt: return a > b;
-    case opLe: return a <= b;
-    default: return a >= b;
-    }
+    return CompareNumbers(Op, ProgValue::ToDouble(L), ProgValue::ToDouble(R));
 }
 
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
 
+// The value of N in place where it is a literal or a known variable;
+// Scratch holds any other.
+const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Scratch)
+{
+    if (N.K == Kind::Const)
+        return N.Value;
+    if (N.K == Kind::Name)
+        if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
+            return *known;
+    Scratch = Eval(N, Prog);
+    return Scratch;
+}
+
 QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
 {
-    if (ProgLimits::StackLow()) {
+    // A tree shallower than this needs far less stack than the room the
+    // evaluation's own check keeps.
+    if (N.Depth > 32 && ProgLimits::StackLow()) {
         Prog.RaiseLimit(ProgLimits::TooDeepMessage(N.Depth));
         return 0;
     }
-    const QVariant l = Eval(*N.A, Prog);
-    const QVariant r = Eval(*N.B, Prog);
+    // The left value is read in place only when nothing runs between the
+    // reading and the operation (a literal on the right).
+    QVariant left, right;
+    const QVariant &l = N.B->K == Kind::Const ? ValueOf(*N.A, Prog, left) : (left = Eval(*N.A, Prog));
+    const QVariant &r = ValueOf(*N.B, Prog, right);
     switch (N.Op) {
     case opOr: return ProgValue::Add(l, r);
     case opAnd: return ProgValue::Multiply(l, r);
@@ -437,6 +468,38 @@ void PlanCall(const TProgExpr::Node &N, TVojProg &Prog)
     }
 }
 
+// Marks a node's value list in use for the time of one call.
+class TArgsInUse
+{
+public:
+    explicit TArgsInUse(bool &Busy) : FBusy(Busy) { FBusy = true; }
+    ~TArgsInUse() { FBusy = false; }
+    TArgsInUse(const TArgsInUse &) = delete;
+    TArgsInUse &operator=(const TArgsInUse &) = delete;
+
+private:
+    bool &FBusy;
+};
+
+QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncBody &Body, TProgArgs &Args)
+{
+    if (!Args.Text.isSharedWith(N.Text))
+        Args.Text = N.Text;
+    Args.Values.clear();
+    Args.N = -1;
+    Args.Values.reserve(qsizetype(N.Args.size()));
+    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
+        Args.Values << Prog.EvaluateCompiled(*tree);
+        if (Prog.ProgError.ID != 0)
+            return 0;
+    }
+    if (!Args.Values.isEmpty())
+        Args.N = ProgValue::IsText(Args.Values.first()) ? -1 : ProgValue::ToInt(Args.Values.first());
+    QVariant result = Body(Prog, N.Code, Args);
+    Args.Values.clear();
+    return result;
+}
+
 // The call table's common argument step (no call after an error, the
 // argument text as the part in hand, the pieces in order) on kept trees.
 QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
@@ -448,18 +511,144 @@ QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
         return Prog.CallProgFunc(N.Code, N.Text);
     if (Prog.ProgError.ID != 0)
         return 0;
-    Prog.ProgError.ProgPart = N.Text;
-    TProgArgs args;
-    args.Text = N.Text;
-    args.Values.reserve(qsizetype(N.Args.size()));
-    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
-        args.Values << Prog.EvaluateCompiled(*tree);
-        if (Prog.ProgError.ID != 0)
-            return 0;
+    Prog.NotePart(N.Text);
+    if (N.CallArgsBusy) {
+        TProgArgs args;
+        return CallWithArgs(N, Prog, *body, args);
     }
-    if (!args.Values.isEmpty())
-        args.N = ProgValue::IsText(args.Values.first()) ? -1 : ProgValue::ToInt(args.Values.first());
-    return (*body)(Prog, N.Code, args);
+    const TArgsInUse inUse(N.CallArgsBusy);
+    return CallWithArgs(N, Prog, *body, N.CallArgs);
+}
+
+// A number of the evaluator's own arithmetic: an Int or a Double value.
+struct TNum
+{
+    bool IsInt = false;
+    int I = 0;
+    double D = 0;
+    double Real() const { return IsInt ? double(I) : D; }
+};
+
+TNum IntNum(qint64 R)
+{
+    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
+        return {true, int(R), 0};
+    return {false, 0, double(R)};
+}
+
+TNum RealNum(double D)
+{
+    return {false, 0, D};
+}
+
+bool NumOf(const QVariant &V, TNum &Out)
+{
+    if (V.typeId() == QMetaType::Double) {
+        Out = RealNum(*static_cast<const double *>(V.constData()));
+        return true;
+    }
+    if (V.typeId() == QMetaType::Int) {
+        Out = {true, *static_cast<const int *>(V.constData()), 0};
+        return true;
+    }
+    return false;
+}
+
+// The integer a remainder takes of V (see ProgValue::Modulo); false where
+// the general step decides (a fraction, a number too large).
+bool WholeOf(const TNum &V, qint64 &Out)
+{
+    if (V.IsInt) {
+        Out = V.I;
+        return true;
+    }
+    if (V.D != std::trunc(V.D) || !(std::fabs(V.D) < 1e15))
+        return false;
+    Out = qint64(V.D);
+    return true;
+}
+
+// The operators below on numbers, with the results ProgValue gives them.
+bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
+{
+    const bool ints = A.IsInt && B.IsInt;
+    switch (Op) {
+    case opAdd:
+    case opOr:
+        Out = ints ? IntNum(qint64(A.I) + B.I) : RealNum(A.Real() + B.Real());
+        return true;
+    case opSub:
+        Out = ints ? IntNum(qint64(A.I) - B.I) : RealNum(A.Real() - B.Real());
+        return true;
+    case opMul:
+    case opAnd:
+        Out = ints ? IntNum(qint64(A.I) * B.I) : RealNum(A.Real() * B.Real());
+        return true;
+    case opDiv:
+        if (B.Real() == 0)
+            return false;
+        Out = RealNum(A.Real() / B.Real());
+        return true;
+    case opMod: {
+        qint64 a = 0, b = 0;
+        if (!WholeOf(A, a) || !WholeOf(B, b) || b == 0)
+            return false;
+        Out = IntNum(a % b);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (Op < opNe || Op > opGt)
+        return false;
+    Out = {true, CompareNumbers(Op, A.Real(), B.Real()), 0};
+    return true;
+}
+
+// Evaluates N as numbers alone where every part of it is a number
+// literal, a known variable holding a number, or arithmetic on them; such
+// a tree runs nothing else, so on false the general evaluation starts
+// again with nothing changed but the part in hand, which it notes anew.
+bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out)
+{
+    switch (N.K) {
+    case Kind::Const:
+        return NumOf(N.Value, Out);
+    case Kind::Name: {
+        const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var);
+        return known && NumOf(*known, Out);
+    }
+    case Kind::Paren:
+        return !N.MissingClose && TryNumbers(*N.A, Prog, Out);
+    case Kind::Neg:
+        if (!TryNumbers(*N.A, Prog, Out))
+            return false;
+        Out = Out.IsInt ? IntNum(-qint64(Out.I)) : RealNum(-Out.D);
+        return true;
+    case Kind::Binary: {
+        TNum a, b;
+        return N.Depth <= 32 && TryNumbers(*N.A, Prog, a) && TryNumbers(*N.B, Prog, b) &&
+               NumBinary(N.Op, a, b, Out);
+    }
+    default:
+        return false;
+    }
+}
+
+// A binary tree that once held other values is tried as numbers again
+// only after this many general evaluations.
+constexpr int NumberRetryAfter = 64;
+
+QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    if (N.NumberMisses == 0) {
+        TNum n;
+        if (TryNumbers(N, Prog, n))
+            return n.IsInt ? QVariant(n.I) : QVariant(n.D);
+        N.NumberMisses = NumberRetryAfter;
+    }
+    --N.NumberMisses;
+    return EvalBinary(N, Prog);
 }
 
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
@@ -473,7 +662,7 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
             return 0;
         }
         if (N.Code == 2)
-            Prog.ProgError.ProgPart = N.Text;
+            Prog.SetPart(N.Text);
         Prog.SetProgErrorID(N.Code);
         Prog.SetProgErrorID(6);
         return 0;
@@ -488,14 +677,16 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     case Kind::Call:
         return EvalCall(N, Prog);
     case Kind::Name: {
+        if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
+            return *known;
         QVariant v = 0;
-        if (Prog.ResolveAtom(N.Text, v, N.Site))
+        if (Prog.ResolveAtom(N.Text, v, N.Site, N.Var))
             return v;
         Prog.SetProgErrorID(6);
         return 0;
     }
     case Kind::Binary:
-        return EvalBinary(N, Prog);
+        return EvalArithmetic(N, Prog);
     }
     return 0;
 }

@@ -43,7 +43,7 @@ bool EvaluateArgs(TVojProg &Prog, const QString &Text, TProgArgs &Args)
 {
     if (Prog.ProgError.ID != 0)
         return false;
-    Prog.ProgError.ProgPart = Text;
+    Prog.SetPart(Text);
     Args.Text = Text;
     if (Text.trimmed().isEmpty())
         return true;

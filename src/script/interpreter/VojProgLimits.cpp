@@ -13,35 +13,33 @@ namespace {
 // Qt), with the sanitizer build's larger frames in mind.
 constexpr size_t StackReserve = 1024 * 1024;
 
-struct TStackBounds
+// The lowest address a check point may stand at on this thread; 1 when
+// the thread's stack is unknown (no check fails then).
+uintptr_t ReadStackLimit()
 {
-    TStackBounds()
-    {
-        pthread_attr_t attr;
-        if (pthread_getattr_np(pthread_self(), &attr) != 0)
-            return;
-        void *addr = nullptr;
-        size_t size = 0;
-        if (pthread_attr_getstack(&attr, &addr, &size) == 0) {
-            Low = reinterpret_cast<uintptr_t>(addr);
-            Size = size;
-        }
-        pthread_attr_destroy(&attr);
-    }
-    uintptr_t Low = 0;
-    size_t Size = 0;
-};
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0)
+        return 1;
+    void *addr = nullptr;
+    size_t size = 0;
+    uintptr_t limit = 1;
+    if (pthread_attr_getstack(&attr, &addr, &size) == 0 && addr)
+        limit = reinterpret_cast<uintptr_t>(addr) + (size / 4 < StackReserve ? size / 4 : StackReserve);
+    pthread_attr_destroy(&attr);
+    return limit;
+}
+
+// Read once per thread; a plain value, so that the check, which the
+// evaluator makes at every level, costs a comparison.
+thread_local uintptr_t StackLimit = 0;
 
 } // namespace
 
 bool StackLow()
 {
-    thread_local const TStackBounds bounds;
-    if (bounds.Low == 0)
-        return false;
-    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    const size_t reserve = bounds.Size / 4 < StackReserve ? bounds.Size / 4 : StackReserve;
-    return here < bounds.Low + reserve;
+    if (StackLimit == 0)
+        StackLimit = ReadStackLimit();
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < StackLimit;
 }
 
 QString TooDeepMessage(int Limit)

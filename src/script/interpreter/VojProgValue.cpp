@@ -17,6 +17,27 @@ bool IsInteger(const QVariant &V)
     return t == QMetaType::Int || t == QMetaType::Bool;
 }
 
+// The values of two Double values, read in place: the common case of a
+// loop's sums, which needs none of the conversions below.
+bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
+{
+    if (A.typeId() != QMetaType::Double || B.typeId() != QMetaType::Double)
+        return false;
+    a = *static_cast<const double *>(A.constData());
+    b = *static_cast<const double *>(B.constData());
+    return true;
+}
+
+// The text of V without a copy when V holds one; Scratch keeps the text
+// made for any other value.
+const QString &TextOf(const QVariant &V, QString &Scratch)
+{
+    if (V.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(V.constData());
+    Scratch = ToText(V);
+    return Scratch;
+}
+
 // An integer result when it fits 32 bits, else a Double.
 QVariant IntResult(qint64 R)
 {
@@ -184,8 +205,12 @@ void CheckTextLength(qsizetype Length)
 
 QVariant Add(const QVariant &A, const QVariant &B)
 {
+    double x = 0, y = 0;
+    if (BothReal(A, B, x, y))
+        return x + y;
     if (IsText(A) || IsText(B)) {
-        const QString a = ToText(A), b = ToText(B);
+        QString madeA, madeB;
+        const QString &a = TextOf(A, madeA), &b = TextOf(B, madeB);
         CheckTextLength(a.size() + b.size());
         return a + b;
     }
@@ -196,6 +221,9 @@ QVariant Add(const QVariant &A, const QVariant &B)
 
 QVariant Subtract(const QVariant &A, const QVariant &B)
 {
+    double x = 0, y = 0;
+    if (BothReal(A, B, x, y))
+        return x - y;
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) - ToInt64(B));
     return ToDouble(A) - ToDouble(B);
@@ -203,6 +231,9 @@ QVariant Subtract(const QVariant &A, const QVariant &B)
 
 QVariant Multiply(const QVariant &A, const QVariant &B)
 {
+    double x = 0, y = 0;
+    if (BothReal(A, B, x, y))
+        return x * y;
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) * ToInt64(B));
     return ToDouble(A) * ToDouble(B);
