@@ -256,13 +256,7 @@ bool TVojProg::StepAllowed(const TVojXMLItem *Item)
     // its turn about every YieldIntervalMs, however long each item takes.
     if (++FStepsToClock >= 64) {
         FStepsToClock = 0;
-        if (!IsThread && (!FSinceYield.isValid() || FSinceYield.elapsed() >= YieldIntervalMs)) {
-            TProgPlatform &platform = TProgPlatform::Current();
-            platform.ProcessEvents();
-            if (platform.TakeStopRequest())
-                FStopRequested = true;
-            FSinceYield.start();
-        }
+        PollStopRequest(false);
     }
     if (FStopRequested) {
         RaiseLimit(ProgLimits::StoppedMessage());
@@ -270,6 +264,21 @@ bool TVojProg::StepAllowed(const TVojXMLItem *Item)
         return false;
     }
     return true;
+}
+
+bool TVojProg::PollStopRequest(bool InQuery)
+{
+    if (!IsThread && (!FSinceYield.isValid() || FSinceYield.elapsed() >= YieldIntervalMs)) {
+        TProgPlatform &platform = TProgPlatform::Current();
+        if (InQuery)
+            platform.ProcessEventsInQuery();
+        else
+            platform.ProcessEvents();
+        if (platform.TakeStopRequest())
+            FStopRequested = true;
+        FSinceYield.start();
+    }
+    return FStopRequested;
 }
 
 // ---------------------------------------------------------------- evaluation
@@ -396,10 +405,9 @@ const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, const TP
     if (ProgError.ID != 0)
         return nullptr;
     const QVariant *place = Var.Get(ProgVar);
-    if (!place)
-        return nullptr;
-    const TProgChain<TProgResolver> &chain = TProgRegistry::Instance().Resolvers;
-    if (Site != chain.Generation() * SiteSpan + VariablePosition(chain))
+    // Var is kept only while the variables are what answers at Site (see
+    // ResolveAtom), so the chain's generation is all that is left to see.
+    if (!place || Site / SiteSpan != TProgRegistry::Instance().Resolvers.Generation())
         return nullptr;
     // The variable's own answer, as ProgGetVar gives it.
     NotePart(Token);
@@ -430,8 +438,10 @@ bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site, TPr
     int answered = -1;
     const bool found = chain.TryIndexed(answered, *this, Token, Value);
     Site = found && answered < SiteSpan ? generation * SiteSpan + answered : -1;
-    if (found && answered == variable)
+    if (found && answered == variable && Site >= 0)
         Var.Take(ProgVar, Token);
+    else
+        Var = {};
     return found;
 }
 

@@ -67,6 +67,11 @@ public:
     // ends with its page and a message, as after an error.
     void RequestStop() { FStopRequested = true; }
     bool StopRequested() const { return FStopRequested; }
+    // Gives the user interface its turn when YieldIntervalMs have passed
+    // since the last (InQuery: from inside a step of a database query),
+    // taking a stop the user asked for meanwhile; true when the run is to
+    // stop.
+    bool PollStopRequest(bool InQuery);
     // Error 12 with Message as the part in hand, unless an error is held;
     // false then, so callers can give up at once.
     void RaiseLimit(const QString &Message);
@@ -277,8 +282,8 @@ private:
     QHash<QString, bool> FSetterTakes;
     QHash<QString, std::shared_ptr<TProgExpr>> FExprCache;
     QHash<const TVojXMLItem *, std::shared_ptr<TItemInfo>> FItemCache;
-    // The infos read lately, by a few bits of the item's address: a loop
-    // body asks for the same few items on every pass.
+    // The infos read lately, by a hash of the item's address (64 slots):
+    // a loop body asks for the same few items on every pass.
     struct TItemMemo
     {
         const TVojXMLItem *Item = nullptr;

@@ -97,7 +97,10 @@ void TVojProg::PlanItem(const TItemInfo &Info)
 
 const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
 {
-    TItemMemo &memo = FItemMemo[(reinterpret_cast<uintptr_t>(Item) >> 4) % FItemMemo.size()];
+    // Items lie at even distances in memory; a multiplicative hash spreads
+    // them over the slots.
+    const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
+    TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
     if (memo.Item == Item)
         return *memo.Info;
     memo.Item = Item;

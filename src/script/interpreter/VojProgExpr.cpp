@@ -489,6 +489,10 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
     Args.N = -1;
     Args.Values.reserve(qsizetype(N.Args.size()));
     for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
+        if (const QVariant *literal = tree->Literal()) {
+            Args.Values << *literal;
+            continue;
+        }
         Args.Values << Prog.EvaluateCompiled(*tree);
         if (Prog.ProgError.ID != 0)
             return 0;
@@ -543,11 +547,12 @@ TNum RealNum(double D)
 
 bool NumOf(const QVariant &V, TNum &Out)
 {
-    if (V.typeId() == QMetaType::Double) {
+    const int type = V.typeId();
+    if (type == QMetaType::Double) {
         Out = RealNum(*static_cast<const double *>(V.constData()));
         return true;
     }
-    if (V.typeId() == QMetaType::Int) {
+    if (type == QMetaType::Int) {
         Out = {true, *static_cast<const int *>(V.constData()), 0};
         return true;
     }
@@ -611,28 +616,25 @@ bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
 // again with nothing changed but the part in hand, which it notes anew.
 bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out)
 {
-    switch (N.K) {
-    case Kind::Const:
-        return NumOf(N.Value, Out);
-    case Kind::Name: {
-        const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var);
-        return known && NumOf(*known, Out);
-    }
-    case Kind::Paren:
-        return !N.MissingClose && TryNumbers(*N.A, Prog, Out);
-    case Kind::Neg:
-        if (!TryNumbers(*N.A, Prog, Out))
-            return false;
-        Out = Out.IsInt ? IntNum(-qint64(Out.I)) : RealNum(-Out.D);
-        return true;
-    case Kind::Binary: {
+    // Tests in the order of how often the kinds come.
+    if (N.K == Kind::Binary) {
         TNum a, b;
         return N.Depth <= 32 && TryNumbers(*N.A, Prog, a) && TryNumbers(*N.B, Prog, b) &&
                NumBinary(N.Op, a, b, Out);
     }
-    default:
-        return false;
+    if (N.K == Kind::Const)
+        return NumOf(N.Value, Out);
+    if (N.K == Kind::Name) {
+        const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var);
+        return known && NumOf(*known, Out);
     }
+    if (N.K == Kind::Paren)
+        return !N.MissingClose && TryNumbers(*N.A, Prog, Out);
+    if (N.K == Kind::Neg && TryNumbers(*N.A, Prog, Out)) {
+        Out = Out.IsInt ? IntNum(-qint64(Out.I)) : RealNum(-Out.D);
+        return true;
+    }
+    return false;
 }
 
 // A binary tree that once held other values is tried as numbers again
@@ -705,6 +707,11 @@ TProgExpr::TProgExpr(const QString &Prepared)
 }
 
 TProgExpr::~TProgExpr() = default;
+
+const QVariant *TProgExpr::Literal() const
+{
+    return FRoot->K == Kind::Const && !FPending ? &FRoot->Value : nullptr;
+}
 
 std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
 {

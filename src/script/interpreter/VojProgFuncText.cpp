@@ -126,7 +126,9 @@ QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
     const quint16 n = Count16(Args.Int(1));
     if (Code == 104)
         return LeftChars(s, n);
-    return n >= GetCharCount(s) ? s : RightChars(s, n);
+    // The last n characters, the text counted once.
+    const int count = GetCharCount(s);
+    return n >= count ? s : CopyChars(s, count - n, n);
 }
 
 QVariant Line(TVojProg &, int, const TProgArgs &Args)

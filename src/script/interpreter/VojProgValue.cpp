@@ -184,9 +184,10 @@ double ToDouble(const QVariant &V)
 
 int ToInt(const QVariant &V)
 {
-    if (V.typeId() == QMetaType::Int)
-        return V.toInt();
-    const double d = RoundHalfEven(ToDouble(V));
+    const int type = V.typeId();
+    if (type == QMetaType::Int)
+        return *static_cast<const int *>(V.constData());
+    const double d = RoundHalfEven(type == QMetaType::Double ? *static_cast<const double *>(V.constData()) : ToDouble(V));
     if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
         throw EProgEvalError("integer overflow");
     return int(d);
@@ -212,7 +213,11 @@ QVariant Add(const QVariant &A, const QVariant &B)
         QString madeA, madeB;
         const QString &a = TextOf(A, madeA), &b = TextOf(B, madeB);
         CheckTextLength(a.size() + b.size());
-        return a + b;
+        // Made in one piece of the right size.
+        QString sum;
+        sum.reserve(a.size() + b.size());
+        sum.append(a).append(b);
+        return sum;
     }
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) + ToInt64(B));
