@@ -260,6 +260,7 @@ private:
     // The path of a program file that "執行" may run, or empty.
     QString ConfinedProgramPath(const QString &Arg) const;
     const TItemInfo &ItemInfo(TVojXMLItem *Item);
+    void EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText);
     // Fills the trees an item keeps (see TItemInfo).
     void PlanItem(const TItemInfo &Info);
     // The tree of Prepared, cached under Key.

@@ -158,10 +158,15 @@ QString TVojProg::GetItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText
 
 void TVojProg::EmitItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText)
 {
+    EmitItemDoc(Item, ItemInfo(Item), Mode, CmdText);
+}
+
+void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText)
+{
     // Most items of a loop body have no text, no trace line and no error
     // to bind.
     const TSysOp *op = VojSoft_ ? VojSoft_->SysOp.get() : nullptr;
-    if (Mode == 0 && ProgError.ID == 0 && ItemInfo(Item).Doc.isEmpty() && !(op && op->ShowProg))
+    if (Mode == 0 && ProgError.ID == 0 && Info.Doc.isEmpty() && !(op && op->ShowProg))
         return;
     const QString doc = GetItemDoc(Item, Mode, CmdText);
     if (DocResult.size() + doc.size() > ProgLimits::MaxPageLength) {
@@ -193,7 +198,7 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
         return;
     }
     if (PassMode) {
-        EmitItemDoc(Item, 0, QString());
+        EmitItemDoc(Item, info, 0, QString());
         WalkChildren(Item);
         return;
     }
@@ -372,7 +377,7 @@ bool TVojProg::RunSet(TVojXMLItem *Item, const QString &Arg)
         if (ProgError.ID == 0)
             NotePart(info.Arg);
         AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
-        EmitItemDoc(Item, 0, Arg);
+        EmitItemDoc(Item, info, 0, Arg);
         return true;
     }
     if (ProgSetVar(Arg)) {

@@ -26,6 +26,27 @@ enum MathOp {
 
 enum class Kind { Const, Error, Neg, Paren, Call, Name, Binary };
 
+// A number of the evaluator's own arithmetic: an Int or a Double value.
+struct TNum
+{
+    bool IsInt = false;
+    int I = 0;
+    double D = 0;
+    double Real() const { return IsInt ? double(I) : D; }
+};
+
+// One step of a tree over numbers written out in order, operands before
+// their operator (see PlanNumbers).
+struct TNumStep
+{
+    enum Kind : quint8 { Literal, Variable, Negate, Operator };
+    explicit TNumStep(Kind Of) : K(Of) {}
+    Kind K;
+    int Op = -1;                          // Operator
+    TNum Value;                           // Literal
+    const TProgExpr::Node *Name = nullptr; // Variable
+};
+
 } // namespace
 
 struct TProgExpr::Node
@@ -39,7 +60,12 @@ struct TProgExpr::Node
     int Depth = 1;             // levels of the tree below and with this node
     mutable int Site = -1;     // Name: the resolver that answered here
     mutable TProgVarRef Var;   // Name: the variable that answered here
-    mutable int NumberMisses = 0; // Binary: see EvalArithmetic
+    // Binary: the tree as steps over numbers, planned on the first
+    // evaluation (empty when it holds other parts); evaluations left
+    // before the steps are tried again after values of another type.
+    mutable bool NumbersPlanned = false;
+    mutable std::vector<TNumStep> NumSteps;
+    mutable int NumberMisses = 0;
     std::unique_ptr<Node> A, B;
     // Call: the trees of the argument pieces, made on the first call; not
     // kept when a piece is read anew each time (index brackets).
@@ -524,14 +550,6 @@ QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
     return CallWithArgs(N, Prog, *body, N.CallArgs);
 }
 
-// A number of the evaluator's own arithmetic: an Int or a Double value.
-struct TNum
-{
-    bool IsInt = false;
-    int I = 0;
-    double D = 0;
-    double Real() const { return IsInt ? double(I) : D; }
-};
 
 TNum IntNum(qint64 R)
 {
@@ -547,13 +565,13 @@ TNum RealNum(double D)
 
 bool NumOf(const QVariant &V, TNum &Out)
 {
-    const int type = V.typeId();
+    const int type = ProgValue::TypeOf(V);
     if (type == QMetaType::Double) {
-        Out = RealNum(*static_cast<const double *>(V.constData()));
+        Out = RealNum(V.data_ptr().get<double>());
         return true;
     }
     if (type == QMetaType::Int) {
-        Out = {true, *static_cast<const int *>(V.constData()), 0};
+        Out = {true, V.data_ptr().get<int>(), 0};
         return true;
     }
     return false;
@@ -610,42 +628,101 @@ bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
     return true;
 }
 
-// Evaluates N as numbers alone where every part of it is a number
-// literal, a known variable holding a number, or arithmetic on them; such
-// a tree runs nothing else, so on false the general evaluation starts
-// again with nothing changed but the part in hand, which it notes anew.
-bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out)
+// The deepest tree written as steps (its stack of numbers is this deep).
+constexpr int MaxNumberDepth = 32;
+
+// Writes N as steps where every part of it is a number literal, a name,
+// or arithmetic and comparisons on them; false for any other part.
+bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
 {
-    // Tests in the order of how often the kinds come.
-    if (N.K == Kind::Binary) {
-        TNum a, b;
-        return N.Depth <= 32 && TryNumbers(*N.A, Prog, a) && TryNumbers(*N.B, Prog, b) &&
-               NumBinary(N.Op, a, b, Out);
-    }
-    if (N.K == Kind::Const)
-        return NumOf(N.Value, Out);
-    if (N.K == Kind::Name) {
-        const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var);
-        return known && NumOf(*known, Out);
-    }
-    if (N.K == Kind::Paren)
-        return !N.MissingClose && TryNumbers(*N.A, Prog, Out);
-    if (N.K == Kind::Neg && TryNumbers(*N.A, Prog, Out)) {
-        Out = Out.IsInt ? IntNum(-qint64(Out.I)) : RealNum(-Out.D);
+    switch (N.K) {
+    case Kind::Const: {
+        TNumStep step(TNumStep::Literal);
+        if (!NumOf(N.Value, step.Value))
+            return false;
+        Steps.push_back(step);
         return true;
     }
-    return false;
+    case Kind::Name: {
+        TNumStep step(TNumStep::Variable);
+        step.Name = &N;
+        Steps.push_back(step);
+        return true;
+    }
+    case Kind::Paren:
+        return !N.MissingClose && PlanNumbers(*N.A, Steps);
+    case Kind::Neg:
+        if (!PlanNumbers(*N.A, Steps))
+            return false;
+        Steps.emplace_back(TNumStep::Negate);
+        return true;
+    case Kind::Binary: {
+        const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
+        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps) || !PlanNumbers(*N.B, Steps))
+            return false;
+        TNumStep step(TNumStep::Operator);
+        step.Op = N.Op;
+        Steps.push_back(step);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
-// A binary tree that once held other values is tried as numbers again
+// Runs the steps when every name is a known variable holding a number and
+// each operator gives what ProgValue would; the steps run nothing else, so
+// on false the general evaluation starts again with nothing changed but
+// the part in hand, which it notes anew.
+bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
+{
+    TNum stack[MaxNumberDepth + 2];
+    int top = 0;
+    for (const TNumStep &step : Steps) {
+        switch (step.K) {
+        case TNumStep::Literal:
+            stack[top++] = step.Value;
+            break;
+        case TNumStep::Variable: {
+            const TProgExpr::Node &name = *step.Name;
+            const QVariant *known = Prog.KnownVariable(name.Text, name.Site, name.Var);
+            if (!known || !NumOf(*known, stack[top]))
+                return false;
+            ++top;
+            break;
+        }
+        case TNumStep::Negate: {
+            TNum &v = stack[top - 1];
+            v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
+            break;
+        }
+        case TNumStep::Operator:
+            --top;
+            if (!NumBinary(step.Op, stack[top - 1], stack[top], stack[top - 1]))
+                return false;
+            break;
+        }
+    }
+    Out = stack[0];
+    return true;
+}
+
+// A tree whose names once held other values is tried as numbers again
 // only after this many general evaluations.
 constexpr int NumberRetryAfter = 64;
 
 QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
 {
+    if (!N.NumbersPlanned) {
+        N.NumbersPlanned = true;
+        if (!PlanNumbers(N, N.NumSteps))
+            N.NumSteps.clear();
+    }
+    if (N.NumSteps.empty())
+        return EvalBinary(N, Prog);
     if (N.NumberMisses == 0) {
         TNum n;
-        if (TryNumbers(N, Prog, n))
+        if (RunNumbers(N.NumSteps, Prog, n))
             return n.IsInt ? QVariant(n.I) : QVariant(n.D);
         N.NumberMisses = NumberRetryAfter;
     }

@@ -13,7 +13,7 @@ namespace {
 
 bool IsInteger(const QVariant &V)
 {
-    const int t = V.typeId();
+    const int t = TypeOf(V);
     return t == QMetaType::Int || t == QMetaType::Bool;
 }
 
@@ -21,10 +21,10 @@ bool IsInteger(const QVariant &V)
 // loop's sums, which needs none of the conversions below.
 bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
 {
-    if (A.typeId() != QMetaType::Double || B.typeId() != QMetaType::Double)
+    if (TypeOf(A) != QMetaType::Double || TypeOf(B) != QMetaType::Double)
         return false;
-    a = *static_cast<const double *>(A.constData());
-    b = *static_cast<const double *>(B.constData());
+    a = A.data_ptr().get<double>();
+    b = B.data_ptr().get<double>();
     return true;
 }
 
@@ -32,8 +32,8 @@ bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
 // made for any other value.
 const QString &TextOf(const QVariant &V, QString &Scratch)
 {
-    if (V.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(V.constData());
+    if (TypeOf(V) == QMetaType::QString)
+        return V.data_ptr().get<QString>();
     Scratch = ToText(V);
     return Scratch;
 }
@@ -48,9 +48,9 @@ QVariant IntResult(qint64 R)
 
 qint64 ToInt64(const QVariant &V)
 {
-    if (V.typeId() == QMetaType::Int)
+    if (TypeOf(V) == QMetaType::Int)
         return V.toInt();
-    if (V.typeId() == QMetaType::Bool)
+    if (TypeOf(V) == QMetaType::Bool)
         return V.toBool() ? -1 : 0;
     const double d = RoundHalfEven(ToDouble(V));
     if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
@@ -67,7 +67,7 @@ double RoundHalfEven(double X)
 
 bool IsText(const QVariant &V)
 {
-    return V.typeId() == QMetaType::QString;
+    return TypeOf(V) == QMetaType::QString;
 }
 
 bool TextToNumber(const QString &Text, double &Value)
@@ -132,15 +132,15 @@ bool IsHexText(const QString &Text)
 
 QString ToText(const QVariant &V)
 {
-    switch (V.typeId()) {
+    switch (TypeOf(V)) {
     case QMetaType::QString:
-        return V.toString();
+        return V.data_ptr().get<QString>();
     case QMetaType::Int:
-        return QString::number(V.toInt());
+        return QString::number(V.data_ptr().get<int>());
     case QMetaType::Bool:
         return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double: {
-        const double d = V.toDouble();
+        const double d = V.data_ptr().get<double>();
         if (d == 0)
             return QStringLiteral("0");
         return QString::number(d, 'g', 15);
@@ -154,12 +154,12 @@ QString ToText(const QVariant &V)
 
 bool TryToDouble(const QVariant &V, double &Value)
 {
-    switch (V.typeId()) {
+    switch (TypeOf(V)) {
     case QMetaType::Double:
-        Value = V.toDouble();
+        Value = V.data_ptr().get<double>();
         return true;
     case QMetaType::Int:
-        Value = V.toInt();
+        Value = V.data_ptr().get<int>();
         return true;
     case QMetaType::Bool:
         Value = V.toBool() ? -1 : 0;
@@ -184,10 +184,10 @@ double ToDouble(const QVariant &V)
 
 int ToInt(const QVariant &V)
 {
-    const int type = V.typeId();
+    const int type = TypeOf(V);
     if (type == QMetaType::Int)
-        return *static_cast<const int *>(V.constData());
-    const double d = RoundHalfEven(type == QMetaType::Double ? *static_cast<const double *>(V.constData()) : ToDouble(V));
+        return V.data_ptr().get<int>();
+    const double d = RoundHalfEven(type == QMetaType::Double ? V.data_ptr().get<double>() : ToDouble(V));
     if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
         throw EProgEvalError("integer overflow");
     return int(d);
@@ -266,7 +266,7 @@ bool WrittenWithoutPoint(const QVariant &V)
 {
     if (IsInteger(V))
         return true;
-    if (V.typeId() == QMetaType::Double) {
+    if (TypeOf(V) == QMetaType::Double) {
         const double d = V.toDouble();
         if (d == std::trunc(d) && std::fabs(d) < 1e15)
             return true;

@@ -24,6 +24,20 @@ public:
 
 namespace ProgValue {
 
+// V's type id; the script's own types (Double, text, Int) are told by the
+// type's address, without a call into Qt.
+inline int TypeOf(const QVariant &V)
+{
+    const QtPrivate::QMetaTypeInterface *type = V.data_ptr().typeInterface();
+    if (type == QMetaType::fromType<double>().iface())
+        return QMetaType::Double;
+    if (type == QMetaType::fromType<QString>().iface())
+        return QMetaType::QString;
+    if (type == QMetaType::fromType<int>().iface())
+        return QMetaType::Int;
+    return V.typeId();
+}
+
 // Throws EProgTextTooLong when a text of Length characters is beyond the
 // bound.
 void CheckTextLength(qsizetype Length);
