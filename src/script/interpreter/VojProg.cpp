@@ -465,7 +465,8 @@ void TVojProg::AssignValue(const QString &Name, const QVariant &Value)
 void TVojProg::AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var)
 {
     if (QVariant *place = Var.Get(ProgVar)) {
-        *place = std::move(Value);
+        // The old value leaves with the caller's.
+        place->swap(Value);
         return;
     }
     AssignValue(Name, Value);

@@ -244,9 +244,9 @@ private:
 
     void ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode);
     // The command of a command item; false when the item ends there.
-    bool PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, bool ElseMode, bool CallMode);
-    bool RunIf(TVojXMLItem *Item, const QString &Arg);
-    bool RunSet(TVojXMLItem *Item, const QString &Arg);
+    bool PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg, bool ElseMode, bool CallMode);
+    bool RunIf(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg);
+    bool RunSet(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg);
     bool RunGetLine(TVojXMLItem *Item, const QString &Arg);
     void RunLoop(TVojXMLItem *Item, const QString &Arg);
     void RunBreak(TVojXMLItem *Item);

@@ -206,11 +206,11 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
     try {
         if (info.Type == 0) {
             if (info.Code == cmdDefine || info.StaticArg)
-                runChildren = PerformCommand(Item, info.Code, info.Code == cmdDefine ? info.RawArg : info.Arg,
-                                             ElseMode, CallMode);
+                runChildren =
+                    PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode, CallMode);
             else
                 runChildren =
-                    PerformCommand(Item, info.Code, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
+                    PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
         } else if (info.Type == 1) {
             EmitItemDoc(Item, 0, info.Prog);
         }
@@ -242,22 +242,24 @@ void TVojProg::WalkChildren(TVojXMLItem *Item)
     }
 }
 
-bool TVojProg::PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, bool ElseMode, bool CallMode)
+bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg, bool ElseMode,
+                              bool CallMode)
 {
+    const int Code = Info.Code;
     switch (Code) {
     case cmdTitle:
     case cmdScript:
         EmitItemDoc(Item, 0, Arg);
         return true;
     case cmdIf:
-        return RunIf(Item, Arg);
+        return RunIf(Item, Info, Arg);
     case cmdElse:
         if (!ElseMode)
             return false;
         EmitItemDoc(Item, 2, Item->Parent() ? PreparedArg(Item->Parent()) : QString());
         return true;
     case cmdSet:
-        return RunSet(Item, Arg);
+        return RunSet(Item, Info, Arg);
     case cmdDefine:
         if (!ProgSetVar(Arg)) {
             RaiseProgError(Item, 3);
@@ -333,10 +335,9 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, b
     return true;
 }
 
-bool TVojProg::RunIf(TVojXMLItem *Item, const QString &Arg)
+bool TVojProg::RunIf(TVojXMLItem *Item, const TItemInfo &info, const QString &Arg)
 {
     double result = 0;
-    const TItemInfo &info = ItemInfo(Item);
     if (!info.Planned)
         PlanItem(info);
     try {
@@ -366,11 +367,10 @@ void TVojProg::RunLeadingElse(TVojXMLItem *Item)
         ProgOne(first, false, true, false);
 }
 
-bool TVojProg::RunSet(TVojXMLItem *Item, const QString &Arg)
+bool TVojProg::RunSet(TVojXMLItem *Item, const TItemInfo &info, const QString &Arg)
 {
     // The same steps as ProgSetVar, with the name and the value's tree
     // made once for the item.
-    const TItemInfo &info = ItemInfo(Item);
     if (!info.Planned)
         PlanItem(info);
     if (info.SetValue) {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,11 +28,13 @@ enum MathOp {
 enum class Kind { Const, Error, Neg, Paren, Call, Name, Binary };
 
 // A number of the evaluator's own arithmetic: an Int or a Double value.
+// Plain data (no initial values), so that a stack of them costs nothing
+// to set up; every maker fills all three.
 struct TNum
 {
-    bool IsInt = false;
-    int I = 0;
-    double D = 0;
+    bool IsInt;
+    int I;
+    double D;
     double Real() const { return IsInt ? double(I) : D; }
 };
 
@@ -40,7 +43,7 @@ struct TNum
 struct TNumStep
 {
     enum Kind : quint8 { Literal, Variable, Negate, Operator };
-    explicit TNumStep(Kind Of) : K(Of) {}
+    explicit TNumStep(Kind Of) : K(Of), Value{false, 0, 0} {}
     Kind K;
     int Op = -1;                          // Operator
     TNum Value;                           // Literal
@@ -429,16 +432,15 @@ int CompareValues(int Op, const QVariant &L, const QVariant &R)
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
 
 // The value of N in place where it is a literal or a known variable;
-// Scratch holds any other.
-const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Scratch)
+// Scratch holds any other (left empty otherwise: no value to destroy).
+const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, std::optional<QVariant> &Scratch)
 {
     if (N.K == Kind::Const)
         return N.Value;
     if (N.K == Kind::Name)
         if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
             return *known;
-    Scratch = Eval(N, Prog);
-    return Scratch;
+    return Scratch.emplace(Eval(N, Prog));
 }
 
 QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
@@ -451,8 +453,8 @@ QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
     }
     // The left value is read in place only when nothing runs between the
     // reading and the operation (a literal on the right).
-    QVariant left, right;
-    const QVariant &l = N.B->K == Kind::Const ? ValueOf(*N.A, Prog, left) : (left = Eval(*N.A, Prog));
+    std::optional<QVariant> left, right;
+    const QVariant &l = N.B->K == Kind::Const ? ValueOf(*N.A, Prog, left) : left.emplace(Eval(*N.A, Prog));
     const QVariant &r = ValueOf(*N.B, Prog, right);
     switch (N.Op) {
     case opOr: return ProgValue::Add(l, r);
@@ -721,7 +723,7 @@ QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
     if (N.NumSteps.empty())
         return EvalBinary(N, Prog);
     if (N.NumberMisses == 0) {
-        TNum n;
+        TNum n{false, 0, 0};
         if (RunNumbers(N.NumSteps, Prog, n))
             return n.IsInt ? QVariant(n.I) : QVariant(n.D);
         N.NumberMisses = NumberRetryAfter;

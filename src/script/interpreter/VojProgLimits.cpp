@@ -13,8 +13,11 @@ namespace {
 // Qt), with the sanitizer build's larger frames in mind.
 constexpr size_t StackReserve = 1024 * 1024;
 
-// The lowest address a check point may stand at on this thread; 1 when
-// the thread's stack is unknown (no check fails then).
+} // namespace
+
+// A plain thread variable: read without a call.
+__thread uintptr_t StackLimit = 0;
+
 uintptr_t ReadStackLimit()
 {
     pthread_attr_t attr;
@@ -27,19 +30,6 @@ uintptr_t ReadStackLimit()
         limit = reinterpret_cast<uintptr_t>(addr) + (size / 4 < StackReserve ? size / 4 : StackReserve);
     pthread_attr_destroy(&attr);
     return limit;
-}
-
-// Read once per thread; a plain value, so that the check, which the
-// evaluator makes at every level, costs a comparison.
-thread_local uintptr_t StackLimit = 0;
-
-} // namespace
-
-bool StackLow()
-{
-    if (StackLimit == 0)
-        StackLimit = ReadStackLimit();
-    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < StackLimit;
 }
 
 QString TooDeepMessage(int Limit)

@@ -2,6 +2,7 @@
 
 #include "script/interpreter/VojProgLimits.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <cmath>
@@ -26,16 +27,6 @@ bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
     a = A.data_ptr().get<double>();
     b = B.data_ptr().get<double>();
     return true;
-}
-
-// The text of V without a copy when V holds one; Scratch keeps the text
-// made for any other value.
-const QString &TextOf(const QVariant &V, QString &Scratch)
-{
-    if (TypeOf(V) == QMetaType::QString)
-        return V.data_ptr().get<QString>();
-    Scratch = ToText(V);
-    return Scratch;
 }
 
 // An integer result when it fits 32 bits, else a Double.
@@ -152,6 +143,23 @@ QString ToText(const QVariant &V)
     }
 }
 
+const QString &TextOf(const QVariant &V, QString &Scratch)
+{
+    if (TypeOf(V) == QMetaType::QString)
+        return V.data_ptr().get<QString>();
+    Scratch = ToText(V);
+    return Scratch;
+}
+
+QVariant FromText(QString &&Text)
+{
+    // A variant of the empty text is made without touching a count; the
+    // text then changes places with it (the variant's own, unshared copy).
+    QVariant value{QString()};
+    const_cast<QString &>(value.data_ptr().get<QString>()).swap(Text);
+    return value;
+}
+
 bool TryToDouble(const QVariant &V, double &Value)
 {
     switch (TypeOf(V)) {
@@ -214,10 +222,10 @@ QVariant Add(const QVariant &A, const QVariant &B)
         const QString &a = TextOf(A, madeA), &b = TextOf(B, madeB);
         CheckTextLength(a.size() + b.size());
         // Made in one piece of the right size.
-        QString sum;
-        sum.reserve(a.size() + b.size());
-        sum.append(a).append(b);
-        return sum;
+        QString sum(a.size() + b.size(), Qt::Uninitialized);
+        std::copy(a.cbegin(), a.cend(), sum.begin());
+        std::copy(b.cbegin(), b.cend(), sum.begin() + a.size());
+        return FromText(std::move(sum));
     }
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) + ToInt64(B));
