@@ -98,16 +98,10 @@ void TVojProg::RaiseLimit(const QString &Message)
     ProgStop = true;
 }
 
-TVojProg::TNesting::TNesting(TVojProg &Prog) : FProg(Prog), FOk(true)
+void TVojProg::RefuseNesting()
 {
-    ++FProg.FEvalNesting;
-    if (FProg.FEvalNesting > ProgLimits::MaxEvalNesting) {
-        FProg.RaiseLimit(ProgLimits::TooDeepMessage(ProgLimits::MaxEvalNesting));
-        FOk = false;
-    } else if (ProgLimits::StackLow()) {
-        FProg.RaiseLimit(ProgLimits::TooDeepMessage(FProg.FEvalNesting));
-        FOk = false;
-    }
+    RaiseLimit(ProgLimits::TooDeepMessage(FEvalNesting > ProgLimits::MaxEvalNesting ? ProgLimits::MaxEvalNesting
+                                                                                    : FEvalNesting));
 }
 
 void TVojProg::RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey)
@@ -384,9 +378,6 @@ bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)
 
 namespace {
 
-// A site is the answering entry's position under the chain's generation.
-constexpr int SiteSpan = 128;
-
 // The variables' position in the resolver chain.
 int VariablePosition(const TProgChain<TProgResolver> &Chain)
 {
@@ -399,20 +390,6 @@ int VariablePosition(const TProgChain<TProgResolver> &Chain)
 }
 
 } // namespace
-
-const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, const TProgVarRef &Var)
-{
-    if (ProgError.ID != 0)
-        return nullptr;
-    const QVariant *place = Var.Get(ProgVar);
-    // Var is kept only while the variables are what answers at Site (see
-    // ResolveAtom), so the chain's generation is all that is left to see.
-    if (!place || Site / SiteSpan != TProgRegistry::Instance().Resolvers.Generation())
-        return nullptr;
-    // The variable's own answer, as ProgGetVar gives it.
-    NotePart(Token);
-    return place;
-}
 
 bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site, TProgVarRef &Var)
 {
@@ -460,6 +437,17 @@ void TVojProg::AssignValue(const QString &Name, const QVariant &Value)
     if (FSetterTakes.size() >= MaxCachedExpressions)
         FSetterTakes.clear();
     FSetterTakes.insert(Name, taken);
+}
+
+void TVojProg::AssignNumber(const QString &Name, double Value, TProgVarRef &Var)
+{
+    QVariant *place = Var.Get(ProgVar);
+    if (place && ProgValue::TypeOf(*place) == QMetaType::Double) {
+        // A number lives in the variant itself, never shared.
+        const_cast<double &>(place->data_ptr().get<double>()) = Value;
+        return;
+    }
+    AssignValue(Name, QVariant(Value), Var);
 }
 
 void TVojProg::AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var)

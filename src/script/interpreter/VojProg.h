@@ -10,6 +10,8 @@
 #include "engines/base/VojNetData.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProgError.h"
+#include "script/interpreter/VojProgLimits.h"
+#include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgVars.h"
 
 #include <QHash>
@@ -127,7 +129,7 @@ public:
     // The value the chain would give at such a place when a variable
     // answered there and still does, without asking the chain; else null.
     // Token is the place's own text (it becomes the part in hand).
-    const QVariant *KnownVariable(const QString &Token, int Site, const TProgVarRef &Var);
+    inline const QVariant *KnownVariable(const QString &Token, int Site, const TProgVarRef &Var);
     // A built-in function by its code; one without an implementation adds
     // the incompatibility warning and gives the empty text.
     QVariant CallProgFunc(int Code, const QString &Args);
@@ -145,7 +147,13 @@ public:
     class TNesting
     {
     public:
-        explicit TNesting(TVojProg &Prog);
+        // Inline: every evaluation passes here.
+        explicit TNesting(TVojProg &Prog)
+            : FProg(Prog), FOk(++Prog.FEvalNesting <= ProgLimits::MaxEvalNesting && !ProgLimits::StackLow())
+        {
+            if (!FOk)
+                FProg.RefuseNesting();
+        }
         ~TNesting() { --FProg.FEvalNesting; }
         TNesting(const TNesting &) = delete;
         TNesting &operator=(const TNesting &) = delete;
@@ -277,6 +285,14 @@ private:
     // loop counter): Var remembers the variable's place once no setter
     // takes the name.
     void AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var);
+    // The same for a number (a loop counter): written into the variable's
+    // own number when it holds one.
+    void AssignNumber(const QString &Name, double Value, TProgVarRef &Var);
+    // Ends the run at a nesting that TNesting refuses.
+    void RefuseNesting();
+    // A name site is the answering entry's position under the resolver
+    // chain's generation: generation * SiteSpan + position.
+    static constexpr int SiteSpan = 128;
 
     TProgVars ProgVar;
     // Per assigned name: whether a setter took it (1) or none did (0).
@@ -304,3 +320,17 @@ private:
     QElapsedTimer FSinceYield;
     int FStepsToClock = 0;
 };
+
+inline const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, const TProgVarRef &Var)
+{
+    if (ProgError.ID != 0)
+        return nullptr;
+    const QVariant *place = Var.Get(ProgVar);
+    // Var is kept only while the variables are what answers at Site (see
+    // ResolveAtom), so the chain's generation is all that is left to see.
+    if (!place || Site / SiteSpan != TProgRegistry::Instance().Resolvers.Generation())
+        return nullptr;
+    // The variable's own answer, as ProgGetVar gives it.
+    NotePart(Token);
+    return place;
+}

@@ -454,7 +454,7 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
     for (qint64 counter = start; counter < stop; ++counter) {
         run.Continue = false;
         if (plain)
-            AssignValue(name, QVariant(double(counter)), counterVar);
+            AssignNumber(name, double(counter), counterVar);
         else
             ProgSetVar(name + u'=' + QString::number(counter));
         ProgOne(Item, true, false, false);
