@@ -360,15 +360,31 @@ QVariant TVojProg::ProgParse(const QString &ProgStr)
         return literal;
     if (!text.contains(u'[')) {
         // Held: a nested run may clear the cache.
-        const std::shared_ptr<TProgExpr> expr = CompileText(text);
-        return expr->Evaluate(*this);
+        return EvaluateHeld(CompileText(text));
     }
     QString prepared = WithWordOperators(text);
     prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
     prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
     prepared = ProgMicro(prepared);
-    const std::shared_ptr<TProgExpr> expr = Compiled(prepared, prepared);
-    return expr->Evaluate(*this);
+    return EvaluateHeld(Compiled(prepared, prepared));
+}
+
+QVariant TVojProg::EvaluateHeld(const std::shared_ptr<TProgExpr> &Expr)
+{
+    // When the cache let the tree go meanwhile, this is its last holder:
+    // the part in hand, which may be the tree's own text, is copied before
+    // the tree goes, whether the evaluation ends or throws.
+    struct TLastHolder
+    {
+        TVojProg &Prog;
+        const std::shared_ptr<TProgExpr> &Expr;
+        ~TLastHolder()
+        {
+            if (Expr.use_count() == 1)
+                Prog.SettlePart();
+        }
+    } holder{*this, Expr};
+    return Expr->Evaluate(*this);
 }
 
 bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)

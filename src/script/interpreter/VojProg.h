@@ -273,6 +273,8 @@ private:
     void PlanItem(const TItemInfo &Info);
     // The tree of Prepared, cached under Key.
     std::shared_ptr<TProgExpr> Compiled(const QString &Key, const QString &Prepared);
+    // Evaluates a tree that the caller holds (see NotePart).
+    QVariant EvaluateHeld(const std::shared_ptr<TProgExpr> &Expr);
     void ImportRecordVars();
     void AssignLiteral(const QString &Name, const QString &Value);
     bool WriteDocResult() const;
