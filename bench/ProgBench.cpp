@@ -142,8 +142,25 @@ double ChildSeconds(const char *Program, const QString &Script)
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
+// Whether Program is found on the search path.
+bool OnPath(const char *Program)
+{
+    const QByteArray path = qgetenv("PATH");
+    for (const QByteArray &folder : path.split(':'))
+        if (!folder.isEmpty() && access((folder + '/' + Program).constData(), X_OK) == 0)
+            return true;
+    return false;
+}
+
 void BM_LoopChild(benchmark::State &State, const char *Program, const char *Script)
 {
+    // Lua is installed for this comparison only; without it the row says so.
+    if (!OnPath(Program)) {
+        State.SkipWithError((std::string(Program) + " is not installed (apt-get install " + Program +
+                             "); its row is left out")
+                                .c_str());
+        return;
+    }
     for (auto _ : State) {
         const double seconds = ChildSeconds(Program, LoopData + QString::fromUtf8(Script));
         if (seconds < 0) {

@@ -125,14 +125,20 @@ QString CopyChars(const QString &Text, int Start, int Count)
 {
     if (Text.isEmpty())
         return {};
-    const QList<TCharSpan> spans = CharSpans(Text);
-    const qsizetype n = spans.size();
+    // Characters are units unless the text holds a surrogate pair; only
+    // then are the units of each character listed.
+    const bool pairs = std::any_of(Text.cbegin(), Text.cend(),
+                                   [](QChar c) { return c.unicode() >= 0xD800 && c.unicode() <= 0xDFFE; });
+    const QList<TCharSpan> spans = pairs ? CharSpans(Text) : QList<TCharSpan>();
+    const qsizetype n = pairs ? spans.size() : Text.size();
     qsizetype last = qsizetype(Start) + Count - 1;
     if (last < 0 || last >= n)
         last = n - 1;
     const qsizetype first = qMax<qsizetype>(Start, 0);
     if (first > last)
         return {};
+    if (!pairs)
+        return Text.mid(first, last - first + 1);
     return Text.mid(spans[first].Begin, spans[last].End - spans[first].Begin);
 }
 

@@ -54,8 +54,9 @@ TVojProg::~TVojProg()
 
 void TVojProg::ClearCaches()
 {
+    SettlePart();
     FExprCache.clear();
-    FItemCache.clear();
+    ForgetItems();
     FSetterTakes.clear();
 }
 
@@ -68,12 +69,22 @@ int TVojProg::GetProgCmd(const QString &Str)
 
 void TVojProg::SetProgErrorID(int ID)
 {
-    if (ProgError.ID == 0)
+    if (ProgError.ID == 0) {
+        SettlePart();
         ProgError.ID = ID;
+    }
+}
+
+void TVojProg::SettlePart()
+{
+    if (FPart)
+        ProgError.ProgPart = *FPart;
+    FPart = nullptr;
 }
 
 void TVojProg::AddIncompatibleWarning(const QString &Text)
 {
+    SettlePart();
     const QString word = Text.isEmpty() ? ProgError.ProgPart : Text;
     ProgError.ProgWarning += FormatWord(Translate(QStringLiteral("ProgIncompatible")), word) + QLatin1Char('\n');
 }
@@ -83,31 +94,26 @@ void TVojProg::RaiseLimit(const QString &Message)
     if (ProgError.ID != 0)
         return;
     ProgError.ID = 12;
-    ProgError.ProgPart = Message;
+    SetPart(Message);
     ProgStop = true;
 }
 
-TVojProg::TNesting::TNesting(TVojProg &Prog) : FProg(Prog), FOk(true)
+void TVojProg::RefuseNesting()
 {
-    ++FProg.FEvalNesting;
-    if (FProg.FEvalNesting > ProgLimits::MaxEvalNesting) {
-        FProg.RaiseLimit(ProgLimits::TooDeepMessage(ProgLimits::MaxEvalNesting));
-        FOk = false;
-    } else if (ProgLimits::StackLow()) {
-        FProg.RaiseLimit(ProgLimits::TooDeepMessage(FProg.FEvalNesting));
-        FOk = false;
-    }
+    RaiseLimit(ProgLimits::TooDeepMessage(FEvalNesting > ProgLimits::MaxEvalNesting ? ProgLimits::MaxEvalNesting
+                                                                                    : FEvalNesting));
 }
 
 void TVojProg::RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey)
 {
     ProgStop = true;
+    SettlePart();
     ProgError.ID = ID;
     if (ProgError.ProgText.isEmpty() && Item)
         ProgError.ProgText = Item->Prop(QStringLiteral("Prog")).trimmed();
     if (!SyntaxKey.isEmpty()) {
         ProgError.ProgSyntax = Translate(SyntaxKey);
-        ProgError.ProgPart.clear();
+        SetPart(QString());
     }
 }
 
@@ -145,6 +151,7 @@ void TVojProg::ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1)
         InputNode = nullptr;
     }
     FRun = outer;
+    SettlePart();
     if (!InputNode)
         ProgRunEnd();
 }
@@ -158,9 +165,10 @@ void TVojProg::ProgRunBegin()
     FStepsToClock = 0;
     FSinceYield.start();
     DocResult.clear();
+    FPart = nullptr;
     ProgError.Clear();
     FuncList.clear();
-    FItemCache.clear(); // the tree view may have changed check marks
+    ForgetItems(); // the tree view may have changed check marks
     FSetterTakes.clear(); // the setters answer by name within one run
     StoreWriteConsent = 0;
     ImportRecordVars();
@@ -242,13 +250,7 @@ bool TVojProg::StepAllowed(const TVojXMLItem *Item)
     // its turn about every YieldIntervalMs, however long each item takes.
     if (++FStepsToClock >= 64) {
         FStepsToClock = 0;
-        if (!IsThread && (!FSinceYield.isValid() || FSinceYield.elapsed() >= YieldIntervalMs)) {
-            TProgPlatform &platform = TProgPlatform::Current();
-            platform.ProcessEvents();
-            if (platform.TakeStopRequest())
-                FStopRequested = true;
-            FSinceYield.start();
-        }
+        PollStopRequest(false);
     }
     if (FStopRequested) {
         RaiseLimit(ProgLimits::StoppedMessage());
@@ -258,6 +260,21 @@ bool TVojProg::StepAllowed(const TVojXMLItem *Item)
     return true;
 }
 
+bool TVojProg::PollStopRequest(bool InQuery)
+{
+    if (!IsThread && (!FSinceYield.isValid() || FSinceYield.elapsed() >= YieldIntervalMs)) {
+        TProgPlatform &platform = TProgPlatform::Current();
+        if (InQuery)
+            platform.ProcessEventsInQuery();
+        else
+            platform.ProcessEvents();
+        if (platform.TakeStopRequest())
+            FStopRequested = true;
+        FSinceYield.start();
+    }
+    return FStopRequested;
+}
+
 // ---------------------------------------------------------------- evaluation
 
 std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString &Prepared)
@@ -265,8 +282,10 @@ std::shared_ptr<TProgExpr> TVojProg::Compiled(const QString &Key, const QString 
     auto it = FExprCache.constFind(Key);
     if (it != FExprCache.constEnd())
         return *it;
-    if (FExprCache.size() >= MaxCachedExpressions)
+    if (FExprCache.size() >= MaxCachedExpressions) {
+        SettlePart();
         FExprCache.clear();
+    }
     auto expr = std::make_shared<TProgExpr>(Prepared);
     ++FCompiledCount;
     FExprCache.insert(Key, expr);
@@ -341,15 +360,31 @@ QVariant TVojProg::ProgParse(const QString &ProgStr)
         return literal;
     if (!text.contains(u'[')) {
         // Held: a nested run may clear the cache.
-        const std::shared_ptr<TProgExpr> expr = CompileText(text);
-        return expr->Evaluate(*this);
+        return EvaluateHeld(CompileText(text));
     }
     QString prepared = WithWordOperators(text);
     prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
     prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
     prepared = ProgMicro(prepared);
-    const std::shared_ptr<TProgExpr> expr = Compiled(prepared, prepared);
-    return expr->Evaluate(*this);
+    return EvaluateHeld(Compiled(prepared, prepared));
+}
+
+QVariant TVojProg::EvaluateHeld(const std::shared_ptr<TProgExpr> &Expr)
+{
+    // When the cache let the tree go meanwhile, this is its last holder:
+    // the part in hand, which may be the tree's own text, is copied before
+    // the tree goes, whether the evaluation ends or throws.
+    struct TLastHolder
+    {
+        TVojProg &Prog;
+        const std::shared_ptr<TProgExpr> &Expr;
+        ~TLastHolder()
+        {
+            if (Expr.use_count() == 1)
+                Prog.SettlePart();
+        }
+    } holder{*this, Expr};
+    return Expr->Evaluate(*this);
 }
 
 bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)
@@ -357,32 +392,49 @@ bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value)
     return TProgRegistry::Instance().Resolvers.Try(*this, Token, Value);
 }
 
-bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site)
+namespace {
+
+// The variables' position in the resolver chain.
+int VariablePosition(const TProgChain<TProgResolver> &Chain)
 {
-    // A site is the answering entry's position under the chain's generation.
-    constexpr int Span = 128;
+    thread_local int generation = -1, position = -1;
+    if (generation != Chain.Generation()) {
+        position = Chain.PositionOf(ProgResolverOrder::Variable);
+        generation = Chain.Generation();
+    }
+    return position;
+}
+
+} // namespace
+
+bool TVojProg::ResolveAtom(const QString &Token, QVariant &Value, int &Site, TProgVarRef &Var)
+{
     const TProgChain<TProgResolver> &chain = TProgRegistry::Instance().Resolvers;
     const int generation = chain.Generation();
-    if (Site >= 0 && Site / Span == generation) {
-        thread_local int variableGeneration = -1, variable = -1;
-        if (variableGeneration != generation) {
-            variable = chain.PositionOf(ProgResolverOrder::Variable);
-            variableGeneration = generation;
-        }
-        const int at = Site % Span;
+    const int variable = VariablePosition(chain);
+    if (Site >= 0 && Site / SiteSpan == generation) {
+        const int at = Site % SiteSpan;
         // The entries before the remembered one declined this token; a
         // variable of the name declared since still comes before any entry
         // after the variables.
         if (at > variable && variable >= 0 && chain.TryAt(variable, *this, Token, Value)) {
-            Site = generation * Span + variable;
+            Site = generation * SiteSpan + variable;
+            Var.Take(ProgVar, Token);
             return true;
         }
-        if (chain.TryAt(at, *this, Token, Value))
+        if (chain.TryAt(at, *this, Token, Value)) {
+            if (at == variable)
+                Var.Take(ProgVar, Token);
             return true;
+        }
     }
     int answered = -1;
     const bool found = chain.TryIndexed(answered, *this, Token, Value);
-    Site = found && answered < Span ? generation * Span + answered : -1;
+    Site = found && answered < SiteSpan ? generation * SiteSpan + answered : -1;
+    if (found && answered == variable && Site >= 0)
+        Var.Take(ProgVar, Token);
+    else
+        Var = {};
     return found;
 }
 
@@ -401,6 +453,32 @@ void TVojProg::AssignValue(const QString &Name, const QVariant &Value)
     if (FSetterTakes.size() >= MaxCachedExpressions)
         FSetterTakes.clear();
     FSetterTakes.insert(Name, taken);
+}
+
+void TVojProg::AssignNumber(const QString &Name, double Value, TProgVarRef &Var)
+{
+    QVariant *place = Var.Get(ProgVar);
+    if (place && ProgValue::TypeOf(*place) == QMetaType::Double) {
+        // A number lives in the variant itself, never shared.
+        const_cast<double &>(place->data_ptr().get<double>()) = Value;
+        return;
+    }
+    AssignValue(Name, QVariant(Value), Var);
+}
+
+void TVojProg::AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var)
+{
+    if (QVariant *place = Var.Get(ProgVar)) {
+        // The old value leaves with the caller's.
+        place->swap(Value);
+        return;
+    }
+    AssignValue(Name, Value);
+    const auto known = FSetterTakes.constFind(Name);
+    if (known != FSetterTakes.constEnd() && !*known)
+        Var.Take(ProgVar, Name);
+    else
+        Var = {};
 }
 
 QVariant TVojProg::CallProgFunc(int Code, const QString &Args)

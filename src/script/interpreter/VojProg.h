@@ -10,6 +10,9 @@
 #include "engines/base/VojNetData.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProgError.h"
+#include "script/interpreter/VojProgLimits.h"
+#include "script/interpreter/VojProgRegistry.h"
+#include "script/interpreter/VojProgVars.h"
 
 #include <QHash>
 #include <QPointer>
@@ -18,6 +21,7 @@
 
 #include <QElapsedTimer>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -65,6 +69,11 @@ public:
     // ends with its page and a message, as after an error.
     void RequestStop() { FStopRequested = true; }
     bool StopRequested() const { return FStopRequested; }
+    // Gives the user interface its turn when YieldIntervalMs have passed
+    // since the last (InQuery: from inside a step of a database query),
+    // taking a stop the user asked for meanwhile; true when the run is to
+    // stop.
+    bool PollStopRequest(bool InQuery);
     // Error 12 with Message as the part in hand, unless an error is held;
     // false then, so callers can give up at once.
     void RaiseLimit(const QString &Message);
@@ -72,6 +81,17 @@ public:
     // --- errors ---
     // Keeps the first code of a run.
     void SetProgErrorID(int ID);
+    // The part in hand (ProgError.ProgPart). The evaluator's steps note
+    // a text of their own tree or item, which is copied into the record
+    // only when the record is read or an error is set; SetPart writes at
+    // once.
+    void NotePart(const QString &Text) { FPart = &Text; }
+    void SetPart(const QString &Text)
+    {
+        FPart = nullptr;
+        ProgError.ProgPart = Text;
+    }
+    void SettlePart();
     void AddIncompatibleWarning(const QString &Text);
     // The executor's error step: replaces the code, keeps the first item text.
     void RaiseProgError(const TVojXMLItem *Item, int ID, const QString &SyntaxKey = QString());
@@ -93,7 +113,7 @@ public:
     void SetStar99Doc();
     static QString RunScript(const QString &TextStr);
     // The dictionary itself, for the built-ins that list or sort variables.
-    QHash<QString, QVariant> &Vars() { return ProgVar; }
+    TProgVars &Vars() { return ProgVar; }
 
     // --- evaluation ---
     QVariant ProgParse(const QString &ProgStr);
@@ -103,7 +123,13 @@ public:
     // which entry of the chain answered there (-1 at first), so the entries
     // before it, which declined that token, are not asked again; a variable
     // of the name declared since still comes first.
-    bool ResolveAtom(const QString &Token, QVariant &Value, int &Site);
+    // Var remembers where a variable answered, read again without a lookup
+    // while the chain and the variable stay.
+    bool ResolveAtom(const QString &Token, QVariant &Value, int &Site, TProgVarRef &Var);
+    // The value the chain would give at such a place when a variable
+    // answered there and still does, without asking the chain; else null.
+    // Token is the place's own text (it becomes the part in hand).
+    inline const QVariant *KnownVariable(const QString &Token, int Site, const TProgVarRef &Var);
     // A built-in function by its code; one without an implementation adds
     // the incompatibility warning and gives the empty text.
     QVariant CallProgFunc(int Code, const QString &Args);
@@ -121,7 +147,13 @@ public:
     class TNesting
     {
     public:
-        explicit TNesting(TVojProg &Prog);
+        // Inline: every evaluation passes here.
+        explicit TNesting(TVojProg &Prog)
+            : FProg(Prog), FOk(++Prog.FEvalNesting <= ProgLimits::MaxEvalNesting && !ProgLimits::StackLow())
+        {
+            if (!FOk)
+                FProg.RefuseNesting();
+        }
         ~TNesting() { --FProg.FEvalNesting; }
         TNesting(const TNesting &) = delete;
         TNesting &operator=(const TNesting &) = delete;
@@ -220,9 +252,9 @@ private:
 
     void ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode);
     // The command of a command item; false when the item ends there.
-    bool PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, bool ElseMode, bool CallMode);
-    bool RunIf(TVojXMLItem *Item, const QString &Arg);
-    bool RunSet(TVojXMLItem *Item, const QString &Arg);
+    bool PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg, bool ElseMode, bool CallMode);
+    bool RunIf(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg);
+    bool RunSet(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg);
     bool RunGetLine(TVojXMLItem *Item, const QString &Arg);
     void RunLoop(TVojXMLItem *Item, const QString &Arg);
     void RunBreak(TVojXMLItem *Item);
@@ -236,10 +268,13 @@ private:
     // The path of a program file that "執行" may run, or empty.
     QString ConfinedProgramPath(const QString &Arg) const;
     const TItemInfo &ItemInfo(TVojXMLItem *Item);
+    void EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText);
     // Fills the trees an item keeps (see TItemInfo).
     void PlanItem(const TItemInfo &Info);
     // The tree of Prepared, cached under Key.
     std::shared_ptr<TProgExpr> Compiled(const QString &Key, const QString &Prepared);
+    // Evaluates a tree that the caller holds (see NotePart).
+    QVariant EvaluateHeld(const std::shared_ptr<TProgExpr> &Expr);
     void ImportRecordVars();
     void AssignLiteral(const QString &Name, const QString &Value);
     bool WriteDocResult() const;
@@ -248,12 +283,34 @@ private:
     // Stores Value under the plain name Name (no index, no blanks) through
     // the setter chain, whose answer for the name is remembered.
     void AssignValue(const QString &Name, const QVariant &Value);
+    // The same for a store repeated within one run (an assignment item, a
+    // loop counter): Var remembers the variable's place once no setter
+    // takes the name.
+    void AssignValue(const QString &Name, QVariant &&Value, TProgVarRef &Var);
+    // The same for a number (a loop counter): written into the variable's
+    // own number when it holds one.
+    void AssignNumber(const QString &Name, double Value, TProgVarRef &Var);
+    // Ends the run at a nesting that TNesting refuses.
+    void RefuseNesting();
+    // A name site is the answering entry's position under the resolver
+    // chain's generation: generation * SiteSpan + position.
+    static constexpr int SiteSpan = 128;
 
-    QHash<QString, QVariant> ProgVar;
+    TProgVars ProgVar;
     // Per assigned name: whether a setter took it (1) or none did (0).
     QHash<QString, bool> FSetterTakes;
     QHash<QString, std::shared_ptr<TProgExpr>> FExprCache;
     QHash<const TVojXMLItem *, std::shared_ptr<TItemInfo>> FItemCache;
+    // The infos read lately, by a hash of the item's address (64 slots):
+    // a loop body asks for the same few items on every pass.
+    struct TItemMemo
+    {
+        const TVojXMLItem *Item = nullptr;
+        const TItemInfo *Info = nullptr;
+    };
+    std::array<TItemMemo, 64> FItemMemo{};
+    const QString *FPart = nullptr; // see NotePart
+    void ForgetItems();
     // The step check of every executed item: the budget, a stop request
     // and the user interface's turn; false when the run must end.
     bool StepAllowed(const TVojXMLItem *Item);
@@ -265,3 +322,17 @@ private:
     QElapsedTimer FSinceYield;
     int FStepsToClock = 0;
 };
+
+inline const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, const TProgVarRef &Var)
+{
+    if (ProgError.ID != 0)
+        return nullptr;
+    const QVariant *place = Var.Get(ProgVar);
+    // Var is kept only while the variables are what answers at Site (see
+    // ResolveAtom), so the chain's generation is all that is left to see.
+    if (!place || Site / SiteSpan != TProgRegistry::Instance().Resolvers.Generation())
+        return nullptr;
+    // The variable's own answer, as ProgGetVar gives it.
+    NotePart(Token);
+    return place;
+}

@@ -227,7 +227,7 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
                 // Stopped or failed half-way: the walk ends on the row it
                 // had, and so does the run.
                 slot.Rows.reset();
-                Prog.RaiseLimit(ProgLimits::QueryStoppedMessage());
+                RaiseQueryStopped(Prog);
                 break;
             }
             if (!slot.Rows->Eof())
@@ -245,11 +245,11 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
         if (Kind == 0)
             state.BirSQL = sql;
         QString why;
-        slot.Rows = RunRecordQuery(*db, sql, why, [&Prog] { return Prog.StopRequested(); });
+        slot.Rows = RunRecordQuery(*db, sql, why, [&Prog] { return Prog.PollStopRequest(true); });
         slot.SQL = sql;
         slot.Total = -1;
         if (!slot.Rows && why.contains(QStringLiteral("interrupted")))
-            Prog.RaiseLimit(ProgLimits::QueryStoppedMessage());
+            RaiseQueryStopped(Prog);
         else if (!slot.Rows)
             Prog.AddIncompatibleWarning(sql);
         else if (HasQueryRecords(slot.Rows.get()))

@@ -58,6 +58,7 @@ struct TVojProg::TItemInfo
     mutable std::shared_ptr<TProgExpr> ArgExpr;
     mutable QString SetName;
     mutable std::shared_ptr<TProgExpr> SetValue;
+    mutable TProgVarRef SetVar;
 };
 
 void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
@@ -96,9 +97,18 @@ void TVojProg::PlanItem(const TItemInfo &Info)
 
 const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
 {
+    // Items lie at even distances in memory; a multiplicative hash spreads
+    // them over the slots.
+    const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
+    TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
+    if (memo.Item == Item)
+        return *memo.Info;
+    memo.Item = Item;
     auto it = FItemCache.constFind(Item);
-    if (it != FItemCache.constEnd())
-        return **it;
+    if (it != FItemCache.constEnd()) {
+        memo.Info = it->get();
+        return *memo.Info;
+    }
     auto info = std::make_shared<TItemInfo>();
     info->Check = Item->PropInteger(QStringLiteral("Check"));
     info->Type = Item->PropInteger(QStringLiteral("Type"));
@@ -111,7 +121,15 @@ const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
     if (info->StaticArg)
         info->Arg = RemoveBraces(info->RawArg);
     FItemCache.insert(Item, info);
+    memo.Info = info.get();
     return *info;
+}
+
+void TVojProg::ForgetItems()
+{
+    SettlePart();
+    FItemCache.clear();
+    FItemMemo.fill({});
 }
 
 QString TVojProg::PreparedArg(TVojXMLItem *Item)
@@ -140,10 +158,15 @@ QString TVojProg::GetItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText
 
 void TVojProg::EmitItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText)
 {
+    EmitItemDoc(Item, ItemInfo(Item), Mode, CmdText);
+}
+
+void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText)
+{
     // Most items of a loop body have no text, no trace line and no error
     // to bind.
     const TSysOp *op = VojSoft_ ? VojSoft_->SysOp.get() : nullptr;
-    if (Mode == 0 && ProgError.ID == 0 && ItemInfo(Item).Doc.isEmpty() && !(op && op->ShowProg))
+    if (Mode == 0 && ProgError.ID == 0 && Info.Doc.isEmpty() && !(op && op->ShowProg))
         return;
     const QString doc = GetItemDoc(Item, Mode, CmdText);
     if (DocResult.size() + doc.size() > ProgLimits::MaxPageLength) {
@@ -175,17 +198,19 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
         return;
     }
     if (PassMode) {
-        EmitItemDoc(Item, 0, QString());
+        EmitItemDoc(Item, info, 0, QString());
         WalkChildren(Item);
         return;
     }
     bool runChildren = true;
     try {
         if (info.Type == 0) {
-            const QString arg = info.Code == cmdDefine ? info.RawArg
-                                : info.StaticArg        ? info.Arg
-                                                        : RemoveBraces(ProgMicro(info.RawArg));
-            runChildren = PerformCommand(Item, info.Code, arg, ElseMode, CallMode);
+            if (info.Code == cmdDefine || info.StaticArg)
+                runChildren =
+                    PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode, CallMode);
+            else
+                runChildren =
+                    PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
         } else if (info.Type == 1) {
             EmitItemDoc(Item, 0, info.Prog);
         }
@@ -217,22 +242,24 @@ void TVojProg::WalkChildren(TVojXMLItem *Item)
     }
 }
 
-bool TVojProg::PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, bool ElseMode, bool CallMode)
+bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QString &Arg, bool ElseMode,
+                              bool CallMode)
 {
+    const int Code = Info.Code;
     switch (Code) {
     case cmdTitle:
     case cmdScript:
         EmitItemDoc(Item, 0, Arg);
         return true;
     case cmdIf:
-        return RunIf(Item, Arg);
+        return RunIf(Item, Info, Arg);
     case cmdElse:
         if (!ElseMode)
             return false;
         EmitItemDoc(Item, 2, Item->Parent() ? PreparedArg(Item->Parent()) : QString());
         return true;
     case cmdSet:
-        return RunSet(Item, Arg);
+        return RunSet(Item, Info, Arg);
     case cmdDefine:
         if (!ProgSetVar(Arg)) {
             RaiseProgError(Item, 3);
@@ -308,10 +335,9 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, int Code, const QString &Arg, b
     return true;
 }
 
-bool TVojProg::RunIf(TVojXMLItem *Item, const QString &Arg)
+bool TVojProg::RunIf(TVojXMLItem *Item, const TItemInfo &info, const QString &Arg)
 {
     double result = 0;
-    const TItemInfo &info = ItemInfo(Item);
     if (!info.Planned)
         PlanItem(info);
     try {
@@ -341,18 +367,17 @@ void TVojProg::RunLeadingElse(TVojXMLItem *Item)
         ProgOne(first, false, true, false);
 }
 
-bool TVojProg::RunSet(TVojXMLItem *Item, const QString &Arg)
+bool TVojProg::RunSet(TVojXMLItem *Item, const TItemInfo &info, const QString &Arg)
 {
     // The same steps as ProgSetVar, with the name and the value's tree
     // made once for the item.
-    const TItemInfo &info = ItemInfo(Item);
     if (!info.Planned)
         PlanItem(info);
     if (info.SetValue) {
         if (ProgError.ID == 0)
-            ProgError.ProgPart = Arg;
-        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue));
-        EmitItemDoc(Item, 0, Arg);
+            NotePart(info.Arg);
+        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
+        EmitItemDoc(Item, info, 0, Arg);
         return true;
     }
     if (ProgSetVar(Arg)) {
@@ -424,17 +449,19 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
     // A plain counter name is stored directly, as ProgSetVar would store
     // the number; an indexed one goes through ProgSetVar on every pass.
     const bool plain = !name.contains(u'[');
+    TProgVarRef counterVar;
+    const TItemInfo &info = ItemInfo(Item);
     for (qint64 counter = start; counter < stop; ++counter) {
         run.Continue = false;
         if (plain)
-            AssignValue(name, double(counter));
+            AssignNumber(name, double(counter), counterVar);
         else
             ProgSetVar(name + u'=' + QString::number(counter));
         ProgOne(Item, true, false, false);
         run.LoopStack[size_t(depth - 1)] = Item;
         if (run.Continue && !IsRunStopped())
             continue;
-        if (IsRunStopped() || LoopBreak(Item)) {
+        if (IsRunStopped() || info.Break) {
             SetLoopBreak(Item, false);
             break;
         }

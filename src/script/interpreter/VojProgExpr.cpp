@@ -9,7 +9,11 @@
 #include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
+#include "script/interpreter/VojProgVars.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,6 +27,29 @@ enum MathOp {
 
 enum class Kind { Const, Error, Neg, Paren, Call, Name, Binary };
 
+// A number of the evaluator's own arithmetic: an Int or a Double value.
+// Plain data (no initial values), so that a stack of them costs nothing
+// to set up; every maker fills all three.
+struct TNum
+{
+    bool IsInt;
+    int I;
+    double D;
+    double Real() const { return IsInt ? double(I) : D; }
+};
+
+// One step of a tree over numbers written out in order, operands before
+// their operator (see PlanNumbers).
+struct TNumStep
+{
+    enum Kind : quint8 { Literal, Variable, Negate, Operator };
+    explicit TNumStep(Kind Of) : K(Of), Value{false, 0, 0} {}
+    Kind K;
+    int Op = -1;                          // Operator
+    TNum Value;                           // Literal
+    const TProgExpr::Node *Name = nullptr; // Variable
+};
+
 } // namespace
 
 struct TProgExpr::Node
@@ -35,12 +62,23 @@ struct TProgExpr::Node
     bool MissingClose = false; // Paren
     int Depth = 1;             // levels of the tree below and with this node
     mutable int Site = -1;     // Name: the resolver that answered here
+    mutable TProgVarRef Var;   // Name: the variable that answered here
+    // Binary: the tree as steps over numbers, planned on the first
+    // evaluation (empty when it holds other parts); evaluations left
+    // before the steps are tried again after values of another type.
+    mutable bool NumbersPlanned = false;
+    mutable std::vector<TNumStep> NumSteps;
+    mutable int NumberMisses = 0;
     std::unique_ptr<Node> A, B;
     // Call: the trees of the argument pieces, made on the first call; not
     // kept when a piece is read anew each time (index brackets).
     mutable bool ArgsPlanned = false;
     mutable bool ArgsKept = false;
     mutable std::vector<std::shared_ptr<TProgExpr>> Args;
+    // Call: the value list of the last call, kept for its room; a call
+    // whose arguments reach the same node again uses a list of its own.
+    mutable TProgArgs CallArgs;
+    mutable bool CallArgsBusy = false;
 };
 
 namespace {
@@ -363,6 +401,18 @@ bool RelationHolds(int Op, int a, const QVariant &B)
     }
 }
 
+int CompareNumbers(int Op, double a, double b)
+{
+    switch (Op) {
+    case opEq: return std::abs(a - b) <= 0.0001;
+    case opNe: return a != b;
+    case opLt: return a < b;
+    case opGt: return a > b;
+    case opLe: return a <= b;
+    default: return a >= b;
+    }
+}
+
 int CompareValues(int Op, const QVariant &L, const QVariant &R)
 {
     if (ProgValue::IsText(L)) {
@@ -376,27 +426,36 @@ int CompareValues(int Op, const QVariant &L, const QVariant &R)
         default: return c >= 0;
         }
     }
-    const double a = ProgValue::ToDouble(L), b = ProgValue::ToDouble(R);
-    switch (Op) {
-    case opEq: return std::abs(a - b) <= 0.0001;
-    case opNe: return a != b;
-    case opLt: return a < b;
-    case opGt: return a > b;
-    case opLe: return a <= b;
-    default: return a >= b;
-    }
+    return CompareNumbers(Op, ProgValue::ToDouble(L), ProgValue::ToDouble(R));
 }
 
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
 
+// The value of N in place where it is a literal or a known variable;
+// Scratch holds any other (left empty otherwise: no value to destroy).
+const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, std::optional<QVariant> &Scratch)
+{
+    if (N.K == Kind::Const)
+        return N.Value;
+    if (N.K == Kind::Name)
+        if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
+            return *known;
+    return Scratch.emplace(Eval(N, Prog));
+}
+
 QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
 {
-    if (ProgLimits::StackLow()) {
+    // A tree shallower than this needs far less stack than the room the
+    // evaluation's own check keeps.
+    if (N.Depth > 32 && ProgLimits::StackLow()) {
         Prog.RaiseLimit(ProgLimits::TooDeepMessage(N.Depth));
         return 0;
     }
-    const QVariant l = Eval(*N.A, Prog);
-    const QVariant r = Eval(*N.B, Prog);
+    // The left value is read in place only when nothing runs between the
+    // reading and the operation (a literal on the right).
+    std::optional<QVariant> left, right;
+    const QVariant &l = N.B->K == Kind::Const ? ValueOf(*N.A, Prog, left) : left.emplace(Eval(*N.A, Prog));
+    const QVariant &r = ValueOf(*N.B, Prog, right);
     switch (N.Op) {
     case opOr: return ProgValue::Add(l, r);
     case opAnd: return ProgValue::Multiply(l, r);
@@ -437,6 +496,42 @@ void PlanCall(const TProgExpr::Node &N, TVojProg &Prog)
     }
 }
 
+// Marks a node's value list in use for the time of one call.
+class TArgsInUse
+{
+public:
+    explicit TArgsInUse(bool &Busy) : FBusy(Busy) { FBusy = true; }
+    ~TArgsInUse() { FBusy = false; }
+    TArgsInUse(const TArgsInUse &) = delete;
+    TArgsInUse &operator=(const TArgsInUse &) = delete;
+
+private:
+    bool &FBusy;
+};
+
+QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncBody &Body, TProgArgs &Args)
+{
+    if (!Args.Text.isSharedWith(N.Text))
+        Args.Text = N.Text;
+    Args.Values.clear();
+    Args.N = -1;
+    Args.Values.reserve(qsizetype(N.Args.size()));
+    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
+        if (const QVariant *literal = tree->Literal()) {
+            Args.Values << *literal;
+            continue;
+        }
+        Args.Values << Prog.EvaluateCompiled(*tree);
+        if (Prog.ProgError.ID != 0)
+            return 0;
+    }
+    if (!Args.Values.isEmpty())
+        Args.N = ProgValue::IsText(Args.Values.first()) ? -1 : ProgValue::ToInt(Args.Values.first());
+    QVariant result = Body(Prog, N.Code, Args);
+    Args.Values.clear();
+    return result;
+}
+
 // The call table's common argument step (no call after an error, the
 // argument text as the part in hand, the pieces in order) on kept trees.
 QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
@@ -448,18 +543,193 @@ QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
         return Prog.CallProgFunc(N.Code, N.Text);
     if (Prog.ProgError.ID != 0)
         return 0;
-    Prog.ProgError.ProgPart = N.Text;
-    TProgArgs args;
-    args.Text = N.Text;
-    args.Values.reserve(qsizetype(N.Args.size()));
-    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
-        args.Values << Prog.EvaluateCompiled(*tree);
-        if (Prog.ProgError.ID != 0)
-            return 0;
+    Prog.NotePart(N.Text);
+    if (N.CallArgsBusy) {
+        TProgArgs args;
+        return CallWithArgs(N, Prog, *body, args);
     }
-    if (!args.Values.isEmpty())
-        args.N = ProgValue::IsText(args.Values.first()) ? -1 : ProgValue::ToInt(args.Values.first());
-    return (*body)(Prog, N.Code, args);
+    const TArgsInUse inUse(N.CallArgsBusy);
+    return CallWithArgs(N, Prog, *body, N.CallArgs);
+}
+
+
+TNum IntNum(qint64 R)
+{
+    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
+        return {true, int(R), 0};
+    return {false, 0, double(R)};
+}
+
+TNum RealNum(double D)
+{
+    return {false, 0, D};
+}
+
+bool NumOf(const QVariant &V, TNum &Out)
+{
+    const int type = ProgValue::TypeOf(V);
+    if (type == QMetaType::Double) {
+        Out = RealNum(V.data_ptr().get<double>());
+        return true;
+    }
+    if (type == QMetaType::Int) {
+        Out = {true, V.data_ptr().get<int>(), 0};
+        return true;
+    }
+    return false;
+}
+
+// The integer a remainder takes of V (see ProgValue::Modulo); false where
+// the general step decides (a fraction, a number too large).
+bool WholeOf(const TNum &V, qint64 &Out)
+{
+    if (V.IsInt) {
+        Out = V.I;
+        return true;
+    }
+    if (V.D != std::trunc(V.D) || !(std::fabs(V.D) < 1e15))
+        return false;
+    Out = qint64(V.D);
+    return true;
+}
+
+// The operators below on numbers, with the results ProgValue gives them.
+bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
+{
+    const bool ints = A.IsInt && B.IsInt;
+    switch (Op) {
+    case opAdd:
+    case opOr:
+        Out = ints ? IntNum(qint64(A.I) + B.I) : RealNum(A.Real() + B.Real());
+        return true;
+    case opSub:
+        Out = ints ? IntNum(qint64(A.I) - B.I) : RealNum(A.Real() - B.Real());
+        return true;
+    case opMul:
+    case opAnd:
+        Out = ints ? IntNum(qint64(A.I) * B.I) : RealNum(A.Real() * B.Real());
+        return true;
+    case opDiv:
+        if (B.Real() == 0)
+            return false;
+        Out = RealNum(A.Real() / B.Real());
+        return true;
+    case opMod: {
+        qint64 a = 0, b = 0;
+        if (!WholeOf(A, a) || !WholeOf(B, b) || b == 0)
+            return false;
+        Out = IntNum(a % b);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (Op < opNe || Op > opGt)
+        return false;
+    Out = {true, CompareNumbers(Op, A.Real(), B.Real()), 0};
+    return true;
+}
+
+// The deepest tree written as steps (its stack of numbers is this deep).
+constexpr int MaxNumberDepth = 32;
+
+// Writes N as steps where every part of it is a number literal, a name,
+// or arithmetic and comparisons on them; false for any other part.
+bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
+{
+    switch (N.K) {
+    case Kind::Const: {
+        TNumStep step(TNumStep::Literal);
+        if (!NumOf(N.Value, step.Value))
+            return false;
+        Steps.push_back(step);
+        return true;
+    }
+    case Kind::Name: {
+        TNumStep step(TNumStep::Variable);
+        step.Name = &N;
+        Steps.push_back(step);
+        return true;
+    }
+    case Kind::Paren:
+        return !N.MissingClose && PlanNumbers(*N.A, Steps);
+    case Kind::Neg:
+        if (!PlanNumbers(*N.A, Steps))
+            return false;
+        Steps.emplace_back(TNumStep::Negate);
+        return true;
+    case Kind::Binary: {
+        const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
+        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps) || !PlanNumbers(*N.B, Steps))
+            return false;
+        TNumStep step(TNumStep::Operator);
+        step.Op = N.Op;
+        Steps.push_back(step);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Runs the steps when every name is a known variable holding a number and
+// each operator gives what ProgValue would; the steps run nothing else, so
+// on false the general evaluation starts again with nothing changed but
+// the part in hand, which it notes anew.
+bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
+{
+    TNum stack[MaxNumberDepth + 2];
+    int top = 0;
+    for (const TNumStep &step : Steps) {
+        switch (step.K) {
+        case TNumStep::Literal:
+            stack[top++] = step.Value;
+            break;
+        case TNumStep::Variable: {
+            const TProgExpr::Node &name = *step.Name;
+            const QVariant *known = Prog.KnownVariable(name.Text, name.Site, name.Var);
+            if (!known || !NumOf(*known, stack[top]))
+                return false;
+            ++top;
+            break;
+        }
+        case TNumStep::Negate: {
+            TNum &v = stack[top - 1];
+            v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
+            break;
+        }
+        case TNumStep::Operator:
+            --top;
+            if (!NumBinary(step.Op, stack[top - 1], stack[top], stack[top - 1]))
+                return false;
+            break;
+        }
+    }
+    Out = stack[0];
+    return true;
+}
+
+// A tree whose names once held other values is tried as numbers again
+// only after this many general evaluations.
+constexpr int NumberRetryAfter = 64;
+
+QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    if (!N.NumbersPlanned) {
+        N.NumbersPlanned = true;
+        if (!PlanNumbers(N, N.NumSteps))
+            N.NumSteps.clear();
+    }
+    if (N.NumSteps.empty())
+        return EvalBinary(N, Prog);
+    if (N.NumberMisses == 0) {
+        TNum n{false, 0, 0};
+        if (RunNumbers(N.NumSteps, Prog, n))
+            return n.IsInt ? QVariant(n.I) : QVariant(n.D);
+        N.NumberMisses = NumberRetryAfter;
+    }
+    --N.NumberMisses;
+    return EvalBinary(N, Prog);
 }
 
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
@@ -473,7 +743,7 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
             return 0;
         }
         if (N.Code == 2)
-            Prog.ProgError.ProgPart = N.Text;
+            Prog.SetPart(N.Text);
         Prog.SetProgErrorID(N.Code);
         Prog.SetProgErrorID(6);
         return 0;
@@ -488,14 +758,16 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     case Kind::Call:
         return EvalCall(N, Prog);
     case Kind::Name: {
+        if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
+            return *known;
         QVariant v = 0;
-        if (Prog.ResolveAtom(N.Text, v, N.Site))
+        if (Prog.ResolveAtom(N.Text, v, N.Site, N.Var))
             return v;
         Prog.SetProgErrorID(6);
         return 0;
     }
     case Kind::Binary:
-        return EvalBinary(N, Prog);
+        return EvalArithmetic(N, Prog);
     }
     return 0;
 }
@@ -514,6 +786,11 @@ TProgExpr::TProgExpr(const QString &Prepared)
 }
 
 TProgExpr::~TProgExpr() = default;
+
+const QVariant *TProgExpr::Literal() const
+{
+    return FRoot->K == Kind::Const && !FPending ? &FRoot->Value : nullptr;
+}
 
 std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
 {

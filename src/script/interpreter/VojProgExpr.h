@@ -29,6 +29,9 @@ public:
     // Errors go to Prog.SetProgErrorID; arithmetic faults throw
     // EProgEvalError.
     QVariant Evaluate(TVojProg &Prog) const;
+    // The value of a tree that is one literal, which its evaluation gives
+    // without a step of its own; else null.
+    const QVariant *Literal() const;
 
     struct Node;
 

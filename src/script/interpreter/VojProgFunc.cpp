@@ -14,6 +14,14 @@ QString TProgArgs::Str(int I) const
     return I >= 0 && I < Count() ? ProgValue::ToText(Values[I]) : QString();
 }
 
+const QString &TProgArgs::StrRef(int I, QString &Scratch) const
+{
+    if (I >= 0 && I < Count())
+        return ProgValue::TextOf(Values[I], Scratch);
+    Scratch.clear();
+    return Scratch;
+}
+
 int TProgArgs::Int(int I) const
 {
     return I >= 0 && I < Count() ? ProgValue::ToInt(Values[I]) : 0;
@@ -43,7 +51,7 @@ bool EvaluateArgs(TVojProg &Prog, const QString &Text, TProgArgs &Args)
 {
     if (Prog.ProgError.ID != 0)
         return false;
-    Prog.ProgError.ProgPart = Text;
+    Prog.SetPart(Text);
     Args.Text = Text;
     if (Text.trimmed().isEmpty())
         return true;

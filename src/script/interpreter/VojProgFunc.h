@@ -26,6 +26,9 @@ struct TProgArgs
 
     QVariant At(int I) const { return I >= 0 && I < Count() ? Values[I] : QVariant(0); }
     QString Str(int I) const;
+    // As Str without a copy when the value is a text; Scratch keeps any
+    // other.
+    const QString &StrRef(int I, QString &Scratch) const;
     // Rounded halves to even; the evaluator's conversion fault for a text
     // that spells no number.
     int Int(int I) const;

@@ -114,7 +114,8 @@ QVariant Replace(TVojProg &, int, const TProgArgs &Args)
 
 QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
 {
-    const QString s = Args.Str(0);
+    QString scratch;
+    const QString &s = Args.StrRef(0, scratch);
     if (Code == 103) {
         if (Args.Count() != 3)
             return 0;
@@ -126,7 +127,9 @@ QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
     const quint16 n = Count16(Args.Int(1));
     if (Code == 104)
         return LeftChars(s, n);
-    return n >= GetCharCount(s) ? s : RightChars(s, n);
+    // The last n characters, the text counted once.
+    const int count = GetCharCount(s);
+    return n >= count ? QVariant(s) : ProgValue::FromText(CopyChars(s, count - n, n));
 }
 
 QVariant Line(TVojProg &, int, const TProgArgs &Args)

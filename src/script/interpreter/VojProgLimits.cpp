@@ -13,35 +13,23 @@ namespace {
 // Qt), with the sanitizer build's larger frames in mind.
 constexpr size_t StackReserve = 1024 * 1024;
 
-struct TStackBounds
-{
-    TStackBounds()
-    {
-        pthread_attr_t attr;
-        if (pthread_getattr_np(pthread_self(), &attr) != 0)
-            return;
-        void *addr = nullptr;
-        size_t size = 0;
-        if (pthread_attr_getstack(&attr, &addr, &size) == 0) {
-            Low = reinterpret_cast<uintptr_t>(addr);
-            Size = size;
-        }
-        pthread_attr_destroy(&attr);
-    }
-    uintptr_t Low = 0;
-    size_t Size = 0;
-};
-
 } // namespace
 
-bool StackLow()
+// A plain thread variable: read without a call.
+__thread uintptr_t StackLimit = 0;
+
+uintptr_t ReadStackLimit()
 {
-    thread_local const TStackBounds bounds;
-    if (bounds.Low == 0)
-        return false;
-    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    const size_t reserve = bounds.Size / 4 < StackReserve ? bounds.Size / 4 : StackReserve;
-    return here < bounds.Low + reserve;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0)
+        return 1;
+    void *addr = nullptr;
+    size_t size = 0;
+    uintptr_t limit = 1;
+    if (pthread_attr_getstack(&attr, &addr, &size) == 0 && addr)
+        limit = reinterpret_cast<uintptr_t>(addr) + (size / 4 < StackReserve ? size / 4 : StackReserve);
+    pthread_attr_destroy(&attr);
+    return limit;
 }
 
 QString TooDeepMessage(int Limit)

@@ -6,6 +6,8 @@
 // bound; the executor binds the item's line to it.
 #include <QString>
 
+#include <cstdint>
+
 namespace ProgLimits {
 
 // Brackets, signs and calls inside one expression text.
@@ -30,9 +32,20 @@ inline int MaxQueryRows = 100'000;
 constexpr int QueryProgressEvery = 10'000;
 inline qint64 MaxQuerySteps = 500'000'000;
 
+// The lowest address a check point may stand at on this thread (0 until
+// read, 1 when the stack is unknown), and its first reading.
+extern __thread uintptr_t StackLimit;
+uintptr_t ReadStackLimit();
+
 // True when less stack is left on the running thread than the deepest
-// unchecked path below a check point needs.
-bool StackLow();
+// unchecked path below a check point needs. Inline: the evaluator checks
+// at every level.
+inline bool StackLow()
+{
+    if (StackLimit == 0)
+        StackLimit = ReadStackLimit();
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < StackLimit;
+}
 
 // The messages of the bounds, in the program's language.
 QString TooDeepMessage(int Limit);

@@ -20,6 +20,10 @@ public:
     // Whether the user asked, while the events ran, for the running
     // program to stop (asked once: the answer is forgotten).
     virtual bool TakeStopRequest() { return false; }
+    // As ProcessEvents while a database query of the program is inside a
+    // step: nothing may use the database then, so a service that lets the
+    // user's input through holds it back here, all but the stop request.
+    virtual void ProcessEventsInQuery() { ProcessEvents(); }
     // Hides the program's busy indicator at the end of a run.
     virtual void HideBusy() {}
 

@@ -170,6 +170,11 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
     return rows;
 }
 
+void RaiseQueryStopped(TVojProg &Prog)
+{
+    Prog.RaiseLimit(Prog.StopRequested() ? ProgLimits::StoppedMessage() : ProgLimits::QueryStoppedMessage());
+}
+
 int RecordQueryTotal(TVojProg &Prog, int Kind)
 {
     TProgRecordSlot &slot = *ProgRecordState(Prog).Slots[size_t(Kind)];
@@ -188,7 +193,10 @@ int RecordQueryTotal(TVojProg &Prog, int Kind)
     const auto count = RunRecordQuery(*db,
                                       QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (%1) LIMIT %2)")
                                           .arg(inner, QString::number(ProgLimits::MaxQueryRows)),
-                                      why, [&Prog] { return Prog.StopRequested(); });
+                                      why, [&Prog] { return Prog.PollStopRequest(true); });
+    // A count cut short is no count: the run ends with the reason.
+    if (!count && why.contains(QStringLiteral("interrupted")))
+        RaiseQueryStopped(Prog);
     slot.Total = count && !count->IsEmpty() ? int(count->AsInteger(0)) : 0;
     return slot.Total;
 }

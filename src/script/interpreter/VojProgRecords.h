@@ -47,6 +47,10 @@ TProgRecordState &ProgRecordState(TVojProg &Prog);
 // ProgLimits::MaxQueryRows); 0 without a query.
 int RecordQueryTotal(TVojProg &Prog, int Kind);
 
+// Ends the run after a query was interrupted, with the message of the
+// reason: the user's stop or the bound on the engine's steps.
+void RaiseQueryStopped(TVojProg &Prog);
+
 // Runs SQL on the record connection only when it is one read-only SELECT
 // over the record tables: one statement and nothing after it, read-only,
 // reading no other table, attaching nothing and setting no pragma; the
@@ -56,6 +60,6 @@ int RecordQueryTotal(TVojProg &Prog, int Kind);
 // The rows are read one at a time as the walk steps, at most
 // ProgLimits::MaxQueryRows of them; the query is interrupted when it takes
 // more than ProgLimits::MaxQuerySteps steps of the database engine or when
-// Stop answers true.
+// Stop answers true (asked every ProgLimits::QueryProgressEvery steps).
 std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why,
                                              std::function<bool()> Stop = {});

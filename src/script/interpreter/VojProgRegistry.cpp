@@ -7,12 +7,6 @@
 #include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgValueProps.h"
 
-TProgRegistry &TProgRegistry::Instance()
-{
-    static TProgRegistry registry;
-    return registry;
-}
-
 TProgRegistry::TProgRegistry()
 {
     // Variables are the interpreter's own family; their place in the chain

@@ -129,7 +129,12 @@ private:
 class TProgRegistry
 {
 public:
-    static TProgRegistry &Instance();
+    // Inline: the evaluator asks for the chain's generation at every name.
+    static TProgRegistry &Instance()
+    {
+        static TProgRegistry registry;
+        return registry;
+    }
 
     TProgChain<TProgResolver> Resolvers;
     TProgChain<TProgSetter> Setters;

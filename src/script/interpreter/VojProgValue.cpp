@@ -2,6 +2,7 @@
 
 #include "script/interpreter/VojProgLimits.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <cmath>
@@ -13,8 +14,19 @@ namespace {
 
 bool IsInteger(const QVariant &V)
 {
-    const int t = V.typeId();
+    const int t = TypeOf(V);
     return t == QMetaType::Int || t == QMetaType::Bool;
+}
+
+// The values of two Double values, read in place: the common case of a
+// loop's sums, which needs none of the conversions below.
+bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
+{
+    if (TypeOf(A) != QMetaType::Double || TypeOf(B) != QMetaType::Double)
+        return false;
+    a = A.data_ptr().get<double>();
+    b = B.data_ptr().get<double>();
+    return true;
 }
 
 // An integer result when it fits 32 bits, else a Double.
@@ -27,9 +39,9 @@ QVariant IntResult(qint64 R)
 
 qint64 ToInt64(const QVariant &V)
 {
-    if (V.typeId() == QMetaType::Int)
+    if (TypeOf(V) == QMetaType::Int)
         return V.toInt();
-    if (V.typeId() == QMetaType::Bool)
+    if (TypeOf(V) == QMetaType::Bool)
         return V.toBool() ? -1 : 0;
     const double d = RoundHalfEven(ToDouble(V));
     if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
@@ -46,7 +58,7 @@ double RoundHalfEven(double X)
 
 bool IsText(const QVariant &V)
 {
-    return V.typeId() == QMetaType::QString;
+    return TypeOf(V) == QMetaType::QString;
 }
 
 bool TextToNumber(const QString &Text, double &Value)
@@ -111,15 +123,15 @@ bool IsHexText(const QString &Text)
 
 QString ToText(const QVariant &V)
 {
-    switch (V.typeId()) {
+    switch (TypeOf(V)) {
     case QMetaType::QString:
-        return V.toString();
+        return V.data_ptr().get<QString>();
     case QMetaType::Int:
-        return QString::number(V.toInt());
+        return QString::number(V.data_ptr().get<int>());
     case QMetaType::Bool:
         return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double: {
-        const double d = V.toDouble();
+        const double d = V.data_ptr().get<double>();
         if (d == 0)
             return QStringLiteral("0");
         return QString::number(d, 'g', 15);
@@ -131,14 +143,31 @@ QString ToText(const QVariant &V)
     }
 }
 
+const QString &TextOf(const QVariant &V, QString &Scratch)
+{
+    if (TypeOf(V) == QMetaType::QString)
+        return V.data_ptr().get<QString>();
+    Scratch = ToText(V);
+    return Scratch;
+}
+
+QVariant FromText(QString &&Text)
+{
+    // A variant of the empty text is made without touching a count; the
+    // text then changes places with it (the variant's own, unshared copy).
+    QVariant value{QString()};
+    const_cast<QString &>(value.data_ptr().get<QString>()).swap(Text);
+    return value;
+}
+
 bool TryToDouble(const QVariant &V, double &Value)
 {
-    switch (V.typeId()) {
+    switch (TypeOf(V)) {
     case QMetaType::Double:
-        Value = V.toDouble();
+        Value = V.data_ptr().get<double>();
         return true;
     case QMetaType::Int:
-        Value = V.toInt();
+        Value = V.data_ptr().get<int>();
         return true;
     case QMetaType::Bool:
         Value = V.toBool() ? -1 : 0;
@@ -163,9 +192,10 @@ double ToDouble(const QVariant &V)
 
 int ToInt(const QVariant &V)
 {
-    if (V.typeId() == QMetaType::Int)
-        return V.toInt();
-    const double d = RoundHalfEven(ToDouble(V));
+    const int type = TypeOf(V);
+    if (type == QMetaType::Int)
+        return V.data_ptr().get<int>();
+    const double d = RoundHalfEven(type == QMetaType::Double ? V.data_ptr().get<double>() : ToDouble(V));
     if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
         throw EProgEvalError("integer overflow");
     return int(d);
@@ -184,10 +214,18 @@ void CheckTextLength(qsizetype Length)
 
 QVariant Add(const QVariant &A, const QVariant &B)
 {
+    double x = 0, y = 0;
+    if (BothReal(A, B, x, y))
+        return x + y;
     if (IsText(A) || IsText(B)) {
-        const QString a = ToText(A), b = ToText(B);
+        QString madeA, madeB;
+        const QString &a = TextOf(A, madeA), &b = TextOf(B, madeB);
         CheckTextLength(a.size() + b.size());
-        return a + b;
+        // Made in one piece of the right size.
+        QString sum(a.size() + b.size(), Qt::Uninitialized);
+        std::copy(a.cbegin(), a.cend(), sum.begin());
+        std::copy(b.cbegin(), b.cend(), sum.begin() + a.size());
+        return FromText(std::move(sum));
     }
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) + ToInt64(B));
@@ -196,6 +234,9 @@ QVariant Add(const QVariant &A, const QVariant &B)
 
 QVariant Subtract(const QVariant &A, const QVariant &B)
 {
+    double x = 0, y = 0;
+    if (BothReal(A, B, x, y))
+        return x - y;
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) - ToInt64(B));
     return ToDouble(A) - ToDouble(B);
@@ -203,6 +244,9 @@ QVariant Subtract(const QVariant &A, const QVariant &B)
 
 QVariant Multiply(const QVariant &A, const QVariant &B)
 {
+    double x = 0, y = 0;
+    if (BothReal(A, B, x, y))
+        return x * y;
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) * ToInt64(B));
     return ToDouble(A) * ToDouble(B);
@@ -230,7 +274,7 @@ bool WrittenWithoutPoint(const QVariant &V)
 {
     if (IsInteger(V))
         return true;
-    if (V.typeId() == QMetaType::Double) {
+    if (TypeOf(V) == QMetaType::Double) {
         const double d = V.toDouble();
         if (d == std::trunc(d) && std::fabs(d) < 1e15)
             return true;

@@ -24,6 +24,20 @@ public:
 
 namespace ProgValue {
 
+// V's type id; the script's own types (Double, text, Int) are told by the
+// type's address, without a call into Qt.
+inline int TypeOf(const QVariant &V)
+{
+    const QtPrivate::QMetaTypeInterface *type = V.data_ptr().typeInterface();
+    if (type == QMetaType::fromType<double>().iface())
+        return QMetaType::Double;
+    if (type == QMetaType::fromType<QString>().iface())
+        return QMetaType::QString;
+    if (type == QMetaType::fromType<int>().iface())
+        return QMetaType::Int;
+    return V.typeId();
+}
+
 // Throws EProgTextTooLong when a text of Length characters is beyond the
 // bound.
 void CheckTextLength(qsizetype Length);
@@ -38,6 +52,11 @@ bool IsHexText(const QString &Text);
 // A number in the general form with up to 15 significant digits and no
 // trailing zeros (3.0 -> "3"), an integer in decimal, a text as it is.
 QString ToText(const QVariant &V);
+// The text of V without a copy when V holds one; Scratch keeps the text
+// made for any other value.
+const QString &TextOf(const QVariant &V, QString &Scratch);
+// A variant that takes Text over without copying it.
+QVariant FromText(QString &&Text);
 // Throws EProgEvalError for a text that spells no number. A Boolean is -1 or 0.
 double ToDouble(const QVariant &V);
 // Rounded to the nearest integer, halves to the even neighbour.

@@ -76,7 +76,7 @@ bool TVojProg::ProgGetVar(const QString &ProgStr, QVariant &v, bool AccMicro)
 {
     if (ProgError.ID != 0)
         return false;
-    ProgError.ProgPart = ProgStr;
+    SetPart(ProgStr);
     QString indexed;
     if (AccMicro && ProgStr.contains(u'[')) {
         indexed = ProgStr;
@@ -113,7 +113,7 @@ QString TVojProg::ResolveVarName(const QString &Name)
 bool TVojProg::ProgSetVar(const QString &ProgStr)
 {
     if (ProgError.ID == 0)
-        ProgError.ProgPart = ProgStr;
+        SetPart(ProgStr);
     const qsizetype eq = ProgStr.indexOf(u'=');
     if (eq < 0)
         return false;

@@ -19,12 +19,37 @@ bool TShellProgPlatform::Confirm(const QString &Text)
 
 namespace {
 
+// The user's input, and the closing of a window.
+bool IsUserAction(QEvent::Type Type)
+{
+    switch (Type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Watches the events that run between a program's items: Esc is the
-// request to stop the program, and reaches no screen.
+// request to stop the program, and reaches no screen. While a query is in
+// a step (HoldInput), the user's other actions are dropped: whatever
+// it started could reach the database in the middle of the step.
 class TScriptStopKey : public QObject
 {
 public:
     bool Asked = false;
+    bool HoldInput = false;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
@@ -33,6 +58,8 @@ protected:
             Asked = true;
             return true;
         }
+        if (HoldInput && IsUserAction(Event->type()))
+            return true;
         return QObject::eventFilter(Watched, Event);
     }
 };
@@ -47,12 +74,24 @@ TScriptStopKey &StopKey()
 
 void TShellProgPlatform::ProcessEvents()
 {
+    RunEvents(false);
+}
+
+void TShellProgPlatform::ProcessEventsInQuery()
+{
+    RunEvents(true);
+}
+
+void TShellProgPlatform::RunEvents(bool HoldInput)
+{
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
+    StopKey().HoldInput = HoldInput;
     app->installEventFilter(&StopKey());
     QCoreApplication::processEvents();
     app->removeEventFilter(&StopKey());
+    StopKey().HoldInput = false;
 }
 
 bool TShellProgPlatform::TakeStopRequest()

@@ -11,8 +11,12 @@ public:
     void ShowMessage(const QString &Text) override;
     bool Confirm(const QString &Text) override;
     void ProcessEvents() override;
+    void ProcessEventsInQuery() override;
     bool TakeStopRequest() override;
     void HideBusy() override;
+
+private:
+    void RunEvents(bool HoldInput);
 };
 
 // Makes the desktop's service the interpreter's (idempotent).

@@ -241,6 +241,74 @@ TEST_F(DocCommandsTest, EndlessQueriesAreStreamedAndBounded)
 // A query naming some columns of the birth records gives whole persons
 // (read again by their key), with their shown names also when the row is
 // the person already current.
+// Stop asked while a query computes ends that query from inside its step
+// (the platform's events run there, and the user's Esc is taken) and the
+// run, with the stop's message; the person and the file stay as they were.
+TEST_F(DocCommandsTest, StopEndsAQueryThatIsRunning)
+{
+    struct TStopAfterPolls : TRecordingPlatform
+    {
+        int Polls = 0;
+        int InQuery = 0;
+        int StopAt = 0;
+        void ProcessEventsInQuery() override { ++InQuery; }
+        bool TakeStopRequest() override { return ++Polls == StopAt; }
+    } stopper;
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    const QByteArray before = Digest(BirDBPath());
+    recordProg->YieldIntervalMs = 0;
+    TProgPlatform::Set(&stopper);
+    const QString endless = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n) ");
+    // Asked for on the query's fifth look, long before its step bound: a
+    // query that finds nothing, which leaves the person; then one whose
+    // first row is the person at once, and which is stopped while it
+    // counts its rows. Last the same count cut short by the step bound
+    // (five looks of 10,000 steps), which is no count either.
+    const QString countAll = QStringLiteral("檔案:生日=SQL,'") + endless +
+                             QStringLiteral("SELECT (SELECT iKey FROM Bir ORDER BY iKey LIMIT 1) AS iKey FROM n'\n"
+                                            "設定:first=生日.鍵值\n設定:total=生日.總數\n設定:after=1\n");
+    struct TCase
+    {
+        QString Program;
+        bool LoadsFirstRow;
+        int StopAt;
+        qint64 MaxSteps;
+        QString Message;
+    };
+    const qint64 stepsBefore = ProgLimits::MaxQuerySteps;
+    const TCase cases[] = {
+        {QStringLiteral("檔案:生日=SQL,'") + endless +
+             QStringLiteral("SELECT * FROM Bir WHERE iKey = -(SELECT MAX(x) FROM n)'\n設定:after=1\n"),
+         false, 5, stepsBefore, ProgLimits::StoppedMessage()},
+        {countAll, true, 5, stepsBefore, ProgLimits::StoppedMessage()},
+        {countAll, true, 0, 50'000, ProgLimits::QueryStoppedMessage()},
+    };
+    for (const TCase &c : cases) {
+        const std::string name = c.Program.toStdString();
+        stopper.Polls = stopper.InQuery = 0;
+        stopper.StopAt = c.StopAt;
+        ProgLimits::MaxQuerySteps = c.MaxSteps;
+        records->MyData().Key = 4242;
+        RunOnRecords(c.Program);
+        ProgLimits::MaxQuerySteps = stepsBefore;
+        EXPECT_EQ(stopper.Polls, 5) << name;
+        EXPECT_EQ(stopper.InQuery, 5) << name;
+        EXPECT_EQ(recordProg->ProgError.ID, 12) << name;
+        EXPECT_EQ(recordProg->ProgError.ProgPart, c.Message) << name;
+        EXPECT_FALSE(recordProg->Vars().contains(QStringLiteral("after"))) << name;
+        if (c.LoadsFirstRow)
+            EXPECT_EQ(records->MyData().Key, ProgValue::ToInt(recordProg->Vars().value(QStringLiteral("first"))));
+        else
+            EXPECT_EQ(records->MyData().Key, 4242) << name;
+    }
+    TProgPlatform::Set(&platform);
+    // The next run starts without the request and queries again.
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT * FROM Bir WHERE iKey < 0'\n設定:after=1\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));
+    EXPECT_EQ(Digest(BirDBPath()), before);
+}
+
 TEST_F(DocCommandsTest, QueriesOfSomeColumnsGiveWholePersons)
 {
     RunOnRecords(QStringLiteral("設定:z=0\n"));
