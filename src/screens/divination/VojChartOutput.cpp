@@ -1,6 +1,6 @@
 #include "screens/divination/VojChartOutput.h"
 
-#include "screens/personal/FrmMpFate.h"
+#include "screens/chart/FrmChartScreen.h"
 
 #include "shell/dialogs/FrmListView.h"
 
@@ -35,7 +35,7 @@ QImage ChartPicture(const TVojSoft &Soft, QWidget *Source, bool IsPage)
     const TSideMargins &m = Soft.SysOp->SnapMpMarginScale;
     const float scale = IsPage ? 1.0f : 300.0f / 96.0f;
     const QRect geometry = Source->geometry();
-    const QSize paper = TMpFateFrame::PaperPictureSize(Source->size(), Soft.SysOp->PaperScale);
+    const QSize paper = TChartScreenFrame::PaperPictureSize(Source->size(), Soft.SysOp->PaperScale);
     if (paper != Source->size())
         Source->resize(paper);
     SetScreenScale(scale);

@@ -50,7 +50,8 @@ void THouseFrame::MenuFrameShow(QWidget *Sender)
         return;
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->MenuClear();
-    UserMenuID = DrawMenuID = OpMenuID = MemoMenuID = SaveMpMenuID = PrintMenuID = -999;
+    ClearMenuIDs();
+    DrawMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     float width = 200;
     if (Sender == YunSB) {
@@ -78,8 +79,7 @@ void THouseFrame::MenuFrameShow(QWidget *Sender)
         AddChartMenu(CoreSoft->NowVojSoft);
         menu->Tag = 0;
     }
-    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, ChartMenuAnchor(Sender), width * ChartMenuScale(*CoreSoft),
-                    CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    ShowMenuAt(Sender, width);
     const TSysOp &op = *CoreSoft->SysOp;
     if (menu->Tag == 12)
         menu->SetItemImageIndex(op.UserMpPos[std::size_t(module)], 0);
@@ -92,24 +92,16 @@ void THouseFrame::AddChartMenu(int Module)
     TMenuFrame *menu = MenuFrame.Frame();
     for (const QString &key : HouseViewWords(Module))
         menu->AddMenu(Translate(key));
-    if (Module != ModHouseInter60) {
-        menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
-        UserMenuID = menu->MenuAll;
-    }
+    if (Module != ModHouseInter60)
+        AddUserEntry();
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
     if (NowMp) {
         menu->AddMenu(Translate(QStringLiteral("mmDraw")));
         DrawMenuID = menu->MenuAll;
     }
-    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
-                  Translate(QStringLiteral("MenuOpMulti")));
-    OpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Memo")));
-    MemoMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
-    SaveMpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Print")));
-    PrintMenuID = menu->MenuAll;
+    AddOptionsEntry(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow());
+    AddMemoEntry();
+    AddPictureEntries();
 }
 
 void THouseFrame::MenuFrameClose()
@@ -189,6 +181,8 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
 {
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
+    if (CommonMenuAction(Index))
+        return;
     if (Index == DrawMenuID) {
         HouseDrawFrameShow();
     } else if (Index == OpMenuID) {
@@ -197,16 +191,7 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
         else
             SysOpFrameShow();
     } else if (Index == MemoMenuID) {
-        NowEdit = true;
-        MemoCB->setCurrentIndex(-1);
-        NowEdit = false;
-        DropDownUnder(MemoCB, HouseToolLayout);
-    } else if (Index == SaveMpMenuID) {
-        const QImage picture = ChartPicture();
-        if (!picture.isNull())
-            SaveBitmapPng(picture, true);
-    } else if (Index == PrintMenuID) {
-        MessageDlgFrameShow(12);
+        DropMemoList(HouseToolLayout);
     } else if (Index < 0) {
         BuildHouseChart();
     } else if (Index == UserMenuID && ButtonDown) {

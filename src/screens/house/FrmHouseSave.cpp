@@ -131,41 +131,18 @@ void THouseFrame::StoreUnderPerson(const TPickedPerson &Picked)
     PersonalToast(FormatWord(Translate(QStringLiteral("BirsAddOk")), {Picked.Name}), 0xFFFF0000);
 }
 
-void THouseFrame::MemoCBChange(int Index)
+QStringList *THouseFrame::MemoLines(int Kind)
 {
-    if (!NowEdit && Index >= 0)
-        MemoFrameShow(Index);
+    return &(HouseRecordToSave().*HouseMemos[Kind].Text);
 }
 
-void THouseFrame::MemoFrameShow(int InputType1)
+bool THouseFrame::StoreMemo(int Kind)
 {
-    if (InputType1 < 0 || InputType1 > 2 || !CoreSoft)
-        return;
-    const THouseMemo &memo = HouseMemos[InputType1];
-    TMemoFrame *frame = MemoFrame.Ensure();
-    frame->setProperty("Tag", InputType1);
-    frame->ShowFrame(Translate(QString::fromLatin1(memo.Word)), [this](QObject *) { MemoFrameClose(); },
-                     CoreSoft->SysOp->IsHtmlEdit(), (HouseRecordToSave().*memo.Text).join(QLatin1Char('\n')));
-}
-
-void THouseFrame::MemoFrameClose()
-{
-    TMemoFrame *frame = MemoFrame.Frame();
-    MemoFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
-        return;
-    const int type = frame->property("Tag").toInt();
-    if (type < 0 || type > 2)
-        return;
-    const THouseMemo &memo = HouseMemos[type];
-    QStringList &text = HouseRecordToSave().*memo.Text;
-    text = frame->ResultText().split(QLatin1Char('\n'));
     // A house never stored has no row yet: the text waits in the record.
-    if (HouseRecordToSave().Key <= 0)
-        return;
-    if (!WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"), QString::fromLatin1(memo.Column), StringsToText(text),
-                        HouseRecordToSave().Key))
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
+    const TMyHouse &house = HouseRecordToSave();
+    return house.Key <= 0 || WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"),
+                                            QString::fromLatin1(HouseMemos[Kind].Column),
+                                            StringsToText(house.*HouseMemos[Kind].Text), house.Key);
 }
 
 QStringList THouseFrame::HouseProgPaths(int LangID, QStringList *Excluded)
@@ -217,18 +194,9 @@ void THouseFrame::ProgListFrameClose()
     }
 }
 
-void THouseFrame::RunUserChartScript()
+void THouseFrame::PrepareUserScript()
 {
-    if (!CoreSoft || VojProg1->NowInput() || !VojProg1->ProgStop)
-        return;
-    ProgCaption.clear();
-    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (!LoadHouseProgram(*VojProg1, CoreSoft->SysOp->UserMp[std::size_t(CoreSoft->NowVojSoft)]))
-        return;
-    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
     VojProg1->SetHouseVar();
-    VojProg1->ProgRun(ProgFileName, true);
 }
 
 void THouseFrame::RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name)
@@ -244,77 +212,30 @@ void THouseFrame::RunPalaceScript(const QString &Caption, const QString &Folder,
         VojProg1->ProgRun(ProgFileName, true);
 }
 
-void THouseFrame::HouseProgEnd()
+QString THouseFrame::ResaveQuestion(int &Buttons) const
 {
-    const QString page = VojProg1->ProgError.ID != 0
-                             ? VojProg1->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                             : VojProg1->DocResult;
-    if (!ProgCaption.isEmpty())
-        HtmlViewFrameShow(ProgCaption, ProgFileName, page);
-    else
-        HtPanel1->setHtml(page);
+    Buttons = mbYes | mbNo | mbCancel;
+    return Translate(QStringLiteral("SaveHouseDlg"));
 }
 
-void THouseFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
+void THouseFrame::ResaveAnswered(int Answer)
 {
-    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
-}
-
-QImage THouseFrame::ChartPicture()
-{
-    const bool page = !HtPanel1->isHidden();
-    return CoreSoft ? ::ChartPicture(*CoreSoft, page ? static_cast<QWidget *>(HtPanel1) : NowMp, page) : QImage();
-}
-
-void THouseFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
-{
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
-}
-
-void THouseFrame::MessageDlgFrameShow(int Tag1)
-{
-    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
-    frame->setProperty("Tag", Tag1);
-    if (Tag1 == 13)
-        frame->ShowFrame(Translate(QStringLiteral("SaveHouseDlg")), [this](QObject *) { MessageDlgFrameClose(); },
-                         mbYes | mbNo | mbCancel, 140, 0);
-    else
-        frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *) { MessageDlgFrameClose(); },
-                         mbOK | mbCancel, 140, 0);
-}
-
-void THouseFrame::MessageDlgFrameClose()
-{
-    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
-    MessageDlgFrame.DeferRelease(this);
-    if (!frame || !CoreSoft)
-        return;
-    const int tag = frame->property("Tag").toInt();
-    const int answer = frame->ModalResult;
-    if (tag == 12 && answer == mrOk) {
-        const QImage picture = ChartPicture();
-        if (!picture.isNull())
-            OpenBitmapPng(picture);
-        return;
-    }
-    if (tag != 13 || answer == mrCancel || answer == mrNone)
+    if (Answer == mrCancel || Answer == mrNone)
         return;
     // A failed save keeps the screen, with the house as it was changed.
-    if (answer == mrYes && !SaveSBClick(false))
+    if (Answer == mrYes && !SaveSBClick(false))
         return;
     IsClose = true;
     CloseHouseScreen();
 }
 
-void THouseFrame::CancelButtonClick()
+bool THouseFrame::AskBeforeClose()
 {
-    ModalResult = mrCancel;
     // Only a stored house that was changed asks; a new one closes at once.
-    if (HouseDataModify && CoreSoft && CoreSoft->UseBirDB) {
-        MessageDlgFrameShow(13);
-        return;
-    }
-    CloseHouseScreen();
+    if (!HouseDataModify || !CoreSoft || !CoreSoft->UseBirDB)
+        return false;
+    MessageDlgFrameShow(ResaveQuestionTag);
+    return true;
 }
 
 void THouseFrame::CloseHouseScreen()

@@ -1,7 +1,6 @@
-// The personal chart screen's programs: the user view runs the module's
-// chosen program and shows its page in place of a chart; the chart taps run
-// the shared help programs; the explanation button opens the module's
-// script list.
+// The personal chart screen's programs: the chart taps run the shared help
+// programs; the explanation button opens the module's script list, whose
+// choice becomes the user view's program.
 #include "screens/personal/FrmMpFate.h"
 
 #include "script/interpreter/VojProg.h"
@@ -31,20 +30,6 @@ bool LoadProgram(TVojProg &Prog, const QString &FileName)
 }
 } // namespace
 
-void TMpFateFrame::RunUserMp()
-{
-    if (!CoreSoft || VojProg1->NowInput() || !VojProg1->ProgStop)
-        return;
-    ProgCaption.clear();
-    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (!LoadProgram(*VojProg1, CoreSoft->SysOp->UserMp[CoreSoft->NowVojSoft]))
-        return;
-    // A program knows it runs as a chart view by this variable.
-    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
-    VojProg1->ProgRun(ProgFileName, true);
-}
-
 void TMpFateFrame::RunHelpProg(const QString &Caption, const QString &Name)
 {
     if (!CoreSoft || !VojProg1->ProgStop)
@@ -56,22 +41,6 @@ void TMpFateFrame::RunHelpProg(const QString &Caption, const QString &Name)
                          + QStringLiteral(".prg");
     if (LoadProgram(*VojProg1, file))
         VojProg1->ProgRun(ProgFileName, true);
-}
-
-void TMpFateFrame::OnProgEnd()
-{
-    const QString page = VojProg1->ProgError.ID != 0 ? VojProg1->ProgError.Report().toHtmlEscaped().replace(
-                                                           QLatin1Char('\n'), QStringLiteral("<br>"))
-                                                     : VojProg1->DocResult;
-    if (!ProgCaption.isEmpty())
-        HtmlViewFrameShow(ProgCaption, ProgFileName, page);
-    else
-        HtPanel1->setHtml(page);
-}
-
-void TMpFateFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
-{
-    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
 }
 
 void TMpFateFrame::ProgListFrameShow(bool SelMode1)
