@@ -5,6 +5,7 @@
 
 #include "script/interpreter/VojProg.h"
 #include "script/screens/FrmProgList.h"
+#include "script/screens/VojProgListData.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -334,4 +335,17 @@ void TChartScreenFrame::RunUserScript()
     VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
     PrepareUserScript();
     VojProg1->ProgRun(ProgFileName, true);
+}
+
+void TChartScreenFrame::RunTapScript(const QString &Caption, const QString &Folder, const QString &Name)
+{
+    if (!CoreSoft || !VojProg1->ProgStop)
+        return;
+    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name +
+                         QStringLiteral(".prg");
+    ProgCaption = Caption;
+    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
+    VojProg1->VojSoft_ = CoreSoft;
+    if (LoadChartProgram(*VojProg1, file))
+        VojProg1->ProgRun(ProgFileName, true);
 }

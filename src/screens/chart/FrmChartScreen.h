@@ -147,6 +147,9 @@ protected:
     void RunUserScript();
     // Sets what a user-view script of this screen reads before it runs.
     virtual void PrepareUserScript() {}
+    // Runs script Name of Folder (below the language's script folder) for a
+    // tap on the chart; its page shows over the screen under Caption.
+    void RunTapScript(const QString &Caption, const QString &Folder, const QString &Name);
 
     // Prints Picture (the print question's OK).
     virtual void PrintPicture(const QImage &Picture);

@@ -92,7 +92,6 @@ public:
     bool SaveSBClick(bool Toast);
     void StoreUnderPerson(const TPickedPerson &Picked);
     void ProgListFrameShow(bool SelMode1);
-    void RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name);
     // The folders of the house scripts for a language (ProgListFrameShow).
     static QStringList HouseProgPaths(int LangID, QStringList *Excluded);
 

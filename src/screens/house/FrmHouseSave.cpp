@@ -22,7 +22,6 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
-#include "foundation/xml/VojXMLError.h"
 #include "script/interpreter/VojProg.h"
 #include "script/screens/FrmProgList.h"
 #include "script/screens/VojProgListData.h"
@@ -35,16 +34,6 @@ namespace {
 TMyHouse &HouseRecordToSave()
 {
     return CoreSoft->VojHouse->MyHouse();
-}
-
-// Loads FileName into Prog; a file that is no program counts as not loaded.
-bool LoadHouseProgram(TVojProg &Prog, const QString &FileName)
-{
-    try {
-        return Prog.LoadFromFile(FileName, false);
-    } catch (const EVojXMLError &) {
-        return false;
-    }
 }
 
 // The memo kinds: word, column and the record's text list.
@@ -197,19 +186,6 @@ void THouseFrame::ProgListFrameClose()
 void THouseFrame::PrepareUserScript()
 {
     VojProg1->SetHouseVar();
-}
-
-void THouseFrame::RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name)
-{
-    if (!CoreSoft || !VojProg1->ProgStop)
-        return;
-    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name +
-                         QStringLiteral(".prg");
-    ProgCaption = Caption;
-    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (LoadHouseProgram(*VojProg1, file))
-        VojProg1->ProgRun(ProgFileName, true);
 }
 
 QString THouseFrame::ResaveQuestion(int &Buttons) const

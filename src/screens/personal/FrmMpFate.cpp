@@ -26,6 +26,7 @@
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
 #include "core/db/VojDBSoft.h"
+#include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
@@ -256,7 +257,7 @@ void TMpFateFrame::OnMpGvSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 13) {
-        RunHelpProg(Translate(QStringLiteral("BgInfo")), QStringLiteral("BgInfo"));
+        RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
         return;
     }
     if (!chart->GvMpFlow && chart->CenterGon == TVojMpGv::CenterTapped)

@@ -86,9 +86,7 @@ public:
     // The name query (false when dismissed); tests answer it.
     std::function<bool(const QString &Caption, QString &Value)> NameQuery;
 
-    // Programs: the help programs of the chart taps, and the module's
-    // script list (SelMode1: choose the user view's program).
-    void RunHelpProg(const QString &Caption, const QString &Name);
+    // The module's script list (SelMode1: choose the user view's program).
     void ProgListFrameShow(bool SelMode1);
     void ProgListFrameClose(QObject *Sender);
 

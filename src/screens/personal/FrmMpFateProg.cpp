@@ -1,6 +1,5 @@
-// The personal chart screen's programs: the chart taps run the shared help
-// programs; the explanation button opens the module's script list, whose
-// choice becomes the user view's program.
+// The personal chart screen's script list: the explanation button opens the
+// module's scripts, whose choice becomes the user view's program.
 #include "screens/personal/FrmMpFate.h"
 
 #include "script/interpreter/VojProg.h"
@@ -13,35 +12,9 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/xml/VojXMLError.h"
 #include "shell/html/VojShowPage.h"
 
 #include <QTextBrowser>
-
-namespace {
-// Loads FileName into Prog; a file that is no program counts as not loaded.
-bool LoadProgram(TVojProg &Prog, const QString &FileName)
-{
-    try {
-        return Prog.LoadFromFile(FileName, false);
-    } catch (const EVojXMLError &) {
-        return false;
-    }
-}
-} // namespace
-
-void TMpFateFrame::RunHelpProg(const QString &Caption, const QString &Name)
-{
-    if (!CoreSoft || !VojProg1->ProgStop)
-        return;
-    ProgCaption = Caption;
-    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(0) + QLatin1Char('/') + Name
-                         + QStringLiteral(".prg");
-    if (LoadProgram(*VojProg1, file))
-        VojProg1->ProgRun(ProgFileName, true);
-}
 
 void TMpFateFrame::ProgListFrameShow(bool SelMode1)
 {
