@@ -18,6 +18,7 @@
 #include "shell/main/VojInvertEffect.h"
 
 #include "controls/paint/VojCustomPaint.h"
+#include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
@@ -145,6 +146,63 @@ void TChartScreenFrame::ShowMenuAt(QWidget *Sender, float Width)
     MenuFrame.Frame()->ShowFrame([this](QObject *) { MenuFrameClose(); }, ChartMenuAnchor(Sender),
                                  Width * ChartMenuScale(*CoreSoft), CoreSoft->SysOp->FullScreen != 0,
                                  CoreSoft->SysOp->StyleFile);
+}
+
+void TChartScreenFrame::MenuFrameClose()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu || !CoreSoft)
+        return;
+    const int index = menu->MenuIndex;
+    const int tag = menu->Tag;
+    const bool buttonDown = menu->MenuButtonDown;
+    MenuFrame.DeferRelease(this);
+    MenuChosen(tag, index, buttonDown);
+}
+
+quint32 TChartScreenFrame::OptionListColour() const
+{
+    return ModuleTable[std::size_t(CoreSoft->NowVojSoft)].Color;
+}
+
+void TChartScreenFrame::ListViewFrameShow()
+{
+    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, OptionListColour(),
+                       [this](QObject *) { ListViewFrameClose(); });
+}
+
+void TChartScreenFrame::ListViewFrameClose()
+{
+    TListViewFrame *frame = ListViewFrame.Frame();
+    ListViewFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
+        return;
+    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
+    if (chosen.isEmpty()) {
+        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
+        return;
+    }
+    OptionsChanged();
+    if (frame->MenuButtonDown && ShowOptionPage())
+        return;
+    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), chosen), 0xFFFF0000);
+}
+
+void TChartScreenFrame::ShowScriptList(const QStringList &Paths, const QStringList &Excluded, bool SelMode1)
+{
+    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
+                                          Paths, Excluded, CoreSoft->SysOp->LastProg[std::size_t(CoreSoft->NowVojSoft)],
+                                          SelMode1);
+    DialogPanel->hide();
+}
+
+void TChartScreenFrame::ProgListFrameClose()
+{
+    TProgListFrame *list = ProgListFrame.Frame();
+    DialogPanel->show();
+    ProgListFrame.DeferRelease(this);
+    if (list && CoreSoft)
+        ScriptListClosed(*list);
 }
 
 bool TChartScreenFrame::CommonMenuAction(int Index)

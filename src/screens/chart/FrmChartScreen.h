@@ -66,6 +66,13 @@ public:
     void MemoCBChange(int Index);
     void MemoFrameShow(int InputType1 = 0);
     void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
+    // The menu's choice, handed to MenuChosen.
+    void MenuFrameClose();
+    // The list of option sections; a chosen section becomes the current
+    // one and the chart follows it.
+    void ListViewFrameShow();
+    void ListViewFrameClose();
+    void ProgListFrameClose();
 
     std::unique_ptr<TVojProg> VojProg1;
     QString ProgCaption, ProgFileName;
@@ -116,7 +123,19 @@ protected:
     // Shows the menu frame filled so far at Sender, Width wide at the font
     // scale; its choice goes to MenuFrameClose.
     void ShowMenuAt(QWidget *Sender, float Width);
-    virtual void MenuFrameClose() = 0;
+    // Item Index (-1: none) of the menu that showed with Tag.
+    virtual void MenuChosen(int Tag, int Index, bool ButtonDown) = 0;
+    // The chart after the option section changed.
+    virtual void OptionsChanged() = 0;
+    // The module's option page, opened from the section list's button;
+    // false where the screen has none (the list then says what it chose).
+    virtual bool ShowOptionPage() { return false; }
+    // The colour of the section list's heading.
+    virtual quint32 OptionListColour() const;
+    // The script list over the screen (SelMode1: choose the user view's
+    // script); its close goes to ScriptListClosed.
+    void ShowScriptList(const QStringList &Paths, const QStringList &Excluded, bool SelMode1);
+    virtual void ScriptListClosed(TProgListFrame &List) = 0;
     // Acts on a common entry chosen in the chart menu: the memo list, save
     // picture, print. False when Index is none of them.
     bool CommonMenuAction(int Index);

@@ -380,25 +380,17 @@ void TMpDivinFrame::ProgListFrameShow(bool SelMode1)
     // The divination scripts serve the three hexagram casts alike.
     if (module == ModDivin || module == ModPlum || module == ModBgDivin)
         paths << base + QStringLiteral("divin.*");
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
-                                          paths, {folder + QStringLiteral(".mp")}, CoreSoft->SysOp->LastProg[module],
-                                          SelMode1);
-    DialogPanel->hide();
+    ShowScriptList(paths, {folder + QStringLiteral(".mp")}, SelMode1);
 }
 
-void TMpDivinFrame::ProgListFrameClose()
+void TMpDivinFrame::ScriptListClosed(TProgListFrame &List)
 {
-    TProgListFrame *list = ProgListFrame.Frame();
-    DialogPanel->show();
-    ProgListFrame.DeferRelease(this);
-    if (!list || !CoreSoft)
-        return;
     TSysOp &op = *CoreSoft->SysOp;
     const int module = CoreSoft->NowVojSoft;
-    if (list->ModalResult == mrOk && list->SelectionMode) {
-        op.UserMp[module] = list->ProgPathFile;
+    if (List.ModalResult == mrOk && List.SelectionMode) {
+        op.UserMp[module] = List.ProgPathFile;
         op.LastMp[module] = UserViewValue(module);
-        op.LastProg[module] = list->LastProg;
+        op.LastProg[module] = List.LastProg;
         op.OpSave();
         ShowMp();
     } else if (op.UserMp[module].isEmpty() && IsUserView(module, op.LastMp[module])) {

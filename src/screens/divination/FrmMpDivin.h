@@ -86,7 +86,6 @@ public:
 
     // Menus, storing, memo and picture.
     void MenuFrameShow(QWidget *Sender);
-    void MenuFrameClose() override;
     void ScreenMenuAction(int Index, bool ButtonDown);
     // The record form for item Index of the cast menu (tag 11 six-line, 12
     // plum blossom); OK computes the cast and shows it.
@@ -99,8 +98,6 @@ public:
     // The Qi Men school page, where a tap sets the options to a school's.
     void CMDJSectSBClick();
     void SysOpFrameClose();
-    void ListViewFrameShow();
-    void ListViewFrameClose();
     // The Qi Men board on a luopan laid over a photo or map (the page is
     // stored with the cast's row); the body hides until the page closes.
     void CMDJMapShow();
@@ -115,7 +112,6 @@ public:
     // The module's script list; in choosing mode (SelMode1) the chosen
     // script becomes the user view's script.
     void ProgListFrameShow(bool SelMode1);
-    void ProgListFrameClose();
     // The natal Qi Men person's birth data; OK casts the board on it.
     void BirFrameShow();
     void BirFrameClose();
@@ -180,6 +176,10 @@ protected:
     bool StoreMemo(int Kind) override;
     void ResaveAnswered(int Answer) override;
     void MessageBoxClosed() override;
+    void MenuChosen(int Tag, int Index, bool ButtonDown) override;
+    void OptionsChanged() override;
+    bool ShowOptionPage() override;
+    void ScriptListClosed(TProgListFrame &List) override;
 
 private:
     void BuildToolBars();

@@ -134,20 +134,13 @@ void TMpDivinFrame::AddScreenMenu(int Module)
     AddPictureEntries();
 }
 
-void TMpDivinFrame::MenuFrameClose()
+void TMpDivinFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu || !CoreSoft)
-        return;
-    const int index = menu->MenuIndex;
-    const int tag = menu->Tag;
-    const bool buttonDown = menu->MenuButtonDown;
-    MenuFrame.DeferRelease(this);
-    if (tag == 11 || tag == 12) {
-        EditDivinFrameShow(tag, index);
+    if (Tag == 11 || Tag == 12) {
+        EditDivinFrameShow(Tag, Index);
         return;
     }
-    ScreenMenuAction(index, buttonDown);
+    ScreenMenuAction(Index, ButtonDown);
 }
 
 void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
@@ -352,28 +345,15 @@ void TMpDivinFrame::SysOpFrameClose()
     AccMp();
 }
 
-void TMpDivinFrame::ListViewFrameShow()
+void TMpDivinFrame::OptionsChanged()
 {
-    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, [this](QObject *) { ListViewFrameClose(); });
+    AccMp();
 }
 
-void TMpDivinFrame::ListViewFrameClose()
+bool TMpDivinFrame::ShowOptionPage()
 {
-    TListViewFrame *frame = ListViewFrame.Frame();
-    ListViewFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
-        return;
-    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
-    if (chosen.isEmpty()) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
-        return;
-    }
-    AccMp();
-    if (frame->MenuButtonDown) {
-        SysOpFrameShow();
-        return;
-    }
-    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), chosen), 0xFFFF0000);
+    SysOpFrameShow();
+    return true;
 }
 
 QStringList *TMpDivinFrame::MemoLines(int Kind)

@@ -82,14 +82,14 @@ bool WriteChartMemo(TVojSoft &Soft, const QString &Table, const QString &Column,
     return true;
 }
 
-void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, std::function<void(QObject *)> Done)
+void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Colour,
+                        std::function<void(QObject *)> Done)
 {
     Frame.ListViewType = 1;
     const std::vector<bool> selected = Soft.SysOp->MpOpSectItemSel();
     Frame.InitList(Soft.SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
                    Translate(QStringLiteral("MenuOp")));
-    Frame.ShowFrame(Translate(QStringLiteral("Option")), std::move(Done), ModuleTable[Soft.NowVojSoft].Color, 300,
-                    300, QString(), true);
+    Frame.ShowFrame(Translate(QStringLiteral("Option")), std::move(Done), Colour, 300, 300, QString(), true);
 }
 
 QString ApplyOptionSection(TVojSoft &Soft, int Chosen)

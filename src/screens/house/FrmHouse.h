@@ -64,7 +64,6 @@ public:
 
     // Menus and the chart inputs.
     void MenuFrameShow(QWidget *Sender);
-    void MenuFrameClose() override;
     void ChartMenuAction(int Index, bool ButtonDown);
     void UserBJSBClick();
     void UserBJCBChange(int Index);
@@ -83,7 +82,6 @@ public:
     void CompassFrameShow();
     void List2FrameShow();
     void SysOpFrameShow();
-    void ListViewFrameShow();
 
     // Saving, memo, scripts and output.
     // Stores a stored house in place (or asks for its person when the
@@ -133,6 +131,10 @@ protected:
     QString ResaveQuestion(int &Buttons) const override;
     void ResaveAnswered(int Answer) override;
     bool AskBeforeClose() override;
+    void MenuChosen(int Tag, int Index, bool ButtonDown) override;
+    void OptionsChanged() override;
+    bool ShowOptionPage() override;
+    void ScriptListClosed(TProgListFrame &List) override;
 
 private:
     void BuildSystemButtons();
@@ -152,8 +154,6 @@ private:
     void MenuFrameCloseYun(int Index);
     void AskAngle(bool Toward);
     void AskTitleThenPick();
-    void ProgListFrameClose();
-    void ListViewFrameClose();
     void CloseHouseScreen();
     void RemindShow();
     void RemindRectangleClick();

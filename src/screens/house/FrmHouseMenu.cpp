@@ -104,34 +104,27 @@ void THouseFrame::AddChartMenu(int Module)
     AddPictureEntries();
 }
 
-void THouseFrame::MenuFrameClose()
+void THouseFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu || !CoreSoft)
-        return;
-    const int index = menu->MenuIndex;
-    const int tag = menu->Tag;
-    const bool buttonDown = menu->MenuButtonDown;
-    MenuFrame.DeferRelease(this);
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
-    switch (tag) {
+    switch (Tag) {
     case 10:
-        MenuFrameCloseYun(index);
+        MenuFrameCloseYun(Index);
         break;
     case 11:
-        MenuFrameCloseAngle(index);
+        MenuFrameCloseAngle(Index);
         break;
     case 12:
-        op.UserMpPos[module] = qMax(index, 0);
+        op.UserMpPos[module] = qMax(Index, 0);
         op.OpSave();
-        if (buttonDown)
+        if (ButtonDown)
             ProgListFrameShow(true);
         else
             BuildHouseChart();
         break;
     default:
-        ChartMenuAction(index, buttonDown);
+        ChartMenuAction(Index, ButtonDown);
         break;
     }
 }
@@ -392,25 +385,13 @@ void THouseFrame::SysOpFrameShow()
     DialogPanel->hide();
 }
 
-void THouseFrame::ListViewFrameShow()
+void THouseFrame::OptionsChanged()
 {
-    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, [this](QObject *) { ListViewFrameClose(); });
+    RefreshHouseChart();
 }
 
-void THouseFrame::ListViewFrameClose()
+bool THouseFrame::ShowOptionPage()
 {
-    TListViewFrame *frame = ListViewFrame.Frame();
-    ListViewFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
-        return;
-    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
-    if (chosen.isEmpty()) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")));
-        return;
-    }
-    RefreshHouseChart();
-    if (frame->MenuButtonDown)
-        SysOpFrameShow();
-    else
-        PersonalToast(FormatWord(Translate(QStringLiteral("MpOpSectMsg")), {chosen}), 0xFFFF0000);
+    SysOpFrameShow();
+    return true;
 }

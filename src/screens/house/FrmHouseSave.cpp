@@ -155,25 +155,18 @@ void THouseFrame::ProgListFrameShow(bool SelMode1)
     const TSysOp &op = *CoreSoft->SysOp;
     QStringList excluded;
     const QStringList paths = HouseProgPaths(op.LangID, &excluded);
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
-                                          paths, excluded, op.LastProg[std::size_t(CoreSoft->NowVojSoft)], SelMode1);
-    DialogPanel->hide();
+    ShowScriptList(paths, excluded, SelMode1);
 }
 
-void THouseFrame::ProgListFrameClose()
+void THouseFrame::ScriptListClosed(TProgListFrame &List)
 {
-    TProgListFrame *list = ProgListFrame.Frame();
-    DialogPanel->show();
-    ProgListFrame.DeferRelease(this);
-    if (!list || !CoreSoft)
-        return;
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
-    if (list->ModalResult == mrOk && list->SelectionMode) {
-        op.UserMp[module] = list->ProgPathFile;
+    if (List.ModalResult == mrOk && List.SelectionMode) {
+        op.UserMp[module] = List.ProgPathFile;
         if (op.UserMpPos[module] == 0)
             op.LastMp[module] = HouseUserView(int(module));
-        op.LastProg[module] = list->LastProg;
+        op.LastProg[module] = List.LastProg;
         op.OpSave();
         BuildHouseChart();
     } else if (op.UserMp[module].isEmpty() && op.LastMp[module] == HouseUserView(int(module))) {

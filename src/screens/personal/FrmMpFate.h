@@ -27,6 +27,7 @@ class TMyGvFrame;
 class TGvFindFrame;
 class TVojMpGv;
 class TMyData;
+class TProgListFrame;
 class TRemindOverlay;
 class TTreeFrame;
 class TVojCustomPaint;
@@ -88,18 +89,14 @@ public:
 
     // The module's script list (SelMode1: choose the user view's program).
     void ProgListFrameShow(bool SelMode1);
-    void ProgListFrameClose(QObject *Sender);
 
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);
-    void MenuFrameClose() override;
     void ShowMpBirList();
     void DelMpBirList();
     // The candidate moments of the candidate file, one per line ("." as the
     // decimal separator; a line that is no number stands for now).
     QList<double> ReadMpBirList(QStringList &Lines) const;
-    void ListViewFrameShow(const QString &Caption1);
-    void ListViewFrameClose(QObject *Sender);
     // A picture of the chart area; null without a chart.
     QImage ChartPicture() override;
     // Opens the printed chart picture; without a program to open it, keeps
@@ -200,6 +197,10 @@ protected:
     QStringList *MemoLines(int Kind) override;
     bool StoreMemo(int Kind) override;
     void TakeChartOut(TVojCustomPaint *Chart) override;
+    void MenuChosen(int Tag, int Index, bool ButtonDown) override;
+    void OptionsChanged() override;
+    quint32 OptionListColour() const override;
+    void ScriptListClosed(TProgListFrame &List) override;
 
 private:
     void BirFrameClose(QObject *Sender);

@@ -172,23 +172,16 @@ void TMpFateFrame::AddFuncMenu(int Module)
     AddPictureEntries();
 }
 
-void TMpFateFrame::MenuFrameClose()
+void TMpFateFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu || !CoreSoft)
-        return;
-    const int index = menu->MenuIndex;
-    const int tag = menu->Tag;
-    const bool buttonDown = menu->MenuButtonDown;
-    MenuFrame.DeferRelease(this);
-    if (tag == 10) {
-        if (index >= 0 && index < MpBirListDateAry.size()) {
-            CoreSoft->MyData().FateDate().SetInputDateTime(MpBirListDateAry.at(index));
+    if (Tag == 10) {
+        if (Index >= 0 && Index < MpBirListDateAry.size()) {
+            CoreSoft->MyData().FateDate().SetInputDateTime(MpBirListDateAry.at(Index));
             ShowMp();
         }
         return;
     }
-    ModuleMenuAction(CoreSoft->NowVojSoft, index, buttonDown);
+    ModuleMenuAction(CoreSoft->NowVojSoft, Index, ButtonDown);
 }
 
 void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
@@ -204,7 +197,7 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         InputCompFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
-            ListViewFrameShow(Translate(QStringLiteral("Option")));
+            ListViewFrameShow();
         else
             NoOpen(); // the settings screen of the module is not in the program yet
     } else if (Index == MemoMenuID) {
@@ -260,33 +253,14 @@ bool TMpFateFrame::StoreMemo(int Kind)
     }
 }
 
-void TMpFateFrame::ListViewFrameShow(const QString &Caption1)
+void TMpFateFrame::OptionsChanged()
 {
-    TListViewFrame *frame = ListViewFrame.Ensure();
-    frame->ListViewType = 1;
-    const std::vector<bool> selected = CoreSoft->SysOp->MpOpSectItemSel();
-    frame->InitList(CoreSoft->SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
-                    Translate(QStringLiteral("MenuOp")));
-    frame->ShowFrame(Caption1, [this](QObject *Sender) { ListViewFrameClose(Sender); }, 0, 300, 300, QString(), true);
+    ShowMp();
 }
 
-void TMpFateFrame::ListViewFrameClose(QObject *)
+quint32 TMpFateFrame::OptionListColour() const
 {
-    TListViewFrame *frame = ListViewFrame.Frame();
-    ListViewFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
-        return;
-    CoreSoft->SysOp->MpOpSectSrn = frame->SelItemIndex();
-    try {
-        CoreSoft->OpLoad(true);
-    } catch (const std::exception &) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
-        return;
-    }
-    ShowMp();
-    const QStringList items = CoreSoft->SysOp->MpOpSectItemAry();
-    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), items.value(frame->SelItemIndex())),
-                  0xFFFF0000);
+    return 0;
 }
 
 void TMpFateFrame::PrintPicture(const QImage &Picture)

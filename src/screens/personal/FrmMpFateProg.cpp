@@ -20,26 +20,17 @@ void TMpFateFrame::ProgListFrameShow(bool SelMode1)
 {
     if (!CoreSoft)
         return;
-    const int module = CoreSoft->NowVojSoft;
-    const TSysOp &op = *CoreSoft->SysOp;
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")),
-                                          [this](QObject *Sender) { ProgListFrameClose(Sender); },
-                                          ChartProgPatterns(op.LangID, module), ChartProgExcludes(),
-                                          op.LastProg[module], SelMode1);
-    DialogPanel->hide();
+    ShowScriptList(ChartProgPatterns(CoreSoft->SysOp->LangID, CoreSoft->NowVojSoft), ChartProgExcludes(), SelMode1);
 }
 
-void TMpFateFrame::ProgListFrameClose(QObject *)
+void TMpFateFrame::ScriptListClosed(TProgListFrame &List)
 {
     ShowMpBirList();
-    TProgListFrame *list = ProgListFrame.Frame();
     TSysOp &op = *CoreSoft->SysOp;
     const int module = CoreSoft->NowVojSoft;
-    op.LastProg[module] = list->LastProg;
-    DialogPanel->show();
-    ProgListFrame.DeferRelease(this);
-    if (list->ModalResult == mrOk) {
-        op.UserMp[module] = list->ProgPathFile;
+    op.LastProg[module] = List.LastProg;
+    if (List.ModalResult == mrOk) {
+        op.UserMp[module] = List.ProgPathFile;
         SetModuleView(module, UserView(module));
         op.OpSave();
         ShowMp();
