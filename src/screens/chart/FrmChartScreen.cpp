@@ -19,6 +19,7 @@
 
 #include "controls/paint/VojCustomPaint.h"
 #include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
@@ -108,7 +109,7 @@ QVBoxLayout *TChartScreenFrame::LayOutPanel(std::initializer_list<QWidget *> Bod
 
 void TChartScreenFrame::ClearMenuIDs()
 {
-    UserMenuID = OpMenuID = MemoMenuID = SaveMpMenuID = PrintMenuID = -999;
+    UserMenuID = OpMenuID = MemoMenuID = SaveMpMenuID = PrintMenuID = BirHideMenuID = -999;
 }
 
 void TChartScreenFrame::AddUserEntry()
@@ -139,6 +140,23 @@ void TChartScreenFrame::AddPictureEntries()
     SaveMpMenuID = menu->MenuAll;
     menu->AddMenu(Translate(QStringLiteral("Print")));
     PrintMenuID = menu->MenuAll;
+}
+
+void TChartScreenFrame::AddBirHideEntry()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
+    BirHideMenuID = menu->MenuAll;
+}
+
+void TChartScreenFrame::ToggleBirHide()
+{
+    TSysOp &op = *CoreSoft->SysOp;
+    op.BirHide = (op.BirHide + 1) % 2;
+    if (op.BirHide)
+        PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
+    else
+        PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
 }
 
 void TChartScreenFrame::ShowMenuAt(QWidget *Sender, float Width)

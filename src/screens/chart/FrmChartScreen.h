@@ -80,6 +80,7 @@ public:
     int RemindID = 0;
     // Item positions of the common entries of the menu shown; -999 when absent.
     int UserMenuID = -999, OpMenuID = -999, MemoMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999;
+    int BirHideMenuID = -999;
     TVojCustomPaint *NowMp = nullptr;
     QPointer<TVojCustomPaint> FreeMp;
 
@@ -120,6 +121,11 @@ protected:
     void AddOptionsEntry(const QString &Caption);
     void AddMemoEntry();
     void AddPictureEntries();
+    // Hide or show the birth data on the chart, as the settings now say.
+    void AddBirHideEntry();
+    // Turns the birth data's hiding over and says so; the chart is redrawn
+    // by the caller.
+    void ToggleBirHide();
     // Shows the menu frame filled so far at Sender, Width wide at the font
     // scale; its choice goes to MenuFrameClose.
     void ShowMenuAt(QWidget *Sender, float Width);

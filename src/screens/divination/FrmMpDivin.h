@@ -123,7 +123,7 @@ public:
     // The number of entries of the Qi Men hour-inning list.
     int MpCMDJMiscHourNum = 0;
     TVojDate *NowVojDate_ = nullptr;
-    int BgTGMenuID = -999, BirHideMenuID = -999;
+    int BgTGMenuID = -999;
     int CMDJFindMenuID = -999, CMDJMapMenuID = -999, CMDJMpMenuID = -999;
     std::unique_ptr<TVojDate> BackupCMDJDate, BackupFateDate;
     int BackupCMDJSex = 0, BackupFateSex = 0;

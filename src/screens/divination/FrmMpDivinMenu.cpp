@@ -81,7 +81,7 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
     menu->ImageVisible(true);
     menu->MenuClear();
     ClearMenuIDs();
-    BgTGMenuID = BirHideMenuID = CMDJFindMenuID = CMDJMapMenuID = CMDJMpMenuID = -999;
+    BgTGMenuID = CMDJFindMenuID = CMDJMapMenuID = CMDJMpMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (Sender == GetButton) {
         const QStringList keys = module == ModDivin
@@ -125,8 +125,7 @@ void TMpDivinFrame::AddScreenMenu(int Module)
     AddOptionsEntry(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))));
     AddMemoEntry();
     if (Module == ModGold || Module == ModSixz) {
-        menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
-        BirHideMenuID = menu->MenuAll;
+        AddBirHideEntry();
     } else if (Module == ModBgDivin) {
         menu->AddMenu(Translate(QStringLiteral("BgTG")));
         BgTGMenuID = menu->MenuAll;
@@ -179,7 +178,6 @@ void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
 
 void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
 {
-    TSysOp &op = *CoreSoft->SysOp;
     TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
     if (CommonMenuAction(Index))
         return;
@@ -206,11 +204,7 @@ void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
         else
             ShowMp();
     } else if (Index == BirHideMenuID) {
-        op.BirHide = (op.BirHide + 1) % 2;
-        if (op.BirHide)
-            PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
-        else
-            PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
+        ToggleBirHide();
         ShowMp();
     } else if (Index == UserMenuID && ButtonDown) {
         ProgListFrameShow(true);

@@ -149,7 +149,7 @@ public:
     std::unique_ptr<TMyData> SrcMyData;
 
     // Menu item positions of the shown module menu; -999 when absent.
-    int BgTGMenuID = -999, BirAdjMenuID = -999, BirHideMenuID = -999, CompEditMenuID = -999;
+    int BgTGMenuID = -999, BirAdjMenuID = -999, CompEditMenuID = -999;
 
     QPushButton *BirButton = nullptr;
     QScrollArea *MpButtonScrollBox = nullptr;

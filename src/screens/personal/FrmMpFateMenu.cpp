@@ -101,7 +101,7 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         return;
     }
     ClearMenuIDs();
-    BgTGMenuID = BirAdjMenuID = BirHideMenuID = CompEditMenuID = -999;
+    BgTGMenuID = BirAdjMenuID = CompEditMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (module == 1 || module == 3) {
         const auto addViews = [menu](const auto &Words) {
@@ -167,8 +167,7 @@ void TMpFateFrame::AddFuncMenu(int Module)
                                                                        : QStringLiteral("BirAdj")));
         BirAdjMenuID = menu->MenuAll;
     }
-    menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
-    BirHideMenuID = menu->MenuAll;
+    AddBirHideEntry();
     AddPictureEntries();
 }
 
@@ -213,11 +212,7 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
     } else if (Index == BirAdjMenuID) {
         ShowDateAdjFrame(true);
     } else if (Index == BirHideMenuID) {
-        op.BirHide = (op.BirHide + 1) % 2;
-        if (op.BirHide)
-            PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
-        else
-            PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
+        ToggleBirHide();
         ShowMp();
     } else if (!ViewAvailable(Module, Index)) {
         NoOpen();
