@@ -142,8 +142,8 @@ protected:
     // script); its close goes to ScriptListClosed.
     void ShowScriptList(const QStringList &Paths, const QStringList &Excluded, bool SelMode1);
     virtual void ScriptListClosed(TProgListFrame &List) = 0;
-    // Acts on a common entry chosen in the chart menu: the memo list, save
-    // picture, print. False when Index is none of them.
+    // Acts on the chart menu's save-picture and print entries; false when
+    // Index is neither.
     bool CommonMenuAction(int Index);
     // The memo list dropped under Anchor with no kind marked.
     void DropMemoList(QWidget *Anchor);
