@@ -64,76 +64,39 @@ int &ModuleView(int Module)
 } // namespace
 
 TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("MpDivinFrame"), TFrameShowType::Margin, 320, 455, AOwner)
+    : TChartScreenFrame(QStringLiteral("MpDivinFrame"), AOwner)
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CaptionLabel = TopToolBar->CaptionLabel;
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
-    const auto barButton = [this](const char *Name, const QString &Text) {
-        auto *button = new QPushButton(Text, TopToolBar);
-        button->setObjectName(QString::fromLatin1(Name));
-        button->setFixedSize(70, 40);
-        return button;
-    };
-    MpButton = barButton("MpButton", QString());
+    MpButton = NewTopButton("MpButton", QString(), 70, 40);
     MpButton->setFixedWidth(110);
-    GetButton = barButton("GetButton", QStringLiteral("取卦"));
-    DocButton = barButton("DocButton", QStringLiteral("解析"));
+    GetButton = NewTopButton("GetButton", QStringLiteral("取卦"), 70, 40);
+    DocButton = NewTopButton("DocButton", QStringLiteral("解析"), 70, 40);
     TopToolBar->AddRightWidget(GetButton);
     TopToolBar->AddRightWidget(DocButton);
     if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout()))
         bar->insertWidget(1, MpButton);
     CaptionLabel->hide();
 
-    MpLayout = new QWidget(DialogPanel);
-    MpLayout->setObjectName(QStringLiteral("MpLayout"));
-    auto *chart = new QVBoxLayout(MpLayout);
-    chart->setContentsMargins(0, 0, 0, 0);
-    MpInvertEffect = new TInvertEffect(MpLayout);
-    MpInvertEffect->setEnabled(false);
-    MpLayout->setGraphicsEffect(MpInvertEffect);
-    HtPanel1 = new QTextBrowser(DialogPanel);
-    UsePaperColours(HtPanel1);
-    HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
-    HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
-    HtPanel1->hide();
-    auto *layout = new QVBoxLayout(DialogPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(TopToolBar);
-    layout->addWidget(MpLayout, 1);
-    layout->addWidget(HtPanel1, 1);
+    BuildChartArea(DialogPanel);
+    QVBoxLayout *layout = LayOutPanel({MpLayout, HtPanel1});
     BuildToolBars();
     for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
         layout->addWidget(bar);
     BuildDateCallout();
     BuildRemind();
 
-    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
-    VojProg1->OnProgEnd = [this](TVojProg *) { DivinProgEnd(); };
     BackupCMDJDate = std::make_unique<TVojDate>(0.0, false);
     BackupFateDate = std::make_unique<TVojDate>(0.0, false);
 
-    FreeMpTimer = new QTimer(this);
-    FreeMpTimer->setInterval(1000);
-    FreeMpTimer->setSingleShot(true);
-    connect(FreeMpTimer, &QTimer::timeout, this, &TMpDivinFrame::FreeMpTimerTimer);
-    connect(CancelButton, &QToolButton::clicked, this, &TMpDivinFrame::CancelButtonClick);
     connect(MpButton, &QPushButton::clicked, this, [this] { MenuFrameShow(MpButton); });
     connect(GetButton, &QPushButton::clicked, this, [this] { MenuFrameShow(GetButton); });
     connect(DocButton, &QPushButton::clicked, this, [this] { ProgListFrameShow(false); });
-    BackButton = CancelButton;
     HideToolBars();
     TranslateFrame();
     // After the translation, which would read the branch names as simplified.
     BuildLists();
 }
 
-TMpDivinFrame::~TMpDivinFrame()
-{
-    delete FreeMp.data();
-    delete NowMp;
-}
+TMpDivinFrame::~TMpDivinFrame() = default;
 
 void TMpDivinFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
@@ -231,14 +194,6 @@ void TMpDivinFrame::HideToolBars()
 {
     for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
         bar->hide();
-}
-
-void TMpDivinFrame::DetachChart()
-{
-    if (!NowMp)
-        return;
-    MpLayout->layout()->removeWidget(NowMp);
-    RetireChart(NowMp, FreeMp, FreeMpTimer);
 }
 
 TVojCustomPaint *TMpDivinFrame::CreateChart(int Module, int View)
@@ -347,7 +302,7 @@ void TMpDivinFrame::ShowMp()
         else
             ProgListFrameShow(true); // its choice sets the view
     }
-    MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+    UpdateInvertEffect();
     HideWaitIndicator();
 }
 
@@ -414,20 +369,6 @@ void TMpDivinFrame::MpProgRun(const QString &Caption, const QString &Folder, con
     VojProg1->ProgRun(ProgFileName, true);
 }
 
-void TMpDivinFrame::DivinProgEnd()
-{
-    // A script that failed shows its error report in place of its page.
-    const QString page = VojProg1->ProgError.ID != 0
-                             ? VojProg1->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                             : VojProg1->DocResult;
-    // A tap script's page shows over the screen; the user view's stays in
-    // the screen's own panel.
-    if (!ProgCaption.isEmpty())
-        ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {ProgCaption, ProgFileName, page, true});
-    else
-        HtPanel1->setHtml(page);
-}
-
 void TMpDivinFrame::ProgListFrameShow(bool SelMode1)
 {
     if (!CoreSoft)
@@ -439,25 +380,17 @@ void TMpDivinFrame::ProgListFrameShow(bool SelMode1)
     // The divination scripts serve the three hexagram casts alike.
     if (module == ModDivin || module == ModPlum || module == ModBgDivin)
         paths << base + QStringLiteral("divin.*");
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
-                                          paths, {folder + QStringLiteral(".mp")}, CoreSoft->SysOp->LastProg[module],
-                                          SelMode1);
-    DialogPanel->hide();
+    ShowScriptList(paths, {folder + QStringLiteral(".mp")}, SelMode1);
 }
 
-void TMpDivinFrame::ProgListFrameClose()
+void TMpDivinFrame::ScriptListClosed(TProgListFrame &List)
 {
-    TProgListFrame *list = ProgListFrame.Frame();
-    DialogPanel->show();
-    ProgListFrame.DeferRelease(this);
-    if (!list || !CoreSoft)
-        return;
     TSysOp &op = *CoreSoft->SysOp;
     const int module = CoreSoft->NowVojSoft;
-    if (list->ModalResult == mrOk && list->SelectionMode) {
-        op.UserMp[module] = list->ProgPathFile;
+    if (List.ModalResult == mrOk && List.SelectionMode) {
+        op.UserMp[module] = List.ProgPathFile;
         op.LastMp[module] = UserViewValue(module);
-        op.LastProg[module] = list->LastProg;
+        op.LastProg[module] = List.LastProg;
         op.OpSave();
         ShowMp();
     } else if (op.UserMp[module].isEmpty() && IsUserView(module, op.LastMp[module])) {
@@ -520,12 +453,6 @@ void TMpDivinFrame::MpSelClick()
     }
 }
 
-void TMpDivinFrame::CancelButtonClick()
-{
-    ModalResult = mrCancel;
-    CloseFrame(mrCancel);
-}
-
 void TMpDivinFrame::CloseWrapUp()
 {
     if (!CoreSoft)
@@ -552,11 +479,6 @@ void TMpDivinFrame::CloseWrapUp()
         BgTGFrame->hide();
 }
 
-void TMpDivinFrame::FreeMpTimerTimer()
-{
-    FreeRetiredChart(FreeMp);
-}
-
 void TMpDivinFrame::FrameResize()
 {
     TVojFrame::FrameResize();
@@ -567,16 +489,8 @@ void TMpDivinFrame::FrameResize()
         RemindShow();
 }
 
-void TMpDivinFrame::NoOpen()
+void TMpDivinFrame::MessageBoxClosed()
 {
-    MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
-}
-
-void TMpDivinFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
-{
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) {
-        MessageBoxFrame.DeferRelease(this);
-        if (CoreSoft && !CoreSoft->UseBirDB)
-            AutoGetDivin();
-    }, Height1);
+    if (CoreSoft && !CoreSoft->UseBirDB)
+        AutoGetDivin();
 }

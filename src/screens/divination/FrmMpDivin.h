@@ -7,45 +7,32 @@
 // of the cast and recompute (AccMp); a change of view rebuilds the chart
 // (ShowMp). A replaced chart control leaves the layout at once and is freed
 // by a timer, never inside one of its own events.
-#include "shell/frames/VojFrame.h"
+#include "screens/chart/FrmChartScreen.h"
 #include "shell/frames/VojFrameField.h"
-
-#include <QPointer>
 
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTextBrowser;
 class QSlider;
 class QTimer;
 class QToolButton;
 class TBgTGFrame;
 class TBirFrame;
-class THtmlViewFrame;
-class TProgListFrame;
 class TRemindOverlay;
 class TCMDJFindFrame;
 class THouseBirFrame;
 class THouseDrawFrame;
 class TInputDateFrame;
-class TListViewFrame;
 class TSysOpFrame;
-class TInvertEffect;
-class TMemoFrame;
-class TMenuFrame;
-class TMessageBoxFrame;
-class TMessageDlgFrame;
 class TMonthFrame;
-class TTopToolBar;
 class TVojCustomPaint;
 class TVojDate;
 class TVojMpHouseO;
-class TVojProg;
 struct TPickedPerson;
 
-class TMpDivinFrame : public TVojFrame
+class TMpDivinFrame : public TChartScreenFrame
 {
     Q_OBJECT
 public:
@@ -71,7 +58,6 @@ public:
     void MpProgRun(const QString &Caption, const QString &Folder, const QString &Name);
     void MpSelClick();
     void AutoGetDivin();
-    void CancelButtonClick();
 
     // Date callout and toolbars.
     void FlowButtonClick(QWidget *Sender);
@@ -100,7 +86,6 @@ public:
 
     // Menus, storing, memo and picture.
     void MenuFrameShow(QWidget *Sender);
-    void MenuFrameClose();
     void ScreenMenuAction(int Index, bool ButtonDown);
     // The record form for item Index of the cast menu (tag 11 six-line, 12
     // plum blossom); OK computes the cast and shows it.
@@ -113,13 +98,6 @@ public:
     // The Qi Men school page, where a tap sets the options to a school's.
     void CMDJSectSBClick();
     void SysOpFrameClose();
-    void ListViewFrameShow();
-    void ListViewFrameClose();
-    void MemoFrameShow();
-    void MemoFrameClose();
-    QImage MpBitmap();
-    bool SaveMpBitmap(bool ToFile);
-    void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
     // The Qi Men board on a luopan laid over a photo or map (the page is
     // stored with the cast's row); the body hides until the page closes.
     void CMDJMapShow();
@@ -134,11 +112,9 @@ public:
     // The module's script list; in choosing mode (SelMode1) the chosen
     // script becomes the user view's script.
     void ProgListFrameShow(bool SelMode1);
-    void ProgListFrameClose();
     // The natal Qi Men person's birth data; OK casts the board on it.
     void BirFrameShow();
     void BirFrameClose();
-    void NoOpen();
     // Sets a button's text; the heavy plus and minus signs are shown as
     // full-width ones where the button's font has no glyph for them. The
     // text as set stays in the button's property "SignText".
@@ -146,21 +122,15 @@ public:
 
     // The number of entries of the Qi Men hour-inning list.
     int MpCMDJMiscHourNum = 0;
-    bool NowEdit = false;
     TVojDate *NowVojDate_ = nullptr;
-    int RemindID = 0;
-    int UserMenuID = -999, OpMenuID = -999, MemoMenuID = -999, BgTGMenuID = -999, BirHideMenuID = -999;
-    int SaveMpMenuID = -999, PrintMenuID = -999, CMDJFindMenuID = -999, CMDJMapMenuID = -999, CMDJMpMenuID = -999;
+    int BgTGMenuID = -999;
+    int CMDJFindMenuID = -999, CMDJMapMenuID = -999, CMDJMpMenuID = -999;
     std::unique_ptr<TVojDate> BackupCMDJDate, BackupFateDate;
     int BackupCMDJSex = 0, BackupFateSex = 0;
     QString BackupFateName;
-    std::unique_ptr<TVojProg> VojProg1;
-    QString ProgCaption, ProgFileName;
     bool IsShowUseBirDB = false;
     bool IsCMDJFind = false;
     bool ReloadDB = false;
-    TVojCustomPaint *NowMp = nullptr;
-    QPointer<TVojCustomPaint> FreeMp;
     // The luopan of the Qi Men board, created at the first laying over a
     // photo and kept hidden behind the chart.
     TVojMpHouseO *NowMpO = nullptr;
@@ -168,12 +138,7 @@ public:
     // Whether the bar showed when the screen menu opened (the menu hides it).
     bool BgTGMenuWasShown = false;
 
-    TTopToolBar *TopToolBar = nullptr;
-    QToolButton *CancelButton = nullptr;
-    QPushButton *DocButton = nullptr, *MpButton = nullptr, *GetButton = nullptr;
-    QWidget *MpLayout = nullptr;
-    QTextBrowser *HtPanel1 = nullptr;
-    TInvertEffect *MpInvertEffect = nullptr;
+    QPushButton *MpButton = nullptr, *GetButton = nullptr;
     QWidget *CMDJToolBar = nullptr, *GoldToolBar = nullptr, *SixzToolBar = nullptr, *UserSixzToolBar = nullptr;
     QToolButton *CMDJFlowSB = nullptr, *CMDJUserInningSB = nullptr, *CMDJSaveSB = nullptr, *CMDJDecHourSB = nullptr;
     QToolButton *CMDJIncHourSB = nullptr, *CMDJBgMpSB = nullptr, *CMDJGonStepSB = nullptr;
@@ -195,26 +160,26 @@ public:
     // The pop-up lists, never shown in place.
     QComboBox *CMDJGonStepCB = nullptr, *UserInningCB = nullptr, *UserTGGodCB = nullptr, *UserMonthGenCB = nullptr;
     QComboBox *UserLayoutNumCB = nullptr, *SixzSSCB = nullptr, *HourTypeCB = nullptr, *HourCB = nullptr, *DFCB = nullptr;
-    QTimer *FreeMpTimer = nullptr;
 
-    TFrameField<TMenuFrame> MenuFrame;
-    TFrameField<TMemoFrame> MemoFrame;
-    TFrameField<TMessageBoxFrame> MessageBoxFrame;
-    TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TInputDateFrame> InputDateFrame;
     TFrameField<TSysOpFrame> SysOpFrame;
-    TFrameField<TListViewFrame> ListViewFrame;
     TFrameField<TMonthFrame> MonthFrame;
     TFrameField<TCMDJFindFrame> CMDJFindFrame;
     TFrameField<THouseDrawFrame> HouseDrawFrame;
     TFrameField<THouseBirFrame> HouseBirFrame;
     TFrameField<TBirFrame> BirFrame;
-    TFrameField<TProgListFrame> ProgListFrame;
-    TFrameField<THtmlViewFrame> HtmlViewFrame;
 
 protected:
     void FrameResize() override;
     void CloseWrapUp() override;
+    QStringList *MemoLines(int Kind) override;
+    bool StoreMemo(int Kind) override;
+    void ResaveAnswered(int Answer) override;
+    void MessageBoxClosed() override;
+    void MenuChosen(int Tag, int Index, bool ButtonDown) override;
+    void OptionsChanged() override;
+    bool ShowOptionPage() override;
+    void ScriptListClosed(TProgListFrame &List) override;
 
 private:
     void BuildToolBars();
@@ -222,19 +187,14 @@ private:
     void BuildLists();
     void BuildRemind();
     void HideToolBars();
-    void DetachChart();
     void SetupToolButtons(int Module);
     TVojCustomPaint *CreateChart(int Module, int View);
     void AddScreenMenu(int Module);
     void ChooseView(int View);
-    void MessageDlgFrameShow(int Tag1);
-    void MessageDlgFrameClose();
     void AskItemText();
     // The widget the walkthrough points at in step Step, null when skipped.
     QWidget *RemindTarget(int Step) const;
     // The hole of step Step (counted as on the six-step screens) around
     // its target, in the screen's coordinates.
     QRectF RemindHole(int Step, const QWidget *Target) const;
-    void FreeMpTimerTimer();
-    void DivinProgEnd();
 };

@@ -80,8 +80,8 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->ImageVisible(true);
     menu->MenuClear();
-    UserMenuID = OpMenuID = MemoMenuID = BgTGMenuID = BirHideMenuID = -999;
-    SaveMpMenuID = PrintMenuID = CMDJFindMenuID = CMDJMapMenuID = CMDJMpMenuID = -999;
+    ClearMenuIDs();
+    BgTGMenuID = CMDJFindMenuID = CMDJMapMenuID = CMDJMpMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (Sender == GetButton) {
         const QStringList keys = module == ModDivin
@@ -95,8 +95,7 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
         AddScreenMenu(module);
         menu->Tag = 10;
     }
-    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, ChartMenuAnchor(Sender), 200 * ChartMenuScale(*CoreSoft),
-                    CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    ShowMenuAt(Sender, 200);
     if (menu->Tag == 10)
         menu->SetItemImageIndex(module == ModCMDJ && CoreSoft->VojCMDJ->CMDJMpMode ? CMDJMpMenuID
                                                                                     : CoreSoft->SysOp->LastMp[module],
@@ -108,8 +107,7 @@ void TMpDivinFrame::AddScreenMenu(int Module)
     TMenuFrame *menu = MenuFrame.Frame();
     for (const QString &item : ViewItems(Module))
         menu->AddMenu(item);
-    menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
-    UserMenuID = menu->MenuAll;
+    AddUserEntry();
     if (Module == ModCMDJ) {
         if (!IsCMDJFind) {
             menu->AddMenu(Translate(QStringLiteral("mmCMDJFind")));
@@ -124,38 +122,24 @@ void TMpDivinFrame::AddScreenMenu(int Module)
         CMDJMpMenuID = menu->MenuAll;
     }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
-    menu->AddMenu(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))),
-                  Translate(QStringLiteral("MenuOpMulti")));
-    OpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Memo")));
-    MemoMenuID = menu->MenuAll;
+    AddOptionsEntry(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))));
+    AddMemoEntry();
     if (Module == ModGold || Module == ModSixz) {
-        menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
-        BirHideMenuID = menu->MenuAll;
+        AddBirHideEntry();
     } else if (Module == ModBgDivin) {
         menu->AddMenu(Translate(QStringLiteral("BgTG")));
         BgTGMenuID = menu->MenuAll;
     }
-    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
-    SaveMpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Print")));
-    PrintMenuID = menu->MenuAll;
+    AddPictureEntries();
 }
 
-void TMpDivinFrame::MenuFrameClose()
+void TMpDivinFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu || !CoreSoft)
-        return;
-    const int index = menu->MenuIndex;
-    const int tag = menu->Tag;
-    const bool buttonDown = menu->MenuButtonDown;
-    MenuFrame.DeferRelease(this);
-    if (tag == 11 || tag == 12) {
-        EditDivinFrameShow(tag, index);
+    if (Tag == 11 || Tag == 12) {
+        EditDivinFrameShow(Tag, Index);
         return;
     }
-    ScreenMenuAction(index, buttonDown);
+    ScreenMenuAction(Index, ButtonDown);
 }
 
 void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
@@ -194,8 +178,9 @@ void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
 
 void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
 {
-    TSysOp &op = *CoreSoft->SysOp;
     TVojCMDJ &cmdj = *CoreSoft->VojCMDJ;
+    if (CommonMenuAction(Index))
+        return;
     if (Index < 0) {
         ShowMp();
     } else if (Index == OpMenuID) {
@@ -219,16 +204,8 @@ void TMpDivinFrame::ScreenMenuAction(int Index, bool ButtonDown)
         else
             ShowMp();
     } else if (Index == BirHideMenuID) {
-        op.BirHide = (op.BirHide + 1) % 2;
-        if (op.BirHide)
-            PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
-        else
-            PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
+        ToggleBirHide();
         ShowMp();
-    } else if (Index == SaveMpMenuID) {
-        SaveMpBitmap(true);
-    } else if (Index == PrintMenuID) {
-        MessageDlgFrameShow(12);
     } else if (Index == UserMenuID && ButtonDown) {
         ProgListFrameShow(true);
     } else {
@@ -260,7 +237,7 @@ void TMpDivinFrame::CMDJSaveSBClick()
         AskItemText();
         return;
     }
-    MessageDlgFrameShow(13);
+    MessageDlgFrameShow(ResaveQuestionTag);
 }
 
 void TMpDivinFrame::AskItemText()
@@ -306,44 +283,23 @@ void TMpDivinFrame::StoreUnderPerson(const TPickedPerson &Picked)
     PersonalToast(Translate(QStringLiteral("BirsAddOk")).replace(QStringLiteral("%s"), Picked.Name), 0xFFFF0000);
 }
 
-void TMpDivinFrame::MessageDlgFrameShow(int Tag1)
+void TMpDivinFrame::ResaveAnswered(int Answer)
 {
-    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
-    frame->setProperty("Tag", Tag1);
-    if (Tag1 == 13)
-        frame->ShowFrame(Translate(QStringLiteral("Resave")), [this](QObject *) { MessageDlgFrameClose(); }, mbYes | mbNo,
-                         140, 0);
-    else
-        frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *) { MessageDlgFrameClose(); },
-                         mbOK | mbCancel, 140, 0);
-}
-
-void TMpDivinFrame::MessageDlgFrameClose()
-{
-    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
-    MessageDlgFrame.DeferRelease(this);
-    if (!frame || !CoreSoft)
+    if (Answer != mrYes)
         return;
-    const int tag = frame->property("Tag").toInt();
-    if (tag == 12 && frame->ModalResult == mrOk) {
-        const QImage picture = MpBitmap();
-        if (!picture.isNull())
-            OpenBitmapPng(picture);
-    } else if (tag == 13 && frame->ModalResult == mrYes) {
-        bool stored = false;
-        try {
-            stored = StoreModuleCast(*CoreSoft, CoreSoft->NowVojSoft, CoreSoft->MyData().Key, false) >= 0;
-        } catch (const EVojDBError &) {
-            stored = false;
-        }
-        if (!stored) {
-            MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
-            return;
-        }
-        CoreSoft->SysOp->LastBirModify = true;
-        PersonalToast(Translate(QStringLiteral("ResaveOk")), 0xFFFF0000);
-        ReloadDB = true;
+    bool stored = false;
+    try {
+        stored = StoreModuleCast(*CoreSoft, CoreSoft->NowVojSoft, CoreSoft->MyData().Key, false) >= 0;
+    } catch (const EVojDBError &) {
+        stored = false;
     }
+    if (!stored) {
+        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+        return;
+    }
+    CoreSoft->SysOp->LastBirModify = true;
+    PersonalToast(Translate(QStringLiteral("ResaveOk")), 0xFFFF0000);
+    ReloadDB = true;
 }
 
 void TMpDivinFrame::SysOpFrameShow()
@@ -383,58 +339,34 @@ void TMpDivinFrame::SysOpFrameClose()
     AccMp();
 }
 
-void TMpDivinFrame::ListViewFrameShow()
+void TMpDivinFrame::OptionsChanged()
 {
-    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, [this](QObject *) { ListViewFrameClose(); });
-}
-
-void TMpDivinFrame::ListViewFrameClose()
-{
-    TListViewFrame *frame = ListViewFrame.Frame();
-    ListViewFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
-        return;
-    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
-    if (chosen.isEmpty()) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
-        return;
-    }
     AccMp();
-    if (frame->MenuButtonDown) {
-        SysOpFrameShow();
-        return;
-    }
-    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), chosen), 0xFFFF0000);
 }
 
-void TMpDivinFrame::MemoFrameShow()
+bool TMpDivinFrame::ShowOptionPage()
+{
+    SysOpFrameShow();
+    return true;
+}
+
+QStringList *TMpDivinFrame::MemoLines(int Kind)
 {
     TMyCastRecord *record = ModuleCastRecord(*CoreSoft, CoreSoft->NowVojSoft);
-    if (!record)
-        return;
-    MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Memo")), [this](QObject *) { MemoFrameClose(); },
-                                  CoreSoft->SysOp->IsHtmlEdit(), record->Memo.join(QLatin1Char('\n')));
+    return record && Kind == 0 ? &record->Memo : nullptr;
 }
 
-void TMpDivinFrame::MemoFrameClose()
+bool TMpDivinFrame::StoreMemo(int)
 {
-    TMemoFrame *frame = MemoFrame.Frame();
-    MemoFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
-        return;
     const int module = CoreSoft->NowVojSoft;
-    TMyCastRecord *record = ModuleCastRecord(*CoreSoft, module);
-    if (!record)
-        return;
-    record->Memo = frame->ResultText().split(QLatin1Char('\n'));
+    const TMyCastRecord *record = ModuleCastRecord(*CoreSoft, module);
     // A cast not stored yet keeps its memo until it is stored with it.
     if (record->Key < 0)
-        return;
+        return true;
     // The table name comes from the fixed module table; the text and the key
     // travel as bound parameters.
-    if (!WriteChartMemo(*CoreSoft, ModuleBirsTable(module), QStringLiteral("tMemo"), StringsToText(record->Memo),
-                        record->Key))
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
+    return WriteChartMemo(*CoreSoft, ModuleBirsTable(module), QStringLiteral("tMemo"), StringsToText(record->Memo),
+                          record->Key);
 }
 
 void TMpDivinFrame::ShowBgTGFrame(bool Show1)
@@ -494,16 +426,4 @@ void TMpDivinFrame::BirFrameClose()
     BackupCMDJSex = cmdj.Sex;
     CoreSoft->VojCMDJ->AccCMDJ();
     ShowMp();
-}
-
-QImage TMpDivinFrame::MpBitmap()
-{
-    const bool page = HtPanel1->isVisible();
-    return CoreSoft ? ChartPicture(*CoreSoft, page ? static_cast<QWidget *>(HtPanel1) : NowMp, page) : QImage();
-}
-
-bool TMpDivinFrame::SaveMpBitmap(bool ToFile)
-{
-    const QImage picture = MpBitmap();
-    return !picture.isNull() && SaveBitmapPng(picture, ToFile);
 }

@@ -1,6 +1,6 @@
 #include "screens/divination/VojChartOutput.h"
 
-#include "screens/personal/FrmMpFate.h"
+#include "screens/chart/FrmChartScreen.h"
 
 #include "shell/dialogs/FrmListView.h"
 
@@ -35,7 +35,7 @@ QImage ChartPicture(const TVojSoft &Soft, QWidget *Source, bool IsPage)
     const TSideMargins &m = Soft.SysOp->SnapMpMarginScale;
     const float scale = IsPage ? 1.0f : 300.0f / 96.0f;
     const QRect geometry = Source->geometry();
-    const QSize paper = TMpFateFrame::PaperPictureSize(Source->size(), Soft.SysOp->PaperScale);
+    const QSize paper = TChartScreenFrame::PaperPictureSize(Source->size(), Soft.SysOp->PaperScale);
     if (paper != Source->size())
         Source->resize(paper);
     SetScreenScale(scale);
@@ -82,14 +82,14 @@ bool WriteChartMemo(TVojSoft &Soft, const QString &Table, const QString &Column,
     return true;
 }
 
-void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, std::function<void(QObject *)> Done)
+void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Colour,
+                        std::function<void(QObject *)> Done)
 {
     Frame.ListViewType = 1;
     const std::vector<bool> selected = Soft.SysOp->MpOpSectItemSel();
     Frame.InitList(Soft.SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
                    Translate(QStringLiteral("MenuOp")));
-    Frame.ShowFrame(Translate(QStringLiteral("Option")), std::move(Done), ModuleTable[Soft.NowVojSoft].Color, 300,
-                    300, QString(), true);
+    Frame.ShowFrame(Translate(QStringLiteral("Option")), std::move(Done), Colour, 300, 300, QString(), true);
 }
 
 QString ApplyOptionSection(TVojSoft &Soft, int Chosen)

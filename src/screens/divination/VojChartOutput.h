@@ -35,8 +35,10 @@ void AskChartItemText(QWidget *Parent, const QString &Preset, std::function<void
 // statement answers false.
 bool WriteChartMemo(TVojSoft &Soft, const QString &Table, const QString &Column, const QString &Text, int Key);
 
-// Fills and shows the list of the six option sections in Frame.
-void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, std::function<void(QObject *)> Done);
+// Fills and shows the list of the six option sections in Frame, its
+// heading in Colour.
+void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Colour,
+                        std::function<void(QObject *)> Done);
 // After the section list closed with a choice: makes the chosen section the
 // current one and reloads its settings and chart options. The chosen
 // section's caption, or an empty text when the reload failed (the message

@@ -94,58 +94,32 @@ private:
 } // namespace
 
 THouseFrame::THouseFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("HouseFrame"), TFrameShowType::Margin, 320, 455, AOwner)
+    : TChartScreenFrame(QStringLiteral("HouseFrame"), AOwner)
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CaptionLabel = TopToolBar->CaptionLabel;
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
-    DocButton = new QPushButton(QStringLiteral("解析"), TopToolBar);
-    DocButton->setObjectName(QStringLiteral("DocButton"));
-    DocButton->setFixedSize(70, 40);
+    DocButton = NewTopButton("DocButton", QStringLiteral("解析"), 70, 40);
     TopToolBar->AddRightWidget(DocButton);
     BuildSystemButtons();
 
     MainLayout = new QSplitter(DialogPanel);
     MainLayout->setObjectName(QStringLiteral("MainLayout"));
     MainLayout->setChildrenCollapsible(false);
-    MpLayout = new QWidget(MainLayout);
-    MpLayout->setObjectName(QStringLiteral("MpLayout"));
-    auto *chart = new QVBoxLayout(MpLayout);
-    chart->setContentsMargins(0, 0, 0, 0);
+    BuildChartArea(MainLayout);
+    auto *chart = static_cast<QVBoxLayout *>(MpLayout->layout());
     chart->setSpacing(0);
     TowardText = new THouseAngleText(MpLayout, "TowardText", QStringLiteral("#0000FF"), [this] { TowardTextClick(true); });
     SeatText = new THouseAngleText(MpLayout, "SeatText", QStringLiteral("#006400"), [this] { TowardTextClick(false); });
     // The chart control goes between the two lines.
     chart->addWidget(TowardText);
     chart->addWidget(SeatText);
-    MpInvertEffect = new TInvertEffect(MpLayout);
-    MpInvertEffect->setEnabled(false);
-    MpLayout->setGraphicsEffect(MpInvertEffect);
-    HtPanel1 = new QTextBrowser(MainLayout);
-    UsePaperColours(HtPanel1);
-    HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
-    HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
-    HtPanel1->hide();
     MainLayout->addWidget(MpLayout);
     MainLayout->addWidget(HtPanel1);
 
     BuildToolButtons();
-    auto *layout = new QVBoxLayout(DialogPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(TopToolBar);
-    layout->addWidget(MainLayout, 1);
-    layout->addWidget(HouseToolBar);
+    LayOutPanel({MainLayout})->addWidget(HouseToolBar);
     BuildRemind();
 
-    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
-    VojProg1->OnProgEnd = [this](TVojProg *) { HouseProgEnd(); };
-    FreeMpTimer = new QTimer(this);
-    FreeMpTimer->setInterval(1000);
-    FreeMpTimer->setSingleShot(true);
     BuildLists();
     ConnectHandlers();
-    BackButton = CancelButton;
     TranslateFrame();
     // After the translation, which would turn the term lists' characters.
     NowEdit = true;
@@ -154,11 +128,7 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     NowEdit = false;
 }
 
-THouseFrame::~THouseFrame()
-{
-    delete FreeMp.data();
-    delete NowMp;
-}
+THouseFrame::~THouseFrame() = default;
 
 void THouseFrame::BuildSystemButtons()
 {
@@ -258,8 +228,6 @@ void THouseFrame::BuildRemind()
 
 void THouseFrame::ConnectHandlers()
 {
-    connect(FreeMpTimer, &QTimer::timeout, this, &THouseFrame::FreeMpTimerTimer);
-    connect(CancelButton, &QToolButton::clicked, this, &THouseFrame::CancelButtonClick);
     connect(DocButton, &QPushButton::clicked, this, [this] { ProgListFrameShow(false); });
     for (QToolButton *button : SystemButtons())
         connect(button, &QToolButton::clicked, this, [this, button] { HouseBJSBClick(button); });
@@ -346,14 +314,6 @@ TVojMpHouseO *THouseFrame::Luopan() const
     return isO ? qobject_cast<TVojMpHouseO *>(NowMp) : nullptr;
 }
 
-void THouseFrame::DetachChart()
-{
-    if (!NowMp)
-        return;
-    MpLayout->layout()->removeWidget(NowMp);
-    RetireChart(NowMp, FreeMp, FreeMpTimer);
-}
-
 void THouseFrame::BuildHouseChart()
 {
     if (!CoreSoft)
@@ -383,7 +343,7 @@ void THouseFrame::BuildHouseChart()
     TowardText->setVisible(isO);
     PlaceToolButtons(view.Flags);
     UserMpPosSB->setVisible(userMpPosFlag);
-    MpInvertEffect->setEnabled(op.NowMpColorMode() == 1);
+    UpdateInvertEffect();
     MainLayoutResize();
     HideWaitIndicator();
 }
@@ -454,7 +414,7 @@ void THouseFrame::ShowScriptPanel()
         return;
     HtPanel1->show();
     if (QFile::exists(op.UserMp[std::size_t(module)]))
-        RunUserChartScript();
+        RunUserScript();
     else
         ProgListFrameShow(true);
 }
@@ -469,7 +429,7 @@ void THouseFrame::RefreshHouseChart()
         MpLayout->layout()->activate();
     }
     if (!HtPanel1->isHidden())
-        RunUserChartScript();
+        RunUserScript();
 }
 
 void THouseFrame::SetSeatAngle(double Angle)
@@ -571,7 +531,7 @@ void THouseFrame::HouseChartSelClick()
     VojProg1->ProgSetVar(QStringLiteral("Prog=[%1]").arg(Seat8ToDivin8(palace)));
     if (module == ModHouseSK)
         VojProg1->SetStar99Doc();
-    RunPalaceScript(Term::ModuleNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
+    RunTapScript(Term::ModuleNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
                     QStringLiteral("Gon"));
 }
 
@@ -660,11 +620,6 @@ void THouseFrame::FrameResize()
         RemindShow();
     CaptionLabelResize();
     MainLayoutResize();
-}
-
-void THouseFrame::FreeMpTimerTimer()
-{
-    FreeRetiredChart(FreeMp);
 }
 
 QWidget *THouseFrame::RemindTarget(int Step) const

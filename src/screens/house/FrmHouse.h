@@ -9,12 +9,10 @@
 // trigram and the star pair come from pop-up lists. A replaced chart
 // control leaves the layout at once and is freed by a timer, never inside
 // one of its own events.
-#include "shell/frames/VojFrame.h"
+#include "screens/chart/FrmChartScreen.h"
 #include "shell/frames/VojFrameField.h"
 
 #include "screens/house/VojHouseViews.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -23,34 +21,22 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
-class QTextBrowser;
-class QTimer;
 class QToolButton;
 class THouseBirFrame;
 class THouseDrawFrame;
 class TCompassFrame;
 class TDateAdjFrame;
 class THouseDataFrame;
-class THtmlViewFrame;
 class TInputDateFrame;
-class TInvertEffect;
 class TList2Frame;
-class TListViewFrame;
-class TMemoFrame;
-class TMenuFrame;
-class TMessageBoxFrame;
-class TMessageDlgFrame;
-class TProgListFrame;
 class TSysOpFrame;
-class TTopToolBar;
 class TVojControl;
 class TVojCustomPaint;
 class TVojMpHouse;
 class TVojMpHouseO;
-class TVojProg;
 struct TPickedPerson;
 
-class THouseFrame : public TVojFrame
+class THouseFrame : public TChartScreenFrame
 {
     Q_OBJECT
 public:
@@ -78,7 +64,6 @@ public:
 
     // Menus and the chart inputs.
     void MenuFrameShow(QWidget *Sender);
-    void MenuFrameClose();
     void ChartMenuAction(int Index, bool ButtonDown);
     void UserBJSBClick();
     void UserBJCBChange(int Index);
@@ -97,7 +82,6 @@ public:
     void CompassFrameShow();
     void List2FrameShow();
     void SysOpFrameShow();
-    void ListViewFrameShow();
 
     // Saving, memo, scripts and output.
     // Stores a stored house in place (or asks for its person when the
@@ -105,62 +89,33 @@ public:
     // record could not be written.
     bool SaveSBClick(bool Toast);
     void StoreUnderPerson(const TPickedPerson &Picked);
-    void MemoCBChange(int Index);
-    void MemoFrameShow(int InputType1);
     void ProgListFrameShow(bool SelMode1);
-    void RunUserChartScript();
-    void RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name);
-    void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
-    QImage ChartPicture();
-    void CancelButtonClick();
-    void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
     // The folders of the house scripts for a language (ProgListFrameShow).
     static QStringList HouseProgPaths(int LangID, QStringList *Excluded);
 
-    bool NowEdit = false;
     bool HouseDataModify = false;
     bool isO = false;
     bool IsClose = false;
-    int RemindID = 0;
-    int UserMenuID = -999, DrawMenuID = -999, OpMenuID = -999, MemoMenuID = -999, SaveMpMenuID = -999,
-        PrintMenuID = -999;
-    std::unique_ptr<TVojProg> VojProg1;
-    QString ProgCaption, ProgFileName;
-    TVojCustomPaint *NowMp = nullptr;
-    QPointer<TVojCustomPaint> FreeMp;
+    int DrawMenuID = -999;
 
-    TTopToolBar *TopToolBar = nullptr;
-    QToolButton *CancelButton = nullptr;
     QScrollArea *MpButtonScrollBox = nullptr;
     QToolButton *HouseBJSB = nullptr, *HouseSKSB = nullptr, *HouseCKSB = nullptr, *HouseInter60SB = nullptr,
                 *HouseGBSB = nullptr;
-    QPushButton *DocButton = nullptr;
     QSplitter *MainLayout = nullptr;
-    QWidget *MpLayout = nullptr;
     QLabel *SeatText = nullptr, *TowardText = nullptr;
-    QTextBrowser *HtPanel1 = nullptr;
-    TInvertEffect *MpInvertEffect = nullptr;
     QWidget *HouseToolBar = nullptr;
     QWidget *HouseToolLayout = nullptr;
     QToolButton *HouseDataSB = nullptr, *AngleSB = nullptr, *SaveSB = nullptr, *ShowCrossSB = nullptr,
                 *FocusShowSB = nullptr, *DecAngleSB = nullptr, *IncAngleSB = nullptr, *UserBJSB = nullptr,
                 *YunSB = nullptr, *FlowSB = nullptr, *Inter60SB = nullptr, *SKSeatTowardSB = nullptr,
                 *MyBJDivinSB = nullptr, *UserMpPosSB = nullptr;
-    QComboBox *MyBJDivinCB = nullptr, *SeatCB = nullptr, *MemoCB = nullptr, *UserBJCB = nullptr;
+    QComboBox *MyBJDivinCB = nullptr, *SeatCB = nullptr, *UserBJCB = nullptr;
     QWidget *RemindRectangle = nullptr;
     QLabel *RemindLabel = nullptr;
-    QTimer *FreeMpTimer = nullptr;
     TDateAdjFrame *DateAdjFrame = nullptr;
 
-    TFrameField<TMenuFrame> MenuFrame;
-    TFrameField<TMemoFrame> MemoFrame;
-    TFrameField<TMessageBoxFrame> MessageBoxFrame;
-    TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TInputDateFrame> InputDateFrame;
     TFrameField<TSysOpFrame> SysOpFrame;
-    TFrameField<TListViewFrame> ListViewFrame;
-    TFrameField<THtmlViewFrame> HtmlViewFrame;
-    TFrameField<TProgListFrame> ProgListFrame;
     TFrameField<THouseDataFrame> HouseDataFrame;
     TFrameField<THouseBirFrame> HouseBirFrame;
     TFrameField<THouseDrawFrame> HouseDrawFrame;
@@ -170,6 +125,16 @@ public:
 protected:
     void FrameResize() override;
     void CloseWrapUp() override;
+    QStringList *MemoLines(int Kind) override;
+    bool StoreMemo(int Kind) override;
+    void PrepareUserScript() override;
+    QString ResaveQuestion(int &Buttons) const override;
+    void ResaveAnswered(int Answer) override;
+    bool AskBeforeClose() override;
+    void MenuChosen(int Tag, int Index, bool ButtonDown) override;
+    void OptionsChanged() override;
+    bool ShowOptionPage() override;
+    void ScriptListClosed(TProgListFrame &List) override;
 
 private:
     void BuildSystemButtons();
@@ -177,7 +142,6 @@ private:
     void BuildLists();
     void BuildRemind();
     void ConnectHandlers();
-    void DetachChart();
     void CreateSquareChart(THouseViewType View);
     void CreateLuopanChart(THouseOViewType Rings);
     void PlaceToolButtons(unsigned Flags);
@@ -190,17 +154,10 @@ private:
     void MenuFrameCloseYun(int Index);
     void AskAngle(bool Toward);
     void AskTitleThenPick();
-    void MemoFrameClose();
-    void ProgListFrameClose();
-    void HouseProgEnd();
-    void ListViewFrameClose();
-    void MessageDlgFrameShow(int Tag1);
-    void MessageDlgFrameClose();
     void CloseHouseScreen();
     void RemindShow();
     void RemindRectangleClick();
     QWidget *RemindTarget(int Step) const;
-    void FreeMpTimerTimer();
     QList<QToolButton *> SystemButtons() const;
     // The luopan now shown, or null.
     TVojMpHouseO *Luopan() const;

@@ -50,7 +50,8 @@ void THouseFrame::MenuFrameShow(QWidget *Sender)
         return;
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->MenuClear();
-    UserMenuID = DrawMenuID = OpMenuID = MemoMenuID = SaveMpMenuID = PrintMenuID = -999;
+    ClearMenuIDs();
+    DrawMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     float width = 200;
     if (Sender == YunSB) {
@@ -78,8 +79,7 @@ void THouseFrame::MenuFrameShow(QWidget *Sender)
         AddChartMenu(CoreSoft->NowVojSoft);
         menu->Tag = 0;
     }
-    menu->ShowFrame([this](QObject *) { MenuFrameClose(); }, ChartMenuAnchor(Sender), width * ChartMenuScale(*CoreSoft),
-                    CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    ShowMenuAt(Sender, width);
     const TSysOp &op = *CoreSoft->SysOp;
     if (menu->Tag == 12)
         menu->SetItemImageIndex(op.UserMpPos[std::size_t(module)], 0);
@@ -92,54 +92,39 @@ void THouseFrame::AddChartMenu(int Module)
     TMenuFrame *menu = MenuFrame.Frame();
     for (const QString &key : HouseViewWords(Module))
         menu->AddMenu(Translate(key));
-    if (Module != ModHouseInter60) {
-        menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
-        UserMenuID = menu->MenuAll;
-    }
+    if (Module != ModHouseInter60)
+        AddUserEntry();
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
     if (NowMp) {
         menu->AddMenu(Translate(QStringLiteral("mmDraw")));
         DrawMenuID = menu->MenuAll;
     }
-    menu->AddMenu(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow(),
-                  Translate(QStringLiteral("MenuOpMulti")));
-    OpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Memo")));
-    MemoMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
-    SaveMpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Print")));
-    PrintMenuID = menu->MenuAll;
+    AddOptionsEntry(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow());
+    AddMemoEntry();
+    AddPictureEntries();
 }
 
-void THouseFrame::MenuFrameClose()
+void THouseFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu || !CoreSoft)
-        return;
-    const int index = menu->MenuIndex;
-    const int tag = menu->Tag;
-    const bool buttonDown = menu->MenuButtonDown;
-    MenuFrame.DeferRelease(this);
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
-    switch (tag) {
+    switch (Tag) {
     case 10:
-        MenuFrameCloseYun(index);
+        MenuFrameCloseYun(Index);
         break;
     case 11:
-        MenuFrameCloseAngle(index);
+        MenuFrameCloseAngle(Index);
         break;
     case 12:
-        op.UserMpPos[module] = qMax(index, 0);
+        op.UserMpPos[module] = qMax(Index, 0);
         op.OpSave();
-        if (buttonDown)
+        if (ButtonDown)
             ProgListFrameShow(true);
         else
             BuildHouseChart();
         break;
     default:
-        ChartMenuAction(index, buttonDown);
+        ChartMenuAction(Index, ButtonDown);
         break;
     }
 }
@@ -189,6 +174,8 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
 {
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
+    if (CommonMenuAction(Index))
+        return;
     if (Index == DrawMenuID) {
         HouseDrawFrameShow();
     } else if (Index == OpMenuID) {
@@ -197,16 +184,7 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
         else
             SysOpFrameShow();
     } else if (Index == MemoMenuID) {
-        NowEdit = true;
-        MemoCB->setCurrentIndex(-1);
-        NowEdit = false;
-        DropDownUnder(MemoCB, HouseToolLayout);
-    } else if (Index == SaveMpMenuID) {
-        const QImage picture = ChartPicture();
-        if (!picture.isNull())
-            SaveBitmapPng(picture, true);
-    } else if (Index == PrintMenuID) {
-        MessageDlgFrameShow(12);
+        DropMemoList(HouseToolLayout);
     } else if (Index < 0) {
         BuildHouseChart();
     } else if (Index == UserMenuID && ButtonDown) {
@@ -407,25 +385,13 @@ void THouseFrame::SysOpFrameShow()
     DialogPanel->hide();
 }
 
-void THouseFrame::ListViewFrameShow()
+void THouseFrame::OptionsChanged()
 {
-    ShowOptionSections(*ListViewFrame.Ensure(), *CoreSoft, [this](QObject *) { ListViewFrameClose(); });
+    RefreshHouseChart();
 }
 
-void THouseFrame::ListViewFrameClose()
+bool THouseFrame::ShowOptionPage()
 {
-    TListViewFrame *frame = ListViewFrame.Frame();
-    ListViewFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
-        return;
-    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
-    if (chosen.isEmpty()) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")));
-        return;
-    }
-    RefreshHouseChart();
-    if (frame->MenuButtonDown)
-        SysOpFrameShow();
-    else
-        PersonalToast(FormatWord(Translate(QStringLiteral("MpOpSectMsg")), {chosen}), 0xFFFF0000);
+    SysOpFrameShow();
+    return true;
 }

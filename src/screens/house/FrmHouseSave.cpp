@@ -22,7 +22,6 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
-#include "foundation/xml/VojXMLError.h"
 #include "script/interpreter/VojProg.h"
 #include "script/screens/FrmProgList.h"
 #include "script/screens/VojProgListData.h"
@@ -35,16 +34,6 @@ namespace {
 TMyHouse &HouseRecordToSave()
 {
     return CoreSoft->VojHouse->MyHouse();
-}
-
-// Loads FileName into Prog; a file that is no program counts as not loaded.
-bool LoadHouseProgram(TVojProg &Prog, const QString &FileName)
-{
-    try {
-        return Prog.LoadFromFile(FileName, false);
-    } catch (const EVojXMLError &) {
-        return false;
-    }
 }
 
 // The memo kinds: word, column and the record's text list.
@@ -131,41 +120,18 @@ void THouseFrame::StoreUnderPerson(const TPickedPerson &Picked)
     PersonalToast(FormatWord(Translate(QStringLiteral("BirsAddOk")), {Picked.Name}), 0xFFFF0000);
 }
 
-void THouseFrame::MemoCBChange(int Index)
+QStringList *THouseFrame::MemoLines(int Kind)
 {
-    if (!NowEdit && Index >= 0)
-        MemoFrameShow(Index);
+    return &(HouseRecordToSave().*HouseMemos[Kind].Text);
 }
 
-void THouseFrame::MemoFrameShow(int InputType1)
+bool THouseFrame::StoreMemo(int Kind)
 {
-    if (InputType1 < 0 || InputType1 > 2 || !CoreSoft)
-        return;
-    const THouseMemo &memo = HouseMemos[InputType1];
-    TMemoFrame *frame = MemoFrame.Ensure();
-    frame->setProperty("Tag", InputType1);
-    frame->ShowFrame(Translate(QString::fromLatin1(memo.Word)), [this](QObject *) { MemoFrameClose(); },
-                     CoreSoft->SysOp->IsHtmlEdit(), (HouseRecordToSave().*memo.Text).join(QLatin1Char('\n')));
-}
-
-void THouseFrame::MemoFrameClose()
-{
-    TMemoFrame *frame = MemoFrame.Frame();
-    MemoFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
-        return;
-    const int type = frame->property("Tag").toInt();
-    if (type < 0 || type > 2)
-        return;
-    const THouseMemo &memo = HouseMemos[type];
-    QStringList &text = HouseRecordToSave().*memo.Text;
-    text = frame->ResultText().split(QLatin1Char('\n'));
     // A house never stored has no row yet: the text waits in the record.
-    if (HouseRecordToSave().Key <= 0)
-        return;
-    if (!WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"), QString::fromLatin1(memo.Column), StringsToText(text),
-                        HouseRecordToSave().Key))
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")));
+    const TMyHouse &house = HouseRecordToSave();
+    return house.Key <= 0 || WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"),
+                                            QString::fromLatin1(HouseMemos[Kind].Column),
+                                            StringsToText(house.*HouseMemos[Kind].Text), house.Key);
 }
 
 QStringList THouseFrame::HouseProgPaths(int LangID, QStringList *Excluded)
@@ -189,25 +155,18 @@ void THouseFrame::ProgListFrameShow(bool SelMode1)
     const TSysOp &op = *CoreSoft->SysOp;
     QStringList excluded;
     const QStringList paths = HouseProgPaths(op.LangID, &excluded);
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
-                                          paths, excluded, op.LastProg[std::size_t(CoreSoft->NowVojSoft)], SelMode1);
-    DialogPanel->hide();
+    ShowScriptList(paths, excluded, SelMode1);
 }
 
-void THouseFrame::ProgListFrameClose()
+void THouseFrame::ScriptListClosed(TProgListFrame &List)
 {
-    TProgListFrame *list = ProgListFrame.Frame();
-    DialogPanel->show();
-    ProgListFrame.DeferRelease(this);
-    if (!list || !CoreSoft)
-        return;
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
-    if (list->ModalResult == mrOk && list->SelectionMode) {
-        op.UserMp[module] = list->ProgPathFile;
+    if (List.ModalResult == mrOk && List.SelectionMode) {
+        op.UserMp[module] = List.ProgPathFile;
         if (op.UserMpPos[module] == 0)
             op.LastMp[module] = HouseUserView(int(module));
-        op.LastProg[module] = list->LastProg;
+        op.LastProg[module] = List.LastProg;
         op.OpSave();
         BuildHouseChart();
     } else if (op.UserMp[module].isEmpty() && op.LastMp[module] == HouseUserView(int(module))) {
@@ -217,104 +176,35 @@ void THouseFrame::ProgListFrameClose()
     }
 }
 
-void THouseFrame::RunUserChartScript()
+void THouseFrame::PrepareUserScript()
 {
-    if (!CoreSoft || VojProg1->NowInput() || !VojProg1->ProgStop)
-        return;
-    ProgCaption.clear();
-    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (!LoadHouseProgram(*VojProg1, CoreSoft->SysOp->UserMp[std::size_t(CoreSoft->NowVojSoft)]))
-        return;
-    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
     VojProg1->SetHouseVar();
-    VojProg1->ProgRun(ProgFileName, true);
 }
 
-void THouseFrame::RunPalaceScript(const QString &Caption, const QString &Folder, const QString &Name)
+QString THouseFrame::ResaveQuestion(int &Buttons) const
 {
-    if (!CoreSoft || !VojProg1->ProgStop)
-        return;
-    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name +
-                         QStringLiteral(".prg");
-    ProgCaption = Caption;
-    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (LoadHouseProgram(*VojProg1, file))
-        VojProg1->ProgRun(ProgFileName, true);
+    Buttons = mbYes | mbNo | mbCancel;
+    return Translate(QStringLiteral("SaveHouseDlg"));
 }
 
-void THouseFrame::HouseProgEnd()
+void THouseFrame::ResaveAnswered(int Answer)
 {
-    const QString page = VojProg1->ProgError.ID != 0
-                             ? VojProg1->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                             : VojProg1->DocResult;
-    if (!ProgCaption.isEmpty())
-        HtmlViewFrameShow(ProgCaption, ProgFileName, page);
-    else
-        HtPanel1->setHtml(page);
-}
-
-void THouseFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
-{
-    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
-}
-
-QImage THouseFrame::ChartPicture()
-{
-    const bool page = !HtPanel1->isHidden();
-    return CoreSoft ? ::ChartPicture(*CoreSoft, page ? static_cast<QWidget *>(HtPanel1) : NowMp, page) : QImage();
-}
-
-void THouseFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
-{
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
-}
-
-void THouseFrame::MessageDlgFrameShow(int Tag1)
-{
-    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
-    frame->setProperty("Tag", Tag1);
-    if (Tag1 == 13)
-        frame->ShowFrame(Translate(QStringLiteral("SaveHouseDlg")), [this](QObject *) { MessageDlgFrameClose(); },
-                         mbYes | mbNo | mbCancel, 140, 0);
-    else
-        frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *) { MessageDlgFrameClose(); },
-                         mbOK | mbCancel, 140, 0);
-}
-
-void THouseFrame::MessageDlgFrameClose()
-{
-    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
-    MessageDlgFrame.DeferRelease(this);
-    if (!frame || !CoreSoft)
-        return;
-    const int tag = frame->property("Tag").toInt();
-    const int answer = frame->ModalResult;
-    if (tag == 12 && answer == mrOk) {
-        const QImage picture = ChartPicture();
-        if (!picture.isNull())
-            OpenBitmapPng(picture);
-        return;
-    }
-    if (tag != 13 || answer == mrCancel || answer == mrNone)
+    if (Answer == mrCancel || Answer == mrNone)
         return;
     // A failed save keeps the screen, with the house as it was changed.
-    if (answer == mrYes && !SaveSBClick(false))
+    if (Answer == mrYes && !SaveSBClick(false))
         return;
     IsClose = true;
     CloseHouseScreen();
 }
 
-void THouseFrame::CancelButtonClick()
+bool THouseFrame::AskBeforeClose()
 {
-    ModalResult = mrCancel;
     // Only a stored house that was changed asks; a new one closes at once.
-    if (HouseDataModify && CoreSoft && CoreSoft->UseBirDB) {
-        MessageDlgFrameShow(13);
-        return;
-    }
-    CloseHouseScreen();
+    if (!HouseDataModify || !CoreSoft || !CoreSoft->UseBirDB)
+        return false;
+    MessageDlgFrameShow(ResaveQuestionTag);
+    return true;
 }
 
 void THouseFrame::CloseHouseScreen()

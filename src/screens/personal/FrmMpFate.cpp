@@ -26,6 +26,7 @@
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
 #include "core/db/VojDBSoft.h"
+#include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
@@ -74,15 +75,9 @@ TChart *WithReadableRows(TChart *Chart)
 bool BirChanged = false;
 
 TMpFateFrame::TMpFateFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("MpFateFrame"), TFrameShowType::Margin, 320, 455, AOwner),
-      SrcMyData(std::make_unique<TMyData>())
+    : TChartScreenFrame(QStringLiteral("MpFateFrame"), AOwner), SrcMyData(std::make_unique<TMyData>())
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CaptionLabel = TopToolBar->CaptionLabel;
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
-    BirButton = new QPushButton(QStringLiteral("生日"), TopToolBar);
-    BirButton->setObjectName(QStringLiteral("BirButton"));
-    BirButton->setFixedSize(65, 40);
+    BirButton = NewTopButton("BirButton", QStringLiteral("生日"), 65, 40);
     MpButtonScrollBox = new QScrollArea(TopToolBar);
     MpButtonScrollBox->setObjectName(QStringLiteral("MpButtonScrollBox"));
     MpButtonScrollBox->setFrameShape(QFrame::NoFrame);
@@ -110,9 +105,7 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MpButtonScrollBox->setWidget(buttons);
     MpBirListSB = TopToolBar->AddRight(QStringLiteral("MpBirListSB"), QStringLiteral("☰"));
     MpBirListSB->hide();
-    DocButton = new QPushButton(QStringLiteral("說明"), TopToolBar);
-    DocButton->setObjectName(QStringLiteral("DocButton"));
-    DocButton->setFixedSize(65, 40);
+    DocButton = NewTopButton("DocButton", QStringLiteral("說明"), 65, 40);
     TopToolBar->AddRightWidget(DocButton);
     if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout())) {
         // Birth-data button after the back button; the module buttons centred.
@@ -120,24 +113,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
         bar->insertWidget(bar->indexOf(CaptionLabel) + 1, MpButtonScrollBox);
     }
 
-    MpLayout = new QWidget(DialogPanel);
-    MpLayout->setObjectName(QStringLiteral("MpLayout"));
-    auto *chart = new QVBoxLayout(MpLayout);
-    chart->setContentsMargins(0, 0, 0, 0);
-    MpInvertEffect = new TInvertEffect(MpLayout);
-    MpInvertEffect->setEnabled(false);
-    MpLayout->setGraphicsEffect(MpInvertEffect);
-    HtPanel1 = new QTextBrowser(DialogPanel);
-    UsePaperColours(HtPanel1);
-    HtPanel1->setObjectName(QStringLiteral("HtPanel1"));
-    HtPanel1->document()->setDefaultStyleSheet(QStringLiteral("body {padding: 10 10}"));
-    HtPanel1->hide();
-    auto *layout = new QVBoxLayout(DialogPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(TopToolBar);
-    layout->addWidget(MpLayout, 1);
-    layout->addWidget(HtPanel1, 1);
+    BuildChartArea(DialogPanel);
+    LayOutPanel({MpLayout, HtPanel1});
 
     InputNameButton = new QPushButton(QStringLiteral("輸入姓名"), MpLayout);
     InputNameButton->setObjectName(QStringLiteral("InputNameButton"));
@@ -150,18 +127,12 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MemoCB->setGeometry(54, 16, 195, 32);
     MemoCB->hide();
 
-    FreeMpTimer = new QTimer(this);
-    FreeMpTimer->setInterval(1000);
-    FreeMpTimer->setSingleShot(true);
-    connect(FreeMpTimer, &QTimer::timeout, this, &TMpFateFrame::FreeMpTimerTimer);
-    connect(CancelButton, &QToolButton::clicked, this, &TMpFateFrame::CancelButtonClick);
     connect(BirButton, &QPushButton::clicked, this, &TMpFateFrame::BirButtonClick);
     connect(DocButton, &QPushButton::clicked, this, &TMpFateFrame::DocButtonClick);
     connect(MpBirListSB, &QToolButton::clicked, this, [this] { MenuFrameShow(MpBirListSB); });
     connect(MemoCB, &QComboBox::activated, this, &TMpFateFrame::MemoCBChange);
     connect(InputNameButton, &QPushButton::clicked, this, &TMpFateFrame::InputNameButtonClick);
     connect(InputCompButton, &QPushButton::clicked, this, &TMpFateFrame::InputCompFrameShow);
-    BackButton = CancelButton;
     TranslateFrame();
     for (const char *part : {"Memo", "Undergo", "Note"})
         MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
@@ -169,8 +140,6 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     RemindRectangle = new TRemindOverlay(this);
     RemindRectangle->OnTap = [this] { RemindRectangleClick(); };
 
-    VojProg1 = std::make_unique<TVojProg>(CoreSoft);
-    VojProg1->OnProgEnd = [this](TVojProg *) { OnProgEnd(); };
     // A program's input frame covers the chart: hide the panel under it meanwhile.
     VojProg1->InputShowHideObj_ = DialogPanel;
     MpBirListPathFile = TempFolder() + QStringLiteral("MpBirList.dat");
@@ -178,11 +147,7 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     DelMpBirList();
 }
 
-TMpFateFrame::~TMpFateFrame()
-{
-    delete FreeMp.data();
-    delete NowMp;
-}
+TMpFateFrame::~TMpFateFrame() = default;
 
 void TMpFateFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
@@ -292,7 +257,7 @@ void TMpFateFrame::OnMpGvSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 13) {
-        RunHelpProg(Translate(QStringLiteral("BgInfo")), QStringLiteral("BgInfo"));
+        RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
         return;
     }
     if (!chart->GvMpFlow && chart->CenterGon == TVojMpGv::CenterTapped)
@@ -337,10 +302,7 @@ void TMpFateFrame::ShowMp()
     InputNameButton->hide();
     InputCompButton->hide();
     MpInvertEffect->setEnabled(false);
-    if (NowMp) {
-        DetachChart(NowMp);
-        RetireChart(NowMp, FreeMp, FreeMpTimer);
-    }
+    DetachChart();
     const int module = CoreSoft->NowVojSoft;
     ModuleButton(module)->setChecked(true);
     MpButtonScrollBox->ensureWidgetVisible(ModuleButton(module), 0, 0);
@@ -366,11 +328,11 @@ void TMpFateFrame::ShowMp()
         HtPanel1->show();
         const QString file = CoreSoft->SysOp->UserMp[module];
         if (!file.isEmpty() && QFile::exists(file))
-            RunUserMp();
+            RunUserScript();
         else
             ProgListFrameShow(true);
     }
-    MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+    UpdateInvertEffect();
     HideWaitIndicator();
 }
 
@@ -379,20 +341,14 @@ void TMpFateFrame::RefreshMp()
     if (NowMp)
         NowMp->ShowUpdate();
     else
-        RunUserMp();
+        RunUserScript();
 }
 
 void TMpFateFrame::ForegroundUpdate()
 {
     if (CoreSoft && CoreSoft->SysOp)
-        MpInvertEffect->setEnabled(CoreSoft->SysOp->NowMpColorMode() == 1);
+        UpdateInvertEffect();
     RefreshMp();
-}
-
-void TMpFateFrame::FreeMpTimerTimer()
-{
-    FreeRetiredChart(FreeMp);
-    FreeMpTimer->stop();
 }
 
 void TMpFateFrame::OnMpBgBigsClick()
@@ -404,16 +360,6 @@ void TMpFateFrame::OnMpBgBigsClick()
     }
     SetModuleView(1, mmBgMpHi);
     ShowMp();
-}
-
-void TMpFateFrame::NoOpen()
-{
-    MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
-}
-
-void TMpFateFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
-{
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
 }
 
 void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
@@ -488,11 +434,6 @@ void TMpFateFrame::DocButtonClick()
         return;
     }
     ProgListFrameShow(false);
-}
-
-void TMpFateFrame::CancelButtonClick()
-{
-    CloseFrame(mrCancel);
 }
 
 void TMpFateFrame::CloseWrapUp()

@@ -4,7 +4,7 @@
 // button, the candidate list and the module's menu. A replaced chart control
 // leaves the layout at once and is freed by a timer a second later, never
 // inside one of its own events.
-#include "shell/frames/VojFrame.h"
+#include "screens/chart/FrmChartScreen.h"
 #include "shell/frames/VojFrameField.h"
 
 #include <QList>
@@ -14,12 +14,9 @@
 
 #include <memory>
 
-class QComboBox;
 class QPushButton;
 class QScrollArea;
 class TDragScroll;
-class QTextBrowser;
-class QTimer;
 class QToolButton;
 class TBgTGFrame;
 class TBirFrame;
@@ -29,18 +26,9 @@ class TInputDateFrame;
 class TMyGvFrame;
 class TGvFindFrame;
 class TVojMpGv;
-class TInvertEffect;
-class TListViewFrame;
-class TMemoFrame;
-class TMenuFrame;
-class TMessageBoxFrame;
-class TMessageDlgFrame;
 class TMyData;
-class THtmlViewFrame;
 class TProgListFrame;
 class TRemindOverlay;
-class TVojProg;
-class TTopToolBar;
 class TTreeFrame;
 class TVojCustomPaint;
 
@@ -48,7 +36,7 @@ class TVojCustomPaint;
 // browser reloads its list when the screen closes.
 extern bool BirChanged;
 
-class TMpFateFrame : public TVojFrame
+class TMpFateFrame : public TChartScreenFrame
 {
     Q_OBJECT
 public:
@@ -78,11 +66,9 @@ public:
     void SetModuleView(int Module, int View);
 
     // Handlers.
-    void CancelButtonClick();
     void BirButtonClick();
     void DocButtonClick();
     void BgMpSBClick(QToolButton *Sender);
-    void FreeMpTimerTimer();
     void OnMpBgBigsClick();
     // A tap on the star chart: the centre's header or the centre itself.
     void OnMpGvSelClick();
@@ -101,45 +87,24 @@ public:
     // The name query (false when dismissed); tests answer it.
     std::function<bool(const QString &Caption, QString &Value)> NameQuery;
 
-    // Programs: the user view's, the help programs of the chart taps, and
-    // the module's script list (SelMode1: choose the user view's program).
-    void RunUserMp();
-    void RunHelpProg(const QString &Caption, const QString &Name);
-    void OnProgEnd();
+    // The module's script list (SelMode1: choose the user view's program).
     void ProgListFrameShow(bool SelMode1);
-    void ProgListFrameClose(QObject *Sender);
-    void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
-    std::unique_ptr<TVojProg> VojProg1;
-    QString ProgCaption;
-    QString ProgFileName;
 
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);
-    void MenuFrameClose(QObject *Sender);
     void ShowMpBirList();
     void DelMpBirList();
     // The candidate moments of the candidate file, one per line ("." as the
     // decimal separator; a line that is no number stands for now).
     QList<double> ReadMpBirList(QStringList &Lines) const;
-    void MemoCBChange(int Index);
-    void MemoFrameShow(int InputType1);
-    void MemoFrameClose(QObject *Sender);
-    void ListViewFrameShow(const QString &Caption1);
-    void ListViewFrameClose(QObject *Sender);
-    void MessageDlgFrameShow(int Tag1);
-    void MessageDlgFrameClose(QObject *Sender);
-    void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
-    // The size a chart of Size is pictured at for the paper of PaperScale:
-    // the longer side becomes the ratio times the shorter one.
-    static QSize PaperPictureSize(const QSize &Size, int PaperScale);
     // A picture of the chart area; null without a chart.
-    QImage GetMpBitmap();
+    QImage ChartPicture() override;
     // Opens the printed chart picture; without a program to open it, keeps
     // it in the pictures folder and says where.
-    void PrintPicture(const QImage &Picture);
+    void PrintPicture(const QImage &Picture) override;
     // The name the save panel offers: person, chart and birth date.
     QString PictureFileName() const;
-    bool SaveMpBitmap(bool UseSavePanel);
+    bool SaveMpBitmap(bool UseSavePanel) override;
     // Stores the current person record (a new row when it has no key yet);
     // false (with the "DBSaveError" message) when no row was written or
     // changed.
@@ -180,47 +145,28 @@ public:
 
     QString MpBirListPathFile;
     QList<double> MpBirListDateAry;
-    bool NowEdit = false;
     int GvFindType = 0;
-    TVojCustomPaint *NowMp = nullptr;
-    QPointer<TVojCustomPaint> FreeMp;
     std::unique_ptr<TMyData> SrcMyData;
 
     // Menu item positions of the shown module menu; -999 when absent.
-    int UserMenuID = -999, OpMenuID = -999, MemoMenuID = -999, BgTGMenuID = -999, BirAdjMenuID = -999;
-    int BirHideMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999, CompEditMenuID = -999;
+    int BgTGMenuID = -999, BirAdjMenuID = -999, CompEditMenuID = -999;
 
-    TTopToolBar *TopToolBar = nullptr;
-    QToolButton *CancelButton = nullptr;
     QPushButton *BirButton = nullptr;
     QScrollArea *MpButtonScrollBox = nullptr;
     QToolButton *BgMpSB = nullptr;
     QToolButton *GvMpSB = nullptr;
     QToolButton *NameMpSB = nullptr;
     QToolButton *MpBirListSB = nullptr;
-    QPushButton *DocButton = nullptr;
-    QWidget *MpLayout = nullptr;
     // Holds a chart taller than the chart area; hidden while the chart fits.
     QScrollArea *MpScrollBox = nullptr;
     // Turns a mouse drag up or down on the chart in MpScrollBox into a
     // scroll; owned by the box.
     TDragScroll *MpDragScroll = nullptr;
-    QTextBrowser *HtPanel1 = nullptr;
-    QComboBox *MemoCB = nullptr;
     QPushButton *InputNameButton = nullptr;
     QPushButton *InputCompButton = nullptr;
-    QTimer *FreeMpTimer = nullptr;
-    TInvertEffect *MpInvertEffect = nullptr;
 
     TFrameField<TBirFrame> BirFrame;
-    TFrameField<TMenuFrame> MenuFrame;
-    TFrameField<TMemoFrame> MemoFrame;
-    TFrameField<TListViewFrame> ListViewFrame;
-    TFrameField<TMessageBoxFrame> MessageBoxFrame;
-    TFrameField<TMessageDlgFrame> MessageDlgFrame;
     TFrameField<TInputCompFrame> InputCompFrame;
-    TFrameField<TProgListFrame> ProgListFrame;
-    TFrameField<THtmlViewFrame> HtmlViewFrame;
     TFrameField<TTreeFrame> TreeFrame;
 
     // The flow strip's dialogs (the strip is a chart part and cannot own
@@ -248,6 +194,13 @@ public:
 protected:
     void FrameResize() override;
     void CloseWrapUp() override;
+    QStringList *MemoLines(int Kind) override;
+    bool StoreMemo(int Kind) override;
+    void TakeChartOut(TVojCustomPaint *Chart) override;
+    void MenuChosen(int Tag, int Index, bool ButtonDown) override;
+    void OptionsChanged() override;
+    quint32 OptionListColour() const override;
+    void ScriptListClosed(TProgListFrame &List) override;
 
 private:
     void BirFrameClose(QObject *Sender);
@@ -256,13 +209,11 @@ private:
     TVojCustomPaint *CreateGvChart(int View);
     TVojCustomPaint *CreateNameChart(int View);
     // A chart with a minimum height goes into the scroll box, any other
-    // straight into the chart area; DetachChart takes it out again.
+    // straight into the chart area; TakeChartOut takes it out again.
     void AttachChart(TVojCustomPaint *Chart);
-    void DetachChart(TVojCustomPaint *Chart);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);
-    void NoOpen();
     // A line of text from the user: the hook when set, else the desktop's
     // input dialog; false when dismissed.
     bool AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption,

@@ -45,21 +45,12 @@ const char *const GvViewWords[] = {"mmGvMp", "mmGvMpFlow", "mmGvMp3in1", "mmGvBg
 // The view items of the naming menu, in view order.
 const char *const NameViewWords[] = {"mmNameMp", "mmNameMpTenStar", "mmNameMpBir12", "mmCompMp"};
 
-struct TMemoKind {
-    const char *Caption;
-    const char *Column;
-};
-const TMemoKind MemoKinds[3] = {{"Memo", "tMemo"}, {"Undergo", "tUndergo"}, {"Note", "tNote"}};
+// The record's columns of the memo kinds.
+const char *const MemoColumns[3] = {"tMemo", "tUndergo", "tNote"};
 
 QStringList &MemoText(TMyData &Data, int Kind)
 {
     return Kind == 1 ? Data.Undergo : Kind == 2 ? Data.Note : Data.Memo;
-}
-
-QRectF AbsoluteRect(const QWidget *Widget)
-{
-    const QWidget *top = Widget->window();
-    return QRectF(Widget->mapTo(top, QPoint(0, 0)), QSizeF(Widget->size()));
 }
 } // namespace
 
@@ -109,8 +100,8 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         ShowCandidateMenu(Sender);
         return;
     }
-    UserMenuID = OpMenuID = MemoMenuID = BgTGMenuID = BirAdjMenuID = BirHideMenuID = SaveMpMenuID = PrintMenuID = -999;
-    CompEditMenuID = -999;
+    ClearMenuIDs();
+    BgTGMenuID = BirAdjMenuID = CompEditMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (module == 1 || module == 3) {
         const auto addViews = [menu](const auto &Words) {
@@ -128,9 +119,7 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         menu->Tag = 13;
     }
     AddFuncMenu(module);
-    const float scale = CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
-    menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, AbsoluteRect(qobject_cast<QWidget *>(Sender)),
-                    200 * scale, CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    ShowMenuAt(qobject_cast<QWidget *>(Sender), 200);
     menu->SetItemImageIndex(ModuleView(module), 0);
 }
 
@@ -149,17 +138,14 @@ void TMpFateFrame::ShowCandidateMenu(QObject *Sender)
             marked = i;
     }
     menu->Tag = 10;
-    const float scale = CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
-    menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, AbsoluteRect(qobject_cast<QWidget *>(Sender)),
-                    230 * scale, CoreSoft->SysOp->FullScreen != 0, CoreSoft->SysOp->StyleFile);
+    ShowMenuAt(qobject_cast<QWidget *>(Sender), 230);
     menu->SetItemImageIndex(marked, 0);
 }
 
 void TMpFateFrame::AddFuncMenu(int Module)
 {
     TMenuFrame *menu = MenuFrame.Frame();
-    menu->AddMenu(Translate(QStringLiteral("mmUser")), Translate(QStringLiteral("MenuOp")));
-    UserMenuID = menu->MenuAll;
+    AddUserEntry();
     GvFindMenuID = -999;
     if (Module == 3 && GvFindType == 0) {
         menu->AddMenu(Translate(QStringLiteral("mmGvFind")));
@@ -170,11 +156,8 @@ void TMpFateFrame::AddFuncMenu(int Module)
         menu->AddMenu(Translate(QStringLiteral("CompEdit")));
         CompEditMenuID = menu->MenuAll;
     }
-    menu->AddMenu(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))),
-                  Translate(QStringLiteral("MenuOpMulti")));
-    OpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Memo")));
-    MemoMenuID = menu->MenuAll;
+    AddOptionsEntry(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))));
+    AddMemoEntry();
     if (Module == 1) {
         menu->AddMenu(Translate(QStringLiteral("BgTG")));
         BgTGMenuID = menu->MenuAll;
@@ -184,36 +167,27 @@ void TMpFateFrame::AddFuncMenu(int Module)
                                                                        : QStringLiteral("BirAdj")));
         BirAdjMenuID = menu->MenuAll;
     }
-    menu->AddMenu(Translate(CoreSoft->SysOp->BirHide ? QStringLiteral("BirShow") : QStringLiteral("BirHide")));
-    BirHideMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
-    SaveMpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Print")));
-    PrintMenuID = menu->MenuAll;
+    AddBirHideEntry();
+    AddPictureEntries();
 }
 
-void TMpFateFrame::MenuFrameClose(QObject *)
+void TMpFateFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu || !CoreSoft)
-        return;
-    const int index = menu->MenuIndex;
-    const int tag = menu->Tag;
-    const bool buttonDown = menu->MenuButtonDown;
-    MenuFrame.DeferRelease(this);
-    if (tag == 10) {
-        if (index >= 0 && index < MpBirListDateAry.size()) {
-            CoreSoft->MyData().FateDate().SetInputDateTime(MpBirListDateAry.at(index));
+    if (Tag == 10) {
+        if (Index >= 0 && Index < MpBirListDateAry.size()) {
+            CoreSoft->MyData().FateDate().SetInputDateTime(MpBirListDateAry.at(Index));
             ShowMp();
         }
         return;
     }
-    ModuleMenuAction(CoreSoft->NowVojSoft, index, buttonDown);
+    ModuleMenuAction(CoreSoft->NowVojSoft, Index, ButtonDown);
 }
 
 void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
 {
     TSysOp &op = *CoreSoft->SysOp;
+    if (CommonMenuAction(Index))
+        return;
     if (Index < 0) {
         ShowMp();
     } else if (Index == GvFindMenuID) {
@@ -222,14 +196,11 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         InputCompFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
-            ListViewFrameShow(Translate(QStringLiteral("Option")));
+            ListViewFrameShow();
         else
             NoOpen(); // the settings screen of the module is not in the program yet
     } else if (Index == MemoMenuID) {
-        NowEdit = true;
-        MemoCB->setCurrentIndex(-1);
-        NowEdit = false;
-        DropDownUnder(MemoCB, MemoCB);
+        DropMemoList(MemoCB);
     } else if (Index == UserMenuID && ButtonDown) {
         ProgListFrameShow(true);
     } else if (Index == UserMenuID) {
@@ -241,16 +212,8 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
     } else if (Index == BirAdjMenuID) {
         ShowDateAdjFrame(true);
     } else if (Index == BirHideMenuID) {
-        op.BirHide = (op.BirHide + 1) % 2;
-        if (op.BirHide)
-            PersonalToast(Translate(QStringLiteral("BirHideMsg")), 0xFFFF0000);
-        else
-            PersonalToast(Translate(QStringLiteral("BirShowMsg")), 0xFF008000);
+        ToggleBirHide();
         ShowMp();
-    } else if (Index == SaveMpMenuID) {
-        SaveMpBitmap(true);
-    } else if (Index == PrintMenuID) {
-        MessageDlgFrameShow(12);
     } else if (!ViewAvailable(Module, Index)) {
         NoOpen();
     } else {
@@ -260,99 +223,39 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
     }
 }
 
-void TMpFateFrame::MemoCBChange(int Index)
+QStringList *TMpFateFrame::MemoLines(int Kind)
 {
-    if (!NowEdit && Index >= 0)
-        MemoFrameShow(Index);
+    return &MemoText(CoreSoft->MyData(), Kind);
 }
 
-void TMpFateFrame::MemoFrameShow(int InputType1)
+bool TMpFateFrame::StoreMemo(int Kind)
 {
-    if (!CoreSoft || InputType1 < 0 || InputType1 > 2)
-        return;
-    TMemoFrame *frame = MemoFrame.Ensure();
-    frame->setProperty("Tag", InputType1);
-    const bool html = CoreSoft->SysOp->IsHtmlEdit();
-    frame->ShowFrame(Translate(QString::fromLatin1(MemoKinds[InputType1].Caption)),
-                     [this](QObject *Sender) { MemoFrameClose(Sender); }, html,
-                     MemoText(CoreSoft->MyData(), InputType1).join(QLatin1Char('\n')));
-}
-
-void TMpFateFrame::MemoFrameClose(QObject *)
-{
-    TMemoFrame *frame = MemoFrame.Frame();
-    MemoFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
-        return;
-    const int kind = frame->property("Tag").toInt();
-    TMyData &data = CoreSoft->MyData();
-    MemoText(data, kind) = frame->ResultText().split(QLatin1Char('\n'));
+    const TMyData &data = CoreSoft->MyData();
     // The text travels as a bound parameter: quotes and semicolons are stored
     // as typed. A statement that changes no row is a failure too.
-    const QString column = QString::fromLatin1(MemoKinds[kind].Column);
+    const QString column = QString::fromLatin1(MemoColumns[Kind]);
     TSQLiteConnection *connection = CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
-    bool saved = false;
-    if (connection && connection->Connected()) {
-        try {
-            TSQLiteQueryPtr query;
-            RunSQL(connection, query, QStringLiteral("UPDATE Bir SET ") + column + QStringLiteral("=:") + column +
-                                          QStringLiteral(" WHERE iKey=:iKey"),
-                   {{column, StringsToText(MemoText(data, kind))}, {QStringLiteral("iKey"), data.Key}});
-            saved = sqlite3_changes(connection->Handle()) > 0;
-        } catch (const EVojDBError &) {
-            saved = false;
-        }
-    }
-    if (!saved)
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")), 140);
-}
-
-void TMpFateFrame::ListViewFrameShow(const QString &Caption1)
-{
-    TListViewFrame *frame = ListViewFrame.Ensure();
-    frame->ListViewType = 1;
-    const std::vector<bool> selected = CoreSoft->SysOp->MpOpSectItemSel();
-    frame->InitList(CoreSoft->SysOp->MpOpSectItemAry(), QList<bool>(selected.begin(), selected.end()), false,
-                    Translate(QStringLiteral("MenuOp")));
-    frame->ShowFrame(Caption1, [this](QObject *Sender) { ListViewFrameClose(Sender); }, 0, 300, 300, QString(), true);
-}
-
-void TMpFateFrame::ListViewFrameClose(QObject *)
-{
-    TListViewFrame *frame = ListViewFrame.Frame();
-    ListViewFrame.DeferRelease(this);
-    if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
-        return;
-    CoreSoft->SysOp->MpOpSectSrn = frame->SelItemIndex();
+    if (!connection || !connection->Connected())
+        return false;
     try {
-        CoreSoft->OpLoad(true);
-    } catch (const std::exception &) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
-        return;
+        TSQLiteQueryPtr query;
+        RunSQL(connection, query, QStringLiteral("UPDATE Bir SET ") + column + QStringLiteral("=:") + column +
+                                      QStringLiteral(" WHERE iKey=:iKey"),
+               {{column, StringsToText(MemoText(CoreSoft->MyData(), Kind))}, {QStringLiteral("iKey"), data.Key}});
+        return sqlite3_changes(connection->Handle()) > 0;
+    } catch (const EVojDBError &) {
+        return false;
     }
+}
+
+void TMpFateFrame::OptionsChanged()
+{
     ShowMp();
-    const QStringList items = CoreSoft->SysOp->MpOpSectItemAry();
-    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), items.value(frame->SelItemIndex())),
-                  0xFFFF0000);
 }
 
-void TMpFateFrame::MessageDlgFrameShow(int Tag1)
+quint32 TMpFateFrame::OptionListColour() const
 {
-    TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
-    frame->setProperty("Tag", Tag1);
-    frame->ShowFrame(Translate(QStringLiteral("PrintMpDlg")), [this](QObject *Sender) { MessageDlgFrameClose(Sender); },
-                     mbOK | mbCancel, 140, 0);
-}
-
-void TMpFateFrame::MessageDlgFrameClose(QObject *)
-{
-    TMessageDlgFrame *frame = MessageDlgFrame.Frame();
-    MessageDlgFrame.DeferRelease(this);
-    if (!frame || frame->property("Tag").toInt() != 12 || frame->ModalResult != mrOk)
-        return;
-    const QImage picture = GetMpBitmap();
-    if (!picture.isNull())
-        PrintPicture(picture);
+    return 0;
 }
 
 void TMpFateFrame::PrintPicture(const QImage &Picture)
@@ -370,7 +273,7 @@ void TMpFateFrame::PrintPicture(const QImage &Picture)
     PersonalToast(Translate(QStringLiteral("FileSavedAt")).replace(QStringLiteral("%s"), kept));
 }
 
-QImage TMpFateFrame::GetMpBitmap()
+QImage TMpFateFrame::ChartPicture()
 {
     QWidget *source = HtPanel1->isVisible() ? static_cast<QWidget *>(HtPanel1) : NowMp;
     if (!source || !CoreSoft)
@@ -394,7 +297,7 @@ QImage TMpFateFrame::GetMpBitmap()
 
 bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel)
 {
-    const QImage picture = GetMpBitmap();
+    const QImage picture = ChartPicture();
     return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName());
 }
 
@@ -416,14 +319,4 @@ QString TMpFateFrame::PictureFileName() const
     static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\s]+"));
     name.replace(unsafe, QStringLiteral("_"));
     return name.isEmpty() ? QString() : name + QStringLiteral(".png");
-}
-
-QSize TMpFateFrame::PaperPictureSize(const QSize &Size, int PaperScale)
-{
-    if (PaperScale < 0 || PaperScale >= int(PaperScaleRatio.size()) || PaperScaleRatio[PaperScale] <= 0)
-        return Size;
-    const float r = PaperScaleRatio[PaperScale];
-    if (Size.width() > Size.height())
-        return QSize(int(std::lround(r * Size.height())), Size.height());
-    return QSize(Size.width(), int(std::lround(r * Size.width())));
 }

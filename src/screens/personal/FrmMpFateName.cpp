@@ -5,6 +5,7 @@
 #include "screens/personal/FrmInputComp.h"
 
 #include "charts/name/VojMpName.h"
+#include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
@@ -28,7 +29,7 @@ void TMpFateFrame::OnMpNameSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 0) {
-        RunHelpProg(Translate(QStringLiteral("BgInfo")), QStringLiteral("BgInfo"));
+        RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
         return;
     }
     if (chart->SelTag == 1) {

@@ -1,7 +1,5 @@
-// The personal chart screen's programs: the user view runs the module's
-// chosen program and shows its page in place of a chart; the chart taps run
-// the shared help programs; the explanation button opens the module's
-// script list.
+// The personal chart screen's script list: the explanation button opens the
+// module's scripts, whose choice becomes the user view's program.
 #include "screens/personal/FrmMpFate.h"
 
 #include "script/interpreter/VojProg.h"
@@ -14,90 +12,25 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/xml/VojXMLError.h"
 #include "shell/html/VojShowPage.h"
 
 #include <QTextBrowser>
-
-namespace {
-// Loads FileName into Prog; a file that is no program counts as not loaded.
-bool LoadProgram(TVojProg &Prog, const QString &FileName)
-{
-    try {
-        return Prog.LoadFromFile(FileName, false);
-    } catch (const EVojXMLError &) {
-        return false;
-    }
-}
-} // namespace
-
-void TMpFateFrame::RunUserMp()
-{
-    if (!CoreSoft || VojProg1->NowInput() || !VojProg1->ProgStop)
-        return;
-    ProgCaption.clear();
-    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (!LoadProgram(*VojProg1, CoreSoft->SysOp->UserMp[CoreSoft->NowVojSoft]))
-        return;
-    // A program knows it runs as a chart view by this variable.
-    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
-    VojProg1->ProgRun(ProgFileName, true);
-}
-
-void TMpFateFrame::RunHelpProg(const QString &Caption, const QString &Name)
-{
-    if (!CoreSoft || !VojProg1->ProgStop)
-        return;
-    ProgCaption = Caption;
-    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(0) + QLatin1Char('/') + Name
-                         + QStringLiteral(".prg");
-    if (LoadProgram(*VojProg1, file))
-        VojProg1->ProgRun(ProgFileName, true);
-}
-
-void TMpFateFrame::OnProgEnd()
-{
-    const QString page = VojProg1->ProgError.ID != 0 ? VojProg1->ProgError.Report().toHtmlEscaped().replace(
-                                                           QLatin1Char('\n'), QStringLiteral("<br>"))
-                                                     : VojProg1->DocResult;
-    if (!ProgCaption.isEmpty())
-        HtmlViewFrameShow(ProgCaption, ProgFileName, page);
-    else
-        HtPanel1->setHtml(page);
-}
-
-void TMpFateFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
-{
-    ShowPageOver(HtmlViewFrame, this, this, DialogPanel, {Caption1, FileName, Content, true});
-}
 
 void TMpFateFrame::ProgListFrameShow(bool SelMode1)
 {
     if (!CoreSoft)
         return;
-    const int module = CoreSoft->NowVojSoft;
-    const TSysOp &op = *CoreSoft->SysOp;
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")),
-                                          [this](QObject *Sender) { ProgListFrameClose(Sender); },
-                                          ChartProgPatterns(op.LangID, module), ChartProgExcludes(),
-                                          op.LastProg[module], SelMode1);
-    DialogPanel->hide();
+    ShowScriptList(ChartProgPatterns(CoreSoft->SysOp->LangID, CoreSoft->NowVojSoft), ChartProgExcludes(), SelMode1);
 }
 
-void TMpFateFrame::ProgListFrameClose(QObject *)
+void TMpFateFrame::ScriptListClosed(TProgListFrame &List)
 {
     ShowMpBirList();
-    TProgListFrame *list = ProgListFrame.Frame();
     TSysOp &op = *CoreSoft->SysOp;
     const int module = CoreSoft->NowVojSoft;
-    op.LastProg[module] = list->LastProg;
-    DialogPanel->show();
-    ProgListFrame.DeferRelease(this);
-    if (list->ModalResult == mrOk) {
-        op.UserMp[module] = list->ProgPathFile;
+    op.LastProg[module] = List.LastProg;
+    if (List.ModalResult == mrOk) {
+        op.UserMp[module] = List.ProgPathFile;
         SetModuleView(module, UserView(module));
         op.OpSave();
         ShowMp();

@@ -33,7 +33,7 @@ void TMpFateFrame::AttachChart(TVojCustomPaint *Chart)
     MpScrollBox->show();
 }
 
-void TMpFateFrame::DetachChart(TVojCustomPaint *Chart)
+void TMpFateFrame::TakeChartOut(TVojCustomPaint *Chart)
 {
     if (MpScrollBox && MpScrollBox->widget() == Chart) {
         MpDragScroll->Release(Chart);

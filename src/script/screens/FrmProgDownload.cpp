@@ -47,12 +47,9 @@ TDownloadTask::~TDownloadTask()
     }
 }
 
-void TDownloadTask::Start(QNetworkAccessManager &Client)
+void TDownloadTask::Start()
 {
-    QNetworkRequest request{QUrl(Row.URL)};
-    request.setTransferTimeout(Parent->TransferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    Reply = Client.get(request);
+    Reply = Parent->GetPackage(Row.URL);
     QObject::connect(Reply, &QNetworkReply::downloadProgress, Parent,
                      [this](qint64 r, qint64 t) { Parent->TaskProgress(r, t); });
     QObject::connect(Reply, &QNetworkReply::finished, Parent, [this] { Parent->TaskFinished(this); });
@@ -65,46 +62,27 @@ void TDownloadTask::Abort()
 }
 
 TProgDownloadFrame::TProgDownloadFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("ProgDownloadFrame"), TFrameShowType::Margin, 320, 455, AOwner),
-      Client(std::make_unique<QNetworkAccessManager>())
+    : TDownloadListFrame(QStringLiteral("ProgDownloadFrame"), QStringLiteral("命理套件下載"), AOwner)
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CaptionLabel = TopToolBar->CaptionLabel;
-    CaptionLabel->setText(QStringLiteral("命理套件下載"));
-    TopToolBar->AddCancelOk(CancelButton, OkButton);
-    ProgressBar1 = new QProgressBar(DialogPanel);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFixedHeight(6);
-    ProgressBar1->setTextVisible(false);
+    AddProgressBar(6);
     ProgListView = new QListWidget(DialogPanel);
     ProgListView->setObjectName(QStringLiteral("ProgListView"));
-    auto *toolBar = new QWidget(DialogPanel);
-    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    QHBoxLayout *bar = nullptr;
+    QWidget *toolBar = NewButtonRow(bar);
     SelAllSB = new QPushButton(QStringLiteral("全選"), toolBar);
     SelAllSB->setObjectName(QStringLiteral("SelAllSB"));
     UnSelAllSB = new QPushButton(QStringLiteral("全消"), toolBar);
     UnSelAllSB->setObjectName(QStringLiteral("UnSelAllSB"));
     DelSB = new QPushButton(QStringLiteral("刪除"), toolBar);
     DelSB->setObjectName(QStringLiteral("DelSB"));
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(6, 2, 6, 2);
     bar->addWidget(SelAllSB);
     bar->addWidget(UnSelAllSB);
     bar->addStretch(1);
     bar->addWidget(DelSB);
-    auto *layout = new QVBoxLayout(DialogPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(TopToolBar);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(ProgListView, 1);
-    layout->addWidget(toolBar);
-    connect(OkButton, &QToolButton::clicked, this, &TProgDownloadFrame::OkButtonClick);
-    connect(CancelButton, &QToolButton::clicked, this, &TProgDownloadFrame::CancelButtonClick);
+    LayOutPanel({{TopToolBar, 0}, {ProgressBar1, 0}, {ProgListView, 1}, {toolBar, 0}});
     connect(SelAllSB, &QPushButton::clicked, this, [this] { SelAllSBClick(SelAllSB); });
     connect(UnSelAllSB, &QPushButton::clicked, this, [this] { SelAllSBClick(UnSelAllSB); });
     connect(DelSB, &QPushButton::clicked, this, &TProgDownloadFrame::DelSBClick);
-    BackButton = CancelButton;
     TranslateFrame();
 }
 
@@ -234,7 +212,7 @@ void TProgDownloadFrame::OkButtonClick()
         DownloadList.push_back(std::make_unique<TDownloadTask>(this, row, file));
         ++DownloadCount;
         ++DownloadPending;
-        DownloadList.back()->Start(*Client);
+        DownloadList.back()->Start();
     }
     if (DownloadCount > 0) {
         ModalResult = mrOk;
@@ -262,10 +240,9 @@ void TProgDownloadFrame::TaskFinished(TDownloadTask *Task)
         return;
     Task->Done = true;
     QNetworkReply *reply = Task->Reply;
-    const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     bool ok = false;
     QString error;
-    if (reply && reply->error() == QNetworkReply::NoError && status == 200) {
+    if (reply && ReplyOk(*reply)) {
         const QByteArray body = reply->readAll();
         TPackageTarget target{UserProgFolder(), UserFolder(), LangFolderName(), ModuleFolder(), {}};
         ok = InstallPackage(body, Task->Row.Sha256, Task->Row.IsVojWord(), target, error);

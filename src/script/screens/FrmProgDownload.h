@@ -6,8 +6,7 @@
 // finished transfer (installed, refused, failed, cancelled) counts down;
 // the database is reopened and the screen closes in every case, naming the
 // packages that were not installed.
-#include "shell/frames/VojFrame.h"
-#include "shell/frames/VojFrameField.h"
+#include "shell/main/FrmDownloadList.h"
 
 #include "script/screens/VojProgPackage.h"
 
@@ -20,13 +19,9 @@
 
 class QListWidget;
 class QListWidgetItem;
-class QNetworkAccessManager;
 class QNetworkReply;
-class QProgressBar;
 class QPushButton;
-class QToolButton;
 class TProgDownloadFrame;
-class TTopToolBar;
 class TVojXMLDocument;
 
 // One package on its way.
@@ -35,7 +30,7 @@ class TDownloadTask
 public:
     TDownloadTask(TProgDownloadFrame *Parent1, const TProgPackageRow &Row1, const QString &FilePath1);
     ~TDownloadTask();
-    void Start(QNetworkAccessManager &Client);
+    void Start();
     void Abort();
 
     TProgDownloadFrame *Parent;
@@ -45,7 +40,7 @@ public:
     bool Done = false;
 };
 
-class TProgDownloadFrame : public TVojFrame
+class TProgDownloadFrame : public TDownloadListFrame
 {
     Q_OBJECT
 public:
@@ -54,23 +49,19 @@ public:
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
     void LoadPackageList();
-    void OkButtonClick();
-    void CancelButtonClick();
+    void OkButtonClick() override;
+    void CancelButtonClick() override;
     void SelAllSBClick(QObject *Sender);
     void DelSBClick();
 
-    // The address of the package list: the deployment's "Prog/ListUrl", or
-    // "https://" + the web host + "Prog/ListPath". Filled at showing when
-    // empty.
-    QString ListUrl;
+    // The list's address (ListUrl) is the deployment's "Prog/ListUrl", or
+    // "https://" + the web host + "Prog/ListPath".
     // The list's signing key (base64 Ed25519 public key), the deployment's
     // "Prog/ListKey"; and where its detached signature is, "Prog/ListSigUrl"
     // or the list's address + ".sig". With a key, a list whose signature
     // does not verify shows nothing to install. Filled at showing when empty.
     QString ListKey;
     QString ListSigUrl;
-    // Milliseconds a transfer may stall before it counts as failed.
-    int TransferTimeoutMs = 60000;
 
     int DownloadCount = 0;
     int DownloadPending = 0;
@@ -79,11 +70,7 @@ public:
     QList<TProgPackageRow> Rows; // one per list row
     std::vector<std::unique_ptr<TDownloadTask>> DownloadList;
 
-    TTopToolBar *TopToolBar = nullptr;
-    QToolButton *OkButton = nullptr;
-    QToolButton *CancelButton = nullptr;
     QListWidget *ProgListView = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
     QPushButton *SelAllSB = nullptr, *UnSelAllSB = nullptr, *DelSB = nullptr;
 
     // Called by a task when its transfer ended, however it ended.
@@ -101,5 +88,4 @@ private:
     // Downloads the list into Doc, verified when a key is configured; false
     // after saying what went wrong.
     bool FetchPackageList(TVojXMLDocument &Doc);
-    std::unique_ptr<QNetworkAccessManager> Client;
 };

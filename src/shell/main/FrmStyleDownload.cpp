@@ -43,13 +43,8 @@ constexpr int StyleDelTag = 10;
 } // namespace
 
 TStyleDownloadFrame::TStyleDownloadFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("StyleDownloadFrame"), TFrameShowType::Margin, 320, 455, AOwner),
-      Client(std::make_unique<QNetworkAccessManager>())
+    : TDownloadListFrame(QStringLiteral("StyleDownloadFrame"), QStringLiteral("介面樣式下載"), AOwner)
 {
-    TopToolBar = new TTopToolBar(DialogPanel);
-    CaptionLabel = TopToolBar->CaptionLabel;
-    CaptionLabel->setText(QStringLiteral("介面樣式下載"));
-    TopToolBar->AddCancelOk(CancelButton, OkButton);
     MainLayout = new QWidget(DialogPanel);
     MainLayout->setObjectName(QStringLiteral("MainLayout"));
     Splitter1 = new QSplitter(MainLayout);
@@ -96,33 +91,19 @@ TStyleDownloadFrame::TStyleDownloadFrame(QWidget *AOwner)
     auto *main = new QVBoxLayout(MainLayout);
     main->setContentsMargins(0, 0, 0, 0);
     main->addWidget(Splitter1);
-    ProgressBar1 = new QProgressBar(DialogPanel);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFixedHeight(10);
-    ProgressBar1->setTextVisible(false);
-    auto *toolBar = new QWidget(DialogPanel);
-    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    AddProgressBar(10);
+    QHBoxLayout *bar = nullptr;
+    QWidget *toolBar = NewButtonRow(bar);
     toolBar->setFixedHeight(48);
     DelSB = new QPushButton(QStringLiteral("解除安裝"), toolBar);
     DelSB->setObjectName(QStringLiteral("DelSB"));
     DelSB->setMinimumWidth(100);
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(6, 2, 6, 2);
     bar->addStretch(1);
     bar->addWidget(DelSB);
-    auto *layout = new QVBoxLayout(DialogPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(TopToolBar);
-    layout->addWidget(MainLayout, 1);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(toolBar);
-    connect(OkButton, &QToolButton::clicked, this, &TStyleDownloadFrame::OkButtonClick);
-    connect(CancelButton, &QToolButton::clicked, this, &TStyleDownloadFrame::CancelButtonClick);
+    LayOutPanel({{TopToolBar, 0}, {MainLayout, 1}, {ProgressBar1, 0}, {toolBar, 0}});
     connect(DelSB, &QPushButton::clicked, this, &TStyleDownloadFrame::DelSBClick);
     connect(StyleListView, &QTreeWidget::itemSelectionChanged, this, &TStyleDownloadFrame::StyleListViewItemClickEx);
     connect(SearchEdit, &QLineEdit::textChanged, this, &TStyleDownloadFrame::FilterRows);
-    BackButton = CancelButton;
     TranslateFrame();
     if (InterfaceStyleLight().value_or(false)) {
         QPalette list = StyleListView->palette();
@@ -320,10 +301,7 @@ void TStyleDownloadFrame::OkButtonClick()
     }
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    QNetworkRequest request{QUrl(style.URL)};
-    request.setTransferTimeout(TransferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    Reply = Client->get(request);
+    Reply = GetPackage(style.URL);
     connect(Reply, &QNetworkReply::downloadProgress, this, [this](qint64 Read, qint64 Length) {
         if (Length > 0)
             ProgressBar1->setValue(int(Read * 100 / Length));
@@ -338,12 +316,12 @@ void TStyleDownloadFrame::NetHTTPClient1RequestCompleted()
     if (!reply)
         return;
     reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->error() == QNetworkReply::NoError && status == 200 ? reply->readAll() : QByteArray();
+    const bool ok = ReplyOk(*reply);
+    const QByteArray body = ok ? reply->readAll() : QByteArray();
     HideWaitIndicator();
     if (body.isEmpty()) {
         // Nothing came: nothing is installed and the screen stays open.
-        if (reply->error() != QNetworkReply::NoError || status != 200)
+        if (!ok)
             MessageBoxFrameShow(Translate(QStringLiteral("TimeOut")), false);
         return;
     }

@@ -4,7 +4,7 @@
 // the chosen style current, downloading and unpacking its package into the
 // user's style folder when it is not there yet; "解除安裝" removes an
 // installed style file after a question.
-#include "shell/frames/VojFrame.h"
+#include "shell/main/FrmDownloadList.h"
 #include "shell/frames/VojFrameField.h"
 
 #include "shell/main/VojStylePackage.h"
@@ -18,16 +18,12 @@
 
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QNetworkReply;
-class QProgressBar;
 class QPushButton;
 class QSplitter;
-class QToolButton;
 class QTreeWidget;
 class TMessageBoxFrame;
 class TMessageDlgFrame;
-class TTopToolBar;
 
 // The preview pictures of one list load. Deleting it abandons the loads
 // still running, so none reaches a picture that is gone.
@@ -39,7 +35,7 @@ public:
     std::vector<QImage> Images;
 };
 
-class TStyleDownloadFrame : public TVojFrame
+class TStyleDownloadFrame : public TDownloadListFrame
 {
     Q_OBJECT
 public:
@@ -48,25 +44,18 @@ public:
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
     void LoadStyleList();
-    void OkButtonClick();
-    void CancelButtonClick();
+    void OkButtonClick() override;
+    void CancelButtonClick() override;
     void DelSBClick();
     void StyleListViewItemClickEx();
     void MainLayoutResize();
     void NetHTTPClient1RequestCompleted();
-
-    // The list's address; filled from the deployment at showing when empty.
-    QString ListUrl;
-    int TransferTimeoutMs = 60000;
 
     QList<TStyleRow> Rows; // one per list row
     int SelectedRow() const;
     // The detail text of row Index as the list shows it.
     QString RowDetail(int Index) const;
 
-    TTopToolBar *TopToolBar = nullptr;
-    QToolButton *OkButton = nullptr;
-    QToolButton *CancelButton = nullptr;
     QWidget *MainLayout = nullptr;
     QLineEdit *SearchEdit = nullptr;
     QTreeWidget *StyleListView = nullptr;
@@ -74,7 +63,6 @@ public:
     QWidget *PreviewLayout = nullptr;
     QLabel *PreviewLabel = nullptr;
     QLabel *PreviewImage = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
     QPushButton *DelSB = nullptr;
     QString StyleFilePath;
     bool IsClose = false;
@@ -93,7 +81,6 @@ private:
     void ApplyStyle(const QString &Path);
     void MessageDlgFrameClose();
     void FilterRows(const QString &Text);
-    std::unique_ptr<QNetworkAccessManager> Client;
     QPointer<QNetworkReply> Reply;
     QPointer<TStylePreviews> Previews;
     bool BulkUpdate = false;

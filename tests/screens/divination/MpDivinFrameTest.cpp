@@ -570,7 +570,7 @@ TEST_F(MpDivinFrameTest, PaperScaleGivesThePictureThePapersProportions)
     frame->NowMp->resize(800, 500);
     soft->SysOp->PaperScale = 1;
     soft->SysOp->SnapMpMarginScale = {};
-    const QImage picture = frame->MpBitmap();
+    const QImage picture = frame->ChartPicture();
     ASSERT_FALSE(picture.isNull());
     EXPECT_NEAR(double(picture.width()) / picture.height(), 707.0 / 500, 0.01);
     EXPECT_NEAR(picture.height(), 500 * 3.125, 4);

@@ -597,7 +597,7 @@ TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersPropo
     EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(800, 500), 1), QSize(707, 500));
     EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(500, 800), 1), QSize(500, 707));
     EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(800, 500), 0), QSize(800, 500));
-    const QImage picture = frame->GetMpBitmap();
+    const QImage picture = frame->ChartPicture();
     EXPECT_FALSE(picture.isNull());
     SavePicture(form.get(), "screens-personal-chart-screen");
 }

@@ -3,10 +3,7 @@
 #include "shell/settings/VojOpItem.h"
 #include "shell/settings/VojOpPages.h"
 
-#include "calendar/zone/VojTimeZone.h"
-#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
-#include "foundation/widgets/VojKeyboard.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>
@@ -17,31 +14,14 @@ namespace {
 
 void SettingsTest::SetUp()
 {
-    QDir(UserFolder()).removeRecursively();
-    QDir().mkpath(UserFolder());
-    DefaultTimeZone->Init();
-    InitGraphicsSettings();
-    InitKeyboard();
+    PrepareWorld();
     NowProDataDG = NowProDataID = -1;
-    form = std::make_unique<QWidget>();
-    form->resize(400, 700);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    host = new TFrameHost(form.get());
-    SetMainFrameHost(host);
-    timer = std::make_unique<TFrameTimer>();
-    SetFrameTimer(timer.get());
-    soft = std::make_unique<TVojSoft>(0, true);
-    CoreSoft = soft.get();
+    ShowWorld(QSize(400, 700), 0);
 }
 
 void SettingsTest::TearDown()
 {
-    CoreSoft = nullptr;
-    soft.reset();
-    timer.reset();
-    form.reset();
-    DoneKeyboard();
+    EndWorld();
 }
 
 void SettingsTest::RestartCore()
@@ -54,11 +34,7 @@ void SettingsTest::RestartCore()
 
 void SettingsTest::SavePicture(QWidget *Widget, const QString &Name)
 {
-    QCoreApplication::processEvents();
-    const QPixmap picture = Widget->grab();
-    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h59b"));
-    QDir().mkpath(dir);
-    picture.save(QStringLiteral("%1/%2.png").arg(dir, Name));
+    SavePictureIn(qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h59b")), Widget, Name);
 }
 
 void CollectOpPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen)

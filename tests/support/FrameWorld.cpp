@@ -1,0 +1,52 @@
+#include "support/FrameWorld.h"
+
+#include "calendar/zone/VojTimeZone.h"
+#include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/VojConsts.h"
+#include "foundation/widgets/VojKeyboard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+
+void FrameWorldTest::PrepareWorld()
+{
+    QDir(UserFolder()).removeRecursively();
+    QDir().mkpath(UserFolder());
+    DefaultTimeZone->Init();
+    InitGraphicsSettings();
+    InitKeyboard();
+}
+
+void FrameWorldTest::ShowWorld(QSize FormSize, int SoftMode, bool Activate)
+{
+    form = std::make_unique<QWidget>();
+    form->resize(FormSize);
+    form->show();
+    if (Activate)
+        form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    host = new TFrameHost(form.get());
+    SetMainFrameHost(host);
+    timer = std::make_unique<TFrameTimer>();
+    SetFrameTimer(timer.get());
+    soft = std::make_unique<TVojSoft>(SoftMode, true);
+    CoreSoft = soft.get();
+}
+
+void FrameWorldTest::EndWorld()
+{
+    CoreSoft = nullptr;
+    soft.reset();
+    timer.reset();
+    form.reset();
+    DoneKeyboard();
+}
+
+void FrameWorldTest::SavePictureIn(const QString &Folder, QWidget *Widget, const QString &Name)
+{
+    QCoreApplication::processEvents();
+    const QPixmap picture = Widget->grab();
+    QDir().mkpath(Folder);
+    picture.save(QStringLiteral("%1/%2.png").arg(Folder, Name));
+}
