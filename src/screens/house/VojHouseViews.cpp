@@ -79,7 +79,7 @@ THouseView HouseViewOf(int Module, int View)
     if (View < 0 || View >= int(views.size())) {
         // Beyond the list: no chart, the burial system keeps its person button.
         THouseView none;
-        none.Flags = Module == ModHouseInter60 ? HouseToolInter60 : 0;
+        none.Flags = Module == ModHouseInter60 ? unsigned(HouseToolInter60) : 0u;
         return none;
     }
     return views[std::size_t(View)];

@@ -252,10 +252,14 @@ void TProgDownloadFrame::TaskFinished(TDownloadTask *Task)
     QFile::remove(Task->FilePath);
     if (ok)
         ++Installed;
-    else
-        Failed.append(Task->Row.Name);
+    Task->Installed = ok;
     if (--DownloadPending > 0)
         return;
+    // Downloads finish in any order; the report names the failed packages
+    // in the order of the list, the same on every run.
+    for (const auto &task : DownloadList)
+        if (!task->Installed)
+            Failed.append(task->Row.Name);
     if (CoreSoft && CoreSoft->VojDB) {
         try {
             CoreSoft->VojDB->OpenDB();

@@ -38,6 +38,7 @@ public:
     QString FilePath;
     QPointer<QNetworkReply> Reply;
     bool Done = false;
+    bool Installed = false;
 };
 
 class TProgDownloadFrame : public TDownloadListFrame
