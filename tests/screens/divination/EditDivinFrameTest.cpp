@@ -90,8 +90,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(DataFolder()));
         for (const char *name : {"VojWord.sqlite", "VojWordDoc.sqlite"}) {
             const QString target = DataFolder() + QLatin1String(name);
-            if (!QFile::exists(target))
+            if (!QFile::exists(target)) {
                 ASSERT_TRUE(QFile::link(QStringLiteral(VOJ_WORD_DATA_DIR "/") + QLatin1String(name), target));
+            }
         }
         PersonalTest::SetUp();
         SeedDivinRandom(20240615);
@@ -240,8 +241,9 @@ TEST_F(EditDivinFrameTest, CoinPageMarksLoadedAndChangedLines)
     for (int row = 0; row < 6; ++row) {
         const bool tossed = row == 2;
         EXPECT_EQ(ListEntryColor(page->GetDivin6CB[size_t(row)], 0).rgba(), tossed ? ChangedValueColor : LoadedValueColor);
-        if (!tossed)
+        if (!tossed) {
             EXPECT_EQ(page->GetDivin6CB[size_t(row)]->currentIndex(), Divin().GetDivin6[size_t(row)]);
+        }
     }
     const int tossedKind = page->GetDivin6CB[2]->currentIndex();
     frame->OkButton->click();

@@ -287,8 +287,9 @@ TEST_F(EnglishFormsTest, StepSignsAreDrawnInTheTextColour)
         const char32_t sign = button.text().toUcs4().value(0);
         EXPECT_TRUE(own.supportsCharacter(sign) || sign == U'＋' || sign == U'－') << button.text().toStdString();
         EXPECT_EQ(button.text().mid(1), designed.mid(1));
-        if (!own.supportsCharacter(char32_t(designed.at(0).unicode())))
+        if (!own.supportsCharacter(char32_t(designed.at(0).unicode()))) {
             EXPECT_TRUE(sign == U'＋' || sign == U'－') << button.text().toStdString();
+        }
     }
 }
 

@@ -216,8 +216,9 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
         if (!c.Text && !c.Holds && falseCase < 0)
             falseCase = int(phrases.size());
         const QString phrase = Build(builder, c.Choices);
-        if (c.Text)
+        if (c.Text) {
             EXPECT_EQ(phrase, QString::fromUtf8(c.Text));
+        }
         EXPECT_EQ(Holds(QLatin1Char('(') + phrase + QLatin1Char(')')), c.Holds) << phrase.toStdString();
         phrases << phrase;
         holding += c.Holds ? 1 : 0;

@@ -441,8 +441,9 @@ TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
                               Qt::NoScrollPhase, false);
             wheel.ignore();
             QCoreApplication::sendEvent(target, &wheel);
-            if (target == Chart)
+            if (target == Chart) {
                 EXPECT_FALSE(wheel.isAccepted()) << "the chart keeps the wheel to itself";
+            }
         }
     };
     const struct {

@@ -110,8 +110,9 @@ TEST_F(SmallFileWritersTest, AFullDiskKeepsEveryOldFileWholeAndTheWriterSaysSo)
         const QStringList beside = QFileInfo(w.File).dir().entryList(
             {QFileInfo(w.File).fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
         EXPECT_TRUE(beside.isEmpty()) << w.Name << ": " << beside.join(u' ').toStdString();
-        if (w.GivesReason)
+        if (w.GivesReason) {
             EXPECT_TRUE(error.contains(QFileInfo(w.File).fileName())) << w.Name << ": " << error.toStdString();
+        }
     }
 }
 

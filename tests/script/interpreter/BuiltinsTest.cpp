@@ -475,8 +475,9 @@ TEST_F(BuiltinsTest, ReturnsStartFromTheBirth)
             EXPECT_LT(std::fabs(hours * 2 - std::round(hours * 2)) * 30, 1.0) << hours;
             EXPECT_LE(std::fabs(hours), 14.0) << hours;
         }
-        if (b.Y == 1984)
+        if (b.Y == 1984) {
             EXPECT_EQ(GetDayNumberMonth(solar) * 100 + GetDayNumberDay(solar), 204);
+        }
     }
 }
 

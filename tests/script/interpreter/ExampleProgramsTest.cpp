@@ -90,8 +90,9 @@ TEST(ExampleProgramsTest, TheRunnerReportsErrorsAndBadArguments)
         const RunResult run = RunRunner({path, QStringLiteral("-o"), out}, home.path());
         EXPECT_EQ(run.ExitCode, f.ExitCode) << qPrintable(run.Out + run.Err);
         EXPECT_EQ(QFile::exists(out), f.ExitCode == 0);
-        if (f.ExitCode == 0)
+        if (f.ExitCode == 0) {
             EXPECT_EQ(ReadAll(out), QStringLiteral("\xFEFF甲子\n").toUtf8());
+        }
         QFile::remove(out);
     }
 }

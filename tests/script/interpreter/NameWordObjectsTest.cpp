@@ -158,8 +158,9 @@ TEST_F(NameWordObjectsTest, DictionaryCharactersReadTheirRow)
         QVariant v;
         const bool answered = prog->ResolveAtom(QString::fromUtf8(c.Expr), v);
         EXPECT_EQ(answered, c.Expected[0] != 0);
-        if (answered)
+        if (answered) {
             EXPECT_EQ(ProgValue::ToText(v), QString::fromUtf8(c.Expected));
+        }
         EXPECT_EQ(prog->ProgError.ID, 0);
     }
 }

@@ -40,8 +40,9 @@ TEST_F(NatalObjectsTest, FourPillarWordsReadTheChart)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Expr);
-        if (c.Expected)
+        if (c.Expected) {
             EXPECT_EQ(Text(QString::fromUtf8(c.Expr)), QString::fromUtf8(c.Expected));
+        }
         EXPECT_EQ(prog->ProgError.ID, 0);
     }
     EXPECT_EQ(Eval(QStringLiteral("八字.用神[3]")), Eval(QStringLiteral("八字.用神")));

@@ -336,8 +336,9 @@ TEST_F(SettingsObjectTest, SavingAGroupRewritesOnlyItsElement)
     const QMap<QString, QString> after = FileElements(path);
     EXPECT_EQ(after.keys(), before.keys());
     for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.key() != OptU("TVojFateOpBg"))
+        if (it.key() != OptU("TVojFateOpBg")) {
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
     EXPECT_NE(after.value(OptU("TVojFateOpBg")), before.value(OptU("TVojFateOpBg")));
     EXPECT_TRUE(after.value(OptU("TVojFateOpBg")).contains(OptU("after")));
 
@@ -464,8 +465,9 @@ TEST_F(SettingsObjectTest, EveryOptionWordReachesItsNamedField)
             written.insert(QString::fromLatin1(row.Field) + index, value);
             refs << ref;
         }
-        if (w.OptionWords)
+        if (w.OptionWords) {
             EXPECT_EQ(optionWords, w.OptionWords);
+        }
         // Read back only after every write: two rows on one field see the
         // later value, any other sharing shows as a wrong value.
         int at = 0;

@@ -55,7 +55,7 @@ protected:
     }
     struct TOffer
     {
-        QString Name, File, Path, Preview;
+        QString Name, File, Path, Preview = {};
     };
     // The list in the form of the program's XML files (UTF-16 with a
     // byte-order mark); an item not named "Style" stands among the styles.

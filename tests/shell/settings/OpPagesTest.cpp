@@ -120,8 +120,9 @@ TEST_F(SettingsTest, EveryRowOfEveryPageReadsAValueOnDefaultOptions)
             const QVariant value = ReadOpValue(Scope(module), item.KeyID);
             EXPECT_NE(value, QVariant(-1)) << "module " << module << " key " << item.KeyID.toStdString();
             const bool isChoice = !page.CheckMode && item.Items.size() > 1;
-            if (isChoice)
+            if (isChoice) {
                 EXPECT_LT(value.toInt(), item.Items.size()) << item.KeyID.toStdString();
+            }
         }
     }
     EXPECT_GT(rows, 600);

@@ -406,7 +406,7 @@ TEST_F(SysOpFrameTest, HiddenStemDialogRoundTripsItsValue)
 {
     TDgHideFrame dialog;
     int closed = 0;
-    for (const QString value : {QStringLiteral("---"), QStringLiteral("041")}) {
+    for (const QString &value : {QStringLiteral("---"), QStringLiteral("041")}) {
         dialog.ShowFrame(QStringLiteral("子藏"), [&closed](QObject *) { ++closed; }, 1, value);
         dialog.OkButtonClick();
         EXPECT_EQ(dialog.DgHideData, value);
@@ -615,7 +615,7 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
     // A light style chosen and showing; the default is a dark one. The
     // program's style folder holds the delivered styles.
     QDir().mkpath(StyleFolder());
-    for (const QString name : {QStringLiteral("Android.fsf"), QStringLiteral("Light.fsf")}) {
+    for (const QString &name : {QStringLiteral("Android.fsf"), QStringLiteral("Light.fsf")}) {
         QFile::remove(StyleFolder() + name);
         ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/style/") + name, StyleFolder() + name));
     }
