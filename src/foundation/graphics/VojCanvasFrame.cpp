@@ -15,6 +15,9 @@ constexpr int Tile = 32;
 // How far ahead an operation missing from one drawing is looked for in the
 // other, to pair what follows an inserted or removed operation again.
 constexpr qsizetype LookAhead = 48;
+// An operation reaching into at most this many rectangles of the region is
+// drawn once in each rather than within the region.
+constexpr int MostPieces = 8;
 
 QRect DeviceRect(const QTransform &Matrix, const QRectF &Local, double LocalPad)
 {
@@ -113,6 +116,41 @@ private:
     int columns, rows;
     std::vector<bool> marked;
 };
+
+qint64 Area(const QRect &R)
+{
+    return qint64(R.width()) * R.height();
+}
+
+qint64 Area(const QRegion &R)
+{
+    qint64 area = 0;
+    for (const QRect &r : R)
+        area += Area(r);
+    return area;
+}
+
+// The limits an operation reaching Bounds is drawn within, once each, when
+// only Part of its bounds is drawn: none when that is all of them; else
+// for text and pictures the rectangles of Part, or Part itself when it has
+// many. A region keeps
+// a run of tiles as a rectangle a row, so a rectangle cut in rows is first
+// made whole again.
+std::vector<QRegion> Limits(const TCanvasOp &Op, const QRegion &Part, const QRect &Bounds)
+{
+    const qint64 area = Area(Part);
+    if (area == Area(Bounds))
+        return {QRegion()};
+    const QRect box = Part.boundingRect();
+    if (area == Area(box))
+        return {QRegion(box)};
+    // Outlines and fills go through spans whatever the clip: drawing one
+    // several times would only repeat its work.
+    const bool copied = Op.Kind == TCanvasOpKind::Text || Op.Kind == TCanvasOpKind::Image;
+    if (!copied || Part.rectCount() > MostPieces)
+        return {Part};
+    return std::vector<QRegion>(Part.begin(), Part.end());
+}
 
 size_t HashOf(const TCanvasOp &Op)
 {
@@ -230,12 +268,29 @@ void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Onl
         return;
     }
     Painter.ClearDevice(Only);
-    Painter.ClipToDevice(Only);
+    // Each operation is limited to its own part of the region: not at all
+    // when it lies wholly inside (it draws nothing beyond its bounds), else
+    // to each rectangle of that part in turn, which draws every pixel of it
+    // once, as the region would. Qt copies pictures and blends glyphs
+    // directly only without a clip or within one rectangle; any other clip
+    // takes its slower path through spans, which hands the work to its
+    // fill threads and waits for them.
     const QRect reach = Only.boundingRect();
+    QRegion clipped; // the limit set on the painter, none while empty
     for (qsizetype i = 0; i < Frame.Ops.size(); ++i) {
         const QRect &bounds = Frame.Bounds[size_t(i)];
-        if (bounds.intersects(reach) && Only.intersects(bounds))
+        if (!bounds.intersects(reach))
+            continue;
+        const QRegion part = Only.intersected(bounds);
+        if (part.isEmpty())
+            continue;
+        for (const QRegion &limit : Limits(Frame.Ops[i], part, bounds)) {
+            if (limit != clipped) {
+                Painter.ClipToDevice(limit);
+                clipped = limit;
+            }
             Replay(Frame.Ops[i], Painter);
+        }
     }
     Painter.ClipToDevice(QRegion());
 }

@@ -293,8 +293,14 @@ QRectF TPainterCanvas::TextBox(const QRectF &Rect, const QString &AText, TTextAl
 void TPainterCanvas::ClipToDevice(const QRegion &Region)
 {
     painter.setTransform(QTransform());
+    // One rectangle is set as such: the raster engine's fast paths keep
+    // working within a rectangle, not within a region. The limit is lifted
+    // by removing it, not by turning clipping off: Qt's raster engine keeps
+    // a region set after that turned off too.
     if (Region.isEmpty())
-        painter.setClipping(false);
+        painter.setClipRegion(QRegion(), Qt::NoClip);
+    else if (Region.rectCount() == 1)
+        painter.setClipRect(Region.boundingRect());
     else
         painter.setClipRegion(Region);
     placed = false;

@@ -260,3 +260,54 @@ TEST(CanvasFrame, ABoardChangedAllOverIsDrawnAsNew)
     shown.Show(board);
     EXPECT_LE(LargestDifference(shown.Picture, Fresh(board)), 16);
 }
+
+namespace {
+
+// Two captions far apart change; between them everything stays: what is
+// drawn first lies wholly in the change (drawn without a limit), what
+// follows reaches the change in two places (drawn within two rectangles),
+// and a text that stays lies outside it under a wide text that crosses it.
+struct TLayers
+{
+    QString First = QStringLiteral("甲");
+    QString Second = QStringLiteral("子");
+    double Scale = 1;
+
+    void Draw(TCanvas &Canvas) const
+    {
+        Canvas.SetMatrix(QTransform::fromScale(Scale, Scale));
+        Canvas.Fill() = TBrush{0xFFFFFFFF, TBrushKind::Solid};
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        Canvas.Font().Size = 20;
+        Canvas.Fill().Color = 0xFF000000;
+        Canvas.FillText(QRectF(10, 10, 40, 40), First, TTextAlign::Center, TTextAlign::Center, 1);
+        Canvas.Fill().Color = 0xFFC00000;
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        Canvas.Fill().Color = 0xFFFFFF00;
+        Canvas.FillText(QRectF(150, 130, 100, 40), QStringLiteral("中宮"), TTextAlign::Center, TTextAlign::Center,
+                        1);
+        Canvas.Font().Size = 26;
+        Canvas.FillText(QRectF(0, 20, 400, 260), QStringLiteral("天地人和"), TTextAlign::Leading,
+                        TTextAlign::Leading, 1);
+        Canvas.FillText(QRectF(340, 240, 40, 40), Second, TTextAlign::Center, TTextAlign::Center, 1);
+    }
+};
+
+} // namespace
+
+TEST(CanvasFrame, ALimitOfOneOperationNeitherLeaksIntoNorHidesTheNext)
+{
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        TLayers layers;
+        layers.Scale = scale;
+        TShown shown;
+        shown.Show(layers);
+        layers.First = QStringLiteral("乙");
+        layers.Second = QStringLiteral("丑");
+        shown.Show(layers);
+        EXPECT_GT(shown.Last.rectCount(), 1);
+        EXPECT_FALSE(shown.Last.intersects(QRect(QPoint(150, 130) * scale, QSize(100, 40) * scale)));
+        EXPECT_LE(LargestDifference(shown.Picture, Fresh(layers)), 16);
+    }
+}
