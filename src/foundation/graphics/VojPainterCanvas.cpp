@@ -1,6 +1,7 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 
 #include "foundation/graphics/VojLargeText.h"
+#include "foundation/graphics/VojTurnedImage.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -334,5 +335,8 @@ void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const 
                                double Opacity)
 {
     Place(Opacity);
-    painter.drawImage(Target, Image, Source);
+    if (TurnedImage::Applies(painter, Target))
+        TurnedImage::Draw(painter, Image, Source, Target);
+    else
+        painter.drawImage(Target, Image, Source);
 }
