@@ -317,6 +317,18 @@ void TPainterCanvas::ClearDevice(const QRegion &Region)
     placed = false;
 }
 
+void TPainterCanvas::LayPicture(const QImage &Picture, const QRect &Source, const QPoint &At)
+{
+    // Without smoothing the raster engine blends the picture directly
+    // instead of spreading it over its fill threads.
+    painter.setTransform(QTransform());
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(At, Picture, Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    placed = false;
+}
+
 void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
                                 TTextAlign VAlign, double Opacity)
 {
