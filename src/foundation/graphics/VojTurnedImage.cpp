@@ -39,13 +39,17 @@ TKept &Kept()
     return kept;
 }
 
-// The device's pixels, in the painter's device coordinates: a widget
-// measures itself in logical pixels, pictures in their own.
+// The device's pixels in the painter's device coordinates: its logical
+// size (a widget measures itself in logical pixels, pictures in their own)
+// through the matrix that follows the world's, which is the pixel ratio of
+// the device painted at last (a widget rendered into a picture paints at
+// the picture's).
 QRect DeviceRect(const QPainter &Painter)
 {
     const QPaintDevice *device = Painter.device();
-    const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatio() : 1;
-    return QRect(0, 0, int(std::ceil(device->width() * ratio)), int(std::ceil(device->height() * ratio)));
+    const double ratio = device->devType() == QInternal::Widget ? 1 : device->devicePixelRatio();
+    const QTransform pixels = Painter.worldTransform().inverted() * Painter.combinedTransform();
+    return pixels.mapRect(QRectF(0, 0, device->width() / ratio, device->height() / ratio)).toAlignedRect();
 }
 
 // Draws the rows Band of the turned picture on Picture (whose top left is
@@ -99,7 +103,7 @@ namespace TurnedImage {
 bool Applies(const QPainter &Painter, const QRectF &Target)
 {
     const QPaintEngine *engine = Painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !Painter.device())
+    if (!engine || engine->type() != QPaintEngine::Raster || !Painter.device() || Painter.viewTransformEnabled())
         return false;
     const QTransform m = Painter.combinedTransform();
     if (m.type() != QTransform::TxRotate || !Painter.testRenderHint(QPainter::SmoothPixmapTransform) ||
