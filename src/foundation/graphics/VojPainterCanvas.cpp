@@ -1,7 +1,6 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 
 #include "foundation/graphics/VojLargeText.h"
-#include "foundation/graphics/VojTurnedImage.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -347,8 +346,5 @@ void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const 
                                double Opacity)
 {
     Place(Opacity);
-    if (TurnedImage::Applies(painter, Target))
-        TurnedImage::Draw(painter, Image, Source, Target);
-    else
-        painter.drawImage(Target, Image, Source);
+    painter.drawImage(Target, Image, Source);
 }
