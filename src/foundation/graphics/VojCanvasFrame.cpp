@@ -1,5 +1,8 @@
 #include "foundation/graphics/VojCanvasFrame.h"
 
+#include <QCache>
+#include <QPaintEngine>
+
 #include <algorithm>
 
 namespace {
@@ -15,6 +18,13 @@ constexpr int Tile = 32;
 // How far ahead an operation missing from one drawing is looked for in the
 // other, to pair what follows an inserted or removed operation again.
 constexpr qsizetype LookAhead = 48;
+// An operation reaching into at most this many rectangles of the region is
+// drawn once in each rather than within the region.
+constexpr int MostPieces = 8;
+// Translucent outlines and fills reaching at least this many device pixels
+// are drawn from pictures; this thread keeps that many bytes of them.
+constexpr qint64 LeastPicturedPixels = 128 * 128;
+constexpr qint64 MostPicturedBytes = 32LL * 1024 * 1024;
 
 QRect DeviceRect(const QTransform &Matrix, const QRectF &Local, double LocalPad)
 {
@@ -114,12 +124,125 @@ private:
     std::vector<bool> marked;
 };
 
+qint64 Area(const QRect &R)
+{
+    return qint64(R.width()) * R.height();
+}
+
+qint64 Area(const QRegion &R)
+{
+    qint64 area = 0;
+    for (const QRect &r : R)
+        area += Area(r);
+    return area;
+}
+
+// The limits an operation reaching Bounds is drawn within, once each, when
+// only Part of its bounds is drawn: none when that is all of them; else
+// for text and pictures the rectangles of Part, or Part itself when it has
+// many. A region keeps
+// a run of tiles as a rectangle a row, so a rectangle cut in rows is first
+// made whole again.
+std::vector<QRegion> Limits(const TCanvasOp &Op, const QRegion &Part, const QRect &Bounds)
+{
+    const qint64 area = Area(Part);
+    if (area == Area(Bounds))
+        return {QRegion()};
+    const QRect box = Part.boundingRect();
+    if (area == Area(box))
+        return {QRegion(box)};
+    // Outlines and fills go through spans whatever the clip: drawing one
+    // several times would only repeat its work.
+    const bool copied = Op.Kind == TCanvasOpKind::Text || Op.Kind == TCanvasOpKind::Image;
+    if (!copied || Part.rectCount() > MostPieces)
+        return {Part};
+    return std::vector<QRegion>(Part.begin(), Part.end());
+}
+
 size_t HashOf(const TCanvasOp &Op)
 {
     return qHashMulti(0, int(Op.Kind), Op.Text, Op.Rect.x(), Op.Rect.y(), Op.Rect.width(), Op.Rect.height(),
                       Op.From.x(), Op.From.y(), Op.To.x(), Op.To.y(), Op.Fill.Color, Op.Stroke.Color,
                       Op.Stroke.Thickness, Op.Font.Size, Op.Matrix.dx(), Op.Matrix.dy(), Op.Matrix.m11(),
                       Op.Image.cacheKey(), Op.Path.elementCount(), Op.Opacity);
+}
+
+// A translucent outline or fill of many rows is blended by Qt's raster
+// engine on its fill threads, a few dozen rows each, waiting for them; on
+// a busy machine the waiting costs more than the blending. Blending a
+// colour of some coverage and laying a picture of that colour and coverage
+// on the same pixels are the same arithmetic, so such an operation is
+// drawn once into a clear picture of its bounds and the picture is laid
+// on (piece by piece where only part of it is drawn), which Qt does on the
+// painting thread. An operation drawn the same in the next drawing finds
+// its picture kept.
+struct TPictureKey
+{
+    TCanvasOp Op;
+    QRect Bounds;
+    size_t Hash;
+    bool operator==(const TPictureKey &O) const
+    {
+        return Hash == O.Hash && Bounds == O.Bounds && CanvasFrame::Same(Op, O.Op);
+    }
+};
+
+size_t qHash(const TPictureKey &Key, size_t Seed = 0)
+{
+    return qHashMulti(Seed, Key.Hash, Key.Bounds.x(), Key.Bounds.y(), Key.Bounds.width(), Key.Bounds.height());
+}
+
+QCache<TPictureKey, QImage> &Pictures()
+{
+    thread_local QCache<TPictureKey, QImage> kept(MostPicturedBytes);
+    return kept;
+}
+
+TAlphaColor ShapeColor(const TCanvasOp &Op)
+{
+    switch (Op.Kind) {
+    case TCanvasOpKind::FillRect:
+    case TCanvasOpKind::FillPath: return Op.Fill.Kind == TBrushKind::Solid ? Op.Fill.Color : 0xFFFFFFFF;
+    case TCanvasOpKind::DrawRect:
+    case TCanvasOpKind::Line:
+    case TCanvasOpKind::DrawPath: return Op.Stroke.Kind == TBrushKind::Solid ? Op.Stroke.Color : 0xFFFFFFFF;
+    default: return 0xFFFFFFFF;
+    }
+}
+
+bool Pictured(const TCanvasOp &Op, const QRect &Bounds, const TPainterCanvas &Painter)
+{
+    const QPainter &painter = Painter.Painter();
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.device()->devicePixelRatio() != 1)
+        return false;
+    const TAlphaColor color = ShapeColor(Op);
+    const bool translucent = (qAlpha(color) < 255 && qAlpha(color) > 0) || (Op.Opacity < 1 && Op.Opacity > 0);
+    return translucent && Area(Bounds) >= LeastPicturedPixels;
+}
+
+// The picture of Op alone on clear pixels, Bounds' top left at its origin.
+const QImage *PictureOf(const TCanvasOp &Op, const QRect &Bounds, size_t Hash)
+{
+    TPictureKey key{Op, Bounds, Hash};
+    QCache<TPictureKey, QImage> &kept = Pictures();
+    if (const QImage *found = kept.object(key))
+        return found;
+    auto picture = std::make_unique<QImage>(Bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture->isNull())
+        return nullptr;
+    picture->fill(Qt::transparent);
+    {
+        TPainterCanvas canvas(*picture);
+        TCanvasOp moved = Op;
+        moved.Matrix = Op.Matrix * QTransform::fromTranslate(-Bounds.left(), -Bounds.top());
+        Replay(moved, canvas);
+    }
+    const qint64 bytes = picture->sizeInBytes();
+    const QImage *made = picture.get();
+    if (!kept.insert(key, picture.release(), bytes))
+        return nullptr; // larger than everything kept may be
+    return made;
 }
 
 } // namespace
@@ -224,20 +347,66 @@ QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRe
 
 void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Only)
 {
+    const auto picture = [&](qsizetype i) -> const QImage * {
+        const QRect &bounds = Frame.Bounds[size_t(i)];
+        return Pictured(Frame.Ops[i], bounds, Painter) ? PictureOf(Frame.Ops[i], bounds, Frame.Hashes[size_t(i)])
+                                                      : nullptr;
+    };
     if (Only.isEmpty()) {
-        for (const TCanvasOp &op : Frame.Ops)
-            Replay(op, Painter);
+        for (qsizetype i = 0; i < Frame.Ops.size(); ++i) {
+            const QRect &bounds = Frame.Bounds[size_t(i)];
+            if (const QImage *shown = picture(i))
+                Painter.LayPicture(*shown, QRect(QPoint(0, 0), bounds.size()), bounds.topLeft());
+            else
+                Replay(Frame.Ops[i], Painter);
+        }
         return;
     }
     Painter.ClearDevice(Only);
-    Painter.ClipToDevice(Only);
+    // Each operation is limited to its own part of the region: not at all
+    // when it lies wholly inside (it draws nothing beyond its bounds), else
+    // to each rectangle of that part in turn, which draws every pixel of it
+    // once, as the region would. Qt copies pictures and blends glyphs
+    // directly only without a clip or within one rectangle; any other clip
+    // takes its slower path through spans, which hands the work to its
+    // fill threads and waits for them.
     const QRect reach = Only.boundingRect();
+    QRegion clipped; // the limit set on the painter, none while empty
     for (qsizetype i = 0; i < Frame.Ops.size(); ++i) {
         const QRect &bounds = Frame.Bounds[size_t(i)];
-        if (bounds.intersects(reach) && Only.intersects(bounds))
+        if (!bounds.intersects(reach))
+            continue;
+        const QRegion part = Only.intersected(bounds);
+        if (part.isEmpty())
+            continue;
+        if (const QImage *shown = picture(i)) {
+            if (!clipped.isEmpty()) {
+                Painter.ClipToDevice(QRegion());
+                clipped = QRegion();
+            }
+            for (const QRect &r : part)
+                Painter.LayPicture(*shown, r.translated(-bounds.topLeft()), r.topLeft());
+            continue;
+        }
+        for (const QRegion &limit : Limits(Frame.Ops[i], part, bounds)) {
+            if (limit != clipped) {
+                Painter.ClipToDevice(limit);
+                clipped = limit;
+            }
             Replay(Frame.Ops[i], Painter);
+        }
     }
     Painter.ClipToDevice(QRegion());
+}
+
+int KeptPictures()
+{
+    return int(Pictures().count());
+}
+
+void ForgetPictures()
+{
+    Pictures().clear();
 }
 
 } // namespace CanvasFrame

@@ -53,4 +53,9 @@ QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRe
 // into Only, limited to it and on it cleared first.
 void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Only = QRegion());
 
+// The pictures of translucent outlines and fills this thread keeps, and
+// forgetting them (for tests).
+int KeptPictures();
+void ForgetPictures();
+
 } // namespace CanvasFrame

@@ -293,8 +293,14 @@ QRectF TPainterCanvas::TextBox(const QRectF &Rect, const QString &AText, TTextAl
 void TPainterCanvas::ClipToDevice(const QRegion &Region)
 {
     painter.setTransform(QTransform());
+    // One rectangle is set as such: the raster engine's fast paths keep
+    // working within a rectangle, not within a region. The limit is lifted
+    // by removing it, not by turning clipping off: Qt's raster engine keeps
+    // a region set after that turned off too.
     if (Region.isEmpty())
-        painter.setClipping(false);
+        painter.setClipRegion(QRegion(), Qt::NoClip);
+    else if (Region.rectCount() == 1)
+        painter.setClipRect(Region.boundingRect());
     else
         painter.setClipRegion(Region);
     placed = false;
@@ -307,6 +313,18 @@ void TPainterCanvas::ClearDevice(const QRegion &Region)
     for (const QRect &r : Region)
         painter.fillRect(r, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    placed = false;
+}
+
+void TPainterCanvas::LayPicture(const QImage &Picture, const QRect &Source, const QPoint &At)
+{
+    // Without smoothing the raster engine blends the picture directly
+    // instead of spreading it over its fill threads.
+    painter.setTransform(QTransform());
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(At, Picture, Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     placed = false;
 }
 

@@ -49,6 +49,10 @@ public:
     void ClipToDevice(const QRegion &Region);
     // Makes Region (device pixels) transparent, as a new picture is.
     void ClearDevice(const QRegion &Region);
+    // Lays Source of Picture on the device pixel for pixel, its top left at
+    // At (device pixels), within the limit set.
+    void LayPicture(const QImage &Picture, const QRect &Source, const QPoint &At);
+    const QPainter &Painter() const { return painter; }
 
 private:
     QPaintDevice &device;

@@ -260,3 +260,104 @@ TEST(CanvasFrame, ABoardChangedAllOverIsDrawnAsNew)
     shown.Show(board);
     EXPECT_LE(LargestDifference(shown.Picture, Fresh(board)), 16);
 }
+
+namespace {
+
+// Two captions far apart change; between them everything stays: what is
+// drawn first lies wholly in the change (drawn without a limit), what
+// follows reaches the change in two places (drawn within two rectangles),
+// and a text that stays lies outside it under a wide text that crosses it.
+struct TLayers
+{
+    QString First = QStringLiteral("甲");
+    QString Second = QStringLiteral("子");
+    double Scale = 1;
+
+    void Draw(TCanvas &Canvas) const
+    {
+        Canvas.SetMatrix(QTransform::fromScale(Scale, Scale));
+        Canvas.Fill() = TBrush{0xFFFFFFFF, TBrushKind::Solid};
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        Canvas.Font().Size = 20;
+        Canvas.Fill().Color = 0xFF000000;
+        Canvas.FillText(QRectF(10, 10, 40, 40), First, TTextAlign::Center, TTextAlign::Center, 1);
+        Canvas.Fill().Color = 0xFFC00000;
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        Canvas.Fill().Color = 0xFFFFFF00;
+        Canvas.FillText(QRectF(150, 130, 100, 40), QStringLiteral("中宮"), TTextAlign::Center, TTextAlign::Center,
+                        1);
+        Canvas.Font().Size = 26;
+        Canvas.FillText(QRectF(0, 20, 400, 260), QStringLiteral("天地人和"), TTextAlign::Leading,
+                        TTextAlign::Leading, 1);
+        Canvas.FillText(QRectF(340, 240, 40, 40), Second, TTextAlign::Center, TTextAlign::Center, 1);
+    }
+};
+
+} // namespace
+
+TEST(CanvasFrame, ALimitOfOneOperationNeitherLeaksIntoNorHidesTheNext)
+{
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        TLayers layers;
+        layers.Scale = scale;
+        TShown shown;
+        shown.Show(layers);
+        layers.First = QStringLiteral("乙");
+        layers.Second = QStringLiteral("丑");
+        shown.Show(layers);
+        EXPECT_GT(shown.Last.rectCount(), 1);
+        EXPECT_FALSE(shown.Last.intersects(QRect(QPoint(150, 130) * scale, QSize(100, 40) * scale)));
+        EXPECT_LE(LargestDifference(shown.Picture, Fresh(layers)), 16);
+    }
+}
+
+namespace {
+
+// Translucent dashed links across a board of captions, as a star chart
+// draws them, and a translucent band: drawn from pictures of their own.
+struct TLinks
+{
+    QString Caption = QStringLiteral("命宮");
+    double Scale = 1;
+
+    void Draw(TCanvas &Canvas) const
+    {
+        Canvas.SetMatrix(QTransform::fromScale(Scale, Scale));
+        Canvas.Fill() = TBrush{0xFFFFFFF8, TBrushKind::Solid};
+        Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
+        Canvas.Font().Size = 18;
+        Canvas.Fill().Color = 0xFF203060;
+        for (int i = 0; i < 4; ++i)
+            Canvas.FillText(QRectF(i * 100, 130, 100, 40), i == 1 ? Caption : QStringLiteral("遷移"),
+                            TTextAlign::Center, TTextAlign::Center, 1);
+        Canvas.Fill().Color = 0x3000A000;
+        Canvas.FillRect(QRectF(20.5, 60.25, 360, 180), 0, 0, 1);
+        Canvas.Stroke() = TStrokeBrush{TBrushKind::Solid, 0xFFFF0000, 3};
+        Canvas.Stroke().Cap = TStrokeCap::Round;
+        Canvas.Stroke().Dash = TStrokeDash::Dash;
+        Canvas.DrawLine(QPointF(10, 10), QPointF(390, 290), 0.3);
+        Canvas.DrawLine(QPointF(390, 10), QPointF(10.5, 290.5), 0.3);
+    }
+};
+
+} // namespace
+
+TEST(CanvasFrame, TranslucentShapesFromPicturesLookAsDrawnStraight)
+{
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        TLinks links;
+        links.Scale = scale;
+        CanvasFrame::ForgetPictures();
+        TShown shown;
+        shown.Show(links);
+        EXPECT_EQ(CanvasFrame::KeptPictures(), 3); // the band and both links
+        // Blending a colour and laying a picture of it are the same sums.
+        EXPECT_EQ(LargestDifference(shown.Picture, Fresh(links)), 0);
+        links.Caption = QStringLiteral("財帛");
+        shown.Show(links);
+        EXPECT_FALSE(shown.Last.isEmpty());
+        EXPECT_LE(LargestDifference(shown.Picture, Fresh(links)), 16);
+    }
+}
