@@ -38,16 +38,6 @@
 namespace {
 // The captions of the memo kinds.
 const char *const MemoWords[3] = {"Memo", "Undergo", "Note"};
-
-// Loads FileName into Prog; a file that is no program counts as not loaded.
-bool LoadChartProgram(TVojProg &Prog, const QString &FileName)
-{
-    try {
-        return Prog.LoadFromFile(FileName, false);
-    } catch (const EVojXMLError &) {
-        return false;
-    }
-}
 } // namespace
 
 TChartScreenFrame::TChartScreenFrame(const QString &Name, QWidget *AOwner)
@@ -400,12 +390,12 @@ void TChartScreenFrame::ProgEnd()
 
 void TChartScreenFrame::RunUserScript()
 {
-    if (!CoreSoft || VojProg1->NowInput() || !VojProg1->ProgStop)
+    if (!CoreSoft || !MayStartScript(true))
         return;
     ProgCaption.clear();
     ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
     VojProg1->VojSoft_ = CoreSoft;
-    if (!LoadChartProgram(*VojProg1, CoreSoft->SysOp->UserMp[std::size_t(CoreSoft->NowVojSoft)]))
+    if (!LoadScript(CoreSoft->SysOp->UserMp[std::size_t(CoreSoft->NowVojSoft)]))
         return;
     // A script knows it runs as a chart view by this variable.
     VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
@@ -415,13 +405,33 @@ void TChartScreenFrame::RunUserScript()
 
 void TChartScreenFrame::RunTapScript(const QString &Caption, const QString &Folder, const QString &Name)
 {
-    if (!CoreSoft || !VojProg1->ProgStop)
+    if (!CoreSoft || !MayStartScript(false))
         return;
-    const QString file = ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name +
-                         QStringLiteral(".prg");
+    VojProg1->VojSoft_ = CoreSoft;
+    // A script that does not load leaves the caption and page of the last
+    // run as they were.
+    if (!LoadScript(TapScriptFile(Folder, Name)))
+        return;
     ProgCaption = Caption;
     ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
-    VojProg1->VojSoft_ = CoreSoft;
-    if (LoadChartProgram(*VojProg1, file))
-        VojProg1->ProgRun(ProgFileName, true);
+    VojProg1->ProgRun(ProgFileName, true);
+}
+
+bool TChartScreenFrame::MayStartScript(bool UserView) const
+{
+    return VojProg1->ProgStop && !(UserView && VojProg1->NowInput());
+}
+
+QString TChartScreenFrame::TapScriptFile(const QString &Folder, const QString &Name) const
+{
+    return ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name + QStringLiteral(".prg");
+}
+
+bool TChartScreenFrame::LoadScript(const QString &FileName)
+{
+    try {
+        return VojProg1->LoadFromFile(FileName, false);
+    } catch (const EVojXMLError &) {
+        return false;
+    }
 }

@@ -175,6 +175,14 @@ protected:
     // Runs script Name of Folder (below the language's script folder) for a
     // tap on the chart; its page shows over the screen under Caption.
     void RunTapScript(const QString &Caption, const QString &Folder, const QString &Name);
+    // Whether a script may start now (UserView: the user view's script):
+    // none while one runs, and no user view while a script waits for input.
+    virtual bool MayStartScript(bool UserView) const;
+    // The file of tap script Name of Folder.
+    virtual QString TapScriptFile(const QString &Folder, const QString &Name) const;
+    // Loads FileName into VojProg1; a file that is no program counts as not
+    // loaded.
+    virtual bool LoadScript(const QString &FileName);
 
     // Prints Picture (the print question's OK).
     virtual void PrintPicture(const QImage &Picture);

@@ -298,7 +298,7 @@ void TMpDivinFrame::ShowMp()
         HtPanel1->show();
         HtPanel1->clear();
         if (QFile::exists(CoreSoft->SysOp->UserMp[module]))
-            UserMpRun();
+            RunUserScript();
         else
             ProgListFrameShow(true); // its choice sets the view
     }
@@ -321,7 +321,7 @@ void TMpDivinFrame::AccMp()
     if (NowMp)
         NowMp->ShowUpdate();
     else
-        UserMpRun();
+        RunUserScript();
 }
 
 void TMpDivinFrame::ForegroundUpdate()
@@ -330,43 +330,24 @@ void TMpDivinFrame::ForegroundUpdate()
     AccMp();
 }
 
-bool TMpDivinFrame::ProgBusy() const
+bool TMpDivinFrame::MayStartScript(bool) const
 {
-    return !VojProg1->ProgStop || !VojProg1->OpenURLStr.isEmpty();
+    return VojProg1->ProgStop && VojProg1->OpenURLStr.isEmpty();
 }
 
-void TMpDivinFrame::UserMpRun()
+QString TMpDivinFrame::TapScriptFile(const QString &Folder, const QString &Name) const
 {
-    if (ProgBusy())
-        return;
-    ProgCaption.clear();
-    ProgFileName = TempFolder() + QStringLiteral("UserMp.htm");
-    const QString file = CoreSoft->SysOp->UserMp[CoreSoft->NowVojSoft];
-    try {
-        if (!VojProg1->LoadFromFile(file, false))
-            return;
-    } catch (const std::exception &) {
-        return; // a damaged script shows nothing
-    }
-    VojProg1->ProgSetVar(QStringLiteral("Prog=[-999]"));
-    VojProg1->ProgRun(ProgFileName, true);
+    return ProgFolder() + LangFolderName() + QLatin1Char('/') + Folder + QLatin1Char('/') + Name +
+           QStringLiteral(".prg");
 }
 
-void TMpDivinFrame::MpProgRun(const QString &Caption, const QString &Folder, const QString &Name)
+bool TMpDivinFrame::LoadScript(const QString &FileName)
 {
-    if (ProgBusy())
-        return;
-    const QString file = ProgFolder() + LangFolderName() + QLatin1Char('/') + Folder + QLatin1Char('/') + Name +
-                         QStringLiteral(".prg");
     try {
-        if (!VojProg1->LoadFromFile(file, false))
-            return;
+        return VojProg1->LoadFromFile(FileName, false);
     } catch (const std::exception &) {
-        return;
+        return false;
     }
-    ProgCaption = Caption;
-    ProgFileName = TempFolder() + Name + QStringLiteral(".htm");
-    VojProg1->ProgRun(ProgFileName, true);
 }
 
 void TMpDivinFrame::ProgListFrameShow(bool SelMode1)
@@ -405,7 +386,7 @@ void TMpDivinFrame::MpSelClick()
 {
     const int module = CoreSoft->NowVojSoft;
     const auto dateBlock = [this] {
-        MpProgRun(Translate(QStringLiteral("DateInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+        RunTapScript(Translate(QStringLiteral("DateInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
     };
     if (module == ModCMDJ) {
         auto *chart = dynamic_cast<TVojMpCMDJ *>(NowMp);
@@ -423,7 +404,7 @@ void TMpDivinFrame::MpSelClick()
                                                    QString::number(cmdj.Gon12[PalaceGon12B[cell]])
                                              : QStringLiteral("-1,-1");
         VojProg1->ProgSetVar(QStringLiteral("Prog=[%1,%2]").arg(PalacePosition[cell]).arg(pair));
-        MpProgRun(Term::ModuleNameList.value(module), GetModuleFolder(ModCMDJ) + QStringLiteral(".mp"),
+        RunTapScript(Term::ModuleNameList.value(module), GetModuleFolder(ModCMDJ) + QStringLiteral(".mp"),
                   cmdj.IsDay() ? QStringLiteral("GonDay") : QStringLiteral("Gon"));
     } else if (module == ModSixz) {
         auto *chart = dynamic_cast<TVojMpSixz *>(NowMp);

@@ -51,11 +51,6 @@ public:
     void ShowMp();
     void AccMp();
     void ForegroundUpdate();
-    void UserMpRun();
-    // While a run goes on or has left a web address pending, no other
-    // script starts.
-    bool ProgBusy() const;
-    void MpProgRun(const QString &Caption, const QString &Folder, const QString &Name);
     void MpSelClick();
     void AutoGetDivin();
 
@@ -180,6 +175,16 @@ protected:
     void OptionsChanged() override;
     bool ShowOptionPage() override;
     void ScriptListClosed(TProgListFrame &List) override;
+    // While a run goes on or has left a web address pending, no other
+    // script starts; a script waiting for input does not keep the user
+    // view's script from starting again.
+    bool MayStartScript(bool UserView) const override;
+    // The tap scripts of the language the program shows, without falling
+    // back to another language's scripts.
+    QString TapScriptFile(const QString &Folder, const QString &Name) const override;
+    // Any failure to read a script counts as not loaded: a damaged script
+    // shows nothing.
+    bool LoadScript(const QString &FileName) override;
 
 private:
     void BuildToolBars();

@@ -29,9 +29,9 @@
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/VojKeyboard.h"
+#include "support/MainFormStart.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -47,23 +47,6 @@
 namespace {
 
 using K = TModuleScreenKind;
-
-bool WalkWaitFor(const std::function<bool()> &Done, int Ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > Ms)
-            return Done();
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-bool Showing(const TVojFrame *Frame)
-{
-    return Frame && Frame->IsAttached() && Frame->isVisible();
-}
 
 // One module of the round: the screen menu position of the view chosen,
 // how the date is stepped on the screen and which button stores the cast
@@ -84,8 +67,7 @@ class CastWalkTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QDir(UserFolder()).removeRecursively();
-        QDir().mkpath(UserFolder());
+        ResetUserFolder();
         DefaultTimeZone->Init();
         InitGraphicsSettings();
         InitKeyboard();
@@ -96,10 +78,7 @@ protected:
         form = std::make_unique<TMainForm>();
         CoreSoft->SysOp->LangID = LangTW;
         CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(900, 760);
-        form->show();
-        ASSERT_TRUE(WalkWaitFor([this] { return !form->FirstRun && !form->FirstRunTimer.isActive(); }));
+        ASSERT_TRUE(ShowMainForm(*form, QSize(900, 760)));
         TMyData person;
         person.NameSrc = QStringLiteral("陳大文");
         person.Sex = 1;
@@ -110,7 +89,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        WalkWaitFor([] { return false; }, 50);
+        WaitUntil([] { return false; }, 50);
         ClearModuleScreens();
         SetCastPersonPicker({});
         DoneImageDM();
@@ -127,7 +106,7 @@ protected:
         ASSERT_GE(row, 0) << Module;
         form->SoftListView->TapRow(row, Quick);
         // The day's statement page, the first time a module opens.
-        if (Showing(form->AgreeFrame.Frame()))
+        if (FrameShowing(form->AgreeFrame.Frame()))
             form->AgreeFrame->OkButton->click();
     }
     // Taps through the first-use guide when it shows.
@@ -150,22 +129,22 @@ protected:
     void ConfirmCastForm()
     {
         TEditDivinFrame *edit = nullptr;
-        ASSERT_TRUE(WalkWaitFor([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             for (TEditDivinFrame *f : form->findChildren<TEditDivinFrame *>())
-                if (Showing(f))
+                if (FrameShowing(f))
                     edit = f;
             return edit != nullptr;
         }));
         edit->OkButton->click();
-        WalkWaitFor([] { return false; }, 100);
+        WaitUntil([] { return false; }, 100);
     }
     // The person picker that storing a new cast shows: our person is chosen.
     void PickPerson()
     {
         TBirDBFrame *picker = nullptr;
-        ASSERT_TRUE(WalkWaitFor([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             for (TBirDBFrame *f : form->findChildren<TBirDBFrame *>())
-                if (f->OnlySelBir && Showing(f))
+                if (f->OnlySelBir && FrameShowing(f))
                     picker = f;
             return picker != nullptr;
         }));
@@ -177,19 +156,19 @@ protected:
     {
         Tap(Module, false);
         auto *browser = static_cast<TBirDBFrame *>(form->ModuleScreenFrame(K::BirDB));
-        if (!Showing(browser) || !browser->SelectBirByKey(personKey))
+        if (!FrameShowing(browser) || !browser->SelectBirByKey(personKey))
             return nullptr;
         browser->OpenSelectedBir();
         TBirsDBFrame *records = browser->BirsDBFrame.Frame();
-        return Showing(records) ? records : nullptr;
+        return FrameShowing(records) ? records : nullptr;
     }
     void LeaveRecords()
     {
         auto *browser = static_cast<TBirDBFrame *>(form->ModuleScreenFrame(K::BirDB));
-        if (TBirsDBFrame *records = browser->BirsDBFrame.Frame(); Showing(records))
+        if (TBirsDBFrame *records = browser->BirsDBFrame.Frame(); FrameShowing(records))
             records->CancelButtonClick();
-        WalkWaitFor([] { return false; }, 100);
-        if (Showing(browser))
+        WaitUntil([] { return false; }, 100);
+        if (FrameShowing(browser))
             browser->CancelButtonClick();
         WalkWaitForRelease();
     }
@@ -223,7 +202,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         // A quick cast on the present moment.
         Tap(m.Module, true);
         auto *cast = static_cast<TMpDivinFrame *>(form->ModuleScreenFrame(K::MpDivin));
-        ASSERT_TRUE(Showing(cast));
+        ASSERT_TRUE(FrameShowing(cast));
         ASSERT_FALSE(CoreSoft->UseBirDB);
         PassGuide(*cast);
         if (m.CastWay >= 0)
@@ -252,7 +231,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         EXPECT_EQ(CoreSoft->SysOp->LastMp[m.Module], m.ViewItem);
         ASSERT_NE(cast->NowMp, nullptr);
         EXPECT_TRUE(cast->HtPanel1->isHidden());
-        WalkWaitFor([] { return false; }, 100);
+        WaitUntil([] { return false; }, 100);
         form->grab().save(QStringLiteral("/work/pictures/h44b/cast-%1.png").arg(QLatin1String(m.Name)));
 
         const QString subject = QStringLiteral("走一遍 %1").arg(m.Module);
@@ -265,7 +244,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
             query->setTextValue(subject);
             query->accept();
             PickPerson();
-            EXPECT_TRUE(Showing(cast));
+            EXPECT_TRUE(FrameShowing(cast));
             EXPECT_FALSE(cast->DialogPanel->isHidden());
             EXPECT_EQ(StoredCount(m.Module), 1);
             cast->CancelButtonClick();
@@ -287,7 +266,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
             EXPECT_EQ(StoredCount(m.Module), 1);
             // The stored cast opened at once; back to the list.
             auto *opened = static_cast<TMpDivinFrame *>(records->ChartFrame.data());
-            ASSERT_TRUE(Showing(opened));
+            ASSERT_TRUE(FrameShowing(opened));
             PassGuide(*opened);
             opened->CancelButtonClick();
             WalkWaitForRelease();
@@ -297,7 +276,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         ASSERT_EQ(records->DBListView->count(), 1);
         records->OpenChartRecord(records->DBListView->item(0));
         auto *stored = static_cast<TMpDivinFrame *>(records->ChartFrame.data());
-        ASSERT_TRUE(Showing(stored));
+        ASSERT_TRUE(FrameShowing(stored));
         EXPECT_TRUE(CoreSoft->UseBirDB);
         EXPECT_TRUE(stored->GetButton->isHidden());
         EXPECT_EQ(stored->CMDJSaveSB->text(), Translate(QStringLiteral("BirResave")));

@@ -13,12 +13,10 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/widgets/VojKeyboard.h"
+#include "support/MainFormStart.h"
 #include "support/ModulesEnvironment.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QTest>
 
 namespace {
 
@@ -64,8 +62,7 @@ void TProbeScreen::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 void MainFormTest::SetUp()
 {
-    QDir(UserFolder()).removeRecursively();
-    QDir().mkpath(UserFolder());
+    ResetUserFolder();
     ClearModuleScreens();
     SetSiteHost(QString());
     TPlatformDialogs dialogs;
@@ -105,24 +102,14 @@ TMainForm *MainFormTest::StartForm(const std::function<void(TMainForm &)> &Prepa
     CoreSoft->SysOp->LangID = LangTW; // the words the tests read
     if (Prepare)
         Prepare(*form);
-    form->setWindowState(Qt::WindowNoState);
-    form->resize(Size);
-    form->show();
-    EXPECT_TRUE(WaitFor([this] { return !form->FirstRun && !form->FirstRunTimer.isActive(); }));
+    EXPECT_TRUE(ShowMainForm(*form, Size));
     EXPECT_GT(form->SoftListView->count(), 0);
     return form.get();
 }
 
 bool MainFormTest::WaitFor(const std::function<bool()> &Done, int Ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!Done()) {
-        if (clock.elapsed() > Ms)
-            return Done();
-        QTest::qWait(10);
-    }
-    return true;
+    return WaitUntil(Done, Ms);
 }
 
 void MainFormTest::WaitForRelease()

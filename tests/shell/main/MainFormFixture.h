@@ -6,6 +6,7 @@
 #include "shell/frames/VojFrame.h"
 #include "shell/main/VojMainForm.h"
 #include "shell/main/VojModuleScreens.h"
+#include "support/MainFormStart.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,7 +54,7 @@ protected:
     // The row of Module in the module list, -1 when it is not listed.
     int RowOf(int Module) const;
     // Whether Frame is shown over the main form.
-    static bool Attached(const TVojFrame *Frame) { return Frame && Frame->IsAttached() && Frame->isVisible(); }
+    static bool Attached(const TVojFrame *Frame) { return FrameShowing(Frame); }
 
     std::unique_ptr<TMainForm> form;
     std::vector<TShownScreen> shown;

@@ -1,0 +1,52 @@
+#pragma once
+// Starting the real main form in a test the way a user's first start does:
+// an empty user folder, the form shown at a given size and its first-run
+// sequence waited for. The test creates the form and sets what it reads
+// before it shows (the registrations, the language, the agreement).
+#include "shell/frames/VojFrame.h"
+#include "shell/main/VojMainForm.h"
+
+#include "foundation/lang/VojConsts.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSize>
+#include <QTest>
+
+#include <functional>
+
+// Runs the event loop until Done holds or Ms passed; Done's last answer.
+inline bool WaitUntil(const std::function<bool()> &Done, int Ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done()) {
+        if (clock.elapsed() > Ms)
+            return Done();
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Whether Frame is shown over the main form.
+inline bool FrameShowing(const TVojFrame *Frame)
+{
+    return Frame && Frame->IsAttached() && Frame->isVisible();
+}
+
+// The user folder empty, as before a first start.
+inline void ResetUserFolder()
+{
+    QDir(UserFolder()).removeRecursively();
+    QDir().mkpath(UserFolder());
+}
+
+// Shows Form at Size as a plain window; whether its first-run sequence
+// ended in time.
+inline bool ShowMainForm(TMainForm &Form, QSize Size)
+{
+    Form.setWindowState(Qt::WindowNoState);
+    Form.resize(Size);
+    Form.show();
+    return WaitUntil([&Form] { return !Form.FirstRun && !Form.FirstRunTimer.isActive(); });
+}
