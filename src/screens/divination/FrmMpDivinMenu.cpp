@@ -260,7 +260,7 @@ void TMpDivinFrame::AskItemText()
         }
         PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
         DialogPanel->hide();
-        picker(ModuleRecordsCaption(module, CoreSoft->SysOp->LangID),
+        picker(ModuleRecordsCaption(module),
                [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
     });
 }

@@ -96,7 +96,7 @@ void THouseFrame::AskTitleThenPick()
         }
         PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
         DialogPanel->hide();
-        picker(ModuleRecordsCaption(CoreSoft->NowVojSoft, CoreSoft->SysOp->LangID),
+        picker(ModuleRecordsCaption(CoreSoft->NowVojSoft),
                [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
     });
 }

@@ -1,6 +1,7 @@
 #include "shell/main/VojModuleNames.h"
 
 #include "core/modules/VojSoftConsts.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
@@ -57,10 +58,10 @@ QString ModuleCaption(int Module, const QString &Word, int LangID)
     return QString::fromLatin1(EnglishModuleNames[size_t(Module)]) + QLatin1Char(' ') + Word;
 }
 
-QString ModuleRecordsCaption(int Module, int LangID)
+QString ModuleRecordsCaption(int Module)
 {
     const QString records = Translate(QStringLiteral("BirDB"));
-    if (LangID != LangEN || Module <= 0 || Module >= ModuleCount)
+    if (!GlobalLang || GlobalLang->LangID() != LangEN || Module <= 0 || Module >= ModuleCount)
         return Term::ModuleNameList.value(Module) + QLatin1Char(':') + records;
     return QString::fromLatin1(EnglishModuleNames[size_t(Module)]) + QStringLiteral(": ") + records;
 }

@@ -2,8 +2,6 @@
 
 #include "screens/records/VojBirListModel.h"
 #include "shell/main/VojModuleNames.h"
-#include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojLangStr.h"
 
 #include "core/db/VojDBText.h"
 #include "core/soft/VojSoft.h"
@@ -89,7 +87,7 @@ QStringList RecordsTest::RecordRows()
 void RecordsTest::ShowBrowser()
 {
     // The caption the module list gives the browser, in the language shown.
-    browser->ShowFrame(ModuleRecordsCaption(1, GlobalLang->LangID()), [this](QObject *) { ++closes; });
+    browser->ShowFrame(ModuleRecordsCaption(1), [this](QObject *) { ++closes; });
 }
 
 QStringList RecordsTest::ListedNames() const

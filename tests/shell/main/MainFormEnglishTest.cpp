@@ -163,15 +163,15 @@ TEST_F(MainFormEnglishTest, RecordBrowserCaptionNamesTheArtInEnglish)
         ASSERT_EQ(shown.size(), 1u) << row.Module;
         EXPECT_EQ(shown[0].Kind, TModuleScreenKind::BirDB);
         EXPECT_EQ(shown[0].Args.Caption, QLatin1String(row.Caption));
-        EXPECT_EQ(ModuleRecordsCaption(row.Module, LangEN), QLatin1String(row.Caption));
+        EXPECT_EQ(ModuleRecordsCaption(row.Module), QLatin1String(row.Caption));
         EXPECT_FALSE(englishforms::HasHan(shown[0].Args.Caption));
         if (auto *probe = static_cast<TProbeScreen *>(form->ModuleScreenFrame(shown[0].Kind)))
             probe->Leave();
         WaitForRelease();
     }
     GlobalLang->SetLangID(LangTW);
-    EXPECT_EQ(ModuleRecordsCaption(1, LangTW), QStringLiteral("八字命盤:資料管理"));
-    EXPECT_EQ(ModuleRecordsCaption(8, LangTW), Term::ModuleNameList.value(8) + QStringLiteral(":資料管理"));
+    EXPECT_EQ(ModuleRecordsCaption(1), QStringLiteral("八字命盤:資料管理"));
+    EXPECT_EQ(ModuleRecordsCaption(8), Term::ModuleNameList.value(8) + QStringLiteral(":資料管理"));
 }
 
 } // namespace
