@@ -108,4 +108,27 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
     return cut;
 }
 
+// One line per worded button below Root that shows only in part: cut off by
+// a widget it sits in (a bar's caption, a scroll area's view), so that its
+// words, whole in the button, never reach the eye whole.
+inline QStringList ClippedTexts(QWidget *Root)
+{
+    QStringList clipped;
+    for (QAbstractButton *button : Root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(Root) || button->text().isEmpty())
+            continue;
+        QRect seen = button->rect();
+        for (QWidget *w = button; w != Root && w->parentWidget() && !w->isWindow(); w = w->parentWidget())
+            seen = seen.translated(w->pos()) & w->parentWidget()->rect();
+        if (seen.size() != button->size())
+            clipped.append(QStringLiteral("%1 \"%2\": shows %3x%4 of %5x%6")
+                               .arg(button->objectName(), button->text())
+                               .arg(seen.width())
+                               .arg(seen.height())
+                               .arg(button->width())
+                               .arg(button->height()));
+    }
+    return clipped;
+}
+
 } // namespace textfit

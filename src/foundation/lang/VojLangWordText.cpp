@@ -205,6 +205,9 @@ constexpr WordRow Rows[] = {
     {"WordNotFound", "找不到指定的文字！", "指定の文字が見つかりません！", "The characters were not found!"},
     {"StrokeAll", "總筆劃: %d", "総画数: %d", "Total strokes: %d"},
     {"StrokeCount", "%d 劃", "%d 画", "%d"}, // beside its label "Strokes:"
+    // The choices of the character page's stroke rows.
+    {"StrokeChoiceOne", "%d 劃", "%d 画", "%d stroke"},
+    {"StrokeChoice", "%d 劃", "%d 画", "%d strokes"},
     {"WordFindUseChar", "常用繁體\\n常用簡體\\n簡繁共用\\n全部繁體\\n全部簡體\\n簡繁七萬", "常用繁体字\\n常用簡体字\\n簡繁共通\\nすべての繁体字\\nすべての簡体字\\n簡繁七万字", "Common traditional\\nCommon simplified\\nCommon to both\\nAll traditional\\nAll simplified\\nAll 70,000"},
     {"Use70000Msg", "使用簡繁七萬字，需系統字型支援才能顯示！", "簡繁七万字を使うには、システムのフォントが対応している必要があります！", "The 70,000 characters show only where the system fonts support them!"},
     {"PasswordOn", "有", "あり", "On"},

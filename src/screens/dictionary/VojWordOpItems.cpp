@@ -3,6 +3,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFunc.h"
 #include "shell/settings/VojOpPageWords.h"
 
@@ -56,7 +57,8 @@ QString StrokeChoices()
 {
     QStringList choices;
     for (int n = 1; n <= 80; ++n)
-        choices << QString::number(n) + u' ' + Term::MpNameMisc.value(6);
+        choices << Translate(n == 1 ? QStringLiteral("StrokeChoiceOne") : QStringLiteral("StrokeChoice"))
+                       .replace(QStringLiteral("%d"), QString::number(n));
     return choices.join(u',');
 }
 

@@ -17,6 +17,7 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/main/VojModuleNames.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojOpPages.h"
 
@@ -259,7 +260,7 @@ void TMpDivinFrame::AskItemText()
         }
         PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
         DialogPanel->hide();
-        picker(Term::ModuleNameList.value(module) + QLatin1Char(':') + Translate(QStringLiteral("BirDB")),
+        picker(ModuleRecordsCaption(module),
                [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
     });
 }

@@ -52,6 +52,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 TVojHouse &HouseOfScreen()
 {
@@ -67,6 +69,59 @@ QToolButton *NewHouseButton(QWidget *Parent, const char *Name, const QString &Te
     button->setMinimumSize(48, 40);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
+}
+
+// Font one Step smaller per step: a pixel or half a point.
+QFont SmallerFont(QFont Font, int Step)
+{
+    if (Font.pixelSize() > 0)
+        Font.setPixelSize(Font.pixelSize() - Step);
+    else
+        Font.setPointSizeF(Font.pointSizeF() - 0.5 * Step);
+    return Font;
+}
+
+qreal FontPixels(const QFont &Font)
+{
+    return Font.pixelSize() > 0 ? qreal(Font.pixelSize()) : Font.pointSizeF() * 96 / 72;
+}
+
+// The widths of Buttons sharing Room: each name with a margin (at least
+// Least wide) while they fit; else closer margins, and each button's own
+// font smaller step by step until they fit; the room then left is shared
+// out. The names stay whole and the row within Room, down to the smallest
+// legible font.
+QList<int> ShareBarRoom(const QList<QToolButton *> &Buttons, int Room, int Least)
+{
+    // Each button's font as built, so that a second fitting starts from it.
+    for (QToolButton *button : Buttons) {
+        if (!button->property("BarFont").isValid())
+            button->setProperty("BarFont", button->font());
+    }
+    const auto fit = [&](int Step, int Margin, int Narrowest) {
+        QList<int> widths;
+        int whole = 0;
+        bool legible = true;
+        for (QToolButton *button : Buttons) {
+            const QFont font = SmallerFont(button->property("BarFont").value<QFont>(), Step);
+            legible = legible && FontPixels(SmallerFont(font, 1)) >= 9;
+            button->setFont(font);
+            widths << qMax(Narrowest, button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin);
+            whole += widths.back();
+        }
+        return std::tuple{widths, whole, legible};
+    };
+    auto [widths, whole, legible] = fit(0, 7, Least);
+    if (whole <= Room || Buttons.isEmpty())
+        return widths;
+    int step = 0;
+    std::tie(widths, whole, legible) = fit(step, 3, 0);
+    while (whole > Room && legible)
+        std::tie(widths, whole, legible) = fit(++step, 3, 0);
+    const int spare = qMax(0, Room - whole);
+    for (int i = 0; i < widths.size(); ++i)
+        widths[i] += spare / int(widths.size()) + (i < spare % int(widths.size()) ? 1 : 0);
+    return widths;
 }
 
 // A seat or facing line that reports a tap.
@@ -285,10 +340,9 @@ void THouseFrame::StyleSystemButtons()
     for (QToolButton *button : SystemButtons())
         if (!button->isHidden())
             shown << button;
-    for (QToolButton *button : shown) {
-        // As wide as the translated name needs.
-        button->setFixedWidth(qMax(52, button->fontMetrics().horizontalAdvance(button->text()) + 14));
-    }
+    // The analysis button as wide as its word needs: the mode buttons share
+    // what it leaves.
+    DocButton->setFixedWidth(qMax(52, DocButton->fontMetrics().horizontalAdvance(DocButton->text()) + 20));
     for (int i = 0; i < shown.size(); ++i) {
         const char *style = shown.size() == 1    ? "buttonstyle"
                             : i == 0             ? "segmentedbuttonleft"
@@ -338,11 +392,13 @@ void THouseFrame::BuildHouseChart()
     }
     if (module == ModHouseInter60)
         DocButton->hide();
+    CaptionLabelResize();
     ShowScriptPanel();
     SeatText->setVisible(isO);
     TowardText->setVisible(isO);
     PlaceToolButtons(view.Flags);
     UserMpPosSB->setVisible(userMpPosFlag);
+    ToolBarResize();
     UpdateInvertEffect();
     MainLayoutResize();
     HideWaitIndicator();
@@ -561,10 +617,19 @@ void THouseFrame::MainLayoutResize()
 
 void THouseFrame::CaptionLabelResize()
 {
-    int whole = 0;
+    // The caption's room as the bar now lays out (the analysis button may
+    // have come or gone).
+    TopToolBar->layout()->activate();
+    QList<QToolButton *> shown;
     for (QToolButton *button : SystemButtons())
         if (!button->isHidden())
-            whole += button->width();
+            shown << button;
+    const QList<int> widths = ShareBarRoom(shown, CaptionLabel->width(), 52);
+    int whole = 0;
+    for (int i = 0; i < shown.size(); ++i) {
+        shown[i]->setFixedWidth(widths[i]);
+        whole += widths[i];
+    }
     const int width = qMin(whole, qMax(CaptionLabel->width(), HouseBJSB->width()));
     MpButtonScrollBox->setFixedWidth(width);
     MpButtonScrollBox->widget()->adjustSize();
@@ -575,6 +640,18 @@ void THouseFrame::CaptionLabelResize()
             current = button;
     const int right = current->geometry().right();
     MpButtonScrollBox->horizontalScrollBar()->setValue(qMax(0, right - width));
+}
+
+void THouseFrame::ToolBarResize()
+{
+    DialogPanel->layout()->activate();
+    QList<QToolButton *> shown;
+    for (QToolButton *button : HouseToolLayout->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (!button->isHidden())
+            shown << button;
+    const QList<int> widths = ShareBarRoom(shown, HouseToolBar->contentsRect().width(), 48);
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i]->setFixedWidth(widths[i]);
 }
 
 void THouseFrame::FlowSBClick()
@@ -619,6 +696,7 @@ void THouseFrame::FrameResize()
     if (!RemindRectangle->isHidden())
         RemindShow();
     CaptionLabelResize();
+    ToolBarResize();
     MainLayoutResize();
 }
 

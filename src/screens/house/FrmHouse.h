@@ -147,7 +147,10 @@ private:
     void PlaceToolButtons(unsigned Flags);
     void ShowScriptPanel();
     void MainLayoutResize();
+    // The top bar's mode buttons and the bottom tool buttons share their
+    // bar's width, every name whole.
     void CaptionLabelResize();
+    void ToolBarResize();
     void StyleSystemButtons();
     void AddChartMenu(int Module);
     void MenuFrameCloseAngle(int Index);

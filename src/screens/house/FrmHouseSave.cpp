@@ -13,6 +13,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/main/VojModuleNames.h"
 
 #include "core/db/VojDB.h"
 #include "core/db/VojDBText.h"
@@ -95,7 +96,7 @@ void THouseFrame::AskTitleThenPick()
         }
         PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
         DialogPanel->hide();
-        picker(Term::ModuleNameList.value(CoreSoft->NowVojSoft) + QLatin1Char(':') + Translate(QStringLiteral("BirDB")),
+        picker(ModuleRecordsCaption(CoreSoft->NowVojSoft),
                [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
     });
 }

@@ -132,7 +132,7 @@ void TMainForm::OpenModule()
     const bool records = CoreSoft->UseBirDB;
     const QString name = ModuleName(m);
     TModuleScreenArgs args{name, m, 0};
-    const TModuleScreenArgs browser{name + QStringLiteral(":") + Translate(QStringLiteral("BirDB")), m, 0};
+    const TModuleScreenArgs browser{ModuleRecordsCaption(m), m, 0};
     if (In(CastModules, m)) {
         if (records)
             ModuleScreenShow(TModuleScreenKind::BirDB, browser);

@@ -1,8 +1,10 @@
 #include "shell/main/VojModuleNames.h"
 
 #include "core/modules/VojSoftConsts.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <array>
 
@@ -54,4 +56,12 @@ QString ModuleCaption(int Module, const QString &Word, int LangID)
     if (LangID != LangEN || Module <= 0 || Module >= ModuleCount)
         return Term::ModuleNameList.value(Module) + Word;
     return QString::fromLatin1(EnglishModuleNames[size_t(Module)]) + QLatin1Char(' ') + Word;
+}
+
+QString ModuleRecordsCaption(int Module)
+{
+    const QString records = Translate(QStringLiteral("BirDB"));
+    if (!GlobalLang || GlobalLang->LangID() != LangEN || Module <= 0 || Module >= ModuleCount)
+        return Term::ModuleNameList.value(Module) + QLatin1Char(':') + records;
+    return QString::fromLatin1(EnglishModuleNames[size_t(Module)]) + QStringLiteral(": ") + records;
 }

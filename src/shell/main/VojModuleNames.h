@@ -10,3 +10,8 @@ QString ModuleGroupDisplayName(int Group, int LangID);
 // Module's name and Word as one caption: run together in Chinese
 // ("六爻卜卦功能"), as English words in English ("Six Lines Functions").
 QString ModuleCaption(int Module, const QString &Word, int LangID);
+// The record browser's caption for Module in the language of the word
+// tables, name and word alike: "八字命盤:資料管理" in Chinese, "BaZi (Four
+// Pillars): Records" in English (the English name alone, as a caption has
+// no room for both).
+QString ModuleRecordsCaption(int Module);

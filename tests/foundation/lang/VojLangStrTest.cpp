@@ -151,18 +151,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 615); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 617); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 559);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 561);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 615);
-    EXPECT_EQ(cn.size(), 615);
-    EXPECT_EQ(jp.size(), 614); // without AICopyOk
-    EXPECT_EQ(en.size(), 614);
+    EXPECT_EQ(tw.size(), 617);
+    EXPECT_EQ(cn.size(), 617);
+    EXPECT_EQ(jp.size(), 616); // without AICopyOk
+    EXPECT_EQ(en.size(), 616);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -82,6 +82,15 @@ TEST_F(DictionaryEnglishTest, ListLinesAndCharacterRowsReadInEnglish)
     }
     EXPECT_EQ(byKey[QStringLiteral("iNameUse")]->Items,
               (QStringList{"Not used", "For girls", "For boys", "For girls and boys"}));
+    // The stroke rows' choices carry the English unit, a number and a word.
+    for (const char *key : {"iStrokeKX", "iStroke"}) {
+        const QStringList &strokes = byKey[QLatin1String(key)]->Items;
+        ASSERT_EQ(strokes.size(), 80) << key;
+        EXPECT_EQ(strokes.value(0), QStringLiteral("1 stroke")) << key;
+        EXPECT_EQ(strokes.value(15), QStringLiteral("16 strokes")) << key;
+        for (const QString &choice : strokes)
+            EXPECT_FALSE(englishforms::HasHan(choice)) << key << ": " << choice.toStdString();
+    }
     // Terms stay: the elements and the radicals.
     EXPECT_EQ(byKey[QStringLiteral("iFive")]->Items.value(0), QStringLiteral("木"));
     EXPECT_TRUE(englishforms::HasHan(byKey[QStringLiteral("iRadical")]->Items.value(1)));

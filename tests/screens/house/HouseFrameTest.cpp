@@ -6,6 +6,7 @@
 #include "screens/personal/PersonalFixture.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
+#include "support/TextFit.h"
 
 #include "screens/divination/VojCastPicker.h"
 #include "screens/house/FrmHouse.h"
@@ -23,6 +24,7 @@
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/main/VojModuleScreens.h"
 
 #include "charts/house/VojMpHouse.h"
@@ -232,6 +234,36 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
     });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+}
+
+// The top bar's mode buttons share the caption's room with the back and
+// analysis buttons, and the tool buttons share the bottom bar: every name
+// whole and none under its neighbours, with the analysis button (eight
+// mansions, its most tools) and without it (burial siting), at the
+// narrowest window and wider.
+TEST_F(HouseFrameTest, TheModeButtonsShareTheTopBarWhole)
+{
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        for (const int width : {360, 420, 800}) {
+            for (const int module : {8, 20}) {
+                form->resize(width, 640);
+                frame = std::make_unique<THouseFrame>();
+                Open(module, 1);
+                QTest::qWait(30);
+                const QString where = QStringLiteral("%1 %2 wide, module %3: ").arg(Tag).arg(width).arg(module);
+                for (QWidget *bar : {static_cast<QWidget *>(frame->TopToolBar), frame->HouseToolBar})
+                    for (const QString &line : textfit::CutTexts(bar) + textfit::ClippedTexts(bar))
+                        cut << where + line;
+                EXPECT_EQ(frame->DocButton->isVisible(), module != 20) << where.toStdString();
+                if (width == 360 && module == 8)
+                    contrastwalk::SavePicture(frame.get(), QStringLiteral("house-bar-") + Tag);
+                frame->CancelButtonClick();
+                WaitForRelease();
+            }
+        }
+    });
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
 
 TEST_F(HouseFrameTest, ARefreshKeepsTheLuopanFillingTheChartArea)

@@ -192,6 +192,8 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
             if (w && w->mapTo(form.get(), QPoint(w->width(), 0)).x() > pane)
                 faint << Tag + QStringLiteral(" under the record pane: ") + QLatin1String(name);
         }
+        if (Tag.endsWith(QLatin1String("-en")) && browser->CaptionLabel->text() != QLatin1String("BaZi (Four Pillars): Records"))
+            faint << Tag + QStringLiteral(" caption: ") + browser->CaptionLabel->text();
         contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);

@@ -1,6 +1,7 @@
 #include "RecordsFixture.h"
 
 #include "screens/records/VojBirListModel.h"
+#include "shell/main/VojModuleNames.h"
 
 #include "core/db/VojDBText.h"
 #include "core/soft/VojSoft.h"
@@ -85,7 +86,8 @@ QStringList RecordsTest::RecordRows()
 
 void RecordsTest::ShowBrowser()
 {
-    browser->ShowFrame(QStringLiteral("八字:資料管理"), [this](QObject *) { ++closes; });
+    // The caption the module list gives the browser, in the language shown.
+    browser->ShowFrame(ModuleRecordsCaption(1), [this](QObject *) { ++closes; });
 }
 
 QStringList RecordsTest::ListedNames() const

@@ -9,7 +9,9 @@
 
 #include "core/soft/VojSoft.h"
 #include "shell/main/VojModuleListView.h"
+#include "shell/main/VojModuleNames.h"
 #include "core/settings/VojSysOp.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 
 #include <QDir>
@@ -137,6 +139,39 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         form.reset();
         WaitForRelease();
     }
+}
+
+// The record browser's caption, as the module list opens it and as the
+// chart screens' store-under-a-person asks for it: the English name and the
+// English word, apart; in Chinese the two as they always ran.
+TEST_F(MainFormEnglishTest, RecordBrowserCaptionNamesTheArtInEnglish)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    RegisterProbeScreens();
+    StartForm([](TMainForm &Form) {
+        CoreSoft->SysOp->LangID = LangEN;
+        CoreSoft->SysOp->SoftAgree[0] = Form.TodayDayNumber();
+    });
+    const struct
+    {
+        int Module;
+        const char *Caption;
+    } rows[] = {{1, "BaZi (Four Pillars): Records"}, {2, "Qi Men Dun Jia: Records"}, {8, "Eight Mansions: Records"}};
+    for (const auto &row : rows) {
+        shown.clear();
+        form->SoftListView->TapRow(RowOf(row.Module), false);
+        ASSERT_EQ(shown.size(), 1u) << row.Module;
+        EXPECT_EQ(shown[0].Kind, TModuleScreenKind::BirDB);
+        EXPECT_EQ(shown[0].Args.Caption, QLatin1String(row.Caption));
+        EXPECT_EQ(ModuleRecordsCaption(row.Module), QLatin1String(row.Caption));
+        EXPECT_FALSE(englishforms::HasHan(shown[0].Args.Caption));
+        if (auto *probe = static_cast<TProbeScreen *>(form->ModuleScreenFrame(shown[0].Kind)))
+            probe->Leave();
+        WaitForRelease();
+    }
+    GlobalLang->SetLangID(LangTW);
+    EXPECT_EQ(ModuleRecordsCaption(1), QStringLiteral("八字命盤:資料管理"));
+    EXPECT_EQ(ModuleRecordsCaption(8), Term::ModuleNameList.value(8) + QStringLiteral(":資料管理"));
 }
 
 } // namespace
