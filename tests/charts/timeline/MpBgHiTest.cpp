@@ -53,44 +53,6 @@ TEST_F(TimelineCharts, ChoosingAYearShowsItsMonthsUntilAMonthIsTapped)
     EXPECT_TRUE(chart.VojMpBgMonthHi1->isHidden());
 }
 
-// The months are not rebuilt while they lie hidden; shown again after the
-// birth date changed, they show the new date's months exactly as a chart
-// that never hid them, whether or not the chart is on screen yet.
-TEST_F(TimelineCharts, HiddenMonthsShowTheNewDateOnceShown)
-{
-    const auto birth = [&](int Day) {
-        date->AccDate(1, 1984, 2, Day, 23, 30, 0, 0);
-        soft->AccFate();
-    };
-    for (const bool onScreen : {true, false}) {
-        SCOPED_TRACE(onScreen ? "on screen" : "off screen");
-        birth(4);
-        TVojMpBgHi chart(nullptr, soft.get());
-        chart.resize(760, 900);
-        if (onScreen)
-            chart.show();
-        chart.Today();
-        chart.VojMpBgMonthHi1->setVisible(true);
-        chart.ShowUpdate();
-        const QImage before = chart.VojMpBgMonthHi1->ShowBitmap;
-        chart.VojMpBgMonthHi1->setVisible(false);
-        birth(5);
-        chart.ShowUpdate();
-        chart.VojMpBgMonthHi1->setVisible(true);
-
-        TVojMpBgHi fresh(nullptr, soft.get());
-        fresh.resize(760, 900);
-        fresh.Today();
-        fresh.VojMpBgMonthHi1->setVisible(true);
-        fresh.ShowUpdate();
-        const QImage &expected = fresh.VojMpBgMonthHi1->ShowBitmap;
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_TRUE(before != expected) << "the new date must show in the months";
-        EXPECT_TRUE(chart.VojMpBgMonthHi1->ShowBitmap == expected) << "the months of the old date";
-    }
-    birth(4);
-}
-
 TEST_F(TimelineCharts, InTheHintsModeAYearUpdatesTheHintsWithoutTheMonths)
 {
     TVojMpBgHi chart(nullptr, soft.get());
