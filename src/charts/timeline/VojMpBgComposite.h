@@ -63,16 +63,12 @@ protected:
         FStale.remove(Block);
         Block->ShowUpdate();
     }
-    // Only blocks are watched. A block is shown (to its parent, whether or
-    // not the composite is on screen yet) within setVisible, before anyone
-    // can look at its picture.
+    // A block is shown (to its parent, whether or not the composite is on
+    // screen yet) within setVisible, before anyone can look at its picture.
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Event->type() == QEvent::ShowToParent) {
-            auto *block = static_cast<TVojCustomPaint *>(Watched);
-            if (FStale.remove(block))
-                block->ShowUpdate();
-        }
+        if (Event->type() == QEvent::ShowToParent && FStale.remove(Watched))
+            static_cast<TVojCustomPaint *>(Watched)->ShowUpdate();
         return TBase::eventFilter(Watched, Event);
     }
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override
@@ -99,7 +95,7 @@ protected:
 private:
     QList<TVojCustomPaint *> FBlocks;
     // Hidden blocks that missed a rebuild.
-    QSet<TVojCustomPaint *> FStale;
+    QSet<QObject *> FStale;
 };
 
 using TVojMpBgComposite = TVojMpBgCompositeT<TVojCustomPaint>;
