@@ -2,11 +2,16 @@
 // The frame of every composite four-pillar chart: it creates its blocks as
 // child controls (later ones lie on top), places them on a cell grid in
 // every paint, draws its background and a thick outline, and passes
-// rebuilds and the picture switch on to the blocks.
+// rebuilds and the picture switch on to the blocks. A hidden block (the
+// timeline's months lie hidden over its detail strip until a year is
+// chosen) is not rebuilt with the others: nobody sees its picture, which
+// costs as much as a visible block's. It is rebuilt when it is shown.
 #include "charts/timeline/VojMpBgBlock.h"
 #include "foundation/graphics/VojTextGrid.h"
 
+#include <QEvent>
 #include <QList>
+#include <QSet>
 
 // Places a child on the cell block (X, Y, W, H) of Grid (control units).
 void PlaceBlock(QWidget *Block, const TTextGrid &Grid, double X, double Y, double W, double H);
@@ -45,7 +50,26 @@ protected:
     {
         auto *block = new TBlock(this, VojSoft_);
         FBlocks.append(block);
+        block->installEventFilter(this);
         return block;
+    }
+    // Rebuilds a block now, or, while it is hidden, once it is shown.
+    void UpdateBlock(TVojCustomPaint *Block)
+    {
+        if (Block->isHidden()) {
+            FStale.insert(Block);
+            return;
+        }
+        FStale.remove(Block);
+        Block->ShowUpdate();
+    }
+    // A block is shown (to its parent, whether or not the composite is on
+    // screen yet) within setVisible, before anyone can look at its picture.
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::ShowToParent && FStale.remove(Watched))
+            static_cast<TVojCustomPaint *>(Watched)->ShowUpdate();
+        return TBase::eventFilter(Watched, Event);
     }
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override
     {
@@ -58,7 +82,7 @@ protected:
     virtual void UpdateBlocks()
     {
         for (TVojCustomPaint *block : FBlocks)
-            block->ShowUpdate();
+            UpdateBlock(block);
     }
     // What the composite draws under its blocks; nothing by default.
     virtual void BeforeBlocks(TCanvas &, const QRectF &) {}
@@ -70,6 +94,8 @@ protected:
 
 private:
     QList<TVojCustomPaint *> FBlocks;
+    // Hidden blocks that missed a rebuild.
+    QSet<QObject *> FStale;
 };
 
 using TVojMpBgComposite = TVojMpBgCompositeT<TVojCustomPaint>;

@@ -51,9 +51,9 @@ void TVojMpBgTimeline::ShowYearsOfSelectedBig()
 
 void TVojMpBgTimeline::UpdateSelectors()
 {
-    VojMpBgBigHi1->ShowUpdate();
-    VojMpBgYearHi1->ShowUpdate();
-    VojMpBgMonthHi1->ShowUpdate();
+    UpdateBlock(VojMpBgBigHi1);
+    UpdateBlock(VojMpBgYearHi1);
+    UpdateBlock(VojMpBgMonthHi1);
 }
 
 // The timeline chart.
@@ -140,7 +140,7 @@ void TVojMpBgFlow::UpdateBlocks()
 {
     for (TVojCustomPaint *block : Blocks())
         if (block != VojMpBgFGFlowHi1)
-            block->ShowUpdate();
+            UpdateBlock(block);
     ShowUpdate_FGFlow();
 }
 

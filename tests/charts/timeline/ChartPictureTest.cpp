@@ -324,4 +324,54 @@ TEST_F(ChartPicture, AfterEveryChangeTheNewControlsPicture)
     }
 }
 
+// A composite does not rebuild a block while it lies hidden. Hidden through
+// a date step and shown again (directly, or by the composite's own layout
+// while it rebuilds), the block shows what a new control shows, whether or
+// not the control is on screen yet.
+TEST_F(ChartPicture, AHiddenBlockShownAgainShowsTheNewControlsPicture)
+{
+    struct HiddenCase
+    {
+        const char *Name;
+        TMakeChart Make;
+        std::function<TVojCustomPaint *(TVojCustomPaint &)> Block;
+        std::function<void(TVojCustomPaint &, bool)> Show;
+    };
+    const HiddenCase cases[] = {
+        {"timeline months", SoftChart<TVojMpBgHi>(),
+         [](TVojCustomPaint &C) -> TVojCustomPaint * { return static_cast<TVojMpBgHi &>(C).VojMpBgMonthHi1; },
+         [](TVojCustomPaint &C, bool On) { static_cast<TVojMpBgHi &>(C).VojMpBgMonthHi1->setVisible(On); }},
+        {"six-line person", [](TVojSoft &S) { return std::make_unique<TVojMpDivin>(nullptr, &S, S.VojDivin.get()); },
+         [](TVojCustomPaint &C) -> TVojCustomPaint * { return static_cast<TVojMpDivin &>(C).VojMpBgFGs1; },
+         [](TVojCustomPaint &C, bool On) { static_cast<TVojMpDivin &>(C).SetShowBg(On); }},
+    };
+    for (const HiddenCase &c : cases) {
+        for (const bool onScreen : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (onScreen ? ", on screen" : ", off screen"));
+            const std::unique_ptr<TVojCustomPaint> chart = c.Make(*soft);
+            BirthStep(*soft, *chart, 0);
+            chart->resize(760, 900);
+            if (onScreen)
+                chart->show();
+            c.Show(*chart, true);
+            chart->ShowUpdate();
+            const QImage before = c.Block(*chart)->ShowBitmap;
+            c.Show(*chart, false);
+            BirthStep(*soft, *chart, 1);
+            chart->ShowUpdate();
+            c.Show(*chart, true);
+
+            const std::unique_ptr<TVojCustomPaint> fresh = c.Make(*soft);
+            fresh->resize(760, 900);
+            c.Show(*fresh, true);
+            fresh->ShowUpdate();
+            const QImage &expected = c.Block(*fresh)->ShowBitmap;
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_TRUE(before != expected) << "the step must show in the block";
+            const TPictureDifference d = Difference(c.Block(*chart)->ShowBitmap, expected, 0);
+            EXPECT_EQ(d.Pixels, 0) << "the block shows the old date: " << d.Text;
+        }
+    }
+}
+
 } // namespace
