@@ -74,6 +74,9 @@ void TVojCustomPaint::RebuildBitmap()
     {
         TPainterCanvas canvas(next);
         TFrameCanvas recorder(canvas);
+        // A chart draws about as many operations as last time.
+        if (FShownFrame)
+            recorder.Ops.reserve(FShownFrame->Ops.size());
         painted = PaintSafely(recorder, QRectF(QPointF(0, 0), size));
         if (painted) {
             frame->Take(recorder, canvas);

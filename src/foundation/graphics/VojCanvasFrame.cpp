@@ -245,6 +245,48 @@ const QImage *PictureOf(const TCanvasOp &Op, const QRect &Bounds, size_t Hash)
     return made;
 }
 
+// Whether the drawing starts by covering every device pixel with an opaque
+// colour, which replaces whatever lay there as a clear picture would.
+bool StartsOpaque(const TCanvasFrame &Frame, const TPainterCanvas &Painter)
+{
+    if (Frame.Ops.isEmpty())
+        return false;
+    const TCanvasOp &op = Frame.Ops.front();
+    const QPaintDevice *device = Painter.Painter().device();
+    return op.Kind == TCanvasOpKind::FillRect && op.Fill.Kind == TBrushKind::Solid && qAlpha(op.Fill.Color) == 255 &&
+           op.Opacity == 1 && op.RadiusX == 0 && op.RadiusY == 0 && op.Matrix.isIdentity() && device &&
+           device->devicePixelRatio() == 1 && op.Rect.contains(QRectF(0, 0, device->width(), device->height()));
+}
+
+// The rectangles of a region, to find those an operation reaches without
+// working out the intersection with all of them. A region keeps its
+// rectangles in bands from the top, so both their tops and their bottoms
+// grow down the list.
+class TRegionRects
+{
+public:
+    explicit TRegionRects(const QRegion &Region) : rects(Region.begin(), Region.end()) {}
+    // Whether Rect lies wholly within one rectangle (Inside), partly within
+    // some (Meets), or outside them all.
+    enum TReach { Outside, Meets, Inside };
+    TReach Reach(const QRect &Rect) const
+    {
+        auto r = std::lower_bound(rects.begin(), rects.end(), Rect.top(),
+                                  [](const QRect &A, int Top) { return A.bottom() < Top; });
+        TReach reach = Outside;
+        for (; r != rects.end() && r->top() <= Rect.bottom(); ++r) {
+            if (r->contains(Rect))
+                return Inside;
+            if (r->intersects(Rect))
+                reach = Meets;
+        }
+        return reach;
+    }
+
+private:
+    std::vector<QRect> rects;
+};
+
 } // namespace
 
 TPainterCanvas &TFrameCanvas::Measure()
@@ -362,7 +404,8 @@ void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Onl
         }
         return;
     }
-    Painter.ClearDevice(Only);
+    if (!StartsOpaque(Frame, Painter))
+        Painter.ClearDevice(Only);
     // Each operation is limited to its own part of the region: not at all
     // when it lies wholly inside (it draws nothing beyond its bounds), else
     // to each rectangle of that part in turn, which draws every pixel of it
@@ -370,15 +413,14 @@ void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Onl
     // directly only without a clip or within one rectangle; any other clip
     // takes its slower path through spans, which hands the work to its
     // fill threads and waits for them.
-    const QRect reach = Only.boundingRect();
+    const TRegionRects rects(Only);
     QRegion clipped; // the limit set on the painter, none while empty
     for (qsizetype i = 0; i < Frame.Ops.size(); ++i) {
         const QRect &bounds = Frame.Bounds[size_t(i)];
-        if (!bounds.intersects(reach))
+        const TRegionRects::TReach reach = rects.Reach(bounds);
+        if (reach == TRegionRects::Outside)
             continue;
-        const QRegion part = Only.intersected(bounds);
-        if (part.isEmpty())
-            continue;
+        const QRegion part = reach == TRegionRects::Inside ? QRegion(bounds) : Only.intersected(bounds);
         if (const QImage *shown = picture(i)) {
             if (!clipped.isEmpty()) {
                 Painter.ClipToDevice(QRegion());

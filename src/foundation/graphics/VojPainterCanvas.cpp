@@ -109,7 +109,8 @@ const QFont &TPainterCanvas::CurrentFont()
     constexpr size_t maxFonts = 32;
     if (fonts.size() >= maxFonts)
         fonts.erase(fonts.begin());
-    fonts.push_back({font, dpi, f, QFontMetricsF(f, &device), {}});
+    const QFontMetricsF metrics(f, &device);
+    fonts.push_back({font, dpi, f, metrics, metrics.ascent(), metrics.descent(), {}, {}});
     current = fonts.size() - 1;
     return fonts[current].Font;
 }
@@ -120,6 +121,21 @@ const QFontMetricsF &TPainterCanvas::Metrics()
     return cache.Fonts[cache.Current].Metrics;
 }
 
+double TPainterCanvas::Ascent()
+{
+    CurrentFont();
+    return cache.Fonts[cache.Current].Ascent;
+}
+
+double TPainterCanvas::Descent()
+{
+    CurrentFont();
+    return cache.Fonts[cache.Current].Descent;
+}
+
+// Texts kept per font at most, shaped and measured alike.
+constexpr qsizetype MostKeptTexts = 1024;
+
 const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
 {
     CurrentFont();
@@ -127,8 +143,7 @@ const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
     auto &shaped = font.Shaped;
     if (const auto found = shaped.constFind(Text); found != shaped.constEnd())
         return *found;
-    constexpr qsizetype maxTexts = 1024;
-    if (shaped.size() >= maxTexts)
+    if (shaped.size() >= MostKeptTexts)
         shaped.clear();
     QTextLayout layout(Text, font.Font, &device);
     layout.beginLayout();
@@ -139,7 +154,14 @@ const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
 
 double TPainterCanvas::TextWidth(const QString &Text)
 {
-    return Metrics().horizontalAdvance(CanvasText(Text));
+    CurrentFont();
+    TCachedFont &font = cache.Fonts[cache.Current];
+    auto &widths = font.Widths;
+    if (const auto found = widths.constFind(Text); found != widths.constEnd())
+        return *found;
+    if (widths.size() >= MostKeptTexts)
+        widths.clear();
+    return *widths.insert(Text, font.Metrics.horizontalAdvance(CanvasText(Text)));
 }
 
 QSizeF TPainterCanvas::TextSize(const QString &Text)
@@ -151,7 +173,7 @@ QSizeF TPainterCanvas::TextSize(const QString &Text)
 
 double TPainterCanvas::Baseline()
 {
-    return Metrics().ascent();
+    return Ascent();
 }
 
 void TPainterCanvas::Place(double Opacity)
@@ -247,16 +269,15 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     // rectangle layout or measuring and drawing separately, and the same
     // position. A board repeats the same few characters many times.
     const TShapedText &shaped = Shaped(Text);
-    const QFontMetricsF &metrics = Metrics();
     const double width = shaped.Width;
     const QPointF topLeft = LineTopLeft(Rect, width, HAlign, VAlign);
     // The runs' glyph positions already stand on the line's own baseline;
     // they carry their own font, so the painter's is never needed here.
-    const QPointF origin(topLeft.x(), topLeft.y() + metrics.ascent() - shaped.Ascent);
+    const QPointF origin(topLeft.x(), topLeft.y() + Ascent() - shaped.Ascent);
     if (LargeText::Applies(painter, Font().Size, placedMatrix) &&
         LargeText::Draw(painter, placedMatrix,
                         {Font(), dpi, Text, Fill().Color, shaped.Runs, origin,
-                         QRectF(0, 0, width, shaped.Ascent + metrics.descent())}))
+                         QRectF(0, 0, width, shaped.Ascent + Descent())}))
         return;
     for (const QGlyphRun &run : shaped.Runs)
         painter.drawGlyphRun(origin, run);
@@ -264,8 +285,7 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
 
 QPointF TPainterCanvas::LineTopLeft(const QRectF &Rect, double Width, TTextAlign HAlign, TTextAlign VAlign)
 {
-    const QFontMetricsF &metrics = Metrics();
-    const double height = metrics.ascent() + metrics.descent();
+    const double height = Ascent() + Descent();
     const double x = HAlign == TTextAlign::Leading    ? Rect.left()
                      : HAlign == TTextAlign::Trailing ? Rect.right() - Width
                                                       : Rect.left() + (Rect.width() - Width) / 2;
@@ -286,8 +306,7 @@ QRectF TPainterCanvas::TextBox(const QRectF &Rect, const QString &AText, TTextAl
         return Metrics().boundingRect(Rect, flags, Text) | Rect;
     }
     const double width = Shaped(Text).Width;
-    const QFontMetricsF &metrics = Metrics();
-    return QRectF(LineTopLeft(Rect, width, HAlign, VAlign), QSizeF(width, metrics.ascent() + metrics.descent()));
+    return QRectF(LineTopLeft(Rect, width, HAlign, VAlign), QSizeF(width, Ascent() + Descent()));
 }
 
 void TPainterCanvas::ClipToDevice(const QRegion &Region)

@@ -75,7 +75,15 @@ private:
         double Dpi;
         QFont Font;
         QFontMetricsF Metrics;
+        // Asked of the font engine on every call otherwise; a line is
+        // placed from them on every text drawn.
+        double Ascent;
+        double Descent;
         QHash<QString, TShapedText> Shaped;
+        // Advances measured, as the metrics give them: measuring shapes
+        // the text anew each time, and a chart measures the same texts to
+        // fit them on every drawing.
+        QHash<QString, double> Widths;
     };
     struct TFontCache
     {
@@ -92,6 +100,8 @@ private:
 
     const QFont &CurrentFont();
     const QFontMetricsF &Metrics();
+    double Ascent();
+    double Descent();
     const TShapedText &Shaped(const QString &Text);
     // Where the one line of Text stands in Rect: the top left of its line box.
     QPointF LineTopLeft(const QRectF &Rect, double Width, TTextAlign HAlign, TTextAlign VAlign);
