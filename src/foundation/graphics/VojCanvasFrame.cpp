@@ -40,6 +40,24 @@ QRect TextBounds(const TCanvasOp &Op, TPainterCanvas &Painter, double Pad)
     return box.isNull() ? QRect() : DeviceRect(Op.Matrix, box, Op.Font.Size / 2 + Pad);
 }
 
+// One line of glyphs reaches only as far as its glyphs' boxes, which is
+// much less than its line box padded for overhangs: a redraw then clears
+// and blends again far fewer pixels. Glyphs stand on rounded or quarter
+// pixel positions and their antialiased edges and hinting may shift a
+// pixel past the boxes the font gives, which the margin takes in.
+constexpr int InkPixels = 2;
+
+QRect FillTextBounds(const TCanvasOp &Op, TPainterCanvas &Painter)
+{
+    Painter.Font() = Op.Font;
+    const std::optional<QRectF> ink = Painter.TextInk(Op.Rect, Op.Text, Op.HAlign, Op.VAlign, Op.WordWrap);
+    if (!ink)
+        return TextBounds(Op, Painter, 0);
+    if (ink->isNull())
+        return QRect();
+    return DeviceRect(Op.Matrix, *ink, 0).adjusted(-InkPixels, -InkPixels, InkPixels, InkPixels);
+}
+
 QRect BoundsOf(const TCanvasOp &Op, TPainterCanvas &Painter)
 {
     // A stroke reaches half its width past the outline, a mitred corner as
@@ -51,7 +69,7 @@ QRect BoundsOf(const TCanvasOp &Op, TPainterCanvas &Painter)
     case TCanvasOpKind::Line: return DeviceRect(Op.Matrix, QRectF(Op.From, Op.To), stroke);
     case TCanvasOpKind::FillPath: return DeviceRect(Op.Matrix, Op.Path.controlPointRect(), 0);
     case TCanvasOpKind::DrawPath: return DeviceRect(Op.Matrix, Op.Path.controlPointRect(), stroke);
-    case TCanvasOpKind::Text: return TextBounds(Op, Painter, 0);
+    case TCanvasOpKind::Text: return FillTextBounds(Op, Painter);
     case TCanvasOpKind::TextOutline: return TextBounds(Op, Painter, stroke);
     case TCanvasOpKind::Image: return DeviceRect(Op.Matrix, Op.Rect, 0);
     }
@@ -375,6 +393,10 @@ QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRe
         changed.push_back(Before.Bounds[size_t(i)]);
     for (; j < nb; ++j)
         changed.push_back(After.Bounds[size_t(j)]);
+    // A change over everything (the background) makes the rest moot; the
+    // union below would work through every other rectangle first.
+    if (std::any_of(changed.begin(), changed.end(), [&](const QRect &r) { return r.contains(Within); }))
+        return QRegion(Within);
     if (changed.size() <= MostChangedRects) {
         QRegion region;
         for (const QRect &r : changed)

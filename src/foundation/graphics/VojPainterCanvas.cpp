@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QPen>
 #include <QThread>
@@ -49,6 +50,23 @@ Qt::PenJoinStyle ToJoin(TStrokeJoin Join)
     case TStrokeJoin::Miter: break;
     }
     return Qt::MiterJoin;
+}
+
+// The glyphs' boxes of Runs united, where they stand; nothing when a run
+// draws decoration lines, which reach beyond its glyphs.
+std::optional<QRectF> InkOf(const QList<QGlyphRun> &Runs)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : Runs) {
+        if (run.underline() || run.strikeOut() || run.overline())
+            return std::nullopt;
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink;
 }
 
 } // namespace
@@ -149,7 +167,8 @@ const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return *shaped.insert(Text, {line.glyphRuns(), line.horizontalAdvance(), line.ascent()});
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    return *shaped.insert(Text, {runs, line.horizontalAdvance(), line.ascent(), InkOf(runs)});
 }
 
 double TPainterCanvas::TextWidth(const QString &Text)
@@ -307,6 +326,24 @@ QRectF TPainterCanvas::TextBox(const QRectF &Rect, const QString &AText, TTextAl
     }
     const double width = Shaped(Text).Width;
     return QRectF(LineTopLeft(Rect, width, HAlign, VAlign), QSizeF(width, Ascent() + Descent()));
+}
+
+std::optional<QRectF> TPainterCanvas::TextInk(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
+                                              TTextAlign VAlign, bool WordWrap)
+{
+    const QString Text = CanvasText(AText);
+    if (Text.isEmpty() || Font().Size <= 0)
+        return QRectF();
+    if (WordWrap || Text.contains(u'\n'))
+        return std::nullopt;
+    const TShapedText &shaped = Shaped(Text);
+    if (!shaped.Ink)
+        return std::nullopt;
+    if (shaped.Ink->isNull())
+        return QRectF();
+    // Placed as FillText places the runs.
+    const QPointF topLeft = LineTopLeft(Rect, shaped.Width, HAlign, VAlign);
+    return shaped.Ink->translated(topLeft.x(), topLeft.y() + Ascent() - shaped.Ascent);
 }
 
 void TPainterCanvas::ClipToDevice(const QRegion &Region)

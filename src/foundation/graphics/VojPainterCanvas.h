@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
+#include <optional>
 #include <vector>
 
 // The family a chart text uses when its own family is not installed.
@@ -44,6 +45,13 @@ public:
     // the alignments, or the wrapped block.
     QRectF TextBox(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
                    bool WordWrap);
+    // The box the glyphs of a FillText of the same arguments cover, in the
+    // current font as the font gives them (canvas units, before the
+    // matrix); null when nothing is drawn. Nothing for wrapped text, text
+    // of several lines and underlined or struck-out text: TextBox alone
+    // bounds those.
+    std::optional<QRectF> TextInk(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
+                                  bool WordWrap);
     // Later drawing reaches only Region (device pixels); an empty region
     // lifts the limit.
     void ClipToDevice(const QRegion &Region);
@@ -68,6 +76,9 @@ private:
         QList<QGlyphRun> Runs;
         double Width;
         double Ascent;
+        // The glyphs' own boxes as the runs stand, united; none when the
+        // runs draw lines of their own (underline, strike-out).
+        std::optional<QRectF> Ink;
     };
     struct TCachedFont
     {
