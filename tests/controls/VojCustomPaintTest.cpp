@@ -183,3 +183,47 @@ TEST(VojCustomPaint, DirectModeDrawsInEveryPaintPass)
 }
 
 } // namespace
+
+// A grid of captions of which a step changes some share: the picture shown
+// afterwards, redrawn where it changed or drawn anew, is the very picture
+// a new control draws, on an opaque background and on a translucent one
+// (which a redraw must clear first).
+TEST(VojCustomPaint, AStepShowsExactlyWhatANewControlDraws)
+{
+    struct Case { const char *Name; int ChangedCells; TAlphaColor Background; };
+    const Case cases[] = {
+        {"one cell", 1, 0xFFFFFFF0},   {"three quarters", 30, 0xFFFFFFF0}, {"nearly all", 38, 0xFFFFFFF0},
+        {"all", 40, 0xFFFFFFF0},       {"one cell, translucent", 1, 0x80FFE0C0},
+        {"three quarters, translucent", 30, 0x80FFE0C0},
+    };
+    const auto grid = [](int Changed) {
+        return [Changed](QObject *, TCanvas &Canvas, const QRectF &) {
+            Canvas.Font().Size = 15;
+            for (int i = 0; i < 40; ++i) {
+                const QRectF cell((i % 8) * 40, (i / 8) * 40, 40, 40);
+                Canvas.Fill().Color = i < Changed ? 0xFFA00000 : 0xFF202020;
+                Canvas.FillText(cell, i < Changed ? QStringLiteral("乙丑") : QStringLiteral("甲子"), TTextAlign::Center,
+                                TTextAlign::Center, 1);
+                Canvas.Stroke().Color = 0x80406080;
+                Canvas.DrawRect(cell.adjusted(2, 2, -2, -2), 3, 3, 1);
+            }
+        };
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVojCustomPaint stepped;
+        stepped.SetBackgroundColor(c.Background);
+        stepped.OnPaintCanvas = grid(0);
+        stepped.resize(320, 200);
+        stepped.ShowUpdate();
+        stepped.OnPaintCanvas = grid(c.ChangedCells);
+        stepped.ShowUpdate();
+        TVojCustomPaint fresh;
+        fresh.SetBackgroundColor(c.Background);
+        fresh.OnPaintCanvas = grid(c.ChangedCells);
+        fresh.resize(320, 200);
+        fresh.ShowUpdate();
+        ASSERT_EQ(stepped.ShowBitmap.size(), QSize(320, 200));
+        EXPECT_EQ(stepped.ShowBitmap, fresh.ShowBitmap);
+    }
+}

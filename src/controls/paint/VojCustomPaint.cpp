@@ -74,6 +74,9 @@ void TVojCustomPaint::RebuildBitmap()
     {
         TPainterCanvas canvas(next);
         TFrameCanvas recorder(canvas);
+        // A chart draws about as many operations as last time.
+        if (FShownFrame)
+            recorder.Ops.reserve(FShownFrame->Ops.size());
         painted = PaintSafely(recorder, QRectF(QPointF(0, 0), size));
         if (painted) {
             frame->Take(recorder, canvas);
@@ -108,12 +111,14 @@ QRegion TVojCustomPaint::ChangesFrom(const TCanvasFrame &Frame, const QImage &Ne
         ShowBitmap.cacheKey() != FShownKey)
         return whole;
     const QRegion changed = CanvasFrame::Changed(*FShownFrame, Frame, whole);
-    // Drawn anew when most of it changed: limiting every operation to a
-    // region costs more than it saves then.
+    // Drawn anew only when nearly all of it changed: limiting every
+    // operation to a region costs more than it saves then. Below that,
+    // clearing and drawing the region on the picture shown costs less
+    // than drawing all of a picture that is not in the processor's caches.
     qint64 area = 0;
     for (const QRect &r : changed)
         area += qint64(r.width()) * r.height();
-    return area * 5 > qint64(whole.width()) * whole.height() * 3 ? QRegion(whole) : changed;
+    return area * 10 > qint64(whole.width()) * whole.height() * 9 ? QRegion(whole) : changed;
 }
 
 void TVojCustomPaint::ClearForDrawing(QImage &Picture, const QSizeF &Size) const

@@ -4,7 +4,13 @@
 
 QString CanvasText(const QString &Text)
 {
-    const auto isControl = [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; };
+    // The control characters are exactly U+0000-U+001F and U+007F-U+009F;
+    // asking each character's category costs more than the rest of a chart
+    // text's way to the canvas.
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 ? u != u'\n' : (u >= 0x7F && u <= 0x9F);
+    };
     if (std::none_of(Text.cbegin(), Text.cend(), isControl))
         return Text;
     QString clean = Text;

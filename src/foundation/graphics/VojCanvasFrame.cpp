@@ -40,6 +40,24 @@ QRect TextBounds(const TCanvasOp &Op, TPainterCanvas &Painter, double Pad)
     return box.isNull() ? QRect() : DeviceRect(Op.Matrix, box, Op.Font.Size / 2 + Pad);
 }
 
+// One line of glyphs reaches only as far as its glyphs' boxes, which is
+// much less than its line box padded for overhangs: a redraw then clears
+// and blends again far fewer pixels. Glyphs stand on rounded or quarter
+// pixel positions and their antialiased edges and hinting may shift a
+// pixel past the boxes the font gives, which the margin takes in.
+constexpr int InkPixels = 2;
+
+QRect FillTextBounds(const TCanvasOp &Op, TPainterCanvas &Painter)
+{
+    Painter.Font() = Op.Font;
+    const std::optional<QRectF> ink = Painter.TextInk(Op.Rect, Op.Text, Op.HAlign, Op.VAlign, Op.WordWrap);
+    if (!ink)
+        return TextBounds(Op, Painter, 0);
+    if (ink->isNull())
+        return QRect();
+    return DeviceRect(Op.Matrix, *ink, 0).adjusted(-InkPixels, -InkPixels, InkPixels, InkPixels);
+}
+
 QRect BoundsOf(const TCanvasOp &Op, TPainterCanvas &Painter)
 {
     // A stroke reaches half its width past the outline, a mitred corner as
@@ -51,7 +69,7 @@ QRect BoundsOf(const TCanvasOp &Op, TPainterCanvas &Painter)
     case TCanvasOpKind::Line: return DeviceRect(Op.Matrix, QRectF(Op.From, Op.To), stroke);
     case TCanvasOpKind::FillPath: return DeviceRect(Op.Matrix, Op.Path.controlPointRect(), 0);
     case TCanvasOpKind::DrawPath: return DeviceRect(Op.Matrix, Op.Path.controlPointRect(), stroke);
-    case TCanvasOpKind::Text: return TextBounds(Op, Painter, 0);
+    case TCanvasOpKind::Text: return FillTextBounds(Op, Painter);
     case TCanvasOpKind::TextOutline: return TextBounds(Op, Painter, stroke);
     case TCanvasOpKind::Image: return DeviceRect(Op.Matrix, Op.Rect, 0);
     }
@@ -245,6 +263,48 @@ const QImage *PictureOf(const TCanvasOp &Op, const QRect &Bounds, size_t Hash)
     return made;
 }
 
+// Whether the drawing starts by covering every device pixel with an opaque
+// colour, which replaces whatever lay there as a clear picture would.
+bool StartsOpaque(const TCanvasFrame &Frame, const TPainterCanvas &Painter)
+{
+    if (Frame.Ops.isEmpty())
+        return false;
+    const TCanvasOp &op = Frame.Ops.front();
+    const QPaintDevice *device = Painter.Painter().device();
+    return op.Kind == TCanvasOpKind::FillRect && op.Fill.Kind == TBrushKind::Solid && qAlpha(op.Fill.Color) == 255 &&
+           op.Opacity == 1 && op.RadiusX == 0 && op.RadiusY == 0 && op.Matrix.isIdentity() && device &&
+           device->devicePixelRatio() == 1 && op.Rect.contains(QRectF(0, 0, device->width(), device->height()));
+}
+
+// The rectangles of a region, to find those an operation reaches without
+// working out the intersection with all of them. A region keeps its
+// rectangles in bands from the top, so both their tops and their bottoms
+// grow down the list.
+class TRegionRects
+{
+public:
+    explicit TRegionRects(const QRegion &Region) : rects(Region.begin(), Region.end()) {}
+    // Whether Rect lies wholly within one rectangle (Inside), partly within
+    // some (Meets), or outside them all.
+    enum TReach { Outside, Meets, Inside };
+    TReach Reach(const QRect &Rect) const
+    {
+        auto r = std::lower_bound(rects.begin(), rects.end(), Rect.top(),
+                                  [](const QRect &A, int Top) { return A.bottom() < Top; });
+        TReach reach = Outside;
+        for (; r != rects.end() && r->top() <= Rect.bottom(); ++r) {
+            if (r->contains(Rect))
+                return Inside;
+            if (r->intersects(Rect))
+                reach = Meets;
+        }
+        return reach;
+    }
+
+private:
+    std::vector<QRect> rects;
+};
+
 } // namespace
 
 TPainterCanvas &TFrameCanvas::Measure()
@@ -333,6 +393,10 @@ QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRe
         changed.push_back(Before.Bounds[size_t(i)]);
     for (; j < nb; ++j)
         changed.push_back(After.Bounds[size_t(j)]);
+    // A change over everything (the background) makes the rest moot; the
+    // union below would work through every other rectangle first.
+    if (std::any_of(changed.begin(), changed.end(), [&](const QRect &r) { return r.contains(Within); }))
+        return QRegion(Within);
     if (changed.size() <= MostChangedRects) {
         QRegion region;
         for (const QRect &r : changed)
@@ -362,7 +426,8 @@ void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Onl
         }
         return;
     }
-    Painter.ClearDevice(Only);
+    if (!StartsOpaque(Frame, Painter))
+        Painter.ClearDevice(Only);
     // Each operation is limited to its own part of the region: not at all
     // when it lies wholly inside (it draws nothing beyond its bounds), else
     // to each rectangle of that part in turn, which draws every pixel of it
@@ -370,15 +435,14 @@ void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Onl
     // directly only without a clip or within one rectangle; any other clip
     // takes its slower path through spans, which hands the work to its
     // fill threads and waits for them.
-    const QRect reach = Only.boundingRect();
+    const TRegionRects rects(Only);
     QRegion clipped; // the limit set on the painter, none while empty
     for (qsizetype i = 0; i < Frame.Ops.size(); ++i) {
         const QRect &bounds = Frame.Bounds[size_t(i)];
-        if (!bounds.intersects(reach))
+        const TRegionRects::TReach reach = rects.Reach(bounds);
+        if (reach == TRegionRects::Outside)
             continue;
-        const QRegion part = Only.intersected(bounds);
-        if (part.isEmpty())
-            continue;
+        const QRegion part = reach == TRegionRects::Inside ? QRegion(bounds) : Only.intersected(bounds);
         if (const QImage *shown = picture(i)) {
             if (!clipped.isEmpty()) {
                 Painter.ClipToDevice(QRegion());

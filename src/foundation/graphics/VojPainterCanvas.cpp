@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QPen>
 #include <QThread>
@@ -49,6 +50,23 @@ Qt::PenJoinStyle ToJoin(TStrokeJoin Join)
     case TStrokeJoin::Miter: break;
     }
     return Qt::MiterJoin;
+}
+
+// The glyphs' boxes of Runs united, where they stand; nothing when a run
+// draws decoration lines, which reach beyond its glyphs.
+std::optional<QRectF> InkOf(const QList<QGlyphRun> &Runs)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : Runs) {
+        if (run.underline() || run.strikeOut() || run.overline())
+            return std::nullopt;
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink;
 }
 
 } // namespace
@@ -109,7 +127,8 @@ const QFont &TPainterCanvas::CurrentFont()
     constexpr size_t maxFonts = 32;
     if (fonts.size() >= maxFonts)
         fonts.erase(fonts.begin());
-    fonts.push_back({font, dpi, f, QFontMetricsF(f, &device), {}});
+    const QFontMetricsF metrics(f, &device);
+    fonts.push_back({font, dpi, f, metrics, metrics.ascent(), metrics.descent(), {}, {}});
     current = fonts.size() - 1;
     return fonts[current].Font;
 }
@@ -120,6 +139,21 @@ const QFontMetricsF &TPainterCanvas::Metrics()
     return cache.Fonts[cache.Current].Metrics;
 }
 
+double TPainterCanvas::Ascent()
+{
+    CurrentFont();
+    return cache.Fonts[cache.Current].Ascent;
+}
+
+double TPainterCanvas::Descent()
+{
+    CurrentFont();
+    return cache.Fonts[cache.Current].Descent;
+}
+
+// Texts kept per font at most, shaped and measured alike.
+constexpr qsizetype MostKeptTexts = 1024;
+
 const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
 {
     CurrentFont();
@@ -127,19 +161,26 @@ const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
     auto &shaped = font.Shaped;
     if (const auto found = shaped.constFind(Text); found != shaped.constEnd())
         return *found;
-    constexpr qsizetype maxTexts = 1024;
-    if (shaped.size() >= maxTexts)
+    if (shaped.size() >= MostKeptTexts)
         shaped.clear();
     QTextLayout layout(Text, font.Font, &device);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return *shaped.insert(Text, {line.glyphRuns(), line.horizontalAdvance(), line.ascent()});
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    return *shaped.insert(Text, {runs, line.horizontalAdvance(), line.ascent(), InkOf(runs)});
 }
 
 double TPainterCanvas::TextWidth(const QString &Text)
 {
-    return Metrics().horizontalAdvance(CanvasText(Text));
+    CurrentFont();
+    TCachedFont &font = cache.Fonts[cache.Current];
+    auto &widths = font.Widths;
+    if (const auto found = widths.constFind(Text); found != widths.constEnd())
+        return *found;
+    if (widths.size() >= MostKeptTexts)
+        widths.clear();
+    return *widths.insert(Text, font.Metrics.horizontalAdvance(CanvasText(Text)));
 }
 
 QSizeF TPainterCanvas::TextSize(const QString &Text)
@@ -151,7 +192,7 @@ QSizeF TPainterCanvas::TextSize(const QString &Text)
 
 double TPainterCanvas::Baseline()
 {
-    return Metrics().ascent();
+    return Ascent();
 }
 
 void TPainterCanvas::Place(double Opacity)
@@ -247,16 +288,15 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     // rectangle layout or measuring and drawing separately, and the same
     // position. A board repeats the same few characters many times.
     const TShapedText &shaped = Shaped(Text);
-    const QFontMetricsF &metrics = Metrics();
     const double width = shaped.Width;
     const QPointF topLeft = LineTopLeft(Rect, width, HAlign, VAlign);
     // The runs' glyph positions already stand on the line's own baseline;
     // they carry their own font, so the painter's is never needed here.
-    const QPointF origin(topLeft.x(), topLeft.y() + metrics.ascent() - shaped.Ascent);
+    const QPointF origin(topLeft.x(), topLeft.y() + Ascent() - shaped.Ascent);
     if (LargeText::Applies(painter, Font().Size, placedMatrix) &&
         LargeText::Draw(painter, placedMatrix,
                         {Font(), dpi, Text, Fill().Color, shaped.Runs, origin,
-                         QRectF(0, 0, width, shaped.Ascent + metrics.descent())}))
+                         QRectF(0, 0, width, shaped.Ascent + Descent())}))
         return;
     for (const QGlyphRun &run : shaped.Runs)
         painter.drawGlyphRun(origin, run);
@@ -264,8 +304,7 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
 
 QPointF TPainterCanvas::LineTopLeft(const QRectF &Rect, double Width, TTextAlign HAlign, TTextAlign VAlign)
 {
-    const QFontMetricsF &metrics = Metrics();
-    const double height = metrics.ascent() + metrics.descent();
+    const double height = Ascent() + Descent();
     const double x = HAlign == TTextAlign::Leading    ? Rect.left()
                      : HAlign == TTextAlign::Trailing ? Rect.right() - Width
                                                       : Rect.left() + (Rect.width() - Width) / 2;
@@ -286,8 +325,25 @@ QRectF TPainterCanvas::TextBox(const QRectF &Rect, const QString &AText, TTextAl
         return Metrics().boundingRect(Rect, flags, Text) | Rect;
     }
     const double width = Shaped(Text).Width;
-    const QFontMetricsF &metrics = Metrics();
-    return QRectF(LineTopLeft(Rect, width, HAlign, VAlign), QSizeF(width, metrics.ascent() + metrics.descent()));
+    return QRectF(LineTopLeft(Rect, width, HAlign, VAlign), QSizeF(width, Ascent() + Descent()));
+}
+
+std::optional<QRectF> TPainterCanvas::TextInk(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
+                                              TTextAlign VAlign, bool WordWrap)
+{
+    const QString Text = CanvasText(AText);
+    if (Text.isEmpty() || Font().Size <= 0)
+        return QRectF();
+    if (WordWrap || Text.contains(u'\n'))
+        return std::nullopt;
+    const TShapedText &shaped = Shaped(Text);
+    if (!shaped.Ink)
+        return std::nullopt;
+    if (shaped.Ink->isNull())
+        return QRectF();
+    // Placed as FillText places the runs.
+    const QPointF topLeft = LineTopLeft(Rect, shaped.Width, HAlign, VAlign);
+    return shaped.Ink->translated(topLeft.x(), topLeft.y() + Ascent() - shaped.Ascent);
 }
 
 void TPainterCanvas::ClipToDevice(const QRegion &Region)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
+#include <optional>
 #include <vector>
 
 // The family a chart text uses when its own family is not installed.
@@ -44,6 +45,13 @@ public:
     // the alignments, or the wrapped block.
     QRectF TextBox(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
                    bool WordWrap);
+    // The box the glyphs of a FillText of the same arguments cover, in the
+    // current font as the font gives them (canvas units, before the
+    // matrix); null when nothing is drawn. Nothing for wrapped text, text
+    // of several lines and underlined or struck-out text: TextBox alone
+    // bounds those.
+    std::optional<QRectF> TextInk(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
+                                  bool WordWrap);
     // Later drawing reaches only Region (device pixels); an empty region
     // lifts the limit.
     void ClipToDevice(const QRegion &Region);
@@ -68,6 +76,9 @@ private:
         QList<QGlyphRun> Runs;
         double Width;
         double Ascent;
+        // The glyphs' own boxes as the runs stand, united; none when the
+        // runs draw lines of their own (underline, strike-out).
+        std::optional<QRectF> Ink;
     };
     struct TCachedFont
     {
@@ -75,7 +86,15 @@ private:
         double Dpi;
         QFont Font;
         QFontMetricsF Metrics;
+        // Asked of the font engine on every call otherwise; a line is
+        // placed from them on every text drawn.
+        double Ascent;
+        double Descent;
         QHash<QString, TShapedText> Shaped;
+        // Advances measured, as the metrics give them: measuring shapes
+        // the text anew each time, and a chart measures the same texts to
+        // fit them on every drawing.
+        QHash<QString, double> Widths;
     };
     struct TFontCache
     {
@@ -92,6 +111,8 @@ private:
 
     const QFont &CurrentFont();
     const QFontMetricsF &Metrics();
+    double Ascent();
+    double Descent();
     const TShapedText &Shaped(const QString &Text);
     // Where the one line of Text stands in Rect: the top left of its line box.
     QPointF LineTopLeft(const QRectF &Rect, double Width, TTextAlign HAlign, TTextAlign VAlign);

@@ -1,4 +1,5 @@
 #include "foundation/graphics/VojCanvasFrame.h"
+#include "foundation/graphics/VojLargeText.h"
 
 #include <gtest/gtest.h>
 
@@ -360,4 +361,72 @@ TEST(CanvasFrame, TranslucentShapesFromPicturesLookAsDrawnStraight)
         EXPECT_FALSE(shown.Last.isEmpty());
         EXPECT_LE(LargestDifference(shown.Picture, Fresh(links)), 16);
     }
+}
+
+// A redraw clears and draws again only where operations reach, so a text's
+// reach must hold every pixel its glyphs touch, or what it leaves outside
+// stays stale. Each text is drawn alone, in small, cached, large and
+// outlined sizes, at fractional places, scaled and turned, in faces with
+// overhangs, marks, fallback glyphs and colour glyphs.
+TEST(CanvasFrame, ATextReachesEveryPixelItsGlyphsTouch)
+{
+    const QString texts[] = {
+        QStringLiteral("甲子"), QStringLiteral("Wgjy|_"), QString::fromUtf16(u"\u01FA\u00C5\u030A\u1E09 f"),
+        QString::fromUtf16(u"\u0192\U00020000\u9F98"), QString::fromUtf16(u"\U0001F600\u2764"), QStringLiteral("a b  "),
+    };
+    const TCanvasFont faces[] = {
+        {QStringLiteral("Noto Sans CJK TC"), 0, {}},
+        {QStringLiteral("DejaVu Serif"), 0, TFontStyles(TFontStyle::Italic) | TFontStyle::Bold},
+    };
+    const double sizes[] = {7.5, 13, 22.3, 40, 70, 110};
+    const QTransform matrices[] = {
+        QTransform(), QTransform::fromTranslate(0.3, 0.7), QTransform::fromScale(2, 2),
+        QTransform::fromTranslate(150, -60).rotate(30), QTransform::fromScale(1.5, 1).translate(-40.4, 0.45),
+    };
+    const TTextAlign aligns[] = {TTextAlign::Leading, TTextAlign::Center, TTextAlign::Trailing};
+    QImage picture(QSize(700, 500), QImage::Format_ARGB32_Premultiplied);
+    int checked = 0;
+    for (const bool outlines : {false, true})
+        for (const QString &text : texts)
+            for (const TCanvasFont &face : faces)
+                for (const double size : sizes)
+                    for (size_t m = 0; m < std::size(matrices); ++m) {
+                        if (outlines && size < 64)
+                            continue; // only large glyphs are drawn as outlines
+                        const std::optional<LargeText::TOutlinesOnly> only =
+                            outlines ? std::make_optional<LargeText::TOutlinesOnly>() : std::nullopt;
+                        const TTextAlign align = aligns[(m + size_t(size)) % std::size(aligns)];
+                        picture.fill(Qt::transparent);
+                        TCanvasFrame frame;
+                        {
+                            TPainterCanvas canvas(picture);
+                            TFrameCanvas recorder(canvas);
+                            recorder.Font() = face;
+                            recorder.Font().Size = size;
+                            recorder.Fill() = TBrush{0xFF000000, TBrushKind::Solid};
+                            recorder.SetMatrix(matrices[m]);
+                            recorder.FillText(QRectF(60.3, 40.6, 150.2, 90.7), text, align, align, 1);
+                            frame.Take(recorder, canvas);
+                            CanvasFrame::Draw(frame, canvas);
+                        }
+                        ASSERT_EQ(frame.Bounds.size(), 1u);
+                        const QRect reach = frame.Bounds[0];
+                        QRect ink;
+                        for (int y = 0; y < picture.height(); ++y) {
+                            const QRgb *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                            for (int x = 0; x < picture.width(); ++x)
+                                if (qAlpha(row[x]) != 0)
+                                    ink |= QRect(x, y, 1, 1);
+                        }
+                        SCOPED_TRACE(testing::Message() << text.toStdString() << " in " << face.Family.toStdString()
+                                                        << " at " << size << ", matrix " << m
+                                                        << (outlines ? ", outlines" : ""));
+                        if (text.trimmed().isEmpty() || !ink.isNull())
+                            ++checked;
+                        EXPECT_TRUE(ink.isNull() || reach.contains(ink))
+                            << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+                            << " beyond reach " << reach.x() << "," << reach.y() << " " << reach.width() << "x"
+                            << reach.height();
+                    }
+    EXPECT_GT(checked, 300); // the texts did draw
 }

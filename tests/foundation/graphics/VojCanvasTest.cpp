@@ -36,6 +36,19 @@ TEST(Canvas, RecordingMetricsCountCharactersNotUnits)
     EXPECT_EQ(canvas.Baseline(), 8);
 }
 
+// Every UTF-16 unit: a control character other than the line feed turns
+// into a blank, everything else (surrogate halves included) is kept.
+TEST(Canvas, CanvasTextBlanksExactlyTheControlCharacters)
+{
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QChar c{char16_t(u)};
+        const QString text = QStringLiteral("a") + c + QStringLiteral("b");
+        const bool control = c != u'\n' && c.category() == QChar::Other_Control;
+        const QString expected = control ? QStringLiteral("a b") : text;
+        ASSERT_EQ(CanvasText(text), expected) << "U+" << std::hex << u;
+    }
+}
+
 TEST(Canvas, PainterFillsStrokesAndSkipsNoneBrushes)
 {
     QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
