@@ -62,14 +62,17 @@ QRegion Reach(const QPainter &Painter, const QImage &Device, const QRectF &Targe
     return system.isEmpty() ? reach : reach & system;
 }
 
-// Everything one call of Painter.drawImage would use, for the bands.
+// Everything one call of drawImage would use, taken from the painter on the
+// calling thread so that the bands' threads never touch it.
 struct TTurnedDraw {
-    const QPainter &Painter;
     QImage &Device;
+    QPainter::RenderHints Hints;
+    double Opacity;
+    QTransform Matrix;
+    QRegion Reach;
     const QRectF &Target;
     const QImage &Image;
     const QRectF &Source;
-    QRegion Reach;
 };
 
 void DrawBand(const TTurnedDraw &Draw, const QRegion &Clip)
@@ -80,10 +83,10 @@ void DrawBand(const TTurnedDraw &Draw, const QRegion &Clip)
     QImage view(const_cast<uchar *>(device.constBits()), device.width(), device.height(), device.bytesPerLine(),
                 device.format());
     QPainter band(&view);
-    band.setRenderHints(Draw.Painter.renderHints());
-    band.setOpacity(Draw.Painter.opacity());
+    band.setRenderHints(Draw.Hints);
+    band.setOpacity(Draw.Opacity);
     band.setClipRegion(Clip);
-    band.setTransform(Draw.Painter.deviceTransform());
+    band.setTransform(Draw.Matrix);
     band.drawImage(Draw.Target, Draw.Image, Draw.Source);
 }
 
@@ -138,7 +141,8 @@ bool DrawTurnedImageInBands(QPainter &Painter, const QRectF &Target, const QImag
     QImage *device = PaintedImage(Painter);
     if (!device || Image.isNull() || !WorthBands(Painter, Target))
         return false;
-    const TTurnedDraw draw{Painter, *device, Target, Image, Source, Reach(Painter, *device, Target)};
+    const TTurnedDraw draw{*device, Painter.renderHints(), Painter.opacity(), Painter.deviceTransform(),
+                           Reach(Painter, *device, Target), Target, Image, Source};
     if (draw.Reach.isEmpty())
         return true; // nothing of the picture falls on the device
     TBands bands(draw);

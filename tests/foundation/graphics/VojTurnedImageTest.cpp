@@ -160,7 +160,11 @@ TEST(TurnedImage, OtherDrawingsKeepTheOneDrawImage)
         {"turned half round", [](QPainter &p) { TurnAbout(p, 180); }, PlateTarget},
         {"scaled along the axes", [](QPainter &p) { p.scale(0.8, 1.3); }, PlateTarget},
         {"clipped", [](QPainter &p) { TurnAbout(p, 30); p.setClipRect(QRectF(50, 60, 300, 200)); }, PlateTarget},
-        {"composed under", [](QPainter &p) { TurnAbout(p, 30); p.setCompositionMode(QPainter::CompositionMode_DestinationOver); },
+        {"composed under",
+         [](QPainter &p) {
+             TurnAbout(p, 30);
+             p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+         },
          PlateTarget},
         {"small", [](QPainter &p) { TurnAbout(p, 30); }, small},
         {"in perspective", [](QPainter &p) { p.setTransform(QTransform(1, 0, 0.0004, 0.2, 1, 0.0002, 0, 0, 1)); },
@@ -258,4 +262,30 @@ TEST(TurnedImage, BandsKeepToTheRegionAWidgetRepaints)
                     outside += bands.pixel(x, y) != untouched.pixel(x, y);
         EXPECT_EQ(outside, 0) << "pixels drawn outside the repainted region";
     }
+}
+
+TEST(TurnedImage, TheCanvasTurnsInBandsUnlessItRedrawsAPart)
+{
+    const QTransform turn = QTransform().translate(245, 245).rotate(30).translate(-245, -245);
+    const QRect part(40, 30, 300, 200);
+    for (int scale : {1, 2})
+        for (bool clipped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (clipped ? ", a part" : ", whole"));
+            QImage canvasDrawn = Screen(scale);
+            {
+                TPainterCanvas canvas(canvasDrawn);
+                if (clipped)
+                    canvas.ClipToDevice(part);
+                canvas.SetMatrix(turn);
+                canvas.DrawImage(SharedPlate(), SharedPlate().rect(), PlateTarget, 1);
+            }
+            const QImage expected = Drawn(Screen(scale), [&](QPainter &p) {
+                if (clipped)
+                    p.setClipRect(part);
+                TurnAbout(p, 30);
+                if (clipped || !DrawBanded(p))
+                    DrawPlain(p);
+            });
+            EXPECT_EQ(canvasDrawn, expected);
+        }
 }
