@@ -1,6 +1,7 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 
 #include "foundation/graphics/VojLargeText.h"
+#include "foundation/graphics/VojTurnedImage.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -402,5 +403,6 @@ void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const 
                                double Opacity)
 {
     Place(Opacity);
-    painter.drawImage(Target, Image, Source);
+    if (!DrawTurnedImageInBands(painter, Target, Image, Source))
+        painter.drawImage(Target, Image, Source);
 }
