@@ -152,36 +152,43 @@ double TPainterCanvas::Descent()
     return cache.Fonts[cache.Current].Descent;
 }
 
+namespace {
+
 // Texts kept per font at most, shaped and measured alike.
 constexpr qsizetype MostKeptTexts = 1024;
+
+// What a font keeps of a text, made on first use; a full store starts over.
+template <class T, class TMake>
+const T &KeptFor(QHash<QString, T> &Kept, const QString &Text, TMake Make)
+{
+    if (const auto found = Kept.constFind(Text); found != Kept.constEnd())
+        return *found;
+    if (Kept.size() >= MostKeptTexts)
+        Kept.clear();
+    return *Kept.insert(Text, Make());
+}
+
+} // namespace
 
 const TPainterCanvas::TShapedText &TPainterCanvas::Shaped(const QString &Text)
 {
     CurrentFont();
     TCachedFont &font = cache.Fonts[cache.Current];
-    auto &shaped = font.Shaped;
-    if (const auto found = shaped.constFind(Text); found != shaped.constEnd())
-        return *found;
-    if (shaped.size() >= MostKeptTexts)
-        shaped.clear();
-    QTextLayout layout(Text, font.Font, &device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = line.glyphRuns();
-    return *shaped.insert(Text, {runs, line.horizontalAdvance(), line.ascent(), InkOf(runs)});
+    return KeptFor(font.Shaped, Text, [&]() -> TShapedText {
+        QTextLayout layout(Text, font.Font, &device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        return {runs, line.horizontalAdvance(), line.ascent(), InkOf(runs)};
+    });
 }
 
 double TPainterCanvas::TextWidth(const QString &Text)
 {
     CurrentFont();
     TCachedFont &font = cache.Fonts[cache.Current];
-    auto &widths = font.Widths;
-    if (const auto found = widths.constFind(Text); found != widths.constEnd())
-        return *found;
-    if (widths.size() >= MostKeptTexts)
-        widths.clear();
-    return *widths.insert(Text, font.Metrics.horizontalAdvance(CanvasText(Text)));
+    return KeptFor(font.Widths, Text, [&] { return font.Metrics.horizontalAdvance(CanvasText(Text)); });
 }
 
 QSizeF TPainterCanvas::TextSize(const QString &Text)
