@@ -1,0 +1,25 @@
+#pragma once
+// Pictures for a person to look at. A test writes them only where
+// VOJ_PICTURES_DIR names a folder; without it nothing is written, so no run
+// leaves files outside its own temporary folders. What a picture must show
+// is asserted by the test itself, never by the file.
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace testpics {
+
+// The folder VOJ_PICTURES_DIR names, or an empty string when it is unset.
+QString Folder();
+
+// Saves Picture as "<Folder>/<Name>.png" (Name may hold sub-folders, which
+// are made) and returns the file's path; returns an empty string and writes
+// nothing when no folder is set. A failed save fails the current test.
+QString Save(const QImage &Picture, const QString &Name);
+QString Save(const QPixmap &Picture, const QString &Name);
+// Grabs Widget after the pending events have run, then saves it as above.
+QString Save(QWidget *Widget, const QString &Name);
+
+} // namespace testpics
