@@ -12,6 +12,7 @@
 
 #include "core/cloud/VojCloudDrive.h"
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
 #include "support/FakeCloudDrive.h"
 
@@ -368,28 +369,41 @@ TEST_P(CloudDrive, TheTokenFollowsARedirectOnlyOnTheSameHost)
     // The drive asks for a file's bytes and its listings with GET, except
     // Dropbox, whose calls are all POSTs and are never sent again.
     const bool gets = GetParam() != TCloudService::DropBox;
+    enum TWhere { Elsewhere, SameHost, SamePath, Loop, LocalFile };
     struct TCase
     {
         const char *What;
         bool Download;
         int Status;
-        bool SameHost;
+        TWhere Where;
         bool Ok;          // the operation ends well
         int ElsewhereGot; // requests that reached the other host
     };
     const TCase cases[] = {
-        {"302 on a download to another host", true, 302, false, gets, gets ? 1 : 0},
-        {"307 on a listing to another host", false, 307, false, false, 0},
-        {"301 on a listing to another host", false, 301, false, false, 0},
-        {"302 on a download on the same host", true, 302, true, gets, 0},
-        {"307 on a listing on the same host", false, 307, true, gets, 0},
+        {"302 on a download to another host", true, 302, Elsewhere, gets, gets ? 1 : 0},
+        {"307 on a listing to another host", false, 307, Elsewhere, false, 0},
+        {"301 on a listing to another host", false, 301, Elsewhere, false, 0},
+        {"302 on a download on the same host", true, 302, SameHost, gets, 0},
+        {"307 on a listing on the same host", false, 307, SameHost, gets, 0},
+        {"308 on a listing to a path of the same host", false, 308, SamePath, gets, 0},
+        {"302 on a download that leads back to itself", true, 302, Loop, false, 0},
+        {"302 on a download to a local file", true, 302, LocalFile, false, 0},
+    };
+    auto location = [&](TWhere Where, const TFakeRequest &R) -> QByteArray {
+        switch (Where) {
+        case Elsewhere: return elsewhere.Url("/signed").toLatin1();
+        case SameHost: return Moved(fake_->Http, R).toLatin1();
+        case SamePath: return QUrl(Moved(fake_->Http, R)).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        case Loop: return fake_->Http.Url(R.Path).toLatin1() + "?" + R.RawQuery;
+        case LocalFile: return QUrl::fromLocalFile(SecretFilePath()).toEncoded();
+        }
+        return {};
     };
     for (const TCase &c : cases) {
         elsewhere.Requests.clear();
         fake_->Intercept = [&](const TFakeRequest &R) -> std::optional<TFakeReply> {
             if ((c.Download ? IsDownload(R) : IsListing(R)) && !R.Query.hasQueryItem("moved"))
-                return TFakeReply{c.Status, "", "text/plain",
-                                  {{"Location", (c.SameHost ? Moved(fake_->Http, R) : elsewhere.Url("/signed")).toLatin1()}}};
+                return TFakeReply{c.Status, "", "text/plain", {{"Location", location(c.Where, R)}}};
             return std::nullopt;
         };
         bool ok = false;
@@ -398,7 +412,7 @@ TEST_P(CloudDrive, TheTokenFollowsARedirectOnlyOnTheSameHost)
             drive->Download(file, local);
             ok = Wait(*drive, &TCloudDrive::Downloaded).value(0).toBool();
             if (ok)
-                EXPECT_EQ(FileBytes(local), c.SameHost ? "drive bytes" : "elsewhere bytes") << c.What;
+                EXPECT_EQ(FileBytes(local), c.Where == Elsewhere ? "elsewhere bytes" : "drive bytes") << c.What;
         } else {
             drive->ListFolder(folder);
             const QList<QVariant> listed = Wait(*drive, &TCloudDrive::Listed);
@@ -461,6 +475,25 @@ TEST_P(CloudDrive, AListingWithoutEndStops)
     }
     fake_->Paging = TFakeDrive::TPaging::Real;
     EXPECT_EQ(List(*drive, folder).size(), 1);
+}
+
+TEST(CloudRedirect, SameOriginIsSchemeHostAndPort)
+{
+    struct TCase
+    {
+        const char *A, *B;
+        bool Same;
+    };
+    for (const TCase &c : {TCase{"https://api.example/a", "https://api.example:443/b?c=d", true},
+                           TCase{"https://API.example/a", "https://api.example/a", true},
+                           TCase{"http://127.0.0.1:8000/a", "http://127.0.0.1:8001/a", false},
+                           TCase{"http://127.0.0.1/a", "http://127.0.0.2/a", false},
+                           TCase{"https://api.example/a", "http://api.example/a", false},
+                           TCase{"https://api.example/a", "https://api.example.evil/a", false},
+                           TCase{"https://api.example/a", "https://api.example:8443/a", false}}) {
+        EXPECT_EQ(SameOrigin(QUrl(c.A), QUrl(c.B)), c.Same) << c.A << " " << c.B;
+        EXPECT_EQ(SameOrigin(QUrl(c.B), QUrl(c.A)), c.Same) << c.B << " " << c.A;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, CloudDrive,
