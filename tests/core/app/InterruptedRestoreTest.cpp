@@ -168,9 +168,10 @@ TEST_F(InterruptedRestoreTest, KilledAtAnyStepTheNextStartHasEveryOldFileOrEvery
         EXPECT_EQ(records.All, persons);
         EXPECT_EQ(records.Marked, persons);
         // The database is compared by its records: the start may write it.
-        for (const auto &[name, bytes] : c.New ? newFiles : oldFiles)
+        for (const auto &[name, bytes] : c.New ? newFiles : oldFiles) {
             if (name != QLatin1String("VojBir.sqlite"))
                 EXPECT_EQ(FileBytes(UserFile(name)), bytes) << name.toStdString();
+        }
         if (c.New) {
             EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite.bak")), oldDB);
         } else {
