@@ -169,8 +169,9 @@ TEST_F(InterruptedRestoreTest, KilledAtAnyStepTheNextStartHasEveryOldFileOrEvery
         EXPECT_EQ(records.Marked, persons);
         // The database is compared by its records: the start may write it.
         for (const auto &[name, bytes] : c.New ? newFiles : oldFiles) {
-            if (name != QLatin1String("VojBir.sqlite"))
+            if (name != QLatin1String("VojBir.sqlite")) {
                 EXPECT_EQ(FileBytes(UserFile(name)), bytes) << name.toStdString();
+            }
         }
         if (c.New) {
             EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite.bak")), oldDB);
@@ -250,10 +251,14 @@ TEST_F(InterruptedRestoreTest, DatabasesTheStartCouldNotOpenOrWriteAreRefused)
          BirDatabase("x", "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (pk INTEGER PRIMARY KEY, "
                           "tName TEXT, tNo TEXT); INSERT INTO Bir VALUES (1, 'x', '1');"),
          "RestoreDBLayout"},
-        // The second record of a group would be refused.
-        {"unique index", BirDatabase("u", "CREATE UNIQUE INDEX BirOnePerGroup ON Bir (iGroup);"), "RestoreDBObject"},
+        // The second record of a group would be refused (the stored one
+        // is in another group than a new record's).
+        {"unique index",
+         BirDatabase("u", "UPDATE Bir SET iGroup = 5; CREATE UNIQUE INDEX BirOnePerGroup ON Bir (iGroup);"),
+         "RestoreDBObject"},
         {"unique index under the program's name",
-         BirDatabase("u", "DROP INDEX Bir_iGroup; CREATE UNIQUE INDEX Bir_iGroup ON Bir (iGroup);"),
+         BirDatabase("u", "UPDATE Bir SET iGroup = 5; DROP INDEX Bir_iGroup; "
+                          "CREATE UNIQUE INDEX Bir_iGroup ON Bir (iGroup);"),
          "RestoreDBObject"},
         // Fails for every record that has a name (the stored one has none).
         {"expression index",
