@@ -1,6 +1,5 @@
 #include "core/backup/VojBackupRestore.h"
 
-#include "core/backup/VojDurable.h"
 #include "core/backup/VojRestoredSettings.h"
 #include "core/backup/VojZipArchive.h"
 #include "core/db/VojDBBirCheck.h"
@@ -89,7 +88,6 @@ public:
     }
     const std::vector<TStagedFile> &Files() const { return FFiles; }
     QString Target(const QString &Name) const { return QDir(FFolder).filePath(Name); }
-    const QString &Folder() const { return FFolder; }
 
     // Every staged file takes its place, the replaced one moved aside
     // first; the replaced file of KeepOldOf is kept as KeepAs, the others
@@ -109,7 +107,7 @@ public:
         for (const TRestoreMove &move : moves)
             if (!FRename(Target(move.From), Target(move.To)))
                 return Undo(journal, moves, RestoreWord("RestoreNoReplace", Native(move.Shown())));
-        if (!SyncToDisk(FFolder) || !journal.MarkCommitted())
+        if (!journal.MarkCommitted())
             return Undo(journal, moves, journal.Error);
         Reached(TRestoreStep::Committed);
         journal.Finish(moves);

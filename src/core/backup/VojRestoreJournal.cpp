@@ -96,6 +96,11 @@ bool TRestoreJournal::Write(const std::vector<TRestoreMove> &Moves)
 
 bool TRestoreJournal::MarkCommitted()
 {
+    // The renames reach the disk before the mark that says they were made.
+    if (!SyncToDisk(FFolder)) {
+        Error = QStringLiteral("Cannot flush \"%1\" to disk").arg(QDir::toNativeSeparators(FFolder));
+        return false;
+    }
     QFile file(Path(JournalName));
     const QByteArray line = CommittedLine + '\n';
     if (!file.open(QIODevice::Append) || file.write(line) != line.size() || !file.flush()) {

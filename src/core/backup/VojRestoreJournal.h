@@ -48,7 +48,8 @@ public:
     // Writes the plan and makes it durable; false (nothing written) with
     // Error.
     bool Write(const std::vector<TRestoreMove> &Moves);
-    // Marks the plan written last as carried out, durably.
+    // Marks the plan written last as carried out, durably, once the
+    // folder's renames are on disk.
     bool MarkCommitted();
     // Undoes every move of Moves that was made, the last first, with
     // Rename; the names that could not be given back their files go to
