@@ -37,7 +37,6 @@ namespace {
 
 using namespace backuptest;
 
-const TBackupItems AllItems{true, true, true};
 
 void PutLE(QByteArray &Out, quint32 Value, int Bytes)
 {

@@ -3,6 +3,7 @@
 // would make them: zip archives built directly through libzip, record
 // databases of the program's layout (optionally altered by raw SQL) and
 // settings files.
+#include "core/backup/VojBackupArchive.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBBir.h"
 #include "core/settings/VojSysOp.h"
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace backuptest {
+
+inline const TBackupItems AllItems{true, true, true};
 
 struct TEntry
 {

@@ -30,7 +30,6 @@ namespace {
 
 using namespace backuptest;
 
-const TBackupItems AllItems{true, true, true};
 constexpr int OldPersons = 230;
 constexpr int NewPersons = 120;
 
