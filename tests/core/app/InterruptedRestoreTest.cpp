@@ -1,8 +1,9 @@
 // A restore, an import and a backup stopped at any moment, on real files:
 // a child process runs the restore and is killed (SIGKILL) at a chosen
-// step, then the program starts as after any kill; and record databases
-// that the start could not open, or that would refuse records afterwards,
-// are refused by the restore.
+// step, then the program starts as after any kill; a restore whose files
+// could not all go back is finished by the next start; and record
+// databases that the start could not open, or that would refuse records
+// afterwards, are refused by the restore.
 #include "BackupTestFiles.h"
 #include "CoreTestEnv.h"
 
@@ -203,6 +204,34 @@ TEST_F(InterruptedRestoreTest, KilledImportKeepsTheOlderExportFileOrTheNewOne)
         EXPECT_EQ(FileBytes(UserFile("VojBirExport.sqlite")), c.Expected);
         EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"VojBirExport.sqlite"}));
     }
+}
+
+TEST_F(InterruptedRestoreTest, AFileThatCouldNotGoBackIsPutBackByTheNextStart)
+{
+    const QByteArray oldDB = BirDatabase(QStringLiteral("old"), nullptr, OldPersons);
+    WriteFile(UserFile("VojBir.sqlite"), oldDB);
+    WriteFile(UserFile("VojBirGroup.dat"), "groups-old");
+    MakeZip(Archive("new.zip"), {{"VojBir.sqlite", BirDatabase(QStringLiteral("new"))}, {"VojBirGroup.dat", "groups-new"}});
+    // The group file's new copy cannot come in (the 4th rename), and of the
+    // undoing renames the last, the old database's way back, fails too.
+    int calls = 0;
+    const TRenameFile rename = [&](const QString &From, const QString &To) {
+        ++calls;
+        return calls != 4 && calls != 7 &&
+               std::rename(QFile::encodeName(From).constData(), QFile::encodeName(To).constData()) == 0;
+    };
+    const TBackupResult r = RestoreBackupArchive(Archive("new.zip"), UserFolder(), TBackupType::Restore, AllItems, rename);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(calls, 7);
+    EXPECT_TRUE(r.Error.contains(QDir::toNativeSeparators(UserFile("VojBir.sqlite")))) << r.Error.toStdString();
+    EXPECT_FALSE(QFile::exists(UserFile("VojBir.sqlite")));
+    EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-old");
+
+    const TStartedRecords records = StartAndCount(QStringLiteral("old"));
+    EXPECT_EQ(records.All, OldPersons);
+    EXPECT_EQ(records.Marked, OldPersons);
+    EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-old");
+    EXPECT_EQ(Leftovers(), QStringList());
 }
 
 // A file of the oldest layout that converts: a person and its group.
