@@ -513,7 +513,9 @@ bool TVojProg::RunCall(TVojXMLItem *Item, const QString &Arg)
     }
     if (!CloseRunFunc && RunProgramFile(path))
         EmitItemDoc(Item, 0, Arg);
-    return true;
+    // The called program's errors stay its own, but a budget it spent or
+    // a stop it took ends this run too.
+    return WithinBounds(Item);
 }
 
 bool TVojProg::RunProgramFile(const QString &Path)
@@ -523,6 +525,8 @@ bool TVojProg::RunProgramFile(const QString &Path)
         return false;
     other.CloseRunFunc = true;
     other.IsThread = IsThread;
+    other.YieldIntervalMs = YieldIntervalMs;
+    other.FBounds = FBounds;
     other.ProgRun(QString(), true);
     DocResult += other.DocResult;
     return true;

@@ -119,6 +119,58 @@ TEST_F(HostileScriptsTest, StopWorksWhileTheProgramRuns)
     EXPECT_EQ(prog->ProgError.ID, 0);
 }
 
+// A program file started with "執行" runs on its caller's step budget and
+// stop: a loop that starts it again and again ends when the budget of the
+// whole run is spent, or at the one stop, which the called program takes.
+TEST_F(HostileScriptsTest, ProgramFilesStartedByARunShareItsBudgetAndStop)
+{
+    const QString dir = TempDir();
+    {
+        QFile f(dir + QStringLiteral("loop.prg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("迴圈:i=1到50\n 設定:x=i\n").toUtf8()); // about 100 items a run
+    }
+    struct TStopAtPoll : TRecordingPlatform
+    {
+        int Polls = 0;
+        int StopAt = 0;
+        bool TakeStopRequest() override { return ++Polls == StopAt; }
+    } stopper;
+    TProgPlatform::Set(&stopper);
+    prog->YieldIntervalMs = 0;
+    const struct
+    {
+        const char *Name;
+        qint64 Budget;
+        int StopAt;
+        QString Message;
+        int MaxPasses; // of the caller's loop
+    } cases[] = {
+        {"the budget", 2000, 0, ProgLimits::StepBudgetMessage(2000), 21},
+        // Looks come every 64 items: the third is inside the second run.
+        {"a stop taken by the called program", 20000, 3, ProgLimits::StoppedMessage(), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        stopper.Polls = 0;
+        stopper.StopAt = c.StopAt;
+        prog->StepBudget = c.Budget;
+        prog->LoadFromText(QStringLiteral("迴圈:k=1到100000\n 執行:loop.prg\n"));
+        prog->PathFile = dir + QStringLiteral("main.prg");
+        prog->ProgRun(QString(), true);
+        EXPECT_EQ(prog->ProgError.ID, 12) << prog->ProgError.Report().toStdString();
+        EXPECT_EQ(prog->ProgError.ProgPart, c.Message);
+        EXPECT_LE(ProgValue::ToInt(Var(QStringLiteral("k"))), c.MaxPasses);
+    }
+    TProgPlatform::Set(&platform);
+    prog->StepBudget = 0;
+    // The next run has its budget and no stop.
+    prog->LoadFromText(QStringLiteral("迴圈:k=1到30\n 執行:loop.prg\n"));
+    prog->ProgRun(QString(), true);
+    EXPECT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    EXPECT_EQ(ProgValue::ToInt(Var(QStringLiteral("k"))), 30);
+}
+
 // A program can move the variable that names its picture folder, but not
 // the folder the file commands are confined to.
 TEST_F(HostileScriptsTest, AMovedPictureFolderWritesAndDeletesNothingOutside)
