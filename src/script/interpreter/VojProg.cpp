@@ -152,6 +152,10 @@ void TVojProg::ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1)
     }
     FRun = outer;
     SettlePart();
+    // A run that failed waits for nothing, also when it failed at the item
+    // it was waiting at (a stop asked for meanwhile).
+    if (ProgError.ID != 0)
+        InputNode = nullptr;
     if (!InputNode)
         ProgRunEnd();
 }

@@ -50,6 +50,10 @@ public:
     bool LoadFromFile(const QString &FileName, bool ClearVar);
     // The indented text form when the text starts with a command line, else XML.
     void LoadFromText(const QString &Str);
+    // The bytes of a program file read already (FileName is where they
+    // came from), in either form; throws as LoadFromFile does. The
+    // variables stay.
+    void LoadFromBytes(const QByteArray &Bytes, const QString &FileName);
     QString SaveToText() const;
     // The XML form; an existing target is overwritten only after the
     // platform's confirmation. False when nothing was written.

@@ -15,6 +15,7 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgInputCmd.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPaths.h"
@@ -292,7 +293,7 @@ void DeletePictures(TVojProg &Prog, const QString &Folder)
 {
     const QString path = ConfinedPicturePath(Prog, ProgValue::ToText(Prog.ProgParse(Folder)));
     if (!path.isEmpty() && QFileInfo(path).isDir())
-        DeleteFolderFiles(QDir(path).filePath(QStringLiteral("*")));
+        ClearFolderNoLinks(path);
 }
 
 bool RunFile(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)

@@ -370,8 +370,9 @@ TEST_F(DocCommandsTest, QueryValuesPastTheTextLimitAreRefused)
         EXPECT_EQ(recordProg->ProgError.ID, 12) << recordProg->ProgError.Report().toStdString();
         EXPECT_EQ(recordProg->ProgError.ProgPart, ProgLimits::TextTooLongMessage());
         EXPECT_FALSE(recordProg->Vars().contains(QStringLiteral("after")));
-        if (c.After.isEmpty())
+        if (c.After.isEmpty()) {
             EXPECT_EQ(records->MyData().Key, 4242);
+        }
     }
     records->MyData().Key = 4242;
     RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT *, zeroblob(") +

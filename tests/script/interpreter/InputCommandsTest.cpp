@@ -138,6 +138,7 @@ TEST_F(InputCommandsTest, ARunThatWaitsKeepsItsBudgetAndItsStop)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         prog->StepBudget = 300; // the run takes about 400 steps
+        prog->Vars().clear();
         Run(program);
         ASSERT_TRUE(prog->NowInput());
         if (c.Stop)
@@ -146,10 +147,11 @@ TEST_F(InputCommandsTest, ARunThatWaitsKeepsItsBudgetAndItsStop)
         EXPECT_FALSE(prog->NowInput());
         EXPECT_EQ(prog->ProgError.ID, 12) << prog->ProgError.Report().toStdString();
         EXPECT_EQ(prog->ProgError.ProgPart, c.Message);
-        if (c.Stop)
+        if (c.Stop) {
             EXPECT_FALSE(HasVar(QStringLiteral("j")));
-        else
+        } else {
             EXPECT_LT(ProgValue::ToInt(Var(QStringLiteral("j"))), 100);
+        }
     }
 }
 
