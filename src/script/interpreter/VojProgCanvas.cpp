@@ -227,10 +227,13 @@ void SaveWord(TVojProg &Prog, const TProgCanvasState &C, const QStringList &P)
     const QString file = ConfinedProgPath(Prog, P[0]);
     bool saved = false;
     if (!file.isEmpty() && RemoveNoLinks(file)) {
-        if (!P[0].toUpper().contains(QStringLiteral(".CMP")))
+        TProgPictureService *pictures = TProgPictureService::Current();
+        if (!P[0].toUpper().contains(QStringLiteral(".CMP"))) {
             saved = SavePictureFile(C.Bitmap, file);
-        else if (TProgPictureService *pictures = TProgPictureService::Current(); pictures && Prog.VojSoft_)
-            saved = pictures->SaveCompass(*Prog.VojSoft_, file, P.value(1));
+        } else if (pictures && Prog.VojSoft_) {
+            const QByteArray compass = pictures->CompassFile(*Prog.VojSoft_, P.value(1));
+            saved = !compass.isEmpty() && WriteNoLinks(file, compass);
+        }
     }
     if (!saved)
         Prog.ProgError.ProgWarning += Translate(QStringLiteral("DBSaveError")) + u' ' + P[0] + u'\n';

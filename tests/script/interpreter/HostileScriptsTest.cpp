@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -235,6 +236,8 @@ TEST_F(HostileScriptsTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhere)
          QStringLiteral("a.txt"), QByteArray("OUTSIDE")},
         {"a program file run", QStringLiteral("data"), QStringLiteral("執行:data/a.prg\n"), QStringLiteral("a.prg"),
          QByteArray("標題:O\nOUTSIDE\n")},
+        {"a picture saved", QStringLiteral("data"), QStringLiteral("畫板:大小=20,20\n畫板:存檔='data/p.png'\n"),
+         QStringLiteral("p.png"), QByteArray()},
         {"pictures deleted", QStringLiteral("demo.img/sub"), QStringLiteral("檔案:刪除='demo.img/sub'\n"),
          QStringLiteral("a.txt"), QByteArray("OUTSIDE")},
     };
@@ -282,13 +285,14 @@ TEST_F(HostileScriptsTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhere)
     write(root + QStringLiteral("prog/demo.img/sub/old.png"), "x");
     prog->LoadFromText(QStringLiteral("存檔:變數='mine','data/new.txt'\n文檔:data/new.txt\n"
                                       "設定:b=Base64('data/new.txt')\n執行:data/a.prg\n"
-                                      "檔案:刪除='demo.img/sub'\n"));
+                                      "檔案:刪除='demo.img/sub'\n畫板:大小=20,20\n畫板:存檔='data/p.png'\n"));
     prog->PathFile = root + QStringLiteral("prog/demo.prg");
     prog->ProgRun(QString(), true);
     EXPECT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
     EXPECT_EQ(prog->DocResult, QStringLiteral("mine\nran"));
     EXPECT_FALSE(ProgValue::ToText(Var(QStringLiteral("b"))).isEmpty());
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("prog/demo.img/sub/old.png")));
+    EXPECT_FALSE(QImage(root + QStringLiteral("prog/data/p.png")).isNull());
 }
 
 TEST_F(HostileScriptsTest, ProgramFilesInUtf8AreReadAndOthersRefused)
