@@ -83,6 +83,7 @@ BENCHMARK_CAPTURE(BM_ExampleProgram, name_five, "a17/姓名數字五行")->Unit(
 // bounds and the clock among them.
 void BM_RecordQueryScan(benchmark::State &State)
 {
+    Env(); // the temporary home and the modules first
     static TVojSoft records(1, true);
     TVojProg prog(&records);
     prog.LoadFromText(QStringLiteral("檔案:生日=SQL,'WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n "
