@@ -173,9 +173,11 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
 
 bool RaiseQueryFault(TVojProg &Prog, const QString &Why)
 {
-    if (Why.contains(QLatin1String("too big")))
+    // The streamed query's own words for its bounds, not a text of the
+    // query that might hold them.
+    if (Why.startsWith(QLatin1String("Database error: too big [")))
         Prog.RaiseLimit(ProgLimits::TextTooLongMessage());
-    else if (Why.contains(QLatin1String("interrupted")))
+    else if (Why.startsWith(QLatin1String("Database error: interrupted [")))
         Prog.RaiseLimit(Prog.StopRequested() ? ProgLimits::StoppedMessage() : ProgLimits::QueryStoppedMessage());
     else
         return false;

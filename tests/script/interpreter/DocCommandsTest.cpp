@@ -374,6 +374,11 @@ TEST_F(DocCommandsTest, QueryValuesPastTheTextLimitAreRefused)
             EXPECT_EQ(records->MyData().Key, 4242);
         }
     }
+    // A failing query whose own text holds the words is no bound: it warns
+    // and the run goes on.
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT [too big], [interrupted] FROM Bir'\n設定:after=1\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));
     records->MyData().Key = 4242;
     RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT *, zeroblob(") +
                  QString::number(ProgLimits::MaxTextLength / 2) +
