@@ -15,7 +15,6 @@
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
