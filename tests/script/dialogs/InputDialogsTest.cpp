@@ -326,13 +326,18 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     add(10, "選單", "po", 0, 2, "head");
     // A menu kept in a file shows its items' values as they stand.
     menu.MenuFile = QStringLiteral("saved.mnu");
+    // The display command's size and row height.
+    menu.Width = 300, menu.Height = 400, menu.RowHeight = 50;
     TInputMenuFrame frame;
     TProgInput in;
     in.Caption = QStringLiteral("設定");
     in.Menu = &menu;
     frame.Init(in);
+    EXPECT_EQ(frame.DialogPanel->size(), QSize(300, 400));
     ASSERT_EQ(frame.MenuTreeView->topLevelItemCount(), 1);
     QTreeWidgetItem *head = frame.MenuTreeView->topLevelItem(0);
+    EXPECT_EQ(head->sizeHint(0).height(), 50);
+    EXPECT_EQ(head->child(0)->sizeHint(0).height(), 50);
     ASSERT_EQ(head->childCount(), 7);
     const auto control = [&](int Child, const char *Name) {
         return frame.MenuTreeView->itemWidget(head->child(Child), 0)->findChild<QWidget *>(QString::fromLatin1(Name));
