@@ -113,6 +113,8 @@ TEST_F(InputCommandsTest, AnswersResumeTheRunThreeTimesAndBuildThePage)
     EXPECT_FALSE(prog->NowInput());
     EXPECT_EQ(endEvents, 1);
     EXPECT_EQ(dialogs.Hidden, 3);
+    // Each answer shows the busy indicator while the run goes on.
+    EXPECT_EQ(platform.BusyShown, 3);
     EXPECT_EQ(prog->ProgError.ID, 0);
     EXPECT_EQ(Text(QStringLiteral("m")), QStringLiteral("it\"s fine"));
     EXPECT_EQ(prog->DocResult, QStringLiteral("before|n=42|c=2|opt=1,01|after"));
