@@ -115,7 +115,10 @@ int main()
         if (f <= 0 || tret[0] >= kEnd)
             break;
         const double tmax = tret[0];
-        const char kind = (f & SE_ECL_ANNULAR_TOTAL) ? 'H' : (f & SE_ECL_TOTAL) ? 'T' : (f & SE_ECL_ANNULAR) ? 'A' : 'P';
+        const char kind = (f & SE_ECL_ANNULAR_TOTAL) ? 'H'
+            : (f & SE_ECL_TOTAL)                     ? 'T'
+            : (f & SE_ECL_ANNULAR)                   ? 'A'
+                                                     : 'P';
         double geo[10], attr[20];
         swe_sol_eclipse_where(tmax, SEFLG_SWIEPH, geo, attr, err);
         geo[2] = 0;

@@ -44,8 +44,9 @@ struct Reference {
 
 QList<Reference> references()
 {
+    const QString path = QStringLiteral("tests/calendar/astro/data/SolarEclipses1900-2100.tsv");
     QList<Reference> out;
-    for (const QStringList& f : testenv::DataRows(QStringLiteral("tests/calendar/astro/data/SolarEclipses1900-2100.tsv"), 6))
+    for (const QStringList& f : testenv::DataRows(path, 6))
         out.append({f[0].toDouble() - kJ2000, f[1], f[2] == QLatin1String("C"), f[3].toDouble(), f[4].toDouble(),
                     f[5].toDouble()});
     return out;
