@@ -204,6 +204,37 @@ TEST_F(BirFrameTest, AYearOutsideTheCalendarIsRefusedWithItsRange)
     EXPECT_EQ(dates->YearLabel->text(), "3000");
 }
 
+TEST_F(BirFrameTest, AnImpossibleDayHourOrMinuteIsRefusedAndNothingOfItSaved)
+{
+    soft->SysOp->LastInputDateType = 1;
+    Show(false, false); // 1984-02-04 23:30
+    TDatesFrame *dates = frame->DatesFrame;
+    const double entered = soft->MyData().FateDate().InputDateTime();
+    struct Case
+    {
+        const char *Typed;
+        QToolButton *TDatesFrame::*Field;
+        const char *Message;
+    };
+    for (const Case &c : {Case{"30", &TDatesFrame::DaySB, "這個月的日須在 1 至 29 之間！"},
+                          Case{"25", &TDatesFrame::HourSB, "時須在 0 至 23 之間！"},
+                          Case{"61", &TDatesFrame::MinuteSB, "分須在 0 至 59 之間！"}}) {
+        SCOPED_TRACE(c.Typed);
+        for (const QChar ch : QString::fromLatin1(c.Typed))
+            dates->DigitClick(dates->SB[ch.digitValue()]);
+        dates->FieldClick(dates->*c.Field);
+        ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->isVisible());
+        EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), QString::fromUtf8(c.Message));
+        frame->MessageBoxFrame->OkButton->click();
+        QTest::qWait(120);
+    }
+    EXPECT_EQ(dates->DayLabel->text(), "4");
+    EXPECT_EQ(dates->HourLabel->text(), "23");
+    EXPECT_EQ(dates->MinuteLabel->text(), "30");
+    frame->OkButton->click();
+    EXPECT_EQ(soft->MyData().FateDate().InputDateTime(), entered);
+}
+
 TEST_F(BirFrameTest, TheNameFieldTakesWhatTheChartsShowAndSaysSo)
 {
     Show(false, false);
