@@ -1,6 +1,7 @@
 // The six-line, plum-blossom and Xuan Gua chart controls: where their
 // blocks stand, what taps on them change and report.
 #include "DivinFixture.h"
+#include "support/Pictures.h"
 
 #include "calendar/date/VojDate.h"
 #include "charts/divin/VojMpBgDivin.h"
@@ -361,6 +362,8 @@ TEST_F(DivinCharts, XuanGuaMonthStripShowsTheCastsTermDatesAndMonth)
             day.SetVojDate(1, shown.x() == 1 ? c.FlowYear + 1 : c.FlowYear, shown.x(), shown.y(), 12, 0, 0, 0);
             EXPECT_EQ(day.JHnToday % 24, (2 * m + 2) % 24) << m << ": " << shown.x() << "/" << shown.y();
         }
+        if (c.Year == 2026)
+            testpics::Save(&chart, QStringLiteral("xuan-gua-cast-2026-12-19"));
     }
     // A year tapped on the strip stays shown while the cast stays.
     TapCell(chart.VojMpBgYearHi1, 10, 2, 3, 0);

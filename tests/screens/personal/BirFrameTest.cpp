@@ -2,6 +2,7 @@
 // luck start age, the good hour, the groups, the photo menu and the date
 // search inside the dialog.
 #include "PersonalFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG4s.h"
@@ -225,6 +226,8 @@ TEST_F(BirFrameTest, AnImpossibleDayHourOrMinuteIsRefusedAndNothingOfItSaved)
         dates->FieldClick(dates->*c.Field);
         ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->isVisible());
         EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), QString::fromUtf8(c.Message));
+        if (c.Field == &TDatesFrame::DaySB)
+            testpics::Save(form.get(), QStringLiteral("birth-entry-day-refused"));
         frame->MessageBoxFrame->OkButton->click();
         QTest::qWait(120);
     }

@@ -3,6 +3,7 @@
 // disk, restore (from the list or a file picked anywhere) without any web
 // site, delete, and pictures of the restore list and the file dialog.
 #include "BackupFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/records/FrmBackup.h"
 
@@ -143,8 +144,10 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
     // Confirming the failure leaves the page open and OK usable, for
     // another archive.
+    testpics::Save(form.get(), QStringLiteral("restore-failed-message"));
     EXPECT_TRUE(ConfirmMessage().startsWith(Translate("RestoreError")));
     EXPECT_EQ(closed, 0);
+    testpics::Save(form.get(), QStringLiteral("restore-page-after-a-failed-restore"));
     EXPECT_EQ(frame->ModalResult, mrCancel);
     frame->RestoreFileListView->setCurrentRow(1);
     frame->OkButtonClick();
@@ -210,6 +213,7 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
     static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
     // The question that follows is not covered by the list.
     EXPECT_FALSE(list->isVisible());
+    testpics::Save(form.get(), QStringLiteral("restore-question-after-other-file"));
     Answer(true);
     EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
