@@ -88,6 +88,10 @@ public:
     // Fields.
     bool FirstRun = true;
     bool FirstAccFate = true;
+    // Likewise the first opening in a run of the date-selection module, and
+    // of a house module for a house not yet stored: the engines' dates were
+    // made when the program started.
+    bool FirstSeldayOpen = true, FirstHouseOpen = true;
     int PasswordCount = 3;
     bool PasswordOk = false;
     bool IsFirstBack = true;
@@ -211,6 +215,9 @@ private:
     void RunPendingAfterLock();
     void CloseModuleScreen(TModuleScreenKind Kind);
     bool OpenCastModule(int Module);
+    // Moves the dates of Module's engine to the present moment at its first
+    // opening in the run (see FirstSeldayOpen).
+    void StartDatesFromNow(int Module);
     void OpenWebPage(const QString &Url);
     bool RequireSite();
     void RunMainMenu(int Index, bool ButtonDown);
