@@ -643,6 +643,7 @@ constexpr WordRow Rows[] = {
     {"EditWhat", "修改%s", "編集%s", "Edit %s"},
     {"WordCT", "繁體", "繁体字", "Traditional"},
     {"WordCS", "簡體", "簡体字", "Simplified"},
+    {"DivinNumberError", "起卦的數字不可為負數！", "卦を立てる数は負の数にできません！", "The numbers of a cast must not be negative!"},
 };
 // clang-format on
 
