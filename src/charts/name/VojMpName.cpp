@@ -67,6 +67,12 @@ void TVojMpName::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &A
     const bool comp = NameMpType == TNameMpType::Comp;
     if (!comp || fate.CompLayout.CompAll > 0)
         DrawLeftColumn(Canvas, TTextGrid(body, MpNameCols, 14).ToRect(0, 0, 5, 6));
+    const QString &unknown = comp ? fate.CompLayout.Unknown : fate.NameLayout.Unknown;
+    if (!unknown.isEmpty()) {
+        DrawUnknown(Canvas, body, unknown);
+        paint.DrawBorder(Canvas, 3, 0);
+        return;
+    }
     switch (NameMpType) {
     case TNameMpType::Name:
     case TNameMpType::TenStar:
@@ -86,6 +92,16 @@ void TVojMpName::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &A
         break;
     }
     paint.DrawBorder(Canvas, 3, 0);
+}
+
+void TVojMpName::DrawUnknown(TCanvas &Canvas, const QRectF &Body, const QString &Chars)
+{
+    // Says why there are no grids, beside the pillars.
+    const QRectF box = TTextGrid(Body, MpNameCols, 14).ToRect(5.5, 0.5, 10, 5);
+    Canvas.Fill().Color = MpColor::Red;
+    Canvas.Font().Size = box.height() / 8;
+    Canvas.FillText(box, Translate(QStringLiteral("NameUnknownChars")).arg(Chars), TTextAlign::Leading,
+                    TTextAlign::Leading, 1, true);
 }
 
 void TVojMpName::DrawLeftColumn(TCanvas &Canvas, const QRectF &Rect)

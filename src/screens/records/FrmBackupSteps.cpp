@@ -16,6 +16,8 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -62,11 +64,21 @@ bool WithDatabaseClosed(F Step)
 // The dialog that picks an archive (or, for Import, an export) anywhere on
 // disk: the same on every desktop, in the program's language, starting in
 // the Downloads folder.
-QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
+// The file name's completer list of a file dialog is a window of its own:
+// left open it would stay drawn over the next question and take its first
+// click.
+void HideCompleterLists(const QFileDialog *Dialog)
+{
+    for (const QCompleter *completer : Dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+}
+
+QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import, const QString &Folder)
 {
     const QString kinds = Import ? Word("ExportFileKinds") + QStringLiteral(" (*.bir *.BIR)")
                                  : Word("BackupFileKinds") + QStringLiteral(" (*.zip *.sqlite *.ZIP *.SQLITE)");
-    auto *dialog = new QFileDialog(Parent, Word(Import ? "BackupPickExport" : "BackupPickFile"), DownloadsFolder(), kinds);
+    auto *dialog = new QFileDialog(Parent, Word(Import ? "BackupPickExport" : "BackupPickFile"), Folder, kinds);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setViewMode(QFileDialog::List);
@@ -80,6 +92,7 @@ QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
         {QFileDialog::FileType, "FileKindText"}, {QFileDialog::Accept, "FileOpen"}, {QFileDialog::Reject, "Cancel"}};
     for (const auto &[label, word] : labels)
         dialog->setLabelText(label, Word(word));
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { HideCompleterLists(dialog); });
     return dialog;
 }
 
@@ -235,8 +248,14 @@ void TBackupFrame::RestoreFileSBClick()
     if (ModalResult == mrOk || TransferRunning())
         return;
     delete FileDialog;
-    FileDialog = NewArchiveDialog(this, BackupType == TBackupType::Import);
+    // Other archives are most likely beside the listed ones.
+    const QString listed = IsLocalStorage(NowStorageType) ? StorageFolder(NowStorageType) : QString();
+    const QString folder = !listed.isEmpty() && QDir(listed).exists() ? listed
+                           : QDir(BackupFolder()).exists()            ? BackupFolder()
+                                                                      : QDir::homePath();
+    FileDialog = NewArchiveDialog(this, BackupType == TBackupType::Import, folder);
     connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString &File) {
+        HideCompleterLists(FileDialog);
         if (ModalResult == mrOk || File.isEmpty())
             return;
         ModalResult = mrOk;
@@ -275,7 +294,9 @@ void TBackupFrame::StartRestore(const QString &FileName)
         CoreSoft->OpLoad(false);
     HideWaitIndicator();
     if (!result.Ok || !reopened) {
-        MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, true, 180);
+        // Nothing was restored: the page stays, for another archive.
+        ModalResult = mrCancel;
+        MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, false, 180);
         return;
     }
     if (CoreSoft) {

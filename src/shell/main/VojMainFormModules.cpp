@@ -14,6 +14,10 @@
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "engines/house/VojHouse.h"
+#include "engines/house/VojMyHouse.h"
+#include "engines/selday/VojSelday.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -133,6 +138,7 @@ void TMainForm::OpenModule()
     const QString name = ModuleName(m);
     TModuleScreenArgs args{name, m, 0};
     const TModuleScreenArgs browser{ModuleRecordsCaption(m), m, 0};
+    StartDatesFromNow(m);
     if (In(CastModules, m)) {
         if (records)
             ModuleScreenShow(TModuleScreenKind::BirDB, browser);
@@ -186,6 +192,20 @@ bool TMainForm::OpenCastModule(int)
         CoreSoft->AccFate();
     }
     return true;
+}
+
+void TMainForm::StartDatesFromNow(int Module)
+{
+    if ((Module == 4 || Module == 26) && std::exchange(FirstSeldayOpen, false)) {
+        CoreSoft->VojSelday->SeldayDate->Today();
+    } else if (In(HouseModules, Module) && std::exchange(FirstHouseOpen, false)) {
+        TMyHouse &house = CoreSoft->VojHouse->MyHouse();
+        if (house.Key <= 0) {
+            house.HouseDate().Today();
+            house.FlowDate().Today();
+            house.CreateDate = GetNowDayNumber();
+        }
+    }
 }
 
 void TMainForm::RunModuleScript(const QString &Name, const QString &Folder)

@@ -3,6 +3,7 @@
 // disk, restore (from the list or a file picked anywhere) without any web
 // site, delete, and pictures of the restore list and the file dialog.
 #include "BackupFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/records/FrmBackup.h"
 
@@ -17,6 +18,8 @@
 #include "support/EnglishForms.h"
 #include "support/FileSizeLimit.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -130,12 +133,27 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("neither an archive nor a database");
     bad.close();
+    ASSERT_TRUE(WriteBackupArchive(Archive("good.zip"), UserFolder(), TBackupType::Backup, {true, false, false}).Ok);
     Show(TBackupType::Restore);
+    ASSERT_EQ(frame->ListedFiles(), QStringList({"broken.sqlite", "good.zip"}));
+    frame->RestoreFileListView->setCurrentRow(0);
     frame->OkButtonClick();
     Answer(true);
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     EXPECT_FALSE(QFile::exists(UserFolder() + "VojBir.sqlite.bak"));
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+    // Confirming the failure leaves the page open and OK usable, for
+    // another archive.
+    testpics::Save(form.get(), QStringLiteral("restore-failed-message"));
+    EXPECT_TRUE(ConfirmMessage().startsWith(Translate("RestoreError")));
+    EXPECT_EQ(closed, 0);
+    testpics::Save(form.get(), QStringLiteral("restore-page-after-a-failed-restore"));
+    EXPECT_EQ(frame->ModalResult, mrCancel);
+    frame->RestoreFileListView->setCurrentRow(1);
+    frame->OkButtonClick();
+    Answer(true);
+    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
@@ -176,9 +194,26 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
     ASSERT_TRUE(frame->FileDialog && frame->FileDialog->isVisible());
     EXPECT_EQ(frame->FileDialog->windowTitle(), "選取備份檔案");
     EXPECT_TRUE(frame->FileDialog->nameFilters().value(0).contains("*.zip"));
+    // It opens beside the listed archives, not in the working folder.
+    EXPECT_EQ(frame->FileDialog->directory().absolutePath(), QDir(BackupFolder()).absolutePath());
     frame->FileDialog->setDirectory(elsewhere.path());
-    frame->FileDialog->selectFile(picked);
+    // The name typed so far drops the completer's list down.
+    auto *name = frame->FileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name && name->completer());
+    QAbstractItemView *list = name->completer()->popup();
+    name->setFocus();
+    ASSERT_TRUE(QFile::copy(picked, elsewhere.filePath("copy.zip")));
+    for (int tries = 0; tries < 20 && !list->isVisible(); ++tries) {
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("co"));
+        QTest::qWait(100);
+    }
+    ASSERT_TRUE(list->isVisible());
+    name->setText(QStringLiteral("copy.zip")); // the list still down
     static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
+    // The question that follows is not covered by the list.
+    EXPECT_FALSE(list->isVisible());
+    testpics::Save(form.get(), QStringLiteral("restore-question-after-other-file"));
     Answer(true);
     EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
