@@ -229,12 +229,12 @@ const QString &SeldayOpStr()
         "Def.Selday,Refresh,恢復「擇日」預設（默認）參數\n"
         "MpOpSectName,TG,參數名稱,\n"
         "-,,擇日\n"
-        "UseKaiShiZT,TG,開市周堂,不使用,使用\n"
+        "UseKaiShiZT,TG,開市周堂,不用,使用\n"
         "-,,顯示\n"
-        "DivinMode,TG,日卦,玄空卦,河洛卦\n"
+        "DivinMode,TG,六十四卦模式,玄空卦,河洛卦\n"
         "-,,曆法\n"
-        "SeldayHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
-        "SeldayBookMode,Doc,通書,內建通書,第二通書\n"
+        "SeldayHourMode,Time,擇日子時排法,分早晚子,晚子算隔天\n"
+        "SeldayBookMode,TG,通書,內定通書,第二通書\n"
     );
     return text;
 }

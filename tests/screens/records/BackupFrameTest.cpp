@@ -156,7 +156,7 @@ TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
     ASSERT_EQ(frame->ListedFiles(), QStringList({"20260305.zip"}));
     frame->OkButtonClick();
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), "資料已回存！");
     EXPECT_EQ(Rows("SELECT * FROM Bir"), persons);
     EXPECT_EQ(Rows("SELECT * FROM BirCMDJ"), charts);
     // The replaced database is kept beside it.
@@ -180,7 +180,7 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
     frame->FileDialog->selectFile(picked);
     static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), "資料已回存！");
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     EXPECT_TRUE(QFile::exists(picked)); // the picked archive stays where it was
 }
