@@ -1,13 +1,14 @@
 // The built-in word lists: one row per key, in the order of the word table,
 // with its traditional-Chinese, Japanese and English text. The simplified
-// Chinese list is the traditional one converted character by character.
+// Chinese list is the traditional one converted, the terms as the simplified
+// term table writes them.
 // Texts keep the placeholders that callers format into them ("%s", "%d",
 // "%0.2f"). A line break is written "\n", or as the pair "\\n" that the
 // lookup turns into one. A null text means the language has no line for the
 // key.
 #include "foundation/lang/VojLangWordText.h"
 
-#include "foundation/lang/VojFuncC2C.h"
+#include "foundation/lang/VojTermKeepC2C.h"
 
 #include <iterator>
 
@@ -664,7 +665,7 @@ QStringList BuildLines(int langID)
     }
     if (langID == 1) {
         for (QString &line : lines)
-            line = ConvertToSimplified(line);
+            line = InterfaceToSimplified(line);
     }
     return lines;
 }
