@@ -361,7 +361,7 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
     WaitForRelease();
     frame->MemoFrameShow(1);
     frame->MemoFrame->OkButtonClick();
-    EXPECT_EQ(MessageShown(), "資料存檔失敗！");
+    EXPECT_EQ(MessageShown(), "儲存檔案錯誤！");
     EXPECT_FALSE(frame->SaveMyData());
 }
 
