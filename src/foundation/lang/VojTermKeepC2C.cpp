@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,7 @@ public:
     template <class Plain>
     TKeptTerms(const QStringList &Terms, Plain Convert, bool ToSimplified)
     {
+        QHash<QString, QString> forms;
         QSet<QString> shared;
         for (const QString &term : Terms) {
             const QString simplified = ConvertToSimplified(term);
@@ -43,41 +45,44 @@ public:
             for (const QString &source : {term, simplified}) {
                 if (Convert(source) == kept)
                     continue;
-                const auto found = Forms.constFind(source);
-                if (source == kept || (found == Forms.constEnd() && !shared.contains(source))) {
-                    Forms.insert(source, kept);
-                } else if (found != Forms.constEnd() && *found != kept && found.key() != *found) {
-                    Forms.remove(source);
+                const auto found = forms.constFind(source);
+                if (source == kept || (found == forms.constEnd() && !shared.contains(source))) {
+                    forms.insert(source, kept);
+                } else if (found != forms.constEnd() && *found != kept && found.key() != *found) {
+                    forms.remove(source);
                     shared.insert(source);
                 }
             }
         }
-        for (auto it = Forms.cbegin(); it != Forms.cend(); ++it) {
-            Starts.insert(it.key().front());
-            Longest = std::max(Longest, it.key().size());
-        }
+        for (auto it = forms.cbegin(); it != forms.cend(); ++it)
+            ByStart[it.key().front()].push_back({it.key(), it.value()});
+        for (auto &terms : ByStart)
+            std::sort(terms.begin(), terms.end(),
+                      [](const TKept &A, const TKept &B) { return A.Term.size() > B.Term.size(); });
     }
 
     // The length of the longest kept term at Text[At] (0 when none), its
     // form in Kept.
     qsizetype Match(const QString &Text, qsizetype At, QString &Kept) const
     {
-        if (!Starts.contains(Text.at(At)))
+        const auto terms = ByStart.constFind(Text.at(At));
+        if (terms == ByStart.constEnd())
             return 0;
-        for (qsizetype n = std::min(Longest, Text.size() - At); n >= 1; --n) {
-            const auto found = Forms.constFind(Text.mid(At, n));
-            if (found != Forms.constEnd()) {
-                Kept = *found;
-                return n;
+        const QStringView rest = QStringView(Text).mid(At);
+        for (const TKept &kept : *terms)
+            if (rest.startsWith(kept.Term)) {
+                Kept = kept.Form;
+                return kept.Term.size();
             }
-        }
         return 0;
     }
 
 private:
-    QHash<QString, QString> Forms;
-    QSet<QChar> Starts;
-    qsizetype Longest = 0;
+    struct TKept {
+        QString Term, Form;
+    };
+    // The kept terms by their first character, longest first.
+    QHash<QChar, std::vector<TKept>> ByStart;
 };
 
 // Text converted by Convert between the kept terms, which stand in their
