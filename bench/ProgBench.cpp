@@ -1,5 +1,6 @@
 // The script interpreter: a loop of simple assignments, the delivered
-// example programs, and one loop beside Python 3 and Lua 5.4.
+// example programs, a record query's engine steps, and one loop beside
+// Python 3 and Lua 5.4.
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgValue.h"
@@ -76,6 +77,27 @@ void BM_ExampleProgram(benchmark::State &State, const char *Name)
 BENCHMARK_CAPTURE(BM_ExampleProgram, bazi, "a01/八字基礎")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ExampleProgram, ziwei, "a07/紫微入門")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ExampleProgram, name_five, "a17/姓名數字五行")->Unit(benchmark::kMicrosecond);
+
+// A script query whose engine makes a million rows and gives none: the
+// time of the engine's steps with the progress handler's looks at the
+// bounds and the clock among them.
+void BM_RecordQueryScan(benchmark::State &State)
+{
+    Env(); // the temporary home and the modules first
+    static TVojSoft records(1, true);
+    TVojProg prog(&records);
+    prog.LoadFromText(QStringLiteral("檔案:生日=SQL,'WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n "
+                                     "WHERE x < 1000000) SELECT * FROM Bir WHERE iKey = -(SELECT COUNT(*) FROM n)'\n"));
+    for (auto _ : State) {
+        prog.ProgRun(QString(), true);
+        if (prog.ProgError.ID != 0) {
+            State.SkipWithError("the query failed");
+            return;
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * 1000000);
+}
+BENCHMARK(BM_RecordQueryScan)->Unit(benchmark::kMillisecond);
 
 // The same million-pass loop of sums and text work (bench/data/prog_loop.*)
 // in this interpreter, in Python 3 and in Lua 5.4, side by side. Each is

@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QUrlQuery>
 
+#include <functional>
+#include <optional>
+
 struct TFakeDriveItem
 {
     QString Name;
@@ -35,6 +38,13 @@ public:
     bool FailUploads = false;
     // Listings: at most this many items a page (0: one page).
     int PageSize = 0;
+    // Listings that never end: each page names a new next page (Endless),
+    // or the one it was asked for again (Repeated).
+    enum class TPaging { Real, Endless, Repeated };
+    TPaging Paging = TPaging::Real;
+    // Answers a request before the drive does when it returns one (a
+    // redirect, say).
+    std::function<std::optional<TFakeReply>(const TFakeRequest &)> Intercept;
     int ListRequests = 0;
     // Resumable uploads: the chunks received (by size), and the number of
     // the chunk (from 0) that is answered 500 once.
@@ -85,6 +95,8 @@ private:
             }
             list.append(ItemJson(it.key()));
         }
+        if (Paging != TPaging::Real)
+            *Next = Paging == TPaging::Endless ? From + 1 : From;
         return list;
     }
     QByteArray Children(const QString &Parent, const char *Key) const
@@ -158,6 +170,9 @@ private:
     }
     TFakeReply Answer(const TFakeRequest &R)
     {
+        if (Intercept)
+            if (std::optional<TFakeReply> reply = Intercept(R))
+                return *reply;
         if (R.Path == "/token")
             return Token(R);
         if (R.Path.startsWith("/session/"))

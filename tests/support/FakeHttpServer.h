@@ -1,5 +1,6 @@
 #pragma once
-// An HTTP/1.1 server on 127.0.0.1 on the test's own thread that plays a web
+// An HTTP/1.1 server on 127.0.0.1 (or another loopback address, such as
+// 127.0.0.2 for a second host) on the test's own thread that plays a web
 // service: each whole request (line, headers and the body its
 // Content-Length announces) goes to the test's handler, whose answer is sent
 // back and the connection closed. Every request is kept for the test to
@@ -43,14 +44,15 @@ class TFakeHttpServer : public QObject
 public:
     using THandler = std::function<TFakeReply(const TFakeRequest &)>;
 
-    explicit TFakeHttpServer(THandler Handler) : handler_(std::move(Handler))
+    explicit TFakeHttpServer(THandler Handler, const QHostAddress &Address = QHostAddress(QHostAddress::LocalHost))
+        : handler_(std::move(Handler))
     {
-        server_.listen(QHostAddress::LocalHost, 0);
+        server_.listen(Address, 0);
         connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
     }
     QString Url(const QString &Path = QString()) const
     {
-        return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()) + Path;
+        return QStringLiteral("http://%1:%2").arg(server_.serverAddress().toString()).arg(server_.serverPort()) + Path;
     }
     QList<TFakeRequest> Requests;
 

@@ -133,13 +133,14 @@ void THouseRings::BuildInter60(THouseOViewType Set)
     MarkedRing(nullptr, Script(QStringLiteral("四方,-45,北,東,南,西")), Black,
                {20, 18, TShowPosition::Center, TShowVH::Vert, 0}, quarters);
 
-    // Branch sector s holds branch s - 1 (the ring starts half a branch
-    // before 亥).
+    // Branches count from 1 子 to 11 戌 and 0 亥, and the ring's sector 0
+    // (from -45 degrees) is 亥's: sector s holds branch s, as the engine's
+    // own grave-seat warnings read it (GetAngleBranch).
     TMarks branches(12);
     if (FOp.DieDashSeat)
-        branches.Marked[((y + 6) % 12 + 1) % 12] = true;
+        branches.Marked[(y + 6) % 12] = true;
     if (FOp.DieKillSeat)
-        branches.Marked[(VojFateConsts::DigitAt(";852", y % 4) + 1) % 12] = true;
+        branches.Marked[VojFateConsts::DigitAt(";852", y % 4) % 12] = true;
     const QString empty12 = QString(11, u',');
     TCompassLayer *branchRing = MarkedRing(nullptr, Script(QStringLiteral("地支兼山,-45,")) + empty12, Black,
                                            {32, 25, TShowPosition::Center, TShowVH::Vert, 0}, branches);

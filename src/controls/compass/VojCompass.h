@@ -265,6 +265,9 @@ public:
     // whole file is written or nothing: false, with the reason in Error.
     bool SaveToFile(const QString &FileName, const TCustomCompassLayer *Layer1 = nullptr,
                     QString *Error = nullptr) const;
+    // The same file's bytes, for a caller that writes them itself; empty
+    // when they cannot be made.
+    QByteArray SaveToBytes(const TCustomCompassLayer *Layer1 = nullptr) const;
 
     // --- run-time state ---
     // Index of the outermost ring taking part in layout and drawing; -1:
@@ -316,6 +319,8 @@ protected:
 
 private:
     void Changed();
+    // The compass file's tree: all rings, or the stacked group of Layer1.
+    void SaveToDocument(TVojXMLDocument &doc, const TCustomCompassLayer *Layer1) const;
     void SetStroke(TStrokeBrush &Field, const TStrokeBrush &Value);
     template <typename T> void SetChanged(T &Field, T Value);
     void RecolourLines(TAlphaColor C);

@@ -8,6 +8,7 @@
 #include "foundation/graphics/VojColorText.h"
 #include "foundation/xml/VojXML.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
@@ -193,6 +194,23 @@ void TVojCompass::LoadFromString(const QString &Str, bool New1)
 bool TVojCompass::SaveToFile(const QString &FileName, const TCustomCompassLayer *Layer1, QString *Error) const
 {
     TVojXMLDocument doc;
+    SaveToDocument(doc, Layer1);
+    return doc.SaveToFile(FileName, false, Error);
+}
+
+QByteArray TVojCompass::SaveToBytes(const TCustomCompassLayer *Layer1) const
+{
+    TVojXMLDocument doc;
+    SaveToDocument(doc, Layer1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !doc.SaveToStream(buffer))
+        return QByteArray();
+    return bytes;
+}
+
+void TVojCompass::SaveToDocument(TVojXMLDocument &doc, const TCustomCompassLayer *Layer1) const
+{
     TVojXMLItem &root = *doc.Root();
     root.SetName(RootName(FCompassName));
     WriteRootSettings(root);
@@ -206,5 +224,4 @@ bool TVojCompass::SaveToFile(const QString &FileName, const TCustomCompassLayer 
             child->SetPropInteger(QStringLiteral("Type"), int(FLayer[size_t(i)]->Kind()));
             FLayer[size_t(i)]->SaveToXML(*child);
         }
-    return doc.SaveToFile(FileName, false, Error);
 }

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 enum class TCalloutPosition { Top, Bottom };
+// How a callout is laid out in its parent: placed by hand (None), filling
+// the form's client area, or aligned some other way by its parent's layout.
+enum class TCalloutAlign { None, Client, Other };
 
 class TCalloutRectangle : public QWidget
 {
@@ -32,8 +35,11 @@ public:
     // Left, top, right, bottom space for the children.
     QMargins Padding() const { return contentsMargins(); }
     void SetPadding(const QMargins &Value) { setContentsMargins(Value); }
-    // True when a child aligns the whole form (never for pop-up menus).
-    bool AlignedToClient() const { return false; }
+    // Pop-up menus are placed by hand (None); an aligned callout keeps the
+    // place its alignment gives it.
+    TCalloutAlign Align() const { return align_; }
+    void SetAlign(TCalloutAlign Value) { align_ = Value; }
+    bool AlignedToClient() const { return align_ == TCalloutAlign::Client; }
 
     // The outline in local coordinates: body and pointer.
     QPainterPath Outline() const;
@@ -45,6 +51,7 @@ protected:
 
 private:
     TCalloutPosition position_ = TCalloutPosition::Top;
+    TCalloutAlign align_ = TCalloutAlign::None;
     double offset_ = 0;
     double width_ = 23;
     double length_ = 11;

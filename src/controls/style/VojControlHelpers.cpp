@@ -74,12 +74,18 @@ QRectF FollowRect(TCalloutRectangle *Callout, const QRectF &DesRect, float Offse
         y = DesRect.top() - size.height();
         Callout->SetPadding(QMargins(5, 5, 5, len + 5));
     }
+    const QPointF absolute(x, y);
+    if (Callout->Align() != TCalloutAlign::None) {
+        // Its alignment places an aligned callout: only the pointer moves.
+        Callout->SetCalloutOffset(offset);
+        return QRectF(absolute.x(), absolute.y(), 0, 0);
+    }
     Callout->SetCalloutOffset(offset + OffsetX);
-    const QPointF absolute(x + OffsetX, y + OffsetY);
+    const QPointF placed = absolute + QPointF(OffsetX, OffsetY);
     const QWidget *parent = Callout->parentWidget();
     const QPoint parentTopLeft = parent ? parent->mapTo(form, QPoint(0, 0)) : QPoint(0, 0);
-    Callout->move(QPointF(absolute - QPointF(parentTopLeft)).toPoint());
-    return QRectF(absolute.x(), absolute.y(), 0, 0);
+    Callout->move(QPointF(placed - QPointF(parentTopLeft)).toPoint());
+    return QRectF(placed.x(), placed.y(), 0, 0);
 }
 
 bool ImageResource(QAbstractButton *Button, const QString &IDStr)

@@ -1,5 +1,7 @@
 #include "controls/style/VojImageDM.h"
 
+#include "core/modules/VojSoftConsts.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,10 +97,18 @@ void FillGlyphs(TImageList &List, const std::function<QString(int)> &Glyph, QCol
         List.SetImage(i, QString::number(i), GlyphImage(List.Size(), Glyph(i), Color));
 }
 
-void FillTiles(TImageList &List, const QString &Prefix)
+void FillTiles(TImageList &List, const std::function<QString(int)> &Name)
 {
     for (int i = 0; i < List.Count(); ++i)
-        List.SetImage(i, Prefix + QString::number(i), TileImage(List.Size(), i, List.Count(), QString::number(i)));
+        List.SetImage(i, Name(i), TileImage(List.Size(), i, List.Count(), QString::number(i)));
+}
+
+// Module pictures are known by "a" and the module's ID without its leading
+// zero ("a0", "a6", "a99"), the name the forms refer to.
+QString ModulePictureName(int Row)
+{
+    return Row < ModuleCount ? QStringLiteral("a%1").arg(QString(ModuleTable[std::size_t(Row)].ID).toInt())
+                             : QString();
 }
 
 } // namespace
@@ -108,14 +118,15 @@ TImageDM::TImageDM()
     const QColor glyph(0x33, 0x33, 0x33);
     FillGlyphs(ButtonImageList, [](int i) { return QString::fromUtf16(ButtonGlyphs[i]); }, glyph);
     FillGlyphs(A08MenuImageList, [](int i) { return QString::fromUtf16(Trigrams[i]); }, glyph);
-    FillTiles(SoftImageList, QStringLiteral("a"));
+    FillTiles(SoftImageList, ModulePictureName);
     // Image 0: the mark of the current item.
     MenuImageList.SetImage(0, QStringLiteral("0"), GlyphImage(48, QStringLiteral("✓"), QColor(0x2E, 0x9D, 0x3A)));
     // The eight trigrams, then the four line pairs of the casting coins.
     const char16_t *const pairs[4] = {u"⚌", u"⚍", u"⚎", u"⚏"};
     FillGlyphs(DivinImageList, [&pairs](int i) { return QString::fromUtf16(i < 8 ? Trigrams[i] : pairs[i - 8]); }, glyph);
-    FillTiles(GvDivinImageList, QString());
-    FillTiles(StorageImageList, QString());
+    const auto byIndex = [](int i) { return QString::number(i); };
+    FillTiles(GvDivinImageList, byIndex);
+    FillTiles(StorageImageList, byIndex);
     FillGlyphs(PowerLuckButtonImageList, [](int i) { return QString::fromUtf16(ButtonGlyphs[3 + i]); }, glyph);
 }
 

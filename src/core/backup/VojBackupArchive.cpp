@@ -1,10 +1,13 @@
 #include "core/backup/VojBackupArchive.h"
 
+#include "core/backup/VojDurable.h"
 #include "core/backup/VojZipArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace {
 
@@ -103,8 +106,10 @@ TBackupResult WriteBackupArchive(const QString &ArchivePath, const QString &User
         result.Error = QStringLiteral("no files to back up");
         return result;
     }
+    const QFileInfo place(ArchivePath);
+    const QString pending = place.dir().filePath(QLatin1String(BackupTempPrefix) + place.fileName());
     TZipWriter zip;
-    if (!zip.Create(ArchivePath)) {
+    if (!zip.Create(pending)) {
         result.Error = zip.Error();
         return result;
     }
@@ -117,7 +122,22 @@ TBackupResult WriteBackupArchive(const QString &ArchivePath, const QString &User
         result.Error = zip.Error();
         return result;
     }
+    if (!SyncToDisk(pending) ||
+        std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(ArchivePath).constData()) != 0) {
+        QFile::remove(pending);
+        result.Error = QStringLiteral("Cannot write the archive \"%1\"").arg(QDir::toNativeSeparators(ArchivePath));
+        return result;
+    }
+    SyncToDisk(place.absolutePath());
     result.Ok = true;
     result.Files = int(names.size());
     return result;
+}
+
+void RemoveStaleBackupFiles(const QString &Folder)
+{
+    const QDir folder(Folder);
+    for (const QString &name :
+         folder.entryList({QLatin1String(BackupTempPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder.filePath(name));
 }

@@ -23,6 +23,9 @@ inline constexpr char ExportFileName[] = "VojBirExport.sqlite";
 inline constexpr char ExportArchiveName[] = "VojBirExport.bir";
 // The start of the names of a restore's temporary files in the user folder.
 inline constexpr char RestoreTempPrefix[] = ".VojRestore_";
+// The start of the name an archive is written under beside its place until
+// it is whole (the zip library's own temporary file adds to that name).
+inline constexpr char BackupTempPrefix[] = ".VojBackup_";
 
 // The outcome of a backup or a restore: Files counts the files written.
 struct TBackupResult
@@ -55,8 +58,13 @@ bool DeleteBackupArchive(const QString &Folder, const QString &Name);
 QStringList BackupEntryNames(const QString &UserFolder, TBackupType Type, const TBackupItems &Items);
 
 // Writes the archive ArchivePath (replacing an older one) from the files of
-// UserFolder. The archive is built beside its place and takes it only once
-// every entry was written: on any failure (a full disk, a file that cannot
-// be read) the older archive stays and the result says why.
+// UserFolder. The archive is built beside its place under a ".VojBackup_"
+// name and takes its place only once every entry was written and flushed
+// to disk: on any failure (a full disk, a file that cannot be read) the
+// older archive stays and the result says why.
 TBackupResult WriteBackupArchive(const QString &ArchivePath, const QString &UserFolder, TBackupType Type,
                                  const TBackupItems &Items);
+
+// Removes what a backup killed while it wrote left in Folder (the files
+// named ".VojBackup_*"). Run at start, when no backup is being written.
+void RemoveStaleBackupFiles(const QString &Folder);

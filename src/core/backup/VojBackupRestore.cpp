@@ -11,12 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,20 +49,13 @@ struct TStagedFile
     std::unique_ptr<QTemporaryFile> File;
 };
 
-// A file that took its place: where the replaced one waits meanwhile.
-struct TPlacedFile
-{
-    QString Target;
-    QString Aside; // empty when there was no file to replace
-};
-
 // The files of one restore, each read whole into a temporary file of the
 // user folder before any of them replaces its file.
 class TRestoreStage
 {
 public:
-    TRestoreStage(const QString &Folder, const TRenameFile &Rename)
-        : FFolder(Folder), FRename(Rename ? Rename : TRenameFile(SystemRename))
+    TRestoreStage(const QString &Folder, const TRestoreHooks &Hooks)
+        : FFolder(Folder), FRename(Hooks.Rename ? Hooks.Rename : TRenameFile(SystemRename)), FStep(Hooks.Step)
     {
     }
 
@@ -76,10 +72,10 @@ public:
         FFiles.push_back({Name, std::move(file)});
         return FFiles.back().File.get();
     }
-    // Closes File after checking that every byte reached it.
+    // Closes File after checking that every byte reached the disk.
     bool Finish(QTemporaryFile &File)
     {
-        if (!File.flush() || File.error() != QFileDevice::NoError) {
+        if (!File.flush() || File.error() != QFileDevice::NoError || ::fsync(File.handle()) != 0) {
             Error = File.errorString();
             return false;
         }
@@ -95,64 +91,89 @@ public:
 
     // Every staged file takes its place, the replaced one moved aside
     // first; the replaced file of KeepOldOf is kept as KeepAs, the others
-    // are removed. When any step fails, every file goes back.
+    // are removed. The journal is on disk before the first move and marked
+    // committed after the last; when any step fails, every file goes back.
     bool Commit(const QString &KeepOldOf, const QString &KeepAs)
     {
-        std::vector<TPlacedFile> placed;
-        QString kept;
-        for (TStagedFile &staged : FFiles) {
-            TPlacedFile file{Target(staged.Name), {}};
-            if (QFileInfo::exists(file.Target) || QFileInfo(file.Target).isSymLink()) {
-                file.Aside = Target(AsidePrefix + staged.Name);
-                if (!FRename(file.Target, file.Aside))
-                    return Undo(placed, file.Target);
-            }
-            if (!FRename(staged.File->fileName(), file.Target)) {
-                // Only the replaced file moved: it goes back like the others.
-                const QString failed = file.Target;
-                if (!file.Aside.isEmpty())
-                    placed.push_back(file);
-                return Undo(placed, failed, placed.empty() ? QString() : file.Target);
-            }
-            staged.File->setAutoRemove(false);
-            if (staged.Name == KeepOldOf)
-                kept = file.Aside;
-            placed.push_back(file);
+        TRestoreJournal journal(FFolder);
+        if (journal.Exists() && !SettleEarlier(journal))
+            return false;
+        const std::vector<TRestoreMove> moves = Plan(journal, KeepOldOf, KeepAs);
+        if (!journal.Write(moves)) {
+            Error = journal.Error;
+            return false;
         }
-        if (!kept.isEmpty() && !FRename(kept, Target(KeepAs)))
-            return Undo(placed, Target(KeepAs));
-        for (const TPlacedFile &file : placed)
-            if (!file.Aside.isEmpty() && file.Aside != kept)
-                QFile::remove(file.Aside);
+        Reached(TRestoreStep::JournalWritten);
+        for (const TRestoreMove &move : moves)
+            if (!FRename(Target(move.From), Target(move.To)))
+                return Undo(journal, moves, RestoreWord("RestoreNoReplace", Native(move.Shown())));
+        if (!journal.MarkCommitted())
+            return Undo(journal, moves, journal.Error);
+        Reached(TRestoreStep::Committed);
+        journal.Finish(moves);
+        for (TStagedFile &staged : FFiles)
+            staged.File->setAutoRemove(false);
         return true;
     }
 
 private:
-    // Puts every placed file back, the last first (Unplaced: a target that
-    // did not receive its new file); Error names the file that failed, and
-    // any that could not go back (the next start brings those back).
-    bool Undo(std::vector<TPlacedFile> &Placed, const QString &Failed, const QString &Unplaced = QString())
+    QString Native(const QString &Name) const { return QDir::toNativeSeparators(Target(Name)); }
+    void Reached(TRestoreStep Step) const
+    {
+        if (FStep)
+            FStep(Step);
+    }
+    // The moves in their order: each target aside (when there is one), its
+    // new file in; then the kept copy's older file aside and the kept file
+    // in its place.
+    std::vector<TRestoreMove> Plan(const TRestoreJournal &Journal, const QString &KeepOldOf,
+                                   const QString &KeepAs) const
+    {
+        std::vector<TRestoreMove> moves;
+        QString keptAside;
+        for (const TStagedFile &staged : FFiles) {
+            if (!Journal.FileId(staged.Name).isEmpty()) {
+                moves.push_back(Journal.Move(staged.Name, AsidePrefix + staged.Name));
+                if (staged.Name == KeepOldOf)
+                    keptAside = moves.back().To;
+            }
+            moves.push_back(Journal.Move(QFileInfo(staged.File->fileName()).fileName(), staged.Name, true));
+        }
+        if (!keptAside.isEmpty()) {
+            if (!Journal.FileId(KeepAs).isEmpty())
+                moves.push_back(Journal.Move(KeepAs, AsidePrefix + KeepAs));
+            TRestoreMove keep = Journal.Move(KeepOldOf, KeepAs);
+            keep.From = keptAside;
+            moves.push_back(keep);
+        }
+        return moves;
+    }
+    // Every move made goes back; Error says why (Reason) and names any file
+    // that could not go back (the next start brings those back).
+    bool Undo(TRestoreJournal &Journal, const std::vector<TRestoreMove> &Moves, const QString &Reason)
     {
         QStringList stuck;
-        for (auto it = Placed.rbegin(); it != Placed.rend(); ++it) {
-            bool back = true;
-            if (it->Aside.isEmpty())
-                back = QFile::remove(it->Target);
-            else
-                back = FRename(it->Aside, it->Target);
-            if (!back && it->Target != Unplaced)
-                stuck << QDir::toNativeSeparators(it->Target);
-            else if (!back)
-                stuck << QDir::toNativeSeparators(it->Aside);
-        }
-        Error = RestoreWord("RestoreNoReplace", QDir::toNativeSeparators(Failed));
+        if (Journal.RollBack(Moves, FRename, stuck))
+            Journal.Finish(Moves);
+        Error = Reason;
         if (!stuck.isEmpty())
             Error += QLatin1Char('\n') + RestoreWord("RestoreNotBack", stuck.join(QStringLiteral(", ")));
+        return false;
+    }
+    // A journal an earlier restore left (its files could not all go back)
+    // is settled before a new one is written.
+    bool SettleEarlier(TRestoreJournal &Journal)
+    {
+        QStringList stuck;
+        if (Journal.Recover(FRename, stuck))
+            return true;
+        Error = RestoreWord("RestoreNotBack", stuck.join(QStringLiteral(", ")));
         return false;
     }
 
     QString FFolder;
     TRenameFile FRename;
+    std::function<void(TRestoreStep)> FStep;
     std::vector<TStagedFile> FFiles; // removed with the stage unless committed
 };
 
@@ -237,7 +258,10 @@ bool CheckStaged(TRestoreStage &Stage)
     for (const TStagedFile &staged : Stage.Files()) {
         const QString path = staged.File->fileName();
         if (staged.Name == QLatin1String(BirDBFileName)) {
-            Stage.Error = RestoredBirDBFault(path);
+            // The check opens a copy as the next start would, beside the
+            // stage so that a killed check's files go with the stage's.
+            const QTemporaryDir work(Stage.Target(StagePrefix + QStringLiteral("check_XXXXXX")));
+            Stage.Error = work.isValid() ? RestoredBirDBFault(path, work.path()) : work.errorString();
             if (!Stage.Error.isEmpty())
                 return false;
         }
@@ -305,11 +329,11 @@ bool StageItems(TArchiveRestore &Restore, TBackupType Type, const TBackupItems &
 } // namespace
 
 TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFolder, TBackupType Type,
-                                   const TBackupItems &Items, const TRenameFile &Rename)
+                                   const TBackupItems &Items, const TRestoreHooks &Hooks)
 {
     if (!QFileInfo(Source).isFile())
         return Failed(RestoreWord("NoBackupFile"));
-    TRestoreStage stage(UserFolder, Rename);
+    TRestoreStage stage(UserFolder, Hooks);
     TZipReader zip;
     bool notZip = false;
     if (!zip.Open(Source, &notZip)) {
@@ -325,9 +349,13 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
 
 void RemoveStaleRestoreFiles(const QString &UserFolder)
 {
+    TRestoreJournal journal(UserFolder);
+    QStringList stuck;
+    if (journal.Exists() && !journal.Recover(SystemRename, stuck))
+        return; // what could not go back stays for the next try
     const QDir folder(UserFolder);
-    const QStringList names =
-        folder.entryList({StagePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({StagePrefix + QLatin1Char('*')},
+                                               QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const QString path = folder.filePath(name);
         if (name.startsWith(AsidePrefix)) {
@@ -335,6 +363,9 @@ void RemoveStaleRestoreFiles(const QString &UserFolder)
             if (!QFileInfo::exists(original) && SystemRename(path, original))
                 continue;
         }
-        QFile::remove(path);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
     }
 }

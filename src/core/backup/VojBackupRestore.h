@@ -9,19 +9,34 @@
 // bytes that come out count, not the sizes the archive declares), refuses
 // the archive. Every entry goes first to a temporary file ".VojRestore_*"
 // beside its target and is checked there: a record database must be one
-// this program made, a settings file a settings document. Only then do the
-// files take their places, and when one of them cannot, those already
-// replaced are put back: a failed restore leaves every file as it was.
+// this program made and opens, a settings file a settings document. Only
+// then do the files take their places, by renames that a journal records
+// (VojRestoreJournal.h): when one of them cannot, or the program is killed
+// in between, every file goes back as it was.
 #include "core/backup/VojBackupArchive.h"
+#include "core/backup/VojRestoreJournal.h"
 
 #include <functional>
+#include <utility>
 
 // The record database's copy kept whenever a restore replaces it.
 inline constexpr char BirDBBackupFileName[] = "VojBir.sqlite.bak";
 
-// Moves the file From to To in one step, replacing To; false when it could
-// not. The restore moves its files only through it.
-using TRenameFile = std::function<bool(const QString &From, const QString &To)>;
+// The points of a restore's commit, each reached once it is on disk.
+enum class TRestoreStep { JournalWritten, Committed };
+
+// What a restore uses to move its files (the system's rename unless given;
+// it moves them only through it) and whom it tells of each step it reached;
+// tests stop a restore there as a kill would.
+struct TRestoreHooks
+{
+    TRestoreHooks(TRenameFile RenameFile = {}, std::function<void(TRestoreStep)> Reached = {})
+        : Rename(std::move(RenameFile)), Step(std::move(Reached))
+    {
+    }
+    TRenameFile Rename;
+    std::function<void(TRestoreStep)> Step;
+};
 
 // Restores Source (an archive of the folder's list, or a file chosen
 // anywhere) into UserFolder: the checked Items in Restore mode, the export
@@ -29,12 +44,12 @@ using TRenameFile = std::function<bool(const QString &From, const QString &To)>;
 // a zip archive replaces the record database when it is one. Script and
 // style names of a restored settings file that lead out of their folders are
 // dropped. An archive with nothing to restore fails with that reason.
-// Rename defaults to the system's rename.
 TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFolder, TBackupType Type,
-                                   const TBackupItems &Items, const TRenameFile &Rename = {});
+                                   const TBackupItems &Items, const TRestoreHooks &Hooks = {});
 
-// Cleans up after a restore that was stopped while it ran (the program was
-// killed): its temporary files are removed, and a file it had moved aside
-// goes back to its name when nothing took that name. Run before the record
-// database opens.
+// Settles a restore that was stopped while it ran (the program was killed):
+// by its journal, the moves of one not committed are undone and those of a
+// committed one kept; then its temporary files are removed, and a file an
+// older version had moved aside goes back to its name when nothing took
+// that name. Run before the record database opens.
 void RemoveStaleRestoreFiles(const QString &UserFolder);

@@ -1,6 +1,7 @@
 #include "core/cloud/VojCloudDrive.h"
 
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/text/VojDownload.h"
@@ -32,6 +33,8 @@ constexpr int ChunkRetries = 3;
 // How long the sign-in address may take to answer before the machine
 // counts as offline.
 constexpr int ReachTimeoutMs = 15000;
+// The most redirects one request follows.
+constexpr int MaxRedirects = 8;
 
 QByteArray PkceVerifier()
 {
@@ -105,7 +108,9 @@ TCloudDrive::TCloudDrive(const TCloudDriveConfig &Config, QObject *Parent)
     : QObject(Parent), config_(Config), network_(new QNetworkAccessManager(this)),
       opener_([](const QUrl &Url) { QDesktopServices::openUrl(Url); }), watchdog_(new QTimer(this))
 {
-    network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Not even the token service's answer is followed: a 307 would send the
+    // refresh token on to wherever it points.
+    network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     watchdog_->setSingleShot(true);
     connect(watchdog_, &QTimer::timeout, this, [this] { EndSignIn(false, QStringLiteral("timeout")); });
 }
@@ -129,6 +134,7 @@ QNetworkRequest TCloudDrive::Authorized(const QUrl &Url) const
 {
     QNetworkRequest request(Url);
     request.setRawHeader("Authorization", "Bearer " + accessToken_.toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(600000);
     return request;
 }
@@ -143,8 +149,12 @@ bool TCloudDrive::Refuse(std::function<void()> Fail)
 
 bool TCloudDrive::OnService(const QUrl &Url) const
 {
-    const QUrl api = config_.ApiUrl;
-    return Url.scheme() == api.scheme() && Url.host() == api.host() && Url.port() == api.port();
+    return SameOrigin(Url, config_.ApiUrl);
+}
+
+bool TCloudDrive::OnUploadService(const QUrl &Url) const
+{
+    return SameOrigin(Url, config_.ContentUrl);
 }
 
 void TCloudDrive::SetChunkSize(qint64 Bytes)
@@ -152,9 +162,11 @@ void TCloudDrive::SetChunkSize(qint64 Bytes)
     chunkSize_ = std::max<qint64>(1, Bytes);
 }
 
-void TCloudDrive::Run(QNetworkReply *Reply, TDone Done)
+void TCloudDrive::Run(QNetworkReply *Reply, TDone Done, bool Foreign, int Hops)
 {
     busy_ = true;
+    if (Hops == 0)
+        error_.clear();
     reply_ = Reply;
     connect(Reply, &QNetworkReply::downloadProgress, this, [this](qint64 Got, qint64 Total) {
         if (!upload_)
@@ -164,10 +176,17 @@ void TCloudDrive::Run(QNetworkReply *Reply, TDone Done)
         if (!upload_)
             emit Progress(Sent, Total);
     });
-    connect(Reply, &QNetworkReply::finished, this, [this, Reply, Done = std::move(Done)] {
+    connect(Reply, &QNetworkReply::finished, this, [this, Reply, Done = std::move(Done), Foreign, Hops] {
         busy_ = false;
         reply_.clear();
         Reply->deleteLater();
+        const TCloudRedirect redirect = cancelled_ ? TCloudRedirect() : NextRedirect(*Reply, Foreign);
+        if (redirect.Kind == TCloudRedirect::Follow && Hops < MaxRedirects) {
+            Run(network_->get(redirect.Next), Done, Foreign, Hops + 1);
+            return;
+        }
+        if (redirect.Kind != TCloudRedirect::None)
+            error_ = redirect.Kind == TCloudRedirect::Refused ? redirect.Error : QStringLiteral("too many redirects");
         TAnswer answer;
         answer.Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.NetworkFailed = answer.Status == 0 || Reply->error() == QNetworkReply::OperationCanceledError;
@@ -183,6 +202,8 @@ void TCloudDrive::ListFolder(const TCloudItem &Folder)
     if (Refuse([this] { emit Listed(false, {}); }))
         return;
     listed_.clear();
+    pages_ = 0;
+    pageTokens_.clear();
     cancelled_ = false;
     ListPage(Folder, QString());
 }
@@ -193,6 +214,7 @@ void TCloudDrive::ListPage(const TCloudItem &Folder, const QString &Next)
     if (!reply) {
         // A next page the drive may not be asked for (another host).
         listed_.clear();
+        error_ = QStringLiteral("the next page is on another host");
         QTimer::singleShot(0, this, [this] { emit Listed(false, {}); });
         return;
     }
@@ -200,7 +222,7 @@ void TCloudDrive::ListPage(const TCloudItem &Folder, const QString &Next)
         QString next;
         if (A.Ok && !cancelled_)
             listed_ += ParseList(A.Body, &next);
-        if (!A.Ok || cancelled_) {
+        if (!A.Ok || cancelled_ || !NextPageAllowed(next)) {
             listed_.clear();
             emit Listed(false, {});
         } else if (next.isEmpty()) {
@@ -210,6 +232,23 @@ void TCloudDrive::ListPage(const TCloudItem &Folder, const QString &Next)
             ListPage(Folder, next);
         }
     });
+}
+
+bool TCloudDrive::NextPageAllowed(const QString &Next)
+{
+    ++pages_;
+    if (Next.isEmpty())
+        return true;
+    if (pageTokens_.contains(Next)) {
+        error_ = QStringLiteral("the listing came back to a page it had read");
+        return false;
+    }
+    if (pages_ >= pageLimit_) {
+        error_ = QStringLiteral("the listing did not end after %1 pages").arg(pages_);
+        return false;
+    }
+    pageTokens_.insert(Next);
+    return true;
 }
 
 void TCloudDrive::CreateFolder(const QString &Name)
@@ -348,9 +387,10 @@ void TCloudDrive::Download(const TCloudItem &File, const QString &LocalFile)
     if (Refuse([this] { emit Downloaded(false); }))
         return;
     QFile::remove(LocalFile);
+    // A provider may hand the bytes over from another host, without the token.
     Run(SendDownload(File), [this, LocalFile](const TAnswer &A) {
         emit Downloaded(A.Ok && SaveWholeFile(LocalFile, A.Body));
-    });
+    }, true);
 }
 
 void TCloudDrive::Delete(const TCloudItem &File)

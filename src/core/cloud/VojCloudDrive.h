@@ -14,7 +14,10 @@
 // secret store (VojSecretStore.h), so a later sign-in needs no browser while
 // the token or its refresh token holds.
 //
-// A listing follows the provider's pages to the end. An archive larger than
+// A listing follows the provider's pages to the end, but stops as failed on
+// a page token it was given before and after PageLimit pages. A request
+// with the token follows no redirect by itself (VojCloudRedirect.h). An
+// archive larger than
 // the provider's single-request limit goes up in the provider's resumable
 // form, chunk by chunk (a failed chunk is sent again a few times); it counts
 // only when the provider names the whole stored file.
@@ -31,6 +34,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -89,7 +93,13 @@ public:
     // The size of one chunk of a resumable upload (rounded to the
     // provider's unit); the default is 10 MiB.
     void SetChunkSize(qint64 Bytes);
+    // The most pages a listing reads; far above any real account.
+    static constexpr int PageLimit = 10000;
+    void SetPageLimit(int Pages) { pageLimit_ = Pages; }
     bool Busy() const { return busy_; }
+    // Why the last operation failed, when the drive itself stopped it (a
+    // redirect refused, a listing without end); empty otherwise.
+    QString LastError() const { return error_; }
 
     void SignIn();
     // Folder with an empty Id: the drive's root.
@@ -162,15 +172,21 @@ protected:
     QNetworkRequest Authorized(const QUrl &Url) const;
     QNetworkAccessManager *Network() const { return network_; }
     static QUrl Join(const QUrl &Base, const QString &Path);
-    // Whether Url is on the file service's own host (a provider's link to a
-    // next page must not carry the token elsewhere).
+    // Whether Url is on the file service's own scheme, host and port (a
+    // provider's link to a next page must not carry the token elsewhere).
     bool OnService(const QUrl &Url) const;
+    // Whether Url is the upload service's own scheme, host and port.
+    bool OnUploadService(const QUrl &Url) const;
 
 private:
     struct TUpload;
     bool Refuse(std::function<void()> Fail);
-    void Run(QNetworkReply *Reply, TDone Done);
+    // Runs Reply to its end, after the redirects it may follow; Foreign: on
+    // to another host without the token (a file's bytes).
+    void Run(QNetworkReply *Reply, TDone Done, bool Foreign = false, int Hops = 0);
     void ListPage(const TCloudItem &Folder, const QString &Next);
+    // Whether the listing goes on to the page Next; else it failed.
+    bool NextPageAllowed(const QString &Next);
     void UploadInChunks(const TCloudItem &Folder, const QString &LocalFile, const QString &Name, qint64 Total);
     void SendNextChunk();
     void ChunkAnswered(const TAnswer &Answer, qint64 Sent);
@@ -193,6 +209,10 @@ private:
     QDateTime expires_;
     class QTimer *watchdog_;
     QList<TCloudItem> listed_;
+    int pageLimit_ = PageLimit;
+    int pages_ = 0;
+    QSet<QString> pageTokens_;
+    QString error_;
     std::unique_ptr<TUpload> upload_;
     qint64 chunkSize_ = 10 * 1024 * 1024;
     bool cancelled_ = false;

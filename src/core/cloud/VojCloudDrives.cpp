@@ -130,8 +130,9 @@ protected:
     TUploadSession ParseSession(const TAnswer &Answer) const override
     {
         const QUrl url = SessionUrl(QString::fromLatin1(Answer.Location));
-        // The session carries the token: it must be the upload service's own.
-        if (url.host() != Config().ContentUrl.host())
+        // The chunks carry the token: the session must be the upload
+        // service's own scheme, host and port.
+        if (!OnUploadService(url))
             return {};
         return {url, {}};
     }

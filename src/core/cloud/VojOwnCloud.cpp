@@ -3,6 +3,7 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojSecretStore.h"
 #include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojSaveFile.h"
 #include "foundation/text/VojDownload.h"
 
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
@@ -200,10 +200,8 @@ void TVojCloud::Download(const TVojBackupFile &File, const QString &LocalFile)
               // archive.
               const bool refused = Body.size() <= 19 && Body.contains("no ");
               bool saved = false;
-              if (Ok && !Body.isEmpty() && !refused) {
-                  QSaveFile out(LocalFile);
-                  saved = out.open(QIODevice::WriteOnly) && out.write(Body) == Body.size() && out.commit();
-              }
+              if (Ok && !Body.isEmpty() && !refused)
+                  saved = SaveWholeFile(LocalFile, Body);
               emit Downloaded(saved);
           });
 }

@@ -3,15 +3,19 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBBir.h"
 #include "core/db/VojDBBirSchema.h"
+#include "core/db/VojDBBirSchemaMatch.h"
+#include "core/db/VojDBSoft.h"
 
 #include "foundation/lang/VojLangWords.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,29 +29,6 @@ QString OwnerTable(const TVojBirField &Field)
 {
     static const QRegularExpression references(QStringLiteral("REFERENCES\\s+(\\w+)\\s*\\("));
     return references.match(Field.DataType).captured(1);
-}
-
-// Whether Table stands in the file as the layout has it: exactly its
-// columns (any case), none NOT NULL, and "iKey" the one integer key.
-bool HasLayoutColumns(TSQLiteConnection &Connection, const TVojBirTable &Table)
-{
-    QSet<QString> expected;
-    for (const TVojBirField &field : Table.Fields)
-        expected.insert(field.FieldName.toLower());
-    TSQLiteQuery columns;
-    columns.Open(Connection, QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(:t)"),
-                 {{QStringLiteral("t"), Table.Name}});
-    QSet<QString> found;
-    for (columns.First(); !columns.Eof(); columns.Next()) {
-        const QString name = columns.AsString(0).toLower();
-        const bool key = name == QLatin1String("ikey");
-        if (!expected.contains(name) || columns.AsInteger(2) != 0 || (columns.AsInteger(3) != 0) != key)
-            return false;
-        if (key && columns.AsString(1).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
-            return false;
-        found.insert(name);
-    }
-    return found == expected;
 }
 
 // Adds one row to every table, owners first, and takes them back; the
@@ -76,15 +57,25 @@ QString TableRefusingRows(TSQLiteConnection &Connection)
     return refusing;
 }
 
-bool IsOldestBirLayout(TSQLiteConnection &Connection)
+// The first table whose next key would not fit the program's 32-bit keys,
+// or empty.
+QString TableOutOfKeys(TSQLiteConnection &Connection)
 {
-    const QStringList keys = Connection.PrimaryKeyFields(QStringLiteral("Bir"));
-    return !keys.isEmpty() && keys.first().compare(QLatin1String("pk"), Qt::CaseInsensitive) == 0;
+    for (const TVojBirTable &table : BirTables()) {
+        TSQLiteQuery last;
+        last.Open(Connection,
+                  QStringLiteral("SELECT max(coalesce((SELECT max(seq) FROM sqlite_sequence WHERE name = :t), 0), "
+                                 "coalesce((SELECT max(iKey) FROM %1), 0))")
+                      .arg(table.Name),
+                  {{QStringLiteral("t"), table.Name}});
+        if (last.AsInteger(0) >= std::numeric_limits<qint32>::max())
+            return table.Name;
+    }
+    return {};
 }
 
-// The checks a file from outside passes before anything writes to it;
-// Oldest tells a file of the oldest layout.
-QString OutsideBirDBFault(const QString &Path, bool &Oldest)
+// The checks a file from outside passes before anything writes to it.
+QString OutsideBirDBFault(const QString &Path)
 {
     const QString name = QFileInfo(Path).fileName();
     TSQLiteConnection outside;
@@ -97,11 +88,31 @@ QString OutsideBirDBFault(const QString &Path, bool &Oldest)
             return BirCheckWord("RestoreDBObject", fault.Name);
         if (!fault.Ok() || !outside.TableNames().contains(QStringLiteral("Bir"), Qt::CaseInsensitive))
             return BirCheckWord("RestoreBadDB", name);
-        Oldest = IsOldestBirLayout(outside);
     } catch (const EVojDBError &) {
         return BirCheckWord("RestoreBadDB", name);
     }
     return {};
+}
+
+// The faults of the record database that the next start would open at
+// Path (a copy of the file): it opens as the start opens it, holds only the
+// program's own schema, takes a new row in every table and has room for
+// its next keys.
+QString OpenedBirDBFault(const QString &Path, const QString &WorkFolder)
+{
+    TSQLiteConnectionPtr connection;
+    OpenBirDB(connection, Path);
+    if (!connection->Connected())
+        return BirCheckWord("RestoreBadDB", QFileInfo(Path).fileName());
+    const TBirSchemaFault schema = CompareWithOwnBirSchema(*connection, WorkFolder);
+    if (schema.Kind == TBirSchemaFault::Object)
+        return BirCheckWord("RestoreDBObject", schema.Name);
+    QString table = schema.Name;
+    if (table.isEmpty())
+        table = TableRefusingRows(*connection);
+    if (table.isEmpty())
+        table = TableOutOfKeys(*connection);
+    return table.isEmpty() ? QString() : BirCheckWord("RestoreDBLayout", table);
 }
 
 } // namespace
@@ -124,26 +135,24 @@ TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection)
     return fault;
 }
 
-QString RestoredBirDBFault(const QString &Path)
+QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder)
 {
-    bool oldest = false;
-    if (const QString fault = OutsideBirDBFault(Path, oldest); !fault.isEmpty() || oldest)
+    if (const QString fault = OutsideBirDBFault(Path); !fault.isEmpty())
         return fault;
-    QString table = QStringLiteral("Bir");
+    QFile source(Path);
+    if (!source.copy(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName))))
+        return source.errorString();
     try {
-        CreateOrUpgradeBirDB(Path, false);
-        TSQLiteConnection connection;
-        SetSQLiteParams(connection, Path);
-        connection.Params().FailIfMissing = true;
-        for (const TVojBirTable &layout : BirTables()) {
-            table = layout.Name;
-            if (!HasLayoutColumns(connection, layout))
-                return BirCheckWord("RestoreDBLayout", table);
-        }
-        table = TableRefusingRows(connection);
-        if (table.isEmpty())
-            return {};
+        // What the next start does: the oldest layout converted, any other
+        // brought to the current one.
+        const bool oldest = HasOldestBirLayout(WorkFolder);
+        if (oldest)
+            ConvertOldestBirDB(WorkFolder);
+        const QString fault = OpenedBirDBFault(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName)), WorkFolder);
+        if (fault.isEmpty() && !oldest)
+            CreateOrUpgradeBirDB(Path, false);
+        return fault;
     } catch (const EVojDBError &) {
     }
-    return BirCheckWord("RestoreDBLayout", table);
+    return BirCheckWord("RestoreDBLayout", QStringLiteral("Bir"));
 }

@@ -3,8 +3,8 @@
 // are checked before they are used: a damaged file, or one holding a
 // trigger or a view (which would run the file's own statements when the
 // program writes), is never taken; a file that is to replace the record
-// database must also have the program's tables and columns and take new
-// records.
+// database must also open as the program opens it, hold only the
+// program's own schema and take new records.
 #include <QString>
 
 class TSQLiteConnection;
@@ -22,11 +22,13 @@ struct TSQLiteFileFault
 TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection);
 
 // Why the database file Path cannot take the place of the record database,
-// in the user's words; empty when it can. Path must be a private copy: a
-// sound file of an older layout is brought to the current one there (what
-// opening the record database would do next), then every table of the
-// layout must be present with exactly its columns, keyed by an integer
-// "iKey", and accept a new row (tried and rolled back). A file of the
-// oldest layout (keyed by "pk") passes once it is sound: opening converts
-// it into a new database.
-QString RestoredBirDBFault(const QString &Path);
+// in the user's words; empty when it can. Path must be a private copy; it
+// must be sound and hold no trigger or view. A copy of it in WorkFolder (an
+// empty folder) is then opened exactly as the next start would open the
+// record database, converting the oldest layout (keyed by "pk") or
+// bringing an older one to the current layout, and must hold nothing but
+// the program's own schema (VojDBBirSchemaMatch.h), accept a new row in
+// every table (tried and rolled back) and have room for the next key of
+// each in 32 bits. A file that passes is brought to the current layout at
+// Path as well, unless it has the oldest one (the start converts that).
+QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder);

@@ -16,6 +16,7 @@
 #include "foundation/xml/VojXML.h"
 #include "foundation/platform/VojSaveFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,9 +27,9 @@ namespace {
 // The date kind of a record entered as four pillars.
 constexpr int FourPillarsYearMode = 2;
 
-QString WorkFileName()
+QString InFolder(const QString &Folder, const char *Name)
 {
-    return UserFolder() + QLatin1String(BirDBFileName) + QStringLiteral(".new");
+    return QDir(Folder).filePath(QLatin1String(Name));
 }
 
 bool IsOldestLayout(const QString &Path)
@@ -115,9 +116,9 @@ QString GroupFileText(TSQLiteConnection &Old)
 }
 
 // UTF-16 little-endian with a byte-order mark, written whole or not at all.
-void WriteGroupFile(const QString &Text)
+void WriteGroupFile(const QString &Folder, const QString &Text)
 {
-    const QString path = UserFolder() + QLatin1String(BirGroupFileName);
+    const QString path = InFolder(Folder, BirGroupFileName);
     QByteArray bytes("\xFF\xFE", 2);
     for (const QChar c : Text) {
         bytes.append(char(c.unicode() & 0xFF));
@@ -153,27 +154,38 @@ QString BuildConverted(const QString &Old, const QString &Work)
 
 } // namespace
 
-void TVojDB::Convert_Touch_VojBir()
+bool HasOldestBirLayout(const QString &Folder)
 {
-    const QString path = UserFolder() + QLatin1String(BirDBFileName);
-    if (!QFileInfo(path).isFile() || !IsOldestLayout(path))
-        return;
-    CloseDB();
+    const QString path = InFolder(Folder, BirDBFileName);
+    return QFileInfo(path).isFile() && IsOldestLayout(path);
+}
+
+void ConvertOldestBirDB(const QString &Folder)
+{
+    const QString path = InFolder(Folder, BirDBFileName);
     // The old file is kept as it is under the temporary name; the
     // conversion reads that copy and never changes the original until the
     // new database replaces it.
-    const QString old = UserFolder() + QLatin1String(BirDBTempFileName);
-    const QString work = WorkFileName();
+    const QString old = InFolder(Folder, BirDBTempFileName);
+    const QString work = path + QStringLiteral(".new");
     RemoveFile(old);
     RemoveFile(work);
     if (!QFile::copy(path, old))
         throw EVojDBError(QStringLiteral("Cannot copy the record database to \"%1\"").arg(old));
     try {
-        WriteGroupFile(BuildConverted(old, work));
+        WriteGroupFile(Folder, BuildConverted(old, work));
         if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0)
             throw EVojDBError(QStringLiteral("Cannot replace the record database \"%1\"").arg(path));
     } catch (...) {
         QFile::remove(work);
         throw;
     }
+}
+
+void TVojDB::Convert_Touch_VojBir()
+{
+    if (!HasOldestBirLayout(UserFolder()))
+        return;
+    CloseDB();
+    ConvertOldestBirDB(UserFolder());
 }

@@ -128,5 +128,12 @@ private:
 // place, so that a half-built file never carries the database's name.
 void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path);
 
+// Whether Folder's "VojBir.sqlite" has the oldest layout (Bir keyed by
+// "pk"), and its conversion there as Convert_Touch_VojBir makes it (the old
+// file kept as "_._", the groups written to "VojBirGroup.dat"); raises
+// EVojDBError.
+bool HasOldestBirLayout(const QString &Folder);
+void ConvertOldestBirDB(const QString &Folder);
+
 // Writes one birth record through Connection (see TVojDB::MyDataToDB).
 int WriteMyDataToDB(TSQLiteConnection &Connection, TMyData &MyData1, bool IsNew1, int LastBirGroup);

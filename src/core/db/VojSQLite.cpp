@@ -411,6 +411,19 @@ void TSQLiteQuery::OpenStream(TSQLiteConnection &Connection, const QString &SQL,
     FActive = true;
 }
 
+qint64 TSQLiteQuery::RowBytes(sqlite3_stmt *Statement)
+{
+    // The sizes alone: a blob of zeros is not made by asking its size.
+    qint64 bytes = 0;
+    for (int c = 0; c < sqlite3_column_count(Statement); ++c) {
+        sqlite3_value *value = sqlite3_column_value(Statement, c);
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB)
+            bytes += sqlite3_value_bytes(value);
+    }
+    return bytes;
+}
+
 int TSQLiteQuery::StreamProgress(void *Query)
 {
     auto *q = static_cast<TSQLiteQuery *>(Query);
@@ -433,9 +446,15 @@ void TSQLiteQuery::StepStream()
     sqlite3 *db = sqlite3_db_handle(FStream);
     if (FLimits.Abort)
         sqlite3_progress_handler(db, FLimits.ProgressEvery, StreamProgress, this);
-    const int rc = sqlite3_step(FStream);
+    // The connection is shared: its own bound comes back after the step.
+    const int length = FLimits.MaxValueBytes > 0 ? sqlite3_limit(db, SQLITE_LIMIT_LENGTH, FLimits.MaxValueBytes) : 0;
+    int rc = sqlite3_step(FStream);
+    if (FLimits.MaxValueBytes > 0)
+        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, length);
     if (FLimits.Abort)
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (rc == SQLITE_ROW && FLimits.MaxValueBytes > 0 && RowBytes(FStream) > FLimits.MaxValueBytes)
+        rc = SQLITE_TOOBIG;
     if (rc == SQLITE_ROW) {
         if (!FRows.AddRow(FStream))
             throw EVojDBError(QStringLiteral("Database error: a row of the result could not be kept [%1]")
@@ -444,7 +463,9 @@ void TSQLiteQuery::StepStream()
         ++FStreamRows;
         return;
     }
-    const QString error = FAborted ? QStringLiteral("interrupted") : QString::fromUtf8(sqlite3_errmsg(db));
+    const QString error = FAborted             ? QStringLiteral("interrupted")
+                          : rc == SQLITE_TOOBIG ? QStringLiteral("too big")
+                                                : QString::fromUtf8(sqlite3_errmsg(db));
     EndStream();
     if (rc != SQLITE_DONE)
         throw EVojDBError(QStringLiteral("Database error: %1 [%2]").arg(error, ShortSQL(FSQL)));

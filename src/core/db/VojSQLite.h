@@ -137,13 +137,18 @@ struct TSQLiteField
 };
 
 // The bounds of a query whose rows are read one at a time: at most MaxRows
-// rows (0: no bound), and Abort asked every ProgressEvery steps of the
-// database engine (true ends the query with an error).
+// rows (0: no bound), Abort asked every ProgressEvery steps of the
+// database engine (true ends the query with an error, "interrupted"), and
+// at most MaxValueBytes bytes in any value the engine makes and in the
+// values of one row together (0: the connection's own bound); a larger
+// value or row ends the query with an error ("too big") before it is
+// copied.
 struct TSQLiteStreamLimits
 {
     int MaxRows = 0;
     int ProgressEvery = 10000;
     std::function<bool()> Abort;
+    int MaxValueBytes = 0;
 };
 
 // A query's rows, read whole when it opens; the cursor starts on the first.
@@ -215,6 +220,8 @@ private:
     void StepStream();
     void EndStream();
     static int StreamProgress(void *Query);
+    // The bytes of the texts and blobs of the statement's current row.
+    static qint64 RowBytes(sqlite3_stmt *Statement);
     TCell Cell(int Field) const;
 
     sqlite3_stmt *FStream = nullptr;

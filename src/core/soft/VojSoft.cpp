@@ -20,8 +20,11 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     NowVojSoft = VojSoft1;
     Trace("NowVojSoft");
     if (UseDB) {
-        // A restore the program did not live to finish leaves its files.
+        // A restore or a backup the program did not live to finish leaves
+        // its files.
         RemoveStaleRestoreFiles(UserFolder());
+        RemoveStaleBackupFiles(BackupFolder());
+        RemoveStaleBackupFiles(DownloadsFolder());
         VojDB = std::make_unique<TVojDB>();
         Trace("VojDB");
         VojDB->OpenDB();

@@ -153,8 +153,10 @@ const QString &TempFolder() { return folders.Temp; }
 
 QString TempFolderBase()
 {
+    // A variable set to an empty value names no folder: taking it would put
+    // the temporary files in whatever the working folder happens to be.
     for (const char *name : {"TMP", "TMPDIR", "TEMP"}) {
-        if (qEnvironmentVariableIsSet(name))
+        if (!qEnvironmentVariableIsEmpty(name))
             return WithSlash(QString::fromLocal8Bit(qgetenv(name)));
     }
     return QStringLiteral("/tmp/");

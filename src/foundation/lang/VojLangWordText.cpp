@@ -282,6 +282,7 @@ constexpr WordRow Rows[] = {
     {"TimeZoneNotFound", "無法取得時區資料！", "タイムゾーンを取得できません！", "Unable to retrieve timezone data!"},
     {"InputToponym", "請輸入地址！", "住所を入力してください！", "Enter address!"},
     {"PlaceFound", "已取得時區及經緯度：%s，%s", "タイムゾーンと経緯度を取得しました：%s、%s", "Zone and coordinates found: %s, %s"},
+    {"PlaceSeat", "（%s沒有自己的經緯度，用的是%s的經緯度）", "（%sには独自の経緯度がないため、%sの経緯度を使いました）", " (%s has no coordinates of its own: those of %s are used)"},
     {"PlacePick", "有 %d 個地方叫「%s」，請選擇一個：", "%d 件の場所が「%s」という名前です。一つ選んでください：", "%d places are called \"%s\"; pick one:"},
     {"PlaceNotFound", "地名索引中找不到「%s」。請換個寫法、按「由網路查詢」，或直接輸入經緯度。", "地名索引に「%s」が見つかりません。別の書き方を試すか、「由網路查詢」を押すか、経緯度を直接入力してください。", "\"%s\" is not in the place index. Try another spelling, press \"Web lookup\", or type the coordinates."},
     {"NoBirSave", "請選取生日來儲存檔案！", "保存先の生年月日データを選んでください！", "Please choose the birth record to save under!"},
@@ -640,6 +641,7 @@ constexpr WordRow Rows[] = {
     {"EditWhat", "修改%s", "編集%s", "Edit %s"},
     {"WordCT", "繁體", "繁体字", "Traditional"},
     {"WordCS", "簡體", "簡体字", "Simplified"},
+    {"DivinNumberError", "起卦的數字不可為負數！", "卦を立てる数は負の数にできません！", "The numbers of a cast must not be negative!"},
 };
 // clang-format on
 

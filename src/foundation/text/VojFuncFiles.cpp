@@ -199,7 +199,12 @@ QString FileToBase64(const QString &FileName)
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray base64 = file.readAll().toBase64();
+    return BytesToBase64(file.readAll());
+}
+
+QString BytesToBase64(const QByteArray &Bytes)
+{
+    const QByteArray base64 = Bytes.toBase64();
     QString out;
     out.reserve(base64.size() + base64.size() / 38);
     for (qsizetype i = 0; i < base64.size(); i += 76) {

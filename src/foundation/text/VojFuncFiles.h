@@ -56,6 +56,8 @@ QString FormatFileSize(qint64 Size, bool Decimals);
 // The file's bytes in standard Base64, lines of 76 characters separated by
 // CR LF; empty when the file cannot be read.
 QString FileToBase64(const QString &FileName);
+// The same for bytes in hand.
+QString BytesToBase64(const QByteArray &Bytes);
 
 // The whole stream from its start, for a blob field; the stream ends at its
 // end.

@@ -46,6 +46,7 @@
 
 namespace {
 constexpr int DrawerWidth = 250;
+constexpr int MemoDesignedHeight = 90;
 constexpr TAlphaColor ChosenColor = 0xFFFF0000;
 constexpr TAlphaColor PlainColor = 0xFF000000;
 constexpr TAlphaColor ExcludedColor = 0xFF8B4513;
@@ -55,8 +56,15 @@ constexpr int RowBoard = Qt::UserRole + 1;
 void PaintCondition(QToolButton *Button, TAlphaColor Color)
 {
     Button->setProperty("TextColor", QVariant::fromValue(quint32(Color)));
-    Button->setStyleSheet(
-        QStringLiteral("QToolButton {color: %1}").arg(ReadableTextColor(Button, QColor::fromRgba(Color)).name()));
+    const QColor wanted = QColor::fromRgba(Color);
+    const QColor text = ReadableTextColor(Button, wanted);
+    // Where the style's buttons are too dark for red text, the readable
+    // colour is a pale pink that looks like the unchosen buttons' white: a
+    // chosen button then carries its red as a fill.
+    const bool redAsFill = Color == ChosenColor && text != wanted;
+    Button->setStyleSheet(redAsFill ? QStringLiteral("QToolButton {color: #FFFFFF; background: #A00000; "
+                                                     "font-weight: bold}")
+                                    : QStringLiteral("QToolButton {color: %1}").arg(text.name()));
 }
 
 TAlphaColor ConditionColor(const QToolButton *Button)
@@ -208,7 +216,7 @@ void TCMDJFindFrame::BuildDrawer()
     MsgMemo = new QPlainTextEdit(DateListLayout);
     MsgMemo->setObjectName(QStringLiteral("MsgMemo"));
     MsgMemo->setReadOnly(true);
-    MsgMemo->setFixedHeight(90);
+    MsgMemo->setFixedHeight(MemoDesignedHeight);
     auto *tools = new QWidget(DateListLayout);
     tools->setObjectName(QStringLiteral("DateListToolRectangle"));
     auto *toolRow = new QHBoxLayout(tools);
@@ -476,6 +484,7 @@ void TCMDJFindFrame::SetSearchMode(bool Searching)
     VertScrollBox1->setVisible(!Searching);
     FindButton->setVisible(!Searching);
     DefButton->setVisible(!Searching);
+    ResizeTimer->start(); // the result area's share, once it is laid out
 }
 
 void TCMDJFindFrame::StartSearch()
@@ -666,6 +675,26 @@ void TCMDJFindFrame::VertScrollBox1Resize()
             if (b)
                 b->setMinimumWidth(std::max(24, width / columns - 4));
     }
+    ShareResultArea();
+}
+
+void TCMDJFindFrame::ShareResultArea()
+{
+    // On a short screen the summary would crowd the hits out: when at its
+    // designed height it would be taller than the list, the two share the
+    // result area evenly.
+    auto *column = qobject_cast<QBoxLayout *>(DateListLayout->layout());
+    if (DateListLayout->isHidden() || !column)
+        return;
+    const int room = DateListView->height() + MsgMemo->height();
+    const bool share = MemoDesignedHeight > room - MemoDesignedHeight;
+    if (share) {
+        MsgMemo->setMinimumHeight(0);
+        MsgMemo->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        MsgMemo->setFixedHeight(MemoDesignedHeight);
+    }
+    column->setStretchFactor(MsgMemo, share ? 1 : 0);
 }
 
 bool TCMDJFindFrame::eventFilter(QObject *Watched, QEvent *Event)

@@ -115,6 +115,8 @@ private:
     void SearchDone();
     void CloseFind();
     void VertScrollBox1Resize();
+    // Memo and result list share the result area on a short screen.
+    void ShareResultArea();
     void PlaceAreas();
 
     bool FDrawerMode = false;

@@ -8,8 +8,11 @@
 #include "foundation/lang/AppLangStr.h"
 
 #include <QLabel>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 const char *const Divin3ButtonTexts[3] = {"自動1數 >", "自動2數 >", "自動3數 >"};
@@ -33,6 +36,9 @@ TDivin3Frame::TDivin3Frame(QWidget *AOwner) : QWidget(AOwner)
         edit->setGeometry(130, 5 + i * 44, 185, 38);
         edit->setAlignment(Qt::AlignCenter);
         edit->setInputMethodHints(Qt::ImhDigitsOnly);
+        // A cast number feeds a trigram by its remainder: a negative one has
+        // none, so it cannot be typed or pasted in.
+        edit->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), edit));
         connect(edit, &QLineEdit::textEdited, this, [this, i] { GetDivin3Edit1ChangeTracking(i); });
         GetDivin3Edit[size_t(i)] = edit;
     }

@@ -317,7 +317,10 @@ void TMpDivinFrame::AccMp()
     // In the natal Qi Men chart the person's birth follows the cast date.
     if (cmdj.CMDJMpMode)
         CoreSoft->MyData().FateDate().Assign(cmdj.MyCMDJ().CMDJDate());
-    AccModule(*CoreSoft, module);
+    if (const TDivinCast result = AccModule(*CoreSoft, module); result != TDivinCast::Done) {
+        MessageBoxFrameShow(CastRefusedText(result));
+        return;
+    }
     if (NowMp)
         NowMp->ShowUpdate();
     else

@@ -172,7 +172,10 @@ void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
         // A confirmed cast is computed and shown; a cancelled one changed nothing.
         if (!Ok || !self || !CoreSoft || CoreSoft->NowVojSoft != module)
             return;
-        AccModule(*CoreSoft, module);
+        if (const TDivinCast result = AccModule(*CoreSoft, module); result != TDivinCast::Done) {
+            self->MessageBoxFrameShow(CastRefusedText(result));
+            return;
+        }
         self->ShowMp();
     });
 }

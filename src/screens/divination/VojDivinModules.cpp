@@ -2,6 +2,7 @@
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/VojLangWords.h"
 
 bool IsCastModule(int Module)
 {
@@ -44,15 +45,25 @@ TVojDate *ModuleCastDate(const TVojSoft &Soft, int Module)
     return record ? &record->CastDate() : nullptr;
 }
 
-void AccModule(TVojSoft &Soft, int Module)
+namespace {
+
+// A cast without a known way of casting still gets the date's hexagram drawn:
+// only the refusals keep the chart from changing.
+TDivinCast Refusal(TDivinCast Result)
+{
+    return Result == TDivinCast::UnknownType ? TDivinCast::Done : Result;
+}
+
+} // namespace
+
+TDivinCast AccModule(TVojSoft &Soft, int Module)
 {
     switch (Module) {
     case ModCMDJ:
         Soft.VojCMDJ->AccCMDJ();
         break;
     case ModDivin:
-        Soft.VojDivin->AccDivin();
-        break;
+        return Refusal(Soft.VojDivin->AccDivin());
     case ModGold:
         Soft.VojGold->AccGold();
         break;
@@ -60,14 +71,22 @@ void AccModule(TVojSoft &Soft, int Module)
         Soft.VojSixz->AccSixz();
         break;
     case ModPlum:
-        Soft.VojPlum->AccPlum();
-        break;
+        return Refusal(Soft.VojPlum->AccPlum());
     case ModBgDivin:
         Soft.VojBgDivin->AccBgDivin();
         break;
     default:
         break;
     }
+    return TDivinCast::Done;
+}
+
+QString CastRefusedText(TDivinCast Result)
+{
+    // The screens let no other refusal through; a record written elsewhere
+    // gets the engine's own account of it.
+    return Result == TDivinCast::NegativeNumber ? Translate(QStringLiteral("DivinNumberError"))
+                                                : DivinCastMessage(Result);
 }
 
 int StoreModuleCast(TVojSoft &Soft, int Module, int BirKey, bool IsNew)

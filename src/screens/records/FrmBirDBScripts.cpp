@@ -52,7 +52,10 @@ void TBirDBFrame::RunModuleScript(const QString &Caption, const QString &Name)
         return;
     }
     ModuleScript->Start(CoreSoft, Caption, file, Name,
-                        [this](const QString &C, const QString &F, const QString &P) { HtmlViewFrameShow(C, F, P); });
+                        [this](const QString &C, const QString &F, const QString &P) {
+                            if (!P.isEmpty())
+                                HtmlViewFrameShow(C, F, P);
+                        });
 }
 
 void TBirDBFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)

@@ -101,12 +101,15 @@ void TBirDBFrame::MoveTickedBirs(int ID, const QString &Name)
     CoreSoft->SysOp->LastBirModify = true;
     const TBirMoveResult moved = MoveBirsToGroup(*CoreSoft->VojDB->VojBirDB(), BirListModel->TickedKeys(), ID);
     BirGroupTreeViewChange(BirSelFuncSB);
+    // One box says both: that some records could not be saved, and how many
+    // did move (the ticked count would claim the failed ones as moved).
+    QStringList lines;
     if (moved.Failed > 0)
-        MessageBoxShow(Translate(QStringLiteral("DBSaveError")));
-    else
-        MessageBoxShow(Translate(QStringLiteral("BirGroupChgMsg"))
-                           .replace(QLatin1String("%d"), QString::number(moved.Moved))
-                           .replace(QLatin1String("%s"), Name));
+        lines << Translate(QStringLiteral("DBSaveError"));
+    lines << Translate(QStringLiteral("BirGroupChgMsg"))
+                 .replace(QLatin1String("%d"), QString::number(moved.Moved))
+                 .replace(QLatin1String("%s"), Name);
+    MessageBoxShow(lines.join(QLatin1Char('\n')));
 }
 
 void TBirDBFrame::LoadTickedBirs()

@@ -26,9 +26,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,14 +61,31 @@ QLabel *AddRow(QGroupBox *Group, const QString &Name, const QString &Text, QWidg
     return label;
 }
 
+// Fills Box with the hour entries of the hour mode now in force, which the
+// settings may have changed since the box was last filled.
+void FillHourBox(QComboBox *Box, const TVojSoft *Soft)
+{
+    QStringList hours;
+    FillHourItems(hours, Soft ? Soft->NowHourMode() : 0, true, false);
+    const QSignalBlocker quiet(Box);
+    Box->clear();
+    Box->addItems(hours);
+}
+
 QComboBox *NewHourBox(QWidget *Parent, const QString &Name, const TVojSoft *Soft)
 {
     auto *box = new QComboBox(Parent);
     box->setObjectName(Name);
-    QStringList hours;
-    FillHourItems(hours, Soft ? Soft->NowHourMode() : 0, true, false);
-    box->addItems(hours);
+    FillHourBox(box, Soft);
     return box;
+}
+
+// Selects the entry at Position, or the nearest one when the stored value
+// is no position in the list: the dialog never reads back "no hour".
+void SelectNearestHour(QComboBox *Box, int Position)
+{
+    if (Box->count() > 0)
+        Box->setCurrentIndex(std::clamp(Position, 0, Box->count() - 1));
 }
 
 int HourMode(const TVojSoft *Soft)
@@ -185,8 +204,8 @@ void TInputFlowFrame::OpToForm(const std::array<int, 15> &Flow)
     DateType->SetDateType(Flow[0]);
     for (size_t i = 1; i <= 12; ++i)
         Edits[i]->setValue(Flow[i]);
-    HourStartPopupBox->setCurrentIndex(Flow[13]);
-    HourEndPopupBox->setCurrentIndex(Flow[14]);
+    SelectNearestHour(HourStartPopupBox, Flow[13]);
+    SelectNearestHour(HourEndPopupBox, Flow[14]);
     UpdateDayLimits();
 }
 
@@ -327,6 +346,9 @@ TInputMonthFrame::TInputMonthFrame(TVojSoft *VojSoft1, QWidget *AOwner)
 
 void TInputMonthFrame::Init(const TProgInput &Input)
 {
+    NowEdit = true;
+    FillHourBox(HourPopupBox, VojSoft_);
+    NowEdit = false;
     DateType_ = Input.DateType;
     TVojDate &d = *VojCalendar1->VojDate;
     d.SetVojDate(Input.DateType, Input.Year, Input.Month, Input.Day, Input.Hour, 0, 0, Input.EMonth);
@@ -435,7 +457,13 @@ TInputDateRangeFrame::TInputDateRangeFrame(TVojSoft *VojSoft1, QWidget *AOwner)
         connect(HourPopupBox[i], &QComboBox::currentIndexChanged, this, &TInputDateRangeFrame::FormToDateRange);
     }
     column->addStretch(1);
-    connect(YearEdit[0], &QSpinBox::valueChanged, YearEdit[1], [this](int v) { YearEdit[1]->setMinimum(v); });
+    // Only the user's change of the start year holds the end year up to it:
+    // while the form is filled, a minimum set from the start row would
+    // change the end date it is about to show.
+    connect(YearEdit[0], &QSpinBox::valueChanged, YearEdit[1], [this](int v) {
+        if (!NowEdit)
+            YearEdit[1]->setMinimum(v);
+    });
     connect(DateType, &TDateTypeRow::Changed, this, [this] {
         DateRangeToForm();
         FastSetPopupBox->setCurrentIndex(-1);
@@ -454,8 +482,11 @@ void TInputDateRangeFrame::Init(const TProgInput &Input)
     HourGroup->setVisible(Input.Kind >= 2);
     DateType->SetDateType(Input.Kind % 2);
     FastSetPopupBox->setCurrentIndex(-1);
-    VojDate1->SetInputDateTime(Input.Start);
-    VojDate2->SetInputDateTime(Input.End);
+    for (QComboBox *box : HourPopupBox)
+        FillHourBox(box, VojSoft_);
+    // A range given end first is shown in order, as OK would give it back.
+    VojDate1->SetInputDateTime(qMin(Input.Start, Input.End));
+    VojDate2->SetInputDateTime(qMax(Input.Start, Input.End));
     NowEdit = false;
     DateRangeToForm();
 }
@@ -465,6 +496,7 @@ void TInputDateRangeFrame::DateRangeToForm()
     NowEdit = true;
     const bool lunar = DateType->DateType() == 0;
     const TVojDate *dates[] = {VojDate1.get(), VojDate2.get()};
+    YearEdit[1]->setMinimum(YearEdit[0]->minimum());
     for (size_t i = 0; i < 2; ++i) {
         const TVojDate &d = *dates[i];
         YearEdit[i]->setValue(lunar ? d.Year_() : d.Year());

@@ -88,6 +88,12 @@ void TInputMenuFrame::Init(const TProgInput &Input)
     if (CaptionLabel)
         CaptionLabel->setText(Input.Caption);
     Menu_ = Input.Menu;
+    // The menu command sets the frame's designed size; the frame keeps it.
+    if (Menu_ && Menu_->Width >= 1 && Menu_->Height >= 1) {
+        FrameShowData.Width = float(Menu_->Width);
+        FrameShowData.Height = float(Menu_->Height);
+        DialogPanel->resize(int(std::lround(Menu_->Width)), int(std::lround(Menu_->Height)));
+    }
     // A menu kept in a file shows what the interpreter gave it (the file's
     // values, or the variables' and defaults'); a menu without one starts
     // at its defaults.
@@ -110,8 +116,11 @@ void TInputMenuFrame::ApplyMenuRows()
         auto *row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(MenuTreeView);
         if (!item.VarName.isEmpty() && !byVar.contains(item.VarName.toLower()))
             byVar.insert(item.VarName.toLower(), row);
+        // One line is the menu's row height; a text of several lines grows
+        // by a line of the edit for each.
         const int lines = item.StyleID == msMemo ? qMax(1, int(item.Increment)) : 1;
-        row->setSizeHint(0, QSize(0, 6 + 25 * lines + (lines > 1 ? 8 : 0)));
+        const int height = qMax(1, Menu_->RowHeight);
+        row->setSizeHint(0, QSize(0, lines > 1 ? qMax(height, 14 + 25 * lines) : height));
         MenuTreeView->setItemWidget(row, 0, RowWidget(int(i), item));
         row->setHidden(!item.Visible);
     }

@@ -108,14 +108,14 @@ void TScriptPictureService::DrawCompass(TVojSoft &Soft, TCanvas &Canvas, const Q
     }
 }
 
-bool TScriptPictureService::SaveCompass(TVojSoft &Soft, const QString &File, const QString &Name)
+QByteArray TScriptPictureService::CompassFile(TVojSoft &Soft, const QString &Name)
 {
     TVojCompass *c = SoftCompass(Soft);
     if (!c)
-        return false;
+        return QByteArray();
     if (!Name.isEmpty())
         c->SetCompassName(Name);
-    return c->SaveToFile(File);
+    return c->SaveToBytes();
 }
 
 QWidget *TScriptPictureService::NewChartControl(TVojSoft &Soft, int Kind)

@@ -14,7 +14,7 @@ public:
     void AddCompassRing(TVojSoft &Soft, const TProgCompassRing &Ring) override;
     void SetCompassAngle(TVojSoft &Soft, double Angle) override;
     void DrawCompass(TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, double Angle, double CenterSize) override;
-    bool SaveCompass(TVojSoft &Soft, const QString &File, const QString &Name) override;
+    QByteArray CompassFile(TVojSoft &Soft, const QString &Name) override;
     bool SaveChartPicture(TVojSoft &Soft, int Kind, int Width, int Height, double Margin,
                           const QString &File) override;
 

@@ -152,6 +152,10 @@ void TVojProg::ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1)
     }
     FRun = outer;
     SettlePart();
+    // A run that failed waits for nothing, also when it failed at the item
+    // it was waiting at (a stop asked for meanwhile).
+    if (ProgError.ID != 0)
+        InputNode = nullptr;
     if (!InputNode)
         ProgRunEnd();
 }
@@ -161,9 +165,14 @@ void TVojProg::ProgRunBegin()
     ProgStop = false;
     ProgCancel = false;
     RunCount = 0;
-    FStopRequested = false;
-    FStepsToClock = 0;
-    FSinceYield.start();
+    // A program started by another runs on its caller's bounds.
+    if (FBounds == &FOwnBounds) {
+        FOwnBounds.Steps = 0;
+        FOwnBounds.Budget = StepBudget > 0 ? StepBudget : ProgLimits::DefaultStepBudget;
+        FOwnBounds.StopRequested = false;
+        FOwnBounds.StepsToClock = 0;
+        FOwnBounds.SinceYield.start();
+    }
     DocResult.clear();
     FPart = nullptr;
     ProgError.Clear();
@@ -240,19 +249,25 @@ void TVojProg::ShowProgress(int s)
 bool TVojProg::StepAllowed(const TVojXMLItem *Item)
 {
     ++RunCount;
-    const qint64 budget = StepBudget > 0 ? StepBudget : ProgLimits::DefaultStepBudget;
-    if (RunCount > budget) {
-        RaiseLimit(ProgLimits::StepBudgetMessage(budget));
+    ++FBounds->Steps;
+    // The clock is read every few dozen items: the user interface gets
+    // its turn about every YieldIntervalMs, however long each item takes.
+    if (++FBounds->StepsToClock >= 64) {
+        FBounds->StepsToClock = 0;
+        PollStopRequest(false);
+    }
+    return WithinBounds(Item);
+}
+
+bool TVojProg::WithinBounds(const TVojXMLItem *Item)
+{
+    const TRunBounds &bounds = *FBounds;
+    if (bounds.Steps > bounds.Budget) {
+        RaiseLimit(ProgLimits::StepBudgetMessage(bounds.Budget));
         RaiseProgError(Item, 12);
         return false;
     }
-    // The clock is read every few dozen items: the user interface gets
-    // its turn about every YieldIntervalMs, however long each item takes.
-    if (++FStepsToClock >= 64) {
-        FStepsToClock = 0;
-        PollStopRequest(false);
-    }
-    if (FStopRequested) {
+    if (bounds.StopRequested) {
         RaiseLimit(ProgLimits::StoppedMessage());
         RaiseProgError(Item, 12);
         return false;
@@ -262,17 +277,18 @@ bool TVojProg::StepAllowed(const TVojXMLItem *Item)
 
 bool TVojProg::PollStopRequest(bool InQuery)
 {
-    if (!IsThread && (!FSinceYield.isValid() || FSinceYield.elapsed() >= YieldIntervalMs)) {
+    TRunBounds &bounds = *FBounds;
+    if (!IsThread && (!bounds.SinceYield.isValid() || bounds.SinceYield.elapsed() >= YieldIntervalMs)) {
         TProgPlatform &platform = TProgPlatform::Current();
         if (InQuery)
             platform.ProcessEventsInQuery();
         else
             platform.ProcessEvents();
         if (platform.TakeStopRequest())
-            FStopRequested = true;
-        FSinceYield.start();
+            bounds.StopRequested = true;
+        bounds.SinceYield.start();
     }
-    return FStopRequested;
+    return bounds.StopRequested;
 }
 
 // ---------------------------------------------------------------- evaluation

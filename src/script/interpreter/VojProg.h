@@ -50,6 +50,10 @@ public:
     bool LoadFromFile(const QString &FileName, bool ClearVar);
     // The indented text form when the text starts with a command line, else XML.
     void LoadFromText(const QString &Str);
+    // The bytes of a program file read already (FileName is where they
+    // came from), in either form; throws as LoadFromFile does. The
+    // variables stay.
+    void LoadFromBytes(const QByteArray &Bytes, const QString &FileName);
     QString SaveToText() const;
     // The XML form; an existing target is overwritten only after the
     // platform's confirmation. False when nothing was written.
@@ -67,8 +71,8 @@ public:
     // Asks the running program to stop at its next item (any thread; the
     // main thread reaches it while the run lets events through). The run
     // ends with its page and a message, as after an error.
-    void RequestStop() { FStopRequested = true; }
-    bool StopRequested() const { return FStopRequested; }
+    void RequestStop() { FBounds->StopRequested = true; }
+    bool StopRequested() const { return FBounds->StopRequested; }
     // Gives the user interface its turn when YieldIntervalMs have passed
     // since the last (InQuery: from inside a step of a database query),
     // taking a stop the user asked for meanwhile; true when the run is to
@@ -240,6 +244,18 @@ public:
     static constexpr int MaxCallDepth = 64;
 
 private:
+    // What one run keeps, whichever program executes its items: the
+    // program the user started and every program file it starts with
+    // "執行" count against one step budget, end at one stop request and
+    // give the user interface its turn on one clock.
+    struct TRunBounds
+    {
+        qint64 Steps = 0;
+        qint64 Budget = ProgLimits::DefaultStepBudget;
+        std::atomic<bool> StopRequested{false};
+        QElapsedTimer SinceYield;
+        int StepsToClock = 0;
+    };
     struct TRunState
     {
         int LoopDepth = 0;
@@ -314,13 +330,17 @@ private:
     // The step check of every executed item: the budget, a stop request
     // and the user interface's turn; false when the run must end.
     bool StepAllowed(const TVojXMLItem *Item);
+    // The run's error at Item when its budget is spent or a stop was
+    // asked for; false then.
+    bool WithinBounds(const TVojXMLItem *Item);
 
     TRunState *FRun = nullptr;
     int FCompiledCount = 0;
     int FEvalNesting = 0;
-    std::atomic<bool> FStopRequested{false};
-    QElapsedTimer FSinceYield;
-    int FStepsToClock = 0;
+    TRunBounds FOwnBounds;
+    // FOwnBounds, or the caller's bounds while this program runs for a
+    // program that started it.
+    TRunBounds *FBounds = &FOwnBounds;
 };
 
 inline const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, const TProgVarRef &Var)

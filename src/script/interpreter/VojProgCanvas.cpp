@@ -1,7 +1,5 @@
 #include "script/interpreter/VojProgCanvas.h"
 
-#include "foundation/platform/VojSaveFile.h"
-
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojChartDraw.h"
 #include "foundation/graphics/VojColorText.h"
@@ -11,14 +9,14 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgPaths.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -166,7 +164,8 @@ void DrawWord(TVojProg &Prog, TProgCanvasState &C, int Word, const QStringList &
         break;
     case cwPicture: {
         const QString file = ConfinedProgPath(Prog, P[4]);
-        const QImage picture(file.isEmpty() ? QString() : file);
+        QByteArray bytes;
+        const QImage picture = !file.isEmpty() && ReadNoLinks(file, bytes) ? QImage::fromData(bytes) : QImage();
         if (!picture.isNull())
             canvas.DrawImage(picture, QRectF(picture.rect()), Box(P, 0), o);
         break;
@@ -227,13 +226,14 @@ void SaveWord(TVojProg &Prog, const TProgCanvasState &C, const QStringList &P)
         return;
     const QString file = ConfinedProgPath(Prog, P[0]);
     bool saved = false;
-    if (!file.isEmpty()) {
-        if (QFileInfo(file).isFile())
-            QFile::remove(file);
-        if (!P[0].toUpper().contains(QStringLiteral(".CMP")))
+    if (!file.isEmpty() && RemoveNoLinks(file)) {
+        TProgPictureService *pictures = TProgPictureService::Current();
+        if (!P[0].toUpper().contains(QStringLiteral(".CMP"))) {
             saved = SavePictureFile(C.Bitmap, file);
-        else if (TProgPictureService *pictures = TProgPictureService::Current(); pictures && Prog.VojSoft_)
-            saved = pictures->SaveCompass(*Prog.VojSoft_, file, P.value(1));
+        } else if (pictures && Prog.VojSoft_) {
+            const QByteArray compass = pictures->CompassFile(*Prog.VojSoft_, P.value(1));
+            saved = !compass.isEmpty() && WriteNoLinks(file, compass);
+        }
     }
     if (!saved)
         Prog.ProgError.ProgWarning += Translate(QStringLiteral("DBSaveError")) + u' ' + P[0] + u'\n';
@@ -377,15 +377,12 @@ void TProgPictureService::Set(TProgPictureService *Service)
 bool SavePictureFile(const QImage &Image, const QString &File)
 {
     const QByteArray format = QFileInfo(File).suffix().toLower().toLatin1();
-    QSaveFile f(File);
-    if (Image.isNull() || !f.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (Image.isNull() || !buffer.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&f, format.isEmpty() ? QByteArray("png") : format);
-    if (!writer.write(Image)) {
-        f.cancelWriting();
-        return false;
-    }
-    return CommitSaveFile(f);
+    QImageWriter writer(&buffer, format.isEmpty() ? QByteArray("png") : format);
+    return writer.write(Image) && WriteNoLinks(File, bytes);
 }
 
 void RegisterProgCanvasCommands(TProgRegistry &Registry)

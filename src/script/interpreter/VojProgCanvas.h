@@ -56,8 +56,10 @@ public:
     virtual void SetCompassAngle(TVojSoft &Soft, double Angle) = 0;
     virtual void DrawCompass(TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, double Angle,
                              double CenterSize) = 0;
-    // The compass file (root "Compass"), written whole.
-    virtual bool SaveCompass(TVojSoft &Soft, const QString &File, const QString &Name) = 0;
+    // The bytes of the compass file (root "Compass") under Name (empty:
+    // the compass's own), for the caller to write; empty when there is
+    // none.
+    virtual QByteArray CompassFile(TVojSoft &Soft, const QString &Name) = 0;
     // The chart of kind Kind (a word of ProgMp) drawn off screen at Width x
     // Height with Margin on white, saved by the file's extension.
     virtual bool SaveChartPicture(TVojSoft &Soft, int Kind, int Width, int Height, double Margin,

@@ -15,6 +15,7 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgInputCmd.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPaths.h"
@@ -223,11 +224,12 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
         if (HasQueryRecords(slot.Rows.get())) {
             try {
                 slot.Rows->Next();
-            } catch (const std::exception &) {
+            } catch (const std::exception &e) {
                 // Stopped or failed half-way: the walk ends on the row it
                 // had, and so does the run.
                 slot.Rows.reset();
-                RaiseQueryStopped(Prog);
+                if (!RaiseQueryFault(Prog, QString::fromUtf8(e.what())))
+                    Prog.RaiseLimit(ProgLimits::QueryStoppedMessage());
                 break;
             }
             if (!slot.Rows->Eof())
@@ -248,9 +250,7 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
         slot.Rows = RunRecordQuery(*db, sql, why, [&Prog] { return Prog.PollStopRequest(true); });
         slot.SQL = sql;
         slot.Total = -1;
-        if (!slot.Rows && why.contains(QStringLiteral("interrupted")))
-            RaiseQueryStopped(Prog);
-        else if (!slot.Rows)
+        if (!slot.Rows && !RaiseQueryFault(Prog, why))
             Prog.AddIncompatibleWarning(sql);
         else if (HasQueryRecords(slot.Rows.get()))
             LoadRow(Prog, slot, Kind, *slot.Rows);
@@ -293,7 +293,7 @@ void DeletePictures(TVojProg &Prog, const QString &Folder)
 {
     const QString path = ConfinedPicturePath(Prog, ProgValue::ToText(Prog.ProgParse(Folder)));
     if (!path.isEmpty() && QFileInfo(path).isDir())
-        DeleteFolderFiles(QDir(path).filePath(QStringLiteral("*")));
+        ClearFolderNoLinks(path);
 }
 
 bool RunFile(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)

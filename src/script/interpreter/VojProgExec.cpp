@@ -10,6 +10,7 @@
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProgExpr.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
@@ -513,16 +514,25 @@ bool TVojProg::RunCall(TVojXMLItem *Item, const QString &Arg)
     }
     if (!CloseRunFunc && RunProgramFile(path))
         EmitItemDoc(Item, 0, Arg);
-    return true;
+    // The called program's errors stay its own, but a budget it spent or
+    // a stop it took ends this run too.
+    return WithinBounds(Item);
 }
 
 bool TVojProg::RunProgramFile(const QString &Path)
 {
-    TVojProg other(VojSoft_);
-    if (!other.LoadFromFile(Path, false))
+    // Read from the folder that was checked, never through a link put
+    // there since.
+    QByteArray bytes;
+    if (!ReadNoLinks(Path, bytes))
         return false;
+    TVojProg other(VojSoft_);
+    other.LoadFromBytes(bytes, Path);
+    other.SetPathVar();
     other.CloseRunFunc = true;
     other.IsThread = IsThread;
+    other.YieldIntervalMs = YieldIntervalMs;
+    other.FBounds = FBounds;
     other.ProgRun(QString(), true);
     DocResult += other.DocResult;
     return true;

@@ -12,6 +12,7 @@
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPlatform.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -102,22 +103,18 @@ void WriteItemText(const TVojXMLItem &Item, QString &Out)
 // The program text of a file that is neither scrambled nor UTF-16 (the
 // form the program writes): UTF-8, with or without its byte-order mark,
 // whatever encoding an XML declaration in it names. Null when the document
-// loader reads the file itself (scrambled or UTF-16); throws for bytes in
+// loader reads the bytes itself (scrambled or UTF-16); throws for bytes in
 // any other encoding, which would load as an empty program.
-std::optional<QString> ProgramTextOf(const QString &FileName)
+std::optional<QString> ProgramTextOf(const QByteArray &Bytes, const QString &FileName)
 {
-    QFile f(FileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EVojXMLError(QStringLiteral("Cannot open file \"%1\": %2").arg(FileName, f.errorString()));
     // Scrambled, or UTF-16 with or without its mark (an ASCII first
     // character then a zero byte).
-    const QByteArray head = f.peek(2);
+    const QByteArray head = Bytes.left(2);
     if (head.startsWith("PK") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ||
         (head.size() == 2 && head[1] == '\0'))
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
     QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(bytes);
+    QString text = utf8(Bytes);
     if (utf8.hasError())
         throw EVojXMLError(FormatWord(Translate(QStringLiteral("ProgFileEncoding")), FileName));
     if (text.startsWith(QChar(0xFEFF)))
@@ -131,27 +128,42 @@ bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
 {
     bool loaded = false;
     if (!FileName.isEmpty() && QFileInfo(FileName).isFile()) {
-        const std::optional<QString> text = ProgramTextOf(FileName);
-        if (text && GetProgCmd(text->trimmed()) >= 0) {
-            // A program written by hand in the indented form.
-            LoadFromText(*text);
-        } else {
-            auto doc = std::make_unique<TVojXMLDocument>();
-            if (text)
-                doc->LoadFromString(*text);
-            else
-                doc->LoadFromFile(FileName);
-            WholeLineBreaksInTree(*doc->Root());
-            ProgXML = std::move(doc);
-        }
-        PathFile = QFileInfo(FileName).absoluteFilePath();
-        ClearCaches();
+        QFile f(FileName);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EVojXMLError(QStringLiteral("Cannot open file \"%1\": %2").arg(FileName, f.errorString()));
+        LoadFromBytes(f.readAll(), FileName);
         loaded = true;
     }
     if (ClearVar)
         ProgVar.clear();
     SetPathVar();
     return loaded;
+}
+
+void TVojProg::LoadFromBytes(const QByteArray &Bytes, const QString &FileName)
+{
+    const std::optional<QString> text = ProgramTextOf(Bytes, FileName);
+    if (text && GetProgCmd(text->trimmed()) >= 0) {
+        // A program written by hand in the indented form.
+        LoadFromText(*text);
+    } else {
+        auto doc = std::make_unique<TVojXMLDocument>();
+        if (text) {
+            doc->LoadFromString(*text);
+        } else if (Bytes.startsWith("PK")) {
+            // The scrambled form is one ASCII line.
+            doc->LoadFromString(QString::fromLatin1(Bytes));
+        } else {
+            QBuffer buffer;
+            buffer.setData(Bytes);
+            buffer.open(QIODevice::ReadOnly);
+            doc->LoadFromStream(buffer);
+        }
+        WholeLineBreaksInTree(*doc->Root());
+        ProgXML = std::move(doc);
+    }
+    PathFile = QFileInfo(FileName).absoluteFilePath();
+    ClearCaches();
 }
 
 void TVojProg::LoadFromText(const QString &Str)

@@ -10,11 +10,11 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/xml/VojFuncBas.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgPaths.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -121,20 +121,16 @@ QString Confined(const TVojProg &Prog, const QString &Path, const QStringList &R
     return QString();
 }
 
-bool IsDatabaseFile(const QString &Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
-}
-
 // A page may carry the program's own pictures; the record databases and
 // the settings beside them in the user's folder never leave through it.
 QVariant FileBase64(TVojProg &Prog, int, const TProgArgs &Args)
 {
     const QString path = ConfinedProgPath(Prog, Args.Str(0));
-    if (path.isEmpty() || !QFileInfo(path).isFile() || IsDatabaseFile(path))
+    QByteArray bytes;
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !ReadNoLinks(path, bytes) ||
+        bytes.startsWith(QByteArray("SQLite format 3", 16)))
         return QString();
-    return FileToBase64(path);
+    return BytesToBase64(bytes);
 }
 
 QVariant Exists(TVojProg &Prog, int Code, const TProgArgs &Args)

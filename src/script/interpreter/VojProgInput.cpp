@@ -1,6 +1,7 @@
 // The suspension protocol: the pending question, its answer stored as
 // variables, and the resume of the run.
 #include "script/interpreter/VojProgInput.h"
+#include "script/interpreter/VojProgPlatform.h"
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -207,6 +208,8 @@ void StoreInputAnswer(TVojProg &Prog, const TProgInput &Input, const std::array<
 
 void InputOk(TVojProg &Prog)
 {
+    // The rest of the run may take a while: the user sees it is working.
+    TProgPlatform::Current().ShowBusy();
     TProgInputState &state = ProgInputState(Prog);
     StoreInputAnswer(Prog, state.Pending, state.InputSetVar);
     Resume(Prog, 1.0);

@@ -27,10 +27,15 @@ constexpr int StepsPerYieldCheck = 2048;
 constexpr qsizetype MaxTextLength = 16 * 1024 * 1024;
 constexpr qsizetype MaxPageLength = 32 * 1024 * 1024;
 // Rows a script's query gives at most, and the database engine's steps
-// it may take (variables, so that tests can make them small).
+// it may take (variables, so that tests can make them small). Every
+// value of a query, and each of its rows as a whole, is held to
+// MaxTextLength bytes.
 inline int MaxQueryRows = 100'000;
-constexpr int QueryProgressEvery = 10'000;
 inline qint64 MaxQuerySteps = 500'000'000;
+// The engine's steps between two looks at the bounds and the clock: few,
+// so that a query whose rows each cost much still gives the user
+// interface its turn and sees a stop in time.
+constexpr int QueryProgressEvery = 100;
 
 // The lowest address a check point may stand at on this thread (0 until
 // read, 1 when the stack is unknown), and its first reading.

@@ -1,15 +1,13 @@
 #include "script/interpreter/VojProgPaths.h"
 
-#include "foundation/platform/VojSaveFile.h"
-
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -90,10 +88,9 @@ QString ConfinedPicturePath(const TVojProg &Prog, const QString &Path)
 
 bool ReadTextLines(const QString &Path, QStringList &Lines)
 {
-    QFile f(Path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadNoLinks(Path, bytes))
         return false;
-    const QByteArray bytes = f.readAll();
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes);
     QStringDecoder decode(bom.value_or(QStringConverter::System));
     QString text = decode(bytes);
@@ -110,5 +107,5 @@ bool WriteTextLines(const QString &Path, const QString &Text)
         body += line + u'\n';
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char *>(body.utf16()), body.size() * 2);
-    return SaveWholeFile(Path, bytes);
+    return WriteNoLinks(Path, bytes);
 }

@@ -26,6 +26,8 @@ public:
     virtual void ProcessEventsInQuery() { ProcessEvents(); }
     // Hides the program's busy indicator at the end of a run.
     virtual void HideBusy() {}
+    // Shows it while an answered question lets the run go on.
+    virtual void ShowBusy() {}
 
     // The service in use (never null: a fallback stands in for none).
     static TProgPlatform &Current();

@@ -153,6 +153,7 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
         TSQLiteStreamLimits limits;
         limits.MaxRows = ProgLimits::MaxQueryRows;
         limits.ProgressEvery = ProgLimits::QueryProgressEvery;
+        limits.MaxValueBytes = int(ProgLimits::MaxTextLength);
         limits.Abort = [Stop = std::move(Stop), calls = qint64(0)]() mutable {
             return ++calls > ProgLimits::MaxQuerySteps / ProgLimits::QueryProgressEvery || (Stop && Stop());
         };
@@ -170,9 +171,17 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
     return rows;
 }
 
-void RaiseQueryStopped(TVojProg &Prog)
+bool RaiseQueryFault(TVojProg &Prog, const QString &Why)
 {
-    Prog.RaiseLimit(Prog.StopRequested() ? ProgLimits::StoppedMessage() : ProgLimits::QueryStoppedMessage());
+    // The streamed query's own words for its bounds, not a text of the
+    // query that might hold them.
+    if (Why.startsWith(QLatin1String("Database error: too big [")))
+        Prog.RaiseLimit(ProgLimits::TextTooLongMessage());
+    else if (Why.startsWith(QLatin1String("Database error: interrupted [")))
+        Prog.RaiseLimit(Prog.StopRequested() ? ProgLimits::StoppedMessage() : ProgLimits::QueryStoppedMessage());
+    else
+        return false;
+    return true;
 }
 
 int RecordQueryTotal(TVojProg &Prog, int Kind)
@@ -195,8 +204,8 @@ int RecordQueryTotal(TVojProg &Prog, int Kind)
                                           .arg(inner, QString::number(ProgLimits::MaxQueryRows)),
                                       why, [&Prog] { return Prog.PollStopRequest(true); });
     // A count cut short is no count: the run ends with the reason.
-    if (!count && why.contains(QStringLiteral("interrupted")))
-        RaiseQueryStopped(Prog);
+    if (!count)
+        RaiseQueryFault(Prog, why);
     slot.Total = count && !count->IsEmpty() ? int(count->AsInteger(0)) : 0;
     return slot.Total;
 }

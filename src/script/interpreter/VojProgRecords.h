@@ -47,9 +47,11 @@ TProgRecordState &ProgRecordState(TVojProg &Prog);
 // ProgLimits::MaxQueryRows); 0 without a query.
 int RecordQueryTotal(TVojProg &Prog, int Kind);
 
-// Ends the run after a query was interrupted, with the message of the
-// reason: the user's stop or the bound on the engine's steps.
-void RaiseQueryStopped(TVojProg &Prog);
+// Ends the run after a query failed on one of its bounds, with the
+// message of the reason: the user's stop, the bound on the engine's steps
+// or a value past the text limit. False (nothing raised) for any other
+// failure, Why being the query's error.
+bool RaiseQueryFault(TVojProg &Prog, const QString &Why);
 
 // Runs SQL on the record connection only when it is one read-only SELECT
 // over the record tables: one statement and nothing after it, read-only,
@@ -60,6 +62,8 @@ void RaiseQueryStopped(TVojProg &Prog);
 // The rows are read one at a time as the walk steps, at most
 // ProgLimits::MaxQueryRows of them; the query is interrupted when it takes
 // more than ProgLimits::MaxQuerySteps steps of the database engine or when
-// Stop answers true (asked every ProgLimits::QueryProgressEvery steps).
+// Stop answers true (asked every ProgLimits::QueryProgressEvery steps),
+// and refused at a value or row of more than ProgLimits::MaxTextLength
+// bytes.
 std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, const QString &SQL, QString &Why,
                                              std::function<bool()> Stop = {});

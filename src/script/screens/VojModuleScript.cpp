@@ -62,6 +62,5 @@ void TModuleScriptRun::Finished()
     const QString page = FProg->ProgError.ID != 0
                              ? FProg->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
                              : FProg->DocResult;
-    if (!page.isEmpty())
-        FShow(FCaption, FFileName, page);
+    FShow(FCaption, FFileName, page);
 }

@@ -20,7 +20,8 @@ class TModuleScriptRun
 {
 public:
     // Caption, output file and page of a finished run; Page is the error
-    // report as HTML when the run failed.
+    // report as HTML when the run failed, and empty when the program wrote
+    // nothing (the owner then has no page to show).
     using TShowPage = std::function<void(const QString &Caption, const QString &FileName, const QString &Page)>;
 
     TModuleScriptRun();

@@ -111,3 +111,8 @@ void TShellProgPlatform::HideBusy()
 {
     HideWaitIndicator();
 }
+
+void TShellProgPlatform::ShowBusy()
+{
+    ShowWaitIndicator();
+}

@@ -14,6 +14,7 @@ public:
     void ProcessEventsInQuery() override;
     bool TakeStopRequest() override;
     void HideBusy() override;
+    void ShowBusy() override;
 
 private:
     void RunEvents(bool HoldInput);

@@ -55,6 +55,7 @@ void THtmlPrintFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 void THtmlPrintFrame::GeneratePrintPreview()
 {
     PrintDoc = std::make_unique<THtmlDocument>();
+    PrintDoc->SetLocalOnly(LocalOnly);
     PrintDoc->Parse(HtmlText);
     PrintDoc->AddDefaultStyleRule(PageMarginRule(PrintMarginMM.top(), PrintMarginMM.right(),
                                                  PrintMarginMM.bottom(), PrintMarginMM.left()));

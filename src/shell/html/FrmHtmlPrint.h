@@ -39,6 +39,9 @@ public:
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
 
     QString HtmlText;
+    // Script output: laid out with no JavaScript and local files only, as
+    // the view shows it.
+    bool LocalOnly = true;
     // The settings' print margins in millimetres (left, top, right, bottom).
     QMarginsF PrintMarginMM;
     // Runs the platform's print dialog on Printer; true to print. Unset, Qt's

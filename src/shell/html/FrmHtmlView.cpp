@@ -163,9 +163,11 @@ void THtmlViewFrame::PrintButtonClick()
     HtmlPrintFrameShow(QString());
 }
 
-bool THtmlViewFrame::WriteHtmlPdf(const QString &Html, const QMarginsF &MarginMM, const QString &FileName)
+bool THtmlViewFrame::WriteHtmlPdf(const QString &Html, const QMarginsF &MarginMM, const QString &FileName,
+                                  bool LocalOnly)
 {
     THtmlDocument Doc;
+    Doc.SetLocalOnly(LocalOnly);
     Doc.Parse(Html);
     Doc.AddDefaultStyleRule(PageMarginRule(MarginMM.top(), MarginMM.right(), MarginMM.bottom(), MarginMM.left()));
     return Doc.GeneratePages(Doc.PaginationSizeMM(PrintPageWidthMM(), PrintPageHeightMM()))
@@ -181,7 +183,7 @@ void THtmlViewFrame::PDFButtonClick()
     if (QFileInfo::exists(Chosen)
         && !PlatformConfirm(FormatWord(Translate(QStringLiteral("OverWriteFile")), {Chosen}), false))
         return;
-    if (!WriteHtmlPdf(HtmlText, PrintMarginMM, Chosen))
+    if (!WriteHtmlPdf(HtmlText, PrintMarginMM, Chosen, LocalOnly))
         PlatformMessage(Translate(QStringLiteral("Error")) + QStringLiteral(": ") + Chosen);
 }
 
@@ -286,6 +288,7 @@ void THtmlViewFrame::HtmlPrintFrameShow(const QString &Caption1)
         WebBrowser1->hide();
     THtmlPrintFrame *Frame = HtmlPrintFrame.Ensure();
     Frame->HtmlText = HtmlText;
+    Frame->LocalOnly = LocalOnly;
     Frame->PrintMarginMM = PrintMarginMM;
     Frame->ShowFrame(Caption1, [this](QObject *S) { HtmlPrintFrameClose(S); });
 }

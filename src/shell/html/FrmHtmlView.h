@@ -53,7 +53,8 @@ public:
     float FontScale = 1.0f;
     bool FullScreen = false;
     QString StyleFile;
-    // Script output: the page runs no JavaScript and loads only local files.
+    // Script output: the page runs no JavaScript and loads only local files,
+    // in the view, its print preview and its PDF alike.
     bool LocalOnly = false;
     // The proposed PDF name (the current person's name); set by the owner.
     QString PdfProposedName;
@@ -84,9 +85,10 @@ public:
 
     // The plain text of the first span of class AI, empty without one.
     static QString FindAIText(const QString &Html);
-    // Writes Html as a PDF file with the print margins; false when it could
-    // not be laid out or written.
-    static bool WriteHtmlPdf(const QString &Html, const QMarginsF &MarginMM, const QString &FileName);
+    // Writes Html as a PDF file with the print margins, laid out as the view
+    // shows it (LocalOnly: no JavaScript, local files only); false when it
+    // could not be laid out or written.
+    static bool WriteHtmlPdf(const QString &Html, const QMarginsF &MarginMM, const QString &FileName, bool LocalOnly);
 
 private:
     void ShowText(float Scale1);

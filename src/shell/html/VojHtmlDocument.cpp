@@ -1,5 +1,7 @@
 #include "shell/html/VojHtmlDocument.h"
 
+#include "shell/html/VojWebPage.h"
+
 #include "foundation/lang/VojConsts.h"
 #include "foundation/platform/VojSaveFile.h"
 
@@ -12,8 +14,6 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
 
 namespace {
 
@@ -240,8 +240,8 @@ bool THtmlDocument::GeneratePages(const QSizeF &SizeMM, int TimeoutMs)
         FError = QStringLiteral("Cannot write the temporary page");
         return false;
     }
-    QWebEnginePage Page;
-    Page.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    TVojWebPage Page;
+    Page.SetLocalOnly(FLocalOnly);
     bool Loaded = false;
     const bool LoadDone = WaitFor(TimeoutMs, [&](auto Finish) {
         QObject::connect(&Page, &QWebEnginePage::loadFinished, [&Loaded, Finish](bool Ok) {

@@ -3,7 +3,9 @@
 // written as PDF. Pagination is Qt WebEngine's (Chromium's print layout); the
 // page size and margins come from the document's own @page rules and the
 // rules the program adds, because printToPdf takes them from its page layout
-// rather than from the style sheet.
+// rather than from the style sheet. A page is laid out like the view shows
+// it: a local-only page (script output, the default) runs no JavaScript and
+// loads nothing but allowed local files.
 #include <QList>
 #include <QMarginsF>
 #include <QSizeF>
@@ -38,6 +40,8 @@ public:
     ~THtmlDocument();
 
     void Parse(const QString &Html);
+    // JavaScript off and only local loads (On), or the ordinary page.
+    void SetLocalOnly(bool On) { FLocalOnly = On; }
     void AddDefaultStyleRule(const QString &Rule);
 
     // The HTML with the default rules inserted before the page's own styles,
@@ -76,6 +80,7 @@ private:
     QStringList FDefaultRules;
     QByteArray FPdf;
     QString FError;
+    bool FLocalOnly = true;
     std::unique_ptr<QTemporaryFile> FPdfFile;
     std::unique_ptr<QPdfDocument> FPdfDoc;
 };

@@ -196,8 +196,13 @@ void TMainForm::RunModuleScript(const QString &Name, const QString &Folder)
         MessageBoxFrameShow(Translate(QStringLiteral("NoOpen")), 140);
         return;
     }
+    // A program that writes nothing leaves the list as it was, with no
+    // module selected.
     const bool installed = start(Name, Folder, [this](const QString &Caption, const QString &FileName, const QString &Page) {
-        HtmlViewFrameShow(Caption, FileName, Page);
+        if (Page.isEmpty())
+            SoftListView->clearSelection();
+        else
+            HtmlViewFrameShow(Caption, FileName, Page);
     });
     // Without its program the module opens its script list, which says so
     // and holds the download.

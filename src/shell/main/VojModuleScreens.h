@@ -67,7 +67,8 @@ void ClearModuleScreens();
 // A module's own script (the main form's script modules 27, 28, 31, 32):
 // the script screens, which own the interpreter, register how it starts.
 // Start runs the program Name of the current module's folder and hands the
-// page of a finished run to Show; it does nothing while a run is going on or
+// page of a finished run to Show (an empty page when the program wrote
+// nothing); it does nothing while a run is going on or
 // when the program does not load. False when the module has no such program
 // installed.
 using TModuleScriptShow = std::function<void(const QString &Caption, const QString &FileName, const QString &Page)>;

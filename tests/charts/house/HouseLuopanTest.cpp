@@ -10,6 +10,7 @@
 #include "controls/compass/VojGuideLine.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QVariantAnimation>
@@ -178,13 +179,61 @@ TEST_F(HouseLuopan, RingSetsHoldWhatTheirOptionsAsk)
     }
 }
 
+// The clash seat and the kill seat of a partner's year on the branch ring
+// sit where the engine's own warnings name them, for every year branch and
+// every 60-dragon set: 午 marks 子 and 丑, 辰 marks 戌 and 未.
+TEST_F(HouseLuopan, BranchRingMarksTheSeatsTheWarningsName)
+{
+    Seat(MountainMiddle(1));
+    for (int *check : {&op->DieSeat, &op->DieDashSeat, &op->DieKillSeat, &op->Die2HSeat, &op->DieKKSeat,
+                       &op->DieCHSeat, &op->DieCrimeSeat, &op->DieGFSeat, &op->DieKillPos})
+        *check = 0;
+    const struct
+    {
+        int *Option;
+        int Warning;
+    } checks[] = {{&op->DieDashSeat, 1}, {&op->DieKillSeat, 2}};
+    const struct
+    {
+        int Year, Dash, Kill; // sectors of the branch ring, 0 亥 1 子 .. 11 戌
+    } named[] = {{1990, 1, 2} /* 庚午 */, {1988, 11, 8} /* 戊辰 */, {1984, 7, 8} /* 甲子 */};
+    for (const THouseOViewType set : {THouseOViewType::Inter60D, THouseOViewType::Inter60T, THouseOViewType::Inter60TD})
+        for (int year = 1984; year < 1996; ++year) {
+            house->MyHouse().Inter60MyData().FateDate().AccDate(1, year, 6, 15, 12, 0, 0, 0);
+            for (const auto &c : checks) {
+                SCOPED_TRACE(testing::Message() << "set " << int(set) << ", " << year << ", warning " << c.Warning);
+                *c.Option = 1;
+                Show(set);
+                const auto rings = Named(QStringLiteral("地支兼山"));
+                ASSERT_EQ(rings.size(), 1u);
+                ASSERT_EQ(rings[0]->GridCount(), 12);
+                QList<int> marked;
+                for (int s = 0; s < 12; ++s) {
+                    const bool silver = rings[0]->GetItem(s)->Fill().Color == 0xFFC0C0C0;
+                    const bool warned = house->BuildInter60Text(true, std::fmod(330.0 + 30 * s, 360.0))
+                                            .contains(Term::SelInterCheck.value(c.Warning));
+                    EXPECT_EQ(silver, warned) << "sector " << s;
+                    if (silver)
+                        marked << s;
+                }
+                EXPECT_EQ(marked.size(), 1);
+                for (const auto &n : named)
+                    if (n.Year == year) {
+                        EXPECT_EQ(marked, QList<int>{c.Warning == 1 ? n.Dash : n.Kill});
+                    }
+                *c.Option = 0;
+            }
+        }
+}
+
 TEST_F(HouseLuopan, Pictures)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
     soft->SysOp->MpTitle = QStringLiteral("VOJ");
     Seat(337);
     CastQimen();
+    // A 庚午 partner with its clash and kill seats marked (子 and 丑).
+    house->MyHouse().Inter60MyData().FateDate().AccDate(1, 1990, 6, 15, 12, 0, 0, 0);
+    op->DieDashSeat = op->DieKillSeat = 1;
     const struct
     {
         THouseOViewType Set;
@@ -197,7 +246,7 @@ TEST_F(HouseLuopan, Pictures)
         Show(s.Set);
         luopan->SetAngle(house->Angle());
         luopan->FocusAngle = house->Angle();
-        EXPECT_TRUE(luopan->grab().save(folder + QStringLiteral("/charts-house-luopan-%1.png").arg(QLatin1String(s.Name))));
+        testpics::Save(luopan.get(), QStringLiteral("charts-house-luopan-%1").arg(QLatin1String(s.Name)));
     }
 }
 

@@ -70,6 +70,26 @@ TEST(ControlHelpers, FollowRectIgnoresAHiddenCallout)
     EXPECT_EQ(callout->pos(), QPoint(7, 7));
 }
 
+TEST(ControlHelpers, FollowRectOffsetsMoveOnlyACalloutPlacedByHand)
+{
+    QWidget form;
+    form.resize(320, 480);
+    auto *callout = new TCalloutRectangle(&form);
+    callout->resize(120, 150);
+    form.show();
+    FollowRect(callout, QRectF(140, 40, 40, 30), 10, 6, 4);
+    EXPECT_EQ(callout->pos(), QPoint(110, 76));
+    EXPECT_DOUBLE_EQ(callout->CalloutOffset(), 10);
+
+    // An aligned callout stays where its alignment put it; only the pointer
+    // follows the target, without the offsets.
+    callout->SetAlign(TCalloutAlign::Other);
+    callout->move(7, 7);
+    FollowRect(callout, QRectF(0, 40, 40, 30), 10, 6, 4);
+    EXPECT_EQ(callout->pos(), QPoint(7, 7));
+    EXPECT_DOUBLE_EQ(callout->CalloutOffset(), 20 - 11.5 - 4);
+}
+
 TEST(ControlHelpers, DropDownScalesOnlyThatOpening)
 {
     QWidget form;
@@ -184,7 +204,11 @@ TEST(ImageDM, ListsHaveTheirCountsSizesAndNames)
             EXPECT_FALSE(img.isNull());
         }
     }
-    EXPECT_EQ(ImageDM->SoftImageList.IndexOf(QStringLiteral("a6")), 6);
+    // Module pictures are named by module ID: row 2 is the Qi Men board ("06").
+    EXPECT_EQ(ImageDM->SoftImageList.IndexOf(QStringLiteral("a6")), 2);
+    EXPECT_EQ(ImageDM->SoftImageList.ImageName(0), QStringLiteral("a0"));
+    EXPECT_EQ(ImageDM->SoftImageList.ImageName(40), QStringLiteral("a99"));
+    EXPECT_EQ(ImageDM->SoftImageList.IndexOf(QStringLiteral("a40")), -1);
     EXPECT_EQ(ImageDM->ListByName(QStringLiteral("MenuImageList")), &ImageDM->MenuImageList);
     EXPECT_TRUE(ImageDM->ButtonImageList.Bitmap(22).isNull());
     DoneImageDM();

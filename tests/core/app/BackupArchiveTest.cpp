@@ -2,6 +2,7 @@
 // list, restore from either layout, hostile entries and crafted archives, a
 // full disk while writing, a restore that fails half-way or at any rename,
 // and the leftovers of a restore that was killed.
+#include "BackupTestFiles.h"
 #include "CoreTestEnv.h"
 
 #include "core/backup/VojBackupArchive.h"
@@ -34,34 +35,8 @@
 
 namespace {
 
-const TBackupItems AllItems{true, true, true};
+using namespace backuptest;
 
-struct TEntry
-{
-    QString Name;
-    QByteArray Bytes;
-    bool Stored = false; // kept uncompressed, so that a test can spoil it
-    bool Link = false;   // a symbolic link whose text is Bytes
-};
-
-// An archive built directly through libzip, names as given.
-void MakeZip(const QString &Path, const std::vector<TEntry> &Entries)
-{
-    int code = 0;
-    zip *z = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_NE(z, nullptr);
-    std::list<QByteArray> keep;
-    for (const TEntry &e : Entries) {
-        keep.push_back(e.Bytes);
-        zip_source_t *src = zip_source_buffer(z, keep.back().constData(), zip_uint64_t(keep.back().size()), 0);
-        const zip_int64_t at = zip_file_add(z, e.Name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(at, 0) << e.Name.toStdString();
-        zip_set_file_compression(z, zip_uint64_t(at), e.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-        if (e.Link)
-            zip_file_set_external_attributes(z, zip_uint64_t(at), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
 
 void PutLE(QByteArray &Out, quint32 Value, int Bytes)
 {
@@ -129,53 +104,6 @@ QByteArray InflatingZip(const QByteArray &Name, quint32 Declared, qint64 Actual)
     PutLE(zipBytes, centralAt, 4);
     PutLE(zipBytes, 0, 2);
     return zipBytes;
-}
-
-// A record database of the program's layout holding a person named Marker,
-// then Crafted run on it as a raw connection would (schema writes allowed).
-QByteArray BirDatabase(const QString &Marker, const char *Crafted = nullptr)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("b.sqlite"));
-    CreateOrUpgradeBirDB(path, false);
-    {
-        TSQLiteConnection connection;
-        SetSQLiteParams(connection, path);
-        connection.Exec(QStringLiteral("INSERT INTO Bir (tName) VALUES (:n)"), {{QStringLiteral("n"), Marker}});
-        connection.Exec(QStringLiteral("INSERT INTO BirCMDJ (iBirKey, tItem) VALUES (1, 'chart')"));
-    }
-    if (Crafted) {
-        sqlite3 *db = nullptr;
-        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-        char *error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, Crafted, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-    }
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-// A settings file of the program: the settings (root "TSysOp") with
-// Marker as the style name, or the chart options (root "MpOp").
-QByteArray SettingsFile(const QString &Marker, bool ChartOptions = false)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("s.set"));
-    if (ChartOptions) {
-        TVojXMLDocument doc;
-        doc.Root()->SetName(QStringLiteral("MpOp"));
-        doc.Root()->Add()->SetName(Marker);
-        EXPECT_TRUE(doc.SaveToFile(path));
-    } else {
-        TSysOp op;
-        op.StyleFile = Marker;
-        EXPECT_TRUE(op.SaveToFile(path));
-    }
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 QByteArray RandomBytes(int Size)

@@ -272,6 +272,14 @@ TYPED_TEST(ChartRecords, EveryColumnIsWrittenAndReadBack)
 {
     using R = typename TypeParam::R;
     R defaults;
+    // A fixed moment, not now: at some hours of some days now's pillars are
+    // the filled record's, and the columns would not differ.
+    defaults.CastDate().SetInputDateTime(Day(2000, 1, 1, 0.5));
+    if constexpr (requires { defaults.GetDivinDate(); })
+        defaults.GetDivinDate().SetInputDateTime(Day(2000, 1, 1, 0.5));
+    if constexpr (requires { defaults.MyDivinP4; })
+        for (int i = 0; i < 4; ++i)
+            defaults.MyDivinP4[i].SetFG(1);
     const int plain = TypeParam::Write(*this->soft, defaults, this->person, true);
     const int filled = TypeParam::Write(*this->soft, *this->Filled(), this->person, true);
     EXPECT_GT(filled, plain);

@@ -5,11 +5,14 @@
 // folder is made, an archive uploaded, listed, downloaded and deleted, each
 // counted only on the provider's answer. Listings follow every page, large
 // archives go up in resumable chunks, and the tokens live in the secret
-// store, never in the backup folder.
+// store, never in the backup folder. The token goes to no other host, not
+// through a redirect nor through an upload session, and a listing that
+// never ends is stopped.
 #include "CoreTestEnv.h"
 
 #include "core/cloud/VojCloudDrive.h"
 #include "core/cloud/VojCloudFiles.h"
+#include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
 #include "support/FakeCloudDrive.h"
 
@@ -25,6 +28,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
+
+#include <optional>
 
 namespace {
 
@@ -325,6 +330,170 @@ TEST_P(CloudDrive, OnlySecureServiceAddressesAreUsed)
     }
     QFile::remove(UserFile("Deploy.ini"));
     InitConsts();
+}
+
+namespace {
+
+bool IsListing(const TFakeRequest &R)
+{
+    return (R.Method == "GET" && (R.Path == "/api/files" || R.Path.endsWith("/children")))
+           || R.Path.startsWith("/api/files/list_folder");
+}
+
+bool IsDownload(const TFakeRequest &R)
+{
+    return (R.Method == "GET" && (R.Query.queryItemValue("alt") == "media" || R.Path.endsWith("/content")))
+           || R.Path == "/content/files/download";
+}
+
+// The same address with "moved=1" added: where a redirect on the same host
+// points, served as the original.
+QString Moved(const TFakeHttpServer &Http, const TFakeRequest &R)
+{
+    return Http.Url(R.Path + "?" + (R.RawQuery.isEmpty() ? QString() : QString::fromLatin1(R.RawQuery) + "&")
+                    + "moved=1");
+}
+
+} // namespace
+
+TEST_P(CloudDrive, TheTokenFollowsARedirectOnlyOnTheSameHost)
+{
+    TCloudItem folder;
+    auto drive = SignedIn(&folder);
+    const QString id = fake_->AddFile(folder.Id, "20261217.zip", "drive bytes");
+    const TCloudItem file{id, "20261217.zip", false, 11};
+    // Another host: whatever it is asked, it answers with bytes of its own.
+    TFakeHttpServer elsewhere([](const TFakeRequest &) { return TFakeReply{200, "elsewhere bytes"}; },
+                              QHostAddress("127.0.0.2"));
+    ASSERT_TRUE(elsewhere.Url().startsWith("http://127.0.0.2:"));
+    // The drive asks for a file's bytes and its listings with GET, except
+    // Dropbox, whose calls are all POSTs and are never sent again.
+    const bool gets = GetParam() != TCloudService::DropBox;
+    enum TWhere { Elsewhere, SameHost, SamePath, Loop, LocalFile };
+    struct TCase
+    {
+        const char *What;
+        bool Download;
+        int Status;
+        TWhere Where;
+        bool Ok;          // the operation ends well
+        int ElsewhereGot; // requests that reached the other host
+    };
+    const TCase cases[] = {
+        {"302 on a download to another host", true, 302, Elsewhere, gets, gets ? 1 : 0},
+        {"307 on a listing to another host", false, 307, Elsewhere, false, 0},
+        {"301 on a listing to another host", false, 301, Elsewhere, false, 0},
+        {"302 on a download on the same host", true, 302, SameHost, gets, 0},
+        {"307 on a listing on the same host", false, 307, SameHost, gets, 0},
+        {"308 on a listing to a path of the same host", false, 308, SamePath, gets, 0},
+        {"302 on a download that leads back to itself", true, 302, Loop, false, 0},
+        {"302 on a download to a local file", true, 302, LocalFile, false, 0},
+    };
+    auto location = [&](TWhere Where, const TFakeRequest &R) -> QByteArray {
+        switch (Where) {
+        case Elsewhere: return elsewhere.Url("/signed").toLatin1();
+        case SameHost: return Moved(fake_->Http, R).toLatin1();
+        case SamePath: return QUrl(Moved(fake_->Http, R)).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        case Loop: return fake_->Http.Url(R.Path).toLatin1() + "?" + R.RawQuery;
+        case LocalFile: return QUrl::fromLocalFile(SecretFilePath()).toEncoded();
+        }
+        return {};
+    };
+    for (const TCase &c : cases) {
+        elsewhere.Requests.clear();
+        fake_->Intercept = [&](const TFakeRequest &R) -> std::optional<TFakeReply> {
+            if ((c.Download ? IsDownload(R) : IsListing(R)) && !R.Query.hasQueryItem("moved"))
+                return TFakeReply{c.Status, "", "text/plain", {{"Location", location(c.Where, R)}}};
+            return std::nullopt;
+        };
+        bool ok = false;
+        if (c.Download) {
+            const QString local = CloudDownloadPath(TempFolder(), file.Name);
+            drive->Download(file, local);
+            ok = Wait(*drive, &TCloudDrive::Downloaded).value(0).toBool();
+            if (ok)
+                EXPECT_EQ(FileBytes(local), c.Where == Elsewhere ? "elsewhere bytes" : "drive bytes") << c.What;
+        } else {
+            drive->ListFolder(folder);
+            const QList<QVariant> listed = Wait(*drive, &TCloudDrive::Listed);
+            ok = listed.value(0).toBool();
+            if (ok)
+                EXPECT_EQ(listed.value(1).value<QList<TCloudItem>>().size(), 1) << c.What;
+        }
+        EXPECT_EQ(ok, c.Ok) << c.What;
+        EXPECT_EQ(ok, drive->LastError().isEmpty()) << c.What << ": " << drive->LastError().toStdString();
+        EXPECT_EQ(elsewhere.Requests.size(), c.ElsewhereGot) << c.What;
+        for (const TFakeRequest &r : std::as_const(elsewhere.Requests))
+            EXPECT_FALSE(r.Headers.contains("authorization")) << c.What << ": the token reached another host";
+    }
+    fake_->Intercept = nullptr;
+    EXPECT_EQ(List(*drive, folder).size(), 1) << "the drive goes on as before";
+}
+
+TEST_P(CloudDrive, AnUploadSessionOnAnotherPortGetsNoChunk)
+{
+    if (GetParam() != TCloudService::GoogleDrive)
+        GTEST_SKIP() << "only Google's chunks carry the token to the session address";
+    TCloudItem folder;
+    auto drive = SignedIn(&folder);
+    drive->SetChunkSize(1024 * 1024);
+    WriteFile(UserFile("big.zip"), QByteArray(6 * 1024 * 1024, 'b'));
+    TFakeHttpServer otherPort([](const TFakeRequest &) { return TFakeReply{308, "", "text/plain", {{"Range", "bytes=0-"}}}; });
+    fake_->Intercept = [&](const TFakeRequest &R) -> std::optional<TFakeReply> {
+        if (R.Query.queryItemValue("uploadType") == "resumable")
+            return TFakeReply{200, "", "text/plain", {{"Location", otherPort.Url("/upload/session/s1").toLatin1()}}};
+        return std::nullopt;
+    };
+    drive->Upload(folder, UserFile("big.zip"), "big.zip");
+    EXPECT_FALSE(Wait(*drive, &TCloudDrive::Uploaded).value(0).toBool());
+    EXPECT_TRUE(otherPort.Requests.isEmpty()) << "a chunk with the token went to port "
+                                              << QUrl(otherPort.Url()).port();
+    fake_->Intercept = nullptr;
+    EXPECT_TRUE(List(*drive, folder).isEmpty());
+}
+
+TEST_P(CloudDrive, AListingWithoutEndStops)
+{
+    TCloudItem folder;
+    auto drive = SignedIn(&folder);
+    fake_->AddFile(folder.Id, "20261217.zip");
+    drive->SetPageLimit(40);
+    struct TCase
+    {
+        TFakeDrive::TPaging Paging;
+        int Requests;
+    };
+    for (const TCase &c : {TCase{TFakeDrive::TPaging::Endless, 40}, TCase{TFakeDrive::TPaging::Repeated, 2}}) {
+        fake_->Paging = c.Paging;
+        fake_->ListRequests = 0;
+        drive->ListFolder(folder);
+        QSignalSpy listed(drive.get(), &TCloudDrive::Listed);
+        ASSERT_TRUE(listed.wait(30000)) << int(c.Paging);
+        EXPECT_FALSE(listed.value(0).value(0).toBool()) << int(c.Paging);
+        EXPECT_EQ(fake_->ListRequests, c.Requests) << int(c.Paging);
+        EXPECT_FALSE(drive->LastError().isEmpty()) << int(c.Paging);
+    }
+    fake_->Paging = TFakeDrive::TPaging::Real;
+    EXPECT_EQ(List(*drive, folder).size(), 1);
+}
+
+TEST(CloudRedirect, SameOriginIsSchemeHostAndPort)
+{
+    struct TCase
+    {
+        const char *A, *B;
+        bool Same;
+    };
+    for (const TCase &c : {TCase{"https://api.example/a", "https://api.example:443/b?c=d", true},
+                           TCase{"https://API.example/a", "https://api.example/a", true},
+                           TCase{"http://127.0.0.1:8000/a", "http://127.0.0.1:8001/a", false},
+                           TCase{"http://127.0.0.1/a", "http://127.0.0.2/a", false},
+                           TCase{"https://api.example/a", "http://api.example/a", false},
+                           TCase{"https://api.example/a", "https://api.example.evil/a", false},
+                           TCase{"https://api.example/a", "https://api.example:8443/a", false}}) {
+        EXPECT_EQ(SameOrigin(QUrl(c.A), QUrl(c.B)), c.Same) << c.A << " " << c.B;
+        EXPECT_EQ(SameOrigin(QUrl(c.B), QUrl(c.A)), c.Same) << c.B << " " << c.A;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, CloudDrive,

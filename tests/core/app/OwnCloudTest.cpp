@@ -8,6 +8,7 @@
 #include "core/cloud/VojSecretStore.h"
 #include "core/cloud/VojOwnCloud.h"
 #include "support/FakeOwnCloud.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QMap>
@@ -124,6 +125,27 @@ TEST_F(OwnCloud, FailedUploadsAndRefusedRequestsReportFailure)
     lost.List(TBackupType::Restore);
     ASSERT_TRUE(lostList.wait(5000));
     EXPECT_FALSE(lostList.value(0).value(0).toBool());
+}
+
+TEST_F(OwnCloud, ADownloadThatMeetsAFullDiskIsNoDownload)
+{
+    // Small enough to stay in the writer's buffer until its last flush.
+    const QByteArray archive(8000, 'a');
+    cloud_->Upload(Archive(archive), TBackupType::Backup, 1);
+    ASSERT_TRUE(Wait(&TVojCloud::Uploaded).value(0).toBool());
+    const QList<TVojBackupFile> files = List();
+    ASSERT_EQ(files.size(), 1);
+    const QString local = CloudDownloadPath(TempFolder(), "a.zip");
+    {
+        fsizetest::TFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Ok());
+        cloud_->Download(files[0], local);
+        EXPECT_FALSE(Wait(&TVojCloud::Downloaded).value(0).toBool());
+    }
+    EXPECT_FALSE(QFile::exists(local)) << "a cut archive was kept";
+    cloud_->Download(files[0], local);
+    EXPECT_TRUE(Wait(&TVojCloud::Downloaded).value(0).toBool());
+    EXPECT_EQ(FileBytes(local), archive);
 }
 
 TEST_F(OwnCloud, CancelEndsTheTransferAsFailed)

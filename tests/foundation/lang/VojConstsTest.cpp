@@ -108,6 +108,14 @@ TEST(VojConsts, TempFolderBaseFollowsEnvironment)
         ScopedEnv tmp("TMP", std::nullopt), tmpdir("TMPDIR", std::nullopt), temp("TEMP", std::nullopt);
         EXPECT_EQ(TempFolderBase(), "/tmp/");
     }
+    {
+        ScopedEnv tmp("TMP", QByteArray("")), tmpdir("TMPDIR", QByteArray("")), temp("TEMP", QByteArray("/t"));
+        EXPECT_EQ(TempFolderBase(), "/t/");
+    }
+    {
+        ScopedEnv tmp("TMP", QByteArray("")), tmpdir("TMPDIR", std::nullopt), temp("TEMP", std::nullopt);
+        EXPECT_EQ(TempFolderBase(), "/tmp/");
+    }
 }
 
 TEST(VojConsts, TempFolderIsPrivateAndRemovedAtEnd)

@@ -154,18 +154,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 617); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 619); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 561);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 562);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 617);
-    EXPECT_EQ(cn.size(), 617);
-    EXPECT_EQ(jp.size(), 616); // without AICopyOk
-    EXPECT_EQ(en.size(), 616);
+    EXPECT_EQ(tw.size(), 619);
+    EXPECT_EQ(cn.size(), 619);
+    EXPECT_EQ(jp.size(), 618); // without AICopyOk
+    EXPECT_EQ(en.size(), 618);
 
     TLang store;
     store.AddLang("tw", tw);

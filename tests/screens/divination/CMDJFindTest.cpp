@@ -18,12 +18,14 @@
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/date/VojDate.h"
+#include "controls/style/VojStyleManager.h"
+#include "support/Pictures.h"
+#include "support/TestEnv.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/AppLangStr.h"
-#include "support/Pictures.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -31,6 +33,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
+#include <QApplication>
 #include <QToolButton>
 
 #include <atomic>
@@ -240,6 +244,56 @@ TEST_F(CMDJFindTest, ConditionButtonsReadTheTermsAsTheTableWritesThem)
     QCoreApplication::processEvents();
     frame->VertScrollBox1->ensureWidgetVisible(ox);
     testpics::Save(frame.get(), QStringLiteral("h84/cmdj-find-hours-traditional"));
+}
+
+TEST_F(CMDJFindTest, OnAShortScreenTheSummaryAndTheHitsShareTheResultArea)
+{
+    OpenFrame();
+    frame->resize(360, 330);
+    frame->show();
+    frame->FindButtonClick();
+    WaitForSearch();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->ResizeTimer->isActive(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_LT(frame->MsgMemo->height(), 90);
+    EXPECT_NEAR(frame->MsgMemo->height(), frame->DateListView->height(), 2);
+    testpics::Save(frame.get(), QStringLiteral("cmdj-find-short-results"));
+
+    frame->resize(360, 900);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->ResizeTimer->isActive(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->MsgMemo->height(), 90);
+    EXPECT_GT(frame->DateListView->height(), 90);
+}
+
+TEST_F(CMDJFindTest, AChosenConditionStandsOutFromAnUnchosenOneInBothStyles)
+{
+    for (const char *style : {"Android.fsf", "Light.fsf"}) {
+        TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/") + style);
+        OpenFrame();
+        frame->resize(360, 640);
+        frame->show();
+        frame->SetChosen(G::CMDJDoor, 0, true);
+        frame->SetChosen(G::CMDJDoor, 1, false);
+        QCoreApplication::processEvents();
+        const auto &doors = frame->GroupButtons[std::size_t(G::CMDJDoor)];
+        const QImage chosen = doors[0]->grab().toImage(), plain = doors[1]->grab().toImage();
+        // The commonest colours of the two faces and of their texts differ
+        // by far more than a shade.
+        const auto distance = [](QColor A, QColor B) {
+            return std::abs(A.red() - B.red()) + std::abs(A.green() - B.green()) + std::abs(A.blue() - B.blue());
+        };
+        const QColor textChosen = doors[0]->palette().color(QPalette::ButtonText);
+        const QColor textPlain = doors[1]->palette().color(QPalette::ButtonText);
+        const QColor faceChosen = chosen.pixelColor(2, chosen.height() / 2);
+        const QColor facePlain = plain.pixelColor(2, plain.height() / 2);
+        EXPECT_GT(distance(textChosen, textPlain) + distance(faceChosen, facePlain), 120) << style;
+        testpics::Save(frame.get(), QStringLiteral("cmdj-find-chosen-%1").arg(QLatin1String(style)));
+        frame.reset();
+        TStyleManager::SetActiveStyle(nullptr);
+        QApplication::setPalette(QPalette());
+    }
 }
 
 TEST_F(CMDJFindTest, StopKeepsTheRowsFound)

@@ -274,6 +274,28 @@ TEST_F(EditDivinFrameTest, CoinPageMarksLoadedAndChangedLines)
     EXPECT_EQ(chosen, 6);
 }
 
+TEST_F(EditDivinFrameTest, ANegativeCastNumberCannotBeTypedAndTheEngineRefusesOneFromARecord)
+{
+    FillRecords();
+    Open(ModDivin, TEditDivinType::Num);
+    TDivin3Frame *page = frame->Divin3Frame;
+    page->GetDivin3Edit[1]->clear();
+    page->GetDivin3Edit[1]->setFocus();
+    QTest::keyClicks(page->GetDivin3Edit[1], QStringLiteral("-4"));
+    EXPECT_EQ(page->GetDivin3Edit[1]->text(), QStringLiteral("4"));
+
+    // A record written elsewhere with a negative number is refused, with a
+    // message in the interface's language, not drawn as the cast before it.
+    WaitForRelease();
+    Divin().GetType = 1;
+    Divin().GetDivin3 = {5, -4, 3};
+    EXPECT_EQ(AccModule(*soft, ModDivin), TDivinCast::NegativeNumber);
+    EXPECT_EQ(CastRefusedText(TDivinCast::NegativeNumber), Translate(QStringLiteral("DivinNumberError")));
+    EXPECT_FALSE(CastRefusedText(TDivinCast::NegativeNumber).isEmpty());
+    Divin().GetDivin3 = {5, 4, 3};
+    EXPECT_EQ(AccModule(*soft, ModDivin), TDivinCast::Done);
+}
+
 TEST_F(EditDivinFrameTest, NumberPageReadsEmptyAndForeignTextAsZero)
 {
     FillRecords();

@@ -7,6 +7,7 @@
 #include "script/screens/FrmProgList.h"
 #include "script/screens/VojProgListData.h"
 #include "shell/html/FrmHtmlView.h"
+#include "shell/html/VojPlatformDialogs.h"
 
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangStr.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QToolButton>
 
 namespace {
 
@@ -66,9 +68,19 @@ TEST_F(MpFateProgTest, TheExplanationButtonListsTheModulesProgramsAndRunsTheChos
     EXPECT_TRUE(frame->DialogPanel->isHidden());
     const int row = ProgramRow();
     ASSERT_GE(row, 0);
+    soft->MyData().NameSrc = QStringLiteral("王小明");
     list->ProgListViewItemClickEx(row);
     ASSERT_TRUE(list->HtmlViewFrame && list->HtmlViewFrame->isVisible());
     EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("explained")));
+    // The page's PDF is proposed under the person's name; cancelling writes nothing.
+    QString proposed;
+    SetPlatformDialogs({nullptr, nullptr, [&proposed](const QString &Name, const QString &, const QString &) {
+                            proposed = Name;
+                            return QString();
+                        }});
+    list->HtmlViewFrame->PDFButton->click();
+    SetPlatformDialogs({});
+    EXPECT_EQ(proposed, QStringLiteral("王小明"));
     list->HtmlViewFrame->CancelButtonClick();
     list->CancelButtonClick();
     EXPECT_FALSE(frame->DialogPanel->isHidden());

@@ -136,6 +136,28 @@ TEST_F(BirTickTest, MovingTickedRecordsReportsTheNumberActuallyMoved)
     EXPECT_EQ(ListedNames(), QStringList{"留"});
 }
 
+TEST_F(BirTickTest, AMoveWithAFailingRecordSaysSoAndStillCountsTheOthers)
+{
+    QList<int> keys;
+    for (int i = 0; i < 3; ++i)
+        keys << AddPerson(QStringLiteral("移%1").arg(i), 3);
+    Exec(QStringLiteral("CREATE TEMP TRIGGER RefuseOne BEFORE UPDATE OF iGroup ON Bir WHEN old.iKey=%1 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+             .arg(keys[1]));
+    soft->SysOp->LastBirGroup = 3;
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    Tick(keys);
+    browser->BirSelGroupSB->click();
+    TTreeFrame *tree = browser->TreeFrame.Frame();
+    ASSERT_TRUE(tree && tree->IsAttached());
+    tree->TreeView1->setCurrentItem(ItemByTag(tree->TreeView1, 1));
+    tree->OkButtonClick();
+    EXPECT_EQ(MessageText(), Translate("DBSaveError") + "\n成功轉換 2 筆生日資料到\n「全部」類別");
+    EXPECT_EQ(Count(QStringLiteral("SELECT iGroup FROM Bir WHERE iKey=%1").arg(keys[1])), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE iGroup=1"), 2);
+}
+
 TEST_F(BirTickTest, PairAnalysisLoadsTheTickedPersonsInListOrder)
 {
     const int a = AddPerson("丁", 2, 1970), b = AddPerson("丙", 2, 1980), c = AddPerson("乙", 2, 1990);

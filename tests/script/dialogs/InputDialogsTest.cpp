@@ -259,11 +259,45 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     EXPECT_EQ(out.DateType, 1);
     EXPECT_LT(out.Start, out.End); // the dates are ordered
     EXPECT_NEAR(out.End - out.Start, 100.25, 1.0 / 24);
-    EXPECT_EQ(range.YearEdit[0]->value(), QDate::currentDate().addDays(100).year());
+    // Given end first, the range is shown in order.
+    EXPECT_EQ(range.YearEdit[0]->value(), QDate::currentDate().year());
+    EXPECT_EQ(range.YearEdit[1]->value(), QDate::currentDate().addDays(100).year());
     range.FastSetPopupBoxChange(2); // two months
     range.Read(out);
     EXPECT_NEAR(out.End - out.Start, 60, 1e-6);
     SavePicture(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
+}
+
+TEST_F(InputDialogsTest, AReversedRangeIsShownInOrderAndTouchingTheStartKeepsTheEnd)
+{
+    TInputDateRangeFrame range(soft.get());
+    TProgInput in;
+    in.Kind = 1; // solar dates
+    in.Start = EncodeDayNumber(2027, 3, 5);
+    in.End = EncodeDayNumber(2026, 12, 20);
+    range.Init(in);
+    EXPECT_EQ(std::tuple(range.YearEdit[0]->value(), range.MonthEdit[0]->value(), range.DayEdit[0]->value()),
+              std::tuple(2026, 12, 20));
+    EXPECT_EQ(std::tuple(range.YearEdit[1]->value(), range.MonthEdit[1]->value(), range.DayEdit[1]->value()),
+              std::tuple(2027, 3, 5));
+    range.DayEdit[0]->setValue(21);
+    TProgInput out;
+    range.Read(out);
+    EXPECT_DOUBLE_EQ(out.Start, EncodeDayNumber(2026, 12, 21));
+    EXPECT_DOUBLE_EQ(out.End, EncodeDayNumber(2027, 3, 5));
+}
+
+TEST_F(InputDialogsTest, FlowHourSettingsOutsideTheListReadBackAsTheNearestEntry)
+{
+    TInputFlowFrame frame(soft.get());
+    TProgInput in;
+    in.Kind = 0;
+    in.Flow = {1, 2020, 2022, 2021, 3, 4, 2024, 2, 6, 28, 2021, 8, 9, -1, 99};
+    frame.Init(in);
+    TProgInput out;
+    frame.Read(out);
+    EXPECT_EQ(out.Flow[13], 0);
+    EXPECT_EQ(out.Flow[14], frame.HourEndPopupBox->count() - 1);
 }
 
 TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
@@ -292,13 +326,18 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     add(10, "選單", "po", 0, 2, "head");
     // A menu kept in a file shows its items' values as they stand.
     menu.MenuFile = QStringLiteral("saved.mnu");
+    // The display command's size and row height.
+    menu.Width = 300, menu.Height = 400, menu.RowHeight = 50;
     TInputMenuFrame frame;
     TProgInput in;
     in.Caption = QStringLiteral("設定");
     in.Menu = &menu;
     frame.Init(in);
+    EXPECT_EQ(frame.DialogPanel->size(), QSize(300, 400));
     ASSERT_EQ(frame.MenuTreeView->topLevelItemCount(), 1);
     QTreeWidgetItem *head = frame.MenuTreeView->topLevelItem(0);
+    EXPECT_EQ(head->sizeHint(0).height(), 50);
+    EXPECT_EQ(head->child(0)->sizeHint(0).height(), 50);
     ASSERT_EQ(head->childCount(), 7);
     const auto control = [&](int Child, const char *Name) {
         return frame.MenuTreeView->itemWidget(head->child(Child), 0)->findChild<QWidget *>(QString::fromLatin1(Name));

@@ -263,7 +263,7 @@ TEST_F(DocCommandsTest, StopEndsAQueryThatIsRunning)
     // query that finds nothing, which leaves the person; then one whose
     // first row is the person at once, and which is stopped while it
     // counts its rows. Last the same count cut short by the step bound
-    // (five looks of 10,000 steps), which is no count either.
+    // (one look every QueryProgressEvery steps), which is no count either.
     const QString countAll = QStringLiteral("檔案:生日=SQL,'") + endless +
                              QStringLiteral("SELECT (SELECT iKey FROM Bir ORDER BY iKey LIMIT 1) AS iKey FROM n'\n"
                                             "設定:first=生日.鍵值\n設定:total=生日.總數\n設定:after=1\n");
@@ -274,14 +274,15 @@ TEST_F(DocCommandsTest, StopEndsAQueryThatIsRunning)
         int StopAt;
         qint64 MaxSteps;
         QString Message;
+        int Polls;
     };
     const qint64 stepsBefore = ProgLimits::MaxQuerySteps;
     const TCase cases[] = {
         {QStringLiteral("檔案:生日=SQL,'") + endless +
              QStringLiteral("SELECT * FROM Bir WHERE iKey = -(SELECT MAX(x) FROM n)'\n設定:after=1\n"),
-         false, 5, stepsBefore, ProgLimits::StoppedMessage()},
-        {countAll, true, 5, stepsBefore, ProgLimits::StoppedMessage()},
-        {countAll, true, 0, 50'000, ProgLimits::QueryStoppedMessage()},
+         false, 5, stepsBefore, ProgLimits::StoppedMessage(), 5},
+        {countAll, true, 5, stepsBefore, ProgLimits::StoppedMessage(), 5},
+        {countAll, true, 0, 50'000, ProgLimits::QueryStoppedMessage(), 50'000 / ProgLimits::QueryProgressEvery},
     };
     for (const TCase &c : cases) {
         const std::string name = c.Program.toStdString();
@@ -291,8 +292,8 @@ TEST_F(DocCommandsTest, StopEndsAQueryThatIsRunning)
         records->MyData().Key = 4242;
         RunOnRecords(c.Program);
         ProgLimits::MaxQuerySteps = stepsBefore;
-        EXPECT_EQ(stopper.Polls, 5) << name;
-        EXPECT_EQ(stopper.InQuery, 5) << name;
+        EXPECT_EQ(stopper.Polls, c.Polls) << name;
+        EXPECT_EQ(stopper.InQuery, c.Polls) << name;
         EXPECT_EQ(recordProg->ProgError.ID, 12) << name;
         EXPECT_EQ(recordProg->ProgError.ProgPart, c.Message) << name;
         EXPECT_FALSE(recordProg->Vars().contains(QStringLiteral("after"))) << name;
@@ -307,6 +308,84 @@ TEST_F(DocCommandsTest, StopEndsAQueryThatIsRunning)
     EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
     EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));
     EXPECT_EQ(Digest(BirDBPath()), before);
+}
+
+// A query whose few rows each cost much (about 60 rows of an 8 MB text
+// each, far fewer engine steps than one look used to wait for) still
+// gives the user interface its turn on the clock, and a stop given there
+// ends it from inside.
+TEST_F(DocCommandsTest, StopReachesAQueryWhoseRowsAreSlow)
+{
+    struct TStopPending : TRecordingPlatform
+    {
+        int InQuery = 0;
+        void ProcessEventsInQuery() override { ++InQuery; }
+        bool TakeStopRequest() override { return InQuery > 0; }
+    } stopper;
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    records->MyData().Key = 4242;
+    TProgPlatform::Set(&stopper);
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n "
+                                "WHERE x < 60) SELECT * FROM Bir WHERE iKey = "
+                                "-(SELECT SUM(length(hex(zeroblob(4000000)))) FROM n)'\n設定:after=1\n"));
+    TProgPlatform::Set(&platform);
+    EXPECT_GE(stopper.InQuery, 1);
+    EXPECT_EQ(recordProg->ProgError.ID, 12) << recordProg->ProgError.Report().toStdString();
+    EXPECT_EQ(recordProg->ProgError.ProgPart, ProgLimits::StoppedMessage());
+    EXPECT_FALSE(recordProg->Vars().contains(QStringLiteral("after")));
+    EXPECT_EQ(records->MyData().Key, 4242);
+}
+
+// Values a query gives are held to the text limit, one by one and a row
+// as a whole, before they are copied: the run ends with the message of an
+// over-long text and the person stays; just inside, the row loads.
+TEST_F(DocCommandsTest, QueryValuesPastTheTextLimitAreRefused)
+{
+    RunOnRecords(QStringLiteral("設定:z=0\n"));
+    const QString half = QString::number(ProgLimits::MaxTextLength / 2 + 1);
+    const struct
+    {
+        const char *Name;
+        QString Columns; // after "SELECT *, "
+        QString After;   // lines after the query
+    } cases[] = {
+        {"a blob of zeros", QStringLiteral("zeroblob(100000000) AS big"), QString()},
+        {"a text one byte past", QStringLiteral("hex(zeroblob(") + QString::number(ProgLimits::MaxTextLength / 2) +
+                                     QStringLiteral(")) || char(65) AS big"),
+         QString()},
+        {"a text grown by a function", QStringLiteral("hex(zeroblob(") + half + QStringLiteral(")) AS big"), QString()},
+        {"two values over the limit together",
+         QStringLiteral("zeroblob(") + half + QStringLiteral(") AS a, zeroblob(") + half + QStringLiteral(") AS b"),
+         QString()},
+        {"a later row of the walk",
+         QStringLiteral("CASE WHEN iKey = (SELECT MIN(iKey) FROM Bir) THEN 0 ELSE zeroblob(100000000) END AS big"),
+         QStringLiteral("檔案:生日=下筆\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        records->MyData().Key = 4242;
+        RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT *, ") + c.Columns +
+                     QStringLiteral(" FROM Bir ORDER BY iKey'\n設定:first=生日.鍵值\n") + c.After +
+                     QStringLiteral("設定:after=1\n"));
+        EXPECT_EQ(recordProg->ProgError.ID, 12) << recordProg->ProgError.Report().toStdString();
+        EXPECT_EQ(recordProg->ProgError.ProgPart, ProgLimits::TextTooLongMessage());
+        EXPECT_FALSE(recordProg->Vars().contains(QStringLiteral("after")));
+        if (c.After.isEmpty()) {
+            EXPECT_EQ(records->MyData().Key, 4242);
+        }
+    }
+    // A failing query whose own text holds the words is no bound: it warns
+    // and the run goes on.
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT [too big], [interrupted] FROM Bir'\n設定:after=1\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));
+    records->MyData().Key = 4242;
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT *, zeroblob(") +
+                 QString::number(ProgLimits::MaxTextLength / 2) +
+                 QStringLiteral(") AS big FROM Bir ORDER BY iKey'\n設定:after=1\n"));
+    EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
+    EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));
+    EXPECT_NE(records->MyData().Key, 4242);
 }
 
 TEST_F(DocCommandsTest, QueriesOfSomeColumnsGiveWholePersons)

@@ -6,11 +6,14 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLError.h"
+#include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -119,6 +122,58 @@ TEST_F(HostileScriptsTest, StopWorksWhileTheProgramRuns)
     EXPECT_EQ(prog->ProgError.ID, 0);
 }
 
+// A program file started with "執行" runs on its caller's step budget and
+// stop: a loop that starts it again and again ends when the budget of the
+// whole run is spent, or at the one stop, which the called program takes.
+TEST_F(HostileScriptsTest, ProgramFilesStartedByARunShareItsBudgetAndStop)
+{
+    const QString dir = TempDir();
+    {
+        QFile f(dir + QStringLiteral("loop.prg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("迴圈:i=1到50\n 設定:x=i\n").toUtf8()); // about 100 items a run
+    }
+    struct TStopAtPoll : TRecordingPlatform
+    {
+        int Polls = 0;
+        int StopAt = 0;
+        bool TakeStopRequest() override { return ++Polls == StopAt; }
+    } stopper;
+    TProgPlatform::Set(&stopper);
+    prog->YieldIntervalMs = 0;
+    const struct
+    {
+        const char *Name;
+        qint64 Budget;
+        int StopAt;
+        QString Message;
+        int MaxPasses; // of the caller's loop
+    } cases[] = {
+        {"the budget", 2000, 0, ProgLimits::StepBudgetMessage(2000), 21},
+        // Looks come every 64 items: the third is inside the second run.
+        {"a stop taken by the called program", 20000, 3, ProgLimits::StoppedMessage(), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        stopper.Polls = 0;
+        stopper.StopAt = c.StopAt;
+        prog->StepBudget = c.Budget;
+        prog->LoadFromText(QStringLiteral("迴圈:k=1到100000\n 執行:loop.prg\n"));
+        prog->PathFile = dir + QStringLiteral("main.prg");
+        prog->ProgRun(QString(), true);
+        EXPECT_EQ(prog->ProgError.ID, 12) << prog->ProgError.Report().toStdString();
+        EXPECT_EQ(prog->ProgError.ProgPart, c.Message);
+        EXPECT_LE(ProgValue::ToInt(Var(QStringLiteral("k"))), c.MaxPasses);
+    }
+    TProgPlatform::Set(&platform);
+    prog->StepBudget = 0;
+    // The next run has its budget and no stop.
+    prog->LoadFromText(QStringLiteral("迴圈:k=1到30\n 執行:loop.prg\n"));
+    prog->ProgRun(QString(), true);
+    EXPECT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    EXPECT_EQ(ProgValue::ToInt(Var(QStringLiteral("k"))), 30);
+}
+
 // A program can move the variable that names its picture folder, but not
 // the folder the file commands are confined to.
 TEST_F(HostileScriptsTest, AMovedPictureFolderWritesAndDeletesNothingOutside)
@@ -149,6 +204,95 @@ TEST_F(HostileScriptsTest, AMovedPictureFolderWritesAndDeletesNothingOutside)
     // Its real picture folder is still open to it.
     Run(QStringLiteral("存檔:變數='mine',程式目錄+'demo.img/mine.txt'\n"));
     EXPECT_TRUE(QFile::exists(progFolder + QStringLiteral("demo.img/mine.txt")));
+}
+
+// Another process swaps a checked folder for a link to a folder outside
+// between the check and the open (the hook stands where a race would): the
+// file opened is still the one checked, or none, and nothing outside is
+// read, written, run or deleted.
+TEST_F(HostileScriptsTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhere)
+{
+    const auto write = [](const QString &Path, const QByteArray &Bytes) {
+        QFile f(Path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+    };
+    const auto canonicalTemp = [this] { return QFileInfo(TempDir()).canonicalFilePath() + u'/'; };
+    const struct
+    {
+        const char *Name;
+        QString Swapped; // below the program's folder
+        QString Program;
+        QString Outside; // a file outside that must stay as it was, or not come
+        QByteArray Kept;  // its bytes ("" for a file that must not come)
+    } cases[] = {
+        {"a text written", QStringLiteral("data"), QStringLiteral("存檔:變數='owned','data/new.txt'\n"),
+         QStringLiteral("new.txt"), QByteArray()},
+        {"a text written over", QStringLiteral("data"), QStringLiteral("存檔:變數='owned','data/a.txt'\n"),
+         QStringLiteral("a.txt"), QByteArray("OUTSIDE")},
+        {"a text read", QStringLiteral("data"), QStringLiteral("文檔:data/a.txt\n"), QStringLiteral("a.txt"),
+         QByteArray("OUTSIDE")},
+        {"a file in Base64", QStringLiteral("data"), QStringLiteral("設定:b=Base64('data/a.txt')\n#{b}#\n"),
+         QStringLiteral("a.txt"), QByteArray("OUTSIDE")},
+        {"a program file run", QStringLiteral("data"), QStringLiteral("執行:data/a.prg\n"), QStringLiteral("a.prg"),
+         QByteArray("標題:O\nOUTSIDE\n")},
+        {"a picture saved", QStringLiteral("data"), QStringLiteral("畫板:大小=20,20\n畫板:存檔='data/p.png'\n"),
+         QStringLiteral("p.png"), QByteArray()},
+        {"pictures deleted", QStringLiteral("demo.img/sub"), QStringLiteral("檔案:刪除='demo.img/sub'\n"),
+         QStringLiteral("a.txt"), QByteArray("OUTSIDE")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString root = canonicalTemp();
+        const QString progFolder = root + QStringLiteral("prog/"), outside = root + QStringLiteral("outside/");
+        const QString swapped = progFolder + c.Swapped;
+        QDir().mkpath(swapped);
+        QDir().mkpath(outside);
+        // The same names inside, so that the check passes.
+        write(swapped + QStringLiteral("/a.txt"), "inside");
+        write(swapped + QStringLiteral("/a.prg"), "標題:I\ninside\n");
+        if (!c.Kept.isEmpty())
+            write(outside + c.Outside, c.Kept);
+        int swaps = 0;
+        ProgFiles::BeforeOpen = [&](const QString &Path) {
+            if (swaps == 0 && Path.startsWith(swapped)) {
+                ++swaps;
+                EXPECT_TRUE(QDir().rename(swapped, swapped + QStringLiteral(".old")));
+                EXPECT_TRUE(QFile::link(outside, swapped));
+            }
+        };
+        prog->LoadFromText(c.Program);
+        prog->PathFile = progFolder + QStringLiteral("demo.prg");
+        prog->ProgRun(QString(), true);
+        ProgFiles::BeforeOpen = nullptr;
+        EXPECT_EQ(swaps, 1);
+        EXPECT_FALSE(prog->DocResult.contains(QStringLiteral("OUTSIDE"))) << prog->DocResult.toStdString();
+        EXPECT_FALSE(prog->DocResult.contains(QStringLiteral("T1VUU0lER"))) << prog->DocResult.toStdString();
+        QFile kept(outside + c.Outside);
+        if (c.Kept.isEmpty()) {
+            EXPECT_FALSE(kept.exists());
+        } else {
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.Kept);
+        }
+        QFile::remove(swapped);
+    }
+    // Without a swap the same commands work.
+    const QString root = canonicalTemp();
+    QDir().mkpath(root + QStringLiteral("prog/data"));
+    QDir().mkpath(root + QStringLiteral("prog/demo.img/sub"));
+    write(root + QStringLiteral("prog/data/a.prg"), "標題:O\nran\n");
+    write(root + QStringLiteral("prog/demo.img/sub/old.png"), "x");
+    prog->LoadFromText(QStringLiteral("存檔:變數='mine','data/new.txt'\n文檔:data/new.txt\n"
+                                      "設定:b=Base64('data/new.txt')\n執行:data/a.prg\n"
+                                      "檔案:刪除='demo.img/sub'\n畫板:大小=20,20\n畫板:存檔='data/p.png'\n"));
+    prog->PathFile = root + QStringLiteral("prog/demo.prg");
+    prog->ProgRun(QString(), true);
+    EXPECT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    EXPECT_EQ(prog->DocResult, QStringLiteral("mine\nran"));
+    EXPECT_FALSE(ProgValue::ToText(Var(QStringLiteral("b"))).isEmpty());
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("prog/demo.img/sub/old.png")));
+    EXPECT_FALSE(QImage(root + QStringLiteral("prog/data/p.png")).isNull());
 }
 
 TEST_F(HostileScriptsTest, ProgramFilesInUtf8AreReadAndOthersRefused)

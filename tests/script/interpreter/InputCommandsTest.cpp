@@ -5,6 +5,7 @@
 
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProgInput.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QFile>
@@ -112,10 +113,48 @@ TEST_F(InputCommandsTest, AnswersResumeTheRunThreeTimesAndBuildThePage)
     EXPECT_FALSE(prog->NowInput());
     EXPECT_EQ(endEvents, 1);
     EXPECT_EQ(dialogs.Hidden, 3);
+    // Each answer shows the busy indicator while the run goes on.
+    EXPECT_EQ(platform.BusyShown, 3);
     EXPECT_EQ(prog->ProgError.ID, 0);
     EXPECT_EQ(Text(QStringLiteral("m")), QStringLiteral("it\"s fine"));
     EXPECT_EQ(prog->DocResult, QStringLiteral("before|n=42|c=2|opt=1,01|after"));
     EXPECT_FALSE(prog->ProgCancel);
+}
+
+// Waiting for an answer is part of the run: the steps before it count
+// against the budget after it, and a stop asked for meanwhile ends the
+// resumed run at its first item.
+TEST_F(InputCommandsTest, ARunThatWaitsKeepsItsBudgetAndItsStop)
+{
+    const QString program = QStringLiteral("迴圈:i=1到100\n 設定:x=i\n輸入:選單1='選',c,'甲','乙'\n"
+                                           "迴圈:j=1到100\n 設定:y=j\n");
+    const struct
+    {
+        const char *Name;
+        bool Stop;
+        QString Message;
+    } cases[] = {
+        {"the budget", false, ProgLimits::StepBudgetMessage(300)},
+        {"a stop while waiting", true, ProgLimits::StoppedMessage()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        prog->StepBudget = 300; // the run takes about 400 steps
+        prog->Vars().clear();
+        Run(program);
+        ASSERT_TRUE(prog->NowInput());
+        if (c.Stop)
+            prog->RequestStop();
+        InputOk(*prog);
+        EXPECT_FALSE(prog->NowInput());
+        EXPECT_EQ(prog->ProgError.ID, 12) << prog->ProgError.Report().toStdString();
+        EXPECT_EQ(prog->ProgError.ProgPart, c.Message);
+        if (c.Stop) {
+            EXPECT_FALSE(HasVar(QStringLiteral("j")));
+        } else {
+            EXPECT_LT(ProgValue::ToInt(Var(QStringLiteral("j"))), 100);
+        }
+    }
 }
 
 TEST_F(InputCommandsTest, CancelLeavesVariablesAndRunsOnlyTheLeadingElse)

@@ -27,11 +27,13 @@ public:
     }
     void ProcessEvents() override { ++Pumps; }
     void HideBusy() override { ++BusyHidden; }
+    void ShowBusy() override { ++BusyShown; }
 
     QStringList Messages, Confirms;
     bool ConfirmAnswer = false;
     int Pumps = 0;
     int BusyHidden = 0;
+    int BusyShown = 0;
 };
 
 class ProgTest : public ::testing::Test

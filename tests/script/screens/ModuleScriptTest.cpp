@@ -74,6 +74,13 @@ TEST_F(ModuleScriptTest, ScriptModuleRunsTheProgramOfItsFolderAndShowsThePage)
     EXPECT_EQ(shown.Caption, QStringLiteral("飛星擇日"));
     EXPECT_EQ(shown.FileName, TempFolder() + folder + QStringLiteral(".htm"));
     EXPECT_TRUE(shown.Page.contains(QStringLiteral("day list")));
+
+    // A program that writes nothing still ends its run: the owner hears of
+    // it with an empty page.
+    WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:擇日\n"));
+    EXPECT_TRUE(Start(QStringLiteral("飛星擇日"), folder));
+    ASSERT_EQ(shown.Count, 2);
+    EXPECT_TRUE(shown.Page.isEmpty()) << shown.Page.toStdString();
 }
 
 TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)

@@ -336,3 +336,31 @@ TEST_F(HtmlFramesTest, LocalLinksOpenOnlyInsideTheProgramsFolders)
     QTest::qWait(500);
     EXPECT_EQ(View.WebBrowser1->url(), QUrl::fromLocalFile(Out.fileName()));
 }
+
+TEST_F(HtmlFramesTest, AScriptsPagePrintsAsTheViewShowsIt)
+{
+    // One page of text whose script would add sixteen more and a word.
+    const QString Page("<html><body><p>甲子年</p><script>"
+                       "document.body.innerHTML += '<p>腳本執行</p>' + "
+                       "'<div style=\"page-break-before:always\">x</div>'.repeat(16);"
+                       "</script></body></html>");
+    struct Case { bool LocalOnly; int Pages; bool Ran; };
+    // The ordinary page shows that the script would have run.
+    const Case Cases[] = {{true, 1, false}, {false, 17, true}};
+    for (const Case &C : Cases) {
+        THtmlViewFrame View;
+        View.LocalOnly = C.LocalOnly;
+        View.ShowFrame("分析結果", nullptr, QString(), QString(), Page, true, 1.0f);
+        const QString Pdf = home.Path() + QString("/page-%1.pdf").arg(C.LocalOnly);
+        answers.SaveName = Pdf;
+        View.PDFButton->click();
+        const QString Text = PdfText(Pdf);
+        EXPECT_TRUE(Text.contains("甲子年")) << C.LocalOnly;
+        EXPECT_EQ(Text.contains("腳本執行"), C.Ran) << C.LocalOnly;
+        EXPECT_EQ(Text.count('\f'), C.Pages) << C.LocalOnly;
+
+        View.HtmlPrintFrameShow(QString());
+        ASSERT_TRUE(View.HtmlPrintFrame && View.HtmlPrintFrame->PrintDoc) << C.LocalOnly;
+        EXPECT_EQ(View.HtmlPrintFrame->PrintDoc->PageCount(), C.Pages) << C.LocalOnly;
+    }
+}

@@ -2,6 +2,7 @@
 #include "MainFormFixture.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/html/FrmHtmlView.h"
 #include "shell/main/FrmAgree.h"
 #include "shell/main/VojModuleListView.h"
 
@@ -255,6 +256,28 @@ TEST_F(ModuleListTest, AScriptModuleWithoutItsProgramOpensItsScriptList)
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(Attached(form->MessageBoxFrame.Frame()));
     RegisterModuleScriptStart(nullptr);
+}
+
+TEST_F(ModuleListTest, AScriptModuleThatWritesNothingLeavesNoModuleSelected)
+{
+    RegisterProbeScreens();
+    QString page;
+    struct Forget { ~Forget() { RegisterModuleScriptStart(nullptr); } } forget;
+    RegisterModuleScriptStart([&page](const QString &Caption, const QString &Name, TModuleScriptShow Show) {
+        Show(Caption, QDir::tempPath() + "/" + Name + ".htm", page);
+        return true;
+    });
+    StartAgreed();
+    Tap(31, false);
+    EXPECT_TRUE(form->SoftListView->selectedItems().isEmpty());
+    EXPECT_FALSE(Attached(form->HtmlViewFrame.Frame()));
+    EXPECT_TRUE(shown.empty());
+
+    page = "<p>result</p>"; // a page shows over the list
+    Tap(32, false);
+    ASSERT_TRUE(Attached(form->HtmlViewFrame.Frame()));
+    form->HtmlViewFrame->CancelButtonClick();
+    WaitForRelease();
 }
 
 TEST_F(ModuleListTest, BookshopOpensItsConfiguredAddressOrSaysWhatToConfigure)

@@ -753,8 +753,8 @@ TEST_F(SysOpFrameTest, SchoolNotesOpenTheirAddressOrSayWhatIsMissing)
     EXPECT_FALSE(Attached(page->MessageBoxFrame.Frame()));
 }
 
-// The house pages read as the house screen gives them.
-TEST_F(SysOpFrameTest, HousePagesUseTheHouseOptionsOwnWords)
+// The house and date-selection pages read as their screens give them.
+TEST_F(SysOpFrameTest, ModulePagesUseTheirOptionsOwnWords)
 {
     const struct
     {
@@ -770,6 +770,10 @@ TEST_F(SysOpFrameTest, HousePagesUseTheHouseOptionsOwnWords)
         {"HouseOp23", "CKChangeMode", "變局排法", "無變局,有變局 (卦末半山變局)"},
         {"HouseOp60", "DieCrimeSeat", "仙命：刑山", "不使用,使用 (藍色)"},
         {"HouseOp60", "HouseHourMode", "風水子時排法", "分早晚子,晚子算隔天"},
+        {"SeldayOp", "UseKaiShiZT", "開市周堂", "不用,使用"},
+        {"SeldayOp", "DivinMode", "六十四卦模式", "玄空卦,河洛卦"},
+        {"SeldayOp", "SeldayHourMode", "擇日子時排法", "分早晚子,晚子算隔天"},
+        {"SeldayOp", "SeldayBookMode", "通書", "內定通書,第二通書"},
     };
     for (const auto &r : rows) {
         const std::optional<TOpSubPage> sub = OpSubPage(QString::fromLatin1(r.Page));
@@ -785,6 +789,10 @@ TEST_F(SysOpFrameTest, HousePagesUseTheHouseOptionsOwnWords)
     page->ShowFrame(QStringLiteral("玄空"), closes.Handler(page.get()), 9, HouseOp22Str(), 0xFFFFFF00, false);
     EXPECT_EQ(Detail(page.get(), QStringLiteral("AccLoHiType")), QStringLiteral("依行運日期之元運"));
     SavePicture(page.get(), QStringLiteral("settings-house-flying-stars"));
+    page = std::make_unique<TSysOpFrame>();
+    page->ShowFrame(QStringLiteral("擇日"), closes.Handler(page.get()), 4, SeldayOpStr(), 0xFFFF0000, false);
+    EXPECT_EQ(Detail(page.get(), QStringLiteral("SeldayBookMode")), QStringLiteral("內定通書"));
+    SavePicture(page.get(), QStringLiteral("settings-date-selection"));
 }
 
 #include "SysOpFrameTest.moc"

@@ -1,0 +1,76 @@
+#pragma once
+// The journal of a restore's renames in the user folder. Before the first
+// rename the whole plan (every move with the identity of the file it moves)
+// is written and flushed to disk with its folder; after the last rename it
+// is marked committed. Whoever finds a journal later (the next start, or the
+// next restore) can therefore tell exactly which moves were made: an
+// uncommitted plan is rolled back move by move, last first, a committed one
+// only has its temporary files removed. A restore stopped at any instant
+// thus leaves every old file or every new one.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// Moves the file From to To in one step, replacing To; false when it could
+// not.
+using TRenameFile = std::function<bool(const QString &From, const QString &To)>;
+
+// One planned rename, by bare names within the folder; Id tells the file
+// that moves (its device and inode), so that where it stands now shows
+// whether the move was made.
+struct TRestoreMove
+{
+    QString From;
+    QString To;
+    QString Id;
+    bool Placing = false; // it moves a new file, which an undo may replace
+    // The name of the two that the user sees (the other is temporary).
+    QString Shown() const;
+};
+
+class TRestoreJournal
+{
+public:
+    explicit TRestoreJournal(const QString &Folder);
+
+    // The identity of the file (or link) Name of the folder; empty when
+    // there is none.
+    QString FileId(const QString &Name) const;
+    // A move of the file that stands at From now.
+    TRestoreMove Move(const QString &From, const QString &To, bool Placing = false) const
+    {
+        return {From, To, FileId(From), Placing};
+    }
+
+    bool Exists() const;
+    // Writes the plan and makes it durable; false (nothing written) with
+    // Error.
+    bool Write(const std::vector<TRestoreMove> &Moves);
+    // Marks the plan written last as carried out, durably, once the
+    // folder's renames are on disk.
+    bool MarkCommitted();
+    // Undoes every move of Moves that was made, the last first, with
+    // Rename; the names that could not be given back their files go to
+    // Stuck. False when any could not.
+    bool RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename, QStringList &Stuck) const;
+    // Removes the temporary files the moves name, then the journal.
+    void Finish(const std::vector<TRestoreMove> &Moves);
+
+    // Settles a journal found in the folder: a plan never written whole
+    // (no move was made then) is dropped, a committed one finished, any
+    // other rolled back and finished. False, with the journal kept for
+    // another try, when some file could not go back (named in Stuck).
+    bool Recover(const TRenameFile &Rename, QStringList &Stuck);
+
+    QString Error;
+
+private:
+    QString Path(const QString &Name) const;
+    bool Sync();
+    // The journal's plan; false when it was never written whole.
+    bool Read(std::vector<TRestoreMove> &Moves, bool &Committed) const;
+
+    QString FFolder;
+};
