@@ -30,10 +30,14 @@
 
 namespace {
 
-// A word with its "%s" filled in.
+// A word with Name in its "%s", or after a line break when the word has
+// no place for it (the questions name the file on a line of its own).
 QString Word(const char *Key, const QString &Name = QString())
 {
-    return Translate(QLatin1String(Key)).replace(QLatin1String("%s"), Name);
+    QString text = Translate(QLatin1String(Key));
+    if (text.contains(QLatin1String("%s")))
+        return text.replace(QLatin1String("%s"), Name);
+    return Name.isEmpty() ? text : text + QLatin1Char('\n') + Name;
 }
 
 // Today as a day number of the platform date-time.

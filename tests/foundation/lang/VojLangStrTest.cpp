@@ -111,6 +111,9 @@ TEST(VojLangStr, ConvertC2CByLanguage)
         {0, "中华民国", true, "中华民国"},  {0, "中华民国", false, "中華民國"},
         {1, "中華民國", true, "中华民国"},  {1, "中华民国", false, "中华民国"},
         {3, "中华民国", false, "中華民國"}, {2, "", false, ""},
+        // The terms keep their own characters: a branch, a general, a star.
+        {0, "丑時", false, "丑時"},         {3, "天后", false, "天后"},
+        {2, "斗君", false, "斗君"},         {1, "丑時", false, "丑时"},
     };
     for (const Row &row : rows) {
         lang.SetLangID(row.lang);

@@ -16,6 +16,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/EnglishForms.h"
+#include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
 
 #include <QAbstractItemView>
@@ -53,7 +54,7 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     EXPECT_FALSE(soft->SysOp->LastBirModify);
     EXPECT_EQ(soft->SysOp->LastBackupDate, int(QDate(2026, 3, 5).toJulianDay() - QDate(1899, 12, 30).toJulianDay()));
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1); // reopened
-    ConfirmMessage();
+    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已成功備份到：\n") + QDir::toNativeSeparators(BackupFolder()));
     EXPECT_EQ(closed, 1);
 
     // The same name again: the question; refusing writes nothing and keeps OK usable.
@@ -62,6 +63,8 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     Show(TBackupType::Backup);
     frame->BackupFileEdit->setText(QStringLiteral("abc.zip"));
     frame->OkButtonClick();
+    // The question names the file on a line of its own.
+    EXPECT_EQ(Question(), QStringLiteral("備份檔已存在，是否覆蓋？\nabc.zip"));
     Answer(false);
     EXPECT_EQ(frame->ModalResult, mrCancel);
     EXPECT_EQ(QFileInfo(Archive("abc.zip")).size(), 0);
@@ -111,6 +114,7 @@ TEST_F(BackupFrameTest, RestorePutsTheRecordsBackAndDeleteRemovesTheRow)
     EXPECT_EQ(frame->RestoreFileListView->currentRow(), 1); // the newest
     EXPECT_FALSE(frame->NoFileLabel->isVisible());
     frame->OkButtonClick();
+    EXPECT_EQ(Question(), QStringLiteral("回存將取代目前所有的資料，是否立即回存？\n20260101.zip"));
     Answer(true);
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     ConfirmMessage();
@@ -119,10 +123,11 @@ TEST_F(BackupFrameTest, RestorePutsTheRecordsBackAndDeleteRemovesTheRow)
     Show(TBackupType::Restore);
     frame->RestoreFileListView->setCurrentRow(0);
     frame->RestoreDelSBClick();
+    EXPECT_EQ(Question(), QStringLiteral("是否刪除檔案？\n20251231.zip"));
     Answer(true);
     EXPECT_FALSE(QFile::exists(Archive("20251231.zip")));
     EXPECT_EQ(frame->ListedFiles(), QStringList({"20260101.zip"}));
-    ConfirmMessage();
+    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已刪除: 20251231.zip"));
     EXPECT_EQ(closed, 1); // a delete leaves the screen open
 }
 
@@ -174,7 +179,7 @@ TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
     ASSERT_EQ(frame->ListedFiles(), QStringList({"20260305.zip"}));
     frame->OkButtonClick();
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), "資料已回存！");
     EXPECT_EQ(Rows("SELECT * FROM Bir"), persons);
     EXPECT_EQ(Rows("SELECT * FROM BirCMDJ"), charts);
     // The replaced database is kept beside it.
@@ -215,7 +220,7 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
     EXPECT_FALSE(list->isVisible());
     testpics::Save(form.get(), QStringLiteral("restore-question-after-other-file"));
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), "資料已回存！");
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     EXPECT_TRUE(QFile::exists(picked)); // the picked archive stays where it was
 }
@@ -273,6 +278,7 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     pictures("zh");
     Show(TBackupType::Backup);
     SavePicture(form.get(), "h46/backup-local");
+    testpics::Save(form.get(), QStringLiteral("h84/backup-local"));
     EXPECT_TRUE(frame->BackupLayout->isVisible());
     frame->CancelButtonClick();
     englishforms::TEnglishScope english;

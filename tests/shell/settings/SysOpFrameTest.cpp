@@ -350,7 +350,7 @@ TEST_F(SysOpFrameTest, ASaveThatFailsOnBackKeepsThePageAndSaysWhy)
     EXPECT_TRUE(closes.Results.isEmpty());
     EXPECT_TRUE(page->isVisible());
     ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->isVisible());
-    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！\n")));
+    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
     page->MessageBoxFrame->OkButton->click();
     WaitForRelease();
     // Once the file can be written the same answer saves and closes.
