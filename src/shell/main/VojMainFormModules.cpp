@@ -14,6 +14,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
@@ -283,6 +284,8 @@ void TMainForm::SysOpFrameClose()
     }
     if (op.RestartSoft)
         AskRestart();
+    // The charts drawn from now on follow the chart text scale just chosen.
+    TextFontRatio = op.MpFontScale;
     if (op.UpdateFontScale) {
         op.UpdateFontScale = false;
         ApplyUserFont();
