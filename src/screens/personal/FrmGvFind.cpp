@@ -68,12 +68,17 @@ public:
         const QRect r = option.rect.adjusted(Pad, Pad, -Pad, -Pad);
         const QFont first = option.font, second = LunarFont(option.font);
         const int h1 = QFontMetrics(first).height();
+        // On the selection both lines take its own text colour.
+        const bool selected = option.state & QStyle::State_Selected;
+        const auto ink = [&](QRgb Colour) {
+            return selected ? option.palette.color(QPalette::HighlightedText) : ReadableTextColor(view, QColor(Colour));
+        };
         Painter->save();
         Painter->setFont(first);
-        Painter->setPen(ReadableTextColor(view, QColor(0xFF0000FF)));
+        Painter->setPen(ink(0xFF0000FF));
         Painter->drawText(QRect(r.left(), r.top(), r.width(), h1), Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
         Painter->setFont(second);
-        Painter->setPen(ReadableTextColor(view, QColor(0xFFA52A2A)));
+        Painter->setPen(ink(0xFFA52A2A));
         Painter->drawText(QRect(r.left(), r.top() + h1, r.width(), r.height() - h1), Qt::AlignLeft | Qt::AlignVCenter,
                           lines.value(1));
         Painter->restore();
@@ -179,6 +184,7 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     DateListView = new QListWidget(DateListLayout);
     DateListView->setObjectName(QStringLiteral("DateListView"));
     DateListView->setItemDelegate(new THitRowDelegate(DateListView));
+    ApplyLightListTheme(DateListView, 0xFFFF0000);
     DateListShareSB = NewGvFindButton(DateListLayout, QStringLiteral("DateListShareSB"), Translate(QStringLiteral("copy")));
     list->addWidget(MsgMemo);
     list->addWidget(DateListView, 1);
