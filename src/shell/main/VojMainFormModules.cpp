@@ -18,6 +18,7 @@
 #include "engines/house/VojHouse.h"
 #include "engines/house/VojMyHouse.h"
 #include "engines/selday/VojSelday.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
@@ -303,6 +304,8 @@ void TMainForm::SysOpFrameClose()
     }
     if (op.RestartSoft)
         AskRestart();
+    // The charts drawn from now on follow the chart text scale just chosen.
+    TextFontRatio = op.MpFontScale;
     if (op.UpdateFontScale) {
         op.UpdateFontScale = false;
         ApplyUserFont();
