@@ -157,7 +157,7 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     frame->RestoreFileListView->setCurrentRow(1);
     frame->OkButtonClick();
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), Translate("RestoreOk"));
     EXPECT_EQ(closed, 1);
 }
 
