@@ -102,9 +102,9 @@ TEST_F(HouseFormsTest, TheYearListRunsFrom1800To2200WithBothTrigrams)
     }
 }
 
-TEST_F(HouseFormsTest, TheYearAndStarListsTakeTheYellowSchemeOnlyInTheLightStyle)
+TEST_F(HouseFormsTest, TheListsTakeTheirSchemesOnlyInTheLightStyle)
 {
-    const QColor yellow = QColor::fromRgba(0xFFFFFF00);
+    const QColor yellow = QColor::fromRgba(0xFFFFFF00), green = QColor::fromRgba(0xFF008000);
     for (bool light : {false, true}) {
         SCOPED_TRACE(light ? "light" : "dark");
         soft->IsStyleLight = light;
@@ -125,6 +125,10 @@ TEST_F(HouseFormsTest, TheYearAndStarListsTakeTheYellowSchemeOnlyInTheLightStyle
             testpics::Save(&pair, QStringLiteral("house-star-pair-light"));
         }
         pair.CancelButton->click();
+        THouseDataFrame data(this->form.get());
+        data.ShowFrame(QStringLiteral("住宅資料"), [](QObject *) {});
+        EXPECT_EQ(data.BirListView->palette().color(QPalette::Highlight) == green, light);
+        data.CancelButton->click();
     }
 }
 
