@@ -1,6 +1,7 @@
 #include "script/screens/FrmProgDownload.h"
 
 #include "script/screens/VojListSignature.h"
+#include "script/screens/VojPackageRowDelegate.h"
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"
@@ -69,10 +70,12 @@ TProgDownloadFrame::TProgDownloadFrame(QWidget *AOwner)
     AddProgressBar(6);
     ProgListView = new QListWidget(DialogPanel);
     ProgListView->setObjectName(QStringLiteral("ProgListView"));
+    ProgListView->setItemDelegate(new TPackageRowDelegate(ProgListView));
     ApplyLightListTheme(ProgListView, ListThemeGreen);
     SearchEdit = new QLineEdit(DialogPanel);
     SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
     SearchEdit->setClearButtonEnabled(true);
+    SearchEdit->setPlaceholderText(Translate(QStringLiteral("FindText")));
     QHBoxLayout *bar = nullptr;
     QWidget *toolBar = NewButtonRow(bar);
     SelAllSB = new QPushButton(QStringLiteral("全選"), toolBar);
@@ -145,7 +148,8 @@ void TProgDownloadFrame::AddRow(const TProgPackageRow &Row, const QString &LangN
     const bool installed = !Row.IsVojWord() && PackageInstalled(LangName, Row.File);
     const QString detail = installed ? QStringLiteral("（%1 v%2）").arg(Translate(QStringLiteral("Installed")), Row.Ver)
                                      : QStringLiteral("（v%1）").arg(Row.Ver);
-    item->setText(Row.Name + QStringLiteral("  ") + detail);
+    item->setText(Row.Name);
+    item->setData(TPackageRowDelegate::DetailRole, detail);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(!Row.IsVojWord() && !installed ? Qt::Checked : Qt::Unchecked);
 }

@@ -4,6 +4,7 @@
 #include "support/ZipMaker.h"
 
 #include "script/screens/FrmProgDownload.h"
+#include "script/screens/VojPackageRowDelegate.h"
 #include "script/screens/VojProgPackage.h"
 
 #include "core/db/VojDBSoft.h"
@@ -111,7 +112,10 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     closed = 0;
     frame.ShowFrame(QString(), [&](QObject *) { ++closed; });
     EXPECT_EQ(frame.ProgListView->item(1)->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(frame.ProgListView->item(1)->text().contains(QStringLiteral("已安裝")));
+    EXPECT_EQ(frame.ProgListView->item(1)->text(), QStringLiteral("甲"));
+    EXPECT_EQ(frame.ProgListView->item(1)->data(TPackageRowDelegate::DetailRole).toString(),
+              QStringLiteral("（已安裝 v1.0）"));
+    EXPECT_EQ(frame.ProgListView->item(3)->data(TPackageRowDelegate::DetailRole).toString(), QStringLiteral("（v1.0）"));
     // Deleting removes only the named file in the user's program folder.
     frame.SelAllSBClick(frame.UnSelAllSB);
     frame.ProgListView->item(1)->setCheckState(Qt::Checked);
@@ -156,8 +160,11 @@ TEST_F(PackageDownloadTest, TheSearchBoxKeepsTheMatchingPackagesUnderTheirHeader
             shown << !frame.ProgListView->item(i)->isHidden();
         EXPECT_EQ(shown, c.Shown);
     }
-    frame.SearchEdit->setText(QStringLiteral("流年"));
     frame.resize(320, 455);
+    frame.SearchEdit->clear();
+    frame.ProgListView->setCurrentRow(2);
+    testpics::Save(&frame, QStringLiteral("prog-download-light"));
+    frame.SearchEdit->setText(QStringLiteral("流年"));
     testpics::Save(&frame, QStringLiteral("prog-download-search-light"));
     frame.CancelButtonClick();
 }
