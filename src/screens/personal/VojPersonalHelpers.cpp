@@ -19,15 +19,6 @@
 #include <QTimer>
 #include <QWidget>
 
-void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
-{
-    if (!List || !InterfaceStyleLight().value_or(false))
-        return;
-    QPalette palette = List->palette();
-    palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
-    List->setPalette(palette);
-}
-
 void PersonalToast(const QString &Text, TAlphaColor Color)
 {
     if (Color == 0)

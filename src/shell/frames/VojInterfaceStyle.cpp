@@ -5,6 +5,9 @@
 #include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 
+#include <QAbstractItemView>
+#include <QPalette>
+
 namespace {
 std::optional<bool> decided;
 }
@@ -22,3 +25,14 @@ std::optional<bool> InterfaceStyleLight()
 }
 
 void SetInterfaceStyleLight(std::optional<bool> Value) { decided = Value; }
+
+void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
+{
+    if (!List || !InterfaceStyleLight().value_or(false))
+        return;
+    QPalette palette = List->palette();
+    palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
+    // The chosen row's text stays readable on a light highlight (yellow).
+    palette.setColor(QPalette::HighlightedText, IsLightColor(Color) ? Qt::black : Qt::white);
+    List->setPalette(palette);
+}

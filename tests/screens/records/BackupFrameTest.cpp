@@ -263,7 +263,12 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     QDir().mkpath(QStringLiteral("/work/pictures/h69"));
     auto pictures = [this](const QString &Language) {
         Show(TBackupType::Restore);
+        // The light style's yellow scheme marks the chosen archive, the
+        // list itself keeps the style's ground.
+        EXPECT_EQ(frame->RestoreFileListView->palette().color(QPalette::Highlight), QColor::fromRgba(0xFFFFFF00));
+        frame->RestoreFileListView->setCurrentRow(1);
         SavePicture(form.get(), "h69/restore-list-" + Language);
+        testpics::Save(form.get(), "restore-list-light-" + Language);
         Show(TBackupType::Import);
         EXPECT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
         frame->RestoreFileSB->click();
