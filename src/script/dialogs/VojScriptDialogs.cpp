@@ -52,7 +52,7 @@ TInputFrameBase *TScriptDialogService::NewFrame(TInputType Type, TVojSoft *Soft,
     case TInputType::Menu:
         return new TInputMenuFrame(Owner);
     case TInputType::Menu1:
-        return new TInputListFrame(Owner);
+        return new TInputListFrame(Owner, Soft);
     case TInputType::None:
         break;
     }

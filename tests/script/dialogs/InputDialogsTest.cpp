@@ -196,6 +196,17 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     in.Index = 1;
     list.Init(in);
     SavePicture(&list, QStringLiteral("InputListFrame"));
+
+    // The question's yellow is a light style's scheme; a dark style keeps
+    // its own list colours, which its light text stays readable on.
+    const QColor yellow = QColor::fromRgba(in.ListColor);
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        TInputListFrame styled(nullptr, soft.get());
+        styled.Init(in);
+        EXPECT_EQ(styled.MenuListView->palette().color(QPalette::Base) == yellow, light) << light;
+        SavePicture(&styled, light ? QStringLiteral("InputListFrameLight") : QStringLiteral("InputListFrameDark"));
+    }
 }
 
 TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
