@@ -72,6 +72,9 @@ TInputMenuFrame::TInputMenuFrame(QWidget *AOwner)
     UnSelAllButton->setObjectName(QStringLiteral("UnSelAllButton"));
     DefButton = new QPushButton(QStringLiteral("預設值"), bar);
     DefButton->setObjectName(QStringLiteral("DefButton"));
+    SelAllButton->setFixedWidth(65);
+    UnSelAllButton->setFixedWidth(65);
+    DefButton->setFixedWidth(90);
     row->addWidget(SelAllButton);
     row->addWidget(UnSelAllButton);
     row->addWidget(DefButton);
@@ -212,6 +215,8 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     if (control) {
         control->setFont(font);
         const bool leading = IsToggle(Item.StyleID) && Item.StyleID != msSwitch;
+        if (IsToggle(Item.StyleID))
+            control->setFixedWidth(leading ? 40 : 66);
         if (leading) {
             line->addWidget(control);
             line->addWidget(label, 1);

@@ -357,6 +357,18 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     EXPECT_EQ(static_cast<QLineEdit *>(control(4, "Edit1"))->text(), QStringLiteral("it's"));
     EXPECT_EQ(static_cast<QComboBox *>(control(6, "PopupBox1"))->currentIndex(), 2);
     SavePicture(&frame, QStringLiteral("InputMenuFrame"));
+    // The bottom bar's buttons, from the left, and the toggles' widths.
+    const std::pair<QPushButton *, int> buttons[] = {
+        {frame.SelAllButton, 65}, {frame.UnSelAllButton, 65}, {frame.DefButton, 90}};
+    int left = -1;
+    for (const auto &[button, width] : buttons) {
+        EXPECT_EQ(button->width(), width) << qPrintable(button->objectName());
+        EXPECT_GT(button->x(), left) << qPrintable(button->objectName());
+        left = button->x();
+    }
+    EXPECT_EQ(control(0, "Check1")->width(), 40);
+    EXPECT_EQ(control(1, "Radio1")->width(), 40);
+    EXPECT_EQ(control(3, "Switch1")->width(), 66);
 
     static_cast<QAbstractButton *>(control(2, "Radio1"))->click(); // the second radio of the group
     static_cast<QLineEdit *>(control(4, "Edit1"))->setText(QStringLiteral("new"));
