@@ -1,5 +1,6 @@
 #include "script/dialogs/FrmInputMenu.h"
 
+#include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProgInput.h"
 
 #include <QCheckBox>
@@ -34,7 +35,9 @@ bool IsRadio(int Style)
     return Style == msRadio1 || Style == msRadio;
 }
 
-QFont ItemFont(const QFont &Base, const QString &FontText)
+// Scale: the settings' font scale, applied to a size the program gives
+// (the dialog's own font follows the interface's scale already).
+QFont ItemFont(const QFont &Base, const QString &FontText, double Scale)
 {
     QFont f = Base;
     const QString family = FontText.section(u',', 0, 0).trimmed();
@@ -43,7 +46,7 @@ QFont ItemFont(const QFont &Base, const QString &FontText)
     bool ok = false;
     const double size = FontText.section(u',', 1, 1).toDouble(&ok);
     if (ok && size > 0)
-        f.setPixelSize(int(size));
+        f.setPixelSize(qMax(1, int(std::lround(size * Scale))));
     const QString style = FontText.section(u',', 2).toLower();
     f.setBold(style.contains(QLatin1String("bold")));
     f.setItalic(style.contains(QLatin1String("italic")));
@@ -52,8 +55,8 @@ QFont ItemFont(const QFont &Base, const QString &FontText)
 
 } // namespace
 
-TInputMenuFrame::TInputMenuFrame(QWidget *AOwner)
-    : TInputFrameBase(QStringLiteral("InputMenuFrame"), 320, 480, AOwner)
+TInputMenuFrame::TInputMenuFrame(QWidget *AOwner, TVojSoft *VojSoft1)
+    : TInputFrameBase(QStringLiteral("InputMenuFrame"), 320, 480, AOwner), VojSoft_(VojSoft1)
 {
     DialogPanel->setProperty("Tag", 102);
     MenuTreeView = new QTreeWidget(Client());
@@ -138,7 +141,8 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     auto *w = new QWidget(MenuTreeView);
     auto *line = new QHBoxLayout(w);
     line->setContentsMargins(3, 3, 3, 3);
-    const QFont font = ItemFont(MenuTreeView->font(), Item.FontText);
+    const float scale = VojSoft_ && VojSoft_->SysOp ? VojSoft_->SysOp->FontScale : 1.0f;
+    const QFont font = ItemFont(MenuTreeView->font(), Item.FontText, scale > 0 ? scale : 1.0);
     QWidget *control = nullptr;
     const bool on = TProgMenu::IsOn(Item.Value);
     switch (Item.StyleID) {

@@ -385,6 +385,19 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     frame.DefButtonClick();
     EXPECT_TRUE(TProgMenu::IsOn(menu.Items[1].Value));
     EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("預設"));
+
+    // A size the program gives to a row's font grows with the settings'
+    // font scale.
+    menu.Items[1].FontText = QStringLiteral("Sans,20,bold");
+    for (const auto &[scale, pixels] : {std::pair{1.0f, 20}, std::pair{1.5f, 30}, std::pair{0.8f, 16}}) {
+        soft->SysOp->FontScale = scale;
+        TInputMenuFrame scaled(nullptr, soft.get());
+        scaled.Init(in);
+        const QWidget *row = scaled.MenuTreeView->itemWidget(scaled.MenuTreeView->topLevelItem(0)->child(0), 0);
+        const QFont label = row->findChild<QLabel *>(QStringLiteral("Label"))->font();
+        EXPECT_EQ(label.pixelSize(), pixels) << scale;
+        EXPECT_TRUE(label.bold()) << scale;
+    }
 }
 
 // A menu without a file starts at its defaults whatever values it was given,
