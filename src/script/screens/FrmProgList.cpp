@@ -66,8 +66,6 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     auto *body = new QWidget(DialogPanel);
     DirListView = NewList(body, QStringLiteral("DirListView"));
     ProgListView = NewList(body, QStringLiteral("ProgListView"));
-    DirListView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #0000FF; color: white; }"));
-    ProgListView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #FFA500; color: black; }"));
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -133,6 +131,7 @@ void TProgListFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, c
     AttachFrame(Caption1);
     // The program object follows the core object the screen is shown for.
     VojProg1->VojSoft_ = CoreSoft;
+    ApplyListSchemes();
     LastProg = LastProg1;
     SelectionMode = SelMode1;
     ShowModeControls();
@@ -144,6 +143,18 @@ void TProgListFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, c
     FinishShow(std::move(DoClose1));
     show();
     raise();
+}
+
+// Blue folders and orange programs belong to a light style; a dark style
+// keeps its own list colours. The frame is kept between shows, so the
+// style in force at each show counts.
+void TProgListFrame::ApplyListSchemes()
+{
+    const bool light = CoreSoft && CoreSoft->IsStyleLight;
+    DirListView->setStyleSheet(
+        light ? QStringLiteral("QListWidget::item:selected { background: #0000FF; color: white; }") : QString());
+    ProgListView->setStyleSheet(
+        light ? QStringLiteral("QListWidget::item:selected { background: #FFA500; color: black; }") : QString());
 }
 
 void TProgListFrame::ShowModeControls()

@@ -95,6 +95,7 @@ private:
     void RunProgram(const TProgList &Prog, bool SetDocRefMsgVar);
     void RunTicked(int Index);
     void ModulePresets();
+    void ApplyListSchemes();
     void ShowModeControls();
     void SaveShowOptions();
     void CloseListFrame();

@@ -26,6 +26,8 @@
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
 
+#include "support/Pictures.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +88,7 @@ protected:
         form.reset();
         DoneKeyboard();
     }
-    // Shows Frame at its designed size and saves /work/pictures/h55b/<Name>.png.
+    // Shows Frame at its designed size and saves it as the picture Name.
     static void SavePicture(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
     {
         Frame->resize(Size);
@@ -94,12 +96,7 @@ protected:
         QCoreApplication::processEvents();
         SaveImage(Frame->grab().toImage(), Name);
     }
-    static void SaveImage(const QImage &Image, const QString &Name)
-    {
-        const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h55b"));
-        QDir().mkpath(dir);
-        EXPECT_TRUE(Image.save(QStringLiteral("%1/%2.png").arg(dir, Name)));
-    }
+    static void SaveImage(const QImage &Image, const QString &Name) { testpics::Save(Image, Name); }
 
     std::unique_ptr<QWidget> form;
     TFrameHost *host = nullptr;

@@ -74,6 +74,15 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
     SavePicture(form.get(), QStringLiteral("prog-list"));
+
+    // The blue and orange list schemes are a light style's; a dark style
+    // keeps its own list colours.
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        Show(false);
+        EXPECT_EQ(list->DirListView->styleSheet().contains(QStringLiteral("#0000FF")), light) << light;
+        EXPECT_EQ(list->ProgListView->styleSheet().contains(QStringLiteral("#FFA500")), light) << light;
+    }
 }
 
 TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
