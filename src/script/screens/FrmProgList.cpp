@@ -18,10 +18,12 @@
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "script/interpreter/VojProg.h"
 #include "shell/html/VojShowPage.h"
+#include "shell/main/VojMainPictures.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -65,12 +67,24 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     AllButton = TopToolBar->AddRight(QStringLiteral("AllButton"), Translate(QStringLiteral("_MultiSel")), 0);
     auto *body = new QWidget(DialogPanel);
     DirListView = NewList(body, QStringLiteral("DirListView"));
-    ProgListView = NewList(body, QStringLiteral("ProgListView"));
+    auto *progLayout = new QWidget(body);
+    progLayout->setObjectName(QStringLiteral("ProgLayout"));
+    ShadowImage = new QLabel(progLayout);
+    ShadowImage->setObjectName(QStringLiteral("ShadowImage"));
+    ShadowImage->setScaledContents(true);
+    ShadowImage->setFixedWidth(10);
+    ShadowImage->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("ShadowLeft"))));
+    ProgListView = NewList(progLayout, QStringLiteral("ProgListView"));
+    auto *progRow = new QHBoxLayout(progLayout);
+    progRow->setContentsMargins(0, 0, 0, 0);
+    progRow->setSpacing(0);
+    progRow->addWidget(ShadowImage);
+    progRow->addWidget(ProgListView, 1);
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     row->addWidget(DirListView, 2);
-    row->addWidget(ProgListView, 3);
+    row->addWidget(progLayout, 3);
 
     ProgToolBar = new QWidget(DialogPanel);
     ProgToolBar->setObjectName(QStringLiteral("ProgToolBar"));
