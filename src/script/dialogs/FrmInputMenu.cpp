@@ -63,6 +63,7 @@ TInputMenuFrame::TInputMenuFrame(QWidget *AOwner, TVojSoft *VojSoft1)
     MenuTreeView->setObjectName(QStringLiteral("MenuTreeView"));
     MenuTreeView->setHeaderHidden(true);
     MenuTreeView->setFocusPolicy(Qt::NoFocus);
+    MenuTreeView->setIndentation(30); // each row's expander part
     MenuTreeView->setStyleSheet(QStringLiteral("QTreeWidget::item { background: #E0E0E0; margin: 1px; }"));
     auto *bar = new QWidget(DialogPanel);
     bar->setObjectName(QStringLiteral("BottomToolBar"));

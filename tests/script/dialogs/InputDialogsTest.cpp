@@ -366,6 +366,9 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     EXPECT_EQ(control(0, "Check1")->width(), 40);
     EXPECT_EQ(control(1, "Radio1")->width(), 40);
     EXPECT_EQ(control(3, "Switch1")->width(), 66);
+    // Each level of the tree sets its rows 30 further in (the expander part).
+    EXPECT_EQ(frame.MenuTreeView->visualItemRect(head->child(0)).x() - frame.MenuTreeView->visualItemRect(head).x(),
+              30);
 
     static_cast<QAbstractButton *>(control(2, "Radio1"))->click(); // the second radio of the group
     static_cast<QLineEdit *>(control(4, "Edit1"))->setText(QStringLiteral("new"));
