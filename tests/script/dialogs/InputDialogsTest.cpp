@@ -26,6 +26,8 @@
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
 
+#include "support/Pictures.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +88,7 @@ protected:
         form.reset();
         DoneKeyboard();
     }
-    // Shows Frame at its designed size and saves /work/pictures/h55b/<Name>.png.
+    // Shows Frame at its designed size and saves it as the picture Name.
     static void SavePicture(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
     {
         Frame->resize(Size);
@@ -94,12 +96,7 @@ protected:
         QCoreApplication::processEvents();
         SaveImage(Frame->grab().toImage(), Name);
     }
-    static void SaveImage(const QImage &Image, const QString &Name)
-    {
-        const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h55b"));
-        QDir().mkpath(dir);
-        EXPECT_TRUE(Image.save(QStringLiteral("%1/%2.png").arg(dir, Name)));
-    }
+    static void SaveImage(const QImage &Image, const QString &Name) { testpics::Save(Image, Name); }
 
     std::unique_ptr<QWidget> form;
     TFrameHost *host = nullptr;
@@ -196,6 +193,17 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     in.Index = 1;
     list.Init(in);
     SavePicture(&list, QStringLiteral("InputListFrame"));
+
+    // The question's yellow is a light style's scheme; a dark style keeps
+    // its own list colours, which its light text stays readable on.
+    const QColor yellow = QColor::fromRgba(in.ListColor);
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        TInputListFrame styled(nullptr, soft.get());
+        styled.Init(in);
+        EXPECT_EQ(styled.MenuListView->palette().color(QPalette::Base) == yellow, light) << light;
+        SavePicture(&styled, light ? QStringLiteral("InputListFrameLight") : QStringLiteral("InputListFrameDark"));
+    }
 }
 
 TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
@@ -346,6 +354,21 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     EXPECT_EQ(static_cast<QLineEdit *>(control(4, "Edit1"))->text(), QStringLiteral("it's"));
     EXPECT_EQ(static_cast<QComboBox *>(control(6, "PopupBox1"))->currentIndex(), 2);
     SavePicture(&frame, QStringLiteral("InputMenuFrame"));
+    // The bottom bar's buttons, from the left, and the toggles' widths.
+    const std::pair<QPushButton *, int> buttons[] = {
+        {frame.SelAllButton, 65}, {frame.UnSelAllButton, 65}, {frame.DefButton, 90}};
+    int left = -1;
+    for (const auto &[button, width] : buttons) {
+        EXPECT_EQ(button->width(), width) << qPrintable(button->objectName());
+        EXPECT_GT(button->x(), left) << qPrintable(button->objectName());
+        left = button->x();
+    }
+    EXPECT_EQ(control(0, "Check1")->width(), 40);
+    EXPECT_EQ(control(1, "Radio1")->width(), 40);
+    EXPECT_EQ(control(3, "Switch1")->width(), 66);
+    // Each level of the tree sets its rows 30 further in (the expander part).
+    EXPECT_EQ(frame.MenuTreeView->visualItemRect(head->child(0)).x() - frame.MenuTreeView->visualItemRect(head).x(),
+              30);
 
     static_cast<QAbstractButton *>(control(2, "Radio1"))->click(); // the second radio of the group
     static_cast<QLineEdit *>(control(4, "Edit1"))->setText(QStringLiteral("new"));
@@ -362,6 +385,19 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     frame.DefButtonClick();
     EXPECT_TRUE(TProgMenu::IsOn(menu.Items[1].Value));
     EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("預設"));
+
+    // A size the program gives to a row's font grows with the settings'
+    // font scale.
+    menu.Items[1].FontText = QStringLiteral("Sans,20,bold");
+    for (const auto &[scale, pixels] : {std::pair{1.0f, 20}, std::pair{1.5f, 30}, std::pair{0.8f, 16}}) {
+        soft->SysOp->FontScale = scale;
+        TInputMenuFrame scaled(nullptr, soft.get());
+        scaled.Init(in);
+        const QWidget *row = scaled.MenuTreeView->itemWidget(scaled.MenuTreeView->topLevelItem(0)->child(0), 0);
+        const QFont label = row->findChild<QLabel *>(QStringLiteral("Label"))->font();
+        EXPECT_EQ(label.pixelSize(), pixels) << scale;
+        EXPECT_TRUE(label.bold()) << scale;
+    }
 }
 
 // A menu without a file starts at its defaults whatever values it was given,

@@ -13,6 +13,8 @@
 #include "shell/html/VojHtmlDocument.h"
 #include "support/ModulesEnvironment.h"
 
+#include "support/Pictures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -63,11 +65,7 @@ protected:
         prog->ProgRun(QString(), true);
         ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
     }
-    static void Keep(const QImage &Image, const QString &Name)
-    {
-        QDir().mkpath(QStringLiteral("/work/pictures/h55"));
-        EXPECT_TRUE(Image.save(QStringLiteral("/work/pictures/h55/%1.png").arg(Name)));
-    }
+    static void Keep(const QImage &Image, const QString &Name) { testpics::Save(Image, Name); }
     static int CountColour(const QImage &Image, QRgb Colour)
     {
         int n = 0;

@@ -74,7 +74,23 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
+    // The shadow strip runs down the left edge of the program list.
+    ASSERT_TRUE(list->ShadowImage);
+    EXPECT_TRUE(list->ShadowImage->isVisible());
+    EXPECT_EQ(list->ShadowImage->width(), 10);
+    EXPECT_FALSE(list->ShadowImage->pixmap().isNull());
+    EXPECT_EQ(list->ShadowImage->geometry().right() + 1, list->ProgListView->x());
+    EXPECT_EQ(list->ShadowImage->height(), list->ProgListView->height());
     SavePicture(form.get(), QStringLiteral("prog-list"));
+
+    // The blue and orange list schemes are a light style's; a dark style
+    // keeps its own list colours.
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        Show(false);
+        EXPECT_EQ(list->DirListView->styleSheet().contains(QStringLiteral("#0000FF")), light) << light;
+        EXPECT_EQ(list->ProgListView->styleSheet().contains(QStringLiteral("#FFA500")), light) << light;
+    }
 }
 
 TEST_F(ProgListFrameTest, TheBlueAndOrangeListSchemesBelongToTheLightStyleOnly)

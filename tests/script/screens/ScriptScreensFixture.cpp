@@ -1,5 +1,7 @@
 #include "ScriptScreensFixture.h"
 
+#include "support/Pictures.h"
+
 #include "script/interpreter/VojProg.h"
 #include "script/screens/VojProgListData.h"
 #include "script/screens/VojScriptPlatform.h"
@@ -41,7 +43,7 @@ void ScriptScreensTest::TearDown()
 
 void ScriptScreensTest::SavePicture(QWidget *Widget, const QString &Name)
 {
-    SavePictureIn(QStringLiteral("/work/pictures/h43"), Widget, Name);
+    testpics::Save(Widget, Name);
 }
 
 QString ScriptScreensTest::UserLangFolder()

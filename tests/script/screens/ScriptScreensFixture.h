@@ -13,7 +13,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Saves a picture of Widget as /work/pictures/h43/<Name>.png.
+    // Saves a picture of Widget as Name (only where VOJ_PICTURES_DIR is set).
     static void SavePicture(QWidget *Widget, const QString &Name);
     // Writes the program Text (the indented text form) as FileName in the
     // user's program folder under Folder (e.g. "a01"); returns its path.
