@@ -81,6 +81,7 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     progRow->setSpacing(0);
     progRow->addWidget(ShadowImage);
     progRow->addWidget(ProgListView, 1);
+    ApplyListSchemes();
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -165,11 +166,10 @@ void TProgListFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, c
 // style in force at each show counts.
 void TProgListFrame::ApplyListSchemes()
 {
-    const bool light = CoreSoft && CoreSoft->IsStyleLight;
-    DirListView->setStyleSheet(
-        light ? QStringLiteral("QListWidget::item:selected { background: #0000FF; color: white; }") : QString());
-    ProgListView->setStyleSheet(
-        light ? QStringLiteral("QListWidget::item:selected { background: #FFA500; color: black; }") : QString());
+    for (QListWidget *list : {DirListView, ProgListView})
+        list->setPalette(QPalette());
+    ApplyLightListTheme(DirListView, 0xFF0000FF);
+    ApplyLightListTheme(ProgListView, 0xFFFFA500);
 }
 
 void TProgListFrame::ShowModeControls()

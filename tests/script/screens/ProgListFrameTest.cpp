@@ -88,8 +88,8 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     for (const bool light : {true, false}) {
         soft->IsStyleLight = light;
         Show(false);
-        EXPECT_EQ(list->DirListView->styleSheet().contains(QStringLiteral("#0000FF")), light) << light;
-        EXPECT_EQ(list->ProgListView->styleSheet().contains(QStringLiteral("#FFA500")), light) << light;
+        EXPECT_EQ(list->DirListView->palette().color(QPalette::Highlight) == QColor(0x00, 0x00, 0xFF), light) << light;
+        EXPECT_EQ(list->ProgListView->palette().color(QPalette::Highlight) == QColor(0xFF, 0xA5, 0x00), light) << light;
     }
 }
 
