@@ -23,7 +23,6 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QDir>
 #include <QWidget>
 
 #include "controls/style/VojStyleManager.h"
@@ -343,19 +342,6 @@ inline void ForEachStyleAndLanguage(const std::function<void(const QString &Name
     }
     if (CoreSoft && CoreSoft->SysOp)
         CoreSoft->SysOp->LangID = lang;
-}
-
-// Saves a picture of Widget as <Name>.png for a person to look at, in the
-// folder VOJ_PICTURES names (else "voj-pictures" in the temporary folder, so
-// that runs of other checkouts never overwrite the pictures being looked at).
-inline void SavePicture(QWidget *Widget, const QString &Name)
-{
-    QApplication::processEvents();
-    const QString dir = qEnvironmentVariableIsEmpty("VOJ_PICTURES")
-                            ? QDir::tempPath() + QStringLiteral("/voj-pictures")
-                            : qEnvironmentVariable("VOJ_PICTURES");
-    QDir().mkpath(dir);
-    Widget->grab().save(dir + QStringLiteral("/%1.png").arg(Name));
 }
 
 } // namespace contrastwalk

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPixmap>
 
 void FrameWorldTest::PrepareWorld()
 {
@@ -41,12 +40,4 @@ void FrameWorldTest::EndWorld()
     timer.reset();
     form.reset();
     DoneKeyboard();
-}
-
-void FrameWorldTest::SavePictureIn(const QString &Folder, QWidget *Widget, const QString &Name)
-{
-    QCoreApplication::processEvents();
-    const QPixmap picture = Widget->grab();
-    QDir().mkpath(Folder);
-    picture.save(QStringLiteral("%1/%2.png").arg(Folder, Name));
 }

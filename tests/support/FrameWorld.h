@@ -30,9 +30,6 @@ protected:
 
     // Lets the frame timer run its queued release steps.
     static void WaitForRelease() { QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50); }
-    // Saves a picture of Widget as <Folder>/<Name>.png for a person to
-    // look at.
-    static void SavePictureIn(const QString &Folder, QWidget *Widget, const QString &Name);
 
     std::unique_ptr<QWidget> form;
     TFrameHost *host = nullptr;

@@ -1,9 +1,12 @@
 // Pictures of the star chart in each view and arrangement, with an enlarged
-// palace and with the palace-stem marks, for a person to read.
+// palace and with the palace-stem marks: each names the person and the
+// twelve palaces, every text inside its block.
 #include "StarFixture.h"
 
 #include "charts/star/VojMpGv.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <functional>
 
@@ -24,8 +27,12 @@ struct StarPictures : StarFixture
             SetScreenScale(1);
             ASSERT_FALSE(chart.ShowBitmap.isNull()) << Name.toStdString();
             EXPECT_EQ(chart.ShowBitmap.size(), Size * scale);
-            EXPECT_TRUE(chart.ShowBitmap.save(
-                PictureFolder() + QStringLiteral("/charts-star-%1-x%2.png").arg(Name).arg(scale)));
+            testpics::Save(chart.ShowBitmap, QStringLiteral("charts-star-%1-x%2").arg(Name).arg(scale));
+            const QList<picturecheck::TDrawnText> drawn = picturecheck::ExpectWhole(chart, Name);
+            EXPECT_TRUE(picturecheck::Shows(drawn, QStringLiteral("王小明"))) << Name.toStdString();
+            for (int palace = 0; palace < 12; ++palace)
+                EXPECT_TRUE(picturecheck::Shows(drawn, Term::Gon.value(palace)))
+                    << Name.toStdString() << ": " << Term::Gon.value(palace).toStdString();
         }
     }
 };

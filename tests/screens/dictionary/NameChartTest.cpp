@@ -9,6 +9,7 @@
 #include "controls/paint/VojCustomPaint.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 
@@ -36,8 +37,7 @@ TEST_F(DictionaryTest, TheNameChartFillsEveryGridOfANameTheDictionaryKnows)
     const auto charts = frame.MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(charts.size(), 1);
     ASSERT_NE(dynamic_cast<TVojMpName *>(charts.front()), nullptr);
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    PersonalTest::SavePicture(form.get(), QStringLiteral("h72b/name-chart-grids"));
+    testpics::Save(form.get(), QStringLiteral("name-chart-grids"));
     frame.CancelButtonClick();
 }
 

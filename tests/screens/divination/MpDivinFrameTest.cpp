@@ -41,6 +41,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "script/interpreter/VojProg.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -237,7 +238,7 @@ TEST_F(MpDivinFrameTest, TheSchoolButtonOpensTheSchoolPageAndKeepsTheBoardStyle)
     const int row = school->RowOf(QStringLiteral("CMDJSect.2"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100);
-    SavePicture(school, QStringLiteral("h72a/cmdj-chart-schools"));
+    testpics::Save(school, QStringLiteral("cmdj-chart-schools"));
     school->OpListView->setCurrentRow(row);
     school->OpListViewItemClickEx(row);
     ASSERT_TRUE(school->MessageDlgFrame.Frame());
@@ -344,8 +345,7 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     EXPECT_TRUE(remind.DimPath().contains(QPointF(1, 1)));
     EXPECT_EQ(texts, (QStringList{Translate("RemindMpMenu"), Translate("RemindFunc"), Translate("RemindMp")}));
     EXPECT_TRUE(Shown(&remind));
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    SavePicture(form.get(), QStringLiteral("h72b/divin-walkthrough-oval"));
+    testpics::Save(form.get(), QStringLiteral("divin-walkthrough-oval"));
     frame->RemindRectangleClick();
     EXPECT_FALSE(Shown(&remind));
     EXPECT_FALSE(soft->SysOp->Remind[2]);
@@ -367,7 +367,7 @@ TEST_F(MpDivinFrameTest, TheWalkthroughPointsAtTheMenuButtonWhereTheBarHasPlaced
         frame->RemindShow();
         EXPECT_EQ(frame->RemindRectangle->LabelRect().topLeft(), first);
         if (module == 16)
-            SavePicture(form.get(), QStringLiteral("h72b/cast-xuangua-walkthrough"));
+            testpics::Save(form.get(), QStringLiteral("cast-xuangua-walkthrough"));
         frame->CancelButtonClick();
         soft->SysOp->Remind[module] = false;
     }
@@ -414,7 +414,7 @@ TEST_F(MpDivinFrameTest, TheDateCalloutsOpacityBarFadesTheCallout)
     frame->OpacityTrackBar->setValue(0); // never faded away altogether
     EXPECT_DOUBLE_EQ(effect->opacity(), 0.2);
     frame->OpacityTrackBar->setValue(60);
-    SavePicture(form.get(), QStringLiteral("h72b/divin-date-callout-opacity"));
+    testpics::Save(form.get(), QStringLiteral("divin-date-callout-opacity"));
 }
 
 TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
@@ -608,8 +608,7 @@ TEST_F(MpDivinFrameTest, TheLuopanItemLaysTheQiMenBoardOverAPhotoAndAStoredCastK
     ASSERT_NE(frame->NowMpO, nullptr);
     EXPECT_EQ(frame->NowMpO->HouseOViewType(), THouseOViewType::CMDJ);
     EXPECT_TRUE(frame->NowMpO->isHidden());
-    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
-    SavePicture(form.get(), QStringLiteral("h44b/cast-qimen-luopan-page"));
+    testpics::Save(form.get(), QStringLiteral("cast-qimen-luopan-page"));
 
     // Turned and left with storing: the page goes with the cast's row.
     page.SetAngle(250);
@@ -656,9 +655,8 @@ TEST_F(MpDivinFrameTest, TheXuanGuaReferenceStemItemTogglesTheBarThatSetsTheNata
     frame->BgTGFrame->BgTGSB[1]->click();
     EXPECT_EQ(soft->VojFate->BgTG, 1);
     EXPECT_EQ(frame->NowMp, chart); // repainted in place, not rebuilt
-    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
     WaitForRelease();
-    SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-bgtg"));
+    testpics::Save(form.get(), QStringLiteral("cast-xuangua-bgtg"));
     chooseStemItem();
     EXPECT_TRUE(frame->BgTGFrame->isHidden());
     // A later showing starts from the day stem again.
@@ -823,19 +821,18 @@ TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViews
 
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
 {
-    QDir().mkpath(QStringLiteral("/work/pictures/h44"));
     const std::pair<int, int> shown[] = {{2, 3}, {5, 0}, {11, 0}, {12, 0}, {15, 2}, {16, 0}};
     for (const auto &[module, view] : shown) {
         Open(module, view);
         ASSERT_NE(frame->NowMp, nullptr);
-        SavePicture(form.get(), QStringLiteral("h44/divin-module-%1").arg(module));
+        testpics::Save(form.get(), QStringLiteral("divin-module-%1").arg(module));
         frame->CancelButtonClick();
     }
     // The date callout over the Qi Men chart.
     Open(2, 3);
     frame->CMDJFlowSB->click();
     EXPECT_TRUE(Shown(frame->FlowBackRectangle));
-    SavePicture(form.get(), QStringLiteral("h44/divin-date-callout"));
+    testpics::Save(form.get(), QStringLiteral("divin-date-callout"));
 }
 
 } // namespace

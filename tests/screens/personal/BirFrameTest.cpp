@@ -18,6 +18,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -374,15 +375,15 @@ TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)
 TEST_F(BirFrameTest, Pictures)
 {
     Show(false, false);
-    SavePicture(form.get(), "screens-personal-birth-entry-date");
+    testpics::Save(form.get(), "screens-personal-birth-entry-date");
     frame->TimeZoneButton->click();
-    SavePicture(form.get(), "screens-personal-place-picker");
+    testpics::Save(form.get(), "screens-personal-place-picker");
     frame->LLFrame->CancelButton->click();
     WaitForRelease();
     frame->CancelButton->click();
     WaitForRelease();
     Show(true, true);
-    SavePicture(form.get(), "screens-personal-birth-entry-pillars");
+    testpics::Save(form.get(), "screens-personal-birth-entry-pillars");
     EXPECT_TRUE(frame->IsAttached());
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "support/EnglishForms.h"
 #include "support/FileSizeLimit.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,10 +221,9 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     for (const char *name : {"20251201.zip", "20260101.zip", "20260305.zip", "舊資料.sqlite", "VojBirExport.bir"})
         ASSERT_TRUE(QFile(Archive(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
     soft->IsStyleLight = true;
-    QDir().mkpath(QStringLiteral("/work/pictures/h69"));
     auto pictures = [this](const QString &Language) {
         Show(TBackupType::Restore);
-        SavePicture(form.get(), "h69/restore-list-" + Language);
+        testpics::Save(form.get(), "restore-list-" + Language);
         Show(TBackupType::Import);
         EXPECT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
         frame->RestoreFileSB->click();
@@ -231,13 +231,13 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
         frame->FileDialog->setDirectory(BackupFolder());
         frame->FileDialog->resize(640, 420);
         QTest::qWait(100);
-        SavePicture(frame->FileDialog, "h69/import-file-dialog-" + Language);
+        testpics::Save(frame->FileDialog, "import-file-dialog-" + Language);
         frame->FileDialog->reject();
         frame->CancelButtonClick();
     };
     pictures("zh");
     Show(TBackupType::Backup);
-    SavePicture(form.get(), "h46/backup-local");
+    testpics::Save(form.get(), "backup-local");
     EXPECT_TRUE(frame->BackupLayout->isVisible());
     frame->CancelButtonClick();
     englishforms::TEnglishScope english;

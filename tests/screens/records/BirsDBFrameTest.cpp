@@ -18,6 +18,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -380,7 +381,7 @@ TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
             InsertCast(BirsTableOf(kind.Module), QString::fromUtf8(title), date--, columns);
         Show(kind.Module);
         EXPECT_EQ(frame->DBListView->count(), int(kind.Rows.size()));
-        SavePicture(form.get(), QStringLiteral("h47/birs-%1").arg(kind.Name));
+        testpics::Save(form.get(), QStringLiteral("birs-%1").arg(kind.Name));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -73,7 +74,7 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
-    SavePicture(form.get(), QStringLiteral("prog-list"));
+    testpics::Save(form.get(), QStringLiteral("prog-list"));
 }
 
 TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
@@ -96,7 +97,7 @@ TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
     EXPECT_TRUE(list->DialogPanel->isVisible());
     EXPECT_FALSE(PageShows());
     EXPECT_EQ(list->ProgAllType, TProgAllType::ProgStop);
-    SavePicture(form.get(), QStringLiteral("prog-list-error"));
+    testpics::Save(form.get(), QStringLiteral("prog-list-error"));
     // The list is ready for the next tap.
     TapProgram(2);
     ASSERT_TRUE(PageShows());
@@ -179,7 +180,7 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     QTest::qWait(300);
     EXPECT_NE(web->title(), QStringLiteral("ran"));
     EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
-    SavePicture(form.get(), QStringLiteral("prog-page"));
+    testpics::Save(form.get(), QStringLiteral("prog-page"));
 }
 
 TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)
@@ -192,7 +193,7 @@ TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult
         EXPECT_FLOAT_EQ(float(frame.ProgMemo->font().pointSizeF()), 20.0f * scale);
         EXPECT_FLOAT_EQ(float(frame.DocMemo->font().pointSizeF()), 20.0f * scale);
         if (scale > 1.0f)
-            SavePicture(form.get(), QStringLiteral("prog-writing-frame"));
+            testpics::Save(form.get(), QStringLiteral("prog-writing-frame"));
         frame.OkButtonClick();
         EXPECT_EQ(frame.ModalResult, mrOk);
         EXPECT_EQ(results, 1);

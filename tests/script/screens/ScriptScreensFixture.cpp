@@ -39,11 +39,6 @@ void ScriptScreensTest::TearDown()
     TProgPlatform::Set(nullptr);
 }
 
-void ScriptScreensTest::SavePicture(QWidget *Widget, const QString &Name)
-{
-    SavePictureIn(QStringLiteral("/work/pictures/h43"), Widget, Name);
-}
-
 QString ScriptScreensTest::UserLangFolder()
 {
     return UserProgFolder() + LangIDNames[0] + QLatin1Char('/');
