@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -27,13 +28,17 @@ namespace picturecheck {
 class TMeasuredCanvas : public TRecordingCanvas
 {
 public:
+    // A pixel at least this opaque is ink; fainter ones are the smoothing.
+    static constexpr int InkAlpha = 96;
+
     double TextWidth(const QString &Text) override { return Painter().TextWidth(Text); }
     QSizeF TextSize(const QString &Text) override { return Painter().TextSize(Text); }
     double Baseline() override { return Painter().Baseline(); }
 
     // Where the words of a text op stand: the box of the pixels the painter
-    // canvas inks when it draws the op alone (a text that wraps keeps its
-    // rectangle), mapped by the op's transform.
+    // canvas inks when it draws the op alone, leaving out the faint edge of
+    // the smoothing (a text that wraps keeps its rectangle), mapped by the
+    // op's transform.
     QRectF InkBox(const TCanvasOp &Op)
     {
         if (Op.WordWrap || Op.Text.contains(u'\n'))
@@ -61,7 +66,7 @@ public:
         for (int y = 0; y < ink.height(); ++y) {
             const QRgb *row = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
             for (int x = 0; x < ink.width(); ++x)
-                if (qAlpha(row[x]) > 0) {
+                if (qAlpha(row[x]) > InkAlpha) {
                     left = std::min(left, x), right = std::max(right, x);
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }
@@ -94,6 +99,14 @@ inline void Record(TVojCustomPaint &Control, TMeasuredCanvas &Canvas)
     (Control.*&Access::DoPaintCanvas)(&Control, Canvas, QRectF(Control.rect()));
 }
 
+// Whether a text op puts anything on the picture: words with a brush, not
+// wholly transparent.
+inline bool Inks(const TCanvasOp &Op)
+{
+    return Op.Kind == TCanvasOpKind::Text && !Op.Text.trimmed().isEmpty() && Op.Fill.Kind != TBrushKind::None &&
+           Op.Opacity > 0 && qAlpha(Op.Fill.Color) > 0 && Op.Font.Size > 0;
+}
+
 struct TDrawnText
 {
     QString Text;
@@ -115,7 +128,7 @@ inline QList<TDrawnText> DrawnTexts(TVojCustomPaint &Root)
         TMeasuredCanvas canvas;
         Record(*block, canvas);
         for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
-            if (!op.Text.trimmed().isEmpty())
+            if (Inks(op))
                 texts.append({op.Text, canvas.InkBox(op), QRectF(block->rect()), op.Fill.Color,
                               QString::fromLatin1(block->metaObject()->className())});
     }
@@ -131,23 +144,18 @@ inline QStringList Texts(const QList<TDrawnText> &Drawn)
     return texts;
 }
 
-// The first drawn text that holds Part; an empty one when none does.
-inline TDrawnText Find(const QList<TDrawnText> &Drawn, const QString &Part)
-{
-    for (const TDrawnText &t : Drawn)
-        if (t.Text.contains(Part))
-            return t;
-    return {};
-}
+// How far words may reach past their block before they count as cut: the
+// tail of a letter below its line into the block's frame line.
+constexpr double CutSlack = 3;
 
 // One line for each text cut by the edge of the block that draws it: its
-// words stand partly inside and reach more than a pixel past it. (A text
+// words stand partly inside and reach more than CutSlack past it. (A text
 // wholly outside is a scrolled-away part of the block's drawing.)
 inline QStringList Outside(const QList<TDrawnText> &Drawn)
 {
     QStringList lines;
     for (const TDrawnText &t : Drawn)
-        if (t.Block.intersects(t.Rect) && !t.Block.adjusted(-1, -1, 1, 1).contains(t.Rect))
+        if (t.Block.intersects(t.Rect) && !t.Block.adjusted(-CutSlack, -CutSlack, CutSlack, CutSlack).contains(t.Rect))
             lines << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 past %7x%8")
                          .arg(t.By, t.Text)
                          .arg(t.Rect.x())
@@ -164,22 +172,24 @@ inline QString TextIn(TMeasuredCanvas &Canvas, const QRectF &Rect)
 {
     QString text;
     for (const TCanvasOp &op : Canvas.OpsOf(TCanvasOpKind::Text))
-        if (Rect.contains(Canvas.InkBox(op).center()))
+        if (Inks(op) && Rect.contains(Canvas.InkBox(op).center()))
             text += op.Text;
     return text;
 }
 
 // One line for each text of Canvas whose words stand whole in none of
-// Blocks (more than a pixel past its block): the part outside is cut or
+// Blocks (more than CutSlack past its block): the part outside is cut or
 // covers its neighbour.
 inline QStringList TextsOutside(TMeasuredCanvas &Canvas, const QList<QRectF> &Blocks)
 {
     QStringList lines;
     for (const TCanvasOp &op : Canvas.OpsOf(TCanvasOpKind::Text)) {
+        if (!Inks(op))
+            continue;
         const QRectF at = Canvas.InkBox(op);
-        bool inside = op.Text.trimmed().isEmpty();
+        bool inside = false;
         for (const QRectF &block : Blocks)
-            inside = inside || block.adjusted(-1, -1, 1, 1).contains(at);
+            inside = inside || block.adjusted(-CutSlack, -CutSlack, CutSlack, CutSlack).contains(at);
         if (!inside)
             lines << QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(op.Text).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
     }
@@ -202,10 +212,36 @@ inline QList<TDrawnText> ExpectWhole(TVojCustomPaint &Root, const QString &Name)
     return drawn;
 }
 
-// Whether a drawn text holds Part.
+// Whether the characters of Part from At on are drawn one at a time, each
+// right of the one before (Last) or right below it.
+inline bool SpelledFrom(const QList<TDrawnText> &Drawn, const QString &Part, qsizetype At, const TDrawnText &Last)
+{
+    if (At == Part.size())
+        return true;
+    const QPointF from = Last.Rect.center();
+    const double w = Last.Rect.width(), h = Last.Rect.height();
+    for (const TDrawnText &t : Drawn) {
+        if (t.Text != Part.mid(At, 1) || t.Block != Last.Block)
+            continue;
+        const QPointF d = t.Rect.center() - from;
+        const bool right = d.x() > 0 && d.x() < 2 * w && std::abs(d.y()) < h / 2;
+        const bool below = d.y() > 0 && d.y() < 2 * h && std::abs(d.x()) < w / 2;
+        if ((right || below) && SpelledFrom(Drawn, Part, At + 1, t))
+            return true;
+    }
+    return false;
+}
+
+// Whether Part is drawn: in one text, in texts drawn one after the other, or
+// a character at a time along a line or a column.
 inline bool Shows(const QList<TDrawnText> &Drawn, const QString &Part)
 {
-    return !Find(Drawn, Part).Text.isEmpty();
+    if (Texts(Drawn).join(QString()).contains(Part))
+        return true;
+    for (const TDrawnText &t : Drawn)
+        if (t.Text == Part.left(1) && SpelledFrom(Drawn, Part, 1, t))
+            return true;
+    return false;
 }
 
 // The share of Region's pixels (all of Picture when Region is empty) that

@@ -98,9 +98,11 @@ TEST_F(ChartPictures, PersonHeadersAndStarPalaceNotes)
             DrawPersonHeader(*soft, false, C, R(8), true);
         });
     EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[2]).contains(QStringLiteral("問事業"))) << picturecheck::TextIn(drawn, blocks[2]).toStdString();
-    for (const int header : {5, 7, 8})
+    for (const int header : {5, 8})
         EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[header]).contains(QStringLiteral("王小明")))
             << header << ": " << picturecheck::TextIn(drawn, blocks[header]).toStdString();
+    // The header with the birth data hidden names nobody.
+    EXPECT_FALSE(picturecheck::TextIn(drawn, blocks[7]).contains(QStringLiteral("王小明")));
 }
 
 } // namespace

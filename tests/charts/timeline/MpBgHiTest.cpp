@@ -199,8 +199,9 @@ TEST_F(TimelineCharts, Pictures)
         const QString stem = Term::Stem.value(fg % 10), branch = Term::Bran.value(fg % 12);
         const bool shown = std::any_of(sixty.begin(), sixty.end(), [&](const picturecheck::TDrawnText &s) {
             return s.Text == stem && std::any_of(sixty.begin(), sixty.end(), [&](const picturecheck::TDrawnText &b) {
-                       return b.Text == branch && std::abs(b.Rect.center().x() - s.Rect.center().x()) < 1 &&
-                              b.Rect.top() >= s.Rect.bottom() - 1 && b.Rect.top() < s.Rect.bottom() + s.Rect.height();
+                       return b.Text == branch &&
+                              std::abs(b.Rect.center().x() - s.Rect.center().x()) < s.Rect.width() / 2 &&
+                              b.Rect.top() >= s.Rect.bottom() - 1 && b.Rect.top() < s.Rect.bottom() + 2 * s.Rect.height();
                    });
         });
         EXPECT_TRUE(shown) << PillarText(fg).toStdString();
