@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include "controls/style/VojStyleManager.h"
+#include "support/StyleScope.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "support/EnglishForms.h"
@@ -293,12 +294,13 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
 // The two delivered interface styles, dark and light.
 inline const QStringList DeliveredStyles{QStringLiteral("Android"), QStringLiteral("Light")};
 
-// A delivered style in force for a scope: its palette, and the core object's
-// light flag; both as they were afterwards.
+// A delivered style in force for a scope, with the core object's light
+// flag; afterwards no style is active and the palette, the font and the flag
+// are as they were.
 class TDeliveredStyle
 {
 public:
-    explicit TDeliveredStyle(const QString &Name) : palette_(QApplication::palette())
+    explicit TDeliveredStyle(const QString &Name)
     {
         Loaded = TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/") + Name +
                                                 QStringLiteral(".fsf"));
@@ -309,14 +311,13 @@ public:
     }
     ~TDeliveredStyle()
     {
-        QApplication::setPalette(palette_);
         if (CoreSoft)
             CoreSoft->IsStyleLight = light_;
     }
     bool Loaded = false;
 
 private:
-    QPalette palette_;
+    TStyleScope scope_; // the style, palette and font of before
     bool light_ = true;
 };
 

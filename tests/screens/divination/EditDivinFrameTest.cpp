@@ -585,8 +585,7 @@ TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
                  {ModBgDivin, TEditDivinType::Time, "xuangua-date"}};
     // Each page shows its texts whole.
     const auto expectWhole = [&](const char *Name) {
-        const QStringList cut = textfit::CutTexts(form.get()) + textfit::ClippedTexts(form.get());
-        EXPECT_TRUE(cut.isEmpty()) << Name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << Name << ":\n" << textfit::NotWholeLines(form.get());
     };
     for (const TCase &c : cases) {
         Open(c.Module, c.Type);

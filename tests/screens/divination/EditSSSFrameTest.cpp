@@ -367,8 +367,7 @@ TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
     for (const auto &[type, name] : cases) {
         Open(type);
         testpics::Save(form.get(), QString::fromLatin1(name));
-        const QStringList cut = textfit::CutTexts(form.get()) + textfit::ClippedTexts(form.get());
-        EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << name << ":\n" << textfit::NotWholeLines(form.get());
         frame->CancelButton->click();
         WaitForRelease();
     }

@@ -19,6 +19,7 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -376,14 +377,17 @@ TEST_F(BirFrameTest, Pictures)
 {
     Show(false, false);
     testpics::Save(form.get(), "screens-personal-birth-entry-date");
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     frame->TimeZoneButton->click();
     testpics::Save(form.get(), "screens-personal-place-picker");
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     frame->LLFrame->CancelButton->click();
     WaitForRelease();
     frame->CancelButton->click();
     WaitForRelease();
     Show(true, true);
     testpics::Save(form.get(), "screens-personal-birth-entry-pillars");
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     EXPECT_TRUE(frame->IsAttached());
 }
 

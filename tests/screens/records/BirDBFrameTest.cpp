@@ -168,6 +168,9 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     QTest::qWait(50);
     browser->FrameResize();
     testpics::Save(form.get(), "records-browser-landscape");
+    // Every text whole in landscape. (In portrait the group bar's last two
+    // buttons do not fit its narrow column yet.)
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     EXPECT_EQ(browser->BirListModel->Count(), 6);
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -382,6 +383,7 @@ TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
         Show(kind.Module);
         EXPECT_EQ(frame->DBListView->count(), int(kind.Rows.size()));
         testpics::Save(form.get(), QStringLiteral("birs-%1").arg(kind.Name));
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << kind.Name << ":\n" << textfit::NotWholeLines(form.get());
     }
 }
 

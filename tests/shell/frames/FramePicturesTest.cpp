@@ -13,6 +13,7 @@
 #include "controls/style/VojStyleManager.h"
 #include "support/TestEnv.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -78,6 +79,8 @@ protected:
         if (shot.isNull())
             shot = form->grab();
         testpics::Save(shot, Name);
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << Name.toStdString() << ":\n"
+                                                            << textfit::NotWholeLines(form.get());
         return shot.toImage();
     }
 };

@@ -3,6 +3,7 @@
 // saving on every close.
 #include "SettingsFixture.h"
 #include "support/Pictures.h"
+#include "support/StyleScope.h"
 #include "support/TestEnv.h"
 
 #include "shell/settings/FrmChange4.h"
@@ -619,6 +620,7 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
         ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/style/") + name, StyleFolder() + name));
     }
     soft->SysOp->StyleFile = QStringLiteral("Light.fsf");
+    const TStyleScope scope;
     ASSERT_TRUE(TStyleManager::LoadActiveStyle(StyleFolder() + QStringLiteral("Light.fsf")));
     soft->IsStyleLight = true;
     ShowTop();
@@ -638,7 +640,6 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
     RestartCore();
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
-    TStyleManager::SetActiveStyle(nullptr);
 }
 
 TEST_F(SysOpFrameTest, TenStarRenameTakesTheTrimmedText)
