@@ -2,6 +2,7 @@
 
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojKeyboard.h"
 
@@ -15,6 +16,10 @@ void FrameWorldTest::PrepareWorld()
     DefaultTimeZone->Init();
     InitGraphicsSettings();
     InitKeyboard();
+    // The screens start in traditional Chinese, whatever language a test
+    // before left the program's texts in.
+    if (GlobalLang)
+        GlobalLang->SetLangID(LangTW);
 }
 
 void FrameWorldTest::ShowWorld(QSize FormSize, int SoftMode, bool Activate)

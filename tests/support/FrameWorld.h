@@ -19,7 +19,8 @@
 class FrameWorldTest : public ::testing::Test
 {
 protected:
-    // The user folder emptied, the zone, graphics and keyboard set up.
+    // The user folder emptied, the zone, graphics and keyboard set up, the
+    // texts in traditional Chinese.
     static void PrepareWorld();
     // The host form of FormSize shown (and activated when Activate), its
     // frame host and timer published, and a core object of SoftMode made

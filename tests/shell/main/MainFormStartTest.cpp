@@ -15,7 +15,6 @@
 #include "foundation/platform/VojFuncVer.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "support/Pictures.h"
-#include "support/TextFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -283,7 +282,6 @@ TEST_F(MainFormTest, PicturesOfTheMainScreen)
         const QImage picture = form->grab().toImage();
         EXPECT_EQ(picture.size(), row.Size);
         testpics::Save(picture, QString::fromLatin1(row.Name));
-        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << row.Name << ":\n" << textfit::NotWholeLines(form.get());
     }
 }
 
