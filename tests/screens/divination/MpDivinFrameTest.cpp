@@ -63,6 +63,30 @@
 
 namespace {
 
+// A program written into the delivered program folder for one test and
+// removed with it: that folder outlives the test, and a file left there
+// would be asked about (a question nobody answers) when the next test
+// writes it, and listed by the tests after.
+class TScopedProgram
+{
+public:
+    TScopedProgram(TVojSoft *Soft, const QString &Path, const QString &Text) : path_(Path)
+    {
+        QDir().mkpath(QFileInfo(Path).path());
+        QFile::remove(Path);
+        TVojProg program(Soft);
+        program.LoadFromText(Text);
+        Saved = program.SaveToFile(Path, false);
+    }
+    ~TScopedProgram() { QFile::remove(path_); }
+    TScopedProgram(const TScopedProgram &) = delete;
+    TScopedProgram &operator=(const TScopedProgram &) = delete;
+    bool Saved = false;
+
+private:
+    QString path_;
+};
+
 class MpDivinFrameTest : public PersonalTest
 {
 protected:
@@ -695,13 +719,9 @@ TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshC
 
 TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositions)
 {
-    const auto write = [this](const QString &Path, const QString &Text) {
-        QDir().mkpath(QFileInfo(Path).path());
-        TVojProg program(soft.get());
-        program.LoadFromText(Text);
-        ASSERT_TRUE(program.SaveToFile(Path, false));
-    };
-    write(ProgFolder() + QStringLiteral("tw/a06.mp/Gon.prg"), QStringLiteral("設定:p=1\npalace #{Prog[0]}#,#{Prog[1]}#,#{Prog[2]}#\n"));
+    const TScopedProgram palace(soft.get(), ProgFolder() + QStringLiteral("tw/a06.mp/Gon.prg"),
+                                QStringLiteral("設定:p=1\npalace #{Prog[0]}#,#{Prog[1]}#,#{Prog[2]}#\n"));
+    ASSERT_TRUE(palace.Saved);
     Open(2, 3);
     auto *chart = dynamic_cast<TVojMpCMDJ *>(frame->NowMp);
     ASSERT_NE(chart, nullptr);
@@ -723,7 +743,8 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
 
     // The user view of the six-line module marks its run with -999.
     const QString user = UserFolder() + QStringLiteral("UserDivin.prg");
-    write(user, QStringLiteral("設定:p=1\nuser view #{Prog[0]}#\n"));
+    const TScopedProgram view(soft.get(), user, QStringLiteral("設定:p=1\nuser view #{Prog[0]}#\n"));
+    ASSERT_TRUE(view.Saved);
     soft->SysOp->UserMp[5] = user;
     Open(5, 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
@@ -734,13 +755,9 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
 
 TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNotWhileAnAddressIsPending)
 {
-    const QString info = ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg");
-    QDir().mkpath(QFileInfo(info).path());
-    {
-        TVojProg program(soft.get());
-        program.LoadFromText(QStringLiteral("設定:p=1\ndate block\n"));
-        ASSERT_TRUE(program.SaveToFile(info, false));
-    }
+    const TScopedProgram info(soft.get(), ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg"),
+                              QStringLiteral("設定:p=1\ndate block\n"));
+    ASSERT_TRUE(info.Saved);
     const auto tapRuns = [this](int Tag) {
         frame->ProgCaption.clear();
         if (auto *chart = dynamic_cast<TVojMpDivin *>(frame->NowMp))
@@ -777,12 +794,8 @@ TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNo
 TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViewsScript)
 {
     const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) + QStringLiteral("/Mine.prg");
-    QDir().mkpath(QFileInfo(mine).path());
-    {
-        TVojProg program(soft.get());
-        program.LoadFromText(QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
-        ASSERT_TRUE(program.SaveToFile(mine, false));
-    }
+    const TScopedProgram written(soft.get(), mine, QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
+    ASSERT_TRUE(written.Saved);
     Open(5, 0);
     frame->DocButton->click();
     ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
