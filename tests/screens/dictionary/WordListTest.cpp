@@ -14,6 +14,7 @@
 
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojWord.h"
+#include "support/Pictures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -175,7 +176,7 @@ TEST_F(DictionaryTest, ListScreenSearchesOpensAndKeepsHistory)
     frame.SearchEdit->setText(QStringLiteral("ch"));
     EXPECT_FALSE(frame.StrokePanel->isVisible());
     EXPECT_GT(frame.WordListView->count(), WordListLimit);
-    SavePicture(&frame, QStringLiteral("WordList"));
+    testpics::Save(&frame, QStringLiteral("WordList"));
 
     // Opening a row stores the text once; the page shows that character.
     frame.WordListViewItemClickEx(frame.WordListView->item(1));

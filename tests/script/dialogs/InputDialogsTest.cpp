@@ -25,6 +25,7 @@
 #include "shell/frames/VojFrameTimer.h"
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
+#include "support/Pictures.h"
 
 #include "support/Pictures.h"
 
@@ -88,15 +89,13 @@ protected:
         form.reset();
         DoneKeyboard();
     }
-    // Shows Frame at its designed size and saves it as the picture Name.
-    static void SavePicture(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
+    // Shows Frame at its designed size and saves a picture of it.
+    static void ShowAndSave(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
     {
         Frame->resize(Size);
         Frame->show();
-        QCoreApplication::processEvents();
-        SaveImage(Frame->grab().toImage(), Name);
+        testpics::Save(Frame, Name);
     }
-    static void SaveImage(const QImage &Image, const QString &Name) { testpics::Save(Image, Name); }
 
     std::unique_ptr<QWidget> form;
     TFrameHost *host = nullptr;
@@ -140,7 +139,7 @@ TEST_F(InputDialogsTest, StemAndBranchPickerKeepsAPairAndAnswersByKind)
     EXPECT_EQ(in.Index, GetPillarNumber(2, 2));
     frame.DGListView->setCurrentRow(11); // 戌 with 乙: the stem moves to 丙
     EXPECT_EQ(frame.TGListView->currentRow(), 3);
-    SavePicture(&frame, QStringLiteral("InputFGFrame"));
+    ShowAndSave(&frame, QStringLiteral("InputFGFrame"));
 }
 
 TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
@@ -158,7 +157,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     EXPECT_EQ(in.Up, 3);
     EXPECT_EQ(in.Down, 1);
     EXPECT_EQ(Term::Divin64.value(in.Divin), QStringLiteral("火天大有"));
-    SavePicture(&divin, QStringLiteral("InputDivinFrame"));
+    ShowAndSave(&divin, QStringLiteral("InputDivinFrame"));
 
     TInputCompassFrame compass;
     in.Angle = 30;
@@ -170,7 +169,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     EXPECT_EQ(compass.CaptionLabel->text(), QStringLiteral("坐200.00° 向20.00°"));
     compass.Read(in);
     EXPECT_DOUBLE_EQ(in.Angle, 200);
-    SavePicture(&compass, QStringLiteral("InputCompassFrame"));
+    ShowAndSave(&compass, QStringLiteral("InputCompassFrame"));
 
     TInputMemoFrame memo;
     in.Caption = QStringLiteral("備註");
@@ -179,7 +178,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     memo.TextMemo->appendPlainText(QStringLiteral("three"));
     memo.Read(in);
     EXPECT_EQ(in.Text, QStringLiteral("it's\nline two\nthree"));
-    SavePicture(&memo, QStringLiteral("InputMemoFrame"));
+    ShowAndSave(&memo, QStringLiteral("InputMemoFrame"));
 
     TInputListFrame list;
     in.Caption = QStringLiteral("選擇");
@@ -192,7 +191,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     }
     in.Index = 1;
     list.Init(in);
-    SavePicture(&list, QStringLiteral("InputListFrame"));
+    ShowAndSave(&list, QStringLiteral("InputListFrame"));
 
     // The question's yellow is a light style's scheme; a dark style keeps
     // its own list colours, which its light text stays readable on.
@@ -202,7 +201,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
         TInputListFrame styled(nullptr, soft.get());
         styled.Init(in);
         EXPECT_EQ(styled.MenuListView->palette().color(QPalette::Base) == yellow, light) << light;
-        SavePicture(&styled, light ? QStringLiteral("InputListFrameLight") : QStringLiteral("InputListFrameDark"));
+        ShowAndSave(&styled, light ? QStringLiteral("InputListFrameLight") : QStringLiteral("InputListFrameDark"));
     }
 }
 
@@ -218,7 +217,7 @@ TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
     std::array<int, 15> expected = in.Flow;
     expected[9] = 29; // 2024-02 has 29 days: the end day is narrowed
     EXPECT_EQ(out.Flow, expected);
-    SavePicture(&frame, QStringLiteral("InputFlowFrame"), QSize(320, 600));
+    ShowAndSave(&frame, QStringLiteral("InputFlowFrame"), QSize(320, 600));
 
     for (const auto &[kind, month, day, hour] :
          {std::tuple{1, false, false, false}, std::tuple{2, true, false, false}, std::tuple{3, true, true, false}}) {
@@ -254,7 +253,7 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     TProgInput out;
     month.Read(out);
     EXPECT_EQ(std::tuple(out.Year, out.Month, out.Day, out.Hour), std::tuple(2024, 5, 17, 9));
-    SavePicture(&month, QStringLiteral("InputMonthFrame"));
+    ShowAndSave(&month, QStringLiteral("InputMonthFrame"));
 
     TInputDateRangeFrame range(soft.get());
     in.Kind = 3; // solar with hours
@@ -273,7 +272,7 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     range.FastSetPopupBoxChange(2); // two months
     range.Read(out);
     EXPECT_NEAR(out.End - out.Start, 60, 1e-6);
-    SavePicture(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
+    ShowAndSave(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
 }
 
 TEST_F(InputDialogsTest, AReversedRangeIsShownInOrderAndTouchingTheStartKeepsTheEnd)
@@ -353,7 +352,7 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     EXPECT_FALSE(static_cast<QCheckBox *>(control(0, "Check1"))->isChecked()); // the value, not the default
     EXPECT_EQ(static_cast<QLineEdit *>(control(4, "Edit1"))->text(), QStringLiteral("it's"));
     EXPECT_EQ(static_cast<QComboBox *>(control(6, "PopupBox1"))->currentIndex(), 2);
-    SavePicture(&frame, QStringLiteral("InputMenuFrame"));
+    ShowAndSave(&frame, QStringLiteral("InputMenuFrame"));
     // The bottom bar's buttons, from the left, and the toggles' widths.
     const std::pair<QPushButton *, int> buttons[] = {
         {frame.SelAllButton, 65}, {frame.UnSelAllButton, 65}, {frame.DefButton, 90}};
@@ -441,7 +440,7 @@ TEST_F(InputDialogsTest, MenuWithoutAFileShowsItsDefaultsAndMakesRoomForTheKeybo
     const QRect shown(frame.MenuTreeView->viewport()->mapTo(form.get(), frame.MenuTreeView->visualItemRect(row).topLeft()),
                       frame.MenuTreeView->visualItemRect(row).size());
     EXPECT_LE(shown.bottom(), 380) << "the focused row stays in sight";
-    SaveImage(form->grab().toImage(), QStringLiteral("InputMenuFrameKeyboard"));
+    testpics::Save(form->grab().toImage(), QStringLiteral("InputMenuFrameKeyboard"));
     GlobalVKStateHandler->KeyboardHidden();
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->geometry(), before);
@@ -462,7 +461,7 @@ TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
     auto *list = qobject_cast<TInputListFrame *>(service.ShownFrame());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->IsAttached());
-    SavePicture(form.get(), QStringLiteral("InputListFrameOverMainForm"), form->size());
+    ShowAndSave(form.get(), QStringLiteral("InputListFrameOverMainForm"), form->size());
     list->MenuListView->setCurrentRow(1);
     list->OkButton->click();
     EXPECT_FALSE(list->IsAttached());
@@ -501,7 +500,7 @@ TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
             ASSERT_NE(frame, nullptr);
             frame->MenuListView->setCurrentRow(Row);
             dialog->resize(320, 460);
-            SavePicture(dialog, QStringLiteral("InputFormModal"), dialog->size());
+            ShowAndSave(dialog, QStringLiteral("InputFormModal"), dialog->size());
             (Ok ? frame->OkButton : frame->CancelButton)->click();
         });
     };
@@ -577,7 +576,7 @@ TEST_F(InputDialogsTest, SelectAllTicksEveryRadioOfAGroupUntilOneIsClicked)
     frame.SelAllButton->click();
     collect();
     EXPECT_EQ(checked(), all); // the three radios of one group are all ticked
-    SavePicture(&frame, QStringLiteral("InputMenuFrameSelectAll"));
+    ShowAndSave(&frame, QStringLiteral("InputMenuFrameSelectAll"));
     frame.Read(in);
     EXPECT_EQ(values(), all); // and OK answers 1 for each of them
     EXPECT_EQ(menu.Items[7].Value.toString(), QStringLiteral("keep"));
@@ -637,7 +636,7 @@ TEST_F(InputDialogsTest, MonthFrameShowsThePillarStripOnATapOfTheBar)
     };
     const QImage may = strip->grab().toImage();
     EXPECT_GT(colours(may), 3); // the pillars are drawn
-    SavePicture(&month, QStringLiteral("InputMonthFramePillars"));
+    ShowAndSave(&month, QStringLiteral("InputMonthFramePillars"));
 
     // The strip follows the calendar: another month shows other pillars.
     month.findChild<QToolButton *>(QStringLiteral("IncMonthButton"))->click();
@@ -733,7 +732,7 @@ TEST_F(InputDialogsTest, ModalFormScrollsTheFocusedControlAboveTheKeyboard)
         QPainter p(&shot);
         p.fillRect(keyboard, QColor(40, 40, 40, 150)); // where the keyboard would be
     }
-    SaveImage(shot, QStringLiteral("InputFormAboveKeyboard"));
+    testpics::Save(shot, QStringLiteral("InputFormAboveKeyboard"));
 
     // A control the keyboard leaves free needs no move; the covered one again.
     high->setFocus();

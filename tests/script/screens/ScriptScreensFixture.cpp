@@ -41,11 +41,6 @@ void ScriptScreensTest::TearDown()
     TProgPlatform::Set(nullptr);
 }
 
-void ScriptScreensTest::SavePicture(QWidget *Widget, const QString &Name)
-{
-    testpics::Save(Widget, Name);
-}
-
 QString ScriptScreensTest::UserLangFolder()
 {
     return UserProgFolder() + LangIDNames[0] + QLatin1Char('/');

@@ -13,6 +13,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -87,7 +88,7 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
 }
 
 // The main screen at both window sizes in both languages: every text
-// whole. Pictures go to /work/pictures/h40/.
+// whole.
 TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
 {
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
@@ -102,8 +103,7 @@ TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
         const QStringList found = textfit::CutTexts(main, Exempt);
         EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
     }
-            QDir().mkpath(QStringLiteral("/work/pictures/h40"));
-            main->grab().save(QStringLiteral("/work/pictures/h40/main-%1.png").arg(tag));
+            testpics::Save(main, QStringLiteral("main-%1").arg(tag));
             form.reset();
             WaitForRelease();
         }
@@ -135,7 +135,7 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         // Readable too, apart from the calendar head (a chart of its own).
         const QStringList faint = contrastwalk::Faint(main, {QStringLiteral("DateLayout")});
         EXPECT_TRUE(faint.isEmpty()) << style.toStdString() << ":\n" << englishforms::Lines(faint);
-        contrastwalk::SavePicture(main, QStringLiteral("main-en-%1").arg(style));
+        testpics::Save(main, QStringLiteral("main-en-%1").arg(style));
         form.reset();
         WaitForRelease();
     }
