@@ -66,12 +66,16 @@ TInputFrameBase *TScriptDialogService::FrameFor(TInputType Type, TVojSoft *Soft)
     if (slot == TInputType::MenuOld)
         slot = TInputType::Menu;
     QPointer<TInputFrameBase> &frame = frames_[size_t(slot)];
-    if (frame && Type == TInputType::Flow) {
+    // A frame keeps the core object it was made with: one made for another
+    // core object (or the flow frame, made anew for every question) goes.
+    if (frame && (Type == TInputType::Flow || frameSofts_[size_t(slot)] != Soft)) {
         frame->Detach();
         delete frame.data();
     }
-    if (!frame)
+    if (!frame) {
         frame = NewFrame(Type, Soft, nullptr);
+        frameSofts_[size_t(slot)] = Soft;
+    }
     return frame.data();
 }
 

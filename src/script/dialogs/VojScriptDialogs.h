@@ -39,6 +39,7 @@ private:
     void RestoreUnderneath();
 
     std::array<QPointer<TInputFrameBase>, 12> frames_;
+    std::array<const TVojSoft *, 12> frameSofts_{}; // the core object each frame was made with
     QPointer<TInputFrameBase> shown_;
     QPointer<QWidget> hidden_;
 };
