@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -285,4 +286,36 @@ QWidget *NowPopupForm(const QComboBox *Combo)
 {
     QWidget *popup = Combo->view()->window();
     return popup && popup != Combo->window() && popup->isVisible() ? popup : nullptr;
+}
+
+namespace {
+
+// The label's own style sheet, kept while its row shows the selection's.
+constexpr const char *OwnSheetProperty = "VojOwnSheet";
+
+} // namespace
+
+void ShowSelectionColours(QListWidget *List)
+{
+    const QString chosen =
+        QStringLiteral("color: %1;").arg(List->palette().color(QPalette::HighlightedText).name());
+    for (int i = 0; i < List->count(); ++i) {
+        QWidget *row = List->itemWidget(List->item(i));
+        if (!row)
+            continue;
+        const bool selected = List->item(i)->isSelected();
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (selected && label->styleSheet() != chosen) {
+                label->setProperty(OwnSheetProperty, label->styleSheet());
+                label->setStyleSheet(chosen);
+            } else if (!selected && label->styleSheet() == chosen) {
+                label->setStyleSheet(label->property(OwnSheetProperty).toString());
+            }
+        }
+    }
+}
+
+void FollowSelectionColours(QListWidget *List)
+{
+    QObject::connect(List, &QListWidget::itemSelectionChanged, List, [List] { ShowSelectionColours(List); });
 }

@@ -5,6 +5,7 @@
 
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
+#include "support/Pictures.h"
 #include "support/TextFit.h"
 
 #include "core/soft/VojSoft.h"
@@ -86,13 +87,13 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
     }
 }
 
-// The main screen at both window sizes in both languages: every text
-// whole. Pictures go to /work/pictures/h40/.
-TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
+// The main screen at three window sizes in both languages: every text
+// whole.
+TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtEachSize)
 {
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     for (const int lang : {LangTW, LangEN}) {
-        for (const QSize size : {QSize(1024, 768), QSize(1400, 900)}) {
+        for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1400, 900)}) {
             const QString tag =
                 QStringLiteral("%1-%2x%3").arg(lang == LangEN ? "en" : "tw").arg(size.width()).arg(size.height());
             SCOPED_TRACE(tag.toStdString());
@@ -102,8 +103,7 @@ TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
         const QStringList found = textfit::CutTexts(main, Exempt);
         EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
     }
-            QDir().mkpath(QStringLiteral("/work/pictures/h40"));
-            main->grab().save(QStringLiteral("/work/pictures/h40/main-%1.png").arg(tag));
+            testpics::Save(main, QStringLiteral("main-%1").arg(tag));
             form.reset();
             WaitForRelease();
         }
@@ -132,7 +132,12 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Fate Arts 命理"));
         const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
-        // Readable too, apart from the calendar head (a chart of its own).
+        // Readable too, apart from the calendar head (a chart of its own),
+        // with a module chosen: its row shows the selection's colours.
+        for (int i = 0; i < list->count(); ++i)
+            if (list->Tag(i) == 1)
+                list->setCurrentRow(i);
+        ASSERT_TRUE(list->currentItem() && list->currentItem()->isSelected());
         const QStringList faint = contrastwalk::Faint(main, {QStringLiteral("DateLayout")});
         EXPECT_TRUE(faint.isEmpty()) << style.toStdString() << ":\n" << englishforms::Lines(faint);
         contrastwalk::SavePicture(main, QStringLiteral("main-en-%1").arg(style));
