@@ -290,8 +290,28 @@ QWidget *NowPopupForm(const QComboBox *Combo)
 
 namespace {
 
-// The label's own style sheet, kept while its row shows the selection's.
+// The label's own style sheet, kept while its row shows the selection's,
+// and the selection's sheet it shows (empty when it shows its own).
 constexpr const char *OwnSheetProperty = "VojOwnSheet";
+constexpr const char *ChosenSheetProperty = "VojChosenSheet";
+
+// Shows the selection's colours again when the list's colours change.
+class TSelectionColours : public QObject
+{
+public:
+    explicit TSelectionColours(QListWidget *List) : QObject(List), list_(List) { List->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == list_ && Event->type() == QEvent::PaletteChange)
+            ShowSelectionColours(list_);
+        return false;
+    }
+
+private:
+    QListWidget *list_;
+};
 
 } // namespace
 
@@ -305,10 +325,16 @@ void ShowSelectionColours(QListWidget *List)
             continue;
         const bool selected = List->item(i)->isSelected();
         for (QLabel *label : row->findChildren<QLabel *>()) {
-            if (selected && label->styleSheet() != chosen) {
-                label->setProperty(OwnSheetProperty, label->styleSheet());
+            const QString shown = label->property(ChosenSheetProperty).toString();
+            const bool showsChosen = !shown.isEmpty() && label->styleSheet() == shown;
+            if (selected) {
+                // A sheet set since (a new value's colour) is the label's own.
+                if (!showsChosen)
+                    label->setProperty(OwnSheetProperty, label->styleSheet());
+                label->setProperty(ChosenSheetProperty, chosen);
                 label->setStyleSheet(chosen);
-            } else if (!selected && label->styleSheet() == chosen) {
+            } else if (showsChosen) {
+                label->setProperty(ChosenSheetProperty, QString());
                 label->setStyleSheet(label->property(OwnSheetProperty).toString());
             }
         }
@@ -318,4 +344,5 @@ void ShowSelectionColours(QListWidget *List)
 void FollowSelectionColours(QListWidget *List)
 {
     QObject::connect(List, &QListWidget::itemSelectionChanged, List, [List] { ShowSelectionColours(List); });
+    new TSelectionColours(List);
 }

@@ -180,6 +180,14 @@ QPalette TStyleManager::StylePalette(QObject *Root, const QPalette &Base)
     return pal;
 }
 
+QColor BlendOver(const QColor &Over, const QColor &Under)
+{
+    const double a = Over.alphaF();
+    const auto mix = [a](double o, double u) { return o * a + u * (1 - a); };
+    return QColor::fromRgbF(float(mix(Over.redF(), Under.redF())), float(mix(Over.greenF(), Under.greenF())),
+                            float(mix(Over.blueF(), Under.blueF())));
+}
+
 double ContrastRatio(const QColor &A, const QColor &B)
 {
     // Relative luminance of sRGB colours.

@@ -643,6 +643,12 @@ constexpr WordRow Rows[] = {
     {"SaveHouseChgDlg", "宅屋資料已修改，是否存檔？", "家のデータが変更されました。保存しますか？", "The house was changed. Save it?"},
     {"NoModuleScriptYet", "此模組尚未安裝解析程式。", "このモジュールには解析プログラムがまだインストールされていません。", "No reading program is installed for this module."},
     {"SiteHostsHint", "<主機名稱，以逗號分隔>", "<ホスト名、カンマ区切り>", "<host names, separated by commas>"},
+    {"CMDJYearMp", "年盤", "年盤", "Year chart"},
+    {"CMDJMonthMp", "月盤", "月盤", "Month chart"},
+    {"CMDJDayMp", "日盤", "日盤", "Day chart"},
+    {"CMDJHourMp", "時盤", "時盤", "Hour chart"},
+    {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
+    {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
 };
 // clang-format on
 

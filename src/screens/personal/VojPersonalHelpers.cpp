@@ -4,12 +4,14 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/paint/VojCustomPaint.h"
+#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,8 +26,20 @@ void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
     if (!List || !InterfaceStyleLight().value_or(false))
         return;
     QPalette palette = List->palette();
-    palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
+    const QColor selection = QColor::fromRgba(Color);
+    palette.setColor(QPalette::Highlight, selection);
+    // The chosen row's text in whichever of black and white reads on it
+    // (white on red or green could not be read).
+    palette.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
+                                                    ? QColor(Qt::white)
+                                                    : QColor(Qt::black));
     List->setPalette(palette);
+}
+
+QString CMDJBoardName(int Scope)
+{
+    static const char *const keys[] = {"CMDJYearMp", "CMDJMonthMp", "CMDJDayMp", "CMDJHourMp"};
+    return Scope >= 0 && Scope < 4 ? Translate(QLatin1String(keys[Scope])) : QString();
 }
 
 void PersonalToast(const QString &Text, TAlphaColor Color)

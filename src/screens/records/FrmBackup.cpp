@@ -259,10 +259,7 @@ void TBackupFrame::HighlightStorage(int Kind)
     // text on a fifth of goldenrod over the window.
     const QPalette style = QApplication::palette();
     const QColor window = style.color(QPalette::Window);
-    const QColor gold(218, 165, 32);
-    const QColor tint = QColor::fromRgbF(float(window.redF() * 0.8 + gold.redF() * 0.2),
-                                         float(window.greenF() * 0.8 + gold.greenF() * 0.2),
-                                         float(window.blueF() * 0.8 + gold.blueF() * 0.2));
+    const QColor tint = BlendOver(QColor(218, 165, 32, 51), window);
     const QColor others = ReadableOn(style.color(QPalette::ButtonText), tint);
     const QColor chosen = ReadableOn(Qt::red, Qt::white);
     const QString face = QStringLiteral("background: %1; color: %2; border: 1px solid %1; border-radius: 3px; "

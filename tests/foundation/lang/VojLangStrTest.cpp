@@ -151,7 +151,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 622); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 628); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 561);
     QStringList unique = keys;
@@ -159,10 +159,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 622);
-    EXPECT_EQ(cn.size(), 622);
-    EXPECT_EQ(jp.size(), 621); // without AICopyOk
-    EXPECT_EQ(en.size(), 621);
+    EXPECT_EQ(tw.size(), 628);
+    EXPECT_EQ(cn.size(), 628);
+    EXPECT_EQ(jp.size(), 627); // without AICopyOk
+    EXPECT_EQ(en.size(), 627);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -45,16 +45,8 @@ protected:
 };
 
 // What stays Chinese: the almanac of the date panel, the module list's
-// names of the domain's arts, the program's name in the caption and the
-// daily saying.
+// names of the domain's arts and the daily saying.
 const QStringList Exempt{QStringLiteral("DateLayout"), QStringLiteral("SoftListView"), QStringLiteral("FoLabel1")};
-
-// The program's name is the one Chinese text of the caption.
-QStringList WithoutProgramName(QStringList Found)
-{
-    Found.removeIf([](const QString &Line) { return Line.contains(QLatin1String("VOJ ")); });
-    return Found;
-}
 
 TEST_F(MainFormEnglishTest, DeliveredFileIsGeneratedFromTheSourceTable)
 {
@@ -82,9 +74,11 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     TMainForm *main = StartEnglish();
     {
-        const QStringList found = WithoutProgramName(englishforms::HanTexts(main, Exempt));
+        const QStringList found = englishforms::HanTexts(main, Exempt);
         EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
     }
+    // The window's title names the program in English as well.
+    EXPECT_FALSE(englishforms::HasHan(main->windowTitle())) << main->windowTitle().toStdString();
 }
 
 // The main screen at three window sizes in both languages: every text
