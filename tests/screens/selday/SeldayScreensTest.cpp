@@ -331,8 +331,10 @@ TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
                          Row{LangEN, "Hour chart|Day chart|Month chart|Year chart", "SunMonTueWedThuFriSat",
                              " Hour chart】"}}) {
         std::unique_ptr<englishforms::TEnglishScope> english;
-        if (r.Lang == LangEN)
+        if (r.Lang == LangEN) {
             english = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
         frame = std::make_unique<TMonthFrame>();
         Open(30);
         frame->MenuFrameShow(frame->ShowCMDJButton);
