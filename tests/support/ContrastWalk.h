@@ -294,12 +294,12 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
 // The two delivered interface styles, dark and light.
 inline const QStringList DeliveredStyles{QStringLiteral("Android"), QStringLiteral("Light")};
 
-// A delivered style in force for a scope: its palette, and the core object's
-// light flag; both as they were afterwards.
+// A delivered style in force for a scope: its palette and font, and the core
+// object's light flag; all as they were afterwards.
 class TDeliveredStyle
 {
 public:
-    explicit TDeliveredStyle(const QString &Name) : palette_(QApplication::palette())
+    explicit TDeliveredStyle(const QString &Name) : palette_(QApplication::palette()), font_(QApplication::font())
     {
         Loaded = TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/") + Name +
                                                 QStringLiteral(".fsf"));
@@ -311,6 +311,7 @@ public:
     ~TDeliveredStyle()
     {
         QApplication::setPalette(palette_);
+        QApplication::setFont(font_);
         if (CoreSoft)
             CoreSoft->IsStyleLight = light_;
     }
@@ -318,6 +319,7 @@ public:
 
 private:
     QPalette palette_;
+    QFont font_;
     bool light_ = true;
 };
 
