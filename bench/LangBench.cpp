@@ -4,6 +4,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojFuncC2C.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojTermKeepC2C.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,19 @@ void BM_ConvertBuiltInTermTextToSimplified(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2);
 }
 BENCHMARK(BM_ConvertBuiltInTermTextToSimplified)->Unit(benchmark::kMicrosecond);
+
+// The interface's conversion to traditional Chinese, which keeps the terms
+// of the term table, beside the plain one, on a text made of nothing but
+// terms (the worst case: a match is tried at almost every character).
+void BM_ConvertBuiltInTermTextToTraditional(benchmark::State &state, bool KeepTerms)
+{
+    const QString text = ConvertToSimplified(BuiltInTermText());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeepTerms ? InterfaceToTraditional(text) : ConvertToTraditional(text));
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2);
+}
+BENCHMARK_CAPTURE(BM_ConvertBuiltInTermTextToTraditional, Plain, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConvertBuiltInTermTextToTraditional, KeepingTerms, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Lookups in the delivered place index as the place dialog makes them: a
-// whole name, and the beginnings of names, one and several letters long
-// (the worst case reads every name that starts with the letter).
+// whole name, and the beginnings of names, one and several letters long.
+// A beginning that starts more than a thousand names reads the places the
+// index keeps ready for it; the worst cases read the longest key ranges
+// without such a list (南, fr: just under a thousand names each).
 #include "calendar/zone/VojPlaceIndex.h"
 
 #include <QFileInfo>
@@ -39,5 +41,9 @@ BENCHMARK_CAPTURE(Lookup, prefix_s, "s")->Repetitions(5)->ReportAggregatesOnly(t
 BENCHMARK_CAPTURE(Lookup, prefix_kual, "kual")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Lookup, prefix_han, "台")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Lookup, prefix_han_two, "新竹")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_sain, "sain")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_nan, "南")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, prefix_fr, "fr")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Lookup, exact_district, "三灣")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Lookup, unknown, "xyzzyville")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

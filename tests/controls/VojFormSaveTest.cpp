@@ -95,17 +95,22 @@ TEST_F(FormSave, RestoresPlaceSizeAndState)
     EXPECT_EQ(restored.normalGeometry().size(), QSize(300, 200)) << "the place it returns to";
 }
 
-TEST_F(FormSave, PlacesOffEveryScreenAreCentredWithThePresentSize)
+TEST_F(FormSave, PlacesOffEveryScreenAreCentredWithTheStoredSizeCutToTheScreen)
 {
     struct Case { const char *Item; QRect Before; QRect After; };
     const int sw = screen.width(), sh = screen.height();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), screen);
     const Case cases[] = {
-        // Left -10: centred with the size the window has now.
+        // Left -10: centred with the stored size, not the size it has now.
         {"<MainForm Left=\"-10\" Top=\"20\" Width=\"300\" Height=\"200\"/>", QRect(0, 0, 100, 80),
-         QRect((sw - 100) / 2, (sh - 80) / 2, 100, 80)},
-        // Reaching beyond the right edge.
+         QRect((sw - 300) / 2, (sh - 200) / 2, 300, 200)},
+        // Reaching beyond the right edge: as wide as the screen.
         {"<MainForm Left=\"10\" Top=\"20\" Width=\"5000\" Height=\"200\"/>", QRect(0, 0, 120, 60),
-         QRect((sw - 120) / 2, (sh - 60) / 2, 120, 60)},
+         QRect(0, (sh - 200) / 2, sw, 200)},
+        // The last run's window on a screen twice as large: the whole of
+        // this one, never the designed 320 x 456.
+        {"<MainForm Left=\"200\" Top=\"100\" Width=\"1500\" Height=\"1100\"/>", QRect(0, 0, 320, 456),
+         QRect(0, 0, sw, sh)},
         // No item for this window: only the window's own place is checked.
         {"<Other Left=\"1\" Top=\"1\" Width=\"10\" Height=\"10\"/>", QRect(sw - 10, 10, 100, 50),
          QRect((sw - 100) / 2, (sh - 50) / 2, 100, 50)},
@@ -139,6 +144,11 @@ TEST_F(FormSave, FixedSizeWindowsTakeOnlyThePosition)
     EXPECT_EQ(dialog.pos(), QPoint(30, 40));
     EXPECT_EQ(dialog.size(), QSize(120, 90));
     EXPECT_EQ(dialog.windowState(), Qt::WindowNoState);
+    // Off every screen it is centred with its own size, whatever was stored.
+    WriteFile("<?xml version=\"1.0\"?><Pos><Dialog Left=\"-50\" Top=\"40\" Width=\"3000\" Height=\"2000\"/></Pos>");
+    store.Load(&dialog);
+    EXPECT_EQ(QRect(dialog.pos(), dialog.size()),
+              QRect((screen.width() - 120) / 2, (screen.height() - 90) / 2, 120, 90));
 }
 
 TEST_F(FormSave, WithoutAFileNothingChanges)

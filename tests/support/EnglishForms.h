@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -42,6 +43,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace englishforms {
@@ -349,6 +351,103 @@ inline void CheckNoChinese(const std::vector<TFormEntry> &Frames, QWidget *Owner
         const QStringList cut = textfit::CutTexts(frame.get(), entry.Exempt);
         EXPECT_TRUE(cut.isEmpty()) << "cut in English:\n" << Lines(cut);
     }
+}
+
+// The texts of a widget tree in a fixed order, as the script conversion
+// reaches them: the text properties of every object, the items of lists and
+// combo boxes, the labels of tab bars.
+inline QStringList TreeTexts(QObject *Root)
+{
+    QStringList texts;
+    std::function<void(QObject *)> walk = [&](QObject *Object) {
+        for (const char *name : {"text", "toolTip", "windowTitle", "title", "placeholderText"}) {
+            const QVariant value = Object->property(name);
+            if (value.metaType().id() == QMetaType::QString)
+                texts.append(value.toString());
+        }
+        if (auto *box = qobject_cast<QComboBox *>(Object))
+            for (int i = 0; i < box->count(); ++i)
+                texts.append(box->itemText(i));
+        if (auto *list = qobject_cast<QListWidget *>(Object))
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(list->item(i)->text());
+        if (auto *tabs = qobject_cast<QTabBar *>(Object))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts.append(tabs->tabText(i));
+        for (QObject *child : Object->children())
+            walk(child);
+    };
+    walk(Root);
+    return texts;
+}
+
+// The chart terms a user reads on the frames: stems, branches and the sixty
+// pillars, stars, spirits, trigrams and hexagrams, palaces, doors and
+// mountains, in the language loaded.
+inline QStringList ChartTerms()
+{
+    QStringList terms;
+    for (const QStringList *list :
+         {&Term::Stem, &Term::Bran, &Term::Star, &Term::MiscStar, &Term::FlowStar, &Term::TenStar, &Term::God,
+          &Term::Star28, &Term::CMDJStar9, &Term::CMDJGod8, &Term::CMDJGod9, &Term::CMDJDoor, &Term::CMDJGon12,
+          &Term::SixzGod, &Term::SixzGods, &Term::GoldGod, &Term::Divin8, &Term::Divin64, &Term::Divin64s,
+          &Term::Gon, &Term::Seat24, &Term::GoodBad})
+        terms += *list;
+    for (int i = 0; i < 60; ++i)
+        terms.append(Term::Stem.value(i % 10 + 1) + Term::Bran.value((i + 1) % 12));
+    return terms;
+}
+
+// Every frame, built with its designed texts and then converted to either
+// script as the language manager converts forms, still shows each chart
+// term where it stood: in traditional Chinese as the term table writes it,
+// in simplified Chinese as the simplified term table does. Runs in
+// traditional Chinese.
+inline void CheckTermsKeptByConversion(const std::vector<TFormEntry> &Frames, QWidget *Owner)
+{
+    ASSERT_EQ(GlobalLang->LangID(), LangTW);
+    const QStringList traditional = ChartTerms();
+    GlobalLang->SetLangID(LangCN);
+    const QStringList simplified = ChartTerms();
+    GlobalLang->SetLangID(LangTW);
+    ASSERT_EQ(traditional.size(), simplified.size());
+    // The designed texts: a frame made while no language manager exists
+    // keeps them.
+    const auto designed = [Owner](const TFormEntry &Entry) {
+        TVojLang *lang = std::exchange(GlobalLang, nullptr);
+        std::unique_ptr<QWidget> frame(Entry.Make(Owner));
+        GlobalLang = lang;
+        return frame;
+    };
+    QStringList changed;
+    int checked = 0;
+    for (const TFormEntry &entry : Frames) {
+        std::unique_ptr<QWidget> tw = designed(entry), cn = designed(entry);
+        const QStringList texts = TreeTexts(tw.get());
+        GlobalLang->Translate(tw.get());
+        GlobalLang->SetLangID(LangCN);
+        GlobalLang->Translate(cn.get());
+        GlobalLang->SetLangID(LangTW);
+        const QStringList twTexts = TreeTexts(tw.get()), cnTexts = TreeTexts(cn.get());
+        ASSERT_EQ(twTexts.size(), texts.size()) << entry.Name.toStdString();
+        ASSERT_EQ(cnTexts.size(), texts.size()) << entry.Name.toStdString();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (!HasHan(texts[i]))
+                continue;
+            for (qsizetype t = 0; t < traditional.size(); ++t) {
+                const QString &term = traditional[t];
+                for (qsizetype at = texts[i].indexOf(term); !term.isEmpty() && at >= 0;
+                     at = texts[i].indexOf(term, at + 1)) {
+                    ++checked;
+                    if (twTexts[i].mid(at, term.size()) != term || cnTexts[i].mid(at, term.size()) != simplified[t])
+                        changed.append(entry.Name + QStringLiteral(": ") + term + QStringLiteral(" in ") + texts[i] +
+                                       QStringLiteral(" -> ") + twTexts[i] + QStringLiteral(" / ") + cnTexts[i]);
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no term on the frames";
+    EXPECT_TRUE(changed.isEmpty()) << changed.size() << " terms changed:\n" << Lines(changed.mid(0, 40));
 }
 
 } // namespace englishforms

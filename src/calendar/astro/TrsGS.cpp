@@ -9,12 +9,23 @@
 
 namespace {
 
-// Radii in equatorial Earth radii. One lunar radius serves the penumbra,
-// the umbra and the kind of the eclipse, as in the local circumstances: a
-// smaller one for the umbra alone called the central stretch of the
-// hybrids of 1927-01-03 and 1948-05-09 annular where the Moon's disc covers
-// the Sun there.
+// Radii in equatorial Earth radii. The full lunar radius serves the
+// penumbra, the umbra, the kind, the magnitude and the path width, as in the
+// local circumstances: a smaller one there would call the central stretch
+// of the hybrids of 1927-01-03 and 1948-05-09 annular where the Moon's disc
+// covers the Sun. The central phase is timed with the Moon's mean limb
+// radius, 0.272281 (about 0.08 % smaller), as second and third contacts are
+// conventionally timed: with the full radius totality came out some 2 %
+// too long and annularity some 1 % too short.
 constexpr double kMoonRadius = 0.2725076, kSunRadius = 109.1222;
+constexpr double kMoonLimbRadius = 0.272281;
+
+// Radius of the umbra at distance mR from the Moon for a Moon of radius k
+// (positive for a total phase, negative beyond the umbra's apex).
+double umbraRadius(double k, double mR, double dyj)
+{
+    return k - mR * (kSunRadius - k) / dyj;
+}
 
 struct SeriesTerms {
     int earth, moonLon, moonLatDist;
@@ -265,7 +276,7 @@ TEclipseFeature TrsGS::feature(double) const
     if (G.W != 100) {
         re.dw = std::fabs(2 * Rg.r2 * kEarthRadius) / std::sin(re.Sdp.lat);
         const TVxy V = Vxy(re.xc, re.yc, re.I.lat, re.vx, re.vy);
-        re.tt = 2 * std::fabs(Rg.r2) / V.V;
+        re.tt = 2 * std::fabs(umbraRadius(kMoonLimbRadius, re.zc - G.R2, dyj)) / V.V;
     }
     return re;
 }

@@ -217,7 +217,9 @@ void TrsPL::nbj(double jd)
         V[lim.index + 1] = p.W;
     }
     if (V[3] != 100 && V[5] != 100) {
-        const double dW = V[3] - V[5], dJ = std::cos((V[3] + V[5]) / 2) * (V[2] - V[4]);
+        // Longitudes folded so that limits on both sides of the date line
+        // lie a few degrees apart, not nearly a full turn.
+        const double dW = V[3] - V[5], dJ = std::cos((V[3] + V[5]) / 2) * wrapPi(V[2] - V[4]);
         const double width = std::sqrt(dW * dW + dJ * dJ) * 6367.548893244;
         Vb = QString::asprintf("%g", width) + QStringLiteral("千米");
     }

@@ -274,14 +274,20 @@ int TVojDate::AccDayGB(bool &GoBack1) const
         o2 = o + 60 * ((m - o) / 60);
         return GoBack1 ? WrapIndex(9, (360 - o2) % 9) : WrapIndex(9, (o2 + 1) % 9);
     }
+    // Days since the start of the run of a solstice `days` days ago: the run
+    // starts on the 甲子 day nearest the solstice's date, up to 29 days
+    // before it, else after it (a 甲子 day 30 days before and one 30 days
+    // after: the later, as the run that ends there counts up to it). The
+    // run of the solstice before counts the same way, or its sequence would
+    // jump at the next solstice.
+    const auto sinceRunStart = [o](int days) { return o + 60 * ((days - o) / 60) + ((days - o) % 60 > 30 ? 60 : 0); };
     const int r = static_cast<int>(G - today);
     if (o + r <= 29) {
         GoBack1 = !GoBack1;
     } else if (m >= o) {
-        o2 = o + 60 * ((m - o) / 60) + ((m - o) % 60 >= 30 ? 60 : 0);
+        o2 = sinceRunStart(m);
     } else if ((o - m) % 60 >= 30) {
-        m = static_cast<int>(today - H);
-        o2 = o + 60 * ((m - o) / 60);
+        o2 = sinceRunStart(static_cast<int>(today - H));
         GoBack1 = !GoBack1;
     }
     const int e = GoBack1 ? (360 - o2) % 9 : (o2 + 1) % 9;

@@ -5,7 +5,10 @@
 #include "foundation/lang/VojFuncC2C.h"
 #include "foundation/lang/VojLangStr.h"
 
+#include <QFileInfo>
 #include <QUrl>
+
+#include <algorithm>
 #include <QtDebug>
 
 #include <sqlite3.h>
@@ -14,8 +17,9 @@ namespace {
 
 const char *const PlaceById =
     "SELECT p.Id, p.Name, p.Hant, p.Hans, p.Region, p.Country, c.En, c.Hant, c.Hans,"
-    " p.Latitude, p.Longitude, p.Zone, p.Population"
-    " FROM Place p LEFT JOIN Country c ON c.Code = p.Country WHERE p.Id = ?1";
+    " p.Latitude, p.Longitude, p.Zone, p.Population, p.Seat, s.Name, s.Hant, s.Hans, p.RegionHant, p.RegionHans"
+    " FROM Place p LEFT JOIN Country c ON c.Code = p.Country LEFT JOIN Place s ON s.Id = p.Seat"
+    " WHERE p.Id = ?1";
 
 // The statement finalised however the query ends.
 struct TPlaceStatement
@@ -46,6 +50,12 @@ TPlaceMatch MatchOfRow(sqlite3_stmt *row, bool exact)
     m.Longitude = sqlite3_column_double(row, 10);
     m.Zone = ColumnText(row, 11);
     m.Population = sqlite3_column_int64(row, 12);
+    m.SeatId = sqlite3_column_int64(row, 13);
+    m.SeatName = ColumnText(row, 14);
+    m.SeatHant = ColumnText(row, 15);
+    m.SeatHans = ColumnText(row, 16);
+    m.RegionHant = ColumnText(row, 17);
+    m.RegionHans = ColumnText(row, 18);
     m.Exact = exact;
     return m;
 }
@@ -60,7 +70,7 @@ bool BindText(sqlite3_stmt *statement, int index, const QByteArray &text)
 // or nothing would be left of the name.
 QString WithoutSuffix(const QString &key)
 {
-    static const QString suffixes = QStringLiteral("市縣县");
+    static const QString suffixes = QStringLiteral("市縣县區区鄉乡鎮镇");
     if (key.size() > 2 && suffixes.contains(key.back()))
         return key.chopped(1);
     return QString();
@@ -107,11 +117,16 @@ QString TPlaceMatch::Label(int langID, bool withRegion) const
     const QString separator = langID == LangEN ? QStringLiteral(", ") : QStringLiteral("，");
     QStringList parts{NameIn(langID)};
     if (withRegion && !Region.isEmpty() && Region != Name)
-        parts.append(Region);
+        parts.append(NameInLanguage(langID, RegionHant, RegionHans, Region));
     const QString country = CountryIn(langID);
     if (country != parts.constLast())
         parts.append(country);
     return parts.join(separator);
+}
+
+QString TPlaceMatch::SeatIn(int langID) const
+{
+    return SeatId == 0 ? QString() : NameInLanguage(langID, SeatHant, SeatHans, SeatName);
 }
 
 TPlaceIndex::TPlaceIndex(const QString &path) : FPath(path)
@@ -120,10 +135,11 @@ TPlaceIndex::TPlaceIndex(const QString &path) : FPath(path)
     // may be read-only (no lock or journal files are made beside it).
     const QByteArray uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
     if (sqlite3_open_v2(uri.constData(), &FDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        // Every table and the newest columns: an index of another layout is none.
+        static const char *const layout = "SELECT p.Id, p.Seat, p.RegionHant, n.Rank, c.En, x.Place"
+                                          " FROM Place p, PlaceName n, Country c, PlacePrefix x LIMIT 0";
         TPlaceStatement check;
-        if (sqlite3_prepare_v2(FDb, "SELECT p.Id, n.Population, c.En FROM Place p, PlaceName n, Country c LIMIT 0", -1,
-                               &check.Handle, nullptr)
-                == SQLITE_OK
+        if (sqlite3_prepare_v2(FDb, layout, -1, &check.Handle, nullptr) == SQLITE_OK
             && sqlite3_step(check.Handle) == SQLITE_DONE)
             return;
     }
@@ -148,16 +164,39 @@ QString TPlaceIndex::KeyOf(const QString &text)
     return bare.normalized(QString::NormalizationForm_C).simplified();
 }
 
-// The places of the key (or of the keys that begin with it), largest first.
-// The names carry their place's population, so the key range alone gives
-// the order; a place with several names in the range comes as adjacent
-// rows and counts once. Rows are read in growing batches until limit
+// The places of the key (or of the keys that begin with it) in rank order.
+// The names carry their place's rank, so the key range alone gives the
+// order; a place with several names in the range counts once, at its
+// first. Rows are read in growing batches until limit
 // places are found or the range ends.
+// The first places of a short prefix that begins many names, as the index
+// keeps them ready; empty when it keeps none for the key or fewer than limit.
+std::vector<qint64> TPlaceIndex::PrefixTop(const QString &key, int limit) const
+{
+    std::vector<qint64> ids;
+    TPlaceStatement statement;
+    if (sqlite3_prepare_v2(FDb, "SELECT Place FROM PlacePrefix WHERE Prefix = ?1 ORDER BY Position LIMIT ?2", -1,
+                           &statement.Handle, nullptr)
+            != SQLITE_OK
+        || !BindText(statement.Handle, 1, key.toUtf8()) || sqlite3_bind_int(statement.Handle, 2, limit) != SQLITE_OK) {
+        qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
+        return ids;
+    }
+    while (sqlite3_step(statement.Handle) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int64(statement.Handle, 0));
+    if (qint64(ids.size()) < limit)
+        ids.clear();
+    return ids;
+}
+
 std::vector<qint64> TPlaceIndex::PlaceIds(const QString &key, bool prefix, int limit) const
 {
+    if (prefix)
+        if (std::vector<qint64> ready = PrefixTop(key, limit); !ready.empty())
+            return ready;
     const QByteArray sql = QByteArray("SELECT Place FROM PlaceName")
                            + (prefix ? " WHERE Key >= ?1 AND Key < ?2" : " WHERE Key = ?1")
-                           + " ORDER BY Population DESC, Place LIMIT ?3";
+                           + " ORDER BY Rank DESC, Place LIMIT ?3";
     // Every name that begins with the key sorts below the key followed by
     // the last code point.
     const QByteArray upper = (key + QChar::highSurrogate(0x10FFFF) + QChar::lowSurrogate(0x10FFFF)).toUtf8();
@@ -176,7 +215,7 @@ std::vector<qint64> TPlaceIndex::PlaceIds(const QString &key, bool prefix, int l
         while ((step = sqlite3_step(statement.Handle)) == SQLITE_ROW) {
             ++read;
             const qint64 id = sqlite3_column_int64(statement.Handle, 0);
-            if (ids.empty() || ids.back() != id)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
                 ids.push_back(id);
         }
         if (step != SQLITE_DONE) {
@@ -234,10 +273,15 @@ std::vector<TPlaceMatch> TPlaceIndex::Find(const QString &text, int limit) const
     return {};
 }
 
+QString DefaultPlaceIndexPath()
+{
+    return DataFolder() + QStringLiteral("Place.db");
+}
+
 const TPlaceIndex &DefaultPlaceIndex()
 {
     static std::unique_ptr<TPlaceIndex> index;
-    const QString path = DataFolder() + QStringLiteral("Place.db");
+    const QString path = DefaultPlaceIndexPath();
     if (!index || index->Path() != path)
         index = std::make_unique<TPlaceIndex>(path);
     return *index;
@@ -249,4 +293,18 @@ bool ApplyPlace(TVojTimeZone &zone, const TPlaceMatch &match, const QString &top
     zone.Location().Latitude().SetValue(match.Latitude);
     zone.Location().Longitude().SetValue(match.Longitude);
     return zone.SetID(match.Zone);
+}
+
+bool ApplyIndexedPlace(TVojTimeZone &zone, const QString &name)
+{
+    // Without a delivered index (a bare build) the web answers alone; the
+    // place dialog's own index says what is wrong with a damaged file.
+    const QString path = DefaultPlaceIndexPath();
+    if (!QFileInfo::exists(path))
+        return false;
+    const std::vector<TPlaceMatch> found = TPlaceIndex(path).Find(name, 1);
+    if (found.empty())
+        return false;
+    ApplyPlace(zone, found.front(), name.trimmed());
+    return true;
 }

@@ -96,9 +96,13 @@ public:
     // in the zone database: the zone keeps its rules, the text is kept.
     bool LoadFromXML(const TVojXMLItem &parent);
 
-    // Web lookups of the place (each blocks for up to its time-outs).
-    // Name to coordinates; an empty addressStr uses the stored name.
+    // Name to coordinates; an empty addressStr uses the stored name. The
+    // delivered place index answers first (its first place, with its zone);
+    // the web when the index has no such name.
     bool ToponymToLL(const QString &addressStr, TMapType mapType);
+    // Web lookups of the place (each blocks for up to its time-outs).
+    // Name to coordinates, whatever the index holds.
+    bool WebToponymToLL(const QString &addressStr, TMapType mapType);
     // Coordinates to zone identifier.
     bool LLToTimeZone();
     // Coordinates to address; useType 1 forces the Baidu service; a negative

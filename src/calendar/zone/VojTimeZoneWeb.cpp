@@ -5,6 +5,7 @@
 
 #include "calendar/zone/VojGeoRequest.h"
 #include "calendar/zone/VojGeoServices.h"
+#include "calendar/zone/VojPlaceIndex.h"
 #include "foundation/lang/VojConsts.h"
 
 #include <cmath>
@@ -61,6 +62,12 @@ TService NameService(TMapType mapType)
 } // namespace
 
 bool TVojTimeZone::ToponymToLL(const QString &addressStr, TMapType mapType)
+{
+    const QString name = addressStr.isEmpty() ? FLocation.Toponym() : addressStr;
+    return ApplyIndexedPlace(*this, name) || WebToponymToLL(name, mapType);
+}
+
+bool TVojTimeZone::WebToponymToLL(const QString &addressStr, TMapType mapType)
 {
     const QString name = addressStr.isEmpty() ? FLocation.Toponym() : addressStr;
     if (name.trimmed().isEmpty())

@@ -387,6 +387,13 @@ void DrawPillarRows4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
     DrawPillarRows4(Soft, *Soft.VojFate, Canvas, Rect);
 }
 
+void DrawPersonFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect)
+{
+    // Module 1 is the four-pillar chart.
+    DrawFGTable(Soft, Fate, Canvas, Rect, Fate.MyData->FateDate().P4, TermAt(Term::ModuleNameList, 1), MpColor::Black,
+                false, false, false, 0xFFFFFFFF);
+}
+
 void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
                  const TPillar4 &Pillars, const QString &Title, TAlphaColor TitleColor, bool ShowLabels,
                  bool ZodiacYearLabel, bool ShowNayin, TAlphaColor Background)

@@ -46,3 +46,6 @@ void DrawPillarRows4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
                  const TPillar4 &Pillars, const QString &Title, TAlphaColor TitleColor, bool ShowLabels,
                  bool ZodiacYearLabel, bool ShowNayin, TAlphaColor Background);
+// The current person's birth pillars captioned with the four-pillar
+// module's name: the person block beside a cast chart.
+void DrawPersonFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect);

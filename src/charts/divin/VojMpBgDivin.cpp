@@ -74,7 +74,7 @@ void TVojMpBgDivin::CreateBlocks(bool Portrait)
     VojMpBgYearHi1 = AddBlock<TVojMpBgYearHi>();
     VojMpBgMonthHi1 = AddBlock<TVojMpBgMonthHi>();
 
-    TVojDate &cast = VojSoft_->VojBgDivin->MyBgDivin().BgDivinDate();
+    TVojDate &cast = Cast();
     VojMpBgYearHi1->ShowDate_ = &cast;
     VojMpBgYearHi1->SetBgYearHiType(Portrait ? TBgYearHiType::_2x10 : TBgYearHiType::_10x2);
     if (Portrait)
@@ -106,10 +106,30 @@ void TVojMpBgDivin::SetOnTVojMpBgDivinDateClick(TNotifyEvent Value)
     ForwardClick(FOnTVojMpBgDivinDateClick, VojMpBgDivinDate1, std::move(Value));
 }
 
+TVojDate &TVojMpBgDivin::Cast() const
+{
+    return VojSoft_->VojBgDivin->MyBgDivin().BgDivinDate();
+}
+
 void TVojMpBgDivin::Today()
 {
     VojMpBgYearHi1->Today();
-    VojMpBgMonthHi1->Today();
+    // The months are the cast's: the natal engine's flow date says nothing
+    // of the moment cast.
+    FollowCast();
+}
+
+void TVojMpBgDivin::FollowCast()
+{
+    VojMpBgMonthHi1->ShowMonthsOf(Cast());
+    FFollowedCast = Cast().DateTime();
+}
+
+void TVojMpBgDivin::ShowUpdate()
+{
+    if (FFollowedCast != Cast().DateTime())
+        FollowCast();
+    TVojMpBgComposite::ShowUpdate();
 }
 
 void TVojMpBgDivin::LayoutBlocks(const TTextGrid &Grid)

@@ -2,12 +2,15 @@
 // The Xuan Gua chart of a four-pillar cast (the core object's cast engine),
 // landscape (TVojMpBgDivin, 10 x 21 cells) or portrait (TVojMpBgDivinV,
 // 21 x 38 cells): the cast's date header, its pillars, twenty years from
-// ten before the current year, and the months of the selected year. A tap
-// on the pillars steps their view (a program setting) and brings both
-// strips to the natal engine's current period; a tap on a year shows its
-// months; a tap on the header reports to OnTVojMpBgDivinDateClick.
+// ten before the current year, and the months of a year: first the cast's,
+// its month selected. A tap on the pillars steps their view (a program
+// setting), brings the year strip to the natal engine's current period and
+// the month strip back to the cast; a tap on a year shows its months; a tap
+// on the header reports to OnTVojMpBgDivinDateClick.
 #include "charts/timeline/VojMpBgComposite.h"
 #include "charts/timeline/VojMpBgSelectors.h"
+
+#include <optional>
 
 class TVojMpBgDivinDate : public TVojMpBgTouch
 {
@@ -52,8 +55,12 @@ public:
 
     const TNotifyEvent &OnTVojMpBgDivinDateClick() const { return FOnTVojMpBgDivinDateClick; }
     void SetOnTVojMpBgDivinDateClick(TNotifyEvent Value);
-    // Both strips to the natal engine's current luck period and flow date.
+    // The year strip to the natal engine's current luck period, the month
+    // strip to the cast's year and month.
     void Today();
+    // Rebuilds; a cast moved since the last rebuild first brings the month
+    // strip to the cast's year and month.
+    void ShowUpdate() override;
 
     TVojMpBgDivinDate *VojMpBgDivinDate1 = nullptr;
     TVojMpBgDivinFG *VojMpBgDivinFG1 = nullptr; // a TVojMpBgDivinFGV in the portrait form
@@ -67,8 +74,12 @@ protected:
 
 private:
     void CreateBlocks(bool Portrait);
+    TVojDate &Cast() const;
+    void FollowCast();
 
     TNotifyEvent FOnTVojMpBgDivinDateClick;
+    // The cast moment the month strip was last brought to; none yet.
+    std::optional<double> FFollowedCast;
 };
 
 class TVojMpBgDivinV : public TVojMpBgDivin

@@ -19,6 +19,12 @@ namespace {
 constexpr int MpNameCols = 16, MpNameRows = 22, MpNameHeaderRows = 3;
 constexpr double MpNameMargin = 0.5;
 
+// Every grid of the chart keeps the same small margin inside its block.
+TTextGrid BodyGrid(const QRectF &Body)
+{
+    return TTextGrid(Body, MpNameCols, 14, MpNameMargin);
+}
+
 void MpNameGround(TCanvas &Canvas, const QRectF &R, TAlphaColor Color)
 {
     Canvas.Fill() = TBrush{Color, TBrushKind::Solid};
@@ -66,7 +72,13 @@ void TVojMpName::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &A
     const TVojFate &fate = Fate();
     const bool comp = NameMpType == TNameMpType::Comp;
     if (!comp || fate.CompLayout.CompAll > 0)
-        DrawLeftColumn(Canvas, TTextGrid(body, MpNameCols, 14).ToRect(0, 0, 5, 6));
+        DrawLeftColumn(Canvas, BodyGrid(body).ToRect(0, 0, 5, 6));
+    const QString &unknown = comp ? fate.CompLayout.Unknown : fate.NameLayout.Unknown;
+    if (!unknown.isEmpty()) {
+        DrawUnknown(Canvas, body, unknown);
+        paint.DrawBorder(Canvas, 3, 0);
+        return;
+    }
     switch (NameMpType) {
     case TNameMpType::Name:
     case TNameMpType::TenStar:
@@ -74,7 +86,7 @@ void TVojMpName::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &A
             DrawNameBody(Canvas, body, NameMpType == TNameMpType::TenStar);
         break;
     case TNameMpType::Bir12: {
-        const TTextGrid grid(body, MpNameCols, 14);
+        const TTextGrid grid = BodyGrid(body);
         DrawYearBranchRelations(*VojSoft_, Canvas, grid.ToRect(0, 6, 5, 8));
         if (fate.NameLayout.NameAll > 0)
             DrawNameThreeParts(*VojSoft_, Canvas, grid.ToRect(5, 0, 11, 14));
@@ -88,9 +100,19 @@ void TVojMpName::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &A
     paint.DrawBorder(Canvas, 3, 0);
 }
 
+void TVojMpName::DrawUnknown(TCanvas &Canvas, const QRectF &Body, const QString &Chars)
+{
+    // Says why there are no grids, beside the pillars.
+    const QRectF box = BodyGrid(Body).ToRect(5.5, 0.5, 10, 5);
+    Canvas.Fill().Color = MpColor::Red;
+    Canvas.Font().Size = box.height() / 8;
+    Canvas.FillText(box, Translate(QStringLiteral("NameUnknownChars")).arg(Chars), TTextAlign::Leading,
+                    TTextAlign::Leading, 1, true);
+}
+
 void TVojMpName::DrawLeftColumn(TCanvas &Canvas, const QRectF &Rect)
 {
-    const TTextGrid left(Rect, 5, 7);
+    const TTextGrid left(Rect, 5, 7, MpNameMargin);
     const TVojDate &date = Fate().MyData->FateDate();
     DrawFGTable(*VojSoft_, Fate(), Canvas, left.ToRect(0, 0, 5, 3), date.P4, QString(), 0, true, false, true,
                 0xFFF0FFF0);
@@ -102,7 +124,7 @@ void TVojMpName::DrawLeftColumn(TCanvas &Canvas, const QRectF &Rect)
 
 void TVojMpName::DrawNameBody(TCanvas &Canvas, const QRectF &Rect, bool TenStar)
 {
-    const TTextGrid grid(Rect, MpNameCols, 14);
+    const TTextGrid grid = BodyGrid(Rect);
     const TNameLayout &layout = Fate().NameLayout;
     DrawNameHexagram(Canvas, grid.ToRect(0, 11, 5, 3), Translate(TermAt(Term::MpNameMisc, 19)), layout.DivinUp,
                      layout.DivinDown, layout.Divin);
@@ -116,7 +138,7 @@ void TVojMpName::DrawNameBody(TCanvas &Canvas, const QRectF &Rect, bool TenStar)
 
 void TVojMpName::DrawCompBody(TCanvas &Canvas, const QRectF &Rect)
 {
-    const TTextGrid grid(Rect, MpNameCols, 14);
+    const TTextGrid grid = BodyGrid(Rect);
     DrawYearBranchRelations(*VojSoft_, Canvas, grid.ToRect(0, 6, 5, 8));
     DrawCompColumn(*VojSoft_, Canvas, grid.ToRect(5, 0, 8, 12));
     for (int i = 0; i < CompGridCount; ++i)

@@ -6,6 +6,7 @@
 // is the kind shown and which of its two tap areas (0 the header, 1 the
 // body) is pressed. A tap that ends on the body advances the kind; a tap on
 // either area fires OnSelClick with SelTag still naming it, then redraws.
+// A name with characters of unknown strokes shows which, and no grids.
 #include "charts/timeline/VojMpBgBlock.h"
 #include "engines/fate/VojFateName.h"
 
@@ -32,6 +33,8 @@ protected:
 
 private:
     void DrawLeftColumn(TCanvas &Canvas, const QRectF &Rect);
+    // In place of the grids: the characters the strokes are not known of.
+    void DrawUnknown(TCanvas &Canvas, const QRectF &Body, const QString &Chars);
     void DrawNameBody(TCanvas &Canvas, const QRectF &Rect, bool TenStar);
     void DrawCompBody(TCanvas &Canvas, const QRectF &Rect);
 };

@@ -4,6 +4,7 @@
 #include "charts/bazi/VojMpShowBase.h"
 #include "charts/bazi/VojMpShowHeader.h"
 #include "charts/bazi/VojMpShowPerson.h"
+#include "charts/bazi/VojMpShowPillars.h"
 #include "charts/qimen/VojMpShowCMDJBoard.h"
 #include "charts/qimen/VojMpShowCMDJInfo.h"
 #include "charts/timeline/VojMpShowFlow.h"
@@ -109,8 +110,8 @@ void TVojMpCMDJ::DrawPerson(TCanvas &Canvas, const TTextGrid &Grid)
     const TVojSoft &soft = *VojSoft_;
     const int rows = GridRows();
     const double side = SideColumn(), w = SideWidth();
-    DrawFlowPillars4(soft, *soft.VojFate, Canvas, Grid.ToRect(side, rows - 6, w, 3));
-    DrawBigs(soft, *soft.VojFate, Canvas, Grid.ToRect(side, rows - 3, w, 3), false, false);
+    DrawPersonFGTable(soft, *soft.VojFate, Canvas, Grid.ToRect(side, rows - 6, w, 3));
+    DrawBigs(soft, *soft.VojFate, Canvas, Grid.ToRect(side, rows - 3, w, 3), false, true);
 }
 
 void TVojMpCMDJ::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)

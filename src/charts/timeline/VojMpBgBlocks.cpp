@@ -91,9 +91,7 @@ void TVojMpBgFGs::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &
     TVojMpBgPaint::DoPaintCanvas(Sender, Canvas, ARect);
     const TTextGrid grid(ARect, 1, 2);
     const TVojFate &fate = Fate();
-    // Module 1 is the four-pillar chart.
-    DrawFGTable(*VojSoft_, fate, Canvas, grid.ToRect(0, 0, 1, 1), fate.MyData->FateDate().P4,
-                TermAt(Term::ModuleNameList, 1), MpColor::Black, false, false, false, 0xFFFFFFFF);
+    DrawPersonFGTable(*VojSoft_, fate, Canvas, grid.ToRect(0, 0, 1, 1));
     DrawBigs(*VojSoft_, fate, Canvas, grid.ToRect(0, 1, 1, 1), false, true);
 }
 

@@ -215,11 +215,15 @@ void TVojMpBgMonthHi::SetSelMonth(int Value)
 
 void TVojMpBgMonthHi::Today()
 {
-    const TVojDate &flow = Fate().FlowDate();
-    FlowYear = flow.YearGND();
-    SetFlowYearFG(flow.P4[PillarYear].FG());
+    ShowMonthsOf(Fate().FlowDate());
+}
+
+void TVojMpBgMonthHi::ShowMonthsOf(const TVojDate &Date)
+{
+    FlowYear = Date.YearGND();
+    SetFlowYearFG(Date.P4[PillarYear].FG());
     for (int m = 0; m < Months; ++m)
-        if (MonthP[m].FG() == flow.P4[PillarMonth].FG())
+        if (MonthP[m].FG() == Date.P4[PillarMonth].FG())
             FSelMonth = m;
 }
 

@@ -111,6 +111,12 @@ public:
     void SetSelMonth(int Value);
     // The year, months and month of the engine's flow date.
     void Today();
+    // The year, months and month of Date: its sectional year, that year's
+    // twelve months and Date's own month selected. No repaint.
+    void ShowMonthsOf(const TVojDate &Date);
+    // Month and day on which month Slot begins (0 when not known), as the
+    // strip last drew it.
+    QPoint TermDate(int Slot) const { return Slot >= 0 && Slot < Months ? FTermDates[Slot] : QPoint(); }
     // The twelve month pillars of the year with pillar number YearFG.
     void FillMonths(int YearFG);
 

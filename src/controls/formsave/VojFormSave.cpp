@@ -66,11 +66,16 @@ bool FitsOnAScreen(const QRect &Bounds)
     return false;
 }
 
-QPoint CentredOnPrimaryScreen(const QSize &Size)
+// Size centred on the primary screen's free area (without panels and
+// docks); no larger than that area when Shrink is set.
+QRect CentredOnPrimaryScreen(QSize Size, bool Shrink)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return QPoint(screen.x() + int(std::lround((screen.width() - Size.width()) / 2.0)),
-                  screen.y() + int(std::lround((screen.height() - Size.height()) / 2.0)));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (Shrink)
+        Size = Size.boundedTo(screen.size());
+    return QRect(QPoint(screen.x() + int(std::lround((screen.width() - Size.width()) / 2.0)),
+                        screen.y() + int(std::lround((screen.height() - Size.height()) / 2.0))),
+                 Size);
 }
 
 // The document in the file, or an empty one when there is no file or it
@@ -121,12 +126,14 @@ void TVojFormSave::Load(QWidget *Form1) const
             place.Bounds.setSize(QSize(read("Width", place.Bounds.width()), read("Height", place.Bounds.height())));
         place.WindowState = read("WindowState", place.WindowState);
     }
-    if (FitsOnAScreen(place.Bounds)) {
-        Form1->move(place.Bounds.topLeft());
-        Form1->resize(place.Bounds.size());
-    } else {
-        Form1->move(CentredOnPrimaryScreen(Form1->size()));
+    if (!FitsOnAScreen(place.Bounds)) {
+        // A place from a larger or another screen: a resizable window keeps
+        // as much of its stored size as the screen has room for, rather than
+        // falling back to its designed size; a fixed one keeps its own.
+        place.Bounds = CentredOnPrimaryScreen(place.Bounds.size(), sizeable);
     }
+    Form1->move(place.Bounds.topLeft());
+    Form1->resize(place.Bounds.size());
     // The state goes last, so that a maximised window returns to the place
     // just set when the user restores it.
     if (sizeable)

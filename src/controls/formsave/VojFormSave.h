@@ -25,7 +25,8 @@ public:
     bool FileExists() const;
     // Restores Form1's place from the file; nothing when there is no file.
     // A place that does not lie wholly on one of the screens is not used:
-    // the window is centred on the primary screen with its present size.
+    // the window is centred on the primary screen's free area, a resizable
+    // one with its stored size cut to that area, a fixed one with its own.
     // Only a resizable window takes the stored size and window state.
     void Load(QWidget *Form1) const;
     // Writes Form1's place, replacing its earlier item (which moves to the

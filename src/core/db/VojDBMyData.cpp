@@ -10,6 +10,14 @@
 
 namespace {
 
+// The stored pillars: those entered for a person given by pillars, else
+// the birth moment's own (the entry pillars of a person given by a date
+// are only what the record was reset to).
+int StoredFG(const TMyData &D, int Pillar)
+{
+    return (D.UseFG ? D.MyP4[Pillar] : D.FateDate().P4[Pillar]).FG();
+}
+
 // One written column: its name and how its value is bound at a position of
 // the statement.
 struct TBirColumn
@@ -37,10 +45,10 @@ const std::vector<TBirColumn> &BirColumns()
         VOJ_COLUMN("rCreateDate", D.CreateDate),
         VOJ_COLUMN("rBirDate", D.FateDate().InputDateTime()),
         VOJ_COLUMN("iYearDays", D.YearDays),
-        VOJ_COLUMN("iYearFG", D.MyP4[PillarYear].FG()),
-        VOJ_COLUMN("iMonthFG", D.MyP4[PillarMonth].FG()),
-        VOJ_COLUMN("iDayFG", D.MyP4[PillarDay].FG()),
-        VOJ_COLUMN("iHourFG", D.MyP4[PillarHour].FG()),
+        VOJ_COLUMN("iYearFG", StoredFG(D, PillarYear)),
+        VOJ_COLUMN("iMonthFG", StoredFG(D, PillarMonth)),
+        VOJ_COLUMN("iDayFG", StoredFG(D, PillarDay)),
+        VOJ_COLUMN("iHourFG", StoredFG(D, PillarHour)),
         VOJ_COLUMN("iMonthGv", D.MonthGv),
         VOJ_COLUMN("iDayGv", D.DayGv),
         VOJ_COLUMN("iUseFG", int(D.UseFG)),

@@ -184,19 +184,11 @@ void TVojSoft::UpdateLangID(int LangID1)
     convertAll(fate.ShowFlowStarStr);
     convert(fate.Change4Symbol);
     convert(fate.ProSymbol);
-    // In the generals' names 后 is always the sovereign of 天后 and 神后, never
-    // 後, whatever the character alone converts to.
-    const auto convertGenerals = [](auto &Texts) {
-        for (QString &text : Texts) {
-            QStringList converted;
-            for (const QString &part : text.split(QChar(u'后')))
-                converted.append(GlobalLang->ConvertC2C(part, false));
-            text = converted.join(QChar(u'后'));
-        }
-    };
-    convertGenerals(VojGold->VojGoldOp().SixzGodShowStr);
-    convertGenerals(VojGold->VojGoldOp().GoldGodShowStr);
-    convertGenerals(VojSixz->VojSixzOp().SixzGodShowStr);
+    // The generals keep their own characters (天后, 神后) through the
+    // conversion itself.
+    convertAll(VojGold->VojGoldOp().SixzGodShowStr);
+    convertAll(VojGold->VojGoldOp().GoldGodShowStr);
+    convertAll(VojSixz->VojSixzOp().SixzGodShowStr);
 }
 
 const QImage &TVojSoft::ShowMark(bool) const

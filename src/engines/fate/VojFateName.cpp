@@ -44,6 +44,21 @@ QList<int> StrokesOf(const TVojWordAry &Words, int Count)
     return st;
 }
 
+// The characters of Show whose strokes St[i] are none, each once.
+QString UnknownChars(const QString &Show, const QList<int> &St)
+{
+    QString unknown;
+    qsizetype pos = 0;
+    for (int i = 0; i < St.size() && pos < Show.size(); ++i) {
+        const qsizetype start = pos;
+        NextCharCode(Show, pos);
+        const QString c = Show.mid(start, pos - start);
+        if (St[i] <= 0 && !unknown.contains(c))
+            unknown += c;
+    }
+    return unknown;
+}
+
 int SumOf(const QList<int> &St, int From, int To)
 {
     int sum = 0;
@@ -240,6 +255,7 @@ void TVojFate::AccNameBase(TNameLayout &R, bool Adj1)
     R.Gon9Layout = 0;
     R.Divin = R.DivinUp = R.DivinDown = R.DivinChg = 0;
     R.Layout = {};
+    R.Unknown.clear();
     TNameSums s;
     s.N = std::min(GetCharCount(MyData->NameShow), NameCharsMax);
     R.NameAll = s.N;
@@ -249,6 +265,10 @@ void TVojFate::AccNameBase(TNameLayout &R, bool Adj1)
         MyData->SurName = s.N;
     s.S = MyData->SurName;
     s.st = StrokesOf(NameWord, s.N);
+    // Grids over a character counted as nothing would be wrong numbers.
+    R.Unknown = UnknownChars(MyData->NameShow, s.st);
+    if (!R.Unknown.isEmpty())
+        return;
     s.st << 0;
     s.a = SumOf(s.st, 0, s.S);
     s.b = SumOf(s.st, s.S, s.N);
@@ -305,6 +325,9 @@ void TVojFate::AccCompBase(TCompLayout &R, bool Adj1)
     R.CompAll = all;
     // Characters past the 81 records have none and count no strokes.
     const QList<int> st = StrokesOf(CompWord, std::min(all, VojWordAryCount));
+    R.Unknown = UnknownChars(MyData->CompanyShow + MyData->CompanySubShow, st);
+    if (!R.Unknown.isEmpty())
+        return;
     const int mainCount = std::min(main, int(st.size()));
     R.Layout[CompMain].NumSrc = SumOf(st, 0, mainCount);
     R.Layout[CompBase].NumSrc = SumOf(st, mainCount, int(st.size()));

@@ -32,6 +32,10 @@ enum TCompGrid { CompMain, CompBase, CompTotal, CompGridCount };
 struct TNameLayout
 {
     int NameAll = 0;
+    // The characters that have no stroke count (the dictionary lacks them
+    // and no count was typed in their place), each once; while there are
+    // any the grids and the hexagram are not computed.
+    QString Unknown;
     QString Gon9DateCaption;
     int Gon9DateYear = 0, Gon9DateMonth = 0, Gon9DateDay = 0, Gon9DateAdj = 0;
     int Gon9Layout = 0;
@@ -46,6 +50,7 @@ struct TCompLayout
 {
     int CompMasAll = 0; // characters of the main name
     int CompAll = 0;    // characters of main and sub name
+    QString Unknown;    // as in TNameLayout: then no grid is computed
     std::array<TVojLayout, CompGridCount> Layout{};
 };
 

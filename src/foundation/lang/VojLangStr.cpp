@@ -1,7 +1,7 @@
 #include "foundation/lang/VojLangStr.h"
 
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojFuncC2C.h"
+#include "foundation/lang/VojTermKeepC2C.h"
 #include "foundation/lang/VojLangWordText.h"
 
 #include <QFile>
@@ -130,8 +130,8 @@ QString TVojLang::ConvertC2C(const QString &Text, bool Keep) const
     if (Text.isEmpty())
         return Text;
     if (FLangID == LangCN)
-        return ConvertToSimplified(Text);
-    return Keep ? Text : ConvertToTraditional(Text);
+        return InterfaceToSimplified(Text);
+    return Keep ? Text : InterfaceToTraditional(Text);
 }
 
 bool TVojLang::IsSwapChinese(int ID) const

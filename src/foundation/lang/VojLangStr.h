@@ -83,7 +83,9 @@ public:
     QString LangIDPath(int ID) const;
 
     // Text in the Chinese script of the language: simplified for language 1;
-    // otherwise Text itself when Keep, else converted to traditional.
+    // otherwise Text itself when Keep, else converted to traditional. The
+    // terms of the term table keep their own form either way (every
+    // interface text that changes script passes here).
     QString ConvertC2C(const QString &Text, bool Keep) const;
     // True when both the current language and ID are Chinese.
     bool IsSwapChinese(int ID) const;

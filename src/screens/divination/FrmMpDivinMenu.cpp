@@ -118,7 +118,7 @@ void TMpDivinFrame::AddScreenMenu(int Module)
         CMDJMapMenuID = menu->MenuAll;
         // The word also labels the record browser's count: here it stands
         // without the count.
-        const QString birth = Translate(QStringLiteral("BirLabel")).remove(QStringLiteral(" (%d)"));
+        const QString birth = Translate(QStringLiteral("BirLabel"));
         menu->AddMenu(Translate(QStringLiteral("mmCMDJMp")), IsShowUseBirDB ? QString() : birth);
         CMDJMpMenuID = menu->MenuAll;
     }

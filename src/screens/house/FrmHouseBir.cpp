@@ -2,6 +2,7 @@
 
 #include "screens/house/VojHouseViews.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -92,6 +93,7 @@ void THouseBirFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
     HideWaitIndicator();
+    ApplyLightListTheme(YearListView, 0xFFFFFF00);
     FillYearList();
     MyDataToForm();
     FinishShow(std::move(DoClose1));

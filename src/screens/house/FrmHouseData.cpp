@@ -4,6 +4,7 @@
 #include "screens/house/VojHouseViews.h"
 #include "screens/personal/FrmLL.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -124,6 +125,7 @@ void THouseDataFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
     const bool light = CoreSoft && CoreSoft->IsStyleLight;
+    ApplyLightListTheme(BirListView, ListThemeGreen);
     LLText->setStyleSheet(QStringLiteral("color: %1;").arg(light ? QStringLiteral("#0000FF") : QStringLiteral("#FFFF00")));
     MyHouseToForm();
     FinishShow(std::move(DoClose1));

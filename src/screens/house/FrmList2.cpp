@@ -2,6 +2,7 @@
 
 #include "screens/house/VojHouseViews.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 
 #include "core/soft/VojSoft.h"
@@ -56,6 +57,7 @@ void TList2Frame::FillStars(QListWidget *List, const QString &Word, const QStrin
 {
     const QString pattern = Translate(Word);
     List->clear();
+    ApplyLightListTheme(List, 0xFFFFFF00);
     List->addItem(FormatWord(pattern, {Translate(QStringLiteral("Auto"))}));
     for (int n = 1; n <= 9; ++n)
         List->addItem(FormatWord(pattern, {Digits.mid(n - 1, 1)}));

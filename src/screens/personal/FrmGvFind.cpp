@@ -4,6 +4,7 @@
 #include "screens/personal/VojGvFindTask.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/dialogs/VojDialogLayout.h"
 #include "shell/html/FrmInputDate.h"
@@ -13,6 +14,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "charts/star/VojMpGv.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
@@ -31,18 +33,72 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr int GvFindRangeDays = 30;
 // The hit's moment, kept as a number on its list item.
 constexpr int GvFindMomentRole = Qt::UserRole + 1;
+
+// A hit's row: its solar date and weekday in blue over its lunar date and
+// hour branch in brown, the second line 16 pixels high.
+class THitRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        QStyleOptionViewItem option = Option;
+        initStyleOption(&option, Index);
+        const QStringList lines = Index.data(Qt::DisplayRole).toString().split(QLatin1Char('\n'));
+        option.text.clear();
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, Painter, view);
+        const QRect r = option.rect.adjusted(Pad, Pad, -Pad, -Pad);
+        const QFont first = option.font, second = LunarFont(option.font);
+        const int h1 = QFontMetrics(first).height();
+        // On the selection both lines take its own text colour.
+        const bool selected = option.state & QStyle::State_Selected;
+        const auto ink = [&](QRgb Colour) {
+            return selected ? option.palette.color(QPalette::HighlightedText) : ReadableTextColor(view, QColor(Colour));
+        };
+        Painter->save();
+        Painter->setFont(first);
+        Painter->setPen(ink(0xFF0000FF));
+        Painter->drawText(QRect(r.left(), r.top(), r.width(), h1), Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
+        Painter->setFont(second);
+        Painter->setPen(ink(0xFFA52A2A));
+        Painter->drawText(QRect(r.left(), r.top() + h1, r.width(), r.height() - h1), Qt::AlignLeft | Qt::AlignVCenter,
+                          lines.value(1));
+        Painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        const QSize base = QStyledItemDelegate::sizeHint(Option, Index);
+        const int h = QFontMetrics(Option.font).height() + QFontMetrics(LunarFont(Option.font)).height() + 2 * Pad;
+        return QSize(base.width(), std::max(base.height(), h));
+    }
+
+private:
+    static constexpr int Pad = 3;
+    static QFont LunarFont(QFont Font)
+    {
+        Font.setPixelSize(16);
+        return Font;
+    }
+};
 
 QPushButton *NewGvFindButton(QWidget *Parent, const QString &Name, const QString &Text)
 {
@@ -127,6 +183,8 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     MsgMemo->setWordWrap(true);
     DateListView = new QListWidget(DateListLayout);
     DateListView->setObjectName(QStringLiteral("DateListView"));
+    DateListView->setItemDelegate(new THitRowDelegate(DateListView));
+    ApplyLightListTheme(DateListView, 0xFFFF0000);
     DateListShareSB = NewGvFindButton(DateListLayout, QStringLiteral("DateListShareSB"), Translate(QStringLiteral("copy")));
     list->addWidget(MsgMemo);
     list->addWidget(DateListView, 1);
@@ -525,7 +583,8 @@ void TGvFindFrame::SearchEnded(const QString &Error)
         MsgMemo->setText(MsgMemo->text() + QLatin1Char('\n') + Error);
         PersonalToast(Error.section(QLatin1Char('\n'), 0, 0), 0xFF8B0000);
     } else if (DateListView->count() == 0) {
-        PersonalToast(Translate(QStringLiteral("SelUseNotFound")), 0xD9000000);
+        MessageBoxFrame.Ensure()->ShowFrame(Translate(QStringLiteral("SelUseNotFound")),
+                                            [this](QObject *) { MessageBoxFrame.DeferRelease(this); });
     }
 }
 

@@ -28,6 +28,7 @@ class QRadioButton;
 class QToolButton;
 class TInputDateFrame;
 class TMemoFrame;
+class TMessageBoxFrame;
 class TProgGvFrame;
 class TProgressFrame;
 class TVojDate;
@@ -109,6 +110,7 @@ public:
     TFrameField<TInputDateFrame> InputDateFrame;
     TFrameField<TMemoFrame> MemoFrame;
     TFrameField<TProgressFrame> ProgressFrame;
+    TFrameField<TMessageBoxFrame> MessageBoxFrame;
 
 protected:
     void CloseWrapUp() override;

@@ -379,7 +379,12 @@ void TLLFrame::ApplyMatch(const TPlaceMatch &Match)
         return;
     }
     OpToForm();
-    ShowMessage(Worded("PlaceFound", {Match.Label(lang, false), VojTimeZone_->UtcOffsetStr(true)}));
+    QString found = Worded("PlaceFound", {Match.Label(lang, false), VojTimeZone_->UtcOffsetStr(true)});
+    // A district the sources give no coordinates takes its county seat's:
+    // the user learns whose they are.
+    if (const QString seat = Match.SeatIn(lang); !seat.isEmpty())
+        found += Worded("PlaceSeat", {Match.NameIn(lang), seat});
+    ShowMessage(found);
 }
 
 void TLLFrame::WebLookupButtonClick()

@@ -42,7 +42,7 @@ void TGeoLookup::Start(const TVojTimeZone &Source, const QString &Toponym, TMapT
         result.Zone = zone;
         result.SiteReachable = InitSiteHost();
         if (result.SiteReachable) {
-            result.PlaceFound = zone->ToponymToLL(Toponym, MapType);
+            result.PlaceFound = zone->WebToponymToLL(Toponym, MapType);
             result.ZoneAsked = InternetAvailable();
             if (result.ZoneAsked)
                 result.ZoneFound = zone->LLToTimeZone();

@@ -4,7 +4,6 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/paint/VojCustomPaint.h"
-#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/zone/VojTimeZoneDic.h"
@@ -20,21 +19,6 @@
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
-
-void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
-{
-    if (!List || !InterfaceStyleLight().value_or(false))
-        return;
-    QPalette palette = List->palette();
-    const QColor selection = QColor::fromRgba(Color);
-    palette.setColor(QPalette::Highlight, selection);
-    // The chosen row's text in whichever of black and white reads on it
-    // (white on red or green could not be read).
-    palette.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
-                                                    ? QColor(Qt::white)
-                                                    : QColor(Qt::black));
-    List->setPalette(palette);
-}
 
 QString CMDJBoardName(int Scope)
 {

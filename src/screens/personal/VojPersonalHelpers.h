@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers the personal screens share.
+#include "shell/frames/VojInterfaceStyle.h"
+
 #include "foundation/graphics/VojCanvas.h"
 
 #include <QPointer>
@@ -12,12 +14,6 @@ class QTimer;
 class TVojCustomPaint;
 class QWidget;
 
-// Yellow and green item colours of the lists in a light interface style.
-inline constexpr TAlphaColor ListThemeYellow = 0xFFFFD700;
-inline constexpr TAlphaColor ListThemeGreen = 0xFF008000;
-// Gives the selected items of List the colour Color, when the interface
-// style is light.
-void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color);
 
 // A toast on the frames' background colour, or on Color when not 0.
 void PersonalToast(const QString &Text, TAlphaColor Color = 0);

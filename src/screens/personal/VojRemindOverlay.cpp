@@ -43,8 +43,13 @@ void TRemindOverlay::MoveLabel(const QPointF &TopLeft)
 
 QSizeF TRemindOverlay::LabelSize() const
 {
+    // A caption may hold several lines (the step, then how to go on).
     const QFontMetricsF m(font_);
-    return {m.horizontalAdvance(caption_) + 4, m.height() + 4};
+    const QStringList lines = caption_.split(QLatin1Char('\n'));
+    qreal wide = 0;
+    for (const QString &line : lines)
+        wide = qMax(wide, m.horizontalAdvance(line));
+    return {wide + 4, m.height() + m.lineSpacing() * qreal(lines.size() - 1) + 4};
 }
 
 QPainterPath TRemindOverlay::DimPath() const

@@ -2,6 +2,7 @@
 // are in FrmBackupSteps.cpp.
 #include "screens/records/FrmBackup.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/VojFrameBars.h"
@@ -199,8 +200,7 @@ void TBackupFrame::ShowFrame(TNotifyEvent DoClose1, TBackupType BackupType1)
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     }
     LoadBackupItems();
-    if (CoreSoft && CoreSoft->IsStyleLight)
-        RestoreFileListView->setStyleSheet(QStringLiteral("background: #ffffff00;"));
+    ApplyLightListTheme(RestoreFileListView, 0xFFFFFF00);
     FinishShow(std::move(DoClose1));
     // After the showing, which gives the frame the style's colours.
     PaintReadably();

@@ -38,6 +38,12 @@ QString CloudWord(const char *Key)
     return Translate(QLatin1String(Key));
 }
 
+// The program's folder is missing on the drive: the message and the folder.
+QString MissingFolderText()
+{
+    return CloudWord("NoPath") + QLatin1Char('\n') + DriveFolderName;
+}
+
 int LocalBirCount()
 {
     TVojDB *db = CoreSoft ? CoreSoft->VojDB.get() : nullptr;
@@ -356,7 +362,7 @@ void TBackupFrame::ConnectCloudDrive(int Kind)
         if (Ok)
             CloudDrive->ListFolder({});
         else
-            CloudDriveFailed(CloudWord("NoPath").replace(QLatin1String("%s"), DriveFolderName));
+            CloudDriveFailed(MissingFolderText());
     });
     ShowWaitIndicator();
     NowEdit = true;
@@ -417,7 +423,7 @@ void TBackupFrame::CloudDriveListed(bool Ok, const QList<TCloudItem> &Items)
     // Made once per sign-in: a drive that lists no folder after making it
     // ends here instead of making folders without end.
     if (CloudDrive->property("FolderMade").toBool()) {
-        CloudDriveFailed(CloudWord("NoPath").replace(QLatin1String("%s"), DriveFolderName));
+        CloudDriveFailed(MissingFolderText());
         return;
     }
     CloudDrive->setProperty("FolderMade", true);
@@ -447,7 +453,7 @@ const TCloudItem *TBackupFrame::CloudDriveFile(const QString &Name) const
 void TBackupFrame::CloudDriveUpload(const QString &Archive, const TBackupItems &Items)
 {
     if (!CloudDrive || !CurrentFolder) {
-        MessageBoxFrameShow(CloudWord("NoPath").replace(QLatin1String("%s"), DriveFolderName), true);
+        MessageBoxFrameShow(MissingFolderText(), true);
         return;
     }
     ShowWaitIndicator();
@@ -473,7 +479,7 @@ void TBackupFrame::CloudDriveRestore()
     const TCloudItem *file = CloudDrive && CurrentFolder ? CloudDriveFile(BackupFileName) : nullptr;
     if (!file) {
         EndTransfer();
-        MessageBoxFrameShow(CloudWord("NoPath").replace(QLatin1String("%s"), DriveFolderName), true);
+        MessageBoxFrameShow(MissingFolderText(), true);
         return;
     }
     const QString path = CloudDownloadPath(TempFolder(), file->Name);
@@ -495,7 +501,7 @@ void TBackupFrame::CloudDriveDelete()
 {
     const TCloudItem *file = CloudDrive && CurrentFolder ? CloudDriveFile(BackupFileName) : nullptr;
     if (!file) {
-        MessageBoxFrameShow(CloudWord("NoPath").replace(QLatin1String("%s"), DriveFolderName), true);
+        MessageBoxFrameShow(MissingFolderText(), true);
         return;
     }
     const QString id = file->Id;

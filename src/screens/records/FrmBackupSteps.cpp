@@ -16,6 +16,8 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,14 @@
 
 namespace {
 
-// A word with its "%s" filled in.
+// A word with Name in its "%s", or after a line break when the word has
+// no place for it (the questions name the file on a line of its own).
 QString Word(const char *Key, const QString &Name = QString())
 {
-    return Translate(QLatin1String(Key)).replace(QLatin1String("%s"), Name);
+    QString text = Translate(QLatin1String(Key));
+    if (text.contains(QLatin1String("%s")))
+        return text.replace(QLatin1String("%s"), Name);
+    return Name.isEmpty() ? text : text + QLatin1Char('\n') + Name;
 }
 
 // Today as a day number of the platform date-time.
@@ -62,11 +68,21 @@ bool WithDatabaseClosed(F Step)
 // The dialog that picks an archive (or, for Import, an export) anywhere on
 // disk: the same on every desktop, in the program's language, starting in
 // the Downloads folder.
-QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
+// The file name's completer list of a file dialog is a window of its own:
+// left open it would stay drawn over the next question and take its first
+// click.
+void HideCompleterLists(const QFileDialog *Dialog)
+{
+    for (const QCompleter *completer : Dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+}
+
+QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import, const QString &Folder)
 {
     const QString kinds = Import ? Word("ExportFileKinds") + QStringLiteral(" (*.bir *.BIR)")
                                  : Word("BackupFileKinds") + QStringLiteral(" (*.zip *.sqlite *.ZIP *.SQLITE)");
-    auto *dialog = new QFileDialog(Parent, Word(Import ? "BackupPickExport" : "BackupPickFile"), DownloadsFolder(), kinds);
+    auto *dialog = new QFileDialog(Parent, Word(Import ? "BackupPickExport" : "BackupPickFile"), Folder, kinds);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setViewMode(QFileDialog::List);
@@ -80,6 +96,7 @@ QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import)
         {QFileDialog::FileType, "FileKindText"}, {QFileDialog::Accept, "FileOpen"}, {QFileDialog::Reject, "Cancel"}};
     for (const auto &[label, word] : labels)
         dialog->setLabelText(label, Word(word));
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { HideCompleterLists(dialog); });
     return dialog;
 }
 
@@ -235,8 +252,14 @@ void TBackupFrame::RestoreFileSBClick()
     if (ModalResult == mrOk || TransferRunning())
         return;
     delete FileDialog;
-    FileDialog = NewArchiveDialog(this, BackupType == TBackupType::Import);
+    // Other archives are most likely beside the listed ones.
+    const QString listed = IsLocalStorage(NowStorageType) ? StorageFolder(NowStorageType) : QString();
+    const QString folder = !listed.isEmpty() && QDir(listed).exists() ? listed
+                           : QDir(BackupFolder()).exists()            ? BackupFolder()
+                                                                      : QDir::homePath();
+    FileDialog = NewArchiveDialog(this, BackupType == TBackupType::Import, folder);
     connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString &File) {
+        HideCompleterLists(FileDialog);
         if (ModalResult == mrOk || File.isEmpty())
             return;
         ModalResult = mrOk;
@@ -275,7 +298,9 @@ void TBackupFrame::StartRestore(const QString &FileName)
         CoreSoft->OpLoad(false);
     HideWaitIndicator();
     if (!result.Ok || !reopened) {
-        MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, true, 180);
+        // Nothing was restored: the page stays, for another archive.
+        ModalResult = mrCancel;
+        MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, false, 180);
         return;
     }
     if (CoreSoft) {

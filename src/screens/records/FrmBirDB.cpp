@@ -15,6 +15,7 @@
 #include "script/screens/FrmProgList.h"
 #include "script/screens/VojModuleScript.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -548,6 +549,11 @@ void TBirDBFrame::UpdateFuncButtons()
         BirListModel->SetTickMode(tick);
     auto *delegate = static_cast<TBirItemDelegate *>(BirListView->itemDelegate());
     delegate->SetItemLayout(CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowBirPhoto : 1, tick);
+    // In the light style the chosen row's wash shows what a tap will do.
+    if (!tick)
+        ApplyLightListTheme(BirListView, DBFuncType == TDBFuncType::Del    ? 0xFFFF0000
+                                         : DBFuncType == TDBFuncType::Edit ? 0xFF0000FF
+                                                                           : 0xFFFFFF00);
     BirListView->viewport()->update();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/records/VojRecordPictures.h"
 #include "screens/records/VojFuncModeToast.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -298,7 +299,7 @@ void TBirsDBFrame::ShowFuncToolBar()
         else
             item->setData(Qt::CheckStateRole, QVariant());
     }
-    if (tick || !CoreSoft || !CoreSoft->IsStyleLight)
+    if (tick)
         return;
     // In the light style the selection shows the mode.
     const int module = Module();
@@ -306,9 +307,7 @@ void TBirsDBFrame::ShowFuncToolBar()
                               : DBFuncType == TDBFuncType::Edit ? 0xFF0000FF
                               : module >= 0 && module < ModuleCount ? ModuleTable[size_t(module)].Color
                                                                    : 0xFF808080;
-    QPalette palette = DBListView->palette();
-    palette.setColor(QPalette::Highlight, QColor::fromRgba(color));
-    DBListView->setPalette(palette);
+    ApplyLightListTheme(DBListView, color);
 }
 
 void TBirsDBFrame::SetFuncType(TDBFuncType Type, bool Toast)

@@ -6,6 +6,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFete.h"
 #include "calendar/date/VojDateGlobals.h"
+#include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "core/soft/VojSoft.h"
@@ -280,8 +281,12 @@ void WritePlace(TVojDate &D, const QString &Name)
     if (!zone)
         return;
     zone->Location().SetToponym(Name);
+    // The delivered index answers at once, with the zone; only the web
+    // waits its turn.
+    if (ApplyIndexedPlace(*zone, Name))
+        return;
     PacePlaceLookup();
-    if (zone->ToponymToLL(Name, TMapType::Sys))
+    if (zone->WebToponymToLL(Name, TMapType::Sys))
         zone->LLToTimeZone();
 }
 

@@ -106,15 +106,40 @@ TNoLinkFolder::~TNoLinkFolder()
         ::close(FFd);
 }
 
+// A checked path's folder, opened without following links once the test
+// hook has run, and the plain name of the file in it.
+struct TNoLinkEntry
+{
+    explicit TNoLinkEntry(const QString &Path) : Folder(FolderPart(Path)), Name(NamePart(Path)) {}
+    bool IsOpen() const { return Folder.IsOpen() && PlainName(Name); }
+
+    static QString FolderPart(const QString &Path)
+    {
+        CallBeforeOpen(Path);
+        QString folder;
+        QByteArray name;
+        SplitPath(Path, folder, name);
+        return folder;
+    }
+    static QByteArray NamePart(const QString &Path)
+    {
+        QString folder;
+        QByteArray name;
+        SplitPath(Path, folder, name);
+        return name;
+    }
+
+    TNoLinkFolder Folder;
+    QByteArray Name;
+};
+
 bool ReadNoLinks(const QString &Path, QByteArray &Bytes)
 {
-    CallBeforeOpen(Path);
-    QString folderPath;
-    QByteArray name;
-    SplitPath(Path, folderPath, name);
-    const TNoLinkFolder folder(folderPath);
-    if (!folder.IsOpen() || !PlainName(name))
+    const TNoLinkEntry entry(Path);
+    if (!entry.IsOpen())
         return false;
+    const TNoLinkFolder &folder = entry.Folder;
+    const QByteArray &name = entry.Name;
     const TFd file(::openat(folder.Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
     if (file.Fd < 0 || ::fstat(file.Fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -128,13 +153,11 @@ bool ReadNoLinks(const QString &Path, QByteArray &Bytes)
 
 bool WriteNoLinks(const QString &Path, const QByteArray &Bytes)
 {
-    CallBeforeOpen(Path);
-    QString folderPath;
-    QByteArray name;
-    SplitPath(Path, folderPath, name);
-    const TNoLinkFolder folder(folderPath);
-    if (!folder.IsOpen() || !PlainName(name))
+    const TNoLinkEntry entry(Path);
+    if (!entry.IsOpen())
         return false;
+    const TNoLinkFolder &folder = entry.Folder;
+    const QByteArray &name = entry.Name;
     struct stat old;
     const bool exists = ::fstatat(folder.Fd(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISDIR(old.st_mode))
@@ -157,13 +180,11 @@ bool WriteNoLinks(const QString &Path, const QByteArray &Bytes)
 
 bool RemoveNoLinks(const QString &Path)
 {
-    CallBeforeOpen(Path);
-    QString folderPath;
-    QByteArray name;
-    SplitPath(Path, folderPath, name);
-    const TNoLinkFolder folder(folderPath);
-    if (!folder.IsOpen() || !PlainName(name))
+    const TNoLinkEntry entry(Path);
+    if (!entry.IsOpen())
         return false;
+    const TNoLinkFolder &folder = entry.Folder;
+    const QByteArray &name = entry.Name;
     return ::unlinkat(folder.Fd(), name.constData(), 0) == 0 || errno == ENOENT;
 }
 

@@ -1,6 +1,7 @@
 #include "script/screens/FrmProgDownload.h"
 
 #include "script/screens/VojListSignature.h"
+#include "script/screens/VojPackageRowDelegate.h"
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"
@@ -17,12 +18,14 @@
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLError.h"
 #include "shell/frames/VojFrameTimer.h"
+#include "shell/frames/VojInterfaceStyle.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -67,6 +70,12 @@ TProgDownloadFrame::TProgDownloadFrame(QWidget *AOwner)
     AddProgressBar(6);
     ProgListView = new QListWidget(DialogPanel);
     ProgListView->setObjectName(QStringLiteral("ProgListView"));
+    ProgListView->setItemDelegate(new TPackageRowDelegate(ProgListView));
+    ApplyLightListTheme(ProgListView, ListThemeGreen);
+    SearchEdit = new QLineEdit(DialogPanel);
+    SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
+    SearchEdit->setClearButtonEnabled(true);
+    SearchEdit->setPlaceholderText(Translate(QStringLiteral("FindText")));
     QHBoxLayout *bar = nullptr;
     QWidget *toolBar = NewButtonRow(bar);
     SelAllSB = new QPushButton(QStringLiteral("全選"), toolBar);
@@ -79,10 +88,11 @@ TProgDownloadFrame::TProgDownloadFrame(QWidget *AOwner)
     bar->addWidget(UnSelAllSB);
     bar->addStretch(1);
     bar->addWidget(DelSB);
-    LayOutPanel({{TopToolBar, 0}, {ProgressBar1, 0}, {ProgListView, 1}, {toolBar, 0}});
+    LayOutPanel({{TopToolBar, 0}, {ProgressBar1, 0}, {SearchEdit, 0}, {ProgListView, 1}, {toolBar, 0}});
     connect(SelAllSB, &QPushButton::clicked, this, [this] { SelAllSBClick(SelAllSB); });
     connect(UnSelAllSB, &QPushButton::clicked, this, [this] { SelAllSBClick(UnSelAllSB); });
     connect(DelSB, &QPushButton::clicked, this, &TProgDownloadFrame::DelSBClick);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &TProgDownloadFrame::FilterRows);
     TranslateFrame();
 }
 
@@ -138,7 +148,8 @@ void TProgDownloadFrame::AddRow(const TProgPackageRow &Row, const QString &LangN
     const bool installed = !Row.IsVojWord() && PackageInstalled(LangName, Row.File);
     const QString detail = installed ? QStringLiteral("（%1 v%2）").arg(Translate(QStringLiteral("Installed")), Row.Ver)
                                      : QStringLiteral("（v%1）").arg(Row.Ver);
-    item->setText(Row.Name + QStringLiteral("  ") + detail);
+    item->setText(Row.Name);
+    item->setData(TPackageRowDelegate::DetailRole, detail);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(!Row.IsVojWord() && !installed ? Qt::Checked : Qt::Unchecked);
 }
@@ -182,8 +193,31 @@ void TProgDownloadFrame::LoadPackageList()
     const QString lang = LangFolderName();
     for (const TProgPackageRow &row : ReadPackageList(doc, ModuleFolder()))
         AddRow(row, lang);
+    FilterRows(SearchEdit->text());
     if (ProgListView->count() == 0)
         ShowMessageThenClose(Translate(QStringLiteral("NoProg")));
+}
+
+void TProgDownloadFrame::FilterRows(const QString &Text)
+{
+    // A header stays while one package of its group matches.
+    QListWidgetItem *header = nullptr;
+    bool groupShown = false;
+    for (int i = 0; i < ProgListView->count(); ++i) {
+        QListWidgetItem *item = ProgListView->item(i);
+        if (Rows.at(i).IsHeader) {
+            if (header)
+                header->setHidden(!groupShown);
+            header = item;
+            groupShown = false;
+            continue;
+        }
+        const bool shown = Text.isEmpty() || Rows.at(i).Name.contains(Text, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        groupShown = groupShown || shown;
+    }
+    if (header)
+        header->setHidden(!groupShown);
 }
 
 QList<int> TProgDownloadFrame::TickedRows() const

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QNetworkReply;
@@ -54,6 +55,8 @@ public:
     void CancelButtonClick() override;
     void SelAllSBClick(QObject *Sender);
     void DelSBClick();
+    // Shows the package rows whose name holds Text, and their headers.
+    void FilterRows(const QString &Text);
 
     // The list's address (ListUrl) is the deployment's "Prog/ListUrl", or
     // "https://" + the web host + "Prog/ListPath".
@@ -72,6 +75,7 @@ public:
     std::vector<std::unique_ptr<TDownloadTask>> DownloadList;
 
     QListWidget *ProgListView = nullptr;
+    QLineEdit *SearchEdit = nullptr;
     QPushButton *SelAllSB = nullptr, *UnSelAllSB = nullptr, *DelSB = nullptr;
 
     // Called by a task when its transfer ended, however it ended.

@@ -6,6 +6,7 @@
 #include "script/screens/FrmProgDownload.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -66,8 +67,8 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     auto *body = new QWidget(DialogPanel);
     DirListView = NewList(body, QStringLiteral("DirListView"));
     ProgListView = NewList(body, QStringLiteral("ProgListView"));
-    DirListView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #0000FF; color: white; }"));
-    ProgListView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #FFA500; color: black; }"));
+    ApplyLightListTheme(DirListView, 0xFF0000FF);
+    ApplyLightListTheme(ProgListView, 0xFFFFA500);
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);

@@ -1,9 +1,13 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojStyleAdjust.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojBitmapHelper.h"
+
+#include <QAbstractItemView>
+#include <QPalette>
 
 namespace {
 std::optional<bool> decided;
@@ -22,3 +26,18 @@ std::optional<bool> InterfaceStyleLight()
 }
 
 void SetInterfaceStyleLight(std::optional<bool> Value) { decided = Value; }
+
+void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
+{
+    if (!List || !InterfaceStyleLight().value_or(false))
+        return;
+    QPalette palette = List->palette();
+    palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
+    // The chosen row's text in whichever of black and white reads better on
+    // the highlight (white on a pure red or green could not be read).
+    const QColor selection = QColor::fromRgba(Color);
+    palette.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
+                                                    ? Qt::white
+                                                    : Qt::black);
+    List->setPalette(palette);
+}

@@ -224,11 +224,32 @@ void TDatesFrame::FieldClick(QToolButton *Button)
             return;
         }
     }
+    // An impossible date (30 February, hour 25) is refused with the field's
+    // range; the fields keep what they held, nothing is moved silently.
+    TFields fields = ShownFields();
+    const int typed = Typed.toInt();
+    if (Button == YearTWSB)
+        fields.Year = ConvertEraToYear(typed, RocOffset);
+    else if (Button == YearSB)
+        fields.Year = typed;
+    else if (Button == MonthSB)
+        fields.Month = typed;
+    else if (Button == DaySB)
+        fields.Day = typed;
+    else if (Button == HourSB)
+        fields.Hour = typed;
+    else if (Button == MinuteSB)
+        fields.Minute = typed;
+    if (const QString refusal = RangeRefusal(fields); !refusal.isEmpty()) {
+        NumEdit->clear();
+        ShowPanelMessage(refusal);
+        return;
+    }
     if (Button == YearTWSB) {
-        YearLabel->setText(QString::number(ConvertEraToYear(Typed.toInt(), RocOffset)));
+        YearLabel->setText(QString::number(fields.Year));
     } else if (Button == YearSB) {
         YearLabel->setText(Typed);
-        ShowEraMessage(Typed.toInt());
+        ShowEraMessage(typed);
     } else if (Button == MonthSB) {
         MonthLabel->setText(Typed);
     } else if (Button == DaySB) {
@@ -242,13 +263,48 @@ void TDatesFrame::FieldClick(QToolButton *Button)
     OpToForm();
 }
 
+TDatesFrame::TFields TDatesFrame::ShownFields() const
+{
+    TFields F;
+    F.Lunar = DateTypeSB0->isChecked();
+    F.Leap = EMonthChk->isChecked();
+    F.Year = YearLabel->text().toInt();
+    F.Month = MonthLabel->text().toInt();
+    F.Day = DayLabel->text().toInt();
+    F.Hour = HourLabel->text().toInt();
+    F.Minute = MinuteLabel->text().toInt();
+    return F;
+}
+
+QString TDatesFrame::RangeRefusal(const TFields &F)
+{
+    if (F.Month < 1 || F.Month > 12)
+        return Translate(QStringLiteral("MonthRange"));
+    int days = 31;
+    if (F.Lunar)
+        days = DaysPerMonth_(F.Year, F.Month, F.Leap && IsEMonth(F.Year, F.Month) ? 1 : 0);
+    else if (F.Year != 1582 || F.Month != 10) // the reform month keeps its numbers to 31
+        days = DaysPerMonth(F.Year, F.Month);
+    if (F.Day < 1 || F.Day > days)
+        return Translate(QStringLiteral("DayRange")).arg(days);
+    if (F.Hour < 0 || F.Hour > 23)
+        return Translate(QStringLiteral("HourRange"));
+    if (F.Minute < 0 || F.Minute > 59)
+        return Translate(QStringLiteral("MinuteRange"));
+    return {};
+}
+
 void TDatesFrame::ShowRangeMessage()
 {
-    const QString text = Translate(QStringLiteral("YearRange")).arg(VojDateMinYear).arg(VojDateMaxYear);
+    ShowPanelMessage(Translate(QStringLiteral("YearRange")).arg(VojDateMinYear).arg(VojDateMaxYear));
+}
+
+void TDatesFrame::ShowPanelMessage(const QString &Text)
+{
     if (ShowMessage)
-        ShowMessage(text);
+        ShowMessage(Text);
     else
-        ShowToast(text, TodayToastColor);
+        ShowToast(Text, TodayToastColor);
 }
 
 void TDatesFrame::ShowEraMessage(int Year)
@@ -264,6 +320,13 @@ void TDatesFrame::ShowEraMessage(int Year)
 void TDatesFrame::DateTypeClick(QToolButton *)
 {
     HourCB->setFocus();
+    // The shown numbers read in the other calendar may name no day (lunar
+    // 2/30 as a solar date): the switch is then taken back.
+    if (const QString refusal = RangeRefusal(ShownFields()); !refusal.isEmpty()) {
+        (IsLunar() ? DateTypeSB0 : DateTypeSB1)->setChecked(true);
+        ShowPanelMessage(refusal);
+        return;
+    }
     if (SysOp)
         SysOp->LastInputDateType = DateTypeSB0->isChecked() ? 0 : 1;
     FormToOp();
@@ -273,6 +336,12 @@ void TDatesFrame::DateTypeClick(QToolButton *)
 void TDatesFrame::EMonthChkChange()
 {
     HourCB->setFocus();
+    // Day 30 of a month whose leap month is shorter is refused likewise.
+    if (const QString refusal = RangeRefusal(ShownFields()); !refusal.isEmpty()) {
+        EMonthChk->setChecked(!EMonthChk->isChecked());
+        ShowPanelMessage(refusal);
+        return;
+    }
     FormToOp();
     OpToForm();
 }

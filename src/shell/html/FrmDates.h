@@ -81,6 +81,18 @@ private:
     QLabel *FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text,
                      int ButtonWidth);
     bool IsLunar() const;
+    // The numbers the fields would hold, read as lunar or solar.
+    struct TFields
+    {
+        bool Lunar = false, Leap = false;
+        int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+    };
+    TFields ShownFields() const;
+    // The message naming the first field of F outside its range (the day's
+    // range that of F's month); empty when every field is possible.
+    static QString RangeRefusal(const TFields &F);
+    // Shows Text as the panel's message.
+    void ShowPanelMessage(const QString &Text);
     void SetLabel(QLabel *Label, int Value, unsigned Color);
     // Names the years a date may take.
     void ShowRangeMessage();

@@ -52,6 +52,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,10 @@ TMainForm::TMainForm(QWidget *AOwner)
     FirstRun = true;
     FirstAccFate = true;
     IsFirstBack = true;
+    BackClock = [] {
+        using namespace std::chrono;
+        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
     ShowBackupMsg = false;
     PasswordCount = 3;
     StartProgram = [](const QString &Program, const QStringList &Arguments) {
@@ -458,13 +464,15 @@ void TMainForm::FormKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
     if (Key != vkHardwareBack && Key != vkEscape)
         return;
     Key = 0;
+    const qint64 now = BackClock();
+    const qint64 sinceLast = now - std::exchange(LastBackAt, now);
     if (!IsFirstBack) {
-        if (FirstBackTime.isValid() && FirstBackTime.elapsed() >= SecondBackDelayMs)
+        if (now - FirstBackAt >= SecondBackDelayMs && sinceLast >= BackPauseMs)
             close();
         return;
     }
     IsFirstBack = false;
-    FirstBackTime.start();
+    FirstBackAt = now;
     // The toast may end while the form is being destroyed: the token says so.
     std::shared_ptr<bool> alive = alive_;
     ShowToastNotify(Translate(QStringLiteral("AgainExit")), ToastColor,

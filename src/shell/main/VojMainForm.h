@@ -15,7 +15,6 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -89,14 +88,22 @@ public:
     // Fields.
     bool FirstRun = true;
     bool FirstAccFate = true;
+    // Likewise the first opening in a run of the date-selection module, and
+    // of a house module for a house not yet stored: the engines' dates were
+    // made when the program started.
+    bool FirstSeldayOpen = true, FirstHouseOpen = true;
     int PasswordCount = 3;
     bool PasswordOk = false;
     bool IsFirstBack = true;
     // A second Back closes the program only once the "press again" toast
-    // has been on screen this long: Backs pressed in a quick run to leave
-    // the screens above the list never close it unseen.
+    // has been on screen this long, and only when the Backs before it have
+    // paused this long: Backs pressed in a quick run to leave the screens
+    // above the list never close it, however long the run.
     static constexpr int SecondBackDelayMs = 600;
-    QElapsedTimer FirstBackTime;
+    static constexpr int BackPauseMs = 400;
+    // Milliseconds on a steady clock; a test may set its own.
+    std::function<qint64()> BackClock;
+    qint64 FirstBackAt = 0, LastBackAt = 0;
     bool ShowBackupMsg = false;
     std::unique_ptr<TVojFormSave> VojFormSave1;
     std::unique_ptr<TVojDate> VojDate1;
@@ -208,6 +215,9 @@ private:
     void RunPendingAfterLock();
     void CloseModuleScreen(TModuleScreenKind Kind);
     bool OpenCastModule(int Module);
+    // Moves the dates of Module's engine to the present moment at its first
+    // opening in the run (see FirstSeldayOpen).
+    void StartDatesFromNow(int Module);
     void OpenWebPage(const QString &Url);
     bool RequireSite();
     void RunMainMenu(int Index, bool ButtonDown);

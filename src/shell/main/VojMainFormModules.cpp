@@ -14,6 +14,11 @@
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "engines/house/VojHouse.h"
+#include "engines/house/VojMyHouse.h"
+#include "engines/selday/VojSelday.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
@@ -27,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -133,6 +139,7 @@ void TMainForm::OpenModule()
     const QString name = ModuleName(m);
     TModuleScreenArgs args{name, m, 0};
     const TModuleScreenArgs browser{ModuleRecordsCaption(m), m, 0};
+    StartDatesFromNow(m);
     if (In(CastModules, m)) {
         if (records)
             ModuleScreenShow(TModuleScreenKind::BirDB, browser);
@@ -186,6 +193,20 @@ bool TMainForm::OpenCastModule(int)
         CoreSoft->AccFate();
     }
     return true;
+}
+
+void TMainForm::StartDatesFromNow(int Module)
+{
+    if ((Module == 4 || Module == 26) && std::exchange(FirstSeldayOpen, false)) {
+        CoreSoft->VojSelday->SeldayDate->Today();
+    } else if (In(HouseModules, Module) && std::exchange(FirstHouseOpen, false)) {
+        TMyHouse &house = CoreSoft->VojHouse->MyHouse();
+        if (house.Key <= 0) {
+            house.HouseDate().Today();
+            house.FlowDate().Today();
+            house.CreateDate = GetNowDayNumber();
+        }
+    }
 }
 
 void TMainForm::RunModuleScript(const QString &Name, const QString &Folder)
@@ -283,6 +304,8 @@ void TMainForm::SysOpFrameClose()
     }
     if (op.RestartSoft)
         AskRestart();
+    // The charts drawn from now on follow the chart text scale just chosen.
+    TextFontRatio = op.MpFontScale;
     if (op.UpdateFontScale) {
         op.UpdateFontScale = false;
         ApplyUserFont();

@@ -47,11 +47,13 @@ void TFontFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const
     Open(Caption1, std::move(DoClose1));
     if (FontListView->count() == 0) {
         FillFonts(DefaultName);
-        for (int i = 1; i < FontListView->count(); ++i)
-            if (FontListView->item(i)->data(Qt::UserRole).toString() == FontName) {
-                SelectRow(FontListView, i);
-                break;
-            }
+        // A family that is not installed (or the default itself) selects the
+        // default row, so OK never hands back an empty family.
+        int row = 0;
+        for (int i = 1; i < FontListView->count() && row == 0; ++i)
+            if (FontListView->item(i)->data(Qt::UserRole).toString() == FontName)
+                row = i;
+        SelectRow(FontListView, row);
     }
     TFrameManager::InitNativeEdit(this);
 }

@@ -38,7 +38,7 @@ QStringList HouseOpBJ()
     return HouseOpHead("Def.House21", "八宅風水") + HouseOpFollowSeat +
            QStringList{QStringLiteral("-,,八宅明鏡"),
                        HouseOpRow("ShowBJBoxAngleType", "八宅方盤山度", QStringLiteral("山:度數 向:度數,山:度數,向:度數")),
-                       HouseOpRow("ShowBJODeg", "八宅圓盤刻度", HouseShowChoices),
+                       QStringLiteral("ShowBJODeg,TG,八宅圓盤刻度,不顯示,顯示"),
                        HouseOpRow("ShowBJSmallDeg", "小遊年刻度", HouseShowChoices),
                        HouseOpRow("ShowBJSmallType", "小遊年顯示", QStringLiteral("九星,遊年星"))};
 }

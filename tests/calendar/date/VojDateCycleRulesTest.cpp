@@ -156,10 +156,14 @@ TEST(VojDateCycleRules, HourStars)
 // on a 甲子 day at the winter solstice and a yin run 9, 8, 7 ... at the summer
 // solstice, each lasting until the next run starts. The first school starts
 // the run on the first 甲子 day on or after the solstice's date; the second
-// and third on the 甲子 day nearest it (up to 29 days before, else after);
-// the third never flags its stars as backwards. Days are counted between
-// dates: the winter solstice of 2025 falls at 23:03 in Taipei on the 甲子 day
-// 21 December, which opens the yang run of the first school.
+// and third on the 甲子 day nearest it (up to 29 days before, else after,
+// so a 甲子 day 30 days either side opens the run on the later one); the
+// third never flags its stars as backwards. Days are counted between dates:
+// the winter solstice of 2025 falls at 23:03 in Taipei on the 甲子 day 21
+// December, which opens the yang run of the first school. The spans hold
+// runs that began before their solstice and were followed by one that began
+// after it (the summer solstice of 2020), and 甲子 days 30 days either side
+// of the winter solstice of 2042.
 TEST(VojDateCycleRules, DayStarsOfTheSolsticeSchools)
 {
     EnsureDefaultZone();
@@ -169,50 +173,50 @@ TEST(VojDateCycleRules, DayStarsOfTheSolsticeSchools)
         double Start;
         bool Yin;
     };
-    auto runsFor = [&](int mode) {
+    struct Span
+    {
+        int FromYear, ToYear; // 1 January of FromYear up to 1 January of ToYear
+    } spans[] = {{2020, 2026}, {2042, 2044}};
+    auto runsFor = [&](int mode, const Span &span) {
         std::vector<Run> runs;
-        for (int y = 2021; y <= 2026; ++y) {
+        for (int y = span.FromYear - 1; y <= span.ToYear; ++y) {
             for (int term : {(y - 1) * 24 + 11, y * 24 - 1}) {
                 const double solstice = std::floor(probe.AccJHDate(term));
-                double start = solstice;
-                if (mode == 1) {
-                    while (!IsJiaZi(start))
-                        ++start;
-                } else {
-                    start = solstice - 29;
-                    while (!IsJiaZi(start))
-                        ++start;
-                }
+                double start = mode == 1 ? solstice : solstice - 29;
+                while (!IsJiaZi(start))
+                    ++start;
                 runs.push_back({start, term % 24 == 11});
             }
         }
         return runs;
     };
     for (int mode : {1, 2, 3}) {
-        const std::vector<Run> runs = runsFor(mode);
-        auto date = Noon(2022, 1, 1);
-        date->DateOp.SetGBDayMode(static_cast<std::uint16_t>(mode));
-        date->Refresh();
-        TVojDate late(false);
-        late.DateOp.SetGBDayMode(static_cast<std::uint16_t>(mode));
         int checked = 0;
-        for (; DayOf(*date) < EncodeDayNumber(2026, 1, 1); date->IncDay()) {
-            const double day = DayOf(*date);
-            const Run *run = nullptr;
-            for (const Run &r : runs)
-                if (r.Start <= day)
-                    run = &r;
-            ASSERT_NE(run, nullptr);
-            const int since = static_cast<int>(day - run->Start);
-            const int star = run->Yin ? Mod(8 - since, 9) + 1 : Mod(since, 9) + 1;
-            ASSERT_EQ(date->P4[PillarDay].GB(), star) << "mode " << mode << " day " << day;
-            ASSERT_EQ(date->P4[PillarDay].GBGoBack(), run->Yin && mode != 3) << "mode " << mode << " day " << day;
-            // The star belongs to the day: the same late in the evening.
-            late.SetInputDateTime(date->InputDateTime() + 11.5 / 24);
-            ASSERT_EQ(late.P4[PillarDay].GB(), star) << "mode " << mode << " day " << day << " 23:30";
-            ++checked;
+        for (const Span &span : spans) {
+            const std::vector<Run> runs = runsFor(mode, span);
+            auto date = Noon(span.FromYear, 1, 1);
+            date->DateOp.SetGBDayMode(static_cast<std::uint16_t>(mode));
+            date->Refresh();
+            TVojDate late(false);
+            late.DateOp.SetGBDayMode(static_cast<std::uint16_t>(mode));
+            for (; DayOf(*date) < EncodeDayNumber(span.ToYear, 1, 1); date->IncDay()) {
+                const double day = DayOf(*date);
+                const Run *run = nullptr;
+                for (const Run &r : runs)
+                    if (r.Start <= day)
+                        run = &r;
+                ASSERT_NE(run, nullptr);
+                const int since = static_cast<int>(day - run->Start);
+                const int star = run->Yin ? Mod(8 - since, 9) + 1 : Mod(since, 9) + 1;
+                ASSERT_EQ(date->P4[PillarDay].GB(), star) << "mode " << mode << " day " << day;
+                ASSERT_EQ(date->P4[PillarDay].GBGoBack(), run->Yin && mode != 3) << "mode " << mode << " day " << day;
+                // The star belongs to the day: the same late in the evening.
+                late.SetInputDateTime(date->InputDateTime() + 11.5 / 24);
+                ASSERT_EQ(late.P4[PillarDay].GB(), star) << "mode " << mode << " day " << day << " 23:30";
+                ++checked;
+            }
         }
-        EXPECT_GT(checked, 1400);
+        EXPECT_GT(checked, 2800);
     }
 }
 

@@ -6,6 +6,9 @@
 #include "foundation/lang/VojLangStr.h"
 #include "FakeService.h"
 #include "ZoneTestUtil.h"
+#include "calendar/zone/VojPlaceIndex.h"
+#include "support/TempHome.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,6 +103,44 @@ TEST_F(Geocode, NameToCoordinatesRequests)
         EXPECT_NEAR(tz.Location().Longitude().Value(), 121.5644722, 1e-4 / 3600);
         EXPECT_EQ(tz.Location().Toponym(), QStringLiteral("臺北 101&塔"));
     }
+}
+
+// The delivered place index answers a name before the web: its coordinates
+// and zone, the typed name kept, no request; a name it lacks goes to the web.
+TEST_F(Geocode, IndexAnswersBeforeTheWeb)
+{
+    TempHome home;
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    ASSERT_TRUE(QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"),
+                            DefaultPlaceIndexPath()));
+    service.SetReply(QStringLiteral("/maps/api/geocode/xml"), TwoResults);
+    ASSERT_TRUE(tz.SetID(QStringLiteral("Europe/London")));
+    struct Row
+    {
+        const char *typed;
+        double lat, lng;
+        const char *zone;
+    } rows[] = {
+        {"苗栗縣", 24.56427, 120.82367, "Asia/Taipei"}, // a county: its seat's coordinates
+        {"Ipoh", 4.5841, 101.0829, "Asia/Kuala_Lumpur"},
+        {"梅州", 24.28859, 116.11768, "Asia/Shanghai"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.typed);
+        EXPECT_TRUE(tz.ToponymToLL(QString::fromUtf8(r.typed), TMapType::Google));
+        EXPECT_NEAR(tz.Location().Latitude().Value(), r.lat, 1e-4);
+        EXPECT_NEAR(tz.Location().Longitude().Value(), r.lng, 1e-4);
+        EXPECT_EQ(tz.ID(), r.zone);
+        EXPECT_EQ(tz.Location().Toponym(), QString::fromUtf8(r.typed));
+    }
+    EXPECT_TRUE(service.requests.isEmpty());
+    EXPECT_TRUE(tz.ToponymToLL(QStringLiteral("臺北 101&塔"), TMapType::Google));
+    EXPECT_EQ(service.requests.size(), 1);
+    EXPECT_NEAR(tz.Location().Latitude().Value(), 25.033964, 1e-6);
+    // Asked for the web alone, the web answers even a name the index knows.
+    EXPECT_TRUE(tz.WebToponymToLL(QStringLiteral("梅州"), TMapType::Google));
+    EXPECT_EQ(service.requests.size(), 2);
+    EXPECT_NEAR(tz.Location().Latitude().Value(), 25.033964, 1e-6);
 }
 
 // An empty name asks nothing; a partial, unparsable or missing answer changes nothing.

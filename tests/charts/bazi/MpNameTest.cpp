@@ -42,6 +42,7 @@ struct MpName : NatalFixture
     {
         TNameLayout &n = fate->NameLayout;
         n.NameAll = Name ? 3 : 0;
+        n.Unknown.clear(); // every stroke known, unlike the fixture's analysis without a dictionary
         person->SurName = 1;
         const int grids[NameGridCount] = {17, 19, 8, 23, 5};
         for (int i = 0; i < 3; ++i) {
@@ -57,6 +58,7 @@ struct MpName : NatalFixture
         n.DivinUp = 1, n.DivinDown = 5, n.Divin = 1;
         TCompLayout &c = fate->CompLayout;
         c.CompAll = Company ? 3 : 0;
+        c.Unknown.clear();
         c.CompMasAll = 2;
         for (int i = 0; i < CompGridCount; ++i)
             c.Layout[i].NumSrc = 10 + i;

@@ -1,7 +1,9 @@
 // The six-line, plum-blossom and Xuan Gua chart controls: where their
 // blocks stand, what taps on them change and report.
 #include "DivinFixture.h"
+#include "support/Pictures.h"
 
+#include "calendar/date/VojDate.h"
 #include "charts/divin/VojMpBgDivin.h"
 #include "charts/divin/VojMpDivin.h"
 #include "charts/divin/VojMpPlum.h"
@@ -323,6 +325,50 @@ TEST_F(DivinCharts, XuanGuaYearTapShowsItsMonths)
     TapCell(chart.VojMpBgYearHi1, 10, 2, 3, 0);
     EXPECT_EQ(months->MonthP[0].FG(), before[0].FG());
     EXPECT_EQ(months->FlowYearFG(), year.FG());
+}
+
+TEST_F(DivinCharts, XuanGuaMonthStripShowsTheCastsTermDatesAndMonth)
+{
+    // Each month's date must be the day the month calendar marks with the
+    // month's opening term, and the cast's own month is the one selected.
+    struct Case
+    {
+        int Year, Month, Day;
+        int FlowYear, SelMonth; // sectional year; 0 the tiger month
+    };
+    const Case cases[] = {
+        {2026, 12, 19, 2026, 10}, // in 大雪
+        {2024, 3, 1, 2024, 0},    // before 驚蟄
+        {1990, 7, 15, 1990, 5},   // in 小暑
+        {2031, 1, 20, 2030, 11},  // in 小寒, still the year before
+        {1900, 9, 9, 1900, 7},    // in 白露
+    };
+    soft->SysOp->ShowFlowOrder = 1; // years from the left
+    TVojDate &cast = soft->VojBgDivin->MyBgDivin().BgDivinDate();
+    TVojMpBgDivin chart(nullptr, soft.get());
+    TVojMpBgMonthHi *months = chart.VojMpBgMonthHi1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Year * 10000 + c.Month * 100 + c.Day);
+        cast.SetVojDate(1, c.Year, c.Month, c.Day, 10, 0, 0, 0);
+        Build(chart, 10, 21); // a moved cast is followed at the rebuild
+        EXPECT_EQ(months->FlowYear, c.FlowYear);
+        EXPECT_EQ(months->FlowYearFG(), cast.P4[PillarYear].FG());
+        EXPECT_EQ(months->SelMonth(), c.SelMonth);
+        EXPECT_EQ(months->MonthP[size_t(c.SelMonth)].FG(), cast.P4[PillarMonth].FG());
+        for (int m = 0; m < TVojMpBgMonthHi::Months; ++m) {
+            const QPoint shown = months->TermDate(m);
+            ASSERT_GT(shown.x(), 0) << m;
+            TVojDate day(false);
+            day.SetVojDate(1, shown.x() == 1 ? c.FlowYear + 1 : c.FlowYear, shown.x(), shown.y(), 12, 0, 0, 0);
+            EXPECT_EQ(day.JHnToday % 24, (2 * m + 2) % 24) << m << ": " << shown.x() << "/" << shown.y();
+        }
+        if (c.Year == 2026)
+            testpics::Save(&chart, QStringLiteral("xuan-gua-cast-2026-12-19"));
+    }
+    // A year tapped on the strip stays shown while the cast stays.
+    TapCell(chart.VojMpBgYearHi1, 10, 2, 3, 0);
+    chart.ShowUpdate();
+    EXPECT_EQ(months->FlowYear, chart.VojMpBgYearHi1->YearP[3].Tag());
 }
 
 TEST_F(DivinCharts, XuanGuaDateTapReportsOnlyWhenAsked)

@@ -3,6 +3,7 @@
 #include "QimenFixture.h"
 
 #include "charts/qimen/VojMpCMDJ.h"
+#include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/graphics/VojTextGrid.h"
 
 #include <QTest>
@@ -61,6 +62,36 @@ TEST_F(Control, TitleAddsARowAndMovesTheBoardAndPanelDown)
     board->SetShowBg(true);
     EXPECT_NEAR(board->SelRect[TVojMpCMDJ::SelSide].left(), titled.ToPoint(14, 0).x(), 1e-6);
     EXPECT_NEAR(board->SelRect[TVojMpCMDJ::SelSide].bottom(), titled.ToPoint(0, 17).y(), 1e-6);
+}
+
+// The person block below the side panel: the birth pillars under the
+// four-pillar module's name, then the first ten luck periods.
+TEST_F(Control, PersonBlockNamesTheChartAndListsTenLuckPeriods)
+{
+    struct Probe : TVojMpCMDJ
+    {
+        using TVojMpCMDJ::TVojMpCMDJ;
+        TRecordingCanvas Record()
+        {
+            TRecordingCanvas canvas;
+            DoPaintCanvas(this, canvas, QRectF(rect()));
+            return canvas;
+        }
+    } probe(nullptr, soft.get());
+    probe.resize(900, 1100);
+    probe.SetShowBg(true);
+    const TRecordingCanvas canvas = probe.Record();
+    const TTextGrid grid(QRectF(probe.rect()), 18, 22);
+    const QRectF pillars = grid.ToRect(14, 16, 4, 3), luck = grid.ToRect(14, 19, 4, 3);
+    const auto textsIn = [&](const QRectF &R) {
+        QStringList texts;
+        for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+            if (R.contains(op.Rect.center()))
+                texts << op.Text;
+        return texts;
+    };
+    EXPECT_TRUE(textsIn(pillars).contains(Term::ModuleNameList.value(1))) << textsIn(pillars).join(' ').toStdString();
+    EXPECT_EQ(textsIn(luck).size(), 30) << textsIn(luck).join(' ').toStdString();
 }
 
 TEST_F(Control, PalacesSitByTheTableAndTurnHalfRound)

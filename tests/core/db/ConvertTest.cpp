@@ -80,10 +80,13 @@ TEST_F(ConvertTest, EveryPersonAndGroupIsCarriedOverAndTheOldFileKept)
 
     EXPECT_EQ(Q(QStringLiteral("SELECT iKey, iGroup, tName, iSurName, iSex, iUseFG, iHourGood, tMemo, iYearFG, "
                                "iMonthFG, iDayFG, iHourFG, iMonthGv, iDayGv FROM Bir ORDER BY iKey")),
-              QStringList({QString::fromUtf8("1|1|王大明|1|1|0|0|line a\nline b\n|1|2|3|4|0|0"),
+              // Given by pillars, the old pillars are carried over; given by a
+              // date, the birth moment's own are stored (王大明, born 1980-05-06
+              // 07:30: 庚申 辛巳 ...).
+              QStringList({QString::fromUtf8("1|1|王大明|1|1|0|0|line a\nline b\n|57|18|16|5|0|0"),
                            QString::fromUtf8("2|3|歐陽修|2|1|1|1||11|12|13|14|5|12"),
-                           QString::fromUtf8("3|2|A \"quoted\" name|1|0|0|0||0|0|0|0|1|1"),
-                           QString::fromUtf8("4|2|broken|1|0|0|0||0|0|0|0|1|1")}));
+                           QString::fromUtf8("3|2|A \"quoted\" name|1|0|0|0||52|22|6|7|1|1"),
+                           QString::fromUtf8("4|2|broken|1|0|0|0||16|13|54|49|1|1")}));
 
     // The solar record keeps its moment; its birthday number matches it.
     EXPECT_EQ(Q(QStringLiteral("SELECT rBirDate, iYearDays FROM Bir WHERE iKey = 1")),

@@ -127,6 +127,37 @@ TEST_F(MyDataToDBTest, NewRecordFillsEveryColumnButTheAdjustmentTextsAndReturnsI
     EXPECT_EQ(thumbnail.size(), QSize(60, 60));
 }
 
+TEST_F(MyDataToDBTest, StoredPillarsAreThePersonsWhetherGivenByDateOrByPillars)
+{
+    // A fresh record's entry pillars are today's; a person given by a date
+    // stores the pillars of the birth moment, one given by pillars those
+    // entered.
+    struct Case
+    {
+        bool UseFG;
+        int Year, Month, Day, Hour;
+    };
+    for (const Case &c : {Case{false, 1985, 3, 10, 14}, Case{false, 1950, 8, 20, 6}, Case{true, 1984, 2, 4, 23}}) {
+        SCOPED_TRACE(c.Year * (c.UseFG ? -1 : 1));
+        TMyData d;
+        d.FateDate().SetVojDate(1, c.Year, c.Month, c.Day, c.Hour, 30, 0, 0);
+        d.UseFG = c.UseFG;
+        if (c.UseFG)
+            for (int p = 0; p < 4; ++p)
+                d.MyP4[size_t(p)].SetFG(21 + p);
+        QStringList expected;
+        for (int p = 0; p < 4; ++p)
+            expected << QString::number(c.UseFG ? 21 + p : d.FateDate().P4[size_t(p)].FG());
+        if (!c.UseFG)
+            ASSERT_NE(d.MyP4[PillarYear].FG(), d.FateDate().P4[PillarYear].FG()); // today's, not the person's
+        const int key = db_.MyDataToDB(d, true, 1);
+        EXPECT_EQ(S(QStringLiteral("SELECT iYearFG || ',' || iMonthFG || ',' || iDayFG || ',' || iHourFG FROM Bir "
+                                   "WHERE iKey = %1")
+                        .arg(key)),
+                  expected.join(u','));
+    }
+}
+
 TEST_F(MyDataToDBTest, RecordWithoutPhotoStoresEmptyBlobs)
 {
     TMyData d;

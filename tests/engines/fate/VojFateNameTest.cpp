@@ -176,6 +176,44 @@ TEST_F(FateName, NameTextLimitsAndCorrections)
     EXPECT_EQ(Name(QStringLiteral("0403"), 0).Layout[NameTotal].NumSrc, 0);
 }
 
+TEST_F(FateName, CharactersWithoutStrokesAreNamedAndNothingIsComputed)
+{
+    // Without a dictionary only typed stroke counts are known.
+    struct Case
+    {
+        const char *Src;
+        const char *Unknown;
+    };
+    const Case cases[] = {
+        {"04😀08", "😀"},
+        {"😀04🐉😀", "😀🐉"},
+        {"王0408", "王"},
+        {"040308", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Src);
+        const TNameLayout &r = Name(QString::fromUtf8(c.Src));
+        EXPECT_EQ(r.Unknown, QString::fromUtf8(c.Unknown));
+        EXPECT_EQ(r.NameAll, GetCharCount(fate_->MyData->NameShow));
+        if (r.Unknown.isEmpty())
+            continue;
+        for (const TVojLayout &l : r.Layout)
+            EXPECT_EQ(l.NumSrc, 0);
+        EXPECT_EQ(r.Divin, 0);
+        EXPECT_EQ(r.DivinUp, 0);
+        EXPECT_EQ(r.DivinDown, 0);
+    }
+    // A name computed before leaves nothing behind.
+    EXPECT_EQ(Name(QStringLiteral("040308")).Layout[NameTotal].NumSrc, 15);
+    EXPECT_EQ(Name(QString::fromUtf8("04😀08")).Layout[NameTotal].NumSrc, 0);
+    // The company name likewise.
+    fate_->MyData->CompanySrc = QString::fromUtf8("01🐉");
+    fate_->MyData->CompanySubSrc = QStringLiteral("03");
+    fate_->AccComp(0, 0, 0, 0);
+    EXPECT_EQ(fate_->CompLayout.Unknown, QString::fromUtf8("🐉"));
+    EXPECT_EQ(fate_->CompLayout.Layout[CompTotal].NumSrc, 0);
+}
+
 TEST_F(FateName, CompanyNameSumsMainAndSubName)
 {
     fate_->MyData->CompanySrc = QStringLiteral("01 02");

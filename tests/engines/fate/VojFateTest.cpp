@@ -1,6 +1,7 @@
 // The natal engine as its callers use it: a person record and options in,
 // the whole four-pillar chart out; overrides of the person, charts cast from
-// pillars, the late rat hour, idempotence and charts on worker threads.
+// pillars, the late rat hour, idempotence, charts on worker threads and charts
+// under any rule values a settings file may hold.
 #include "FateTestEnv.h"
 
 #include "engines/fate/VojFate.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
+#include <vector>
 
 using namespace fatetest;
 
@@ -209,4 +212,79 @@ TEST(VojFate, ChartsOnWorkerThreads)
     tb.join();
     EXPECT_TRUE(same[0]);
     EXPECT_TRUE(same[1]);
+}
+
+namespace {
+
+// Every rule option of the natal and star charts, as a settings file can
+// store it (files are not range checked).
+std::vector<TFateByte *> RuleOptions(TVojFateOp &O)
+{
+    return {&O.BgHourMode, &O.BgWeightMode, &O.BgLive12Mode, &O.AgeMode, &O.BgLayoutWonSUSMode, &O.TaiSacMode,
+            &O.YangRenMode, &O.DgGodMode, &O.Dg2DgGodMode, &O.IYMode, &O.BgBigMode, &O.BgBigYearMode,
+            &O.ShowGuGuaMode, &O.GvHourMode, &O.EMMode, &O.MPJHMode, &O.MainMasMode, &O.BodyMasMode, &O.FiveBoardMode,
+            &O.GvBigMode, &O.GvBigTGMode, &O.BigStep, &O.SmallMode, &O.SmallNextMode, &O.BabyMode, &O.MainChange4Mode,
+            &O.Change4Mode, &O.YangTwoMode, &O.MarsStarMode, &O.TMStarMode, &O.SkyStarMode, &O.ShienShernMode,
+            &O.SueyPohMode, &O.BorshyhMode, &O.SSMode, &O.NKStarMode, &O.JKStarMode, &O.SKStarMode, &O.LongLifeMode,
+            &O.LongLifeFlowMode, &O.SCStarMode, &O.Bg5Mode, &O.FlowYearMode, &O.FlowMonthMode, &O.FlowMPJHMode};
+}
+
+} // namespace
+
+// Whatever rule values a settings file holds, and whatever the person sets
+// by hand, every number the chart screens use as an index stays in range.
+TEST(VojFate, AnyStoredRulesKeepTheChartInRange)
+{
+    EnsureDefaultZone();
+    std::mt19937 rng(20261219);
+    const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    auto fate = std::make_unique<TVojFate>(nullptr, nullptr);
+    for (int round = 0; round < 250; ++round) {
+        for (TFateByte *rule : RuleOptions(*fate->VojFateOp))
+            *rule = TFateByte(pick(8) == 0 ? pick(256) : pick(8));
+        TMyData &M = *fate->MyData;
+        M.Sex = pick(2);
+        M.FateDate().SetVojDate(1, 1800 + pick(300), 1 + pick(12), 1 + pick(28), pick(24), pick(60), 0, 0);
+        fate->FlowDate().SetVojDate(1, 1800 + pick(400), 1 + pick(12), 1 + pick(28), pick(24), pick(60), 0, 0);
+        M.UseFG = pick(4) == 0;
+        M.HourGood = pick(4) == 0;
+        for (TPillar &p : M.MyP4)
+            p.AccFG(pick(10), pick(12));
+        M.MonthGv = 1 + pick(12), M.DayGv = 1 + pick(30);
+        const auto maybe = [&](int n) { return pick(3) == 0 ? pick(n) : -1; };
+        M.MyBgDU = maybe(20), M.MyBgPersonTG = maybe(10), M.MyGvZZ = pick(3);
+        M.MyGvMain = maybe(12), M.MyGvBody = maybe(12), M.MyGvMainStar = pick(2), M.MyGvMasStar = maybe(12);
+        M.MyGvSmall = maybe(12), M.MyGvSmallFB = pick(3), M.MyGvSmallUse = pick(2);
+        M.MyGvBig = maybe(12), M.MyGvBigAge = pick(12), M.MyGvBigAgeUse = pick(2), M.MyChangeFiveBoard = pick(2);
+        fate->AccFate();
+
+        const TVojFate &f = *fate;
+        const auto in = [&](int v, int lo, int hi, const char *what) {
+            EXPECT_TRUE(v >= lo && v <= hi) << what << " = " << v << " in round " << round;
+        };
+        for (const TGvStar &s : f.Star) {
+            in(s.Gon, -1, 11, "star palace");
+            in(s.Pro, -1, 13, "star brightness");
+        }
+        for (int k = 0; k < GvMpTypeCount; ++k) {
+            in(f.Main[k], 0, 11, "life palace"), in(f.Body[k], 0, 11, "body palace");
+            for (int p = 0; p < 12; ++p)
+                in(f.Stem[k][p], -1, 9, "palace stem"), in(f.Gon[k][p], 0, 11, "palace name");
+            for (int s : f.FlowStar[k])
+                in(s, -1, 11, "flow star");
+            for (int s : f.MiscStar[k])
+                in(s, -1, 11, "other star");
+            for (int c : f.Change4[k])
+                in(c, 0, GvStarCount - 1, "transformation");
+        }
+        for (int r : f.SUS)
+            in(r, 0, 4, "element role");
+        for (const TPillar &p : f.BgBigPP)
+            in(p.FG(), 0, 59, "luck pillar");
+        in(f.FiveBoard, 2, 6, "board"), in(f.BgLayout, 0, 25, "pattern"), in(f.PersonTG, 0, 9, "stem in command");
+        in(f.BigTG, 0, 9, "luck change stem"), in(f.BigJH, 0, 23, "luck change term");
+        in(f.NowFlowBig, 0, BgBigCount - 2, "current luck pillar");
+        if (testing::Test::HasFailure())
+            return;
+    }
 }

@@ -111,6 +111,9 @@ TEST(VojLangStr, ConvertC2CByLanguage)
         {0, "中华民国", true, "中华民国"},  {0, "中华民国", false, "中華民國"},
         {1, "中華民國", true, "中华民国"},  {1, "中华民国", false, "中华民国"},
         {3, "中华民国", false, "中華民國"}, {2, "", false, ""},
+        // The terms keep their own characters: a branch, a general, a star.
+        {0, "丑時", false, "丑時"},         {3, "天后", false, "天后"},
+        {2, "斗君", false, "斗君"},         {1, "丑時", false, "丑时"},
     };
     for (const Row &row : rows) {
         lang.SetLangID(row.lang);
@@ -151,18 +154,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 628); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 634); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 561);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 562);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 628);
-    EXPECT_EQ(cn.size(), 628);
-    EXPECT_EQ(jp.size(), 627); // without AICopyOk
-    EXPECT_EQ(en.size(), 627);
+    EXPECT_EQ(tw.size(), 634);
+    EXPECT_EQ(cn.size(), 634);
+    EXPECT_EQ(jp.size(), 633); // without AICopyOk
+    EXPECT_EQ(en.size(), 633);
 
     TLang store;
     store.AddLang("tw", tw);

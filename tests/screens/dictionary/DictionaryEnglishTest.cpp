@@ -46,6 +46,17 @@ TEST_F(DictionaryEnglishTest, ScreensInEnglishShowNoChineseOutsideTheTerms)
     englishforms::CheckNoChinese(Frames(), form.get());
 }
 
+// The dictionary screens converted to either script keep their terms whole
+// (the language is traditional Chinese here, not English).
+class DictionaryScriptTest : public DictionaryTest
+{
+};
+
+TEST_F(DictionaryScriptTest, ConversionLeavesTheTermsOfEveryScreenWhole)
+{
+    englishforms::CheckTermsKeptByConversion(Frames(), form.get());
+}
+
 // The list's second line and the character page's rows in English: the
 // labels in English, apart and in English order; the characters, radicals
 // and elements as they are.

@@ -23,12 +23,15 @@
 #include "support/TestEnv.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/lang/AppLangStr.h"
 
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QApplication>
@@ -218,6 +221,29 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
     frame->CancelButton->click();
     EXPECT_FALSE(frame->FindButton->isHidden());
     EXPECT_TRUE(frame->DateListLayout->isHidden());
+}
+
+// In traditional Chinese every condition button reads its term as the term
+// table writes it, though the form's texts pass the script conversion: the
+// 丑 hour is no 醜, 天后-style names keep their 后.
+TEST_F(CMDJFindTest, ConditionButtonsReadTheTermsAsTheTableWritesThem)
+{
+    ASSERT_EQ(GlobalLang->LangID(), LangTW);
+    OpenFrame();
+    for (int g = 0; g < CMDJFindGroupCount; ++g) {
+        const TCMDJFindGroupInfo info = CMDJFindGroupInfo(TCMDJFindGroup(g));
+        const std::vector<QToolButton *> &buttons = frame->GroupButtons[std::size_t(g)];
+        ASSERT_EQ(buttons.size(), std::size_t(info.Texts.size())) << info.Name;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i]->text(), info.Texts[qsizetype(i)]) << info.Name << " " << i;
+    }
+    QToolButton *ox = frame->GroupButtons[std::size_t(G::HourDG)][2];
+    EXPECT_EQ(ox->text(), QString::fromUtf8("丑"));
+    frame->Expanders[std::size_t(G::CMDJType)]->setChecked(false);
+    frame->Expanders[std::size_t(G::Seat8)]->setChecked(false);
+    QCoreApplication::processEvents();
+    frame->VertScrollBox1->ensureWidgetVisible(ox);
+    testpics::Save(frame.get(), QStringLiteral("h84/cmdj-find-hours-traditional"));
 }
 
 TEST_F(CMDJFindTest, OnAShortScreenTheSummaryAndTheHitsShareTheResultArea)

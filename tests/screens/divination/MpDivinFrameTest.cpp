@@ -3,6 +3,7 @@
 // under a picked person and resaving a stored one on a real record
 // database, the memo, the natal Qi Men restore and the paper picture.
 #include "screens/personal/PersonalFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastPicker.h"
@@ -342,10 +343,27 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
     EXPECT_FALSE(remind.DimPath().contains(remind.Hole().center()));
     EXPECT_TRUE(remind.DimPath().contains(QPointF(1, 1)));
+    // The two-line caption shows both lines whole: its gold ink spans more
+    // than one line of the caption's font (0.6 of the bar's height).
+    ASSERT_EQ(remind.Caption().count(QLatin1Char('\n')), 1);
+    remind.SetBlinking(false);
+    const QImage shot = remind.grab().toImage();
+    int top = shot.height(), bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 170 && c.blue() < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    EXPECT_GT(bottom - top + 1, 1.5 * 0.6 * frame->TopToolBar->height());
+    EXPECT_GE(top, 0);
     EXPECT_EQ(texts, (QStringList{Translate("RemindMpMenu"), Translate("RemindFunc"), Translate("RemindMp")}));
     EXPECT_TRUE(Shown(&remind));
     QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
     SavePicture(form.get(), QStringLiteral("h72b/divin-walkthrough-oval"));
+    testpics::Save(form.get(), QStringLiteral("h84/divin-walkthrough-oval"));
     frame->RemindRectangleClick();
     EXPECT_FALSE(Shown(&remind));
     EXPECT_FALSE(soft->SysOp->Remind[2]);

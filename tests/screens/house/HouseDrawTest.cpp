@@ -283,7 +283,7 @@ TEST_F(HouseDrawTest, YesWithAFailedSaveKeepsThePageAndSaysWhy)
     EXPECT_TRUE(frame->HouseDrawModify);
     EXPECT_EQ(frame->Page.Chart.Bounds, arranged);
     ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
-    EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！\n")));
+    EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
     EXPECT_EQ(soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw")),
               nullptr);
     frame->MessageBoxFrame->OkButtonClick();

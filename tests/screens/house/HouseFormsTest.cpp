@@ -3,6 +3,7 @@
 // selection, the occupant's year list and what OK writes back into the
 // person; and pictures of the screen in each system.
 #include "screens/personal/PersonalFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/house/FrmHouse.h"
 #include "screens/house/FrmHouseBir.h"
@@ -98,6 +99,36 @@ TEST_F(HouseFormsTest, TheYearListRunsFrom1800To2200WithBothTrigrams)
         EXPECT_EQ(form->YearListView->currentRow(), 184);
         // A date inside its lunar year reads as a year-only person.
         EXPECT_EQ(form->BirTabControl->currentWidget(), form->YearTab);
+    }
+}
+
+TEST_F(HouseFormsTest, TheListsTakeTheirSchemesOnlyInTheLightStyle)
+{
+    const QColor yellow = QColor::fromRgba(0xFFFFFF00), green = QColor::fromRgba(0xFF008000);
+    for (bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        soft->IsStyleLight = light;
+        TMyData person;
+        person.FateDate().SetVojDate(1, 1984, 8, 1, 12, 0, 0, 0);
+        THouseBirFrame *form = OpenBir(person);
+        EXPECT_EQ(form->YearListView->palette().color(QPalette::Highlight) == yellow, light);
+        TList2Frame pair(this->form.get());
+        pair.ShowFrame(QStringLiteral("山向"), [](QObject *) {}, 0);
+        for (const QListWidget *list : {pair.ListView1, pair.ListView2})
+            EXPECT_EQ(list->palette().color(QPalette::Highlight) == yellow, light) << list->objectName().toStdString();
+        if (light) {
+            // The chosen row's text must stay readable on the yellow.
+            EXPECT_EQ(pair.ListView1->palette().color(QPalette::HighlightedText), QColor(Qt::black));
+            form->YearListView->setCurrentRow(184);
+            pair.ListView1->setCurrentRow(3);
+            testpics::Save(form, QStringLiteral("house-occupant-light"));
+            testpics::Save(&pair, QStringLiteral("house-star-pair-light"));
+        }
+        pair.CancelButton->click();
+        THouseDataFrame data(this->form.get());
+        data.ShowFrame(QStringLiteral("住宅資料"), [](QObject *) {});
+        EXPECT_EQ(data.BirListView->palette().color(QPalette::Highlight) == green, light);
+        data.CancelButton->click();
     }
 }
 

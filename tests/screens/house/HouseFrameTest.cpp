@@ -740,7 +740,7 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
         if (c.ReadOnly) {
             soft->VojDB->VojBirDB()->Exec(QStringLiteral("PRAGMA query_only = OFF"));
             ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
-            EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！")));
+            EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！")));
             EXPECT_TRUE(frame->HouseDataModify); // the change is still there to save
         }
         EXPECT_EQ(Column(QStringLiteral("rAngle"), house.Key).toDouble(), c.Saves ? 1.0 : 0.0);

@@ -15,6 +15,7 @@
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/zone/VojGeoServices.h"
+#include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/lang/VojConsts.h"
@@ -288,6 +289,30 @@ TEST_F(MapFrameTest, ScriptMapsAreCentredThroughNumbersOnly)
     WaitForTitle(*second, "show:");
     QTest::qWait(200);
     SavePicture(second.get(), QStringLiteral("h52b/map_picker_script"));
+}
+
+// A place the delivered index knows moves the marker without the geocoder,
+// and brings its zone along.
+TEST_F(MapFrameTest, AddressSearchAsksThePlaceIndexBeforeTheGeocoder)
+{
+    Deploy();
+    const QString link = DefaultPlaceIndexPath();
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    const bool linked = !QFile::exists(link)
+                        && QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), link);
+    ASSERT_TRUE(QFile::exists(link));
+    auto frame = Show(MapModeMarker, [](TMapFrame &F) { F.AddressEdit->setText(QStringLiteral("怡保")); });
+    WaitForTitle(*frame, "mark:");
+    const QString title = Title(*frame);
+    if (linked)
+        QFile::remove(link);
+    EXPECT_TRUE(title.startsWith("mark:4.58")) << title.toStdString();
+    EXPECT_TRUE(frame->PlaceFound);
+    EXPECT_NEAR(frame->VojTimeZone1->Location().Latitude().Value(), 4.5841, 1e-3);
+    EXPECT_NEAR(frame->VojTimeZone1->Location().Longitude().Value(), 101.0829, 1e-3);
+    EXPECT_EQ(frame->VojTimeZone1->ID(), "Asia/Kuala_Lumpur");
+    for (const TFakeRequest &r : server.Requests)
+        EXPECT_NE(r.Path, "/maps/api/geocode/xml");
 }
 
 TEST_F(MapFrameTest, AddressSearchMovesTheMarkerOrSaysNotFound)

@@ -2,6 +2,7 @@
 // luck start age, the good hour, the groups, the photo menu and the date
 // search inside the dialog.
 #include "PersonalFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG4s.h"
@@ -202,6 +203,39 @@ TEST_F(BirFrameTest, AYearOutsideTheCalendarIsRefusedWithItsRange)
         dates->DigitClick(dates->SB[c.digitValue()]);
     dates->FieldClick(dates->YearSB);
     EXPECT_EQ(dates->YearLabel->text(), "3000");
+}
+
+TEST_F(BirFrameTest, AnImpossibleDayHourOrMinuteIsRefusedAndNothingOfItSaved)
+{
+    soft->SysOp->LastInputDateType = 1;
+    Show(false, false); // 1984-02-04 23:30
+    TDatesFrame *dates = frame->DatesFrame;
+    const double entered = soft->MyData().FateDate().InputDateTime();
+    struct Case
+    {
+        const char *Typed;
+        QToolButton *TDatesFrame::*Field;
+        const char *Message;
+    };
+    for (const Case &c : {Case{"30", &TDatesFrame::DaySB, "這個月的日須在 1 至 29 之間！"},
+                          Case{"25", &TDatesFrame::HourSB, "時須在 0 至 23 之間！"},
+                          Case{"61", &TDatesFrame::MinuteSB, "分須在 0 至 59 之間！"}}) {
+        SCOPED_TRACE(c.Typed);
+        for (const QChar ch : QString::fromLatin1(c.Typed))
+            dates->DigitClick(dates->SB[ch.digitValue()]);
+        dates->FieldClick(dates->*c.Field);
+        ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->isVisible());
+        EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), QString::fromUtf8(c.Message));
+        if (c.Field == &TDatesFrame::DaySB)
+            testpics::Save(form.get(), QStringLiteral("birth-entry-day-refused"));
+        frame->MessageBoxFrame->OkButton->click();
+        QTest::qWait(120);
+    }
+    EXPECT_EQ(dates->DayLabel->text(), "4");
+    EXPECT_EQ(dates->HourLabel->text(), "23");
+    EXPECT_EQ(dates->MinuteLabel->text(), "30");
+    frame->OkButton->click();
+    EXPECT_EQ(soft->MyData().FateDate().InputDateTime(), entered);
 }
 
 TEST_F(BirFrameTest, TheNameFieldTakesWhatTheChartsShowAndSaysSo)

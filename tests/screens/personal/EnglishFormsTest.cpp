@@ -301,4 +301,14 @@ TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)
     EXPECT_TRUE(englishforms::HasHan(frame.OkButton->text()));
 }
 
+class ScriptFormsTest : public PersonalTest
+{
+};
+
+// Each frame converted to either script keeps its chart terms whole.
+TEST_F(ScriptFormsTest, ConversionLeavesTheTermsOfEveryFrameWhole)
+{
+    englishforms::CheckTermsKeptByConversion(Frames(), form.get());
+}
+
 } // namespace

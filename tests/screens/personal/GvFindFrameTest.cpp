@@ -9,6 +9,7 @@
 #include "screens/personal/FrmProgGv.h"
 #include "screens/personal/VojGvFindTask.h"
 
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
@@ -248,7 +249,12 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     finder->FindButton->click();
     WaitForSearch();
     EXPECT_EQ(finder->DateListView->count(), 0);
-    EXPECT_TRUE(Toasts().contains(Translate(QStringLiteral("SelUseNotFound"))));
+    ASSERT_TRUE(finder->MessageBoxFrame && finder->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(finder->MessageBoxFrame->CaptionLabel->text(), Translate(QStringLiteral("SelUseNotFound")));
+    SavePicture(form.get(), "screens-personal-gvfind-nothing");
+    finder->MessageBoxFrame->OkButtonClick();
+    WaitForRelease();
+    EXPECT_FALSE(finder->MessageBoxFrame->IsAttached());
 }
 
 // A flow search with a condition made in the builder finds exactly the
@@ -305,7 +311,7 @@ TEST_F(GvFindFrameTest, AConditionThatFailsToRunIsReportedAndStopsTheWalk)
     finder->FindButton->click();
     WaitForSearch();
     EXPECT_TRUE(finder->Hits.isEmpty());
-    EXPECT_FALSE(Toasts().contains(Translate(QStringLiteral("SelUseNotFound"))));
+    EXPECT_FALSE(finder->MessageBoxFrame && finder->MessageBoxFrame->IsAttached());
     EXPECT_TRUE(finder->MsgMemo->text().contains(Term::ProgError.value(5))) << finder->MsgMemo->text().toStdString();
 }
 

@@ -180,7 +180,7 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
     frame->GvMpSB->click();
     ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
     EXPECT_EQ(frame->MenuFrame->MenuAry.mid(0, 5),
-              (QStringList{"紫微命盤", "紫微流年盤", "紫微三合一盤", "紫微八字合盤", "自訂解析"}));
+              (QStringList{"紫微命盤", "紫微流年盤", "紫微三合一盤", "紫微八字合盤", "捷徑"}));
     frame->MenuFrame->MenuListViewItemClickEx(TMpFateFrame::mmGvMpFlow, false);
     EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMpFlow);
     ASSERT_NE(dynamic_cast<TVojMpGv *>(Charts().front()), nullptr);
@@ -303,7 +303,7 @@ TEST_F(MpFateFrameTest, ClockOtherThanTheZoneClockShowsTheRedToastAtEveryShowing
     soft->MyData().FateDate().SetUseDateType(TUseDateType::TrueSun);
     Show();
     ASSERT_EQ(Toasts().size(), 1);
-    EXPECT_EQ(Toasts().front(), "使用時區時間\n已使用出生地點時區！");
+    EXPECT_EQ(Toasts().front(), "開啟「時區地點」調整時間\n請點盤上日期看詳細內容");
 }
 
 TEST_F(MpFateFrameTest, CandidateFileIsReadWithAPointWhateverTheLocaleAndMarksTheRecordsMoment)
@@ -361,7 +361,7 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
     WaitForRelease();
     frame->MemoFrameShow(1);
     frame->MemoFrame->OkButtonClick();
-    EXPECT_EQ(MessageShown(), "資料存檔失敗！");
+    EXPECT_EQ(MessageShown(), "儲存檔案錯誤！");
     EXPECT_FALSE(frame->SaveMyData());
 }
 

@@ -242,7 +242,7 @@ TEST_F(MpFateNameFlow, FlowStripButtonsOpenTheirFrames)
 
     strip.MenuSB->click();
     ASSERT_TRUE(frame->GvMenuFrame && frame->GvMenuFrame->IsAttached());
-    EXPECT_EQ(frame->GvMenuFrame->MenuAry.mid(0, 3), (QStringList{"今天", "輸入日期", "輸入年齡"}));
+    EXPECT_EQ(frame->GvMenuFrame->MenuAry.mid(0, 3), (QStringList{"今天日期", "輸入日期", "輸入年齡"}));
     // Today: the flow date moves to now and the strip refreshes.
     soft->VojFate->FlowDate().SetVojDate(1, 2000, 1, 1, 12, 0, 0, 0);
     frame->GvMenuFrame->MenuListViewItemClickEx(0, false);

@@ -49,6 +49,13 @@ protected:
         QTest::qWait(120);
         return text;
     }
+    // The open question's text.
+    QString Question() const
+    {
+        TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();
+        const QLabel *label = dlg && dlg->IsAttached() ? dlg->findChild<QLabel *>() : nullptr;
+        return label ? label->text() : QString();
+    }
     void Answer(bool Ok)
     {
         TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();

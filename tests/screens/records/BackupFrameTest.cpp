@@ -3,6 +3,7 @@
 // disk, restore (from the list or a file picked anywhere) without any web
 // site, delete, and pictures of the restore list and the file dialog.
 #include "BackupFixture.h"
+#include "support/Pictures.h"
 
 #include "screens/records/FrmBackup.h"
 
@@ -19,6 +20,8 @@
 #include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -52,7 +55,7 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     EXPECT_FALSE(soft->SysOp->LastBirModify);
     EXPECT_EQ(soft->SysOp->LastBackupDate, int(QDate(2026, 3, 5).toJulianDay() - QDate(1899, 12, 30).toJulianDay()));
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1); // reopened
-    ConfirmMessage();
+    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已成功備份到：\n") + QDir::toNativeSeparators(BackupFolder()));
     EXPECT_EQ(closed, 1);
 
     // The same name again: the question; refusing writes nothing and keeps OK usable.
@@ -61,6 +64,8 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     Show(TBackupType::Backup);
     frame->BackupFileEdit->setText(QStringLiteral("abc.zip"));
     frame->OkButtonClick();
+    // The question names the file on a line of its own.
+    EXPECT_EQ(Question(), QStringLiteral("備份檔已存在，是否覆蓋？\nabc.zip"));
     Answer(false);
     EXPECT_EQ(frame->ModalResult, mrCancel);
     EXPECT_EQ(QFileInfo(Archive("abc.zip")).size(), 0);
@@ -110,6 +115,7 @@ TEST_F(BackupFrameTest, RestorePutsTheRecordsBackAndDeleteRemovesTheRow)
     EXPECT_EQ(frame->RestoreFileListView->currentRow(), 1); // the newest
     EXPECT_FALSE(frame->NoFileLabel->isVisible());
     frame->OkButtonClick();
+    EXPECT_EQ(Question(), QStringLiteral("回存將取代目前所有的資料，是否立即回存？\n20260101.zip"));
     Answer(true);
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     ConfirmMessage();
@@ -118,10 +124,11 @@ TEST_F(BackupFrameTest, RestorePutsTheRecordsBackAndDeleteRemovesTheRow)
     Show(TBackupType::Restore);
     frame->RestoreFileListView->setCurrentRow(0);
     frame->RestoreDelSBClick();
+    EXPECT_EQ(Question(), QStringLiteral("是否刪除檔案？\n20251231.zip"));
     Answer(true);
     EXPECT_FALSE(QFile::exists(Archive("20251231.zip")));
     EXPECT_EQ(frame->ListedFiles(), QStringList({"20260101.zip"}));
-    ConfirmMessage();
+    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已刪除: 20251231.zip"));
     EXPECT_EQ(closed, 1); // a delete leaves the screen open
 }
 
@@ -132,12 +139,27 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("neither an archive nor a database");
     bad.close();
+    ASSERT_TRUE(WriteBackupArchive(Archive("good.zip"), UserFolder(), TBackupType::Backup, {true, false, false}).Ok);
     Show(TBackupType::Restore);
+    ASSERT_EQ(frame->ListedFiles(), QStringList({"broken.sqlite", "good.zip"}));
+    frame->RestoreFileListView->setCurrentRow(0);
     frame->OkButtonClick();
     Answer(true);
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     EXPECT_FALSE(QFile::exists(UserFolder() + "VojBir.sqlite.bak"));
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+    // Confirming the failure leaves the page open and OK usable, for
+    // another archive.
+    testpics::Save(form.get(), QStringLiteral("restore-failed-message"));
+    EXPECT_TRUE(ConfirmMessage().startsWith(Translate("RestoreError")));
+    EXPECT_EQ(closed, 0);
+    testpics::Save(form.get(), QStringLiteral("restore-page-after-a-failed-restore"));
+    EXPECT_EQ(frame->ModalResult, mrCancel);
+    frame->RestoreFileListView->setCurrentRow(1);
+    frame->OkButtonClick();
+    Answer(true);
+    EXPECT_EQ(ConfirmMessage(), Translate("RestoreOk"));
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailed)
@@ -174,7 +196,7 @@ TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
     ASSERT_EQ(frame->ListedFiles(), QStringList({"20260305.zip"}));
     frame->OkButtonClick();
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), "資料已回存！");
     EXPECT_EQ(Rows("SELECT * FROM Bir"), persons);
     EXPECT_EQ(Rows("SELECT * FROM BirCMDJ"), charts);
     // The replaced database is kept beside it.
@@ -194,11 +216,28 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
     ASSERT_TRUE(frame->FileDialog && frame->FileDialog->isVisible());
     EXPECT_EQ(frame->FileDialog->windowTitle(), "選取備份檔案");
     EXPECT_TRUE(frame->FileDialog->nameFilters().value(0).contains("*.zip"));
+    // It opens beside the listed archives, not in the working folder.
+    EXPECT_EQ(frame->FileDialog->directory().absolutePath(), QDir(BackupFolder()).absolutePath());
     frame->FileDialog->setDirectory(elsewhere.path());
-    frame->FileDialog->selectFile(picked);
+    // The name typed so far drops the completer's list down.
+    auto *name = frame->FileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name && name->completer());
+    QAbstractItemView *list = name->completer()->popup();
+    name->setFocus();
+    ASSERT_TRUE(QFile::copy(picked, elsewhere.filePath("copy.zip")));
+    for (int tries = 0; tries < 20 && !list->isVisible(); ++tries) {
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("co"));
+        QTest::qWait(100);
+    }
+    ASSERT_TRUE(list->isVisible());
+    name->setText(QStringLiteral("copy.zip")); // the list still down
     static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
+    // The question that follows is not covered by the list.
+    EXPECT_FALSE(list->isVisible());
+    testpics::Save(form.get(), QStringLiteral("restore-question-after-other-file"));
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), "回存完成，請重新啟動程式！");
+    EXPECT_EQ(ConfirmMessage(), "資料已回存！");
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     EXPECT_TRUE(QFile::exists(picked)); // the picked archive stays where it was
 }
@@ -270,7 +309,12 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     QDir().mkpath(QStringLiteral("/work/pictures/h69"));
     auto pictures = [this](const QString &Language) {
         Show(TBackupType::Restore);
+        // The light style's yellow scheme marks the chosen archive, the
+        // list itself keeps the style's ground.
+        EXPECT_EQ(frame->RestoreFileListView->palette().color(QPalette::Highlight), QColor::fromRgba(0xFFFFFF00));
+        frame->RestoreFileListView->setCurrentRow(1);
         SavePicture(form.get(), "h69/restore-list-" + Language);
+        testpics::Save(form.get(), "restore-list-light-" + Language);
         Show(TBackupType::Import);
         EXPECT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
         frame->RestoreFileSB->click();
@@ -285,6 +329,7 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     pictures("zh");
     Show(TBackupType::Backup);
     SavePicture(form.get(), "h46/backup-local");
+    testpics::Save(form.get(), QStringLiteral("h84/backup-local"));
     EXPECT_TRUE(frame->BackupLayout->isVisible());
     frame->CancelButtonClick();
     englishforms::TEnglishScope english;

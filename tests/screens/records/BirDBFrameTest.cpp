@@ -2,6 +2,7 @@
 // the picker mode, the function modes, the edit path into birth entry, and
 // pictures of the screen in a portrait and a landscape window.
 #include "RecordsFixture.h"
+#include "support/Pictures.h"
 #include "support/ContrastWalk.h"
 #include "support/TextFit.h"
 #include "support/EnglishForms.h"
@@ -149,6 +150,31 @@ TEST_F(BirDBFrameTest, FunctionModesEditAndDeleteTheTappedRecord)
     browser->BirSelCloseSB->click();
     EXPECT_EQ(browser->DBFuncType, TDBFuncType::Next);
     EXPECT_FALSE(browser->BirListModel->TickMode());
+}
+
+TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
+{
+    AddPerson("甲一", 2);
+    soft->SysOp->LastBirGroup = 2;
+    soft->IsStyleLight = true;
+    ShowBrowser();
+    const struct
+    {
+        TDBFuncType Mode;
+        TAlphaColor Colour;
+    } cases[] = {
+        {TDBFuncType::Del, 0xFFFF0000},
+        {TDBFuncType::Edit, 0xFF0000FF},
+        {TDBFuncType::Next, 0xFFFFFF00},
+    };
+    for (const auto &c : cases) {
+        browser->SetFuncType(c.Mode, false);
+        EXPECT_EQ(browser->BirListView->palette().color(QPalette::Highlight), QColor::fromRgba(c.Colour))
+            << int(c.Mode);
+    }
+    browser->SetFuncType(TDBFuncType::Del, false);
+    browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
+    testpics::Save(form.get(), QStringLiteral("records-delete-mode-light"));
 }
 
 TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)

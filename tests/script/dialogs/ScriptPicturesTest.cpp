@@ -111,8 +111,8 @@ TEST_F(ScriptPicturesTest, DrawingIsSavedAsPng)
     Run(Drawing);
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("stale.xyz")));
     const QString warnings = prog->ProgError.ProgWarning;
-    EXPECT_TRUE(warnings.contains(QStringLiteral("資料存檔失敗！ stale.xyz"))) << warnings.toStdString();
-    EXPECT_TRUE(warnings.contains(QStringLiteral("資料存檔失敗！ ../../../escape.png"))) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("儲存檔案錯誤！ stale.xyz"))) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("儲存檔案錯誤！ ../../../escape.png"))) << warnings.toStdString();
     EXPECT_FALSE(warnings.contains(QStringLiteral("draw.png")));
     const QImage image(folder + QStringLiteral("draw.png"));
     ASSERT_FALSE(image.isNull());

@@ -14,6 +14,10 @@
 #include "script/interpreter/VojProgValue.h"
 
 #include "../../calendar/zone/FakeService.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <swephexp.h>
@@ -37,6 +41,29 @@ protected:
     double Real(const char *Expr) { return ProgValue::ToDouble(Eval(QString::fromUtf8(Expr))); }
     int Int(const char *Expr) { return ProgValue::ToInt(Eval(QString::fromUtf8(Expr))); }
     TVojDate &BirthDate() { return Soft().MyData().FateDate(); }
+};
+
+// The date's place and zone as they were, given back when the test ends:
+// the zone may be shared with other dates.
+struct TPlaceKept
+{
+    explicit TPlaceKept(TVojDate &D)
+        : date(D), zone(*D.VojTimeZone()), name(zone.Location().Toponym()), id(zone.ID()),
+          lat(zone.Location().Latitude().Value()), lon(zone.Location().Longitude().Value())
+    {
+    }
+    ~TPlaceKept()
+    {
+        zone.Location().SetToponym(name);
+        zone.Location().Latitude().SetValue(lat);
+        zone.Location().Longitude().SetValue(lon);
+        zone.SetID(id);
+        date.Refresh();
+    }
+    TVojDate &date;
+    TVojTimeZone &zone;
+    const QString name, id;
+    const double lat, lon;
 };
 
 double Separation(double a, double b)
@@ -239,9 +266,8 @@ TEST_F(DatePropsTest, WritingAPlaceNameLooksItUpAtTheServicesRate)
     SetGeoServices(s);
     SetInternetAvailable(true);
     TVojDate &d = *Soft().TempDate;
+    const TPlaceKept kept(d);
     TVojLocation &place = d.VojTimeZone()->Location();
-    const QString name = place.Toponym();
-    const double lat = place.Latitude().Value(), lon = place.Longitude().Value();
     QElapsedTimer clock;
     clock.start();
     Run(QStringLiteral("設定:陽曆暫存地名='臺北'\n設定:陽曆暫存地名='臺北101'\n"));
@@ -255,11 +281,42 @@ TEST_F(DatePropsTest, WritingAPlaceNameLooksItUpAtTheServicesRate)
     EXPECT_EQ(Text("陽曆暫存地名"), QStringLiteral("臺北101"));
     EXPECT_EQ(service.requests.filter(QStringLiteral("/geocode/")).size(), 2);
     EXPECT_GE(elapsed, ProgPlaceLookupIntervalMs - 20);
-    // The zone may be shared with other dates: give it its place back.
-    place.SetToponym(name);
-    place.Latitude().SetValue(lat);
-    place.Longitude().SetValue(lon);
-    d.Refresh();
+}
+
+// A place name the delivered index knows takes its coordinates and zone at
+// once: no web request, no wait for the service's rate.
+TEST_F(DatePropsTest, WritingAPlaceTheIndexKnowsNeedsNoWeb)
+{
+    const QString link = DataFolder() + QStringLiteral("Place.db");
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    // Linked for this test alone where the test home has no index.
+    const bool linked = !QFile::exists(link)
+                        && QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), link);
+    ASSERT_TRUE(QFile::exists(link));
+    FakeService service;
+    TGeoServices s;
+    s.GoogleUrl = s.BaiduUrl = s.AmapUrl = s.GeoNamesUrl = service.BaseUrl();
+    SetGeoServices(s);
+    SetInternetAvailable(true);
+    TVojDate &d = *Soft().TempDate;
+    const TPlaceKept kept(d);
+    TVojTimeZone &zone = *d.VojTimeZone();
+    ASSERT_TRUE(zone.SetID(QStringLiteral("Europe/London")));
+    QElapsedTimer clock;
+    clock.start();
+    Run(QStringLiteral("設定:陽曆暫存地名='苗栗縣'\n設定:陽曆暫存地名='怡保'\n"));
+    const qint64 elapsed = clock.elapsed();
+    SetGeoServices(TGeoServices());
+    SetInternetAvailable(false);
+    if (linked)
+        QFile::remove(link);
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_TRUE(service.requests.isEmpty()) << service.requests.join(' ').toStdString();
+    EXPECT_LT(elapsed, ProgPlaceLookupIntervalMs);
+    EXPECT_EQ(Text("陽曆暫存地名"), QStringLiteral("怡保"));
+    EXPECT_NEAR(zone.Location().Latitude().Value(), 4.5841, 1e-3);
+    EXPECT_NEAR(zone.Location().Longitude().Value(), 101.0829, 1e-3);
+    EXPECT_EQ(zone.ID(), QStringLiteral("Asia/Kuala_Lumpur"));
 }
 
 // The sun times are of the date's own day and place, not of today.

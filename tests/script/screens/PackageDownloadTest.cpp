@@ -1,8 +1,10 @@
 #include "ScriptScreensFixture.h"
+#include "support/Pictures.h"
 #include "LocalHttpServer.h"
 #include "support/ZipMaker.h"
 
 #include "script/screens/FrmProgDownload.h"
+#include "script/screens/VojPackageRowDelegate.h"
 #include "script/screens/VojProgPackage.h"
 
 #include "core/db/VojDBSoft.h"
@@ -10,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -109,7 +112,10 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     closed = 0;
     frame.ShowFrame(QString(), [&](QObject *) { ++closed; });
     EXPECT_EQ(frame.ProgListView->item(1)->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(frame.ProgListView->item(1)->text().contains(QStringLiteral("已安裝")));
+    EXPECT_EQ(frame.ProgListView->item(1)->text(), QStringLiteral("甲"));
+    EXPECT_EQ(frame.ProgListView->item(1)->data(TPackageRowDelegate::DetailRole).toString(),
+              QStringLiteral("（已安裝 v1.0）"));
+    EXPECT_EQ(frame.ProgListView->item(3)->data(TPackageRowDelegate::DetailRole).toString(), QStringLiteral("（v1.0）"));
     // Deleting removes only the named file in the user's program folder.
     frame.SelAllSBClick(frame.UnSelAllSB);
     frame.ProgListView->item(1)->setCheckState(Qt::Checked);
@@ -117,6 +123,50 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     EXPECT_FALSE(QFile::exists(UserLangFolder() + QStringLiteral("a01.甲/甲.prg")));
     EXPECT_TRUE(QFile::exists(UserLangFolder() + QStringLiteral("a01/乙.prg")));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PackageDownloadTest, TheSearchBoxKeepsTheMatchingPackagesUnderTheirHeaders)
+{
+    const QList<Package> packages = {
+        {QStringLiteral("紫微斗數"), QStringLiteral("a01/紫.prg"), QStringLiteral("/z.zip"), {}, Sha("z")},
+        {QStringLiteral("八字流年"), QStringLiteral("a01/流.prg"), QStringLiteral("/l.zip"), {}, Sha("l")},
+        {QStringLiteral("Bazi Notes"), QStringLiteral("a01/n.prg"), QStringLiteral("/n.zip"), {}, Sha("n")},
+    };
+    server.Serve(QStringLiteral("/list.xml"), ListXml(packages));
+    CoreSoft->IsStyleLight = true;
+    TProgDownloadFrame frame(form.get());
+    frame.ListUrl = server.Url(QStringLiteral("/list.xml"));
+    frame.ShowFrame(QString(), [](QObject *) {});
+    ASSERT_EQ(frame.ProgListView->count(), 4) << messages.join(QLatin1Char('\n')).toStdString();
+    // The light style gives the list its green scheme.
+    EXPECT_EQ(frame.ProgListView->palette().color(QPalette::Highlight), QColor::fromRgba(0xFF008000));
+    struct TCase
+    {
+        const char *Text;
+        QList<bool> Shown; // header, then the three packages
+    };
+    const TCase cases[] = {
+        {"", {true, true, true, true}},
+        {"流年", {true, false, true, false}},
+        {"bazi", {true, false, false, true}},
+        {"v1.0", {false, false, false, false}}, // the detail is not searched
+        {"六壬", {false, false, false, false}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Text);
+        frame.SearchEdit->setText(QString::fromUtf8(c.Text));
+        QList<bool> shown;
+        for (int i = 0; i < frame.ProgListView->count(); ++i)
+            shown << !frame.ProgListView->item(i)->isHidden();
+        EXPECT_EQ(shown, c.Shown);
+    }
+    frame.resize(320, 455);
+    frame.SearchEdit->clear();
+    frame.ProgListView->setCurrentRow(2);
+    testpics::Save(&frame, QStringLiteral("prog-download-light"));
+    frame.SearchEdit->setText(QStringLiteral("流年"));
+    testpics::Save(&frame, QStringLiteral("prog-download-search-light"));
+    frame.CancelButtonClick();
 }
 
 TEST_F(PackageDownloadTest, CancelWhileInstallingCountsTheTransfersDownAndReopensTheDatabase)

@@ -1,5 +1,6 @@
 #include "ScriptScreensFixture.h"
 #include "LocalHttpServer.h"
+#include "support/Pictures.h"
 
 #include "script/screens/FrmProg.h"
 #include "script/screens/FrmProgList.h"
@@ -74,6 +75,27 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
     SavePicture(form.get(), QStringLiteral("prog-list"));
+}
+
+TEST_F(ProgListFrameTest, TheBlueAndOrangeListSchemesBelongToTheLightStyleOnly)
+{
+    const QColor blue = QColor::fromRgba(0xFF0000FF), orange = QColor::fromRgba(0xFFFFA500);
+    for (bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        CoreSoft->IsStyleLight = light;
+        TProgListFrame frame(form.get());
+        EXPECT_EQ(frame.DirListView->palette().color(QPalette::Highlight) == blue, light);
+        EXPECT_EQ(frame.ProgListView->palette().color(QPalette::Highlight) == orange, light);
+        if (light) {
+            EXPECT_EQ(frame.ProgListView->palette().color(QPalette::HighlightedText), QColor(Qt::black));
+            const QString dir = UserLangFolder() + QStringLiteral("a01");
+            frame.ShowFrame(QStringLiteral("解析項目"), [](QObject *) {}, {dir, dir + QStringLiteral(".*")}, {},
+                            QStringLiteral("a01.測試"), false);
+            frame.ProgListView->setCurrentRow(1);
+            testpics::Save(form.get(), QStringLiteral("prog-list-light"));
+            frame.CancelButton->click();
+        }
+    }
 }
 
 TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)

@@ -1,5 +1,6 @@
 // The keypad date panel and the date dialog: typing, the calendar switch,
-// the leap-month box, clamping and the Republic-of-China year.
+// the leap-month box, refused impossible dates and the Republic-of-China
+// year.
 #include "shell/frames/FrameHostFixture.h"
 
 #include "shell/html/FrmDates.h"
@@ -144,15 +145,82 @@ TEST_F(DatesFrameTest, LeapMonthIsEnteredReadBackAndOnlyOfferedWhereItExists)
     EXPECT_TRUE(panel.EMonthChk->isHidden());       // never in solar mode
 }
 
-TEST_F(DatesFrameTest, OutOfRangeNumbersAreShownClamped)
+TEST_F(DatesFrameTest, ImpossibleNumbersAreRefusedWithTheFieldsRange)
 {
-    sysOp.LastInputDateType = 1;
+    // Each row: the date shown (lunar or solar), what is typed into which
+    // field, and the message; no message means the number is taken.
+    struct Case
+    {
+        int DateType, Year, Month, Day;
+        const char *Typed;
+        QToolButton *TDatesFrame::*Field;
+        const char *Message;
+    };
+    const char *day28 = "這個月的日須在 1 至 28 之間！", *day29 = "這個月的日須在 1 至 29 之間！";
+    const char *month = "月份須在 1 至 12 之間！", *hour = "時須在 0 至 23 之間！", *minute = "分須在 0 至 59 之間！";
+    const Case cases[] = {
+        {1, 2023, 2, 10, "30", &TDatesFrame::DaySB, day28},
+        {1, 2024, 2, 10, "30", &TDatesFrame::DaySB, day29},
+        {1, 2024, 2, 10, "29", &TDatesFrame::DaySB, nullptr},
+        {1, 2024, 4, 10, "31", &TDatesFrame::DaySB, "這個月的日須在 1 至 30 之間！"},
+        {1, 2024, 3, 10, "0", &TDatesFrame::DaySB, "這個月的日須在 1 至 31 之間！"},
+        {1, 2024, 3, 10, "13", &TDatesFrame::MonthSB, month},
+        {1, 2024, 3, 10, "0", &TDatesFrame::MonthSB, month},
+        {1, 2024, 3, 10, "25", &TDatesFrame::HourSB, hour},
+        {1, 2024, 3, 10, "24", &TDatesFrame::HourSB, hour},
+        {1, 2024, 3, 10, "23", &TDatesFrame::HourSB, nullptr},
+        {1, 2024, 3, 10, "61", &TDatesFrame::MinuteSB, minute},
+        {1, 2024, 3, 10, "60", &TDatesFrame::MinuteSB, minute},
+        {1, 2024, 3, 10, "59", &TDatesFrame::MinuteSB, nullptr},
+        // A month or year that leaves the shown day without a date.
+        {1, 2024, 1, 31, "2", &TDatesFrame::MonthSB, day29},
+        {1, 2024, 2, 29, "2023", &TDatesFrame::YearSB, day28},
+        {1, 2024, 2, 29, "2028", &TDatesFrame::YearSB, nullptr},
+        // Lunar months of 29 and 30 days (2024: 正月 29, 二月 30).
+        {0, 2024, 1, 10, "30", &TDatesFrame::DaySB, day29},
+        {0, 2024, 2, 10, "30", &TDatesFrame::DaySB, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + " into " + (panel.*c.Field)->objectName().toStdString());
+        sysOp.LastInputDateType = c.DateType;
+        date.SetVojDate(c.DateType, c.Year, c.Month, c.Day, 12, 30, 0, 0);
+        panel.OpToForm();
+        const double before = date.InputDateTime();
+        const QStringList labels{panel.YearLabel->text(), panel.MonthLabel->text(), panel.DayLabel->text(),
+                                 panel.HourLabel->text(), panel.MinuteLabel->text()};
+        messages.clear();
+        Enter(QString::fromLatin1(c.Typed), panel.*c.Field);
+        EXPECT_TRUE(panel.NumEdit->text().isEmpty());
+        if (!c.Message) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u' ').toStdString();
+            EXPECT_NE(date.InputDateTime(), before); // taken, as typed
+            continue;
+        }
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.Message)});
+        EXPECT_EQ(date.InputDateTime(), before);
+        EXPECT_EQ(QStringList({panel.YearLabel->text(), panel.MonthLabel->text(), panel.DayLabel->text(),
+                               panel.HourLabel->text(), panel.MinuteLabel->text()}),
+                  labels);
+    }
+}
+
+TEST_F(DatesFrameTest, ACalendarSwitchToADayThatDoesNotExistIsTakenBack)
+{
+    sysOp.LastInputDateType = 0;
+    date.SetVojDate(0, 2024, 2, 30, 12, 0, 0, 0); // lunar 2024-02-30
     panel.OpToForm();
-    Enter("13", panel.MonthSB);
-    EXPECT_EQ(date.Month(), 12);
-    EXPECT_EQ(panel.MonthLabel->text(), "12");
-    Enter("40", panel.DaySB);
-    EXPECT_EQ(panel.DayLabel->text(), "31");
+    const double before = date.InputDateTime();
+    panel.DateTypeSB1->click();                   // solar 30 February
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("這個月的日須在 1 至 29 之間！")});
+    EXPECT_TRUE(panel.DateTypeSB0->isChecked());
+    EXPECT_EQ(sysOp.LastInputDateType, 0);
+    EXPECT_EQ(date.InputDateTime(), before);
+    Enter("10", panel.DaySB);
+    panel.DateTypeSB1->click();                   // solar 10 February exists
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(sysOp.LastInputDateType, 1);
+    EXPECT_EQ(date.Month(), 2);
+    EXPECT_EQ(date.Day(), 10);
 }
 
 TEST_F(DatesFrameTest, HourListAndDarkStyle)

@@ -175,6 +175,39 @@ TEST_F(MainFormTest, BackTwiceClosesAndTheToastRearmsIt)
     EXPECT_TRUE(QFileInfo::exists(UserFolder() + "VojSoft.pos"));
 }
 
+TEST_F(MainFormTest, BackInAQuickRunNeverClosesOnlyAfterAPause)
+{
+    // Times of Back presses in milliseconds on the form's clock; the first
+    // shows the toast. Only a press after the toast has been up long enough
+    // and after a pause in the presses closes.
+    struct Case
+    {
+        const char *Name;
+        QList<qint64> Presses;
+        bool Closes;
+    };
+    const QList<qint64> run{0, 200, 400, 600, 800, 1000, 1200, 1400};
+    const Case cases[] = {
+        {"eight presses 0.2 s apart", run, false},
+        {"the run, then a pause", run + QList<qint64>{1400 + TMainForm::BackPauseMs}, true},
+        {"a second press after the toast was seen", {0, TMainForm::SecondBackDelayMs}, true},
+        {"a second press too soon", {0, TMainForm::SecondBackDelayMs - 1}, false},
+        {"a pause too short after the toast was seen", {0, 300, 300 + TMainForm::BackPauseMs - 1}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartForm();
+        qint64 now = 0;
+        form->BackClock = [&now] { return now + 100000; };
+        for (const qint64 at : c.Presses) {
+            now = at;
+            PressKey(27);
+        }
+        EXPECT_EQ(form->isVisible(), !c.Closes);
+        form.reset();
+    }
+}
+
 TEST_F(MainFormTest, OrientationMovesTheListAndSizesTheTipPanel)
 {
     StartForm({}, {400, 700});

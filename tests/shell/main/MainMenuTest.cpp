@@ -8,7 +8,9 @@
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojSettingsScreen.h"
 
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
 
 #include <QCoreApplication>
@@ -195,8 +197,13 @@ TEST_F(MainMenuTest, SettingsEntryOpensTheSettingsScreen)
     QCoreApplication::processEvents();
     QDir().mkpath("/work/pictures/h59");
     form->grab().save("/work/pictures/h59/main-form-settings.png");
+    // A chart text scale chosen on the page reaches the chart routines when it closes.
+    const double ratio = TextFontRatio;
+    CoreSoft->SysOp->MpFontScale = 1.05f;
     page->CancelButton->click();
     WaitForRelease();
     EXPECT_FALSE(Attached(page));
     EXPECT_FALSE(form->SoftLayout->isHidden());
+    EXPECT_FLOAT_EQ(float(TextFontRatio), 1.05f);
+    TextFontRatio = ratio;
 }

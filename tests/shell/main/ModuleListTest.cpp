@@ -8,6 +8,11 @@
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
+#include "engines/house/VojHouse.h"
+#include "engines/house/VojMyHouse.h"
+#include "engines/selday/VojSelday.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 
@@ -157,6 +162,48 @@ TEST_F(ModuleListTest, OpenModuleByNumberAndWay)
         EXPECT_TRUE(NoOpenShown()) << m;
         CloseAll();
     }
+}
+
+TEST_F(ModuleListTest, FirstOpeningsStartTheSeldayAndAnUnsavedHouseFromNow)
+{
+    RegisterProbeScreens();
+    StartAgreed();
+    // Dates as the engines made them when the program started, hours ago.
+    const double minute = 1.0 / 1440;
+    TVojDate &selday = *CoreSoft->VojSelday->SeldayDate;
+    TMyHouse &house = CoreSoft->VojHouse->MyHouse();
+    const auto setHours = [&](double HoursAgo) {
+        selday.SetInputDateTime(GetNowDayNumber() - HoursAgo / 24);
+        house.HouseDate().SetInputDateTime(GetNowDayNumber() - HoursAgo / 24);
+        house.FlowDate().SetInputDateTime(GetNowDayNumber() - HoursAgo / 24);
+        house.CreateDate = GetNowDayNumber() - HoursAgo / 24;
+    };
+    const auto hoursAgo = [](double Moment) { return (GetNowDayNumber() - Moment) * 24; };
+    setHours(9);
+    house.Key = 0;
+    Tap(4, false);
+    CloseAll();
+    EXPECT_NEAR(selday.InputDateTime(), GetNowDayNumber(), 5 * minute);
+    EXPECT_NEAR(hoursAgo(house.HouseDate().InputDateTime()), 9, 0.1); // not a house module
+    Tap(8, true);
+    CloseAll();
+    for (const double moment : {house.HouseDate().InputDateTime(), house.FlowDate().InputDateTime(), house.CreateDate})
+        EXPECT_NEAR(moment, GetNowDayNumber(), 5 * minute);
+    // Later openings keep what the user chose meanwhile.
+    setHours(5);
+    Tap(4, false);
+    CloseAll();
+    Tap(21, true);
+    CloseAll();
+    EXPECT_NEAR(hoursAgo(selday.InputDateTime()), 5, 0.1);
+    EXPECT_NEAR(hoursAgo(house.HouseDate().InputDateTime()), 5, 0.1);
+    // A stored house keeps its own dates even at the first opening.
+    form->FirstHouseOpen = true;
+    house.Key = 7;
+    Tap(8, true);
+    CloseAll();
+    EXPECT_NEAR(hoursAgo(house.HouseDate().InputDateTime()), 5, 0.1);
+    EXPECT_NEAR(hoursAgo(house.CreateDate), 5, 0.1);
 }
 
 TEST_F(ModuleListTest, AScreenNobodyRegisteredAnswersNotOpenYet)

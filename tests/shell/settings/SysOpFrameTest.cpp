@@ -356,7 +356,7 @@ TEST_F(SysOpFrameTest, ASaveThatFailsOnBackKeepsThePageAndSaysWhy)
     EXPECT_TRUE(closes.Results.isEmpty());
     EXPECT_TRUE(page->isVisible());
     ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->isVisible());
-    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("資料存檔失敗！\n")));
+    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
     page->MessageBoxFrame->OkButton->click();
     WaitForRelease();
     // Once the file can be written the same answer saves and closes.
@@ -468,6 +468,15 @@ TEST_F(SysOpFrameTest, FontAndColourDialogs)
     fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QStringLiteral("NoSuchFamily"), DefFontName[0]);
     const int rows = fonts.FontListView->count();
     ASSERT_GE(rows, 2);
+    // A family that is not installed falls back to the default row.
+    EXPECT_EQ(SelectedRow(fonts.FontListView), 0);
+    EXPECT_EQ(fonts.SelectedFamily(), DefFontName[0]);
+    {
+        const QString installed = fonts.FontListView->item(rows - 1)->data(Qt::UserRole).toString();
+        TFontFrame other;
+        other.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, installed, DefFontName[0]);
+        EXPECT_EQ(other.SelectedFamily(), installed);
+    }
     SelectRow(fonts.FontListView, 1);
     const QString chosen = fonts.SelectedFamily();
     fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QString(), DefFontName[0]);
