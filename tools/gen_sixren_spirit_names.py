@@ -33,10 +33,14 @@ carries which name changes nothing on the board. Every other row (no rule,
 or more or fewer names than rows) stays without a name and is reported,
 never guessed.
 
-Usage: tools/gen_sixren_spirit_names.py [output.inc]
+Usage: tools/gen_sixren_spirit_names.py [--xieji DIR] [output.inc]
+DIR holds the almanac's text files (KR3g0051_004.txt ..); without it, the
+shared/data/xieji folder beside the checkout (or one level further up, for a
+worktree below the checkout's folder) is used.
 Default output: src/foundation/lang/SixzSpiritNames.inc
 """
 
+import argparse
 import glob
 import os
 import re
@@ -44,8 +48,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLES = os.path.join(ROOT, "src", "calendar", "stems", "VojFateTables.h")
-XIEJI = os.path.join(os.path.dirname(ROOT), "..", "shared", "data", "xieji")
-XIEJI_CANDIDATES = [os.path.join(ROOT, "..", "..", "shared", "data", "xieji"), "/work/shared/data/xieji"]
+XIEJI_CANDIDATES = [os.path.join(ROOT, "..", "shared", "data", "xieji"),
+                    os.path.join(ROOT, "..", "..", "shared", "data", "xieji")]
 
 # Branch codes of the tables: 1 子 .. 11 戌, 0 亥 (夘 is the text's 卯).
 BRANCH = {c: (i + 1) % 12 for i, c in enumerate("子丑寅卯辰巳午未申酉戌亥")}
@@ -67,17 +71,17 @@ def number(text):
     return NUM[text]
 
 
-def xieji_dir():
-    for d in XIEJI_CANDIDATES:
+def xieji_dir(given):
+    for d in [given] if given else XIEJI_CANDIDATES:
         if os.path.isdir(d):
             return os.path.normpath(d)
-    sys.exit("shared/data/xieji not found")
+    sys.exit("the almanac's folder (shared/data/xieji) was not found; name it with --xieji DIR")
 
 
-def load_text():
+def load_text(folder):
     """[(file, text, line of each character)] with page marks and line ends removed."""
     files = []
-    for path in sorted(glob.glob(os.path.join(xieji_dir(), "KR3g0051_00[4-9].txt"))):
+    for path in sorted(glob.glob(os.path.join(folder, "KR3g0051_00[4-9].txt"))):
         text, lines = "", []
         with open(path, encoding="utf-8") as f:
             for n, line in enumerate(f, 1):
@@ -233,8 +237,13 @@ def match(rows, rules):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "src", "foundation", "lang", "SixzSpiritNames.inc")
-    rules = catalogue(load_text())
+    parser = argparse.ArgumentParser(description="Names the six-ren spirit rows by their rules.")
+    parser.add_argument("--xieji", help="the folder of the almanac's text files")
+    parser.add_argument("output", nargs="?",
+                        default=os.path.join(ROOT, "src", "foundation", "lang", "SixzSpiritNames.inc"))
+    args = parser.parse_args()
+    out = args.output
+    rules = catalogue(load_text(xieji_dir(args.xieji)))
     rows = read_rows()
     names, report, single, grouped = match(rows, rules)
     named = sum(1 for n in names if n)

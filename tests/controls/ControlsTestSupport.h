@@ -4,7 +4,6 @@
 #include "foundation/lang/VojConsts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -40,18 +39,5 @@ inline void Press(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseButt
 inline void Move(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseMove, P, Qt::NoButton); }
 inline void Hover(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseMove, P, Qt::NoButton, Qt::NoButton); }
 inline void Release(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton); }
-
-// Pictures for a person to look at go beside the test program.
-inline QString PictureFolder()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-inline bool SavePicture(const QImage &Image, const QString &Name)
-{
-    return Image.save(PictureFolder() + u'/' + Name, "PNG");
-}
 
 } // namespace controlstest

@@ -7,6 +7,7 @@
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST_F(DivinGrid, TapsSelectCellsInLocalUnits)
     const QImage shot = grid.grab().toImage();
     EXPECT_FALSE(grid.SelRectangle->isHidden());
     EXPECT_EQ(grid.SelRectangle->BoundsRect(), QRectF(350, 350, 50, 50));
-    EXPECT_TRUE(SavePicture(shot, QStringLiteral("controls-divin-grid.png")));
+    testpics::Save(shot, QStringLiteral("controls-divin-grid"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ControlsTestSupport.h"
 #include "controls/selection/VojSelection.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
+#include "support/Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -269,7 +270,7 @@ TEST(SelectionPicture, FrameOverAPhoto)
     photo.show();
     Hover(*crop, QPointF(200, 140) + crop->BoundsRect().topLeft() - QPointF(crop->pos()));
     const QImage shot = photo.grab().toImage();
-    EXPECT_TRUE(SavePicture(shot, QStringLiteral("controls-selection-frame.png")));
+    testpics::Save(shot, QStringLiteral("controls-selection-frame"));
     // The hot corner is tomato, the others green-yellow.
     const QColor hot = shot.pixelColor(260, 180), plain = shot.pixelColor(60, 40);
     EXPECT_GT(hot.red(), 200);

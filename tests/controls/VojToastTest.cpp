@@ -7,6 +7,7 @@
 #include "controls/toast/VojToastParts.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
+#include "support/Pictures.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -218,7 +219,7 @@ TEST(ToastPicture, ToastOverAForm)
                 &form);
     WaitFor([] { return false; }, 900); // past the spring
     const QImage shot = form.grab().toImage();
-    EXPECT_TRUE(SavePicture(shot, QStringLiteral("controls-toast.png")));
+    testpics::Save(shot, QStringLiteral("controls-toast"));
     // The dark box in the middle, left of its text; the light form around it.
     EXPECT_LT(shot.pixelColor(112, 160).lightness(), 0x60);
     EXPECT_GT(shot.pixelColor(60, 160).lightness(), 0xE0);

@@ -4,6 +4,7 @@
 #include "ControlsTestSupport.h"
 #include "controls/paint/VojTouchPaint.h"
 #include "foundation/graphics/VojCanvas.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST(VojTouchPaintCells, DescendantMarksTheCellUnderThePointerInLocalUnits)
     EXPECT_FALSE(grid.SelRectangle->isHidden());
     EXPECT_NEAR(grid.SelRectangle->BoundsRect().top(), 60.5, 1e-4);
 
-    EXPECT_TRUE(SavePicture(shot, QStringLiteral("controls-touch-paint-cells.png")));
+    testpics::Save(shot, QStringLiteral("controls-touch-paint-cells"));
     // The middle of the marked cell is tinted yellow over white.
     const QColor tinted = shot.pixelColor(int(shot.width() * 0.5), int(shot.height() * 0.9));
     EXPECT_GT(tinted.red(), 240);

@@ -1,22 +1,26 @@
 #pragma once
-// Renders a chart drawing through the QPainter canvas into
-// "<Folder>/<Name>-x<scale>.png" at each screen scale asked for, on white,
-// for a person to look at.
+// Renders a chart drawing through the QPainter canvas at each screen scale
+// asked for, on white, and saves it as "<Name>-x<scale>" for a person to
+// look at (only where the pictures folder is set). Returns the same drawing
+// at scale 1 on the (measuring) recording canvas, for the test to assert
+// what it shows.
 #include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
-#include <QDir>
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
-inline void RenderChartPicture(const QString &Folder, const QString &Name, QSize Size,
-                               std::initializer_list<int> Scales,
-                               const std::function<void(TCanvas &, double)> &Draw)
+inline picturecheck::TMeasuredCanvas RenderChartPicture(const QString &Name, QSize Size,
+                                                        std::initializer_list<int> Scales,
+                                                        const std::function<void(TCanvas &, double)> &Draw)
 {
-    QDir().mkpath(Folder);
     for (int scale : Scales) {
         SetScreenScale(float(scale));
         QImage image(Size * scale, QImage::Format_ARGB32_Premultiplied);
@@ -26,6 +30,9 @@ inline void RenderChartPicture(const QString &Folder, const QString &Name, QSize
             Draw(canvas, scale);
         }
         SetScreenScale(1);
-        EXPECT_TRUE(image.save(Folder + QStringLiteral("/%1-x%2.png").arg(Name).arg(scale)));
+        testpics::Save(image, QStringLiteral("%1-x%2").arg(Name).arg(scale));
     }
+    picturecheck::TMeasuredCanvas recorded;
+    Draw(recorded, 1);
+    return recorded;
 }

@@ -23,10 +23,10 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QDir>
 #include <QWidget>
 
 #include "controls/style/VojStyleManager.h"
+#include "support/StyleScope.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "support/EnglishForms.h"
@@ -294,12 +294,13 @@ inline QStringList Faint(QWidget *Root, const QStringList &Skip = {}, double Min
 // The two delivered interface styles, dark and light.
 inline const QStringList DeliveredStyles{QStringLiteral("Android"), QStringLiteral("Light")};
 
-// A delivered style in force for a scope: its palette and font, and the core
-// object's light flag; all as they were afterwards.
+// A delivered style in force for a scope, with the core object's light
+// flag; afterwards no style is active and the palette, the font and the flag
+// are as they were.
 class TDeliveredStyle
 {
 public:
-    explicit TDeliveredStyle(const QString &Name) : palette_(QApplication::palette()), font_(QApplication::font())
+    explicit TDeliveredStyle(const QString &Name)
     {
         Loaded = TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/") + Name +
                                                 QStringLiteral(".fsf"));
@@ -310,16 +311,13 @@ public:
     }
     ~TDeliveredStyle()
     {
-        QApplication::setPalette(palette_);
-        QApplication::setFont(font_);
         if (CoreSoft)
             CoreSoft->IsStyleLight = light_;
     }
     bool Loaded = false;
 
 private:
-    QPalette palette_;
-    QFont font_;
+    TStyleScope scope_; // the style, palette and font of before
     bool light_ = true;
 };
 
@@ -345,19 +343,6 @@ inline void ForEachStyleAndLanguage(const std::function<void(const QString &Name
     }
     if (CoreSoft && CoreSoft->SysOp)
         CoreSoft->SysOp->LangID = lang;
-}
-
-// Saves a picture of Widget as <Name>.png for a person to look at, in the
-// folder VOJ_PICTURES names (else "voj-pictures" in the temporary folder, so
-// that runs of other checkouts never overwrite the pictures being looked at).
-inline void SavePicture(QWidget *Widget, const QString &Name)
-{
-    QApplication::processEvents();
-    const QString dir = qEnvironmentVariableIsEmpty("VOJ_PICTURES")
-                            ? QDir::tempPath() + QStringLiteral("/voj-pictures")
-                            : qEnvironmentVariable("VOJ_PICTURES");
-    QDir().mkpath(dir);
-    Widget->grab().save(dir + QStringLiteral("/%1.png").arg(Name));
 }
 
 } // namespace contrastwalk

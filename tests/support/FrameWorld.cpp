@@ -2,12 +2,12 @@
 
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojKeyboard.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPixmap>
 
 void FrameWorldTest::PrepareWorld()
 {
@@ -16,6 +16,10 @@ void FrameWorldTest::PrepareWorld()
     DefaultTimeZone->Init();
     InitGraphicsSettings();
     InitKeyboard();
+    // The screens start in traditional Chinese, whatever language a test
+    // before left the program's texts in.
+    if (GlobalLang)
+        GlobalLang->SetLangID(LangTW);
 }
 
 void FrameWorldTest::ShowWorld(QSize FormSize, int SoftMode, bool Activate)
@@ -41,12 +45,4 @@ void FrameWorldTest::EndWorld()
     timer.reset();
     form.reset();
     DoneKeyboard();
-}
-
-void FrameWorldTest::SavePictureIn(const QString &Folder, QWidget *Widget, const QString &Name)
-{
-    QCoreApplication::processEvents();
-    const QPixmap picture = Widget->grab();
-    QDir().mkpath(Folder);
-    picture.save(QStringLiteral("%1/%2.png").arg(Folder, Name));
 }

@@ -19,7 +19,8 @@
 class FrameWorldTest : public ::testing::Test
 {
 protected:
-    // The user folder emptied, the zone, graphics and keyboard set up.
+    // The user folder emptied, the zone, graphics and keyboard set up, the
+    // texts in traditional Chinese.
     static void PrepareWorld();
     // The host form of FormSize shown (and activated when Activate), its
     // frame host and timer published, and a core object of SoftMode made
@@ -30,9 +31,6 @@ protected:
 
     // Lets the frame timer run its queued release steps.
     static void WaitForRelease() { QTest::qWait(TFrameTimer::DefaultInterval * 2 + 50); }
-    // Saves a picture of Widget as <Folder>/<Name>.png for a person to
-    // look at.
-    static void SavePictureIn(const QString &Folder, QWidget *Widget, const QString &Name);
 
     std::unique_ptr<QWidget> form;
     TFrameHost *host = nullptr;

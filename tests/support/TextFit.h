@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace textfit {
 
@@ -129,6 +130,19 @@ inline QStringList ClippedTexts(QWidget *Root)
                                .arg(button->height()));
     }
     return clipped;
+}
+
+// Every text below Root that does not show whole, one a line: cut by its
+// own widget or by one it sits in.
+inline QStringList NotWhole(QWidget *Root)
+{
+    return CutTexts(Root) + ClippedTexts(Root);
+}
+
+// The lines of NotWhole for a failure message.
+inline std::string NotWholeLines(QWidget *Root)
+{
+    return NotWhole(Root).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace textfit

@@ -8,6 +8,7 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
 
@@ -222,8 +223,13 @@ void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canv
     const int type = Soft.SysOp->LastTGStarShowType;
     if (Number >= 0)
         DrawGridText(grid, Canvas, NumberColor, QString::number(Number), 0, 0, 2, 2, -0.9);
-    if (!Text1.isEmpty())
-        DrawGridText(grid, Canvas, MpColor::Green, Text1, 0, 0, 2, 2, 0.9);
+    if (!Text1.isEmpty()) {
+        // Cell-sized as the number, but a longer label ("10立冬") shrinks to
+        // its two columns instead of running past the block's edge.
+        const QRectF label = grid.ToRect(0, 0, 2, 2);
+        const double cellSize = std::min(label.height(), label.width() / 2) * 0.9 * TextFontRatio;
+        DrawGridText(grid, Canvas, MpColor::Green, Text1, 0, 0, 2, 2, -std::max(cellSize, 2.01));
+    }
     if (type == 1 || type == 2)
         paint.TenStar(Pillar.TG(), 2, 0, 1, 1, -0.9);
     WithFontStyle(Canvas, PillarStyle, [&] {

@@ -21,7 +21,16 @@
 #include <QStringList>
 #include <QUrl>
 
+class QThreadPool;
 class TVojXMLDocument;
+
+// The threads for work that waits on the network (lookups, probes,
+// downloads started off the GUI thread). Not Qt's global pool: the painter
+// borrows that pool's threads to fill large areas, and on a machine with
+// one core, where it holds one thread, a lookup waiting there would stall
+// every paint of the window (and whatever the GUI thread serves) until the
+// lookup ends or times out.
+QThreadPool *NetworkPool();
 
 // Time-outs in milliseconds, for connecting and for each wait for data.
 struct TDownloadTimeouts {

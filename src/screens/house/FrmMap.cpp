@@ -386,7 +386,8 @@ void TMapFrame::SearchButtonClick()
         PlaceFound = true;
         ShowMarker(zone->Location().Latitude().Value(), zone->Location().Longitude().Value());
     });
-    watcher->setFuture(QtConcurrent::run([zone, address] { return zone->ToponymToLL(address, TMapType::Google); }));
+    watcher->setFuture(
+        QtConcurrent::run(NetworkPool(), [zone, address] { return zone->ToponymToLL(address, TMapType::Google); }));
 }
 
 void TMapFrame::GPSButtonClick()

@@ -475,7 +475,7 @@ void TLLFrame::LocationButtonClick()
         ShowWaitIndicator();
         LocationSensor1->startUpdates();
     });
-    watcher->setFuture(QtConcurrent::run([] { return InitSiteHost(); }));
+    watcher->setFuture(QtConcurrent::run(NetworkPool(), [] { return InitSiteHost(); }));
 }
 
 void TLLFrame::LocationChanged(double Latitude, double Longitude)

@@ -37,7 +37,7 @@ void TGeoLookup::Start(const TVojTimeZone &Source, const QString &Toponym, TMapT
         Finish(run, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([zone, Toponym, MapType] {
+    watcher->setFuture(QtConcurrent::run(NetworkPool(), [zone, Toponym, MapType] {
         TGeoLookupResult result;
         result.Zone = zone;
         result.SiteReachable = InitSiteHost();

@@ -1,5 +1,6 @@
 #include "script/dialogs/FrmInputMenu.h"
 
+#include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProgInput.h"
 
 #include <QCheckBox>
@@ -34,7 +35,9 @@ bool IsRadio(int Style)
     return Style == msRadio1 || Style == msRadio;
 }
 
-QFont ItemFont(const QFont &Base, const QString &FontText)
+// Scale: the settings' font scale, applied to a size the program gives
+// (the dialog's own font follows the interface's scale already).
+QFont ItemFont(const QFont &Base, const QString &FontText, double Scale)
 {
     QFont f = Base;
     const QString family = FontText.section(u',', 0, 0).trimmed();
@@ -43,7 +46,7 @@ QFont ItemFont(const QFont &Base, const QString &FontText)
     bool ok = false;
     const double size = FontText.section(u',', 1, 1).toDouble(&ok);
     if (ok && size > 0)
-        f.setPixelSize(int(size));
+        f.setPixelSize(qMax(1, int(std::lround(size * Scale))));
     const QString style = FontText.section(u',', 2).toLower();
     f.setBold(style.contains(QLatin1String("bold")));
     f.setItalic(style.contains(QLatin1String("italic")));
@@ -52,14 +55,15 @@ QFont ItemFont(const QFont &Base, const QString &FontText)
 
 } // namespace
 
-TInputMenuFrame::TInputMenuFrame(QWidget *AOwner)
-    : TInputFrameBase(QStringLiteral("InputMenuFrame"), 320, 480, AOwner)
+TInputMenuFrame::TInputMenuFrame(QWidget *AOwner, TVojSoft *VojSoft1)
+    : TInputFrameBase(QStringLiteral("InputMenuFrame"), 320, 480, AOwner), VojSoft_(VojSoft1)
 {
     DialogPanel->setProperty("Tag", 102);
     MenuTreeView = new QTreeWidget(Client());
     MenuTreeView->setObjectName(QStringLiteral("MenuTreeView"));
     MenuTreeView->setHeaderHidden(true);
     MenuTreeView->setFocusPolicy(Qt::NoFocus);
+    MenuTreeView->setIndentation(30); // each row's expander part
     MenuTreeView->setStyleSheet(QStringLiteral("QTreeWidget::item { background: #E0E0E0; margin: 1px; }"));
     auto *bar = new QWidget(DialogPanel);
     bar->setObjectName(QStringLiteral("BottomToolBar"));
@@ -72,6 +76,9 @@ TInputMenuFrame::TInputMenuFrame(QWidget *AOwner)
     UnSelAllButton->setObjectName(QStringLiteral("UnSelAllButton"));
     DefButton = new QPushButton(QStringLiteral("預設值"), bar);
     DefButton->setObjectName(QStringLiteral("DefButton"));
+    SelAllButton->setFixedWidth(65);
+    UnSelAllButton->setFixedWidth(65);
+    DefButton->setFixedWidth(90);
     row->addWidget(SelAllButton);
     row->addWidget(UnSelAllButton);
     row->addWidget(DefButton);
@@ -135,7 +142,8 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     auto *w = new QWidget(MenuTreeView);
     auto *line = new QHBoxLayout(w);
     line->setContentsMargins(3, 3, 3, 3);
-    const QFont font = ItemFont(MenuTreeView->font(), Item.FontText);
+    const float scale = VojSoft_ && VojSoft_->SysOp ? VojSoft_->SysOp->FontScale : 1.0f;
+    const QFont font = ItemFont(MenuTreeView->font(), Item.FontText, scale > 0 ? scale : 1.0);
     QWidget *control = nullptr;
     const bool on = TProgMenu::IsOn(Item.Value);
     switch (Item.StyleID) {
@@ -212,6 +220,8 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     if (control) {
         control->setFont(font);
         const bool leading = IsToggle(Item.StyleID) && Item.StyleID != msSwitch;
+        if (IsToggle(Item.StyleID))
+            control->setFixedWidth(leading ? 40 : 66);
         if (leading) {
             line->addWidget(control);
             line->addWidget(label, 1);

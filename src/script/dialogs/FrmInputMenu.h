@@ -11,13 +11,16 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TProgMenu;
+class TVojSoft;
 struct TMenuItemData;
 
 class TInputMenuFrame : public TInputFrameBase
 {
     Q_OBJECT
 public:
-    explicit TInputMenuFrame(QWidget *AOwner = nullptr);
+    // VojSoft1 gives the font scale of the settings, which a row's own font
+    // size is multiplied by.
+    explicit TInputMenuFrame(QWidget *AOwner = nullptr, TVojSoft *VojSoft1 = nullptr);
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
 
@@ -38,6 +41,7 @@ public:
 private:
     void ApplyMenuRows();
     QWidget *RowWidget(int Index, const TMenuItemData &Item);
+    TVojSoft *VojSoft_ = nullptr;
     TProgMenu *Menu_ = nullptr;
     std::vector<QWidget *> Controls_; // the control of each row, or null
 };

@@ -2,6 +2,7 @@
 
 #include "calendar/stems/VojFateFunc.h"
 #include "controls/compass/VojCompass.h"
+#include "core/soft/VojSoft.h"
 #include "controls/objects/VojDivinGrid.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
@@ -186,8 +187,8 @@ void TInputDivinFrame::Read(TProgInput &Input) const
 
 // ---------------------------------------------------------------- list
 
-TInputListFrame::TInputListFrame(QWidget *AOwner)
-    : TInputFrameBase(QStringLiteral("InputListFrame"), 320, 480, AOwner)
+TInputListFrame::TInputListFrame(QWidget *AOwner, TVojSoft *VojSoft1)
+    : TInputFrameBase(QStringLiteral("InputListFrame"), 320, 480, AOwner), VojSoft_(VojSoft1)
 {
     MenuListView = new QListWidget(Client());
     MenuListView->setObjectName(QStringLiteral("MenuListView"));
@@ -207,8 +208,15 @@ void TInputListFrame::Init(const TProgInput &Input)
     for (const QString &choice : Input.Choices)
         new QListWidgetItem(choice, MenuListView);
     MenuListView->setCurrentRow(Input.Index >= 0 && Input.Index < MenuListView->count() ? Input.Index : -1);
+    // Under a dark style the light key colour would leave the style's light
+    // text unreadable, so the list keeps the style's own colours there.
     QPalette p = MenuListView->palette();
-    p.setColor(QPalette::Base, QColor::fromRgba(Input.ListColor));
+    if (VojSoft_ && VojSoft_->IsStyleLight) {
+        p.setColor(QPalette::Base, QColor::fromRgba(Input.ListColor));
+        p.setColor(QPalette::Text, Qt::black);
+    } else {
+        p = QPalette();
+    }
     MenuListView->setPalette(p);
     MenuListView->setUpdatesEnabled(true);
 }

@@ -4,6 +4,8 @@
 // choice from a list.
 #include "script/dialogs/FrmInputBase.h"
 
+class TVojSoft;
+
 class QListWidget;
 class QPlainTextEdit;
 class TVojCompass;
@@ -66,9 +68,14 @@ class TInputListFrame : public TInputFrameBase
 {
     Q_OBJECT
 public:
-    explicit TInputListFrame(QWidget *AOwner = nullptr);
+    // VojSoft1 tells the interface style; the list takes the question's
+    // colour only under a light one.
+    explicit TInputListFrame(QWidget *AOwner = nullptr, TVojSoft *VojSoft1 = nullptr);
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
 
     QListWidget *MenuListView = nullptr;
+
+private:
+    TVojSoft *VojSoft_ = nullptr;
 };

@@ -50,9 +50,9 @@ TInputFrameBase *TScriptDialogService::NewFrame(TInputType Type, TVojSoft *Soft,
         return new TInputDateRangeFrame(Soft, Owner);
     case TInputType::MenuOld:
     case TInputType::Menu:
-        return new TInputMenuFrame(Owner);
+        return new TInputMenuFrame(Owner, Soft);
     case TInputType::Menu1:
-        return new TInputListFrame(Owner);
+        return new TInputListFrame(Owner, Soft);
     case TInputType::None:
         break;
     }

@@ -142,7 +142,13 @@ void SetMenuFont(TVojProg &Prog, TProgMenu &Menu, bool Title, const QStringList 
     QString family = MenuEvalText(Prog, P[0]);
     if (family.isEmpty())
         family = font.section(u',', 0, 0);
-    font = family + u',' + MenuEvalText(Prog, P[1]) + u',' + MenuEvalText(Prog, P[3]);
+    // A line that gives no size gets the font's usual one: 22 for
+    // captions, 18 for items.
+    QString size = MenuEvalText(Prog, P[1]).trimmed();
+    bool sized = false;
+    if (size.toDouble(&sized) <= 0 || !sized)
+        size = Title ? QStringLiteral("22") : QStringLiteral("18");
+    font = family + u',' + size + u',' + MenuEvalText(Prog, P[3]);
     try {
         (Title ? Menu.TitleColor : Menu.ItemColor) = ColorFromText(MenuEvalText(Prog, P[2]));
     } catch (const std::exception &) {

@@ -19,10 +19,12 @@
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "script/interpreter/VojProg.h"
 #include "shell/html/VojShowPage.h"
+#include "shell/main/VojMainPictures.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -66,14 +68,25 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     AllButton = TopToolBar->AddRight(QStringLiteral("AllButton"), Translate(QStringLiteral("_MultiSel")), 0);
     auto *body = new QWidget(DialogPanel);
     DirListView = NewList(body, QStringLiteral("DirListView"));
-    ProgListView = NewList(body, QStringLiteral("ProgListView"));
-    ApplyLightListTheme(DirListView, 0xFF0000FF);
-    ApplyLightListTheme(ProgListView, 0xFFFFA500);
+    auto *progLayout = new QWidget(body);
+    progLayout->setObjectName(QStringLiteral("ProgLayout"));
+    ShadowImage = new QLabel(progLayout);
+    ShadowImage->setObjectName(QStringLiteral("ShadowImage"));
+    ShadowImage->setScaledContents(true);
+    ShadowImage->setFixedWidth(10);
+    ShadowImage->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("ShadowLeft"))));
+    ProgListView = NewList(progLayout, QStringLiteral("ProgListView"));
+    auto *progRow = new QHBoxLayout(progLayout);
+    progRow->setContentsMargins(0, 0, 0, 0);
+    progRow->setSpacing(0);
+    progRow->addWidget(ShadowImage);
+    progRow->addWidget(ProgListView, 1);
+    ApplyListSchemes();
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     row->addWidget(DirListView, 2);
-    row->addWidget(ProgListView, 3);
+    row->addWidget(progLayout, 3);
 
     ProgToolBar = new QWidget(DialogPanel);
     ProgToolBar->setObjectName(QStringLiteral("ProgToolBar"));
@@ -134,6 +147,7 @@ void TProgListFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, c
     AttachFrame(Caption1);
     // The program object follows the core object the screen is shown for.
     VojProg1->VojSoft_ = CoreSoft;
+    ApplyListSchemes();
     LastProg = LastProg1;
     SelectionMode = SelMode1;
     ShowModeControls();
@@ -145,6 +159,17 @@ void TProgListFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, c
     FinishShow(std::move(DoClose1));
     show();
     raise();
+}
+
+// Blue folders and orange programs belong to a light style; a dark style
+// keeps its own list colours. The frame is kept between shows, so the
+// style in force at each show counts.
+void TProgListFrame::ApplyListSchemes()
+{
+    for (QListWidget *list : {DirListView, ProgListView})
+        list->setPalette(QPalette());
+    ApplyLightListTheme(DirListView, 0xFF0000FF);
+    ApplyLightListTheme(ProgListView, 0xFFFFA500);
 }
 
 void TProgListFrame::ShowModeControls()

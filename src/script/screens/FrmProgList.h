@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -70,6 +71,7 @@ public:
     QToolButton *AllButton = nullptr;
     QListWidget *DirListView = nullptr;
     QListWidget *ProgListView = nullptr;
+    QLabel *ShadowImage = nullptr; // the shadow strip left of the program list
     QWidget *ProgToolBar = nullptr;
     QCheckBox *ShowProgChk = nullptr;
     QCheckBox *ShowProgLabelChk = nullptr;
@@ -95,6 +97,7 @@ private:
     void RunProgram(const TProgList &Prog, bool SetDocRefMsgVar);
     void RunTicked(int Index);
     void ModulePresets();
+    void ApplyListSchemes();
     void ShowModeControls();
     void SaveShowOptions();
     void CloseListFrame();

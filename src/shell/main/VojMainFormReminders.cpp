@@ -58,7 +58,7 @@ void TMainForm::StartUpdateCheck()
 {
     // The host is chosen on the thread too: probing hosts must not hold the screen.
     ++updateChecks_;
-    (void)QtConcurrent::run([] {
+    (void)QtConcurrent::run(NetworkPool(), [] {
         const bool online = InitSiteHost();
         const TUpdateCheckResult result = online ? CheckUpdateThread() : TUpdateCheckResult{};
         // The main thread takes the result over; a form gone by then gets nothing.
@@ -171,5 +171,5 @@ void TMainForm::ShowRandomTip()
 
 void TMainForm::StartConnectivityTest()
 {
-    (void)QtConcurrent::run([] { SetInternetAvailable(IsInternetOnline()); });
+    (void)QtConcurrent::run(NetworkPool(), [] { SetInternetAvailable(IsInternetOnline()); });
 }

@@ -7,6 +7,8 @@
 #include "engines/base/VojWord.h"
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/lang/TermTable.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -147,13 +149,16 @@ TEST_F(MpName, HeaderFollowsTheHideAndFourRowSettings)
 TEST_F(MpName, Pictures)
 {
     Analyse(true, true);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
     const char *names[] = {"name", "tenstar", "bir12", "comp"};
+    // Each kind shows texts of its own, all inside the chart.
+    QList<QStringList> shown;
     for (int k = 0; k < TVojMpName::KindCount; ++k) {
         chart->NameMpType = TNameMpType(k);
         chart->ShowUpdate();
-        EXPECT_TRUE(chart->grab().save(folder + QStringLiteral("/name-chart-%1.png").arg(QLatin1String(names[k]))));
+        testpics::Save(chart->grab(), QStringLiteral("name-chart-%1").arg(QLatin1String(names[k])));
+        const QStringList texts = picturecheck::Texts(picturecheck::ExpectWhole(*chart, QLatin1String(names[k])));
+        EXPECT_FALSE(shown.contains(texts)) << names[k];
+        shown << texts;
     }
 }
 

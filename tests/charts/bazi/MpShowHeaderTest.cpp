@@ -19,6 +19,7 @@
 #include "foundation/text/VojFuncHtml.h"
 #include "support/ModulesEnvironment.h"
 #include "support/TempHome.h"
+#include "support/ChartPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,25 +207,20 @@ TEST_F(Header, EntriesOutsideTheirListsDrawNothing)
 
 TEST_F(Header, PicturesAtScaleOneAndTwo)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
-    for (float scale : {1.0f, 2.0f}) {
-        SetScreenScale(scale);
-        QImage image(int(640 * scale), int(420 * scale), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        {
-            TPainterCanvas canvas(image);
-            date->SetUseDateType(TUseDateType::Input);
-            DrawDateHeader(*soft, false, canvas, QRectF(0, 0, 640 * scale, 100 * scale), *date, false, true);
-            DrawBirHeader(*soft, false, canvas, QRectF(0, 110 * scale, 640 * scale, 100 * scale), *date, true, false,
-                          false, 16, false, true);
-            DrawFGRow(*soft, canvas, QRectF(0, 220 * scale, 300 * scale, 200 * scale), date->P4, true);
-            DrawSubjectLine(canvas, QRectF(320 * scale, 220 * scale, 320 * scale, 40 * scale),
-                            QStringLiteral("問事業"));
-        }
-        SetScreenScale(1);
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-bazi-headers-x%1.png").arg(int(scale))));
-    }
+    const QList<QRectF> blocks = {{0, 0, 640, 100}, {0, 110, 640, 100}, {0, 220, 300, 200}, {320, 220, 320, 40}};
+    date->SetUseDateType(TUseDateType::Input);
+    picturecheck::TMeasuredCanvas drawn =
+        RenderChartPicture(QStringLiteral("charts-bazi-headers"), QSize(640, 420), {1, 2}, [&](TCanvas &C, double s) {
+            const auto R = [&](int i) { return QRectF(blocks[i].topLeft() * s, blocks[i].size() * s); };
+            DrawDateHeader(*soft, false, C, R(0), *date, false, true);
+            DrawBirHeader(*soft, false, C, R(1), *date, true, false, false, 16, false, true);
+            DrawFGRow(*soft, C, R(2), date->P4, true);
+            DrawSubjectLine(C, R(3), QStringLiteral("問事業"));
+        });
+    for (const QRectF &block : blocks)
+        EXPECT_FALSE(picturecheck::TextIn(drawn, block).isEmpty());
+    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[3]).contains(QStringLiteral("問事業")));
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
 } // namespace

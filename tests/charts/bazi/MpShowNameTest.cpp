@@ -9,6 +9,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/lang/TermTable.h"
+#include "support/ChartPicture.h"
 
 #include <QCoreApplication>
 
@@ -344,20 +345,24 @@ TEST_F(NameBlocks, Picture)
     r.DivinUp = 1, r.DivinDown = 5, r.Divin = 1;
     op->ShowWord = 0;
     op->ShowWordFive = 1;
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
-    QImage image(QSize(560, 420), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        TPainterCanvas canvas(image);
-        DrawNameFlowAge(*soft, canvas, QRectF(10, 10, 250, 60));
-        DrawNameHexagram(canvas, QRectF(10, 80, 250, 100), Term::MpNameMisc[19], r.DivinUp, r.DivinDown, r.Divin);
-        DrawNameColumn(*soft, canvas, QRectF(270, 10, 280, 300), true);
-        for (int i = 0; i < NameGridCount; ++i)
-            DrawNameGridCell(*soft, canvas, QRectF(10 + (i % 2) * 130, 190 + (i / 2) * 75, 125, 70), i == 2, i,
-                             i < 3);
-    }
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-name-blocks.png")));
+    QList<QRectF> blocks = {{10, 10, 250, 60}, {10, 80, 250, 100}, {270, 10, 280, 300}};
+    for (int i = 0; i < NameGridCount; ++i)
+        blocks << QRectF(10 + (i % 2) * 130, 190 + (i / 2) * 75, 125, 70);
+    picturecheck::TMeasuredCanvas drawn =
+        RenderChartPicture(QStringLiteral("charts-name-blocks"), QSize(560, 420), {1}, [&](TCanvas &C, double) {
+            DrawNameFlowAge(*soft, C, blocks[0]);
+            DrawNameHexagram(C, blocks[1], Term::MpNameMisc[19], r.DivinUp, r.DivinDown, r.Divin);
+            DrawNameColumn(*soft, C, blocks[2], true);
+            for (int i = 0; i < NameGridCount; ++i)
+                DrawNameGridCell(*soft, C, blocks[3 + i], i == 2, i, i < 3);
+        });
+    for (const QRectF &block : blocks)
+        EXPECT_FALSE(picturecheck::TextIn(drawn, block).isEmpty()) << block.x() << "," << block.y();
+    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[2]).contains(QStringLiteral("陳"))) << picturecheck::TextIn(drawn, blocks[2]).toStdString();
+    for (int i = 0; i < NameGridCount; ++i)
+        EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[3 + i]).contains(QString::number(grids[i])))
+            << i << ": " << picturecheck::TextIn(drawn, blocks[3 + i]).toStdString();
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 
     // The year-branch, three-part and summary blocks, and a column of a name
     // without surname.
@@ -365,17 +370,25 @@ TEST_F(NameBlocks, Picture)
         r.Layout[i].IWord = QStringLiteral("溫和厚重");
         r.Layout[i].YWord = QStringLiteral("剛強急躁");
     }
-    QImage more(QSize(900, 420), QImage::Format_ARGB32_Premultiplied);
-    more.fill(Qt::white);
-    {
-        TPainterCanvas canvas(more);
-        DrawYearBranchRelations(*soft, canvas, QRectF(10, 10, 240, 280));
-        DrawNameThreeParts(*soft, canvas, QRectF(260, 10, 160, 400));
-        DrawGvNameSummary(*soft, canvas, QRectF(430, 10, 460, 300));
-        SetName(QStringLiteral("大小明文"), 0, {3, 3, 8, 4});
-        DrawNameColumn(*soft, canvas, QRectF(10, 300, 240, 110), false);
-    }
-    EXPECT_TRUE(more.save(folder + QStringLiteral("/charts-name-relations.png")));
+    const QList<QRectF> parts = {{10, 10, 240, 280}, {260, 10, 160, 400}, {430, 10, 460, 300}, {10, 300, 240, 110}};
+    // The name changes halfway through; each drawing starts from the first.
+    const auto words = fate->NameWord;
+    const int all = fate->NameLayout.NameAll, surName = person->SurName;
+    picturecheck::TMeasuredCanvas more =
+        RenderChartPicture(QStringLiteral("charts-name-relations"), QSize(900, 420), {1}, [&](TCanvas &C, double) {
+            fate->NameWord = words;
+            fate->NameLayout.NameAll = all;
+            person->SurName = surName;
+            DrawYearBranchRelations(*soft, C, parts[0]);
+            DrawNameThreeParts(*soft, C, parts[1]);
+            DrawGvNameSummary(*soft, C, parts[2]);
+            SetName(QStringLiteral("大小明文"), 0, {3, 3, 8, 4});
+            DrawNameColumn(*soft, C, parts[3], false);
+        });
+    for (const QRectF &part : parts)
+        EXPECT_FALSE(picturecheck::TextIn(more, part).isEmpty()) << part.x() << "," << part.y();
+    EXPECT_TRUE(picturecheck::TextIn(more, parts[1]).contains(QStringLiteral("溫和厚重"))) << picturecheck::TextIn(more, parts[1]).toStdString();
+    EXPECT_TRUE(picturecheck::TextsOutside(more, parts).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(more, parts));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/ChartPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,23 +173,25 @@ TEST_F(Pillars, TableRowsLabelsAndNayin)
 
 TEST_F(Pillars, PicturesAtScaleOneAndTwo)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
     soft->SysOp->LastFGRightShowType = 1;
-    for (float scale : {1.0f, 2.0f}) {
-        SetScreenScale(scale);
-        QImage image(int(940 * scale), int(440 * scale), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        {
-            TPainterCanvas canvas(image);
-            DrawPillars4(*soft, *fate, canvas, QRectF(0, 0, 360 * scale, 440 * scale));
-            DrawFGTable(*soft, *fate, canvas, QRectF(370 * scale, 0, 190 * scale, 110 * scale), date->P4,
-                        QStringLiteral("節氣四柱"), MpColor::Purple, true, false, false, 0xFFFFFFFF);
-            DrawPillarRows4(*soft, *fate, canvas, QRectF(370 * scale, 120 * scale, 560 * scale, 320 * scale));
+    const QList<QRectF> blocks = {{0, 0, 360, 440}, {370, 0, 190, 110}, {370, 120, 560, 320}};
+    picturecheck::TMeasuredCanvas drawn =
+        RenderChartPicture(QStringLiteral("charts-bazi-pillars"), QSize(940, 440), {1, 2}, [&](TCanvas &C, double s) {
+            const auto R = [&](int i) { return QRectF(blocks[i].topLeft() * s, blocks[i].size() * s); };
+            DrawPillars4(*soft, *fate, C, R(0));
+            DrawFGTable(*soft, *fate, C, R(1), date->P4, QStringLiteral("節氣四柱"), MpColor::Purple, true, false,
+                        false, 0xFFFFFFFF);
+            DrawPillarRows4(*soft, *fate, C, R(2));
+        });
+    // The four pillars in the big table and in the small one.
+    for (const QRectF &block : {blocks[0], blocks[1]})
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_TRUE(picturecheck::TextIn(drawn, block).contains(Term::Stem.value(date->P4[p].TG()))) << p;
+            EXPECT_TRUE(picturecheck::TextIn(drawn, block).contains(Term::Bran.value(date->P4[p].DG()))) << p;
         }
-        SetScreenScale(1);
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/charts-bazi-pillars-x%1.png").arg(int(scale))));
-    }
+    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[1]).contains(QStringLiteral("節氣四柱")));
+    EXPECT_FALSE(picturecheck::TextIn(drawn, blocks[2]).isEmpty());
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/TermTable.h"
 #include "support/TempHome.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -211,10 +212,8 @@ TEST_F(CalendarMonthTest, PictureOfFebruary2024)
     month.MoonBitmap_ = &Moon;
     month.SetShowMoon(true);
     Show(2024, 2, 10);
-    const QString Folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(Folder);
     month.ShowUpdate();
-    EXPECT_TRUE(month.grab().save(Folder + "/calendar-month-2024-02.png"));
-    Moon.copy(0, 0, 64 * 15, 64).save(Folder + "/moon-strip-waxing.png");
-    Moon.copy(64 * 15, 0, 64 * 15, 64).save(Folder + "/moon-strip-waning.png");
+    testpics::Save(&month, QStringLiteral("calendar-month-2024-02"));
+    testpics::Save(Moon.copy(0, 0, 64 * 15, 64), QStringLiteral("moon-strip-waxing"));
+    testpics::Save(Moon.copy(64 * 15, 0, 64 * 15, 64), QStringLiteral("moon-strip-waning"));
 }

@@ -1,6 +1,7 @@
-// Pictures of the calendars for a person to look at: the month table with
-// a Qi Men reading, the month calendar, the year calendar and a month strip
-// caught in the middle of a swipe.
+// Pictures of the calendars: the month table with a Qi Men reading, the
+// month calendar, the year calendar and a month strip caught in the middle
+// of a swipe. Each shows the days of its month and every text inside its
+// block.
 #include "charts/calendar/VojCalendar.h"
 #include "charts/calendar/VojCalendarMonth.h"
 #include "charts/calendar/VojCalendarScroll.h"
@@ -12,6 +13,8 @@
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/AppLangStr.h"
 #include "support/TempHome.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,18 +30,28 @@ protected:
     {
         InitGlobalLang();
         EnsureEngineEnv();
-        QDir().mkpath(Folder);
     }
     void TearDown() override { DoneGlobalLang(); }
     void Save(QWidget &W, const QString &Name)
     {
         const QImage Picture = W.grab().toImage();
         EXPECT_FALSE(Picture.isNull());
-        EXPECT_TRUE(Picture.save(Folder + "/" + Name)) << Name.toStdString();
+        testpics::Save(Picture, Name);
+    }
+    // Saves a calendar; returns the texts it draws.
+    QStringList Save(TVojCustomPaint &Calendar, const QString &Name)
+    {
+        Save(static_cast<QWidget &>(Calendar), Name);
+        return picturecheck::Texts(picturecheck::ExpectWhole(Calendar, Name));
+    }
+    // Every day of February 2024 stands among Texts.
+    static void ExpectFebruary(const QStringList &Texts)
+    {
+        for (int day = 1; day <= 29; ++day)
+            EXPECT_TRUE(Texts.contains(QString::number(day))) << day;
     }
 
     TempHome home;
-    const QString Folder = QCoreApplication::applicationDirPath() + "/pictures";
     const QImage Moon = MakeMoonStrip(64);
 };
 
@@ -55,9 +68,12 @@ TEST_F(CalendarPicturesTest, MonthTableWithTheOpenDoorOfTheDay)
     Month.SetShowCMDJType(TShowCMDJType::Door27);
     Month.VojDate->SetVojDate(1, 2024, 2, 10, 12, 0, 0, 0);
     Month.ShowUpdate();
-    Save(Month, "charts-calendar-month-table-2024-02-door.png");
+    const QStringList door = Save(Month, QStringLiteral("charts-calendar-month-table-2024-02-door"));
+    ExpectFebruary(door);
     Month.SetShowCMDJType(TShowCMDJType::Inn3);
-    Save(Month, "charts-calendar-month-table-2024-02-inning.png");
+    const QStringList inning = Save(Month, QStringLiteral("charts-calendar-month-table-2024-02-inning"));
+    ExpectFebruary(inning);
+    EXPECT_NE(door, inning) << "the reading shown changes with its type";
 }
 
 TEST_F(CalendarPicturesTest, MonthAndYearCalendars)
@@ -68,16 +84,22 @@ TEST_F(CalendarPicturesTest, MonthAndYearCalendars)
     Cal.SetShowMoon(true);
     Cal.VojDate->SetVojDate(1, 2024, 2, 10, 12, 0, 0, 0);
     Cal.ShowUpdate();
-    Save(Cal, "charts-calendar-month-2024-02.png");
+    ExpectFebruary(Save(Cal, QStringLiteral("charts-calendar-month-2024-02")));
 
     TVojYearCalendar Year;
     Year.resize(960, 720);
     Year.VojDate->SetVojDate(1, 2024, 2, 10, 12, 0, 0, 0);
     Year.ShowUpdate();
-    Save(Year, "charts-calendar-year-2024.png");
+    const QStringList wide = Save(Year, QStringLiteral("charts-calendar-year-2024"));
+    // The twelve months by their captions.
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_TRUE(wide.contains(QStringLiteral("%1月").arg(month))) << month << ": " << wide.join(u' ').toStdString();
     Year.resize(600, 860);
     Year.ShowUpdate();
-    Save(Year, "charts-calendar-year-2024-tall.png");
+    QStringList tall = Save(Year, QStringLiteral("charts-calendar-year-2024-tall")), sortedWide = wide;
+    tall.sort();
+    sortedWide.sort();
+    EXPECT_EQ(tall, sortedWide) << "the same texts, laid out tall";
 }
 
 TEST_F(CalendarPicturesTest, MonthStripInTheMiddleOfASwipe)
@@ -94,7 +116,7 @@ TEST_F(CalendarPicturesTest, MonthStripInTheMiddleOfASwipe)
     for (int Y = 10; Y <= 160; Y += 10)
         QTest::mouseMove(Page, Page->mapFromGlobal(Start + QPoint(0, Y)));
     ASSERT_EQ(Strip->Offset(), 160);
-    Save(View, "charts-calendar-strip-swipe.png");
+    Save(View, QStringLiteral("charts-calendar-strip-swipe"));
     QTest::mouseRelease(Page, Qt::LeftButton, {}, Page->mapFromGlobal(Start + QPoint(0, 160)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Strip->Sliding(); }, 2000));
 }

@@ -15,6 +15,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "support/TempHome.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,10 +101,8 @@ TEST_F(DateLayoutTest, SwitchMovesTheDateBetweenTheEnteredAndTheLocalClock)
     panel->ShowUpdate(true);
     EXPECT_EQ(date->UseDateType(), TUseDateType::Input);
     QCoreApplication::processEvents();
-    const QString Folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(Folder);
     QTest::qWait(50);
-    EXPECT_TRUE(host.grab(QRect(0, 0, 360, 100)).save(Folder + "/calendar-date-panel.png"));
+    testpics::Save(host.grab(QRect(0, 0, 360, 100)), QStringLiteral("calendar-date-panel"));
 }
 
 TEST_F(DateLayoutTest, TapOnTheStripTogglesTheNineStarRows)

@@ -62,11 +62,5 @@ struct DivinFixture : NatalFixture
         const QList<TCanvasOp> ops = TextOpsIn(Canvas, R, Cols, Rows, X, Y, W, H);
         return ops.isEmpty() ? 0 : ops.first().Fill.Color;
     }
-    static QString PictureFolder()
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
-        return folder;
-    }
     static QString Bran(int B) { return Term::Bran.value(((B % 12) + 12) % 12); }
 };

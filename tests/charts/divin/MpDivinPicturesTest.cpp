@@ -1,6 +1,7 @@
-// Pictures of the six-line, plum-blossom and Xuan Gua charts for a person
-// to read: the charts as the screen shows them, and the side blocks in
-// their second views drawn through the painter canvas at scales 1 and 2.
+// Pictures of the six-line, plum-blossom and Xuan Gua charts: the charts as
+// the screen shows them, and the side blocks in their second views drawn
+// through the painter canvas at scales 1 and 2. Each shows its question and
+// every text inside its block.
 #include "DivinFixture.h"
 
 #include "charts/divin/VojMpBgDivin.h"
@@ -11,18 +12,21 @@
 #include "charts/divin/VojMpShowPlum.h"
 #include "engines/divin/VojBgDivin.h"
 #include "support/ChartPicture.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 namespace {
 
 struct DivinPictures : DivinFixture
 {
-    template <typename TChart>
-    void Save(TChart &Chart, int W, int H, const QString &Name)
+    // Saves the chart at W x H; returns what it draws.
+    static QList<picturecheck::TDrawnText> Save(TVojCustomPaint &Chart, int W, int H, const QString &Name)
     {
         Chart.resize(W, H);
         Chart.show();
         Chart.ShowUpdate();
-        EXPECT_TRUE(Chart.grab().save(PictureFolder() + QStringLiteral("/%1.png").arg(Name)));
+        testpics::Save(Chart.grab(), Name);
+        return picturecheck::ExpectWhole(Chart, Name);
     }
 };
 
@@ -37,7 +41,8 @@ void FillBackground(TCanvas &Canvas, const QRectF &R, TAlphaColor Color)
 TEST_F(DivinPictures, SixLineCast)
 {
     TVojMpDivin chart(nullptr, soft.get(), divin);
-    Save(chart, 850, 1000, QStringLiteral("charts-divin-sixline"));
+    EXPECT_TRUE(picturecheck::Shows(Save(chart, 850, 1000, QStringLiteral("charts-divin-sixline")),
+                                    QStringLiteral("問新工作")));
     // Every changed line and hidden spirit, the figures drawn, elements coloured.
     divin->VojDivinOp().ShowBitMode = 1;
     divin->VojDivinOp().ShowFiveColor = 1;
@@ -46,13 +51,14 @@ TEST_F(DivinPictures, SixLineCast)
     chart.VojMpDivinMain1->SetFstDivinShowType(1);
     chart.VojMpDivinMain1->SetAsmDivinShowType(3);
     chart.SetShowBg(true);
-    Save(chart, 850, 1000, QStringLiteral("charts-divin-sixline-all"));
+    EXPECT_TRUE(picturecheck::Shows(Save(chart, 850, 1000, QStringLiteral("charts-divin-sixline-all")),
+                                    QStringLiteral("問新工作")));
 }
 
 TEST_F(DivinPictures, SideBlocksSecondViews)
 {
     const QString name = QStringLiteral("charts-divin-side");
-    RenderChartPicture(PictureFolder(), name, QSize(900, 330), {1, 2}, [&](TCanvas &C, double s) {
+    picturecheck::TMeasuredCanvas drawn = RenderChartPicture(name, QSize(900, 330), {1, 2}, [&](TCanvas &C, double s) {
         const auto R = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
         FillBackground(C, R(0, 0, 300, 320), DivinColor::LavenderBlush);
         DrawPlumTrigrams(*soft, C, R(0, 0, 300, 320), *plum);
@@ -61,16 +67,21 @@ TEST_F(DivinPictures, SideBlocksSecondViews)
         FillBackground(C, R(610, 0, 290, 320), DivinColor::Azure);
         DrawDivinGods(*soft, C, R(610, 0, 290, 320), *plum);
     });
+    const QList<QRectF> blocks = {{0, 0, 300, 320}, {310, 0, 290, 320}, {610, 0, 290, 320}};
+    for (const QRectF &block : blocks)
+        EXPECT_FALSE(picturecheck::TextIn(drawn, block).isEmpty());
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
 TEST_F(DivinPictures, PlumBlossomCast)
 {
     TVojMpPlum chart(nullptr, soft.get());
-    Save(chart, 900, 1000, QStringLiteral("charts-divin-plum"));
+    const QList<picturecheck::TDrawnText> cast = Save(chart, 900, 1000, QStringLiteral("charts-divin-plum"));
     TVojMpDivin lines(nullptr, soft.get(), plum);
     Save(lines, 850, 1000, QStringLiteral("charts-divin-plum-lines"));
     plum->MyPlum().UseFG = true;
-    Save(chart, 900, 1000, QStringLiteral("charts-divin-plum-pillars"));
+    const QList<picturecheck::TDrawnText> pillars = Save(chart, 900, 1000, QStringLiteral("charts-divin-plum-pillars"));
+    EXPECT_NE(picturecheck::Texts(cast), picturecheck::Texts(pillars)) << "the pillars change what the chart shows";
 }
 
 TEST_F(DivinPictures, XuanGuaCast)
@@ -80,9 +91,11 @@ TEST_F(DivinPictures, XuanGuaCast)
     cast.ItemText = QStringLiteral("問合夥");
     soft->SysOp->LastTGStarShowType = 1;
     TVojMpBgDivin chart(nullptr, soft.get());
-    Save(chart, 700, 1400, QStringLiteral("charts-divin-xuangua"));
+    EXPECT_TRUE(picturecheck::Shows(Save(chart, 700, 1400, QStringLiteral("charts-divin-xuangua")),
+                                    QStringLiteral("問合夥")));
     TVojMpBgDivinV portrait(nullptr, soft.get());
-    Save(portrait, 1000, 1800, QStringLiteral("charts-divin-xuangua-portrait"));
+    EXPECT_TRUE(picturecheck::Shows(Save(portrait, 1000, 1800, QStringLiteral("charts-divin-xuangua-portrait")),
+                                    QStringLiteral("問合夥")));
 }
 
 } // namespace

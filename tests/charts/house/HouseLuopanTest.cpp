@@ -10,6 +10,7 @@
 #include "controls/compass/VojGuideLine.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
+#include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
@@ -242,11 +243,18 @@ TEST_F(HouseLuopan, Pictures)
                 {THouseOViewType::GBFull, "gb-full"}, {THouseOViewType::CK, "ck"},
                 {THouseOViewType::Inter60TD, "inter60"}, {THouseOViewType::CMDJ, "qimen"},
                 {THouseOViewType::PLC, "plc"}};
+    // Each set draws rings of its own: no two pictures are alike, and the
+    // rings fill most of the plate's square.
+    QList<QImage> shown;
     for (const auto &s : sets) {
         Show(s.Set);
         luopan->SetAngle(house->Angle());
         luopan->FocusAngle = house->Angle();
-        testpics::Save(luopan.get(), QStringLiteral("charts-house-luopan-%1").arg(QLatin1String(s.Name)));
+        const QImage picture = luopan->grab().toImage();
+        testpics::Save(picture, QStringLiteral("charts-house-luopan-%1").arg(QLatin1String(s.Name)));
+        EXPECT_GT(picturecheck::Inked(picture, picture.pixel(0, 0)), 0.5) << s.Name;
+        EXPECT_FALSE(shown.contains(picture)) << s.Name << " looks like an earlier set";
+        shown << picture;
     }
 }
 

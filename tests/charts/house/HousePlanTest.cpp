@@ -5,6 +5,8 @@
 
 #include "charts/house/VojMpHouse.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 
@@ -106,8 +108,6 @@ TEST_F(HousePlan, TransparentPlanLeavesTheBackgroundClear)
 
 TEST_F(HousePlan, Pictures)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
     op->ShowFollowSeat = 1;
     const struct
     {
@@ -115,10 +115,15 @@ TEST_F(HousePlan, Pictures)
         const char *Name;
     } views[] = {{THouseViewType::BJ, "bj"},    {THouseViewType::SK, "sk"},       {THouseViewType::SKFull, "sk-full"},
                  {THouseViewType::GB, "gb"},    {THouseViewType::GBFull, "gb-full"}};
+    // Each view shows texts of its own, all inside the plan.
+    QList<QStringList> shown;
     for (const auto &v : views) {
         plan->SetHouseViewType(v.View);
         Show(337.0);
-        EXPECT_TRUE(plan->ShowBitmap.save(folder + QStringLiteral("/charts-house-%1.png").arg(QLatin1String(v.Name))));
+        testpics::Save(plan->ShowBitmap, QStringLiteral("charts-house-%1").arg(QLatin1String(v.Name)));
+        const QStringList texts = picturecheck::Texts(picturecheck::ExpectWhole(*plan, QLatin1String(v.Name)));
+        EXPECT_FALSE(shown.contains(texts)) << v.Name << " shows what an earlier view showed";
+        shown << texts;
     }
 }
 

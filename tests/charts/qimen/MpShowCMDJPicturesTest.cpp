@@ -1,12 +1,15 @@
-// Pictures of Qi Men boards for a person to read: hour boards of a yang and
-// a yin dun with their panels, a board with its patterns named, the panel's
-// views, a day board and the whole control.
+// Pictures of Qi Men boards: hour boards of a yang and a yin dun with their
+// panels, a board with its patterns named, the panel's views, a day board
+// and the whole control. Each shows the eight doors on its board, its panel
+// filled, and no text past its block.
 #include "QimenFixture.h"
 
 #include "charts/qimen/VojMpCMDJ.h"
 #include "charts/qimen/VojMpShowCMDJBoard.h"
 #include "charts/qimen/VojMpShowCMDJInfo.h"
 #include "support/ChartPicture.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <functional>
 
@@ -15,18 +18,31 @@ namespace {
 struct QimenPictures : QimenFixture
 {
     // Renders Draw into "<Name>-x1.png" (and "-x2.png" when asked).
-    void Render(const QString &Name, QSize Size, const std::function<void(TCanvas &, double)> &Draw,
-                bool Double = false)
+    picturecheck::TMeasuredCanvas Render(const QString &Name, QSize Size,
+                                         const std::function<void(TCanvas &, double)> &Draw, bool Double = false)
     {
-        RenderChartPicture(PictureFolder(), Name, Size, Double ? std::initializer_list<int>{1, 2}
-                                                               : std::initializer_list<int>{1}, Draw);
+        return RenderChartPicture(Name, Size,
+                                  Double ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{1}, Draw);
     }
     // The board with its panel on the right, as the control lays them out.
+    static constexpr QRectF Board{0, 0, 620, 620}, Panel{630, 0, 110, 620};
     void BoardAndPanel(TCanvas &C, double s)
     {
-        const QRectF board(0, 0, 620 * s, 620 * s), panel(630 * s, 0, 110 * s, 620 * s);
+        const QRectF board(Board.topLeft() * s, Board.size() * s), panel(Panel.topLeft() * s, Panel.size() * s);
         DrawCMDJInfo(*soft, C, panel);
         DrawCMDJBoard(*soft, C, board, std::min(board.width(), board.height()) / 14);
+    }
+    // The eight doors stand on the board, the panel is filled, and every
+    // text stands inside its block.
+    static void ExpectBoardAndPanel(picturecheck::TMeasuredCanvas &Drawn, const QList<QRectF> &Boards, const QList<QRectF> &Panels)
+    {
+        for (const QRectF &board : Boards)
+            for (int door = 0; door < 8; ++door)
+                EXPECT_TRUE(picturecheck::TextIn(Drawn, board).contains(Term::CMDJDoor.value(door)))
+                    << Term::CMDJDoor.value(door).toStdString() << " in " << picturecheck::TextIn(Drawn, board).toStdString();
+        for (const QRectF &panel : Panels)
+            EXPECT_FALSE(picturecheck::TextIn(Drawn, panel).isEmpty());
+        EXPECT_TRUE(picturecheck::TextsOutside(Drawn, Boards + Panels).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(Drawn, Boards + Panels));
     }
     void Plain()
     {
@@ -47,8 +63,9 @@ TEST_F(QimenPictures, HourBoardYangDun)
     Plain();
     Cast(2026, 3, 10, 10, 30);
     ASSERT_LT(e->Inning[3], 10);
-    Render(QStringLiteral("charts-qimen-hour-yang"), QSize(750, 630), [&](TCanvas &C, double s) { BoardAndPanel(C, s); },
-           true);
+    picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-hour-yang"), QSize(750, 630),
+                                          [&](TCanvas &C, double s) { BoardAndPanel(C, s); }, true);
+    ExpectBoardAndPanel(drawn, {Board}, {Panel});
 }
 
 TEST_F(QimenPictures, HourBoardYinDunInStyleOne)
@@ -59,7 +76,9 @@ TEST_F(QimenPictures, HourBoardYinDunInStyleOne)
     Op().ShowFPGeFu = 1;
     Cast(2026, 9, 10, 10, 30);
     ASSERT_GE(e->Inning[3], 10);
-    Render(QStringLiteral("charts-qimen-hour-yin"), QSize(750, 630), [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
+    picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-hour-yin"), QSize(750, 630),
+                                          [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
+    ExpectBoardAndPanel(drawn, {Board}, {Panel});
 }
 
 TEST_F(QimenPictures, BoardWithPatternsNamed)
@@ -72,7 +91,9 @@ TEST_F(QimenPictures, BoardWithPatternsNamed)
     Op().DoorMode = 1;
     Op().Gon5TDMode = 1;
     Cast(2026, 6, 21, 14, 0);
-    Render(QStringLiteral("charts-qimen-patterns"), QSize(750, 630), [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
+    picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-patterns"), QSize(750, 630),
+                                          [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
+    ExpectBoardAndPanel(drawn, {Board}, {Panel});
 }
 
 TEST_F(QimenPictures, InformationPanelViewsAndDayBoard)
@@ -81,7 +102,7 @@ TEST_F(QimenPictures, InformationPanelViewsAndDayBoard)
     Op().InnMode = 6; // minute charts: the minute pillar above the xun
     Op().StyleMode = 3;
     Cast(2026, 12, 17, 10, 30);
-    Render(QStringLiteral("charts-qimen-info"), QSize(1000, 630), [&](TCanvas &C, double s) {
+    picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-info"), QSize(1000, 630), [&](TCanvas &C, double s) {
         const auto R = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
         e->SwitchMisc = 0;
         DrawCMDJInfo(*soft, C, R(0, 0, 110, 620));
@@ -93,6 +114,9 @@ TEST_F(QimenPictures, InformationPanelViewsAndDayBoard)
         DrawCMDJBoard(*soft, C, R(370, 0, 620, 620), 620.0 / 14 * s);
         e->VojMpCMDJType = TVojMpCMDJType::Hour;
     });
+    ExpectBoardAndPanel(drawn, {{370, 0, 620, 620}}, {{0, 0, 110, 620}, {120, 0, 110, 620}, {240, 0, 110, 620}});
+    // The two views of the hour panel differ.
+    EXPECT_NE(picturecheck::TextIn(drawn, {0, 0, 110, 620}), picturecheck::TextIn(drawn, {120, 0, 110, 620}));
 }
 
 TEST_F(QimenPictures, WholeControl)
@@ -105,14 +129,19 @@ TEST_F(QimenPictures, WholeControl)
     board.resize(900, 1000);
     board.SetShowBg(true);
     board.ShowUpdate();
-    EXPECT_TRUE(board.ShowBitmap.save(PictureFolder() + QStringLiteral("/charts-qimen-control.png")));
+    testpics::Save(board.ShowBitmap, QStringLiteral("charts-qimen-control"));
+    const QList<picturecheck::TDrawnText> control = picturecheck::ExpectWhole(board, QStringLiteral("control"));
+    EXPECT_TRUE(picturecheck::Shows(control, QStringLiteral("問出行"))) << picturecheck::Lines(picturecheck::Texts(control));
     // A life chart of the person, cast for the birth moment.
     e->CMDJMpMode = true;
     e->MyCMDJ().ItemText.clear();
     Cast(1984, 2, 4, 23, 30);
     board.SetShowBg(false);
     board.ShowUpdate();
-    EXPECT_TRUE(board.ShowBitmap.save(PictureFolder() + QStringLiteral("/charts-qimen-life.png")));
+    testpics::Save(board.ShowBitmap, QStringLiteral("charts-qimen-life"));
+    const QList<picturecheck::TDrawnText> life = picturecheck::ExpectWhole(board, QStringLiteral("life"));
+    EXPECT_FALSE(picturecheck::Shows(life, QStringLiteral("問出行"))) << "the question is gone";
+    EXPECT_TRUE(picturecheck::Shows(life, QStringLiteral("王小明"))) << picturecheck::Lines(picturecheck::Texts(life));
 }
 
 } // namespace

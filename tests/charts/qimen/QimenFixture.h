@@ -55,10 +55,4 @@ struct QimenFixture : NatalFixture
             s += op.Text;
         return s;
     }
-    static QString PictureFolder()
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
-        return folder;
-    }
 };

@@ -52,10 +52,4 @@ struct RenFixture : NatalFixture
                 found = found == 0 || found == op.Fill.Color ? op.Fill.Color : 1;
         return found;
     }
-    static QString PictureFolder()
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
-        return folder;
-    }
 };

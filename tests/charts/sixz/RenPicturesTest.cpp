@@ -1,26 +1,31 @@
 // Pictures of the gold-formula and six-ren charts as their controls paint
-// them, for a person to read: charts-gold-*.png and charts-sixren-*.png.
+// them (charts-gold-*.png and charts-sixren-*.png): every text inside its
+// block, the question shown while there is one.
 #include "RenFixture.h"
 
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 namespace {
 
 struct RenPictures : RenFixture
 {
-    void Save(TVojCustomPaint &Board, const QString &Name, QSize Size)
+    // Saves the board at scales 1 and 2; returns what it draws at scale 1.
+    QList<picturecheck::TDrawnText> Save(TVojCustomPaint &Board, const QString &Name, QSize Size)
     {
         for (int scale : {1, 2}) {
             SetScreenScale(float(scale));
             Board.resize(Size);
             Board.ShowUpdate();
             SetScreenScale(1);
-            ASSERT_FALSE(Board.ShowBitmap.isNull());
+            EXPECT_FALSE(Board.ShowBitmap.isNull());
             EXPECT_EQ(Board.ShowBitmap.width(), Size.width() * scale);
-            EXPECT_TRUE(Board.ShowBitmap.save(PictureFolder() + QStringLiteral("/%1-x%2.png").arg(Name).arg(scale)));
+            testpics::Save(Board.ShowBitmap, QStringLiteral("%1-x%2").arg(Name).arg(scale));
         }
+        return picturecheck::ExpectWhole(Board, Name);
     }
 };
 
@@ -28,9 +33,11 @@ TEST_F(RenPictures, GoldFormulaCharts)
 {
     TVojMpGold board(nullptr, soft.get());
     gold->MyGold().ItemText = QStringLiteral("問工作變動");
-    Save(board, QStringLiteral("charts-gold-landscape"), QSize(900, 620));
+    EXPECT_TRUE(picturecheck::Shows(Save(board, QStringLiteral("charts-gold-landscape"), QSize(900, 620)),
+                                    QStringLiteral("問工作變動")));
     gold->MyGold().ItemText.clear();
-    Save(board, QStringLiteral("charts-gold-portrait"), QSize(560, 1100));
+    EXPECT_FALSE(picturecheck::Shows(Save(board, QStringLiteral("charts-gold-portrait"), QSize(560, 1100)),
+                                     QStringLiteral("問工作變動")));
     // Entered values, a night cast, the querent's data hidden.
     TMyGold &cast = gold->MyGold();
     cast.UserGold = true;
@@ -51,12 +58,14 @@ TEST_F(RenPictures, SixrenCharts)
     TVojMpSixz board(nullptr, soft.get());
     sixz->MySixz().ItemText = QStringLiteral("問婚姻");
     board.SetSixzSSItem(2);
-    Save(board, QStringLiteral("charts-sixren-plate8"), QSize(900, 1000));
+    EXPECT_TRUE(picturecheck::Shows(Save(board, QStringLiteral("charts-sixren-plate8"), QSize(900, 1000)),
+                                    QStringLiteral("問婚姻")));
     sixz->MySixz().ItemText.clear();
     sixz->VojSixzOp().ShowGod12DG = 1;
     sixz->VojSixzOp().ShowClass4THide = 1;
     board.SetSixzSSItem(0);
-    Save(board, QStringLiteral("charts-sixren-plate4"), QSize(900, 1000));
+    EXPECT_FALSE(picturecheck::Shows(Save(board, QStringLiteral("charts-sixren-plate4"), QSize(900, 1000)),
+                                     QStringLiteral("問婚姻")));
     // A day inside the earth king of summer, shown with ShowTW 2.
     sixz->VojSixzOp().ShowTW = 2;
     sixz->VojSixzOp().ShowGod12DG = 0;

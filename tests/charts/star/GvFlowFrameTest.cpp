@@ -9,6 +9,7 @@
 #include "controls/style/VojStyleManager.h"
 #include "engines/fate/VojFate.h"
 #include "support/TestEnv.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -216,9 +217,7 @@ TEST_F(GvFlow, StemLabelsReadOnTheChartInEveryDeliveredStyle)
                     << " on " << back.name().toStdString();
             }
         }
-        // A picture to look at, when VOJ_PICTURES_DIR names a folder.
-        if (const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR"); !dir.isEmpty())
-            chart.grab().save(dir + QStringLiteral("/GvFlowStrip-") + QFileInfo(file).baseName() + QStringLiteral(".png"));
+        testpics::Save(&chart, QStringLiteral("GvFlowStrip-") + QFileInfo(file).baseName());
     }
     QApplication::setPalette(saved);
 }

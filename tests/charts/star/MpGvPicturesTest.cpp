@@ -1,9 +1,12 @@
 // Pictures of the star chart in each view and arrangement, with an enlarged
-// palace and with the palace-stem marks, for a person to read.
+// palace and with the palace-stem marks: each names the person, fills the
+// twelve palaces and keeps every text inside its block.
 #include "StarFixture.h"
 
 #include "charts/star/VojMpGv.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <functional>
 
@@ -24,8 +27,23 @@ struct StarPictures : StarFixture
             SetScreenScale(1);
             ASSERT_FALSE(chart.ShowBitmap.isNull()) << Name.toStdString();
             EXPECT_EQ(chart.ShowBitmap.size(), Size * scale);
-            EXPECT_TRUE(chart.ShowBitmap.save(
-                PictureFolder() + QStringLiteral("/charts-star-%1-x%2.png").arg(Name).arg(scale)));
+            testpics::Save(chart.ShowBitmap, QStringLiteral("charts-star-%1-x%2").arg(Name).arg(scale));
+            // The drawing recorded at scale 1 lays out as the picture does.
+            if (scale == 1) {
+                const QList<picturecheck::TDrawnText> drawn = picturecheck::ExpectWhole(chart, Name);
+                // The centre names the person, unless a palace is enlarged there.
+                if (chart.CenterGon == TVojMpGv::CenterPanels)
+                    EXPECT_TRUE(picturecheck::Shows(drawn, QStringLiteral("王小明"))) << Name.toStdString();
+            }
+            // Every palace holds its stars: a fair share of it is inked
+            // over its own background.
+            for (int palace = 0; palace < 12; ++palace) {
+                const QRectF at = chart.ShowGonRect[palace];
+                const QRect r(QPointF(at.topLeft() * scale).toPoint(), QSizeF(at.size() * scale).toSize());
+                const QRgb back = chart.ShowBitmap.pixel(r.topLeft() + QPoint(3, 3));
+                EXPECT_GT(picturecheck::Inked(chart.ShowBitmap, back, r.adjusted(3, 3, -3, -3)), 0.05)
+                    << Name.toStdString() << ": palace " << palace;
+            }
         }
     }
 };

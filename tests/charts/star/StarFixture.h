@@ -102,11 +102,4 @@ struct StarFixture : NatalFixture
     }
     // The palace a star stands in.
     int PalaceOf(int Star) const { return fate->Star[Star].Gon; }
-
-    static QString PictureFolder()
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
-        return folder;
-    }
 };

@@ -35,6 +35,7 @@
 #include "engines/gold/VojGold.h"
 #include "engines/house/VojHouse.h"
 #include "engines/sixz/VojSixz.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QList>
@@ -111,15 +112,6 @@ QList<QImage> PicturesOf(TVojCustomPaint &Control)
     for (const TVojCustomPaint *block : Control.findChildren<TVojCustomPaint *>())
         pictures << block->ShowBitmap;
     return pictures;
-}
-
-void SavePicture(const QString &Name, const QImage &Picture)
-{
-    const QString folder = qEnvironmentVariable("VOJ_CHART_PICTURES_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    Picture.save(QStringLiteral("%1/%2.png").arg(folder, Name));
 }
 
 // How far two pictures differ: the pixels where a colour channel differs
@@ -314,11 +306,11 @@ TEST_F(ChartPicture, AfterEveryChangeTheNewControlsPicture)
             ASSERT_EQ(pictures.size(), expected.size());
             for (qsizetype i = 0; i < pictures.size(); ++i) {
                 const QString name = QStringLiteral("%1-%2-%3").arg(QLatin1String(c.Name), QLatin1String(change.Name)).arg(i);
-                SavePicture(name, pictures[i]);
+                testpics::Save(pictures[i], name);
                 const TPictureDifference d = Difference(pictures[i], expected[i]);
                 EXPECT_EQ(d.Pixels, 0) << "picture " << i << " differs from a new control's: " << d.Text;
                 if (d.Pixels != 0)
-                    SavePicture(name + QStringLiteral("-expected"), expected[i]);
+                    testpics::Save(expected[i], name + QStringLiteral("-expected"));
             }
         }
     }

@@ -4,8 +4,13 @@
 
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -169,22 +174,46 @@ TEST_F(TimelineCharts, Pictures)
     soft->SysOp->LastTGStarShowType = 1;
     TVojMpBgHi timeline(nullptr, soft.get());
     Build(timeline, 720, 1100);
-    EXPECT_TRUE(timeline.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-timeline.png")));
+    testpics::Save(timeline.grab(), QStringLiteral("charts-timeline-timeline"));
+    const QStringList yearTexts = picturecheck::Texts(picturecheck::ExpectWhole(timeline, QStringLiteral("timeline")));
     TapCell(timeline.VojMpBgYearHi1, 10, 1, 5, 0);
-    EXPECT_TRUE(timeline.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-timeline-months.png")));
+    testpics::Save(timeline.grab(), QStringLiteral("charts-timeline-timeline-months"));
+    EXPECT_NE(picturecheck::Texts(picturecheck::ExpectWhole(timeline, QStringLiteral("months"))), yearTexts)
+        << "the tap opens the year's months";
     TVojMpBgFlow flow(nullptr, soft.get());
     Build(flow, 900, 1100);
-    EXPECT_TRUE(flow.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-flow.png")));
+    testpics::Save(flow.grab(), QStringLiteral("charts-timeline-flow"));
+    picturecheck::ExpectWhole(flow, QStringLiteral("flow"));
     TVojMpBgYear60 years(nullptr, soft.get());
     years.resize(780, 1200);
     years.show();
     years.ShowUpdate();
-    EXPECT_TRUE(years.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-year60.png")));
+    testpics::Save(years.grab(), QStringLiteral("charts-timeline-year60"));
+    // The sixty years by their ages, each with its pillar: the stem right
+    // above the branch.
+    const QList<picturecheck::TDrawnText> sixty = picturecheck::ExpectWhole(years, QStringLiteral("year60"));
+    const QStringList sixtyTexts = picturecheck::Texts(sixty);
+    for (int age = 1; age <= 60; ++age)
+        EXPECT_TRUE(sixtyTexts.contains(QString::number(age))) << age;
+    for (int fg = 0; fg < 60; ++fg) {
+        const QString stem = Term::Stem.value(fg % 10), branch = Term::Bran.value(fg % 12);
+        const bool shown = std::any_of(sixty.begin(), sixty.end(), [&](const picturecheck::TDrawnText &s) {
+            return s.Text == stem && std::any_of(sixty.begin(), sixty.end(), [&](const picturecheck::TDrawnText &b) {
+                       return b.Text == branch &&
+                              std::abs(b.Rect.center().x() - s.Rect.center().x()) < s.Rect.width() / 2 &&
+                              b.Rect.top() >= s.Rect.bottom() - 1 && b.Rect.top() < s.Rect.bottom() + 2 * s.Rect.height();
+                   });
+        });
+        EXPECT_TRUE(shown) << PillarText(fg).toStdString();
+    }
     TVojMpBgSS12 branches(nullptr, soft.get());
     branches.resize(780, 1500);
     branches.show();
     branches.ShowUpdate();
-    EXPECT_TRUE(branches.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-branch12.png")));
+    testpics::Save(branches.grab(), QStringLiteral("charts-timeline-branch12"));
+    const QList<picturecheck::TDrawnText> twelve = picturecheck::ExpectWhole(branches, QStringLiteral("branch12"));
+    for (int b = 0; b < 12; ++b)
+        EXPECT_TRUE(picturecheck::Shows(twelve, Term::Bran.value(b))) << Term::Bran.value(b).toStdString();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "charts/bazi/VojMpShowBase.h"
 #include "charts/timeline/VojMpBg.h"
 #include "charts/timeline/VojMpBgBlocks.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <QMap>
 #include <QTest>
@@ -198,12 +200,15 @@ TEST_F(NatalChart, Pictures)
     chart.resize(700, 1100);
     chart.show();
     chart.ShowUpdate();
-    EXPECT_TRUE(chart.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-natal.png")));
+    testpics::Save(chart.grab(), QStringLiteral("charts-timeline-natal"));
+    EXPECT_TRUE(picturecheck::Shows(picturecheck::ExpectWhole(chart, QStringLiteral("natal")), QStringLiteral("王小明")));
     TVojMpBgV vertical(nullptr, soft.get());
     vertical.resize(700, 1250);
     vertical.show();
     vertical.ShowUpdate();
-    EXPECT_TRUE(vertical.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-natal-vertical.png")));
+    testpics::Save(vertical.grab(), QStringLiteral("charts-timeline-natal-vertical"));
+    EXPECT_TRUE(
+        picturecheck::Shows(picturecheck::ExpectWhole(vertical, QStringLiteral("vertical")), QStringLiteral("王小明")));
 }
 
 // The pillar sets block of the other charts: the birth pillars under the
@@ -246,7 +251,7 @@ TEST_F(NatalChart, PillarSetsBlockShowsTheBirthPillarsAboveTheLuckPeriods)
     EXPECT_TRUE(lower.contains(QString::number(fate->BgBigPP[5].Age()))) << "ages of the periods";
     block.show();
     block.ShowUpdate();
-    EXPECT_TRUE(block.grab().save(PictureFolder() + QStringLiteral("/charts-timeline-pillar-sets.png")));
+    testpics::Save(block.grab(), QStringLiteral("charts-timeline-pillar-sets"));
 }
 
 } // namespace

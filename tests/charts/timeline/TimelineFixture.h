@@ -40,11 +40,4 @@ struct TimelineFixture : NatalFixture
         return nullptr;
     }
     static QString PillarText(int FG) { return Term::Stem.value(FG % 10) + Term::Bran.value(FG % 12); }
-    static QString PictureFolder()
-    {
-        // Beside the test program, as the other picture tests keep theirs.
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
-        return folder;
-    }
 };

@@ -4,6 +4,7 @@
 #include "../ControlsTestSupport.h"
 #include "controls/compass/VojCompass.h"
 #include "foundation/graphics/VojColorText.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -300,7 +301,7 @@ TEST(CompassBuilders, PictureOfTheBuiltInLuopan)
     c.show();
     const QImage shot = c.grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(PictureFolder() + QStringLiteral("/controls-compass-seat24.png")));
+    testpics::Save(shot, QStringLiteral("controls-compass-seat24"));
     // The face disc shows inside the centre disc, away from the cross hair
     // and the stitch.
     const double unit = shot.width() / 490.0;

@@ -8,6 +8,7 @@
 #include "controls/compass/VojCompass.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,9 @@ TEST(CompassPictures, LuopanWithGuideLinesAndCrossHair)
     picture.setDevicePixelRatio(2);
     picture.fill(Qt::white);
     compass.render(&picture);
-    ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-luopan.png")));
+    testpics::Save(picture, QStringLiteral("controls-compass-luopan"));
     // The rings' picture itself, unturned, at the screen's density.
-    ASSERT_TRUE(SavePicture(compass.CompassImage, QStringLiteral("controls-compass-plate.png")));
+    testpics::Save(compass.CompassImage, QStringLiteral("controls-compass-plate"));
     EXPECT_EQ(compass.CompassImage.size(), QSize(980, 980));
     for (double r : {90.0, 120.0, 160.0, 200.0})
         EXPECT_TRUE(DrawnOnCircle(compass.CompassImage, 2 * r, 0)) << r;
@@ -139,7 +140,7 @@ TEST(CompassPictures, ShapesAndTextModes)
     picture.setDevicePixelRatio(2);
     picture.fill(Qt::white);
     compass.render(&picture);
-    ASSERT_TRUE(SavePicture(picture, QStringLiteral("controls-compass-shapes.png")));
+    testpics::Save(picture, QStringLiteral("controls-compass-shapes"));
     for (double r : {85.0, 135.0, 185.0})
         EXPECT_TRUE(DrawnOnCircle(picture, 2 * r, QColor(Qt::white).rgb())) << r;
 }

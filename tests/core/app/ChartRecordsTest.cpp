@@ -44,8 +44,11 @@ void FillDivin(TCustomMyDivin &R)
     FillCast(R, Day(2001, 2, 3, 9.5));
     R.UseGod = 2;
     R.UseFG = true;
+    // A new record holds the pillars of the moment it was made: moved on
+    // from those, every pillar differs from a new record's whenever the
+    // test runs.
     for (int i = 0; i < 4; ++i)
-        R.MyDivinP4[i].SetFG(11 * (i + 1));
+        R.MyDivinP4[i].SetFG((R.MyDivinP4[i].FG() + 11 * (i + 1)) % 60);
     R.GetType = 3;
     R.GetDivin3 = {4, 5, 6};
     R.GetDivinDate().SetInputDateTime(Day(2002, 3, 4, 15.25));

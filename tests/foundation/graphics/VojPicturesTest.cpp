@@ -9,6 +9,7 @@
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/graphics/VojTextBox.h"
 #include "support/SampleBoard.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,13 +18,6 @@
 #include <numbers>
 
 namespace {
-
-QString PictureFolder()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
-    return folder;
-}
 
 QImage NewPicture(int w, int h)
 {
@@ -34,8 +28,7 @@ QImage NewPicture(int w, int h)
 
 void Save(const QImage &image, const char *name)
 {
-    const QString path = PictureFolder() + u'/' + QLatin1String(name);
-    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+    testpics::Save(image, QLatin1String(name));
 }
 
 void DrawTextBoxSample(TCanvas &canvas, const QRectF &rect)
@@ -100,7 +93,7 @@ TEST(Pictures, TwelvePalaceBoardWithRelationLines)
         sampleboard::DrawBoard(canvas, QRectF(0, 0, 1000, 1000), 2);
     }
     EXPECT_FALSE(IsBitmapBlank(image, true, 0));
-    Save(image, "board.png");
+    Save(image, "board");
 }
 
 TEST(Pictures, TextBoxWithColumnsAndABottomStack)
@@ -114,7 +107,7 @@ TEST(Pictures, TextBoxWithColumnsAndABottomStack)
         TPainterCanvas canvas(image);
         DrawTextBoxSample(canvas, QRectF(10, 10, 300, 420));
     }
-    Save(image, "textbox.png");
+    Save(image, "textbox");
 }
 
 TEST(Pictures, ArrowFanWithMarkedUpLabels)
@@ -128,7 +121,7 @@ TEST(Pictures, ArrowFanWithMarkedUpLabels)
         TPainterCanvas canvas(image);
         DrawArrowFan(canvas, QPointF(250, 250), 160);
     }
-    Save(image, "arrows.png");
+    Save(image, "arrows");
 }
 
 // Marked-up runs holding control characters (a form feed, a tab, a bell) are
@@ -150,5 +143,5 @@ TEST(Pictures, MarkedUpTextWithControlCharacters)
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 500);
-    Save(image, "markup_control_characters.png");
+    Save(image, "markup_control_characters");
 }

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QThreadPool>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,24 @@ TDifference Compare(const QImage &A, const QImage &B)
     return d;
 }
 
+// Bands are drawn on the shared pool's threads, and only where it has more
+// than one; a one-core machine gives it one. The tests of the bands' pixels
+// give it a few for their scope, so that they test the bands everywhere.
+class TPoolThreads
+{
+public:
+    explicit TPoolThreads(int Count) : saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(saved, Count));
+    }
+    ~TPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
+    TPoolThreads(const TPoolThreads &) = delete;
+    TPoolThreads &operator=(const TPoolThreads &) = delete;
+
+private:
+    int saved;
+};
+
 } // namespace
 
 // Where a band breaks a row's run of spans differently from Qt's own split
@@ -128,6 +147,7 @@ void ExpectNearlyPlain(const QImage &Plain, const QImage &Bands)
 
 TEST(TurnedImage, BandsDrawTheTurnedPlateAsOneDrawImageDoesButForAFewPixels)
 {
+    const TPoolThreads threads(4);
     for (int scale : {1, 2})
         for (double angle : {7.3, 30.0, 45.0, 89.7, 90.0, 133.1, 211.9, 270.0, 333.7}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", angle " << angle);
@@ -241,6 +261,7 @@ private:
 
 TEST(TurnedImage, BandsKeepToTheRegionAWidgetRepaints)
 {
+    const TPoolThreads threads(4);
     const QRegion region = QRegion(40, 30, 300, 150) + QRegion(100, 300, 250, 120);
     for (int scale : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
@@ -266,6 +287,7 @@ TEST(TurnedImage, BandsKeepToTheRegionAWidgetRepaints)
 
 TEST(TurnedImage, TheCanvasTurnsInBandsUnlessItRedrawsAPart)
 {
+    const TPoolThreads threads(4);
     const QTransform turn = QTransform().translate(245, 245).rotate(30).translate(-245, -245);
     const QRect part(40, 30, 300, 200);
     for (int scale : {1, 2})

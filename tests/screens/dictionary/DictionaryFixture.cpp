@@ -23,9 +23,3 @@ TSQLiteConnection &DictionaryTest::WordDB() const
 {
     return *soft->VojDB->VojWordDB();
 }
-
-void DictionaryTest::SavePicture(QWidget *Widget, const QString &Name)
-{
-    QDir().mkpath(QStringLiteral("/work/pictures/h58"));
-    PersonalTest::SavePicture(Widget, QStringLiteral("h58/") + Name);
-}

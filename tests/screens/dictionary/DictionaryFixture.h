@@ -11,8 +11,6 @@ class DictionaryTest : public PersonalTest
 {
 protected:
     void SetUp() override;
-    // Saves a picture of Widget as /work/pictures/h58/<Name>.png.
-    static void SavePicture(QWidget *Widget, const QString &Name);
     // The dictionary connection of the core object.
     TSQLiteConnection &WordDB() const;
 };

@@ -9,6 +9,7 @@
 #include "controls/paint/VojCustomPaint.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "support/Pictures.h"
 
 #include "support/Pictures.h"
 
@@ -46,7 +47,7 @@ TEST_F(DictionaryTest, TheNameChartFillsEveryGridOfANameTheDictionaryKnows)
     const auto charts = frame.MpLayout->findChildren<TVojCustomPaint *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(charts.size(), 1);
     ASSERT_NE(dynamic_cast<TVojMpName *>(charts.front()), nullptr);
-    PersonalTest::SavePicture(form.get(), QStringLiteral("h72b/name-chart-grids"));
+    testpics::Save(form.get(), QStringLiteral("name-chart-grids"));
     frame.CancelButtonClick();
 }
 

@@ -14,6 +14,7 @@
 
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QLabel>
@@ -53,13 +54,6 @@ protected:
                    : QString();
     }
 
-    static void Picture(QWidget *Widget, const QString &Name)
-    {
-        QCoreApplication::processEvents();
-        QDir().mkpath(QStringLiteral("/work/pictures/h59b"));
-        Widget->grab().save(QStringLiteral("/work/pictures/h59b/%1.png").arg(Name));
-    }
-
     std::unique_ptr<TSysOpFrame> page;
     QString savedZone;
 };
@@ -83,7 +77,7 @@ TEST_F(SettingsScreensTest, DictionaryEditorHidesThePageAndLeavesItUnchangedOnBa
     ASSERT_TRUE(page->WordListFrame);
     EXPECT_TRUE(page->WordListFrame->IsAttached());
     EXPECT_FALSE(page->DialogPanel->isVisible());
-    Picture(page->WordListFrame, QStringLiteral("settings-wordlist"));
+    testpics::Save(page->WordListFrame, QStringLiteral("settings-wordlist"));
     page->WordListFrame->findChild<QToolButton *>(QStringLiteral("CancelButton"))->click();
     EXPECT_TRUE(page->DialogPanel->isVisible());
     EXPECT_FALSE(page->IsModify);
@@ -103,7 +97,7 @@ TEST_F(SettingsScreensTest, PlacePickerEditsTheCalendarTimeZone)
     EXPECT_TRUE(picker->IsAttached());
     EXPECT_EQ(picker->VojTimeZone_, DefaultTimeZone.get());
     EXPECT_FALSE(picker->UseTimeZone);
-    Picture(picker, QStringLiteral("settings-timezone"));
+    testpics::Save(picker, QStringLiteral("settings-timezone"));
 
     // Cancel keeps the zone.
     picker->TimeZoneLabel->setText(QStringLiteral("Asia/Tokyo"));

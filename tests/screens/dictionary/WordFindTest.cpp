@@ -13,6 +13,7 @@
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojWord.h"
 #include "foundation/lang/TermTable.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -162,7 +163,7 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
     EXPECT_EQ(frame.RadicalCB->currentText(), QStringLiteral("全選"));
     EXPECT_EQ(frame.RadicalListView->count(), RadicalCount);
     EXPECT_EQ(frame.FiveLabel->text(), Term::UseWordFive.value(soft->SysOp->UseWordFive));
-    SavePicture(&frame, QStringLiteral("WordFind"));
+    testpics::Save(&frame, QStringLiteral("WordFind"));
 
     frame.FindButtonClick();
     ASSERT_TRUE(frame.HtmlViewFrame);
@@ -174,7 +175,7 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
     EXPECT_TRUE(page.contains(QStringLiteral("問")));
     EXPECT_EQ(frame.HtmlViewFrame->HtmlText, page);
     QTest::qWait(1500);
-    SavePicture(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult"));
+    testpics::Save(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult"));
     frame.HtmlViewFrame->CancelButtonClick();
     EXPECT_TRUE(frame.DialogPanel->isVisible());
 

@@ -179,7 +179,7 @@ TEST_F(DictionaryTest, ListScreenSearchesOpensAndKeepsHistory)
     frame.SearchEdit->setText(QStringLiteral("ch"));
     EXPECT_FALSE(frame.StrokePanel->isVisible());
     EXPECT_GT(frame.WordListView->count(), WordListLimit);
-    SavePicture(&frame, QStringLiteral("WordList"));
+    testpics::Save(&frame, QStringLiteral("WordList"));
 
     // Opening a row stores the text once; the page shows that character.
     frame.WordListViewItemClickEx(frame.WordListView->item(1));

@@ -1,6 +1,7 @@
 // The character page: its rows and their values, editing in place, OK and
 // Cancel through the list that opened it, and the links of the Kangxi page.
 #include "DictionaryFixture.h"
+#include "support/Pictures.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 
@@ -118,7 +119,7 @@ TEST_F(DictionaryTest, TheCharacterPageReadsInBothStylesAndLanguages)
             page.WordTabControl->setCurrentIndex(tab);
             for (const QString &line : contrastwalk::Faint(&page))
                 faint << Tag + QStringLiteral(": ") + line;
-            contrastwalk::SavePicture(&page, QStringLiteral("dictionary-") + Tag + (tab ? "-kangxi" : ""));
+            testpics::Save(&page, QStringLiteral("dictionary-") + Tag + (tab ? "-kangxi" : ""));
         }
     });
     faint.removeDuplicates();
@@ -140,10 +141,10 @@ TEST_F(DictionaryTest, PageShowsTheRecordAndOkWritesTheMappedRow)
     EXPECT_EQ(DetailOf(page, QStringLiteral("iStrokeKX")), QStringLiteral("12 劃"));
     EXPECT_EQ(DetailOf(page, QStringLiteral("tCS")), QStringLiteral("陈"));
     EXPECT_TRUE(page.WordTabControl->isTabVisible(1));
-    SavePicture(&page, QStringLiteral("WordPage"));
+    testpics::Save(&page, QStringLiteral("WordPage"));
     page.WordTabControl->setCurrentIndex(1);
     EXPECT_FALSE(page.HtPanel1->toPlainText().isEmpty());
-    SavePicture(&page, QStringLiteral("WordPageKangXi"));
+    testpics::Save(&page, QStringLiteral("WordPageKangXi"));
     page.WordTabControl->setCurrentIndex(0);
 
     // Cancel after edits leaves the database as it was.

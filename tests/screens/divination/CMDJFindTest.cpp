@@ -26,6 +26,7 @@
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/AppLangStr.h"
+#include "support/Pictures.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -203,7 +204,7 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
 
     // The defaults again, a start after the end: searched from the earlier.
     frame->SetDefaultConditions();
-    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-conditions"));
+    testpics::Save(frame.get(), QStringLiteral("cmdj-find-conditions"));
     frame->StartDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
     frame->EndDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
     frame->FindButtonClick();
@@ -215,7 +216,7 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
     EXPECT_FALSE(frame->FindStopButton->isHidden());
     EXPECT_EQ(frame->MsgMemo->toPlainText(), ExpectedFile("cmdj-find-summary.txt"));
     EXPECT_EQ(frame->DateFindStrB.count(QLatin1Char('\n')), 30);
-    SavePicture(frame.get(), QStringLiteral("h49/cmdj-find-results"));
+    testpics::Save(frame.get(), QStringLiteral("cmdj-find-results"));
 
     // Back leaves the results for the conditions first.
     frame->CancelButton->click();
@@ -344,7 +345,7 @@ TEST_F(CMDJFindTest, AHitShowsTheBoardThatMatchedAndRepaintsBesideTheWorker)
     QCoreApplication::processEvents();
     EXPECT_GE(frame->ChartFrame->height(), frame->MainLayout->height() - 2);
     EXPECT_EQ(frame->ChartFrame->CancelButton->text(), QStringLiteral("奇門搜尋"));
-    SavePicture(frame.get(), QStringLiteral("h72a/cmdj-find-hit"));
+    testpics::Save(frame.get(), QStringLiteral("cmdj-find-hit"));
 
     // A second search while the shown chart recomputes and repaints on the
     // main thread (the ThreadSanitizer build checks they share nothing).

@@ -30,6 +30,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/MainFormStart.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -196,7 +197,6 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         {15, "plum", 2, nullptr, nullptr, nullptr, 4},
         {16, "xuangua", 1, nullptr, &TMpDivinFrame::CMDJIncHourSB, &TMpDivinFrame::CMDJSaveSB, -1},
     };
-    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
     for (const TWalkModule &m : modules) {
         SCOPED_TRACE(m.Name);
         // A quick cast on the present moment.
@@ -232,7 +232,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         ASSERT_NE(cast->NowMp, nullptr);
         EXPECT_TRUE(cast->HtPanel1->isHidden());
         WaitUntil([] { return false; }, 100);
-        form->grab().save(QStringLiteral("/work/pictures/h44b/cast-%1.png").arg(QLatin1String(m.Name)));
+        testpics::Save(form.get(), QStringLiteral("cast-%1").arg(QLatin1String(m.Name)));
 
         const QString subject = QStringLiteral("走一遍 %1").arg(m.Module);
         TBirsDBFrame *records = nullptr;
@@ -286,7 +286,7 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
             EXPECT_NEAR(ModuleCastDate(*CoreSoft, m.Module)->DateTime(), stepped, 1.0 / 1440);
         }
         EXPECT_NE(stored->NowMp, nullptr);
-        form->grab().save(QStringLiteral("/work/pictures/h44b/cast-%1-stored.png").arg(QLatin1String(m.Name)));
+        testpics::Save(form.get(), QStringLiteral("cast-%1-stored").arg(QLatin1String(m.Name)));
         stored->CancelButtonClick();
         WalkWaitForRelease();
         LeaveRecords();

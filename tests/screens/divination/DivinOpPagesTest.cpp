@@ -12,6 +12,7 @@
 
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +62,7 @@ TEST_F(DivinOpPagesTest, TheOptionItemOpensTheModulesPageConvertedInSimplifiedMo
     const int row = page.RowOf("Divin3Mode");
     ASSERT_GE(row, 0);
     EXPECT_EQ(page.Item(row).Text, "三数排法(米卦)");
-    QDir().mkpath(QStringLiteral("/work/pictures/h44"));
-    SavePicture(form.get(), QStringLiteral("h44/divin-option-page-5"));
+    testpics::Save(form.get(), QStringLiteral("divin-option-page-5"));
     frame->SysOpFrame->CancelButtonClick();
     EXPECT_FALSE(frame->DialogPanel->isHidden());
     soft->UpdateLangID(LangTW);

@@ -32,6 +32,8 @@
 #include "core/db/VojDBSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -588,7 +590,6 @@ TEST_F(EditDivinFrameTest, OpenersReachTheFormThroughTheRegistry)
 
 TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
 {
-    QDir().mkpath(QStringLiteral("/work/pictures/h48"));
     InitImageDM(); // the coin pictures
     soft->IsStyleLight = true; // the offscreen platform draws the light style
     FillRecords();
@@ -604,24 +605,32 @@ TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
                  {ModPlum, TEditDivinType::Divin1, "plum-one-number"},
                  {ModPlum, TEditDivinType::Word, "plum-text"},
                  {ModBgDivin, TEditDivinType::Time, "xuangua-date"}};
+    // Each page shows its texts whole.
+    const auto expectWhole = [&](const char *Name) {
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << Name << ":\n" << textfit::NotWholeLines(form.get());
+    };
     for (const TCase &c : cases) {
         Open(c.Module, c.Type);
-        SavePicture(form.get(), QStringLiteral("h48/") + QLatin1String(c.Name));
+        testpics::Save(form.get(), QString::fromLatin1(c.Name));
+        expectWhole(c.Name);
         frame->CancelButton->click();
         WaitForRelease();
     }
     soft->SysOp->GetDivin6Type = 1;
     Open(ModDivin, TEditDivinType::Divin6);
     frame->Divin6Frame->GetDivin6AutoButton->click();
-    SavePicture(form.get(), QStringLiteral("h48/divin-coins-buttons"));
+    testpics::Save(form.get(), QStringLiteral("divin-coins-buttons"));
+    expectWhole("divin-coins-buttons");
     frame->CancelButton->click();
     WaitForRelease();
     Open(ModDivin, TEditDivinType::User);
     frame->SrcDivinsFrame->DivinTableButton->click();
-    SavePicture(form.get(), QStringLiteral("h48/divin-hexagram-table"));
+    testpics::Save(form.get(), QStringLiteral("divin-hexagram-table"));
+    expectWhole("divin-hexagram-table");
     frame->SrcDivinsFrame->DivinGridFrame->CancelButton->click();
     frame->InputFG4FrameShow();
-    SavePicture(form.get(), QStringLiteral("h48/divin-input-pillars"));
+    testpics::Save(form.get(), QStringLiteral("divin-input-pillars"));
+    expectWhole("divin-input-pillars");
     DoneImageDM();
 }
 

@@ -18,6 +18,8 @@
 
 #include "calendar/date/VojDate.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -355,16 +357,17 @@ TEST_F(EditSSSFrameTest, TheChartRecordListReachesTheFormThroughTheRegistry)
 
 TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
 {
-    QDir().mkpath(QStringLiteral("/work/pictures/h48"));
     soft->IsStyleLight = true;
     FillRecords();
     const std::pair<TEditSSSType, const char *> cases[] = {
         {TEditSSSType::DateCMDJ, "qimen-date"}, {TEditSSSType::UserCMDJ, "qimen-user"},
         {TEditSSSType::DateGold, "gold-date"},  {TEditSSSType::UserGold, "gold-user"},
         {TEditSSSType::DateSixz, "sixren-date"}, {TEditSSSType::UserSixz, "sixren-user"}};
+    // Each page shows its texts whole.
     for (const auto &[type, name] : cases) {
         Open(type);
-        SavePicture(form.get(), QStringLiteral("h48/") + QLatin1String(name));
+        testpics::Save(form.get(), QString::fromLatin1(name));
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << name << ":\n" << textfit::NotWholeLines(form.get());
         frame->CancelButton->click();
         WaitForRelease();
     }

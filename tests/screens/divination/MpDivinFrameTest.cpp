@@ -42,6 +42,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "script/interpreter/VojProg.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +63,30 @@
 #include <typeindex>
 
 namespace {
+
+// A program written into the delivered program folder for one test and
+// removed with it: that folder outlives the test, and a file left there
+// would be asked about (a question nobody answers) when the next test
+// writes it, and listed by the tests after.
+class TScopedProgram
+{
+public:
+    TScopedProgram(TVojSoft *Soft, const QString &Path, const QString &Text) : path_(Path)
+    {
+        QDir().mkpath(QFileInfo(Path).path());
+        QFile::remove(Path);
+        TVojProg program(Soft);
+        program.LoadFromText(Text);
+        Saved = program.SaveToFile(Path, false);
+    }
+    ~TScopedProgram() { QFile::remove(path_); }
+    TScopedProgram(const TScopedProgram &) = delete;
+    TScopedProgram &operator=(const TScopedProgram &) = delete;
+    bool Saved = false;
+
+private:
+    QString path_;
+};
 
 class MpDivinFrameTest : public PersonalTest
 {
@@ -238,7 +263,7 @@ TEST_F(MpDivinFrameTest, TheSchoolButtonOpensTheSchoolPageAndKeepsTheBoardStyle)
     const int row = school->RowOf(QStringLiteral("CMDJSect.2"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100);
-    SavePicture(school, QStringLiteral("h72a/cmdj-chart-schools"));
+    testpics::Save(school, QStringLiteral("cmdj-chart-schools"));
     school->OpListView->setCurrentRow(row);
     school->OpListViewItemClickEx(row);
     ASSERT_TRUE(school->MessageDlgFrame.Frame());
@@ -361,9 +386,7 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     EXPECT_GE(top, 0);
     EXPECT_EQ(texts, (QStringList{Translate("RemindMpMenu"), Translate("RemindFunc"), Translate("RemindMp")}));
     EXPECT_TRUE(Shown(&remind));
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    SavePicture(form.get(), QStringLiteral("h72b/divin-walkthrough-oval"));
-    testpics::Save(form.get(), QStringLiteral("h84/divin-walkthrough-oval"));
+    testpics::Save(form.get(), QStringLiteral("divin-walkthrough-oval"));
     frame->RemindRectangleClick();
     EXPECT_FALSE(Shown(&remind));
     EXPECT_FALSE(soft->SysOp->Remind[2]);
@@ -385,7 +408,7 @@ TEST_F(MpDivinFrameTest, TheWalkthroughPointsAtTheMenuButtonWhereTheBarHasPlaced
         frame->RemindShow();
         EXPECT_EQ(frame->RemindRectangle->LabelRect().topLeft(), first);
         if (module == 16)
-            SavePicture(form.get(), QStringLiteral("h72b/cast-xuangua-walkthrough"));
+            testpics::Save(form.get(), QStringLiteral("cast-xuangua-walkthrough"));
         frame->CancelButtonClick();
         soft->SysOp->Remind[module] = false;
     }
@@ -432,7 +455,7 @@ TEST_F(MpDivinFrameTest, TheDateCalloutsOpacityBarFadesTheCallout)
     frame->OpacityTrackBar->setValue(0); // never faded away altogether
     EXPECT_DOUBLE_EQ(effect->opacity(), 0.2);
     frame->OpacityTrackBar->setValue(60);
-    SavePicture(form.get(), QStringLiteral("h72b/divin-date-callout-opacity"));
+    testpics::Save(form.get(), QStringLiteral("divin-date-callout-opacity"));
 }
 
 TEST_F(MpDivinFrameTest, ANewSixRenCastIsStoredUnderThePickedPerson)
@@ -626,8 +649,7 @@ TEST_F(MpDivinFrameTest, TheLuopanItemLaysTheQiMenBoardOverAPhotoAndAStoredCastK
     ASSERT_NE(frame->NowMpO, nullptr);
     EXPECT_EQ(frame->NowMpO->HouseOViewType(), THouseOViewType::CMDJ);
     EXPECT_TRUE(frame->NowMpO->isHidden());
-    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
-    SavePicture(form.get(), QStringLiteral("h44b/cast-qimen-luopan-page"));
+    testpics::Save(form.get(), QStringLiteral("cast-qimen-luopan-page"));
 
     // Turned and left with storing: the page goes with the cast's row.
     page.SetAngle(250);
@@ -674,9 +696,8 @@ TEST_F(MpDivinFrameTest, TheXuanGuaReferenceStemItemTogglesTheBarThatSetsTheNata
     frame->BgTGFrame->BgTGSB[1]->click();
     EXPECT_EQ(soft->VojFate->BgTG, 1);
     EXPECT_EQ(frame->NowMp, chart); // repainted in place, not rebuilt
-    QDir().mkpath(QStringLiteral("/work/pictures/h44b"));
     WaitForRelease();
-    SavePicture(form.get(), QStringLiteral("h44b/cast-xuangua-bgtg"));
+    testpics::Save(form.get(), QStringLiteral("cast-xuangua-bgtg"));
     chooseStemItem();
     EXPECT_TRUE(frame->BgTGFrame->isHidden());
     // A later showing starts from the day stem again.
@@ -715,13 +736,9 @@ TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshC
 
 TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositions)
 {
-    const auto write = [this](const QString &Path, const QString &Text) {
-        QDir().mkpath(QFileInfo(Path).path());
-        TVojProg program(soft.get());
-        program.LoadFromText(Text);
-        ASSERT_TRUE(program.SaveToFile(Path, false));
-    };
-    write(ProgFolder() + QStringLiteral("tw/a06.mp/Gon.prg"), QStringLiteral("設定:p=1\npalace #{Prog[0]}#,#{Prog[1]}#,#{Prog[2]}#\n"));
+    const TScopedProgram palace(soft.get(), ProgFolder() + QStringLiteral("tw/a06.mp/Gon.prg"),
+                                QStringLiteral("設定:p=1\npalace #{Prog[0]}#,#{Prog[1]}#,#{Prog[2]}#\n"));
+    ASSERT_TRUE(palace.Saved);
     Open(2, 3);
     auto *chart = dynamic_cast<TVojMpCMDJ *>(frame->NowMp);
     ASSERT_NE(chart, nullptr);
@@ -743,7 +760,8 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
 
     // The user view of the six-line module marks its run with -999.
     const QString user = UserFolder() + QStringLiteral("UserDivin.prg");
-    write(user, QStringLiteral("設定:p=1\nuser view #{Prog[0]}#\n"));
+    const TScopedProgram view(soft.get(), user, QStringLiteral("設定:p=1\nuser view #{Prog[0]}#\n"));
+    ASSERT_TRUE(view.Saved);
     soft->SysOp->UserMp[5] = user;
     Open(5, 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
@@ -754,13 +772,9 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
 
 TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNotWhileAnAddressIsPending)
 {
-    const QString info = ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg");
-    QDir().mkpath(QFileInfo(info).path());
-    {
-        TVojProg program(soft.get());
-        program.LoadFromText(QStringLiteral("設定:p=1\ndate block\n"));
-        ASSERT_TRUE(program.SaveToFile(info, false));
-    }
+    const TScopedProgram info(soft.get(), ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg"),
+                              QStringLiteral("設定:p=1\ndate block\n"));
+    ASSERT_TRUE(info.Saved);
     const auto tapRuns = [this](int Tag) {
         frame->ProgCaption.clear();
         if (auto *chart = dynamic_cast<TVojMpDivin *>(frame->NowMp))
@@ -797,12 +811,8 @@ TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNo
 TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViewsScript)
 {
     const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) + QStringLiteral("/Mine.prg");
-    QDir().mkpath(QFileInfo(mine).path());
-    {
-        TVojProg program(soft.get());
-        program.LoadFromText(QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
-        ASSERT_TRUE(program.SaveToFile(mine, false));
-    }
+    const TScopedProgram written(soft.get(), mine, QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
+    ASSERT_TRUE(written.Saved);
     Open(5, 0);
     frame->DocButton->click();
     ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
@@ -841,19 +851,18 @@ TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViews
 
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
 {
-    QDir().mkpath(QStringLiteral("/work/pictures/h44"));
     const std::pair<int, int> shown[] = {{2, 3}, {5, 0}, {11, 0}, {12, 0}, {15, 2}, {16, 0}};
     for (const auto &[module, view] : shown) {
         Open(module, view);
         ASSERT_NE(frame->NowMp, nullptr);
-        SavePicture(form.get(), QStringLiteral("h44/divin-module-%1").arg(module));
+        testpics::Save(form.get(), QStringLiteral("divin-module-%1").arg(module));
         frame->CancelButtonClick();
     }
     // The date callout over the Qi Men chart.
     Open(2, 3);
     frame->CMDJFlowSB->click();
     EXPECT_TRUE(Shown(frame->FlowBackRectangle));
-    SavePicture(form.get(), QStringLiteral("h44/divin-date-callout"));
+    testpics::Save(form.get(), QStringLiteral("divin-date-callout"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QLabel>
@@ -132,8 +133,7 @@ TEST_F(PersonalTest, TheHeadingSensorTurnsTheFaceThroughTheSmoothedFieldAndTheTi
     EXPECT_NEAR(frame.OldBall.x(), face.center().x() - b / 2 - 0.13 * face.width(), 1e-9);
     EXPECT_NEAR(frame.OldBall.y(), face.center().y() - b / 2, 1e-9);
     QTest::qWait(300); // the turn's and the bubble's animations end
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    SavePicture(&frame, QStringLiteral("h72b/compass-live-heading"));
+    testpics::Save(&frame, QStringLiteral("compass-live-heading"));
     // Closing lets the sensors go.
     frame.CancelButton->click();
     EXPECT_EQ(magnetometer.Backend(), nullptr);
@@ -162,7 +162,7 @@ TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)
         EXPECT_NEAR(frame->SeatAngle, c.Seat, 1e-9) << c.Text;
         EXPECT_NEAR(frame->TowardAngle, c.TowardA, 1e-9) << c.Text;
     }
-    SavePicture(frame.get(), QStringLiteral("h52/compass_hand"));
+    testpics::Save(frame.get(), QStringLiteral("compass_hand"));
 
     // Dragging a quarter turn round the centre turns the face with it.
     frame->TypedAngle(false, QStringLiteral("0"));
@@ -201,7 +201,7 @@ TEST_F(CompassFrameTest, HeadingAnimatesAcrossNorthAndZoomHasLimits)
     frame->resize(500, 700);
     QCoreApplication::processEvents();
     EXPECT_NEAR(frame->PictureRect.width(), 0.95 * std::min(frame->CompassLayout->width(), frame->CompassLayout->height()), 0.5);
-    SavePicture(frame.get(), QStringLiteral("h52/compass_live"));
+    testpics::Save(frame.get(), QStringLiteral("compass_live"));
 }
 
 } // namespace

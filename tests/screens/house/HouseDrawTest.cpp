@@ -18,6 +18,7 @@
 #include "core/db/VojDB.h"
 #include "core/records/VojDrawPage.h"
 #include "core/soft/VojSoft.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,7 +208,7 @@ TEST_F(HouseDrawTest, StoredPageComesBackWithItsPixels)
     const double angle = frame->Page.NowAngle;
     ASSERT_EQ(angle, 120);
     const QImage before = frame->PagePicture();
-    SavePicture(frame.get(), QStringLiteral("h52/house_draw_photo"));
+    testpics::Save(frame.get(), QStringLiteral("house_draw_photo"));
     ASSERT_TRUE(frame->StoreHouseDraw());
     EXPECT_FALSE(frame->HouseDrawModify);
 
@@ -354,8 +355,7 @@ TEST_F(HouseDrawTest, GrabHandlesSizeTheChartAndThePageZoomsPansAndFits)
     // Never below a fifth of the page.
     HouseDrawDrag(&selection, handle + QPointF(60, 60), QPointF(2, 2) + reach);
     EXPECT_NEAR(frame->Page.Chart.Bounds.width(), frame->Page.MinSize(), 1);
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    SavePicture(frame.get(), QStringLiteral("h72b/house-draw-handles"));
+    testpics::Save(frame.get(), QStringLiteral("house-draw-handles"));
 
     // The wheel off the chart zooms the page about the pointer.
     const QPointF at = view.ToView(QPointF(800, 800));
@@ -375,7 +375,7 @@ TEST_F(HouseDrawTest, GrabHandlesSizeTheChartAndThePageZoomsPansAndFits)
     EXPECT_EQ(view.Offset(), offset + QPointF(30, 20));
     HouseDrawDrag(&view, at, at + QPointF(5000, 5000));
     EXPECT_EQ(view.Offset(), QPointF(0, 0));
-    SavePicture(frame.get(), QStringLiteral("h72b/house-draw-zoomed"));
+    testpics::Save(frame.get(), QStringLiteral("house-draw-zoomed"));
     // "整頁" shows the whole page again; a tap on the chart selects it.
     frame->FullPageSB->click();
     EXPECT_EQ(view.Zoom(), 1);

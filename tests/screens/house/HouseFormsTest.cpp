@@ -16,6 +16,7 @@
 #include "charts/house/VojMpHouseO.h"
 #include "engines/house/VojMyHouse.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -268,7 +269,6 @@ TEST_F(HouseFormsTest, APickedPlaceSetsTheAddressAndPositionAndKeepsTheTypedFiel
 
 TEST_F(HouseFormsTest, PicturesOfEachSystemOnPlanAndLuopan)
 {
-    QDir().mkpath(QStringLiteral("/work/pictures/h51"));
     form->resize(480, 800);
     TMyHouse &house = soft->VojHouse->MyHouse();
     house.Angle = 200;
@@ -288,10 +288,10 @@ TEST_F(HouseFormsTest, PicturesOfEachSystemOnPlanAndLuopan)
         QTest::qWait(1200); // the luopan's turn
         ASSERT_NE(screen.NowMp, nullptr);
         EXPECT_FALSE(screen.NowMp->grab().toImage().isNull());
-        SavePicture(form.get(), QStringLiteral("h51/house-%1").arg(QString::fromLatin1(shot.Name)));
+        testpics::Save(form.get(), QStringLiteral("house-%1").arg(QString::fromLatin1(shot.Name)));
     }
     screen.HouseDataSB->click();
-    SavePicture(form.get(), QStringLiteral("h51/house-record-form"));
+    testpics::Save(form.get(), QStringLiteral("house-record-form"));
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProg.h"
 #include "script/screens/FrmProgList.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -230,7 +231,7 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
         EXPECT_EQ(luopan->Color(), 0xFFFFFFFFu);
         for (const QString &line : contrastwalk::Faint(frame.get()))
             faint << Tag + QStringLiteral(": ") + line;
-        contrastwalk::SavePicture(frame.get(), QStringLiteral("luopan-") + Tag);
+        testpics::Save(frame.get(), QStringLiteral("luopan-") + Tag);
     });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
@@ -257,7 +258,7 @@ TEST_F(HouseFrameTest, TheModeButtonsShareTheTopBarWhole)
                         cut << where + line;
                 EXPECT_EQ(frame->DocButton->isVisible(), module != 20) << where.toStdString();
                 if (width == 360 && module == 8)
-                    contrastwalk::SavePicture(frame.get(), QStringLiteral("house-bar-") + Tag);
+                    testpics::Save(frame.get(), QStringLiteral("house-bar-") + Tag);
                 frame->CancelButtonClick();
                 WaitForRelease();
             }
@@ -414,8 +415,7 @@ TEST_F(HouseFrameTest, TheFlowBarStepsTheFlowDateAndItsEntryTypesOne)
     EXPECT_TRUE(Shown(bar)); // stays for the next step
     // The flow year's stars moved: the chart was drawn again.
     EXPECT_NE(frame->NowMp->grab().toImage(), before);
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    SavePicture(form.get(), QStringLiteral("h72b/house-flow-bar"));
+    testpics::Save(form.get(), QStringLiteral("house-flow-bar"));
     bar->InputDateSB->click();
     ASSERT_TRUE(frame->InputDateFrame && frame->InputDateFrame->IsAttached());
     TInputDateFrame &input = *frame->InputDateFrame.Frame();

@@ -10,6 +10,7 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojOpItem.h"
+#include "support/Pictures.h"
 
 #include <QToolButton>
 
@@ -69,7 +70,7 @@ TEST_F(HouseOpPagesTest, TheChartMenuOpensTheSystemsPage)
     for (const char *key : {"Def.House22", "AccLoHiType", "SeatNumSymbol", "HouseHourMode"})
         EXPECT_GE(page.RowOf(key), 0) << key;
     EXPECT_EQ(page.Item(page.RowOf("AccLoHiType")).Text, "衰旺計算");
-    SavePicture(form.get(), QStringLiteral("h51/house-option-page-9"));
+    testpics::Save(form.get(), QStringLiteral("house-option-page-9"));
     page.CancelButtonClick();
     WaitForRelease();
     EXPECT_FALSE(frame.DialogPanel->isHidden());

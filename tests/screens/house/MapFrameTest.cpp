@@ -22,6 +22,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestEnv.h"
+#include "support/Pictures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -86,7 +87,6 @@ protected:
     {
         PersonalTest::SetUp();
         form->resize(600, 700);
-        QDir().mkpath(QStringLiteral("/work/pictures/h52b"));
         SetPlatformDialogs({[this](const QString &Text) { messages << Text; }, {}, {}});
         TGeoServices s;
         s.GoogleUrl = server.Url();
@@ -223,7 +223,7 @@ TEST_F(MapFrameTest, WithoutASiteThePickerSaysWhereToConfigureIt)
     EXPECT_TRUE(frame->NoSiteLabel->text().contains("[Map] Mode10Url=<address>"));
     EXPECT_EQ(frame->NoSiteLabel->textFormat(), Qt::PlainText);
     EXPECT_FALSE(frame->OkButton->isEnabled());
-    SavePicture(frame.get(), QStringLiteral("h52b/map_picker_no_site"));
+    testpics::Save(frame.get(), QStringLiteral("map_picker_no_site"));
     frame->CancelButton->click();
     EXPECT_EQ(frame->ModalResult, mrCancel);
 }
@@ -258,7 +258,7 @@ TEST_F(MapFrameTest, WebPageCentresOnThePointAndTheViewIsKeptApart)
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MapWebBrowser->url().path() == QString("/other"); }, 10000));
 
     QTest::qWait(200);
-    SavePicture(frame.get(), QStringLiteral("h52b/map_picker_web"));
+    testpics::Save(frame.get(), QStringLiteral("map_picker_web"));
     TakePicture(*frame);
     EXPECT_EQ(frame->ModalResult, mrOk);
     EXPECT_FALSE(IsBitmapBlank(frame->MapBitmap, true, 0));
@@ -288,7 +288,7 @@ TEST_F(MapFrameTest, ScriptMapsAreCentredThroughNumbersOnly)
     second->RefreshButton->click();
     WaitForTitle(*second, "show:");
     QTest::qWait(200);
-    SavePicture(second.get(), QStringLiteral("h52b/map_picker_script"));
+    testpics::Save(second.get(), QStringLiteral("map_picker_script"));
 }
 
 // A place the delivered index knows moves the marker without the geocoder,
@@ -341,7 +341,7 @@ TEST_F(MapFrameTest, AddressSearchMovesTheMarkerOrSaysNotFound)
     frame->SatelliteSB->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Title(*frame) == QString("type:1"); }, 5000));
     QTest::qWait(200);
-    SavePicture(frame.get(), QStringLiteral("h52b/map_picker_marker"));
+    testpics::Save(frame.get(), QStringLiteral("map_picker_marker"));
 }
 
 TEST_F(MapFrameTest, FreeBrowserOpensOnlyWebAddresses)
@@ -456,7 +456,7 @@ TEST_F(MapBackgroundTest, BackgroundMenuLeadsToTheMapAndItsPictureBecomesTheBack
     EXPECT_EQ(page->Page.PageSize(), QSizeF(map->MapBitmap.size()));
     EXPECT_EQ(page->Page.Background, map->MapBitmap);
     page->resize(600, 700);
-    SavePicture(page.get(), QStringLiteral("h52b/house_draw_map"));
+    testpics::Save(page.get(), QStringLiteral("house_draw_map"));
 }
 
 TEST_F(MapBackgroundTest, APlaceFoundOnTheMapGoesToTheHouseRecord)

@@ -19,6 +19,8 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -408,15 +410,18 @@ TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)
 TEST_F(BirFrameTest, Pictures)
 {
     Show(false, false);
-    SavePicture(form.get(), "screens-personal-birth-entry-date");
+    testpics::Save(form.get(), "screens-personal-birth-entry-date");
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     frame->TimeZoneButton->click();
-    SavePicture(form.get(), "screens-personal-place-picker");
+    testpics::Save(form.get(), "screens-personal-place-picker");
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     frame->LLFrame->CancelButton->click();
     WaitForRelease();
     frame->CancelButton->click();
     WaitForRelease();
     Show(true, true);
-    SavePicture(form.get(), "screens-personal-birth-entry-pillars");
+    testpics::Save(form.get(), "screens-personal-birth-entry-pillars");
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     EXPECT_TRUE(frame->IsAttached());
 }
 

@@ -81,6 +81,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "support/ContrastWalk.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
+#include "support/Pictures.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -243,7 +244,7 @@ TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
             for (const QString &line : contrastwalk::Faint(frame.get()))
                 faint.append(style + QLatin1Char(' ') + entry.Name + QStringLiteral(": ") + line);
             if (pictured.contains(entry.Name))
-                contrastwalk::SavePicture(frame.get(), QStringLiteral("frame-%1-%2").arg(entry.Name, style));
+                testpics::Save(frame.get(), QStringLiteral("frame-%1-%2").arg(entry.Name, style));
         }
     }
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " faint texts:\n" << englishforms::Lines(faint.mid(0, 80));

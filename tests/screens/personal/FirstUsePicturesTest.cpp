@@ -1,7 +1,7 @@
 // What a new user meets first, in traditional Chinese and in English, at
 // 1024x768 and 1400x900: the statement page, the birth entry, the place
 // picker and a chart's menu show every text whole, and the birth entry's
-// last line is on screen. Pictures go to /work/pictures/h40/.
+// last line is on screen.
 #include "PersonalFixture.h"
 
 #include "support/TestEnv.h"
@@ -25,6 +25,7 @@
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,9 +72,7 @@ protected:
     }
     void Picture(const QString &Name, const TScene &Scene)
     {
-        QDir().mkpath(QStringLiteral("/work/pictures/h40"));
-        QCoreApplication::processEvents();
-        form->grab().save(QStringLiteral("/work/pictures/h40/%1-%2.png").arg(Name, Scene.Tag()));
+        testpics::Save(form.get(), QStringLiteral("%1-%2").arg(Name, Scene.Tag()));
     }
 
     QString savedPath;
@@ -140,8 +139,6 @@ TEST_F(FirstUsePicturesTest, BirthEntryInTheDarkStyle)
         frame.SexSB1->click();
         QCoreApplication::processEvents();
         Picture(QStringLiteral("birth-entry-dark"), scene);
-        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
-        form->grab().save(QStringLiteral("/work/pictures/h40e/birth-entry-dark-en-1024x768.png"));
     }
     soft->IsStyleLight = true;
     QApplication::setStyle(keptName);
@@ -198,7 +195,7 @@ TEST_F(FirstUsePicturesTest, PlaceDialogFromTheBirthEntryReadsInBothStylesAndLan
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
         for (const QString &line : contrastwalk::Faint(place))
             faint << Tag + QStringLiteral(": ") + line;
-        contrastwalk::SavePicture(form.get(), QStringLiteral("place-") + Tag);
+        testpics::Save(form.get(), QStringLiteral("place-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }

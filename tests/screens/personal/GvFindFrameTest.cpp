@@ -21,6 +21,7 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
 #include "script/bindings/VojProgBindings.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -117,8 +118,7 @@ TEST_F(GvFindFrameTest, TheRangeIsADrawerOnANarrowScreenAndDockedOnAWideOne)
     EXPECT_FALSE(finder->MultiView1->isHidden());
     EXPECT_EQ(finder->MultiView1->x(), 0);
     EXPECT_GE(finder->MultiView1->y(), finder->ToolBar1->mapTo(finder->DialogPanel, QPoint(0, 0)).y());
-    QDir().mkpath(QStringLiteral("/work/pictures/h72b"));
-    SavePicture(form.get(), QStringLiteral("h72b/gvfind-drawer-open"));
+    testpics::Save(form.get(), QStringLiteral("gvfind-drawer-open"));
     finder->FindButton1->click();
     EXPECT_TRUE(finder->MultiView1->isHidden());
 
@@ -130,7 +130,7 @@ TEST_F(GvFindFrameTest, TheRangeIsADrawerOnANarrowScreenAndDockedOnAWideOne)
     // Docked on the left of the conditions.
     EXPECT_LT(finder->MultiView1->mapTo(finder->DialogPanel, QPoint(0, 0)).x() + finder->MultiView1->width(),
               finder->FindModeLayout->mapTo(finder->DialogPanel, QPoint(0, 0)).x() + 1);
-    SavePicture(form.get(), QStringLiteral("h72b/gvfind-docked"));
+    testpics::Save(form.get(), QStringLiteral("gvfind-docked"));
     // Narrow again: a closed drawer.
     form->resize(360, 640);
     QCoreApplication::processEvents();
@@ -228,13 +228,13 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     EXPECT_DOUBLE_EQ(person.FateDate().DateTime(), birth);
     EXPECT_EQ(person.FateDate().UseDateType(), TUseDateType::Zone);
     WaitForRelease(); // the closed progress frame leaves
-    SavePicture(form.get(), "screens-personal-gvfind-results");
+    testpics::Save(form.get(), "screens-personal-gvfind-results");
     // A tapped hit shows its chart; closing gives the record its moment back.
     QTest::mouseClick(finder->DateListView->viewport(), Qt::LeftButton, {},
                       finder->DateListView->visualItemRect(finder->DateListView->item(0)).center());
     ASSERT_NE(finder->ResultChart, nullptr);
     EXPECT_FALSE(finder->MainLayout->isHidden());
-    SavePicture(form.get(), "screens-personal-gvfind-chart");
+    testpics::Save(form.get(), "screens-personal-gvfind-chart");
     finder->CancelButtonClick(); // leaves the result view
     EXPECT_FALSE(finder->FindButton->isHidden());
     finder->CancelButtonClick(); // closes
@@ -251,7 +251,7 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     EXPECT_EQ(finder->DateListView->count(), 0);
     ASSERT_TRUE(finder->MessageBoxFrame && finder->MessageBoxFrame->IsAttached());
     EXPECT_EQ(finder->MessageBoxFrame->CaptionLabel->text(), Translate(QStringLiteral("SelUseNotFound")));
-    SavePicture(form.get(), "screens-personal-gvfind-nothing");
+    testpics::Save(form.get(), "screens-personal-gvfind-nothing");
     finder->MessageBoxFrame->OkButtonClick();
     WaitForRelease();
     EXPECT_FALSE(finder->MessageBoxFrame->IsAttached());
@@ -271,7 +271,7 @@ TEST_F(GvFindFrameTest, FlowSearchWithBuilderPhrasesFindsTheEngineMoments)
             B.StarFlowCB->setCurrentIndex(level);
         });
     EXPECT_EQ(finder->Condition(), QStringLiteral("(命宮有:流日祿存).或.(命宮有:流時文昌)"));
-    SavePicture(form.get(), "screens-personal-gvfind-condition");
+    testpics::Save(form.get(), "screens-personal-gvfind-condition");
     const double start = std::floor(now), end = start + 5;
     finder->StartDate->SetInputDateTime(start);
     finder->EndDate->SetInputDateTime(end);
@@ -336,7 +336,7 @@ TEST_F(GvFindFrameTest, DateButtonsTakeTheTypedDayAndDefaultAsks)
     finder->EndDateButton->click();
     ASSERT_TRUE(finder->InputDateFrame->IsAttached());
     EXPECT_EQ(finder->InputDateFrame->CaptionLabel->text(), Translate(QStringLiteral("EndDate")));
-    SavePicture(form.get(), "screens-personal-gvfind-enddate");
+    testpics::Save(form.get(), "screens-personal-gvfind-enddate");
     finder->InputDateFrame->InputVojDate->SetVojDate(1, 2040, 1, 1, 0, 0, 0, 0);
     finder->InputDateFrame->CancelButtonClick();
     EXPECT_DOUBLE_EQ(finder->EndDate->DateTime(), end);
@@ -370,7 +370,7 @@ TEST_F(GvFindFrameTest, TheConditionIsEditedAsOneLineOfPlainText)
     EXPECT_EQ(memo->CaptionLabel->text(), Translate(QStringLiteral("Criteria")));
     EXPECT_FALSE(memo->UseHtmlEdit);
     EXPECT_EQ(memo->TextMemo->toPlainText(), built);
-    SavePicture(form.get(), "screens-personal-gvfind-memo");
+    testpics::Save(form.get(), "screens-personal-gvfind-memo");
     // Cancel keeps the condition.
     memo->TextMemo->setPlainText(QStringLiteral("x"));
     memo->CancelButtonClick();
@@ -410,7 +410,7 @@ TEST_F(GvFindFrameTest, BuilderListsAndPhrases)
     builder.StarCB->setCurrentIndex(4 + 14); // 祿存 may carry one
     EXPECT_EQ(builder.StarFlowCB->currentIndex(), 4);
     EXPECT_TRUE(builder.ProgStr.contains(Term::Flow[4] + Term::Star[14]));
-    SavePicture(&builder, "screens-personal-proggv");
+    testpics::Save(&builder, "screens-personal-proggv");
     builder.CancelButtonClick();
     // A birth search: no flow level anywhere in the phrase.
     TProgGvFrame natal;

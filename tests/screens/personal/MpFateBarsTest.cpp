@@ -23,6 +23,7 @@
 #include "engines/fate/VojFate.h"
 #include "engines/fate/VojFateOp.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -103,7 +104,7 @@ TEST_F(MpFateBarsTest, TheBirthEntryTickOnAQuickChartStoresNothingOnlyTheBarsSav
     EXPECT_TRUE(Bar().SrcBirSB->isHidden());
     EXPECT_FALSE(Bar().IncHourSB->isHidden());
     EXPECT_FALSE(Bar().DecHourSB->isHidden());
-    SavePicture(frame.get(), "h60/chart-date-bar");
+    testpics::Save(frame.get(), "chart-date-bar");
 
     answer = false;
     Bar().SaveSB->click();
@@ -235,7 +236,7 @@ TEST_F(MpFateBarsTest, ReferenceStemBarSetsTheStemKeepsItAndResets)
     EXPECT_EQ(bar.BgTGSB[3]->text(), "丙");
     EXPECT_EQ(soft->VojFate->BgTG, 3);
     EXPECT_NE(frame->NowMp->grab().toImage(), dayMaster) << "the chart takes the new reference";
-    SavePicture(frame.get(), "h60/chart-stem-bar");
+    testpics::Save(frame.get(), "chart-stem-bar");
     bar.hide();
     bar.BgTGSB[0]->setChecked(true); // whatever the buttons show meanwhile
     frame->ShowBgTGFrame(true);
@@ -275,7 +276,7 @@ TEST_F(MpFateBarsTest, GuideWalksItsStepsThenEndsForGoodAndOpensBirthEntry)
     EXPECT_TRUE(guide.DimPath().contains(QPointF(2, frame->height() - 2)));
     EXPECT_GE(guide.LabelRect().left(), 0);
     EXPECT_LE(guide.LabelRect().right(), guide.width()) << "the caption is whole on the screen";
-    SavePicture(frame.get(), "h60/guide-step0");
+    testpics::Save(frame.get(), "guide-step0");
     QTest::mouseClick(&guide, Qt::LeftButton, {}, QPoint(5, frame->height() / 2));
     EXPECT_TRUE(guide.HoleIsCircle());
     EXPECT_EQ(guide.Caption(), Translate("RemindMp"));
@@ -284,7 +285,7 @@ TEST_F(MpFateBarsTest, GuideWalksItsStepsThenEndsForGoodAndOpensBirthEntry)
     EXPECT_LE(guide.LabelRect().bottom(), guide.Hole().top());
     EXPECT_GE(guide.LabelRect().left(), 0);
     EXPECT_LE(guide.LabelRect().right(), guide.width()) << "the second caption is whole too";
-    SavePicture(frame.get(), "h60/guide-step1");
+    testpics::Save(frame.get(), "guide-step1");
     QTest::mouseClick(&guide, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(guide.isVisible());
     EXPECT_FALSE(soft->SysOp->Remind[1]);

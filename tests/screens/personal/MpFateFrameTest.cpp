@@ -36,6 +36,7 @@
 #include "core/db/VojDBText.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -170,9 +171,9 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
         EXPECT_FALSE(chart->ShowBitmap.isNull());
         EXPECT_EQ(soft->SysOp->LastMp[3], c.view);
         if (c.view == TMpFateFrame::mmGvMp)
-            SavePicture(form.get(), "screens-personal-star-natal");
+            testpics::Save(form.get(), "screens-personal-star-natal");
         if (c.view == TMpFateFrame::mmGvMp3in1)
-            SavePicture(form.get(), "screens-personal-star-3in1");
+            testpics::Save(form.get(), "screens-personal-star-3in1");
     }
     // The menu lists the four views and the user view after them.
     soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMp;
@@ -185,7 +186,7 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
     EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMpFlow);
     ASSERT_NE(dynamic_cast<TVojMpGv *>(Charts().front()), nullptr);
     EXPECT_TRUE(dynamic_cast<TVojMpGv *>(Charts().front())->GvMpFlow);
-    SavePicture(form.get(), "screens-personal-star-flow");
+    testpics::Save(form.get(), "screens-personal-star-flow");
     // The user view without a program asks for one; left without a
     // choice, the module goes back to the natal chart.
     soft->SysOp->LastMp[3] = TMpFateFrame::mmGvUser;
@@ -234,7 +235,7 @@ TEST_F(MpFateFrameTest, StarPalaceCentreTapTogglesTheToolBarAndPalaceTapEnlarges
     EXPECT_EQ(chart->CenterGon, 4);
     EXPECT_FALSE(frame->TopToolBar->isHidden()) << "a palace tap leaves the bar";
     EXPECT_EQ(chart->GonTextBox[12].FindTag(4 + 500).Text, "卯") << "the chart was rebuilt with the palace enlarged";
-    SavePicture(form.get(), "screens-personal-star-enlarged");
+    testpics::Save(form.get(), "screens-personal-star-enlarged");
 }
 
 TEST_F(MpFateFrameTest, MenuSwitchesViewsStoresThemAndNeverKeepsMoreThanOneChart)
@@ -292,7 +293,7 @@ TEST_F(MpFateFrameTest, LuckPeriodTapSwitchesToTheDetailedTimelineAfterTheTapsEv
     EXPECT_NE(dynamic_cast<TVojMpBgHi *>(Charts().front()), nullptr);
     EXPECT_FALSE(tapped.isNull()); // freed by the timer, not at once
     EXPECT_EQ(frame->FreeMp.data(), tapped.data());
-    SavePicture(form.get(), "screens-personal-chart-timeline");
+    testpics::Save(form.get(), "screens-personal-chart-timeline");
 }
 
 TEST_F(MpFateFrameTest, ClockOtherThanTheZoneClockShowsTheRedToastAtEveryShowing)
@@ -470,8 +471,7 @@ TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
             wheelDown(chart, view);
         EXPECT_EQ(chart->mapTo(view, QPoint(0, chart->height())).y(), view->height())
             << c.View << ": the bottom row is reached";
-        if (const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR"); !dir.isEmpty())
-            form->grab().save(dir + QStringLiteral("/chart-screen-%1-1024x768-bottom.png").arg(c.Picture));
+        testpics::Save(form.get(), QStringLiteral("chart-screen-%1-1024x768-bottom").arg(c.Picture));
     }
     soft->SysOp->LastMp[1] = TMpFateFrame::mmBgMp;
     frame->ShowMp();
@@ -580,8 +580,7 @@ TEST_F(MpFateFrameTest, TallViewsScrollByAVerticalDragAndSelectByATap)
         EXPECT_TRUE(frame->MpDragScroll->Scrolling());
         EXPECT_TRUE(block->SelRectangle->isHidden());
         EXPECT_FALSE(block->IsMouseDown);
-        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
-        form->grab().save(QStringLiteral("/work/pictures/h40e/chart-view%1-dragged-1024x768.png").arg(view));
+        testpics::Save(form.get(), QStringLiteral("chart-view%1-dragged-1024x768").arg(view));
         SendChartMouse(block, QEvent::MouseButtonRelease, start + QPoint(0, -drag), Qt::NoButton);
         block->OnSelClick = kept;
     }
@@ -600,7 +599,7 @@ TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersPropo
     EXPECT_EQ(TMpFateFrame::PaperPictureSize(QSize(800, 500), 0), QSize(800, 500));
     const QImage picture = frame->ChartPicture();
     EXPECT_FALSE(picture.isNull());
-    SavePicture(form.get(), "screens-personal-chart-screen");
+    testpics::Save(form.get(), "screens-personal-chart-screen");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,9 +90,9 @@ TEST_F(MpFateNameFlow, NamingModuleOpensTheNameChartInItsStoredKind)
         ASSERT_NE(chart, nullptr) << c.View;
         EXPECT_EQ(chart->NameMpType, c.Kind);
         if (c.Kind == TNameMpType::Comp)
-            SavePicture(form.get(), "screens-personal-company");
+            testpics::Save(form.get(), "screens-personal-company");
         else if (c.Kind == TNameMpType::Name)
-            SavePicture(form.get(), "screens-personal-name");
+            testpics::Save(form.get(), "screens-personal-name");
     }
     // The menu offers the four kinds.
     frame->NameMpSB->click();
@@ -151,7 +152,7 @@ TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
     BirChanged = false;
     ASSERT_EQ(soft->VojFate->NameLayout.NameAll, 0);
     ASSERT_FALSE(frame->InputNameButton->isHidden());
-    SavePicture(form.get(), "screens-personal-name-empty");
+    testpics::Save(form.get(), "screens-personal-name-empty");
 
     // Dismissed or blank: nothing changes.
     for (const auto &[answer, ok] : {std::pair{QStringLiteral("陳大文"), false}, std::pair{QStringLiteral("  "), true}}) {
@@ -176,7 +177,7 @@ TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
     ASSERT_NE(Chart<TVojMpName>(), nullptr);
     EXPECT_EQ(Chart<TVojMpName>()->NameMpType, TNameMpType::Name);
     EXPECT_TRUE(frame->InputNameButton->isHidden());
-    SavePicture(form.get(), "screens-personal-name-entered");
+    testpics::Save(form.get(), "screens-personal-name-entered");
 
     // The company kind without a company: its button opens the dialog on the record's names.
     frame->SetModuleView(6, TMpFateFrame::mmCompMp);
@@ -188,7 +189,7 @@ TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
     EXPECT_TRUE(dialog->CompanyEdit->text().isEmpty());
     dialog->CompanyEdit->setText(QStringLiteral("大同"));
     dialog->CompanySubEdit->setText(QStringLiteral("有限公司"));
-    SavePicture(form.get(), "screens-personal-company-input");
+    testpics::Save(form.get(), "screens-personal-company-input");
     dialog->CancelButtonClick();
     EXPECT_TRUE(soft->MyData().CompanySrc.isEmpty());
     EXPECT_FALSE(frame->InputCompButton->isHidden());
@@ -204,7 +205,7 @@ TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
     EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmCompMp);
     EXPECT_TRUE(frame->InputCompButton->isHidden());
     WaitForRelease(); // the dialog leaves
-    SavePicture(form.get(), "screens-personal-company-entered");
+    testpics::Save(form.get(), "screens-personal-company-entered");
 
     // The module menu edits the company of any record; it opens on the stored names.
     frame->NameMpSB->click();
@@ -225,7 +226,7 @@ TEST_F(MpFateNameFlow, ThreeInOneStarViewCarriesTheNameBlock)
     soft->MyData().NameSrc = QStringLiteral("陳05 03 04");
     Show();
     ASSERT_NE(Chart<TVojMpGv>(), nullptr);
-    SavePicture(form.get(), "screens-personal-star-3in1-name");
+    testpics::Save(form.get(), "screens-personal-star-3in1-name");
 }
 
 TEST_F(MpFateNameFlow, FlowStripButtonsOpenTheirFrames)
@@ -274,7 +275,7 @@ TEST_F(MpFateNameFlow, FlowStripButtonsOpenTheirFrames)
     strip.MyGvButton->click();
     ASSERT_TRUE(frame->MyGvFrame && frame->MyGvFrame->IsAttached());
     EXPECT_EQ(frame->MyGvFrame->VojFate_, soft->VojFate.get());
-    SavePicture(form.get(), "screens-personal-mygv");
+    testpics::Save(form.get(), "screens-personal-mygv");
 }
 
 TEST_F(MpFateNameFlow, PersonalStarSettingsStoreBranchesAndCancelWritesNothing)

@@ -11,6 +11,7 @@
 
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangStr.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ TEST_F(MpFateProgTest, TheUserViewRunsTheProgramChosenForItInPlaceOfAChart)
     EXPECT_TRUE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
     // The program knows it runs as a chart view.
     EXPECT_TRUE(frame->VojProg1->Vars().contains(QStringLiteral("Prog")));
-    SavePicture(form.get(), QStringLiteral("h43/mpfate-user-view"));
+    testpics::Save(form.get(), QStringLiteral("mpfate-user-view"));
     // Showing again reruns it.
     frame->HtPanel1->clear();
     frame->RefreshMp();

@@ -24,12 +24,6 @@ void PersonalTest::TearDown()
     EndWorld();
 }
 
-void PersonalTest::SavePicture(QWidget *Widget, const QString &Name)
-{
-    // VOJ_PICTURES names another folder for the pictures of one run.
-    SavePictureIn(qEnvironmentVariable("VOJ_PICTURES", QStringLiteral("/work/pictures")), Widget, Name);
-}
-
 QStringList PersonalTest::Toasts() const
 {
     QStringList texts;

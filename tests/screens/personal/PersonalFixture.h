@@ -15,9 +15,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Saves a picture of Widget as <Name>.png in /work/pictures (or the
-    // folder VOJ_PICTURES names) for a person to look at.
-    static void SavePicture(QWidget *Widget, const QString &Name);
     // The texts of the toasts showing on the form.
     QStringList Toasts() const;
 };

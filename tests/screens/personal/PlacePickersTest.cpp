@@ -19,6 +19,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "support/EnglishForms.h"
 #include "support/TestEnv.h"
+#include "support/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,11 +224,11 @@ TEST_F(PlacePickersTest, PicturesAfterTaipei)
         TLLFrame frame;
         ShowWithIndex(frame);
         Ask(frame, QStringLiteral("台北市"));
-        SavePicture(form.get(), "place-dialog-taipei-tw");
+        testpics::Save(form.get(), "place-dialog-taipei-tw");
         Ask(frame, QStringLiteral("哥倫布"));
-        SavePicture(form.get(), "place-dialog-pick-list-tw");
+        testpics::Save(form.get(), "place-dialog-pick-list-tw");
         Ask(frame, QStringLiteral("Xyzzyville"));
-        SavePicture(form.get(), "place-dialog-unknown-tw");
+        testpics::Save(form.get(), "place-dialog-unknown-tw");
     }
     englishforms::TEnglishScope english;
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
@@ -237,9 +238,9 @@ TEST_F(PlacePickersTest, PicturesAfterTaipei)
     EXPECT_EQ(frame.NetTimeZoneButton->text(), "Get the zone and coordinates");
     EXPECT_TRUE(frame.LookupMessage->text().startsWith("Zone and coordinates found: Taipei, Taiwan"))
         << frame.LookupMessage->text().toStdString();
-    SavePicture(form.get(), "place-dialog-taipei-en");
+    testpics::Save(form.get(), "place-dialog-taipei-en");
     frame.WebLookupButton->click();
-    SavePicture(form.get(), "place-dialog-no-site-en");
+    testpics::Save(form.get(), "place-dialog-no-site-en");
 }
 
 TEST_F(PlacePickersTest, CoordinatesShowAsDegreesMinutesSecondsAndDirectionsSignThem)

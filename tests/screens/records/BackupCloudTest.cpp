@@ -10,6 +10,7 @@
 #include "support/FakeOwnCloud.h"
 #include "core/cloud/VojSecretStore.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -173,20 +174,18 @@ TEST_F(BackupCloudTest, PicturesOfTheCloudLists)
     for (const char *name : {"20251201.zip", "20260101.zip", "notes.txt", "舊資料.sqlite"})
         drive_->Items[QString("f") + name] = {QString::fromUtf8(name), "id1", false, "zip"};
     soft->IsStyleLight = true;
-    QDir().mkpath("/work/pictures/h46b");
     ShowOn(TBackupType::Restore, TBackupFrame::StorageVOJ);
     EXPECT_EQ(frame->RestoreFileListView->count(), 3);
-    SavePicture(form.get(), "h46b/backup-restore-own-cloud");
+    testpics::Save(form.get(), "backup-restore-own-cloud");
     ShowOn(TBackupType::Restore, TBackupFrame::StorageGDrive);
     QTest::qWait(3000); // the sign-in toast fades
     EXPECT_EQ(frame->ListedFiles(), (QStringList{"20251201.zip", "20260101.zip", QString::fromUtf8("舊資料.sqlite")}));
-    SavePicture(form.get(), "h46b/backup-restore-google-drive");
+    testpics::Save(form.get(), "backup-restore-google-drive");
     ShowOn(TBackupType::Backup, TBackupFrame::StorageGDrive);
-    SavePicture(form.get(), "h46b/backup-google-drive");
+    testpics::Save(form.get(), "backup-google-drive");
     // Where the sign-ins are kept is said under the drive's name.
     EXPECT_TRUE(frame->PathLabel->text().contains(SecretFilePath())) << frame->PathLabel->text().toStdString();
-    QDir().mkpath("/work/pictures/h73");
-    SavePicture(form.get(), "h73/backup-google-drive-login-store");
+    testpics::Save(form.get(), "backup-google-drive-login-store");
 }
 
 TEST_F(BackupCloudTest, AnUnreachableDriveSaysSoAndTheLocalFolderIsChosen)

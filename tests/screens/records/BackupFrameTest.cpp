@@ -19,6 +19,7 @@
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
+#include "support/Pictures.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -306,14 +307,12 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
     for (const char *name : {"20251201.zip", "20260101.zip", "20260305.zip", "舊資料.sqlite", "VojBirExport.bir"})
         ASSERT_TRUE(QFile(Archive(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
     soft->IsStyleLight = true;
-    QDir().mkpath(QStringLiteral("/work/pictures/h69"));
     auto pictures = [this](const QString &Language) {
         Show(TBackupType::Restore);
         // The light style's yellow scheme marks the chosen archive, the
         // list itself keeps the style's ground.
         EXPECT_EQ(frame->RestoreFileListView->palette().color(QPalette::Highlight), QColor::fromRgba(0xFFFFFF00));
         frame->RestoreFileListView->setCurrentRow(1);
-        SavePicture(form.get(), "h69/restore-list-" + Language);
         testpics::Save(form.get(), "restore-list-light-" + Language);
         Show(TBackupType::Import);
         EXPECT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
@@ -322,14 +321,13 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
         frame->FileDialog->setDirectory(BackupFolder());
         frame->FileDialog->resize(640, 420);
         QTest::qWait(100);
-        SavePicture(frame->FileDialog, "h69/import-file-dialog-" + Language);
+        testpics::Save(frame->FileDialog, "import-file-dialog-" + Language);
         frame->FileDialog->reject();
         frame->CancelButtonClick();
     };
     pictures("zh");
     Show(TBackupType::Backup);
-    SavePicture(form.get(), "h46/backup-local");
-    testpics::Save(form.get(), QStringLiteral("h84/backup-local"));
+    testpics::Save(form.get(), "backup-local");
     EXPECT_TRUE(frame->BackupLayout->isVisible());
     frame->CancelButtonClick();
     englishforms::TEnglishScope english;

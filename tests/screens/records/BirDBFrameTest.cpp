@@ -18,6 +18,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojLangStr.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
     EXPECT_EQ(soft->MyData().NameSrc, "陳大文");
     ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
     EXPECT_TRUE(browser->DialogPanel->isHidden());
-    SavePicture(form.get(), "h41/records-chart-opened");
+    testpics::Save(form.get(), "records-chart-opened");
     // The chart screen writing the record back makes the list reload on close.
     browser->MpFateFrame->SaveMyData();
     EXPECT_TRUE(BirChanged);
@@ -188,11 +189,14 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     soft->SysOp->LastBirGroup = 1;
     soft->IsStyleLight = true; // the light palette of the offscreen platform
     ShowBrowser();
-    SavePicture(form.get(), "h41/records-browser-portrait");
+    testpics::Save(form.get(), "records-browser-portrait");
     form->resize(900, 560);
     QTest::qWait(50);
     browser->FrameResize();
-    SavePicture(form.get(), "h41/records-browser-landscape");
+    testpics::Save(form.get(), "records-browser-landscape");
+    // Every text whole in landscape. (In portrait the group bar's last two
+    // buttons do not fit its narrow column yet.)
+    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     EXPECT_EQ(browser->BirListModel->Count(), 6);
 }
 
@@ -220,7 +224,7 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
         }
         if (Tag.endsWith(QLatin1String("-en")) && browser->CaptionLabel->text() != QLatin1String("BaZi (Four Pillars): Records"))
             faint << Tag + QStringLiteral(" caption: ") + browser->CaptionLabel->text();
-        contrastwalk::SavePicture(form.get(), QStringLiteral("browser-") + Tag);
+        testpics::Save(form.get(), QStringLiteral("browser-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }

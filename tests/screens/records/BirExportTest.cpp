@@ -13,6 +13,7 @@
 #include "core/db/VojDBSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,7 +273,7 @@ TEST_F(BirExportTest, DamagedOrHostileFilesAreRefusedWithAClearMessage)
     ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
     EXPECT_TRUE(browser->MessageBoxFrame->CaptionLabel->text().contains("Bir"));
     EXPECT_TRUE(QFileInfo::exists(ExportPath()));
-    SavePicture(form.get(), "h45/records-import-refused");
+    testpics::Save(form.get(), "records-import-refused");
 }
 
 TEST_F(BirExportTest, ExportDeleteImportBringsEveryRecordBackWithoutASite)

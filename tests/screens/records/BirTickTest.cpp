@@ -16,6 +16,7 @@
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/modules/VojSoftConsts.h"
 #include "engines/base/VojMyData.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QListView>
@@ -116,7 +117,7 @@ TEST_F(BirTickTest, MovingTickedRecordsReportsTheNumberActuallyMoved)
     ASSERT_TRUE(tree && tree->IsAttached());
     EXPECT_EQ(tree->CaptionLabel->text(), "轉換生日類別");
     EXPECT_TRUE(browser->DialogPanel->isHidden());
-    SavePicture(form.get(), "h45/records-move-group-tree");
+    testpics::Save(form.get(), "records-move-group-tree");
     // Without a chosen group nothing moves.
     tree->TreeView1->setCurrentItem(nullptr);
     tree->OkButtonClick();
@@ -128,7 +129,7 @@ TEST_F(BirTickTest, MovingTickedRecordsReportsTheNumberActuallyMoved)
     tree->TreeView1->setCurrentItem(ItemByTag(tree->TreeView1, 1));
     tree->OkButtonClick();
     EXPECT_EQ(MessageText(), "成功轉換 5 筆生日資料到\n「全部」類別");
-    SavePicture(form.get(), "h45/records-moved-message");
+    testpics::Save(form.get(), "records-moved-message");
     EXPECT_EQ(Count("SELECT count(*) FROM Bir WHERE iGroup=1"), 5);
     EXPECT_EQ(Count(QStringLiteral("SELECT iGroup FROM Bir WHERE iKey=%1").arg(stays)), 3);
     EXPECT_EQ(browser->DBFuncType, TDBFuncType::Sel);
@@ -193,7 +194,7 @@ TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
     browser->BirMenuButton->click();
     EXPECT_EQ(MenuTexts(), (QStringList{"輸入日期", "自訂四柱日期", "-功能", "匯入部份生日"}));
     EXPECT_EQ(browser->MenuFrame->Tag, 1);
-    SavePicture(form.get(), "h45/records-plus-menu");
+    testpics::Save(form.get(), "records-plus-menu");
     browser->MenuFrame->MenuListViewItemClickEx(-1, false);
     WaitForRelease();
 
@@ -202,7 +203,7 @@ TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
     QTest::mouseClick(browser->BirListView->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
     ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
     EXPECT_EQ(browser->MenuFrame->Tag, 3);
-    SavePicture(form.get(), "h45/records-item-menu");
+    testpics::Save(form.get(), "records-item-menu");
     std::vector<int> offered;
     for (const int m : {1, 3, 6, 13, 14, 5, 15, 16, 22, 2, 12, 11, 8, 9, 10, 21, 20, 33, 34, 35, 36, 37, 38})
         if (ModuleTable[size_t(m)].Open)
@@ -230,11 +231,11 @@ TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
     browser->BirSelFuncSB->click();
     browser->BirSelMenuButton->click();
     EXPECT_EQ(MenuTexts(), (QStringList{"配對分析", "-功能", "匯出勾選生日"}));
-    SavePicture(form.get(), "h45/records-tick-menu");
+    testpics::Save(form.get(), "records-tick-menu");
     browser->MenuFrame->MenuListViewItemClickEx(-1, false);
     WaitForRelease();
     browser->BirListModel->TickAll(true);
-    SavePicture(form.get(), "h45/records-tick-mode");
+    testpics::Save(form.get(), "records-tick-mode");
 }
 
 } // namespace

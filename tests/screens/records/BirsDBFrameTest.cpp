@@ -18,6 +18,8 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -380,7 +382,8 @@ TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
             InsertCast(BirsTableOf(kind.Module), QString::fromUtf8(title), date--, columns);
         Show(kind.Module);
         EXPECT_EQ(frame->DBListView->count(), int(kind.Rows.size()));
-        SavePicture(form.get(), QStringLiteral("h47/birs-%1").arg(kind.Name));
+        testpics::Save(form.get(), QStringLiteral("birs-%1").arg(kind.Name));
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << kind.Name << ":\n" << textfit::NotWholeLines(form.get());
     }
 }
 

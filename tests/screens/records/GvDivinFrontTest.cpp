@@ -11,6 +11,7 @@
 
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -82,14 +83,14 @@ TEST_F(GvDivinFrontTest, AHelpButtonShowsThePageAndATapChooses)
     ASSERT_TRUE(row);
     const QList<QLabel *> labels = row->findChildren<QLabel *>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *L) { return L->text() == "天地人牌陣"; }));
-    SavePicture(form.get(), "h47/card-spread-chooser");
+    testpics::Save(form.get(), "card-spread-chooser");
 
     row->findChild<QPushButton *>("DocButton")->click();
     EXPECT_TRUE(chooser->IsShowDoc);
     ASSERT_TRUE(chooser->HtmlViewFrame && chooser->HtmlViewFrame->IsAttached());
     EXPECT_TRUE(chooser->DialogPanel->isHidden());
     EXPECT_TRUE(chooser->HtmlViewFrame->Memo1->toPlainText().contains("天地人"));
-    SavePicture(form.get(), "h47/card-spread-help");
+    testpics::Save(form.get(), "card-spread-help");
     // The tap on the row that follows the button chooses nothing.
     chooser->FrontListViewItemClickEx(chooser->FrontListView->item(2));
     EXPECT_EQ(closes, 0);

@@ -20,6 +20,7 @@
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -213,10 +214,9 @@ TEST_F(SeldayScreensTest, TheSearchsCheckAndNoticeOnThePage)
     EXPECT_TRUE(page.contains(QStringLiteral("BackRed.png\">\n請選擇日期下方的時辰！\n</body>\n</html>")));
     EXPECT_FALSE(page.contains(QStringLiteral("吉神")));
     EXPECT_TRUE(frame.HtPanel1->toPlainText().contains(QStringLiteral("請選擇日期下方的時辰！")));
-    QDir().mkpath(QStringLiteral("/work/pictures/h50b"));
-    SavePicture(&frame, QStringLiteral("h50b/selday-notice"));
+    testpics::Save(&frame, QStringLiteral("selday-notice"));
     frame.ShowSelday(true, check);
-    SavePicture(&frame, QStringLiteral("h50b/selday-verification"));
+    testpics::Save(&frame, QStringLiteral("selday-verification"));
 }
 
 TEST_F(SeldayScreensTest, TheDayPageReadsInBothStylesAndLanguages)
@@ -229,7 +229,7 @@ TEST_F(SeldayScreensTest, TheDayPageReadsInBothStylesAndLanguages)
         frame.ShowFrame(QString(), [](QObject *) {});
         for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("DateHost")}))
             faint << Tag + QStringLiteral(": ") + line;
-        contrastwalk::SavePicture(&frame, QStringLiteral("dayPage-") + Tag);
+        testpics::Save(&frame, QStringLiteral("dayPage-") + Tag);
     });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
@@ -247,11 +247,11 @@ TEST_F(SeldayScreensTest, ThePageFrameStepsTheEnginesDateAndSwitchesViews)
     frame.DecDayButton->click();
     EXPECT_EQ(std::floor(engine->SeldayDate->InputDateTime()), start - 1);
     frame.IncDayButton->click();
-    SavePicture(&frame, QStringLiteral("h49/selday-day-view"));
+    testpics::Save(&frame, QStringLiteral("selday-day-view"));
     frame.SelHourButton->click();
     EXPECT_EQ(frame.SeldayBookType, TSeldayBookType::Hour);
     EXPECT_TRUE(frame.PageText().contains(QStringLiteral("BackYellow.png")));
-    SavePicture(&frame, QStringLiteral("h49/selday-hour-view"));
+    testpics::Save(&frame, QStringLiteral("selday-hour-view"));
     // An hour from the list is applied at once, the page rebuilt shortly after.
     frame.HourCB->setCurrentIndex(5);
     EXPECT_EQ(engine->SeldayDate->Hour(), 10);
@@ -315,7 +315,7 @@ TEST_F(MonthFrameTest, TheMenuPositionsMapToTheTwentyOneLayouts)
     frame->MenuFrameShow(frame->ShowCMDJButton);
     frame->MenuFrame->MenuIndex = 8;
     frame->MenuFrameClose();
-    SavePicture(frame.get(), QStringLiteral("h49/month-calendar"));
+    testpics::Save(frame.get(), QStringLiteral("month-calendar"));
 }
 
 TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)

@@ -27,6 +27,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/Pictures.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -67,11 +68,6 @@ protected:
     static bool WaitRun(TSeldayFindFrame &F)
     {
         return QTest::qWaitFor([&] { return !F.Run->Running() && F.DateListView->isVisible(); }, 60000);
-    }
-    static void Picture(QWidget *W, const QString &Name)
-    {
-        QDir().mkpath(QStringLiteral("/work/pictures/h50b"));
-        SavePicture(W, QStringLiteral("h50b/") + Name);
     }
     // The frame and the form it shows on, W x H.
     void Size(TSeldayFindFrame &F, int W, int H)
@@ -155,9 +151,9 @@ TEST_F(SeldayFindScreenTest, ListsSummariesAndTheSnapshot)
     frame.IncMonthButtonClick(false);
     EXPECT_EQ(std::floor(frame.StartDate->InputDateTime()), last - 30);
     frame.TestChk->setChecked(true);
-    Picture(&frame, QStringLiteral("SeldayFindConditions"));
+    testpics::Save(&frame, QStringLiteral("SeldayFindConditions"));
     frame.SeldayTabControl->setCurrentIndex(1);
-    Picture(&frame, QStringLiteral("SeldayFindPeople"));
+    testpics::Save(&frame, QStringLiteral("SeldayFindPeople"));
 }
 
 TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
@@ -183,7 +179,7 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
         // Whole as well: "Find" and "Close search" on the bar.
         for (const QString &line : textfit::CutTexts(&frame))
             faint << Tag + QStringLiteral(" cut: ") + line;
-        contrastwalk::SavePicture(&frame, QStringLiteral("dateSearch-") + Tag);
+        testpics::Save(&frame, QStringLiteral("dateSearch-") + Tag);
     });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
@@ -220,7 +216,7 @@ TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPa
                                                  [&] { int h = 0; for (int i = 0; i < frame.DateListView->count(); ++i)
                                                          h += frame.DateListView->item(i)->data(TSeldayFindFrame::RowHourRole).toBool();
                                                        return h; }());
-    Picture(&frame, QStringLiteral("SeldayFindResults"));
+    testpics::Save(&frame, QStringLiteral("SeldayFindResults"));
     frame.DateListShareClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), frame.CopyText());
 
@@ -246,7 +242,7 @@ TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPa
     ASSERT_FALSE(hour->data(TSeldayFindFrame::RowTestRole).toString().isEmpty());
     EXPECT_TRUE(frame.SeldayFrame->PageText().contains(Verification(hour)));
     EXPECT_FALSE(frame.ToolBar1->isVisible());
-    Picture(&frame, QStringLiteral("SeldayFindDrawerClosed"));
+    testpics::Save(&frame, QStringLiteral("SeldayFindDrawerClosed"));
 
     // The page's back button is the search button now: it opens the drawer.
     ASSERT_EQ(frame.MasterButton(), frame.SeldayFrame->CancelButton);
@@ -310,19 +306,19 @@ TEST_F(SeldayFindScreenTest, OnAWideFrameTheResultsStayBesideTheDayPage)
     // The page is wider than tall: its date panel fills its band.
     EXPECT_FALSE(frame.SeldayFrame->VojDateLayout->Ratio());
     EXPECT_EQ(frame.SeldayFrame->VojDateLayout->height(), frame.SeldayFrame->DateHost->height());
-    Picture(&frame, QStringLiteral("SeldayFind1400x900"));
+    testpics::Save(&frame, QStringLiteral("SeldayFind1400x900"));
 
     Size(frame, 1024, 768);
     EXPECT_FALSE(frame.DrawerMode());
     EXPECT_EQ(frame.SeldayLayout->width(), 1024 - TSeldayFindFrame::MultiViewWidth);
-    Picture(&frame, QStringLiteral("SeldayFind1024x768"));
+    testpics::Save(&frame, QStringLiteral("SeldayFind1024x768"));
 
     // Narrowed below twice the panel's width it becomes a drawer, opened.
     Size(frame, 700, 768);
     EXPECT_TRUE(frame.DrawerMode());
     EXPECT_TRUE(frame.MultiView1->isVisible());
     EXPECT_TRUE(frame.SeldayFrame->CancelButton->isVisible());
-    Picture(&frame, QStringLiteral("SeldayFindDrawerOpen"));
+    testpics::Save(&frame, QStringLiteral("SeldayFindDrawerOpen"));
 }
 
 TEST_F(SeldayFindScreenTest, TheIntroductionCoversThePeopleTabUntilAgreed)
@@ -335,7 +331,7 @@ TEST_F(SeldayFindScreenTest, TheIntroductionCoversThePeopleTabUntilAgreed)
     frame.SeldayTabControl->setCurrentIndex(1);
     EXPECT_TRUE(frame.HtPanel1->toPlainText().contains(Translate(QStringLiteral("SelMultiDoc2"))));
     EXPECT_TRUE(frame.MultiDocLayout->isVisible());
-    Picture(&frame, QStringLiteral("SeldayFindIntroduction"));
+    testpics::Save(&frame, QStringLiteral("SeldayFindIntroduction"));
 
     frame.MultiStartButton->click();
     EXPECT_FALSE(frame.MultiDocLayout->isVisible());
@@ -357,7 +353,7 @@ TEST_F(SeldayFindScreenTest, TheCompassEntryOfTheSeatMenuSetsTheSeat)
     frame.AngleSBClick();
     ASSERT_TRUE(frame.MenuFrame);
     EXPECT_EQ(frame.MenuFrame->MenuCount, 5);
-    Picture(frame.window(), QStringLiteral("SeldayFindSeatMenu"));
+    testpics::Save(frame.window(), QStringLiteral("SeldayFindSeatMenu"));
     frame.MenuFrame->MenuListViewItemClickEx(4, false);
     ASSERT_TRUE(frame.CompassFrame);
     EXPECT_TRUE(frame.CompassFrame->IsAttached());

@@ -25,6 +25,9 @@
 #include "shell/frames/VojFrameTimer.h"
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
+#include "support/Pictures.h"
+
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,19 +89,12 @@ protected:
         form.reset();
         DoneKeyboard();
     }
-    // Shows Frame at its designed size and saves /work/pictures/h55b/<Name>.png.
-    static void SavePicture(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
+    // Shows Frame at its designed size and saves a picture of it.
+    static void ShowAndSave(QWidget *Frame, const QString &Name, QSize Size = QSize(320, 480))
     {
         Frame->resize(Size);
         Frame->show();
-        QCoreApplication::processEvents();
-        SaveImage(Frame->grab().toImage(), Name);
-    }
-    static void SaveImage(const QImage &Image, const QString &Name)
-    {
-        const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h55b"));
-        QDir().mkpath(dir);
-        EXPECT_TRUE(Image.save(QStringLiteral("%1/%2.png").arg(dir, Name)));
+        testpics::Save(Frame, Name);
     }
 
     std::unique_ptr<QWidget> form;
@@ -143,7 +139,7 @@ TEST_F(InputDialogsTest, StemAndBranchPickerKeepsAPairAndAnswersByKind)
     EXPECT_EQ(in.Index, GetPillarNumber(2, 2));
     frame.DGListView->setCurrentRow(11); // 戌 with 乙: the stem moves to 丙
     EXPECT_EQ(frame.TGListView->currentRow(), 3);
-    SavePicture(&frame, QStringLiteral("InputFGFrame"));
+    ShowAndSave(&frame, QStringLiteral("InputFGFrame"));
 }
 
 TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
@@ -161,7 +157,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     EXPECT_EQ(in.Up, 3);
     EXPECT_EQ(in.Down, 1);
     EXPECT_EQ(Term::Divin64.value(in.Divin), QStringLiteral("火天大有"));
-    SavePicture(&divin, QStringLiteral("InputDivinFrame"));
+    ShowAndSave(&divin, QStringLiteral("InputDivinFrame"));
 
     TInputCompassFrame compass;
     in.Angle = 30;
@@ -173,7 +169,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     EXPECT_EQ(compass.CaptionLabel->text(), QStringLiteral("坐200.00° 向20.00°"));
     compass.Read(in);
     EXPECT_DOUBLE_EQ(in.Angle, 200);
-    SavePicture(&compass, QStringLiteral("InputCompassFrame"));
+    ShowAndSave(&compass, QStringLiteral("InputCompassFrame"));
 
     TInputMemoFrame memo;
     in.Caption = QStringLiteral("備註");
@@ -182,7 +178,7 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     memo.TextMemo->appendPlainText(QStringLiteral("three"));
     memo.Read(in);
     EXPECT_EQ(in.Text, QStringLiteral("it's\nline two\nthree"));
-    SavePicture(&memo, QStringLiteral("InputMemoFrame"));
+    ShowAndSave(&memo, QStringLiteral("InputMemoFrame"));
 
     TInputListFrame list;
     in.Caption = QStringLiteral("選擇");
@@ -195,7 +191,18 @@ TEST_F(InputDialogsTest, HexagramCompassTextAndListAnswers)
     }
     in.Index = 1;
     list.Init(in);
-    SavePicture(&list, QStringLiteral("InputListFrame"));
+    ShowAndSave(&list, QStringLiteral("InputListFrame"));
+
+    // The question's yellow is a light style's scheme; a dark style keeps
+    // its own list colours, which its light text stays readable on.
+    const QColor yellow = QColor::fromRgba(in.ListColor);
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        TInputListFrame styled(nullptr, soft.get());
+        styled.Init(in);
+        EXPECT_EQ(styled.MenuListView->palette().color(QPalette::Base) == yellow, light) << light;
+        ShowAndSave(&styled, light ? QStringLiteral("InputListFrameLight") : QStringLiteral("InputListFrameDark"));
+    }
 }
 
 TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
@@ -210,7 +217,7 @@ TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
     std::array<int, 15> expected = in.Flow;
     expected[9] = 29; // 2024-02 has 29 days: the end day is narrowed
     EXPECT_EQ(out.Flow, expected);
-    SavePicture(&frame, QStringLiteral("InputFlowFrame"), QSize(320, 600));
+    ShowAndSave(&frame, QStringLiteral("InputFlowFrame"), QSize(320, 600));
 
     for (const auto &[kind, month, day, hour] :
          {std::tuple{1, false, false, false}, std::tuple{2, true, false, false}, std::tuple{3, true, true, false}}) {
@@ -246,7 +253,7 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     TProgInput out;
     month.Read(out);
     EXPECT_EQ(std::tuple(out.Year, out.Month, out.Day, out.Hour), std::tuple(2024, 5, 17, 9));
-    SavePicture(&month, QStringLiteral("InputMonthFrame"));
+    ShowAndSave(&month, QStringLiteral("InputMonthFrame"));
 
     TInputDateRangeFrame range(soft.get());
     in.Kind = 3; // solar with hours
@@ -265,7 +272,7 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     range.FastSetPopupBoxChange(2); // two months
     range.Read(out);
     EXPECT_NEAR(out.End - out.Start, 60, 1e-6);
-    SavePicture(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
+    ShowAndSave(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
 }
 
 TEST_F(InputDialogsTest, AReversedRangeIsShownInOrderAndTouchingTheStartKeepsTheEnd)
@@ -345,7 +352,22 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     EXPECT_FALSE(static_cast<QCheckBox *>(control(0, "Check1"))->isChecked()); // the value, not the default
     EXPECT_EQ(static_cast<QLineEdit *>(control(4, "Edit1"))->text(), QStringLiteral("it's"));
     EXPECT_EQ(static_cast<QComboBox *>(control(6, "PopupBox1"))->currentIndex(), 2);
-    SavePicture(&frame, QStringLiteral("InputMenuFrame"));
+    ShowAndSave(&frame, QStringLiteral("InputMenuFrame"));
+    // The bottom bar's buttons, from the left, and the toggles' widths.
+    const std::pair<QPushButton *, int> buttons[] = {
+        {frame.SelAllButton, 65}, {frame.UnSelAllButton, 65}, {frame.DefButton, 90}};
+    int left = -1;
+    for (const auto &[button, width] : buttons) {
+        EXPECT_EQ(button->width(), width) << qPrintable(button->objectName());
+        EXPECT_GT(button->x(), left) << qPrintable(button->objectName());
+        left = button->x();
+    }
+    EXPECT_EQ(control(0, "Check1")->width(), 40);
+    EXPECT_EQ(control(1, "Radio1")->width(), 40);
+    EXPECT_EQ(control(3, "Switch1")->width(), 66);
+    // Each level of the tree sets its rows 30 further in (the expander part).
+    EXPECT_EQ(frame.MenuTreeView->visualItemRect(head->child(0)).x() - frame.MenuTreeView->visualItemRect(head).x(),
+              30);
 
     static_cast<QAbstractButton *>(control(2, "Radio1"))->click(); // the second radio of the group
     static_cast<QLineEdit *>(control(4, "Edit1"))->setText(QStringLiteral("new"));
@@ -362,6 +384,19 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     frame.DefButtonClick();
     EXPECT_TRUE(TProgMenu::IsOn(menu.Items[1].Value));
     EXPECT_EQ(menu.Items[5].Value.toString(), QStringLiteral("預設"));
+
+    // A size the program gives to a row's font grows with the settings'
+    // font scale.
+    menu.Items[1].FontText = QStringLiteral("Sans,20,bold");
+    for (const auto &[scale, pixels] : {std::pair{1.0f, 20}, std::pair{1.5f, 30}, std::pair{0.8f, 16}}) {
+        soft->SysOp->FontScale = scale;
+        TInputMenuFrame scaled(nullptr, soft.get());
+        scaled.Init(in);
+        const QWidget *row = scaled.MenuTreeView->itemWidget(scaled.MenuTreeView->topLevelItem(0)->child(0), 0);
+        const QFont label = row->findChild<QLabel *>(QStringLiteral("Label"))->font();
+        EXPECT_EQ(label.pixelSize(), pixels) << scale;
+        EXPECT_TRUE(label.bold()) << scale;
+    }
 }
 
 // A menu without a file starts at its defaults whatever values it was given,
@@ -405,7 +440,7 @@ TEST_F(InputDialogsTest, MenuWithoutAFileShowsItsDefaultsAndMakesRoomForTheKeybo
     const QRect shown(frame.MenuTreeView->viewport()->mapTo(form.get(), frame.MenuTreeView->visualItemRect(row).topLeft()),
                       frame.MenuTreeView->visualItemRect(row).size());
     EXPECT_LE(shown.bottom(), 380) << "the focused row stays in sight";
-    SaveImage(form->grab().toImage(), QStringLiteral("InputMenuFrameKeyboard"));
+    testpics::Save(form->grab().toImage(), QStringLiteral("InputMenuFrameKeyboard"));
     GlobalVKStateHandler->KeyboardHidden();
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->geometry(), before);
@@ -426,7 +461,7 @@ TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
     auto *list = qobject_cast<TInputListFrame *>(service.ShownFrame());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->IsAttached());
-    SavePicture(form.get(), QStringLiteral("InputListFrameOverMainForm"), form->size());
+    ShowAndSave(form.get(), QStringLiteral("InputListFrameOverMainForm"), form->size());
     list->MenuListView->setCurrentRow(1);
     list->OkButton->click();
     EXPECT_FALSE(list->IsAttached());
@@ -465,7 +500,7 @@ TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
             ASSERT_NE(frame, nullptr);
             frame->MenuListView->setCurrentRow(Row);
             dialog->resize(320, 460);
-            SavePicture(dialog, QStringLiteral("InputFormModal"), dialog->size());
+            ShowAndSave(dialog, QStringLiteral("InputFormModal"), dialog->size());
             (Ok ? frame->OkButton : frame->CancelButton)->click();
         });
     };
@@ -541,7 +576,7 @@ TEST_F(InputDialogsTest, SelectAllTicksEveryRadioOfAGroupUntilOneIsClicked)
     frame.SelAllButton->click();
     collect();
     EXPECT_EQ(checked(), all); // the three radios of one group are all ticked
-    SavePicture(&frame, QStringLiteral("InputMenuFrameSelectAll"));
+    ShowAndSave(&frame, QStringLiteral("InputMenuFrameSelectAll"));
     frame.Read(in);
     EXPECT_EQ(values(), all); // and OK answers 1 for each of them
     EXPECT_EQ(menu.Items[7].Value.toString(), QStringLiteral("keep"));
@@ -601,7 +636,7 @@ TEST_F(InputDialogsTest, MonthFrameShowsThePillarStripOnATapOfTheBar)
     };
     const QImage may = strip->grab().toImage();
     EXPECT_GT(colours(may), 3); // the pillars are drawn
-    SavePicture(&month, QStringLiteral("InputMonthFramePillars"));
+    ShowAndSave(&month, QStringLiteral("InputMonthFramePillars"));
 
     // The strip follows the calendar: another month shows other pillars.
     month.findChild<QToolButton *>(QStringLiteral("IncMonthButton"))->click();
@@ -697,7 +732,7 @@ TEST_F(InputDialogsTest, ModalFormScrollsTheFocusedControlAboveTheKeyboard)
         QPainter p(&shot);
         p.fillRect(keyboard, QColor(40, 40, 40, 150)); // where the keyboard would be
     }
-    SaveImage(shot, QStringLiteral("InputFormAboveKeyboard"));
+    testpics::Save(shot, QStringLiteral("InputFormAboveKeyboard"));
 
     // A control the keyboard leaves free needs no move; the covered one again.
     high->setFocus();

@@ -12,6 +12,9 @@
 #include "shell/frames/VojFrameHost.h"
 #include "shell/html/VojHtmlDocument.h"
 #include "support/ModulesEnvironment.h"
+#include "support/Pictures.h"
+
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +66,6 @@ protected:
         prog->ProgRun(QString(), true);
         ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
     }
-    static void Keep(const QImage &Image, const QString &Name)
-    {
-        QDir().mkpath(QStringLiteral("/work/pictures/h55"));
-        EXPECT_TRUE(Image.save(QStringLiteral("/work/pictures/h55/%1.png").arg(Name)));
-    }
     static int CountColour(const QImage &Image, QRgb Colour)
     {
         int n = 0;
@@ -116,7 +114,7 @@ TEST_F(ScriptPicturesTest, DrawingIsSavedAsPng)
     EXPECT_FALSE(warnings.contains(QStringLiteral("draw.png")));
     const QImage image(folder + QStringLiteral("draw.png"));
     ASSERT_FALSE(image.isNull());
-    Keep(image, QStringLiteral("ScriptCanvas"));
+    testpics::Save(image, QStringLiteral("ScriptCanvas"));
     EXPECT_EQ(image.size(), QSize(200, 120));
     EXPECT_EQ(image.pixel(50, 35), qRgb(255, 0, 0));      // the filled rectangle
     EXPECT_EQ(qAlpha(image.pixel(150, 35)), 0);           // the ellipse without fill
@@ -138,7 +136,7 @@ TEST_F(ScriptPicturesTest, CompassRingsAreDrawnAndSavedAsACompassFile)
                        "畫板:存檔='ring.cmp','四支'\n"));
     const QImage image(folder + QStringLiteral("ring.png"));
     ASSERT_FALSE(image.isNull());
-    Keep(image, QStringLiteral("ScriptCompass"));
+    testpics::Save(image, QStringLiteral("ScriptCompass"));
     int drawn = 0;
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
@@ -159,7 +157,7 @@ TEST_F(ScriptPicturesTest, ChartPicturesAreDrawnOffScreen)
                        "命盤:@奇門=存檔,360,360,0,'cmdj.png'\n"));
     const QImage bg(folder + QStringLiteral("bg.png"));
     ASSERT_FALSE(bg.isNull());
-    Keep(bg, QStringLiteral("ScriptChartBg"));
+    testpics::Save(bg, QStringLiteral("ScriptChartBg"));
     const double scale = ScreenScale();
     EXPECT_EQ(bg.size(), QSize(int(400 * scale), int(300 * scale)));
     EXPECT_EQ(bg.pixel(2, 2), qRgb(255, 255, 255)); // the margin is white
@@ -167,7 +165,7 @@ TEST_F(ScriptPicturesTest, ChartPicturesAreDrawnOffScreen)
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("none.png")));
     const QImage cmdj(folder + QStringLiteral("cmdj.png"));
     ASSERT_FALSE(cmdj.isNull());
-    Keep(cmdj, QStringLiteral("ScriptChartCMDJ"));
+    testpics::Save(cmdj, QStringLiteral("ScriptChartCMDJ"));
 }
 
 TEST_F(ScriptPicturesTest, PictureReachesAPdfPage)
@@ -187,7 +185,7 @@ TEST_F(ScriptPicturesTest, PictureReachesAPdfPage)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     const QImage shown = doc.PageImage(0, 100);
-    Keep(shown, QStringLiteral("ScriptCanvasPdfPage"));
+    testpics::Save(shown, QStringLiteral("ScriptCanvasPdfPage"));
     EXPECT_GT(CountColour(shown, qRgb(255, 0, 0)), 1000); // the red rectangle on the page
 }
 

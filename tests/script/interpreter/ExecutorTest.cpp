@@ -304,6 +304,11 @@ TEST_F(ExecutorTest, TraceLinesShowConditions)
     op.ShowProg = false;
     EXPECT_EQ(prog->DocResult, FormatWord(Translate(QStringLiteral("ShowProgIf")), QStringLiteral("1=1")) +
                                    FormatWord(Translate(QStringLiteral("ShowProgElse")), QStringLiteral("0")));
+    // Each line is one paragraph on pale yellow: a red label, then the text in brown.
+    EXPECT_TRUE(prog->DocResult.startsWith(QStringLiteral(
+        "<p style=\"background-color:#FFFFBB\"><span class=\"RedB\">因為：</span><span class=\"BrownB\">1=1</span></p>")))
+        << prog->DocResult.toStdString();
+    EXPECT_TRUE(prog->DocResult.contains(QStringLiteral("<span class=\"RedB\">因為不是：</span>")));
 }
 
 TEST_F(ExecutorTest, UnavailableCommandsWarnAndGoOn)

@@ -394,4 +394,35 @@ TEST_F(InputCommandsTest, TreeMenuLinesBuildTheTree)
     EXPECT_EQ(Text(QStringLiteral("t[3]")), QStringLiteral("1"));
 }
 
+// The font lines set the family, size and style of captions and items; a
+// line without a size keeps the usual 22 for captions and 18 for items.
+TEST_F(InputCommandsTest, FontLinesSetTheRowsFonts)
+{
+    const struct
+    {
+        const char *Lines;
+        const char *Caption, *Item;
+    } cases[] = {
+        {"", ",22,", ",18,"},
+        {"選單:標題字型='Serif',30,'red','bold'\n選單:項目字型='Mono',12,'blue',''\n", "Serif,30,bold", "Mono,12,"},
+        {"選單:標題字型='Serif',,'red','bold'\n選單:項目字型='Mono','','blue','italic'\n", "Serif,22,bold",
+         "Mono,18,italic"},
+        {"選單:標題字型='Serif',0,'red',''\n選單:項目字型='Mono',30\n", "Serif,22,", ",18,"},
+    };
+    for (const auto &c : cases) {
+        prog = std::make_unique<TVojProg>(&Soft());
+        Modal();
+        TProgMenu menu;
+        dialogs.Answers = {[&](TProgInput &in) {
+            menu = *in.Menu;
+            return false;
+        }};
+        Run(QString::fromUtf8(c.Lines) + QStringLiteral("選單:標題='頭',1,,head\n選單:勾選='甲',1,head,ck,1\n"
+                                                        "選單:顯示='t',320,480,44,100,''\n"));
+        ASSERT_EQ(menu.Items.size(), 2u) << c.Lines;
+        EXPECT_EQ(menu.Items[0].FontText, QString::fromUtf8(c.Caption)) << c.Lines;
+        EXPECT_EQ(menu.Items[1].FontText, QString::fromUtf8(c.Item)) << c.Lines;
+    }
+}
+
 } // namespace

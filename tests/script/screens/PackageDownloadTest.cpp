@@ -9,6 +9,7 @@
 
 #include "core/db/VojDBSoft.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -81,7 +82,7 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     ASSERT_EQ(frame.ProgListView->count(), 7) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(frame.ProgListView->item(0)->text(), QStringLiteral("八字套件"));
     EXPECT_EQ(frame.ProgListView->item(1)->checkState(), Qt::Checked);
-    SavePicture(form.get(), QStringLiteral("prog-download"));
+    testpics::Save(form.get(), QStringLiteral("prog-download"));
 
     frame.OkButtonClick();
     EXPECT_EQ(frame.DownloadCount, 6);

@@ -12,6 +12,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -74,7 +75,23 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
-    SavePicture(form.get(), QStringLiteral("prog-list"));
+    // The shadow strip runs down the left edge of the program list.
+    ASSERT_TRUE(list->ShadowImage);
+    EXPECT_TRUE(list->ShadowImage->isVisible());
+    EXPECT_EQ(list->ShadowImage->width(), 10);
+    EXPECT_FALSE(list->ShadowImage->pixmap().isNull());
+    EXPECT_EQ(list->ShadowImage->geometry().right() + 1, list->ProgListView->x());
+    EXPECT_EQ(list->ShadowImage->height(), list->ProgListView->height());
+    testpics::Save(form.get(), QStringLiteral("prog-list"));
+
+    // The blue and orange list schemes are a light style's; a dark style
+    // keeps its own list colours.
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        Show(false);
+        EXPECT_EQ(list->DirListView->palette().color(QPalette::Highlight) == QColor(0x00, 0x00, 0xFF), light) << light;
+        EXPECT_EQ(list->ProgListView->palette().color(QPalette::Highlight) == QColor(0xFF, 0xA5, 0x00), light) << light;
+    }
 }
 
 TEST_F(ProgListFrameTest, TheBlueAndOrangeListSchemesBelongToTheLightStyleOnly)
@@ -118,7 +135,7 @@ TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
     EXPECT_TRUE(list->DialogPanel->isVisible());
     EXPECT_FALSE(PageShows());
     EXPECT_EQ(list->ProgAllType, TProgAllType::ProgStop);
-    SavePicture(form.get(), QStringLiteral("prog-list-error"));
+    testpics::Save(form.get(), QStringLiteral("prog-list-error"));
     // The list is ready for the next tap.
     TapProgram(2);
     ASSERT_TRUE(PageShows());
@@ -201,7 +218,7 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     QTest::qWait(300);
     EXPECT_NE(web->title(), QStringLiteral("ran"));
     EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
-    SavePicture(form.get(), QStringLiteral("prog-page"));
+    testpics::Save(form.get(), QStringLiteral("prog-page"));
 }
 
 TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)
@@ -214,7 +231,7 @@ TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult
         EXPECT_FLOAT_EQ(float(frame.ProgMemo->font().pointSizeF()), 20.0f * scale);
         EXPECT_FLOAT_EQ(float(frame.DocMemo->font().pointSizeF()), 20.0f * scale);
         if (scale > 1.0f)
-            SavePicture(form.get(), QStringLiteral("prog-writing-frame"));
+            testpics::Save(form.get(), QStringLiteral("prog-writing-frame"));
         frame.OkButtonClick();
         EXPECT_EQ(frame.ModalResult, mrOk);
         EXPECT_EQ(results, 1);

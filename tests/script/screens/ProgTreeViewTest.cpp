@@ -9,6 +9,7 @@
 
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLItem.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QImage>
@@ -85,12 +86,11 @@ TEST_F(ProgTreeViewTest, HeadingsAndCommandsShowTheirPictures)
     EXPECT_EQ(Row(1)->icon(0).pixmap(32, 32).toImage(), heading);
     EXPECT_EQ(Row(0)->child(1)->icon(0).pixmap(32, 32).toImage(), command);
     EXPECT_GT(qAlpha(command.pixel(16, 4)), 200) << "the badge is drawn";
-    // A picture for looking at, when VOJ_PICTURES_DIR names a folder.
-    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir)) {
+    // A picture for looking at.
+    if (!testpics::Folder().isEmpty()) {
         tree->resize(320, 200);
         tree->setIconSize(QSize(24, 24));
-        tree->grab().save(dir + QStringLiteral("/prog-tree-icons.png"));
+        testpics::Save(tree.get(), QStringLiteral("prog-tree-icons"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ScriptScreensFixture.h"
 
+#include "support/Pictures.h"
+
 #include "script/interpreter/VojProg.h"
 #include "script/screens/VojProgListData.h"
 #include "script/screens/VojScriptPlatform.h"
@@ -37,11 +39,6 @@ void ScriptScreensTest::TearDown()
     EndWorld();
     SetPlatformDialogs({});
     TProgPlatform::Set(nullptr);
-}
-
-void ScriptScreensTest::SavePicture(QWidget *Widget, const QString &Name)
-{
-    SavePictureIn(QStringLiteral("/work/pictures/h43"), Widget, Name);
 }
 
 QString ScriptScreensTest::UserLangFolder()

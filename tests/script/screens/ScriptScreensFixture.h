@@ -13,8 +13,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Saves a picture of Widget as /work/pictures/h43/<Name>.png.
-    static void SavePicture(QWidget *Widget, const QString &Name);
     // Writes the program Text (the indented text form) as FileName in the
     // user's program folder under Folder (e.g. "a01"); returns its path.
     static QString WriteProgram(const QString &Folder, const QString &FileName, const QString &Text);

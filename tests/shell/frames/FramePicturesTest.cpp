@@ -12,6 +12,8 @@
 #include "controls/style/VojImageDM.h"
 #include "controls/style/VojStyleManager.h"
 #include "support/TestEnv.h"
+#include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -67,20 +69,19 @@ protected:
         layout->addLayout(grid, 1);
     }
 
-    QString Save(const QString &Name)
+    QImage Save(const QString &Name)
     {
         QCoreApplication::processEvents();
         QTest::qWait(50);
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-        QDir().mkpath(folder);
         QPixmap shot;
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             shot = form->screen()->grabWindow(form->winId());
         if (shot.isNull())
             shot = form->grab();
-        const QString file = folder + QLatin1Char('/') + Name;
-        EXPECT_TRUE(shot.save(file));
-        return file;
+        testpics::Save(shot, Name);
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << Name.toStdString() << ":\n"
+                                                            << textfit::NotWholeLines(form.get());
+        return shot.toImage();
     }
 };
 
@@ -88,12 +89,12 @@ TEST_F(FramePicturesTest, MessageAndQuestion)
 {
     TMessageBoxFrame message;
     message.ShowFrame(QStringLiteral("資料已儲存。"), {});
-    EXPECT_FALSE(Save(QStringLiteral("frame_message.png")).isEmpty());
+    EXPECT_FALSE(Save(QStringLiteral("frame_message")).isNull());
     message.OkButton->click();
     message.Detach();
     TMessageDlgFrame question;
     question.ShowFrame(QStringLiteral("要儲存變更的設定嗎？"), {}, mbYes | mbNo | mbCancel);
-    EXPECT_FALSE(Save(QStringLiteral("frame_question.png")).isEmpty());
+    EXPECT_FALSE(Save(QStringLiteral("frame_question")).isNull());
     question.CancelButton->click();
 }
 
@@ -109,10 +110,10 @@ TEST_F(FramePicturesTest, MenuUnderAndOverItsAnchor)
     menu.AddMenu(QStringLiteral("設定"));
     menu.ShowFrame({}, QRectF(250, 40, 48, 40), 180);
     menu.SetItemImageIndex(1, 0);
-    EXPECT_FALSE(Save(QStringLiteral("frame_menu_down.png")).isEmpty());
+    EXPECT_FALSE(Save(QStringLiteral("frame_menu_down")).isNull());
     menu.FrameClick();
     menu.ShowFrame({}, QRectF(20, 580, 48, 40), 180, false, QStringLiteral("Android.fsf"));
-    EXPECT_FALSE(Save(QStringLiteral("frame_menu_up.png")).isEmpty());
+    EXPECT_FALSE(Save(QStringLiteral("frame_menu_up")).isNull());
     menu.FrameClick();
     menu.Detach();
 }
@@ -123,7 +124,7 @@ TEST_F(FramePicturesTest, ListOfSections)
     list.InitList({QStringLiteral("#1:預設 NowOp"), QStringLiteral("#2:流派"), QStringLiteral("#3:自訂")}, {}, false,
                   QString());
     list.ShowFrame(QStringLiteral("設定組"), {}, 0xFF008000, 300, 360, QString(), true);
-    EXPECT_FALSE(Save(QStringLiteral("frame_list.png")).isEmpty());
+    EXPECT_FALSE(Save(QStringLiteral("frame_list")).isNull());
     list.CancelButton->click();
     list.Detach();
 }

@@ -7,6 +7,8 @@
 
 #include "controls/selection/VojSelection.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
+#include "support/PictureChecks.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,10 +157,15 @@ TEST_F(PhotoEdit, Picture)
     frame.RotateTrackBar->setValue(8);
     frame.RatioSBClick(QStringLiteral("1:1"));
     frame.RotateTrackBar->setValue(8);
-    QCoreApplication::processEvents();
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/shell-photo-edit.png")));
+    testpics::Save(form.get(), QStringLiteral("shell-photo-edit"));
+    // The card shows turned, all four quarters, under a square selection.
+    const QImage shot = form->grab().toImage();
+    const QRect photo(frame.PhotoLayout->mapTo(form.get(), QPoint(0, 0)) * shot.devicePixelRatio(),
+                      frame.PhotoLayout->size() * shot.devicePixelRatio());
+    for (const QRgb quarter : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)})
+        EXPECT_GT(picturecheck::ShareOf(shot, quarter, photo), 0.02) << std::hex << quarter;
+    EXPECT_NEAR(Selected().width(), Selected().height(), 1);
+    EXPECT_EQ(frame.RotateTrackBar->value(), 8);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "calendar/date/VojDateGlobals.h"
 #include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
+#include "support/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,7 +297,6 @@ TEST_F(DatesFrameTest, NumbersStandOutInEveryDeliveredStyle)
     const QStringList files = styles.entryList({QStringLiteral("*.fsf")});
     ASSERT_GE(files.size(), 2);
     sysOp.TaiwanYear = true;
-    QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
     for (const QString &file : files) {
         ASSERT_TRUE(TStyleManager::LoadActiveStyle(styles.filePath(file)));
         // The new palette reaches the existing panel through posted events.
@@ -318,8 +318,9 @@ TEST_F(DatesFrameTest, NumbersStandOutInEveryDeliveredStyle)
                                      << label->objectName().toStdString() << ": " << label->styleSheet().toStdString()
                                      << " on " << back.name().toStdString();
             }
-            picture.save(QStringLiteral("/work/pictures/h40e/date-panel-%1-%2.png")
-                             .arg(QFileInfo(file).baseName(), type == 0 ? QStringLiteral("lunar") : QStringLiteral("solar")));
+            testpics::Save(picture, QStringLiteral("date-panel-%1-%2")
+                                        .arg(QFileInfo(file).baseName(),
+                                             type == 0 ? QStringLiteral("lunar") : QStringLiteral("solar")));
         }
     }
     TStyleManager::SetActiveStyle(nullptr);
@@ -352,6 +353,5 @@ TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)
     Dialog.OkButton->click();
     EXPECT_EQ(Result, mrOk);
     EXPECT_EQ(Dialog.InputVojDate->Year(), 1999);
-    QApplication::processEvents();
-    Dialog.grab().save(QCoreApplication::applicationDirPath() + "/pictures/input-date.png");
+    testpics::Save(&Dialog, QStringLiteral("input-date"));
 }

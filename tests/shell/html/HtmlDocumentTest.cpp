@@ -3,6 +3,7 @@
 #include "shell/html/VojHtmlDocument.h"
 #include "support/TempHome.h"
 #include "support/TestEnv.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,11 +136,11 @@ TEST(HtmlDocument, TwoPageChinesePageBecomesAnA4Pdf)
     EXPECT_NEAR(Page.height(), 1123, 3);
     EXPECT_TRUE(Doc.PageImage(2, 100).isNull());
 
-    // Kept beside the test program (folder "pictures") for a person to look at.
-    const QString Folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(Folder);
-    const QString Pdf = Folder + "/ScriptOutput.pdf";
+    const QString Pdf = Home.Path() + "/ScriptOutput.pdf";
     ASSERT_TRUE(Doc.WritePdf(Pdf));
+    // Kept with the pictures, when their folder is set, for a person to look at.
+    if (const QString Pictures = testpics::Folder(); !Pictures.isEmpty())
+        QFile::copy(Pdf, QDir(Pictures).filePath("ScriptOutput.pdf"));
     const QString Info = RunTool("pdfinfo", {Pdf});
     EXPECT_TRUE(Info.contains(QRegularExpression("Pages:\\s+2\\b"))) << Info.toStdString();
     EXPECT_TRUE(Info.contains(QRegularExpression("Page size:\\s+59[45]\\.\\d+ x 84[01]\\.\\d+ pts")))

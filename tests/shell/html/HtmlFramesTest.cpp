@@ -10,6 +10,7 @@
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWebPage.h"
 #include "support/TestEnv.h"
+#include "support/Pictures.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -39,13 +40,6 @@ QString PdfText(const QString &File)
     P.start("pdftotext", {"-enc", "UTF-8", File, "-"});
     P.waitForFinished(60000);
     return QString::fromUtf8(P.readAllStandardOutput());
-}
-
-QString PictureFolder()
-{
-    const QString Folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(Folder);
-    return Folder;
 }
 
 // Answers of the desktop's dialogs, and what they were asked.
@@ -186,7 +180,7 @@ TEST_F(HtmlFramesTest, PrintPreviewShowsThePagesAtTheZoom)
     EXPECT_TRUE(Print.PreviewPanelGetImageObject("x").isNull());
     EXPECT_TRUE(Print.PreviewPanelGetImageObject("-1").isNull());
     QApplication::processEvents();
-    Print.grab().save(PictureFolder() + "/html-print-preview.png");
+    testpics::Save(&Print, QStringLiteral("html-print-preview"));
 
     Print.ZoomTrackBar->setValue(100);
     EXPECT_EQ(Print.PrintDoc->PageCount(), 2);
@@ -256,7 +250,7 @@ TEST_F(HtmlFramesTest, MemoEditsHtmlOrPlainText)
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(Result, mrCancel);
     QApplication::processEvents();
-    Memo.grab().save(PictureFolder() + "/memo-plain.png");
+    testpics::Save(&Memo, QStringLiteral("memo-plain"));
 }
 
 TEST_F(HtmlFramesTest, WebModeLoadsThePageFromItsFileNotFromTheText)
@@ -276,7 +270,7 @@ TEST_F(HtmlFramesTest, WebModeLoadsThePageFromItsFileNotFromTheText)
     EXPECT_FALSE(View.AIButton->isVisible());
     EXPECT_TRUE(View.PDFButton->isVisible());
     QTest::qWait(300);
-    View.grab().save(PictureFolder() + "/html-view-web.png");
+    testpics::Save(&View, QStringLiteral("html-view-web"));
 }
 
 TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)

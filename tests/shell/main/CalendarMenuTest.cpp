@@ -19,6 +19,7 @@
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,13 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-void SaveMenuPicture(QWidget *Widget, const QString &Name)
-{
-    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        Widget->grab().save(dir + "/" + Name + ".png");
-}
 
 class CalendarMenuTest : public MainFormTest
 {
@@ -75,7 +69,7 @@ TEST_F(CalendarMenuTest, EntriesOpenTheirScreensAndHeadersNothing)
     StartForm();
     OpenMenu();
     ASSERT_EQ(menu->MenuListView->count(), 9);
-    SaveMenuPicture(form.get(), "calendar-menu");
+    testpics::Save(form.get(), QStringLiteral("calendar-menu"));
     using K = TModuleScreenKind;
     const struct
     {
@@ -170,7 +164,7 @@ TEST_F(CalendarMenuTest, AKindNotYetThereAnswersNotOpenAndAWideWindowShowsTheBac
     EXPECT_TRUE(menu->BackImage->isVisible());
     EXPECT_TRUE(menu->VojDateLayout->isVisible());
     EXPECT_GE(menu->MenuListView->mapTo(menu, QPoint()).y(), menu->TopToolBar->height());
-    SaveMenuPicture(form.get(), "calendar-menu-wide");
+    testpics::Save(form.get(), QStringLiteral("calendar-menu-wide"));
     form->resize(400, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(menu->MenuListView->width(), menu->MainLayout->width());

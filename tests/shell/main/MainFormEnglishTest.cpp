@@ -14,6 +14,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
+#include "support/Pictures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -134,7 +135,7 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         ASSERT_TRUE(list->currentItem() && list->currentItem()->isSelected());
         const QStringList faint = contrastwalk::Faint(main, {QStringLiteral("DateLayout")});
         EXPECT_TRUE(faint.isEmpty()) << style.toStdString() << ":\n" << englishforms::Lines(faint);
-        contrastwalk::SavePicture(main, QStringLiteral("main-en-%1").arg(style));
+        testpics::Save(main, QStringLiteral("main-en-%1").arg(style));
         form.reset();
         WaitForRelease();
     }

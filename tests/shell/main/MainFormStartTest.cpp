@@ -14,6 +14,7 @@
 #include "foundation/lang/VojConsts.h"
 #include "foundation/platform/VojFuncVer.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -299,24 +300,21 @@ TEST_F(MainFormTest, RestartSavesEverythingBeforeTheNewInstanceStarts)
 
 namespace {
 
-// Pictures of the main screen for a person to look at (folder "pictures"
-// beside the test program).
+// Pictures of the main screen for a person to look at.
 TEST_F(MainFormTest, PicturesOfTheMainScreen)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
-    QDir().mkpath(folder);
     const struct
     {
         QSize Size;
         const char *Name;
-    } rows[] = {{{400, 720}, "main-form-portrait.png"}, {{1024, 640}, "main-form-landscape.png"}};
+    } rows[] = {{{400, 720}, "main-form-portrait"}, {{1024, 640}, "main-form-landscape"}};
     StartForm();
     for (const auto &row : rows) {
         form->resize(row.Size);
         WaitFor([] { return false; }, 200);
         const QImage picture = form->grab().toImage();
         EXPECT_EQ(picture.size(), row.Size);
-        EXPECT_TRUE(picture.save(folder + "/" + row.Name));
+        testpics::Save(picture, QString::fromLatin1(row.Name));
     }
 }
 

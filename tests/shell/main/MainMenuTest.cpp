@@ -12,6 +12,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,9 +195,7 @@ TEST_F(MainMenuTest, SettingsEntryOpensTheSettingsScreen)
     EXPECT_TRUE(page->CaptionLabel->text().startsWith("參數設定"));
     EXPECT_GE(page->RowOf("Def.All"), 0);
     EXPECT_TRUE(form->SoftLayout->isHidden());
-    QCoreApplication::processEvents();
-    QDir().mkpath("/work/pictures/h59");
-    form->grab().save("/work/pictures/h59/main-form-settings.png");
+    testpics::Save(form.get(), QStringLiteral("main-form-settings"));
     // A chart text scale chosen on the page reaches the chart routines when it closes.
     const double ratio = TextFontRatio;
     CoreSoft->SysOp->MpFontScale = 1.05f;

@@ -12,6 +12,7 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
+#include "support/Pictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,14 +31,6 @@ QByteArray StyleJson(const QString &Name)
                           "\"Class\": \"Rectangle\", \"Fill\": \"#FF203040\"}]}")
         .arg(Name)
         .toUtf8();
-}
-
-// Pictures for looking at, when VOJ_PICTURES_DIR names a folder.
-void SavePicture(QWidget *Widget, const QString &Name)
-{
-    const QString dir = qEnvironmentVariable("VOJ_PICTURES_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        Widget->grab().save(dir + "/" + Name + ".png");
 }
 
 class StyleDownloadTest : public MainFormTest
@@ -132,7 +125,7 @@ TEST_F(StyleDownloadTest, InstallsAppliesWithoutNetworkAndUninstalls)
     EXPECT_EQ(frame->SelectedRow(), RowOfFile("Blue.fsf"));
     EXPECT_TRUE(frame->RowDetail(RowOfFile("Blue.fsf")).startsWith("（已安裝）"));
     EXPECT_TRUE(WaitFor([&] { return !frame->PreviewImage->pixmap().isNull(); })) << "the chosen row's preview";
-    SavePicture(form.get(), "style-download");
+    testpics::Save(form.get(), QStringLiteral("style-download"));
     Choose("Red.fsf");
     EXPECT_TRUE(frame->PreviewImage->pixmap().isNull()) << "a row without preview shows none";
     Choose("Blue.fsf");
@@ -249,7 +242,7 @@ TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
     ASSERT_GE(light, 0);
     EXPECT_EQ(frame->Rows.at(light).Name, "Light") << "the name the file gives itself";
     EXPECT_EQ(frame->SelectedRow(), RowOfFile("Android.fsf"));
-    SavePicture(form.get(), "style-installed");
+    testpics::Save(form.get(), QStringLiteral("style-installed"));
     Choose("Light.fsf");
     frame->OkButtonClick();
     EXPECT_EQ(closed, 1);

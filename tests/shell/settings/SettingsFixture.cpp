@@ -32,11 +32,6 @@ void SettingsTest::RestartCore()
     CoreSoft = soft.get();
 }
 
-void SettingsTest::SavePicture(QWidget *Widget, const QString &Name)
-{
-    SavePictureIn(qEnvironmentVariable("VOJ_PICTURES_DIR", QStringLiteral("/work/pictures/h59b")), Widget, Name);
-}
-
 void CollectOpPages(const QString &OpStr, int Module, QList<std::pair<int, QString>> &Pages, QSet<QString> &Seen)
 {
     Pages.append({Module, OpStr});

@@ -19,8 +19,6 @@ protected:
     void TearDown() override;
 
     TOpScope Scope(int Module) const { return {*soft, Module}; }
-    // Saves a picture of Widget as /work/pictures/h59b/<Name>.png.
-    static void SavePicture(QWidget *Widget, const QString &Name);
     // A new core object that reads the saved files again.
     void RestartCore();
 };

@@ -2,6 +2,8 @@
 // sub-dialogs, questions and resets, the password, the logo menu, and the
 // saving on every close.
 #include "SettingsFixture.h"
+#include "support/Pictures.h"
+#include "support/StyleScope.h"
 #include "support/TestEnv.h"
 
 #include "shell/settings/FrmChange4.h"
@@ -117,9 +119,9 @@ TEST_F(SysOpFrameTest, TopPageShowsEveryRowWithItsValue)
     EXPECT_EQ(Detail(page.get(), QStringLiteral("Password")), Translate(QStringLiteral("PasswordOff")));
     EXPECT_TRUE(page->RowWidget(page->RowOf(QStringLiteral("BgOp")))->A->isVisible());
     EXPECT_TRUE(page->RowWidget(page->RowOf(QStringLiteral("MpTitle[Color]")))->Swatch->isVisible());
-    SavePicture(page.get(), QStringLiteral("settings-top"));
+    testpics::Save(page.get(), QStringLiteral("settings-top"));
     page->OpListView->scrollToBottom();
-    SavePicture(page.get(), QStringLiteral("settings-top-bottom"));
+    testpics::Save(page.get(), QStringLiteral("settings-top-bottom"));
 }
 
 TEST_F(SysOpFrameTest, EveryRowWithAnIconKindShowsItsPicture)
@@ -147,7 +149,7 @@ TEST_F(SysOpFrameTest, EveryRowWithAnIconKindShowsItsPicture)
             ++shown;
         }
         EXPECT_GT(shown, 5) << c.What;
-        SavePicture(page.get(), QStringLiteral("settings-icons-%1").arg(c.Module));
+        testpics::Save(page.get(), QStringLiteral("settings-icons-%1").arg(c.Module));
     }
     DoneImageDM();
 }
@@ -178,7 +180,7 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     page->OpToForm();
     EXPECT_EQ(Detail(page.get(), QStringLiteral("MpFontScale")), QStringLiteral("95% (default)"));
     EXPECT_EQ(page->RowWidget(page->RowOf(QStringLiteral("BirRemind")))->T->text(), QStringLiteral("Birthday reminder"));
-    SavePicture(page.get(), QStringLiteral("settings-top-en"));
+    testpics::Save(page.get(), QStringLiteral("settings-top-en"));
 }
 
 // In English every page the settings lead to reads in English: headings,
@@ -237,9 +239,7 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
         ASSERT_TRUE(sub);
         page = std::make_unique<TSysOpFrame>();
         page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), sub->Module, sub->OpStr, sub->Color, false);
-        QCoreApplication::processEvents();
-        QDir().mkpath(QStringLiteral("/work/pictures/h40e"));
-        page->grab().save(QStringLiteral("/work/pictures/h40e/settings-%1-en.png").arg(QString::fromLatin1(key)));
+        testpics::Save(page.get(), QStringLiteral("settings-%1-en").arg(QString::fromLatin1(key)));
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(SysOpFrameTest, EveryPageReadsInBothDeliveredStylesAndLanguages)
             for (const QString &line : contrastwalk::Faint(page.get()))
                 faint.append(where + line);
             if (text == walked.first().second)
-                contrastwalk::SavePicture(page.get(), QStringLiteral("settings-") + Tag);
+                testpics::Save(page.get(), QStringLiteral("settings-") + Tag);
         }
     });
     faint.removeDuplicates();
@@ -292,7 +292,7 @@ TEST_F(SysOpFrameTest, ChoiceSubPageAndOkSaveTheChange)
     ASSERT_TRUE(bazi && bazi->isVisible());
     EXPECT_FALSE(page->DialogPanel->isVisible());
     EXPECT_EQ(bazi->OpVojSoft, 1);
-    SavePicture(bazi, QStringLiteral("settings-bazi-page"));
+    testpics::Save(bazi, QStringLiteral("settings-bazi-page"));
     bazi->CancelButton->click();
     WaitForRelease();
     EXPECT_TRUE(page->DialogPanel->isVisible());
@@ -392,7 +392,7 @@ TEST_F(SysOpFrameTest, CheckListPageSelectsAllAndOkWritesEveryRow)
     ASSERT_TRUE(page->CheckMode());
     EXPECT_TRUE(page->CheckToolBar->isVisible());
     EXPECT_EQ(page->OpListView->count(), 96);
-    SavePicture(page.get(), QStringLiteral("settings-stars-page"));
+    testpics::Save(page.get(), QStringLiteral("settings-stars-page"));
     page->UnSelAllButton->click();
     page->OkButton->click();
     for (int i = 0; i < 96; ++i)
@@ -422,7 +422,7 @@ TEST_F(SysOpFrameTest, HiddenStemDialogRoundTripsItsValue)
     EXPECT_EQ(SelectedRow(dialog.ListView_[0]), 0);
     EXPECT_EQ(SelectedRow(dialog.ListView_[1]), 4);
     EXPECT_EQ(SelectedRow(dialog.ListView_[2]), 1);
-    SavePicture(&dialog, QStringLiteral("settings-dialog-hidden-stems"));
+    testpics::Save(&dialog, QStringLiteral("settings-dialog-hidden-stems"));
     EXPECT_EQ(closed, 2);
 }
 
@@ -445,7 +445,7 @@ TEST_F(SysOpFrameTest, HiddenStemRowsTakeTheDialogValueAndRebuildTheTable)
     const QString none = Translate(QStringLiteral("NoDgHide"));
     EXPECT_EQ(Detail(stems, QStringLiteral("DgHideData.1")),
               Term::Stem[1] + QChar(0x3000) + none + QChar(0x3000) + none + QChar(0x3000));
-    SavePicture(stems, QStringLiteral("settings-hidden-stems-page"));
+    testpics::Save(stems, QStringLiteral("settings-hidden-stems-page"));
 }
 
 TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
@@ -459,7 +459,7 @@ TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
     EXPECT_EQ(dialog.C4, QStringLiteral("000e"));
     EXPECT_EQ(dialog.TG, 1);
     dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("5a3e"));
-    SavePicture(&dialog, QStringLiteral("settings-dialog-four-transformations"));
+    testpics::Save(&dialog, QStringLiteral("settings-dialog-four-transformations"));
 }
 
 TEST_F(SysOpFrameTest, FontAndColourDialogs)
@@ -482,14 +482,14 @@ TEST_F(SysOpFrameTest, FontAndColourDialogs)
     fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QString(), DefFontName[0]);
     EXPECT_EQ(fonts.FontListView->count(), rows);
     EXPECT_EQ(fonts.SelectedFamily(), chosen);
-    SavePicture(&fonts, QStringLiteral("settings-dialog-font"));
+    testpics::Save(&fonts, QStringLiteral("settings-dialog-font"));
 
     TColorFrame colours;
     colours.ShowFrame(QStringLiteral("顏色"), [](QObject *) {}, 0xFFFF0000);
     EXPECT_EQ(colours.SelectedColor(), 0xFFFF0000u);
     colours.ShowFrame(QStringLiteral("顏色"), [](QObject *) {}, 0xFF123456);
     EXPECT_EQ(colours.SelectedColor(), 0xFF123456u);
-    SavePicture(&colours, QStringLiteral("settings-dialog-colour"));
+    testpics::Save(&colours, QStringLiteral("settings-dialog-colour"));
 }
 
 TEST_F(SysOpFrameTest, PasswordIsSetCheckedAndClearedAgainstItsHash)
@@ -635,6 +635,7 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
         ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/style/") + name, StyleFolder() + name));
     }
     soft->SysOp->StyleFile = QStringLiteral("Light.fsf");
+    const TStyleScope scope;
     ASSERT_TRUE(TStyleManager::LoadActiveStyle(StyleFolder() + QStringLiteral("Light.fsf")));
     soft->IsStyleLight = true;
     ShowTop();
@@ -654,7 +655,6 @@ TEST_F(SysOpFrameTest, ResetAllRestoresEveryDefaultAndClosesWithOk)
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
     RestartCore();
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().DoorMode, 0);
-    TStyleManager::SetActiveStyle(nullptr);
 }
 
 TEST_F(SysOpFrameTest, TenStarRenameTakesTheTrimmedText)
@@ -678,7 +678,7 @@ TEST_F(SysOpFrameTest, FourTransformationRowsShowTheStarsOfEachStem)
     const QString value = ReadOpValue(Scope(3), QStringLiteral("C4.1")).toString();
     EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")), Change4Text(value));
     EXPECT_EQ(Detail(page.get(), QStringLiteral("C4.1")).split(QLatin1Char(' ')).size(), 4);
-    SavePicture(page.get(), QStringLiteral("settings-four-transformations-page"));
+    testpics::Save(page.get(), QStringLiteral("settings-four-transformations-page"));
 }
 
 // The school page lists every preset by what it sets, in the Qi Men page's
@@ -723,7 +723,7 @@ TEST_F(SysOpFrameTest, QiMenSchoolPageSaysWhatEachPresetSetsAndAppliesIt)
     // The two rows captioned 暗干 are told apart by their groups.
     EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ATGMode"), 1), QStringLiteral("暗干(排法)「方法2」"));
     EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ShowATG"), 2), QStringLiteral("暗干(顯示)「顯示隱干」"));
-    SavePicture(school, QStringLiteral("settings-cmdj-schools"));
+    testpics::Save(school, QStringLiteral("settings-cmdj-schools"));
 
     soft->VojCMDJ->VojCMDJOp().PosMode = 0;
     Tap(school, QStringLiteral("CMDJSect.12"));
@@ -803,11 +803,11 @@ TEST_F(SysOpFrameTest, ModulePagesUseTheirOptionsOwnWords)
     page = std::make_unique<TSysOpFrame>();
     page->ShowFrame(QStringLiteral("玄空"), closes.Handler(page.get()), 9, HouseOp22Str(), 0xFFFFFF00, false);
     EXPECT_EQ(Detail(page.get(), QStringLiteral("AccLoHiType")), QStringLiteral("依行運日期之元運"));
-    SavePicture(page.get(), QStringLiteral("settings-house-flying-stars"));
+    testpics::Save(page.get(), QStringLiteral("settings-house-flying-stars"));
     page = std::make_unique<TSysOpFrame>();
     page->ShowFrame(QStringLiteral("擇日"), closes.Handler(page.get()), 4, SeldayOpStr(), 0xFFFF0000, false);
     EXPECT_EQ(Detail(page.get(), QStringLiteral("SeldayBookMode")), QStringLiteral("內定通書"));
-    SavePicture(page.get(), QStringLiteral("settings-date-selection"));
+    testpics::Save(page.get(), QStringLiteral("settings-date-selection"));
 }
 
 #include "SysOpFrameTest.moc"
