@@ -512,8 +512,11 @@ void TCMDJFindFrame::StartSearch()
     FFuture = QtConcurrent::run([run, this] {
         run->Search.Run(
             run->First, run->Last, run->Conditions, run->Stop,
-            [this](const TCMDJFindHit &Hit) {
-                QMetaObject::invokeMethod(this, [this, Hit] { AddFoundDate(Hit); }, Qt::QueuedConnection);
+            [this, run](const TCMDJFindHit &Hit) {
+                // A hit still on its way when the user stops is not listed:
+                // on a busy machine thousands can be queued by then.
+                QMetaObject::invokeMethod(
+                    this, [this, run, Hit] { if (!run->Stop) AddFoundDate(Hit); }, Qt::QueuedConnection);
             },
             [this](double Day) {
                 QMetaObject::invokeMethod(this, [this, Day] { SetProgress(Day); }, Qt::QueuedConnection);
