@@ -121,7 +121,7 @@ void TVojCalendar::DrawHeader(TCanvas &Canvas)
     for (int C = 0; C < 7; ++C) {
         const int T = (StartOfWeek() + C) % 7 + 1;   // 1 Sunday .. 7 Saturday
         Canvas.Fill().Color = T == 7 ? SatFontColor() : T == 1 ? SunFontColor() : 0xFF000000;
-        Grid.DrawText(Canvas, C, 0, 1, 1, Term::Week.value(T), 0.9);
+        Grid.DrawText(Canvas, C, 0, 1, 1, WeekdayHead(T), 0.9);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/date/VojDate.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,12 @@ TAlphaColor FadeColor(TAlphaColor Color, double Alpha)
 {
     const auto A = static_cast<TAlphaColor>(std::trunc((Color >> 24) * Alpha));
     return (A << 24) | (Color & 0x00FFFFFFu);
+}
+
+QString WeekdayHead(int Day)
+{
+    const QStringList heads = Translate(QStringLiteral("WeekHead")).split(QLatin1Char(','));
+    return heads.size() == 7 && Day >= 1 && Day <= 7 ? heads[Day - 1] : Term::Week.value(Day);
 }
 
 QRectF CentredSquare(const QRectF &R)

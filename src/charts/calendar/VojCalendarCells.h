@@ -14,6 +14,10 @@ class TVojDate;
 // A colour with its alpha multiplied by Alpha (truncated).
 TAlphaColor FadeColor(TAlphaColor Color, double Alpha);
 
+// The head of weekday Day (1 Sunday .. 7 Saturday) in the interface's
+// language: "日" .. "六" in Chinese, "Sun" .. "Sat" in English.
+QString WeekdayHead(int Day);
+
 // The largest square centred in R.
 QRectF CentredSquare(const QRectF &R);
 

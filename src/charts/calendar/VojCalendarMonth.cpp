@@ -127,7 +127,7 @@ void TVojCalendarMonth::DrawWeekHeader(TCanvas &Canvas, const QRectF &ARect)
     for (int C = 0; C < 7; ++C) {
         const int T = (FStartOfWeek + C) % 7 + 1;   // 1 Sunday .. 7 Saturday
         Canvas.Fill().Color = T == 7 ? FSatFontColor : T == 1 ? FSunFontColor : 0xFF000000;
-        Canvas.FillText(QRectF(C * Cells.DayWidth, ARect.top(), Cells.DayWidth, WeekRect.height()), Term::Week.value(T),
+        Canvas.FillText(QRectF(C * Cells.DayWidth, ARect.top(), Cells.DayWidth, WeekRect.height()), WeekdayHead(T),
                         TTextAlign::Center, TTextAlign::Center, 1);
     }
 }

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -285,4 +286,63 @@ QWidget *NowPopupForm(const QComboBox *Combo)
 {
     QWidget *popup = Combo->view()->window();
     return popup && popup != Combo->window() && popup->isVisible() ? popup : nullptr;
+}
+
+namespace {
+
+// The label's own style sheet, kept while its row shows the selection's,
+// and the selection's sheet it shows (empty when it shows its own).
+constexpr const char *OwnSheetProperty = "VojOwnSheet";
+constexpr const char *ChosenSheetProperty = "VojChosenSheet";
+
+// Shows the selection's colours again when the list's colours change.
+class TSelectionColours : public QObject
+{
+public:
+    explicit TSelectionColours(QListWidget *List) : QObject(List), list_(List) { List->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == list_ && Event->type() == QEvent::PaletteChange)
+            ShowSelectionColours(list_);
+        return false;
+    }
+
+private:
+    QListWidget *list_;
+};
+
+} // namespace
+
+void ShowSelectionColours(QListWidget *List)
+{
+    const QString chosen =
+        QStringLiteral("color: %1;").arg(List->palette().color(QPalette::HighlightedText).name());
+    for (int i = 0; i < List->count(); ++i) {
+        QWidget *row = List->itemWidget(List->item(i));
+        if (!row)
+            continue;
+        const bool selected = List->item(i)->isSelected();
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            const QString shown = label->property(ChosenSheetProperty).toString();
+            const bool showsChosen = !shown.isEmpty() && label->styleSheet() == shown;
+            if (selected) {
+                // A sheet set since (a new value's colour) is the label's own.
+                if (!showsChosen)
+                    label->setProperty(OwnSheetProperty, label->styleSheet());
+                label->setProperty(ChosenSheetProperty, chosen);
+                label->setStyleSheet(chosen);
+            } else if (showsChosen) {
+                label->setProperty(ChosenSheetProperty, QString());
+                label->setStyleSheet(label->property(OwnSheetProperty).toString());
+            }
+        }
+    }
+}
+
+void FollowSelectionColours(QListWidget *List)
+{
+    QObject::connect(List, &QListWidget::itemSelectionChanged, List, [List] { ShowSelectionColours(List); });
+    new TSelectionColours(List);
 }

@@ -13,6 +13,7 @@ class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QListView;
+class QListWidget;
 class QSlider;
 class QWidget;
 class TCalloutRectangle;
@@ -74,3 +75,11 @@ void ScrollToCenter(QListView *View, int AItemIndex, bool Ani);
 void ShowCursor(QWidget *Frame, Qt::CursorShape ACursor);
 // The window of the combo's open list; null while the list is closed.
 QWidget *NowPopupForm(const QComboBox *Combo);
+
+// The labels of List's row widgets take the selection's text colour while
+// their row is selected and their own colours again when it is not (a row
+// widget's texts are not drawn by the list, so they would keep colours
+// chosen for the list's ground on the selection's). ShowSelectionColours
+// applies it at once, after a row's texts or colours were set anew.
+void FollowSelectionColours(QListWidget *List);
+void ShowSelectionColours(QListWidget *List);

@@ -2,19 +2,6 @@
 
 #include "controls/style/VojStyleManager.h"
 
-namespace {
-
-// Over drawn on Under, by Over's alpha.
-QColor BlendOver(const QColor &Over, const QColor &Under)
-{
-    const double a = Over.alphaF();
-    const auto mix = [a](double o, double u) { return o * a + u * (1 - a); };
-    return QColor::fromRgbF(float(mix(Over.redF(), Under.redF())), float(mix(Over.greenF(), Under.greenF())),
-                            float(mix(Over.blueF(), Under.blueF())));
-}
-
-} // namespace
-
 QList<TStyleContrastPair> StyleContrastPairs(QObject *Root)
 {
     const QPalette p = TStyleManager::StylePalette(Root, QPalette());

@@ -180,6 +180,14 @@ QPalette TStyleManager::StylePalette(QObject *Root, const QPalette &Base)
     return pal;
 }
 
+QColor BlendOver(const QColor &Over, const QColor &Under)
+{
+    const double a = Over.alphaF();
+    const auto mix = [a](double o, double u) { return o * a + u * (1 - a); };
+    return QColor::fromRgbF(float(mix(Over.redF(), Under.redF())), float(mix(Over.greenF(), Under.greenF())),
+                            float(mix(Over.blueF(), Under.blueF())));
+}
+
 double ContrastRatio(const QColor &A, const QColor &B)
 {
     // Relative luminance of sRGB colours.
@@ -194,13 +202,14 @@ double ContrastRatio(const QColor &A, const QColor &B)
 QColor ReadableOn(const QColor &Colour, const QColor &Ground, double MinRatio)
 {
     const bool darken = ContrastRatio(Ground, Qt::black) >= ContrastRatio(Ground, Qt::white);
-    QColor c = Colour.toHsl();
+    QColor c = QColor::fromRgba(Colour.rgba());
     const float hue = std::max(0.0f, c.hslHueF()), saturation = c.hslSaturationF(); // a grey has no hue
     float lightness = c.lightnessF();
     // In steps of 1/50 of lightness: black and white, the ends, always read.
     for (int step = 0; step < 50 && ContrastRatio(c, Ground) < MinRatio; ++step) {
         lightness = std::clamp(lightness + (darken ? -0.02f : 0.02f), 0.0f, 1.0f);
-        c = QColor::fromHslF(hue, saturation, lightness, Colour.alphaF());
+        // Measured as it will be drawn and named: in whole 8-bit steps.
+        c = QColor::fromRgba(QColor::fromHslF(hue, saturation, lightness, Colour.alphaF()).rgba());
     }
     return c.toRgb();
 }

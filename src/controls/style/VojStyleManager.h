@@ -43,6 +43,8 @@ public:
     static void UpdateScenes();
 };
 
+// Over drawn on Under, by Over's alpha: the colour that shows.
+QColor BlendOver(const QColor &Over, const QColor &Under);
 // The contrast ratio of two colours (1 to 21), by their relative luminance.
 double ContrastRatio(const QColor &A, const QColor &B);
 // Colour in its own hue, darkened on a light Ground or lightened on a dark

@@ -252,8 +252,9 @@ const QRegularExpression &SettingsName()
     return name;
 }
 
-// Checks what the stage holds before it replaces anything.
-bool CheckStaged(TRestoreStage &Stage)
+// Checks what the stage holds before it replaces anything; a fault names
+// Source, the file the user chose, not the stage's private copies.
+bool CheckStaged(TRestoreStage &Stage, const QString &Source)
 {
     for (const TStagedFile &staged : Stage.Files()) {
         const QString path = staged.File->fileName();
@@ -261,7 +262,7 @@ bool CheckStaged(TRestoreStage &Stage)
             // The check opens a copy as the next start would, beside the
             // stage so that a killed check's files go with the stage's.
             const QTemporaryDir work(Stage.Target(StagePrefix + QStringLiteral("check_XXXXXX")));
-            Stage.Error = work.isValid() ? RestoredBirDBFault(path, work.path()) : work.errorString();
+            Stage.Error = work.isValid() ? RestoredBirDBFault(path, work.path(), QFileInfo(Source).fileName()) : work.errorString();
             if (!Stage.Error.isEmpty())
                 return false;
         }
@@ -279,11 +280,11 @@ bool CheckStaged(TRestoreStage &Stage)
 
 // The staged files take their places; the record database's old copy is
 // kept as "VojBir.sqlite.bak".
-TBackupResult Committed(TRestoreStage &Stage)
+TBackupResult Committed(TRestoreStage &Stage, const QString &Source)
 {
     if (Stage.Files().empty())
         return Failed(RestoreWord("RestoreNothing"));
-    if (!CheckStaged(Stage) ||
+    if (!CheckStaged(Stage, Source) ||
         !Stage.Commit(QString::fromLatin1(BirDBFileName), QString::fromLatin1(BirDBBackupFileName)))
         return Failed(Stage.Error);
     TBackupResult result;
@@ -308,7 +309,7 @@ TBackupResult RestoreDatabaseFile(const QString &Source, TRestoreStage &Stage)
     }
     if (!Stage.Finish(*file))
         return Failed(Stage.Error);
-    return Committed(Stage);
+    return Committed(Stage, Source);
 }
 
 bool StageItems(TArchiveRestore &Restore, TBackupType Type, const TBackupItems &Items)
@@ -344,7 +345,7 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
     TArchiveRestore restore(zip, stage);
     if (!StageItems(restore, Type, Items))
         return Failed(stage.Error);
-    return Committed(stage);
+    return Committed(stage, Source);
 }
 
 void RemoveStaleRestoreFiles(const QString &UserFolder)

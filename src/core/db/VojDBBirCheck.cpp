@@ -74,10 +74,11 @@ QString TableOutOfKeys(TSQLiteConnection &Connection)
     return {};
 }
 
-// The checks a file from outside passes before anything writes to it.
-QString OutsideBirDBFault(const QString &Path)
+// The checks a file from outside passes before anything writes to it;
+// Name is the file as the user knows it.
+QString OutsideBirDBFault(const QString &Path, const QString &Name)
 {
-    const QString name = QFileInfo(Path).fileName();
+    const QString &name = Name;
     TSQLiteConnection outside;
     outside.Params().Database = Path;
     outside.Params().Untrusted = true;
@@ -98,12 +99,12 @@ QString OutsideBirDBFault(const QString &Path)
 // Path (a copy of the file): it opens as the start opens it, holds only the
 // program's own schema, takes a new row in every table and has room for
 // its next keys.
-QString OpenedBirDBFault(const QString &Path, const QString &WorkFolder)
+QString OpenedBirDBFault(const QString &Path, const QString &WorkFolder, const QString &Name)
 {
     TSQLiteConnectionPtr connection;
     OpenBirDB(connection, Path);
     if (!connection->Connected())
-        return BirCheckWord("RestoreBadDB", QFileInfo(Path).fileName());
+        return BirCheckWord("RestoreBadDB", Name);
     const TBirSchemaFault schema = CompareWithOwnBirSchema(*connection, WorkFolder);
     if (schema.Kind == TBirSchemaFault::Object)
         return BirCheckWord("RestoreDBObject", schema.Name);
@@ -135,9 +136,10 @@ TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection)
     return fault;
 }
 
-QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder)
+QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder, const QString &Shown)
 {
-    if (const QString fault = OutsideBirDBFault(Path); !fault.isEmpty())
+    const QString name = Shown.isEmpty() ? QFileInfo(Path).fileName() : Shown;
+    if (const QString fault = OutsideBirDBFault(Path, name); !fault.isEmpty())
         return fault;
     QFile source(Path);
     if (!source.copy(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName))))
@@ -148,7 +150,7 @@ QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder)
         const bool oldest = HasOldestBirLayout(WorkFolder);
         if (oldest)
             ConvertOldestBirDB(WorkFolder);
-        const QString fault = OpenedBirDBFault(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName)), WorkFolder);
+        const QString fault = OpenedBirDBFault(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName)), WorkFolder, name);
         if (fault.isEmpty() && !oldest)
             CreateOrUpgradeBirDB(Path, false);
         return fault;

@@ -31,4 +31,6 @@ TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection);
 // every table (tried and rolled back) and have room for the next key of
 // each in 32 bits. A file that passes is brought to the current layout at
 // Path as well, unless it has the oldest one (the start converts that).
-QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder);
+// The reasons name the file as Shown (the file the user chose; Path's own
+// name when empty), never the private copy.
+QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder, const QString &Shown = QString());

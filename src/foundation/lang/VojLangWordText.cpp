@@ -647,6 +647,16 @@ constexpr WordRow Rows[] = {
     {"WordCT", "繁體", "繁体字", "Traditional"},
     {"WordCS", "簡體", "簡体字", "Simplified"},
     {"DivinNumberError", "起卦的數字不可為負數！", "卦を立てる数は負の数にできません！", "The numbers of a cast must not be negative!"},
+    {"BirImportOk", "已匯入 %d 筆生日資料！", "%d 件の生年月日データをインポートしました！", "%d birth records imported!"},
+    {"SaveHouseChgDlg", "宅屋資料已修改，是否存檔？", "家のデータが変更されました。保存しますか？", "The house was changed. Save it?"},
+    {"NoModuleScriptYet", "此模組尚未安裝解析程式。", "このモジュールには解析プログラムがまだインストールされていません。", "No reading program is installed for this module."},
+    {"SiteHostsHint", "<主機名稱，以逗號分隔>", "<ホスト名、カンマ区切り>", "<host names, separated by commas>"},
+    {"CMDJYearMp", "年盤", "年盤", "Year chart"},
+    {"CMDJMonthMp", "月盤", "月盤", "Month chart"},
+    {"CMDJDayMp", "日盤", "日盤", "Day chart"},
+    {"CMDJHourMp", "時盤", "時盤", "Hour chart"},
+    {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
+    {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
 };
 // clang-format on
 

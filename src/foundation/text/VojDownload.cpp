@@ -205,7 +205,7 @@ bool SiteConfigured()
 
 QString SiteHostsSetting()
 {
-    return QStringLiteral("[Site] Hosts=<host names, separated by commas>");
+    return QStringLiteral("[Site] Hosts=") + Translate(QStringLiteral("SiteHostsHint"));
 }
 
 QString NoSiteMessage(const QString &Setting)

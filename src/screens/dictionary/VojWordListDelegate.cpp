@@ -1,5 +1,7 @@
 #include "screens/dictionary/VojWordListDelegate.h"
 
+#include "controls/style/VojStyleManager.h"
+
 #include <QApplication>
 #include <QListWidgetItem>
 #include <QPainter>
@@ -47,8 +49,10 @@ void TWordListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &Opt
     const QRect r = Option.rect;
     const QPalette &pal = Option.palette;
     if (Index.data(HeaderRole).toBool()) {
-        Painter->fillRect(r, pal.color(QPalette::Mid));
-        Painter->setPen(pal.color(QPalette::BrightText));
+        // A stroke header in the style's button colours, which read on each
+        // other in every style (white on the mid grey did not).
+        Painter->fillRect(r, pal.color(QPalette::Button));
+        Painter->setPen(pal.color(QPalette::ButtonText));
         QFont font = Option.font;
         font.setBold(true);
         Painter->setFont(font);
@@ -74,7 +78,9 @@ void TWordListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &Opt
     Painter->drawText(QRect(lines.left(), lines.top(), lines.width(), half), Qt::AlignVCenter | Qt::AlignLeft, first);
     line.setPixelSize(13);
     Painter->setFont(line);
-    Painter->setPen(selected ? text : pal.color(QPalette::PlaceholderText));
+    // The second line quieter than the first, yet readable on the list.
+    Painter->setPen(selected ? text : ReadableOn(BlendOver(pal.color(QPalette::PlaceholderText), pal.color(QPalette::Base)),
+                                                 pal.color(QPalette::Base)));
     const QString second = Index.data(RadicalRole).toString() + QStringLiteral("   ") + Index.data(CCRole).toString();
     Painter->drawText(QRect(lines.left(), lines.top() + half, lines.width(), lines.height() - half),
                       Qt::AlignVCenter | Qt::AlignLeft, second);

@@ -52,7 +52,7 @@ QStringList ViewItems(int Module)
     };
     switch (Module) {
     case ModCMDJ:
-        return Term::ProgCMDJMp.mid(0, 4);
+        return {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)};
     case ModDivin:
         return words({"mmDivinMpBg", "mmDivinMp"});
     case ModPlum:
@@ -315,7 +315,7 @@ void TMpDivinFrame::SysOpFrameShow()
     TSysOpFrame *frame = SysOpFrame.Ensure();
     if (module == ModCMDJ)
         frame->FromMp = false;
-    frame->ShowFrame(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Option")),
+    frame->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
                      [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[module].Color, false);
     DialogPanel->hide();
 }
@@ -325,7 +325,7 @@ void TMpDivinFrame::CMDJSectSBClick()
     TSysOpFrame *frame = SysOpFrame.Ensure();
     // Opened from the chart: a preset keeps the board style and ring shown.
     frame->FromMp = true;
-    frame->ShowFrame(Term::ModuleNameList.value(ModCMDJ) + Translate(QStringLiteral("Option")),
+    frame->ShowFrame(ModuleCaption(ModCMDJ, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
                      [this](QObject *) { SysOpFrameClose(); }, ModCMDJ, CMDJOpSectStr(), ModuleTable[ModCMDJ].Color,
                      true);
     DialogPanel->hide();

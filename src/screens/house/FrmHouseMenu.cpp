@@ -16,6 +16,7 @@
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"
+#include "shell/main/VojModuleNames.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/settings/FrmSysOp.h"
@@ -373,7 +374,7 @@ void THouseFrame::SysOpFrameShow()
 {
     const int module = CoreSoft->NowVojSoft;
     TSysOpFrame *frame = SysOpFrame.Ensure();
-    frame->ShowFrame(Term::ModuleNameList.value(module) + Translate(QStringLiteral("Option")), [this](QObject *) {
+    frame->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID), [this](QObject *) {
         TSysOpFrame *options = SysOpFrame.Frame();
         DialogPanel->show();
         SysOpFrame.DeferRelease(this);

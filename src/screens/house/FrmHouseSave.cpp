@@ -185,7 +185,9 @@ void THouseFrame::PrepareUserScript()
 QString THouseFrame::ResaveQuestion(int &Buttons) const
 {
     Buttons = mbYes | mbNo | mbCancel;
-    return Translate(QStringLiteral("SaveHouseDlg"));
+    // The house record itself changed (its angles, its data), not a
+    // drawing laid over it: the question names the house.
+    return Translate(QStringLiteral("SaveHouseChgDlg"));
 }
 
 void THouseFrame::ResaveAnswered(int Answer)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 TVojCustomPaint *TMpFateFrame::CreateNameChart(int View)
 {
     auto *chart = new TVojMpName(nullptr, CoreSoft);
@@ -50,7 +52,9 @@ void TMpFateFrame::ShowInputButtons()
         Button->setVisible(Visible);
         if (!Visible)
             return;
-        Button->setFixedSize(120, 60);
+        // 120 x 60 as designed, or wider for a longer word ("Enter the
+        // company"), so that it is never cut.
+        Button->setFixedSize(std::max(120, Button->sizeHint().width() + 16), 60);
         Button->move((MpLayout->width() - Button->width()) / 2, (MpLayout->height() - Button->height()) / 2);
         Button->raise();
     };

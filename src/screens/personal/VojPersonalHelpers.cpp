@@ -10,6 +10,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,6 +19,12 @@
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
+
+QString CMDJBoardName(int Scope)
+{
+    static const char *const keys[] = {"CMDJYearMp", "CMDJMonthMp", "CMDJDayMp", "CMDJHourMp"};
+    return Scope >= 0 && Scope < 4 ? Translate(QLatin1String(keys[Scope])) : QString();
+}
 
 void PersonalToast(const QString &Text, TAlphaColor Color)
 {

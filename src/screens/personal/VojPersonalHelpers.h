@@ -18,6 +18,11 @@ class QWidget;
 // A toast on the frames' background colour, or on Color when not 0.
 void PersonalToast(const QString &Text, TAlphaColor Color = 0);
 
+// The interface's name of a Qi Men board of Scope (0 year, 1 month, 2 day,
+// 3 hour): "年盤" in Chinese, "Year chart" in English. The script keeps its
+// own Chinese names.
+QString CMDJBoardName(int Scope);
+
 // Drops Combo down under Anchor with the settings' font scale.
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
 

@@ -7,11 +7,13 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/VojFrameBars.h"
 
+#include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,7 +127,6 @@ QWidget *TBackupFrame::BuildStorage()
     PathLabel = new QLabel(storage);
     PathLabel->setObjectName(QStringLiteral("PathLabel"));
     PathLabel->setWordWrap(true);
-    PathLabel->setStyleSheet(QStringLiteral("color: #0000ff;"));
     auto *placeLabel = new QLabel(QStringLiteral("位置:"), storage);
     placeLabel->setObjectName(QStringLiteral("StorageLabel"));
     auto *infoLabel = new QLabel(QStringLiteral("訊息:"), storage);
@@ -191,7 +192,6 @@ void TBackupFrame::ShowFrame(TNotifyEvent DoClose1, TBackupType BackupType1)
     else if (BackupType == TBackupType::Export)
         BackupFileEdit->setText(QString::fromLatin1(ExportArchiveName));
     BackupListView->clear();
-    BackupListView->setStyleSheet(IsWriting() ? QStringLiteral("color: #008000;") : QStringLiteral("color: #ff0000;"));
     for (int i = 0; i < 3; ++i) {
         QString text = Translate(QStringLiteral("BackupItem%1").arg(i));
         if (i == 2 && IsWriting())
@@ -202,6 +202,8 @@ void TBackupFrame::ShowFrame(TNotifyEvent DoClose1, TBackupType BackupType1)
     LoadBackupItems();
     ApplyLightListTheme(RestoreFileListView, 0xFFFFFF00);
     FinishShow(std::move(DoClose1));
+    // After the showing, which gives the frame the style's colours.
+    PaintReadably();
     StorageSDCardSBClick(StorageSDCard);
     FrameResize();
     HideWaitIndicator();
@@ -232,11 +234,39 @@ void TBackupFrame::StorageSDCardSBClick(int Kind)
     FillRestoreList(BackupArchiveList(StorageFolder(Kind), BackupType));
 }
 
+void TBackupFrame::PaintReadably()
+{
+    // The page's colours (a blue folder, green items to write, red items to
+    // read), each as much darker or lighter as the style's grounds need for
+    // it to be read; the style may have changed since the last showing.
+    // The style's own colours: a frame shown for the first time since the
+    // style changed may not have taken them yet.
+    const QPalette style = QApplication::palette();
+    PathLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(ReadableOn(Qt::blue, style.color(QPalette::Window)).name()));
+    // The items' thin strokes draw fainter than their colour: they get the
+    // stricter level's margin (7:1).
+    const QColor items = IsWriting() ? QColor(0x00, 0x80, 0x00) : QColor(Qt::red);
+    BackupListView->setStyleSheet(
+        QStringLiteral("color: %1;").arg(ReadableOn(items, style.color(QPalette::Base), 7.0).name()));
+}
+
 void TBackupFrame::HighlightStorage(int Kind)
 {
+    // Flat faces (a sheet with a border is drawn without the style's
+    // shading), so that each label stands on the colour chosen for it: the
+    // chosen place in white on a red dark enough, the others in the style's
+    // text on a fifth of goldenrod over the window.
+    const QPalette style = QApplication::palette();
+    const QColor window = style.color(QPalette::Window);
+    const QColor tint = BlendOver(QColor(218, 165, 32, 51), window);
+    const QColor others = ReadableOn(style.color(QPalette::ButtonText), tint);
+    const QColor chosen = ReadableOn(Qt::red, Qt::white);
+    const QString face = QStringLiteral("background: %1; color: %2; border: 1px solid %1; border-radius: 3px; "
+                                        "padding: 4px 8px;");
     for (int k = 0; k < StorageCount; ++k)
-        StorageSB[k]->setStyleSheet(k == Kind ? QStringLiteral("background: #ff0000; color: white;")
-                                              : QStringLiteral("background: rgba(218, 165, 32, 51);"));
+        StorageSB[k]->setStyleSheet(k == Kind ? face.arg(chosen.name(), QStringLiteral("white"))
+                                              : face.arg(tint.name(), others.name()));
 }
 
 void TBackupFrame::ShowLayouts()

@@ -139,6 +139,7 @@ private:
     void RemoveExportFile();
 
     // The remote storages (FrmBackupCloud.cpp).
+    void PaintReadably();
     void HighlightStorage(int Kind);
     void ChooseRemote(int Kind);
     void WatchProgress(QObject *Client);

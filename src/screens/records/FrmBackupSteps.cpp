@@ -285,7 +285,7 @@ void TBackupFrame::StartRestore(const QString &FileName)
         if (!result.Ok) {
             // The owner imports only a file fetched now, never an older one.
             ModalResult = mrCancel;
-            MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, true, 180);
+            MessageBoxFrameShow(Word("BirImportFail", result.Error), true, 180);
             return;
         }
         QTimer::singleShot(1000, this, [this] { CloseBackupFrame(); });

@@ -172,4 +172,5 @@ void TBirDBFrame::ImportBirs()
         return;
     }
     BirGroupTreeViewChange();
+    MessageBoxShow(Translate(QStringLiteral("BirImportOk")).replace(QLatin1String("%d"), QString::number(result.Count)));
 }

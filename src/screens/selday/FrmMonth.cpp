@@ -1,5 +1,6 @@
 #include "screens/selday/FrmMonth.h"
 
+#include "screens/personal/VojPersonalHelpers.h"
 #include "screens/selday/FrmSelday.h"
 
 #include "shell/dialogs/FrmMenu.h"
@@ -45,9 +46,12 @@ QString MonthChartSuffix(int Kind, const TVojDate &Date)
     if (Kind <= 0)
         return QString();
     const int scope = (Kind - 1) / 5; // 0 year .. 3 hour
-    QString name = Term::ProgCMDJMp.value(scope);
-    if (scope == 3)
-        name = Term::Bran.value(Date.P4[PillarHour].DG()) + name;
+    QString name = CMDJBoardName(scope);
+    if (scope == 3) {
+        // The hour's branch before the name; a word apart in English.
+        const bool cjk = !name.isEmpty() && name.front().unicode() >= 0x3000;
+        name = Term::Bran.value(Date.P4[PillarHour].DG()) + (cjk ? QString() : QStringLiteral(" ")) + name;
+    }
     return QStringLiteral("【") + name + QStringLiteral("】");
 }
 } // namespace
@@ -296,7 +300,7 @@ void TMonthFrame::MenuFrameShow(QWidget *Sender)
     // Hour, day, month, year chart; under each the ju and four doors.
     static constexpr int DoorOrder[4] = {7, 0, 1, 4};
     for (int scope = 3; scope >= 0; --scope) {
-        menu->AddMenu(QStringLiteral("-") + Term::ProgCMDJMp.value(scope));
+        menu->AddMenu(QStringLiteral("-") + CMDJBoardName(scope));
         const int base = 1 + scope * 5;
         menu->AddMenu(Term::CMDJMpProp.value(4));
         CMDJMenuID[base] = menu->MenuAll;

@@ -9,6 +9,7 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"
 
+#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -37,7 +40,25 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     int RowHeight = 40;
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {0, RowHeight}; }
+    // The designed height, or what the row's lines need in the user's font:
+    // the date over the lunar date, and the verification text below.
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        using F = TSeldayFindFrame;
+        const int line = QFontMetrics(Option.font).height() + 2;
+        const bool hour = Index.data(F::RowHourRole).toBool();
+        int need = 4 + (hour ? line : 2 * line);
+        if (!hour && !Index.data(F::RowTestRole).toString().isEmpty())
+            need += QFontMetrics(SmallFont(Option.font)).height();
+        return {0, std::max(RowHeight, need)};
+    }
+
+    static QFont SmallFont(const QFont &Font)
+    {
+        QFont small = Font;
+        small.setPointSizeF(Font.pointSizeF() * 0.8);
+        return small;
+    }
 
     void paint(QPainter *P, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
@@ -53,11 +74,15 @@ public:
         const int line = QFontMetrics(Option.font).height() + 2;
         P->save();
         P->setClipRect(Option.rect);
-        // The same hues lightened on a dark list, so that both lines read.
+        // The same hues lightened on a dark list, so that both lines read;
+        // on the selection each as far lighter or darker as it needs.
         const bool dark = Option.palette.color(QPalette::Base).lightness() < 128;
+        const QColor ground = Option.state & QStyle::State_Selected ? Option.palette.color(QPalette::Highlight)
+                                                                      : Option.palette.color(QPalette::Base);
+        const auto pen = [&](const QColor &Colour) { P->setPen(ReadableOn(Colour, ground)); };
         QRect lunar(r.left(), r.top(), r.width(), line);
         if (!hour) {
-            P->setPen(dark ? QColor(0x8A, 0xB4, 0xFF) : QColor(0, 0, 255));
+            pen(dark ? QColor(0x8A, 0xB4, 0xFF) : QColor(0, 0, 255));
             P->drawText(lunar, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYearRole).toString());
             lunar.translate(0, line);
         }
@@ -65,15 +90,13 @@ public:
         font.setBold(hour && !struck);
         font.setStrikeOut(hour && struck);
         P->setFont(font);
-        P->setPen(dark ? QColor(0xE8, 0xA8, 0x7C) : QColor(0xA5, 0x2A, 0x2A));
+        pen(dark ? QColor(0xE8, 0xA8, 0x7C) : QColor(0xA5, 0x2A, 0x2A));
         P->drawText(lunar, Qt::AlignLeft | Qt::AlignVCenter, Index.data(F::RowYear_Role).toString());
         if (!test.isEmpty()) {
             // The verification text fills the row beside and below the
             // hour, from the right; the whole text is the row's tip.
-            QFont small = Option.font;
-            small.setPointSizeF(Option.font.pointSizeF() * 0.8);
-            P->setFont(small);
-            P->setPen(dark ? QColor(0xB0, 0xB0, 0xB0) : QColor(0x66, 0x66, 0x66));
+            P->setFont(SmallFont(Option.font));
+            pen(dark ? QColor(0xB0, 0xB0, 0xB0) : QColor(0x66, 0x66, 0x66));
             const int left = hour ? r.left() + QFontMetrics(font).horizontalAdvance(Index.data(F::RowYear_Role).toString()) + 8
                                   : r.left() + r.width() / 3;
             const QRect box(left, hour ? r.top() : lunar.bottom(), r.right() - left, hour ? r.height() : r.bottom() - lunar.bottom());

@@ -421,10 +421,14 @@ bool TProgListFrame::HasPrograms() const
 
 void TProgListFrame::ShowNoScriptMessage()
 {
-    QString text = Translate(QStringLiteral("NoModuleScript")).arg(ProgDownloadButton->text());
-    if (!SiteConfigured())
-        text += QLatin1Char('\n') + NoSiteMessage(SiteHostsSetting());
-    MessageBoxFrameShow(text, SiteConfigured() ? 160 : 260);
+    // Without a site there is nothing to download: the first line says only
+    // what is missing, the second where a site would be set.
+    if (SiteConfigured())
+        MessageBoxFrameShow(Translate(QStringLiteral("NoModuleScript")).arg(ProgDownloadButton->text()), 160);
+    else
+        MessageBoxFrameShow(Translate(QStringLiteral("NoModuleScriptYet")) + QLatin1Char('\n') +
+                                NoSiteMessage(SiteHostsSetting()),
+                            260);
 }
 
 void TProgListFrame::ProgDownloadButtonClick()

@@ -6,6 +6,7 @@
 #include "controls/style/VojCalloutRectangle.h"
 #include "controls/style/VojControlHelpers.h"
 #include "controls/style/VojImageDM.h"
+#include "controls/style/VojStyleManager.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QListWidget>
@@ -155,7 +156,11 @@ void TMenuFrame::ShowFrame(TNotifyEvent DoClose1, const QRectF &DesRect1, float 
     FinishShow(std::move(DoClose1));
     MenuCount = 0;
     HeaderCount = 0;
+    // The style's item colour, moved only as far as it must be to read on
+    // the bubble (pure blue or black on the dark bubble could not be read).
     textColor_ = TextColorFor(StyleFile1);
+    if (textColor_.isValid())
+        textColor_ = ReadableOn(textColor_, MenuCalloutRectangle->FillColor());
     RebuildList();
     MenuCalloutRectangle->resize(MenuWidth(Width1), MenuCalloutRectangle->height());
     MenuIndex = -1;

@@ -1,6 +1,7 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojStyleAdjust.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojBitmapHelper.h"
@@ -32,7 +33,11 @@ void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
         return;
     QPalette palette = List->palette();
     palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
-    // The chosen row's text stays readable on a light highlight (yellow).
-    palette.setColor(QPalette::HighlightedText, IsLightColor(Color) ? Qt::black : Qt::white);
+    // The chosen row's text in whichever of black and white reads better on
+    // the highlight (white on a pure red or green could not be read).
+    const QColor selection = QColor::fromRgba(Color);
+    palette.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
+                                                    ? Qt::white
+                                                    : Qt::black);
     List->setPalette(palette);
 }

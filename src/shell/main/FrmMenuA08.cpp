@@ -7,6 +7,7 @@
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
 #include "shell/main/VojMainPictures.h"
+#include "shell/main/VojModuleNames.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojOpPages.h"
 
@@ -304,7 +305,7 @@ void TMenuA08Frame::SysOpFrameShow()
 {
     TSysOpFrame *frame = SysOpFrame.Ensure();
     const std::uint32_t color = Module >= 0 && Module < ModuleCount ? ModuleTable[size_t(Module)].Color : 0xFFFF0000;
-    frame->ShowFrame(Term::ModuleNameList.value(Module) + Translate(QStringLiteral("Option")),
+    frame->ShowFrame(ModuleCaption(Module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
                      [this](QObject *) { SysOpFrameClose(); }, Module, SeldayOpStr(), color, false);
     DialogPanel->hide();
 }

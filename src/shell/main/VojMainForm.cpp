@@ -298,7 +298,11 @@ void TMainForm::CreateDateLayout()
 
 void TMainForm::SetCaptions()
 {
-    const QString title = Term::ModuleNameList.value(0);
+    // The program's name in the interface's language: the term table holds
+    // the Chinese one.
+    const QString title = CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->LangID == LangEN
+                              ? Translate(QStringLiteral("AppTitle"))
+                              : Term::ModuleNameList.value(0);
     const QString caption =
         title + QStringLiteral(" (") + QString(PlatformLetter) + QStringLiteral(") v") + GetBundleVersion();
     CaptionLabel->setText(caption);

@@ -1,5 +1,7 @@
 #include "shell/main/VojModuleListView.h"
 
+#include "controls/style/VojControlHelpers.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -54,6 +56,7 @@ TModuleListView::TModuleListView(QWidget *Parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FollowSelectionColours(this);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *Item) {
         emit ModuleTapped(Item->data(TagRole).toInt(), false);
     });

@@ -43,6 +43,7 @@ TSysOpFrame::TSysOpFrame(QWidget *AOwner)
     OpListView = new QListWidget(DialogPanel);
     OpListView->setObjectName(QStringLiteral("OpListView"));
     OpListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    FollowSelectionColours(OpListView);
     OpListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CheckToolBar = NewSelToolBar(DialogPanel);
     CheckToolBar->setObjectName(QStringLiteral("CheckToolBar"));
@@ -191,6 +192,7 @@ void TSysOpFrame::OpToForm()
         else
             widget->SetDetail(detail.Text, detailColor);
     }
+    ShowSelectionColours(OpListView);
 }
 
 void TSysOpFrame::FormToOp()

@@ -7,6 +7,7 @@
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/TermTable.h"
 #include "support/TempHome.h"
 #include "support/Pictures.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override
     {
         InitGlobalLang();
+        // The Chinese interface: its weekday heads are the term table's.
+        GlobalLang->SetLangID(LangTW);
         month.resize(700, 600);
     }
     void TearDown() override { DoneGlobalLang(); }

@@ -24,7 +24,12 @@ namespace {
 class CalendarViewsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { InitGlobalLang(); }
+    void SetUp() override
+    {
+        InitGlobalLang();
+        // The Chinese interface: its weekday heads are the term table's.
+        GlobalLang->SetLangID(LangTW);
+    }
     void TearDown() override { DoneGlobalLang(); }
 
     template <typename TControl> TRecordingCanvas Paint(TControl &Control)

@@ -154,6 +154,12 @@ protected:
             EXPECT_FALSE(r.Error.isEmpty()) << name.toStdString();
             EXPECT_TRUE(r.Error.startsWith(around.first()) && r.Error.endsWith(around.last()))
                 << name.toStdString() << ": " << r.Error.toStdString();
+            // A reason names what the user chose, never the private copy
+            // the check was made on.
+            EXPECT_FALSE(r.Error.contains(QLatin1String(RestoreTempPrefix))) << r.Error.toStdString();
+            if (error == Translate(QStringLiteral("RestoreBadDB"))) {
+                EXPECT_EQ(r.Error, Translate(QStringLiteral("RestoreBadDB")).replace(QStringLiteral("%s"), name));
+            }
             EXPECT_EQ(UserFiles(), before) << name.toStdString();
         }
     }
@@ -420,6 +426,7 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
          {{"VojBir.sqlite", BirDatabase("i", "PRAGMA writable_schema=ON; UPDATE sqlite_master SET "
                                              "sql='CREATE INDEX Bir_tName ON Bir (tEName)' WHERE name='Bir_tName';")}},
          "RestoreBadDB"},
+        {"notdb.zip", {{"VojBir.sqlite", "not a database at all"}}, "RestoreBadDB"},
         {"garbage-sysop.zip", {{"VojBirGroup.dat", "groups-new"}, {"SysOp0.set", "\x01\x02 not settings"}},
          "RestoreBadSettings"},
         {"garbage-mpop.zip", {{"MpOp0.set", "<?xml version=\"1.0\"?>\n<Other/>"}}, "RestoreBadSettings"},

@@ -154,7 +154,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 624); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 634); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 562);
     QStringList unique = keys;
@@ -162,10 +162,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 624);
-    EXPECT_EQ(cn.size(), 624);
-    EXPECT_EQ(jp.size(), 623); // without AICopyOk
-    EXPECT_EQ(en.size(), 623);
+    EXPECT_EQ(tw.size(), 634);
+    EXPECT_EQ(cn.size(), 634);
+    EXPECT_EQ(jp.size(), 633); // without AICopyOk
+    EXPECT_EQ(en.size(), 633);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -6,6 +6,7 @@
 #include "screens/dictionary/FrmWordList.h"
 #include "screens/dictionary/VojWordHistory.h"
 #include "screens/dictionary/VojWordSearch.h"
+#include "screens/dictionary/VojWordListDelegate.h"
 
 #include "screens/personal/VojScreensRegistry.h"
 
@@ -14,6 +15,8 @@
 
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojWord.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 
 #include <QFile>
@@ -218,6 +221,27 @@ TEST_F(DictionaryTest, ListScreenSearchesOpensAndKeepsHistory)
     frame.CancelButtonClick();
     EXPECT_TRUE(closed);
     WaitForRelease();
+}
+
+TEST_F(DictionaryTest, TheListsStrokeHeadersAndChosenRowReadInBothStyles)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        TWordListFrame frame;
+        frame.ShowFrame(QString(), [](QObject *) {});
+        frame.resize(360, 640);
+        frame.SearchEdit->setText(QStringLiteral("ch"));
+        ASSERT_GT(frame.WordListView->count(), 2);
+        ASSERT_TRUE(IsWordListHeader(frame.WordListView->item(0)));
+        frame.WordListView->setCurrentRow(1);
+        for (const QString &line : contrastwalk::Faint(&frame))
+            faint << Tag + QStringLiteral(": ") + line;
+        testpics::Save(&frame, QStringLiteral("wordList-") + Tag);
+        frame.CancelButtonClick();
+        WaitForRelease();
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 40));
 }
 
 TEST_F(DictionaryTest, ProgramRegistersBothDictionaryScreens)

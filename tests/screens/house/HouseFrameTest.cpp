@@ -646,6 +646,26 @@ TEST_F(HouseFrameTest, AStoredHouseIsSavedInPlace)
     EXPECT_TRUE(Toasts().contains(Translate("SaveHouse")));
 }
 
+TEST_F(HouseFrameTest, LeavingATurnedStoredHouseAsksAboutTheHouse)
+{
+    const int person = StorePerson(QStringLiteral("陳大文"));
+    soft->MyData().Key = person;
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    house.Key = soft->MyHouseToDB(house, person, true);
+    Open(8, 0);
+    frame->IncAngleSB->click();
+    frame->CancelButtonClick();
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    QStringList shown;
+    for (const QLabel *label : frame->MessageDlgFrame->findChildren<QLabel *>())
+        shown << label->text();
+    // The drawing laid over a house has its own question; this one is the
+    // house's.
+    EXPECT_TRUE(shown.contains(Translate("SaveHouseChgDlg"))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.contains(Translate("SaveHouseDlg")));
+    frame->MessageDlgFrame->CancelButtonClick();
+}
+
 TEST_F(HouseFrameTest, MemoTextsGoStraightIntoTheirColumnsAsBoundValues)
 {
     const int person = StorePerson(QStringLiteral("陳大文"));

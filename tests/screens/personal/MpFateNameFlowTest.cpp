@@ -127,6 +127,12 @@ TEST_F(MpFateNameFlow, BodyTapStoresTheNextKindAndEntryButtonsShowOverEmptyChart
     EXPECT_EQ(chart->NameMpType, TNameMpType::Comp);
     EXPECT_TRUE(frame->InputNameButton->isHidden());
     EXPECT_FALSE(frame->InputCompButton->isHidden());
+    // A longer word (the English one) widens the button instead of being cut.
+    frame->InputCompButton->setText(QStringLiteral("Enter the company"));
+    frame->ShowInputButtons();
+    EXPECT_GE(frame->InputCompButton->width(),
+              frame->InputCompButton->fontMetrics().horizontalAdvance(frame->InputCompButton->text()) + 12);
+    EXPECT_EQ(frame->InputCompButton->height(), 60);
     // A header tap stores nothing.
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->SelRect[0].center().toPoint());
     EXPECT_EQ(soft->SysOp->LastMp[6], TMpFateFrame::mmCompMp);

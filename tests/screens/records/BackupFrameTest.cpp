@@ -15,6 +15,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
@@ -162,6 +163,22 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailed)
+{
+    QFile bad(Archive("VojBirExport.bir"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("neither an archive nor a database");
+    bad.close();
+    Show(TBackupType::Import);
+    ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
+    frame->OkButtonClick();
+    Answer(true);
+    const QString text = ConfirmMessage();
+    const QString failed = Translate("BirImportFail");
+    EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
+    EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
+}
+
 TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
 {
     ASSERT_FALSE(QFileInfo::exists(UserFolder() + "Deploy.ini"));
@@ -254,6 +271,35 @@ TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeploy
         EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini")) << text.toStdString();
         EXPECT_FALSE(text.contains(Translate("IsOnline")));
     }
+}
+
+TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
+{
+    // The folder, the items to back up or restore, the listed files with
+    // one chosen, and the chosen place, on each of the four pages.
+    for (const char *name : {"20251201.zip", "20260305.zip", "VojBirExport.bir"})
+        ASSERT_TRUE(QFile(Archive(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<TBackupFrame>(form.get());
+        frame->Today = [] { return QDate(2026, 3, 5); };
+        const std::pair<TBackupType, const char *> pages[] = {{TBackupType::Backup, "backup"},
+                                                              {TBackupType::Restore, "restore"},
+                                                              {TBackupType::Export, "export"},
+                                                              {TBackupType::Import, "import"}};
+        for (const auto &[type, page] : pages) {
+            Show(type);
+            if (frame->RestoreFileListView->isVisible() && frame->RestoreFileListView->count() > 0)
+                frame->RestoreFileListView->setCurrentRow(0);
+            const QString name = Tag + QLatin1Char(' ') + QLatin1String(page);
+            for (const QString &line : contrastwalk::Faint(form.get()))
+                faint << name + QStringLiteral(": ") + line;
+            testpics::Save(form.get(), QStringLiteral("backup-%1-%2").arg(QLatin1String(page), Tag));
+            frame->CancelButtonClick();
+            QTest::qWait(20);
+        }
+    });
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }
 
 TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)

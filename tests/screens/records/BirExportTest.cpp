@@ -327,6 +327,9 @@ TEST_F(BirExportTest, ExportDeleteImportBringsEveryRecordBackWithoutASite)
               0); // new keys
     EXPECT_TRUE(QFileInfo::exists(archive));
     EXPECT_EQ(ListedNames().size(), 3);
+    // The import says that it succeeded, and how many came in.
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), "已匯入 3 筆生日資料！");
 }
 
 TEST_F(BirExportTest, PersonsKeyedBeyond32BitsComeWithTheirChartRecords)

@@ -4,6 +4,7 @@
 // the month screen's Qi Men menu, date line and what a picked day does.
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
+#include "support/Pictures.h"
 #include "screens/personal/PersonalFixture.h"
 
 #include "screens/selday/FrmMonth.h"
@@ -13,6 +14,7 @@
 #include "shell/dialogs/FrmMenu.h"
 
 #include "calendar/date/VojDate.h"
+#include "charts/calendar/VojCalendarCells.h"
 #include "calendar/date/VojDateFunc.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "engines/selday/VojSelday.h"
@@ -314,6 +316,44 @@ TEST_F(MonthFrameTest, TheMenuPositionsMapToTheTwentyOneLayouts)
     frame->MenuFrame->MenuIndex = 8;
     frame->MenuFrameClose();
     testpics::Save(frame.get(), QStringLiteral("month-calendar"));
+}
+
+TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
+{
+    // The boards' names (not the script's Chinese names) and the weekday
+    // heads follow the interface; the hour's branch stays.
+    struct Row
+    {
+        int Lang;
+        QString Boards, Weekdays, HourSuffix;
+    };
+    for (const Row &r : {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "時盤】"},
+                         Row{LangEN, "Hour chart|Day chart|Month chart|Year chart", "SunMonTueWedThuFriSat",
+                             " Hour chart】"}}) {
+        std::unique_ptr<englishforms::TEnglishScope> english;
+        if (r.Lang == LangEN) {
+            english = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        frame = std::make_unique<TMonthFrame>();
+        Open(30);
+        frame->MenuFrameShow(frame->ShowCMDJButton);
+        QStringList boards;
+        for (int i = 0; i < frame->MenuFrame->MenuAry.size(); ++i)
+            if (frame->MenuFrame->MenuAry[i].startsWith(QLatin1Char('-')))
+                boards << frame->MenuFrame->MenuAry[i].mid(1);
+        EXPECT_EQ(boards.join(u'|'), r.Boards);
+        frame->MenuFrame->MenuIndex = frame->CMDJMenuID[16];
+        frame->MenuFrameClose();
+        EXPECT_TRUE(frame->DateText->text().endsWith(r.HourSuffix)) << frame->DateText->text().toStdString();
+        QString weekdays;
+        for (int day = 1; day <= 7; ++day)
+            weekdays += WeekdayHead(day);
+        EXPECT_EQ(weekdays, r.Weekdays);
+        if (r.Lang == LangEN)
+            testpics::Save(frame.get(), QStringLiteral("month-calendar-en"));
+        WaitForRelease();
+    }
 }
 
 TEST_F(MonthFrameTest, APickedDayActsByModule)

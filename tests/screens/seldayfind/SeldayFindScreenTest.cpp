@@ -165,6 +165,15 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
         Size(frame, 420, 760);
         RunWithPerson(frame);
         ASSERT_TRUE(WaitRun(frame));
+        // A chosen result reads on the selection as well; every result's
+        // two lines have their room.
+        ASSERT_GT(frame.DateListView->count(), 0);
+        frame.DateListView->setCurrentRow(0);
+        const int line = frame.DateListView->fontMetrics().height() + 2;
+        for (int row = 0; row < frame.DateListView->count(); ++row)
+            if (const int h = frame.DateListView->visualItemRect(frame.DateListView->item(row)).height();
+                !frame.DateListView->item(row)->data(TSeldayFindFrame::RowHourRole).toBool() && h < 2 * line + 4)
+                faint << Tag + QStringLiteral(" row %1 cut: %2 high for two lines of %3").arg(row).arg(h).arg(line);
         for (const QString &line : contrastwalk::Faint(&frame))
             faint << Tag + QStringLiteral(": ") + line;
         // Whole as well: "Find" and "Close search" on the bar.

@@ -109,12 +109,16 @@ TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
 TEST_F(ModuleScriptTest, AModuleWithoutProgramsSaysSoInItsScriptList)
 {
     RegisterScriptScreens();
-    // No site configured: the message also says what to configure.
+    // No site configured: the first line says plainly that no program is
+    // installed (no download to send a newcomer to), the second where a site
+    // would be set, in the interface's language throughout.
     const QString none = ShowList(40, 0);
-    EXPECT_TRUE(none.contains(QStringLiteral("此模組尚未安裝解析程式"))) << none.toStdString();
-    EXPECT_TRUE(none.contains(QStringLiteral("套件下載")));
-    EXPECT_TRUE(none.contains(QStringLiteral("[Site] Hosts=")));
-    EXPECT_TRUE(none.contains(UserFolder() + QStringLiteral("Deploy.ini")));
+    const QStringList lines = none.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << none.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("此模組尚未安裝解析程式。"));
+    EXPECT_FALSE(none.contains(QStringLiteral("套件下載"))) << none.toStdString();
+    EXPECT_TRUE(lines[1].contains(UserFolder() + QStringLiteral("Deploy.ini")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("[Site] Hosts=<主機名稱，以逗號分隔>"))) << none.toStdString();
     // The download entry itself answers the same without a site.
     list->MessageBoxFrame->OkButton->click();
     WaitForRelease();

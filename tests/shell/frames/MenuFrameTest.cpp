@@ -7,6 +7,9 @@
 
 #include "controls/style/VojCalloutRectangle.h"
 #include "controls/style/VojImageDM.h"
+#include "controls/style/VojStyleManager.h"
+#include "support/ContrastWalk.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -127,22 +130,55 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{UpperAnchor, 12, 400 - 21 - 5, 80, TCalloutPosition::Top},
         SideCase{LowerAnchor, 12, 420 - 21 - 5, 5, TCalloutPosition::Bottom}));
 
-TEST_F(MenuFrameTest, ItemTextColourFollowsTheStyle)
+TEST_F(MenuFrameTest, ItemTextColourFollowsTheStyleAndReadsOnTheBubble)
 {
+    // The style's colour, as far lighter or darker as it must be to reach
+    // 4.5:1 on the dark bubble: its hue is kept, a colour that reads already
+    // is kept whole.
     struct Row {
         bool Light;
         QString StyleFile;
-        quint32 Color;
+        quint32 Designed;
+        bool Kept;
     };
-    for (const Row &r : {Row{true, QStringLiteral("Light.fsf"), 0xFF000000}, Row{false, QStringLiteral("Dark.fsf"), 0xFFFFFFFF},
-                         Row{true, QStringLiteral("Android.fsf"), 0xFFFFFF00}, Row{false, QString(), 0xFF0000FF}}) {
+    for (const Row &r : {Row{true, QStringLiteral("Light.fsf"), 0xFF000000, false},
+                         Row{false, QStringLiteral("Dark.fsf"), 0xFFFFFFFF, true},
+                         Row{true, QStringLiteral("Android.fsf"), 0xFFFFFF00, true},
+                         Row{false, QString(), 0xFF0000FF, false}}) {
+        SCOPED_TRACE(r.StyleFile.toStdString());
         SetInterfaceStyleLight(r.Light);
         menu->MenuClear();
         menu->AddMenu(QStringLiteral("甲"));
         menu->ShowFrame({}, UpperAnchor, 120, false, r.StyleFile);
-        EXPECT_EQ(menu->ItemTextColor().rgba(), r.Color) << r.StyleFile.toStdString();
+        const QColor colour = menu->ItemTextColor();
+        const QColor designed = QColor::fromRgba(r.Designed);
+        EXPECT_GE(ContrastRatio(colour, menu->MenuCalloutRectangle->FillColor()), 4.5) << colour.name().toStdString();
+        EXPECT_EQ(colour.rgba() == r.Designed, r.Kept) << colour.name().toStdString();
+        EXPECT_EQ(colour.hslHue(), designed.hslHue());
         const QLabel *text = menu->Row(0)->Text;
-        EXPECT_EQ(text->palette().color(text->foregroundRole()).rgba(), r.Color);
+        EXPECT_EQ(text->palette().color(text->foregroundRole()), colour);
+        menu->FrameClick();
+    }
+}
+
+TEST_F(MenuFrameTest, EveryTextOfAMenuReadsInBothDeliveredStyles)
+{
+    // Items, a header, a row's button and a chosen row, as the main form
+    // shows them with each delivered style's file.
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        SCOPED_TRACE(style.toStdString());
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        SetInterfaceStyleLight(style == QLatin1String("Light"));
+        menu->MenuClear();
+        for (const QString &entry : {QStringLiteral("開啟"), QStringLiteral("-工具"), QStringLiteral("設定"),
+                                     QStringLiteral("Backup records")})
+            menu->AddMenu(entry, entry == QStringLiteral("設定") ? QStringLiteral("刪除") : QString());
+        menu->ShowFrame({}, UpperAnchor, 160, false, style + QStringLiteral(".fsf"));
+        menu->MenuListView->setCurrentRow(3);
+        const QStringList faint = contrastwalk::Faint(menu.get());
+        EXPECT_TRUE(faint.isEmpty()) << faint.join(QLatin1Char('\n')).toStdString();
+        testpics::Save(form.get(), QStringLiteral("menu-") + style);
         menu->FrameClick();
     }
 }

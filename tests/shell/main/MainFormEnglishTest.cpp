@@ -5,6 +5,7 @@
 
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
+#include "support/Pictures.h"
 #include "support/TextFit.h"
 
 #include "core/soft/VojSoft.h"
@@ -45,16 +46,8 @@ protected:
 };
 
 // What stays Chinese: the almanac of the date panel, the module list's
-// names of the domain's arts, the program's name in the caption and the
-// daily saying.
+// names of the domain's arts and the daily saying.
 const QStringList Exempt{QStringLiteral("DateLayout"), QStringLiteral("SoftListView"), QStringLiteral("FoLabel1")};
-
-// The program's name is the one Chinese text of the caption.
-QStringList WithoutProgramName(QStringList Found)
-{
-    Found.removeIf([](const QString &Line) { return Line.contains(QLatin1String("VOJ ")); });
-    return Found;
-}
 
 TEST_F(MainFormEnglishTest, DeliveredFileIsGeneratedFromTheSourceTable)
 {
@@ -82,18 +75,20 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     TMainForm *main = StartEnglish();
     {
-        const QStringList found = WithoutProgramName(englishforms::HanTexts(main, Exempt));
+        const QStringList found = englishforms::HanTexts(main, Exempt);
         EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
     }
+    // The window's title names the program in English as well.
+    EXPECT_FALSE(englishforms::HasHan(main->windowTitle())) << main->windowTitle().toStdString();
 }
 
-// The main screen at both window sizes in both languages: every text
+// The main screen at three window sizes in both languages: every text
 // whole.
-TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtBothSizes)
+TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtEachSize)
 {
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     for (const int lang : {LangTW, LangEN}) {
-        for (const QSize size : {QSize(1024, 768), QSize(1400, 900)}) {
+        for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1400, 900)}) {
             const QString tag =
                 QStringLiteral("%1-%2x%3").arg(lang == LangEN ? "en" : "tw").arg(size.width()).arg(size.height());
             SCOPED_TRACE(tag.toStdString());
@@ -132,7 +127,12 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Fate Arts 命理"));
         const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
-        // Readable too, apart from the calendar head (a chart of its own).
+        // Readable too, apart from the calendar head (a chart of its own),
+        // with a module chosen: its row shows the selection's colours.
+        for (int i = 0; i < list->count(); ++i)
+            if (list->Tag(i) == 1)
+                list->setCurrentRow(i);
+        ASSERT_TRUE(list->currentItem() && list->currentItem()->isSelected());
         const QStringList faint = contrastwalk::Faint(main, {QStringLiteral("DateLayout")});
         EXPECT_TRUE(faint.isEmpty()) << style.toStdString() << ":\n" << englishforms::Lines(faint);
         testpics::Save(main, QStringLiteral("main-en-%1").arg(style));

@@ -260,6 +260,12 @@ TEST_F(SysOpFrameTest, EveryPageReadsInBothDeliveredStylesAndLanguages)
         for (const auto &[module, text] : walked) {
             page = std::make_unique<TSysOpFrame>();
             page->ShowFrame(QStringLiteral("Page"), closes.Handler(page.get()), module, text, 0xFFFFFF00, false);
+            // One value row chosen: its caption and value on the selection.
+            for (int row = 0; row < page->OpListView->count(); ++row)
+                if (page->RowWidget(row)) {
+                    page->OpListView->setCurrentRow(row);
+                    break;
+                }
             const QString where = QStringLiteral("%1 page %2: ").arg(Tag, page->Item(0).Text);
             for (const QString &line : contrastwalk::Faint(page.get()))
                 faint.append(where + line);
