@@ -4,8 +4,8 @@
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "script/interpreter/VojProg.h"
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojProgListData.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"

@@ -6,7 +6,7 @@
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 #include "screens/selday/FrmMonth.h"
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/personal/VojRemindOverlay.h"

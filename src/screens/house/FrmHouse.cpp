@@ -12,7 +12,7 @@
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 #include "shell/html/VojPagePanel.h"
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"

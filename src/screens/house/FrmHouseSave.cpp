@@ -24,8 +24,8 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "script/interpreter/VojProg.h"
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojProgListData.h"
 #include "shell/html/VojShowPage.h"
 
 #include <QComboBox>

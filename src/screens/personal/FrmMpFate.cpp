@@ -18,7 +18,7 @@
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
 #include "script/interpreter/VojProg.h"
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 #include "shell/html/FrmHtmlView.h"
 
 #include "charts/star/VojMpGv.h"

@@ -12,7 +12,7 @@
 #include "screens/selday/VojSeldayFindRegistry.h"
 
 #include "shell/main/VojModuleScreens.h"
-#include "script/screens/VojScriptScreens.h"
+#include "screens/scripts/VojScriptScreens.h"
 
 #include "calendar/zone/VojTimeZone.h"
 

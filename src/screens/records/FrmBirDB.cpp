@@ -12,8 +12,8 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
 
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojModuleScript.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojModuleScript.h"
 
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMenu.h"

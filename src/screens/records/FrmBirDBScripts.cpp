@@ -4,9 +4,9 @@
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBackup.h"
 
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojModuleScript.h"
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojModuleScript.h"
+#include "screens/scripts/VojProgListData.h"
 
 #include "shell/html/VojShowPage.h"
 

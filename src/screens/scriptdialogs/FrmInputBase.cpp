@@ -1,4 +1,4 @@
-#include "script/dialogs/FrmInputBase.h"
+#include "screens/scriptdialogs/FrmInputBase.h"
 
 #include "shell/html/VojFrameBars.h"
 

@@ -1,4 +1,4 @@
-#include "script/dialogs/FrmInputDates.h"
+#include "screens/scriptdialogs/FrmInputDates.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateLunar.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The input frames of dates: the flow ranges of the settings, one date and
 // hour on a month calendar, and a range of two dates.
-#include "script/dialogs/FrmInputBase.h"
+#include "screens/scriptdialogs/FrmInputBase.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "script/dialogs/FrmInputForm.h"
+#include "screens/scriptdialogs/FrmInputForm.h"
 
-#include "script/dialogs/FrmInputBase.h"
+#include "screens/scriptdialogs/FrmInputBase.h"
 
 #include <QApplication>
 #include <QInputMethod>

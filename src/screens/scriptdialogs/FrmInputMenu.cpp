@@ -1,4 +1,4 @@
-#include "script/dialogs/FrmInputMenu.h"
+#include "screens/scriptdialogs/FrmInputMenu.h"
 
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProgInput.h"

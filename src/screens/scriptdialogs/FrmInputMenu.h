@@ -3,7 +3,7 @@
 // under the row of its parent variable), each row a caption and the
 // control of its kind. The rows show the items' values as they stand; OK
 // (or the next question) copies the controls back into the items.
-#include "script/dialogs/FrmInputBase.h"
+#include "screens/scriptdialogs/FrmInputBase.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "script/dialogs/FrmInputSimple.h"
+#include "screens/scriptdialogs/FrmInputSimple.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "controls/compass/VojCompass.h"

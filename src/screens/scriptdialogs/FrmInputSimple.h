@@ -2,7 +2,7 @@
 // The input frames of one value: a stem, branch or pillar from two lists,
 // an angle on the compass, a text, a hexagram on the 8 x 8 table, and a
 // choice from a list.
-#include "script/dialogs/FrmInputBase.h"
+#include "screens/scriptdialogs/FrmInputBase.h"
 
 class TVojSoft;
 

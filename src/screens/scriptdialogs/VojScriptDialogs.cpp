@@ -1,10 +1,10 @@
-#include "script/dialogs/VojScriptDialogs.h"
+#include "screens/scriptdialogs/VojScriptDialogs.h"
 
-#include "script/dialogs/FrmInputDates.h"
-#include "script/dialogs/FrmInputForm.h"
-#include "script/dialogs/FrmInputMenu.h"
-#include "script/dialogs/FrmInputSimple.h"
-#include "script/dialogs/VojScriptPictures.h"
+#include "screens/scriptdialogs/FrmInputDates.h"
+#include "screens/scriptdialogs/FrmInputForm.h"
+#include "screens/scriptdialogs/FrmInputMenu.h"
+#include "screens/scriptdialogs/FrmInputSimple.h"
+#include "screens/scriptdialogs/VojScriptPictures.h"
 #include "script/interpreter/VojProg.h"
 
 #include <QApplication>

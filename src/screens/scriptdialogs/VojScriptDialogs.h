@@ -3,7 +3,7 @@
 // frames laid over the main form while a run waits, the same frames on the
 // modal input form when the program asks modally, and the platform's input
 // box. Installed once at program start.
-#include "script/dialogs/FrmInputBase.h"
+#include "screens/scriptdialogs/FrmInputBase.h"
 #include "script/interpreter/VojProgInput.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "script/dialogs/VojScriptPictures.h"
+#include "screens/scriptdialogs/VojScriptPictures.h"
 
 #include "charts/divin/VojMpDivin.h"
 #include "charts/qimen/VojMpCMDJ.h"

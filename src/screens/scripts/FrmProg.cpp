@@ -1,4 +1,4 @@
-#include "script/screens/FrmProg.h"
+#include "screens/scripts/FrmProg.h"
 
 #include "shell/html/VojFrameBars.h"
 

@@ -1,7 +1,7 @@
-#include "script/screens/FrmProgDownload.h"
+#include "screens/scripts/FrmProgDownload.h"
 
-#include "script/screens/VojListSignature.h"
-#include "script/screens/VojPackageRowDelegate.h"
+#include "screens/scripts/VojListSignature.h"
+#include "screens/scripts/VojPackageRowDelegate.h"
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"

@@ -8,7 +8,7 @@
 // packages that were not installed.
 #include "shell/main/FrmDownloadList.h"
 
-#include "script/screens/VojProgPackage.h"
+#include "screens/scripts/VojProgPackage.h"
 
 #include <QList>
 #include <QPointer>

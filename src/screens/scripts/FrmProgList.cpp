@@ -1,9 +1,9 @@
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 
 #include "foundation/platform/VojSaveFile.h"
 
-#include "script/screens/FrmProg.h"
-#include "script/screens/FrmProgDownload.h"
+#include "screens/scripts/FrmProg.h"
+#include "screens/scripts/FrmProgDownload.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/frames/VojInterfaceStyle.h"

@@ -8,7 +8,7 @@
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
 
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/VojProgListData.h"
 
 #include <QList>
 #include <QStringList>

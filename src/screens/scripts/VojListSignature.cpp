@@ -1,4 +1,4 @@
-#include "script/screens/VojListSignature.h"
+#include "screens/scripts/VojListSignature.h"
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>

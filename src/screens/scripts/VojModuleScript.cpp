@@ -1,7 +1,7 @@
-#include "script/screens/VojModuleScript.h"
+#include "screens/scripts/VojModuleScript.h"
 
 #include "script/interpreter/VojProg.h"
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/VojProgListData.h"
 
 #include "core/modules/VojSoftConsts.h"
 #include "foundation/lang/VojConsts.h"

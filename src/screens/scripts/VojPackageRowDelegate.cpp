@@ -1,4 +1,4 @@
-#include "script/screens/VojPackageRowDelegate.h"
+#include "screens/scripts/VojPackageRowDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "script/screens/VojProgPackage.h"
+#include "screens/scripts/VojProgPackage.h"
 
 #include "foundation/platform/VojSaveFile.h"
 

@@ -6,7 +6,7 @@
 // folders (no "..", absolute paths, backslashes or links; size and ratio
 // capped). The dictionary package installs only "VojWord.sqlite", after
 // its integrity and schema check.
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/VojProgListData.h"
 
 #include "core/backup/VojZipEntries.h"
 

@@ -1,4 +1,4 @@
-#include "script/screens/VojProgTreeView.h"
+#include "screens/scripts/VojProgTreeView.h"
 
 #include "script/interpreter/VojProg.h"
 

@@ -1,4 +1,4 @@
-#include "script/screens/VojScriptPlatform.h"
+#include "screens/scripts/VojScriptPlatform.h"
 
 #include "shell/html/VojPlatformDialogs.h"
 

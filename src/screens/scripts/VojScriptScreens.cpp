@@ -1,14 +1,14 @@
-#include "script/screens/VojScriptScreens.h"
+#include "screens/scripts/VojScriptScreens.h"
 
-#include "script/screens/FrmProgDownload.h"
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojModuleScript.h"
-#include "script/screens/VojProgListData.h"
-#include "script/screens/VojScriptPlatform.h"
+#include "screens/scripts/FrmProgDownload.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojModuleScript.h"
+#include "screens/scripts/VojProgListData.h"
+#include "screens/scripts/VojScriptPlatform.h"
 
 #include "shell/main/VojModuleScreens.h"
 
-#include "script/dialogs/VojScriptDialogs.h"
+#include "screens/scriptdialogs/VojScriptDialogs.h"
 
 #include "script/bindings/VojProgBindings.h"
 

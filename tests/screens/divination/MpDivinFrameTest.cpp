@@ -24,7 +24,7 @@
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 
 #include "charts/divin/VojMpBgDivin.h"
 #include "charts/divin/VojMpDivin.h"

@@ -34,7 +34,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProg.h"
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "screens/personal/VojDragScroll.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 #include "shell/main/VojInvertEffect.h"
 #include "shell/html/VojFrameBars.h"
 

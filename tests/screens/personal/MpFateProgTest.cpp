@@ -4,8 +4,8 @@
 
 #include "screens/personal/FrmMpFate.h"
 #include "script/interpreter/VojProg.h"
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojProgListData.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/VojPlatformDialogs.h"
 

@@ -7,8 +7,8 @@
 #include "screens/records/VojBirListModel.h"
 
 #include "script/interpreter/VojProg.h"
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojProgListData.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"

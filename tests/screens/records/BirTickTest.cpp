@@ -6,7 +6,7 @@
 
 #include "screens/records/VojBirListModel.h"
 
-#include "script/screens/FrmProgList.h"
+#include "screens/scripts/FrmProgList.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"

@@ -7,7 +7,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/text/VojFuncFiles.h"
-#include "script/dialogs/VojScriptPictures.h"
+#include "screens/scriptdialogs/VojScriptPictures.h"
 #include "script/interpreter/VojProg.h"
 #include "shell/frames/VojFrameHost.h"
 #include "shell/html/VojHtmlDocument.h"

@@ -4,8 +4,8 @@
 #include "ScriptScreensFixture.h"
 #include "LocalHttpServer.h"
 
-#include "script/screens/FrmProgDownload.h"
-#include "script/screens/VojListSignature.h"
+#include "screens/scripts/FrmProgDownload.h"
+#include "screens/scripts/VojListSignature.h"
 
 #include "foundation/lang/VojLangWords.h"
 

@@ -3,9 +3,9 @@
 // screen alone when the module has no program.
 #include "ScriptScreensFixture.h"
 
-#include "script/screens/FrmProgList.h"
-#include "script/screens/VojModuleScript.h"
-#include "script/screens/VojScriptScreens.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scripts/VojModuleScript.h"
+#include "screens/scripts/VojScriptScreens.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/main/VojModuleScreens.h"

@@ -3,9 +3,9 @@
 #include "LocalHttpServer.h"
 #include "support/ZipMaker.h"
 
-#include "script/screens/FrmProgDownload.h"
-#include "script/screens/VojPackageRowDelegate.h"
-#include "script/screens/VojProgPackage.h"
+#include "screens/scripts/FrmProgDownload.h"
+#include "screens/scripts/VojPackageRowDelegate.h"
+#include "screens/scripts/VojProgPackage.h"
 
 #include "core/db/VojDBSoft.h"
 #include "foundation/lang/VojConsts.h"

@@ -1,4 +1,4 @@
-#include "script/screens/VojProgListData.h"
+#include "screens/scripts/VojProgListData.h"
 
 #include <QDir>
 #include <QFile>

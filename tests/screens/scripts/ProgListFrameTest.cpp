@@ -2,10 +2,10 @@
 #include "LocalHttpServer.h"
 #include "support/Pictures.h"
 
-#include "script/screens/FrmProg.h"
-#include "script/screens/FrmProgList.h"
-#include "script/dialogs/FrmInputSimple.h"
-#include "script/dialogs/VojScriptDialogs.h"
+#include "screens/scripts/FrmProg.h"
+#include "screens/scripts/FrmProgList.h"
+#include "screens/scriptdialogs/FrmInputSimple.h"
+#include "screens/scriptdialogs/VojScriptDialogs.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"
 

@@ -5,7 +5,7 @@
 #include "ScriptScreensFixture.h"
 
 #include "script/interpreter/VojProg.h"
-#include "script/screens/VojProgTreeView.h"
+#include "screens/scripts/VojProgTreeView.h"
 
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLItem.h"

@@ -3,7 +3,7 @@
 // actions are dropped rather than run.
 #include "ScriptScreensFixture.h"
 
-#include "script/screens/VojScriptPlatform.h"
+#include "screens/scripts/VojScriptPlatform.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

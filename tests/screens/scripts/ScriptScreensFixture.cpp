@@ -3,8 +3,8 @@
 #include "support/Pictures.h"
 
 #include "script/interpreter/VojProg.h"
-#include "script/screens/VojProgListData.h"
-#include "script/screens/VojScriptPlatform.h"
+#include "screens/scripts/VojProgListData.h"
+#include "screens/scripts/VojScriptPlatform.h"
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "core/settings/VojSysOp.h"

@@ -1,5 +1,5 @@
 #include "MainFormFixture.h"
-#include "script/screens/LocalHttpServer.h"
+#include "screens/scripts/LocalHttpServer.h"
 #include "support/TestEnv.h"
 #include "support/ZipMaker.h"
 
