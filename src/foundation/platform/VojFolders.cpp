@@ -1,17 +1,11 @@
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QLocale>
-#include <QMutex>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-
-#include <atomic>
 
 namespace {
 
@@ -22,13 +16,6 @@ struct Folders {
 
 Folders folders;
 std::unique_ptr<QTemporaryDir> tempDir;
-QHash<QString, QString> deploy;
-int dateOrder = 0;
-float screenScale = 1.0f;
-std::atomic<bool> internetAvailable{false};
-bool freeFramesAtOnce = false;
-QString siteHost;
-QMutex siteHostLock; // guards siteHost
 
 QString WithSlash(const QString &path)
 {
@@ -76,33 +63,10 @@ void CreateTempFolder()
     tempDir = std::move(dir);
 }
 
-void ReadDeployFile(const QString &fileName)
-{
-    if (!QFileInfo::exists(fileName))
-        return;
-    QSettings ini(fileName, QSettings::IniFormat);
-    for (const QString &key : ini.allKeys()) {
-        const QVariant value = ini.value(key);
-        // QSettings splits unquoted values at commas; join them back so that
-        // every setting reads as the text the file holds.
-        deploy.insert(key, value.typeId() == QMetaType::QStringList
-                               ? value.toStringList().join(QLatin1Char(','))
-                               : value.toString());
-    }
-}
-
-void ReadDeploySettings()
-{
-    deploy.clear();
-    ReadDeployFile(folders.Data + QLatin1String(DeployFileName));
-    ReadDeployFile(folders.User + QLatin1String(DeployFileName));
-}
-
 } // namespace
 
-void InitConsts()
+void InitFolders()
 {
-    dateOrder = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
     folders = Folders();
     folders.User = StandardFolder(QStandardPaths::DocumentsLocation, "Documents")
                    + QStringLiteral("VojSoft/");
@@ -124,15 +88,12 @@ void InitConsts()
     folders.Style = folders.App + QStringLiteral("style/");
     folders.Lang = folders.App + QStringLiteral("lang/");
     folders.Image = folders.App + QStringLiteral("image/");
-    ReadDeploySettings();
 }
 
-void DoneConsts()
+void DoneFolders()
 {
     tempDir.reset();
     folders = Folders();
-    deploy.clear();
-    SetSiteHost(QString());
 }
 
 const QString &AppFolder() { return folders.App; }
@@ -170,59 +131,4 @@ std::unique_ptr<QTemporaryFile> NewTempFile(const QString &Suffix)
     if (!file->open())
         return nullptr;
     return file;
-}
-
-int DateOrderOf(const QString &Pattern)
-{
-    const QString f = Pattern.toLower();
-    const qsizetype y = f.indexOf(QLatin1Char('y'));
-    const qsizetype m = f.indexOf(QLatin1Char('m'));
-    const qsizetype d = f.indexOf(QLatin1Char('d'));
-    if (y < 0 || m < 0 || d < 0)
-        return 0;
-    if (m < d && d < y)
-        return 1;
-    if (d < m && m < y)
-        return 2;
-    return 0;
-}
-
-int DateOrder() { return dateOrder; }
-
-float ScreenScale() { return screenScale; }
-void SetScreenScale(float Value) { screenScale = Value; }
-
-bool InternetAvailable() { return internetAvailable.load(std::memory_order_acquire); }
-void SetInternetAvailable(bool Value) { internetAvailable.store(Value, std::memory_order_release); }
-
-bool FreeFramesAtOnce() { return freeFramesAtOnce; }
-void SetFreeFramesAtOnce(bool Value) { freeFramesAtOnce = Value; }
-
-// The host is chosen on a worker while screens read it: a copy under the lock.
-QString SiteHost()
-{
-    QMutexLocker lock(&siteHostLock);
-    return siteHost;
-}
-
-void SetSiteHost(const QString &Value)
-{
-    QMutexLocker lock(&siteHostLock);
-    siteHost = Value;
-}
-
-QString DeploySetting(const QString &Key, const QString &Default)
-{
-    return deploy.value(Key, Default);
-}
-
-QStringList DeploySettingList(const QString &Key)
-{
-    QStringList result;
-    for (const QString &entry : DeploySetting(Key).split(QLatin1Char(','))) {
-        const QString trimmed = entry.trimmed();
-        if (!trimmed.isEmpty())
-            result.append(trimmed);
-    }
-    return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide folders and shared values. Start-up (`InitConsts`) runs once
-// before any form or engine exists; afterwards the values are only read, from
+// Process-wide folders. Start-up (`InitConsts` in VojStartup.h) derives them
+// once before any form or engine exists; afterwards they are only read, from
 // any thread. Every folder path ends with "/".
 //
 // The environment variable VOJ_HOME_DIR, when set, replaces both the program
@@ -12,7 +12,6 @@
 //   downloads        = $VOJ_HOME_DIR/Downloads
 //   public           = $VOJ_HOME_DIR/Public
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -21,12 +20,11 @@ class QTemporaryFile;
 // Name of the environment override described above.
 inline constexpr const char *VojHomeEnv = "VOJ_HOME_DIR";
 
-// Start-up and end of the module. `InitConsts` may run again (tests do, after
-// changing VOJ_HOME_DIR); it then removes the previous private temporary
-// folder and derives every value anew. `DoneConsts` frees the paths and
-// removes the private temporary folder.
-void InitConsts();
-void DoneConsts();
+// Derives every folder anew and creates the private temporary folder,
+// removing a previous one (tests run it again after changing VOJ_HOME_DIR).
+void InitFolders();
+// Forgets the paths and removes the private temporary folder.
+void DoneFolders();
 
 // Program folders (not created).
 const QString &AppFolder();
@@ -51,7 +49,7 @@ const QString &PublicFolder();
 const QString &ConfigFolder();
 
 // A private directory of this run (mode 0700, unique name) below the system's
-// temporary location (TempFolderBase). Removed by DoneConsts.
+// temporary location (TempFolderBase). Removed by DoneFolders.
 const QString &TempFolder();
 
 // The system's temporary location: the first of TMP, TMPDIR, TEMP that is
@@ -63,40 +61,3 @@ QString TempFolderBase();
 // and is removed when the object is destroyed, unless setAutoRemove(false).
 // Null when it cannot be created.
 std::unique_ptr<QTemporaryFile> NewTempFile(const QString &Suffix = QString());
-
-// Order of day, month and year in the system's short date format:
-// 0 year-month-day, 1 month-day-year, 2 day-month-year.
-int DateOrder();
-// The rule behind DateOrder, for any date pattern (such as "yyyy/MM/dd").
-int DateOrderOf(const QString &Pattern);
-
-// Multiplier of line widths, margins and cell texts; 1.0 until the main form
-// sets the screen's scale factor.
-float ScreenScale();
-void SetScreenScale(float Value);
-
-// Result of the background connectivity test; false until it has run.
-// Safe to read and write from any thread.
-bool InternetAvailable();
-void SetInternetAvailable(bool Value);
-
-// Whether closed child frames are freed at once (false: by their owner).
-bool FreeFramesAtOnce();
-void SetFreeFramesAtOnce(bool Value);
-
-// The web-site host chosen at run time; empty at start. Safe to read and
-// write from any thread.
-QString SiteHost();
-void SetSiteHost(const QString &Value);
-
-// Deployment settings: service hosts, mirrors, probes and service keys are
-// not built into the program but read from the INI file "Deploy.ini" in the
-// data folder (DataFolder), with a same-named file in the user folder taking
-// precedence key by key. Keys are "Group/Name" as in QSettings. Read at
-// InitConsts.
-QString DeploySetting(const QString &Key, const QString &Default = QString());
-// A comma-separated deployment setting as a list (entries trimmed, empty
-// entries dropped).
-QStringList DeploySettingList(const QString &Key);
-// Name of the deployment settings file.
-inline constexpr const char *DeployFileName = "Deploy.ini";
