@@ -5,7 +5,7 @@
 #include "calendar/zone/VojTimeZoneModule.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojStartup.h"
 #include "foundation/widgets/VojKeyboard.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include "support/TempHome.h"
 

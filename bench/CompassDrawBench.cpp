@@ -5,7 +5,7 @@
 #include "controls/compass/VojCompass.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "shell/frames/VojFrameHost.h"
 #include "shell/frames/VojFrameTimer.h"
 

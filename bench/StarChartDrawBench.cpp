@@ -8,7 +8,7 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include "BenchModules.h"
 

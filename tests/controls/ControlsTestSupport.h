@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the control tests: a scoped screen scale, synthetic pointer
 // events in fractional local units, and the folder for pictures.
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <QCoreApplication>
 #include <QImage>

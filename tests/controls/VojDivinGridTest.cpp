@@ -6,7 +6,7 @@
 #include "controls/objects/VojDivinGrid.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/Pictures.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // what it shows.
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 

@@ -3,7 +3,7 @@
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/VojKeyboard.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "shell/frames/VojFrame.h"
 #include "shell/main/VojMainForm.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QElapsedTimer>

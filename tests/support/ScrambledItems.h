@@ -2,7 +2,8 @@
 // A scrambled XML item document of many empty elements, as a damaged or
 // crafted file can be: a few hundred kilobytes that inflate to tens of
 // megabytes. For the reader's limit tests and benchmarks.
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/encoding/VojCustomBase64.h"
+#include "foundation/xml/VojXMLScrambled.h"
 
 #include <QByteArray>
 #include <QString>

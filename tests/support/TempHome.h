@@ -7,7 +7,8 @@
 //
 // On destruction the folders are freed (not re-derived from the real home),
 // the previous value of the override is restored and the directory removed.
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 
 #include <QByteArray>
 #include <QString>

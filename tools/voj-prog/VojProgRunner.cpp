@@ -7,7 +7,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojStartup.h"
 #include "foundation/lang/VojLangStr.h"
 #include "script/bindings/VojProgBindings.h"
 #include "script/interpreter/VojProg.h"

@@ -3,7 +3,7 @@
 #include "calendar/date/VojDate.h"
 
 #include "calendar/zone/VojTimeZone.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 
 #include <swephexp.h>
 

@@ -1,6 +1,6 @@
 #include "calendar/zone/VojGeoServices.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 
 #include <QHostAddress>
 

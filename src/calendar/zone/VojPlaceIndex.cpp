@@ -1,7 +1,7 @@
 #include "calendar/zone/VojPlaceIndex.h"
 
 #include "calendar/zone/VojTimeZone.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojFuncC2C.h"
 #include "foundation/lang/VojLangStr.h"
 

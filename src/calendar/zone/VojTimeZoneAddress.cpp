@@ -3,7 +3,7 @@
 
 #include "calendar/zone/VojGeoRequest.h"
 #include "calendar/zone/VojGeoServices.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/lang/VojLangStr.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "calendar/zone/VojGeoRequest.h"
 #include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojPlaceIndex.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
 
 #include <cmath>
 #include <optional>

@@ -10,7 +10,7 @@
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <cmath>
 

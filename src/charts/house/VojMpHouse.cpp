@@ -2,7 +2,7 @@
 
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojTextGrid.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/graphics/VojTextBox.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <algorithm>
 

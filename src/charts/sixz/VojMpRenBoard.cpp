@@ -5,7 +5,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 bool TVojMpRenBoard::Titled() const
 {

@@ -6,7 +6,7 @@
 #include "engines/base/VojRenCast.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 
 void DrawRenLines(const TTextGrid &Grid, TCanvas &Canvas, const QList<QLineF> &Lines)

@@ -6,7 +6,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 
 QString SixzTrans3HideText(int Code)

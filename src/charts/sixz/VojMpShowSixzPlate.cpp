@@ -7,7 +7,7 @@
 #include "foundation/graphics/VojChartDraw.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 namespace {
 

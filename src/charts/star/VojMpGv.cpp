@@ -7,7 +7,7 @@
 #include "engines/fate/VojFate.h"
 #include "engines/gv/VojFateGvStars.h"
 #include "foundation/graphics/VojPainterCanvas.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 

@@ -13,7 +13,6 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/text/VojFunc.h"
 #include "foundation/text/VojFuncMath.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/encoding/VojNumberText.h"
 
 #include <algorithm>
 #include <cmath>

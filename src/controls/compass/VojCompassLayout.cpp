@@ -4,7 +4,7 @@
 #include "controls/compass/VojCompass.h"
 
 #include "foundation/graphics/VojPainterCanvas.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <QPainter>
 #include <QResizeEvent>

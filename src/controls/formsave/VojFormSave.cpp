@@ -1,6 +1,6 @@
 #include "controls/formsave/VojFormSave.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <array>
 #include <cmath>

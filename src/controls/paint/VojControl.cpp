@@ -1,7 +1,7 @@
 #include "controls/paint/VojControl.h"
 
 #include "controls/paint/VojWidgetHelper.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 TVojControl::TVojControl(QWidget *AOwner) : QWidget(AOwner) {}
 

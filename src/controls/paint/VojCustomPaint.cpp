@@ -3,7 +3,7 @@
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojCanvasFrame.h"
 #include "foundation/graphics/VojPainterCanvas.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <QPainter>
 #include <QResizeEvent>

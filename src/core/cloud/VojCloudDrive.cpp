@@ -3,7 +3,7 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/platform/VojSaveFile.h"
 

@@ -2,7 +2,8 @@
 
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojSecretStore.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/platform/VojSaveFile.h"
 #include "foundation/text/VojDownload.h"
 

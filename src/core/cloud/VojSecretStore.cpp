@@ -1,7 +1,7 @@
 #include "core/cloud/VojSecretStore.h"
 
 #include "core/cloud/VojCloudFiles.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojSaveFile.h"
 
 #include <qt6keychain/keychain.h>

@@ -11,8 +11,8 @@
 
 #include "calendar/date/VojDateFunc.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "foundation/xml/VojXML.h"
 #include "foundation/platform/VojSaveFile.h"
 

@@ -3,7 +3,7 @@
 #include "core/db/VojDBBir.h"
 
 #include "calendar/date/VojDateFunc.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/settings/VojSettingsError.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/encoding/VojNumberText.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>

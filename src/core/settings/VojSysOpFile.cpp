@@ -9,9 +9,9 @@
 #include "core/settings/VojSysOpKeys.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/encoding/VojHexScramble.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 #include "engines/card/VojGvDivin.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 TVojSoft *CoreSoft = nullptr;
 std::function<void(const QString &Step)> TVojSoft::ConstructionTrace;

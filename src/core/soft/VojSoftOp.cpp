@@ -12,7 +12,7 @@
 #include "engines/divin/VojDivin.h"
 #include "engines/house/VojHouse.h"
 #include "engines/fate/VojFate.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFile>

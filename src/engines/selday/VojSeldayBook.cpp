@@ -2,7 +2,7 @@
 
 #include "engines/selday/VojSeldayBookData.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <algorithm>
 #include <QFile>

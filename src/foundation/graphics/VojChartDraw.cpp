@@ -1,7 +1,7 @@
 #include "foundation/graphics/VojChartDraw.h"
 
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include <QFile>
 #include <cmath>

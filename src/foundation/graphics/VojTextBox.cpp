@@ -1,7 +1,7 @@
 #include "foundation/graphics/VojTextBox.h"
 
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/text/VojFunc.h"
 
 #include <algorithm>

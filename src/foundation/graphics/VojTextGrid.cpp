@@ -2,7 +2,7 @@
 
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojHtmlText.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/text/VojFunc.h"
 #include "foundation/text/VojFuncMath.h"
 

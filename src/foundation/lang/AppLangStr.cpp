@@ -1,6 +1,6 @@
 #include "foundation/lang/AppLangStr.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 #include "foundation/platform/VojFuncSys.h"
 
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/text/VojFuncMath.h"
 

@@ -1,6 +1,8 @@
 #include "foundation/text/VojDownload.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojDeploySettings.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/text/VojHttpGet.h"

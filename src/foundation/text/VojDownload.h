@@ -4,7 +4,7 @@
 // pages, the connectivity probe and the choice of the reachable web host.
 //
 // Hosts, mirrored pages, the mirror host and the probe page are deployment
-// settings ("Deploy.ini", see DeploySetting in VojConsts.h):
+// settings ("Deploy.ini", see DeploySetting in VojDeploySettings.h):
 //   [Site]  Hosts=a.example,b.example,c.example   tried in order; first is the fallback
 //           MirroredPages=a.example/svc/,a.example/ver.txt   host and path, no scheme
 //           MirrorHost=m.example

@@ -1,6 +1,6 @@
 #include "foundation/text/VojFuncFiles.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncOpen.h"
 
 #include <QCollator>

@@ -1,6 +1,6 @@
 #include "foundation/widgets/VojSavePanel.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
 
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "foundation/xml/VojXML.h"
 
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXMLReader.h"
 #include "foundation/xml/VojXMLWriter.h"
 

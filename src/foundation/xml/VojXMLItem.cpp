@@ -1,6 +1,7 @@
 #include "foundation/xml/VojXMLItem.h"
 
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/encoding/VojNumberText.h"
+#include "foundation/xml/VojXMLEscape.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -13,7 +13,7 @@
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

@@ -1,7 +1,7 @@
 #include "screens/dictionary/VojDictText.h"
 
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 

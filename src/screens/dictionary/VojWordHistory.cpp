@@ -2,7 +2,7 @@
 
 #include "foundation/platform/VojSaveFile.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QFile>
 

@@ -33,7 +33,7 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "script/interpreter/VojProg.h"

@@ -8,7 +8,7 @@
 
 #include "charts/house/VojMpHouseO.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 namespace {

@@ -28,7 +28,6 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/widgets/AppWaitIndicator.h"

@@ -8,7 +8,7 @@
 #include "core/db/VojDB.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

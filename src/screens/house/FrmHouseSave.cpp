@@ -20,7 +20,6 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "script/interpreter/VojProg.h"

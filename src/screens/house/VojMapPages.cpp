@@ -1,7 +1,7 @@
 #include "screens/house/VojMapPages.h"
 
 #include "calendar/zone/VojGeoServices.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 
 #include <QUrlQuery>
 

@@ -29,7 +29,7 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

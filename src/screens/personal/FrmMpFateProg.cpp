@@ -10,7 +10,6 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "shell/html/VojShowPage.h"
 

@@ -1,7 +1,7 @@
 #include "screens/personal/VojGeoLookup.h"
 
 #include "calendar/zone/VojTimeZone.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/text/VojDownload.h"
 
 #include <QFutureWatcher>

@@ -8,7 +8,7 @@
 #include "core/soft/VojSoft.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 

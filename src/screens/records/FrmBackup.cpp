@@ -9,7 +9,7 @@
 
 #include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

@@ -13,7 +13,7 @@
 #include "core/cloud/VojCloudDrive.h"
 #include "core/cloud/VojOwnCloud.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "shell/frames/VojFrame.h"
 #include "shell/frames/VojFrameField.h"
 

@@ -12,7 +12,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

@@ -15,7 +15,7 @@
 #include "core/db/VojDBBirExport.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

@@ -5,7 +5,7 @@
 #include "core/db/VojSQLite.h"
 #include "core/settings/VojSettingsText.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
 

@@ -6,7 +6,6 @@
 #include "controls/objects/VojDivinGrid.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/xml/VojFuncBas.h"
 #include "script/interpreter/VojProgInput.h"
 
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "controls/compass/VojCompassRingArgs.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojTypes.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "controls/paint/VojControl.h"
 #include "shell/frames/VojFrameHost.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/soft/VojSoft.h"
 #include "core/settings/VojSysOp.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"

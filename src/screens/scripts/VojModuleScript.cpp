@@ -4,7 +4,7 @@
 #include "screens/scripts/VojProgListData.h"
 
 #include "core/modules/VojSoftConsts.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXMLError.h"
 
 #include <QFileInfo>

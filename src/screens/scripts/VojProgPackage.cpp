@@ -3,7 +3,7 @@
 #include "foundation/platform/VojSaveFile.h"
 
 #include "core/backup/VojZipEntries.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
 

@@ -12,7 +12,7 @@
 #include "core/soft/VojSoft.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojFuncWidgets.h"

@@ -19,7 +19,7 @@
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"

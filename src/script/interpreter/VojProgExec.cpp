@@ -5,7 +5,7 @@
 #include "core/settings/VojSettingsText.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojXMLItem.h"

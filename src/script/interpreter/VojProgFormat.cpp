@@ -6,7 +6,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "foundation/xml/VojXMLError.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProgLimits.h"

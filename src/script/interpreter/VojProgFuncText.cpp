@@ -10,7 +10,7 @@
 #include "foundation/text/VojFuncHtml.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/text/VojMarkdown.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgCanvas.h"
 #include "script/interpreter/VojProgValue.h"

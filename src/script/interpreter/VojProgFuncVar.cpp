@@ -5,7 +5,7 @@
 #include "script/interpreter/VojProgFunc.h"
 
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProg.h"

@@ -7,7 +7,7 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgPlatform.h"

@@ -1,7 +1,7 @@
 #include "script/interpreter/VojProgPaths.h"
 
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgFiles.h"

@@ -4,10 +4,10 @@
 #include "calendar/date/VojDate.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
 

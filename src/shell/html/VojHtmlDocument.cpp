@@ -2,7 +2,7 @@
 
 #include "shell/html/VojWebPage.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojSaveFile.h"
 
 #include <QEventLoop>

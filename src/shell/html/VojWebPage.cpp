@@ -1,6 +1,6 @@
 #include "shell/html/VojWebPage.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

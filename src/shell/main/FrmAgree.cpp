@@ -4,7 +4,7 @@
 #include "shell/html/VojWebPage.h"
 #include "shell/main/VojTextFile.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -10,7 +10,6 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojBitmapHelper.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncFiles.h"

@@ -22,7 +22,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncOpen.h"

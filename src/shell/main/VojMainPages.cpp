@@ -1,7 +1,7 @@
 #include "shell/main/VojMainPages.h"
 
 #include "core/modules/VojSoftConsts.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 
 #include <QLocale>

@@ -7,7 +7,7 @@
 
 #include "controls/style/VojControlHelpers.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncOpen.h"

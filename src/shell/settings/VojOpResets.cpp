@@ -6,7 +6,7 @@
 #include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojBitmapHelper.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QFile>

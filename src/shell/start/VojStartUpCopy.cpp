@@ -1,6 +1,7 @@
 #include "shell/start/VojStartUpCopy.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 #include "foundation/platform/VojFuncVer.h"
 
 #include <QCryptographicHash>

@@ -15,7 +15,7 @@
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncHtml.h"
 #include "support/ModulesEnvironment.h"
 #include "support/TempHome.h"

@@ -11,7 +11,7 @@
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/ChartPicture.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

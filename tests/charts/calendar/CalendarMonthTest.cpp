@@ -7,7 +7,7 @@
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/TermTable.h"
 #include "support/TempHome.h"
 #include "support/Pictures.h"

@@ -7,7 +7,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/TempHome.h"
 
 #include <QTest>

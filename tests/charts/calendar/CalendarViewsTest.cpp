@@ -11,7 +11,7 @@
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>

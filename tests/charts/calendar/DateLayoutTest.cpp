@@ -13,7 +13,7 @@
 #include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/TempHome.h"
 #include "support/Pictures.h"
 

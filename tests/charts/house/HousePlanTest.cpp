@@ -4,7 +4,6 @@
 #include "HouseFixture.h"
 
 #include "charts/house/VojMpHouse.h"
-#include "foundation/lang/VojConsts.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 

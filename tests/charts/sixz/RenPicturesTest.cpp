@@ -5,7 +5,7 @@
 
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 

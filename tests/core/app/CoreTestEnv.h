@@ -2,7 +2,7 @@
 // The process-wide modules the core stands on, started once for the whole
 // test program below a temporary home, and a fixture that gives each test
 // an empty user folder and the default zone and chart-text settings.
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QString>

@@ -6,7 +6,6 @@
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/xml/VojFuncBas.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QLocale>

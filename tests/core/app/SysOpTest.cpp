@@ -6,7 +6,7 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangStr.h"
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/encoding/VojHexScramble.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // it.
 #include "core/db/VojDBSoft.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QFile>

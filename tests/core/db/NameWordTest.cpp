@@ -10,7 +10,6 @@
 #include "calendar/date/VojDateTestEnv.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 
 #include <QDir>
 #include <QFile>

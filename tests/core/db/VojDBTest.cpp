@@ -7,7 +7,7 @@
 #include "support/TempHome.h"
 
 #include "calendar/date/VojDateFunc.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 

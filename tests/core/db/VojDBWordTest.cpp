@@ -8,7 +8,7 @@
 #include "support/TempHome.h"
 
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 

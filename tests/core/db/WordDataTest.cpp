@@ -7,7 +7,6 @@
 #include "GeneratedWordData.h"
 #include "support/TempHome.h"
 
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojFuncC2C.h"
 #include "foundation/lang/VojFuncStroke.h"
 

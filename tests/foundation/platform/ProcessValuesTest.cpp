@@ -1,4 +1,9 @@
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojDateOrder.h"
+#include "foundation/platform/VojDeploySettings.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -43,7 +48,7 @@ private:
 
 } // namespace
 
-TEST(VojConsts, DateOrderFromShortFormat)
+TEST(ProcessValues, DateOrderFromShortFormat)
 {
     struct Row { const char *pattern; int order; };
     const Row rows[] = {
@@ -54,7 +59,7 @@ TEST(VojConsts, DateOrderFromShortFormat)
         EXPECT_EQ(DateOrderOf(QString::fromLatin1(row.pattern)), row.order) << row.pattern;
 }
 
-TEST(VojConsts, FoldersBelowTheOverride)
+TEST(ProcessValues, FoldersBelowTheOverride)
 {
     TempHome home;
     ASSERT_TRUE(home.IsValid());
@@ -80,7 +85,7 @@ TEST(VojConsts, FoldersBelowTheOverride)
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }
 
-TEST(VojConsts, SecondStartKeepsPathsAndFiles)
+TEST(ProcessValues, SecondStartKeepsPathsAndFiles)
 {
     TempHome home;
     const QString user = UserFolder();
@@ -93,7 +98,7 @@ TEST(VojConsts, SecondStartKeepsPathsAndFiles)
     EXPECT_TRUE(QFileInfo::exists(BackupFolder() + "keep.txt"));
 }
 
-TEST(VojConsts, TempFolderBaseFollowsEnvironment)
+TEST(ProcessValues, TempFolderBaseFollowsEnvironment)
 {
     {
         ScopedEnv tmp("TMP", std::nullopt), tmpdir("TMPDIR", QByteArray("/var/tmp/x/")),
@@ -118,7 +123,7 @@ TEST(VojConsts, TempFolderBaseFollowsEnvironment)
     }
 }
 
-TEST(VojConsts, TempFolderIsPrivateAndRemovedAtEnd)
+TEST(ProcessValues, TempFolderIsPrivateAndRemovedAtEnd)
 {
     QTemporaryDir base;
     ScopedEnv tmp("TMP", base.path().toLocal8Bit());
@@ -147,7 +152,7 @@ TEST(VojConsts, TempFolderIsPrivateAndRemovedAtEnd)
     EXPECT_EQ(NewTempFile(), nullptr);
 }
 
-TEST(VojConsts, SharedValuesStartNeutral)
+TEST(ProcessValues, SharedValuesStartNeutral)
 {
     TempHome home;
     EXPECT_FLOAT_EQ(ScreenScale(), 1.0f);
@@ -162,7 +167,7 @@ TEST(VojConsts, SharedValuesStartNeutral)
 }
 
 // The host is chosen on a worker while the screens read it.
-TEST(VojConsts, SiteHostReadsWhileAnotherThreadWrites)
+TEST(ProcessValues, SiteHostReadsWhileAnotherThreadWrites)
 {
     const QString a = QStringLiteral("one.example.com"), b = QStringLiteral("two.example.org");
     SetSiteHost(a);
@@ -183,7 +188,7 @@ TEST(VojConsts, SiteHostReadsWhileAnotherThreadWrites)
     SetSiteHost(QString());
 }
 
-TEST(VojConsts, DeploySettingsFromDataAndUserFolder)
+TEST(ProcessValues, DeploySettingsFromDataAndUserFolder)
 {
     TempHome home;
     ASSERT_TRUE(QDir().mkpath(DataFolder()));

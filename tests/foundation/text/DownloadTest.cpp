@@ -3,7 +3,10 @@
 // servers play the main host and the mirror host of the deployment settings.
 #include "foundation/text/VojDownload.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojDeploySettings.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 #include "foundation/xml/VojXML.h"
 #include "support/TempHome.h"
 

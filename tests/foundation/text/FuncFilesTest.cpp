@@ -1,7 +1,7 @@
 // File and folder helpers on real files below a temporary home.
 #include "foundation/text/VojFuncFiles.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncOpen.h"
 #include "support/TempHome.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "foundation/xml/VojFuncBas.h"
+#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLReader.h"
 #include "VojXMLTestUtil.h"

@@ -1,7 +1,7 @@
 #include "DictionaryFixture.h"
 
 #include "core/db/VojDBSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -25,7 +25,6 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/VojKeyboard.h"

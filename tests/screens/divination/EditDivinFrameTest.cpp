@@ -30,7 +30,7 @@
 #include "controls/objects/VojDivinGrid.h"
 #include "controls/style/VojImageDM.h"
 #include "core/db/VojDBSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"

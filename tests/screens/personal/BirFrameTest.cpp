@@ -18,7 +18,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 

@@ -78,7 +78,6 @@
 #include "shell/settings/FrmFont.h"
 #include "shell/settings/FrmSysOp.h"
 
-#include "foundation/lang/VojConsts.h"
 #include "support/ContrastWalk.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "support/Pictures.h"

@@ -35,7 +35,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
 #include "engines/fate/VojFate.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "calendar/zone/VojTimeZoneDic.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/lang/AppLangStr.h"
 #include "support/EnglishForms.h"
 #include "support/TestEnv.h"

@@ -9,7 +9,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 
 #include "core/settings/VojSysOp.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojZipArchive.h"
 #include "core/settings/VojSysOp.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"

@@ -11,7 +11,7 @@
 
 #include "core/db/VojDBBirExport.h"
 #include "core/db/VojDBSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
 

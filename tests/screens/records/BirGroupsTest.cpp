@@ -7,7 +7,6 @@
 
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBText.h"
-#include "foundation/lang/VojConsts.h"
 #include "shell/dialogs/FrmMessageBox.h"
 
 #include <QFile>

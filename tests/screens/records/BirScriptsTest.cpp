@@ -18,7 +18,7 @@
 #include "foundation/lang/VojLangStr.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 
 #include <QDir>

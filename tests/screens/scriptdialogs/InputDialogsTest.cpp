@@ -12,7 +12,6 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "screens/scriptdialogs/FrmInputDates.h"
 #include "screens/scriptdialogs/FrmInputForm.h"

@@ -11,7 +11,7 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include "core/modules/VojSoftConsts.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "script/interpreter/VojProg.h"
 

@@ -8,7 +8,7 @@
 #include "screens/scripts/VojProgPackage.h"
 
 #include "core/db/VojDBSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QCryptographicHash>

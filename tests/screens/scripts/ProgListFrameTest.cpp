@@ -11,7 +11,6 @@
 
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
 #include "support/Pictures.h"
 
 #include <QFile>

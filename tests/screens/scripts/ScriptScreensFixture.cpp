@@ -8,7 +8,6 @@
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "core/settings/VojSysOp.h"
-#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangStr.h"
 #include "support/ModulesEnvironment.h"
 

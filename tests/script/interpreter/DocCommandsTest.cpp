@@ -9,7 +9,7 @@
 #include "core/settings/VojSettingsText.h"
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgPaths.h"

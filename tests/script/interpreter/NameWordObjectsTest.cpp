@@ -6,7 +6,7 @@
 #include "core/db/DbTestSupport.h"
 #include "engines/base/VojWord.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFunc.h"
 #include "script/interpreter/VojProgValue.h"
 

@@ -2,7 +2,7 @@
 #include "ProgTestEnv.h"
 
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgValue.h"
 

@@ -8,7 +8,7 @@
 #include "shell/frames/FrameReleaseWait.h"
 
 #include "controls/style/VojImageDM.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/lang/VojLangStr.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/text/VojDownload.h"

@@ -11,7 +11,9 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>

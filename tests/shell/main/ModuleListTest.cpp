@@ -14,7 +14,8 @@
 #include "engines/house/VojMyHouse.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -9,7 +9,9 @@
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojStartup.h"
 
 #include <QDir>
 #include <QFile>

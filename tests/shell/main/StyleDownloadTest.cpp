@@ -11,7 +11,7 @@
 #include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QBuffer>

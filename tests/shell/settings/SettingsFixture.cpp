@@ -3,7 +3,6 @@
 #include "shell/settings/VojOpItem.h"
 #include "shell/settings/VojOpPages.h"
 
-#include "foundation/lang/VojConsts.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The start-up copy of delivered files into a temporary home.
 #include "shell/start/VojStartUpCopy.h"
 
-#include "foundation/lang/VojConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/TempHome.h"
 
 #include <QDir>
