@@ -34,6 +34,7 @@
 #include "engines/house/VojHouse.h"
 #include "engines/sixz/VojSixz.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include "BenchModules.h"
 

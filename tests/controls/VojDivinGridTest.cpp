@@ -5,8 +5,8 @@
 #include "ControlsTestSupport.h"
 #include "controls/objects/VojDivinGrid.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
-#include "foundation/lang/TermTable.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/TermTable.h"
 #include "support/Pictures.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "calendar/zone/VojPlaceIndex.h"
 
 #include "calendar/zone/VojTimeZone.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojFuncC2C.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -3,8 +3,8 @@
 
 #include "calendar/zone/VojGeoRequest.h"
 #include "calendar/zone/VojGeoServices.h"
-#include "foundation/platform/VojConnectivity.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojConnectivity.h"
 
 #include <algorithm>
 

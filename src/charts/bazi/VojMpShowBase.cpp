@@ -2,8 +2,8 @@
 
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/lang/TermTable.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 

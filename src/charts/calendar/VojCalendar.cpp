@@ -4,9 +4,9 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/graphics/VojCanvas.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <cmath>
 

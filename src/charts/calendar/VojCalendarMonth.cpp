@@ -7,9 +7,9 @@
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "charts/house/VojMpHouse.h"
 
 #include "core/soft/VojSoft.h"
-#include "foundation/graphics/VojTextGrid.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/graphics/VojTextGrid.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "calendar/stems/VojFatePalaces.h"
 #include "charts/bazi/VojMpShowBase.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <functional>
 

@@ -11,8 +11,8 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "charts/qimen/VojMpShowCMDJPalace.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextBox.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -6,9 +6,9 @@
 #include "charts/qimen/VojMpShowCMDJStyle.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "charts/qimen/VojMpShowCMDJBase.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <algorithm>
 

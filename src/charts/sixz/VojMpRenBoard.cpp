@@ -3,9 +3,9 @@
 #include "charts/bazi/VojMpShowBase.h"
 #include "charts/bazi/VojMpShowHeader.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 bool TVojMpRenBoard::Titled() const
 {

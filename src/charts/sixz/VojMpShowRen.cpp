@@ -4,9 +4,9 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojRenBase.h"
 #include "engines/base/VojRenCast.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 
 void DrawRenLines(const TTextGrid &Grid, TCanvas &Canvas, const QList<QLineF> &Lines)

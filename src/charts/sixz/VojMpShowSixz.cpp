@@ -4,9 +4,9 @@
 #include "charts/bazi/VojMpShowColors.h"
 #include "charts/sixz/VojMpShowRen.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 
 QString SixzTrans3HideText(int Code)

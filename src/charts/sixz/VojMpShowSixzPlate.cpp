@@ -5,9 +5,9 @@
 #include "charts/sixz/VojMpShowRen.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojChartDraw.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/TermTable.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/TermTable.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "controls/compass/VojCompassLayer.h"
 
 #include "controls/compass/CompassGeometry.h"
+#include "foundation/encoding/VojNumberText.h"
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/text/VojFunc.h"
 #include "foundation/text/VojFuncMath.h"
-#include "foundation/encoding/VojNumberText.h"
 
 #include <algorithm>
 #include <cmath>

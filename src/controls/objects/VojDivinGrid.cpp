@@ -2,9 +2,9 @@
 
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 
 #include <array>
 #include <cmath>

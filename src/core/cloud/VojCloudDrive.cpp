@@ -3,9 +3,9 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
-#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/platform/VojSaveFile.h"
+#include "foundation/platform/VojDeploySettings.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>

@@ -11,10 +11,10 @@
 
 #include "calendar/date/VojDateFunc.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/platform/VojFolders.h"
-#include "foundation/xml/VojXMLEscape.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "foundation/platform/VojSaveFile.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "core/settings/VojSettingsText.h"
 
 #include "core/settings/VojSettingsError.h"
-#include "foundation/lang/VojLangWords.h"
 #include "foundation/encoding/VojNumberText.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>

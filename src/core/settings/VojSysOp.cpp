@@ -4,9 +4,9 @@
 #include "calendar/zone/VojTimeZone.h"
 #include "core/settings/VojPasswordHash.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/platform/VojDateOrder.h"
 #include "foundation/platform/VojFolders.h"
-#include "foundation/lang/VojLangStr.h"
 #include "foundation/platform/VojFuncSys.h"
 #include "foundation/text/VojFuncHtml.h"
 

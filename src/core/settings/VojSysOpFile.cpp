@@ -7,11 +7,11 @@
 #include "core/settings/VojPasswordHash.h"
 #include "core/settings/VojSettingsText.h"
 #include "core/settings/VojSysOpKeys.h"
+#include "foundation/encoding/VojHexScramble.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/lang/VojLangWords.h"
-#include "foundation/encoding/VojHexScramble.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>

@@ -12,8 +12,8 @@
 #include "engines/divin/VojDivin.h"
 #include "engines/house/VojHouse.h"
 #include "engines/fate/VojFate.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "foundation/platform/VojFuncSys.h"
 
-#include "foundation/lang/AppLangStr.h"
 #include "foundation/graphics/VojScreenScale.h"
-#include "foundation/platform/VojConnectivity.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/text/VojFuncMath.h"
 
 #include <QGuiApplication>

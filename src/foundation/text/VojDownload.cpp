@@ -1,13 +1,13 @@
 #include "foundation/text/VojDownload.h"
 
-#include "foundation/platform/VojConnectivity.h"
-#include "foundation/platform/VojDeploySettings.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/text/VojHttpGet.h"
 #include "foundation/xml/VojXML.h"
 #include "foundation/platform/VojSaveFile.h"
+#include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojDeploySettings.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "foundation/xml/VojXML.h"
 
-#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXMLReader.h"
+#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXMLWriter.h"
 
 #include <QFile>

@@ -21,8 +21,8 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/xml/VojXMLError.h"
 

@@ -1,9 +1,9 @@
 #include "screens/dictionary/VojDictText.h"
 
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QLocale>
 

@@ -29,8 +29,8 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QButtonGroup>

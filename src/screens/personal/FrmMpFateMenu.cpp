@@ -20,8 +20,8 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojScreenScale.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 

@@ -8,9 +8,9 @@
 #include "core/soft/VojSoft.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -9,8 +9,8 @@
 
 #include "controls/style/VojStyleManager.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QApplication>

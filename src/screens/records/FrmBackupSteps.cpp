@@ -12,8 +12,8 @@
 #include "core/db/VojDBSoft.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QAbstractItemView>

@@ -15,8 +15,8 @@
 #include "core/db/VojDBBirExport.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QFileInfo>

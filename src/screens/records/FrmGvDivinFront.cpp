@@ -14,9 +14,9 @@
 #include "engines/card/VojGvDivinHelp.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "core/db/VojSQLite.h"
 #include "core/settings/VojSettingsText.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFileInfo>

@@ -12,11 +12,11 @@
 
 #include "core/soft/VojSoft.h"
 #include "core/settings/VojSysOp.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
 #include "shell/html/VojShowPage.h"
 #include "shell/main/VojMainPictures.h"

@@ -1,12 +1,12 @@
 #include "screens/scripts/VojProgListData.h"
 
 #include "core/modules/VojSoftConsts.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
-#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXMLError.h"
+#include "foundation/xml/VojXMLScrambled.h"
 
 #include <QFile>
 #include <QFileInfo>

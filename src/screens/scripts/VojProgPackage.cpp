@@ -3,8 +3,8 @@
 #include "foundation/platform/VojSaveFile.h"
 
 #include "core/backup/VojZipEntries.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QCryptographicHash>

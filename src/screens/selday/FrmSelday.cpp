@@ -12,8 +12,8 @@
 #include "core/soft/VojSoft.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/AppLangStr.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojFuncWidgets.h"
 

@@ -19,11 +19,11 @@
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

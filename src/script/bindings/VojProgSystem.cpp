@@ -2,8 +2,8 @@
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/lang/TermTable.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojFuncFont.h"
 #include "foundation/platform/VojFuncVer.h"

@@ -2,9 +2,9 @@
 
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/stems/VojFateRelations.h"
+#include "foundation/encoding/VojNumberText.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
-#include "foundation/encoding/VojNumberText.h"
 #include "foundation/xml/VojXMLEscape.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgFunc.h"

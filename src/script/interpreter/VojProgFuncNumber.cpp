@@ -5,10 +5,10 @@
 #include "script/interpreter/VojProgFunc.h"
 
 #include "core/soft/VojSoft.h"
-#include "foundation/platform/VojFolders.h"
-#include "foundation/lang/VojFuncC2C.h"
-#include "foundation/text/VojFuncFiles.h"
 #include "foundation/encoding/VojHexScramble.h"
+#include "foundation/lang/VojFuncC2C.h"
+#include "foundation/platform/VojFolders.h"
+#include "foundation/text/VojFuncFiles.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgFiles.h"
 #include "script/interpreter/VojProgPaths.h"

@@ -5,8 +5,8 @@
 
 #include "foundation/graphics/VojColorText.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/xml/VojXMLEscape.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLEscape.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgInputCmd.h"

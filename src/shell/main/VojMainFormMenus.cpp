@@ -13,9 +13,10 @@
 #include "core/settings/VojSettingsError.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojDeploySettings.h"
 #include "foundation/platform/VojFolders.h"
-#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFuncVer.h"
 #include "foundation/text/VojDownload.h"
 

@@ -22,11 +22,11 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
-#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncOpen.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/platform/VojDeploySettings.h"
 
 #include <QToolButton>
 

@@ -1,8 +1,8 @@
 #include "shell/main/VojMainPages.h"
 
 #include "core/modules/VojSoftConsts.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -1,8 +1,9 @@
 #include "shell/main/VojStylePackage.h"
 
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojDeploySettings.h"
 #include "foundation/platform/VojFolders.h"
-#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/xml/VojXML.h"
 

@@ -7,8 +7,8 @@
 
 #include "controls/style/VojControlHelpers.h"
 #include "core/soft/VojSoft.h"
-#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojDeploySettings.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncOpen.h"
 

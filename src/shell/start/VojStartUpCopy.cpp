@@ -1,8 +1,8 @@
 #include "shell/start/VojStartUpCopy.h"
 
 #include "foundation/platform/VojFolders.h"
-#include "foundation/platform/VojStartup.h"
 #include "foundation/platform/VojFuncVer.h"
+#include "foundation/platform/VojStartup.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

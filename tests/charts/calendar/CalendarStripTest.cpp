@@ -6,8 +6,8 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
-#include "foundation/lang/AppLangStr.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/AppLangStr.h"
 #include "support/TempHome.h"
 
 #include <QTest>

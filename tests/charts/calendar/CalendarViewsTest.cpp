@@ -8,10 +8,10 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/graphics/VojScreenScale.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>

@@ -35,6 +35,7 @@
 #include "engines/gold/VojGold.h"
 #include "engines/house/VojHouse.h"
 #include "engines/sixz/VojSixz.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/Pictures.h"
 
 #include <QDir>

@@ -4,9 +4,10 @@
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "core/settings/VojSysOp.h"
+#include "foundation/encoding/VojHexScramble.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangStr.h"
-#include "foundation/encoding/VojHexScramble.h"
+#include "foundation/platform/VojStartup.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFile>

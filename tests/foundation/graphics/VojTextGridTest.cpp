@@ -1,7 +1,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
-#include "foundation/graphics/VojTextGrid.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/graphics/VojTextGrid.h"
 
 #include <gtest/gtest.h>
 

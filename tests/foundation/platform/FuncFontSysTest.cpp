@@ -3,10 +3,10 @@
 #include "foundation/platform/VojFuncFont.h"
 #include "foundation/platform/VojFuncSys.h"
 
-#include "foundation/lang/AppLangStr.h"
 #include "foundation/graphics/VojScreenScale.h"
-#include "foundation/platform/VojConnectivity.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "support/TempHome.h"
 
 #include <QCollator>

@@ -1,6 +1,6 @@
-#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLReader.h"
+#include "foundation/xml/VojXMLScrambled.h"
 #include "VojXMLTestUtil.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScrambledItems.h"

@@ -2,8 +2,8 @@
 // bytes and scrambled texts must never crash the reader, must fail only with
 // "Invalid file format", and whatever loads must save and load back to the
 // same tree (and the same name in the scrambled form).
-#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLScrambled.h"
 #include "support/FuzzMutator.h"
 #include "VojXMLTestUtil.h"
 

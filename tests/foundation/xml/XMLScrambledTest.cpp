@@ -1,7 +1,7 @@
-#include "foundation/xml/VojXMLScrambled.h"
 #include "foundation/encoding/VojCustomBase64.h"
 #include "foundation/encoding/VojHexScramble.h"
 #include "foundation/xml/VojXMLError.h"
+#include "foundation/xml/VojXMLScrambled.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -30,8 +30,8 @@
 #include "controls/objects/VojDivinGrid.h"
 #include "controls/style/VojImageDM.h"
 #include "core/db/VojDBSoft.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 

@@ -39,10 +39,10 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
-#include "foundation/graphics/VojScreenScale.h"
-#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/graphics/VojScreenScale.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>

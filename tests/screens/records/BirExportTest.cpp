@@ -11,8 +11,8 @@
 
 #include "core/db/VojDBBirExport.h"
 #include "core/db/VojDBSoft.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QDir>

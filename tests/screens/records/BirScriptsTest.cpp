@@ -18,8 +18,8 @@
 #include "foundation/lang/VojLangStr.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,8 +11,8 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include "core/modules/VojSoftConsts.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
 
 #include <QDir>

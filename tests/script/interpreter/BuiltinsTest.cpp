@@ -8,8 +8,8 @@
 #include "engines/base/VojWord.h"
 #include "foundation/text/VojFunc.h"
 #include "foundation/lang/TermTable.h"
-#include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgValue.h"
 

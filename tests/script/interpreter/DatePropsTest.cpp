@@ -8,9 +8,9 @@
 #include "calendar/date/VojDateGlobals.h"
 #include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojFolders.h"
-#include "foundation/lang/TermTable.h"
 #include "script/interpreter/VojProgDateProps.h"
 #include "script/interpreter/VojProgValue.h"
 

@@ -8,11 +8,11 @@
 #include "shell/frames/FrameReleaseWait.h"
 
 #include "controls/style/VojImageDM.h"
-#include "foundation/platform/VojConnectivity.h"
 #include "foundation/lang/VojLangStr.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/widgets/VojKeyboard.h"
+#include "foundation/platform/VojConnectivity.h"
 #include "support/MainFormStart.h"
 #include "support/ModulesEnvironment.h"
 
