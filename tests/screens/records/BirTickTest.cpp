@@ -16,6 +16,7 @@
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/modules/VojSoftConsts.h"
 #include "engines/base/VojMyData.h"
+#include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
 
 #include <QLabel>
