@@ -15,6 +15,7 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojScreenScale.h"
 
 #include "BenchModules.h"
 

@@ -5,6 +5,7 @@
 
 #include "charts/star/VojMpGv.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 

@@ -14,6 +14,7 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
+#include "foundation/platform/VojStartup.h"
 #include "support/FakeCloudDrive.h"
 
 #include <QCryptographicHash>

@@ -7,6 +7,7 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojSecretStore.h"
 #include "core/cloud/VojOwnCloud.h"
+#include "foundation/platform/VojStartup.h"
 #include "support/FakeOwnCloud.h"
 #include "support/FileSizeLimit.h"
 
