@@ -29,9 +29,10 @@
 //     reckoned at Beijing too, but with older theories of the Sun and Moon
 //     whose errors exceed the 14 minutes between the meridians; the
 //     meridian alone would move some 45 of their months (among them the
-//     leap months of 1789 and 1805) with nothing to show that the printed
-//     calendars did, so they keep UTC+8 days. The year-boundary code and the
-//     Qi Men count (below) keep UTC+8 days throughout.
+//     leap months of 1789 and 1805), more of them away from the published
+//     tables of those years than towards them, so they keep UTC+8 days. The
+//     year-boundary code and the Qi Men count (below) keep UTC+8 days
+//     throughout.
 //  2. A month runs from the day of one new moon to the day before the next.
 //  3. The month that holds the day of the winter solstice is month 11.
 //  4. When 13 months lie between two months 11 (month 11 included, the next
