@@ -122,3 +122,20 @@ TEST_F(DateLayoutTest, TapOnTheStripTogglesTheNineStarRows)
     QTest::mouseClick(panel.get(), Qt::LeftButton, {}, QPoint(100, 40));
     EXPECT_EQ(PanelTaps, 1);
 }
+
+TEST_F(DateLayoutTest, FreedPanelTakesItsShadowAlong)
+{
+    // A host that frees its panel and makes a new one keeps one shadow.
+    for (int round = 0; round < 2; ++round) {
+        panel = std::make_unique<TVojDateLayout>(soft.get());
+        panel->SetDateParent(&host, date);
+        EXPECT_EQ(host.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size(), 1) << round;
+        panel.reset();
+        EXPECT_TRUE(host.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).isEmpty()) << round;
+    }
+    // A host that goes first takes the panel and the shadow with it.
+    auto ownHost = std::make_unique<QWidget>();
+    auto *own = new TVojDateLayout(soft.get());
+    own->SetDateParent(ownHost.get(), date);
+    ownHost.reset();
+}
