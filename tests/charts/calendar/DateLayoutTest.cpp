@@ -139,3 +139,27 @@ TEST_F(DateLayoutTest, FreedPanelTakesItsShadowAlong)
     own->SetDateParent(ownHost.get(), date);
     ownHost.reset();
 }
+
+TEST_F(DateLayoutTest, EachSwitchIsAnnouncedInItsColourAndTheMinuteRefreshIsSilent)
+{
+    panel = std::make_unique<TVojDateLayout>(soft.get());
+    panel->SetDateParent(&host, date);
+    // The colours of the toasts shown on the panel, oldest first.
+    const auto toasts = [&] {
+        QList<TAlphaColor> colours;
+        for (QWidget *layer : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (layer != panel->VojMpDate1 && layer != panel->VojCalendarFG1)
+                for (TVojRectangle *box : layer->findChildren<TVojRectangle *>())
+                    colours << box->Fill().Color;
+        return colours;
+    };
+    ASSERT_TRUE(toasts().isEmpty());
+    DateLayoutUseTimeZone = 1;
+    panel->ShowUpdate(false);
+    EXPECT_TRUE(toasts().isEmpty()) << "the minute timer's refresh shows nothing";
+    panel->ShowUpdate(true);
+    DateLayoutUseTimeZone = 0;
+    panel->ShowUpdate(true);
+    EXPECT_EQ(toasts(), (QList<TAlphaColor>{0xFFFF0000, 0xFF0000FF}));
+    EXPECT_EQ(date->UseDateType(), TUseDateType::Input);
+}
