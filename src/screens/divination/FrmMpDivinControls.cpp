@@ -247,6 +247,12 @@ void TMpDivinFrame::ComboPopup(QWidget *Sender, QComboBox *List)
     DropDownUnder(List, Sender ? Sender : MpLayout);
 }
 
+void TMpDivinFrame::ComboPopupAt(const QRect &Area, QComboBox *List)
+{
+    List->setGeometry(Area.x(), Area.y(), qMax(Area.width(), 120), qMax(Area.height(), List->sizeHint().height()));
+    DropDownUnder(List, nullptr);
+}
+
 void TMpDivinFrame::FlowButtonClick(QWidget *Sender)
 {
     if (!FlowBackRectangle->isHidden()) {

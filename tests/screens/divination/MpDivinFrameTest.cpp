@@ -18,6 +18,7 @@
 
 #include "shell/main/VojModuleScreens.h"
 
+#include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -301,6 +302,56 @@ TEST_F(MpDivinFrameTest, SixRenEditorsWrapTheHourAndShowStoredValues)
     frame->ListChange(frame->UserLayoutNumCB, 12);
     EXPECT_EQ(sixz.UserLayoutNum, 11);
     EXPECT_EQ(frame->UserLayoutNumCB->itemText(12), "第十二局");
+}
+
+// A tap on the six-ren chart's question-kind column opens the list of
+// question kinds over that column, on the kind shown; a choice redraws it.
+TEST_F(MpDivinFrameTest, TheSixRenTopicTapOpensTheTopicListOverTheTappedColumn)
+{
+    Open(12, 0);
+    auto *chart = dynamic_cast<TVojMpSixz *>(frame->NowMp);
+    ASSERT_NE(chart, nullptr);
+    frame->resize(420, 640);
+    QTest::qWait(20);
+    chart->ShowUpdate();
+    ASSERT_GE(chart->SelRect.size(), 2);
+    chart->SetSixzSSItem(3);
+    chart->SelTag = 1;
+    frame->MpSelClick();
+    QComboBox *list = frame->SixzSSCB;
+    EXPECT_EQ(list->count(), int(Term::SixzSSItem.size()));
+    EXPECT_EQ(list->currentIndex(), 3);
+    const QPoint column = chart->mapTo(frame.get(), chart->SelRect[1].topLeft().toPoint());
+    EXPECT_EQ(list->geometry().topLeft(), column);
+    list->hidePopup();
+    frame->ListChange(list, 5);
+    EXPECT_EQ(chart->SixzSSItem(), 5);
+    EXPECT_EQ(list->count(), int(Term::SixzSSItem.size())); // filled once
+}
+
+// The option item's button lists the six option sections; a tap on one
+// makes it current and tells its caption as the list showed it, also when
+// the current one is chosen again.
+TEST_F(MpDivinFrameTest, ChoosingAnOptionSectionSwitchesToItAndSaysWhichAsListed)
+{
+    Open(5, 0);
+    soft->SysOp->MpOpSectSrn = 0;
+    for (const int chosen : {2, 2}) {
+        SCOPED_TRACE(chosen);
+        frame->ListViewFrameShow();
+        ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
+        QListWidget *rows = frame->ListViewFrame->ListView1;
+        ASSERT_EQ(rows->count(), 6);
+        const QString listed = soft->SysOp->MpOpSectItemAry().value(chosen);
+        EXPECT_EQ(listed.endsWith(Translate("NowOp")), soft->SysOp->MpOpSectSrn == chosen);
+        rows->setCurrentRow(chosen);
+        frame->ListViewFrame->ListView1ItemClickEx(chosen, false);
+        WaitForRelease();
+        EXPECT_EQ(soft->SysOp->MpOpSectSrn, chosen);
+        ASSERT_FALSE(Toasts().isEmpty());
+        EXPECT_EQ(Toasts().last(), Translate("MpOpSectMsg").replace("%s", listed));
+    }
+    soft->SysOp->MpOpSectSrn = 0;
 }
 
 TEST_F(MpDivinFrameTest, PlusAndMinusStepTheCastByTheScopeInForce)
