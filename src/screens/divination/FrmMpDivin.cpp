@@ -469,6 +469,8 @@ void TMpDivinFrame::FrameResize()
 {
     TVojFrame::FrameResize();
     FlowBackRectangle->hide();
+    if (BgTGFrame)
+        BgTGFrame->hide();
     FlowBackRectangle->setGeometry(rect());
     RemindRectangle->setGeometry(rect());
     if (!RemindRectangle->isHidden())

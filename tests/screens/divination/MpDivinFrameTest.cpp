@@ -757,6 +757,10 @@ TEST_F(MpDivinFrameTest, TheXuanGuaReferenceStemItemTogglesTheBarThatSetsTheNata
     EXPECT_EQ(soft->VojFate->BgTG, -1);
     chooseStemItem();
     EXPECT_TRUE(frame->BgTGFrame->ResetSB->isChecked());
+    // A new size of the screen puts the bar away, as it does the date callout.
+    ASSERT_FALSE(frame->BgTGFrame->isHidden());
+    frame->resize(frame->width() + 20, frame->height());
+    EXPECT_TRUE(frame->BgTGFrame->isHidden());
 }
 
 TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshCast)
