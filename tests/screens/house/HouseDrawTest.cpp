@@ -461,8 +461,9 @@ TEST_F(HouseDrawTest, TheChartReachesThePageOnATransparentGround)
         if (luopan) {
             EXPECT_EQ(luopan->Color(), face);
             EXPECT_DOUBLE_EQ(luopan->Angle(), 60);
-            testpics::Save(picture, QStringLiteral("house-luopan-over-photo"));
         }
+        testpics::Save(house.HouseDrawFrame.Frame(), luopan ? QStringLiteral("house-luopan-on-page")
+                                                            : QStringLiteral("house-plan-on-page"));
         house.HouseDrawFrame->CancelButtonClick();
         if (house.HouseDrawFrame->MessageDlgFrame && house.HouseDrawFrame->MessageDlgFrame->IsAttached())
             house.HouseDrawFrame->MessageDlgFrame->NoButton->click();
