@@ -489,7 +489,10 @@ TEST_F(MpDivinFrameTest, TheYearButtonsEditACopyOfThePersonAndOnlyOKReplacesIt)
         }
         EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("林小明"));
         EXPECT_EQ(soft->MyData().Sex, 1);
+        // The screen only borrowed the person: leaving it puts them back.
         frame->CancelButtonClick();
+        EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("陳大文"));
+        EXPECT_EQ(soft->MyData().Sex, 0);
     }
 }
 
@@ -868,6 +871,16 @@ TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViews
     const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) + QStringLiteral("/Mine.prg");
     const TScopedProgram written(soft.get(), mine, QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
     ASSERT_TRUE(written.Saved);
+    // Leaving the list without a choice keeps a chart view as it was.
+    soft->SysOp->UserMp[5].clear();
+    Open(5, 1);
+    frame->DocButton->click();
+    ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
+    frame->ProgListFrame->CancelButtonClick();
+    EXPECT_EQ(soft->SysOp->LastMp[5], 1);
+    EXPECT_NE(frame->NowMp, nullptr);
+    WaitForRelease();
+    frame->CancelButtonClick();
     Open(5, 0);
     frame->DocButton->click();
     ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
