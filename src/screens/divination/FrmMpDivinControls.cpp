@@ -249,7 +249,9 @@ void TMpDivinFrame::ComboPopup(QWidget *Sender, QComboBox *List)
 
 void TMpDivinFrame::ComboPopupAt(const QRect &Area, QComboBox *List)
 {
-    List->setGeometry(Area.x(), Area.y(), qMax(Area.width(), 120), qMax(Area.height(), List->sizeHint().height()));
+    // At the area's top, as wide as the area: a tall area (a chart column)
+    // would open the list below its far end.
+    List->setGeometry(Area.x(), Area.y(), qMax(Area.width(), 120), List->sizeHint().height());
     DropDownUnder(List, nullptr);
 }
 

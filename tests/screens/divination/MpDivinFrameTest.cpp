@@ -54,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -323,6 +324,15 @@ TEST_F(MpDivinFrameTest, TheSixRenTopicTapOpensTheTopicListOverTheTappedColumn)
     EXPECT_EQ(list->currentIndex(), 3);
     const QPoint column = chart->mapTo(frame.get(), chart->SelRect[1].topLeft().toPoint());
     EXPECT_EQ(list->geometry().topLeft(), column);
+    {
+        // What the user sees: the screen with the open list over it.
+        QImage seen = frame->grab().toImage();
+        QWidget *popup = list->view()->window();
+        QPainter painter(&seen);
+        painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), popup->grab());
+        painter.end();
+        testpics::Save(seen, QStringLiteral("cast-sixren-topic-list"));
+    }
     list->hidePopup();
     frame->ListChange(list, 5);
     EXPECT_EQ(chart->SixzSSItem(), 5);
