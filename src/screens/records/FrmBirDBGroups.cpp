@@ -417,7 +417,7 @@ void TBirDBFrame::LayoutGroupTools(int Room, bool OneRow)
     int columns = count;
     if (!OneRow) {
         columns = std::clamp(ToolsThatFit(Room, NarrowGroupTool), 1, count);
-        // Rows as even as the count allows (3, 3, 2 rather than 3, 3, 1, 1).
+        // Rows as even as the count allows (4 and 4 rather than 5 and 3).
         const int rows = (count + columns - 1) / columns;
         columns = (count + rows - 1) / rows;
     }
