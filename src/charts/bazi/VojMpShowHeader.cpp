@@ -7,6 +7,7 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/base/VojMyData.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextBox.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"

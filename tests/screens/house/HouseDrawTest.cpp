@@ -19,7 +19,7 @@
 #include "core/records/VojDrawPage.h"
 #include "core/soft/VojSoft.h"
 #include "charts/house/VojMpHouseO.h"
-#include "foundation/lang/VojConsts.h"
+#include "foundation/graphics/VojScreenScale.h"
 #include "support/Pictures.h"
 
 #include <QApplication>
