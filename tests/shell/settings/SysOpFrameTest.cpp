@@ -233,13 +233,16 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 
-    // Two module pages as a user sees them.
-    for (const char *key : {"BgOp", "CMDJOp"}) {
+    // Module pages as a user sees them.
+    for (const char *key : {"BgOp", "CMDJOp", "GvOp", "NameOp"}) {
         const std::optional<TOpSubPage> sub = OpSubPage(QString::fromLatin1(key));
         ASSERT_TRUE(sub);
         page = std::make_unique<TSysOpFrame>();
         page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), sub->Module, sub->OpStr, sub->Color, false);
         testpics::Save(page.get(), QStringLiteral("settings-%1-en").arg(QString::fromLatin1(key)));
+        page->OpListView->scrollToItem(page->OpListView->item(page->OpListView->count() / 2),
+                                       QAbstractItemView::PositionAtTop);
+        testpics::Save(page.get(), QStringLiteral("settings-%1-en-middle").arg(QString::fromLatin1(key)));
     }
 }
 
