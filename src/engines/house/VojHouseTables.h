@@ -141,8 +141,18 @@ inline constexpr std::array<std::u16string_view, 8> CK24Rows = {
 };
 inline constexpr std::array<std::u16string_view, 8> CK24cRows = {
     u"坤辰巳卯甲乙巽-巽", u"乾寅午申巽丙丁-坤", u"壬申寅亥庚辛--乾", u"坤酉卯巳乾壬癸-艮",
-    u"辛亥申午壬癸艮-辛", u"巽卯辰酉艮----甲", u"癸巳酉辰艮甲乙-甲", u"艮午亥寅甲乙--巽",
+    u"辛亥申午壬癸艮-辛", u"巽卯辰酉艮---甲", u"癸巳酉辰艮甲乙-甲", u"艮午亥寅甲乙--巽",
 };
+
+// Nine mountains per row: the roles are read by position.
+constexpr bool NineMountainsEach(const std::array<std::u16string_view, 8> &Rows)
+{
+    for (const std::u16string_view row : Rows)
+        if (row.size() != 9)
+            return false;
+    return true;
+}
+static_assert(NineMountainsEach(CK24Rows) && NineMountainsEach(CK24cRows));
 
 // Elements of the mountains, and of the two marked places of each
 // mountain's five 120-divisions (-1 none).

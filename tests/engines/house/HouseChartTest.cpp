@@ -280,6 +280,28 @@ TEST_F(HouseChartTest, QianKunLayoutAndItsChange)
     }
 }
 
+// The last half-mountain of a direction changes to the next direction's
+// layout; every changed layout reads its whole row of mountains.
+TEST_F(HouseChartTest, EveryChangedLayoutReadsItsNineMountains)
+{
+    // By changed layout 坎 艮 震 巽 離 坤 兌 乾: 庫池, 正曜, 天曜, 地曜, four
+    // water mouths and 正竅, "-" for none.
+    const char16_t *const rows[] = {u"坤辰巳卯甲乙巽-巽", u"乾寅午申巽丙丁-坤", u"壬申寅亥庚辛--乾",
+                                    u"坤酉卯巳乾壬癸-艮", u"辛亥申午壬癸艮-辛", u"巽卯辰酉艮---甲",
+                                    u"癸巳酉辰艮甲乙-甲", u"艮午亥寅甲乙--巽"};
+    for (int changed = 0; changed < 8; ++changed) {
+        const int direction = (changed + 7) % 8;
+        House->SetAngle(std::fmod(45.0 * direction + 19.0, 360.0));
+        House->AccHouse();
+        ASSERT_EQ(House->CKLayout, direction);
+        ASSERT_EQ(House->CKChange, changed);
+        const QString row = QString::fromUtf16(rows[changed]);
+        ASSERT_EQ(row.size(), 9);
+        for (int role = 0; role < 9; ++role)
+            EXPECT_EQ(House->CK24c[role], int(kMountains.indexOf(row.at(role)))) << changed << " " << role;
+    }
+}
+
 TEST_F(HouseChartTest, PurpleWhiteBoardStartsFromTheSeat)
 {
     Chart(0, 8);

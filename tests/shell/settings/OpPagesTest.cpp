@@ -154,3 +154,51 @@ TEST_F(SettingsTest, StarPairTextsShowTheirFirstFifteenCharacters)
     // A pair number with a zero digit addresses no pair.
     EXPECT_EQ(ReadOpValue(Scope(9), QStringLiteral("Star99Doc.20")), QVariant(-1));
 }
+
+// The Qi Men page names each rule by its caption in "CMDJOpProp" and each
+// choice by the rule's name list (the ju lists open with a heading), so a
+// tapped choice sets the value it says.
+TEST_F(SettingsTest, QiMenRowsNameTheRulesTheyChoose)
+{
+    const TOpPage page = ParseOpPage(CMDJOpStr());
+    QHash<QString, TOpItem> rows;
+    for (const TOpItem &item : page.Items)
+        rows.insert(item.KeyID, item);
+    const struct
+    {
+        const char *Key;
+        int Caption; // item of "CMDJOpProp"
+        const QStringList *Names = nullptr;
+        int Heading = 0; // items of Names before value 0
+    } cases[] = {
+        {"YearInnMode", 5, &Term::MpCMDJMiscYear, 1}, {"MonthInnMode", 6, &Term::MpCMDJMiscMonth, 1},
+        {"DayInnMode", 7, &Term::MpCMDJMiscDay, 1},   {"InnMode", 8, &Term::MpCMDJMiscHour, 1},
+        {"InnDay", 9},                                {"Gon5Mode", 10},
+        {"DoorMode", 11, &Term::MpCMDJMiscDoor},      {"CMDJStar9Mode", 12, &Term::MpCMDJMiscStar9},
+        {"DoorStar9Mode", 13},                        {"LayoutMode", 14},
+        {"Gon9Mode", 15},                             {"God8Mode", 16, &Term::MpCMDJMiscGod8},
+        {"TPMode", 18, &Term::MpCMDJMiscTP},          {"YiMaMode", 19},
+        {"GuiMode", 20},                              {"ATGMode", 21},
+        {"FuTuMode", 22},                             {"PosMode", 23},
+        {"Gon5TDMode", 24},                           {"ShowFTG", 25},
+        {"ShowATG", 26},                              {"ShowFPGeFu", 27},
+        {"ShowGod8", 28},                             {"StyleMode", 29},
+        {"ShowSixzGod", 30},                          {"ShowLayout", 31},
+        {"DoorColor", 32},                            {"CMDJStar9Color", 33},
+        {"God8Color", 34},
+    };
+    for (const auto &c : cases) {
+        const QString key = QString::fromLatin1(c.Key);
+        ASSERT_TRUE(rows.contains(key)) << c.Key;
+        EXPECT_EQ(rows[key].Text, Term::CMDJOpProp.value(c.Caption)) << c.Key;
+        if (c.Names)
+            EXPECT_EQ(rows[key].Items, c.Names->mid(c.Heading)) << c.Key;
+    }
+    // Value 1 lodges the centre by the solar term (the four corners), 2 in
+    // Kun or Gen by the dun; the colours are good/bad first, elements second.
+    EXPECT_EQ(rows[QStringLiteral("Gon5Mode")].Items,
+              (QStringList{QStringLiteral("寄坤"), QStringLiteral("寄四維"), QStringLiteral("陰遁寄坤陽遁寄艮")}));
+    for (const char *key : {"DoorColor", "CMDJStar9Color", "God8Color"})
+        EXPECT_EQ(rows[QString::fromLatin1(key)].Items, (QStringList{QStringLiteral("吉凶色"), QStringLiteral("五行色")}))
+            << key;
+}

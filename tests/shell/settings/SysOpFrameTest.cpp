@@ -234,13 +234,16 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 
-    // Two module pages as a user sees them.
-    for (const char *key : {"BgOp", "CMDJOp"}) {
+    // Module pages as a user sees them.
+    for (const char *key : {"BgOp", "CMDJOp", "GvOp", "NameOp"}) {
         const std::optional<TOpSubPage> sub = OpSubPage(QString::fromLatin1(key));
         ASSERT_TRUE(sub);
         page = std::make_unique<TSysOpFrame>();
         page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), sub->Module, sub->OpStr, sub->Color, false);
         testpics::Save(page.get(), QStringLiteral("settings-%1-en").arg(QString::fromLatin1(key)));
+        page->OpListView->scrollToItem(page->OpListView->item(page->OpListView->count() / 2),
+                                       QAbstractItemView::PositionAtTop);
+        testpics::Save(page.get(), QStringLiteral("settings-%1-en-middle").arg(QString::fromLatin1(key)));
     }
 }
 
@@ -711,19 +714,19 @@ TEST_F(SysOpFrameTest, QiMenSchoolPageSaysWhatEachPresetSetsAndAppliesIt)
     const std::pair<int, const char *> captions[] = {
         {0, "設為:預設（默認）參數"},
         {23, "設為:預設（默認）參數（同 0）"},
-        {12, "設為:方位「上北下南」、日家奇門「方法1」、九宮「方法3」、中五宮天地盤「顯示天地盤」"},
-        {22, "設為:日家奇門「方法6」"},
-        {9, "設為:時家置閏「方法4」、中五宮寄宮「寄艮坤」、年家奇門「方法2」、月家奇門「方法2」 +2"},
-        {18, "設為:置閏天數「8.00」、年家奇門「方法2」、月家奇門「方法2」、日家奇門「方法2」 +1"},
+        {12, "設為:方位顯示「上北下南」、日盤定局「置閏法」、九宮排法「方法3」、中宮天地盤「中宮及寄宮」"},
+        {22, "設為:日盤定局「日家八門順逆」"},
+        {9, "設為:時盤定局「拆補十時一局」、中宮排法「寄四維」、年盤定局「一年一局」、月盤定局「十月一局」 +2"},
+        {18, "設為:置閏天數「8.00」、年盤定局「一年一局」、月盤定局「十月一局」、日盤定局「拆補法」 +1"},
     };
     for (const auto &[preset, caption] : captions)
         EXPECT_EQ(CMDJSectCaption(preset), QString::fromUtf8(caption)) << preset;
     for (const auto &[later, earlier] : {std::pair{29, 1}, {30, 3}, {16, 6}, {14, 10}, {15, 10}})
         EXPECT_TRUE(CMDJSectCaption(later).endsWith(QStringLiteral("（同 %1）").arg(earlier))) << later;
     EXPECT_FALSE(CMDJSectCaption(10).contains(QStringLiteral("同")));
-    // The two rows captioned 暗干 are told apart by their groups.
-    EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ATGMode"), 1), QStringLiteral("暗干(排法)「方法2」"));
-    EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ShowATG"), 2), QStringLiteral("暗干(顯示)「顯示隱干」"));
+    // The hidden-stem rule and the hidden-stem display name what they do.
+    EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ATGMode"), 1), QStringLiteral("暗干換甲「換甲」"));
+    EXPECT_EQ(CMDJSectRuleText(QStringLiteral("ShowATG"), 2), QStringLiteral("顯示暗干「陰盤暗干」"));
     testpics::Save(school, QStringLiteral("settings-cmdj-schools"));
 
     soft->VojCMDJ->VojCMDJOp().PosMode = 0;
