@@ -29,6 +29,7 @@ class TDateAdjFrame;
 class THouseDataFrame;
 class TInputDateFrame;
 class TList2Frame;
+class TRemindOverlay;
 class TSysOpFrame;
 class TVojControl;
 class TVojCustomPaint;
@@ -82,6 +83,8 @@ public:
     void CompassFrameShow();
     void List2FrameShow();
     void SysOpFrameShow();
+    // The first-use tour: the next step, or the end after the last.
+    void RemindRectangleClick();
 
     // Saving, memo, scripts and output.
     // Stores a stored house in place (or asks for its person when the
@@ -110,8 +113,7 @@ public:
                 *YunSB = nullptr, *FlowSB = nullptr, *Inter60SB = nullptr, *SKSeatTowardSB = nullptr,
                 *MyBJDivinSB = nullptr, *UserMpPosSB = nullptr;
     QComboBox *MyBJDivinCB = nullptr, *SeatCB = nullptr, *UserBJCB = nullptr;
-    QWidget *RemindRectangle = nullptr;
-    QLabel *RemindLabel = nullptr;
+    TRemindOverlay *RemindRectangle = nullptr;
     TDateAdjFrame *DateAdjFrame = nullptr;
 
     TFrameField<TInputDateFrame> InputDateFrame;
@@ -159,7 +161,6 @@ private:
     void AskTitleThenPick();
     void CloseHouseScreen();
     void RemindShow();
-    void RemindRectangleClick();
     QWidget *RemindTarget(int Step) const;
     QList<QToolButton *> SystemButtons() const;
     // The luopan now shown, or null.

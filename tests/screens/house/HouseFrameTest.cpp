@@ -14,6 +14,7 @@
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmDateAdj.h"
+#include "screens/personal/VojRemindOverlay.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -45,6 +46,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -664,6 +666,49 @@ TEST_F(HouseFrameTest, LeavingATurnedStoredHouseAsksAboutTheHouse)
     EXPECT_TRUE(shown.contains(Translate("SaveHouseChgDlg"))) << shown.join(u'|').toStdString();
     EXPECT_FALSE(shown.contains(Translate("SaveHouseDlg")));
     frame->MessageDlgFrame->CancelButtonClick();
+}
+
+TEST_F(HouseFrameTest, TheFirstUseTourLightsEachStepThroughAHoleThenEnds)
+{
+    soft->SysOp->Remind[8] = true;
+    form->resize(720, 640);
+    Open(8, 0);
+    TRemindOverlay &remind = *frame->RemindRectangle;
+    ASSERT_TRUE(Shown(&remind));
+    const double h = frame->TopToolBar->height();
+    const auto in = [this](const QWidget *W) { return QRectF(W->mapTo(frame.get(), QPoint(0, 0)), QSizeF(W->size())); };
+    const struct {
+        QWidget *Target;
+        const char *Word;
+    } steps[] = {
+        {frame->MpButtonScrollBox, "RemindMpMenu"},
+        {frame->HouseToolLayout, "RemindHouse"},
+        {frame->MpLayout, "RemindMp"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.Word);
+        EXPECT_EQ(remind.Hole(), in(step.Target));
+        EXPECT_FALSE(remind.HoleIsCircle());
+        EXPECT_EQ(remind.Caption(), Translate(step.Word));
+        EXPECT_TRUE(remind.Blinking());
+        // The target shows through; the rest of the screen is dimmed.
+        EXPECT_FALSE(remind.DimPath().contains(remind.Hole().center()));
+        const QPointF beside(remind.Hole().center().x(),
+                             remind.Hole().top() > 8 ? remind.Hole().top() - 4 : remind.Hole().bottom() + 4);
+        EXPECT_TRUE(remind.DimPath().contains(beside));
+        // The caption in a font 0.6 of the top bar high, both lines on the screen.
+        EXPECT_GE(remind.LabelRect().height(), 2 * 0.6 * h);
+        EXPECT_TRUE(QRectF(frame->rect()).contains(remind.LabelRect()));
+        if (step.Target != frame->MpLayout) {
+            EXPECT_FALSE(remind.LabelRect().intersects(remind.Hole()));
+        }
+        testpics::Save(form.get(), QStringLiteral("house-tour-") + step.Word);
+        frame->RemindRectangleClick();
+    }
+    // Three steps for the house modules: then the tour is over for good.
+    EXPECT_FALSE(Shown(&remind));
+    EXPECT_FALSE(remind.Blinking());
+    EXPECT_FALSE(soft->SysOp->Remind[8]);
 }
 
 TEST_F(HouseFrameTest, MemoTextsGoStraightIntoTheirColumnsAsBoundValues)
