@@ -580,7 +580,7 @@ void THouseFrame::HouseChartSelClick()
     VojProg1->ProgSetVar(QStringLiteral("Prog=[%1]").arg(Seat8ToDivin8(palace)));
     if (module == ModHouseSK)
         VojProg1->SetStar99Doc();
-    RunTapScript(Term::ModuleNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
+    RunTapScript(Term::ModuleShortNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
                     QStringLiteral("Gon"));
 }
 

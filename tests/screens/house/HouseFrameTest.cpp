@@ -24,6 +24,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
+#include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojModuleScreens.h"
@@ -33,6 +34,7 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBText.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProg.h"
 #include "script/screens/FrmProgList.h"
@@ -40,6 +42,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
@@ -49,6 +52,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -530,6 +534,19 @@ TEST_F(HouseFrameTest, PalaceTapsHandTheScriptTheTrigramNumber)
     {
         int Module, View, Palace, Expected; // -1: nothing runs
     };
+    // The flying stars' palace script, shown under the module's short name.
+    const QString script = ProgFolder() + QStringLiteral("tw/a22.mp/Gon.prg");
+    QDir().mkpath(QFileInfo(script).path());
+    {
+        TVojProg program(soft.get());
+        program.LoadFromText(QStringLiteral("設定:p=1\npalace #{Prog[0]}#\n"));
+        ASSERT_TRUE(program.SaveToFile(script, false));
+    }
+    struct TRemoved
+    {
+        QString Path;
+        ~TRemoved() { QFile::remove(Path); }
+    } removed{script};
     const TTap taps[] = {{9, 0, 8, 8}, {9, 0, 0, 6}, {21, 0, 4, 3}, {8, 0, 0, 6}, {8, 0, 8, -1}};
     for (const TTap &t : taps) {
         SCOPED_TRACE(testing::Message() << t.Module << " palace " << t.Palace);
@@ -544,6 +561,15 @@ TEST_F(HouseFrameTest, PalaceTapsHandTheScriptTheTrigramNumber)
             EXPECT_FALSE(frame->VojProg1->Vars().contains(QStringLiteral("Prog[0]")));
         else
             EXPECT_EQ(frame->VojProg1->Vars().value(QStringLiteral("Prog[0]")).toInt(), t.Expected);
+        if (t.Module == 9) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached(); }))
+                << frame->VojProg1->ProgError.Report().toStdString();
+            EXPECT_EQ(frame->ProgCaption, QStringLiteral("玄空"));
+            ASSERT_TRUE(frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached());
+            EXPECT_TRUE(frame->HtmlViewFrame->HtmlText.contains(QStringLiteral("palace %1").arg(t.Expected)));
+            frame->HtmlViewFrame->CancelButtonClick();
+            WaitForRelease();
+        }
         EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 0); // a palace tap never turns the house
         frame->CancelButtonClick();
         WaitForRelease();
