@@ -253,6 +253,9 @@ void THouseDrawFrame::SetPhoto(const QImage &Bitmap, bool Clear)
 
 void THouseDrawFrame::SetAngle(double A)
 {
+    // What turns is the chart: it shows selected.
+    if (!PageView->Selected())
+        PageView->SelectChart();
     Page.SetAngle(A);
     // The angle is the page's own; only a house page hands it to the house
     // record, a Qi Men page leaves the house engine alone.

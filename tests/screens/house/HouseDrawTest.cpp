@@ -268,6 +268,10 @@ TEST_F(HouseDrawTest, TheOutputMenuOffersThePictureAndPrint)
         shown << label->text();
     EXPECT_TRUE(shown.contains(Translate("PrintMpDlg"))) << shown.join(u'|').toStdString();
     frame->MessageDlgFrame->CancelButton->click();
+    // A turn after that selects the chart again, which is what turns.
+    frame->IncAngleSB->click();
+    EXPECT_TRUE(frame->PageView->Selected());
+    EXPECT_FALSE(frame->PageView->ObjSelection->isHidden());
 }
 
 TEST_F(HouseDrawTest, LeavingAsksAndRenewClears)
