@@ -20,7 +20,19 @@
 // Lunar months (the rules of the national standard for the Chinese calendar,
 // applied to every year alike):
 //  1. Days are civil days of China Standard Time (UTC+8): an instant falls on
-//     day number Floor(JD - 1721423.5 + 8/24).
+//     day number Floor(JD - 1721423.5 + 8/24). The Republic's calendars
+//     before 1929 counted their days at Beijing's meridian, 116°25′E
+//     (UTC+7:45:40): an instant from 1912-01-01 to 1928-12-31 falls on
+//     Floor(JD - 1721423.5 + 27940/86400). New moons just after midnight at
+//     UTC+8 thus open the tenth months of 1914 and 1920 and the first of
+//     1916 on the day before. The Qing calendars of 1645 to 1911 were
+//     reckoned at Beijing too, but with older theories of the Sun and Moon
+//     whose errors exceed the 14 minutes between the meridians; the
+//     meridian alone would move some 45 of their months (among them the
+//     leap months of 1789 and 1805), more of them away from the published
+//     tables of those years than towards them, so they keep UTC+8 days. The
+//     year-boundary code and the Qi Men count (below) keep UTC+8 days
+//     throughout.
 //  2. A month runs from the day of one new moon to the day before the next.
 //  3. The month that holds the day of the winter solstice is month 11.
 //  4. When 13 months lie between two months 11 (month 11 included, the next
@@ -123,6 +135,16 @@ double SunLongitudeUT(int Y, double degrees)
 
 int CstDay(double jdUT) { return static_cast<int>(std::floor(jdUT - kDayNumberEpoch + 1.0 / 3)); }
 
+// The day of an instant in the lunar calendar (rule 1).
+constexpr double kBeijingMeridianFrom = 2419402.5 - 27940 / 86400.0; // 1912-01-01 00:00 at 116°25′E
+constexpr double kStandardTimeFrom = 2425612.5 - 1.0 / 3;            // 1929-01-01 00:00 UTC+8
+int LunarDay(double jdUT)
+{
+    if (jdUT < kBeijingMeridianFrom || jdUT >= kStandardTimeFrom)
+        return CstDay(jdUT);
+    return static_cast<int>(std::floor(jdUT - kDayNumberEpoch + 27940 / 86400.0));
+}
+
 template <typename F>
 void ParallelFor(int from, int to, F f)
 {
@@ -141,7 +163,7 @@ struct Tables {
     // Terms of the years 0..kYears + 1 (the lunar years need both ends).
     std::vector<double> terms;    // (Y) * 24 + k
     std::vector<double> earthKing; // (Y - 1) * 4 + q, Y = 1..kYears
-    std::vector<int> newMoonDays; // CST day numbers, ascending
+    std::vector<int> newMoonDays; // lunar-calendar day numbers (LunarDay), ascending
     std::uint16_t t1[kYears + 1] = {}, t2[kYears + 1] = {}, t3[kYears + 1] = {}, t4[kYears + 1] = {};
     int newYear[kYears + 2] = {};
 };
@@ -165,7 +187,7 @@ void ComputeInstants(Tables &tb)
     const int last = static_cast<int>(std::ceil((kYears + 3 - 2000) * 12.3685));
     tb.newMoonDays.assign(last - first + 1, 0);
     ParallelFor(first, last, [&](int n) {
-        tb.newMoonDays[n - first] = CstDay(CenturiesToUT(XL::MS_aLon_t(k2Pi * n)));
+        tb.newMoonDays[n - first] = LunarDay(CenturiesToUT(XL::MS_aLon_t(k2Pi * n)));
     });
 }
 
@@ -181,7 +203,7 @@ std::vector<LunarMonth> ComputeMonths(const Tables &tb)
     std::vector<int> principal;
     for (int Y = 0; Y <= kYears + 1; ++Y)
         for (int k = 1; k < 24; k += 2)
-            principal.push_back(CstDay(Term(tb, Y, k)));
+            principal.push_back(LunarDay(Term(tb, Y, k)));
     std::sort(principal.begin(), principal.end());
     const auto &nm = tb.newMoonDays;
     auto monthOf = [&](int day) {
@@ -189,8 +211,8 @@ std::vector<LunarMonth> ComputeMonths(const Tables &tb)
     };
     std::vector<LunarMonth> months;
     for (int Y = 1; Y <= kYears + 1; ++Y) {
-        const int a = monthOf(CstDay(Term(tb, Y - 1, 23)));
-        const int b = monthOf(CstDay(Term(tb, Y, 23)));
+        const int a = monthOf(LunarDay(Term(tb, Y - 1, 23)));
+        const int b = monthOf(LunarDay(Term(tb, Y, 23)));
         bool leapPending = (b - a == 13);
         int number = 11;
         for (int i = a; i < b; ++i) {

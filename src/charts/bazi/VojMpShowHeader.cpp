@@ -104,6 +104,21 @@ QString ZoneLine(const TVojDate &Date)
            QString::asprintf("%0.2f", bias / 60);
 }
 
+// The zone line fills the last row's width, at most as large as lets its
+// whole line (the tails of "Taipei" included) stand in the row inside the
+// header's frame below (1.5 wide, centred on the edge, DrawGridFrame): a
+// line as tall as the row's cells reached into the frame.
+void DrawZoneRow(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, int Cols)
+{
+    constexpr double Probe = 100;
+    Canvas.Font().Size = Probe;
+    const double lineHeight = Canvas.TextSize(Text).height() / Probe;
+    const double rowHeight = Grid.ToRect(0, 3, Cols, 1).height() - 1.5 * ScreenScale();
+    // A maximum size is given as its negative, past -2 (see TTextGrid::DrawText).
+    const double most = lineHeight > 0 ? rowHeight / lineHeight : 0;
+    DrawGridText(Grid, Canvas, MpColor::Blue, Text, 0, 3, Cols, 1, most > 2 ? -most : -0.9);
+}
+
 void DrawFourthRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, bool ShowGBRow,
                    bool ShowZoneRow, int Cols)
 {
@@ -112,7 +127,7 @@ void DrawFourthRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, con
         for (int p = 0; p < 4; ++p)
             DrawGridText(Grid, Canvas, Op.GBColor[p], TermAt(Term::GB, Date.P4[p].GB()), 2 + 3 * p, 3, 2, 1, 0.9);
     } else if (ShowZoneRow && IsCorrected(Date)) {
-        DrawGridText(Grid, Canvas, MpColor::Blue, ZoneLine(Date), 0, 3, Cols, 1, -0.9);
+        DrawZoneRow(Grid, Canvas, ZoneLine(Date), Cols);
     }
 }
 

@@ -258,7 +258,8 @@ void DrawPillarSet(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, 
     for (int i = 0; i < Count; ++i) {
         const QRectF cell = grid.ToRect(Column(*Soft.SysOp, i, Count), 0, 1, 1);
         if (i == 3 && Fate.MyData->HourGood)
-            DrawGoodHourPillar(Canvas, WithHeader ? QRectF(cell.topLeft(), QSizeF(cell.width(), cell.height() * 0.8)) : cell);
+            // The eight rows of a pillar column over the whole cell, also a ten-row one.
+            DrawGoodHourPillar(Canvas, cell);
         else
             DrawPillar(Soft, Fate, Canvas, cell, date, i, i == 2, WithHeader);
     }

@@ -69,10 +69,11 @@ TVojDateLayout::~TVojDateLayout()
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
     // Parts that never joined the panel have no parent to free them.
-    for (QWidget *Part : {static_cast<QWidget *>(VojMpDate1), static_cast<QWidget *>(VojCalendarFG1),
-                          static_cast<QWidget *>(ShadowImage1)})
+    for (QWidget *Part : {static_cast<QWidget *>(VojMpDate1), static_cast<QWidget *>(VojCalendarFG1)})
         if (!Part->parent())
             delete Part;
+    // The shadow hangs in the parent: gone with the panel, not left behind.
+    delete ShadowImage1.data();
     VojSoft_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/paint/VojCustomPaint.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 class TVojCalendarFG;
@@ -47,7 +48,9 @@ public:
     void SetRatio(bool Value);
 
     const TVojSoft *VojSoft_ = nullptr;
-    QLabel *ShadowImage1 = nullptr;
+    // The shadow lives in the panel's parent, beside the panel; the panel
+    // frees it, and the pointer clears when the parent went first.
+    QPointer<QLabel> ShadowImage1;
     TVojMpDate *VojMpDate1 = nullptr;
     TVojCalendarFG *VojCalendarFG1 = nullptr;
     // A tap on the panel outside the strip (the hosts toggle the switch).

@@ -1,5 +1,7 @@
 #include "controls/style/VojContrastStyle.h"
 
+#include "controls/style/VojTreeViewHelper.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
@@ -21,6 +23,13 @@ bool IsCheckIndicator(QStyle::PrimitiveElement Element)
     return Element == QStyle::PE_IndicatorCheckBox || Element == QStyle::PE_IndicatorItemViewItemCheck;
 }
 
+// The expand button of a tree that asks for large ones.
+bool IsLargeExpander(QStyle::PrimitiveElement Element, const QStyleOption *Option, const QWidget *Widget)
+{
+    return Element == QStyle::PE_IndicatorBranch && (Option->state & QStyle::State_Children) && Widget &&
+           Widget->property(TreeLargeExpanders).toBool();
+}
+
 } // namespace
 
 TVojContrastStyle::TVojContrastStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -34,6 +43,17 @@ void TVojContrastStyle::drawPrimitive(PrimitiveElement Element, const QStyleOpti
         Painter->setPen(Qt::NoPen);
         Painter->setBrush(Option->palette.color(QPalette::Highlight));
         Painter->drawRoundedRect(QRectF(Option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        Painter->restore();
+        return;
+    }
+    if (IsLargeExpander(Element, Option, Widget)) {
+        // Twice the size about the button's own centre.
+        const QPointF c = QRectF(Option->rect).center();
+        Painter->save();
+        Painter->translate(c);
+        Painter->scale(2, 2);
+        Painter->translate(-c);
+        QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
         Painter->restore();
         return;
     }

@@ -6,7 +6,9 @@
 //     frame in the text colour, visible on the list and window backgrounds;
 //   - a checked button (the segmented choices such as 男/女, 農曆/陽曆, the
 //     active module) is filled with the selection colour, its label in the
-//     selection's text colour.
+//     selection's text colour;
+//   - a tree marked by UseLargeExpanders (VojTreeViewHelper.h) has its
+//     expand buttons twice their size.
 #include <QProxyStyle>
 
 class TVojContrastStyle : public QProxyStyle

@@ -100,6 +100,7 @@ TVojTreeViewItem *CreateVojItem(QTreeWidget *Tree)
     // both).
     item->setData(0, TreeRowFrameColorRole, TreeFrameGreen);
     EnsureFrameDelegate(Tree);
+    UseLargeExpanders(Tree);
     return item;
 }
 
@@ -178,6 +179,15 @@ void DoApplyStyleLookup(QTreeWidget *Tree)
 void DoItemApplyStyleLookup(QTreeWidgetItem *Item)
 {
     Item->setForeground(0, QBrush(Qt::black));
+    UseLargeExpanders(Item->treeWidget());
+}
+
+void UseLargeExpanders(QTreeWidget *Tree)
+{
+    if (!Tree || Tree->property(TreeLargeExpanders).toBool())
+        return;
+    Tree->setProperty(TreeLargeExpanders, true);
+    Tree->setIndentation(2 * Tree->indentation());
 }
 
 void DoDrawRectPaint_Green(QTreeWidgetItem *Item) { SetRowFrame(Item, TreeFrameGreen); }

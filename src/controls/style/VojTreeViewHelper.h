@@ -23,6 +23,11 @@ inline constexpr unsigned TreeFrameGray = 0xFFE0E0E0;
 inline constexpr unsigned TreeLightBackground = 0xFFDCFFDC;
 inline constexpr unsigned TreeLightSelection = 0xFF7FDD77;
 
+// A tree whose expand buttons are drawn twice their usual size (by the
+// contrast style), so that a finger finds them: the widget property set by
+// UseLargeExpanders.
+inline constexpr char TreeLargeExpanders[] = "vojLargeExpanders";
+
 class TVojTreeViewItem : public QTreeWidgetItem
 {
 public:
@@ -40,8 +45,8 @@ private:
 int ItemTag(const QTreeWidgetItem *Item);
 void SetItemTag(QTreeWidgetItem *Item, int Tag);
 
-// A new item with the program's look (black text, green row frame); the
-// caller adds it to the tree and sets its text.
+// A new item with the program's look (green row frame, large expand
+// buttons on Tree); the caller adds it to the tree and sets its text.
 TVojTreeViewItem *CreateVojItem(QTreeWidget *Tree);
 // Item's check mark := State1, then the same for all below it.
 void CheckItems(QTreeWidgetItem *Item1, bool State1);
@@ -66,9 +71,12 @@ void SetTreeMessageHandler(std::function<void(const QString &)> Handler);
 // The light look of a tree view: background #FFDCFFDC, black text,
 // selection #FF7FDD77.
 void DoApplyStyleLookup(QTreeWidget *Tree);
-// The look of one item: black text and its check box clear of the
-// expander.
+// The look of one item: black text, and large expand buttons on its tree
+// (the check box stays clear of them: it lies after the indentation).
 void DoItemApplyStyleLookup(QTreeWidgetItem *Item);
+// Expand buttons of Tree twice their size, with the indentation to hold
+// them. Idempotent.
+void UseLargeExpanders(QTreeWidget *Tree);
 // Row frames in green or grey around Item's row.
 void DoDrawRectPaint_Green(QTreeWidgetItem *Item);
 void DoDrawRectPaint_Gray(QTreeWidgetItem *Item);

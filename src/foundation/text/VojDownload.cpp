@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QMutex>
-#include <QThreadPool>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -18,15 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Waits on the network leave the cores free: a few threads on any machine.
-constexpr int NetworkThreads = 4;
-
-struct TNetworkPool : QThreadPool
-{
-    TNetworkPool() { setMaxThreadCount(NetworkThreads); }
-};
-Q_GLOBAL_STATIC(TNetworkPool, NetworkThreadPool)
 
 std::atomic<int> MirroredTimeout{TDownloadTimeouts().MirroredMs};
 std::atomic<int> OtherTimeout{TDownloadTimeouts().OtherMs};
@@ -232,11 +222,6 @@ bool InitSiteHost()
     }
     SetSiteHost(SiteHostList().value(0));
     return false;
-}
-
-QThreadPool *NetworkPool()
-{
-    return NetworkThreadPool();
 }
 
 bool IsAllowedPackageUrl(const QString &Url)

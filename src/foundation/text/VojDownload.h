@@ -15,22 +15,15 @@
 // may run on any thread. TLS certificates are always verified, and a
 // redirect may not go from https to http. A status outside 200..299 is a
 // failure: an error page is never content.
+#include "foundation/platform/VojWorkPools.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
 #include <QUrl>
 
-class QThreadPool;
 class TVojXMLDocument;
-
-// The threads for work that waits on the network (lookups, probes,
-// downloads started off the GUI thread). Not Qt's global pool: the painter
-// borrows that pool's threads to fill large areas, and on a machine with
-// one core, where it holds one thread, a lookup waiting there would stall
-// every paint of the window (and whatever the GUI thread serves) until the
-// lookup ends or times out.
-QThreadPool *NetworkPool();
 
 // Time-outs in milliseconds, for connecting and for each wait for data.
 struct TDownloadTimeouts {

@@ -19,6 +19,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojWorkPools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +44,9 @@
 #include <QtConcurrent>
 
 #include <cmath>
+#include <limits>
+#include <mutex>
+#include <utility>
 
 namespace {
 constexpr int DrawerWidth = 250;
@@ -97,6 +101,34 @@ struct TCMDJFindFrame::TFindRun
     TCMDJFindConditions Conditions;
     double First = 0, Last = 0;
     std::atomic<bool> Stop{false};
+
+    // Hits wait here until the screen takes them, a batch per turn of its
+    // event loop, so a click on Stop is seen between two batches even when
+    // the search finds thousands faster than the list can show them.
+    std::mutex Mutex;
+    std::vector<TCMDJFindHit> Pending;
+    bool TakePosted = false;
+
+    // True when the screen must be asked to take the hits (none asked yet).
+    bool Put(const TCMDJFindHit &Hit)
+    {
+        const std::lock_guard lock(Mutex);
+        Pending.push_back(Hit);
+        return !std::exchange(TakePosted, true);
+    }
+    // Up to Most hits, first found first; More tells whether some are left
+    // (the screen then asks again itself).
+    std::vector<TCMDJFindHit> Take(std::size_t Most, bool &More)
+    {
+        const std::lock_guard lock(Mutex);
+        const std::size_t n = std::min(Most, Pending.size());
+        std::vector<TCMDJFindHit> taken(std::make_move_iterator(Pending.begin()),
+                                        std::make_move_iterator(Pending.begin() + std::ptrdiff_t(n)));
+        Pending.erase(Pending.begin(), Pending.begin() + std::ptrdiff_t(n));
+        More = !Pending.empty();
+        TakePosted = More;
+        return taken;
+    }
 };
 
 TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
@@ -509,14 +541,13 @@ void TCMDJFindFrame::StartSearch()
     FRun->Last = std::trunc(EndDate->InputDateTime());
     ProgressFrameShow(FRun->First, FRun->Last);
     const std::shared_ptr<TFindRun> run = FRun;
-    FFuture = QtConcurrent::run([run, this] {
+    FFuture = QtConcurrent::run(SearchPool(), [run, this] {
         run->Search.Run(
             run->First, run->Last, run->Conditions, run->Stop,
             [this, run](const TCMDJFindHit &Hit) {
-                // A hit still on its way when the user stops is not listed:
-                // on a busy machine thousands can be queued by then.
-                QMetaObject::invokeMethod(
-                    this, [this, run, Hit] { if (!run->Stop) AddFoundDate(Hit); }, Qt::QueuedConnection);
+                if (run->Put(Hit))
+                    QMetaObject::invokeMethod(this, [this, run] { TakeFoundDates(run, HitsPerTurn); },
+                                              Qt::QueuedConnection);
             },
             [this](double Day) {
                 QMetaObject::invokeMethod(this, [this, Day] { SetProgress(Day); }, Qt::QueuedConnection);
@@ -560,8 +591,23 @@ void TCMDJFindFrame::AddFoundDate(const TCMDJFindHit &Hit)
     item->setData(RowBoard, Hit.Board);
 }
 
+void TCMDJFindFrame::TakeFoundDates(const std::shared_ptr<TFindRun> &Run, std::size_t Most)
+{
+    bool more = false;
+    const std::vector<TCMDJFindHit> hits = Run->Take(Most, more);
+    // A hit still waiting when the user stops is not listed.
+    if (Run->Stop)
+        return;
+    for (const TCMDJFindHit &hit : hits)
+        AddFoundDate(hit);
+    if (more)
+        QMetaObject::invokeMethod(this, [this, Run, Most] { TakeFoundDates(Run, Most); }, Qt::QueuedConnection);
+}
+
 void TCMDJFindFrame::SearchDone()
 {
+    if (FRun)
+        TakeFoundDates(FRun, std::numeric_limits<std::size_t>::max());
     FRun.reset();
     if (TProgressFrame *progress = ProgressFrame.Frame(); progress && progress->IsAttached() && !ProgressStop)
         progress->OkButtonClick();

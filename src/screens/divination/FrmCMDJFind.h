@@ -111,6 +111,10 @@ private:
     void ProgressFrameShow(double First, double Last);
     void ProgressFrameClose();
     void AddFoundDate(const TCMDJFindHit &Hit);
+    // Lists up to Most of the run's waiting hits and asks for the rest on
+    // the next turn of the event loop.
+    void TakeFoundDates(const std::shared_ptr<TFindRun> &Run, std::size_t Most);
+    static constexpr std::size_t HitsPerTurn = 200;
     void SetProgress(double Day);
     void SearchDone();
     void CloseFind();

@@ -422,7 +422,9 @@ void TMpDivinFrame::MpSelClick()
         NowEdit = true;
         SixzSSCB->setCurrentIndex(chart->SixzSSItem());
         NowEdit = false;
-        ComboPopup(NowMp, SixzSSCB);
+        // The list opens over the tapped area of the chart.
+        const QRectF area = chart->SelRect.value(chart->SelTag, QRectF(chart->rect()));
+        ComboPopupAt(QRect(chart->mapTo(this, area.topLeft().toPoint()), area.size().toSize()), SixzSSCB);
     } else if (module == ModGold) {
         if (auto *chart = dynamic_cast<TVojMpGold *>(NowMp); chart && chart->SelTag == 0)
             dateBlock();
@@ -467,6 +469,8 @@ void TMpDivinFrame::FrameResize()
 {
     TVojFrame::FrameResize();
     FlowBackRectangle->hide();
+    if (BgTGFrame)
+        BgTGFrame->hide();
     FlowBackRectangle->setGeometry(rect());
     RemindRectangle->setGeometry(rect());
     if (!RemindRectangle->isHidden())

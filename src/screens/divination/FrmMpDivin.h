@@ -61,6 +61,8 @@ public:
     void UserSixzHourClick(bool Inc);
     void FlowDateSBClick();
     void ComboPopup(QWidget *Sender, QComboBox *List);
+    // Drops List down from the top of Area, in the screen's coordinates.
+    void ComboPopupAt(const QRect &Area, QComboBox *List);
     void ListButtonClick(QToolButton *Sender);
     void ListChange(QComboBox *List, int Index);
     void UserInningCBChange(int Index);

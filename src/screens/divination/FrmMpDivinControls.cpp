@@ -247,6 +247,14 @@ void TMpDivinFrame::ComboPopup(QWidget *Sender, QComboBox *List)
     DropDownUnder(List, Sender ? Sender : MpLayout);
 }
 
+void TMpDivinFrame::ComboPopupAt(const QRect &Area, QComboBox *List)
+{
+    // At the area's top, as wide as the area: a tall area (a chart column)
+    // would open the list below its far end.
+    List->setGeometry(Area.x(), Area.y(), qMax(Area.width(), 120), List->sizeHint().height());
+    DropDownUnder(List, nullptr);
+}
+
 void TMpDivinFrame::FlowButtonClick(QWidget *Sender)
 {
     if (!FlowBackRectangle->isHidden()) {

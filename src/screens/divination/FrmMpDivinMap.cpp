@@ -4,18 +4,13 @@
 // cast's row.
 #include "screens/divination/FrmMpDivin.h"
 
+#include "screens/divination/VojChartOutput.h"
 #include "screens/house/FrmHouseDraw.h"
 
 #include "charts/house/VojMpHouseO.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojConsts.h"
 #include "foundation/widgets/AppWaitIndicator.h"
-
-namespace {
-// The side of the luopan picture handed to the page, before the drawing
-// scale.
-constexpr int CMDJMapSide = 600;
-} // namespace
 
 void TMpDivinFrame::CMDJMapShow()
 {
@@ -42,17 +37,7 @@ void TMpDivinFrame::NowMpOShow()
 
 QImage TMpDivinFrame::CMDJMapPicture(double Angle)
 {
-    const TAlphaColor face = NowMpO->Color();
-    // The page's own background shows around and through the face.
-    NowMpO->SetColor(0);
-    // A seat of exactly 60 degrees is drawn a tenth of a degree on, and
-    // put back afterwards.
-    NowMpO->SetAngle(Angle == 60 ? 60.1 : Angle);
-    NowMpO->resize(CMDJMapSide, CMDJMapSide);
-    NowMpO->ShowUpdate();
-    const QImage picture = NowMpO->ScreenshotScale(ScreenScale(), QMarginsF(), 0);
-    NowMpO->SetColor(face);
-    NowMpO->SetAngle(Angle);
+    const QImage picture = ChartOverlayPicture(*NowMpO, NowMpO, Angle);
     NowMpO->ShowUpdate();
     return picture;
 }

@@ -4,6 +4,8 @@
 
 #include "shell/dialogs/FrmListView.h"
 
+#include "charts/house/VojMpHouse.h"
+#include "controls/compass/VojCompass.h"
 #include "controls/paint/VojWidgetHelper.h"
 #include "core/db/VojDB.h"
 #include "core/modules/VojSoftConsts.h"
@@ -12,7 +14,11 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QInputDialog>
+#include <QPainter>
 #include <QWidget>
 
 QRectF ChartMenuAnchor(const QWidget *Widget)
@@ -44,6 +50,61 @@ QImage ChartPicture(const TVojSoft &Soft, QWidget *Source, bool IsPage)
     SetScreenScale(kept);
     HideWaitIndicator();
     return picture;
+}
+
+namespace {
+// The side of the chart's picture laid over a photo, before the drawing
+// scale.
+constexpr int OverlaySide = 600;
+} // namespace
+
+QImage ChartOverlayPicture(TVojCustomPaint &Chart, TVojCompass *Luopan, double Angle)
+{
+    const TAlphaColor ground = Chart.BackgroundColor();
+    const TAlphaColor face = Luopan ? Luopan->Color() : 0;
+    auto *plan = qobject_cast<TVojMpHouse *>(&Chart);
+    if (plan)
+        plan->SetTransparent(true);
+    Chart.SetBackgroundColor(0);
+    if (Luopan) {
+        Luopan->SetColor(0);
+        // A seat of exactly 60 degrees is drawn a tenth of a degree on.
+        Luopan->SetAngle(qFuzzyCompare(Angle, 60.0) ? 60.1 : Angle);
+    }
+    Chart.resize(OverlaySide, OverlaySide);
+    Chart.ShowUpdate();
+    // A luopan fits itself to its rings as it rebuilds; the picture is
+    // fitted to the control when drawn.
+    Chart.resize(OverlaySide, OverlaySide);
+    const float scale = ScreenScale();
+    QImage picture = WithDropShadow(Chart.ScreenshotScale(scale, QMarginsF(), 0), scale);
+    if (plan)
+        plan->SetTransparent(false);
+    Chart.SetBackgroundColor(ground);
+    if (Luopan) {
+        Luopan->SetColor(face);
+        Luopan->SetAngle(Angle);
+    }
+    return picture;
+}
+
+QImage WithDropShadow(const QImage &Picture, float Scale)
+{
+    if (Picture.isNull())
+        return Picture;
+    QGraphicsScene scene;
+    auto *item = scene.addPixmap(QPixmap::fromImage(Picture));
+    auto *shadow = new QGraphicsDropShadowEffect;
+    shadow->setColor(QColor(0, 0, 0, 153));
+    shadow->setOffset(3 * Scale, 3 * Scale);
+    shadow->setBlurRadius(8 * Scale);
+    item->setGraphicsEffect(shadow);
+    QImage out(Picture.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    const QRectF whole(QPointF(0, 0), QSizeF(Picture.size()));
+    scene.render(&painter, whole, whole);
+    return out;
 }
 
 void AskChartItemText(QWidget *Parent, const QString &Preset, std::function<void(const QString &)> Done)
@@ -94,11 +155,14 @@ void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Col
 
 QString ApplyOptionSection(TVojSoft &Soft, int Chosen)
 {
+    // The caption as the list showed it: after the switch the chosen section
+    // would carry the current-section mark.
+    const QString caption = Soft.SysOp->MpOpSectItemAry().value(Chosen);
     Soft.SysOp->MpOpSectSrn = Chosen;
     try {
         Soft.OpLoad(true);
     } catch (const std::exception &) {
         return QString();
     }
-    return Soft.SysOp->MpOpSectItemAry().value(Chosen);
+    return caption;
 }

@@ -2,7 +2,7 @@
 // What the chart screens (the cast screen and the house screen) share on
 // the way out of a chart: where a pop-up menu stands, the picture of the
 // chart at print size, the title question before a new record is stored,
-// the memo columns written straight into the record database, and the list
+// the chart's picture laid over a photo, the memo columns written straight into the record database, and the list
 // of option sections with the switch to the chosen one. Main thread only.
 #include <QImage>
 #include <QRectF>
@@ -12,6 +12,8 @@
 
 class QWidget;
 class TListViewFrame;
+class TVojCompass;
+class TVojCustomPaint;
 class TVojSoft;
 
 // Widget's rectangle in its window, where a menu callout points.
@@ -34,6 +36,17 @@ void AskChartItemText(QWidget *Parent, const QString &Preset, std::function<void
 // (tMemo, tUndergo, tNote); anything else, a missing database or a failed
 // statement answers false.
 bool WriteChartMemo(TVojSoft &Soft, const QString &Table, const QString &Column, const QString &Text, int Key);
+
+// The picture of Chart laid over a photo or map: 600 x 600 at the drawing
+// scale, on a transparent ground with a drop shadow. Luopan, when given, is
+// Chart as a luopan: its face turns transparent too and it is drawn at
+// Angle degrees (60.1 for exactly 60). Colours and angle are put back
+// afterwards; laying the chart out again is the caller's.
+QImage ChartOverlayPicture(TVojCustomPaint &Chart, TVojCompass *Luopan, double Angle);
+
+// Picture with the soft black shadow a chart casts on the photo or map it
+// is laid over, at the drawing scale Scale; the same size as Picture.
+QImage WithDropShadow(const QImage &Picture, float Scale);
 
 // Fills and shows the list of the six option sections in Frame, its
 // heading in Colour.

@@ -457,6 +457,8 @@ void THouseFrame::ShowScriptPanel()
     const int pos = op.UserMpPos[std::size_t(module)];
     if (NowMp || pos == 0) {
         HtPanel1->hide();
+        // A hidden script page drops what its last run left pending.
+        VojProg1->OpenURLStr.clear();
     }
     MpLayout->setVisible(NowMp != nullptr);
     if (NowMp && pos <= 0)

@@ -79,6 +79,13 @@ public:
     void HouseBirFrameShow();
     // The chart over a photo or a map picture.
     void HouseDrawFrameShow();
+    // The chart's picture for that page: 600 x 600 at the drawing scale, on
+    // a transparent ground, with a drop shadow; the chart is put back as it
+    // was shown.
+    QImage HouseDrawPicture();
+    // Drops List down from the top-left corner of Anchor, its rows Width
+    // wide (times the font scale; 0 leaves them as wide as the list).
+    void DropDownAt(QWidget *Anchor, QComboBox *List, int Width);
     // The live compass, whose seat becomes the house's.
     void CompassFrameShow();
     void List2FrameShow();

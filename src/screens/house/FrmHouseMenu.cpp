@@ -22,20 +22,26 @@
 #include "shell/settings/FrmSysOp.h"
 
 #include "calendar/stems/VojFatePalaces.h"
+#include "charts/house/VojMpHouseO.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/text/VojFuncMath.h"
+#include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 TVojHouse &HouseOfMenus()
@@ -49,6 +55,8 @@ void THouseFrame::MenuFrameShow(QWidget *Sender)
 {
     if (!CoreSoft)
         return;
+    if (DateAdjFrame)
+        DateAdjFrame->hide();
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->MenuClear();
     ClearMenuIDs();
@@ -148,7 +156,7 @@ void THouseFrame::MenuFrameCloseAngle(int Index)
 {
     if (Index == SeatListLines72 || Index == SeatListMountains24) {
         FillSeatList(SeatCB, Index, NowEdit);
-        DropDownUnder(SeatCB, AngleSB);
+        DropDownAt(AngleSB, SeatCB, 0);
     } else if (Index == 2 || Index == 3) {
         TowardTextClick(Index == 2);
     } else if (Index == 4) {
@@ -228,7 +236,7 @@ void THouseFrame::UserBJSBClick()
     }
     UserBJCB->addItem(Translate(QStringLiteral("ShowBJDivin")));
     NowEdit = false;
-    DropDownUnder(UserBJCB, UserBJSB);
+    DropDownAt(UserBJSB, UserBJCB, 320);
 }
 
 void THouseFrame::UserBJCBChange(int Index)
@@ -253,7 +261,7 @@ void THouseFrame::MyBJDivinSBClick()
     NowEdit = true;
     MyBJDivinCB->setCurrentIndex(-1);
     NowEdit = false;
-    DropDownUnder(MyBJDivinCB, MyBJDivinSB);
+    DropDownAt(MyBJDivinSB, MyBJDivinCB, 320);
 }
 
 void THouseFrame::MyBJDivinCBChange(int Index)
@@ -336,7 +344,7 @@ void THouseFrame::HouseDrawFrameShow()
     // directions.
     frame->BaseAngle = isO ? angle : GetAngleDirection8(angle) * 45.0;
     frame->isO = isO;
-    frame->HouseBitmap = ChartPicture();
+    frame->HouseBitmap = HouseDrawPicture();
     frame->ShowFrame(QString(), [this](QObject *) {
         THouseDrawFrame *draw = HouseDrawFrame.Frame();
         DialogPanel->show();
@@ -347,12 +355,32 @@ void THouseFrame::HouseDrawFrameShow()
     DialogPanel->hide();
 }
 
+QImage THouseFrame::HouseDrawPicture()
+{
+    if (!NowMp)
+        return QImage();
+    ShowWaitIndicator();
+    const QImage picture = ChartOverlayPicture(*NowMp, Luopan(), SeatAngle());
+    RefreshHouseChart();
+    HideWaitIndicator();
+    return picture;
+}
+
+void THouseFrame::DropDownAt(QWidget *Anchor, QComboBox *List, int Width)
+{
+    if (Anchor && List->parentWidget())
+        List->move(Anchor->mapTo(List->parentWidget(), QPoint(0, 0)));
+    const float scale = CoreSoft && CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1;
+    List->view()->setMinimumWidth(Width > 0 ? int(std::lround(Width * scale)) : 0);
+    DropDownUnder(List, nullptr);
+}
+
 void THouseFrame::List2FrameShow()
 {
     TList2Frame *frame = List2Frame.Ensure();
     frame->ShowFrame(Translate(QStringLiteral("SKSeatToward")), [this](QObject *) {
         TList2Frame *pair = List2Frame.Frame();
-        DialogPanel->show();
+        show();
         List2Frame.DeferRelease(this);
         if (!pair || pair->ModalResult != mrOk || !CoreSoft)
             return;
@@ -367,7 +395,8 @@ void THouseFrame::List2FrameShow()
     const TMyHouse &house = HouseOfMenus().MyHouse();
     frame->ListView1->setCurrentRow(qMax(house.MySKSeat, 0));
     frame->ListView2->setCurrentRow(qMax(house.MySKToward, 0));
-    DialogPanel->hide();
+    // The star lists take the whole screen's place, not only its body.
+    hide();
 }
 
 void THouseFrame::SysOpFrameShow()

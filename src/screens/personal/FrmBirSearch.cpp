@@ -8,6 +8,7 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojWorkPools.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -60,7 +61,7 @@ void TBirFrame::FGToDateButtonClick()
         SearchWatcher = new QFutureWatcher<int>(this);
         connect(SearchWatcher, &QFutureWatcher<int>::finished, this, [this] { FinishSearch(SearchWatcher->result()); });
     }
-    SearchWatcher->setFuture(QtConcurrent::run([search, start, end] { return search->Run(start, end); }));
+    SearchWatcher->setFuture(QtConcurrent::run(SearchPool(), [search, start, end] { return search->Run(start, end); }));
 }
 
 void TBirFrame::AddSearchResult(double Moment)

@@ -35,6 +35,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,14 +133,18 @@ void TBirDBFrame::BuildGroupPane()
     BirGroupTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *bar = new QWidget(BirGroupLayout);
     bar->setObjectName(QStringLiteral("BirGroupToolBar"));
-    auto *grid = RowLayout(bar);
+    // The buttons flow into as many rows as the pane's width needs
+    // (LayoutPanes places them).
+    auto *grid = new QGridLayout(bar);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(2);
     const char *names[] = {"BirGroupAddSB", "BirGroupFindSB", "BirGroupEditSB", "BirGroupUpSB",
                            "BirGroupDownSB", "BirGroupLeftSB", "BirGroupRightSB", "BirGroupDelSB"};
     const char *texts[] = {"＋", "尋", "改", "↑", "↓", "←", "→", "－"};
     for (size_t i = 0; i < BirGroupButtons.size(); ++i) {
         BirGroupButtons[i] = NewButton(bar, QLatin1String(names[i]), QString::fromUtf8(texts[i]));
         BirGroupButtons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        grid->addWidget(BirGroupButtons[i]);
+        grid->addWidget(BirGroupButtons[i], 0, int(i));
     }
     auto *column = new QVBoxLayout(BirGroupLayout);
     column->setContentsMargins(0, 0, 0, 0);

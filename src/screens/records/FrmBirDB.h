@@ -211,6 +211,9 @@ private:
     QWidget *BuildSelBar();
     void ConnectHandlers();
     void LayoutPanes();
+    // Places the eight group tools in Room: in one row, or in as many rows
+    // as keep each tool readable.
+    void LayoutGroupTools(int Room, bool OneRow);
     void UpdateFuncButtons();
     void DropDown(QToolButton *Button, QComboBox *Box);
     void BirOrderByCBChange(int Index);

@@ -16,6 +16,7 @@
 #include "foundation/lang/VojLangWords.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -29,6 +30,27 @@
 namespace {
 
 constexpr int SplitUnit = 48;
+
+// The group tools' grid: its margin, the gap between tools, and the width
+// under which a tool's word no longer reads well.
+constexpr int GroupToolMargin = 2;
+constexpr int GroupToolGap = 2;
+constexpr int NarrowGroupTool = 50;
+
+int GroupToolsWidth(int Columns, int ToolWidth)
+{
+    return 2 * GroupToolMargin + Columns * ToolWidth + (Columns - 1) * GroupToolGap;
+}
+
+int ToolsThatFit(int Room, int ToolWidth)
+{
+    return (Room - 2 * GroupToolMargin + GroupToolGap) / (ToolWidth + GroupToolGap);
+}
+
+int ToolWidthIn(int Room, int Columns)
+{
+    return (Room - 2 * GroupToolMargin - (Columns - 1) * GroupToolGap) / Columns;
+}
 
 QRectF AbsoluteRect(const QWidget *Widget)
 {
@@ -365,21 +387,17 @@ void TBirDBFrame::LayoutPanes()
     if (BirSplitStep * SplitUnit > width - 24 || BirSplitStep < 2)
         BirSplitStep = 2;
     // The narrowest split still shows the head's whole caption ("Groups
-    // (12)") and the first two tools ("Find") whole.
-    constexpr int NarrowButton = 50;
+    // (12)") and two tools ("Find") side by side.
     QWidget *head = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupPanel"));
     const int headNeed = head ? head->sizeHint().width() : 0;
-    int toolsNeed = 2 * NarrowButton;
-    if (auto *bar = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupToolBar")); bar && bar->layout())
-        toolsNeed += bar->layout()->contentsMargins().left() + bar->layout()->spacing();
+    const int toolsNeed = GroupToolsWidth(2, NarrowGroupTool);
     const int edge = std::max(BirSplitStep * SplitUnit, std::min(std::max(headNeed, toolsNeed), width / 2));
     const bool wide = edge - 10 > 240 || edge + SplitUnit > width - 24;
-    const int buttonWidth = wide ? (edge - 10) / 8 : NarrowButton;
-    for (QToolButton *button : BirGroupButtons)
-        button->setFixedWidth(buttonWidth);
-    // The tree is as wide as the split; the tool bar keeps its buttons' width
-    // and lies partly under the record pane when the split is narrow.
-    BirGroupLayout->setGeometry(0, 0, std::max(edge, 8 * buttonWidth + 20), height);
+    // The tree and the tools are as wide as the split, so that no tool lies
+    // under the record pane: a wide pane holds them in one row, a narrow one
+    // in as many rows as its width needs.
+    LayoutGroupTools(wide ? edge - 10 : edge, wide);
+    BirGroupLayout->setGeometry(0, 0, std::max(edge, 96), height);
     BirGroupTreeView->setFixedWidth(std::max(edge, 96));
     // The head keeps room for its whole caption ("Groups (12)"), like the
     // tool bar for its buttons.
@@ -390,6 +408,27 @@ void TBirDBFrame::LayoutPanes()
     ShadowImage->setGeometry(edge - 10, 0, 10, height);
     ShadowImage->raise();
     AddLabel->setGeometry(BirListView->viewport()->rect());
+}
+
+void TBirDBFrame::LayoutGroupTools(int Room, bool OneRow)
+{
+    auto *grid = qobject_cast<QGridLayout *>(BirGroupButtons[0]->parentWidget()->layout());
+    const int count = int(BirGroupButtons.size());
+    int columns = count;
+    if (!OneRow) {
+        columns = std::clamp(ToolsThatFit(Room, NarrowGroupTool), 1, count);
+        // Rows as even as the count allows (4 and 4 rather than 5 and 3).
+        const int rows = (count + columns - 1) / columns;
+        columns = (count + rows - 1) / rows;
+    }
+    const int buttonWidth = std::max(ToolWidthIn(Room, columns), 1);
+    for (int i = 0; i < count; ++i) {
+        BirGroupButtons[size_t(i)]->setFixedWidth(buttonWidth);
+        if (grid) {
+            grid->removeWidget(BirGroupButtons[size_t(i)]);
+            grid->addWidget(BirGroupButtons[size_t(i)], i / columns, i % columns);
+        }
+    }
 }
 
 void TBirDBFrame::MenuFrameShow(QObject *Sender)

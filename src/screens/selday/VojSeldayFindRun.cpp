@@ -3,6 +3,7 @@
 #include "engines/selday/VojSelday.h"
 
 #include "calendar/date/VojDate.h"
+#include "foundation/platform/VojWorkPools.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -31,7 +32,7 @@ bool TSeldayFindRun::Start(const TVojSelday &Source, TSeldayFindConditions Condi
     engine_->SeldayDate->DetachZone();
     stop_ = false;
     TVojSelday *engine = engine_.get();
-    watcher_.setFuture(QtConcurrent::run([this, engine, c = std::move(Conditions)] {
+    watcher_.setFuture(QtConcurrent::run(SearchPool(), [this, engine, c = std::move(Conditions)] {
         SeldayFind::TRunHooks hooks;
         hooks.Stop = &stop_;
         hooks.Progress = [this](double Day) { emit Progress(Day); };

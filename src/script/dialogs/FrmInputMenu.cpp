@@ -1,9 +1,11 @@
 #include "script/dialogs/FrmInputMenu.h"
 
+#include "controls/style/VojTreeViewHelper.h"
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProgInput.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHash>
@@ -64,7 +66,10 @@ TInputMenuFrame::TInputMenuFrame(QWidget *AOwner, TVojSoft *VojSoft1)
     MenuTreeView->setHeaderHidden(true);
     MenuTreeView->setFocusPolicy(Qt::NoFocus);
     MenuTreeView->setIndentation(30); // each row's expander part
-    MenuTreeView->setStyleSheet(QStringLiteral("QTreeWidget::item { background: #E0E0E0; margin: 1px; }"));
+    // The rows lie on the light grey of the program's tree rows, a thin gap
+    // between them.
+    MenuTreeView->setStyleSheet(QStringLiteral("QTreeWidget::item { background: %1; margin: 1px; }")
+                                    .arg(QColor::fromRgba(TreeFrameGray).name()));
     auto *bar = new QWidget(DialogPanel);
     bar->setObjectName(QStringLiteral("BottomToolBar"));
     bar->setFixedHeight(44);

@@ -57,6 +57,33 @@ TEST(LunarConversion, KnownDates)
     EXPECT_EQ((std::array{y, m, d, em}), (std::array{2023, 2, 29, 1})); // 閏二月廿九
 }
 
+// The calendars of 1912 to 1928 counted days at Beijing's meridian
+// (UTC+7:45:40). These new moons fell a few minutes after midnight at UTC+8,
+// so their months began on the day before; the months around them keep
+// their days.
+TEST(LunarConversion, RepublicMonthsBeginOnTheDayAtBeijing)
+{
+    struct Row {
+        int year, month, gy, gm, gd, daysBefore; // daysBefore: length of the month before
+    };
+    const Row rows[] = {
+        {1914, 10, 1914, 11, 17, 29},
+        {1916, 1, 1916, 2, 3, 29}, // lunar New Year
+        {1920, 10, 1920, 11, 10, 29},
+        {1914, 11, 1914, 12, 17, 30}, // the months after them keep their first days
+        {1916, 2, 1916, 3, 4, 30},
+        {1920, 11, 1920, 12, 10, 30},
+    };
+    for (const Row &r : rows) {
+        int em = 0;
+        const int first = DaysPerLunar(r.year, r.month, 1, em);
+        EXPECT_EQ(first, static_cast<int>(EncodeDayNumber(r.gy, r.gm, r.gd))) << r.year << "-" << r.month;
+        int y, m, d;
+        LunarPerDays(first - 1, y, m, d, em);
+        EXPECT_EQ(d, r.daysBefore) << r.year << "-" << r.month;
+    }
+}
+
 // Every day of the lunar years 1 to 3000 converts to its lunar date and
 // back, and consecutive days step through the months in order.
 TEST(LunarConversion, RoundTripEveryDay)

@@ -151,6 +151,19 @@ TEST(CalendarTables, LunarYearRows)
         EXPECT_EQ(t[0], 0);
 }
 
+// The lunar years from 1929 on are counted at UTC+8 alone: the words of the
+// four tables for 1928 (whose offset opens 1929) to 2100 are pinned, so a
+// change of the day count before 1929 cannot reach them.
+TEST(CalendarTables, LunarYearsFrom1929AreUnchanged)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::uint16_t *t : {LunarTable1, LunarTable2, LunarTable3, LunarTable4})
+        for (int y = 1928; y <= 2100; ++y)
+            for (const int byte : {t[y] & 0xFF, t[y] >> 8})
+                h = (h ^ std::uint64_t(byte)) * 1099511628211ull;
+    EXPECT_EQ(h, 0x58cd94c87e412a5cull);
+}
+
 // Leap months of the modern calendar as published by the national
 // observatories (exact).
 TEST(CalendarTables, PublishedLeapMonths)

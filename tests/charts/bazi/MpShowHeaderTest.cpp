@@ -104,6 +104,33 @@ TEST_F(Header, CorrectedClockIsRedUnderlinedWithTheZoneLine)
     EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Line).size(), 2) << "separators at rows 1 and 3";
 }
 
+// The zone line is the header's last row: its words, Latin tails and all,
+// stand inside the row, clear of the separator above and the frame's
+// 1.5-wide line below, at the sizes of the date panel and of a chart.
+TEST_F(Header, TheZoneLineStandsInsideTheFrame)
+{
+    date->SetUseDateType(TUseDateType::Zone);
+    const QList<QRectF> headers = {{0, 0, 360, 90}, {0, 100, 640, 120}, {0, 230, 300, 60}};
+    picturecheck::TMeasuredCanvas drawn =
+        RenderChartPicture(QStringLiteral("charts-bazi-zone-line"), QSize(640, 300), {1, 2}, [&](TCanvas &C, double s) {
+            for (const QRectF &h : headers)
+                DrawDateHeader(*soft, false, C, QRectF(h.topLeft() * s, h.size() * s), *date, false, true);
+        });
+    QList<QRectF> zones;
+    for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Text))
+        if (op.Text.endsWith(QStringLiteral("GMT：+8.00")))
+            zones << drawn.InkBox(op);
+    ASSERT_EQ(zones.size(), headers.size());
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const QRectF &h = headers[i];
+        const double rowTop = h.top() + h.height() * 3 / 4;
+        EXPECT_GE(zones[i].top(), rowTop + 0.5) << h.width();
+        EXPECT_LE(zones[i].bottom(), h.bottom() - 0.75) << h.width() << " reaches the frame by "
+                                                         << zones[i].bottom() - (h.bottom() - 0.75);
+        EXPECT_GT(zones[i].height(), h.height() / 4 / 3) << h.width(); // still a readable line
+    }
+}
+
 TEST_F(Header, UnknownHourShowsTheMarkInBothHourCells)
 {
     TRecordingCanvas canvas;

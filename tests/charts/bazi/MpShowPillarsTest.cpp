@@ -100,6 +100,25 @@ TEST_F(Pillars, UnusedHourShowsThePlaceholderInEverySet)
     EXPECT_EQ(table.OpsOf(TCanvasOpKind::Text).size(), 3 * 2 + 2);
 }
 
+// In the ten-row cells of the five-pillar set the placeholder keeps the
+// eight rows of a pillar column over the whole cell, so its two characters
+// stand higher than the stem and branch beside it.
+TEST_F(Pillars, FivePillarPlaceholderKeepsItsEightRowsOverTheWholeCell)
+{
+    fate->MyData->HourGood = true;
+    const picturecheck::TMeasuredCanvas set = RenderChartPicture(
+        QStringLiteral("charts-bazi-five-pillars-unused-hour"), QSize(500, 1000), {1},
+        [&](TCanvas &C, double s) { DrawPillars5(*soft, *fate, C, QRectF(0, 0, 500 * s, 1000 * s)); });
+    const auto centreOf = [&](const QString &Text) {
+        for (const TCanvasOp &op : set.OpsOf(TCanvasOpKind::Text))
+            if (op.Text == Text)
+                return op.Rect.center().y();
+        return -1.0;
+    };
+    EXPECT_NEAR(centreOf(Term::GoodBad[0]), 1000 * 2.75 / 8, 1);
+    EXPECT_NEAR(centreOf(Term::DateLabel[3]), 1000 * 4.25 / 8, 1);
+}
+
 TEST_F(Pillars, RightSideModesChooseTheirTexts)
 {
     const TPillar &year = date->P4[0];

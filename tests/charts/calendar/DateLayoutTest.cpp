@@ -122,3 +122,44 @@ TEST_F(DateLayoutTest, TapOnTheStripTogglesTheNineStarRows)
     QTest::mouseClick(panel.get(), Qt::LeftButton, {}, QPoint(100, 40));
     EXPECT_EQ(PanelTaps, 1);
 }
+
+TEST_F(DateLayoutTest, FreedPanelTakesItsShadowAlong)
+{
+    // A host that frees its panel and makes a new one keeps one shadow.
+    for (int round = 0; round < 2; ++round) {
+        panel = std::make_unique<TVojDateLayout>(soft.get());
+        panel->SetDateParent(&host, date);
+        EXPECT_EQ(host.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size(), 1) << round;
+        panel.reset();
+        EXPECT_TRUE(host.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).isEmpty()) << round;
+    }
+    // A host that goes first takes the panel and the shadow with it.
+    auto ownHost = std::make_unique<QWidget>();
+    auto *own = new TVojDateLayout(soft.get());
+    own->SetDateParent(ownHost.get(), date);
+    ownHost.reset();
+}
+
+TEST_F(DateLayoutTest, EachSwitchIsAnnouncedInItsColourAndTheMinuteRefreshIsSilent)
+{
+    panel = std::make_unique<TVojDateLayout>(soft.get());
+    panel->SetDateParent(&host, date);
+    // The colours of the toasts shown on the panel, oldest first.
+    const auto toasts = [&] {
+        QList<TAlphaColor> colours;
+        for (QWidget *layer : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (layer != panel->VojMpDate1 && layer != panel->VojCalendarFG1)
+                for (TVojRectangle *box : layer->findChildren<TVojRectangle *>())
+                    colours << box->Fill().Color;
+        return colours;
+    };
+    ASSERT_TRUE(toasts().isEmpty());
+    DateLayoutUseTimeZone = 1;
+    panel->ShowUpdate(false);
+    EXPECT_TRUE(toasts().isEmpty()) << "the minute timer's refresh shows nothing";
+    panel->ShowUpdate(true);
+    DateLayoutUseTimeZone = 0;
+    panel->ShowUpdate(true);
+    EXPECT_EQ(toasts(), (QList<TAlphaColor>{0xFFFF0000, 0xFF0000FF}));
+    EXPECT_EQ(date->UseDateType(), TUseDateType::Input);
+}

@@ -3,6 +3,8 @@
 // switches and the cell's shape leave out.
 #include "StarFixture.h"
 
+#include "calendar/stems/VojFateFunc.h"
+
 #include <algorithm>
 
 namespace {
@@ -320,6 +322,68 @@ TEST_F(GvPalace, FlowStarsAndRingsOnlyWithRoom)
     ASSERT_EQ(ring.size(), 1);
     EXPECT_EQ(ring[0].Text, op->ShowSCStr[0]);
     EXPECT_EQ(ring[0].First.FontColor, Green);
+}
+
+TEST_F(GvPalace, SwitchedItemsOfThePalaceAndTheirTags)
+{
+    constexpr TAlphaColor LemonChiffon = 0xFFFFFACD;
+    const int p = fate->LaiYin;
+    ASSERT_GE(p, 0);
+    ASSERT_LT(p, 12);
+    const int pillar = GetPillarNumber(fate->Stem[0][p], p);
+    static constexpr int bureau[5] = {3, 6, 5, 4, 2}; // wood, fire, earth, metal, water
+    op->ShowGonFix = op->ShowLaiYin = op->ShowFiveSound60 = op->ShowFiveSound5 = 1;
+    const TTextBox box = Palace(p, Natal(true));
+    struct Row { int Tag; int Position; QString Text; TAlphaColor Color; };
+    const Row rows[] = {
+        {p, 7, Term::GonFix.value(p), 0xFF000000},
+        {p + 520, 17, Term::FiveSound.value(GetNayinIndex(pillar)), DarkBlue},
+        {p + 540, 18, Term::BigNumC.value(bureau[GetPillarNayinFive(pillar)]), DarkBlue},
+    };
+    for (const Row &r : rows) {
+        const QList<TItem> items = ItemsOf(box, r.Tag);
+        ASSERT_EQ(items.size(), 1) << r.Tag;
+        EXPECT_EQ(items[0].Text, r.Text) << r.Tag;
+        EXPECT_EQ(items[0].Pos, TShowPosition(op->GvItemShowPos[r.Position])) << r.Tag;
+        EXPECT_EQ(items[0].First.FontColor, r.Color) << r.Tag;
+        EXPECT_DOUBLE_EQ(items[0].First.FontSize, 21) << r.Tag;
+    }
+    // The palace of origin: red on lemon chiffon, on the line it joins.
+    QString origin;
+    for (const TItem &item : ItemsOf(box, 0))
+        if (item.Text.contains(Term::MpGvMisc.value(13)) && item.First.FontColor == Red) {
+            origin = item.Text;
+            EXPECT_EQ(item.First.BackgroundColor, LemonChiffon);
+            EXPECT_EQ(item.First.BorderColor, LemonChiffon);
+        }
+    EXPECT_EQ(origin, Term::MpGvMisc.value(13));
+    // Switched off, none of them is added, and no other palace is of origin.
+    op->ShowGonFix = op->ShowFiveSound60 = op->ShowFiveSound5 = 0;
+    const TTextBox plain = Palace(p, Natal(true));
+    for (const Row &r : rows)
+        EXPECT_TRUE(ItemsOf(plain, r.Tag).isEmpty()) << r.Tag;
+    EXPECT_FALSE(LineOf(Palace((p + 1) % 12, Natal(true)), 0).contains(Term::MpGvMisc.value(13)));
+}
+
+TEST_F(GvPalace, AddedTransformationsOnlyWithTheFlowStripOpen)
+{
+    const int s = fate->Change4[0][0];
+    op->IsShowStar[s] = true;
+    const int p = PalaceOf(s);
+    fate->AddC4[1] = {-1, -1, s, -1};
+    fate->ShowAddGvC4 = {false, true, false};
+    TGvPalaceShow show = Natal(true);
+    show.GvMpType = TGvMpType::Year;
+    EXPECT_TRUE(ItemsOf(Palace(p, show), 2 + 10 * 4 + 700).isEmpty()) << "the flow strip is closed";
+    show.GvMpFlow = true;
+    const QList<TItem> added = ItemsOf(Palace(p, show), 2 + 10 * 4 + 700);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].Text, op->Change4Symbol.mid(2, 1));
+    EXPECT_EQ(added[0].First.FontColor, Red);
+    EXPECT_EQ(added[0].First.BorderColor, Red);
+    EXPECT_EQ(added[0].Line, ItemsOf(Palace(p, show), s + 600).value(0).Line) << "on the star's line";
+    fate->ShowAddGvC4 = {false, false, false};
+    EXPECT_TRUE(ItemsOf(Palace(p, show), 2 + 10 * 4 + 700).isEmpty()) << "that chart is switched off";
 }
 
 TEST_F(GvPalace, DrawsEveryCharacterOfItsBox)

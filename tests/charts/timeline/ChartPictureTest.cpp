@@ -306,7 +306,9 @@ TEST_F(ChartPicture, AfterEveryChangeTheNewControlsPicture)
             ASSERT_EQ(pictures.size(), expected.size());
             for (qsizetype i = 0; i < pictures.size(); ++i) {
                 const QString name = QStringLiteral("%1-%2-%3").arg(QLatin1String(c.Name), QLatin1String(change.Name)).arg(i);
-                testpics::Save(pictures[i], name);
+                // A block that lies hidden has drawn no picture yet.
+                if (!pictures[i].isNull())
+                    testpics::Save(pictures[i], name);
                 const TPictureDifference d = Difference(pictures[i], expected[i]);
                 EXPECT_EQ(d.Pixels, 0) << "picture " << i << " differs from a new control's: " << d.Text;
                 if (d.Pixels != 0)

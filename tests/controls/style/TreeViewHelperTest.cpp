@@ -1,7 +1,9 @@
 // Whole-tree operations and the item values of the tree-view extensions.
 #include "controls/style/VojTreeViewHelper.h"
 
+#include "controls/style/VojContrastStyle.h"
 #include "foundation/lang/AppLangStr.h"
+#include "support/Pictures.h"
 #include "support/TempHome.h"
 
 #include <QTreeWidget>
@@ -110,6 +112,60 @@ TEST_F(TreeViewHelperTest, ItemValuesAndLook)
     EXPECT_EQ(tree.palette().color(QPalette::Base).rgba(), TreeLightBackground);
     EXPECT_EQ(tree.palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(tree.palette().color(QPalette::Highlight).rgba(), TreeLightSelection);
+}
+
+// Width of the expand button of the first row: the span of pixels in the
+// indentation that differ from the tree's background.
+int ExpanderWidth(QTreeWidget &Tree)
+{
+    const QRect row = Tree.visualItemRect(Tree.topLevelItem(0));
+    const QImage picture = Tree.viewport()->grab().toImage();
+    const QRgb ground = picture.pixel(1, row.bottom() + 8);
+    int left = -1, right = -1;
+    for (int x = 0; x < row.left(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (picture.pixel(x, y) != ground) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+// Trees of the program's items draw their expand buttons twice the usual
+// size, whichever way an item gets the look; the check box stays clear of
+// them.
+TEST_F(TreeViewHelperTest, ProgramItemsHaveLargeExpandButtons)
+{
+    TVojContrastStyle style;
+    const auto tree = [&style](QTreeWidget &Tree, QTreeWidgetItem *Top) {
+        Tree.setStyle(&style);
+        Tree.setHeaderHidden(true);
+        Tree.resize(200, 80);
+        Tree.addTopLevelItem(Top);
+        Top->setText(0, QStringLiteral("家人"));
+        Top->setCheckState(0, Qt::Checked);
+        new QTreeWidgetItem(Top, QStringList{QStringLiteral("張三")});
+        Tree.show();
+    };
+    QTreeWidget plain, created, looked;
+    tree(plain, new QTreeWidgetItem());
+    tree(created, CreateVojItem(&created));
+    QTreeWidgetItem *item = new QTreeWidgetItem();
+    tree(looked, item);
+    DoItemApplyStyleLookup(item);
+    const int usual = ExpanderWidth(plain);
+    ASSERT_GT(usual, 2);
+    for (QTreeWidget *large : {&created, &looked}) {
+        EXPECT_GE(ExpanderWidth(*large), 2 * usual - 1);
+        EXPECT_EQ(large->indentation(), 2 * plain.indentation());
+    }
+    // Applying the look again does not widen the indentation once more.
+    DoItemApplyStyleLookup(item);
+    EXPECT_EQ(looked.indentation(), 2 * plain.indentation());
+    QTreeWidgetItem *check = looked.topLevelItem(0);
+    EXPECT_GE(looked.visualItemRect(check).left(), looked.indentation());
+    testpics::Save(&created, QStringLiteral("controls-tree-large-expanders"));
 }
 
 } // namespace

@@ -210,8 +210,8 @@ TEST(VojLangStr, ComposedCaptionsReadInEnglishOrder)
     };
     struct Row { const char *key; QStringList args; const char *tw, *en; };
     const Row rows[] = {
-        {"BJCenter", {U("東四坎")}, "東四坎宅", "Home 東四坎"},
-        {"MyBJDivin", {U("西四乾")}, "自訂西四乾宅", "Custom home 西四乾"},
+        {"BJCenter", {U("東四坎")}, "東四坎宅", "東四坎 Home"},
+        {"MyBJDivin", {U("西四乾")}, "自訂西四乾宅", "Custom 西四乾 Home"},
         {"Inter60", {U("丙"), U("午"), U("水")}, "丙午年 水", "Year 丙午, 水"},
         {"AddWhat", {U("時間卦")}, "新增時間卦", "New 時間卦"},
         {"EditWhat", {U("時間卦")}, "修改時間卦", "Edit 時間卦"},

@@ -28,11 +28,13 @@
 #include "foundation/lang/AppLangStr.h"
 #include "support/Pictures.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QApplication>
@@ -302,7 +304,17 @@ TEST_F(CMDJFindTest, StopKeepsTheRowsFound)
     OpenFrame();
     frame->EndDate->SetVojDate(1, 2030, 6, 12, 0, 0, 0, 0);
     frame->FindButtonClick();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frame->DateListView->count() > 0; }, 60000));
+    // The user sees the first rows between two turns of the event loop and
+    // stops there: one turn at a time, as the screen runs while a person
+    // looks at it, even on one slow core where the search finds thousands
+    // before the screen gets its turn.
+    QElapsedTimer waited;
+    waited.start();
+    while (frame->DateListView->count() == 0 && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    ASSERT_GT(frame->DateListView->count(), 0);
     frame->ProgressFrame.Frame()->OkButtonClick();
     WaitForSearch();
     const int rows = frame->DateListView->count();

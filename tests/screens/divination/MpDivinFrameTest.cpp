@@ -18,6 +18,7 @@
 
 #include "shell/main/VojModuleScreens.h"
 
+#include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -53,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -303,6 +305,65 @@ TEST_F(MpDivinFrameTest, SixRenEditorsWrapTheHourAndShowStoredValues)
     EXPECT_EQ(frame->UserLayoutNumCB->itemText(12), "第十二局");
 }
 
+// A tap on the six-ren chart's question-kind column opens the list of
+// question kinds over that column, on the kind shown; a choice redraws it.
+TEST_F(MpDivinFrameTest, TheSixRenTopicTapOpensTheTopicListOverTheTappedColumn)
+{
+    Open(12, 0);
+    auto *chart = dynamic_cast<TVojMpSixz *>(frame->NowMp);
+    ASSERT_NE(chart, nullptr);
+    frame->resize(420, 640);
+    QTest::qWait(20);
+    chart->ShowUpdate();
+    ASSERT_GE(chart->SelRect.size(), 2);
+    chart->SetSixzSSItem(3);
+    chart->SelTag = 1;
+    frame->MpSelClick();
+    QComboBox *list = frame->SixzSSCB;
+    EXPECT_EQ(list->count(), int(Term::SixzSSItem.size()));
+    EXPECT_EQ(list->currentIndex(), 3);
+    const QPoint column = chart->mapTo(frame.get(), chart->SelRect[1].topLeft().toPoint());
+    EXPECT_EQ(list->geometry().topLeft(), column);
+    {
+        // What the user sees: the screen with the open list over it.
+        QImage seen = frame->grab().toImage();
+        QWidget *popup = list->view()->window();
+        QPainter painter(&seen);
+        painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), popup->grab());
+        painter.end();
+        testpics::Save(seen, QStringLiteral("cast-sixren-topic-list"));
+    }
+    list->hidePopup();
+    frame->ListChange(list, 5);
+    EXPECT_EQ(chart->SixzSSItem(), 5);
+    EXPECT_EQ(list->count(), int(Term::SixzSSItem.size())); // filled once
+}
+
+// The option item's button lists the six option sections; a tap on one
+// makes it current and tells its caption as the list showed it, also when
+// the current one is chosen again.
+TEST_F(MpDivinFrameTest, ChoosingAnOptionSectionSwitchesToItAndSaysWhichAsListed)
+{
+    Open(5, 0);
+    soft->SysOp->MpOpSectSrn = 0;
+    for (const int chosen : {2, 2}) {
+        SCOPED_TRACE(chosen);
+        frame->ListViewFrameShow();
+        ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
+        QListWidget *rows = frame->ListViewFrame->ListView1;
+        ASSERT_EQ(rows->count(), 6);
+        const QString listed = soft->SysOp->MpOpSectItemAry().value(chosen);
+        EXPECT_EQ(listed.endsWith(Translate("NowOp")), soft->SysOp->MpOpSectSrn == chosen);
+        rows->setCurrentRow(chosen);
+        frame->ListViewFrame->ListView1ItemClickEx(chosen, false);
+        WaitForRelease();
+        EXPECT_EQ(soft->SysOp->MpOpSectSrn, chosen);
+        ASSERT_FALSE(Toasts().isEmpty());
+        EXPECT_EQ(Toasts().last(), Translate("MpOpSectMsg").replace("%s", listed));
+    }
+    soft->SysOp->MpOpSectSrn = 0;
+}
+
 TEST_F(MpDivinFrameTest, PlusAndMinusStepTheCastByTheScopeInForce)
 {
     struct TStep { int Module, View; double Days; };
@@ -438,7 +499,10 @@ TEST_F(MpDivinFrameTest, TheYearButtonsEditACopyOfThePersonAndOnlyOKReplacesIt)
         }
         EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("林小明"));
         EXPECT_EQ(soft->MyData().Sex, 1);
+        // The screen only borrowed the person: leaving it puts them back.
         frame->CancelButtonClick();
+        EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("陳大文"));
+        EXPECT_EQ(soft->MyData().Sex, 0);
     }
 }
 
@@ -706,6 +770,10 @@ TEST_F(MpDivinFrameTest, TheXuanGuaReferenceStemItemTogglesTheBarThatSetsTheNata
     EXPECT_EQ(soft->VojFate->BgTG, -1);
     chooseStemItem();
     EXPECT_TRUE(frame->BgTGFrame->ResetSB->isChecked());
+    // A new size of the screen puts the bar away, as it does the date callout.
+    ASSERT_FALSE(frame->BgTGFrame->isHidden());
+    frame->resize(frame->width() + 20, frame->height());
+    EXPECT_TRUE(frame->BgTGFrame->isHidden());
 }
 
 TEST_F(MpDivinFrameTest, TheModuleListOpensEachCastModuleOnThisScreenWithAFreshCast)
@@ -813,6 +881,16 @@ TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViews
     const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) + QStringLiteral("/Mine.prg");
     const TScopedProgram written(soft.get(), mine, QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
     ASSERT_TRUE(written.Saved);
+    // Leaving the list without a choice keeps a chart view as it was.
+    soft->SysOp->UserMp[5].clear();
+    Open(5, 1);
+    frame->DocButton->click();
+    ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());
+    frame->ProgListFrame->CancelButtonClick();
+    EXPECT_EQ(soft->SysOp->LastMp[5], 1);
+    EXPECT_NE(frame->NowMp, nullptr);
+    WaitForRelease();
+    frame->CancelButtonClick();
     Open(5, 0);
     frame->DocButton->click();
     ASSERT_TRUE(frame->ProgListFrame && frame->ProgListFrame->IsAttached());

@@ -18,6 +18,8 @@
 #include "core/db/VojDB.h"
 #include "core/records/VojDrawPage.h"
 #include "core/soft/VojSoft.h"
+#include "charts/house/VojMpHouseO.h"
+#include "foundation/lang/VojConsts.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
 
@@ -454,6 +456,50 @@ TEST_F(HouseDrawTest, TheAngleOffersTheSeventyTwoLinesTheMountainsAndTypedAngles
         EXPECT_NEAR(frame->Page.NowAngle, c.Seat, 1e-9);
         EXPECT_EQ(frame->SeatText->text(), QString::asprintf("▼%0.2f°▼", c.Seat));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WaitForRelease();
+    }
+}
+
+// The plan and the luopan reach the page as 600 x 600 pictures at the
+// drawing scale on a transparent ground, so that the photo shows around
+// them; the chart on the screen keeps its colours and its turn.
+TEST_F(HouseDrawTest, TheChartReachesThePageOnATransparentGround)
+{
+    THouseFrame house;
+    form->resize(480, 800);
+    soft->VojHouse->SetAngle(60);
+    soft->VojHouse->AccHouse();
+    for (const int view : {0, 1}) {
+        SCOPED_TRACE(view);
+        soft->SysOp->LastMp[8] = view;
+        house.ShowFrame(QString(), [](QObject *) {});
+        ASSERT_NE(house.NowMp, nullptr);
+        const TAlphaColor ground = house.NowMp->BackgroundColor();
+        auto *luopan = qobject_cast<TVojMpHouseO *>(house.NowMp);
+        const TAlphaColor face = luopan ? luopan->Color() : 0;
+        house.HouseDrawFrameShow();
+        ASSERT_TRUE(house.HouseDrawFrame && house.HouseDrawFrame->IsAttached());
+        const QImage &picture = house.HouseDrawFrame->HouseBitmap;
+        const int side = int(std::lround(600 * ScreenScale()));
+        EXPECT_NEAR(picture.width(), side, 1);
+        EXPECT_NEAR(picture.height(), side, 1);
+        EXPECT_EQ(qAlpha(picture.pixel(1, 1)), 0);
+        EXPECT_GT(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 0);
+        EXPECT_EQ(house.HouseDrawFrame->isO, view == 1);
+        EXPECT_EQ(house.NowMp->BackgroundColor(), ground);
+        if (luopan) {
+            EXPECT_EQ(luopan->Color(), face);
+            EXPECT_DOUBLE_EQ(luopan->Angle(), 60);
+        }
+        testpics::Save(house.HouseDrawFrame.Frame(), luopan ? QStringLiteral("house-luopan-on-page")
+                                                            : QStringLiteral("house-plan-on-page"));
+        house.HouseDrawFrame->CancelButtonClick();
+        if (house.HouseDrawFrame->MessageDlgFrame && house.HouseDrawFrame->MessageDlgFrame->IsAttached())
+            house.HouseDrawFrame->MessageDlgFrame->NoButton->click();
+        WaitForRelease();
+        house.CancelButtonClick();
+        if (house.MessageDlgFrame && house.MessageDlgFrame->IsAttached())
+            house.MessageDlgFrame->NoButton->click();
         WaitForRelease();
     }
 }

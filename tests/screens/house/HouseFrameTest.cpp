@@ -40,6 +40,7 @@
 #include "script/screens/FrmProgList.h"
 #include "support/Pictures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -419,6 +420,13 @@ TEST_F(HouseFrameTest, TheFlowBarStepsTheFlowDateAndItsEntryTypesOne)
         EXPECT_EQ(flow.Hour(), step.Hour);
     }
     EXPECT_TRUE(Shown(bar)); // stays for the next step
+    // Opening a menu puts the bar away.
+    frame->MenuFrameShow(frame->AngleSB);
+    EXPECT_FALSE(Shown(bar));
+    ChooseMenu(-1);
+    WaitForRelease();
+    frame->FlowSB->click();
+    ASSERT_TRUE(Shown(bar));
     // The flow year's stars moved: the chart was drawn again.
     EXPECT_NE(frame->NowMp->grab().toImage(), before);
     testpics::Save(form.get(), QStringLiteral("house-flow-bar"));
@@ -437,8 +445,11 @@ TEST_F(HouseFrameTest, TheFlowBarStepsTheFlowDateAndItsEntryTypesOne)
 TEST_F(HouseFrameTest, SystemButtonsSwitchAtOnceAndTheCurrentOneOpensItsMenu)
 {
     Open(8, 0);
+    // A chart without a script page beside it drops a pending address.
+    frame->VojProg1->OpenURLStr = QStringLiteral("https://example.org/");
     frame->HouseSKSB->click();
     EXPECT_EQ(soft->NowVojSoft, 9);
+    EXPECT_TRUE(frame->VojProg1->OpenURLStr.isEmpty());
     EXPECT_FALSE(frame->MenuFrame && frame->MenuFrame->IsAttached());
     frame->HouseSKSB->click();
     ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
@@ -500,8 +511,16 @@ TEST_F(HouseFrameTest, OccupantsAndTheHouseTrigramDriveTheEightMansions)
     Open(8, 0);
     EXPECT_EQ(soft->VojHouse->BJDivin, houseTrigram);
     EXPECT_EQ(soft->VojHouse->BJData[0].Star, seatStar);
+    const float fontScale = soft->SysOp->FontScale;
+    soft->SysOp->FontScale = 1.5f;
     frame->UserBJSB->click();
     ASSERT_EQ(frame->UserBJCB->count(), 3);
+    // The list drops from the button's corner, its rows wide enough for a
+    // whole occupant line.
+    EXPECT_EQ(frame->UserBJCB->pos(), frame->UserBJSB->mapTo(frame->UserBJCB->parentWidget(), QPoint(0, 0)));
+    EXPECT_EQ(frame->UserBJCB->view()->minimumWidth(), 480);
+    frame->UserBJCB->hidePopup();
+    soft->SysOp->FontScale = fontScale;
     EXPECT_EQ(frame->UserBJCB->itemText(0), QStringLiteral("1984甲子年7西兌命 (甲)"));
     EXPECT_EQ(frame->UserBJCB->itemText(2), Translate("ShowBJDivin"));
     frame->UserBJCB->activated(1);
@@ -587,9 +606,13 @@ TEST_F(HouseFrameTest, TheStarPairStoresAutomaticAsMinusOne)
     EXPECT_EQ(pair->ListView1->item(0)->text(), QStringLiteral("山星：自動"));
     EXPECT_EQ(pair->ListView1->item(1)->text(), QStringLiteral("山星：➀"));
     EXPECT_EQ(pair->ListView1->currentRow(), 0);
+    // The lists stand in for the whole screen until they close.
+    EXPECT_TRUE(frame->isHidden());
     pair->ListView1->setCurrentRow(1);
     pair->ListView2->setCurrentRow(0);
     pair->OkButton->click();
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
     EXPECT_EQ(soft->VojHouse->MyHouse().MySKSeat, 1);
     EXPECT_EQ(soft->VojHouse->MyHouse().MySKToward, -1);
     EXPECT_TRUE(frame->HouseDataModify);

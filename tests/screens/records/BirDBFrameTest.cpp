@@ -189,14 +189,30 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     soft->SysOp->LastBirGroup = 1;
     soft->IsStyleLight = true; // the light palette of the offscreen platform
     ShowBrowser();
+    // Every text whole in both orientations, and every group tool within
+    // reach: none lies under the record pane.
+    const auto check = [&](const std::string &Orientation, QWidget *Root) {
+        EXPECT_TRUE(textfit::NotWhole(Root).isEmpty()) << Orientation << ":\n" << textfit::NotWholeLines(Root);
+        const int pane = browser->BirLayout->mapTo(form.get(), QPoint(0, 0)).x();
+        for (QToolButton *tool : browser->BirGroupButtons)
+            EXPECT_LE(tool->mapTo(form.get(), QPoint(tool->width(), 0)).x(), pane)
+                << Orientation << ": " << tool->objectName().toStdString();
+    };
     testpics::Save(form.get(), "records-browser-portrait");
+    check("portrait", form.get());
     form->resize(900, 560);
     QTest::qWait(50);
     browser->FrameResize();
     testpics::Save(form.get(), "records-browser-landscape");
-    // Every text whole in landscape. (In portrait the group bar's last two
-    // buttons do not fit its narrow column yet.)
-    EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
+    check("landscape", form.get());
+    // The group pane at every split the group menu steps through, up to the
+    // widest (where the record pane has slid off to the right).
+    for (const int step : {3, 4, 5, 6, 17}) {
+        browser->SetBirSplitStep(step);
+        check("split " + std::to_string(step), browser->BirGroupLayout);
+    }
+    testpics::Save(form.get(), "records-browser-widest-split");
+    browser->SetBirSplitStep(2);
     EXPECT_EQ(browser->BirListModel->Count(), 6);
 }
 

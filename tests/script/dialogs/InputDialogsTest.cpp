@@ -8,6 +8,7 @@
 #include "charts/calendar/VojCalendarMonth.h"
 #include "controls/compass/VojCompass.h"
 #include "controls/objects/VojDivinGrid.h"
+#include "controls/style/VojTreeViewHelper.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
@@ -353,6 +354,14 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     EXPECT_EQ(static_cast<QLineEdit *>(control(4, "Edit1"))->text(), QStringLiteral("it's"));
     EXPECT_EQ(static_cast<QComboBox *>(control(6, "PopupBox1"))->currentIndex(), 2);
     ShowAndSave(&frame, QStringLiteral("InputMenuFrame"));
+    // Every row lies on the light grey of the program's tree rows, beside
+    // its words and in its expander part alike.
+    const QImage rows = frame.MenuTreeView->viewport()->grab().toImage();
+    for (QTreeWidgetItem *row : {head, head->child(0), head->child(3)}) {
+        const QRect at = frame.MenuTreeView->visualItemRect(row);
+        for (const QPoint p : {QPoint(at.right() - 4, at.center().y()), QPoint(3, at.center().y())})
+            EXPECT_EQ(rows.pixel(p), QColor::fromRgba(TreeFrameGray).rgb()) << row->text(0).toStdString() << " " << p.x();
+    }
     // The bottom bar's buttons, from the left, and the toggles' widths.
     const std::pair<QPushButton *, int> buttons[] = {
         {frame.SelAllButton, 65}, {frame.UnSelAllButton, 65}, {frame.DefButton, 90}};

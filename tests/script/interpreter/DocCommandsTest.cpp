@@ -310,10 +310,12 @@ TEST_F(DocCommandsTest, StopEndsAQueryThatIsRunning)
     EXPECT_EQ(Digest(BirDBPath()), before);
 }
 
-// A query whose few rows each cost much (about 60 rows of an 8 MB text
-// each, far fewer engine steps than one look used to wait for) still
-// gives the user interface its turn on the clock, and a stop given there
-// ends it from inside.
+// A query whose few rows each cost much (30 rows of an 8 MB text each,
+// far fewer engine steps than one look used to wait for) still gives the
+// user interface its turn on the clock, and a stop given there ends it
+// from inside. Each row's text depends on the row, so the database engine
+// cannot make it once for all rows (then the query would be quick on a
+// fast build and never wait for the clock).
 TEST_F(DocCommandsTest, StopReachesAQueryWhoseRowsAreSlow)
 {
     struct TStopPending : TRecordingPlatform
@@ -326,8 +328,8 @@ TEST_F(DocCommandsTest, StopReachesAQueryWhoseRowsAreSlow)
     records->MyData().Key = 4242;
     TProgPlatform::Set(&stopper);
     RunOnRecords(QStringLiteral("檔案:生日=SQL,'WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n "
-                                "WHERE x < 60) SELECT * FROM Bir WHERE iKey = "
-                                "-(SELECT SUM(length(hex(zeroblob(4000000)))) FROM n)'\n設定:after=1\n"));
+                                "WHERE x < 30) SELECT * FROM Bir WHERE iKey = "
+                                "-(SELECT SUM(length(hex(zeroblob(4000000 + x)))) FROM n)'\n設定:after=1\n"));
     TProgPlatform::Set(&platform);
     EXPECT_GE(stopper.InQuery, 1);
     EXPECT_EQ(recordProg->ProgError.ID, 12) << recordProg->ProgError.Report().toStdString();
