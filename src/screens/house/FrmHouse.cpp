@@ -726,22 +726,26 @@ void THouseFrame::RemindShow()
     for (QWidget *w : {static_cast<QWidget *>(TopToolBar), static_cast<QWidget *>(DialogPanel)})
         if (QLayout *layout = w->layout())
             layout->activate();
-    const QRectF hole(target->mapTo(this, QPoint(0, 0)), QSizeF(target->size()));
+    QRectF hole(target->mapTo(this, QPoint(0, 0)), QSizeF(target->size()));
+    // The chart fills the screen between the bars: its hole stands a tenth
+    // of its height in from each side, so that the caption has room above.
+    if (RemindID == 2) {
+        const double d = hole.height() / 10;
+        hole.adjust(d, d, -d, -d);
+    }
     const double h = TopToolBar->height();
     const double radius = 0.15 * h;
     RemindRectangle->setGeometry(rect());
     RemindRectangle->SetStep(hole, false, radius, Translate(QString::fromLatin1(words[RemindID])), qMax(12.0, 0.6 * h));
     // The caption beside the hole: under the top bar's targets, over the
-    // tool bar and inside the top of the chart.
+    // tool bar and over the chart.
     const QSizeF s = RemindRectangle->LabelSize();
     const double centred = hole.center().x() - s.width() / 2;
     QPointF at;
     switch (RemindID) {
     case 1:
-        at = {centred, hole.top() - s.height() - radius};
-        break;
     case 2:
-        at = {centred, hole.top() + radius};
+        at = {centred, hole.top() - s.height() - radius};
         break;
     case 3:
         at = {hole.right(), hole.bottom() + radius};

@@ -736,7 +736,10 @@ TEST_F(HouseFrameTest, TheFirstUseTourLightsEachStepThroughAHoleThenEnds)
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.Word);
-        EXPECT_EQ(remind.Hole(), in(step.Target));
+        // The chart's hole stands a tenth of its height inside it.
+        const QRectF target = in(step.Target);
+        const double d = step.Target == frame->MpLayout ? target.height() / 10 : 0;
+        EXPECT_EQ(remind.Hole(), target.adjusted(d, d, -d, -d));
         EXPECT_FALSE(remind.HoleIsCircle());
         EXPECT_EQ(remind.Caption(), Translate(step.Word));
         EXPECT_TRUE(remind.Blinking());
@@ -748,9 +751,8 @@ TEST_F(HouseFrameTest, TheFirstUseTourLightsEachStepThroughAHoleThenEnds)
         // The caption in a font 0.6 of the top bar high, both lines on the screen.
         EXPECT_GE(remind.LabelRect().height(), 2 * 0.6 * h);
         EXPECT_TRUE(QRectF(frame->rect()).contains(remind.LabelRect()));
-        if (step.Target != frame->MpLayout) {
-            EXPECT_FALSE(remind.LabelRect().intersects(remind.Hole()));
-        }
+        EXPECT_FALSE(remind.LabelRect().intersects(remind.Hole()));
+        remind.SetBlinking(false); // the caption at full strength for the picture
         testpics::Save(form.get(), QStringLiteral("house-tour-") + step.Word);
         frame->RemindRectangleClick();
     }
