@@ -131,6 +131,11 @@ TEST(VojDate, FieldClamps)
     date->SetDay(31);
     EXPECT_EQ(date->Month(), 4);
     EXPECT_EQ(date->Day(), 30);
+    // Time fields beyond the day are clamped, not carried into the next day.
+    date->SetHour(25);
+    date->SetMinute(75);
+    date->SetSec(99);
+    EXPECT_EQ(std::tuple(date->Day(), date->Hour(), date->Minute(), date->Sec()), std::tuple(30, 23, 59, 59));
     date->SetVojDate(1, 1582, 10, 10, 0, 0, 0, 0);
     EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day()), std::tuple(1582, 10, 15));
     // Before the lunar tables: the input stays, the working clock is day 42.
