@@ -120,6 +120,28 @@ TEST(VojDate, WinterSolsticeYearRule)
     EXPECT_EQ(date->YearN, 2023);
 }
 
+// Between 1 January, the Start of Spring (4 February) and lunar new year
+// (10 February) 2024 the zodiac animal follows the configured year change:
+// 4 rabbit (2023), 5 dragon (2024); the month number and season follow the
+// solar month.
+TEST(VojDate, ZodiacAnimalMonthNumberAndSeason)
+{
+    const struct { int m, d; int animal[3]; int monthJH, season; } rows[] = {
+        {1, 20, {4, 4, 5}, 12, 0}, // 丑 month, winter
+        {2, 6, {4, 5, 5}, 1, 1},   // 寅 month, spring
+        {2, 12, {5, 5, 5}, 1, 1},
+    };
+    for (const auto &r : rows) {
+        auto date = DateAt(2024, r.m, r.d, 12, 0);
+        EXPECT_EQ(std::tuple(date->MonthJH, date->Season), std::tuple(r.monthJH, r.season)) << r.m << "/" << r.d;
+        for (int mode = 0; mode < 3; ++mode) {
+            date->DateOp.SetBir12ChangeMode(mode);
+            date->Refresh();
+            EXPECT_EQ(date->Bir12, r.animal[mode]) << r.m << "/" << r.d << " mode " << mode;
+        }
+    }
+}
+
 TEST(VojDate, FieldClamps)
 {
     auto date = DateAt(2024, 4, 10, 10, 0);
