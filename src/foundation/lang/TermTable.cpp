@@ -86,7 +86,7 @@ QStringList MpSelMisc, MpDivinMisc, MpPlumMisc, MpCMDJMisc;
 QStringList MpCMDJMiscHour, MpCMDJMiscDay, MpCMDJMiscMonth;
 QStringList MpCMDJMiscYear, MpCMDJMiscTP, MpCMDJMiscDoor;
 QStringList MpCMDJMiscStar9, MpCMDJMiscGod8, MpSixzMisc, MpHouseMisc;
-QStringList ModuleNameList, ModuleGroupNameList;
+QStringList ModuleNameList, ModuleShortNameList, ModuleGroupNameList;
 
 namespace {
 
@@ -466,6 +466,7 @@ const std::array kSlots = {
     Slot{u"MpSixzMisc", &MpSixzMisc, nullptr},
     Slot{u"MpHouseMisc", &MpHouseMisc, nullptr},
     Slot{u"ModuleNameList", &ModuleNameList, nullptr},
+    Slot{u"ModuleShortNameList", &ModuleShortNameList, nullptr},
     Slot{u"ModuleGroupNameList", &ModuleGroupNameList, nullptr},
 };
 

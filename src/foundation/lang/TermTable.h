@@ -97,7 +97,7 @@ extern QStringList MpCMDJMiscYear, MpCMDJMiscTP, MpCMDJMiscDoor;
 extern QStringList MpCMDJMiscStar9, MpCMDJMiscGod8, MpSixzMisc, MpHouseMisc;
 // The module names by module number (entry 0: the program title) and the
 // names of the nine module groups of the main screen's list.
-extern QStringList ModuleNameList, ModuleGroupNameList;
+extern QStringList ModuleNameList, ModuleShortNameList, ModuleGroupNameList;
 
 // The list of a key, or nullptr for `Space`, `MpTitle` and unknown keys.
 QStringList *ListByKey(const QString &key);

@@ -168,7 +168,7 @@ constexpr WordRow Rows[] = {
     {"DeleteOk", "已刪除: ", "削除しました: ", "Deleted: "},
     {"DeleteError", "檔案刪除失敗！", "ファイルの削除に失敗しました！", "Deleting the file failed!"},
     {"NoSelFile", "沒有選取檔案！", "ファイルが選択されていません！", "No file selected!"},
-    {"BirCount", "(%d筆)", "(%d件)", "(%d records)"},
+    {"BirCount", "(%d筆)", "(%d件)", " (%d records)"},
     {"BackupNumMeg", "已備份 %d 個檔案", "%d 個のファイルをバックアップしました", "%d files backed up"},
     {"RestoreNumMeg", "已回存 %d 個檔案", "%d 個のファイルを復元しました", "%d files restored"},
     {"BackupMode0", "完整備份", "完全バックアップ", "Full backup"},

@@ -11,6 +11,7 @@
 #include "screens/house/VojSeatInput.h"
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/personal/VojRemindOverlay.h"
 
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/VojPagePanel.h"
@@ -267,18 +268,10 @@ void THouseFrame::BuildLists()
 
 void THouseFrame::BuildRemind()
 {
-    auto *overlay = new QPushButton(this);
-    overlay->setObjectName(QStringLiteral("RemindRectangle"));
-    overlay->setFlat(true);
-    overlay->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150); border: none;"));
-    RemindRectangle = overlay;
-    RemindLabel = new QLabel(RemindRectangle);
-    RemindLabel->setObjectName(QStringLiteral("RemindLabel"));
-    RemindLabel->setAlignment(Qt::AlignCenter);
-    RemindLabel->setStyleSheet(QStringLiteral("color: #FFD700; background: transparent; font-weight: bold;"));
-    RemindLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RemindRectangle = new TRemindOverlay(this);
+    RemindRectangle->setObjectName(QStringLiteral("RemindRectangle"));
+    RemindRectangle->OnTap = [this] { RemindRectangleClick(); };
     RemindRectangle->hide();
-    connect(overlay, &QPushButton::clicked, this, &THouseFrame::RemindRectangleClick);
 }
 
 void THouseFrame::ConnectHandlers()
@@ -589,7 +582,7 @@ void THouseFrame::HouseChartSelClick()
     VojProg1->ProgSetVar(QStringLiteral("Prog=[%1]").arg(Seat8ToDivin8(palace)));
     if (module == ModHouseSK)
         VojProg1->SetStar99Doc();
-    RunTapScript(Term::ModuleNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
+    RunTapScript(Term::ModuleShortNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
                     QStringLiteral("Gon"));
 }
 
@@ -711,6 +704,10 @@ QWidget *THouseFrame::RemindTarget(int Step) const
         return HouseToolLayout;
     case 2:
         return MpLayout;
+    case 3:
+        return CancelButton;
+    case 4:
+        return CoreSoft && CoreSoft->NowVojSoft == ModHouseInter60 ? nullptr : DocButton;
     default:
         return nullptr;
     }
@@ -718,22 +715,54 @@ QWidget *THouseFrame::RemindTarget(int Step) const
 
 void THouseFrame::RemindShow()
 {
-    static const char *const words[] = {"RemindMpMenu", "RemindHouse", "RemindMp"};
+    static const char *const words[] = {"RemindMpMenu", "RemindHouse", "RemindMp", "RemindPrev", "RemindDoc"};
     QWidget *target = RemindTarget(RemindID);
     if (!target) {
         RemindRectangle->hide();
+        RemindRectangle->SetBlinking(false);
         return;
     }
+    // The step points at where its target stands now.
+    for (QWidget *w : {static_cast<QWidget *>(TopToolBar), static_cast<QWidget *>(DialogPanel)})
+        if (QLayout *layout = w->layout())
+            layout->activate();
+    QRectF hole(target->mapTo(this, QPoint(0, 0)), QSizeF(target->size()));
+    // The chart fills the screen between the bars: its hole stands a tenth
+    // of its height in from each side, so that the caption has room above.
+    if (RemindID == 2) {
+        const double d = hole.height() / 10;
+        hole.adjust(d, d, -d, -d);
+    }
+    const double h = TopToolBar->height();
+    const double radius = 0.15 * h;
     RemindRectangle->setGeometry(rect());
+    RemindRectangle->SetStep(hole, false, radius, Translate(QString::fromLatin1(words[RemindID])), qMax(12.0, 0.6 * h));
+    // The caption beside the hole: under the top bar's targets, over the
+    // tool bar and over the chart.
+    const QSizeF s = RemindRectangle->LabelSize();
+    const double centred = hole.center().x() - s.width() / 2;
+    QPointF at;
+    switch (RemindID) {
+    case 1:
+    case 2:
+        at = {centred, hole.top() - s.height() - radius};
+        break;
+    case 3:
+        at = {hole.right(), hole.bottom() + radius};
+        break;
+    case 4:
+        at = {hole.left() - s.width(), hole.bottom() + radius};
+        break;
+    default:
+        at = {centred, hole.bottom() + radius};
+        break;
+    }
+    at.setX(qBound(0.0, at.x(), qMax(0.0, width() - s.width())));
+    at.setY(qBound(0.0, at.y(), qMax(0.0, height() - s.height())));
+    RemindRectangle->MoveLabel(at);
     RemindRectangle->show();
     RemindRectangle->raise();
-    RemindLabel->setText(Translate(QString::fromLatin1(words[RemindID])).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
-    // The label stands beside the step's target, inside the screen.
-    const QRect at(target->mapTo(this, QPoint(0, 0)), target->size());
-    const QSize size = RemindLabel->sizeHint().expandedTo(QSize(200, 60));
-    RemindLabel->resize(size);
-    const int y = at.bottom() + size.height() < height() ? at.bottom() + 4 : qMax(0, at.top() - size.height() - 4);
-    RemindLabel->move(qBound(0, at.center().x() - size.width() / 2, qMax(0, width() - size.width())), y);
+    RemindRectangle->SetBlinking(true);
 }
 
 void THouseFrame::RemindRectangleClick()
@@ -742,6 +771,7 @@ void THouseFrame::RemindRectangleClick()
     const int module = CoreSoft->NowVojSoft;
     if (RemindID > ModuleTable[std::size_t(module)].RemindAll) {
         RemindRectangle->hide();
+        RemindRectangle->SetBlinking(false);
         CoreSoft->SysOp->Remind[std::size_t(module)] = false;
         CoreSoft->SysOp->OpSave();
         return;

@@ -29,6 +29,7 @@ class TDateAdjFrame;
 class THouseDataFrame;
 class TInputDateFrame;
 class TList2Frame;
+class TRemindOverlay;
 class TSysOpFrame;
 class TVojControl;
 class TVojCustomPaint;
@@ -89,6 +90,8 @@ public:
     void CompassFrameShow();
     void List2FrameShow();
     void SysOpFrameShow();
+    // The first-use tour: the next step, or the end after the last.
+    void RemindRectangleClick();
 
     // Saving, memo, scripts and output.
     // Stores a stored house in place (or asks for its person when the
@@ -117,8 +120,7 @@ public:
                 *YunSB = nullptr, *FlowSB = nullptr, *Inter60SB = nullptr, *SKSeatTowardSB = nullptr,
                 *MyBJDivinSB = nullptr, *UserMpPosSB = nullptr;
     QComboBox *MyBJDivinCB = nullptr, *SeatCB = nullptr, *UserBJCB = nullptr;
-    QWidget *RemindRectangle = nullptr;
-    QLabel *RemindLabel = nullptr;
+    TRemindOverlay *RemindRectangle = nullptr;
     TDateAdjFrame *DateAdjFrame = nullptr;
 
     TFrameField<TInputDateFrame> InputDateFrame;
@@ -166,7 +168,6 @@ private:
     void AskTitleThenPick();
     void CloseHouseScreen();
     void RemindShow();
-    void RemindRectangleClick();
     QWidget *RemindTarget(int Step) const;
     QList<QToolButton *> SystemButtons() const;
     // The luopan now shown, or null.

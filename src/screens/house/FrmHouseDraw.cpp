@@ -2,6 +2,7 @@
 
 #include "controls/style/VojStyleManager.h"
 
+#include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojChartOutput.h"
 #include "screens/house/FrmMap.h"
 #include "screens/house/VojMapPages.h"
@@ -73,10 +74,9 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
 {
     auto *bar = new TTopToolBar(DialogPanel);
     CaptionLabel = bar->CaptionLabel;
-    CancelButton = bar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("ㄨ"));
-    TTopToolBar::MarkCancel(CancelButton);
-    ShareSB = bar->AddRight(QStringLiteral("ShareSB"), QStringLiteral("另存圖檔"));
-    PrintSB = bar->AddRight(QStringLiteral("PrintSB"), QStringLiteral("列印"));
+    // Back: leaving asks whether to store the page.
+    CancelButton = bar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
+    ShareSB = bar->AddRight(QStringLiteral("ShareSB"), QStringLiteral("輸出"));
     RenewSB = bar->AddRight(QStringLiteral("RenewSB"), QStringLiteral("重新"));
     FullPageSB = bar->AddRight(QStringLiteral("FullPageSB"), QStringLiteral("整頁"));
     BackImageSB = bar->AddRight(QStringLiteral("BackImageSB"), QStringLiteral("底圖"));
@@ -105,12 +105,11 @@ THouseDrawFrame::THouseDrawFrame(QWidget *AOwner)
     connect(BackImageSB, &QToolButton::clicked, this, [this] { BackImageSBClick(); });
     connect(FullPageSB, &QToolButton::clicked, PageView, &THouseDrawView::FullPage);
     connect(RenewSB, &QToolButton::clicked, this, [this] { MessageDlgFrameShow(10); });
-    connect(PrintSB, &QToolButton::clicked, this, [this] { MessageDlgFrameShow(13); });
-    connect(ShareSB, &QToolButton::clicked, this, [this] { SaveBitmapPng(PagePicture(), true); });
+    connect(ShareSB, &QToolButton::clicked, this, [this] { ShareSBClick(); });
     BackButton = CancelButton;
     TranslateFrame();
     // Fitted after translation: the English words are longer than the Chinese.
-    for (QToolButton *b : {ShareSB, PrintSB, RenewSB, FullPageSB, BackImageSB})
+    for (QToolButton *b : {ShareSB, RenewSB, FullPageSB, BackImageSB})
         TTopToolBar::FitWordedButton(b, b->text());
 }
 
@@ -126,8 +125,11 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
         QStringLiteral("color: %1; font-weight: bold;").arg(ReadableTextColor(SeatText, QColor(0x00, 0x64, 0x00)).name()));
     SeatText->setCursor(Qt::PointingHandCursor);
     BackOpacitySB = HouseDrawButton(Bar, "BackOpacitySB", QStringLiteral("透明"));
-    DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QStringLiteral("-1°"));
-    IncAngleSB = HouseDrawButton(Bar, "IncAngleSB", QStringLiteral("+1°"));
+    DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QString());
+    IncAngleSB = HouseDrawButton(Bar, "IncAngleSB", QString());
+    // The heavy signs fall back to drawn ones where the font has none.
+    TMpDivinFrame::SetSignText(DecAngleSB, QStringLiteral("➖1°"));
+    TMpDivinFrame::SetSignText(IncAngleSB, QStringLiteral("➕1°"));
     for (QToolButton *b : {DecAngleSB, IncAngleSB})
         b->setAutoRepeat(true);
     auto *row = new QHBoxLayout;
@@ -251,6 +253,9 @@ void THouseDrawFrame::SetPhoto(const QImage &Bitmap, bool Clear)
 
 void THouseDrawFrame::SetAngle(double A)
 {
+    // What turns is the chart: it shows selected.
+    if (!PageView->Selected())
+        PageView->SelectChart();
     Page.SetAngle(A);
     // The angle is the page's own; only a house page hands it to the house
     // record, a Qi Men page leaves the house engine alone.
@@ -375,6 +380,37 @@ void THouseDrawFrame::BackImageMenuClose()
     } else if (index == PhotoMenuID) {
         OpenPhotoDialog();
     }
+}
+
+void THouseDrawFrame::ShareSBClick()
+{
+    PageView->Deselect();
+    TMenuFrame *menu = MenuFrame.Ensure();
+    menu->MenuClear();
+    menu->ImageVisible(false);
+    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
+    SaveMpMenuID = menu->MenuAll;
+    menu->AddMenu(Translate(QStringLiteral("Print")));
+    PrintMenuID = menu->MenuAll;
+    menu->Tag = 11;
+    const float scale = CoreSoft ? ChartMenuScale(*CoreSoft) : 1.0f;
+    menu->ShowFrame([this](QObject *) { ShareMenuClose(); }, ChartMenuAnchor(ShareSB), 120 * scale,
+                    CoreSoft && CoreSoft->SysOp->FullScreen != 0, CoreSoft ? CoreSoft->SysOp->StyleFile : QString());
+}
+
+void THouseDrawFrame::ShareMenuClose()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu)
+        return;
+    const int index = menu->MenuIndex;
+    MenuFrame.DeferRelease(this);
+    if (index < 0)
+        return;
+    if (index == SaveMpMenuID)
+        SaveBitmapPng(PagePicture(), true);
+    else if (index == PrintMenuID)
+        MessageDlgFrameShow(13);
 }
 
 void THouseDrawFrame::MapCBChange(int Index)

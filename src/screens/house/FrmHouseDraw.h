@@ -61,6 +61,9 @@ public:
     // The background menu: a map picture or a photo.
     void BackImageSBClick();
     void BackImageMenuClose();
+    // The output menu: save the page as a picture or print it.
+    void ShareSBClick();
+    void ShareMenuClose();
     // The map kind of MapCB's item Index opens the map picker.
     void MapCBChange(int Index);
     void MapFrameShow(int MapMode1);
@@ -74,7 +77,7 @@ public:
     void SyncControls();
 
     QToolButton *CancelButton = nullptr, *BackImageSB = nullptr, *FullPageSB = nullptr, *RenewSB = nullptr,
-                *ShareSB = nullptr, *PrintSB = nullptr;
+                *ShareSB = nullptr;
     QToolButton *RestoreAngleSB = nullptr, *Angle180SB = nullptr, *BackOpacitySB = nullptr,
                 *DecAngleSB = nullptr, *IncAngleSB = nullptr;
     QLabel *SeatText = nullptr, *HelpLabel = nullptr;
@@ -89,7 +92,7 @@ public:
     TFrameField<TPhotoEditFrame> PhotoEditFrame;
     TFrameField<TMenuFrame> MenuFrame;
     TFrameField<TMapFrame> MapFrame;
-    int MapMenuID = -999, PhotoMenuID = -999;
+    int MapMenuID = -999, PhotoMenuID = -999, SaveMpMenuID = -999, PrintMenuID = -999;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

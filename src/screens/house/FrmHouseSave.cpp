@@ -8,6 +8,7 @@
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojChartOutput.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/personal/VojRemindOverlay.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -219,4 +220,5 @@ void THouseFrame::CloseWrapUp()
     if (CoreSoft)
         CoreSoft->ForegroundUpdate = nullptr;
     RemindRectangle->hide();
+    RemindRectangle->SetBlinking(false);
 }

@@ -206,7 +206,7 @@ void TBackupFrame::FillVojCloudList()
     for (const TVojBackupFile &file : VojBackupFile) {
         QString text = Translate(QStringLiteral("BackupMode%1").arg(file.Mode));
         if (file.Count >= 0)
-            text += QLatin1Char(' ') + CloudWord("BirCount").replace(QLatin1String("%d"), QString::number(file.Count));
+            text += CloudWord("BirCount").replace(QLatin1String("%d"), QString::number(file.Count));
         QString detail = file.Date;
         if (!file.HID.isEmpty())
             detail += QLatin1Char('-') + file.HID.left(1) + file.HID.right(4);

@@ -103,6 +103,18 @@ QString SeldayFindShortDate(const TVojDate &Date)
     return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
 }
 
+// A list that shows only while its drop-down is open: it goes with it.
+class TDropOnlyCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        hide();
+    }
+};
+
 QString TabCaption(const QString &Designed, int Count)
 {
     return Count > 0 ? Designed + QStringLiteral(" (%1)").arg(Count) : Designed;
@@ -259,15 +271,14 @@ QWidget *TSeldayFindFrame::BuildMultiTab()
     NoSueyPohChk = Named(new QCheckBox(QStringLiteral("歲破不用（年支沖日支）"), tab), QStringLiteral("NoSueyPohChk"));
     AngleChk = Named(new QCheckBox(tab), QStringLiteral("AngleChk"));
     AngleSB = Named(new QPushButton(QStringLiteral("坐向"), tab), QStringLiteral("AngleSB"));
-    SeatCB = Named(new QComboBox(tab), QStringLiteral("SeatCB"));
+    SeatCB = Named(new TDropOnlyCombo(tab), QStringLiteral("SeatCB"));
     SeatCB->hide();
     auto *options = new QGridLayout;
     options->addWidget(TestChk, 0, 0);
     options->addWidget(NoAfternoonChk, 0, 1);
     options->addWidget(AngleChk, 1, 0);
     options->addWidget(AngleSB, 1, 1);
-    options->addWidget(SeatCB, 2, 0, 1, 2);
-    options->addWidget(NoSueyPohChk, 3, 0, 1, 2);
+    options->addWidget(NoSueyPohChk, 2, 0, 1, 2);
     v->addLayout(options);
     auto *head = new QHBoxLayout;
     head->addWidget(FindLabel(tab, QStringLiteral("YearLabel"), QStringLiteral("請由下勾選參加人員：")), 1);
@@ -600,9 +611,11 @@ void TSeldayFindFrame::SeatMenuClose(int Index)
         SeatCB->setProperty("Tag", Index);
         SeatCB->addItems(Index == 0 ? Term::STs.mid(0, 72) : Term::Seat24.mid(0, 24));
         NowEdit = false;
+        // The list opens over the seat button, in place of it.
+        SeatCB->setGeometry(AngleSB->geometry());
         SeatCB->show();
-        SeatCB->setFocus();
-        SeatCB->showPopup();
+        SeatCB->raise();
+        DropDownUnder(SeatCB, nullptr);
     } else if (Index == 2 || Index == 3) {
         InputSeatAngle(Index == 2);
     } else if (Index == 4) {

@@ -61,12 +61,18 @@ bool SameNameAscii(const QString &A, const QString &B)
     return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
+// The menu's file beside the program file. The name part comes from the
+// script: one that holds a folder separator (or a NUL) would place the file
+// elsewhere, so such a menu keeps no file, like a menu without a name part.
 QString MenuFilePath(const TVojProg &Prog, const QString &Part)
 {
     if (Part.isEmpty() || Prog.PathFile.isEmpty())
         return QString();
+    if (Part.contains(u'/') || Part.contains(u'\\') || Part.contains(QChar(0)))
+        return QString();
     const QFileInfo file(Prog.PathFile);
-    return file.absolutePath() + u'/' + file.completeBaseName() + u'_' + Part + QStringLiteral(".mnu");
+    const QString path = file.absolutePath() + u'/' + file.completeBaseName() + u'_' + Part + QStringLiteral(".mnu");
+    return QFileInfo(path).absolutePath() == file.absolutePath() ? path : QString();
 }
 
 // One line of the tree menu: depth (leading blanks), expansion, kind and

@@ -120,6 +120,28 @@ TEST(VojDate, WinterSolsticeYearRule)
     EXPECT_EQ(date->YearN, 2023);
 }
 
+// Between 1 January, the Start of Spring (4 February) and lunar new year
+// (10 February) 2024 the zodiac animal follows the configured year change:
+// 4 rabbit (2023), 5 dragon (2024); the month number and season follow the
+// solar month.
+TEST(VojDate, ZodiacAnimalMonthNumberAndSeason)
+{
+    const struct { int m, d; int animal[3]; int monthJH, season; } rows[] = {
+        {1, 20, {4, 4, 5}, 12, 0}, // 丑 month, winter
+        {2, 6, {4, 5, 5}, 1, 1},   // 寅 month, spring
+        {2, 12, {5, 5, 5}, 1, 1},
+    };
+    for (const auto &r : rows) {
+        auto date = DateAt(2024, r.m, r.d, 12, 0);
+        EXPECT_EQ(std::tuple(date->MonthJH, date->Season), std::tuple(r.monthJH, r.season)) << r.m << "/" << r.d;
+        for (int mode = 0; mode < 3; ++mode) {
+            date->DateOp.SetBir12ChangeMode(mode);
+            date->Refresh();
+            EXPECT_EQ(date->Bir12, r.animal[mode]) << r.m << "/" << r.d << " mode " << mode;
+        }
+    }
+}
+
 TEST(VojDate, FieldClamps)
 {
     auto date = DateAt(2024, 4, 10, 10, 0);
@@ -131,6 +153,11 @@ TEST(VojDate, FieldClamps)
     date->SetDay(31);
     EXPECT_EQ(date->Month(), 4);
     EXPECT_EQ(date->Day(), 30);
+    // Time fields beyond the day are clamped, not carried into the next day.
+    date->SetHour(25);
+    date->SetMinute(75);
+    date->SetSec(99);
+    EXPECT_EQ(std::tuple(date->Day(), date->Hour(), date->Minute(), date->Sec()), std::tuple(30, 23, 59, 59));
     date->SetVojDate(1, 1582, 10, 10, 0, 0, 0, 0);
     EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day()), std::tuple(1582, 10, 15));
     // Before the lunar tables: the input stays, the working clock is day 42.

@@ -120,6 +120,7 @@ const KeyCount kCounts[] = {
     {"MpCMDJMiscStar9", 5}, {"MpCMDJMiscGod8", 7}, {"MpSixzMisc", 16},
     {"MpHouseMisc", 10},
     {"ModuleNameList", 41},
+    {"ModuleShortNameList", 41},
     {"ModuleGroupNameList", 9},
 };
 

@@ -20,6 +20,7 @@
 #include "core/soft/VojSoft.h"
 #include "charts/house/VojMpHouseO.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
 
 #include <QApplication>
@@ -245,6 +246,34 @@ TEST_F(HouseDrawTest, QiMenPageKeepsItsOwnAngle)
     // The house record's page is a different one: still none stored.
     EXPECT_EQ(soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw")),
               nullptr);
+}
+
+TEST_F(HouseDrawTest, TheOutputMenuOffersThePictureAndPrint)
+{
+    auto frame = Open(135);
+    EXPECT_EQ(frame->DecAngleSB->property("SignText").toString(), QStringLiteral("➖1°"));
+    EXPECT_EQ(frame->IncAngleSB->property("SignText").toString(), QStringLiteral("➕1°"));
+    ASSERT_FALSE(frame->PageView->ObjSelection->isHidden());
+    testpics::Save(frame.get(), QStringLiteral("house-draw-page"));
+    frame->ShareSB->click();
+    TMenuFrame *menu = frame->MenuFrame.Frame();
+    ASSERT_TRUE(menu && menu->IsAttached());
+    EXPECT_EQ(menu->MenuAry, (QStringList{Translate("SaveMp"), Translate("Print")}));
+    EXPECT_EQ(frame->PrintMenuID, 1);
+    testpics::Save(form.get(), QStringLiteral("house-draw-output-menu"));
+    // The selection is let go first: the page is pictured without handles.
+    EXPECT_TRUE(frame->PageView->ObjSelection->isHidden());
+    menu->MenuListViewItemClickEx(frame->PrintMenuID, false);
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    QStringList shown;
+    for (const QLabel *label : frame->MessageDlgFrame->findChildren<QLabel *>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(Translate("PrintMpDlg"))) << shown.join(u'|').toStdString();
+    frame->MessageDlgFrame->CancelButton->click();
+    // A turn after that selects the chart again, which is what turns.
+    frame->IncAngleSB->click();
+    EXPECT_TRUE(frame->PageView->Selected());
+    EXPECT_FALSE(frame->PageView->ObjSelection->isHidden());
 }
 
 TEST_F(HouseDrawTest, LeavingAsksAndRenewClears)

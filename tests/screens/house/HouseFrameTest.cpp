@@ -14,6 +14,7 @@
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmDateAdj.h"
+#include "screens/personal/VojRemindOverlay.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -23,6 +24,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
+#include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojModuleScreens.h"
@@ -33,6 +35,7 @@
 #include "core/db/VojDBText.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "support/Pictures.h"
@@ -40,14 +43,17 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -547,6 +553,19 @@ TEST_F(HouseFrameTest, PalaceTapsHandTheScriptTheTrigramNumber)
     {
         int Module, View, Palace, Expected; // -1: nothing runs
     };
+    // The flying stars' palace script, shown under the module's short name.
+    const QString script = ProgFolder() + QStringLiteral("tw/a22.mp/Gon.prg");
+    QDir().mkpath(QFileInfo(script).path());
+    {
+        TVojProg program(soft.get());
+        program.LoadFromText(QStringLiteral("設定:p=1\npalace #{Prog[0]}#\n"));
+        ASSERT_TRUE(program.SaveToFile(script, false));
+    }
+    struct TRemoved
+    {
+        QString Path;
+        ~TRemoved() { QFile::remove(Path); }
+    } removed{script};
     const TTap taps[] = {{9, 0, 8, 8}, {9, 0, 0, 6}, {21, 0, 4, 3}, {8, 0, 0, 6}, {8, 0, 8, -1}};
     for (const TTap &t : taps) {
         SCOPED_TRACE(testing::Message() << t.Module << " palace " << t.Palace);
@@ -561,6 +580,15 @@ TEST_F(HouseFrameTest, PalaceTapsHandTheScriptTheTrigramNumber)
             EXPECT_FALSE(frame->VojProg1->Vars().contains(QStringLiteral("Prog[0]")));
         else
             EXPECT_EQ(frame->VojProg1->Vars().value(QStringLiteral("Prog[0]")).toInt(), t.Expected);
+        if (t.Module == 9) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached(); }))
+                << frame->VojProg1->ProgError.Report().toStdString();
+            EXPECT_EQ(frame->ProgCaption, QStringLiteral("玄空"));
+            ASSERT_TRUE(frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached());
+            EXPECT_TRUE(frame->HtmlViewFrame->HtmlText.contains(QStringLiteral("palace %1").arg(t.Expected)));
+            frame->HtmlViewFrame->CancelButtonClick();
+            WaitForRelease();
+        }
         EXPECT_DOUBLE_EQ(soft->VojHouse->Angle(), 0); // a palace tap never turns the house
         frame->CancelButtonClick();
         WaitForRelease();
@@ -687,6 +715,51 @@ TEST_F(HouseFrameTest, LeavingATurnedStoredHouseAsksAboutTheHouse)
     EXPECT_TRUE(shown.contains(Translate("SaveHouseChgDlg"))) << shown.join(u'|').toStdString();
     EXPECT_FALSE(shown.contains(Translate("SaveHouseDlg")));
     frame->MessageDlgFrame->CancelButtonClick();
+}
+
+TEST_F(HouseFrameTest, TheFirstUseTourLightsEachStepThroughAHoleThenEnds)
+{
+    soft->SysOp->Remind[8] = true;
+    form->resize(720, 640);
+    Open(8, 0);
+    TRemindOverlay &remind = *frame->RemindRectangle;
+    ASSERT_TRUE(Shown(&remind));
+    const double h = frame->TopToolBar->height();
+    const auto in = [this](const QWidget *W) { return QRectF(W->mapTo(frame.get(), QPoint(0, 0)), QSizeF(W->size())); };
+    const struct {
+        QWidget *Target;
+        const char *Word;
+    } steps[] = {
+        {frame->MpButtonScrollBox, "RemindMpMenu"},
+        {frame->HouseToolLayout, "RemindHouse"},
+        {frame->MpLayout, "RemindMp"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.Word);
+        // The chart's hole stands a tenth of its height inside it.
+        const QRectF target = in(step.Target);
+        const double d = step.Target == frame->MpLayout ? target.height() / 10 : 0;
+        EXPECT_EQ(remind.Hole(), target.adjusted(d, d, -d, -d));
+        EXPECT_FALSE(remind.HoleIsCircle());
+        EXPECT_EQ(remind.Caption(), Translate(step.Word));
+        EXPECT_TRUE(remind.Blinking());
+        // The target shows through; the rest of the screen is dimmed.
+        EXPECT_FALSE(remind.DimPath().contains(remind.Hole().center()));
+        const QPointF beside(remind.Hole().center().x(),
+                             remind.Hole().top() > 8 ? remind.Hole().top() - 4 : remind.Hole().bottom() + 4);
+        EXPECT_TRUE(remind.DimPath().contains(beside));
+        // The caption in a font 0.6 of the top bar high, both lines on the screen.
+        EXPECT_GE(remind.LabelRect().height(), 2 * 0.6 * h);
+        EXPECT_TRUE(QRectF(frame->rect()).contains(remind.LabelRect()));
+        EXPECT_FALSE(remind.LabelRect().intersects(remind.Hole()));
+        remind.SetBlinking(false); // the caption at full strength for the picture
+        testpics::Save(form.get(), QStringLiteral("house-tour-") + step.Word);
+        frame->RemindRectangleClick();
+    }
+    // Three steps for the house modules: then the tour is over for good.
+    EXPECT_FALSE(Shown(&remind));
+    EXPECT_FALSE(remind.Blinking());
+    EXPECT_FALSE(soft->SysOp->Remind[8]);
 }
 
 TEST_F(HouseFrameTest, MemoTextsGoStraightIntoTheirColumnsAsBoundValues)

@@ -106,7 +106,9 @@ TEST_F(BackupCloudTest, OwnCloudBackupListRestoreAndDelete)
     AddPerson(QStringLiteral("林美玲"), 1);
     ShowOn(TBackupType::Restore, TBackupFrame::StorageVOJ);
     ASSERT_EQ(frame->RestoreFileListView->count(), 1);
-    EXPECT_TRUE(frame->RestoreFileListView->item(0)->text().contains(Translate(QStringLiteral("BackupMode2"))));
+    // The kind with its record count, then the date.
+    EXPECT_EQ(frame->RestoreFileListView->item(0)->text().section(u'\n', 0, 0),
+              Translate(QStringLiteral("BackupMode2")) + QStringLiteral("(1筆)"));
     frame->OkButtonClick();
     Answer(true);   // restore over the records here
     Yes();          // the cloud holds fewer records than this device

@@ -374,6 +374,33 @@ TEST_F(SeldayFindScreenTest, TheCompassEntryOfTheSeatMenuSetsTheSeat)
     EXPECT_DOUBLE_EQ(frame.SeatAngle, 123.5);
 }
 
+TEST_F(SeldayFindScreenTest, TheSeatListsOpenOverTheSeatButtonAndGoWithTheirDropDown)
+{
+    soft->SysOp->LastMultiDocShow = 0;
+    TSeldayFindFrame frame(form.get());
+    frame.ShowFrame(QString(), [](QObject *) {});
+    frame.SeldayTabControl->setCurrentIndex(1);
+    const QRect button = frame.AngleSB->geometry();
+    const QRect chk = frame.NoSueyPohChk->geometry();
+    frame.SeatMenuClose(1); // the 24 mountains
+    EXPECT_FALSE(frame.SeatCB->isHidden());
+    EXPECT_EQ(frame.SeatCB->geometry(), button);
+    EXPECT_EQ(frame.SeatCB->count(), 24);
+    testpics::Save(frame.window(), QStringLiteral("SeldayFindSeatList"));
+    // Leaving the list without a choice leaves the seat and the page as
+    // they were.
+    frame.SeatCB->hidePopup();
+    EXPECT_TRUE(frame.SeatCB->isHidden());
+    EXPECT_EQ(frame.NoSueyPohChk->geometry(), chk);
+    EXPECT_FALSE(frame.AngleChk->isChecked());
+    // A mountain chosen: its centre is the seat.
+    frame.SeatMenuClose(1);
+    frame.SeatCB->activated(1); // 子
+    EXPECT_TRUE(frame.SeatCB->isHidden());
+    EXPECT_DOUBLE_EQ(frame.SeatAngle, 0);
+    EXPECT_TRUE(frame.AngleChk->isChecked());
+}
+
 TEST_F(SeldayFindScreenTest, StopBeforeAnyHitShowsNotFound)
 {
     TSeldayFindFrame frame(form.get());

@@ -8,6 +8,8 @@
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <deque>
@@ -358,6 +360,46 @@ TEST_F(InputCommandsTest, MenuWhoseFileIsNotSavedYetStartsAtItsDefaults)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(ProgValue::ToInt(shown[0]), 1);
     EXPECT_EQ(ProgValue::ToText(shown[1]), QStringLiteral("def"));
+}
+
+// The name part of a menu's file comes from the script: the file stays
+// beside the program, or the menu keeps none.
+TEST_F(InputCommandsTest, MenuFileNamesStayBesideTheProgram)
+{
+    const struct {
+        const char *Part;
+        const char *File; // beside the program; empty: no file at all
+    } cases[] = {
+        {"opts", "demo_opts.mnu"},   {"a.b c", "demo_a.b c.mnu"}, {"..", "demo_...mnu"},
+        {"../x", ""},                {"sub/x", ""},              {"/tmp/x", ""},
+        {"..\\x", ""},               {"C:\\x", ""},             {"x/../../y", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Part);
+        const QString root = TempDir();
+        const QString folder = root + QStringLiteral("prog/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        prog = std::make_unique<TVojProg>(&Soft());
+        prog->PathFile = folder + QStringLiteral("demo.prg");
+        Modal();
+        QString menuFile = QStringLiteral("?");
+        dialogs.Answers = {[&](TProgInput &in) {
+            menuFile = in.Menu->MenuFile;
+            return true;
+        }};
+        Run(QStringLiteral("選單:清除\n選單:勾選='甲',1,,ck,1\n選單:顯示='t',320,480,44,100,'%1'\n")
+                .arg(QString::fromUtf8(c.Part)));
+        ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+        const QString expected = *c.File ? folder + QString::fromUtf8(c.File) : QString();
+        EXPECT_EQ(menuFile, expected);
+        // Every menu file written lies in the program's folder.
+        QStringList written;
+        QDirIterator it(root, {QStringLiteral("*.mnu")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            written << it.next();
+        EXPECT_EQ(written, expected.isEmpty() ? QStringList() : QStringList{expected});
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/x.mnu")));
+    }
 }
 
 TEST_F(InputCommandsTest, TreeMenuLinesBuildTheTree)
