@@ -260,6 +260,9 @@ void TCMDJFindFrame::BuildGroups(QWidget *Host)
         header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         header->setArrowType(Qt::DownArrow);
         header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Open, the bar stands on the selection colour: its words in the
+        // selection's text colour (the drawer's style sheet reaches it).
+        header->setStyleSheet(QStringLiteral("QToolButton:checked { color: palette(highlighted-text); }"));
         auto *body = new QWidget(Host);
         auto *bodyColumn = new QVBoxLayout(body);
         bodyColumn->setContentsMargins(0, 0, 0, 0);
