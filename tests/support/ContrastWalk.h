@@ -151,8 +151,12 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
         const QString where = w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
                               + QLatin1Char(')');
         const QPalette &pal = w->palette();
-        if (!w->isEnabled()) {
-            // not measured, nor anything inside
+        // A widget that another one lies over (a button under a pane beside
+        // it) does not show: what shows there is measured as that one.
+        QWidget *top = w == Root ? nullptr : Root->childAt(rect.center());
+        const bool covered = top && top != w && !w->isAncestorOf(top) && !top->isAncestorOf(w);
+        if (!w->isEnabled() || covered) {
+            // not measured (a disabled widget nor anything inside it)
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             // Rich text brings its own colours: measured as plain text only.
             if (!label->text().trimmed().isEmpty() && label->pixmap().isNull() && !Qt::mightBeRichText(label->text()))

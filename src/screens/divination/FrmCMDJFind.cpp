@@ -9,6 +9,8 @@
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
+
+#include "controls/style/VojContrastStyle.h"
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/date/VojDate.h"
@@ -260,9 +262,9 @@ void TCMDJFindFrame::BuildGroups(QWidget *Host)
         header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         header->setArrowType(Qt::DownArrow);
         header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        // Open, the bar stands on the selection colour: its words in the
-        // selection's text colour (the drawer's style sheet reaches it).
-        header->setStyleSheet(QStringLiteral("QToolButton:checked { color: palette(highlighted-text); }"));
+        // Open, the bar stands on the selection colour (the drawer's style
+        // sheet reaches it).
+        header->setStyleSheet(QLatin1String(CheckedToolButtonTextRule));
         auto *body = new QWidget(Host);
         auto *bodyColumn = new QVBoxLayout(body);
         bodyColumn->setContentsMargins(0, 0, 0, 0);
