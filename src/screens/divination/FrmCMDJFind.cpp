@@ -132,12 +132,13 @@ TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
     BackButton = CancelButton;
     TranslateFrame();
     // The style keeps a worded push button at a width of its own that four
-    // do not find on this row; each keeps at least its words' room.
+    // do not find on this row; each keeps at least its words' room, clear
+    // of its edges.
     for (QPushButton *button : {DecMonthButton, IncMonthButton, TodayButton, DefButton}) {
         const QStyle *style = button->style();
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
                                 style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2);
+                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 6);
     }
     DateListShareSB->setText(Translate(QStringLiteral("copy")));
     SetSearchMode(false);
@@ -166,8 +167,11 @@ void TCMDJFindFrame::BuildDrawer()
     FindButton = FindPushButton(TopToolBar, "FindButton", QStringLiteral("搜尋"));
     FindStopButton = FindPushButton(TopToolBar, "FindStopButton", QStringLiteral("關閉搜尋"));
     // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
-    FindStopButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
-                                                                       : QStringLiteral("color: #C00000"));
+    // Its sheet keeps the words clear of the button's edges, as the style
+    // does for a button without one.
+    FindStopButton->setStyleSheet(QStringLiteral("color: %1; padding: 2px 8px")
+                                      .arg(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("#FF8080")
+                                                                               : QStringLiteral("#C00000")));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);
