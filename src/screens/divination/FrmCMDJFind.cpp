@@ -132,13 +132,12 @@ TCMDJFindFrame::TCMDJFindFrame(QWidget *AOwner)
     BackButton = CancelButton;
     TranslateFrame();
     // The style keeps a worded push button at a width of its own that four
-    // do not find on this row; each keeps at least its words' room, clear
-    // of its edges.
+    // do not find on this row; each keeps at least its words' room.
     for (QPushButton *button : {DecMonthButton, IncMonthButton, TodayButton, DefButton}) {
         const QStyle *style = button->style();
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
                                 style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 6);
+                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2);
     }
     DateListShareSB->setText(Translate(QStringLiteral("copy")));
     SetSearchMode(false);
