@@ -355,6 +355,35 @@ TEST_F(MonthFrameTest, TheMenuPositionsMapToTheTwentyOneLayouts)
     testpics::Save(frame.get(), QStringLiteral("month-calendar"));
 }
 
+// A month of six weeks at a laptop's size, in both styles and languages:
+// its sixth week lies whole inside the calendar and the window.
+TEST_F(MonthFrameTest, ASixWeekMonthShowsItsLastWeekWhole)
+{
+    opener->SetVojDate(1, 2024, 6, 15, 10, 0, 0, 0); // 1 June is a Saturday: six weeks
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        form->resize(1366, 768);
+        form->show();
+        frame = std::make_unique<TMonthFrame>(form.get());
+        Open(30);
+        QCoreApplication::processEvents();
+        TVojCalendarMonth *month = frame->VojCalendar1;
+        QWidget *window = form.get();
+        const QRect shown = QRect(month->mapTo(window, QPoint(0, 0)), month->size()) & window->rect();
+        const QRectF last = month->GetDayRect(41, 1).translated(month->mapTo(window, QPoint(0, 0)));
+        if (!QRectF(shown).contains(last))
+            cut << QStringLiteral("%1: the last week's cell %2,%3 %4x%5 outside %6,%7 %8x%9")
+                       .arg(Tag)
+                       .arg(last.x()).arg(last.y()).arg(last.width()).arg(last.height())
+                       .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+        testpics::Save(window, QStringLiteral("month-six-weeks-") + Tag);
+        frame->CancelButton->click();
+        WaitForRelease();
+        frame.reset();
+    });
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+}
+
 TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
 {
     // The boards' names (not the script's Chinese names) and the weekday
