@@ -47,16 +47,16 @@ bool IsUserKind(TEditSSSType Type1)
 TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("EditSSSFrame"), 503, AOwner)
 {
     DataLayout->setFixedSize(320, EditSSSDataHeight);
-    ItemEdit->setGeometry(5, 6, 134, 40);
-    MemoButton->setGeometry(144, 6, 55, 40);
+    ItemEdit->setGeometry(5, 6, 129, 40);
+    MemoButton->setGeometry(139, 6, 52, 40);
     SexLayout = new QWidget(DataLayout);
     SexLayout->setObjectName(QStringLiteral("SexLayout"));
     // Room for "Female" clear of its edges.
-    SexLayout->setGeometry(203, 6, 113, 40);
+    SexLayout->setGeometry(194, 6, 122, 40);
     auto *sex = new QButtonGroup(this);
     sex->setObjectName(QStringLiteral("Sex"));
-    SexSB0 = NewSegment(SexLayout, QStringLiteral("SexSB0"), QStringLiteral("女"), {0, 0, 56, 40}, sex);
-    SexSB1 = NewSegment(SexLayout, QStringLiteral("SexSB1"), QStringLiteral("男"), {57, 0, 56, 40}, sex);
+    SexSB0 = NewSegment(SexLayout, QStringLiteral("SexSB0"), QStringLiteral("女"), {0, 0, 60, 40}, sex);
+    SexSB1 = NewSegment(SexLayout, QStringLiteral("SexSB1"), QStringLiteral("男"), {62, 0, 60, 40}, sex);
 
     MiscLayout = new QWidget(ScaledLayout);
     MiscLayout->setObjectName(QStringLiteral("MiscLayout"));
