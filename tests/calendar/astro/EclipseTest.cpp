@@ -5,6 +5,7 @@
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/QuickEclipse.h"
+#include "calendar/astro/TJD.h"
 #include "calendar/astro/TrsGS.h"
 #include "calendar/astro/TrsPL.h"
 #include "calendar/astro/TysPL.h"
@@ -190,6 +191,33 @@ TEST(LunarEclipse, OrderOfContactsOfTotalEclipse)
     TysPL after;
     after.lecMax(2451564.5 - kJ2000 + 6);
     EXPECT_DOUBLE_EQ(after.lT[1], t[1]);
+}
+
+// Phases that do not happen stay 0; greatest eclipse is the middle of the
+// penumbral contacts whatever the kind.
+TEST(LunarEclipse, PhasesThatDoNotHappenStayZero)
+{
+    struct Row {
+        int y, m, d;
+        const char* kind;
+        bool umbral, total;
+    };
+    const Row rows[] = {{2024, 3, 25, "", false, false},  // penumbral only
+                        {2023, 10, 28, "偏", true, false},
+                        {2022, 11, 8, "全", true, true}};
+    for (const Row& r : rows) {
+        TysPL ys;
+        ys.lecMax(TJD::JD(r.y, r.m, r.d) - kJ2000);
+        SCOPED_TRACE(r.y);
+        EXPECT_EQ(ys.LX, QString::fromUtf8(r.kind));
+        EXPECT_EQ(ys.lT[0] != 0 && ys.lT[2] != 0, r.umbral);
+        EXPECT_EQ(ys.lT[0] == 0 && ys.lT[2] == 0, !r.umbral);
+        EXPECT_EQ(ys.lT[5] != 0 && ys.lT[6] != 0, r.total);
+        EXPECT_EQ(ys.lT[5] == 0 && ys.lT[6] == 0, !r.total);
+        EXPECT_EQ(ys.sf > 0, r.umbral);
+        ASSERT_GT(ys.lT[4], ys.lT[3]);
+        EXPECT_DOUBLE_EQ(ys.lT[1], ys.lT[3] + (ys.lT[4] - ys.lT[3]) / 2);
+    }
 }
 
 // Local circumstances at a few cities against swe_sol_eclipse_when_loc.
