@@ -271,6 +271,45 @@ TEST(LocalEclipse, PlaceOutsideThePenumbraSeesNothing)
         EXPECT_EQ(t, 0);
 }
 
+// Contacts are kept only while the Sun is up: before sunrise a contact is
+// dropped, under the midnight sun (no sunrise or sunset that day) every
+// contact is seen, in polar night none. The Swiss Ephemeris gives the
+// contacts of the places that see the eclipse.
+TEST_F(EclipseTest, DaylightDecidesWhichContactsAreSeen)
+{
+    struct Place {
+        const char* name;
+        double lon, lat, jdFrom;
+        bool firstSeen;
+    };
+    const Place places[] = {
+        {"Surat 2009-07-22 at sunrise", 72.83, 21.17, 2455030.5, false},
+        {"Qaanaaq 2021-06-10 midnight sun", -69.23, 77.47, 2459365.5, true},
+    };
+    TrsGS gs;
+    TrsPL pl(gs);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        double geo[3] = {p.lon, p.lat, 0}, tret[10], attr[20];
+        char err[AS_MAXCH];
+        ASSERT_GT(swe_sol_eclipse_when_loc(p.jdFrom, SEFLG_SWIEPH, geo, tret, attr, 0, err), 0) << err;
+        pl.secMax(sweTT(tret[0]), p.lon * kDeg, p.lat * kDeg, 0);
+        ASSERT_FALSE(pl.LX.isEmpty());
+        EXPECT_EQ(pl.sT[0] != 0, p.firstSeen);
+        if (p.firstSeen)
+            EXPECT_NEAR(pl.sT[0], sweTT(tret[1]), 2 * kMinute);
+        EXPECT_NEAR(pl.sT[1], sweTT(tret[0]), 2 * kMinute);
+        EXPECT_NEAR(pl.sT[2], sweTT(tret[4]), 2 * kMinute);
+    }
+    // Polar night at Tromso on 2019-12-26: the Moon covers part of the Sun
+    // below the horizon, and no contact is seen.
+    pl.secMax(2458843.7 - kJ2000, 18.96 * kDeg, 69.65 * kDeg, 0);
+    EXPECT_EQ(pl.LX, "偏");
+    EXPECT_EQ(pl.sun_s, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pl.sT[i], 0) << i;
+}
+
 TEST(InstantLimits, TotalEclipseOf2024HasUmbraLimitsAndWidth)
 {
     TrsGS gs;
