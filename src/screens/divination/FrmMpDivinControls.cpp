@@ -14,6 +14,8 @@
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/stems/VojFateFunc.h"
+#include "controls/style/VojCalloutRectangle.h"
+#include "controls/style/VojControlHelpers.h"
 #include "charts/qimen/VojMpCMDJ.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "core/modules/VojSoftConsts.h"
@@ -190,10 +192,12 @@ void TMpDivinFrame::BuildDateCallout()
 {
     FlowBackRectangle = new TTapLayer(this, [this] { FlowBackRectangle->hide(); });
     FlowBackRectangle->setObjectName(QStringLiteral("FlowBackRectangle"));
-    FlowCalloutRectangle = new QWidget(FlowBackRectangle);
+    FlowCalloutRectangle = new TCalloutRectangle(FlowBackRectangle);
     FlowCalloutRectangle->setObjectName(QStringLiteral("FlowCalloutRectangle"));
-    FlowCalloutRectangle->setAttribute(Qt::WA_StyledBackground);
-    FlowCalloutRectangle->setStyleSheet(QStringLiteral("#FlowCalloutRectangle {background: #202020; border-radius: 8px}"));
+    FlowCalloutRectangle->SetFillColor(QColor(0x20, 0x20, 0x20));
+    FlowCalloutRectangle->SetRadius(8);
+    // Room for the pointer, on whichever side FollowRect puts it.
+    FlowCalloutRectangle->SetPadding(QMargins(5, 5, 5, int(FlowCalloutRectangle->CalloutLength()) + 5));
     auto *grid = new QGridLayout(FlowCalloutRectangle);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(4);
@@ -303,11 +307,9 @@ void TMpDivinFrame::FlowButtonClick(QWidget *Sender)
     FlowBackRectangle->setGeometry(rect());
     FlowBackRectangle->show();
     FlowBackRectangle->raise();
-    // The callout stands above the pressed button, inside the screen.
-    const QPoint at = Sender->mapTo(this, QPoint(0, 0));
-    const QSize size = FlowCalloutRectangle->sizeHint();
-    FlowCalloutRectangle->resize(size);
-    FlowCalloutRectangle->move(qBound(0, at.x(), qMax(0, width() - size.width())), qMax(0, at.y() - size.height() - 4));
+    // The callout stands next to the pressed button, its pointer at it.
+    FlowCalloutRectangle->resize(FlowCalloutRectangle->sizeHint());
+    FollowRect(FlowCalloutRectangle, QRectF(Sender->mapTo(window(), QPoint(0, 0)), QSizeF(Sender->size())), 0, 0, 4);
 }
 
 void TMpDivinFrame::DateStepClick(QToolButton *Sender)

@@ -997,6 +997,15 @@ TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
     Open(2, 3);
     frame->CMDJFlowSB->click();
     EXPECT_TRUE(Shown(frame->FlowBackRectangle));
+    // The callout stands above the bottom bar's button, its pointer at the
+    // button's centre.
+    TCalloutRectangle *callout = frame->FlowCalloutRectangle;
+    EXPECT_EQ(callout->CalloutPosition(), TCalloutPosition::Bottom);
+    const QPoint buttonTop = frame->CMDJFlowSB->mapTo(form.get(), QPoint(frame->CMDJFlowSB->width() / 2, 0));
+    const QPoint tip = callout->mapFrom(form.get(), buttonTop);
+    EXPECT_NEAR(tip.y(), callout->height(), 2);
+    EXPECT_TRUE(callout->Outline().contains(QPointF(tip.x(), callout->height() - 3)));
+    EXPECT_FALSE(callout->Outline().contains(QPointF(tip.x() + 40, callout->height() - 3)));
     testpics::Save(form.get(), QStringLiteral("divin-date-callout"));
 }
 
