@@ -25,6 +25,7 @@
 #include <QTextTable>
 #include <QWidget>
 
+#include "controls/style/VojContrastStyle.h"
 #include "controls/style/VojStyleManager.h"
 #include "support/StyleScope.h"
 #include "core/settings/VojSysOp.h"
@@ -150,8 +151,12 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
         const QString where = w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
                               + QLatin1Char(')');
         const QPalette &pal = w->palette();
-        if (!w->isEnabled()) {
-            // not measured, nor anything inside
+        // A widget that another one lies over (a button under a pane beside
+        // it) does not show: what shows there is measured as that one.
+        QWidget *top = w == Root ? nullptr : Root->childAt(rect.center());
+        const bool covered = top && top != w && !w->isAncestorOf(top) && !top->isAncestorOf(w);
+        if (!w->isEnabled() || covered) {
+            // not measured (a disabled widget nor anything inside it)
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             // Rich text brings its own colours: measured as plain text only.
             if (!label->text().trimmed().isEmpty() && label->pixmap().isNull() && !Qt::mightBeRichText(label->text()))
@@ -159,8 +164,12 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (!button->text().trimmed().isEmpty()) {
                 const bool box = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
-                const QColor colour =
-                    box ? pal.color(QPalette::WindowText) : pal.color(w->foregroundRole());
+                // A checked button is drawn in the selection's colours, which
+                // no palette tells under a style sheet: its ink is read from
+                // the picture.
+                const QColor colour = box                  ? pal.color(QPalette::WindowText)
+                                      : button->isChecked() ? QColor()
+                                                            : pal.color(w->foregroundRole());
                 // Inside the border, where the label sits.
                 texts.append({where, button->text(), colour, box ? rect : rect.adjusted(3, 3, -3, -3),
                               IsLargeText(button->font())});
@@ -302,6 +311,10 @@ class TDeliveredStyle
 public:
     explicit TDeliveredStyle(const QString &Name)
     {
+        // The program's own widget style, which draws a pressed button in
+        // the style's selection colour: measured as a user sees it.
+        kept_ = QApplication::style()->name();
+        QApplication::setStyle(new TVojContrastStyle);
         Loaded = TStyleManager::LoadActiveStyle(testenv::SourceDir() + QStringLiteral("/data/style/") + Name +
                                                 QStringLiteral(".fsf"));
         if (CoreSoft) {
@@ -313,10 +326,12 @@ public:
     {
         if (CoreSoft)
             CoreSoft->IsStyleLight = light_;
+        QApplication::setStyle(kept_);
     }
     bool Loaded = false;
 
 private:
+    QString kept_;
     TStyleScope scope_; // the style, palette and font of before
     bool light_ = true;
 };

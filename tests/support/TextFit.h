@@ -67,9 +67,13 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
             if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
                 room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) + 4;
             else if (auto *push = qobject_cast<QPushButton *>(w); push && !push->isFlat())
-                // The style's own margin and frame around a push button's words.
+                // The style's own margin and frame around a push button's
+                // words. One with a style sheet of its own is drawn by the
+                // sheet's style, its frame closer to the words: they keep
+                // their own room from its edges as well.
                 room -= button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                        2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+                        2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) +
+                        (button->styleSheet().isEmpty() ? 0 : 2 * InnerMargin);
             else if (auto *tool = qobject_cast<QToolButton *>(w); tool && !tool->autoRaise())
                 room -= 2 * InnerMargin; // a framed button's words clear of its edges
             if (need.width() > room || need.height() > button->height())

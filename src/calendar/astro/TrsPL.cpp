@@ -1,5 +1,6 @@
 #include "calendar/astro/TrsPL.h"
 
+#include "calendar/astro/AstroCoord.h"
 #include "calendar/astro/AstroSeries.h"
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/LineEarth.h"
@@ -15,6 +16,18 @@ double apparentGst(double jd, double dt, const TNutation& nut, double E)
 {
     return siderealTime(jd - dt, dt) + nut.dL * std::cos(E + nut.dE);
 }
+
+// Altitude of the Sun's centre (topocentric, without refraction) for the
+// place and instant of a record filled by secXY.
+double sunAltitude(const Tmsc& p, double L, double fa)
+{
+    const double dt = deltaTDays(p.PL_t);
+    const double t = p.PL_t / 36525;
+    const double gst = apparentGst(p.PL_t, dt, nutation(t), meanObliquity(t));
+    return equToHorizon({p.sCJ2, p.sCW2, p.sR2}, L, fa, gst).lat;
+}
+
+constexpr double kRiseAltitude = -0.01454441043328608;  // -50 arcminutes
 
 }  // namespace
 
@@ -125,6 +138,16 @@ void TrsPL::secMax(double jd, double L, double fa, double high)
         sT[3] = central(G, vx, vy, L, fa, high, sign, 0);
         sT[4] = central(G, vx, vy, L, fa, high, sign, 1);
         dur = sT[4] - sT[3];
+    }
+    if (LX.isEmpty())
+        return;
+    // Without a sunrise or sunset that day the Sun stays up (midnight sun:
+    // every contact is seen) or down (polar night: none is).
+    if (sun_s == 0 || sun_j == 0) {
+        Tmsc atMax;
+        secXY(jd, L, fa, high, atMax);
+        if (sunAltitude(atMax, L, fa) > kRiseAltitude)
+            return;
     }
     for (int i = 0; i < 3; ++i)
         if (sT[i] < sun_s || sT[i] > sun_j)

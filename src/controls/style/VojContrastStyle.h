@@ -22,6 +22,13 @@ public:
                      const QWidget *Widget = nullptr) const override;
 };
 
+// The style-sheet rule that gives a checked tool button the selection's
+// text colour. Under a style sheet (its own or an ancestor's) the button's
+// label is drawn by the sheet's style, past drawControl above, while its
+// face still comes from drawPrimitive: without the rule its words keep the
+// plain text colour on the selection colour.
+inline constexpr char CheckedToolButtonTextRule[] = "QToolButton:checked { color: palette(highlighted-text); }";
+
 // Sets the contrast style as the application's style. Called once at
 // start-up, before the first window.
 void InstallContrastStyle();

@@ -347,7 +347,7 @@ constexpr WordRow Rows[] = {
     {"MenuUserCMDJ", "自訂奇門", "カスタム奇門", "Custom Qi Men"},
     {"MenuUserGold", "自訂金口", "カスタム金口訣", "Custom gold formula"},
     {"MenuUserSixz", "自訂六壬", "カスタム六壬", "Custom six-ren"},
-    {"AutoInning", "自動局數", "自動局数", "Automatic board number"},
+    {"AutoInning", "自動局數", "自動局数", "Auto board number"},
     {"GonStepNone", "原位", "元の位置", "In place"},
     {"GonStepTurn", "順轉%d宮", "順に%d宮回す", "Turn %d palace(s) clockwise"},
     {"NotCMDJHour", "此時辰不適用奇門遁甲！", "この時辰には奇門遁甲を適用できません！", "Qi Men Dun Jia does not apply to this hour!"},

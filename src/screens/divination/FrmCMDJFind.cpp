@@ -9,6 +9,8 @@
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
+
+#include "controls/style/VojContrastStyle.h"
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/date/VojDate.h"
@@ -196,8 +198,11 @@ void TCMDJFindFrame::BuildDrawer()
     FindButton = FindPushButton(TopToolBar, "FindButton", QStringLiteral("搜尋"));
     FindStopButton = FindPushButton(TopToolBar, "FindStopButton", QStringLiteral("關閉搜尋"));
     // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
-    FindStopButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
-                                                                       : QStringLiteral("color: #C00000"));
+    // Its sheet keeps the words clear of the button's edges, as the style
+    // does for a button without one.
+    FindStopButton->setStyleSheet(QStringLiteral("color: %1; padding: 2px 8px")
+                                      .arg(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("#FF8080")
+                                                                               : QStringLiteral("#C00000")));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);
@@ -292,6 +297,9 @@ void TCMDJFindFrame::BuildGroups(QWidget *Host)
         header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         header->setArrowType(Qt::DownArrow);
         header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Open, the bar stands on the selection colour (the drawer's style
+        // sheet reaches it).
+        header->setStyleSheet(QLatin1String(CheckedToolButtonTextRule));
         auto *body = new QWidget(Host);
         auto *bodyColumn = new QVBoxLayout(body);
         bodyColumn->setContentsMargins(0, 0, 0, 0);

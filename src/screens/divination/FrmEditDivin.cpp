@@ -94,7 +94,7 @@ TEditDivinFrame::TEditDivinFrame(QWidget *AOwner) : TCastFormFrame(QStringLitera
     ItemLayout->setGeometry(0, 50, 320, 44);
     UseGodLabel = new QLabel(QStringLiteral("用神"), ItemLayout);
     UseGodLabel->setObjectName(QStringLiteral("UseGodLabel"));
-    UseGodLabel->setGeometry(5, 2, 40, 40);
+    UseGodLabel->setGeometry(5, 0, 40, 44); // the row's height: two lines in English
     UseGodCB = new QComboBox(ItemLayout);
     UseGodCB->setObjectName(QStringLiteral("UseGodCB"));
     UseGodCB->setGeometry(45, 2, 85, 40);

@@ -47,15 +47,16 @@ bool IsUserKind(TEditSSSType Type1)
 TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("EditSSSFrame"), 503, AOwner)
 {
     DataLayout->setFixedSize(320, EditSSSDataHeight);
-    ItemEdit->setGeometry(5, 6, 150, 40);
-    MemoButton->setGeometry(160, 6, 55, 40);
+    ItemEdit->setGeometry(5, 6, 129, 40);
+    MemoButton->setGeometry(139, 6, 52, 40);
     SexLayout = new QWidget(DataLayout);
     SexLayout->setObjectName(QStringLiteral("SexLayout"));
-    SexLayout->setGeometry(218, 6, 98, 40);
+    // Room for "Female" clear of its edges.
+    SexLayout->setGeometry(194, 6, 122, 40);
     auto *sex = new QButtonGroup(this);
     sex->setObjectName(QStringLiteral("Sex"));
-    SexSB0 = NewSegment(SexLayout, QStringLiteral("SexSB0"), QStringLiteral("女"), {0, 0, 48, 40}, sex);
-    SexSB1 = NewSegment(SexLayout, QStringLiteral("SexSB1"), QStringLiteral("男"), {50, 0, 48, 40}, sex);
+    SexSB0 = NewSegment(SexLayout, QStringLiteral("SexSB0"), QStringLiteral("女"), {0, 0, 60, 40}, sex);
+    SexSB1 = NewSegment(SexLayout, QStringLiteral("SexSB1"), QStringLiteral("男"), {62, 0, 60, 40}, sex);
 
     MiscLayout = new QWidget(ScaledLayout);
     MiscLayout->setObjectName(QStringLiteral("MiscLayout"));
@@ -67,16 +68,16 @@ TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("E
     HourTypeSB1 = NewSegment(MiscLayout, QStringLiteral("HourTypeSB1"), QStringLiteral("夜占"), {59, 3, 52, 36}, hourType);
     UserFlowYearDGLabel = new QLabel(QStringLiteral("行年"), MiscLayout);
     UserFlowYearDGLabel->setObjectName(QStringLiteral("UserFlowYearDGLabel"));
-    UserFlowYearDGLabel->setGeometry(115, 3, 34, 36);
+    UserFlowYearDGLabel->setGeometry(113, 3, 52, 36); // "Flow yr" whole
     UserFlowYearDGCB = new QComboBox(MiscLayout);
     UserFlowYearDGCB->setObjectName(QStringLiteral("UserFlowYearDGCB"));
-    UserFlowYearDGCB->setGeometry(150, 3, 70, 36);
+    UserFlowYearDGCB->setGeometry(165, 3, 55, 36);
     DFLabel = new QLabel(QStringLiteral("地分"), MiscLayout);
     DFLabel->setObjectName(QStringLiteral("DFLabel"));
-    DFLabel->setGeometry(224, 3, 34, 36);
+    DFLabel->setGeometry(222, 3, 39, 36);
     DFCB = new QComboBox(MiscLayout);
     DFCB->setObjectName(QStringLiteral("DFCB"));
-    DFCB->setGeometry(258, 3, 58, 36);
+    DFCB->setGeometry(261, 3, 55, 36);
     TranslateFrame();
     // Entries after the translation, which would read them as simplified text.
     UserFlowYearDGCB->addItem(Term::Have.value(0));

@@ -7,6 +7,7 @@
 // of the cast and recompute (AccMp); a change of view rebuilds the chart
 // (ShowMp). A replaced chart control leaves the layout at once and is freed
 // by a timer, never inside one of its own events.
+#include "controls/style/VojCalloutRectangle.h"
 #include "screens/chart/FrmChartScreen.h"
 #include "shell/frames/VojFrameField.h"
 
@@ -148,7 +149,7 @@ public:
     QToolButton *CMDJMonthSB = nullptr, *GoldMonthSB = nullptr, *SixzMonthSB = nullptr, *UserSixzMonthSB = nullptr;
     // The date callout and its step buttons (TodaySB first).
     QWidget *FlowBackRectangle = nullptr;
-    QWidget *FlowCalloutRectangle = nullptr;
+    TCalloutRectangle *FlowCalloutRectangle = nullptr;
     QList<QToolButton *> DateButtons;
     QToolButton *FlowDateSB = nullptr;
     QSlider *OpacityTrackBar = nullptr;

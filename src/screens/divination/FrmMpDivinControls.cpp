@@ -14,6 +14,8 @@
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/stems/VojFateFunc.h"
+#include "controls/style/VojCalloutRectangle.h"
+#include "controls/style/VojControlHelpers.h"
 #include "charts/qimen/VojMpCMDJ.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "core/modules/VojSoftConsts.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
@@ -54,6 +57,41 @@ QWidget *NewToolBar(QWidget *Parent, const char *Name)
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
     return bar;
+}
+
+// A small month sheet: binding rings, a header band and rows of days, in
+// the button's text colour, so that the button needs no text.
+QIcon MonthGlyph(const QColor &Ink)
+{
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(6, 9, 36, 33), 4, 4);
+    p.fillRect(QRectF(6, 9, 36, 9), Ink);
+    p.drawLine(QPointF(15, 4), QPointF(15, 13));
+    p.drawLine(QPointF(33, 4), QPointF(33, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(11 + col * 7.5, 22 + row * 6.5, 4, 4));
+    return QIcon(pixmap);
+}
+
+// A month-calendar button: the glyph alone, centred.
+QToolButton *NewMonthButton(QWidget *Bar, const char *Name)
+{
+    auto *button = new QToolButton(Bar);
+    button->setObjectName(QString::fromLatin1(Name));
+    button->setMinimumSize(44, 40);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(MonthGlyph(button->palette().color(QPalette::ButtonText)));
+    button->setIconSize(QSize(28, 28));
+    Bar->layout()->addWidget(button);
+    return button;
 }
 
 // A full-screen layer that reports a press anywhere on it.
@@ -91,18 +129,23 @@ void TMpDivinFrame::SetSignText(QToolButton *Button, const QString &Text)
 
 void TMpDivinFrame::BuildToolBars()
 {
+    // Each bar's buttons stand left-aligned in the order of the day's work:
+    // the date and the month calendar first, the hour steps (or the hour
+    // list) last, the inning and palace-turn lists just before the steps.
     CMDJToolBar = NewToolBar(DialogPanel, "CMDJToolBar");
     CMDJFlowSB = NewBarButton(CMDJToolBar, "CMDJFlowSB", QStringLiteral("日期"));
-    CMDJUserInningSB = NewBarButton(CMDJToolBar, "CMDJUserInningSB", QStringLiteral("局數"));
+    CMDJMonthSB = NewMonthButton(CMDJToolBar, "CMDJMonthSB");
     CMDJSectSB = NewBarButton(CMDJToolBar, "CMDJSectSB", QStringLiteral("派別"));
     CMDJSaveSB = NewBarButton(CMDJToolBar, "CMDJSaveSB", QStringLiteral("回存"));
     CMDJBgMpSB = NewBarButton(CMDJToolBar, "CMDJBgMpSB", QStringLiteral("八字"));
     CMDJBgMpSB->setCheckable(true);
+    CMDJUserInningSB = NewBarButton(CMDJToolBar, "CMDJUserInningSB", QStringLiteral("局數"));
     CMDJGonStepSB = NewBarButton(CMDJToolBar, "CMDJGonStepSB", QStringLiteral("移"));
     CMDJDecHourSB = NewBarButton(CMDJToolBar, "CMDJDecHourSB", QStringLiteral("➖"));
     CMDJIncHourSB = NewBarButton(CMDJToolBar, "CMDJIncHourSB", QStringLiteral("➕"));
     GoldToolBar = NewToolBar(DialogPanel, "GoldToolBar");
     GoldFlowSB = NewBarButton(GoldToolBar, "GoldFlowSB", QStringLiteral("日期"));
+    GoldMonthSB = NewMonthButton(GoldToolBar, "GoldMonthSB");
     GoldDFSB = NewBarButton(GoldToolBar, "GoldDFSB", QStringLiteral("地分"));
     GoldHourTypeSB = NewBarButton(GoldToolBar, "GoldHourTypeSB", QStringLiteral("占法"));
     GoldYearSB = NewBarButton(GoldToolBar, "GoldYearSB", QStringLiteral("年命"));
@@ -110,6 +153,7 @@ void TMpDivinFrame::BuildToolBars()
     GoldHourSB = NewBarButton(GoldToolBar, "GoldHourSB", QStringLiteral("時辰"));
     SixzToolBar = NewToolBar(DialogPanel, "SixzToolBar");
     SixzFlowSB = NewBarButton(SixzToolBar, "SixzFlowSB", QStringLiteral("日期"));
+    SixzMonthSB = NewMonthButton(SixzToolBar, "SixzMonthSB");
     SixzHourTypeSB = NewBarButton(SixzToolBar, "SixzHourTypeSB", QStringLiteral("占法"));
     SixzYearSB = NewBarButton(SixzToolBar, "SixzYearSB", QStringLiteral("年命"));
     SixzSaveSB = NewBarButton(SixzToolBar, "SixzSaveSB", QStringLiteral("回存"));
@@ -118,13 +162,10 @@ void TMpDivinFrame::BuildToolBars()
     UserMonthGenSB = NewBarButton(UserSixzToolBar, "UserMonthGenSB", QStringLiteral("月將"));
     UserTGGodSB = NewBarButton(UserSixzToolBar, "UserTGGodSB", QStringLiteral("干上神"));
     UserLayoutNumSB = NewBarButton(UserSixzToolBar, "UserLayoutNumSB", QStringLiteral("局數"));
+    UserSixzMonthSB = NewMonthButton(UserSixzToolBar, "UserSixzMonthSB");
     UserSixzSaveSB = NewBarButton(UserSixzToolBar, "UserSixzSaveSB", QStringLiteral("回存"));
     UserSixzDecHourSB = NewBarButton(UserSixzToolBar, "UserSixzDecHourSB", QStringLiteral("➖時"));
     UserSixzIncHourSB = NewBarButton(UserSixzToolBar, "UserSixzIncHourSB", QStringLiteral("➕時"));
-    CMDJMonthSB = NewBarButton(CMDJToolBar, "CMDJMonthSB", QStringLiteral("月曆"));
-    GoldMonthSB = NewBarButton(GoldToolBar, "GoldMonthSB", QStringLiteral("月曆"));
-    SixzMonthSB = NewBarButton(SixzToolBar, "SixzMonthSB", QStringLiteral("月曆"));
-    UserSixzMonthSB = NewBarButton(UserSixzToolBar, "UserSixzMonthSB", QStringLiteral("月曆"));
     for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
         static_cast<QHBoxLayout *>(bar->layout())->addStretch(1);
     for (QToolButton *button : {CMDJMonthSB, GoldMonthSB, SixzMonthSB, UserSixzMonthSB})
@@ -151,10 +192,12 @@ void TMpDivinFrame::BuildDateCallout()
 {
     FlowBackRectangle = new TTapLayer(this, [this] { FlowBackRectangle->hide(); });
     FlowBackRectangle->setObjectName(QStringLiteral("FlowBackRectangle"));
-    FlowCalloutRectangle = new QWidget(FlowBackRectangle);
+    FlowCalloutRectangle = new TCalloutRectangle(FlowBackRectangle);
     FlowCalloutRectangle->setObjectName(QStringLiteral("FlowCalloutRectangle"));
-    FlowCalloutRectangle->setAttribute(Qt::WA_StyledBackground);
-    FlowCalloutRectangle->setStyleSheet(QStringLiteral("#FlowCalloutRectangle {background: #202020; border-radius: 8px}"));
+    FlowCalloutRectangle->SetFillColor(QColor(0x20, 0x20, 0x20));
+    FlowCalloutRectangle->SetRadius(8);
+    // Room for the pointer, on whichever side FollowRect puts it.
+    FlowCalloutRectangle->SetPadding(QMargins(5, 5, 5, int(FlowCalloutRectangle->CalloutLength()) + 5));
     auto *grid = new QGridLayout(FlowCalloutRectangle);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(4);
@@ -264,11 +307,9 @@ void TMpDivinFrame::FlowButtonClick(QWidget *Sender)
     FlowBackRectangle->setGeometry(rect());
     FlowBackRectangle->show();
     FlowBackRectangle->raise();
-    // The callout stands above the pressed button, inside the screen.
-    const QPoint at = Sender->mapTo(this, QPoint(0, 0));
-    const QSize size = FlowCalloutRectangle->sizeHint();
-    FlowCalloutRectangle->resize(size);
-    FlowCalloutRectangle->move(qBound(0, at.x(), qMax(0, width() - size.width())), qMax(0, at.y() - size.height() - 4));
+    // The callout stands next to the pressed button, its pointer at it.
+    FlowCalloutRectangle->resize(FlowCalloutRectangle->sizeHint());
+    FollowRect(FlowCalloutRectangle, QRectF(Sender->mapTo(window(), QPoint(0, 0)), QSizeF(Sender->size())), 0, 0, 4);
 }
 
 void TMpDivinFrame::DateStepClick(QToolButton *Sender)

@@ -159,13 +159,21 @@ QWidget *TBirFrame::BuildNameLine()
     SurNameCB = new QComboBox(line);
     SurNameCB->setObjectName(QStringLiteral("SurNameCB"));
     SurNameCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(8, 0, 8, 0);
+    // The name and its count on a row of their own, wide enough for the
+    // longest name; the sex and the surname kind below.
+    auto *rows = new QVBoxLayout(line);
+    rows->setContentsMargins(8, 0, 8, 0);
+    rows->setSpacing(4);
+    auto *row = new QHBoxLayout;
     row->addWidget(NameEdit, 1);
     row->addWidget(NameLengthLabel);
-    row->addWidget(SexSB0);
-    row->addWidget(SexSB1);
-    row->addWidget(SurNameCB);
+    rows->addLayout(row);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(SexSB0);
+    choices->addWidget(SexSB1);
+    choices->addWidget(SurNameCB);
+    choices->addStretch(1);
+    rows->addLayout(choices);
     connect(SexSB0, &QToolButton::clicked, this, [this] { SexClick(0); });
     connect(SexSB1, &QToolButton::clicked, this, [this] { SexClick(1); });
     return line;

@@ -114,6 +114,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     }
 
     BuildChartArea(DialogPanel);
+    // The chart's last row clear of the window's edge below it.
+    MpLayout->layout()->setContentsMargins(0, 0, 0, ChartBottomMargin);
     LayOutPanel({MpLayout, HtPanel1});
 
     InputNameButton = new QPushButton(QStringLiteral("輸入姓名"), MpLayout);

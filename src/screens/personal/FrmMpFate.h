@@ -40,6 +40,8 @@ class TMpFateFrame : public TChartScreenFrame
 {
     Q_OBJECT
 public:
+    // Room kept under the chart, between its last row and the window's edge.
+    static constexpr int ChartBottomMargin = 6;
     explicit TMpFateFrame(QWidget *AOwner = nullptr);
     ~TMpFateFrame() override;
 

@@ -1,5 +1,7 @@
 #include "screens/personal/VojFloatBar.h"
 
+#include "controls/style/VojContrastStyle.h"
+
 #include "controls/style/VojStyleManager.h"
 
 #include "controls/style/VojCalloutRectangle.h"
@@ -84,7 +86,9 @@ QToolButton *TVojFloatBar::AddButton(const QString &Name, const QString &Text, i
     // The design's colour (inverted on a dark style), as deep or as light as
     // the button's face needs for its text to read.
     const QColor c = ReadableTextColor(button, QColor::fromRgba(light ? Color : InverseColor(Color)));
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(c.name()));
+    // Checked, it stands on the selection colour.
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; } ").arg(c.name()) +
+                          QLatin1String(CheckedToolButtonTextRule));
     return button;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/records/FrmBirDB.h"
 
+#include "controls/style/VojContrastStyle.h"
+
 #include <QEvent>
 
 #include "screens/records/FrmBackup.h"
@@ -230,6 +232,7 @@ QWidget *TBirDBFrame::BuildFuncBar()
     BirNextFuncSB = NewButton(bar, QStringLiteral("BirNextFuncSB"), QStringLiteral("下一步"));
     for (QToolButton *button : {BirSelFuncSB, BirEditFuncSB, BirDelFuncSB, BirNextFuncSB}) {
         button->setCheckable(true);
+        button->setStyleSheet(QLatin1String(CheckedToolButtonTextRule)); // the chosen one on the selection colour
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         group->addButton(button);
         row->addWidget(button);

@@ -7,7 +7,9 @@
 #include "calendar/zone/VojTimeZone.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "engines/selday/VojSelday.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncHtml.h"
 
@@ -54,8 +56,16 @@ QString Num(int N)
 }
 
 // " <Red>hour</Red> 時 <Red>minute</Red> 分"
+bool EnglishInterface()
+{
+    return GlobalLang && GlobalLang->LangID() == LangEN;
+}
+
 QString HourMinuteText(int H, int M)
 {
+    // In English the clock's own form: " <Red>10:27</Red>".
+    if (EnglishInterface())
+        return QStringLiteral(" <span class=\"Red\">%1:%2</span>").arg(H).arg(M, 2, 10, QLatin1Char('0'));
     return QStringLiteral(" <span class=\"Red\">") + Num(H) + QStringLiteral("</span> ") + Term::DateLabel.value(3) +
            QStringLiteral(" <span class=\"Red\">") + Num(M) + QStringLiteral("</span> ") + Term::DateLabel.value(4);
 }
@@ -107,6 +117,20 @@ QString DayLine(const TVojSelday &E)
     return s + Span("Blue", DayHexagramText(E));
 }
 
+// A zone's display name inside the term row's brackets: "Taipei (Taipei
+// Time)" reads "Taipei Time", its place said once; "Oral (West Kazakhstan
+// Time)" reads "Oral, West Kazakhstan Time"; a name without brackets stays.
+QString ZoneNameOnce(const QString &Name)
+{
+    const qsizetype open = Name.indexOf(QLatin1String(" ("));
+    if (open <= 0 || !Name.endsWith(QLatin1Char(')')))
+        return Name;
+    const QString place = Name.left(open), zone = Name.mid(open + 2, Name.size() - open - 3);
+    if (zone.startsWith(place))
+        return zone;
+    return place + (EnglishInterface() ? QStringLiteral(", ") : QString(QChar(0xFF0C))) + zone;
+}
+
 QString SolarTermRow(const TVojDate &D)
 {
     if (D.JHnToday < 0)
@@ -119,7 +143,7 @@ QString SolarTermRow(const TVojDate &D)
         s += Term::JH0AB.value(1);
     const TVojTimeZone *zone = D.VojTimeZone();
     const QString id = zone ? zone->ID() : QString();
-    const QString name = ZoneDictionary ? ZoneDictionary->DisplayName(id) : id;
+    const QString name = ZoneNameOnce(ZoneDictionary ? ZoneDictionary->DisplayName(id) : id);
     s += Span("Blue", Term::JH.value(D.JHnToday % 24)) + QStringLiteral(" <span class=\"Green\">(") + name +
          QStringLiteral(")</span>") + HourMinuteText(h, m);
     return s + RowClose;

@@ -1,4 +1,5 @@
 #include "shell/main/FrmStyleDownload.h"
+#include "shell/main/VojStylePreview.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -39,6 +40,7 @@
 namespace {
 constexpr int StyleRowRole = Qt::UserRole + 1;
 constexpr int StyleDelTag = 10;
+constexpr QSize StylePreviewSize(360, 240);
 } // namespace
 
 TStyleDownloadFrame::TStyleDownloadFrame(QWidget *AOwner)
@@ -162,6 +164,9 @@ void TStyleDownloadFrame::AddRow(const TStyleRow &Row, const QString &Current)
         TBitmapHelper::LoadFromUrl(Previews->Images[size_t(index)], Previews, Row.PreviewURL, [this] {
             StyleListViewItemClickEx();
         });
+    } else if (installed) {
+        // No picture offered: the style on this machine shows itself.
+        Previews->Images[size_t(index)] = DrawStylePreview(FindStyleFile(Row.File), StylePreviewSize);
     }
     if (!Current.isEmpty() && Row.File == Current)
         StyleListView->setCurrentItem(item);

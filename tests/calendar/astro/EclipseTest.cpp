@@ -5,6 +5,7 @@
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/QuickEclipse.h"
+#include "calendar/astro/TJD.h"
 #include "calendar/astro/TrsGS.h"
 #include "calendar/astro/TrsPL.h"
 #include "calendar/astro/TysPL.h"
@@ -192,6 +193,33 @@ TEST(LunarEclipse, OrderOfContactsOfTotalEclipse)
     EXPECT_DOUBLE_EQ(after.lT[1], t[1]);
 }
 
+// Phases that do not happen stay 0; greatest eclipse is the middle of the
+// penumbral contacts whatever the kind.
+TEST(LunarEclipse, PhasesThatDoNotHappenStayZero)
+{
+    struct Row {
+        int y, m, d;
+        const char* kind;
+        bool umbral, total;
+    };
+    const Row rows[] = {{2024, 3, 25, "", false, false},  // penumbral only
+                        {2023, 10, 28, "偏", true, false},
+                        {2022, 11, 8, "全", true, true}};
+    for (const Row& r : rows) {
+        TysPL ys;
+        ys.lecMax(TJD::JD(r.y, r.m, r.d) - kJ2000);
+        SCOPED_TRACE(r.y);
+        EXPECT_EQ(ys.LX, QString::fromUtf8(r.kind));
+        EXPECT_EQ(ys.lT[0] != 0 && ys.lT[2] != 0, r.umbral);
+        EXPECT_EQ(ys.lT[0] == 0 && ys.lT[2] == 0, !r.umbral);
+        EXPECT_EQ(ys.lT[5] != 0 && ys.lT[6] != 0, r.total);
+        EXPECT_EQ(ys.lT[5] == 0 && ys.lT[6] == 0, !r.total);
+        EXPECT_EQ(ys.sf > 0, r.umbral);
+        ASSERT_GT(ys.lT[4], ys.lT[3]);
+        EXPECT_DOUBLE_EQ(ys.lT[1], ys.lT[3] + (ys.lT[4] - ys.lT[3]) / 2);
+    }
+}
+
 // Local circumstances at a few cities against swe_sol_eclipse_when_loc.
 TEST_F(EclipseTest, LocalContactsAgreeWithSwissEphemeris)
 {
@@ -241,6 +269,45 @@ TEST(LocalEclipse, PlaceOutsideThePenumbraSeesNothing)
     EXPECT_EQ(pl.b1, 1);
     for (double t : pl.sT)
         EXPECT_EQ(t, 0);
+}
+
+// Contacts are kept only while the Sun is up: before sunrise a contact is
+// dropped, under the midnight sun (no sunrise or sunset that day) every
+// contact is seen, in polar night none. The Swiss Ephemeris gives the
+// contacts of the places that see the eclipse.
+TEST_F(EclipseTest, DaylightDecidesWhichContactsAreSeen)
+{
+    struct Place {
+        const char* name;
+        double lon, lat, jdFrom;
+        bool firstSeen;
+    };
+    const Place places[] = {
+        {"Surat 2009-07-22 at sunrise", 72.83, 21.17, 2455030.5, false},
+        {"Qaanaaq 2021-06-10 midnight sun", -69.23, 77.47, 2459365.5, true},
+    };
+    TrsGS gs;
+    TrsPL pl(gs);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        double geo[3] = {p.lon, p.lat, 0}, tret[10], attr[20];
+        char err[AS_MAXCH];
+        ASSERT_GT(swe_sol_eclipse_when_loc(p.jdFrom, SEFLG_SWIEPH, geo, tret, attr, 0, err), 0) << err;
+        pl.secMax(sweTT(tret[0]), p.lon * kDeg, p.lat * kDeg, 0);
+        ASSERT_FALSE(pl.LX.isEmpty());
+        EXPECT_EQ(pl.sT[0] != 0, p.firstSeen);
+        if (p.firstSeen)
+            EXPECT_NEAR(pl.sT[0], sweTT(tret[1]), 2 * kMinute);
+        EXPECT_NEAR(pl.sT[1], sweTT(tret[0]), 2 * kMinute);
+        EXPECT_NEAR(pl.sT[2], sweTT(tret[4]), 2 * kMinute);
+    }
+    // Polar night at Tromso on 2019-12-26: the Moon covers part of the Sun
+    // below the horizon, and no contact is seen.
+    pl.secMax(2458843.7 - kJ2000, 18.96 * kDeg, 69.65 * kDeg, 0);
+    EXPECT_EQ(pl.LX, "偏");
+    EXPECT_EQ(pl.sun_s, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pl.sT[i], 0) << i;
 }
 
 TEST(InstantLimits, TotalEclipseOf2024HasUmbraLimitsAndWidth)

@@ -134,6 +134,50 @@ TEST_F(SwissRiseSetTest, SunAndMoonAcrossAMonth)
     EXPECT_GE(moonEvents, 29);  // a lunar day is 24h50m: one or two days go without
 }
 
+TEST_F(SwissRiseSetTest, TransitsAndCivilTwilightAcrossAMonth)
+{
+    // Sun's transit, civil dawn and dusk (disc centre at -6 degrees, no
+    // refraction) and the Moon's transit, every day of a month at places of
+    // both hemispheres, to the minute.
+    struct Place {
+        double lon, lat, zoneHours;
+        int y, m;
+    };
+    const Place places[] = {{116.4, 39.9, 8, 2024, 6}, {151.2, -33.9, 10, 2024, 1}, {-74.0, 40.7, -5, 2024, 12}};
+    const int civil = SE_BIT_CIVIL_TWILIGHT;
+    for (const Place& p : places) {
+        const double sq = p.zoneHours / 24;
+        TSZJ z;
+        const double first = dayCount(p.y, p.m, 1);
+        z.calcRTS(first, 28, p.lon * kDeg, p.lat * kDeg, sq);
+        double worst = 0;
+        for (int i = 0; i < 28; ++i) {
+            const double midnightUT = first + i - 0.5 - sq + kJ2000;
+            struct Event {
+                int body, which;
+                const QString& text;
+            };
+            const Event events[] = {{SE_SUN, SE_CALC_MTRANSIT, z.rts[i].z},
+                                    {SE_SUN, SE_CALC_RISE | civil, z.rts[i].c},
+                                    {SE_SUN, SE_CALC_SET | civil, z.rts[i].h},
+                                    {SE_MOON, SE_CALC_MTRANSIT, z.rts[i].Mz}};
+            for (const Event& e : events) {
+                const double ut = swissEvent(e.body, e.which, midnightUT, p.lon, p.lat);
+                if (ut - midnightUT >= 1.0) {
+                    EXPECT_EQ(e.text, QStringLiteral("--:--:--")) << p.lon << " day " << i;
+                    continue;
+                }
+                const double minutes = (ut - midnightUT) * 1440;
+                const double d = std::fabs(minutesOf(e.text) - minutes);
+                worst = std::max(worst, d);
+                EXPECT_LT(d, 1.0) << p.lon << " day " << i << " body " << e.body << " event " << e.which << " "
+                                  << e.text.toStdString() << " against " << minutes;
+            }
+        }
+        std::printf("transits and twilight at %.1f %.1f: worst %.2f min\n", p.lon, p.lat, worst);
+    }
+}
+
 TEST(TSZJTest, DayTableIsSizedToTheCount)
 {
     TSZJ z;

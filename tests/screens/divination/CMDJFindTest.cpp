@@ -15,11 +15,15 @@
 #include "shell/dialogs/FrmMenu.h"
 
 #include "shell/dialogs/FrmProgress.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/date/VojDate.h"
 #include "controls/style/VojStyleManager.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 #include "support/TestEnv.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/cmdj/VojCMDJ.h"
@@ -224,6 +228,35 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
     frame->CancelButton->click();
     EXPECT_FALSE(frame->FindButton->isHidden());
     EXPECT_TRUE(frame->DateListLayout->isHidden());
+}
+
+// In both languages and styles, with the conditions and with the hits (the
+// close button showing), at a laptop's size and on a phone's: every text
+// whole and clear of its button's edges (the conditions scroll: only the
+// bar's buttons must show whole).
+TEST_F(CMDJFindTest, EveryTextShowsWholeInBothModes)
+{
+    QStringList cut;
+    const auto notWhole = [this] { return textfit::CutTexts(frame.get()) + textfit::ClippedTexts(frame->TopToolBar); };
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        for (const QSize size : {QSize(1366, 768), QSize(360, 640)}) {
+            OpenFrame();
+            frame->resize(size);
+            frame->show();
+            QCoreApplication::processEvents();
+            for (const QString &line : notWhole())
+                cut << Tag + QStringLiteral(" conditions: ") + line;
+            frame->FindButtonClick();
+            WaitForSearch();
+            if (size.width() < 400)
+                testpics::Save(frame.get(), QStringLiteral("cmdj-find-results-") + Tag);
+            for (const QString &line : notWhole())
+                cut << Tag + QStringLiteral(" results: ") + line;
+            frame.reset();
+        }
+    });
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
 
 // In traditional Chinese every condition button reads its term as the term

@@ -32,6 +32,8 @@
 #include "core/db/VojDBSoft.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 
@@ -615,6 +617,24 @@ TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
         expectWhole(c.Name);
         frame->CancelButton->click();
         WaitForRelease();
+    }
+    {
+        // In English too, with the matter's prompt showing, in the delivered
+        // style's font.
+        englishforms::TEnglishScope english;
+        const contrastwalk::TDeliveredStyle style(QStringLiteral("Light"));
+        GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        frame = std::make_unique<TEditDivinFrame>();
+        for (const TCase &c : cases) {
+            const std::string name = c.Name + std::string("-en");
+            Open(c.Module, c.Type);
+            frame->ItemEdit->clear();
+            testpics::Save(form.get(), QString::fromStdString(name));
+            expectWhole(name.c_str());
+            frame->CancelButton->click();
+            WaitForRelease();
+        }
+        frame = std::make_unique<TEditDivinFrame>();
     }
     soft->SysOp->GetDivin6Type = 1;
     Open(ModDivin, TEditDivinType::Divin6);

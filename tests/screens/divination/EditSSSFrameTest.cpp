@@ -18,6 +18,8 @@
 
 #include "calendar/date/VojDate.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 
@@ -363,13 +365,29 @@ TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
         {TEditSSSType::DateCMDJ, "qimen-date"}, {TEditSSSType::UserCMDJ, "qimen-user"},
         {TEditSSSType::DateGold, "gold-date"},  {TEditSSSType::UserGold, "gold-user"},
         {TEditSSSType::DateSixz, "sixren-date"}, {TEditSSSType::UserSixz, "sixren-user"}};
-    // Each page shows its texts whole.
-    for (const auto &[type, name] : cases) {
-        Open(type);
-        testpics::Save(form.get(), QString::fromLatin1(name));
-        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << name << ":\n" << textfit::NotWholeLines(form.get());
-        frame->CancelButton->click();
-        WaitForRelease();
+    // Each page shows its texts whole, in Chinese and in English (the
+    // matter's prompt, "Female").
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        std::unique_ptr<contrastwalk::TDeliveredStyle> style; // its font
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            style = std::make_unique<contrastwalk::TDeliveredStyle>(QStringLiteral("Light"));
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        frame = std::make_unique<TEditSSSFrame>(); // in the language in force
+        for (const auto &[type, name] : cases) {
+            const QString tag = QString::fromLatin1(name) + (english ? QStringLiteral("-en") : QString());
+            Open(type);
+            testpics::Save(form.get(), tag);
+            EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << tag.toStdString() << ":\n"
+                                                                << textfit::NotWholeLines(form.get());
+            frame->ItemEdit->clear(); // its prompt shows
+            EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << tag.toStdString() << " (no matter):\n"
+                                                                << textfit::NotWholeLines(form.get());
+            frame->CancelButton->click();
+            WaitForRelease();
+        }
     }
 }
 

@@ -53,6 +53,7 @@
 #include <QSlider>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -194,6 +195,62 @@ TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
         frame->CancelButtonClick();
     }
     EXPECT_EQ(closes, int(std::size(cases)));
+}
+
+// The visible buttons of a bar, left to right.
+QList<QToolButton *> BarButtons(const QWidget *Bar)
+{
+    QList<QToolButton *> buttons;
+    for (QToolButton *b : Bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (!b->isHidden())
+            buttons << b;
+    std::sort(buttons.begin(), buttons.end(), [](const QToolButton *a, const QToolButton *b) { return a->x() < b->x(); });
+    return buttons;
+}
+
+TEST_F(MpDivinFrameTest, BarsEndWithTheirHourButtonAndShowTheMonthAsAGlyph)
+{
+    struct
+    {
+        int Module, View;
+        bool UserSixz;
+        QWidget *TMpDivinFrame::*Bar;
+        QToolButton *TMpDivinFrame::*Month;
+        QToolButton *TMpDivinFrame::*Last;
+    } cases[] = {
+        {2, 3, false, &TMpDivinFrame::CMDJToolBar, &TMpDivinFrame::CMDJMonthSB, &TMpDivinFrame::CMDJIncHourSB},
+        {16, 0, false, &TMpDivinFrame::CMDJToolBar, &TMpDivinFrame::CMDJMonthSB, &TMpDivinFrame::CMDJIncHourSB},
+        {11, 0, false, &TMpDivinFrame::GoldToolBar, &TMpDivinFrame::GoldMonthSB, &TMpDivinFrame::GoldHourSB},
+        {12, 0, false, &TMpDivinFrame::SixzToolBar, &TMpDivinFrame::SixzMonthSB, &TMpDivinFrame::SixzHourSB},
+        {12, 0, true, &TMpDivinFrame::UserSixzToolBar, &TMpDivinFrame::UserSixzMonthSB,
+         &TMpDivinFrame::UserSixzIncHourSB},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "module " << c.Module << (c.UserSixz ? " user-set" : ""));
+        soft->VojSixz->MySixz().UserSixz = c.UserSixz;
+        Open(c.Module, c.View);
+        QWidget *bar = (*frame).*c.Bar;
+        ASSERT_TRUE(Shown(bar));
+        bar->layout()->activate();
+        const QList<QToolButton *> buttons = BarButtons(bar);
+        ASSERT_FALSE(buttons.isEmpty());
+        EXPECT_EQ(buttons.last(), (*frame).*c.Last) << buttons.last()->objectName().toStdString();
+        QToolButton *month = (*frame).*c.Month;
+        EXPECT_TRUE(month->text().isEmpty());
+        EXPECT_FALSE(month->icon().isNull());
+        frame->CancelButtonClick();
+    }
+    // On the Qi Men hour chart the palace turn stands just left of the
+    // steps and the inning list just left of the palace turn.
+    Open(2, 3);
+    frame->CMDJToolBar->layout()->activate();
+    const QList<QToolButton *> buttons = BarButtons(frame->CMDJToolBar);
+    const qsizetype dec = buttons.indexOf(frame->CMDJDecHourSB);
+    ASSERT_GE(dec, 2);
+    EXPECT_EQ(buttons.at(dec - 1), frame->CMDJGonStepSB);
+    EXPECT_EQ(buttons.at(dec - 2), frame->CMDJUserInningSB);
+    EXPECT_EQ(buttons.at(1), frame->CMDJMonthSB);
+    testpics::Save(frame->CMDJToolBar, QStringLiteral("divin-cmdj-toolbar"));
 }
 
 TEST_F(MpDivinFrameTest, ANewSixLineCastStartsInThePlainViewWithItsCastMenu)
@@ -416,8 +473,8 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     const QRectF bar = in(frame->CMDJToolBar);
     EXPECT_EQ(remind.Hole().left(), bar.left());
     EXPECT_LE(remind.Hole().right(), bar.right());
-    // the last button, as far as the bar shows it
-    EXPECT_EQ(remind.Hole().right(), std::min(in(frame->CMDJMonthSB).right(), bar.right()));
+    // the last button, the hour step, as far as the bar shows it
+    EXPECT_EQ(remind.Hole().right(), std::min(in(frame->CMDJIncHourSB).right(), bar.right()));
     EXPECT_FALSE(remind.HoleIsCircle());
     EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
     frame->RemindRectangleClick();
@@ -941,6 +998,15 @@ TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
     Open(2, 3);
     frame->CMDJFlowSB->click();
     EXPECT_TRUE(Shown(frame->FlowBackRectangle));
+    // The callout stands above the bottom bar's button, its pointer at the
+    // button's centre.
+    TCalloutRectangle *callout = frame->FlowCalloutRectangle;
+    EXPECT_EQ(callout->CalloutPosition(), TCalloutPosition::Bottom);
+    const QPoint buttonTop = frame->CMDJFlowSB->mapTo(form.get(), QPoint(frame->CMDJFlowSB->width() / 2, 0));
+    const QPoint tip = callout->mapFrom(form.get(), buttonTop);
+    EXPECT_NEAR(tip.y(), callout->height(), 2);
+    EXPECT_TRUE(callout->Outline().contains(QPointF(tip.x(), callout->height() - 3)));
+    EXPECT_FALSE(callout->Outline().contains(QPointF(tip.x() + 40, callout->height() - 3)));
     testpics::Save(form.get(), QStringLiteral("divin-date-callout"));
 }
 

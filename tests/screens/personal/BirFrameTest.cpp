@@ -2,6 +2,7 @@
 // luck start age, the good hour, the groups, the photo menu and the date
 // search inside the dialog.
 #include "PersonalFixture.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include "screens/personal/FrmBir.h"
@@ -423,6 +424,31 @@ TEST_F(BirFrameTest, Pictures)
     testpics::Save(form.get(), "screens-personal-birth-entry-pillars");
     EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << textfit::NotWholeLines(form.get());
     EXPECT_TRUE(frame->IsAttached());
+}
+
+// A name of the longest length the field takes shows whole in it, in either
+// language and style, on a laptop's screen.
+TEST_F(BirFrameTest, TheNameFieldShowsANameOfTheLongestLength)
+{
+    form->resize(1366, 768);
+    QStringList hidden;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<TBirFrame>();
+        Show(false, false);
+        QCoreApplication::processEvents();
+        for (const QString &name : {QStringLiteral("Alexandra Richardson")}) {
+            ASSERT_EQ(name.size(), TBirFrame::NameMaxLength);
+            frame->NameEdit->setText(name);
+            const QRect room = frame->NameEdit->contentsRect().marginsRemoved(frame->NameEdit->textMargins());
+            const int need = frame->NameEdit->fontMetrics().horizontalAdvance(name) + 4; // the entry's inner margins
+            if (need > room.width())
+                hidden << QStringLiteral("%1 %2: needs %3, has %4").arg(Tag, name).arg(need).arg(room.width());
+        }
+        testpics::Save(form.get(), QStringLiteral("birth-entry-long-name-") + Tag);
+        frame->CancelButton->click();
+        WaitForRelease();
+    });
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

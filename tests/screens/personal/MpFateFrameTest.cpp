@@ -36,6 +36,7 @@
 #include "core/db/VojDBText.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/platform/VojFolders.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -600,6 +602,37 @@ TEST_F(MpFateFrameTest, DarkModeInvertsTheChartAreaAndPicturesKeepThePapersPropo
     const QImage picture = frame->ChartPicture();
     EXPECT_FALSE(picture.isNull());
     testpics::Save(form.get(), "screens-personal-chart-screen");
+}
+
+} // namespace
+
+namespace {
+
+// On a laptop's screen the chart's last row keeps clear of the window's
+// edge: the window's bottom rows under the chart hold nothing drawn.
+TEST_F(MpFateFrameTest, TheChartsLastRowKeepsClearOfTheWindowsEdge)
+{
+    form->resize(1366, 768);
+    form->show();
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<TMpFateFrame>(form.get());
+        soft->SysOp->LastMp[1] = 0;
+        Show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Charts().size(), 1);
+        const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        testpics::Save(shot, QStringLiteral("mpfate-1366x768-") + Tag);
+        // One colour across the rows just above the bottom edge, inside the
+        // frame's own border and rounded corners.
+        const int bottom = shot.height() - 2;
+        QSet<QRgb> colours;
+        for (int y = bottom - 2; y <= bottom; ++y)
+            for (int x = 8; x < shot.width() - 8; ++x)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_EQ(colours.size(), 1) << Tag.toStdString() << ": the chart reaches the window's bottom edge";
+        frame.reset();
+        WaitForRelease();
+    });
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "calendar/date/VojDate.h"
 #include "charts/calendar/VojCalendarCells.h"
 #include "calendar/date/VojDateFunc.h"
+#include "calendar/zone/VojTimeZoneDic.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/TermTable.h"
@@ -91,6 +92,42 @@ TEST_F(SeldayScreensTest, TheDayOfTheLunarNewYearInBothViews)
     EXPECT_TRUE(day.contains(QStringLiteral("<span class=\"Blue\">慢</span> <span class=\"Red\">14</span> 分")));
     EXPECT_TRUE(day.contains(QStringLiteral("<body background=\"/image/BackRed.png\">")));
     EXPECT_TRUE(hours.contains(QStringLiteral("<body background=\"/image/BackYellow.png\">")));
+}
+
+// The solar term of the day with its zone and time: the zone's place said
+// once (its display name already holds it), the time in the interface's
+// own form; the term stays the art's word.
+TEST_F(SeldayScreensTest, TheSolarTermRowNamesItsZoneOnceInTheInterfacesLanguage)
+{
+    const QString data = testenv::SourceDir() + QStringLiteral("/data/");
+    const bool made = !ZoneDictionary;
+    if (made)
+        ZoneDictionary = std::make_unique<TVojTimeZoneDic>();
+    engine->SeldayDate->SetVojDate(1, 2023, 12, 22, 12, 0, 0, 0);
+    engine->AccSelday();
+    ASSERT_EQ(engine->SeldayDate->JHnToday % 24, 23); // 冬至, 11:27 in Taipei
+    const struct
+    {
+        int Lang;
+        const char *Folder, *Row;
+    } cases[] = {
+        {LangTW, "tw", "<span class=\"Blue\">冬至</span> <span class=\"Green\">(台北時間)</span> "
+                       "<span class=\"Red\">11</span> 時 <span class=\"Red\">27</span> 分"},
+        {LangEN, "en_", "<span class=\"Blue\">冬至</span> <span class=\"Green\">(Taipei Time)</span> "
+                        "<span class=\"Red\">11:27</span></td>"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(ZoneDictionary->Init(data + "data/TimeZone.id", data + "lang/" + c.Folder + "/TimeZone.lng"));
+        GlobalLang->SetLangID(c.Lang);
+        const QString day = SeldayPage(*engine, TSeldayBookType::Day, FixedStyle());
+        GlobalLang->SetLangID(LangTW);
+        EXPECT_TRUE(day.contains(QString::fromUtf8(c.Row))) << c.Folder << ":\n" << day.toStdString();
+        EXPECT_FALSE(day.contains(QStringLiteral("))"))) << c.Folder;
+    }
+    if (made)
+        ZoneDictionary.reset();
+    else
+        ZoneDictionary->Init(data + "data/TimeZone.id", data + "lang/tw/TimeZone.lng");
 }
 
 TEST_F(SeldayScreensTest, EmptyListsReadNotTakenAndHiddenSpiritsStayHidden)
@@ -316,6 +353,35 @@ TEST_F(MonthFrameTest, TheMenuPositionsMapToTheTwentyOneLayouts)
     frame->MenuFrame->MenuIndex = 8;
     frame->MenuFrameClose();
     testpics::Save(frame.get(), QStringLiteral("month-calendar"));
+}
+
+// A month of six weeks at a laptop's size, in both styles and languages:
+// its sixth week lies whole inside the calendar and the window.
+TEST_F(MonthFrameTest, ASixWeekMonthShowsItsLastWeekWhole)
+{
+    opener->SetVojDate(1, 2024, 6, 15, 10, 0, 0, 0); // 1 June is a Saturday: six weeks
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        form->resize(1366, 768);
+        form->show();
+        frame = std::make_unique<TMonthFrame>(form.get());
+        Open(30);
+        QCoreApplication::processEvents();
+        TVojCalendarMonth *month = frame->VojCalendar1;
+        QWidget *window = form.get();
+        const QRect shown = QRect(month->mapTo(window, QPoint(0, 0)), month->size()) & window->rect();
+        const QRectF last = month->GetDayRect(41, 1).translated(month->mapTo(window, QPoint(0, 0)));
+        if (!QRectF(shown).contains(last))
+            cut << QStringLiteral("%1: the last week's cell %2,%3 %4x%5 outside %6,%7 %8x%9")
+                       .arg(Tag)
+                       .arg(last.x()).arg(last.y()).arg(last.width()).arg(last.height())
+                       .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+        testpics::Save(window, QStringLiteral("month-six-weeks-") + Tag);
+        frame->CancelButton->click();
+        WaitForRelease();
+        frame.reset();
+    });
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
 
 TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)

@@ -12,6 +12,7 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/platform/VojFolders.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include <QBuffer>
@@ -249,6 +250,38 @@ TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
     EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Light.fsf");
     EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Light");
     EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+// A style on this machine with no picture from the site shows itself: its
+// ground, its chosen row and pressed button in its selection colour; each
+// style its own, in each style and language of the screen.
+TEST_F(StyleDownloadTest, EachStyleOnThisMachineShowsItsOwnPreview)
+{
+    StartForm();
+    frame = new TStyleDownloadFrame(form.get());
+    const struct
+    {
+        const char *File;
+        QRgb Ground, Selection;
+    } styles[] = {{"Android.fsf", 0x303030, 0x64B5F6}, {"Light.fsf", 0xF5F5F5, 0x1565C0}};
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame->ShowFrame(QString(), [this](QObject *) { ++closed; });
+        for (const auto &style : styles) {
+            SCOPED_TRACE((Tag + QLatin1Char(' ') + QLatin1String(style.File)).toStdString());
+            Choose(QLatin1String(style.File));
+            const QImage shown = frame->PreviewImage->pixmap().toImage();
+            ASSERT_FALSE(shown.isNull()) << "the preview pane stays empty";
+            EXPECT_EQ(shown.pixel(2, shown.height() - 3) & 0xFFFFFF, style.Ground);
+            bool selection = false;
+            for (int y = 0; y < shown.height() && !selection; ++y)
+                for (int x = 0; x < shown.width() && !selection; ++x)
+                    selection = (shown.pixel(x, y) & 0xFFFFFF) == style.Selection;
+            EXPECT_TRUE(selection) << "the chosen row in the style's selection colour";
+            testpics::Save(form.get(), QStringLiteral("style-preview-%1-%2").arg(Tag, QLatin1String(style.File)));
+        }
+        frame->CancelButtonClick();
+        WaitForRelease();
+    });
 }
 
 } // namespace
