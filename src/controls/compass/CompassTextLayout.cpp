@@ -61,10 +61,12 @@ void TCompassTextLayout::Show(TCompassItem &Item)
 
 double TCompassTextLayout::LineFit(TCompassItem &Item)
 {
-    if (!Item.ShowRotate() || Item.ShowVH() != TShowVH::Horz)
+    if (!Item.ShowRotate())
         return 1;
     THtmlParser parser;
     Prepare(Item, parser);
+    if (Item.ShowVH() != TShowVH::Horz)
+        return ColumnFit();
     StartArc();
     const double angle = LineAngle(Arc(Item.WordSpace() * scale));
     FinishArc();
@@ -72,6 +74,22 @@ double TCompassTextLayout::LineFit(TCompassItem &Item)
     const double span = FloatMod(src.Deg[2] - src.Deg[0], 360);
     const double room = LineShare * span;
     return count > 0 && span > 0 && angle > room ? room / angle : 1;
+}
+
+double TCompassTextLayout::ColumnFit() const
+{
+    // The column is count lines with a line space between each two (or,
+    // circled, count - 1 circle steps and a line) and the cell's inset: the
+    // lines shrink with the font, the spaces and the inset do not.
+    const double room = (src.Rect[0].width() - src.Rect[6].width()) / 2 - adjRect;
+    if (count == 0 || lineH <= 0)
+        return 1;
+    double fit = (room - (count - 1) * item->LineSpace() * scale) / (count * lineH);
+    if (item->ShowTextO())
+        fit = std::min(fit, room / (lineH * ((count - 1) * 2 * item->TextOSize() + 1)));
+    // A band too thin for any size keeps the size it was built with rather
+    // than write nothing.
+    return fit > 0 && fit < 1 ? fit : 1;
 }
 
 void TCompassTextLayout::SetCanvasFont(TCompassItem &Item)

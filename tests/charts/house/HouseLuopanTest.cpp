@@ -10,6 +10,7 @@
 #include "controls/compass/VojGuideLine.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
+#include "support/CompassChecks.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
@@ -225,6 +226,24 @@ TEST_F(HouseLuopan, BranchRingMarksTheSeatsTheWarningsName)
                 *c.Option = 0;
             }
         }
+}
+
+// Every label of the Qian Kun rings stands wholly inside its ring's band and
+// its sector, for a house of each trigram, at the plate's size and smaller:
+// two places sharing a mountain make a column of four characters on the
+// outer ring.
+TEST_F(HouseLuopan, QianKunLabelsStayInsideTheirRings)
+{
+    soft->SysOp->MpTitle = QStringLiteral("VOJ");
+    for (int trigram = 0; trigram < 8; ++trigram) {
+        Seat(MountainMiddle(1 + 3 * trigram));
+        Show(THouseOViewType::CK);
+        for (const double side : {700.0, 420.0}) {
+            SCOPED_TRACE(testing::Message() << "layout " << house->CK() << ", side " << side);
+            const QStringList outside = picturecheck::RingTextsOutside(*luopan, side);
+            EXPECT_TRUE(outside.isEmpty()) << picturecheck::Lines(outside);
+        }
+    }
 }
 
 TEST_F(HouseLuopan, Pictures)
