@@ -69,11 +69,32 @@ double TCompassTextLayout::LineFit(TCompassItem &Item)
         return ColumnFit();
     StartArc();
     const double angle = LineAngle(Arc(Item.WordSpace() * scale));
+    const double deep = BandFit();
     FinishArc();
     // A sector all round the circle has no neighbours to keep apart from.
     const double span = FloatMod(src.Deg[2] - src.Deg[0], 360);
     const double room = LineShare * span;
-    return count > 0 && span > 0 && angle > room ? room / angle : 1;
+    return std::min(count > 0 && span > 0 && angle > room ? room / angle : 1, deep);
+}
+
+double TCompassTextLayout::BandFit() const
+{
+    // The characters hang from their circle outward when written to be read
+    // from outside, inward otherwise. Lines stacked at an anchor grow away
+    // from the anchor's own circle, so the stack shrinks about it.
+    if (count == 0)
+        return 1;
+    const bool in = item->ShowIO() == TShowIO::ShowIn;
+    const double r = now.Rect[anchor].width() / 2;
+    const double low = in ? r - lineH : r, high = in ? r : r + lineH;
+    const double origin = src.Rect[anchor].width() / 2;
+    const double outer = src.Rect[0].width() / 2, inner = src.Rect[6].width() / 2;
+    double fit = 1;
+    if (high > outer && high > origin)
+        fit = std::min(fit, (outer - origin) / (high - origin));
+    if (low < inner && low < origin)
+        fit = std::min(fit, (origin - inner) / (origin - low));
+    return fit > 0 ? fit : 1;
 }
 
 double TCompassTextLayout::ColumnFit() const

@@ -25,8 +25,9 @@ public:
     void Show(TCompassItem &Item);
 
     // The factor (at most 1) by which a turned cell must shrink: a line
-    // along the arc to take no more than LineShare of the sector, a radial
-    // column to stand wholly between the ring's outer and inner rows; 1 for
+    // along the arc to take no more than LineShare of the sector, and a line
+    // or a radial column to stand wholly between the ring's outer and inner
+    // rows; 1 for
     // upright cells. Moves the running anchors on as drawing a line would,
     // so later lines are measured where they stand.
     double LineFit(TCompassItem &Item);
@@ -69,8 +70,10 @@ private:
     double ArcStep(double A, double F) const;
     double ColumnStep(double H) const;
     double CircleDiameter(double H) const;
-    // LineFit of the prepared cell written as a radial column.
+    // LineFit of the prepared cell written as a radial column, and the
+    // radial part of it for a line along the arc just started.
     double ColumnFit() const;
+    double BandFit() const;
     // The circle the centres of the circles behind the characters lie on.
     QRectF CircleTrack() const;
     // The angle of the whole line of a cell written along the arc.

@@ -229,21 +229,27 @@ TEST_F(HouseLuopan, BranchRingMarksTheSeatsTheWarningsName)
 }
 
 // Every label of the Qian Kun rings stands wholly inside its ring's band and
-// its sector, for a house of each trigram, at the plate's size and smaller:
-// two places sharing a mountain make a column of four characters on the
-// outer ring.
+// its sector, for a house of each trigram, with and without the English
+// rings, at the plate's size and smaller: two places sharing a mountain make
+// a column of four characters on the outer ring, and the English trigram
+// ring holds two lines.
 TEST_F(HouseLuopan, QianKunLabelsStayInsideTheirRings)
 {
     soft->SysOp->MpTitle = QStringLiteral("VOJ");
-    for (int trigram = 0; trigram < 8; ++trigram) {
-        Seat(MountainMiddle(1 + 3 * trigram));
-        Show(THouseOViewType::CK);
-        for (const double side : {700.0, 420.0}) {
-            SCOPED_TRACE(testing::Message() << "layout " << house->CK() << ", side " << side);
-            const QStringList outside = picturecheck::RingTextsOutside(*luopan, side);
-            EXPECT_TRUE(outside.isEmpty()) << picturecheck::Lines(outside);
+    for (const int english : {0, 1})
+        for (int trigram = 0; trigram < 8; ++trigram) {
+            op->ShowCKEng = english;
+            Seat(MountainMiddle(1 + 3 * trigram));
+            Show(THouseOViewType::CK);
+            if (english && trigram == 0)
+                testpics::Save(luopan->grab().toImage(), QStringLiteral("charts-house-luopan-ck-english"));
+            for (const double side : {700.0, 420.0}) {
+                SCOPED_TRACE(testing::Message() << "English " << english << ", layout " << house->CK() << ", side "
+                                                << side);
+                const QStringList outside = picturecheck::RingTextsOutside(*luopan, side);
+                EXPECT_TRUE(outside.isEmpty()) << picturecheck::Lines(outside);
+            }
         }
-    }
 }
 
 TEST_F(HouseLuopan, Pictures)
