@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
@@ -39,10 +40,12 @@ public:
     // canvas inks when it draws the op alone, leaving out the faint edge of
     // the smoothing (a text that wraps keeps its rectangle), mapped by the
     // op's transform.
-    QRectF InkBox(const TCanvasOp &Op)
+    QRectF InkBox(const TCanvasOp &Op) { return InkShape(Op).boundingRect(); }
+    // The same box as it stands on the picture: turned with a turned text.
+    QPolygonF InkShape(const TCanvasOp &Op)
     {
         if (Op.WordWrap || Op.Text.contains(u'\n'))
-            return Op.Matrix.mapRect(Op.Rect);
+            return Op.Matrix.map(QPolygonF(Op.Rect));
         measure->Canvas.Font() = Op.Font;
         const QSizeF size = measure->Canvas.TextSize(Op.Text);
         const auto place = [](TTextAlign Align, double From, double Room, double Need) {
@@ -72,7 +75,7 @@ public:
                 }
         }
         const QRectF box = right < 0 ? line : QRectF(left, top, right - left + 1, bottom - top + 1).translated(area.topLeft());
-        return Op.Matrix.mapRect(box);
+        return Op.Matrix.map(QPolygonF(box));
     }
 
 private:

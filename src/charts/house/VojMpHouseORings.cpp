@@ -349,7 +349,7 @@ void THouseRings::BuildCK()
     const bool english = FOp.ShowCKEng != 0;
     TCompassLayer *trigrams =
         english ? Definition(nullptr, QStringLiteral("八卦E,-22.5,Kan,Gen,Zhen,Xun,Li,Kun,Dui,Qian"), Sienna,
-                             {20, 13, TShowPosition::LeftCenter, TShowVH::Horz, 5})
+                             {36, 13, TShowPosition::LeftCenter, TShowVH::Horz, 1})
                 : Definition(nullptr, Script(u"八卦,-22.5,坎,艮,震,巽,離,坤,兌,乾"), Sienna,
                              {32, 25, TShowPosition::RightCenter, TShowVH::Horz, 1});
     if (english)

@@ -61,17 +61,56 @@ void TCompassTextLayout::Show(TCompassItem &Item)
 
 double TCompassTextLayout::LineFit(TCompassItem &Item)
 {
-    if (!Item.ShowRotate() || Item.ShowVH() != TShowVH::Horz)
+    if (!Item.ShowRotate())
         return 1;
     THtmlParser parser;
     Prepare(Item, parser);
+    if (Item.ShowVH() != TShowVH::Horz)
+        return ColumnFit();
     StartArc();
     const double angle = LineAngle(Arc(Item.WordSpace() * scale));
+    const double deep = BandFit();
     FinishArc();
     // A sector all round the circle has no neighbours to keep apart from.
     const double span = FloatMod(src.Deg[2] - src.Deg[0], 360);
     const double room = LineShare * span;
-    return count > 0 && span > 0 && angle > room ? room / angle : 1;
+    return std::min(count > 0 && span > 0 && angle > room ? room / angle : 1, deep);
+}
+
+double TCompassTextLayout::BandFit() const
+{
+    // The characters hang from their circle outward when written to be read
+    // from outside, inward otherwise. Lines stacked at an anchor grow away
+    // from the anchor's own circle, so the stack shrinks about it.
+    if (count == 0)
+        return 1;
+    const bool in = item->ShowIO() == TShowIO::ShowIn;
+    const double r = now.Rect[anchor].width() / 2;
+    const double low = in ? r - lineH : r, high = in ? r : r + lineH;
+    const double origin = src.Rect[anchor].width() / 2;
+    const double outer = src.Rect[0].width() / 2, inner = src.Rect[6].width() / 2;
+    double fit = 1;
+    if (high > outer && high > origin)
+        fit = std::min(fit, (outer - origin) / (high - origin));
+    if (low < inner && low < origin)
+        fit = std::min(fit, (origin - inner) / (origin - low));
+    return fit > 0 ? fit : 1;
+}
+
+double TCompassTextLayout::ColumnFit() const
+{
+    // The column is count lines with a line space between each two (or,
+    // circled, count - 1 circle steps and a line) and the cell's inset: the
+    // lines shrink with the font, the spaces and the inset do not.
+    const double room = (src.Rect[0].width() - src.Rect[6].width()) / 2 - adjRect;
+    if (count == 0 || lineH <= 0)
+        return 1;
+    double fit = (room - (count - 1) * item->LineSpace() * scale) / (count * lineH);
+    if (item->ShowTextO())
+        fit = std::min(fit, room / (lineH * ((count - 1) * 2 * item->TextOSize() + 1)));
+    // A band too thin for any size keeps the size it was built with rather
+    // than write nothing.
+    return fit > 0 && fit < 1 ? fit : 1;
 }
 
 void TCompassTextLayout::SetCanvasFont(TCompassItem &Item)

@@ -24,10 +24,12 @@ public:
     // Draws one cell. Its font takes the chart font family (the cell keeps it).
     void Show(TCompassItem &Item);
 
-    // The factor (at most 1) by which a cell written along the arc must
-    // shrink so that its line takes no more than LineShare of the sector;
-    // 1 for cells written otherwise. Moves the running anchors on as
-    // drawing the cell would, so later cells are measured on their lines.
+    // The factor (at most 1) by which a turned cell must shrink: a line
+    // along the arc to take no more than LineShare of the sector, and a line
+    // or a radial column to stand wholly between the ring's outer and inner
+    // rows; 1 for
+    // upright cells. Moves the running anchors on as drawing a line would,
+    // so later lines are measured where they stand.
     double LineFit(TCompassItem &Item);
     // A line of turned text along the arc takes at most this share of its
     // sector, so that the labels of neighbouring sectors stay apart.
@@ -68,6 +70,10 @@ private:
     double ArcStep(double A, double F) const;
     double ColumnStep(double H) const;
     double CircleDiameter(double H) const;
+    // LineFit of the prepared cell written as a radial column, and the
+    // radial part of it for a line along the arc just started.
+    double ColumnFit() const;
+    double BandFit() const;
     // The circle the centres of the circles behind the characters lie on.
     QRectF CircleTrack() const;
     // The angle of the whole line of a cell written along the arc.

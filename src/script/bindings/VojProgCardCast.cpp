@@ -72,6 +72,12 @@ QVariant GvDivinValue(TVojProg &Prog, const TMyGvDivin &R, int Code, bool Mark)
     return 0;
 }
 
+// The text form turns a negative number into the blank; other values stay.
+QVariant Shown(const QVariant &V, bool Mark)
+{
+    return Mark && V.typeId() == QMetaType::Int && V.toInt() < 0 ? QVariant(Term::Space) : V;
+}
+
 } // namespace
 
 bool ResolveBgDivinProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
@@ -81,10 +87,11 @@ bool ResolveBgDivinProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
     if (code < 0 || !Prog.VojSoft_)
         return false;
     const TMyBgDivin &r = Prog.VojSoft_->VojBgDivin->MyBgDivin();
-    Value = code < int(std::size(BgDivinWords))
-                ? CastRecordValue(Prog, r, BgDivinWords[code], ModuleBgDivinCast,
-                                  Prog.VojSoft_->MyData().BgDivinCount, mark)
-                : QVariant(0);
+    Value = Shown(code < int(std::size(BgDivinWords))
+                      ? CastRecordValue(Prog, r, BgDivinWords[code], ModuleBgDivinCast,
+                                        Prog.VojSoft_->MyData().BgDivinCount, mark)
+                      : QVariant(0),
+                  mark);
     return true;
 }
 
@@ -94,6 +101,6 @@ bool ResolveGvDivinProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
     const int code = CastWordCode(ObjectRest(Atom, ObjectGvDivinCast), Term::GvDivinProp, mark);
     if (code < 0 || !Prog.VojSoft_)
         return false;
-    Value = GvDivinValue(Prog, Prog.VojSoft_->VojGvDivin->MyGvDivin(), code, mark);
+    Value = Shown(GvDivinValue(Prog, Prog.VojSoft_->VojGvDivin->MyGvDivin(), code, mark), mark);
     return true;
 }

@@ -98,7 +98,8 @@ QVariant StarText(const TVojFate &F, int Code, const QVariant &V)
     case StPro: return n < 0 ? Term::Space : F.VojFateOp->ProSymbol.mid(n, 1);
     case StStem: return TermOrSpace(Term::Stem, n);
     case StPillar: return PillarText(n);
-    case StDivin: return TermOrSpace(Term::Divin8, n);
+    // The palace's hexagram, of the sixty-four.
+    case StDivin: return TermOrSpace(Term::Divin64, n);
     case StStar: return TermOrSpace(Term::Star, n);
     default: return n < 0 ? QVariant(Term::Space) : V;
     }
@@ -245,7 +246,7 @@ QVariant GonText(int Code, const QVariant &V)
     switch (Code) {
     case GnStem: case GnStem1: return TermOrSpace(Term::Stem, n);
     case GnPillar: return PillarText(n);
-    case GnDivin: return TermOrSpace(Term::Divin8, n);
+    case GnDivin: return TermOrSpace(Term::Divin64, n);
     case GnFive: return TermOrSpace(Term::Five, n);
     case GnSound: return TermOrSpace(Term::FiveSound, n);
     case GnName: return TermOrSpace(Term::Gon, n);

@@ -51,8 +51,7 @@ QVariant HouseData(TVojProg &Prog, const TVojHouse &H, int Code, bool TextForm)
     }
     // 自訂坐度 and the words no chart value stands behind read 0.
     const TCastWord word = Code < int(std::size(HouseWords)) ? HouseWords[Code] : TCastWord::None;
-    const QVariant v = CastRecordValue(Prog, r, word, 8, Prog.VojSoft_->MyData().HouseCount, TextForm);
-    return v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v;
+    return CastRecordValue(Prog, r, word, 8, Prog.VojSoft_->MyData().HouseCount, TextForm);
 }
 
 QVariant SKValue(const TVojHouse &H, int Code, bool TextForm)
@@ -60,16 +59,16 @@ QVariant SKValue(const TVojHouse &H, int Code, bool TextForm)
     switch (Code) {
     case 0: return H.SKYun;
     case 1: return H.SKDUYear;
-    case 2: return H.StartStar ? 1 : 0;
+    case 2: return H.StartStar;
     case 3: return Listed(&Term::Seat24, H.CityGateMas, TextForm);
     case 4: return Listed(&Term::Seat24, H.CityGateSub, TextForm);
     case 5: return Listed(&Term::Divin8, H.NightYear, TextForm);
     case 6: return Listed(&Term::Divin8, H.FlyTS, TextForm);
     case 7: return Listed(&Term::SKLayout, H.SKLayout, TextForm);
-    case 8: return H.f1 ? 1 : 0;
-    case 9: return H.f2 ? 1 : 0;
-    case 10: return H.f3 ? 1 : 0;
-    case 11: return H.f4 ? 1 : 0;
+    case 8: return H.f1;
+    case 9: return H.f2;
+    case 10: return H.f3;
+    case 11: return H.f4;
     default: return QVariant();
     }
 }

@@ -54,7 +54,7 @@ QVariant LayoutValue(const TVojFate &F, const TVojLayout &L, int Code, bool Text
     case LyPillar: return TextForm ? QVariant(PillarText(L.FG)) : QVariant(L.FG);
     case LyML: return NumberText(Term::ML, L.ML, TextForm);
     case LyLL: return NumberText(Term::LL, L.LL, TextForm);
-    case LyWar: return L.War ? 1 : 0;
+    case LyWar: return L.War;
     case LyIWord: return L.IWord;
     case LyYWord: return L.YWord;
     default: return L.NumSrc;
@@ -161,7 +161,7 @@ QVariant ReadWord(const TVojWord &W, int Code, bool TextForm)
     case 25: return Html(W.tDNADoc, TextForm);
     case 27: return W.Page;
     case 28: return W.PagePos;
-    case 29: return W.InKangXi ? 1 : 0;
+    case 29: return W.InKangXi;
     case 30: return W.Stroke;
     case 31: return NumberText(Term::Five, W.Five, TextForm);
     default: break;

@@ -27,7 +27,7 @@ enum TCMDJCode : int { CmUseFG = 6, CmBoard = 16, CmTermPalace, CmGod12 };
 QVariant CMDJValue(TVojProg &Prog, const TVojCMDJ &C, int Code, bool TextForm)
 {
     switch (Code) {
-    case CmUseFG: return C.MyCMDJ().UseFG ? 1 : 0;
+    case CmUseFG: return C.MyCMDJ().UseFG;
     case CmBoard: return int(C.VojMpCMDJType);
     case CmTermPalace:
         return TextForm ? QVariant(TermOrSpace(Term::GB, C.JHGon).left(2)) : QVariant(C.JHGon);
@@ -35,9 +35,7 @@ QVariant CMDJValue(TVojProg &Prog, const TVojCMDJ &C, int Code, bool TextForm)
     default: break;
     }
     const TCastWord word = Code < int(std::size(CMDJWords)) ? CMDJWords[Code] : TCastWord::None;
-    const QVariant v =
-        CastRecordValue(Prog, C.MyCMDJ(), word, 2, Prog.VojSoft_->MyData().CMDJCount, TextForm);
-    return v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v;
+    return CastRecordValue(Prog, C.MyCMDJ(), word, 2, Prog.VojSoft_->MyData().CMDJCount, TextForm);
 }
 
 // The words of the list whose show flag is on and that Marked holds, in the

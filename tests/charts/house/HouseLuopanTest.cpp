@@ -10,6 +10,7 @@
 #include "controls/compass/VojGuideLine.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
+#include "support/CompassChecks.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
@@ -223,6 +224,30 @@ TEST_F(HouseLuopan, BranchRingMarksTheSeatsTheWarningsName)
                         EXPECT_EQ(marked, QList<int>{c.Warning == 1 ? n.Dash : n.Kill});
                     }
                 *c.Option = 0;
+            }
+        }
+}
+
+// Every label of the Qian Kun rings stands wholly inside its ring's band and
+// its sector, for a house of each trigram, with and without the English
+// rings, at the plate's size and smaller: two places sharing a mountain make
+// a column of four characters on the outer ring, and the English trigram
+// ring holds two lines.
+TEST_F(HouseLuopan, QianKunLabelsStayInsideTheirRings)
+{
+    soft->SysOp->MpTitle = QStringLiteral("VOJ");
+    for (const int english : {0, 1})
+        for (int trigram = 0; trigram < 8; ++trigram) {
+            op->ShowCKEng = english;
+            Seat(MountainMiddle(1 + 3 * trigram));
+            Show(THouseOViewType::CK);
+            if (english && trigram == 0)
+                testpics::Save(luopan->grab().toImage(), QStringLiteral("charts-house-luopan-ck-english"));
+            for (const double side : {700.0, 420.0}) {
+                SCOPED_TRACE(testing::Message() << "English " << english << ", layout " << house->CK() << ", side "
+                                                << side);
+                const QStringList outside = picturecheck::RingTextsOutside(*luopan, side);
+                EXPECT_TRUE(outside.isEmpty()) << picturecheck::Lines(outside);
             }
         }
 }

@@ -4,6 +4,7 @@
 // trigram lists, palace taps, storing a new house under a picked person and
 // in place, the memo columns and the close question.
 #include "screens/personal/PersonalFixture.h"
+#include "support/CompassChecks.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/TextFit.h"
@@ -224,7 +225,7 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
 
 TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
 {
-    QStringList faint;
+    QStringList faint, spilled;
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         frame = std::make_unique<THouseFrame>();
         frame->resize(420, 760);
@@ -239,9 +240,13 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
         for (const QString &line : contrastwalk::Faint(frame.get()))
             faint << Tag + QStringLiteral(": ") + line;
         testpics::Save(frame.get(), QStringLiteral("luopan-") + Tag);
+        // Every label stands inside its ring, at the size the screen shows.
+        for (const QString &line : picturecheck::RingTextsOutside(*luopan, luopan->width()))
+            spilled << Tag + QStringLiteral(": ") + line;
     });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+    EXPECT_TRUE(spilled.isEmpty()) << picturecheck::Lines(spilled);
 }
 
 // The top bar's mode buttons share the caption's room with the back and

@@ -205,6 +205,11 @@ TEST_F(DivinationObjectsTest, CardNamesFollowTheSpread)
     EXPECT_EQ(Text("紫卦.中註"), U8("中"));
     EXPECT_EQ(Int("紫卦.撲克用事"), 7);
     EXPECT_EQ(Int("紫卦.牌陣"), int(T::Gon4));
+    // The text form shows a negative number as the blank and keeps the others.
+    r.OneItem = -1;
+    EXPECT_EQ(Int("紫卦.撲克用事"), -1);
+    EXPECT_EQ(Text("紫卦.撲克用事$"), Term::Space);
+    EXPECT_EQ(Eval(U8("紫卦.牌陣$")), QVariant(int(T::Gon4)));
 }
 
 TEST_F(DivinationObjectsTest, XuanGuaRecordWords)

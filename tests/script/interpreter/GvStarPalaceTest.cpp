@@ -72,6 +72,7 @@ TEST_F(GvStarPalaceTest, StarTextFormsUseTheirLists)
         {"＊流年化祿的星曜$", Term::Star.value(F().Change4[FlowYear][0])},
         {"＊流年祿存的宮名$", Term::Gon.value(F().Gon[FlowYear][size_t(F().FlowStar[FlowYear][0])])},
         {"＊紫微的星級", QStringLiteral("1")},
+        {"＊紫微的宮卦$", Term::Divin64.value(F().Divin[size_t(ziwei)])}, // a hexagram of the 64
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Expr);
@@ -106,6 +107,11 @@ TEST_F(GvStarPalaceTest, PalaceDesignatorsReadNamesBeforeBranches)
     EXPECT_EQ(Text(QStringLiteral("大限財帛宮的宮名$")), QStringLiteral("財帛"));
     EXPECT_EQ(Text(QStringLiteral("命宮的天干$")), Term::Stem.value(F().Stem[0][size_t(life)]));
     EXPECT_EQ(Text(QStringLiteral("命宮的宮位$")), Term::Bran.value(life));
+    for (int p = 0; p < 12; ++p) {
+        const QString atom = Term::Bran.value(p) + QStringLiteral("宮的宮卦$");
+        EXPECT_EQ(Text(atom), Term::Divin64.value(F().Divin[size_t(p)])) << qPrintable(atom);
+        EXPECT_FALSE(Text(atom).isEmpty()) << qPrintable(atom);
+    }
 }
 
 // The element of a palace is the nayin element of its pillar and its nayin

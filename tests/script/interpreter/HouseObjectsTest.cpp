@@ -126,6 +126,21 @@ TEST_F(HouseObjectsTest, ChartWordsAndTheirTextForms)
 {
     EXPECT_EQ(Text(QStringLiteral("風水.玄空.格局$")), Term::SKLayout.value(H().SKLayout));
     EXPECT_EQ(Eval(QStringLiteral("風水.玄空.元運")).toInt(), H().SKYun);
+    H().MyHouse().UseTimeZone = true;
+    const struct
+    {
+        const char *Atom;
+        bool Flag;
+    } flags[] = {
+        {"風水.時區調整", true},           {"風水.玄空.起星", H().StartStar}, {"風水.玄空.山星反吟", H().f1},
+        {"風水.玄空.向星反吟", H().f2},    {"風水.玄空.山星伏吟", H().f3},    {"風水.玄空.向星伏吟", H().f4},
+        {"風水.玄空.向星伏吟$", H().f4}, // the text form leaves a Boolean as it is
+    };
+    for (const auto &f : flags) {
+        const QVariant v = Eval(QString::fromUtf8(f.Atom));
+        EXPECT_EQ(v.typeId(), QMetaType::Bool) << f.Atom;
+        EXPECT_EQ(v.toBool(), f.Flag) << f.Atom;
+    }
     EXPECT_EQ(Text(QStringLiteral("風水.乾坤.原局$")), Term::Seat8.value(H().CKLayout));
     EXPECT_EQ(Text(QStringLiteral("風水.乾坤.原局的先天$")), Term::Seat8.value(H().CK8[0]));
     EXPECT_EQ(Eval(QStringLiteral("風水.乾坤.變局的庫池")).toInt(), H().CK24c[0]);

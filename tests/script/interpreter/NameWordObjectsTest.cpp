@@ -103,6 +103,10 @@ TEST_F(NameWordObjectsTest, NameGridsFollowTheStrokes)
     }
     EXPECT_EQ(Text(QStringLiteral("人格的陰陽$")), QStringLiteral("陽"));
     EXPECT_EQ(Text(QStringLiteral("地格的甲子$")), QStringLiteral("甲戌"));
+    F().NameLayout.Layout[2].War = true;
+    const QVariant war = Eval(QStringLiteral("地格的發動"));
+    EXPECT_EQ(war.typeId(), QMetaType::Bool);
+    EXPECT_TRUE(war.toBool());
     EXPECT_EQ(Text(QStringLiteral("天格的五行$")), Term::Five.value(F().NameLayout.Layout[0].Five));
     EXPECT_EQ(Text(QStringLiteral("人格的吉凶$")),
               F().VojFateOp->GoodBadSymbol.mid(F().NameLayout.Layout[1].GoodBad, 1));
@@ -147,7 +151,7 @@ TEST_F(NameWordObjectsTest, DictionaryCharactersReadTheirRow)
     } cases[] = {
         {"文字好的五行$", "木"},     {"文字好的文字五行$", "木"}, {"文字好的部首", "37"},    {"文字好的部首$", "女"},
         {"文字好的繁體", "好"},      // no traditional form: the character itself
-        {"文字説的繁體", "說"},      {"文字好的康熙頁碼", "250"}, {"文字好的康熙使用", "1"},
+        {"文字説的繁體", "說"},      {"文字好的康熙頁碼", "250"}, {"文字好的康熙使用", "True"},
         {"文字好的漢拼顯示", "hǎo"}, {"文字好的筆劃", "6"},
         {"文字丂的部首", "丂"},      // not in the dictionary: the character, no error
         {"文字𠀀的筆劃", "𠀀"},      // outside the basic plane: one character

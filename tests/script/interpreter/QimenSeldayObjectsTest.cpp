@@ -128,7 +128,13 @@ TEST_F(QimenSeldayObjectsTest, QimenRecordWords)
     c.MyCMDJ().ItemText = QStringLiteral("問事");
     c.MyCMDJ().UseFG = true;
     EXPECT_EQ(Text(QStringLiteral("奇門.事由")), QStringLiteral("問事"));
-    EXPECT_EQ(Eval(QStringLiteral("奇門.自訂")), QVariant(1));
+    c.MyCMDJ().UseTimeZone = false;
+    // The record's flags stay Booleans, as on the other cast objects.
+    for (const auto &[atom, flag] : {std::pair{"奇門.自訂", true}, {"奇門.時區調整", false}}) {
+        const QVariant v = Eval(QString::fromUtf8(atom));
+        EXPECT_EQ(v.typeId(), QMetaType::Bool) << atom;
+        EXPECT_EQ(v.toBool(), flag) << atom;
+    }
     EXPECT_EQ(Eval(QStringLiteral("奇門.用盤")).toInt(), int(c.VojMpCMDJType));
     EXPECT_EQ(Text(QStringLiteral("奇門.節氣宮位$")), Term::GB.value(c.JHGon).left(2));
     EXPECT_EQ(Text(QStringLiteral("奇門.節氣宮位$")).size(), 2);

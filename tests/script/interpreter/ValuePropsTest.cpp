@@ -65,6 +65,13 @@ TEST_F(ValuePropsTest, HiddenStemOrderFollowsTheOption)
 {
     // 寅: slots 甲, 丙, 戊; the options read them as 1 2 3, 3 2 1, 2 3 1, 2 1 3.
     const char *expected[4][3] = {{"甲", "丙", "戊"}, {"戊", "丙", "甲"}, {"丙", "戊", "甲"}, {"丙", "甲", "戊"}};
+    // The core object is shared by the tests: the order goes back as it was.
+    struct TRestore
+    {
+        int &Pos;
+        const int Was = Pos;
+        ~TRestore() { Pos = Was; }
+    } restore{Fate().VojFateOp->DgHidePos};
     for (int pos = 0; pos < 4; ++pos) {
         Fate().VojFateOp->DgHidePos = pos;
         EXPECT_EQ(Text("寅的藏1$"), QString::fromUtf8(expected[pos][0])) << pos;
