@@ -191,8 +191,9 @@ TEST_F(SettingsTest, QiMenRowsNameTheRulesTheyChoose)
         const QString key = QString::fromLatin1(c.Key);
         ASSERT_TRUE(rows.contains(key)) << c.Key;
         EXPECT_EQ(rows[key].Text, Term::CMDJOpProp.value(c.Caption)) << c.Key;
-        if (c.Names)
+        if (c.Names) {
             EXPECT_EQ(rows[key].Items, c.Names->mid(c.Heading)) << c.Key;
+        }
     }
     // Value 1 lodges the centre by the solar term (the four corners), 2 in
     // Kun or Gen by the dun; the colours are good/bad first, elements second.
