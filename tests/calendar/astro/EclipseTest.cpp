@@ -296,8 +296,9 @@ TEST_F(EclipseTest, DaylightDecidesWhichContactsAreSeen)
         pl.secMax(sweTT(tret[0]), p.lon * kDeg, p.lat * kDeg, 0);
         ASSERT_FALSE(pl.LX.isEmpty());
         EXPECT_EQ(pl.sT[0] != 0, p.firstSeen);
-        if (p.firstSeen)
+        if (p.firstSeen) {
             EXPECT_NEAR(pl.sT[0], sweTT(tret[1]), 2 * kMinute);
+        }
         EXPECT_NEAR(pl.sT[1], sweTT(tret[0]), 2 * kMinute);
         EXPECT_NEAR(pl.sT[2], sweTT(tret[4]), 2 * kMinute);
     }

@@ -33,8 +33,9 @@ struct StarPictures : StarFixture
             if (scale == 1) {
                 const QList<picturecheck::TDrawnText> drawn = picturecheck::ExpectWhole(chart, Name);
                 // The centre names the person, unless a palace is enlarged there.
-                if (chart.CenterGon == TVojMpGv::CenterPanels)
+                if (chart.CenterGon == TVojMpGv::CenterPanels) {
                     EXPECT_TRUE(picturecheck::Shows(drawn, QStringLiteral("王小明"))) << Name.toStdString();
+                }
             }
             // Every palace holds its stars: a fair share of it is inked
             // over its own background.

@@ -412,14 +412,16 @@ TEST_P(CloudDrive, TheTokenFollowsARedirectOnlyOnTheSameHost)
             const QString local = CloudDownloadPath(TempFolder(), file.Name);
             drive->Download(file, local);
             ok = Wait(*drive, &TCloudDrive::Downloaded).value(0).toBool();
-            if (ok)
+            if (ok) {
                 EXPECT_EQ(FileBytes(local), c.Where == Elsewhere ? "elsewhere bytes" : "drive bytes") << c.What;
+            }
         } else {
             drive->ListFolder(folder);
             const QList<QVariant> listed = Wait(*drive, &TCloudDrive::Listed);
             ok = listed.value(0).toBool();
-            if (ok)
+            if (ok) {
                 EXPECT_EQ(listed.value(1).value<QList<TCloudItem>>().size(), 1) << c.What;
+            }
         }
         EXPECT_EQ(ok, c.Ok) << c.What;
         EXPECT_EQ(ok, drive->LastError().isEmpty()) << c.What << ": " << drive->LastError().toStdString();

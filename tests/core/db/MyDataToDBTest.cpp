@@ -148,8 +148,9 @@ TEST_F(MyDataToDBTest, StoredPillarsAreThePersonsWhetherGivenByDateOrByPillars)
         QStringList expected;
         for (int p = 0; p < 4; ++p)
             expected << QString::number(c.UseFG ? 21 + p : d.FateDate().P4[size_t(p)].FG());
-        if (!c.UseFG)
+        if (!c.UseFG) {
             ASSERT_NE(d.MyP4[PillarYear].FG(), d.FateDate().P4[PillarYear].FG()); // today's, not the person's
+        }
         const int key = db_.MyDataToDB(d, true, 1);
         EXPECT_EQ(S(QStringLiteral("SELECT iYearFG || ',' || iMonthFG || ',' || iDayFG || ',' || iHourFG FROM Bir "
                                    "WHERE iKey = %1")
