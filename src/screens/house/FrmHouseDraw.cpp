@@ -344,28 +344,41 @@ void THouseDrawFrame::BackOpacitySBClick()
     OpacityLayout->setVisible(OpacityLayout->isHidden());
 }
 
-void THouseDrawFrame::BackImageSBClick()
+void THouseDrawFrame::ShowButtonMenu(QToolButton *Button, const QString &First, int &FirstID, const QString &Second,
+                                     int &SecondID, int Tag, void (THouseDrawFrame::*OnClose)())
 {
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->MenuClear();
     menu->ImageVisible(false);
-    menu->AddMenu(Translate(QStringLiteral("mmMap")));
-    MapMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("mmPhoto")));
-    PhotoMenuID = menu->MenuAll;
-    menu->Tag = 10;
+    menu->AddMenu(Translate(First));
+    FirstID = menu->MenuAll;
+    menu->AddMenu(Translate(Second));
+    SecondID = menu->MenuAll;
+    menu->Tag = Tag;
     const float scale = CoreSoft ? ChartMenuScale(*CoreSoft) : 1.0f;
-    menu->ShowFrame([this](QObject *) { BackImageMenuClose(); }, ChartMenuAnchor(BackImageSB), 120 * scale,
+    menu->ShowFrame([this, OnClose](QObject *) { (this->*OnClose)(); }, ChartMenuAnchor(Button), 120 * scale,
                     CoreSoft && CoreSoft->SysOp->FullScreen != 0, CoreSoft ? CoreSoft->SysOp->StyleFile : QString());
+}
+
+int THouseDrawFrame::TakeMenuChoice()
+{
+    TMenuFrame *menu = MenuFrame.Frame();
+    if (!menu)
+        return -1;
+    const int index = menu->MenuIndex;
+    MenuFrame.DeferRelease(this);
+    return index;
+}
+
+void THouseDrawFrame::BackImageSBClick()
+{
+    ShowButtonMenu(BackImageSB, QStringLiteral("mmMap"), MapMenuID, QStringLiteral("mmPhoto"), PhotoMenuID, 10,
+                   &THouseDrawFrame::BackImageMenuClose);
 }
 
 void THouseDrawFrame::BackImageMenuClose()
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu)
-        return;
-    const int index = menu->MenuIndex;
-    MenuFrame.DeferRelease(this);
+    const int index = TakeMenuChoice();
     if (index < 0)
         return;
     if (index == MapMenuID) {
@@ -385,26 +398,13 @@ void THouseDrawFrame::BackImageMenuClose()
 void THouseDrawFrame::ShareSBClick()
 {
     PageView->Deselect();
-    TMenuFrame *menu = MenuFrame.Ensure();
-    menu->MenuClear();
-    menu->ImageVisible(false);
-    menu->AddMenu(Translate(QStringLiteral("SaveMp")));
-    SaveMpMenuID = menu->MenuAll;
-    menu->AddMenu(Translate(QStringLiteral("Print")));
-    PrintMenuID = menu->MenuAll;
-    menu->Tag = 11;
-    const float scale = CoreSoft ? ChartMenuScale(*CoreSoft) : 1.0f;
-    menu->ShowFrame([this](QObject *) { ShareMenuClose(); }, ChartMenuAnchor(ShareSB), 120 * scale,
-                    CoreSoft && CoreSoft->SysOp->FullScreen != 0, CoreSoft ? CoreSoft->SysOp->StyleFile : QString());
+    ShowButtonMenu(ShareSB, QStringLiteral("SaveMp"), SaveMpMenuID, QStringLiteral("Print"), PrintMenuID, 11,
+                   &THouseDrawFrame::ShareMenuClose);
 }
 
 void THouseDrawFrame::ShareMenuClose()
 {
-    TMenuFrame *menu = MenuFrame.Frame();
-    if (!menu)
-        return;
-    const int index = menu->MenuIndex;
-    MenuFrame.DeferRelease(this);
+    const int index = TakeMenuChoice();
     if (index < 0)
         return;
     if (index == SaveMpMenuID)

@@ -64,6 +64,12 @@ public:
     // The output menu: save the page as a picture or print it.
     void ShareSBClick();
     void ShareMenuClose();
+    // A menu of two words under Button; their item numbers go to FirstID
+    // and SecondID, and OnClose runs when it closes.
+    void ShowButtonMenu(QToolButton *Button, const QString &First, int &FirstID, const QString &Second, int &SecondID,
+                        int Tag, void (THouseDrawFrame::*OnClose)());
+    // The item the menu closed on (-1 for none); the menu goes.
+    int TakeMenuChoice();
     // The map kind of MapCB's item Index opens the map picker.
     void MapCBChange(int Index);
     void MapFrameShow(int MapMode1);
