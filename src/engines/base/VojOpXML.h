@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <QString>
 
@@ -37,6 +38,7 @@ inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint8_t Value)
 }
 inline void SetValue(TVojXMLItem &Item, const QString &Name, bool Value) { Item.SetPropBoolean(Name, Value); }
 inline void SetValue(TVojXMLItem &Item, const QString &Name, double Value) { Item.SetPropFloat(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, float Value) { Item.SetPropFloat(Name, Value); }
 inline void SetValue(TVojXMLItem &Item, const QString &Name, const QString &Value) { Item.SetProp(Name, Value); }
 inline void SetValue(TVojXMLItem &Item, const QString &Name, TOpColor Value)
 {
@@ -50,6 +52,7 @@ inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint8_t 
 }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, bool &Value) { Value = Item.PropBoolean(Name); }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, double &Value) { Value = Item.PropFloat(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, float &Value) { Value = float(Item.PropFloat(Name)); }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, QString &Value) { Value = Item.Prop(Name); }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, TOpColor &Value)
 {
@@ -80,17 +83,22 @@ bool ReadData(const TVojXMLItem &Parent, const QString &Key, T &Value)
     return true;
 }
 
+template <class T>
+void WriteAttrs(TVojXMLItem &Item, std::span<const T> Values, int First = 0)
+{
+    for (std::size_t i = 0; i < Values.size(); ++i)
+        SetValue(Item, QString::number(First + int(i)), Values[i]);
+}
 template <class T, std::size_t N>
 void WriteAttrs(TVojXMLItem &Item, const std::array<T, N> &Values, int First = 0)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        SetValue(Item, QString::number(First + int(i)), Values[i]);
+    WriteAttrs(Item, std::span<const T>(Values), First);
 }
 
-template <class T, std::size_t N>
-void ReadAttrs(const TVojXMLItem &Item, std::array<T, N> &Values, TMissing Missing = TMissing::Keep, int First = 0)
+template <class T>
+void ReadAttrs(const TVojXMLItem &Item, std::span<T> Values, TMissing Missing = TMissing::Keep, int First = 0)
 {
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < Values.size(); ++i) {
         const QString name = QString::number(First + int(i));
         if (Item.FindProp(name))
             GetValue(Item, name, Values[i]);
@@ -98,9 +106,19 @@ void ReadAttrs(const TVojXMLItem &Item, std::array<T, N> &Values, TMissing Missi
             Values[i] = T{};
     }
 }
+template <class T, std::size_t N>
+void ReadAttrs(const TVojXMLItem &Item, std::array<T, N> &Values, TMissing Missing = TMissing::Keep, int First = 0)
+{
+    ReadAttrs(Item, std::span<T>(Values), Missing, First);
+}
 
 template <class T, std::size_t N>
 void WriteArray(TVojXMLItem &Parent, const QString &Key, const std::array<T, N> &Values, int First = 0)
+{
+    WriteAttrs(AddChild(Parent, Key), Values, First);
+}
+template <class T>
+void WriteArray(TVojXMLItem &Parent, const QString &Key, std::span<const T> Values, int First = 0)
 {
     WriteAttrs(AddChild(Parent, Key), Values, First);
 }
@@ -109,6 +127,16 @@ void WriteArray(TVojXMLItem &Parent, const QString &Key, const std::array<T, N> 
 template <class T, std::size_t N>
 bool ReadArray(const TVojXMLItem &Parent, const QString &Key, std::array<T, N> &Values,
                TMissing Missing = TMissing::Keep, int First = 0)
+{
+    const TVojXMLItem *item = FindChild(Parent, Key);
+    if (!item)
+        return false;
+    ReadAttrs(*item, Values, Missing, First);
+    return true;
+}
+template <class T>
+bool ReadArray(const TVojXMLItem &Parent, const QString &Key, std::span<T> Values, TMissing Missing = TMissing::Keep,
+               int First = 0)
 {
     const TVojXMLItem *item = FindChild(Parent, Key);
     if (!item)
@@ -133,11 +161,10 @@ void ReadRows(const TVojXMLItem &Parent, const QString &Key, std::array<std::arr
 }
 
 // A list of texts with a show switch per entry.
-template <class S, std::size_t N>
-void WriteShowList(TVojXMLItem &Parent, const QString &Key, const std::array<QString, N> &Texts,
-                   const std::array<S, N> &Shows)
+template <class S>
+void WriteShowList(TVojXMLItem &Parent, const QString &Key, std::span<const QString> Texts, std::span<const S> Shows)
 {
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < Texts.size() && i < Shows.size(); ++i) {
         TVojXMLItem &item = AddChild(Parent, Key + QString::number(i));
         item.SetProp(QStringLiteral("Str"), Texts[i]);
         SetValue(item, QStringLiteral("Show"), Shows[i]);
@@ -145,11 +172,10 @@ void WriteShowList(TVojXMLItem &Parent, const QString &Key, const std::array<QSt
 }
 
 // An entry whose item is missing keeps its text and switch.
-template <class S, std::size_t N>
-void ReadShowList(const TVojXMLItem &Parent, const QString &Key, std::array<QString, N> &Texts,
-                  std::array<S, N> &Shows)
+template <class S>
+void ReadShowList(const TVojXMLItem &Parent, const QString &Key, std::span<QString> Texts, std::span<S> Shows)
 {
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < Texts.size() && i < Shows.size(); ++i) {
         const TVojXMLItem *item = FindChild(Parent, Key + QString::number(i));
         if (!item)
             continue;
@@ -180,10 +206,21 @@ public:
     }
     template <class T, std::size_t N, std::size_t M>
     void Rows(const QString &Key, const std::array<std::array<T, M>, N> &Values) { WriteRows(FParent, Key, Values); }
+    // The same for elements the options rows give as spans.
+    template <class T>
+    void Array(const QString &Key, std::span<T> Values, int First = 0)
+    {
+        WriteArray(FParent, Key, std::span<const std::remove_const_t<T>>(Values), First);
+    }
     template <class S, std::size_t N>
     void ShowList(const QString &Key, const std::array<QString, N> &Texts, const std::array<S, N> &Shows)
     {
-        WriteShowList(FParent, Key, Texts, Shows);
+        WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const S>(Shows));
+    }
+    template <class S>
+    void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
+    {
+        WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const S>(Shows));
     }
     // A text list as one comma text in "Data" (blanks as "&nbsp;").
     void List(const QString &Key, const QStringList &Texts) { WriteData(FParent, Key, StringsToNbspText(Texts)); }
@@ -191,8 +228,13 @@ public:
     template <class T, std::size_t N>
     void DataItems(const QString &Key, const std::array<T, N> &Values)
     {
+        DataItems(Key, std::span<const T>(Values));
+    }
+    template <class T>
+    void DataItems(const QString &Key, std::span<T> Values)
+    {
         TVojXMLItem &item = AddChild(FParent, Key);
-        for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t i = 0; i < Values.size(); ++i)
             WriteData(item, QString::number(i), Values[i]);
     }
 
@@ -313,10 +355,20 @@ public:
     {
         return ReadArray(FParent, Key, Values, FMissing, First);
     }
+    template <class T>
+    bool Array(const QString &Key, std::span<T> Values, int First = 0)
+    {
+        return ReadArray(FParent, Key, Values, FMissing, First);
+    }
     template <class T, std::size_t N, std::size_t M>
     void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values) { ReadRows(FParent, Key, Values); }
     template <class S, std::size_t N>
     void ShowList(const QString &Key, std::array<QString, N> &Texts, std::array<S, N> &Shows)
+    {
+        ReadShowList(FParent, Key, std::span<QString>(Texts), std::span<S>(Shows));
+    }
+    template <class S>
+    void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
     {
         ReadShowList(FParent, Key, Texts, Shows);
     }
@@ -333,10 +385,15 @@ public:
     template <class T, std::size_t N>
     bool DataItems(const QString &Key, std::array<T, N> &Values)
     {
+        return DataItems(Key, std::span<T>(Values));
+    }
+    template <class T>
+    bool DataItems(const QString &Key, std::span<T> Values)
+    {
         const TVojXMLItem *item = FindChild(FParent, Key);
         if (!item)
             return false;
-        for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t i = 0; i < Values.size(); ++i)
             ReadData(*item, QString::number(i), Values[i]);
         return true;
     }

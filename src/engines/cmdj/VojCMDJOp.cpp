@@ -9,58 +9,42 @@ using namespace OpXML;
 
 namespace {
 
-// Every option with its key, in the order the options file writes them.
-template <class IO, class Op>
-void VisitCMDJOp(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("AgeMode"), op.AgeMode);
-    io.Data(QStringLiteral("YearInnMode"), op.YearInnMode);
-    io.Data(QStringLiteral("MonthInnMode"), op.MonthInnMode);
-    io.Data(QStringLiteral("InnMode"), op.InnMode);
-    io.Data(QStringLiteral("InnDay"), op.InnDay);
-    io.Data(QStringLiteral("Gon5Mode"), op.Gon5Mode);
-    io.Data(QStringLiteral("DayInnMode"), op.DayInnMode);
-    io.Data(QStringLiteral("DoorMode"), op.DoorMode);
-    io.Data(QStringLiteral("CMDJStar9Mode"), op.CMDJStar9Mode);
-    io.Data(QStringLiteral("DoorStar9Mode"), op.DoorStar9Mode);
-    io.Data(QStringLiteral("LayoutMode"), op.LayoutMode);
-    io.Data(QStringLiteral("Gon9Mode"), op.Gon9Mode);
-    io.Data(QStringLiteral("God8Mode"), op.God8Mode);
-    io.Data(QStringLiteral("TPMode"), op.TPMode);
-    io.Data(QStringLiteral("YiMaMode"), op.YiMaMode);
-    io.Data(QStringLiteral("GuiMode"), op.GuiMode);
-    io.Data(QStringLiteral("ATGMode"), op.ATGMode);
-    io.Data(QStringLiteral("FuTuMode"), op.FuTuMode);
-    io.Data(QStringLiteral("PosMode"), op.PosMode);
-    io.Data(QStringLiteral("ShowFTG"), op.ShowFTG);
-    io.Data(QStringLiteral("ShowATG"), op.ShowATG);
-    io.Data(QStringLiteral("ShowFPGeFu"), op.ShowFPGeFu);
-    io.Data(QStringLiteral("ShowGod8"), op.ShowGod8);
-    io.Data(QStringLiteral("Gon5TDMode"), op.Gon5TDMode);
-    io.Data(QStringLiteral("StyleMode"), op.StyleMode);
-    io.Data(QStringLiteral("ShowSixzGod"), op.ShowSixzGod);
-    io.Data(QStringLiteral("ShowLayout"), op.ShowLayout);
-    io.Data(QStringLiteral("DoorColor"), op.DoorColor);
-    io.Data(QStringLiteral("CMDJStar9Color"), op.CMDJStar9Color);
-    io.Data(QStringLiteral("God8Color"), op.God8Color);
-    io.Data(QStringLiteral("ShowItemText"), op.ShowItemText);
-}
+using R = TOptionRows<TVojCMDJOp>;
+using V = TCMDJOpValues;
 
-// Sets the option named Key (a preset's change) through the same key list.
-class TOpSetter
-{
-public:
-    TOpSetter(QString Key, double Value) : FKey(std::move(Key)), FValue(Value) {}
-    template <class T>
-    void Data(const QString &Key, T &Value)
-    {
-        if (Key == FKey)
-            Value = static_cast<T>(FValue);
-    }
-
-private:
-    QString FKey;
-    double FValue;
+// Every option in the order the options file writes them.
+constexpr TOptionField<TVojCMDJOp> CMDJFields[] = {
+    R::Row<&V::AgeMode>("AgeMode").Def(9).Choices(10).Word(u"年齡排法").Screen(),
+    R::Row<&V::YearInnMode>("YearInnMode").Def(0).Choices(3).Word(u"年盤定局").Screen(),
+    R::Row<&V::MonthInnMode>("MonthInnMode").Def(0).Choices(4).Word(u"月盤定局").Screen(),
+    R::Row<&V::InnMode>("InnMode").Def(0).Choices(8).Word(u"時盤定局").Screen(),
+    R::Row<&V::InnDay>("InnDay").Def(9.0).Word(u"置閏天數"),
+    R::Row<&V::Gon5Mode>("Gon5Mode").Def(0).Choices(3).Word(u"中宮排法").Screen(),
+    R::Row<&V::DayInnMode>("DayInnMode").Def(4).Choices(6).Word(u"日盤定局").Screen(),
+    R::Row<&V::DoorMode>("DoorMode").Def(0).Choices(7).Word(u"八門排法").Screen(),
+    R::Row<&V::CMDJStar9Mode>("CMDJStar9Mode").Def(0).Choices(5).Word(u"九星排法").Screen(),
+    R::Row<&V::DoorStar9Mode>("DoorStar9Mode").Def(0).Choices(2).Word(u"星門轉法").Screen(),
+    R::Row<&V::LayoutMode>("LayoutMode").Def(0).Choices(3).Word(u"格局排法").Screen(),
+    R::Row<&V::Gon9Mode>("Gon9Mode").Def(1).Choices(3).Word(u"九宮排法").Screen(),
+    R::Row<&V::God8Mode>("God8Mode").Def(0).Choices(7).Word(u"八神排法").Screen(),
+    R::Row<&V::TPMode>("TPMode").Def(0).Choices(4).Word(u"排盤排法").Screen(),
+    R::Row<&V::YiMaMode>("YiMaMode").Def(2).Choices(3).Word(u"馬星排法").Screen(),
+    R::Row<&V::GuiMode>("GuiMode").Def(0).Choices(3).Word(u"貴人排法").Screen(),
+    R::Row<&V::ATGMode>("ATGMode").Def(0).Choices(2).Word(u"暗干換甲").Screen(),
+    R::Row<&V::FuTuMode>("FuTuMode").Def(0).Choices(2).Word(u"符首換甲").Screen(),
+    R::Row<&V::PosMode>("PosMode").Def(0).Choices(2).Word(u"方位顯示").Screen(),
+    R::Row<&V::ShowFTG>("ShowFTG").Def(0).Choices(2).Word(u"顯示飛干").Screen(),
+    R::Row<&V::ShowATG>("ShowATG").Def(0).Choices(4).Word(u"顯示暗干").Screen(),
+    R::Row<&V::ShowFPGeFu>("ShowFPGeFu").Def(0).Choices(2).Word(u"前後直符").Screen(),
+    R::Row<&V::ShowGod8>("ShowGod8").Def(0).Choices(3).Word(u"八神名稱").Screen(),
+    R::Row<&V::Gon5TDMode>("Gon5TDMode").Def(0).Choices(3).Word(u"中宮天地盤").Screen(),
+    R::Row<&V::StyleMode>("StyleMode").Def(0).Choices(4).Word(u"排盤樣式").Screen(),
+    R::Row<&V::ShowSixzGod>("ShowSixzGod").Def(0).Choices(7).Word(u"奇門外圈").Screen(),
+    R::Row<&V::ShowLayout>("ShowLayout").Def(1).Choices(3).Word(u"吉凶顯示").Screen(),
+    R::Row<&V::DoorColor>("DoorColor").Def(0).Choices(2).Word(u"八門顏色").Screen(),
+    R::Row<&V::CMDJStar9Color>("CMDJStar9Color").Def(0).Choices(2).Word(u"九星顏色").Screen(),
+    R::Row<&V::God8Color>("God8Color").Def(0).Choices(2).Word(u"八神顏色").Screen(),
+    R::Row<&V::ShowItemText>("ShowItemText").Def(1).Choices(2).Screen("CMDJShowItemText"),
 };
 
 struct TPresetRow
@@ -131,9 +115,14 @@ TVojCMDJOp::TVojCMDJOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
     Init();
 }
 
+std::span<const TOptionField<TVojCMDJOp>> TVojCMDJOp::Fields()
+{
+    return CMDJFields;
+}
+
 void TVojCMDJOp::InitOptions()
 {
-    static_cast<TCMDJOpValues &>(*this) = TCMDJOpValues{};
+    ApplyOptionDefaults(*this, Fields());
     // The caches keep their bytes: they no longer match and are dropped at
     // the next count.
     NowInnDay = 0.0;
@@ -169,10 +158,8 @@ std::vector<std::pair<QString, double>> TVojCMDJOp::PresetChanges(int Seat1)
 
 void TVojCMDJOp::ApplyPreset(int Seat1)
 {
-    for (const auto &[key, value] : PresetChanges(Seat1)) {
-        TOpSetter setter(key, value);
-        VisitCMDJOp(setter, *this);
-    }
+    for (const auto &[key, value] : PresetChanges(Seat1))
+        SetOptionByKey(*this, Fields(), key, value);
 }
 
 void TVojCMDJOp::Assign(const TVojCMDJOp &Source)
@@ -186,11 +173,12 @@ void TVojCMDJOp::Assign(const TVojCMDJOp &Source)
 void TVojCMDJOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitCMDJOp(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojCMDJOp &>(*this), Fields());
 }
 
 void TVojCMDJOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitCMDJOp(reader, *this);
+    VisitOptionFields(reader, *this, Fields());
 }

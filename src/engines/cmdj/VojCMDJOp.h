@@ -5,47 +5,48 @@
 // fills. They govern the record's chart date, whose 子-hour rule Init sets
 // to 1 (the late 子 hour counts as the next day).
 #include "engines/base/VojOpBase.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <array>
 #include <utility>
 #include <vector>
 #include <cstdint>
 
-// The options proper, with their defaults (value 0 is each option's first
-// choice); Init and Assign treat them as one value.
+// The options proper (value 0 is each option's first choice; the defaults
+// are in the option rows); Init and Assign treat them as one value.
 struct TCMDJOpValues
 {
-    std::uint8_t AgeMode = 9;
-    int YearInnMode = 0;
-    int MonthInnMode = 0;
-    int DayInnMode = 4;
-    int InnMode = 0;
-    double InnDay = 9.0;
-    int Gon5Mode = 0;
-    int DoorMode = 0;
-    int CMDJStar9Mode = 0;
-    int DoorStar9Mode = 0;
-    int LayoutMode = 0;
-    int Gon9Mode = 1;
-    int God8Mode = 0;
-    int TPMode = 0;
-    int YiMaMode = 2;
-    int GuiMode = 0;
-    int ATGMode = 0;
-    int FuTuMode = 0;
-    int PosMode = 0;
-    int Gon5TDMode = 0;
-    int ShowFTG = 0;
-    int ShowATG = 0;
-    int ShowFPGeFu = 0;
-    int ShowGod8 = 0;
-    int StyleMode = 0;
-    int ShowSixzGod = 0;
-    int ShowLayout = 1;
-    int DoorColor = 0;
-    int CMDJStar9Color = 0;
-    int God8Color = 0;
-    int ShowItemText = 1;
+    std::uint8_t AgeMode{};
+    int YearInnMode{};
+    int MonthInnMode{};
+    int DayInnMode{};
+    int InnMode{};
+    double InnDay{};
+    int Gon5Mode{};
+    int DoorMode{};
+    int CMDJStar9Mode{};
+    int DoorStar9Mode{};
+    int LayoutMode{};
+    int Gon9Mode{};
+    int God8Mode{};
+    int TPMode{};
+    int YiMaMode{};
+    int GuiMode{};
+    int ATGMode{};
+    int FuTuMode{};
+    int PosMode{};
+    int Gon5TDMode{};
+    int ShowFTG{};
+    int ShowATG{};
+    int ShowFPGeFu{};
+    int ShowGod8{};
+    int StyleMode{};
+    int ShowSixzGod{};
+    int ShowLayout{};
+    int DoorColor{};
+    int CMDJStar9Color{};
+    int God8Color{};
+    int ShowItemText{};
 };
 
 class TVojCMDJOp : public TVojOpBase, public TCMDJOpValues
@@ -59,6 +60,8 @@ public:
     explicit TVojCMDJOp(TVojDate *VojDate1);
 
     TVojDate *CMDJDate_() const { return OpDate(); }
+    // Every option in file order, with its default, choices and names.
+    static std::span<const TOptionField<TVojCMDJOp>> Fields();
     QString ClassName() const override { return QStringLiteral("TVojCMDJOp"); }
 
     // The defaults, then the changes of preset Seat1 (0, 23 and values
@@ -74,7 +77,7 @@ public:
 
     // The InnDay the caches were filled for; the engine drops them when it
     // differs. Cache bytes: 0 unknown, 1 no intercalation, 2 intercalation.
-    double NowInnDay = 0.0;
+    double NowInnDay{};
     std::array<std::uint8_t, JHCacheSize> CheckJH1{}; // summer solstice of year index+1
     std::array<std::uint8_t, JHCacheSize> CheckJH2{}; // winter solstice of year index+1
 

@@ -1,11 +1,18 @@
 #include "script/bindings/VojProgOptionTables.h"
+#include "script/bindings/VojProgOptionFields.h"
 
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace {
 
 using OptKind = TOptionKind;
+using TOptionAccessFn = TOptionSlot (*)(const TOptionTarget &Target, const int *Idx);
 
 // The options objects of the core object that the groups reach.
 TSysOp &SysOfSoft(TVojSoft &S) { return *S.SysOp; }
@@ -37,23 +44,22 @@ TOptionSlot ItemOf2(const TOptionTarget &T, const int *I)
     return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0])][size_t(I[1])]);
 }
 
-template <auto M> constexpr TOptionAccess OptSys = &FieldOf<SysOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptSysAt = &ItemOf<SysOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptFate = &FieldOf<FateOfSoft, M>;
-template <auto M, int First = 0> constexpr TOptionAccess OptFateAt = &ItemOf<FateOfSoft, M, First>;
-template <auto M> constexpr TOptionAccess OptFateAt2 = &ItemOf2<FateOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptDivin = &FieldOf<DivinOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptPlum = &FieldOf<PlumOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptPlumAt = &ItemOf<PlumOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptCMDJ = &FieldOf<CMDJOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptGold = &FieldOf<GoldOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptGoldAt = &ItemOf<GoldOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptSixz = &FieldOf<SixzOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptSixzAt = &ItemOf<SixzOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptSelday = &FieldOf<SeldayOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptSeldayAt = &ItemOf<SeldayOfSoft, M>;
-template <auto M> constexpr TOptionAccess OptHouse = &FieldOf<HouseOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptSys = &FieldOf<SysOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptSysAt = &ItemOf<SysOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptFate = &FieldOf<FateOfSoft, M>;
+template <auto M, int First = 0> constexpr TOptionAccessFn OptFateAt = &ItemOf<FateOfSoft, M, First>;
+template <auto M> constexpr TOptionAccessFn OptFateAt2 = &ItemOf2<FateOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptDivin = &FieldOf<DivinOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptPlum = &FieldOf<PlumOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptPlumAt = &ItemOf<PlumOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptGold = &FieldOf<GoldOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptGoldAt = &ItemOf<GoldOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptSixz = &FieldOf<SixzOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptSixzAt = &ItemOf<SixzOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptSelday = &FieldOf<SeldayOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptSeldayAt = &ItemOf<SeldayOfSoft, M>;
+template <auto M> constexpr TOptionAccessFn OptHouse = &FieldOf<HouseOfSoft, M>;
 
 template <TDateOpOption Id>
 TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
@@ -62,13 +68,13 @@ TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
 }
 TOptionSlot OrbOf(const TOptionTarget &T, const int *I) { return TDateOrbSlot{T.DateOp, -1, -1, I[0]}; }
 TOptionSlot OrbCubeOf(const TOptionTarget &T, const int *I) { return TDateOrbSlot{T.DateOp, I[0], I[1], I[2]}; }
-template <TDateOpOption Id> constexpr TOptionAccess OptDateOpt = &DateOptionOf<Id>;
+template <TDateOpOption Id> constexpr TOptionAccessFn OptDateOpt = &DateOptionOf<Id>;
 
 // The four words that open every chart group's list.
-constexpr TOptionRow SaveRow{u"存檔", "", OptKind::Save, NoIndex};
-constexpr TOptionRow DefaultsRow{u"預設", "", OptKind::Defaults, NoIndex};
-constexpr TOptionRow ShowRow{u"顯示參數", "MpOpSectSrn", OptKind::ShowSection, NoIndex};
-constexpr TOptionRow PrintRow{u"列印參數", "MpOpSectPrn", OptKind::PrintSection, NoIndex};
+const TOptionRow SaveRow{u"存檔", "", OptKind::Save, NoIndex};
+const TOptionRow DefaultsRow{u"預設", "", OptKind::Defaults, NoIndex};
+const TOptionRow ShowRow{u"顯示參數", "MpOpSectSrn", OptKind::ShowSection, NoIndex};
+const TOptionRow PrintRow{u"列印參數", "MpOpSectPrn", OptKind::PrintSection, NoIndex};
 #define VOJ_GROUP_WORDS SaveRow, DefaultsRow, ShowRow, PrintRow
 
 using OptSysOp = TSysOp;
@@ -106,7 +112,7 @@ const TOptionRow SystemRows[] = {
 };
 
 using OptDateId = TDateOpOption;
-constexpr TOptionRow OrbCubeRow{u"容許度", "EpsilonDeg1", OptKind::Single, ThreeIndices(1, 19, 8), &OrbCubeOf};
+const TOptionRow OrbCubeRow{u"容許度", "EpsilonDeg1", OptKind::Single, ThreeIndices(1, 19, 8), &OrbCubeOf};
 const TOptionRow CalendarRows[] = {
     DefaultsRow,
     {u"年柱交接", "YearChangeMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::YearChangeMode>},
@@ -259,41 +265,15 @@ const TOptionRow GvDivinRows[] = {
     {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGvDivin<&TVojGvDivinOp::AgeMode>},
 };
 
-using OptCMDJValues = TCMDJOpValues;
-const TOptionRow CMDJRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptCMDJ<&OptCMDJValues::AgeMode>},
-    {u"年盤定局", "YearInnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::YearInnMode>},
-    {u"月盤定局", "MonthInnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::MonthInnMode>},
-    {u"日盤定局", "DayInnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DayInnMode>},
-    {u"時盤定局", "InnMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::InnMode>},
-    {u"置閏天數", "InnDay", OptKind::Real, NoIndex, OptCMDJ<&OptCMDJValues::InnDay>},
-    {u"中宮排法", "Gon5Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::Gon5Mode>},
-    {u"八門排法", "DoorMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DoorMode>},
-    {u"九星排法", "CMDJStar9Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::CMDJStar9Mode>},
-    {u"星門轉法", "DoorStar9Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DoorStar9Mode>},
-    {u"格局排法", "LayoutMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::LayoutMode>},
-    {u"九宮排法", "Gon9Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::Gon9Mode>},
-    {u"八神排法", "God8Mode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::God8Mode>},
-    {u"排盤排法", "TPMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::TPMode>},
-    {u"天盤排法", "TPMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::TPMode>},
-    {u"馬星排法", "YiMaMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::YiMaMode>},
-    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::GuiMode>},
-    {u"暗干換甲", "ATGMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ATGMode>},
-    {u"符首換甲", "FuTuMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::FuTuMode>},
-    {u"方位顯示", "PosMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::PosMode>},
-    {u"中宮天地盤", "Gon5TDMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::Gon5TDMode>},
-    {u"顯示飛干", "ShowFTG", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowFTG>},
-    {u"顯示暗干", "ShowATG", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowATG>},
-    {u"前後直符", "ShowFPGeFu", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowFPGeFu>},
-    {u"八神名稱", "ShowGod8", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowGod8>},
-    {u"排盤樣式", "StyleMode", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::StyleMode>},
-    {u"奇門外圈", "ShowSixzGod", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowSixzGod>},
-    {u"吉凶顯示", "ShowLayout", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::ShowLayout>},
-    {u"八門顏色", "DoorColor", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::DoorColor>},
-    {u"九星顏色", "CMDJStar9Color", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::CMDJStar9Color>},
-    {u"八神顏色", "God8Color", OptKind::W32, NoIndex, OptCMDJ<&OptCMDJValues::God8Color>},
-};
+const std::vector<TOptionRow> &CMDJRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+        AddFieldRows(candidates, TVojCMDJOp::Fields(), CMDJOfSoft, {}, {{u"天盤排法", "TPMode"}});
+        return RowsInListOrder(Term::CMDJOpProp, false, candidates);
+    }();
+    return rows;
+}
 
 using OptRenOp = TVojRenOp;
 const TOptionRow GoldRows[] = {
@@ -400,7 +380,7 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::DivinOpProp, DivinRows, 5, OpDefaults<DivinOfSoft>},
         {&Term::PlumOpProp, PlumRows, 15, OpDefaults<PlumOfSoft>},
         {&Term::GvDivinOpProp, GvDivinRows, 22, OpDefaults<GvDivinOfSoft>},
-        {&Term::CMDJOpProp, CMDJRows, 2, OpDefaults<CMDJOfSoft>},
+        {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<CMDJOfSoft>},
         {&Term::GoldOpProp, GoldRows, 11, OpDefaults<GoldOfSoft>, true},
         {&Term::SixzOpProp, SixzRows, 12, OpDefaults<SixzOfSoft>, true},
         {&Term::SelOpProp, SeldayRows, 4, OpDefaults<SeldayOfSoft>},
@@ -414,6 +394,42 @@ const TOptionGroup &GroupTable(int Code)
 const TOptionGroup &OptionGroup(int Code)
 {
     return GroupTable(Code);
+}
+
+TOptionKind OptionFieldRows::KindOfType(TOptionType Type)
+{
+    switch (Type) {
+    case TOptionType::Byte: return TOptionKind::B8;
+    case TOptionType::Bool: return TOptionKind::Truth;
+    case TOptionType::Real: return TOptionKind::Real;
+    case TOptionType::Single: return TOptionKind::Single;
+    case TOptionType::Text: return TOptionKind::Text;
+    case TOptionType::Int:
+    case TOptionType::Color: break;
+    }
+    return TOptionKind::W32;
+}
+
+std::vector<TOptionRow> RowsInListOrder(const QStringList &Words, bool BracketWords,
+                                        const std::vector<TOptionRow> &Candidates)
+{
+    // Words of the list that no row names keep their text here.
+    static std::deque<std::u16string> unreached;
+    std::vector<TOptionRow> rows;
+    rows.reserve(std::size_t(Words.size()));
+    for (QString word : Words) {
+        if (BracketWords && word.endsWith(QLatin1String("[]")))
+            word.chop(2);
+        const auto found = std::find_if(Candidates.begin(), Candidates.end(),
+                                        [&](const TOptionRow &R) { return QStringView(R.Word) == word; });
+        if (found != Candidates.end()) {
+            rows.push_back(*found);
+            continue;
+        }
+        const std::u16string &kept = unreached.emplace_back(word.toStdU16String());
+        rows.push_back({kept.c_str(), "", TOptionKind::None, NoIndex});
+    }
+    return rows;
 }
 
 const TOptionRow *OptionRow(const TOptionGroup &Group, const QString &Word)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <variant>
 
@@ -91,15 +92,15 @@ struct TOptionTarget
     TVojProg *Prog = nullptr; // the run that asks before a save word writes a file
 };
 
-using TOptionAccess = TOptionSlot (*)(const TOptionTarget &Target, const int *Idx);
+using TOptionAccess = std::function<TOptionSlot(const TOptionTarget &Target, const int *Idx)>;
 
 struct TOptionRow
 {
     const char16_t *Word; // the built-in word of the list at this row
-    const char *Field;    // the option reached; empty for the group words
+    const char *Field;    // the option reached (its file key); empty for the group words
     TOptionKind Kind;
     TOptionIndex Index;
-    TOptionAccess Access = nullptr;
+    TOptionAccess Access = {};
     // The same word with another index form ("容許度" with three indices).
     const TOptionRow *Alt = nullptr;
 };

@@ -6,6 +6,7 @@
 // each table line names a key and the field it stands for. Internal to the
 // option mapping.
 #include "calendar/date/VojDateOp.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <QHash>
 #include <QString>
@@ -124,6 +125,44 @@ void AddFields(TOpKeyGroup &G, Get GetObj, std::initializer_list<std::pair<const
 {
     for (const auto &[name, member] : Fields)
         G.Add(QLatin1String(name), Field(GetObj, member));
+}
+
+// The key of one element of an option row: Shift is subtracted from the
+// key's index (Fixed >= 0: always that element).
+template <class C, class Get>
+TOpKey FieldElement(Get GetObj, const TOptionField<C> &Row, int Shift, int Fixed = -1)
+{
+    const auto at = [=](int I) { return Fixed >= 0 ? Fixed : I - Shift; };
+    return {[=](TVojSoft &S, int I) {
+                return WithOptionElement(Row, static_cast<C &>(GetObj(S)), at(I), [](auto &V) { return ToVariant(V); });
+            },
+            [=](TVojSoft &S, int I, const QVariant &V) {
+                WithOptionElement(Row, static_cast<C &>(GetObj(S)), at(I),
+                                  [&](auto &Value) { Value = FromVariant<std::decay_t<decltype(Value)>>(V); });
+            }};
+}
+
+// The keys of every row the settings screen reaches, as each row says.
+template <class C, class Get>
+void AddFieldKeys(TOpKeyGroup &G, Get GetObj, std::span<const TOptionField<C>> Rows)
+{
+    for (const TOptionField<C> &row : Rows) {
+        const QString name = QLatin1String(row.ScreenName());
+        switch (row.ScreenForm) {
+        case TOptionScreen::None:
+            break;
+        case TOptionScreen::Plain:
+            G.Add(name, FieldElement(GetObj, row, 0, 0));
+            break;
+        case TOptionScreen::Indexed:
+            G.AddIndexed(name, row.First, row.First + row.Elements() - 1, FieldElement(GetObj, row, row.First));
+            break;
+        case TOptionScreen::Numbered:
+            for (int i = 0; i < row.Elements(); ++i)
+                G.Add(name + QString::number(i), FieldElement(GetObj, row, 0, i));
+            break;
+        }
+    }
 }
 
 // A text field chosen from a term-table list: reads its position (-1 when

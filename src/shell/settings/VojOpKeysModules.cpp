@@ -96,21 +96,8 @@ void AddGvDivinKeys(TOpKeyGroup &G)
 
 void AddCMDJKeys(TOpKeyGroup &G)
 {
-    using C = TCMDJOpValues;
     G.Add(QStringLiteral("CMDJHourMode"), HourMode([](TVojSoft &S) { return CMDJ(S).CMDJDate_(); }));
-    G.Add(QStringLiteral("AgeMode"), Field(CMDJ, &C::AgeMode));
-    AddFields<int, C>(
-        G, CMDJ,
-        {{"YearInnMode", &C::YearInnMode}, {"MonthInnMode", &C::MonthInnMode}, {"InnMode", &C::InnMode},
-         {"Gon5Mode", &C::Gon5Mode}, {"DayInnMode", &C::DayInnMode}, {"DoorMode", &C::DoorMode},
-         {"CMDJStar9Mode", &C::CMDJStar9Mode}, {"DoorStar9Mode", &C::DoorStar9Mode}, {"LayoutMode", &C::LayoutMode},
-         {"Gon9Mode", &C::Gon9Mode}, {"God8Mode", &C::God8Mode}, {"TPMode", &C::TPMode}, {"YiMaMode", &C::YiMaMode},
-         {"GuiMode", &C::GuiMode}, {"ATGMode", &C::ATGMode}, {"FuTuMode", &C::FuTuMode}, {"PosMode", &C::PosMode},
-         {"Gon5TDMode", &C::Gon5TDMode}, {"ShowFTG", &C::ShowFTG}, {"ShowATG", &C::ShowATG},
-         {"ShowFPGeFu", &C::ShowFPGeFu}, {"ShowGod8", &C::ShowGod8}, {"StyleMode", &C::StyleMode},
-         {"ShowSixzGod", &C::ShowSixzGod}, {"ShowLayout", &C::ShowLayout}, {"DoorColor", &C::DoorColor},
-         {"CMDJStar9Color", &C::CMDJStar9Color}, {"God8Color", &C::God8Color},
-         {"CMDJShowItemText", &C::ShowItemText}});
+    AddFieldKeys(G, CMDJ, TVojCMDJOp::Fields());
 }
 
 void AddGoldKeys(TOpKeyGroup &G)

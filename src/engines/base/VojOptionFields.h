@@ -1,0 +1,334 @@
+#pragma once
+// One row per option of an options class: its key in the options file, the
+// field that holds it, its default, the values it may take, and the names
+// the settings screen and the scripts know it by. The file's reader and
+// writer, Init's defaults, the settings screen's keys and the scripts'
+// option words are all built from these rows, so that an option is written
+// once. What one of them does specially (a shifted or scaled value, a value
+// with an action of its own) stays a short list beside its user.
+//
+// A class keeps its rows in one constant table, in the order its file
+// writes them:
+//   using R = TOptionRows<TVojCMDJOp>;
+//   constexpr TOptionField<TVojCMDJOp> Fields[] = {
+//       R::Row<&TVojCMDJOp::DoorMode>("DoorMode").Def(0).Choices(6).Word(u"八門排法").Screen(),
+//       ...};
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
+// The element types an option may have.
+enum class TOptionType : std::uint8_t { Byte, Int, Bool, Real, Single, Text, Color };
+
+// How the options file holds the option.
+enum class TOptionForm : std::uint8_t {
+    Data,      // one child named after the key, the value (element 0) in "Data"
+    Attrs,     // one child whose attributes First, First + 1, ... hold the
+               // elements; a table (Cols > 0) has one such child per row,
+               // named Key + row number
+    Items,     // one child whose children "0", "1", ... hold the elements in "Data"
+    ShowTexts, // one child per element (Key + number) holding the text in
+               // "Str" and the next row's element in "Show"
+    ShowMarks, // the "Show" half of the row before: written with it
+    None,      // not in the options file
+};
+
+// How the settings screen reaches the option.
+enum class TOptionScreen : std::uint8_t {
+    None,     // not by a key of the option mapping
+    Plain,    // one key for the value (element 0)
+    Indexed,  // one key with an index First .. First + Count - 1
+    Numbered, // keys Key + "0", Key + "1", ... one per element
+};
+
+template <class T>
+constexpr TOptionType OptionTypeOf()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return TOptionType::Bool;
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return TOptionType::Byte;
+    else if constexpr (std::is_same_v<T, int>)
+        return TOptionType::Int;
+    else if constexpr (std::is_same_v<T, double>)
+        return TOptionType::Real;
+    else if constexpr (std::is_same_v<T, float>)
+        return TOptionType::Single;
+    else if constexpr (std::is_same_v<T, QString>)
+        return TOptionType::Text;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return TOptionType::Color;
+    else
+        static_assert(sizeof(T) == 0, "no option type for this field");
+}
+
+namespace OptionFieldsDetail {
+
+template <class T>
+struct TShapeOf
+{
+    using Element = T;
+    static constexpr int Count = 0, Cols = 0;
+};
+template <class T, std::size_t N>
+struct TShapeOf<std::array<T, N>>
+{
+    using Element = T;
+    static constexpr int Count = int(N), Cols = 0;
+};
+template <class T, std::size_t N, std::size_t M>
+struct TShapeOf<std::array<std::array<T, M>, N>>
+{
+    using Element = T;
+    static constexpr int Count = int(N), Cols = int(M);
+};
+
+template <class M>
+struct TMemberOf;
+template <class T, class C>
+struct TMemberOf<T C::*>
+{
+    using Type = T;
+};
+
+} // namespace OptionFieldsDetail
+
+template <class C>
+struct TOptionField
+{
+    const char *Key = "";
+    void *(*Ref)(C &Op) = nullptr; // the field's first element
+    TOptionType Type = TOptionType::Int;
+    int Count = 0; // 0: one value; else elements (rows of a table)
+    int Cols = 0;  // columns of a table; 0: a plain array
+    TOptionForm Form = TOptionForm::Data;
+    bool HasDefault = false;
+    double Number = 0;              // numeric default, of every element
+    const char16_t *Text = nullptr; // text default, of every element
+    int Lo = 0, Hi = -1;            // the values taken; Hi < Lo: not checked
+    int First = 0;                  // number of element 0 in the file, the screen and scripts
+    const char16_t *ScriptWord = nullptr;
+    const char *ScreenKey = nullptr; // null: the file key
+    TOptionScreen ScreenForm = TOptionScreen::None;
+
+    // Elements a value of the option has (1 for a plain value).
+    constexpr int Elements() const { return Count == 0 ? 1 : Cols == 0 ? Count : Count * Cols; }
+    constexpr bool HasRange() const { return Hi >= Lo; }
+    // The key the settings screen knows it by.
+    constexpr const char *ScreenName() const { return ScreenKey ? ScreenKey : Key; }
+
+    constexpr TOptionField Def(double Value) const
+    {
+        TOptionField f = *this;
+        f.HasDefault = true;
+        f.Number = Value;
+        return f;
+    }
+    constexpr TOptionField DefText(const char16_t *Value) const
+    {
+        TOptionField f = *this;
+        f.HasDefault = true;
+        f.Text = Value;
+        return f;
+    }
+    // Values 0 .. N - 1.
+    constexpr TOptionField Choices(int N) const { return Range(0, N - 1); }
+    constexpr TOptionField Range(int Low, int High) const
+    {
+        TOptionField f = *this;
+        f.Lo = Low;
+        f.Hi = High;
+        return f;
+    }
+    constexpr TOptionField Word(const char16_t *W) const
+    {
+        TOptionField f = *this;
+        f.ScriptWord = W;
+        return f;
+    }
+    // On the settings screen: a plain value by one key, an array by an
+    // indexed key (Name null: the file key).
+    constexpr TOptionField Screen(const char *Name = nullptr) const
+    {
+        TOptionField f = *this;
+        f.ScreenKey = Name;
+        f.ScreenForm = Count == 0 ? TOptionScreen::Plain : TOptionScreen::Indexed;
+        return f;
+    }
+    // On the settings screen as one key per element, Name + element number.
+    constexpr TOptionField ScreenEach(const char *Name) const
+    {
+        TOptionField f = *this;
+        f.ScreenKey = Name;
+        f.ScreenForm = TOptionScreen::Numbered;
+        return f;
+    }
+    constexpr TOptionField FirstNumber(int N) const
+    {
+        TOptionField f = *this;
+        f.First = N;
+        return f;
+    }
+    constexpr TOptionField In(TOptionForm F) const
+    {
+        TOptionField f = *this;
+        f.Form = F;
+        return f;
+    }
+};
+
+template <class C, auto Member>
+void *OptionFieldRef(C &Op)
+{
+    return static_cast<void *>(&(Op.*Member));
+}
+
+// The row builder of class C; a member of a base class of C is a field of C.
+template <class C>
+struct TOptionRows
+{
+    template <auto Member>
+    static constexpr TOptionField<C> Row(const char *Key)
+    {
+        using Field = typename OptionFieldsDetail::TMemberOf<decltype(Member)>::Type;
+        using Shape = OptionFieldsDetail::TShapeOf<Field>;
+        TOptionField<C> f;
+        f.Key = Key;
+        f.Ref = &OptionFieldRef<C, Member>;
+        f.Type = OptionTypeOf<typename Shape::Element>();
+        f.Count = Shape::Count;
+        f.Cols = Shape::Cols;
+        f.Form = Shape::Count == 0 ? TOptionForm::Data : TOptionForm::Attrs;
+        return f;
+    }
+};
+
+// Calls Do(element) with element Index of the field as its own type.
+template <class C, class F>
+decltype(auto) WithOptionElement(const TOptionField<C> &Row, C &Op, int Index, F &&Do)
+{
+    void *first = Row.Ref(Op);
+    switch (Row.Type) {
+    case TOptionType::Byte: return Do(static_cast<std::uint8_t *>(first)[Index]);
+    case TOptionType::Bool: return Do(static_cast<bool *>(first)[Index]);
+    case TOptionType::Real: return Do(static_cast<double *>(first)[Index]);
+    case TOptionType::Single: return Do(static_cast<float *>(first)[Index]);
+    case TOptionType::Text: return Do(static_cast<QString *>(first)[Index]);
+    case TOptionType::Color: return Do(static_cast<std::uint32_t *>(first)[Index]);
+    case TOptionType::Int: break;
+    }
+    return Do(static_cast<int *>(first)[Index]);
+}
+
+// Calls Do(span) with all elements of the field as a span of its own type.
+template <class C, class F>
+void WithOptionElements(const TOptionField<C> &Row, C &Op, F &&Do)
+{
+    void *first = Row.Ref(Op);
+    const auto n = std::size_t(Row.Elements());
+    switch (Row.Type) {
+    case TOptionType::Byte: Do(std::span(static_cast<std::uint8_t *>(first), n)); return;
+    case TOptionType::Bool: Do(std::span(static_cast<bool *>(first), n)); return;
+    case TOptionType::Real: Do(std::span(static_cast<double *>(first), n)); return;
+    case TOptionType::Single: Do(std::span(static_cast<float *>(first), n)); return;
+    case TOptionType::Text: Do(std::span(static_cast<QString *>(first), n)); return;
+    case TOptionType::Color: Do(std::span(static_cast<std::uint32_t *>(first), n)); return;
+    case TOptionType::Int: break;
+    }
+    Do(std::span(static_cast<int *>(first), n));
+}
+
+// A number as the element type holds it (a Byte keeps the low 8 bits).
+template <class T>
+void SetOptionNumber(T &Element, double Value)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        Element = QString::number(Value);
+    else if constexpr (std::is_same_v<T, bool>)
+        Element = Value != 0;
+    else if constexpr (std::is_floating_point_v<T>)
+        Element = T(Value);
+    else
+        Element = T(static_cast<long long>(Value));
+}
+
+// Every element of every row with a default takes it; rows without one are
+// left to the class's Init.
+template <class C>
+void ApplyOptionDefaults(C &Op, std::span<const TOptionField<C>> Rows)
+{
+    for (const TOptionField<C> &row : Rows) {
+        if (!row.HasDefault)
+            continue;
+        WithOptionElements(row, Op, [&](auto Values) {
+            for (auto &v : Values) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
+                    v = row.Text ? QString::fromUtf16(row.Text) : QString::number(row.Number);
+                else
+                    SetOptionNumber(v, row.Number);
+            }
+        });
+    }
+}
+
+// The row of file key Key, or null.
+template <class C>
+const TOptionField<C> *FindOptionField(std::span<const TOptionField<C>> Rows, QStringView Key)
+{
+    for (const TOptionField<C> &row : Rows)
+        if (QLatin1StringView(row.Key) == Key)
+            return &row;
+    return nullptr;
+}
+
+// Sets element 0 of the option with file key Key; false when no row has it.
+template <class C>
+bool SetOptionByKey(C &Op, std::span<const TOptionField<C>> Rows, QStringView Key, double Value)
+{
+    const TOptionField<C> *row = FindOptionField(Rows, Key);
+    if (!row)
+        return false;
+    WithOptionElement(*row, Op, 0, [&](auto &v) { SetOptionNumber(v, Value); });
+    return true;
+}
+
+// Walks the rows in file order with a reader or writer of the options file
+// (OpXML's TOpWriter and TOpReader).
+template <class IO, class C>
+void VisitOptionFields(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
+{
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        const TOptionField<C> &row = Rows[r];
+        const QString key = QLatin1StringView(row.Key);
+        switch (row.Form) {
+        case TOptionForm::Data:
+            WithOptionElement(row, Op, 0, [&](auto &v) { io.Data(key, v); });
+            break;
+        case TOptionForm::Attrs:
+            WithOptionElements(row, Op, [&](auto Values) {
+                if (row.Cols == 0) {
+                    io.Array(key, Values, row.First);
+                    return;
+                }
+                for (int i = 0; i < row.Count; ++i)
+                    io.Array(key + QString::number(i), Values.subspan(std::size_t(i * row.Cols), std::size_t(row.Cols)),
+                             row.First);
+            });
+            break;
+        case TOptionForm::Items:
+            WithOptionElements(row, Op, [&](auto Values) { io.DataItems(key, Values); });
+            break;
+        case TOptionForm::ShowTexts: {
+            const auto texts = std::span(static_cast<QString *>(row.Ref(Op)), std::size_t(row.Elements()));
+            WithOptionElements(Rows[r + 1], Op, [&](auto Marks) { io.ShowList(key, texts, Marks); });
+            break;
+        }
+        case TOptionForm::ShowMarks:
+        case TOptionForm::None:
+            break;
+        }
+    }
+}
