@@ -34,6 +34,11 @@ enum class TOptionForm : std::uint8_t {
                // "Str" and the next row's element in "Show"
     ShowMarks, // the "Show" half of the row before: written with it
     None,      // not in the options file
+    Ordinal,   // as Data, but a stored number outside 0 .. Hi is no value of
+               // the field (an enumeration): the field keeps its value
+    Interleaved, // a table written as Attrs rows, row by row together with
+                 // the Interleaved rows that follow it: Key0 of each, then
+                 // Key1 of each, ...
 };
 
 // How the settings screen reaches the option.
@@ -61,6 +66,8 @@ constexpr TOptionType OptionTypeOf()
         return TOptionType::Text;
     else if constexpr (std::is_same_v<T, std::uint32_t>)
         return TOptionType::Color;
+    else if constexpr (std::is_enum_v<T> && std::is_same_v<std::underlying_type_t<T>, std::uint8_t>)
+        return TOptionType::Byte; // an enumeration held in a byte
     else
         static_assert(sizeof(T) == 0, "no option type for this field");
 }
@@ -295,6 +302,22 @@ bool SetOptionByKey(C &Op, std::span<const TOptionField<C>> Rows, QStringView Ke
     return true;
 }
 
+// The run of Interleaved rows that opens Rows, row by row: Key0 of each,
+// then Key1 of each, ... (the rows of a run have the same number of rows).
+template <class IO, class C>
+void VisitInterleavedRows(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
+{
+    std::size_t run = 0;
+    while (run < Rows.size() && Rows[run].Form == TOptionForm::Interleaved)
+        ++run;
+    for (int i = 0; i < Rows[0].Count; ++i)
+        for (const TOptionField<C> &row : Rows.first(run))
+            WithOptionElements(row, Op, [&](auto Values) {
+                io.Array(QLatin1StringView(row.Key) + QString::number(i),
+                         Values.subspan(std::size_t(i * row.Cols), std::size_t(row.Cols)), row.First);
+            });
+}
+
 // Walks the rows in file order with a reader or writer of the options file
 // (OpXML's TOpWriter and TOpReader).
 template <class IO, class C>
@@ -328,6 +351,16 @@ void VisitOptionFields(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
         }
         case TOptionForm::ShowMarks:
         case TOptionForm::None:
+            break;
+        case TOptionForm::Ordinal:
+            WithOptionElement(row, Op, 0, [&](auto &v) {
+                if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>)
+                    io.Ordinal(key, v, row.Hi + 1);
+            });
+            break;
+        case TOptionForm::Interleaved:
+            if (r == 0 || Rows[r - 1].Form != TOptionForm::Interleaved)
+                VisitInterleavedRows(io, Op, Rows.subspan(r));
             break;
         }
     }

@@ -17,6 +17,7 @@
 // publishes the hidden-stem choice into the process-wide table as one
 // snapshot, so a search on a worker never sees it half changed.
 #include "engines/base/VojOpXML.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <array>
 #include <cstdint>
@@ -48,25 +49,26 @@ using TGvLevelFlags = std::array<bool, GvMpTypeCount>;
 using TGvLevelColors = std::array<TOpColor, GvMpTypeCount>;
 using TProData = std::array<std::array<QString, GvProLevelCount>, 12>;
 
-// The option values themselves, copied whole by TVojFateOp::Assign.
+// The option values themselves, copied whole by TVojFateOp::Assign; their
+// defaults are in the option rows of the three sections and in Init.
 struct TVojFateOpFields
 {
     // Section Bg.
-    TFateByte BgHourMode = 0;
-    TFateByte BgWeightMode = 0;
-    TFateByte BgLive12Mode = 0;
-    TFateByte AgeMode = 9;
-    TFateByte BgLayoutWonSUSMode = 1;
-    TFateByte TaiSacMode = 0;
-    TFateByte YangRenMode = 0;
-    TFateByte DgGodMode = 0;
-    TFateByte Dg2DgGodMode = 0;
-    TFateByte IYMode = 0;
-    TFateByte BgBigMode = 1;
-    TFateByte BgBigYearMode = 0;
-    TFateByte BgBodyMode = 0;
-    TFateByte ShowGuGuaMode = 0;
-    int DgHidePos = 0;
+    TFateByte BgHourMode{};
+    TFateByte BgWeightMode{};
+    TFateByte BgLive12Mode{};
+    TFateByte AgeMode{};
+    TFateByte BgLayoutWonSUSMode{};
+    TFateByte TaiSacMode{};
+    TFateByte YangRenMode{};
+    TFateByte DgGodMode{};
+    TFateByte Dg2DgGodMode{};
+    TFateByte IYMode{};
+    TFateByte BgBigMode{};
+    TFateByte BgBigYearMode{};
+    TFateByte BgBodyMode{};
+    TFateByte ShowGuGuaMode{};
+    int DgHidePos{};
     // Hidden stems by branch: three characters, a stem digit or "-". An
     // entry read from a file is kept as it stands; the lookups read a
     // missing character as no stem.
@@ -82,58 +84,58 @@ struct TVojFateOpFields
     std::array<TOpColor, 5> BgWonColor{};
     std::array<TOpColor, 5> FiveColor{};
     std::array<TOpColor, 5> FiveWonColor{};
-    TFateByte ShowFGFontMode = 0;
-    TFateByte SyncSUSFiveColor = 0;
-    TFateByte SyncWonFiveColor = 0;
-    TFateByte SyncFGColor = 0;
-    TFateByte ShowSpaceDieBg = 0;
+    TFateByte ShowFGFontMode{};
+    TFateByte SyncSUSFiveColor{};
+    TFateByte SyncWonFiveColor{};
+    TFateByte SyncFGColor{};
+    TFateByte ShowSpaceDieBg{};
 
     // Section Gv: casting rules.
-    TFateByte GvHourMode = 1;
-    TFateByte EMMode = 1;
-    TFateByte EMGon = 1;
-    TFateByte EMMonthStar = 1;
-    TFateByte GvEMSum = 0;
-    TFateByte MPJHMode = 0;
-    TFateByte MPJHGonDG = 1;
-    TFateByte MainMasMode = 0;
-    TFateByte BodyMasMode = 0;
-    TFateByte FiveBoardMode = 0;
-    TFateByte GvAltRules = 0;
-    TFateByte GvBigMode = 0;
-    TFateByte GvBigTGMode = 0;
-    TFateByte BigStep = 10;
-    TFateByte SmallMode = 0;
-    TFateByte SmallNextMode = 0;
-    TFateByte BabyMode = 0;
-    TFateByte MainChange4Mode = 0;
-    TFateByte Change4Mode = 1;
-    TFateByte YangTwoMode = 0;
-    TFateByte MarsStarMode = 0;
-    TFateByte TMStarMode = 0;
-    TFateByte SkyStarMode = 1;
-    TFateByte ShienShernMode = 0;
-    TFateByte SueyPohMode = 0;
-    TFateByte BorshyhMode = 0;
-    TFateByte SSMode = 0;
-    TFateByte NKStarMode = 0;
-    TFateByte JKStarMode = 0;
-    TFateByte SKStarMode = 0;
-    TFateByte LongLifeMode = 0;
-    TFateByte LongLifeFlowMode = 0;
-    TFateByte SCStarMode = 0;
-    TFateByte Bg5Mode = 0;
+    TFateByte GvHourMode{};
+    TFateByte EMMode{};
+    TFateByte EMGon{};
+    TFateByte EMMonthStar{};
+    TFateByte GvEMSum{};
+    TFateByte MPJHMode{};
+    TFateByte MPJHGonDG{};
+    TFateByte MainMasMode{};
+    TFateByte BodyMasMode{};
+    TFateByte FiveBoardMode{};
+    TFateByte GvAltRules{};
+    TFateByte GvBigMode{};
+    TFateByte GvBigTGMode{};
+    TFateByte BigStep{};
+    TFateByte SmallMode{};
+    TFateByte SmallNextMode{};
+    TFateByte BabyMode{};
+    TFateByte MainChange4Mode{};
+    TFateByte Change4Mode{};
+    TFateByte YangTwoMode{};
+    TFateByte MarsStarMode{};
+    TFateByte TMStarMode{};
+    TFateByte SkyStarMode{};
+    TFateByte ShienShernMode{};
+    TFateByte SueyPohMode{};
+    TFateByte BorshyhMode{};
+    TFateByte SSMode{};
+    TFateByte NKStarMode{};
+    TFateByte JKStarMode{};
+    TFateByte SKStarMode{};
+    TFateByte LongLifeMode{};
+    TFateByte LongLifeFlowMode{};
+    TFateByte SCStarMode{};
+    TFateByte Bg5Mode{};
     QString TKData; // 天魁 branch per year stem
     QString TUData; // 天鉞 branch per year stem
-    TFateByte FlowYearMode = 0;
-    TFateByte FlowMonthMode = 0;
-    TFateByte FlowMPJHMode = 0;
-    TFateByte UseGvSK = 1;
+    TFateByte FlowYearMode{};
+    TFateByte FlowMonthMode{};
+    TFateByte FlowMPJHMode{};
+    TFateByte UseGvSK{};
 
     // Section Gv: tables.
     std::array<QString, 4> Change4Data; // 祿, 權, 科, 忌: star per year stem
     QString Change4Symbol;
-    TFateByte ProDataSect = 0; // the strength table in force; InitGv leaves it
+    TFateByte ProDataSect{}; // the strength table in force; InitGv leaves it
     TProData ProData;          // [branch][level]: the stars of that level
     QString ProSymbol;
     std::array<TFateByte, GvStarCount> StarShowOrder{};
@@ -152,47 +154,47 @@ struct TVojFateOpFields
     std::array<QString, 16> ShowFlowStarStr;
 
     // Section Gv: display.
-    TFateByte Show34Mode = 1;
-    TFateByte ShowBig = 1;
-    TFateByte ShowBigYear = 0;
-    TFateByte ShowSmall = 1;
-    TFateByte AgeNumMin = 1;
-    TFateByte AgeNumMax = 84;
-    TFateByte ShowGonFix = 0;
-    TFateByte Change4Space = 0;
-    TFateByte ShowGon12Mode = 1;
-    TFateByte ShowCenterFG = 1;
-    TFateByte ShowCenterFiveSound = 1;
-    TFateByte ShowCenterFlowDoouJiun = 1;
-    TFateByte ShowGvHint = 1;
-    TFateByte Show3In1Flow = 1;
-    TFateByte ShowFull = 1;
-    TFateByte ShowBoxC4Center = 1;
-    TFateByte ShowIn4Out = 0;
-    TFateByte ShowLaiYin = 0;
-    TFateByte ShowFiveSound60 = 0;
-    TFateByte ShowFiveSound5 = 0;
-    TFateByte ShowGonColorMode = 1;
-    TGvMpType GvMpTypeSrc = TGvMpType::Main;
-    TGvMpC4Type GvMpC4TypeSrc = TGvMpC4Type::None;
+    TFateByte Show34Mode{};
+    TFateByte ShowBig{};
+    TFateByte ShowBigYear{};
+    TFateByte ShowSmall{};
+    TFateByte AgeNumMin{};
+    TFateByte AgeNumMax{};
+    TFateByte ShowGonFix{};
+    TFateByte Change4Space{};
+    TFateByte ShowGon12Mode{};
+    TFateByte ShowCenterFG{};
+    TFateByte ShowCenterFiveSound{};
+    TFateByte ShowCenterFlowDoouJiun{};
+    TFateByte ShowGvHint{};
+    TFateByte Show3In1Flow{};
+    TFateByte ShowFull{};
+    TFateByte ShowBoxC4Center{};
+    TFateByte ShowIn4Out{};
+    TFateByte ShowLaiYin{};
+    TFateByte ShowFiveSound60{};
+    TFateByte ShowFiveSound5{};
+    TFateByte ShowGonColorMode{};
+    TGvMpType GvMpTypeSrc{};
+    TGvMpC4Type GvMpC4TypeSrc{};
     TGvLevelFlags C4ShowSrc{}, C4SectShowSrc{}, StemShowSrc{}, GonShowSrc{}, BorshyhStarShowSrc{};
     TGvLevelFlags JCStarShowSrc{}, SCStarShowSrc{}, FlowStarShowSrc{}, MiscStarShowSrc{};
     TGvLevelColors GonColor{}, FlowStarColor{}, C4Color{}, C4SectColor{};
     std::array<TFateByte, 19> GvItemShowPos{};
 
     // Section Name.
-    TFateByte FiveMode = 0;
-    TFateByte NumCycleMode = 0;
-    TFateByte NameLayoutMode = 0;
-    TFateByte SurMode = 1;
-    TFateByte OutMode = 0;
-    TFateByte DivinMode = 0;
+    TFateByte FiveMode{};
+    TFateByte NumCycleMode{};
+    TFateByte NameLayoutMode{};
+    TFateByte SurMode{};
+    TFateByte OutMode{};
+    TFateByte DivinMode{};
     QString GoodBadSymbol;
     std::array<TFateByte, 81> GoodBad81{}; // stroke numbers 1..81 at 0..80
     std::vector<TGon9Date> Gon9DateAry;
-    TFateByte ShowWord = 0;
-    TFateByte ShowWordRadical = 1;
-    TFateByte ShowWordFive = 1;
+    TFateByte ShowWord{};
+    TFateByte ShowWordRadical{};
+    TFateByte ShowWordFive{};
 
     friend bool operator==(const TVojFateOpFields &, const TVojFateOpFields &) = default;
 };
@@ -215,6 +217,11 @@ public:
     void InitBg();
     void InitGv(bool SetShow);
     void InitName();
+    // Every option of a section in file order, with its default, choices
+    // and names.
+    static std::span<const TOptionField<TVojFateOp>> BgFields();
+    static std::span<const TOptionField<TVojFateOp>> GvFields();
+    static std::span<const TOptionField<TVojFateOp>> NameFields();
 
     // Publishes DgHideData as the shown hidden-stem table. Only the main
     // thread (the thread of the application object, when there is one) may
@@ -256,7 +263,6 @@ private:
     void LoadGv(const TVojXMLItem &Element);
     void SaveName(TVojXMLItem &Element) const;
     void LoadName(const TVojXMLItem &Element);
-    void InitGvRules();
     void InitGvTables();
     void InitGvDisplay();
     void SetProData(const char *const (&Table)[12][GvProLevelCount], int SymbolItem);

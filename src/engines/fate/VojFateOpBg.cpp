@@ -16,23 +16,58 @@ constexpr std::array<TOpColor, 5> GradeColors = {0xFFFF0000, 0xFF800080, 0xFF000
 
 } // namespace
 
+namespace {
+
+using R = TOptionRows<TVojFateOp>;
+using F = TVojFateOpFields;
+
+// Every option of the section in the order the options file writes them.
+constexpr TOptionField<TVojFateOp> BgFieldRows[] = {
+    // The settings screen sets the hour mode through the birth date too.
+    R::Row<&F::BgHourMode>("BgHourMode").Def(0).Choices(2).Word(u"子時排法"),
+    R::Row<&F::BgWeightMode>("BgWeightMode").Def(0).Choices(2).Word(u"八字秤骨排法").Screen(),
+    R::Row<&F::BgLive12Mode>("BgLive12Mode").Def(0).Choices(3).Word(u"八字長生排法").Screen(),
+    R::Row<&F::AgeMode>("AgeMode").Def(9).Choices(10).Word(u"年齡排法").Screen(),
+    R::Row<&F::BgLayoutWonSUSMode>("BgLayoutWonSUSMode").Def(1).Choices(5).Word(u"喜用排法").Screen(),
+    R::Row<&F::TaiSacMode>("TaiSacMode").Def(0).Choices(2).Word(u"太歲排法").Screen(),
+    R::Row<&F::YangRenMode>("YangRenMode").Def(0).Choices(2).Word(u"羊刃排法").Screen(),
+    R::Row<&F::DgGodMode>("DgGodMode").Def(0).Choices(3).Word(u"神煞排法").Screen(),
+    R::Row<&F::Dg2DgGodMode>("Dg2DgGodMode").Def(0).Choices(2).Word(u"神煞支對支").Screen(),
+    R::Row<&F::IYMode>("IYMode").Def(0).Choices(2).Word(u"大運陰陽排法").Screen(),
+    R::Row<&F::BgBigMode>("BgBigMode").Def(1).Choices(5).Word(u"大運歲數排法").Screen(),
+    R::Row<&F::BgBigYearMode>("BgBigYearMode").Def(0).Choices(2).Word(u"大運排法").Screen(),
+    R::Row<&F::BgBodyMode>("BgBodyMode").Def(0).Choices(2).Word(u"先天體檢排法").Screen(),
+    R::Row<&F::ShowGuGuaMode>("ShowGuGuaMode").Def(0).Choices(2).Word(u"顯示孤寡").Screen(),
+    R::Row<&F::DgHidePos>("DgHidePos").Def(0).Choices(4).Word(u"藏干位置").Screen(),
+    R::Row<&F::DgHideData>("DgHideData").Word(u"藏干").Screen(),
+    R::Row<&F::TenStarShowStr>("TenStarShow").Word(u"十星$"),
+    R::Row<&F::CSShowStr>("CSShow").Word(u"長生$"),
+    R::Row<&F::TaisaGonShowStr>("TaisaGonShow").Word(u"歲宮$"),
+    R::Row<&F::TaisaShowStr>("TaisaShow").Word(u"太歲$"),
+    R::Row<&F::GodShowStr>("GodShowV3").In(TOptionForm::ShowTexts).Word(u"神煞$"),
+    R::Row<&F::GodShow>("GodShow").In(TOptionForm::ShowMarks).Def(1).Word(u"神煞顯示").Screen(),
+    R::Row<&F::BgDayWonColor>("BgDayWonColor").ScreenEach("BgDayWon[Color]"),
+    R::Row<&F::BgSUSColor>("BgSUSColor").ScreenEach("BgSUS[Color]"),
+    R::Row<&F::BgWonColor>("BgWonColor").ScreenEach("BgWon[Color]"),
+    R::Row<&F::FiveColor>("FiveColor1").ScreenEach("Five[Color]"),
+    R::Row<&F::FiveWonColor>("FiveWonColor"),
+    R::Row<&F::ShowFGFontMode>("ShowFGFontMode").Def(0).Choices(4).Screen(),
+    R::Row<&F::SyncSUSFiveColor>("SyncSUSFiveColor").Def(0).Choices(2).Screen(),
+    R::Row<&F::SyncWonFiveColor>("SyncWonFiveColor").Def(0).Choices(2).Screen(),
+    R::Row<&F::SyncFGColor>("SyncFGColor").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowSpaceDieBg>("ShowSpaceDieBg").Def(0).Screen(),
+};
+
+} // namespace
+
+std::span<const TOptionField<TVojFateOp>> TVojFateOp::BgFields()
+{
+    return BgFieldRows;
+}
+
 void TVojFateOp::InitBg()
 {
-    BgHourMode = 0;
-    BgWeightMode = 0;
-    BgLive12Mode = 0;
-    AgeMode = 9;
-    BgLayoutWonSUSMode = 1;
-    TaiSacMode = 0;
-    YangRenMode = 0;
-    DgGodMode = 0;
-    Dg2DgGodMode = 0;
-    IYMode = 0;
-    BgBigMode = 1;
-    BgBigYearMode = 0;
-    BgBodyMode = 0;
-    ShowGuGuaMode = 0;
-    DgHidePos = 0;
+    ApplyOptionDefaults(*this, BgFields());
     DgHideData = VojFateConsts::ClassicHiddenStemTable();
     FillFromList(TenStarShowStr, Term::TenStar);
     FillFromList(CSShowStr, Term::CS);
@@ -41,71 +76,25 @@ void TVojFateOp::InitBg()
     FillFromList(TaisaShowStr[0], Term::Taisa0);
     FillFromList(TaisaShowStr[1], Term::Taisa1);
     FillFromList(GodShowStr, Term::God);
-    GodShow.fill(1);
     BgDayWonColor = {0xFF0000FF, 0xFFFF0000};
     BgSUSColor = GradeColors;
     BgWonColor = GradeColors;
     FiveColor = {0xFF008000, 0xFFFF0000, 0xFF800000, 0xFFFF8C00, 0xFF0000FF};
     FiveWonColor = GradeColors;
-    ShowFGFontMode = 0;
-    SyncSUSFiveColor = 0;
-    SyncWonFiveColor = 0;
-    SyncFGColor = 0;
-    ShowSpaceDieBg = 0;
     SyncDgHideData();
 }
-
-namespace {
-
-// The keys of the section in file order, for the writer and the reader.
-template <class IO, class Op>
-void VisitBg(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("BgHourMode"), op.BgHourMode);
-    io.Data(QStringLiteral("BgWeightMode"), op.BgWeightMode);
-    io.Data(QStringLiteral("BgLive12Mode"), op.BgLive12Mode);
-    io.Data(QStringLiteral("AgeMode"), op.AgeMode);
-    io.Data(QStringLiteral("BgLayoutWonSUSMode"), op.BgLayoutWonSUSMode);
-    io.Data(QStringLiteral("TaiSacMode"), op.TaiSacMode);
-    io.Data(QStringLiteral("YangRenMode"), op.YangRenMode);
-    io.Data(QStringLiteral("DgGodMode"), op.DgGodMode);
-    io.Data(QStringLiteral("Dg2DgGodMode"), op.Dg2DgGodMode);
-    io.Data(QStringLiteral("IYMode"), op.IYMode);
-    io.Data(QStringLiteral("BgBigMode"), op.BgBigMode);
-    io.Data(QStringLiteral("BgBigYearMode"), op.BgBigYearMode);
-    io.Data(QStringLiteral("BgBodyMode"), op.BgBodyMode);
-    io.Data(QStringLiteral("ShowGuGuaMode"), op.ShowGuGuaMode);
-    io.Data(QStringLiteral("DgHidePos"), op.DgHidePos);
-    io.Array(QStringLiteral("DgHideData"), op.DgHideData);
-    io.Array(QStringLiteral("TenStarShow"), op.TenStarShowStr);
-    io.Array(QStringLiteral("CSShow"), op.CSShowStr);
-    io.Rows(QStringLiteral("TaisaGonShow"), op.TaisaGonShowStr);
-    io.Rows(QStringLiteral("TaisaShow"), op.TaisaShowStr);
-    io.ShowList(QStringLiteral("GodShowV3"), op.GodShowStr, op.GodShow);
-    io.Array(QStringLiteral("BgDayWonColor"), op.BgDayWonColor);
-    io.Array(QStringLiteral("BgSUSColor"), op.BgSUSColor);
-    io.Array(QStringLiteral("BgWonColor"), op.BgWonColor);
-    io.Array(QStringLiteral("FiveColor1"), op.FiveColor);
-    io.Array(QStringLiteral("FiveWonColor"), op.FiveWonColor);
-    io.Data(QStringLiteral("ShowFGFontMode"), op.ShowFGFontMode);
-    io.Data(QStringLiteral("SyncSUSFiveColor"), op.SyncSUSFiveColor);
-    io.Data(QStringLiteral("SyncWonFiveColor"), op.SyncWonFiveColor);
-    io.Data(QStringLiteral("SyncFGColor"), op.SyncFGColor);
-    io.Data(QStringLiteral("ShowSpaceDieBg"), op.ShowSpaceDieBg);
-}
-
-} // namespace
 
 void TVojFateOp::SaveBg(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitBg(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojFateOp &>(*this), BgFields());
 }
 
 void TVojFateOp::LoadBg(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitBg(reader, *this);
+    VisitOptionFields(reader, *this, BgFields());
     if (FindChild(Element, QStringLiteral("DgHideData")))
         SyncDgHideData();
 }

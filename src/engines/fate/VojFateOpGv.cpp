@@ -29,127 +29,113 @@ constexpr TGvLevelColors DefaultC4Color = {0xFFFF0000, 0xFF8B0000, 0xFF808080, 0
 // Shown on the natal level only.
 constexpr TGvLevelFlags MainLevelOnly = {true, false, false, false, false, false, false, false};
 
-// The rule options in file order; the keys are the field names.
-template <class IO, class Op>
-void VisitGvRules(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("GvHourMode"), op.GvHourMode);
-    io.Data(QStringLiteral("EMMode"), op.EMMode);
-    io.Data(QStringLiteral("EMGon"), op.EMGon);
-    io.Data(QStringLiteral("EMMonthStar"), op.EMMonthStar);
-    io.Data(QStringLiteral("GvEMSum"), op.GvEMSum);
-    io.Data(QStringLiteral("MPJHMode"), op.MPJHMode);
-    io.Data(QStringLiteral("MPJHGonDG"), op.MPJHGonDG);
-    io.Data(QStringLiteral("MainMasMode"), op.MainMasMode);
-    io.Data(QStringLiteral("BodyMasMode"), op.BodyMasMode);
-    io.Data(QStringLiteral("FiveBoardMode"), op.FiveBoardMode);
-    io.Data(QStringLiteral("GvAltRules"), op.GvAltRules);
-    io.Data(QStringLiteral("GvBigMode"), op.GvBigMode);
-    io.Data(QStringLiteral("GvBigTGMode"), op.GvBigTGMode);
-    io.Data(QStringLiteral("BigStep"), op.BigStep);
-    io.Data(QStringLiteral("SmallMode"), op.SmallMode);
-    io.Data(QStringLiteral("SmallNextMode"), op.SmallNextMode);
-    io.Data(QStringLiteral("BabyMode"), op.BabyMode);
-    io.Data(QStringLiteral("MainChange4Mode"), op.MainChange4Mode);
-    io.Data(QStringLiteral("Change4Mode"), op.Change4Mode);
-    io.Data(QStringLiteral("YangTwoMode"), op.YangTwoMode);
-    io.Data(QStringLiteral("MarsStarMode"), op.MarsStarMode);
-    io.Data(QStringLiteral("TMStarMode"), op.TMStarMode);
-    io.Data(QStringLiteral("SkyStarMode"), op.SkyStarMode);
-    io.Data(QStringLiteral("ShienShernMode"), op.ShienShernMode);
-    io.Data(QStringLiteral("SueyPohMode"), op.SueyPohMode);
-    io.Data(QStringLiteral("BorshyhMode"), op.BorshyhMode);
-    io.Data(QStringLiteral("SSMode"), op.SSMode);
-    io.Data(QStringLiteral("NKStarMode"), op.NKStarMode);
-    io.Data(QStringLiteral("JKStarMode"), op.JKStarMode);
-    io.Data(QStringLiteral("SKStarMode"), op.SKStarMode);
-    io.Data(QStringLiteral("LongLifeMode"), op.LongLifeMode);
-    io.Data(QStringLiteral("LongLifeFlowMode"), op.LongLifeFlowMode);
-    io.Data(QStringLiteral("SCStarMode"), op.SCStarMode);
-    io.Data(QStringLiteral("Bg5Mode"), op.Bg5Mode);
-    io.Data(QStringLiteral("TKData"), op.TKData);
-    io.Data(QStringLiteral("TUData"), op.TUData);
-    io.Data(QStringLiteral("FlowYearMode"), op.FlowYearMode);
-    io.Data(QStringLiteral("FlowMonthMode"), op.FlowMonthMode);
-    io.Data(QStringLiteral("FlowMPJHMode"), op.FlowMPJHMode);
-    io.Data(QStringLiteral("UseGvSK"), op.UseGvSK);
-}
+using R = TOptionRows<TVojFateOp>;
+using F = TVojFateOpFields;
 
-template <class IO, class Op>
-void VisitGvTables(IO &io, Op &op)
-{
-    io.Array(QStringLiteral("Change4Data"), op.Change4Data);
-    io.Data(QStringLiteral("Change4Symbol"), op.Change4Symbol);
-    io.Data(QStringLiteral("ProDataSect"), op.ProDataSect);
-    io.Rows(QStringLiteral("ProData"), op.ProData);
-    io.Data(QStringLiteral("ProSymbol"), op.ProSymbol);
-    io.Array(QStringLiteral("StarShowOrder"), op.StarShowOrder);
-    io.Array(QStringLiteral("ShowStar"), op.ShowStar);
-    for (int k = 0; k < GvMpTypeCount; ++k) {
-        const QString level = QString::number(k);
-        io.Array(QStringLiteral("ShowBorshyh") + level, op.ShowBorshyh[k]);
-        io.Array(QStringLiteral("ShowJC") + level, op.ShowJC[k]);
-        io.Array(QStringLiteral("ShowSC") + level, op.ShowSC[k]);
-        io.Array(QStringLiteral("ShowMiscStar") + level, op.ShowMiscStar[k]);
-        io.Array(QStringLiteral("ShowFlowStar") + level, op.ShowFlowStar[k]);
-    }
-    io.Array(QStringLiteral("ShowStarStr"), op.ShowStarStr);
-    io.Array(QStringLiteral("ShowBorshyhStr"), op.ShowBorshyhStr);
-    io.Array(QStringLiteral("ShowJCStr"), op.ShowJCStr);
-    io.Array(QStringLiteral("ShowSCStr"), op.ShowSCStr);
-    io.Array(QStringLiteral("ShowMiscStarStr"), op.ShowMiscStarStr);
-    io.Array(QStringLiteral("ShowFlowStarStr"), op.ShowFlowStarStr);
-}
+// Every option of the section in the order the options file writes them:
+// the casting rules, the tables, the display.
+constexpr TOptionField<TVojFateOp> GvFieldRows[] = {
+    R::Row<&F::GvHourMode>("GvHourMode").Def(1).Choices(2).Word(u"子時排法").Screen(),
+    R::Row<&F::EMMode>("EMMode").Def(1).Choices(3).Word(u"閏月處理").Screen(),
+    R::Row<&F::EMGon>("EMGon").Def(1).Choices(2).Word(u"宮位用閏").Screen(),
+    R::Row<&F::EMMonthStar>("EMMonthStar").Def(1).Choices(2).Word(u"月系用閏").Screen(),
+    R::Row<&F::GvEMSum>("GvEMSum").Def(0).Choices(2).Word(u"加閏起紫").Screen(),
+    R::Row<&F::MPJHMode>("MPJHMode").Def(0).Choices(4).Word(u"節氣排盤").Screen(),
+    R::Row<&F::MPJHGonDG>("MPJHGonDG").Def(1).Choices(2).Word(u"宮位斗君論節氣").Screen(),
+    R::Row<&F::MainMasMode>("MainMasMode").Def(0).Choices(3).Word(u"命主排法").Screen(),
+    R::Row<&F::BodyMasMode>("BodyMasMode").Def(0).Choices(5).Word(u"身主排法").Screen(),
+    R::Row<&F::FiveBoardMode>("FiveBoardMode").Def(0).Choices(2).Word(u"命局排法").Screen(),
+    R::Row<&F::GvAltRules>("GvAltRules").Def(0).Choices(2).Word(u"專案雲岫閣").Screen("GvCasePZL"),
+    R::Row<&F::GvBigMode>("GvBigMode").Def(0).Choices(2).Word(u"大限排法").Screen(),
+    R::Row<&F::GvBigTGMode>("GvBigTGMode").Def(0).Choices(2).Word(u"大限宮干排法").Screen(),
+    R::Row<&F::BigStep>("BigStep").Def(10).Word(u"大限間隔"),
+    R::Row<&F::SmallMode>("SmallMode").Def(0).Choices(4).Word(u"小限排法").Screen(),
+    R::Row<&F::SmallNextMode>("SmallNextMode").Def(0).Choices(2).Screen(),
+    R::Row<&F::BabyMode>("BabyMode").Def(0).Choices(2).Word(u"童限排法").Screen(),
+    R::Row<&F::MainChange4Mode>("MainChange4Mode").Def(0).Choices(2).Word(u"本命四化排法").Screen(),
+    R::Row<&F::Change4Mode>("Change4Mode").Def(1).Choices(3).Word(u"行運四化排法").Screen(),
+    R::Row<&F::YangTwoMode>("YangTwoMode").Def(0).Choices(2).Word(u"羊陀排法").Screen(),
+    R::Row<&F::MarsStarMode>("MarsStarMode").Def(0).Choices(4).Word(u"火鈴排法").Screen(),
+    R::Row<&F::TMStarMode>("TMStarMode").Def(0).Choices(3).Word(u"天馬排法").Screen(),
+    R::Row<&F::SkyStarMode>("SkyStarMode").Def(1).Choices(3).Word(u"天空排法").Screen(),
+    R::Row<&F::ShienShernMode>("ShienShernMode").Def(0).Choices(2).Word(u"解神排法").Screen(),
+    R::Row<&F::SueyPohMode>("SueyPohMode").Def(0).Choices(2).Word(u"歲破排法").Screen(),
+    R::Row<&F::BorshyhMode>("BorshyhMode").Def(0).Choices(2).Word(u"博士排法").Screen(),
+    R::Row<&F::SSMode>("SSMode").Def(0).Choices(3).Word(u"傷使排法").Screen(),
+    R::Row<&F::NKStarMode>("NKStarMode").Def(0).Choices(2).Word(u"恩光排法").Screen(),
+    R::Row<&F::JKStarMode>("JKStarMode").Def(0).Choices(5).Word(u"截空排法").Screen(),
+    R::Row<&F::SKStarMode>("SKStarMode").Def(0).Choices(2).Word(u"旬空排法").Screen(),
+    R::Row<&F::LongLifeMode>("LongLifeMode").Def(0).Choices(5).Word(u"長生排法").Screen(),
+    R::Row<&F::LongLifeFlowMode>("LongLifeFlowMode").Def(0).Choices(2).Word(u"長生順逆").Screen(),
+    R::Row<&F::SCStarMode>("SCStarMode").Def(0).Choices(2).Word(u"歲星排法").Screen(),
+    R::Row<&F::Bg5Mode>("Bg5Mode").Def(0).Choices(2).Word(u"玄真奇門").Screen(),
+    // The screen reaches the two branch tables one stem at a time.
+    R::Row<&F::TKData>("TKData").DefText(u"4210021274").Word(u"天魁排法"),
+    R::Row<&F::TUData>("TUData").DefText(u"689::89836").Word(u"天鉞排法"),
+    R::Row<&F::FlowYearMode>("FlowYearMode").Def(0).Choices(2).Word(u"流年排法").Screen(),
+    R::Row<&F::FlowMonthMode>("FlowMonthMode").Def(0).Choices(3).Word(u"流月排法").Screen(),
+    R::Row<&F::FlowMPJHMode>("FlowMPJHMode").Def(0).Choices(2).Word(u"行運節氣").Screen(),
+    R::Row<&F::UseGvSK>("UseGvSK").Def(1).Choices(2).Word(u"玄空天地人").Screen(),
 
-template <class IO, class Op>
-void VisitGvDisplay(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("Show34Mode"), op.Show34Mode);
-    io.Data(QStringLiteral("ShowBig"), op.ShowBig);
-    io.Data(QStringLiteral("ShowBigYear"), op.ShowBigYear);
-    io.Data(QStringLiteral("ShowSmall"), op.ShowSmall);
-    io.Data(QStringLiteral("AgeNumMin"), op.AgeNumMin);
-    io.Data(QStringLiteral("AgeNumMax"), op.AgeNumMax);
-    io.Data(QStringLiteral("ShowGonFix"), op.ShowGonFix);
-    io.Data(QStringLiteral("Change4Space"), op.Change4Space);
-    io.Data(QStringLiteral("ShowGon12Mode1"), op.ShowGon12Mode);
-    io.Data(QStringLiteral("ShowCenterFG"), op.ShowCenterFG);
-    io.Data(QStringLiteral("ShowCenterFiveSound"), op.ShowCenterFiveSound);
-    io.Data(QStringLiteral("ShowCenterFlowDoouJiun"), op.ShowCenterFlowDoouJiun);
-    io.Data(QStringLiteral("ShowGvHint"), op.ShowGvHint);
-    io.Data(QStringLiteral("Show3In1Flow"), op.Show3In1Flow);
-    io.Data(QStringLiteral("ShowFull"), op.ShowFull);
-    io.Data(QStringLiteral("ShowBoxC4Center"), op.ShowBoxC4Center);
-    io.Data(QStringLiteral("ShowIn4Out"), op.ShowIn4Out);
-    io.Data(QStringLiteral("ShowLaiYin"), op.ShowLaiYin);
-    io.Data(QStringLiteral("ShowFiveSound60"), op.ShowFiveSound60);
-    io.Data(QStringLiteral("ShowFiveSound5"), op.ShowFiveSound5);
-    io.Data(QStringLiteral("ShowGonColorMode"), op.ShowGonColorMode);
-    io.Ordinal(QStringLiteral("GvMpTypeSrc"), op.GvMpTypeSrc, GvMpTypeCount);
-    io.Ordinal(QStringLiteral("GvMpC4TypeSrc"), op.GvMpC4TypeSrc, 4);
-    io.Array(QStringLiteral("C4ShowSrc"), op.C4ShowSrc);
-    io.Array(QStringLiteral("C4SectShowSrc"), op.C4SectShowSrc);
-    io.Array(QStringLiteral("StemShowSrc"), op.StemShowSrc);
-    io.Array(QStringLiteral("GonShowSrc"), op.GonShowSrc);
-    io.Array(QStringLiteral("BorshyhStarShowSrc"), op.BorshyhStarShowSrc);
-    io.Array(QStringLiteral("JCStarShowSrc"), op.JCStarShowSrc);
-    io.Array(QStringLiteral("SCStarShowSrc"), op.SCStarShowSrc);
-    io.Array(QStringLiteral("FlowStarShowSrc"), op.FlowStarShowSrc);
-    io.Array(QStringLiteral("MiscStarShowSrc"), op.MiscStarShowSrc);
-    io.Array(QStringLiteral("GonColor"), op.GonColor);
-    io.Array(QStringLiteral("FlowStarColor"), op.FlowStarColor);
-    io.Array(QStringLiteral("C4Color"), op.C4Color);
-    io.Array(QStringLiteral("C4SectColor"), op.C4SectColor);
-    io.Array(QStringLiteral("GvItemShowPos"), op.GvItemShowPos);
-}
+    R::Row<&F::Change4Data>("Change4Data").Word(u"四化"),
+    R::Row<&F::Change4Symbol>("Change4Symbol").DefText(u"祿權科忌").Word(u"四化$"),
+    R::Row<&F::ProDataSect>("ProDataSect"),
+    R::Row<&F::ProData>("ProData").Word(u"旺度"),
+    R::Row<&F::ProSymbol>("ProSymbol").Word(u"旺度$"),
+    R::Row<&F::StarShowOrder>("StarShowOrder").Word(u"星曜順序"),
+    R::Row<&F::ShowStar>("ShowStar").Screen(),
+    // Written level by level; the screen sets them through the natal level.
+    R::Row<&F::ShowBorshyh>("ShowBorshyh").In(TOptionForm::Interleaved).Def(1),
+    R::Row<&F::ShowJC>("ShowJC").In(TOptionForm::Interleaved).Def(1),
+    R::Row<&F::ShowSC>("ShowSC").In(TOptionForm::Interleaved).Def(1),
+    R::Row<&F::ShowMiscStar>("ShowMiscStar").In(TOptionForm::Interleaved).Def(0),
+    R::Row<&F::ShowFlowStar>("ShowFlowStar").In(TOptionForm::Interleaved),
+    R::Row<&F::ShowStarStr>("ShowStarStr"),
+    R::Row<&F::ShowBorshyhStr>("ShowBorshyhStr"),
+    R::Row<&F::ShowJCStr>("ShowJCStr"),
+    R::Row<&F::ShowSCStr>("ShowSCStr"),
+    R::Row<&F::ShowMiscStarStr>("ShowMiscStarStr"),
+    R::Row<&F::ShowFlowStarStr>("ShowFlowStarStr"),
 
-template <class IO, class Op>
-void VisitGv(IO &io, Op &op)
-{
-    VisitGvRules(io, op);
-    VisitGvTables(io, op);
-    VisitGvDisplay(io, op);
-}
+    R::Row<&F::Show34Mode>("Show34Mode").Def(1).Choices(3).Screen(),
+    R::Row<&F::ShowBig>("ShowBig").Def(1).Choices(2).Screen(),
+    R::Row<&F::ShowBigYear>("ShowBigYear").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowSmall>("ShowSmall").Def(1).Choices(3).Screen(),
+    // Ages; the screen offers them as a list of twelve.
+    R::Row<&F::AgeNumMin>("AgeNumMin").Def(1),
+    R::Row<&F::AgeNumMax>("AgeNumMax").Def(84),
+    R::Row<&F::ShowGonFix>("ShowGonFix").Def(0).Choices(2).Screen(),
+    R::Row<&F::Change4Space>("Change4Space").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowGon12Mode>("ShowGon12Mode1").Def(1).Choices(3).Screen("ShowGon12Mode"),
+    R::Row<&F::ShowCenterFG>("ShowCenterFG").Def(1).Choices(4).Screen(),
+    R::Row<&F::ShowCenterFiveSound>("ShowCenterFiveSound").Def(1).Choices(2).Screen(),
+    R::Row<&F::ShowCenterFlowDoouJiun>("ShowCenterFlowDoouJiun").Def(1).Choices(2).Screen(),
+    R::Row<&F::ShowGvHint>("ShowGvHint").Def(1).Choices(3).Screen(),
+    R::Row<&F::Show3In1Flow>("Show3In1Flow").Def(1).Choices(2).Screen(),
+    R::Row<&F::ShowFull>("ShowFull").Def(1).Choices(3).Screen(),
+    R::Row<&F::ShowBoxC4Center>("ShowBoxC4Center").Def(1).Choices(2).Screen(),
+    R::Row<&F::ShowIn4Out>("ShowIn4Out").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowLaiYin>("ShowLaiYin").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowFiveSound60>("ShowFiveSound60").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowFiveSound5>("ShowFiveSound5").Def(0).Choices(2).Screen(),
+    R::Row<&F::ShowGonColorMode>("ShowGonColorMode").Def(1).Choices(2).Screen(),
+    R::Row<&F::GvMpTypeSrc>("GvMpTypeSrc").In(TOptionForm::Ordinal).Def(0).Choices(GvMpTypeCount),
+    R::Row<&F::GvMpC4TypeSrc>("GvMpC4TypeSrc").In(TOptionForm::Ordinal).Def(0).Choices(4),
+    R::Row<&F::C4ShowSrc>("C4ShowSrc"),
+    R::Row<&F::C4SectShowSrc>("C4SectShowSrc"),
+    R::Row<&F::StemShowSrc>("StemShowSrc"),
+    R::Row<&F::GonShowSrc>("GonShowSrc"),
+    R::Row<&F::BorshyhStarShowSrc>("BorshyhStarShowSrc"),
+    R::Row<&F::JCStarShowSrc>("JCStarShowSrc"),
+    R::Row<&F::SCStarShowSrc>("SCStarShowSrc"),
+    R::Row<&F::FlowStarShowSrc>("FlowStarShowSrc"),
+    R::Row<&F::MiscStarShowSrc>("MiscStarShowSrc"),
+    R::Row<&F::GonColor>("GonColor").ScreenEach("Gon[Color]"),
+    R::Row<&F::FlowStarColor>("FlowStarColor").ScreenEach("FlowStar[Color]"),
+    R::Row<&F::C4Color>("C4Color").ScreenEach("C4[Color]"),
+    R::Row<&F::C4SectColor>("C4SectColor").ScreenEach("C4Sect[Color]"),
+    R::Row<&F::GvItemShowPos>("GvItemShowPos").Choices(10).Screen(),
+};
 
 } // namespace
 
@@ -160,64 +146,26 @@ const std::array<TFateByte, 19> &DefaultGvItemShowPos()
     return positions;
 }
 
+std::span<const TOptionField<TVojFateOp>> TVojFateOp::GvFields()
+{
+    return GvFieldRows;
+}
+
 void TVojFateOp::InitGv(bool SetShow)
 {
-    InitGvRules();
+    ApplyOptionDefaults(*this, GvFields());
     InitGvTables();
     InitGvDisplay();
     if (SetShow)
         SetGvShowStar();
 }
 
-void TVojFateOp::InitGvRules()
-{
-    GvHourMode = 1;
-    EMMode = 1;
-    EMGon = 1;
-    EMMonthStar = 1;
-    GvEMSum = 0;
-    MPJHMode = 0;
-    MPJHGonDG = 1;
-    MainMasMode = 0;
-    BodyMasMode = 0;
-    FiveBoardMode = 0;
-    GvAltRules = 0;
-    GvBigMode = 0;
-    GvBigTGMode = 0;
-    BigStep = 10;
-    SmallMode = 0;
-    SmallNextMode = 0;
-    BabyMode = 0;
-    MainChange4Mode = 0;
-    Change4Mode = 1;
-    YangTwoMode = 0;
-    MarsStarMode = 0;
-    TMStarMode = 0;
-    SkyStarMode = 1;
-    ShienShernMode = 0;
-    SueyPohMode = 0;
-    BorshyhMode = 0;
-    SSMode = 0;
-    NKStarMode = 0;
-    JKStarMode = 0;
-    SKStarMode = 0;
-    LongLifeMode = 0;
-    LongLifeFlowMode = 0;
-    SCStarMode = 0;
-    Bg5Mode = 0;
-    TKData = QStringLiteral("4210021274");
-    TUData = QStringLiteral("689::89836");
-    FlowYearMode = 0;
-    FlowMonthMode = 0;
-    FlowMPJHMode = 0;
-    UseGvSK = 1;
-}
-
+// The tables whose defaults differ from element to element or come from
+// the term lists.
 void TVojFateOp::InitGvTables()
 {
     Change4Data = {QStringLiteral("=51478329;"), QStringLiteral("9=;1478320"), QStringLiteral("730d1Y;7eX"),
                    QStringLiteral("827591e4d3")};
-    Change4Symbol = QStringLiteral("祿權科忌");
     InitProDataDef();
     StarShowOrder = DefaultStarShowOrder;
     ShowStar.fill(1);
@@ -225,10 +173,6 @@ void TVojFateOp::InitGvTables()
         ShowStar[star] = 0;
     for (int star = 72; star <= 83; ++star)
         ShowStar[star] = 0;
-    FillRows(ShowBorshyh, TFateByte(1));
-    FillRows(ShowJC, TFateByte(1));
-    FillRows(ShowSC, TFateByte(1));
-    FillRows(ShowMiscStar, TFateByte(0));
     FillRows(ShowFlowStar, TFateByte(1));
     for (auto &level : ShowFlowStar)
         level[15] = 0; // 流斗
@@ -245,29 +189,6 @@ void TVojFateOp::InitGvTables()
 
 void TVojFateOp::InitGvDisplay()
 {
-    Show34Mode = 1;
-    ShowBig = 1;
-    ShowBigYear = 0;
-    ShowSmall = 1;
-    AgeNumMin = 1;
-    AgeNumMax = 84;
-    ShowGonFix = 0;
-    Change4Space = 0;
-    ShowGon12Mode = 1;
-    ShowCenterFG = 1;
-    ShowCenterFiveSound = 1;
-    ShowCenterFlowDoouJiun = 1;
-    ShowGvHint = 1;
-    Show3In1Flow = 1;
-    ShowFull = 1;
-    ShowBoxC4Center = 1;
-    ShowIn4Out = 0;
-    ShowLaiYin = 0;
-    ShowFiveSound60 = 0;
-    ShowFiveSound5 = 0;
-    ShowGonColorMode = 1;
-    GvMpTypeSrc = TGvMpType::Main;
-    GvMpC4TypeSrc = TGvMpC4Type::None;
     for (TGvLevelFlags *flags : {&C4ShowSrc, &C4SectShowSrc, &StemShowSrc, &GonShowSrc, &BorshyhStarShowSrc,
                                  &JCStarShowSrc, &SCStarShowSrc, &FlowStarShowSrc, &MiscStarShowSrc})
         *flags = MainLevelOnly;
@@ -281,7 +202,8 @@ void TVojFateOp::InitGvDisplay()
 void TVojFateOp::SaveGv(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitGv(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojFateOp &>(*this), GvFields());
 }
 
 void TVojFateOp::LoadGv(const TVojXMLItem &Element)
@@ -291,7 +213,7 @@ void TVojFateOp::LoadGv(const TVojXMLItem &Element)
     if (FindChild(Element, QStringLiteral("GvItemShowPos")))
         GvItemShowPos = DefaultGvItemShowPos();
     TOpReader reader(Element);
-    VisitGv(reader, *this);
+    VisitOptionFields(reader, *this, GvFields());
     // The Boshi spirits are switched per level in ShowBorshyh.
     for (int star = 72; star <= 83; ++star)
         ShowStar[star] = 0;

@@ -7,6 +7,7 @@
 #include "foundation/text/VojFunc.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace OpXML;
 
@@ -17,25 +18,38 @@ constexpr char DefaultGoodBad81[] =
     "010100001101010000110100012101000101020102110100122021210211010101001122210122110";
 static_assert(sizeof(DefaultGoodBad81) == 82);
 
-template <class IO, class Op>
-void VisitNameHead(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("FiveMode"), op.FiveMode);
-    io.Data(QStringLiteral("NumCycleMode"), op.NumCycleMode);
-    io.Data(QStringLiteral("NameLayoutMode"), op.NameLayoutMode);
-    io.Data(QStringLiteral("SurMode"), op.SurMode);
-    io.Data(QStringLiteral("OutMode"), op.OutMode);
-    io.Data(QStringLiteral("DivinMode"), op.DivinMode);
-    io.Data(QStringLiteral("GoodBadSymbol"), op.GoodBadSymbol);
-    io.Array(QStringLiteral("GoodBad81"), op.GoodBad81, 1);
-}
+using R = TOptionRows<TVojFateOp>;
+using F = TVojFateOpFields;
 
-template <class IO, class Op>
-void VisitNameTail(IO &io, Op &op)
+// Every option of the section in the order the options file writes them;
+// the reference dates (a list of their own) stand before ShowWord.
+constexpr TOptionField<TVojFateOp> NameFieldRows[] = {
+    R::Row<&F::FiveMode>("FiveMode").Def(0).Choices(3).Word(u"五行排法").Screen(),
+    R::Row<&F::NumCycleMode>("NumCycleMode").Def(0).Choices(2).Word(u"筆劃循環排法").Screen(),
+    R::Row<&F::NameLayoutMode>("NameLayoutMode").Def(0).Choices(2).Word(u"姓名格局算法").Screen(),
+    R::Row<&F::SurMode>("SurMode").Def(1).Choices(2).Word(u"複姓人格排法").Screen(),
+    R::Row<&F::OutMode>("OutMode").Def(0).Choices(3).Word(u"外格排法").Screen(),
+    R::Row<&F::DivinMode>("DivinMode").Def(0).Choices(5).Word(u"名卦排法").Screen(),
+    // The screen chooses the symbols from a list of sets.
+    R::Row<&F::GoodBadSymbol>("GoodBadSymbol").DefText(u"○╳△").Word(u"吉凶$"),
+    // Stroke numbers 1..81 at elements 0..80.
+    R::Row<&F::GoodBad81>("GoodBad81").FirstNumber(1).Choices(3).Word(u"筆劃吉凶").Screen("GB81"),
+    R::Row<&F::ShowWord>("ShowWord").Def(0).Choices(3).Word(u"顯示文字").Screen(),
+    R::Row<&F::ShowWordRadical>("ShowWordRadical").Def(1).Choices(2).Word(u"顯示文字部首").Screen(),
+    R::Row<&F::ShowWordFive>("ShowWordFive").Def(1).Choices(2).Word(u"顯示文字納音").Screen(),
+};
+
+constexpr std::size_t Gon9DatesAt = 8;
+static_assert(std::string_view(NameFieldRows[Gon9DatesAt].Key) == "ShowWord");
+
+// The options before and after the reference dates.
+std::span<const TOptionField<TVojFateOp>> NameHead()
 {
-    io.Data(QStringLiteral("ShowWord"), op.ShowWord);
-    io.Data(QStringLiteral("ShowWordRadical"), op.ShowWordRadical);
-    io.Data(QStringLiteral("ShowWordFive"), op.ShowWordFive);
+    return std::span(NameFieldRows).first(Gon9DatesAt);
+}
+std::span<const TOptionField<TVojFateOp>> NameTail()
+{
+    return std::span(NameFieldRows).subspan(Gon9DatesAt);
 }
 
 // A date part that is no number counts as the matching part of 1912/10/10.
@@ -57,39 +71,37 @@ double ReadGon9Date(const QString &Text)
 
 } // namespace
 
+std::span<const TOptionField<TVojFateOp>> TVojFateOp::NameFields()
+{
+    return NameFieldRows;
+}
+
 void TVojFateOp::InitName()
 {
-    FiveMode = 0;
-    NumCycleMode = 0;
-    NameLayoutMode = 0;
-    SurMode = 1;
-    OutMode = 0;
-    DivinMode = 0;
-    GoodBadSymbol = QStringLiteral("○╳△");
+    ApplyOptionDefaults(*this, NameFields());
     for (int i = 0; i < 81; ++i)
         GoodBad81[i] = TFateByte(DefaultGoodBad81[i] - '0');
     SetGon9DateAry(Term::Gon9Date.mid(2).join(u' '));
-    ShowWord = 0;
-    ShowWordRadical = 1;
-    ShowWordFive = 1;
 }
 
 void TVojFateOp::SaveName(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitNameHead(writer, *this);
+    // The writer only reads the fields.
+    auto &op = const_cast<TVojFateOp &>(*this);
+    VisitOptionFields(writer, op, NameHead());
     writer.Data(QStringLiteral("Gon9DateAry"), GetGon9DateAry());
-    VisitNameTail(writer, *this);
+    VisitOptionFields(writer, op, NameTail());
 }
 
 void TVojFateOp::LoadName(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitNameHead(reader, *this);
+    VisitOptionFields(reader, *this, NameHead());
     QString dates;
     if (reader.Data(QStringLiteral("Gon9DateAry"), dates))
         SetGon9DateAry(dates);
-    VisitNameTail(reader, *this);
+    VisitOptionFields(reader, *this, NameTail());
 }
 
 namespace {

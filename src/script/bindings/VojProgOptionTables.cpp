@@ -26,8 +26,7 @@ TVojSixzOp &SixzOfSoft(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
 TVojSeldayOp &SeldayOfSoft(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
 TVojHouseOp &HouseOfSoft(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
 
-// Accessors: a field, element i of an array field (stored from First on),
-// element [a][b] of a two-dimensional one.
+// Accessors: a field, element i of an array field (stored from First on).
 template <auto Get, auto Member>
 TOptionSlot FieldOf(const TOptionTarget &T, const int *)
 {
@@ -38,17 +37,9 @@ TOptionSlot ItemOf(const TOptionTarget &T, const int *I)
 {
     return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0] - First)]);
 }
-template <auto Get, auto Member>
-TOptionSlot ItemOf2(const TOptionTarget &T, const int *I)
-{
-    return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0])][size_t(I[1])]);
-}
 
 template <auto M> constexpr TOptionAccessFn OptSys = &FieldOf<SysOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptSysAt = &ItemOf<SysOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptFate = &FieldOf<FateOfSoft, M>;
-template <auto M, int First = 0> constexpr TOptionAccessFn OptFateAt = &ItemOf<FateOfSoft, M, First>;
-template <auto M> constexpr TOptionAccessFn OptFateAt2 = &ItemOf2<FateOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptDivin = &FieldOf<DivinOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptPlum = &FieldOf<PlumOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptPlumAt = &ItemOf<PlumOfSoft, M>;
@@ -130,96 +121,33 @@ const TOptionRow CalendarRows[] = {
     {u"容許度", "EpsilonDeg", OptKind::Real, OneIndex(0, 8), &OrbOf, &OrbCubeRow},
 };
 
-using OptFateFields = TVojFateOpFields;
-const TOptionRow BgRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"子時排法", "BgHourMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgHourMode>},
-    {u"八字秤骨排法", "BgWeightMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgWeightMode>},
-    {u"八字長生排法", "BgLive12Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgLive12Mode>},
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::AgeMode>},
-    {u"喜用排法", "BgLayoutWonSUSMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgLayoutWonSUSMode>},
-    {u"太歲排法", "TaiSacMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::TaiSacMode>},
-    {u"羊刃排法", "YangRenMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::YangRenMode>},
-    {u"神煞排法", "DgGodMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::DgGodMode>},
-    {u"神煞支對支", "Dg2DgGodMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::Dg2DgGodMode>},
-    {u"大運陰陽排法", "IYMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::IYMode>},
-    {u"大運歲數排法", "BgBigMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgBigMode>},
-    {u"大運排法", "BgBigYearMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgBigYearMode>},
-    {u"先天體檢排法", "BgBodyMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BgBodyMode>},
-    {u"顯示孤寡", "ShowGuGuaMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowGuGuaMode>},
-    {u"藏干位置", "DgHidePos", OptKind::W32, NoIndex, OptFate<&OptFateFields::DgHidePos>},
-    {u"藏干", "DgHideData", OptKind::HiddenStem, OneIndex(0, 11), OptFateAt<&OptFateFields::DgHideData>},
-    {u"十星$", "TenStarShowStr", OptKind::Text, OneIndex(0, 9), OptFateAt<&OptFateFields::TenStarShowStr>},
-    {u"長生$", "CSShowStr", OptKind::Text, OneIndex(0, 11), OptFateAt<&OptFateFields::CSShowStr>},
-    {u"歲宮$", "TaisaGonShowStr", OptKind::Text, TwoIndices(0, 1, 0, 11), OptFateAt2<&OptFateFields::TaisaGonShowStr>},
-    {u"太歲$", "TaisaShowStr", OptKind::Text, TwoIndices(0, 1, 0, 11), OptFateAt2<&OptFateFields::TaisaShowStr>},
-    {u"神煞$", "GodShowStr", OptKind::Text, OneIndex(0, 51), OptFateAt<&OptFateFields::GodShowStr>},
-    {u"神煞顯示", "GodShow", OptKind::B8, OneIndex(0, 51), OptFateAt<&OptFateFields::GodShow>},
-};
+// The rows of a natal section's fields in the order of its list.
+std::vector<TOptionRow> FateRows(const QStringList &Words, std::span<const TOptionField<TVojFateOp>> Fields,
+                                 std::initializer_list<TOptionKindOverride> Kinds = {})
+{
+    std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+    AddFieldRows(candidates, Fields, FateOfSoft, Kinds);
+    return RowsInListOrder(Words, false, candidates);
+}
 
-const TOptionRow GvRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"子時排法", "GvHourMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvHourMode>},
-    {u"閏月處理", "EMMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::EMMode>},
-    {u"宮位用閏", "EMGon", OptKind::B8, NoIndex, OptFate<&OptFateFields::EMGon>},
-    {u"月系用閏", "EMMonthStar", OptKind::B8, NoIndex, OptFate<&OptFateFields::EMMonthStar>},
-    {u"加閏起紫", "GvEMSum", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvEMSum>},
-    {u"節氣排盤", "MPJHMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MPJHMode>},
-    {u"宮位斗君論節氣", "MPJHGonDG", OptKind::B8, NoIndex, OptFate<&OptFateFields::MPJHGonDG>},
-    {u"命主排法", "MainMasMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MainMasMode>},
-    {u"身主排法", "BodyMasMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BodyMasMode>},
-    {u"命局排法", "FiveBoardMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FiveBoardMode>},
-    {u"專案雲岫閣", "GvAltRules", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvAltRules>},
-    {u"大限排法", "GvBigMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvBigMode>},
-    {u"大限宮干排法", "GvBigTGMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::GvBigTGMode>},
-    {u"大限間隔", "BigStep", OptKind::B8, NoIndex, OptFate<&OptFateFields::BigStep>},
-    {u"小限排法", "SmallMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SmallMode>},
-    {u"童限排法", "BabyMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BabyMode>},
-    {u"本命四化排法", "MainChange4Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MainChange4Mode>},
-    {u"行運四化排法", "Change4Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::Change4Mode>},
-    {u"羊陀排法", "YangTwoMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::YangTwoMode>},
-    {u"火鈴排法", "MarsStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::MarsStarMode>},
-    {u"天馬排法", "TMStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::TMStarMode>},
-    {u"天空排法", "SkyStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SkyStarMode>},
-    {u"解神排法", "ShienShernMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShienShernMode>},
-    {u"歲破排法", "SueyPohMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SueyPohMode>},
-    {u"博士排法", "BorshyhMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::BorshyhMode>},
-    {u"傷使排法", "SSMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SSMode>},
-    {u"恩光排法", "NKStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::NKStarMode>},
-    {u"截空排法", "JKStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::JKStarMode>},
-    {u"旬空排法", "SKStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SKStarMode>},
-    {u"長生排法", "LongLifeMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::LongLifeMode>},
-    {u"長生順逆", "LongLifeFlowMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::LongLifeFlowMode>},
-    {u"歲星排法", "SCStarMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SCStarMode>},
-    {u"玄真奇門", "Bg5Mode", OptKind::B8, NoIndex, OptFate<&OptFateFields::Bg5Mode>},
-    {u"天魁排法", "TKData", OptKind::Text, NoIndex, OptFate<&OptFateFields::TKData>},
-    {u"天鉞排法", "TUData", OptKind::Text, NoIndex, OptFate<&OptFateFields::TUData>},
-    {u"流年排法", "FlowYearMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FlowYearMode>},
-    {u"流月排法", "FlowMonthMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FlowMonthMode>},
-    {u"行運節氣", "FlowMPJHMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FlowMPJHMode>},
-    {u"玄空天地人", "UseGvSK", OptKind::B8, NoIndex, OptFate<&OptFateFields::UseGvSK>},
-    {u"四化", "Change4Data", OptKind::Text, OneIndex(0, 3), OptFateAt<&OptFateFields::Change4Data>},
-    {u"四化$", "Change4Symbol", OptKind::Text, NoIndex, OptFate<&OptFateFields::Change4Symbol>},
-    {u"旺度", "ProData", OptKind::Text, TwoIndices(0, 11, 0, GvProLevelCount - 1), OptFateAt2<&OptFateFields::ProData>},
-    {u"旺度$", "ProSymbol", OptKind::Text, NoIndex, OptFate<&OptFateFields::ProSymbol>},
-    {u"星曜順序", "StarShowOrder", OptKind::B8, OneIndex(0, GvStarCount - 1), OptFateAt<&OptFateFields::StarShowOrder>},
-};
+const std::vector<TOptionRow> &BgRows()
+{
+    static const std::vector<TOptionRow> rows =
+        FateRows(Term::BgOpProp, TVojFateOp::BgFields(), {{"DgHideData", OptKind::HiddenStem}});
+    return rows;
+}
 
-const TOptionRow NameRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"五行排法", "FiveMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::FiveMode>},
-    {u"筆劃循環排法", "NumCycleMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::NumCycleMode>},
-    {u"姓名格局算法", "NameLayoutMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::NameLayoutMode>},
-    {u"複姓人格排法", "SurMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::SurMode>},
-    {u"外格排法", "OutMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::OutMode>},
-    {u"名卦排法", "DivinMode", OptKind::B8, NoIndex, OptFate<&OptFateFields::DivinMode>},
-    {u"吉凶$", "GoodBadSymbol", OptKind::Text, NoIndex, OptFate<&OptFateFields::GoodBadSymbol>},
-    // Stroke counts 1..81 are kept from element 0 on.
-    {u"筆劃吉凶", "GoodBad81", OptKind::B8, OneIndex(1, 81), OptFateAt<&OptFateFields::GoodBad81, 1>},
-    {u"顯示文字", "ShowWord", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWord>},
-    {u"顯示文字部首", "ShowWordRadical", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWordRadical>},
-    {u"顯示文字納音", "ShowWordFive", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWordFive>},
-};
+const std::vector<TOptionRow> &GvRows()
+{
+    static const std::vector<TOptionRow> rows = FateRows(Term::GvOpProp, TVojFateOp::GvFields());
+    return rows;
+}
+
+const std::vector<TOptionRow> &NameRows()
+{
+    static const std::vector<TOptionRow> rows = FateRows(Term::NameOpProp, TVojFateOp::NameFields());
+    return rows;
+}
 
 using OptHexOp = TVojHexagramOp;
 const TOptionRow DivinRows[] = {
@@ -374,9 +302,9 @@ const TOptionGroup &GroupTable(int Code)
         none,
         {&Term::SysOpProp, SystemRows, -1, SysDefaults},
         {&Term::DateOpProp, CalendarRows},
-        {&Term::BgOpProp, BgRows, 1, BgDefaults},
-        {&Term::GvOpProp, GvRows, 3, GvDefaults},
-        {&Term::NameOpProp, NameRows, 6, NameDefaults},
+        {&Term::BgOpProp, BgRows(), 1, BgDefaults},
+        {&Term::GvOpProp, GvRows(), 3, GvDefaults},
+        {&Term::NameOpProp, NameRows(), 6, NameDefaults},
         {&Term::DivinOpProp, DivinRows, 5, OpDefaults<DivinOfSoft>},
         {&Term::PlumOpProp, PlumRows, 15, OpDefaults<PlumOfSoft>},
         {&Term::GvDivinOpProp, GvDivinRows, 22, OpDefaults<GvDivinOfSoft>},

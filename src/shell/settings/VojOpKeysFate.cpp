@@ -107,108 +107,43 @@ TOpKey FlowStarRow(int Row)
             [=](TVojSoft &S, int I, const QVariant &V) { Fate(S).ShowFlowStar[Row][I] = TFateByte(V.toInt()); }};
 }
 
+// The keys that do more than reach one element of a row, then the rows.
 void AddBgKeys(TOpKeyGroup &G)
 {
-    const auto fate = Fate;
     G.Add(QStringLiteral("BgHourMode"),
           {[](TVojSoft &S, int) { return int(Fate(S).BgHourMode); },
            [](TVojSoft &S, int, const QVariant &V) {
                Fate(S).BgHourMode = TFateByte(V.toInt());
                S.VojFate->MyData->FateDate().DateOp.SetHourMode(std::uint16_t(Fate(S).BgHourMode));
            }});
-    AddFields<TFateByte, F>(G, fate, {{"BgWeightMode", &F::BgWeightMode}, {"BgLive12Mode", &F::BgLive12Mode},
-                                      {"AgeMode", &F::AgeMode}, {"BgLayoutWonSUSMode", &F::BgLayoutWonSUSMode},
-                                      {"TaiSacMode", &F::TaiSacMode}, {"YangRenMode", &F::YangRenMode},
-                                      {"DgGodMode", &F::DgGodMode}, {"Dg2DgGodMode", &F::Dg2DgGodMode},
-                                      {"IYMode", &F::IYMode}, {"BgBigMode", &F::BgBigMode},
-                                      {"BgBigYearMode", &F::BgBigYearMode}, {"BgBodyMode", &F::BgBodyMode},
-                                      {"ShowGuGuaMode", &F::ShowGuGuaMode}});
-    G.Add(QStringLiteral("DgHidePos"), Field(fate, &F::DgHidePos));
-    G.AddIndexed(QStringLiteral("DgHideData"), 0, 11, Entry(fate, &F::DgHideData));
-    G.AddIndexed(QStringLiteral("GodShow"), 0, 51, Entry(fate, &F::GodShow));
-    AddFields<TFateByte, F>(G, fate, {{"ShowFGFontMode", &F::ShowFGFontMode},
-                                      {"SyncSUSFiveColor", &F::SyncSUSFiveColor},
-                                      {"SyncWonFiveColor", &F::SyncWonFiveColor},
-                                      {"SyncFGColor", &F::SyncFGColor}, {"ShowSpaceDieBg", &F::ShowSpaceDieBg}});
-    AddColors(G, QStringLiteral("BgDayWon[Color]"), fate, &F::BgDayWonColor, 2);
-    AddColors(G, QStringLiteral("BgSUS[Color]"), fate, &F::BgSUSColor, 5);
-    AddColors(G, QStringLiteral("BgWon[Color]"), fate, &F::BgWonColor, 5);
-    AddColors(G, QStringLiteral("Five[Color]"), fate, &F::FiveColor, 5);
+    AddFieldKeys(G, Fate, TVojFateOp::BgFields());
 }
 
-void AddGvRuleKeys(TOpKeyGroup &G)
+void AddGvKeys(TOpKeyGroup &G)
 {
-    const auto fate = Fate;
     G.AddIndexed(QStringLiteral("C4"), 0, 9, Change4Key());
-    AddFields<TFateByte, F>(
-        G, fate,
-        {{"GvHourMode", &F::GvHourMode}, {"EMMode", &F::EMMode}, {"EMGon", &F::EMGon},
-         {"EMMonthStar", &F::EMMonthStar}, {"GvEMSum", &F::GvEMSum}, {"MPJHMode", &F::MPJHMode},
-         {"MPJHGonDG", &F::MPJHGonDG}, {"MainMasMode", &F::MainMasMode}, {"BodyMasMode", &F::BodyMasMode},
-         {"FiveBoardMode", &F::FiveBoardMode}, {"GvCasePZL", &F::GvAltRules}, {"GvBigMode", &F::GvBigMode},
-         {"GvBigTGMode", &F::GvBigTGMode}, {"SmallMode", &F::SmallMode}, {"SmallNextMode", &F::SmallNextMode},
-         {"BabyMode", &F::BabyMode}, {"MainChange4Mode", &F::MainChange4Mode}, {"Change4Mode", &F::Change4Mode},
-         {"YangTwoMode", &F::YangTwoMode}, {"MarsStarMode", &F::MarsStarMode}, {"TMStarMode", &F::TMStarMode},
-         {"SkyStarMode", &F::SkyStarMode}, {"ShienShernMode", &F::ShienShernMode},
-         {"SueyPohMode", &F::SueyPohMode}, {"BorshyhMode", &F::BorshyhMode}, {"SSMode", &F::SSMode},
-         {"NKStarMode", &F::NKStarMode}, {"JKStarMode", &F::JKStarMode}, {"SKStarMode", &F::SKStarMode},
-         {"LongLifeMode", &F::LongLifeMode}, {"LongLifeFlowMode", &F::LongLifeFlowMode},
-         {"SCStarMode", &F::SCStarMode}, {"Bg5Mode", &F::Bg5Mode}});
     G.AddIndexed(QStringLiteral("TK"), 0, 9, StemBranch(&F::TKData));
     G.AddIndexed(QStringLiteral("TU"), 0, 9, StemBranch(&F::TUData));
-    AddFields<TFateByte, F>(G, fate, {{"FlowYearMode", &F::FlowYearMode}, {"FlowMonthMode", &F::FlowMonthMode},
-                                      {"FlowMPJHMode", &F::FlowMPJHMode}, {"UseGvSK", &F::UseGvSK}});
     G.Add(QStringLiteral("Change4Symbol"),
           SymbolSet([](TVojSoft &S) -> QString & { return Fate(S).Change4Symbol; }, QStringLiteral("Change4Symbol")));
     G.Add(QStringLiteral("ProSymbol"), ProSymbolKey());
     G.AddIndexed(QStringLiteral("ProDataStar"), 0, GvStarCount - 1, ProDataStarKey());
-}
-
-void AddGvShowKeys(TOpKeyGroup &G)
-{
-    const auto fate = Fate;
-    G.AddIndexed(QStringLiteral("ShowStar"), 0, GvStarCount - 1, Entry(fate, &F::ShowStar));
     G.AddIndexed(QStringLiteral("ShowBorshyh"), 0, 11, LevelTable(&F::ShowBorshyh, true));
     G.AddIndexed(QStringLiteral("ShowJC"), 0, 11, LevelTable(&F::ShowJC, true));
     G.AddIndexed(QStringLiteral("ShowSC"), 0, 11, LevelTable(&F::ShowSC, true));
     G.AddIndexed(QStringLiteral("ShowMiscStar"), 0, 30, LevelTable(&F::ShowMiscStar, false));
     for (int row : {1, 3, 4, 5, 6, 7})
         G.AddIndexed(QStringLiteral("ShowFlowStar%1").arg(row), 0, 15, FlowStarRow(row));
-    G.AddIndexed(QStringLiteral("GvItemShowPos"), 0, 18, Entry(fate, &F::GvItemShowPos));
-    AddFields<TFateByte, F>(
-        G, fate,
-        {{"Show34Mode", &F::Show34Mode}, {"ShowBig", &F::ShowBig}, {"ShowBigYear", &F::ShowBigYear},
-         {"ShowSmall", &F::ShowSmall}});
     G.Add(QStringLiteral("AgeNumMin"), AgeNum(&F::AgeNumMin));
     G.Add(QStringLiteral("AgeNumMax"), AgeNum(&F::AgeNumMax));
-    AddFields<TFateByte, F>(
-        G, fate,
-        {{"ShowGonFix", &F::ShowGonFix}, {"Change4Space", &F::Change4Space}, {"ShowGon12Mode", &F::ShowGon12Mode},
-         {"ShowCenterFG", &F::ShowCenterFG}, {"ShowCenterFiveSound", &F::ShowCenterFiveSound},
-         {"ShowCenterFlowDoouJiun", &F::ShowCenterFlowDoouJiun}, {"ShowGvHint", &F::ShowGvHint},
-         {"Show3In1Flow", &F::Show3In1Flow}, {"ShowFull", &F::ShowFull}, {"ShowBoxC4Center", &F::ShowBoxC4Center},
-         {"ShowIn4Out", &F::ShowIn4Out}, {"ShowLaiYin", &F::ShowLaiYin}, {"ShowFiveSound60", &F::ShowFiveSound60},
-         {"ShowFiveSound5", &F::ShowFiveSound5}, {"ShowGonColorMode", &F::ShowGonColorMode}});
-    AddColors(G, QStringLiteral("Gon[Color]"), fate, &F::GonColor, GvMpTypeCount);
-    AddColors(G, QStringLiteral("FlowStar[Color]"), fate, &F::FlowStarColor, GvMpTypeCount);
-    AddColors(G, QStringLiteral("C4[Color]"), fate, &F::C4Color, GvMpTypeCount);
-    AddColors(G, QStringLiteral("C4Sect[Color]"), fate, &F::C4SectColor, GvMpTypeCount);
+    AddFieldKeys(G, Fate, TVojFateOp::GvFields());
 }
 
 void AddNameKeys(TOpKeyGroup &G)
 {
-    const auto fate = Fate;
-    AddFields<TFateByte, F>(G, fate, {{"FiveMode", &F::FiveMode}, {"NumCycleMode", &F::NumCycleMode},
-                                      {"NameLayoutMode", &F::NameLayoutMode}, {"SurMode", &F::SurMode},
-                                      {"OutMode", &F::OutMode}, {"DivinMode", &F::DivinMode}});
     G.Add(QStringLiteral("GoodBadSymbol"),
           SymbolSet([](TVojSoft &S) -> QString & { return Fate(S).GoodBadSymbol; }, QStringLiteral("GoodBadSymbol")));
-    const TOpKey gb81 = Entry(fate, &F::GoodBad81);
-    G.AddIndexed(QStringLiteral("GB81"), 1, 81,
-                 {[gb81](TVojSoft &S, int I) { return gb81.Read(S, I - 1); },
-                  [gb81](TVojSoft &S, int I, const QVariant &V) { gb81.Write(S, I - 1, V); }});
-    AddFields<TFateByte, F>(G, fate, {{"ShowWord", &F::ShowWord}, {"ShowWordRadical", &F::ShowWordRadical},
-                                      {"ShowWordFive", &F::ShowWordFive}});
+    AddFieldKeys(G, Fate, TVojFateOp::NameFields());
 }
 
 } // namespace
@@ -224,7 +159,6 @@ int AgeNumToIndex(int Age)
 void AddFateOpKeys(TOpKeyGroup &G)
 {
     AddBgKeys(G);
-    AddGvRuleKeys(G);
-    AddGvShowKeys(G);
+    AddGvKeys(G);
     AddNameKeys(G);
 }
