@@ -217,33 +217,31 @@ const TOptionRow NameRows[] = {
     {u"顯示文字納音", "ShowWordFive", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWordFive>},
 };
 
+// The rows of a group that holds the group words and the rows of C's
+// option rows with a script word, in the order of its list.
+template <class C>
+std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojSoft &))
+{
+    std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+    AddFieldRows(candidates, C::Fields(), Get);
+    return RowsInListOrder(Words, false, candidates);
+}
+
 const std::vector<TOptionRow> &DivinRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojDivinOp::Fields(), DivinOfSoft);
-        return RowsInListOrder(Term::DivinOpProp, false, candidates);
-    }();
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::DivinOpProp, DivinOfSoft);
     return rows;
 }
 
 const std::vector<TOptionRow> &PlumRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojPlumOp::Fields(), PlumOfSoft);
-        return RowsInListOrder(Term::PlumOpProp, false, candidates);
-    }();
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::PlumOpProp, PlumOfSoft);
     return rows;
 }
 
 const std::vector<TOptionRow> &GvDivinRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojGvDivinOp::Fields(), GvDivinOfSoft);
-        return RowsInListOrder(Term::GvDivinOpProp, false, candidates);
-    }();
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvDivinOpProp, GvDivinOfSoft);
     return rows;
 }
 
