@@ -237,6 +237,10 @@ SchemaCase<C> ChartOptions(const char *Name, std::span<const TOptionField<C>> Ro
 }
 
 TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
+TVojDivinOp &Divin(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
+TVojPlumOp &Plum(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
+TVojBgDivinOp &BgDivin(TVojSoft &S) { return S.VojBgDivin->VojBgDivinOp(); }
+TVojGvDivinOp &GvDivin(TVojSoft &S) { return S.VojGvDivin->VojGvDivinOp(); }
 
 using OptionSchemaTest = SettingsTest;
 
@@ -244,6 +248,10 @@ TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
 {
     const std::function<void(TVojSoft &)> cases[] = {
         Check(ChartOptions("Qi Men", TVojCMDJOp::Fields(), CMDJ, 2, OptionGroupCode::CMDJ)),
+        Check(ChartOptions("six-line", TVojDivinOp::Fields(), Divin, 5, OptionGroupCode::Divin)),
+        Check(ChartOptions("plum", TVojPlumOp::Fields(), Plum, 15, OptionGroupCode::Plum)),
+        Check(ChartOptions("Xuan Gua", TVojBgDivinOp::Fields(), BgDivin, 16, -1)),
+        Check(ChartOptions("card spread", TVojGvDivinOp::Fields(), GvDivin, 22, OptionGroupCode::GvDivin)),
     };
     for (const auto &check : cases)
         check(*soft);
