@@ -40,10 +40,6 @@ TOptionSlot ItemOf(const TOptionTarget &T, const int *I)
 
 template <auto M> constexpr TOptionAccessFn OptSys = &FieldOf<SysOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptSysAt = &ItemOf<SysOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptDivin = &FieldOf<DivinOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptPlum = &FieldOf<PlumOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptPlumAt = &ItemOf<PlumOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptGold = &FieldOf<GoldOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptGoldAt = &ItemOf<GoldOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptSixz = &FieldOf<SixzOfSoft, M>;
@@ -121,77 +117,60 @@ const TOptionRow CalendarRows[] = {
     {u"容許度", "EpsilonDeg", OptKind::Real, OneIndex(0, 8), &OrbOf, &OrbCubeRow},
 };
 
-// The rows of a natal section's fields in the order of its list.
-std::vector<TOptionRow> FateRows(const QStringList &Words, std::span<const TOptionField<TVojFateOp>> Fields,
-                                 std::initializer_list<TOptionKindOverride> Kinds = {})
+// The rows of a group that holds the group words and the rows of option
+// rows with a script word, in the order of its list.
+template <class C>
+std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, std::span<const TOptionField<C>> Fields,
+                                       C &(*Get)(TVojSoft &), std::initializer_list<TOptionKindOverride> Kinds = {})
 {
     std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-    AddFieldRows(candidates, Fields, FateOfSoft, Kinds);
+    AddFieldRows(candidates, Fields, Get, Kinds);
     return RowsInListOrder(Words, false, candidates);
+}
+// The same for a class with one table, C::Fields().
+template <class C>
+std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojSoft &))
+{
+    return FieldGroupRows(Words, C::Fields(), Get);
 }
 
 const std::vector<TOptionRow> &BgRows()
 {
     static const std::vector<TOptionRow> rows =
-        FateRows(Term::BgOpProp, TVojFateOp::BgFields(), {{"DgHideData", OptKind::HiddenStem}});
+        FieldGroupRows(Term::BgOpProp, TVojFateOp::BgFields(), FateOfSoft, {{"DgHideData", OptKind::HiddenStem}});
     return rows;
 }
 
 const std::vector<TOptionRow> &GvRows()
 {
-    static const std::vector<TOptionRow> rows = FateRows(Term::GvOpProp, TVojFateOp::GvFields());
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvOpProp, TVojFateOp::GvFields(), FateOfSoft);
     return rows;
 }
 
 const std::vector<TOptionRow> &NameRows()
 {
-    static const std::vector<TOptionRow> rows = FateRows(Term::NameOpProp, TVojFateOp::NameFields());
+    static const std::vector<TOptionRow> rows =
+        FieldGroupRows(Term::NameOpProp, TVojFateOp::NameFields(), FateOfSoft);
     return rows;
 }
 
-using OptHexOp = TVojHexagramOp;
-const TOptionRow DivinRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptDivin<&OptHexOp::AgeMode>},
-    {u"三數排法", "Divin3Mode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::Divin3Mode>},
-    {u"時間卦排法", "TimeMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TimeMode>},
-    {u"變爻排法", "TimeChgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TimeChgMode>},
-    {u"長生排法", "Live12Mode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::Live12Mode>},
-    {u"伏神排法", "FstMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::FstMode>},
-    {u"納甲排法", "TgDgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TgDgMode>},
-    {u"變卦六親排法", "IntimateChgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::IntimateChgMode>},
-    {u"體用吉凶排法", "PlumGoodBadMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::PlumGoodBadMode>},
-    {u"顯示五行顏色", "ShowFiveColor", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowFiveColor>},
-    {u"顯示爻符", "ShowBitMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowBitMode>},
-    {u"顯示裝卦干", "ShowTG", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowTG>},
-    {u"顯示六親", "ShowIntimateMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowIntimateMode>},
-    {u"顯示六獸", "ShowAnimailMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowAnimailMode>},
-};
+const std::vector<TOptionRow> &DivinRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::DivinOpProp, DivinOfSoft);
+    return rows;
+}
 
-using OptPlumOp = TVojPlumOp;
-const TOptionRow PlumRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptPlum<&OptHexOp::AgeMode>},
-    {u"二數排法", "Divin2Mode", OptKind::W32, NoIndex, OptPlum<&OptPlumOp::Divin2Mode>},
-    {u"三數排法", "Divin3Mode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::Divin3Mode>},
-    {u"長生排法", "Live12Mode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::Live12Mode>},
-    {u"伏神排法", "FstMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::FstMode>},
-    {u"納甲排法", "TgDgMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::TgDgMode>},
-    {u"變卦六親排法", "IntimateChgMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::IntimateChgMode>},
-    {u"體用吉凶排法", "PlumGoodBadMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::PlumGoodBadMode>},
-    {u"顯示五行顏色", "ShowFiveColor", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowFiveColor>},
-    {u"顯示爻符", "ShowBitMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowBitMode>},
-    {u"顯示裝卦干", "ShowTG", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowTG>},
-    {u"顯示六親", "ShowIntimateMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowIntimateMode>},
-    {u"顯示六獸", "ShowAnimailMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowAnimailMode>},
-    {u"互卦順序", "ShowFKSwap", OptKind::W32, NoIndex, OptPlum<&OptPlumOp::ShowFKSwap>},
-    {u"顯示吉凶", "GoodBadSymbol", OptKind::Text, OneIndex(0, 1), OptPlumAt<&OptPlumOp::GoodBadSymbol>},
-};
+const std::vector<TOptionRow> &PlumRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::PlumOpProp, PlumOfSoft);
+    return rows;
+}
 
-const TOptionRow GvDivinRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGvDivin<&TVojGvDivinOp::AgeMode>},
-};
+const std::vector<TOptionRow> &GvDivinRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvDivinOpProp, GvDivinOfSoft);
+    return rows;
+}
 
 const std::vector<TOptionRow> &CMDJRows()
 {
@@ -305,9 +284,9 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::BgOpProp, BgRows(), 1, BgDefaults},
         {&Term::GvOpProp, GvRows(), 3, GvDefaults},
         {&Term::NameOpProp, NameRows(), 6, NameDefaults},
-        {&Term::DivinOpProp, DivinRows, 5, OpDefaults<DivinOfSoft>},
-        {&Term::PlumOpProp, PlumRows, 15, OpDefaults<PlumOfSoft>},
-        {&Term::GvDivinOpProp, GvDivinRows, 22, OpDefaults<GvDivinOfSoft>},
+        {&Term::DivinOpProp, DivinRows(), 5, OpDefaults<DivinOfSoft>},
+        {&Term::PlumOpProp, PlumRows(), 15, OpDefaults<PlumOfSoft>},
+        {&Term::GvDivinOpProp, GvDivinRows(), 22, OpDefaults<GvDivinOfSoft>},
         {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<CMDJOfSoft>},
         {&Term::GoldOpProp, GoldRows, 11, OpDefaults<GoldOfSoft>, true},
         {&Term::SixzOpProp, SixzRows, 12, OpDefaults<SixzOfSoft>, true},
