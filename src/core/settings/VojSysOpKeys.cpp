@@ -100,6 +100,7 @@ std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows,
             Keys.push_back({NumberedName(row, i), ElementOf(row, Op, i)});
         return 1;
     case TFileForm::Interleaved:
+        Q_ASSERT(R + 1 < Rows.size());
         for (int i = 0; i < row.Elements(); ++i) {
             Keys.push_back({NumberedName(row, i), ElementOf(row, Op, i)});
             Keys.push_back({NumberedName(Rows[R + 1], i), ElementOf(Rows[R + 1], Op, i)});
