@@ -53,12 +53,6 @@ template <auto M> constexpr TOptionAccessFn OptDivin = &FieldOf<DivinOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptPlum = &FieldOf<PlumOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptPlumAt = &ItemOf<PlumOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptGold = &FieldOf<GoldOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptGoldAt = &ItemOf<GoldOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSixz = &FieldOf<SixzOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSixzAt = &ItemOf<SixzOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSelday = &FieldOf<SeldayOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSeldayAt = &ItemOf<SeldayOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptHouse = &FieldOf<HouseOfSoft, M>;
 
 template <TDateOpOption Id>
@@ -275,39 +269,39 @@ const std::vector<TOptionRow> &CMDJRows()
     return rows;
 }
 
-using OptRenOp = TVojRenOp;
-const TOptionRow GoldRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGold<&OptRenOp::AgeMode>},
-    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptGold<&OptRenOp::GuiMode>},
-    {u"旺相排法", "WonMode", OptKind::W32, NoIndex, OptGold<&TVojGoldOp::WonMode>},
-    {u"六壬貴神$", "SixzGodShowStr", OptKind::Text, OneIndex(0, 11), OptGoldAt<&OptRenOp::SixzGodShowStr>},
-    {u"金口貴神$", "GoldGodShowStr", OptKind::Text, OneIndex(0, 11), OptGoldAt<&TVojGoldOp::GoldGodShowStr>},
-};
+const std::vector<TOptionRow> &GoldRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+        AddFieldRows(candidates, TVojGoldOp::Fields(), GoldOfSoft);
+        return RowsInListOrder(Term::GoldOpProp, true, candidates);
+    }();
+    return rows;
+}
 
-using OptSixzOp = TVojSixzOp;
-const TOptionRow SixzRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptSixz<&OptRenOp::AgeMode>},
-    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptSixz<&OptRenOp::GuiMode>},
-    {u"貴人天干排法", "GuiTGMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::GuiTGMode>},
-    {u"涉害排法", "ClassSHMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::ClassSHMode>},
-    {u"遁干排法", "HideTGMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::HideTGMode>},
-    {u"顯示四課天盤遁干", "ShowClass4THide", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::ShowClass4THide>},
-    {u"六壬貴神$", "SixzGodShowStr", OptKind::Text, OneIndex(0, 11), OptSixzAt<&OptRenOp::SixzGodShowStr>},
-};
+const std::vector<TOptionRow> &SixzRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+        AddFieldRows(candidates, TVojSixzOp::Fields(), SixzOfSoft);
+        return RowsInListOrder(Term::SixzOpProp, true, candidates);
+    }();
+    return rows;
+}
 
-using OptSeldayOp = TVojSeldayOp;
-const TOptionRow SeldayRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"開市周堂", "UseKaiShiZT", OptKind::W32, NoIndex, OptSelday<&OptSeldayOp::UseKaiShiZT>},
-    {u"吉神顯示", "SelGodGoodShow", OptKind::TruthValue, OneIndex(0, SelGodGoodCount - 1), OptSeldayAt<&OptSeldayOp::SelGodGoodShow>},
-    {u"凶神顯示", "SelGodBadShow", OptKind::TruthValue, OneIndex(0, SelGodBadCount - 1), OptSeldayAt<&OptSeldayOp::SelGodBadShow>},
-    {u"用事顯示", "SelUseShow", OptKind::TruthValue, OneIndex(0, SelUseCount - 1), OptSeldayAt<&OptSeldayOp::SelUseShow>},
-    {u"吉神順序", "SelGodGoodOrder", OptKind::W32, OneIndex(0, SelGodGoodCount - 1), OptSeldayAt<&OptSeldayOp::SelGodGoodOrder>},
-    {u"凶神順序", "SelGodBadOrder", OptKind::W32, OneIndex(0, SelGodBadCount - 1), OptSeldayAt<&OptSeldayOp::SelGodBadOrder>},
-    {u"用事順序", "SelUseOrder", OptKind::W32, OneIndex(0, SelUseCount - 1), OptSeldayAt<&OptSeldayOp::SelUseOrder>},
-};
+// The show flags are truth values a script writes and reads as such.
+const std::vector<TOptionRow> &SeldayRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+        AddFieldRows(candidates, TVojSeldayOp::Fields(), SeldayOfSoft,
+                     {{"SelGodGoodShow", OptKind::TruthValue},
+                      {"SelGodBadShow", OptKind::TruthValue},
+                      {"SelUseShow", OptKind::TruthValue}});
+        return RowsInListOrder(Term::SelOpProp, false, candidates);
+    }();
+    return rows;
+}
 
 using OptHouseOp = TVojHouseOp;
 const TOptionRow HouseRows[] = {
@@ -381,9 +375,9 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::PlumOpProp, PlumRows, 15, OpDefaults<PlumOfSoft>},
         {&Term::GvDivinOpProp, GvDivinRows, 22, OpDefaults<GvDivinOfSoft>},
         {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<CMDJOfSoft>},
-        {&Term::GoldOpProp, GoldRows, 11, OpDefaults<GoldOfSoft>, true},
-        {&Term::SixzOpProp, SixzRows, 12, OpDefaults<SixzOfSoft>, true},
-        {&Term::SelOpProp, SeldayRows, 4, OpDefaults<SeldayOfSoft>},
+        {&Term::GoldOpProp, GoldRows(), 11, OpDefaults<GoldOfSoft>, true},
+        {&Term::SixzOpProp, SixzRows(), 12, OpDefaults<SixzOfSoft>, true},
+        {&Term::SelOpProp, SeldayRows(), 4, OpDefaults<SeldayOfSoft>},
         {&Term::HouseOpProp, HouseRows, 8, OpDefaults<HouseOfSoft>},
     };
     return Code >= 0 && Code < OptionGroupCode::Count ? groups[Code] : none;

@@ -52,9 +52,7 @@ TVojHexagramOp &PlumBase(TVojSoft &S) { return Plum(S); }
 void AddSeldayKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("SeldayHourMode"), HourMode([](TVojSoft &S) { return Selday(S).SeldayDate_(); }));
-    AddFields<int, TVojSeldayOp>(G, Selday, {{"SeldayBookMode", &TVojSeldayOp::SeldayBookMode},
-                                             {"UseKaiShiZT", &TVojSeldayOp::UseKaiShiZT},
-                                             {"DivinMode", &TVojSeldayOp::DivinMode}});
+    AddFieldKeys(G, Selday, TVojSeldayOp::Fields());
 }
 
 void AddDivinKeys(TOpKeyGroup &G)
@@ -103,23 +101,13 @@ void AddCMDJKeys(TOpKeyGroup &G)
 void AddGoldKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("GoldHourMode"), HourMode([](TVojSoft &S) { return Gold(S).GoldDate_(); }));
-    G.Add(QStringLiteral("AgeMode"), Field(Gold, &TVojRenOp::AgeMode));
-    G.Add(QStringLiteral("GuiMode"), Field(Gold, &TVojRenOp::GuiMode));
-    G.Add(QStringLiteral("WonMode"), Field(Gold, &TVojGoldOp::WonMode));
-    G.Add(QStringLiteral("GoldShowItemText"), Field(Gold, &TVojRenOp::ShowItemText));
+    AddFieldKeys(G, Gold, TVojGoldOp::Fields());
 }
 
 void AddSixzKeys(TOpKeyGroup &G)
 {
-    using X = TVojSixzOp;
     G.Add(QStringLiteral("SixzHourMode"), HourMode([](TVojSoft &S) { return Sixz(S).SixzDate_(); }));
-    G.Add(QStringLiteral("AgeMode"), Field(Sixz, &TVojRenOp::AgeMode));
-    G.Add(QStringLiteral("GuiMode"), Field(Sixz, &TVojRenOp::GuiMode));
-    AddFields<int, X>(G, Sixz, {{"GuiTGMode", &X::GuiTGMode}, {"ClassSHMode", &X::ClassSHMode},
-                                {"HideTGMode", &X::HideTGMode}});
-    G.Add(QStringLiteral("SizeShowItemText"), Field(Sixz, &TVojRenOp::ShowItemText));
-    AddFields<int, X>(G, Sixz, {{"ShowClass4THide", &X::ShowClass4THide}, {"ShowGod12DG", &X::ShowGod12DG},
-                                {"ShowTW", &X::ShowTW}});
+    AddFieldKeys(G, Sixz, TVojSixzOp::Fields());
 }
 
 namespace {
