@@ -53,7 +53,6 @@ template <auto M> constexpr TOptionAccessFn OptDivin = &FieldOf<DivinOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptPlum = &FieldOf<PlumOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptPlumAt = &ItemOf<PlumOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptHouse = &FieldOf<HouseOfSoft, M>;
 
 template <TDateOpOption Id>
 TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
@@ -303,52 +302,15 @@ const std::vector<TOptionRow> &SeldayRows()
     return rows;
 }
 
-using OptHouseOp = TVojHouseOp;
-const TOptionRow HouseRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"隨坐山轉", "ShowFollowSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowFollowSeat>},
-    {u"八宅方盤山度", "ShowBJBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowBJBoxAngleType>},
-    {u"八宅圓盤刻度", "ShowBJODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowBJODeg>},
-    {u"衰旺排法", "Star9LoHiType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Star9LoHiType>},
-    {u"衰旺等級", "Star9LoHiLevel", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Star9LoHiLevel>},
-    {u"衰旺計算", "AccLoHiType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::AccLoHiType>},
-    {u"起星度數", "SKStartStarDeg", OptKind::Real, NoIndex, OptHouse<&OptHouseOp::SKStartStarDeg>},
-    {u"運星數字$", "YunNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::YunNumSymbol>},
-    {u"山星數字$", "SeatNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::SeatNumSymbol>},
-    {u"向星數字$", "TowardNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::TowardNumSymbol>},
-    {u"玄空方盤山度", "ShowSKBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKBoxAngleType>},
-    {u"玄空圓盤刻度", "ShowSKODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKODeg>},
-    {u"顯示六四卦", "ShowSKDivin64", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKDivin64>},
-    {u"顯示關煞", "ShowSKGuanSha", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKGuanSha>},
-    {u"顯示山衰旺", "ShowSKSeatLoHi", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKSeatLoHi>},
-    {u"顯示向衰旺", "ShowSKTowardLoHi", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKTowardLoHi>},
-    {u"顯示八方位", "ShowSKPos8", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKPos8>},
-    {u"顯示行運紫白", "ShowSKFlowGB", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKFlowGB>},
-    {u"城門刻度", "ShowCityGateDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCityGateDeg>},
-    {u"排龍刻度", "ShowPLCDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowPLCDeg>},
-    {u"九星砂法刻度", "ShowInSide9StarDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowInSide9StarDeg>},
-    {u"輔星水法刻度", "ShowOutSide9StarDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowOutSide9StarDeg>},
-    {u"紫白數字$", "GBStarNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::GBStarNumSymbol>},
-    {u"紫白方盤山度", "ShowGBBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBBoxAngleType>},
-    {u"紫白圓盤刻度", "ShowGBODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBODeg>},
-    {u"顯示紫白八方", "ShowGBPos8", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBPos8>},
-    {u"顯示紫白關煞", "ShowGBGuanSha", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBGuanSha>},
-    {u"顯示紫白行運", "ShowGBFlowGB", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBFlowGB>},
-    {u"輔卦排法", "CKFKMode", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::CKFKMode>},
-    {u"變局排法", "CKChangeMode", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::CKChangeMode>},
-    {u"龍門八局刻度", "ShowCKDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCKDeg>},
-    {u"顯示龍門八局英文", "ShowCKEng", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCKEng>},
-    {u"仙命座山", "DieSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieSeat>},
-    {u"仙命沖山", "DieDashSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieDashSeat>},
-    {u"仙命殺山", "DieKillSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKillSeat>},
-    {u"仙命三合喪山", "Die2HSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Die2HSeat>},
-    {u"仙命喪坑喪窟", "DieKKSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKKSeat>},
-    {u"仙命刺害殺", "DieCHSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieCHSeat>},
-    {u"仙命刑山", "DieCrimeSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieCrimeSeat>},
-    {u"仙命官符山", "DieGFSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieGFSeat>},
-    {u"仙命三殺方", "DieKillPos", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKillPos>},
-    {u"造葬點地刻度", "ShowInter60Deg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowInter60Deg>},
-};
+const std::vector<TOptionRow> &HouseRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+        AddFieldRows(candidates, TVojHouseOp::Fields(), HouseOfSoft);
+        return RowsInListOrder(Term::HouseOpProp, false, candidates);
+    }();
+    return rows;
+}
 #undef VOJ_GROUP_WORDS
 
 void SysDefaults(TVojSoft &S) { S.SysOp->Init(false); }
@@ -378,7 +340,7 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::GoldOpProp, GoldRows(), 11, OpDefaults<GoldOfSoft>, true},
         {&Term::SixzOpProp, SixzRows(), 12, OpDefaults<SixzOfSoft>, true},
         {&Term::SelOpProp, SeldayRows(), 4, OpDefaults<SeldayOfSoft>},
-        {&Term::HouseOpProp, HouseRows, 8, OpDefaults<HouseOfSoft>},
+        {&Term::HouseOpProp, HouseRows(), 8, OpDefaults<HouseOfSoft>},
     };
     return Code >= 0 && Code < OptionGroupCode::Count ? groups[Code] : none;
 }
