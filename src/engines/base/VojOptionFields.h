@@ -332,3 +332,19 @@ void VisitOptionFields(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
         }
     }
 }
+
+// One table made of several runs of rows, in order: for classes that share
+// a run (a base class's options written in the middle of each derived
+// class's file).
+template <class C, std::size_t... N>
+constexpr std::array<TOptionField<C>, (N + ...)> JoinOptionRows(const std::array<TOptionField<C>, N> &...Parts)
+{
+    std::array<TOptionField<C>, (N + ...)> all{};
+    std::size_t at = 0;
+    const auto add = [&](const auto &Part) {
+        for (const TOptionField<C> &row : Part)
+            all[at++] = row;
+    };
+    (add(Parts), ...);
+    return all;
+}

@@ -2,8 +2,10 @@
 // Options of the card-spread method: the age mode of its readings. They
 // govern the record's cast date, whose 子-hour rule Init sets to 1.
 #include "engines/base/VojOpBase.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <cstdint>
+#include <span>
 
 class TVojGvDivinOp : public TVojOpBase
 {
@@ -12,8 +14,10 @@ public:
 
     TVojDate *GvDivinDate_() const { return OpDate(); }
     QString ClassName() const override { return QStringLiteral("TVojGvDivinOp"); }
+    // Every option in the order the options file writes them.
+    static std::span<const TOptionField<TVojGvDivinOp>> Fields();
 
-    std::uint8_t AgeMode = 9; // solar terms, nominal
+    std::uint8_t AgeMode{}; // 9 by default: solar terms, nominal
 
 protected:
     void InitOptions() override;

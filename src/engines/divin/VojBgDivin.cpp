@@ -6,27 +6,43 @@
 
 #include <QRandomGenerator>
 
+namespace {
+
+using BgDivinRow = TOptionRows<TVojBgDivinOp>;
+// The scripts have no group for this cast: the rows have no words.
+constexpr TOptionField<TVojBgDivinOp> BgDivinFields[] = {
+    BgDivinRow::Row<&TVojBgDivinOp::AgeMode>("AgeMode").Def(9).Choices(10).Screen(),
+    BgDivinRow::Row<&TVojBgDivinOp::ShowPillar5>("ShowPillar5").Def(0).Choices(2).Screen(),
+};
+
+} // namespace
+
 TVojBgDivinOp::TVojBgDivinOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
 {
     Init();
 }
 
+std::span<const TOptionField<TVojBgDivinOp>> TVojBgDivinOp::Fields()
+{
+    return BgDivinFields;
+}
+
 void TVojBgDivinOp::InitOptions()
 {
-    AgeMode = 9;
-    ShowPillar5 = 0;
+    ApplyOptionDefaults(*this, Fields());
 }
 
 void TVojBgDivinOp::SaveOptions(TVojXMLItem &Element) const
 {
-    OpXML::WriteData(Element, QStringLiteral("AgeMode"), AgeMode);
-    OpXML::WriteData(Element, QStringLiteral("ShowPillar5"), ShowPillar5);
+    OpXML::TOpWriter writer(Element);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojBgDivinOp &>(*this), Fields());
 }
 
 void TVojBgDivinOp::LoadOptions(const TVojXMLItem &Element)
 {
-    OpXML::ReadData(Element, QStringLiteral("AgeMode"), AgeMode);
-    OpXML::ReadData(Element, QStringLiteral("ShowPillar5"), ShowPillar5);
+    OpXML::TOpReader reader(Element);
+    VisitOptionFields(reader, *this, Fields());
 }
 
 TMyBgDivin::TMyBgDivin()

@@ -5,9 +5,11 @@
 #include "engines/base/VojCastRecord.h"
 #include "engines/base/VojFateBase.h"
 #include "engines/base/VojOpBase.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class TVojBgDivinOp : public TVojOpBase
 {
@@ -16,9 +18,11 @@ public:
 
     TVojDate *BgDivinDate_() const { return OpDate(); }
     QString ClassName() const override { return QStringLiteral("TVojBgDivinOp"); }
+    // Every option in the order the options file writes them.
+    static std::span<const TOptionField<TVojBgDivinOp>> Fields();
 
-    std::uint8_t AgeMode = 9;
-    std::uint8_t ShowPillar5 = 0; // 1 shows the minute pillar
+    std::uint8_t AgeMode{};
+    std::uint8_t ShowPillar5{}; // 1 shows the minute pillar
 
 protected:
     void InitOptions() override;

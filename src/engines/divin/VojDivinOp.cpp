@@ -9,41 +9,57 @@ using namespace OpXML;
 
 namespace {
 
-template <class IO, class Op>
-void VisitCommon(IO &io, Op &op)
+using HexOp = TVojHexagramOp;
+
+// The run from "TimeMode" on that both methods write, as rows of C. The
+// plum method starts with its own time cast, and its scripts have no words
+// for the time-cast rules.
+template <class C>
+constexpr std::array<TOptionField<C>, 12> HexagramRows(int TimeModeDefault, bool TimeWords)
 {
-    io.Data(QStringLiteral("TimeMode"), op.TimeMode);
-    io.Data(QStringLiteral("TimeChgMode"), op.TimeChgMode);
-    io.Data(QStringLiteral("Live12Mode"), op.Live12Mode);
-    io.Data(QStringLiteral("FstMode"), op.FstMode);
-    io.Data(QStringLiteral("TgDgMode"), op.TgDgMode);
-    io.Data(QStringLiteral("IntimateChgMode"), op.IntimateChgMode);
-    io.Data(QStringLiteral("PlumGoodBadMode"), op.PlumGoodBadMode);
-    io.Data(QStringLiteral("ShowFiveColor"), op.ShowFiveColor);
-    io.Data(QStringLiteral("ShowBitMode"), op.ShowBitMode);
-    io.Data(QStringLiteral("ShowTG"), op.ShowTG);
-    io.Data(QStringLiteral("ShowIntimateMode"), op.ShowIntimateMode);
-    io.Data(QStringLiteral("ShowAnimailMode"), op.ShowAnimailMode);
+    using R = TOptionRows<C>;
+    return {
+        R::template Row<&HexOp::TimeMode>("TimeMode").Def(TimeModeDefault).Choices(2)
+            .Word(TimeWords ? u"時間卦排法" : nullptr).Screen(),
+        R::template Row<&HexOp::TimeChgMode>("TimeChgMode").Def(0).Choices(2)
+            .Word(TimeWords ? u"變爻排法" : nullptr).Screen(),
+        R::template Row<&HexOp::Live12Mode>("Live12Mode").Def(0).Choices(2).Word(u"長生排法").Screen(),
+        R::template Row<&HexOp::FstMode>("FstMode").Def(0).Choices(2).Word(u"伏神排法").Screen(),
+        R::template Row<&HexOp::TgDgMode>("TgDgMode").Def(0).Choices(4).Word(u"納甲排法").Screen(),
+        R::template Row<&HexOp::IntimateChgMode>("IntimateChgMode").Def(0).Choices(2).Word(u"變卦六親排法").Screen(),
+        R::template Row<&HexOp::PlumGoodBadMode>("PlumGoodBadMode").Def(0).Choices(2).Word(u"體用吉凶排法").Screen(),
+        R::template Row<&HexOp::ShowFiveColor>("ShowFiveColor").Def(0).Choices(2).Word(u"顯示五行顏色").Screen(),
+        R::template Row<&HexOp::ShowBitMode>("ShowBitMode").Def(0).Choices(2).Word(u"顯示爻符").Screen(),
+        R::template Row<&HexOp::ShowTG>("ShowTG").Def(1).Choices(3).Word(u"顯示裝卦干").Screen(),
+        R::template Row<&HexOp::ShowIntimateMode>("ShowIntimateMode").Def(0).Choices(2).Word(u"顯示六親").Screen(),
+        R::template Row<&HexOp::ShowAnimailMode>("ShowAnimailMode").Def(0).Choices(2).Word(u"顯示六獸").Screen(),
+    };
 }
 
-template <class IO, class Op>
-void VisitDivin(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("AgeMode"), op.AgeMode);
-    io.Data(QStringLiteral("Divin3Mode"), op.Divin3Mode);
-    VisitCommon(io, op);
-}
+using DivinRow = TOptionRows<TVojDivinOp>;
+constexpr auto DivinFields = JoinOptionRows<TVojDivinOp>(
+    std::array{
+        DivinRow::Row<&HexOp::AgeMode>("AgeMode").Def(9).Choices(10).Word(u"年齡排法").Screen(),
+        DivinRow::Row<&HexOp::Divin3Mode>("Divin3Mode").Def(0).Choices(4).Word(u"三數排法").Screen(),
+    },
+    HexagramRows<TVojDivinOp>(0, true));
 
-template <class IO, class Op>
-void VisitPlum(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("AgeMode"), op.AgeMode);
-    io.Data(QStringLiteral("Divin2Mode"), op.Divin2Mode);
-    io.Data(QStringLiteral("Divin3Mode"), op.Divin3Mode);
-    io.Data(QStringLiteral("DivinWordMode"), op.DivinWordMode);
-    VisitCommon(io, op);
-    io.Data(QStringLiteral("ShowFKSwap"), op.ShowFKSwap);
-}
+using PlumRow = TOptionRows<TVojPlumOp>;
+// The grade symbols have no constant default: Init takes them from the
+// term lists. The settings screen picks them from those lists by their own
+// keys.
+constexpr auto PlumFields = JoinOptionRows<TVojPlumOp>(
+    std::array{
+        PlumRow::Row<&HexOp::AgeMode>("AgeMode").Def(9).Choices(10).Word(u"年齡排法").Screen(),
+        PlumRow::Row<&TVojPlumOp::Divin2Mode>("Divin2Mode").Def(0).Choices(4).Word(u"二數排法").Screen(),
+        PlumRow::Row<&HexOp::Divin3Mode>("Divin3Mode").Def(0).Choices(5).Word(u"三數排法").Screen(),
+        PlumRow::Row<&TVojPlumOp::DivinWordMode>("DivinWordMode").Def(0).Choices(2).Screen(),
+    },
+    HexagramRows<TVojPlumOp>(1, false),
+    std::array{
+        PlumRow::Row<&TVojPlumOp::ShowFKSwap>("ShowFKSwap").Def(0).Choices(2).Word(u"互卦順序").Screen(),
+        PlumRow::Row<&TVojPlumOp::GoodBadSymbol>("GoodBadSymbol").Word(u"顯示吉凶"),
+    });
 
 // The set of symbols a term list gives for grades (its third entry), or
 // the built-in set when the list is not loaded.
@@ -54,44 +70,32 @@ QString SymbolSet(const QStringList &List, const QString &BuiltIn)
 
 } // namespace
 
-void TVojHexagramOp::InitCommon(int TimeMode1)
-{
-    AgeMode = 9;
-    Divin3Mode = 0;
-    TimeMode = TimeMode1;
-    TimeChgMode = 0;
-    Live12Mode = 0;
-    FstMode = 0;
-    TgDgMode = 0;
-    IntimateChgMode = 0;
-    PlumGoodBadMode = 0;
-    ShowFiveColor = 0;
-    ShowBitMode = 0;
-    ShowTG = 1;
-    ShowIntimateMode = 0;
-    ShowAnimailMode = 0;
-}
-
 TVojDivinOp::TVojDivinOp(TVojDate *VojDate1) : TVojHexagramOp(VojDate1)
 {
     Init();
 }
 
+std::span<const TOptionField<TVojDivinOp>> TVojDivinOp::Fields()
+{
+    return DivinFields;
+}
+
 void TVojDivinOp::InitOptions()
 {
-    InitCommon(0);
+    ApplyOptionDefaults(*this, Fields());
 }
 
 void TVojDivinOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitDivin(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojDivinOp &>(*this), Fields());
 }
 
 void TVojDivinOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitDivin(reader, *this);
+    VisitOptionFields(reader, *this, Fields());
 }
 
 TVojPlumOp::TVojPlumOp(TVojDate *VojDate1) : TVojHexagramOp(VojDate1)
@@ -99,12 +103,14 @@ TVojPlumOp::TVojPlumOp(TVojDate *VojDate1) : TVojHexagramOp(VojDate1)
     Init();
 }
 
+std::span<const TOptionField<TVojPlumOp>> TVojPlumOp::Fields()
+{
+    return PlumFields;
+}
+
 void TVojPlumOp::InitOptions()
 {
-    InitCommon(1);
-    Divin2Mode = 0;
-    DivinWordMode = 0;
-    ShowFKSwap = 0;
+    ApplyOptionDefaults(*this, Fields());
     GoodBadSymbol[0] = SymbolSet(Term::GoodBadSymbol, QStringLiteral("○╳△"));
     GoodBadSymbol[1] = SymbolSet(Term::GoodBadSymbol1, QStringLiteral("◎○△╳※"));
 }
@@ -112,8 +118,8 @@ void TVojPlumOp::InitOptions()
 void TVojPlumOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitPlum(writer, *this);
-    writer.Array(QStringLiteral("GoodBadSymbol"), GoodBadSymbol);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojPlumOp &>(*this), Fields());
 }
 
 // A missing symbol attribute keeps the entry; an empty one is the user's
@@ -121,6 +127,5 @@ void TVojPlumOp::SaveOptions(TVojXMLItem &Element) const
 void TVojPlumOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitPlum(reader, *this);
-    ReadArray(Element, QStringLiteral("GoodBadSymbol"), GoodBadSymbol);
+    VisitOptionFields(reader, *this, Fields());
 }

@@ -49,10 +49,6 @@ template <auto M> constexpr TOptionAccessFn OptSysAt = &ItemOf<SysOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptFate = &FieldOf<FateOfSoft, M>;
 template <auto M, int First = 0> constexpr TOptionAccessFn OptFateAt = &ItemOf<FateOfSoft, M, First>;
 template <auto M> constexpr TOptionAccessFn OptFateAt2 = &ItemOf2<FateOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptDivin = &FieldOf<DivinOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptPlum = &FieldOf<PlumOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptPlumAt = &ItemOf<PlumOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptGvDivin = &FieldOf<GvDivinOfSoft, M>;
 
 template <TDateOpOption Id>
 TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
@@ -214,49 +210,34 @@ const TOptionRow NameRows[] = {
     {u"顯示文字納音", "ShowWordFive", OptKind::B8, NoIndex, OptFate<&OptFateFields::ShowWordFive>},
 };
 
-using OptHexOp = TVojHexagramOp;
-const TOptionRow DivinRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptDivin<&OptHexOp::AgeMode>},
-    {u"三數排法", "Divin3Mode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::Divin3Mode>},
-    {u"時間卦排法", "TimeMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TimeMode>},
-    {u"變爻排法", "TimeChgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TimeChgMode>},
-    {u"長生排法", "Live12Mode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::Live12Mode>},
-    {u"伏神排法", "FstMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::FstMode>},
-    {u"納甲排法", "TgDgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::TgDgMode>},
-    {u"變卦六親排法", "IntimateChgMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::IntimateChgMode>},
-    {u"體用吉凶排法", "PlumGoodBadMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::PlumGoodBadMode>},
-    {u"顯示五行顏色", "ShowFiveColor", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowFiveColor>},
-    {u"顯示爻符", "ShowBitMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowBitMode>},
-    {u"顯示裝卦干", "ShowTG", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowTG>},
-    {u"顯示六親", "ShowIntimateMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowIntimateMode>},
-    {u"顯示六獸", "ShowAnimailMode", OptKind::W32, NoIndex, OptDivin<&OptHexOp::ShowAnimailMode>},
-};
+// The rows of a group that holds the group words and the rows of C's
+// option rows with a script word, in the order of its list.
+template <class C>
+std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojSoft &), bool BracketWords = false,
+                                       std::initializer_list<TOptionKindOverride> Kinds = {})
+{
+    std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
+    AddFieldRows(candidates, C::Fields(), Get, Kinds);
+    return RowsInListOrder(Words, BracketWords, candidates);
+}
 
-using OptPlumOp = TVojPlumOp;
-const TOptionRow PlumRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptPlum<&OptHexOp::AgeMode>},
-    {u"二數排法", "Divin2Mode", OptKind::W32, NoIndex, OptPlum<&OptPlumOp::Divin2Mode>},
-    {u"三數排法", "Divin3Mode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::Divin3Mode>},
-    {u"長生排法", "Live12Mode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::Live12Mode>},
-    {u"伏神排法", "FstMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::FstMode>},
-    {u"納甲排法", "TgDgMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::TgDgMode>},
-    {u"變卦六親排法", "IntimateChgMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::IntimateChgMode>},
-    {u"體用吉凶排法", "PlumGoodBadMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::PlumGoodBadMode>},
-    {u"顯示五行顏色", "ShowFiveColor", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowFiveColor>},
-    {u"顯示爻符", "ShowBitMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowBitMode>},
-    {u"顯示裝卦干", "ShowTG", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowTG>},
-    {u"顯示六親", "ShowIntimateMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowIntimateMode>},
-    {u"顯示六獸", "ShowAnimailMode", OptKind::W32, NoIndex, OptPlum<&OptHexOp::ShowAnimailMode>},
-    {u"互卦順序", "ShowFKSwap", OptKind::W32, NoIndex, OptPlum<&OptPlumOp::ShowFKSwap>},
-    {u"顯示吉凶", "GoodBadSymbol", OptKind::Text, OneIndex(0, 1), OptPlumAt<&OptPlumOp::GoodBadSymbol>},
-};
+const std::vector<TOptionRow> &DivinRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::DivinOpProp, DivinOfSoft);
+    return rows;
+}
 
-const TOptionRow GvDivinRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGvDivin<&TVojGvDivinOp::AgeMode>},
-};
+const std::vector<TOptionRow> &PlumRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::PlumOpProp, PlumOfSoft);
+    return rows;
+}
+
+const std::vector<TOptionRow> &GvDivinRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvDivinOpProp, GvDivinOfSoft);
+    return rows;
+}
 
 const std::vector<TOptionRow> &CMDJRows()
 {
@@ -270,45 +251,30 @@ const std::vector<TOptionRow> &CMDJRows()
 
 const std::vector<TOptionRow> &GoldRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojGoldOp::Fields(), GoldOfSoft);
-        return RowsInListOrder(Term::GoldOpProp, true, candidates);
-    }();
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GoldOpProp, GoldOfSoft, true);
     return rows;
 }
 
 const std::vector<TOptionRow> &SixzRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojSixzOp::Fields(), SixzOfSoft);
-        return RowsInListOrder(Term::SixzOpProp, true, candidates);
-    }();
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::SixzOpProp, SixzOfSoft, true);
     return rows;
 }
 
 // The show flags are truth values a script writes and reads as such.
 const std::vector<TOptionRow> &SeldayRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojSeldayOp::Fields(), SeldayOfSoft,
-                     {{"SelGodGoodShow", OptKind::TruthValue},
-                      {"SelGodBadShow", OptKind::TruthValue},
-                      {"SelUseShow", OptKind::TruthValue}});
-        return RowsInListOrder(Term::SelOpProp, false, candidates);
-    }();
+    static const std::vector<TOptionRow> rows =
+        FieldGroupRows(Term::SelOpProp, SeldayOfSoft, false,
+                       {{"SelGodGoodShow", OptKind::TruthValue},
+                        {"SelGodBadShow", OptKind::TruthValue},
+                        {"SelUseShow", OptKind::TruthValue}});
     return rows;
 }
 
 const std::vector<TOptionRow> &HouseRows()
 {
-    static const std::vector<TOptionRow> rows = [] {
-        std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojHouseOp::Fields(), HouseOfSoft);
-        return RowsInListOrder(Term::HouseOpProp, false, candidates);
-    }();
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::HouseOpProp, HouseOfSoft);
     return rows;
 }
 #undef VOJ_GROUP_WORDS
@@ -333,9 +299,9 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::BgOpProp, BgRows, 1, BgDefaults},
         {&Term::GvOpProp, GvRows, 3, GvDefaults},
         {&Term::NameOpProp, NameRows, 6, NameDefaults},
-        {&Term::DivinOpProp, DivinRows, 5, OpDefaults<DivinOfSoft>},
-        {&Term::PlumOpProp, PlumRows, 15, OpDefaults<PlumOfSoft>},
-        {&Term::GvDivinOpProp, GvDivinRows, 22, OpDefaults<GvDivinOfSoft>},
+        {&Term::DivinOpProp, DivinRows(), 5, OpDefaults<DivinOfSoft>},
+        {&Term::PlumOpProp, PlumRows(), 15, OpDefaults<PlumOfSoft>},
+        {&Term::GvDivinOpProp, GvDivinRows(), 22, OpDefaults<GvDivinOfSoft>},
         {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<CMDJOfSoft>},
         {&Term::GoldOpProp, GoldRows(), 11, OpDefaults<GoldOfSoft>, true},
         {&Term::SixzOpProp, SixzRows(), 12, OpDefaults<SixzOfSoft>, true},

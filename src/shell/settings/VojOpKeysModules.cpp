@@ -31,22 +31,6 @@ void AddSysField(TOpKeyGroup &G, const char *Name, int TSysOp::*Member)
     G.Add(QLatin1String(Name), Field([](TVojSoft &S) -> TSysOp & { return *S.SysOp; }, Member));
 }
 
-using H = TVojHexagramOp;
-
-void AddHexagramFields(TOpKeyGroup &G, TVojHexagramOp &(*Get)(TVojSoft &))
-{
-    AddFields<int, H>(G, Get, {{"Divin3Mode", &H::Divin3Mode}, {"TimeMode", &H::TimeMode},
-                               {"TimeChgMode", &H::TimeChgMode}, {"Live12Mode", &H::Live12Mode},
-                               {"FstMode", &H::FstMode}, {"TgDgMode", &H::TgDgMode},
-                               {"IntimateChgMode", &H::IntimateChgMode}, {"PlumGoodBadMode", &H::PlumGoodBadMode},
-                               {"ShowFiveColor", &H::ShowFiveColor}, {"ShowBitMode", &H::ShowBitMode},
-                               {"ShowTG", &H::ShowTG}, {"ShowIntimateMode", &H::ShowIntimateMode},
-                               {"ShowAnimailMode", &H::ShowAnimailMode}});
-}
-
-TVojHexagramOp &DivinBase(TVojSoft &S) { return Divin(S); }
-TVojHexagramOp &PlumBase(TVojSoft &S) { return Plum(S); }
-
 } // namespace
 
 void AddSeldayKeys(TOpKeyGroup &G)
@@ -59,8 +43,7 @@ void AddDivinKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("DivinHourMode"), HourMode([](TVojSoft &S) { return Divin(S).DivinDate_(); }));
     AddSysField(G, "ShowDivinFGOrder", &TSysOp::ShowDivinFGOrder);
-    G.Add(QStringLiteral("AgeMode"), Field(DivinBase, &H::AgeMode));
-    AddHexagramFields(G, DivinBase);
+    AddFieldKeys(G, Divin, TVojDivinOp::Fields());
     AddSysField(G, "GetDivin6Type", &TSysOp::GetDivin6Type);
 }
 
@@ -68,28 +51,23 @@ void AddPlumKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("PlumHourMode"), HourMode([](TVojSoft &S) { return Plum(S).DivinDate_(); }));
     AddSysField(G, "ShowDivinFGOrder", &TSysOp::ShowDivinFGOrder);
-    G.Add(QStringLiteral("AgeMode"), Field(PlumBase, &H::AgeMode));
-    AddFields<int, TVojPlumOp>(G, Plum, {{"Divin2Mode", &TVojPlumOp::Divin2Mode},
-                                         {"DivinWordMode", &TVojPlumOp::DivinWordMode}});
-    AddHexagramFields(G, PlumBase);
-    G.Add(QStringLiteral("ShowFKSwap"), Field(Plum, &TVojPlumOp::ShowFKSwap));
     G.Add(QStringLiteral("PlumGoodBadSymbol"),
           SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[0]; }, QStringLiteral("GoodBadSymbol")));
     G.Add(QStringLiteral("PlumGoodBadSymbol1"),
           SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[1]; }, QStringLiteral("GoodBadSymbol1")));
+    AddFieldKeys(G, Plum, TVojPlumOp::Fields());
 }
 
 void AddBgDivinKeys(TOpKeyGroup &G)
 {
-    G.Add(QStringLiteral("AgeMode"), Field(BgDivin, &TVojBgDivinOp::AgeMode));
-    G.Add(QStringLiteral("ShowPillar5"), Field(BgDivin, &TVojBgDivinOp::ShowPillar5));
     G.Add(QStringLiteral("BgDivinHourMode"), HourMode([](TVojSoft &S) { return BgDivin(S).BgDivinDate_(); }));
+    AddFieldKeys(G, BgDivin, TVojBgDivinOp::Fields());
 }
 
 void AddGvDivinKeys(TOpKeyGroup &G)
 {
-    G.Add(QStringLiteral("AgeMode"), Field(GvDivin, &TVojGvDivinOp::AgeMode));
     G.Add(QStringLiteral("GvDivinHourMode"), HourMode([](TVojSoft &S) { return GvDivin(S).GvDivinDate_(); }));
+    AddFieldKeys(G, GvDivin, TVojGvDivinOp::Fields());
 }
 
 void AddCMDJKeys(TOpKeyGroup &G)

@@ -2,12 +2,15 @@
 // line codes, copies between record kinds, defaults and the options file.
 #include "DivinTestEnv.h"
 
+#include "engines/card/VojGvDivinOp.h"
 #include "engines/divin/VojBgDivin.h"
 
 #include "calendar/date/VojDate.h"
 #include "foundation/xml/VojXML.h"
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,62 @@ class DivinRecordTest : public ::testing::Test
 protected:
     void SetUp() override { EnsureEngineEnv(); }
 };
+
+// The elements of an option row as one text.
+template <class C>
+std::string OptionText(const TOptionField<C> &Row, C &Op)
+{
+    QStringList out;
+    WithOptionElements(Row, Op, [&](auto Values) {
+        for (const auto &v : Values) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
+                out << v;
+            else
+                out << QString::number(double(v));
+        }
+    });
+    return out.join(u'|').toStdString();
+}
+
+// Each option, moved off its default on its own, comes back from the
+// options file in its own field and leaves every other at its default: no
+// two rows share a field or a file key.
+template <class Op>
+void ExpectEachOptionTravelsAlone(TVojDate &Date)
+{
+    const auto rows = Op::Fields();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r].Key);
+        Op fresh(&Date);
+        Op moved(&Date);
+        WithOptionElements(rows[r], moved, [](auto Values) {
+            for (auto &v : Values) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
+                    v += QStringLiteral("x");
+                else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bool>)
+                    v = !v;
+                else
+                    v += 1;
+            }
+        });
+        ASSERT_NE(OptionText(rows[r], moved), OptionText(rows[r], fresh));
+        TVojXMLDocument document;
+        moved.SaveToXML(*document.Root());
+        Op back(&Date);
+        back.LoadFromXML(*document.Root());
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            EXPECT_EQ(OptionText(rows[k], back), OptionText(rows[k], k == r ? moved : fresh)) << rows[k].Key;
+    }
+}
+
+TEST_F(DivinRecordTest, EveryCastOptionTravelsThroughTheFileInItsOwnField)
+{
+    TMyDivin record;
+    ExpectEachOptionTravelsAlone<TVojDivinOp>(record.DivinDate());
+    ExpectEachOptionTravelsAlone<TVojPlumOp>(record.DivinDate());
+    ExpectEachOptionTravelsAlone<TVojBgDivinOp>(record.DivinDate());
+    ExpectEachOptionTravelsAlone<TVojGvDivinOp>(record.DivinDate());
+}
 
 TEST_F(DivinRecordTest, LinesPackBottomFirstAndBack)
 {
