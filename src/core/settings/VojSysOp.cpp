@@ -62,103 +62,37 @@ void TSysOp::Init(bool CheckDef)
 {
     RestartSoft = false;
     UpdateFontScale = false;
-    const int systemLang = TVojLang::SystemLangID();
-    LangID = systemLang >= 0 && systemLang < LangCount ? systemLang : LangCN;
-    StyleFile = QStringLiteral("Android.fsf"); // a delivered style
-    PrintColorMode = 0;
-    PaperScale = 1;
-    SnapMpMarginScale = {0.03f, 0.03f, 0.03f, 0.03f};
-    PrintMargin = {15, 15, 15, 15};
     if (CheckDef && FontScale != 1.0f) {
         FontScaleLast = FontScale;
         UpdateFontScale = true;
     } else {
         FontScaleLast = 1.0f;
     }
-    MpFontScale = 0.95f;
-    FontScale = 1.0f;
-    HtmlViewScale = 1.0f;
-    DocBackImage = 1;
-    DocText = 0;
-    MemoEdit = 1;
-    SystemSleep = 0;
-    FullScreen = 0;
-    BackupRemind = 1;
-    Agreement = 0;
-    BackupItem = {true, true, false};
-    Remind.fill(true);
-    SoftAgree.fill(0);
-    for (std::size_t i = 0; i < Font.size(); ++i) {
+    for (std::size_t i = 0; i < Font.size(); ++i)
         if (CheckDef && Font[i] != DefFontName[i])
             RestartSoft = true;
-        Font[i] = DefFontName[i];
-    }
+    ApplyOptionDefaults(*this, Fields());
+    // The defaults that come from the system language, the term lists and
+    // the platform's fonts.
+    const int systemLang = TVojLang::SystemLangID();
+    LangID = systemLang >= 0 && systemLang < LangCount ? systemLang : LangCN;
+    BackupItem = {true, true, false};
+    Font = DefFontName;
     GBColor = {0xFFFF0000, 0xFF800080, 0xFF008000, 0xFF0000FF};
-    MpColorMode = 0;
-    BirRecordLoadMode = 1;
-    ShowBirDateMode = 0;
-    ShowBirPhoto = 1;
-    UseBirTag = 0;
-    FindYearDays = 3;
-    BirRemind = 0;
-    BirHide = 0;
     MpMark = QImage();
     MpTitle = Term::MpTitle;
-    MpTitleColor = 0xFFA9A9A9;
     const QStringList *address = Term::ListByKey(QStringLiteral("MpAddress"));
     for (std::size_t i = 0; i < MpAddress.size(); ++i)
         MpAddress[i] = TermEntry(address, int(i));
-    MpOpSectPrn = 0;
-    ShowFGOrder = ShowFlowFGOrder = ShowFlowOrder = ShowDateGB = 0;
     if (DefaultTimeZone)
         DefaultTimeZone->Init();
-    StartOfWeek = 1;
-    EraMode = 1;
     TaiwanYear = LangID == LangTW;
-    ShowMpDate0 = 0;
     for (int i = 0; i < 2; ++i) {
         DateTypeCLShowStr[i] = TermEntry(&Term::DateTypeCL, i);
         DateTypeTWShowStr[i] = TermEntry(&Term::DateTypeTW, i);
     }
-    UseWordStroke = 0;
-    UseWordTS = 1;
-    UseWordFive = 0;
-    UseWordFiveSound = 0;
-    ShakeDivin = 1;
-    SharkThreshold = 0;
-    GetDivin6Type = 1;
-    ShowDivinFGOrder = 0;
-    HeadingType = 1;
-    Sensitivity = 1;
-    CalibrationAngle = MagneticAngle = 0;
-    StyleIndex = -1;
-    FindYearStart = 1900;
-    FindYearEnd = 2100;
-    ShowProg = ShowProgLabel = false;
-    LastUseTimeZone = 0;
-    LastInputDateType = 1;
-    LastInputSex = 0;
-    LastBirGroup = 1;
-    LastBirOrderBy = 0;
-    LastBirSplitX = 96;
-    LastBirModify = false;
-    LastFocusShow = true;
-    LastBackupRemind = 0;
-    LastFGLeftShowType = 0;
-    LastFGRightShowType = 1;
-    LastTGStarShowType = 1;
-    LastMultiDocShow = 1;
-    UserMp.fill(QString());
-    UserMpPos.fill(0);
     LastMp.fill(0);
     LastMp[2] = 3;
-    LastProg.fill(QString());
-    WordFindStroke = 11;
-    WordFindUseChar = 0;
-    WordFindFive.fill(true);
-    WordIWordFindFive.fill(false);
-    WordYWordFindFive.fill(false);
-    WordFindRadical.fill(true);
 }
 
 void TSysOp::InitFlow()

@@ -9,6 +9,7 @@
 // and zone (DefaultTimeZone). A key missing from a file keeps the field's
 // current value, so the defaults come only from a fresh object (Init).
 // Main thread only.
+#include "engines/base/VojOptionFields.h"
 #include "foundation/graphics/VojCanvasTypes.h"
 
 #include <QDateTime>
@@ -58,6 +59,10 @@ public:
     // other than 1 is kept in FontScaleLast with UpdateFontScale set, and a
     // font name other than the default sets RestartSoft.
     void Init(bool CheckDef);
+    // One row per stored option, in file order (VojSysOpFields.cpp): the
+    // settings file, the defaults, the settings screen and the scripts
+    // reach the options through them.
+    static std::span<const TOptionField<TSysOp>> Fields();
     // The flow-range keys around the given local moment (now by default).
     void InitFlow();
     void InitFlow(const QDateTime &Now);

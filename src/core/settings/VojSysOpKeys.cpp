@@ -2,138 +2,127 @@
 
 #include "core/settings/VojSysOp.h"
 
+#include <QLatin1StringView>
+
+#include <type_traits>
+
 namespace {
 
-// Keys "<Name>0", "<Name>1", ... for arrays kept as one element per entry.
-template <std::size_t N>
-void AddNumbered(std::vector<TSysOpKey> &Keys, const QString &Name, std::array<QString, N> &Field)
+using TRow = TOptionField<TSysOp>;
+
+// How the settings file holds a row other than as the row's shape says.
+enum class TFileForm {
+    Flags,       // a row of "1"/"0" in "Data"; a missing key reads as the default
+    Numbered,    // one key per element, Key + element number, the value in "Data"
+    Interleaved, // as Numbered, element by element alternating with the next row's
+};
+
+const std::pair<const char *, TFileForm> FileForms[] = {
+    {"Font", TFileForm::Numbered},
+    {"MpAddress", TFileForm::Numbered},
+    {"DateTypeCLShow", TFileForm::Interleaved},
+    {"WordFindFive", TFileForm::Flags},
+    {"WordIWordFindFive", TFileForm::Flags},
+    {"WordYWordFindFive", TFileForm::Flags},
+    {"WordFindRadical", TFileForm::Flags},
+};
+
+// Keys that hold no field of the rows, each written after the row named.
+struct TExtraKey
 {
-    for (std::size_t i = 0; i < N; ++i)
-        Keys.push_back({Name + QString::number(i), &Field[i]});
+    const char *After;
+    const char *Name;
+    TSysOpValue Value;
+};
+const TExtraKey ExtraKeys[] = {
+    {"LangID", "Password", TSysOpPassword{}},
+    {"BirHide", "MpMark", TSysOpMark{}},
+};
+
+const TFileForm *FileFormOf(const TRow &Row)
+{
+    for (const auto &[key, form] : FileForms)
+        if (QLatin1StringView(key) == QLatin1StringView(Row.Key))
+            return &form;
+    return nullptr;
 }
 
-void AddMargins(std::vector<TSysOpKey> &Keys, const QString &Name, TSideMargins &M)
+template <class T>
+TSysOpValue ValueOf(T Field)
 {
-    Keys.push_back({Name + QStringLiteral("Left"), &M.Left});
-    Keys.push_back({Name + QStringLiteral("Top"), &M.Top});
-    Keys.push_back({Name + QStringLiteral("Right"), &M.Right});
-    Keys.push_back({Name + QStringLiteral("Bottom"), &M.Bottom});
+    if constexpr (std::is_constructible_v<TSysOpValue, T>) {
+        return Field;
+    } else {
+        Q_ASSERT_X(false, "SysOpKeys", "no settings-file form for this field type");
+        return TSysOpValue{};
+    }
+}
+
+// Element Index of the row (a plain value: Index 0) as a scalar key's value.
+TSysOpValue ElementOf(const TRow &Row, TSysOp &Op, int Index)
+{
+    return WithOptionElement(Row, Op, Index, [](auto &V) { return ValueOf(&V); });
+}
+
+// The row as one key: a scalar in "Data", an array as attributes "0", "1", ...
+TSysOpValue WholeOf(const TRow &Row, TSysOp &Op)
+{
+    if (Row.Count == 0)
+        return ElementOf(Row, Op, 0);
+    TSysOpValue value;
+    WithOptionElements(Row, Op, [&](auto Values) { value = ValueOf(Values); });
+    return value;
+}
+
+QString NumberedName(const TRow &Row, int Index)
+{
+    return QLatin1StringView(Row.Key) + QString::number(Index);
+}
+
+// Adds the keys of row R; returns the rows it used (2 for an interleaved pair).
+std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows, std::size_t R, TSysOp &Op)
+{
+    const TRow &row = Rows[R];
+    const TFileForm *form = FileFormOf(row);
+    if (!form) {
+        Keys.push_back({QLatin1StringView(row.Key), WholeOf(row, Op)});
+        return 1;
+    }
+    switch (*form) {
+    case TFileForm::Flags: {
+        const auto flags = std::span(static_cast<bool *>(row.Ref(Op)), std::size_t(row.Elements()));
+        const QChar set = row.Number != 0 ? QLatin1Char('1') : QLatin1Char('0');
+        Keys.push_back({QLatin1StringView(row.Key), TSysOpFlags{flags, QString(row.Elements(), set)}});
+        return 1;
+    }
+    case TFileForm::Numbered:
+        for (int i = 0; i < row.Elements(); ++i)
+            Keys.push_back({NumberedName(row, i), ElementOf(row, Op, i)});
+        return 1;
+    case TFileForm::Interleaved:
+        Q_ASSERT(R + 1 < Rows.size());
+        for (int i = 0; i < row.Elements(); ++i) {
+            Keys.push_back({NumberedName(row, i), ElementOf(row, Op, i)});
+            Keys.push_back({NumberedName(Rows[R + 1], i), ElementOf(Rows[R + 1], Op, i)});
+        }
+        return 2;
+    }
+    return 1;
 }
 
 } // namespace
 
-#define KEY(Field) Keys.push_back({QStringLiteral(#Field), &Op.Field})
-#define KEYS(Field) Keys.push_back({QStringLiteral(#Field), std::span(Op.Field)})
-
 std::vector<TSysOpKey> SysOpKeys(TSysOp &Op)
 {
-    std::vector<TSysOpKey> Keys;
-    Keys.reserve(160);
-    KEY(LangID);
-    Keys.push_back({QStringLiteral("Password"), TSysOpPassword{}});
-    KEY(StyleFile);
-    KEY(PrintColorMode);
-    KEY(PaperScale);
-    AddMargins(Keys, QStringLiteral("SnapMpMarginScale"), Op.SnapMpMarginScale);
-    AddMargins(Keys, QStringLiteral("PrintMargin"), Op.PrintMargin);
-    KEY(MpFontScale);
-    KEY(FontScale);
-    // The one key named apart from its field.
-    Keys.push_back({QStringLiteral("HtmlViewScale1"), &Op.HtmlViewScale});
-    KEY(DocBackImage);
-    KEY(DocText);
-    KEY(MemoEdit);
-    KEY(SystemSleep);
-    KEY(FullScreen);
-    KEY(BackupRemind);
-    KEY(Agreement);
-    KEYS(Remind);
-    KEYS(BackupItem);
-    KEYS(SoftAgree);
-    AddNumbered(Keys, QStringLiteral("Font"), Op.Font);
-    KEYS(GBColor);
-    KEY(MpColorMode);
-    KEY(BirRecordLoadMode);
-    KEY(ShowBirDateMode);
-    KEY(ShowBirPhoto);
-    KEY(UseBirTag);
-    KEY(FindYearDays);
-    KEY(BirRemind);
-    KEY(BirHide);
-    Keys.push_back({QStringLiteral("MpMark"), TSysOpMark{}});
-    KEY(MpTitle);
-    KEY(MpTitleColor);
-    AddNumbered(Keys, QStringLiteral("MpAddress"), Op.MpAddress);
-    KEY(MpOpSectSrn);
-    KEY(MpOpSectPrn);
-    KEY(MpOpSectName);
-    KEY(ShowFGOrder);
-    KEY(ShowFlowFGOrder);
-    KEY(ShowFlowOrder);
-    KEY(ShowDateGB);
-    KEY(StartOfWeek);
-    KEY(EraMode);
-    KEY(TaiwanYear);
-    KEY(ShowMpDate0);
-    for (int i = 0; i < 2; ++i) {
-        Keys.push_back({QStringLiteral("DateTypeCLShow%1").arg(i), &Op.DateTypeCLShowStr[i]});
-        Keys.push_back({QStringLiteral("DateTypeTWShow%1").arg(i), &Op.DateTypeTWShowStr[i]});
+    const std::span<const TRow> rows = TSysOp::Fields();
+    std::vector<TSysOpKey> keys;
+    keys.reserve(160);
+    for (std::size_t r = 0; r < rows.size();) {
+        const std::size_t used = AddRowKeys(keys, rows, r, Op);
+        for (const TExtraKey &extra : ExtraKeys)
+            if (QLatin1StringView(extra.After) == QLatin1StringView(rows[r + used - 1].Key))
+                keys.push_back({QLatin1StringView(extra.Name), extra.Value});
+        r += used;
     }
-    KEY(UseWordStroke);
-    KEY(UseWordTS);
-    KEY(UseWordFive);
-    KEY(UseWordFiveSound);
-    KEY(ShakeDivin);
-    KEY(SharkThreshold);
-    KEY(GetDivin6Type);
-    KEY(ShowDivinFGOrder);
-    KEY(HeadingType);
-    KEY(Sensitivity);
-    KEY(CalibrationAngle);
-    KEY(MagneticAngle);
-    KEY(StyleIndex);
-    KEY(FindYearStart);
-    KEY(FindYearEnd);
-    KEY(DateType);
-    KEY(YearStart);
-    KEY(YearEnd);
-    KEY(MonthYear);
-    KEY(MonthStart);
-    KEY(MonthEnd);
-    KEY(DayYear);
-    KEY(DayMonth);
-    KEY(DayStart);
-    KEY(DayEnd);
-    KEY(HourYear);
-    KEY(HourMonth);
-    KEY(HourDay);
-    KEY(HourStart);
-    KEY(HourEnd);
-    KEY(ShowProg);
-    KEY(ShowProgLabel);
-    KEY(LastUseTimeZone);
-    KEY(LastInputDateType);
-    KEY(LastInputSex);
-    KEY(LastBirGroup);
-    KEY(LastBirOrderBy);
-    KEY(LastBirSplitX);
-    KEY(LastBirModify);
-    KEY(LastFocusShow);
-    KEY(LastBackupDate);
-    KEY(LastBackupRemind);
-    KEY(LastFGLeftShowType);
-    KEY(LastFGRightShowType);
-    KEY(LastTGStarShowType);
-    KEY(LastMultiDocShow);
-    KEYS(UserMp);
-    KEYS(UserMpPos);
-    KEYS(LastMp);
-    KEYS(LastProg);
-    KEY(WordFindStroke);
-    KEY(WordFindUseChar);
-    Keys.push_back({QStringLiteral("WordFindFive"), TSysOpFlags{Op.WordFindFive, QStringLiteral("11111")}});
-    Keys.push_back({QStringLiteral("WordIWordFindFive"), TSysOpFlags{Op.WordIWordFindFive, QStringLiteral("00000")}});
-    Keys.push_back({QStringLiteral("WordYWordFindFive"), TSysOpFlags{Op.WordYWordFindFive, QStringLiteral("00000")}});
-    Keys.push_back({QStringLiteral("WordFindRadical"), TSysOpFlags{Op.WordFindRadical, QString(RadicalCount, QLatin1Char('1'))}});
-    return Keys;
+    return keys;
 }

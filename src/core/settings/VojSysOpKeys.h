@@ -1,6 +1,8 @@
 #pragma once
 // The keys of a settings file in file order, each bound to the field it
-// stores: the one list that reading and writing both walk.
+// stores: the one list that reading and writing both walk. Built from the
+// option rows (TSysOp::Fields), with the password and the mark picture,
+// which have no row, in their places.
 #include "foundation/graphics/VojCanvasTypes.h"
 
 #include <QString>

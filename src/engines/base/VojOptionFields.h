@@ -186,6 +186,12 @@ void *OptionFieldRef(C &Op)
     return static_cast<void *>(&(Op.*Member));
 }
 
+template <class C, auto Member, auto Part>
+void *OptionFieldPartRef(C &Op)
+{
+    return static_cast<void *>(&((Op.*Member).*Part));
+}
+
 // The row builder of class C; a member of a base class of C is a field of C.
 template <class C>
 struct TOptionRows
@@ -202,6 +208,17 @@ struct TOptionRows
         f.Count = Shape::Count;
         f.Cols = Shape::Cols;
         f.Form = Shape::Count == 0 ? TOptionForm::Data : TOptionForm::Attrs;
+        return f;
+    }
+    // A plain value that is member Part of the struct field Member (one side
+    // of a margins struct), an option of its own.
+    template <auto Member, auto Part>
+    static constexpr TOptionField<C> PartRow(const char *Key)
+    {
+        TOptionField<C> f;
+        f.Key = Key;
+        f.Ref = &OptionFieldPartRef<C, Member, Part>;
+        f.Type = OptionTypeOf<typename OptionFieldsDetail::TMemberOf<decltype(Part)>::Type>();
         return f;
     }
 };

@@ -44,8 +44,6 @@ TOptionSlot ItemOf2(const TOptionTarget &T, const int *I)
     return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0])][size_t(I[1])]);
 }
 
-template <auto M> constexpr TOptionAccessFn OptSys = &FieldOf<SysOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSysAt = &ItemOf<SysOfSoft, M>;
 template <auto M> constexpr TOptionAccessFn OptFate = &FieldOf<FateOfSoft, M>;
 template <auto M, int First = 0> constexpr TOptionAccessFn OptFateAt = &ItemOf<FateOfSoft, M, First>;
 template <auto M> constexpr TOptionAccessFn OptFateAt2 = &ItemOf2<FateOfSoft, M>;
@@ -66,39 +64,24 @@ const TOptionRow ShowRow{u"顯示參數", "MpOpSectSrn", OptKind::ShowSection, N
 const TOptionRow PrintRow{u"列印參數", "MpOpSectPrn", OptKind::PrintSection, NoIndex};
 #define VOJ_GROUP_WORDS SaveRow, DefaultsRow, ShowRow, PrintRow
 
-using OptSysOp = TSysOp;
-const TOptionRow SystemRows[] = {
-    SaveRow,
-    DefaultsRow,
-    {u"語言", "LangID", OptKind::Language, NoIndex, OptSys<&OptSysOp::LangID>},
-    {u"密碼", "Password", OptKind::Password, NoIndex},
-    {u"列印顏色", "PrintColorMode", OptKind::W32, NoIndex, OptSys<&OptSysOp::PrintColorMode>},
-    {u"字型", "Font", OptKind::Text, OneIndex(0, 3), OptSysAt<&OptSysOp::Font>},
-    {u"抬頭", "MpTitle", OptKind::Text, NoIndex, OptSys<&OptSysOp::MpTitle>},
-    {u"地址", "MpAddress", OptKind::Text, OneIndex(0, 4), OptSysAt<&OptSysOp::MpAddress>},
-    {u"命盤顯示參數", "MpOpSectSrn", OptKind::W32, NoIndex, OptSys<&OptSysOp::MpOpSectSrn>},
-    {u"命盤列印參數", "MpOpSectPrn", OptKind::W32, NoIndex, OptSys<&OptSysOp::MpOpSectPrn>},
-    {u"四柱順序", "ShowFGOrder", OptKind::W32, NoIndex, OptSys<&OptSysOp::ShowFGOrder>},
-    {u"行運柱順序", "ShowFlowFGOrder", OptKind::W32, NoIndex, OptSys<&OptSysOp::ShowFlowFGOrder>},
-    {u"行運順序", "ShowFlowOrder", OptKind::W32, NoIndex, OptSys<&OptSysOp::ShowFlowOrder>},
-    {u"週始日", "StartOfWeek", OptKind::B8, NoIndex, OptSys<&OptSysOp::StartOfWeek>},
-    {u"年代", "EraMode", OptKind::B8, NoIndex, OptSys<&OptSysOp::EraMode>},
-    {u"民國相容", "TaiwanYear", OptKind::Truth, NoIndex, OptSys<&OptSysOp::TaiwanYear>},
-    {u"農曆日期", "ShowMpDate0", OptKind::B8, NoIndex, OptSys<&OptSysOp::ShowMpDate0>},
-    {u"公元標題", "DateTypeCLShowStr", OptKind::Text, OneIndex(0, 1), OptSysAt<&OptSysOp::DateTypeCLShowStr>},
-    {u"民國標題", "DateTypeTWShowStr", OptKind::Text, OneIndex(0, 1), OptSysAt<&OptSysOp::DateTypeTWShowStr>},
-    {u"文字筆劃", "UseWordStroke", OptKind::NameComp, NoIndex, OptSys<&OptSysOp::UseWordStroke>},
-    {u"文字簡繁", "UseWordTS", OptKind::NameComp, NoIndex, OptSys<&OptSysOp::UseWordTS>},
-    {u"文字五行", "UseWordFive", OptKind::NameComp, NoIndex, OptSys<&OptSysOp::UseWordFive>},
-    {u"納音五行", "UseWordFiveSound", OptKind::W32, NoIndex, OptSys<&OptSysOp::UseWordFiveSound>},
-    {u"解說底圖", "DocBackImage", OptKind::W32, NoIndex, OptSys<&OptSysOp::DocBackImage>},
-    {u"解說純文", "DocText", OptKind::DocText, NoIndex, OptSys<&OptSysOp::DocText>},
-    {u"備註純文", "MemoEdit", OptKind::MemoEdit, NoIndex, OptSys<&OptSysOp::MemoEdit>},
-    {u"顯示命理程式", "ShowProg", OptKind::Truth, NoIndex, OptSys<&OptSysOp::ShowProg>},
-    {u"顯示標題程式", "ShowProgLabel", OptKind::Truth, NoIndex, OptSys<&OptSysOp::ShowProgLabel>},
-    // The birthday nine-star display has no setting a script may reach.
-    {u"生日紫白", "", OptKind::None, NoIndex},
-};
+const std::vector<TOptionRow> &SystemRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        // The password is set and cleared by its own action and never read.
+        // The birthday nine-star display, the list's last word, has no
+        // setting a script may reach.
+        std::vector<TOptionRow> candidates{SaveRow, DefaultsRow, {u"密碼", "Password", OptKind::Password, NoIndex}};
+        AddFieldRows(candidates, TSysOp::Fields(), SysOfSoft,
+                     {{"LangID", OptKind::Language},
+                      {"UseWordStroke", OptKind::NameComp},
+                      {"UseWordTS", OptKind::NameComp},
+                      {"UseWordFive", OptKind::NameComp},
+                      {"DocText", OptKind::DocText},
+                      {"MemoEdit", OptKind::MemoEdit}});
+        return RowsInListOrder(Term::SysOpProp, false, candidates);
+    }();
+    return rows;
+}
 
 using OptDateId = TDateOpOption;
 const TOptionRow OrbCubeRow{u"容許度", "EpsilonDeg1", OptKind::Single, ThreeIndices(1, 19, 8), &OrbCubeOf};
@@ -294,7 +277,7 @@ const TOptionGroup &GroupTable(int Code)
     static const TOptionGroup none;
     static const TOptionGroup groups[OptionGroupCode::Count] = {
         none,
-        {&Term::SysOpProp, SystemRows, -1, SysDefaults},
+        {&Term::SysOpProp, SystemRows(), -1, SysDefaults},
         {&Term::DateOpProp, CalendarRows},
         {&Term::BgOpProp, BgRows, 1, BgDefaults},
         {&Term::GvOpProp, GvRows, 3, GvDefaults},

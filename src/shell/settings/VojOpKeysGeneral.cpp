@@ -76,49 +76,20 @@ TOpKey LangKey()
 
 void AddSysOpKeys(TOpKeyGroup &G)
 {
-    const auto sys = Sys;
-    AddFields<int, TSysOp>(G, sys, {{"BirRecordLoadMode", &TSysOp::BirRecordLoadMode},
-                                    {"ShowBirDateMode", &TSysOp::ShowBirDateMode},
-                                    {"ShowBirPhoto", &TSysOp::ShowBirPhoto},
-                                    {"UseBirTag", &TSysOp::UseBirTag}});
+    // Keys whose screen value is not the stored one: a day count shown from
+    // 0, a language change that restarts, margins and scales as steps.
     G.Add(QStringLiteral("FindYearDays"),
           {[](TVojSoft &S, int) { return S.SysOp->FindYearDays - 1; },
            [](TVojSoft &S, int, const QVariant &V) { S.SysOp->FindYearDays = V.toInt() + 1; }});
-    AddFields<int, TSysOp>(G, sys, {{"BirRemind", &TSysOp::BirRemind}, {"BirHide", &TSysOp::BirHide}});
     G.Add(QStringLiteral("LangID"), LangKey());
-    AddFields<int, TSysOp>(G, sys, {{"ShowFGOrder", &TSysOp::ShowFGOrder},
-                                    {"ShowFlowFGOrder", &TSysOp::ShowFlowFGOrder},
-                                    {"ShowFlowOrder", &TSysOp::ShowFlowOrder},
-                                    {"ShowDateGB", &TSysOp::ShowDateGB}});
-    G.Add(QStringLiteral("StartOfWeek"), Field(sys, &TSysOp::StartOfWeek));
-    G.Add(QStringLiteral("TaiwanYear"), Field(sys, &TSysOp::TaiwanYear));
-    G.Add(QStringLiteral("ShowMpDate0"), Field(sys, &TSysOp::ShowMpDate0));
-    AddFields<int, TSysOp>(G, sys, {{"UseWordStroke", &TSysOp::UseWordStroke},
-                                    {"UseWordTS", &TSysOp::UseWordTS},
-                                    {"UseWordFive", &TSysOp::UseWordFive},
-                                    {"UseWordFiveSound", &TSysOp::UseWordFiveSound},
-                                    {"PaperScale", &TSysOp::PaperScale}});
     G.Add(QStringLiteral("SnapMpMarginScaleLeft"), Margin(&TSideMargins::Left));
     G.Add(QStringLiteral("SnapMpMarginScaleTop"), Margin(&TSideMargins::Top));
     G.Add(QStringLiteral("SnapMpMarginScaleRight"), Margin(&TSideMargins::Right));
     G.Add(QStringLiteral("SnapMpMarginScaleBottom"), Margin(&TSideMargins::Bottom));
-    G.AddIndexed(QStringLiteral("SysFont"), 0, 3, Entry(sys, &TSysOp::Font));
     G.Add(QStringLiteral("MpFontScale"), Scale(&TSysOp::MpFontScale, {0.8f, 0.85f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f}, 4));
     G.Add(QStringLiteral("FontScale"), FontScaleKey());
     G.Add(QStringLiteral("HtmlViewScale"), Scale(&TSysOp::HtmlViewScale, {0.8f, 0.9f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f}, 2));
-    AddColors(G, QStringLiteral("GB[Color]"), sys, &TSysOp::GBColor, 4);
-    G.Add(QStringLiteral("MpColorMode"), Field(sys, &TSysOp::MpColorMode));
-    G.Add(QStringLiteral("MpTitle[Color]"), Field(sys, &TSysOp::MpTitleColor));
-    AddFields<int, TSysOp>(G, sys, {{"DocBackImage", &TSysOp::DocBackImage},
-                                    {"DocText", &TSysOp::DocText},
-                                    {"MemoEdit", &TSysOp::MemoEdit},
-                                    {"SystemSleep", &TSysOp::SystemSleep},
-                                    {"FullScreen", &TSysOp::FullScreen},
-                                    {"BackupRemind", &TSysOp::BackupRemind},
-                                    {"ShakeDivin", &TSysOp::ShakeDivin},
-                                    {"SharkThreshold", &TSysOp::SharkThreshold},
-                                    {"HeadingType", &TSysOp::HeadingType},
-                                    {"Sensitivity", &TSysOp::Sensitivity}});
+    AddFieldKeys(G, Sys, TSysOp::Fields());
 }
 
 void AddFateDateKeys(TOpKeyGroup &G)

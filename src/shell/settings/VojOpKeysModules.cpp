@@ -25,10 +25,12 @@ TOpKey HourMode(Get DateOf)
     return Calendar([=](TVojSoft &S) -> TDateOp & { return DateOf(S)->DateOp; }, TDateOpOption::HourMode);
 }
 
-// A field of the program settings shown on a cast page.
-void AddSysField(TOpKeyGroup &G, const char *Name, int TSysOp::*Member)
+// A field of the program settings shown on a cast page, by its file key.
+void AddSysField(TOpKeyGroup &G, const char *Name)
 {
-    G.Add(QLatin1String(Name), Field([](TVojSoft &S) -> TSysOp & { return *S.SysOp; }, Member));
+    const TOptionField<TSysOp> *row = FindOptionField(TSysOp::Fields(), QString::fromLatin1(Name));
+    Q_ASSERT(row);
+    G.Add(QLatin1String(Name), FieldElement([](TVojSoft &S) -> TSysOp & { return *S.SysOp; }, *row, 0, 0));
 }
 
 } // namespace
@@ -42,15 +44,15 @@ void AddSeldayKeys(TOpKeyGroup &G)
 void AddDivinKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("DivinHourMode"), HourMode([](TVojSoft &S) { return Divin(S).DivinDate_(); }));
-    AddSysField(G, "ShowDivinFGOrder", &TSysOp::ShowDivinFGOrder);
+    AddSysField(G, "ShowDivinFGOrder");
     AddFieldKeys(G, Divin, TVojDivinOp::Fields());
-    AddSysField(G, "GetDivin6Type", &TSysOp::GetDivin6Type);
+    AddSysField(G, "GetDivin6Type");
 }
 
 void AddPlumKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("PlumHourMode"), HourMode([](TVojSoft &S) { return Plum(S).DivinDate_(); }));
-    AddSysField(G, "ShowDivinFGOrder", &TSysOp::ShowDivinFGOrder);
+    AddSysField(G, "ShowDivinFGOrder");
     G.Add(QStringLiteral("PlumGoodBadSymbol"),
           SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[0]; }, QStringLiteral("GoodBadSymbol")));
     G.Add(QStringLiteral("PlumGoodBadSymbol1"),

@@ -15,6 +15,7 @@
 #include "script/bindings/VojProgOptionTables.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
@@ -236,6 +237,19 @@ SchemaCase<C> ChartOptions(const char *Name, std::span<const TOptionField<C>> Ro
             ScriptGroup};
 }
 
+// The program settings, saved as their own settings file.
+SchemaCase<TSysOp> ProgramSettings(const QString &File)
+{
+    return {"program settings",
+            TSysOp::Fields(),
+            [](TVojSoft &S) -> TSysOp & { return *S.SysOp; },
+            [](TSysOp &Op) { Op.Init(false); },
+            [File](TSysOp &Op, TVojXMLItem &) { ASSERT_TRUE(Op.SaveToFile(File)); },
+            [File](TSysOp &Op, const TVojXMLItem &) { Op.LoadFromFile(File); },
+            0,
+            OptionGroupCode::System};
+}
+
 TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
 TVojDivinOp &Divin(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
 TVojPlumOp &Plum(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
@@ -246,7 +260,9 @@ using OptionSchemaTest = SettingsTest;
 
 TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
 {
+    QTemporaryDir dir;
     const std::function<void(TVojSoft &)> cases[] = {
+        Check(ProgramSettings(dir.filePath(QStringLiteral("settings.xml")))),
         Check(ChartOptions("Qi Men", TVojCMDJOp::Fields(), CMDJ, 2, OptionGroupCode::CMDJ)),
         Check(ChartOptions("six-line", TVojDivinOp::Fields(), Divin, 5, OptionGroupCode::Divin)),
         Check(ChartOptions("plum", TVojPlumOp::Fields(), Plum, 15, OptionGroupCode::Plum)),
