@@ -26,18 +26,20 @@ QString PairName(int a, int b)
 using HouseRow = TOptionRows<TVojHouseOp>;
 using HouseOp = TVojHouseOp;
 
-// Every option in the order the options file writes them, the star-pair
-// texts apart (they are written between the flying stars' display choices
-// and their colours). The rows go technique by technique, as each of the
-// Init functions resets one.
-constexpr TOptionField<TVojHouseOp> HouseFields[] = {
-    // Eight mansions.
+// The options technique by technique, each run in the order the options
+// file writes it; each run is what one of the Init functions resets.
+// Eight mansions; the first row, the turning of the square plans, is
+// shared with the flying stars.
+constexpr std::array BJRows{
     HouseRow::Row<&HouseOp::ShowFollowSeat>("ShowFollowSeat").Def(1).Choices(2).Word(u"隨坐山轉").Screen(),
     HouseRow::Row<&HouseOp::ShowBJBoxAngleType>("ShowBJBoxAngleType").Def(1).Choices(3).Word(u"八宅方盤山度").Screen(),
     HouseRow::Row<&HouseOp::ShowBJODeg>("ShowBJODeg").Def(1).Choices(2).Word(u"八宅圓盤刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowBJSmallDeg>("ShowBJSmallDeg").Def(1).Choices(2).Screen(),
     HouseRow::Row<&HouseOp::ShowBJSmallType>("ShowBJSmallType").Def(0).Choices(2).Screen(),
-    // Flying stars (the three number symbols are chosen from a term list).
+};
+// Flying stars (the three number symbols are chosen from a term list in
+// Init), then their colours: the file writes the star-pair texts between.
+constexpr std::array SKRows{
     HouseRow::Row<&HouseOp::Star9LoHiType>("Star9LoHiType").Def(0).Choices(2).Word(u"衰旺排法").Screen(),
     HouseRow::Row<&HouseOp::Star9LoHiLevel>("Star9LoHiLevel").Def(0).Choices(2).Word(u"衰旺等級").Screen(),
     HouseRow::Row<&HouseOp::AccLoHiType>("AccLoHiType").Def(1).Choices(2).Word(u"衰旺計算").Screen(),
@@ -57,24 +59,32 @@ constexpr TOptionField<TVojHouseOp> HouseFields[] = {
     HouseRow::Row<&HouseOp::ShowPLCDeg>("ShowPLCDeg").Def(1).Choices(2).Word(u"排龍刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowInSide9StarDeg>("ShowInSide9StarDeg").Def(1).Choices(2).Word(u"九星砂法刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowOutSide9StarDeg>("ShowOutSide9StarDeg").Def(1).Choices(2).Word(u"輔星水法刻度").Screen(),
+};
+constexpr std::array SKColorRows{
     HouseRow::Row<&HouseOp::YunColor>("YunColor").Def(0xFFFF0000).Screen("Yun[Color]"),
     HouseRow::Row<&HouseOp::SeatColor>("SeatColor").Def(0xFF006400).Screen("Seat[Color]"),
     HouseRow::Row<&HouseOp::TowardColor>("TowardColor").Def(0xFF0000FF).Screen("Toward[Color]"),
     HouseRow::Row<&HouseOp::UserSKColor>("UserSKColor").Def(0xFF000000).Screen("UserSK[Color]"),
-    // Purple-white.
+};
+// Purple-white (the number symbol from the term list in Init).
+constexpr std::array GBRows{
     HouseRow::Row<&HouseOp::GBStarNumSymbol>("GBStarNumSymbol").Word(u"紫白數字$"),
     HouseRow::Row<&HouseOp::ShowGBBoxAngleType>("ShowGBBoxAngleType").Def(1).Choices(3).Word(u"紫白方盤山度").Screen(),
     HouseRow::Row<&HouseOp::ShowGBODeg>("ShowGBODeg").Def(0).Choices(2).Word(u"紫白圓盤刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowGBPos8>("ShowGBPos8").Def(1).Choices(2).Word(u"顯示紫白八方").Screen(),
     HouseRow::Row<&HouseOp::ShowGBGuanSha>("ShowGBGuanSha").Def(1).Choices(2).Word(u"顯示紫白關煞").Screen(),
     HouseRow::Row<&HouseOp::ShowGBFlowGB>("ShowGBFlowGB").Def(1).Choices(2).Word(u"顯示紫白行運").Screen(),
-    // Qian Kun.
+};
+// Qian Kun.
+constexpr std::array CKRows{
     HouseRow::Row<&HouseOp::CKFKMode>("CKFKMode").Def(0).Choices(2).Word(u"輔卦排法").Screen(),
     HouseRow::Row<&HouseOp::CKChangeMode>("CKChangeMode").Def(1).Choices(2).Word(u"變局排法").Screen(),
     HouseRow::Row<&HouseOp::ShowTDJ>("ShowTDJ").Def(1).Choices(2).Screen(),
     HouseRow::Row<&HouseOp::ShowCKDeg>("ShowCKDeg").Def(0).Choices(2).Word(u"龍門八局刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowCKEng>("ShowCKEng").Def(0).Choices(2).Word(u"顯示龍門八局英文").Screen(),
-    // Grave siting.
+};
+// Grave siting.
+constexpr std::array DieRows{
     HouseRow::Row<&HouseOp::DieSeat>("DieSeat").Def(1).Choices(2).Word(u"仙命座山").Screen(),
     HouseRow::Row<&HouseOp::DieDashSeat>("DieDashSeat").Def(1).Choices(2).Word(u"仙命沖山").Screen(),
     HouseRow::Row<&HouseOp::DieKillSeat>("DieKillSeat").Def(1).Choices(2).Word(u"仙命殺山").Screen(),
@@ -87,18 +97,13 @@ constexpr TOptionField<TVojHouseOp> HouseFields[] = {
     HouseRow::Row<&HouseOp::ShowInter60Deg>("ShowInter60Deg").Def(0).Choices(2).Word(u"造葬點地刻度").Screen(),
 };
 
-// The rows from file key First through file key Last.
-std::span<const TOptionField<TVojHouseOp>> RowsFromTo(const char *First, const char *Last)
-{
-    const std::span<const TOptionField<TVojHouseOp>> all = HouseFields;
-    const auto *first = FindOptionField(all, QString::fromLatin1(First));
-    const auto *last = FindOptionField(all, QString::fromLatin1(Last));
-    return all.subspan(std::size_t(first - all.data()), std::size_t(last - first + 1));
-}
+constexpr auto HouseFields = JoinOptionRows<TVojHouseOp>(BJRows, SKRows, SKColorRows, GBRows, CKRows, DieRows);
+
+using THouseRows = std::span<const TOptionField<TVojHouseOp>>;
 
 // The rows the file writes before the star-pair texts, and those after.
-std::span<const TOptionField<TVojHouseOp>> RowsBeforeDoc() { return RowsFromTo("ShowFollowSeat", "ShowOutSide9StarDeg"); }
-std::span<const TOptionField<TVojHouseOp>> RowsAfterDoc() { return RowsFromTo("YunColor", "ShowInter60Deg"); }
+THouseRows RowsBeforeDoc() { return THouseRows(HouseFields).first(BJRows.size() + SKRows.size()); }
+THouseRows RowsAfterDoc() { return THouseRows(HouseFields).subspan(BJRows.size() + SKRows.size()); }
 
 } // namespace
 
@@ -128,14 +133,15 @@ void TVojHouseOp::InitOptions()
 
 void TVojHouseOp::Init21()
 {
-    ApplyOptionDefaults(*this, RowsFromTo("ShowFollowSeat", "ShowBJSmallType"));
+    ApplyOptionDefaults(*this, THouseRows(BJRows));
 }
 
 void TVojHouseOp::Init22()
 {
-    // The square plans' turning is shared with the other systems.
-    ApplyOptionDefaults(*this, RowsFromTo("ShowFollowSeat", "ShowFollowSeat"));
-    ApplyOptionDefaults(*this, RowsFromTo("Star9LoHiType", "UserSKColor"));
+    // The square plans' turning is shared with the eight mansions.
+    ApplyOptionDefaults(*this, THouseRows(BJRows).first(1));
+    ApplyOptionDefaults(*this, THouseRows(SKRows));
+    ApplyOptionDefaults(*this, THouseRows(SKColorRows));
     YunNumSymbol = NumSymbol(3);
     SeatNumSymbol = NumSymbol(2);
     TowardNumSymbol = NumSymbol(0);
@@ -149,17 +155,17 @@ void TVojHouseOp::Init22_Star99Doc()
 
 void TVojHouseOp::Init23()
 {
-    ApplyOptionDefaults(*this, RowsFromTo("CKFKMode", "ShowCKEng"));
+    ApplyOptionDefaults(*this, THouseRows(CKRows));
 }
 
 void TVojHouseOp::Init60()
 {
-    ApplyOptionDefaults(*this, RowsFromTo("DieSeat", "ShowInter60Deg"));
+    ApplyOptionDefaults(*this, THouseRows(DieRows));
 }
 
 void TVojHouseOp::Init61()
 {
-    ApplyOptionDefaults(*this, RowsFromTo("GBStarNumSymbol", "ShowGBFlowGB"));
+    ApplyOptionDefaults(*this, THouseRows(GBRows));
     GBStarNumSymbol = NumSymbol(3);
 }
 
