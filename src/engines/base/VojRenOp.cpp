@@ -11,11 +11,8 @@ TRenTexts RenTexts(const QStringList &List, const QString &BuiltIn)
     return out;
 }
 
-void TVojRenOp::InitRen(int GuiMode1)
+void TVojRenOp::InitRenTexts()
 {
-    AgeMode = 9;
-    GuiMode = GuiMode1;
-    ShowItemText = 1;
     SixzGodShowStr = RenTexts(Term::SixzGods, QStringLiteral("貴,蛇,朱,合,勾,青,空,白,常,玄,陰,后"));
 }
 

@@ -8,16 +8,18 @@ using namespace OpXML;
 
 namespace {
 
-template <class IO, class Op>
-void VisitGoldOp(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("AgeMode"), op.AgeMode);
-    io.Data(QStringLiteral("GuiMode"), op.GuiMode);
-    io.Data(QStringLiteral("WonMode"), op.WonMode);
-    io.Array(QStringLiteral("SixzGodShow"), op.SixzGodShowStr);
-    io.Array(QStringLiteral("GoldGodShow"), op.GoldGodShowStr);
-    io.Data(QStringLiteral("ShowItemText"), op.ShowItemText);
-}
+using GoldRow = TOptionRows<TVojGoldOp>;
+using GoldRen = TRenRows<TVojGoldOp>;
+
+// Every option in the order the options file writes them.
+constexpr TOptionField<TVojGoldOp> GoldFields[] = {
+    GoldRen::AgeMode,
+    GoldRen::GuiMode(1),
+    GoldRow::Row<&TVojGoldOp::WonMode>("WonMode").Def(0).Choices(2).Word(u"旺相排法").Screen(),
+    GoldRen::SixzGodShow,
+    GoldRow::Row<&TVojGoldOp::GoldGodShowStr>("GoldGodShow").Word(u"金口貴神$"),
+    GoldRen::ShowItemText("GoldShowItemText"),
+};
 
 } // namespace
 
@@ -26,10 +28,15 @@ TVojGoldOp::TVojGoldOp(TVojDate *VojDate1) : TVojRenOp(VojDate1)
     Init();
 }
 
+std::span<const TOptionField<TVojGoldOp>> TVojGoldOp::Fields()
+{
+    return GoldFields;
+}
+
 void TVojGoldOp::InitOptions()
 {
-    InitRen(1);
-    WonMode = 0;
+    ApplyOptionDefaults(*this, Fields());
+    InitRenTexts();
     GoldGodShowStr = RenTexts(Term::GoldGod, QStringLiteral("登明,神后,大吉,功曹,太衝,天罡,太乙,勝光,小吉,傳送,從魁,河魁"));
 }
 
@@ -45,11 +52,12 @@ void TVojGoldOp::Assign(const TVojGoldOp &Source)
 void TVojGoldOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitGoldOp(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojGoldOp &>(*this), Fields());
 }
 
 void TVojGoldOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitGoldOp(reader, *this);
+    VisitOptionFields(reader, *this, Fields());
 }

@@ -12,8 +12,10 @@ public:
 
     TVojDate *GoldDate_() const { return OpDate(); }
     void Assign(const TVojGoldOp &Source);
+    // Every option in file order, with its default, choices and names.
+    static std::span<const TOptionField<TVojGoldOp>> Fields();
 
-    int WonMode = 0;          // 0 by the month, 1 from the four positions
+    int WonMode{};            // 0 by the month, 1 from the four positions
     TRenTexts GoldGodShowStr; // 登明, 神后 ... 河魁
 
 protected:

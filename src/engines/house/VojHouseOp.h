@@ -6,6 +6,7 @@
 // calendar options of both, and on loading both take the first.
 #include "engines/base/VojOpBase.h"
 #include "engines/base/VojOpXML.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <array>
 
@@ -18,6 +19,9 @@ public:
     TVojDate *HouseDate_() const { return OpDate(); }
     TVojDate *FlowDate_() const { return FFlowDate; }
     QString ClassName() const override { return QStringLiteral("TVojHouseOp"); }
+    // Every option in file order (the star-pair texts apart), with its
+    // default, choices and names.
+    static std::span<const TOptionField<TVojHouseOp>> Fields();
 
     void Init21();
     void Init22();
@@ -26,26 +30,27 @@ public:
     void Init60();
     void Init61();
 
+    // The defaults are in the option rows, the number symbols in Init22/Init61.
     // Eight mansions.
-    int ShowFollowSeat = 1, ShowBJBoxAngleType = 1, ShowBJODeg = 1, ShowBJSmallDeg = 1, ShowBJSmallType = 0;
+    int ShowFollowSeat{}, ShowBJBoxAngleType{}, ShowBJODeg{}, ShowBJSmallDeg{}, ShowBJSmallType{};
     // Flying stars.
-    int Star9LoHiType = 0, Star9LoHiLevel = 0, AccLoHiType = 1;
-    double SKStartStarDeg = 3.0;
+    int Star9LoHiType{}, Star9LoHiLevel{}, AccLoHiType{};
+    double SKStartStarDeg{};
     QString YunNumSymbol, SeatNumSymbol, TowardNumSymbol;
-    int ShowSKBoxAngleType = 1, ShowSKODeg = 0;
-    int ShowSKDivin64 = 1, ShowSKGuanSha = 1, ShowSKSeatLoHi = 1, ShowSKTowardLoHi = 1, ShowSKPos8 = 1,
-        ShowSKFlowGB = 1, ShowCityGateDeg = 1, ShowPLCDeg = 1, ShowInSide9StarDeg = 1, ShowOutSide9StarDeg = 1;
+    int ShowSKBoxAngleType{}, ShowSKODeg{};
+    int ShowSKDivin64{}, ShowSKGuanSha{}, ShowSKSeatLoHi{}, ShowSKTowardLoHi{}, ShowSKPos8{},
+        ShowSKFlowGB{}, ShowCityGateDeg{}, ShowPLCDeg{}, ShowInSide9StarDeg{}, ShowOutSide9StarDeg{};
     // Star99Doc[a - 1][b - 1]: the user's text for the star pair a, b.
     std::array<std::array<QString, 9>, 9> Star99Doc;
-    TOpColor YunColor = 0xFFFF0000, SeatColor = 0xFF006400, TowardColor = 0xFF0000FF, UserSKColor = 0xFF000000;
+    TOpColor YunColor{}, SeatColor{}, TowardColor{}, UserSKColor{};
     // Purple-white.
     QString GBStarNumSymbol;
-    int ShowGBBoxAngleType = 1, ShowGBODeg = 0, ShowGBPos8 = 1, ShowGBGuanSha = 1, ShowGBFlowGB = 1;
+    int ShowGBBoxAngleType{}, ShowGBODeg{}, ShowGBPos8{}, ShowGBGuanSha{}, ShowGBFlowGB{};
     // Qian Kun.
-    int CKFKMode = 0, CKChangeMode = 1, ShowTDJ = 1, ShowCKDeg = 0, ShowCKEng = 0;
+    int CKFKMode{}, CKChangeMode{}, ShowTDJ{}, ShowCKDeg{}, ShowCKEng{};
     // Grave siting.
-    int DieSeat = 1, DieDashSeat = 1, DieKillSeat = 1, Die2HSeat = 1, DieKKSeat = 1, DieCHSeat = 1,
-        DieCrimeSeat = 1, DieGFSeat = 1, DieKillPos = 0, ShowInter60Deg = 0;
+    int DieSeat{}, DieDashSeat{}, DieKillSeat{}, Die2HSeat{}, DieKKSeat{}, DieCHSeat{},
+        DieCrimeSeat{}, DieGFSeat{}, DieKillPos{}, ShowInter60Deg{};
 
 protected:
     void InitOptions() override;

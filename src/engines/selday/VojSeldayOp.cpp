@@ -8,13 +8,24 @@ using namespace OpXML;
 
 namespace {
 
-template <class IO, class Op>
-void Visit(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("SeldayBookMode"), op.SeldayBookMode);
-    io.Data(QStringLiteral("UseKaiShiZT"), op.UseKaiShiZT);
-    io.Data(QStringLiteral("DivinMode"), op.DivinMode);
-}
+using SeldayRow = TOptionRows<TVojSeldayOp>;
+using SeldayOp = TVojSeldayOp;
+
+// Every option: the numbered ones in the order the options file writes
+// them, then the show flags and orders, which the file does not hold. A
+// spirit or activity is shown unless hidden below; the orders start as the
+// tables' own order.
+constexpr TOptionField<TVojSeldayOp> SeldayFields[] = {
+    SeldayRow::Row<&SeldayOp::SeldayBookMode>("SeldayBookMode").Def(0).Choices(2).Screen(),
+    SeldayRow::Row<&SeldayOp::UseKaiShiZT>("UseKaiShiZT").Def(1).Choices(2).Word(u"開市周堂").Screen(),
+    SeldayRow::Row<&SeldayOp::DivinMode>("DivinMode").Def(0).Choices(2).Screen(),
+    SeldayRow::Row<&SeldayOp::SelGodGoodShow>("SelGodGoodShow").In(TOptionForm::None).Def(1).Word(u"吉神顯示"),
+    SeldayRow::Row<&SeldayOp::SelGodBadShow>("SelGodBadShow").In(TOptionForm::None).Def(1).Word(u"凶神顯示"),
+    SeldayRow::Row<&SeldayOp::SelUseShow>("SelUseShow").In(TOptionForm::None).Def(1).Word(u"用事顯示"),
+    SeldayRow::Row<&SeldayOp::SelGodGoodOrder>("SelGodGoodOrder").In(TOptionForm::None).Word(u"吉神順序"),
+    SeldayRow::Row<&SeldayOp::SelGodBadOrder>("SelGodBadOrder").In(TOptionForm::None).Word(u"凶神順序"),
+    SeldayRow::Row<&SeldayOp::SelUseOrder>("SelUseOrder").In(TOptionForm::None).Word(u"用事順序"),
+};
 
 // The three general-purpose bad spirits 陰將, 陽將 and 俱將 mark nearly every
 // day of a month and are hidden unless asked for.
@@ -25,6 +36,11 @@ constexpr int HiddenBadSpirits[] = {150, 151, 152};
 TVojSeldayOp::TVojSeldayOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
 {
     Init();
+}
+
+std::span<const TOptionField<TVojSeldayOp>> TVojSeldayOp::Fields()
+{
+    return SeldayFields;
 }
 
 void TVojSeldayOp::Assign(const TVojSeldayOp &Source)
@@ -45,12 +61,7 @@ void TVojSeldayOp::Assign(const TVojSeldayOp &Source)
 
 void TVojSeldayOp::InitOptions()
 {
-    SeldayBookMode = 0;
-    UseKaiShiZT = 1;
-    DivinMode = 0;
-    SelGodGoodShow.fill(true);
-    SelGodBadShow.fill(true);
-    SelUseShow.fill(true);
+    ApplyOptionDefaults(*this, Fields());
     for (int i : HiddenBadSpirits)
         SelGodBadShow[i] = false;
     std::iota(SelGodGoodOrder.begin(), SelGodGoodOrder.end(), 0);
@@ -61,11 +72,12 @@ void TVojSeldayOp::InitOptions()
 void TVojSeldayOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    Visit(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojSeldayOp &>(*this), Fields());
 }
 
 void TVojSeldayOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    Visit(reader, *this);
+    VisitOptionFields(reader, *this, Fields());
 }

@@ -5,6 +5,7 @@
 // order. The show flags and orders live in memory only; the options element
 // holds the calendar rules and the three numbered options.
 #include "engines/base/VojOpBase.h"
+#include "engines/base/VojOptionFields.h"
 
 #include <array>
 
@@ -22,10 +23,13 @@ public:
     QString ClassName() const override { return QStringLiteral("TVojSeldayOp"); }
     // Every field, the date reference included.
     void Assign(const TVojSeldayOp &Source);
+    // Every option, with its default, choices and names; the file holds
+    // only those before the show flags.
+    static std::span<const TOptionField<TVojSeldayOp>> Fields();
 
-    int SeldayBookMode = 0; // 0 the built-in almanac, 1 the second almanac
-    int UseKaiShiZT = 1;    // 1 applies the open-market Zhou-tang rule
-    int DivinMode = 0;      // day hexagram: 0 Xuan Kong, 1 He Luo
+    int SeldayBookMode{}; // 0 the built-in almanac, 1 the second almanac
+    int UseKaiShiZT{};    // 1 applies the open-market Zhou-tang rule
+    int DivinMode{};      // day hexagram: 0 Xuan Kong, 1 He Luo
     std::array<bool, SelGodGoodCount> SelGodGoodShow{};
     std::array<bool, SelGodBadCount> SelGodBadShow{};
     std::array<bool, SelUseCount> SelUseShow{};

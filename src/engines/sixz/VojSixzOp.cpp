@@ -6,20 +6,23 @@ using namespace OpXML;
 
 namespace {
 
-template <class IO, class Op>
-void VisitSixzOp(IO &io, Op &op)
-{
-    io.Data(QStringLiteral("AgeMode"), op.AgeMode);
-    io.Data(QStringLiteral("GuiMode"), op.GuiMode);
-    io.Data(QStringLiteral("GuiTGMode"), op.GuiTGMode);
-    io.Data(QStringLiteral("ClassSHMode"), op.ClassSHMode);
-    io.Data(QStringLiteral("HideTGMode"), op.HideTGMode);
-    io.Data(QStringLiteral("ShowItemText"), op.ShowItemText);
-    io.Data(QStringLiteral("ShowClass4THide"), op.ShowClass4THide);
-    io.Data(QStringLiteral("ShowGod12DG"), op.ShowGod12DG);
-    io.Data(QStringLiteral("ShowTW"), op.ShowTW);
-    io.Array(QStringLiteral("SixzGodShow"), op.SixzGodShowStr);
-}
+using SixzRow = TOptionRows<TVojSixzOp>;
+using SixzRen = TRenRows<TVojSixzOp>;
+using SixzOp = TVojSixzOp;
+
+// Every option in the order the options file writes them.
+constexpr TOptionField<TVojSixzOp> SixzFields[] = {
+    SixzRen::AgeMode,
+    SixzRen::GuiMode(0),
+    SixzRow::Row<&SixzOp::GuiTGMode>("GuiTGMode").Def(0).Choices(2).Word(u"貴人天干排法").Screen(),
+    SixzRow::Row<&SixzOp::ClassSHMode>("ClassSHMode").Def(0).Choices(2).Word(u"涉害排法").Screen(),
+    SixzRow::Row<&SixzOp::HideTGMode>("HideTGMode").Def(0).Choices(2).Word(u"遁干排法").Screen(),
+    SixzRen::ShowItemText("SizeShowItemText"),
+    SixzRow::Row<&SixzOp::ShowClass4THide>("ShowClass4THide").Def(0).Choices(2).Word(u"顯示四課天盤遁干").Screen(),
+    SixzRow::Row<&SixzOp::ShowGod12DG>("ShowGod12DG").Def(0).Choices(2).Screen(),
+    SixzRow::Row<&SixzOp::ShowTW>("ShowTW").Def(1).Choices(3).Screen(),
+    SixzRen::SixzGodShow,
+};
 
 } // namespace
 
@@ -28,15 +31,15 @@ TVojSixzOp::TVojSixzOp(TVojDate *VojDate1) : TVojRenOp(VojDate1)
     Init();
 }
 
+std::span<const TOptionField<TVojSixzOp>> TVojSixzOp::Fields()
+{
+    return SixzFields;
+}
+
 void TVojSixzOp::InitOptions()
 {
-    InitRen(0);
-    GuiTGMode = 0;
-    ClassSHMode = 0;
-    HideTGMode = 0;
-    ShowClass4THide = 0;
-    ShowGod12DG = 0;
-    ShowTW = 1;
+    ApplyOptionDefaults(*this, Fields());
+    InitRenTexts();
 }
 
 void TVojSixzOp::Assign(const TVojSixzOp &Source)
@@ -55,11 +58,12 @@ void TVojSixzOp::Assign(const TVojSixzOp &Source)
 void TVojSixzOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    VisitSixzOp(writer, *this);
+    // The writer only reads the fields.
+    VisitOptionFields(writer, const_cast<TVojSixzOp &>(*this), Fields());
 }
 
 void TVojSixzOp::LoadOptions(const TVojXMLItem &Element)
 {
     TOpReader reader(Element);
-    VisitSixzOp(reader, *this);
+    VisitOptionFields(reader, *this, Fields());
 }

@@ -13,13 +13,15 @@ public:
 
     TVojDate *SixzDate_() const { return OpDate(); }
     void Assign(const TVojSixzOp &Source);
+    // Every option in file order, with its default, choices and names.
+    static std::span<const TOptionField<TVojSixzOp>> Fields();
 
-    int GuiTGMode = 0;       // noble from 0 the day stem, 1 the year stem
-    int ClassSHMode = 0;     // 涉害: 0 by depth, else by 孟 and 仲
-    int HideTGMode = 0;      // hidden stems by 0 the day's, 1 the hour's ten-day group
-    int ShowClass4THide = 0; // hidden stems over the four lessons
-    int ShowGod12DG = 0;     // generals on the earth plate
-    int ShowTW = 1;          // earth king: 0 none, 1 the day only, 2 the whole period
+    int GuiTGMode{};       // noble from 0 the day stem, 1 the year stem
+    int ClassSHMode{};     // 涉害: 0 by depth, else by 孟 and 仲
+    int HideTGMode{};      // hidden stems by 0 the day's, 1 the hour's ten-day group
+    int ShowClass4THide{}; // hidden stems over the four lessons
+    int ShowGod12DG{};     // generals on the earth plate
+    int ShowTW{};          // earth king: 0 none, 1 the day only, 2 the whole period
 
 protected:
     void InitOptions() override;

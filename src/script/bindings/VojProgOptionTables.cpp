@@ -26,26 +26,6 @@ TVojSixzOp &SixzOfSoft(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
 TVojSeldayOp &SeldayOfSoft(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
 TVojHouseOp &HouseOfSoft(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
 
-// Accessors: a field, element i of an array field (stored from First on).
-template <auto Get, auto Member>
-TOptionSlot FieldOf(const TOptionTarget &T, const int *)
-{
-    return TOptionSlot(&(Get(T.Soft).*Member));
-}
-template <auto Get, auto Member, int First = 0>
-TOptionSlot ItemOf(const TOptionTarget &T, const int *I)
-{
-    return TOptionSlot(&(Get(T.Soft).*Member)[size_t(I[0] - First)]);
-}
-
-template <auto M> constexpr TOptionAccessFn OptGold = &FieldOf<GoldOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptGoldAt = &ItemOf<GoldOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSixz = &FieldOf<SixzOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSixzAt = &ItemOf<SixzOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSelday = &FieldOf<SeldayOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptSeldayAt = &ItemOf<SeldayOfSoft, M>;
-template <auto M> constexpr TOptionAccessFn OptHouse = &FieldOf<HouseOfSoft, M>;
-
 template <TDateOpOption Id>
 TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
 {
@@ -104,23 +84,25 @@ const TOptionRow CalendarRows[] = {
 // rows with a script word, in the order of its list.
 template <class C>
 std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, std::span<const TOptionField<C>> Fields,
-                                       C &(*Get)(TVojSoft &), std::initializer_list<TOptionKindOverride> Kinds = {})
+                                       C &(*Get)(TVojSoft &), bool BracketWords = false,
+                                       std::initializer_list<TOptionKindOverride> Kinds = {})
 {
     std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
     AddFieldRows(candidates, Fields, Get, Kinds);
-    return RowsInListOrder(Words, false, candidates);
+    return RowsInListOrder(Words, BracketWords, candidates);
 }
 // The same for a class with one table, C::Fields().
 template <class C>
-std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojSoft &))
+std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojSoft &), bool BracketWords = false,
+                                       std::initializer_list<TOptionKindOverride> Kinds = {})
 {
-    return FieldGroupRows(Words, C::Fields(), Get);
+    return FieldGroupRows(Words, C::Fields(), Get, BracketWords, Kinds);
 }
 
 const std::vector<TOptionRow> &BgRows()
 {
-    static const std::vector<TOptionRow> rows =
-        FieldGroupRows(Term::BgOpProp, TVojFateOp::BgFields(), FateOfSoft, {{"DgHideData", OptKind::HiddenStem}});
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::BgOpProp, TVojFateOp::BgFields(), FateOfSoft,
+                                                               false, {{"DgHideData", OptKind::HiddenStem}});
     return rows;
 }
 
@@ -165,86 +147,34 @@ const std::vector<TOptionRow> &CMDJRows()
     return rows;
 }
 
-using OptRenOp = TVojRenOp;
-const TOptionRow GoldRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptGold<&OptRenOp::AgeMode>},
-    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptGold<&OptRenOp::GuiMode>},
-    {u"旺相排法", "WonMode", OptKind::W32, NoIndex, OptGold<&TVojGoldOp::WonMode>},
-    {u"六壬貴神$", "SixzGodShowStr", OptKind::Text, OneIndex(0, 11), OptGoldAt<&OptRenOp::SixzGodShowStr>},
-    {u"金口貴神$", "GoldGodShowStr", OptKind::Text, OneIndex(0, 11), OptGoldAt<&TVojGoldOp::GoldGodShowStr>},
-};
+const std::vector<TOptionRow> &GoldRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GoldOpProp, GoldOfSoft, true);
+    return rows;
+}
 
-using OptSixzOp = TVojSixzOp;
-const TOptionRow SixzRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"年齡排法", "AgeMode", OptKind::B8, NoIndex, OptSixz<&OptRenOp::AgeMode>},
-    {u"貴人排法", "GuiMode", OptKind::W32, NoIndex, OptSixz<&OptRenOp::GuiMode>},
-    {u"貴人天干排法", "GuiTGMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::GuiTGMode>},
-    {u"涉害排法", "ClassSHMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::ClassSHMode>},
-    {u"遁干排法", "HideTGMode", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::HideTGMode>},
-    {u"顯示四課天盤遁干", "ShowClass4THide", OptKind::W32, NoIndex, OptSixz<&OptSixzOp::ShowClass4THide>},
-    {u"六壬貴神$", "SixzGodShowStr", OptKind::Text, OneIndex(0, 11), OptSixzAt<&OptRenOp::SixzGodShowStr>},
-};
+const std::vector<TOptionRow> &SixzRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::SixzOpProp, SixzOfSoft, true);
+    return rows;
+}
 
-using OptSeldayOp = TVojSeldayOp;
-const TOptionRow SeldayRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"開市周堂", "UseKaiShiZT", OptKind::W32, NoIndex, OptSelday<&OptSeldayOp::UseKaiShiZT>},
-    {u"吉神顯示", "SelGodGoodShow", OptKind::TruthValue, OneIndex(0, SelGodGoodCount - 1), OptSeldayAt<&OptSeldayOp::SelGodGoodShow>},
-    {u"凶神顯示", "SelGodBadShow", OptKind::TruthValue, OneIndex(0, SelGodBadCount - 1), OptSeldayAt<&OptSeldayOp::SelGodBadShow>},
-    {u"用事顯示", "SelUseShow", OptKind::TruthValue, OneIndex(0, SelUseCount - 1), OptSeldayAt<&OptSeldayOp::SelUseShow>},
-    {u"吉神順序", "SelGodGoodOrder", OptKind::W32, OneIndex(0, SelGodGoodCount - 1), OptSeldayAt<&OptSeldayOp::SelGodGoodOrder>},
-    {u"凶神順序", "SelGodBadOrder", OptKind::W32, OneIndex(0, SelGodBadCount - 1), OptSeldayAt<&OptSeldayOp::SelGodBadOrder>},
-    {u"用事順序", "SelUseOrder", OptKind::W32, OneIndex(0, SelUseCount - 1), OptSeldayAt<&OptSeldayOp::SelUseOrder>},
-};
+// The show flags are truth values a script writes and reads as such.
+const std::vector<TOptionRow> &SeldayRows()
+{
+    static const std::vector<TOptionRow> rows =
+        FieldGroupRows(Term::SelOpProp, SeldayOfSoft, false,
+                       {{"SelGodGoodShow", OptKind::TruthValue},
+                        {"SelGodBadShow", OptKind::TruthValue},
+                        {"SelUseShow", OptKind::TruthValue}});
+    return rows;
+}
 
-using OptHouseOp = TVojHouseOp;
-const TOptionRow HouseRows[] = {
-    VOJ_GROUP_WORDS,
-    {u"隨坐山轉", "ShowFollowSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowFollowSeat>},
-    {u"八宅方盤山度", "ShowBJBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowBJBoxAngleType>},
-    {u"八宅圓盤刻度", "ShowBJODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowBJODeg>},
-    {u"衰旺排法", "Star9LoHiType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Star9LoHiType>},
-    {u"衰旺等級", "Star9LoHiLevel", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Star9LoHiLevel>},
-    {u"衰旺計算", "AccLoHiType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::AccLoHiType>},
-    {u"起星度數", "SKStartStarDeg", OptKind::Real, NoIndex, OptHouse<&OptHouseOp::SKStartStarDeg>},
-    {u"運星數字$", "YunNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::YunNumSymbol>},
-    {u"山星數字$", "SeatNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::SeatNumSymbol>},
-    {u"向星數字$", "TowardNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::TowardNumSymbol>},
-    {u"玄空方盤山度", "ShowSKBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKBoxAngleType>},
-    {u"玄空圓盤刻度", "ShowSKODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKODeg>},
-    {u"顯示六四卦", "ShowSKDivin64", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKDivin64>},
-    {u"顯示關煞", "ShowSKGuanSha", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKGuanSha>},
-    {u"顯示山衰旺", "ShowSKSeatLoHi", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKSeatLoHi>},
-    {u"顯示向衰旺", "ShowSKTowardLoHi", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKTowardLoHi>},
-    {u"顯示八方位", "ShowSKPos8", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKPos8>},
-    {u"顯示行運紫白", "ShowSKFlowGB", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowSKFlowGB>},
-    {u"城門刻度", "ShowCityGateDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCityGateDeg>},
-    {u"排龍刻度", "ShowPLCDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowPLCDeg>},
-    {u"九星砂法刻度", "ShowInSide9StarDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowInSide9StarDeg>},
-    {u"輔星水法刻度", "ShowOutSide9StarDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowOutSide9StarDeg>},
-    {u"紫白數字$", "GBStarNumSymbol", OptKind::Text, NoIndex, OptHouse<&OptHouseOp::GBStarNumSymbol>},
-    {u"紫白方盤山度", "ShowGBBoxAngleType", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBBoxAngleType>},
-    {u"紫白圓盤刻度", "ShowGBODeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBODeg>},
-    {u"顯示紫白八方", "ShowGBPos8", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBPos8>},
-    {u"顯示紫白關煞", "ShowGBGuanSha", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBGuanSha>},
-    {u"顯示紫白行運", "ShowGBFlowGB", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowGBFlowGB>},
-    {u"輔卦排法", "CKFKMode", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::CKFKMode>},
-    {u"變局排法", "CKChangeMode", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::CKChangeMode>},
-    {u"龍門八局刻度", "ShowCKDeg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCKDeg>},
-    {u"顯示龍門八局英文", "ShowCKEng", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowCKEng>},
-    {u"仙命座山", "DieSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieSeat>},
-    {u"仙命沖山", "DieDashSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieDashSeat>},
-    {u"仙命殺山", "DieKillSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKillSeat>},
-    {u"仙命三合喪山", "Die2HSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::Die2HSeat>},
-    {u"仙命喪坑喪窟", "DieKKSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKKSeat>},
-    {u"仙命刺害殺", "DieCHSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieCHSeat>},
-    {u"仙命刑山", "DieCrimeSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieCrimeSeat>},
-    {u"仙命官符山", "DieGFSeat", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieGFSeat>},
-    {u"仙命三殺方", "DieKillPos", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::DieKillPos>},
-    {u"造葬點地刻度", "ShowInter60Deg", OptKind::W32, NoIndex, OptHouse<&OptHouseOp::ShowInter60Deg>},
-};
+const std::vector<TOptionRow> &HouseRows()
+{
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::HouseOpProp, HouseOfSoft);
+    return rows;
+}
 #undef VOJ_GROUP_WORDS
 
 void SysDefaults(TVojSoft &S) { S.SysOp->Init(false); }
@@ -271,10 +201,10 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::PlumOpProp, PlumRows(), 15, OpDefaults<PlumOfSoft>},
         {&Term::GvDivinOpProp, GvDivinRows(), 22, OpDefaults<GvDivinOfSoft>},
         {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<CMDJOfSoft>},
-        {&Term::GoldOpProp, GoldRows, 11, OpDefaults<GoldOfSoft>, true},
-        {&Term::SixzOpProp, SixzRows, 12, OpDefaults<SixzOfSoft>, true},
-        {&Term::SelOpProp, SeldayRows, 4, OpDefaults<SeldayOfSoft>},
-        {&Term::HouseOpProp, HouseRows, 8, OpDefaults<HouseOfSoft>},
+        {&Term::GoldOpProp, GoldRows(), 11, OpDefaults<GoldOfSoft>, true},
+        {&Term::SixzOpProp, SixzRows(), 12, OpDefaults<SixzOfSoft>, true},
+        {&Term::SelOpProp, SeldayRows(), 4, OpDefaults<SeldayOfSoft>},
+        {&Term::HouseOpProp, HouseRows(), 8, OpDefaults<HouseOfSoft>},
     };
     return Code >= 0 && Code < OptionGroupCode::Count ? groups[Code] : none;
 }

@@ -38,9 +38,7 @@ void AddSysField(TOpKeyGroup &G, const char *Name)
 void AddSeldayKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("SeldayHourMode"), HourMode([](TVojSoft &S) { return Selday(S).SeldayDate_(); }));
-    AddFields<int, TVojSeldayOp>(G, Selday, {{"SeldayBookMode", &TVojSeldayOp::SeldayBookMode},
-                                             {"UseKaiShiZT", &TVojSeldayOp::UseKaiShiZT},
-                                             {"DivinMode", &TVojSeldayOp::DivinMode}});
+    AddFieldKeys(G, Selday, TVojSeldayOp::Fields());
 }
 
 void AddDivinKeys(TOpKeyGroup &G)
@@ -83,23 +81,13 @@ void AddCMDJKeys(TOpKeyGroup &G)
 void AddGoldKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("GoldHourMode"), HourMode([](TVojSoft &S) { return Gold(S).GoldDate_(); }));
-    G.Add(QStringLiteral("AgeMode"), Field(Gold, &TVojRenOp::AgeMode));
-    G.Add(QStringLiteral("GuiMode"), Field(Gold, &TVojRenOp::GuiMode));
-    G.Add(QStringLiteral("WonMode"), Field(Gold, &TVojGoldOp::WonMode));
-    G.Add(QStringLiteral("GoldShowItemText"), Field(Gold, &TVojRenOp::ShowItemText));
+    AddFieldKeys(G, Gold, TVojGoldOp::Fields());
 }
 
 void AddSixzKeys(TOpKeyGroup &G)
 {
-    using X = TVojSixzOp;
     G.Add(QStringLiteral("SixzHourMode"), HourMode([](TVojSoft &S) { return Sixz(S).SixzDate_(); }));
-    G.Add(QStringLiteral("AgeMode"), Field(Sixz, &TVojRenOp::AgeMode));
-    G.Add(QStringLiteral("GuiMode"), Field(Sixz, &TVojRenOp::GuiMode));
-    AddFields<int, X>(G, Sixz, {{"GuiTGMode", &X::GuiTGMode}, {"ClassSHMode", &X::ClassSHMode},
-                                {"HideTGMode", &X::HideTGMode}});
-    G.Add(QStringLiteral("SizeShowItemText"), Field(Sixz, &TVojRenOp::ShowItemText));
-    AddFields<int, X>(G, Sixz, {{"ShowClass4THide", &X::ShowClass4THide}, {"ShowGod12DG", &X::ShowGod12DG},
-                                {"ShowTW", &X::ShowTW}});
+    AddFieldKeys(G, Sixz, TVojSixzOp::Fields());
 }
 
 namespace {
@@ -137,34 +125,10 @@ void AddHouseKeys(TOpKeyGroup &G)
 {
     using O = TVojHouseOp;
     G.Add(QStringLiteral("HouseHourMode"), HouseHourModeKey());
-    AddFields<int, O>(G, House, {{"ShowFollowSeat", &O::ShowFollowSeat}, {"ShowBJBoxAngleType", &O::ShowBJBoxAngleType},
-                                 {"ShowBJODeg", &O::ShowBJODeg}, {"ShowBJSmallDeg", &O::ShowBJSmallDeg},
-                                 {"ShowBJSmallType", &O::ShowBJSmallType}, {"Star9LoHiType", &O::Star9LoHiType},
-                                 {"Star9LoHiLevel", &O::Star9LoHiLevel}, {"AccLoHiType", &O::AccLoHiType}});
     G.Add(QStringLiteral("YunNumSymbol"), NumSymbol(&O::YunNumSymbol));
     G.Add(QStringLiteral("SeatNumSymbol"), NumSymbol(&O::SeatNumSymbol));
     G.Add(QStringLiteral("TowardNumSymbol"), NumSymbol(&O::TowardNumSymbol));
-    AddFields<int, O>(
-        G, House,
-        {{"ShowSKBoxAngleType", &O::ShowSKBoxAngleType}, {"ShowSKODeg", &O::ShowSKODeg},
-         {"ShowSKDivin64", &O::ShowSKDivin64}, {"ShowSKGuanSha", &O::ShowSKGuanSha},
-         {"ShowSKSeatLoHi", &O::ShowSKSeatLoHi}, {"ShowSKTowardLoHi", &O::ShowSKTowardLoHi},
-         {"ShowSKPos8", &O::ShowSKPos8}, {"ShowSKFlowGB", &O::ShowSKFlowGB}, {"ShowCityGateDeg", &O::ShowCityGateDeg},
-         {"ShowPLCDeg", &O::ShowPLCDeg}, {"ShowInSide9StarDeg", &O::ShowInSide9StarDeg},
-         {"ShowOutSide9StarDeg", &O::ShowOutSide9StarDeg}});
-    G.AddIndexed(QStringLiteral("Star99Doc"), 11, 99, Star99DocKey());
-    G.Add(QStringLiteral("Yun[Color]"), Field(House, &O::YunColor));
-    G.Add(QStringLiteral("Seat[Color]"), Field(House, &O::SeatColor));
-    G.Add(QStringLiteral("Toward[Color]"), Field(House, &O::TowardColor));
-    G.Add(QStringLiteral("UserSK[Color]"), Field(House, &O::UserSKColor));
     G.Add(QStringLiteral("GBStarNumSymbol"), NumSymbol(&O::GBStarNumSymbol));
-    AddFields<int, O>(
-        G, House,
-        {{"ShowGBBoxAngleType", &O::ShowGBBoxAngleType}, {"ShowGBODeg", &O::ShowGBODeg}, {"ShowGBPos8", &O::ShowGBPos8},
-         {"ShowGBGuanSha", &O::ShowGBGuanSha}, {"ShowGBFlowGB", &O::ShowGBFlowGB}, {"CKFKMode", &O::CKFKMode},
-         {"CKChangeMode", &O::CKChangeMode}, {"ShowTDJ", &O::ShowTDJ}, {"ShowCKDeg", &O::ShowCKDeg},
-         {"ShowCKEng", &O::ShowCKEng}, {"DieSeat", &O::DieSeat}, {"DieDashSeat", &O::DieDashSeat},
-         {"DieKillSeat", &O::DieKillSeat}, {"Die2HSeat", &O::Die2HSeat}, {"DieKKSeat", &O::DieKKSeat},
-         {"DieCHSeat", &O::DieCHSeat}, {"DieCrimeSeat", &O::DieCrimeSeat}, {"DieGFSeat", &O::DieGFSeat},
-         {"DieKillPos", &O::DieKillPos}, {"ShowInter60Deg", &O::ShowInter60Deg}});
+    G.AddIndexed(QStringLiteral("Star99Doc"), 11, 99, Star99DocKey());
+    AddFieldKeys(G, House, TVojHouseOp::Fields());
 }

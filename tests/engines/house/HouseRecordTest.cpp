@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 namespace {
 
 class HouseRecordTest : public ::testing::Test
@@ -182,6 +184,69 @@ TEST_F(HouseRecordTest, OptionsWriteBothDatesAndDropApostrophes)
     EXPECT_EQ(back.Star99Doc[7][7], QStringLiteral("八八 double 旺")) << "the texts have their own reset";
     back.Init22_Star99Doc();
     EXPECT_TRUE(back.Star99Doc[7][7].isEmpty());
+}
+
+// Element 0 of an option row as text, for comparing values of any type.
+QString RowValue(const TOptionField<TVojHouseOp> &Row, TVojHouseOp &Op)
+{
+    return WithOptionElement(Row, Op, 0, [](auto &V) {
+        using T = std::decay_t<decltype(V)>;
+        if constexpr (std::is_same_v<T, QString>)
+            return V;
+        else if constexpr (std::is_floating_point_v<T>)
+            return QString::number(V, 'g', 17);
+        else
+            return QString::number(qlonglong(V));
+    });
+}
+
+// Each technique's reset on the settings screen restores its own options,
+// the shared turning of the square plans included, and leaves every other.
+TEST_F(HouseRecordTest, EachTechniqueResetRestoresItsOwnOptionsOnly)
+{
+    const struct
+    {
+        const char *Name;
+        void (TVojHouseOp::*Reset)();
+        QStringList Keys;
+    } cases[] = {
+        {"eight mansions", &TVojHouseOp::Init21,
+         {"ShowFollowSeat", "ShowBJBoxAngleType", "ShowBJODeg", "ShowBJSmallDeg", "ShowBJSmallType"}},
+        {"flying stars", &TVojHouseOp::Init22,
+         {"ShowFollowSeat", "Star9LoHiType", "Star9LoHiLevel", "AccLoHiType", "SKStartStarDeg", "YunNumSymbol",
+          "SeatNumSymbol", "TowardNumSymbol", "ShowSKBoxAngleType", "ShowSKODeg", "ShowSKDivin64", "ShowSKGuanSha",
+          "ShowSKSeatLoHi", "ShowSKTowardLoHi", "ShowSKPos8", "ShowSKFlowGB", "ShowCityGateDeg", "ShowPLCDeg",
+          "ShowInSide9StarDeg", "ShowOutSide9StarDeg", "YunColor", "SeatColor", "TowardColor", "UserSKColor"}},
+        {"Qian Kun", &TVojHouseOp::Init23, {"CKFKMode", "CKChangeMode", "ShowTDJ", "ShowCKDeg", "ShowCKEng"}},
+        {"grave siting", &TVojHouseOp::Init60,
+         {"DieSeat", "DieDashSeat", "DieKillSeat", "Die2HSeat", "DieKKSeat", "DieCHSeat", "DieCrimeSeat",
+          "DieGFSeat", "DieKillPos", "ShowInter60Deg"}},
+        {"purple-white", &TVojHouseOp::Init61,
+         {"GBStarNumSymbol", "ShowGBBoxAngleType", "ShowGBODeg", "ShowGBPos8", "ShowGBGuanSha", "ShowGBFlowGB"}},
+    };
+    TMyHouse house;
+    TVojHouseOp fresh(&house.HouseDate(), &house.FlowDate());
+    QSet<QString> reached;
+    for (const auto &c : cases) {
+        TVojHouseOp op(&house.HouseDate(), &house.FlowDate());
+        for (const auto &row : TVojHouseOp::Fields())
+            WithOptionElement(row, op, 0, [](auto &V) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(V)>, QString>)
+                    V += QStringLiteral("?");
+                else
+                    V = V + 1;
+            });
+        (op.*c.Reset)();
+        for (const auto &row : TVojHouseOp::Fields()) {
+            const QString key = QLatin1StringView(row.Key);
+            const bool restored = c.Keys.contains(key);
+            if (restored)
+                reached.insert(key);
+            EXPECT_EQ(RowValue(row, op) == RowValue(row, fresh), restored) << c.Name << ": " << row.Key;
+        }
+    }
+    for (const auto &row : TVojHouseOp::Fields())
+        EXPECT_TRUE(reached.contains(QLatin1StringView(row.Key))) << row.Key << " has no reset";
 }
 
 } // namespace

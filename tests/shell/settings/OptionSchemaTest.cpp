@@ -251,6 +251,10 @@ SchemaCase<TSysOp> ProgramSettings(const QString &File)
 }
 
 TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
+TVojGoldOp &GoldOp(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
+TVojSixzOp &SixzOp(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
+TVojSeldayOp &SeldayOp(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
+TVojHouseOp &HouseOp(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
 TVojDivinOp &Divin(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
 TVojPlumOp &Plum(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
 TVojBgDivinOp &BgDivin(TVojSoft &S) { return S.VojBgDivin->VojBgDivinOp(); }
@@ -264,6 +268,10 @@ TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
     const std::function<void(TVojSoft &)> cases[] = {
         Check(ProgramSettings(dir.filePath(QStringLiteral("settings.xml")))),
         Check(ChartOptions("Qi Men", TVojCMDJOp::Fields(), CMDJ, 2, OptionGroupCode::CMDJ)),
+        Check(ChartOptions("gold formula", TVojGoldOp::Fields(), GoldOp, 11, OptionGroupCode::Gold)),
+        Check(ChartOptions("six-ren", TVojSixzOp::Fields(), SixzOp, 12, OptionGroupCode::Sixz)),
+        Check(ChartOptions("date selection", TVojSeldayOp::Fields(), SeldayOp, 4, OptionGroupCode::Selday)),
+        Check(ChartOptions("house", TVojHouseOp::Fields(), HouseOp, 8, OptionGroupCode::House)),
         Check(ChartOptions("six-line", TVojDivinOp::Fields(), Divin, 5, OptionGroupCode::Divin)),
         Check(ChartOptions("plum", TVojPlumOp::Fields(), Plum, 15, OptionGroupCode::Plum)),
         Check(ChartOptions("Xuan Gua", TVojBgDivinOp::Fields(), BgDivin, 16, -1)),
