@@ -34,6 +34,8 @@ struct SchemaCase
     std::function<void(C &, const TVojXMLItem &)> Load;
     int Module = -1;      // settings-screen group
     int ScriptGroup = -1; // group code of the scripts' settings object
+    // Elements that loading sets by a rule of its own instead of the file.
+    std::function<bool(const TOptionField<C> &, int Element)> SetOnLoad = {};
 };
 
 // Choices offered per settings key on the pages of a module.
@@ -133,7 +135,8 @@ void CheckFile(const SchemaCase<C> &Case, C &Op)
         if (row.Form == TOptionForm::None)
             continue;
         for (int e = 0; e < row.Elements(); ++e)
-            WithOptionElement(row, Op, e, [&](auto &V) {
+            if (!Case.SetOnLoad || !Case.SetOnLoad(row, e))
+                WithOptionElement(row, Op, e, [&](auto &V) {
                 EXPECT_EQ(V, Marked<std::decay_t<decltype(V)>>(row, r, e)) << row.Key << " element " << e;
             });
     }
@@ -250,6 +253,22 @@ SchemaCase<TSysOp> ProgramSettings(const QString &File)
             OptionGroupCode::System};
 }
 
+TVojFateOp &Fate(TVojSoft &S) { return *S.VojFate->VojFateOp; }
+
+// A section of the natal options, saved as its own element.
+SchemaCase<TVojFateOp> NatalSection(const char *Name, std::span<const TOptionField<TVojFateOp>> Rows,
+                                    void (*Reset)(TVojFateOp &), int Module, int ScriptGroup)
+{
+    return {Name,
+            Rows,
+            Fate,
+            Reset,
+            [Module](TVojFateOp &Op, TVojXMLItem &Root) { Op.SaveToXML(Root, Module); },
+            [Module](TVojFateOp &Op, const TVojXMLItem &Root) { Op.LoadFromXML(Root, Module); },
+            Module,
+            ScriptGroup};
+}
+
 TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
 TVojGoldOp &GoldOp(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
 TVojSixzOp &SixzOp(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
@@ -265,8 +284,19 @@ using OptionSchemaTest = SettingsTest;
 TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
 {
     QTemporaryDir dir;
+    SchemaCase<TVojFateOp> star = NatalSection("star palace", TVojFateOp::GvFields(),
+                                               [](TVojFateOp &Op) { Op.InitGv(true); }, 3, OptionGroupCode::Gv);
+    // The twelve scholar stars are shown per chart level, never from the file.
+    star.SetOnLoad = [](const TOptionField<TVojFateOp> &Row, int E) {
+        return QLatin1String(Row.Key) == QLatin1String("ShowStar") && E >= 72 && E <= 83;
+    };
     const std::function<void(TVojSoft &)> cases[] = {
         Check(ProgramSettings(dir.filePath(QStringLiteral("settings.xml")))),
+        Check(NatalSection("four pillars", TVojFateOp::BgFields(), [](TVojFateOp &Op) { Op.InitBg(); }, 1,
+                           OptionGroupCode::Bg)),
+        Check(star),
+        Check(NatalSection("name", TVojFateOp::NameFields(), [](TVojFateOp &Op) { Op.InitName(); }, 6,
+                           OptionGroupCode::Name)),
         Check(ChartOptions("Qi Men", TVojCMDJOp::Fields(), CMDJ, 2, OptionGroupCode::CMDJ)),
         Check(ChartOptions("gold formula", TVojGoldOp::Fields(), GoldOp, 11, OptionGroupCode::Gold)),
         Check(ChartOptions("six-ren", TVojSixzOp::Fields(), SixzOp, 12, OptionGroupCode::Sixz)),
