@@ -11,7 +11,7 @@
 // writes them:
 //   using R = TOptionRows<TVojCMDJOp>;
 //   constexpr TOptionField<TVojCMDJOp> Fields[] = {
-//       R::Row<&TVojCMDJOp::DoorMode>("DoorMode").Def(0).Choices(6).Word(u"八門排法").Screen(),
+//       R::Row<&TVojCMDJOp::DoorMode>("DoorMode").Def(0).Choices(7).Word(u"八門排法").Screen(),
 //       ...};
 #include <QString>
 

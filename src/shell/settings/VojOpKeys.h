@@ -2,9 +2,9 @@
 // The key table of the option mapping: for each group of modules, every key
 // with how its value is read and written. Plain keys are matched whole,
 // indexed keys ("GodShow.12") by their prefix and a bounded index. Built
-// once; the builders below bind a key to a field of an options object, so
-// each table line names a key and the field it stands for. Internal to the
-// option mapping.
+// once; a plain field's key comes from its options class's option rows
+// (AddFieldKeys), the keys with a rule of their own from the builders
+// below. Internal to the option mapping.
 #include "calendar/date/VojDateOp.h"
 #include "engines/base/VojOptionFields.h"
 
@@ -13,7 +13,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <initializer_list>
 #include <utility>
 #include <type_traits>
 
@@ -90,41 +89,6 @@ T FromVariant(const QVariant &Value)
         return T(Value.toUInt());
     else
         return T(Value.toInt()); // a Byte field keeps the low 8 bits
-}
-
-// A field of the object Get(soft) returns.
-template <class Get, class C, class T>
-TOpKey Field(Get GetObj, T C::*Member)
-{
-    return {[=](TVojSoft &S, int) { return ToVariant<T>(GetObj(S).*Member); },
-            [=](TVojSoft &S, int, const QVariant &V) { GetObj(S).*Member = FromVariant<T>(V); }};
-}
-
-// Entry Index of an array field.
-template <class Get, class C, class A>
-TOpKey Entry(Get GetObj, A C::*Member)
-{
-    using T = std::decay_t<decltype((std::declval<A &>())[0])>;
-    return {[=](TVojSoft &S, int I) { return ToVariant<T>((GetObj(S).*Member)[I]); },
-            [=](TVojSoft &S, int I, const QVariant &V) { (GetObj(S).*Member)[I] = FromVariant<T>(V); }};
-}
-
-// Name + "0" ... Name + (Count - 1) for the entries of an array of colours.
-template <class Get, class C, class A>
-void AddColors(TOpKeyGroup &G, const QString &Name, Get GetObj, A C::*Member, int Count)
-{
-    const TOpKey entry = Entry(GetObj, Member);
-    for (int i = 0; i < Count; ++i)
-        G.Add(Name + QString::number(i), {[entry, i](TVojSoft &S, int) { return entry.Read(S, i); },
-                                          [entry, i](TVojSoft &S, int, const QVariant &V) { entry.Write(S, i, V); }});
-}
-
-// Plain fields of one object, all of one type.
-template <class T, class C, class Get>
-void AddFields(TOpKeyGroup &G, Get GetObj, std::initializer_list<std::pair<const char *, T C::*>> Fields)
-{
-    for (const auto &[name, member] : Fields)
-        G.Add(QLatin1String(name), Field(GetObj, member));
 }
 
 // The key of one element of an option row: Shift is subtracted from the
