@@ -129,60 +129,41 @@ struct TOptionField
 
     constexpr TOptionField Def(double Value) const
     {
-        TOptionField f = *this;
-        f.HasDefault = true;
-        f.Number = Value;
-        return f;
+        return With(&TOptionField::HasDefault, true).With(&TOptionField::Number, Value);
     }
     constexpr TOptionField DefText(const char16_t *Value) const
     {
-        TOptionField f = *this;
-        f.HasDefault = true;
-        f.Text = Value;
-        return f;
+        return With(&TOptionField::HasDefault, true).With(&TOptionField::Text, Value);
     }
     // Values 0 .. N - 1.
     constexpr TOptionField Choices(int N) const { return Range(0, N - 1); }
     constexpr TOptionField Range(int Low, int High) const
     {
-        TOptionField f = *this;
-        f.Lo = Low;
-        f.Hi = High;
-        return f;
+        return With(&TOptionField::Lo, Low).With(&TOptionField::Hi, High);
     }
-    constexpr TOptionField Word(const char16_t *W) const
-    {
-        TOptionField f = *this;
-        f.ScriptWord = W;
-        return f;
-    }
+    constexpr TOptionField Word(const char16_t *W) const { return With(&TOptionField::ScriptWord, W); }
     // On the settings screen: a plain value by one key, an array by an
     // indexed key (Name null: the file key).
     constexpr TOptionField Screen(const char *Name = nullptr) const
     {
-        TOptionField f = *this;
-        f.ScreenKey = Name;
-        f.ScreenForm = Count == 0 ? TOptionScreen::Plain : TOptionScreen::Indexed;
-        return f;
+        return With(&TOptionField::ScreenKey, Name)
+            .With(&TOptionField::ScreenForm, Count == 0 ? TOptionScreen::Plain : TOptionScreen::Indexed);
     }
     // On the settings screen as one key per element, Name + element number.
     constexpr TOptionField ScreenEach(const char *Name) const
     {
-        TOptionField f = *this;
-        f.ScreenKey = Name;
-        f.ScreenForm = TOptionScreen::Numbered;
-        return f;
+        return With(&TOptionField::ScreenKey, Name).With(&TOptionField::ScreenForm, TOptionScreen::Numbered);
     }
-    constexpr TOptionField FirstNumber(int N) const
+    constexpr TOptionField FirstNumber(int N) const { return With(&TOptionField::First, N); }
+    constexpr TOptionField In(TOptionForm F) const { return With(&TOptionField::Form, F); }
+
+private:
+    // A copy with one member set: the row builders chain these.
+    template <class T, class V>
+    constexpr TOptionField With(T TOptionField::*Member, V Value) const
     {
         TOptionField f = *this;
-        f.First = N;
-        return f;
-    }
-    constexpr TOptionField In(TOptionForm F) const
-    {
-        TOptionField f = *this;
-        f.Form = F;
+        f.*Member = T(Value);
         return f;
     }
 };
