@@ -1,7 +1,7 @@
 #include "script/bindings/VojProgOptionTables.h"
 #include "script/bindings/VojProgOptionFields.h"
 
-#include "core/soft/VojSoft.h"
+#include "core/soft/VojSoftOptions.h"
 #include "foundation/lang/TermTable.h"
 
 #include <algorithm>
@@ -13,18 +13,6 @@ namespace {
 
 using OptKind = TOptionKind;
 using TOptionAccessFn = TOptionSlot (*)(const TOptionTarget &Target, const int *Idx);
-
-// The options objects of the core object that the groups reach.
-TSysOp &SysOfSoft(TVojSoft &S) { return *S.SysOp; }
-TVojFateOp &FateOfSoft(TVojSoft &S) { return *S.VojFate->VojFateOp; }
-TVojDivinOp &DivinOfSoft(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
-TVojPlumOp &PlumOfSoft(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
-TVojGvDivinOp &GvDivinOfSoft(TVojSoft &S) { return S.VojGvDivin->VojGvDivinOp(); }
-TVojCMDJOp &CMDJOfSoft(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
-TVojGoldOp &GoldOfSoft(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
-TVojSixzOp &SixzOfSoft(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
-TVojSeldayOp &SeldayOfSoft(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
-TVojHouseOp &HouseOfSoft(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
 
 template <TDateOpOption Id>
 TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
@@ -49,7 +37,7 @@ const std::vector<TOptionRow> &SystemRows()
         // The birthday nine-star display, the list's last word, has no
         // setting a script may reach.
         std::vector<TOptionRow> candidates{SaveRow, DefaultsRow, {u"密碼", "Password", OptKind::Password, NoIndex}};
-        AddFieldRows(candidates, TSysOp::Fields(), SysOfSoft,
+        AddFieldRows(candidates, TSysOp::Fields(), SoftOptions::Sys,
                      {{"LangID", OptKind::Language},
                       {"UseWordStroke", OptKind::NameComp},
                       {"UseWordTS", OptKind::NameComp},
@@ -101,39 +89,39 @@ std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojS
 
 const std::vector<TOptionRow> &BgRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::BgOpProp, TVojFateOp::BgFields(), FateOfSoft,
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::BgOpProp, TVojFateOp::BgFields(), SoftOptions::Fate,
                                                                false, {{"DgHideData", OptKind::HiddenStem}});
     return rows;
 }
 
 const std::vector<TOptionRow> &GvRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvOpProp, TVojFateOp::GvFields(), FateOfSoft);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvOpProp, TVojFateOp::GvFields(), SoftOptions::Fate);
     return rows;
 }
 
 const std::vector<TOptionRow> &NameRows()
 {
     static const std::vector<TOptionRow> rows =
-        FieldGroupRows(Term::NameOpProp, TVojFateOp::NameFields(), FateOfSoft);
+        FieldGroupRows(Term::NameOpProp, TVojFateOp::NameFields(), SoftOptions::Fate);
     return rows;
 }
 
 const std::vector<TOptionRow> &DivinRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::DivinOpProp, DivinOfSoft);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::DivinOpProp, SoftOptions::Divin);
     return rows;
 }
 
 const std::vector<TOptionRow> &PlumRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::PlumOpProp, PlumOfSoft);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::PlumOpProp, SoftOptions::Plum);
     return rows;
 }
 
 const std::vector<TOptionRow> &GvDivinRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvDivinOpProp, GvDivinOfSoft);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvDivinOpProp, SoftOptions::GvDivin);
     return rows;
 }
 
@@ -141,7 +129,7 @@ const std::vector<TOptionRow> &CMDJRows()
 {
     static const std::vector<TOptionRow> rows = [] {
         std::vector<TOptionRow> candidates{VOJ_GROUP_WORDS};
-        AddFieldRows(candidates, TVojCMDJOp::Fields(), CMDJOfSoft, {}, {{u"天盤排法", "TPMode"}});
+        AddFieldRows(candidates, TVojCMDJOp::Fields(), SoftOptions::CMDJ, {}, {{u"天盤排法", "TPMode"}});
         return RowsInListOrder(Term::CMDJOpProp, false, candidates);
     }();
     return rows;
@@ -149,13 +137,13 @@ const std::vector<TOptionRow> &CMDJRows()
 
 const std::vector<TOptionRow> &GoldRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GoldOpProp, GoldOfSoft, true);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GoldOpProp, SoftOptions::Gold, true);
     return rows;
 }
 
 const std::vector<TOptionRow> &SixzRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::SixzOpProp, SixzOfSoft, true);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::SixzOpProp, SoftOptions::Sixz, true);
     return rows;
 }
 
@@ -163,7 +151,7 @@ const std::vector<TOptionRow> &SixzRows()
 const std::vector<TOptionRow> &SeldayRows()
 {
     static const std::vector<TOptionRow> rows =
-        FieldGroupRows(Term::SelOpProp, SeldayOfSoft, false,
+        FieldGroupRows(Term::SelOpProp, SoftOptions::Selday, false,
                        {{"SelGodGoodShow", OptKind::TruthValue},
                         {"SelGodBadShow", OptKind::TruthValue},
                         {"SelUseShow", OptKind::TruthValue}});
@@ -172,7 +160,7 @@ const std::vector<TOptionRow> &SeldayRows()
 
 const std::vector<TOptionRow> &HouseRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::HouseOpProp, HouseOfSoft);
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::HouseOpProp, SoftOptions::House);
     return rows;
 }
 #undef VOJ_GROUP_WORDS
@@ -197,14 +185,14 @@ const TOptionGroup &GroupTable(int Code)
         {&Term::BgOpProp, BgRows(), 1, BgDefaults},
         {&Term::GvOpProp, GvRows(), 3, GvDefaults},
         {&Term::NameOpProp, NameRows(), 6, NameDefaults},
-        {&Term::DivinOpProp, DivinRows(), 5, OpDefaults<DivinOfSoft>},
-        {&Term::PlumOpProp, PlumRows(), 15, OpDefaults<PlumOfSoft>},
-        {&Term::GvDivinOpProp, GvDivinRows(), 22, OpDefaults<GvDivinOfSoft>},
-        {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<CMDJOfSoft>},
-        {&Term::GoldOpProp, GoldRows(), 11, OpDefaults<GoldOfSoft>, true},
-        {&Term::SixzOpProp, SixzRows(), 12, OpDefaults<SixzOfSoft>, true},
-        {&Term::SelOpProp, SeldayRows(), 4, OpDefaults<SeldayOfSoft>},
-        {&Term::HouseOpProp, HouseRows(), 8, OpDefaults<HouseOfSoft>},
+        {&Term::DivinOpProp, DivinRows(), 5, OpDefaults<SoftOptions::Divin>},
+        {&Term::PlumOpProp, PlumRows(), 15, OpDefaults<SoftOptions::Plum>},
+        {&Term::GvDivinOpProp, GvDivinRows(), 22, OpDefaults<SoftOptions::GvDivin>},
+        {&Term::CMDJOpProp, CMDJRows(), 2, OpDefaults<SoftOptions::CMDJ>},
+        {&Term::GoldOpProp, GoldRows(), 11, OpDefaults<SoftOptions::Gold>, true},
+        {&Term::SixzOpProp, SixzRows(), 12, OpDefaults<SoftOptions::Sixz>, true},
+        {&Term::SelOpProp, SeldayRows(), 4, OpDefaults<SoftOptions::Selday>},
+        {&Term::HouseOpProp, HouseRows(), 8, OpDefaults<SoftOptions::House>},
     };
     return Code >= 0 && Code < OptionGroupCode::Count ? groups[Code] : none;
 }

@@ -3,7 +3,7 @@
 #include "shell/settings/VojOpKeys.h"
 #include "shell/settings/VojOpMapping.h"
 
-#include "core/soft/VojSoft.h"
+#include "core/soft/VojSoftOptions.h"
 #include "foundation/lang/TermTable.h"
 
 using namespace opkey;
@@ -11,7 +11,7 @@ using F = TVojFateOpFields;
 
 namespace {
 
-TVojFateOp &Fate(TVojSoft &S) { return *S.VojFate->VojFateOp; }
+using SoftOptions::Fate;
 
 constexpr int AgeNumValues[12] = {1, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 132};
 

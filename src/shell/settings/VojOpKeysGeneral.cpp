@@ -3,7 +3,7 @@
 #include "shell/settings/VojOpKeys.h"
 #include "shell/settings/VojOpMapping.h"
 
-#include "core/soft/VojSoft.h"
+#include "core/soft/VojSoftOptions.h"
 #include "foundation/lang/TermTable.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ using namespace opkey;
 
 namespace {
 
-TSysOp &Sys(TVojSoft &S) { return *S.SysOp; }
+using SoftOptions::Sys;
 TDateOp &FateDateOp(TVojSoft &S) { return S.VojFate->MyData->FateDate().DateOp; }
 
 constexpr float ScaleTolerance = 0.0001f;

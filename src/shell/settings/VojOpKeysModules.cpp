@@ -2,21 +2,13 @@
 // six-ren and house. Each group reaches one options object.
 #include "shell/settings/VojOpKeys.h"
 
-#include "core/soft/VojSoft.h"
+#include "core/soft/VojSoftOptions.h"
 
 using namespace opkey;
 
 namespace {
 
-TVojSeldayOp &Selday(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
-TVojDivinOp &Divin(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
-TVojPlumOp &Plum(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
-TVojBgDivinOp &BgDivin(TVojSoft &S) { return S.VojBgDivin->VojBgDivinOp(); }
-TVojGvDivinOp &GvDivin(TVojSoft &S) { return S.VojGvDivin->VojGvDivinOp(); }
-TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
-TVojGoldOp &Gold(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
-TVojSixzOp &Sixz(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
-TVojHouseOp &House(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
+using namespace SoftOptions;
 
 // The hour mode of the date an options object computes with.
 template <class Get>

@@ -9,7 +9,7 @@
 #include "shell/settings/VojOpKeys.h"
 #include "shell/settings/VojOpPages.h"
 
-#include "core/soft/VojSoft.h"
+#include "core/soft/VojSoftOptions.h"
 #include "engines/base/VojOptionFields.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/bindings/VojProgOptionTables.h"
@@ -22,6 +22,8 @@
 #include <set>
 
 namespace {
+
+using namespace SoftOptions;
 
 template <class C>
 struct SchemaCase
@@ -245,7 +247,7 @@ SchemaCase<TSysOp> ProgramSettings(const QString &File)
 {
     return {"program settings",
             TSysOp::Fields(),
-            [](TVojSoft &S) -> TSysOp & { return *S.SysOp; },
+            Sys,
             [](TSysOp &Op) { Op.Init(false); },
             [File](TSysOp &Op, TVojXMLItem &) { ASSERT_TRUE(Op.SaveToFile(File)); },
             [File](TSysOp &Op, const TVojXMLItem &) { Op.LoadFromFile(File); },
@@ -253,7 +255,6 @@ SchemaCase<TSysOp> ProgramSettings(const QString &File)
             OptionGroupCode::System};
 }
 
-TVojFateOp &Fate(TVojSoft &S) { return *S.VojFate->VojFateOp; }
 
 // A section of the natal options, saved as its own element.
 SchemaCase<TVojFateOp> NatalSection(const char *Name, std::span<const TOptionField<TVojFateOp>> Rows,
@@ -269,15 +270,6 @@ SchemaCase<TVojFateOp> NatalSection(const char *Name, std::span<const TOptionFie
             ScriptGroup};
 }
 
-TVojCMDJOp &CMDJ(TVojSoft &S) { return S.VojCMDJ->VojCMDJOp(); }
-TVojGoldOp &GoldOp(TVojSoft &S) { return S.VojGold->VojGoldOp(); }
-TVojSixzOp &SixzOp(TVojSoft &S) { return S.VojSixz->VojSixzOp(); }
-TVojSeldayOp &SeldayOp(TVojSoft &S) { return *S.VojSelday->VojSeldayOp; }
-TVojHouseOp &HouseOp(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
-TVojDivinOp &Divin(TVojSoft &S) { return S.VojDivin->VojDivinOp(); }
-TVojPlumOp &Plum(TVojSoft &S) { return S.VojPlum->VojPlumOp(); }
-TVojBgDivinOp &BgDivin(TVojSoft &S) { return S.VojBgDivin->VojBgDivinOp(); }
-TVojGvDivinOp &GvDivin(TVojSoft &S) { return S.VojGvDivin->VojGvDivinOp(); }
 
 using OptionSchemaTest = SettingsTest;
 
@@ -298,10 +290,10 @@ TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
         Check(NatalSection("name", TVojFateOp::NameFields(), [](TVojFateOp &Op) { Op.InitName(); }, 6,
                            OptionGroupCode::Name)),
         Check(ChartOptions("Qi Men", TVojCMDJOp::Fields(), CMDJ, 2, OptionGroupCode::CMDJ)),
-        Check(ChartOptions("gold formula", TVojGoldOp::Fields(), GoldOp, 11, OptionGroupCode::Gold)),
-        Check(ChartOptions("six-ren", TVojSixzOp::Fields(), SixzOp, 12, OptionGroupCode::Sixz)),
-        Check(ChartOptions("date selection", TVojSeldayOp::Fields(), SeldayOp, 4, OptionGroupCode::Selday)),
-        Check(ChartOptions("house", TVojHouseOp::Fields(), HouseOp, 8, OptionGroupCode::House)),
+        Check(ChartOptions("gold formula", TVojGoldOp::Fields(), Gold, 11, OptionGroupCode::Gold)),
+        Check(ChartOptions("six-ren", TVojSixzOp::Fields(), Sixz, 12, OptionGroupCode::Sixz)),
+        Check(ChartOptions("date selection", TVojSeldayOp::Fields(), Selday, 4, OptionGroupCode::Selday)),
+        Check(ChartOptions("house", TVojHouseOp::Fields(), House, 8, OptionGroupCode::House)),
         Check(ChartOptions("six-line", TVojDivinOp::Fields(), Divin, 5, OptionGroupCode::Divin)),
         Check(ChartOptions("plum", TVojPlumOp::Fields(), Plum, 15, OptionGroupCode::Plum)),
         Check(ChartOptions("Xuan Gua", TVojBgDivinOp::Fields(), BgDivin, 16, -1)),
