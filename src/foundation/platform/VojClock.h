@@ -1,0 +1,37 @@
+#pragma once
+// The program's one clock. Every reading of the present moment and of the
+// machine's time zone goes through it, so that a test can fix the moment and
+// the zone it means, as a planetarium's simulation clock is set, and nothing
+// else in the program asks the system for either.
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace VojClock {
+
+// The present moment, in the local zone (LocalZone).
+QDateTime Now();
+// The present moment in UTC.
+QDateTime NowUtc();
+// The machine's time zone, or the zone of the fixed moment.
+QTimeZone LocalZone();
+
+// Fixes the clock at Moment, whose time zone becomes the local zone, until
+// it is set again; an invalid moment returns to the system's clock and zone.
+void SetNow(const QDateTime &Moment);
+bool IsFixed();
+
+// Fixes the clock for the lifetime of the object and restores what was set
+// before (tests that mean a particular day).
+class TFixedNow
+{
+public:
+    explicit TFixedNow(const QDateTime &Moment);
+    ~TFixedNow();
+    TFixedNow(const TFixedNow &) = delete;
+    TFixedNow &operator=(const TFixedNow &) = delete;
+
+private:
+    QDateTime FBefore;
+};
+
+} // namespace VojClock
