@@ -28,6 +28,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -107,6 +109,9 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MpBirListSB->hide();
     DocButton = NewTopButton("DocButton", QStringLiteral("說明"), 65, 40);
     TopToolBar->AddRightWidget(DocButton);
+    QSizePolicy docPolicy = DocButton->sizePolicy();
+    docPolicy.setRetainSizeWhenHidden(true);
+    DocButton->setSizePolicy(docPolicy);
     if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout())) {
         // Birth-data button after the back button; the module buttons centred.
         bar->insertWidget(1, BirButton);
@@ -306,6 +311,9 @@ void TMpFateFrame::ShowMp()
     MpInvertEffect->setEnabled(false);
     DetachChart();
     const int module = CoreSoft->NowVojSoft;
+    // A star chart of a chosen good hour offers no explanation scripts; the
+    // button keeps its room so that the caption stays centred.
+    DocButton->setVisible(!(module == 3 && CoreSoft->MyData().HourGood));
     ModuleButton(module)->setChecked(true);
     MpButtonScrollBox->ensureWidgetVisible(ModuleButton(module), 0, 0);
     int view = ModuleView(module);

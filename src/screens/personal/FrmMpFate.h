@@ -29,6 +29,7 @@ class TVojMpGv;
 class TMyData;
 class TProgListFrame;
 class TRemindOverlay;
+class TSysOpFrame;
 class TTreeFrame;
 class TVojCustomPaint;
 
@@ -92,6 +93,11 @@ public:
     // The module's script list (SelMode1: choose the user view's program).
     void ProgListFrameShow(bool SelMode1);
 
+    // The module's option page; its OK recomputes and redraws the chart.
+    void SysOpFrameShow();
+    void SysOpFrameClose();
+    TFrameField<TSysOpFrame> SysOpFrame;
+
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);
     void ShowMpBirList();
@@ -152,6 +158,7 @@ public:
 
     // Menu item positions of the shown module menu; -999 when absent.
     int BgTGMenuID = -999, BirAdjMenuID = -999, CompEditMenuID = -999;
+    int GvMpShowFullMenuID = -999, GvMpZZMenuID = -999;
 
     QPushButton *BirButton = nullptr;
     QScrollArea *MpButtonScrollBox = nullptr;
@@ -201,7 +208,7 @@ protected:
     void TakeChartOut(TVojCustomPaint *Chart) override;
     void MenuChosen(int Tag, int Index, bool ButtonDown) override;
     void OptionsChanged() override;
-    quint32 OptionListColour() const override;
+    bool ShowOptionPage() override;
     void ScriptListClosed(TProgListFrame &List) override;
 
 private:
