@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
@@ -196,7 +197,7 @@ void TMpFateFrame::Show_(bool)
 {
     if (!CoreSoft)
         return;
-    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
+    InstallForegroundUpdate();
     TopToolBar->show();
     BirButton->setVisible(!CoreSoft->UseBirDB);
     for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB})
@@ -217,6 +218,16 @@ void TMpFateFrame::Show_(bool)
         PersonalToast(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
                           Translate(QStringLiteral("UseTimeZone1")),
                       0xFFFF0000);
+}
+
+void TMpFateFrame::InstallForegroundUpdate()
+{
+    // The finder's embedded screen installs itself too and may be gone
+    // before the application next comes back.
+    CoreSoft->ForegroundUpdate = [guard = QPointer<TMpFateFrame>(this)] {
+        if (guard)
+            guard->ForegroundUpdate();
+    };
 }
 
 TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)

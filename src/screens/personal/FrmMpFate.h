@@ -59,6 +59,8 @@ public:
     void ShowMp();
     void RefreshMp();
     void ForegroundUpdate();
+    // Makes this screen the one the application's return redraws.
+    void InstallForegroundUpdate();
 
     // Whether the view of a module has a chart here, or is its user view.
     static bool ViewAvailable(int Module, int View);
