@@ -190,7 +190,23 @@ void TMpFateFrame::SetModuleView(int Module, int View)
 
 QToolButton *TMpFateFrame::ModuleButton(int Module) const
 {
-    return Module == 3 ? GvMpSB : Module == 6 ? NameMpSB : BgMpSB;
+    return Module == 1 ? BgMpSB : Module == 3 ? GvMpSB : Module == 6 ? NameMpSB : nullptr;
+}
+
+void TMpFateFrame::PressModuleButton(int Module)
+{
+    QToolButton *pressed = ModuleButton(Module);
+    // A script module stands for none of the three: none is pressed.
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
+        const bool exclusive = button->group() && button->group()->exclusive();
+        if (exclusive && button != pressed)
+            button->group()->setExclusive(false);
+        button->setChecked(button == pressed);
+        if (exclusive && button != pressed)
+            button->group()->setExclusive(true);
+    }
+    if (pressed)
+        MpButtonScrollBox->ensureWidgetVisible(pressed, 0, 0);
 }
 
 void TMpFateFrame::Show_(bool)
@@ -202,8 +218,6 @@ void TMpFateFrame::Show_(bool)
     BirButton->setVisible(!CoreSoft->UseBirDB);
     for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB})
         button->show();
-    if (!ViewAvailable(CoreSoft->NowVojSoft, 0))
-        CoreSoft->NowVojSoft = 1;
     SrcMyData->Assign(CoreSoft->MyData());
     CoreSoft->VojFate->DayMas = -1;
     CoreSoft->VojFate->BgTG = -1;
@@ -325,10 +339,10 @@ void TMpFateFrame::ShowMp()
     // A star chart of a chosen good hour offers no explanation scripts; the
     // button keeps its room so that the caption stays centred.
     DocButton->setVisible(!(module == 3 && CoreSoft->MyData().HourGood));
-    ModuleButton(module)->setChecked(true);
-    MpButtonScrollBox->ensureWidgetVisible(ModuleButton(module), 0, 0);
+    PressModuleButton(module);
     int view = ModuleView(module);
-    if (!ViewAvailable(module, view)) {
+    // Other modules than the three have no charts here: their user view.
+    if (ModuleButton(module) && !ViewAvailable(module, view)) {
         view = 0;
         SetModuleView(module, view);
     }
@@ -393,7 +407,7 @@ void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
         return;
     }
     if (!ViewAvailable(module, 0)) {
-        ModuleButton(CoreSoft->NowVojSoft)->setChecked(true);
+        PressModuleButton(CoreSoft->NowVojSoft);
         NoOpen();
         return;
     }

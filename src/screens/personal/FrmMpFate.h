@@ -222,6 +222,10 @@ private:
     // A chart with a minimum height goes into the scroll box, any other
     // straight into the chart area; TakeChartOut takes it out again.
     void AttachChart(TVojCustomPaint *Chart);
+    // The button of Module (null for a module other than the three), and
+    // that button pressed, the others not.
+    QToolButton *ModuleButton(int Module) const;
+    void PressModuleButton(int Module);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);
@@ -229,5 +233,4 @@ private:
     // input dialog; false when dismissed.
     bool AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption,
                  QString &Value);
-    QToolButton *ModuleButton(int Module) const;
 };

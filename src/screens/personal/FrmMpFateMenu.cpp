@@ -355,7 +355,8 @@ QString TMpFateFrame::PictureFileName() const
     QStringList parts;
     if (CoreSoft && CoreSoft->VojFate) {
         const TMyData &data = *CoreSoft->VojFate->MyData;
-        parts << data.NameShow << ModuleButton(CoreSoft->NowVojSoft)->text()
+        const QToolButton *module = ModuleButton(CoreSoft->NowVojSoft);
+        parts << data.NameShow << (module ? module->text() : QString())
               << QStringLiteral("%1%2%3")
                      .arg(data.FateDate().Year(), 4, 10, QLatin1Char('0'))
                      .arg(data.FateDate().Month(), 2, 10, QLatin1Char('0'))

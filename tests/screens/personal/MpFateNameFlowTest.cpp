@@ -400,8 +400,9 @@ TEST_F(MpFateNameFlow, StarFinderFromTheMenuEmbedsAWorkingChartScreen)
         ASSERT_TRUE(shown->MenuFrame && shown->MenuFrame->IsAttached());
         EXPECT_EQ(shown->GvFindMenuID, -999);
         EXPECT_EQ(shown->BirAdjMenuID >= 0, c.dateBar);
-        if (c.dateBar)
+        if (c.dateBar) {
             EXPECT_EQ(shown->MenuFrame->MenuAry.value(shown->BirAdjMenuID), Translate(QStringLiteral("BirAdjSave")));
+        }
         shown->MenuFrame->MenuListViewItemClickEx(-1, false);
         WaitForRelease();
         finder->CancelButtonClick(); // back to the conditions

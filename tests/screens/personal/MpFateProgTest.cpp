@@ -3,13 +3,17 @@
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmMpFate.h"
+#include "screens/personal/VojScreensRegistry.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/VojPlatformDialogs.h"
 
+#include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "shell/main/VojModuleScreens.h"
 #include "foundation/lang/VojLangStr.h"
 #include "support/Pictures.h"
 
@@ -117,6 +121,61 @@ TEST_F(MpFateProgTest, TheUserViewRunsTheProgramChosenForItInPlaceOfAChart)
     soft->MyData().NameSrc = QStringLiteral("李四");
     frame->ShowFrame(QString(), [](QObject *) {});
     EXPECT_FALSE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
+}
+
+// A natal module other than the three (seven governors, western astrology,
+// the readings), opened as the module list opens it, shows its user view
+// only: its own program, no chart and no module button pressed; a module
+// button still switches to its chart.
+TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
+{
+    frame->CancelButtonClick();
+    WaitForRelease();
+    const int module = 14;
+    const QString dir = UserProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(module) + QLatin1Char('/');
+    QDir().mkpath(dir);
+    const QString own = dir + QStringLiteral("星盤.prg");
+    TVojProg writer(nullptr);
+    writer.LoadFromText(QStringLiteral("標題:星盤\n<p>western chart</p>\n"));
+    ASSERT_TRUE(writer.SaveToFile(own, false));
+    soft->NowVojSoft = module;
+    soft->SysOp->UserMp[module].clear();
+
+    ClearModuleScreens();
+    RegisterScreens();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
+    auto *screen = qobject_cast<TMpFateFrame *>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    entry->Show(screen, {QString(), module, 0}, [](QObject *) {});
+    EXPECT_EQ(soft->NowVojSoft, module);
+    EXPECT_EQ(screen->NowMp, nullptr);
+    for (QToolButton *button : {screen->BgMpSB, screen->GvMpSB, screen->NameMpSB})
+        EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+    // No program chosen yet: the list of the module's programs asks for one.
+    ASSERT_TRUE(screen->ProgListFrame && screen->ProgListFrame->isVisible());
+    EXPECT_TRUE(screen->ProgListFrame->SelectionMode);
+    QListWidget *list = screen->ProgListFrame->ProgListView;
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().endsWith(QStringLiteral("星盤")))
+            row = i;
+    ASSERT_GE(row, 0);
+    screen->ProgListFrame->ProgListViewItemClickEx(row);
+    EXPECT_EQ(soft->SysOp->UserMp[module], own);
+    EXPECT_EQ(soft->NowVojSoft, module);
+    EXPECT_EQ(screen->NowMp, nullptr);
+    EXPECT_TRUE(screen->HtPanel1->toPlainText().contains(QStringLiteral("western chart")));
+    testpics::Save(form.get(), QStringLiteral("mpfate-script-module"));
+    // The four-pillar button switches to the four-pillar chart.
+    WaitForRelease();
+    screen->BgMpSB->click();
+    EXPECT_EQ(soft->NowVojSoft, 1);
+    EXPECT_NE(screen->NowMp, nullptr);
+    EXPECT_TRUE(screen->BgMpSB->isChecked());
+    screen->CancelButtonClick();
+    ClearModuleScreens();
 }
 
 } // namespace
