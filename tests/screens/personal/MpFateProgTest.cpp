@@ -167,9 +167,9 @@ TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
     EXPECT_EQ(soft->NowVojSoft, module);
     EXPECT_EQ(screen->NowMp, nullptr);
     EXPECT_TRUE(screen->HtPanel1->toPlainText().contains(QStringLiteral("western chart")));
+    WaitForRelease();
     testpics::Save(form.get(), QStringLiteral("mpfate-script-module"));
     // The four-pillar button switches to the four-pillar chart.
-    WaitForRelease();
     screen->BgMpSB->click();
     EXPECT_EQ(soft->NowVojSoft, 1);
     EXPECT_NE(screen->NowMp, nullptr);
