@@ -208,7 +208,8 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         GvFindFrameShow();
     } else if (Index == GvMpShowFullMenuID) {
         TVojFateOp &fateOp = *CoreSoft->VojFate->VojFateOp;
-        fateOp.ShowFull = fateOp.ShowFull ? 0 : 1;
+        // Odd values (1) turn to 0 and even ones (0, 2) to 1.
+        fateOp.ShowFull = TFateByte(~fateOp.ShowFull & 1);
         ShowMp();
     } else if (Index == GvMpZZMenuID) {
         if (dynamic_cast<TVojMpGv *>(NowMp))

@@ -243,15 +243,15 @@ TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
     EXPECT_EQ(items.value(frame->GvMpShowFullMenuID), "顯示完整星曜");
     EXPECT_EQ(items.value(frame->GvMpZZMenuID), "紫微中州派");
     TVojFateOp &fateOp = *soft->VojFate->VojFateOp;
-    const int full = fateOp.ShowFull;
-    frame->MenuFrame->MenuListViewItemClickEx(frame->GvMpShowFullMenuID, false);
-    EXPECT_EQ(fateOp.ShowFull, full ? 0 : 1);
-    WaitForRelease();
-    frame->GvMpSB->click();
-    frame->MenuFrame->MenuListViewItemClickEx(frame->GvMpShowFullMenuID, false);
-    EXPECT_EQ(fateOp.ShowFull, full);
-    WaitForRelease();
-    frame->GvMpSB->click();
+    // 0 and 1 alternate; the screen-size choice (2) turns to all stars.
+    const std::pair<int, int> turns[] = {{1, 0}, {0, 1}, {2, 1}};
+    for (const auto &[before, after] : turns) {
+        fateOp.ShowFull = TFateByte(before);
+        frame->MenuFrame->MenuListViewItemClickEx(frame->GvMpShowFullMenuID, false);
+        EXPECT_EQ(fateOp.ShowFull, after) << before;
+        WaitForRelease();
+        frame->GvMpSB->click();
+    }
     frame->MenuFrame->MenuListViewItemClickEx(frame->GvMpZZMenuID, false);
     ASSERT_TRUE(frame->MyGvFrame && frame->MyGvFrame->IsAttached());
     EXPECT_EQ(frame->MyGvFrame->VojFate_, soft->VojFate.get());
