@@ -36,6 +36,7 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
+#include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
 #include "engines/fate/VojFateOp.h"
 #include "foundation/platform/VojFolders.h"
@@ -209,6 +210,7 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
 // star settings.
 TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
 {
+    soft->SysOp->LangID = 0; // the settings in the interface's language
     Show();
     struct Case {
         int module;
