@@ -15,6 +15,7 @@
 #include "shell/main/VojInvertEffect.h"
 #include "shell/html/VojFrameBars.h"
 
+#include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/VojPlatformDialogs.h"
@@ -235,6 +236,28 @@ TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
         EXPECT_FALSE(frame->DialogPanel->isHidden());
         ASSERT_EQ(Charts().size(), 1);
         EXPECT_NE(Charts().front(), before.data()) << "the chart is built again";
+    }
+
+    // The entry's button lists the option sections; a section chosen with
+    // its button becomes the current one and opens its page, without it the
+    // screen only says which section is in force.
+    for (const bool onButton : {true, false}) {
+        WaitForRelease();
+        frame->GvMpSB->click();
+        frame->MenuFrame->MenuListViewButtonClick(frame->OpMenuID); // the entry's button, then its tap
+        frame->MenuFrame->MenuListViewItemClickEx(frame->OpMenuID, true);
+        ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
+        TListViewFrame &sections = *frame->ListViewFrame.Frame();
+        sections.ListView1->setCurrentRow(1);
+        if (onButton)
+            sections.ListView1ButtonClick(1);
+        sections.ListView1ItemClickEx(1, onButton);
+        EXPECT_EQ(soft->SysOp->MpOpSectSrn, 1);
+        EXPECT_EQ(frame->SysOpFrame && frame->SysOpFrame->IsAttached(), onButton);
+        if (onButton)
+            frame->SysOpFrame->CancelButtonClick();
+        else
+            EXPECT_FALSE(Toasts().isEmpty());
     }
 
     // The star module's functions: the full star list turns over and back,
