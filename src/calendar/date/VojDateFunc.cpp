@@ -1,4 +1,5 @@
 #include "calendar/date/VojDateFunc.h"
+#include "foundation/platform/VojClock.h"
 
 #include "foundation/platform/VojClock.h"
 
