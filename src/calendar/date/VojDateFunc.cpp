@@ -1,8 +1,6 @@
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/platform/VojClock.h"
 
-#include "foundation/platform/VojClock.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
