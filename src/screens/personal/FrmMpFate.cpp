@@ -20,6 +20,7 @@
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/FrmHtmlView.h"
+#include "shell/settings/FrmSysOp.h"
 
 #include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
