@@ -290,7 +290,7 @@ void TMpFateFrame::OnMpGvSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 13) {
-        RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+        OnMpDateBirClick();
         return;
     }
     if (!chart->GvMpFlow && chart->CenterGon == TVojMpGv::CenterTapped)
@@ -299,12 +299,24 @@ void TMpFateFrame::OnMpGvSelClick()
     chart->ShowUpdate();
 }
 
+void TMpFateFrame::OnMpDateBirClick()
+{
+    RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+}
+
+void TMpFateFrame::OnMpBgDayWonClick()
+{
+    RunTapScript(Translate(QStringLiteral("BgTgVal")), GetModuleFolder(0), QStringLiteral("BgTgVal"));
+}
+
 TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
 {
     switch (View) {
     case mmBgMp:
     case mmBgMpV: {
         TVojMpBg *chart = View == mmBgMp ? new TVojMpBg(nullptr, CoreSoft) : new TVojMpBgV(nullptr, CoreSoft);
+        chart->SetOnVojMpDateBirClick([this](QObject *) { OnMpDateBirClick(); });
+        chart->SetOnVojMpBgDayWonClick([this](QObject *) { OnMpBgDayWonClick(); });
         chart->SetOnVojMpBgBigsClick([this](QObject *) {
             // Out of the chart's own event before the chart is replaced.
             QTimer::singleShot(0, this, [this] { OnMpBgBigsClick(); });
@@ -315,6 +327,7 @@ TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
     case mmBgMpFlow: {
         TVojMpBgTimeline *chart = View == mmBgMpHi ? static_cast<TVojMpBgTimeline *>(new TVojMpBgHi(nullptr, CoreSoft))
                                                    : new TVojMpBgFlow(nullptr, CoreSoft);
+        chart->SetOnVojMpDateBirClick([this](QObject *) { OnMpDateBirClick(); });
         chart->Today();
         return WithReadableRows(chart);
     }

@@ -75,6 +75,11 @@ public:
     void DocButtonClick();
     void BgMpSBClick(QToolButton *Sender);
     void OnMpBgBigsClick();
+    // Taps on a chart's birth-date block and on the four-pillar chart's day
+    // master: the help programs "BgInfo" and "BgTgVal" of the common
+    // program folder, shown over the screen.
+    void OnMpDateBirClick();
+    void OnMpBgDayWonClick();
     // A tap on the star chart: the centre's header or the centre itself.
     void OnMpGvSelClick();
     // A tap on the name chart: the header opens the birth information, the

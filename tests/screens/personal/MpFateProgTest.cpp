@@ -14,12 +14,15 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "shell/main/VojModuleScreens.h"
+#include "charts/timeline/VojMpBg.h"
+#include "charts/timeline/VojMpBgHi.h"
 #include "foundation/lang/VojLangStr.h"
 #include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -176,6 +179,43 @@ TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
     EXPECT_TRUE(screen->BgMpSB->isChecked());
     screen->CancelButtonClick();
     ClearModuleScreens();
+}
+
+// The four-pillar charts' birth-date block and the day master's block open
+// the help programs of the common folder over the screen, under their
+// words; the detailed timeline's birth-date block does too.
+TEST_F(MpFateProgTest, BirthDateAndDayMasterTapsShowTheHelpPrograms)
+{
+    const QString dir = UserProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(0) + QLatin1Char('/');
+    QDir().mkpath(dir);
+    for (const auto &[name, text] : {std::pair{"BgInfo", "birth block help"}, std::pair{"BgTgVal", "day master help"}}) {
+        TVojProg writer(nullptr);
+        writer.LoadFromText(QStringLiteral("<p>%1</p>\n").arg(QLatin1String(text)));
+        ASSERT_TRUE(writer.SaveToFile(dir + QLatin1String(name) + QStringLiteral(".prg"), false));
+    }
+    const auto shows = [this](const TNotifyEvent &Tap, QObject *Block, const char *Word, const char *Text) {
+        ASSERT_TRUE(Tap);
+        Tap(Block);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frame->VojProg1->ProgStop; }));
+        EXPECT_EQ(frame->ProgCaption, Translate(QLatin1String(Word)));
+        ASSERT_TRUE(frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached()) << Word;
+        EXPECT_TRUE(frame->HtmlViewFrame->HtmlText.contains(QLatin1String(Text))) << Word;
+        frame->HtmlViewFrame->CancelButtonClick();
+        WaitForRelease();
+    };
+    for (const int view : {int(TMpFateFrame::mmBgMp), int(TMpFateFrame::mmBgMpV)}) {
+        soft->SysOp->LastMp[1] = view;
+        frame->ShowMp();
+        auto *chart = dynamic_cast<TVojMpBg *>(frame->NowMp);
+        ASSERT_NE(chart, nullptr) << view;
+        shows(chart->OnVojMpDateBirClick(), chart->VojMpDateBir1, "BgInfo", "birth block help");
+        shows(chart->OnVojMpBgDayWonClick(), chart->VojMpBgDayWon1, "BgTgVal", "day master help");
+    }
+    soft->SysOp->LastMp[1] = TMpFateFrame::mmBgMpHi;
+    frame->ShowMp();
+    auto *timeline = dynamic_cast<TVojMpBgTimeline *>(frame->NowMp);
+    ASSERT_NE(timeline, nullptr);
+    shows(timeline->OnVojMpDateBirClick(), timeline->VojMpDateBir1, "BgInfo", "birth block help");
 }
 
 } // namespace
