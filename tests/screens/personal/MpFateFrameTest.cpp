@@ -265,6 +265,7 @@ TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
     WaitForRelease();
     frame->GvMpSB->click();
     const QStringList items = frame->MenuFrame->MenuAry;
+    testpics::Save(form.get(), "screens-personal-star-menu");
     EXPECT_EQ(items.value(frame->GvMpShowFullMenuID), "顯示完整星曜");
     EXPECT_EQ(items.value(frame->GvMpZZMenuID), "紫微中州派");
     TVojFateOp &fateOp = *soft->VojFate->VojFateOp;
