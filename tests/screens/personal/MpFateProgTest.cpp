@@ -186,13 +186,10 @@ TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
 // words; the detailed timeline's birth-date block does too.
 TEST_F(MpFateProgTest, BirthDateAndDayMasterTapsShowTheHelpPrograms)
 {
-    const QString dir = UserProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(0) + QLatin1Char('/');
-    QDir().mkpath(dir);
-    for (const auto &[name, text] : {std::pair{"BgInfo", "birth block help"}, std::pair{"BgTgVal", "day master help"}}) {
-        TVojProg writer(nullptr);
-        writer.LoadFromText(QStringLiteral("<p>%1</p>\n").arg(QLatin1String(text)));
-        ASSERT_TRUE(writer.SaveToFile(dir + QLatin1String(name) + QStringLiteral(".prg"), false));
-    }
+    const QString dir = ProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(0) + QLatin1Char('/');
+    const TScopedProgram info(soft.get(), dir + QStringLiteral("BgInfo.prg"), QStringLiteral("設定:p=1\nbirth block help\n"));
+    const TScopedProgram gods(soft.get(), dir + QStringLiteral("BgTgVal.prg"), QStringLiteral("設定:p=1\nday master help\n"));
+    ASSERT_TRUE(info.Saved && gods.Saved);
     const auto shows = [this](const TNotifyEvent &Tap, QObject *Block, const char *Word, const char *Text) {
         ASSERT_TRUE(Tap);
         Tap(Block);
