@@ -17,6 +17,7 @@
 #include "charts/timeline/VojMpBg.h"
 #include "charts/timeline/VojMpBgHi.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QDir>
