@@ -248,6 +248,8 @@ TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
         frame->MenuFrame->MenuListViewItemClickEx(frame->OpMenuID, true);
         ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
         TListViewFrame &sections = *frame->ListViewFrame.Frame();
+        if (onButton)
+            testpics::Save(form.get(), "screens-personal-option-sections");
         sections.ListView1->setCurrentRow(1);
         if (onButton)
             sections.ListView1ButtonClick(1);
