@@ -12,6 +12,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProgInput.h"
 #include "shell/html/VojFrameBars.h"
+#include "foundation/platform/VojClock.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -241,7 +242,7 @@ void TInputFlowFrame::UpdateDayLimits()
 void TInputFlowFrame::DefButtonClick()
 {
     TSysOp op;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = VojClock::Now();
     op.InitFlow(now);
     // The settings keep positions in the hour lists, not clock hours.
     const int hour = GetHourCBIndex(now.time().hour(), HourMode(VojSoft_));

@@ -11,6 +11,7 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "script/bindings/VojProgObjectAtom.h"
 #include "script/interpreter/VojProg.h"
+#include "foundation/platform/VojClock.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -106,7 +107,7 @@ QVariant SurroundingsValue(int Code)
     case SysHtmlHead: return QString();
     // No setting holds a first copyright year yet: it defaults to this year.
     case SysCopyStart:
-    case SysCopyEnd: return QDate::currentDate().year();
+    case SysCopyEnd: return VojClock::Now().date().year();
     case SysLargeFont: return GetLargeFontMode() ? 1 : 0;
     case SysFontScale: return GetFontScale();
     case SysScreenScale:

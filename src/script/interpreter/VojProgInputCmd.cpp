@@ -13,6 +13,7 @@
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
+#include "foundation/platform/VojClock.h"
 
 #include <QDateTime>
 
@@ -152,7 +153,7 @@ bool BuildQuestion(TVojProg &Prog, int Kind, const QStringList &P, TProgInput &I
         In.Type = TInputType::DateRange;
         In.Kind = Kind - ikRange;
         In.DateType = In.Kind % 2;
-        const double today = DateTimeToDayNumber(QDateTime::currentDateTime());
+        const double today = DateTimeToDayNumber(VojClock::Now());
         In.Start = VarNumber(Prog, N[0], today);
         In.End = VarNumber(Prog, N[1], today + 30);
         return true;

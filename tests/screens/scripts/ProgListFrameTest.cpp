@@ -11,6 +11,7 @@
 
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
 
 #include <QFile>
@@ -236,6 +237,41 @@ TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult
         EXPECT_EQ(results, 1);
         frame.Detach();
     }
+}
+
+TEST_F(ProgListFrameTest, TheWritingFrameAsksForTheKeyboardFromBothEditors)
+{
+    Show(false);
+    list->ProgEditSBClick();
+    TProgFrame *frame = list->ProgFrame.Frame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isVisible());
+    // Each arrow whole inside its column, in one row or, in a narrow
+    // column, two.
+    QWidget *column = frame->findChild<QWidget *>(QStringLiteral("ProgLayout"));
+    ASSERT_NE(column, nullptr);
+    QCoreApplication::processEvents(); // the layout's pending pass, as on screen
+    for (QToolButton *b : {frame->ProgUpSB, frame->ProgDownSB, frame->ProgLeftSB, frame->ProgRightSB}) {
+        EXPECT_EQ(b->width(), 50) << b->objectName().toStdString();
+        const QRect inColumn(b->mapTo(column, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(column->rect().contains(inColumn)) << b->objectName().toStdString();
+    }
+    testpics::Save(form.get(), QStringLiteral("prog-writing-arrows"));
+    // The keyboard request gives the tapped editor the focus; a release
+    // alone (no press) moves it nowhere else.
+    ASSERT_NE(GlobalVKStateHandler, nullptr);
+    for (QPlainTextEdit *memo : {frame->ProgMemo, frame->DocMemo}) {
+        frame->CancelButton->setFocus();
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(memo->hasFocus()) << memo->objectName().toStdString();
+    }
+    // With the keyboard up already the tap asks nothing.
+    GlobalVKStateHandler->SetIsKeyboardShow(true);
+    frame->CancelButton->setFocus();
+    QTest::mouseRelease(frame->DocMemo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(frame->CancelButton->hasFocus());
+    GlobalVKStateHandler->SetIsKeyboardShow(false);
+    frame->CancelButtonClick();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProgTestEnv.h"
 
+#include "calendar/date/VojDateGlobals.h"
 #include "script/bindings/VojProgBindings.h"
 #include "support/ModulesEnvironment.h"
 
@@ -7,7 +8,18 @@
 
 namespace {
 
+// The global tables a script reads, set up as the program sets them up;
+// after the modules, before the first test.
+class TGlobalTablesEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { InitGlobalTables(0); }
+    void TearDown() override { DoneGlobalTables(); }
+};
+
 [[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
+[[maybe_unused]] ::testing::Environment *const TablesEnv =
+    ::testing::AddGlobalTestEnvironment(new TGlobalTablesEnvironment);
 
 std::unique_ptr<TVojSoft> SharedSoft;
 
