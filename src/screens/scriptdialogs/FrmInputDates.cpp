@@ -1,4 +1,5 @@
 #include "screens/scriptdialogs/FrmInputDates.h"
+#include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateLunar.h"

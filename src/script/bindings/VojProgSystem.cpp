@@ -1,4 +1,5 @@
 #include "script/bindings/VojProgSystem.h"
+#include "foundation/platform/VojClock.h"
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"

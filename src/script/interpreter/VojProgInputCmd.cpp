@@ -1,6 +1,7 @@
 // The command "輸入": one question of a kind, asked modally or by a frame
 // that suspends the run; its outcome ends the item as a condition does.
 #include "script/interpreter/VojProgInputCmd.h"
+#include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
