@@ -2,10 +2,11 @@
 # The million-pass loop of bench/data/prog_loop.* run by the script runner
 # and by Python 3, each as a whole process (start-up, loop and exit), in
 # turns within one run of this script, so that both meet the same machine.
-# Prints every round, the medians in ms and the runner's share of Python's
-# time.
+# Prints every round, the medians in ms (CPU time and wall-clock time) and
+# the runner's share of Python's time.
 #   bench/prog-loop-pair.py [runner] [rounds]
 import os
+import resource
 import statistics
 import subprocess
 import sys
@@ -16,13 +17,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESULT = '7999994 甲甲甲甲甲'
 
 
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed(args, env=None):
-    start = time.perf_counter()
+    # The process's CPU time (user and system), which a busy machine changes
+    # far less than the wall-clock time, and the wall-clock time beside it.
+    cpu, start = children_cpu(), time.perf_counter()
     done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    seconds = time.perf_counter() - start
+    wall, cpu = time.perf_counter() - start, children_cpu() - cpu
     if done.returncode != 0:
         sys.exit('%s failed (%d)' % (args[0], done.returncode))
-    return seconds, done.stdout.decode('utf-8')
+    return (cpu, wall), done.stdout.decode('utf-8')
 
 
 def main():
@@ -54,9 +62,13 @@ def main():
             if printed.strip() != RESULT:
                 sys.exit('python printed another result')
             theirs.append(seconds)
-            print('round %d: runner %.0f ms, python3 %.0f ms' % (n + 1, ours[-1] * 1000, theirs[-1] * 1000))
-    a, b = statistics.median(ours), statistics.median(theirs)
-    print('median of %d: runner %.0f ms, python3 %.0f ms, runner/python3 = %.2f' % (rounds, a * 1000, b * 1000, a / b))
+            print('round %d: runner %.0f ms CPU (%.0f ms wall), python3 %.0f ms CPU (%.0f ms wall)' %
+                  (n + 1, ours[-1][0] * 1000, ours[-1][1] * 1000, theirs[-1][0] * 1000, theirs[-1][1] * 1000))
+    for k, kind in ((0, 'CPU'), (1, 'wall')):
+        a = statistics.median(t[k] for t in ours)
+        b = statistics.median(t[k] for t in theirs)
+        print('median of %d, %s: runner %.0f ms, python3 %.0f ms, runner/python3 = %.2f' %
+              (rounds, kind, a * 1000, b * 1000, a / b))
 
 
 if __name__ == '__main__':

@@ -9,7 +9,10 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"
 
+#include "controls/compass/VojCompass.h"
+#include "controls/compass/VojCompassModel.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -219,6 +223,37 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     EXPECT_NE(web->title(), QStringLiteral("ran"));
     EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
     testpics::Save(form.get(), QStringLiteral("prog-page"));
+}
+
+// A page as the user reads it: a date-time, a reign and the compass's seat
+// and facing, run from the list screen.
+TEST_F(ProgListFrameTest, APageShowsDatesErasAndTheCompass)
+{
+    RegisterCompassModel();
+    CoreSoft->VojCompass = TVojSoft::CompassModelFactory();
+    ASSERT_TRUE(SoftCompass(*CoreSoft));
+    SoftCompass(*CoreSoft)->SetAngle(350);
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"),
+                 QStringLiteral("標題:日期、年代與羅盤\n設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n"
+                                "<p id=\"d\">日期 #{d}#</p><p id=\"e\">年代 #{年代(1,1700,0)}#</p>"
+                                "<p id=\"c\">坐山 #{羅盤.坐山}# 向首 #{羅盤.向首}#</p>\n"));
+    Show(false);
+    TapProgram(3);
+    ASSERT_TRUE(PageShows());
+    QWebEngineView *web = list->HtmlViewFrame->WebBrowser1;
+    ASSERT_NE(web, nullptr);
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    QString text;
+    web->page()->toPlainText([&text](const QString &Text) { text = Text; });
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 10000);
+    EXPECT_TRUE(text.contains(QStringLiteral("日期 2024/3/5 12:30:00"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("年代 清"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("坐山 350 向首 170"))) << qPrintable(text);
+    QTest::qWait(300);
+    testpics::Save(form.get(), QStringLiteral("prog-page-dates-era-compass"));
+    CoreSoft->VojCompass.reset();
+    UnregisterCompassModel();
 }
 
 TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)

@@ -1,21 +1,12 @@
 #include "ProgTestEnv.h"
 
-#include "calendar/date/VojDateGlobals.h"
 #include "script/bindings/VojProgBindings.h"
+#include "support/GlobalTablesEnvironment.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>
 
 namespace {
-
-// The global tables a script reads, set up as the program sets them up;
-// after the modules, before the first test.
-class TGlobalTablesEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override { InitGlobalTables(0); }
-    void TearDown() override { DoneGlobalTables(); }
-};
 
 [[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
 [[maybe_unused]] ::testing::Environment *const TablesEnv =
