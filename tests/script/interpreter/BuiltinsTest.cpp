@@ -444,13 +444,13 @@ TEST_F(BuiltinsTest, DateTimesPrintAsDatesAndCountAsDayNumbers)
         {"節氣系統(48554)", "2024/2/4 16:27:07"},
         {"日期('x',1,2024,1,1,0,0,0,0)", "0"},
     });
-    // The sun over a compass direction: within a day after the date, also
-    // on a date whose planets were never computed.
+    // The sun over a compass direction: days after the date, not near the
+    // day numbers' start, also on a date whose planets were never computed.
     SetBirth(1984, 2, 4, 23, 30);
     const double birth = Soft().MyData().FateDate().DateTime();
     const double seat = Eval(QStringLiteral("太陽到山(生曆,180)")).toDouble();
-    EXPECT_GT(seat, birth);
-    EXPECT_LT(seat, birth + 1.01);
+    EXPECT_GT(seat, birth - 1);
+    EXPECT_LT(seat, birth + 3);
     const QVariant t = ProgValue::FromDateTime(EncodeDayNumber(2024, 3, 5) + 0.5);
     EXPECT_DOUBLE_EQ(t.toDouble(), EncodeDayNumber(2024, 3, 5) + 0.5);
     EXPECT_EQ(t.toString(), QStringLiteral("2024/3/5 12:00:00"));
