@@ -27,9 +27,8 @@
 //                     refraction), positive with the Sun up, negative with it
 //                     down; 99999 where the Sun neither rises nor sets
 //
-// Build and run (from the repository root):
-//   g++ -std=c++20 -O2 tools/gen_local_eclipse_ref.cpp -lswe -o /tmp/gen_local_eclipse_ref
-//   /tmp/gen_local_eclipse_ref > tests/calendar/astro/data/LocalSolarEclipses.tsv
+// Built with -DVOJ_BUILD_TOOLS=ON; run from the repository root:
+//   build/.../gen_local_eclipse_ref > tests/calendar/astro/data/LocalSolarEclipses.tsv
 #include <swephexp.h>
 
 #include <algorithm>
