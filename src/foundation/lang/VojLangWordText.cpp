@@ -632,6 +632,7 @@ constexpr WordRow Rows[] = {
     {"RestoreLink", "備份檔的「%s」是連結，不是檔案。", "バックアップの「%s」はリンクで、ファイルではありません。", "\"%s\" in the archive is a link, not a file."},
     {"RestoreTooLarge", "備份檔的「%s」解開後過大。", "バックアップの「%s」は展開すると大きすぎます。", "\"%s\" in the archive unpacks too large."},
     {"RestoreNoReplace", "無法取代「%s」。", "「%s」を置き換えられません。", "\"%s\" could not be replaced."},
+    {"RestoreJournalKept", "發現一次未完成的回存，但無法確認其內容，未予套用。", "未完了の復元が見つかりましたが、内容を確認できないため適用しませんでした。", "An unfinished restore was found and not applied."},
     {"RestoreNotBack", "下次啟動時將還原：%s", "次回起動時に戻します：%s", "Put back at the next start: %s"},
     {"BackupOtherFile", "其他位置…", "別の場所…", "Other file…"},
     {"BackupPickFile", "選取備份檔案", "バックアップファイルを選択", "Choose a backup file"},
