@@ -230,6 +230,9 @@ bool TRestoreJournal::Provable(const std::vector<TRestoreMove> &Moves) const
             if (!ChangedSinceJournal(move.To) || (!move.Placing && !asideNames.contains(move.From)))
                 return false;
         }
+        // A file that went aside comes back only over a new one.
+        if (made && IsTemporary(move.To) && !FileId(move.From).isEmpty() && !PlacedHere(Moves, move.From))
+            return false;
         if (IsTemporary(move.To))
             asideNames.insert(move.To);
     }
