@@ -8,6 +8,7 @@
 #include "core/backup/VojBackupRestore.h"
 #include "core/backup/VojRestoreJournal.h"
 #include "core/db/VojDB.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
 
@@ -207,6 +208,18 @@ TEST_F(CraftedRestoreJournalTest, LeftoversThatAreLinksNeverTakeAFilesName)
     EXPECT_EQ(Snapshot(Outside()), outside);
     EXPECT_EQ(QDir(UserFolder()).entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
               QStringList());
+}
+
+TEST_F(CraftedRestoreJournalTest, AnOlderSettingsFileThatIsALinkIsNotTakenOver)
+{
+    WriteFile(OutsideFile("SysOp.set"), "<TSysOp/>");
+    QFile::link(OutsideFile("SysOp.set"), UserFile("SysOp.set"));
+    const QMap<QString, QByteArray> outside = Snapshot(Outside());
+
+    EXPECT_EQ(Start().second, Translate(QStringLiteral("LegacySettingsNotCopied")));
+    EXPECT_FALSE(QFileInfo::exists(TSysOp::SysOpSectPathFile(0)) &&
+                 FileBytes(TSysOp::SysOpSectPathFile(0)) == FileBytes(OutsideFile("SysOp.set")));
+    EXPECT_EQ(Snapshot(Outside()), outside);
 }
 
 } // namespace
