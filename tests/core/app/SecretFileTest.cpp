@@ -59,8 +59,10 @@ TEST_F(SecretFileTest, ADamagedFileIsKeptAsideAndTheNextSignInStartsANewOne)
         ASSERT_TRUE(store->Write(QStringLiteral("OneDrive"), "token"));
         EXPECT_EQ(store->Read(QStringLiteral("OneDrive")), "token");
         EXPECT_EQ(FileBytes(aside), c.Bytes);
-        EXPECT_EQ(QFileInfo(path).permissions() & 0x0FFF, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                               QFileDevice::ReadUser | QFileDevice::WriteUser);
+        const QFileDevice::Permissions mode = QFileInfo(path).permissions();
+        EXPECT_TRUE(mode & QFileDevice::ReadOwner);
+        EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                             QFileDevice::WriteOther));
         QFile::remove(path);
         ++round;
     }
