@@ -19,7 +19,9 @@
 #include <QMap>
 
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
