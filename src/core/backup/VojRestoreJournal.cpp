@@ -283,7 +283,8 @@ void TRestoreJournal::KeepAside()
         name = QStringLiteral("%1.%2").arg(QLatin1String(RejectedJournalName)).arg(n);
     // A rename moves the entry itself, a link included, never what it
     // names.
-    if (std::rename(QFile::encodeName(Path(JournalName)).constData(), QFile::encodeName(folder.filePath(name)).constData()) != 0)
+    const QByteArray from = QFile::encodeName(Path(JournalName));
+    if (std::rename(from.constData(), QFile::encodeName(folder.filePath(name)).constData()) != 0)
         QFile::remove(Path(JournalName));
     SyncToDisk(FFolder);
     KeptAside = true;

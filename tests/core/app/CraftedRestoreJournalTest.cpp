@@ -33,7 +33,9 @@ const QString Journal = QStringLiteral(".VojRestore_journal");
 
 QString IdOf(const QString &Path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
         return {};
     return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
@@ -117,11 +119,20 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingFilesOutsideOrNotPlacedByItIsKep
         {"the database moved out beside the folder",
          [&] { return Move(false, "VojBir.sqlite", "../outside/moved.sqlite", IdOf(live)) + "end\n"; }},
         {"a file from outside moved into the scripts' folder",
-         [&] { return Move(false, "prog/intruder.vjp", "../outside/intruder.txt", IdOf(OutsideFile("intruder.txt"))) + "end\n"; }},
+         [&] {
+             return Move(false, "prog/intruder.vjp", "../outside/intruder.txt", IdOf(OutsideFile("intruder.txt"))) +
+                    "end\n";
+         }},
         {"a file outside replaced",
-         [&] { return Move(false, "../outside/victim.txt", ".VojRestore_x", "") + Move(true, ".VojRestore_x", "VojBirGroup.dat", IdOf(group)) + "end\n"; }},
+         [&] {
+             return Move(false, "../outside/victim.txt", ".VojRestore_x", "") +
+                    Move(true, ".VojRestore_x", "VojBirGroup.dat", IdOf(group)) + "end\n";
+         }},
         {"an absolute name",
-         [&] { return Move(false, OutsideFile("victim.txt"), ".VojRestore_old_v", IdOf(OutsideFile("victim.txt"))) + "end\n"; }},
+         [&] {
+             return Move(false, OutsideFile("victim.txt"), ".VojRestore_old_v", IdOf(OutsideFile("victim.txt"))) +
+                    "end\n";
+         }},
         {"a file outside removed through a temporary folder",
          [&] {
              QDir().mkpath(UserFile(".VojRestore_d"));
@@ -139,7 +150,8 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingFilesOutsideOrNotPlacedByItIsKep
         {"a planted file over the live database",
          [&] {
              WriteFile(UserFile(".VojRestore_old_VojBir.sqlite"), "planted");
-             return Move(false, "VojBir.sqlite", ".VojRestore_old_VojBir.sqlite", IdOf(UserFile(".VojRestore_old_VojBir.sqlite"))) +
+             return Move(false, "VojBir.sqlite", ".VojRestore_old_VojBir.sqlite",
+                         IdOf(UserFile(".VojRestore_old_VojBir.sqlite"))) +
                     Move(true, ".VojRestore_abcdef", "VojBirGroup.dat", IdOf(live)) + "end\n";
          }},
         {"two visible names", [&] { return Move(false, "VojBirGroup.dat", "VojBir.sqlite", IdOf(live)) + "end\n"; }},
@@ -162,7 +174,8 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingFilesOutsideOrNotPlacedByItIsKep
         EXPECT_FALSE(QFileInfo::exists(UserFile("prog/intruder.vjp")));
         // Kept aside as it was; no temporary name stays.
         EXPECT_EQ(FileBytes(UserFile(QString::fromLatin1(RejectedJournalName))), "VojRestore journal 1\n" + lines);
-        EXPECT_EQ(QDir(UserFolder()).entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+        EXPECT_EQ(QDir(UserFolder())
+                      .entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
                   QStringList());
         // Told once.
         EXPECT_EQ(Start(), std::make_pair(qint64(3), QString()));
@@ -181,7 +194,8 @@ TEST_F(CraftedRestoreJournalTest, AHugeJournalIsNotReadAndARejectedOneNeverRepla
 
     EXPECT_EQ(RemoveStaleRestoreFiles(UserFolder()), Translate(QStringLiteral("RestoreJournalKept")));
     EXPECT_EQ(FileBytes(UserFile(QString::fromLatin1(RejectedJournalName))), "kept earlier");
-    EXPECT_EQ(QFileInfo(UserFile(QString::fromLatin1(RejectedJournalName) + QStringLiteral(".1"))).size(), qint64(64) << 20);
+    EXPECT_EQ(QFileInfo(UserFile(QString::fromLatin1(RejectedJournalName) + QStringLiteral(".1"))).size(), qint64(64)
+                                                                                                               << 20);
     EXPECT_FALSE(QFileInfo::exists(UserFile(Journal)));
 }
 
@@ -208,8 +222,9 @@ TEST_F(CraftedRestoreJournalTest, LeftoversThatAreLinksNeverTakeAFilesName)
     EXPECT_FALSE(QFileInfo(UserFile("VojBirGroup.dat")).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(UserFile("VojBirGroup.dat")));
     EXPECT_EQ(Snapshot(Outside()), outside);
-    EXPECT_EQ(QDir(UserFolder()).entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
-              QStringList());
+    EXPECT_EQ(
+        QDir(UserFolder()).entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+        QStringList());
 }
 
 TEST_F(CraftedRestoreJournalTest, AnOlderSettingsFileThatIsALinkIsNotTakenOver)

@@ -68,8 +68,9 @@ TEST_F(LeftoverJournalTest, TheStartRollsBackWhatCountsAndLeavesNoJournal)
         TVojSoft soft(1, true);
         EXPECT_FALSE(QFile::exists(UserFile("VojBir.sqlite-journal")));
         TSQLiteQuery count;
-        count.Open(*soft.VojDB->VojBirDB(),
-                   QStringLiteral("SELECT total(tName = 'mine'), total(tName = 'new'), total(tName = 'changed') FROM Bir"));
+        count.Open(
+            *soft.VojDB->VojBirDB(),
+            QStringLiteral("SELECT total(tName = 'mine'), total(tName = 'new'), total(tName = 'changed') FROM Bir"));
         EXPECT_EQ(count.AsFloat(0), c.Committed ? 0 : 3);
         EXPECT_EQ(count.AsFloat(1), c.Committed ? 200 : 0);
         EXPECT_EQ(count.AsFloat(2), c.Committed ? 3 : 0);
