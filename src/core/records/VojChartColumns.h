@@ -4,6 +4,7 @@
 // when the record is written and how it is read back. The statements are
 // made from the column names alone, and every value is bound, never put
 // into the text.
+#include "core/db/VojDBKeyRoom.h"
 #include "core/db/VojDBText.h"
 #include "core/db/VojSQLiteCommand.h"
 
@@ -87,6 +88,8 @@ template <class R>
 int WriteChartRow(TSQLiteConnection &Connection, const QString &Table, const TChartColumns<R> &Columns, const R &D,
                   int BirKey, bool IsNew)
 {
+    if (IsNew)
+        RequireKeyRoom(Connection, Table);
     TSQLiteCommand command(Connection, IsNew ? ChartInsertSQL(Table, Columns) : ChartUpdateSQL(Table, Columns));
     int position = 0;
     if (IsNew)
