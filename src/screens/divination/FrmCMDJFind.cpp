@@ -197,12 +197,11 @@ void TCMDJFindFrame::BuildDrawer()
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = FindPushButton(TopToolBar, "FindButton", QStringLiteral("搜尋"));
     FindStopButton = FindPushButton(TopToolBar, "FindStopButton", QStringLiteral("關閉搜尋"));
-    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
-    // Its sheet keeps the words clear of the button's edges, as the style
-    // does for a button without one.
+    // Red, made to read on every shade of the button's own face (a dark
+    // style's face is lighter than its bar). Its sheet keeps the words clear
+    // of the button's edges, as the style does for a button without one.
     FindStopButton->setStyleSheet(QStringLiteral("color: %1; padding: 2px 8px")
-                                      .arg(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("#FF8080")
-                                                                               : QStringLiteral("#C00000")));
+                                      .arg(ReadableTextColor(FindStopButton, Qt::red).name()));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);

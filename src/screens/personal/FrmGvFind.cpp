@@ -118,7 +118,7 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     CancelButton = top->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = NewGvFindButton(top, QStringLiteral("FindButton"), QStringLiteral("搜尋"));
     FindStopButton = NewGvFindButton(top, QStringLiteral("FindStopButton"), QStringLiteral("關閉搜尋"));
-    FindStopButton->setStyleSheet(QStringLiteral("color: red"));
+    FindStopButton->setStyleSheet(QStringLiteral("color: %1").arg(ReadableTextColor(FindStopButton, Qt::red).name()));
     FindStopButton->hide();
     top->AddRightWidget(FindStopButton);
     top->AddRightWidget(FindButton);

@@ -14,6 +14,7 @@
 #include "calendar/date/VojDate.h"
 #include "charts/calendar/VojDateLayout.h"
 #include "controls/style/VojImageDM.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -22,9 +23,11 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
@@ -102,7 +105,10 @@ void TMenuA08Frame::AddHeader(const QString &Text)
     auto *item = new QListWidgetItem(Text, MenuListView);
     item->setData(MenuA08TagRole, -1);
     item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(QColor(0x00, 0x00, 0x00, 60));
+    const QColor shade(0x00, 0x00, 0x00, 60);
+    item->setBackground(shade);
+    // Its words read on the shaded row, whatever ground the list has.
+    item->setForeground(InkOn(BlendOver(shade, MenuListView->palette().color(QPalette::Base))));
 }
 
 void TMenuA08Frame::AddEntry(const char *Word, int Tag, int Image)
@@ -120,7 +126,10 @@ void TMenuA08Frame::BuildMenu()
 {
     if (InterfaceStyleLight().value_or(false)) {
         QPalette pal = MenuListView->palette();
-        pal.setColor(QPalette::Base, QColor::fromRgba(0xFFFF0000));
+        const QColor red = QColor::fromRgba(0xFFFF0000);
+        pal.setColor(QPalette::Base, red);
+        // The style's dark grey lacks contrast on the red: black or white.
+        pal.setColor(QPalette::Text, InkOn(red));
         MenuListView->setPalette(pal);
     }
     MenuListView->setUpdatesEnabled(false);

@@ -19,6 +19,7 @@
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
@@ -172,6 +173,28 @@ TEST_F(CalendarMenuTest, AKindNotYetThereAnswersNotOpenAndAWideWindowShowsTheBac
     EXPECT_GE(menu->MenuListView->mapTo(menu, QPoint()).y(),
               menu->VojDateLayout->mapTo(menu, QPoint()).y() + menu->VojDateLayout->height())
         << "the list starts under the date header";
+}
+
+TEST_F(CalendarMenuTest, TheMenuReadsInBothStylesAndLanguages)
+{
+    // The light style paints the list red: its rows and headers read on it.
+    RegisterShellScreens();
+    StartForm();
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        if (menu) {
+            // Closed, and released with the form: each style builds its own.
+            menu->CancelButtonClick();
+            WaitForRelease();
+            menu = nullptr;
+        }
+        OpenMenu();
+        menu->MenuListView->setCurrentRow(1);
+        for (const QString &line : contrastwalk::Faint(menu))
+            faint << Tag + QStringLiteral(": ") + line;
+        testpics::Save(form.get(), QStringLiteral("calendar-menu-") + Tag);
+    });
+    EXPECT_TRUE(faint.isEmpty()) << faint.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
