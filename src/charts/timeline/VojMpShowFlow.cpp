@@ -118,7 +118,8 @@ TAlphaColor AlternateAgeColor(int I)
 
 QString LuckAgeText(int Age)
 {
-    return Age >= 100 ? QStringLiteral("%1").arg(Age % 100, 2, 10, QLatin1Char('0')) : QString::number(Age);
+    // Whole, past 100 as well: the cell fits its words to its width.
+    return QString::number(Age);
 }
 
 int FlowPillarExtraRows(int BigMode, bool FlowYearLabel, int Age, int Number, const QString &Text1,

@@ -68,9 +68,10 @@ TEST_F(Flow, LuckCellsShowTheEngineAgesWithTwoDigitsFromOneHundred)
         EXPECT_EQ(TextAt(canvas, r, 10, 3, i - 1, 1), Term::Stem[fate->BgBigPP[i].TG()]) << i;
         EXPECT_EQ(TextAt(canvas, r, 10, 3, i - 1, 2), Term::Bran[fate->BgBigPP[i].DG()]) << i;
     }
-    EXPECT_EQ(TextAt(canvas, r, 10, 3, 9, 0), QStringLiteral("05"));
-    EXPECT_EQ(LuckAgeText(99), QStringLiteral("99"));
-    EXPECT_EQ(LuckAgeText(100), QStringLiteral("00"));
+    // The tenth period of a long life: its age whole, in its cell.
+    EXPECT_EQ(TextAt(canvas, r, 10, 3, 9, 0), QStringLiteral("105"));
+    for (const int age : {99, 100, 101})
+        EXPECT_EQ(LuckAgeText(age), QString::number(age));
     // Ages alternate tomato (odd periods) and brown (even).
     EXPECT_EQ(FindText(canvas, QString::number(fate->BgBigPP[1].Age()))->Fill.Color, MpFlowColor::Tomato);
     EXPECT_EQ(FindText(canvas, QString::number(fate->BgBigPP[2].Age()))->Fill.Color, MpFlowColor::Brown);
