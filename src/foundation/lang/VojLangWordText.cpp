@@ -156,7 +156,7 @@ constexpr WordRow Rows[] = {
     {"LoginStoreKeyring", "登入資料存於桌面鑰匙圈", "ログイン情報はデスクトップのキーリングに保存", "Sign-ins are kept in the desktop keyring"},
     {"LoginStoreFile", "登入資料存於僅本人可讀的檔案：%s", "ログイン情報は本人のみ読める次のファイルに保存：%s", "Sign-ins are kept in a file only you can read: %s"},
     {"LoginsRemoved", "已刪除 %d 個登入", "%d 件のログインを削除しました", "%d sign-ins removed"},
-    {"InsecureUrl", "Deploy.ini 的 %s 不是 https 位址，不予使用。", "Deploy.ini の %s は https のアドレスではないため使用しません。", "%s in Deploy.ini is not an https address and is not used."},
+    {"InsecureUrl", "為此服務設定的網址不是安全的 https 網址，因此不予使用。請洽安裝本程式的人員更正。", "このサービスに設定されたアドレスは安全な https のアドレスではないため使用しません。プログラムをインストールした方に修正を依頼してください。", "The address set up for this service is not a secure (https) address, so it is not used. Ask whoever installed the program to correct it."},
     {"StorageSDCard", "本機備份目錄", "本機のバックアップフォルダ", "This computer's backup folder"},
     {"StorageDownload", "本機 Download 目錄", "本機の Download フォルダ", "This computer's Download folder"},
     {"StorageGDrive", "Google 雲端硬碟", "Google ドライブ", "Google Drive"},
@@ -585,7 +585,7 @@ constexpr WordRow Rows[] = {
     {"_DocRefMsg", "解說參考訊息", "解說參考訊息", "解說參考訊息"},
     {"DocRefMsg", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上解說內容僅供參考。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ 以上の解説は参考用です。</p>'", "解說參考訊息='<p class=\"RedB\" align=\"center\">※ The reading above is for reference only.</p>'"},
     // The interface's own texts beyond the delivered list.
-    {"NoSite", "此功能需要網站，但尚未設定。請在使用者資料夾的 \"Deploy.ini\"（%s）加入：%s", "この機能にはウェブサイトが必要ですが、設定されていません。ユーザーフォルダーの \"Deploy.ini\"（%s）に次を追加してください：%s", "This feature needs a web site, and none is configured. Add to \"Deploy.ini\" in the user folder (%s): %s"},
+    {"NoSite", "此功能需連線到本程式的網站，但這部電腦尚未設定網站。其他功能照常可用；若要使用此功能，請洽安裝本程式的人員設定網站。", "この機能にはプログラムのウェブサイトが必要ですが、このコンピューターではまだ設定されていません。他の機能はそのまま使えます。この機能を使うには、プログラムをインストールした方にウェブサイトの設定を依頼してください。", "This feature needs the program's web site, and none has been set up on this computer. Everything else works without it; to use this feature, ask whoever installed the program to set up the web site."},
     {"NoModuleScript", "此模組尚未安裝解析程式。請用「%1」下載。", "このモジュールには解析プログラムがまだインストールされていません。「%1」でダウンロードしてください。", "No reading program is installed for this module. Use \"%1\" to download one."},
     {"BirNoName", "（無姓名）", "（名前なし）", "(no name)"},
     {"YearRange", "年份須在 %1 至 %2 之間！", "年は %1 から %2 の間で入力してください！", "The year must be between %1 and %2!"},

@@ -19,6 +19,7 @@
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
+#include "support/UserWords.h"
 #include "support/Pictures.h"
 
 #include <QAbstractItemView>
@@ -263,12 +264,14 @@ TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeploy
     Answer(true);
     EXPECT_EQ(ConfirmMessage(), Translate("RestoreError") + "\n" + Translate("RestoreNothing"));
     EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
-    // The cloud storages need a site: their message says where to set it.
+    // The cloud storages need a site: their message says it is not set up,
+    // in the user's words.
     for (const TBackupType type : {TBackupType::Restore, TBackupType::Import}) {
         Show(type);
         frame->StorageSB[TBackupFrame::StorageVOJ]->click();
         const QString text = ConfirmMessage();
-        EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini")) << text.toStdString();
+        EXPECT_TRUE(text.contains(Translate("NoSite"))) << text.toStdString();
+        EXPECT_FALSE(userwords::NamesASetting(text)) << text.toStdString();
         EXPECT_FALSE(text.contains(Translate("IsOnline")));
     }
 }
