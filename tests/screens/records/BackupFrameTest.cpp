@@ -57,7 +57,8 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     EXPECT_FALSE(soft->SysOp->LastBirModify);
     EXPECT_EQ(soft->SysOp->LastBackupDate, int(QDate(2026, 3, 5).toJulianDay() - QDate(1899, 12, 30).toJulianDay()));
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1); // reopened
-    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已成功備份到：\n") + QDir::toNativeSeparators(BackupFolder()));
+    // The message names the archive written, not only its folder.
+    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已成功備份到：\n") + QDir::toNativeSeparators(Archive("abc.zip")));
     EXPECT_EQ(closed, 1);
 
     // The same name again: the question; refusing writes nothing and keeps OK usable.
@@ -102,6 +103,10 @@ TEST_F(BackupFrameTest, BackupOnAFullDiskIsReportedAndDoesNotCount)
     EXPECT_FALSE(QFile::exists(Archive("20260305.zip")));
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 0); // the database is open again
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+    // Its OK leaves the page open, for another place.
+    ConfirmMessage();
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(frame->ModalResult, mrCancel);
 }
 
 TEST_F(BackupFrameTest, RestorePutsTheRecordsBackAndDeleteRemovesTheRow)
@@ -164,20 +169,43 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailed)
+TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
 {
-    QFile bad(Archive("VojBirExport.bir"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("neither an archive nor a database");
-    bad.close();
-    Show(TBackupType::Import);
-    ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
-    frame->OkButtonClick();
-    Answer(true);
-    const QString text = ConfirmMessage();
-    const QString failed = Translate("BirImportFail");
-    EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
-    EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
+    // Neither an archive nor a database, and somebody else's zip: the
+    // message says the import failed and why, each once; its OK leaves the
+    // import page open for another file.
+    {
+        QFile readme(UserFolder() + "readme.txt");
+        ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+        readme.write("not ours");
+        readme.close();
+        TZipWriter zip;
+        ASSERT_TRUE(zip.Create(Archive("VojBirExport.bir")) && zip.AddFile(readme.fileName(), "readme.txt") &&
+                    zip.Commit());
+    }
+    const QByteArray zipped = FileBytes(Archive("VojBirExport.bir"));
+    for (const QByteArray &bytes : {QByteArray("neither an archive nor a database"), zipped}) {
+        QFile bad(Archive("VojBirExport.bir"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(bytes);
+        bad.close();
+        closed = 0;
+        Show(TBackupType::Import);
+        ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
+        frame->RestoreFileListView->setCurrentRow(0);
+        frame->OkButtonClick();
+        Answer(true);
+        const QString text = ConfirmMessage();
+        const QString failed = Translate("BirImportFail");
+        EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
+        EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("未變更")), 1) << text.toStdString();
+        EXPECT_EQ(closed, 0) << text.toStdString();
+        EXPECT_EQ(frame->ModalResult, mrCancel);
+        EXPECT_TRUE(frame->IsAttached());
+        frame->CancelButtonClick();
+        QTest::qWait(20);
+    }
 }
 
 TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
