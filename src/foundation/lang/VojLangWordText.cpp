@@ -618,6 +618,7 @@ constexpr WordRow Rows[] = {
     {"ProgListUnsigned", "套件清單的簽章無效，未安裝任何套件！", "パッケージ一覧の署名が無効です。何もインストールしませんでした！", "The package list's signature is not valid; nothing was installed!"},
     {"BirListYear", "%s 年", "%s 年", "%s"},
     {"RocYearText", "民%s", "民%s", "ROC %s"},
+    {"RocYearBefore", "民前%s", "民前%s", "%s before ROC"},
     {"SelMultiDoc", "多人擇日會同時考慮所勾選的參加人員及住宅的坐向：對每一位參加人員排除沖、殺、刑、箭刃、回頭貢殺五大煞，勾選坐向時再排除坐向的三煞方；勾選「驗算過程」可列出每一個時辰的判斷內容。", "複数人の択日は、チェックした参加者と住まいの坐向を考慮します。参加者ごとに沖・殺・刑・箭刃・回頭貢殺の五大殺を除き、坐向をチェックすると坐向の三殺方も除きます。「検算過程」をチェックすると、各時辰の判断内容が一覧されます。", "The search for several people takes the ticked people and the seat of the dwelling into account: for every person it excludes the five great killings (clash 沖, killing 殺, punishment 刑, arrow blade 箭刃 and turn-back tribute killing 回頭貢殺) and, with the seat ticked, the three-killing direction of the seat. Tick Verification to list the judgement of every double hour."},
     {"SelMultiDoc2", "注意：不論選擇何種用事，本功能只排除上述五大煞。", "注意：どの用事を選んでも、この機能が除くのは上記の五大殺だけです。", "Note: whatever the activities, only these five great killings are excluded."},
     {"NoAddToLL", "找不到這個地址的位置！", "この住所の位置が見つかりません！", "No place was found for this address!"},

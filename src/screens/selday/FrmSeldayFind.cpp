@@ -18,12 +18,14 @@
 #include "calendar/stems/VojFatePalaces.h"
 #include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojClock.h"
 #include "foundation/platform/VojFolders.h"
 
 #include <QCheckBox>
@@ -394,12 +396,12 @@ void TSeldayFindFrame::FillLists()
 void TSeldayFindFrame::FillYearList()
 {
     const bool era = CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->TaiwanYear;
-    const int now = CoreSoft && CoreSoft->NowDate ? CoreSoft->NowDate->Year_() : QDate::currentDate().year();
+    const int now = CoreSoft && CoreSoft->NowDate ? CoreSoft->NowDate->Year_() : VojClock::Now().date().year();
     NowEdit = true;
     YearListView->clear();
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         const int fg = SeldayFind::YearFG(y);
-        const QString p = era ? QStringLiteral("(民%1) ").arg(y - 1911) : QString();
+        const QString p = era ? QStringLiteral("(") + RocYearText(y) + QStringLiteral(") ") : QString();
         auto *item = AddTick(YearListView,
                              QStringLiteral("%1 %2%3%4 年").arg(y).arg(p, Term::Stem.value(fg % 10), Term::Bran.value(fg % 12)),
                              fg, false);
