@@ -107,7 +107,7 @@ void THouseFrame::AddChartMenu(int Module)
         menu->AddMenu(Translate(QStringLiteral("mmDraw")));
         DrawMenuID = menu->MenuAll;
     }
-    AddOptionsEntry(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow());
+    AddOptionsEntry(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))));
     AddMemoEntry();
     AddPictureEntries();
 }

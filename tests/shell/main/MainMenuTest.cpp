@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, MainMenuListsTenEntriesTwoOfThemHeaders)
     ASSERT_TRUE(Attached(menu));
     EXPECT_EQ(menu->Tag, 0);
     EXPECT_EQ(menu->MenuAry,
-              (QStringList{"設定" + CoreSoft->SysOp->MpOpSectShow(), "說明", "關於", "-維護", "資料備份", "資料回存",
+              (QStringList{"設定（" + CoreSoft->SysOp->MpOpSectShow() + "）", "說明", "關於", "-維護", "資料備份", "資料回存",
                            "-下載", "下載命理套件", "下載介面樣式", "遠端協助"}));
     EXPECT_EQ(menu->MenuButtonAry.value(0), "選組");
     EXPECT_EQ(menu->HeaderCount, 2);
