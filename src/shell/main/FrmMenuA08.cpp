@@ -134,7 +134,7 @@ void TMenuA08Frame::BuildMenu()
     }
     MenuListView->setUpdatesEnabled(false);
     MenuListView->clear();
-    AddHeader(Term::ModuleNameList.value(Module));
+    AddHeader(ModuleTitle(Module));
     AddEntry("MenuMonth", mnMonth, 0);
     AddEntry("MenuSelday", mnSelday, 3);
     AddEntry("MenuFindSelday", mnFindSelday, 5);
