@@ -1,6 +1,7 @@
 // The palaces of the house chart's three grids and the eight-mansion centre.
 #include "charts/house/VojMpShowHouse.h"
 
+#include "foundation/lang/VojTermEnglish.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "charts/bazi/VojMpShowBase.h"
 #include "core/soft/VojSoft.h"
@@ -124,14 +125,14 @@ void DrawHouseCenter(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canva
         const QString group = TrigramGroup(HouseTable::DirectionDivin8[chosen]);
         DrawGridText(Grid, Canvas, MpColor::Blue,
                      FillWordMarks(Translate(QStringLiteral("MyBJDivin")),
-                               {group + QStringLiteral("四") + TermAt(Term::Seat8, chosen)}),
+                               {TermInLanguage(group + QStringLiteral("四") + TermAt(Term::Seat8, chosen))}),
                      0, 3, 1, 4, -0.9);
         return;
     }
     const int trigram = HouseTable::DirectionDivin8[house.Seat8 >= 0 && house.Seat8 <= 7 ? house.Seat8 : 8];
     DrawGridText(Grid, Canvas, MpColor::Purple,
                  FillWordMarks(Translate(QStringLiteral("BJCenter")),
-                           {TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram)}),
+                           {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram))}),
                  0, 3, 1, 4, -0.9);
 }
 

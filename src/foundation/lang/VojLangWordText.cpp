@@ -445,7 +445,7 @@ constexpr WordRow Rows[] = {
     {"SKYun", "%s運", "%s運", "Period %s"},
     {"CKChange", "變局：%s", "変局：%s", "Changed layout: %s"},
     {"CKLayout", "本局：%s", "本局：%s", "Layout: %s"},
-    {"Inter60", "%s%s年 %s", "%s%s年 %s", "Year %s%s, %s"},
+    {"Inter60", "%s%s年 %s", "%s%s年 %s", "Year %s-%s, %s"},
     {"mmBJ", "八宅方盤", "八宅方盤", "Eight mansions, square"},
     {"mmBJO", "八宅圓盤", "八宅円盤", "Eight mansions, round"},
     {"mmBJSmall", "小遊年", "小遊年", "Small wandering year"},

@@ -1,0 +1,13 @@
+#pragma once
+// The English a reader of the domain writes for the terms that captions put
+// together from parts, so that an English caption reads in one language:
+// the five phases by their English words (Wood, Fire, Earth, Metal,
+// Water), the stems, branches and trigrams, and the mountains and pillars
+// made of them, in pinyin, a pair joined by a hyphen ("Bing-Wu"), the two
+// house groups as "East group" and "West group".
+#include <QString>
+
+// Chinese in English; a text with any other character comes back as it is.
+QString EnglishTerm(const QString &Chinese);
+// Chinese in the interface's language: EnglishTerm in English, else itself.
+QString TermInLanguage(const QString &Chinese);
