@@ -1,6 +1,7 @@
 #include "foundation/lang/VojTermEnglish.h"
 
 #include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 
 #include <QHash>
@@ -64,4 +65,12 @@ QString EnglishTerm(const QString &Chinese)
 QString TermInLanguage(const QString &Chinese)
 {
     return GlobalLang && GlobalLang->LangID() == LangEN ? EnglishTerm(Chinese) : Chinese;
+}
+
+QString WeekdayName(int Week)
+{
+    static const char *const days[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    if (GlobalLang && GlobalLang->LangID() == LangEN && Week >= 1 && Week <= 7)
+        return QString::fromLatin1(days[Week - 1]);
+    return Term::Week.value(Week);
 }

@@ -11,3 +11,6 @@
 QString EnglishTerm(const QString &Chinese);
 // Chinese in the interface's language: EnglishTerm in English, else itself.
 QString TermInLanguage(const QString &Chinese);
+// The weekday Week (1 Sunday .. 7 Saturday, as the term table counts) in
+// the interface's language: "日" in Chinese, "Sun" in English.
+QString WeekdayName(int Week);

@@ -18,6 +18,7 @@
 #include "charts/calendar/VojDateLayout.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/VojLangStr.h"
@@ -590,7 +591,7 @@ void TCMDJFindFrame::AddFoundDate(const TCMDJFindHit &Hit)
 {
     const QString year = (CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDateYMD1(Hit.Moment, false, true)
                                                        : ShortDate(Hit.Moment)) +
-                         QLatin1Char('.') + Term::Week.value(Hit.Week);
+                         QLatin1Char('.') + WeekdayName(Hit.Week);
     DateFindStrB += year + QLatin1Char('\n') + Hit.Lunar + QLatin1Char('\n');
     auto *item = new QListWidgetItem(year + QLatin1Char('\n') + Hit.Lunar, DateListView);
     // The moment stays a number: replaying it never goes through a text.

@@ -20,6 +20,7 @@
 #include "controls/toast/VojToast.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
@@ -376,7 +377,7 @@ void TSeldayFindFrame::FillLists()
     NowEdit = true;
     if (WeekListView->count() == 0)
         for (int w = 1; w <= 7; ++w)
-            AddTick(WeekListView, Term::Week.value(w), w, true);
+            AddTick(WeekListView, WeekdayName(w), w, true);
     if (SelUseListView->count() == 0) {
         int n = 0;
         for (size_t g = 0; g < SeldayFind::ActivityGroupEnds.size(); ++g) {

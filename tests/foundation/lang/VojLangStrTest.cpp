@@ -283,8 +283,11 @@ TEST(VojLangStr, CaptionTermsReadInEnglish)
     GlobalLang = &lang;
     lang.SetLangID(LangTW);
     EXPECT_EQ(TermInLanguage(U("丙午")), U("丙午"));
+    EXPECT_EQ(WeekdayName(7), U("六"));
     lang.SetLangID(LangEN);
     EXPECT_EQ(TermInLanguage(U("丙午")), "Bing-Wu");
+    EXPECT_EQ(WeekdayName(1), "Sun");
+    EXPECT_EQ(WeekdayName(7), "Sat");
     lang.SetLangID(LangTW);
     GlobalLang = kept;
 }
