@@ -161,6 +161,10 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     connect(SelUseButton, &QToolButton::clicked, this, &TSeldayFindFrame::SelUseButtonClick);
     BackButton = CancelButton;
     TranslateFrame();
+    // The bar's worded buttons as wide as their words and a margin, so that
+    // no word touches its button's edge ("Close search").
+    for (QToolButton *b : {FindButton, SelUseButton})
+        TTopToolBar::FitWordedButton(b, b->text());
     // The heavy signs fall back to full-width ones where the font has none.
     for (QToolButton *b : {DecMonthButton, IncMonthButton})
         TMpDivinFrame::SetSignText(b, b->text());
