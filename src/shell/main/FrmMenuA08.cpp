@@ -107,8 +107,10 @@ void TMenuA08Frame::AddHeader(const QString &Text)
     item->setFlags(Qt::ItemIsEnabled);
     const QColor shade(0x00, 0x00, 0x00, 60);
     item->setBackground(shade);
-    // Its words read on the shaded row, whatever ground the list has.
-    item->setForeground(InkOn(BlendOver(shade, MenuListView->palette().color(QPalette::Base))));
+    // On the light style's red list its words take the ink that reads on
+    // the shaded red; the dark style's own text reads already.
+    if (InterfaceStyleLight().value_or(false))
+        item->setForeground(InkOn(BlendOver(shade, MenuListView->palette().color(QPalette::Base))));
 }
 
 void TMenuA08Frame::AddEntry(const char *Word, int Tag, int Image)

@@ -19,10 +19,12 @@
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
+#include "support/TextFit.h"
 #include "support/UserWords.h"
 #include "support/Pictures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -194,6 +198,18 @@ TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
         ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
         frame->RestoreFileListView->setCurrentRow(0);
         frame->OkButtonClick();
+        // The question shows its whole list of what is not imported.
+        {
+            TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();
+            ASSERT_TRUE(dlg && dlg->IsAttached());
+            QApplication::processEvents();
+            QLabel *label = dlg->CaptionLabel;
+            EXPECT_TRUE(label->text().startsWith(Translate("BirImportDlg").section(QLatin1Char('\n'), 0, 0)));
+            EXPECT_GE(label->text().count(QLatin1Char('\n')), 3);
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->height();
+            EXPECT_TRUE(textfit::CutTexts(dlg).isEmpty()) << textfit::CutTexts(dlg).join('\n').toStdString();
+            testpics::Save(form.get(), QStringLiteral("import-question"));
+        }
         Answer(true);
         const QString text = ConfirmMessage();
         const QString failed = Translate("BirImportFail");
@@ -325,6 +341,13 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
             const QString name = Tag + QLatin1Char(' ') + QLatin1String(page);
             for (const QString &line : contrastwalk::Faint(form.get()))
                 faint << name + QStringLiteral(": ") + line;
+            // The places' row shows whole above the bar that scrolls it.
+            auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
+            if (places && places->horizontalScrollBar()->isVisible())
+                for (QToolButton *button : frame->StorageSB)
+                    if (button && button->isVisible() &&
+                        button->mapTo(places, QPoint(0, button->height())).y() > places->horizontalScrollBar()->y())
+                        faint << name + QStringLiteral(": the scroll bar lies over ") + button->objectName();
             testpics::Save(form.get(), QStringLiteral("backup-%1-%2").arg(QLatin1String(page), Tag));
             frame->CancelButtonClick();
             QTest::qWait(20);

@@ -306,7 +306,8 @@ TEST_F(FrameHostTest, AMessageOrQuestionShowsAllItsLines)
     // A short text keeps the designed height; a long one (the import
     // question with its list) grows the panel until every line shows, and
     // no further than the window.
-    const QString list = QStringLiteral("是否匯入生日到目前類別？\n註：若來源是電腦版，不匯入\n　1. 電腦版風水繪圖。\n　2. 電腦版畫板檔。");
+    const QString list = QStringLiteral("是否匯入生日到目前類別？\n註：若來源是電腦版，不匯入\n　1. 電腦版風水繪圖。\n"
+                                        "　2. 電腦版畫板檔。\n　3. 第三項。\n　4. 第四項。\n　5. 第五項。");
     const QString endless = QString(QStringLiteral("很長的訊息。\n")).repeated(60);
     TMessageBoxFrame box;
     TMessageDlgFrame question;

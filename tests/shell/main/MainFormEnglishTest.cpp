@@ -14,10 +14,14 @@
 #include "shell/main/VojModuleNames.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/platform/VojClock.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -184,6 +188,7 @@ TEST_F(MainFormEnglishTest, RecordBrowserCaptionNamesTheArtInEnglish)
 // English word.
 TEST_F(MainFormEnglishTest, CaptionsBuiltFromAModuleNameReadInOneLanguage)
 {
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     StartEnglish();
     const struct
