@@ -14,19 +14,14 @@
 
 namespace {
 
-// The bar's caption: where the buttons leave it too little room, its words
-// end in "…" instead of showing a fragment cut at both sides ("Men sea" of
-// "Qi Men search"); its text stays whole for whoever reads it.
+// The bar's caption: the layout gives it its words' width while the bar
+// has room; where the buttons leave it less, its words end in "…" instead
+// of showing a fragment cut at both sides ("Men sea" of "Qi Men search").
+// Its text stays whole for whoever reads it.
 class TBarCaption : public QLabel
 {
 public:
     explicit TBarCaption(QWidget *Parent) : QLabel(Parent) {}
-
-    QSize minimumSizeHint() const override
-    {
-        // Room for a letter and the ellipsis: the buttons go first.
-        return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), QLabel::minimumSizeHint().height()};
-    }
 
 protected:
     void paintEvent(QPaintEvent *Event) override

@@ -3,6 +3,7 @@
 
 #include "charts/bazi/VojMpShowBase.h"
 #include "charts/timeline/VojMpShowFlow.h"
+#include "support/ChartPicture.h"
 
 namespace {
 
@@ -56,10 +57,26 @@ TEST_F(Flow, LuckRowCellsOrderAndCurrentPeriod)
         EXPECT_NE(op.Fill.Color, MpFlowColor::NowPeriod);
 }
 
-TEST_F(Flow, LuckCellsShowTheEngineAgesWithTwoDigitsFromOneHundred)
+TEST_F(Flow, LuckCellsShowTheEngineAgesWholePastOneHundred)
 {
     soft->SysOp->ShowFlowOrder = 1;
     fate->BgBigPP[10].SetAge(105);
+    // As a user sees it: the tenth period's three digits inside its cell.
+    {
+        const QRectF cells(0, 0, 400, 120);
+        picturecheck::TMeasuredCanvas drawn = RenderChartPicture(
+            QStringLiteral("luck-row-past-100"), cells.size().toSize(), {1, 2},
+            [&](TCanvas &Canvas, double Scale) {
+                DrawBigs(*soft, *fate, Canvas, QRectF(0, 0, cells.width() * Scale, cells.height() * Scale), false, true);
+            });
+        const TCanvasOp *age = nullptr;
+        for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Text))
+            if (op.Text == QStringLiteral("105"))
+                age = &op;
+        ASSERT_NE(age, nullptr);
+        const QRectF cell(9 * cells.width() / 10, 0, cells.width() / 10, cells.height() / 3);
+        EXPECT_TRUE(cell.contains(drawn.InkBox(*age))) << drawn.InkBox(*age).width();
+    }
     TRecordingCanvas canvas;
     const QRectF r(0, 0, 600, 300);
     DrawBigs(*soft, *fate, canvas, r, false, true);
