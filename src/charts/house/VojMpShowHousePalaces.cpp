@@ -106,14 +106,15 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
     DrawGridText(Grid, Canvas, MpColor::DarkBlue, Person.NameSrc, 0, 1, 1, 2, -0.9);
     DrawGridText(Grid, Canvas, DarkRed,
                  FillWordMarks(Translate(QStringLiteral("BJBirYearCenter")),
-                           {TermAt(Term::Sex, Person.Sex), QString::number(birth.Year_())}),
+                           {TermInLanguage(TermAt(Term::Sex, Person.Sex)), QString::number(birth.Year_())}),
                  0, 3, 1, 2, -0.9);
     if (birth.Year_() != birth.Year())
         DrawGridText(Grid, Canvas, MpColor::Green,
                      TermAt(Term::IY, 1) + QString::number(birth.Year()) + QStringLiteral("年"), 0, 5, 1, 2, -0.9);
     DrawGridText(Grid, Canvas, MpColor::Blue,
                  FillWordMarks(Translate(QStringLiteral("BJBirCenter")),
-                           {QString::number(TrigramLoShu(t)), TrigramGroup(t), TermAt(Term::Divin8, t)}),
+                           {QString::number(TrigramLoShu(t)), TermInLanguage(TrigramGroup(t)),
+                            TermInLanguage(TermAt(Term::Divin8, t))}),
                  0, 7, 1, 2, -0.9);
 }
 

@@ -16,7 +16,9 @@ const QHash<QString, QString> &Words()
         {QStringLiteral("木"), QStringLiteral("Wood")},       {QStringLiteral("火"), QStringLiteral("Fire")},
         {QStringLiteral("土"), QStringLiteral("Earth")},      {QStringLiteral("金"), QStringLiteral("Metal")},
         {QStringLiteral("水"), QStringLiteral("Water")},      {QStringLiteral("東四"), QStringLiteral("East group")},
-        {QStringLiteral("西四"), QStringLiteral("West group")},
+        {QStringLiteral("西四"), QStringLiteral("West group")}, {QStringLiteral("東"), QStringLiteral("East group")},
+        {QStringLiteral("西"), QStringLiteral("West group")},   {QStringLiteral("男"), QStringLiteral("Male")},
+        {QStringLiteral("女"), QStringLiteral("Female")},
     };
     return words;
 }

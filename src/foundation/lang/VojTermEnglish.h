@@ -4,7 +4,8 @@
 // the five phases by their English words (Wood, Fire, Earth, Metal,
 // Water), the stems, branches and trigrams, and the mountains and pillars
 // made of them, in pinyin, a pair joined by a hyphen ("Bing-Wu"), the two
-// house groups as "East group" and "West group".
+// house groups (東四 or 東 alone, 西四, 西) as "East group" and "West group",
+// the sexes as "Male" and "Female".
 #include <QString>
 
 // Chinese in English; a text with any other character comes back as it is.

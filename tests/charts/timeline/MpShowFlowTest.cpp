@@ -5,6 +5,8 @@
 #include "charts/timeline/VojMpShowFlow.h"
 #include "support/ChartPicture.h"
 
+#include <optional>
+
 namespace {
 
 using Flow = TimelineFixture;
@@ -69,11 +71,11 @@ TEST_F(Flow, LuckCellsShowTheEngineAgesWholePastOneHundred)
             [&](TCanvas &Canvas, double Scale) {
                 DrawBigs(*soft, *fate, Canvas, QRectF(0, 0, cells.width() * Scale, cells.height() * Scale), false, true);
             });
-        const TCanvasOp *age = nullptr;
+        std::optional<TCanvasOp> age;
         for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Text))
             if (op.Text == QStringLiteral("105"))
-                age = &op;
-        ASSERT_NE(age, nullptr);
+                age = op;
+        ASSERT_TRUE(age.has_value());
         const QRectF cell(9 * cells.width() / 10, 0, cells.width() / 10, cells.height() / 3);
         EXPECT_TRUE(cell.contains(drawn.InkBox(*age))) << drawn.InkBox(*age).width();
     }

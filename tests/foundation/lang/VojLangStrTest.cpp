@@ -273,7 +273,7 @@ TEST(VojLangStr, CaptionTermsReadInEnglish)
     const Case cases[] = {
         {"丙午", "Bing-Wu"}, {"水", "Water"},     {"子", "Zi"},           {"壬", "Ren"},
         {"坎", "Kan"},       {"東四坎", "East group Kan"}, {"西四乾", "West group Qian"},
-        {"丙子", "Bing-Zi"}, {"陳志明", "陳志明"}, {"", ""}, // a name, and nothing, stay as they are
+        {"丙子", "Bing-Zi"}, {"男", "Male"}, {"陳志明", "陳志明"}, {"", ""}, // a name, and nothing, stay as they are
     };
     for (const Case &c : cases)
         EXPECT_EQ(EnglishTerm(U(c.Chinese)), QString::fromUtf8(c.English)) << c.Chinese;
