@@ -343,10 +343,11 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
                 faint << name + QStringLiteral(": ") + line;
             // The places' row shows whole above the bar that scrolls it.
             auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
-            if (places && places->horizontalScrollBar()->isVisible())
+            const QScrollBar *bar = places ? places->horizontalScrollBar() : nullptr;
+            if (bar && bar->isVisible())
                 for (QToolButton *button : frame->StorageSB)
                     if (button && button->isVisible() &&
-                        button->mapTo(places, QPoint(0, button->height())).y() > places->horizontalScrollBar()->y())
+                        button->mapTo(places, QPoint(0, button->height())).y() > bar->mapTo(places, QPoint(0, 0)).y())
                         faint << name + QStringLiteral(": the scroll bar lies over ") + button->objectName();
             testpics::Save(form.get(), QStringLiteral("backup-%1-%2").arg(QLatin1String(page), Tag));
             frame->CancelButtonClick();
@@ -354,6 +355,29 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
         }
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
+TEST_F(BackupFrameTest, ThePlacesRowShowsAboveItsScrollBarHoweverThickTheStyleDrawsIt)
+{
+    // A desktop theme or a touch style may draw thick scroll bars: the row
+    // of places keeps its buttons whole above the bar that scrolls them.
+    const QString kept = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 30px; }"));
+    frame = std::make_unique<TBackupFrame>(form.get());
+    Show(TBackupType::Restore);
+    QApplication::processEvents();
+    auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
+    ASSERT_NE(places, nullptr);
+    const QScrollBar *bar = places->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "the places are wider than the page";
+    const int barTop = bar->mapTo(places, QPoint(0, 0)).y();
+    for (QToolButton *button : frame->StorageSB)
+        if (button && button->isVisible())
+            EXPECT_LE(button->mapTo(places, QPoint(0, button->height())).y(), barTop) << button->objectName().toStdString();
+    testpics::Save(form.get(), QStringLiteral("restore-places-thick-scroll-bar"));
+    frame->CancelButtonClick();
+    QTest::qWait(20);
+    qApp->setStyleSheet(kept);
 }
 
 TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
