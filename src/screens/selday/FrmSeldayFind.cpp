@@ -16,7 +16,6 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
-#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -139,9 +138,10 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = TopToolBar->AddRight(QStringLiteral("FindButton"), QStringLiteral("搜尋"), 64);
     SelUseButton = TopToolBar->AddRight(QStringLiteral("SelUseButton"), QStringLiteral("關閉搜尋"), 80);
-    // Red, made to read on every shade of the button's own face (a dark
-    // style's face is lighter than its bar).
-    SelUseButton->setStyleSheet(QStringLiteral("color: %1").arg(ReadableTextColor(SelUseButton, Qt::red).name()));
+    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way
+    // (a bar's flat button shows the bar).
+    SelUseButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
+                                                                     : QStringLiteral("color: #C00000"));
 
     auto *layout = new QVBoxLayout(MultiView1);
     layout->setContentsMargins(0, 0, 0, 0);
