@@ -1,4 +1,5 @@
 #include "core/cloud/VojCloudDrive.h"
+#include "foundation/platform/VojClock.h"
 
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
@@ -411,6 +412,17 @@ void TCloudDrive::Cancel()
 
 // Sign-in.
 
+namespace {
+
+// The moment tokens that last Secs seconds from now run out; none (they do
+// not run out) when the service gave no lifetime.
+QDateTime ExpiryAfter(int Secs)
+{
+    return Secs > 0 ? VojClock::NowUtc().addSecs(Secs) : QDateTime();
+}
+
+} // namespace
+
 bool TCloudDrive::LoadTokens()
 {
     const QVariantMap saved = ReadLogin(TCloudDriveConfig::GroupName(config_.Service), config_.TokenFile);
@@ -442,7 +454,7 @@ void TCloudDrive::SignIn()
     watchdog_->start(signInTimeoutMs_);
     LoadTokens();
     const bool fresh = !accessToken_.isEmpty()
-                       && (!expires_.isValid() || QDateTime::currentDateTimeUtc().secsTo(expires_) > TokenMarginSecs);
+                       && (!expires_.isValid() || VojClock::NowUtc().secsTo(expires_) > TokenMarginSecs);
     if (fresh)
         QTimer::singleShot(0, this, [this] { EndSignIn(true, {}); });
     else if (!refreshToken_.isEmpty())
@@ -479,8 +491,7 @@ void TCloudDrive::Refresh()
         accessToken_ = access;
         if (tokens.contains(QStringLiteral("refresh_token")))
             refreshToken_ = tokens.value(QStringLiteral("refresh_token")).toString();
-        const int lasts = tokens.value(QStringLiteral("expires_in")).toInt();
-        expires_ = lasts > 0 ? QDateTime::currentDateTimeUtc().addSecs(lasts) : QDateTime();
+        expires_ = ExpiryAfter(tokens.value(QStringLiteral("expires_in")).toInt());
         EndSignIn(SaveTokens(), QStringLiteral("tokens not saved"));
     });
 }
@@ -515,6 +526,11 @@ void TCloudDrive::OpenSignInPage()
         return;
     }
     handler->setCallbackText(QStringLiteral("OK"));
+    // Connected before the flow's own handler, so the lifetime is known
+    // when the flow reports the grant.
+    grantedLasts_ = 0;
+    connect(handler, &QAbstractOAuthReplyHandler::tokensReceived, this,
+            [this](const QVariantMap &Tokens) { grantedLasts_ = Tokens.value(QStringLiteral("expires_in")).toInt(); });
     flow->setReplyHandler(handler);
     flow->setAuthorizationUrl(config_.AuthUrl);
     flow->setAccessTokenUrl(config_.TokenUrl);
@@ -538,7 +554,7 @@ void TCloudDrive::OpenSignInPage()
     connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
         accessToken_ = flow->token();
         refreshToken_ = flow->refreshToken();
-        expires_ = flow->expirationAt().toUTC();
+        expires_ = ExpiryAfter(grantedLasts_);
         EndSignIn(SaveTokens(), QStringLiteral("tokens not saved"));
     });
     connect(flow, &QAbstractOAuth2::error, this,

@@ -1,4 +1,5 @@
 #include "screens/selday/FrmSeldayFind.h"
+#include "foundation/platform/VojClock.h"
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmCompass.h"
