@@ -7,6 +7,7 @@
 #include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
+#include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/VojBirListModel.h"
 
@@ -17,6 +18,7 @@
 
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "support/Pictures.h"
 
@@ -176,6 +178,25 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
     browser->SetFuncType(TDBFuncType::Del, false);
     browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
     testpics::Save(form.get(), QStringLiteral("records-delete-mode-light"));
+}
+
+TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfacesLanguage)
+{
+    // "梅花易數 : 1" in a record line and "陳志明 - 六爻卜卦" over a person's
+    // casts read in English alone in English.
+    const struct
+    {
+        int Module;
+        const char *English;
+    } rows[] = {{5, "Six Lines"}, {15, "Plum Blossom"}, {2, "Qi Men Dun Jia"}, {8, "Feng shui"}};
+    {
+        englishforms::TEnglishScope english;
+        for (const auto &row : rows) {
+            EXPECT_EQ(TBirDBFrame::ModuleRecordTitle(row.Module), QLatin1String(row.English)) << row.Module;
+            EXPECT_FALSE(englishforms::HasHan(TBirDBFrame::ModuleRecordTitle(row.Module))) << row.Module;
+        }
+    }
+    EXPECT_EQ(TBirDBFrame::ModuleRecordTitle(5), Term::ModuleNameList.value(5));
 }
 
 TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
