@@ -76,3 +76,11 @@ QString WeekdayName(int Week)
         return QString::fromLatin1(days[Week - 1]);
     return Term::Week.value(Week);
 }
+
+QString DateUnitName(int Unit)
+{
+    static const char *const units[6] = {"Year", "Month", "Day", "Hour", "Min", "Sec"};
+    if (GlobalLang && GlobalLang->LangID() == LangEN && Unit >= 0 && Unit < 6)
+        return QString::fromLatin1(units[Unit]);
+    return Term::DateLabel.value(Unit);
+}

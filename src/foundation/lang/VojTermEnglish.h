@@ -15,3 +15,7 @@ QString TermInLanguage(const QString &Chinese);
 // The weekday Week (1 Sunday .. 7 Saturday, as the term table counts) in
 // the interface's language: "日" in Chinese, "Sun" in English.
 QString WeekdayName(int Week);
+// The date unit Unit (0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second,
+// as the term table's date labels count) in the interface's language: "時"
+// in Chinese, "Hour" in English.
+QString DateUnitName(int Unit);

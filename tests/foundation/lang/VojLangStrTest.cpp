@@ -288,6 +288,7 @@ TEST(VojLangStr, CaptionTermsReadInEnglish)
     EXPECT_EQ(TermInLanguage(U("丙午")), "Bing-Wu");
     EXPECT_EQ(WeekdayName(1), "Sun");
     EXPECT_EQ(WeekdayName(7), "Sat");
+    EXPECT_EQ(DateUnitName(3), "Hour");
     lang.SetLangID(LangTW);
     GlobalLang = kept;
 }
