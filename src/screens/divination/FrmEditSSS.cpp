@@ -14,15 +14,20 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int EditSSSDataHeight = 53;
 constexpr int EditSSSMiscHeight = 42;
+constexpr int DesignedFlowYearWidth = 55; // the flow-year list's designed width
 
 QToolButton *NewSegment(QWidget *Parent, const QString &Name, const QString &Text, const QRect &Geometry,
                         QButtonGroup *Group)
@@ -71,7 +76,7 @@ TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("E
     UserFlowYearDGLabel->setGeometry(113, 3, 52, 36); // "Flow yr" whole
     UserFlowYearDGCB = new QComboBox(MiscLayout);
     UserFlowYearDGCB->setObjectName(QStringLiteral("UserFlowYearDGCB"));
-    UserFlowYearDGCB->setGeometry(165, 3, 55, 36);
+    UserFlowYearDGCB->setGeometry(165, 3, DesignedFlowYearWidth, 36);
     DFLabel = new QLabel(QStringLiteral("地分"), MiscLayout);
     DFLabel->setObjectName(QStringLiteral("DFLabel"));
     DFLabel->setGeometry(222, 3, 39, 36);
@@ -180,6 +185,22 @@ int TEditSSSFrame::ShowKindPage()
     }
 }
 
+void TEditSSSFrame::FitFlowYearList()
+{
+    // Its entries whole ("Auto" in English): as wide as the longest needs
+    // beside the arrow, as far as the earth list (when shown) lets it.
+    QComboBox *box = UserFlowYearDGCB;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    const int need = longest + (DesignedFlowYearWidth - field.width()) + 4;
+    const int room = (DFLabel->isVisibleTo(MiscLayout) ? DFLabel->x() - 2 : MiscLayout->width() - 4) - box->x();
+    box->resize(std::clamp(need, DesignedFlowYearWidth, std::max(DesignedFlowYearWidth, room)), box->height());
+}
+
 void TEditSSSFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TEditSSSType Type1, bool IsNew1)
 {
     AttachFrame(Caption1);
@@ -193,6 +214,7 @@ void TEditSSSFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TE
     const bool user = UserSet() || !WorkRecord();
     // A date-based cast derives its flow year when none is chosen.
     UserFlowYearDGCB->setItemText(0, user ? Term::Have.value(0) : Translate(QStringLiteral("Auto")));
+    FitFlowYearList();
     TimeZoneButton->setVisible(!user);
     OpToForm();
     FinishShow(std::move(DoClose1));

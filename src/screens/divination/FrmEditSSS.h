@@ -53,6 +53,8 @@ protected:
 
 private:
     int Module() const;
+    // Widens the flow-year list to its longest entry, as far as there is room.
+    void FitFlowYearList();
     bool UserSet() const;
     // Creates or refreshes the working copy of the module and sets its
     // user-set flag from the kind.
