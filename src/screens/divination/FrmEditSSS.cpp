@@ -29,6 +29,18 @@ constexpr int EditSSSDataHeight = 53;
 constexpr int EditSSSMiscHeight = 42;
 constexpr int DesignedFlowYearWidth = 55; // the flow-year list's designed width
 
+// The width at which Box shows its longest entry whole beside its arrow.
+int ComboNeed(const QComboBox *Box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(Box);
+    const QRect field = Box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Box);
+    int longest = 0;
+    for (int i = 0; i < Box->count(); ++i)
+        longest = std::max(longest, Box->fontMetrics().horizontalAdvance(Box->itemText(i)));
+    return longest + (Box->width() - field.width()) + 4;
+}
+
 QToolButton *NewSegment(QWidget *Parent, const QString &Name, const QString &Text, const QRect &Geometry,
                         QButtonGroup *Group)
 {
@@ -187,18 +199,21 @@ int TEditSSSFrame::ShowKindPage()
 
 void TEditSSSFrame::FitFlowYearList()
 {
-    // Its entries whole ("Auto" in English): as wide as the longest needs
-    // beside the arrow, as far as the earth list (when shown) lets it.
-    QComboBox *box = UserFlowYearDGCB;
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-    int longest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-    const int need = longest + (DesignedFlowYearWidth - field.width()) + 4;
-    const int room = (DFLabel->isVisibleTo(MiscLayout) ? DFLabel->x() - 2 : MiscLayout->width() - 4) - box->x();
-    box->resize(std::clamp(need, DesignedFlowYearWidth, std::max(DesignedFlowYearWidth, room)), box->height());
+    // The flow-year list shows its entries whole ("Auto" in English); the
+    // earth list and its label, when shown, move along and keep what they
+    // need, the earth list taking the rest of the row.
+    QComboBox *flow = UserFlowYearDGCB;
+    const int right = MiscLayout->width() - 4;
+    if (!DFLabel->isVisibleTo(MiscLayout)) {
+        flow->resize(std::clamp(ComboNeed(flow), DesignedFlowYearWidth, right - flow->x()), flow->height());
+        return;
+    }
+    const int label = DFLabel->fontMetrics().horizontalAdvance(DFLabel->text()) + 4;
+    const int room = right - flow->x() - 2 - label - ComboNeed(DFCB);
+    flow->resize(std::min(std::max(DesignedFlowYearWidth, ComboNeed(flow)), std::max(room, DesignedFlowYearWidth)),
+                 flow->height());
+    DFLabel->setGeometry(flow->geometry().right() + 3, DFLabel->y(), label, DFLabel->height());
+    DFCB->setGeometry(DFLabel->geometry().right() + 1, DFCB->y(), right - DFLabel->geometry().right(), DFCB->height());
 }
 
 void TEditSSSFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TEditSSSType Type1, bool IsNew1)

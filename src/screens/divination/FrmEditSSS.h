@@ -53,7 +53,8 @@ protected:
 
 private:
     int Module() const;
-    // Widens the flow-year list to its longest entry, as far as there is room.
+    // Widens the flow-year list to its longest entry; the earth list and its
+    // label, when shown, move along.
     void FitFlowYearList();
     bool UserSet() const;
     // Creates or refreshes the working copy of the module and sets its
