@@ -4,6 +4,7 @@
 #include "RecordsFixture.h"
 #include "support/Pictures.h"
 #include "support/ContrastWalk.h"
+#include "support/TestEnv.h"
 #include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
@@ -195,6 +196,19 @@ TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfaces
             EXPECT_EQ(TBirDBFrame::ModuleRecordTitle(row.Module), QLatin1String(row.English)) << row.Module;
             EXPECT_FALSE(englishforms::HasHan(TBirDBFrame::ModuleRecordTitle(row.Module))) << row.Module;
         }
+        // A tap on a person in the six-lines module: the list of the
+        // person's casts, captioned with the name and the English art.
+        GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        AddPerson("陳志明", 2, 1984, 2, 4, 1);
+        soft->SysOp->LastBirGroup = 2;
+        soft->NowVojSoft = 5;
+        ShowBrowser();
+        Tap(Row("陳志明"));
+        ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
+        EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), QStringLiteral("陳志明 - Six Lines"));
+        testpics::Save(form.get(), "cast-caption-english");
+        browser->BirsDBFrame->CancelButtonClick();
+        WaitForRelease();
     }
     EXPECT_EQ(TBirDBFrame::ModuleRecordTitle(5), Term::ModuleNameList.value(5));
 }
