@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include "controls/style/VojContrastStyle.h"
+#include "support/Contrast.h"
 #include "controls/style/VojStyleManager.h"
 #include "support/StyleScope.h"
 #include "core/settings/VojSysOp.h"
@@ -34,41 +35,10 @@
 #include "support/TestEnv.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <typeinfo>
 
 namespace contrastwalk {
-
-inline constexpr double MinimumRatio = 4.5;
-inline constexpr double LargeTextRatio = 3.0;
-
-inline bool IsLargeText(const QFont &Font)
-{
-    const double px = Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF() * 96 / 72;
-    return px >= 24 || (Font.bold() && px >= 18.66);
-}
-
-inline double Luminance(const QColor &C)
-{
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(C.redF()) + 0.7152 * channel(C.greenF()) + 0.0722 * channel(C.blueF());
-}
-
-inline double Ratio(const QColor &A, const QColor &B)
-{
-    const double a = Luminance(A), b = Luminance(B);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// Text drawn with a translucent colour shows as its blend with the ground.
-inline QColor Over(const QColor &Text, const QColor &Ground)
-{
-    const double a = Text.alphaF();
-    return QColor::fromRgbF(float(Text.redF() * a + Ground.redF() * (1 - a)),
-                            float(Text.greenF() * a + Ground.greenF() * (1 - a)),
-                            float(Text.blueF() * a + Ground.blueF() * (1 - a)));
-}
 
 // The commonest colour of Rect in Image. On a shaded ground (a gradient
 // button face) no shade may outnumber the text's own ink, which is then

@@ -18,7 +18,10 @@ inline constexpr TAlphaColor Blue = 0xFF0000FF;     // solar date row, weekday, 
 inline constexpr TAlphaColor Green = 0xFF008000;    // zodiac animal
 inline constexpr TAlphaColor DarkBlue = 0xFF00008B; // a person's name, a cast's subject
 inline constexpr TAlphaColor HiddenGrey = 0xFFF5F5F5;
-inline constexpr TAlphaColor LineGrey = 0xFF808080;
+inline constexpr TAlphaColor LineGrey = 0xFF808080;   // lines and frames
+// Grey words on the white paper, and the ground of white words in a grey box:
+// the darkest grey that still reads as grey, at 4.5:1 either way.
+inline constexpr TAlphaColor TextGrey = 0xFF767676;
 inline constexpr TAlphaColor Purple = 0xFF800080;   // year-void ring
 } // namespace MpColor
 

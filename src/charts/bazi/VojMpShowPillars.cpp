@@ -17,7 +17,6 @@
 namespace {
 
 constexpr TAlphaColor White = 0xFFFFFFFF;
-constexpr TAlphaColor LightGrey = 0xFFC0C0C0;
 constexpr double BoxCorner = 0.03;
 
 template <typename TList>
@@ -52,7 +51,7 @@ struct TPillarPaint
     void Stem(int Stem1, TAlphaColor Color, double X, double Y, double W, double H, double Size) const
     {
         if (Boxed(Stem1)) {
-            Grid.DrawBlockText(Canvas, X, Y, W, H, TermAt(Term::Stem, Stem1), Size, MpColor::LineGrey, White, BoxCorner);
+            Grid.DrawBlockText(Canvas, X, Y, W, H, TermAt(Term::Stem, Stem1), Size, MpColor::TextGrey, White, BoxCorner);
             return;
         }
         Canvas.Fill().Color = Color;
@@ -130,10 +129,10 @@ void DrawDayLabel(const TPillarPaint &P, const QRectF &C)
 {
     if (P.Fate.BgTG >= 0) {
         P.Grid.DrawBlockTextV(P.Canvas, C.x(), C.y(), C.width(), C.height(), TermAt(Term::MpBgMisc, 60), 0.9,
-                              MpColor::LineGrey, White, BoxCorner);
+                              MpColor::TextGrey, White, BoxCorner);
         return;
     }
-    P.Canvas.Fill().Color = MpColor::LineGrey;
+    P.Canvas.Fill().Color = MpColor::TextGrey;
     Vert(P, TermAt(Term::MpBgMisc, 4), C, 0.9);
 }
 
@@ -141,7 +140,7 @@ void DrawLeftSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pillar
 {
     if (Op.LastFGRightShowType == 0)
         return;
-    P.Canvas.Fill().Color = LightGrey;
+    P.Canvas.Fill().Color = MpColor::TextGrey;
     if (Op.LastFGLeftShowType == 0)
         Text(P, TermAt(Term::Five, Pillar.Five()), L.LeftFive, 0.7);
     else if (Op.LastFGLeftShowType == 1)
@@ -152,7 +151,7 @@ void DrawRightSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pilla
 {
     const TVojFateOp &op = *P.Fate.VojFateOp;
     const bool dayExtras = IsDay && L.DayExtras;
-    P.Canvas.Fill().Color = LightGrey;
+    P.Canvas.Fill().Color = MpColor::TextGrey;
     switch (Op.LastFGRightShowType) {
     case 1:
         Text(P, TermAt(Term::Five, Pillar.FiveTG()), L.RightTG, 0.7);

@@ -107,7 +107,7 @@ void DrawDivinSummary(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect,
     grid.FillRect(Canvas, 0, 0, 3, 1, DivinColor::Seashell, 0);
     grid.FillRect(Canvas, 0, 1, 2, 6, DivinColor::LightYellow, 0);
     if (record.UseFG)
-        DrawGridText(grid, Canvas, MpColor::LineGrey, Translate(QStringLiteral("InputFG4")), 0, 0, 3, 1, -0.9);
+        DrawGridText(grid, Canvas, MpColor::TextGrey, Translate(QStringLiteral("InputFG4")), 0, 0, 3, 1, -0.9);
     else
         DrawGridText(grid, Canvas, MpColor::Red, Soft.SysOp->ShowDateYMD1(record.DivinDate().DateTime(), false, false),
                      0, 0, 3, 1, -0.9);

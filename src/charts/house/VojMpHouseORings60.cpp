@@ -2,6 +2,7 @@
 // board laid on the luopan.
 #include "charts/house/VojMpHouseORings.h"
 
+#include "foundation/lang/VojTermEnglish.h"
 #include "calendar/stems/VojFateConsts.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
@@ -122,7 +123,8 @@ void THouseRings::BuildInter60(THouseOViewType Set)
     if (earth)
         lines.append({FHouse.Inter60InfoD, Brown});
     lines.append({FillWordMarks(Translate(QStringLiteral("Inter60")),
-                                {TermAt(Term::Stem, year.TG()), TermAt(Term::Bran, y), TermAt(Term::Five, nayin)}),
+                                {TermInLanguage(TermAt(Term::Stem, year.TG())), TermInLanguage(TermAt(Term::Bran, y)),
+                                 TermInLanguage(TermAt(Term::Five, nayin))}),
                   Green});
     Centre(TextCentre(5, lines), Set == THouseOViewType::Inter60D ? 95 : 55, 0);
     CaptionRing(15, 15);

@@ -1,6 +1,7 @@
 // The palaces of the house chart's three grids and the eight-mansion centre.
 #include "charts/house/VojMpShowHouse.h"
 
+#include "foundation/lang/VojTermEnglish.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "charts/bazi/VojMpShowBase.h"
 #include "core/soft/VojSoft.h"
@@ -105,14 +106,15 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
     DrawGridText(Grid, Canvas, MpColor::DarkBlue, Person.NameSrc, 0, 1, 1, 2, -0.9);
     DrawGridText(Grid, Canvas, DarkRed,
                  FillWordMarks(Translate(QStringLiteral("BJBirYearCenter")),
-                           {TermAt(Term::Sex, Person.Sex), QString::number(birth.Year_())}),
+                           {TermInLanguage(TermAt(Term::Sex, Person.Sex)), QString::number(birth.Year_())}),
                  0, 3, 1, 2, -0.9);
     if (birth.Year_() != birth.Year())
         DrawGridText(Grid, Canvas, MpColor::Green,
                      TermAt(Term::IY, 1) + QString::number(birth.Year()) + QStringLiteral("年"), 0, 5, 1, 2, -0.9);
     DrawGridText(Grid, Canvas, MpColor::Blue,
                  FillWordMarks(Translate(QStringLiteral("BJBirCenter")),
-                           {QString::number(TrigramLoShu(t)), TrigramGroup(t), TermAt(Term::Divin8, t)}),
+                           {QString::number(TrigramLoShu(t)), TermInLanguage(TrigramGroup(t)),
+                            TermInLanguage(TermAt(Term::Divin8, t))}),
                  0, 7, 1, 2, -0.9);
 }
 
@@ -124,14 +126,14 @@ void DrawHouseCenter(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canva
         const QString group = TrigramGroup(HouseTable::DirectionDivin8[chosen]);
         DrawGridText(Grid, Canvas, MpColor::Blue,
                      FillWordMarks(Translate(QStringLiteral("MyBJDivin")),
-                               {group + QStringLiteral("四") + TermAt(Term::Seat8, chosen)}),
+                               {TermInLanguage(group + QStringLiteral("四") + TermAt(Term::Seat8, chosen))}),
                      0, 3, 1, 4, -0.9);
         return;
     }
     const int trigram = HouseTable::DirectionDivin8[house.Seat8 >= 0 && house.Seat8 <= 7 ? house.Seat8 : 8];
     DrawGridText(Grid, Canvas, MpColor::Purple,
                  FillWordMarks(Translate(QStringLiteral("BJCenter")),
-                           {TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram)}),
+                           {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram))}),
                  0, 3, 1, 4, -0.9);
 }
 

@@ -45,11 +45,11 @@ void DrawDayLabel(const TFlowCell &C, int DayLabel)
     const QString caption = TermAt(Term::MpBgMisc, CaptionLifeMaster);
     if (C.Fate.BgTG >= 0) {
         C.Grid().DrawBlockTextV(C.Canvas(), 2, C.Top, 1, 2, TermAt(Term::MpBgMisc, CaptionTaiJi), 0.9,
-                                MpColor::LineGrey, 0xFFFFFFFF, 0.03);
+                                MpColor::TextGrey, 0xFFFFFFFF, 0.03);
         return;
     }
     const QString text = DayLabel == 1 ? caption : TermAt(Term::DateLabel, 2) + caption.mid(1, 1);
-    C.Canvas().Fill().Color = MpColor::LineGrey;
+    C.Canvas().Fill().Color = MpColor::TextGrey;
     C.Grid().DrawTextV(C.Canvas(), 2, C.Top, 1, 2, text, 0.9, 1);
 }
 
@@ -63,7 +63,7 @@ void DrawSideBottom(const TFlowCell &C)
             C.Paint.Hidden(branch, k, type == 2, 2, p + 2 + k, 1, 1, -1);
         break;
     case 3:
-        C.Canvas().Fill().Color = MpColor::LineGrey;
+        C.Canvas().Fill().Color = MpColor::TextGrey;
         C.Grid().DrawTextV(C.Canvas(), 2, p + 2, 1, 3, TermAt(Term::FiveSound, C.Pillar.Five60()), 1, 1);
         break;
     case 4:
@@ -118,7 +118,8 @@ TAlphaColor AlternateAgeColor(int I)
 
 QString LuckAgeText(int Age)
 {
-    return Age >= 100 ? QStringLiteral("%1").arg(Age % 100, 2, 10, QLatin1Char('0')) : QString::number(Age);
+    // Whole, past 100 as well: the cell fits its words to its width.
+    return QString::number(Age);
 }
 
 int FlowPillarExtraRows(int BigMode, bool FlowYearLabel, int Age, int Number, const QString &Text1,
@@ -243,7 +244,7 @@ void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canv
             paint.Hidden(Pillar.DG(), k, type == 2, 7 + k, 0, 1, 1, -0.9);
         break;
     case 3:
-        DrawGridText(grid, Canvas, MpColor::LineGrey, TermAt(Term::FiveSound, Pillar.Five60()), 7, 0, 3, 1, -0.9);
+        DrawGridText(grid, Canvas, MpColor::TextGrey, TermAt(Term::FiveSound, Pillar.Five60()), 7, 0, 3, 1, -0.9);
         break;
     case 4:
         DrawGridText(grid, Canvas, MpColor::Purple, StageText(Fate, DayMaster, Pillar.DG()), 7, 0, 3, 1, -0.9);

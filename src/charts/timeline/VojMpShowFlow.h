@@ -21,7 +21,7 @@ inline constexpr TAlphaColor Brown = 0xFFA52A2A;     // even positions
 
 // The age colour of position I: tomato when odd, brown when even.
 TAlphaColor AlternateAgeColor(int I);
-// An age as a cell shows it: from 100 on only its last two digits.
+// An age as a cell shows it: its whole number ("101", never "01").
 QString LuckAgeText(int Age);
 
 // The luck periods in a row (1..10, or the twelve decades of the star

@@ -26,7 +26,7 @@ void TGlyphPaint::Stem(int Stem1, double X, double Y, double W, double H, double
 {
     const QString text = TermAt(Term::Stem, Stem1);
     if (Fate.BgTG >= 0 && Stem1 == DayMaster) {
-        Grid.DrawBlockText(Canvas, X, Y, W, H, text, Size, MpColor::LineGrey, White, BoxCorner);
+        Grid.DrawBlockText(Canvas, X, Y, W, H, text, Size, MpColor::TextGrey, White, BoxCorner);
         return;
     }
     FillStem(Stem1);

@@ -67,11 +67,6 @@ void TableLines(const TTextGrid &Grid, TCanvas &Canvas, std::initializer_list<in
         DrawGridRowLine(Grid, Canvas, row);
 }
 
-QString AgeText(int Age, bool TwoDigits)
-{
-    return TwoDigits ? QStringLiteral("%1").arg(Age, 2, 10, QLatin1Char('0')) : QString::number(Age);
-}
-
 } // namespace
 
 int YearColumn(const TVojSoft &Soft, int S)
@@ -107,8 +102,8 @@ void DrawYear60Table(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas
     for (int s = 0; s < 12; ++s) {
         const int c = YearColumn(Soft, s);
         for (int k = 0; k < 5; ++k) {
-            const int age = (12 * k + s + StartAge) % 100;
-            DrawGridText(grid, Canvas, AlternateAgeColor(c), AgeText(age, StartAge >= 60), c, 3 * k, 1, 1, -0.9);
+            const int age = 12 * k + s + StartAge;
+            DrawGridText(grid, Canvas, AlternateAgeColor(c), LuckAgeText(age), c, 3 * k, 1, 1, -0.9);
             const int m = (date.P4[0].FG() + s + 12 * k) % 60;
             paint.Stem(m % 10, c, 3 * k + 1, 1, 1, 0.9);
             paint.Branch(m % 12, c, 3 * k + 2, 1, 1, 0.9);

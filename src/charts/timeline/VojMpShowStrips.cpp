@@ -130,7 +130,7 @@ void DrawFGHints(TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, const TPil
     TStripBox box(grid.ToRect(0, 0, 1, 1), FontSize);
     box.Add(TermAt(Term::FG6TS, 0), Right, MpColor::Black);
     if (Fate.TGMemo.isEmpty())
-        box.Add(none, Right, MpColor::LineGrey);
+        box.Add(none, Right, MpColor::TextGrey);
     else
         box.Add(Fate.TGMemo, Right, MpColor::Blue);
     box.Add(QStringLiteral(" "), Right, MpColor::Black, true);
@@ -138,7 +138,7 @@ void DrawFGHints(TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, const TPil
     box.Add(Fate.DGMemo1, Right, MpColor::Green);
     box.Add(Fate.DGMemo2, Right, MpColor::Red, true);
     if (Fate.DGMemo1.isEmpty() && Fate.DGMemo2.isEmpty())
-        box.Add(none, Right, MpColor::LineGrey);
+        box.Add(none, Right, MpColor::TextGrey);
     box.Draw(Canvas);
     DrawGridFrame(grid, Canvas);
     Canvas.Stroke().Color = MpColor::LineGrey;

@@ -43,6 +43,10 @@ extern const std::array<float, 3> PaperScaleRatio;
 // Shake thresholds of the divination input pages by SharkThreshold.
 extern const std::array<float, 3> ShakeThresholdValue;
 
+// A Republic-era year as a reader writes it: "民115", and before 1912
+// "民前19" (in English "ROC 115", "19 before ROC"); there is no year 0.
+QString RocYearText(int Year);
+
 // Set by the main form while it exists: switches its full-screen state.
 extern std::function<void(bool FullScreen)> MainFormFullScreen;
 

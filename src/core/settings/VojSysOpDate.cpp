@@ -7,8 +7,10 @@
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +33,13 @@ QString Two(int N)
 }
 
 } // namespace
+
+QString RocYearText(int Year)
+{
+    const int roc = RocYear(Year);
+    return Translate(QLatin1String(roc < 0 ? "RocYearBefore" : "RocYearText"))
+        .replace(QLatin1String("%s"), QString::number(std::abs(roc)));
+}
 
 QString TSysOp::ShowDateType(int Year1, int i) const
 {

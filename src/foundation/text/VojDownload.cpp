@@ -10,6 +10,7 @@
 #include "foundation/platform/VojFolders.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 #include <QMutex>
 #include <QStringDecoder>
@@ -202,14 +203,11 @@ QString SiteHostsSetting()
 
 QString NoSiteMessage(const QString &Setting)
 {
-    QString text = Translate(QStringLiteral("NoSite"));
-    const QString values[] = {UserFolder() + QStringLiteral("Deploy.ini"), Setting};
-    for (const QString &value : values) {
-        const qsizetype at = text.indexOf(QLatin1String("%s"));
-        if (at >= 0)
-            text.replace(at, 2, value);
-    }
-    return text;
+    // The user is told what is missing and what to do; the line that sets
+    // it up is for whoever installed the program, on its log.
+    qInfo().noquote() << "Not set up in" << UserFolder() + QLatin1String(DeployFileName) << "nor the data folder:"
+                      << Setting;
+    return Translate(QStringLiteral("NoSite"));
 }
 
 bool InitSiteHost()

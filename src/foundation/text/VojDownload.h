@@ -94,8 +94,9 @@ QString FindReachableHost();
 // Whether a site host is chosen or configured ("Hosts" of "[Site]"); a
 // fresh install has none.
 bool SiteConfigured();
-// The message for a feature whose setting is missing: it names the user's
-// "Deploy.ini" and the line to add there (Setting, e.g. "[Site] Hosts=...").
+// The message for a feature whose site is not set up, in the user's words:
+// what is missing and whom to ask. Setting, the line that would set it up
+// (e.g. "[Site] Hosts=..."), goes to the log, never to the user.
 QString NoSiteMessage(const QString &Setting);
 // The line that configures the site hosts, for NoSiteMessage.
 QString SiteHostsSetting();

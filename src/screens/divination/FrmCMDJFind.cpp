@@ -18,6 +18,7 @@
 #include "charts/calendar/VojDateLayout.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/VojLangStr.h"
@@ -197,12 +198,11 @@ void TCMDJFindFrame::BuildDrawer()
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = FindPushButton(TopToolBar, "FindButton", QStringLiteral("搜尋"));
     FindStopButton = FindPushButton(TopToolBar, "FindStopButton", QStringLiteral("關閉搜尋"));
-    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
-    // Its sheet keeps the words clear of the button's edges, as the style
-    // does for a button without one.
+    // Red, made to read on every shade of the button's own face (a dark
+    // style's face is lighter than its bar). Its sheet keeps the words clear
+    // of the button's edges, as the style does for a button without one.
     FindStopButton->setStyleSheet(QStringLiteral("color: %1; padding: 2px 8px")
-                                      .arg(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("#FF8080")
-                                                                               : QStringLiteral("#C00000")));
+                                      .arg(ReadableTextColor(FindStopButton, Qt::red).name()));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);
@@ -591,7 +591,7 @@ void TCMDJFindFrame::AddFoundDate(const TCMDJFindHit &Hit)
 {
     const QString year = (CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDateYMD1(Hit.Moment, false, true)
                                                        : ShortDate(Hit.Moment)) +
-                         QLatin1Char('.') + Term::Week.value(Hit.Week);
+                         QLatin1Char('.') + WeekdayName(Hit.Week);
     DateFindStrB += year + QLatin1Char('\n') + Hit.Lunar + QLatin1Char('\n');
     auto *item = new QListWidgetItem(year + QLatin1Char('\n') + Hit.Lunar, DateListView);
     // The moment stays a number: replaying it never goes through a text.

@@ -14,15 +14,32 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int EditSSSDataHeight = 53;
 constexpr int EditSSSMiscHeight = 42;
+constexpr int DesignedFlowYearWidth = 55; // the flow-year list's designed width
+
+// The width at which Box shows its longest entry whole beside its arrow.
+int ComboNeed(const QComboBox *Box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(Box);
+    const QRect field = Box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Box);
+    int longest = 0;
+    for (int i = 0; i < Box->count(); ++i)
+        longest = std::max(longest, Box->fontMetrics().horizontalAdvance(Box->itemText(i)));
+    return longest + (Box->width() - field.width()) + 4;
+}
 
 QToolButton *NewSegment(QWidget *Parent, const QString &Name, const QString &Text, const QRect &Geometry,
                         QButtonGroup *Group)
@@ -71,7 +88,7 @@ TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("E
     UserFlowYearDGLabel->setGeometry(113, 3, 52, 36); // "Flow yr" whole
     UserFlowYearDGCB = new QComboBox(MiscLayout);
     UserFlowYearDGCB->setObjectName(QStringLiteral("UserFlowYearDGCB"));
-    UserFlowYearDGCB->setGeometry(165, 3, 55, 36);
+    UserFlowYearDGCB->setGeometry(165, 3, DesignedFlowYearWidth, 36);
     DFLabel = new QLabel(QStringLiteral("地分"), MiscLayout);
     DFLabel->setObjectName(QStringLiteral("DFLabel"));
     DFLabel->setGeometry(222, 3, 39, 36);
@@ -180,6 +197,25 @@ int TEditSSSFrame::ShowKindPage()
     }
 }
 
+void TEditSSSFrame::FitFlowYearList()
+{
+    // The flow-year list shows its entries whole ("Auto" in English); the
+    // earth list and its label, when shown, move along and keep what they
+    // need, the earth list taking the rest of the row.
+    QComboBox *flow = UserFlowYearDGCB;
+    const int right = MiscLayout->width() - 4;
+    if (!DFLabel->isVisibleTo(MiscLayout)) {
+        flow->resize(std::clamp(ComboNeed(flow), DesignedFlowYearWidth, right - flow->x()), flow->height());
+        return;
+    }
+    const int label = DFLabel->fontMetrics().horizontalAdvance(DFLabel->text()) + 4;
+    const int room = right - flow->x() - 2 - label - ComboNeed(DFCB);
+    flow->resize(std::min(std::max(DesignedFlowYearWidth, ComboNeed(flow)), std::max(room, DesignedFlowYearWidth)),
+                 flow->height());
+    DFLabel->setGeometry(flow->geometry().right() + 3, DFLabel->y(), label, DFLabel->height());
+    DFCB->setGeometry(DFLabel->geometry().right() + 1, DFCB->y(), right - DFLabel->geometry().right(), DFCB->height());
+}
+
 void TEditSSSFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TEditSSSType Type1, bool IsNew1)
 {
     AttachFrame(Caption1);
@@ -193,6 +229,7 @@ void TEditSSSFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TE
     const bool user = UserSet() || !WorkRecord();
     // A date-based cast derives its flow year when none is chosen.
     UserFlowYearDGCB->setItemText(0, user ? Term::Have.value(0) : Translate(QStringLiteral("Auto")));
+    FitFlowYearList();
     TimeZoneButton->setVisible(!user);
     OpToForm();
     FinishShow(std::move(DoClose1));

@@ -53,6 +53,9 @@ protected:
 
 private:
     int Module() const;
+    // Widens the flow-year list to its longest entry; the earth list and its
+    // label, when shown, move along.
+    void FitFlowYearList();
     bool UserSet() const;
     // Creates or refreshes the working copy of the module and sets its
     // user-set flag from the kind.

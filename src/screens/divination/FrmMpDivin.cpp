@@ -32,6 +32,7 @@
 #include "charts/sixz/VojMpSixz.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -261,7 +262,7 @@ void TMpDivinFrame::ShowMp()
         CMDJToolBar->setVisible(!cmdj.MyCMDJ().UseFG);
         if (view <= 3)
             cmdj.VojMpCMDJType = static_cast<TVojMpCMDJType>(((view % 4) + 4) % 4);
-        const QString scope = Term::DateLabel.value(static_cast<int>(cmdj.VojMpCMDJType));
+        const QString scope = DateUnitName(static_cast<int>(cmdj.VojMpCMDJType));
         SetSignText(CMDJIncHourSB, QStringLiteral("➕") + scope);
         SetSignText(CMDJDecHourSB, QStringLiteral("➖") + scope);
         CMDJGonStepSB->setVisible(cmdj.VojMpCMDJType == TVojMpCMDJType::Hour);
@@ -276,8 +277,8 @@ void TMpDivinFrame::ShowMp()
         break;
     case ModBgDivin:
         CMDJToolBar->show();
-        SetSignText(CMDJIncHourSB, QStringLiteral("➕") + Term::DateLabel.value(3));
-        SetSignText(CMDJDecHourSB, QStringLiteral("➖") + Term::DateLabel.value(3));
+        SetSignText(CMDJIncHourSB, QStringLiteral("➕") + DateUnitName(3));
+        SetSignText(CMDJDecHourSB, QStringLiteral("➖") + DateUnitName(3));
         break;
     default:
         break;

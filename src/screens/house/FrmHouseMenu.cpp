@@ -108,7 +108,7 @@ void THouseFrame::AddChartMenu(int Module)
         menu->AddMenu(Translate(QStringLiteral("mmDraw")));
         DrawMenuID = menu->MenuAll;
     }
-    AddOptionsEntry(Translate(QStringLiteral("MenuOp")) + CoreSoft->SysOp->MpOpSectShow());
+    AddOptionsEntry(CoreSoft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp"))));
     AddMemoEntry();
     AddPictureEntries();
 }

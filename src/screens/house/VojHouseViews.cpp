@@ -1,5 +1,6 @@
 #include "screens/house/VojHouseViews.h"
 
+#include "foundation/lang/VojTermEnglish.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "foundation/lang/TermTable.h"
@@ -125,17 +126,17 @@ QString HouseTowardText(double SeatAngle)
 {
     const double toward = FloatMod(SeatAngle + 180, 360);
     return FormatWord(Translate(QStringLiteral("TowardAngle")),
-                      {Item(Term::Seat24, GetAngleMountain(toward)), FloatText(toward)});
+                      {TermInLanguage(Item(Term::Seat24, GetAngleMountain(toward))), FloatText(toward)});
 }
 
 QString HouseSeatText(double SeatAngle, std::optional<THouseOViewType> Rings, double SKStartStarDeg)
 {
-    const QString mountain = Item(Term::Seat24, GetAngleMountain(SeatAngle));
+    const QString mountain = TermInLanguage(Item(Term::Seat24, GetAngleMountain(SeatAngle)));
     const QString angle = FloatText(SeatAngle);
     const auto inter60 = [&](double At) {
         const int d = GetAngleDivision120(At);
         return FormatWord(Translate(QStringLiteral("SeatAngleInter60")),
-                          {mountain, angle, Item(Term::Inter60, d), Item(Term::Inter60Five, d)});
+                          {mountain, angle, TermInLanguage(Item(Term::Inter60, d)), TermInLanguage(Item(Term::Inter60Five, d))});
     };
     if (Rings) {
         switch (*Rings) {

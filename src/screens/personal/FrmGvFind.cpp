@@ -19,6 +19,7 @@
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/VojLangStr.h"
@@ -118,7 +119,7 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     CancelButton = top->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = NewGvFindButton(top, QStringLiteral("FindButton"), QStringLiteral("搜尋"));
     FindStopButton = NewGvFindButton(top, QStringLiteral("FindStopButton"), QStringLiteral("關閉搜尋"));
-    FindStopButton->setStyleSheet(QStringLiteral("color: red"));
+    FindStopButton->setStyleSheet(QStringLiteral("color: %1").arg(ReadableTextColor(FindStopButton, Qt::red).name()));
     FindStopButton->hide();
     top->AddRightWidget(FindStopButton);
     top->AddRightWidget(FindButton);
@@ -593,7 +594,7 @@ void TGvFindFrame::SearchEnded(const QString &Error)
 QString TGvFindFrame::HitLine(double Moment) const
 {
     const TVojDate date(Moment, false);
-    return CoreSoft->SysOp->ShowDateYMD1(Moment, true, false) + QLatin1Char('.') + Term::Week.value(date.Week);
+    return CoreSoft->SysOp->ShowDateYMD1(Moment, true, false) + QLatin1Char('.') + WeekdayName(date.Week);
 }
 
 QString TGvFindFrame::HitLunarLine(double Moment) const

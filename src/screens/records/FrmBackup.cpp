@@ -21,8 +21,12 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QStyle>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,7 +127,12 @@ QWidget *TBackupFrame::BuildStorage()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(buttons->sizeHint().height() + 16);
+    // Room for the buttons and, below them, the bar that scrolls them: as
+    // high as the style draws it, so that it never lies over the buttons.
+    QScrollBar *bar = scroll->horizontalScrollBar();
+    bar->ensurePolished();
+    scroll->setFixedHeight(buttons->sizeHint().height() +
+                           std::max(bar->sizeHint().height(), scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)));
     PathLabel = new QLabel(storage);
     PathLabel->setObjectName(QStringLiteral("PathLabel"));
     PathLabel->setWordWrap(true);

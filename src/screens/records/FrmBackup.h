@@ -168,5 +168,8 @@ private:
     // A question with Buttons; Done gets the answer (mrOk, mrYes, ...).
     void Ask(const QString &Text, unsigned Buttons, std::function<void(int Result)> Done);
     void MessageBoxFrameShow(const QString &Caption1, bool IsClose1, float Height1 = 140);
+    // A step that failed: its message, after which the page stays open and
+    // takes another OK (the user tries another file, folder or place).
+    void ShowFailure(const QString &Caption1, float Height1 = 140);
     void CloseBackupFrame();
 };

@@ -117,7 +117,7 @@ void TBackupFrame::OkButtonClick()
         return;
     }
     if (!RestoreFileListView->currentItem()) {
-        MessageBoxFrameShow(Word("NoBackupFile"), true);
+        ShowFailure(Word("NoBackupFile"));
         return;
     }
     ModalResult = mrOk;
@@ -169,7 +169,7 @@ void TBackupFrame::BeginBackup()
     }
     const QString folder = StorageFolder(NowStorageType);
     if (!QFileInfo(folder).isDir()) {
-        MessageBoxFrameShow(Word("NoSDCard"), true);
+        ShowFailure(Word("NoSDCard"));
         return;
     }
     if (QFileInfo::exists(QDir(folder).filePath(BackupFileName))) {
@@ -199,7 +199,7 @@ void TBackupFrame::Backup()
     if (!result.Ok || !reopened) {
         // Not a backup: the reminder keeps counting and the records stay
         // marked as changed.
-        MessageBoxFrameShow(Word("BackupError") + QLatin1Char('\n') + result.Error, true, 180);
+        ShowFailure(Word("BackupError") + QLatin1Char('\n') + result.Error, 180);
         return;
     }
     if (!IsLocalStorage(NowStorageType)) {
@@ -211,7 +211,7 @@ void TBackupFrame::Backup()
     if (BackupType == TBackupType::Export)
         MessageBoxFrameShow(Word("ExportOk") + QLatin1Char('\n') + QDir::toNativeSeparators(archive), true, 180);
     else
-        MessageBoxFrameShow(Word("BackupOk") + QLatin1Char('\n') + QDir::toNativeSeparators(folder), true, 180);
+        MessageBoxFrameShow(Word("BackupOk") + QLatin1Char('\n') + QDir::toNativeSeparators(archive), true, 180);
 }
 
 void TBackupFrame::MarkBackedUp(const TBackupItems &Items)
@@ -273,9 +273,7 @@ void TBackupFrame::StartRestore(const QString &FileName)
 {
     if (!QFileInfo(FileName).isFile()) {
         HideWaitIndicator();
-        if (BackupType == TBackupType::Import)
-            ModalResult = mrCancel; // nothing to import
-        MessageBoxFrameShow(Word("NoBackupFile"), true);
+        ShowFailure(Word("NoBackupFile"));
         return;
     }
     const TBackupItems items = CheckedItems();
@@ -284,8 +282,7 @@ void TBackupFrame::StartRestore(const QString &FileName)
         HideWaitIndicator();
         if (!result.Ok) {
             // The owner imports only a file fetched now, never an older one.
-            ModalResult = mrCancel;
-            MessageBoxFrameShow(Word("BirImportFail", result.Error), true, 180);
+            ShowFailure(Word("BirImportFail", result.Error), 180);
             return;
         }
         QTimer::singleShot(1000, this, [this] { CloseBackupFrame(); });
@@ -299,8 +296,7 @@ void TBackupFrame::StartRestore(const QString &FileName)
     HideWaitIndicator();
     if (!result.Ok || !reopened) {
         // Nothing was restored: the page stays, for another archive.
-        ModalResult = mrCancel;
-        MessageBoxFrameShow(Word("RestoreError") + QLatin1Char('\n') + result.Error, false, 180);
+        ShowFailure(Word("RestoreError") + QLatin1Char('\n') + result.Error, 180);
         return;
     }
     if (CoreSoft) {
@@ -368,6 +364,12 @@ void TBackupFrame::MessageBoxFrameShow(const QString &Caption1, bool IsClose1, f
                             QTimer::singleShot(0, this, [this] { CloseBackupFrame(); });
                     },
                     Height1);
+}
+
+void TBackupFrame::ShowFailure(const QString &Caption1, float Height1)
+{
+    ModalResult = mrCancel;
+    MessageBoxFrameShow(Caption1, false, Height1);
 }
 
 void TBackupFrame::RemoveExportFile()

@@ -17,6 +17,7 @@
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojModuleScript.h"
 
+#include "shell/main/VojModuleNames.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -364,7 +365,7 @@ QString TBirDBFrame::ModuleRecordTitle(int Module)
 {
     if (In(Module, {8, 9, 10, 20, 21}))
         return Translate(QStringLiteral("FengShui"));
-    return Term::ModuleNameList.value(Module);
+    return ModuleTitle(Module);
 }
 
 void TBirDBFrame::DropDown(QToolButton *Button, QComboBox *Box)

@@ -6,6 +6,7 @@
 
 #include "screens/records/VojBirListModel.h"
 
+#include "shell/main/VojModuleNames.h"
 #include "shell/dialogs/FrmMenu.h"
 
 #include "core/modules/VojSoftConsts.h"
@@ -89,7 +90,7 @@ void TBirDBFrame::ShowActionMenu(QObject *Sender)
         for (const int m : ItemMenuModules) {
             if (!ModuleTable[size_t(m)].Open)
                 continue;
-            menu->AddMenu(QStringLiteral("VOJ-%1 %2").arg(GetModuleCode(m), Term::ModuleNameList.value(m)));
+            menu->AddMenu(QStringLiteral("VOJ-%1 %2").arg(GetModuleCode(m), ModuleTitle(m)));
             LongTapSoft.push_back(m);
         }
         QRect rect = BirListView->visualRect(index);

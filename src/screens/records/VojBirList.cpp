@@ -50,12 +50,6 @@ int CompareBirNames(const QString &A, const QString &B)
     return 0;
 }
 
-// "民69" in Chinese, "ROC 69" in English.
-QString RocYearText(int Year)
-{
-    return Translate(QStringLiteral("RocYearText")).replace(QLatin1String("%s"), QString::number(RocYear(Year)));
-}
-
 // The year of a list line with its word "年", which English leaves out.
 QString WithYearWord(const QString &Year)
 {

@@ -1,5 +1,6 @@
 #include "screens/records/VojBirsList.h"
 
+#include "foundation/lang/VojTermEnglish.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
@@ -217,8 +218,10 @@ QString HouseAnglesText(double Angle)
     };
     const double seat = wrap(Angle);
     const double toward = wrap(seat + 180);
+    // "子山0.0°" in Chinese, "Zi Mountain 0.0°" in English.
     const auto part = [](double A, const char *Word) {
-        return Term::Seat24.value(GetAngleMountain(A)) +
+        const QString mountain = Term::Seat24.value(GetAngleMountain(A)), english = TermInLanguage(mountain);
+        return (english == mountain ? mountain : english + u' ') +
                QString::asprintf(Translate(QLatin1String(Word)).toUtf8().constData(), A);
     };
     return part(seat, "SeatAngle2") + u' ' + part(toward, "TowardAngle2");

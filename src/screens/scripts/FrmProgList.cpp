@@ -5,6 +5,7 @@
 #include "screens/scripts/FrmProg.h"
 #include "screens/scripts/FrmProgDownload.h"
 
+#include "shell/main/VojModuleNames.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmHtmlView.h"
@@ -344,7 +345,7 @@ void TProgListFrame::ProgListEnd()
         if (ProgAllType == TProgAllType::None)
             OutList = QStringList{VojProg1->DocResult};
         else
-            ProgCaption = Term::ModuleNameList.value(CoreSoft ? CoreSoft->NowVojSoft : 0);
+            ProgCaption = ModuleTitle(CoreSoft ? CoreSoft->NowVojSoft : 0);
         ShowRunResult();
     }
 }

@@ -18,12 +18,15 @@
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "controls/toast/VojToast.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojClock.h"
 #include "foundation/platform/VojFolders.h"
 
 #include <QCheckBox>
@@ -136,7 +139,8 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = TopToolBar->AddRight(QStringLiteral("FindButton"), QStringLiteral("搜尋"), 64);
     SelUseButton = TopToolBar->AddRight(QStringLiteral("SelUseButton"), QStringLiteral("關閉搜尋"), 80);
-    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way.
+    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way
+    // (a bar's flat button shows the bar).
     SelUseButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
                                                                      : QStringLiteral("color: #C00000"));
 
@@ -158,6 +162,10 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     connect(SelUseButton, &QToolButton::clicked, this, &TSeldayFindFrame::SelUseButtonClick);
     BackButton = CancelButton;
     TranslateFrame();
+    // The bar's worded buttons as wide as their words and a margin, so that
+    // no word touches its button's edge ("Close search").
+    for (QToolButton *b : {FindButton, SelUseButton})
+        TTopToolBar::FitWordedButton(b, b->text());
     // The heavy signs fall back to full-width ones where the font has none.
     for (QToolButton *b : {DecMonthButton, IncMonthButton})
         TMpDivinFrame::SetSignText(b, b->text());
@@ -374,7 +382,7 @@ void TSeldayFindFrame::FillLists()
     NowEdit = true;
     if (WeekListView->count() == 0)
         for (int w = 1; w <= 7; ++w)
-            AddTick(WeekListView, Term::Week.value(w), w, true);
+            AddTick(WeekListView, WeekdayName(w), w, true);
     if (SelUseListView->count() == 0) {
         int n = 0;
         for (size_t g = 0; g < SeldayFind::ActivityGroupEnds.size(); ++g) {
@@ -399,7 +407,7 @@ void TSeldayFindFrame::FillYearList()
     YearListView->clear();
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         const int fg = SeldayFind::YearFG(y);
-        const QString p = era ? QStringLiteral("(民%1) ").arg(y - 1911) : QString();
+        const QString p = era ? QStringLiteral("(") + RocYearText(y) + QStringLiteral(") ") : QString();
         auto *item = AddTick(YearListView,
                              QStringLiteral("%1 %2%3%4 年").arg(y).arg(p, Term::Stem.value(fg % 10), Term::Bran.value(fg % 12)),
                              fg, false);

@@ -26,7 +26,7 @@ TMessageBoxFrame::TMessageBoxFrame(QWidget *AOwner)
 void TMessageBoxFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, float Height1)
 {
     AttachFrame(Caption1);
-    DialogPanel->resize(DialogPanel->width(), int(Height1));
+    DialogPanel->resize(DialogPanel->width(), FittedPanelHeight(DialogPanel, CaptionLabel, ButtonLayout, int(Height1)));
     OkButton->setText(Translate(QStringLiteral("OK")));
     FinishShow(std::move(DoClose1));
 }

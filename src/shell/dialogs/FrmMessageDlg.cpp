@@ -46,7 +46,7 @@ void TMessageDlgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1,
                                  float Height1, float)
 {
     AttachFrame(Caption1);
-    DialogPanel->resize(DialogPanel->width(), int(Height1));
+    DialogPanel->resize(DialogPanel->width(), FittedPanelHeight(DialogPanel, CaptionLabel, ButtonLayout, int(Height1)));
     YesButton->setText(Translate(QStringLiteral("Yes")));
     NoButton->setText(Translate(QStringLiteral("No")));
     OkButton->setText(Translate(QStringLiteral("OK")));

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
 
 QLabel *NewCaptionLabel(QWidget *Panel, int Margin)
 {
@@ -29,4 +32,16 @@ void StackPanel(QWidget *Panel, QWidget *Top, QWidget *Bottom)
         layout->addWidget(Top, 1);
     if (Bottom)
         layout->addWidget(Bottom, 0);
+}
+
+int FittedPanelHeight(const QWidget *Panel, QLabel *Caption, const QWidget *Bottom, int Height)
+{
+    // A line's room above and below the words, as the designed heights keep.
+    Caption->ensurePolished();
+    const int room = Caption->fontMetrics().height();
+    const int bottom = Bottom ? std::max(Bottom->minimumHeight(), Bottom->sizeHint().height()) : 0;
+    const int need = Caption->heightForWidth(Panel->width()) + room + bottom;
+    const QWidget *parent = Panel->parentWidget();
+    const int most = parent ? std::max(Height, parent->height() - 2 * room) : need;
+    return std::clamp(need, Height, most);
 }

@@ -7,6 +7,7 @@
 #include "foundation/graphics/VojBitmapHelper.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QPalette>
 
 namespace {
@@ -35,9 +36,11 @@ void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
     palette.setColor(QPalette::Highlight, QColor::fromRgba(Color));
     // The chosen row's text in whichever of black and white reads better on
     // the highlight (white on a pure red or green could not be read).
-    const QColor selection = QColor::fromRgba(Color);
-    palette.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
-                                                    ? Qt::white
-                                                    : Qt::black);
+    palette.setColor(QPalette::HighlightedText, InkOn(QColor::fromRgba(Color)));
     List->setPalette(palette);
+}
+
+QColor InkOn(const QColor &Ground)
+{
+    return ContrastRatio(Ground, Qt::white) >= ContrastRatio(Ground, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
 }

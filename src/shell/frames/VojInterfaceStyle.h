@@ -8,6 +8,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class QColor;
 
 std::optional<bool> InterfaceStyleLight();
 void SetInterfaceStyleLight(std::optional<bool> Value);
@@ -18,3 +19,5 @@ inline constexpr TAlphaColor ListThemeGreen = 0xFF008000;
 // Gives the selected items of List the colour Color, with black or white
 // text as reads on it, when the interface style is light.
 void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color);
+// Black or white, whichever reads better on Ground.
+QColor InkOn(const QColor &Ground);

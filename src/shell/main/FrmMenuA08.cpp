@@ -14,6 +14,7 @@
 #include "calendar/date/VojDate.h"
 #include "charts/calendar/VojDateLayout.h"
 #include "controls/style/VojImageDM.h"
+#include "controls/style/VojStyleManager.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -22,9 +23,11 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
@@ -102,7 +105,12 @@ void TMenuA08Frame::AddHeader(const QString &Text)
     auto *item = new QListWidgetItem(Text, MenuListView);
     item->setData(MenuA08TagRole, -1);
     item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(QColor(0x00, 0x00, 0x00, 60));
+    const QColor shade(0x00, 0x00, 0x00, 60);
+    item->setBackground(shade);
+    // On the light style's red list its words take the ink that reads on
+    // the shaded red; the dark style's own text reads already.
+    if (InterfaceStyleLight().value_or(false))
+        item->setForeground(InkOn(BlendOver(shade, MenuListView->palette().color(QPalette::Base))));
 }
 
 void TMenuA08Frame::AddEntry(const char *Word, int Tag, int Image)
@@ -120,12 +128,15 @@ void TMenuA08Frame::BuildMenu()
 {
     if (InterfaceStyleLight().value_or(false)) {
         QPalette pal = MenuListView->palette();
-        pal.setColor(QPalette::Base, QColor::fromRgba(0xFFFF0000));
+        const QColor red = QColor::fromRgba(0xFFFF0000);
+        pal.setColor(QPalette::Base, red);
+        // The style's dark grey lacks contrast on the red: black or white.
+        pal.setColor(QPalette::Text, InkOn(red));
         MenuListView->setPalette(pal);
     }
     MenuListView->setUpdatesEnabled(false);
     MenuListView->clear();
-    AddHeader(Term::ModuleNameList.value(Module));
+    AddHeader(ModuleTitle(Module));
     AddEntry("MenuMonth", mnMonth, 0);
     AddEntry("MenuSelday", mnSelday, 3);
     AddEntry("MenuFindSelday", mnFindSelday, 5);

@@ -33,6 +33,13 @@ QString WithChinese(const char *English, const QString &Chinese)
     return english.isEmpty() ? Chinese : Chinese.isEmpty() ? english : english + QLatin1Char(' ') + Chinese;
 }
 
+// Whether Module's name is to be given in English: the word tables are
+// English and the module has an English name.
+bool InEnglish(int Module)
+{
+    return GlobalLang && GlobalLang->LangID() == LangEN && Module > 0 && Module < ModuleCount;
+}
+
 } // namespace
 
 QString ModuleDisplayName(int Module, int LangID)
@@ -61,7 +68,12 @@ QString ModuleCaption(int Module, const QString &Word, int LangID)
 QString ModuleRecordsCaption(int Module)
 {
     const QString records = Translate(QStringLiteral("BirDB"));
-    if (!GlobalLang || GlobalLang->LangID() != LangEN || Module <= 0 || Module >= ModuleCount)
+    if (!InEnglish(Module))
         return Term::ModuleNameList.value(Module) + QLatin1Char(':') + records;
-    return QString::fromLatin1(EnglishModuleNames[size_t(Module)]) + QStringLiteral(": ") + records;
+    return ModuleTitle(Module) + QStringLiteral(": ") + records;
+}
+
+QString ModuleTitle(int Module)
+{
+    return InEnglish(Module) ? QString::fromLatin1(EnglishModuleNames[size_t(Module)]) : Term::ModuleNameList.value(Module);
 }

@@ -15,3 +15,7 @@ QString ModuleCaption(int Module, const QString &Word, int LangID);
 // Pillars): Records" in English (the English name alone, as a caption has
 // no room for both).
 QString ModuleRecordsCaption(int Module);
+// Module's name in a caption, a heading or a record line, in the language
+// of the word tables: the term table's in Chinese, the English name alone in
+// English (module 0, the program's title, stays as it is).
+QString ModuleTitle(int Module);

@@ -13,7 +13,9 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/platform/VojFolders.h"
 #include "support/ChartPicture.h"
+#include "support/Contrast.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -136,13 +138,18 @@ TEST_F(Pillars, RightSideModesChooseTheirTexts)
         TRecordingCanvas canvas;
         DrawPillar(*soft, *fate, canvas, QRectF(0, 0, 120, 320), *date, 0, false, false);
         EXPECT_TRUE(Shows(canvas, c.Expected)) << c.Type << " " << c.Expected.toStdString();
+        // The grey words beside the pillar read on the white paper.
+        for (const TCanvasOp &op2 : canvas.OpsOf(TCanvasOpKind::Text))
+            if (const QColor ink = QColor::fromRgba(op2.Fill.Color); ink.red() == ink.green() && ink.green() == ink.blue())
+                EXPECT_GE(contrastwalk::InkRatio(op2.Fill.Color, 0xFFFFFFFF), contrastwalk::MinimumRatio)
+                    << c.Type << " " << op2.Text.toStdString();
     }
     soft->SysOp->LastFGRightShowType = 0;
     soft->SysOp->LastFGLeftShowType = 0;
     TRecordingCanvas none;
     DrawPillar(*soft, *fate, none, QRectF(0, 0, 120, 320), *date, 0, false, false);
     for (const TCanvasOp &op2 : none.OpsOf(TCanvasOpKind::Text))
-        EXPECT_NE(op2.Fill.Color, 0xFFC0C0C0u) << "mode 0 hides both sides: " << op2.Text.toStdString();
+        EXPECT_NE(op2.Fill.Color, MpColor::TextGrey) << "mode 0 hides both sides: " << op2.Text.toStdString();
 }
 
 TEST_F(Pillars, HiddenStemsFillFromTheRightAndTheReferenceStemIsBoxed)
@@ -169,7 +176,7 @@ TEST_F(Pillars, HiddenStemsFillFromTheRightAndTheReferenceStemIsBoxed)
     DrawPillar(*soft, *fate, boxed, QRectF(0, 0, 120, 320), *date, 2, true, false);
     EXPECT_TRUE(Shows(boxed, Term::MpBgMisc.value(60)));
     EXPECT_FALSE(boxed.OpsOf(TCanvasOpKind::FillRect).isEmpty());
-    EXPECT_EQ(boxed.OpsOf(TCanvasOpKind::FillRect)[0].Fill.Color, MpColor::LineGrey);
+    EXPECT_EQ(boxed.OpsOf(TCanvasOpKind::FillRect)[0].Fill.Color, MpColor::TextGrey);
 }
 
 TEST_F(Pillars, TableRowsLabelsAndNayin)

@@ -182,7 +182,7 @@ TEST_F(DivinMain, VoidBranchesGetTheGreyBoxInEveryBand)
         EXPECT_EQ(ColorAt(c, 6, 7), DivinColor::White);
         bool boxed = false;
         for (const TCanvasOp &op : c.OpsOf(TCanvasOpKind::FillRect))
-            boxed |= op.Fill.Color == MpColor::LineGrey && QRectF(240, 280, 40, 40).contains(op.Rect);
+            boxed |= op.Fill.Color == MpColor::TextGrey && QRectF(240, 280, 40, 40).contains(op.Rect);
         EXPECT_TRUE(boxed);
         for (int i = 0; i < 6; ++i) {
             const int r = 2 * i + 3;

@@ -67,7 +67,7 @@ TEST_F(DivinSide, SummaryNamesTheHexagramsAndTheQuestion)
     TRecordingCanvas entered;
     DrawDivinSummary(*soft, entered, R, *divin);
     EXPECT_EQ(TextIn(entered, R, 3, 13, 0, 0, 3, 1), Translate(QStringLiteral("InputFG4")));
-    EXPECT_EQ(ColorIn(entered, R, 3, 13, 0, 0, 3, 1), MpColor::LineGrey);
+    EXPECT_EQ(ColorIn(entered, R, 3, 13, 0, 0, 3, 1), MpColor::TextGrey);
 }
 
 TEST_F(DivinSide, HexagramMarkTakesTheFirstRuleThatHolds)

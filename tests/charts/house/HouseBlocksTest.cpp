@@ -6,6 +6,8 @@
 
 #include "charts/house/VojMpShowHouse.h"
 #include "foundation/lang/TermTable.h"
+#include "support/ChartPicture.h"
+#include "support/EnglishForms.h"
 
 #include <algorithm>
 
@@ -168,6 +170,22 @@ TEST_F(HouseBlocks, CentreShowsTheOccupantOrTheHouseGroup)
         EXPECT_EQ(canvas.Texts(), QStringList{QString::fromUtf16(h.Text)}) << h.Chosen;
         EXPECT_TRUE(canvas.OpsOf(TCanvasOpKind::FillRect).isEmpty());
     }
+    // In English the captions built from the group and the trigram read in
+    // English alone: the person's fate and the house.
+    englishforms::TEnglishScope english;
+    house->MyHouse().MyBJDivin = -1;
+    TRecordingCanvas houseCentre;
+    DrawHouseBJCenter(*soft, houseCentre, palace, 0);
+    EXPECT_EQ(houseCentre.Texts(), QStringList{QStringLiteral("East group Kan Home")});
+    house->UserBJ_Bir = 0;
+    TRecordingCanvas fateCentre;
+    DrawHouseBJCenter(*soft, fateCentre, palace, 0);
+    EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("1 East group Kan Fate"))) << fateCentre.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("Male, 1990"))) << fateCentre.Texts().join(u'|').toStdString();
+    RenderChartPicture(QStringLiteral("house-centre-english"), palace.size().toSize(), {2},
+                       [&](TCanvas &Canvas, double Scale) {
+                           DrawHouseBJCenter(*soft, Canvas, QRectF(palace.topLeft() * Scale, palace.size() * Scale), 0);
+                       });
 }
 
 TEST_F(HouseBlocks, FullCentreFlowStarsFollowTheDateOrder)

@@ -3,6 +3,9 @@
 
 #include "charts/bazi/VojMpShowBase.h"
 #include "charts/timeline/VojMpShowFlow.h"
+#include "support/ChartPicture.h"
+
+#include <optional>
 
 namespace {
 
@@ -56,10 +59,26 @@ TEST_F(Flow, LuckRowCellsOrderAndCurrentPeriod)
         EXPECT_NE(op.Fill.Color, MpFlowColor::NowPeriod);
 }
 
-TEST_F(Flow, LuckCellsShowTheEngineAgesWithTwoDigitsFromOneHundred)
+TEST_F(Flow, LuckCellsShowTheEngineAgesWholePastOneHundred)
 {
     soft->SysOp->ShowFlowOrder = 1;
     fate->BgBigPP[10].SetAge(105);
+    // As a user sees it: the tenth period's three digits inside its cell.
+    {
+        const QRectF cells(0, 0, 400, 120);
+        picturecheck::TMeasuredCanvas drawn = RenderChartPicture(
+            QStringLiteral("luck-row-past-100"), cells.size().toSize(), {1, 2},
+            [&](TCanvas &Canvas, double Scale) {
+                DrawBigs(*soft, *fate, Canvas, QRectF(0, 0, cells.width() * Scale, cells.height() * Scale), false, true);
+            });
+        std::optional<TCanvasOp> age;
+        for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Text))
+            if (op.Text == QStringLiteral("105"))
+                age = op;
+        ASSERT_TRUE(age.has_value());
+        const QRectF cell(9 * cells.width() / 10, 0, cells.width() / 10, cells.height() / 3);
+        EXPECT_TRUE(cell.contains(drawn.InkBox(*age))) << drawn.InkBox(*age).width();
+    }
     TRecordingCanvas canvas;
     const QRectF r(0, 0, 600, 300);
     DrawBigs(*soft, *fate, canvas, r, false, true);
@@ -68,9 +87,10 @@ TEST_F(Flow, LuckCellsShowTheEngineAgesWithTwoDigitsFromOneHundred)
         EXPECT_EQ(TextAt(canvas, r, 10, 3, i - 1, 1), Term::Stem[fate->BgBigPP[i].TG()]) << i;
         EXPECT_EQ(TextAt(canvas, r, 10, 3, i - 1, 2), Term::Bran[fate->BgBigPP[i].DG()]) << i;
     }
-    EXPECT_EQ(TextAt(canvas, r, 10, 3, 9, 0), QStringLiteral("05"));
-    EXPECT_EQ(LuckAgeText(99), QStringLiteral("99"));
-    EXPECT_EQ(LuckAgeText(100), QStringLiteral("00"));
+    // The tenth period of a long life: its age whole, in its cell.
+    EXPECT_EQ(TextAt(canvas, r, 10, 3, 9, 0), QStringLiteral("105"));
+    for (const int age : {99, 100, 101})
+        EXPECT_EQ(LuckAgeText(age), QString::number(age));
     // Ages alternate tomato (odd periods) and brown (even).
     EXPECT_EQ(FindText(canvas, QString::number(fate->BgBigPP[1].Age()))->Fill.Color, MpFlowColor::Tomato);
     EXPECT_EQ(FindText(canvas, QString::number(fate->BgBigPP[2].Age()))->Fill.Color, MpFlowColor::Brown);

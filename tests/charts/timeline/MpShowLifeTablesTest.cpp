@@ -30,23 +30,24 @@ TEST_F(LifeTables, SixtyYearsCarryTheirPillarsAndAges)
             for (int s = 0; s < 12; ++s) {
                 const int column = c.Order != 0 ? s : 11 - s;
                 const int m = (year + s + 12 * k) % 60;
-                const int age = (12 * k + s + c.StartAge) % 100;
-                const QString ageText = c.StartAge >= 60 ? QStringLiteral("%1").arg(age, 2, 10, QLatin1Char('0'))
-                                                         : QString::number(age);
-                ASSERT_EQ(TextAt(canvas, r, 13, 20, column, 3 * k), ageText) << c.StartAge << " " << k << " " << s;
+                const int age = 12 * k + s + c.StartAge;
+                ASSERT_EQ(TextAt(canvas, r, 13, 20, column, 3 * k), QString::number(age))
+                    << c.StartAge << " " << k << " " << s;
                 ASSERT_EQ(TextAt(canvas, r, 13, 20, column, 3 * k + 1) + TextAt(canvas, r, 13, 20, column, 3 * k + 2),
                           PillarText(m));
             }
     }
     // The first cell of the first block reads 1 (nominal) or 0 (actual) with
-    // the birth year's own pillar; the second page reads two digits.
+    // the birth year's own pillar; the second page's ages past 100 read
+    // whole.
     soft->SysOp->ShowFlowOrder = 0;
     TRecordingCanvas nominal, secondPage;
     DrawYear60Table(*soft, *fate, nominal, r, 1);
     EXPECT_EQ(TextAt(nominal, r, 13, 20, 11, 0), QStringLiteral("1"));
     EXPECT_EQ(TextAt(nominal, r, 13, 20, 11, 1), QStringLiteral("甲"));
     DrawYear60Table(*soft, *fate, secondPage, r, 61);
-    EXPECT_EQ(TextAt(secondPage, r, 13, 20, 8, 9), QStringLiteral("00")) << "age 100 of the second page";
+    EXPECT_EQ(TextAt(secondPage, r, 13, 20, 8, 9), QStringLiteral("100")) << "age 100 of the second page";
+    EXPECT_EQ(TextAt(secondPage, r, 13, 20, 0, 12), QStringLiteral("120")) << "the last age of the second page";
 }
 
 TEST_F(LifeTables, PalaceRowRunsByTheTaiSuiDirection)

@@ -259,10 +259,11 @@ TEST_F(SysOp, SectionCaptions)
         EXPECT_EQ(op.MpOpSectShow(), QString::fromUtf8(shown)) << name;
     }
     EXPECT_EQ(op.MpOpSectItemSel(), std::vector<bool>(6, false));
-    // Beside another caption: run together in Chinese, set apart in English.
+    // Beside another caption: set apart in brackets, in either language.
     op.MpOpSectName = "Settings 1";
     op.LangID = LangTW;
-    EXPECT_EQ(op.WithMpOpSect("八字參數"), "八字參數#3:Settings");
+    EXPECT_EQ(op.WithMpOpSect("八字參數"), "八字參數（#3:Settings）");
+    EXPECT_EQ(op.WithMpOpSect(""), "#3:Settings");
     op.LangID = LangEN;
     EXPECT_EQ(op.WithMpOpSect("Four-pillar settings"), "Four-pillar settings (#3: Settings)");
     EXPECT_EQ(op.WithMpOpSect(""), "#3: Settings");

@@ -2,6 +2,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWordText.h"
+#include "foundation/lang/VojTermEnglish.h"
 
 #include <QRegularExpression>
 
@@ -154,7 +155,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 634); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 635); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 562);
     QStringList unique = keys;
@@ -162,10 +163,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 634);
-    EXPECT_EQ(cn.size(), 634);
-    EXPECT_EQ(jp.size(), 633); // without AICopyOk
-    EXPECT_EQ(en.size(), 633);
+    EXPECT_EQ(tw.size(), 635);
+    EXPECT_EQ(cn.size(), 635);
+    EXPECT_EQ(jp.size(), 634); // without AICopyOk
+    EXPECT_EQ(en.size(), 634);
 
     TLang store;
     store.AddLang("tw", tw);
@@ -212,7 +213,7 @@ TEST(VojLangStr, ComposedCaptionsReadInEnglishOrder)
     const Row rows[] = {
         {"BJCenter", {U("東四坎")}, "東四坎宅", "東四坎 Home"},
         {"MyBJDivin", {U("西四乾")}, "自訂西四乾宅", "Custom 西四乾 Home"},
-        {"Inter60", {U("丙"), U("午"), U("水")}, "丙午年 水", "Year 丙午, 水"},
+        {"Inter60", {U("丙"), U("午"), U("水")}, "丙午年 水", "Year 丙-午, 水"},
         {"AddWhat", {U("時間卦")}, "新增時間卦", "New 時間卦"},
         {"EditWhat", {U("時間卦")}, "修改時間卦", "Edit 時間卦"},
         {"WordEdit", {U("辰")}, "文字修改「辰」", "Edit character \"辰\""},
@@ -264,4 +265,30 @@ TEST(AppLangStr, GlobalLanguageStartsInSystemLanguage)
     DoneGlobalLang();
     EXPECT_EQ(GlobalLang, nullptr);
     EXPECT_TRUE(GlobalFrameTimer.isNull());
+}
+
+TEST(VojLangStr, CaptionTermsReadInEnglish)
+{
+    struct Case { const char *Chinese, *English; };
+    const Case cases[] = {
+        {"丙午", "Bing-Wu"}, {"水", "Water"},     {"子", "Zi"},           {"壬", "Ren"},
+        {"坎", "Kan"},       {"東四坎", "East group Kan"}, {"西四乾", "West group Qian"},
+        {"丙子", "Bing-Zi"}, {"男", "Male"}, {"陳志明", "陳志明"}, {"", ""}, // a name, and nothing, stay as they are
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EnglishTerm(U(c.Chinese)), QString::fromUtf8(c.English)) << c.Chinese;
+    // Only the English interface changes them.
+    TVojLang lang{QString()};
+    TVojLang *const kept = GlobalLang;
+    GlobalLang = &lang;
+    lang.SetLangID(LangTW);
+    EXPECT_EQ(TermInLanguage(U("丙午")), U("丙午"));
+    EXPECT_EQ(WeekdayName(7), U("六"));
+    lang.SetLangID(LangEN);
+    EXPECT_EQ(TermInLanguage(U("丙午")), "Bing-Wu");
+    EXPECT_EQ(WeekdayName(1), "Sun");
+    EXPECT_EQ(WeekdayName(7), "Sat");
+    EXPECT_EQ(DateUnitName(3), "Hour");
+    lang.SetLangID(LangTW);
+    GlobalLang = kept;
 }

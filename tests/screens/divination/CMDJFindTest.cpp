@@ -233,7 +233,7 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
 // In both languages and styles, with the conditions and with the hits (the
 // close button showing), at a laptop's size and on a phone's: every text
 // whole and clear of its button's edges (the conditions scroll: only the
-// bar's buttons must show whole).
+// bar's buttons must show whole), and the close button's red readable.
 TEST_F(CMDJFindTest, EveryTextShowsWholeInBothModes)
 {
     QStringList cut;
@@ -252,6 +252,10 @@ TEST_F(CMDJFindTest, EveryTextShowsWholeInBothModes)
                 testpics::Save(frame.get(), QStringLiteral("cmdj-find-results-") + Tag);
             for (const QString &line : notWhole())
                 cut << Tag + QStringLiteral(" results: ") + line;
+            // The close button's red reads on its own face.
+            for (const QString &line : contrastwalk::Faint(frame.get()))
+                if (line.startsWith(QStringLiteral("FindStopButton")))
+                    cut << Tag + QStringLiteral(" faint: ") + line;
             frame.reset();
         }
     });

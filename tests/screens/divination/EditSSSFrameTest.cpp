@@ -23,6 +23,8 @@
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 
+#include <QStyleOptionComboBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -379,6 +381,17 @@ TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
         for (const auto &[type, name] : cases) {
             const QString tag = QString::fromLatin1(name) + (english ? QStringLiteral("-en") : QString());
             Open(type);
+            // The flow-year list's first entry ("Auto" of a dated cast) whole
+            // in its field, clear of the arrow.
+            if (QComboBox *flow = frame->UserFlowYearDGCB; flow->isVisibleTo(frame.get())) {
+                flow->setCurrentIndex(0);
+                QStyleOptionComboBox option;
+                option.initFrom(flow);
+                const QRect field =
+                    flow->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, flow);
+                EXPECT_GE(field.width(), flow->fontMetrics().horizontalAdvance(flow->currentText()) + 4)
+                    << tag.toStdString() << " " << flow->currentText().toStdString();
+            }
             testpics::Save(form.get(), tag);
             EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << tag.toStdString() << ":\n"
                                                                 << textfit::NotWholeLines(form.get());

@@ -3,6 +3,7 @@
 // under a picked person and resaving a stored one on a real record
 // database, the memo, the natal Qi Men restore and the paper picture.
 #include "screens/personal/PersonalFixture.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 
 #include "screens/divination/FrmMpDivin.h"
@@ -171,6 +172,13 @@ TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
         frame->CancelButtonClick();
     }
     EXPECT_EQ(closes, int(std::size(cases)));
+    // In English the step buttons name their unit in English ("+Hour"),
+    // never "➕時", which reads as 十時.
+    englishforms::TEnglishScope english;
+    Open(2, 3);
+    EXPECT_EQ(frame->CMDJIncHourSB->property("SignText").toString(), QStringLiteral("➕Hour"));
+    EXPECT_EQ(frame->CMDJDecHourSB->property("SignText").toString(), QStringLiteral("➖Hour"));
+    frame->CancelButtonClick();
 }
 
 // The visible buttons of a bar, left to right.

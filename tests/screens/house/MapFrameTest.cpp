@@ -23,6 +23,7 @@
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojStartup.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/UserWords.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestEnv.h"
 #include "support/Pictures.h"
@@ -217,13 +218,13 @@ TEST_F(MapFrameTest, SettingsGiveTheAddressesAndTheKeyTravelsOnlyOverHttps)
     EXPECT_FALSE(MapSiteOf(MapModeScript1).Configured());
 }
 
-TEST_F(MapFrameTest, WithoutASiteThePickerSaysWhereToConfigureIt)
+TEST_F(MapFrameTest, WithoutASiteThePickerSaysItIsNotSetUp)
 {
     auto frame = Show(MapModeWebPage);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->NoSiteLabel->isVisible(); }, 5000));
     EXPECT_EQ(frame->MapWebBrowser, nullptr);
-    EXPECT_TRUE(frame->NoSiteLabel->text().contains(UserFolder() + "Deploy.ini"));
-    EXPECT_TRUE(frame->NoSiteLabel->text().contains("[Map] Mode10Url=<address>"));
+    EXPECT_EQ(frame->NoSiteLabel->text(), Translate("NoSite"));
+    EXPECT_FALSE(userwords::NamesASetting(frame->NoSiteLabel->text()));
     EXPECT_EQ(frame->NoSiteLabel->textFormat(), Qt::PlainText);
     EXPECT_FALSE(frame->OkButton->isEnabled());
     testpics::Save(frame.get(), QStringLiteral("map_picker_no_site"));

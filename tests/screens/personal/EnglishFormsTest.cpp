@@ -163,7 +163,7 @@ const std::vector<TFormEntry> &Frames()
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
         {"MonthFrame", Maker<TMonthFrame>(), {"VojCalendar1"}},
         {"MpDivinFrame", Maker<TMpDivinFrame>(),
-         {"GoldDFSB", "UserMonthGenSB", "UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
+         {"UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
           "HourTypeCB"}},
         {"MpFateFrame", Maker<TMpFateFrame>(), {}},
         {"MyBgFrame", Maker<TMyBgFrame>(),

@@ -22,9 +22,12 @@
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
 #include "script/bindings/VojProgBindings.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -80,6 +83,28 @@ protected:
     double now = std::floor(GetNowDayNumber()) + 0.5; // noon of today
     std::unique_ptr<TGvFindFrame> finder;
 };
+
+TEST_F(GvFindFrameTest, TheStopButtonsRedReadsOnItsFaceInBothStyles)
+{
+    // The red "Close search" of a running search, on the button's own face
+    // (a dark style's face is lighter than its bar).
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        finder = std::make_unique<TGvFindFrame>();
+        Show();
+        finder->FindStopButton->show();
+        ASSERT_TRUE(finder->FindStopButton->isVisible());
+        const QList<contrastwalk::TText> texts = contrastwalk::Texts(finder.get());
+        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
+                                [](const contrastwalk::TText &T) { return T.Where.startsWith(QStringLiteral("FindStopButton")); }))
+            << "measured";
+        for (const QString &line : contrastwalk::Faint(finder.get()))
+            if (line.startsWith(QStringLiteral("FindStopButton")))
+                faint << Tag + QStringLiteral(": ") + line;
+        testpics::Save(finder.get(), QStringLiteral("gv-find-stop-") + Tag);
+    });
+    EXPECT_TRUE(faint.isEmpty()) << faint.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(GvFindFrameTest, RangeResetsOnEachShowMovesByThirtyDaysAndSwaps)
 {

@@ -17,6 +17,7 @@
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/platform/VojConnectivity.h"
+#include "support/UserWords.h"
 #include "support/EnglishForms.h"
 #include "support/TestEnv.h"
 #include "support/Pictures.h"
@@ -185,11 +186,13 @@ TEST_F(PlacePickersTest, UnknownNameSaysSoInsideTheDialogAndChangesNothing)
     EXPECT_EQ(zone.Location().Toponym(), "臺北");
     EXPECT_TRUE(Toasts().isEmpty());
 
-    // Asking the web with nothing configured says what to configure, in the
-    // same wrapped line: no toast runs past the window.
+    // Asking the web with nothing configured says that the site is not set
+    // up, in the user's words and the same wrapped line: no toast runs past
+    // the window.
     frame.WebLookupButton->click();
     EXPECT_FALSE(frame.GeoLookup->Running());
-    EXPECT_TRUE(frame.LookupMessage->text().contains("Deploy.ini"));
+    EXPECT_EQ(frame.LookupMessage->text(), Translate("NoSite"));
+    EXPECT_FALSE(userwords::NamesASetting(frame.LookupMessage->text()));
     ExpectMessageInside(frame);
     EXPECT_TRUE(Toasts().isEmpty());
     EXPECT_TRUE(service.requests.isEmpty());

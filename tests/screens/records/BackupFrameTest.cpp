@@ -19,9 +19,12 @@
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/FileSizeLimit.h"
+#include "support/TextFit.h"
+#include "support/UserWords.h"
 #include "support/Pictures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -30,6 +33,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -56,7 +61,8 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     EXPECT_FALSE(soft->SysOp->LastBirModify);
     EXPECT_EQ(soft->SysOp->LastBackupDate, int(QDate(2026, 3, 5).toJulianDay() - QDate(1899, 12, 30).toJulianDay()));
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1); // reopened
-    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已成功備份到：\n") + QDir::toNativeSeparators(BackupFolder()));
+    // The message names the archive written, not only its folder.
+    EXPECT_EQ(ConfirmMessage(), QStringLiteral("已成功備份到：\n") + QDir::toNativeSeparators(Archive("abc.zip")));
     EXPECT_EQ(closed, 1);
 
     // The same name again: the question; refusing writes nothing and keeps OK usable.
@@ -101,6 +107,10 @@ TEST_F(BackupFrameTest, BackupOnAFullDiskIsReportedAndDoesNotCount)
     EXPECT_FALSE(QFile::exists(Archive("20260305.zip")));
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 0); // the database is open again
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
+    // Its OK leaves the page open, for another place.
+    ConfirmMessage();
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(frame->ModalResult, mrCancel);
 }
 
 TEST_F(BackupFrameTest, RestorePutsTheRecordsBackAndDeleteRemovesTheRow)
@@ -163,20 +173,55 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailed)
+TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
 {
-    QFile bad(Archive("VojBirExport.bir"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("neither an archive nor a database");
-    bad.close();
-    Show(TBackupType::Import);
-    ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
-    frame->OkButtonClick();
-    Answer(true);
-    const QString text = ConfirmMessage();
-    const QString failed = Translate("BirImportFail");
-    EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
-    EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
+    // Neither an archive nor a database, and somebody else's zip: the
+    // message says the import failed and why, each once; its OK leaves the
+    // import page open for another file.
+    {
+        QFile readme(UserFolder() + "readme.txt");
+        ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+        readme.write("not ours");
+        readme.close();
+        TZipWriter zip;
+        ASSERT_TRUE(zip.Create(Archive("VojBirExport.bir")) && zip.AddFile(readme.fileName(), "readme.txt") &&
+                    zip.Commit());
+    }
+    const QByteArray zipped = FileBytes(Archive("VojBirExport.bir"));
+    for (const QByteArray &bytes : {QByteArray("neither an archive nor a database"), zipped}) {
+        QFile bad(Archive("VojBirExport.bir"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(bytes);
+        bad.close();
+        closed = 0;
+        Show(TBackupType::Import);
+        ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
+        frame->RestoreFileListView->setCurrentRow(0);
+        frame->OkButtonClick();
+        // The question shows its whole list of what is not imported.
+        {
+            TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();
+            ASSERT_TRUE(dlg && dlg->IsAttached());
+            QApplication::processEvents();
+            QLabel *label = dlg->CaptionLabel;
+            EXPECT_TRUE(label->text().startsWith(Translate("BirImportDlg").section(QLatin1Char('\n'), 0, 0)));
+            EXPECT_GE(label->text().count(QLatin1Char('\n')), 3);
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->height();
+            EXPECT_TRUE(textfit::CutTexts(dlg).isEmpty()) << textfit::CutTexts(dlg).join('\n').toStdString();
+            testpics::Save(form.get(), QStringLiteral("import-question"));
+        }
+        Answer(true);
+        const QString text = ConfirmMessage();
+        const QString failed = Translate("BirImportFail");
+        EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
+        EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("未變更")), 1) << text.toStdString();
+        EXPECT_EQ(closed, 0) << text.toStdString();
+        EXPECT_EQ(frame->ModalResult, mrCancel);
+        EXPECT_TRUE(frame->IsAttached());
+        frame->CancelButtonClick();
+        QTest::qWait(20);
+    }
 }
 
 TEST_F(BackupFrameTest, WithoutASiteALocalBackupRestoresRowForRow)
@@ -263,12 +308,14 @@ TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeploy
     Answer(true);
     EXPECT_EQ(ConfirmMessage(), Translate("RestoreError") + "\n" + Translate("RestoreNothing"));
     EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
-    // The cloud storages need a site: their message says where to set it.
+    // The cloud storages need a site: their message says it is not set up,
+    // in the user's words.
     for (const TBackupType type : {TBackupType::Restore, TBackupType::Import}) {
         Show(type);
         frame->StorageSB[TBackupFrame::StorageVOJ]->click();
         const QString text = ConfirmMessage();
-        EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini")) << text.toStdString();
+        EXPECT_TRUE(text.contains(Translate("NoSite"))) << text.toStdString();
+        EXPECT_FALSE(userwords::NamesASetting(text)) << text.toStdString();
         EXPECT_FALSE(text.contains(Translate("IsOnline")));
     }
 }
@@ -293,12 +340,43 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
             const QString name = Tag + QLatin1Char(' ') + QLatin1String(page);
             for (const QString &line : contrastwalk::Faint(form.get()))
                 faint << name + QStringLiteral(": ") + line;
+            // The places' row shows whole above the bar that scrolls it.
+            auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
+            const QScrollBar *bar = places ? places->horizontalScrollBar() : nullptr;
+            if (bar && bar->isVisible())
+                for (QToolButton *button : frame->StorageSB)
+                    if (button && button->isVisible() &&
+                        button->mapTo(places, QPoint(0, button->height())).y() > bar->mapTo(places, QPoint(0, 0)).y())
+                        faint << name + QStringLiteral(": the scroll bar lies over ") + button->objectName();
             testpics::Save(form.get(), QStringLiteral("backup-%1-%2").arg(QLatin1String(page), Tag));
             frame->CancelButtonClick();
             QTest::qWait(20);
         }
     });
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
+TEST_F(BackupFrameTest, ThePlacesRowShowsAboveItsScrollBarHoweverThickTheStyleDrawsIt)
+{
+    // A desktop theme or a touch style may draw thick scroll bars: the row
+    // of places keeps its buttons whole above the bar that scrolls them.
+    const QString kept = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 30px; }"));
+    frame = std::make_unique<TBackupFrame>(form.get());
+    Show(TBackupType::Restore);
+    QApplication::processEvents();
+    auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
+    ASSERT_NE(places, nullptr);
+    const QScrollBar *bar = places->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "the places are wider than the page";
+    const int barTop = bar->mapTo(places, QPoint(0, 0)).y();
+    for (QToolButton *button : frame->StorageSB)
+        if (button && button->isVisible())
+            EXPECT_LE(button->mapTo(places, QPoint(0, button->height())).y(), barTop) << button->objectName().toStdString();
+    testpics::Save(form.get(), QStringLiteral("restore-places-thick-scroll-bar"));
+    frame->CancelButtonClick();
+    QTest::qWait(20);
+    qApp->setStyleSheet(kept);
 }
 
 TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)

@@ -4,9 +4,11 @@
 #include "RecordsFixture.h"
 #include "support/Pictures.h"
 #include "support/ContrastWalk.h"
+#include "support/TestEnv.h"
 #include "support/TextFit.h"
 #include "support/EnglishForms.h"
 
+#include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/VojBirListModel.h"
 
@@ -17,6 +19,7 @@
 
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "support/Pictures.h"
 
@@ -176,6 +179,38 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
     browser->SetFuncType(TDBFuncType::Del, false);
     browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
     testpics::Save(form.get(), QStringLiteral("records-delete-mode-light"));
+}
+
+TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfacesLanguage)
+{
+    // "梅花易數 : 1" in a record line and "陳志明 - 六爻卜卦" over a person's
+    // casts read in English alone in English.
+    const struct
+    {
+        int Module;
+        const char *English;
+    } rows[] = {{5, "Six Lines"}, {15, "Plum Blossom"}, {2, "Qi Men Dun Jia"}, {8, "Feng shui"}};
+    {
+        englishforms::TEnglishScope english;
+        for (const auto &row : rows) {
+            EXPECT_EQ(TBirDBFrame::ModuleRecordTitle(row.Module), QLatin1String(row.English)) << row.Module;
+            EXPECT_FALSE(englishforms::HasHan(TBirDBFrame::ModuleRecordTitle(row.Module))) << row.Module;
+        }
+        // A tap on a person in the six-lines module: the list of the
+        // person's casts, captioned with the name and the English art.
+        GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        AddPerson("陳志明", 2, 1984, 2, 4, 1);
+        soft->SysOp->LastBirGroup = 2;
+        soft->NowVojSoft = 5;
+        ShowBrowser();
+        Tap(Row("陳志明"));
+        ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
+        EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), QStringLiteral("陳志明 - Six Lines"));
+        testpics::Save(form.get(), "cast-caption-english");
+        browser->BirsDBFrame->CancelButtonClick();
+        WaitForRelease();
+    }
+    EXPECT_EQ(TBirDBFrame::ModuleRecordTitle(5), Term::ModuleNameList.value(5));
 }
 
 TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)

@@ -224,20 +224,25 @@ TEST_F(BirListTest, InEnglishTheYearOfAnItemReadsWithoutItsChineseWord)
 {
     TBirData row;
     row.tName = "林美玲";
-    row.rBirDate = EncodeDayNumber(1980, 3, 5) + 0.5;
     row.iYearFG = 37; // 庚子
     struct Case
     {
+        int Year;
         bool Pillars, TaiwanYear;
         const char *Chinese, *English;
     };
+    // Before the Republic its year reads 民前 ("before"), never a minus.
     const Case cases[] = {
-        {false, false, "1980 年", "1980"},
-        {false, true, "1980 (民69) 年", "1980 (ROC 69)"},
-        {true, false, "庚子 年", "庚子"}, // the stem and branch are the domain's own words
+        {1980, false, false, "1980 年", "1980"},
+        {1980, false, true, "1980 (民69) 年", "1980 (ROC 69)"},
+        {1912, false, true, "1912 (民1) 年", "1912 (ROC 1)"},
+        {1911, false, true, "1911 (民前1) 年", "1911 (1 before ROC)"},
+        {1893, false, true, "1893 (民前19) 年", "1893 (19 before ROC)"},
+        {1980, true, false, "庚子 年", "庚子"}, // the stem and branch are the domain's own words
     };
     TBirItemContext context;
     for (const Case &c : cases) {
+        row.rBirDate = EncodeDayNumber(c.Year, 3, 5) + 0.5;
         row.iUseFG = c.Pillars ? 1 : 0;
         context.TaiwanYear = c.TaiwanYear;
         EXPECT_EQ(MakeBirItem(row, context).Detail1, QString::fromUtf8(c.Chinese));

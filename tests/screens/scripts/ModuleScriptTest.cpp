@@ -12,8 +12,10 @@
 
 #include "core/modules/VojSoftConsts.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
+#include "support/UserWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,21 +112,27 @@ TEST_F(ModuleScriptTest, AModuleWithoutProgramsSaysSoInItsScriptList)
 {
     RegisterScriptScreens();
     // No site configured: the first line says plainly that no program is
-    // installed (no download to send a newcomer to), the second where a site
-    // would be set, in the interface's language throughout.
-    const QString none = ShowList(40, 0);
-    const QStringList lines = none.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2) << none.toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("此模組尚未安裝解析程式。"));
-    EXPECT_FALSE(none.contains(QStringLiteral("套件下載"))) << none.toStdString();
-    EXPECT_TRUE(lines[1].contains(UserFolder() + QStringLiteral("Deploy.ini")));
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("[Site] Hosts=<主機名稱，以逗號分隔>"))) << none.toStdString();
+    // installed (no download to send a newcomer to), the second that the
+    // site is not set up and whom to ask, in the interface's language
+    // throughout and naming no file nor key. So every script module says.
+    for (const int module : {31, 32, 33, 34, 35, 36, 37, 38, 40}) {
+        const QString none = ShowList(module, 0);
+        const QStringList lines = none.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << module << " " << none.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("此模組尚未安裝解析程式。")) << module;
+        EXPECT_FALSE(none.contains(QStringLiteral("套件下載"))) << none.toStdString();
+        EXPECT_EQ(lines[1], Translate(QStringLiteral("NoSite"))) << module;
+        EXPECT_FALSE(userwords::NamesASetting(none)) << module << " " << none.toStdString();
+        list->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+    }
+    ShowList(40, 0);
     // The download entry itself answers the same without a site.
     list->MessageBoxFrame->OkButton->click();
     WaitForRelease();
     list->ProgDownloadButton->click();
     ASSERT_TRUE(list->MessageBoxFrame && list->MessageBoxFrame->isVisible());
-    EXPECT_TRUE(list->MessageBoxFrame->CaptionLabel->text().contains(QStringLiteral("[Site] Hosts=")));
+    EXPECT_EQ(list->MessageBoxFrame->CaptionLabel->text(), Translate(QStringLiteral("NoSite")));
 
     // A list with programs shows no message, unless the module's own
     // program is what was missing.

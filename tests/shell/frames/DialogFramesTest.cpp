@@ -5,15 +5,19 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPassword.h"
+#include "shell/dialogs/VojButtonStrip.h"
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/frames/VojFrameField.h"
 #include "shell/frames/VojFrameManager.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -294,6 +298,36 @@ TEST_F(FrameHostTest, FixSizeDialogsStayCentredAtEverySize)
         EXPECT_EQ(frame.size(), s);
         EXPECT_EQ(frame.DialogPanel->size(), QSize(300, 140));
         EXPECT_EQ(frame.DialogPanel->geometry().center(), frame.rect().center());
+    }
+}
+
+TEST_F(FrameHostTest, AMessageOrQuestionShowsAllItsLines)
+{
+    // A short text keeps the designed height; a long one (the import
+    // question with its list) grows the panel until every line shows, and
+    // no further than the window.
+    const QString list = QStringLiteral("是否匯入生日到目前類別？\n註：若來源是電腦版，不匯入\n　1. 電腦版風水繪圖。\n"
+                                        "　2. 電腦版畫板檔。\n　3. 第三項。\n　4. 第四項。\n　5. 第五項。");
+    const QString endless = QString(QStringLiteral("很長的訊息。\n")).repeated(60);
+    TMessageBoxFrame box;
+    TMessageDlgFrame question;
+    struct Shown { QWidget *Panel; QLabel *Caption; QWidget *Buttons; std::function<void(const QString &, int)> Show; };
+    const Shown frames[] = {
+        {box.DialogPanel, box.CaptionLabel, box.ButtonLayout, [&](const QString &T, int H) { box.ShowFrame(T, {}, H); }},
+        {question.DialogPanel, question.CaptionLabel, question.ButtonLayout,
+         [&](const QString &T, int H) { question.ShowFrame(T, {}, mbOK | mbCancel, H); }},
+    };
+    for (const Shown &f : frames) {
+        f.Show(QStringLiteral("問題"), 140);
+        EXPECT_EQ(f.Panel->height(), 140);
+        f.Show(list, 160);
+        QApplication::processEvents();
+        EXPECT_GT(f.Panel->height(), 160);
+        EXPECT_GE(f.Caption->height(), f.Caption->heightForWidth(f.Caption->width()));
+        EXPECT_EQ(f.Buttons->geometry().bottom(), f.Panel->height() - 1) << "the buttons stay at the foot";
+        f.Show(endless, 160);
+        QApplication::processEvents();
+        EXPECT_LE(f.Panel->height(), form->height());
     }
 }
 

@@ -18,11 +18,16 @@
 #include "core/soft/VojSoft.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojClock.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QTime>
 #include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
@@ -172,6 +177,33 @@ TEST_F(CalendarMenuTest, AKindNotYetThereAnswersNotOpenAndAWideWindowShowsTheBac
     EXPECT_GE(menu->MenuListView->mapTo(menu, QPoint()).y(),
               menu->VojDateLayout->mapTo(menu, QPoint()).y() + menu->VojDateLayout->height())
         << "the list starts under the date header";
+}
+
+TEST_F(CalendarMenuTest, TheMenuReadsInBothStylesAndLanguages)
+{
+    // The light style paints the list red: its rows and headers read on it.
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    RegisterShellScreens();
+    StartForm();
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        if (menu) {
+            // Closed, and released with the form: each style builds its own.
+            menu->CancelButtonClick();
+            WaitForRelease();
+            menu = nullptr;
+        }
+        OpenMenu();
+        menu->MenuListView->setCurrentRow(1);
+        // The rows hold their words alone: the quarters of a row, measured
+        // for what a list's own painting adds, would take a header's edge
+        // line for words.
+        for (const QString &line : contrastwalk::Faint(menu))
+            if (!line.contains(QStringLiteral(" part ")))
+                faint << Tag + QStringLiteral(": ") + line;
+        testpics::Save(form.get(), QStringLiteral("calendar-menu-") + Tag);
+    });
+    EXPECT_TRUE(faint.isEmpty()) << faint.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

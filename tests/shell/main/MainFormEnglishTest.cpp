@@ -10,13 +10,20 @@
 
 #include "core/soft/VojSoft.h"
 #include "shell/main/VojModuleListView.h"
+#include "shell/main/FrmMenuA08.h"
 #include "shell/main/VojModuleNames.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/platform/VojClock.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "support/Pictures.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QDir>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -172,6 +179,38 @@ TEST_F(MainFormEnglishTest, RecordBrowserCaptionNamesTheArtInEnglish)
     GlobalLang->SetLangID(LangTW);
     EXPECT_EQ(ModuleRecordsCaption(1), QStringLiteral("八字命盤:資料管理"));
     EXPECT_EQ(ModuleRecordsCaption(8), Term::ModuleNameList.value(8) + QStringLiteral(":資料管理"));
+}
+
+// Every caption that puts a module's name before or after other words
+// names the module in the interface's language: the calendar menu's
+// heading, the script lists' captions, the record lines and the captions
+// of a person's casts (ModuleTitle), never the Chinese name beside an
+// English word.
+TEST_F(MainFormEnglishTest, CaptionsBuiltFromAModuleNameReadInOneLanguage)
+{
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    StartEnglish();
+    const struct
+    {
+        int Module;
+        const char *English;
+    } rows[] = {{4, "Date Selection"}, {5, "Six Lines"}, {15, "Plum Blossom"}, {33, "Fate Reading 1"}, {38, "Fate Reading 6"}};
+    for (const auto &row : rows) {
+        EXPECT_EQ(ModuleTitle(row.Module), QLatin1String(row.English)) << row.Module;
+        EXPECT_FALSE(englishforms::HasHan(ModuleTitle(row.Module))) << row.Module;
+    }
+    auto *menu = new TMenuA08Frame(form.get());
+    menu->Module = 4;
+    menu->ShowFrame(QString(), [](QObject *) {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menu->MenuListView->item(0)->text(), QStringLiteral("Date Selection"));
+    testpics::Save(form.get(), QStringLiteral("calendar-menu-english"));
+    menu->CancelButtonClick();
+    WaitForRelease();
+    GlobalLang->SetLangID(LangTW);
+    EXPECT_EQ(ModuleTitle(4), Term::ModuleNameList.value(4));
+    EXPECT_EQ(ModuleTitle(0), Term::ModuleNameList.value(0));
 }
 
 } // namespace

@@ -11,10 +11,12 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/Pictures.h"
+#include "support/UserWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,7 +53,7 @@ TEST_F(MainMenuTest, MainMenuListsTenEntriesTwoOfThemHeaders)
     ASSERT_TRUE(Attached(menu));
     EXPECT_EQ(menu->Tag, 0);
     EXPECT_EQ(menu->MenuAry,
-              (QStringList{"設定" + CoreSoft->SysOp->MpOpSectShow(), "說明", "關於", "-維護", "資料備份", "資料回存",
+              (QStringList{"設定（" + CoreSoft->SysOp->MpOpSectShow() + "）", "說明", "關於", "-維護", "資料備份", "資料回存",
                            "-下載", "下載命理套件", "下載介面樣式", "遠端協助"}));
     EXPECT_EQ(menu->MenuButtonAry.value(0), "選組");
     EXPECT_EQ(menu->HeaderCount, 2);
@@ -89,7 +91,7 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
     StartForm();
     using K = TModuleScreenKind;
     // A fresh install has no site: help, downloads and remote assistance
-    // say what to configure, and where.
+    // say so in the user's words, naming no file nor key.
     for (const int entry : {1, 7, 9}) {
         SetSiteHost(QString());
         OpenMainMenu();
@@ -97,9 +99,8 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
         EXPECT_TRUE(shown.empty()) << entry;
         ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame())) << entry;
         const QString text = form->MessageBoxFrame->CaptionLabel->text();
-        EXPECT_TRUE(text.startsWith("此功能需要網站，但尚未設定")) << entry;
-        EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini")) << entry;
-        EXPECT_TRUE(text.contains(entry == 9 ? "[Web] RemoteHelpUrl=" : "[Site] Hosts=")) << entry;
+        EXPECT_EQ(text, Translate("NoSite")) << entry;
+        EXPECT_FALSE(userwords::NamesASetting(text)) << text.toStdString();
         form->MessageBoxFrame->OkButton->click();
         WaitForRelease();
     }

@@ -15,8 +15,10 @@
 #include "engines/house/VojMyHouse.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojStartup.h"
+#include "support/UserWords.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -337,9 +339,8 @@ TEST_F(ModuleListTest, BookshopOpensItsConfiguredAddressOrSaysWhatToConfigure)
     Tap(39, false);
     ASSERT_TRUE(Attached(form->MessageBoxFrame.Frame()));
     const QString text = form->MessageBoxFrame->CaptionLabel->text();
-    EXPECT_TRUE(text.startsWith("此功能需要網站，但尚未設定")) << text.toStdString();
-    EXPECT_TRUE(text.contains(UserFolder() + "Deploy.ini"));
-    EXPECT_TRUE(text.contains("[Web] BookshopUrl="));
+    EXPECT_EQ(text, Translate("NoSite"));
+    EXPECT_FALSE(userwords::NamesASetting(text)) << text.toStdString();
     CloseAll();
     {
         QFile ini(UserFolder() + "Deploy.ini");

@@ -1,0 +1,86 @@
+#include "foundation/lang/VojTermEnglish.h"
+
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+// Whole terms that are words in English.
+const QHash<QString, QString> &Words()
+{
+    static const QHash<QString, QString> words{
+        {QStringLiteral("木"), QStringLiteral("Wood")},       {QStringLiteral("火"), QStringLiteral("Fire")},
+        {QStringLiteral("土"), QStringLiteral("Earth")},      {QStringLiteral("金"), QStringLiteral("Metal")},
+        {QStringLiteral("水"), QStringLiteral("Water")},      {QStringLiteral("東四"), QStringLiteral("East group")},
+        {QStringLiteral("西四"), QStringLiteral("West group")}, {QStringLiteral("東"), QStringLiteral("East group")},
+        {QStringLiteral("西"), QStringLiteral("West group")},   {QStringLiteral("男"), QStringLiteral("Male")},
+        {QStringLiteral("女"), QStringLiteral("Female")},
+    };
+    return words;
+}
+
+// The characters of stems, branches and trigrams in pinyin.
+const QHash<QChar, QString> &Syllables()
+{
+    static const QHash<QChar, QString> syllables = [] {
+        QHash<QChar, QString> s;
+        const auto add = [&s](const char16_t *Chars, const char *Names) {
+            const QString chars = QString::fromUtf16(Chars);
+            const QStringList names = QString::fromLatin1(Names).split(QLatin1Char(' '));
+            for (qsizetype i = 0; i < chars.size() && i < names.size(); ++i)
+                s.insert(chars[i], names[i]);
+        };
+        add(u"甲乙丙丁戊己庚辛壬癸", "Jia Yi Bing Ding Wu Ji Geng Xin Ren Gui");
+        add(u"子丑寅卯辰巳午未申酉戌亥", "Zi Chou Yin Mao Chen Si Wu Wei Shen You Xu Hai");
+        add(u"乾坤震巽坎離艮兌", "Qian Kun Zhen Xun Kan Li Gen Dui");
+        return s;
+    }();
+    return syllables;
+}
+
+} // namespace
+
+QString EnglishTerm(const QString &Chinese)
+{
+    const QString text = Chinese.trimmed();
+    if (const auto word = Words().constFind(text); word != Words().cend())
+        return *word;
+    // A group and a trigram ("東四坎"): the group's words, then the trigram.
+    for (auto it = Words().cbegin(); it != Words().cend(); ++it)
+        if (it.key().size() == 2 && text.size() > 2 && text.startsWith(it.key()))
+            if (const QString rest = EnglishTerm(text.mid(2)); rest != text.mid(2))
+                return *it + QLatin1Char(' ') + rest;
+    QStringList parts;
+    for (const QChar c : text) {
+        const auto syllable = Syllables().constFind(c);
+        if (syllable == Syllables().cend())
+            return Chinese;
+        parts << *syllable;
+    }
+    return parts.isEmpty() ? Chinese : parts.join(QLatin1Char('-'));
+}
+
+QString TermInLanguage(const QString &Chinese)
+{
+    return GlobalLang && GlobalLang->LangID() == LangEN ? EnglishTerm(Chinese) : Chinese;
+}
+
+QString WeekdayName(int Week)
+{
+    static const char *const days[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    if (GlobalLang && GlobalLang->LangID() == LangEN && Week >= 1 && Week <= 7)
+        return QString::fromLatin1(days[Week - 1]);
+    return Term::Week.value(Week);
+}
+
+QString DateUnitName(int Unit)
+{
+    static const char *const units[6] = {"Year", "Month", "Day", "Hour", "Min", "Sec"};
+    if (GlobalLang && GlobalLang->LangID() == LangEN && Unit >= 0 && Unit < 6)
+        return QString::fromLatin1(units[Unit]);
+    return Term::DateLabel.value(Unit);
+}
