@@ -214,6 +214,7 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     const auto slide = [&](int Step) {
         browser->SetBirSplitStep(Step);
         ASSERT_TRUE(QTest::qWaitFor([&] { return browser->FloatAnimation1->state() == QAbstractAnimation::Stopped; }));
+        QTest::qWait(20);
     };
     for (const int step : {3, 4, 5, 6, 17}) {
         slide(step);
