@@ -13,6 +13,7 @@
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojWord.h"
 #include "foundation/lang/TermTable.h"
+#include "support/ContrastWalk.h"
 #include "support/DeliveredImages.h"
 #include "support/Pictures.h"
 
@@ -192,6 +193,11 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !styles.isEmpty(); }, 5000));
     EXPECT_EQ(styles, QStringLiteral("rgb(192, 0, 0)|700|true256")) << styles.toStdString();
     testpics::Save(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult"));
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle shown(style);
+        QTest::qWait(300);
+        testpics::Save(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult-") + style);
+    }
     frame.HtmlViewFrame->CancelButtonClick();
     EXPECT_TRUE(frame.DialogPanel->isVisible());
 
