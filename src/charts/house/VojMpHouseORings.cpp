@@ -393,9 +393,11 @@ void THouseRings::BuildCK()
         Ring(nullptr, QStringLiteral("eCK8,-22.5"), eightEnglish, {20, 11, TShowPosition::Center, TShowVH::Horz, 0});
 
     const auto &places = FHouse.CKChange >= 0 ? FHouse.CK24c : FHouse.CK24;
-    TLabels mountains, mountainsEnglish;
-    mountains.Texts = mountainsEnglish.Texts = QStringList(24, QString());
-    mountains.Colors = mountainsEnglish.Colors = QList<TAlphaColor>(24, Black);
+    // Up to two places share a mountain: in English the second takes a
+    // line of its own, so that each name keeps a size that reads.
+    TLabels mountains, firstEnglish, secondEnglish;
+    mountains.Texts = firstEnglish.Texts = secondEnglish.Texts = QStringList(24, QString());
+    mountains.Colors = firstEnglish.Colors = secondEnglish.Colors = QList<TAlphaColor>(24, Black);
     for (int j = 0; j < 9; ++j) {
         const int m = places[j];
         if (m < 0 || m >= 24)
@@ -403,14 +405,17 @@ void THouseRings::BuildCK()
         const TAlphaColor color = j <= 3 ? Maroon : Blue;
         mountains.Texts[m] += TermAt(Term::CK24, j);
         mountains.Colors[m] = color;
-        mountainsEnglish.Texts[m] += (mountainsEnglish.Texts[m].isEmpty() ? QString() : QStringLiteral(" ")) +
-                                     TermAt(Term::eCK24, j);
-        mountainsEnglish.Colors[m] = color;
+        TLabels &english = firstEnglish.Texts[m].isEmpty() ? firstEnglish : secondEnglish;
+        english.Texts[m] = TermAt(Term::eCK24, j);
+        english.Colors[m] = color;
     }
     // Up to two places of two characters share a mountain.
     Ring(nullptr, QStringLiteral("CK24,-22.5"), mountains, {80, 18, TShowPosition::Center, TShowVH::Vert, 0});
-    if (english)
-        Ring(nullptr, QStringLiteral("eCK24,-22.5"), mountainsEnglish, {20, 9, TShowPosition::Center, TShowVH::Horz, 0});
+    if (english) {
+        TCompassLayer *placeRing = Ring(nullptr, QStringLiteral("eCK24,-22.5"), firstEnglish,
+                                     {44, 18, TShowPosition::Top, TShowVH::Horz, 0});
+        Ring(placeRing, QStringLiteral("eCK24b,-22.5"), secondEnglish, {0, 18, TShowPosition::Top, TShowVH::Horz, 0});
+    }
     DegreeRing(FOp.ShowCKDeg);
 }
 

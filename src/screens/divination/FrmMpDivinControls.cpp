@@ -26,6 +26,7 @@
 #include "foundation/text/VojFuncHtml.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,6 +82,31 @@ QIcon MonthGlyph(const QColor &Ink)
     return QIcon(pixmap);
 }
 
+// Draws the month glyph again in the button's text colour whenever the
+// button's colours change (another interface style), so the picture never
+// keeps the colour of the style it was first drawn in.
+class TMonthGlyphInk : public QObject
+{
+public:
+    explicit TMonthGlyphInk(QToolButton *Button) : QObject(Button), button_(Button)
+    {
+        Ink();
+        Button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == button_ && (Event->type() == QEvent::PaletteChange || Event->type() == QEvent::StyleChange))
+            Ink();
+        return false;
+    }
+
+private:
+    void Ink() { button_->setIcon(MonthGlyph(button_->palette().color(QPalette::ButtonText))); }
+    QToolButton *button_;
+};
+
 // A month-calendar button: the glyph alone, centred.
 QToolButton *NewMonthButton(QWidget *Bar, const char *Name)
 {
@@ -88,7 +114,7 @@ QToolButton *NewMonthButton(QWidget *Bar, const char *Name)
     button->setObjectName(QString::fromLatin1(Name));
     button->setMinimumSize(44, 40);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIcon(MonthGlyph(button->palette().color(QPalette::ButtonText)));
+    new TMonthGlyphInk(button);
     button->setIconSize(QSize(28, 28));
     Bar->layout()->addWidget(button);
     return button;

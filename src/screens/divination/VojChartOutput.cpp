@@ -112,7 +112,9 @@ void AskChartItemText(QWidget *Parent, const QString &Preset, std::function<void
     auto *dialog = new QInputDialog(Parent);
     dialog->setObjectName(QStringLiteral("ItemTextQuery"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setLabelText(Translate(QStringLiteral("InputItemText")));
+    // The question is the dialog's caption; its one field has no prompt.
+    dialog->setWindowTitle(Translate(QStringLiteral("InputItemText")));
+    dialog->setLabelText(QString());
     dialog->setTextValue(Preset);
     QObject::connect(dialog, &QInputDialog::textValueSelected, Parent,
                      [Done = std::move(Done)](const QString &Text) { Done(Text); });

@@ -95,23 +95,24 @@ void TCompassView::paintEvent(QPaintEvent *)
     p.translate(-c);
     p.drawImage(face, frame_->CompassPicture);
     p.restore();
-    // The needle, 22 : 118, red half to the north.
+    // The needle, 22 : 118, turns with the face: its red half lies along
+    // the face's 子, which the unturned face has at the bottom.
     const double w = face.width();
     const double nh = w * 0.135, nw = nh * 0.1864;
     p.save();
     p.translate(c);
     p.rotate(frame_->PointerRotation);
-    QPainterPath north, south;
-    north.moveTo(0, -nh / 2);
-    north.lineTo(nw / 2, 0);
-    north.lineTo(-nw / 2, 0);
-    north.closeSubpath();
-    south.moveTo(0, nh / 2);
-    south.lineTo(nw / 2, 0);
-    south.lineTo(-nw / 2, 0);
-    south.closeSubpath();
-    p.fillPath(north, QColor(0xE0, 0x10, 0x10));
-    p.fillPath(south, QColor(0x20, 0x20, 0x20));
+    QPainterPath upper, lower;
+    upper.moveTo(0, -nh / 2);
+    upper.lineTo(nw / 2, 0);
+    upper.lineTo(-nw / 2, 0);
+    upper.closeSubpath();
+    lower.moveTo(0, nh / 2);
+    lower.lineTo(nw / 2, 0);
+    lower.lineTo(-nw / 2, 0);
+    lower.closeSubpath();
+    p.fillPath(lower, QColor(0xE0, 0x10, 0x10));
+    p.fillPath(upper, QColor(0x20, 0x20, 0x20));
     p.restore();
     // The bubble.
     const double b = w * 0.035;
@@ -485,6 +486,12 @@ QImage TCompassFrame::BuiltInFace(int Side)
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPointF c(Side / 2.0, Side / 2.0);
     const double r = Side / 2.0 - 2;
+    // Laid out south up: the facing readout sits above the face, so the
+    // unturned face shows 午 under it and 子 under the seat readout, and a
+    // turn of the face by R brings the facing 180 - R to the top.
+    p.translate(c);
+    p.rotate(180);
+    p.translate(-c);
     p.setPen(QPen(QColor(0x40, 0x20, 0), Side * 0.004));
     p.setBrush(QColor(0xF2, 0xD0, 0x6B));
     p.drawEllipse(c, r, r);

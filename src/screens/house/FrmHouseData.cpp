@@ -14,6 +14,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,6 +109,7 @@ THouseDataFrame::THouseDataFrame(QWidget *AOwner)
     connect(OkButton, &QToolButton::clicked, this, &THouseDataFrame::OkButtonClick);
     connect(CancelButton, &QToolButton::clicked, this, &THouseDataFrame::CancelButtonClick);
     connect(TimeZoneButton, &QToolButton::clicked, this, &THouseDataFrame::LLFrameShow);
+    AddressEdit->installEventFilter(this);
     connect(BirListView, &QListWidget::itemClicked, this, &THouseDataFrame::ShowBirButtons);
     connect(BirListView, &QListWidget::currentRowChanged, this, &THouseDataFrame::ShowBirButtons);
     connect(BirAddSB, &QToolButton::clicked, this, &THouseDataFrame::BirAddSBClick);
@@ -120,6 +122,17 @@ THouseDataFrame::THouseDataFrame(QWidget *AOwner)
 }
 
 THouseDataFrame::~THouseDataFrame() = default;
+
+// The address changes only through the place frame, so a tap on the
+// read-only field opens it like the button beside it.
+bool THouseDataFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == AddressEdit && Event->type() == QEvent::MouseButtonRelease) {
+        LLFrameShow();
+        return true;
+    }
+    return TVojFrame::eventFilter(Watched, Event);
+}
 
 void THouseDataFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {

@@ -58,6 +58,9 @@ public:
     TFrameField<TLLFrame> LLFrame;
     TFrameField<THouseBirFrame> HouseBirFrame;
 
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
     void MyHouseToForm();
     void FormToMyHouse();

@@ -38,6 +38,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEasingCurve>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <limits>
@@ -219,6 +221,12 @@ void TBirDBFrame::BuildRecordPane()
     ShadowImage = new QLabel(BirBody);
     ShadowImage->setObjectName(QStringLiteral("ShadowImage"));
     ShadowImage->setScaledContents(true);
+    FloatAnimation1 = new QVariantAnimation(this);
+    FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
+    FloatAnimation1->setDuration(200);
+    FloatAnimation1->setEasingCurve(QEasingCurve::OutBounce);
+    connect(FloatAnimation1, &QVariantAnimation::valueChanged, this, [this](const QVariant &X) { SlidePane(X.toInt()); });
+    connect(FloatAnimation1, &QVariantAnimation::finished, this, &TBirDBFrame::LayoutPanes);
 }
 
 QWidget *TBirDBFrame::BuildFuncBar()

@@ -26,6 +26,7 @@ class QListView;
 class QToolButton;
 class QTreeWidgetItem;
 class QVariant;
+class QVariantAnimation;
 class QTreeWidget;
 class QWidget;
 class TBackupFrame;
@@ -92,6 +93,8 @@ public:
     void MoveBirGroupOut();
     void MoveBirGroupIn();
     void SetBirSplitStep(int Step);
+    int SplitEdge();
+    void SlidePane(int X);
 
     // The selected list item's key, -1 when none.
     int SelectedKey() const;
@@ -163,6 +166,7 @@ public:
     std::array<QToolButton *, 8> BirGroupButtons{}; // Add, Find, Edit, Up, Down, Left, Right, Del
     QWidget *BirLayout = nullptr;
     QLabel *ShadowImage = nullptr;
+    QVariantAnimation *FloatAnimation1 = nullptr; // slides the record pane to a new split
     QLabel *BirLabel = nullptr;
     QToolButton *BirOrderBySB = nullptr;
     QToolButton *BirRecordLoadSB = nullptr;

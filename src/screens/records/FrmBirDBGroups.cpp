@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVariantAnimation>
 
 #include <algorithm>
 
@@ -373,17 +374,32 @@ void TBirDBFrame::DeleteSelectedRecord()
     BirGroupTreeViewChange();
 }
 
+// The record pane slides from where it is to the new split, bouncing as it
+// settles; the panes are laid out for the split when it arrives.
 void TBirDBFrame::SetBirSplitStep(int Step)
 {
+    const int from = BirLayout->x();
     BirSplitStep = Step;
     if (CoreSoft)
         CoreSoft->SysOp->LastBirSplitX = float(Step * SplitUnit);
-    LayoutPanes();
+    FloatAnimation1->stop();
+    FloatAnimation1->setStartValue(from);
+    FloatAnimation1->setEndValue(SplitEdge());
+    FloatAnimation1->start();
 }
 
-void TBirDBFrame::LayoutPanes()
+void TBirDBFrame::SlidePane(int X)
 {
     const int width = BirBody->width(), height = BirBody->height();
+    BirLayout->setGeometry(X, 0, std::max(BirLayout->width(), width - X), height);
+    ShadowImage->move(X - 10, 0);
+}
+
+// The record pane's left edge for the split; a split past the widest
+// wraps to the narrowest.
+int TBirDBFrame::SplitEdge()
+{
+    const int width = BirBody->width();
     if (BirSplitStep * SplitUnit > width - 24 || BirSplitStep < 2)
         BirSplitStep = 2;
     // The narrowest split still shows the head's whole caption ("Groups
@@ -391,7 +407,19 @@ void TBirDBFrame::LayoutPanes()
     QWidget *head = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupPanel"));
     const int headNeed = head ? head->sizeHint().width() : 0;
     const int toolsNeed = GroupToolsWidth(2, NarrowGroupTool);
-    const int edge = std::max(BirSplitStep * SplitUnit, std::min(std::max(headNeed, toolsNeed), width / 2));
+    return std::max(BirSplitStep * SplitUnit, std::min(std::max(headNeed, toolsNeed), width / 2));
+}
+
+void TBirDBFrame::LayoutPanes()
+{
+    // A layout while the pane slides (a resize, a new group count) puts it
+    // at the split at once.
+    if (FloatAnimation1)
+        FloatAnimation1->stop();
+    const int width = BirBody->width(), height = BirBody->height();
+    const int edge = SplitEdge();
+    QWidget *head = BirGroupLayout->findChild<QWidget *>(QStringLiteral("BirGroupPanel"));
+    const int headNeed = head ? head->sizeHint().width() : 0;
     const bool wide = edge - 10 > 240 || edge + SplitUnit > width - 24;
     // The tree and the tools are as wide as the split, so that no tool lies
     // under the record pane: a wide pane holds them in one row, a narrow one

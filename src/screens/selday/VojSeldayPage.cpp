@@ -83,12 +83,12 @@ QString NoblePairText(const TVojSelday &E)
 {
     QString s = Span("Blue", Term::MpSelMisc.value(7));
     if (E.DTHour[0] < 0 && E.DTHour[1] < 0)
-        return s + Term::Have.value(0);
+        return s + Term::Have.value(0) + Sep();
     for (int b : E.DTHour)
         if (b >= 0)
             s += QStringLiteral("<span class=\"RedB\">") + Term::Bran.value(b) + QStringLiteral("</span>") +
                  Span("Blue", Term::DateLabel.value(3));
-    return s;
+    return s + Sep();
 }
 
 QString DayHexagramText(const TVojSelday &E)
@@ -109,7 +109,7 @@ QString DayHexagramText(const TVojSelday &E)
 QString DayLine(const TVojSelday &E)
 {
     const TVojDate &D = *E.SeldayDate;
-    QString s = SeldayNobleHoursText(E) + Sep();
+    QString s = SeldayNobleHoursText(E);
     s += Span("Blue", Term::Star28.value(D.Star28[PillarDay]) + QStringLiteral("宿")) + Sep();
     s += Span("Purple", Term::BoDay.value(E.BoDay)) + Sep();
     s += Span("Green", Term::CeDay.value(E.CeDay)) + Sep();

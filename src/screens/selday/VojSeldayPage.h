@@ -37,7 +37,8 @@ QString SeldayHeadPage(const TSeldayPageStyle &Style, const QString &Body);
 // Parts of the day view, exposed for the tests.
 // The noble-ascending hours of the day and, on a day holding a middle term
 // whose pairs differ on the two sides of the term, the other pair after
-// "氣前" (computed before the term) or "氣後" (after it).
+// "氣前" (computed before the term) or "氣後" (after it); each pair ends in
+// the item separator.
 QString SeldayNobleHoursText(const TVojSelday &Engine);
 // The verification block for a search's check text (empty for an empty text).
 QString SeldayTestBlock(const QString &TestStr, const TSeldayPageStyle &Style);

@@ -25,23 +25,36 @@ bool IsInside(const QString &Path, const QString &Folder)
     return Path == Root || Path.startsWith(Root + QLatin1Char('/'));
 }
 
-class TLocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor
+} // namespace
+
+// Every request of the page passes here: a local file outside the
+// program's folders is never read, and a local-only page loads nothing
+// but allowed local files.
+class TLocalFileInterceptor : public QWebEngineUrlRequestInterceptor
 {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo &Info) override
     {
-        if (!TVojWebPage::IsAllowedLocalUrl(Info.requestUrl()))
+        const QUrl &url = Info.requestUrl();
+        if (!(LocalOnly ? TVojWebPage::IsAllowedLocalUrl(url) : TVojWebPage::IsAllowedUrl(url)))
             Info.block(true);
     }
+    bool LocalOnly = false;
 };
 
-} // namespace
-
 TVojWebPage::TVojWebPage(QObject *Parent)
-    : QWebEnginePage(Parent)
+    : QWebEnginePage(Parent), FInterceptor(new TLocalFileInterceptor(this))
 {
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    // The program's pages take their style sheet and pictures from its
+    // image folder; the interceptor keeps every other local file out.
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    setUrlRequestInterceptor(FInterceptor);
+}
+
+bool TVojWebPage::LocalOnly() const
+{
+    return FInterceptor->LocalOnly;
 }
 
 bool TVojWebPage::IsAllowedUrl(const QUrl &Url)
@@ -65,16 +78,7 @@ bool TVojWebPage::IsAllowedLocalUrl(const QUrl &Url)
 void TVojWebPage::SetLocalOnly(bool On)
 {
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !On);
-    if (On == LocalOnly())
-        return;
-    if (On) {
-        FInterceptor = new TLocalOnlyInterceptor(this);
-        setUrlRequestInterceptor(FInterceptor);
-    } else {
-        setUrlRequestInterceptor(nullptr);
-        delete FInterceptor;
-        FInterceptor = nullptr;
-    }
+    FInterceptor->LocalOnly = On;
 }
 
 bool TVojWebPage::acceptNavigationRequest(const QUrl &Url, NavigationType, bool)

@@ -3,11 +3,12 @@
 // when the file lies inside the program's own folders (the program, the
 // user's and the temporary folder), so a script's output cannot lead the
 // view to other files of the machine. Pages on the web navigate freely.
-// A local-only page (script output) also runs no JavaScript and loads
-// nothing but allowed local files: a request interceptor blocks the rest.
+// No request of a page reads a local file outside those folders; a
+// local-only page (script output) also runs no JavaScript and loads
+// nothing but allowed local files. A request interceptor blocks the rest.
 #include <QWebEnginePage>
 
-class QWebEngineUrlRequestInterceptor;
+class TLocalFileInterceptor;
 
 class TVojWebPage : public QWebEnginePage
 {
@@ -23,11 +24,11 @@ public:
 
     // JavaScript off and only local loads (On), or the ordinary page.
     void SetLocalOnly(bool On);
-    bool LocalOnly() const { return FInterceptor != nullptr; }
+    bool LocalOnly() const;
 
 protected:
     bool acceptNavigationRequest(const QUrl &Url, NavigationType Type, bool IsMainFrame) override;
 
 private:
-    QWebEngineUrlRequestInterceptor *FInterceptor = nullptr;
+    TLocalFileInterceptor *FInterceptor;
 };

@@ -15,7 +15,10 @@
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
+#include <QLineF>
+#include <QPolygonF>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -250,6 +253,41 @@ TEST_F(HouseLuopan, QianKunLabelsStayInsideTheirRings)
                 EXPECT_TRUE(outside.isEmpty()) << picturecheck::Lines(outside);
             }
         }
+}
+
+// The English names of the places read at the plate's size: each capital
+// of the outer ring has its ink at least 7.5 pixels high on a plate of 700
+// (a text of about 11 pixels), also where two places share a mountain.
+TEST_F(HouseLuopan, QianKunEnglishPlacesAreLargeEnoughToRead)
+{
+    op->ShowCKEng = 1;
+    for (int trigram = 0; trigram < 8; ++trigram) {
+        Seat(MountainMiddle(1 + 3 * trigram));
+        Show(THouseOViewType::CK);
+        picturecheck::TMeasuredCanvas canvas;
+        luopan->UpdateCompass(canvas, QRectF(0, 0, 700, 700), 0);
+        double inner = -1;
+        for (int i = 0; i < luopan->LayerCount(); ++i)
+            if (luopan->Layer(i)->LayerName().startsWith(QLatin1String("eCK24")))
+                inner = luopan->Layer(i)->InRect.width() / 2;
+        ASSERT_GT(inner, 0) << trigram;
+        double smallest = 1e9;
+        int letters = 0;
+        for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text)) {
+            if (!picturecheck::Inks(op) || op.Text.size() != 1 || op.Text[0] < u'A' || op.Text[0] > u'Z')
+                continue;
+            const QPolygonF shape = canvas.InkShape(op);
+            if (QLineF(QPointF(350, 350), shape.boundingRect().center()).length() < inner)
+                continue;
+            double tall = 0;
+            for (qsizetype k = 0; k + 1 < shape.size(); ++k)
+                tall = std::max(tall, QLineF(shape[k], shape[k + 1]).length());
+            smallest = std::min(smallest, tall);
+            ++letters;
+        }
+        EXPECT_GT(letters, 0) << trigram;
+        EXPECT_GE(smallest, 7.5) << "layout of trigram " << trigram;
+    }
 }
 
 TEST_F(HouseLuopan, Pictures)

@@ -13,9 +13,13 @@
 #include "core/db/VojDBSoft.h"
 #include "engines/base/VojWord.h"
 #include "foundation/lang/TermTable.h"
+#include "support/ContrastWalk.h"
+#include "support/DeliveredImages.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -155,6 +159,7 @@ TEST_F(DictionaryTest, ElementOutsideTheFiveGoesToWoodAndUntickedSectionsStayOut
 
 TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
 {
+    const TDeliveredImages images;
     TWordFindFrame frame;
     bool closed = false;
     frame.ShowFrame(QString(), [&](QObject *) { closed = true; });
@@ -175,7 +180,24 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
     EXPECT_TRUE(page.contains(QStringLiteral("問")));
     EXPECT_EQ(frame.HtmlViewFrame->HtmlText, page);
     QTest::qWait(1500);
+    // The page takes the delivered sheet (全選 in the bold red of RedB) and
+    // lies on the delivered rose paper.
+    QWebEngineView *web = frame.HtmlViewFrame->WebBrowser1;
+    ASSERT_NE(web, nullptr);
+    QString styles;
+    web->page()->runJavaScript(
+        QStringLiteral("(function(){var r=document.querySelector('.RedB'),i=new Image();"
+                       "i.src=getComputedStyle(document.body).backgroundImage.slice(5,-2);"
+                       "return getComputedStyle(r).color+'|'+getComputedStyle(r).fontWeight+'|'+i.complete+i.naturalWidth;})()"),
+        [&](const QVariant &V) { styles = V.toString(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !styles.isEmpty(); }, 5000));
+    EXPECT_EQ(styles, QStringLiteral("rgb(192, 0, 0)|700|true256")) << styles.toStdString();
     testpics::Save(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult"));
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle shown(style);
+        QTest::qWait(300);
+        testpics::Save(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult-") + style);
+    }
     frame.HtmlViewFrame->CancelButtonClick();
     EXPECT_TRUE(frame.DialogPanel->isVisible());
 

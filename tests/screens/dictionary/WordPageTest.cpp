@@ -1,6 +1,7 @@
 // The character page: its rows and their values, editing in place, OK and
 // Cancel through the list that opened it, and the links of the Kangxi page.
 #include "DictionaryFixture.h"
+#include "support/DeliveredImages.h"
 #include "support/Pictures.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
@@ -16,13 +17,17 @@
 #include "core/db/VojDBSoft.h"
 #include "foundation/text/VojFuncOpen.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QImage>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -109,6 +114,7 @@ TEST(WordOpItemsTest, MappingRoundTripsEveryColumn)
 
 TEST_F(DictionaryTest, TheCharacterPageReadsInBothStylesAndLanguages)
 {
+    const TDeliveredImages images;
     QStringList faint;
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         TWordListFrame list;
@@ -120,6 +126,18 @@ TEST_F(DictionaryTest, TheCharacterPageReadsInBothStylesAndLanguages)
             for (const QString &line : contrastwalk::Faint(&page))
                 faint << Tag + QStringLiteral(": ") + line;
             testpics::Save(&page, QStringLiteral("dictionary-") + Tag + (tab ? "-kangxi" : ""));
+            if (tab == 1) {
+                // The Kangxi text lies on the delivered cream paper, and a
+                // book's name takes the delivered sheet's brown.
+                const QImage shown = page.HtPanel1->viewport()->grab().toImage();
+                const QColor paper = shown.pixelColor(shown.width() - 3, shown.height() - 3);
+                EXPECT_TRUE(paper.red() > 235 && paper.green() > 235 && paper.blue() < 232)
+                    << Tag.toStdString() << " " << paper.name().toStdString();
+                page.HtPanel1->setHtml(KangXiPage(QStringLiteral("見《說文》。"), 1, QString()));
+                const QTextCursor book = page.HtPanel1->document()->find(QStringLiteral("說"));
+                ASSERT_FALSE(book.isNull());
+                EXPECT_EQ(book.charFormat().foreground().color(), QColor(0x7A, 0x3A, 0x0E)) << Tag.toStdString();
+            }
         }
     });
     faint.removeDuplicates();

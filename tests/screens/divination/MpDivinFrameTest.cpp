@@ -4,6 +4,7 @@
 // database, the memo, the natal Qi Men restore and the paper picture.
 #include "screens/personal/PersonalFixture.h"
 #include "support/EnglishForms.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include "screens/divination/FrmMpDivin.h"
@@ -235,6 +236,27 @@ TEST_F(MpDivinFrameTest, BarsEndWithTheirHourButtonAndShowTheMonthAsAGlyph)
     EXPECT_EQ(buttons.at(dec - 2), frame->CMDJUserInningSB);
     EXPECT_EQ(buttons.at(1), frame->CMDJMonthSB);
     testpics::Save(frame->CMDJToolBar, QStringLiteral("divin-cmdj-toolbar"));
+}
+
+// The month glyph is drawn in the button's text colour of the style in
+// force, also after the style changes under an open screen.
+TEST_F(MpDivinFrameTest, TheMonthGlyphTakesTheTextColourOfTheStyleInForce)
+{
+    const auto ink = [](const QToolButton *Button) {
+        return Button->icon().pixmap(QSize(48, 48)).toImage().pixelColor(24, 13).rgb();
+    };
+    auto dark = std::make_unique<contrastwalk::TDeliveredStyle>(QStringLiteral("Android"));
+    Open(2, 3);
+    QCoreApplication::processEvents();
+    const QRgb first = frame->CMDJMonthSB->palette().color(QPalette::ButtonText).rgb();
+    EXPECT_EQ(ink(frame->CMDJMonthSB), first);
+    dark.reset();
+    const contrastwalk::TDeliveredStyle light(QStringLiteral("Light"));
+    QCoreApplication::processEvents();
+    const QRgb second = frame->CMDJMonthSB->palette().color(QPalette::ButtonText).rgb();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(ink(frame->CMDJMonthSB), second);
+    frame->CancelButtonClick();
 }
 
 TEST_F(MpDivinFrameTest, ANewSixLineCastStartsInThePlainViewWithItsCastMenu)

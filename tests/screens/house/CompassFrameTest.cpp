@@ -7,17 +7,96 @@
 #include "screens/house/FrmCompass.h"
 #include "screens/house/VojCompassReadout.h"
 
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "support/Pictures.h"
 
 #include <QDir>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
 
 namespace {
+
+// One of the 24 mountain names drawn upright, dark on light, at the size
+// the face's mountain ring has on the screen.
+QImage MountainGlyph(const QString &Name, int PixelSize)
+{
+    const int side = PixelSize * 3 / 2;
+    QImage glyph(side, side, QImage::Format_Grayscale8);
+    glyph.fill(Qt::white);
+    QPainter p(&glyph);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = p.font();
+    font.setPixelSize(PixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(glyph.rect(), Qt::AlignCenter, Name);
+    return glyph;
+}
+
+// Normalised correlation of Glyph with the part of Screen whose centre is
+// At, leaving out the columns of the cross hair's vertical line.
+double Likeness(const QImage &Screen, const QImage &Glyph, QPoint At, int CrossX)
+{
+    const int x0 = At.x() - Glyph.width() / 2, y0 = At.y() - Glyph.height() / 2;
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    int n = 0;
+    for (int y = 0; y < Glyph.height(); ++y)
+        for (int x = 0; x < Glyph.width(); ++x) {
+            if (std::abs(x0 + x - CrossX) <= 3)
+                continue;
+            const double a = qGray(Screen.pixel(x0 + x, y0 + y)), b = qGray(Glyph.pixel(x, y));
+            sa += a, sb += b, saa += a * a, sbb += b * b, sab += a * b, ++n;
+        }
+    const double cov = sab - sa * sb / n, va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+    return va > 0 && vb > 0 ? cov / std::sqrt(va * vb) : -1;
+}
+
+// The mountain a user reads on the face just under the facing label: the
+// screen is read back at the top of the mountain ring and each of the 24
+// names is laid over it; the best match is the name drawn there.
+QString MountainUnderFacingLabel(TCompassFrame &Frame)
+{
+    const QImage screen = Frame.CompassLayout->grab().toImage();
+    const QRectF face = Frame.PictureRect;
+    const double scale = face.width() / 1000;
+    const double ring = (500 - 2) * 0.89 * scale; // the mountain ring's radius
+    const QPoint spot = QPointF(face.center().x(), face.center().y() - ring).toPoint();
+    QString best;
+    double bestLikeness = -2;
+    for (int m = 0; m < 24; ++m) {
+        const QImage glyph = MountainGlyph(Term::Seat24.value(m), qRound(1000 / 22 * scale));
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const double l = Likeness(screen, glyph, spot + QPoint(dx, dy), qRound(face.center().x()));
+                if (l > bestLikeness)
+                    bestLikeness = l, best = Term::Seat24.value(m);
+            }
+    }
+    return best;
+}
+
+// Whether the needle's red half lies on the side of the centre that
+// Direction (a screen vector) points to.
+bool NeedleRedTowards(TCompassFrame &Frame, QPointF Direction)
+{
+    const QImage screen = Frame.CompassLayout->grab().toImage();
+    const QPointF c = Frame.PictureRect.center();
+    // Beyond the bubble at the centre, and beside the cross hair's line
+    // that runs along the needle when it lies on an axis.
+    const double length = Frame.PictureRect.width() * 0.135, width = length * 0.1864;
+    const QPointF along = Direction * length * 0.17, beside(-Direction.y() * width * 0.2, Direction.x() * width * 0.2);
+    const QColor red = screen.pixelColor((c + along + beside).toPoint());
+    const QColor away = screen.pixelColor((c - along + beside).toPoint());
+    return red.red() > 180 && red.green() < 80 && away.red() < 80;
+}
 
 TEST(CompassReadoutTest, TurnsGoTheShortWayAcrossNorth)
 {
@@ -138,6 +217,77 @@ TEST_F(PersonalTest, TheHeadingSensorTurnsTheFaceThroughTheSmoothedFieldAndTheTi
     frame.CancelButton->click();
     EXPECT_EQ(magnetometer.Backend(), nullptr);
     EXPECT_EQ(accelerometer.Backend(), nullptr);
+}
+
+// Laid flat, the field's direction in the device's own axes is where north
+// lies on the screen (x to the right, y to the top). The face must turn so
+// that its 子 lies there, the needle's red half with it, and the mountain
+// drawn under the facing label must be the one the label names.
+TEST_F(PersonalTest, TheFaceAndTheNeedleLieAlongTheFieldAndAgreeWithTheFacingLabel)
+{
+    TTestMagnetometer magnetometer(QMagnetometer::sensorType, "voj.test.magnetometer");
+    TTestAccelerometer accelerometer(QAccelerometer::sensorType, "voj.test.accelerometer");
+    TCompassFrame frame;
+    frame.ShowFrame(QStringLiteral("電子羅盤"), 0, {}, QString());
+    frame.resize(900, 1100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ActiveSensor; }));
+    frame.CompassTimer->stop();
+    ASSERT_NE(magnetometer.Backend(), nullptr);
+    accelerometer.Backend()->Feed(0, 0, 9.80665);
+    struct Case
+    {
+        double FieldX, FieldY; // north on the screen
+        const char *Facing;    // where the device's top points
+        QPointF North;         // screen direction of north
+        const char *Picture;
+    };
+    const Case cases[] = {{30e-6, 0, "酉", {1, 0}, "compass-live-north-right"},
+                          {0, 30e-6, "子", {0, -1}, "compass-live-north-up"},
+                          {-30e-6, 0, "卯", {-1, 0}, nullptr},
+                          {0, -30e-6, "午", {0, 1}, nullptr}};
+    for (const Case &c : cases) {
+        for (int i = 0; i < 200; ++i) { // until the smoothed field has settled
+            magnetometer.Backend()->Feed(c.FieldX, c.FieldY, 0);
+            frame.CompassTimerTimer();
+        }
+        QTest::qWait(300); // the turn's animation ends
+        const QString facing = QString::fromUtf8(c.Facing);
+        EXPECT_TRUE(frame.TowardLabel->text().startsWith(u'▲' + facing + u'向')) << frame.TowardLabel->text().toStdString();
+        EXPECT_EQ(MountainUnderFacingLabel(frame), facing) << c.Facing;
+        EXPECT_TRUE(NeedleRedTowards(frame, c.North)) << c.Facing;
+        if (c.Picture)
+            testpics::Save(&frame, QString::fromLatin1(c.Picture));
+    }
+}
+
+// By hand: unturned, then turned by typed angles and by a drag, the ring
+// under the facing label names what the label says.
+TEST_F(CompassFrameTest, TheRingUnderTheFacingLabelIsTheFacingMountainByHand)
+{
+    frame->resize(900, 1100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MountainUnderFacingLabel(*frame), QStringLiteral("午"));
+    testpics::Save(frame.get(), QStringLiteral("compass-unturned"));
+    frame->AutoBtnImage->click();
+    ASSERT_FALSE(frame->AutoMode);
+    struct Case { bool Toward; const char *Text, *Facing; };
+    const Case cases[] = {{true, "90", "卯"}, {false, "45", "坤"}, {true, "270", "酉"}, {false, "195", "癸"}};
+    for (const Case &c : cases) {
+        frame->TypedAngle(c.Toward, QString::fromLatin1(c.Text));
+        const QString facing = QString::fromUtf8(c.Facing);
+        EXPECT_TRUE(frame->TowardLabel->text().startsWith(u'▲' + facing + u'向')) << frame->TowardLabel->text().toStdString();
+        EXPECT_EQ(MountainUnderFacingLabel(*frame), facing) << c.Text;
+        if (c.Toward && QByteArray(c.Text) == "90")
+            testpics::Save(frame.get(), QStringLiteral("compass-turned-90"));
+    }
+    // A quarter turn by the finger, clockwise from 午 facing: 卯 comes up.
+    frame->TypedAngle(false, QStringLiteral("0"));
+    const QPointF c = frame->PictureRect.center();
+    frame->DragStart(c + QPointF(100, 0));
+    frame->DragTo(c + QPointF(0.001, 100));
+    frame->DragEnd();
+    EXPECT_TRUE(frame->TowardLabel->text().startsWith(QStringLiteral("▲卯向"))) << frame->TowardLabel->text().toStdString();
+    EXPECT_EQ(MountainUnderFacingLabel(*frame), QStringLiteral("卯"));
 }
 
 TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)

@@ -267,6 +267,37 @@ TEST_F(HouseFormsTest, APickedPlaceSetsTheAddressAndPositionAndKeepsTheTypedFiel
     WaitForRelease();
 }
 
+// The address field is read-only: a tap on it, like the button beside it,
+// opens the place frame on the house's own place.
+TEST_F(HouseFormsTest, ATapOnTheAddressFieldOpensThePlaceFrameOnTheHousesPlace)
+{
+    form->resize(480, 800);
+    soft->NowVojSoft = 8;
+    soft->SysOp->LastMp[8] = 0;
+    TMyHouse &stored = soft->VojHouse->MyHouse();
+    stored.Address = stored.Toponym = QStringLiteral("台中市"); // as a pick leaves them
+    stored.Longitude = 120.68;
+    stored.Latitude = 24.15;
+    THouseFrame screen(form.get());
+    screen.ShowFrame(QString(), [](QObject *) {});
+    screen.HouseDataSB->click();
+    THouseDataFrame *data = screen.HouseDataFrame.Frame();
+    ASSERT_TRUE(data && data->IsAttached());
+    EXPECT_EQ(data->AddressEdit->text(), QStringLiteral("台中市"));
+    QTest::mouseClick(data->AddressEdit, Qt::LeftButton);
+    TLLFrame *place = data->LLFrame.Frame();
+    ASSERT_TRUE(place && place->IsAttached());
+    EXPECT_EQ(place->CaptionLabel->text(), Translate(QStringLiteral("InputAddress")));
+    EXPECT_EQ(place->ToponymEdit->text(), QStringLiteral("台中市"));
+    EXPECT_EQ(place->LongitudeEdit1->text(), QStringLiteral("120"));
+    testpics::Save(form.get(), QStringLiteral("house-address-tapped"));
+    // Cancelled, the house keeps its address.
+    place->CancelButtonClick();
+    WaitForRelease();
+    EXPECT_EQ(data->AddressEdit->text(), QStringLiteral("台中市"));
+    EXPECT_EQ(data->MyHouseTemp->Address, QStringLiteral("台中市"));
+}
+
 TEST_F(HouseFormsTest, PicturesOfEachSystemOnPlanAndLuopan)
 {
     form->resize(480, 800);

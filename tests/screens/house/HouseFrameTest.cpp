@@ -638,6 +638,9 @@ TEST_F(HouseFrameTest, ANewHouseAsksForAPersonAtEverySave)
         frame->SaveSB->click();
         QInputDialog *query = Query("ItemTextQuery");
         ASSERT_NE(query, nullptr);
+        // The question in the caption, in words; no prompt by the field.
+        EXPECT_EQ(query->windowTitle(), QStringLiteral("請輸入事由"));
+        EXPECT_TRUE(query->labelText().isEmpty()) << query->labelText().toStdString();
         // An empty title keeps the old one and still goes to the picker.
         query->setTextValue(round == 0 ? QStringLiteral("新宅") : QString());
         query->accept();

@@ -14,6 +14,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
+#include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 
@@ -23,12 +24,15 @@
 #include "foundation/lang/VojLangStr.h"
 #include "support/Pictures.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -242,13 +246,50 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     check("landscape", form.get());
     // The group pane at every split the group menu steps through, up to the
     // widest (where the record pane has slid off to the right).
+    const auto slide = [&](int Step) {
+        browser->SetBirSplitStep(Step);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return browser->FloatAnimation1->state() == QAbstractAnimation::Stopped; }));
+        QTest::qWait(20);
+    };
     for (const int step : {3, 4, 5, 6, 17}) {
-        browser->SetBirSplitStep(step);
+        slide(step);
         check("split " + std::to_string(step), browser->BirGroupLayout);
     }
     testpics::Save(form.get(), "records-browser-widest-split");
-    browser->SetBirSplitStep(2);
+    slide(2);
     EXPECT_EQ(browser->BirListModel->Count(), 6);
+}
+
+// The group menu's width entries slide the record pane to the new split in
+// a fifth of a second, bouncing as it settles, rather than jumping there.
+TEST_F(BirDBFrameTest, TheRecordPaneSlidesToANewSplit)
+{
+    AddPerson(QStringLiteral("陳大文"), 2, 1970, 1, 3, 0);
+    soft->SysOp->LastBirGroup = 1;
+    ShowBrowser();
+    const int from = browser->BirLayout->x(), step = browser->BirSplitStep;
+    QList<int> seen;
+    QElapsedTimer clock;
+    QObject::connect(browser->FloatAnimation1, &QVariantAnimation::valueChanged, browser.get(),
+            [&] { seen << browser->BirLayout->x(); });
+    browser->BirGroupSB->click();
+    ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+    clock.start();
+    browser->MenuFrame->MenuListViewItemClickEx(2, false); // one step wider
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->LastBirSplitX, float((step + 1) * 48));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->FloatAnimation1->state() == QAbstractAnimation::Stopped; }));
+    EXPECT_GE(clock.elapsed(), 150);
+    const int to = browser->BirLayout->x();
+    EXPECT_EQ(to, (step + 1) * 48);
+    EXPECT_EQ(browser->FloatAnimation1->easingCurve().type(), QEasingCurve::OutBounce);
+    // On the way, positions between the two edges and not only the two ends.
+    EXPECT_GE(QSet<int>(seen.begin(), seen.end()).size(), 3);
+    for (const int x : seen) {
+        EXPECT_GE(x, from);
+        EXPECT_LE(x, to);
+    }
+    EXPECT_EQ(browser->ShadowImage->x(), to - 10);
 }
 
 TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)

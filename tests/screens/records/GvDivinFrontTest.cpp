@@ -11,12 +11,18 @@
 
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "support/DeliveredImages.h"
 #include "support/Pictures.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
 
 #include <set>
 
@@ -103,6 +109,29 @@ TEST_F(GvDivinFrontTest, AHelpButtonShowsThePageAndATapChooses)
     EXPECT_EQ(chooser->ModalResult, mrOk);
     EXPECT_EQ(chooser->SelectedSpread(), 5);
     EXPECT_EQ(closes, 1);
+}
+
+// As a page, the help of a spread lies on the delivered green paper.
+TEST_F(GvDivinFrontTest, TheHelpPageShowsTheDeliveredPaper)
+{
+    const TDeliveredImages images;
+    soft->SysOp->DocText = 0;
+    chooser->ShowFrame(QString(), [](QObject *) {}, 1);
+    auto *row = chooser->FrontListView->itemWidget(chooser->FrontListView->item(2));
+    ASSERT_TRUE(row);
+    row->findChild<QPushButton *>("DocButton")->click();
+    ASSERT_TRUE(chooser->HtmlViewFrame && chooser->HtmlViewFrame->WebBrowser1);
+    QWebEngineView *web = chooser->HtmlViewFrame->WebBrowser1;
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(30000));
+    QColor paper;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage shown = web->grab().toImage();
+        paper = shown.pixelColor(shown.width() - 6, shown.height() - 6);
+        return paper.green() > paper.red() + 4;
+    }, 5000)) << paper.name().toStdString();
+    testpics::Save(form.get(), "card-spread-help-page");
+    chooser->HtmlViewFrame->CancelButtonClick();
 }
 
 TEST_F(GvDivinFrontTest, TheCardListOpensTheChooserAndAChoiceMarksTheRecordsChanged)

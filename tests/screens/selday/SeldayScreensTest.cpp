@@ -3,6 +3,7 @@
 // across a middle term, empty activity lists), the page frame's steps, and
 // the month screen's Qi Men menu, date line and what a picked day does.
 #include "support/ContrastWalk.h"
+#include "support/DeliveredImages.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "screens/personal/PersonalFixture.h"
@@ -19,6 +20,7 @@
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "engines/selday/VojSelday.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -175,13 +178,18 @@ TEST_F(SeldayScreensTest, TheSecondNoblePairIsLabelledBySideOfTheMiddleTerm)
         const QString own = pairAt(date.InputDateTime());
         const QString other = pairAt(term + (after ? -30.0 : 30.0) / 86400);
         // A pair with no hour (both dropped) is not shown.
+        // Each pair ends in the separator, the first one right after it.
+        EXPECT_TRUE(text.endsWith(SeldayItemSeparator)) << text.toStdString();
         if (other == own || other.isEmpty()) {
             EXPECT_FALSE(text.contains(QStringLiteral("氣"))) << text.toStdString();
+            EXPECT_EQ(text.count(SeldayItemSeparator), 1) << text.toStdString();
             continue;
         }
         const QString label = after ? QStringLiteral("氣前") : QStringLiteral("氣後");
         const int at = text.indexOf(label);
-        ASSERT_GE(at, 0) << text.toStdString();
+        ASSERT_GE(at, 1) << text.toStdString();
+        EXPECT_EQ(text.mid(at - 1, 1), SeldayItemSeparator) << text.toStdString();
+        EXPECT_EQ(text.count(SeldayItemSeparator), 2) << text.toStdString();
         QString shown;
         static const QRegularExpression span(QStringLiteral("<span class=\"RedB\">(.)</span>"));
         for (auto m = span.globalMatch(text.mid(at)); m.hasNext();)
@@ -258,12 +266,23 @@ TEST_F(SeldayScreensTest, TheSearchsCheckAndNoticeOnThePage)
 
 TEST_F(SeldayScreensTest, TheDayPageReadsInBothStylesAndLanguages)
 {
+    const TDeliveredImages images;
+    ASSERT_FALSE(images.Copied().isEmpty());
+    QFile delivered(ImageFolder() + QStringLiteral("voj.css"));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(delivered.readAll());
     QStringList faint;
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         TSeldayFrame frame;
         frame.resize(420, 760);
         frame.show();
         frame.ShowFrame(QString(), [](QObject *) {});
+        // The delivered sheet and the page's rose paper, in either style.
+        EXPECT_TRUE(frame.HtPanel1->document()->defaultStyleSheet().contains(sheet)) << Tag.toStdString();
+        const QImage page = frame.HtPanel1->viewport()->grab().toImage();
+        const QColor paper = page.pixelColor(page.width() - 4, page.height() - 4);
+        EXPECT_TRUE(paper.red() > 240 && paper.green() < 248 && paper.red() - paper.blue() > 8)
+            << Tag.toStdString() << " " << paper.name().toStdString();
         for (const QString &line : contrastwalk::Faint(&frame, {QStringLiteral("DateHost")}))
             faint << Tag + QStringLiteral(": ") + line;
         testpics::Save(&frame, QStringLiteral("dayPage-") + Tag);

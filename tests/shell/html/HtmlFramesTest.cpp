@@ -9,6 +9,7 @@
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWebPage.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/TestEnv.h"
 #include "support/Pictures.h"
 
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWebEngineView>
@@ -329,6 +331,35 @@ TEST_F(HtmlFramesTest, LocalLinksOpenOnlyInsideTheProgramsFolders)
     View.WebBrowser1->page()->runJavaScript("document.getElementById('x').click();");
     QTest::qWait(500);
     EXPECT_EQ(View.WebBrowser1->url(), QUrl::fromLocalFile(Out.fileName()));
+
+    // A page takes a style sheet from the program's image folder, never one
+    // from elsewhere on the machine.
+    const auto sheet = [](const QString &Path, const char *Rule) {
+        QFile F(Path);
+        EXPECT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Rule);
+    };
+    QDir().mkpath(ImageFolder());
+    QTemporaryDir Elsewhere;
+    sheet(ImageFolder() + "inside.css", ".a{color:rgb(1,2,3)}");
+    sheet(Elsewhere.path() + "/outside.css", ".b{color:rgb(4,5,6)}");
+    QFile Styled(TempFolder() + "/styled.html");
+    ASSERT_TRUE(Styled.open(QIODevice::WriteOnly));
+    Styled.write(QString("<html><head><link rel='stylesheet' href='%1'><link rel='stylesheet' href='%2'></head>"
+                         "<body><span class='a'>a</span><span class='b'>b</span></body></html>")
+                     .arg(QUrl::fromLocalFile(ImageFolder() + "inside.css").toString(),
+                          QUrl::fromLocalFile(Elsewhere.path() + "/outside.css").toString())
+                     .toUtf8());
+    Styled.close();
+    View.ShowFrame("說明", nullptr, QString(), Styled.fileName(), QString(), false, 1.0f);
+    ASSERT_TRUE(Loaded.wait(30000));
+    QString Colours;
+    View.WebBrowser1->page()->runJavaScript(
+        "getComputedStyle(document.querySelector('.a')).color+'|'+getComputedStyle(document.querySelector('.b')).color",
+        [&](const QVariant &V) { Colours = V.toString(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Colours.isEmpty(); }, 5000));
+    EXPECT_EQ(Colours, "rgb(1, 2, 3)|rgb(0, 0, 0)");
+    QFile::remove(ImageFolder() + "inside.css");
 }
 
 TEST_F(HtmlFramesTest, AScriptsPagePrintsAsTheViewShowsIt)

@@ -19,8 +19,13 @@
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/UserWords.h"
+#include "support/DeliveredImages.h"
 
+#include <QColor>
 #include <QDesktopServices>
+#include <QImage>
+#include <QTest>
+#include <QWebEngineView>
 #include <QUrl>
 #include <QDir>
 #include <QFile>
@@ -224,6 +229,7 @@ TEST_F(ModuleListTest, AScreenNobodyRegisteredAnswersNotOpenYet)
 TEST_F(ModuleListTest, StatementPageOnceADay)
 {
     RegisterProbeScreens();
+    const TDeliveredImages images;
     QDateTime now(QDate(2026, 3, 14), QTime(9, 30));
     const VojClock::TFixedNow clock(now);
     StartForm([](TMainForm &) {
@@ -243,6 +249,15 @@ TEST_F(ModuleListTest, StatementPageOnceADay)
     EXPECT_EQ(form->AgreeFrame->PageFile(), TempFolder() + "agree.htm");
     EXPECT_TRUE(page.contains("VOJ-L01 " + Term::ModuleNameList.value(1))) << page.toStdString();
     EXPECT_TRUE(page.contains("聲明及注意事項"));
+    // The page lies on the delivered rose paper.
+    QWebEngineView *web = form->AgreeFrame->WebBrowser1;
+    ASSERT_NE(web, nullptr);
+    QColor paper;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage shown = web->grab().toImage();
+        paper = shown.pixelColor(shown.width() - 6, shown.height() - 6);
+        return paper.red() > 240 && paper.red() - paper.blue() > 8;
+    }, 20000)) << paper.name().toStdString();
     // Disagreeing opens nothing and leaves the main screen as it was.
     form->AgreeFrame->CancelButton->click();
     EXPECT_TRUE(shown.empty());
