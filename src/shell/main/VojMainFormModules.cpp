@@ -15,6 +15,7 @@
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "engines/fate/VojFate.h"
 #include "engines/house/VojHouse.h"
 #include "engines/house/VojMyHouse.h"
 #include "engines/selday/VojSelday.h"
@@ -276,6 +277,10 @@ void TMainForm::CloseModuleScreen(TModuleScreenKind Kind)
     }
     else if (Kind == TModuleScreenKind::SysOp)
         SysOpFrameClose();
+    else if (Kind == TModuleScreenKind::WordList && CoreSoft && CoreSoft->VojFate)
+        // The editor may have changed the strokes or elements of the
+        // characters the natal engine holds for its person.
+        CoreSoft->VojFate->ReloadWord();
 }
 
 void TMainForm::SysOpFrameShow()

@@ -1,0 +1,114 @@
+#pragma once
+// A date dialog as a user meets it from one of its openers: the calendar
+// type, the Republic-of-China row and the hour list come from the program's
+// settings and the current module, a lunar date (a leap month among them)
+// can be typed, and a year of a past dynasty brings the era message.
+#include "shell/html/FrmDates.h"
+#include "shell/html/FrmInputDate.h"
+#include "shell/html/VojPlatformDialogs.h"
+
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateEra.h"
+#include "calendar/date/VojDateGlobals.h"
+#include "calendar/stems/VojFateFunc.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojLangStr.h"
+#include "support/Pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace datedialog {
+
+// Before an opener shows its dialog: solar entry last chosen, the
+// Republic-of-China row on, and the current module on the hour mode of
+// twelve branches, none of them the settings' defaults.
+inline void PrepareSettings()
+{
+    CoreSoft->SysOp->LastInputDateType = 1;
+    CoreSoft->SysOp->TaiwanYear = true;
+    CoreSoft->ModuleDate(CoreSoft->NowVojSoft).DateOp.SetHourMode(1);
+}
+
+inline void Type(TDatesFrame &Panel, const QString &Number, QToolButton *Field)
+{
+    for (const QChar C : Number)
+        Panel.SB[C.digitValue()]->click();
+    Field->click();
+}
+
+// Drives the dialog Dialog an opener has shown after PrepareSettings: the
+// switch to lunar entry, the era message of 1700, then the lunar date
+// 2023, leap second month, day 10 (solar 2023-03-31), which the caller's
+// OK should hand to the opener. The picture is saved as Picture, taken of
+// Window.
+inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QString &Picture)
+{
+    TDatesFrame &panel = *Dialog.DatesFrame;
+    TSysOp &op = *CoreSoft->SysOp;
+    QStringList messages;
+    SetPlatformDialogs({[&messages](const QString &Text) { messages << Text; }, {}, {}});
+    // The era table the main form loads at start, where no main form runs.
+    std::unique_ptr<TVojLang> lang;
+    const bool ownEra = !GlobalEra;
+    if (ownEra) {
+        lang = std::make_unique<TVojLang>();
+        GlobalEra = new TVojEra(lang.get()); // owned by the language manager
+    }
+
+    EXPECT_TRUE(panel.DateTypeSB1->isChecked());
+    EXPECT_FALSE(panel.YearTWLayout->isHidden());
+    QStringList hours;
+    FillHourItems(hours, 1, true, true);
+    QStringList shown;
+    for (int i = 0; i < panel.HourCB->count(); ++i)
+        shown << panel.HourCB->itemText(i);
+    EXPECT_EQ(shown, hours) << "the hour list of the module's hour mode";
+
+    // 農曆 reads the date as lunar: the same moment, shown in lunar numbers.
+    const double moment = Dialog.InputVojDate->InputDateTime();
+    panel.DateTypeSB0->click();
+    EXPECT_TRUE(panel.DateTypeSB0->isChecked());
+    EXPECT_FALSE(panel.DateTypeSB1->isChecked());
+    EXPECT_EQ(op.LastInputDateType, 0) << "the calendar type is kept in the settings";
+    EXPECT_NEAR(Dialog.InputVojDate->InputDateTime(), moment, 1e-9);
+    EXPECT_EQ(panel.MonthLabel->text().toInt(), Dialog.InputVojDate->Month_());
+    EXPECT_EQ(panel.DayLabel->text().toInt(), Dialog.InputVojDate->Day_());
+
+    Type(panel, QStringLiteral("1700"), panel.YearSB);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("1700")) && messages[0].contains(QStringLiteral("清")))
+        << messages[0].toStdString();
+
+    Type(panel, QStringLiteral("2023"), panel.YearSB);
+    Type(panel, QStringLiteral("2"), panel.MonthSB);
+    Type(panel, QStringLiteral("10"), panel.DaySB);
+    EXPECT_FALSE(panel.EMonthChk->isHidden()) << "2023 has a leap second month";
+    panel.EMonthChk->click();
+    EXPECT_EQ(messages.size(), 1);
+    const TVojDate &typed = *Dialog.InputVojDate;
+    EXPECT_EQ(QList<int>({typed.Year_(), typed.Month_(), typed.Day_(), typed.EMonth()}), QList<int>({2023, 2, 10, 1}));
+    EXPECT_EQ(QList<int>({typed.Year(), typed.Month(), typed.Day()}), QList<int>({2023, 3, 31}));
+    EXPECT_EQ(panel.YearTWLabel->text(), QStringLiteral("112"));
+    EXPECT_EQ(panel.DayLabel->text(), QStringLiteral("10"));
+    testpics::Save(Window, Picture);
+
+    if (ownEra)
+        GlobalEra = nullptr;
+    SetPlatformDialogs({});
+}
+
+// The owner's date after OK on the lunar date TypeLunarDate typed.
+inline void ExpectTypedDate(const TVojDate &Date)
+{
+    EXPECT_EQ(QList<int>({Date.Year(), Date.Month(), Date.Day()}), QList<int>({2023, 3, 31}));
+    EXPECT_EQ(Date.EMonth(), 1);
+}
+
+} // namespace datedialog
