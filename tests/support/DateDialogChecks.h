@@ -5,7 +5,6 @@
 // can be typed, and a year of a past dynasty brings the era message.
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
-#include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
@@ -27,13 +26,15 @@
 namespace datedialog {
 
 // Before an opener shows its dialog: solar entry last chosen, the
-// Republic-of-China row on, and the current module on the hour mode of
-// twelve branches, none of them the settings' defaults.
-inline void PrepareSettings()
+// Republic-of-China row on, and the current module (whose date is
+// ModuleDate) on the hour mode of twelve branches, none of them the
+// settings' defaults.
+inline void PrepareSettings(TVojDate &ModuleDate)
 {
     CoreSoft->SysOp->LastInputDateType = 1;
     CoreSoft->SysOp->TaiwanYear = true;
-    CoreSoft->ModuleDate(CoreSoft->NowVojSoft).DateOp.SetHourMode(1);
+    ModuleDate.DateOp.SetHourMode(1);
+    ASSERT_EQ(CoreSoft->NowHourMode(), 1);
 }
 
 inline void Type(TDatesFrame &Panel, const QString &Number, QToolButton *Field)
@@ -46,14 +47,15 @@ inline void Type(TDatesFrame &Panel, const QString &Number, QToolButton *Field)
 // Drives the dialog Dialog an opener has shown after PrepareSettings: the
 // switch to lunar entry, the era message of 1700, then the lunar date
 // 2023, leap second month, day 10 (solar 2023-03-31), which the caller's
-// OK should hand to the opener. The picture is saved as Picture, taken of
-// Window.
-inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QString &Picture)
+// OK should hand to the opener. Messages is where the test's answer to the
+// platform's message dialog collects the texts. The picture is saved as
+// Picture, taken of Window.
+inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QString &Picture,
+                          const QStringList &Messages)
 {
     TDatesFrame &panel = *Dialog.DatesFrame;
     TSysOp &op = *CoreSoft->SysOp;
-    QStringList messages;
-    SetPlatformDialogs({[&messages](const QString &Text) { messages << Text; }, {}, {}});
+    const qsizetype before = Messages.size();
     // The era table the main form loads at start, where no main form runs.
     std::unique_ptr<TVojLang> lang;
     const bool ownEra = !GlobalEra;
@@ -82,16 +84,16 @@ inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QStrin
     EXPECT_EQ(panel.DayLabel->text().toInt(), Dialog.InputVojDate->Day_());
 
     Type(panel, QStringLiteral("1700"), panel.YearSB);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("1700")) && messages[0].contains(QStringLiteral("清")))
-        << messages[0].toStdString();
+    ASSERT_EQ(Messages.size(), before + 1);
+    EXPECT_TRUE(Messages.last().contains(QStringLiteral("1700")) && Messages.last().contains(QStringLiteral("清")))
+        << Messages.last().toStdString();
 
     Type(panel, QStringLiteral("2023"), panel.YearSB);
     Type(panel, QStringLiteral("2"), panel.MonthSB);
     Type(panel, QStringLiteral("10"), panel.DaySB);
     EXPECT_FALSE(panel.EMonthChk->isHidden()) << "2023 has a leap second month";
     panel.EMonthChk->click();
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Messages.size(), before + 1);
     const TVojDate &typed = *Dialog.InputVojDate;
     EXPECT_EQ(QList<int>({typed.Year_(), typed.Month_(), typed.Day_(), typed.EMonth()}), QList<int>({2023, 2, 10, 1}));
     EXPECT_EQ(QList<int>({typed.Year(), typed.Month(), typed.Day()}), QList<int>({2023, 3, 31}));
@@ -101,7 +103,6 @@ inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QStrin
 
     if (ownEra)
         GlobalEra = nullptr;
-    SetPlatformDialogs({});
 }
 
 // The owner's date after OK on the lunar date TypeLunarDate typed.

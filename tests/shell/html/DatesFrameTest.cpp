@@ -11,9 +11,12 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
 #include "calendar/date/VojDateGlobals.h"
+#include "controls/style/VojStyleAdjust.h"
 #include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
+#include "foundation/graphics/VojBitmapHelper.h"
 #include "shell/html/VojPlatformDialogs.h"
 #include "support/Pictures.h"
 
@@ -25,6 +28,8 @@
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +45,7 @@ protected:
         soft = std::make_unique<TVojSoft>(0, true);
         CoreSoft = soft.get();
         op = soft->SysOp.get();
+        soft->IsStyleLight = true; // the delivered light style, as the main form finds it
         SetPlatformDialogs({[this](const QString &Text) { messages << Text; }, {}, {}});
         panel = std::make_unique<TDatesFrame>();
         date.SetVojDate(1, 2024, 3, 10, 12, 30, 0, 0);
@@ -57,7 +63,7 @@ protected:
     // The hour mode of the current module's calendar options.
     void SetModuleHourMode(int Mode)
     {
-        soft->ModuleDate(soft->NowVojSoft).DateOp.SetHourMode(std::uint16_t(Mode));
+        soft->MyData().FateDate().DateOp.SetHourMode(std::uint16_t(Mode));
     }
 
     // Types the digits of Number, then taps Field.
@@ -322,6 +328,8 @@ TEST_F(DatesFrameTest, NumbersStandOutInEveryDeliveredStyle)
     op->TaiwanYear = true;
     for (const QString &file : files) {
         ASSERT_TRUE(TStyleManager::LoadActiveStyle(styles.filePath(file)));
+        // The light flag as the main form sets it after loading a style.
+        soft->IsStyleLight = IsLightColor(TAlphaColor(GetListViewBackgroundColor()));
         // The new palette reaches the existing panel through posted events.
         QCoreApplication::processEvents();
         for (const int type : {0, 1}) {

@@ -10,6 +10,7 @@
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojFolders.h"
@@ -81,6 +82,23 @@ TEST_F(MainMenuTest, ToolMenuAndTheMenuKey)
     PressKey(18);
     ASSERT_TRUE(Attached(form->MenuFrame.Frame()));
     EXPECT_EQ(form->MenuFrame->Tag, 0);
+}
+
+// Leaving the dictionary editor makes the natal engine look its person's
+// name characters up again: the editor may have changed them.
+TEST_F(MainMenuTest, LeavingTheDictionaryEditorReloadsTheNameCharacters)
+{
+    RegisterProbeScreens();
+    StartForm();
+    form->ToolMenuButton->click();
+    Choose(1);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].Kind, TModuleScreenKind::WordList);
+    CoreSoft->VojFate->_NameLast = QStringLiteral("陳大文");
+    CoreSoft->VojFate->NameWord[0].Unicode = QStringLiteral("陳");
+    static_cast<TProbeScreen *>(form->ModuleScreenFrame(TModuleScreenKind::WordList))->Leave();
+    EXPECT_TRUE(CoreSoft->VojFate->_NameLast.isEmpty());
+    EXPECT_EQ(CoreSoft->VojFate->NameWord[0].Unicode, u"?");
 }
 
 TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
