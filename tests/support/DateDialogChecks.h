@@ -67,21 +67,24 @@ inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QStrin
     EXPECT_TRUE(panel.DateTypeSB1->isChecked());
     EXPECT_FALSE(panel.YearTWLayout->isHidden());
     QStringList hours;
-    FillHourItems(hours, 1, true, true);
+    FillHourItems(hours, CoreSoft->NowHourMode(), true, true);
     QStringList shown;
     for (int i = 0; i < panel.HourCB->count(); ++i)
         shown << panel.HourCB->itemText(i);
     EXPECT_EQ(shown, hours) << "the hour list of the module's hour mode";
 
-    // 農曆 reads the date as lunar: the same moment, shown in lunar numbers.
-    const double moment = Dialog.InputVojDate->InputDateTime();
+    // 農曆 keeps the numbers shown and reads them as a lunar date.
+    const QList<int> numbers{panel.YearLabel->text().toInt(), panel.MonthLabel->text().toInt(),
+                             panel.DayLabel->text().toInt()};
     panel.DateTypeSB0->click();
     EXPECT_TRUE(panel.DateTypeSB0->isChecked());
     EXPECT_FALSE(panel.DateTypeSB1->isChecked());
     EXPECT_EQ(op.LastInputDateType, 0) << "the calendar type is kept in the settings";
-    EXPECT_NEAR(Dialog.InputVojDate->InputDateTime(), moment, 1e-9);
-    EXPECT_EQ(panel.MonthLabel->text().toInt(), Dialog.InputVojDate->Month_());
-    EXPECT_EQ(panel.DayLabel->text().toInt(), Dialog.InputVojDate->Day_());
+    const TVojDate &date = *Dialog.InputVojDate;
+    EXPECT_EQ(QList<int>({date.Year_(), date.Month_(), date.Day_()}), numbers);
+    EXPECT_EQ(QList<int>({panel.YearLabel->text().toInt(), panel.MonthLabel->text().toInt(),
+                          panel.DayLabel->text().toInt()}),
+              numbers);
 
     Type(panel, QStringLiteral("1700"), panel.YearSB);
     ASSERT_EQ(Messages.size(), before + 1);

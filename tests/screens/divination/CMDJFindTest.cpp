@@ -238,6 +238,7 @@ TEST_F(CMDJFindTest, TheStartDateDialogTakesALunarDate)
 {
     OpenFrame();
     datedialog::PrepareSettings(soft->VojCMDJ->MyCMDJ().CMDJDate());
+    soft->IsStyleLight = true; // the light style the test world's form shows, as the main form finds it
     frame->StartDateButton->click();
     ASSERT_TRUE(frame->InputDateFrame && frame->InputDateFrame->IsAttached());
     TInputDateFrame &input = *frame->InputDateFrame.Frame();

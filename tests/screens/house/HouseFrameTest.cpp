@@ -461,6 +461,7 @@ TEST_F(HouseFrameTest, TheFlowDateDialogTakesALunarDate)
     soft->VojHouse->MyHouse().FlowDate().SetVojDate(1, 2020, 3, 10, 12, 0, 0, 0);
     Open(21, 0);
     datedialog::PrepareSettings(soft->VojHouse->MyHouse().HouseDate());
+    soft->IsStyleLight = true; // the light style the test world's form shows, as the main form finds it
     frame->FlowSB->click();
     ASSERT_NE(frame->DateAdjFrame, nullptr);
     frame->DateAdjFrame->InputDateSB->click();

@@ -158,6 +158,7 @@ TEST_F(CalendarMenuTest, TheDateDialogTakesALunarDate)
     RegisterProbeScreens();
     RegisterShellScreens();
     StartForm();
+    CoreSoft->NowVojSoft = 4; // as opening the calendar module sets it
     OpenMenu();
     datedialog::PrepareSettings(Date());
     Tap(TMenuA08Frame::mnInputDate);

@@ -10,6 +10,7 @@
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/platform/VojConnectivity.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMarginsF>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -172,10 +174,16 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
 TEST_F(MainMenuTest, AboutPageIsWrittenToThePrivateFolder)
 {
     StartForm();
+    CoreSoft->SysOp->PrintMargin = {12, 8, 10, 6};
+    CoreSoft->SysOp->FontScale = 1.2f;
     OpenMainMenu();
     Choose(2);
     ASSERT_TRUE(Attached(form->HtmlViewFrame.Frame()));
     EXPECT_EQ(form->HtmlViewFrame->CaptionLabel->text(), "關於本軟件");
+    // The main form's viewer prints and writes PDF under the settings.
+    EXPECT_EQ(form->HtmlViewFrame->PrintMarginMM, QMarginsF(12, 8, 10, 6));
+    EXPECT_FLOAT_EQ(form->HtmlViewFrame->FontScale, 1.2f);
+    EXPECT_EQ(form->HtmlViewFrame->PdfProposedName, CoreSoft->MyData().NameSrc);
     QFile about(TempFolder() + "about.htm");
     ASSERT_TRUE(about.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(about.readAll()).contains("VOJ-L00"));
