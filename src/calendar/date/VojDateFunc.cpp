@@ -1,4 +1,5 @@
 #include "calendar/date/VojDateFunc.h"
+#include "foundation/platform/VojClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,7 +197,7 @@ double DateTimeToDayNumber(const QDateTime &localTime)
 
 double GetNowDayNumber()
 {
-    return DateTimeToDayNumber(QDateTime::currentDateTime());
+    return DateTimeToDayNumber(VojClock::Now());
 }
 
 void IncDateMonths(TWord &Y, TWord &M, TWord &D, int months)
