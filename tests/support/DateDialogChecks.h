@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace datedialog {
@@ -66,6 +67,10 @@ inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QStrin
 
     EXPECT_TRUE(panel.DateTypeSB1->isChecked());
     EXPECT_FALSE(panel.YearTWLayout->isHidden());
+    // The panel stands in the middle of the room below the bar.
+    const QWidget *room = panel.parentWidget();
+    if (room->width() > panel.width())
+        EXPECT_LE(std::abs(2 * panel.x() + panel.width() - room->width()), 1);
     QStringList hours;
     FillHourItems(hours, CoreSoft->NowHourMode(), true, true);
     QStringList shown;

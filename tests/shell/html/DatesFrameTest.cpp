@@ -5,6 +5,7 @@
 
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
+#include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "support/TestEnv.h"
 
@@ -21,6 +22,7 @@
 #include "support/Pictures.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -366,6 +368,12 @@ TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)
     date.SetUseDateType(TUseDateType::TrueSun);
     int Result = 0;
     Dialog.ShowFrame("輸入日期", [&](QObject *) { Result = Dialog.ModalResult; }, date);
+    QCoreApplication::processEvents();
+    // On a phone-sized window the dialog is as high as its bar and keypad,
+    // though the long hour list makes it wider than designed.
+    EXPECT_GE(Dialog.DialogPanel->height(), Dialog.TopToolBar->height() + Dialog.DatesFrame->height());
+    const QWidget *zero = Dialog.DatesFrame->SB[0];
+    EXPECT_LE(zero->mapTo(Dialog.DialogPanel, QPoint(0, zero->height())).y(), Dialog.DialogPanel->height());
     EXPECT_EQ(Dialog.InputVojDate->UseDateType(), TUseDateType::Input);
     EXPECT_EQ(Dialog.DatesFrame->YearLabel->text(), "2024");
     for (QChar C : QString("1999"))
