@@ -19,7 +19,6 @@ TInputDateFrame::TInputDateFrame(QWidget *AOwner)
     CaptionLabel = TopToolBar->CaptionLabel;
     TopToolBar->AddCancelOk(CancelButton, OkButton);
     auto *Client = new QWidget(DialogPanel);
-    Client->setObjectName(QStringLiteral("DatesClient"));
     DatesFrame = new TDatesFrame(Client);
     Client->installEventFilter(this);
     // The dialog is designed as wide as its panel, which a long hour list
