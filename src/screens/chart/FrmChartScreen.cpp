@@ -250,7 +250,7 @@ void TChartScreenFrame::MemoFrameShow(int InputType1)
     TMemoFrame *frame = MemoFrame.Ensure();
     frame->setProperty("Tag", InputType1);
     frame->ShowFrame(Translate(QString::fromLatin1(MemoWords[InputType1])), [this](QObject *) { MemoFrameClose(); },
-                     CoreSoft->SysOp->IsHtmlEdit(), lines->join(QLatin1Char('\n')));
+                     CoreSoft->SysOp->IsHtmlEdit(), lines->join(QLatin1Char('\n')), CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TChartScreenFrame::MemoFrameClose()

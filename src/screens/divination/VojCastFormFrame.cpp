@@ -87,13 +87,10 @@ int TCastFormFrame::AddPage(QWidget *Page)
 
 int TCastFormFrame::ShowDatesPage(TVojDate &Date)
 {
-    if (!DatesFrame) {
+    if (!DatesFrame)
         DatesFrame = new TDatesFrame(ScaledLayout);
-        DatesFrame->SysOp = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-    }
     // The hour list is filled in the current hour mode, which its entries'
     // positions follow (13 entries with the late 子 hour, or 12 branches).
-    DatesFrame->HourMode = CoreSoft ? CoreSoft->NowHourMode() : 0;
     DatesFrame->InitHour();
     DatesFrame->LightStyle = !CoreSoft || CoreSoft->IsStyleLight;
     DatesFrame->VojDate_ = &Date;
@@ -138,7 +135,8 @@ void TCastFormFrame::MemoFrameShow()
     if (!record || !CoreSoft)
         return;
     MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Memo")), [this](QObject *) { MemoFrameClose(); },
-                                  CoreSoft->SysOp->IsHtmlEdit(), record->Memo.join(QLatin1Char('\n')));
+                                  CoreSoft->SysOp->IsHtmlEdit(), record->Memo.join(QLatin1Char('\n')),
+                                  CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TCastFormFrame::MemoFrameClose()

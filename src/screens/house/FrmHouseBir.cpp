@@ -121,7 +121,6 @@ void THouseBirFrame::MyDataToForm()
     (MyDataTemp->Sex != 0 ? SexSB1 : SexSB0)->setChecked(true);
     TVojDate &date = MyDataTemp->FateDate();
     YearListView->setCurrentRow(int(date.Year_()) - HouseYearFirst);
-    DatesFrame->SysOp = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     DatesFrame->InitHour();
     DatesFrame->VojDate_ = &date;
     DatesFrame->OpToForm();

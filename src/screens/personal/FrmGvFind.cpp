@@ -390,7 +390,7 @@ void TGvFindFrame::EditProgButtonClick()
     // Plain text whatever the editor setting: the condition becomes program
     // text, which markup would break.
     MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Criteria")), [this](QObject *) { MemoFrameClose(); },
-                                  false, Condition());
+                                  false, Condition(), CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TGvFindFrame::MemoFrameClose()

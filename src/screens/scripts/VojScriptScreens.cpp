@@ -16,6 +16,28 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 
+#include <cstddef>
+
+namespace {
+
+bool HasLastProg(const TSysOp &Op, int Module)
+{
+    return Module >= 0 && std::size_t(Module) < Op.LastProg.size();
+}
+
+QString ModuleLastProg(const TSysOp &Op, int Module)
+{
+    return HasLastProg(Op, Module) ? Op.LastProg[std::size_t(Module)] : QString();
+}
+
+void SetModuleLastProg(TSysOp &Op, int Module, const QString &Folder)
+{
+    if (HasLastProg(Op, Module))
+        Op.LastProg[std::size_t(Module)] = Folder;
+}
+
+} // namespace
+
 void RegisterScriptScreens()
 {
     InstallScriptPlatform();
@@ -26,10 +48,21 @@ void RegisterScriptScreens()
     RegisterModuleScreen(
         TModuleScreenKind::ProgList, [](QWidget *Owner) -> TVojFrame * { return new TProgListFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
-            const int lang = CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->LangID : 0;
+            const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+            const int lang = op ? op->LangID : 0;
             const QString folder = ProgLangFolder(lang) + GetModuleFolder(Args.Module);
             auto *list = static_cast<TProgListFrame *>(Frame);
-            list->ShowFrame(Args.Caption, std::move(DoClose), {folder}, {}, QString(), false);
+            // The list opens on the module's last chosen script folder and
+            // keeps the one chosen now. A list that runs scripts closes only
+            // through Back, so the choice is kept at every close.
+            const QString last = op ? ModuleLastProg(*op, Args.Module) : QString();
+            auto close = [list, module = Args.Module, DoClose = std::move(DoClose)](QObject *Sender) {
+                if (CoreSoft && CoreSoft->SysOp)
+                    SetModuleLastProg(*CoreSoft->SysOp, module, list->LastProg);
+                if (DoClose)
+                    DoClose(Sender);
+            };
+            list->ShowFrame(Args.Caption, std::move(close), {folder}, {}, last, false);
             // An empty list, or a module whose own program is missing, says
             // where programs come from.
             if (Args.Param == ProgListNoScript || !list->HasPrograms())

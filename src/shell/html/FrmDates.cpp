@@ -1,5 +1,6 @@
 #include "shell/html/FrmDates.h"
 
+#include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWordFormat.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
@@ -9,6 +10,7 @@
 #include "calendar/date/VojDateLunar.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
 #include "foundation/lang/AppLangStr.h"
 #include "controls/toast/VojToast.h"
 #include "foundation/lang/VojLangWords.h"
@@ -165,6 +167,9 @@ void TDatesFrame::changeEvent(QEvent *Event)
 
 void TDatesFrame::InitHour()
 {
+    // The hour mode can change with the current module between showings.
+    if (CoreSoft)
+        HourMode = CoreSoft->NowHourMode();
     NowEdit = true;
     QStringList Items;
     FillHourItems(Items, HourMode, true, true);
@@ -304,17 +309,17 @@ void TDatesFrame::ShowPanelMessage(const QString &Text)
     if (ShowMessage)
         ShowMessage(Text);
     else
-        ShowToast(Text, TodayToastColor);
+        PlatformMessage(Text);
 }
 
 void TDatesFrame::ShowEraMessage(int Year)
 {
-    if (!GlobalEra || !ShowMessage)
+    if (!GlobalEra)
         return;
     const TEraData Reign = GlobalEra->EraFind(1, Year);
     if (Reign.Era.isEmpty())
         return;
-    ShowMessage(FormatWord(Translate(QStringLiteral("EraMsg")), {QString::number(Year), Reign.Era}));
+    ShowPanelMessage(FormatWord(Translate(QStringLiteral("EraMsg")), {QString::number(Year), Reign.Era}));
 }
 
 void TDatesFrame::DateTypeClick(QToolButton *)
@@ -327,8 +332,8 @@ void TDatesFrame::DateTypeClick(QToolButton *)
         ShowPanelMessage(refusal);
         return;
     }
-    if (SysOp)
-        SysOp->LastInputDateType = DateTypeSB0->isChecked() ? 0 : 1;
+    if (TSysOp *op = Settings())
+        op->LastInputDateType = DateTypeSB0->isChecked() ? 0 : 1;
     FormToOp();
     OpToForm();
 }
@@ -365,9 +370,17 @@ void TDatesFrame::TodaySBClick()
     OpToForm();
 }
 
+TSysOp *TDatesFrame::Settings() const
+{
+    if (SysOp)
+        return SysOp;
+    return CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+}
+
 bool TDatesFrame::IsLunar() const
 {
-    return SysOp && SysOp->LastInputDateType == 0;
+    const TSysOp *op = Settings();
+    return op && op->LastInputDateType == 0;
 }
 
 void TDatesFrame::FormToOp()
@@ -396,7 +409,8 @@ void TDatesFrame::SetLabel(QLabel *Label, int Value, unsigned Color)
 
 void TDatesFrame::OpToForm()
 {
-    const bool TaiwanYear = SysOp && SysOp->TaiwanYear;
+    const TSysOp *op = Settings();
+    const bool TaiwanYear = op && op->TaiwanYear;
     YearTWLayout->setVisible(TaiwanYear);
     YearLayout->move(YearLayout->x(), TaiwanYear ? 0 : 50);
     YearTWLayout->move(YearTWLayout->x(), 50);

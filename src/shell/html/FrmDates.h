@@ -29,16 +29,19 @@ public:
 
     // The date being edited; not owned. Set before OpToForm.
     TVojDate *VojDate_ = nullptr;
-    // The program's settings (TaiwanYear read, LastInputDateType read and
-    // written); not owned. Without them the panel reads solar dates and
-    // shows no Republic-of-China row.
+    // The settings read for TaiwanYear and read and written for
+    // LastInputDateType; not owned. Unset, the panel uses the core object's
+    // settings, so that every panel shares one calendar type; with neither
+    // it reads solar dates and shows no Republic-of-China row.
     TSysOp *SysOp = nullptr;
-    // The hour mode of the current module.
+    // The hour mode the hour list is filled for: InitHour takes the current
+    // module's from the core object (kept as it is without one).
     int HourMode = 0;
     // Whether the numbers take the light style's colours; unset, the
     // program's interface style decides (light when none is known).
     std::optional<bool> LightStyle;
-    // The platform's message dialog; unset, nothing shows.
+    // Where the panel's messages (the era message, a refused number) show;
+    // unset, in the platform's message dialog.
     std::function<void(const QString &)> ShowMessage;
 
     void InitHour();
@@ -80,6 +83,8 @@ private:
     void FitHourList();
     QLabel *FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text,
                      int ButtonWidth);
+    // The settings in force: SysOp, else the core object's.
+    TSysOp *Settings() const;
     bool IsLunar() const;
     // The numbers the fields would hold, read as lunar or solar.
     struct TFields

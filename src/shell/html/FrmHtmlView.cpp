@@ -11,6 +11,8 @@
 #include "shell/html/VojWordFormat.h"
 
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/text/VojFuncOpen.h"
@@ -72,6 +74,12 @@ void THtmlViewFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, c
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
+    // Every opener's viewer prints, writes PDF and opens its share menu
+    // under the settings in force and proposes the current person's name.
+    if (CoreSoft && CoreSoft->SysOp) {
+        UseSettings(*CoreSoft->SysOp);
+        PdfProposedName = CoreSoft->MyData().NameSrc;
+    }
     PrintButton->show();
     PDFButton->show();
     show();

@@ -48,6 +48,7 @@ public:
 
     // What the viewer takes from the settings: the print margins, the font
     // scale, full-screen flag and interface style of the share menu.
+    // ShowFrame takes them from the core object's settings.
     void UseSettings(const TSysOp &SysOp);
     QMarginsF PrintMarginMM;
     float FontScale = 1.0f;
@@ -56,7 +57,8 @@ public:
     // Script output: the page runs no JavaScript and loads only local files,
     // in the view, its print preview and its PDF alike.
     bool LocalOnly = false;
-    // The proposed PDF name (the current person's name); set by the owner.
+    // The proposed PDF name: the current person's name, which ShowFrame
+    // takes from the core object.
     QString PdfProposedName;
 
     // Positions of the share menu's entries; -999 when absent.

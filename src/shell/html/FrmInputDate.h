@@ -24,6 +24,7 @@ public:
     void OkButtonClick();
     void CancelButtonClick();
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
+    void FrameResize() override;
 
     TUseDateType LastUseDateType = TUseDateType::Input;
     TDatesFrame *DatesFrame = nullptr;
@@ -34,4 +35,9 @@ public:
 
 protected:
     void CloseWrapUp() override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    // Places the panel in the middle of the room below the bar.
+    void CentrePanel();
 };

@@ -19,9 +19,10 @@ public:
 
     // UseHtmlEdit1: edit Str as HTML (a text without "<" keeps its line
     // breaks as "<br>"); otherwise edit its plain text. Scale1 is the
-    // setting HtmlViewScale.
+    // setting HtmlViewScale, which every opener passes: the text size
+    // follows it in every editor.
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, bool UseHtmlEdit1, const QString &Str,
-                   float Scale1 = 1.0f);
+                   float Scale1);
     // The edited text: the editor's HTML, or the plain text.
     QString ResultText() const;
 

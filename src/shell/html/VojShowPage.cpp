@@ -12,10 +12,6 @@ void ShowPageOver(TFrameField<THtmlViewFrame> &Viewer, QWidget *ViewerOwner, QOb
     THtmlViewFrame *view = Viewer.Ensure(ViewerOwner);
     view->LocalOnly = Page.LocalOnly;
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-    if (op)
-        view->UseSettings(*op);
-    // The PDF of a page is proposed under the current person's name.
-    view->PdfProposedName = CoreSoft ? CoreSoft->MyData().NameSrc : QString();
     QPointer<QWidget> panel = Panel;
     TFrameField<THtmlViewFrame> *viewer = &Viewer;
     view->ShowFrame(Page.Caption, [panel, viewer, Context](QObject *) {

@@ -59,6 +59,7 @@ TMainForm *TheMainForm = nullptr;
 
 constexpr int ToolBarHeight = 48;
 constexpr int FoPanelHeight = 55;
+constexpr int TipFontSize = 20;
 constexpr TAlphaColor ToastColor = 0xD9000000;
 
 QColor Argb(quint32 C) { return QColor::fromRgba(C); }
@@ -358,9 +359,7 @@ void TMainForm::FormResize()
     // The tip panel's layout is designed 320 wide, half the width on wide windows.
     FoDesignWidth = w < 641 ? 320.0f : w / 2.0f;
     const double scale = std::min(1.0, FoPanel->width() / double(FoDesignWidth));
-    QFont font1 = FoLabel1->font();
-    font1.setPixelSize(std::max(1, int(std::lround(20 * scale))));
-    FoLabel1->setFont(font1);
+    FitTipLine();
     QFont font2 = FoLabel2->font();
     font2.setPixelSize(std::max(1, int(std::lround(14 * scale))));
     FoLabel2->setFont(font2);
@@ -372,6 +371,26 @@ void TMainForm::FormResize()
     WaitImage->move((w - WaitImage->width()) / 2, (h - WaitImage->height()) / 2);
     ShadowImage1->raise();
     WaitImage->raise();
+}
+
+void TMainForm::FitTipLine()
+{
+    // The line is centred and never wraps: a tip wider than the panel would
+    // lose its first and last characters at the edges, so a long tip takes
+    // a smaller size until the whole line shows.
+    const double scale = std::min(1.0, FoPanel->width() / double(FoDesignWidth));
+    QFont font = FoLabel1->font();
+    int size = std::max(1, int(std::lround(TipFontSize * scale)));
+    font.setPixelSize(size);
+    const int room = FoPanel->width();
+    const int need = QFontMetrics(font).horizontalAdvance(FoLabel1->text());
+    if (need > room && room > 0) {
+        size = std::max(1, size * room / need);
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font).horizontalAdvance(FoLabel1->text()) > room)
+            font.setPixelSize(--size);
+    }
+    FoLabel1->setFont(font);
 }
 
 void TMainForm::FirstRunTimerTimer()

@@ -208,6 +208,9 @@ private:
     void PublishShared();
     void ApplyUserFont();
     void ApplyTipColors();
+    // The tip line's size: the designed one, smaller for a tip that would
+    // not fit the panel.
+    void FitTipLine();
     void SetCaptions();
     void CreateDateLayout();
     void StartConnectivityTest();

@@ -16,6 +16,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/date/VojDateGlobals.h"
+#include "engines/fate/VojFate.h"
 #include "engines/house/VojHouse.h"
 #include "engines/house/VojMyHouse.h"
 #include "engines/selday/VojSelday.h"
@@ -277,6 +278,10 @@ void TMainForm::CloseModuleScreen(TModuleScreenKind Kind)
     }
     else if (Kind == TModuleScreenKind::SysOp)
         SysOpFrameClose();
+    else if (Kind == TModuleScreenKind::WordList && CoreSoft && CoreSoft->VojFate)
+        // The editor may have changed the strokes or elements of the
+        // characters the natal engine holds for its person.
+        CoreSoft->VojFate->ReloadWord();
 }
 
 void TMainForm::SysOpFrameShow()

@@ -169,6 +169,7 @@ void TMainForm::BirRemindTimerTimer()
 void TMainForm::ShowRandomTip()
 {
     FoLabel1->setText(TipText(Term::FO4, QRandomGenerator::global()->generate()));
+    FitTipLine();
 }
 
 void TMainForm::StartConnectivityTest()

@@ -21,6 +21,7 @@
 #include "calendar/date/VojDate.h"
 #include "controls/style/VojStyleManager.h"
 #include "support/ContrastWalk.h"
+#include "support/DateDialogChecks.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
@@ -228,6 +229,22 @@ TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)
     frame->CancelButton->click();
     EXPECT_FALSE(frame->FindButton->isHidden());
     EXPECT_TRUE(frame->DateListLayout->isHidden());
+}
+
+// The start-date dialog of the Qi Men search reads its calendar type, its
+// year rows and its hour list from the settings and the module; a lunar
+// date typed there becomes the search's start.
+TEST_F(CMDJFindTest, TheStartDateDialogTakesALunarDate)
+{
+    OpenFrame();
+    datedialog::PrepareSettings(soft->VojCMDJ->MyCMDJ().CMDJDate());
+    soft->IsStyleLight = true; // the light style the test world's form shows, as the main form finds it
+    frame->StartDateButton->click();
+    ASSERT_TRUE(frame->InputDateFrame && frame->InputDateFrame->IsAttached());
+    TInputDateFrame &input = *frame->InputDateFrame.Frame();
+    datedialog::TypeLunarDate(input, form.get(), QStringLiteral("date-dialog-qimen-find"), messages);
+    input.OkButton->click();
+    datedialog::ExpectTypedDate(*frame->StartDate);
 }
 
 // In both languages and styles, with the conditions and with the hits (the

@@ -658,8 +658,10 @@ TEST_F(MpDivinFrameTest, AStoredCastIsResavedOverItsRowAndItsMemoBoundButANewCas
 
     const QString text = QStringLiteral("it's; DROP TABLE BirGold; --");
     soft->SysOp->MemoEdit = 1;
+    soft->SysOp->HtmlViewScale = 1.5f;
     frame->MemoFrameShow();
     ASSERT_TRUE(frame->MemoFrame);
+    EXPECT_EQ(frame->MemoFrame->TextMemo->font().pixelSize(), 30); // the text scale reaches the cast's memo
     frame->MemoFrame->TextMemo->setPlainText(text);
     frame->MemoFrame->OkButtonClick();
     TSQLiteQueryPtr rows;

@@ -6,6 +6,7 @@
 #include "screens/personal/PersonalFixture.h"
 #include "support/CompassChecks.h"
 #include "support/ContrastWalk.h"
+#include "support/DateDialogChecks.h"
 #include "support/EnglishForms.h"
 #include "support/TextFit.h"
 
@@ -27,6 +28,7 @@
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojModuleScreens.h"
 
@@ -46,10 +48,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -447,6 +451,28 @@ TEST_F(HouseFrameTest, TheFlowBarStepsTheFlowDateAndItsEntryTypesOne)
     EXPECT_FALSE(Shown(bar));
 }
 
+// The flow bar's date dialog takes its calendar type, its year rows and its
+// hour list from the settings and the module, and a lunar date typed there
+// becomes the flow date.
+TEST_F(HouseFrameTest, TheFlowDateDialogTakesALunarDate)
+{
+    QStringList messages;
+    SetPlatformDialogs({[&messages](const QString &Text) { messages << Text; }, {}, {}});
+    soft->VojHouse->MyHouse().FlowDate().SetVojDate(1, 2020, 3, 10, 12, 0, 0, 0);
+    Open(21, 0);
+    datedialog::PrepareSettings(soft->VojHouse->MyHouse().HouseDate());
+    soft->IsStyleLight = true; // the light style the test world's form shows, as the main form finds it
+    frame->FlowSB->click();
+    ASSERT_NE(frame->DateAdjFrame, nullptr);
+    frame->DateAdjFrame->InputDateSB->click();
+    ASSERT_TRUE(frame->InputDateFrame && frame->InputDateFrame->IsAttached());
+    TInputDateFrame &input = *frame->InputDateFrame.Frame();
+    datedialog::TypeLunarDate(input, form.get(), QStringLiteral("date-dialog-house-flow"), messages);
+    input.OkButton->click();
+    datedialog::ExpectTypedDate(soft->VojHouse->MyHouse().FlowDate());
+    SetPlatformDialogs({});
+}
+
 TEST_F(HouseFrameTest, SystemButtonsSwitchAtOnceAndTheCurrentOneOpensItsMenu)
 {
     Open(8, 0);
@@ -768,6 +794,24 @@ TEST_F(HouseFrameTest, TheFirstUseTourLightsEachStepThroughAHoleThenEnds)
     EXPECT_FALSE(Shown(&remind));
     EXPECT_FALSE(remind.Blinking());
     EXPECT_FALSE(soft->SysOp->Remind[8]);
+}
+
+// The chart's notes take the text scale in either editor.
+TEST_F(HouseFrameTest, TheNotesEditorFollowsTheTextScale)
+{
+    Open(8, 0);
+    soft->SysOp->HtmlViewScale = 1.5f;
+    for (const int memoEdit : {1, 0}) {
+        soft->SysOp->MemoEdit = memoEdit;
+        frame->MemoCB->activated(0);
+        TMemoFrame *memo = frame->MemoFrame.Frame();
+        ASSERT_TRUE(memo && memo->IsAttached());
+        const QFont font = memo->UseHtmlEdit ? memo->HtmlEditor1->document()->defaultFont() : memo->TextMemo->font();
+        EXPECT_EQ(memo->UseHtmlEdit, memoEdit == 0);
+        EXPECT_EQ(font.pixelSize(), 30);
+        memo->CancelButtonClick();
+        WaitForRelease();
+    }
 }
 
 TEST_F(HouseFrameTest, MemoTextsGoStraightIntoTheirColumnsAsBoundValues)

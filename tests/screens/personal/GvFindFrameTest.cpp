@@ -390,6 +390,7 @@ TEST_F(GvFindFrameTest, DateButtonsTakeTheTypedDayAndDefaultAsks)
 TEST_F(GvFindFrameTest, TheConditionIsEditedAsOneLineOfPlainText)
 {
     soft->SysOp->MemoEdit = 0; // HTML editing for notes
+    soft->SysOp->HtmlViewScale = 1.5f;
     Show();
     AddPhrase(1, 1, 4);
     const QString built = finder->Condition();
@@ -399,6 +400,7 @@ TEST_F(GvFindFrameTest, TheConditionIsEditedAsOneLineOfPlainText)
     EXPECT_EQ(memo->CaptionLabel->text(), Translate(QStringLiteral("Criteria")));
     EXPECT_FALSE(memo->UseHtmlEdit);
     EXPECT_EQ(memo->TextMemo->toPlainText(), built);
+    EXPECT_EQ(memo->TextMemo->font().pixelSize(), 30); // the text scale reaches the criteria too
     testpics::Save(form.get(), "screens-personal-gvfind-memo");
     // Cancel keeps the condition.
     memo->TextMemo->setPlainText(QStringLiteral("x"));

@@ -11,6 +11,8 @@
 #include "shell/main/VojModuleScreens.h"
 
 #include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -53,13 +56,14 @@ protected:
             return QString();
         delete list;
         list = static_cast<TProgListFrame *>(entry->Create(form.get()));
-        entry->Show(list, {QStringLiteral("模組"), Module, Param}, [](QObject *) {});
+        entry->Show(list, {QStringLiteral("模組"), Module, Param}, [this](QObject *) { ++listCloses; });
         return list->MessageBoxFrame && list->MessageBoxFrame->isVisible()
                    ? list->MessageBoxFrame->CaptionLabel->text()
                    : QString();
     }
     QPointer<TProgListFrame> list; // owned by the form
     Shown shown;
+    int listCloses = 0;
 };
 
 TEST_F(ModuleScriptTest, ScriptModuleRunsTheProgramOfItsFolderAndShowsThePage)
@@ -141,6 +145,31 @@ TEST_F(ModuleScriptTest, AModuleWithoutProgramsSaysSoInItsScriptList)
     EXPECT_EQ(list->ProgListView->count(), 1);
     WriteProgram(GetModuleFolder(31), QStringLiteral("1其它.prg"), QStringLiteral("標題:其它\n<p>x</p>\n"));
     EXPECT_TRUE(ShowList(31, ProgListNoScript).contains(QStringLiteral("此模組尚未安裝解析程式")));
+}
+
+// The calendar module's script list opens on the folder last chosen there
+// and keeps the one chosen when it closes, through Back as well: a list
+// that runs scripts never closes with OK.
+TEST_F(ModuleScriptTest, AModulesScriptListKeepsItsLastFolder)
+{
+    RegisterScriptScreens();
+    const QString folder = GetModuleFolder(4);
+    WriteProgram(folder, QStringLiteral("1日課.prg"), QStringLiteral("標題:日課\n<p>x</p>\n"));
+    TSysOp &op = *CoreSoft->SysOp;
+    op.LastProg[4].clear();
+    op.LastProg[40] = QStringLiteral("untouched");
+    EXPECT_TRUE(ShowList(4, 0).isEmpty());
+    ASSERT_EQ(list->DirListView->count(), 1);
+    list->CancelButton->click();
+    EXPECT_EQ(listCloses, 1);
+    EXPECT_EQ(op.LastProg[4], folder);
+    EXPECT_EQ(op.LastProg[40], QStringLiteral("untouched")); // other modules keep theirs
+    WaitForRelease();
+    // The next opening passes the kept folder, which the list selects.
+    ShowList(4, 0);
+    EXPECT_EQ(list->LastProg, folder);
+    ASSERT_NE(list->DirListView->currentItem(), nullptr);
+    EXPECT_EQ(list->DirListView->currentItem()->data(Qt::UserRole).toString(), folder);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "foundation/platform/VojClock.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "support/ContrastWalk.h"
+#include "support/DateDialogChecks.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,25 @@ TEST_F(CalendarMenuTest, TodayAndATypedDateMoveTheModulesDateBeforeTheDayPage)
     EXPECT_EQ(QList<int>({Date().Year(), Date().Month(), Date().Day()}), QList<int>({2030, 1, 2}));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Kind, TModuleScreenKind::DayPage);
+}
+
+// The menu's 輸入日期 opens the date dialog on the settings' calendar type
+// and year rows and the module's hour list; a lunar date typed there becomes
+// the module's date.
+TEST_F(CalendarMenuTest, TheDateDialogTakesALunarDate)
+{
+    RegisterProbeScreens();
+    RegisterShellScreens();
+    StartForm();
+    CoreSoft->NowVojSoft = 4; // as opening the calendar module sets it
+    OpenMenu();
+    datedialog::PrepareSettings(Date());
+    Tap(TMenuA08Frame::mnInputDate);
+    TInputDateFrame *input = menu->InputDateFrame.Frame();
+    ASSERT_TRUE(Attached(input));
+    datedialog::TypeLunarDate(*input, form.get(), QStringLiteral("date-dialog-calendar-menu"), messages);
+    input->OkButton->click();
+    datedialog::ExpectTypedDate(Date());
 }
 
 TEST_F(CalendarMenuTest, AKindNotYetThereAnswersNotOpenAndAWideWindowShowsTheBackground)

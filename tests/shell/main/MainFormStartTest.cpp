@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,45 @@ TEST_F(MainFormTest, FirstShowingPublishesItsPartsAndRunsTheFirstRunSequence)
     EXPECT_FALSE(form->FirstRunTimer.isActive());
 }
 
+
+// The tip line never wraps and is centred: a tip wider than the panel takes
+// a smaller size and shows whole, its first character included, in a narrow
+// and in a wide window; a short tip keeps the designed size.
+TEST_F(MainFormTest, ALongTipShowsWholeOnItsLine)
+{
+    const QStringList tips = Term::FO4;
+    const QString prefix = tips.value(0);
+    StartForm();
+    const struct
+    {
+        QSize Size;
+        const char *Tip;
+        bool Designed;
+    } cases[] = {
+        {{320, 560}, "欲知前世因，今生受者是；欲知來世果，今生作者是。", false},
+        {{900, 500}, "欲知前世因，今生受者是；欲知來世果，今生作者是。", false},
+        {{320, 560}, "善易者不卜。", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Tip);
+        Term::FO4 = {prefix, QString::fromUtf8(c.Tip)};
+        form->resize(c.Size);
+        QCoreApplication::processEvents();
+        form->FoLabel1Click();
+        const QLabel *line = form->FoLabel1;
+        ASSERT_EQ(line->text(), prefix + QString::fromUtf8(c.Tip));
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->contentsRect().width());
+        if (c.Designed)
+            EXPECT_EQ(line->font().pixelSize(), 20);
+        else
+            EXPECT_LT(line->font().pixelSize(), 20);
+        testpics::Save(form.get(), QStringLiteral("tip-line-%1x%2-%3")
+                                       .arg(c.Size.width())
+                                       .arg(c.Size.height())
+                                       .arg(c.Designed ? QStringLiteral("short") : QStringLiteral("long")));
+    }
+    Term::FO4 = tips;
+}
 TEST_F(MainFormTest, WithAPasswordTheLockShowsAndHoldsTheRemindersBack)
 {
     RegisterProbeScreens();

@@ -10,6 +10,8 @@
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
+#include "engines/fate/VojFate.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojConnectivity.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMarginsF>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -83,6 +86,23 @@ TEST_F(MainMenuTest, ToolMenuAndTheMenuKey)
     PressKey(18);
     ASSERT_TRUE(Attached(form->MenuFrame.Frame()));
     EXPECT_EQ(form->MenuFrame->Tag, 0);
+}
+
+// Leaving the dictionary editor makes the natal engine look its person's
+// name characters up again: the editor may have changed them.
+TEST_F(MainMenuTest, LeavingTheDictionaryEditorReloadsTheNameCharacters)
+{
+    RegisterProbeScreens();
+    StartForm();
+    form->ToolMenuButton->click();
+    Choose(1);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].Kind, TModuleScreenKind::WordList);
+    CoreSoft->VojFate->_NameLast = QStringLiteral("陳大文");
+    CoreSoft->VojFate->NameWord[0].Unicode = QStringLiteral("陳");
+    static_cast<TProbeScreen *>(form->ModuleScreenFrame(TModuleScreenKind::WordList))->Leave();
+    EXPECT_TRUE(CoreSoft->VojFate->_NameLast.isEmpty());
+    EXPECT_EQ(CoreSoft->VojFate->NameWord[0].Unicode, u"?");
 }
 
 TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
@@ -155,10 +175,16 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
 TEST_F(MainMenuTest, AboutPageIsWrittenToThePrivateFolder)
 {
     StartForm();
+    CoreSoft->SysOp->PrintMargin = {12, 8, 10, 6};
+    CoreSoft->SysOp->FontScale = 1.2f;
     OpenMainMenu();
     Choose(2);
     ASSERT_TRUE(Attached(form->HtmlViewFrame.Frame()));
     EXPECT_EQ(form->HtmlViewFrame->CaptionLabel->text(), "關於本軟件");
+    // The main form's viewer prints and writes PDF under the settings.
+    EXPECT_EQ(form->HtmlViewFrame->PrintMarginMM, QMarginsF(12, 8, 10, 6));
+    EXPECT_FLOAT_EQ(form->HtmlViewFrame->FontScale, 1.2f);
+    EXPECT_EQ(form->HtmlViewFrame->PdfProposedName, CoreSoft->MyData().NameSrc);
     QFile about(TempFolder() + "about.htm");
     ASSERT_TRUE(about.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(about.readAll()).contains("VOJ-L00"));
