@@ -69,8 +69,9 @@ inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QStrin
     EXPECT_FALSE(panel.YearTWLayout->isHidden());
     // The panel stands in the middle of the room below the bar.
     const QWidget *room = panel.parentWidget();
-    if (room->width() > panel.width())
+    if (room->width() > panel.width()) {
         EXPECT_LE(std::abs(2 * panel.x() + panel.width() - room->width()), 1);
+    }
     QStringList hours;
     FillHourItems(hours, CoreSoft->NowHourMode(), true, true);
     QStringList shown;

@@ -140,9 +140,10 @@ TEST_F(Pillars, RightSideModesChooseTheirTexts)
         EXPECT_TRUE(Shows(canvas, c.Expected)) << c.Type << " " << c.Expected.toStdString();
         // The grey words beside the pillar read on the white paper.
         for (const TCanvasOp &op2 : canvas.OpsOf(TCanvasOpKind::Text))
-            if (const QColor ink = QColor::fromRgba(op2.Fill.Color); ink.red() == ink.green() && ink.green() == ink.blue())
+            if (const QColor ink = QColor::fromRgba(op2.Fill.Color); ink.red() == ink.green() && ink.green() == ink.blue()) {
                 EXPECT_GE(contrastwalk::InkRatio(op2.Fill.Color, 0xFFFFFFFF), contrastwalk::MinimumRatio)
                     << c.Type << " " << op2.Text.toStdString();
+            }
     }
     soft->SysOp->LastFGRightShowType = 0;
     soft->SysOp->LastFGLeftShowType = 0;

@@ -371,8 +371,9 @@ TEST_F(BackupFrameTest, ThePlacesRowShowsAboveItsScrollBarHoweverThickTheStyleDr
     ASSERT_TRUE(bar->isVisible()) << "the places are wider than the page";
     const int barTop = bar->mapTo(places, QPoint(0, 0)).y();
     for (QToolButton *button : frame->StorageSB)
-        if (button && button->isVisible())
+        if (button && button->isVisible()) {
             EXPECT_LE(button->mapTo(places, QPoint(0, button->height())).y(), barTop) << button->objectName().toStdString();
+        }
     testpics::Save(form.get(), QStringLiteral("restore-places-thick-scroll-bar"));
     frame->CancelButtonClick();
     QTest::qWait(20);
