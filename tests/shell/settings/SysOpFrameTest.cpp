@@ -2,6 +2,7 @@
 // sub-dialogs, questions and resets, the password, the logo menu, and the
 // saving on every close.
 #include "SettingsFixture.h"
+#include "support/UserWords.h"
 #include "support/Pictures.h"
 #include "support/StyleScope.h"
 #include "support/TestEnv.h"
@@ -744,15 +745,17 @@ TEST_F(SysOpFrameTest, QiMenSchoolPageSaysWhatEachPresetSetsAndAppliesIt)
     EXPECT_EQ(Detail(cmdj, QStringLiteral("PosMode")), QStringLiteral("上北下南"));
 }
 
-// The notes on the schools: the deployment's address in the browser, or what
-// to configure when there is none.
+// The notes on the schools: the deployment's address in the browser, or, in
+// the user's words, that the site is not set up when there is none.
 TEST_F(SysOpFrameTest, SchoolNotesOpenTheirAddressOrSayWhatIsMissing)
 {
     page = std::make_unique<TSysOpFrame>();
     page->ShowFrame(QStringLiteral("奇門"), closes.Handler(page.get()), 2, CMDJSectOpStr(), 0xFFFFFF00, true);
     Tap(page.get(), QStringLiteral("CMDJSectDoc"));
     ASSERT_TRUE(Attached(page->MessageBoxFrame.Frame()));
-    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().contains(QStringLiteral("[Web] CMDJSectDocUrl=")));
+    const QString said = page->MessageBoxFrame->CaptionLabel->text();
+    EXPECT_EQ(said, Translate(QStringLiteral("NoSite")));
+    EXPECT_FALSE(userwords::NamesASetting(said)) << said.toStdString();
     page->MessageBoxFrame->OkButton->click();
     WaitForRelease();
 
