@@ -1,5 +1,7 @@
 #include "calendar/date/VojDateFunc.h"
 
+#include "foundation/platform/VojClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -196,7 +198,7 @@ double DateTimeToDayNumber(const QDateTime &localTime)
 
 double GetNowDayNumber()
 {
-    return DateTimeToDayNumber(QDateTime::currentDateTime());
+    return DateTimeToDayNumber(VojClock::Now());
 }
 
 void IncDateMonths(TWord &Y, TWord &M, TWord &D, int months)

@@ -1,4 +1,5 @@
 #include "core/settings/VojSysOp.h"
+#include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
@@ -97,7 +98,7 @@ void TSysOp::Init(bool CheckDef)
 
 void TSysOp::InitFlow()
 {
-    InitFlow(QDateTime::currentDateTime());
+    InitFlow(VojClock::Now());
 }
 
 void TSysOp::InitFlow(const QDateTime &Now)

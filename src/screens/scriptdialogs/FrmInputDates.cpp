@@ -1,4 +1,5 @@
 #include "screens/scriptdialogs/FrmInputDates.h"
+#include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateLunar.h"
@@ -241,7 +242,7 @@ void TInputFlowFrame::UpdateDayLimits()
 void TInputFlowFrame::DefButtonClick()
 {
     TSysOp op;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = VojClock::Now();
     op.InitFlow(now);
     // The settings keep positions in the hour lists, not clock hours.
     const int hour = GetHourCBIndex(now.time().hour(), HourMode(VojSoft_));

@@ -10,6 +10,7 @@
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "screens/selday/FrmMonth.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/frames/VojFrameManager.h"
@@ -18,6 +19,8 @@
 #include "shell/main/VojModuleListView.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "controls/style/VojImageDM.h"
 #include "core/db/VojDB.h"
@@ -27,6 +30,8 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojClock.h"
+#include "charts/calendar/VojCalendarMonth.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
@@ -290,6 +295,35 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         WalkWaitForRelease();
         LeaveRecords();
         EXPECT_FALSE(form->SoftLayout->isHidden());
+    }
+}
+
+// A quick cast is of the present moment, whatever the engine held before:
+// Qi Men a day picked in the month calendar, the others an earlier moment
+// (the program's start, an earlier cast).
+TEST_F(CastWalkTest, EveryQuickCastStartsAtThePresentMoment)
+{
+    const QDateTime now(QDate(2031, 11, 2), QTime(23, 45), QTimeZone("America/New_York"));
+    VojClock::TFixedNow fixed(now);
+    CoreSoft->SysOp->Remind.fill(false);
+    // The day picked in the month calendar goes to the Qi Men cast.
+    Tap(30, false);
+    auto *month = static_cast<TMonthFrame *>(form->ModuleScreenFrame(K::Month));
+    ASSERT_TRUE(FrameShowing(month));
+    month->VojCalendar1->SetSelectDateTime(EncodeDayNumber(2020, 3, 14));
+    month->CancelButtonClick();
+    WalkWaitForRelease();
+    ASSERT_EQ(int(ModuleCastDate(*CoreSoft, 2)->InputDateTime()), int(EncodeDayNumber(2020, 3, 14)));
+    for (const int m : {5, 11, 12, 15, 16})
+        ModuleCastDate(*CoreSoft, m)->SetInputDateTime(EncodeDayNumber(1999, 1, 1) + 0.5);
+    for (const int m : {2, 5, 11, 12, 15, 16}) {
+        SCOPED_TRACE(m);
+        Tap(m, true);
+        auto *cast = static_cast<TMpDivinFrame *>(form->ModuleScreenFrame(K::MpDivin));
+        ASSERT_TRUE(FrameShowing(cast));
+        EXPECT_NEAR(ModuleCastDate(*CoreSoft, m)->InputDateTime(), DateTimeToDayNumber(now), 1.0 / 1440);
+        cast->CancelButtonClick();
+        WalkWaitForRelease();
     }
 }
 
