@@ -1,4 +1,5 @@
 #include "ModuleStartup.h"
+#include "foundation/platform/VojClock.h"
 
 #include "foundation/platform/VojSaveFile.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
@@ -69,7 +70,7 @@ int main(int argc, char **argv)
         // milliseconds once the main screen shows, then the program ends.
         if (qEnvironmentVariableIsSet("VOJ_STARTUP_PROBE")) {
             QObject::connect(form.get(), &TMainForm::MainScreenShown, form.get(), [&form] {
-                std::printf("shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                std::printf("shown %lld\n", static_cast<long long>(VojClock::NowUtc().toMSecsSinceEpoch()));
                 std::fflush(stdout);
                 QTimer::singleShot(0, form.get(), &QWidget::close);
             });

@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 #include <QString>
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
@@ -14,6 +15,14 @@ namespace testenv {
 // program run against another checkout). A test program needs no
 // environment of its own.
 QString SourceDir();
+
+// The day the program's clock shows in every test (the test entry point
+// fixes it at 15:00 of this day in the machine's zone); kept texts that hold
+// "today" hold this day.
+inline QDate FixedToday()
+{
+    return QDate(2026, 12, 19);
+}
 
 // The rows of a committed tab-separated data file (RelativePath from the
 // source tree), each split into its fields; comment lines ('#') and lines of

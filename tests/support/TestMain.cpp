@@ -1,5 +1,8 @@
 // Test entry point: a QApplication on the offscreen platform so that fonts,
 // images, widgets and the web view work without a display.
+#include "foundation/platform/VojClock.h"
+#include "support/TestEnv.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +25,11 @@ int main(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The program's clock stands still at one moment for every test, so that
+    // nothing a test sees depends on the day it runs; a test that means
+    // another moment fixes it itself (VojClock::TFixedNow). The zone stays
+    // the machine's: CI runs the suite once more under another day and zone.
+    VojClock::SetNow(QDateTime(testenv::FixedToday(), QTime(15, 0)));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,4 @@
 #include "calendar/date/VojDateFunc.h"
-
 #include "foundation/platform/VojClock.h"
 
 #include <algorithm>

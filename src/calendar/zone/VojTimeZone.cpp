@@ -1,4 +1,5 @@
 #include "calendar/zone/VojTimeZone.h"
+#include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojZoneIds.h"
@@ -251,7 +252,7 @@ double TVojTimeZone::AdjMeanSolarTime() const
 
 double TVojTimeZone::AdjZoneTime() const
 {
-    const int systemOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    const int systemOffsetSeconds = VojClock::Now().offsetFromUtc();
     return Bias() / 1440 - systemOffsetSeconds / 86400.0;
 }
 
@@ -269,5 +270,5 @@ QString TVojTimeZone::UtcOffsetStr(bool /*showName*/) const
 
 QString TVojTimeZone::SystemID()
 {
-    return QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    return QString::fromLatin1(VojClock::LocalZone().id());
 }

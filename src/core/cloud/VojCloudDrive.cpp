@@ -1,4 +1,5 @@
 #include "core/cloud/VojCloudDrive.h"
+#include "foundation/platform/VojClock.h"
 
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
@@ -442,7 +443,7 @@ void TCloudDrive::SignIn()
     watchdog_->start(signInTimeoutMs_);
     LoadTokens();
     const bool fresh = !accessToken_.isEmpty()
-                       && (!expires_.isValid() || QDateTime::currentDateTimeUtc().secsTo(expires_) > TokenMarginSecs);
+                       && (!expires_.isValid() || VojClock::NowUtc().secsTo(expires_) > TokenMarginSecs);
     if (fresh)
         QTimer::singleShot(0, this, [this] { EndSignIn(true, {}); });
     else if (!refreshToken_.isEmpty())
@@ -480,7 +481,7 @@ void TCloudDrive::Refresh()
         if (tokens.contains(QStringLiteral("refresh_token")))
             refreshToken_ = tokens.value(QStringLiteral("refresh_token")).toString();
         const int lasts = tokens.value(QStringLiteral("expires_in")).toInt();
-        expires_ = lasts > 0 ? QDateTime::currentDateTimeUtc().addSecs(lasts) : QDateTime();
+        expires_ = lasts > 0 ? VojClock::NowUtc().addSecs(lasts) : QDateTime();
         EndSignIn(SaveTokens(), QStringLiteral("tokens not saved"));
     });
 }

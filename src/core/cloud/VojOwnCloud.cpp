@@ -1,4 +1,5 @@
 #include "core/cloud/VojOwnCloud.h"
+#include "foundation/platform/VojClock.h"
 
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojSecretStore.h"
@@ -117,7 +118,7 @@ TVojCloud::~TVojCloud()
 
 TVojCloudParams TVojCloud::Signed(const QByteArray &Method, TVojCloudParams Params, QNetworkRequest &Request) const
 {
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = VojClock::NowUtc().toSecsSinceEpoch();
     if (settings_.Md5) {
         const QString dts = QString::number(now);
         Params << qMakePair(QStringLiteral("chk"), QString::fromLatin1(VojCloudCheck(identity_.Id, settings_.Check, dts)))

@@ -105,7 +105,7 @@ void TVojDB::RenewYearDays()
 
 int TVojDB::TodayOfYear() const
 {
-    return GetDayOfYear(FClock ? FClock() : GetNowDayNumber());
+    return GetDayOfYear(GetNowDayNumber());
 }
 
 QString TVojDB::YearDaysCountSQL(int Max1) const

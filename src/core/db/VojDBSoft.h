@@ -26,7 +26,6 @@ class TVojDB : public TVojWordDict
 {
 public:
     // The current local moment as a day number; tests fix it.
-    using TClock = std::function<double()>;
 
     // All three connections empty; opens nothing.
     TVojDB();
@@ -81,8 +80,6 @@ public:
     // object closed; OpenDB calls it first.
     void Convert_Touch_VojBir();
 
-    void SetClock(TClock Clock) { FClock = std::move(Clock); }
-
     // The dictionary connection alone, for putting the delivered dictionary
     // back: closed and freed, and created again on the user's copy (a
     // failure to open leaves it unconnected).
@@ -119,7 +116,6 @@ private:
     TSQLiteConnectionPtr FVojBirDB;
     TSQLiteConnectionPtr FVojWordDB;
     TSQLiteConnectionPtr FVojWordDocDB;
-    TClock FClock;
 };
 
 // Creates or upgrades the record database at Path and opens Connection on

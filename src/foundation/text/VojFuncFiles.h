@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include "foundation/platform/VojClock.h"
 
 #include <functional>
 
@@ -16,7 +17,7 @@ class QIODevice;
 class QImage;
 
 // Now (local time) as "yyMMdd_HHmmsszzz", a unique file name.
-QString GetTimeStampName(const QDateTime &Now = QDateTime::currentDateTime());
+QString GetTimeStampName(const QDateTime &Now = VojClock::Now());
 
 // The name (with its path) without the extension of its last part.
 QString RemoveFileExt(const QString &FileName);

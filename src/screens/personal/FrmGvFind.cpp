@@ -280,7 +280,7 @@ void TGvFindFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 void TGvFindFrame::TodayButtonClick(bool Toast)
 {
-    StartDate->SetInputDateTime(NowClock ? NowClock() : GetNowDayNumber());
+    StartDate->SetInputDateTime(GetNowDayNumber());
     if (Toast)
         PersonalToast(Translate(QStringLiteral("TodayOk")), 0xFF006400);
     EndDate->SetInputDateTime(StartDate->DateTime() + GvFindRangeDays);

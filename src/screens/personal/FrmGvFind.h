@@ -77,8 +77,6 @@ public:
     void StopAndWait();
     bool Searching() const { return Worker.joinable(); }
 
-    // The present moment (a day number); the computer's clock when unset.
-    std::function<double()> NowClock;
     // Answers the confirmations of clearing the condition and of the
     // default range (true: yes).
     std::function<bool(const QString &)> Confirm;

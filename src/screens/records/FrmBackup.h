@@ -12,6 +12,7 @@
 #include "core/backup/VojBackupArchive.h"
 #include "core/cloud/VojCloudDrive.h"
 #include "core/cloud/VojOwnCloud.h"
+#include "foundation/platform/VojClock.h"
 
 #include "foundation/platform/VojFolders.h"
 #include "shell/frames/VojFrame.h"
@@ -70,8 +71,8 @@ public:
     int NowStorageType = StorageSDCard;
     QString BackupFileName;
     bool IsClose = false;
-    // Today, for the default archive name and the backup day; tests fix it.
-    std::function<QDate()> Today = [] { return QDate::currentDate(); };
+    // Today, for the default archive name and the backup day.
+    static QDate Today() { return VojClock::Now().date(); }
 
     // The remote storages' settings and the sign-in page's opener; tests
     // point them at servers of their own.

@@ -1,4 +1,5 @@
 #include "screens/selday/FrmSeldayFind.h"
+#include "foundation/platform/VojClock.h"
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmCompass.h"
@@ -393,7 +394,7 @@ void TSeldayFindFrame::FillLists()
 void TSeldayFindFrame::FillYearList()
 {
     const bool era = CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->TaiwanYear;
-    const int now = CoreSoft && CoreSoft->NowDate ? CoreSoft->NowDate->Year_() : QDate::currentDate().year();
+    const int now = CoreSoft && CoreSoft->NowDate ? CoreSoft->NowDate->Year_() : VojClock::Now().date().year();
     NowEdit = true;
     YearListView->clear();
     for (int y = kFirstYear; y <= kLastYear; ++y) {

@@ -1,4 +1,5 @@
 #include "script/bindings/VojProgSystem.h"
+#include "foundation/platform/VojClock.h"
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
@@ -106,7 +107,7 @@ QVariant SurroundingsValue(int Code)
     case SysHtmlHead: return QString();
     // No setting holds a first copyright year yet: it defaults to this year.
     case SysCopyStart:
-    case SysCopyEnd: return QDate::currentDate().year();
+    case SysCopyEnd: return VojClock::Now().date().year();
     case SysLargeFont: return GetLargeFontMode() ? 1 : 0;
     case SysFontScale: return GetFontScale();
     case SysScreenScale:

@@ -194,9 +194,6 @@ public:
     QString FormatChartRecordKey(int Module) const;
 
     TVojSoft *VojSoft_ = nullptr;
-    // The present moment (a day number) that the date word "現" names; the
-    // computer's clock when unset.
-    std::function<double()> NowClock;
     bool IsThread = false;
     TVojXMLItem *StartNode = nullptr;
     std::unique_ptr<TVojXMLDocument> ProgXML;

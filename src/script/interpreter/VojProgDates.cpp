@@ -64,10 +64,7 @@ TVojDate *TVojProg::GetProgDate(int Index) const
     case 14: return &s.VojHouse->MyHouse().HouseDate();
     case 15: return &s.VojHouse->MyHouse().FlowDate();
     default:
-        if (NowClock)
-            s.NowDate->SetInputDateTime(NowClock());
-        else
-            s.NowDate->Today();
+        s.NowDate->Today();
         return s.NowDate.get();
     }
 }

@@ -1,6 +1,7 @@
 // The command "輸入": one question of a kind, asked modally or by a frame
 // that suspends the run; its outcome ends the item as a condition does.
 #include "script/interpreter/VojProgInputCmd.h"
+#include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -152,7 +153,7 @@ bool BuildQuestion(TVojProg &Prog, int Kind, const QStringList &P, TProgInput &I
         In.Type = TInputType::DateRange;
         In.Kind = Kind - ikRange;
         In.DateType = In.Kind % 2;
-        const double today = DateTimeToDayNumber(QDateTime::currentDateTime());
+        const double today = DateTimeToDayNumber(VojClock::Now());
         In.Start = VarNumber(Prog, N[0], today);
         In.End = VarNumber(Prog, N[1], today + 30);
         return true;

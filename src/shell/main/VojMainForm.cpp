@@ -530,7 +530,7 @@ void TMainForm::FoLabel1Click()
 
 double TMainForm::NowDateTime() const
 {
-    return DayNumberToDateTime(DateTimeToDayNumber(Now()));
+    return DayNumberToDateTime(GetNowDayNumber());
 }
 
 int TMainForm::TodayDayNumber() const

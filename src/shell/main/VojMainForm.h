@@ -13,7 +13,6 @@
 #include "shell/frames/VojFrameField.h"
 #include "shell/frames/VojFrameTypes.h"
 #include "shell/main/VojModuleScreens.h"
-#include "foundation/platform/VojClock.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -58,8 +57,6 @@ public:
     explicit TMainForm(QWidget *AOwner = nullptr);
     ~TMainForm() override; // FormDestroy
 
-    // The clock of the date panel, the statement page and the reminders.
-    std::function<QDateTime()> Now = [] { return VojClock::Now(); };
     // Starts a new instance of the program for a restart (program file and
     // its arguments); false when it could not be started.
     std::function<bool(const QString &Program, const QStringList &Arguments)> StartProgram;

@@ -1,4 +1,5 @@
 // Day numbers, Julian days, month steps and the calendar's simple Sun.
+#include "foundation/platform/VojClock.h"
 #include "calendar/date/VojDateFunc.h"
 
 #include <cmath>
@@ -130,8 +131,9 @@ TEST(DayNumber, DateTimesAndNow)
     EXPECT_EQ(DayNumberToDateTime(693595.25), 0.25);
     const QDateTime t(QDate(2024, 2, 29), QTime(18, 0));
     EXPECT_DOUBLE_EQ(DateTimeToDayNumber(t), EncodeDayNumber(2024, 2, 29) + 0.75);
-    const double now = GetNowDayNumber();
-    EXPECT_NEAR(now, DateTimeToDayNumber(QDateTime::currentDateTime()), 1.0 / 1440);
+    // "Now" is the program clock's moment.
+    const VojClock::TFixedNow clock(QDateTime(QDate(1996, 2, 29), QTime(23, 59, 30)));
+    EXPECT_DOUBLE_EQ(GetNowDayNumber(), EncodeDayNumber(1996, 2, 29) + (24 * 3600 - 30) / 86400.0);
 }
 
 TEST(MonthSteps, IncDateMonthsCutsTheDay)

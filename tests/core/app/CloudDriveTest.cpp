@@ -8,6 +8,7 @@
 // store, never in the backup folder. The token goes to no other host, not
 // through a redirect nor through an upload session, and a listing that
 // never ends is stopped.
+#include "foundation/platform/VojClock.h"
 #include "CoreTestEnv.h"
 
 #include "core/cloud/VojCloudDrive.h"
@@ -137,7 +138,7 @@ TEST_P(CloudDrive, SignInOnceThroughTheBrowserThenFromTheKeptTokens)
     for (const bool expired : {false, true}) {
         if (expired) {
             QVariantMap login = ReadLogin(Key(), config_.TokenFile);
-            login["Expires"] = QDateTime::currentDateTimeUtc().addSecs(-10).toString(Qt::ISODate);
+            login["Expires"] = VojClock::NowUtc().addSecs(-10).toString(Qt::ISODate);
             ASSERT_TRUE(WriteLogin(Key(), login));
         }
         auto drive = Drive();
@@ -211,7 +212,7 @@ TEST_P(CloudDrive, TokensOfAnOlderVersionMoveFromTheBackupFolderOnce)
         QSettings legacy(config_.TokenFile, QSettings::IniFormat);
         legacy.setValue("AccessToken", "access-1");
         legacy.setValue("RefreshToken", "refresh-1");
-        legacy.setValue("Expires", QDateTime::currentDateTimeUtc().addSecs(3000).toString(Qt::ISODate));
+        legacy.setValue("Expires", VojClock::NowUtc().addSecs(3000).toString(Qt::ISODate));
     }
     auto drive = Drive();
     drive->SignIn();

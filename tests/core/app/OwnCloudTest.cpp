@@ -2,6 +2,7 @@
 // signed requests, upload, listing, download to the fixed local name and
 // deletion with the server's answers checked; the listing's line format;
 // the installation's private identity file.
+#include "foundation/platform/VojClock.h"
 #include "CoreTestEnv.h"
 
 #include "core/cloud/VojCloudFiles.h"
@@ -173,7 +174,7 @@ TEST_F(OwnCloud, OlderCheckValueOnlyWhenTheDeploymentAsksForIt)
     md5.Check = "wxyz";
     TVojCloud older(md5, identity_);
     QSignalSpy listed(&older, &TVojCloud::Listed);
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const qint64 before = VojClock::NowUtc().toSecsSinceEpoch();
     older.List(TBackupType::Restore);
     ASSERT_TRUE(listed.wait(5000));
     const QUrlQuery query = server_->Http.Requests.last().Query;

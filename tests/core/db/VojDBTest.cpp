@@ -1,6 +1,7 @@
 // The database object on real files below a temporary home: first start and
 // later starts, the dictionary copy, the counts (a failed count is -1, never
 // 0), the birthday window on a fixed clock, and the birthday numbers.
+#include "foundation/platform/VojClock.h"
 #include "core/db/VojDBSoft.h"
 
 #include "DbTestSupport.h"
@@ -124,8 +125,7 @@ TEST_F(VojDBTest, BirthdayWindowRunsOverTheYearEnd)
     };
     for (const Case &c : cases) {
         TVojDB db;
-        const double today = Day(c.y, c.m, c.d);
-        db.SetClock([today] { return today; });
+        const VojClock::TFixedNow today(QDateTime(QDate(c.y, c.m, c.d), QTime(12, 0)));
         EXPECT_EQ(db.YearDaysCountSQL(c.max1), QString::fromLatin1(c.sql)) << c.m << "/" << c.d << " " << c.max1;
         for (int n : c.inside)
             EXPECT_TRUE(db.IsYearDays(c.max1, n)) << c.m << "/" << c.d << " " << c.max1 << " day " << n;
@@ -155,8 +155,7 @@ TEST_F(VojDBTest, BirthdayNumbersAreRenewedFromTheBirthMomentAndCounted)
         EXPECT_EQ(query->AsInteger(QStringLiteral("iYearDays")), row.yearDays);
         query->Next();
     }
-    const double christmas = Day(2026, 12, 25);
-    db.SetClock([christmas] { return christmas; });
+    const VojClock::TFixedNow christmas(QDateTime(QDate(2026, 12, 25), QTime(12, 0)));
     EXPECT_EQ(db.YearDaysCount(db.YearDaysCountSQL(10)), 2); // 31 December and 3 January
     EXPECT_EQ(db.YearDaysCount(db.YearDaysCountSQL(6)), 1);  // 31 December alone
     EXPECT_EQ(db.YearDaysCount(db.YearDaysCountSQL(5)), 0);

@@ -2,6 +2,7 @@
 // and its moves, the condition's joins, the empty condition, a search whose
 // hits the engine confirms (moments kept as numbers, the record as it was),
 // nothing found, and the builder's lists and phrases.
+#include "foundation/platform/VojClock.h"
 #include "foundation/lang/VojLangWords.h"
 #include "PersonalFixture.h"
 
@@ -44,7 +45,6 @@ protected:
         soft->MyData().FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
         soft->AccFate();
         finder = std::make_unique<TGvFindFrame>();
-        finder->NowClock = [this] { return now; };
     }
     void TearDown() override
     {
@@ -74,6 +74,9 @@ protected:
         b->OkButtonClick();
         WaitForRelease();
     }
+    // Today is 2026-12-19 at noon: the typed start of 2031 lies after the
+    // default end.
+    VojClock::TFixedNow clock{QDateTime(QDate(2026, 12, 19), QTime(12, 0))};
     double now = std::floor(GetNowDayNumber()) + 0.5; // noon of today
     std::unique_ptr<TGvFindFrame> finder;
 };
@@ -95,6 +98,7 @@ TEST_F(GvFindFrameTest, RangeResetsOnEachShowMovesByThirtyDaysAndSwaps)
     EXPECT_DOUBLE_EQ(finder->EndDate->DateTime(), now + 90);
     // The next show starts again from today.
     now += 5;
+    VojClock::SetNow(VojClock::Now().addDays(5));
     finder->CancelButtonClick();
     WaitForRelease();
     Show();

@@ -9,6 +9,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 
 #include "core/settings/VojSysOp.h"
+#include "foundation/platform/VojClock.h"
 #include "foundation/platform/VojFolders.h"
 
 #include <QDir>
@@ -18,13 +19,14 @@
 class BackupFrameTest : public RecordsTest
 {
 protected:
+    // The default archive name and the backup day are those of 5 March 2026.
+    const VojClock::TFixedNow today{QDateTime(QDate(2026, 3, 5), QTime(12, 0))};
     void SetUp() override
     {
         RecordsTest::SetUp();
         QDir(BackupFolder()).removeRecursively();
         QDir().mkpath(BackupFolder());
         frame = std::make_unique<TBackupFrame>(form.get());
-        frame->Today = [] { return QDate(2026, 3, 5); };
         soft->SysOp->BackupItem = {true, true, false};
     }
     void TearDown() override

@@ -282,7 +282,6 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
     QStringList faint;
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         frame = std::make_unique<TBackupFrame>(form.get());
-        frame->Today = [] { return QDate(2026, 3, 5); };
         const std::pair<TBackupType, const char *> pages[] = {{TBackupType::Backup, "backup"},
                                                               {TBackupType::Restore, "restore"},
                                                               {TBackupType::Export, "export"},

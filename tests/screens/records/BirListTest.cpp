@@ -2,6 +2,7 @@
 // literally, group, birthday window, limit), the name order by strokes, the
 // counts of the caption with a record appended beyond the limit, and the
 // texts and colours of an item.
+#include "foundation/platform/VojClock.h"
 #include "RecordsFixture.h"
 
 #include "screens/records/VojBirList.h"
@@ -25,12 +26,12 @@ namespace {
 class BirListTest : public RecordsTest
 {
 protected:
+    const VojClock::TFixedNow clock{VojClock::Now()}; // SetToday's day ends with the test
     // Fixes "today" of the birthday window (days of the year are counted as
     // in a leap year: 29 December is day 364).
     void SetToday(int Month, int Day)
     {
-        const double day = EncodeDayNumber(2023, Month, Day) + 0.5;
-        soft->VojDB->SetClock([day] { return day; });
+        VojClock::SetNow(QDateTime(QDate(2023, Month, Day), QTime(12, 0)));
     }
 };
 

@@ -1,6 +1,7 @@
 // The input frames of running programs: what each shows of a question and
 // answers after OK, the options menu's rows, and a run that waits on a
 // frame over the main form and goes on after its OK.
+#include "foundation/platform/VojClock.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
@@ -233,7 +234,7 @@ TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
 
     frame.DefButtonClick();
     frame.Read(out);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = VojClock::Now();
     const int position = GetHourCBIndex(now.time().hour(), soft->NowHourMode());
     EXPECT_EQ(out.Flow[13], position);
     EXPECT_EQ(out.Flow[14], position);
@@ -267,8 +268,8 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     EXPECT_LT(out.Start, out.End); // the dates are ordered
     EXPECT_NEAR(out.End - out.Start, 100.25, 1.0 / 24);
     // Given end first, the range is shown in order.
-    EXPECT_EQ(range.YearEdit[0]->value(), QDate::currentDate().year());
-    EXPECT_EQ(range.YearEdit[1]->value(), QDate::currentDate().addDays(100).year());
+    EXPECT_EQ(range.YearEdit[0]->value(), VojClock::Now().date().year());
+    EXPECT_EQ(range.YearEdit[1]->value(), VojClock::Now().date().addDays(100).year());
     range.FastSetPopupBoxChange(2); // two months
     range.Read(out);
     EXPECT_NEAR(out.End - out.Start, 60, 1e-6);

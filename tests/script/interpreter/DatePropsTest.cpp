@@ -1,5 +1,6 @@
 // The date words of the named dates, read and written, and the astrology
 // words of a date against the ephemeris library called directly.
+#include "foundation/platform/VojClock.h"
 #include "ProgTestEnv.h"
 
 #include "calendar/date/VojDate.h"
@@ -35,9 +36,9 @@ protected:
     {
         ProgTest::SetUp();
         Birth(1990, 6, 15, 10, 30);
-        // No test reads the computer's clock: "現" is 2024-03-01 12:00.
-        prog->NowClock = [] { return EncodeDayNumber(2024, 3, 1) + 0.5; };
     }
+    // No test reads the computer's clock: "現" is 2024-03-01 12:00.
+    const VojClock::TFixedNow clock{QDateTime(QDate(2024, 3, 1), QTime(12, 0))};
     QString Text(const char *Expr) { return ProgValue::ToText(Eval(QString::fromUtf8(Expr))); }
     double Real(const char *Expr) { return ProgValue::ToDouble(Eval(QString::fromUtf8(Expr))); }
     int Int(const char *Expr) { return ProgValue::ToInt(Eval(QString::fromUtf8(Expr))); }
@@ -111,7 +112,7 @@ TEST_F(DatePropsTest, SolarTermsOfThePresentMomentComeFromTheInjectedClock)
     EXPECT_EQ(Text("陽曆現節$"), QStringLiteral("立春"));
     EXPECT_EQ(Int("陽曆現年"), 2024);
     // In the first half of a solar month both words name the same term.
-    prog->NowClock = [] { return EncodeDayNumber(2024, 2, 10) + 0.5; };
+    VojClock::SetNow(QDateTime(QDate(2024, 2, 10), QTime(12, 0)));
     EXPECT_EQ(Text("陽曆現節氣$"), Text("陽曆現節$"));
     EXPECT_GE(Int("陽曆現節"), 0);
     EXPECT_LE(Int("陽曆現節"), 23);

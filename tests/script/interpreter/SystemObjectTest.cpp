@@ -1,4 +1,5 @@
 // The system object: read-only facts about the program and its folders.
+#include "foundation/platform/VojClock.h"
 #include "ProgTestEnv.h"
 
 #include "foundation/lang/TermTable.h"
@@ -30,7 +31,7 @@ TEST_F(SystemObjectTest, ValuesOfTheTable)
     Soft().NowVojSoft = 3;
     EXPECT_EQ(ProgValue::ToInt(Eval(QStringLiteral("系統.軟件內碼"))), 3);
     EXPECT_EQ(Eval(QStringLiteral("系統.螢幕比例")), Eval(QStringLiteral("系統.列印比例")));
-    EXPECT_EQ(ProgValue::ToInt(Eval(QStringLiteral("系統.版權終年"))), QDate::currentDate().year());
+    EXPECT_EQ(ProgValue::ToInt(Eval(QStringLiteral("系統.版權終年"))), VojClock::Now().date().year());
     Soft().SysOp->MpAddress[4] = QStringLiteral("line 4");
     EXPECT_EQ(Eval(QStringLiteral("系統.地址4")), QVariant(QStringLiteral("line 4")));
     Soft().SysOp->MpAddress[4].clear();

@@ -1,4 +1,5 @@
 // The module list, opening a module and the daily statement page.
+#include "foundation/platform/VojClock.h"
 #include "MainFormFixture.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -222,8 +223,8 @@ TEST_F(ModuleListTest, StatementPageOnceADay)
 {
     RegisterProbeScreens();
     QDateTime now(QDate(2026, 3, 14), QTime(9, 30));
-    StartForm([&now](TMainForm &Form) {
-        Form.Now = [&now] { return now; };
+    const VojClock::TFixedNow clock(now);
+    StartForm([](TMainForm &) {
         CoreSoft->SysOp->SoftAgree[0] = 0;
     });
     const int today = form->TodayDayNumber();
@@ -257,12 +258,14 @@ TEST_F(ModuleListTest, StatementPageOnceADay)
     CloseAll();
     // Later that day a tap opens at once.
     now = now.addSecs(8 * 3600);
+    VojClock::SetNow(now);
     Tap(1, true);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_FALSE(Attached(form->AgreeFrame.Frame()));
     CloseAll();
     // The next day asks again.
     now = now.addSecs(12 * 3600);
+    VojClock::SetNow(now);
     Tap(1, true);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(Attached(form->AgreeFrame.Frame()));

@@ -1,5 +1,6 @@
 // The update check against a server on 127.0.0.1, and the backup and
 // birthday reminders with the form's clock.
+#include "foundation/platform/VojClock.h"
 #include "MainFormFixture.h"
 
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -126,9 +127,9 @@ TEST_F(RemindersTest, NoAnsweringHostMeansNoCheck)
 
 TEST_F(RemindersTest, BackupReminderOnceUntilItsDaysHavePassed)
 {
-    QDateTime now = QDateTime::currentDateTime();
-    const auto prepare = [&now](TMainForm &Form) {
-        Form.Now = [&now] { return now; };
+    QDateTime now = VojClock::Now();
+    const VojClock::TFixedNow clock(now);
+    const auto prepare = [](TMainForm &) {
         TSysOp &op = *CoreSoft->SysOp;
         op.BackupRemind = 2; // every 3 days
         op.LastBirModify = true;
@@ -158,6 +159,7 @@ TEST_F(RemindersTest, BackupReminderOnceUntilItsDaysHavePassed)
     form.reset();
     // Three days later it asks again.
     now = now.addDays(3);
+    VojClock::SetNow(now);
     StartForm(prepare);
     EXPECT_EQ(confirms.size(), 2);
 }
@@ -174,7 +176,7 @@ TEST_F(RemindersTest, BirthdayReminderCountsTheWindow)
         TVojDB &db = *CoreSoft->VojDB;
         db.RenewYearDays();
         before = db.YearDaysCount(db.YearDaysCountSQL(7));
-        const QDate today = QDate::currentDate();
+        const QDate today = VojClock::Now().date();
         for (const int ahead : {3, 8}) {
             TMyData person;
             const QDate birthday = today.addDays(ahead).addYears(-30);
