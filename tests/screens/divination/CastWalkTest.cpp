@@ -3,6 +3,7 @@
 // the cast date stepped, a view chosen from the screen menu, the cast stored
 // under a person and opened again from that person's chart records.
 #include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmEditSSS.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/VojRemindOverlay.h"
 #include "screens/divination/VojCastPicker.h"
@@ -325,6 +326,42 @@ TEST_F(CastWalkTest, EveryQuickCastStartsAtThePresentMoment)
         cast->CancelButtonClick();
         WalkWaitForRelease();
     }
+}
+
+// A new board cast for a stored person, from the person's chart records,
+// starts with that person's sex in its form.
+TEST_F(CastWalkTest, ANewQiMenCastForAStoredPersonStartsWithThePersonsSex)
+{
+    CoreSoft->SysOp->Remind.fill(false);
+    TMyData woman;
+    woman.NameSrc = QStringLiteral("林美玲");
+    woman.Sex = 0;
+    woman.FateDate().SetVojDate(1, 1990, 7, 1, 8, 0, 0, 0);
+    const int womanKey = CoreSoft->VojDB->MyDataToDB(woman, true, 1);
+    const std::pair<int, bool> people[] = {{personKey, true}, {womanKey, false}, {personKey, true}};
+    const int man = personKey;
+    for (const auto &[key, male] : people) {
+        SCOPED_TRACE(key);
+        personKey = key;
+        TBirsDBFrame *records = OpenChartRecords(2);
+        ASSERT_NE(records, nullptr);
+        records->DBMenuButtonClick();
+        ASSERT_TRUE(records->MenuFrame && records->MenuFrame->IsAttached());
+        records->MenuFrame->MenuListViewItemClickEx(0, false);
+        TEditSSSFrame *edit = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (TEditSSSFrame *f : form->findChildren<TEditSSSFrame *>())
+                if (FrameShowing(f))
+                    edit = f;
+            return edit != nullptr;
+        }));
+        EXPECT_EQ(edit->SexSB1->isChecked(), male);
+        EXPECT_EQ(edit->SexSB0->isChecked(), !male);
+        edit->CancelButton->click();
+        WalkWaitForRelease();
+        LeaveRecords();
+    }
+    personKey = man;
 }
 
 } // namespace
