@@ -5,6 +5,7 @@
 #include "screens/divination/FrmEditDivin.h"
 #include "screens/divination/FrmEditSSS.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojRemindOverlay.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
@@ -32,12 +33,16 @@
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojClock.h"
+#include "foundation/xml/VojXML.h"
 #include "charts/calendar/VojCalendarMonth.h"
 #include "foundation/widgets/VojKeyboard.h"
+#include "support/ContrastWalk.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -362,6 +367,57 @@ TEST_F(CastWalkTest, ANewQiMenCastForAStoredPersonStartsWithThePersonsSex)
         LeaveRecords();
     }
     personKey = man;
+}
+
+// The main form and two charts on a small screen in both delivered styles:
+// the window within the screen's free area, each screen whole inside it,
+// for a person to look at.
+TEST_F(CastWalkTest, PicturesOnASmallScreenInBothStyles)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        SCOPED_TRACE(style.toStdString());
+        form.reset();
+        WaitUntil([] { return false; }, 50);
+        ResetUserFolder();
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        // The last run's window filled the screen's width: this start fits it
+        // with its frame.
+        TVojXMLDocument place;
+        place.LoadFromString(QStringLiteral("<?xml version=\"1.0\"?><Pos><MainForm Left=\"0\" Top=\"0\" "
+                                            "Width=\"%1\" Height=\"600\" WindowState=\"0\"/></Pos>")
+                                 .arg(area.width()));
+        ASSERT_TRUE(place.SaveToFile(UserFolder() + QStringLiteral("VojSoft.pos")));
+        form = std::make_unique<TMainForm>();
+        CoreSoft->SysOp->LangID = LangTW;
+        CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
+        CoreSoft->SysOp->Remind.fill(false);
+        ASSERT_TRUE(ShowMainForm(*form, QSize(800, 600)));
+        QTest::qWait(100);
+        EXPECT_TRUE(form->isMaximized());
+        EXPECT_EQ(form->frameGeometry().width(), area.width());
+        const QRect window = form->frameGeometry();
+        EXPECT_TRUE(area.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                           << window.height() << " in " << area.width() << "x" << area.height();
+        testpics::Save(form.get(), QStringLiteral("small-screen-main-%1").arg(style));
+        const std::pair<int, K> charts[] = {{1, K::MpFate}, {2, K::MpDivin}};
+        for (const auto &[module, kind] : charts) {
+            Tap(module, true);
+            TVojFrame *screen = form->ModuleScreenFrame(kind);
+            ASSERT_TRUE(FrameShowing(screen)) << module;
+            WaitUntil([] { return false; }, 200);
+            EXPECT_TRUE(form->rect().contains(QRect(screen->mapTo(form.get(), QPoint(0, 0)), screen->size())))
+                << module;
+            testpics::Save(form.get(), QStringLiteral("small-screen-chart%1-%2").arg(module).arg(style));
+            if (kind == K::MpFate)
+                static_cast<TMpFateFrame *>(screen)->CancelButtonClick();
+            else
+                static_cast<TMpDivinFrame *>(screen)->CancelButtonClick();
+            WalkWaitForRelease();
+            EXPECT_FALSE(FrameShowing(screen)) << module;
+        }
+    }
 }
 
 } // namespace
