@@ -11,7 +11,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config mold
   zlib1g-dev libzip-dev libssl-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev libfontconfig-dev
   libswe-dev swe-standard-data
   fonts-noto-cjk fonts-noto-color-emoji fonts-hanazono fonts-babelstone-han tzdata unicode-data rime-data-stroke opencc xvfb xauth poppler-utils
-  libgeonames0 libgeonames-common unicode-cldr-core)
+  libgeonames0 libgeonames-common unicode-cldr-core faketime)
 
 install_packages() {
   local missing=()
@@ -51,10 +51,22 @@ case "${1:-}" in
       -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVOJ_UNITY_LIBS=ON -DVOJ_UNITY_TESTS=ON \
       -DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF
     cmake --build build/test -j "$(jobs)"
+    # Every source compiles on its own, as in a build without unity batches
+    # or precompiled headers (docs/ARCHITECTURE.md, Build).
+    cmake -S . -B build/include-check -G Ninja -DVOJ_UNITY_LIBS=OFF -DVOJ_UNITY_TESTS=OFF \
+      -DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF -DVOJ_BUILD_TOOLS=ON -DVOJ_BUILD_BENCH=ON > /dev/null
+    python3 tools/include-check.py build/include-check -j "$(jobs)"
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir build/test --output-on-failure -j "$(jobs)"
+    # The tests that mean a day, once more with the system's clock on a far
+    # day in another zone (the night daylight saving ends there): the
+    # program's clock stays fixed in every test, so a test that reads the
+    # system's clock past it fails here on every machine.
+    # (libfaketime is preloaded ahead of the sanitizer's runtime.)
+    ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" TZ=America/New_York \
+      faketime -f '@2031-11-02 23:45:00' ctest --test-dir build/test --output-on-failure -j "$(jobs)" -L clock
     ;;
   *)
     echo "usage: $0 run|test" >&2

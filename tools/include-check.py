@@ -47,6 +47,21 @@ def own_sources(entries, root, build):
         yield path, entry
 
 
+def make_moc_sources(build, jobs):
+    """Runs each target's moc step itself: the build's own autogen targets
+    would first build every library the target links."""
+    infos = []
+    for folder, _, files in os.walk(build):
+        if "AutogenInfo.json" in files and folder.endswith("_autogen.dir"):
+            infos.append(os.path.join(folder, "AutogenInfo.json"))
+
+    def run(info):
+        subprocess.run(["cmake", "-E", "cmake_autogen", info, ""], check=True, stdout=subprocess.DEVNULL)
+
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        list(pool.map(run, infos))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
@@ -58,14 +73,9 @@ def main():
         entries = json.load(f)
     if any("/Unity/" in e["file"] or "cmake_pch" in e.get("command", "") for e in entries):
         sys.exit(f"{build} uses unity batches or precompiled headers: configure it without them")
-    targets = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True,
-                             capture_output=True, text=True).stdout
-    autogen = sorted({line.split(":")[0] for line in targets.splitlines()
-                      if line.split(":")[0].endswith("_autogen")})
-    subprocess.run(["cmake", "--build", build, "-j", str(args.jobs), "--target", *autogen], check=True,
-                   stdout=subprocess.DEVNULL)
+    make_moc_sources(build, args.jobs)
 
-    sources = sorted(own_sources(entries, root, build))
+    sources = sorted(own_sources(entries, root, build), key=lambda item: item[0])
 
     def check(item):
         path, entry = item

@@ -412,6 +412,17 @@ void TCloudDrive::Cancel()
 
 // Sign-in.
 
+namespace {
+
+// The moment tokens that last Secs seconds from now run out; none (they do
+// not run out) when the service gave no lifetime.
+QDateTime ExpiryAfter(int Secs)
+{
+    return Secs > 0 ? VojClock::NowUtc().addSecs(Secs) : QDateTime();
+}
+
+} // namespace
+
 bool TCloudDrive::LoadTokens()
 {
     const QVariantMap saved = ReadLogin(TCloudDriveConfig::GroupName(config_.Service), config_.TokenFile);
@@ -480,8 +491,7 @@ void TCloudDrive::Refresh()
         accessToken_ = access;
         if (tokens.contains(QStringLiteral("refresh_token")))
             refreshToken_ = tokens.value(QStringLiteral("refresh_token")).toString();
-        const int lasts = tokens.value(QStringLiteral("expires_in")).toInt();
-        expires_ = lasts > 0 ? VojClock::NowUtc().addSecs(lasts) : QDateTime();
+        expires_ = ExpiryAfter(tokens.value(QStringLiteral("expires_in")).toInt());
         EndSignIn(SaveTokens(), QStringLiteral("tokens not saved"));
     });
 }
@@ -516,6 +526,11 @@ void TCloudDrive::OpenSignInPage()
         return;
     }
     handler->setCallbackText(QStringLiteral("OK"));
+    // Connected before the flow's own handler, so the lifetime is known
+    // when the flow reports the grant.
+    grantedLasts_ = 0;
+    connect(handler, &QAbstractOAuthReplyHandler::tokensReceived, this,
+            [this](const QVariantMap &Tokens) { grantedLasts_ = Tokens.value(QStringLiteral("expires_in")).toInt(); });
     flow->setReplyHandler(handler);
     flow->setAuthorizationUrl(config_.AuthUrl);
     flow->setAccessTokenUrl(config_.TokenUrl);
@@ -539,7 +554,7 @@ void TCloudDrive::OpenSignInPage()
     connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
         accessToken_ = flow->token();
         refreshToken_ = flow->refreshToken();
-        expires_ = flow->expirationAt().toUTC();
+        expires_ = ExpiryAfter(grantedLasts_);
         EndSignIn(SaveTokens(), QStringLiteral("tokens not saved"));
     });
     connect(flow, &QAbstractOAuth2::error, this,

@@ -207,6 +207,10 @@ private:
     QPointer<QOAuth2AuthorizationCodeFlow> flow_;
     QString accessToken_, refreshToken_;
     QDateTime expires_;
+    // The lifetime in seconds of the tokens a sign-in page granted, read
+    // from the token reply itself: the expiry is counted on the program's
+    // clock, not on the one the sign-in flow keeps.
+    int grantedLasts_ = 0;
     class QTimer *watchdog_;
     QList<TCloudItem> listed_;
     int pageLimit_ = PageLimit;

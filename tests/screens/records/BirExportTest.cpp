@@ -15,6 +15,7 @@
 #include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -320,8 +321,10 @@ TEST_F(BirExportTest, ExportDeleteImportBringsEveryRecordBackWithoutASite)
     backup->OkButtonClick();
     ASSERT_TRUE(backup->MessageDlgFrame && backup->MessageDlgFrame->IsAttached());
     backup->MessageDlgFrame->OkButtonClick();
-    QTest::qWait(1300); // the screen closes a second later and the browser imports
-    EXPECT_FALSE(backup->IsAttached());
+    // The screen closes a second later and the browser imports; a busy
+    // machine may take longer than that second.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !backup->IsAttached(); }, 10000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(RecordRows(), before);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey IN (%1,%2,%3)").arg(keys[0]).arg(keys[1]).arg(keys[2])),
               0); // new keys
