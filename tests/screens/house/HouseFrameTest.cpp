@@ -909,6 +909,7 @@ TEST_F(HouseFrameTest, OnlyADragTurnsTheLuopanNeverATap)
         }
         EXPECT_FALSE(frame->HouseDataModify);
         EXPECT_FALSE(luopan->NowRotateAnimation);
+        testpics::Save(frame.get(), QStringLiteral("luopan-after-taps-%1-%2").arg(module).arg(view));
         // A drag a quarter round turns the dwelling.
         QTest::mousePress(luopan, Qt::LeftButton, {}, RingPoint(*luopan, 0));
         for (const double at : {20.0, 45.0, 70.0, 90.0})

@@ -280,6 +280,8 @@ TEST_F(BirTickTest, TicksOutliveASearchAndEveryActionCoversThem)
         EXPECT_EQ(ticked(chen), Qt::Checked);
         EXPECT_EQ(ticked(lin), Qt::Checked);
         EXPECT_EQ(ticked(wang), Qt::Unchecked);
+        if (act == Act::Delete)
+            testpics::Save(form.get(), "records-ticks-kept-across-searches");
         // Hidden again by a search, both still count.
         browser->SearchEdit->setText("王");
         EXPECT_EQ(browser->BirListModel->TickedCount(), 2);
