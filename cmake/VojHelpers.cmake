@@ -101,9 +101,13 @@ function(voj_add_test_folder folder)
   voj_test_precompiled_headers(${name})
   voj_unity(${name} TESTS)
   add_test(NAME ${name} COMMAND ${name})
+  # Labelled by layer, so that "ctest -L charts" runs what a change there
+  # touches.
+  string(REGEX MATCH "^[^/]+" layer "${folder}")
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 600)
+    TIMEOUT 600
+    LABELS ${layer})
 endfunction()
 
 # voj_add_benchmark(<name> <source> LINKS <targets>)

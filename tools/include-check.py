@@ -1,29 +1,50 @@
 #!/usr/bin/env python3
-"""Compiles every source of a configured build on its own, syntax only.
+"""Finds sources that compile only inside their unity batch.
 
-Unity batches hide a source that uses a header it does not include itself:
-inside its batch an earlier source has included it. This check reads the
-compile commands of a build configured without batches and without
-precompiled headers, so each source sees exactly what it includes, and asks
-the compiler only to parse it (no code generation, no sanitizers), which is
-the cheapest compile that still proves the source stands on its own.
+In a unity batch a source also sees every header that an earlier source of
+its batch included, and the earlier sources themselves; a source that uses
+one of those without including it compiles in the batch and fails in a build
+without batches (the default configuration, an IDE's, a packager's).
+Compiling every source on its own would prove the contrary but costs as much
+as a second build, so this check narrows it down first, from the unity build
+that the tests were just built with:
+
+1. A source that is alone or first in its batch was compiled on its own
+   already: nothing to check.
+2. For every other source the preprocessor lists the headers it includes
+   itself (cheap: nothing is parsed), and the batch gives the headers and
+   sources it saw besides them.
+3. The source is compiled on its own (syntax only) when its own code or its
+   project headers name something that only those others bring: a name
+   that none of its own headers holds, or a class that its own headers only
+   declare and another one defines (an incomplete type alone).
+
+Every source so picked must compile; one that fails is named with the
+compiler's message.
 
     tools/include-check.py BUILD_DIR [-j JOBS]
 
-BUILD_DIR must be configured with -DVOJ_UNITY_LIBS=OFF -DVOJ_UNITY_TESTS=OFF
--DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF; its generated sources (moc) are
-made first. Exits non-zero and names each source that does not compile.
+BUILD_DIR is a built unity build (the test build of setup.sh).
 """
 import argparse
+import glob
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+COMMENTS_AND_STRINGS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
+DEFINITION = re.compile(
+    r"\b(?:class|struct|union|enum(?:\s+class)?)\s+(?:[A-Z_][A-Z0-9_]*(?:\([^)]*\))?\s+)*"
+    r"([A-Za-z_]\w*)\s*(?:final\s*)?(?::(?!:)[^;{]*)?\{")
 
-def syntax_command(entry):
+
+def command_for(entry, source, extra):
+    """The unity file's compile command, for Source alone, with Extra."""
     args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
     out, skip = [], False
     for arg in args:
@@ -33,62 +54,121 @@ def syntax_command(entry):
         if arg in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
             continue
-        if arg in ("-c", "-MD", "-MMD"):
+        if arg in ("-c", "-MD", "-MMD") or os.path.realpath(arg) == os.path.realpath(entry["file"]):
             continue
         out.append(arg)
-    return out + ["-fsyntax-only"]
+    return out + extra + [source]
 
 
-def own_sources(entries, root, build):
-    for entry in entries:
-        path = os.path.realpath(entry["file"])
-        if path.startswith(build + os.sep) or not path.startswith(root + os.sep):
+class Headers:
+    """The names each file holds and the classes it defines, read once."""
+
+    def __init__(self):
+        self.index = {}
+        self.tokens = []
+        self.defines = []
+
+    def id(self, path):
+        found = self.index.get(path)
+        if found is None:
+            found = self.index[path] = len(self.tokens)
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = COMMENTS_AND_STRINGS.sub(" ", f.read())
+            except OSError:
+                text = ""
+            self.tokens.append(set(IDENT.findall(text)))
+            self.defines.append(set(DEFINITION.findall(text)))
+        return found
+
+
+def batches(build):
+    compile_db = os.path.join(build, "compile_commands.json")
+    with open(compile_db, encoding="utf-8") as f:
+        entries = {os.path.realpath(e["file"]): e for e in json.load(f)}
+    for unity in sorted(glob.glob(os.path.join(build, "**", "Unity", "unity_*.cxx"), recursive=True)):
+        entry = entries.get(os.path.realpath(unity))
+        if entry is None:
             continue
-        yield path, entry
+        with open(unity, encoding="utf-8") as f:
+            sources = [os.path.realpath(s) for s in re.findall(r'#include "([^"]+)"', f.read())]
+        yield entry, sources
 
 
-def make_moc_sources(build, jobs):
-    """Runs each target's moc step itself: the build's own autogen targets
-    would first build every library the target links."""
-    infos = []
-    for folder, _, files in os.walk(build):
-        if "AutogenInfo.json" in files and folder.endswith("_autogen.dir"):
-            infos.append(os.path.join(folder, "AutogenInfo.json"))
+def own_headers(entry, source):
+    done = subprocess.run(command_for(entry, source, ["-M"]), cwd=entry["directory"], capture_output=True, text=True)
+    if done.returncode != 0:
+        return None
+    names = done.stdout.replace("\\\n", " ").split()[1:]
+    return [os.path.realpath(n) for n in names]
 
-    def run(info):
-        subprocess.run(["cmake", "-E", "cmake_autogen", info, ""], check=True, stdout=subprocess.DEVNULL)
 
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        list(pool.map(run, infos))
+def needs_own_compile(headers, root, build, source, own, seen_before):
+    """Whether Source's code names something only Seen_before brings."""
+    own_ids = {headers.id(p) for p in own}
+    project = [p for p in own if p.startswith(root + os.sep) and not p.startswith(build + os.sep)]
+    extra = {headers.id(p) for p in seen_before} - own_ids
+    if not extra:
+        return False
+    extra_tokens = set().union(*(headers.tokens[i] for i in extra))
+    extra_defined = set().union(*(headers.defines[i] for i in extra))
+    own_tokens = set().union(*(headers.tokens[i] for i in own_ids))
+    own_defined = set().union(*(headers.defines[i] for i in own_ids))
+    used = set().union(*(headers.tokens[headers.id(p)] for p in project))
+    return bool((used & extra_tokens) - own_tokens) or bool((used & extra_defined) - own_defined)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--only", default="", help="check only the sources whose path matches this expression")
     args = parser.parse_args()
     build = os.path.realpath(args.build)
     root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
-    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
-        entries = json.load(f)
-    if any("/Unity/" in e["file"] or "cmake_pch" in e.get("command", "") for e in entries):
-        sys.exit(f"{build} uses unity batches or precompiled headers: configure it without them")
-    make_moc_sources(build, args.jobs)
 
-    sources = sorted(own_sources(entries, root, build), key=lambda item: item[0])
-
-    def check(item):
-        path, entry = item
-        done = subprocess.run(syntax_command(entry), cwd=entry["directory"], capture_output=True, text=True)
-        return path, done.returncode, done.stderr
-
-    failed = []
+    only = re.compile(args.only)
+    later = [(entry, sources, i) for entry, sources in batches(build) for i in range(1, len(sources))
+             if only.search(sources[i])]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for path, code, err in pool.map(check, sources):
+        closures = {}
+        wanted = {(id(e), s) for e, sources, _ in later for s in sources}
+        jobs = {}
+        for entry, sources, _ in later:
+            for s in sources:
+                if (id(entry), s) not in jobs:
+                    jobs[(id(entry), s)] = pool.submit(own_headers, entry, s)
+        for key in wanted:
+            closures[key] = jobs[key].result()
+
+        headers = Headers()
+        picked, failed_to_list = [], []
+        for entry, sources, i in later:
+            source = sources[i]
+            own = closures[(id(entry), source)]
+            if own is None:
+                failed_to_list.append((entry, source))
+                continue
+            seen = set()
+            for earlier in sources[:i]:
+                seen.add(earlier)
+                seen.update(closures[(id(entry), earlier)] or [])
+            if needs_own_compile(headers, root, build, source, own, seen):
+                picked.append((entry, source))
+
+        def compile_alone(item):
+            entry, source = item
+            done = subprocess.run(command_for(entry, source, ["-fsyntax-only"]), cwd=entry["directory"],
+                                  capture_output=True, text=True)
+            return source, done.returncode, done.stderr
+
+        failed = []
+        for source, code, err in pool.map(compile_alone, picked + failed_to_list):
             if code != 0:
-                failed.append(path)
-                print(f"--- {os.path.relpath(path, root)}\n{err}", flush=True)
-    print(f"include check: {len(sources) - len(failed)} of {len(sources)} sources compile on their own")
+                failed.append(source)
+                print(f"--- {os.path.relpath(source, root)} compiles only in its unity batch:\n{err}", flush=True)
+    print(f"include check: {len(later)} sources inside unity batches, {len(picked) + len(failed_to_list)} "
+          f"compiled on their own, {len(failed)} failed")
     return 1 if failed else 0
 
 

@@ -2,6 +2,7 @@
 
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateGlobals.h"
 #include "calendar/zone/VojTimeZoneModule.h"
 #include "core/db/VojSQLite.h"
 #include "core/soft/VojSoft.h"
@@ -49,9 +50,13 @@ public:
         InitTimeZoneModule();
         InitDateModule();
         InitGlobalLang();
+        GlobalLang->SetLangID(0);
+        // The same tables a script reads in the program.
+        InitGlobalTables(0);
     }
     ~TModules()
     {
+        DoneGlobalTables();
         DoneGlobalLang();
         DoneDateModule();
         DoneTimeZoneModule();
@@ -134,7 +139,6 @@ bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QStr
 int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
 {
     TModules modules;
-    GlobalLang->SetLangID(0);
     RegisterProgBindings();
     TConsolePlatform platform(Err);
     TProgPlatform::Set(&platform);

@@ -5,6 +5,7 @@
 #include "calendar/astro/AstroTime.h"
 #include "calendar/astro/LineEarth.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,29 +30,55 @@ double sunAltitude(const Tmsc& p, double L, double fa)
 
 constexpr double kRiseAltitude = -0.01454441043328608;  // -50 arcminutes
 
+// The canon's lunar radius for the central phase, 0.272281 Earth radii,
+// over the 0.2725076 that the Moon's apparent radius is made with.
+constexpr double kCanonMoonRatio = 0.9991684635584476;
+
+constexpr double kTimeTolerance = 0.1 / 86400;  // days: contacts to a tenth of a second
+constexpr double kMaxJump = 0.1;                // days: the largest step of one iteration
+constexpr double kRateStep = 1.0 / 1440;        // days: speeds from a minute either side
+constexpr int kMaxSteps = 12;
+
 }  // namespace
 
 QString TrsPL::secXY(double jd, double L, double fa, double high, Tmsc& re) const
+{
+    place(jd, L, fa, high, re, nasa_r != 0);
+    return QString();
+}
+
+void TrsPL::place(double jd, double L, double fa, double high, Tmsc& re, bool canonMoon) const
 {
     const double dt = deltaTDays(jd);
     const TNutation nut = nutation(jd / 36525);
     const double gst = apparentGst(jd, dt, nut, meanObliquity(jd / 36525));
     r3 m = gs_->moon(jd);
     re.mCJ = m.lon, re.mCW = m.lat, re.mR = m.r;
-    if (nasa_r != 0)
-        re.mR *= 0.9991684635584476;
     toTopocentric(m, wrapPi(gst + L - re.mCJ), fa, high);
     re.mCJ2 = m.lon, re.mCW2 = m.lat, re.mR2 = m.r;
     r3 s = gs_->sun(jd);
     re.sCJ = s.lon, re.sCW = s.lat, re.sR = s.r;
     toTopocentric(s, wrapPi(gst + L - re.sCJ), fa, high);
     re.sCJ2 = s.lon, re.sCW2 = s.lat, re.sR2 = s.r;
-    re.PL_mr = kMoonRadiusKmArcsec / re.mR2 / kArcsecPerRad;
+    re.PL_mr = kMoonRadiusKmArcsec / re.mR2 / kArcsecPerRad * (canonMoon ? kCanonMoonRatio : 1);
     re.PL_sr = kSunRadiusArcsec / re.sR2 / kArcsecPerRad * kAU;
     re.PL_x = wrapPi(re.mCJ2 - re.sCJ2) * std::cos((re.mCW2 + re.sCW2) / 2);
     re.PL_y = re.mCW2 - re.sCW2;
     re.PL_t = jd;
-    return QString();
+}
+
+TrsPL::TRates TrsPL::rates(double jd, double L, double fa, double high, bool canonMoon) const
+{
+    TRates r;
+    Tmsc before, after;
+    place(jd, L, fa, high, r.G, canonMoon);
+    place(jd - kRateStep, L, fa, high, before, canonMoon);
+    place(jd + kRateStep, L, fa, high, after, canonMoon);
+    r.vx = (after.PL_x - before.PL_x) / (2 * kRateStep);
+    r.vy = (after.PL_y - before.PL_y) / (2 * kRateStep);
+    r.ax = (after.PL_x - 2 * r.G.PL_x + before.PL_x) / (kRateStep * kRateStep);
+    r.ay = (after.PL_y - 2 * r.G.PL_y + before.PL_y) / (kRateStep * kRateStep);
+    return r;
 }
 
 double TrsPL::lineT(const Tmsc& G, double v_, double u, double r, int n)
@@ -67,15 +94,54 @@ double TrsPL::lineT(const Tmsc& G, double v_, double u, double r, int n)
     return G.PL_t + ((s - B) / A - G.PL_x) / v_;
 }
 
-// First (n = 0) or last (n = 1) contact, refined three times, with its angles.
-void TrsPL::contact(const Tmsc& G, double vx, double vy, double L, double fa, double high, int n)
+// The least distance of the centres, by Newton's method on the squared
+// distance with the motion's own speed and curvature at every step: a
+// straight track alone stops short where the minimum is flat.
+TrsPL::TRates TrsPL::greatest(double jd, double L, double fa, double high) const
 {
-    Tmsc g;
-    double t = lineT(G, vx, vy, G.PL_mr + G.PL_sr, n);
-    for (int i = 0; i < 3; ++i) {
-        secXY(t, L, fa, high, g);
-        t = lineT(g, vx, vy, g.PL_mr + g.PL_sr, n);
+    TRates r;
+    for (int i = 0; i < kMaxSteps; ++i) {
+        r = rates(jd, L, fa, high, nasa_r != 0);
+        const double slope = r.vx * r.G.PL_x + r.vy * r.G.PL_y;
+        const double speed2 = r.vx * r.vx + r.vy * r.vy;
+        const double curve = speed2 + r.ax * r.G.PL_x + r.ay * r.G.PL_y;
+        const double tau = std::clamp(-slope / (curve > 0 ? curve : speed2), -kMaxJump, kMaxJump);
+        jd += tau;
+        if (std::fabs(tau) < kTimeTolerance)
+            break;
     }
+    return rates(jd, L, fa, high, nasa_r != 0);
+}
+
+// The instant at which the distance of the centres equals the Moon's
+// radius plus sunSign times the Sun's, the earlier (n = 0) or the later
+// (n = 1) one, from a first guess t: each step runs the straight track from
+// the positions and speed at the step's own instant, until the instant
+// moves by less than the tolerance. g holds the place values at the result.
+double TrsPL::contactAt(double t, double L, double fa, double high, double sunSign, bool canonMoon, int n,
+                        Tmsc& g) const
+{
+    for (int i = 0; i < kMaxSteps && t != 0; ++i) {
+        const TRates r = rates(t, L, fa, high, canonMoon);
+        const double next = lineT(r.G, r.vx, r.vy, r.G.PL_mr + sunSign * r.G.PL_sr, n);
+        if (next == 0)
+            break;  // grazing: the local track misses the circle; keep the last instant
+        const double step = next - t;
+        t = next;
+        if (std::fabs(step) < kTimeTolerance)
+            break;
+    }
+    place(t, L, fa, high, g, canonMoon);
+    return t;
+}
+
+// First (n = 0) or last (n = 1) contact with its angles.
+void TrsPL::contact(const TRates& at, double L, double fa, double high, int n)
+{
+    const bool canon = nasa_r != 0;
+    Tmsc g;
+    double t = lineT(at.G, at.vx, at.vy, at.G.PL_mr + at.G.PL_sr, n);
+    t = contactAt(t, L, fa, high, 1, canon, n, g);
     const double Pa = wrap2Pi(std::atan2(g.PL_x, g.PL_y));
     const double Va = wrap2Pi(Pa - parallacticAngle(siderealTimeTT(t), L, fa, g.sCJ, g.sCW));
     sT[n == 0 ? 0 : 2] = t;
@@ -83,15 +149,20 @@ void TrsPL::contact(const Tmsc& G, double vx, double vy, double L, double fa, do
     (n == 0 ? V1 : V2) = Va;
 }
 
-// Start (n = 0) or end (n = 1) of the central phase: sign +1 total
-// (Moon radius minus Sun radius), -1 annular; refined once.
-double TrsPL::central(const Tmsc& G, double vx, double vy, double L, double fa, double high, double sign,
-                      int n) const
+// Start and end of the central phase (sign +1 total, -1 annular), timed
+// with the canon's lunar radius; none when with that radius the phase does
+// not reach the place.
+void TrsPL::central(const TRates& at, double m, double L, double fa, double high, double sign)
 {
+    const double mr = at.G.PL_mr * (nasa_r != 0 ? 1 : kCanonMoonRatio);
+    if (sign * (mr - at.G.PL_sr) < m)
+        return;
     Tmsc g;
-    const double t = lineT(G, vx, vy, sign * (G.PL_mr - G.PL_sr), n);
-    secXY(t, L, fa, high, g);
-    return lineT(g, vx, vy, sign * (g.PL_mr - g.PL_sr), n);
+    for (int n = 0; n < 2; ++n) {
+        const double t = lineT(at.G, at.vx, at.vy, mr - at.G.PL_sr, n);
+        sT[3 + n] = contactAt(t, L, fa, high, -1, true, n, g);
+    }
+    dur = sT[4] - sT[3];
 }
 
 void TrsPL::secMax(double jd, double L, double fa, double high)
@@ -105,53 +176,44 @@ void TrsPL::secMax(double jd, double L, double fa, double high)
 
     gs_->init(jd, 7);
     jd = gs_->Zjd;
-    Tmsc G, g;
+    Tmsc G;
     secXY(jd, L, fa, high, G);
     jd -= G.PL_x / 0.2128;
-    const double dl = 1.0 / 1440;
-    double vx = 0, vy = 0, tau = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        secXY(jd, L, fa, high, G);
-        secXY(jd + dl, L, fa, high, g);
-        vx = (g.PL_x - G.PL_x) / dl;
-        vy = (g.PL_y - G.PL_y) / dl;
-        tau = -(vx * G.PL_x + vy * G.PL_y) / (vx * vx + vy * vy);
-        jd += tau;
-    }
-    const double x = vx * tau + G.PL_x, y = vy * tau + G.PL_y;
-    const double m = std::sqrt(x * x + y * y);
+    const TRates at = greatest(jd, L, fa, high);
+    jd = at.G.PL_t;
+    const double m = std::hypot(at.G.PL_x, at.G.PL_y);
+    const double mr = at.G.PL_mr, sr = at.G.PL_sr;
 
-    if (G.PL_mr + G.PL_sr >= m) {
+    if (mr + sr >= m) {
         sT[1] = jd;
         LX = QStringLiteral("偏");
-        sf = (G.PL_sr + G.PL_mr - m) / G.PL_sr / 2;
-        b1 = G.PL_mr / G.PL_sr;
+        sf = (sr + mr - m) / sr / 2;
+        b1 = mr / sr;
         const double day = L / k2Pi + jd - deltaTDays(jd);
         sun_s = sunRiseSetQuick(day, L, fa, -1);
         sun_j = sunRiseSetQuick(day, L, fa, 1);
-        contact(G, vx, vy, L, fa, high, 0);
-        contact(G, vx, vy, L, fa, high, 1);
+        contact(at, L, fa, high, 0);
+        contact(at, L, fa, high, 1);
     }
-    const double sign = G.PL_mr - G.PL_sr >= m ? 1 : (G.PL_sr - G.PL_mr >= m ? -1 : 0);
+    const double sign = mr - sr >= m ? 1 : (sr - mr >= m ? -1 : 0);
     if (sign != 0) {
         LX = sign > 0 ? QStringLiteral("全") : QStringLiteral("環");
-        sT[3] = central(G, vx, vy, L, fa, high, sign, 0);
-        sT[4] = central(G, vx, vy, L, fa, high, sign, 1);
-        dur = sT[4] - sT[3];
+        central(at, m, L, fa, high, sign);
     }
     if (LX.isEmpty())
         return;
     // Without a sunrise or sunset that day the Sun stays up (midnight sun:
     // every contact is seen) or down (polar night: none is).
     if (sun_s == 0 || sun_j == 0) {
-        Tmsc atMax;
-        secXY(jd, L, fa, high, atMax);
-        if (sunAltitude(atMax, L, fa) > kRiseAltitude)
+        if (sunAltitude(at.G, L, fa) > kRiseAltitude)
             return;
     }
-    for (int i = 0; i < 3; ++i)
-        if (sT[i] < sun_s || sT[i] > sun_j)
+    // Contacts are dynamical time, sunrise and sunset universal time.
+    for (int i = 0; i < 3; ++i) {
+        const double ut = sT[i] - deltaTDays(sT[i]);
+        if (ut < sun_s || ut > sun_j)
             sT[i] = 0;
+    }
 }
 
 void TrsPL::zb0(double jd)

@@ -27,6 +27,9 @@ class TrsPL {
 public:
     explicit TrsPL(TrsGS& gs) : gs_(&gs) {}
 
+    // Not 0: every contact and the kind use the canon's lunar radius (the
+    // Moon's apparent radius scaled by 0.272281 / 0.2725076), not only the
+    // central phase.
     int nasa_r = 0;
     double sT[5] = {};  // first contact, greatest, last contact, central start, end
     QString LX;         // empty, "偏", "全", "環"
@@ -51,7 +54,18 @@ public:
     void nbj(double jd);
 
 private:
-    void contact(const Tmsc& G, double vx, double vy, double L, double fa, double high, int n);
-    double central(const Tmsc& G, double vx, double vy, double L, double fa, double high, double sign, int n) const;
+    // Place values at an instant with the Moon's speed and acceleration on
+    // the sky (radians per day, per day squared).
+    struct TRates {
+        Tmsc G;
+        double vx = 0, vy = 0, ax = 0, ay = 0;
+    };
+    void place(double jd, double L, double fa, double high, Tmsc& re, bool canonMoon) const;
+    TRates rates(double jd, double L, double fa, double high, bool canonMoon) const;
+    TRates greatest(double jd, double L, double fa, double high) const;
+    double contactAt(double t, double L, double fa, double high, double sunSign, bool canonMoon, int n,
+                     Tmsc& g) const;
+    void contact(const TRates& at, double L, double fa, double high, int n);
+    void central(const TRates& at, double m, double L, double fa, double high, double sign);
     TrsGS* gs_;
 };

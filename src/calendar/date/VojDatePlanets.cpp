@@ -428,7 +428,8 @@ double TVojDate::AccSolarSeatDate(double Angle1) const
     auto within = [&](double d, double tol) {
         return std::fabs(d - Angle1) <= tol || (Angle1 == 0 && std::fabs(360 - d) <= tol);
     };
-    double q = _JD_, diff = 0;
+    // From the date's own instant, whether or not its planets were computed.
+    double q = UniversalJD(), diff = 0;
     int steps = 0;
     do {
         q += 0.003;

@@ -1,8 +1,9 @@
 #pragma once
 // A chart request carried as plain parameters: one or two persons (element 0
 // the first, 1 the second), flow dates, a company name, a divination cast and
-// a word. The script interpreter keeps one and scripts read and write it field
-// by field.
+// a word. Each script program object carries one (empty until its owner fills
+// it); a running script reads it field by field through the object "網路" and
+// has no way to change it.
 #include <array>
 #include <QString>
 

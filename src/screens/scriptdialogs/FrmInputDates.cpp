@@ -13,6 +13,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "script/interpreter/VojProgInput.h"
 #include "shell/html/VojFrameBars.h"
+#include "foundation/platform/VojClock.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

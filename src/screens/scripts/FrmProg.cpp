@@ -4,8 +4,11 @@
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/widgets/VojKeyboard.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
+
+#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QToolButton>
@@ -13,15 +16,15 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int ArrowButtonWidth = 50;
+constexpr int ArrowButtonHeight = 40;
+
 QToolButton *ArrowButton(QWidget *Parent, const QString &Name, const QString &Text)
 {
     auto *b = new QToolButton(Parent);
     b->setObjectName(Name);
     b->setText(Text);
-    b->setFixedHeight(40);
-    b->setMinimumWidth(28);
-    b->setMaximumWidth(50);
-    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    b->setFixedSize(ArrowButtonWidth, ArrowButtonHeight);
     return b;
 }
 
@@ -57,11 +60,14 @@ TProgFrame::TProgFrame(QWidget *AOwner)
     ProgDownSB = ArrowButton(tools, QStringLiteral("ProgDownSB"), QStringLiteral("↓"));
     ProgLeftSB = ArrowButton(tools, QStringLiteral("ProgLeftSB"), QStringLiteral("←"));
     ProgRightSB = ArrowButton(tools, QStringLiteral("ProgRightSB"), QStringLiteral("→"));
-    auto *toolRow = new QHBoxLayout(tools);
-    toolRow->setContentsMargins(0, 0, 0, 0);
-    for (QToolButton *b : {ProgUpSB, ProgDownSB, ProgLeftSB, ProgRightSB})
-        toolRow->addWidget(b);
-    toolRow->addStretch(1);
+    ProgToolLayout = new QGridLayout(tools);
+    ProgToolLayout->setContentsMargins(0, 0, 0, 0);
+    ProgToolLayout->setSpacing(0);
+    ProgToolLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The column's width decides the rows, not the buttons' own.
+    tools->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ArrangeArrowButtons(progLayout->width());
+    progLayout->installEventFilter(this);
     ProgTreeView = new QTreeWidget(progLayout);
     ProgTreeView->setObjectName(QStringLiteral("ProgTreeView"));
     ProgTreeView->setHeaderHidden(true);
@@ -77,6 +83,9 @@ TProgFrame::TProgFrame(QWidget *AOwner)
     DocMemo = NewMemo(edit, QStringLiteral("DocMemo"));
     ProgMemo->setMinimumHeight(20);
     DocMemo->setMinimumHeight(20);
+    // A tap lands on an editor's viewport.
+    ProgMemo->viewport()->installEventFilter(this);
+    DocMemo->viewport()->installEventFilter(this);
     edit->setSizes({158, 330});
     edit->setMinimumWidth(20);
     split->setSizes({281, 397});
@@ -105,6 +114,40 @@ void TProgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     }
     show();
     raise();
+}
+
+void TProgFrame::ProgMemoClick(QPlainTextEdit *Memo)
+{
+    if (!GlobalVKStateHandler || !GlobalVKStateHandler->IsKeyboardShow())
+        ShowVKeyboard(Memo);
+}
+
+void TProgFrame::ArrangeArrowButtons(int Width)
+{
+    // One row where the four fit, else two rows of two, so that none is
+    // cut off in a narrow column.
+    const bool oneRow = Width >= 4 * ArrowButtonWidth;
+    QToolButton *const order[] = {ProgUpSB, ProgDownSB, ProgLeftSB, ProgRightSB};
+    for (int i = 0; i < 4; ++i) {
+        QToolButton *b = order[i];
+        ProgToolLayout->removeWidget(b);
+        ProgToolLayout->addWidget(b, oneRow ? 0 : i / 2, oneRow ? i : i % 2);
+    }
+}
+
+bool TProgFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::Resize && Watched == ProgToolLayout->parentWidget()->parentWidget()) {
+        ArrangeArrowButtons(static_cast<QWidget *>(Watched)->width());
+        return TVojFrame::eventFilter(Watched, Event);
+    }
+    if (Event->type() == QEvent::MouseButtonRelease) {
+        if (Watched == ProgMemo->viewport())
+            ProgMemoClick(ProgMemo);
+        else if (Watched == DocMemo->viewport())
+            ProgMemoClick(DocMemo);
+    }
+    return TVojFrame::eventFilter(Watched, Event);
 }
 
 void TProgFrame::FrameResize()

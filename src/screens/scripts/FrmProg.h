@@ -5,6 +5,7 @@
 // button that opens it hidden.
 #include "shell/frames/VojFrame.h"
 
+class QGridLayout;
 class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
@@ -20,6 +21,9 @@ public:
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1);
     void OkButtonClick();
     void CancelButtonClick();
+    // A tap on either editor asks for the on-screen keyboard, unless it
+    // shows already.
+    void ProgMemoClick(QPlainTextEdit *Memo);
 
     float DefFontSize = 0;
     TTopToolBar *TopToolBar = nullptr;
@@ -27,10 +31,15 @@ public:
     QToolButton *MemoCopyButton = nullptr;
     QToolButton *OkButton = nullptr;
     QToolButton *ProgUpSB = nullptr, *ProgDownSB = nullptr, *ProgLeftSB = nullptr, *ProgRightSB = nullptr;
+    QGridLayout *ProgToolLayout = nullptr;
     QTreeWidget *ProgTreeView = nullptr;
     QPlainTextEdit *ProgMemo = nullptr;
     QPlainTextEdit *DocMemo = nullptr;
 
 protected:
     void FrameResize() override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void ArrangeArrowButtons(int Width);
 };

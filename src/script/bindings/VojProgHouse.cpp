@@ -252,7 +252,9 @@ bool ResolveCompassProp(TVojProg &Prog, const QString &Token, QVariant &Value)
         return false;
     const QObject *compass = Prog.VojSoft_ ? Prog.VojSoft_->VojCompass.get() : nullptr;
     const double angle = compass ? compass->property("Angle").toDouble() : 0;
-    Value = atom.Code == 0 ? angle : std::fmod(angle + 180, 360);
+    // The words come in pairs: 坐度 and 坐山 the seat, 向度 and 向首 the facing.
+    const bool seat = atom.Code % 2 == 0;
+    Value = seat ? angle : std::fmod(angle + 180, 360);
     return true;
 }
 

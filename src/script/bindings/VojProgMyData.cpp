@@ -79,7 +79,7 @@ QVariant ReadNumber(TVojProg &Prog, const TVojSoft &Soft, const TMyData &D, int 
     case MdSex: return D.Sex;
     case MdBlood: return D.Blood;
     case MdCreateDate: return D.CreateDate;
-    case MdBirth: return D.FateDate().DateTime();
+    case MdBirth: return ProgValue::FromDateTime(D.FateDate().DateTime());
     case MdYearDays: return D.YearDays;
     case MdAge: return fate.Age;
     case MdMonthGv: return D.MonthGv;

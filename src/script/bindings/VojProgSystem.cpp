@@ -12,6 +12,7 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "script/bindings/VojProgObjectAtom.h"
 #include "script/interpreter/VojProg.h"
+#include "foundation/platform/VojClock.h"
 
 #include <QDate>
 #include <QGuiApplication>

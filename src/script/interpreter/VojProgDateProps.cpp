@@ -198,17 +198,24 @@ QVariant ReadPlaceProp(const TVojDate &D, int Code, bool AsText)
     }
 }
 
+// The moment of a phase or an eclipse; 0, the day that has none, stays the
+// number.
+QVariant EventMoment(double DayNumber)
+{
+    return DayNumber == 0 ? QVariant(0.0) : ProgValue::FromDateTime(DayNumber);
+}
+
 QVariant ReadSunProp(const TVojDate &D, int Code)
 {
     const TZoneAtDate at(D);
     const TVojTimeZone &z = at.Zone;
     switch (Code) {
-    case 16: return z.SunriseTime();
-    case 17: return z.NoonTime();
-    case 18: return z.SunsetTime();
-    case 19: return z.LocalTime();
+    case 16: return ProgValue::FromDateTime(z.SunriseTime());
+    case 17: return ProgValue::FromDateTime(z.NoonTime());
+    case 18: return ProgValue::FromDateTime(z.SunsetTime());
+    case 19: return ProgValue::FromDateTime(z.LocalTime());
     case 20: return z.AdjLocalTime();
-    case 21: return z.TrueSunTime();
+    case 21: return ProgValue::FromDateTime(z.TrueSunTime());
     default: return z.AdjTrueSunTime();
     }
 }
@@ -227,11 +234,11 @@ QVariant ReadCycleProp(const TVojDate &D, int Code, bool AsText)
     case 36: return word(D.MonthGen, Term::Bran);
     case 37: return word(D.MonthGenJH, Term::JH);
     case 38: return int(D.MoonPhase.MoonPhaseType);
-    case 39: return D.MoonPhase.DateTime;
+    case 39: return EventMoment(D.MoonPhase.DateTime);
     case 40: return int(D.SolarEclipse.EclipseType);
-    case 41: return D.SolarEclipse.DateTime;
+    case 41: return EventMoment(D.SolarEclipse.DateTime);
     case 42: return int(D.MoonEclipse.EclipseType);
-    case 43: return D.MoonEclipse.DateTime;
+    case 43: return EventMoment(D.MoonEclipse.DateTime);
     case 44: return UseMode(D.UseDateType());
     default: return word(D.HouseSys(), Term::HouseSys);
     }
@@ -241,7 +248,7 @@ QVariant ReadDateProp(const TVojDate &D, int Code, bool AsText)
 {
     auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Code) {
-    case 0: return D.DateTime();
+    case 0: return ProgValue::FromDateTime(D.DateTime());
     case 1: return D.YearJ;
     case 2: return word(D.EMonth(), Term::EMonth);
     case 3: return word(D.Week, Term::Week);

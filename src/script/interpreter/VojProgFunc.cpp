@@ -22,6 +22,20 @@ const QString &TProgArgs::StrRef(int I, QString &Scratch) const
     return Scratch;
 }
 
+QString TProgArgs::TakeStr(int I) const
+{
+    if (I < 0 || I >= Count())
+        return QString();
+    QVariant &value = Values[I];
+    // A text kept inside its variant is the variant's own object; one kept
+    // outside may be shared with other variants and is copied.
+    if (!ProgValue::IsText(value) || value.data_ptr().is_shared)
+        return ProgValue::ToText(value);
+    QString text;
+    text.swap(const_cast<QString &>(value.data_ptr().get<QString>()));
+    return text;
+}
+
 int TProgArgs::Int(int I) const
 {
     return I >= 0 && I < Count() ? ProgValue::ToInt(Values[I]) : 0;

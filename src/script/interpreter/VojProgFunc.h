@@ -17,7 +17,8 @@ class TProgRegistry;
 
 struct TProgArgs
 {
-    QVariantList Values;
+    // The call's own values; mutable so that TakeStr can hand a text over.
+    mutable QVariantList Values;
     QString Text; // the argument text as written
     int Count() const { return int(Values.size()); }
     // The index of the term-list functions: -1 for a text first value (or
@@ -29,6 +30,10 @@ struct TProgArgs
     // As Str without a copy when the value is a text; Scratch keeps any
     // other.
     const QString &StrRef(int I, QString &Scratch) const;
+    // As Str, but a text value is moved out of the list, so that a body can
+    // change a text no one else holds in place; the value reads as the
+    // empty text afterwards.
+    QString TakeStr(int I) const;
     // Rounded halves to even; the evaluator's conversion fault for a text
     // that spells no number.
     int Int(int I) const;

@@ -82,10 +82,12 @@ QVariant Instant(TVojProg &Prog, int Code, const TProgArgs &Args)
     if (!date)
         return 0;
     if (i < 0 || i >= (term ? SolarTermCount : EarthKingCount))
-        return Code == 156 || Code == 163 ? QVariant(term ? date->AccJHDate(i) : date->AccTWDate(i)) : QVariant(0);
+        return Code == 156 || Code == 163 ? ProgValue::FromDateTime(term ? date->AccJHDate(i) : date->AccTWDate(i))
+                                          : QVariant(0);
     switch (Code - (term ? 156 : 163)) {
     case 0:
-        return term ? date->AccJHDate(i) + date->AccJHTime(i) : date->AccTWDate(i) + date->AccTWTime(i);
+        return ProgValue::FromDateTime(term ? date->AccJHDate(i) + date->AccJHTime(i)
+                                            : date->AccTWDate(i) + date->AccTWTime(i));
     case 1:
         return int(term ? date->JHYear(i) : date->TWYear(i));
     case 2:
@@ -108,7 +110,7 @@ QVariant AddMonths(TVojProg &, int, const TProgArgs &Args)
     const double t = Args.Real(0), n = Args.Real(1);
     if (!std::isfinite(t) || !std::isfinite(n) || std::fabs(t) > 3.0e6 || std::fabs(n) > 100000)
         return 0;
-    return IncDayNumberMonths(t, n);
+    return ProgValue::FromDateTime(IncDayNumberMonths(t, n));
 }
 
 QVariant Aspect(TVojProg &Prog, int Code, const TProgArgs &Args)
@@ -141,8 +143,8 @@ QVariant Return(TVojProg &Prog, int Code, const TProgArgs &Args)
     const TVojDate &natal = *Prog.GetProgDate(0);
     const int y = std::clamp(Args.Int(0), 2, 2998);
     if (Code == 230)
-        return fate->FlowDate().AccSolarReturn(natal, y);
-    return fate->FlowDate().AccLunarReturn(natal, y, std::clamp(Args.Int(1), 1, 12));
+        return ProgValue::FromDateTime(fate->FlowDate().AccSolarReturn(natal, y));
+    return ProgValue::FromDateTime(fate->FlowDate().AccLunarReturn(natal, y, std::clamp(Args.Int(1), 1, 12)));
 }
 
 // 日期: the named date object set to the given date, or 0 on any failure.
@@ -157,7 +159,7 @@ QVariant SetDate(TVojProg &Prog, int, const TProgArgs &Args)
         std::array<int, 8> v{};
         for (int i = 0; i < 8; ++i)
             v[size_t(i)] = std::clamp(Args.Int(i + 1), -100000, 100000);
-        return date->SetVojDate(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        return ProgValue::FromDateTime(date->SetVojDate(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]));
     } catch (const std::exception &) {
         return 0;
     }
@@ -210,11 +212,11 @@ QVariant Crossing(TVojProg &Prog, int Code, const TProgArgs &Args)
         return 0;
     switch (Code) {
     case 232:
-        return date->AccSolarDate(date->UniversalJD(), angle, true);
+        return ProgValue::FromDateTime(date->AccSolarDate(date->UniversalJD(), angle, true));
     case 233:
-        return date->AccLunarDate(date->UniversalJD(), angle, true);
+        return ProgValue::FromDateTime(date->AccLunarDate(date->UniversalJD(), angle, true));
     default:
-        return date->AccSolarSeatDate(angle);
+        return ProgValue::FromDateTime(date->AccSolarSeatDate(angle));
     }
 }
 

@@ -112,8 +112,27 @@ QVariant Replace(TVojProg &, int, const TProgArgs &Args)
     return s.replace(old, by);
 }
 
+// The last N characters of Text, cut in place: a text that no one else
+// holds keeps its memory.
+QVariant RightCut(QString &&Text, quint16 N)
+{
+    qsizetype pos = 0;
+    int count = 0;
+    while (pos < Text.size()) {
+        NextCharCode(Text, pos);
+        ++count;
+    }
+    pos = 0;
+    for (int skip = count - N; skip > 0; --skip)
+        NextCharCode(Text, pos);
+    Text.remove(0, pos);
+    return ProgValue::FromText(std::move(Text));
+}
+
 QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
 {
+    if (Code == 105)
+        return Args.Count() == 2 ? RightCut(Args.TakeStr(0), Count16(Args.Int(1))) : QVariant(0);
     QString scratch;
     const QString &s = Args.StrRef(0, scratch);
     if (Code == 103) {
@@ -124,12 +143,7 @@ QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
     }
     if (Args.Count() != 2)
         return 0;
-    const quint16 n = Count16(Args.Int(1));
-    if (Code == 104)
-        return LeftChars(s, n);
-    // The last n characters, the text counted once.
-    const int count = GetCharCount(s);
-    return n >= count ? QVariant(s) : ProgValue::FromText(CopyChars(s, count - n, n));
+    return LeftChars(s, Count16(Args.Int(1)));
 }
 
 QVariant Line(TVojProg &, int, const TProgArgs &Args)

@@ -14,6 +14,7 @@
 #include "script/interpreter/VojProgPlatform.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
+#include "foundation/platform/VojClock.h"
 
 #include <QDateTime>
 

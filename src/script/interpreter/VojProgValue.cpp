@@ -2,6 +2,10 @@
 
 #include "script/interpreter/VojProgLimits.h"
 
+#include "calendar/date/VojDateFunc.h"
+
+#include <QMetaType>
+
 #include <algorithm>
 #include <charconv>
 
@@ -49,7 +53,71 @@ qint64 ToInt64(const QVariant &V)
     return qint64(d);
 }
 
+// Day numbers of 1 January 1 and of the day after 31 December 9999.
+constexpr double FirstPrintedDay = 0;
+constexpr double PastPrintedDays = 3652061;
+constexpr qint64 SecondsPerDay = 86400;
+
+const QtPrivate::QMetaTypeInterface *DateTimeType()
+{
+    return QMetaType::fromType<TProgDateTime>().iface();
+}
+
+double DayNumberOf(const QVariant &V)
+{
+    return V.data_ptr().get<TProgDateTime>().DayNumber;
+}
+
+// A date-time and a number: the number of the sum or difference, and a
+// date-time again unless both were date-times (a span of days).
+QVariant DateSum(const QVariant &A, const QVariant &B, double Sign)
+{
+    const double sum = ToDouble(A) + Sign * ToDouble(B);
+    if (IsDateTime(A) && IsDateTime(B))
+        return sum;
+    return Sign > 0 || IsDateTime(A) ? FromDateTime(sum) : QVariant(sum);
+}
+
 } // namespace
+
+bool IsDateTime(const QVariant &V)
+{
+    return V.data_ptr().typeInterface() == DateTimeType();
+}
+
+QVariant FromDateTime(double DayNumber)
+{
+    // Qt's own conversions (toDouble, toString) then read it as well.
+    static const bool registered = [] {
+        QMetaType::registerConverter<TProgDateTime, double>([](const TProgDateTime &T) { return T.DayNumber; });
+        QMetaType::registerConverter<TProgDateTime, QString>(
+            [](const TProgDateTime &T) { return DateTimeText(T.DayNumber); });
+        return true;
+    }();
+    (void)registered;
+    return QVariant::fromValue(TProgDateTime{DayNumber});
+}
+
+QString DateTimeText(double DayNumber)
+{
+    if (!(DayNumber >= FirstPrintedDay && DayNumber < PastPrintedDays))
+        return ToText(QVariant(DayNumber));
+    double days = std::floor(DayNumber);
+    qint64 seconds = qint64(std::llround((DayNumber - days) * SecondsPerDay));
+    if (seconds >= SecondsPerDay) {
+        days += 1;
+        seconds -= SecondsPerDay;
+    }
+    TWord y = 0, m = 0, d = 0;
+    DecodeDayNumber(days, y, m, d);
+    QString text = QStringLiteral("%1/%2/%3").arg(y).arg(m).arg(d);
+    if (seconds == 0)
+        return text;
+    return text + QStringLiteral(" %1:%2:%3")
+                      .arg(seconds / 3600)
+                      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
 
 double RoundHalfEven(double X)
 {
@@ -139,6 +207,8 @@ QString ToText(const QVariant &V)
     case QMetaType::UnknownType:
         return QString();
     default:
+        if (IsDateTime(V))
+            return DateTimeText(DayNumberOf(V));
         return V.toString();
     }
 }
@@ -178,7 +248,10 @@ bool TryToDouble(const QVariant &V, double &Value)
         Value = 0;
         return true;
     default:
-        return false;
+        if (!IsDateTime(V))
+            return false;
+        Value = DayNumberOf(V);
+        return true;
     }
 }
 
@@ -227,6 +300,8 @@ QVariant Add(const QVariant &A, const QVariant &B)
         std::copy(b.cbegin(), b.cend(), sum.begin() + a.size());
         return FromText(std::move(sum));
     }
+    if (IsDateTime(A) || IsDateTime(B))
+        return DateSum(A, B, 1);
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) + ToInt64(B));
     return ToDouble(A) + ToDouble(B);
@@ -237,6 +312,8 @@ QVariant Subtract(const QVariant &A, const QVariant &B)
     double x = 0, y = 0;
     if (BothReal(A, B, x, y))
         return x - y;
+    if (IsDateTime(A) || IsDateTime(B))
+        return DateSum(A, B, -1);
     if (IsInteger(A) && IsInteger(B))
         return IntResult(ToInt64(A) - ToInt64(B));
     return ToDouble(A) - ToDouble(B);

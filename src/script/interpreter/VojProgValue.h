@@ -1,6 +1,6 @@
 #pragma once
-// Script values: variants holding a Double, a 32-bit integer, a Boolean or a
-// text, and the arithmetic of the script language on them. A fault (a text
+// Script values: variants holding a Double, a 32-bit integer, a Boolean, a
+// text or a date-time, and the arithmetic of the script language on them. A fault (a text
 // that spells no number used as a number, a division by zero) throws
 // EProgEvalError; the command executor turns it into the run's error.
 #include <QString>
@@ -20,6 +20,14 @@ class EProgTextTooLong : public EProgEvalError
 {
 public:
     EProgTextTooLong() : EProgEvalError("text too long") {}
+};
+
+// A date-time of the language: a day number (calendar/date/VojDateFunc.h:
+// whole days, the time of day as the fraction) that counts as that number
+// and prints as its date and time.
+struct TProgDateTime
+{
+    double DayNumber = 0;
 };
 
 namespace ProgValue {
@@ -43,6 +51,14 @@ inline int TypeOf(const QVariant &V)
 void CheckTextLength(qsizetype Length);
 
 bool IsText(const QVariant &V);
+bool IsDateTime(const QVariant &V);
+// A date-time value of the day number; QVariant's own conversions to a
+// number and to a text know it too.
+QVariant FromDateTime(double DayNumber);
+// "2024/3/5 12:30:00": year, month and day without leading zeros, the time
+// to the nearest second, left out at midnight ("2024/3/5"). A day number
+// outside the years 1 to 9999 prints as the number.
+QString DateTimeText(double DayNumber);
 // Whether the whole text reads as a decimal number (sign, digits, point,
 // exponent), and its value.
 bool TextToNumber(const QString &Text, double &Value);
@@ -50,7 +66,8 @@ bool TextToNumber(const QString &Text, double &Value);
 bool IsHexText(const QString &Text);
 
 // A number in the general form with up to 15 significant digits and no
-// trailing zeros (3.0 -> "3"), an integer in decimal, a text as it is.
+// trailing zeros (3.0 -> "3"), an integer in decimal, a text as it is, a
+// date-time as DateTimeText.
 QString ToText(const QVariant &V);
 // The text of V without a copy when V holds one; Scratch keeps the text
 // made for any other value.
@@ -66,7 +83,9 @@ bool TryToDouble(const QVariant &V, double &Value);
 // Whether the value counts as true in a condition (not zero).
 bool IsTrue(const QVariant &V);
 
-QVariant Add(const QVariant &A, const QVariant &B);      // "+": texts join
+// "+": texts join; a date-time and a number of days give a date-time.
+QVariant Add(const QVariant &A, const QVariant &B);
+// A date-time less days is a date-time; two date-times give their days apart.
 QVariant Subtract(const QVariant &A, const QVariant &B);
 QVariant Multiply(const QVariant &A, const QVariant &B);
 QVariant Divide(const QVariant &A, const QVariant &B);

@@ -23,11 +23,8 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
-#include "calendar/date/VojDateEra.h"
-#include "calendar/date/VojDateFete.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/date/VojDateGlobals.h"
-#include "calendar/zone/VojTimeZoneDic.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/AppLangStr.h"
@@ -250,18 +247,13 @@ void TMainForm::FormShow()
     op.SetFullScreen();
     LoadStyleFile();
     ApplyUserFont();
-    if (GlobalLang && !GlobalEra) {
-        // Owned by the language manager, which reloads them with the language.
-        GlobalEra = new TVojEra(GlobalLang);
-        GlobalFete = new TVojFete(GlobalLang);
-    }
     CoreSoft->VojMark = MainFormPicture(QStringLiteral("VojMark"));
     CoreSoft->MoonBitmap = MainFormPicture(QStringLiteral("Moon"));
     SaveVersionFile(UserFolder() + QStringLiteral("ver.txt"));
     CoreSoft->UpdateLangID(op.LangID);
     if (GlobalLang)
         GlobalLang->SetLangID(op.LangID);
-    LoadTimeZoneDic();
+    InitGlobalTables(op.LangID);
     DateLayoutUseTimeZone = op.LastUseTimeZone;
     CreateDateLayout();
     SetCaptions();
@@ -271,15 +263,6 @@ void TMainForm::FormShow()
     FirstRunTimer.start();
     if (op.BirRemind != 0)
         BirRemindTimer.start();
-}
-
-void TMainForm::LoadTimeZoneDic()
-{
-    if (!ZoneDictionary)
-        ZoneDictionary = std::make_unique<TVojTimeZoneDic>();
-    const int lang = qBound(0, CoreSoft->SysOp->LangID, LangCount - 1);
-    ZoneDictionary->Init(DataFolder() + QStringLiteral("TimeZone.id"),
-                         LangFolder() + LangIDNames[size_t(lang)] + QStringLiteral("/TimeZone.lng"));
 }
 
 void TMainForm::ApplyUserFont()

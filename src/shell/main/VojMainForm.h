@@ -173,7 +173,6 @@ public:
     // Reminders, the update check and the tip line.
     void LoadStyleFile();
     // The zone names of the current language.
-    void LoadTimeZoneDic();
     void ShowRandomTip();
     void CheckBackupRemind();
     void StartUpdateCheck();

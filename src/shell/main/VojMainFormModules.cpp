@@ -15,6 +15,7 @@
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "calendar/date/VojDateGlobals.h"
 #include "engines/house/VojHouse.h"
 #include "engines/house/VojMyHouse.h"
 #include "engines/selday/VojSelday.h"
@@ -293,7 +294,7 @@ void TMainForm::SysOpFrameClose()
     if (op.LangID != NowLangID) {
         if (GlobalLang && GlobalLang->IsSwapChinese(NowLangID))
             GlobalLang->Translate(this);
-        LoadTimeZoneDic();
+        LoadZoneDictionary(op.LangID);
     }
     if (op.BirRemind != NowBirRemind && op.BirRemind != 0) {
         ShowWaitIndicator();

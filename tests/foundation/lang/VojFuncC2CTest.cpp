@@ -107,9 +107,11 @@ TEST(VojFuncC2C, OutsideTheBlockUnchanged)
 TEST(VojFuncC2C, TableShape)
 {
     // Over the whole block: no character has both forms, every form is one
-    // code unit, and the counts stay near those of the standard table
-    // (2,439 characters with a traditional form, 2,634 with a simplified form;
-    // the Taiwan forms and OpenCC's added simplifications give somewhat more).
+    // code unit, and the counts are the generated table's: 2,597 characters
+    // with a traditional form and 2,877 with a simplified form, 6.5 % and
+    // 9.2 % more than the standard table's 2,439 and 2,634 (the rare
+    // characters of the block outside GB 2312 and Big5 that Unihan gives
+    // forms for, and OpenCC's simplifications where Unihan has none).
     int traditional = 0, simplified = 0;
     for (char16_t c = 0x4E00; c <= 0x9FA5; ++c) {
         const bool hasTraditional = TraditionalChar(QChar(c)) != QChar(c);
@@ -118,8 +120,8 @@ TEST(VojFuncC2C, TableShape)
         traditional += hasTraditional;
         simplified += hasSimplified;
     }
-    EXPECT_NEAR(traditional, 2439, 2439 * 0.1);
-    EXPECT_NEAR(simplified, 2634, 2634 * 0.1);
+    EXPECT_EQ(traditional, 2597);
+    EXPECT_EQ(simplified, 2877);
     RecordProperty("traditional_forms", traditional);
     RecordProperty("simplified_forms", simplified);
 }

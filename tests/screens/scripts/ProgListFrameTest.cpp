@@ -9,8 +9,12 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"
 
+#include "controls/compass/VojCompass.h"
+#include "controls/compass/VojCompassModel.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
 
 #include <QFile>
@@ -19,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -220,6 +225,37 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     testpics::Save(form.get(), QStringLiteral("prog-page"));
 }
 
+// A page as the user reads it: a date-time, a reign and the compass's seat
+// and facing, run from the list screen.
+TEST_F(ProgListFrameTest, APageShowsDatesErasAndTheCompass)
+{
+    RegisterCompassModel();
+    CoreSoft->VojCompass = TVojSoft::CompassModelFactory();
+    ASSERT_TRUE(SoftCompass(*CoreSoft));
+    SoftCompass(*CoreSoft)->SetAngle(350);
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"),
+                 QStringLiteral("標題:日期、年代與羅盤\n設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n"
+                                "<p id=\"d\">日期 #{d}#</p><p id=\"e\">年代 #{年代(1,1700,0)}#</p>"
+                                "<p id=\"c\">坐山 #{羅盤.坐山}# 向首 #{羅盤.向首}#</p>\n"));
+    Show(false);
+    TapProgram(3);
+    ASSERT_TRUE(PageShows());
+    QWebEngineView *web = list->HtmlViewFrame->WebBrowser1;
+    ASSERT_NE(web, nullptr);
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(20000));
+    QString text;
+    web->page()->toPlainText([&text](const QString &Text) { text = Text; });
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 10000);
+    EXPECT_TRUE(text.contains(QStringLiteral("日期 2024/3/5 12:30:00"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("年代 清"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("坐山 350 向首 170"))) << qPrintable(text);
+    QTest::qWait(300);
+    testpics::Save(form.get(), QStringLiteral("prog-page-dates-era-compass"));
+    CoreSoft->VojCompass.reset();
+    UnregisterCompassModel();
+}
+
 TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)
 {
     for (const float scale : {1.5f, 1.0f}) {
@@ -236,6 +272,41 @@ TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult
         EXPECT_EQ(results, 1);
         frame.Detach();
     }
+}
+
+TEST_F(ProgListFrameTest, TheWritingFrameAsksForTheKeyboardFromBothEditors)
+{
+    Show(false);
+    list->ProgEditSBClick();
+    TProgFrame *frame = list->ProgFrame.Frame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isVisible());
+    // Each arrow whole inside its column, in one row or, in a narrow
+    // column, two.
+    QWidget *column = frame->findChild<QWidget *>(QStringLiteral("ProgLayout"));
+    ASSERT_NE(column, nullptr);
+    QCoreApplication::processEvents(); // the layout's pending pass, as on screen
+    for (QToolButton *b : {frame->ProgUpSB, frame->ProgDownSB, frame->ProgLeftSB, frame->ProgRightSB}) {
+        EXPECT_EQ(b->width(), 50) << b->objectName().toStdString();
+        const QRect inColumn(b->mapTo(column, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(column->rect().contains(inColumn)) << b->objectName().toStdString();
+    }
+    testpics::Save(form.get(), QStringLiteral("prog-writing-arrows"));
+    // The keyboard request gives the tapped editor the focus; a release
+    // alone (no press) moves it nowhere else.
+    ASSERT_NE(GlobalVKStateHandler, nullptr);
+    for (QPlainTextEdit *memo : {frame->ProgMemo, frame->DocMemo}) {
+        frame->CancelButton->setFocus();
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(memo->hasFocus()) << memo->objectName().toStdString();
+    }
+    // With the keyboard up already the tap asks nothing.
+    GlobalVKStateHandler->SetIsKeyboardShow(true);
+    frame->CancelButton->setFocus();
+    QTest::mouseRelease(frame->DocMemo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(frame->CancelButton->hasFocus());
+    GlobalVKStateHandler->SetIsKeyboardShow(false);
+    frame->CancelButtonClick();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/Pictures.h"
 
+#include "script/bindings/VojProgBindings.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/VojProgListData.h"
 #include "screens/scripts/VojScriptPlatform.h"
@@ -9,18 +10,23 @@
 
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangStr.h"
+#include "support/GlobalTablesEnvironment.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>
 
 namespace {
 [[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
+[[maybe_unused]] ::testing::Environment *const Tables =
+    ::testing::AddGlobalTestEnvironment(new TGlobalTablesEnvironment);
 } // namespace
 
 void ScriptScreensTest::SetUp()
 {
     PrepareWorld();
     InstallScriptPlatform();
+    // The script objects, as the script screens' start-up registers them.
+    RegisterProgBindings();
     TPlatformDialogs dialogs;
     dialogs.Message = [this](const QString &Text) { messages.append(Text); };
     dialogs.Confirm = [this](const QString &, bool) { return confirmAnswer; };

@@ -423,6 +423,49 @@ TEST_F(BuiltinsTest, CalendarYearsDatesAndAspects)
     op.TaiwanYear = saved;
 }
 
+// A date-time counts as its day number and prints as its date and time,
+// wherever its text is taken: templates, joined texts, comparisons.
+TEST_F(BuiltinsTest, DateTimesPrintAsDatesAndCountAsDayNumbers)
+{
+    ExpectTexts({
+        {"日期(暫存曆,1,2024,3,5,12,30,0,0)", "2024/3/5 12:30:00"},
+        {"陽曆暫存系統", "2024/3/5 12:30:00"},
+        {"日期(暫存曆,1,2024,3,5,0,0,0,0)", "2024/3/5"},
+        {"日期(暫存曆,1,2024,3,5,9,5,7,0)", "2024/3/5 9:05:07"},
+        {"日期(暫存曆,1,2024,3,5,12,30,0,0)+1", "2024/3/6 12:30:00"},
+        {"1+日期(暫存曆,1,2024,3,5,12,30,0,0)", "2024/3/6 12:30:00"},
+        {"日期(暫存曆,1,2024,3,5,12,30,0,0)-0.5", "2024/3/5 0:30:00"},
+        {"日期(暫存曆,1,2024,3,6,0,0,0,0)-日期(暫存曆,1,2024,3,5,0,0,0,0)", "1"},
+        {"'日:'+日期(暫存曆,1,2024,3,5,12,30,0,0)", "日:2024/3/5 12:30:00"},
+        {"取年(日期(暫存曆,1,2024,3,5,12,30,0,0))", "2024"},
+        {"加月(日期(暫存曆,1,2024,3,5,12,30,0,0),1)", "2024/4/5 12:30:00"},
+        {"日期(暫存曆,1,2024,3,5,12,30,0,0)>738951", "1"},
+        {"日期(暫存曆,0,2024,1,1,0,0,0,0)", "2024/2/10"},
+        {"節氣系統(48554)", "2024/2/4 16:27:07"},
+        {"日期('x',1,2024,1,1,0,0,0,0)", "0"},
+    });
+    // The sun over a compass direction: days after the date, not near the
+    // day numbers' start, also on a date whose planets were never computed.
+    SetBirth(1984, 2, 4, 23, 30);
+    const double birth = Soft().MyData().FateDate().DateTime();
+    const double seat = Eval(QStringLiteral("太陽到山(生曆,180)")).toDouble();
+    EXPECT_GT(seat, birth - 1);
+    EXPECT_LT(seat, birth + 3);
+    const QVariant t = ProgValue::FromDateTime(EncodeDayNumber(2024, 3, 5) + 0.5);
+    EXPECT_DOUBLE_EQ(t.toDouble(), EncodeDayNumber(2024, 3, 5) + 0.5);
+    EXPECT_EQ(t.toString(), QStringLiteral("2024/3/5 12:00:00"));
+    EXPECT_EQ(ProgValue::ToInt(t), int(EncodeDayNumber(2024, 3, 6)));
+    // Seconds are rounded, into the next day at the last half second; the
+    // calendar's own days on both sides of the reform; beyond its years the
+    // number itself.
+    EXPECT_EQ(ProgValue::DateTimeText(EncodeDayNumber(2024, 3, 5) + 86399.6 / 86400), QStringLiteral("2024/3/6"));
+    EXPECT_EQ(ProgValue::DateTimeText(EncodeDayNumber(1582, 10, 4)), QStringLiteral("1582/10/4"));
+    EXPECT_EQ(ProgValue::DateTimeText(EncodeDayNumber(1582, 10, 15)), QStringLiteral("1582/10/15"));
+    EXPECT_EQ(ProgValue::DateTimeText(0), QStringLiteral("1/1/1"));
+    EXPECT_EQ(ProgValue::DateTimeText(-1.5), QStringLiteral("-1.5"));
+    EXPECT_EQ(ProgValue::DateTimeText(4e6), QStringLiteral("4000000"));
+}
+
 // The instant of 立春 2024 against the ephemeris: the sun's crossing of
 // 315 degrees, in the date's clock, so the two differ by the zone's whole
 // (or half) hours; tolerance one minute.
@@ -573,6 +616,13 @@ TEST_F(BuiltinsTest, MonthStartsOfAYearFollowTheSolarTerms)
     ExpectTexts({
         {"年代(1, 2024)", ""},
         {"年代(1, 2024, 9)", ""},
+        // The era table the program sets up answers in every runner.
+        {"年代(1, 1700, 0)", "清"},
+        {"年代(1, 1700, 1)", "聖祖"},
+        {"年代(1, 1700, 3)", "康熙"},
+        {"年代(1, 1700, 4)", "1662"},
+        {"年代(1, 1700, 6)", "39"},
+        {"年代('x', 1700, 0)", ""},
         {"日期('x', 1, 2024, 1, 1, 0, 0, 0, 0)", "0"},
         {"太陽角度('x', 315)", "0"},
     });

@@ -121,6 +121,7 @@ TEST_F(DatePropsTest, SolarTermsOfThePresentMomentComeFromTheInjectedClock)
 TEST_F(DatePropsTest, FestivalsOfTheDate)
 {
     TVojFete fete(nullptr);
+    TVojFete *const programTable = GlobalFete;
     GlobalFete = &fete;
     // 2024-02-11 is the second day of the first lunar month.
     Soft().TempDate->SetVojDate(1, 2024, 2, 11, 12, 0, 0, 0);
@@ -133,6 +134,7 @@ TEST_F(DatePropsTest, FestivalsOfTheDate)
     // Without a festival table the three words are empty.
     EXPECT_EQ(Text("陽曆暫存休假"), QString());
     EXPECT_TRUE(ProgValue::IsText(Eval(QStringLiteral("陽曆暫存節日"))));
+    GlobalFete = programTable;
 }
 
 TEST_F(DatePropsTest, WritingTheBirthYearComputesTheChartAgain)

@@ -97,4 +97,23 @@ TEST(ExampleProgramsTest, TheRunnerReportsErrorsAndBadArguments)
     }
 }
 
+// What a script reads does not depend on the program that runs it: the
+// runner prints a date-time as a date and finds a reign in the era table, as
+// the main program does, also in its messages.
+TEST(ExampleProgramsTest, TheRunnerPrintsDatesAndFindsEras)
+{
+    QTemporaryDir home, dir;
+    const QString program = dir.path() + QStringLiteral("/dates.prg");
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n#{d}#|#{年代(1,1700,0)}#\n訊息:#{d+1}#\n")
+                   .toUtf8());
+    file.close();
+    const QString page = dir.path() + QStringLiteral("/dates.htm");
+    const RunResult r = RunRunner({program, QStringLiteral("-o"), page}, home.path());
+    EXPECT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
+    EXPECT_EQ(ReadAll(page), QStringLiteral("\uFEFF2024/3/5 12:30:00|清\n").toUtf8());
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("2024/3/6 12:30:00"))) << qPrintable(r.Err);
+}
+
 } // namespace

@@ -51,8 +51,11 @@ TEST_F(HouseObjectsTest, CompassFacingIsTheSeatTurnedHalfWay)
     } cases[] = {{350, 350, 170}, {10.5, 10.5, 190.5}, {180, 180, 0}};
     for (const auto &c : cases) {
         SoftCompass(Soft())->SetAngle(c.Angle);
+        // Each of the two is reached by two words.
         EXPECT_DOUBLE_EQ(Eval(QStringLiteral("羅盤.坐度")).toDouble(), c.Seat) << c.Angle;
+        EXPECT_DOUBLE_EQ(Eval(QStringLiteral("羅盤.坐山")).toDouble(), c.Seat) << c.Angle;
         EXPECT_DOUBLE_EQ(Eval(QStringLiteral("羅盤.向度")).toDouble(), c.Facing) << c.Angle;
+        EXPECT_DOUBLE_EQ(Eval(QStringLiteral("羅盤.向首")).toDouble(), c.Facing) << c.Angle;
     }
     Soft().VojCompass.reset();
     UnregisterCompassModel();

@@ -1,6 +1,7 @@
 #include "ProgTestEnv.h"
 
 #include "script/bindings/VojProgBindings.h"
+#include "support/GlobalTablesEnvironment.h"
 #include "support/ModulesEnvironment.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 namespace {
 
 [[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
+[[maybe_unused]] ::testing::Environment *const TablesEnv =
+    ::testing::AddGlobalTestEnvironment(new TGlobalTablesEnvironment);
 
 std::unique_ptr<TVojSoft> SharedSoft;
 
