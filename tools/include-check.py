@@ -14,10 +14,11 @@ that the tests were just built with:
 2. For every other source the preprocessor lists the headers it includes
    itself (cheap: nothing is parsed), and the batch gives the headers and
    sources it saw besides them.
-3. The source is compiled on its own (syntax only) when its own code or its
-   project headers name something that only those others bring: a name
-   that none of its own headers holds, or a class that its own headers only
-   declare and another one defines (an incomplete type alone).
+3. The source is compiled on its own (syntax only) when it uses a class that
+   only those others define: by its name, or through a member, variable or
+   function that one of its own headers declares beside that name (a
+   pointer to a class declared ahead and dereferenced: an incomplete type
+   alone).
 
 Every source so picked must compile; one that fails is named with the
 compiler's message.
@@ -63,10 +64,14 @@ def command_for(entry, source, extra):
 class Headers:
     """The names each file holds and the classes it defines, read once."""
 
-    def __init__(self):
+    def __init__(self, root, build):
+        self.root, self.build = root, build
         self.index = {}
         self.tokens = []
         self.defines = []
+        self.lines = []
+        self.system = set()  # every name that some library header holds
+        self.carried = {}
 
     def id(self, path):
         found = self.index.get(path)
@@ -79,7 +84,23 @@ class Headers:
                 text = ""
             self.tokens.append(set(IDENT.findall(text)))
             self.defines.append(set(DEFINITION.findall(text)))
+            project = is_project(path, self.root, self.build)
+            self.lines.append(text.splitlines() if project else [])
+            if not project:
+                self.system |= self.tokens[-1]
         return found
+
+    def carriers(self, header, name):
+        """The project's own names declared beside Name in Header."""
+        key = (header, name)
+        if key not in self.carried:
+            word = re.compile(r"\b" + re.escape(name) + r"\b")
+            names = set()
+            for line in self.lines[header]:
+                if word.search(line):
+                    names.update(IDENT.findall(line))
+            self.carried[key] = names - self.system - {name}
+        return self.carried[key]
 
 
 def batches(build):
@@ -103,19 +124,34 @@ def own_headers(entry, source):
     return [os.path.realpath(n) for n in names]
 
 
+def is_project(path, root, build):
+    return path.startswith(root + os.sep) and not path.startswith(build + os.sep)
+
+
 def needs_own_compile(headers, root, build, source, own, seen_before):
-    """Whether Source's code names something only Seen_before brings."""
+    """Whether Source's own code uses a class that only Seen_before defines."""
     own_ids = {headers.id(p) for p in own}
-    project = [p for p in own if p.startswith(root + os.sep) and not p.startswith(build + os.sep)]
     extra = {headers.id(p) for p in seen_before} - own_ids
     if not extra:
         return False
-    extra_tokens = set().union(*(headers.tokens[i] for i in extra))
-    extra_defined = set().union(*(headers.defines[i] for i in extra))
-    own_tokens = set().union(*(headers.tokens[i] for i in own_ids))
-    own_defined = set().union(*(headers.defines[i] for i in own_ids))
-    used = set().union(*(headers.tokens[headers.id(p)] for p in project))
-    return bool((used & extra_tokens) - own_tokens) or bool((used & extra_defined) - own_defined)
+    missing = set().union(*(headers.defines[i] for i in extra))
+    missing -= set().union(*(headers.defines[i] for i in own_ids))
+    if not missing:
+        return False
+    code = headers.tokens[headers.id(source)]
+    if missing & code:
+        return True
+    # A class the source never names can still be used through a member, a
+    # variable or a function that one of its own headers declares with it
+    # (a pointer to a class declared ahead, then dereferenced).
+    for path in own:
+        if path == source or not is_project(path, root, build):
+            continue
+        h = headers.id(path)
+        for name in missing & headers.tokens[h]:
+            if headers.carriers(h, name) & code:
+                return True
+    return False
 
 
 def main():
@@ -141,7 +177,12 @@ def main():
         for key in wanted:
             closures[key] = jobs[key].result()
 
-        headers = Headers()
+        headers = Headers(root, build)
+        # The library headers first, so that a carrier is never a library name.
+        for key in wanted:
+            for path in closures[key] or []:
+                if not is_project(path, root, build):
+                    headers.id(path)
         picked, failed_to_list = [], []
         for entry, sources, i in later:
             source = sources[i]

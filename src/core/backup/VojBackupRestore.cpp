@@ -348,25 +348,29 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
     return Committed(stage, Source);
 }
 
-void RemoveStaleRestoreFiles(const QString &UserFolder)
+QString RemoveStaleRestoreFiles(const QString &UserFolder)
 {
     TRestoreJournal journal(UserFolder);
     QStringList stuck;
     if (journal.Exists() && !journal.Recover(SystemRename, stuck))
-        return; // what could not go back stays for the next try
+        return {}; // what could not go back stays for the next try
     const QDir folder(UserFolder);
     const QStringList names = folder.entryList({StagePrefix + QLatin1Char('*')},
                                                QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const QString path = folder.filePath(name);
-        if (name.startsWith(AsidePrefix)) {
+        const QFileInfo info(path);
+        // Only a plain file goes back to its name: a link there would lead
+        // the program's writes out of the folder.
+        if (name.startsWith(AsidePrefix) && info.isFile() && !info.isSymLink()) {
             const QString original = folder.filePath(name.mid(AsidePrefix.size()));
-            if (!QFileInfo::exists(original) && SystemRename(path, original))
+            if (!QFileInfo::exists(original) && !QFileInfo(original).isSymLink() && SystemRename(path, original))
                 continue;
         }
-        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        if (info.isDir() && !info.isSymLink())
             QDir(path).removeRecursively();
         else
             QFile::remove(path);
     }
+    return journal.KeptAside ? RestoreWord("RestoreJournalKept") : QString();
 }

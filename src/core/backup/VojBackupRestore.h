@@ -51,5 +51,7 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
 // by its journal, the moves of one not committed are undone and those of a
 // committed one kept; then its temporary files are removed, and a file an
 // older version had moved aside goes back to its name when nothing took
-// that name. Run before the record database opens.
-void RemoveStaleRestoreFiles(const QString &UserFolder);
+// that name. Run before the record database opens. A journal that could
+// not be trusted is kept aside, not replayed: the answer is then what the
+// user is told, else it is empty.
+QString RemoveStaleRestoreFiles(const QString &UserFolder);

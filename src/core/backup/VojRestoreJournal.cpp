@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -17,10 +19,35 @@ const QString JournalName = QString::fromLatin1(RestoreTempPrefix) + QStringLite
 const QByteArray Header = "VojRestore journal 1";
 const QByteArray EndLine = "end";
 const QByteArray CommittedLine = "committed";
+// A real plan names a few files: a longer file is no plan of ours and is
+// never read whole.
+constexpr qint64 MaxJournalSize = 1 << 20;
+constexpr qint64 MaxLineSize = 4096;
 
 bool IsTemporary(const QString &Name)
 {
     return Name.startsWith(QLatin1String(RestoreTempPrefix));
+}
+
+bool IsIdentity(const QByteArray &Id)
+{
+    if (Id.isEmpty())
+        return true;
+    const qsizetype colon = Id.indexOf(':');
+    const auto digits = [](const QByteArray &Part) {
+        return !Part.isEmpty() && std::all_of(Part.begin(), Part.end(), [](char C) { return C >= '0' && C <= '9'; });
+    };
+    return colon > 0 && digits(Id.left(colon)) && digits(Id.mid(colon + 1));
+}
+
+// A move the restore itself could have planned: bare names other than the
+// journal's, exactly one of them temporary, and a new file only from a
+// temporary name.
+bool IsPlannable(const TRestoreMove &Move)
+{
+    const auto own = [](const QString &Name) { return IsBareFileName(Name) && Name != JournalName; };
+    return own(Move.From) && own(Move.To) && IsTemporary(Move.From) != IsTemporary(Move.To) &&
+           (!Move.Placing || IsTemporary(Move.From));
 }
 
 QByteArray MoveLine(const TRestoreMove &Move)
@@ -32,14 +59,35 @@ QByteArray MoveLine(const TRestoreMove &Move)
 bool ParseMove(const QByteArray &Line, TRestoreMove &Move)
 {
     const QList<QByteArray> fields = Line.split('\t');
-    if (fields.size() != 5 || fields[0] != "move" || fields[2].isEmpty() || fields[3].isEmpty())
+    if (fields.size() != 5 || fields[0] != "move" || (fields[1] != "0" && fields[1] != "1") || !IsIdentity(fields[4]))
         return false;
     Move = {QString::fromUtf8(fields[2]), QString::fromUtf8(fields[3]), QString::fromLatin1(fields[4]),
             fields[1] == "1"};
-    return true;
+    return IsPlannable(Move);
+}
+
+struct TFileStatus
+{
+    bool Exists = false;
+    bool Plain = false; // a regular file, not a link
+    qint64 ChangedNs = 0;
+};
+
+TFileStatus StatusOf(const QString &Path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
+        return {};
+    return {true, S_ISREG(info.st_mode), qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
 } // namespace
+
+bool IsBareFileName(const QString &Name)
+{
+    return !Name.isEmpty() && Name != QLatin1String(".") && Name != QLatin1String("..") &&
+           !Name.contains(QLatin1Char('/')) && !Name.contains(QLatin1Char('\\')) && !Name.contains(QChar(0));
+}
 
 QString TRestoreMove::Shown() const
 {
@@ -88,8 +136,10 @@ bool TRestoreJournal::Write(const std::vector<TRestoreMove> &Moves)
         return false;
     }
     file.close();
-    if (Sync())
+    if (Sync()) {
+        FJournalChanged = StatusOf(file.fileName()).ChangedNs;
         return true;
+    }
     QFile::remove(file.fileName());
     return false;
 }
@@ -111,42 +161,94 @@ bool TRestoreJournal::MarkCommitted()
     return Sync();
 }
 
-bool TRestoreJournal::Read(std::vector<TRestoreMove> &Moves, bool &Committed) const
+TRestoreJournal::TReadState TRestoreJournal::Read(std::vector<TRestoreMove> &Moves, bool &Committed)
 {
+    const TFileStatus status = StatusOf(Path(JournalName));
     QFile file(Path(JournalName));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    if (lines.isEmpty() || lines.first() != Header)
-        return false;
+    if (!status.Plain || file.size() > MaxJournalSize || !file.open(QIODevice::ReadOnly))
+        return TReadState::Bad;
+    FJournalChanged = status.ChangedNs;
     Moves.clear();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i] == EndLine) {
-            Committed = i + 1 < lines.size() && lines[i + 1] == CommittedLine;
-            return true;
+    Committed = false;
+    bool ended = false;
+    for (int index = 0;; ++index) {
+        QByteArray line = file.readLine(MaxLineSize);
+        if (!line.endsWith('\n')) {
+            // The last line, cut short by a stop while it was written: a
+            // plan never written whole (no move made), or a mark begun once
+            // every move was on disk.
+            if (!file.atEnd())
+                return TReadState::Bad;
+            if (!ended)
+                return index > 0 || Header.startsWith(line) ? TReadState::CutShort : TReadState::Bad;
+            if (!CommittedLine.startsWith(line) || (Committed && !line.isEmpty()))
+                return TReadState::Bad;
+            Committed = Committed || !line.isEmpty();
+            return TReadState::Whole;
         }
-        TRestoreMove move;
-        if (!ParseMove(lines[i], move))
-            return false;
-        Moves.push_back(move);
+        line.chop(1);
+        if (index == 0) {
+            if (line != Header)
+                return TReadState::Bad;
+        } else if (ended) {
+            if (line != CommittedLine || Committed)
+                return TReadState::Bad;
+            Committed = true;
+        } else if (line == EndLine) {
+            ended = true;
+        } else {
+            TRestoreMove move;
+            if (!ParseMove(line, move))
+                return TReadState::Bad;
+            Moves.push_back(move);
+        }
     }
-    return false; // cut short before its end: written before any move
+}
+
+bool TRestoreJournal::ChangedSinceJournal(const QString &Name) const
+{
+    const TFileStatus status = StatusOf(Path(Name));
+    return status.Exists && status.ChangedNs >= FJournalChanged;
+}
+
+bool TRestoreJournal::PlacedHere(const std::vector<TRestoreMove> &Moves, const QString &Name) const
+{
+    const QString id = FileId(Name);
+    return !id.isEmpty() && ChangedSinceJournal(Name) &&
+           std::any_of(Moves.begin(), Moves.end(),
+                       [&](const TRestoreMove &M) { return M.Placing && M.To == Name && M.Id == id; });
+}
+
+bool TRestoreJournal::Provable(const std::vector<TRestoreMove> &Moves) const
+{
+    QSet<QString> asideNames;
+    for (const TRestoreMove &move : Moves) {
+        const bool made = !move.Id.isEmpty() && FileId(move.To) == move.Id;
+        if (made && !IsTemporary(move.To)) {
+            // It would leave its shown name: it must have come there by
+            // this plan, and a kept copy must go on to the name it left.
+            if (!ChangedSinceJournal(move.To) || (!move.Placing && !asideNames.contains(move.From)))
+                return false;
+        }
+        // A file that went aside comes back only over a new one.
+        if (made && IsTemporary(move.To) && !FileId(move.From).isEmpty() && !PlacedHere(Moves, move.From))
+            return false;
+        if (IsTemporary(move.To))
+            asideNames.insert(move.To);
+    }
+    return true;
 }
 
 bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename,
                                QStringList &Stuck) const
 {
-    QSet<QString> newFiles;
-    for (const TRestoreMove &move : Moves)
-        if (move.Placing)
-            newFiles.insert(move.Id);
     QStringList stuck;
     for (auto it = Moves.rbegin(); it != Moves.rend(); ++it) {
-        if (it->Id.isEmpty() || FileId(it->To) != it->Id)
-            continue; // not made, or undone already
+        if (!IsPlannable(*it) || it->Id.isEmpty() || FileId(it->To) != it->Id)
+            continue; // never the folder's to move, not made, or undone already
         const QString atFrom = FileId(it->From);
         // Only a new file may give way; an old one is never overwritten.
-        const bool free = atFrom.isEmpty() || newFiles.contains(atFrom);
+        const bool free = atFrom.isEmpty() || PlacedHere(Moves, it->From);
         const QString visible = QDir::toNativeSeparators(Path(it->Shown()));
         if (free && Rename(Path(it->To), Path(it->From)))
             stuck.removeAll(visible);
@@ -157,22 +259,53 @@ bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRe
     return stuck.isEmpty();
 }
 
+void TRestoreJournal::RemovePlainFile(const QString &Name) const
+{
+    if (IsBareFileName(Name) && StatusOf(Path(Name)).Plain)
+        QFile::remove(Path(Name));
+}
+
 void TRestoreJournal::Finish(const std::vector<TRestoreMove> &Moves)
 {
     for (const TRestoreMove &move : Moves)
         for (const QString &name : {move.From, move.To})
-            if (IsTemporary(name))
-                QFile::remove(Path(name));
+            if (IsTemporary(name) && name != JournalName)
+                RemovePlainFile(name);
     QFile::remove(Path(JournalName));
     SyncToDisk(FFolder);
+}
+
+void TRestoreJournal::KeepAside()
+{
+    const QDir folder(FFolder);
+    QString name = QString::fromLatin1(RejectedJournalName);
+    for (int n = 1; QFileInfo::exists(folder.filePath(name)) || QFileInfo(folder.filePath(name)).isSymLink(); ++n)
+        name = QStringLiteral("%1.%2").arg(QLatin1String(RejectedJournalName)).arg(n);
+    // A rename moves the entry itself, a link included, never what it
+    // names.
+    const QByteArray from = QFile::encodeName(Path(JournalName));
+    if (std::rename(from.constData(), QFile::encodeName(folder.filePath(name)).constData()) != 0)
+        QFile::remove(Path(JournalName));
+    SyncToDisk(FFolder);
+    KeptAside = true;
 }
 
 bool TRestoreJournal::Recover(const TRenameFile &Rename, QStringList &Stuck)
 {
     std::vector<TRestoreMove> moves;
     bool committed = false;
-    if (!Read(moves, committed)) {
+    switch (Read(moves, committed)) {
+    case TReadState::CutShort:
         QFile::remove(Path(JournalName));
+        return true;
+    case TReadState::Bad:
+        KeepAside();
+        return true;
+    case TReadState::Whole:
+        break;
+    }
+    if (!committed && !Provable(moves)) {
+        KeepAside();
         return true;
     }
     if (!committed && !RollBack(moves, Rename, Stuck))

@@ -7,6 +7,14 @@
 // uncommitted plan is rolled back move by move, last first, a committed one
 // only has its temporary files removed. A restore stopped at any instant
 // thus leaves every old file or every new one.
+//
+// A journal found in the folder may come from anything that writes there,
+// so it is trusted only as far as the folder can prove it: it names bare
+// names of the folder only, every move has exactly one temporary name, and
+// a rollback takes a file off a name the user sees only when that file
+// came there after the journal was written (its status changed no earlier
+// than the journal's). A journal that breaks a rule is never replayed: it
+// is kept aside under RejectedJournalName.
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +23,14 @@
 
 // Moves the file From to To in one step, replacing To; false when it could
 // not.
+// The name a journal that could not be trusted is kept under (a number is
+// added when the name is taken).
+inline constexpr char RejectedJournalName[] = "VojRestore.journal.bad";
+
+// A name of a file directly in a folder: not empty, no separator, not "."
+// or "..".
+bool IsBareFileName(const QString &Name);
+
 using TRenameFile = std::function<bool(const QString &From, const QString &To)>;
 
 // One planned rename, by bare names within the folder; Id tells the file
@@ -62,15 +78,31 @@ public:
     // (no move was made then) is dropped, a committed one finished, any
     // other rolled back and finished. False, with the journal kept for
     // another try, when some file could not go back (named in Stuck).
+    // A journal that breaks a rule is kept aside instead (KeptAside), and
+    // nothing it names is touched.
     bool Recover(const TRenameFile &Rename, QStringList &Stuck);
 
     QString Error;
+    bool KeptAside = false;
 
 private:
+    enum class TReadState { Whole, CutShort, Bad };
+
     QString Path(const QString &Name) const;
     bool Sync();
-    // The journal's plan; false when it was never written whole.
-    bool Read(std::vector<TRestoreMove> &Moves, bool &Committed) const;
+    // The journal's plan, read in bounded memory.
+    TReadState Read(std::vector<TRestoreMove> &Moves, bool &Committed);
+    // Whether every move made that a rollback would take off a shown name
+    // is one the folder shows was made after the journal was written.
+    bool Provable(const std::vector<TRestoreMove> &Moves) const;
+    // Whether the file at Name was put there by a move of Moves that came
+    // after the journal.
+    bool PlacedHere(const std::vector<TRestoreMove> &Moves, const QString &Name) const;
+    bool ChangedSinceJournal(const QString &Name) const;
+    // Removes Name when it is a plain file of the folder.
+    void RemovePlainFile(const QString &Name) const;
+    void KeepAside();
 
     QString FFolder;
+    qint64 FJournalChanged = 0; // the journal's status change, in ns
 };

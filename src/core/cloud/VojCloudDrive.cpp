@@ -4,6 +4,7 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/platform/VojSaveFile.h"
 #include "foundation/platform/VojDeploySettings.h"
@@ -26,6 +27,12 @@
 #include <utility>
 
 namespace {
+
+// What the user is told of a listing the drive stopped after Pages pages.
+QString ListingStopWords(int Pages)
+{
+    return Translate(QStringLiteral("CloudListStopped")).replace(QLatin1String("%d"), QString::number(Pages));
+}
 
 // A token this close to its end is refreshed before use.
 constexpr int TokenMarginSecs = 60;
@@ -204,6 +211,7 @@ void TCloudDrive::ListFolder(const TCloudItem &Folder)
         return;
     listed_.clear();
     pages_ = 0;
+    listingStopped_ = false;
     pageTokens_.clear();
     cancelled_ = false;
     ListPage(Folder, QString());
@@ -215,7 +223,7 @@ void TCloudDrive::ListPage(const TCloudItem &Folder, const QString &Next)
     if (!reply) {
         // A next page the drive may not be asked for (another host).
         listed_.clear();
-        error_ = QStringLiteral("the next page is on another host");
+        StopListing();
         QTimer::singleShot(0, this, [this] { emit Listed(false, {}); });
         return;
     }
@@ -235,17 +243,23 @@ void TCloudDrive::ListPage(const TCloudItem &Folder, const QString &Next)
     });
 }
 
+void TCloudDrive::StopListing()
+{
+    error_ = ListingStopWords(pages_);
+    listingStopped_ = true;
+}
+
 bool TCloudDrive::NextPageAllowed(const QString &Next)
 {
     ++pages_;
     if (Next.isEmpty())
         return true;
     if (pageTokens_.contains(Next)) {
-        error_ = QStringLiteral("the listing came back to a page it had read");
+        StopListing();
         return false;
     }
     if (pages_ >= pageLimit_) {
-        error_ = QStringLiteral("the listing did not end after %1 pages").arg(pages_);
+        StopListing();
         return false;
     }
     pageTokens_.insert(Next);

@@ -93,13 +93,19 @@ public:
     // The size of one chunk of a resumable upload (rounded to the
     // provider's unit); the default is 10 MiB.
     void SetChunkSize(qint64 Bytes);
-    // The most pages a listing reads; far above any real account.
-    static constexpr int PageLimit = 10000;
+    // The most pages a listing reads: a real backup folder needs far fewer,
+    // and a service that names a next page without end is stopped within
+    // minutes, not hours.
+    static constexpr int PageLimit = 500;
     void SetPageLimit(int Pages) { pageLimit_ = Pages; }
     bool Busy() const { return busy_; }
     // Why the last operation failed, when the drive itself stopped it (a
-    // redirect refused, a listing without end); empty otherwise.
+    // redirect refused; a listing without end, in the user's words); empty
+    // otherwise.
     QString LastError() const { return error_; }
+    // Whether the last listing was stopped by the drive (LastError says
+    // why in the user's words).
+    bool ListingStopped() const { return listingStopped_; }
 
     void SignIn();
     // Folder with an empty Id: the drive's root.
@@ -187,6 +193,7 @@ private:
     void ListPage(const TCloudItem &Folder, const QString &Next);
     // Whether the listing goes on to the page Next; else it failed.
     bool NextPageAllowed(const QString &Next);
+    void StopListing();
     void UploadInChunks(const TCloudItem &Folder, const QString &LocalFile, const QString &Name, qint64 Total);
     void SendNextChunk();
     void ChunkAnswered(const TAnswer &Answer, qint64 Sent);
@@ -215,6 +222,7 @@ private:
     QList<TCloudItem> listed_;
     int pageLimit_ = PageLimit;
     int pages_ = 0;
+    bool listingStopped_ = false;
     QSet<QString> pageTokens_;
     QString error_;
     std::unique_ptr<TUpload> upload_;

@@ -54,25 +54,48 @@ public:
     }
 
 private:
-    QJsonObject Load() const
+    // The file's values; a file that is there but holds no object of ours
+    // is moved aside first (never overwritten: its sign-ins may still be
+    // recovered by hand), and every login then signs in again.
+    QJsonObject Load()
     {
         QFile file(Where());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!QFileInfo(file).isFile())
             return {};
-        return QJsonDocument::fromJson(file.readAll()).object();
+        QJsonParseError error{};
+        const QJsonDocument document =
+            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+        file.close();
+        if (document.isObject() && error.error == QJsonParseError::NoError)
+            return document.object();
+        KeepAside();
+        return {};
+    }
+    void KeepAside()
+    {
+        const QString path = Where();
+        QString aside = path + QStringLiteral(".damaged");
+        for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+            aside = path + QStringLiteral(".damaged.%1").arg(n);
+        QFile::rename(path, aside);
     }
     bool Save(const QJsonObject &All) const
     {
         const QString path = Where();
         const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
+        // The folder and the scratch file are private before the first
+        // secret byte goes in, or nothing is written.
+        if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerOnly | QFileDevice::ExeOwner))
             return false;
-        QFile::setPermissions(folder, OwnerOnly | QFileDevice::ExeOwner);
+        if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+            return false;
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly))
             return false;
-        // The scratch file is made 0600 before the first secret byte goes in.
-        out.setPermissions(OwnerOnly);
+        if (!out.setPermissions(OwnerOnly)) {
+            out.cancelWriting();
+            return false;
+        }
         out.write(QJsonDocument(All).toJson(QJsonDocument::Compact));
         return CommitSaveFile(out) && QFile::setPermissions(path, OwnerOnly);
     }

@@ -38,7 +38,10 @@ TSecretStore &SecretStore();
 void SetSecretStore(std::unique_ptr<TSecretStore> Store);
 
 // A store in the private file Path (mode 0600, its folder 0700); an empty
-// Path follows SecretFilePath() as the folders change.
+// Path follows SecretFilePath() as the folders change. Nothing is written
+// when the folder or the file cannot be made private. A damaged file is
+// renamed "<file>.damaged" (numbered when taken) and the store starts
+// empty, so that every drive signs in again.
 std::unique_ptr<TSecretStore> MakeFileSecretStore(const QString &Path);
 // The desktop keyring under the service name Service; null when no keyring
 // service answers.

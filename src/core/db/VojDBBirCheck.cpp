@@ -4,6 +4,7 @@
 #include "core/db/VojDBBir.h"
 #include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBBirSchemaMatch.h"
+#include "core/db/VojDBKeyRoom.h"
 #include "core/db/VojDBSoft.h"
 
 #include "foundation/lang/VojLangWords.h"
@@ -15,9 +16,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
+
+// A restored database must leave room for this many new records in each
+// table before the keys reach the top.
+constexpr qint64 RestoredKeyRoom = qint64(1) << 20;
 
 QString BirCheckWord(const char *Key, const QString &Name)
 {
@@ -57,21 +61,36 @@ QString TableRefusingRows(TSQLiteConnection &Connection)
     return refusing;
 }
 
-// The first table whose next key would not fit the program's 32-bit keys,
-// or empty.
+// The first table that leaves fewer than RestoredKeyRoom new keys below
+// the program's 32-bit limit, or empty.
 QString TableOutOfKeys(TSQLiteConnection &Connection)
 {
-    for (const TVojBirTable &table : BirTables()) {
-        TSQLiteQuery last;
-        last.Open(Connection,
-                  QStringLiteral("SELECT max(coalesce((SELECT max(seq) FROM sqlite_sequence WHERE name = :t), 0), "
-                                 "coalesce((SELECT max(iKey) FROM %1), 0))")
-                      .arg(table.Name),
-                  {{QStringLiteral("t"), table.Name}});
-        if (last.AsInteger(0) >= std::numeric_limits<qint32>::max())
+    for (const TVojBirTable &table : BirTables())
+        if (LastRecordKey(Connection, table.Name) > MaxRecordKey - RestoredKeyRoom)
             return table.Name;
-    }
     return {};
+}
+
+// The first table holding a row whose owner (every owner the schema names
+// for it) does not exist, or that SQLite's own foreign-key check names; or
+// empty.
+QString TableWithOrphans(TSQLiteConnection &Connection)
+{
+    for (const TVojBirTable &table : BirTables())
+        for (const TVojBirField &field : table.Fields) {
+            const QString owner = OwnerTable(field);
+            if (owner.isEmpty())
+                continue;
+            TSQLiteQuery orphan;
+            orphan.Open(Connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NOT NULL AND %2 NOT IN "
+                                                   "(SELECT iKey FROM %3) LIMIT 1")
+                                        .arg(table.Name, field.FieldName, owner));
+            if (!orphan.IsEmpty())
+                return table.Name;
+        }
+    TSQLiteQuery check;
+    check.Open(Connection, QStringLiteral("PRAGMA foreign_key_check"));
+    return check.IsEmpty() ? QString() : check.AsString(0);
 }
 
 // The checks a file from outside passes before anything writes to it;
@@ -111,9 +130,13 @@ QString OpenedBirDBFault(const QString &Path, const QString &WorkFolder, const Q
     QString table = schema.Name;
     if (table.isEmpty())
         table = TableRefusingRows(*connection);
-    if (table.isEmpty())
-        table = TableOutOfKeys(*connection);
-    return table.isEmpty() ? QString() : BirCheckWord("RestoreDBLayout", table);
+    if (!table.isEmpty())
+        return BirCheckWord("RestoreDBLayout", table);
+    if (table = TableWithOrphans(*connection); !table.isEmpty())
+        return BirCheckWord("RestoreDBOrphans", table);
+    if (table = TableOutOfKeys(*connection); !table.isEmpty())
+        return BirCheckWord("RestoreDBKeys", table);
+    return {};
 }
 
 } // namespace

@@ -28,8 +28,9 @@ TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection);
 // record database, converting the oldest layout (keyed by "pk") or
 // bringing an older one to the current layout, and must hold nothing but
 // the program's own schema (VojDBBirSchemaMatch.h), accept a new row in
-// every table (tried and rolled back) and have room for the next key of
-// each in 32 bits. A file that passes is brought to the current layout at
+// every table (tried and rolled back), hold no row whose owner is missing
+// (every owner the schema names, and SQLite's foreign-key check) and leave
+// a margin of new keys below the 32-bit top in each table. A file that passes is brought to the current layout at
 // Path as well, unless it has the oldest one (the start converts that).
 // The reasons name the file as Shown (the file the user chose; Path's own
 // name when empty), never the private copy.

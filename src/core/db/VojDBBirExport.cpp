@@ -2,6 +2,7 @@
 
 #include "core/db/VojDB.h"
 #include "core/db/VojDBBirCheck.h"
+#include "core/db/VojDBKeyRoom.h"
 
 #include "foundation/lang/VojLangWords.h"
 
@@ -133,6 +134,7 @@ qint64 CopyRow(TSQLiteConnection &Target, const TCopyTable &Copy, const TSQLiteQ
             value = DropBirGroupTags(value.toString());
         params.append({QStringLiteral("c%1").arg(i + 1), value});
     }
+    RequireKeyRoom(Target, Copy.Table);
     Target.Exec(Copy.InsertSQL, params);
     return Target.LastInsertId();
 }

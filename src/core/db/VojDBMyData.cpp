@@ -4,6 +4,7 @@
 #include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBPhoto.h"
 #include "core/db/VojSQLiteCommand.h"
+#include "core/db/VojDBKeyRoom.h"
 #include "core/db/VojDBText.h"
 
 #include "calendar/date/VojDateFunc.h"
@@ -157,6 +158,8 @@ int WriteMyDataToDB(TSQLiteConnection &Connection, TMyData &MyData1, bool IsNew1
         MyData1.Group = LastBirGroup;
     static const QString insert = InsertSQL();
     static const QString update = UpdateSQL();
+    if (IsNew1)
+        RequireKeyRoom(Connection, QStringLiteral("Bir"));
     TSQLiteCommand command(Connection, IsNew1 ? insert : update);
     BindBirRow(command, MyData1, IsNew1, photo, thumbnail);
     command.Exec();

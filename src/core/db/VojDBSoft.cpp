@@ -1,6 +1,7 @@
 #include "core/db/VojDBSoft.h"
 
 #include "core/db/VojDBBir.h"
+#include "core/db/VojSQLite.h"
 
 #include "calendar/date/VojDateFunc.h"
 #include "foundation/platform/VojFolders.h"
@@ -38,6 +39,27 @@ void CopyDictionaryIfMissing()
         throw EVojDBError(QStringLiteral("Cannot copy the dictionary to \"%1\": %2").arg(target, file.errorString()));
 }
 
+// A connection that held the database exclusively (an import) leaves its
+// rollback journal beside it with the header zeroed: inert, but a leftover.
+// It goes while this connection holds the database exclusively, when no one
+// else can be writing and SQLite has already rolled back any journal that
+// still counted.
+void SettleLeftoverJournal(TSQLiteConnection &Connection, const QString &Path)
+{
+    const QFileInfo journal(Path + QStringLiteral("-journal"));
+    if (!journal.exists() && !journal.isSymLink())
+        return;
+    if (!Connection.Connected() || (journal.isDir() && !journal.isSymLink()))
+        return;
+    try {
+        Connection.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    } catch (const EVojDBError &) {
+        return; // another program has the database: its journal may count
+    }
+    QFile::remove(journal.filePath());
+    Connection.Exec(QStringLiteral("COMMIT"));
+}
+
 } // namespace
 
 void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path)
@@ -54,6 +76,7 @@ void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path)
     }
     OpenSQLite(Connection, Path);
     ExecSQLText(*Connection, QStringLiteral("PRAGMA foreign_keys = ON;"));
+    SettleLeftoverJournal(*Connection, Path);
 }
 
 TVojDB::TVojDB() = default;

@@ -5,6 +5,7 @@
 // made from the column names alone, and every value is bound, never put
 // into the text.
 #include "core/db/VojDBBirSchema.h"
+#include "core/db/VojDBKeyRoom.h"
 #include "core/db/VojDBText.h"
 #include "core/db/VojSQLiteCommand.h"
 
@@ -89,6 +90,8 @@ template <class R>
 int WriteChartRow(TSQLiteConnection &Connection, const QString &Table, const TChartColumns<R> &Columns, const R &D,
                   int BirKey, bool IsNew)
 {
+    if (IsNew)
+        RequireKeyRoom(Connection, Table);
     TSQLiteCommand command(Connection, IsNew ? ChartInsertSQL(Table, Columns) : ChartUpdateSQL(Table, Columns));
     int position = 0;
     if (IsNew)

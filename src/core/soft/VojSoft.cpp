@@ -22,7 +22,7 @@ TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
     if (UseDB) {
         // A restore or a backup the program did not live to finish leaves
         // its files.
-        RemoveStaleRestoreFiles(UserFolder());
+        StartNote = RemoveStaleRestoreFiles(UserFolder());
         RemoveStaleBackupFiles(BackupFolder());
         RemoveStaleBackupFiles(DownloadsFolder());
         VojDB = std::make_unique<TVojDB>();

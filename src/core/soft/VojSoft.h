@@ -44,6 +44,10 @@ public:
     TVojSoft(const TVojSoft &) = delete;
     TVojSoft &operator=(const TVojSoft &) = delete;
 
+    // What the start found that the user is to be told once (an unfinished
+    // restore it did not apply); empty when nothing.
+    QString StartNote;
+
     // Called with the name of each construction step as it is taken.
     static std::function<void(const QString &Step)> ConstructionTrace;
     // Makes the compass model. The model is a control of the controls

@@ -12,6 +12,7 @@
 #include "engines/divin/VojDivin.h"
 #include "engines/house/VojHouse.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXML.h"
 #include "foundation/platform/VojFolders.h"
 
@@ -78,6 +79,14 @@ std::vector<TOpClass> OpClasses(const TVojSoft &Soft)
     };
 }
 
+// Only a plain file of the folder is taken over: a link there would read
+// a file outside it.
+bool CopyLegacySettings(const QString &Legacy, const QString &Sect0)
+{
+    const QFileInfo info(Legacy);
+    return info.isFile() && !info.isSymLink() && QFile::copy(Legacy, Sect0);
+}
+
 } // namespace
 
 QString TVojSoft::MpOpSectPathFile(int SectNo1)
@@ -90,8 +99,12 @@ void TVojSoft::OpLoad(bool SetSleep)
     // The single settings file of older versions becomes section 0 once.
     const QString legacy = UserFolder() + QStringLiteral("SysOp.set");
     const QString sect0 = TSysOp::SysOpSectPathFile(0);
-    if (QFileInfo::exists(legacy) && !QFileInfo::exists(sect0))
-        QFile::copy(legacy, sect0);
+    if (QFileInfo::exists(legacy) && !QFileInfo::exists(sect0) && !CopyLegacySettings(legacy, sect0)) {
+        // The defaults stand in this time; the user hears why.
+        const QString note = Translate(QStringLiteral("LegacySettingsNotCopied"));
+        if (!StartNote.contains(note))
+            StartNote += (StartNote.isEmpty() ? QString() : QStringLiteral("\n")) + note;
+    }
     SysOp->OpLoad(SetSleep);
     MpOpLoad(-1, SysOp->MpOpSectSrn);
     NowCMDJOp->Assign(VojCMDJ->VojCMDJOp());

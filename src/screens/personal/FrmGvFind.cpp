@@ -1,5 +1,6 @@
 #include "screens/personal/FrmGvFind.h"
 
+#include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmProgGv.h"
 #include "screens/personal/VojGvFindTask.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -13,7 +14,6 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
-#include "charts/star/VojMpGv.h"
 #include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -409,6 +409,8 @@ void TGvFindFrame::MemoFrameClose()
 void TGvFindFrame::FindModeChange()
 {
     FindMode = FindModeRB[1]->isChecked() ? 1 : 0;
+    if (ResultScreen)
+        ResultScreen->GvFindType = FindMode == 1 ? 2 : 1;
     ShowProg();
 }
 
@@ -500,11 +502,11 @@ void TGvFindFrame::CloseWrapUp()
     MainLayout->hide();
     ResultShown = false;
     PlaceSidePanel();
-    if (Moved && CoreSoft) {
-        Moved = false;
-        TVojDate &birth = CoreSoft->MyData().FateDate();
-        birth.SetUseDateType(TUseDateType(SavedUseDateType));
-        birth.SetInputDateTime(SavedBirth);
+    if (SavedRecord && CoreSoft) {
+        // Also a hit stored as a new record leaves the source record its
+        // own key and moment.
+        CoreSoft->MyData().Assign(*SavedRecord);
+        SavedRecord.reset();
         CoreSoft->VojFate->FlowDate().SetInputDateTime(SavedFlow);
         CoreSoft->AccFate();
     }
@@ -609,32 +611,32 @@ void TGvFindFrame::ResultClick(QListWidgetItem *Item)
     if (!Item || !CoreSoft)
         return;
     const double moment = Item->data(GvFindMomentRole).toDouble();
-    if (!Moved) {
-        Moved = true;
-        SavedBirth = CoreSoft->MyData().FateDate().InputDateTime();
-        SavedUseDateType = int(CoreSoft->MyData().FateDate().UseDateType());
+    if (!SavedRecord) {
+        SavedRecord = std::make_unique<TMyData>();
+        SavedRecord->Assign(CoreSoft->MyData());
         SavedFlow = CoreSoft->VojFate->FlowDate().InputDateTime();
     }
-    // The chart of the hit: a birth at that moment, or the flow on it.
+    // The chart of the hit: a birth at that moment in the natal view, or
+    // the flow on it in the flow view.
     TVojDate &date = FindMode == 1 ? CoreSoft->MyData().FateDate() : CoreSoft->VojFate->FlowDate();
     date.SetInputDateTime(moment);
+    CoreSoft->NowVojSoft = 3;
+    CoreSoft->SysOp->LastMp[3] = FindMode == 1 ? TMpFateFrame::mmGvMp : TMpFateFrame::mmGvMpFlow;
     CoreSoft->AccFate();
-    if (!ResultChart) {
-        ResultChart = new TVojMpGv(MainLayout, CoreSoft);
-        MainLayout->layout()->addWidget(ResultChart);
+    if (!ResultScreen) {
+        ResultScreen = new TMpFateFrame(MainLayout);
+        ResultScreen->CancelButton->hide();
+        MainLayout->layout()->addWidget(ResultScreen);
     }
-    ResultChart->GvMpFlow = FindMode == 0;
-    if (ResultChart->GvMpFlow)
-        ResultChart->SetFlowShow();
-    else
-        ResultChart->GvMpType = TGvMpType::Main;
+    ResultScreen->GvFindType = FindMode == 1 ? 2 : 1;
     // The chart takes the place of the range's side panel; leaving the
     // result view brings it back.
     ResultShown = true;
     PlaceSidePanel();
     MsgMemo->setText(ProgMemo->text());
     MainLayout->show();
-    ResultChart->ShowUpdate();
+    ResultScreen->show();
+    ResultScreen->Show_(true);
 }
 
 void TGvFindFrame::CopyResults()

@@ -32,7 +32,8 @@ class TMessageBoxFrame;
 class TProgGvFrame;
 class TProgressFrame;
 class TVojDate;
-class TVojMpGv;
+class TMpFateFrame;
+class TMyData;
 
 class TGvFindFrame : public TVojFrame
 {
@@ -102,7 +103,9 @@ public:
     QWidget *FindModeLayout = nullptr, *DateListLayout = nullptr, *MainLayout = nullptr;
     QListWidget *DateListView = nullptr;
     QPushButton *DateListShareSB = nullptr;
-    TVojMpGv *ResultChart = nullptr;
+    // The chart screen of a tapped hit, embedded in place of the range
+    // panel: its menus and bars act on the hit's moment.
+    TMpFateFrame *ResultScreen = nullptr;
 
     TFrameField<TProgGvFrame> ProgGvFrame;
     TFrameField<TInputDateFrame> InputDateFrame;
@@ -117,9 +120,10 @@ protected:
 private:
     // The record's birth moment, clock mode and flow date before the first
     // tapped hit, given back when the finder closes.
-    bool Moved = false;
-    double SavedBirth = 0, SavedFlow = 0;
-    int SavedUseDateType = 0;
+    // The record and the flow date as they were before the first hit was
+    // shown; the finder gives them back when it closes.
+    std::unique_ptr<TMyData> SavedRecord;
+    double SavedFlow = 0;
     std::atomic<bool> ProgressStop{false};
     std::thread Worker;
     void SetFindState(bool On);

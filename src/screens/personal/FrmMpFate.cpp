@@ -20,6 +20,7 @@
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/FrmHtmlView.h"
+#include "shell/settings/FrmSysOp.h"
 
 #include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
@@ -28,6 +29,7 @@
 #include "core/db/VojDBSoft.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -38,8 +40,10 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -107,6 +111,9 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MpBirListSB->hide();
     DocButton = NewTopButton("DocButton", QStringLiteral("說明"), 65, 40);
     TopToolBar->AddRightWidget(DocButton);
+    QSizePolicy docPolicy = DocButton->sizePolicy();
+    docPolicy.setRetainSizeWhenHidden(true);
+    DocButton->setSizePolicy(docPolicy);
     if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout())) {
         // Birth-data button after the back button; the module buttons centred.
         bar->insertWidget(1, BirButton);
@@ -184,20 +191,34 @@ void TMpFateFrame::SetModuleView(int Module, int View)
 
 QToolButton *TMpFateFrame::ModuleButton(int Module) const
 {
-    return Module == 3 ? GvMpSB : Module == 6 ? NameMpSB : BgMpSB;
+    return Module == 1 ? BgMpSB : Module == 3 ? GvMpSB : Module == 6 ? NameMpSB : nullptr;
+}
+
+void TMpFateFrame::PressModuleButton(int Module)
+{
+    QToolButton *pressed = ModuleButton(Module);
+    // A script module stands for none of the three: none is pressed.
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
+        const bool exclusive = button->group() && button->group()->exclusive();
+        if (exclusive && button != pressed)
+            button->group()->setExclusive(false);
+        button->setChecked(button == pressed);
+        if (exclusive && button != pressed)
+            button->group()->setExclusive(true);
+    }
+    if (pressed)
+        MpButtonScrollBox->ensureWidgetVisible(pressed, 0, 0);
 }
 
 void TMpFateFrame::Show_(bool)
 {
     if (!CoreSoft)
         return;
-    CoreSoft->ForegroundUpdate = [this] { ForegroundUpdate(); };
+    InstallForegroundUpdate();
     TopToolBar->show();
     BirButton->setVisible(!CoreSoft->UseBirDB);
     for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB})
         button->show();
-    if (!ViewAvailable(CoreSoft->NowVojSoft, 0))
-        CoreSoft->NowVojSoft = 1;
     SrcMyData->Assign(CoreSoft->MyData());
     CoreSoft->VojFate->DayMas = -1;
     CoreSoft->VojFate->BgTG = -1;
@@ -212,6 +233,16 @@ void TMpFateFrame::Show_(bool)
         PersonalToast(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
                           Translate(QStringLiteral("UseTimeZone1")),
                       0xFFFF0000);
+}
+
+void TMpFateFrame::InstallForegroundUpdate()
+{
+    // The finder's embedded screen installs itself too and may be gone
+    // before the application next comes back.
+    CoreSoft->ForegroundUpdate = [guard = QPointer<TMpFateFrame>(this)] {
+        if (guard)
+            guard->ForegroundUpdate();
+    };
 }
 
 TVojCustomPaint *TMpFateFrame::CreateChart(int Module, int View)
@@ -259,7 +290,7 @@ void TMpFateFrame::OnMpGvSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 13) {
-        RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+        OnMpDateBirClick();
         return;
     }
     if (!chart->GvMpFlow && chart->CenterGon == TVojMpGv::CenterTapped)
@@ -268,12 +299,24 @@ void TMpFateFrame::OnMpGvSelClick()
     chart->ShowUpdate();
 }
 
+void TMpFateFrame::OnMpDateBirClick()
+{
+    RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+}
+
+void TMpFateFrame::OnMpBgDayWonClick()
+{
+    RunTapScript(Translate(QStringLiteral("BgTgVal")), GetModuleFolder(0), QStringLiteral("BgTgVal"));
+}
+
 TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
 {
     switch (View) {
     case mmBgMp:
     case mmBgMpV: {
         TVojMpBg *chart = View == mmBgMp ? new TVojMpBg(nullptr, CoreSoft) : new TVojMpBgV(nullptr, CoreSoft);
+        chart->SetOnVojMpDateBirClick([this](QObject *) { OnMpDateBirClick(); });
+        chart->SetOnVojMpBgDayWonClick([this](QObject *) { OnMpBgDayWonClick(); });
         chart->SetOnVojMpBgBigsClick([this](QObject *) {
             // Out of the chart's own event before the chart is replaced.
             QTimer::singleShot(0, this, [this] { OnMpBgBigsClick(); });
@@ -284,6 +327,7 @@ TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
     case mmBgMpFlow: {
         TVojMpBgTimeline *chart = View == mmBgMpHi ? static_cast<TVojMpBgTimeline *>(new TVojMpBgHi(nullptr, CoreSoft))
                                                    : new TVojMpBgFlow(nullptr, CoreSoft);
+        chart->SetOnVojMpDateBirClick([this](QObject *) { OnMpDateBirClick(); });
         chart->Today();
         return WithReadableRows(chart);
     }
@@ -306,10 +350,13 @@ void TMpFateFrame::ShowMp()
     MpInvertEffect->setEnabled(false);
     DetachChart();
     const int module = CoreSoft->NowVojSoft;
-    ModuleButton(module)->setChecked(true);
-    MpButtonScrollBox->ensureWidgetVisible(ModuleButton(module), 0, 0);
+    // A star chart of a chosen good hour offers no explanation scripts; the
+    // button keeps its room so that the caption stays centred.
+    DocButton->setVisible(!(module == 3 && CoreSoft->MyData().HourGood));
+    PressModuleButton(module);
     int view = ModuleView(module);
-    if (!ViewAvailable(module, view)) {
+    // Other modules than the three have no charts here: their user view.
+    if (ModuleButton(module) && !ViewAvailable(module, view)) {
         view = 0;
         SetModuleView(module, view);
     }
@@ -374,7 +421,7 @@ void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
         return;
     }
     if (!ViewAvailable(module, 0)) {
-        ModuleButton(CoreSoft->NowVojSoft)->setChecked(true);
+        PressModuleButton(CoreSoft->NowVojSoft);
         NoOpen();
         return;
     }

@@ -29,6 +29,7 @@ class TVojMpGv;
 class TMyData;
 class TProgListFrame;
 class TRemindOverlay;
+class TSysOpFrame;
 class TTreeFrame;
 class TVojCustomPaint;
 
@@ -58,6 +59,8 @@ public:
     void ShowMp();
     void RefreshMp();
     void ForegroundUpdate();
+    // Makes this screen the one the application's return redraws.
+    void InstallForegroundUpdate();
 
     // Whether the view of a module has a chart here, or is its user view.
     static bool ViewAvailable(int Module, int View);
@@ -72,6 +75,11 @@ public:
     void DocButtonClick();
     void BgMpSBClick(QToolButton *Sender);
     void OnMpBgBigsClick();
+    // Taps on a chart's birth-date block and on the four-pillar chart's day
+    // master: the help programs "BgInfo" and "BgTgVal" of the common
+    // program folder, shown over the screen.
+    void OnMpDateBirClick();
+    void OnMpBgDayWonClick();
     // A tap on the star chart: the centre's header or the centre itself.
     void OnMpGvSelClick();
     // A tap on the name chart: the header opens the birth information, the
@@ -91,6 +99,11 @@ public:
 
     // The module's script list (SelMode1: choose the user view's program).
     void ProgListFrameShow(bool SelMode1);
+
+    // The module's option page; its OK recomputes and redraws the chart.
+    void SysOpFrameShow();
+    void SysOpFrameClose();
+    TFrameField<TSysOpFrame> SysOpFrame;
 
     // Menus and their actions.
     void MenuFrameShow(QObject *Sender);
@@ -152,6 +165,7 @@ public:
 
     // Menu item positions of the shown module menu; -999 when absent.
     int BgTGMenuID = -999, BirAdjMenuID = -999, CompEditMenuID = -999;
+    int GvMpShowFullMenuID = -999, GvMpZZMenuID = -999;
 
     QPushButton *BirButton = nullptr;
     QScrollArea *MpButtonScrollBox = nullptr;
@@ -201,7 +215,7 @@ protected:
     void TakeChartOut(TVojCustomPaint *Chart) override;
     void MenuChosen(int Tag, int Index, bool ButtonDown) override;
     void OptionsChanged() override;
-    quint32 OptionListColour() const override;
+    bool ShowOptionPage() override;
     void ScriptListClosed(TProgListFrame &List) override;
 
 private:
@@ -213,6 +227,10 @@ private:
     // A chart with a minimum height goes into the scroll box, any other
     // straight into the chart area; TakeChartOut takes it out again.
     void AttachChart(TVojCustomPaint *Chart);
+    // The button of Module (null for a module other than the three), and
+    // that button pressed, the others not.
+    QToolButton *ModuleButton(int Module) const;
+    void PressModuleButton(int Module);
     void AddFuncMenu(int Module);
     void ShowCandidateMenu(QObject *Sender);
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);
@@ -220,5 +238,4 @@ private:
     // input dialog; false when dismissed.
     bool AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption,
                  QString &Value);
-    QToolButton *ModuleButton(int Module) const;
 };

@@ -153,6 +153,8 @@ void TMpFateFrame::GvFindFrameClose()
 {
     DialogPanel->show();
     GvFindFrame.DeferRelease(this);
+    if (CoreSoft)
+        InstallForegroundUpdate();
     // A tapped hit may have moved the birth moment or the flow date.
     ShowMp();
 }

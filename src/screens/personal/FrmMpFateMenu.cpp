@@ -8,17 +8,24 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/main/VojModuleNames.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/VojOpPages.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "charts/star/VojMpGv.h"
 #include "controls/paint/VojCustomPaint.h"
 #include "controls/paint/VojWidgetHelper.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
+#include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "engines/fate/VojFateOp.h"
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -102,7 +109,7 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
         return;
     }
     ClearMenuIDs();
-    BgTGMenuID = BirAdjMenuID = CompEditMenuID = -999;
+    BgTGMenuID = BirAdjMenuID = CompEditMenuID = GvMpShowFullMenuID = GvMpZZMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (module == 1 || module == 3) {
         const auto addViews = [menu](const auto &Words) {
@@ -113,7 +120,7 @@ void TMpFateFrame::MenuFrameShow(QObject *Sender)
             addViews(BgViewWords);
         else
             addViews(GvViewWords);
-        menu->Tag = 11;
+        menu->Tag = module == 1 ? 11 : 12;
     } else if (module == 6) {
         for (const char *word : NameViewWords)
             menu->AddMenu(Translate(QString::fromLatin1(word)));
@@ -153,6 +160,12 @@ void TMpFateFrame::AddFuncMenu(int Module)
         GvFindMenuID = menu->MenuAll;
     }
     menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
+    if (Module == 3) {
+        menu->AddMenu(Translate(QStringLiteral("GvMpShowFull")));
+        GvMpShowFullMenuID = menu->MenuAll;
+        menu->AddMenu(Translate(QStringLiteral("GvMpZZ")));
+        GvMpZZMenuID = menu->MenuAll;
+    }
     if (Module == 6) {
         menu->AddMenu(Translate(QStringLiteral("CompEdit")));
         CompEditMenuID = menu->MenuAll;
@@ -193,13 +206,21 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         ShowMp();
     } else if (Index == GvFindMenuID) {
         GvFindFrameShow();
+    } else if (Index == GvMpShowFullMenuID) {
+        TVojFateOp &fateOp = *CoreSoft->VojFate->VojFateOp;
+        // Odd values (1) turn to 0 and even ones (0, 2) to 1.
+        fateOp.ShowFull = TFateByte(~fateOp.ShowFull & 1);
+        ShowMp();
+    } else if (Index == GvMpZZMenuID) {
+        if (dynamic_cast<TVojMpGv *>(NowMp))
+            MyGvFrameShow();
     } else if (Index == CompEditMenuID) {
         InputCompFrameShow();
     } else if (Index == OpMenuID) {
         if (ButtonDown)
             ListViewFrameShow();
         else
-            NoOpen(); // the settings screen of the module is not in the program yet
+            SysOpFrameShow();
     } else if (Index == MemoMenuID) {
         DropMemoList(MemoCB);
     } else if (Index == UserMenuID && ButtonDown) {
@@ -254,9 +275,35 @@ void TMpFateFrame::OptionsChanged()
     ShowMp();
 }
 
-quint32 TMpFateFrame::OptionListColour() const
+bool TMpFateFrame::ShowOptionPage()
 {
-    return 0;
+    SysOpFrameShow();
+    return true;
+}
+
+void TMpFateFrame::SysOpFrameShow()
+{
+    if (!CoreSoft)
+        return;
+    const int module = CoreSoft->NowVojSoft;
+    const QString page = module == 1 ? BgOpStr() : module == 3 ? GvOpStr() : module == 6 ? NameOpStr() : QString();
+    SysOpFrame.Ensure()->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
+                                   [this](QObject *) { SysOpFrameClose(); }, module, page,
+                                   ModuleTable[std::size_t(module)].Color, false);
+    DialogPanel->hide();
+}
+
+void TMpFateFrame::SysOpFrameClose()
+{
+    TSysOpFrame *frame = SysOpFrame.Frame();
+    DialogPanel->show();
+    SysOpFrame.DeferRelease(this);
+    if (!frame || frame->ModalResult != mrOk || !CoreSoft)
+        return;
+    CoreSoft->AccFate();
+    if (CoreSoft->NowVojSoft == 6)
+        CoreSoft->AccNameComp();
+    ShowMp();
 }
 
 void TMpFateFrame::PrintPicture(const QImage &Picture)
@@ -309,7 +356,8 @@ QString TMpFateFrame::PictureFileName() const
     QStringList parts;
     if (CoreSoft && CoreSoft->VojFate) {
         const TMyData &data = *CoreSoft->VojFate->MyData;
-        parts << data.NameShow << ModuleButton(CoreSoft->NowVojSoft)->text()
+        const QToolButton *module = ModuleButton(CoreSoft->NowVojSoft);
+        parts << data.NameShow << (module ? module->text() : QString())
               << QStringLiteral("%1%2%3")
                      .arg(data.FateDate().Year(), 4, 10, QLatin1Char('0'))
                      .arg(data.FateDate().Month(), 2, 10, QLatin1Char('0'))

@@ -31,7 +31,7 @@ void TMpFateFrame::OnMpNameSelClick()
     if (!chart)
         return;
     if (chart->SelTag == 0) {
-        RunTapScript(Translate(QStringLiteral("BgInfo")), GetModuleFolder(0), QStringLiteral("BgInfo"));
+        OnMpDateBirClick();
         return;
     }
     if (chart->SelTag == 1) {

@@ -30,7 +30,8 @@ void TMpFateFrame::ScriptListClosed(TProgListFrame &List)
     op.LastProg[module] = List.LastProg;
     if (List.ModalResult == mrOk) {
         op.UserMp[module] = List.ProgPathFile;
-        SetModuleView(module, UserView(module));
+        if (ModuleButton(module))
+            SetModuleView(module, UserView(module));
         op.OpSave();
         ShowMp();
     } else if (op.UserMp[module].isEmpty() && ModuleView(module) == UserView(module)) {

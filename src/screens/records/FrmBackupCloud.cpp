@@ -402,7 +402,9 @@ void TBackupFrame::CloudDriveSignedIn(bool Ok, const QString &Error)
 void TBackupFrame::CloudDriveListed(bool Ok, const QList<TCloudItem> &Items)
 {
     if (!Ok) {
-        CloudDriveFailed(CloudWord("NoBackupList"));
+        // A listing the drive stopped says why.
+        const QString why = CloudDrive->ListingStopped() ? QLatin1Char('\n') + CloudDrive->LastError() : QString();
+        CloudDriveFailed(CloudWord("NoBackupList") + why);
         return;
     }
     if (CurrentFolder) {

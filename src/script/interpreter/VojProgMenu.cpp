@@ -10,6 +10,7 @@
 #include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgInputCmd.h"
+#include "script/interpreter/VojProgPaths.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QFileInfo>
@@ -61,9 +62,12 @@ bool SameNameAscii(const QString &A, const QString &B)
     return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
-// The menu's file beside the program file. The name part comes from the
-// script: one that holds a folder separator (or a NUL) would place the file
-// elsewhere, so such a menu keeps no file, like a menu without a name part.
+// The menu's file beside the program file, where the script's other files
+// may be. The name part comes from the script: one that holds a folder
+// separator (or a NUL) would place the file elsewhere, and a program file
+// outside the script's folders, or a link leading out of them, would reach
+// files the script may not touch; such a menu keeps no file, like a menu
+// without a name part.
 QString MenuFilePath(const TVojProg &Prog, const QString &Part)
 {
     if (Part.isEmpty() || Prog.PathFile.isEmpty())
@@ -72,7 +76,7 @@ QString MenuFilePath(const TVojProg &Prog, const QString &Part)
         return QString();
     const QFileInfo file(Prog.PathFile);
     const QString path = file.absolutePath() + u'/' + file.completeBaseName() + u'_' + Part + QStringLiteral(".mnu");
-    return QFileInfo(path).absolutePath() == file.absolutePath() ? path : QString();
+    return QFileInfo(path).absolutePath() == file.absolutePath() ? ConfinedProgPath(Prog, path) : QString();
 }
 
 // One line of the tree menu: depth (leading blanks), expansion, kind and

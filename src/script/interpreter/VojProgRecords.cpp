@@ -128,6 +128,20 @@ TProgRecordState::TProgRecordState()
 
 TProgRecordState::~TProgRecordState() = default;
 
+namespace {
+
+void ReopenConnection(TSQLiteConnection &Connection)
+{
+    Connection.Close();
+    try {
+        Connection.Open();
+    } catch (const EVojDBError &) {
+        // Closed: its next use opens it again.
+    }
+}
+
+} // namespace
+
 TProgRecordState &ProgRecordState(TVojProg &Prog)
 {
     if (!Prog.RecordState_)
@@ -144,8 +158,12 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
         return nullptr;
     }
     // Writes are refused by the connection itself while the script's query
-    // runs; the authorizer keeps it to the record tables.
-    sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    // runs (a connection that cannot refuse them runs no query); the
+    // authorizer keeps it to the record tables.
+    if (sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Why = QString::fromUtf8(sqlite3_errmsg(db));
+        return nullptr;
+    }
     sqlite3_set_authorizer(db, RecordQueryAuthorizer, nullptr);
     std::unique_ptr<TSQLiteQuery> rows;
     if (IsSafeRecordQuery(db, SQL.toUtf8())) {
@@ -167,7 +185,14 @@ std::unique_ptr<TSQLiteQuery> RunRecordQuery(TSQLiteConnection &Connection, cons
         Why = QString::fromUtf8(sqlite3_errmsg(db));
     }
     sqlite3_set_authorizer(db, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // Left read-only, the connection would refuse the program's own
+        // writes from now on: a new one carries none of the query's
+        // settings. The rows go with the connection they were read from.
+        Why = QString::fromUtf8(sqlite3_errmsg(db));
+        rows.reset();
+        ReopenConnection(Connection);
+    }
     return rows;
 }
 

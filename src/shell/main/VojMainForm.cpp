@@ -386,6 +386,7 @@ void TMainForm::FirstRunTimerTimer()
     else
         PasswordOk = true;
     CheckBackupRemind();
+    ShowStartNote();
     HideWaitIndicator();
     // The form's own texts first: the module names come from the term table
     // of the language already, and converting them again would change them.
@@ -564,6 +565,15 @@ void TMainForm::MessageBoxFrameClose(QObject *)
         close();
 }
 
+void TMainForm::ShowStartNote()
+{
+    if (!PasswordOk || !CoreSoft || CoreSoft->StartNote.isEmpty())
+        return;
+    const QString note = CoreSoft->StartNote;
+    CoreSoft->StartNote.clear();
+    MessageBoxFrameShow(note);
+}
+
 void TMainForm::RunPendingAfterLock()
 {
     // What the lock held back: the reminders asked for while it showed.
@@ -575,6 +585,7 @@ void TMainForm::RunPendingAfterLock()
         birRemindPending_ = false;
         BirRemindTimerTimer();
     }
+    ShowStartNote();
     if (!pendingUpdate_.isEmpty()) {
         const QString published = pendingUpdate_;
         pendingUpdate_.clear();

@@ -139,6 +139,8 @@ public:
 
     // Frames of the shell.
     void MessageBoxFrameShow(const QString &Caption1, float Height1 = 140);
+    // What the start found for the user, shown once the lock is passed.
+    void ShowStartNote();
     void MessageBoxFrameClose(QObject *Sender);
     void MessageDlgFrameShow(int Tag1, const QString &MsgStr);
     void MessageDlgFrameClose(QObject *Sender);

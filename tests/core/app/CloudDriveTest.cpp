@@ -15,6 +15,7 @@
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojCloudRedirect.h"
 #include "core/cloud/VojSecretStore.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/FakeCloudDrive.h"
 
@@ -475,10 +476,14 @@ TEST_P(CloudDrive, AListingWithoutEndStops)
         ASSERT_TRUE(listed.wait(30000)) << int(c.Paging);
         EXPECT_FALSE(listed.value(0).value(0).toBool()) << int(c.Paging);
         EXPECT_EQ(fake_->ListRequests, c.Requests) << int(c.Paging);
-        EXPECT_FALSE(drive->LastError().isEmpty()) << int(c.Paging);
+        EXPECT_TRUE(drive->ListingStopped()) << int(c.Paging);
+        EXPECT_EQ(drive->LastError(), Translate(QStringLiteral("CloudListStopped"))
+                                          .replace(QLatin1String("%d"), QString::number(c.Requests)))
+            << int(c.Paging);
     }
     fake_->Paging = TFakeDrive::TPaging::Real;
     EXPECT_EQ(List(*drive, folder).size(), 1);
+    EXPECT_FALSE(drive->ListingStopped());
 }
 
 TEST(CloudRedirect, SameOriginIsSchemeHostAndPort)

@@ -296,10 +296,24 @@ TEST_F(InterruptedRestoreTest, DatabasesTheStartCouldNotOpenOrWriteAreRefused)
         {"table of its own", BirDatabase("t", "CREATE TABLE Extra (x);"), "RestoreDBObject"},
         {"virtual table", BirDatabase("v", "CREATE VIRTUAL TABLE Notes USING fts5(x);"), "RestoreDBObject"},
         {"table constraint", BirDatabase("c", uniqueGroup.constData()), "RestoreDBLayout"},
-        // The next key would lie beyond 32 bits.
+        // Fewer than 2^20 new keys left below the 32-bit top.
         {"key counter at the limit",
-         BirDatabase("k", "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'Bir';"), "RestoreDBLayout"},
-        {"key at the limit", BirDatabase("k", "UPDATE BirCMDJ SET iKey = 2147483647;"), "RestoreDBLayout"},
+         BirDatabase("k", "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'Bir';"), "RestoreDBKeys"},
+        {"key at the limit", BirDatabase("k", "UPDATE BirCMDJ SET iKey = 2147483647;"), "RestoreDBKeys"},
+        {"key counter two below the top",
+         BirDatabase("k", "UPDATE sqlite_sequence SET seq = 2147483645 WHERE name = 'Bir';"), "RestoreDBKeys"},
+        {"key counter just inside the margin",
+         BirDatabase("k", "INSERT INTO sqlite_sequence (name, seq) VALUES ('Selday', 2147483647 - 1048575);"),
+         "RestoreDBKeys"},
+        // Charts waiting for the next persons the user makes.
+        {"charts on persons not yet made",
+         BirDatabase("o", "INSERT INTO BirDivin (iBirKey, tItem) VALUES (2, 'planted'), (3, 'planted');"),
+         "RestoreDBOrphans"},
+        {"a chart whose person is gone", BirDatabase("o", "DELETE FROM Bir;"), "RestoreDBOrphans"},
+        {"an attachment on a chart not yet made",
+         BirDatabase("o", "INSERT INTO BirCMDJAttach (iCMDJKey, tItem) VALUES (2, 'planted');"), "RestoreDBOrphans"},
+        {"a link to a missing person",
+         BirDatabase("o", "INSERT INTO BirLink (iBirKey, iLinkBir) VALUES (7, 1);"), "RestoreDBOrphans"},
     };
     const QStringList before = QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray mine = FileBytes(UserFile("VojBir.sqlite"));
@@ -326,9 +340,9 @@ TEST_F(InterruptedRestoreTest, RestoredDatabasesOpenAndTakeNewRecordsAtTheNextSt
     } cases[] = {
         {"oldest layout", RawDatabase(OldestLayout), 1},
         {"older layout", BirDatabase("older", "ALTER TABLE Bir DROP COLUMN bPhotos; DROP TABLE BirSealAttach;"), 1},
-        // The next key still fits in 32 bits.
-        {"key counter below the limit",
-         BirDatabase("k", "UPDATE sqlite_sequence SET seq = 2147483646 WHERE name = 'Bir';"), 1},
+        // Room for 2^20 new keys exactly.
+        {"key counter at the margin",
+         BirDatabase("k", "UPDATE sqlite_sequence SET seq = 2147483647 - 1048576 WHERE name = 'Bir';"), 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -70,30 +70,6 @@
 
 namespace {
 
-// A program written into the delivered program folder for one test and
-// removed with it: that folder outlives the test, and a file left there
-// would be asked about (a question nobody answers) when the next test
-// writes it, and listed by the tests after.
-class TScopedProgram
-{
-public:
-    TScopedProgram(TVojSoft *Soft, const QString &Path, const QString &Text) : path_(Path)
-    {
-        QDir().mkpath(QFileInfo(Path).path());
-        QFile::remove(Path);
-        TVojProg program(Soft);
-        program.LoadFromText(Text);
-        Saved = program.SaveToFile(Path, false);
-    }
-    ~TScopedProgram() { QFile::remove(path_); }
-    TScopedProgram(const TScopedProgram &) = delete;
-    TScopedProgram &operator=(const TScopedProgram &) = delete;
-    bool Saved = false;
-
-private:
-    QString path_;
-};
-
 class MpDivinFrameTest : public PersonalTest
 {
 protected:

@@ -8,6 +8,7 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG4s.h"
 #include "screens/personal/FrmLL.h"
+#include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -91,6 +92,30 @@ TEST_F(BirFrameTest, CancelChangesNeitherTheRecordNorItsPersonSettings)
     EXPECT_EQ(after.MyBgDU, before.MyBgDU);
     EXPECT_EQ(after.TagList, before.TagList);
     EXPECT_EQ(after.GetDataXML(), before.GetDataXML());
+}
+
+// The roles button opens the favourable-element dialog on the record being
+// edited: it starts from the record's own roles, its defaults clear them in
+// the dialog's record only (the button says "無" again), and OK alone hands
+// them to the core object's record.
+TEST_F(BirFrameTest, RolesButtonEditsTheDialogsRecordAndDefaultsSayNoneAgain)
+{
+    Show(false, false);
+    EXPECT_TRUE(frame->SetMyBgSUSButton->text().startsWith(QStringLiteral("有")));
+    frame->SetMyBgSUSButton->click();
+    TMyBgFrame *roles = frame->MyBgFrame.Frame();
+    ASSERT_TRUE(roles && roles->IsAttached());
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(roles->MyBgSUSCB[std::size_t(r)]->currentIndex(), soft->MyData().MyBgSUS[std::size_t(r)]) << r;
+    roles->DefButton->click();
+    EXPECT_TRUE(frame->SetMyBgSUSButton->text().startsWith(QStringLiteral("無")));
+    EXPECT_EQ(soft->MyData().MyBgSUS[0], 1) << "the core record waits for OK";
+    EXPECT_EQ(soft->MyData().MyBgLayout, QStringLiteral("正官"));
+    WaitForRelease();
+    frame->OkButton->click();
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(soft->MyData().MyBgSUS[std::size_t(r)], -1) << r;
+    EXPECT_TRUE(soft->MyData().MyBgLayout.isEmpty());
 }
 
 TEST_F(BirFrameTest, OkCopiesTheEditedRecordIntoTheCoreObject)

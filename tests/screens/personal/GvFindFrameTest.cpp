@@ -236,7 +236,7 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     // A tapped hit shows its chart; closing gives the record its moment back.
     QTest::mouseClick(finder->DateListView->viewport(), Qt::LeftButton, {},
                       finder->DateListView->visualItemRect(finder->DateListView->item(0)).center());
-    ASSERT_NE(finder->ResultChart, nullptr);
+    ASSERT_NE(finder->ResultScreen, nullptr);
     EXPECT_FALSE(finder->MainLayout->isHidden());
     testpics::Save(form.get(), "screens-personal-gvfind-chart");
     finder->CancelButtonClick(); // leaves the result view

@@ -7,6 +7,7 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
+#include "screens/personal/FrmMyGv.h"
 #include "screens/personal/VojDragScroll.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -14,6 +15,7 @@
 #include "shell/main/VojInvertEffect.h"
 #include "shell/html/VojFrameBars.h"
 
+#include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/VojPlatformDialogs.h"
@@ -21,6 +23,7 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmMemo.h"
+#include "shell/settings/FrmSysOp.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "charts/star/VojMpGv.h"
@@ -34,7 +37,9 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
+#include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
+#include "engines/fate/VojFateOp.h"
 #include "foundation/platform/VojFolders.h"
 #include "support/ContrastWalk.h"
 #include "support/Pictures.h"
@@ -198,6 +203,110 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
     EXPECT_TRUE(frame->ProgListFrame->SelectionMode);
     frame->ProgListFrame->CancelButtonClick();
     EXPECT_EQ(soft->SysOp->LastMp[3], TMpFateFrame::mmGvMp);
+}
+
+// The options entry of every module menu opens that module's option page
+// over the screen, and its OK recomputes and redraws the chart; the star
+// module's menu also toggles the full star list and opens the per-person
+// star settings.
+TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
+{
+    soft->SysOp->LangID = 0; // the settings in the interface's language
+    Show();
+    struct Case {
+        int module;
+        QToolButton *TMpFateFrame::*button;
+        const char *row; // a key only that module's page holds
+    };
+    const Case cases[] = {{1, &TMpFateFrame::BgMpSB, "BgWeightMode"}, {3, &TMpFateFrame::GvMpSB, "Def.Gv"}};
+    for (const Case &c : cases) {
+        if (soft->NowVojSoft != c.module)
+            (frame.get()->*c.button)->click();
+        WaitForRelease();
+        (frame.get()->*c.button)->click();
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached()) << c.module;
+        QPointer<TVojCustomPaint> before = Charts().value(0);
+        frame->MenuFrame->MenuListViewItemClickEx(frame->OpMenuID, false);
+        ASSERT_TRUE(frame->SysOpFrame && frame->SysOpFrame->IsAttached()) << c.module;
+        EXPECT_EQ(frame->SysOpFrame->OpVojSoft, c.module);
+        EXPECT_GE(frame->SysOpFrame->RowOf(QLatin1String(c.row)), 0) << c.module;
+        EXPECT_TRUE(frame->DialogPanel->isHidden());
+        testpics::Save(form.get(), c.module == 1 ? "screens-personal-options-bazi" : "screens-personal-options-star");
+        frame->SysOpFrame->OkButtonClick();
+        EXPECT_FALSE(frame->DialogPanel->isHidden());
+        ASSERT_EQ(Charts().size(), 1);
+        EXPECT_NE(Charts().front(), before.data()) << "the chart is built again";
+    }
+
+    // The entry's button lists the option sections; a section chosen with
+    // its button becomes the current one and opens its page, without it the
+    // screen only says which section is in force.
+    for (const bool onButton : {true, false}) {
+        WaitForRelease();
+        frame->GvMpSB->click();
+        frame->MenuFrame->MenuListViewButtonClick(frame->OpMenuID); // the entry's button, then its tap
+        frame->MenuFrame->MenuListViewItemClickEx(frame->OpMenuID, true);
+        ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
+        TListViewFrame &sections = *frame->ListViewFrame.Frame();
+        if (onButton)
+            testpics::Save(form.get(), "screens-personal-option-sections");
+        sections.ListView1->setCurrentRow(1);
+        if (onButton)
+            sections.ListView1ButtonClick(1);
+        sections.ListView1ItemClickEx(1, onButton);
+        EXPECT_EQ(soft->SysOp->MpOpSectSrn, 1);
+        EXPECT_EQ(frame->SysOpFrame && frame->SysOpFrame->IsAttached(), onButton);
+        if (onButton)
+            frame->SysOpFrame->CancelButtonClick();
+        else
+            EXPECT_FALSE(Toasts().isEmpty());
+    }
+
+    // The star module's functions: the full star list turns over and back,
+    // the Zhongzhou item opens the per-person star settings.
+    WaitForRelease();
+    frame->GvMpSB->click();
+    const QStringList items = frame->MenuFrame->MenuAry;
+    testpics::Save(form.get(), "screens-personal-star-menu");
+    EXPECT_EQ(items.value(frame->GvMpShowFullMenuID), "顯示完整星曜");
+    EXPECT_EQ(items.value(frame->GvMpZZMenuID), "紫微中州派");
+    TVojFateOp &fateOp = *soft->VojFate->VojFateOp;
+    // 0 and 1 alternate; the screen-size choice (2) turns to all stars.
+    const std::pair<int, int> turns[] = {{1, 0}, {0, 1}, {2, 1}};
+    for (const auto &[before, after] : turns) {
+        fateOp.ShowFull = TFateByte(before);
+        frame->MenuFrame->MenuListViewItemClickEx(frame->GvMpShowFullMenuID, false);
+        EXPECT_EQ(fateOp.ShowFull, after) << before;
+        WaitForRelease();
+        frame->GvMpSB->click();
+    }
+    frame->MenuFrame->MenuListViewItemClickEx(frame->GvMpZZMenuID, false);
+    ASSERT_TRUE(frame->MyGvFrame && frame->MyGvFrame->IsAttached());
+    EXPECT_EQ(frame->MyGvFrame->VojFate_, soft->VojFate.get());
+    frame->MyGvFrame->CancelButtonClick();
+
+    // The four-pillar menu has neither star item.
+    WaitForRelease();
+    frame->BgMpSB->click();
+    WaitForRelease();
+    frame->BgMpSB->click();
+    EXPECT_EQ(frame->GvMpShowFullMenuID, -999);
+    EXPECT_EQ(frame->GvMpZZMenuID, -999);
+}
+
+// A chosen good hour has no explanation scripts on the star chart; the
+// other modules keep the button.
+TEST_F(MpFateFrameTest, GoodHourStarChartHidesTheExplanationButton)
+{
+    soft->MyData().HourGood = true;
+    Show();
+    EXPECT_FALSE(frame->DocButton->isHidden());
+    frame->GvMpSB->click();
+    EXPECT_TRUE(frame->DocButton->isHidden());
+    testpics::Save(form.get(), "screens-personal-star-goodhour");
+    soft->MyData().HourGood = false;
+    frame->ShowMp();
+    EXPECT_FALSE(frame->DocButton->isHidden());
 }
 
 TEST_F(MpFateFrameTest, StarPalaceFlowViewOfAPillarRecordFallsBackToTheNatalChart)

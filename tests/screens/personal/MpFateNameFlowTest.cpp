@@ -4,6 +4,7 @@
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmInputComp.h"
+#include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyGv.h"
 
@@ -22,11 +23,16 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojClock.h"
+#include "script/bindings/VojProgBindings.h"
 #include "support/Pictures.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QPointer>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -334,6 +340,84 @@ TEST_F(MpFateNameFlow, PersonalStarSettingsStoreBranchesAndCancelWritesNothing)
     EXPECT_EQ(soft->MyData().MyGvMain, -1);
     EXPECT_EQ(soft->MyData().MyGvZZ, 0);
     EXPECT_FALSE(soft->MyData().MyGvMainStar);
+}
+
+
+// The star finder as the chart screen's star menu opens it: a tapped hit
+// shows the chart screen embedded in the finder, whose flow strip and menus
+// work on the hit's moment; the finder's item and, for flows, the date
+// bar's item are not offered there; closing gives the record back.
+TEST_F(MpFateNameFlow, StarFinderFromTheMenuEmbedsAWorkingChartScreen)
+{
+    RegisterProgBindings(); // as the program does at start
+    VojClock::TFixedNow day(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMp;
+    Show();
+    const double birth = soft->MyData().FateDate().DateTime();
+    const int key = soft->MyData().Key;
+    frame->GvMpSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    frame->MenuFrame->MenuListViewItemClickEx(frame->GvFindMenuID, false);
+    TGvFindFrame *finder = frame->GvFindFrame.Frame();
+    ASSERT_TRUE(finder && finder->IsAttached());
+
+    struct Case {
+        int mode, findType, view;
+        bool dateBar;
+    };
+    const Case cases[] = {{0, 1, TMpFateFrame::mmGvMpFlow, false}, {1, 2, TMpFateFrame::mmGvMp, true}};
+    for (const Case &c : cases) {
+        finder->FindModeRB[c.mode]->click();
+        finder->Condition() = QStringLiteral("紫微.命主>=0");
+        finder->FindButton->click();
+        ASSERT_TRUE(QTest::qWaitFor([finder] { return !finder->Searching(); }, 60000));
+        QCoreApplication::processEvents();
+        WaitForRelease();
+        ASSERT_GT(finder->DateListView->count(), 0) << c.mode;
+        QTest::mouseClick(finder->DateListView->viewport(), Qt::LeftButton, {},
+                          finder->DateListView->visualItemRect(finder->DateListView->item(1)).center());
+        TMpFateFrame *shown = finder->ResultScreen;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->GvFindType, c.findType);
+        EXPECT_TRUE(shown->CancelButton->isHidden());
+        EXPECT_EQ(soft->SysOp->LastMp[3], c.view);
+        auto *chart = dynamic_cast<TVojMpGv *>(shown->NowMp);
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->GvMpFlow, c.mode == 0);
+        if (c.mode == 0) {
+            // The strip's flow-date menu opens over the embedded screen.
+            chart->GvFlowFrame->MenuSB->click();
+            ASSERT_TRUE(shown->GvMenuFrame && shown->GvMenuFrame->IsAttached());
+            shown->GvMenuFrame->MenuListViewItemClickEx(-1, false);
+            testpics::Save(form.get(), "screens-personal-gvfind-embedded-flow");
+        } else {
+            testpics::Save(form.get(), "screens-personal-gvfind-embedded-birth");
+        }
+        WaitForRelease();
+        shown->GvMpSB->click();
+        ASSERT_TRUE(shown->MenuFrame && shown->MenuFrame->IsAttached());
+        EXPECT_EQ(shown->GvFindMenuID, -999);
+        EXPECT_EQ(shown->BirAdjMenuID >= 0, c.dateBar);
+        if (c.dateBar) {
+            EXPECT_EQ(shown->MenuFrame->MenuAry.value(shown->BirAdjMenuID), Translate(QStringLiteral("BirAdjSave")));
+        }
+        shown->MenuFrame->MenuListViewItemClickEx(-1, false);
+        WaitForRelease();
+        finder->CancelButtonClick(); // back to the conditions
+    }
+    finder->CancelButtonClick(); // closes the finder
+    WaitForRelease();
+    EXPECT_DOUBLE_EQ(soft->MyData().FateDate().DateTime(), birth);
+    EXPECT_EQ(soft->MyData().Key, key);
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_NE(Chart<TVojMpGv>(), nullptr);
+    // The application's return redraws the outer screen, not the finder's.
+    ASSERT_TRUE(soft->ForegroundUpdate);
+    QPointer<TVojCustomPaint> outer = frame->NowMp;
+    soft->ForegroundUpdate();
+    EXPECT_EQ(frame->NowMp, outer.data());
 }
 
 } // namespace

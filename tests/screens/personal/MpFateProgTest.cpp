@@ -3,19 +3,27 @@
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmMpFate.h"
+#include "screens/personal/VojScreensRegistry.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/VojPlatformDialogs.h"
 
+#include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "shell/main/VojModuleScreens.h"
+#include "charts/timeline/VojMpBg.h"
+#include "charts/timeline/VojMpBgHi.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -117,6 +125,95 @@ TEST_F(MpFateProgTest, TheUserViewRunsTheProgramChosenForItInPlaceOfAChart)
     soft->MyData().NameSrc = QStringLiteral("李四");
     frame->ShowFrame(QString(), [](QObject *) {});
     EXPECT_FALSE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
+}
+
+// A natal module other than the three (seven governors, western astrology,
+// the readings), opened as the module list opens it, shows its user view
+// only: its own program, no chart and no module button pressed; a module
+// button still switches to its chart.
+TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
+{
+    frame->CancelButtonClick();
+    WaitForRelease();
+    const int module = 14;
+    const QString dir = UserProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(module) + QLatin1Char('/');
+    QDir().mkpath(dir);
+    const QString own = dir + QStringLiteral("星盤.prg");
+    TVojProg writer(nullptr);
+    writer.LoadFromText(QStringLiteral("標題:星盤\n<p>western chart</p>\n"));
+    ASSERT_TRUE(writer.SaveToFile(own, false));
+    soft->NowVojSoft = module;
+    soft->SysOp->UserMp[module].clear();
+
+    ClearModuleScreens();
+    RegisterScreens();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
+    auto *screen = qobject_cast<TMpFateFrame *>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    entry->Show(screen, {QString(), module, 0}, [](QObject *) {});
+    EXPECT_EQ(soft->NowVojSoft, module);
+    EXPECT_EQ(screen->NowMp, nullptr);
+    for (QToolButton *button : {screen->BgMpSB, screen->GvMpSB, screen->NameMpSB})
+        EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+    // No program chosen yet: the list of the module's programs asks for one.
+    ASSERT_TRUE(screen->ProgListFrame && screen->ProgListFrame->isVisible());
+    EXPECT_TRUE(screen->ProgListFrame->SelectionMode);
+    QListWidget *list = screen->ProgListFrame->ProgListView;
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().endsWith(QStringLiteral("星盤")))
+            row = i;
+    ASSERT_GE(row, 0);
+    screen->ProgListFrame->ProgListViewItemClickEx(row);
+    EXPECT_EQ(soft->SysOp->UserMp[module], own);
+    EXPECT_EQ(soft->NowVojSoft, module);
+    EXPECT_EQ(screen->NowMp, nullptr);
+    EXPECT_TRUE(screen->HtPanel1->toPlainText().contains(QStringLiteral("western chart")));
+    WaitForRelease();
+    testpics::Save(form.get(), QStringLiteral("mpfate-script-module"));
+    // The four-pillar button switches to the four-pillar chart.
+    screen->BgMpSB->click();
+    EXPECT_EQ(soft->NowVojSoft, 1);
+    EXPECT_NE(screen->NowMp, nullptr);
+    EXPECT_TRUE(screen->BgMpSB->isChecked());
+    screen->CancelButtonClick();
+    ClearModuleScreens();
+}
+
+// The four-pillar charts' birth-date block and the day master's block open
+// the help programs of the common folder over the screen, under their
+// words; the detailed timeline's birth-date block does too.
+TEST_F(MpFateProgTest, BirthDateAndDayMasterTapsShowTheHelpPrograms)
+{
+    const QString dir = ProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(0) + QLatin1Char('/');
+    const TScopedProgram info(soft.get(), dir + QStringLiteral("BgInfo.prg"), QStringLiteral("設定:p=1\nbirth block help\n"));
+    const TScopedProgram gods(soft.get(), dir + QStringLiteral("BgTgVal.prg"), QStringLiteral("設定:p=1\nday master help\n"));
+    ASSERT_TRUE(info.Saved && gods.Saved);
+    const auto shows = [this](const TNotifyEvent &Tap, QObject *Block, const char *Word, const char *Text) {
+        ASSERT_TRUE(Tap);
+        Tap(Block);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frame->VojProg1->ProgStop; }));
+        EXPECT_EQ(frame->ProgCaption, Translate(QLatin1String(Word)));
+        ASSERT_TRUE(frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached()) << Word;
+        EXPECT_TRUE(frame->HtmlViewFrame->HtmlText.contains(QLatin1String(Text))) << Word;
+        frame->HtmlViewFrame->CancelButtonClick();
+        WaitForRelease();
+    };
+    for (const int view : {int(TMpFateFrame::mmBgMp), int(TMpFateFrame::mmBgMpV)}) {
+        soft->SysOp->LastMp[1] = view;
+        frame->ShowMp();
+        auto *chart = dynamic_cast<TVojMpBg *>(frame->NowMp);
+        ASSERT_NE(chart, nullptr) << view;
+        shows(chart->OnVojMpDateBirClick(), chart->VojMpDateBir1, "BgInfo", "birth block help");
+        shows(chart->OnVojMpBgDayWonClick(), chart->VojMpBgDayWon1, "BgTgVal", "day master help");
+    }
+    soft->SysOp->LastMp[1] = TMpFateFrame::mmBgMpHi;
+    frame->ShowMp();
+    auto *timeline = dynamic_cast<TVojMpBgTimeline *>(frame->NowMp);
+    ASSERT_NE(timeline, nullptr);
+    shows(timeline->OnVojMpDateBirClick(), timeline->VojMpDateBir1, "BgInfo", "birth block help");
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "core/soft/VojSoft.h"
 #include "controls/toast/VojToastParts.h"
 #include "support/ModulesEnvironment.h"
+#include "script/interpreter/VojProg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 [[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
@@ -30,4 +35,18 @@ QStringList PersonalTest::Toasts() const
     for (const TVojToastText *t : form->findChildren<TVojToastText *>())
         texts.append(t->Text());
     return texts;
+}
+
+TScopedProgram::TScopedProgram(TVojSoft *Soft, const QString &Path, const QString &Text) : path_(Path)
+{
+    QDir().mkpath(QFileInfo(Path).path());
+    QFile::remove(Path);
+    TVojProg program(Soft);
+    program.LoadFromText(Text);
+    Saved = program.SaveToFile(Path, false);
+}
+
+TScopedProgram::~TScopedProgram()
+{
+    QFile::remove(path_);
 }

@@ -6,6 +6,7 @@
 #include "support/FrameWorld.h"
 
 #include <QApplication>
+#include <QString>
 
 class TVojSoft;
 
@@ -17,4 +18,21 @@ protected:
 
     // The texts of the toasts showing on the form.
     QStringList Toasts() const;
+};
+
+// A program written into the delivered program folder for one test and
+// removed with it: that folder outlives the test, and a file left there
+// would be asked about (a question nobody answers) when the next test
+// writes it, and listed by the tests after.
+class TScopedProgram
+{
+public:
+    TScopedProgram(TVojSoft *Soft, const QString &Path, const QString &Text);
+    ~TScopedProgram();
+    TScopedProgram(const TScopedProgram &) = delete;
+    TScopedProgram &operator=(const TScopedProgram &) = delete;
+    bool Saved = false;
+
+private:
+    QString path_;
 };

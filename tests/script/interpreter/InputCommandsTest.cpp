@@ -4,6 +4,7 @@
 #include "ProgTestEnv.h"
 
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
@@ -400,6 +401,52 @@ TEST_F(InputCommandsTest, MenuFileNamesStayBesideTheProgram)
         EXPECT_EQ(written, expected.isEmpty() ? QStringList() : QStringList{expected});
         EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/x.mnu")));
     }
+}
+
+// A menu's file is one of the script's files: a program lying among the
+// user's own files (outside "prog"), or a link beside the program leading
+// out of its folder, keeps no menu file, and nothing outside is read or
+// written.
+TEST_F(InputCommandsTest, MenuFilesStayInsideTheScriptsFolders)
+{
+    const QString outside = TempDir();
+    {
+        QFile victim(outside + QStringLiteral("victim.txt"));
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("victim");
+    }
+    const QString programs = UserFolder() + QStringLiteral("prog/menus/");
+    ASSERT_TRUE(QDir().mkpath(programs));
+    QFile::remove(programs + QStringLiteral("linked_opts.mnu"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("victim.txt"), programs + QStringLiteral("linked_opts.mnu")));
+    const struct
+    {
+        QString Program;
+        QString MenuFile; // empty: none
+    } cases[] = {
+        {UserFolder() + QStringLiteral("loose.prg"), QString()},
+        {programs + QStringLiteral("linked.prg"), QString()},
+        {programs + QStringLiteral("inside.prg"), programs + QStringLiteral("inside_opts.mnu")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Program.toStdString());
+        prog = std::make_unique<TVojProg>(&Soft());
+        prog->PathFile = c.Program;
+        Modal();
+        QString menuFile = QStringLiteral("?");
+        dialogs.Answers = {[&](TProgInput &in) {
+            menuFile = in.Menu->MenuFile;
+            return true;
+        }};
+        Run(QStringLiteral("選單:清除\n選單:勾選='甲',1,,ck,1\n選單:顯示='t',320,480,44,100,'opts'\n"));
+        ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+        EXPECT_EQ(menuFile, c.MenuFile);
+        EXPECT_EQ(QFile::exists(c.MenuFile), !c.MenuFile.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("loose_opts.mnu")));
+    QFile victim(outside + QStringLiteral("victim.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "victim");
 }
 
 TEST_F(InputCommandsTest, TreeMenuLinesBuildTheTree)

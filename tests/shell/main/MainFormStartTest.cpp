@@ -9,7 +9,9 @@
 #include "shell/main/VojModuleListView.h"
 
 #include "charts/calendar/VojDateLayout.h"
+#include "core/backup/VojRestoreJournal.h"
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojFolders.h"
@@ -302,6 +304,33 @@ TEST_F(MainFormTest, RestartSavesEverythingBeforeTheNewInstanceStarts)
 namespace {
 
 // Pictures of the main screen for a person to look at.
+// A restore journal the program cannot trust, found at the start, is kept
+// aside; the user is told once, when the lock is passed.
+TEST_F(MainFormTest, AnUntrustedRestoreJournalIsToldOnceAfterTheLock)
+{
+    QFile journal(UserFolder() + QStringLiteral(".VojRestore_journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("VojRestore journal 1\nmove\t0\tVojBir.sqlite\t../outside/VojBir.sqlite\t1:2\nend\n");
+    journal.close();
+    StartForm([](TMainForm &) { CoreSoft->SysOp->SetPassword("2468"); });
+    ASSERT_TRUE(form->PasswordFrame);
+    EXPECT_FALSE(form->MessageBoxFrame);
+    form->PasswordFrame->PasswordEdit1->setText("2468");
+    form->PasswordFrame->OkButton->click();
+    ASSERT_TRUE(form->MessageBoxFrame && Attached(form->MessageBoxFrame.Frame()));
+    EXPECT_EQ(form->MessageBoxFrame->CaptionLabel->text(), Translate(QStringLiteral("RestoreJournalKept")));
+    WaitFor([] { return false; }, 200);
+    testpics::Save(form->grab().toImage(), QStringLiteral("main-form-restore-not-applied"));
+    form->MessageBoxFrame->OkButton->click();
+    EXPECT_TRUE(form->PasswordOk);
+    EXPECT_TRUE(QFile::exists(UserFolder() + QLatin1String(RejectedJournalName)));
+
+    form.reset();
+    StartForm();
+    EXPECT_TRUE(CoreSoft->StartNote.isEmpty());
+    EXPECT_FALSE(form->MessageBoxFrame && Attached(form->MessageBoxFrame.Frame()));
+}
+
 TEST_F(MainFormTest, PicturesOfTheMainScreen)
 {
     const struct

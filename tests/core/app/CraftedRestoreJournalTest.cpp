@@ -1,0 +1,242 @@
+// Restore journals and leftovers that the program did not write, found in
+// the user folder at a start: whatever they name, the start changes nothing
+// outside the user folder, keeps the records, replays none of them and
+// tells the user once that an unfinished restore was not applied.
+#include "BackupTestFiles.h"
+#include "CoreTestEnv.h"
+
+#include "core/backup/VojBackupRestore.h"
+#include "core/backup/VojRestoreJournal.h"
+#include "core/db/VojDB.h"
+#include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoft.h"
+#include "foundation/lang/VojLangWords.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace backuptest;
+
+const QString Journal = QStringLiteral(".VojRestore_journal");
+
+QString IdOf(const QString &Path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
+        return {};
+    return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+}
+
+// Every entry below Folder: a file by its bytes, a link by its target, a
+// folder by its name.
+QMap<QString, QByteArray> Snapshot(const QString &Folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(Folder).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            entries[name] = "link:" + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            entries[name] = "folder";
+        else {
+            QFile file(info.filePath());
+            entries[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        }
+    }
+    return entries;
+}
+
+class CraftedRestoreJournalTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        QDir(Outside()).removeRecursively();
+        QDir().mkpath(Outside());
+        WriteFile(OutsideFile("victim.txt"), "victim");
+        WriteFile(OutsideFile("intruder.txt"), "intruder");
+        WriteFile(UserFile("VojBir.sqlite"), BirDatabase(QStringLiteral("mine"), nullptr, 3));
+        WriteFile(UserFile("VojBirGroup.dat"), "groups-mine");
+        QDir().mkpath(UserFile("prog"));
+        WriteFile(UserFile("prog/reading.vjp"), "a script");
+    }
+    void TearDown() override { QDir(Outside()).removeRecursively(); }
+
+    // The user folder's neighbour.
+    static QString Outside() { return QDir::cleanPath(UserFolder() + QStringLiteral("../outside")); }
+    static QString OutsideFile(const QString &Name) { return Outside() + QLatin1Char('/') + Name; }
+
+    // The journal is written after every file it names, as a crafted one
+    // would be: the files' status changes all come before the journal's.
+    static void PlantJournal(const QByteArray &Lines)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        WriteFile(UserFile(Journal), "VojRestore journal 1\n" + Lines);
+    }
+    static QByteArray Move(bool Placing, const QString &From, const QString &To, const QString &Id)
+    {
+        return "move\t" + QByteArray(Placing ? "1" : "0") + '\t' + From.toUtf8() + '\t' + To.toUtf8() + '\t' +
+               Id.toLatin1() + '\n';
+    }
+
+    // The persons named "mine" after a start, and what it told the user.
+    static std::pair<qint64, QString> Start()
+    {
+        TVojSoft soft(1, true);
+        TSQLiteQuery count;
+        count.Open(*soft.VojDB->VojBirDB(), QStringLiteral("SELECT count(*) FROM Bir WHERE tName = 'mine'"));
+        return {count.AsInteger(0), soft.StartNote};
+    }
+};
+
+TEST_F(CraftedRestoreJournalTest, AJournalNamingFilesOutsideOrNotPlacedByItIsKeptAsideAndNothingMoves)
+{
+    const QString live = UserFile("VojBir.sqlite");
+    const QString group = UserFile("VojBirGroup.dat");
+    const struct
+    {
+        const char *Name;
+        std::function<QByteArray()> Lines;
+    } cases[] = {
+        {"the database moved out beside the folder",
+         [&] { return Move(false, "VojBir.sqlite", "../outside/moved.sqlite", IdOf(live)) + "end\n"; }},
+        {"a file from outside moved into the scripts' folder",
+         [&] {
+             return Move(false, "prog/intruder.vjp", "../outside/intruder.txt", IdOf(OutsideFile("intruder.txt"))) +
+                    "end\n";
+         }},
+        {"a file outside replaced",
+         [&] {
+             return Move(false, "../outside/victim.txt", ".VojRestore_x", "") +
+                    Move(true, ".VojRestore_x", "VojBirGroup.dat", IdOf(group)) + "end\n";
+         }},
+        {"an absolute name",
+         [&] {
+             return Move(false, OutsideFile("victim.txt"), ".VojRestore_old_v", IdOf(OutsideFile("victim.txt"))) +
+                    "end\n";
+         }},
+        {"a file outside removed through a temporary folder",
+         [&] {
+             QDir().mkpath(UserFile(".VojRestore_d"));
+             return Move(true, ".VojRestore_d/../../outside/victim.txt", "VojBirGroup.dat", "") + "end\ncommitted\n";
+         }},
+        {"a file outside removed through a temporary link",
+         [&] {
+             QFile::link(Outside(), UserFile(".VojRestore_l"));
+             return Move(true, ".VojRestore_l/victim.txt", "VojBirGroup.dat", "") + "end\ncommitted\n";
+         }},
+        {"the live database named as the new file",
+         [&] { return Move(true, ".VojRestore_abcdef", "VojBir.sqlite", IdOf(live)) + "end\n"; }},
+        {"the live database named as the kept copy",
+         [&] { return Move(false, ".VojRestore_old_VojBir.sqlite", "VojBir.sqlite", IdOf(live)) + "end\n"; }},
+        {"a planted file over the live database",
+         [&] {
+             WriteFile(UserFile(".VojRestore_old_VojBir.sqlite"), "planted");
+             return Move(false, "VojBir.sqlite", ".VojRestore_old_VojBir.sqlite",
+                         IdOf(UserFile(".VojRestore_old_VojBir.sqlite"))) +
+                    Move(true, ".VojRestore_abcdef", "VojBirGroup.dat", IdOf(live)) + "end\n";
+         }},
+        {"two visible names", [&] { return Move(false, "VojBirGroup.dat", "VojBir.sqlite", IdOf(live)) + "end\n"; }},
+        {"not a journal", [] { return QByteArray("rm -rf ~\n"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        const QByteArray lines = c.Lines();
+        PlantJournal(lines);
+        const QMap<QString, QByteArray> outside = Snapshot(Outside());
+        const QByteArray groups = FileBytes(group);
+
+        const auto [persons, note] = Start();
+        EXPECT_EQ(persons, 3);
+        EXPECT_EQ(note, Translate(QStringLiteral("RestoreJournalKept")));
+        EXPECT_EQ(Snapshot(Outside()), outside);
+        EXPECT_EQ(FileBytes(group), groups);
+        EXPECT_EQ(FileBytes(UserFile("prog/reading.vjp")), "a script");
+        EXPECT_FALSE(QFileInfo::exists(UserFile("prog/intruder.vjp")));
+        // Kept aside as it was; no temporary name stays.
+        EXPECT_EQ(FileBytes(UserFile(QString::fromLatin1(RejectedJournalName))), "VojRestore journal 1\n" + lines);
+        EXPECT_EQ(QDir(UserFolder())
+                      .entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList());
+        // Told once.
+        EXPECT_EQ(Start(), std::make_pair(qint64(3), QString()));
+        QFile::remove(UserFile(QString::fromLatin1(RejectedJournalName)));
+    }
+}
+
+TEST_F(CraftedRestoreJournalTest, AHugeJournalIsNotReadAndARejectedOneNeverReplacesAnother)
+{
+    QFile huge(UserFile(Journal));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("VojRestore journal 1\n");
+    ASSERT_TRUE(huge.resize(qint64(64) << 20)); // sparse: nothing to write
+    huge.close();
+    WriteFile(UserFile(QString::fromLatin1(RejectedJournalName)), "kept earlier");
+
+    EXPECT_EQ(RemoveStaleRestoreFiles(UserFolder()), Translate(QStringLiteral("RestoreJournalKept")));
+    EXPECT_EQ(FileBytes(UserFile(QString::fromLatin1(RejectedJournalName))), "kept earlier");
+    EXPECT_EQ(QFileInfo(UserFile(QString::fromLatin1(RejectedJournalName) + QStringLiteral(".1"))).size(), qint64(64)
+                                                                                                               << 20);
+    EXPECT_FALSE(QFileInfo::exists(UserFile(Journal)));
+}
+
+TEST_F(CraftedRestoreJournalTest, AJournalCutShortIsDroppedWithoutAWord)
+{
+    // A stop while the plan was written: no move was made, nothing to say.
+    PlantJournal(Move(true, ".VojRestore_abcdef", "VojBir.sqlite", IdOf(UserFile("VojBir.sqlite"))) + "en");
+    EXPECT_EQ(RemoveStaleRestoreFiles(UserFolder()), QString());
+    EXPECT_FALSE(QFileInfo::exists(UserFile(Journal)));
+    EXPECT_FALSE(QFileInfo::exists(UserFile(QString::fromLatin1(RejectedJournalName))));
+    EXPECT_EQ(Start().first, 3);
+}
+
+TEST_F(CraftedRestoreJournalTest, LeftoversThatAreLinksNeverTakeAFilesName)
+{
+    // An older version's moved-aside file goes back only when it is a
+    // plain file: a link there would lead the program's writes outside.
+    QFile::remove(UserFile("VojBirGroup.dat"));
+    QFile::link(OutsideFile("victim.txt"), UserFile(".VojRestore_old_VojBirGroup.dat"));
+    QFile::link(Outside(), UserFile(".VojRestore_dir"));
+    const QMap<QString, QByteArray> outside = Snapshot(Outside());
+
+    EXPECT_EQ(RemoveStaleRestoreFiles(UserFolder()), QString());
+    EXPECT_FALSE(QFileInfo(UserFile("VojBirGroup.dat")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(UserFile("VojBirGroup.dat")));
+    EXPECT_EQ(Snapshot(Outside()), outside);
+    EXPECT_EQ(
+        QDir(UserFolder()).entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+        QStringList());
+}
+
+TEST_F(CraftedRestoreJournalTest, AnOlderSettingsFileThatIsALinkIsNotTakenOver)
+{
+    WriteFile(OutsideFile("SysOp.set"), "<TSysOp/>");
+    QFile::link(OutsideFile("SysOp.set"), UserFile("SysOp.set"));
+    const QMap<QString, QByteArray> outside = Snapshot(Outside());
+
+    EXPECT_EQ(Start().second, Translate(QStringLiteral("LegacySettingsNotCopied")));
+    EXPECT_FALSE(QFileInfo::exists(TSysOp::SysOpSectPathFile(0)) &&
+                 FileBytes(TSysOp::SysOpSectPathFile(0)) == FileBytes(OutsideFile("SysOp.set")));
+    EXPECT_EQ(Snapshot(Outside()), outside);
+}
+
+} // namespace
