@@ -185,4 +185,58 @@ TEST_F(FormSave, DamagedFileIsReplacedAndUnwritableOnesReportFailure)
     EXPECT_EQ(StoredNames(), QStringList{"MainForm"});
 }
 
+// What a small screen did to a window does not follow it to the next start:
+// a window cut to this screen saves the size it had, one as large as the
+// free area opens maximised (its frame then fits too), and a window the
+// user resized saves that size. Load and save in turn leave the place as it
+// was, start after start.
+TEST_F(FormSave, ASmallScreenLeavesTheStoredSizeAndTheWindowFits)
+{
+    const int sw = screen.width(), sh = screen.height();
+    struct Case
+    {
+        QSize Stored;
+        QSize Shown;
+        bool Maximised;
+        QSize Saved; // after the user resized it to Resized (when valid)
+        QSize Resized;
+    };
+    const Case cases[] = {
+        {{1500, 1100}, {sw, sh}, true, {1500, 1100}, {}},
+        {{sw, sh}, {sw, sh}, true, {sw, sh}, {}},
+        {{sw + 10, 300}, {sw, 300}, true, {sw + 10, 300}, {}},
+        {{1500, 1100}, {sw, sh}, true, {400, 300}, {400, 300}},
+        {{400, 300}, {400, 300}, false, {400, 300}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Stored.width() << "x" << c.Stored.height());
+        WriteFile(QStringLiteral("<?xml version=\"1.0\"?><Pos><MainForm Left=\"0\" Top=\"0\" Width=\"%1\" "
+                                 "Height=\"%2\"/></Pos>")
+                      .arg(c.Stored.width())
+                      .arg(c.Stored.height()));
+        QWidget form;
+        form.setObjectName("MainForm");
+        store.Load(&form);
+        EXPECT_EQ(form.size(), c.Shown);
+        EXPECT_EQ(form.windowState().testFlag(Qt::WindowMaximized), c.Maximised);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(form.pos(), form.size())));
+        if (c.Resized.isValid()) {
+            form.setWindowState(Qt::WindowNoState);
+            form.resize(c.Resized);
+        }
+        ASSERT_TRUE(store.Save(&form));
+        EXPECT_EQ(QSize(Stored("MainForm")["Width"], Stored("MainForm")["Height"]), c.Saved);
+    }
+
+    WriteFile("<?xml version=\"1.0\"?><Pos><MainForm Left=\"37\" Top=\"41\" Width=\"300\" Height=\"200\"/></Pos>");
+    const QMap<QString, int> first = Stored("MainForm");
+    for (int start = 0; start < 3; ++start) {
+        QWidget form;
+        form.setObjectName("MainForm");
+        store.Load(&form);
+        ASSERT_TRUE(store.Save(&form));
+    }
+    EXPECT_EQ(Stored("MainForm"), first);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "shell/frames/VojFrame.h"
 #include "shell/main/VojMainForm.h"
 
+#include "controls/formsave/VojFormSave.h"
+
 #include "foundation/platform/VojFolders.h"
 
 #include <QDir>
@@ -41,12 +43,15 @@ inline void ResetUserFolder()
     QDir().mkpath(UserFolder());
 }
 
-// Shows Form at Size as a plain window; whether its first-run sequence
-// ended in time.
+// Shows Form at Size as a plain window, or where the last start left it
+// when its place was stored (as a second start of the program shows it);
+// whether its first-run sequence ended in time.
 inline bool ShowMainForm(TMainForm &Form, QSize Size)
 {
-    Form.setWindowState(Qt::WindowNoState);
-    Form.resize(Size);
+    if (!Form.VojFormSave1->FileExists()) {
+        Form.setWindowState(Qt::WindowNoState);
+        Form.resize(Size);
+    }
     Form.show();
     return WaitUntil([&Form] { return !Form.FirstRun && !Form.FirstRunTimer.isActive(); });
 }

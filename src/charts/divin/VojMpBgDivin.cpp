@@ -121,6 +121,8 @@ void TVojMpBgDivin::Today()
 
 void TVojMpBgDivin::FollowCast()
 {
+    // The year strip marks the cast's year, not the program's present one.
+    VojMpBgYearHi1->ShowYearsAround(Cast());
     VojMpBgMonthHi1->ShowMonthsOf(Cast());
     FFollowedCast = Cast().DateTime();
 }

@@ -5,6 +5,9 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/text/VojFuncMath.h"
 
+#include <QGuiApplication>
+#include <QLineF>
+#include <QStyleHints>
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -108,13 +111,25 @@ void TVojMpHouseO::SetAnimationAngle(float Angle1)
 
 void TVojMpHouseO::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)
 {
+    FTurning = false;
     if (NowRotateAnimation)
         return;
     TVojCompass::MouseDown(Button, Shift, X, Y);
-    if (!MouseDownLayer)
-        return;
-    CompassDragType = TCompassDragType::GuideLine0;
-    GuideLines()[0]->SetShow(true);
+    FPressAt = QPointF(X, Y);
+}
+
+void TVojMpHouseO::MouseMove(Qt::KeyboardModifiers Shift, float X, float Y)
+{
+    // A press turns the dwelling only once the finger has moved: a tap on
+    // the luopan (or one meant for something over it) leaves the house as
+    // it is. From then on the guide line follows the finger.
+    if (MouseDownLayer && !FTurning) {
+        if (QLineF(FPressAt, QPointF(X, Y)).length() < TapDistance())
+            return;
+        FTurning = true;
+        CompassDragType = TCompassDragType::GuideLine0;
+        GuideLines()[0]->SetShow(true);
+    }
     TVojCompass::MouseMove(Shift, X, Y);
 }
 
@@ -122,6 +137,15 @@ void TVojMpHouseO::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
 {
     if (!MouseDownLayer)
         return;
-    SetAnimationAngle(float(GuideLines()[0]->Angle()));
+    if (FTurning)
+        SetAnimationAngle(float(GuideLines()[0]->Angle()));
+    else
+        Draging = false; // a tap: nothing was dragged, nothing is reported
+    FTurning = false;
     TVojCompass::MouseUp(Button, Shift, X, Y);
+}
+
+double TVojMpHouseO::TapDistance()
+{
+    return QGuiApplication::styleHints() ? QGuiApplication::styleHints()->startDragDistance() : 10;
 }

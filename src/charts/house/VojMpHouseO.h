@@ -3,8 +3,11 @@
 // the house engine on every update, by one of 17 ring sets, with the centre
 // palace or a text of the chosen system in the middle. Dragging a ring
 // turns the dwelling: on release the house takes the dragged angle, the
-// engine recomputes and the luopan turns there the shorter way.
+// engine recomputes and the luopan turns there the shorter way. A tap
+// (a press released within the drag distance) turns nothing.
 #include "controls/compass/VojCompass.h"
+
+#include <QPointF>
 
 #include <cstdint>
 
@@ -45,9 +48,15 @@ public:
 
 protected:
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
+    void MouseMove(Qt::KeyboardModifiers Shift, float X, float Y) override;
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) override;
 
 private:
+    // How far a press must move before it drags, in local units.
+    static double TapDistance();
+
+    QPointF FPressAt;      // where the last press on a ring was
+    bool FTurning = false; // that press has moved far enough to drag
     TVojSoft *VojSoft_ = nullptr;
     THouseOViewType FHouseOViewType = THouseOViewType::BJ;
     bool FFocusShow = true;

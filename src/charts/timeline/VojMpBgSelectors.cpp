@@ -125,6 +125,17 @@ void TVojMpBgYearHi::SetYear(int AYear)
     }
 }
 
+void TVojMpBgYearHi::ShowYearsAround(const TVojDate &Date)
+{
+    SetYear(int(Date.Year()) - 10);
+    const int fg = Date.P4[PillarYear].FG();
+    int slot = 10;
+    for (int k = 9; k <= 10; ++k)
+        if (YearP[k].FG() == fg)
+            slot = k;
+    SetSelYear(slot);
+}
+
 void TVojMpBgYearHi::FillYears(int P)
 {
     const int age = Fate().BgBigPP[std::clamp(P, 0, BgBigCount - 1)].Age();

@@ -65,6 +65,10 @@ public:
     void Today();
     // Twenty years from AYear on, not related to a person (ages -1); no repaint.
     void SetYear(int AYear);
+    // The 20 years around Date's (from ten before) with Date's own year
+    // chosen: the slot of its year pillar, which before the spring
+    // boundary is the previous calendar year's.
+    void ShowYearsAround(const TVojDate &Date);
     // The years of luck period P: FG the sixty-cycle number, Age the
     // person's age, Tag the calendar year (negative for a person entered by
     // pillars).

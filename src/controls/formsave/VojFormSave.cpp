@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -53,30 +54,50 @@ TFormPlace PlaceOf(const QWidget &Form)
     return {QRect(Form.pos(), Form.size()), state};
 }
 
-// Whether Bounds lies wholly on one screen. True when there is no screen
-// to check against.
+// Whether Bounds lies wholly in the free area (without panels and docks) of
+// one screen. True when there is no screen to check against.
 bool FitsOnAScreen(const QRect &Bounds)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return true;
     for (const QScreen *screen : screens)
-        if (screen->geometry().contains(Bounds))
+        if (screen->availableGeometry().contains(Bounds))
             return true;
     return false;
 }
 
-// Size centred on the primary screen's free area (without panels and
-// docks); no larger than that area when Shrink is set.
-QRect CentredOnPrimaryScreen(QSize Size, bool Shrink)
+// The free area of the screen that holds most of Bounds, else the primary.
+QRect AreaFor(const QRect &Bounds)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen *best = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(Bounds);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > most) {
+            most = area;
+            best = screen;
+        }
+    }
+    return best ? best->availableGeometry() : QRect();
+}
+
+// Size centred on Area; no larger than Area when Shrink is set.
+QRect CentredOn(const QRect &Area, QSize Size, bool Shrink)
+{
     if (Shrink)
-        Size = Size.boundedTo(screen.size());
-    return QRect(QPoint(screen.x() + int(std::lround((screen.width() - Size.width()) / 2.0)),
-                        screen.y() + int(std::lround((screen.height() - Size.height()) / 2.0))),
+        Size = Size.boundedTo(Area.size());
+    return QRect(QPoint(Area.x() + int(std::lround((Area.width() - Size.width()) / 2.0)),
+                        Area.y() + int(std::lround((Area.height() - Size.height()) / 2.0))),
                  Size);
 }
+
+// The size a window was cut to for a smaller screen, and the size it had
+// before: saving the cut size would carry the small screen's size to the
+// next start on a larger one.
+const char *const CutSizeProperty = "VojFormSaveCutSize";
+const char *const WantedSizeProperty = "VojFormSaveWantedSize";
 
 // The document in the file, or an empty one when there is no file or it
 // cannot be read (a damaged file may also read as an empty, unnamed root);
@@ -126,11 +147,26 @@ void TVojFormSave::Load(QWidget *Form1) const
             place.Bounds.setSize(QSize(read("Width", place.Bounds.width()), read("Height", place.Bounds.height())));
         place.WindowState = read("WindowState", place.WindowState);
     }
+    Form1->setProperty(CutSizeProperty, QVariant());
+    Form1->setProperty(WantedSizeProperty, QVariant());
     if (!FitsOnAScreen(place.Bounds)) {
         // A place from a larger or another screen: a resizable window keeps
         // as much of its stored size as the screen has room for, rather than
         // falling back to its designed size; a fixed one keeps its own.
-        place.Bounds = CentredOnPrimaryScreen(place.Bounds.size(), sizeable);
+        const QSize wanted = place.Bounds.size();
+        const QRect area = AreaFor(place.Bounds);
+        place.Bounds = CentredOn(area, wanted, sizeable);
+        if (sizeable && place.Bounds.size() != wanted) {
+            Form1->setProperty(CutSizeProperty, place.Bounds.size());
+            Form1->setProperty(WantedSizeProperty, wanted);
+        }
+    }
+    // A window as large as the free area has no room left for its frame:
+    // it opens maximised, which the window manager fits frame and all.
+    if (sizeable) {
+        const QRect area = AreaFor(place.Bounds);
+        if (place.Bounds.width() >= area.width() || place.Bounds.height() >= area.height())
+            place.WindowState = 2;
     }
     Form1->move(place.Bounds.topLeft());
     Form1->resize(place.Bounds.size());
@@ -144,7 +180,11 @@ bool TVojFormSave::Save(QWidget *Form1) const
 {
     if (!Form1 || Form1->objectName().isEmpty())
         return false;
-    const TFormPlace place = PlaceOf(*Form1);
+    TFormPlace place = PlaceOf(*Form1);
+    // Still at the size it was cut to for this screen: the size the user
+    // chose is what the next start gets.
+    if (const QVariant cut = Form1->property(CutSizeProperty); cut.isValid() && cut.toSize() == place.Bounds.size())
+        place.Bounds.setSize(Form1->property(WantedSizeProperty).toSize());
     TVojXMLDocument document;
     ReadPositions(document, FileName);
     TVojXMLItem *root = document.Root();

@@ -24,13 +24,20 @@ public:
 
     bool FileExists() const;
     // Restores Form1's place from the file; nothing when there is no file.
-    // A place that does not lie wholly on one of the screens is not used:
-    // the window is centred on the primary screen's free area, a resizable
-    // one with its stored size cut to that area, a fixed one with its own.
-    // Only a resizable window takes the stored size and window state.
+    // Called before the window first shows, so that the window manager
+    // places it once (a move after it shows races the frame's arrival and
+    // shifts the window by the frame at every start).
+    // A place that does not lie wholly in the free area (without panels and
+    // docks) of one of the screens is not used: the window is centred on the
+    // free area of the screen that holds most of it, a resizable one with
+    // its stored size cut to that area, a fixed one with its own. A
+    // resizable window as large as that area in either direction opens
+    // maximised, so that its frame fits too. Only a resizable window takes
+    // the stored size and window state.
     void Load(QWidget *Form1) const;
     // Writes Form1's place, replacing its earlier item (which moves to the
-    // end). False when the file could not be written; the old file then
-    // stays as it was. A window without a name is not stored.
+    // end). A window still at the size Load cut it to keeps the size it had
+    // before the cut. False when the file could not be written; the old file
+    // then stays as it was. A window without a name is not stored.
     bool Save(QWidget *Form1) const;
 };

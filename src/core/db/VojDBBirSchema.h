@@ -7,6 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+// The sixty-cycle number a pillar column holds. 癸亥, number 0, is written
+// as 60, which reads back as the same pillar (its stem is 60 mod 10, its
+// branch 60 mod 12): a 0 in the column then means only what the column's
+// default means, a pillar never stored. Files written before hold 癸亥 as
+// 0, which still reads as 癸亥.
+constexpr int PillarColumnValue(int FG)
+{
+    return FG == 0 ? 60 : FG;
+}
+
 // One column: its name and the rest of its definition as CREATE TABLE
 // writes it. The first letter of the name gives the kind of value: i
 // integer, r real, t text, b blob.

@@ -1,6 +1,7 @@
 // Writing a whole person record into table Bir.
 #include "core/db/VojDBSoft.h"
 
+#include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBPhoto.h"
 #include "core/db/VojSQLiteCommand.h"
 #include "core/db/VojDBKeyRoom.h"
@@ -16,7 +17,7 @@ namespace {
 // are only what the record was reset to).
 int StoredFG(const TMyData &D, int Pillar)
 {
-    return (D.UseFG ? D.MyP4[Pillar] : D.FateDate().P4[Pillar]).FG();
+    return PillarColumnValue((D.UseFG ? D.MyP4[Pillar] : D.FateDate().P4[Pillar]).FG());
 }
 
 // One written column: its name and how its value is bound at a position of

@@ -4,6 +4,7 @@
 // when the record is written and how it is read back. The statements are
 // made from the column names alone, and every value is bound, never put
 // into the text.
+#include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBKeyRoom.h"
 #include "core/db/VojDBText.h"
 #include "core/db/VojSQLiteCommand.h"
@@ -43,7 +44,8 @@ using TChartColumns = std::vector<TChartColumn<R>>;
      [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = TextToStrings(Q.AsString(F)); }}
 // A pillar of four by its sixty-cycle number.
 #define VOJ_CHART_PILLAR(Name, Pillars, Index)                                                                       \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.Pillars[Index].FG()); },         \
+    {QStringLiteral(Name),                                                                                           \
+     [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, PillarColumnValue(D.Pillars[Index].FG())); },            \
      [](const TSQLiteQuery &Q, int F, R &D) { D.Pillars[Index].SetFG(int(Q.AsInteger(F))); }}
 // A date written as its input moment and read by the date restoring step.
 #define VOJ_CHART_DATE(Name, Date)                                                                                   \

@@ -139,9 +139,12 @@ void TEditSSSFrame::CopyFromEngine(bool IsNew1)
     case ModCMDJ:
         if (!MyCMDJ1)
             MyCMDJ1 = std::make_unique<TMyCMDJ>();
-        if (IsNew1)
+        if (IsNew1) {
             MyCMDJ1->Init();
-        else
+            // A board cast for a stored person starts with the person's sex.
+            if (CoreSoft->UseBirDB)
+                MyCMDJ1->Sex = CoreSoft->MyData().Sex;
+        } else
             MyCMDJ1->Assign(CoreSoft->VojCMDJ->MyCMDJ());
         MyCMDJ1->UseFG = user;
         break;

@@ -121,6 +121,9 @@ void TMpDivinFrame::ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClos
     const int module = CoreSoft ? CoreSoft->NowVojSoft : 0;
     if (TMyCastRecord *record = CoreSoft ? ModuleCastRecord(*CoreSoft, module) : nullptr; record && !CoreSoft->UseBirDB) {
         record->ItemText.clear();
+        // A quick cast is of the present moment, whatever date the engine
+        // last held (a day picked in the month calendar, the program's start).
+        record->CastDate().Today();
         if (module != ModBgDivin)
             AccModule(*CoreSoft, module);
     }

@@ -609,12 +609,19 @@ void TBirDBFrame::BirNextFuncSBClick(QObject *Sender)
 void TBirDBFrame::OpenSelectedBir(QObject *)
 {
     const QModelIndex index = BirListView->currentIndex();
-    if (DBFuncType == TDBFuncType::Sel || !index.isValid() || !CoreSoft)
+    if (!index.isValid())
+        return;
+    const TBirItem &item = BirListModel->Item(index.row());
+    OpenBir(item.Key, item.Name);
+}
+
+void TBirDBFrame::OpenBir(int Key, const QString &Name)
+{
+    if (DBFuncType == TDBFuncType::Sel || Key < 0 || !CoreSoft)
         return;
     ShowWaitIndicator();
-    const TBirItem &item = BirListModel->Item(index.row());
-    SelKey = item.Key;
-    SelName = item.Name;
+    SelKey = Key;
+    SelName = Name;
     if (OnlySelBir) {
         HideWaitIndicator();
         CloseFrame(mrOk);
@@ -721,11 +728,14 @@ void TBirDBFrame::BirFrameClose(QObject *)
             MessageBoxShow(Translate(QStringLiteral("DBSaveError")));
             return;
         }
-        CoreSoft->MyData().Key = ModifyBirKey;
+        const int saved = ModifyBirKey;
+        CoreSoft->MyData().Key = saved;
         BirGroupModify = true;
-        SetGroupData(QStringLiteral("Last"), ModifyBirKey);
+        SetGroupData(QStringLiteral("Last"), saved);
         BirGroupTreeViewChange();
-        OpenSelectedBir();
+        // The saved record opens by its key: a search text may keep it out
+        // of the list, and the list's current row is then someone else.
+        OpenBir(saved, CoreSoft->MyData().NameSrc);
         return;
     }
     if (changeInput && (NowInputType == 10 || NowInputType == 12)) {

@@ -72,6 +72,9 @@ public:
     void SelectBirGroup(int ID);
     QString BirGroupName(int ID) const;
     void OpenSelectedBir(QObject *Sender = nullptr);
+    // Loads record Key and acts on it by the function mode: opens it in the
+    // current module's screen, edits it or asks to delete it.
+    void OpenBir(int Key, const QString &Name);
     void SetFuncType(TDBFuncType Type, bool Toast);
     void BirNextFuncSBClick(QObject *Sender);
     void BirFrameShow(int Kind);

@@ -101,6 +101,8 @@ void TBirDBFrame::MoveTickedBirs(int ID, const QString &Name)
     CoreSoft->SysOp->LastBirModify = true;
     const TBirMoveResult moved = MoveBirsToGroup(*CoreSoft->VojDB->VojBirDB(), BirListModel->TickedKeys(), ID);
     BirGroupTreeViewChange(BirSelFuncSB);
+    BirListModel->TickAll(false);
+    CountTickedBirs();
     // One box says both: that some records could not be saved, and how many
     // did move (the ticked count would claim the failed ones as moved).
     QStringList lines;

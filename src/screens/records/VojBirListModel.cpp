@@ -22,7 +22,7 @@ QVariant TBirListModel::data(const QModelIndex &Index, int Role) const
     case SexRole: return item.Icon;
     case GroupRole: return item.Group;
     case Qt::CheckStateRole:
-        return FTickMode ? QVariant(FTicked[size_t(Index.row())] ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return FTickMode ? QVariant(IsTicked(Index.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
     default: return {};
     }
 }
@@ -31,7 +31,7 @@ bool TBirListModel::setData(const QModelIndex &Index, const QVariant &Value, int
 {
     if (Role != Qt::CheckStateRole || !FTickMode || !Index.isValid() || Index.row() >= Count())
         return false;
-    FTicked[size_t(Index.row())] = Value.toInt() == Qt::Checked;
+    SetTicked(FItems[size_t(Index.row())].Key, Value.toInt() == Qt::Checked);
     emit dataChanged(Index, Index, {Qt::CheckStateRole});
     return true;
 }
@@ -49,7 +49,6 @@ void TBirListModel::SetItems(std::vector<TBirItem> Items, bool Clear)
     if (Clear) {
         beginResetModel();
         FItems = std::move(Items);
-        FTicked.assign(FItems.size(), 0);
         endResetModel();
         return;
     }
@@ -58,7 +57,6 @@ void TBirListModel::SetItems(std::vector<TBirItem> Items, bool Clear)
     beginInsertRows(QModelIndex(), Count(), Count() + int(Items.size()) - 1);
     for (TBirItem &item : Items)
         FItems.push_back(std::move(item));
-    FTicked.resize(FItems.size(), 0);
     endInsertRows();
 }
 
@@ -68,7 +66,6 @@ void TBirListModel::RemoveRow(int Row)
         return;
     beginRemoveRows(QModelIndex(), Row, Row);
     FItems.erase(FItems.begin() + Row);
-    FTicked.erase(FTicked.begin() + Row);
     endRemoveRows();
 }
 
@@ -92,21 +89,49 @@ void TBirListModel::SetTickMode(bool On)
 {
     beginResetModel();
     FTickMode = On;
-    FTicked.assign(FItems.size(), 0);
+    FTicked.clear();
+    FTickedSet.clear();
     endResetModel();
 }
 
 void TBirListModel::TickAll(bool On)
 {
-    FTicked.assign(FItems.size(), On ? 1 : 0);
+    if (On) {
+        for (const TBirItem &item : FItems)
+            SetTicked(item.Key, true);
+    } else {
+        FTicked.clear();
+        FTickedSet.clear();
+    }
     if (!FItems.empty())
         emit dataChanged(index(0), index(Count() - 1), {Qt::CheckStateRole});
 }
 
+void TBirListModel::SetTicked(int Key, bool On)
+{
+    if (On == FTickedSet.contains(Key))
+        return;
+    if (On) {
+        FTicked.push_back(Key);
+        FTickedSet.insert(Key);
+    } else {
+        FTicked.erase(std::find(FTicked.begin(), FTicked.end(), Key));
+        FTickedSet.remove(Key);
+    }
+}
+
+bool TBirListModel::IsTicked(int Row) const
+{
+    if (Row < 0 || Row >= Count())
+        return false;
+    return FTickedSet.contains(FItems[size_t(Row)].Key);
+}
+
 int TBirListModel::TickedCount() const
 {
-    return int(std::count(FTicked.begin(), FTicked.end(), 1));
+    return int(FTicked.size());
 }
+
 
 void TBirItemDelegate::SetItemLayout(int ShowBirPhoto, bool TickMode)
 {
@@ -209,8 +234,15 @@ std::array<QImage, 4> MakeSexBitmaps(int Size)
 QList<int> TBirListModel::TickedKeys() const
 {
     QList<int> keys;
-    for (size_t i = 0; i < FItems.size(); ++i)
-        if (FTicked[i])
-            keys << FItems[i].Key;
+    QSet<int> listed;
+    for (const TBirItem &item : FItems) {
+        if (FTickedSet.contains(item.Key) && !listed.contains(item.Key)) {
+            keys << item.Key;
+            listed.insert(item.Key);
+        }
+    }
+    for (const int key : FTicked)
+        if (!listed.contains(key))
+            keys << key;
     return keys;
 }

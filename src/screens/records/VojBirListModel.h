@@ -6,6 +6,8 @@
 #include "screens/records/VojBirList.h"
 
 #include <QAbstractListModel>
+#include <QList>
+#include <QSet>
 #include <QStyledItemDelegate>
 
 #include <array>
@@ -24,7 +26,9 @@ public:
     bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
     Qt::ItemFlags flags(const QModelIndex &Index) const override;
 
-    // Replaces all items (Clear) or appends them; ticks are cleared.
+    // Replaces all items (Clear) or appends them. Ticks belong to records,
+    // not rows: a record ticked under one search stays ticked while another
+    // search hides it, and is ticked again when it is listed again.
     void SetItems(std::vector<TBirItem> Items, bool Clear);
     void RemoveRow(int Row);
     const TBirItem &Item(int Row) const { return FItems.at(size_t(Row)); }
@@ -33,16 +37,24 @@ public:
     int RowOfKey(int Key) const;
     void SetDetail3(int Row, const QString &Text);
 
+    // Entering or leaving tick mode starts with nothing ticked.
     void SetTickMode(bool On);
     bool TickMode() const { return FTickMode; }
+    // On ticks every listed record (records ticked earlier stay ticked);
+    // off unticks every record, listed or not.
     void TickAll(bool On);
+    bool IsTicked(int Row) const;
+    // Every ticked record, also those the present search does not list.
     int TickedCount() const;
-    // Keys of the ticked items, in list order.
+    // Keys of the ticked records: the listed ones in list order, then the
+    // others in the order they were ticked.
     QList<int> TickedKeys() const;
-
 private:
+    void SetTicked(int Key, bool On);
+
     std::vector<TBirItem> FItems;
-    std::vector<char> FTicked;
+    std::vector<int> FTicked; // keys, in the order they were ticked
+    QSet<int> FTickedSet;     // the same keys, for the look-up of a row
     bool FTickMode = false;
 };
 

@@ -104,6 +104,10 @@ TMainForm::TMainForm(QWidget *AOwner)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             resize(screen->availableGeometry().size());
         setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        // Placed before the window first shows: the window manager then
+        // puts it there once, frame included, instead of moving it after.
+        VojFormSave1->Load(this);
     }
     LoadPictures();
     MainFormFullScreen = [this](bool Full) {
@@ -243,7 +247,6 @@ void TMainForm::FormShow()
     TSysOp &op = *CoreSoft->SysOp;
     op.SetFullScreen();
     LoadStyleFile();
-    VojFormSave1->Load(this);
     ApplyUserFont();
     CoreSoft->VojMark = MainFormPicture(QStringLiteral("VojMark"));
     CoreSoft->MoonBitmap = MainFormPicture(QStringLiteral("Moon"));

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,17 +30,40 @@ TModuleListRow::TModuleListRow(const QString &Text1, const QImage &Picture, QWid
     if (!Picture.isNull())
         Image->setPixmap(QPixmap::fromImage(Picture.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio,
                                                            Qt::SmoothTransformation)));
+    FName = Text1;
     Text = new QLabel(Text1, this);
     Text->setObjectName(QStringLiteral("Text"));
     QFont font = Text->font();
     font.setPointSizeF(font.pointSizeF() * 1.25);
     Text->setFont(font);
+    // A long name takes a second line rather than running on under the
+    // quick button when the list is narrow.
+    Text->setWordWrap(true);
+    Text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Button = new QPushButton(this);
     Button->setObjectName(QStringLiteral("TextButton"));
     Button->hide();
     layout->addWidget(Image);
     layout->addWidget(Text, 1);
     layout->addWidget(Button);
+}
+
+void TModuleListRow::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    QString text = FName;
+    const int room = Text->contentsRect().width();
+    if (room > 0 && Text->fontMetrics().horizontalAdvance(FName) > room) {
+        // The space before the first Han character parts the English name
+        // from the Chinese one.
+        const qsizetype han = std::find_if(FName.cbegin(), FName.cend(), [](QChar C) {
+                                  return C.script() == QChar::Script_Han;
+                              }) - FName.cbegin();
+        if (han > 0 && han < FName.size() && FName.at(han - 1) == QLatin1Char(' '))
+            text = FName.left(han - 1) + QLatin1Char('\n') + FName.mid(han);
+    }
+    if (Text->text() != text)
+        Text->setText(text);
 }
 
 void TModuleListRow::ShowButton(const QString &ButtonText, int Width, int Height)

@@ -18,6 +18,13 @@ public:
     QPushButton *Button = nullptr; // hidden unless the module has one
     // Shows the text button Width wide and Height high (0: the row's height).
     void ShowButton(const QString &ButtonText, int Width, int Height);
+
+protected:
+    // A name too long for its room breaks before its Chinese part.
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    QString FName;
 };
 
 class TModuleListView : public QListWidget

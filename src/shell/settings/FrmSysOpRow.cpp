@@ -22,7 +22,7 @@ const QHash<QString, QString> &KindSigns()
         {QStringLiteral("taiwan"), QStringLiteral("民")},  {QStringLiteral("lock"), QStringLiteral("鎖")},
         {QStringLiteral("link"), QStringLiteral("⇗")},     {QStringLiteral("lang"), QStringLiteral("語")},
         {QStringLiteral("earth"), QStringLiteral("地")},   {QStringLiteral("babe"), QStringLiteral("名")},
-        // The flying-star and burial pages of the house options have no module picture.
+        // The purple-white and burial pages, should their modules have no picture.
         {QStringLiteral("s61"), QStringLiteral("紫")},     {QStringLiteral("s60"), QStringLiteral("葬")},
     };
     return signs;
@@ -48,9 +48,23 @@ QPixmap SignPicture(const QString &Sign, QSize Size)
     return picture;
 }
 
+// The module whose picture a module icon kind ("s" and two digits) shows.
+// The kinds are the icons' own names, not module numbers; -1 for other kinds.
+int KindModule(const QString &Kind)
+{
+    static const QHash<QString, int> modules{
+        {QStringLiteral("s01"), 1},  {QStringLiteral("s06"), 2},  {QStringLiteral("s07"), 3},
+        {QStringLiteral("s08"), 4},  {QStringLiteral("s16"), 5},  {QStringLiteral("s17"), 6},
+        {QStringLiteral("s21"), 8},  {QStringLiteral("s22"), 9},  {QStringLiteral("s23"), 10},
+        {QStringLiteral("s25"), 11}, {QStringLiteral("s26"), 12}, {QStringLiteral("s31"), 15},
+        {QStringLiteral("s32"), 16}, {QStringLiteral("s60"), 20}, {QStringLiteral("s61"), 21},
+    };
+    return modules.value(Kind, -1);
+}
+
 // The picture of an icon kind: the program's file for it when there is
-// one, the row's badge when it has one, a module's picture for "s" and the
-// module number, else the kind's drawn sign; none for a kind without any.
+// one, the row's badge when it has one, the module's picture for a module
+// icon, else the kind's drawn sign; none for a kind without any.
 QPixmap KindPicture(const QString &Kind, QSize Size, const QString &Badge)
 {
     const QString kind = Kind.toLower();
@@ -61,9 +75,7 @@ QPixmap KindPicture(const QString &Kind, QSize Size, const QString &Badge)
         return QPixmap(path).scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!Badge.isEmpty())
         return SignPicture(Badge, Size);
-    bool isModule = false;
-    const int module = kind.startsWith(QLatin1Char('s')) ? kind.mid(1).toInt(&isModule) : -1;
-    if (isModule && ImageDM) {
+    if (const int module = KindModule(kind); module >= 0 && ImageDM) {
         const QImage image = ImageDM->SoftImageList.Bitmap(module);
         if (!image.isNull())
             return QPixmap::fromImage(image).scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -410,6 +410,32 @@ TEST_F(ChartRecordsOne, SixLinesArePackedOneDigitEach)
     EXPECT_EQ(back.GetDivin6, (TDivin6Type{}));
 }
 
+// 癸亥 (pillar number 0) is written as 60, apart from the columns' default
+// 0 of a pillar never stored, and reads back as 癸亥; an older row's 0 still
+// reads as 癸亥.
+TEST_F(ChartRecordsOne, AGuiHaiPillarIsStoredApartFromTheColumnDefault)
+{
+    TMyCMDJ d;
+    d.UseFG = true;
+    const int numbers[] = {0, 1, 59, 0};
+    for (int i = 0; i < 4; ++i)
+        d.MyCMDJP4[i].SetFG(numbers[i]);
+    const int key = soft->MyCMDJToDB(d, person, true);
+    const auto row = Row("BirCMDJ", key);
+    EXPECT_EQ(row->AsInteger("iYearFG"), 60);
+    EXPECT_EQ(row->AsInteger("iMonthFG"), 1);
+    EXPECT_EQ(row->AsInteger("iDayFG"), 59);
+    EXPECT_EQ(row->AsInteger("iHourFG"), 60);
+    TMyCMDJ back;
+    soft->DBToMyCMDJ(*row, back, false);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(back.MyCMDJP4[i].FG(), numbers[i]) << i;
+    EXPECT_EQ(std::make_pair(back.MyCMDJP4[0].TG(), back.MyCMDJP4[0].DG()), std::make_pair(0, 0));
+    db->Exec("UPDATE BirCMDJ SET iYearFG=0");
+    soft->DBToMyCMDJ(*Row("BirCMDJ", key), back, false);
+    EXPECT_EQ(back.MyCMDJP4[0].FG(), 0);
+}
+
 TEST_F(ChartRecordsOne, TheFourPillarCastKeepsNoData)
 {
     TMyBgDivin d;

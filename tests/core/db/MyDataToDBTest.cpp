@@ -159,6 +159,29 @@ TEST_F(MyDataToDBTest, StoredPillarsAreThePersonsWhetherGivenByDateOrByPillars)
     }
 }
 
+// A 癸亥 pillar (number 0), entered or of the birth moment, is stored as 60:
+// a 0 in a pillar column is only the default of a pillar never stored.
+TEST_F(MyDataToDBTest, AGuiHaiPillarIsStoredApartFromTheColumnDefault)
+{
+    TMyData entered;
+    entered.UseFG = true;
+    for (int p = 0; p < 4; ++p)
+        entered.MyP4[size_t(p)].SetFG(p % 2 == 0 ? 0 : 59);
+    int key = db_.MyDataToDB(entered, true, 1);
+    EXPECT_EQ(S(QStringLiteral("SELECT iYearFG || ',' || iMonthFG || ',' || iDayFG || ',' || iHourFG FROM Bir "
+                               "WHERE iKey = %1")
+                    .arg(key)),
+              "60,59,60,59");
+    // A birth on a 癸亥 day.
+    TMyData born;
+    double day = EncodeDayNumber(1990, 1, 1);
+    born.FateDate().SetInputDateTime(day + 0.5);
+    while (born.FateDate().P4[PillarDay].FG() != 0)
+        born.FateDate().SetInputDateTime(++day + 0.5);
+    key = db_.MyDataToDB(born, true, 1);
+    EXPECT_EQ(S(QStringLiteral("SELECT iDayFG FROM Bir WHERE iKey = %1").arg(key)), "60");
+}
+
 TEST_F(MyDataToDBTest, RecordWithoutPhotoStoresEmptyBlobs)
 {
     TMyData d;

@@ -3,13 +3,16 @@
 // the cast date stepped, a view chosen from the screen menu, the cast stored
 // under a person and opened again from that person's chart records.
 #include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmEditSSS.h"
 #include "screens/divination/FrmMpDivin.h"
+#include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojRemindOverlay.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "screens/selday/FrmMonth.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/frames/VojFrameManager.h"
@@ -18,6 +21,8 @@
 #include "shell/main/VojModuleListView.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "controls/style/VojImageDM.h"
 #include "core/db/VojDB.h"
@@ -27,11 +32,17 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojClock.h"
+#include "foundation/xml/VojXML.h"
+#include "charts/calendar/VojCalendarMonth.h"
 #include "foundation/widgets/VojKeyboard.h"
+#include "support/ContrastWalk.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -290,6 +301,122 @@ TEST_F(CastWalkTest, EachCastModuleFromTheModuleListToThePersonsChartRecordsAndB
         WalkWaitForRelease();
         LeaveRecords();
         EXPECT_FALSE(form->SoftLayout->isHidden());
+    }
+}
+
+// A quick cast is of the present moment, whatever the engine held before:
+// Qi Men a day picked in the month calendar, the others an earlier moment
+// (the program's start, an earlier cast).
+TEST_F(CastWalkTest, EveryQuickCastStartsAtThePresentMoment)
+{
+    const QDateTime now(QDate(2031, 11, 2), QTime(23, 45), QTimeZone("America/New_York"));
+    VojClock::TFixedNow fixed(now);
+    CoreSoft->SysOp->Remind.fill(false);
+    // The day picked in the month calendar goes to the Qi Men cast.
+    Tap(30, false);
+    auto *month = static_cast<TMonthFrame *>(form->ModuleScreenFrame(K::Month));
+    ASSERT_TRUE(FrameShowing(month));
+    month->VojCalendar1->SetSelectDateTime(EncodeDayNumber(2020, 3, 14));
+    month->CancelButtonClick();
+    WalkWaitForRelease();
+    ASSERT_EQ(int(ModuleCastDate(*CoreSoft, 2)->InputDateTime()), int(EncodeDayNumber(2020, 3, 14)));
+    for (const int m : {5, 11, 12, 15, 16})
+        ModuleCastDate(*CoreSoft, m)->SetInputDateTime(EncodeDayNumber(1999, 1, 1) + 0.5);
+    for (const int m : {2, 5, 11, 12, 15, 16}) {
+        SCOPED_TRACE(m);
+        Tap(m, true);
+        auto *cast = static_cast<TMpDivinFrame *>(form->ModuleScreenFrame(K::MpDivin));
+        ASSERT_TRUE(FrameShowing(cast));
+        EXPECT_NEAR(ModuleCastDate(*CoreSoft, m)->InputDateTime(), DateTimeToDayNumber(now), 1.0 / 1440);
+        cast->CancelButtonClick();
+        WalkWaitForRelease();
+    }
+}
+
+// A new board cast for a stored person, from the person's chart records,
+// starts with that person's sex in its form.
+TEST_F(CastWalkTest, ANewQiMenCastForAStoredPersonStartsWithThePersonsSex)
+{
+    CoreSoft->SysOp->Remind.fill(false);
+    TMyData woman;
+    woman.NameSrc = QStringLiteral("林美玲");
+    woman.Sex = 0;
+    woman.FateDate().SetVojDate(1, 1990, 7, 1, 8, 0, 0, 0);
+    const int womanKey = CoreSoft->VojDB->MyDataToDB(woman, true, 1);
+    const std::pair<int, bool> people[] = {{personKey, true}, {womanKey, false}, {personKey, true}};
+    const int man = personKey;
+    for (const auto &[key, male] : people) {
+        SCOPED_TRACE(key);
+        personKey = key;
+        TBirsDBFrame *records = OpenChartRecords(2);
+        ASSERT_NE(records, nullptr);
+        records->DBMenuButtonClick();
+        ASSERT_TRUE(records->MenuFrame && records->MenuFrame->IsAttached());
+        records->MenuFrame->MenuListViewItemClickEx(0, false);
+        TEditSSSFrame *edit = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (TEditSSSFrame *f : form->findChildren<TEditSSSFrame *>())
+                if (FrameShowing(f))
+                    edit = f;
+            return edit != nullptr;
+        }));
+        EXPECT_EQ(edit->SexSB1->isChecked(), male);
+        EXPECT_EQ(edit->SexSB0->isChecked(), !male);
+        edit->CancelButton->click();
+        WalkWaitForRelease();
+        LeaveRecords();
+    }
+    personKey = man;
+}
+
+// The main form and two charts on a small screen in both delivered styles:
+// the window within the screen's free area, each screen whole inside it,
+// for a person to look at.
+TEST_F(CastWalkTest, PicturesOnASmallScreenInBothStyles)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        SCOPED_TRACE(style.toStdString());
+        form.reset();
+        WaitUntil([] { return false; }, 50);
+        ResetUserFolder();
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        // The last run's window filled the screen's width: this start fits it
+        // with its frame.
+        TVojXMLDocument place;
+        place.LoadFromString(QStringLiteral("<?xml version=\"1.0\"?><Pos><MainForm Left=\"0\" Top=\"0\" "
+                                            "Width=\"%1\" Height=\"600\" WindowState=\"0\"/></Pos>")
+                                 .arg(area.width()));
+        ASSERT_TRUE(place.SaveToFile(UserFolder() + QStringLiteral("VojSoft.pos")));
+        form = std::make_unique<TMainForm>();
+        CoreSoft->SysOp->LangID = LangTW;
+        CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
+        CoreSoft->SysOp->Remind.fill(false);
+        ASSERT_TRUE(ShowMainForm(*form, QSize(800, 600)));
+        QTest::qWait(100);
+        EXPECT_TRUE(form->isMaximized());
+        EXPECT_EQ(form->frameGeometry().width(), area.width());
+        const QRect window = form->frameGeometry();
+        EXPECT_TRUE(area.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                           << window.height() << " in " << area.width() << "x" << area.height();
+        testpics::Save(form.get(), QStringLiteral("small-screen-main-%1").arg(style));
+        const std::pair<int, K> charts[] = {{1, K::MpFate}, {2, K::MpDivin}};
+        for (const auto &[module, kind] : charts) {
+            Tap(module, true);
+            TVojFrame *screen = form->ModuleScreenFrame(kind);
+            ASSERT_TRUE(FrameShowing(screen)) << module;
+            WaitUntil([] { return false; }, 200);
+            EXPECT_TRUE(form->rect().contains(QRect(screen->mapTo(form.get(), QPoint(0, 0)), screen->size())))
+                << module;
+            testpics::Save(form.get(), QStringLiteral("small-screen-chart%1-%2").arg(module).arg(style));
+            if (kind == K::MpFate)
+                static_cast<TMpFateFrame *>(screen)->CancelButtonClick();
+            else
+                static_cast<TMpDivinFrame *>(screen)->CancelButtonClick();
+            WalkWaitForRelease();
+            EXPECT_FALSE(FrameShowing(screen)) << module;
+        }
     }
 }
 

@@ -29,7 +29,9 @@
 #include "shell/html/VojFrameBars.h"
 #include "screens/scripts/FrmProgList.h"
 
+#include "calendar/date/VojDate.h"
 #include "charts/divin/VojMpBgDivin.h"
+#include "charts/timeline/VojMpBgSelectors.h"
 #include "charts/divin/VojMpDivin.h"
 #include "charts/divin/VojMpPlum.h"
 #include "charts/house/VojMpHouseO.h"
@@ -1016,6 +1018,38 @@ TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
     EXPECT_TRUE(callout->Outline().contains(QPointF(tip.x(), callout->height() - 3)));
     EXPECT_FALSE(callout->Outline().contains(QPointF(tip.x() + 40, callout->height() - 3)));
     testpics::Save(form.get(), QStringLiteral("divin-date-callout"));
+}
+
+// The Xuan Gua year strip marks the cast's year (by its year pillar: before
+// the spring boundary the previous year's), whatever the present year.
+TEST_F(MpDivinFrameTest, TheXuanGuaYearStripMarksTheCastsYear)
+{
+    struct Case
+    {
+        int Year, Month, Day;
+        int Marked; // the calendar year of the marked slot
+    };
+    const Case cases[] = {{2026, 6, 1, 2026}, {2027, 6, 1, 2027}, {2028, 3, 1, 2028}, {2027, 1, 10, 2026},
+                          {1990, 8, 8, 1990}};
+    for (const int view : {0, 1}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "view " << view << " " << c.Year << "-" << c.Month << "-" << c.Day);
+            TVojDate &cast = *ModuleCastDate(*soft, 16);
+            cast.SetVojDate(1, c.Year, c.Month, c.Day, 12, 0, 0, 0);
+            frame = std::make_unique<TMpDivinFrame>();
+            Open(16, view);
+            auto *chart = dynamic_cast<TVojMpBgDivin *>(frame->NowMp);
+            ASSERT_NE(chart, nullptr);
+            const TVojMpBgYearHi &years = *chart->VojMpBgYearHi1;
+            const TPillar &marked = years.YearP[size_t(years.SelYear())];
+            EXPECT_EQ(marked.Tag(), c.Marked);
+            EXPECT_EQ(marked.FG(), cast.P4[PillarYear].FG());
+            // A cast stepped into the next year moves the mark with it.
+            cast.SetVojDate(1, c.Year + 1, 7, 1, 12, 0, 0, 0);
+            chart->ShowUpdate();
+            EXPECT_EQ(years.YearP[size_t(years.SelYear())].Tag(), c.Year + 1);
+        }
+    }
 }
 
 } // namespace

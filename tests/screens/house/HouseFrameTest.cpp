@@ -44,6 +44,7 @@
 #include "support/Pictures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +61,10 @@
 #include <QTextBrowser>
 #include <QTest>
 #include <QToolButton>
+#include <QVariantAnimation>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -902,3 +907,64 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
 }
 
 } // namespace
+
+namespace {
+
+// A point on the luopan's rings, At degrees round from straight up.
+QPoint RingPoint(const QWidget &Luopan, double At)
+{
+    const double r = 0.36 * std::min(Luopan.width(), Luopan.height());
+    const double a = qDegreesToRadians(At);
+    return Luopan.rect().center() + QPoint(int(std::lround(r * std::sin(a))), int(-std::lround(r * std::cos(a))));
+}
+
+} // namespace
+
+// A tap on a luopan, or on the first-use guide over it, turns nothing: the
+// house keeps its facing (which the other house charts and later quick
+// charts share) and nothing is marked changed. A drag along the rings turns
+// the dwelling.
+TEST_F(HouseFrameTest, OnlyADragTurnsTheLuopanNeverATap)
+{
+    const std::pair<int, int> screens[] = {{10, 0}, {20, 0}, {8, 1}, {9, 1}, {21, 1}};
+    form->resize(800, 600);
+    for (const auto &[module, view] : screens) {
+        SCOPED_TRACE(testing::Message() << "module " << module << " view " << view);
+        soft->VojHouse->MyHouse().Angle = 10;
+        soft->VojHouse->AccHouse();
+        soft->SysOp->Remind[std::size_t(module)] = true;
+        frame = std::make_unique<THouseFrame>();
+        Open(module, view);
+        QApplication::processEvents();
+        auto *luopan = qobject_cast<TVojMpHouseO *>(frame->NowMp);
+        ASSERT_NE(luopan, nullptr);
+        const double before = frame->SeatAngle();
+        // The guide's taps land on the guide, whatever lies under it.
+        ASSERT_FALSE(frame->RemindRectangle->isHidden());
+        for (int step = 0; step < 8 && !frame->RemindRectangle->isHidden(); ++step) {
+            const QPoint at = luopan->mapTo(frame.get(), RingPoint(*luopan, 90));
+            QWidget *under = frame->childAt(at);
+            ASSERT_EQ(under, frame->RemindRectangle);
+            QTest::mouseClick(under, Qt::LeftButton, {}, at);
+        }
+        EXPECT_TRUE(frame->RemindRectangle->isHidden());
+        EXPECT_DOUBLE_EQ(frame->SeatAngle(), before);
+        // Taps on the rings themselves.
+        for (const double at : {0.0, 90.0, 200.0}) {
+            QTest::mouseClick(luopan, Qt::LeftButton, {}, RingPoint(*luopan, at));
+            EXPECT_DOUBLE_EQ(frame->SeatAngle(), before) << at;
+        }
+        EXPECT_FALSE(frame->HouseDataModify);
+        EXPECT_FALSE(luopan->NowRotateAnimation);
+        testpics::Save(frame.get(), QStringLiteral("luopan-after-taps-%1-%2").arg(module).arg(view));
+        // A drag a quarter round turns the dwelling.
+        QTest::mousePress(luopan, Qt::LeftButton, {}, RingPoint(*luopan, 0));
+        for (const double at : {20.0, 45.0, 70.0, 90.0})
+            QTest::mouseMove(luopan, RingPoint(*luopan, at));
+        QTest::mouseRelease(luopan, Qt::LeftButton, {}, RingPoint(*luopan, 90));
+        EXPECT_NE(frame->SeatAngle(), before);
+        EXPECT_TRUE(frame->HouseDataModify);
+        luopan->RotateAnimation->setCurrentTime(luopan->RotateAnimation->duration());
+        frame.reset();
+    }
+}

@@ -160,6 +160,57 @@ TEST_F(BirDBFrameTest, FunctionModesEditAndDeleteTheTappedRecord)
     EXPECT_FALSE(browser->BirListModel->TickMode());
 }
 
+// A saved entry opens its own record, also when the search text keeps it
+// out of the list (the list's first row is then someone else).
+TEST_F(BirDBFrameTest, ASavedEntryOpensItsOwnRecordWhateverTheSearchLists)
+{
+    struct Case
+    {
+        int Module;
+        bool IsNew;
+    };
+    const Case table[] = {{1, true}, {2, true}, {1, false}};
+    for (const Case &c : table) {
+        SCOPED_TRACE(testing::Message() << "module " << c.Module << (c.IsNew ? " new" : " edit"));
+        Exec("DELETE FROM Bir");
+        browser->InputQuery = [](const QString &, const QString &, std::function<void(const QString &)>) {};
+        const int searched = AddPerson("陳志明", 2, 1970, 3, 3, 1);
+        AddPerson("林美玲", 2);
+        soft->SysOp->LastBirGroup = 2;
+        soft->NowVojSoft = c.Module;
+        ShowBrowser();
+        browser->SearchEdit->setText("陳志明");
+        ASSERT_EQ(ListedNames(), QStringList{"陳志明"});
+        if (c.IsNew) {
+            browser->BirMenuButton->click();
+            ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+            browser->MenuFrame->MenuListViewItemClickEx(0, false);
+        } else {
+            browser->BirEditFuncSB->click();
+            Tap(0);
+        }
+        ASSERT_TRUE(browser->BirFrame && browser->BirFrame->IsAttached());
+        browser->BirFrame->NameEdit->setText("王新人");
+        browser->BirFrame->OkButton->click();
+        const int saved = Count("SELECT iKey FROM Bir WHERE tName='王新人'");
+        ASSERT_GT(saved, 0);
+        EXPECT_EQ(saved == searched, !c.IsNew);
+        EXPECT_EQ(soft->MyData().NameSrc, "王新人");
+        EXPECT_EQ(soft->MyData().Key, saved);
+        EXPECT_EQ(browser->SelKey, saved);
+        if (c.Module == 1) {
+            ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
+            browser->MpFateFrame->CancelButtonClick();
+        } else {
+            ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
+            EXPECT_TRUE(browser->BirsDBFrame->CaptionLabel->text().startsWith("王新人"));
+            browser->BirsDBFrame->CancelButtonClick();
+        }
+        WaitForRelease();
+        browser = std::make_unique<TBirDBFrame>(form.get());
+    }
+}
+
 TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
 {
     AddPerson("甲一", 2);

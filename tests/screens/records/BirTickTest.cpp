@@ -14,12 +14,18 @@
 #include "shell/dialogs/FrmTree.h"
 
 #include "controls/style/VojTreeViewHelper.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBBirExport.h"
+#include "core/soft/VojSoft.h"
 #include "core/modules/VojSoftConsts.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <QToolButton>
@@ -240,3 +246,83 @@ TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
 }
 
 } // namespace
+
+// Ticks belong to the records: a search that hides a ticked record keeps
+// its tick, and what acts on the ticked records acts on every one of them.
+TEST_F(BirTickTest, TicksOutliveASearchAndEveryActionCoversThem)
+{
+    enum class Act { Delete, Export, Pair };
+    for (const Act act : {Act::Delete, Act::Export, Act::Pair}) {
+        SCOPED_TRACE(int(act));
+        Exec("DELETE FROM Bir");
+        const int chen = AddPerson("陳志明", 2), lin = AddPerson("林美玲", 2), wang = AddPerson("王小明", 2);
+        soft->SysOp->LastBirGroup = 2;
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        browser->BirSelFuncSB->click();
+        const auto tapName = [this](const QString &Name) {
+            const QModelIndex index = browser->BirListModel->index(int(ListedNames().indexOf(Name)));
+            const QRect row = browser->BirListView->visualRect(index);
+            QTest::mouseClick(browser->BirListView->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 12, row.center().y()));
+        };
+        browser->SearchEdit->setText("陳");
+        ASSERT_EQ(ListedNames(), QStringList{"陳志明"});
+        tapName("陳志明");
+        browser->SearchEdit->setText("林");
+        ASSERT_EQ(ListedNames(), QStringList{"林美玲"});
+        EXPECT_EQ(browser->BirListModel->TickedCount(), 1);
+        tapName("林美玲");
+        browser->SearchEdit->clear();
+        ASSERT_EQ(ListedNames().size(), 3);
+        const auto ticked = [this](int Key) {
+            return browser->BirListModel->index(browser->BirListModel->RowOfKey(Key)).data(Qt::CheckStateRole).toInt();
+        };
+        EXPECT_EQ(ticked(chen), Qt::Checked);
+        EXPECT_EQ(ticked(lin), Qt::Checked);
+        EXPECT_EQ(ticked(wang), Qt::Unchecked);
+        if (act == Act::Delete)
+            testpics::Save(form.get(), "records-ticks-kept-across-searches");
+        // Hidden again by a search, both still count.
+        browser->SearchEdit->setText("王");
+        EXPECT_EQ(browser->BirListModel->TickedCount(), 2);
+        EXPECT_EQ(browser->BirListModel->TickedKeys(), (QList<int>{chen, lin}));
+        switch (act) {
+        case Act::Delete:
+            browser->BirSelDelSB->click();
+            ASSERT_TRUE(browser->MessageDlgFrame && browser->MessageDlgFrame->IsAttached());
+            EXPECT_EQ(browser->MessageDlgFrame->CaptionLabel->text(), "是否刪除複選的 2 筆資料？");
+            browser->MessageDlgFrame->OkButtonClick();
+            EXPECT_EQ(Count("SELECT count(*) FROM Bir"), 1);
+            EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey=%1").arg(wang)), 1);
+            EXPECT_EQ(browser->BirListModel->TickedCount(), 0);
+            break;
+        case Act::Export: {
+            browser->BirSelMenuButton->click();
+            ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+            browser->MenuFrame->MenuListViewItemClickEx(2, false); // "匯出勾選生日"
+            WaitForRelease();
+            ASSERT_TRUE(QFileInfo::exists(UserFolder() + QLatin1String(BirExportFileName)));
+            TSQLiteConnection file;
+            SetSQLiteParams(file, UserFolder() + QLatin1String(BirExportFileName));
+            TSQLiteQuery names;
+            names.Open(file, "SELECT group_concat(tName) FROM (SELECT tName FROM Bir ORDER BY iKey)");
+            ASSERT_FALSE(names.Eof());
+            EXPECT_EQ(names.AsString(0), "陳志明,林美玲");
+            break;
+        }
+        case Act::Pair:
+            browser->BirSelMenuButton->click();
+            ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+            browser->MenuFrame->MenuListViewItemClickEx(0, false); // "配對分析"
+            WaitForRelease();
+            ASSERT_EQ(soft->MyDataList.size(), 2u);
+            EXPECT_EQ(soft->MyDataList[0]->NameSrc, "陳志明");
+            EXPECT_EQ(soft->MyDataList[1]->NameSrc, "林美玲");
+            break;
+        }
+        WaitForRelease();
+        // Unticking all leaves nothing ticked, listed or not.
+        browser->BirUnSelAllSB->click();
+        EXPECT_EQ(browser->BirListModel->TickedCount(), 0);
+    }
+}

@@ -24,6 +24,8 @@
 #include <QTime>
 #include <QDir>
 #include <QListWidget>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,13 +91,13 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
     EXPECT_FALSE(englishforms::HasHan(main->windowTitle())) << main->windowTitle().toStdString();
 }
 
-// The main screen at three window sizes in both languages: every text
+// The main screen at four window sizes in both languages: every text
 // whole.
 TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtEachSize)
 {
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     for (const int lang : {LangTW, LangEN}) {
-        for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1400, 900)}) {
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1400, 900)}) {
             const QString tag =
                 QStringLiteral("%1-%2x%3").arg(lang == LangEN ? "en" : "tw").arg(size.width()).arg(size.height());
             SCOPED_TRACE(tag.toStdString());
@@ -105,6 +107,12 @@ TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtEachSize)
         const QStringList found = textfit::CutTexts(main, Exempt);
         EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
     }
+            // Each module's name stands clear of its quick button.
+            for (const int m : main->SoftListView->Modules()) {
+                const TModuleListRow *row = main->SoftListView->ModuleRow(m);
+                if (row && row->isVisible() && !row->Button->isHidden())
+                    EXPECT_LT(row->Text->geometry().right(), row->Button->geometry().left()) << m;
+            }
             testpics::Save(main, QStringLiteral("main-%1").arg(tag));
             form.reset();
             WaitForRelease();

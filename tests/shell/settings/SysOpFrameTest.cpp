@@ -41,10 +41,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -152,6 +154,33 @@ TEST_F(SysOpFrameTest, EveryRowWithAnIconKindShowsItsPicture)
         }
         EXPECT_GT(shown, 5) << c.What;
         testpics::Save(page.get(), QStringLiteral("settings-icons-%1").arg(c.Module));
+    }
+    DoneImageDM();
+}
+
+// A module's settings row shows that module's picture (the icon names are
+// the icons' own, not module numbers).
+TEST_F(SysOpFrameTest, ModuleSettingsRowsShowTheirModulesPictures)
+{
+    InitImageDM();
+    ShowTop();
+    const std::pair<const char *, int> rows[] = {
+        {"BgOp", 1},       {"GvOp", 3},     {"NameOp", 6},     {"SeldayOp", 4},   {"DivinOp", 5},
+        {"PlumOp", 15},    {"BgDivinOp", 16}, {"GvDivinOp", 3}, {"CMDJOp", 2},     {"SixzOp", 12},
+        {"GoldOp", 11},    {"HouseOp21", 8}, {"HouseOp22", 9},  {"HouseOp23", 10}, {"HouseOp61", 21},
+        {"HouseOp60", 20},
+    };
+    for (const auto &[key, module] : rows) {
+        SCOPED_TRACE(key);
+        const int row = page->RowOf(QLatin1String(key));
+        ASSERT_GE(row, 0);
+        const QLabel *icon = page->RowWidget(row)->I;
+        const QImage picture = ImageDM->SoftImageList.Bitmap(module);
+        ASSERT_FALSE(picture.isNull());
+        const QImage expected = QPixmap::fromImage(picture)
+                                    .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .toImage();
+        EXPECT_EQ(icon->pixmap().toImage(), expected);
     }
     DoneImageDM();
 }
