@@ -104,14 +104,15 @@ TEST_F(MainFormEnglishTest, MainScreenShowsEveryTextWholeAtEachSize)
             TMainForm *main = StartForm([lang](TMainForm &) { CoreSoft->SysOp->LangID = lang; }, size);
             QTest::qWait(200);
             {
-        const QStringList found = textfit::CutTexts(main, Exempt);
-        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
-    }
+                const QStringList found = textfit::CutTexts(main, Exempt);
+                EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+            }
             // Each module's name stands clear of its quick button.
             for (const int m : main->SoftListView->Modules()) {
                 const TModuleListRow *row = main->SoftListView->ModuleRow(m);
-                if (row && row->isVisible() && !row->Button->isHidden())
+                if (row && row->isVisible() && !row->Button->isHidden()) {
                     EXPECT_LT(row->Text->geometry().right(), row->Button->geometry().left()) << m;
+                }
             }
             testpics::Save(main, QStringLiteral("main-%1").arg(tag));
             form.reset();
