@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -23,6 +24,15 @@ bool IsInside(const QString &Path, const QString &Folder)
         return false;
     const QString Root = Canonical(Folder);
     return Path == Root || Path.startsWith(Root + QLatin1Char('/'));
+}
+
+// What a page may take from the user's and the temporary folder: pages,
+// style sheets, scripts and pictures, never the records, settings or
+// sign-ins that lie beside them.
+bool IsPageResource(const QString &Path)
+{
+    static const QStringList kinds = {"htm", "html", "css", "js", "png", "jpg", "jpeg", "gif", "bmp", "svg", "webp"};
+    return kinds.contains(QFileInfo(Path).suffix().toLower());
 }
 
 } // namespace
@@ -62,10 +72,10 @@ bool TVojWebPage::IsAllowedUrl(const QUrl &Url)
     if (!Url.isLocalFile())
         return Url.scheme() != QLatin1String("file");
     const QString Path = Canonical(Url.toLocalFile());
-    for (const QString &Folder : {AppFolder(), UserFolder(), TempFolder()})
-        if (IsInside(Path, Folder))
-            return true;
-    return false;
+    // The user's folder is looked at first: it may lie inside the program's.
+    if (IsInside(Path, UserFolder()) || IsInside(Path, TempFolder()))
+        return IsPageResource(Path);
+    return IsInside(Path, AppFolder());
 }
 
 bool TVojWebPage::IsAllowedLocalUrl(const QUrl &Url)

@@ -16,8 +16,10 @@ class TVojWebPage : public QWebEnginePage
 public:
     explicit TVojWebPage(QObject *Parent = nullptr);
 
-    // True when Url is not a local file, or a local file inside one of the
-    // program's folders (after resolving "..", links and the like).
+    // True when Url is not a local file, or a local file inside the
+    // program's folder, or a page, style sheet, script or picture inside the
+    // user's or the temporary folder (after resolving "..", links and the
+    // like): never the records or settings beside them.
     static bool IsAllowedUrl(const QUrl &Url);
     // True for an allowed local file (IsAllowedUrl) and for "data:" URLs.
     static bool IsAllowedLocalUrl(const QUrl &Url);

@@ -311,6 +311,11 @@ TEST_F(HtmlFramesTest, LocalLinksOpenOnlyInsideTheProgramsFolders)
         {QUrl("https://example.org/help.html"), true},
         {QUrl::fromLocalFile(TempFolder() + "/page.html"), true},
         {QUrl::fromLocalFile(UserFolder() + "/Doc/note.html"), true},
+        {QUrl::fromLocalFile(UserFolder() + "/prog/tw/a00/picture.PNG"), true},
+        // Beside the pages lie the records, settings and sign-ins.
+        {QUrl::fromLocalFile(UserFolder() + "/VojBir.sqlite"), false},
+        {QUrl::fromLocalFile(UserFolder() + "/SysOp0.set"), false},
+        {QUrl::fromLocalFile(TempFolder() + "/VojBir.sqlite"), false},
         {QUrl::fromLocalFile(AppFolder() + "/help/index.html"), true},
         {QUrl::fromLocalFile("/etc/passwd"), false},
         {QUrl::fromLocalFile(TempFolder() + "/../../../etc/passwd"), false},
