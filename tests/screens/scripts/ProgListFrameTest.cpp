@@ -63,6 +63,20 @@ protected:
         return list->MessageBoxFrame && list->MessageBoxFrame->isVisible();
     }
     bool PageShows() const { return list->HtmlViewFrame && list->HtmlViewFrame->isVisible(); }
+    // Shows the list, runs the program of Row and waits until its page has
+    // loaded; the page's view.
+    QWebEngineView *RunToPage(int Row)
+    {
+        Show(false);
+        TapProgram(Row);
+        EXPECT_TRUE(PageShows());
+        QWebEngineView *web = PageShows() ? list->HtmlViewFrame->WebBrowser1 : nullptr;
+        if (web) {
+            QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+            EXPECT_TRUE(loaded.wait(20000));
+        }
+        return web;
+    }
 
     TProgListFrame *list = nullptr;
     QString one;
@@ -212,13 +226,8 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     const QString text = QStringLiteral("標題:網頁\n<p>local</p><img src=\"%1\"><script>document.title='ran';</script>\n")
                              .arg(server.Url(QStringLiteral("/remote.png")));
     WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), text);
-    Show(false);
-    TapProgram(3);
-    ASSERT_TRUE(PageShows());
-    QWebEngineView *web = list->HtmlViewFrame->WebBrowser1;
+    QWebEngineView *web = RunToPage(3);
     ASSERT_NE(web, nullptr);
-    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
-    ASSERT_TRUE(loaded.wait(20000));
     QTest::qWait(300);
     EXPECT_NE(web->title(), QStringLiteral("ran"));
     EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
@@ -237,13 +246,8 @@ TEST_F(ProgListFrameTest, APageShowsDatesErasAndTheCompass)
                  QStringLiteral("標題:日期、年代與羅盤\n設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n"
                                 "<p id=\"d\">日期 #{d}#</p><p id=\"e\">年代 #{年代(1,1700,0)}#</p>"
                                 "<p id=\"c\">坐山 #{羅盤.坐山}# 向首 #{羅盤.向首}#</p>\n"));
-    Show(false);
-    TapProgram(3);
-    ASSERT_TRUE(PageShows());
-    QWebEngineView *web = list->HtmlViewFrame->WebBrowser1;
+    QWebEngineView *web = RunToPage(3);
     ASSERT_NE(web, nullptr);
-    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
-    ASSERT_TRUE(loaded.wait(20000));
     QString text;
     web->page()->toPlainText([&text](const QString &Text) { text = Text; });
     QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 10000);
