@@ -46,4 +46,28 @@ TEST(NatalRunnerTest, ProgramsReadTheFourPillarsAndStarPalaceYear)
     }
 }
 
+// A birth given on the command line reads its name's characters from the
+// dictionary delivered beside the runner, as the program does.
+TEST(NatalRunnerTest, NamesOfABirthReadTheDeliveredDictionary)
+{
+    QTemporaryDir home, dir;
+    ASSERT_TRUE(home.isValid() && dir.isValid());
+    const QString program = dir.path() + QStringLiteral("/name.prg");
+    TVojProg writer(nullptr);
+    writer.LoadFromText(QStringLiteral(
+        "設定:生日.中文姓名='王大明'\n"
+        "標題:name\n"
+        "#{天格的筆劃}# #{人格的筆劃}# #{地格的筆劃}# #{總格的筆劃}# #{外格的筆劃}# "
+        "#{姓名1的文字}##{姓名1的康熙筆劃}# #{姓名3的文字}##{姓名3的康熙筆劃}# #{文字說的簡體}# #{文字说的繁體}#\n"));
+    ASSERT_TRUE(writer.SaveToFile(program, false));
+    const QString page = dir.path() + QStringLiteral("/name.htm");
+    const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
+                                   QStringLiteral("1990-06-15 10:30"), QStringLiteral("--sex"), QStringLiteral("1")},
+                                  home.path(), true);
+    EXPECT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
+    // 王 4, 大 3 and 明 8 Kangxi strokes: heaven 1+4, man 4+3, earth 3+8,
+    // total 15, outer 15-7+1.
+    EXPECT_EQ(ReadAll(page), QByteArray("\xEF\xBB\xBF") + QStringLiteral("5 7 11 15 9 王4 明8 说 說\n").toUtf8());
+}
+
 } // namespace
