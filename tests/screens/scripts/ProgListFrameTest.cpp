@@ -18,6 +18,8 @@
 #include "support/Pictures.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -89,7 +91,15 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     ASSERT_EQ(list->DirListView->count(), 1);
     EXPECT_TRUE(list->DirListView->item(0)->text().endsWith(QStringLiteral("測試")));
     ASSERT_EQ(list->ProgListView->count(), 3);
-    EXPECT_TRUE(list->ProgListView->item(0)->text().endsWith(QStringLiteral("1一")));
+    EXPECT_EQ(list->ProgListView->item(0)->text(), QStringLiteral("1一"));
+    // Folder rows carry the book, program rows the program mark.
+    const QImage book = list->DirListView->item(0)->icon().pixmap(24, 24).toImage();
+    const QImage mark = list->ProgListView->item(0)->icon().pixmap(24, 24).toImage();
+    EXPECT_FALSE(book.isNull());
+    EXPECT_FALSE(mark.isNull());
+    EXPECT_NE(book, mark);
+    testpics::Save(list->TGBitmap[0].pixmap(96, 96), QStringLiteral("prog-list-mark-book"));
+    testpics::Save(list->TGBitmap[1].pixmap(96, 96), QStringLiteral("prog-list-mark-program"));
     EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
