@@ -1,4 +1,5 @@
 #include "ScriptScreensFixture.h"
+#include "script/interpreter/RunnerProcess.h"
 #include "LocalHttpServer.h"
 #include "support/Pictures.h"
 
@@ -12,7 +13,9 @@
 #include "controls/compass/VojCompass.h"
 #include "controls/compass/VojCompassModel.h"
 #include "core/settings/VojSysOp.h"
+#include "calendar/date/VojDate.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
@@ -24,6 +27,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -268,6 +273,42 @@ TEST_F(ProgListFrameTest, APageShowsDatesErasAndTheCompass)
     testpics::Save(form.get(), QStringLiteral("prog-page-dates-era-compass"));
     CoreSoft->VojCompass.reset();
     UnregisterCompassModel();
+}
+
+// The chart a program reads is the same whichever program runs it: the
+// list screen's page of a birth is the runner's page of that birth.
+TEST_F(ProgListFrameTest, AChartPageReadsAsInTheRunner)
+{
+    const QString text = QStringLiteral(
+        "標題:命盤\n"
+        "<p>#{＊紫微的宮位$}# #{＊紫微的宮名$}# #{＊化祿的宮位}# #{命宮的天干$}# #{子宮的星圖}# "
+        "#{命宮三方有:紫微,天府}# #{命宮有:化祿}# #{八字.用神$}# #{八字.胎元$}# #{紫微.命局$}# "
+        "#{紫微.命主$}# #{八字.年空2$}#</p>\n");
+    const QString program = WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), text);
+    TMyData &person = CoreSoft->MyData();
+    person.Sex = 1;
+    person.FateDate().SetVojDate(1, 1990, 6, 15, 10, 30, 0, 0);
+    CoreSoft->AccFate();
+    QWebEngineView *web = RunToPage(3);
+    ASSERT_NE(web, nullptr);
+    QString shown;
+    web->page()->toPlainText([&shown](const QString &Text) { shown = Text; });
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+    testpics::Save(form.get(), QStringLiteral("prog-page-chart"));
+
+    QTemporaryDir home, out;
+    ASSERT_TRUE(home.isValid() && out.isValid());
+    const QString page = out.path() + QStringLiteral("/chart.htm");
+    const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
+                                   QStringLiteral("1990-06-15 10:30"), QStringLiteral("--sex"), QStringLiteral("1")},
+                                  home.path(), true);
+    ASSERT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
+    QString ran = QString::fromUtf8(ReadAll(page));
+    ran.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    ran.remove(QChar(0xFEFF));
+    EXPECT_EQ(shown.trimmed(), ran.trimmed());
+    // 紫微 in 辰, the life palace 丑 with the stem 己, 太陽 化祿 there.
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("辰 田宅 2 己 "))) << qPrintable(shown);
 }
 
 TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)
