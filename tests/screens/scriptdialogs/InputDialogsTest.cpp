@@ -47,6 +47,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
@@ -240,6 +241,40 @@ TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
     EXPECT_EQ(out.Flow[14], position);
     EXPECT_EQ(out.Flow[1], now.date().year());
     EXPECT_EQ(out.Flow[2], now.date().year() + 2);
+}
+
+// The day boxes end at the month's length in the calendar shown: February
+// 2023 has 28 solar days, while the lunar second month of 2023, without
+// the leap second month after it, has 30 and the first month 29.
+TEST_F(InputDialogsTest, FlowDayLimitsFollowTheCalendarShown)
+{
+    TInputFlowFrame frame(soft.get());
+    TProgInput in;
+    in.Kind = 0;
+    in.Flow = {1, 2023, 2023, 2023, 1, 12, 2023, 2, 31, 31, 2023, 2, 31, 0, 0};
+    frame.Init(in);
+    TProgInput out;
+    frame.Read(out);
+    EXPECT_EQ(out.Flow[8], 28);
+    EXPECT_EQ(out.Flow[9], 28);
+    EXPECT_EQ(out.Flow[12], 28);
+    const struct
+    {
+        bool Lunar;
+        int Month, Days;
+    } cases[] = {{true, 2, 30}, {true, 1, 29}, {false, 1, 31}, {false, 2, 28}, {true, 12, 30}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Lunar ? "lunar " : "solar ") << c.Month);
+        (c.Lunar ? frame.DateType->DateTypeSB0 : frame.DateType->DateTypeSB1)->click();
+        frame.Edits[7]->setValue(c.Month);
+        frame.Edits[11]->setValue(c.Month);
+        frame.UpdateDayLimits();
+        EXPECT_EQ(frame.Edits[8]->maximum(), c.Days);
+        EXPECT_EQ(frame.Edits[9]->maximum(), c.Days);
+        EXPECT_EQ(frame.Edits[12]->maximum(), c.Days);
+        frame.Edits[9]->setValue(31); // a day beyond the month is lowered to its last
+        EXPECT_EQ(frame.Edits[9]->value(), c.Days);
+    }
 }
 
 TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
