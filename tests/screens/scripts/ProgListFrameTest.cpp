@@ -234,6 +234,38 @@ TEST_F(ProgListFrameTest, SelectionModeReturnsTheProgramInsteadOfRunningIt)
     EXPECT_FALSE(PageShows());
 }
 
+// A caption with "Web" runs even in selection mode, one with "ＡＩ" starts
+// unticked in the multi-select mode, and a last folder no longer listed
+// gives way to the first one.
+TEST_F(ProgListFrameTest, WebProgramsRunInSelectionModeAndAIProgramsStartUnticked)
+{
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4Web頁.prg"), QStringLiteral("標題:網\n<p>web page</p>\n"));
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("5ＡＩ解.prg"), QStringLiteral("標題:解\n<p>ai</p>\n"));
+    Show(false);
+    ASSERT_EQ(list->ProgListView->count(), 5);
+    list->AllButtonClick();
+    const Qt::CheckState ticks[] = {Qt::Checked, Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(list->ProgListView->item(i)->checkState(), ticks[i]) << i;
+
+    Show(true);
+    TapProgram(3);
+    EXPECT_EQ(closed, 0); // the screen stays open over the page
+    EXPECT_NE(list->ModalResult, mrOk);
+    ASSERT_TRUE(PageShows());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("web page")));
+    list->HtmlViewFrame->CancelButtonClick();
+    TapProgram(4);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(list->ModalResult, mrOk);
+    EXPECT_TRUE(list->ProgPathFile.endsWith(QStringLiteral("5ＡＩ解.prg")));
+
+    const QString dir = UserLangFolder() + QStringLiteral("a01");
+    list->ShowFrame(QString(), [](QObject *) {}, {dir + QStringLiteral(".*")}, {}, QStringLiteral("a01.無此"), false);
+    EXPECT_EQ(list->DirListView->currentRow(), 0);
+    EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
+}
+
 TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
 {
     TLocalHttpServer server;
