@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -527,6 +528,75 @@ TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
     EXPECT_FALSE(shown->IsAttached()); // taken off the form with its program
     shown->CancelButton->click();
     EXPECT_EQ(ends, 1);
+}
+
+// Every question of a program opens its own frame over the main form, the
+// way a run from the script list asks it, and the frame's OK stores the
+// answer in the program's variables.
+TEST_F(InputDialogsTest, EachQuestionOpensItsFrameOverTheMainForm)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    const QString fgCaption = QStringLiteral("柱");
+    const struct
+    {
+        const char *Name;
+        const char *Program;
+        std::function<void(TInputFrameBase *)> Answer;
+        QString Page;
+    } cases[] = {
+        {"InputFGFrameOverMainForm", "設定:p=1\n輸入:干支='柱',p\n p=#{p}#\n",
+         [&](TInputFrameBase *F) {
+             auto *fg = qobject_cast<TInputFGFrame *>(F);
+             ASSERT_NE(fg, nullptr);
+             EXPECT_EQ(fg->CaptionLabel->text(), fgCaption);
+             EXPECT_EQ(fg->TGListView->currentRow(), 1); // 甲子
+             fg->DGListView->setCurrentRow(3);           // 寅 goes with 甲
+         },
+         QStringLiteral("p=51")},
+        {"InputCompassFrameOverMainForm", "設定:a=30\n輸入:羅盤='盤','',a\n a=#{a}#\n",
+         [](TInputFrameBase *F) {
+             auto *compass = qobject_cast<TInputCompassFrame *>(F);
+             ASSERT_NE(compass, nullptr);
+             EXPECT_EQ(compass->CaptionLabel->text(), QStringLiteral("坐30.00° 向210.00°"));
+             compass->VojCompass1->SetAngle(135);
+             compass->VojCompass1->OnChange(compass->VojCompass1);
+             EXPECT_EQ(compass->CaptionLabel->text(), QStringLiteral("坐135.00° 向315.00°"));
+         },
+         QStringLiteral("a=135")},
+        {"InputDivinFrameOverMainForm", "輸入:卦象='卦',u,d,g\n #{u}#,#{d}#,#{g}#\n",
+         [](TInputFrameBase *F) {
+             auto *divin = qobject_cast<TInputDivinFrame *>(F);
+             ASSERT_NE(divin, nullptr);
+             divin->VojDivinGrid1->DivinIndex = 8;
+         },
+         QStringLiteral("1,2,") + QString::number(Term::Divin64.indexOf(QStringLiteral("天澤履")))},
+        {"InputMonthFrameOverMainForm",
+         "設定:y=2024\n設定:m=5\n設定:d=17\n設定:h=9\n設定:l=0\n輸入:陽曆日期='陽',y,m,d,h,l\n #{y}#/#{m}#/#{d}# #{h}#\n",
+         [](TInputFrameBase *F) {
+             auto *month = qobject_cast<TInputMonthFrame *>(F);
+             ASSERT_NE(month, nullptr);
+             EXPECT_TRUE(month->CaptionLabel->text().startsWith(QStringLiteral("2024")));
+             EXPECT_TRUE(month->CaptionLabel->text().endsWith(QStringLiteral("5月")));
+         },
+         QStringLiteral("2024/5/17 9")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVojProg prog(soft.get());
+        prog.LoadFromText(QString::fromUtf8(c.Program));
+        prog.ProgRun(QString(), true);
+        ASSERT_TRUE(prog.NowInput());
+        TInputFrameBase *frame = service.ShownFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->IsAttached());
+        c.Answer(frame);
+        ShowAndSave(form.get(), QString::fromUtf8(c.Name), form->size());
+        frame->OkButton->click();
+        EXPECT_FALSE(prog.NowInput());
+        EXPECT_EQ(prog.ProgError.ID, 0) << prog.ProgError.Report().toStdString();
+        EXPECT_EQ(prog.DocResult.trimmed(), c.Page);
+    }
 }
 
 TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
