@@ -599,6 +599,26 @@ TEST_F(InputDialogsTest, EachQuestionOpensItsFrameOverTheMainForm)
     }
 }
 
+// A tap on the text question's editor asks for the on-screen keyboard
+// (which gives the editor the focus), unless the keyboard shows already.
+TEST_F(InputDialogsTest, TheTextQuestionAsksForTheKeyboard)
+{
+    ASSERT_NE(GlobalVKStateHandler, nullptr);
+    TInputMemoFrame memo(form.get());
+    TProgInput in;
+    memo.Init(in);
+    memo.resize(320, 480);
+    memo.show();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "keyboard up" : "keyboard down");
+        GlobalVKStateHandler->SetIsKeyboardShow(shown);
+        memo.CancelButton->setFocus();
+        QTest::mouseRelease(memo.TextMemo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(memo.TextMemo->hasFocus(), !shown);
+    }
+    GlobalVKStateHandler->SetIsKeyboardShow(false);
+}
+
 TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
 {
     TScriptDialogService service;
