@@ -599,6 +599,25 @@ TEST_F(InputDialogsTest, EachQuestionOpensItsFrameOverTheMainForm)
     }
 }
 
+// A tapped row of a choice answers at once, as OK does.
+TEST_F(InputDialogsTest, ATappedChoiceAnswersAsOk)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    TVojProg prog(soft.get());
+    prog.LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙','丙'\n c=#{c}#\n"));
+    prog.ProgRun(QString(), true);
+    ASSERT_TRUE(prog.NowInput());
+    auto *list = qobject_cast<TInputListFrame *>(service.ShownFrame());
+    ASSERT_NE(list, nullptr);
+    QListWidgetItem *row = list->MenuListView->item(2);
+    QTest::mouseClick(list->MenuListView->viewport(), Qt::LeftButton, {},
+                      list->MenuListView->visualItemRect(row).center());
+    EXPECT_FALSE(prog.NowInput());
+    EXPECT_FALSE(list->IsAttached());
+    EXPECT_EQ(prog.DocResult.trimmed(), QStringLiteral("c=2"));
+}
+
 // A tap on the text question's editor asks for the on-screen keyboard
 // (which gives the editor the focus), unless the keyboard shows already.
 TEST_F(InputDialogsTest, TheTextQuestionAsksForTheKeyboard)
