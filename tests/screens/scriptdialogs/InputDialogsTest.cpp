@@ -331,6 +331,52 @@ TEST_F(InputDialogsTest, AReversedRangeIsShownInOrderAndTouchingTheStartKeepsThe
     EXPECT_DOUBLE_EQ(out.End, EncodeDayNumber(2027, 3, 5));
 }
 
+// The quick settings of the date range, and the leap box shown only for a
+// lunar month that has a leap twin (2023 has a leap second month).
+TEST_F(InputDialogsTest, DateRangePresetsAndLeapBoxes)
+{
+    TInputDateRangeFrame range(soft.get());
+    TProgInput in;
+    in.Kind = 1; // solar dates
+    in.Start = EncodeDayNumber(2024, 5, 10);
+    in.End = EncodeDayNumber(2024, 6, 1);
+    range.Init(in);
+    const struct
+    {
+        int Preset;
+        double Start, End;
+    } presets[] = {
+        {0, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 12, 31)}, // 整年
+        {3, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 1, 1) + 90}, // 三個月 from the start
+        {1, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 1, 31)},     // 一個月
+    };
+    for (const auto &p : presets) {
+        SCOPED_TRACE(p.Preset);
+        range.FastSetPopupBoxChange(p.Preset);
+        TProgInput out;
+        range.Read(out);
+        EXPECT_DOUBLE_EQ(out.Start, p.Start);
+        EXPECT_DOUBLE_EQ(out.End, p.End);
+        EXPECT_EQ(range.FastSetPopupBox->currentIndex(), p.Preset);
+    }
+    EXPECT_TRUE(range.EMChk[0]->isHidden()); // solar: never
+
+    in.Kind = 0; // lunar dates
+    const struct
+    {
+        int Year, Month;
+        bool Leap;
+    } months[] = {{2023, 2, true}, {2023, 3, false}, {2024, 2, false}, {2025, 6, true}};
+    for (const auto &m : months) {
+        SCOPED_TRACE(testing::Message() << m.Year << "/" << m.Month);
+        range.Init(in);
+        range.YearEdit[0]->setValue(m.Year);
+        range.MonthEdit[0]->setValue(m.Month);
+        range.DayEdit[0]->setValue(5);
+        EXPECT_EQ(!range.EMChk[0]->isHidden(), m.Leap);
+    }
+}
+
 TEST_F(InputDialogsTest, FlowHourSettingsOutsideTheListReadBackAsTheNearestEntry)
 {
     TInputFlowFrame frame(soft.get());
