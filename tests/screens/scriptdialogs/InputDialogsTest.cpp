@@ -377,6 +377,39 @@ TEST_F(InputDialogsTest, DateRangePresetsAndLeapBoxes)
     }
 }
 
+// The month calendar's five buttons move a year or a month, or to today;
+// the caption names the year with its animal and the month.
+TEST_F(InputDialogsTest, MonthCalendarButtonsMoveByYearMonthAndToToday)
+{
+    const VojClock::TFixedNow now(QDateTime(QDate(2031, 11, 2), QTime(10, 0)));
+    TInputMonthFrame month(soft.get());
+    TProgInput in;
+    in.DateType = 1;
+    in.Year = 2024, in.Month = 5, in.Day = 17, in.Hour = 9;
+    month.Init(in);
+    EXPECT_EQ(month.CaptionLabel->text(), QStringLiteral("2024龍年5月"));
+    const struct
+    {
+        const char *Button;
+        int Year, Month;
+        const char *Caption;
+    } steps[] = {
+        {"DecYearButton", 2023, 5, "2023兔年5月"}, {"DecMonthButton", 2023, 4, "2023兔年4月"},
+        {"IncMonthButton", 2023, 5, "2023兔年5月"}, {"IncYearButton", 2024, 5, "2024龍年5月"},
+        {"TodayButton", 2031, 11, "2031豬年11月"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.Button);
+        auto *button = month.findChild<QToolButton *>(QString::fromLatin1(step.Button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        TProgInput out;
+        month.Read(out);
+        EXPECT_EQ(std::pair(out.Year, out.Month), std::pair(step.Year, step.Month));
+        EXPECT_EQ(month.CaptionLabel->text(), QString::fromUtf8(step.Caption));
+    }
+}
+
 TEST_F(InputDialogsTest, FlowHourSettingsOutsideTheListReadBackAsTheNearestEntry)
 {
     TInputFlowFrame frame(soft.get());
