@@ -234,14 +234,14 @@ TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
     frame.Edits[1]->setValue(2030); // an end year never lies before its start
     EXPECT_GE(frame.Edits[2]->value(), 2030);
 
+    // "預設值" on 2024-03-05 at 14:20: the solar calendar, the years 2024 to
+    // 2026, this month and day, and the hour's position in the hour list.
+    const VojClock::TFixedNow now(QDateTime(QDate(2024, 3, 5), QTime(14, 20)));
     frame.DefButtonClick();
     frame.Read(out);
-    const QDateTime now = VojClock::Now();
-    const int position = GetHourCBIndex(now.time().hour(), soft->NowHourMode());
-    EXPECT_EQ(out.Flow[13], position);
-    EXPECT_EQ(out.Flow[14], position);
-    EXPECT_EQ(out.Flow[1], now.date().year());
-    EXPECT_EQ(out.Flow[2], now.date().year() + 2);
+    const int position = GetHourCBIndex(14, soft->NowHourMode());
+    const std::array<int, 15> defaults = {1, 2024, 2026, 2024, 3, 3, 2024, 3, 5, 5, 2024, 3, 5, position, position};
+    EXPECT_EQ(out.Flow, defaults);
 }
 
 // The day boxes end at the month's length in the calendar shown: February
@@ -280,6 +280,7 @@ TEST_F(InputDialogsTest, FlowDayLimitsFollowTheCalendarShown)
 
 TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
 {
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 9, 28), QTime(8, 15)));
     TInputMonthFrame month(soft.get());
     TProgInput in;
     in.DateType = 1;
@@ -928,6 +929,7 @@ TEST_F(InputDialogsTest, ControlUnderTheFramesHidesWhileTheyShow)
 
 TEST_F(InputDialogsTest, ModalFormScrollsTheFocusedControlAboveTheKeyboard)
 {
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 9, 28), QTime(8, 15)));
     TInputDateRangeFrame frame(soft.get());
     TProgInput in;
     in.Kind = 3;
