@@ -146,7 +146,8 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
     try {
         // The databases open as in the program, also for a birth given on
         // the command line: names and dictionary words read the characters.
-        TVojSoft soft(1, true);
+        // A backup or restore of a running program keeps its files.
+        TVojSoft soft(1, true, false);
         CoreSoft = &soft;
         if (LoadPerson(soft, Options, Err)) {
             TVojProg prog(&soft);

@@ -3,6 +3,8 @@
 #include "RunnerProcess.h"
 #include "script/interpreter/VojProg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,31 @@ TEST(NatalRunnerTest, NamesOfABirthReadTheDeliveredDictionary)
     // 王 4, 大 3 and 明 8 Kangxi strokes: heaven 1+4, man 4+3, earth 3+8,
     // total 15, outer 15-7+1.
     EXPECT_EQ(ReadAll(page), QByteArray("\xEF\xBB\xBF") + QStringLiteral("5 7 11 15 9 王4 明8 说 說\n").toUtf8());
+}
+
+// The runner runs beside the program: a backup the program is writing
+// keeps its file.
+TEST(NatalRunnerTest, TheRunnerLeavesABackupInTheMaking)
+{
+    QTemporaryDir home, dir;
+    ASSERT_TRUE(home.isValid() && dir.isValid());
+    const QString backup = home.path() + QStringLiteral("/Documents/VojSoft/Backup/");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString pending = backup + QStringLiteral(".VojBackup_VojSoft.zip");
+    {
+        QFile f(pending);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half written");
+    }
+    const QString program = dir.path() + QStringLiteral("/p.prg");
+    TVojProg writer(nullptr);
+    writer.LoadFromText(QStringLiteral("標題:p\n#{八字.生肖$}#\n"));
+    ASSERT_TRUE(writer.SaveToFile(program, false));
+    const RunResult r = RunRunner({program, QStringLiteral("-o"), dir.path() + QStringLiteral("/p.htm"),
+                                   QStringLiteral("--birth"), QStringLiteral("1990-06-15 10:30")},
+                                  home.path(), true);
+    EXPECT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
+    EXPECT_EQ(ReadAll(pending), QByteArray("half written"));
 }
 
 } // namespace
