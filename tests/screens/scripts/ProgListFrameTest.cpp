@@ -11,6 +11,8 @@
 
 #include "controls/compass/VojCompass.h"
 #include "controls/compass/VojCompassModel.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
@@ -21,10 +23,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <swephexp.h>
+
+#include <utility>
 
 namespace {
 
@@ -232,6 +239,42 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     EXPECT_NE(web->title(), QStringLiteral("ran"));
     EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
     testpics::Save(form.get(), QStringLiteral("prog-page"));
+}
+
+// The sun's crossings as a page shows them, run from the list screen: 0
+// degrees from a date a few hours before the equinox (that very day, on the
+// date's clock) and 359 degrees, which the sun passed just before that date
+// (the next year). The instants printed against the library's own crossing
+// search, two seconds.
+TEST_F(ProgListFrameTest, APageShowsTheSunsNextCrossingsAfterItsDate)
+{
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"),
+                 QStringLiteral("標題:太陽角度\n設定:d=日期(暫存曆,1,2024,3,20,0,0,0,0)\n"
+                                "<p>起 #{d}#</p><p>零度 #{太陽角度(暫存曆,0)}#</p>"
+                                "<p>三五九度 #{太陽角度(暫存曆,359)}#</p>\n"));
+    QWebEngineView *web = RunToPage(3);
+    ASSERT_NE(web, nullptr);
+    QString text;
+    web->page()->toPlainText([&text](const QString &Text) { text = Text; });
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 10000);
+    const TVojDate &date = *CoreSoft->TempDate;
+    const auto shown = [&](const QString &Label) {
+        const QRegularExpression re(Label + QStringLiteral(" (\\d+)/(\\d+)/(\\d+) (\\d+):(\\d+):(\\d+)"));
+        const QRegularExpressionMatch m = re.match(text);
+        if (!m.hasMatch())
+            return -1.0;
+        const auto n = [&m](int i) { return m.captured(i).toInt(); };
+        return EncodeDayNumber(n(1), n(2), n(3)) + (n(4) * 3600 + n(5) * 60 + n(6)) / 86400.0;
+    };
+    char err[256] = {};
+    for (const auto &[label, angle] : {std::pair{QStringLiteral("零度"), 0.0}, {QStringLiteral("三五九度"), 359.0}}) {
+        const double direct = swe_solcross_ut(angle, date.UniversalJD(), SEFLG_SWIEPH, err);
+        const double expected = direct - DayNumberEpochJulianDay + date.ZoneOffset();
+        EXPECT_NEAR((shown(label) - expected) * 86400, 0, 2.0) << qPrintable(text);
+    }
+    EXPECT_GT(shown(QStringLiteral("三五九度")) - shown(QStringLiteral("起")), 364);
+    QTest::qWait(300);
+    testpics::Save(form.get(), QStringLiteral("prog-page-sun-crossings"));
 }
 
 // A page as the user reads it: a date-time, a reign and the compass's seat
