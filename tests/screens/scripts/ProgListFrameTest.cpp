@@ -16,6 +16,7 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
 
@@ -165,6 +166,34 @@ TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
     TapProgram(2);
     ASSERT_TRUE(PageShows());
     EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("page three")));
+}
+
+// A program without items runs nothing and ends without its end event: the
+// busy indicator the tap showed goes away again and the list takes the next
+// tap. A program written by hand whose first lines are blank still loads as
+// the indented form.
+TEST_F(ProgListFrameTest, AProgramWithoutItemsLeavesTheListReady)
+{
+    QWidget busy(form.get());
+    busy.hide();
+    GlobalWaitImage = &busy;
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), QStringLiteral("<Prog></Prog>"));
+    QFile blank(UserLangFolder() + QStringLiteral("a01.測試/5五.prg"));
+    ASSERT_TRUE(blank.open(QIODevice::WriteOnly));
+    blank.write(QStringLiteral("\r\n  \r\n標題:五\r\n<p>page five</p>\r\n").toUtf8());
+    blank.close();
+    Show(false);
+    TapProgram(3);
+    EXPECT_TRUE(busy.isHidden());
+    EXPECT_FALSE(PageShows());
+    EXPECT_FALSE(MessageShows());
+    EXPECT_TRUE(list->DialogPanel->isVisible());
+    EXPECT_TRUE(list->DialogPanel->isEnabled());
+    TapProgram(4);
+    EXPECT_TRUE(busy.isHidden());
+    ASSERT_TRUE(PageShows());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("page five")));
+    GlobalWaitImage = nullptr;
 }
 
 TEST_F(ProgListFrameTest, RunAllJoinsThePagesOfTheProgramsThatDidNotFail)
