@@ -656,7 +656,7 @@ void TCMDJFindFrame::DateListViewItemClickEx(int Row)
         column->insertWidget(1, ChartFrame, 1);
         // Its back button opens the search drawer instead, and says so.
         ChartFrame->CancelButton->disconnect();
-        ChartFrame->CancelButton->setText(CaptionLabel->text());
+        TTopToolBar::FitWordedButton(ChartFrame->CancelButton, CaptionLabel->text());
         ChartFrame->CancelButton->setProperty("StyleLookup", QStringLiteral("searchtoolbutton"));
         connect(ChartFrame->CancelButton, &QToolButton::clicked, this, &TCMDJFindFrame::ShowMaster);
     }

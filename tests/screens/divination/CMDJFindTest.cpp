@@ -411,6 +411,8 @@ TEST_F(CMDJFindTest, AHitShowsTheBoardThatMatchedAndRepaintsBesideTheWorker)
     QCoreApplication::processEvents();
     EXPECT_GE(frame->ChartFrame->height(), frame->MainLayout->height() - 2);
     EXPECT_EQ(frame->ChartFrame->CancelButton->text(), QStringLiteral("奇門搜尋"));
+    EXPECT_TRUE(textfit::CutTexts(frame->ChartFrame->TopToolBar).isEmpty())
+        << textfit::CutTexts(frame->ChartFrame->TopToolBar).join(QLatin1Char('\n')).toStdString();
     testpics::Save(frame.get(), QStringLiteral("cmdj-find-hit"));
 
     // A second search while the shown chart recomputes and repaints on the
