@@ -60,6 +60,8 @@ struct TVojProg::TItemInfo
     mutable QString SetName;
     mutable std::shared_ptr<TProgExpr> SetValue;
     mutable TProgVarRef SetVar;
+    // A checked command item of that kind (see RunPlainSet).
+    mutable bool PlainSet = false;
 };
 
 void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
@@ -94,16 +96,22 @@ void TVojProg::PlanItem(const TItemInfo &Info)
         return;
     Info.SetValue = CompileText(value);
     Info.SetName = name;
+    Info.PlainSet = Info.SetValue && Info.Type == 0 && (Info.Check == 2 || Info.Check == 4);
 }
 
-const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
+inline const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
 {
     // Items lie at even distances in memory; a multiplicative hash spreads
     // them over the slots.
     const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
+    const TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
+    return memo.Item == Item ? *memo.Info : ReadItemInfo(Item);
+}
+
+const TVojProg::TItemInfo &TVojProg::ReadItemInfo(TVojXMLItem *Item)
+{
+    const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
     TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
-    if (memo.Item == Item)
-        return *memo.Info;
     memo.Item = Item;
     auto it = FItemCache.constFind(Item);
     if (it != FItemCache.constEnd()) {
@@ -162,13 +170,17 @@ void TVojProg::EmitItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText)
     EmitItemDoc(Item, ItemInfo(Item), Mode, CmdText);
 }
 
-void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText)
+inline void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText)
 {
     // Most items of a loop body have no text, no trace line and no error
     // to bind.
     const TSysOp *op = VojSoft_ ? VojSoft_->SysOp.get() : nullptr;
-    if (Mode == 0 && ProgError.ID == 0 && Info.Doc.isEmpty() && !(op && op->ShowProg))
-        return;
+    if (Mode != 0 || ProgError.ID != 0 || !Info.Doc.isEmpty() || (op && op->ShowProg))
+        EmitItemDocText(Item, Mode, CmdText);
+}
+
+void TVojProg::EmitItemDocText(TVojXMLItem *Item, int Mode, const QString &CmdText)
+{
     const QString doc = GetItemDoc(Item, Mode, CmdText);
     if (DocResult.size() + doc.size() > ProgLimits::MaxPageLength) {
         RaiseLimit(ProgLimits::TextTooLongMessage());
@@ -176,6 +188,31 @@ void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, c
         return;
     }
     DocResult += doc;
+}
+
+template <typename TStep>
+bool TVojProg::Guarded(TVojXMLItem *Item, const TItemInfo &Info, TStep &&Step)
+{
+    try {
+        return Step();
+    } catch (const EProgTextTooLong &) {
+        RaiseLimit(ProgLimits::TextTooLongMessage());
+        RaiseProgError(Item, 12);
+    } catch (const std::exception &) {
+        // A fault inside an expression ends the run with the command's own
+        // error; the run then ends normally through ProgRunEnd.
+        RaiseProgError(Item, Info.Type == 0 && IsAssignment(Info.Code) ? 3 : 1);
+    }
+    return false;
+}
+
+bool TVojProg::RefuseStack(TVojXMLItem *Item)
+{
+    // Items nest through their children and sub-program calls; the stack
+    // bounds how deep.
+    RaiseLimit(ProgLimits::TooDeepMessage(FRun ? FRun->CallDepth : 0));
+    RaiseProgError(Item, 12);
+    return false;
 }
 
 void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode)
@@ -189,44 +226,44 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
         WalkChildren(Item);
         return;
     }
-    if (!StepAllowed(Item))
+    if (!StepAllowed(Item) || !StackAllows(Item))
         return;
-    // Items nest through their children and sub-program calls; the stack
-    // bounds how deep.
-    if (ProgLimits::StackLow()) {
-        RaiseLimit(ProgLimits::TooDeepMessage(FRun ? FRun->CallDepth : 0));
-        RaiseProgError(Item, 12);
-        return;
-    }
     if (PassMode) {
         EmitItemDoc(Item, info, 0, QString());
         WalkChildren(Item);
         return;
     }
-    bool runChildren = true;
-    try {
+    const bool runChildren = Guarded(Item, info, [&] {
         if (info.Type == 0) {
             if (info.Code == cmdDefine || info.StaticArg)
-                runChildren =
-                    PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode, CallMode);
-            else
-                runChildren =
-                    PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
-        } else if (info.Type == 1) {
-            EmitItemDoc(Item, 0, info.Prog);
+                return PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode,
+                                      CallMode);
+            return PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
         }
-    } catch (const EProgTextTooLong &) {
-        RaiseLimit(ProgLimits::TextTooLongMessage());
-        RaiseProgError(Item, 12);
-        runChildren = false;
-    } catch (const std::exception &) {
-        // A fault inside an expression ends the run with the command's own
-        // error; the run then ends normally through ProgRunEnd.
-        RaiseProgError(Item, info.Type == 0 && IsAssignment(info.Code) ? 3 : 1);
-        runChildren = false;
-    }
+        if (info.Type == 1)
+            EmitItemDoc(Item, 0, info.Prog);
+        return true;
+    });
     if (runChildren)
         WalkChildren(Item);
+}
+
+bool TVojProg::RunPlainSet(TVojXMLItem *Item)
+{
+    // The steps of ProgOne and RunSet for such an item, in their order.
+    const TItemInfo &info = ItemInfo(Item);
+    if (!info.PlainSet || InputNode || Item->Count() != 0)
+        return false;
+    if (!StepAllowed(Item) || !StackAllows(Item))
+        return true;
+    Guarded(Item, info, [&] {
+        if (ProgError.ID == 0)
+            NotePart(info.Arg);
+        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
+        EmitItemDoc(Item, info, 0, info.Arg);
+        return true;
+    });
+    return true;
 }
 
 void TVojProg::WalkChildren(TVojXMLItem *Item)
@@ -234,7 +271,9 @@ void TVojProg::WalkChildren(TVojXMLItem *Item)
     for (int i = 0; i < Item->Count(); ++i) {
         if (IsRunStopped() || FRun->Continue)
             return;
-        ProgOne(Item->Items(i), false, false, false);
+        TVojXMLItem *child = Item->Items(i);
+        if (!RunPlainSet(child))
+            ProgOne(child, false, false, false);
         const int b = FRun->BreakIndex;
         if (b >= 0 && size_t(b) < FRun->LoopStack.size() && LoopBreak(FRun->LoopStack[size_t(b)])) {
             FRun->BreakIndex = -1;

@@ -76,6 +76,8 @@ struct TProgExpr::Node
     mutable bool ArgsPlanned = false;
     mutable bool ArgsKept = false;
     mutable std::vector<std::shared_ptr<TProgExpr>> Args;
+    // Call: per piece, its literal value (see TProgExpr::Literal) or null.
+    mutable std::vector<const QVariant *> ArgLiterals;
     // Call: the value list of the last call, kept for its room; a call
     // whose arguments reach the same node again uses a list of its own.
     mutable TProgArgs CallArgs;
@@ -491,8 +493,10 @@ void PlanCall(const TProgExpr::Node &N, TVojProg &Prog)
         if (!tree) {
             N.ArgsKept = false;
             N.Args.clear();
+            N.ArgLiterals.clear();
             return;
         }
+        N.ArgLiterals.push_back(tree->Literal());
         N.Args.push_back(std::move(tree));
     }
 }
@@ -516,13 +520,15 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
         Args.Text = N.Text;
     Args.Values.clear();
     Args.N = -1;
-    Args.Values.reserve(qsizetype(N.Args.size()));
-    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
-        if (const QVariant *literal = tree->Literal()) {
-            Args.Values << *literal;
+    const size_t count = N.Args.size();
+    if (Args.Values.capacity() < qsizetype(count))
+        Args.Values.reserve(qsizetype(count));
+    for (size_t i = 0; i < count; ++i) {
+        if (const QVariant *literal = N.ArgLiterals[i]) {
+            Args.Values.emplace_back(*literal);
             continue;
         }
-        Args.Values << Prog.EvaluateCompiled(*tree);
+        Args.Values.emplace_back(Prog.EvaluateCompiled(*N.Args[i]));
         if (Prog.ProgError.ID != 0)
             return 0;
     }
@@ -588,10 +594,12 @@ bool WholeOf(const TNum &V, qint64 &Out)
         Out = V.I;
         return true;
     }
-    if (V.D != std::trunc(V.D) || !(std::fabs(V.D) < 1e15))
+    // Below 10^15 a whole number converts to an integer and back
+    // unchanged, and a fraction does not (a call to trunc costs more).
+    if (!(std::fabs(V.D) < 1e15))
         return false;
     Out = qint64(V.D);
-    return true;
+    return double(Out) == V.D;
 }
 
 // The operators below on numbers, with the results ProgValue gives them.
@@ -679,6 +687,13 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
 // the part in hand, which it notes anew.
 bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
 {
+    // Nothing the steps do sets an error or registers a resolver, so both
+    // are looked at once; the part in hand is the last name's, as reading
+    // each name in turn would leave it.
+    if (Prog.ProgError.ID != 0)
+        return false;
+    const int generation = TVojProg::ResolverGeneration();
+    const TProgExpr::Node *lastName = nullptr;
     TNum stack[MaxNumberDepth + 2];
     int top = 0;
     for (const TNumStep &step : Steps) {
@@ -688,9 +703,10 @@ bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
             break;
         case TNumStep::Variable: {
             const TProgExpr::Node &name = *step.Name;
-            const QVariant *known = Prog.KnownVariable(name.Text, name.Site, name.Var);
+            const QVariant *known = Prog.KnownPlace(name.Site, name.Var, generation);
             if (!known || !NumOf(*known, stack[top]))
                 return false;
+            lastName = &name;
             ++top;
             break;
         }
@@ -706,6 +722,8 @@ bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
             break;
         }
     }
+    if (lastName)
+        Prog.NotePart(lastName->Text);
     Out = stack[0];
     return true;
 }

@@ -124,11 +124,6 @@ double RoundHalfEven(double X)
     return std::nearbyint(X); // the default rounding mode is to nearest, ties to even
 }
 
-bool IsText(const QVariant &V)
-{
-    return TypeOf(V) == QMetaType::QString;
-}
-
 bool TextToNumber(const QString &Text, double &Value)
 {
     const qsizetype n = Text.size();

@@ -50,7 +50,10 @@ inline int TypeOf(const QVariant &V)
 // bound.
 void CheckTextLength(qsizetype Length);
 
-bool IsText(const QVariant &V);
+inline bool IsText(const QVariant &V)
+{
+    return TypeOf(V) == QMetaType::QString;
+}
 bool IsDateTime(const QVariant &V);
 // A date-time value of the day number; QVariant's own conversions to a
 // number and to a text know it too.
