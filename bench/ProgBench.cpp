@@ -186,6 +186,16 @@ bool OnPath(const char *Program)
     return false;
 }
 
+// The interpreter itself behind the name on the search path: a version
+// manager's "python3" there is a shell script that starts it, whose own
+// start-up is no part of Python's time.
+QByteArray PythonItself()
+{
+    QByteArray printed;
+    ChildSeconds({"python3", "-c", "import sys; sys.stdout.write(sys.executable)"}, QByteArray(), printed);
+    return printed.isEmpty() ? QByteArray("python3") : printed;
+}
+
 void BM_LoopChild(benchmark::State &State, const char *Program, const char *Script)
 {
     // Lua is installed for this comparison only; without it the row says so.
@@ -195,7 +205,8 @@ void BM_LoopChild(benchmark::State &State, const char *Program, const char *Scri
                                 .c_str());
         return;
     }
-    const QList<QByteArray> argv{Program, (LoopData + QString::fromUtf8(Script)).toLocal8Bit()};
+    const QByteArray program = QByteArray(Program) == "python3" ? PythonItself() : QByteArray(Program);
+    const QList<QByteArray> argv{program, (LoopData + QString::fromUtf8(Script)).toLocal8Bit()};
     QByteArray printed;
     for (auto _ : State) {
         const double seconds = ChildSeconds(argv, QByteArray(), printed);

@@ -259,7 +259,14 @@ bool TVojProg::RunPlainSet(TVojXMLItem *Item)
     Guarded(Item, info, [&] {
         if (ProgError.ID == 0)
             NotePart(info.Arg);
-        AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
+        // A sum into a variable that holds a number is stored in place.
+        const auto inPlace = [this, &info] {
+            QVariant *place = info.SetVar.Get(ProgVar);
+            const TNesting nesting(*this);
+            return place && nesting.Ok() && info.SetValue->EvaluateInto(*this, *place);
+        };
+        if (!inPlace())
+            AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
         EmitItemDoc(Item, info, 0, info.Arg);
         return true;
     });

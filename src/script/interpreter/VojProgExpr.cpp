@@ -12,6 +12,7 @@
 #include "script/interpreter/VojProgValue.h"
 #include "script/interpreter/VojProgVars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -43,11 +44,13 @@ struct TNum
 // their operator (see PlanNumbers).
 struct TNumStep
 {
-    enum Kind : quint8 { Literal, Variable, Negate, Operator };
+    // OperatorLiteral: an operator whose right operand is the literal
+    // Value, in one step.
+    enum Kind : quint8 { Literal, Variable, Negate, Operator, OperatorLiteral };
     explicit TNumStep(Kind Of) : K(Of), Value{false, 0, 0} {}
     Kind K;
-    int Op = -1;                          // Operator
-    TNum Value;                           // Literal
+    int Op = -1;                          // Operator, OperatorLiteral
+    TNum Value;                           // Literal, OperatorLiteral
     const TProgExpr::Node *Name = nullptr; // Variable
 };
 
@@ -436,7 +439,7 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
 
 // The value of N in place where it is a literal or a known variable;
 // Scratch holds any other (left empty otherwise: no value to destroy).
-const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, std::optional<QVariant> &Scratch)
+Q_ALWAYS_INLINE const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, std::optional<QVariant> &Scratch)
 {
     if (N.K == Kind::Const)
         return N.Value;
@@ -541,7 +544,9 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
 
 // The call table's common argument step (no call after an error, the
 // argument text as the part in hand, the pieces in order) on kept trees.
-QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
+// Not inlined, as EvalArithmetic: Eval stays a small dispatcher that every
+// node passes through.
+Q_NEVER_INLINE QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
 {
     const TProgFuncBody *body = ProgFuncBody(N.Code);
     if (body && !N.ArgsPlanned)
@@ -572,7 +577,7 @@ TNum RealNum(double D)
     return {false, 0, D};
 }
 
-bool NumOf(const QVariant &V, TNum &Out)
+Q_ALWAYS_INLINE bool NumOf(const QVariant &V, TNum &Out)
 {
     const int type = ProgValue::TypeOf(V);
     if (type == QMetaType::Double) {
@@ -603,7 +608,7 @@ bool WholeOf(const TNum &V, qint64 &Out)
 }
 
 // The operators below on numbers, with the results ProgValue gives them.
-bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
+Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
 {
     const bool ints = A.IsInt && B.IsInt;
     switch (Op) {
@@ -669,10 +674,17 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
         return true;
     case Kind::Binary: {
         const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
-        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps) || !PlanNumbers(*N.B, Steps))
+        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps))
             return false;
-        TNumStep step(TNumStep::Operator);
+        TNumStep step(TNumStep::OperatorLiteral);
         step.Op = N.Op;
+        if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
+            Steps.push_back(step);
+            return true;
+        }
+        if (!PlanNumbers(*N.B, Steps))
+            return false;
+        step.K = TNumStep::Operator;
         Steps.push_back(step);
         return true;
     }
@@ -720,6 +732,10 @@ bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
             if (!NumBinary(step.Op, stack[top - 1], stack[top], stack[top - 1]))
                 return false;
             break;
+        case TNumStep::OperatorLiteral:
+            if (!NumBinary(step.Op, stack[top - 1], step.Value, stack[top - 1]))
+                return false;
+            break;
         }
     }
     if (lastName)
@@ -732,7 +748,16 @@ bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
 // only after this many general evaluations.
 constexpr int NumberRetryAfter = 64;
 
-QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
+// Whether every name of the steps was answered once: a name read for the
+// first time is found by the general evaluation, which the steps can
+// follow at once on the next pass.
+bool NamesAnswered(const std::vector<TNumStep> &Steps)
+{
+    return std::all_of(Steps.begin(), Steps.end(),
+                       [](const TNumStep &S) { return S.K != TNumStep::Variable || S.Name->Site >= 0; });
+}
+
+Q_NEVER_INLINE QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
 {
     if (!N.NumbersPlanned) {
         N.NumbersPlanned = true;
@@ -745,10 +770,44 @@ QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
         TNum n{false, 0, 0};
         if (RunNumbers(N.NumSteps, Prog, n))
             return n.IsInt ? QVariant(n.I) : QVariant(n.D);
-        N.NumberMisses = NumberRetryAfter;
+        N.NumberMisses = NamesAnswered(N.NumSteps) ? NumberRetryAfter : 1;
     }
     --N.NumberMisses;
     return EvalBinary(N, Prog);
+}
+
+// The kinds of node besides calls and arithmetic, each out of Eval's way.
+Q_NEVER_INLINE QVariant EvalError(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    if (N.Code == 12) {
+        Prog.RaiseLimit(N.Text);
+        return 0;
+    }
+    if (N.Code == 2)
+        Prog.SetPart(N.Text);
+    Prog.SetProgErrorID(N.Code);
+    Prog.SetProgErrorID(6);
+    return 0;
+}
+
+Q_NEVER_INLINE QVariant EvalSign(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    if (N.K == Kind::Neg)
+        return ProgValue::Negate(Eval(*N.A, Prog));
+    QVariant v = Eval(*N.A, Prog);
+    if (N.MissingClose)
+        Prog.SetProgErrorID(5);
+    return v;
+}
+
+// A name where no known variable answers: the resolver chain.
+Q_NEVER_INLINE QVariant EvalName(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    QVariant v = 0;
+    if (Prog.ResolveAtom(N.Text, v, N.Site, N.Var))
+        return v;
+    Prog.SetProgErrorID(6);
+    return 0;
 }
 
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
@@ -757,34 +816,16 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     case Kind::Const:
         return N.Value;
     case Kind::Error:
-        if (N.Code == 12) {
-            Prog.RaiseLimit(N.Text);
-            return 0;
-        }
-        if (N.Code == 2)
-            Prog.SetPart(N.Text);
-        Prog.SetProgErrorID(N.Code);
-        Prog.SetProgErrorID(6);
-        return 0;
+        return EvalError(N, Prog);
     case Kind::Neg:
-        return ProgValue::Negate(Eval(*N.A, Prog));
-    case Kind::Paren: {
-        QVariant v = Eval(*N.A, Prog);
-        if (N.MissingClose)
-            Prog.SetProgErrorID(5);
-        return v;
-    }
+    case Kind::Paren:
+        return EvalSign(N, Prog);
     case Kind::Call:
         return EvalCall(N, Prog);
-    case Kind::Name: {
+    case Kind::Name:
         if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
             return *known;
-        QVariant v = 0;
-        if (Prog.ResolveAtom(N.Text, v, N.Site, N.Var))
-            return v;
-        Prog.SetProgErrorID(6);
-        return 0;
-    }
+        return EvalName(N, Prog);
     case Kind::Binary:
         return EvalArithmetic(N, Prog);
     }
@@ -817,6 +858,25 @@ std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
     expr->FRoot = MakeConst(Value);
     expr->FPending = false;
     return expr;
+}
+
+bool TProgExpr::EvaluateInto(TVojProg &Prog, QVariant &Place) const
+{
+    const Node &root = *FRoot;
+    if (FPending || root.K != Kind::Binary || root.NumSteps.empty() || root.NumberMisses != 0)
+        return false;
+    const int type = ProgValue::TypeOf(Place);
+    TNum n{false, 0, 0};
+    if ((type != QMetaType::Int && type != QMetaType::Double) || !RunNumbers(root.NumSteps, Prog, n))
+        return false;
+    // A number lives in the variant itself, never shared.
+    if (n.IsInt && type == QMetaType::Int)
+        const_cast<int &>(Place.data_ptr().get<int>()) = n.I;
+    else if (!n.IsInt && type == QMetaType::Double)
+        const_cast<double &>(Place.data_ptr().get<double>()) = n.D;
+    else
+        Place = n.IsInt ? QVariant(n.I) : QVariant(n.D);
+    return true;
 }
 
 QVariant TProgExpr::Evaluate(TVojProg &Prog) const
