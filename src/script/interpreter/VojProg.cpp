@@ -246,7 +246,7 @@ void TVojProg::ShowProgress(int s)
         TProgPlatform::Current().ProcessEvents();
 }
 
-bool TVojProg::OutOfBounds(const TVojXMLItem *Item)
+bool TVojProg::CheckBounds(const TVojXMLItem *Item)
 {
     const TRunBounds &bounds = *FBounds;
     if (bounds.Steps > bounds.Budget) {

@@ -356,6 +356,7 @@ private:
         const TItemInfo *Info = nullptr;
     };
     std::array<TItemMemo, 64> FItemMemo{};
+    TItemMemo &MemoSlot(const TVojXMLItem *Item);
     const QString *FPart = nullptr; // see NotePart
     void ForgetItems();
     // The step check of every executed item: the budget, a stop request
@@ -379,10 +380,11 @@ private:
     bool WithinBounds(const TVojXMLItem *Item)
     {
         const TRunBounds &bounds = *FBounds;
-        return (bounds.Steps <= bounds.Budget && !bounds.StopRequested) || !OutOfBounds(Item);
+        return (bounds.Steps <= bounds.Budget && !bounds.StopRequested) || CheckBounds(Item);
     }
-    // WithinBounds's answer once a bound is reached: the error is raised.
-    bool OutOfBounds(const TVojXMLItem *Item);
+    // WithinBounds past its quick look: false, with the error raised, when
+    // a bound is reached.
+    bool CheckBounds(const TVojXMLItem *Item);
 
     TRunState *FRun = nullptr;
     int FCompiledCount = 0;

@@ -99,19 +99,23 @@ void TVojProg::PlanItem(const TItemInfo &Info)
     Info.PlainSet = Info.SetValue && Info.Type == 0 && (Info.Check == 2 || Info.Check == 4);
 }
 
-inline const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
+inline TVojProg::TItemMemo &TVojProg::MemoSlot(const TVojXMLItem *Item)
 {
     // Items lie at even distances in memory; a multiplicative hash spreads
     // them over the slots.
     const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
-    const TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
+    return FItemMemo[size_t(hash >> 58)];
+}
+
+inline const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
+{
+    const TItemMemo &memo = MemoSlot(Item);
     return memo.Item == Item ? *memo.Info : ReadItemInfo(Item);
 }
 
 const TVojProg::TItemInfo &TVojProg::ReadItemInfo(TVojXMLItem *Item)
 {
-    const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
-    TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
+    TItemMemo &memo = MemoSlot(Item);
     memo.Item = Item;
     auto it = FItemCache.constFind(Item);
     if (it != FItemCache.constEnd()) {
