@@ -293,6 +293,13 @@ private:
     bool RunCall(TVojXMLItem *Item, const QString &Arg);
     bool RunProgramFile(const QString &Arg);
     void WalkChildren(TVojXMLItem *Item);
+    // The checks every item passes before its command (ticked, not skipped
+    // for a waiting input, the step budget and the stack); false when the
+    // item does not run.
+    bool ItemStarts(TVojXMLItem *Item, const TItemInfo &Info);
+    // The item in pass mode (its text, then its children), as a loop runs
+    // its body.
+    void RunPass(TVojXMLItem *Item, const TItemInfo &Info);
     // An item that only assigns one value to a plain name, run without the
     // general item steps once its plan is made; false (nothing done) for
     // any other item.

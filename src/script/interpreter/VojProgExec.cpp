@@ -219,24 +219,36 @@ bool TVojProg::RefuseStack(TVojXMLItem *Item)
     return false;
 }
 
+bool TVojProg::ItemStarts(TVojXMLItem *Item, const TItemInfo &Info)
+{
+    if (Info.Check != 2 && Info.Check != 4)
+        return false;
+    if (InputNode && InputNode != Item) {
+        WalkChildren(Item);
+        return false;
+    }
+    return StepAllowed(Item) && StackAllows(Item);
+}
+
+void TVojProg::RunPass(TVojXMLItem *Item, const TItemInfo &Info)
+{
+    if (!ItemStarts(Item, Info))
+        return;
+    EmitItemDoc(Item, Info, 0, QString());
+    WalkChildren(Item);
+}
+
 void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode)
 {
     if (!Item)
         return;
     const TItemInfo &info = ItemInfo(Item);
-    if (info.Check != 2 && info.Check != 4)
-        return;
-    if (InputNode && InputNode != Item) {
-        WalkChildren(Item);
-        return;
-    }
-    if (!StepAllowed(Item) || !StackAllows(Item))
-        return;
     if (PassMode) {
-        EmitItemDoc(Item, info, 0, QString());
-        WalkChildren(Item);
+        RunPass(Item, info);
         return;
     }
+    if (!ItemStarts(Item, info))
+        return;
     const bool runChildren = Guarded(Item, info, [&] {
         if (info.Type == 0) {
             if (info.Code == cmdDefine || info.StaticArg)
@@ -508,7 +520,7 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
             AssignNumber(name, double(counter), counterVar);
         else
             ProgSetVar(name + u'=' + QString::number(counter));
-        ProgOne(Item, true, false, false);
+        RunPass(Item, info);
         run.LoopStack[size_t(depth - 1)] = Item;
         if (run.Continue && !IsRunStopped())
             continue;

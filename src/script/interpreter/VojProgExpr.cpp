@@ -13,9 +13,11 @@
 #include "script/interpreter/VojProgVars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +42,12 @@ struct TNum
     double Real() const { return IsInt ? double(I) : D; }
 };
 
+struct TNumStep;
+struct TNumRun;
+// The work of one step on the stack of numbers that ends before Top, which
+// it moves; false when the steps cannot go on.
+using TNumStepFn = bool (*)(const TNumStep &Step, TNum *&Top, TNumRun &Run);
+
 // One step of a tree over numbers written out in order, operands before
 // their operator (see PlanNumbers).
 struct TNumStep
@@ -52,6 +60,9 @@ struct TNumStep
     int Op = -1;                          // Operator, OperatorLiteral
     TNum Value;                           // Literal, OperatorLiteral
     const TProgExpr::Node *Name = nullptr; // Variable
+    // The step's work for its kind and operator, chosen when planned: one
+    // call a step, with the operator's own arithmetic made for it.
+    TNumStepFn Run = nullptr;
 };
 
 } // namespace
@@ -647,6 +658,61 @@ Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
 // The deepest tree written as steps (its stack of numbers is this deep).
 constexpr int MaxNumberDepth = 32;
 
+// What the steps of one evaluation share besides their stack.
+struct TNumRun
+{
+    TVojProg &Prog;
+    int Generation; // the resolver chain's, read once
+    const TProgExpr::Node *LastName = nullptr;
+};
+
+bool LiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    *Top++ = Step.Value;
+    return true;
+}
+
+bool VariableStep(const TNumStep &Step, TNum *&Top, TNumRun &Run)
+{
+    const TProgExpr::Node &name = *Step.Name;
+    const QVariant *known = Run.Prog.KnownPlace(name.Site, name.Var, Run.Generation);
+    if (!known || !NumOf(*known, *Top))
+        return false;
+    Run.LastName = &name;
+    ++Top;
+    return true;
+}
+
+bool NegateStep(const TNumStep &, TNum *&Top, TNumRun &)
+{
+    TNum &v = Top[-1];
+    v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
+    return true;
+}
+
+template <int Op>
+bool OperatorStep(const TNumStep &, TNum *&Top, TNumRun &)
+{
+    --Top;
+    return NumBinary(Op, Top[-1], *Top, Top[-1]);
+}
+
+template <int Op>
+bool OperatorLiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    return NumBinary(Op, Top[-1], Step.Value, Top[-1]);
+}
+
+// The operator steps by position in Math, for the positions up to opAnd.
+template <int... Ops>
+constexpr std::array<TNumStepFn, sizeof...(Ops)> OperatorSteps(std::integer_sequence<int, Ops...>, bool Literal)
+{
+    return Literal ? std::array<TNumStepFn, sizeof...(Ops)>{&OperatorLiteralStep<Ops>...}
+                   : std::array<TNumStepFn, sizeof...(Ops)>{&OperatorStep<Ops>...};
+}
+constexpr auto OperatorTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), false);
+constexpr auto OperatorLiteralTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), true);
+
 // Writes N as steps where every part of it is a number literal, a name,
 // or arithmetic and comparisons on them; false for any other part.
 bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
@@ -654,6 +720,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
     switch (N.K) {
     case Kind::Const: {
         TNumStep step(TNumStep::Literal);
+        step.Run = &LiteralStep;
         if (!NumOf(N.Value, step.Value))
             return false;
         Steps.push_back(step);
@@ -661,6 +728,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
     }
     case Kind::Name: {
         TNumStep step(TNumStep::Variable);
+        step.Run = &VariableStep;
         step.Name = &N;
         Steps.push_back(step);
         return true;
@@ -670,7 +738,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
     case Kind::Neg:
         if (!PlanNumbers(*N.A, Steps))
             return false;
-        Steps.emplace_back(TNumStep::Negate);
+        Steps.emplace_back(TNumStep::Negate).Run = &NegateStep;
         return true;
     case Kind::Binary: {
         const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
@@ -678,6 +746,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
             return false;
         TNumStep step(TNumStep::OperatorLiteral);
         step.Op = N.Op;
+        step.Run = OperatorLiteralTable[size_t(N.Op)];
         if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
             Steps.push_back(step);
             return true;
@@ -685,6 +754,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
         if (!PlanNumbers(*N.B, Steps))
             return false;
         step.K = TNumStep::Operator;
+        step.Run = OperatorTable[size_t(N.Op)];
         Steps.push_back(step);
         return true;
     }
@@ -704,42 +774,14 @@ bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
     // each name in turn would leave it.
     if (Prog.ProgError.ID != 0)
         return false;
-    const int generation = TVojProg::ResolverGeneration();
-    const TProgExpr::Node *lastName = nullptr;
+    TNumRun run{Prog, TVojProg::ResolverGeneration()};
     TNum stack[MaxNumberDepth + 2];
-    int top = 0;
-    for (const TNumStep &step : Steps) {
-        switch (step.K) {
-        case TNumStep::Literal:
-            stack[top++] = step.Value;
-            break;
-        case TNumStep::Variable: {
-            const TProgExpr::Node &name = *step.Name;
-            const QVariant *known = Prog.KnownPlace(name.Site, name.Var, generation);
-            if (!known || !NumOf(*known, stack[top]))
-                return false;
-            lastName = &name;
-            ++top;
-            break;
-        }
-        case TNumStep::Negate: {
-            TNum &v = stack[top - 1];
-            v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
-            break;
-        }
-        case TNumStep::Operator:
-            --top;
-            if (!NumBinary(step.Op, stack[top - 1], stack[top], stack[top - 1]))
-                return false;
-            break;
-        case TNumStep::OperatorLiteral:
-            if (!NumBinary(step.Op, stack[top - 1], step.Value, stack[top - 1]))
-                return false;
-            break;
-        }
-    }
-    if (lastName)
-        Prog.NotePart(lastName->Text);
+    TNum *top = stack;
+    for (const TNumStep &step : Steps)
+        if (!step.Run(step, top, run))
+            return false;
+    if (run.LastName)
+        Prog.NotePart(run.LastName->Text);
     Out = stack[0];
     return true;
 }
