@@ -10,6 +10,7 @@
 #include "script/bindings/VojProgSelday.h"
 #include "script/bindings/VojProgNatal.h"
 #include "script/bindings/VojProgNatalLists.h"
+#include "script/bindings/VojProgObjectAtom.h"
 #include "script/bindings/VojProgSystem.h"
 #include "script/interpreter/VojProgRegistry.h"
 
@@ -53,6 +54,7 @@ void RegisterNatalObjects(TProgRegistry &R)
     R.Resolvers.Register(3, QStringLiteral("ResolveNameProp"), ResolveNameProp);
     R.Resolvers.Register(4, QStringLiteral("ResolveCompProp"), ResolveCompProp);
     R.Resolvers.Register(5, QStringLiteral("ResolveAstroProp"), ResolveAstroProp);
+    R.LooseIndexObjects = {ProgObjectCode::Bg, ProgObjectCode::Gv, ProgObjectCode::Name};
     R.Setters.Register(4, QStringLiteral("ResolveGvProp"), [](TVojProg &P, const QString &N, const QVariant &) {
         QVariant unused;
         return ResolveGvProp(P, N, unused, true);

@@ -357,7 +357,7 @@ QVariant TVojProg::ProgParse(const QString &ProgStr)
         // Held: a nested run may clear the cache.
         return EvaluateHeld(CompileText(text));
     }
-    QString prepared = WithWordOperators(text);
+    QString prepared = WithLooseIndicesSettled(WithWordOperators(text));
     prepared.replace(QStringLiteral("["), QStringLiteral("[#{"));
     prepared.replace(QStringLiteral("]"), QStringLiteral("}#]"));
     prepared = ProgMicro(prepared);

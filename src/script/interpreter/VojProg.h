@@ -106,6 +106,12 @@ public:
     bool ProgSetVar(const QString &ProgStr);
     int ProgDelVar(const QString &MaskStr);
     QString ProgMicro(const QString &TextStr);
+    // Text with the first index of every atom of an object whose index is
+    // ignored (TProgRegistry::LooseIndexObjects) evaluated beforehand: its
+    // value when the evaluation succeeds, nothing when it fails, the run's
+    // error record kept as it was. The general expansion of the indices
+    // would otherwise end the evaluation on such a failure.
+    QString WithLooseIndicesSettled(QString Text);
     void StrToVar(const QString &ListStr);
     static QString StrToProgAry(const QString &Str);
     void SetDocRefMsgVar(bool Set1);

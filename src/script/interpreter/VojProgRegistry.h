@@ -138,6 +138,10 @@ public:
 
     TProgChain<TProgResolver> Resolvers;
     TProgChain<TProgSetter> Setters;
+    // Objects (codes in the term list ProgObject) that accept an index
+    // after their word and use none: a failure while evaluating it is no
+    // error of the expression.
+    std::vector<int> LooseIndexObjects;
 
     void RegisterFunction(int Code, TProgFunction Fn);
     // Null when no implementation is registered for the code.

@@ -70,6 +70,19 @@ QVariant LiteralValue(const QString &Text)
     return Text;
 }
 
+// The position of the "[" that follows the atom Head + a word at Start
+// (the word optionally ending in the text mark "$"), or -1 when Start is
+// inside another name or no "[" follows the word directly.
+qsizetype IndexAfterWord(const QString &Text, qsizetype Start, qsizetype HeadSize)
+{
+    if (Start > 0 && Text[Start - 1].isLetterOrNumber())
+        return -1;
+    qsizetype at = Start + HeadSize;
+    while (at < Text.size() && (Text[at].isLetterOrNumber() || Text[at] == u'$'))
+        ++at;
+    return at < Text.size() && Text[at] == u'[' ? at : -1;
+}
+
 } // namespace
 
 bool TVojProg::ProgGetVar(const QString &ProgStr, QVariant &v, bool AccMicro)
@@ -164,6 +177,38 @@ QString TVojProg::ProgMicro(const QString &TextStr)
         text.replace(start, end + close.size() - start, value);
     }
     return text;
+}
+
+QString TVojProg::WithLooseIndicesSettled(QString Text)
+{
+    // The index's value as text; empty, with the error record as it was,
+    // when the index records an error or ends the evaluation.
+    const auto settled = [this](const QString &Index) {
+        const TProgError before = ProgError;
+        bool failed = false;
+        QString value;
+        try {
+            value = ProgValue::ToText(ProgParse(Index));
+        } catch (const EProgEvalError &) {
+            failed = true;
+        }
+        if (!failed && ProgError.ID == before.ID)
+            return value;
+        ProgError = before;
+        return QString();
+    };
+    for (const int code : TProgRegistry::Instance().LooseIndexObjects) {
+        const QString head = Term::ProgObject.value(code) + u'.';
+        if (head.size() < 2)
+            continue;
+        for (qsizetype s = Text.indexOf(head); s >= 0; s = Text.indexOf(head, s + head.size())) {
+            const qsizetype open = IndexAfterWord(Text, s, head.size());
+            const qsizetype close = open < 0 ? -1 : MatchingBracket(Text, open);
+            if (close >= 0)
+                Text.replace(open, close - open + 1, u'[' + settled(Text.mid(open + 1, close - open - 1)) + u']');
+        }
+    }
+    return Text;
 }
 
 void TVojProg::AssignLiteral(const QString &Name, const QString &Value)

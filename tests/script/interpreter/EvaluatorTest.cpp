@@ -110,6 +110,47 @@ TEST_F(EvaluatorTest, ArithmeticFaultsEndTheEvaluation)
     }
 }
 
+// The natal, star-palace and name objects accept an index after their word
+// and use none: whatever the index holds, and whether or not evaluating it
+// fails, the atom answers as without it and the run goes on. An array's
+// index that fails still ends the evaluation.
+TEST_F(EvaluatorTest, IndicesThatObjectsIgnoreNeverStopTheRun)
+{
+    SetBirth(1990, 6, 15, 10, 30, 1);
+    Run(QStringLiteral("設定:i=2\n設定:a[1]=3\n"));
+    const char *words[] = {"八字.用神", "八字.用神$", "八字.年空2", "紫微.命主", "紫微.年柱$", "姓名.字數"};
+    const char *indices[] = {
+        "[3]",  "[1+2]", "[i]",  "[a[1]]", "[a[i-1]*2]", "[八字.用神[1/0]]", "[]",
+        "[1/0]", "[zz]", "[5%0]", "[(1+2]", "[3", "[1/0",
+    };
+    for (const char *word : words) {
+        const QString plain = QString::fromUtf8(word);
+        prog->ProgError.Clear();
+        const QVariant expected = Eval(plain);
+        ASSERT_EQ(prog->ProgError.ID, 0) << word;
+        for (const char *index : indices) {
+            const QString expr = plain + QString::fromUtf8(index);
+            SCOPED_TRACE(expr.toStdString());
+            prog->ProgError.Clear();
+            QVariant v;
+            EXPECT_NO_THROW(v = Eval(expr));
+            EXPECT_EQ(prog->ProgError.ID, 0);
+            EXPECT_EQ(v, expected);
+            // An index left open takes the rest of the text with it.
+            if (expr.endsWith(u']')) {
+                EXPECT_EQ(ProgValue::ToText(Eval(expr + QStringLiteral("+1"))), ProgValue::ToText(Eval(plain + "+1")));
+            }
+        }
+    }
+    prog->ProgError.Clear();
+    Run(QStringLiteral("設定:r=八字.用神[1/0]\n設定:s=紫微.命主[zz]+姓名.字數[1/0]\n設定:after=1\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Var(QStringLiteral("r")), Eval(QStringLiteral("八字.用神")));
+    EXPECT_EQ(ProgValue::ToText(Var(QStringLiteral("after"))), QStringLiteral("1"));
+    prog->ProgError.Clear();
+    EXPECT_THROW(Eval(QStringLiteral("a[1/0]")), EProgEvalError);
+}
+
 TEST_F(EvaluatorTest, ComparisonErrorGivesZeroAndGoesOn)
 {
     const QVariant v = Eval(QStringLiteral("(1<'a')+5"));
