@@ -20,6 +20,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/VojTermKeepC2C.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/xml/VojXML.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/scripts/VojProgListData.h"
@@ -117,6 +118,14 @@ QString ProgramText(const QString &Name, int Lang)
     return Lang == LangCN ? InterfaceToSimplified(text) : text;
 }
 
+QString ProgramCaption(const QString &Name, int Lang)
+{
+    const QString words = SourceText(QStringLiteral("tools/help_programs/") +
+                                     LangIDNames[Lang == LangCN ? LangTW : Lang] + QStringLiteral(".txt"));
+    const QString caption = ReadWords(words).value(Name + QStringLiteral("Caption"));
+    return Lang == LangCN ? InterfaceToSimplified(caption) : caption;
+}
+
 QString DeliveredPath(const QString &Name, int Lang)
 {
     return testenv::SourceDir() + QStringLiteral("/data/prog/") + LangIDNames[Lang] + QLatin1Char('/') +
@@ -145,6 +154,10 @@ TEST(HelpProgramsFiles, EveryLanguageFolderHoldsBothProgramsAsTheirSourcesGiveTh
             GlobalLang->SetLangID(lang);
             TVojProg writer(nullptr);
             writer.LoadFromText(text);
+            // The script lists name a program by its root element.
+            const QString caption = ProgramCaption(name, lang);
+            ASSERT_FALSE(caption.isEmpty() || caption.contains(QLatin1Char(' ')));
+            writer.ProgXML->Root()->SetName(caption);
             const QString built = dir.filePath(LangIDNames[lang] + name + QStringLiteral(".prg"));
             ASSERT_TRUE(writer.SaveToFile(built, false));
             const QByteArray bytes = ReadBytes(built);
@@ -155,6 +168,9 @@ TEST(HelpProgramsFiles, EveryLanguageFolderHoldsBothProgramsAsTheirSourcesGiveTh
                 out.write(bytes);
             }
             EXPECT_EQ(ReadBytes(DeliveredPath(name, lang)), bytes) << "out of step with its source";
+            TProgList listed;
+            ReadProgHeader(DeliveredPath(name, lang), listed);
+            EXPECT_EQ(listed.ProgName, caption);
         }
     GlobalLang->SetLangID(LangTW);
 }
