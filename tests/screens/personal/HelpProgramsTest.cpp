@@ -23,6 +23,7 @@
 #include "foundation/xml/VojXML.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojScreensRegistry.h"
+#include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"
 #include "script/interpreter/VojProg.h"
 #include "shell/html/FrmHtmlView.h"
@@ -31,6 +32,8 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -40,6 +43,9 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -292,6 +298,34 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
             EXPECT_TRUE(values.contains(text)) << text.toStdString() << '\n' << values.toStdString();
         testpics::Save(form.get(), QStringLiteral("help-bgtgval-") + LangIDNames[row.Lang]);
         CloseView();
+        Screen()->CancelButtonClick();
+        WaitForRelease();
+    }
+}
+
+// The explanation button's list holds the help programs of the common
+// folder under their own names, in the shown language.
+TEST_F(HelpProgramsTest, TheExplanationListNamesTheHelpPrograms)
+{
+    for (const auto &[lang, info, values] : {std::tuple{LangTW, "八字資訊", "十神分數"},
+                                             std::tuple{LangEN, "Four-pillar-information", "Ten-god-scores"}}) {
+        SCOPED_TRACE(LangIDNames[lang].toStdString());
+        OpenScreen(lang);
+        if (HasFatalFailure())
+            return;
+        Screen()->DocButton->click();
+        ASSERT_TRUE(Screen()->ProgListFrame && Screen()->ProgListFrame->isVisible());
+        QStringList rows;
+        const QListWidget *list = Screen()->ProgListFrame->ProgListView;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        for (const char *name : {info, values})
+            EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(),
+                                    [name](const QString &Row) { return Row.endsWith(QString::fromUtf8(name)); }))
+                << name << ' ' << rows.join(QLatin1Char('|')).toStdString();
+        testpics::Save(form.get(), QStringLiteral("help-programs-list-") + LangIDNames[lang]);
+        Screen()->ProgListFrame->CancelButtonClick();
+        WaitForRelease();
         Screen()->CancelButtonClick();
         WaitForRelease();
     }
