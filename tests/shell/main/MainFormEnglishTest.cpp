@@ -26,6 +26,7 @@
 #include <QTime>
 #include <QDir>
 #include <QListWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -119,6 +120,24 @@ TEST_F(MainFormEnglishTest, FramesShownAtStartKeepTheirOwnTexts)
     ASSERT_TRUE(main->MessageBoxFrame && Attached(main->MessageBoxFrame.Frame()));
     EXPECT_EQ(main->MessageBoxFrame->CaptionLabel->text(), QStringLiteral("The restore was not applied."));
     EXPECT_EQ(main->MessageBoxFrame->OkButton->text(), QStringLiteral("OK"));
+}
+
+// The note under the tip says its whole English line on a narrow window
+// too: it takes a smaller size rather than losing its ends at the edges.
+TEST_F(MainFormEnglishTest, TheNoteLineFitsANarrowWindow)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (const QSize size : {QSize(360, 640), QSize(400, 700), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        TMainForm *main = StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, size);
+        const QLabel *note = main->FoLabel2;
+        ASSERT_FALSE(englishforms::HasHan(note->text())) << note->text().toStdString();
+        EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(note->text()), note->width());
+        EXPECT_GE(note->font().pixelSize(), 8) << "still readable";
+        if (size.width() == 400)
+            testpics::Save(main, QStringLiteral("main-form-note-en-400"));
+        form.reset();
+    }
 }
 
 // The main screen at four window sizes in both languages: every text
