@@ -7,7 +7,7 @@
 // (tools/help_programs/<language>.txt) put in; the simplified Chinese ones
 // are the traditional ones converted as the program converts its term table,
 // so that their command words are the words the simplified table reads.
-// Run with VOJ_WRITE_HELP_PROGRAMS=1 to write the delivered files.
+// Run with VOJ_WRITE_PROGRAMS=1 to write the delivered files.
 #include "PersonalFixture.h"
 
 #include "charts/timeline/VojMpBg.h"
@@ -148,7 +148,7 @@ QByteArray ReadBytes(const QString &Path)
 // program's own file form writes it.
 TEST(HelpProgramsFiles, EveryLanguageFolderHoldsBothProgramsAsTheirSourcesGiveThem)
 {
-    const bool write = qEnvironmentVariableIsSet("VOJ_WRITE_HELP_PROGRAMS");
+    const bool write = qEnvironmentVariableIsSet("VOJ_WRITE_PROGRAMS");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (int lang = 0; lang < LangCount; ++lang)
