@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -209,8 +210,10 @@ protected:
     {
         screen.reset();
         ClearModuleScreens();
-        for (const QString &file : copied)
+        for (const QString &file : copied) {
             QFile::remove(file);
+            QDir().rmdir(QFileInfo(file).path()); // only a folder left empty
+        }
         // The language folders this test made would make the programs of
         // the other tests' folders look for their own language's copies.
         for (int lang = 1; lang < LangCount; ++lang)
@@ -329,6 +332,40 @@ TEST_F(HelpProgramsTest, TheExplanationListNamesTheHelpPrograms)
         Screen()->CancelButtonClick();
         WaitForRelease();
     }
+}
+
+// Under simplified Chinese the explanation list offers the simplified copy
+// of the four-pillar module's delivered program, and it runs to its page.
+TEST_F(HelpProgramsTest, InSimplifiedChineseTheListRunsTheSimplifiedCopy)
+{
+    const QString rel = GetModuleFolder(1) + QStringLiteral("/八字基礎.prg");
+    for (const int lang : {LangTW, LangCN}) {
+        const QString name = lang == LangCN ? InterfaceToSimplified(rel) : rel;
+        const QString target = ProgFolder() + LangIDNames[lang] + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/prog/") + LangIDNames[lang] + QLatin1Char('/') + name,
+                                target));
+        copied << target;
+    }
+    OpenScreen(LangCN);
+    if (HasFatalFailure())
+        return;
+    Screen()->DocButton->click();
+    TProgListFrame *list = Screen()->ProgListFrame.Frame();
+    ASSERT_TRUE(list && list->isVisible());
+    int row = -1;
+    for (int i = 0; i < list->ProgListView->count(); ++i)
+        if (list->ProgListView->item(i)->text().endsWith(QStringLiteral("八字基础")))
+            row = i;
+    ASSERT_GE(row, 0);
+    list->ProgListViewItemClickEx(row);
+    ASSERT_TRUE(list->HtmlViewFrame && list->HtmlViewFrame->isVisible());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("天干地支为八字命理的根本")))
+        << list->HtmlViewFrame->HtmlText.toStdString();
+    list->HtmlViewFrame->CancelButtonClick();
+    list->CancelButtonClick();
+    WaitForRelease();
 }
 
 } // namespace
