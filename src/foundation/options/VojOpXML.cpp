@@ -1,4 +1,4 @@
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 
 #include "foundation/encoding/VojNumberText.h"
 #include "foundation/xml/VojXMLEscape.h"

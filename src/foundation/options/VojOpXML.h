@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <QString>
 
 using TOpColor = std::uint32_t; // 32-bit ARGB
@@ -33,6 +34,10 @@ enum class TMissing { Keep, Zero };
 // One attribute in the value's form.
 inline void SetValue(TVojXMLItem &Item, const QString &Name, int Value) { Item.SetPropInteger(Name, Value); }
 inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint8_t Value)
+{
+    Item.SetPropInteger(Name, Value);
+}
+inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint16_t Value)
 {
     Item.SetPropInteger(Name, Value);
 }
@@ -49,6 +54,13 @@ inline void GetValue(const TVojXMLItem &Item, const QString &Name, int &Value) {
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint8_t &Value)
 {
     Value = static_cast<std::uint8_t>(Item.PropInteger(Name));
+}
+// A number a 16-bit value cannot hold is none of its values: the value stays.
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint16_t &Value)
+{
+    const int number = Item.PropInteger(Name);
+    if (number >= 0 && number <= 0xFFFF)
+        Value = static_cast<std::uint16_t>(number);
 }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, bool &Value) { Value = Item.PropBoolean(Name); }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, double &Value) { Value = Item.PropFloat(Name); }
@@ -217,10 +229,20 @@ public:
     {
         WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const S>(Shows));
     }
-    template <class S>
-    void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
+    template <class Q, class S>
+    void ShowList(const QString &Key, std::span<Q> Texts, std::span<S> Shows)
     {
-        WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const S>(Shows));
+        WriteShowList(FParent, Key, std::span<const QString>(Texts),
+                      std::span<const std::remove_const_t<S>>(Shows));
+    }
+    // Switches as one row of "1"/"0" characters in "Data".
+    template <class B>
+    void Flags(const QString &Key, std::span<B> Values)
+    {
+        QString text;
+        for (const bool on : Values)
+            text += on ? QLatin1Char('1') : QLatin1Char('0');
+        WriteData(FParent, Key, text);
     }
     // A text list as one comma text in "Data" (blanks as "&nbsp;").
     void List(const QString &Key, const QStringList &Texts) { WriteData(FParent, Key, StringsToNbspText(Texts)); }
@@ -371,6 +393,16 @@ public:
     void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
     {
         ReadShowList(FParent, Key, Texts, Shows);
+    }
+    // A switch beyond the stored row keeps its value.
+    bool Flags(const QString &Key, std::span<bool> Values)
+    {
+        QString text;
+        if (!ReadData(FParent, Key, text))
+            return false;
+        for (std::size_t i = 0; i < Values.size() && qsizetype(i) < text.size(); ++i)
+            Values[i] = text.at(qsizetype(i)) == QLatin1Char('1');
+        return true;
     }
     // Single quotes protect commas; "&nbsp;" and "&#160;" turn back into blanks.
     bool List(const QString &Key, QStringList &Texts)
