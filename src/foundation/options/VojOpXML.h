@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <QHash>
 #include <QString>
 
 using TOpColor = std::uint32_t; // 32-bit ARGB
@@ -355,19 +356,22 @@ class TOpReader
 {
 public:
     // Missing says what a missing attribute of a present array gives.
-    explicit TOpReader(const TVojXMLItem &Parent, TMissing Missing = TMissing::Keep)
-        : FParent(Parent), FMissing(Missing)
-    {
-    }
+    explicit TOpReader(const TVojXMLItem &Parent, TMissing Missing = TMissing::Keep);
     template <class T>
-    bool Data(const QString &Key, T &Value) { return ReadData(FParent, Key, Value); }
+    bool Data(const QString &Key, T &Value)
+    {
+        const TVojXMLItem *item = Child(Key);
+        if (item)
+            GetValue(*item, QStringLiteral("Data"), Value);
+        return item;
+    }
     // An ordinal outside 0..Count-1 is no value of the enumeration: the
     // current value stays, as for a missing key.
     template <class E>
     bool Ordinal(const QString &Key, E &Value, int Count)
     {
         int ordinal = 0;
-        if (!ReadData(FParent, Key, ordinal) || ordinal < 0 || ordinal >= Count)
+        if (!Data(Key, ordinal) || ordinal < 0 || ordinal >= Count)
             return false;
         Value = static_cast<E>(ordinal);
         return true;
@@ -375,30 +379,45 @@ public:
     template <class T, std::size_t N>
     bool Array(const QString &Key, std::array<T, N> &Values, int First = 0)
     {
-        return ReadArray(FParent, Key, Values, FMissing, First);
+        return Array(Key, std::span<T>(Values), First);
     }
     template <class T>
     bool Array(const QString &Key, std::span<T> Values, int First = 0)
     {
-        return ReadArray(FParent, Key, Values, FMissing, First);
+        const TVojXMLItem *item = Child(Key);
+        if (item)
+            ReadAttrs(*item, Values, FMissing, First);
+        return item;
     }
     template <class T, std::size_t N, std::size_t M>
-    void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values) { ReadRows(FParent, Key, Values); }
+    void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values)
+    {
+        for (std::size_t r = 0; r < N; ++r)
+            if (const TVojXMLItem *item = Child(Key + QString::number(r)))
+                ReadAttrs(*item, Values[r]);
+    }
     template <class S, std::size_t N>
     void ShowList(const QString &Key, std::array<QString, N> &Texts, std::array<S, N> &Shows)
     {
-        ReadShowList(FParent, Key, std::span<QString>(Texts), std::span<S>(Shows));
+        ShowList(Key, std::span<QString>(Texts), std::span<S>(Shows));
     }
+    // An entry whose item is missing keeps its text and switch.
     template <class S>
     void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
     {
-        ReadShowList(FParent, Key, Texts, Shows);
+        for (std::size_t i = 0; i < Texts.size() && i < Shows.size(); ++i) {
+            const TVojXMLItem *item = Child(Key + QString::number(i));
+            if (!item)
+                continue;
+            Texts[i] = item->Prop(QStringLiteral("Str"));
+            GetValue(*item, QStringLiteral("Show"), Shows[i]);
+        }
     }
     // A switch beyond the stored row keeps its value.
     bool Flags(const QString &Key, std::span<bool> Values)
     {
         QString text;
-        if (!ReadData(FParent, Key, text))
+        if (!Data(Key, text))
             return false;
         for (std::size_t i = 0; i < Values.size() && qsizetype(i) < text.size(); ++i)
             Values[i] = text.at(qsizetype(i)) == QLatin1Char('1');
@@ -408,7 +427,7 @@ public:
     bool List(const QString &Key, QStringList &Texts)
     {
         QString text;
-        if (!ReadData(FParent, Key, text))
+        if (!Data(Key, text))
             return false;
         NbspTextToStrings(text, Texts);
         return true;
@@ -422,7 +441,7 @@ public:
     template <class T>
     bool DataItems(const QString &Key, std::span<T> Values)
     {
-        const TVojXMLItem *item = FindChild(FParent, Key);
+        const TVojXMLItem *item = Child(Key);
         if (!item)
             return false;
         for (std::size_t i = 0; i < Values.size(); ++i)
@@ -431,8 +450,15 @@ public:
     }
 
 private:
+    // The first child named Key (as FindChild compares names), or null.
+    const TVojXMLItem *Child(const QString &Key) const;
+
     const TVojXMLItem &FParent;
     TMissing FMissing;
+    // The children by name, for an element of many children (the calendar
+    // options have some four hundred), where a search per key would cost
+    // the square of their number.
+    QHash<QString, const TVojXMLItem *> FIndex;
 };
 
 } // namespace OpXML

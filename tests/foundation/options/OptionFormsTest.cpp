@@ -106,30 +106,37 @@ TEST(OptionForms, ElementsAreNamedByTheirIndicesInFileOrder)
 }
 
 // Missing children, a short switch row and a number a 16-bit option cannot
-// hold leave the values as they were.
+// hold leave the values as they were; names compare without case and the
+// first child of a name counts, in a small element as in one of many
+// children (which the reader indexes).
 TEST(OptionForms, WhatTheFileDoesNotHoldKeepsItsValue)
 {
-    TVojXMLItem root(QStringLiteral("Op"));
-    const auto add = [&root](const char *Name, const char *Data) {
-        OpXML::WriteData(root, QString::fromLatin1(Name), QString::fromLatin1(Data));
-    };
-    add("Word", "70000");
-    add("Grid11", "9");
-    add("c101", "8.25"); // names compare without case
-    add("Right1", "z");
-    add("Switches", "01");
+    for (const int fillers : {0, 100}) {
+        SCOPED_TRACE(fillers);
+        TVojXMLItem root(QStringLiteral("Op"));
+        const auto add = [&root](const QString &Name, const QString &Data) { OpXML::WriteData(root, Name, Data); };
+        for (int i = 0; i < fillers; ++i)
+            add(QStringLiteral("Filler%1").arg(i), QStringLiteral("1"));
+        add(QStringLiteral("Word"), QStringLiteral("70000"));
+        add(QStringLiteral("Grid11"), QStringLiteral("9"));
+        add(QStringLiteral("GRID11"), QStringLiteral("7"));
+        add(QStringLiteral("c101"), QStringLiteral("8.25"));
+        add(QStringLiteral("Right1"), QStringLiteral("z"));
+        add(QStringLiteral("Switches"), QStringLiteral("01"));
+
+        TFormOptions read = Filled();
+        OpXML::TOpReader reader(root);
+        VisitOptionFields(reader, read, Rows());
+        TFormOptions expected = Filled();
+        expected.Grid[1][1] = 9;
+        expected.Cube[1][0][1] = 8.25f;
+        expected.Right[1] = QStringLiteral("z");
+        expected.Switches[0] = false;
+        expected.Switches[1] = true;
+        EXPECT_EQ(read, expected);
+    }
 
     TFormOptions read = Filled();
-    OpXML::TOpReader reader(root);
-    VisitOptionFields(reader, read, Rows());
-    TFormOptions expected = Filled();
-    expected.Grid[1][1] = 9;
-    expected.Cube[1][0][1] = 8.25f;
-    expected.Right[1] = QStringLiteral("z");
-    expected.Switches[0] = false;
-    expected.Switches[1] = true;
-    EXPECT_EQ(read, expected);
-
     TVojXMLItem negative(QStringLiteral("Op"));
     OpXML::WriteData(negative, QStringLiteral("Word"), -1);
     OpXML::TOpReader again(negative);
