@@ -9,7 +9,7 @@
 // and zone (DefaultTimeZone). A key missing from a file keeps the field's
 // current value, so the defaults come only from a fresh object (Init).
 // Main thread only.
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 #include "foundation/graphics/VojCanvasTypes.h"
 
 #include <QDateTime>

@@ -1,7 +1,10 @@
 // The program settings' option rows, in the order the settings file holds
 // them. Defaults that come from the language, a term list or the platform
 // stay in Init; the flow range comes from InitFlow; the section number and
-// name and the last backup day keep what they were.
+// name and the last backup day keep what they were. A row's form says how
+// the file holds it where its shape does not: one key per element
+// (Numbered), element by element with the next row (Interleaved), or a row
+// of "1"/"0" whose missing key reads as the default (Flags).
 #include "core/settings/VojSysOp.h"
 
 std::span<const TOptionField<TSysOp>> TSysOp::Fields()
@@ -36,7 +39,7 @@ std::span<const TOptionField<TSysOp>> TSysOp::Fields()
         R::Row<&TSysOp::Remind>("Remind").Def(1),
         R::Row<&TSysOp::BackupItem>("BackupItem"),
         R::Row<&TSysOp::SoftAgree>("SoftAgree").Def(0),
-        R::Row<&TSysOp::Font>("Font").Word(u"字型").Screen("SysFont"),
+        R::Row<&TSysOp::Font>("Font").In(TOptionForm::Numbered).Word(u"字型").Screen("SysFont"),
         R::Row<&TSysOp::GBColor>("GBColor").ScreenEach("GB[Color]"),
         R::Row<&TSysOp::MpColorMode>("MpColorMode").Def(0).Choices(3).Screen(),
         R::Row<&TSysOp::BirRecordLoadMode>("BirRecordLoadMode").Def(1).Choices(7).Screen(),
@@ -49,7 +52,7 @@ std::span<const TOptionField<TSysOp>> TSysOp::Fields()
         R::Row<&TSysOp::BirHide>("BirHide").Def(0).Screen(),
         R::Row<&TSysOp::MpTitle>("MpTitle").Word(u"抬頭"),
         R::Row<&TSysOp::MpTitleColor>("MpTitleColor").Def(0xFFA9A9A9).Screen("MpTitle[Color]"),
-        R::Row<&TSysOp::MpAddress>("MpAddress").Word(u"地址"),
+        R::Row<&TSysOp::MpAddress>("MpAddress").In(TOptionForm::Numbered).Word(u"地址"),
         R::Row<&TSysOp::MpOpSectSrn>("MpOpSectSrn").Word(u"命盤顯示參數"),
         R::Row<&TSysOp::MpOpSectPrn>("MpOpSectPrn").Def(0).Word(u"命盤列印參數"),
         R::Row<&TSysOp::MpOpSectName>("MpOpSectName"),
@@ -61,8 +64,9 @@ std::span<const TOptionField<TSysOp>> TSysOp::Fields()
         R::Row<&TSysOp::EraMode>("EraMode").Def(1).Word(u"年代"),
         R::Row<&TSysOp::TaiwanYear>("TaiwanYear").Choices(2).Word(u"民國相容").Screen(),
         R::Row<&TSysOp::ShowMpDate0>("ShowMpDate0").Def(0).Choices(2).Word(u"農曆日期").Screen(),
-        R::Row<&TSysOp::DateTypeCLShowStr>("DateTypeCLShow").Word(u"公元標題"),
-        R::Row<&TSysOp::DateTypeTWShowStr>("DateTypeTWShow").Word(u"民國標題"),
+        // Element by element, alternating with the next row's.
+        R::Row<&TSysOp::DateTypeCLShowStr>("DateTypeCLShow").In(TOptionForm::Interleaved).Word(u"公元標題"),
+        R::Row<&TSysOp::DateTypeTWShowStr>("DateTypeTWShow").In(TOptionForm::Interleaved).Word(u"民國標題"),
         R::Row<&TSysOp::UseWordStroke>("UseWordStroke").Def(0).Choices(2).Word(u"文字筆劃").Screen(),
         R::Row<&TSysOp::UseWordTS>("UseWordTS").Def(1).Choices(3).Word(u"文字簡繁").Screen(),
         R::Row<&TSysOp::UseWordFive>("UseWordFive").Def(0).Choices(3).Word(u"文字五行").Screen(),
@@ -116,10 +120,10 @@ std::span<const TOptionField<TSysOp>> TSysOp::Fields()
         R::Row<&TSysOp::LastProg>("LastProg").DefText(u""),
         R::Row<&TSysOp::WordFindStroke>("WordFindStroke").Def(11),
         R::Row<&TSysOp::WordFindUseChar>("WordFindUseChar").Def(0),
-        R::Row<&TSysOp::WordFindFive>("WordFindFive").Def(1),
-        R::Row<&TSysOp::WordIWordFindFive>("WordIWordFindFive").Def(0),
-        R::Row<&TSysOp::WordYWordFindFive>("WordYWordFindFive").Def(0),
-        R::Row<&TSysOp::WordFindRadical>("WordFindRadical").Def(1),
+        R::Row<&TSysOp::WordFindFive>("WordFindFive").Def(1).In(TOptionForm::Flags),
+        R::Row<&TSysOp::WordIWordFindFive>("WordIWordFindFive").Def(0).In(TOptionForm::Flags),
+        R::Row<&TSysOp::WordYWordFindFive>("WordYWordFindFive").Def(0).In(TOptionForm::Flags),
+        R::Row<&TSysOp::WordFindRadical>("WordFindRadical").Def(1).In(TOptionForm::Flags),
     };
     return rows;
 }

@@ -10,23 +10,6 @@ namespace {
 
 using TRow = TOptionField<TSysOp>;
 
-// How the settings file holds a row other than as the row's shape says.
-enum class TFileForm {
-    Flags,       // a row of "1"/"0" in "Data"; a missing key reads as the default
-    Numbered,    // one key per element, Key + element number, the value in "Data"
-    Interleaved, // as Numbered, element by element alternating with the next row's
-};
-
-const std::pair<const char *, TFileForm> FileForms[] = {
-    {"Font", TFileForm::Numbered},
-    {"MpAddress", TFileForm::Numbered},
-    {"DateTypeCLShow", TFileForm::Interleaved},
-    {"WordFindFive", TFileForm::Flags},
-    {"WordIWordFindFive", TFileForm::Flags},
-    {"WordYWordFindFive", TFileForm::Flags},
-    {"WordFindRadical", TFileForm::Flags},
-};
-
 // Keys that hold no field of the rows, each written after the row named.
 struct TExtraKey
 {
@@ -38,14 +21,6 @@ const TExtraKey ExtraKeys[] = {
     {"LangID", "Password", TSysOpPassword{}},
     {"BirHide", "MpMark", TSysOpMark{}},
 };
-
-const TFileForm *FileFormOf(const TRow &Row)
-{
-    for (const auto &[key, form] : FileForms)
-        if (QLatin1StringView(key) == QLatin1StringView(Row.Key))
-            return &form;
-    return nullptr;
-}
 
 template <class T>
 TSysOpValue ValueOf(T Field)
@@ -74,40 +49,32 @@ TSysOpValue WholeOf(const TRow &Row, TSysOp &Op)
     return value;
 }
 
-QString NumberedName(const TRow &Row, int Index)
-{
-    return QLatin1StringView(Row.Key) + QString::number(Index);
-}
-
 // Adds the keys of row R; returns the rows it used (2 for an interleaved pair).
 std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows, std::size_t R, TSysOp &Op)
 {
     const TRow &row = Rows[R];
-    const TFileForm *form = FileFormOf(row);
-    if (!form) {
-        Keys.push_back({QLatin1StringView(row.Key), WholeOf(row, Op)});
-        return 1;
-    }
-    switch (*form) {
-    case TFileForm::Flags: {
+    switch (row.Form) {
+    case TOptionForm::Flags: {
         const auto flags = std::span(static_cast<bool *>(row.Ref(Op)), std::size_t(row.Elements()));
         const QChar set = row.Number != 0 ? QLatin1Char('1') : QLatin1Char('0');
         Keys.push_back({QLatin1StringView(row.Key), TSysOpFlags{flags, QString(row.Elements(), set)}});
         return 1;
     }
-    case TFileForm::Numbered:
+    case TOptionForm::Numbered:
         for (int i = 0; i < row.Elements(); ++i)
-            Keys.push_back({NumberedName(row, i), ElementOf(row, Op, i)});
+            Keys.push_back({OptionElementName(row, i), ElementOf(row, Op, i)});
         return 1;
-    case TFileForm::Interleaved:
-        Q_ASSERT(R + 1 < Rows.size());
+    case TOptionForm::Interleaved:
+        Q_ASSERT(R + 1 < Rows.size() && Rows[R + 1].Form == TOptionForm::Interleaved);
         for (int i = 0; i < row.Elements(); ++i) {
-            Keys.push_back({NumberedName(row, i), ElementOf(row, Op, i)});
-            Keys.push_back({NumberedName(Rows[R + 1], i), ElementOf(Rows[R + 1], Op, i)});
+            Keys.push_back({OptionElementName(row, i), ElementOf(row, Op, i)});
+            Keys.push_back({OptionElementName(Rows[R + 1], i), ElementOf(Rows[R + 1], Op, i)});
         }
         return 2;
+    default:
+        Keys.push_back({QLatin1StringView(row.Key), WholeOf(row, Op)});
+        return 1;
     }
-    return 1;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // one child per entry in a fixed order.
 #include "engines/base/VojMyData.h"
 
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 
 #include "foundation/xml/VojXML.h"
 

@@ -4,7 +4,7 @@
 // matter text and the display texts of the twelve heavenly generals. Each
 // class writes them among its own options, in its own order.
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <array>
 #include <cstdint>

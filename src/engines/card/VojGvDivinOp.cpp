@@ -1,7 +1,5 @@
 #include "engines/card/VojGvDivinOp.h"
 
-#include "engines/base/VojOpXML.h"
-
 namespace {
 
 using GvDivinRow = TOptionRows<TVojGvDivinOp>;
@@ -11,7 +9,7 @@ constexpr TOptionField<TVojGvDivinOp> GvDivinFields[] = {
 
 } // namespace
 
-TVojGvDivinOp::TVojGvDivinOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
+TVojGvDivinOp::TVojGvDivinOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -24,17 +22,4 @@ std::span<const TOptionField<TVojGvDivinOp>> TVojGvDivinOp::Fields()
 void TVojGvDivinOp::InitOptions()
 {
     ApplyOptionDefaults(*this, Fields());
-}
-
-void TVojGvDivinOp::SaveOptions(TVojXMLItem &Element) const
-{
-    OpXML::TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojGvDivinOp &>(*this), Fields());
-}
-
-void TVojGvDivinOp::LoadOptions(const TVojXMLItem &Element)
-{
-    OpXML::TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Options of the card-spread method: the age mode of its readings. They
 // govern the record's cast date, whose 子-hour rule Init sets to 1.
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <cstdint>
 #include <span>
 
-class TVojGvDivinOp : public TVojOpBase
+class TVojGvDivinOp : public TVojRowsOp<TVojGvDivinOp>
 {
 public:
     explicit TVojGvDivinOp(TVojDate *VojDate1);
@@ -21,6 +22,4 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };

@@ -1,6 +1,6 @@
 #include "engines/card/VojMyGvDivin.h"
 
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 
 using namespace OpXML;
 

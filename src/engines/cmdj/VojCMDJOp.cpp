@@ -1,11 +1,9 @@
 #include "engines/cmdj/VojCMDJOp.h"
 
-#include "engines/base/VojOpXML.h"
-
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
-
-using namespace OpXML;
 
 namespace {
 
@@ -47,70 +45,96 @@ constexpr TOptionField<TVojCMDJOp> CMDJFields[] = {
     R::Row<&V::ShowItemText>("ShowItemText").Def(1).Choices(2).Screen("CMDJShowItemText"),
 };
 
+// One option a preset sets, named by its row.
+struct TPresetChange
+{
+    const TOptionField<TVojCMDJOp> *Row;
+    double Value;
+};
+
+// The change of the option with file key Key: a key that no row has does
+// not compile.
+consteval TPresetChange Set(const char *Key, double Value)
+{
+    for (const TOptionField<TVojCMDJOp> &row : CMDJFields)
+        if (std::string_view(row.Key) == std::string_view(Key))
+            return {&row, Value};
+    throw "no option row has this key";
+}
+
 struct TPresetRow
 {
     std::initializer_list<int> Seats;
-    std::initializer_list<std::pair<const char *, double>> Changes;
+    std::initializer_list<TPresetChange> Changes;
 };
 
 // The school presets: what each row changes after the defaults.
 const TPresetRow Presets[] = {
-    {{1, 29}, {{"DayInnMode", 1}, {"InnMode", 5}, {"Gon9Mode", 0}, {"YiMaMode", 0}, {"GuiMode", 1},
-               {"Gon5TDMode", 2}, {"ShowFTG", 1}, {"ShowATG", 2}, {"ShowGod8", 1}, {"StyleMode", 1},
-               {"ShowSixzGod", 1}}},
-    {{2}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 2}, {"Gon5Mode", 2},
-           {"TPMode", 2}, {"DoorMode", 1}, {"CMDJStar9Mode", 1}, {"Gon9Mode", 0}, {"God8Mode", 3},
-           {"YiMaMode", 0}, {"GuiMode", 1}, {"ShowFTG", 1}, {"ShowATG", 1}, {"ShowGod8", 1},
-           {"StyleMode", 1}, {"ShowSixzGod", 1}}},
-    {{3, 30}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 2}, {"InnMode", 3}, {"Gon5Mode", 1},
-               {"CMDJStar9Mode", 1}, {"Gon9Mode", 2}}},
-    {{4}, {{"YearInnMode", 2}, {"MonthInnMode", 3}, {"DayInnMode", 3}, {"InnDay", 8.0}, {"Gon5Mode", 1},
-           {"CMDJStar9Mode", 1}, {"Gon9Mode", 2}}},
-    {{5}, {{"YearInnMode", 2}, {"MonthInnMode", 3}, {"DayInnMode", 3}, {"InnDay", 8.0}, {"Gon5Mode", 1},
-           {"CMDJStar9Mode", 4}, {"God8Mode", 5}, {"Gon9Mode", 2}}},
-    {{6, 16}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 2}, {"Gon9Mode", 2},
-               {"YiMaMode", 0}, {"ShowFTG", 1}, {"ShowFPGeFu", 1}}},
-    {{7}, {{"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 4}, {"Gon5Mode", 1}, {"Gon9Mode", 0},
-           {"YiMaMode", 0}, {"ShowFTG", 1}, {"ShowFPGeFu", 1}}},
-    {{8}, {{"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 4}, {"Gon5Mode", 2}, {"TPMode", 2},
-           {"DoorMode", 2}, {"CMDJStar9Mode", 2}, {"Gon9Mode", 0}, {"God8Mode", 3}, {"YiMaMode", 1},
-           {"GuiMode", 1}, {"ShowFTG", 1}, {"ShowATG", 1}, {"ShowFPGeFu", 1}, {"ShowGod8", 1},
-           {"StyleMode", 1}, {"ShowSixzGod", 1}}},
-    {{9}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"InnMode", 3}, {"Gon5Mode", 1}, {"CMDJStar9Mode", 1},
-           {"Gon9Mode", 2}}},
-    {{10, 14, 15}, {{"DayInnMode", 0}, {"Gon9Mode", 2}, {"Gon5TDMode", 2}}},
-    {{11}, {{"InnMode", 1}, {"YiMaMode", 0}, {"ShowFTG", 1}}},
-    {{12}, {{"DayInnMode", 0}, {"Gon9Mode", 2}, {"PosMode", 1}, {"Gon5TDMode", 2}}},
-    {{13}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 2}, {"InnMode", 3}, {"CMDJStar9Mode", 1},
-            {"Gon9Mode", 2}}},
-    {{17}, {{"DayInnMode", 0}, {"Gon9Mode", 2}}},
-    {{18}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnDay", 8.0}, {"Gon9Mode", 2}}},
-    {{19}, {{"MonthInnMode", 2}, {"DayInnMode", 0}, {"Gon5TDMode", 2}}},
-    {{20}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 2}, {"Gon5Mode", 2},
-            {"TPMode", 2}, {"DoorMode", 3}, {"CMDJStar9Mode", 2}, {"Gon9Mode", 0}, {"God8Mode", 3},
-            {"YiMaMode", 0}, {"GuiMode", 1}, {"ATGMode", 1}, {"ShowFTG", 1}, {"ShowATG", 1},
-            {"ShowGod8", 1}, {"StyleMode", 1}, {"ShowSixzGod", 1}}},
-    {{21}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnDay", 8.0}, {"Gon9Mode", 2},
-            {"FuTuMode", 1}}},
-    {{22}, {{"DayInnMode", 5}}},
-    {{24}, {{"DayInnMode", 0}, {"InnDay", 8.0}, {"CMDJStar9Mode", 1}, {"ShowSixzGod", 2}}},
-    {{25}, {{"Gon5TDMode", 2}, {"ShowSixzGod", 2}}},
-    {{26}, {{"YearInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 2}, {"TPMode", 2}, {"CMDJStar9Mode", 1},
-            {"Gon9Mode", 0}, {"ShowGod8", 1}}},
-    {{27}, {{"YearInnMode", 1}, {"MonthInnMode", 1}, {"DayInnMode", 1}, {"InnMode", 2}, {"Gon5Mode", 2},
-            {"TPMode", 2}, {"DoorMode", 4}, {"CMDJStar9Mode", 1}, {"Gon9Mode", 0}, {"YiMaMode", 0},
-            {"GuiMode", 1}, {"ShowFTG", 1}, {"ShowATG", 1}, {"ShowGod8", 1}, {"StyleMode", 1},
-            {"ShowSixzGod", 1}}},
-    {{28}, {{"DayInnMode", 0}, {"DoorStar9Mode", 1}, {"Gon9Mode", 0}, {"God8Mode", 4}, {"TPMode", 2},
-            {"ShowFTG", 1}, {"ShowATG", 1}, {"ShowGod8", 2}, {"StyleMode", 1}}},
-    {{31}, {{"MonthInnMode", 1}, {"DayInnMode", 0}, {"InnMode", 1}, {"Gon5Mode", 1}, {"DoorMode", 5},
-            {"CMDJStar9Mode", 3}, {"Gon9Mode", 0}, {"YiMaMode", 0}}},
-    {{32}, {{"Gon5TDMode", 2}, {"ShowGod8", 2}}},
+    {{1, 29}, {Set("DayInnMode", 1), Set("InnMode", 5), Set("Gon9Mode", 0), Set("YiMaMode", 0), Set("GuiMode", 1),
+               Set("Gon5TDMode", 2), Set("ShowFTG", 1), Set("ShowATG", 2), Set("ShowGod8", 1), Set("StyleMode", 1),
+               Set("ShowSixzGod", 1)}},
+    {{2}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 2), Set("Gon5Mode", 2),
+           Set("TPMode", 2), Set("DoorMode", 1), Set("CMDJStar9Mode", 1), Set("Gon9Mode", 0), Set("God8Mode", 3),
+           Set("YiMaMode", 0), Set("GuiMode", 1), Set("ShowFTG", 1), Set("ShowATG", 1), Set("ShowGod8", 1),
+           Set("StyleMode", 1), Set("ShowSixzGod", 1)}},
+    {{3, 30}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 2), Set("InnMode", 3), Set("Gon5Mode", 1),
+               Set("CMDJStar9Mode", 1), Set("Gon9Mode", 2)}},
+    {{4}, {Set("YearInnMode", 2), Set("MonthInnMode", 3), Set("DayInnMode", 3), Set("InnDay", 8.0), Set("Gon5Mode", 1),
+           Set("CMDJStar9Mode", 1), Set("Gon9Mode", 2)}},
+    {{5}, {Set("YearInnMode", 2), Set("MonthInnMode", 3), Set("DayInnMode", 3), Set("InnDay", 8.0), Set("Gon5Mode", 1),
+           Set("CMDJStar9Mode", 4), Set("God8Mode", 5), Set("Gon9Mode", 2)}},
+    {{6, 16}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 2), Set("Gon9Mode", 2),
+               Set("YiMaMode", 0), Set("ShowFTG", 1), Set("ShowFPGeFu", 1)}},
+    {{7}, {Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 4), Set("Gon5Mode", 1), Set("Gon9Mode", 0),
+           Set("YiMaMode", 0), Set("ShowFTG", 1), Set("ShowFPGeFu", 1)}},
+    {{8}, {Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 4), Set("Gon5Mode", 2), Set("TPMode", 2),
+           Set("DoorMode", 2), Set("CMDJStar9Mode", 2), Set("Gon9Mode", 0), Set("God8Mode", 3), Set("YiMaMode", 1),
+           Set("GuiMode", 1), Set("ShowFTG", 1), Set("ShowATG", 1), Set("ShowFPGeFu", 1), Set("ShowGod8", 1),
+           Set("StyleMode", 1), Set("ShowSixzGod", 1)}},
+    {{9}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("InnMode", 3), Set("Gon5Mode", 1), Set("CMDJStar9Mode", 1),
+           Set("Gon9Mode", 2)}},
+    {{10, 14, 15}, {Set("DayInnMode", 0), Set("Gon9Mode", 2), Set("Gon5TDMode", 2)}},
+    {{11}, {Set("InnMode", 1), Set("YiMaMode", 0), Set("ShowFTG", 1)}},
+    {{12}, {Set("DayInnMode", 0), Set("Gon9Mode", 2), Set("PosMode", 1), Set("Gon5TDMode", 2)}},
+    {{13}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 2), Set("InnMode", 3), Set("CMDJStar9Mode", 1),
+            Set("Gon9Mode", 2)}},
+    {{17}, {Set("DayInnMode", 0), Set("Gon9Mode", 2)}},
+    {{18}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnDay", 8.0), Set("Gon9Mode", 2)}},
+    {{19}, {Set("MonthInnMode", 2), Set("DayInnMode", 0), Set("Gon5TDMode", 2)}},
+    {{20}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 2), Set("Gon5Mode", 2),
+            Set("TPMode", 2), Set("DoorMode", 3), Set("CMDJStar9Mode", 2), Set("Gon9Mode", 0), Set("God8Mode", 3),
+            Set("YiMaMode", 0), Set("GuiMode", 1), Set("ATGMode", 1), Set("ShowFTG", 1), Set("ShowATG", 1),
+            Set("ShowGod8", 1), Set("StyleMode", 1), Set("ShowSixzGod", 1)}},
+    {{21}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnDay", 8.0), Set("Gon9Mode", 2),
+            Set("FuTuMode", 1)}},
+    {{22}, {Set("DayInnMode", 5)}},
+    {{24}, {Set("DayInnMode", 0), Set("InnDay", 8.0), Set("CMDJStar9Mode", 1), Set("ShowSixzGod", 2)}},
+    {{25}, {Set("Gon5TDMode", 2), Set("ShowSixzGod", 2)}},
+    {{26}, {Set("YearInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 2), Set("TPMode", 2), Set("CMDJStar9Mode", 1),
+            Set("Gon9Mode", 0), Set("ShowGod8", 1)}},
+    {{27}, {Set("YearInnMode", 1), Set("MonthInnMode", 1), Set("DayInnMode", 1), Set("InnMode", 2), Set("Gon5Mode", 2),
+            Set("TPMode", 2), Set("DoorMode", 4), Set("CMDJStar9Mode", 1), Set("Gon9Mode", 0), Set("YiMaMode", 0),
+            Set("GuiMode", 1), Set("ShowFTG", 1), Set("ShowATG", 1), Set("ShowGod8", 1), Set("StyleMode", 1),
+            Set("ShowSixzGod", 1)}},
+    {{28}, {Set("DayInnMode", 0), Set("DoorStar9Mode", 1), Set("Gon9Mode", 0), Set("God8Mode", 4), Set("TPMode", 2),
+            Set("ShowFTG", 1), Set("ShowATG", 1), Set("ShowGod8", 2), Set("StyleMode", 1)}},
+    {{31}, {Set("MonthInnMode", 1), Set("DayInnMode", 0), Set("InnMode", 1), Set("Gon5Mode", 1), Set("DoorMode", 5),
+            Set("CMDJStar9Mode", 3), Set("Gon9Mode", 0), Set("YiMaMode", 0)}},
+    {{32}, {Set("Gon5TDMode", 2), Set("ShowGod8", 2)}},
 };
+
+// The preset row of seat Seat1, or null.
+const TPresetRow *PresetOf(int Seat1)
+{
+    for (const TPresetRow &row : Presets)
+        if (std::find(row.Seats.begin(), row.Seats.end(), Seat1) != row.Seats.end())
+            return &row;
+    return nullptr;
+}
 
 } // namespace
 
-TVojCMDJOp::TVojCMDJOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
+TVojCMDJOp::TVojCMDJOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -143,23 +167,17 @@ void TVojCMDJOp::InitOp(int Seat1, bool FromMp)
 std::vector<std::pair<QString, double>> TVojCMDJOp::PresetChanges(int Seat1)
 {
     std::vector<std::pair<QString, double>> changes;
-    for (const TPresetRow &row : Presets) {
-        bool match = false;
-        for (int seat : row.Seats)
-            match = match || seat == Seat1;
-        if (!match)
-            continue;
-        for (const auto &[key, value] : row.Changes)
-            changes.emplace_back(QString::fromLatin1(key), value);
-        break;
-    }
+    if (const TPresetRow *row = PresetOf(Seat1))
+        for (const TPresetChange &change : row->Changes)
+            changes.emplace_back(QString::fromLatin1(change.Row->Key), change.Value);
     return changes;
 }
 
 void TVojCMDJOp::ApplyPreset(int Seat1)
 {
-    for (const auto &[key, value] : PresetChanges(Seat1))
-        SetOptionByKey(*this, Fields(), key, value);
+    if (const TPresetRow *row = PresetOf(Seat1))
+        for (const TPresetChange &change : row->Changes)
+            WithOptionElement(*change.Row, *this, 0, [&](auto &V) { SetOptionNumber(V, change.Value); });
 }
 
 void TVojCMDJOp::Assign(const TVojCMDJOp &Source)
@@ -168,17 +186,4 @@ void TVojCMDJOp::Assign(const TVojCMDJOp &Source)
         return;
     AssignOpDate(Source);
     static_cast<TCMDJOpValues &>(*this) = Source;
-}
-
-void TVojCMDJOp::SaveOptions(TVojXMLItem &Element) const
-{
-    TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojCMDJOp &>(*this), Fields());
-}
-
-void TVojCMDJOp::LoadOptions(const TVojXMLItem &Element)
-{
-    TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }

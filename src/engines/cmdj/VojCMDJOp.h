@@ -4,8 +4,9 @@
 // board drawing reads, and the per-solstice intercalation caches the engine
 // fills. They govern the record's chart date, whose 子-hour rule Init sets
 // to 1 (the late 子 hour counts as the next day).
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <array>
 #include <utility>
@@ -49,7 +50,7 @@ struct TCMDJOpValues
     int ShowItemText{};
 };
 
-class TVojCMDJOp : public TVojOpBase, public TCMDJOpValues
+class TVojCMDJOp : public TVojRowsOp<TVojCMDJOp>, public TCMDJOpValues
 {
 public:
     // One cache entry per solstice of the years 1..JHCacheSize.
@@ -83,8 +84,6 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 
 private:
     void ApplyPreset(int Seat1);

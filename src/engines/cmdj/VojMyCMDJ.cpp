@@ -1,6 +1,6 @@
 #include "engines/cmdj/VojMyCMDJ.h"
 
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 
 #include "calendar/date/VojDate.h"
 

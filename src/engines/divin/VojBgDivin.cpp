@@ -1,7 +1,5 @@
 #include "engines/divin/VojBgDivin.h"
 
-#include "engines/base/VojOpXML.h"
-
 #include "calendar/date/VojDate.h"
 
 #include <QRandomGenerator>
@@ -17,7 +15,7 @@ constexpr TOptionField<TVojBgDivinOp> BgDivinFields[] = {
 
 } // namespace
 
-TVojBgDivinOp::TVojBgDivinOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
+TVojBgDivinOp::TVojBgDivinOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -30,19 +28,6 @@ std::span<const TOptionField<TVojBgDivinOp>> TVojBgDivinOp::Fields()
 void TVojBgDivinOp::InitOptions()
 {
     ApplyOptionDefaults(*this, Fields());
-}
-
-void TVojBgDivinOp::SaveOptions(TVojXMLItem &Element) const
-{
-    OpXML::TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojBgDivinOp &>(*this), Fields());
-}
-
-void TVojBgDivinOp::LoadOptions(const TVojXMLItem &Element)
-{
-    OpXML::TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }
 
 TMyBgDivin::TMyBgDivin()

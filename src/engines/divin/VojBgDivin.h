@@ -2,16 +2,17 @@
 // The Xuan Gua cast: a moment charted by its pillars. The drawing reads the
 // record's cast date directly, so the engine computes nothing of its own;
 // its options are the age mode and whether the minute pillar shows.
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojCastRecord.h"
 #include "engines/base/VojFateBase.h"
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 
-class TVojBgDivinOp : public TVojOpBase
+class TVojBgDivinOp : public TVojRowsOp<TVojBgDivinOp>
 {
 public:
     explicit TVojBgDivinOp(TVojDate *VojDate1);
@@ -26,8 +27,6 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };
 
 // The stored cast: the common record fields and the cast date only.

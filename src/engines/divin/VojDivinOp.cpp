@@ -1,11 +1,7 @@
 #include "engines/divin/VojDivinOp.h"
 
-#include "engines/base/VojOpXML.h"
-
 #include "foundation/lang/TermTable.h"
 #include "foundation/xml/VojXML.h"
-
-using namespace OpXML;
 
 namespace {
 
@@ -58,6 +54,8 @@ constexpr auto PlumFields = JoinOptionRows<TVojPlumOp>(
     HexagramRows<TVojPlumOp>(1, false),
     std::array{
         PlumRow::Row<&TVojPlumOp::ShowFKSwap>("ShowFKSwap").Def(0).Choices(2).Word(u"互卦順序").Screen(),
+        // A missing symbol attribute keeps the entry; an empty one is the
+        // user's choice to hide the symbols and is taken as it is.
         PlumRow::Row<&TVojPlumOp::GoodBadSymbol>("GoodBadSymbol").Word(u"顯示吉凶"),
     });
 
@@ -70,7 +68,7 @@ QString SymbolSet(const QStringList &List, const QString &BuiltIn)
 
 } // namespace
 
-TVojDivinOp::TVojDivinOp(TVojDate *VojDate1) : TVojHexagramOp(VojDate1)
+TVojDivinOp::TVojDivinOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -85,20 +83,7 @@ void TVojDivinOp::InitOptions()
     ApplyOptionDefaults(*this, Fields());
 }
 
-void TVojDivinOp::SaveOptions(TVojXMLItem &Element) const
-{
-    TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojDivinOp &>(*this), Fields());
-}
-
-void TVojDivinOp::LoadOptions(const TVojXMLItem &Element)
-{
-    TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
-}
-
-TVojPlumOp::TVojPlumOp(TVojDate *VojDate1) : TVojHexagramOp(VojDate1)
+TVojPlumOp::TVojPlumOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -113,19 +98,4 @@ void TVojPlumOp::InitOptions()
     ApplyOptionDefaults(*this, Fields());
     GoodBadSymbol[0] = SymbolSet(Term::GoodBadSymbol, QStringLiteral("○╳△"));
     GoodBadSymbol[1] = SymbolSet(Term::GoodBadSymbol1, QStringLiteral("◎○△╳※"));
-}
-
-void TVojPlumOp::SaveOptions(TVojXMLItem &Element) const
-{
-    TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojPlumOp &>(*this), Fields());
-}
-
-// A missing symbol attribute keeps the entry; an empty one is the user's
-// choice to hide the symbols and is taken as it is.
-void TVojPlumOp::LoadOptions(const TVojXMLItem &Element)
-{
-    TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }

@@ -2,8 +2,9 @@
 // Options of the six-line and the plum-blossom methods. Both govern their
 // record's cast date (子-hour rule 1) and share the chart options of the
 // hexagram engine; the plum method adds its number, text and symbol rules.
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     int ShowAnimailMode{};
 };
 
-class TVojDivinOp : public TVojHexagramOp
+class TVojDivinOp : public TVojRowsOp<TVojDivinOp, TVojHexagramOp>
 {
 public:
     explicit TVojDivinOp(TVojDate *VojDate1);
@@ -44,11 +45,9 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };
 
-class TVojPlumOp : public TVojHexagramOp
+class TVojPlumOp : public TVojRowsOp<TVojPlumOp, TVojHexagramOp>
 {
 public:
     explicit TVojPlumOp(TVojDate *VojDate1);
@@ -64,6 +63,4 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };

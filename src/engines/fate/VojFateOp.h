@@ -16,8 +16,8 @@
 // Threads: the options change on the main thread only. SyncDgHideData
 // publishes the hidden-stem choice into the process-wide table as one
 // snapshot, so a search on a worker never sees it half changed.
-#include "engines/base/VojOpXML.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOpXML.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <array>
 #include <cstdint>

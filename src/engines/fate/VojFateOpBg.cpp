@@ -87,8 +87,7 @@ void TVojFateOp::InitBg()
 void TVojFateOp::SaveBg(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojFateOp &>(*this), BgFields());
+    VisitOptionFields(writer, *this, BgFields());
 }
 
 void TVojFateOp::LoadBg(const TVojXMLItem &Element)

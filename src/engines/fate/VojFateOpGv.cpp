@@ -202,8 +202,7 @@ void TVojFateOp::InitGvDisplay()
 void TVojFateOp::SaveGv(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojFateOp &>(*this), GvFields());
+    VisitOptionFields(writer, *this, GvFields());
 }
 
 void TVojFateOp::LoadGv(const TVojXMLItem &Element)

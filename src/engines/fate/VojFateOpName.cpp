@@ -87,8 +87,7 @@ void TVojFateOp::InitName()
 void TVojFateOp::SaveName(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    // The writer only reads the fields.
-    auto &op = const_cast<TVojFateOp &>(*this);
+    const TVojFateOp &op = *this;
     VisitOptionFields(writer, op, NameHead());
     writer.Data(QStringLiteral("Gon9DateAry"), GetGon9DateAry());
     VisitOptionFields(writer, op, NameTail());

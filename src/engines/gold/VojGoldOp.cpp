@@ -1,10 +1,6 @@
 #include "engines/gold/VojGoldOp.h"
 
-#include "engines/base/VojOpXML.h"
-
 #include "foundation/lang/TermTable.h"
-
-using namespace OpXML;
 
 namespace {
 
@@ -23,7 +19,7 @@ constexpr TOptionField<TVojGoldOp> GoldFields[] = {
 
 } // namespace
 
-TVojGoldOp::TVojGoldOp(TVojDate *VojDate1) : TVojRenOp(VojDate1)
+TVojGoldOp::TVojGoldOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -47,17 +43,4 @@ void TVojGoldOp::Assign(const TVojGoldOp &Source)
     AssignRen(Source);
     WonMode = Source.WonMode;
     GoldGodShowStr = Source.GoldGodShowStr;
-}
-
-void TVojGoldOp::SaveOptions(TVojXMLItem &Element) const
-{
-    TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojGoldOp &>(*this), Fields());
-}
-
-void TVojGoldOp::LoadOptions(const TVojXMLItem &Element)
-{
-    TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }

@@ -2,9 +2,10 @@
 // Options of the gold formula: the noble-god rule (1 "甲羊戊庚牛" against
 // every other value), how the ruling element is chosen, and the display
 // texts of the generals. They govern the record's cast date (子-hour rule 1).
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojRenOp.h"
 
-class TVojGoldOp : public TVojRenOp
+class TVojGoldOp : public TVojRowsOp<TVojGoldOp, TVojRenOp>
 {
 public:
     explicit TVojGoldOp(TVojDate *VojDate1);
@@ -20,6 +21,4 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };

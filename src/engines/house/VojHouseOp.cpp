@@ -187,8 +187,7 @@ void TVojHouseOp::LoadDateOps(const TVojXMLItem &Element)
 void TVojHouseOp::SaveOptions(TVojXMLItem &Element) const
 {
     TOpWriter writer(Element);
-    // The writer only reads the fields.
-    auto &op = const_cast<TVojHouseOp &>(*this);
+    const TVojHouseOp &op = *this;
     VisitOptionFields(writer, op, RowsBeforeDoc());
     TVojXMLItem &doc = AddChild(Element, QStringLiteral("Star99Doc"));
     for (int a = 0; a < 9; ++a)

@@ -5,8 +5,8 @@
 // govern two dates, the house date and the flow date; the file holds the
 // calendar options of both, and on loading both take the first.
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOpXML.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOpXML.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "engines/house/VojMyHouse.h"
 
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFatePalaces.h"

@@ -1,10 +1,6 @@
 #include "engines/selday/VojSeldayOp.h"
 
-#include "engines/base/VojOpXML.h"
-
 #include <numeric>
-
-using namespace OpXML;
 
 namespace {
 
@@ -33,7 +29,7 @@ constexpr int HiddenBadSpirits[] = {150, 151, 152};
 
 } // namespace
 
-TVojSeldayOp::TVojSeldayOp(TVojDate *VojDate1) : TVojOpBase(VojDate1)
+TVojSeldayOp::TVojSeldayOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -67,17 +63,4 @@ void TVojSeldayOp::InitOptions()
     std::iota(SelGodGoodOrder.begin(), SelGodGoodOrder.end(), 0);
     std::iota(SelGodBadOrder.begin(), SelGodBadOrder.end(), 0);
     std::iota(SelUseOrder.begin(), SelUseOrder.end(), 0);
-}
-
-void TVojSeldayOp::SaveOptions(TVojXMLItem &Element) const
-{
-    TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojSeldayOp &>(*this), Fields());
-}
-
-void TVojSeldayOp::LoadOptions(const TVojXMLItem &Element)
-{
-    TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }

@@ -4,8 +4,9 @@
 // hexagram is shown, and which spirits and activities are shown in which
 // order. The show flags and orders live in memory only; the options element
 // holds the calendar rules and the three numbered options.
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojOpBase.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <array>
 
@@ -13,7 +14,7 @@ inline constexpr int SelGodGoodCount = 73;
 inline constexpr int SelGodBadCount = 169;
 inline constexpr int SelUseCount = 154;
 
-class TVojSeldayOp : public TVojOpBase
+class TVojSeldayOp : public TVojRowsOp<TVojSeldayOp>
 {
 public:
     // Refers to the engine's date (not owned) and sets the defaults.
@@ -41,6 +42,4 @@ protected:
     // The zi-hour rule of date selection: early and late zi hours apart.
     int InitHourMode() const override { return 0; }
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };

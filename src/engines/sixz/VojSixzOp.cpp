@@ -1,9 +1,5 @@
 #include "engines/sixz/VojSixzOp.h"
 
-#include "engines/base/VojOpXML.h"
-
-using namespace OpXML;
-
 namespace {
 
 using SixzRow = TOptionRows<TVojSixzOp>;
@@ -26,7 +22,7 @@ constexpr TOptionField<TVojSixzOp> SixzFields[] = {
 
 } // namespace
 
-TVojSixzOp::TVojSixzOp(TVojDate *VojDate1) : TVojRenOp(VojDate1)
+TVojSixzOp::TVojSixzOp(TVojDate *VojDate1) : TVojRowsOp(VojDate1)
 {
     Init();
 }
@@ -53,17 +49,4 @@ void TVojSixzOp::Assign(const TVojSixzOp &Source)
     ShowClass4THide = Source.ShowClass4THide;
     ShowGod12DG = Source.ShowGod12DG;
     ShowTW = Source.ShowTW;
-}
-
-void TVojSixzOp::SaveOptions(TVojXMLItem &Element) const
-{
-    TOpWriter writer(Element);
-    // The writer only reads the fields.
-    VisitOptionFields(writer, const_cast<TVojSixzOp &>(*this), Fields());
-}
-
-void TVojSixzOp::LoadOptions(const TVojXMLItem &Element)
-{
-    TOpReader reader(Element);
-    VisitOptionFields(reader, *this, Fields());
 }

@@ -3,9 +3,10 @@
 // stem chooses it, the 涉害 treatment of the transmissions, the ten-day
 // group of the hidden stems and what the chart shows. They govern the
 // record's cast date (子-hour rule 1).
+#include "engines/base/VojRowsOp.h"
 #include "engines/base/VojRenOp.h"
 
-class TVojSixzOp : public TVojRenOp
+class TVojSixzOp : public TVojRowsOp<TVojSixzOp, TVojRenOp>
 {
 public:
     explicit TVojSixzOp(TVojDate *VojDate1);
@@ -25,6 +26,4 @@ public:
 
 protected:
     void InitOptions() override;
-    void SaveOptions(TVojXMLItem &Element) const override;
-    void LoadOptions(const TVojXMLItem &Element) override;
 };

@@ -73,6 +73,7 @@ QVariant ReadSlot(const TOptionSlot &Slot, TOptionKind Kind)
         TOptionKind Kind;
         QVariant operator()(std::monostate) const { return 0; }
         QVariant operator()(std::uint8_t *P) const { return int(*P); }
+        QVariant operator()(std::uint16_t *P) const { return int(*P); }
         QVariant operator()(int *P) const
         {
             if (Kind == TOptionKind::DocText)
@@ -86,12 +87,8 @@ QVariant ReadSlot(const TOptionSlot &Slot, TOptionKind Kind)
             return Kind == TOptionKind::TruthValue ? QVariant(*P) : QVariant(*P ? 1 : 0);
         }
         QVariant operator()(double *P) const { return *P; }
+        QVariant operator()(float *P) const { return double(*P); }
         QVariant operator()(QString *P) const { return *P; }
-        QVariant operator()(const TDateOptionSlot &S) const { return int(S.Op->Option(S.Id)); }
-        QVariant operator()(const TDateOrbSlot &S) const
-        {
-            return S.Set < 0 ? S.Op->EpsilonDeg(S.Aspect) : double(S.Op->EpsilonDeg1(S.Set, S.Point, S.Aspect));
-        }
     } read{Kind};
     return std::visit(read, Slot);
 }
@@ -105,6 +102,7 @@ void WriteSlot(const TOptionSlot &Slot, TOptionKind Kind, const QVariant &V)
         const QVariant &V;
         void operator()(std::monostate) const {}
         void operator()(std::uint8_t *P) const { *P = Low8(V); }
+        void operator()(std::uint16_t *P) const { *P = std::uint16_t(ProgValue::ToInt(V) & 0xFFFF); }
         void operator()(int *P) const { *P = ProgValue::ToInt(V); }
         void operator()(bool *P) const { *P = ProgValue::IsTrue(V); }
         void operator()(double *P) const { *P = ProgValue::ToDouble(V); }
@@ -112,18 +110,7 @@ void WriteSlot(const TOptionSlot &Slot, TOptionKind Kind, const QVariant &V)
         {
             *P = Kind == TOptionKind::HiddenStem ? HiddenStemText(V) : ProgValue::ToText(V);
         }
-        void operator()(const TDateOptionSlot &S) const
-        {
-            S.Op->SetOption(S.Id, std::uint16_t(ProgValue::ToInt(V) & 0xFFFF));
-        }
-        void operator()(const TDateOrbSlot &S) const
-        {
-            const double orb = ProgValue::ToDouble(V);
-            if (S.Set < 0)
-                S.Op->SetEpsilonDeg(S.Aspect, orb);
-            else
-                S.Op->SetEpsilonDeg1(S.Set, S.Point, S.Aspect, float(orb));
-        }
+        void operator()(float *P) const { *P = float(ProgValue::ToDouble(V)); }
     } write{Kind, V};
     std::visit(write, Slot);
 }

@@ -1,27 +1,17 @@
 #include "script/bindings/VojProgOptionTables.h"
 #include "script/bindings/VojProgOptionFields.h"
 
+#include "calendar/date/VojDateOp.h"
 #include "core/soft/VojSoftOptions.h"
 #include "foundation/lang/TermTable.h"
 
-#include <algorithm>
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace {
 
 using OptKind = TOptionKind;
-using TOptionAccessFn = TOptionSlot (*)(const TOptionTarget &Target, const int *Idx);
 
-template <TDateOpOption Id>
-TOptionSlot DateOptionOf(const TOptionTarget &T, const int *)
-{
-    return TDateOptionSlot{T.DateOp, Id};
-}
-TOptionSlot OrbOf(const TOptionTarget &T, const int *I) { return TDateOrbSlot{T.DateOp, -1, -1, I[0]}; }
-TOptionSlot OrbCubeOf(const TOptionTarget &T, const int *I) { return TDateOrbSlot{T.DateOp, I[0], I[1], I[2]}; }
-template <TDateOpOption Id> constexpr TOptionAccessFn OptDateOpt = &DateOptionOf<Id>;
+TDateOp *ChosenDate(const TOptionTarget &T) { return T.DateOp; }
 
 // The four words that open every chart group's list.
 const TOptionRow SaveRow{u"存檔", "", OptKind::Save, NoIndex};
@@ -49,24 +39,16 @@ const std::vector<TOptionRow> &SystemRows()
     return rows;
 }
 
-using OptDateId = TDateOpOption;
-const TOptionRow OrbCubeRow{u"容許度", "EpsilonDeg1", OptKind::Single, ThreeIndices(1, 19, 8), &OrbCubeOf};
-const TOptionRow CalendarRows[] = {
-    DefaultsRow,
-    {u"年柱交接", "YearChangeMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::YearChangeMode>},
-    {u"生肖交接", "Bir12ChangeMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::Bir12ChangeMode>},
-    {u"子時排法", "HourMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::HourMode>},
-    {u"八字命宮排法", "MainGonMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::MainGonMode>},
-    {u"八字身宮排法", "BodyGonMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::BodyGonMode>},
-    {u"月將排法", "MonthGenMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::MonthGenMode>},
-    {u"月禽排法", "MonthStar28Mode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::MonthStar28Mode>},
-    {u"南半球排法", "SHMonth", OptKind::W16, NoIndex, OptDateOpt<OptDateId::SHMonth>},
-    {u"玄空卦排法", "SKDivinJHMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::SKDivinJHMode>},
-    {u"日紫白模式", "GBDayMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::GBDayMode>},
-    {u"時紫白排法", "GBHourMode", OptKind::W16, NoIndex, OptDateOpt<OptDateId::GBHourMode>},
-    {u"使用真太陽時", "UseTrueSunTime", OptKind::W16, NoIndex, OptDateOpt<OptDateId::UseTrueSunTime>},
-    {u"容許度", "EpsilonDeg", OptKind::Real, OneIndex(0, 8), &OrbOf, &OrbCubeRow},
-};
+// The calendar options of the date the kind word chose.
+const std::vector<TOptionRow> &CalendarRows()
+{
+    static const std::vector<TOptionRow> rows = [] {
+        std::vector<TOptionRow> candidates{DefaultsRow};
+        AddFieldRows(candidates, TDateOp::Fields(), &ChosenDate);
+        return RowsInListOrder(Term::DateOpProp, false, candidates);
+    }();
+    return rows;
+}
 
 // The rows of a group that holds the group words and the rows of option
 // rows with a script word, in the order of its list.
@@ -181,7 +163,7 @@ const TOptionGroup &GroupTable(int Code)
     static const TOptionGroup groups[OptionGroupCode::Count] = {
         none,
         {&Term::SysOpProp, SystemRows(), -1, SysDefaults},
-        {&Term::DateOpProp, CalendarRows},
+        {&Term::DateOpProp, CalendarRows()},
         {&Term::BgOpProp, BgRows(), 1, BgDefaults},
         {&Term::GvOpProp, GvRows(), 3, GvDefaults},
         {&Term::NameOpProp, NameRows(), 6, NameDefaults},
@@ -202,42 +184,6 @@ const TOptionGroup &GroupTable(int Code)
 const TOptionGroup &OptionGroup(int Code)
 {
     return GroupTable(Code);
-}
-
-TOptionKind OptionFieldRows::KindOfType(TOptionType Type)
-{
-    switch (Type) {
-    case TOptionType::Byte: return TOptionKind::B8;
-    case TOptionType::Bool: return TOptionKind::Truth;
-    case TOptionType::Real: return TOptionKind::Real;
-    case TOptionType::Single: return TOptionKind::Single;
-    case TOptionType::Text: return TOptionKind::Text;
-    case TOptionType::Int:
-    case TOptionType::Color: break;
-    }
-    return TOptionKind::W32;
-}
-
-std::vector<TOptionRow> RowsInListOrder(const QStringList &Words, bool BracketWords,
-                                        const std::vector<TOptionRow> &Candidates)
-{
-    // Words of the list that no row names keep their text here.
-    static std::deque<std::u16string> unreached;
-    std::vector<TOptionRow> rows;
-    rows.reserve(std::size_t(Words.size()));
-    for (QString word : Words) {
-        if (BracketWords && word.endsWith(QLatin1String("[]")))
-            word.chop(2);
-        const auto found = std::find_if(Candidates.begin(), Candidates.end(),
-                                        [&](const TOptionRow &R) { return QStringView(R.Word) == word; });
-        if (found != Candidates.end()) {
-            rows.push_back(*found);
-            continue;
-        }
-        const std::u16string &kept = unreached.emplace_back(word.toStdU16String());
-        rows.push_back({kept.c_str(), "", TOptionKind::None, NoIndex});
-    }
-    return rows;
 }
 
 const TOptionRow *OptionRow(const TOptionGroup &Group, const QString &Word)

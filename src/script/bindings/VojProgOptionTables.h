@@ -17,7 +17,6 @@
 class TDateOp;
 class TVojProg;
 class TVojSoft;
-enum class TDateOpOption : std::uint8_t;
 
 enum class TOptionKind : std::uint8_t {
     // The group words that act on the whole group.
@@ -27,7 +26,7 @@ enum class TOptionKind : std::uint8_t {
     PrintSection,
     // Plain options by their stored type.
     B8,         // low 8 bits of the whole number
-    W16,        // low 16 bits, through the calendar option's setter
+    W16,        // low 16 bits
     W32,        // whole number
     Truth,      // stored as a truth value, read as 0 or 1
     TruthValue, // stored and read as a truth value
@@ -66,22 +65,8 @@ constexpr TOptionIndex OneIndex(int Lo, int Hi) { return {1, {Lo, 0, 0}, {Hi, 0,
 constexpr TOptionIndex TwoIndices(int Lo0, int Hi0, int Lo1, int Hi1) { return {2, {Lo0, Lo1, 0}, {Hi0, Hi1, 0}}; }
 constexpr TOptionIndex ThreeIndices(int Hi0, int Hi1, int Hi2) { return {3, {0, 0, 0}, {Hi0, Hi1, Hi2}}; }
 
-// A calendar option, reached through its setter.
-struct TDateOptionSlot
-{
-    TDateOp *Op;
-    TDateOpOption Id;
-};
-// A tolerance angle of the calendar options: one of the nine (Set < 0) or
-// element [Set][Point][Aspect] of the two-by-twenty-by-nine table.
-struct TDateOrbSlot
-{
-    TDateOp *Op;
-    int Set, Point, Aspect;
-};
-
-using TOptionSlot = std::variant<std::monostate, std::uint8_t *, int *, bool *, double *, QString *, TDateOptionSlot,
-                                 TDateOrbSlot>;
+using TOptionSlot = std::variant<std::monostate, std::uint8_t *, std::uint16_t *, int *, bool *, double *, float *,
+                                 QString *>;
 
 // Where a row looks: the core object and, for the calendar group, the
 // calendar options of the date that the kind word chose.

@@ -37,7 +37,7 @@ QVariant Integer(TVojProg &, int, const TProgArgs &Args)
     double x = 0;
     if (!ProgValue::TryToDouble(Args.At(0), x) || !std::isfinite(x) || std::fabs(x) > 9.2e18)
         return 0;
-    return qint64(std::trunc(x > 0 ? x + 0.00001 : x - 0.00001));
+    return ProgValue::IntResult(qint64(std::trunc(x > 0 ? x + 0.00001 : x - 0.00001)));
 }
 
 QVariant MinMax(TVojProg &, int Code, const TProgArgs &Args)

@@ -37,7 +37,7 @@ QVariant OneText(TVojProg &Prog, int Code, const TProgArgs &Args)
     case 98:
         return GetCharCount(HtmlToText(s, 0));
     case 112:
-        return qint64(s.isEmpty() ? 0 : SplitParamStr(s, QStringLiteral(","), false).size());
+        return ProgValue::IntResult(s.isEmpty() ? 0 : SplitParamStr(s, QStringLiteral(","), false).size());
     case 113:
         return TVojProg::StrToProgAry(s);
     case 114:

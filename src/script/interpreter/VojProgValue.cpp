@@ -14,6 +14,13 @@
 
 namespace ProgValue {
 
+QVariant IntResult(qint64 R)
+{
+    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
+        return QVariant(int(R));
+    return QVariant(double(R));
+}
+
 namespace {
 
 bool IsInteger(const QVariant &V)
@@ -31,14 +38,6 @@ bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
     a = A.data_ptr().get<double>();
     b = B.data_ptr().get<double>();
     return true;
-}
-
-// An integer result when it fits 32 bits, else a Double.
-QVariant IntResult(qint64 R)
-{
-    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
-        return QVariant(int(R));
-    return QVariant(double(R));
 }
 
 qint64 ToInt64(const QVariant &V)

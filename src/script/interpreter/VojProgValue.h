@@ -94,6 +94,10 @@ bool TryToDouble(const QVariant &V, double &Value);
 // Whether the value counts as true in a condition (not zero).
 bool IsTrue(const QVariant &V);
 
+// A whole number as the language keeps it: an Int when it fits 32 bits, else
+// a Double (no other integer type reaches the arithmetic).
+QVariant IntResult(qint64 R);
+
 // "+": texts join; a date-time and a number of days give a date-time.
 QVariant Add(const QVariant &A, const QVariant &B);
 // A date-time less days is a date-time; two date-times give their days apart.

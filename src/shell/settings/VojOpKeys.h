@@ -6,7 +6,7 @@
 // (AddFieldKeys), the keys with a rule of their own from the builders
 // below. Internal to the option mapping.
 #include "calendar/date/VojDateOp.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <QHash>
 #include <QString>
@@ -134,7 +134,7 @@ void AddFieldKeys(TOpKeyGroup &G, Get GetObj, std::span<const TOptionField<C>> R
 // list leaves the text.
 TOpKey SymbolSet(std::function<QString &(TVojSoft &)> Text, QString ListKey);
 
-// The hour mode and other calendar options of a date's options.
-TOpKey Calendar(std::function<TDateOp &(TVojSoft &)> DateOp, TDateOpOption Option);
+// The hour mode of a date's calendar options.
+TOpKey CalendarHourMode(std::function<TDateOp &(TVojSoft &)> DateOp);
 
 } // namespace opkey

@@ -94,16 +94,7 @@ void AddSysOpKeys(TOpKeyGroup &G)
 
 void AddFateDateKeys(TOpKeyGroup &G)
 {
-    const std::pair<const char *, TDateOpOption> keys[] = {
-        {"YearChangeMode", TDateOpOption::YearChangeMode}, {"Bir12ChangeMode", TDateOpOption::Bir12ChangeMode},
-        {"HourMode", TDateOpOption::HourMode},             {"MainGonMode", TDateOpOption::MainGonMode},
-        {"BodyGonMode", TDateOpOption::BodyGonMode},       {"MonthGenMode", TDateOpOption::MonthGenMode},
-        {"MonthStar28Mode", TDateOpOption::MonthStar28Mode}, {"SHMonth", TDateOpOption::SHMonth},
-        {"SKDivinJHMode", TDateOpOption::SKDivinJHMode},   {"GBDayMode", TDateOpOption::GBDayMode},
-        {"GBHourMode", TDateOpOption::GBHourMode},         {"UseTrueSunTime", TDateOpOption::UseTrueSunTime},
-    };
-    for (const auto &[name, option] : keys)
-        G.Add(QLatin1String(name), Calendar(FateDateOp, option));
+    AddFieldKeys(G, FateDateOp, TDateOp::Fields());
 }
 
 namespace opkey {
@@ -122,10 +113,11 @@ TOpKey SymbolSet(std::function<QString &(TVojSoft &)> Text, QString ListKey)
             }};
 }
 
-TOpKey Calendar(std::function<TDateOp &(TVojSoft &)> DateOp, TDateOpOption Option)
+TOpKey CalendarHourMode(std::function<TDateOp &(TVojSoft &)> DateOp)
 {
-    return {[=](TVojSoft &S, int) { return int(DateOp(S).Option(Option)); },
-            [=](TVojSoft &S, int, const QVariant &V) { DateOp(S).SetOption(Option, std::uint16_t(V.toInt())); }};
+    const TOptionField<TDateOp> *row = FindOptionField(TDateOp::Fields(), u"HourMode");
+    Q_ASSERT(row);
+    return FieldElement(DateOp, *row, 0, 0);
 }
 
 } // namespace opkey

@@ -14,7 +14,7 @@ using namespace SoftOptions;
 template <class Get>
 TOpKey HourMode(Get DateOf)
 {
-    return Calendar([=](TVojSoft &S) -> TDateOp & { return DateOf(S)->DateOp; }, TDateOpOption::HourMode);
+    return CalendarHourMode([=](TVojSoft &S) -> TDateOp & { return DateOf(S)->DateOp; });
 }
 
 // A field of the program settings shown on a cast page, by its file key.

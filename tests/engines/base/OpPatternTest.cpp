@@ -3,7 +3,7 @@
 // options of their date.
 #include "EngineTestEnv.h"
 
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 #include "engines/card/VojGvDivinOp.h"
 
 #include "foundation/xml/VojXML.h"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -99,6 +100,37 @@ TEST_F(CMDJOpTest, PresetRowsChangeTheirOptions)
             expected[index] = value;
         EXPECT_EQ(EngineRow(op), expected) << "preset " << c.Seat;
     }
+}
+
+// Every preset names options by their rows (a key no row has does not
+// build), sets each to one of the row's choices and, applied, leaves the
+// field at the preset's value.
+TEST_F(CMDJOpTest, EveryPresetSetsRowsWithinTheirChoices)
+{
+    TMyCMDJ record;
+    TVojCMDJOp op(&record.CMDJDate());
+    int presets = 0;
+    for (int seat = 1; seat <= TVojCMDJOp::PresetCount; ++seat) {
+        const auto changes = TVojCMDJOp::PresetChanges(seat);
+        presets += changes.empty() ? 0 : 1;
+        op.InitOp(seat, false);
+        for (const auto &[key, value] : changes) {
+            SCOPED_TRACE(testing::Message() << "preset " << seat << " " << key.toStdString());
+            const TOptionField<TVojCMDJOp> *row = FindOptionField(TVojCMDJOp::Fields(), key);
+            ASSERT_TRUE(row) << "no row has the key";
+            if (row->HasRange()) {
+                EXPECT_GE(value, row->Lo);
+                EXPECT_LE(value, row->Hi);
+            }
+            WithOptionElement(*row, op, 0, [&](auto &V) {
+                if constexpr (std::is_arithmetic_v<std::decay_t<decltype(V)>>)
+                    EXPECT_EQ(double(V), value);
+                else
+                    ADD_FAILURE() << "a preset sets a text";
+            });
+        }
+    }
+    EXPECT_EQ(presets, TVojCMDJOp::PresetCount - 1); // preset 23 keeps the defaults
 }
 
 TEST_F(CMDJOpTest, PresetFromTheBoardKeepsItsStyleAndOuterRing)

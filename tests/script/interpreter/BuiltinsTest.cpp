@@ -177,6 +177,11 @@ TEST_F(BuiltinsTest, NumbersTestsAndConversions)
         {"整數(-2.5)", "-2"},
         {"整數('x')", "0"},
         {"整數(0)", "0"},
+        // A whole number a word answers takes part in arithmetic like any other.
+        {"整數(2.7) + 1", "3"},
+        {"整數(-2.7) * 2", "-4"},
+        {"整數(5000000000.5) + 1", "5000000001"},
+        {"隔數('a,b,c') + 1", "4"},
         {"不是(1 > 2)", "1"},
         {"不是(0)", "1"},
         {"不是(5)", "0"},

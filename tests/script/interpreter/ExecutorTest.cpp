@@ -98,6 +98,7 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
         {"a date-time stays a date-time",
          "設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n迴圈:i=1到3\n 設定:d=d+1\n", "d", "2024/3/8 12:30:00"},
         {"a cut text", "設定:w=''\n迴圈:i=1到7\n 設定:w=取右(w+i,3)\n", "w", "567"},
+        {"a word's whole number", "設定:e=整數(2.7)\n設定:h=e+1\n迴圈:i=1到2\n 設定:h=h+隔數('a,b')\n", "h", "7"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);

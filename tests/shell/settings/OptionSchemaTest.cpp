@@ -9,8 +9,10 @@
 #include "shell/settings/VojOpKeys.h"
 #include "shell/settings/VojOpPages.h"
 
+#include "calendar/date/VojDateOp.h"
+#include "core/soft/VojSoft.h"
 #include "core/soft/VojSoftOptions.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOptionFields.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "script/bindings/VojProgOptionTables.h"
 
@@ -38,7 +40,16 @@ struct SchemaCase
     int ScriptGroup = -1; // group code of the scripts' settings object
     // Elements that loading sets by a rule of its own instead of the file.
     std::function<bool(const TOptionField<C> &, int Element)> SetOnLoad = {};
+    // The calendar options a script's kind word chose, for the calendar group.
+    std::function<TDateOp *(TVojSoft &)> ScriptDate = {};
 };
+
+// How many indices a row's script word takes.
+template <class C>
+int IndexCount(const TOptionField<C> &Row)
+{
+    return Row.Count == 0 ? 0 : Row.Cols == 0 ? 1 : Row.Depth == 0 ? 2 : 3;
+}
 
 // Choices offered per settings key on the pages of a module.
 std::map<QString, std::set<int>> PageChoices(int Module)
@@ -99,8 +110,10 @@ void CheckKeysAndRanges(const SchemaCase<C> &Case, C &Op)
             screenKeys.insert(QLatin1String(row.ScreenName()));
         }
         if (row.ScriptWord) {
-            EXPECT_FALSE(words.contains(QString::fromUtf16(row.ScriptWord))) << "script word twice";
-            words.insert(QString::fromUtf16(row.ScriptWord));
+            // One word may serve two rows with different index forms.
+            const QString word = QString::fromUtf16(row.ScriptWord) + QString::number(IndexCount(row));
+            EXPECT_FALSE(words.contains(word)) << "script word twice";
+            words.insert(word);
         }
         if (row.Form == TOptionForm::ShowTexts) {
             ASSERT_LT(&row, Case.Rows.data() + Case.Rows.size() - 1);
@@ -194,10 +207,15 @@ void CheckScripts(const SchemaCase<C> &Case, TVojSoft &Soft)
         SCOPED_TRACE(word.toStdString());
         const TOptionRow *script = OptionRow(group, word);
         ASSERT_TRUE(script) << "not a word of the group's list";
+        // The word's form with the row's indices.
+        while (script->Alt && script->Index.Count != IndexCount(row))
+            script = script->Alt;
         EXPECT_STREQ(script->Field, row.Key);
+        EXPECT_EQ(script->Index.Count, IndexCount(row));
         ASSERT_TRUE(script->Access);
         const int first[3] = {row.Cols ? 0 : row.First, 0, 0};
-        const TOptionSlot slot = script->Access(TOptionTarget{Soft}, first);
+        const TOptionSlot slot =
+            script->Access(TOptionTarget{Soft, Case.ScriptDate ? Case.ScriptDate(Soft) : nullptr}, first);
         const void *reached = std::visit(
             [](auto P) -> const void * {
                 if constexpr (std::is_pointer_v<decltype(P)>)
@@ -271,6 +289,22 @@ SchemaCase<TVojFateOp> NatalSection(const char *Name, std::span<const TOptionFie
 }
 
 
+// The calendar options of the natal person's date, saved as their item.
+SchemaCase<TDateOp> CalendarOptions()
+{
+    const auto date = [](TVojSoft &S) -> TDateOp & { return S.VojFate->MyData->FateDate().DateOp; };
+    SchemaCase<TDateOp> c{"calendar",
+                          TDateOp::Fields(),
+                          date,
+                          [](TDateOp &Op) { Op.Init(); },
+                          [](TDateOp &Op, TVojXMLItem &Root) { Op.SaveToXML(&Root); },
+                          [](TDateOp &Op, const TVojXMLItem &Root) { Op.LoadFromXML(&Root); },
+                          0,
+                          OptionGroupCode::Calendar};
+    c.ScriptDate = [date](TVojSoft &S) { return &date(S); };
+    return c;
+}
+
 using OptionSchemaTest = SettingsTest;
 
 TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
@@ -284,6 +318,7 @@ TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
     };
     const std::function<void(TVojSoft &)> cases[] = {
         Check(ProgramSettings(dir.filePath(QStringLiteral("settings.xml")))),
+        Check(CalendarOptions()),
         Check(NatalSection("four pillars", TVojFateOp::BgFields(), [](TVojFateOp &Op) { Op.InitBg(); }, 1,
                            OptionGroupCode::Bg)),
         Check(star),

@@ -21,7 +21,7 @@
 #include <type_traits>
 
 // The element types an option may have.
-enum class TOptionType : std::uint8_t { Byte, Int, Bool, Real, Single, Text, Color };
+enum class TOptionType : std::uint8_t { Byte, Word16, Int, Bool, Real, Single, Text, Color };
 
 // How the options file holds the option.
 enum class TOptionForm : std::uint8_t {
@@ -36,9 +36,14 @@ enum class TOptionForm : std::uint8_t {
     None,      // not in the options file
     Ordinal,   // as Data, but a stored number outside 0 .. Hi is no value of
                // the field (an enumeration): the field keeps its value
-    Interleaved, // a table written as Attrs rows, row by row together with
-                 // the Interleaved rows that follow it: Key0 of each, then
-                 // Key1 of each, ...
+    Interleaved, // written element by element (a table: as Attrs rows, row
+                 // by row) together with the Interleaved rows that follow
+                 // it: Key0 of each, then Key1 of each, ...; a plain
+                 // element in "Data"
+    Numbered,    // one child per element, named the stem (the key unless
+                 // the row names another) followed by the element's index
+                 // in each dimension, the value in "Data"
+    Flags,       // Booleans as one row of "1"/"0" characters in "Data"
 };
 
 // How the settings screen reaches the option.
@@ -56,6 +61,8 @@ constexpr TOptionType OptionTypeOf()
         return TOptionType::Bool;
     else if constexpr (std::is_same_v<T, std::uint8_t>)
         return TOptionType::Byte;
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return TOptionType::Word16;
     else if constexpr (std::is_same_v<T, int>)
         return TOptionType::Int;
     else if constexpr (std::is_same_v<T, double>)
@@ -78,19 +85,25 @@ template <class T>
 struct TShapeOf
 {
     using Element = T;
-    static constexpr int Count = 0, Cols = 0;
+    static constexpr int Count = 0, Cols = 0, Depth = 0;
 };
 template <class T, std::size_t N>
 struct TShapeOf<std::array<T, N>>
 {
     using Element = T;
-    static constexpr int Count = int(N), Cols = 0;
+    static constexpr int Count = int(N), Cols = 0, Depth = 0;
 };
 template <class T, std::size_t N, std::size_t M>
 struct TShapeOf<std::array<std::array<T, M>, N>>
 {
     using Element = T;
-    static constexpr int Count = int(N), Cols = int(M);
+    static constexpr int Count = int(N), Cols = int(M), Depth = 0;
+};
+template <class T, std::size_t N, std::size_t M, std::size_t K>
+struct TShapeOf<std::array<std::array<std::array<T, K>, M>, N>>
+{
+    using Element = T;
+    static constexpr int Count = int(N), Cols = int(M), Depth = int(K);
 };
 
 template <class M>
@@ -107,10 +120,12 @@ template <class C>
 struct TOptionField
 {
     const char *Key = "";
-    void *(*Ref)(C &Op) = nullptr; // the field's first element
+    void *(*Ref)(C &Op) = nullptr;                  // the field's first element
+    const void *(*ConstRef)(const C &Op) = nullptr; // the same, to read
     TOptionType Type = TOptionType::Int;
     int Count = 0; // 0: one value; else elements (rows of a table)
     int Cols = 0;  // columns of a table; 0: a plain array
+    int Depth = 0; // the third dimension of a table; 0: two dimensions
     TOptionForm Form = TOptionForm::Data;
     bool HasDefault = false;
     double Number = 0;              // numeric default, of every element
@@ -120,9 +135,13 @@ struct TOptionField
     const char16_t *ScriptWord = nullptr;
     const char *ScreenKey = nullptr; // null: the file key
     TOptionScreen ScreenForm = TOptionScreen::None;
+    const char *Stem = nullptr; // Numbered: the stem of the children's names; null: the file key
 
     // Elements a value of the option has (1 for a plain value).
-    constexpr int Elements() const { return Count == 0 ? 1 : Cols == 0 ? Count : Count * Cols; }
+    constexpr int Elements() const
+    {
+        return Count == 0 ? 1 : Cols == 0 ? Count : Depth == 0 ? Count * Cols : Count * Cols * Depth;
+    }
     constexpr bool HasRange() const { return Hi >= Lo; }
     // The key the settings screen knows it by.
     constexpr const char *ScreenName() const { return ScreenKey ? ScreenKey : Key; }
@@ -156,6 +175,11 @@ struct TOptionField
     }
     constexpr TOptionField FirstNumber(int N) const { return With(&TOptionField::First, N); }
     constexpr TOptionField In(TOptionForm F) const { return With(&TOptionField::Form, F); }
+    // Numbered children named Name + indices instead of the file key + indices.
+    constexpr TOptionField NumberedAs(const char *Name) const
+    {
+        return In(TOptionForm::Numbered).With(&TOptionField::Stem, Name);
+    }
 
 private:
     // A copy with one member set: the row builders chain these.
@@ -173,11 +197,21 @@ void *OptionFieldRef(C &Op)
 {
     return static_cast<void *>(&(Op.*Member));
 }
+template <class C, auto Member>
+const void *OptionFieldConstRef(const C &Op)
+{
+    return static_cast<const void *>(&(Op.*Member));
+}
 
 template <class C, auto Member, auto Part>
 void *OptionFieldPartRef(C &Op)
 {
     return static_cast<void *>(&((Op.*Member).*Part));
+}
+template <class C, auto Member, auto Part>
+const void *OptionFieldPartConstRef(const C &Op)
+{
+    return static_cast<const void *>(&((Op.*Member).*Part));
 }
 
 // The row builder of class C; a member of a base class of C is a field of C.
@@ -192,9 +226,11 @@ struct TOptionRows
         TOptionField<C> f;
         f.Key = Key;
         f.Ref = &OptionFieldRef<C, Member>;
+        f.ConstRef = &OptionFieldConstRef<C, Member>;
         f.Type = OptionTypeOf<typename Shape::Element>();
         f.Count = Shape::Count;
         f.Cols = Shape::Cols;
+        f.Depth = Shape::Depth;
         f.Form = Shape::Count == 0 ? TOptionForm::Data : TOptionForm::Attrs;
         return f;
     }
@@ -206,44 +242,88 @@ struct TOptionRows
         TOptionField<C> f;
         f.Key = Key;
         f.Ref = &OptionFieldPartRef<C, Member, Part>;
+        f.ConstRef = &OptionFieldPartConstRef<C, Member, Part>;
         f.Type = OptionTypeOf<typename OptionFieldsDetail::TMemberOf<decltype(Part)>::Type>();
         return f;
     }
 };
 
-// Calls Do(element) with element Index of the field as its own type.
-template <class C, class F>
-decltype(auto) WithOptionElement(const TOptionField<C> &Row, C &Op, int Index, F &&Do)
+namespace OptionFieldsDetail {
+
+// The field's first element, writable or read-only as the object is.
+template <class C>
+void *FirstOf(const TOptionField<C> &Row, C &Op)
 {
-    void *first = Row.Ref(Op);
+    return Row.Ref(Op);
+}
+template <class C>
+const void *FirstOf(const TOptionField<C> &Row, const C &Op)
+{
+    return Row.ConstRef(Op);
+}
+
+// Element pointer of type T with the constness of P.
+template <class T, class P>
+auto *As(P *First)
+{
+    if constexpr (std::is_const_v<P>)
+        return static_cast<const T *>(First);
+    else
+        return static_cast<T *>(First);
+}
+
+// Calls Do(T-typed pointer to the first element) for the row's type.
+template <class C, class O, class F>
+decltype(auto) WithFirst(const TOptionField<C> &Row, O &Op, F &&Do)
+{
+    auto *first = FirstOf(Row, static_cast<std::conditional_t<std::is_const_v<O>, const C &, C &>>(Op));
     switch (Row.Type) {
-    case TOptionType::Byte: return Do(static_cast<std::uint8_t *>(first)[Index]);
-    case TOptionType::Bool: return Do(static_cast<bool *>(first)[Index]);
-    case TOptionType::Real: return Do(static_cast<double *>(first)[Index]);
-    case TOptionType::Single: return Do(static_cast<float *>(first)[Index]);
-    case TOptionType::Text: return Do(static_cast<QString *>(first)[Index]);
-    case TOptionType::Color: return Do(static_cast<std::uint32_t *>(first)[Index]);
+    case TOptionType::Byte: return Do(As<std::uint8_t>(first));
+    case TOptionType::Word16: return Do(As<std::uint16_t>(first));
+    case TOptionType::Bool: return Do(As<bool>(first));
+    case TOptionType::Real: return Do(As<double>(first));
+    case TOptionType::Single: return Do(As<float>(first));
+    case TOptionType::Text: return Do(As<QString>(first));
+    case TOptionType::Color: return Do(As<std::uint32_t>(first));
     case TOptionType::Int: break;
     }
-    return Do(static_cast<int *>(first)[Index]);
+    return Do(As<int>(first));
+}
+
+} // namespace OptionFieldsDetail
+
+// Calls Do(element) with element Index of the field as its own type (const
+// when Op is).
+template <class C, class O, class F>
+decltype(auto) WithOptionElement(const TOptionField<C> &Row, O &Op, int Index, F &&Do)
+{
+    return OptionFieldsDetail::WithFirst(Row, Op, [&](auto *First) -> decltype(auto) { return Do(First[Index]); });
 }
 
 // Calls Do(span) with all elements of the field as a span of its own type.
-template <class C, class F>
-void WithOptionElements(const TOptionField<C> &Row, C &Op, F &&Do)
+template <class C, class O, class F>
+void WithOptionElements(const TOptionField<C> &Row, O &Op, F &&Do)
 {
-    void *first = Row.Ref(Op);
     const auto n = std::size_t(Row.Elements());
-    switch (Row.Type) {
-    case TOptionType::Byte: Do(std::span(static_cast<std::uint8_t *>(first), n)); return;
-    case TOptionType::Bool: Do(std::span(static_cast<bool *>(first), n)); return;
-    case TOptionType::Real: Do(std::span(static_cast<double *>(first), n)); return;
-    case TOptionType::Single: Do(std::span(static_cast<float *>(first), n)); return;
-    case TOptionType::Text: Do(std::span(static_cast<QString *>(first), n)); return;
-    case TOptionType::Color: Do(std::span(static_cast<std::uint32_t *>(first), n)); return;
-    case TOptionType::Int: break;
-    }
-    Do(std::span(static_cast<int *>(first), n));
+    OptionFieldsDetail::WithFirst(Row, Op, [&](auto *First) { Do(std::span(First, n)); });
+}
+
+// The name of element Index of a Numbered (or plain Interleaved) row: the
+// stem followed by the element's index in each of its dimensions.
+template <class C>
+QString OptionElementName(const TOptionField<C> &Row, int Index)
+{
+    QString name = QLatin1StringView(Row.Stem ? Row.Stem : Row.Key);
+    if (Row.Count == 0)
+        return name;
+    if (Row.Cols == 0)
+        return name + QString::number(Row.First + Index);
+    const int inner = Row.Depth == 0 ? 1 : Row.Depth;
+    name += QString::number(Index / (Row.Cols * inner));
+    name += QString::number(Index / inner % Row.Cols);
+    if (Row.Depth != 0)
+        name += QString::number(Index % Row.Depth);
+    return name;
 }
 
 // A number as the element type holds it (a Byte keeps the low 8 bits).
@@ -302,24 +382,56 @@ bool SetOptionByKey(C &Op, std::span<const TOptionField<C>> Rows, QStringView Ke
 
 // The run of Interleaved rows that opens Rows, row by row: Key0 of each,
 // then Key1 of each, ... (the rows of a run have the same number of rows).
-template <class IO, class C>
-void VisitInterleavedRows(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
+template <class IO, class C, class O>
+void VisitInterleavedRows(IO &io, O &Op, std::span<const TOptionField<C>> Rows)
 {
     std::size_t run = 0;
     while (run < Rows.size() && Rows[run].Form == TOptionForm::Interleaved)
         ++run;
     for (int i = 0; i < Rows[0].Count; ++i)
-        for (const TOptionField<C> &row : Rows.first(run))
+        for (const TOptionField<C> &row : Rows.first(run)) {
+            if (row.Cols == 0) {
+                WithOptionElement(row, Op, i, [&](auto &v) { io.Data(OptionElementName(row, i), v); });
+                continue;
+            }
             WithOptionElements(row, Op, [&](auto Values) {
                 io.Array(QLatin1StringView(row.Key) + QString::number(i),
                          Values.subspan(std::size_t(i * row.Cols), std::size_t(row.Cols)), row.First);
             });
+        }
 }
 
+namespace OptionFieldsDetail {
+
+// The row as attributes: one child, or one child per row of a table.
+template <class IO, class C, class O>
+void VisitAttrs(IO &io, O &Op, const TOptionField<C> &Row, const QString &Key)
+{
+    WithOptionElements(Row, Op, [&](auto Values) {
+        if (Row.Cols == 0) {
+            io.Array(Key, Values, Row.First);
+            return;
+        }
+        for (int i = 0; i < Row.Count; ++i)
+            io.Array(Key + QString::number(i), Values.subspan(std::size_t(i * Row.Cols), std::size_t(Row.Cols)),
+                     Row.First);
+    });
+}
+
+// A text list with its marks, the marks being the next row.
+template <class IO, class C, class O>
+void VisitShowList(IO &io, O &Op, const TOptionField<C> &Texts, const TOptionField<C> &Marks, const QString &Key)
+{
+    const auto texts = std::span(As<QString>(FirstOf(Texts, Op)), std::size_t(Texts.Elements()));
+    WithOptionElements(Marks, Op, [&](auto Shows) { io.ShowList(Key, texts, Shows); });
+}
+
+} // namespace OptionFieldsDetail
+
 // Walks the rows in file order with a reader or writer of the options file
-// (OpXML's TOpWriter and TOpReader).
-template <class IO, class C>
-void VisitOptionFields(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
+// (OpXML's TOpWriter and TOpReader); a writer may walk a const object.
+template <class IO, class C, class O>
+void VisitOptionFields(IO &io, O &Op, std::span<const TOptionField<C>> Rows)
 {
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TOptionField<C> &row = Rows[r];
@@ -329,24 +441,14 @@ void VisitOptionFields(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
             WithOptionElement(row, Op, 0, [&](auto &v) { io.Data(key, v); });
             break;
         case TOptionForm::Attrs:
-            WithOptionElements(row, Op, [&](auto Values) {
-                if (row.Cols == 0) {
-                    io.Array(key, Values, row.First);
-                    return;
-                }
-                for (int i = 0; i < row.Count; ++i)
-                    io.Array(key + QString::number(i), Values.subspan(std::size_t(i * row.Cols), std::size_t(row.Cols)),
-                             row.First);
-            });
+            OptionFieldsDetail::VisitAttrs(io, Op, row, key);
             break;
         case TOptionForm::Items:
             WithOptionElements(row, Op, [&](auto Values) { io.DataItems(key, Values); });
             break;
-        case TOptionForm::ShowTexts: {
-            const auto texts = std::span(static_cast<QString *>(row.Ref(Op)), std::size_t(row.Elements()));
-            WithOptionElements(Rows[r + 1], Op, [&](auto Marks) { io.ShowList(key, texts, Marks); });
+        case TOptionForm::ShowTexts:
+            OptionFieldsDetail::VisitShowList(io, Op, row, Rows[r + 1], key);
             break;
-        }
         case TOptionForm::ShowMarks:
         case TOptionForm::None:
             break;
@@ -359,6 +461,16 @@ void VisitOptionFields(IO &io, C &Op, std::span<const TOptionField<C>> Rows)
         case TOptionForm::Interleaved:
             if (r == 0 || Rows[r - 1].Form != TOptionForm::Interleaved)
                 VisitInterleavedRows(io, Op, Rows.subspan(r));
+            break;
+        case TOptionForm::Numbered:
+            for (int e = 0; e < row.Elements(); ++e)
+                WithOptionElement(row, Op, e, [&](auto &v) { io.Data(OptionElementName(row, e), v); });
+            break;
+        case TOptionForm::Flags:
+            WithOptionElements(row, Op, [&](auto Values) {
+                if constexpr (std::is_same_v<std::remove_const_t<typename decltype(Values)::element_type>, bool>)
+                    io.Flags(key, Values);
+            });
             break;
         }
     }

@@ -1,8 +1,8 @@
 // Options that are one member of a struct field (a side of a margins
 // struct): each row reaches its own member of its own field, in the
 // defaults, by key and through the options file.
-#include "engines/base/VojOpXML.h"
-#include "engines/base/VojOptionFields.h"
+#include "foundation/options/VojOpXML.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include "foundation/xml/VojXML.h"
 

@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <QHash>
 #include <QString>
 
 using TOpColor = std::uint32_t; // 32-bit ARGB
@@ -33,6 +35,10 @@ enum class TMissing { Keep, Zero };
 // One attribute in the value's form.
 inline void SetValue(TVojXMLItem &Item, const QString &Name, int Value) { Item.SetPropInteger(Name, Value); }
 inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint8_t Value)
+{
+    Item.SetPropInteger(Name, Value);
+}
+inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint16_t Value)
 {
     Item.SetPropInteger(Name, Value);
 }
@@ -49,6 +55,13 @@ inline void GetValue(const TVojXMLItem &Item, const QString &Name, int &Value) {
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint8_t &Value)
 {
     Value = static_cast<std::uint8_t>(Item.PropInteger(Name));
+}
+// A number a 16-bit value cannot hold is none of its values: the value stays.
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint16_t &Value)
+{
+    const int number = Item.PropInteger(Name);
+    if (number >= 0 && number <= 0xFFFF)
+        Value = static_cast<std::uint16_t>(number);
 }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, bool &Value) { Value = Item.PropBoolean(Name); }
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, double &Value) { Value = Item.PropFloat(Name); }
@@ -217,10 +230,20 @@ public:
     {
         WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const S>(Shows));
     }
-    template <class S>
-    void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
+    template <class Q, class S>
+    void ShowList(const QString &Key, std::span<Q> Texts, std::span<S> Shows)
     {
-        WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const S>(Shows));
+        WriteShowList(FParent, Key, std::span<const QString>(Texts),
+                      std::span<const std::remove_const_t<S>>(Shows));
+    }
+    // Switches as one row of "1"/"0" characters in "Data".
+    template <class B>
+    void Flags(const QString &Key, std::span<B> Values)
+    {
+        QString text;
+        for (const bool on : Values)
+            text += on ? QLatin1Char('1') : QLatin1Char('0');
+        WriteData(FParent, Key, text);
     }
     // A text list as one comma text in "Data" (blanks as "&nbsp;").
     void List(const QString &Key, const QStringList &Texts) { WriteData(FParent, Key, StringsToNbspText(Texts)); }
@@ -333,19 +356,22 @@ class TOpReader
 {
 public:
     // Missing says what a missing attribute of a present array gives.
-    explicit TOpReader(const TVojXMLItem &Parent, TMissing Missing = TMissing::Keep)
-        : FParent(Parent), FMissing(Missing)
-    {
-    }
+    explicit TOpReader(const TVojXMLItem &Parent, TMissing Missing = TMissing::Keep);
     template <class T>
-    bool Data(const QString &Key, T &Value) { return ReadData(FParent, Key, Value); }
+    bool Data(const QString &Key, T &Value)
+    {
+        const TVojXMLItem *item = Child(Key);
+        if (item)
+            GetValue(*item, QStringLiteral("Data"), Value);
+        return item;
+    }
     // An ordinal outside 0..Count-1 is no value of the enumeration: the
     // current value stays, as for a missing key.
     template <class E>
     bool Ordinal(const QString &Key, E &Value, int Count)
     {
         int ordinal = 0;
-        if (!ReadData(FParent, Key, ordinal) || ordinal < 0 || ordinal >= Count)
+        if (!Data(Key, ordinal) || ordinal < 0 || ordinal >= Count)
             return false;
         Value = static_cast<E>(ordinal);
         return true;
@@ -353,30 +379,55 @@ public:
     template <class T, std::size_t N>
     bool Array(const QString &Key, std::array<T, N> &Values, int First = 0)
     {
-        return ReadArray(FParent, Key, Values, FMissing, First);
+        return Array(Key, std::span<T>(Values), First);
     }
     template <class T>
     bool Array(const QString &Key, std::span<T> Values, int First = 0)
     {
-        return ReadArray(FParent, Key, Values, FMissing, First);
+        const TVojXMLItem *item = Child(Key);
+        if (item)
+            ReadAttrs(*item, Values, FMissing, First);
+        return item;
     }
     template <class T, std::size_t N, std::size_t M>
-    void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values) { ReadRows(FParent, Key, Values); }
+    void Rows(const QString &Key, std::array<std::array<T, M>, N> &Values)
+    {
+        for (std::size_t r = 0; r < N; ++r)
+            if (const TVojXMLItem *item = Child(Key + QString::number(r)))
+                ReadAttrs(*item, Values[r]);
+    }
     template <class S, std::size_t N>
     void ShowList(const QString &Key, std::array<QString, N> &Texts, std::array<S, N> &Shows)
     {
-        ReadShowList(FParent, Key, std::span<QString>(Texts), std::span<S>(Shows));
+        ShowList(Key, std::span<QString>(Texts), std::span<S>(Shows));
     }
+    // An entry whose item is missing keeps its text and switch.
     template <class S>
     void ShowList(const QString &Key, std::span<QString> Texts, std::span<S> Shows)
     {
-        ReadShowList(FParent, Key, Texts, Shows);
+        for (std::size_t i = 0; i < Texts.size() && i < Shows.size(); ++i) {
+            const TVojXMLItem *item = Child(Key + QString::number(i));
+            if (!item)
+                continue;
+            Texts[i] = item->Prop(QStringLiteral("Str"));
+            GetValue(*item, QStringLiteral("Show"), Shows[i]);
+        }
+    }
+    // A switch beyond the stored row keeps its value.
+    bool Flags(const QString &Key, std::span<bool> Values)
+    {
+        QString text;
+        if (!Data(Key, text))
+            return false;
+        for (std::size_t i = 0; i < Values.size() && qsizetype(i) < text.size(); ++i)
+            Values[i] = text.at(qsizetype(i)) == QLatin1Char('1');
+        return true;
     }
     // Single quotes protect commas; "&nbsp;" and "&#160;" turn back into blanks.
     bool List(const QString &Key, QStringList &Texts)
     {
         QString text;
-        if (!ReadData(FParent, Key, text))
+        if (!Data(Key, text))
             return false;
         NbspTextToStrings(text, Texts);
         return true;
@@ -390,7 +441,7 @@ public:
     template <class T>
     bool DataItems(const QString &Key, std::span<T> Values)
     {
-        const TVojXMLItem *item = FindChild(FParent, Key);
+        const TVojXMLItem *item = Child(Key);
         if (!item)
             return false;
         for (std::size_t i = 0; i < Values.size(); ++i)
@@ -399,8 +450,15 @@ public:
     }
 
 private:
+    // The first child named Key (as FindChild compares names), or null.
+    const TVojXMLItem *Child(const QString &Key) const;
+
     const TVojXMLItem &FParent;
     TMissing FMissing;
+    // The children by name, for an element of many children (the calendar
+    // options have some four hundred), where a search per key would cost
+    // the square of their number.
+    QHash<QString, const TVojXMLItem *> FIndex;
 };
 
 } // namespace OpXML

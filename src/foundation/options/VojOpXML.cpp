@@ -1,4 +1,4 @@
-#include "engines/base/VojOpXML.h"
+#include "foundation/options/VojOpXML.h"
 
 #include "foundation/encoding/VojNumberText.h"
 #include "foundation/xml/VojXMLEscape.h"
@@ -19,6 +19,39 @@ const TVojXMLItem *FindChild(const TVojXMLItem &Parent, const QString &Name)
 {
     const int index = Parent.Find(Name);
     return index < 0 ? nullptr : Parent.Items(index);
+}
+
+namespace {
+
+// Elements with fewer children are searched.
+constexpr int IndexedChildren = 64;
+
+// A name as the item files compare names: a-z as A-Z.
+QString FoldedName(const QString &Name)
+{
+    QString folded = Name;
+    for (QChar &c : folded)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return folded;
+}
+
+} // namespace
+
+TOpReader::TOpReader(const TVojXMLItem &Parent, TMissing Missing) : FParent(Parent), FMissing(Missing)
+{
+    if (Parent.Count() < IndexedChildren)
+        return;
+    FIndex.reserve(Parent.Count());
+    for (int i = Parent.Count() - 1; i >= 0; --i) // earlier children replace later ones
+        FIndex.insert(FoldedName(Parent.Items(i)->Name()), Parent.Items(i));
+}
+
+const TVojXMLItem *TOpReader::Child(const QString &Key) const
+{
+    if (FIndex.isEmpty())
+        return FindChild(FParent, Key);
+    return FIndex.value(FoldedName(Key), nullptr);
 }
 
 bool DeleteChild(TVojXMLItem &Parent, const QString &Name)
