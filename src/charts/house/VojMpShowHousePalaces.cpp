@@ -19,9 +19,11 @@ constexpr TAlphaColor DarkGreen = 0xFF006400, DarkOrange = 0xFFFF8C00, DarkRed =
 
 enum class TGrid { EightMansion, FlyingStar };
 
-QString AngleText(const char *Key, double Angle)
+// "山0.0°" or "向180.0°": the chart's own word, as the mountain boxes beside
+// it write it, so that a palace reads in one language in every interface.
+QString AngleText(int Word, double Angle)
 {
-    return FillWordMarks(Translate(QString::fromLatin1(Key)), {QString::number(Angle, 'f', 1)});
+    return TermAt(Term::MpHouseMisc, Word) + QString::number(Angle, 'f', 1) + QStringLiteral("°");
 }
 
 // The angle text or mountain name a seat or facing palace shows; empty for
@@ -33,8 +35,8 @@ QString PalaceAngleText(const TVojSoft &Soft, int Dir, int Type, TGrid Grid)
     if (!seat && !facing)
         return {};
     const double angle = house.Angle();
-    const QString seatText = AngleText("SeatAngle2", angle);
-    const QString facingText = AngleText("TowardAngle2", std::fmod(angle + 180, 360));
+    const QString seatText = AngleText(0, angle);
+    const QString facingText = AngleText(1, std::fmod(angle + 180, 360));
     if (Grid == TGrid::EightMansion) {
         if (seat)
             return Type != 2 ? seatText : QString();
