@@ -112,7 +112,8 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
                  0, 3, 1, 2, -0.9);
     if (birth.Year_() != birth.Year())
         DrawGridText(Grid, Canvas, MpColor::Green,
-                     TermAt(Term::IY, 1) + QString::number(birth.Year()) + QStringLiteral("年"), 0, 5, 1, 2, -0.9);
+                     FillWordMarks(Translate(QStringLiteral("BJBirSolarYear")), {QString::number(birth.Year())}), 0, 5,
+                     1, 2, -0.9);
     DrawGridText(Grid, Canvas, MpColor::Blue,
                  FillWordMarks(Translate(QStringLiteral("BJBirCenter")),
                            {QString::number(TrigramLoShu(t)), TermInLanguage(TrigramGroup(t)),

@@ -182,6 +182,13 @@ TEST_F(HouseBlocks, CentreShowsTheOccupantOrTheHouseGroup)
     DrawHouseBJCenter(*soft, fateCentre, palace, 0);
     EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("1 East group Kan Fate"))) << fateCentre.Texts().join(u'|').toStdString();
     EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("Male, 1990"))) << fateCentre.Texts().join(u'|').toStdString();
+    // Born before the lunar new year: the solar year's line in English too.
+    occupant.FateDate().AccDate(1, 1990, 1, 20, 12, 0, 0, 0);
+    TRecordingCanvas earlyCentre;
+    DrawHouseBJCenter(*soft, earlyCentre, palace, 0);
+    EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Male, 1989"))) << earlyCentre.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Solar year 1990")));
+    EXPECT_TRUE(englishforms::MixedTexts(earlyCentre.Texts()).isEmpty());
     RenderChartPicture(QStringLiteral("house-centre-english"), palace.size().toSize(), {2},
                        [&](TCanvas &Canvas, double Scale) {
                            DrawHouseBJCenter(*soft, Canvas, QRectF(palace.topLeft() * Scale, palace.size() * Scale), 0);
