@@ -270,8 +270,8 @@ TCMDJFindRowWords TCMDJFindRowWords::OfInterface()
     if (!GlobalLang || GlobalLang->LangID() != LangEN)
         return BuiltIn();
     TCMDJFindRowWords w;
-    w.Row = Translate(QStringLiteral("CMDJFindLunarRow"));
-    w.Leap = Translate(QStringLiteral("LeapMonthMark"));
+    w.Row = LunarDatePattern() + QStringLiteral(": %s");
+    w.Leap = LunarLeapMark();
     for (int o = 0; o < 4; ++o)
         w.Boards << CMDJBoardName(o);
     w.BoardSeparator = QStringLiteral(", ");
