@@ -11,6 +11,7 @@
 #include "foundation/lang/VojLangWords.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -121,23 +122,39 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
                  0, 7, 1, 2, -0.9);
 }
 
+// The house's caption in the centre's rows 3 to 7: whole on one line, or,
+// when it is words ("East group Kan Home"), on two lines split at the space
+// nearest its middle, so that it keeps a readable size in a small centre.
+void DrawCentreCaption(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text)
+{
+    qsizetype split = -1;
+    for (qsizetype i = 0; i < Text.size(); ++i)
+        if (Text[i] == u' ' && (split < 0 || std::abs(Text.size() / 2 - i) < std::abs(Text.size() / 2 - split)))
+            split = i;
+    if (split < 0) {
+        DrawGridText(Grid, Canvas, Color, Text, 0, 3, 1, 4, -0.9);
+        return;
+    }
+    DrawGridText(Grid, Canvas, Color, Text.left(split), 0, 3, 1, 2, -0.9);
+    DrawGridText(Grid, Canvas, Color, Text.mid(split + 1), 0, 5, 1, 2, -0.9);
+}
+
 void DrawHouseCenter(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas)
 {
     const TVojHouse &house = *Soft.VojHouse;
     const int chosen = house.MyHouse().MyBJDivin;
     if (chosen >= 0 && chosen <= 7) {
         const QString group = TrigramGroup(HouseTable::DirectionDivin8[chosen]);
-        DrawGridText(Grid, Canvas, MpColor::Blue,
-                     FillWordMarks(Translate(QStringLiteral("MyBJDivin")),
-                               {TermInLanguage(group + QStringLiteral("四") + TermAt(Term::Seat8, chosen))}),
-                     0, 3, 1, 4, -0.9);
+        DrawCentreCaption(Grid, Canvas, MpColor::Blue,
+                          FillWordMarks(Translate(QStringLiteral("MyBJDivin")),
+                                        {TermInLanguage(group + QStringLiteral("四") + TermAt(Term::Seat8, chosen))}));
         return;
     }
     const int trigram = HouseTable::DirectionDivin8[house.Seat8 >= 0 && house.Seat8 <= 7 ? house.Seat8 : 8];
-    DrawGridText(Grid, Canvas, MpColor::Purple,
-                 FillWordMarks(Translate(QStringLiteral("BJCenter")),
-                           {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram))}),
-                 0, 3, 1, 4, -0.9);
+    DrawCentreCaption(Grid, Canvas, MpColor::Purple,
+                      FillWordMarks(Translate(QStringLiteral("BJCenter")),
+                                    {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") +
+                                                    TermAt(Term::Divin8, trigram))}));
 }
 
 void DrawSKFullTexts(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas, const TSKData &D, int Dir)

@@ -4,7 +4,9 @@
 // occupant and house forms, the flow stars' order and boards without fills.
 #include "HouseFixture.h"
 
+#include "charts/bazi/VojMpShowBase.h"
 #include "charts/house/VojMpShowHouse.h"
+#include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
 #include "support/ChartPicture.h"
 #include "support/EnglishForms.h"
@@ -176,7 +178,16 @@ TEST_F(HouseBlocks, CentreShowsTheOccupantOrTheHouseGroup)
     house->MyHouse().MyBJDivin = -1;
     TRecordingCanvas houseCentre;
     DrawHouseBJCenter(*soft, houseCentre, palace, 0);
-    EXPECT_EQ(houseCentre.Texts(), QStringList{QStringLiteral("East group Kan Home")});
+    // On two lines, large enough to read in the centre.
+    EXPECT_EQ(houseCentre.Texts(), (QStringList{QStringLiteral("East group"), QStringLiteral("Kan Home")}));
+    {
+        // Larger than the caption on one line in the same rows.
+        TRecordingCanvas oneLine;
+        DrawGridText(TTextGrid(palace, 1, 10, 0.05, true), oneLine, 0xFF000000, QStringLiteral("East group Kan Home"),
+                     0, 3, 1, 4, -0.9);
+        for (const TCanvasOp &op : houseCentre.OpsOf(TCanvasOpKind::Text))
+            EXPECT_GT(op.Font.Size, 1.3 * oneLine.OpsOf(TCanvasOpKind::Text).value(0).Font.Size) << op.Text.toStdString();
+    }
     house->UserBJ_Bir = 0;
     TRecordingCanvas fateCentre;
     DrawHouseBJCenter(*soft, fateCentre, palace, 0);
