@@ -37,6 +37,7 @@
 #include "charts/calendar/VojCalendarMonth.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/ContrastWalk.h"
+#include "support/PictureChecks.h"
 #include "support/EnglishForms.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
@@ -447,7 +448,16 @@ TEST_F(CastWalkTest, TheMainFormAndANatalChartAtTwoSizesInBothStylesAndLanguages
             QTest::qWait(100);
             for (const QString &line : textfit::CutTexts(form.get(), exempt))
                 cut << name + QStringLiteral(": ") + line;
-            testpics::Save(form.get(), QStringLiteral("new-user-main-") + name);
+            // No pictograph (a stray 🐉) among the form's texts, the almanac
+            // head's drawn ones included.
+            QStringList texts = englishforms::TreeTexts(form.get());
+            for (TVojCustomPaint *block : form->findChildren<TVojCustomPaint *>())
+                if (block->isVisible())
+                    texts << picturecheck::Texts(picturecheck::DrawnTexts(*block));
+            for (const QString &text : texts)
+                for (const char32_t c : text.toUcs4())
+                    if (c >= 0x1F000)
+                        cut << name + QStringLiteral(": a pictograph in \"%1\"").arg(text);
             // A person born in 1920: the luck row reaches past a hundred.
             TMyData elder;
             elder.NameSrc = QStringLiteral("林百歲");
