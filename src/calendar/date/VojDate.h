@@ -229,12 +229,18 @@ public:
     double AccAspectBase(double a1, double a2, int &Aspect) const;
     double AccAspectBase1(int Flow1, int Flow2, int Planet1, int Planet2, float Angle1, float Angle2,
                           int &Aspect) const;
+    // The first crossing of ecliptic longitude Angle1 at or after JD1, a
+    // Julian day on the date's clock with UseTimeZone (else universal):
+    // the JD forms answer in universal time, the Date forms a day number on
+    // the clock JD1 was given in; SearchNotFound when never reached.
     double AccSolarJD(double JD1, double Angle1, bool UseTimeZone) const;
     double AccLunarJD(double JD1, double Angle1, bool UseTimeZone) const;
     double AccSolarDate(double JD1, double Angle1, bool UseTimeZone) const;
     double AccLunarDate(double JD1, double Angle1, bool UseTimeZone) const;
     double AccSolarReturn(const TVojDate &VojDate1, int y) const;
     double AccLunarReturn(const TVojDate &VojDate1, int y, int m) const;
+    // The first instant after the date at which the sun stands at compass
+    // angle Angle1 at the place, as a day number on the date's clock.
     double AccSolarSeatDate(double Angle1) const;
     // Universal time of the input moment as a Julian day.
     double UniversalJD() const;

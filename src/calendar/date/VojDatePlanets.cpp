@@ -97,14 +97,9 @@ bool WithinOrb(int kind, double s, double orb)
 // The bodies of slots 0..11: the ten major bodies, Chiron and the true node.
 constexpr int BodyOfSlot[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, SE_CHIRON, SE_TRUE_NODE};
 
-// A bound on every stage of a search: far more steps than any reachable
-// angle needs.
+// A bound on the whole steps of a search: far more than a turn of any
+// searched angle needs.
 constexpr int MaxSearchSteps = 4000;
-
-struct TSearchStage
-{
-    double Step, BackOff, Tolerance;
-};
 
 } // namespace
 
@@ -331,58 +326,89 @@ double TVojDate::MoonLongitudeUT(double jdUT) const
 
 namespace {
 
-template <typename Longitude>
-double SearchLongitude(double JD1, double Angle1, double off, const TSearchStage (&stages)[4], int coarseCycle,
-                       bool finalStep, Longitude lon)
+// How far angle A lies past angle B, in (-180, 180]: negative while A is
+// still short of B.
+double PastBy(double A, double B)
 {
-    auto reached = [&](double T, double tol) {
-        const double l = lon(T - off);
-        return std::fabs(Angle1 - l) <= tol || (Angle1 == 0 && std::fabs(360 - l) <= tol);
-    };
-    double T = JD1;
-    for (int s = 0; s < 4; ++s) {
-        const TSearchStage &st = stages[s];
-        if (s > 0 && Angle1 != 0 && lon(T - off) > Angle1)
-            T += stages[s - 1].BackOff;
-        int steps = 0, counted = 0;
-        do {
-            T += st.Step;
-            if (s == 0 && coarseCycle > 0 && ++counted > coarseCycle) {
-                T += st.Step;
-                counted = 0;
-            }
-            if (++steps > MaxSearchSteps)
-                return SearchNotFound;
-        } while (!reached(T, st.Tolerance));
-    }
-    if (finalStep)
-        T += 1.0 / 86400;
-    return T - off;
+    double d = std::fmod(A - B, 360.0);
+    if (d <= -180)
+        d += 360;
+    else if (d > 180)
+        d -= 360;
+    return d;
 }
 
-constexpr TSearchStage SunStages[4] = {{0.9166667, -0.4583333, 1.0},
-                                       {0.0409722, -0.0204861, 1.0 / 24},
-                                       {0.0006829, -0.0003414, 1.0 / 1440},
-                                       {1.0 / 86400, 0, 1.0 / 86400}};
-constexpr TSearchStage MoonStages[4] = {{1.1111111, -0.5555556, 15.0},
-                                        {0.0555556, -0.0555556, 1.5},
-                                        {0.0006829, -0.0006829, 0.015},
-                                        {1.0 / 86400, 0, 0.00015}};
+// The first instant from Start (a Julian day on the caller's clock) at which
+// AngleAt, an angle that moves forward by less than half a turn per Step,
+// reaches Target. Whole steps carry the search round to the step in which
+// the travelled angle first covers the distance from the start to Target;
+// halving that step then brackets the crossing to Resolution days, and the
+// answer is the bracket's end, at or just past the crossing. Counting the
+// travelled angle, not the distance to Target, keeps a crossing that lies a
+// whole turn away (one just passed at Start) from being skipped or taken too
+// soon. An angle at Target already at Start (within a millionth of a degree)
+// is reached there.
+template <typename AngleAt>
+double FirstCrossing(double Start, double Target, double Step, double Resolution, AngleAt angleAt)
+{
+    if (!(Target >= 0 && Target <= 360))
+        return SearchNotFound;
+    double previous = angleAt(Start);
+    double ahead = Normalize360(Target - previous);
+    if (ahead > 360 - 1e-6)
+        ahead = 0;
+    double lo = Start, hi = Start, travelled = 0;
+    for (int steps = 0;; ++steps) {
+        if (steps > MaxSearchSteps)
+            return SearchNotFound;
+        lo = hi;
+        hi = lo + Step;
+        const double now = angleAt(hi);
+        travelled += PastBy(now, previous);
+        previous = now;
+        if (travelled >= ahead)
+            break;
+    }
+    while (hi - lo > Resolution) {
+        const double mid = (lo + hi) / 2;
+        (PastBy(angleAt(mid), Target) >= 0 ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// Coarse steps of the longitude searches: 22 hours of the sun's motion and
+// 26 2/3 hours of the moon's stay far below half a turn; both are bracketed
+// to one second.
+constexpr double SunSearchStep = 0.9166667;
+constexpr double MoonSearchStep = 1.1111111;
+constexpr double LongitudeSearchResolution = 1.0 / 86400;
+
+// The compass angle of the sun turns once a day: steps of 4.32 minutes,
+// bracketed to a twentieth of a second.
+constexpr double SeatSearchStep = 0.003;
+constexpr double SeatSearchResolution = 5e-7;
+
+double ToUniversal(double T, double off)
+{
+    return T == SearchNotFound ? SearchNotFound : T - off;
+}
 
 } // namespace
 
 double TVojDate::AccSolarJD(double JD1, double Angle1, bool UseTimeZone) const
 {
     const double off = UseTimeZone ? FZoneOffset : 0;
-    return SearchLongitude(JD1, Angle1, off, SunStages, 361, true,
-                           [this](double t) { return SunLongitudeUT(t); });
+    return ToUniversal(FirstCrossing(JD1, Angle1, SunSearchStep, LongitudeSearchResolution,
+                                     [this, off](double T) { return SunLongitudeUT(T - off); }),
+                       off);
 }
 
 double TVojDate::AccLunarJD(double JD1, double Angle1, bool UseTimeZone) const
 {
     const double off = UseTimeZone ? FZoneOffset : 0;
-    return SearchLongitude(JD1, Angle1, off, MoonStages, 0, false,
-                           [this](double t) { return MoonLongitudeUT(t); });
+    return ToUniversal(FirstCrossing(JD1, Angle1, MoonSearchStep, LongitudeSearchResolution,
+                                     [this, off](double T) { return MoonLongitudeUT(T - off); }),
+                       off);
 }
 
 namespace {
@@ -425,29 +451,8 @@ double TVojDate::AccSolarSeatDate(double Angle1) const
         double d = cusps[1] - SunLongitudeUT(q);
         return d < 0 ? d + 360 : d;
     };
-    auto within = [&](double d, double tol) {
-        return std::fabs(d - Angle1) <= tol || (Angle1 == 0 && std::fabs(360 - d) <= tol);
-    };
-    // From the date's own instant, whether or not its planets were computed.
-    double q = UniversalJD(), diff = 0;
-    int steps = 0;
-    do {
-        q += 0.003;
-        diff = diffAt(q);
-        if (++steps > MaxSearchSteps)
-            return SearchNotFound;
-    } while (!within(diff, 1));
-    if (diff > Angle1)
-        q -= 0.003, diff = diffAt(q);
-    double tol = 0.0002;
-    steps = 0;
-    while (!within(diff, tol)) {
-        q += 5e-7;
-        const double next = diffAt(q);
-        tol = std::fabs(next - diff);
-        diff = next;
-        if (++steps > 8 * MaxSearchSteps)
-            return SearchNotFound;
-    }
-    return q - DayNumberEpochJulianDay;
+    // From the date's own instant, whether or not its planets were computed;
+    // the answer is on the date's clock, like the longitude searches'.
+    const double q = FirstCrossing(UniversalJD(), Angle1, SeatSearchStep, SeatSearchResolution, diffAt);
+    return q == SearchNotFound ? SearchNotFound : q - DayNumberEpochJulianDay + FZoneOffset;
 }

@@ -313,6 +313,10 @@ void TProgListFrame::RunProgram(const TProgList &Prog, bool SetDocRefMsgVar)
     }
     SaveShowOptions();
     VojProg1->ProgRun(QString(), SetDocRefMsgVar);
+    // A program without items returns at once, without the end event that
+    // hides the indicator; a run that waits has its frame hide it.
+    if (!VojProg1->NowInput())
+        HideWaitIndicator();
 }
 
 void TProgListFrame::ProgListEnd()

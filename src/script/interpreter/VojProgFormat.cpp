@@ -122,6 +122,20 @@ std::optional<QString> ProgramTextOf(const QByteArray &Bytes, const QString &Fil
     return text;
 }
 
+// The text from the start of its first line that holds more than blanks.
+QString WithoutLeadingBlankLines(const QString &Text)
+{
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        if (c == u'\r' || c == u'\n')
+            lineStart = i + 1;
+        else if (!c.isSpace())
+            break;
+    }
+    return Text.mid(lineStart);
+}
+
 } // namespace
 
 bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
@@ -143,9 +157,11 @@ bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
 void TVojProg::LoadFromBytes(const QByteArray &Bytes, const QString &FileName)
 {
     const std::optional<QString> text = ProgramTextOf(Bytes, FileName);
-    if (text && GetProgCmd(text->trimmed()) >= 0) {
-        // A program written by hand in the indented form.
-        LoadFromText(*text);
+    // A program written by hand in the indented form, whose first lines may
+    // be blank: it starts at its first command line.
+    const QString handWritten = text ? WithoutLeadingBlankLines(*text) : QString();
+    if (text && GetProgCmd(handWritten) >= 0) {
+        LoadFromText(handWritten);
     } else {
         auto doc = std::make_unique<TVojXMLDocument>();
         if (text) {

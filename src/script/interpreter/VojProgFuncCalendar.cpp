@@ -210,11 +210,14 @@ QVariant Crossing(TVojProg &Prog, int Code, const TProgArgs &Args)
     const double angle = Args.Real(1);
     if (!date || !std::isfinite(angle))
         return 0;
+    // The searches step on the date's own clock and take the bodies at that
+    // clock's universal instant, so they start from the date as its clock reads.
+    const double start = date->UniversalJD() + date->ZoneOffset();
     switch (Code) {
     case 232:
-        return ProgValue::FromDateTime(date->AccSolarDate(date->UniversalJD(), angle, true));
+        return ProgValue::FromDateTime(date->AccSolarDate(start, angle, true));
     case 233:
-        return ProgValue::FromDateTime(date->AccLunarDate(date->UniversalJD(), angle, true));
+        return ProgValue::FromDateTime(date->AccLunarDate(start, angle, true));
     default:
         return ProgValue::FromDateTime(date->AccSolarSeatDate(angle));
     }

@@ -109,16 +109,16 @@ TEST_F(VojDatePlanets, LunarReturnAndBoundedSearches)
     EXPECT_EQ(now->AccSolarSeatDate(400), SearchNotFound);
 }
 
-// The Sun stands over a compass angle at the instant the search answers: the
-// horizon system's first cusp minus the Sun's longitude, both taken from
-// the library at that universal time.
+// The Sun stands over a compass angle at the instant the search answers (on
+// the date's clock): the horizon system's first cusp minus the Sun's
+// longitude, both taken from the library at that universal time.
 TEST_F(VojDatePlanets, SolarSeatDateUsesTheUniversalInstant)
 {
     auto date = DateAt(2024, 2, 10, 12, 0, 0, true);
     for (double angle : {45.0, 100.0, 300.0}) {
         const double found = date->AccSolarSeatDate(angle);
         ASSERT_NE(found, SearchNotFound) << angle;
-        const double q = found + DayNumberEpochJulianDay;
+        const double q = found - date->ZoneOffset() + DayNumberEpochJulianDay;
         EXPECT_GT(q, date->_JD_);
         EXPECT_LT(q, date->_JD_ + 1.01);
         double cusps[37], ascmc[10];
@@ -127,6 +127,63 @@ TEST_F(VojDatePlanets, SolarSeatDateUsesTheUniversalInstant)
         if (diff < 0)
             diff += 360;
         EXPECT_NEAR(diff, angle, 0.01) << angle;
+    }
+    // Every angle of the turn within a day of the date, the one just passed
+    // nearly a whole day on.
+    double cusps[37], ascmc[10];
+    swe_houses(date->_JD_, 25, 120, 'H', cusps, ascmc);
+    const double atStart = std::fmod(cusps[1] - DirectLongitude(date->_JD_, SE_SUN) + 360, 360);
+    for (double angle = 0; angle < 360; angle += 7.5) {
+        const double found = date->AccSolarSeatDate(angle);
+        ASSERT_NE(found, SearchNotFound) << angle;
+        const double days = found - date->ZoneOffset() + DayNumberEpochJulianDay - date->_JD_;
+        EXPECT_GT(days, 0) << angle;
+        EXPECT_LT(days, 1.01) << angle;
+    }
+    const double passed = date->AccSolarSeatDate(std::fmod(atStart + 359.9, 360));
+    EXPECT_GT(passed - date->ZoneOffset() + DayNumberEpochJulianDay - date->_JD_, 0.95);
+}
+
+// The first crossing after the start, wherever it lies: an angle the body
+// passed just before the start is a whole turn away (more than 361 days for
+// the Sun), one reached within the first coarse step is not stepped over,
+// 0 degrees is approached through 359, and a body standing on the angle at
+// the start reaches it there. Against the library's own crossing searches,
+// one second.
+TEST_F(VojDatePlanets, LongitudeSearchesFindTheFirstCrossingAfterTheStart)
+{
+    const double jd1 = swe_julday(2024, 3, 19, 17.0, SE_GREG_CAL); // Sun about 359.6, 10 h before 0
+    const double sun = DirectLongitude(jd1, SE_SUN);
+    const double moon = DirectLongitude(jd1, SE_MOON);
+    auto date = DateAt(2024, 3, 20, 1, 0, 0, false);
+    char err[AS_MAXCH] = {};
+    const struct
+    {
+        bool Moon;
+        double Angle;
+        double MinDays, MaxDays;
+    } rows[] = {
+        {false, 0, 0.3, 0.5},
+        {false, sun - 0.01, 365, 366},
+        {false, sun + 0.3, 0.25, 0.35},
+        {false, sun, 0, 2.5 / 86400},
+        {false, sun - 0.5, 364, 366},
+        {true, moon - 0.01, 27, 28.5},
+        {true, moon + 3, 0.15, 0.3},
+        {true, moon, 0, 2.5 / 86400},
+        {true, std::fmod(moon + 359, 360), 26, 28.5},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << (r.Moon ? "moon " : "sun ") << r.Angle);
+        const double found = r.Moon ? date->AccLunarJD(jd1, r.Angle, false) : date->AccSolarJD(jd1, r.Angle, false);
+        ASSERT_NE(found, SearchNotFound);
+        EXPECT_GE(found - jd1, r.MinDays);
+        EXPECT_LE(found - jd1, r.MaxDays);
+        if (r.MaxDays > 0.001) {
+            const double direct = r.Moon ? swe_mooncross_ut(r.Angle, jd1, SEFLG_SWIEPH, err)
+                                         : swe_solcross_ut(r.Angle, jd1, SEFLG_SWIEPH, err);
+            EXPECT_NEAR((found - direct) * 86400, 0, 1.0) << err;
+        }
     }
 }
 

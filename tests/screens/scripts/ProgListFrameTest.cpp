@@ -11,9 +11,12 @@
 
 #include "controls/compass/VojCompass.h"
 #include "controls/compass/VojCompassModel.h"
+#include "calendar/date/VojDate.h"
+#include "calendar/date/VojDateFunc.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
 
@@ -21,10 +24,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <swephexp.h>
+
+#include <utility>
 
 namespace {
 
@@ -160,6 +168,34 @@ TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)
     EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("page three")));
 }
 
+// A program without items runs nothing and ends without its end event: the
+// busy indicator the tap showed goes away again and the list takes the next
+// tap. A program written by hand whose first lines are blank still loads as
+// the indented form.
+TEST_F(ProgListFrameTest, AProgramWithoutItemsLeavesTheListReady)
+{
+    QWidget busy(form.get());
+    busy.hide();
+    GlobalWaitImage = &busy;
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), QStringLiteral("<Prog></Prog>"));
+    QFile blank(UserLangFolder() + QStringLiteral("a01.測試/5五.prg"));
+    ASSERT_TRUE(blank.open(QIODevice::WriteOnly));
+    blank.write(QStringLiteral("\r\n  \r\n標題:五\r\n<p>page five</p>\r\n").toUtf8());
+    blank.close();
+    Show(false);
+    TapProgram(3);
+    EXPECT_TRUE(busy.isHidden());
+    EXPECT_FALSE(PageShows());
+    EXPECT_FALSE(MessageShows());
+    EXPECT_TRUE(list->DialogPanel->isVisible());
+    EXPECT_TRUE(list->DialogPanel->isEnabled());
+    TapProgram(4);
+    EXPECT_TRUE(busy.isHidden());
+    ASSERT_TRUE(PageShows());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("page five")));
+    GlobalWaitImage = nullptr;
+}
+
 TEST_F(ProgListFrameTest, RunAllJoinsThePagesOfTheProgramsThatDidNotFail)
 {
     Show(false);
@@ -232,6 +268,42 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
     EXPECT_NE(web->title(), QStringLiteral("ran"));
     EXPECT_FALSE(server.Requests().contains(QStringLiteral("/remote.png")));
     testpics::Save(form.get(), QStringLiteral("prog-page"));
+}
+
+// The sun's crossings as a page shows them, run from the list screen: 0
+// degrees from a date a few hours before the equinox (that very day, on the
+// date's clock) and 359 degrees, which the sun passed just before that date
+// (the next year). The instants printed against the library's own crossing
+// search, two seconds.
+TEST_F(ProgListFrameTest, APageShowsTheSunsNextCrossingsAfterItsDate)
+{
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"),
+                 QStringLiteral("標題:太陽角度\n設定:d=日期(暫存曆,1,2024,3,20,0,0,0,0)\n"
+                                "<p>起 #{d}#</p><p>零度 #{太陽角度(暫存曆,0)}#</p>"
+                                "<p>三五九度 #{太陽角度(暫存曆,359)}#</p>\n"));
+    QWebEngineView *web = RunToPage(3);
+    ASSERT_NE(web, nullptr);
+    QString text;
+    web->page()->toPlainText([&text](const QString &Text) { text = Text; });
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 10000);
+    const TVojDate &date = *CoreSoft->TempDate;
+    const auto shown = [&](const QString &Label) {
+        const QRegularExpression re(Label + QStringLiteral(" (\\d+)/(\\d+)/(\\d+) (\\d+):(\\d+):(\\d+)"));
+        const QRegularExpressionMatch m = re.match(text);
+        if (!m.hasMatch())
+            return -1.0;
+        const auto n = [&m](int i) { return m.captured(i).toInt(); };
+        return EncodeDayNumber(n(1), n(2), n(3)) + (n(4) * 3600 + n(5) * 60 + n(6)) / 86400.0;
+    };
+    char err[256] = {};
+    for (const auto &[label, angle] : {std::pair{QStringLiteral("零度"), 0.0}, {QStringLiteral("三五九度"), 359.0}}) {
+        const double direct = swe_solcross_ut(angle, date.UniversalJD(), SEFLG_SWIEPH, err);
+        const double expected = direct - DayNumberEpochJulianDay + date.ZoneOffset();
+        EXPECT_NEAR((shown(label) - expected) * 86400, 0, 2.0) << qPrintable(text);
+    }
+    EXPECT_GT(shown(QStringLiteral("三五九度")) - shown(QStringLiteral("起")), 364);
+    QTest::qWait(300);
+    testpics::Save(form.get(), QStringLiteral("prog-page-sun-crossings"));
 }
 
 // A page as the user reads it: a date-time, a reign and the compass's seat

@@ -629,6 +629,58 @@ TEST_F(BuiltinsTest, MonthStartsOfAYearFollowTheSolarTerms)
     EXPECT_FALSE(ProgValue::ToText(Eval(QStringLiteral("經度(121.5)"))).isEmpty());
 }
 
+// 太陽角度 and 太陰角度 answer the first crossing after the named date as its
+// clock reads, wherever it lies: an angle passed just before the date is a
+// whole turn away (more than 361 days for the sun), 0 degrees is reached
+// through 359, and a body standing on the angle at the date reaches it
+// there; 太陽到山 answers on the date's clock within the day after it. Against
+// the library's crossing searches, two seconds; the clock's offset comes from
+// the date object, so the rows hold in every zone.
+TEST_F(BuiltinsTest, CrossingsStartAtTheNamedDate)
+{
+    Eval(QStringLiteral("日期(暫存曆,1,2024,3,20,9,0,0,0)"));
+    const TVojDate &date = *Soft().TempDate;
+    const double startUT = date.UniversalJD(), clock = date.ZoneOffset();
+    const double dayZeroJD = DayNumberEpochJulianDay;
+    double sun[6] = {}, moon[6] = {};
+    char err[256] = {};
+    ASSERT_GE(swe_calc_ut(startUT, SE_SUN, SEFLG_SWIEPH, sun, err), 0) << err;
+    ASSERT_GE(swe_calc_ut(startUT, SE_MOON, SEFLG_SWIEPH, moon, err), 0) << err;
+    const struct
+    {
+        const char *Word;
+        double Angle;
+        double MinDays, MaxDays;
+    } rows[] = {
+        {"太陽角度", 0, 0, 1},
+        {"太陽角度", sun[0] - 0.01, 365, 366},
+        {"太陽角度", sun[0] + 0.2, 0.1, 0.3},
+        {"太陽角度", sun[0], 0, 2.5 / 86400},
+        {"太陰角度", moon[0] - 0.01, 27, 28.5},
+        {"太陰角度", std::fmod(moon[0] + 2, 360), 0.1, 0.3},
+        {"太陰角度", moon[0], 0, 2.5 / 86400},
+    };
+    for (const auto &r : rows) {
+        const QString expr = QStringLiteral("%1(暫存曆, %2)").arg(QString::fromUtf8(r.Word)).arg(r.Angle, 0, 'g', 17);
+        SCOPED_TRACE(expr.toStdString());
+        const double found = Eval(expr).toDouble();
+        const double days = found - clock - (startUT - dayZeroJD);
+        EXPECT_GE(days, r.MinDays);
+        EXPECT_LE(days, r.MaxDays);
+        if (r.MaxDays > 0.001) {
+            const double direct = QByteArray(r.Word) == "太陽角度" ? swe_solcross_ut(r.Angle, startUT, SEFLG_SWIEPH, err)
+                                                                 : swe_mooncross_ut(r.Angle, startUT, SEFLG_SWIEPH, err);
+            EXPECT_NEAR((found - clock - (direct - dayZeroJD)) * 86400, 0, 2.0) << err;
+        }
+    }
+    for (const char *angle : {"0", "180", "359"}) {
+        const double days = Eval(QStringLiteral("太陽到山(暫存曆, %1)").arg(QLatin1String(angle))).toDouble() - clock -
+                            (startUT - dayZeroJD);
+        EXPECT_GT(days, 0) << angle;
+        EXPECT_LT(days, 1.01) << angle;
+    }
+}
+
 TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
 {
     Run(QStringLiteral("設定:甲=1\n設定:a[4]=3\n設定:a[7]=1\n設定:a[9]=2\n設定:b='x'\n設定:d[0]=1\n設定:d[5]=3\n設定:d[2]=2"));

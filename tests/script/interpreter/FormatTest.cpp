@@ -4,6 +4,7 @@
 #include "foundation/xml/VojXMLItem.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -62,6 +63,43 @@ TEST_F(FormatTest, ATextThatDoesNotStartWithACommandIsXml)
     ASSERT_EQ(Root()->Count(), 1);
     prog->LoadFromText(QStringLiteral(" 設定:x=1\n設定:y=2\n")); // indented first line: taken as XML
     EXPECT_EQ(Root()->Count(), 0);
+}
+
+// A program file written by hand loads from its first command line, also
+// after blank lines; a first line that is indented keeps the file XML, as
+// for a text handed over directly.
+TEST_F(FormatTest, HandWrittenFilesStartAtTheirFirstCommandLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char *Text;
+        int Items;
+    } files[] = {
+        {"設定:x=1\n設定:y=2\n", 2},
+        {"\r\n  \r\n\t\n設定:x=1\r\n設定:y=2\r\n", 2},
+        {"\xEF\xBB\xBF\n設定:x=1\n", 1},
+        {"\n 設定:x=1\n設定:y=2\n", 0},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.Text);
+        const QString path = dir.filePath(QStringLiteral("p.prg"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(f.Text);
+        file.close();
+        prog->LoadFromText(QStringLiteral("設定:old=1\n設定:old=2\n設定:old=3\n"));
+        try {
+            EXPECT_TRUE(prog->LoadFromFile(path, false));
+            EXPECT_EQ(Root()->Count(), f.Items);
+        } catch (const std::exception &) {
+            EXPECT_EQ(f.Items, 0); // not XML either: the reader's failure
+        }
+        if (f.Items > 0) {
+            EXPECT_EQ(ProgOf(Root()->Items(0)), QStringLiteral("設定:x=1"));
+        }
+    }
 }
 
 TEST_F(FormatTest, TextAndXmlFormsRoundTrip)
