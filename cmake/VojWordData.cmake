@@ -37,3 +37,16 @@ add_custom_command(OUTPUT ${VOJ_WORD_DATA_FILES}
   COMMENT "Generating the character dictionary"
   VERBATIM)
 add_custom_target(voj_word_data DEPENDS ${VOJ_WORD_DATA_FILES})
+
+# The delivered data folders (data, lang, style, prog ...) and the generated
+# dictionary stand beside a program that reads them, where the folder module
+# looks for them: the program itself and the script runner.
+function(voj_deliver_data target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data $<TARGET_FILE_DIR:${target}>
+    COMMENT "Copying the delivered data folders beside ${target}")
+  add_dependencies(${target} voj_word_data)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VOJ_WORD_DATA_FILES} $<TARGET_FILE_DIR:${target}>/data
+    COMMENT "Copying the character dictionary beside ${target}")
+endfunction()

@@ -144,7 +144,10 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
     TProgPlatform::Set(&platform);
     int rc = 2;
     try {
-        TVojSoft soft(1, Options.PersonKey >= 0);
+        // The databases open as in the program, also for a birth given on
+        // the command line: names and dictionary words read the characters.
+        // A backup or restore of a running program keeps its files.
+        TVojSoft soft(1, true, false);
         CoreSoft = &soft;
         if (LoadPerson(soft, Options, Err)) {
             TVojProg prog(&soft);

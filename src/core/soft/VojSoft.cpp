@@ -15,16 +15,18 @@ TVojSoft *CoreSoft = nullptr;
 std::function<void(const QString &Step)> TVojSoft::ConstructionTrace;
 TVojSoft::TCompassModelFactory TVojSoft::CompassModelFactory;
 
-TVojSoft::TVojSoft(int VojSoft1, bool UseDB)
+TVojSoft::TVojSoft(int VojSoft1, bool UseDB, bool ClearLeftovers)
 {
     NowVojSoft = VojSoft1;
     Trace("NowVojSoft");
     if (UseDB) {
         // A restore or a backup the program did not live to finish leaves
         // its files.
-        StartNote = RemoveStaleRestoreFiles(UserFolder());
-        RemoveStaleBackupFiles(BackupFolder());
-        RemoveStaleBackupFiles(DownloadsFolder());
+        if (ClearLeftovers) {
+            StartNote = RemoveStaleRestoreFiles(UserFolder());
+            RemoveStaleBackupFiles(BackupFolder());
+            RemoveStaleBackupFiles(DownloadsFolder());
+        }
         VojDB = std::make_unique<TVojDB>();
         Trace("VojDB");
         VojDB->OpenDB();

@@ -39,7 +39,10 @@ public:
     // dictionary databases are opened first. Any failure (a database that
     // cannot be opened, a damaged settings or chart-options file) propagates
     // after everything built so far has been freed; no file is written.
-    TVojSoft(int VojSoft1, bool UseDB);
+    // With ClearLeftovers (the program's own start) the files that an
+    // unfinished restore or backup left are removed first; a tool that runs
+    // beside the program leaves them, since the program may be writing them.
+    TVojSoft(int VojSoft1, bool UseDB, bool ClearLeftovers = true);
     virtual ~TVojSoft();
     TVojSoft(const TVojSoft &) = delete;
     TVojSoft &operator=(const TVojSoft &) = delete;

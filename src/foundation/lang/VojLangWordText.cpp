@@ -157,7 +157,7 @@ constexpr WordRow Rows[] = {
     {"LoginStoreFile", "登入資料存於僅本人可讀的檔案：%s", "ログイン情報は本人のみ読める次のファイルに保存：%s", "Sign-ins are kept in a file only you can read: %s"},
     {"LoginsRemoved", "已刪除 %d 個登入", "%d 件のログインを削除しました", "%d sign-ins removed"},
     {"InsecureUrl", "為此服務設定的網址不是安全的 https 網址，因此不予使用。請洽安裝本程式的人員更正。", "このサービスに設定されたアドレスは安全な https のアドレスではないため使用しません。プログラムをインストールした方に修正を依頼してください。", "The address set up for this service is not a secure (https) address, so it is not used. Ask whoever installed the program to correct it."},
-    {"StorageSDCard", "本機備份目錄", "本機のバックアップフォルダ", "This computer's backup folder"},
+    {"StorageSDCard", "本機 sdcard 目錄", "本機の sdcard フォルダ", "This computer's sdcard folder"},
     {"StorageDownload", "本機 Download 目錄", "本機の Download フォルダ", "This computer's Download folder"},
     {"StorageGDrive", "Google 雲端硬碟", "Google ドライブ", "Google Drive"},
     {"StorageDropBox", "DropBox 雲端硬碟", "DropBox クラウドドライブ", "DropBox cloud drive"},

@@ -230,6 +230,12 @@ bool ShowVKeyboard(QWidget *Control)
     return im->isVisible();
 }
 
+void AskVKeyboardFor(QWidget *Control)
+{
+    if (!GlobalVKStateHandler || !GlobalVKStateHandler->IsKeyboardShow())
+        ShowVKeyboard(Control);
+}
+
 void HideVKeyboard()
 {
     QGuiApplication::inputMethod()->hide();

@@ -72,4 +72,6 @@ void DoneKeyboard();
 // Asks the input method to show the keyboard for Control; its answer, false
 // when the platform has no on-screen keyboard.
 bool ShowVKeyboard(QWidget *Control);
+// A tap on an editor: asks for the keyboard for Control unless it shows.
+void AskVKeyboardFor(QWidget *Control);
 void HideVKeyboard();

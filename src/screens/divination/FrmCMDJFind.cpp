@@ -654,9 +654,14 @@ void TCMDJFindFrame::DateListViewItemClickEx(int Row)
             delete last;
         }
         column->insertWidget(1, ChartFrame, 1);
-        // Its back button opens the search drawer instead, and says so.
+        // Its back button opens the search drawer instead: the search sign
+        // in the back button's square (the bar has no room for the word
+        // beside the module's menu in every language), the word as its tip.
         ChartFrame->CancelButton->disconnect();
-        ChartFrame->CancelButton->setText(CaptionLabel->text());
+        ChartFrame->CancelButton->setText(QStringLiteral("⌕"));
+        ChartFrame->CancelButton->setStyleSheet(QStringLiteral("font-size: 30px;"));
+        ChartFrame->CancelButton->setToolTip(CaptionLabel->text());
+        ChartFrame->CancelButton->setAccessibleName(CaptionLabel->text());
         ChartFrame->CancelButton->setProperty("StyleLookup", QStringLiteral("searchtoolbutton"));
         connect(ChartFrame->CancelButton, &QToolButton::clicked, this, &TCMDJFindFrame::ShowMaster);
     }

@@ -24,13 +24,13 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncHtml.h"
+#include "foundation/widgets/VojFlowLayout.h"
 #include "foundation/widgets/VojTapLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -50,13 +50,17 @@ QToolButton *NewBarButton(QWidget *Bar, const char *Name, const QString &Text)
     return button;
 }
 
+// A bottom bar: its buttons left-aligned, each as wide as its word, in a
+// second row where the screen is narrower than their words.
 QWidget *NewToolBar(QWidget *Parent, const char *Name)
 {
     auto *bar = new QWidget(Parent);
     bar->setObjectName(QString::fromLatin1(Name));
-    auto *row = new QHBoxLayout(bar);
+    auto *row = new TVojFlowLayout(bar, 2);
     row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    bar->setSizePolicy(policy);
     return bar;
 }
 
@@ -172,8 +176,6 @@ void TMpDivinFrame::BuildToolBars()
     UserSixzSaveSB = NewBarButton(UserSixzToolBar, "UserSixzSaveSB", QStringLiteral("回存"));
     UserSixzDecHourSB = NewBarButton(UserSixzToolBar, "UserSixzDecHourSB", QStringLiteral("➖時"));
     UserSixzIncHourSB = NewBarButton(UserSixzToolBar, "UserSixzIncHourSB", QStringLiteral("➕時"));
-    for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
-        static_cast<QHBoxLayout *>(bar->layout())->addStretch(1);
     for (QToolButton *button : {CMDJMonthSB, GoldMonthSB, SixzMonthSB, UserSixzMonthSB})
         connect(button, &QToolButton::clicked, this, &TMpDivinFrame::CMDJMonthSBClick);
 

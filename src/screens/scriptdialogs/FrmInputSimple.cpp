@@ -6,8 +6,10 @@
 #include "controls/objects/VojDivinGrid.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/VojKeyboard.h"
 #include "script/interpreter/VojProgInput.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,6 +145,19 @@ TInputMemoFrame::TInputMemoFrame(QWidget *AOwner)
     QFont f = TextMemo->font();
     f.setPixelSize(18);
     TextMemo->setFont(f);
+    TextMemo->viewport()->installEventFilter(this);
+}
+
+void TInputMemoFrame::TextMemoClick()
+{
+    AskVKeyboardFor(TextMemo);
+}
+
+bool TInputMemoFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::MouseButtonRelease && Watched == TextMemo->viewport())
+        TextMemoClick();
+    return TInputFrameBase::eventFilter(Watched, Event);
 }
 
 void TInputMemoFrame::Init(const TProgInput &Input)

@@ -49,8 +49,13 @@ public:
     explicit TInputMemoFrame(QWidget *AOwner = nullptr);
     void Init(const TProgInput &Input) override;
     void Read(TProgInput &Input) const override;
+    // A tap on the editor asks for the on-screen keyboard.
+    void TextMemoClick();
 
     QPlainTextEdit *TextMemo = nullptr;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 };
 
 class TInputDivinFrame : public TInputFrameBase

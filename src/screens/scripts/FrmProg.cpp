@@ -118,8 +118,7 @@ void TProgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 
 void TProgFrame::ProgMemoClick(QPlainTextEdit *Memo)
 {
-    if (!GlobalVKStateHandler || !GlobalVKStateHandler->IsKeyboardShow())
-        ShowVKeyboard(Memo);
+    AskVKeyboardFor(Memo);
 }
 
 void TProgFrame::ArrangeArrowButtons(int Width)

@@ -25,8 +25,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -76,6 +78,8 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     ShadowImage->setScaledContents(true);
     ShadowImage->setFixedWidth(10);
     ShadowImage->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("ShadowLeft"))));
+    TGBitmap = {QIcon(QPixmap::fromImage(MainFormPicture(QStringLiteral("Book")))),
+                QIcon(QPixmap::fromImage(MainFormPicture(QStringLiteral("TG1"))))};
     ProgListView = NewList(progLayout, QStringLiteral("ProgListView"));
     auto *progRow = new QHBoxLayout(progLayout);
     progRow->setContentsMargins(0, 0, 0, 0);
@@ -197,7 +201,7 @@ void TProgListFrame::LoadProgList(const QStringList &PathAry, const QStringList 
     ProgListAry.clear();
     const int lang = CurrentLangID();
     for (const QString &name : names) {
-        auto *item = new QListWidgetItem(ProgFolderCaption(name), DirListView);
+        auto *item = new QListWidgetItem(TGBitmap[0], ProgFolderCaption(name), DirListView);
         item->setData(Qt::UserRole, name);
         item->setData(Qt::UserRole + 1, QString::fromLatin1(kFolderName));
         ProgListAry.append(ProgFolderPrograms(lang, name));
@@ -231,7 +235,7 @@ void TProgListFrame::DirListViewItemClick()
     ProgListView->setUpdatesEnabled(false);
     ProgListView->clear();
     for (const TProgList &p : *progs)
-        new QListWidgetItem(QStringLiteral("☯ ") + p.ProgName, ProgListView);
+        new QListWidgetItem(TGBitmap[1], p.ProgName, ProgListView);
     ProgListView->setUpdatesEnabled(true);
     LastProg = DirListView->currentItem()->data(Qt::UserRole).toString();
 }

@@ -10,9 +10,11 @@
 
 #include "screens/scripts/VojProgListData.h"
 
+#include <QIcon>
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -65,6 +67,8 @@ public:
     TProgAllType ProgAllType = TProgAllType::None;
     QStringList OutList;
     std::unique_ptr<TVojProg> VojProg1;
+    // The marks of the rows: [0] a folder ("Book"), [1] a program ("TG1").
+    std::array<QIcon, 2> TGBitmap;
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *CancelButton = nullptr;

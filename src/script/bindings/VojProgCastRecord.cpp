@@ -5,6 +5,7 @@
 #include "engines/base/VojCastRecord.h"
 #include "script/bindings/VojProgObjectAtom.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgValue.h"
 
 QVariant CastRecordValue(TVojProg &Prog, const TMyCastRecord &Record, TCastWord Word, int Module, int Count,
                          bool TextForm)
@@ -21,7 +22,7 @@ QVariant CastRecordValue(TVojProg &Prog, const TMyCastRecord &Record, TCastWord 
     case TCastWord::Toponym: return Record.Toponym;
     case TCastWord::TimeZone: return Record.TimeZone;
     case TCastWord::UseTimeZone: return Record.UseTimeZone;
-    case TCastWord::CreateDate: return Record.CreateDate;
+    case TCastWord::CreateDate: return ProgValue::FromDateTime(Record.CreateDate);
     case TCastWord::Memo: return Record.Memo.join(u'\n');
     case TCastWord::Note: return Record.Note.join(u'\n');
     case TCastWord::VarList: return Record.VarList.join(u'\n');

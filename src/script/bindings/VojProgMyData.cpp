@@ -78,7 +78,7 @@ QVariant ReadNumber(TVojProg &Prog, const TVojSoft &Soft, const TMyData &D, int 
     case MdSurName: return D.SurName;
     case MdSex: return D.Sex;
     case MdBlood: return D.Blood;
-    case MdCreateDate: return D.CreateDate;
+    case MdCreateDate: return ProgValue::FromDateTime(D.CreateDate);
     case MdBirth: return ProgValue::FromDateTime(D.FateDate().DateTime());
     case MdYearDays: return D.YearDays;
     case MdAge: return fate.Age;

@@ -110,7 +110,8 @@ bool ResolveCharOf(TVojProg &Prog, const QString &Token, int HeadWord, TVojWordA
     TVojFate *fate = NameFate(Prog);
     if (!fate || !ParseCharAtom(Token, HeadWord, n, code, textForm))
         return false;
-    TVojWord word = (fate->*Words)[size_t(n)]; // read only
+    // 姓名1 is the name's first character, the one the engine keeps first.
+    TVojWord word = (fate->*Words)[size_t(n - 1)]; // read only
     int column = 0;
     GetWordPropValue(word, code, Value, textForm, false, column);
     return true;

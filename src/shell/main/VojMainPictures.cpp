@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -76,6 +77,52 @@ QImage Mark()
     return image;
 }
 
+// The script list's folder mark: a closed book, its spine on the left.
+QImage Book()
+{
+    QImage image = Blank(48, 48);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor cover(0x1E, 0x5A, 0xA8), pages(0xF4, 0xEE, 0xDC);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pages);
+    p.drawRoundedRect(QRectF(12, 7, 30, 36), 2, 2);
+    p.setBrush(cover);
+    p.drawRoundedRect(QRectF(8, 4, 30, 38), 3, 3);
+    p.setBrush(cover.darker(140));
+    p.drawRect(QRectF(8, 4, 6, 38));
+    p.setPen(QPen(pages, 2));
+    p.drawLine(QPointF(19, 15), QPointF(33, 15));
+    p.drawLine(QPointF(19, 21), QPointF(33, 21));
+    return image;
+}
+
+// The script list's program mark: the yin-yang disc.
+QImage ProgramMark()
+{
+    QImage image = Blank(48, 48);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(4, 4, 40, 40);
+    const QColor dark(0x8B, 0x45, 0x13);
+    p.setPen(QPen(dark, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(disc);
+    QPainterPath yin;
+    yin.moveTo(24, 4);
+    yin.arcTo(disc, 90, -180);
+    yin.arcTo(QRectF(14, 24, 20, 20), 270, -180);
+    yin.arcTo(QRectF(14, 4, 20, 20), 270, 180);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    p.drawPath(yin);
+    // Each half holds a dot of the other.
+    p.drawEllipse(QPointF(24, 14), 3, 3);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(24, 34), 3, 3);
+    return image;
+}
+
 } // namespace
 
 QImage MainFormPicture(const QString &Name)
@@ -92,6 +139,10 @@ QImage MainFormPicture(const QString &Name)
         return Wait();
     if (Name == QLatin1String("VojMark"))
         return Mark();
+    if (Name == QLatin1String("Book"))
+        return Book();
+    if (Name == QLatin1String("TG1"))
+        return ProgramMark();
     if (Name == QLatin1String("Moon"))
         return MakeMoonStrip(64); // the month table's phase frames
     return {};

@@ -33,6 +33,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "support/Pictures.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
@@ -251,6 +252,26 @@ TEST_F(CMDJFindTest, TheStartDateDialogTakesALunarDate)
 // close button showing), at a laptop's size and on a phone's: every text
 // whole and clear of its button's edges (the conditions scroll: only the
 // bar's buttons must show whole), and the close button's red readable.
+// Buttons of a screen's bar that lie over one another or past the screen's
+// edges: fixed widths the bar cannot hold side by side.
+QStringList OverlappingButtons(QWidget *Bar, QWidget *Screen)
+{
+    QStringList lines;
+    QList<QAbstractButton *> shown;
+    for (QAbstractButton *button : Bar->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(Bar))
+            shown << button;
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect onScreen(shown[i]->mapTo(Screen, QPoint(0, 0)), shown[i]->size());
+        if (!Screen->rect().contains(onScreen))
+            lines << shown[i]->objectName() + QStringLiteral(" reaches past the screen");
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                lines << shown[i]->objectName() + QStringLiteral(" lies over ") + shown[j]->objectName();
+    }
+    return lines;
+}
+
 TEST_F(CMDJFindTest, EveryTextShowsWholeInBothModes)
 {
     QStringList cut;
@@ -273,6 +294,18 @@ TEST_F(CMDJFindTest, EveryTextShowsWholeInBothModes)
             for (const QString &line : contrastwalk::Faint(frame.get()))
                 if (line.startsWith(QStringLiteral("FindStopButton")))
                     cut << Tag + QStringLiteral(" faint: ") + line;
+            // A hit's board: its bar keeps the search's word beside the
+            // module's menu and the analysis button.
+            frame->DateListViewItemClickEx(0);
+            QCoreApplication::processEvents();
+            if (frame->ChartFrame) {
+                for (const QString &line : textfit::CutTexts(frame->ChartFrame->TopToolBar) +
+                                               textfit::ClippedTexts(frame->ChartFrame->TopToolBar) +
+                                               OverlappingButtons(frame->ChartFrame->TopToolBar, frame->ChartFrame))
+                    cut << Tag + QStringLiteral(" board: ") + line;
+                if (size.width() < 400)
+                    testpics::Save(frame.get(), QStringLiteral("cmdj-find-board-") + Tag);
+            }
             frame.reset();
         }
     });
@@ -410,7 +443,10 @@ TEST_F(CMDJFindTest, AHitShowsTheBoardThatMatchedAndRepaintsBesideTheWorker)
     // names the search.
     QCoreApplication::processEvents();
     EXPECT_GE(frame->ChartFrame->height(), frame->MainLayout->height() - 2);
-    EXPECT_EQ(frame->ChartFrame->CancelButton->text(), QStringLiteral("奇門搜尋"));
+    EXPECT_EQ(frame->ChartFrame->CancelButton->text(), QStringLiteral("⌕"));
+    EXPECT_EQ(frame->ChartFrame->CancelButton->toolTip(), QStringLiteral("奇門搜尋"));
+    EXPECT_TRUE(textfit::CutTexts(frame->ChartFrame->TopToolBar).isEmpty())
+        << textfit::CutTexts(frame->ChartFrame->TopToolBar).join(QLatin1Char('\n')).toStdString();
     testpics::Save(frame.get(), QStringLiteral("cmdj-find-hit"));
 
     // A second search while the shown chart recomputes and repaints on the

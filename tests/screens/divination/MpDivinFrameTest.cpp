@@ -5,6 +5,7 @@
 #include "screens/personal/PersonalFixture.h"
 #include "support/EnglishForms.h"
 #include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 #include "support/Pictures.h"
 
 #include "screens/divination/FrmMpDivin.h"
@@ -184,14 +185,17 @@ TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
     frame->CancelButtonClick();
 }
 
-// The visible buttons of a bar, left to right.
+// The visible buttons of a bar in reading order: left to right, row by row
+// where the bar goes on in a second row.
 QList<QToolButton *> BarButtons(const QWidget *Bar)
 {
     QList<QToolButton *> buttons;
     for (QToolButton *b : Bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
         if (!b->isHidden())
             buttons << b;
-    std::sort(buttons.begin(), buttons.end(), [](const QToolButton *a, const QToolButton *b) { return a->x() < b->x(); });
+    std::sort(buttons.begin(), buttons.end(), [](const QToolButton *a, const QToolButton *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
     return buttons;
 }
 
@@ -238,6 +242,49 @@ TEST_F(MpDivinFrameTest, BarsEndWithTheirHourButtonAndShowTheMonthAsAGlyph)
     EXPECT_EQ(buttons.at(dec - 2), frame->CMDJUserInningSB);
     EXPECT_EQ(buttons.at(1), frame->CMDJMonthSB);
     testpics::Save(frame->CMDJToolBar, QStringLiteral("divin-cmdj-toolbar"));
+}
+
+// On a phone's width every bottom bar shows each button's word whole, in
+// either language and style: the English words are wider than the Chinese
+// signs.
+TEST_F(MpDivinFrameTest, TheBarsShowEveryWordWholeOnAPhone)
+{
+    const struct
+    {
+        int Module, View;
+        bool UserSixz;
+        QWidget *TMpDivinFrame::*Bar;
+    } cases[] = {
+        {2, 3, false, &TMpDivinFrame::CMDJToolBar},   {16, 0, false, &TMpDivinFrame::CMDJToolBar},
+        {11, 0, false, &TMpDivinFrame::GoldToolBar},  {12, 0, false, &TMpDivinFrame::SixzToolBar},
+        {12, 0, true, &TMpDivinFrame::UserSixzToolBar},
+    };
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<TMpDivinFrame>();
+        form->resize(360, 640);
+        form->show();
+        for (const auto &c : cases) {
+            soft->VojSixz->MySixz().UserSixz = c.UserSixz;
+            Open(c.Module, c.View);
+            QCoreApplication::processEvents();
+            QWidget *bar = (*frame).*c.Bar;
+            bar->layout()->activate();
+            // The month buttons draw their glyph alone; their word is never drawn.
+            const QStringList glyphOnly{QStringLiteral("CMDJMonthSB"), QStringLiteral("GoldMonthSB"),
+                                        QStringLiteral("SixzMonthSB"), QStringLiteral("UserSixzMonthSB")};
+            for (const QString &line : textfit::CutTexts(bar, glyphOnly) + textfit::ClippedTexts(bar))
+                cut << QStringLiteral("%1 module %2: %3").arg(Tag).arg(c.Module).arg(line);
+            if (c.Module == 2)
+                testpics::Save(form.get(), QStringLiteral("divin-qimen-phone-") + Tag);
+            frame->CancelButtonClick();
+        }
+        frame.reset();
+    });
+    soft->VojSixz->MySixz().UserSixz = false;
+    frame = std::make_unique<TMpDivinFrame>();
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
 
 // The month glyph is drawn in the button's text colour of the style in
@@ -481,8 +528,13 @@ TEST_F(MpDivinFrameTest, QiMenWalkthroughShowsThreeStepsThenClosesAndIsNotDueAga
     const QRectF bar = in(frame->CMDJToolBar);
     EXPECT_EQ(remind.Hole().left(), bar.left());
     EXPECT_LE(remind.Hole().right(), bar.right());
-    // the last button, the hour step, as far as the bar shows it
-    EXPECT_EQ(remind.Hole().right(), std::min(in(frame->CMDJIncHourSB).right(), bar.right()));
+    // the right end of the widest row of buttons (the hour step ends the
+    // last row), as far as the bar shows it
+    double right = bar.left();
+    for (const QToolButton *b : BarButtons(frame->CMDJToolBar))
+        right = std::max(right, in(b).right());
+    EXPECT_EQ(BarButtons(frame->CMDJToolBar).last(), frame->CMDJIncHourSB);
+    EXPECT_EQ(remind.Hole().right(), std::min(right, bar.right()));
     EXPECT_FALSE(remind.HoleIsCircle());
     EXPECT_NEAR(remind.LabelRect().bottom(), remind.Hole().top() - m, 1);
     frame->RemindRectangleClick();

@@ -55,6 +55,8 @@ TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
     Show(TBackupType::Backup);
     EXPECT_EQ(frame->BackupFileEdit->text(), "20260305.zip");
     EXPECT_FALSE(frame->RestoreLayout->isVisible());
+    // The local place's button names the folder in the program's own word.
+    EXPECT_EQ(frame->StorageSB[TBackupFrame::StorageSDCard]->text(), QStringLiteral("本機 sdcard 目錄"));
     frame->BackupFileEdit->setText(QStringLiteral("abc"));
     frame->OkButtonClick();
     EXPECT_TRUE(QFile::exists(Archive("abc.zip")));

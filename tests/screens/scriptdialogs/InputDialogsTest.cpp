@@ -47,6 +47,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
@@ -57,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -232,18 +234,53 @@ TEST_F(InputDialogsTest, FlowFrameShowsTheKindsGroupsAndDefaultsToHourPositions)
     frame.Edits[1]->setValue(2030); // an end year never lies before its start
     EXPECT_GE(frame.Edits[2]->value(), 2030);
 
+    // "預設值" on 2024-03-05 at 14:20: the solar calendar, the years 2024 to
+    // 2026, this month and day, and the hour's position in the hour list.
+    const VojClock::TFixedNow now(QDateTime(QDate(2024, 3, 5), QTime(14, 20)));
     frame.DefButtonClick();
     frame.Read(out);
-    const QDateTime now = VojClock::Now();
-    const int position = GetHourCBIndex(now.time().hour(), soft->NowHourMode());
-    EXPECT_EQ(out.Flow[13], position);
-    EXPECT_EQ(out.Flow[14], position);
-    EXPECT_EQ(out.Flow[1], now.date().year());
-    EXPECT_EQ(out.Flow[2], now.date().year() + 2);
+    const int position = GetHourCBIndex(14, soft->NowHourMode());
+    const std::array<int, 15> defaults = {1, 2024, 2026, 2024, 3, 3, 2024, 3, 5, 5, 2024, 3, 5, position, position};
+    EXPECT_EQ(out.Flow, defaults);
+}
+
+// The day boxes end at the month's length in the calendar shown: February
+// 2023 has 28 solar days, while the lunar second month of 2023, without
+// the leap second month after it, has 30 and the first month 29.
+TEST_F(InputDialogsTest, FlowDayLimitsFollowTheCalendarShown)
+{
+    TInputFlowFrame frame(soft.get());
+    TProgInput in;
+    in.Kind = 0;
+    in.Flow = {1, 2023, 2023, 2023, 1, 12, 2023, 2, 31, 31, 2023, 2, 31, 0, 0};
+    frame.Init(in);
+    TProgInput out;
+    frame.Read(out);
+    EXPECT_EQ(out.Flow[8], 28);
+    EXPECT_EQ(out.Flow[9], 28);
+    EXPECT_EQ(out.Flow[12], 28);
+    const struct
+    {
+        bool Lunar;
+        int Month, Days;
+    } cases[] = {{true, 2, 30}, {true, 1, 29}, {false, 1, 31}, {false, 2, 28}, {true, 12, 30}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Lunar ? "lunar " : "solar ") << c.Month);
+        (c.Lunar ? frame.DateType->DateTypeSB0 : frame.DateType->DateTypeSB1)->click();
+        frame.Edits[7]->setValue(c.Month);
+        frame.Edits[11]->setValue(c.Month);
+        frame.UpdateDayLimits();
+        EXPECT_EQ(frame.Edits[8]->maximum(), c.Days);
+        EXPECT_EQ(frame.Edits[9]->maximum(), c.Days);
+        EXPECT_EQ(frame.Edits[12]->maximum(), c.Days);
+        frame.Edits[9]->setValue(31); // a day beyond the month is lowered to its last
+        EXPECT_EQ(frame.Edits[9]->value(), c.Days);
+    }
 }
 
 TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
 {
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 9, 28), QTime(8, 15)));
     TInputMonthFrame month(soft.get());
     TProgInput in;
     in.DateType = 1;
@@ -293,6 +330,85 @@ TEST_F(InputDialogsTest, AReversedRangeIsShownInOrderAndTouchingTheStartKeepsThe
     range.Read(out);
     EXPECT_DOUBLE_EQ(out.Start, EncodeDayNumber(2026, 12, 21));
     EXPECT_DOUBLE_EQ(out.End, EncodeDayNumber(2027, 3, 5));
+}
+
+// The quick settings of the date range, and the leap box shown only for a
+// lunar month that has a leap twin (2023 has a leap second month).
+TEST_F(InputDialogsTest, DateRangePresetsAndLeapBoxes)
+{
+    TInputDateRangeFrame range(soft.get());
+    TProgInput in;
+    in.Kind = 1; // solar dates
+    in.Start = EncodeDayNumber(2024, 5, 10);
+    in.End = EncodeDayNumber(2024, 6, 1);
+    range.Init(in);
+    const struct
+    {
+        int Preset;
+        double Start, End;
+    } presets[] = {
+        {0, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 12, 31)}, // 整年
+        {3, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 1, 1) + 90}, // 三個月 from the start
+        {1, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 1, 31)},     // 一個月
+    };
+    for (const auto &p : presets) {
+        SCOPED_TRACE(p.Preset);
+        range.FastSetPopupBoxChange(p.Preset);
+        TProgInput out;
+        range.Read(out);
+        EXPECT_DOUBLE_EQ(out.Start, p.Start);
+        EXPECT_DOUBLE_EQ(out.End, p.End);
+        EXPECT_EQ(range.FastSetPopupBox->currentIndex(), p.Preset);
+    }
+    EXPECT_TRUE(range.EMChk[0]->isHidden()); // solar: never
+
+    in.Kind = 0; // lunar dates
+    const struct
+    {
+        int Year, Month;
+        bool Leap;
+    } months[] = {{2023, 2, true}, {2023, 3, false}, {2024, 2, false}, {2025, 6, true}};
+    for (const auto &m : months) {
+        SCOPED_TRACE(testing::Message() << m.Year << "/" << m.Month);
+        range.Init(in);
+        range.YearEdit[0]->setValue(m.Year);
+        range.MonthEdit[0]->setValue(m.Month);
+        range.DayEdit[0]->setValue(5);
+        EXPECT_EQ(!range.EMChk[0]->isHidden(), m.Leap);
+    }
+}
+
+// The month calendar's five buttons move a year or a month, or to today;
+// the caption names the year with its animal and the month.
+TEST_F(InputDialogsTest, MonthCalendarButtonsMoveByYearMonthAndToToday)
+{
+    const VojClock::TFixedNow now(QDateTime(QDate(2031, 11, 2), QTime(10, 0)));
+    TInputMonthFrame month(soft.get());
+    TProgInput in;
+    in.DateType = 1;
+    in.Year = 2024, in.Month = 5, in.Day = 17, in.Hour = 9;
+    month.Init(in);
+    EXPECT_EQ(month.CaptionLabel->text(), QStringLiteral("2024龍年5月"));
+    const struct
+    {
+        const char *Button;
+        int Year, Month;
+        const char *Caption;
+    } steps[] = {
+        {"DecYearButton", 2023, 5, "2023兔年5月"}, {"DecMonthButton", 2023, 4, "2023兔年4月"},
+        {"IncMonthButton", 2023, 5, "2023兔年5月"}, {"IncYearButton", 2024, 5, "2024龍年5月"},
+        {"TodayButton", 2031, 11, "2031豬年11月"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.Button);
+        auto *button = month.findChild<QToolButton *>(QString::fromLatin1(step.Button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        TProgInput out;
+        month.Read(out);
+        EXPECT_EQ(std::pair(out.Year, out.Month), std::pair(step.Year, step.Month));
+        EXPECT_EQ(month.CaptionLabel->text(), QString::fromUtf8(step.Caption));
+    }
 }
 
 TEST_F(InputDialogsTest, FlowHourSettingsOutsideTheListReadBackAsTheNearestEntry)
@@ -492,6 +608,114 @@ TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)
     EXPECT_FALSE(shown->IsAttached()); // taken off the form with its program
     shown->CancelButton->click();
     EXPECT_EQ(ends, 1);
+}
+
+// Every question of a program opens its own frame over the main form, the
+// way a run from the script list asks it, and the frame's OK stores the
+// answer in the program's variables.
+TEST_F(InputDialogsTest, EachQuestionOpensItsFrameOverTheMainForm)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    const QString fgCaption = QStringLiteral("柱");
+    const struct
+    {
+        const char *Name;
+        const char *Program;
+        std::function<void(TInputFrameBase *)> Answer;
+        QString Page;
+    } cases[] = {
+        {"InputFGFrameOverMainForm", "設定:p=1\n輸入:干支='柱',p\n p=#{p}#\n",
+         [&](TInputFrameBase *F) {
+             auto *fg = qobject_cast<TInputFGFrame *>(F);
+             ASSERT_NE(fg, nullptr);
+             EXPECT_EQ(fg->CaptionLabel->text(), fgCaption);
+             EXPECT_EQ(fg->TGListView->currentRow(), 1); // 甲子
+             fg->DGListView->setCurrentRow(3);           // 寅 goes with 甲
+         },
+         QStringLiteral("p=51")},
+        {"InputCompassFrameOverMainForm", "設定:a=30\n輸入:羅盤='盤','',a\n a=#{a}#\n",
+         [](TInputFrameBase *F) {
+             auto *compass = qobject_cast<TInputCompassFrame *>(F);
+             ASSERT_NE(compass, nullptr);
+             EXPECT_EQ(compass->CaptionLabel->text(), QStringLiteral("坐30.00° 向210.00°"));
+             compass->VojCompass1->SetAngle(135);
+             compass->VojCompass1->OnChange(compass->VojCompass1);
+             EXPECT_EQ(compass->CaptionLabel->text(), QStringLiteral("坐135.00° 向315.00°"));
+         },
+         QStringLiteral("a=135")},
+        {"InputDivinFrameOverMainForm", "輸入:卦象='卦',u,d,g\n #{u}#,#{d}#,#{g}#\n",
+         [](TInputFrameBase *F) {
+             auto *divin = qobject_cast<TInputDivinFrame *>(F);
+             ASSERT_NE(divin, nullptr);
+             divin->VojDivinGrid1->DivinIndex = 8;
+         },
+         QStringLiteral("1,2,") + QString::number(Term::Divin64.indexOf(QStringLiteral("天澤履")))},
+        {"InputMonthFrameOverMainForm",
+         "設定:y=2024\n設定:m=5\n設定:d=17\n設定:h=9\n設定:l=0\n輸入:陽曆日期='陽',y,m,d,h,l\n #{y}#/#{m}#/#{d}# #{h}#\n",
+         [](TInputFrameBase *F) {
+             auto *month = qobject_cast<TInputMonthFrame *>(F);
+             ASSERT_NE(month, nullptr);
+             EXPECT_TRUE(month->CaptionLabel->text().startsWith(QStringLiteral("2024")));
+             EXPECT_TRUE(month->CaptionLabel->text().endsWith(QStringLiteral("5月")));
+         },
+         QStringLiteral("2024/5/17 9")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVojProg prog(soft.get());
+        prog.LoadFromText(QString::fromUtf8(c.Program));
+        prog.ProgRun(QString(), true);
+        ASSERT_TRUE(prog.NowInput());
+        TInputFrameBase *frame = service.ShownFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->IsAttached());
+        c.Answer(frame);
+        ShowAndSave(form.get(), QString::fromUtf8(c.Name), form->size());
+        frame->OkButton->click();
+        EXPECT_FALSE(prog.NowInput());
+        EXPECT_EQ(prog.ProgError.ID, 0) << prog.ProgError.Report().toStdString();
+        EXPECT_EQ(prog.DocResult.trimmed(), c.Page);
+    }
+}
+
+// A tapped row of a choice answers at once, as OK does.
+TEST_F(InputDialogsTest, ATappedChoiceAnswersAsOk)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    TVojProg prog(soft.get());
+    prog.LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙','丙'\n c=#{c}#\n"));
+    prog.ProgRun(QString(), true);
+    ASSERT_TRUE(prog.NowInput());
+    auto *list = qobject_cast<TInputListFrame *>(service.ShownFrame());
+    ASSERT_NE(list, nullptr);
+    QListWidgetItem *row = list->MenuListView->item(2);
+    QTest::mouseClick(list->MenuListView->viewport(), Qt::LeftButton, {},
+                      list->MenuListView->visualItemRect(row).center());
+    EXPECT_FALSE(prog.NowInput());
+    EXPECT_FALSE(list->IsAttached());
+    EXPECT_EQ(prog.DocResult.trimmed(), QStringLiteral("c=2"));
+}
+
+// A tap on the text question's editor asks for the on-screen keyboard
+// (which gives the editor the focus), unless the keyboard shows already.
+TEST_F(InputDialogsTest, TheTextQuestionAsksForTheKeyboard)
+{
+    ASSERT_NE(GlobalVKStateHandler, nullptr);
+    TInputMemoFrame memo(form.get());
+    TProgInput in;
+    memo.Init(in);
+    memo.resize(320, 480);
+    memo.show();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "keyboard up" : "keyboard down");
+        GlobalVKStateHandler->SetIsKeyboardShow(shown);
+        memo.CancelButton->setFocus();
+        QTest::mouseRelease(memo.TextMemo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(memo.TextMemo->hasFocus(), !shown);
+    }
+    GlobalVKStateHandler->SetIsKeyboardShow(false);
 }
 
 TEST_F(InputDialogsTest, ModalFormAnswersAndCancels)
@@ -705,6 +929,7 @@ TEST_F(InputDialogsTest, ControlUnderTheFramesHidesWhileTheyShow)
 
 TEST_F(InputDialogsTest, ModalFormScrollsTheFocusedControlAboveTheKeyboard)
 {
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 9, 28), QTime(8, 15)));
     TInputDateRangeFrame frame(soft.get());
     TProgInput in;
     in.Kind = 3;

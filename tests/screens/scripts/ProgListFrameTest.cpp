@@ -1,4 +1,5 @@
 #include "ScriptScreensFixture.h"
+#include "script/interpreter/RunnerProcess.h"
 #include "LocalHttpServer.h"
 #include "support/Pictures.h"
 
@@ -14,18 +15,24 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "core/settings/VojSysOp.h"
+#include "calendar/date/VojDate.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/Pictures.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -97,7 +104,15 @@ TEST_F(ProgListFrameTest, ListsTheFolderChosenLastWithTheCaptionsOfItsPrograms)
     ASSERT_EQ(list->DirListView->count(), 1);
     EXPECT_TRUE(list->DirListView->item(0)->text().endsWith(QStringLiteral("測試")));
     ASSERT_EQ(list->ProgListView->count(), 3);
-    EXPECT_TRUE(list->ProgListView->item(0)->text().endsWith(QStringLiteral("1一")));
+    EXPECT_EQ(list->ProgListView->item(0)->text(), QStringLiteral("1一"));
+    // Folder rows carry the book, program rows the program mark.
+    const QImage book = list->DirListView->item(0)->icon().pixmap(24, 24).toImage();
+    const QImage mark = list->ProgListView->item(0)->icon().pixmap(24, 24).toImage();
+    EXPECT_FALSE(book.isNull());
+    EXPECT_FALSE(mark.isNull());
+    EXPECT_NE(book, mark);
+    testpics::Save(list->TGBitmap[0].pixmap(96, 96), QStringLiteral("prog-list-mark-book"));
+    testpics::Save(list->TGBitmap[1].pixmap(96, 96), QStringLiteral("prog-list-mark-program"));
     EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
     EXPECT_TRUE(list->AllButton->isVisible());
     EXPECT_TRUE(list->ProgEditSB->isHidden());
@@ -255,6 +270,38 @@ TEST_F(ProgListFrameTest, SelectionModeReturnsTheProgramInsteadOfRunningIt)
     EXPECT_FALSE(PageShows());
 }
 
+// A caption with "Web" runs even in selection mode, one with "ＡＩ" starts
+// unticked in the multi-select mode, and a last folder no longer listed
+// gives way to the first one.
+TEST_F(ProgListFrameTest, WebProgramsRunInSelectionModeAndAIProgramsStartUnticked)
+{
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4Web頁.prg"), QStringLiteral("標題:網\n<p>web page</p>\n"));
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("5ＡＩ解.prg"), QStringLiteral("標題:解\n<p>ai</p>\n"));
+    Show(false);
+    ASSERT_EQ(list->ProgListView->count(), 5);
+    list->AllButtonClick();
+    const Qt::CheckState ticks[] = {Qt::Checked, Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(list->ProgListView->item(i)->checkState(), ticks[i]) << i;
+
+    Show(true);
+    TapProgram(3);
+    EXPECT_EQ(closed, 0); // the screen stays open over the page
+    EXPECT_NE(list->ModalResult, mrOk);
+    ASSERT_TRUE(PageShows());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("web page")));
+    list->HtmlViewFrame->CancelButtonClick();
+    TapProgram(4);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(list->ModalResult, mrOk);
+    EXPECT_TRUE(list->ProgPathFile.endsWith(QStringLiteral("5ＡＩ解.prg")));
+
+    const QString dir = UserLangFolder() + QStringLiteral("a01");
+    list->ShowFrame(QString(), [](QObject *) {}, {dir + QStringLiteral(".*")}, {}, QStringLiteral("a01.無此"), false);
+    EXPECT_EQ(list->DirListView->currentRow(), 0);
+    EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
+}
+
 TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
 {
     TLocalHttpServer server;
@@ -330,6 +377,42 @@ TEST_F(ProgListFrameTest, APageShowsDatesErasAndTheCompass)
     testpics::Save(form.get(), QStringLiteral("prog-page-dates-era-compass"));
     CoreSoft->VojCompass.reset();
     UnregisterCompassModel();
+}
+
+// The chart a program reads is the same whichever program runs it: the
+// list screen's page of a birth is the runner's page of that birth.
+TEST_F(ProgListFrameTest, AChartPageReadsAsInTheRunner)
+{
+    const QString text = QStringLiteral(
+        "標題:命盤\n"
+        "<p>#{＊紫微的宮位$}# #{＊紫微的宮名$}# #{＊化祿的宮位}# #{命宮的天干$}# #{子宮的星圖}# "
+        "#{命宮三方有:紫微,天府}# #{命宮有:化祿}# #{八字.用神$}# #{八字.胎元$}# #{紫微.命局$}# "
+        "#{紫微.命主$}# #{八字.年空2$}#</p>\n");
+    const QString program = WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), text);
+    TMyData &person = CoreSoft->MyData();
+    person.Sex = 1;
+    person.FateDate().SetVojDate(1, 1990, 6, 15, 10, 30, 0, 0);
+    CoreSoft->AccFate();
+    QWebEngineView *web = RunToPage(3);
+    ASSERT_NE(web, nullptr);
+    QString shown;
+    web->page()->toPlainText([&shown](const QString &Text) { shown = Text; });
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+    testpics::Save(form.get(), QStringLiteral("prog-page-chart"));
+
+    QTemporaryDir home, out;
+    ASSERT_TRUE(home.isValid() && out.isValid());
+    const QString page = out.path() + QStringLiteral("/chart.htm");
+    const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
+                                   QStringLiteral("1990-06-15 10:30"), QStringLiteral("--sex"), QStringLiteral("1")},
+                                  home.path(), true);
+    ASSERT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
+    QString ran = QString::fromUtf8(ReadAll(page));
+    ran.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    ran.remove(QChar(0xFEFF));
+    EXPECT_EQ(shown.trimmed(), ran.trimmed());
+    // 紫微 in 辰, the life palace 丑 with the stem 己, 太陽 化祿 there.
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("辰 田宅 2 己 "))) << qPrintable(shown);
 }
 
 TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult)

@@ -2,6 +2,7 @@
 // hexagram and line forms, and the Xuan Gua and card-spread records.
 #include "ObjectProgTest.h"
 
+#include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/zone/VojAngle.h"
 #include "foundation/lang/TermTable.h"
@@ -224,6 +225,33 @@ TEST_F(DivinationObjectsTest, XuanGuaRecordWords)
     EXPECT_EQ(Eval(U8("玄卦.時區調整$")), QVariant(true));
     EXPECT_EQ(Text("玄卦.事由"), U8("問"));
     EXPECT_EQ(Text("紫卦.事由"), Text("紫卦.事由$"));
+}
+
+// Every record's creation moment is a date-time: it prints as a date and
+// still counts as its day number.
+TEST_F(DivinationObjectsTest, CreationDatesOfTheRecordsPrintAsDates)
+{
+    TVojSoft &s = Soft();
+    const double moment = EncodeDayNumber(2026, 3, 10) + (9 * 60 + 45) / 1440.0;
+    const struct
+    {
+        const char *Atom;
+        double *Field;
+    } cases[] = {
+        {"卜卦.建檔日期", &s.VojDivin->MyDivin().CreateDate}, {"梅花.建檔日期", &s.VojPlum->MyPlum().CreateDate},
+        {"奇門.建檔日期", &s.VojCMDJ->MyCMDJ().CreateDate},   {"金口.建檔日期", &s.VojGold->MyGold().CreateDate},
+        {"六壬.建檔日期", &s.VojSixz->MySixz().CreateDate},   {"玄卦.建檔日期", &s.VojBgDivin->MyBgDivin().CreateDate},
+        {"紫卦.建檔日期", &s.VojGvDivin->MyGvDivin().CreateDate}, {"風水.建檔日期", &s.VojHouse->MyHouse().CreateDate},
+        {"生日.建檔日期", &s.MyData().CreateDate},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Atom);
+        const double saved = *c.Field;
+        *c.Field = moment;
+        EXPECT_EQ(Text(c.Atom), U8("2026/3/10 9:45:00"));
+        EXPECT_DOUBLE_EQ(ProgValue::ToDouble(Eval(U8(c.Atom))), moment);
+        *c.Field = saved;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/xml/VojXML.h"
+#include "foundation/xml/VojXMLItem.h"
 #include "script/interpreter/VojProgInput.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
@@ -323,6 +325,60 @@ TEST_F(InputCommandsTest, MenuFileIsWrittenAndReadBack)
     EXPECT_DOUBLE_EQ(shown[2].toDouble(), 7.5);
     EXPECT_EQ(shown[3].toString(), QStringLiteral("it's"));
     EXPECT_EQ(prog->DocResult, QStringLiteral("ck=0 num=7.5 txt=it's pick=0"));
+}
+
+// The menu-variable file: one element per row named by its index, with the
+// row's variable, style and value; read back by variable name and style,
+// the case of ASCII letters ignored, and rows the file does not name keep
+// their values.
+TEST_F(InputCommandsTest, MenuVariableFileNamesRowsByIndexAndMatchesThemByName)
+{
+    TProgMenu menu;
+    const auto add = [&menu](int Style, const char *Var, QVariant Value) {
+        TMenuItemData item;
+        item.StyleID = Style;
+        item.VarName = QString::fromLatin1(Var);
+        item.Value = Value;
+        menu.AddMenuItem(item);
+    };
+    add(3, "Tick", true);
+    add(7, "num", 2.5);
+    add(6, "txt", QStringLiteral("it's"));
+    const QString file = TempDir() + QStringLiteral("rows.mnu");
+    ASSERT_TRUE(menu.SaveToFile(file));
+    TVojXMLDocument doc;
+    doc.LoadFromFile(file);
+    EXPECT_EQ(doc.Root()->Name(), QStringLiteral("MenuVar"));
+    ASSERT_EQ(doc.Root()->Count(), 3);
+    const char *const rows[3][4] = {
+        {"0", "Tick", "menuCheck", "1"}, {"1", "num", "menuSpinBox", "2.5"}, {"2", "txt", "menuEdit", "it's"}};
+    for (int i = 0; i < 3; ++i) {
+        const TVojXMLItem *row = doc.Root()->Items(i);
+        EXPECT_EQ(row->Name(), QString::fromLatin1(rows[i][0]));
+        EXPECT_EQ(row->Prop(QStringLiteral("Name")), QString::fromLatin1(rows[i][1]));
+        EXPECT_EQ(row->Prop(QStringLiteral("Style")), QString::fromLatin1(rows[i][2]));
+        EXPECT_EQ(row->Prop(QStringLiteral("Var")), QString::fromLatin1(rows[i][3]));
+    }
+
+    // Another file: names and styles in other letter cases, in another order,
+    // one unknown style and one row left out.
+    TVojXMLDocument other;
+    other.Root()->SetName(QStringLiteral("MenuVar"));
+    const char *const given[][3] = {{"TXT", "MENUEDIT", "new"}, {"tick", "MENUCHECK", "0"}, {"Num", "menuNone", "9"}};
+    for (const auto &g : given) {
+        TVojXMLItem *row = other.Root()->Add();
+        row->SetName(QStringLiteral("x"));
+        row->SetProp(QStringLiteral("Name"), QString::fromLatin1(g[0]));
+        row->SetProp(QStringLiteral("Style"), QString::fromLatin1(g[1]));
+        row->SetProp(QStringLiteral("Var"), QString::fromLatin1(g[2]));
+    }
+    ASSERT_TRUE(other.SaveToFile(file));
+    add(5, "kept", 1);
+    menu.LoadFromFile(file);
+    EXPECT_FALSE(TProgMenu::IsOn(menu.Items[0].Value));
+    EXPECT_DOUBLE_EQ(menu.Items[1].Value.toDouble(), 2.5); // an unknown style leaves the row alone
+    EXPECT_EQ(menu.Items[2].Value.toString(), QStringLiteral("new"));
+    EXPECT_TRUE(TProgMenu::IsOn(menu.Items[3].Value));
 }
 
 TEST_F(InputCommandsTest, MenuWithoutFileKeepsDefinedValues)

@@ -128,11 +128,14 @@ TEST_F(NameWordObjectsTest, CompanyGridsAnswerUnderBothNames)
 
 TEST_F(NameWordObjectsTest, NameCharactersAreAddressedFromOne)
 {
-    F().NameWord[1].iStrokeKX = 4;
-    F().NameWord[1].Unicode = QStringLiteral("王");
+    // The first character is the engine's record 0, as the chart draws it.
+    F().NameWord[0].iStrokeKX = 4;
+    F().NameWord[0].Unicode = QStringLiteral("王");
+    F().NameWord[1].Unicode = QStringLiteral("大");
     EXPECT_EQ(Int(QStringLiteral("姓名1的康熙筆劃")), 4);
     EXPECT_EQ(Text(QStringLiteral("姓名1的文字")), QStringLiteral("王"));
-    F().CompWord[80].iStroke = 12;
+    EXPECT_EQ(Text(QStringLiteral("姓名2的文字")), QStringLiteral("大"));
+    F().CompWord[79].iStroke = 12;
     EXPECT_EQ(Int(QStringLiteral("公司80的現代筆劃")), 12);
     for (const char *atom : {"姓名0的康熙筆劃", "姓名81的康熙筆劃", "姓名的康熙筆劃", "姓名1的不是"}) {
         QVariant v;

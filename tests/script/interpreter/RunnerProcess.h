@@ -20,11 +20,20 @@ struct RunResult
     QString Out, Err;
 };
 
-inline RunResult RunRunner(const QStringList &Args, const QString &Home)
+// AsUser: the runner finds its folders as it does for a user whose home is
+// Home (its delivered data beside it), not below the test's home override.
+inline RunResult RunRunner(const QStringList &Args, const QString &Home, bool AsUser = false)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VOJ_HOME_DIR"), Home);
+    if (AsUser) {
+        env.remove(QStringLiteral("VOJ_HOME_DIR"));
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), Home);
+    } else {
+        env.insert(QStringLiteral("VOJ_HOME_DIR"), Home);
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VOJ_PROG_RUNNER), Args);
