@@ -1,7 +1,8 @@
 // The script interpreter: a loop of simple assignments, the delivered
 // example programs, a record query's engine steps, and one loop beside
-// Python 3 and Lua 5.4.
+// Python 3 and Lua 5.4, also through the script runner as a whole process.
 #include "core/soft/VojSoft.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgValue.h"
 #include "support/ChartModules.h"
@@ -10,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -133,11 +137,15 @@ void BM_LoopInterpreter(benchmark::State &State)
 }
 BENCHMARK(BM_LoopInterpreter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One run of Program on Script; the child's CPU time, or -1 when it did
-// not run or printed another result.
-double ChildSeconds(const char *Program, const QString &Script)
+// One run of a child process (Argv[0] found on the search path, its home
+// Home when not empty): its CPU time (user and system) and what it printed,
+// or -1 when it did not run or failed.
+double ChildSeconds(const QList<QByteArray> &Argv, const QByteArray &Home, QByteArray &Printed)
 {
-    const QByteArray script = Script.toLocal8Bit();
+    std::vector<char *> argv;
+    for (const QByteArray &a : Argv)
+        argv.push_back(const_cast<char *>(a.constData()));
+    argv.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0)
         return -1;
@@ -145,24 +153,28 @@ double ChildSeconds(const char *Program, const QString &Script)
     if (pid == 0) {
         dup2(out[1], 1);
         close(out[0]);
-        execlp(Program, Program, script.constData(), static_cast<char *>(nullptr));
+        if (!Home.isEmpty()) {
+            setenv("HOME", Home.constData(), 1);
+            setenv(VojHomeEnv, Home.constData(), 1);
+        }
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);
-    QByteArray printed;
+    Printed.clear();
     char buf[256];
     for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        printed.append(buf, n);
+        Printed.append(buf, n);
     close(out[0]);
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
-    if (printed.trimmed() != QByteArray("7999994 甲甲甲甲甲"))
-        return -1;
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
+
+const QByteArray LoopResult("7999994 甲甲甲甲甲");
 
 // Whether Program is found on the search path.
 bool OnPath(const char *Program)
@@ -174,6 +186,16 @@ bool OnPath(const char *Program)
     return false;
 }
 
+// The interpreter itself behind the name on the search path: a version
+// manager's "python3" there is a shell script that starts it, whose own
+// start-up is no part of Python's time.
+QByteArray PythonItself()
+{
+    QByteArray printed;
+    ChildSeconds({"python3", "-c", "import sys; sys.stdout.write(sys.executable)"}, QByteArray(), printed);
+    return printed.isEmpty() ? QByteArray("python3") : printed;
+}
+
 void BM_LoopChild(benchmark::State &State, const char *Program, const char *Script)
 {
     // Lua is installed for this comparison only; without it the row says so.
@@ -183,9 +205,12 @@ void BM_LoopChild(benchmark::State &State, const char *Program, const char *Scri
                                 .c_str());
         return;
     }
+    const QByteArray program = QByteArray(Program) == "python3" ? PythonItself() : QByteArray(Program);
+    const QList<QByteArray> argv{program, (LoopData + QString::fromUtf8(Script)).toLocal8Bit()};
+    QByteArray printed;
     for (auto _ : State) {
-        const double seconds = ChildSeconds(Program, LoopData + QString::fromUtf8(Script));
-        if (seconds < 0) {
+        const double seconds = ChildSeconds(argv, QByteArray(), printed);
+        if (seconds < 0 || printed.trimmed() != LoopResult) {
             State.SkipWithError((std::string(Program) + " did not run the loop").c_str());
             return;
         }
@@ -200,6 +225,45 @@ BENCHMARK_CAPTURE(BM_LoopChild, lua54, "lua5.4", "prog_loop.lua")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The script runner as a whole process (start-up, the program, exit) in a
+// home of its own: on a program of one item, which is its start-up and
+// exit alone, and on the loop above; its result is read on the page.
+void BM_Runner(benchmark::State &State, bool Loop)
+{
+    const QTemporaryDir home;
+    QString text = QStringLiteral("設定:sum=1\n設定:word=''\n");
+    if (Loop) {
+        QFile file(LoopData + QStringLiteral("prog_loop.txt"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            State.SkipWithError("no loop program");
+            return;
+        }
+        text = QString::fromUtf8(file.readAll()).trimmed() + QStringLiteral("\n");
+    }
+    const QString program = QDir(home.path()).filePath(QStringLiteral("bench.prg"));
+    const QString page = QDir(home.path()).filePath(QStringLiteral("bench.htm"));
+    QFile file(program);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write((text + QStringLiteral("標題:result\n#{sum}# #{word}#\n")).toUtf8()) < 0) {
+        State.SkipWithError("the program could not be written");
+        return;
+    }
+    file.close();
+    const QList<QByteArray> argv{VOJ_PROG_RUNNER, program.toLocal8Bit(), "-o", page.toLocal8Bit()};
+    QByteArray printed;
+    for (auto _ : State) {
+        const double seconds = ChildSeconds(argv, home.path().toLocal8Bit(), printed);
+        QFile result(page);
+        if (seconds < 0 || !result.open(QIODevice::ReadOnly) || (Loop && !result.readAll().contains(LoopResult))) {
+            State.SkipWithError("the runner did not run the program");
+            return;
+        }
+        State.SetIterationTime(seconds);
+    }
+}
+BENCHMARK_CAPTURE(BM_Runner, one_item, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Runner, loop, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

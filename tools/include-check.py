@@ -11,14 +11,19 @@ that the tests were just built with:
 
 1. A source that is alone or first in its batch was compiled on its own
    already: nothing to check.
-2. For every other source the preprocessor lists the headers it includes
-   itself (cheap: nothing is parsed), and the batch gives the headers and
+2. For every other source its #include lines, followed down, give the
+   headers it includes itself (nothing is compiled or preprocessed; a
+   branch of an #if counts as taken), and the batch gives the headers and
    sources it saw besides them.
 3. The source is compiled on its own (syntax only) when it uses a class that
    only those others define: by its name, or through a member, variable or
    function that one of its own headers declares beside that name (a
    pointer to a class declared ahead and dereferenced: an incomplete type
-   alone).
+   alone), or a free function or macro of the project that only they
+   declare. Only classes at namespace level count: a nested one is reached
+   through its outer class, which counts itself. A library's class counts
+   when the source names it qualified (std::list) or it is one of Qt's
+   global Q classes, so a variable called "path" or "list" picks nothing.
 
 Every source so picked must compile; one that fails is named with the
 compiler's message.
@@ -42,6 +47,46 @@ COMMENTS_AND_STRINGS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.
 DEFINITION = re.compile(
     r"\b(?:class|struct|union|enum(?:\s+class)?)\s+(?:[A-Z_][A-Z0-9_]*(?:\([^)]*\))?\s+)*"
     r"([A-Za-z_]\w*)\s*(?:final\s*)?(?::(?!:)[^;{]*)?\{")
+PREPROCESSOR = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*|'(?:\\.|[^'\\\n])'", re.M)
+BRACE_OPENER = re.compile(r"\b(namespace|extern|class|struct|union|enum)\b[^;{}]*$")
+QT_CLASS = re.compile(r"Q[A-Z]\w*$")
+
+
+KEYWORD_CALLS = {"alignas", "alignof", "decltype", "noexcept", "operator", "sizeof", "static_assert",
+                 "if", "for", "while", "switch", "return", "throw", "requires"}
+SCOPE_OR_CALL = re.compile(r"[{};]|(?<![\w.>:~])([A-Za-z_]\w*)\s*\(")
+MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+([A-Za-z_]\w*)", re.M)
+
+
+def free_use(name, text):
+    """Whether Text calls or names Name on its own, not as a member (a.Name, p->Name, T::Name)."""
+    return re.search(r"(?<![\w.>:])" + re.escape(name) + r"\b(?!\s*::)", text) is not None
+
+
+def outer_names(text):
+    """What Text declares at namespace level, not inside a class or a function:
+    the classes it defines, and the functions and macros it declares."""
+    macros = set(MACRO.findall(text))
+    text = PREPROCESSOR.sub(" ", text)
+    classes, functions, stack, last = set(), set(), [], 0
+    starts = {m.end() - 1: m.group(1) for m in DEFINITION.finditer(text)}
+    for m in SCOPE_OR_CALL.finditer(text):
+        at_namespace_level = all(kind == "ns" for kind in stack)
+        if m.group(1):
+            if at_namespace_level and m.group(1) not in KEYWORD_CALLS:
+                functions.add(m.group(1))
+        elif m.group() == "{":
+            if m.start() in starts and at_namespace_level:
+                classes.add(starts[m.start()])
+            opener = BRACE_OPENER.search(text, last, m.start())
+            kind = opener.group(1) if opener else "other"
+            stack.append("ns" if kind in ("namespace", "extern") else kind)
+            last = m.end()
+        else:
+            if m.group() == "}" and stack:
+                stack.pop()
+            last = m.end()
+    return classes, functions | macros
 
 
 def command_for(entry, source, extra):
@@ -69,6 +114,8 @@ class Headers:
         self.index = {}
         self.tokens = []
         self.defines = []
+        self.from_library = []
+        self.functions = []  # the free functions and macros of a project header
         self.lines = []
         self.system = set()  # every name that some library header holds
         self.carried = {}
@@ -83,12 +130,21 @@ class Headers:
             except OSError:
                 text = ""
             self.tokens.append(set(IDENT.findall(text)))
-            self.defines.append(set(DEFINITION.findall(text)))
             project = is_project(path, self.root, self.build)
+            classes, functions = outer_names(text)
+            self.defines.append(classes)
+            # A source's own calls and member initialisers look like
+            # declarations here; what a header declares is what others use.
+            self.functions.append(functions if project and not path.endswith(".cpp") else set())
+            self.from_library.append(not project)
             self.lines.append(text.splitlines() if project else [])
             if not project:
                 self.system |= self.tokens[-1]
         return found
+
+    def text(self, path):
+        """A project file's text without comments and strings."""
+        return "\n".join(self.lines[self.id(path)])
 
     def carriers(self, header, name):
         """The project's own names declared beside Name in Header."""
@@ -116,12 +172,94 @@ def batches(build):
         yield entry, sources
 
 
-def own_headers(entry, source):
-    done = subprocess.run(command_for(entry, source, ["-M"]), cwd=entry["directory"], capture_output=True, text=True)
-    if done.returncode != 0:
-        return None
-    names = done.stdout.replace("\\\n", " ").split()[1:]
-    return [os.path.realpath(n) for n in names]
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include(_next)?[ \t]*([<"])([^>"]+)[>"]', re.M)
+
+
+class IncludeGraph:
+    """The headers a file includes, all the way down, read from its #include
+    lines instead of running the preprocessor once per source: a branch of an
+    #if counts as taken, so a closure is never smaller than the compiler's."""
+
+    def __init__(self):
+        self.direct = {}  # (path, search dirs) -> [(included path, its dir index)]
+        self.found = {}
+
+    def search_dirs(self, entry):
+        key = entry.get("_dirs")
+        if key is None:
+            args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+            quote, angle = [], []
+            for i, arg in enumerate(args):
+                for flag, where in (("-iquote", quote), ("-I", angle), ("-isystem", angle)):
+                    if arg == flag and i + 1 < len(args):
+                        where.append(args[i + 1])
+                    elif arg.startswith(flag) and len(arg) > len(flag) and flag != "-isystem":
+                        where.append(arg[len(flag):])
+            dirs = [os.path.realpath(os.path.join(entry["directory"], d)) for d in angle] + compiler_dirs(args[0])
+            key = entry["_dirs"] = (tuple(os.path.realpath(os.path.join(entry["directory"], d)) for d in quote),
+                                    tuple(dict.fromkeys(dirs)))
+        return key
+
+    def exists(self, path):
+        known = self.found.get(path)
+        if known is None:
+            known = self.found[path] = os.path.isfile(path)
+        return known
+
+    def resolve(self, name, quoted, next_of, here, dirs):
+        """Where an include names: a path and the index of its <...> directory
+        (None for the includer's own folder or an -iquote one). An #include_next
+        searches the <...> directories after the includer's."""
+        quote, angle = dirs
+        if next_of is None and quoted:
+            for d in [here, *quote]:
+                if self.exists(os.path.join(d, name)):
+                    return os.path.realpath(os.path.join(d, name)), None
+        first = next_of + 1 if next_of is not None else 0
+        for i in range(first, len(angle)):
+            if self.exists(os.path.join(angle[i], name)):
+                return os.path.realpath(os.path.join(angle[i], name)), i
+        return None, None
+
+    def includes(self, path, dirs, index):
+        key = (path, dirs, index)
+        if key not in self.direct:
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+            except OSError:
+                text = ""
+            found = []
+            for m in INCLUDE.finditer(text):
+                nxt = (index if index is not None else -1) if m.group(1) else None
+                target, at = self.resolve(m.group(3), m.group(2) == '"', nxt, os.path.dirname(path), dirs)
+                if target:
+                    found.append((target, at))
+            self.direct[key] = found
+        return self.direct[key]
+
+    def closure(self, entry, source):
+        dirs = self.search_dirs(entry)
+        seen, todo = {source}, [(source, None)]
+        while todo:
+            path, index = todo.pop()
+            for target, at in self.includes(path, dirs, index):
+                if target not in seen:
+                    seen.add(target)
+                    todo.append((target, at))
+        return sorted(seen)
+
+
+_COMPILER_DIRS = {}
+
+
+def compiler_dirs(compiler):
+    """The compiler's own search list for <...> includes."""
+    if compiler not in _COMPILER_DIRS:
+        done = subprocess.run([compiler, "-xc++", "-E", "-v", "-"], input="", capture_output=True, text=True)
+        text = done.stderr.split("#include <...> search starts here:")[-1].split("End of search list.")[0]
+        _COMPILER_DIRS[compiler] = [os.path.realpath(d.strip()) for d in text.splitlines() if d.strip()]
+    return _COMPILER_DIRS[compiler]
 
 
 def is_project(path, root, build):
@@ -134,11 +272,19 @@ def needs_own_compile(headers, root, build, source, own, seen_before):
     extra = {headers.id(p) for p in seen_before} - own_ids
     if not extra:
         return False
-    missing = set().union(*(headers.defines[i] for i in extra))
-    missing -= set().union(*(headers.defines[i] for i in own_ids))
+    code = headers.tokens[headers.id(source)]
+    text = headers.text(source)
+    missing = set()
+    for i in extra:
+        if headers.from_library[i]:
+            missing |= {n for n in headers.defines[i] & code
+                        if QT_CLASS.match(n) or "::" + n in text or "using namespace" in text}
+        else:
+            missing |= headers.defines[i] | {n for n in headers.functions[i] & code - headers.system
+                                             if free_use(n, text)}
+    missing -= set().union(*(headers.defines[i] | headers.functions[i] for i in own_ids))
     if not missing:
         return False
-    code = headers.tokens[headers.id(source)]
     if missing & code:
         return True
     # A class the source never names can still be used through a member, a
@@ -167,33 +313,28 @@ def main():
     later = [(entry, sources, i) for entry, sources in batches(build) for i in range(1, len(sources))
              if only.search(sources[i])]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        graph = IncludeGraph()
         closures = {}
-        wanted = {(id(e), s) for e, sources, _ in later for s in sources}
-        jobs = {}
         for entry, sources, _ in later:
             for s in sources:
-                if (id(entry), s) not in jobs:
-                    jobs[(id(entry), s)] = pool.submit(own_headers, entry, s)
-        for key in wanted:
-            closures[key] = jobs[key].result()
+                if (id(entry), s) not in closures:
+                    closures[(id(entry), s)] = graph.closure(entry, s)
+        wanted = closures.keys()
 
         headers = Headers(root, build)
         # The library headers first, so that a carrier is never a library name.
         for key in wanted:
-            for path in closures[key] or []:
+            for path in closures[key]:
                 if not is_project(path, root, build):
                     headers.id(path)
-        picked, failed_to_list = [], []
+        picked = []
         for entry, sources, i in later:
             source = sources[i]
             own = closures[(id(entry), source)]
-            if own is None:
-                failed_to_list.append((entry, source))
-                continue
             seen = set()
             for earlier in sources[:i]:
                 seen.add(earlier)
-                seen.update(closures[(id(entry), earlier)] or [])
+                seen.update(closures[(id(entry), earlier)])
             if needs_own_compile(headers, root, build, source, own, seen):
                 picked.append((entry, source))
 
@@ -204,11 +345,11 @@ def main():
             return source, done.returncode, done.stderr
 
         failed = []
-        for source, code, err in pool.map(compile_alone, picked + failed_to_list):
+        for source, code, err in pool.map(compile_alone, picked):
             if code != 0:
                 failed.append(source)
                 print(f"--- {os.path.relpath(source, root)} compiles only in its unity batch:\n{err}", flush=True)
-    print(f"include check: {len(later)} sources inside unity batches, {len(picked) + len(failed_to_list)} "
+    print(f"include check: {len(later)} sources inside unity batches, {len(picked)} "
           f"compiled on their own, {len(failed)} failed")
     return 1 if failed else 0
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -21,5 +22,11 @@ int main(int argc, char **argv)
     const int rc = RunProgram(options, out, err);
     std::fputs(err.toUtf8().constData(), stderr);
     std::fputs(out.toUtf8().constData(), stdout);
-    return rc;
+    // The run is over and its page written; what is left of the process is
+    // the platform's teardown, which would first load the whole font
+    // configuration only to free it again. The streams are flushed and the
+    // process ends here instead.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(rc);
 }

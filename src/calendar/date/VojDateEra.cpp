@@ -53,18 +53,44 @@ TVojEra::~TVojEra() = default;
 
 void TVojEra::InitLang()
 {
-    TVojLang *lang = Parent();
-    if (lang && !lang->Path().isEmpty()) {
-        LoadFromFile(lang->LangIDPath(lang->LangID()));
+    // The files of a language folder go over what earlier languages left
+    // when one is missing, so they are read at once; the built-in tables,
+    // which replace the lists whole, when first asked for.
+    const std::lock_guard<std::mutex> lock(FSettling);
+    const TVojLang *lang = Parent();
+    FPending = !lang || lang->Path().isEmpty();
+    if (!FPending)
+        ReadFiles(lang->LangIDPath(lang->LangID()));
+}
+
+void TVojEra::Settle() const
+{
+    if (!FPending)
         return;
+    const std::lock_guard<std::mutex> lock(FSettling);
+    if (FPending) {
+        ReadLangTables();
+        FPending = false;
     }
+}
+
+void TVojEra::ReadLangTables() const
+{
+    const TVojLang *lang = Parent();
     if (lang)
-        LoadFromStr(lang->ConvertC2C(EraChineseStr(), false), lang->ConvertC2C(EraJapanStr(), false));
+        SetTables(lang->ConvertC2C(EraChineseStr(), false), lang->ConvertC2C(EraJapanStr(), false));
     else
-        LoadFromStr(EraChineseStr(), EraJapanStr());
+        SetTables(EraChineseStr(), EraJapanStr());
 }
 
 void TVojEra::LoadFromFile(const QString &Path)
+{
+    // A file read now goes over the tables the language asked for.
+    Settle();
+    ReadFiles(Path);
+}
+
+void TVojEra::ReadFiles(const QString &Path) const
 {
     QStringList lines;
     if (ReadLines(Path + QStringLiteral("EraChinese.dat"), lines))
@@ -74,6 +100,13 @@ void TVojEra::LoadFromFile(const QString &Path)
 }
 
 void TVojEra::LoadFromStr(const QString &Chinese, const QString &Japan)
+{
+    const std::lock_guard<std::mutex> lock(FSettling);
+    FPending = false;
+    SetTables(Chinese, Japan);
+}
+
+void TVojEra::SetTables(const QString &Chinese, const QString &Japan) const
 {
     FEraChineseList = TextLines(Chinese);
     FEraJapanList = TextLines(Japan);
@@ -98,6 +131,7 @@ TEraData TVojEra::EraFind(int Kind, int Year)
 {
     if ((Kind != 1 && Kind != 2) || Year < -MaxEraYear || Year > MaxEraYear)
         return {};
+    Settle();
     QStringList &list = Kind == 1 ? FEraChineseList : FEraJapanList;
     if (list.join(QString()).isEmpty())
         list = TextLines(Kind == 1 ? EraChineseStr() : EraJapanStr());

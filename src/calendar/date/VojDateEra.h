@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <mutex>
+
 struct TEraData {
     QString Era;       // dynasty or house
     QString Title;     // temple name or title of the ruler
@@ -30,6 +33,8 @@ public:
 
     // Folder mode: the current language's "EraChinese.dat"/"EraJapan.dat";
     // built-in mode: the built-in tables in the script of the language.
+    // The built-in tables are made when they are first asked for, not
+    // before: most runs of the program never look a reign up.
     void InitLang() override;
     // Reads each file that exists under Path (which ends in "/"); a missing
     // or unreadable file leaves its list as it was.
@@ -45,10 +50,27 @@ public:
     static QString EraFormatHTML(const TEraData &Data);
     QString GetEraStr(int Kind, int Year);
 
-    const QStringList &EraChineseList() const { return FEraChineseList; }
-    const QStringList &EraJapanList() const { return FEraJapanList; }
+    const QStringList &EraChineseList() const
+    {
+        Settle();
+        return FEraChineseList;
+    }
+    const QStringList &EraJapanList() const
+    {
+        Settle();
+        return FEraJapanList;
+    }
 
 private:
-    QStringList FEraChineseList;
-    QStringList FEraJapanList;
+    // Reads the tables InitLang asked for, once (any thread).
+    void Settle() const;
+    // The steps of the loads, the lock held or no reader about.
+    void ReadLangTables() const;
+    void ReadFiles(const QString &Path) const;
+    void SetTables(const QString &Chinese, const QString &Japan) const;
+
+    mutable QStringList FEraChineseList;
+    mutable QStringList FEraJapanList;
+    mutable std::atomic<bool> FPending{false};
+    mutable std::mutex FSettling;
 };

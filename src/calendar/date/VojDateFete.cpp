@@ -19,8 +19,15 @@ int WeekdayOf(double dayNumber)
 TVojFete::TVojFete(TVojLang *Parent1)
     : TVojLangItem(Parent1)
 {
-    LoadFromStr(BuiltInFeteText());
+    // The built-in table in the language's script replaces every row of
+    // the plain one, which is read first only where it may stay: no
+    // language, a folder without a table of its own, a text that fails.
+    const bool builtIn = Parent1 && Parent1->Path().isEmpty();
+    if (!builtIn)
+        LoadFromStr(BuiltInFeteText());
     InitLang();
+    if (FeteData.empty())
+        LoadFromStr(BuiltInFeteText());
 }
 
 void TVojFete::InitLang()

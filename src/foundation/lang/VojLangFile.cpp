@@ -54,14 +54,24 @@ QList<TLangExtraText> Translatable(QObject *object)
     return result;
 }
 
-QList<QObject *> NamedComponents(QObject *form)
+// In tree order (each component, then its children), without the forms of
+// their own that lie on this one.
+void CollectNamed(QObject *parent, QList<QObject *> &result)
 {
-    QList<QObject *> result;
-    for (QObject *object : form->findChildren<QObject *>()) {
+    for (QObject *object : parent->children()) {
+        if (IsOwnForm(object))
+            continue;
         const QString name = object->objectName();
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !IsRunTimeText(object))
             result.append(object);
+        CollectNamed(object, result);
     }
+}
+
+QList<QObject *> NamedComponents(QObject *form)
+{
+    QList<QObject *> result;
+    CollectNamed(form, result);
     return result;
 }
 
@@ -80,6 +90,16 @@ void MarkRunTimeText(QObject *Component)
 bool IsRunTimeText(const QObject *Component)
 {
     return Component->property("VojRunTimeText").toBool();
+}
+
+void MarkOwnForm(QObject *Component)
+{
+    Component->setProperty("VojOwnForm", true);
+}
+
+bool IsOwnForm(const QObject *Component)
+{
+    return Component->property("VojOwnForm").toBool();
 }
 
 void TVojLang::LoadFromFile(QObject *Form) const

@@ -155,7 +155,7 @@ void TVojLang::InitLang()
     ClearLangs();
     for (int id = 0; id < LangCount; ++id) {
         if (FPath.isEmpty()) {
-            AddLang(LangIDNames[id], BuiltInWordLines(id));
+            AddLangLater(LangIDNames[id], [id] { return BuiltInWordLines(id); });
             continue;
         }
         const QString fileName = LangIDPath(id) + QStringLiteral("Str.lng");

@@ -24,6 +24,12 @@ class QObject;
 // delivered file never pins the day it was generated.
 void MarkRunTimeText(QObject *Component);
 bool IsRunTimeText(const QObject *Component);
+// Marks a component that is a form of its own (a frame laid over another
+// form) and translates itself from its own file: translating the form it
+// lies on leaves it and everything in it alone, so a name both use
+// ("CaptionLabel") never takes the other form's text.
+void MarkOwnForm(QObject *Component);
+bool IsOwnForm(const QObject *Component);
 
 class TVojLang;
 

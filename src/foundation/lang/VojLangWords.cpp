@@ -14,6 +14,7 @@ TLang::~TLang()
 
 void TLang::AddLang(const QString &Name, const QStringList &Lines)
 {
+    FLater.remove(Name);
     QHash<QString, QString> list;
     list.reserve(Lines.size());
     for (const QString &line : Lines) {
@@ -24,13 +25,32 @@ void TLang::AddLang(const QString &Name, const QStringList &Lines)
     FLists.insert(Name, std::move(list));
 }
 
+void TLang::AddLangLater(const QString &Name, std::function<QStringList()> Make)
+{
+    FLists.remove(Name);
+    FLater.insert(Name, std::move(Make));
+    if (Name == FLang)
+        MakeLang(Name);
+}
+
+void TLang::MakeLang(const QString &Name)
+{
+    const auto later = FLater.constFind(Name);
+    if (later == FLater.constEnd())
+        return;
+    const std::function<QStringList()> make = *later;
+    AddLang(Name, make());
+}
+
 void TLang::ClearLangs()
 {
     FLists.clear();
+    FLater.clear();
 }
 
 void TLang::SetLang(const QString &Name)
 {
+    MakeLang(Name);
     FLang = Name;
     active = this;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TLang {
 public:
     TLang() = default;
@@ -17,9 +19,13 @@ public:
     // Stores the list Name from "key=text" lines (a line without "=" is
     // skipped; the first "=" separates), replacing an older list of that name.
     void AddLang(const QString &Name, const QStringList &Lines);
+    // The same for the lines Make gives, made only when the list is first
+    // made active (at once when it is the active one): a program reads one
+    // language of the several it holds.
+    void AddLangLater(const QString &Name, std::function<QStringList()> Make);
     // Removes every list.
     void ClearLangs();
-    bool HasLang(const QString &Name) const { return FLists.contains(Name); }
+    bool HasLang(const QString &Name) const { return FLists.contains(Name) || FLater.contains(Name); }
 
     // The active list's name. Setting it makes this store the one that
     // Translate(key) reads.
@@ -35,7 +41,11 @@ public:
     static TLang *Active();
 
 private:
+    // The list Name from FLater, when it waits there.
+    void MakeLang(const QString &Name);
+
     QHash<QString, QHash<QString, QString>> FLists;
+    QHash<QString, std::function<QStringList()>> FLater;
     QString FLang;
 };
 

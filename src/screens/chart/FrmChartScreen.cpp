@@ -424,7 +424,7 @@ bool TChartScreenFrame::MayStartScript(bool UserView) const
 
 QString TChartScreenFrame::TapScriptFile(const QString &Folder, const QString &Name) const
 {
-    return ProgLangFolder(CoreSoft->SysOp->LangID) + Folder + QLatin1Char('/') + Name + QStringLiteral(".prg");
+    return ProgLangFolder(CoreSoft->SysOp->LangID, Folder) + Folder + QLatin1Char('/') + Name + QStringLiteral(".prg");
 }
 
 bool TChartScreenFrame::LoadScript(const QString &FileName)

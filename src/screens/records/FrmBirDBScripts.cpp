@@ -21,8 +21,8 @@ void TBirDBFrame::ProgListFrameShow()
         return;
     // The multi-person analyses live in their own folder beside the shared
     // module's programs; they read the persons the pair analysis loaded.
-    ShowProgFolder(Translate(QStringLiteral("ProgList")),
-                   ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(0) + QStringLiteral(".multi"));
+    const QString folder = GetModuleFolder(0) + QStringLiteral(".multi");
+    ShowProgFolder(Translate(QStringLiteral("ProgList")), ProgLangFolder(CoreSoft->SysOp->LangID, folder) + folder);
 }
 
 void TBirDBFrame::ShowProgFolder(const QString &Caption, const QString &Folder)
@@ -47,7 +47,8 @@ void TBirDBFrame::RunModuleScript(const QString &Caption, const QString &Name)
     if (file.isEmpty()) {
         // The module's script list says the program is missing and holds
         // the download.
-        ShowProgFolder(Caption, ProgLangFolder(CoreSoft->SysOp->LangID) + GetModuleFolder(CoreSoft->NowVojSoft));
+        const QString folder = GetModuleFolder(CoreSoft->NowVojSoft);
+        ShowProgFolder(Caption, ProgLangFolder(CoreSoft->SysOp->LangID, folder) + folder);
         ProgListFrame->ShowNoScriptMessage();
         return;
     }

@@ -11,7 +11,7 @@
 
 QString ModuleScriptFile(int LangID, int Module, const QString &Name)
 {
-    const QString rel = ProgLangFolder(LangID).mid(ProgFolder().size()) + GetModuleFolder(Module) + QLatin1Char('/')
+    const QString rel = ProgLangFolder(LangID, GetModuleFolder(Module)).mid(ProgFolder().size()) + GetModuleFolder(Module) + QLatin1Char('/')
                         + Name + QStringLiteral(".prg");
     for (const QString &root : {UserProgFolder(), ProgFolder()})
         if (QFileInfo(root + rel).isFile())

@@ -119,9 +119,18 @@ QString ProgLangFolder(int LangID)
     return ProgFolder() + LangIDNames[0] + QLatin1Char('/');
 }
 
+QString ProgLangFolder(int LangID, const QString &FolderName)
+{
+    const int id = LangID >= 0 && LangID < int(LangIDNames.size()) ? LangID : 0;
+    const QString own = LangIDNames[id] + QLatin1Char('/') + FolderName;
+    if (QFileInfo(ProgFolder() + own).isDir() || QFileInfo(UserProgFolder() + own).isDir())
+        return ProgFolder() + LangIDNames[id] + QLatin1Char('/');
+    return ProgFolder() + LangIDNames[0] + QLatin1Char('/');
+}
+
 QList<TProgList> ProgFolderPrograms(int LangID, const QString &FolderName)
 {
-    const QString sub = ProgLangFolder(LangID).mid(ProgFolder().size()) + FolderName + QStringLiteral("/*.prg");
+    const QString sub = ProgLangFolder(LangID, FolderName).mid(ProgFolder().size()) + FolderName + QStringLiteral("/*.prg");
     QStringList delivered, installed;
     FindFiles(ProgFolder() + sub, delivered, false, false, false);
     FindFiles(UserProgFolder() + sub, installed, false, false, false);
@@ -147,7 +156,7 @@ QStringList ChartProgPatterns(int LangID, int Module)
 {
     QStringList patterns;
     const auto add = [&](int m) {
-        const QString dir = ProgLangFolder(LangID) + GetModuleFolder(m);
+        const QString dir = ProgLangFolder(LangID, GetModuleFolder(m)) + GetModuleFolder(m);
         patterns << dir << dir + QStringLiteral(".*");
     };
     add(Module);

@@ -37,6 +37,12 @@ QString UserProgFolder();
 // The program folder of language LangID: ProgFolder + "tw" (etc.) + "/";
 // the traditional Chinese folder for a language without programs.
 QString ProgLangFolder(int LangID);
+// The program folder of language LangID in which to look for the module
+// folder FolderName ("a01", "a00.multi"): the language's own when it has
+// that folder (delivered or installed), else the traditional Chinese one.
+// Each folder falls back by itself, so the help programs a language has of
+// its own never hide the traditional Chinese programs of its other folders.
+QString ProgLangFolder(int LangID, const QString &FolderName);
 
 // The programs of FolderName under the language's program folders, sorted
 // by name ignoring case, with their headers read.

@@ -50,7 +50,7 @@ void RegisterScriptScreens()
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
             const int lang = op ? op->LangID : 0;
-            const QString folder = ProgLangFolder(lang) + GetModuleFolder(Args.Module);
+            const QString folder = ProgLangFolder(lang, GetModuleFolder(Args.Module)) + GetModuleFolder(Args.Module);
             auto *list = static_cast<TProgListFrame *>(Frame);
             // The list opens on the module's last chosen script folder and
             // keeps the one chosen now. A list that runs scripts closes only

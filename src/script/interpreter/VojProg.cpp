@@ -246,20 +246,7 @@ void TVojProg::ShowProgress(int s)
         TProgPlatform::Current().ProcessEvents();
 }
 
-bool TVojProg::StepAllowed(const TVojXMLItem *Item)
-{
-    ++RunCount;
-    ++FBounds->Steps;
-    // The clock is read every few dozen items: the user interface gets
-    // its turn about every YieldIntervalMs, however long each item takes.
-    if (++FBounds->StepsToClock >= 64) {
-        FBounds->StepsToClock = 0;
-        PollStopRequest(false);
-    }
-    return WithinBounds(Item);
-}
-
-bool TVojProg::WithinBounds(const TVojXMLItem *Item)
+bool TVojProg::CheckBounds(const TVojXMLItem *Item)
 {
     const TRunBounds &bounds = *FBounds;
     if (bounds.Steps > bounds.Budget) {
@@ -355,14 +342,6 @@ std::shared_ptr<TProgExpr> TVojProg::CompileText(const QString &Text)
     if (it != FExprCache.constEnd())
         return *it;
     return Compiled(text, WithWordOperators(text));
-}
-
-QVariant TVojProg::EvaluateCompiled(const TProgExpr &Expr)
-{
-    const TNesting nesting(*this);
-    if (!nesting.Ok())
-        return 0;
-    return Expr.Evaluate(*this);
 }
 
 QVariant TVojProg::ProgParse(const QString &ProgStr)

@@ -10,6 +10,7 @@
 #include "engines/base/VojNetData.h"
 #include "foundation/xml/VojXML.h"
 #include "script/interpreter/VojProgError.h"
+#include "script/interpreter/VojProgExpr.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgVars.h"
@@ -134,14 +135,30 @@ public:
     // answered there and still does, without asking the chain; else null.
     // Token is the place's own text (it becomes the part in hand).
     inline const QVariant *KnownVariable(const QString &Token, int Site, const TProgVarRef &Var);
+    // The same for many places read at once under one Generation (the
+    // resolver chain's, ResolverGeneration()) while no error is held: the
+    // variable's place, with no part in hand noted.
+    const QVariant *KnownPlace(int Site, const TProgVarRef &Var, int Generation)
+    {
+        const QVariant *place = Var.Get(ProgVar);
+        return place && Site / SiteSpan == Generation ? place : nullptr;
+    }
+    static int ResolverGeneration() { return TProgRegistry::Instance().Resolvers.Generation(); }
     // A built-in function by its code; one without an implementation adds
     // the incompatibility warning and gives the empty text.
     QVariant CallProgFunc(int Code, const QString &Args);
     // The tree that ProgParse evaluates for Text, when Text prepares to
     // the same tree on every pass (no index brackets); null otherwise.
     std::shared_ptr<TProgExpr> CompileText(const QString &Text);
-    // Evaluates Expr as ProgParse would, nesting counted.
-    QVariant EvaluateCompiled(const TProgExpr &Expr);
+    // Evaluates Expr as ProgParse would, nesting counted. Inline: every
+    // kept tree is evaluated through here.
+    QVariant EvaluateCompiled(const TProgExpr &Expr)
+    {
+        const TNesting nesting(*this);
+        if (!nesting.Ok())
+            return 0;
+        return Expr.Evaluate(*this);
+    }
     // How many expression texts were parsed into trees since the program
     // was loaded (each text is parsed once and then reused).
     int CompiledCount() const { return FCompiledCount; }
@@ -276,12 +293,36 @@ private:
     bool RunCall(TVojXMLItem *Item, const QString &Arg);
     bool RunProgramFile(const QString &Arg);
     void WalkChildren(TVojXMLItem *Item);
+    // The checks every item passes before its command (ticked, not skipped
+    // for a waiting input, the step budget and the stack); false when the
+    // item does not run.
+    bool ItemStarts(TVojXMLItem *Item, const TItemInfo &Info);
+    // The item in pass mode (its text, then its children), as a loop runs
+    // its body.
+    void RunPass(TVojXMLItem *Item, const TItemInfo &Info);
+    // An item that only assigns one value to a plain name, run without the
+    // general item steps once its plan is made; false (nothing done) for
+    // any other item.
+    bool RunPlainSet(TVojXMLItem *Item);
+    // Runs Step (the item's command) the way every item runs, a fault ending
+    // the run with the command's own error; Step's answer, false after a
+    // fault.
+    template <typename TStep>
+    bool Guarded(TVojXMLItem *Item, const TItemInfo &Info, TStep &&Step);
+    // The item's error when the stack is too low to go deeper; false then.
+    // Inline: every executed item passes here.
+    bool StackAllows(TVojXMLItem *Item) { return !ProgLimits::StackLow() || RefuseStack(Item); }
+    bool RefuseStack(TVojXMLItem *Item);
     bool ParseLoopRange(const QString &Text, QString &Name, int &Start, int &End);
     TVojXMLItem *FindSubProgram(const QString &Name);
     // The path of a program file that "執行" may run, or empty.
     QString ConfinedProgramPath(const QString &Arg) const;
     const TItemInfo &ItemInfo(TVojXMLItem *Item);
+    // ItemInfo past its memo of the infos read lately.
+    const TItemInfo &ReadItemInfo(TVojXMLItem *Item);
     void EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText);
+    // EmitItemDoc once it is known that there is something to emit.
+    void EmitItemDocText(TVojXMLItem *Item, int Mode, const QString &CmdText);
     // Fills the trees an item keeps (see TItemInfo).
     void PlanItem(const TItemInfo &Info);
     // The tree of Prepared, cached under Key.
@@ -322,14 +363,35 @@ private:
         const TItemInfo *Info = nullptr;
     };
     std::array<TItemMemo, 64> FItemMemo{};
+    TItemMemo &MemoSlot(const TVojXMLItem *Item);
     const QString *FPart = nullptr; // see NotePart
     void ForgetItems();
     // The step check of every executed item: the budget, a stop request
-    // and the user interface's turn; false when the run must end.
-    bool StepAllowed(const TVojXMLItem *Item);
+    // and the user interface's turn; false when the run must end. Inline:
+    // a loop body passes here for each of its items.
+    bool StepAllowed(const TVojXMLItem *Item)
+    {
+        ++RunCount;
+        ++FBounds->Steps;
+        // The clock is read every few dozen items: the user interface gets
+        // its turn about every YieldIntervalMs, however long each item
+        // takes.
+        if (++FBounds->StepsToClock >= 64) {
+            FBounds->StepsToClock = 0;
+            PollStopRequest(false);
+        }
+        return WithinBounds(Item);
+    }
     // The run's error at Item when its budget is spent or a stop was
     // asked for; false then.
-    bool WithinBounds(const TVojXMLItem *Item);
+    bool WithinBounds(const TVojXMLItem *Item)
+    {
+        const TRunBounds &bounds = *FBounds;
+        return (bounds.Steps <= bounds.Budget && !bounds.StopRequested) || CheckBounds(Item);
+    }
+    // WithinBounds past its quick look: false, with the error raised, when
+    // a bound is reached.
+    bool CheckBounds(const TVojXMLItem *Item);
 
     TRunState *FRun = nullptr;
     int FCompiledCount = 0;
@@ -344,10 +406,10 @@ inline const QVariant *TVojProg::KnownVariable(const QString &Token, int Site, c
 {
     if (ProgError.ID != 0)
         return nullptr;
-    const QVariant *place = Var.Get(ProgVar);
     // Var is kept only while the variables are what answers at Site (see
     // ResolveAtom), so the chain's generation is all that is left to see.
-    if (!place || Site / SiteSpan != TProgRegistry::Instance().Resolvers.Generation())
+    const QVariant *place = KnownPlace(Site, Var, ResolverGeneration());
+    if (!place)
         return nullptr;
     // The variable's own answer, as ProgGetVar gives it.
     NotePart(Token);

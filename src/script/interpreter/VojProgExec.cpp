@@ -60,6 +60,8 @@ struct TVojProg::TItemInfo
     mutable QString SetName;
     mutable std::shared_ptr<TProgExpr> SetValue;
     mutable TProgVarRef SetVar;
+    // A checked command item of that kind (see RunPlainSet).
+    mutable bool PlainSet = false;
 };
 
 void TVojProg::SetLoopBreak(TVojXMLItem *Item, bool Break)
@@ -94,16 +96,26 @@ void TVojProg::PlanItem(const TItemInfo &Info)
         return;
     Info.SetValue = CompileText(value);
     Info.SetName = name;
+    Info.PlainSet = Info.SetValue && Info.Type == 0 && (Info.Check == 2 || Info.Check == 4);
 }
 
-const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
+inline TVojProg::TItemMemo &TVojProg::MemoSlot(const TVojXMLItem *Item)
 {
     // Items lie at even distances in memory; a multiplicative hash spreads
     // them over the slots.
     const quint64 hash = quint64(reinterpret_cast<uintptr_t>(Item)) * 0x9E3779B97F4A7C15ull;
-    TItemMemo &memo = FItemMemo[size_t(hash >> 58)];
-    if (memo.Item == Item)
-        return *memo.Info;
+    return FItemMemo[size_t(hash >> 58)];
+}
+
+inline const TVojProg::TItemInfo &TVojProg::ItemInfo(TVojXMLItem *Item)
+{
+    const TItemMemo &memo = MemoSlot(Item);
+    return memo.Item == Item ? *memo.Info : ReadItemInfo(Item);
+}
+
+const TVojProg::TItemInfo &TVojProg::ReadItemInfo(TVojXMLItem *Item)
+{
+    TItemMemo &memo = MemoSlot(Item);
     memo.Item = Item;
     auto it = FItemCache.constFind(Item);
     if (it != FItemCache.constEnd()) {
@@ -162,13 +174,17 @@ void TVojProg::EmitItemDoc(TVojXMLItem *Item, int Mode, const QString &CmdText)
     EmitItemDoc(Item, ItemInfo(Item), Mode, CmdText);
 }
 
-void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText)
+inline void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, const QString &CmdText)
 {
     // Most items of a loop body have no text, no trace line and no error
     // to bind.
     const TSysOp *op = VojSoft_ ? VojSoft_->SysOp.get() : nullptr;
-    if (Mode == 0 && ProgError.ID == 0 && Info.Doc.isEmpty() && !(op && op->ShowProg))
-        return;
+    if (Mode != 0 || ProgError.ID != 0 || !Info.Doc.isEmpty() || (op && op->ShowProg))
+        EmitItemDocText(Item, Mode, CmdText);
+}
+
+void TVojProg::EmitItemDocText(TVojXMLItem *Item, int Mode, const QString &CmdText)
+{
     const QString doc = GetItemDoc(Item, Mode, CmdText);
     if (DocResult.size() + doc.size() > ProgLimits::MaxPageLength) {
         RaiseLimit(ProgLimits::TextTooLongMessage());
@@ -178,55 +194,99 @@ void TVojProg::EmitItemDoc(TVojXMLItem *Item, const TItemInfo &Info, int Mode, c
     DocResult += doc;
 }
 
+template <typename TStep>
+bool TVojProg::Guarded(TVojXMLItem *Item, const TItemInfo &Info, TStep &&Step)
+{
+    try {
+        return Step();
+    } catch (const EProgTextTooLong &) {
+        RaiseLimit(ProgLimits::TextTooLongMessage());
+        RaiseProgError(Item, 12);
+    } catch (const std::exception &) {
+        // A fault inside an expression ends the run with the command's own
+        // error; the run then ends normally through ProgRunEnd.
+        RaiseProgError(Item, Info.Type == 0 && IsAssignment(Info.Code) ? 3 : 1);
+    }
+    return false;
+}
+
+bool TVojProg::RefuseStack(TVojXMLItem *Item)
+{
+    // Items nest through their children and sub-program calls; the stack
+    // bounds how deep.
+    RaiseLimit(ProgLimits::TooDeepMessage(FRun ? FRun->CallDepth : 0));
+    RaiseProgError(Item, 12);
+    return false;
+}
+
+bool TVojProg::ItemStarts(TVojXMLItem *Item, const TItemInfo &Info)
+{
+    if (Info.Check != 2 && Info.Check != 4)
+        return false;
+    if (InputNode && InputNode != Item) {
+        WalkChildren(Item);
+        return false;
+    }
+    return StepAllowed(Item) && StackAllows(Item);
+}
+
+void TVojProg::RunPass(TVojXMLItem *Item, const TItemInfo &Info)
+{
+    if (!ItemStarts(Item, Info))
+        return;
+    EmitItemDoc(Item, Info, 0, QString());
+    WalkChildren(Item);
+}
+
 void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool CallMode)
 {
     if (!Item)
         return;
     const TItemInfo &info = ItemInfo(Item);
-    if (info.Check != 2 && info.Check != 4)
-        return;
-    if (InputNode && InputNode != Item) {
-        WalkChildren(Item);
-        return;
-    }
-    if (!StepAllowed(Item))
-        return;
-    // Items nest through their children and sub-program calls; the stack
-    // bounds how deep.
-    if (ProgLimits::StackLow()) {
-        RaiseLimit(ProgLimits::TooDeepMessage(FRun ? FRun->CallDepth : 0));
-        RaiseProgError(Item, 12);
-        return;
-    }
     if (PassMode) {
-        EmitItemDoc(Item, info, 0, QString());
-        WalkChildren(Item);
+        RunPass(Item, info);
         return;
     }
-    bool runChildren = true;
-    try {
+    if (!ItemStarts(Item, info))
+        return;
+    const bool runChildren = Guarded(Item, info, [&] {
         if (info.Type == 0) {
             if (info.Code == cmdDefine || info.StaticArg)
-                runChildren =
-                    PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode, CallMode);
-            else
-                runChildren =
-                    PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
-        } else if (info.Type == 1) {
-            EmitItemDoc(Item, 0, info.Prog);
+                return PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode,
+                                      CallMode);
+            return PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
         }
-    } catch (const EProgTextTooLong &) {
-        RaiseLimit(ProgLimits::TextTooLongMessage());
-        RaiseProgError(Item, 12);
-        runChildren = false;
-    } catch (const std::exception &) {
-        // A fault inside an expression ends the run with the command's own
-        // error; the run then ends normally through ProgRunEnd.
-        RaiseProgError(Item, info.Type == 0 && IsAssignment(info.Code) ? 3 : 1);
-        runChildren = false;
-    }
+        if (info.Type == 1)
+            EmitItemDoc(Item, 0, info.Prog);
+        return true;
+    });
     if (runChildren)
         WalkChildren(Item);
+}
+
+bool TVojProg::RunPlainSet(TVojXMLItem *Item)
+{
+    // The steps of ProgOne and RunSet for such an item, in their order.
+    const TItemInfo &info = ItemInfo(Item);
+    if (!info.PlainSet || InputNode || Item->Count() != 0)
+        return false;
+    if (!StepAllowed(Item) || !StackAllows(Item))
+        return true;
+    Guarded(Item, info, [&] {
+        if (ProgError.ID == 0)
+            NotePart(info.Arg);
+        // A sum into a variable that holds a number is stored in place.
+        const auto inPlace = [this, &info] {
+            QVariant *place = info.SetVar.Get(ProgVar);
+            const TNesting nesting(*this);
+            return place && nesting.Ok() && info.SetValue->EvaluateInto(*this, *place);
+        };
+        if (!inPlace())
+            AssignValue(info.SetName, EvaluateCompiled(*info.SetValue), info.SetVar);
+        EmitItemDoc(Item, info, 0, info.Arg);
+        return true;
+    });
+    return true;
 }
 
 void TVojProg::WalkChildren(TVojXMLItem *Item)
@@ -234,7 +294,9 @@ void TVojProg::WalkChildren(TVojXMLItem *Item)
     for (int i = 0; i < Item->Count(); ++i) {
         if (IsRunStopped() || FRun->Continue)
             return;
-        ProgOne(Item->Items(i), false, false, false);
+        TVojXMLItem *child = Item->Items(i);
+        if (!RunPlainSet(child))
+            ProgOne(child, false, false, false);
         const int b = FRun->BreakIndex;
         if (b >= 0 && size_t(b) < FRun->LoopStack.size() && LoopBreak(FRun->LoopStack[size_t(b)])) {
             FRun->BreakIndex = -1;
@@ -458,7 +520,7 @@ void TVojProg::RunLoop(TVojXMLItem *Item, const QString &Arg)
             AssignNumber(name, double(counter), counterVar);
         else
             ProgSetVar(name + u'=' + QString::number(counter));
-        ProgOne(Item, true, false, false);
+        RunPass(Item, info);
         run.LoopStack[size_t(depth - 1)] = Item;
         if (run.Continue && !IsRunStopped())
             continue;

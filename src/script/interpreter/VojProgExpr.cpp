@@ -12,9 +12,12 @@
 #include "script/interpreter/VojProgValue.h"
 #include "script/interpreter/VojProgVars.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,16 +42,27 @@ struct TNum
     double Real() const { return IsInt ? double(I) : D; }
 };
 
+struct TNumStep;
+struct TNumRun;
+// The work of one step on the stack of numbers that ends before Top, which
+// it moves; false when the steps cannot go on.
+using TNumStepFn = bool (*)(const TNumStep &Step, TNum *&Top, TNumRun &Run);
+
 // One step of a tree over numbers written out in order, operands before
 // their operator (see PlanNumbers).
 struct TNumStep
 {
-    enum Kind : quint8 { Literal, Variable, Negate, Operator };
+    // OperatorLiteral: an operator whose right operand is the literal
+    // Value, in one step.
+    enum Kind : quint8 { Literal, Variable, Negate, Operator, OperatorLiteral };
     explicit TNumStep(Kind Of) : K(Of), Value{false, 0, 0} {}
     Kind K;
-    int Op = -1;                          // Operator
-    TNum Value;                           // Literal
+    int Op = -1;                          // Operator, OperatorLiteral
+    TNum Value;                           // Literal, OperatorLiteral
     const TProgExpr::Node *Name = nullptr; // Variable
+    // The step's work for its kind and operator, chosen when planned: one
+    // call a step, with the operator's own arithmetic made for it.
+    TNumStepFn Run = nullptr;
 };
 
 } // namespace
@@ -76,6 +90,8 @@ struct TProgExpr::Node
     mutable bool ArgsPlanned = false;
     mutable bool ArgsKept = false;
     mutable std::vector<std::shared_ptr<TProgExpr>> Args;
+    // Call: per piece, its literal value (see TProgExpr::Literal) or null.
+    mutable std::vector<const QVariant *> ArgLiterals;
     // Call: the value list of the last call, kept for its room; a call
     // whose arguments reach the same node again uses a list of its own.
     mutable TProgArgs CallArgs;
@@ -434,7 +450,7 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog);
 
 // The value of N in place where it is a literal or a known variable;
 // Scratch holds any other (left empty otherwise: no value to destroy).
-const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, std::optional<QVariant> &Scratch)
+Q_ALWAYS_INLINE const QVariant &ValueOf(const TProgExpr::Node &N, TVojProg &Prog, std::optional<QVariant> &Scratch)
 {
     if (N.K == Kind::Const)
         return N.Value;
@@ -491,8 +507,10 @@ void PlanCall(const TProgExpr::Node &N, TVojProg &Prog)
         if (!tree) {
             N.ArgsKept = false;
             N.Args.clear();
+            N.ArgLiterals.clear();
             return;
         }
+        N.ArgLiterals.push_back(tree->Literal());
         N.Args.push_back(std::move(tree));
     }
 }
@@ -516,13 +534,15 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
         Args.Text = N.Text;
     Args.Values.clear();
     Args.N = -1;
-    Args.Values.reserve(qsizetype(N.Args.size()));
-    for (const std::shared_ptr<TProgExpr> &tree : N.Args) {
-        if (const QVariant *literal = tree->Literal()) {
-            Args.Values << *literal;
+    const size_t count = N.Args.size();
+    if (Args.Values.capacity() < qsizetype(count))
+        Args.Values.reserve(qsizetype(count));
+    for (size_t i = 0; i < count; ++i) {
+        if (const QVariant *literal = N.ArgLiterals[i]) {
+            Args.Values.emplace_back(*literal);
             continue;
         }
-        Args.Values << Prog.EvaluateCompiled(*tree);
+        Args.Values.emplace_back(Prog.EvaluateCompiled(*N.Args[i]));
         if (Prog.ProgError.ID != 0)
             return 0;
     }
@@ -535,7 +555,9 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
 
 // The call table's common argument step (no call after an error, the
 // argument text as the part in hand, the pieces in order) on kept trees.
-QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
+// Not inlined, as EvalArithmetic: Eval stays a small dispatcher that every
+// node passes through.
+Q_NEVER_INLINE QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
 {
     const TProgFuncBody *body = ProgFuncBody(N.Code);
     if (body && !N.ArgsPlanned)
@@ -566,7 +588,7 @@ TNum RealNum(double D)
     return {false, 0, D};
 }
 
-bool NumOf(const QVariant &V, TNum &Out)
+Q_ALWAYS_INLINE bool NumOf(const QVariant &V, TNum &Out)
 {
     const int type = ProgValue::TypeOf(V);
     if (type == QMetaType::Double) {
@@ -588,14 +610,16 @@ bool WholeOf(const TNum &V, qint64 &Out)
         Out = V.I;
         return true;
     }
-    if (V.D != std::trunc(V.D) || !(std::fabs(V.D) < 1e15))
+    // Below 10^15 a whole number converts to an integer and back
+    // unchanged, and a fraction does not (a call to trunc costs more).
+    if (!(std::fabs(V.D) < 1e15))
         return false;
     Out = qint64(V.D);
-    return true;
+    return double(Out) == V.D;
 }
 
 // The operators below on numbers, with the results ProgValue gives them.
-bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
+Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
 {
     const bool ints = A.IsInt && B.IsInt;
     switch (Op) {
@@ -634,6 +658,61 @@ bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
 // The deepest tree written as steps (its stack of numbers is this deep).
 constexpr int MaxNumberDepth = 32;
 
+// What the steps of one evaluation share besides their stack.
+struct TNumRun
+{
+    TVojProg &Prog;
+    int Generation; // the resolver chain's, read once
+    const TProgExpr::Node *LastName = nullptr;
+};
+
+bool LiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    *Top++ = Step.Value;
+    return true;
+}
+
+bool VariableStep(const TNumStep &Step, TNum *&Top, TNumRun &Run)
+{
+    const TProgExpr::Node &name = *Step.Name;
+    const QVariant *known = Run.Prog.KnownPlace(name.Site, name.Var, Run.Generation);
+    if (!known || !NumOf(*known, *Top))
+        return false;
+    Run.LastName = &name;
+    ++Top;
+    return true;
+}
+
+bool NegateStep(const TNumStep &, TNum *&Top, TNumRun &)
+{
+    TNum &v = Top[-1];
+    v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
+    return true;
+}
+
+template <int Op>
+bool OperatorStep(const TNumStep &, TNum *&Top, TNumRun &)
+{
+    --Top;
+    return NumBinary(Op, Top[-1], *Top, Top[-1]);
+}
+
+template <int Op>
+bool OperatorLiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    return NumBinary(Op, Top[-1], Step.Value, Top[-1]);
+}
+
+// The operator steps by position in Math, for the positions up to opAnd.
+template <int... Ops>
+constexpr std::array<TNumStepFn, sizeof...(Ops)> OperatorSteps(std::integer_sequence<int, Ops...>, bool Literal)
+{
+    return Literal ? std::array<TNumStepFn, sizeof...(Ops)>{&OperatorLiteralStep<Ops>...}
+                   : std::array<TNumStepFn, sizeof...(Ops)>{&OperatorStep<Ops>...};
+}
+constexpr auto OperatorTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), false);
+constexpr auto OperatorLiteralTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), true);
+
 // Writes N as steps where every part of it is a number literal, a name,
 // or arithmetic and comparisons on them; false for any other part.
 bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
@@ -641,6 +720,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
     switch (N.K) {
     case Kind::Const: {
         TNumStep step(TNumStep::Literal);
+        step.Run = &LiteralStep;
         if (!NumOf(N.Value, step.Value))
             return false;
         Steps.push_back(step);
@@ -648,6 +728,7 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
     }
     case Kind::Name: {
         TNumStep step(TNumStep::Variable);
+        step.Run = &VariableStep;
         step.Name = &N;
         Steps.push_back(step);
         return true;
@@ -657,14 +738,23 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
     case Kind::Neg:
         if (!PlanNumbers(*N.A, Steps))
             return false;
-        Steps.emplace_back(TNumStep::Negate);
+        Steps.emplace_back(TNumStep::Negate).Run = &NegateStep;
         return true;
     case Kind::Binary: {
         const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
-        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps) || !PlanNumbers(*N.B, Steps))
+        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps))
             return false;
-        TNumStep step(TNumStep::Operator);
+        TNumStep step(TNumStep::OperatorLiteral);
         step.Op = N.Op;
+        step.Run = OperatorLiteralTable[size_t(N.Op)];
+        if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
+            Steps.push_back(step);
+            return true;
+        }
+        if (!PlanNumbers(*N.B, Steps))
+            return false;
+        step.K = TNumStep::Operator;
+        step.Run = OperatorTable[size_t(N.Op)];
         Steps.push_back(step);
         return true;
     }
@@ -679,33 +769,19 @@ bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
 // the part in hand, which it notes anew.
 bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
 {
+    // Nothing the steps do sets an error or registers a resolver, so both
+    // are looked at once; the part in hand is the last name's, as reading
+    // each name in turn would leave it.
+    if (Prog.ProgError.ID != 0)
+        return false;
+    TNumRun run{Prog, TVojProg::ResolverGeneration()};
     TNum stack[MaxNumberDepth + 2];
-    int top = 0;
-    for (const TNumStep &step : Steps) {
-        switch (step.K) {
-        case TNumStep::Literal:
-            stack[top++] = step.Value;
-            break;
-        case TNumStep::Variable: {
-            const TProgExpr::Node &name = *step.Name;
-            const QVariant *known = Prog.KnownVariable(name.Text, name.Site, name.Var);
-            if (!known || !NumOf(*known, stack[top]))
-                return false;
-            ++top;
-            break;
-        }
-        case TNumStep::Negate: {
-            TNum &v = stack[top - 1];
-            v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
-            break;
-        }
-        case TNumStep::Operator:
-            --top;
-            if (!NumBinary(step.Op, stack[top - 1], stack[top], stack[top - 1]))
-                return false;
-            break;
-        }
-    }
+    TNum *top = stack;
+    for (const TNumStep &step : Steps)
+        if (!step.Run(step, top, run))
+            return false;
+    if (run.LastName)
+        Prog.NotePart(run.LastName->Text);
     Out = stack[0];
     return true;
 }
@@ -714,7 +790,16 @@ bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
 // only after this many general evaluations.
 constexpr int NumberRetryAfter = 64;
 
-QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
+// Whether every name of the steps was answered once: a name read for the
+// first time is found by the general evaluation, which the steps can
+// follow at once on the next pass.
+bool NamesAnswered(const std::vector<TNumStep> &Steps)
+{
+    return std::all_of(Steps.begin(), Steps.end(),
+                       [](const TNumStep &S) { return S.K != TNumStep::Variable || S.Name->Site >= 0; });
+}
+
+Q_NEVER_INLINE QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
 {
     if (!N.NumbersPlanned) {
         N.NumbersPlanned = true;
@@ -727,10 +812,44 @@ QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
         TNum n{false, 0, 0};
         if (RunNumbers(N.NumSteps, Prog, n))
             return n.IsInt ? QVariant(n.I) : QVariant(n.D);
-        N.NumberMisses = NumberRetryAfter;
+        N.NumberMisses = NamesAnswered(N.NumSteps) ? NumberRetryAfter : 1;
     }
     --N.NumberMisses;
     return EvalBinary(N, Prog);
+}
+
+// The kinds of node besides calls and arithmetic, each out of Eval's way.
+Q_NEVER_INLINE QVariant EvalError(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    if (N.Code == 12) {
+        Prog.RaiseLimit(N.Text);
+        return 0;
+    }
+    if (N.Code == 2)
+        Prog.SetPart(N.Text);
+    Prog.SetProgErrorID(N.Code);
+    Prog.SetProgErrorID(6);
+    return 0;
+}
+
+Q_NEVER_INLINE QVariant EvalSign(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    if (N.K == Kind::Neg)
+        return ProgValue::Negate(Eval(*N.A, Prog));
+    QVariant v = Eval(*N.A, Prog);
+    if (N.MissingClose)
+        Prog.SetProgErrorID(5);
+    return v;
+}
+
+// A name where no known variable answers: the resolver chain.
+Q_NEVER_INLINE QVariant EvalName(const TProgExpr::Node &N, TVojProg &Prog)
+{
+    QVariant v = 0;
+    if (Prog.ResolveAtom(N.Text, v, N.Site, N.Var))
+        return v;
+    Prog.SetProgErrorID(6);
+    return 0;
 }
 
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
@@ -739,34 +858,16 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     case Kind::Const:
         return N.Value;
     case Kind::Error:
-        if (N.Code == 12) {
-            Prog.RaiseLimit(N.Text);
-            return 0;
-        }
-        if (N.Code == 2)
-            Prog.SetPart(N.Text);
-        Prog.SetProgErrorID(N.Code);
-        Prog.SetProgErrorID(6);
-        return 0;
+        return EvalError(N, Prog);
     case Kind::Neg:
-        return ProgValue::Negate(Eval(*N.A, Prog));
-    case Kind::Paren: {
-        QVariant v = Eval(*N.A, Prog);
-        if (N.MissingClose)
-            Prog.SetProgErrorID(5);
-        return v;
-    }
+    case Kind::Paren:
+        return EvalSign(N, Prog);
     case Kind::Call:
         return EvalCall(N, Prog);
-    case Kind::Name: {
+    case Kind::Name:
         if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
             return *known;
-        QVariant v = 0;
-        if (Prog.ResolveAtom(N.Text, v, N.Site, N.Var))
-            return v;
-        Prog.SetProgErrorID(6);
-        return 0;
-    }
+        return EvalName(N, Prog);
     case Kind::Binary:
         return EvalArithmetic(N, Prog);
     }
@@ -799,6 +900,25 @@ std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
     expr->FRoot = MakeConst(Value);
     expr->FPending = false;
     return expr;
+}
+
+bool TProgExpr::EvaluateInto(TVojProg &Prog, QVariant &Place) const
+{
+    const Node &root = *FRoot;
+    if (FPending || root.K != Kind::Binary || root.NumSteps.empty() || root.NumberMisses != 0)
+        return false;
+    const int type = ProgValue::TypeOf(Place);
+    TNum n{false, 0, 0};
+    if ((type != QMetaType::Int && type != QMetaType::Double) || !RunNumbers(root.NumSteps, Prog, n))
+        return false;
+    // A number lives in the variant itself, never shared.
+    if (n.IsInt && type == QMetaType::Int)
+        const_cast<int &>(Place.data_ptr().get<int>()) = n.I;
+    else if (!n.IsInt && type == QMetaType::Double)
+        const_cast<double &>(Place.data_ptr().get<double>()) = n.D;
+    else
+        Place = n.IsInt ? QVariant(n.I) : QVariant(n.D);
+    return true;
 }
 
 QVariant TProgExpr::Evaluate(TVojProg &Prog) const

@@ -29,6 +29,10 @@ public:
     // Errors go to Prog.SetProgErrorID; arithmetic faults throw
     // EProgEvalError.
     QVariant Evaluate(TVojProg &Prog) const;
+    // Evaluate and a store of the value into Place, done in place when the
+    // tree is arithmetic on numbers and Place holds a number: false, with
+    // nothing done, where Evaluate must run.
+    bool EvaluateInto(TVojProg &Prog, QVariant &Place) const;
     // The value of a tree that is one literal, which its evaluation gives
     // without a step of its own; else null.
     const QVariant *Literal() const;

@@ -36,11 +36,6 @@ QString TProgArgs::TakeStr(int I) const
     return text;
 }
 
-int TProgArgs::Int(int I) const
-{
-    return I >= 0 && I < Count() ? ProgValue::ToInt(Values[I]) : 0;
-}
-
 double TProgArgs::Real(int I) const
 {
     return I >= 0 && I < Count() ? ProgValue::ToDouble(Values[I]) : 0.0;

@@ -5,6 +5,8 @@
 // the values a call has (a missing value reads as 0 or the empty text).
 // Each family file registers its codes with RegisterProgFuncs; the call
 // table (VojProgFunc.cpp) fills every one of the 274 codes at start.
+#include "script/interpreter/VojProgValue.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -36,7 +38,7 @@ struct TProgArgs
     QString TakeStr(int I) const;
     // Rounded halves to even; the evaluator's conversion fault for a text
     // that spells no number.
-    int Int(int I) const;
+    int Int(int I) const { return I >= 0 && I < Count() ? ProgValue::ToInt(Values.at(I)) : 0; }
     double Real(int I) const;
 };
 

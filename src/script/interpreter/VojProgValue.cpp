@@ -124,11 +124,6 @@ double RoundHalfEven(double X)
     return std::nearbyint(X); // the default rounding mode is to nearest, ties to even
 }
 
-bool IsText(const QVariant &V)
-{
-    return TypeOf(V) == QMetaType::QString;
-}
-
 bool TextToNumber(const QString &Text, double &Value)
 {
     const qsizetype n = Text.size();
@@ -221,15 +216,6 @@ const QString &TextOf(const QVariant &V, QString &Scratch)
     return Scratch;
 }
 
-QVariant FromText(QString &&Text)
-{
-    // A variant of the empty text is made without touching a count; the
-    // text then changes places with it (the variant's own, unshared copy).
-    QVariant value{QString()};
-    const_cast<QString &>(value.data_ptr().get<QString>()).swap(Text);
-    return value;
-}
-
 bool TryToDouble(const QVariant &V, double &Value)
 {
     switch (TypeOf(V)) {
@@ -285,20 +271,31 @@ void CheckTextLength(qsizetype Length)
         throw EProgTextTooLong();
 }
 
+namespace {
+
+// Two texts joined, made in one piece of the right size.
+QVariant JoinTexts(const QString &A, const QString &B)
+{
+    CheckTextLength(A.size() + B.size());
+    QString sum(A.size() + B.size(), Qt::Uninitialized);
+    std::copy(A.cbegin(), A.cend(), sum.begin());
+    std::copy(B.cbegin(), B.cend(), sum.begin() + A.size());
+    return FromText(std::move(sum));
+}
+
+} // namespace
+
 QVariant Add(const QVariant &A, const QVariant &B)
 {
     double x = 0, y = 0;
     if (BothReal(A, B, x, y))
         return x + y;
-    if (IsText(A) || IsText(B)) {
+    const bool textA = IsText(A), textB = IsText(B);
+    if (textA && textB)
+        return JoinTexts(A.data_ptr().get<QString>(), B.data_ptr().get<QString>());
+    if (textA || textB) {
         QString madeA, madeB;
-        const QString &a = TextOf(A, madeA), &b = TextOf(B, madeB);
-        CheckTextLength(a.size() + b.size());
-        // Made in one piece of the right size.
-        QString sum(a.size() + b.size(), Qt::Uninitialized);
-        std::copy(a.cbegin(), a.cend(), sum.begin());
-        std::copy(b.cbegin(), b.cend(), sum.begin() + a.size());
-        return FromText(std::move(sum));
+        return JoinTexts(TextOf(A, madeA), TextOf(B, madeB));
     }
     if (IsDateTime(A) || IsDateTime(B))
         return DateSum(A, B, 1);

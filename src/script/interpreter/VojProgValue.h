@@ -33,8 +33,9 @@ struct TProgDateTime
 namespace ProgValue {
 
 // V's type id; the script's own types (Double, text, Int) are told by the
-// type's address, without a call into Qt.
-inline int TypeOf(const QVariant &V)
+// type's address, without a call into Qt. Always inline: every operation on
+// values starts here.
+Q_ALWAYS_INLINE int TypeOf(const QVariant &V)
 {
     const QtPrivate::QMetaTypeInterface *type = V.data_ptr().typeInterface();
     if (type == QMetaType::fromType<double>().iface())
@@ -50,7 +51,10 @@ inline int TypeOf(const QVariant &V)
 // bound.
 void CheckTextLength(qsizetype Length);
 
-bool IsText(const QVariant &V);
+inline bool IsText(const QVariant &V)
+{
+    return TypeOf(V) == QMetaType::QString;
+}
 bool IsDateTime(const QVariant &V);
 // A date-time value of the day number; QVariant's own conversions to a
 // number and to a text know it too.
@@ -72,8 +76,15 @@ QString ToText(const QVariant &V);
 // The text of V without a copy when V holds one; Scratch keeps the text
 // made for any other value.
 const QString &TextOf(const QVariant &V, QString &Scratch);
-// A variant that takes Text over without copying it.
-QVariant FromText(QString &&Text);
+// A variant that takes Text over without copying it: a variant of the empty
+// text is made without touching a count, and the text then changes places
+// with it (the variant's own, unshared copy).
+inline QVariant FromText(QString &&Text)
+{
+    QVariant value{QString()};
+    const_cast<QString &>(value.data_ptr().get<QString>()).swap(Text);
+    return value;
+}
 // Throws EProgEvalError for a text that spells no number. A Boolean is -1 or 0.
 double ToDouble(const QVariant &V);
 // Rounded to the nearest integer, halves to the even neighbour.

@@ -3,6 +3,7 @@
 #include "shell/frames/VojFrameHost.h"
 
 #include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 #include "foundation/widgets/VojKeyboard.h"
 
@@ -16,6 +17,8 @@ TVojFrame::TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, 
     : QWidget(AOwner)
 {
     setObjectName(Name);
+    // A frame translates itself from its own file, never from the form's.
+    MarkOwnForm(this);
     resize(int(Width), int(Height));
     BackRectangle = new TBackRectangle(this);
     BackRectangle->setGeometry(rect());

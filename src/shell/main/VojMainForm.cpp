@@ -49,6 +49,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <chrono>
 #include <utility>
@@ -60,9 +61,28 @@ TMainForm *TheMainForm = nullptr;
 constexpr int ToolBarHeight = 48;
 constexpr int FoPanelHeight = 55;
 constexpr int TipFontSize = 20;
+constexpr int NoteFontSize = 14;
 constexpr TAlphaColor ToastColor = 0xD9000000;
 
 QColor Argb(quint32 C) { return QColor::fromRgba(C); }
+
+// A centred line that never wraps: text wider than Room would lose its
+// first and last characters at the edges, so it takes the largest pixel
+// size up to Size at which the whole line shows.
+void FitLineFont(QLabel *Label, int Size, int Room)
+{
+    QFont font = Label->font();
+    Size = std::max(1, Size);
+    font.setPixelSize(Size);
+    const int need = QFontMetrics(font).horizontalAdvance(Label->text());
+    if (need > Room && Room > 0) {
+        Size = std::max(1, Size * Room / need);
+        font.setPixelSize(Size);
+        while (Size > 1 && QFontMetrics(font).horizontalAdvance(Label->text()) > Room)
+            font.setPixelSize(--Size);
+    }
+    Label->setFont(font);
+}
 
 void SetLabelColor(QLabel *Label, quint32 C)
 {
@@ -363,12 +383,11 @@ void TMainForm::FormResize()
     FoDesignWidth = w < 641 ? 320.0f : w / 2.0f;
     const double scale = std::min(1.0, FoPanel->width() / double(FoDesignWidth));
     FitTipLine();
-    QFont font2 = FoLabel2->font();
-    font2.setPixelSize(std::max(1, int(std::lround(14 * scale))));
-    FoLabel2->setFont(font2);
+    FitLineFont(FoLabel2, int(std::lround(NoteFontSize * scale)), FoPanel->width());
     // At least one line of its text: the CJK font's line is taller than its
     // pixel size.
-    const int label2H = std::max(int(std::lround(20 * scale)), QFontMetrics(font2).size(0, FoLabel2->text()).height());
+    const int label2H = std::max(int(std::lround(20 * scale)),
+                                 QFontMetrics(FoLabel2->font()).size(0, FoLabel2->text()).height());
     FoLabel1->setGeometry(0, 0, FoPanel->width(), std::max(0, FoPanel->height() - label2H));
     FoLabel2->setGeometry(0, FoPanel->height() - label2H, FoPanel->width(), label2H);
     WaitImage->move((w - WaitImage->width()) / 2, (h - WaitImage->height()) / 2);
@@ -378,22 +397,8 @@ void TMainForm::FormResize()
 
 void TMainForm::FitTipLine()
 {
-    // The line is centred and never wraps: a tip wider than the panel would
-    // lose its first and last characters at the edges, so a long tip takes
-    // a smaller size until the whole line shows.
     const double scale = std::min(1.0, FoPanel->width() / double(FoDesignWidth));
-    QFont font = FoLabel1->font();
-    int size = std::max(1, int(std::lround(TipFontSize * scale)));
-    font.setPixelSize(size);
-    const int room = FoPanel->width();
-    const int need = QFontMetrics(font).horizontalAdvance(FoLabel1->text());
-    if (need > room && room > 0) {
-        size = std::max(1, size * room / need);
-        font.setPixelSize(size);
-        while (size > 1 && QFontMetrics(font).horizontalAdvance(FoLabel1->text()) > room)
-            font.setPixelSize(--size);
-    }
-    FoLabel1->setFont(font);
+    FitLineFont(FoLabel1, int(std::lround(TipFontSize * scale)), FoPanel->width());
 }
 
 void TMainForm::FirstRunTimerTimer()
@@ -411,6 +416,8 @@ void TMainForm::FirstRunTimerTimer()
     // of the language already, and converting them again would change them.
     if (GlobalLang)
         GlobalLang->Translate(this);
+    // The translated note line fits the panel afresh.
+    FormResize();
     BuildModuleList();
     ShowRandomTip();
     StartConnectivityTest();

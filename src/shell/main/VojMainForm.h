@@ -108,6 +108,8 @@ public:
     TVojDateLayout *VojDateLayout = nullptr;
     QString ProgCaption, ProgFileName;
     int NowLangID = 0, NowBirRemind = 0, NowFullScreen = 0;
+    // The style in force when the style screen opened.
+    QString NowStyleFile;
     // The designed width of the tip panel's scaled layout.
     float FoDesignWidth = 320;
 

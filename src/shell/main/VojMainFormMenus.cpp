@@ -149,6 +149,7 @@ void TMainForm::RunMainMenu(int Index, bool ButtonDown)
     case EntryStyleDownload:
         // The installed styles are chosen there without a site; the screen
         // itself says when the offered ones cannot be had.
+        NowStyleFile = CoreSoft->SysOp->StyleFile;
         ModuleScreenShow(TModuleScreenKind::StyleDownload, {QString(), 0, 0});
         break;
     case EntryRemoteHelp:

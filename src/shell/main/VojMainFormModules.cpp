@@ -272,9 +272,11 @@ void TMainForm::CloseModuleScreen(TModuleScreenKind Kind)
     if (Kind == TModuleScreenKind::MenuA08)
         VojMpDateTimerTimer();
     else if (Kind == TModuleScreenKind::StyleDownload) {
-        // The style the screen left in the settings, with its light flag.
+        // The style the screen left in the settings, with its light flag;
+        // a restart only when the screen changed the style.
         LoadStyleFile();
-        AskRestart();
+        if (CoreSoft->SysOp->StyleFile != NowStyleFile)
+            AskRestart();
     }
     else if (Kind == TModuleScreenKind::SysOp)
         SysOpFrameClose();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class EraTest : public ::testing::Test {
@@ -179,6 +181,26 @@ TEST_F(EraTest, LanguageSwitchConvertsScript)
     EXPECT_EQ(era->EraFind(2, 2020).YearName, QStringLiteral("令和"));
     lang.SetLangID(LangTW);
     EXPECT_EQ(era->EraFind(1, 1900).YearName, QStringLiteral("光緒"));
+}
+
+// The built-in tables are made on the first read: tables given before it
+// stay, and two first reads at once make them once.
+TEST_F(EraTest, TablesAreMadeOnTheFirstRead)
+{
+    TVojEra *given = new TVojEra(&lang); // owned by the manager
+    given->LoadFromStr(QStringLiteral("head\n漢,,,甲,1,10"), QString());
+    EXPECT_EQ(given->EraFind(1, 5).YearName, QStringLiteral("甲"));
+    EXPECT_EQ(given->EraChineseList().size(), 2);
+
+    TVojEra *fresh = new TVojEra(&lang);
+    TEraData a, b;
+    std::thread first([&] { a = fresh->EraFind(1, 1900); });
+    std::thread second([&] { b = fresh->EraFind(1, 1900); });
+    first.join();
+    second.join();
+    EXPECT_EQ(a.YearName, QStringLiteral("光緒"));
+    EXPECT_EQ(b.YearName, QStringLiteral("光緒"));
+    EXPECT_EQ(fresh->EraChineseList(), era->EraChineseList());
 }
 
 TEST_F(EraTest, EmptyListFallsBackToBuiltIn)

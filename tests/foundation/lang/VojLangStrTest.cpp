@@ -197,6 +197,46 @@ TEST(VojLangStr, BuiltInWordLists)
     EXPECT_EQ(store.Find("AICopyOk"), U("已複製，請貼到 AI App 提問！"));
 }
 
+// A list added for later is made once, when it first becomes the active
+// one (at once when it is active already); a list given whole or a
+// clearing replaces it unmade.
+TEST(VojLangStr, ListsAddedForLaterAreMadeWhenFirstActive)
+{
+    TLang store;
+    int made = 0;
+    const auto maker = [&made](const char *Line) {
+        return [&made, Line] {
+            ++made;
+            return QStringList{U(Line)};
+        };
+    };
+    store.AddLangLater("tw", maker("Error=錯誤"));
+    store.AddLangLater("jp", maker("Error=エラー"));
+    EXPECT_TRUE(store.HasLang("tw"));
+    EXPECT_EQ(made, 0);
+    store.SetLang("tw");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(store.Find("Error"), U("錯誤"));
+    store.SetLang("jp");
+    store.SetLang("tw");
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(store.Find("Error"), U("錯誤"));
+    // The active list, added anew for later, is read at once.
+    store.AddLangLater("tw", maker("Error=误"));
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(store.Find("Error"), U("误"));
+    store.AddLangLater("cn", maker("Error=错误"));
+    store.AddLang("cn", {U("Error=錯")});
+    store.SetLang("cn");
+    EXPECT_EQ(store.Find("Error"), U("錯"));
+    store.AddLangLater("en_", maker("Error=Err"));
+    store.ClearLangs();
+    EXPECT_FALSE(store.HasLang("en_"));
+    store.SetLang("en_");
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(store.Find("Error"), "Error");
+}
+
 // Captions composed around chart terms: in English the words in English
 // order and apart from the terms, which stay Chinese.
 TEST(VojLangStr, ComposedCaptionsReadInEnglishOrder)

@@ -7,6 +7,7 @@
 #include "support/ContrastWalk.h"
 #include "support/TextFit.h"
 #include "support/Pictures.h"
+#include "support/TestEnv.h"
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastPicker.h"
@@ -39,6 +40,7 @@
 #include "charts/qimen/VojMpCMDJ.h"
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
+#include "charts/sixz/VojMpRenBoard.h"
 #include "foundation/lang/TermTable.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "core/db/VojDB.h"
@@ -994,6 +996,49 @@ TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNo
         frame->CancelButtonClick(); // and so does leaving the screen
         EXPECT_TRUE(frame->VojProg1->OpenURLStr.isEmpty());
     }
+}
+
+// The delivered date program, tapped on a cast chart's date block, writes
+// the page of the cast's own date, not of the person's birth.
+TEST_F(MpDivinFrameTest, TheDeliveredDateProgramShowsTheCastsDate)
+{
+    const QString target = ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg");
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/prog/tw/a00/BgInfo.prg"), target));
+    soft->SysOp->LangID = 0;
+    RegisterScreens(); // as the program starts: the scripts' objects answer
+    const auto tapDate = [this] {
+        if (auto *cmdj = dynamic_cast<TVojMpCMDJ *>(frame->NowMp))
+            cmdj->SelTag = TVojMpCMDJ::SelHeader;
+        else if (auto *board = dynamic_cast<TVojMpRenBoard *>(frame->NowMp))
+            board->SelTag = 0;
+        else if (auto *chart = dynamic_cast<TVojMpDivin *>(frame->NowMp))
+            chart->VojMpDivinFG1->SelTag = 0;
+        else if (auto *plum = dynamic_cast<TVojMpPlum *>(frame->NowMp))
+            plum->SelTag = 0;
+        frame->MpSelClick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->VojProg1->ProgStop; }));
+    };
+    for (const auto &[module, view] :
+         {std::pair{2, 0}, std::pair{5, 0}, std::pair{11, 0}, std::pair{12, 0}, std::pair{15, 2}, std::pair{16, 0}}) {
+        SCOPED_TRACE(module);
+        Open(module, view);
+        ASSERT_NE(frame->NowMp, nullptr);
+        tapDate();
+        EXPECT_EQ(frame->VojProg1->ProgError.ID, 0) << frame->VojProg1->ProgError.Report().toStdString();
+        ASSERT_TRUE(frame->HtmlViewFrame && frame->HtmlViewFrame->IsAttached());
+        const QString page = frame->HtmlViewFrame->HtmlText;
+        EXPECT_TRUE(page.contains(QStringLiteral("本盤日期"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("2024年6月15日 10時20分"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("芒種"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("1984"))) << page.toStdString();
+        frame->HtmlViewFrame->CancelButtonClick();
+        WaitForRelease();
+        frame->CancelButtonClick();
+    }
+    QFile::remove(target);
+    ClearModuleScreens();
 }
 
 TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViewsScript)

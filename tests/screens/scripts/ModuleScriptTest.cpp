@@ -5,6 +5,7 @@
 
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojModuleScript.h"
+#include "screens/scripts/VojProgListData.h"
 #include "screens/scripts/VojScriptScreens.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
@@ -110,6 +111,37 @@ TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
     QFile::remove(delivered);
     if (!hadDir)
         QDir(ProgFolder() + LangIDNames[0]).removeRecursively();
+}
+
+// A language whose folder holds only some module folders of its own (the
+// help programs of the common folder) reads every other module folder from
+// the traditional Chinese programs, as it did while it had none at all.
+TEST_F(ModuleScriptTest, ALanguageFallsBackOnTheTraditionalProgramsFolderByFolder)
+{
+    const QString tw = ProgFolder() + LangIDNames[LangTW] + QLatin1Char('/');
+    const QString cn = ProgFolder() + LangIDNames[LangCN] + QLatin1Char('/');
+    const bool hadTw = QDir(tw).exists();
+    const QString common = cn + GetModuleFolder(0) + QLatin1Char('/');
+    QDir().mkpath(common);
+    QDir().mkpath(tw + GetModuleFolder(1));
+    const QString delivered = tw + GetModuleFolder(1) + QStringLiteral("/模組測試.prg");
+    {
+        TVojProg prog(nullptr);
+        prog.LoadFromText(QStringLiteral("標題:舊\n<p>x</p>\n"));
+        ASSERT_TRUE(prog.SaveToFile(delivered, false));
+    }
+    EXPECT_EQ(ProgLangFolder(LangCN, GetModuleFolder(0)), cn);
+    EXPECT_EQ(ProgLangFolder(LangCN, GetModuleFolder(1)), tw);
+    EXPECT_EQ(ModuleScriptFile(LangCN, 1, QStringLiteral("模組測試")), delivered);
+    const QList<TProgList> listed = ProgFolderPrograms(LangCN, GetModuleFolder(1));
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].FileName, delivered);
+    EXPECT_TRUE(ChartProgPatterns(LangCN, 1).contains(tw + GetModuleFolder(1)));
+    EXPECT_TRUE(ChartProgPatterns(LangCN, 1).contains(cn + GetModuleFolder(0)));
+    QDir(cn).removeRecursively();
+    QFile::remove(delivered);
+    if (!hadTw)
+        QDir(tw).removeRecursively();
 }
 
 TEST_F(ModuleScriptTest, AModuleWithoutProgramsSaysSoInItsScriptList)

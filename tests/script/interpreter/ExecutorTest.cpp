@@ -78,6 +78,52 @@ TEST_F(ExecutorTest, CountedLoops)
     EXPECT_EQ(prog->DocResult, QStringLiteral("[1][2][3]"));
 }
 
+// From its second pass a loop runs its plain assignments without the
+// general item steps and stores sums into numbers in place; every value
+// kind must still come out as the general steps give it.
+TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
+{
+    struct TCase
+    {
+        const char *Name, *Program, *Var, *Expected;
+    };
+    const TCase cases[] = {
+        {"a sum into a number", "設定:x=0\n迴圈:i=1到4\n 設定:x=x+i*2\n", "x", "20"},
+        // 1002%1000 is the integer 2: the integers double past 32 bits.
+        {"integers past 32 bits", "設定:x=5%3\n迴圈:i=1到40\n 設定:x=x*(1002%1000)\n", "x", "2199023255552"},
+        {"fractions", "設定:x=1\n迴圈:i=1到3\n 設定:x=x/2\n", "x", "0.125"},
+        {"comparisons count", "設定:c=0\n迴圈:i=1到3\n 設定:c=c+(i>1)\n", "c", "2"},
+        {"a text stays a text", "設定:x='5'\n迴圈:i=1到3\n 設定:x=x+1\n", "x", "5111"},
+        {"a number turned text", "設定:x=0\n迴圈:i=1到3\n 設定:x=x+1\n 如果:i=2\n  設定:x='a'\n", "x", "a1"},
+        {"a date-time stays a date-time",
+         "設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n迴圈:i=1到3\n 設定:d=d+1\n", "d", "2024/3/8 12:30:00"},
+        {"a cut text", "設定:w=''\n迴圈:i=1到7\n 設定:w=取右(w+i,3)\n", "w", "567"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Run(QString::fromUtf8(c.Program));
+        EXPECT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+        EXPECT_EQ(Text(QString::fromUtf8(c.Var)), QString::fromUtf8(c.Expected));
+    }
+    // A fault on a later pass ends the run at that item.
+    Run(QStringLiteral("設定:x=1\n迴圈:i=1到3\n 設定:x=x/(i-2)\n"));
+    EXPECT_EQ(prog->ProgError.ID, 3);
+    EXPECT_EQ(prog->ProgError.ProgText, QStringLiteral("設定:x=x/(i-2)"));
+    EXPECT_EQ(Text(QStringLiteral("x")), QStringLiteral("-1"));
+    EXPECT_EQ(Text(QStringLiteral("i")), QStringLiteral("2"));
+    // An assignment's own text, and its trace line, are written on every pass.
+    const QString program = QStringLiteral("迴圈:i=1到3\n 設定:n=i*i\n <#{n}#>\n");
+    Run(program);
+    EXPECT_EQ(prog->DocResult, QStringLiteral("<1><4><9>"));
+    TSysOp &op = *Soft().SysOp;
+    op.ShowProg = op.ShowProgLabel = true;
+    Run(program);
+    op.ShowProg = op.ShowProgLabel = false;
+    const QString label = FormatWord(Translate(QStringLiteral("ShowProgCaption")), QStringLiteral("n=i*i"));
+    EXPECT_EQ(prog->DocResult, label + QStringLiteral("<1>") + label + QStringLiteral("<4>") + label +
+                                   QStringLiteral("<9>"));
+}
+
 TEST_F(ExecutorTest, BreakAndContinue)
 {
     Run(QStringLiteral("設定:s=''\n迴圈:i=1到5\n 設定:s=s+'a'+i\n 如果:i=2\n  中斷:\n  設定:never=1\n"

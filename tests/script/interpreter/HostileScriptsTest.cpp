@@ -94,6 +94,36 @@ TEST_F(HostileScriptsTest, RunawayLoopsAndGrowingTextsAreStopped)
                 ProgLimits::TextTooLongMessage(), QStringLiteral("設定:s="));
 }
 
+// The item that would pass the step budget is refused before it runs, in a
+// row of items, in a loop's pass and in the assignment a loop repeats.
+TEST_F(HostileScriptsTest, TheItemPastTheBudgetDoesNotRun)
+{
+    struct TCase
+    {
+        const char *Name, *Program;
+        qint64 Budget;
+        const char *Line, *Var, *Value;
+    };
+    // A loop takes one step for itself, then two a pass: its pass and the
+    // assignment.
+    const TCase cases[] = {
+        {"items in a row", "設定:a=1\n設定:b=2\n設定:c=3\n設定:d=4\n", 3, "設定:d=4", "c", "3"},
+        {"a loop's assignment", "迴圈:i=1到10\n 設定:x=i\n", 6, "設定:x=i", "x", "2"},
+        {"a loop's pass", "迴圈:j=1到10\n 設定:y=j\n", 5, "迴圈:j=1到10", "y", "2"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        prog->StepBudget = c.Budget;
+        Run(QString::fromUtf8(c.Program));
+        EXPECT_EQ(prog->ProgError.ID, 12);
+        EXPECT_EQ(prog->ProgError.ProgPart, ProgLimits::StepBudgetMessage(c.Budget));
+        EXPECT_EQ(prog->ProgError.ProgText, QString::fromUtf8(c.Line));
+        EXPECT_EQ(ProgValue::ToText(Var(QString::fromUtf8(c.Var))), QString::fromUtf8(c.Value));
+    }
+    EXPECT_FALSE(HasVar(QStringLiteral("d")));
+    prog->StepBudget = 0;
+}
+
 // The platform's turn comes during a long run, and Stop given there ends
 // the run with its page and message.
 TEST_F(HostileScriptsTest, StopWorksWhileTheProgramRuns)

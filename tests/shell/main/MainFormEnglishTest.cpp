@@ -11,6 +11,8 @@
 #include "core/soft/VojSoft.h"
 #include "shell/main/VojModuleListView.h"
 #include "shell/main/FrmMenuA08.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmPassword.h"
 #include "shell/main/VojModuleNames.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
@@ -24,6 +26,7 @@
 #include <QTime>
 #include <QDir>
 #include <QListWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -89,6 +92,52 @@ TEST_F(MainFormEnglishTest, MainScreenInEnglishShowsNoChineseOutsideTheAlmanac)
     }
     // The window's title names the program in English as well.
     EXPECT_FALSE(englishforms::HasHan(main->windowTitle())) << main->windowTitle().toStdString();
+}
+
+// The frames the first run lays over the main screen (the screen lock, a
+// note from the start) keep their own texts when the form takes its
+// English texts after them: "CaptionLabel" of the form's file is the
+// title, and the lock's or the note's label of the same name is not.
+TEST_F(MainFormEnglishTest, FramesShownAtStartKeepTheirOwnTexts)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    TMainForm *main = StartForm([](TMainForm &) {
+        CoreSoft->SysOp->LangID = LangEN;
+        CoreSoft->SysOp->SetPassword("2468");
+    });
+    ASSERT_TRUE(main->PasswordFrame && Attached(main->PasswordFrame.Frame()));
+    const QString lock = main->PasswordFrame->CaptionLabel->text();
+    EXPECT_NE(lock, main->CaptionLabel->text());
+    EXPECT_TRUE(lock.contains(QLatin1Char('3'))) << lock.toStdString();
+    EXPECT_FALSE(englishforms::HasHan(lock)) << lock.toStdString();
+    testpics::Save(main, QStringLiteral("main-form-lock-en"));
+    form.reset();
+
+    main = StartForm([](TMainForm &) {
+        CoreSoft->SysOp->LangID = LangEN;
+        CoreSoft->StartNote = QStringLiteral("The restore was not applied.");
+    });
+    ASSERT_TRUE(main->MessageBoxFrame && Attached(main->MessageBoxFrame.Frame()));
+    EXPECT_EQ(main->MessageBoxFrame->CaptionLabel->text(), QStringLiteral("The restore was not applied."));
+    EXPECT_EQ(main->MessageBoxFrame->OkButton->text(), QStringLiteral("OK"));
+}
+
+// The note under the tip says its whole English line on a narrow window
+// too: it takes a smaller size rather than losing its ends at the edges.
+TEST_F(MainFormEnglishTest, TheNoteLineFitsANarrowWindow)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (const QSize size : {QSize(360, 640), QSize(400, 700), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        TMainForm *main = StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, size);
+        const QLabel *note = main->FoLabel2;
+        ASSERT_FALSE(englishforms::HasHan(note->text())) << note->text().toStdString();
+        EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(note->text()), note->width());
+        EXPECT_GE(note->font().pixelSize(), 8) << "still readable";
+        if (size.width() == 400)
+            testpics::Save(main, QStringLiteral("main-form-note-en-400"));
+        form.reset();
+    }
 }
 
 // The main screen at four window sizes in both languages: every text

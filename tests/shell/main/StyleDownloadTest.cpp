@@ -7,6 +7,9 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/main/FrmStyleDownload.h"
 #include "shell/main/VojStylePackage.h"
+#include "shell/main/VojShellScreens.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "foundation/lang/VojLangWords.h"
 
 #include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
@@ -250,6 +253,42 @@ TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
     EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Light.fsf");
     EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Light");
     EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+// Opened from the main menu: leaving the screen without a change asks
+// nothing; a style chosen there asks whether to restart for it.
+TEST_F(StyleDownloadTest, TheMainMenusStyleScreenAsksToRestartOnlyForAChangedStyle)
+{
+    RegisterShellScreens();
+    StartForm();
+    const auto open = [this] {
+        form->MenuButton->click();
+        form->MenuFrame->MenuListViewItemClickEx(8, false);
+        frame = qobject_cast<TStyleDownloadFrame *>(form->ModuleScreenFrame(TModuleScreenKind::StyleDownload));
+        return frame && Attached(frame);
+    };
+    const auto asked = [this] {
+        return form->MessageDlgFrame && Attached(form->MessageDlgFrame.Frame()) &&
+               form->MessageDlgFrame->CaptionLabel->text() == Translate(QStringLiteral("Restart"));
+    };
+    ASSERT_TRUE(open());
+    frame->CancelButtonClick();
+    WaitForRelease();
+    EXPECT_FALSE(asked()) << "nothing changed";
+    ASSERT_TRUE(open());
+    Choose(QStringLiteral("Android.fsf"));
+    frame->OkButtonClick();
+    WaitForRelease();
+    EXPECT_FALSE(asked()) << "the style in force chosen again";
+    ASSERT_TRUE(open());
+    Choose(QStringLiteral("Light.fsf"));
+    frame->OkButtonClick();
+    WaitForRelease();
+    EXPECT_EQ(CoreSoft->SysOp->StyleFile, QStringLiteral("Light.fsf"));
+    EXPECT_TRUE(asked());
+    testpics::Save(form.get(), QStringLiteral("style-restart-question"));
+    form->MessageDlgFrame->CancelButton->click();
+    WaitForRelease();
 }
 
 // A style on this machine with no picture from the site shows itself: its
