@@ -1,6 +1,7 @@
 // The date headers and the four-pillar row, asserted on the recording
 // canvas (texts, colours, styles, rows), and rendered for a person to read:
 // born 1984-02-04 23:30 in Taipei.
+#include "support/TestEnv.h"
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/zone/VojTimeZone.h"
@@ -39,8 +40,7 @@ struct Header : ::testing::Test
 
     void SetUp() override
     {
-        QDir(UserFolder()).removeRecursively();
-        QDir().mkpath(UserFolder());
+        testenv::ResetUserFolder();
         DefaultTimeZone->Init();
         soft = std::make_unique<TVojSoft>(0, false);
         date = &soft->MyData().FateDate();

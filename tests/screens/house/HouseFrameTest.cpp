@@ -373,7 +373,7 @@ TEST_F(HouseFrameTest, TheSeatTurnsByStepsTypedAnglesAndMountains)
     EXPECT_EQ(frame->TowardText->text(), QStringLiteral("▲午向：180.00°▲"));
     EXPECT_EQ(frame->SeatText->text(), QStringLiteral("▼子山：0.00°▼"));
     // A typed facing of 90 degrees seats the house at 270.
-    frame->TowardTextClick(true);
+    QTest::mouseClick(frame->TowardText, Qt::LeftButton);
     QInputDialog *query = Query("AngleQuery");
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->textValue(), QStringLiteral("180.00"));
@@ -383,7 +383,7 @@ TEST_F(HouseFrameTest, TheSeatTurnsByStepsTypedAnglesAndMountains)
     EXPECT_TRUE(frame->HouseDataModify);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Text that is no number counts as 0.
-    frame->TowardTextClick(false);
+    QTest::mouseClick(frame->SeatText, Qt::LeftButton);
     query = Query("AngleQuery");
     ASSERT_NE(query, nullptr);
     query->setTextValue(QStringLiteral("north"));
