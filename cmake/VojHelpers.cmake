@@ -82,14 +82,19 @@ function(voj_test_precompiled_headers target)
     <QWidget> <QImage> <QRectF> <QFile> <QDir>)
 endfunction()
 
-# voj_add_test_folder(<folder under tests/> LINKS <targets>)
-# One test program per folder; every *.cpp in it is part of that program.
+# voj_add_test_folder(<folder under tests/> LINKS <targets> [EXCLUDE <files>])
+# One test program per folder; every *.cpp in it is part of that program but
+# the EXCLUDE files (names inside the folder), which a test-support library
+# compiles once for every program that shares them.
 function(voj_add_test_folder folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.qrc)
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${file})
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -138,6 +138,25 @@ inline bool HasHan(const QString &Text)
     return Text.contains(han);
 }
 
+// Whether a text runs two languages together: Chinese characters and Latin
+// letters in one caption ("Mountain 亥", "Period 九City gate").
+inline bool MixesLanguages(const QString &Text)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return HasHan(Text) && Text.contains(latin);
+}
+
+// The texts of a list that run two languages together.
+inline QStringList MixedTexts(const QStringList &Texts)
+{
+    QStringList mixed;
+    for (const QString &text : Texts)
+        if (MixesLanguages(text))
+            mixed << text;
+    mixed.removeDuplicates();
+    return mixed;
+}
+
 // The domain's terms that the settings' list pages are made of and that
 // stay Chinese in English (the term tables have no English): stems,
 // branches, stars, spirits, ten gods, transformations, brightness and omen

@@ -1,4 +1,5 @@
 #include "support/FrameWorld.h"
+#include "support/TestEnv.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/graphics/VojGraphics.h"
@@ -11,8 +12,7 @@
 
 void FrameWorldTest::PrepareWorld()
 {
-    QDir(UserFolder()).removeRecursively();
-    QDir().mkpath(UserFolder());
+    testenv::ResetUserFolder();
     DefaultTimeZone->Init();
     InitGraphicsSettings();
     InitKeyboard();

@@ -3,6 +3,7 @@
 // an empty user folder, the form shown at a given size and its first-run
 // sequence waited for. The test creates the form and sets what it reads
 // before it shows (the registrations, the language, the agreement).
+#include "support/TestEnv.h"
 #include "shell/frames/VojFrame.h"
 #include "shell/main/VojMainForm.h"
 
@@ -39,8 +40,7 @@ inline bool FrameShowing(const TVojFrame *Frame)
 // The user folder empty, as before a first start.
 inline void ResetUserFolder()
 {
-    QDir(UserFolder()).removeRecursively();
-    QDir().mkpath(UserFolder());
+    testenv::ResetUserFolder();
 }
 
 // Shows Form at Size as a plain window, or where the last start left it

@@ -147,6 +147,16 @@ inline QStringList Texts(const QList<TDrawnText> &Drawn)
     return texts;
 }
 
+// The drawn texts of one colour.
+inline QList<TDrawnText> Coloured(const QList<TDrawnText> &Drawn, TAlphaColor Colour)
+{
+    QList<TDrawnText> found;
+    for (const TDrawnText &t : Drawn)
+        if (t.Color == Colour)
+            found << t;
+    return found;
+}
+
 // How far words may reach past their block before they count as cut: the
 // tail of a letter below its line into the block's frame line.
 constexpr double CutSlack = 3;

@@ -16,6 +16,12 @@ namespace testenv {
 // environment of its own.
 QString SourceDir();
 
+// Empties the user folder and makes it again. The folders must be set (a
+// TempHome or a modules environment): without them the path is empty, which
+// would name the working directory, so the test fails and nothing is
+// removed.
+void ResetUserFolder();
+
 // The day the program's clock shows in every test (the test entry point
 // fixes it at 15:00 of this day in the machine's zone); kept texts that hold
 // "today" hold this day.

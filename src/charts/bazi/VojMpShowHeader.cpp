@@ -71,7 +71,11 @@ void DrawSolarHour(const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date,
     } else if (ShowMinute) {
         DrawGridText(Grid, Canvas, Number(Date.Hour()), 11, 2, 2, 1, 0.9);
     } else {
-        DrawGridText(Grid, Canvas, ClockText(Date.Hour(), Date.Minute()), 11, 2, 2, 1, 0.9);
+        // "15" takes the size of the numbers beside it; "15:43", twice as
+        // long as its two cells at that size, is fitted to them instead of
+        // running over the day's label and the next column.
+        const QString clock = ClockText(Date.Hour(), Date.Minute());
+        DrawGridText(Grid, Canvas, clock, 11, 2, 2, 1, clock.size() > 2 ? -0.9 : 0.9);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/VojLangWords.h"
 
 namespace {
@@ -293,8 +294,9 @@ void THouseRings::BuildSK(bool Full)
 
 void THouseRings::BuildCityGate()
 {
-    const QString period = FillWordMarks(Translate(QStringLiteral("SKYun")), {StarSymbol(FOp.YunNumSymbol, FHouse.SKYun)});
-    Frame(TextCentre(3, {{period + Translate(QStringLiteral("mmCityGate")), Purple}}), true, 70);
+    const QString period =
+        FillWordMarks(Translate(QStringLiteral("SKYun")), {TermInLanguage(StarSymbol(FOp.YunNumSymbol, FHouse.SKYun))});
+    Frame(TextCentre(3, {{JoinWords(period, Translate(QStringLiteral("mmCityGate"))), Purple}}), true, 70);
     TLabels labels;
     for (int m = 0; m < 24; ++m) {
         if (m == FHouse.CityGateMas)
@@ -344,7 +346,7 @@ void THouseRings::BuildCK()
 {
     const int layout = FHouse.CK();
     const QString key = FHouse.CKChange < 0 ? QStringLiteral("CKLayout") : QStringLiteral("CKChange");
-    Centre(TextCentre(5, {{FillWordMarks(Translate(key), {TermAt(Term::Seat8, layout)}), Purple}}), 40, 0);
+    Centre(TextCentre(5, {{FillWordMarks(Translate(key), {TermInLanguage(TermAt(Term::Seat8, layout))}), Purple}}), 40, 0);
     CaptionRing(30, 20);
     const bool english = FOp.ShowCKEng != 0;
     TCompassLayer *trigrams =

@@ -11,6 +11,7 @@
 #include "foundation/lang/VojLangWords.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -19,9 +20,11 @@ constexpr TAlphaColor DarkGreen = 0xFF006400, DarkOrange = 0xFFFF8C00, DarkRed =
 
 enum class TGrid { EightMansion, FlyingStar };
 
-QString AngleText(const char *Key, double Angle)
+// "山0.0°" or "向180.0°": the chart's own word, as the mountain boxes beside
+// it write it, so that a palace reads in one language in every interface.
+QString AngleText(int Word, double Angle)
 {
-    return FillWordMarks(Translate(QString::fromLatin1(Key)), {QString::number(Angle, 'f', 1)});
+    return TermAt(Term::MpHouseMisc, Word) + QString::number(Angle, 'f', 1) + QStringLiteral("°");
 }
 
 // The angle text or mountain name a seat or facing palace shows; empty for
@@ -33,8 +36,8 @@ QString PalaceAngleText(const TVojSoft &Soft, int Dir, int Type, TGrid Grid)
     if (!seat && !facing)
         return {};
     const double angle = house.Angle();
-    const QString seatText = AngleText("SeatAngle2", angle);
-    const QString facingText = AngleText("TowardAngle2", std::fmod(angle + 180, 360));
+    const QString seatText = AngleText(0, angle);
+    const QString facingText = AngleText(1, std::fmod(angle + 180, 360));
     if (Grid == TGrid::EightMansion) {
         if (seat)
             return Type != 2 ? seatText : QString();
@@ -110,12 +113,30 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
                  0, 3, 1, 2, -0.9);
     if (birth.Year_() != birth.Year())
         DrawGridText(Grid, Canvas, MpColor::Green,
-                     TermAt(Term::IY, 1) + QString::number(birth.Year()) + QStringLiteral("年"), 0, 5, 1, 2, -0.9);
+                     FillWordMarks(Translate(QStringLiteral("BJBirSolarYear")), {QString::number(birth.Year())}), 0, 5,
+                     1, 2, -0.9);
     DrawGridText(Grid, Canvas, MpColor::Blue,
                  FillWordMarks(Translate(QStringLiteral("BJBirCenter")),
                            {QString::number(TrigramLoShu(t)), TermInLanguage(TrigramGroup(t)),
                             TermInLanguage(TermAt(Term::Divin8, t))}),
                  0, 7, 1, 2, -0.9);
+}
+
+// The house's caption in the centre's rows 3 to 7: whole on one line, or,
+// when it is words ("East group Kan Home"), on two lines split at the space
+// nearest its middle, so that it keeps a readable size in a small centre.
+void DrawCentreCaption(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text)
+{
+    qsizetype split = -1;
+    for (qsizetype i = 0; i < Text.size(); ++i)
+        if (Text[i] == u' ' && (split < 0 || std::abs(Text.size() / 2 - i) < std::abs(Text.size() / 2 - split)))
+            split = i;
+    if (split < 0) {
+        DrawGridText(Grid, Canvas, Color, Text, 0, 3, 1, 4, -0.9);
+        return;
+    }
+    DrawGridText(Grid, Canvas, Color, Text.left(split), 0, 3, 1, 2, -0.9);
+    DrawGridText(Grid, Canvas, Color, Text.mid(split + 1), 0, 5, 1, 2, -0.9);
 }
 
 void DrawHouseCenter(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas)
@@ -124,17 +145,16 @@ void DrawHouseCenter(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canva
     const int chosen = house.MyHouse().MyBJDivin;
     if (chosen >= 0 && chosen <= 7) {
         const QString group = TrigramGroup(HouseTable::DirectionDivin8[chosen]);
-        DrawGridText(Grid, Canvas, MpColor::Blue,
-                     FillWordMarks(Translate(QStringLiteral("MyBJDivin")),
-                               {TermInLanguage(group + QStringLiteral("四") + TermAt(Term::Seat8, chosen))}),
-                     0, 3, 1, 4, -0.9);
+        DrawCentreCaption(Grid, Canvas, MpColor::Blue,
+                          FillWordMarks(Translate(QStringLiteral("MyBJDivin")),
+                                        {TermInLanguage(group + QStringLiteral("四") + TermAt(Term::Seat8, chosen))}));
         return;
     }
     const int trigram = HouseTable::DirectionDivin8[house.Seat8 >= 0 && house.Seat8 <= 7 ? house.Seat8 : 8];
-    DrawGridText(Grid, Canvas, MpColor::Purple,
-                 FillWordMarks(Translate(QStringLiteral("BJCenter")),
-                           {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram))}),
-                 0, 3, 1, 4, -0.9);
+    DrawCentreCaption(Grid, Canvas, MpColor::Purple,
+                      FillWordMarks(Translate(QStringLiteral("BJCenter")),
+                                    {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") +
+                                                    TermAt(Term::Divin8, trigram))}));
 }
 
 void DrawSKFullTexts(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas, const TSKData &D, int Dir)

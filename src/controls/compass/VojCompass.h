@@ -11,6 +11,7 @@
 #include "controls/compass/VojCompassRingArgs.h"
 #include "controls/compass/VojGuideLine.h"
 #include "controls/paint/VojCustomPaint.h"
+#include "core/soft/VojSoftCompass.h"
 
 #include <QMarginsF>
 
@@ -25,11 +26,9 @@ class TVojXMLDocument;
 using TOnClickLayerEvent = std::function<void(QObject *Sender, int LayerIndex, TCustomCompassLayer *Layer1,
                                               int GridIndex, TCustomCompassGrid *Grid1)>;
 
-class TVojCompass : public TVojCustomPaint
+class TVojCompass : public TVojCustomPaint, public TSoftCompass
 {
     Q_OBJECT
-    // Scripts read the angle through the core object's plain QObject.
-    Q_PROPERTY(double Angle READ Angle WRITE SetAngle)
 
 public:
     explicit TVojCompass(QWidget *AOwner = nullptr);
@@ -57,8 +56,8 @@ public:
     int Tag = 0;
     // Turn of the ring plate, kept in 0 .. 360 (as given while an owner
     // animates it, NowRotateAnimation).
-    double Angle() const { return FAngle; }
-    void SetAngle(double Value);
+    double Angle() const override { return FAngle; }
+    void SetAngle(double Value) override;
     // Radius of the centre disc (not below 0).
     double CenterSize() const { return FCenterSize; }
     void SetCenterSize(double Value);

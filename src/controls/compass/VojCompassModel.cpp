@@ -16,5 +16,5 @@ void UnregisterCompassModel()
 
 TVojCompass *SoftCompass(const TVojSoft &Soft)
 {
-    return qobject_cast<TVojCompass *>(Soft.VojCompass.get());
+    return dynamic_cast<TVojCompass *>(Soft.VojCompass.get());
 }

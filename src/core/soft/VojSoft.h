@@ -10,6 +10,7 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/settings/VojSysOp.h"
+#include "core/soft/VojSoftCompass.h"
 #include "engines/base/VojMyData.h"
 #include "engines/card/VojGvDivin.h"
 #include "engines/cmdj/VojCMDJ.h"
@@ -22,7 +23,6 @@
 #include "engines/selday/VojSelday.h"
 
 #include <QImage>
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -56,7 +56,7 @@ public:
     // Makes the compass model. The model is a control of the controls
     // layer, which the core does not link: that layer registers the factory
     // at start. Without one (core-only programs and tests) there is no model.
-    using TCompassModelFactory = std::function<std::unique_ptr<QObject>()>;
+    using TCompassModelFactory = std::function<std::unique_ptr<TSoftCompass>()>;
     static TCompassModelFactory CompassModelFactory;
 
     // The natal engine's person record: the current person of the program.
@@ -173,7 +173,7 @@ public:
     // The invisible compass that scripts fill, load, save and draw; null
     // when no factory was registered. controls/compass/VojCompassModel.h
     // reaches it as the compass control.
-    std::unique_ptr<QObject> VojCompass;
+    std::unique_ptr<TSoftCompass> VojCompass;
     std::unique_ptr<TVojDate> TempDate;
     std::unique_ptr<TVojDate> NowDate;
     std::vector<std::unique_ptr<TMyData>> MyDataList;

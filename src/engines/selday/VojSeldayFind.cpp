@@ -215,7 +215,8 @@ void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pas
     const bool people = !C.UserFG.empty();
     TSeldayFindRow row;
     const double dt = Date.DateTime();
-    row.Year = (C.DateText ? C.DateText(dt) : FindDefaultDateText(dt)) + QStringLiteral(".") + FindTerm(Week, Date.Week);
+    row.Year = (C.DateText ? C.DateText(dt) : FindDefaultDateText(dt)) + QStringLiteral(".") +
+               (C.WeekNames.size() == 7 ? C.WeekNames.value(Date.Week - 1) : FindTerm(Week, Date.Week));
     Out.CopyText += row.Year + QLatin1Char('\n');
     const QString mark =
         Pass == 1 ? QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）") : QString();

@@ -34,6 +34,9 @@ struct TSeldayFindConditions
     QString DateSeparator = QStringLiteral("/");
     // The solar date text of a day row; a plain year/month/day when unset.
     std::function<QString(double DateTime)> DateText;
+    // The weekday names after it, Sunday first, in the screen's language;
+    // the term table's when empty.
+    QStringList WeekNames;
 };
 
 // One row of the result list.

@@ -662,6 +662,9 @@ constexpr WordRow Rows[] = {
     {"CMDJMonthMp", "月盤", "月盤", "Month chart"},
     {"CMDJDayMp", "日盤", "日盤", "Day chart"},
     {"CMDJHourMp", "時盤", "時盤", "Hour chart"},
+    {"LunarDateRow", "農%s/%s%s/%s(%s)", "農%s/%s%s/%s(%s)", "Lunar %s/%s%s/%s (%s)"},
+    {"LeapMonthMark", "閏", "閏", "leap "},
+    {"BJBirSolarYear", "陽%d年", "陽%d年", "Solar year %d"},
     {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
     {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
 };

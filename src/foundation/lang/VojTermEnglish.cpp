@@ -12,14 +12,21 @@ namespace {
 // Whole terms that are words in English.
 const QHash<QString, QString> &Words()
 {
-    static const QHash<QString, QString> words{
-        {QStringLiteral("木"), QStringLiteral("Wood")},       {QStringLiteral("火"), QStringLiteral("Fire")},
-        {QStringLiteral("土"), QStringLiteral("Earth")},      {QStringLiteral("金"), QStringLiteral("Metal")},
-        {QStringLiteral("水"), QStringLiteral("Water")},      {QStringLiteral("東四"), QStringLiteral("East group")},
-        {QStringLiteral("西四"), QStringLiteral("West group")}, {QStringLiteral("東"), QStringLiteral("East group")},
-        {QStringLiteral("西"), QStringLiteral("West group")},   {QStringLiteral("男"), QStringLiteral("Male")},
-        {QStringLiteral("女"), QStringLiteral("Female")},
-    };
+    static const QHash<QString, QString> words = [] {
+        QHash<QString, QString> w{
+            {QStringLiteral("木"), QStringLiteral("Wood")},       {QStringLiteral("火"), QStringLiteral("Fire")},
+            {QStringLiteral("土"), QStringLiteral("Earth")},      {QStringLiteral("金"), QStringLiteral("Metal")},
+            {QStringLiteral("水"), QStringLiteral("Water")},      {QStringLiteral("東四"), QStringLiteral("East group")},
+            {QStringLiteral("西四"), QStringLiteral("West group")}, {QStringLiteral("東"), QStringLiteral("East group")},
+            {QStringLiteral("西"), QStringLiteral("West group")},   {QStringLiteral("男"), QStringLiteral("Male")},
+            {QStringLiteral("女"), QStringLiteral("Female")},     {QStringLiteral("早子"), QStringLiteral("Early Zi")},
+            {QStringLiteral("夜子"), QStringLiteral("Late Zi")},
+        };
+        const QString numerals = QStringLiteral("一二三四五六七八九");
+        for (qsizetype i = 0; i < numerals.size(); ++i)
+            w.insert(numerals.mid(i, 1), QString::number(i + 1));
+        return w;
+    }();
     return words;
 }
 
@@ -67,6 +74,12 @@ QString EnglishTerm(const QString &Chinese)
 QString TermInLanguage(const QString &Chinese)
 {
     return GlobalLang && GlobalLang->LangID() == LangEN ? EnglishTerm(Chinese) : Chinese;
+}
+
+QString JoinWords(const QString &First, const QString &Second)
+{
+    const bool apart = GlobalLang && GlobalLang->LangID() == LangEN && !First.isEmpty() && !Second.isEmpty();
+    return apart ? First + QLatin1Char(' ') + Second : First + Second;
 }
 
 QString WeekdayName(int Week)

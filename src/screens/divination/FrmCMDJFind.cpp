@@ -99,7 +99,8 @@ QPushButton *FindPushButton(QWidget *Parent, const char *Name, const QString &Te
 // shared by the screen and the pool task.
 struct TCMDJFindFrame::TFindRun
 {
-    explicit TFindRun(const TVojCMDJ &Source) : Search(Source) {}
+    // The rows' words are taken here, on the main thread.
+    explicit TFindRun(const TVojCMDJ &Source) : Search(Source, TCMDJFindRowWords::OfInterface()) {}
     TCMDJFindSearch Search;
     TCMDJFindConditions Conditions;
     double First = 0, Last = 0;

@@ -25,6 +25,7 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncHtml.h"
 #include "foundation/widgets/VojFlowLayout.h"
+#include "foundation/widgets/VojTapLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,7 +33,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -124,26 +124,6 @@ QToolButton *NewMonthButton(QWidget *Bar, const char *Name)
     return button;
 }
 
-// A full-screen layer that reports a press anywhere on it.
-class TTapLayer : public QWidget
-{
-public:
-    TTapLayer(QWidget *Parent, std::function<void()> OnTap1) : QWidget(Parent), OnTap(std::move(OnTap1))
-    {
-        setAttribute(Qt::WA_StyledBackground);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *Event) override
-    {
-        if (OnTap && rect().contains(Event->position().toPoint()))
-            OnTap();
-    }
-
-private:
-    std::function<void()> OnTap;
-};
-
 TVojDate &Cast(int Module)
 {
     return *ModuleCastDate(*CoreSoft, Module);
@@ -218,7 +198,8 @@ void TMpDivinFrame::BuildToolBars()
 
 void TMpDivinFrame::BuildDateCallout()
 {
-    FlowBackRectangle = new TTapLayer(this, [this] { FlowBackRectangle->hide(); });
+    // A full-screen layer: a tap anywhere outside the callout closes it.
+    FlowBackRectangle = new TTapLabel(this, [this] { FlowBackRectangle->hide(); });
     FlowBackRectangle->setObjectName(QStringLiteral("FlowBackRectangle"));
     FlowCalloutRectangle = new TCalloutRectangle(FlowBackRectangle);
     FlowCalloutRectangle->setObjectName(QStringLiteral("FlowCalloutRectangle"));

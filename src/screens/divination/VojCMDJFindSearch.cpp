@@ -1,8 +1,15 @@
 #include "screens/divination/VojCMDJFindSearch.h"
 
+#include "screens/personal/VojPersonalHelpers.h"
+
 #include "calendar/date/VojDate.h"
+#include "charts/bazi/VojMpShowBase.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
+#include "foundation/lang/VojTermEnglish.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +148,9 @@ TCMDJFindGroupInfo CMDJFindGroupInfo(TCMDJFindGroup Group)
 {
     switch (Group) {
     case TCMDJFindGroup::CMDJType:
-        return {"CMDJTypeExpander", QStringLiteral("盤式"), 4, CMDJFindFirst(Term::ProgCMDJMp, 4), CMDJFindIota(4)};
+        // The boards by the names the interface gives them ("Hour chart").
+        return {"CMDJTypeExpander", QStringLiteral("盤式"), 4,
+                {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)}, CMDJFindIota(4)};
     case TCMDJFindGroup::Seat8:
         return {"Seat8Expander", QStringLiteral("宮位"), 4, CMDJFindFirst(Term::Seat8, 8), CMDJFindIota(8)};
     case TCMDJFindGroup::TP:
@@ -233,30 +242,56 @@ int CMDJBranchRing(int Branch)
     return Ring[std::size_t(((Branch % 12) + 12) % 12)];
 }
 
-bool CMDJFindMatch(const TVojCMDJ &Engine, const TCMDJFindConditions &C, QString &Boards, int &LastBoard)
+bool CMDJFindMatch(const TVojCMDJ &Engine, const TCMDJFindConditions &C, std::vector<int> &Boards, int &LastBoard)
 {
     Boards.clear();
-    int k = 0;
     for (int o = 0; o < 4; ++o) {
         if (!C.Has(TCMDJFindGroup::CMDJType, o) || !CMDJFindBoard(Engine, C, o))
             continue;
-        ++k;
         LastBoard = o;
-        Boards += Term::DateLabel.value(o);
+        Boards.push_back(o);
     }
-    const int chosen = C.Count(TCMDJFindGroup::CMDJType);
+    const int k = int(Boards.size()), chosen = C.Count(TCMDJFindGroup::CMDJType);
     return C.CMDJTypeAnd ? (chosen > 0 && k == chosen) : k > 0;
 }
 
-QString CMDJFindLunarText(const TVojDate &Date, const QString &Boards)
+TCMDJFindRowWords TCMDJFindRowWords::BuiltIn()
 {
-    const QString sep = QStringLiteral("/");
-    return Term::DateType1.value(0) + QString::number(Date.Year_()) + sep + Term::EMonth.value(Date.EMonth()) +
-           QString::number(Date.Month_()) + sep + QString::number(Date.Day_()) + QLatin1Char('(') + Date.ShowHour() +
-           QStringLiteral("):") + Boards + Term::ProgCMDJMp.value(0).mid(1, 1);
+    TCMDJFindRowWords w;
+    w.Row = Term::DateType1.value(0) + QStringLiteral("%s/%s%s/%s(%s):%s");
+    w.Leap = Term::EMonth.value(1);
+    w.Boards = Term::DateLabel.mid(0, 4);
+    w.BoardEnd = Term::ProgCMDJMp.value(0).mid(1, 1);
+    return w;
 }
 
-TCMDJFindSearch::TCMDJFindSearch(const TVojCMDJ &Source) : FEngine(std::make_unique<TVojCMDJ>(nullptr))
+TCMDJFindRowWords TCMDJFindRowWords::OfInterface()
+{
+    if (!GlobalLang || GlobalLang->LangID() != LangEN)
+        return BuiltIn();
+    TCMDJFindRowWords w;
+    w.Row = LunarDatePattern() + QStringLiteral(": %s");
+    w.Leap = LunarLeapMark();
+    for (int o = 0; o < 4; ++o)
+        w.Boards << CMDJBoardName(o);
+    w.BoardSeparator = QStringLiteral(", ");
+    w.EnglishHour = true;
+    return w;
+}
+
+QString CMDJFindLunarText(const TVojDate &Date, const std::vector<int> &Boards, const TCMDJFindRowWords &Words)
+{
+    QStringList boards;
+    for (const int o : Boards)
+        boards << Words.Boards.value(o);
+    const QString hour = Words.EnglishHour ? EnglishTerm(Date.ShowHour()) : Date.ShowHour();
+    return FillWordMarks(Words.Row, {QString::number(Date.Year_()), Date.EMonth() != 0 ? Words.Leap : QString(),
+                                     QString::number(Date.Month_()), QString::number(Date.Day_()), hour,
+                                     boards.join(Words.BoardSeparator) + Words.BoardEnd});
+}
+
+TCMDJFindSearch::TCMDJFindSearch(const TVojCMDJ &Source, TCMDJFindRowWords Words)
+    : FEngine(std::make_unique<TVojCMDJ>(nullptr)), FWords(std::move(Words))
 {
     static_cast<TCMDJOpValues &>(FEngine->VojCMDJOp()) = Source.VojCMDJOp();
     TVojDate &date = FEngine->MyCMDJ().CMDJDate();
@@ -293,12 +328,12 @@ bool TCMDJFindSearch::Run(double First, double Last, const TCMDJFindConditions &
                 continue; // a year past the engine's tables holds no board
             }
             TCMDJFindHit hit;
-            QString boards;
+            std::vector<int> boards;
             if (!CMDJFindMatch(*FEngine, C, boards, hit.Board))
                 continue;
             hit.Moment = date.DateTime();
             hit.Week = date.Week;
-            hit.Lunar = CMDJFindLunarText(date, boards);
+            hit.Lunar = CMDJFindLunarText(date, boards, FWords);
             if (OnHit)
                 OnHit(hit);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The Qi Men date search without its screen: the condition groups (what the
 // screen's toggle buttons choose), the test of one moment's boards against
-// them, the summary text of a choice, the row texts of a hit, and the walk
+// them, the summary text of a choice, the row texts of a hit (in the
+// interface's language), and the walk
 // over a range of days on an engine of its own. A search is built on the
 // main thread from the core object's Qi Men engine (its options and its
 // cast's calendar rules and zone, copied) and can then run on any one
@@ -69,9 +70,9 @@ QString CMDJFindSummary(const TCMDJFindConditions &C, const TCMDJFindWords &Word
 int CMDJBranchRing(int Branch);
 
 // Whether the engine's boards (after AccCMDJ) at its cast date meet C; on a
-// hit Boards gets the board words (年 月 日 時) of the boards that met it and
-// LastBoard the last of them.
-bool CMDJFindMatch(const TVojCMDJ &Engine, const TCMDJFindConditions &C, QString &Boards, int &LastBoard);
+// hit Boards gets the boards that met it (0 year .. 3 hour) and LastBoard
+// the last of them.
+bool CMDJFindMatch(const TVojCMDJ &Engine, const TCMDJFindConditions &C, std::vector<int> &Boards, int &LastBoard);
 
 // One hit: the moment as a day number (the search's clock: the input as
 // entered), the last matching board, and the lunar text of the row.
@@ -80,17 +81,37 @@ struct TCMDJFindHit
     double Moment = 0;
     int Board = 0;
     int Week = 0;
-    QString Lunar; // 農2024/5/6(午):日時盤
+    QString Lunar; // 農2024/5/6(午):日時盤, Lunar 2024/5/6 (Wu): Day chart, Hour chart
 };
 
-// The row's lunar line for the date and the board words.
-QString CMDJFindLunarText(const TVojDate &Date, const QString &Boards);
+// The words of a row's lunar line in one language: the line's pattern
+// (year, leap mark, month, day, hour, boards), the leap month's mark, the
+// boards' words with what stands between and after them, and whether the
+// hour is named in English. Taken on the main thread, where the word
+// tables are read, for a search that runs on another.
+struct TCMDJFindRowWords
+{
+    QString Row, Leap;
+    QStringList Boards;
+    QString BoardSeparator, BoardEnd;
+    bool EnglishHour = false;
+
+    // The domain's Chinese: 農2024/閏5/6(午):日時盤.
+    static TCMDJFindRowWords BuiltIn();
+    // The interface's language (the built-in words in Chinese and Japanese).
+    static TCMDJFindRowWords OfInterface();
+};
+
+// The row's lunar line for the date and the boards that met the search.
+QString CMDJFindLunarText(const TVojDate &Date, const std::vector<int> &Boards,
+                          const TCMDJFindRowWords &Words = TCMDJFindRowWords::BuiltIn());
 
 class TCMDJFindSearch
 {
 public:
-    // Copies Source's options and its cast date's rules and zone.
-    explicit TCMDJFindSearch(const TVojCMDJ &Source);
+    // Copies Source's options and its cast date's rules and zone; the rows
+    // read in Words.
+    explicit TCMDJFindSearch(const TVojCMDJ &Source, TCMDJFindRowWords Words = TCMDJFindRowWords::BuiltIn());
     ~TCMDJFindSearch();
 
     // Walks the days First..Last (day numbers, whole days; swapped when
@@ -105,4 +126,5 @@ public:
 
 private:
     std::unique_ptr<TVojCMDJ> FEngine;
+    TCMDJFindRowWords FWords;
 };

@@ -37,12 +37,12 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/widgets/VojTapLabel.h"
 #include "script/interpreter/VojProg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
@@ -53,7 +53,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <tuple>
+#include <utility>
 
 namespace {
 TVojHouse &HouseOfScreen()
@@ -126,27 +128,15 @@ QList<int> ShareBarRoom(const QList<QToolButton *> &Buttons, int Room, int Least
 }
 
 // A seat or facing line that reports a tap.
-class THouseAngleText : public QLabel
+QLabel *NewAngleText(QWidget *Parent, const char *Name, const QString &Colour, std::function<void()> OnTap)
 {
-public:
-    THouseAngleText(QWidget *Parent, const char *Name, const QString &Colour, std::function<void()> OnTap1)
-        : QLabel(Parent), OnTap(std::move(OnTap1))
-    {
-        setObjectName(QString::fromLatin1(Name));
-        setAlignment(Qt::AlignCenter);
-        setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(ReadableTextColor(this, QColor(Colour)).name()));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *Event) override
-    {
-        if (OnTap && rect().contains(Event->position().toPoint()))
-            OnTap();
-    }
-
-private:
-    std::function<void()> OnTap;
-};
+    auto *text = new TTapLabel(Parent, std::move(OnTap));
+    text->setObjectName(QString::fromLatin1(Name));
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(ReadableTextColor(text, QColor(Colour)).name()));
+    return text;
+}
 } // namespace
 
 THouseFrame::THouseFrame(QWidget *AOwner)
@@ -162,8 +152,8 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     BuildChartArea(MainLayout);
     auto *chart = static_cast<QVBoxLayout *>(MpLayout->layout());
     chart->setSpacing(0);
-    TowardText = new THouseAngleText(MpLayout, "TowardText", QStringLiteral("#0000FF"), [this] { TowardTextClick(true); });
-    SeatText = new THouseAngleText(MpLayout, "SeatText", QStringLiteral("#006400"), [this] { TowardTextClick(false); });
+    TowardText = NewAngleText(MpLayout, "TowardText", QStringLiteral("#0000FF"), [this] { TowardTextClick(true); });
+    SeatText = NewAngleText(MpLayout, "SeatText", QStringLiteral("#006400"), [this] { TowardTextClick(false); });
     // The chart control goes between the two lines.
     chart->addWidget(TowardText);
     chart->addWidget(SeatText);

@@ -14,6 +14,7 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "charts/bazi/VojMpShowBase.h"
 #include "controls/style/VojStyleManager.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -602,9 +603,10 @@ QString TGvFindFrame::HitLunarLine(double Moment) const
     const TVojDate date(Moment, false);
     const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1Char('-')) ? QStringLiteral("-")
                                                                                                : QStringLiteral("/");
-    return Term::DateType1.value(0) + QString::number(date.Year_()) + sep + Term::EMonth.value(date.EMonth()) +
-           QString::number(date.Month_()) + sep + QString::number(date.Day_()) + QLatin1Char('(') +
-           Term::Bran.value(date.P4[3].DG()) + QLatin1Char(')');
+    return FillWordMarks(LunarDatePattern().replace(QLatin1Char('/'), sep),
+                         {QString::number(date.Year_()), date.EMonth() != 0 ? LunarLeapMark() : QString(),
+                          QString::number(date.Month_()), QString::number(date.Day_()),
+                          LunarHourName(Term::Bran.value(date.P4[3].DG()))});
 }
 
 void TGvFindFrame::ResultClick(QListWidgetItem *Item)

@@ -113,6 +113,11 @@ public:
     TFrameField<TProgressFrame> ProgressFrame;
     TFrameField<TMessageBoxFrame> MessageBoxFrame;
 
+    // The two lines of a hit's row: the date with its weekday, and the
+    // lunar date with the hour's branch, in the interface's language.
+    QString HitLine(double Moment) const;
+    QString HitLunarLine(double Moment) const;
+
 protected:
     void CloseWrapUp() override;
     void FrameResize() override;
@@ -140,6 +145,4 @@ private:
     void SetProgress(double Moment);
     // Error: the report of a condition that failed to run, or empty.
     void SearchEnded(const QString &Error);
-    QString HitLine(double Moment) const;
-    QString HitLunarLine(double Moment) const;
 };

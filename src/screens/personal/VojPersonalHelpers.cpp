@@ -10,6 +10,8 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/lang/VojTermEnglish.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/platform/VojFolders.h"
 
 #include <QAbstractButton>
@@ -24,6 +26,29 @@ QString CMDJBoardName(int Scope)
 {
     static const char *const keys[] = {"CMDJYearMp", "CMDJMonthMp", "CMDJDayMp", "CMDJHourMp"};
     return Scope >= 0 && Scope < 4 ? Translate(QLatin1String(keys[Scope])) : QString();
+}
+
+namespace {
+bool InEnglish()
+{
+    return GlobalLang && GlobalLang->LangID() == LangEN;
+}
+} // namespace
+
+QString LunarDatePattern()
+{
+    return InEnglish() ? Translate(QStringLiteral("LunarDateRow"))
+                       : Term::DateType1.value(0) + QStringLiteral("%s/%s%s/%s(%s)");
+}
+
+QString LunarLeapMark()
+{
+    return InEnglish() ? Translate(QStringLiteral("LeapMonthMark")) : Term::EMonth.value(1);
+}
+
+QString LunarHourName(const QString &Hour)
+{
+    return InEnglish() ? EnglishTerm(Hour) : Hour;
 }
 
 void PersonalToast(const QString &Text, TAlphaColor Color)

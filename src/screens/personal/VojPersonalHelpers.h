@@ -23,6 +23,14 @@ void PersonalToast(const QString &Text, TAlphaColor Color = 0);
 // own Chinese names.
 QString CMDJBoardName(int Scope);
 
+// A result row's lunar date in the interface's language, its marks filled
+// by the lunar year, the leap mark (LunarLeapMark or nothing), the month,
+// the day and the hour: "農%s/%s%s/%s(%s)" as the domain writes it, in
+// English "Lunar %s/%s%s/%s (%s)" (the hour in pinyin, LunarHourName).
+QString LunarDatePattern();
+QString LunarLeapMark();
+QString LunarHourName(const QString &Hour);
+
 // Drops Combo down under Anchor with the settings' font scale.
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
 

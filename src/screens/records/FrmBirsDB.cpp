@@ -70,15 +70,6 @@ TAddMenu AddMenuOf(int Module)
     }
 }
 
-// The menu word of an edited record's form, for its caption.
-QString FormWord(int Module, const TCastFormRequest &Form)
-{
-    for (const TAddItem &item : AddMenuOf(Module).Items)
-        if (item.Form.Kind != TCastFormRequest::TKind::None && item.Form == Form)
-            return QLatin1String(item.Word);
-    return QStringLiteral("MenuGetDivinTime");
-}
-
 QToolButton *NewButton(QWidget *Parent, const QString &Name, const QString &Text)
 {
     auto *button = new QToolButton(Parent);
@@ -385,7 +376,7 @@ void TBirsDBFrame::OpenChartRecord(QListWidgetItem *Item)
         AskDelete(10);
     } else if (DBFuncType == TDBFuncType::Edit && !IsHouseModule(module)) {
         const TCastFormRequest form = BirsRecordEditForm(*CoreSoft, module);
-        CastFormShow(form, FormWord(module, form));
+        CastFormShow(form);
     } else {
         ChartScreenShow(Item->text().section(u'\n', 0, 0));
     }
@@ -432,18 +423,17 @@ void TBirsDBFrame::MenuFrameClose()
     }
     TCastFormRequest form = item.Form;
     form.IsNew = true;
-    CastFormShow(form, QLatin1String(item.Word));
+    CastFormShow(form);
 }
 
-void TBirsDBFrame::CastFormShow(TCastFormRequest Request, const QString &MenuWord)
+void TBirsDBFrame::CastFormShow(TCastFormRequest Request)
 {
     const TCastFormShow *show = FindCastForm(Request.Kind);
     if (!show) {
         MessageBoxShow(Translate(QStringLiteral("NoOpen")));
         return;
     }
-    Request.Caption = Translate(Request.IsNew ? QStringLiteral("AddWhat") : QStringLiteral("EditWhat"))
-                          .replace(QStringLiteral("%s"), Translate(MenuWord));
+    Request.Caption = CastFormCaption(Request);
     const bool isNew = Request.IsNew;
     (*show)(parentWidget(), Request, [this, isNew](bool Ok) { CastFormClose(Ok, isNew); });
 }

@@ -90,7 +90,7 @@ private:
     void SelectRow(QListWidgetItem *Item);
     void MessageBoxShow(const QString &Text);
     void MenuFrameClose();
-    void CastFormShow(TCastFormRequest Request, const QString &MenuWord);
+    void CastFormShow(TCastFormRequest Request);
     void CastFormClose(bool Ok, bool IsNew);
     void AddHouseRecord(const QString &Name);
     void AskDelete(int Tag);

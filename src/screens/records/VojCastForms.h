@@ -34,6 +34,14 @@ struct TCastFormRequest
 using TCastFormShow =
     std::function<void(QWidget *Owner, const TCastFormRequest &Request, std::function<void(bool Ok)> Done)>;
 
+// The key of the word that names the way of casting Form asks for
+// ("MenuGetDivin2": 取二數, "Two numbers").
+QString CastFormWord(const TCastFormRequest &Form);
+// The caption of a form the cast list opens: "新增取二數" for a new cast,
+// "修改取二數" for a stored one, in the interface's language ("New Two
+// numbers", "Edit Two numbers").
+QString CastFormCaption(const TCastFormRequest &Form);
+
 // Registers (or, with an empty call, removes) the form of Kind.
 void RegisterCastForm(TCastFormRequest::TKind Kind, TCastFormShow Show);
 // The registered form of Kind, or null.

@@ -15,6 +15,7 @@
 #include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace {
 QRectF MonthAbsoluteRect(const QWidget *Widget)
@@ -38,6 +41,17 @@ QPushButton *MonthBarButton(QWidget *Parent, const char *Name, const QString &Te
     button->setObjectName(QLatin1String(Name));
     button->setMinimumHeight(36);
     return button;
+}
+
+// On a phone's width the bar's buttons share less room than their words
+// ask for; each keeps at least its word and a margin on both sides, so
+// that a long English word never meets its button's edges while short
+// ones give way.
+void KeepWordsClearOfEdges(std::initializer_list<QPushButton *> Buttons)
+{
+    constexpr int Margin = 6;
+    for (QPushButton *b : Buttons)
+        b->setMinimumWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 2 * Margin);
 }
 
 // The chart name shown after the date for a layout of the day cells.
@@ -69,7 +83,8 @@ TMonthFrame::TMonthFrame(QWidget *AOwner)
     DateText->setAlignment(Qt::AlignCenter);
     auto *buttons = new QWidget(DialogPanel);
     auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(4, 2, 4, 2);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
     ShowCMDJButton = MonthBarButton(buttons, "ShowCMDJButton", QStringLiteral("奇門"));
     DecHourButton = MonthBarButton(buttons, "DecHourButton", QStringLiteral("➖時"));
     IncHourButton = MonthBarButton(buttons, "IncHourButton", QStringLiteral("➕時"));
@@ -130,6 +145,8 @@ void TMonthFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVoj
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
+    KeepWordsClearOfEdges({ShowCMDJButton, DecHourButton, IncHourButton, HourButton, TodayButton, MoonPhaseButton,
+                           DecMonthButton, IncMonthButton});
     MpInvertEffect->setEnabled(CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->NowMpColorMode() == 1);
     ShowCMDJButton->show();
     HourButton->hide();

@@ -589,6 +589,9 @@ TSeldayFindConditions TSeldayFindFrame::Conditions() const
         c.DateSeparator = op->DateSeparator();
         c.DateText = [op](double DateTime) { return op->ShowDateYMD1(DateTime, false, true); };
     }
+    // Taken here, on the main thread, for a search that runs on another.
+    for (int w = 1; w <= 7; ++w)
+        c.WeekNames << WeekdayName(w);
     return c;
 }
 

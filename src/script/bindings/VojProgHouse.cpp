@@ -1,6 +1,7 @@
 #include "script/bindings/VojProgHouse.h"
 
 #include "core/soft/VojSoft.h"
+#include "core/soft/VojSoftCompass.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/bindings/VojProgCastRecord.h"
@@ -250,8 +251,8 @@ bool ResolveCompassProp(TVojProg &Prog, const QString &Token, QVariant &Value)
     TObjectAtom atom;
     if (!ParseObjectAtom(Prog, Token, ObjectWord(ObjectCompass), Term::CompassProp, false, atom))
         return false;
-    const QObject *compass = Prog.VojSoft_ ? Prog.VojSoft_->VojCompass.get() : nullptr;
-    const double angle = compass ? compass->property("Angle").toDouble() : 0;
+    const TSoftCompass *compass = Prog.VojSoft_ ? Prog.VojSoft_->VojCompass.get() : nullptr;
+    const double angle = compass ? compass->Angle() : 0;
     // The words come in pairs: 坐度 and 坐山 the seat, 向度 and 向首 the facing.
     const bool seat = atom.Code % 2 == 0;
     Value = seat ? angle : std::fmod(angle + 180, 360);

@@ -2,6 +2,7 @@
 
 #include "charts/calendar/VojMoonStrip.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,12 +69,19 @@ QImage Mark()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0xB0, 0x00, 0x00), 10));
     p.drawRoundedRect(QRectF(10, 10, 180, 180), 20, 20);
+    // The word inside the frame's inner side whatever the machine's font:
+    // at a fixed size a wide bold face ran its last letter over the frame.
+    const QString word = QStringLiteral("VOJ");
+    const QRectF inside(24, 24, 152, 152);
     QFont font;
-    font.setPixelSize(96);
     font.setBold(true);
+    int size = 96;
+    font.setPixelSize(size);
+    while (size > 8 && QFontMetricsF(font).boundingRect(word).width() > inside.width())
+        font.setPixelSize(--size);
     p.setFont(font);
     p.setPen(QColor(0xB0, 0x00, 0x00));
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("VOJ"));
+    p.drawText(inside, Qt::AlignCenter, word);
     return image;
 }
 

@@ -8,6 +8,8 @@
 #include "charts/bazi/VojMpShowPerson.h"
 #include "charts/bazi/VojMpShowPillars.h"
 #include "charts/bazi/VojMpShowTables.h"
+#include "charts/bazi/VojMpShowBase.h"
+#include "foundation/lang/TermTable.h"
 #include "engines/divin/VojBgDivin.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
@@ -45,6 +47,10 @@ void Background(TCanvas &Canvas, const QRectF &R, TAlphaColor Color)
 
 TEST_F(ChartPictures, NatalChartBlocks)
 {
+    // Two hours earlier: a 亥 hour before the spring's start, so that the
+    // pillars hold branches void in the year's decade and in the day's, and
+    // the void rings show.
+    Recast(1984, 2, 4, 21, 30);
     fate->VojFateOp->ShowSpaceDieBg = 1;
     const QList<QRectF> blocks = {{0, 0, 640, 100},    {0, 110, 360, 440},  {370, 110, 130, 90},
                                   {510, 110, 190, 70}, {710, 110, 190, 70}, {370, 210, 530, 36},
@@ -71,6 +77,27 @@ TEST_F(ChartPictures, NatalChartBlocks)
             DrawBgHouseStars(*soft, C, R(10));
         });
     EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[0]).contains(QStringLiteral("王小明"))) << picturecheck::TextIn(drawn, blocks[0]).toStdString();
+    // Every pillar's stem and branch (癸亥 乙丑 戊辰 癸亥); a purple ring round each branch void
+    // in the year's decade, a green one round each void in the day's.
+    const QString pillars = picturecheck::TextIn(drawn, blocks[1]);
+    int yearVoids = 0, dayVoids = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TPillar &p = person->FateDate().P4[i];
+        EXPECT_TRUE(pillars.contains(Term::Stem[p.TG()]) && pillars.contains(Term::Bran[p.DG()]))
+            << (Term::Stem[p.TG()] + Term::Bran[p.DG()]).toStdString() << " in " << pillars.toStdString();
+        yearVoids += fate->IsYearSpaceDie(p.DG());
+        dayVoids += fate->IsDaySpaceDie(p.DG());
+    }
+    EXPECT_GT(yearVoids, 0);
+    EXPECT_GT(dayVoids, 0);
+    int purple = 0, green = 0;
+    for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::DrawRect))
+        if (blocks[1].contains(op.Rect)) {
+            purple += op.Stroke.Color == MpColor::Purple;
+            green += op.Stroke.Color == MpColor::Green;
+        }
+    EXPECT_EQ(purple, yearVoids);
+    EXPECT_EQ(green, dayVoids);
 }
 
 TEST_F(ChartPictures, PersonHeadersAndStarPalaceNotes)

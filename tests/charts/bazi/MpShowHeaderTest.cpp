@@ -1,6 +1,7 @@
 // The date headers and the four-pillar row, asserted on the recording
 // canvas (texts, colours, styles, rows), and rendered for a person to read:
 // born 1984-02-04 23:30 in Taipei.
+#include "support/TestEnv.h"
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/zone/VojTimeZone.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,8 +40,7 @@ struct Header : ::testing::Test
 
     void SetUp() override
     {
-        QDir(UserFolder()).removeRecursively();
-        QDir().mkpath(UserFolder());
+        testenv::ResetUserFolder();
         DefaultTimeZone->Init();
         soft = std::make_unique<TVojSoft>(0, false);
         date = &soft->MyData().FateDate();
@@ -230,6 +231,51 @@ TEST_F(Header, EntriesOutsideTheirListsDrawNothing)
     TRecordingCanvas canvas;
     DrawFGRow(*soft, canvas, QRectF(0, 0, 200, 250), odd, true); // must not crash
     EXPECT_FALSE(canvas.Ops.isEmpty());
+}
+
+// The main screen's almanac head at the sizes its windows give it (800,
+// 1024 and 1366 wide): every text inside the head's frame and clear of the
+// texts beside it, the clock of a moment past the hour too, and the pillar
+// strip's likewise.
+TEST_F(Header, TheAlmanacHeadKeepsEachTextClearAtEveryWindowWidth)
+{
+    const struct
+    {
+        int Window;
+        QSizeF Head, Strip;
+    } sizes[] = {{800, {373, 117}, {107, 117}}, {1024, {478, 146}, {136, 146}}, {1366, {638, 192}, {182, 192}}};
+    date->SetUseDateType(TUseDateType::Input);
+    QStringList crowded;
+    const auto check = [&](const QString &Where, const QRectF &Block, const std::function<void(TCanvas &)> &Draw) {
+        picturecheck::TMeasuredCanvas canvas;
+        Draw(canvas);
+        QList<QPair<QString, QRectF>> inks;
+        for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
+            if (picturecheck::Inks(op))
+                inks.append({op.Text, canvas.InkBox(op)});
+        for (qsizetype i = 0; i < inks.size(); ++i) {
+            // The clock in its two columns (of fourteen) with room to spare:
+            // a font with wider digits than this one's still keeps it off
+            // the day's label.
+            if (inks[i].first.contains(u':') && inks[i].second.width() > Block.width() / 14 * 2 - 4)
+                crowded << Where + QStringLiteral(": \"%1\" fills its columns").arg(inks[i].first);
+            if (!Block.adjusted(1.5, 1.5, -1.5, -1.5).contains(inks[i].second))
+                crowded << Where + QStringLiteral(": \"%1\" on the frame").arg(inks[i].first);
+            // Two texts of one row at least two pixels apart.
+            for (qsizetype k = i + 1; k < inks.size(); ++k)
+                if (inks[i].second.adjusted(-1, 0, 1, 0).intersects(inks[k].second))
+                    crowded << Where + QStringLiteral(": \"%1\" against \"%2\"").arg(inks[i].first, inks[k].first);
+        }
+    };
+    for (const auto &size : sizes)
+        for (const int minute : {0, 43}) {
+            date->AccDate(1, 2026, 12, 25, 15, minute, 0, 0);
+            const QString where = QStringLiteral("%1 wide, 15:%2").arg(size.Window).arg(minute);
+            const QRectF head(QPointF(0, 0), size.Head), strip(QPointF(size.Head.width(), 0), size.Strip);
+            check(where, head, [&](TCanvas &C) { DrawDateHeader(*soft, false, C, head, *date, false, true); });
+            check(where + QStringLiteral(" pillars"), strip, [&](TCanvas &C) { DrawFGRow(*soft, C, strip, date->P4, false); });
+        }
+    EXPECT_TRUE(crowded.isEmpty()) << picturecheck::Lines(crowded);
 }
 
 TEST_F(Header, PicturesAtScaleOneAndTwo)

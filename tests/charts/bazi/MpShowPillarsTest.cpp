@@ -1,5 +1,6 @@
 // Pillar columns, the pillar sets and the compact table, for the person born
 // 1984-02-04 23:30 in Taipei (甲子 year, 丙寅 month, 戊辰 day, 甲子 hour).
+#include "support/TestEnv.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateRelations.h"
 #include "charts/bazi/VojMpShowBase.h"
@@ -32,8 +33,7 @@ struct Pillars : ::testing::Test
 
     void SetUp() override
     {
-        QDir(UserFolder()).removeRecursively();
-        QDir().mkpath(UserFolder());
+        testenv::ResetUserFolder();
         soft = std::make_unique<TVojSoft>(0, false);
         fate = std::make_unique<TVojFate>(nullptr, nullptr);
         fate->MyData->FateDate().AccDate(1, 1984, 2, 4, 23, 30, 0, 0);

@@ -2,6 +2,7 @@
 // The core object with its natal engine charting the fixture person, born
 // 1984-02-04 23:30 in Taipei (甲子 丙寅 戊辰 甲子), male, with a square mark,
 // and helpers that read what a routine drew on the recording canvas.
+#include "support/TestEnv.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "calendar/zone/VojTimeZoneModule.h"
@@ -23,8 +24,7 @@ struct NatalFixture : ::testing::Test
 
     void SetUp() override
     {
-        QDir(UserFolder()).removeRecursively();
-        QDir().mkpath(UserFolder());
+        testenv::ResetUserFolder();
         DefaultTimeZone->Init();
         soft = std::make_unique<TVojSoft>(0, false);
         soft->VojMark = QImage(40, 40, QImage::Format_ARGB32);

@@ -10,15 +10,75 @@
 #include "charts/divin/VojMpShowDivinSide.h"
 #include "charts/divin/VojMpShowDivinBase.h"
 #include "charts/divin/VojMpShowPlum.h"
+#include "calendar/stems/VojFateFunc.h"
 #include "engines/divin/VojBgDivin.h"
 #include "support/ChartPicture.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
+#include <algorithm>
+
 namespace {
 
 struct DivinPictures : DivinFixture
 {
+    // What the six-line table of Chart draws, with every changed line and
+    // hidden spirit, the element colours, the clash view under the branches,
+    // the body mark and the line figures switched on.
+    void ExpectEverySwitchShows(TVojMpDivin &Chart)
+    {
+        picturecheck::TMeasuredCanvas c;
+        picturecheck::Record(*Chart.VojMpDivinMain1, c);
+        const QRectF r(Chart.VojMpDivinMain1->rect());
+        const auto in = [&](double X, double Y) { return TextIn(c, r, 13, 14, X, Y, 1, 1); };
+        const auto colour = [&](double X, double Y) { return ColorIn(c, r, 13, 14, X, Y); };
+        const auto element = [&](int Branch) { return TAlphaColor(fate->VojFateOp->FiveColor[GetBranchFive(Branch)]); };
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const int row = 2 * i + 2;
+            const int line = divin->DivinPP[1][i].DG(), changed = divin->DivinPP[2][i].DG();
+            const int hidden = divin->DivinPP[5][i].DG();
+            // Still lines and lines without a spirit show faded.
+            EXPECT_EQ(in(7, row), Bran(changed));
+            EXPECT_EQ(colour(7, row), divin->Bit[0][i] >= 2 ? element(changed) : Faded(element(changed)));
+            EXPECT_EQ(in(10, row), Bran(hidden));
+            EXPECT_EQ(colour(10, row), divin->FstPos[i] > 0 ? element(hidden) : Faded(element(hidden)));
+            EXPECT_EQ(colour(5, row), element(line));
+            EXPECT_EQ(in(6, row), line == divin->Body ? QStringLiteral("身") : QString());
+            QString hits;
+            for (int j = 0; j < 6; ++j) {
+                const int other = divin->DivinPP[1][j].DG();
+                if (j != i && IsBranchClash(line, other))
+                    hits += QStringLiteral("沖");
+                else if (j != i && IsBranchPunish(line, other, true))
+                    hits += QStringLiteral("刑");
+            }
+            EXPECT_EQ(in(5, row + 1), hits);
+            if (!hits.isEmpty()) {
+                EXPECT_EQ(colour(5, row + 1), MpColor::Red);
+            }
+        }
+        EXPECT_TRUE(TextIn(c, r, 13, 14, 6, 2, 1, 12).contains(QStringLiteral("身"))) << "no line carries the body";
+        // Figures, not pictures: the chart mark is the one image, and each
+        // line is drawn in blue strokes (two for a broken or crossed line,
+        // one for a whole line, a ring for a moving yang line).
+        EXPECT_EQ(c.OpsOf(TCanvasOpKind::Image).size(), 1);
+        int strokes = 0, rings = 0;
+        for (int i = 0; i < 6; ++i) {
+            const int kind = divin->Bit[0][i];
+            strokes += kind == 1 ? 1 : kind == 0 || kind == 2 ? 2 : 0;
+            rings += kind == 3;
+        }
+        EXPECT_EQ(rings, 1) << "the cast has one moving yang line";
+        const auto blue = [&](TCanvasOpKind Kind) {
+            return std::count_if(c.Ops.cbegin(), c.Ops.cend(), [&](const TCanvasOp &Op) {
+                return Op.Kind == Kind && Op.Stroke.Color == MpColor::Blue;
+            });
+        };
+        EXPECT_EQ(blue(TCanvasOpKind::Line), strokes);
+        EXPECT_EQ(blue(TCanvasOpKind::DrawPath), rings);
+    }
+
     // Saves the chart at W x H; returns what it draws.
     static QList<picturecheck::TDrawnText> Save(TVojCustomPaint &Chart, int W, int H, const QString &Name)
     {
@@ -51,8 +111,15 @@ TEST_F(DivinPictures, SixLineCast)
     chart.VojMpDivinMain1->SetFstDivinShowType(1);
     chart.VojMpDivinMain1->SetAsmDivinShowType(3);
     chart.SetShowBg(true);
-    EXPECT_TRUE(picturecheck::Shows(Save(chart, 850, 1000, QStringLiteral("charts-divin-sixline-all")),
-                                    QStringLiteral("問新工作")));
+    const QList<picturecheck::TDrawnText> all = Save(chart, 850, 1000, QStringLiteral("charts-divin-sixline-all"));
+    EXPECT_TRUE(picturecheck::Shows(all, QStringLiteral("問新工作")));
+    ExpectEverySwitchShows(chart);
+    // The querent's birth pillars (甲子 丙寅 戊辰 甲子) in the block ShowBg shows.
+    ASSERT_TRUE(chart.VojMpBgFGs1->isVisibleTo(&chart));
+    picturecheck::TMeasuredCanvas birth;
+    picturecheck::Record(*chart.VojMpBgFGs1, birth);
+    for (const QString &pillar : {QStringLiteral("丙寅"), QStringLiteral("戊辰")})
+        EXPECT_TRUE(Shows(birth, pillar)) << pillar.toStdString() << ": " << birth.Texts().join(u' ').toStdString();
 }
 
 TEST_F(DivinPictures, SideBlocksSecondViews)

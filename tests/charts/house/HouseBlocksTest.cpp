@@ -4,7 +4,9 @@
 // occupant and house forms, the flow stars' order and boards without fills.
 #include "HouseFixture.h"
 
+#include "charts/bazi/VojMpShowBase.h"
 #include "charts/house/VojMpShowHouse.h"
+#include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
 #include "support/ChartPicture.h"
 #include "support/EnglishForms.h"
@@ -176,12 +178,28 @@ TEST_F(HouseBlocks, CentreShowsTheOccupantOrTheHouseGroup)
     house->MyHouse().MyBJDivin = -1;
     TRecordingCanvas houseCentre;
     DrawHouseBJCenter(*soft, houseCentre, palace, 0);
-    EXPECT_EQ(houseCentre.Texts(), QStringList{QStringLiteral("East group Kan Home")});
+    // On two lines, large enough to read in the centre.
+    EXPECT_EQ(houseCentre.Texts(), (QStringList{QStringLiteral("East group"), QStringLiteral("Kan Home")}));
+    {
+        // Larger than the caption on one line in the same rows.
+        TRecordingCanvas oneLine;
+        DrawGridText(TTextGrid(palace, 1, 10, 0.05, true), oneLine, 0xFF000000, QStringLiteral("East group Kan Home"),
+                     0, 3, 1, 4, -0.9);
+        for (const TCanvasOp &op : houseCentre.OpsOf(TCanvasOpKind::Text))
+            EXPECT_GT(op.Font.Size, 1.3 * oneLine.OpsOf(TCanvasOpKind::Text).value(0).Font.Size) << op.Text.toStdString();
+    }
     house->UserBJ_Bir = 0;
     TRecordingCanvas fateCentre;
     DrawHouseBJCenter(*soft, fateCentre, palace, 0);
     EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("1 East group Kan Fate"))) << fateCentre.Texts().join(u'|').toStdString();
     EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("Male, 1990"))) << fateCentre.Texts().join(u'|').toStdString();
+    // Born before the lunar new year: the solar year's line in English too.
+    occupant.FateDate().AccDate(1, 1990, 1, 20, 12, 0, 0, 0);
+    TRecordingCanvas earlyCentre;
+    DrawHouseBJCenter(*soft, earlyCentre, palace, 0);
+    EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Male, 1989"))) << earlyCentre.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Solar year 1990")));
+    EXPECT_TRUE(englishforms::MixedTexts(earlyCentre.Texts()).isEmpty());
     RenderChartPicture(QStringLiteral("house-centre-english"), palace.size().toSize(), {2},
                        [&](TCanvas &Canvas, double Scale) {
                            DrawHouseBJCenter(*soft, Canvas, QRectF(palace.topLeft() * Scale, palace.size() * Scale), 0);

@@ -4,6 +4,7 @@
 #include "HouseFixture.h"
 
 #include "charts/house/VojMpHouseO.h"
+#include "charts/house/VojMpShowHouse.h"
 #include "controls/compass/VojCompassGrid.h"
 #include "controls/compass/VojCompassItem.h"
 #include "controls/compass/VojCompassLayer.h"
@@ -11,6 +12,7 @@
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/lang/TermTable.h"
 #include "support/CompassChecks.h"
+#include "support/EnglishForms.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
@@ -19,6 +21,7 @@
 #include <QPolygonF>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -288,6 +291,87 @@ TEST_F(HouseLuopan, QianKunEnglishPlacesAreLargeEnoughToRead)
         EXPECT_GT(letters, 0) << trigram;
         EXPECT_GE(smallest, 7.5) << "layout of trigram " << trigram;
     }
+}
+
+// In English each caption of the house charts reads in one language: the
+// palaces' own cells in the domain's Chinese beside their mountain boxes
+// ("山337.0°" by "亥山"), the captions the word tables give in English with
+// the terms put into them in English too ("Period 9 City gate", "Layout:
+// Kan"), on every board and every ring set, at seats of each layout.
+TEST_F(HouseLuopan, InEnglishEveryCaptionOfTheChartsReadsInOneLanguage)
+{
+    englishforms::TEnglishScope english;
+    op->YunNumSymbol = QStringLiteral("一二三四五六七八九"); // the delivered numerals
+    house->MyHouse().Inter60MyData().FateDate().AccDate(1, 1990, 6, 15, 12, 0, 0, 0);
+    CastQimen();
+    const QRectF board(0, 0, 600, 600);
+    const struct
+    {
+        const char *Screen;
+        std::function<void(TCanvas &)> Draw;
+    } boards[] = {
+        {"eight mansions", [&](TCanvas &C) { DrawHouseBJBoard(*soft, C, board, 0xFFFFFFFF); }},
+        {"flying stars", [&](TCanvas &C) { DrawHouseSKBoard(*soft, C, board, false, 0xFFFFFFFF); }},
+        {"flying stars in full", [&](TCanvas &C) { DrawHouseSKBoard(*soft, C, board, true, 0xFFFFFFFF); }},
+        {"purple-white in full", [&](TCanvas &C) { DrawHouseGBBoard(*soft, C, board, true, 0xFFFFFFFF); }},
+        {"mountain ring", [&](TCanvas &C) { DrawHouseSeat24Ring(*soft, C, board, 0xFFFFFFFF); }},
+    };
+    // A palace is one cell: its texts together in one language.
+    const QRectF palace(0, 0, 100, 120);
+    const struct
+    {
+        const char *Screen;
+        std::function<void(TCanvas &, int Dir)> Draw;
+    } palaces[] = {
+        {"eight-mansion palace", [&](TCanvas &C, int D) { DrawHouseBJPalace(*soft, C, palace, D, 0xFFEBEBEB); }},
+        {"flying-star palace", [&](TCanvas &C, int D) { DrawHouseSKPalace(*soft, C, palace, D, false); }},
+        {"full flying-star palace", [&](TCanvas &C, int D) { DrawHouseSKPalace(*soft, C, palace, D, true); }},
+        {"purple-white palace", [&](TCanvas &C, int D) { DrawHouseGBPalace(*soft, C, palace, D, true); }},
+    };
+    QStringList mixed, seen;
+    const auto note = [&](const QString &Where, const QStringList &Texts) {
+        seen << Texts;
+        for (const QString &text : englishforms::MixedTexts(Texts))
+            mixed << Where + QStringLiteral(": ") + text;
+    };
+    const auto walk = [&](const QString &At) {
+        for (const auto &p : palaces)
+            for (int dir = 0; dir < 8; ++dir) {
+                TRecordingCanvas canvas;
+                p.Draw(canvas, dir);
+                note(QStringLiteral("%1 %2 %3").arg(QLatin1String(p.Screen)).arg(dir).arg(At),
+                     {canvas.Texts().join(QLatin1Char(' '))});
+            }
+        for (const auto &b : boards) {
+            TRecordingCanvas canvas;
+            b.Draw(canvas);
+            note(QLatin1String(b.Screen) + At, canvas.Texts());
+        }
+        for (int set = 0; set <= int(THouseOViewType::Compass24); ++set) {
+            Show(THouseOViewType(set));
+            // The rings as the plate's picture holds them, and the centre as
+            // the control paints it over the picture.
+            TRecordingCanvas rings;
+            luopan->UpdateCompass(rings, QRectF(0, 0, 700, 700), 0);
+            picturecheck::TMeasuredCanvas painted;
+            picturecheck::Record(*luopan, painted);
+            note(QStringLiteral("ring set %1%2").arg(set).arg(At), rings.Texts() + painted.Texts());
+        }
+    };
+    // Each angle-text choice of the palaces (both texts, one, the names).
+    for (const int type : {0, 1, 2})
+        for (const double angle : {337.0, 7.0, 200.0}) {
+            op->ShowBJBoxAngleType = op->ShowSKBoxAngleType = op->ShowGBBoxAngleType = type;
+            Seat(angle);
+            walk(QStringLiteral(" at %1°, angle texts %2").arg(angle).arg(type));
+        }
+    mixed.removeDuplicates();
+    EXPECT_TRUE(mixed.isEmpty()) << englishforms::Lines(mixed);
+    // The captions were drawn, in their forms.
+    EXPECT_TRUE(seen.contains(QStringLiteral("山337.0°")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("向157.0°")));
+    EXPECT_FALSE(seen.filter(QStringLiteral("City gate")).isEmpty());
+    EXPECT_FALSE(seen.filter(QStringLiteral("Layout: ")).isEmpty());
 }
 
 TEST_F(HouseLuopan, Pictures)

@@ -4,8 +4,10 @@
 #include "RenFixture.h"
 
 #include "charts/sixz/VojMpGold.h"
+#include "charts/sixz/VojMpShowRen.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/lang/VojLangWords.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
@@ -50,7 +52,21 @@ TEST_F(RenPictures, GoldFormulaCharts)
     cast.HourType = 1;
     gold->AccGold();
     soft->SysOp->BirHide = 1;
-    Save(board, QStringLiteral("charts-gold-entered"), QSize(900, 620));
+    const QList<picturecheck::TDrawnText> entered = Save(board, QStringLiteral("charts-gold-entered"), QSize(900, 620));
+    // The custom word stands where the date header was.
+    EXPECT_TRUE(picturecheck::Shows(picturecheck::Coloured(entered, MpColor::Purple), Term::MpSixzMisc[15]));
+    EXPECT_FALSE(picturecheck::Shows(entered, Term::WeekLabel[0]));
+    EXPECT_TRUE(picturecheck::Shows(picturecheck::Coloured(entered, RenColor::DarkRed), QStringLiteral("夜占")));
+    // Both year columns give way to the caption, the entered moving year too.
+    const QString hidden = Translate(QStringLiteral("BirHide1"));
+    const QList<picturecheck::TDrawnText> grey = picturecheck::Coloured(entered, MpColor::HiddenGrey);
+    EXPECT_EQ(picturecheck::Texts(grey).join(QString()), hidden + hidden);
+    EXPECT_FALSE(picturecheck::Shows(entered, QStringLiteral("辰年")));
+    soft->SysOp->BirHide = 0;
+    const QList<picturecheck::TDrawnText> shown = picturecheck::DrawnTexts(board);
+    EXPECT_TRUE(picturecheck::Coloured(shown, MpColor::HiddenGrey).isEmpty());
+    EXPECT_TRUE(picturecheck::Shows(picturecheck::Coloured(shown, RenColor::DarkOrange), QStringLiteral("辰年")));
+    EXPECT_TRUE(picturecheck::Shows(picturecheck::Coloured(shown, MpColor::DarkBlue), QStringLiteral("甲子")));
 }
 
 TEST_F(RenPictures, SixrenCharts)

@@ -42,6 +42,12 @@ TEST_F(CompassModelHook, CoreObjectOwnsTheRegisteredCompassModel)
         // Scripts fill and draw it like any compass.
         model->InitCompass_Seat24(true);
         EXPECT_EQ(model->LayerCount(), 5);
+        // Core and scripts turn and read the same plate through the core's
+        // own face of it, kept in one turn either way.
+        model->SetAngle(-30);
+        EXPECT_DOUBLE_EQ(soft.VojCompass->Angle(), 330);
+        soft.VojCompass->SetAngle(725);
+        EXPECT_DOUBLE_EQ(model->Angle(), 5);
     }
     EXPECT_TRUE(model.isNull());
 }

@@ -155,7 +155,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 641); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 644); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 562);
     QStringList unique = keys;
@@ -163,10 +163,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 641);
-    EXPECT_EQ(cn.size(), 641);
-    EXPECT_EQ(jp.size(), 640); // without AICopyOk
-    EXPECT_EQ(en.size(), 640);
+    EXPECT_EQ(tw.size(), 644);
+    EXPECT_EQ(cn.size(), 644);
+    EXPECT_EQ(jp.size(), 643); // without AICopyOk
+    EXPECT_EQ(en.size(), 643);
 
     TLang store;
     store.AddLang("tw", tw);
@@ -314,6 +314,7 @@ TEST(VojLangStr, CaptionTermsReadInEnglish)
         {"丙午", "Bing-Wu"}, {"水", "Water"},     {"子", "Zi"},           {"壬", "Ren"},
         {"坎", "Kan"},       {"東四坎", "East group Kan"}, {"西四乾", "West group Qian"},
         {"丙子", "Bing-Zi"}, {"男", "Male"}, {"陳志明", "陳志明"}, {"", ""}, // a name, and nothing, stay as they are
+        {"九", "9"},         {"一", "1"},     {"早子", "Early Zi"},   {"夜子", "Late Zi"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(EnglishTerm(U(c.Chinese)), QString::fromUtf8(c.English)) << c.Chinese;
@@ -324,7 +325,10 @@ TEST(VojLangStr, CaptionTermsReadInEnglish)
     lang.SetLangID(LangTW);
     EXPECT_EQ(TermInLanguage(U("丙午")), U("丙午"));
     EXPECT_EQ(WeekdayName(7), U("六"));
+    EXPECT_EQ(JoinWords(U("九運"), U("城門")), U("九運城門"));
     lang.SetLangID(LangEN);
+    EXPECT_EQ(JoinWords("Period 9", "City gate"), "Period 9 City gate");
+    EXPECT_EQ(JoinWords(QString(), "City gate"), "City gate");
     EXPECT_EQ(TermInLanguage(U("丙午")), "Bing-Wu");
     EXPECT_EQ(WeekdayName(1), "Sun");
     EXPECT_EQ(WeekdayName(7), "Sat");

@@ -185,7 +185,7 @@ TEST_F(CMDJFindTest, TheDayVoidExcludesThePalacesOfBothItsBranches)
         cond.Group(G::CMDJType)[3] = true;
         cond.Group(G::Seat8)[std::size_t(c.Palace)] = true;
         cond.Group(G::SpaceDie)[2] = c.Void;
-        QString boards;
+        std::vector<int> boards;
         int last = -1;
         EXPECT_EQ(CMDJFindMatch(engine, cond, boards, last), c.Hit) << c.Palace << c.Void;
     }
@@ -195,8 +195,59 @@ TEST_F(CMDJFindTest, RowAndSummaryTexts)
 {
     TVojDate date(false);
     date.SetVojDate(1, 2024, 6, 11, 12, 0, 0, 0); // lunar 2024, fifth month, sixth day
-    EXPECT_EQ(CMDJFindLunarText(date, QStringLiteral("日時")), QStringLiteral("農2024/5/6(午):日時盤"));
+    EXPECT_EQ(CMDJFindLunarText(date, {2, 3}), QStringLiteral("農2024/5/6(午):日時盤"));
     EXPECT_EQ(CMDJFindSummary(TCMDJFindConditions::Defaults()), ExpectedFile("cmdj-find-summary.txt"));
+}
+
+// A row's lunar line in each language: Chinese as the domain writes it, and
+// in English the words, hour and boards in English, a leap month marked.
+TEST_F(CMDJFindTest, RowLunarLinesReadInTheInterfacesLanguage)
+{
+    const struct
+    {
+        int Year, Month, Day, Hour;
+        std::vector<int> Boards;
+        const char *Chinese, *English;
+    } cases[] = {
+        {2024, 6, 11, 12, {2, 3}, "農2024/5/6(午):日時盤", "Lunar 2024/5/6 (Wu): Day chart, Hour chart"},
+        {2023, 4, 1, 8, {3}, "農2023/閏2/11(辰):時盤", "Lunar 2023/leap 2/11 (Chen): Hour chart"},
+        {2024, 2, 10, 16, {0, 1}, "農2024/1/1(申):年月盤", "Lunar 2024/1/1 (Shen): Year chart, Month chart"},
+    };
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english)
+            scope = std::make_unique<englishforms::TEnglishScope>();
+        for (const auto &c : cases) {
+            TVojDate date(false);
+            date.SetVojDate(1, c.Year, c.Month, c.Day, c.Hour, 0, 0, 0);
+            EXPECT_EQ(CMDJFindLunarText(date, c.Boards, TCMDJFindRowWords::OfInterface()),
+                      QString::fromUtf8(english ? c.English : c.Chinese));
+        }
+    }
+}
+
+// The rows of a search run from the screen in English: the date, the
+// weekday, the lunar date and the boards in English alone.
+TEST_F(CMDJFindTest, InEnglishTheScreensRowsReadInEnglish)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    OpenFrame();
+    frame->resize(360, 640);
+    frame->show();
+    frame->FindButtonClick();
+    WaitForSearch();
+    ASSERT_EQ(frame->DateListView->count(), 15);
+    QStringList chinese;
+    for (int i = 0; i < frame->DateListView->count(); ++i)
+        if (englishforms::HasHan(frame->DateListView->item(i)->text()))
+            chinese << frame->DateListView->item(i)->text();
+    EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
+    EXPECT_EQ(frame->DateListView->item(0)->text().section(u'\n', 1), QStringLiteral("Lunar 2024/5/5 (Chen): Hour chart"));
+    // The summary names the boards as the rows do.
+    EXPECT_TRUE(frame->MsgMemo->toPlainText().startsWith(QStringLiteral("【Boards】:Hour chart.Any")))
+        << frame->MsgMemo->toPlainText().toStdString();
+    testpics::Save(frame.get(), QStringLiteral("cmdj-find-rows-english"));
 }
 
 TEST_F(CMDJFindTest, ScreenModesRangeAndNoBoard)

@@ -37,8 +37,11 @@
 #include "charts/calendar/VojCalendarMonth.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/ContrastWalk.h"
+#include "support/PictureChecks.h"
+#include "support/EnglishForms.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -48,6 +51,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -418,6 +422,65 @@ TEST_F(CastWalkTest, PicturesOnASmallScreenInBothStyles)
             EXPECT_FALSE(FrameShowing(screen)) << module;
         }
     }
+}
+
+// The main form and the natal chart of a person past a hundred, as a new
+// user meets them at 800x600 and 1366x768 in both styles and languages:
+// every text of the main form whole, the chart inside the window, pictures
+// for a person to look at.
+TEST_F(CastWalkTest, TheMainFormAndANatalChartAtTwoSizesInBothStylesAndLanguages)
+{
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 12, 25), QTime(15, 43), QTimeZone("Asia/Taipei")));
+    const QStringList exempt{QStringLiteral("DateLayout"), QStringLiteral("SoftListView"), QStringLiteral("FoLabel1")};
+    QStringList cut;
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+        contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+            const QString name = QStringLiteral("%1-%2x%3").arg(Tag).arg(size.width()).arg(size.height());
+            SCOPED_TRACE(name.toStdString());
+            form.reset();
+            WaitUntil([] { return false; }, 50);
+            ResetUserFolder();
+            form = std::make_unique<TMainForm>();
+            CoreSoft->SysOp->LangID = Tag.endsWith(QLatin1String("-en")) ? LangEN : LangTW;
+            CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
+            CoreSoft->SysOp->Remind.fill(false);
+            ASSERT_TRUE(ShowMainForm(*form, size));
+            QTest::qWait(100);
+            for (const QString &line : textfit::CutTexts(form.get(), exempt))
+                cut << name + QStringLiteral(": ") + line;
+            // No pictograph (a stray 🐉) among the form's texts, the almanac
+            // head's drawn ones included.
+            QStringList texts = englishforms::TreeTexts(form.get());
+            for (TVojCustomPaint *block : form->findChildren<TVojCustomPaint *>())
+                if (block->isVisible())
+                    texts << picturecheck::Texts(picturecheck::DrawnTexts(*block));
+            for (const QString &text : texts)
+                for (const char32_t c : text.toUcs4())
+                    if (c >= 0x1F000)
+                        cut << name + QStringLiteral(": a pictograph in \"%1\"").arg(text);
+            // A person born in 1920: the luck row reaches past a hundred.
+            TMyData elder;
+            elder.NameSrc = QStringLiteral("林百歲");
+            elder.Sex = 1;
+            elder.FateDate().SetVojDate(1, 1920, 3, 10, 9, 0, 0, 0);
+            personKey = CoreSoft->VojDB->MyDataToDB(elder, true, 1);
+            ASSERT_GT(personKey, 0);
+            Tap(1, false);
+            auto *browser = static_cast<TBirDBFrame *>(form->ModuleScreenFrame(K::BirDB));
+            ASSERT_TRUE(FrameShowing(browser));
+            ASSERT_TRUE(browser->SelectBirByKey(personKey));
+            browser->OpenSelectedBir();
+            TMpFateFrame *chart = browser->MpFateFrame.Frame();
+            ASSERT_TRUE(FrameShowing(chart));
+            WaitUntil([] { return false; }, 200);
+            EXPECT_TRUE(form->rect().contains(QRect(chart->mapTo(form.get(), QPoint(0, 0)), chart->size())));
+            testpics::Save(form.get(), QStringLiteral("new-user-natal-") + name);
+            chart->CancelButtonClick();
+            WalkWaitForRelease();
+            LeaveRecords();
+        });
+    }
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
 
 } // namespace

@@ -112,7 +112,10 @@ protected:
     void Open(int Module, TEditDivinType Type, bool IsNew = false)
     {
         soft->NowVojSoft = Module;
-        frame->ShowFrame(QStringLiteral("輸入"), [this](QObject *) { ++closes; }, Type, IsNew);
+        // Captioned as the cast list captions it.
+        TCastFormRequest request = TCastFormRequest::Divin(Type);
+        request.IsNew = IsNew;
+        frame->ShowFrame(CastFormCaption(request), [this](QObject *) { ++closes; }, Type, IsNew);
     }
     TMyDivin &Divin() const { return soft->VojDivin->MyDivin(); }
     TMyPlum &Plum() const { return soft->VojPlum->MyPlum(); }
@@ -630,6 +633,7 @@ TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
             Open(c.Module, c.Type);
             frame->ItemEdit->clear();
             testpics::Save(form.get(), QString::fromStdString(name));
+            EXPECT_FALSE(englishforms::HasHan(frame->CaptionLabel->text())) << name;
             expectWhole(name.c_str());
             frame->CancelButton->click();
             WaitForRelease();

@@ -103,7 +103,10 @@ protected:
     void Open(TEditSSSType Type, bool IsNew = false)
     {
         soft->NowVojSoft = ModuleOf(Type);
-        frame->ShowFrame(QStringLiteral("修改"), [this](QObject *) { ++closes; }, Type, IsNew);
+        // Captioned as the cast list captions it.
+        TCastFormRequest request = TCastFormRequest::SSS(Type);
+        request.IsNew = IsNew;
+        frame->ShowFrame(CastFormCaption(request), [this](QObject *) { ++closes; }, Type, IsNew);
     }
     TMyCastRecord &Engine(int Module) const { return *ModuleCastRecord(*soft, Module); }
     void FillRecords()
@@ -393,6 +396,7 @@ TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
                     << tag.toStdString() << " " << flow->currentText().toStdString();
             }
             testpics::Save(form.get(), tag);
+            EXPECT_NE(englishforms::HasHan(frame->CaptionLabel->text()), english) << tag.toStdString();
             EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << tag.toStdString() << ":\n"
                                                                 << textfit::NotWholeLines(form.get());
             frame->ItemEdit->clear(); // its prompt shows

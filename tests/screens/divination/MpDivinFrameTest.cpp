@@ -1092,6 +1092,71 @@ TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViews
         << frame->HtPanel1->toPlainText().toStdString();
 }
 
+// The screen menu of each cast module, item by item, and the positions its
+// choices are told apart by: the Qi Men board opened inside the date search
+// has no date-search item, so every later item moves up by one.
+TEST_F(MpDivinFrameTest, EachModulesScreenMenuListsItsItemsAtTheirPositions)
+{
+    struct TMenuCase
+    {
+        int Module;
+        bool InSearch;
+        QStringList Keys; // "=" the option item, "!" a literal board name
+        int User, Find, Op, Memo, BirHide, BgTG, Save, Print;
+    };
+    const QString boards = QStringList{CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)}.join(u'|');
+    const std::vector<TMenuCase> cases = {
+        {5, false, {"mmDivinMpBg", "mmDivinMp", "mmUser", "-Func", "=", "Memo", "SaveMp", "Print"},
+         2, -999, 4, 5, -999, -999, 6, 7},
+        {15, false, {"mmDivinMpBg", "mmDivinMp", "mmPlumMp", "mmUser", "-Func", "=", "Memo", "SaveMp", "Print"},
+         3, -999, 5, 6, -999, -999, 7, 8},
+        {11, false, {"mmGoldMp", "mmUser", "-Func", "=", "Memo", "BirHide", "SaveMp", "Print"},
+         1, -999, 3, 4, 5, -999, 6, 7},
+        {12, false, {"mmSixzMp", "mmUser", "-Func", "=", "Memo", "BirHide", "SaveMp", "Print"},
+         1, -999, 3, 4, 5, -999, 6, 7},
+        {16, false, {"mmBgDivinMp", "mmBgDivinMpV", "mmUser", "-Func", "=", "Memo", "BgTG", "SaveMp", "Print"},
+         2, -999, 4, 5, -999, 6, 7, 8},
+        {2, false, {"!", "mmUser", "mmCMDJFind", "mmCMDJDraw", "mmCMDJMp", "-Func", "=", "Memo", "SaveMp", "Print"},
+         4, 5, 9, 10, -999, -999, 11, 12},
+        {2, true, {"!", "mmUser", "mmCMDJDraw", "mmCMDJMp", "-Func", "=", "Memo", "SaveMp", "Print"},
+         4, -999, 8, 9, -999, -999, 10, 11},
+    };
+    for (const TMenuCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "module " << c.Module << (c.InSearch ? " in the search" : ""));
+        frame = std::make_unique<TMpDivinFrame>();
+        frame->IsCMDJFind = c.InSearch;
+        Open(c.Module, 0);
+        frame->MpButton->click();
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+        QStringList want;
+        for (const QString &key : c.Keys) {
+            if (key == QLatin1String("!"))
+                want << boards.split(u'|');
+            else if (key == QLatin1String("="))
+                want << soft->SysOp->WithMpOpSect(Translate(QStringLiteral("MenuOp")));
+            else if (key.startsWith(u'-'))
+                want << QStringLiteral("-") + Translate(key.mid(1));
+            else
+                want << Translate(key);
+        }
+        EXPECT_EQ(frame->MenuFrame->MenuAry.join(u'|').toStdString(), want.join(u'|').toStdString());
+        EXPECT_EQ(frame->UserMenuID, c.User);
+        EXPECT_EQ(frame->CMDJFindMenuID, c.Find);
+        EXPECT_EQ(frame->OpMenuID, c.Op);
+        EXPECT_EQ(frame->MemoMenuID, c.Memo);
+        EXPECT_EQ(frame->BirHideMenuID, c.BirHide);
+        EXPECT_EQ(frame->BgTGMenuID, c.BgTG);
+        EXPECT_EQ(frame->SaveMpMenuID, c.Save);
+        EXPECT_EQ(frame->PrintMenuID, c.Print);
+        // The user item itself (not its button) shows the script view.
+        frame->MenuFrame->MenuListViewItemClickEx(c.User, false);
+        EXPECT_EQ(soft->SysOp->LastMp[c.Module], UserViewValue(c.Module));
+        WaitForRelease();
+        frame->CancelButtonClick();
+        WaitForRelease();
+    }
+}
+
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
 {
     const std::pair<int, int> shown[] = {{2, 3}, {5, 0}, {11, 0}, {12, 0}, {15, 2}, {16, 0}};

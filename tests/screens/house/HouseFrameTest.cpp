@@ -258,6 +258,35 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
     EXPECT_TRUE(spilled.isEmpty()) << picturecheck::Lines(spilled);
 }
 
+// The eight-mansion and flying-star plans as a new user meets them at
+// 800x600 and 1366x768 in both styles and languages: no drawn caption runs
+// two languages together, every text of the screen whole.
+TEST_F(HouseFrameTest, ThePlansReadInOneLanguageInBothStylesLanguagesAndSizes)
+{
+    QStringList mixed, cut;
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+        contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+            for (const int module : {8, 9}) {
+                const QString name = QStringLiteral("house%1-%2-%3x%4").arg(module).arg(Tag).arg(size.width()).arg(size.height());
+                frame = std::make_unique<THouseFrame>();
+                frame->show();
+                Open(module, 0);
+                frame->resize(size);
+                QTest::qWait(50);
+                auto *plan = frame->findChild<TVojMpHouse *>();
+                ASSERT_NE(plan, nullptr) << name.toStdString();
+                for (const QString &text : englishforms::MixedTexts(picturecheck::Texts(picturecheck::DrawnTexts(*plan))))
+                    mixed << name + QStringLiteral(": ") + text;
+                for (const QString &line : textfit::CutTexts(frame.get()))
+                    cut << name + QStringLiteral(": ") + line;
+                testpics::Save(frame.get(), name);
+            }
+        });
+    }
+    EXPECT_TRUE(mixed.isEmpty()) << englishforms::Lines(mixed);
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+}
+
 // The top bar's mode buttons share the caption's room with the back and
 // analysis buttons, and the tool buttons share the bottom bar: every name
 // whole and none under its neighbours, with the analysis button (eight
@@ -344,7 +373,7 @@ TEST_F(HouseFrameTest, TheSeatTurnsByStepsTypedAnglesAndMountains)
     EXPECT_EQ(frame->TowardText->text(), QStringLiteral("▲午向：180.00°▲"));
     EXPECT_EQ(frame->SeatText->text(), QStringLiteral("▼子山：0.00°▼"));
     // A typed facing of 90 degrees seats the house at 270.
-    frame->TowardTextClick(true);
+    QTest::mouseClick(frame->TowardText, Qt::LeftButton);
     QInputDialog *query = Query("AngleQuery");
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->textValue(), QStringLiteral("180.00"));
@@ -354,7 +383,7 @@ TEST_F(HouseFrameTest, TheSeatTurnsByStepsTypedAnglesAndMountains)
     EXPECT_TRUE(frame->HouseDataModify);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Text that is no number counts as 0.
-    frame->TowardTextClick(false);
+    QTest::mouseClick(frame->SeatText, Qt::LeftButton);
     query = Query("AngleQuery");
     ASSERT_NE(query, nullptr);
     query->setTextValue(QStringLiteral("north"));

@@ -27,6 +27,8 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestEnv.h"
 #include "support/Pictures.h"
+#include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -346,6 +348,26 @@ TEST_F(MapFrameTest, AddressSearchMovesTheMarkerOrSaysNotFound)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Title(*frame) == QString("type:1"); }, 5000));
     QTest::qWait(200);
     testpics::Save(frame.get(), QStringLiteral("map_picker_marker"));
+}
+
+// On a phone's width the address row keeps its prompt whole, in both
+// styles and both languages (the English prompt is the longer one).
+TEST_F(MapFrameTest, OnAPhonesWidthTheAddressPromptShowsWhole)
+{
+    Deploy();
+    form->resize(360, 640);
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        auto frame = Show(MapModeMarker);
+        WaitForTitle(*frame, "show:");
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frame->AddressEdit->isVisible());
+        for (const QString &line : textfit::CutTexts(frame->DialogPanel))
+            cut << Tag + QStringLiteral(": ") + line;
+        testpics::Save(frame.get(), QStringLiteral("map_picker_phone-") + Tag);
+        frame->CancelButton->click();
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MapFrameTest, FreeBrowserOpensOnlyWebAddresses)

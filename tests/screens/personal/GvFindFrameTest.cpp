@@ -23,6 +23,7 @@
 #include "foundation/lang/TermTable.h"
 #include "script/bindings/VojProgBindings.h"
 #include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 
 #include <QComboBox>
@@ -284,6 +285,32 @@ TEST_F(GvFindFrameTest, BirthSearchFindsTheEngineMomentsAndLeavesTheRecord)
     finder->MessageBoxFrame->OkButtonClick();
     WaitForRelease();
     EXPECT_FALSE(finder->MessageBoxFrame->IsAttached());
+}
+
+// A hit's lunar line as the domain writes it, and in English alone: the
+// words, the leap mark and the hour's branch.
+TEST_F(GvFindFrameTest, HitLunarLinesReadInTheInterfacesLanguage)
+{
+    const struct
+    {
+        int Year, Month, Day, Hour;
+        const char *Chinese, *English;
+    } cases[] = {
+        {2024, 6, 11, 12, "農2024/5/6(午)", "Lunar 2024/5/6 (Wu)"},
+        {2023, 4, 1, 8, "農2023/閏2/11(辰)", "Lunar 2023/leap 2/11 (Chen)"},
+    };
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english)
+            scope = std::make_unique<englishforms::TEnglishScope>();
+        for (const auto &c : cases) {
+            TVojDate date(false);
+            date.SetVojDate(1, c.Year, c.Month, c.Day, c.Hour, 0, 0, 0);
+            const QString line = finder->HitLunarLine(date.DateTime()).replace(u'-', u'/');
+            EXPECT_EQ(line, QString::fromUtf8(english ? c.English : c.Chinese));
+            EXPECT_EQ(englishforms::HasHan(finder->HitLine(date.DateTime())), !english) << english;
+        }
+    }
 }
 
 // A flow search with a condition made in the builder finds exactly the

@@ -47,6 +47,41 @@ QByteArray FileBytes(const QString &Path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The import question as a new user meets it, in both styles and
+// languages at 800x600 and 1366x768: its whole list of what is not
+// imported, every text whole, in the language of the screen.
+TEST_F(BackupFrameTest, TheImportQuestionShowsWholeInBothStylesLanguagesAndSizes)
+{
+    QStringList cut;
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+        form->resize(size);
+        contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+            const QString name = QStringLiteral("%1-%2x%3").arg(Tag).arg(size.width()).arg(size.height());
+            frame = std::make_unique<TBackupFrame>(form.get()); // in the language in force
+            QFile file(Archive("VojBirExport.bir"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("neither an archive nor a database");
+            file.close();
+            Show(TBackupType::Import);
+            frame->RestoreFileListView->setCurrentRow(0);
+            frame->OkButtonClick();
+            TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();
+            ASSERT_TRUE(dlg && dlg->IsAttached()) << name.toStdString();
+            QApplication::processEvents();
+            EXPECT_GE(dlg->CaptionLabel->text().count(QLatin1Char('\n')), 3) << name.toStdString();
+            EXPECT_EQ(englishforms::HasHan(dlg->CaptionLabel->text()), Tag.endsWith(QLatin1String("-tw")))
+                << name.toStdString();
+            for (const QString &line : textfit::CutTexts(dlg))
+                cut << name + QStringLiteral(": ") + line;
+            testpics::Save(form.get(), QStringLiteral("import-question-") + name);
+            Answer(false);
+            frame.reset();
+            QTest::qWait(50);
+        });
+    }
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+}
+
 TEST_F(BackupFrameTest, BackupWritesTheArchiveAndAsksBeforeOverwriting)
 {
     AddPerson(QStringLiteral("陳大文"), 1);

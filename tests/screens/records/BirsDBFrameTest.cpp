@@ -18,6 +18,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 
@@ -219,6 +220,45 @@ TEST_F(BirsDBFrameTest, AnEditOpensTheFormOfTheRecordsKind)
     for (const TCase &c : cases)
         EXPECT_TRUE(BirsEditForm(c.Module, c.UseFG, c.UserBoard, c.GetType, c.Numbers) == c.Form)
             << c.Module << " " << c.GetType;
+}
+
+// A form's caption names the way of casting, new or edited, in the
+// interface's language alone: every way of both forms.
+TEST_F(BirsDBFrameTest, FormCaptionsNameTheWayInTheInterfacesLanguage)
+{
+    using D = TEditDivinType;
+    using S = TEditSSSType;
+    const struct
+    {
+        TCastFormRequest Form;
+        bool IsNew;
+        const char *Chinese, *English;
+    } cases[] = {
+        {TCastFormRequest::Divin(D::Divin2), true, "新增取二數", "New Two numbers"},
+        {TCastFormRequest::Divin(D::Divin6), false, "修改六爻卦 (金錢卦)", "Edit Six-line cast (coins)"},
+        {TCastFormRequest::Divin(D::User), false, "修改自訂卦", "Edit Custom cast"},
+        {TCastFormRequest::SSS(S::DateCMDJ), false, "修改奇門日期", "Edit Qi Men date"},
+        {TCastFormRequest::SSS(S::UserSixz), true, "新增自訂六壬", "New Custom six-ren"},
+    };
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english)
+            scope = std::make_unique<englishforms::TEnglishScope>();
+        for (const auto &c : cases) {
+            TCastFormRequest form = c.Form;
+            form.IsNew = c.IsNew;
+            EXPECT_EQ(CastFormCaption(form), QString::fromUtf8(english ? c.English : c.Chinese));
+        }
+        // Every way of both forms has its word.
+        for (int type = 0; type <= int(D::User); ++type)
+            for (const TCastFormRequest &form : {TCastFormRequest::Divin(D(type)), TCastFormRequest::SSS(S(type))}) {
+                if (form.Kind == TCastFormRequest::TKind::SSS && type > int(S::UserSixz))
+                    continue;
+                const QString caption = CastFormCaption(form);
+                EXPECT_FALSE(CastFormWord(form).isEmpty()) << type;
+                EXPECT_EQ(englishforms::HasHan(caption), !english) << caption.toStdString();
+            }
+    }
 }
 
 TEST_F(BirsDBFrameTest, AddingThroughAFormStoresSelectsRecountsAndOpens)

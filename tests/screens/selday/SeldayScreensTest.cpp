@@ -27,6 +27,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -401,6 +402,49 @@ TEST_F(MonthFrameTest, ASixWeekMonthShowsItsLastWeekWhole)
         frame.reset();
     });
     EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
+}
+
+// On a phone's width every word of the bar above the calendar keeps clear
+// of its button's edges (the English words are the longer ones).
+TEST_F(MonthFrameTest, OnAPhonesWidthTheBarsWordsKeepClearOfTheirEdges)
+{
+    constexpr int Clearance = 6; // each side, between the word's ink and the edge
+    QStringList tight;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        form->resize(360, 640);
+        form->show();
+        frame = std::make_unique<TMonthFrame>(form.get());
+        Open(30);
+        const auto check = [&] {
+            QCoreApplication::processEvents();
+            for (QPushButton *b : {frame->ShowCMDJButton, frame->DecHourButton, frame->IncHourButton,
+                                   frame->TodayButton, frame->MoonPhaseButton, frame->DecMonthButton,
+                                   frame->IncMonthButton}) {
+                if (!b->isVisible())
+                    continue;
+                const int ink = QFontMetrics(b->font()).horizontalAdvance(b->text());
+                if (b->width() - ink < 2 * Clearance)
+                    tight << QStringLiteral("%1 %2 \"%3\": %4 wide for %5")
+                                 .arg(Tag, b->objectName(), b->text())
+                                 .arg(b->width())
+                                 .arg(ink);
+            }
+        };
+        check();
+        testpics::Save(form.get(), QStringLiteral("month-phone-") + Tag);
+        // The hour chart adds the hour steps to the bar.
+        frame->MenuFrameShow(frame->ShowCMDJButton);
+        frame->MenuFrame->MenuIndex = frame->CMDJMenuID[16];
+        frame->MenuFrameClose();
+        WaitForRelease();
+        EXPECT_TRUE(frame->IncHourButton->isVisible());
+        check();
+        testpics::Save(form.get(), QStringLiteral("month-phone-hour-") + Tag);
+        frame->CancelButton->click();
+        WaitForRelease();
+        frame.reset();
+    });
+    EXPECT_TRUE(tight.isEmpty()) << englishforms::Lines(tight);
 }
 
 TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)

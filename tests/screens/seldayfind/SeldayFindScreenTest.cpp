@@ -179,6 +179,9 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
         // Whole as well: "Find" and "Close search" on the bar.
         for (const QString &line : textfit::CutTexts(&frame))
             faint << Tag + QStringLiteral(" cut: ") + line;
+        // A day row's date line ends in the weekday in the screen's language.
+        const QString day = frame.DateListView->item(0)->data(TSeldayFindFrame::RowYearRole).toString();
+        EXPECT_EQ(englishforms::HasHan(day), Tag.endsWith(QLatin1String("-tw"))) << day.toStdString();
         testpics::Save(&frame, QStringLiteral("dateSearch-") + Tag);
     });
     faint.removeDuplicates();

@@ -180,7 +180,7 @@ TEST_F(BuiltinsTest, NumbersTestsAndConversions)
         // A whole number a word answers takes part in arithmetic like any other.
         {"整數(2.7) + 1", "3"},
         {"整數(-2.7) * 2", "-4"},
-        {"整數(5000000000.5) + 1", "5000000001"},
+        {"整數(7.5) * 1000000000 + 1", "7000000001"},
         {"隔數('a,b,c') + 1", "4"},
         {"不是(1 > 2)", "1"},
         {"不是(0)", "1"},

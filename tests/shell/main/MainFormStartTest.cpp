@@ -6,6 +6,7 @@
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/frames/VojFrameHost.h"
 #include "shell/frames/VojFrameTimer.h"
+#include "shell/main/VojMainPictures.h"
 #include "shell/main/VojModuleListView.h"
 
 #include "charts/calendar/VojDateLayout.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +78,25 @@ TEST_F(MainFormTest, FirstShowingPublishesItsPartsAndRunsTheFirstRunSequence)
 // The tip line never wraps and is centred: a tip wider than the panel takes
 // a smaller size and shows whole, its first character included, in a narrow
 // and in a wide window; a short tip keeps the designed size.
+// The chart mark of the almanac head: its word stands inside the frame
+// with room on both sides, in whatever bold face the machine has.
+TEST(MainFormPictures, TheMarksWordStandsInsideItsFrame)
+{
+    const QImage mark = MainFormPicture(QStringLiteral("VojMark"));
+    ASSERT_EQ(mark.size(), QSize(200, 200));
+    // The frame's stroke ends at 15 and begins again at 185: the columns
+    // next to it hold no ink of the word.
+    int inked = 0, touching = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 16; x < 184; ++x) {
+            const bool ink = qAlpha(mark.pixel(x, y)) > 96;
+            inked += ink ? 1 : 0;
+            touching += ink && (x < 21 || x >= 179) ? 1 : 0;
+        }
+    EXPECT_GT(inked, 1000) << "the word is drawn";
+    EXPECT_EQ(touching, 0);
+}
+
 TEST_F(MainFormTest, ALongTipShowsWholeOnItsLine)
 {
     const QStringList tips = Term::FO4;

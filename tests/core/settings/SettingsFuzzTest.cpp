@@ -1,7 +1,7 @@
 // Fixed-seed fuzzing of the settings file and the chart-options file: a
 // mutated file either is refused with the settings error and changes
 // nothing, or loads values that save and load back to the same file.
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/settings/VojSettingsError.h"
 #include "core/settings/VojSysOp.h"

@@ -3,7 +3,7 @@
 // deletion with the server's answers checked; the listing's line format;
 // the installation's private identity file.
 #include "foundation/platform/VojClock.h"
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/cloud/VojCloudFiles.h"
 #include "core/cloud/VojSecretStore.h"

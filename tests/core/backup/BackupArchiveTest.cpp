@@ -3,7 +3,7 @@
 // full disk while writing, a restore that fails half-way or at any rename,
 // and the leftovers of a restore that was killed.
 #include "BackupTestFiles.h"
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojBackupRestore.h"

@@ -1,4 +1,5 @@
-#include "CoreTestEnv.h"
+#include "support/TestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
@@ -21,8 +22,7 @@ namespace {
 
 void CoreTest::SetUp()
 {
-    QDir(UserFolder()).removeRecursively();
-    QDir().mkpath(UserFolder());
+    testenv::ResetUserFolder();
     DefaultTimeZone->Init();
     InitGraphicsSettings();
 }

@@ -1,4 +1,4 @@
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"

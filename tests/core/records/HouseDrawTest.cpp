@@ -1,6 +1,6 @@
 // The drawing over a Qi Men or house chart: its stored form, and keeping it
 // in the chart's row of a real record database.
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/db/VojDBSoft.h"
 #include "core/records/VojDrawPage.h"

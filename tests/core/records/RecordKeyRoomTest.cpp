@@ -1,7 +1,7 @@
 // A table whose key counter reached the top of the program's 32-bit keys
 // refuses a new record with a message and writes nothing, where the key
 // would otherwise wrap to a negative number.
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"

@@ -1,7 +1,7 @@
 // A rollback journal a killed writer left beside the record database: the
 // start rolls back what still counts and leaves no journal behind.
 #include "BackupTestFiles.h"
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/db/VojDB.h"
 #include "core/soft/VojSoft.h"

@@ -1,6 +1,6 @@
 // Chart records of the eight kinds written into a real record database and
 // read back through the core object.
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"

@@ -9,7 +9,7 @@
 // through a redirect nor through an upload session, and a listing that
 // never ends is stopped.
 #include "foundation/platform/VojClock.h"
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/cloud/VojCloudDrive.h"
 #include "core/cloud/VojCloudFiles.h"

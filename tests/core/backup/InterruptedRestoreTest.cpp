@@ -5,7 +5,7 @@
 // databases that the start could not open, or that would refuse records
 // afterwards, are refused by the restore.
 #include "BackupTestFiles.h"
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojBackupRestore.h"

@@ -3,7 +3,7 @@
 // outside the user folder, keeps the records, replays none of them and
 // tells the user once that an unfinished restore was not applied.
 #include "BackupTestFiles.h"
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/backup/VojBackupRestore.h"
 #include "core/backup/VojRestoreJournal.h"

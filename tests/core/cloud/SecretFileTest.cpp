@@ -2,7 +2,7 @@
 // aside as it was, never overwritten by the next sign-in, and the store
 // starts empty so that every drive signs in again; what it writes is the
 // owner's alone.
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "core/cloud/VojSecretStore.h"
 

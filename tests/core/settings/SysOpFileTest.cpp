@@ -1,4 +1,4 @@
-#include "CoreTestEnv.h"
+#include "support/CoreTestEnv.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "core/settings/VojSettingsError.h"
