@@ -85,8 +85,9 @@ TEST(SimplifiedPrograms, EveryTraditionalProgramHasItsSimplifiedCopy)
     for (QDirIterator it(ProgRoot(LangCN), {QStringLiteral("*.prg")}, QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();) {
         const QString path = it.next();
-        if (!path.mid(ProgRoot(LangCN).size()).startsWith(GetModuleFolder(0) + QLatin1Char('/')))
+        if (!path.mid(ProgRoot(LangCN).size()).startsWith(GetModuleFolder(0) + QLatin1Char('/'))) {
             EXPECT_TRUE(expected.contains(QFileInfo(path).canonicalFilePath())) << path.toStdString();
+        }
     }
 }
 
