@@ -19,7 +19,8 @@ CI=true /usr/bin/time -f '%e %U %S' -o "$work/time" "${runner[@]}" >"$work/log" 
 rc=$?
 set -e
 end=$(date +%s)
-read -r wall user sys <"$work/time"
+# time(1) puts "Command exited with non-zero status N" first when the run fails.
+read -r wall user sys < <(tail -n 1 "$work/time")
 # The report below cuts sorted lists with head; a closed pipe is no failure.
 set +o pipefail
 echo "commit $(git rev-parse --short HEAD), cores $cores, exit $rc"
