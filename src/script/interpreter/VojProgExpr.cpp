@@ -1072,12 +1072,49 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     return 0;
 }
 
+// "x=f(x+..., whole numbers)" with literal numbers, x a text held by no
+// one else: the joined text is made in x's own memory, where the text
+// form then cuts it, so that a loop that grows and cuts a text
+// allocates nothing. Nothing changes before every value is known.
+bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
+{
+    const TProgExpr::Node *sum = N.ArgLiterals[0] ? nullptr : N.Args[0]->PlainRoot();
+    if (!sum || sum->K != Kind::Binary || sum->A->K != Kind::Name || !ProgValue::IsText(Place) ||
+        Place.data_ptr().is_shared || !N.TextForm->Run)
+        return false;
+    for (const std::vector<TNumStep> &steps : N.IntSteps)
+        if (!steps.empty())
+            return false;
+    const int generation = TVojProg::ResolverGeneration();
+    const TProgExpr::Node &name = *sum->A;
+    if (Prog.KnownPlace(name.Site, name.Var, generation) != &Place)
+        return false;
+    Prog.NotePart(N.Text);
+    const TVojProg::TNesting nesting(Prog);
+    if (!nesting.Ok())
+        return false;
+    Prog.NotePart(name.Text);
+    QString scratch;
+    const QString *tail = RunText(*sum->B, Prog, generation, scratch);
+    if (!tail)
+        return false;
+    QString &text = const_cast<QString &>(Place.data_ptr().get<QString>());
+    ProgValue::CheckTextLength(text.size() + tail->size());
+    if (tail == &text)
+        scratch = text;
+    text.append(tail == &text ? scratch : *tail);
+    N.TextForm->Run(text, N.IntLiterals.data());
+    return true;
+}
+
 // A call with a text form stored into Place: the text takes the place of
 // the old one, which leaves with it, as an assignment swaps them.
 bool TextInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
 {
-    if (!ProgFuncBody(N.Code))
+    if (!ProgFuncBody(N.Code) || Prog.ProgError.ID != 0 || PlanTextCall(N) != TPlan::Yes)
         return false;
+    if (AppendInto(N, Prog, Place))
+        return true;
     QString text;
     if (!TryTextCall(N, Prog, text))
         return false;

@@ -104,6 +104,11 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
         {"a cut text turned number", "設定:w='ab'\n迴圈:i=1到3\n 設定:w=取右(w+'c',2)\n 如果:i=2\n  設定:w=5\n", "w",
          "5c"},
         {"a cut's fraction rounds to even", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(w+'abc',1.5)\n", "w", "bc"},
+        {"a text grown in a cut that keeps it whole", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(w+'ab',100)\n", "w",
+         "ababab"},
+        {"a text joined to itself and cut", "設定:w='ab'\n迴圈:i=1到3\n 設定:w=取左(w+w,5)\n", "w", "ababa"},
+        {"a copy keeps its text while the original grows",
+         "設定:w='a'\n迴圈:i=1到3\n 設定:v=w\n 設定:w=取右(w+'b',4)\n", "v", "abb"},
         {"a cut into a number", "設定:w=1\n迴圈:i=1到2\n 設定:w=取左('xyz'+'w',2)\n", "w", "xy"},
         {"a word's whole number", "設定:e=整數(2.7)\n設定:h=e+1\n迴圈:i=1到2\n 設定:h=h+隔數('a,b')\n", "h", "7"},
     };
