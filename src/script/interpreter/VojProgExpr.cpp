@@ -1108,8 +1108,9 @@ bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
 }
 
 // A call with a text form stored into Place: the text takes the place of
-// the old one, which leaves with it, as an assignment swaps them.
-bool TextInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
+// the old one, which leaves with it, as an assignment swaps them. Not
+// inlined: the sums into numbers pass through EvaluateInto too.
+Q_NEVER_INLINE bool TextInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
 {
     if (!ProgFuncBody(N.Code) || Prog.ProgError.ID != 0 || PlanTextCall(N) != TPlan::Yes)
         return false;
