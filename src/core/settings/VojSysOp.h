@@ -132,6 +132,14 @@ public:
     const QString &DateSeparator() const { return FDateSeparator; }
     void SetDateFormat(int Order, const QString &Separator);
 
+    // The name a section without a settings file takes: the word for a
+    // settings section of the interface language, with the section number.
+    static QString DefaultSectName(int SectNo);
+    // After the interface language changed: a section name that is still
+    // the default made for a missing file (not stored since, not typed by
+    // the user) is made again in the new language, so that the captions and
+    // the section list, which names such a section afresh, agree.
+    void RenameDefaultSect();
     // Section captions: "#<n>:<name>".
     QString MpOpSectShow() const;
     // Caption followed by the current section's caption: run together in
@@ -208,4 +216,7 @@ private:
     bool FPasswordUnreadable = false, FPasswordNoticeGiven = false;
     int FDateOrder = 0;
     QString FDateSeparator;
+    // The default section name LoadFromFile made for a missing file; empty
+    // once a file was read or the settings were stored.
+    QString FMadeSectName;
 };

@@ -10,7 +10,6 @@
 #include "foundation/encoding/VojHexScramble.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojGraphics.h"
-#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojDeploySettings.h"
 #include "foundation/xml/VojXML.h"
 
@@ -136,11 +135,12 @@ void TSysOpFile::WriteKey(const TSysOpKey &Key, TVojXMLItem &Item)
 void TSysOp::LoadFromFile(const QString &FileName)
 {
     if (!QFileInfo::exists(FileName)) {
-        MpOpSectName = FormatWord(Translate(QStringLiteral("MpOpSect")), QString::number(MpOpSectSrn + 1));
+        MpOpSectName = FMadeSectName = DefaultSectName(MpOpSectSrn);
         return;
     }
     TVojXMLDocument doc;
     LoadSettingsDocument(doc, FileName);
+    FMadeSectName.clear();
     if (!doc.Root()->HasChildren())
         return;
     TSysOpFile file{*this};
@@ -160,5 +160,9 @@ bool TSysOp::SaveToFile(const QString &FileName, QString *Error)
     doc.Root()->SetName(QStringLiteral("TSysOp"));
     TSysOpFile file{*this};
     file.Write(*doc.Root());
-    return doc.SaveToFile(FileName, false, Error);
+    if (!doc.SaveToFile(FileName, false, Error))
+        return false;
+    // The name is the user's now: a later language change keeps it.
+    FMadeSectName.clear();
+    return true;
 }

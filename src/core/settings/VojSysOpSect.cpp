@@ -30,7 +30,7 @@ QString LeadingChars(const QString &Text, int Count)
 QString StoredSectName(int SectNo)
 {
     const QString file = TSysOp::SysOpSectPathFile(SectNo);
-    const QString defaultName = FormatWord(Translate(QStringLiteral("MpOpSect")), QString::number(SectNo + 1));
+    const QString defaultName = TSysOp::DefaultSectName(SectNo);
     if (!QFileInfo::exists(file))
         return defaultName;
     TVojXMLDocument doc;
@@ -55,6 +55,17 @@ QString ShortSectName(const QString &Name)
 }
 
 } // namespace
+
+QString TSysOp::DefaultSectName(int SectNo)
+{
+    return FormatWord(Translate(QStringLiteral("MpOpSect")), QString::number(SectNo + 1));
+}
+
+void TSysOp::RenameDefaultSect()
+{
+    if (!FMadeSectName.isEmpty() && MpOpSectName == FMadeSectName)
+        MpOpSectName = FMadeSectName = DefaultSectName(MpOpSectSrn);
+}
 
 QString TSysOp::MpOpSectShow() const
 {

@@ -157,6 +157,7 @@ void TVojSoft::UpdateLangID(int LangID1)
         return;
     GlobalLang->SetLangID(LangID1);
     SysOp->LangID = GlobalLang->LangID();
+    SysOp->RenameDefaultSect();
     const auto convert = [](QString &Text) { Text = GlobalLang->ConvertC2C(Text, false); };
     const auto convertAll = [&convert](auto &Texts) {
         for (QString &text : Texts)

@@ -6,12 +6,15 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/encoding/VojHexScramble.h"
 #include "foundation/graphics/VojGraphics.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/platform/VojStartup.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFile>
 #include <QSettings>
+
+#include <functional>
 
 namespace {
 
@@ -267,6 +270,49 @@ TEST_F(SysOp, SectionCaptions)
     op.LangID = LangEN;
     EXPECT_EQ(op.WithMpOpSect("Four-pillar settings"), "Four-pillar settings (#3: Settings)");
     EXPECT_EQ(op.WithMpOpSect(""), "#3: Settings");
+}
+
+// A section without a settings file is named with the default word; when
+// the language changes before the name was stored or typed, the name is
+// made again in the new language. A typed or stored name stays.
+TEST_F(SysOp, ADefaultSectionNameFollowsTheLanguageUntilStoredOrTyped)
+{
+    const QString file = TSysOp::SysOpSectPathFile(2);
+    const struct
+    {
+        const char *What;
+        std::function<void(TSysOp &)> Then;
+        const char *English, *Japanese; // the name after each change of language
+    } rows[] = {
+        {"made for a missing file", [](TSysOp &) {}, "Settings 3", "パラメータ 3"},
+        {"typed", [](TSysOp &Op) { Op.MpOpSectName = QStringLiteral("家人"); }, "家人", "家人"},
+        {"stored", [&](TSysOp &Op) { ASSERT_TRUE(Op.SaveToFile(file)); }, "參數 3", "參數 3"},
+        {"read from a file",
+         [&](TSysOp &Op) {
+             TSysOp other;
+             other.MpOpSectName = QStringLiteral("參數 3");
+             ASSERT_TRUE(other.SaveToFile(file));
+             Op.LoadFromFile(file);
+         },
+         "參數 3", "參數 3"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.What);
+        QFile::remove(file);
+        GlobalLang->SetLangID(LangTW);
+        TSysOp op;
+        op.MpOpSectSrn = 2;
+        op.LoadFromFile(file);
+        ASSERT_EQ(op.MpOpSectName, "參數 3");
+        row.Then(op);
+        GlobalLang->SetLangID(LangEN);
+        op.RenameDefaultSect();
+        EXPECT_EQ(op.MpOpSectName, QString::fromUtf8(row.English));
+        GlobalLang->SetLangID(LangJP);
+        op.RenameDefaultSect();
+        EXPECT_EQ(op.MpOpSectName, QString::fromUtf8(row.Japanese));
+    }
+    GlobalLang->SetLangID(LangTW);
 }
 
 TEST_F(SysOp, SectionListReadsNamesWithoutTouchingTheCurrentSettings)

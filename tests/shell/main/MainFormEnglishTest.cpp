@@ -13,6 +13,10 @@
 #include "shell/main/FrmMenuA08.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmPassword.h"
+#include "shell/dialogs/FrmListView.h"
+#include "shell/dialogs/FrmMenu.h"
+#include "shell/settings/FrmSysOp.h"
+#include "shell/settings/VojSettingsScreen.h"
 #include "shell/main/VojModuleNames.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
@@ -27,6 +31,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,9 +54,34 @@ protected:
         MainFormTest::TearDown();
         GlobalLang->SetLangID(LangTW);
     }
-    TMainForm *StartEnglish()
+    TMainForm *StartEnglish() { return StartIn(LangEN); }
+    TMainForm *StartIn(int Lang)
     {
-        return StartForm([](TMainForm &) { CoreSoft->SysOp->LangID = LangEN; }, {1024, 768});
+        return StartForm([Lang](TMainForm &) { CoreSoft->SysOp->LangID = Lang; }, {1024, 768});
+    }
+    // The settings screen opened from the main menu's settings entry.
+    TSysOpFrame *OpenSettings()
+    {
+        OpenMainMenu();
+        Choose(0);
+        return qobject_cast<TSysOpFrame *>(form->ModuleScreenFrame(TModuleScreenKind::SysOp));
+    }
+    // The section list of the settings entry's button (saved as Picture
+    // when named), closed again.
+    QStringList SectionList(const QString &Picture = QString())
+    {
+        OpenMainMenu();
+        Choose(0, true);
+        TListViewFrame *list = form->ListViewFrame.Frame();
+        QStringList items;
+        for (int i = 0; list && i < list->ListView1->count(); ++i)
+            items << list->ListView1->item(i)->text();
+        if (list && !Picture.isEmpty())
+            testpics::Save(form.get(), Picture);
+        if (list)
+            list->CancelButton->click();
+        WaitForRelease();
+        return items;
     }
 
     QString savedPath;
@@ -269,6 +299,75 @@ TEST_F(MainFormEnglishTest, CaptionsBuiltFromAModuleNameReadInOneLanguage)
     GlobalLang->SetLangID(LangTW);
     EXPECT_EQ(ModuleTitle(4), Term::ModuleNameList.value(4));
     EXPECT_EQ(ModuleTitle(0), Term::ModuleNameList.value(0));
+}
+
+// The settings screen's caption and the section list name the current
+// section alike: a section without a settings file is named in the language
+// of the start, a name the user typed or a start stored stays as it is.
+TEST_F(MainFormEnglishTest, SettingsCaptionAndSectionListNameTheSectionAlike)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    RegisterSettingsScreen();
+    const struct
+    {
+        const char *What;
+        int Lang;
+        bool EarlierStart;      // a start in traditional Chinese came before, and closed
+        const char *Typed;      // the name typed on that start's settings screen
+        const char *Listed;     // the section list's name of section 1
+        const char *Caption;    // the end of the settings screen's caption
+        const char *Picture;
+    } rows[] = {
+        {"first start, tw", LangTW, false, "", "參數 1", "（#1:參數）", "settings-first-start-tw"},
+        {"first start, cn", LangCN, false, "", "参数 1", "（#1:参数）", nullptr},
+        {"first start, jp", LangJP, false, "", "パラメータ 1", "（#1:パラ）", nullptr},
+        {"first start, en", LangEN, false, "", "Settings 1", " (#1: Settings)", "settings-first-start-en"},
+        {"named on an earlier start", LangEN, true, "家人", "家人", " (#1: 家人)", nullptr},
+        {"stored by an earlier start", LangEN, true, "", "參數 1", " (#1: 參數)", nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.What);
+        ResetUserFolder();
+        GlobalLang->SetLangID(LangTW);
+        if (row.EarlierStart) {
+            StartIn(LangTW);
+            if (*row.Typed) {
+                TSysOpFrame *page = OpenSettings();
+                ASSERT_TRUE(page);
+                const int at = page->RowOf(QStringLiteral("MpOpSectName"));
+                ASSERT_GE(at, 0);
+                page->OpListView->setCurrentRow(at);
+                page->OpListViewItemClickEx(at);
+                ASSERT_TRUE(page->InputDialog);
+                page->InputDialog->setTextValue(QString::fromUtf8(row.Typed));
+                page->InputDialog->accept();
+                page->OkButton->click();
+                WaitForRelease();
+            }
+            form->close();
+            form.reset();
+        }
+        StartIn(row.Lang);
+        // The list first: the settings screen stores the section when it closes.
+        const QString picture = row.Picture ? QString::fromLatin1(row.Picture) : QString();
+        const QStringList listed = SectionList(picture.isEmpty() ? picture : picture + QStringLiteral("-list"));
+        ASSERT_EQ(listed.size(), 6);
+        const QString name = QString::fromUtf8(row.Listed);
+        EXPECT_TRUE(listed[0].startsWith(QStringLiteral("#1:") + name + QLatin1Char(' '))) << listed[0].toStdString();
+        TSysOpFrame *page = OpenSettings();
+        ASSERT_TRUE(page && Attached(page));
+        const QString caption = page->CaptionLabel->text();
+        EXPECT_TRUE(caption.endsWith(QString::fromUtf8(row.Caption))) << caption.toStdString();
+        EXPECT_EQ(CoreSoft->SysOp->MpOpSectName, name);
+        if (!picture.isEmpty())
+            testpics::Save(form.get(), picture);
+        page->CancelButton->click();
+        WaitForRelease();
+        // Stored by the screen's close, the name reads the same in the list.
+        EXPECT_TRUE(SectionList().value(0).startsWith(QStringLiteral("#1:") + name + QLatin1Char(' ')));
+        form->close();
+        form.reset();
+    }
 }
 
 } // namespace

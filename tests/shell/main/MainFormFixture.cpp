@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "shell/dialogs/FrmMenu.h"
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/main/VojModuleListView.h"
 #include "shell/frames/VojFrameHost.h"
@@ -17,6 +18,7 @@
 #include "support/ModulesEnvironment.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -115,6 +117,20 @@ bool MainFormTest::WaitFor(const std::function<bool()> &Done, int Ms)
 void MainFormTest::WaitForRelease()
 {
     WaitForFrameRelease();
+}
+
+TMenuFrame *MainFormTest::OpenMainMenu()
+{
+    form->MenuButton->click();
+    return form->MenuFrame.Frame();
+}
+
+void MainFormTest::Choose(int Index, bool OnButton)
+{
+    shown.clear();
+    if (OnButton)
+        form->MenuFrame->MenuListViewButtonClick(Index);
+    form->MenuFrame->MenuListViewItemClickEx(Index, OnButton);
 }
 
 void MainFormTest::PressKey(int Key)

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class TMenuFrame;
+
 // A full-screen frame standing for a screen registered by a higher layer:
 // it shows its caption and closes with its Back button.
 class TProbeScreen : public TVojFrame
@@ -55,6 +57,10 @@ protected:
     int RowOf(int Module) const;
     // Whether Frame is shown over the main form.
     static bool Attached(const TVojFrame *Frame) { return FrameShowing(Frame); }
+    // Opens the main menu with its button.
+    TMenuFrame *OpenMainMenu();
+    // Chooses entry Index of the shown menu (its button with OnButton).
+    void Choose(int Index, bool OnButton = false);
 
     std::unique_ptr<TMainForm> form;
     std::vector<TShownScreen> shown;

@@ -33,20 +33,6 @@ namespace {
 
 class MainMenuTest : public MainFormTest
 {
-protected:
-    TMenuFrame *OpenMainMenu()
-    {
-        form->MenuButton->click();
-        return form->MenuFrame.Frame();
-    }
-    // Chooses entry Index of the shown menu (its button with OnButton).
-    void Choose(int Index, bool OnButton = false)
-    {
-        shown.clear();
-        if (OnButton)
-            form->MenuFrame->MenuListViewButtonClick(Index);
-        form->MenuFrame->MenuListViewItemClickEx(Index, OnButton);
-    }
 };
 
 TEST_F(MainMenuTest, MainMenuListsTenEntriesTwoOfThemHeaders)
