@@ -314,16 +314,25 @@ TEST_F(MainFormEnglishTest, SettingsCaptionAndSectionListNameTheSectionAlike)
         int Lang;
         bool EarlierStart;      // a start in traditional Chinese came before, and closed
         const char *Typed;      // the name typed on that start's settings screen
+        bool English;           // English chosen there after the name
         const char *Listed;     // the section list's name of section 1
         const char *Caption;    // the end of the settings screen's caption
         const char *Picture;
     } rows[] = {
-        {"first start, tw", LangTW, false, "", "參數 1", "（#1:參數）", "settings-first-start-tw"},
-        {"first start, cn", LangCN, false, "", "参数 1", "（#1:参数）", nullptr},
-        {"first start, jp", LangJP, false, "", "パラメータ 1", "（#1:パラ）", nullptr},
-        {"first start, en", LangEN, false, "", "Settings 1", " (#1: Settings)", "settings-first-start-en"},
-        {"named on an earlier start", LangEN, true, "家人", "家人", " (#1: 家人)", nullptr},
-        {"stored by an earlier start", LangEN, true, "", "參數 1", " (#1: 參數)", nullptr},
+        {"first start, tw", LangTW, false, "", false, "參數 1", "（#1:參數）", "settings-first-start-tw"},
+        {"first start, cn", LangCN, false, "", false, "参数 1", "（#1:参数）", nullptr},
+        {"first start, jp", LangJP, false, "", false, "パラメータ 1", "（#1:パラ）", nullptr},
+        {"first start, en", LangEN, false, "", false, "Settings 1", " (#1: Settings)", "settings-first-start-en"},
+        {"named on an earlier start", LangEN, true, "家人", false, "家人", " (#1: 家人)", nullptr},
+        {"stored by an earlier start", LangEN, true, "", false, "參數 1", " (#1: 參數)", nullptr},
+        {"English chosen on the first start", LangEN, true, "", true, "Settings 1", " (#1: Settings)", nullptr},
+        {"named, then English chosen", LangEN, true, "家人", true, "家人", " (#1: 家人)", nullptr},
+    };
+    const auto tap = [](TSysOpFrame *Page, const QString &Key) {
+        const int at = Page->RowOf(Key);
+        ASSERT_GE(at, 0) << Key.toStdString();
+        Page->OpListView->setCurrentRow(at);
+        Page->OpListViewItemClickEx(at);
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.What);
@@ -331,16 +340,19 @@ TEST_F(MainFormEnglishTest, SettingsCaptionAndSectionListNameTheSectionAlike)
         GlobalLang->SetLangID(LangTW);
         if (row.EarlierStart) {
             StartIn(LangTW);
-            if (*row.Typed) {
+            if (*row.Typed || row.English) {
                 TSysOpFrame *page = OpenSettings();
                 ASSERT_TRUE(page);
-                const int at = page->RowOf(QStringLiteral("MpOpSectName"));
-                ASSERT_GE(at, 0);
-                page->OpListView->setCurrentRow(at);
-                page->OpListViewItemClickEx(at);
-                ASSERT_TRUE(page->InputDialog);
-                page->InputDialog->setTextValue(QString::fromUtf8(row.Typed));
-                page->InputDialog->accept();
+                if (*row.Typed) {
+                    tap(page, QStringLiteral("MpOpSectName"));
+                    ASSERT_TRUE(page->InputDialog);
+                    page->InputDialog->setTextValue(QString::fromUtf8(row.Typed));
+                    page->InputDialog->accept();
+                }
+                if (row.English) {
+                    tap(page, QStringLiteral("LangID"));
+                    page->OpCBChange(LangEN);
+                }
                 page->OkButton->click();
                 WaitForRelease();
             }
