@@ -312,11 +312,11 @@ TEST_F(MainFormEnglishTest, SettingsCaptionAndSectionListNameTheSectionAlike)
     {
         const char *What;
         int Lang;
-        bool EarlierStart;      // a start in traditional Chinese came before, and closed
-        const char *Typed;      // the name typed on that start's settings screen
-        bool English;           // English chosen there after the name
-        const char *Listed;     // the section list's name of section 1
-        const char *Caption;    // the end of the settings screen's caption
+        bool EarlierStart;   // a start in traditional Chinese came before, and closed
+        const char *Typed;   // the name typed on that start's settings screen
+        bool English;        // English chosen there after the name
+        const char *Listed;  // the section list's name of section 1
+        const char *Caption; // the end of the settings screen's caption
         const char *Picture;
     } rows[] = {
         {"first start, tw", LangTW, false, "", false, "參數 1", "（#1:參數）", "settings-first-start-tw"},
