@@ -242,14 +242,32 @@ QString TrimQuotes(const QString &Text)
     return trimmed;
 }
 
+namespace {
+
+QStringView TrimmedLowView(QStringView Text)
+{
+    while (!Text.isEmpty() && IsLowChar(Text.front()))
+        Text = Text.sliced(1);
+    while (!Text.isEmpty() && IsLowChar(Text.back()))
+        Text.chop(1);
+    return Text;
+}
+
+} // namespace
+
 QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
 {
     QStringList items;
     if (Text.isEmpty())
         return items;
+    // The term table alone splits thousands of lists at every start: each
+    // item is cut and trimmed in place and copied once.
+    items.reserve(Text.count(u',') + 1);
     auto store = [&](qsizetype begin, qsizetype end) {
-        const QString item = TrimLowChars(Text.mid(begin, end - begin));
-        items.append(RemoveQuotes ? TrimQuotes(item) : item);
+        QStringView item = TrimmedLowView(QStringView(Text).sliced(begin, end - begin));
+        if (RemoveQuotes && item.startsWith(u'\'') && item.endsWith(u'\''))
+            item = item.size() <= 2 ? QStringView() : item.sliced(1, item.size() - 2);
+        items.append(item.toString());
     };
     bool quoted = false;
     qsizetype begin = 0;
