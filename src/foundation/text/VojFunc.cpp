@@ -242,9 +242,7 @@ QString TrimQuotes(const QString &Text)
     return trimmed;
 }
 
-namespace {
-
-QStringView TrimmedLowView(QStringView Text)
+QStringView TrimLowCharsView(QStringView Text)
 {
     while (!Text.isEmpty() && IsLowChar(Text.front()))
         Text = Text.sliced(1);
@@ -253,21 +251,17 @@ QStringView TrimmedLowView(QStringView Text)
     return Text;
 }
 
-} // namespace
-
-QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
+QList<QStringView> SplitCommaViews(QStringView Text, bool RemoveQuotes)
 {
-    QStringList items;
+    QList<QStringView> items;
     if (Text.isEmpty())
         return items;
-    // The term table alone splits thousands of lists at every start: each
-    // item is cut and trimmed in place and copied once.
     items.reserve(Text.count(u',') + 1);
     auto store = [&](qsizetype begin, qsizetype end) {
-        QStringView item = TrimmedLowView(QStringView(Text).sliced(begin, end - begin));
+        QStringView item = TrimLowCharsView(Text.sliced(begin, end - begin));
         if (RemoveQuotes && item.startsWith(u'\'') && item.endsWith(u'\''))
             item = item.size() <= 2 ? QStringView() : item.sliced(1, item.size() - 2);
-        items.append(item.toString());
+        items.append(item);
     };
     bool quoted = false;
     qsizetype begin = 0;
@@ -281,6 +275,17 @@ QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
         }
     }
     store(begin, Text.size());
+    return items;
+}
+
+QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
+{
+    // The items are cut and trimmed in place and copied once.
+    const QList<QStringView> views = SplitCommaViews(Text, RemoveQuotes);
+    QStringList items;
+    items.reserve(views.size());
+    for (const QStringView item : views)
+        items.append(item.toString());
     return items;
 }
 
