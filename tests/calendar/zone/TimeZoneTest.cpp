@@ -165,6 +165,29 @@ TEST(TimeZone, EveryKnownIdentifierHasRules)
         EXPECT_TRUE(QTimeZone(id.toLatin1()).isValid()) << id.toStdString();
 }
 
+// The first questions are answered from the summary lines where the name
+// stands, the later ones from the whole list: both answer alike, a name
+// only where a line gives it as a zone or link name.
+TEST(TimeZone, IdentifiersAreKnownAlikeByTheirLinesAndByTheWholeList)
+{
+    const struct {
+        const char *id;
+        bool known;
+    } cases[] = {
+        {"Asia/Taipei", true},  {"ROC", true},         {"US/Eastern", true},  {"Europe/Berlin", true},
+        {"Asia/Taip", false},   {"sia/Taipei", false}, {"Taipei", false},     {"LMT", false},
+        {"UTC+08:00", false},   {"Z", false},          {"L", false},          {"Asia/Taipei 8:6", false},
+        {"asia/taipei", false}, {"中原", false},        {"", false},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto &c : cases) {
+            const QString id = QString::fromUtf8(c.id);
+            EXPECT_EQ(IsKnownZoneId(id), c.known) << c.id << " round " << round;
+            EXPECT_EQ(ZoneSummaryNames(id), c.known) << c.id;
+            EXPECT_EQ(KnownZoneIds().contains(id), c.known) << c.id;
+        }
+}
+
 TEST(TimeZone, AssignCopiesPlaceZoneAndMoment)
 {
     TVojTimeZone a, b;
