@@ -83,7 +83,11 @@ void TVojTimeZone::Init()
     FLocation.SetToponym(QStringLiteral("中原"));
     FLocation.Longitude().SetValue(120);
     FLocation.Latitude().SetValue(25);
-    SetID(QStringLiteral("Asia/Taipei"));
+    // Every zone starts on the same one, looked up once.
+    static const QTimeZone first =
+        IsKnownZoneId(QStringLiteral("Asia/Taipei")) ? QTimeZone("Asia/Taipei") : QTimeZone();
+    if (first.isValid())
+        UseZone(first);
 }
 
 void TVojTimeZone::Assign(const TVojTimeZone &source)
@@ -91,8 +95,7 @@ void TVojTimeZone::Assign(const TVojTimeZone &source)
     if (&source == this)
         return;
     FLocation.Assign(source.FLocation);
-    if (source.FZone.isValid())
-        SetID(source.ID());
+    TakeRules(source);
     FUnresolvedID = source.FUnresolvedID;
     SetDateTime(source.FDateTime);
 }
@@ -123,10 +126,21 @@ bool TVojTimeZone::SetID(const QString &id)
     QTimeZone zone(id.toLatin1());
     if (!zone.isValid())
         return false;
+    UseZone(zone);
+    return true;
+}
+
+void TVojTimeZone::TakeRules(const TVojTimeZone &Source)
+{
+    if (Source.FZone.isValid())
+        UseZone(Source.FZone);
+}
+
+void TVojTimeZone::UseZone(const QTimeZone &zone)
+{
     FZone = zone;
     FUnresolvedID.clear();
     FPeriodValid = false;
-    return true;
 }
 
 // A wall-clock reading names one instant, two (clocks set back) or none
