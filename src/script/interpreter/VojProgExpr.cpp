@@ -96,6 +96,15 @@ struct TProgExpr::Node
     // whose arguments reach the same node again uses a list of its own.
     mutable TProgArgs CallArgs;
     mutable bool CallArgsBusy = false;
+    // Call: the call run through its built-in's text form (see
+    // PlanTextCall): 0 not planned yet, 1 planned, -1 not possible.
+    mutable signed char TextPlan = 0;
+    mutable signed char TextPlanTries = 0;
+    mutable const TProgTextForm *TextForm = nullptr;
+    // Call with a text form: per whole-number argument, its value when it
+    // is a literal, else its steps.
+    mutable std::vector<int> IntLiterals;
+    mutable std::vector<std::vector<TNumStep>> IntSteps;
 };
 
 namespace {
@@ -547,11 +556,13 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
             return 0;
     }
     if (!Args.Values.isEmpty())
-        Args.N = ProgValue::IsText(Args.Values.first()) ? -1 : ProgValue::ToInt(Args.Values.first());
+        Args.N = TProgArgs::TermIndex(Args.Values.first());
     QVariant result = Body(Prog, N.Code, Args);
     Args.Values.clear();
     return result;
 }
+
+bool TryTextCall(const TProgExpr::Node &N, TVojProg &Prog, QString &Out);
 
 // The call table's common argument step (no call after an error, the
 // argument text as the part in hand, the pieces in order) on kept trees.
@@ -566,6 +577,11 @@ Q_NEVER_INLINE QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
         return Prog.CallProgFunc(N.Code, N.Text);
     if (Prog.ProgError.ID != 0)
         return 0;
+    if (N.TextPlan >= 0) {
+        QString text;
+        if (TryTextCall(N, Prog, text))
+            return ProgValue::FromText(std::move(text));
+    }
     Prog.NotePart(N.Text);
     if (N.CallArgsBusy) {
         TProgArgs args;
@@ -818,6 +834,188 @@ Q_NEVER_INLINE QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
     return EvalBinary(N, Prog);
 }
 
+// A call of a built-in with a text form, its text argument made of text
+// literals, names, "+" and such calls, and its other arguments numbers, is
+// run without values of the general kind: the text is built in place and
+// handed to the text form. Where a value turns out to be of another kind
+// (a name that holds a number, a number no int holds) the general
+// evaluation runs instead; until then only the part in hand has changed,
+// in the general evaluation's order, so the result, the part and any
+// error are the general evaluation's.
+
+enum class TPlan { No, Yes, Later };
+
+TPlan PlanTextCall(const TProgExpr::Node &N);
+
+TPlan PlanText(const TProgExpr::Node &N)
+{
+    switch (N.K) {
+    case Kind::Const:
+        return ProgValue::IsText(N.Value) ? TPlan::Yes : TPlan::No;
+    case Kind::Name:
+        return TPlan::Yes;
+    case Kind::Paren:
+        return N.MissingClose ? TPlan::No : PlanText(*N.A);
+    case Kind::Binary: {
+        // Below this depth the general evaluation skips its stack check.
+        if (N.Op != opAdd || N.Depth > 32)
+            return TPlan::No;
+        const TPlan a = PlanText(*N.A), b = PlanText(*N.B);
+        if (a == TPlan::No || b == TPlan::No)
+            return TPlan::No;
+        return a == TPlan::Later || b == TPlan::Later ? TPlan::Later : TPlan::Yes;
+    }
+    case Kind::Call:
+        return PlanTextCall(N);
+    default:
+        return TPlan::No;
+    }
+}
+
+// Argument I of a call with a text form as a whole number: its value at
+// planning when a literal, else its steps.
+bool PlanIntArgument(const TProgExpr::Node &N, size_t I)
+{
+    if (const QVariant *literal = N.ArgLiterals[I]) {
+        TNum n{false, 0, 0};
+        if (!NumOf(*literal, n))
+            return false;
+        const double d = n.IsInt ? n.I : ProgValue::RoundHalfEven(n.D);
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
+            return false;
+        N.IntLiterals.push_back(int(d));
+        N.IntSteps.emplace_back();
+        return true;
+    }
+    const TProgExpr::Node *root = N.Args[I]->PlainRoot();
+    std::vector<TNumStep> steps;
+    if (!root || !PlanNumbers(*root, steps))
+        return false;
+    N.IntLiterals.push_back(0);
+    N.IntSteps.push_back(std::move(steps));
+    return true;
+}
+
+// A call is planned once the general evaluation has planned its
+// arguments (and those of the calls inside them); a call whose inner
+// calls never run is given up after a few tries.
+TPlan PlanTextCall(const TProgExpr::Node &N)
+{
+    if (N.TextPlan != 0)
+        return N.TextPlan > 0 ? TPlan::Yes : TPlan::No;
+    const TProgTextForm *form = ProgTextForm(N.Code);
+    if (form && !N.ArgsPlanned)
+        return TPlan::Later;
+    const TProgExpr::Node *text = N.ArgsKept && !N.Args.empty() ? N.Args[0]->PlainRoot() : nullptr;
+    if (!form || !text || N.Args.size() != size_t(1 + form->Ints) || ++N.TextPlanTries > 4) {
+        N.TextPlan = -1;
+        return TPlan::No;
+    }
+    const TPlan plan = PlanText(*text);
+    if (plan != TPlan::Yes) {
+        if (plan == TPlan::No)
+            N.TextPlan = -1;
+        return plan;
+    }
+    for (size_t i = 1; i < N.Args.size(); ++i)
+        if (!PlanIntArgument(N, i)) {
+            N.TextPlan = -1;
+            return TPlan::No;
+        }
+    N.TextForm = form;
+    N.TextPlan = 1;
+    return TPlan::Yes;
+}
+
+bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Out);
+
+// The text of N, in place (a literal, a variable) or made in Scratch; null
+// where the general evaluation must run.
+const QString *RunText(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Scratch)
+{
+    switch (N.K) {
+    case Kind::Const:
+        return &N.Value.data_ptr().get<QString>();
+    case Kind::Name: {
+        const QVariant *place = Prog.KnownPlace(N.Site, N.Var, Generation);
+        if (!place || !ProgValue::IsText(*place))
+            return nullptr;
+        Prog.NotePart(N.Text);
+        return &place->data_ptr().get<QString>();
+    }
+    case Kind::Paren:
+        return RunText(*N.A, Prog, Generation, Scratch);
+    case Kind::Binary: {
+        QString left, right;
+        const QString *a = RunText(*N.A, Prog, Generation, left);
+        const QString *b = a ? RunText(*N.B, Prog, Generation, right) : nullptr;
+        if (!b)
+            return nullptr;
+        ProgValue::CheckTextLength(a->size() + b->size());
+        QString sum(a->size() + b->size(), Qt::Uninitialized);
+        std::copy(a->cbegin(), a->cend(), sum.begin());
+        std::copy(b->cbegin(), b->cend(), sum.begin() + a->size());
+        Scratch.swap(sum);
+        return &Scratch;
+    }
+    default:
+        return RunTextCall(N, Prog, Generation, Scratch) ? &Scratch : nullptr;
+    }
+}
+
+// Whole-number argument I, evaluated one nesting deeper as the general
+// step does for a tree that is no literal.
+bool RunIntArgument(const TProgExpr::Node &N, size_t I, TVojProg &Prog, int &Out)
+{
+    const std::vector<TNumStep> &steps = N.IntSteps[I - 1];
+    if (steps.empty()) {
+        Out = N.IntLiterals[I - 1];
+        return true;
+    }
+    const TVojProg::TNesting nesting(Prog);
+    TNum n{false, 0, 0};
+    if (!nesting.Ok() || !RunNumbers(steps, Prog, n))
+        return false;
+    const double d = n.IsInt ? n.I : ProgValue::RoundHalfEven(n.D);
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
+        return false;
+    Out = int(d);
+    return true;
+}
+
+bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Out)
+{
+    const TProgTextForm &form = *N.TextForm;
+    // A text form is dropped when its code is registered anew.
+    if (!form.Run)
+        return false;
+    Prog.NotePart(N.Text);
+    const QString *text = nullptr;
+    if (const QVariant *literal = N.ArgLiterals[0]) {
+        text = &literal->data_ptr().get<QString>();
+    } else {
+        const TVojProg::TNesting nesting(Prog);
+        text = nesting.Ok() ? RunText(*N.Args[0]->PlainRoot(), Prog, Generation, Out) : nullptr;
+    }
+    if (!text)
+        return false;
+    if (text != &Out)
+        Out = *text;
+    int ints[2] = {0, 0};
+    for (size_t i = 1; i < N.Args.size(); ++i)
+        if (!RunIntArgument(N, i, Prog, ints[i - 1]))
+            return false;
+    form.Run(Out, ints);
+    return true;
+}
+
+bool TryTextCall(const TProgExpr::Node &N, TVojProg &Prog, QString &Out)
+{
+    if (Prog.ProgError.ID != 0 || PlanTextCall(N) != TPlan::Yes)
+        return false;
+    return RunTextCall(N, Prog, TVojProg::ResolverGeneration(), Out);
+}
+
 // The kinds of node besides calls and arithmetic, each out of Eval's way.
 Q_NEVER_INLINE QVariant EvalError(const TProgExpr::Node &N, TVojProg &Prog)
 {
@@ -874,6 +1072,60 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     return 0;
 }
 
+// "x=f(x+..., whole numbers)" with literal numbers, x a text held by no
+// one else: the joined text is made in x's own memory, where the text
+// form then cuts it, so that a loop that grows and cuts a text
+// allocates nothing. Nothing changes before every value is known.
+bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
+{
+    const TProgExpr::Node *sum = N.ArgLiterals[0] ? nullptr : N.Args[0]->PlainRoot();
+    if (!sum || sum->K != Kind::Binary || sum->A->K != Kind::Name || !ProgValue::IsText(Place) ||
+        Place.data_ptr().is_shared || !N.TextForm->Run)
+        return false;
+    for (const std::vector<TNumStep> &steps : N.IntSteps)
+        if (!steps.empty())
+            return false;
+    const int generation = TVojProg::ResolverGeneration();
+    const TProgExpr::Node &name = *sum->A;
+    if (Prog.KnownPlace(name.Site, name.Var, generation) != &Place)
+        return false;
+    Prog.NotePart(N.Text);
+    const TVojProg::TNesting nesting(Prog);
+    if (!nesting.Ok())
+        return false;
+    Prog.NotePart(name.Text);
+    QString scratch;
+    const QString *tail = RunText(*sum->B, Prog, generation, scratch);
+    if (!tail)
+        return false;
+    QString &text = const_cast<QString &>(Place.data_ptr().get<QString>());
+    ProgValue::CheckTextLength(text.size() + tail->size());
+    if (tail == &text)
+        scratch = text;
+    text.append(tail == &text ? scratch : *tail);
+    N.TextForm->Run(text, N.IntLiterals.data());
+    return true;
+}
+
+// A call with a text form stored into Place: the text takes the place of
+// the old one, which leaves with it, as an assignment swaps them. Not
+// inlined: the sums into numbers pass through EvaluateInto too.
+Q_NEVER_INLINE bool TextInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
+{
+    if (!ProgFuncBody(N.Code) || Prog.ProgError.ID != 0 || PlanTextCall(N) != TPlan::Yes)
+        return false;
+    if (AppendInto(N, Prog, Place))
+        return true;
+    QString text;
+    if (!TryTextCall(N, Prog, text))
+        return false;
+    if (ProgValue::IsText(Place) && !Place.data_ptr().is_shared)
+        const_cast<QString &>(Place.data_ptr().get<QString>()).swap(text);
+    else
+        Place = ProgValue::FromText(std::move(text));
+    return true;
+}
+
 } // namespace
 
 TProgExpr::TProgExpr(const QString &Prepared)
@@ -905,6 +1157,8 @@ std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
 bool TProgExpr::EvaluateInto(TVojProg &Prog, QVariant &Place) const
 {
     const Node &root = *FRoot;
+    if (!FPending && root.K == Kind::Call && root.TextPlan >= 0)
+        return TextInto(root, Prog, Place);
     if (FPending || root.K != Kind::Binary || root.NumSteps.empty() || root.NumberMisses != 0)
         return false;
     const int type = ProgValue::TypeOf(Place);

@@ -38,6 +38,9 @@ public:
     const QVariant *Literal() const;
 
     struct Node;
+    // The tree's root, null when its evaluation ends with an operator left
+    // over (error 7).
+    const Node *PlainRoot() const { return FPending ? nullptr : FRoot.get(); }
 
 private:
     std::unique_ptr<Node> FRoot;

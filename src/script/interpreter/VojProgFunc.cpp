@@ -6,6 +6,8 @@
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
 
+#include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,19 @@ QString TProgArgs::TakeStr(int I) const
     QString text;
     text.swap(const_cast<QString &>(value.data_ptr().get<QString>()));
     return text;
+}
+
+int TProgArgs::TermIndex(const QVariant &First)
+{
+    if (ProgValue::IsText(First))
+        return -1;
+    double d = 0;
+    if (ProgValue::TryToDouble(First, d)) {
+        d = ProgValue::RoundHalfEven(d);
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
+            return -1;
+    }
+    return ProgValue::ToInt(First);
 }
 
 double TProgArgs::Real(int I) const
@@ -69,8 +84,7 @@ bool EvaluateArgs(TVojProg &Prog, const QString &Text, TProgArgs &Args)
         if (Prog.ProgError.ID != 0)
             return false;
     }
-    const QVariant &first = Args.Values.first();
-    Args.N = ProgValue::IsText(first) ? -1 : ProgValue::ToInt(first);
+    Args.N = TProgArgs::TermIndex(Args.Values.first());
     return true;
 }
 
@@ -97,31 +111,53 @@ QVariant Unavailable(TVojProg &Prog, int, const TProgArgs &)
     return 0;
 }
 
-std::vector<std::shared_ptr<const TProgFuncBody>> &Bodies()
+// Per code, the body behind the common argument step and its text form.
+// Constant-initialized: read on every call, with no guard to pass.
+struct TBodyEntry
 {
-    static std::vector<std::shared_ptr<const TProgFuncBody>> bodies(ProgFuncCode::Count);
-    return bodies;
+    std::shared_ptr<const TProgFuncBody> Body;
+    TProgTextForm TextForm;
+};
+constinit std::array<TBodyEntry, ProgFuncCode::Count> Bodies{};
+
+bool IsCode(int Code)
+{
+    return Code >= 0 && size_t(Code) < Bodies.size();
 }
 
 void RegisterBody(TProgRegistry &Registry, int Code, const TProgFunction &Fn,
                   const std::shared_ptr<const TProgFuncBody> &Body)
 {
     Registry.RegisterFunction(Code, Fn);
-    if (Code >= 0 && size_t(Code) < Bodies().size())
-        Bodies()[size_t(Code)] = Body;
+    if (IsCode(Code))
+        Bodies[size_t(Code)] = {Body, {}};
 }
 
 } // namespace
 
 const TProgFuncBody *ProgFuncBody(int Code)
 {
-    return Code >= 0 && size_t(Code) < Bodies().size() ? Bodies()[size_t(Code)].get() : nullptr;
+    return IsCode(Code) ? Bodies[size_t(Code)].Body.get() : nullptr;
 }
 
 void ForgetProgFuncBody(int Code)
 {
-    if (Code >= 0 && size_t(Code) < Bodies().size())
-        Bodies()[size_t(Code)].reset();
+    if (IsCode(Code))
+        Bodies[size_t(Code)] = {};
+}
+
+void RegisterProgTextForm(int Code, TProgTextForm Form)
+{
+    if (IsCode(Code) && Bodies[size_t(Code)].Body)
+        Bodies[size_t(Code)].TextForm = Form;
+}
+
+const TProgTextForm *ProgTextForm(int Code)
+{
+    if (!IsCode(Code))
+        return nullptr;
+    const TProgTextForm &form = Bodies[size_t(Code)].TextForm;
+    return form.Run ? &form : nullptr;
 }
 
 void RegisterProgFuncs(TProgRegistry &Registry, std::initializer_list<int> Codes, TProgFuncBody Body)

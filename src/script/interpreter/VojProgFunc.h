@@ -26,6 +26,9 @@ struct TProgArgs
     // The index of the term-list functions: -1 for a text first value (or
     // none), else the first value as an integer.
     int N = -1;
+    // N for a call whose first value is First: -1 also for a number that
+    // no int holds (no list is that long), which must not end the call.
+    static int TermIndex(const QVariant &First);
 
     QVariant At(int I) const { return I >= 0 && I < Count() ? Values[I] : QVariant(0); }
     QString Str(int I) const;
@@ -55,6 +58,22 @@ void RegisterProgFuncRange(TProgRegistry &Registry, int First, int Last, TProgFu
 const TProgFuncBody *ProgFuncBody(int Code);
 // Called when a code is registered anew.
 void ForgetProgFuncBody(int Code);
+
+// The text form of a built-in whose values are one text and then whole
+// numbers, giving a text: it changes Text in place into the call's result,
+// which must be what the built-in's body gives for the same values. The
+// evaluator calls it directly where the values are of those kinds, without
+// a value list.
+struct TProgTextForm
+{
+    void (*Run)(QString &Text, const int *Ints) = nullptr;
+    int Ints = 0; // how many whole numbers follow the text
+};
+// Gives the code registered through RegisterProgFuncs a text form, until
+// the code is registered anew.
+void RegisterProgTextForm(int Code, TProgTextForm Form);
+// Null for a code without one.
+const TProgTextForm *ProgTextForm(int Code);
 
 // The whole table; called once by the registry.
 void RegisterProgBuiltins(TProgRegistry &Registry);

@@ -114,7 +114,7 @@ QVariant Replace(TVojProg &, int, const TProgArgs &Args)
 
 // The last N characters of Text, cut in place: a text that no one else
 // holds keeps its memory.
-QVariant RightCut(QString &&Text, quint16 N)
+void RightCut(QString &Text, quint16 N)
 {
     qsizetype pos = 0;
     int count = 0;
@@ -126,24 +126,38 @@ QVariant RightCut(QString &&Text, quint16 N)
     for (int skip = count - N; skip > 0; --skip)
         NextCharCode(Text, pos);
     Text.remove(0, pos);
-    return ProgValue::FromText(std::move(Text));
+}
+
+// 取字, 取左 and 取右 on a text and their whole numbers (the text forms).
+void MidForm(QString &Text, const int *Ints)
+{
+    // A start before the first character begins at the first.
+    Text = CopyChars(Text, std::max(Ints[0] - 1, 0), std::max(Ints[1], 0));
+}
+
+void LeftForm(QString &Text, const int *Ints)
+{
+    Text = LeftChars(Text, Count16(Ints[0]));
+}
+
+void RightForm(QString &Text, const int *Ints)
+{
+    RightCut(Text, Count16(Ints[0]));
 }
 
 QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
 {
-    if (Code == 105)
-        return Args.Count() == 2 ? RightCut(Args.TakeStr(0), Count16(Args.Int(1))) : QVariant(0);
-    QString scratch;
-    const QString &s = Args.StrRef(0, scratch);
-    if (Code == 103) {
-        if (Args.Count() != 3)
-            return 0;
-        // A start before the first character begins at the first.
-        return CopyChars(s, std::max(Args.Int(1) - 1, 0), std::max(Args.Int(2), 0));
-    }
-    if (Args.Count() != 2)
+    if (Args.Count() != (Code == 103 ? 3 : 2))
         return 0;
-    return LeftChars(s, Count16(Args.Int(1)));
+    const int ints[2] = {Args.Int(1), Code == 103 ? Args.Int(2) : 0};
+    QString text = Args.TakeStr(0);
+    if (Code == 103)
+        MidForm(text, ints);
+    else if (Code == 104)
+        LeftForm(text, ints);
+    else
+        RightForm(text, ints);
+    return ProgValue::FromText(std::move(text));
 }
 
 QVariant Line(TVojProg &, int, const TProgArgs &Args)
@@ -259,6 +273,9 @@ void RegisterProgTextFuncs(TProgRegistry &Registry)
     RegisterProgFuncs(Registry, {101}, Insert);
     RegisterProgFuncs(Registry, {102}, Replace);
     RegisterProgFuncs(Registry, {103, 104, 105}, Cut);
+    RegisterProgTextForm(103, {&MidForm, 2});
+    RegisterProgTextForm(104, {&LeftForm, 1});
+    RegisterProgTextForm(105, {&RightForm, 1});
     RegisterProgFuncs(Registry, {106}, Line);
     RegisterProgFuncs(Registry, {107}, Match);
     RegisterProgFuncs(Registry, {110}, Digit);

@@ -98,6 +98,18 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
         {"a date-time stays a date-time",
          "設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n迴圈:i=1到3\n 設定:d=d+1\n", "d", "2024/3/8 12:30:00"},
         {"a cut text", "設定:w=''\n迴圈:i=1到7\n 設定:w=取右(w+i,3)\n", "w", "567"},
+        {"cuts inside cuts", "設定:w='甲乙'\n迴圈:i=1到4\n 設定:w=取左(取右(w+'丙丁',3)+'戊',3)\n", "w", "丁丙丁"},
+        {"a cut's numbers from names and sums", "設定:w='abcdef'\n設定:k=2\n迴圈:i=1到3\n 設定:w=取字(w+'xy',k,i+1)\n",
+         "w", "xyxy"},
+        {"a cut text turned number", "設定:w='ab'\n迴圈:i=1到3\n 設定:w=取右(w+'c',2)\n 如果:i=2\n  設定:w=5\n", "w",
+         "5c"},
+        {"a cut's fraction rounds to even", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(w+'abc',1.5)\n", "w", "bc"},
+        {"a text grown in a cut that keeps it whole", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(w+'ab',100)\n", "w",
+         "ababab"},
+        {"a text joined to itself and cut", "設定:w='ab'\n迴圈:i=1到3\n 設定:w=取左(w+w,5)\n", "w", "ababa"},
+        {"a copy keeps its text while the original grows",
+         "設定:w='a'\n迴圈:i=1到3\n 設定:v=w\n 設定:w=取右(w+'b',4)\n", "v", "abb"},
+        {"a cut into a number", "設定:w=1\n迴圈:i=1到2\n 設定:w=取左('xyz'+'w',2)\n", "w", "xy"},
         {"a word's whole number", "設定:e=整數(2.7)\n設定:h=e+1\n迴圈:i=1到2\n 設定:h=h+隔數('a,b')\n", "h", "7"},
     };
     for (const TCase &c : cases) {

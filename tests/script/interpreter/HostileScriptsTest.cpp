@@ -87,6 +87,9 @@ TEST_F(HostileScriptsTest, RunawayLoopsAndGrowingTextsAreStopped)
     ExpectLimit(QStringLiteral("設定:s='ab'\n迴圈:i=1到40\n 設定:s=s+s\n"), ProgLimits::TextTooLongMessage(),
                 QStringLiteral("設定:s=s+s"));
     EXPECT_LE(ProgValue::ToText(Var(QStringLiteral("s"))).size(), ProgLimits::MaxTextLength);
+    ExpectLimit(QStringLiteral("設定:s='ab'\n迴圈:i=1到40\n 設定:s=取字(s+s,1,100000000)\n"),
+                ProgLimits::TextTooLongMessage(), QStringLiteral("設定:s=取字"));
+    EXPECT_LE(ProgValue::ToText(Var(QStringLiteral("s"))).size(), ProgLimits::MaxTextLength);
     // Growing through a replacement or a template.
     ExpectLimit(QStringLiteral("設定:s='aaaaaaaa'\n迴圈:i=1到12\n 設定:s=取代(s,'a','aaaaaaaa')\n"),
                 ProgLimits::TextTooLongMessage(), QStringLiteral("設定:s=取代"));
