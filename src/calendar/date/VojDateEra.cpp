@@ -56,12 +56,7 @@ void TVojEra::InitLang()
     // The files of a language folder go over what earlier languages left
     // when one is missing, so they are read at once; the built-in tables,
     // which replace the lists whole, when first asked for.
-    const TVojLang *lang = Parent();
-    const bool builtIn = !lang || lang->Path().isEmpty();
-    FPending.Set(builtIn, [&] {
-        if (!builtIn)
-            ReadFiles(lang->LangIDPath(lang->LangID()));
-    });
+    FPending.SetFor(Parent(), [this](const QString &Folder) { ReadFiles(Folder); });
 }
 
 void TVojEra::Settle() const

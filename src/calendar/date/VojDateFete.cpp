@@ -35,11 +35,7 @@ void TVojFete::InitLang()
     TVojLang *lang = Parent();
     if (!lang)
         return;
-    const bool builtIn = lang->Path().isEmpty();
-    FPending.Set(builtIn, [&] {
-        if (!builtIn)
-            ReadFile(lang->LangIDPath(lang->LangID()));
-    });
+    FPending.SetFor(lang, [this](const QString &Folder) { ReadFile(Folder); });
 }
 
 void TVojFete::Settle() const

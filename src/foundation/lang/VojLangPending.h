@@ -4,6 +4,8 @@
 // never look at it, and reading it costs more than the rest of their
 // start-up. Readers may ask from any thread (searches run engines in
 // parallel): the first one reads, the others wait for it.
+#include "foundation/lang/VojLangStr.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -22,6 +24,20 @@ public:
     void Set(bool Due)
     {
         Set(Due, [] {});
+    }
+
+    // For the language of Lang: in built-in mode (or without language) the
+    // table is due; a language folder's files are read at once with
+    // ReadFolder(folder), since a missing one keeps what the language
+    // before left.
+    template <class F>
+    void SetFor(const TVojLang *Lang, F ReadFolder)
+    {
+        const bool builtIn = !Lang || Lang->Path().isEmpty();
+        Set(builtIn, [&] {
+            if (!builtIn)
+                ReadFolder(Lang->LangIDPath(Lang->LangID()));
+        });
     }
 
     // Runs Read once when the table is due; returns when it is current.
