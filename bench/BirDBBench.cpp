@@ -153,10 +153,10 @@ void CheckRecordDatabaseLayout(benchmark::State &state)
 }
 BENCHMARK(CheckRecordDatabaseLayout)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The whole upgrade pass over a file of the current layout, as every start
-// made it before the check (a fresh copy each time, so that no statement
-// is found prepared).
-void UpgradePassOverCurrentFile(benchmark::State &state)
+// The whole upgrade pass, which every start made before the check, over a
+// copy of the current file short of one index. Its CPU time is the pass's
+// own (with the index made again); its real time also waits for the disk.
+void UpgradePassMendingOneIndex(benchmark::State &state)
 {
     const QString source = UserFolder() + QLatin1String(BirDBFileName);
     const QString copy = UserFolder() + QStringLiteral("upgrade-pass.sqlite");
@@ -164,7 +164,6 @@ void UpgradePassOverCurrentFile(benchmark::State &state)
         state.PauseTiming();
         QFile::remove(copy);
         QFile::copy(source, copy);
-        // A missing index sends the pass through every table.
         TSQLiteConnection connection;
         SetSQLiteParams(connection, copy);
         connection.Exec(QStringLiteral("DROP INDEX Bir_tName"));
@@ -174,7 +173,7 @@ void UpgradePassOverCurrentFile(benchmark::State &state)
     }
     QFile::remove(copy);
 }
-BENCHMARK(UpgradePassOverCurrentFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(UpgradePassMendingOneIndex)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
