@@ -28,6 +28,10 @@ install_packages() {
 
 # Build jobs: JOBS when set, else every core.
 jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
+# Test programs spend most of their time waiting (web pages, timers, child
+# processes): on a small machine twice as many run at once as there are
+# cores, on a larger one two more.
+test_jobs() { local j; j=$(jobs); echo $((j < 4 ? j * 2 : j + 2)); }
 
 case "${1:-}" in
   run)
@@ -57,14 +61,14 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --test-dir build/test --output-on-failure -j "$(jobs)"
+    ctest --test-dir build/test --output-on-failure -j "$(test_jobs)"
     # The tests that mean a day, once more with the system's clock on a far
     # day in another zone (the night daylight saving ends there): the
     # program's clock stays fixed in every test, so a test that reads the
     # system's clock past it fails here on every machine.
     # (libfaketime is preloaded ahead of the sanitizer's runtime.)
     ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" TZ=America/New_York \
-      faketime -f '@2031-11-02 23:45:00' ctest --test-dir build/test --output-on-failure -j "$(jobs)" -L clock
+      faketime -f '@2031-11-02 23:45:00' ctest --test-dir build/test --output-on-failure -j "$(test_jobs)" -L clock
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -204,6 +204,10 @@ TEST_F(BuiltinsTest, NumbersTestsAndConversions)
         {"簡轉繁('国')", "國"},
         {"HEX轉字串(字串轉HEX('甲子 abc'))", "甲子 abc"},
     });
+    // The same where the arguments are read anew at every call (an index).
+    Run(QStringLiteral("設定:a[0]=-10000000000\n設定:b=絕對值(a[0])\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
+    EXPECT_EQ(ProgValue::ToText(Var(QStringLiteral("b"))), QStringLiteral("10000000000"));
     for (int i = 0; i < 20; ++i) {
         const int r = Eval(QStringLiteral("亂數(3)")).toInt();
         EXPECT_TRUE(r >= 0 && r < 3) << r;
