@@ -1,6 +1,9 @@
 // Speed of the record database: 10,000 birth records written through the
-// database object in one transaction, and the whole list read back in the
-// record browser's order (by name, as its default order).
+// database object in one transaction, the whole list read back in the
+// record browser's order (by name, as its default order), and its opening
+// at a start.
+#include "core/db/VojDB.h"
+#include "core/db/VojDBBir.h"
 #include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBSoft.h"
 
@@ -12,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -127,6 +131,49 @@ void ListBirthRecordsByNameInSQLiteAlone(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * RecordCount);
 }
 BENCHMARK(ListBirthRecordsByNameInSQLiteAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What every start does with the record database of the current layout
+// that the first start made: found current from its schema and opened, the
+// dictionaries beside it.
+void OpenCurrentRecordDatabase(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TVojDB db;
+        db.OpenDB();
+        benchmark::DoNotOptimize(db.VojBirDB());
+    }
+}
+BENCHMARK(OpenCurrentRecordDatabase)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The check alone, on an open connection.
+void CheckRecordDatabaseLayout(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsCurrentBirLayout(*Database().VojBirDB()));
+}
+BENCHMARK(CheckRecordDatabaseLayout)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole upgrade pass, which every start made before the check, over a
+// copy of the current file short of one index. Its CPU time is the pass's
+// own (with the index made again); its real time also waits for the disk.
+void UpgradePassMendingOneIndex(benchmark::State &state)
+{
+    const QString source = UserFolder() + QLatin1String(BirDBFileName);
+    const QString copy = UserFolder() + QStringLiteral("upgrade-pass.sqlite");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(source, copy);
+        TSQLiteConnection connection;
+        SetSQLiteParams(connection, copy);
+        connection.Exec(QStringLiteral("DROP INDEX Bir_tName"));
+        connection.Close();
+        state.ResumeTiming();
+        CreateOrUpgradeBirDB(copy, false);
+    }
+    QFile::remove(copy);
+}
+BENCHMARK(UpgradePassMendingOneIndex)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -49,8 +49,7 @@ public:
         InitAstroEngine();
         InitTimeZoneModule();
         InitDateModule();
-        InitGlobalLang();
-        GlobalLang->SetLangID(0);
+        InitGlobalLang(LangTW);
         // The same tables a script reads in the program.
         InitGlobalTables(0);
     }

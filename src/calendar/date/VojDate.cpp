@@ -271,12 +271,10 @@ void TVojDate::SyncWorkZone()
         w.Longitude = lon, w.Latitude = lat;
         changed = true;
     }
-    // Comparing the rules is cheap; the identifier text is made only when
-    // they change.
+    // Comparing the rules is cheap; they are copied only when they change.
     if (VojTimeZone_->Rules() != w.Rules) {
-        const QString id = VojTimeZone_->ID();
-        if (id.isEmpty() || w.Zone.SetID(id))
-            w.Rules = VojTimeZone_->Rules();
+        w.Zone.TakeRules(*VojTimeZone_);
+        w.Rules = VojTimeZone_->Rules();
         changed = true;
     }
     if (changed)

@@ -56,22 +56,12 @@ void TVojEra::InitLang()
     // The files of a language folder go over what earlier languages left
     // when one is missing, so they are read at once; the built-in tables,
     // which replace the lists whole, when first asked for.
-    const std::lock_guard<std::mutex> lock(FSettling);
-    const TVojLang *lang = Parent();
-    FPending = !lang || lang->Path().isEmpty();
-    if (!FPending)
-        ReadFiles(lang->LangIDPath(lang->LangID()));
+    FPending.SetFor(Parent(), [this](const QString &Folder) { ReadFiles(Folder); });
 }
 
 void TVojEra::Settle() const
 {
-    if (!FPending)
-        return;
-    const std::lock_guard<std::mutex> lock(FSettling);
-    if (FPending) {
-        ReadLangTables();
-        FPending = false;
-    }
+    FPending.Settle([this] { ReadLangTables(); });
 }
 
 void TVojEra::ReadLangTables() const
@@ -101,9 +91,7 @@ void TVojEra::ReadFiles(const QString &Path) const
 
 void TVojEra::LoadFromStr(const QString &Chinese, const QString &Japan)
 {
-    const std::lock_guard<std::mutex> lock(FSettling);
-    FPending = false;
-    SetTables(Chinese, Japan);
+    FPending.Set(false, [&] { SetTables(Chinese, Japan); });
 }
 
 void TVojEra::SetTables(const QString &Chinese, const QString &Japan) const

@@ -7,13 +7,11 @@
 // name, era name, first year, last year); empty lines and lines starting with
 // ";" are skipped. The built-in tables (VojDateEraStr.h) can be replaced per
 // language by "EraChinese.dat" and "EraJapan.dat" in the language folder.
+#include "foundation/lang/VojLangPending.h"
 #include "foundation/lang/VojLangStr.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <atomic>
-#include <mutex>
 
 struct TEraData {
     QString Era;       // dynasty or house
@@ -71,6 +69,5 @@ private:
 
     mutable QStringList FEraChineseList;
     mutable QStringList FEraJapanList;
-    mutable std::atomic<bool> FPending{false};
-    mutable std::mutex FSettling;
+    mutable TLangPending FPending;
 };

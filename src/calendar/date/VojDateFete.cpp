@@ -24,10 +24,10 @@ TVojFete::TVojFete(TVojLang *Parent1)
     // language, a folder without a table of its own, a text that fails.
     const bool builtIn = Parent1 && Parent1->Path().isEmpty();
     if (!builtIn)
-        LoadFromStr(BuiltInFeteText());
+        ReadText(BuiltInFeteText());
     InitLang();
-    if (FeteData.empty())
-        LoadFromStr(BuiltInFeteText());
+    if (!builtIn && FeteData.empty())
+        ReadText(BuiltInFeteText());
 }
 
 void TVojFete::InitLang()
@@ -35,13 +35,29 @@ void TVojFete::InitLang()
     TVojLang *lang = Parent();
     if (!lang)
         return;
-    if (!lang->Path().isEmpty())
-        LoadFromFile(lang->LangIDPath(lang->LangID()));
-    else
-        LoadFromStr(lang->ConvertC2C(BuiltInFeteText(), false));
+    FPending.SetFor(lang, [this](const QString &Folder) { ReadFile(Folder); });
 }
 
-void TVojFete::ReadRoot(const TVojXMLItem &Root)
+void TVojFete::Settle() const
+{
+    FPending.Settle([this] { ReadLangTable(); });
+}
+
+void TVojFete::ReadLangTable() const
+{
+    if (const TVojLang *lang = Parent())
+        ReadText(lang->ConvertC2C(BuiltInFeteText(), false));
+    if (FeteData.empty())
+        ReadText(BuiltInFeteText());
+}
+
+int TVojFete::FeteCount() const
+{
+    Settle();
+    return static_cast<int>(FeteData.size());
+}
+
+void TVojFete::ReadRoot(const TVojXMLItem &Root) const
 {
     if (Root.Count() == 0)
         return;
@@ -75,6 +91,19 @@ void TVojFete::ReadRoot(const TVojXMLItem &Root)
 
 void TVojFete::LoadFromStr(const QString &Text)
 {
+    // A text read now goes over the table the language asked for.
+    Settle();
+    ReadText(Text);
+}
+
+void TVojFete::LoadFromFile(const QString &Path)
+{
+    Settle();
+    ReadFile(Path);
+}
+
+void TVojFete::ReadText(const QString &Text) const
+{
     TVojXMLDocument doc;
     try {
         doc.LoadFromString(Text);
@@ -84,7 +113,7 @@ void TVojFete::LoadFromStr(const QString &Text)
     ReadRoot(*doc.Root());
 }
 
-void TVojFete::LoadFromFile(const QString &Path)
+void TVojFete::ReadFile(const QString &Path) const
 {
     const QString name = Path + FeteFileName;
     if (!QFileInfo::exists(name))
@@ -100,6 +129,7 @@ void TVojFete::LoadFromFile(const QString &Path)
 
 bool TVojFete::SaveToFile(const QString &Path) const
 {
+    Settle();
     TVojXMLDocument doc;
     doc.Root()->SetName(QStringLiteral("TVojFete"));
     for (int i = 0; i < FeteCount(); ++i) {
@@ -144,6 +174,7 @@ bool TVojFete::Falls(const TFeteData &f, int DateType, const TVojDate &d) const
 
 QStringList TVojFete::FeteList(int DateType, const TVojDate &Date) const
 {
+    Settle();
     QStringList list;
     for (const TFeteData &f : FeteData)
         if (f.FeteShow && Falls(f, DateType, Date))
@@ -153,6 +184,7 @@ QStringList TVojFete::FeteList(int DateType, const TVojDate &Date) const
 
 bool TVojFete::IsHoliday(int DateType, const TVojDate &Date) const
 {
+    Settle();
     for (const TFeteData &f : FeteData)
         if (f.Holiday && Falls(f, DateType, Date))
             return true;
@@ -161,6 +193,7 @@ bool TVojFete::IsHoliday(int DateType, const TVojDate &Date) const
 
 bool TVojFete::IsFeteShow(int DateType, const TVojDate &Date) const
 {
+    Settle();
     for (const TFeteData &f : FeteData)
         if (f.FeteShow && Falls(f, DateType, Date))
             return true;

@@ -2,6 +2,7 @@
 // The table of festivals and memorial days: by lunar date, by solar date or
 // by weekday of a solar month. Built in, replaced per language by "Fete.dat"
 // of the language folder; reloaded on every language change.
+#include "foundation/lang/VojLangPending.h"
 #include "foundation/lang/VojLangStr.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ public:
     // loads the table for its language.
     explicit TVojFete(TVojLang *Parent1);
 
+    // Folder mode: the current language's "Fete.dat", read at once; built-in
+    // mode: the built-in table in the script of the language, made when it
+    // is first asked for (converting it costs more than the rest of a
+    // script's start-up, and most runs never ask).
     void InitLang() override;
     void LoadFromStr(const QString &Text);
     // Path + "Fete.dat" when it exists; a missing file changes nothing.
@@ -39,18 +44,27 @@ public:
     // Writes Path + "Fete.dat" whole or not at all.
     bool SaveToFile(const QString &Path) const;
 
-    int FeteCount() const { return static_cast<int>(FeteData.size()); }
+    int FeteCount() const;
     // DateType 0 asks for lunar festivals, 1 for solar ones (by date and by
     // weekday); other values give nothing.
     QStringList FeteList(int DateType, const TVojDate &Date) const;
     bool IsHoliday(int DateType, const TVojDate &Date) const;
     bool IsFeteShow(int DateType, const TVojDate &Date) const;
 
-    std::vector<TFeteData> FeteData;
+    // The rows. Current once any of the methods above has run: a table
+    // with a language in built-in mode is made by the first of them.
+    mutable std::vector<TFeteData> FeteData;
 
 private:
-    void ReadRoot(const TVojXMLItem &Root);
+    // Makes the rows the language asked for, once (any thread).
+    void Settle() const;
+    void ReadLangTable() const;
+    void ReadText(const QString &Text) const;
+    void ReadFile(const QString &Path) const;
+    void ReadRoot(const TVojXMLItem &Root) const;
     bool Falls(const TFeteData &f, int DateType, const TVojDate &Date) const;
+
+    mutable TLangPending FPending;
 };
 
 // The built-in table as a "Fete.dat" text.

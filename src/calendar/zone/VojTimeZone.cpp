@@ -4,7 +4,9 @@
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/zone/VojZoneIds.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 
 #include <array>
 #include <cmath>
@@ -25,9 +27,14 @@ qint64 WallMs(double dayNumber)
     return std::llround((dayNumber - UnixEpochDayNumber) * MsPerDay);
 }
 
+QDateTime AtUtc(qint64 utcMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc());
+}
+
 QTimeZone::OffsetData DataAtUtc(const QTimeZone &zone, qint64 utcMs)
 {
-    return zone.offsetData(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()));
+    return zone.offsetData(AtUtc(utcMs));
 }
 
 // How many transitions a stretch of one standard offset is followed for on
@@ -35,39 +42,80 @@ QTimeZone::OffsetData DataAtUtc(const QTimeZone &zone, qint64 utcMs)
 constexpr int MaxSpanTransitions = 400;
 constexpr qint64 OpenEnd = std::numeric_limits<qint64>::max();
 
+// Where a stretch of one standard offset ends depends only on the zone, the
+// transition the walk starts from and the offset: following the
+// transitions is the costly part of a bias span, and the dates of a run ask
+// for the same few stretches again and again. Each thread keeps the ends
+// it has found, so that parallel searches never wait for one another.
+struct TStretchKey
+{
+    QByteArray Zone;
+    qint64 From = 0;
+    int Standard = 0;
+    bool Forward = false;
+    bool operator==(const TStretchKey &Other) const = default;
+};
+
+size_t qHash(const TStretchKey &Key, size_t Seed = 0)
+{
+    return qHashMulti(Seed, Key.Zone, Key.From, Key.Standard, Key.Forward);
+}
+
+template <class Walk>
+qint64 Remembered(const QTimeZone &zone, bool Forward, qint64 From, int Standard, Walk Follow)
+{
+    thread_local QHash<TStretchKey, qint64> ends;
+    const TStretchKey key{zone.id(), From, Standard, Forward};
+    const auto found = ends.constFind(key);
+    if (found != ends.constEnd())
+        return *found;
+    const qint64 end = Follow(From);
+    ends.insert(key, end);
+    return end;
+}
+
 // The last instant (UTC milliseconds) from which the rules keep the standard
 // offset `standard` up to `sampleUtcMs`; -OpenEnd when they always did (the
 // sample precedes the first transition). The time before the first
 // transition is the zone's own first rule, usually local mean time.
 qint64 StandardStretchStart(const QTimeZone &zone, int standard, qint64 sampleUtcMs)
 {
-    qint64 start = sampleUtcMs;
-    for (int i = 0; i < MaxSpanTransitions; ++i) {
-        const QTimeZone::OffsetData t =
-            zone.previousTransition(QDateTime::fromMSecsSinceEpoch(start, QTimeZone::utc()));
-        if (!t.atUtc.isValid())
-            return i == 0 ? -OpenEnd : start;
-        if (t.standardTimeOffset != standard)
-            return start;
-        start = t.atUtc.toMSecsSinceEpoch();
-    }
-    return start;
+    const QTimeZone::OffsetData first = zone.previousTransition(AtUtc(sampleUtcMs));
+    if (!first.atUtc.isValid())
+        return -OpenEnd;
+    if (first.standardTimeOffset != standard)
+        return sampleUtcMs;
+    return Remembered(zone, false, first.atUtc.toMSecsSinceEpoch(), standard, [&](qint64 start) {
+        for (int i = 1; i < MaxSpanTransitions; ++i) {
+            const QTimeZone::OffsetData t = zone.previousTransition(AtUtc(start));
+            if (!t.atUtc.isValid() || t.standardTimeOffset != standard)
+                return start;
+            start = t.atUtc.toMSecsSinceEpoch();
+        }
+        return start;
+    });
 }
 
 // The first instant after `sampleUtcMs` at which the standard offset leaves
 // `standard`; OpenEnd when it never does.
 qint64 StandardStretchEnd(const QTimeZone &zone, int standard, qint64 sampleUtcMs)
 {
-    qint64 at = sampleUtcMs;
-    for (int i = 0; i < MaxSpanTransitions; ++i) {
-        const QTimeZone::OffsetData t = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(at, QTimeZone::utc()));
-        if (!t.atUtc.isValid())
-            return OpenEnd;
-        at = t.atUtc.toMSecsSinceEpoch();
-        if (t.standardTimeOffset != standard)
-            return at;
-    }
-    return at;
+    const QTimeZone::OffsetData first = zone.nextTransition(AtUtc(sampleUtcMs));
+    if (!first.atUtc.isValid())
+        return OpenEnd;
+    if (first.standardTimeOffset != standard)
+        return first.atUtc.toMSecsSinceEpoch();
+    return Remembered(zone, true, first.atUtc.toMSecsSinceEpoch(), standard, [&](qint64 at) {
+        for (int i = 1; i < MaxSpanTransitions; ++i) {
+            const QTimeZone::OffsetData t = zone.nextTransition(AtUtc(at));
+            if (!t.atUtc.isValid())
+                return OpenEnd;
+            at = t.atUtc.toMSecsSinceEpoch();
+            if (t.standardTimeOffset != standard)
+                return at;
+        }
+        return at;
+    });
 }
 
 } // namespace
@@ -83,7 +131,11 @@ void TVojTimeZone::Init()
     FLocation.SetToponym(QStringLiteral("中原"));
     FLocation.Longitude().SetValue(120);
     FLocation.Latitude().SetValue(25);
-    SetID(QStringLiteral("Asia/Taipei"));
+    // Every zone starts on the same one, looked up once.
+    static const QTimeZone first =
+        IsKnownZoneId(QStringLiteral("Asia/Taipei")) ? QTimeZone("Asia/Taipei") : QTimeZone();
+    if (first.isValid())
+        UseZone(first);
 }
 
 void TVojTimeZone::Assign(const TVojTimeZone &source)
@@ -91,8 +143,7 @@ void TVojTimeZone::Assign(const TVojTimeZone &source)
     if (&source == this)
         return;
     FLocation.Assign(source.FLocation);
-    if (source.FZone.isValid())
-        SetID(source.ID());
+    TakeRules(source);
     FUnresolvedID = source.FUnresolvedID;
     SetDateTime(source.FDateTime);
 }
@@ -123,10 +174,21 @@ bool TVojTimeZone::SetID(const QString &id)
     QTimeZone zone(id.toLatin1());
     if (!zone.isValid())
         return false;
+    UseZone(zone);
+    return true;
+}
+
+void TVojTimeZone::TakeRules(const TVojTimeZone &Source)
+{
+    if (Source.FZone.isValid())
+        UseZone(Source.FZone);
+}
+
+void TVojTimeZone::UseZone(const QTimeZone &zone)
+{
     FZone = zone;
     FUnresolvedID.clear();
     FPeriodValid = false;
-    return true;
 }
 
 // A wall-clock reading names one instant, two (clocks set back) or none

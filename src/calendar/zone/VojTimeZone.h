@@ -43,6 +43,9 @@ public:
     // Takes the rules of a zone of the database. An identifier the database
     // does not list is refused: the zone keeps its rules and the result is false.
     bool SetID(const QString &id);
+    // Takes the rules of Source, which passed SetID: nothing is looked up.
+    // Rules-less Source changes nothing.
+    void TakeRules(const TVojTimeZone &Source);
     // An identifier met while loading that the database does not list: kept so
     // that saving writes it back unchanged. Empty once a zone is set.
     const QString &UnresolvedID() const { return FUnresolvedID; }
@@ -120,6 +123,8 @@ private:
     };
     const TPeriod &Period() const;
     double SunEventTime(double utcMinutes) const;
+    // Takes rules that passed SetID.
+    void UseZone(const QTimeZone &zone);
 
     TVojLocation FLocation;
     double FDateTime = 0;

@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -30,27 +31,44 @@ QByteArrayView Field(QByteArrayView Line, int Index)
     return Line.sliced(start, (end < 0 ? Line.size() : end) - start);
 }
 
-// Zone ("Z name ...") and link ("L target name") lines of the compiled
-// database's source summary, which also lists the old names kept as links.
-// The file is read whole and its lines looked at in place: it has some
-// thousands of lines, and every program start reads it.
+// The compiled database's source summary, read once: it has some thousands
+// of lines, and every program start asks it about a zone.
+const QByteArray &SummaryText()
+{
+    static const QByteArray text = [] {
+        QFile file(ZoneInfoFolder() + QStringLiteral("/tzdata.zi"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return text;
+}
+
+// The name a summary line gives: the zone of a zone line ("Z name ...") or
+// the name of a link line ("L target name"), which also lists the old names
+// kept as links. Empty for any other line. The line is looked at in place.
+QByteArrayView SummaryName(QByteArrayView Line)
+{
+    const QByteArrayView line = Line.trimmed();
+    if (line.size() < 3 || line.at(1) != ' ' || (line.at(0) != 'Z' && line.at(0) != 'L'))
+        return {};
+    if (line.at(0) == 'L' && line.count(' ') < 2)
+        return {};
+    return Field(line, line.at(0) == 'Z' ? 1 : 2);
+}
+
+QByteArrayView LineAround(QByteArrayView Text, qsizetype At)
+{
+    const qsizetype start = At == 0 ? 0 : Text.lastIndexOf('\n', At - 1) + 1;
+    const qsizetype end = Text.indexOf('\n', At);
+    return Text.sliced(start, (end < 0 ? Text.size() : end) - start);
+}
+
 void AddSummaryNames(QSet<QString> &ids)
 {
-    QFile file(ZoneInfoFolder() + QStringLiteral("/tzdata.zi"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray text = file.readAll();
-    const QByteArrayView all(text);
+    const QByteArrayView all(SummaryText());
     for (qsizetype at = 0; at < all.size();) {
-        qsizetype end = all.indexOf('\n', at);
-        if (end < 0)
-            end = all.size();
-        const QByteArrayView line = all.sliced(at, end - at).trimmed();
-        at = end + 1;
-        if (line.size() < 3 || line.at(1) != ' ' || (line.at(0) != 'Z' && line.at(0) != 'L'))
-            continue;
-        const QByteArrayView name = Field(line, line.at(0) == 'Z' ? 1 : 2);
-        if (line.at(0) == 'Z' || line.count(' ') >= 2)
+        const QByteArrayView line = LineAround(all, at);
+        at += line.size() + 1;
+        if (const QByteArrayView name = SummaryName(line); !name.isEmpty())
             ids.insert(QString::fromLatin1(name));
     }
 }
@@ -80,9 +98,33 @@ const TZoneIdSet &ZoneIdSet()
 
 } // namespace
 
+bool ZoneSummaryNames(const QString &Id)
+{
+    // The lines where its text stands are read, not the whole summary.
+    if (Id.isEmpty() || std::any_of(Id.cbegin(), Id.cend(), [](QChar c) { return c.unicode() > 0x7F; }))
+        return false;
+    const QByteArray id = Id.toLatin1();
+    const QByteArrayView all(SummaryText());
+    for (qsizetype at = all.indexOf(id); at >= 0; at = all.indexOf(id, at + 1))
+        if (SummaryName(LineAround(all, at)) == id)
+            return true;
+    return false;
+}
+
 bool IsKnownZoneId(const QString &id)
 {
-    return !id.isEmpty() && ZoneIdSet().set.contains(id);
+    if (id.isEmpty())
+        return false;
+    // A start asks about one or two zones, which their summary lines answer
+    // without the whole list; the list is made once more is asked, or for a
+    // name the summary does not give.
+    constexpr int SummaryAnswers = 16;
+    static std::atomic<int> answered{0};
+    if (answered.load(std::memory_order_relaxed) < SummaryAnswers && ZoneSummaryNames(id)) {
+        answered.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+    return ZoneIdSet().set.contains(id);
 }
 
 const QStringList &KnownZoneIds()

@@ -8,6 +8,9 @@
 // accepted only through this test; the platform would also take offset forms
 // such as "UTC+08:00" or names that merely exist as files.
 bool IsKnownZoneId(const QString &id);
+// Whether a line of the zone database's source summary gives Id as a zone
+// or link name: what IsKnownZoneId answers first, without the whole list.
+bool ZoneSummaryNames(const QString &Id);
 
 // Every known identifier, sorted.
 const QStringList &KnownZoneIds();

@@ -3,8 +3,13 @@
 #include "core/db/VojDB.h"
 #include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBPhoto.h"
+#include "core/db/VojSQLite.h"
+
+#include <sqlite3.h>
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,7 +176,62 @@ void InsertSamples(TSQLiteConnection &Connection)
                      {QStringLiteral("rBirDate"), bir.rBirDate}});
 }
 
+// The names of the file's tables, indexes, views and triggers in lower
+// case: SQLite matches names in any case, and so does the upgrade.
+QSet<QString> FoldedObjectNames(TSQLiteConnection &Connection)
+{
+    TSQLiteQuery rows;
+    rows.Open(Connection, QStringLiteral("SELECT lower(name) FROM sqlite_master"));
+    QSet<QString> names;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        names.insert(rows.AsString(0));
+    return names;
+}
+
+// Whether the column is there, with the declared type the upgrade keeps
+// (no long text); the key column must be the table's own counting key.
+bool ColumnIsCurrent(sqlite3 *Db, const QByteArray &Table, const TVojBirField &Field, bool Probe)
+{
+    const char *type = nullptr;
+    int notNull = 0, key = 0, counting = 0;
+    // Reads the parsed schema: nothing is prepared.
+    if (sqlite3_table_column_metadata(Db, "main", Table.constData(), Field.FieldName.toUtf8().constData(), &type,
+                                      nullptr, &notNull, &key, &counting) != SQLITE_OK)
+        return false;
+    if (Probe && IsLongTextType(QString::fromUtf8(type ? type : "")))
+        return false;
+    const bool isKey = Field.FieldName == u"iKey";
+    return !isKey || (key && counting);
+}
+
+// Whether the upgrade would find Table as it leaves it: every column there,
+// the indexes of the usual names there and none of the second name, no copy
+// moved aside, no declared type that asks for a rebuild.
+bool TableIsCurrent(sqlite3 *Db, const QSet<QString> &Names, const TVojBirTable &Table)
+{
+    if (!Names.contains(Table.Name.toLower()) || Names.contains((u'_' + Table.Name).toLower()))
+        return false;
+    const QByteArray table = Table.Name.toUtf8();
+    for (const TVojBirField &field : Table.Fields)
+        if (!ColumnIsCurrent(Db, table, field, field.FieldName == Table.ProbeField))
+            return false;
+    for (const QString &field : Table.IndexedFields)
+        if (!Names.contains(BirIndexName(Table, field, false).toLower()) ||
+            Names.contains(BirIndexName(Table, field, true).toLower()))
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool IsCurrentBirLayout(TSQLiteConnection &Connection)
+{
+    const QSet<QString> names = FoldedObjectNames(Connection);
+    const QList<TVojBirTable> &tables = BirTables();
+    return std::all_of(tables.begin(), tables.end(), [&](const TVojBirTable &Table) {
+        return TableIsCurrent(Connection.Handle(), names, Table);
+    });
+}
 
 bool IsLongTextType(const QString &DeclType)
 {
@@ -194,6 +254,8 @@ void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples)
     TSQLiteConnection connection;
     SetSQLiteParams(connection, FileName);
     connection.Open();
+    if (!WithSamples && IsCurrentBirLayout(connection))
+        return;
     // Both settings must be made outside a transaction to take effect.
     ExecSQLText(connection, QStringLiteral("PRAGMA foreign_keys = OFF;"));
     ExecSQLText(connection, QStringLiteral("PRAGMA legacy_alter_table = ON;"));

@@ -2,6 +2,8 @@
 // Brings a record database file to the current layout (VojDBBirSchema.h).
 #include <QString>
 
+class TSQLiteConnection;
+
 // Creates the file when it is missing, creates missing tables and indexes,
 // adds the columns an older file lacks, brings back the rows of a table that
 // an interrupted upgrade of an older version left moved aside, rebuilds
@@ -11,6 +13,12 @@
 // was, and the next run starts over. A file of the current layout is not
 // written at all.
 void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples);
+
+// Whether the database on Connection already has the current layout, so
+// that the upgrade would change nothing: read from the schema in one
+// statement, without writing. False for anything the upgrade would touch,
+// and for anything unusual it would leave alone.
+bool IsCurrentBirLayout(TSQLiteConnection &Connection);
 
 // Whether a declared column type is one that older layouts used for long
 // text (TEXT, MEMO, CLOB and the like); NVARCHAR is not.

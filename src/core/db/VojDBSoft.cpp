@@ -60,6 +60,35 @@ void SettleLeftoverJournal(TSQLiteConnection &Connection, const QString &Path)
     Connection.Exec(QStringLiteral("COMMIT"));
 }
 
+void FinishBirDBOpen(TSQLiteConnection &Connection, const QString &Path)
+{
+    ExecSQLText(Connection, QStringLiteral("PRAGMA foreign_keys = ON;"));
+    SettleLeftoverJournal(Connection, Path);
+}
+
+// The usual start: the record database already has the current layout, so
+// it opens on its own connection with nothing to convert or upgrade, and no
+// other connection reads its schema first. False, the connection closed,
+// for any other file.
+bool OpenCurrentBirDB(TSQLiteConnectionPtr &Connection, const QString &Path)
+{
+    if (!QFileInfo(Path).isFile())
+        return false;
+    OpenSQLite(Connection, Path);
+    bool current = false;
+    try {
+        current = Connection && Connection->Connected() && IsCurrentBirLayout(*Connection);
+    } catch (const EVojDBError &) {
+        // The full opening meets the fault again and reports it.
+    }
+    if (!current) {
+        CloseSQLite(Connection);
+        return false;
+    }
+    FinishBirDBOpen(*Connection, Path);
+    return true;
+}
+
 } // namespace
 
 void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path)
@@ -75,8 +104,7 @@ void OpenBirDB(TSQLiteConnectionPtr &Connection, const QString &Path)
             throw EVojDBError(QStringLiteral("Cannot create the record database \"%1\"").arg(Path));
     }
     OpenSQLite(Connection, Path);
-    ExecSQLText(*Connection, QStringLiteral("PRAGMA foreign_keys = ON;"));
-    SettleLeftoverJournal(*Connection, Path);
+    FinishBirDBOpen(*Connection, Path);
 }
 
 TVojDB::TVojDB() = default;
@@ -88,8 +116,11 @@ TVojDB::~TVojDB()
 
 void TVojDB::OpenDB()
 {
-    Convert_Touch_VojBir();
-    OpenBirDB(FVojBirDB, UserFolder() + QLatin1String(BirDBFileName));
+    const QString birPath = UserFolder() + QLatin1String(BirDBFileName);
+    if (!OpenCurrentBirDB(FVojBirDB, birPath)) {
+        Convert_Touch_VojBir();
+        OpenBirDB(FVojBirDB, birPath);
+    }
     CopyDictionaryIfMissing();
     OpenSQLite(FVojWordDB, UserFolder() + QLatin1String(WordDBFileName));
     OpenSQLite(FVojWordDocDB, DataFolder() + QLatin1String(WordDocDBFileName));

@@ -15,11 +15,16 @@ QPointer<QTimer> GlobalFrameTimer;
 
 void InitGlobalLang()
 {
+    InitGlobalLang(TVojLang::SystemLangID());
+}
+
+void InitGlobalLang(int LangID)
+{
     globalLang = std::make_unique<TVojLang>(QString());
     GlobalLang = globalLang.get();
     // The delivered English texts of the forms.
     GlobalLang->SetFormPath(LangFolder());
-    GlobalLang->SetLangID(TVojLang::SystemLangID());
+    GlobalLang->SetLangID(LangID);
 }
 
 void DoneGlobalLang()

@@ -20,5 +20,9 @@ extern QPointer<QTimer> GlobalFrameTimer;
 // folder and sets its language to the system's, which loads the term table
 // and activates that word list.
 void InitGlobalLang();
+// The same in language LangID, for a start that knows its language: the
+// term table and the word lists are then built once, not first for the
+// system's language.
+void InitGlobalLang(int LangID);
 // Module end: frees GlobalLang with every table registered with it.
 void DoneGlobalLang();

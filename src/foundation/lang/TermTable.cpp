@@ -1,4 +1,5 @@
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/TermTextFamilies.h"
 #include "foundation/text/VojFunc.h"
 
 #include <QFile>
@@ -517,30 +518,59 @@ const QStringList &Keys()
 
 namespace {
 
-void ParseLine(const QString &raw)
+// A text that stays as long as the program runs (the built-in table's own
+// constant text) is referred to, not copied.
+enum class TSource { Passing, Constant };
+
+QString TextOf(QStringView Text, TSource Source)
+{
+    return Source == TSource::Constant ? QString::fromRawData(Text.data(), Text.size()) : Text.toString();
+}
+
+void ParseEntry(QStringView key, QStringView rawValue, TSource Source)
+{
+    const auto *slot = Term::FindSlot(key);
+    if (!slot)
+        return;
+    const QStringView value = TrimLowCharsView(rawValue);
+    if (slot->text) {
+        *slot->text = TextOf(value, Source);
+        return;
+    }
+    // An empty value never replaces a list, so a later empty line for the
+    // same key keeps the earlier line's words.
+    // Single quotes protect commas and stay in the entry.
+    const QList<QStringView> entries = SplitCommaViews(value, false);
+    if (entries.isEmpty())
+        return;
+    QStringList list;
+    list.reserve(entries.size());
+    for (const QStringView entry : entries)
+        list.append(TextOf(entry, Source));
+    *slot->list = std::move(list);
+}
+
+void ParseLine(QStringView raw)
 {
     // Only characters up to U+0020 are trimmed; the ideographic space is text.
-    const QString line = TrimLowChars(raw);
+    const QStringView line = TrimLowCharsView(raw);
     if (line.isEmpty() || line.front() == u';')
         return;
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return;
     // The key is not trimmed: "Stem =" names no key.
-    const auto *slot = Term::FindSlot(QStringView(line).first(eq));
-    if (!slot)
-        return;
-    const QString value = TrimLowChars(line.sliced(eq + 1));
-    if (slot->text) {
-        *slot->text = value;
-        return;
-    }
-    // An empty value never replaces a list, so a later empty line for the
-    // same key keeps the earlier line's words.
-    // Single quotes protect commas and stay in the entry.
-    QStringList entries = SplitCommaList(value, false);
-    if (!entries.isEmpty())
-        *slot->list = std::move(entries);
+    ParseEntry(line.first(eq), line.sliced(eq + 1), TSource::Passing);
+}
+
+// Rebuilt at the end of every load.
+void SetGoodBadMark()
+{
+    // Readers index GoodBad without checks; a table that gives it fewer than
+    // two words leaves the mark empty instead of reading past the list.
+    Term::GoodBadMark = Term::GoodBad.size() > 1
+        ? u'(' + Term::GoodBad.at(1) + u')'
+        : QString();
 }
 
 QStringList SplitLines(QStringView text)
@@ -568,11 +598,18 @@ void ParseTermTable(const QStringList &lines)
 {
     for (const QString &line : lines)
         ParseLine(line);
-    // Readers index GoodBad without checks; a table that gives it fewer than
-    // two words leaves the mark empty instead of reading past the list.
-    Term::GoodBadMark = Term::GoodBad.size() > 1
-        ? u'(' + Term::GoodBad.at(1) + u')'
-        : QString();
+    SetGoodBadMark();
+}
+
+void LoadBuiltInTermTable()
+{
+    // The built-in text is made of these lines, one per key; its entries
+    // are parsed where the lines stand, which spares a copy of each of the
+    // table's many thousand words at every start.
+    const QHash<QStringView, QStringView> &values = BuiltInTermValues();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        ParseEntry(it.key(), it.value(), TSource::Constant);
+    SetGoodBadMark();
 }
 
 bool LoadTermTableText(const QString &text)

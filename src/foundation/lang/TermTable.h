@@ -121,6 +121,10 @@ bool LoadTermTableFile(const QString &folder);
 // text (nothing parsed).
 bool LoadTermTableText(const QString &text);
 
+// Loads what LoadTermTableText(BuiltInTermText()) loads, without making the
+// text: the entries refer to the program's constant text of the table.
+void LoadBuiltInTermTable();
+
 // The built-in term text in traditional Chinese: one line per key except
 // `Radical`, `SixzTPProp` and `SixzDPProp`, lines separated by line feeds.
 const QString &BuiltInTermText();

@@ -16,17 +16,26 @@ std::span<const TermTextFamily> TermTextFamilies()
     return families;
 }
 
+const QHash<QStringView, QStringView> &BuiltInTermValues()
+{
+    static const QHash<QStringView, QStringView> values = [] {
+        QHash<QStringView, QStringView> byKey;
+        for (const TermTextFamily &family : TermTextFamilies())
+            for (const TermTextLine &line : family)
+                byKey.insert(line.key, line.value);
+        return byKey;
+    }();
+    return values;
+}
+
 // The families' lines joined in the order of the key list.
 const QString &BuiltInTermText()
 {
     static const QString text = [] {
-        QHash<QStringView, QStringView> values;
+        const QHash<QStringView, QStringView> &values = BuiltInTermValues();
         qsizetype size = 0;
-        for (const TermTextFamily &family : TermTextFamilies())
-            for (const TermTextLine &line : family) {
-                values.insert(line.key, line.value);
-                size += line.key.size() + line.value.size() + 2;
-            }
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            size += it.key().size() + it.value().size() + 2;
         QString out;
         out.reserve(size);
         for (const QString &key : Term::Keys()) {

@@ -2,6 +2,7 @@
 // The built-in term text is kept in one source file per family of lists, so
 // that each file can be read against the domain it names. Each line is a key
 // and its comma list, exactly as it stands in a "Const.lng" line after "=".
+#include <QHash>
 #include <QStringView>
 
 #include <span>
@@ -28,3 +29,5 @@ TermTextFamily TermTextCaptions();    // option captions and chart-page labels
 
 // Every family, in a fixed order.
 std::span<const TermTextFamily> TermTextFamilies();
+// The value of every key, a later family's line over an earlier one's.
+const QHash<QStringView, QStringView> &BuiltInTermValues();

@@ -146,7 +146,12 @@ void TVojLang::LoadTermTable()
         LoadTermTableFile(LangIDPath(FLangID));
         return;
     }
-    LoadTermTableText(ConvertC2C(BuiltInTermText(), true));
+    // Simplified Chinese converts the built-in table; the other languages
+    // keep its script and take it as it stands.
+    if (FLangID == LangCN)
+        LoadTermTableText(ConvertC2C(BuiltInTermText(), true));
+    else
+        LoadBuiltInTermTable();
     LoadTermTableText(BuiltInRadicalText());
 }
 

@@ -242,14 +242,26 @@ QString TrimQuotes(const QString &Text)
     return trimmed;
 }
 
-QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
+QStringView TrimLowCharsView(QStringView Text)
 {
-    QStringList items;
+    while (!Text.isEmpty() && IsLowChar(Text.front()))
+        Text = Text.sliced(1);
+    while (!Text.isEmpty() && IsLowChar(Text.back()))
+        Text.chop(1);
+    return Text;
+}
+
+QList<QStringView> SplitCommaViews(QStringView Text, bool RemoveQuotes)
+{
+    QList<QStringView> items;
     if (Text.isEmpty())
         return items;
+    items.reserve(Text.count(u',') + 1);
     auto store = [&](qsizetype begin, qsizetype end) {
-        const QString item = TrimLowChars(Text.mid(begin, end - begin));
-        items.append(RemoveQuotes ? TrimQuotes(item) : item);
+        QStringView item = TrimLowCharsView(Text.sliced(begin, end - begin));
+        if (RemoveQuotes && item.startsWith(u'\'') && item.endsWith(u'\''))
+            item = item.size() <= 2 ? QStringView() : item.sliced(1, item.size() - 2);
+        items.append(item);
     };
     bool quoted = false;
     qsizetype begin = 0;
@@ -263,6 +275,17 @@ QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
         }
     }
     store(begin, Text.size());
+    return items;
+}
+
+QStringList SplitCommaList(const QString &Text, bool RemoveQuotes)
+{
+    // The items are cut and trimmed in place and copied once.
+    const QList<QStringView> views = SplitCommaViews(Text, RemoveQuotes);
+    QStringList items;
+    items.reserve(views.size());
+    for (const QStringView item : views)
+        items.append(item.toString());
     return items;
 }
 

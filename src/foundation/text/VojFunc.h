@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 // One value per character as the text helpers count characters: a UTF-16
@@ -74,9 +75,13 @@ void SwapFloat(double &A, double &B);
 // characters up to U+0020 (and of its quotes when RemoveQuotes); always
 // (commas outside quotes) + 1 entries for a non-empty text.
 QStringList SplitCommaList(const QString &Text, bool RemoveQuotes);
+// The same items as views into Text (a null view for an item that was only
+// its quotes).
+QList<QStringView> SplitCommaViews(QStringView Text, bool RemoveQuotes);
 QString TrimQuotes(const QString &Text);
 // Trims characters up to U+0020 at both ends (not Unicode white space).
 QString TrimLowChars(const QString &Text);
+QStringView TrimLowCharsView(QStringView Text);
 // Items separated by Delimiter or by runs of characters up to U+0020; an
 // item opening with Quote runs to its closing quote (doubled inside), so it
 // keeps delimiters and blanks; a trailing delimiter adds an empty item.

@@ -2,12 +2,15 @@
 #include "VojDateTestEnv.h"
 
 #include "calendar/date/VojDateFete.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -78,6 +81,34 @@ TEST(VojDateFete, BuiltInTableCounts)
     EXPECT_EQ(holidays[1], 4);
     EXPECT_EQ(count[2], 4);
     EXPECT_EQ(holidays[2], 0);
+}
+
+// Under a language in built-in mode the table is in the language's script:
+// made on the first read, once for two first reads at once, and again after
+// a change of language; a text given before any read goes over it.
+TEST(VojDateFete, LanguageTableIsMadeOnTheFirstRead)
+{
+    TVojLang lang;
+    lang.SetLangID(LangCN);
+    auto *fete = new TVojFete(&lang); // owned by the manager
+    const auto mothersDay = DateAt(2024, 5, 12, 12, 0);
+    QStringList first, second;
+    std::thread a([&] { first = fete->FeteList(1, *mothersDay); });
+    std::thread b([&] { second = fete->FeteList(1, *mothersDay); });
+    a.join();
+    b.join();
+    EXPECT_TRUE(first.contains(QStringLiteral("母亲节"))) << first.join(u',').toStdString();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(fete->FeteCount(), 179);
+    lang.SetLangID(LangTW);
+    EXPECT_TRUE(Lists(*fete, 1, *mothersDay, "母親節"));
+    EXPECT_FALSE(Lists(*fete, 1, *mothersDay, "母亲节"));
+
+    auto *given = new TVojFete(&lang);
+    given->LoadFromStr(QStringLiteral("<?xml version=\"1.0\"?>\n<VojFete>\n<0 DateType=\"1\" Month=\"5\" Day=\"12\" FeteShow=\"1\" "
+                                      "Text=\"甲\"/>\n</VojFete>"));
+    EXPECT_EQ(given->FeteCount(), 1);
+    EXPECT_EQ(given->FeteList(1, *mothersDay), QStringList{QStringLiteral("甲")});
 }
 
 TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <thread>
+
 using zonetest::DayNumber;
 
 namespace {
@@ -163,6 +166,79 @@ TEST(TimeZone, EveryKnownIdentifierHasRules)
     ASSERT_GT(ids.size(), 400);
     for (const QString &id : ids)
         EXPECT_TRUE(QTimeZone(id.toLatin1()).isValid()) << id.toStdString();
+}
+
+// The first questions are answered from the summary lines where the name
+// stands, the later ones from the whole list: both answer alike, a name
+// only where a line gives it as a zone or link name.
+TEST(TimeZone, IdentifiersAreKnownAlikeByTheirLinesAndByTheWholeList)
+{
+    const struct {
+        const char *id;
+        bool known;
+    } cases[] = {
+        {"Asia/Taipei", true},  {"ROC", true},         {"US/Eastern", true},  {"Europe/Berlin", true},
+        {"Asia/Taip", false},   {"sia/Taipei", false}, {"Taipei", false},     {"LMT", false},
+        {"UTC+08:00", false},   {"Z", false},          {"L", false},          {"Asia/Taipei 8:6", false},
+        {"asia/taipei", false}, {"中原", false},        {"", false},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto &c : cases) {
+            const QString id = QString::fromUtf8(c.id);
+            EXPECT_EQ(IsKnownZoneId(id), c.known) << c.id << " round " << round;
+            EXPECT_EQ(ZoneSummaryNames(id), c.known) << c.id;
+            EXPECT_EQ(KnownZoneIds().contains(id), c.known) << c.id;
+        }
+}
+
+// The stretch of one standard offset around a moment is the same whether
+// the thread has walked the zone's transitions before (its remembered
+// ends) or not: moments across Taipei's +9 years, Moscow's many changes and
+// a zone without any, in turn forward and back.
+TEST(TimeZone, BiasSpansAreTheSameRememberedOrWalkedAnew)
+{
+    using zonetest::DayNumber;
+    const struct {
+        const char *zone;
+        double at;
+    } moments[] = {
+        {"Asia/Taipei", DayNumber(1900, 1, 1)},   {"Asia/Taipei", DayNumber(1940, 3, 1)},
+        {"Asia/Taipei", DayNumber(1945, 9, 21)},  {"Asia/Taipei", DayNumber(1946, 7, 1)},
+        {"Asia/Taipei", DayNumber(1979, 7, 1)},   {"Asia/Taipei", DayNumber(2024, 6, 1)},
+        {"Europe/Moscow", DayNumber(1920, 1, 1)}, {"Europe/Moscow", DayNumber(1991, 3, 31, 2)},
+        {"Europe/Moscow", DayNumber(2012, 1, 1)}, {"Europe/Moscow", DayNumber(2014, 10, 26, 1, 30)},
+        {"Europe/Moscow", DayNumber(2020, 1, 1)}, {"Etc/GMT-3", DayNumber(2020, 1, 1)},
+        // Either side of single transitions: the end of one walk is where
+        // the next one starts.
+        {"Europe/Moscow", DayNumber(2014, 10, 20)}, {"Europe/Moscow", DayNumber(2014, 10, 30)},
+        {"Europe/Moscow", DayNumber(2011, 3, 20)},  {"Europe/Moscow", DayNumber(2011, 4, 1)},
+        {"Asia/Taipei", DayNumber(1945, 9, 10)},    {"Asia/Taipei", DayNumber(1945, 10, 1)},
+        {"Asia/Taipei", DayNumber(1974, 9, 20)},    {"Asia/Taipei", DayNumber(1974, 10, 10)},
+        {"Europe/Moscow", DayNumber(2010, 10, 20)}, {"Europe/Moscow", DayNumber(2010, 11, 10)},
+    };
+    const auto spanAt = [](const char *zone, double at) {
+        TVojTimeZone tz;
+        EXPECT_TRUE(tz.SetID(QString::fromLatin1(zone)));
+        tz.SetDateTime(at);
+        return tz.BiasSpan();
+    };
+    const auto same = [](const TVojTimeZone::TBiasSpan &a, const TVojTimeZone::TBiasSpan &b) {
+        return a.Bias == b.Bias && a.From == b.From && a.To == b.To;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t n = 0; n < std::size(moments); ++n) {
+            const auto &m = moments[pass == 0 ? n : std::size(moments) - 1 - n];
+            const TVojTimeZone::TBiasSpan remembered = spanAt(m.zone, m.at);
+            TVojTimeZone::TBiasSpan fresh;
+            std::thread([&] { fresh = spanAt(m.zone, m.at); }).join();
+            EXPECT_TRUE(same(remembered, fresh)) << m.zone << " " << m.at;
+            EXPECT_TRUE(remembered.From <= m.at && m.at <= remembered.To) << m.zone << " " << m.at;
+        }
+    // Taipei's standard time was nine hours from 1937 to 1945, eight before
+    // and since.
+    EXPECT_EQ(spanAt("Asia/Taipei", DayNumber(1940, 3, 1)).Bias, 540);
+    EXPECT_EQ(spanAt("Asia/Taipei", DayNumber(1979, 7, 1)).Bias, 480);
+    EXPECT_EQ(spanAt("Etc/GMT-3", DayNumber(2020, 1, 1)).From, -std::numeric_limits<double>::infinity());
 }
 
 TEST(TimeZone, AssignCopiesPlaceZoneAndMoment)

@@ -2,6 +2,8 @@
 // later starts, the dictionary copy, the counts (a failed count is -1, never
 // 0), the birthday window on a fixed clock, and the birthday numbers.
 #include "foundation/platform/VojClock.h"
+#include "core/db/VojDBBir.h"
+#include "core/db/VojDBBirSchemaMatch.h"
 #include "core/db/VojDBSoft.h"
 
 #include "DbTestSupport.h"
@@ -75,6 +77,58 @@ TEST_F(VojDBTest, LaterStartsAddNoSamplesAndKeepTheUsersDictionary)
     db.OpenDB();
     EXPECT_EQ(db.BirRecordCount(), 5);
     EXPECT_EQ(db.WordRecordCount(), 5);
+}
+
+// A start opens a record database of the current layout as it is, without
+// writing it, and brings one changed since (by another program or an older
+// version) back to the layout a new file gets, keeping its rows.
+TEST_F(VojDBTest, StartsBringAFileChangedSinceBackToTheLayout)
+{
+    struct Case
+    {
+        const char *change;
+        const char *check; // a value the upgrade must give back
+        const char *expected;
+        int persons;
+    };
+    const Case cases[] = {
+        {"", "SELECT COUNT(*) FROM sqlite_master", "61", 30},
+        {"DROP INDEX Bir_tName;", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Bir_tName'", "1", 30},
+        {"CREATE INDEX bir__tname ON Bir (tName);", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'bir__tname'",
+         "0", 30},
+        {"ALTER TABLE Bir DROP COLUMN tSpouseName;",
+         "SELECT COUNT(*) FROM pragma_table_info('Bir') WHERE name = 'tSpouseName'", "1", 30},
+        {"DROP TABLE BirSealAttach;", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'BirSealAttach'", "1", 30},
+        {"CREATE TABLE _bir (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tName NVARCHAR);"
+         "INSERT INTO _bir VALUES (900, 'moved aside');",
+         "SELECT tName FROM Bir WHERE iKey = 900", "moved aside", 31},
+        // A chart table that still declares its texts as long text: rebuilt.
+        {"PRAGMA writable_schema = ON;"
+         "UPDATE sqlite_master SET sql = replace(sql, 'tItem NVARCHAR', 'tItem TEXT') WHERE name = 'BirDivin';",
+         "SELECT instr(sql, 'tItem TEXT') FROM sqlite_master WHERE name = 'BirDivin'", "0", 30},
+    };
+    const QString work = UserFolder() + QStringLiteral("work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        QFile::remove(birPath_);
+        {
+            TVojDB db;
+            db.OpenDB();
+        }
+        const QByteArray current = dbtest::FileBytes(birPath_);
+        dbtest::Exec(birPath_, QString::fromUtf8(c.change));
+        const bool changed = dbtest::FileBytes(birPath_) != current;
+        TVojDB db;
+        db.OpenDB();
+        ASSERT_TRUE(db.VojBirDB() && db.VojBirDB()->Connected());
+        EXPECT_EQ(dbtest::Scalar(birPath_, QString::fromUtf8(c.check)), QString::fromUtf8(c.expected));
+        EXPECT_TRUE(IsCurrentBirLayout(*db.VojBirDB()));
+        EXPECT_TRUE(CompareWithOwnBirSchema(*db.VojBirDB(), work).Ok());
+        EXPECT_EQ(db.BirRecordCount(), c.persons);
+        if (!changed)
+            EXPECT_EQ(dbtest::FileBytes(birPath_), current) << "a current file is not written";
+    }
 }
 
 TEST_F(VojDBTest, CountsThatCannotBeMadeAreReportedAsFailed)

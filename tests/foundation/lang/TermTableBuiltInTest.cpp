@@ -191,6 +191,38 @@ TEST(TermTableBuiltInText, HoldsEachKnownKeyOnceInKeyOrder)
     EXPECT_TRUE(BuiltInRadicalText().startsWith(u"Radical=一,丨,丶"));
 }
 
+// Every key's words as the table holds them, the mark last.
+QStringList TableWords()
+{
+    QStringList words;
+    for (const QString &key : Term::Keys()) {
+        const QString *text = Term::TextByKey(key);
+        words << key + u'=' + (text ? *text : Term::ListByKey(key)->join(u'\x1f'));
+    }
+    return words << Term::GoodBadMark;
+}
+
+// The in-place load of the built-in table gives the words its text gives,
+// and a word a reader changes is its own copy: the table's constant text
+// stays as it was.
+TEST_F(TermTableTest, BuiltInTableLoadedInPlaceHoldsTheWordsOfItsText)
+{
+    ASSERT_TRUE(LoadTermTableText(BuiltInTermText()));
+    const QStringList fromText = TableWords();
+    ClearTermTable();
+    LoadBuiltInTermTable();
+    EXPECT_EQ(TableWords(), fromText);
+
+    Term::Stem[1].append(u'x');
+    Term::Stem[2][0] = u'丙';
+    Term::Space.append(u'x');
+    EXPECT_EQ(Term::Stem.at(1), u"甲x"_qs);
+    ClearTermTable();
+    LoadBuiltInTermTable();
+    EXPECT_EQ(TableWords(), fromText);
+    EXPECT_EQ(Term::Stem.at(2), u"乙"_qs);
+}
+
 struct TellingRow {
     const char *key;
     const char16_t *entries;
