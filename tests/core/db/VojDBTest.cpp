@@ -126,8 +126,9 @@ TEST_F(VojDBTest, StartsBringAFileChangedSinceBackToTheLayout)
         EXPECT_TRUE(IsCurrentBirLayout(*db.VojBirDB()));
         EXPECT_TRUE(CompareWithOwnBirSchema(*db.VojBirDB(), work).Ok());
         EXPECT_EQ(db.BirRecordCount(), c.persons);
-        if (!changed)
+        if (!changed) {
             EXPECT_EQ(dbtest::FileBytes(birPath_), current) << "a current file is not written";
+        }
     }
 }
 
