@@ -152,8 +152,10 @@ bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QStr
             Options.Birth = Args[++i];
         else if (a == u"--sex")
             Options.Sex = Args[++i].toInt(&ok);
-        else if (a == u"--lang" && !ParseLanguage(Args[++i], Options.Lang, Error))
-            return false;
+        else if (a == u"--lang") {
+            if (!ParseLanguage(Args[++i], Options.Lang, Error))
+                return false;
+        }
         else if (a.startsWith(u'-'))
             ok = false;
         else if (Options.Program.isEmpty())
