@@ -279,11 +279,15 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
     {
         int Lang;
         const char *Solar, *Lunar, *TermBefore, *TermAfter;
+        // 丁 to the day master 辛, and 辛's state in a fire month, in the
+        // page's language.
+        const char *TenGod, *State;
     } rows[] = {
-        {LangTW, "1990年6月15日 10時30分", "庚午年（1990）五月廿三", "芒種", "夏至"},
-        {LangCN, "1990年6月15日 10时30分", "庚午年（1990）五月廿三", "芒种", "夏至"},
-        {LangJP, "1990年6月15日 10時30分", "庚午年（1990）5月23日", "芒種", "夏至"},
-        {LangEN, "1990-6-15 10:30", "year 庚午 (1990), month 5, day 23", "Grain in Ear", "Summer Solstice"},
+        {LangTW, "1990年6月15日 10時30分", "庚午年（1990）五月廿三", "芒種", "夏至", "七殺", "「死」"},
+        {LangCN, "1990年6月15日 10时30分", "庚午年（1990）五月廿三", "芒种", "夏至", "七杀", "「死」"},
+        {LangJP, "1990年6月15日 10時30分", "庚午年（1990）5月23日", "芒種", "夏至", "七殺", "「死」"},
+        {LangEN, "1990-6-15 10:30", "year 庚午 (1990), month 5, day 23", "Grain in Ear", "Summer Solstice",
+         "Seven Killings", "state is dead"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(LangIDNames[row.Lang].toStdString());
@@ -300,8 +304,13 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
 
         const TVojFate &fate = *soft->VojFate;
         const QString values = TapAndRead(chart->VojMpBgDayWon1, "BgTgVal");
-        for (const QString &text : {QStringLiteral("辛"), QString::number(fate.DayWon), QString::number(fate.DayWon1)})
+        for (const QString &text : {QStringLiteral("辛"), QString::number(fate.DayWon), QString::number(fate.DayWon1),
+                                    QString::fromUtf8(row.TenGod), QString::fromUtf8(row.State)})
             EXPECT_TRUE(values.contains(text)) << text.toStdString() << '\n' << values.toStdString();
+        if (row.Lang == LangEN) {
+            for (const char *word : {"七殺", "忌神", "用神"})
+                EXPECT_FALSE(values.contains(QString::fromUtf8(word))) << word << " on the English page";
+        }
         testpics::Save(form.get(), QStringLiteral("help-bgtgval-") + LangIDNames[row.Lang]);
         CloseView();
         Screen()->CancelButtonClick();
