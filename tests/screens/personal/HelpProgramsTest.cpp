@@ -352,9 +352,10 @@ TEST_F(HelpProgramsTest, TheDatePageShowsTheEnteredTimeAndTheTrueSolarTimeOnlyWi
         d.Sex = 1;
         d.FateDate().SetVojDate(1, 1924, 3, 10, row.Hour, row.Minute, 0, 0);
         d.UseTimeZone = row.Place != nullptr;
+        // A record with its correction off keeps the name it was given.
+        d.Toponym = row.Place ? place : QStringLiteral("中原");
         if (row.Place) {
             d.Longitude = row.Longitude, d.Latitude = 35;
-            d.Toponym = place;
             d.TimeZone = QStringLiteral("Asia/Shanghai");
         }
         const int key = soft->VojDB->MyDataToDB(d, true, 0);
@@ -371,9 +372,8 @@ TEST_F(HelpProgramsTest, TheDatePageShowsTheEnteredTimeAndTheTrueSolarTimeOnlyWi
         const QString info = TapAndRead(chart->VojMpDateBir1, "BgInfo");
         for (const char *text : {row.Solar, row.TrueSun, "陳大文", "甲子", "丁卯", row.DayPillar, row.HourPillar})
             EXPECT_TRUE(info.contains(QString::fromUtf8(text))) << text << '\n' << info.toStdString();
-        if (row.Place) {
-            EXPECT_TRUE(info.contains(place)) << info.toStdString();
-        }
+        // Only a place the chart was computed for is named.
+        EXPECT_EQ(info.contains(d.Toponym), row.Place != nullptr) << info.toStdString();
         if (row.Minute == 8)
             testpics::Save(form.get(), QStringLiteral("help-bginfo-1924-") +
                                            QString::fromLatin1(row.Place ? "place-" : "noplace-") +
