@@ -299,6 +299,11 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
         for (const char *text : {row.Solar, row.Lunar, row.TermBefore, row.TermAfter, "王小明", "庚午", "壬午", "辛亥",
                                  "癸巳", "1990/6/6 6:46:18", "1990/6/21 23:32:47"})
             EXPECT_TRUE(info.contains(QString::fromUtf8(text))) << text << '\n' << info.toStdString();
+        // The simplified pages are simplified throughout, also where the
+        // converter keeps a character that names too can hold.
+        if (row.Lang == LangCN) {
+            EXPECT_FALSE(info.contains(QStringLiteral("於"))) << info.toStdString();
+        }
         testpics::Save(form.get(), QStringLiteral("help-bginfo-") + LangIDNames[row.Lang]);
         CloseView();
 
@@ -307,6 +312,9 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
         for (const QString &text : {QStringLiteral("辛"), QString::number(fate.DayWon), QString::number(fate.DayWon1),
                                     QString::fromUtf8(row.TenGod), QString::fromUtf8(row.State)})
             EXPECT_TRUE(values.contains(text)) << text.toStdString() << '\n' << values.toStdString();
+        if (row.Lang == LangCN) {
+            EXPECT_FALSE(values.contains(QStringLiteral("於"))) << values.toStdString();
+        }
         if (row.Lang == LangEN) {
             for (const char *word : {"七殺", "忌神", "用神"})
                 EXPECT_FALSE(values.contains(QString::fromUtf8(word))) << word << " on the English page";
