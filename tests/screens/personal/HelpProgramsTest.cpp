@@ -342,12 +342,12 @@ TEST_F(HelpProgramsTest, TheDatePageShowsTheEnteredTimeAndTheTrueSolarTimeOnlyWi
     } rows[] = {
         // Shanghai, 121.47 E: mean time 5 min 53 s ahead of the zone, the
         // equation of time on March 10 about 10 min 30 s behind.
-        {LangEN, "上海", 121.47, 8, 8, "Monday, 1924-3-10 8:08<", "1924/3/10 8:03:", "戊子", "丙辰"},
+        {LangEN, "上海", 121.47, 8, 8, "Monday, 1924-3-10 8:08", "1924/3/10 8:03:", "戊子", "丙辰"},
         {LangTW, "上海", 121.47, 8, 8, "1924年3月10日 8時8分　星期一", "1924/3/10 8:03:", "戊子", "丙辰"},
         // Urumqi, 87.6 E: 2 h 10 min behind the zone, so the chart's moment
         // is the evening before; the row of the entered date keeps its day.
-        {LangEN, "烏魯木齊", 87.6, 0, 30, "Monday, 1924-3-10 0:30<", "1924/3/9 22:09:", "丁亥", "辛亥"},
-        {LangEN, nullptr, 0, 8, 8, "Monday, 1924-3-10 8:08<", "not used: the chart takes the time as entered", "戊子", "丙辰"},
+        {LangEN, "烏魯木齊", 87.6, 0, 30, "Monday, 1924-3-10 0:30", "1924/3/9 22:09:", "丁亥", "辛亥"},
+        {LangEN, nullptr, 0, 8, 8, "Monday, 1924-3-10 8:08", "not used: the chart takes the time as entered", "戊子", "丙辰"},
         {LangTW, nullptr, 0, 8, 8, "1924年3月10日 8時8分　星期一", "未使用：以輸入的時間排盤", "戊子", "丙辰"},
         {LangJP, nullptr, 0, 8, 8, "1924年3月10日 8時8分（月曜日）", "使用しない：入力した時刻で作盤", "戊子", "丙辰"},
         {LangCN, nullptr, 0, 8, 8, "1924年3月10日 8时8分　星期一", "未使用：以输入的时间排盘", "戊子", "丙辰"},
@@ -378,8 +378,10 @@ TEST_F(HelpProgramsTest, TheDatePageShowsTheEnteredTimeAndTheTrueSolarTimeOnlyWi
             return;
         auto *chart = dynamic_cast<TVojMpBg *>(Screen()->NowMp);
         const QString info = TapAndRead(chart->VojMpDateBir1, "BgInfo");
+        // The page as read, without its markup.
+        const QString read = QString(info).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         for (const char *text : {row.Solar, row.TrueSun, "陳大文", "甲子", "丁卯", row.DayPillar, row.HourPillar})
-            EXPECT_TRUE(info.contains(QString::fromUtf8(text))) << text << '\n' << info.toStdString();
+            EXPECT_TRUE(read.contains(QString::fromUtf8(text))) << text << '\n' << info.toStdString();
         // Only a place the chart was computed for is named.
         EXPECT_EQ(info.contains(d.Toponym), row.Place != nullptr) << info.toStdString();
         if (row.Minute == 8)
