@@ -99,15 +99,19 @@ bool LoadPerson(TVojSoft &Soft, const TProgRunOptions &Options, QString &Err)
     return true;
 }
 
-bool ParseLanguage(const QString &Name, int &Lang, QString &Error)
+// The language ID of a language folder's name, or -1.
+int LanguageNamed(const QString &Name)
 {
     const auto found = std::find(LangIDNames.cbegin(), LangIDNames.cend(), Name);
-    if (found == LangIDNames.cend()) {
+    return found == LangIDNames.cend() ? -1 : int(found - LangIDNames.cbegin());
+}
+
+bool ParseLanguage(const QString &Name, int &Lang, QString &Error)
+{
+    Lang = LanguageNamed(Name);
+    if (Lang < 0)
         Error = QStringLiteral("Unknown language %1 (tw, cn, jp or en_).").arg(Name);
-        return false;
-    }
-    Lang = int(found - LangIDNames.cbegin());
-    return true;
+    return Lang >= 0;
 }
 
 // The command words of a program are those of its language's term table:
@@ -125,9 +129,9 @@ int ProgramLanguage(const QString &ProgramPath)
 {
     QDir folder = QFileInfo(ProgramPath).absoluteDir();
     for (int up = 0; up < 2; ++up) {
-        const auto found = std::find(LangIDNames.cbegin(), LangIDNames.cend(), folder.dirName());
-        if (found != LangIDNames.cend())
-            return int(found - LangIDNames.cbegin());
+        const int lang = LanguageNamed(folder.dirName());
+        if (lang >= 0)
+            return lang;
         if (!folder.cdUp())
             break;
     }
