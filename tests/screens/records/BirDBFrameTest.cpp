@@ -93,13 +93,16 @@ TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
     EXPECT_FALSE(browser->DialogPanel->isHidden());
 }
 
-TEST_F(BirDBFrameTest, PickerModeHandsTheRecordBackAndOpensNothing)
+// A picker hands back the tapped person and opens nothing; a person not yet
+// stored is added through "+" and handed back at once.
+TEST_F(BirDBFrameTest, PickerModeHandsBackATappedOrANewlyAddedPerson)
 {
     const int key = AddPerson("王小明", 3);
     soft->SysOp->LastBirGroup = 3;
+    soft->NowVojSoft = 5;
     browser->OnlySelBir = true;
     ShowBrowser();
-    EXPECT_TRUE(browser->BirMenuButton->isHidden());
+    EXPECT_TRUE(browser->BirMenuButton->isVisibleTo(browser.get()));
     browser->SetFuncType(TDBFuncType::Del, false); // any mode but tick mode
     Tap(0);
     EXPECT_EQ(browser->ModalResult, mrOk);
@@ -109,6 +112,23 @@ TEST_F(BirDBFrameTest, PickerModeHandsTheRecordBackAndOpensNothing)
     EXPECT_FALSE(browser->MpFateFrame);
     EXPECT_FALSE(browser->MessageDlgFrame);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Bir"), 1);
+    WaitForRelease();
+
+    ShowBrowser();
+    browser->BirMenuButton->click();
+    ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+    browser->MenuFrame->MenuListViewItemClickEx(0, false);
+    ASSERT_TRUE(browser->BirFrame && browser->BirFrame->IsAttached());
+    browser->BirFrame->NameEdit->setText("李新人");
+    browser->BirFrame->OkButton->click();
+    const int added = Count("SELECT iKey FROM Bir WHERE tName='李新人' AND iGroup=3");
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(browser->ModalResult, mrOk);
+    EXPECT_EQ(browser->SelKey, added);
+    EXPECT_EQ(browser->SelName, "李新人");
+    EXPECT_FALSE(browser->BirsDBFrame); // handed back, not opened
+    EXPECT_EQ(soft->NowVojSoft, 5);
 }
 
 TEST_F(BirDBFrameTest, FunctionModesEditAndDeleteTheTappedRecord)
@@ -203,7 +223,7 @@ TEST_F(BirDBFrameTest, ASavedEntryOpensItsOwnRecordWhateverTheSearchLists)
             browser->MpFateFrame->CancelButtonClick();
         } else {
             ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
-            EXPECT_TRUE(browser->BirsDBFrame->CaptionLabel->text().startsWith("王新人"));
+            EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), "奇門遁甲檔案:王新人");
             browser->BirsDBFrame->CancelButtonClick();
         }
         WaitForRelease();
@@ -238,7 +258,7 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
 
 TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfacesLanguage)
 {
-    // "梅花易數 : 1" in a record line and "陳志明 - 六爻卜卦" over a person's
+    // "梅花易數 : 1" in a record line and "六爻卜卦檔案:陳志明" over a person's
     // casts read in English alone in English.
     const struct
     {
@@ -260,7 +280,7 @@ TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfaces
         ShowBrowser();
         Tap(Row("陳志明"));
         ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
-        EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), QStringLiteral("陳志明 - Six Lines"));
+        EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), QStringLiteral("Six Lines File: 陳志明"));
         testpics::Save(form.get(), "cast-caption-english");
         browser->BirsDBFrame->CancelButtonClick();
         WaitForRelease();

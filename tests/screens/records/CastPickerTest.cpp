@@ -7,6 +7,8 @@
 #include "screens/records/VojBirListModel.h"
 #include "screens/records/VojRecordsRegistry.h"
 
+#include "shell/dialogs/FrmMenu.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QPointer>
@@ -47,6 +49,38 @@ TEST_F(CastPickerTest, TheBrowserPicksThePersonOfANewCast)
     EXPECT_EQ(done[0].Name, "王小明");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(picker); // freed after its close
+    SetCastPersonPicker({});
+}
+
+// The item menu shows in the picker too; its module entries hand the
+// person back and leave the asking screen's module as it was, since that
+// screen stores its cast under that module.
+TEST_F(CastPickerTest, ThePickersItemMenuHandsThePersonBackUnderTheAskingModule)
+{
+    const int key = AddPerson("王小明", 3);
+    soft->SysOp->LastBirGroup = 3;
+    soft->NowVojSoft = 5;
+    RegisterRecordScreens();
+    std::vector<TPickedPerson> done;
+    CastPersonPicker()(QStringLiteral("六爻:生日資料"), [&done](const TPickedPerson &P) { done.push_back(P); });
+    QPointer<TBirDBFrame> picker = OpenPicker();
+    ASSERT_TRUE(picker);
+    picker->resize(480, 800);
+    picker->show();
+    QApplication::processEvents();
+    const QRect rect = picker->BirListView->visualRect(picker->BirListModel->index(0));
+    QTest::mouseClick(picker->BirListView->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
+    ASSERT_TRUE(picker->MenuFrame && picker->MenuFrame->IsAttached());
+    EXPECT_EQ(picker->MenuFrame->Tag, 3);
+    ASSERT_FALSE(picker->LongTapSoft.empty());
+    const int module = picker->LongTapSoft.front();
+    ASSERT_NE(module, 5);
+    EXPECT_TRUE(done.empty()); // the image opens the menu, it does not pick
+    picker->MenuFrame->MenuListViewItemClickEx(0, false);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0].Ok);
+    EXPECT_EQ(done[0].Key, key);
+    EXPECT_EQ(soft->NowVojSoft, 5);
     SetCastPersonPicker({});
 }
 
