@@ -22,11 +22,19 @@ void ShowTreeMessage(const QString &Text)
     box->open();
 }
 
-// Draws the rows' frames in their colour after the standard painting.
+// Draws the rows' frames in their colour after the standard painting, and
+// an item's shown text in place of its own.
 class TRowFrameDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override
+    {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        const QVariant shown = Index.data(TreeShownTextRole);
+        if (Index.column() == 0 && shown.isValid())
+            Option->text = shown.toString();
+    }
     void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
         QStyledItemDelegate::paint(Painter, Option, Index);
@@ -76,6 +84,22 @@ void SetRowFrame(QTreeWidgetItem *Item, unsigned Color)
 }
 
 } // namespace
+
+void SetItemShownText(QTreeWidgetItem *Item, const QString &Text)
+{
+    if (!Item)
+        return;
+    Item->setData(0, TreeShownTextRole, Text.isEmpty() ? QVariant() : QVariant(Text));
+    EnsureFrameDelegate(Item->treeWidget());
+}
+
+QString ItemShownText(const QTreeWidgetItem *Item)
+{
+    if (!Item)
+        return QString();
+    const QVariant shown = Item->data(0, TreeShownTextRole);
+    return shown.isValid() ? shown.toString() : Item->text(0);
+}
 
 QVariant TVojTreeViewItem::GetData_(const QString &Index) const
 {

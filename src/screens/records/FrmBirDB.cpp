@@ -304,7 +304,7 @@ void TBirDBFrame::ConnectHandlers()
     });
     connect(BirGroupButtons[2], &QToolButton::clicked, this, [this] {
         if (QTreeWidgetItem *group = SelectedGroup())
-            GroupInput(QStringLiteral("BirGroupEdit"), group->text(0), [this](const QString &Name) { RenameBirGroup(Name); });
+            GroupInput(QStringLiteral("BirGroupEdit"), ItemShownText(group), [this](const QString &Name) { RenameBirGroup(Name); });
     });
     connect(BirGroupButtons[3], &QToolButton::clicked, this, &TBirDBFrame::MoveBirGroupUp);
     connect(BirGroupButtons[4], &QToolButton::clicked, this, &TBirDBFrame::MoveBirGroupDown);
@@ -496,7 +496,7 @@ void TBirDBFrame::LoadBirList()
     QTreeWidgetItem *group = SelectedGroup();
     QString label;
     if (group) {
-        label = group->text(0) + QStringLiteral(" (") + QString::number(BirRecordCount);
+        label = ItemShownText(group) + QStringLiteral(" (") + QString::number(BirRecordCount);
         if (shown != BirRecordCount)
             label += QLatin1Char('/') + QString::number(shown);
         label += QLatin1Char(')');

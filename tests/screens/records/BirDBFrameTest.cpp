@@ -363,6 +363,59 @@ TEST_F(BirDBFrameTest, TheRecordPaneSlidesToANewSplit)
     EXPECT_EQ(browser->ShadowImage->x(), to - 10);
 }
 
+// The painted rows as drawn: each name and each detail line (birth year,
+// group, memo) against the ground under it, on plain rows and on the chosen
+// row of every function mode, in both delivered styles. The rows are painted
+// by the list's own item painter, which the contrast walk does not read.
+TEST_F(BirDBFrameTest, RecordRowsReadOnPlainAndChosenRowsInBothStyles)
+{
+    AddPerson(QStringLiteral("Chen Da Wen"), 2, 1960, 3, 4, 1, {}, QStringLiteral("a note"));
+    AddPerson(QStringLiteral("Lin Mei Ling"), 3, 1975, 8, 9, 0, {}, QStringLiteral("another note"));
+    soft->SysOp->LastBirGroup = 1;
+    soft->SysOp->ShowBirDateMode = 1;
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    QStringList faint;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        for (const TDBFuncType mode : {TDBFuncType::Next, TDBFuncType::Edit, TDBFuncType::Del}) {
+            browser->SetFuncType(mode, false);
+            browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
+            QTest::qWait(20);
+            const QImage picture = browser->BirListView->viewport()->grab().toImage();
+            for (int row = 0; row < browser->BirListModel->Count(); ++row) {
+                const QRect r = browser->BirListView->visualRect(browser->BirListModel->index(row));
+                // The right-hand end of each third holds a detail line; the
+                // name stands after the picture at the middle.
+                QList<QRect> parts;
+                for (int line = 0; line < 3; ++line)
+                    parts << QRect(r.right() - 30, r.top() + line * r.height() / 3 + 1, 24, r.height() / 3 - 2);
+                parts << QRect(r.left() + 40, r.top() + r.height() / 4, 40, r.height() / 2);
+                for (int i = 0; i < parts.size(); ++i) {
+                    const QColor ground = contrastwalk::Ground(picture, parts[i]);
+                    const QColor ink = contrastwalk::PaintedInk(picture, parts[i], ground);
+                    const QString where = QStringLiteral("%1 mode %2 row %3 part %4: %5 on %6")
+                                              .arg(style).arg(int(mode)).arg(row).arg(i)
+                                              .arg(ink.name(), ground.name());
+                    if (!ink.isValid())
+                        faint << where + QStringLiteral(" (nothing drawn)");
+                    else if (contrastwalk::Ratio(ink, ground) < contrastwalk::MinimumRatio)
+                        faint << where;
+                }
+            }
+            if (mode == TDBFuncType::Next)
+                testpics::Save(form.get(), QStringLiteral("records-list-") + style + QStringLiteral("-en"));
+        }
+        browser.reset();
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
 TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
 {
     for (int i = 0; i < 4; ++i)
