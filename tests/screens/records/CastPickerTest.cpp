@@ -8,11 +8,13 @@
 #include "screens/records/VojRecordsRegistry.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QListView>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -68,6 +70,8 @@ TEST_F(CastPickerTest, ThePickersItemMenuHandsThePersonBackUnderTheAskingModule)
     picker->resize(480, 800);
     picker->show();
     QApplication::processEvents();
+    EXPECT_TRUE(picker->BirMenuButton->isVisible()); // "+" stays for a person not yet stored
+    testpics::Save(picker.data(), "records-picker-with-plus");
     const QRect rect = picker->BirListView->visualRect(picker->BirListModel->index(0));
     QTest::mouseClick(picker->BirListView->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
     ASSERT_TRUE(picker->MenuFrame && picker->MenuFrame->IsAttached());
