@@ -131,6 +131,9 @@ void TBirDBFrame::BuildGroupPane()
     BirGroupLabel = new QLabel(panel);
     BirGroupLabel->setObjectName(QStringLiteral("BirGroupLabel"));
     auto *head = RowLayout(panel);
+    // At the narrowest split the count ("Groups (6)") has every pixel.
+    head->setContentsMargins(2, 2, 0, 2);
+    head->setSpacing(1);
     head->addWidget(BirGroupSB);
     head->addWidget(BirGroupLabel, 1);
     BirGroupTreeView = new QTreeWidget(BirGroupLayout);

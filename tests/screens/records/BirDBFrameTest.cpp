@@ -10,6 +10,9 @@
 
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "controls/style/VojTreeViewHelper.h"
+#include "shell/dialogs/FrmTree.h"
+#include "screens/records/FrmBackup.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "screens/personal/FrmBir.h"
@@ -32,6 +35,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVariantAnimation>
 
 namespace {
@@ -414,6 +418,102 @@ TEST_F(BirDBFrameTest, RecordRowsReadOnPlainAndChosenRowsInBothStyles)
     }
     soft->SysOp->LangID = LangTW;
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
+// A walk as an English user takes it on a 1366 x 768 window, in both
+// delivered styles: the browser with its groups and rows, the group chooser
+// of ticked records, a person's chart records, the export screen and the
+// personal chart screen, each opened the way the program opens it. No text
+// the program writes is Chinese (the persons' names here are English), and
+// none is cut. The chart itself stays Chinese by nature and is not read.
+TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
+{
+    AddPerson(QStringLiteral("Chen Da Wen"), 2, 1960, 3, 4, 1, {}, QStringLiteral("a note"));
+    AddPerson(QStringLiteral("Lin Mei Ling"), 3, 1975, 8, 9, 0);
+    soft->SysOp->LastBirGroup = 1;
+    soft->SysOp->ShowBirDateMode = 1;
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    form->resize(1366, 768);
+    QStringList found;
+    const auto read = [&](const QString &Where, QWidget *Root, const QStringList &Exempt = {}) {
+        QTest::qWait(30);
+        for (const QString &line : englishforms::HanTexts(Root, Exempt))
+            found << Where + QStringLiteral(": ") + line;
+        for (const QString &line : textfit::CutTexts(Root, Exempt))
+            found << Where + QStringLiteral(" cut: ") + line;
+    };
+    const auto rows = [&](const QString &Where, const QStringList &Texts) {
+        for (const QString &text : Texts)
+            if (englishforms::HasHan(text))
+                found << Where + QStringLiteral(" row: ") + text;
+    };
+    const auto treeTexts = [](QTreeWidget *Tree) {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+            texts << ItemShownText(*it);
+        return texts;
+    };
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        const QString tag = style + QStringLiteral("-en-1366");
+        soft->NowVojSoft = 1;
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        read(tag + QStringLiteral(" browser"), form.get());
+        rows(tag + QStringLiteral(" groups"), treeTexts(browser->BirGroupTreeView));
+        for (int i = 0; i < browser->BirListModel->Count(); ++i) {
+            const TBirItem &item = browser->BirListModel->Item(i);
+            rows(tag + QStringLiteral(" list"), {item.Detail1, item.Detail2, item.Detail3});
+        }
+        testpics::Save(form.get(), QStringLiteral("walk-browser-") + tag);
+
+        // Ticked records moved to a group: the group chooser.
+        browser->BirSelFuncSB->click();
+        browser->BirListModel->TickAll(true);
+        browser->BirSelGroupSB->click();
+        ASSERT_TRUE(browser->TreeFrame && browser->TreeFrame->IsAttached());
+        read(tag + QStringLiteral(" group chooser"), form.get());
+        rows(tag + QStringLiteral(" group chooser"), treeTexts(browser->TreeFrame->TreeView1));
+        testpics::Save(form.get(), QStringLiteral("walk-group-chooser-") + tag);
+        browser->TreeFrame->CancelButtonClick();
+        WaitForRelease();
+
+        // The export of the ticked records: the backup screen in export mode.
+        browser->BirSelMenuButton->click();
+        ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+        read(tag + QStringLiteral(" tick menu"), form.get());
+        browser->MenuFrame->MenuListViewItemClickEx(2, false);
+        ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
+        read(tag + QStringLiteral(" export"), form.get());
+        testpics::Save(form.get(), QStringLiteral("walk-export-") + tag);
+        browser->BackupFrame->CancelButtonClick();
+        WaitForRelease();
+        browser->BirSelCloseSB->click();
+
+        // A person's chart records in a cast module.
+        soft->NowVojSoft = 5;
+        Tap(Row(QStringLiteral("Chen Da Wen")));
+        ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
+        read(tag + QStringLiteral(" chart records"), form.get());
+        testpics::Save(form.get(), QStringLiteral("walk-chart-records-") + tag);
+        browser->BirsDBFrame->CancelButtonClick();
+        WaitForRelease();
+
+        // The personal chart screen of a natal module.
+        soft->NowVojSoft = 1;
+        Tap(Row(QStringLiteral("Lin Mei Ling")));
+        ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
+        read(tag + QStringLiteral(" chart screen"), form.get(), {QStringLiteral("MpLayout")});
+        testpics::Save(form.get(), QStringLiteral("walk-chart-screen-") + tag);
+        browser->MpFateFrame->CancelButtonClick();
+        WaitForRelease();
+        browser.reset();
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
 }
 
 TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
