@@ -8,6 +8,7 @@
 #include "screens/records/VojRecordsRegistry.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 
 #include <QApplication>
@@ -28,21 +29,30 @@ protected:
                 return frame;
         return nullptr;
     }
+    // Asks for a person as a cast screen does; the picker shown, or null.
+    QPointer<TBirDBFrame> ShowPicker(const QString &Caption)
+    {
+        RegisterRecordScreens();
+        if (!CastPersonPicker())
+            return nullptr;
+        CastPersonPicker()(Caption, [this](const TPickedPerson &P) { done.push_back(P); });
+        QPointer<TBirDBFrame> picker = OpenPicker();
+        if (picker) {
+            picker->resize(480, 800);
+            picker->show();
+            QApplication::processEvents();
+        }
+        return picker;
+    }
+    std::vector<TPickedPerson> done;
 };
 
 TEST_F(CastPickerTest, TheBrowserPicksThePersonOfANewCast)
 {
     const int key = AddPerson("王小明", 3);
     soft->SysOp->LastBirGroup = 3;
-    RegisterRecordScreens();
-    ASSERT_TRUE(CastPersonPicker());
-    std::vector<TPickedPerson> done;
-    CastPersonPicker()(QStringLiteral("六壬:生日資料"), [&done](const TPickedPerson &P) { done.push_back(P); });
-    QPointer<TBirDBFrame> picker = OpenPicker();
+    QPointer<TBirDBFrame> picker = ShowPicker(QStringLiteral("六壬:生日資料"));
     ASSERT_TRUE(picker);
-    picker->resize(480, 800);
-    picker->show();
-    QApplication::processEvents();
     const QRect rect = picker->BirListView->visualRect(picker->BirListModel->index(0));
     QTest::mouseClick(picker->BirListView->viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_EQ(done.size(), 1u);
@@ -62,14 +72,9 @@ TEST_F(CastPickerTest, ThePickersItemMenuHandsThePersonBackUnderTheAskingModule)
     const int key = AddPerson("王小明", 3);
     soft->SysOp->LastBirGroup = 3;
     soft->NowVojSoft = 5;
-    RegisterRecordScreens();
-    std::vector<TPickedPerson> done;
-    CastPersonPicker()(QStringLiteral("六爻:生日資料"), [&done](const TPickedPerson &P) { done.push_back(P); });
-    QPointer<TBirDBFrame> picker = OpenPicker();
+    const contrastwalk::TDeliveredStyle light(QStringLiteral("Light"));
+    QPointer<TBirDBFrame> picker = ShowPicker(QStringLiteral("六爻:生日資料"));
     ASSERT_TRUE(picker);
-    picker->resize(480, 800);
-    picker->show();
-    QApplication::processEvents();
     EXPECT_TRUE(picker->BirMenuButton->isVisible()); // "+" stays for a person not yet stored
     testpics::Save(picker.data(), "records-picker-with-plus");
     const QRect rect = picker->BirListView->visualRect(picker->BirListModel->index(0));
