@@ -123,8 +123,14 @@ void TBirDBFrame::SaveBirGroupTree()
 {
     if (!BirGroupModify)
         return;
-    if (::SaveBirGroupTree(BirGroupTreeView))
+    if (::SaveBirGroupTree(BirGroupTreeView)) {
         BirGroupModify = false;
+        return;
+    }
+    // The changes live on in the tree only until the next show reads the
+    // file: the user is told now. The box is the main form's, so it stays
+    // when the browser closes.
+    MessageBoxShow(Translate(QStringLiteral("DBSaveError")));
 }
 
 void TBirDBFrame::ShowBirGroupCount()

@@ -15,6 +15,7 @@
 #include "core/db/VojDBText.h"
 #include "shell/dialogs/FrmMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -366,6 +367,20 @@ TEST_F(BirGroupsTest, TheBrowserReportsADamagedGroupFileAndDoesNotWriteOverIt)
 
 // The highest ID ever handed out is never given again, and none follows
 // the largest int: adding then refuses and changes nothing.
+// A group file that cannot be written: closing the browser says so instead
+// of losing the new group without a word.
+TEST_F(BirGroupsTest, AGroupFileThatCannotBeWrittenIsReportedOnClose)
+{
+    ShowBrowser();
+    ASSERT_TRUE(QDir().mkpath(BirGroupFilePath())); // a folder where the file goes
+    browser->AddBirGroup(QStringLiteral("同事"));
+    browser->CancelButtonClick();
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), "儲存檔案錯誤！");
+    QDir(BirGroupFilePath()).removeRecursively();
+}
+
 TEST_F(BirGroupsTest, AddingAGroupAfterTheLargestIdAddsNothing)
 {
     WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup MaxID=\"2147483646\"><1 Name=\"全部\"/></BirGroup>\n");
