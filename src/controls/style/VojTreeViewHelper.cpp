@@ -170,12 +170,16 @@ QTreeWidgetItem *FineNextText(const QTreeWidget *Tree, const QStringList &Text1)
     const int start = selected ? int(all.indexOf(selected)) + 1 : 0;
     if (all.size() < start)
         return selected;
+    // An item is found by its own text and by the text it is shown with.
+    const auto holds = [&Text1](const QTreeWidgetItem *Item) {
+        return ContainsAny(Item->text(0), Text1) || ContainsAny(ItemShownText(Item), Text1);
+    };
     for (int i = start; i < all.size(); ++i)
-        if (ContainsAny(all[i]->text(0), Text1))
+        if (holds(all[i]))
             return all[i];
     if (start > 0) {
         for (QTreeWidgetItem *item : all)
-            if (ContainsAny(item->text(0), Text1))
+            if (holds(item))
                 return item;
     }
     ShowTreeMessage(Translate(QStringLiteral("NotFound"))

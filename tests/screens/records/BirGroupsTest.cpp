@@ -127,6 +127,13 @@ TEST_F(BirGroupsTest, DeliveredGroupsReadInEnglishAndKeepTheirStoredNames)
     birthdays->setText(0, "生日");
     ShowBirGroupNames(browser->BirGroupTreeView);
 
+    // The search finds a group by the name it is shown with, and by its own.
+    browser->SelectBirGroup(1);
+    EXPECT_TRUE(browser->FindBirGroup("Relat"));
+    EXPECT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 3);
+    EXPECT_TRUE(browser->FindBirGroup("生日"));
+    EXPECT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 2);
+
     // Renaming offers the shown name; given back unchanged the stored name stays.
     browser->SelectBirGroup(2);
     browser->RenameBirGroup("Birthdays");
