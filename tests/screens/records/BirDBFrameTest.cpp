@@ -425,7 +425,7 @@ TEST_F(BirDBFrameTest, RecordRowsReadOnPlainAndChosenRowsInBothStyles)
 // of ticked records, a person's chart records, the export screen and the
 // personal chart screen, each opened the way the program opens it. No text
 // the program writes is Chinese (the persons' names here are English), and
-// none is cut. The chart itself stays Chinese by nature and is not read.
+// none is cut. The charts themselves stay Chinese by nature and are not read.
 TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
 {
     AddPerson(QStringLiteral("Chen Da Wen"), 2, 1960, 3, 4, 1, {}, QStringLiteral("a note"));
@@ -493,6 +493,17 @@ TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
         WaitForRelease();
         browser->BirSelCloseSB->click();
 
+        // Persons from another installation: the backup screen in import mode.
+        browser->BirMenuButton->click();
+        ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+        read(tag + QStringLiteral(" + menu"), form.get());
+        browser->MenuFrame->MenuListViewItemClickEx(3, false);
+        ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
+        read(tag + QStringLiteral(" import"), form.get());
+        testpics::Save(form.get(), QStringLiteral("walk-import-") + tag);
+        browser->BackupFrame->CancelButtonClick();
+        WaitForRelease();
+
         // A person's chart records in a cast module.
         soft->NowVojSoft = 5;
         Tap(Row(QStringLiteral("Chen Da Wen")));
@@ -506,8 +517,15 @@ TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
         soft->NowVojSoft = 1;
         Tap(Row(QStringLiteral("Lin Mei Ling")));
         ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
-        read(tag + QStringLiteral(" chart screen"), form.get(), {QStringLiteral("MpLayout")});
+        read(tag + QStringLiteral(" chart screen"), form.get());
         testpics::Save(form.get(), QStringLiteral("walk-chart-screen-") + tag);
+        for (QToolButton *view : {browser->MpFateFrame->GvMpSB, browser->MpFateFrame->NameMpSB}) {
+            view->click();
+            // The star chart's flow strip is a part of the chart, with its
+            // level and stem captions in cells of the chart's own grid.
+            read(tag + QStringLiteral(" chart screen ") + view->text(), form.get(), {QStringLiteral("GvFlowFrame")});
+            testpics::Save(form.get(), QStringLiteral("walk-chart-screen-") + view->objectName() + QLatin1Char('-') + tag);
+        }
         browser->MpFateFrame->CancelButtonClick();
         WaitForRelease();
         browser.reset();
