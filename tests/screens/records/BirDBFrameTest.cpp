@@ -481,28 +481,22 @@ TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
         browser->TreeFrame->CancelButtonClick();
         WaitForRelease();
 
-        // The export of the ticked records: the backup screen in export mode.
-        browser->BirSelMenuButton->click();
-        ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
-        read(tag + QStringLiteral(" tick menu"), form.get());
-        browser->MenuFrame->MenuListViewItemClickEx(2, false);
-        ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
-        read(tag + QStringLiteral(" export"), form.get());
-        testpics::Save(form.get(), QStringLiteral("walk-export-") + tag);
-        browser->BackupFrame->CancelButtonClick();
-        WaitForRelease();
+        // The backup screen through a menu entry: in export mode for the
+        // ticked records, in import mode for persons from elsewhere.
+        const auto backupPage = [&](QToolButton *Button, int Entry, const QString &Name) {
+            Button->click();
+            ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+            read(tag + QLatin1Char(' ') + Name + QStringLiteral(" menu"), form.get());
+            browser->MenuFrame->MenuListViewItemClickEx(Entry, false);
+            ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
+            read(tag + QLatin1Char(' ') + Name, form.get());
+            testpics::Save(form.get(), QStringLiteral("walk-") + Name + QLatin1Char('-') + tag);
+            browser->BackupFrame->CancelButtonClick();
+            WaitForRelease();
+        };
+        backupPage(browser->BirSelMenuButton, 2, QStringLiteral("export"));
         browser->BirSelCloseSB->click();
-
-        // Persons from another installation: the backup screen in import mode.
-        browser->BirMenuButton->click();
-        ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
-        read(tag + QStringLiteral(" + menu"), form.get());
-        browser->MenuFrame->MenuListViewItemClickEx(3, false);
-        ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
-        read(tag + QStringLiteral(" import"), form.get());
-        testpics::Save(form.get(), QStringLiteral("walk-import-") + tag);
-        browser->BackupFrame->CancelButtonClick();
-        WaitForRelease();
+        backupPage(browser->BirMenuButton, 3, QStringLiteral("import"));
 
         // A person's chart records in a cast module.
         soft->NowVojSoft = 5;
