@@ -17,6 +17,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
+#include "screens/scripts/FrmProgList.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -505,6 +506,16 @@ TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
         read(tag + QStringLiteral(" chart records"), form.get());
         testpics::Save(form.get(), QStringLiteral("walk-chart-records-") + tag);
         browser->BirsDBFrame->CancelButtonClick();
+        WaitForRelease();
+
+        // An analysis module without its program: the module's script list.
+        soft->NowVojSoft = 33;
+        Tap(Row(QStringLiteral("Chen Da Wen")));
+        ASSERT_TRUE(browser->ProgListFrame && browser->ProgListFrame->IsAttached());
+        read(tag + QStringLiteral(" script list"), form.get());
+        testpics::Save(form.get(), QStringLiteral("walk-script-list-") + tag);
+        browser->ProgListFrame->MessageBoxFrame->OkButton->click();
+        browser->ProgListFrame->CancelButtonClick();
         WaitForRelease();
 
         // The personal chart screen of a natal module.
