@@ -499,31 +499,34 @@ TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
         browser->BirSelCloseSB->click();
         backupPage(browser->BirMenuButton, 3, QStringLiteral("import"));
 
+        // A record opened in a module: the page it leads to, read and pictured.
+        const auto openIn = [&](int Module, const QString &Person) {
+            soft->NowVojSoft = Module;
+            Tap(Row(Person));
+        };
+        const auto look = [&](const QString &Name) {
+            read(tag + QLatin1Char(' ') + Name, form.get());
+            testpics::Save(form.get(), QStringLiteral("walk-") + Name + QLatin1Char('-') + tag);
+        };
         // A person's chart records in a cast module.
-        soft->NowVojSoft = 5;
-        Tap(Row(QStringLiteral("Chen Da Wen")));
+        openIn(5, QStringLiteral("Chen Da Wen"));
         ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
-        read(tag + QStringLiteral(" chart records"), form.get());
-        testpics::Save(form.get(), QStringLiteral("walk-chart-records-") + tag);
+        look(QStringLiteral("chart-records"));
         browser->BirsDBFrame->CancelButtonClick();
         WaitForRelease();
 
         // An analysis module without its program: the module's script list.
-        soft->NowVojSoft = 33;
-        Tap(Row(QStringLiteral("Chen Da Wen")));
+        openIn(33, QStringLiteral("Chen Da Wen"));
         ASSERT_TRUE(browser->ProgListFrame && browser->ProgListFrame->IsAttached());
-        read(tag + QStringLiteral(" script list"), form.get());
-        testpics::Save(form.get(), QStringLiteral("walk-script-list-") + tag);
+        look(QStringLiteral("script-list"));
         browser->ProgListFrame->MessageBoxFrame->OkButton->click();
         browser->ProgListFrame->CancelButtonClick();
         WaitForRelease();
 
         // The personal chart screen of a natal module.
-        soft->NowVojSoft = 1;
-        Tap(Row(QStringLiteral("Lin Mei Ling")));
+        openIn(1, QStringLiteral("Lin Mei Ling"));
         ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
-        read(tag + QStringLiteral(" chart screen"), form.get());
-        testpics::Save(form.get(), QStringLiteral("walk-chart-screen-") + tag);
+        look(QStringLiteral("chart-screen"));
         for (QToolButton *view : {browser->MpFateFrame->GvMpSB, browser->MpFateFrame->NameMpSB}) {
             view->click();
             // The star chart's flow strip is a part of the chart, with its
