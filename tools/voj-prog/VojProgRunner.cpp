@@ -1,5 +1,6 @@
 #include "VojProgRunner.h"
 
+#include "foundation/platform/VojClock.h"
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateGlobals.h"
@@ -85,7 +86,7 @@ bool LoadPerson(TVojSoft &Soft, const TProgRunOptions &Options, QString &Err)
         return true;
     }
     if (!Options.Birth.isEmpty()) {
-        const QDateTime t = QDateTime::fromString(Options.Birth, QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QDateTime t = VojClock::WallTime(Options.Birth, QStringLiteral("yyyy-MM-dd HH:mm"), QTimeZone::utc());
         if (!t.isValid()) {
             Err += QStringLiteral("Birth must be written YYYY-MM-DD HH:MM.\n");
             return false;
