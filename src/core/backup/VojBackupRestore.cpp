@@ -4,6 +4,7 @@
 #include "core/backup/VojZipArchive.h"
 #include "core/db/VojDBBirCheck.h"
 #include "core/db/VojDBSoft.h"
+#include "core/db/VojDBWordCheck.h"
 
 #include "foundation/lang/VojLangWords.h"
 
@@ -263,6 +264,11 @@ bool CheckStaged(TRestoreStage &Stage, const QString &Source)
             // stage so that a killed check's files go with the stage's.
             const QTemporaryDir work(Stage.Target(StagePrefix + QStringLiteral("check_XXXXXX")));
             Stage.Error = work.isValid() ? RestoredBirDBFault(path, work.path(), QFileInfo(Source).fileName()) : work.errorString();
+            if (!Stage.Error.isEmpty())
+                return false;
+        }
+        if (staged.Name == QLatin1String(WordDBFileName)) {
+            Stage.Error = RestoredWordDBFault(path, QFileInfo(Source).fileName());
             if (!Stage.Error.isEmpty())
                 return false;
         }
