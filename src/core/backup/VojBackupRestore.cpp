@@ -289,7 +289,7 @@ bool CheckStaged(TRestoreStage &Stage, const QString &Source)
 TBackupResult Committed(TRestoreStage &Stage, const QString &Source)
 {
     if (Stage.Files().empty())
-        return Failed(RestoreWord("RestoreNothing"));
+        return Failed(RestoreWord("RestoreNothing", QFileInfo(Source).fileName()));
     if (!CheckStaged(Stage, Source) ||
         !Stage.Commit(QString::fromLatin1(BirDBFileName), QString::fromLatin1(BirDBBackupFileName)))
         return Failed(Stage.Error);

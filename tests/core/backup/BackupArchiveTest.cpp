@@ -482,7 +482,7 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
     ExpectRefused({{"nodict.zip", Translate("RestoreNothing")}}, {false, false, true});
     // An export archive without its file imports nothing.
     const TBackupResult r = RestoreBackupArchive(Archive("nodict.zip"), UserFolder(), TBackupType::Import, AllItems);
-    EXPECT_EQ(r.Error, Translate("RestoreNothing"));
+    EXPECT_EQ(r.Error, Translate("RestoreNothing").replace("%s", "nodict.zip"));
 }
 
 TEST_F(BackupArchiveTest, ALayoutOfAnOlderVersionIsBroughtForwardAndRestored)

@@ -372,3 +372,28 @@ TEST(BirGroupTags, ImportedTagsLoseOnlyTheGroupLines)
 }
 
 } // namespace
+
+TEST_F(BirExportTest, ExportingAgainAsksAboutTheExportFileNotABackup)
+{
+    QDir().mkpath(BackupFolder());
+    const QString archive = QDir(BackupFolder()).filePath("VojBirExport.bir");
+    {
+        QFile older(archive);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older export");
+    }
+    const QList<int> keys{AddPerson(QStringLiteral("再"), 2, 1960, 2, 3, 0, {}, QStringLiteral("註"))};
+    ShowBrowser();
+    browser->BirSelFuncSB->click();
+    Tick(keys);
+    browser->ActionMenuClose(2, 2); // "匯出勾選生日"
+    TBackupFrame *backup = browser->BackupFrame.Frame();
+    ASSERT_TRUE(backup && backup->IsAttached());
+    backup->OkButtonClick();
+    ASSERT_TRUE(backup->MessageDlgFrame && backup->MessageDlgFrame->IsAttached());
+    EXPECT_EQ(backup->MessageDlgFrame->CaptionLabel->text(), QStringLiteral("匯出檔已存在，是否覆蓋？\nVojBirExport.bir"));
+    backup->MessageDlgFrame->CancelButtonClick();
+    QFile kept(archive);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the older export");
+}
