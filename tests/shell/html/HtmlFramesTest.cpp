@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -449,4 +451,30 @@ TEST_F(HtmlFramesTest, AScriptsPagePrintsAsTheViewShowsIt)
         ASSERT_TRUE(View.HtmlPrintFrame && View.HtmlPrintFrame->PrintDoc) << C.LocalOnly;
         EXPECT_EQ(View.HtmlPrintFrame->PrintDoc->PageCount(), C.Pages) << C.LocalOnly;
     }
+}
+
+TEST(WebEngineTerminal, OpeningAPagePrintsNothingOnAUsersTerminal)
+{
+    // A desktop session as a user has it (a display, a runtime folder, no
+    // test settings), root included: the sandbox is then the program's own
+    // choice.
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS",
+                             "QT_LOGGING_RULES", "ASAN_OPTIONS"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("ASAN_OPTIONS", "detect_leaks=0:new_delete_type_mismatch=0");
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start("xvfb-run", {"-a", QStringLiteral(VOJ_WEBENGINE_PROBE)});
+    ASSERT_TRUE(probe.waitForFinished(90000));
+    const QString printed = QString::fromUtf8(probe.readAll());
+    EXPECT_EQ(probe.exitCode(), 0) << printed.toStdString();
+    EXPECT_EQ(printed, QString());
 }
