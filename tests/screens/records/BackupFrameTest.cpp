@@ -12,6 +12,7 @@
 
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojZipArchive.h"
+#include "core/db/VojDBBir.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -38,6 +39,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -482,3 +485,36 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
 }
 
 } // namespace
+
+TEST_F(BackupFrameTest, ARecordDatabaseOfALaterVersionIsRefusedInTheUsersWords)
+{
+    AddPerson(QStringLiteral("陳大文"), 1);
+    const QByteArray before = FileBytes(UserFolder() + "VojBir.sqlite");
+    {
+        // A record database as a later version of the program leaves it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("VojBir.sqlite");
+        CreateOrUpgradeBirDB(path, false);
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 4", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(QFile::copy(path, Archive("later.sqlite")));
+    }
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<TBackupFrame>(form.get());
+        Show(TBackupType::Restore);
+        ASSERT_EQ(frame->ListedFiles(), QStringList({"later.sqlite"}));
+        frame->RestoreFileListView->setCurrentRow(0);
+        frame->OkButtonClick();
+        Answer(true);
+        QApplication::processEvents();
+        testpics::Save(form.get(), QStringLiteral("restore-later-layout-") + Tag);
+        const QString text = ConfirmMessage();
+        EXPECT_TRUE(text.contains(Translate("RestoreDBLater").replace("%s", "later.sqlite"))) << text.toStdString();
+        EXPECT_EQ(englishforms::HasHan(text), Tag.endsWith(QLatin1String("-tw"))) << text.toStdString();
+        frame->CancelButtonClick();
+        QTest::qWait(20);
+    });
+    EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
+}
