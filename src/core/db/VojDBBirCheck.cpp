@@ -121,17 +121,11 @@ QString OutsideBirDBFault(const QString &Path, const QString &Name)
 {
     const QString &name = Name;
     TSQLiteConnection outside;
-    outside.Params().Database = Path;
-    outside.Params().Untrusted = true;
     try {
-        outside.Open();
-        const TSQLiteFileFault fault = CheckOutsideDatabase(outside);
-        if (fault.Kind == TSQLiteFileFault::Later)
-            return BirCheckWord("RestoreDBLater", name);
-        if (fault.Kind == TSQLiteFileFault::Object)
-            return BirCheckWord("RestoreDBObject", fault.Name);
-        if (!fault.Ok() || !outside.TableNames().contains(QStringLiteral("Bir"), Qt::CaseInsensitive))
-            return BirCheckWord("RestoreBadDB", name);
+        if (const QString fault = OpenOutsideDatabase(outside, Path, name, QStringLiteral("Bir"),
+                                                      {"RestoreDBObject", "RestoreBadDB"});
+            !fault.isEmpty())
+            return fault;
         if (const QString table = TableWithOversizedValue(outside); !table.isEmpty())
             return BirCheckWord("RestoreDBTooBig", table);
         // A file from outside keeps the rules it came with: it is refused,
@@ -233,4 +227,20 @@ bool HasOversizedValue(TSQLiteConnection &Connection, const QString &Table)
         return true;
     }
     return false;
+}
+
+QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name,
+                            const QString &Table, const TOutsideWords &Words)
+{
+    Outside.Params().Database = Path;
+    Outside.Params().Untrusted = true;
+    Outside.Open();
+    const TSQLiteFileFault fault = CheckOutsideDatabase(Outside);
+    if (fault.Kind == TSQLiteFileFault::Later)
+        return BirCheckWord("RestoreDBLater", Name);
+    if (fault.Kind == TSQLiteFileFault::Object)
+        return BirCheckWord(Words.Object, fault.Name);
+    if (!fault.Ok() || !Outside.TableNames().contains(Table, Qt::CaseInsensitive))
+        return BirCheckWord(Words.Bad, Name);
+    return {};
 }

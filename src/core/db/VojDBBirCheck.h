@@ -30,6 +30,22 @@ inline constexpr int MaxOutsideValueBytes = 16 * 1024 * 1024;
 // open Connection.
 TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection);
 
+// The words of the common checks' faults: a forbidden object (its name in
+// "%s"), a damaged file or one without the expected table (the file's name).
+struct TOutsideWords
+{
+    const char *Object;
+    const char *Bad;
+};
+
+// Opens Outside on the file Path from outside (read-only, untrusted) and
+// runs CheckOutsideDatabase, then looks for Table: the fault in the user's
+// words (a later layout, a forbidden object, a damaged file or one without
+// Table), naming the file as Name; empty when it passes. Raises
+// EVojDBError when the file cannot be read.
+QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name,
+                            const QString &Table, const TOutsideWords &Words);
+
 // Whether a row of Table holds a value, or all its values together, of more
 // than MaxOutsideValueBytes bytes; read row by row, no value copied whole.
 bool HasOversizedValue(TSQLiteConnection &Connection, const QString &Table);

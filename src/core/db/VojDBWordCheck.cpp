@@ -68,17 +68,11 @@ bool HasStrayValue(TSQLiteConnection &Connection)
 QString RestoredWordDBFault(const QString &Path, const QString &Shown)
 {
     TSQLiteConnection outside;
-    outside.Params().Database = Path;
-    outside.Params().Untrusted = true;
     try {
-        outside.Open();
-        const TSQLiteFileFault fault = CheckOutsideDatabase(outside);
-        if (fault.Kind == TSQLiteFileFault::Later)
-            return WordCheckWord("RestoreDBLater", Shown);
-        if (fault.Kind == TSQLiteFileFault::Object)
-            return WordCheckWord("RestoreWordObject", fault.Name);
-        if (!fault.Ok() || !outside.TableNames().contains(WordTable, Qt::CaseInsensitive))
-            return WordCheckWord("RestoreBadWordDB", Shown);
+        if (const QString fault =
+                OpenOutsideDatabase(outside, Path, Shown, WordTable, {"RestoreWordObject", "RestoreBadWordDB"});
+            !fault.isEmpty())
+            return fault;
         if (!HasOwnColumns(outside) || HasStrayValue(outside))
             return WordCheckWord("RestoreWordLayout", Shown);
         if (HasOversizedValue(outside, WordTable))

@@ -465,10 +465,12 @@ TEST(WebEngineTerminal, OpeningAPagePrintsNothingOnAUsersTerminal)
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS",
-                             "QT_LOGGING_RULES", "ASAN_OPTIONS"})
+                             "QT_LOGGING_RULES"})
         env.remove(QString::fromLatin1(name));
     env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("ASAN_OPTIONS", "detect_leaks=0:new_delete_type_mismatch=0");
+    // The engine's own type mismatch, which the test programs' default
+    // options leave aside too (the probe has no such default).
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0:new_delete_type_mismatch=0");
     QProcess probe;
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);
