@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -34,9 +33,6 @@ int main(int argc, char **argv)
     // The delivered files reach the user's folder before anything else runs.
     StartUpCopy();
     PrepareWebEngine();
-    // Qt WebEngine reports its GL and start-up settings on every start; only
-    // its warnings belong on the terminal. QT_LOGGING_RULES still overrides.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webengine*.debug=false\nqt.webengine*.info=false"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VojSoft"));
     QApplication::setApplicationVersion(QStringLiteral(VOJ_VERSION));

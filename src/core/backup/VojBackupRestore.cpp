@@ -4,6 +4,7 @@
 #include "core/backup/VojZipArchive.h"
 #include "core/db/VojDBBirCheck.h"
 #include "core/db/VojDBSoft.h"
+#include "core/db/VojDBWordCheck.h"
 
 #include "foundation/lang/VojLangWords.h"
 
@@ -266,6 +267,11 @@ bool CheckStaged(TRestoreStage &Stage, const QString &Source)
             if (!Stage.Error.isEmpty())
                 return false;
         }
+        if (staged.Name == QLatin1String(WordDBFileName)) {
+            Stage.Error = RestoredWordDBFault(path, QFileInfo(Source).fileName());
+            if (!Stage.Error.isEmpty())
+                return false;
+        }
         if (SettingsName().match(staged.Name).hasMatch()) {
             const QString root = staged.Name.startsWith(QLatin1String("MpOp")) ? QStringLiteral("MpOp")
                                                                                : QStringLiteral("TSysOp");
@@ -283,7 +289,7 @@ bool CheckStaged(TRestoreStage &Stage, const QString &Source)
 TBackupResult Committed(TRestoreStage &Stage, const QString &Source)
 {
     if (Stage.Files().empty())
-        return Failed(RestoreWord("RestoreNothing"));
+        return Failed(RestoreWord("RestoreNothing", QFileInfo(Source).fileName()));
     if (!CheckStaged(Stage, Source) ||
         !Stage.Commit(QString::fromLatin1(BirDBFileName), QString::fromLatin1(BirDBBackupFileName)))
         return Failed(Stage.Error);

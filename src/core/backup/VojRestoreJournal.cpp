@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
@@ -211,46 +213,74 @@ bool TRestoreJournal::ChangedSinceJournal(const QString &Name) const
     return status.Exists && status.ChangedNs >= FJournalChanged;
 }
 
-bool TRestoreJournal::PlacedHere(const std::vector<TRestoreMove> &Moves, const QString &Name) const
+bool TRestoreJournal::ClearedFirst(const std::vector<TRestoreMove> &Moves, std::size_t Index)
 {
-    const QString id = FileId(Name);
-    return !id.isEmpty() && ChangedSinceJournal(Name) &&
-           std::any_of(Moves.begin(), Moves.end(),
-                       [&](const TRestoreMove &M) { return M.Placing && M.To == Name && M.Id == id; });
+    const TRestoreMove &placing = Moves[Index];
+    return std::any_of(Moves.begin(), Moves.begin() + qsizetype(Index), [&](const TRestoreMove &M) {
+        return !M.Placing && M.From == placing.To && IsTemporary(M.To);
+    });
+}
+
+bool TRestoreJournal::Undoes(const std::vector<TRestoreMove> &Moves, std::size_t Index, bool Own)
+{
+    // A found plan cannot prove that the file on a name it did not clear
+    // first is the one it placed there: any live file may be named so.
+    // Leaving it removes nothing, so that step is taken as finished.
+    return Own || !Moves[Index].Placing || ClearedFirst(Moves, Index);
 }
 
 bool TRestoreJournal::Provable(const std::vector<TRestoreMove> &Moves) const
 {
-    QSet<QString> asideNames;
-    for (const TRestoreMove &move : Moves) {
-        const bool made = !move.Id.isEmpty() && FileId(move.To) == move.Id;
-        if (made && !IsTemporary(move.To)) {
-            // It would leave its shown name: it must have come there by
-            // this plan, and a kept copy must go on to the name it left.
-            if (!ChangedSinceJournal(move.To) || (!move.Placing && !asideNames.contains(move.From)))
-                return false;
-        }
-        // A file that went aside comes back only over a new one.
-        if (made && IsTemporary(move.To) && !FileId(move.From).isEmpty() && !PlacedHere(Moves, move.From))
+    // The rollback is played on the names as they stand: each step it would
+    // take must find its way back free, and every shown name that holds a
+    // file now must hold one afterwards, so that no live file ends on a
+    // temporary name that the finish removes (a kept copy may end on
+    // another shown name).
+    QHash<QString, QString> at;
+    for (const TRestoreMove &move : Moves)
+        for (const QString &name : {move.From, move.To})
+            at.insert(name, FileId(name));
+    QHash<QString, QString> shownNow; // name -> file
+    for (auto it = at.cbegin(); it != at.cend(); ++it)
+        if (!IsTemporary(it.key()) && !it.value().isEmpty())
+            shownNow.insert(it.key(), it.value());
+    for (std::size_t i = Moves.size(); i-- > 0;) {
+        const TRestoreMove &move = Moves[i];
+        if (move.Id.isEmpty() || at.value(move.To) != move.Id)
+            continue; // not made
+        // A step the restore made onto a shown name changed that name after
+        // the journal was written.
+        if (!IsTemporary(move.To) && !ChangedSinceJournal(move.To))
             return false;
-        if (IsTemporary(move.To))
-            asideNames.insert(move.To);
+        if (!Undoes(Moves, i, false))
+            continue;
+        if (!at.value(move.From).isEmpty())
+            return false;
+        at[move.From] = move.Id;
+        at[move.To].clear();
     }
+    QSet<QString> shownAfter;
+    for (auto it = at.cbegin(); it != at.cend(); ++it)
+        if (!IsTemporary(it.key()) && !it.value().isEmpty())
+            shownAfter.insert(it.value());
+    for (auto it = shownNow.cbegin(); it != shownNow.cend(); ++it)
+        if (at.value(it.key()).isEmpty() && !shownAfter.contains(it.value()))
+            return false;
     return true;
 }
 
-bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename,
-                               QStringList &Stuck) const
+bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename, QStringList &Stuck,
+                               bool Own) const
 {
     QStringList stuck;
-    for (auto it = Moves.rbegin(); it != Moves.rend(); ++it) {
-        if (!IsPlannable(*it) || it->Id.isEmpty() || FileId(it->To) != it->Id)
-            continue; // never the folder's to move, not made, or undone already
-        const QString atFrom = FileId(it->From);
-        // Only a new file may give way; an old one is never overwritten.
-        const bool free = atFrom.isEmpty() || PlacedHere(Moves, it->From);
-        const QString visible = QDir::toNativeSeparators(Path(it->Shown()));
-        if (free && Rename(Path(it->To), Path(it->From)))
+    for (std::size_t i = Moves.size(); i-- > 0;) {
+        const TRestoreMove &move = Moves[i];
+        if (!IsPlannable(move) || move.Id.isEmpty() || FileId(move.To) != move.Id || !Undoes(Moves, i, Own))
+            continue; // never the folder's to move, not made, undone already, or left
+        // A file goes back only to a free name: nothing is overwritten.
+        const bool free = FileId(move.From).isEmpty();
+        const QString visible = QDir::toNativeSeparators(Path(move.Shown()));
+        if (free && Rename(Path(move.To), Path(move.From)))
             stuck.removeAll(visible);
         else if (!stuck.contains(visible))
             stuck << visible;
@@ -288,6 +318,8 @@ void TRestoreJournal::KeepAside()
         QFile::remove(Path(JournalName));
     SyncToDisk(FFolder);
     KeptAside = true;
+    qWarning("An unfinished restore's journal could not be proven and was set aside as %s",
+             qUtf8Printable(QDir::toNativeSeparators(folder.filePath(name))));
 }
 
 bool TRestoreJournal::Recover(const TRenameFile &Rename, QStringList &Stuck)
@@ -308,7 +340,7 @@ bool TRestoreJournal::Recover(const TRenameFile &Rename, QStringList &Stuck)
         KeepAside();
         return true;
     }
-    if (!committed && !RollBack(moves, Rename, Stuck))
+    if (!committed && !RollBack(moves, Rename, Stuck, false))
         return false;
     Finish(moves);
     return true;

@@ -13,11 +13,14 @@
 // names of the folder only, every move has exactly one temporary name, and
 // a rollback takes a file off a name the user sees only when that file
 // came there after the journal was written (its status changed no earlier
-// than the journal's). A journal that breaks a rule is never replayed: it
-// is kept aside under RejectedJournalName.
+// than the journal's) and the file the plan moved aside from that name goes
+// back onto it. A new file on a name the plan did not clear first stays
+// where it is. A journal that breaks a rule is never replayed: it is kept
+// aside under RejectedJournalName, and the log says so once.
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -69,8 +72,10 @@ public:
     bool MarkCommitted();
     // Undoes every move of Moves that was made, the last first, with
     // Rename; the names that could not be given back their files go to
-    // Stuck. False when any could not.
-    bool RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename, QStringList &Stuck) const;
+    // Stuck. False when any could not. Own tells a plan this run wrote; of
+    // a found one, a new file on a name the plan did not clear first stays.
+    bool RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename, QStringList &Stuck,
+                  bool Own = true) const;
     // Removes the temporary files the moves name, then the journal.
     void Finish(const std::vector<TRestoreMove> &Moves);
 
@@ -92,12 +97,14 @@ private:
     bool Sync();
     // The journal's plan, read in bounded memory.
     TReadState Read(std::vector<TRestoreMove> &Moves, bool &Committed);
-    // Whether every move made that a rollback would take off a shown name
-    // is one the folder shows was made after the journal was written.
+    // Whether the rollback of a found plan, played on the folder as it
+    // stands, finds every way back free and leaves a file on every shown
+    // name that holds one now.
     bool Provable(const std::vector<TRestoreMove> &Moves) const;
-    // Whether the file at Name was put there by a move of Moves that came
-    // after the journal.
-    bool PlacedHere(const std::vector<TRestoreMove> &Moves, const QString &Name) const;
+    // Whether the placing move Index follows a move of its name aside.
+    static bool ClearedFirst(const std::vector<TRestoreMove> &Moves, std::size_t Index);
+    // Whether a rollback undoes move Index once it was made.
+    static bool Undoes(const std::vector<TRestoreMove> &Moves, std::size_t Index, bool Own);
     bool ChangedSinceJournal(const QString &Name) const;
     // Removes Name when it is a plain file of the folder.
     void RemovePlainFile(const QString &Name) const;

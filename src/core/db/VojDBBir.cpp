@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void UpgradeTable(TSQLiteConnection &Connection, const TVojBirTable &Table, TUpg
     // indexed column still upgrades.
     CreateIndexes(Connection, Table);
     DropRebuiltIndexes(Connection, Table);
-    if (hasProbe && IsLongTextType(probeType))
+    if ((hasProbe && IsLongTextType(probeType)) || HasForeignColumnRules(Connection, Table))
         State.Rebuilds.append(&Table);
 }
 
@@ -206,11 +207,13 @@ bool ColumnIsCurrent(sqlite3 *Db, const QByteArray &Table, const TVojBirField &F
 
 // Whether the upgrade would find Table as it leaves it: every column there,
 // the indexes of the usual names there and none of the second name, no copy
-// moved aside, no declared type that asks for a rebuild.
-bool TableIsCurrent(sqlite3 *Db, const QSet<QString> &Names, const TVojBirTable &Table)
+// moved aside, no declared type or column rule that asks for a rebuild.
+bool TableIsCurrent(TSQLiteConnection &Connection, const QSet<QString> &Names, const TVojBirTable &Table)
 {
-    if (!Names.contains(Table.Name.toLower()) || Names.contains((u'_' + Table.Name).toLower()))
+    if (!Names.contains(Table.Name.toLower()) || Names.contains((u'_' + Table.Name).toLower()) ||
+        HasForeignColumnRules(Connection, Table))
         return false;
+    sqlite3 *Db = Connection.Handle();
     const QByteArray table = Table.Name.toUtf8();
     for (const TVojBirField &field : Table.Fields)
         if (!ColumnIsCurrent(Db, table, field, field.FieldName == Table.ProbeField))
@@ -229,7 +232,7 @@ bool IsCurrentBirLayout(TSQLiteConnection &Connection)
     const QSet<QString> names = FoldedObjectNames(Connection);
     const QList<TVojBirTable> &tables = BirTables();
     return std::all_of(tables.begin(), tables.end(), [&](const TVojBirTable &Table) {
-        return TableIsCurrent(Connection.Handle(), names, Table);
+        return TableIsCurrent(Connection, names, Table);
     });
 }
 
@@ -247,6 +250,29 @@ bool IsLongTextType(const QString &DeclType)
     if (paren >= 0)
         base.truncate(paren);
     return longText.contains(base.simplified().toUpper());
+}
+
+bool HasForeignColumnRules(TSQLiteConnection &Connection, const TVojBirTable &Table)
+{
+    TSQLiteQuery columns;
+    columns.Open(Connection, QStringLiteral("SELECT name, \"notnull\", hidden FROM pragma_table_xinfo(:table)"),
+                 {{QStringLiteral("table"), Table.Name}});
+    for (columns.First(); !columns.Eof(); columns.Next()) {
+        if (columns.AsInteger(2) >= 2) // generated, virtual or stored
+            return true;
+        if (columns.AsInteger(1) == 0)
+            continue;
+        const auto own = std::find_if(Table.Fields.begin(), Table.Fields.end(), [&](const TVojBirField &F) {
+            return F.FieldName.compare(columns.AsString(0), Qt::CaseInsensitive) == 0;
+        });
+        if (own == Table.Fields.end() || !own->DataType.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive))
+            return true;
+    }
+    TSQLiteQuery sql;
+    sql.Open(Connection, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:table)"),
+             {{QStringLiteral("table"), Table.Name}});
+    static const QRegularExpression check(QStringLiteral("\\bCHECK\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    return !sql.IsEmpty() && check.match(sql.AsString(0)).hasMatch();
 }
 
 void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples)

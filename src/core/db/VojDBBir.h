@@ -3,6 +3,7 @@
 #include <QString>
 
 class TSQLiteConnection;
+struct TVojBirTable;
 
 // Creates the file when it is missing, creates missing tables and indexes,
 // adds the columns an older file lacks, brings back the rows of a table that
@@ -19,6 +20,12 @@ void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples);
 // statement, without writing. False for anything the upgrade would touch,
 // and for anything unusual it would leave alone.
 bool IsCurrentBirLayout(TSQLiteConnection &Connection);
+
+// Whether Table on Connection holds what the program's own definition of it
+// never has and its writes may fail on: a generated column, a CHECK
+// clause, or a NOT NULL the program does not declare. The upgrade rebuilds
+// such a table with the program's own definition.
+bool HasForeignColumnRules(TSQLiteConnection &Connection, const TVojBirTable &Table);
 
 // Whether a declared column type is one that older layouts used for long
 // text (TEXT, MEMO, CLOB and the like); NVARCHAR is not.

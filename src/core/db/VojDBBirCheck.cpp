@@ -93,21 +93,45 @@ QString TableWithOrphans(TSQLiteConnection &Connection)
     return check.IsEmpty() ? QString() : check.AsString(0);
 }
 
+// The first table of the program's own that holds an oversized value, or
+// empty.
+QString TableWithOversizedValue(TSQLiteConnection &Connection)
+{
+    const QStringList present = Connection.TableNames();
+    for (const TVojBirTable &table : BirTables())
+        if (present.contains(table.Name, Qt::CaseInsensitive) && HasOversizedValue(Connection, table.Name))
+            return table.Name;
+    return {};
+}
+
+// The first table of the program's own with a column rule of its own, or
+// empty.
+QString TableWithColumnRules(TSQLiteConnection &Connection)
+{
+    const QStringList present = Connection.TableNames();
+    for (const TVojBirTable &table : BirTables())
+        if (present.contains(table.Name, Qt::CaseInsensitive) && HasForeignColumnRules(Connection, table))
+            return table.Name;
+    return {};
+}
+
 // The checks a file from outside passes before anything writes to it;
 // Name is the file as the user knows it.
 QString OutsideBirDBFault(const QString &Path, const QString &Name)
 {
     const QString &name = Name;
     TSQLiteConnection outside;
-    outside.Params().Database = Path;
-    outside.Params().Untrusted = true;
     try {
-        outside.Open();
-        const TSQLiteFileFault fault = CheckOutsideDatabase(outside);
-        if (fault.Kind == TSQLiteFileFault::Object)
-            return BirCheckWord("RestoreDBObject", fault.Name);
-        if (!fault.Ok() || !outside.TableNames().contains(QStringLiteral("Bir"), Qt::CaseInsensitive))
-            return BirCheckWord("RestoreBadDB", name);
+        if (const QString fault = OpenOutsideDatabase(outside, Path, name, QStringLiteral("Bir"),
+                                                      {"RestoreDBObject", "RestoreBadDB"});
+            !fault.isEmpty())
+            return fault;
+        if (const QString table = TableWithOversizedValue(outside); !table.isEmpty())
+            return BirCheckWord("RestoreDBTooBig", table);
+        // A file from outside keeps the rules it came with: it is refused,
+        // not rebuilt.
+        if (const QString table = TableWithColumnRules(outside); !table.isEmpty())
+            return BirCheckWord("RestoreDBLayout", table);
     } catch (const EVojDBError &) {
         return BirCheckWord("RestoreBadDB", name);
     }
@@ -144,6 +168,12 @@ QString OpenedBirDBFault(const QString &Path, const QString &WorkFolder, const Q
 TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection)
 {
     TSQLiteFileFault fault;
+    TSQLiteQuery layout;
+    layout.Open(Connection, QStringLiteral("PRAGMA user_version"));
+    if (layout.AsInteger(0) > OwnDatabaseLayout) {
+        fault.Kind = TSQLiteFileFault::Later;
+        return fault;
+    }
     TSQLiteQuery check;
     check.Open(Connection, QStringLiteral("PRAGMA integrity_check"));
     if (check.RecordCount() != 1 || check.AsString(0) != QLatin1String("ok")) {
@@ -180,4 +210,37 @@ QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder, const
     } catch (const EVojDBError &) {
     }
     return BirCheckWord("RestoreDBLayout", QStringLiteral("Bir"));
+}
+
+bool HasOversizedValue(TSQLiteConnection &Connection, const QString &Table)
+{
+    TSQLiteStreamLimits limits;
+    limits.MaxValueBytes = MaxOutsideValueBytes;
+    TSQLiteQuery rows;
+    try {
+        // The name is quoted as SQLite quotes one; the caller's tables only.
+        rows.OpenStream(Connection, QStringLiteral("SELECT * FROM \"%1\"").arg(QString(Table).replace(u'"', QStringLiteral("\"\""))),
+                        std::move(limits));
+        while (!rows.Eof())
+            rows.Next();
+    } catch (const EVojDBError &) {
+        return true;
+    }
+    return false;
+}
+
+QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name,
+                            const QString &Table, const TOutsideWords &Words)
+{
+    Outside.Params().Database = Path;
+    Outside.Params().Untrusted = true;
+    Outside.Open();
+    const TSQLiteFileFault fault = CheckOutsideDatabase(Outside);
+    if (fault.Kind == TSQLiteFileFault::Later)
+        return BirCheckWord("RestoreDBLater", Name);
+    if (fault.Kind == TSQLiteFileFault::Object)
+        return BirCheckWord(Words.Object, fault.Name);
+    if (!fault.Ok() || !Outside.TableNames().contains(Table, Qt::CaseInsensitive))
+        return BirCheckWord(Words.Bad, Name);
+    return {};
 }

@@ -11,19 +11,49 @@ class TSQLiteConnection;
 
 struct TSQLiteFileFault
 {
-    enum TKind { None, Damaged, Object };
+    enum TKind { None, Damaged, Object, Later };
     TKind Kind = None;
     QString Name; // the trigger or view, for Object
     bool Ok() const { return Kind == None; }
 };
 
-// Runs SQLite's full integrity check (every index against its table) and
-// looks for triggers and views on the open Connection.
+// The layout number (SQLite's user_version) that this program gives its
+// databases; a file of a higher one comes from a later version.
+inline constexpr qint64 OwnDatabaseLayout = 0;
+// The largest single value (a text, a picture) a database from outside may
+// hold: what the program itself lets a record's field take (the longest
+// text a script makes).
+inline constexpr int MaxOutsideValueBytes = 16 * 1024 * 1024;
+
+// Looks for a later layout (Later), runs SQLite's full integrity check
+// (every index against its table) and looks for triggers and views on the
+// open Connection.
 TSQLiteFileFault CheckOutsideDatabase(TSQLiteConnection &Connection);
+
+// The words of the common checks' faults: a forbidden object (its name in
+// "%s"), a damaged file or one without the expected table (the file's name).
+struct TOutsideWords
+{
+    const char *Object;
+    const char *Bad;
+};
+
+// Opens Outside on the file Path from outside (read-only, untrusted) and
+// runs CheckOutsideDatabase, then looks for Table: the fault in the user's
+// words (a later layout, a forbidden object, a damaged file or one without
+// Table), naming the file as Name; empty when it passes. Raises
+// EVojDBError when the file cannot be read.
+QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name,
+                            const QString &Table, const TOutsideWords &Words);
+
+// Whether a row of Table holds a value, or all its values together, of more
+// than MaxOutsideValueBytes bytes; read row by row, no value copied whole.
+bool HasOversizedValue(TSQLiteConnection &Connection, const QString &Table);
 
 // Why the database file Path cannot take the place of the record database,
 // in the user's words; empty when it can. Path must be a private copy; it
-// must be sound and hold no trigger or view. A copy of it in WorkFolder (an
+// must be sound, of no later layout, hold no trigger or view and no value
+// over MaxOutsideValueBytes. A copy of it in WorkFolder (an
 // empty folder) is then opened exactly as the next start would open the
 // record database, converting the oldest layout (keyed by "pk") or
 // bringing an older one to the current layout, and must hold nothing but

@@ -10,10 +10,15 @@
 namespace {
 
 // Sizes and thicknesses are written with two decimals and "." and without
-// group separators, which would split the comma list.
+// group separators, which would split the comma list. A value that two
+// decimals would show as zero keeps its own digits, so that it reads back
+// as itself and not as "no size".
 QString DecimalText(double Value)
 {
-    return QLocale::c().toString(Value, 'f', 2);
+    const QString text = QLocale::c().toString(Value, 'f', 2);
+    if (Value == 0 || !std::isfinite(Value) || QLocale::c().toDouble(text) != 0)
+        return text;
+    return QLocale::c().toString(Value, 'f', QLocale::FloatingPointShortest);
 }
 
 double DecimalOr(const QString &Text, double Fallback)

@@ -258,3 +258,14 @@ QString PhoneticToKeys(const QString &Text)
     }
     return out;
 }
+
+QString CssFontFamily(const QString &Name)
+{
+    QString name;
+    name.reserve(Name.size());
+    for (const QChar c : Name)
+        if (!QStringLiteral("\"'\\<>{};").contains(c) && c.category() != QChar::Other_Control &&
+            c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
+            name += c;
+    return name;
+}

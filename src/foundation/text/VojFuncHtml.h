@@ -12,6 +12,12 @@
 // entity is decoded. A text without "<" is returned unchanged.
 QString HtmlToText(const QString &Html, int Mode);
 
+// A font family name as it may stand inside a quoted string of a page's
+// style element: the quotes, backslashes, brackets, braces, semicolons and
+// line breaks that would end the string, the rule or the element are
+// dropped (no font's name holds them).
+QString CssFontFamily(const QString &Name);
+
 // Vertical form of one character through the bracket pairs `IncludeH` to
 // `IncludeV`, and back; a character without one is returned unchanged.
 QString ToVerticalChar(const QString &S);

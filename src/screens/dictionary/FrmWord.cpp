@@ -95,7 +95,9 @@ const TSysOp *Settings()
 
 QString KangXiPage(const QString &KXDoc, float HtmlViewScale, const QString &FontFamily)
 {
-    QString doc = KXDoc;
+    // The entry is the dictionary's text: its marks become markup, nothing
+    // it holds does.
+    QString doc = KXDoc.toHtmlEscaped();
     doc.replace(QStringLiteral("《"), QStringLiteral("<span class=\"BrownB\">《"));
     doc.replace(QStringLiteral("》"), QStringLiteral("》</span>"));
     doc.replace(QStringLiteral("。又"), QStringLiteral("。又<p>"));

@@ -332,5 +332,6 @@ void TWordFindFrame::MessageBoxFrameShow(const QString &Caption1)
 
 void TWordFindFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    ShowPageOver(HtmlViewFrame, nullptr, this, DialogPanel, {Caption1, FileName, Content, false});
+    // The page is built from the dictionary's rows and needs no script.
+    ShowPageOver(HtmlViewFrame, nullptr, this, DialogPanel, {Caption1, FileName, Content, true});
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/text/VojFuncHtml.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 
@@ -54,6 +55,7 @@ QString DictPage(float Scale, const QString &FontFamily, const QString &Backgrou
         "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
         "</head>\n"
         "<body background=\"%3%4\">\n"));
-    return head.arg(QLocale::c().toString(double(Scale) * 100, 'f', 1), FontFamily, ImageFolder(), Background) + Body +
+    return head.arg(QLocale::c().toString(double(Scale) * 100, 'f', 1), CssFontFamily(FontFamily), ImageFolder(),
+                    Background) + Body +
            QStringLiteral("\n</body>\n</html>");
 }

@@ -107,7 +107,7 @@ QString WordFindSections(const TWordFindBuffers &Buffers, const TWordFindChoice 
         if (!Choice.Five[e] || Buffers[e].isEmpty())
             continue;
         lines << QStringLiteral("<h3 class=\"Blue\">") << DictWord(QStringLiteral("WordFindFive"), Choice.Stroke, Term::Five.value(e))
-              << QStringLiteral("</h3>") << Buffers[e];
+              << QStringLiteral("</h3>") << Buffers[e].toHtmlEscaped();
     }
     return lines.isEmpty() ? QString() : u'\n' + lines.join(u'\n');
 }

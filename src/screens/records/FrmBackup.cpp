@@ -12,21 +12,20 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
+#include "foundation/widgets/VojFlowLayout.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QScrollArea>
-#include <QStyle>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +39,22 @@ QLabel *Heading(const QString &Name, const QString &Text, QWidget *Parent)
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return label;
 }
+
+// Keeps a widget whose layout wraps (the row of places) as high as its rows
+// need at the width it gets: the columns of the page would otherwise give
+// it the height of one row.
+class TWrapHeight : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(Watched);
+        if (Event->type() == QEvent::Resize && widget && widget->layout())
+            widget->setMinimumHeight(widget->layout()->heightForWidth(widget->width()));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -108,8 +123,13 @@ QWidget *TBackupFrame::BuildStorage()
 {
     auto *storage = new QWidget(DialogPanel);
     storage->setObjectName(QStringLiteral("StorageLayout"));
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
+    // The places go on in a further row where the page's width runs out,
+    // so that every one shows whole, on the narrow column of the restore
+    // and import pages too.
+    auto *buttons = new QWidget(storage);
+    buttons->setObjectName(QStringLiteral("MpButtonScrollBox"));
+    auto *row = new TVojFlowLayout(buttons, 4);
+    buttons->installEventFilter(new TWrapHeight(buttons));
     row->setContentsMargins(0, 0, 0, 0);
     for (int kind = 0; kind < StorageCount; ++kind) {
         QToolButton *button = new QToolButton(buttons);
@@ -121,18 +141,6 @@ QWidget *TBackupFrame::BuildStorage()
         StorageSB[kind] = button;
     }
     StorageSB[StorageDownload]->hide();
-    auto *scroll = new QScrollArea(storage);
-    scroll->setObjectName(QStringLiteral("MpButtonScrollBox"));
-    scroll->setWidget(buttons);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for the buttons and, below them, the bar that scrolls them: as
-    // high as the style draws it, so that it never lies over the buttons.
-    QScrollBar *bar = scroll->horizontalScrollBar();
-    bar->ensurePolished();
-    scroll->setFixedHeight(buttons->sizeHint().height() +
-                           std::max(bar->sizeHint().height(), scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)));
     PathLabel = new QLabel(storage);
     PathLabel->setObjectName(QStringLiteral("PathLabel"));
     PathLabel->setWordWrap(true);
@@ -147,7 +155,7 @@ QWidget *TBackupFrame::BuildStorage()
     auto *layout = new QVBoxLayout(storage);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->addWidget(placeLabel);
-    layout->addWidget(scroll);
+    layout->addWidget(buttons);
     layout->addWidget(infoLabel);
     layout->addWidget(PathLabel);
     layout->addWidget(ProgressBar1);

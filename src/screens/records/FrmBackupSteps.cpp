@@ -173,7 +173,8 @@ void TBackupFrame::BeginBackup()
         return;
     }
     if (QFileInfo::exists(QDir(folder).filePath(BackupFileName))) {
-        Ask(Word("BackupExistsDlg", BackupFileName), mbOK | mbCancel, [this](int Result) {
+        const char *exists = BackupType == TBackupType::Export ? "ExportExistsDlg" : "BackupExistsDlg";
+        Ask(Word(exists, BackupFileName), mbOK | mbCancel, [this](int Result) {
             if (Result == mrOk)
                 Backup();
             else

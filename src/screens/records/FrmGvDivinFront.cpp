@@ -3,6 +3,7 @@
 #include "controls/style/VojStyleManager.h"
 
 #include "foundation/platform/VojSaveFile.h"
+#include "foundation/text/VojFuncHtml.h"
 #include "shell/html/VojShowPage.h"
 
 #include "screens/records/VojRecordPictures.h"
@@ -139,7 +140,7 @@ QString TGvDivinFrontFrame::SpreadHelpPage(int Spread, float HtmlViewScale, cons
                        "body {font-size: %1%; font-family:\"%2\";}\n--></style>\n"
                        "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n</head>\n"
                        "<body background=\"%3BackGreen.png\" class=\"doc\">\n")
-            .arg(QLocale::c().toString(double(HtmlViewScale) * 100, 'f', 1), FontFamily.toHtmlEscaped(),
+            .arg(QLocale::c().toString(double(HtmlViewScale) * 100, 'f', 1), CssFontFamily(FontFamily),
                  ImageFolder());
     return head + help + QStringLiteral("\n</body>\n</html>");
 }
@@ -162,5 +163,6 @@ void TGvDivinFrontFrame::FrontListViewButtonClick(int Spread)
 
 void TGvDivinFrontFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)
 {
-    ShowPageOver(HtmlViewFrame, parentWidget(), this, DialogPanel, {Caption1, FileName, Content, false});
+    // A help page of text and pictures: no script runs in it.
+    ShowPageOver(HtmlViewFrame, parentWidget(), this, DialogPanel, {Caption1, FileName, Content, true});
 }

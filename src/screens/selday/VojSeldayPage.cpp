@@ -144,7 +144,7 @@ QString SolarTermRow(const TVojDate &D)
     const TVojTimeZone *zone = D.VojTimeZone();
     const QString id = zone ? zone->ID() : QString();
     const QString name = ZoneNameOnce(ZoneDictionary ? ZoneDictionary->DisplayName(id) : id);
-    s += Span("Blue", Term::JH.value(D.JHnToday % 24)) + QStringLiteral(" <span class=\"Green\">(") + name +
+    s += Span("Blue", Term::JH.value(D.JHnToday % 24)) + QStringLiteral(" <span class=\"Green\">(") + name.toHtmlEscaped() +
          QStringLiteral(")</span>") + HourMinuteText(h, m);
     return s + RowClose;
 }
@@ -157,7 +157,7 @@ QString EarthKingRow(const TVojDate &D)
     D.AccTWTime(D.TWnToday, h, m, sec);
     const TVojTimeZone *zone = D.VojTimeZone();
     return RowOpen + Term::MpSelMisc.value(9) + QStringLiteral(" <span class=\"Green\">") +
-           (zone ? zone->Location().Toponym() : QString()) + QStringLiteral("</span>") + HourMinuteText(h, m) + RowClose;
+           (zone ? zone->Location().Toponym().toHtmlEscaped() : QString()) + QStringLiteral("</span>") + HourMinuteText(h, m) + RowClose;
 }
 
 QString MoonPhaseRow(const TVojDate &D)
@@ -317,7 +317,7 @@ QString PageHead(const TSeldayPageStyle &Style, const char *Background)
         "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
         "</head>\n"
         "<body background=\"%3%4\">\n"));
-    return head.arg(QLocale::c().toString(Style.HtmlViewScale * 100, 'f', 1), Style.FontFamily, Style.ImagePath,
+    return head.arg(QLocale::c().toString(Style.HtmlViewScale * 100, 'f', 1), CssFontFamily(Style.FontFamily), Style.ImagePath,
                     QLatin1String(Background));
 }
 

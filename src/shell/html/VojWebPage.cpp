@@ -9,6 +9,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include <algorithm>
+
 namespace {
 
 QString Canonical(const QString &Path)
@@ -26,13 +28,20 @@ bool IsInside(const QString &Path, const QString &Folder)
     return Path == Root || Path.startsWith(Root + QLatin1Char('/'));
 }
 
-// What a page may take from the user's and the temporary folder: pages,
-// style sheets, scripts and pictures, never the records, settings or
-// sign-ins that lie beside them.
+// What a page may take: pages, style sheets, scripts and pictures, never
+// the records, settings or sign-ins that lie beside them.
 bool IsPageResource(const QString &Path)
 {
     static const QStringList kinds = {"htm", "html", "css", "js", "png", "jpg", "jpeg", "gif", "bmp", "svg", "webp"};
     return kinds.contains(QFileInfo(Path).suffix().toLower());
+}
+
+// The folders that hold the program's and the user's pages. A portable run
+// keeps the user's, the configuration and the standard folders below the
+// program folder, so the program folder as a whole is none of them.
+QStringList PageFolders()
+{
+    return {UserFolder(), TempFolder(), ImageFolder(), ProgFolder(), AppFolder() + QStringLiteral("help/")};
 }
 
 } // namespace
@@ -72,10 +81,12 @@ bool TVojWebPage::IsAllowedUrl(const QUrl &Url)
     if (!Url.isLocalFile())
         return Url.scheme() != QLatin1String("file");
     const QString Path = Canonical(Url.toLocalFile());
-    // The user's folder is looked at first: it may lie inside the program's.
-    if (IsInside(Path, UserFolder()) || IsInside(Path, TempFolder()))
-        return IsPageResource(Path);
-    return IsInside(Path, AppFolder());
+    // A folder is never a page, whatever its name; the sign-in secrets are
+    // never read, wherever the layout puts their folder.
+    if (QFileInfo(Path).isDir() || IsInside(Path, ConfigFolder()) || !IsPageResource(Path))
+        return false;
+    const QStringList folders = PageFolders();
+    return std::any_of(folders.begin(), folders.end(), [&](const QString &F) { return IsInside(Path, F); });
 }
 
 bool TVojWebPage::IsAllowedLocalUrl(const QUrl &Url)

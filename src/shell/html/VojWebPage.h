@@ -1,7 +1,7 @@
 #pragma once
 // The page of the program's web view: a link to a local file opens only
-// when the file lies inside the program's own folders (the program, the
-// user's and the temporary folder), so a script's output cannot lead the
+// when the file is a page's kind and lies inside the program's own folders
+// (its pages and pictures, the user's and the temporary folder), so a script's output cannot lead the
 // view to other files of the machine. Pages on the web navigate freely.
 // No request of a page reads a local file outside those folders; a
 // local-only page (script output) also runs no JavaScript and loads
@@ -16,10 +16,11 @@ class TVojWebPage : public QWebEnginePage
 public:
     explicit TVojWebPage(QObject *Parent = nullptr);
 
-    // True when Url is not a local file, or a local file inside the
-    // program's folder, or a page, style sheet, script or picture inside the
-    // user's or the temporary folder (after resolving "..", links and the
-    // like): never the records or settings beside them.
+    // True when Url is not a local file, or a page, style sheet, script or
+    // picture (a file, never a folder) inside the user's or the temporary
+    // folder or the program's image, script or help folder (after resolving
+    // "..", links and the like): never the records, settings or secrets,
+    // whatever the folders' layout.
     static bool IsAllowedUrl(const QUrl &Url);
     // True for an allowed local file (IsAllowedUrl) and for "data:" URLs.
     static bool IsAllowedLocalUrl(const QUrl &Url);

@@ -2,6 +2,7 @@
 
 #include "core/modules/VojSoftConsts.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/text/VojFuncHtml.h"
 #include "foundation/platform/VojFolders.h"
 
 #include <QLocale>
@@ -24,7 +25,7 @@ QString ComposeAgreePage(int Module, const QString &ModuleName, float HtmlViewSc
     page += QStringLiteral("<style>body{font-size:%1%;font-family:'%2';background-image:url('%3');}\n"
                            "table.agree{border:1px solid #800000;border-collapse:collapse;margin:auto;}\n"
                            "table.agree td,table.agree th{border:1px solid #800000;padding:6px;}</style>\n")
-                .arg(size, Escaped(FontFamily), FileUrl(ImageFolder() + "BackRed.png"));
+                .arg(size, CssFontFamily(FontFamily), FileUrl(ImageFolder() + "BackRed.png"));
     page += QStringLiteral("</head><body>\n");
     page += QStringLiteral("<p align=\"center\"><b>VOJ-%1 %2</b></p>\n")
                 .arg(Escaped(GetModuleCode(Module)), Escaped(ModuleName));

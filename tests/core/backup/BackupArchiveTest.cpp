@@ -139,7 +139,7 @@ protected:
         WriteFile(UserFile("VojBirGroup.dat"), "groups-old");
         WriteFile(UserFile("SysOp1.set"), SettingsFile("old.fsf"));
         WriteFile(UserFile("MpOp1.set"), SettingsFile("Old", true));
-        WriteFile(UserFile("VojWord.sqlite"), "word-old");
+        WriteFile(UserFile("VojWord.sqlite"), WordDatabase("word-old"));
     }
     // Every archive of Cases fails with an error and leaves the user's
     // files byte-identical, with no temporary file behind.
@@ -235,26 +235,26 @@ TEST_F(BackupArchiveTest, RestoresTopLevelAndDataFolderEntries)
     MakeZip(Archive("top.zip"), {{"VojBir.sqlite", BirDatabase("top")},
                                  {"VojBirGroup.dat", "groups-top"},
                                  {"SysOp1.set", SettingsFile("top.fsf")},
-                                 {"VojWord.sqlite", "word-top"}});
+                                 {"VojWord.sqlite", WordDatabase("word-top")}});
     // The dictionary row unchecked: the dictionary stays.
     TBackupResult r = RestoreBackupArchive(Archive("top.zip"), UserFolder(), TBackupType::Restore, {true, true, false});
     ASSERT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite")), BirDatabase("top"));
     EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-top");
     EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), SettingsFile("top.fsf"));
-    EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), "word-old");
+    EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), WordDatabase("word-old"));
     // The replaced database is kept, from an archive as from a database file.
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite.bak")), oldDB);
 
     MakeZip(Archive("data.zip"), {{"Data/VojBir.sqlite", BirDatabase("data")},
                                   {"Data/VojBirGroup.dat", "groups-data"},
                                   {"Data/SysOp1.set", SettingsFile("data.fsf")},
-                                  {"Data/VojWord.sqlite", "word-data"}});
+                                  {"Data/VojWord.sqlite", WordDatabase("word-data")}});
     r = RestoreBackupArchive(Archive("data.zip"), UserFolder(), TBackupType::Restore, AllItems);
     ASSERT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_EQ(FileBytes(UserFile("VojBir.sqlite")), BirDatabase("data"));
     EXPECT_EQ(FileBytes(UserFile("VojBirGroup.dat")), "groups-data");
-    EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), "word-data");
+    EXPECT_EQ(FileBytes(UserFile("VojWord.sqlite")), WordDatabase("word-data"));
     EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), SettingsFile("top.fsf")); // masked files only at the top level
     EXPECT_FALSE(QDir(UserFolder()).exists("Data"));
 }
@@ -401,6 +401,12 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
     const QString birDefs = BirFieldDefinitions(*FindBirTable(QStringLiteral("Bir")));
     const QByteArray checkedBir =
         "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" + birDefs.toUtf8() + ", CHECK (iKey < 0));";
+    const QByteArray generatedBir = "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" +
+                                    QString(birDefs)
+                                        .replace(QStringLiteral("tMemo TEXT"),
+                                                 QStringLiteral("tMemo TEXT GENERATED ALWAYS AS ('x') VIRTUAL"))
+                                        .toUtf8() +
+                                    ");";
     const struct
     {
         const char *Archive;
@@ -421,6 +427,28 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
                                              "INSERT INTO Bir VALUES (1, 'x');")}},
          "RestoreDBLayout"},
         {"check.zip", {{"VojBir.sqlite", BirDatabase("c", checkedBir.constData())}}, "RestoreDBLayout"},
+        {"generated.zip", {{"VojBir.sqlite", BirDatabase("g", generatedBir.constData())}}, "RestoreDBLayout"},
+        // Of a later version of the program.
+        {"later.zip", {{"VojBir.sqlite", BirDatabase("n", "PRAGMA user_version = 3;")}}, "RestoreDBLater"},
+        // A memo past what the program stores: reading the records would
+        // take a gigabyte.
+        {"memo.zip",
+         {{"VojBir.sqlite", BirDatabase("m", "UPDATE Bir SET tMemo = hex(randomblob(8500000)) WHERE iKey = 1;")}},
+         "RestoreDBTooBig"},
+        // The dictionary is checked as the records are.
+        {"word-damaged.zip", {{"VojWord.sqlite", "not a dictionary"}}, "RestoreBadWordDB"},
+        {"word-later.zip", {{"VojWord.sqlite", WordDatabase("w", "PRAGMA user_version = 3;")}}, "RestoreDBLater"},
+        {"word-trigger.zip",
+         {{"VojWord.sqlite", WordDatabase("w", "CREATE TRIGGER WordPrune AFTER UPDATE ON Word BEGIN "
+                                               "DELETE FROM Word; END;")}},
+         "RestoreWordObject"},
+        {"word-layout.zip",
+         {{"VojWord.sqlite", WordDatabase("w", "ALTER TABLE Word DROP COLUMN tPhonetic;")}}, "RestoreWordLayout"},
+        {"word-type.zip",
+         {{"VojWord.sqlite", WordDatabase("w", "UPDATE Word SET iStroke = 'eleven';")}}, "RestoreWordLayout"},
+        {"word-big.zip",
+         {{"VojWord.sqlite", WordDatabase("w", "UPDATE Word SET tNote = hex(randomblob(8500000));")}},
+         "RestoreDBTooBig"},
         // The index says tEName but holds the names: only a full check sees it.
         {"index.zip",
          {{"VojBir.sqlite", BirDatabase("i", "PRAGMA writable_schema=ON; UPDATE sqlite_master SET "
@@ -454,7 +482,7 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
     ExpectRefused({{"nodict.zip", Translate("RestoreNothing")}}, {false, false, true});
     // An export archive without its file imports nothing.
     const TBackupResult r = RestoreBackupArchive(Archive("nodict.zip"), UserFolder(), TBackupType::Import, AllItems);
-    EXPECT_EQ(r.Error, Translate("RestoreNothing"));
+    EXPECT_EQ(r.Error, Translate("RestoreNothing").replace("%s", "nodict.zip"));
 }
 
 TEST_F(BackupArchiveTest, ALayoutOfAnOlderVersionIsBroughtForwardAndRestored)
@@ -481,7 +509,7 @@ TEST_F(BackupArchiveTest, AFailingRenameAtAnyStepLeavesEveryFileAsItWas)
                                  {"MpOp1.set", SettingsFile("New", true)},
                                  {"SysOp1.set", SettingsFile("new.fsf")},
                                  {"SysOp2.set", SettingsFile("two.fsf")},
-                                 {"VojWord.sqlite", "word-new"}});
+                                 {"VojWord.sqlite", WordDatabase("word-new")}});
     const auto before = UserFiles();
     const QByteArray oldDB = FileBytes(UserFile("VojBir.sqlite"));
     int failing = 1;

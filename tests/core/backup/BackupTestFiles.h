@@ -81,6 +81,29 @@ inline QByteArray BirDatabase(const QString &Marker, const char *Crafted = nullp
     return file.readAll();
 }
 
+// A dictionary of the program's layout whose one row's note is Marker, then
+// Crafted run on it.
+inline QByteArray WordDatabase(const QString &Marker, const char *Crafted = nullptr)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("w.sqlite"));
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const QByteArray sql =
+        "CREATE TABLE Word (iUnicode INTEGER PRIMARY KEY, iRadical INTEGER, iStroke INTEGER, iStrokeKX INTEGER,"
+        " iPageKX INTEGER, iFive INTEGER, iNameUse INTEGER, iBIG5 INTEGER, iGB2312 INTEGER, tCT TEXT, tCS TEXT,"
+        " tIWord TEXT, tYWord TEXT, tPinyin TEXT, tPinyinShow TEXT, tPhonetic TEXT, tNote TEXT);"
+        "INSERT INTO Word (iUnicode, iRadical, iStroke, tCT, tNote) VALUES (21839, 30, 11, '問', '" +
+        Marker.toUtf8() + "');" + (Crafted ? QByteArray(Crafted) : QByteArray());
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 // A settings file of the program: the settings (root "TSysOp") with
 // Marker as the style name, or the chart options (root "MpOp").
 inline QByteArray SettingsFile(const QString &Marker, bool ChartOptions = false)

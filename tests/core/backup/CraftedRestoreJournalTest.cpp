@@ -240,3 +240,71 @@ TEST_F(CraftedRestoreJournalTest, AnOlderSettingsFileThatIsALinkIsNotTakenOver)
 }
 
 } // namespace
+
+TEST_F(CraftedRestoreJournalTest, AJournalNamingLiveFilesAsPlacedRemovesNoneAfterTheyAreSaved)
+{
+    // The live files are saved after the journal was written, as any use
+    // of the program does, so their status is newer than the journal's.
+    const QString live = UserFile("VojBir.sqlite");
+    const QString settings = TSysOp::SysOpSectPathFile(0);
+    WriteFile(settings, "<TSysOp/>");
+    const struct
+    {
+        const char *Name;
+        std::function<QByteArray()> Lines;
+        bool SetAside;
+    } cases[] = {
+        {"the live database as a new file",
+         [&] { return Move(true, ".VojRestore_abcdef", "VojBir.sqlite", IdOf(live)) + "end\n"; }, false},
+        {"the live settings as a new file",
+         [&] { return Move(true, ".VojRestore_abcdef", QFileInfo(settings).fileName(), IdOf(settings)) + "end\n"; },
+         false},
+        {"the live database as a new file over a copy that is not there",
+         [&] {
+             return Move(false, "VojBir.sqlite", ".VojRestore_old_VojBir.sqlite", "1:1") +
+                    Move(true, ".VojRestore_abcdef", "VojBir.sqlite", IdOf(live)) + "end\n";
+         },
+         true},
+        {"the live settings carried off as a kept copy",
+         [&] {
+             return Move(false, "VojBir.sqlite", ".VojRestore_a", IdOf(settings)) +
+                    Move(false, ".VojRestore_a", QFileInfo(settings).fileName(), IdOf(settings)) + "end\n";
+         },
+         true},
+    };
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &Text) { logged << Text; });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        WriteFile(settings, "<TSysOp/>");
+        logged.clear();
+        PlantJournal(c.Lines());
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        for (const QString &path : {live, settings})
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        const QMap<QString, QByteArray> before = Snapshot(UserFolder());
+
+        const auto [persons, note] = Start();
+        EXPECT_EQ(persons, 3);
+        EXPECT_EQ(note, c.SetAside ? Translate(QStringLiteral("RestoreJournalKept")) : QString());
+        EXPECT_EQ(FileBytes(settings), "<TSysOp/>");
+        QMap<QString, QByteArray> after = Snapshot(UserFolder());
+        after.remove(QString::fromLatin1(RejectedJournalName));
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(Journal);
+        for (const QString &name : after.keys())
+            if (name.endsWith(QLatin1String(".sqlite")) || name.endsWith(QLatin1String(".set")) ||
+                name.startsWith(QLatin1String("Doc")) || name.startsWith(QLatin1String("Backup")))
+                after.remove(name), expected.remove(name); // compared above, or written by the start
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(logged.filter(QStringLiteral("set aside")).size(), c.SetAside ? 1 : 0);
+        // Said once.
+        EXPECT_EQ(Start(), std::make_pair(qint64(3), QString()));
+        EXPECT_EQ(logged.filter(QStringLiteral("set aside")).size(), c.SetAside ? 1 : 0);
+        QFile::remove(UserFile(QString::fromLatin1(RejectedJournalName)));
+    }
+    qInstallMessageHandler(before);
+}

@@ -127,7 +127,7 @@ TEST_F(InterruptedRestoreTest, KilledAtAnyStepTheNextStartHasEveryOldFileOrEvery
         {"VojBir.sqlite", BirDatabase(QStringLiteral("new"), nullptr, NewPersons)},
         {"VojBirGroup.dat", "groups-new"},
         {"SysOp1.set", SettingsFile("new.fsf")},
-        {"VojWord.sqlite", "word-new"}};
+        {"VojWord.sqlite", WordDatabase("word-new")}};
     std::vector<TEntry> entries;
     for (const auto &[name, bytes] : newFiles)
         entries.push_back({name, bytes});

@@ -1,6 +1,7 @@
 // Writing whole person records into a real record database: every column
 // of the row comes from the record, the group only on insertion, pictures
 // as JPEG blobs, the birthday number from the computed birth moment.
+#include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBPhoto.h"
 #include "core/db/VojDBSoft.h"
 
@@ -237,3 +238,36 @@ TEST_F(MyDataToDBTest, BirthdayNumberFollowsTheComputedMomentNotTheInput)
 }
 
 } // namespace
+
+TEST_F(MyDataToDBTest, APersonTableWithRulesOfItsOwnIsRebuiltAndTakesNewPersons)
+{
+    // Files that came into the user folder from elsewhere: each Bir has a
+    // rule the program's own definition lacks, on which every save failed.
+    const QString defs = BirFieldDefinitions(*FindBirTable(QStringLiteral("Bir")));
+    QString generated = defs, notNull = defs;
+    generated.replace(QStringLiteral("tMemo TEXT"), QStringLiteral("tMemo TEXT GENERATED ALWAYS AS ('fixed') VIRTUAL"));
+    notNull.replace(QStringLiteral("tAdjName NVARCHAR"), QStringLiteral("tAdjName NVARCHAR NOT NULL"));
+    const struct
+    {
+        const char *Name;
+        QString Definitions;
+    } cases[] = {
+        {"a check", defs + QStringLiteral(", CHECK (iKey < 0)")},
+        {"a generated column", generated},
+        {"a column that may not be empty", notNull},
+    };
+    const QString path = UserFolder() + QStringLiteral("VojBir.sqlite");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        db_.CloseDB();
+        dbtest::Exec(path, QStringLiteral("PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (%1);"
+                                          "INSERT INTO Bir (iKey, tName, tAdjName) VALUES (-1, 'kept', 'a');")
+                               .arg(c.Definitions));
+        db_.OpenDB();
+        TMyData d;
+        d.NameSrc = QStringLiteral("new");
+        EXPECT_GT(db_.MyDataToDB(d, true, 0), 0);
+        EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName FROM Bir ORDER BY iKey")).first(), QStringLiteral("-1|kept"));
+        EXPECT_EQ(S(QStringLiteral("SELECT count(*) FROM Bir WHERE tName = 'new'")), QStringLiteral("1"));
+    }
+}

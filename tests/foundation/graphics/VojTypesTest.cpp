@@ -25,6 +25,15 @@ TEST(StyleText, FontWriterAndReader)
     StrToFont(FontToStr(font), read, 0);
     EXPECT_EQ(read, font);
 
+    // Sizes that two decimals would write as zero read back as themselves.
+    for (const double size : {0.004, 0.0001, 1e-9}) {
+        TCanvasFont back{QStringLiteral("A"), 12, {}};
+        StrToFont(FontToStr({QStringLiteral("A"), size, {}}), back, 12);
+        EXPECT_DOUBLE_EQ(back.Size, size) << FontToStr({QStringLiteral("A"), size, {}}).toStdString();
+    }
+    EXPECT_EQ(FontToStr({QStringLiteral("A"), 0.004, {}}), "'A',0.004,");
+    EXPECT_EQ(FontToStr({QStringLiteral("A"), 0.005, {}}), "'A',0.01,");
+
     // Families holding quotes and commas read back whole.
     for (const char *family : {"A',B", "O'Brien", "'", "''", "',", "x,'y',z", ",'", ""}) {
         const TCanvasFont quoted{QString::fromLatin1(family), 9.5, TFontStyle::Italic};

@@ -19,6 +19,8 @@
 
 #include <QComboBox>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QFile>
 #include <QLabel>
@@ -189,7 +191,7 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
         QStringLiteral("(function(){var r=document.querySelector('.RedB'),i=new Image();"
                        "i.src=getComputedStyle(document.body).backgroundImage.slice(5,-2);"
                        "return getComputedStyle(r).color+'|'+getComputedStyle(r).fontWeight+'|'+i.complete+i.naturalWidth;})()"),
-        [&](const QVariant &V) { styles = V.toString(); });
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &V) { styles = V.toString(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !styles.isEmpty(); }, 5000));
     EXPECT_EQ(styles, QStringLiteral("rgb(192, 0, 0)|700|true256")) << styles.toStdString();
     testpics::Save(frame.HtmlViewFrame.Frame(), QStringLiteral("WordFindResult"));
@@ -232,4 +234,45 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
                   return t;
               }()));
     WaitForRelease();
+}
+
+TEST_F(DictionaryTest, RowsSpellingMarkupStayTextOnAPageWithoutScript)
+{
+    // A dictionary brought back from an archive may hold rows of any
+    // character; copies of 問's row carry those of a tag.
+    const TCharCode wen = 0x554F;
+    const QString tag = QStringLiteral("<b id=\"Q\">&");
+    for (const QChar c : tag) {
+        ExecSQLText(WordDB(), QStringLiteral("CREATE TEMP TABLE Crafted AS SELECT * FROM Word WHERE iUnicode=:k"),
+                    {{QStringLiteral("k"), qint64(EncodeWordKey(wen))}});
+        ExecSQLText(WordDB(), QStringLiteral("UPDATE Crafted SET iUnicode=:n"),
+                    {{QStringLiteral("n"), qint64(EncodeWordKey(c.unicode()))}});
+        ExecSQLText(WordDB(), QStringLiteral("INSERT OR REPLACE INTO Word SELECT * FROM Crafted"));
+        ExecSQLText(WordDB(), QStringLiteral("DROP TABLE Crafted"));
+    }
+    TWordFindChoice choice;
+    choice.Radicals = AllTicks(true);
+    choice.UseChar = UseCharAll70000;
+    choice.UseWordFive = 1;
+    TWordFindBuffers buffers = Search(WordDB(), choice);
+    ASSERT_TRUE(All(buffers).contains(u'<')) << All(buffers).toStdString();
+    // Whatever order the rows come in, the sections hold them as text.
+    buffers[0] = QStringLiteral("<img src=x onerror=\"document.title='ran'\">") + buffers[0];
+    const QString sections = WordFindSections(buffers, choice);
+    EXPECT_TRUE(sections.contains(QStringLiteral("&lt;img src=x onerror=&quot;document.title='ran'&quot;&gt;")))
+        << sections.toStdString();
+    for (const QString &markup : {QStringLiteral("<img"), QStringLiteral("<b"), QStringLiteral("\"Q\"")})
+        EXPECT_FALSE(sections.contains(markup)) << markup.toStdString();
+
+    // The screen shows its page with no script, from every search.
+    TWordFindFrame frame;
+    frame.ShowFrame(QString(), [](QObject *) {});
+    frame.UseCharCB->setCurrentIndex(UseCharAll70000);
+    frame.FindButtonClick();
+    ASSERT_TRUE(frame.HtmlViewFrame);
+    EXPECT_TRUE(frame.HtmlViewFrame->LocalOnly);
+    QWebEngineView *web = frame.HtmlViewFrame->WebBrowser1;
+    ASSERT_NE(web, nullptr);
+    EXPECT_FALSE(web->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    EXPECT_FALSE(frame.HtmlViewFrame->HtmlText.contains(QStringLiteral("<b id=")));
 }

@@ -12,6 +12,7 @@
 
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojZipArchive.h"
+#include "core/db/VojDBBir.h"
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
@@ -39,12 +40,36 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 namespace {
 
 QByteArray FileBytes(const QString &Path)
 {
     QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What of the row of places does not show whole: a button cut by the page
+// or by its neighbour, or words cut by their button.
+QStringList PlacesNotWhole(TBackupFrame &Frame)
+{
+    QStringList faults;
+    QList<QRect> shown;
+    for (QToolButton *button : Frame.StorageSB) {
+        if (!button || !button->isVisibleTo(&Frame))
+            continue;
+        const QRect at(button->mapTo(&Frame, QPoint(0, 0)), button->size());
+        if (!Frame.rect().contains(at) || !button->parentWidget()->rect().contains(button->geometry()))
+            faults << button->objectName() + QStringLiteral(" lies outside the page");
+        for (const QRect &other : shown)
+            if (other.intersects(at))
+                faults << button->objectName() + QStringLiteral(" lies over another place");
+        shown << at;
+        if (button->fontMetrics().horizontalAdvance(button->text()) > button->width())
+            faults << button->objectName() + QStringLiteral(" cuts \"") + button->text() + u'"';
+    }
+    return faults;
 }
 
 // The import question as a new user meets it, in both styles and
@@ -243,6 +268,8 @@ TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
             QLabel *label = dlg->CaptionLabel;
             EXPECT_TRUE(label->text().startsWith(Translate("BirImportDlg").section(QLatin1Char('\n'), 0, 0)));
             EXPECT_GE(label->text().count(QLatin1Char('\n')), 3);
+            // A desktop user is not told of "the desktop version".
+            EXPECT_FALSE(label->text().contains(QStringLiteral("電腦版"))) << label->text().toStdString();
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->height();
             EXPECT_TRUE(textfit::CutTexts(dlg).isEmpty()) << textfit::CutTexts(dlg).join('\n').toStdString();
             testpics::Save(form.get(), QStringLiteral("import-question"));
@@ -253,6 +280,8 @@ TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
         EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
         EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
         EXPECT_EQ(text.count(QStringLiteral("未變更")), 1) << text.toStdString();
+        // Every failure names the file it met.
+        EXPECT_TRUE(text.contains(QStringLiteral("VojBirExport.bir"))) << text.toStdString();
         EXPECT_EQ(closed, 0) << text.toStdString();
         EXPECT_EQ(frame->ModalResult, mrCancel);
         EXPECT_TRUE(frame->IsAttached());
@@ -343,7 +372,7 @@ TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeploy
     Show(TBackupType::Restore);
     frame->OkButtonClick();
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), Translate("RestoreError") + "\n" + Translate("RestoreNothing"));
+    EXPECT_EQ(ConfirmMessage(), Translate("RestoreError") + "\n" + Translate("RestoreNothing").replace("%s", "other.zip"));
     EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
     // The cloud storages need a site: their message says it is not set up,
     // in the user's words.
@@ -377,14 +406,8 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
             const QString name = Tag + QLatin1Char(' ') + QLatin1String(page);
             for (const QString &line : contrastwalk::Faint(form.get()))
                 faint << name + QStringLiteral(": ") + line;
-            // The places' row shows whole above the bar that scrolls it.
-            auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
-            const QScrollBar *bar = places ? places->horizontalScrollBar() : nullptr;
-            if (bar && bar->isVisible())
-                for (QToolButton *button : frame->StorageSB)
-                    if (button && button->isVisible() &&
-                        button->mapTo(places, QPoint(0, button->height())).y() > bar->mapTo(places, QPoint(0, 0)).y())
-                        faint << name + QStringLiteral(": the scroll bar lies over ") + button->objectName();
+            for (const QString &line : PlacesNotWhole(*frame))
+                faint << name + QStringLiteral(": ") + line;
             testpics::Save(form.get(), QStringLiteral("backup-%1-%2").arg(QLatin1String(page), Tag));
             frame->CancelButtonClick();
             QTest::qWait(20);
@@ -393,28 +416,36 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }
 
-TEST_F(BackupFrameTest, ThePlacesRowShowsAboveItsScrollBarHoweverThickTheStyleDrawsIt)
+TEST_F(BackupFrameTest, EveryPlaceShowsWholeOnEveryPageWithNoBarToScrollThem)
 {
-    // A desktop theme or a touch style may draw thick scroll bars: the row
-    // of places keeps its buttons whole above the bar that scrolls them.
+    // The narrow column of the restore and import pages once showed the
+    // places in one row behind a scroll bar, the last one cut to "D…". A
+    // desktop theme may draw thick scroll bars: none is needed any more.
     const QString kept = qApp->styleSheet();
     qApp->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 30px; }"));
-    frame = std::make_unique<TBackupFrame>(form.get());
-    Show(TBackupType::Restore);
-    QApplication::processEvents();
-    auto *places = frame->findChild<QScrollArea *>(QStringLiteral("MpButtonScrollBox"));
-    ASSERT_NE(places, nullptr);
-    const QScrollBar *bar = places->horizontalScrollBar();
-    ASSERT_TRUE(bar->isVisible()) << "the places are wider than the page";
-    const int barTop = bar->mapTo(places, QPoint(0, 0)).y();
-    for (QToolButton *button : frame->StorageSB)
-        if (button && button->isVisible()) {
-            EXPECT_LE(button->mapTo(places, QPoint(0, button->height())).y(), barTop) << button->objectName().toStdString();
-        }
-    testpics::Save(form.get(), QStringLiteral("restore-places-thick-scroll-bar"));
-    frame->CancelButtonClick();
-    QTest::qWait(20);
+    QStringList faults;
+    for (const QSize size : {QSize(360, 640), QSize(800, 600)}) {
+        form->resize(size);
+        contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+            frame = std::make_unique<TBackupFrame>(form.get());
+            for (const TBackupType type : {TBackupType::Restore, TBackupType::Import, TBackupType::Backup}) {
+                Show(type);
+                QApplication::processEvents();
+                const QString name = QStringLiteral("%1 %2x%3 page %4").arg(Tag).arg(size.width()).arg(size.height()).arg(int(type));
+                for (const QString &line : PlacesNotWhole(*frame))
+                    faults << name + QStringLiteral(": ") + line;
+                for (const QWidget *w = frame->StorageSB[0]; w && w != frame.get(); w = w->parentWidget())
+                    if (qobject_cast<const QScrollArea *>(w))
+                        faults << name + QStringLiteral(": the places scroll in ") + w->objectName();
+                if (size.width() == 360 && type != TBackupType::Backup)
+                    testpics::Save(form.get(), QStringLiteral("places-whole-%1-%2").arg(int(type)).arg(Tag));
+                frame->CancelButtonClick();
+                QTest::qWait(20);
+            }
+        });
+    }
     qApp->setStyleSheet(kept);
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
 }
 
 TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
@@ -454,3 +485,36 @@ TEST_F(BackupFrameTest, PicturesOfTheRestoreListAndTheFileDialog)
 }
 
 } // namespace
+
+TEST_F(BackupFrameTest, ARecordDatabaseOfALaterVersionIsRefusedInTheUsersWords)
+{
+    AddPerson(QStringLiteral("陳大文"), 1);
+    const QByteArray before = FileBytes(UserFolder() + "VojBir.sqlite");
+    {
+        // A record database as a later version of the program leaves it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("VojBir.sqlite");
+        CreateOrUpgradeBirDB(path, false);
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 4", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(QFile::copy(path, Archive("later.sqlite")));
+    }
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<TBackupFrame>(form.get());
+        Show(TBackupType::Restore);
+        ASSERT_EQ(frame->ListedFiles(), QStringList({"later.sqlite"}));
+        frame->RestoreFileListView->setCurrentRow(0);
+        frame->OkButtonClick();
+        Answer(true);
+        QApplication::processEvents();
+        testpics::Save(form.get(), QStringLiteral("restore-later-layout-") + Tag);
+        const QString text = ConfirmMessage();
+        EXPECT_TRUE(text.contains(Translate("RestoreDBLater").replace("%s", "later.sqlite"))) << text.toStdString();
+        EXPECT_EQ(englishforms::HasHan(text), Tag.endsWith(QLatin1String("-tw"))) << text.toStdString();
+        frame->CancelButtonClick();
+        QTest::qWait(20);
+    });
+    EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
+}

@@ -55,6 +55,20 @@ protected:
             browser->BirListModel->setData(browser->BirListModel->index(browser->BirListModel->RowOfKey(key)),
                                            Qt::Checked, Qt::CheckStateRole);
     }
+    // The browser's "匯出勾選生日" with the persons Keys ticked, and its OK:
+    // the backup screen it opened.
+    TBackupFrame *ExportTicked(const QList<int> &Keys)
+    {
+        ShowBrowser();
+        browser->BirSelFuncSB->click();
+        Tick(Keys);
+        browser->ActionMenuClose(2, 2);
+        TBackupFrame *backup = browser->BackupFrame.Frame();
+        EXPECT_TRUE(backup && backup->IsAttached());
+        if (backup)
+            backup->OkButtonClick();
+        return backup;
+    }
     // An export file of the persons Keys, written by the export itself.
     void WriteExport(const QList<int> &Keys) { ExportBirs(*soft->VojDB->VojBirDB(), ExportPath(), Keys); }
     // Runs SQL on a file of its own (created when missing).
@@ -294,13 +308,8 @@ TEST_F(BirExportTest, ExportDeleteImportBringsEveryRecordBackWithoutASite)
     const QStringList before = RecordRows();
     ASSERT_EQ(before.size(), 3 + 1 + 3 + 3 + 3 + 3);
     soft->SysOp->LastBirGroup = 2;
-    ShowBrowser();
-    browser->BirSelFuncSB->click();
-    Tick(keys);
-    browser->ActionMenuClose(2, 2); // "匯出勾選生日"
-    TBackupFrame *backup = browser->BackupFrame.Frame();
-    ASSERT_TRUE(backup && backup->IsAttached());
-    backup->OkButtonClick();
+    TBackupFrame *backup = ExportTicked(keys);
+    ASSERT_TRUE(backup);
     const QString archive = QDir(BackupFolder()).filePath("VojBirExport.bir");
     ASSERT_TRUE(QFileInfo::exists(archive));
     ASSERT_TRUE(backup->MessageBoxFrame && backup->MessageBoxFrame->IsAttached());
@@ -372,3 +381,22 @@ TEST(BirGroupTags, ImportedTagsLoseOnlyTheGroupLines)
 }
 
 } // namespace
+
+TEST_F(BirExportTest, ExportingAgainAsksAboutTheExportFileNotABackup)
+{
+    QDir().mkpath(BackupFolder());
+    const QString archive = QDir(BackupFolder()).filePath("VojBirExport.bir");
+    {
+        QFile older(archive);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older export");
+    }
+    const QList<int> keys{AddPerson(QStringLiteral("再"), 2, 1960, 2, 3, 0, {}, QStringLiteral("註"))};
+    TBackupFrame *backup = ExportTicked(keys);
+    ASSERT_TRUE(backup && backup->MessageDlgFrame && backup->MessageDlgFrame->IsAttached());
+    EXPECT_EQ(backup->MessageDlgFrame->CaptionLabel->text(), QStringLiteral("匯出檔已存在，是否覆蓋？\nVojBirExport.bir"));
+    backup->MessageDlgFrame->CancelButtonClick();
+    QFile kept(archive);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the older export");
+}

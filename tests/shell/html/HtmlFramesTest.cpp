@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -257,7 +259,7 @@ TEST_F(HtmlFramesTest, MemoEditsHtmlOrPlainText)
 
 TEST_F(HtmlFramesTest, WebModeLoadsThePageFromItsFileNotFromTheText)
 {
-    const QString File = home.Path() + "/page.html";
+    const QString File = UserFolder() + "page.html";
     QFile Out(File);
     ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
     Out.write(FixtureText("ScriptOutput.html").toUtf8());
@@ -367,6 +369,62 @@ TEST_F(HtmlFramesTest, LocalLinksOpenOnlyInsideTheProgramsFolders)
     QFile::remove(ImageFolder() + "inside.css");
 }
 
+TEST_F(HtmlFramesTest, APageReadsNoSecretSettingOrFolderInThePortableLayout)
+{
+    // The tests run the portable layout: the configuration folder, the
+    // standard folders and the program's data all lie below the program
+    // folder.
+    ASSERT_TRUE(ConfigFolder().startsWith(AppFolder()));
+    const auto write = [](const QString &Path, const QByteArray &Bytes) {
+        QDir().mkpath(QFileInfo(Path).path());
+        QFile F(Path);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Bytes);
+    };
+    const QString secrets = ConfigFolder() + "VojSecrets.json";
+    write(secrets, "{\"token\":\"s3cret\"}");
+    write(ConfigFolder() + "page.html", "<p>config</p>");
+    write(DataFolder() + "Place.db", "db");
+    write(AppFolder() + "Pictures/mine.png", "png");
+    write(ImageFolder() + "voj.css", "p{}");
+    write(ProgFolder() + "tw/a.html", "<p>a</p>");
+    QDir().mkpath(UserFolder() + "prog/x.htm");
+    QFile::remove(UserFolder() + "prog/secret.js");
+    ASSERT_TRUE(QFile::link(secrets, UserFolder() + "prog/secret.js"));
+    struct Case { QString Path; bool Allowed; };
+    const Case Cases[] = {
+        {secrets, false},
+        {UserFolder() + "prog/secret.js", false},
+        {ConfigFolder() + "page.html", false},
+        {DataFolder() + "Place.db", false},
+        {AppFolder() + "Pictures/mine.png", false},
+        {AppFolder() + "VojSoft.html", false},
+        {UserFolder() + "prog/x.htm", false},
+        {UserFolder() + "prog/x.htm/", false},
+        {ImageFolder() + "voj.css", true},
+        {ProgFolder() + "tw/a.html", true},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(TVojWebPage::IsAllowedUrl(QUrl::fromLocalFile(C.Path)), C.Allowed) << C.Path.toStdString();
+
+    // A script page of the user's folder asks for them as a page would.
+    const QString probe = UserFolder() + "prog/probe.html";
+    write(probe, QString("<html><body><script>"
+                         "function get(u){var x=new XMLHttpRequest();try{x.open('GET',u,false);x.send();"
+                         "return x.responseText.length>0?'read':'empty';}catch(e){return 'blocked';}}"
+                         "document.title=[get('%1'),get('%2'),get('%3')].join('|');"
+                         "</script></body></html>")
+                     .arg(QUrl::fromLocalFile(secrets).toString(),
+                          QUrl::fromLocalFile(UserFolder() + "prog/secret.js").toString(),
+                          QUrl::fromLocalFile(UserFolder() + "prog/x.htm/").toString())
+                     .toUtf8());
+    THtmlViewFrame View;
+    View.ShowFrame("說明", nullptr, QString(), probe, QString(), false, 1.0f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View.WebBrowser1->title().contains('|'); }, 30000));
+    EXPECT_EQ(View.WebBrowser1->title(), "blocked|blocked|blocked");
+    QFile::remove(UserFolder() + "prog/secret.js");
+}
+
 TEST_F(HtmlFramesTest, AScriptsPagePrintsAsTheViewShowsIt)
 {
     // One page of text whose script would add sixteen more and a word.
@@ -393,4 +451,32 @@ TEST_F(HtmlFramesTest, AScriptsPagePrintsAsTheViewShowsIt)
         ASSERT_TRUE(View.HtmlPrintFrame && View.HtmlPrintFrame->PrintDoc) << C.LocalOnly;
         EXPECT_EQ(View.HtmlPrintFrame->PrintDoc->PageCount(), C.Pages) << C.LocalOnly;
     }
+}
+
+TEST(WebEngineTerminal, OpeningAPagePrintsNothingOnAUsersTerminal)
+{
+    // A desktop session as a user has it (a display, a runtime folder, no
+    // test settings), root included: the sandbox is then the program's own
+    // choice.
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS",
+                             "QT_LOGGING_RULES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    // The engine's own type mismatch, which the test programs' default
+    // options leave aside too (the probe has no such default).
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0:new_delete_type_mismatch=0");
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start("xvfb-run", {"-a", QStringLiteral(VOJ_WEBENGINE_PROBE)});
+    ASSERT_TRUE(probe.waitForFinished(90000));
+    const QString printed = QString::fromUtf8(probe.readAll());
+    EXPECT_EQ(probe.exitCode(), 0) << printed.toStdString();
+    EXPECT_EQ(printed, QString());
 }
