@@ -29,12 +29,12 @@ QString TProgArgs::TakeStr(int I) const
     if (I < 0 || I >= Count())
         return QString();
     QVariant &value = Values[I];
-    // A text kept inside its variant is the variant's own object; one kept
-    // outside may be shared with other variants and is copied.
-    if (!ProgValue::IsText(value) || value.data_ptr().is_shared)
+    if (!ProgValue::IsText(value))
         return ProgValue::ToText(value);
+    // The text leaves the variant, which no one reads after the call, so
+    // that the caller can change it in place when no one else holds it.
     QString text;
-    text.swap(const_cast<QString &>(value.data_ptr().get<QString>()));
+    text.swap(ProgValue::Owned<QString>(value));
     return text;
 }
 

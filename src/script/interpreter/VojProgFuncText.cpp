@@ -116,6 +116,13 @@ QVariant Replace(TVojProg &, int, const TProgArgs &Args)
 // holds keeps its memory.
 void RightCut(QString &Text, quint16 N)
 {
+    // Without a unit that starts a pair each unit is one character.
+    const auto pairs = [](QChar C) { return C.unicode() >= 0xD800 && C.unicode() <= 0xDFFE; };
+    if (std::none_of(Text.cbegin(), Text.cend(), pairs)) {
+        if (Text.size() > N)
+            Text.remove(0, Text.size() - N);
+        return;
+    }
     qsizetype pos = 0;
     int count = 0;
     while (pos < Text.size()) {

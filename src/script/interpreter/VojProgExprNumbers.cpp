@@ -1,0 +1,288 @@
+#include "script/interpreter/VojProgExprFast.h"
+
+#include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgExprNode.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace ProgExpr {
+
+int CompareNumbers(int Op, double a, double b)
+{
+    switch (Op) {
+    case opEq: return std::abs(a - b) <= 0.0001;
+    case opNe: return a != b;
+    case opLt: return a < b;
+    case opGt: return a > b;
+    case opLe: return a <= b;
+    default: return a >= b;
+    }
+}
+
+// What the steps of one evaluation share besides their stack.
+struct TNumRun
+{
+    TVojProg &Prog;
+    int Generation; // the resolver chain's, read once
+    const TProgExpr::Node *LastName = nullptr;
+};
+
+namespace {
+
+TNum IntNum(qint64 R)
+{
+    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
+        return {true, int(R), 0};
+    return {false, 0, double(R)};
+}
+
+TNum RealNum(double D)
+{
+    return {false, 0, D};
+}
+
+// The integer a remainder takes of V (see ProgValue::Modulo); false where
+// the general step decides (a fraction, a number too large).
+bool WholeOf(const TNum &V, qint64 &Out)
+{
+    if (V.IsInt) {
+        Out = V.I;
+        return true;
+    }
+    // Below 10^15 a whole number converts to an integer and back
+    // unchanged, and a fraction does not (a call to trunc costs more).
+    if (!(std::fabs(V.D) < 1e15))
+        return false;
+    Out = qint64(V.D);
+    return double(Out) == V.D;
+}
+
+// The operators below on numbers, with the results ProgValue gives them.
+Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
+{
+    const bool ints = A.IsInt && B.IsInt;
+    switch (Op) {
+    case opAdd:
+    case opOr:
+        Out = ints ? IntNum(qint64(A.I) + B.I) : RealNum(A.Real() + B.Real());
+        return true;
+    case opSub:
+        Out = ints ? IntNum(qint64(A.I) - B.I) : RealNum(A.Real() - B.Real());
+        return true;
+    case opMul:
+    case opAnd:
+        Out = ints ? IntNum(qint64(A.I) * B.I) : RealNum(A.Real() * B.Real());
+        return true;
+    case opDiv:
+        if (B.Real() == 0)
+            return false;
+        Out = RealNum(A.Real() / B.Real());
+        return true;
+    case opMod: {
+        qint64 a = 0, b = 0;
+        if (!WholeOf(A, a) || !WholeOf(B, b) || b == 0)
+            return false;
+        Out = IntNum(a % b);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (Op < opNe || Op > opGt)
+        return false;
+    Out = {true, CompareNumbers(Op, A.Real(), B.Real()), 0};
+    return true;
+}
+
+// The deepest tree written as steps (its stack of numbers is this deep).
+constexpr int MaxNumberDepth = 32;
+
+bool LiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    *Top++ = Step.Value;
+    return true;
+}
+
+bool VariableStep(const TNumStep &Step, TNum *&Top, TNumRun &Run)
+{
+    const TProgExpr::Node &name = *Step.Name;
+    const QVariant *known = Run.Prog.KnownPlace(name.Site, name.Var, Run.Generation);
+    if (!known || !NumOf(*known, *Top))
+        return false;
+    Run.LastName = &name;
+    ++Top;
+    return true;
+}
+
+bool NegateStep(const TNumStep &, TNum *&Top, TNumRun &)
+{
+    TNum &v = Top[-1];
+    v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
+    return true;
+}
+
+template <int Op>
+bool OperatorStep(const TNumStep &, TNum *&Top, TNumRun &)
+{
+    --Top;
+    return NumBinary(Op, Top[-1], *Top, Top[-1]);
+}
+
+template <int Op>
+bool OperatorLiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    return NumBinary(Op, Top[-1], Step.Value, Top[-1]);
+}
+
+// The operator steps by position in Math, for the positions up to opAnd.
+template <int... Ops>
+constexpr std::array<TNumStepFn, sizeof...(Ops)> OperatorSteps(std::integer_sequence<int, Ops...>, bool Literal)
+{
+    return Literal ? std::array<TNumStepFn, sizeof...(Ops)>{&OperatorLiteralStep<Ops>...}
+                   : std::array<TNumStepFn, sizeof...(Ops)>{&OperatorStep<Ops>...};
+}
+constexpr auto OperatorTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), false);
+constexpr auto OperatorLiteralTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), true);
+
+} // namespace
+
+// Writes N as steps where every part of it is a number literal, a name,
+// or arithmetic and comparisons on them; false for any other part.
+bool PlanNumbers(const TProgExpr::Node &N, TNumSteps &Steps)
+{
+    switch (N.K) {
+    case Kind::Const: {
+        TNumStep step(TNumStep::Literal);
+        step.Run = &LiteralStep;
+        if (!NumOf(N.Value, step.Value))
+            return false;
+        Steps.push_back(step);
+        return true;
+    }
+    case Kind::Name: {
+        TNumStep step(TNumStep::Variable);
+        step.Run = &VariableStep;
+        step.Name = &N;
+        Steps.push_back(step);
+        return true;
+    }
+    case Kind::Paren:
+        return !N.MissingClose && PlanNumbers(*N.A, Steps);
+    case Kind::Neg:
+        if (!PlanNumbers(*N.A, Steps))
+            return false;
+        Steps.emplace_back(TNumStep::Negate).Run = &NegateStep;
+        return true;
+    case Kind::Binary: {
+        const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
+        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps))
+            return false;
+        TNumStep step(TNumStep::OperatorLiteral);
+        step.Op = N.Op;
+        step.Run = OperatorLiteralTable[size_t(N.Op)];
+        if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
+            Steps.push_back(step);
+            return true;
+        }
+        if (!PlanNumbers(*N.B, Steps))
+            return false;
+        step.K = TNumStep::Operator;
+        step.Run = OperatorTable[size_t(N.Op)];
+        Steps.push_back(step);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Runs the steps when every name is a known variable holding a number and
+// each operator gives what ProgValue would; the steps run nothing else, so
+// on false the general evaluation starts again with nothing changed but
+// the part in hand, which it notes anew.
+bool RunNumbers(const TNumSteps &Steps, TVojProg &Prog, TNum &Out)
+{
+    // Nothing the steps do sets an error or registers a resolver, so both
+    // are looked at once; the part in hand is the last name's, as reading
+    // each name in turn would leave it.
+    if (Prog.ProgError.ID != 0)
+        return false;
+    TNumRun run{Prog, TVojProg::ResolverGeneration()};
+    TNum stack[MaxNumberDepth + 2];
+    TNum *top = stack;
+    for (const TNumStep &step : Steps)
+        if (!step.Run(step, top, run))
+            return false;
+    if (run.LastName)
+        Prog.NotePart(run.LastName->Text);
+    Out = stack[0];
+    return true;
+}
+
+namespace {
+
+// A tree whose names once held other values is tried as numbers again
+// only after this many general evaluations.
+constexpr int NumberRetryAfter = 64;
+
+// Whether every name of the steps was answered once: a name read for the
+// first time is found by the general evaluation, which the steps can
+// follow at once on the next pass.
+bool NamesAnswered(const TNumSteps &Steps)
+{
+    return std::all_of(Steps.begin(), Steps.end(),
+                       [](const TNumStep &S) { return S.K != TNumStep::Variable || S.Name->Site >= 0; });
+}
+
+} // namespace
+
+bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out)
+{
+    TProgExprFast &fast = N.Fast;
+    if (!fast.NumbersPlanned) {
+        fast.NumbersPlanned = true;
+        if (!PlanNumbers(N, fast.NumSteps))
+            fast.NumSteps.clear();
+    }
+    if (fast.NumSteps.empty())
+        return false;
+    if (fast.NumberMisses == 0) {
+        if (RunNumbers(fast.NumSteps, Prog, Out))
+            return true;
+        fast.NumberMisses = NamesAnswered(fast.NumSteps) ? NumberRetryAfter : 1;
+    }
+    --fast.NumberMisses;
+    return false;
+}
+
+} // namespace ProgExpr
+
+// Defined beside the number steps, which it runs inline; a call with a
+// text form goes to its own store (TextInto).
+bool TProgExpr::EvaluateInto(TVojProg &Prog, QVariant &Place) const
+{
+    using namespace ProgExpr;
+    if (FPending)
+        return false;
+    const Node &root = *FRoot;
+    if (root.K == Kind::Call && root.Fast.TextPlan >= 0)
+        return TextInto(root, Prog, Place);
+    const TProgExprFast &fast = root.Fast;
+    if (root.K != Kind::Binary || fast.NumSteps.empty() || fast.NumberMisses != 0)
+        return false;
+    const int type = ProgValue::TypeOf(Place);
+    TNum n{false, 0, 0};
+    if ((type != QMetaType::Int && type != QMetaType::Double) || !RunNumbers(fast.NumSteps, Prog, n))
+        return false;
+    // In the variant's own room where the kind stays and no other variant
+    // shares it (setValue looks), else a new value.
+    if (n.IsInt)
+        Place.setValue(n.I);
+    else
+        Place.setValue(n.D);
+    return true;
+}
