@@ -2,11 +2,12 @@
 // The evaluator's fast paths, second ways to the results of the general
 // evaluation (VojProgExpr.cpp) for the trees a loop meets most:
 // - number steps: a tree of number literals, variables that hold numbers,
-//   + - * / %, comparisons, written out once as steps over plain numbers
-//   (VojProgExprNumbers.cpp);
+//   + - * / %, comparisons and calls of built-ins with a number form
+//   (整數, 絕對值, 最大值, 字長 ...), written out once as steps over plain
+//   numbers (VojProgExprNumbers.cpp);
 // - text forms: a call of a built-in with a text form (取字, 取左, 取右)
-//   whose text is built of literals, names, "+" and such calls, run on
-//   plain texts without a value list (VojProgExprTexts.cpp).
+//   whose text is built of literals, names, numbers, "+" and such calls,
+//   run on plain texts without a value list (VojProgExprTexts.cpp).
 // Each gives up, with nothing changed but the part in hand, wherever a
 // value is of another kind, and the general evaluation then runs from the
 // start; so results, errors and limits are the general evaluation's.
@@ -21,9 +22,14 @@
 #include <vector>
 
 class TVojProg;
+struct TProgNumberForm;
 struct TProgTextForm;
 
 namespace ProgExpr {
+
+// A plan made, not possible, or to be tried again once the general
+// evaluation has read the arguments of the calls inside.
+enum class TPlan { No, Yes, Later };
 
 // A number of the evaluator's own arithmetic: an Int or a Double value.
 // Plain data (no initial values), so that a stack of them costs nothing
@@ -47,13 +53,17 @@ using TNumStepFn = bool (*)(const TNumStep &Step, TNum *&Top, TNumRun &Run);
 struct TNumStep
 {
     // OperatorLiteral: an operator whose right operand is the literal
-    // Value, in one step.
-    enum Kind : quint8 { Literal, Variable, Negate, Operator, OperatorLiteral };
+    // Value, in one step. CallStart, Call: a call of a number form, before
+    // and after the steps of its arguments; TextCall: a call of a number
+    // form on a text, whose text is made in the step.
+    enum Kind : quint8 { Literal, Variable, Negate, Operator, OperatorLiteral, CallStart, Call, TextCall };
     explicit TNumStep(Kind Of) : K(Of), Value{false, 0, 0} {}
     Kind K;
-    int Op = -1;                           // Operator, OperatorLiteral
+    int Op = -1;                           // Operator, OperatorLiteral; Call: how many numbers
+    int Levels = 0;                        // CallStart: calls around the arguments, this one too
     TNum Value;                            // Literal, OperatorLiteral
-    const TProgExpr::Node *Name = nullptr; // Variable
+    const TProgExpr::Node *Name = nullptr; // Variable; the call's node for the calls
+    const TProgNumberForm *Form = nullptr; // Call, TextCall
     // The step's work for its kind and operator, chosen when planned: one
     // call a step, with the operator's own arithmetic made for it.
     TNumStepFn Run = nullptr;
@@ -68,6 +78,7 @@ struct TProgExprFast
     // evaluations left before the steps are tried again after values of
     // another type.
     bool NumbersPlanned = false;
+    signed char NumberPlanTries = 0;
     TNumSteps NumSteps;
     int NumberMisses = 0;
     // Call: the call run through its built-in's text form: 0 not planned
@@ -100,12 +111,15 @@ Q_ALWAYS_INLINE bool NumOf(const QVariant &V, TNum &Out)
 int CompareNumbers(int Op, double a, double b);
 
 // Writes N as steps where every part of it is a number literal, a name,
-// or arithmetic and comparisons on them; false for any other part.
-bool PlanNumbers(const TProgExpr::Node &N, TNumSteps &Steps);
+// arithmetic and comparisons on them, or a call of a number form on such
+// parts.
+TPlan PlanNumbers(const TProgExpr::Node &N, TNumSteps &Steps);
 // Runs the steps when every name is a known variable holding a number and
 // each operator gives what ProgValue would; false where the general
 // evaluation must run.
 bool RunNumbers(const TNumSteps &Steps, TVojProg &Prog, TNum &Out);
+// The node's own number steps (N.Fast), planned on the first call.
+TPlan PlanNodeNumbers(const TProgExpr::Node &N);
 
 // A binary node's value through its number steps (planned on the first
 // call); false where the general evaluation must run.
@@ -113,6 +127,11 @@ bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out);
 
 // (TProgExpr::EvaluateInto, beside the number steps, stores a tree's
 // number in place.)
+
+// The text argument of a call (its first) as the text steps make it; null
+// where the general evaluation must run. PlanTextArgument first.
+TPlan PlanTextArgument(const TProgExpr::Node &Call);
+const QString *RunTextArgument(const TProgExpr::Node &Call, TVojProg &Prog, int Generation, QString &Scratch);
 
 // A call's text through its text form; false where the general evaluation
 // must run.

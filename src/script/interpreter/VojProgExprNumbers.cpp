@@ -2,11 +2,13 @@
 
 #include "script/interpreter/VojProg.h"
 #include "script/interpreter/VojProgExprNode.h"
+#include "script/interpreter/VojProgFunc.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace ProgExpr {
@@ -28,7 +30,9 @@ struct TNumRun
 {
     TVojProg &Prog;
     int Generation; // the resolver chain's, read once
-    const TProgExpr::Node *LastName = nullptr;
+    // The part the general evaluation would have noted last, when a step
+    // did not note it itself.
+    const QString *LastPart = nullptr;
 };
 
 namespace {
@@ -113,7 +117,7 @@ bool VariableStep(const TNumStep &Step, TNum *&Top, TNumRun &Run)
     const QVariant *known = Run.Prog.KnownPlace(name.Site, name.Var, Run.Generation);
     if (!known || !NumOf(*known, *Top))
         return false;
-    Run.LastName = &name;
+    Run.LastPart = &name.Text;
     ++Top;
     return true;
 }
@@ -138,6 +142,57 @@ bool OperatorLiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
     return NumBinary(Op, Top[-1], Step.Value, Top[-1]);
 }
 
+// A form's result as a number of the steps.
+TNum FormNum(const TProgNumberForm &Form, double D)
+{
+    if (Form.Whole && D >= std::numeric_limits<int>::min() && D <= std::numeric_limits<int>::max())
+        return {true, int(D), 0};
+    return RealNum(D);
+}
+
+// The general evaluation notes a call's argument text before it reads the
+// arguments, each one nesting deeper.
+bool CallStartStep(const TNumStep &Step, TNum *&, TNumRun &Run)
+{
+    if (!Run.Prog.NestingRoom(Step.Levels))
+        return false;
+    Run.LastPart = &Step.Name->Text;
+    return true;
+}
+
+// The most numbers a number form takes.
+constexpr int MaxFormArgs = 4;
+
+bool CallStep(const TNumStep &Step, TNum *&Top, TNumRun &)
+{
+    const TProgNumberForm &form = *Step.Form;
+    // A form is dropped when its code is registered anew.
+    if (!form.Run || form.Args != Step.Op)
+        return false;
+    static const QString noText;
+    double args[MaxFormArgs];
+    Top -= Step.Op;
+    for (int i = 0; i < Step.Op; ++i)
+        args[i] = Top[i].Real();
+    *Top++ = FormNum(form, form.Run(noText, args));
+    return true;
+}
+
+bool TextCallStep(const TNumStep &Step, TNum *&Top, TNumRun &Run)
+{
+    const TProgNumberForm &form = *Step.Form;
+    if (!form.Run || !form.OfText)
+        return false;
+    QString scratch;
+    const QString *text = RunTextArgument(*Step.Name, Run.Prog, Run.Generation, scratch);
+    if (!text)
+        return false;
+    // The text's own steps noted the parts as they went.
+    Run.LastPart = nullptr;
+    *Top++ = FormNum(form, form.Run(*text, nullptr));
+    return true;
+}
+
 // The operator steps by position in Math, for the positions up to opAnd.
 template <int... Ops>
 constexpr std::array<TNumStepFn, sizeof...(Ops)> OperatorSteps(std::integer_sequence<int, Ops...>, bool Literal)
@@ -148,11 +203,26 @@ constexpr std::array<TNumStepFn, sizeof...(Ops)> OperatorSteps(std::integer_sequ
 constexpr auto OperatorTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), false);
 constexpr auto OperatorLiteralTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), true);
 
-} // namespace
+// Writes a tree as steps; Later is noted for a call whose arguments the
+// general evaluation has not read yet.
+class TNumPlanner
+{
+public:
+    explicit TNumPlanner(TNumSteps &Steps) : FSteps(Steps) {}
+    bool Plan(const TProgExpr::Node &N);
+    bool Later() const { return FLater; }
 
-// Writes N as steps where every part of it is a number literal, a name,
-// or arithmetic and comparisons on them; false for any other part.
-bool PlanNumbers(const TProgExpr::Node &N, TNumSteps &Steps)
+private:
+    bool PlanBinary(const TProgExpr::Node &N);
+    bool PlanCall(const TProgExpr::Node &N);
+    bool PlanTextCall(const TProgExpr::Node &N, const TProgNumberForm &Form);
+
+    TNumSteps &FSteps;
+    bool FLater = false;
+    int FLevels = 0; // calls around the part in hand
+};
+
+bool TNumPlanner::Plan(const TProgExpr::Node &N)
 {
     switch (N.K) {
     case Kind::Const: {
@@ -160,44 +230,120 @@ bool PlanNumbers(const TProgExpr::Node &N, TNumSteps &Steps)
         step.Run = &LiteralStep;
         if (!NumOf(N.Value, step.Value))
             return false;
-        Steps.push_back(step);
+        FSteps.push_back(step);
         return true;
     }
     case Kind::Name: {
         TNumStep step(TNumStep::Variable);
         step.Run = &VariableStep;
         step.Name = &N;
-        Steps.push_back(step);
+        FSteps.push_back(step);
         return true;
     }
     case Kind::Paren:
-        return !N.MissingClose && PlanNumbers(*N.A, Steps);
+        return !N.MissingClose && Plan(*N.A);
     case Kind::Neg:
-        if (!PlanNumbers(*N.A, Steps))
+        if (!Plan(*N.A))
             return false;
-        Steps.emplace_back(TNumStep::Negate).Run = &NegateStep;
+        FSteps.emplace_back(TNumStep::Negate).Run = &NegateStep;
         return true;
-    case Kind::Binary: {
-        const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
-        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps))
-            return false;
-        TNumStep step(TNumStep::OperatorLiteral);
-        step.Op = N.Op;
-        step.Run = OperatorLiteralTable[size_t(N.Op)];
-        if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
-            Steps.push_back(step);
-            return true;
-        }
-        if (!PlanNumbers(*N.B, Steps))
-            return false;
-        step.K = TNumStep::Operator;
-        step.Run = OperatorTable[size_t(N.Op)];
-        Steps.push_back(step);
-        return true;
-    }
+    case Kind::Binary:
+        return PlanBinary(N);
+    case Kind::Call:
+        return PlanCall(N);
     default:
         return false;
     }
+}
+
+bool TNumPlanner::PlanBinary(const TProgExpr::Node &N)
+{
+    const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
+    if (!numeric || N.Depth > MaxNumberDepth || !Plan(*N.A))
+        return false;
+    TNumStep step(TNumStep::OperatorLiteral);
+    step.Op = N.Op;
+    step.Run = OperatorLiteralTable[size_t(N.Op)];
+    if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
+        FSteps.push_back(step);
+        return true;
+    }
+    if (!Plan(*N.B))
+        return false;
+    step.K = TNumStep::Operator;
+    step.Run = OperatorTable[size_t(N.Op)];
+    FSteps.push_back(step);
+    return true;
+}
+
+bool TNumPlanner::PlanCall(const TProgExpr::Node &N)
+{
+    const TProgNumberForm *form = ProgFuncBody(N.Code) ? ProgNumberForm(N.Code) : nullptr;
+    if (form && !N.Call.ArgsPlanned)
+        FLater = true;
+    const size_t count = form && form->OfText ? 1 : size_t(form ? form->Args : 0);
+    if (!form || !N.Call.ArgsKept || N.Call.Args.size() != count || form->Args > MaxFormArgs)
+        return false;
+    if (form->OfText)
+        return PlanTextCall(N, *form);
+    TNumStep start(TNumStep::CallStart);
+    start.Name = &N;
+    start.Levels = ++FLevels;
+    start.Run = &CallStartStep;
+    FSteps.push_back(start);
+    for (const std::shared_ptr<TProgExpr> &arg : N.Call.Args)
+        if (!arg->PlainRoot() || !Plan(*arg->PlainRoot()))
+            return false;
+    --FLevels;
+    TNumStep call(TNumStep::Call);
+    call.Name = &N;
+    call.Form = form;
+    call.Op = form->Args;
+    call.Run = &CallStep;
+    FSteps.push_back(call);
+    return true;
+}
+
+bool TNumPlanner::PlanTextCall(const TProgExpr::Node &N, const TProgNumberForm &Form)
+{
+    const TPlan text = PlanTextArgument(N);
+    if (text == TPlan::Later)
+        FLater = true;
+    if (text != TPlan::Yes)
+        return false;
+    TNumStep step(TNumStep::TextCall);
+    step.Name = &N;
+    step.Form = &Form;
+    step.Run = &TextCallStep;
+    FSteps.push_back(step);
+    return true;
+}
+
+// The most numbers the steps hold at once.
+int StackNeed(const TNumSteps &Steps)
+{
+    int depth = 0, most = 0;
+    for (const TNumStep &step : Steps) {
+        if (step.K == TNumStep::Literal || step.K == TNumStep::Variable || step.K == TNumStep::TextCall)
+            ++depth;
+        else if (step.K == TNumStep::Operator)
+            --depth;
+        else if (step.K == TNumStep::Call)
+            depth += 1 - step.Op;
+        most = std::max(most, depth);
+    }
+    return most;
+}
+
+} // namespace
+
+TPlan PlanNumbers(const TProgExpr::Node &N, TNumSteps &Steps)
+{
+    TNumPlanner planner(Steps);
+    if (planner.Plan(N) && StackNeed(Steps) <= MaxNumberDepth + 1)
+        return TPlan::Yes;
+    Steps.clear();
+    return planner.Later() ? TPlan::Later : TPlan::No;
 }
 
 // Runs the steps when every name is a known variable holding a number and
@@ -217,13 +363,16 @@ bool RunNumbers(const TNumSteps &Steps, TVojProg &Prog, TNum &Out)
     for (const TNumStep &step : Steps)
         if (!step.Run(step, top, run))
             return false;
-    if (run.LastName)
-        Prog.NotePart(run.LastName->Text);
+    if (run.LastPart)
+        Prog.NotePart(*run.LastPart);
     Out = stack[0];
     return true;
 }
 
 namespace {
+
+// How often a tree whose calls were not read yet is planned again.
+constexpr int MaxPlanTries = 4;
 
 // A tree whose names once held other values is tried as numbers again
 // only after this many general evaluations.
@@ -240,16 +389,22 @@ bool NamesAnswered(const TNumSteps &Steps)
 
 } // namespace
 
-bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out)
+TPlan PlanNodeNumbers(const TProgExpr::Node &N)
 {
     TProgExprFast &fast = N.Fast;
     if (!fast.NumbersPlanned) {
-        fast.NumbersPlanned = true;
-        if (!PlanNumbers(N, fast.NumSteps))
-            fast.NumSteps.clear();
+        const TPlan plan = PlanNumbers(N, fast.NumSteps);
+        fast.NumbersPlanned = plan != TPlan::Later || ++fast.NumberPlanTries >= MaxPlanTries;
+        return plan;
     }
-    if (fast.NumSteps.empty())
+    return fast.NumSteps.empty() ? TPlan::No : TPlan::Yes;
+}
+
+bool TryNumbers(const TProgExpr::Node &N, TVojProg &Prog, TNum &Out)
+{
+    if (PlanNodeNumbers(N) != TPlan::Yes)
         return false;
+    TProgExprFast &fast = N.Fast;
     if (fast.NumberMisses == 0) {
         if (RunNumbers(fast.NumSteps, Prog, Out))
             return true;

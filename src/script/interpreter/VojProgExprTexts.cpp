@@ -6,6 +6,7 @@
 #include "script/interpreter/VojProgValue.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -14,37 +15,39 @@ namespace ProgExpr {
 
 namespace {
 
-// A call of a built-in with a text form, its text argument made of text
-// literals, names, "+" and such calls, and its other arguments numbers, is
-// run without values of the general kind: the text is built in place and
-// handed to the text form. Where a value turns out to be of another kind
-// (a name that holds a number, a number no int holds) the general
-// evaluation runs instead; until then only the part in hand has changed,
-// in the general evaluation's order, so the result, the part and any
-// error are the general evaluation's.
-
-enum class TPlan { No, Yes, Later };
+// A call of a built-in with a text form, its text argument made of
+// literals, names, number trees, "+" and such calls, and its other
+// arguments numbers, is run without values of the general kind: the text
+// is built in place and handed to the text form. Where a value turns out
+// to be of another kind (a name that holds a date, a sum of two numbers, a
+// number no int holds) the general evaluation runs instead; until then
+// only the part in hand has changed, in the general evaluation's order, so
+// the result, the part and any error are the general evaluation's.
 
 TPlan PlanTextCall(const TProgExpr::Node &N);
 
+TPlan Both(TPlan A, TPlan B)
+{
+    if (A == TPlan::No || B == TPlan::No)
+        return TPlan::No;
+    return A == TPlan::Later || B == TPlan::Later ? TPlan::Later : TPlan::Yes;
+}
+
 TPlan PlanText(const TProgExpr::Node &N)
 {
+    TNum n{false, 0, 0};
     switch (N.K) {
     case Kind::Const:
-        return ProgValue::IsText(N.Value) ? TPlan::Yes : TPlan::No;
+        return ProgValue::IsText(N.Value) || NumOf(N.Value, n) ? TPlan::Yes : TPlan::No;
     case Kind::Name:
         return TPlan::Yes;
     case Kind::Paren:
         return N.MissingClose ? TPlan::No : PlanText(*N.A);
-    case Kind::Binary: {
+    case Kind::Binary:
         // Below this depth the general evaluation skips its stack check.
-        if (N.Op != opAdd || N.Depth > 32)
-            return TPlan::No;
-        const TPlan a = PlanText(*N.A), b = PlanText(*N.B);
-        if (a == TPlan::No || b == TPlan::No)
-            return TPlan::No;
-        return a == TPlan::Later || b == TPlan::Later ? TPlan::Later : TPlan::Yes;
-    }
+        if (N.Op != opAdd)
+            return PlanNodeNumbers(N);
+        return N.Depth > 32 ? TPlan::No : Both(PlanText(*N.A), PlanText(*N.B));
     case Kind::Call:
         return PlanTextCall(N);
     default:
@@ -54,26 +57,27 @@ TPlan PlanText(const TProgExpr::Node &N)
 
 // Argument I of a call with a text form as a whole number: its value at
 // planning when a literal, else its steps.
-bool PlanIntArgument(const TProgExpr::Node &N, size_t I)
+TPlan PlanIntArgument(const TProgExpr::Node &N, size_t I)
 {
     if (const QVariant *literal = N.Call.ArgLiterals[I]) {
         TNum n{false, 0, 0};
         if (!NumOf(*literal, n))
-            return false;
+            return TPlan::No;
         const double d = n.IsInt ? n.I : ProgValue::RoundHalfEven(n.D);
         if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
-            return false;
+            return TPlan::No;
         N.Fast.IntLiterals.push_back(int(d));
         N.Fast.IntSteps.emplace_back();
-        return true;
+        return TPlan::Yes;
     }
     const TProgExpr::Node *root = N.Call.Args[I]->PlainRoot();
     TNumSteps steps;
-    if (!root || !PlanNumbers(*root, steps))
-        return false;
+    const TPlan plan = root ? PlanNumbers(*root, steps) : TPlan::No;
+    if (plan != TPlan::Yes)
+        return plan;
     N.Fast.IntLiterals.push_back(0);
     N.Fast.IntSteps.push_back(std::move(steps));
-    return true;
+    return TPlan::Yes;
 }
 
 // A call is planned once the general evaluation has planned its
@@ -91,17 +95,16 @@ TPlan PlanTextCall(const TProgExpr::Node &N)
         N.Fast.TextPlan = -1;
         return TPlan::No;
     }
-    const TPlan plan = PlanText(*text);
+    TPlan plan = PlanText(*text);
+    N.Fast.IntLiterals.clear();
+    N.Fast.IntSteps.clear();
+    for (size_t i = 1; i < N.Call.Args.size() && plan != TPlan::No; ++i)
+        plan = Both(plan, PlanIntArgument(N, i));
     if (plan != TPlan::Yes) {
         if (plan == TPlan::No)
             N.Fast.TextPlan = -1;
         return plan;
     }
-    for (size_t i = 1; i < N.Call.Args.size(); ++i)
-        if (!PlanIntArgument(N, i)) {
-            N.Fast.TextPlan = -1;
-            return TPlan::No;
-        }
     N.Fast.TextForm = form;
     N.Fast.TextPlan = 1;
     return TPlan::Yes;
@@ -109,27 +112,58 @@ TPlan PlanTextCall(const TProgExpr::Node &N)
 
 bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Out);
 
-// The text of N, in place (a literal, a variable) or made in Scratch; null
-// where the general evaluation must run.
-const QString *RunText(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Scratch)
+// The texts of the whole numbers below this, made once.
+constexpr int SmallNumbers = 100;
+
+// The text a number gives in a sum with a text; a small whole number (a
+// counter's remainder, a digit) makes no text of its own.
+const QString *NumberText(const TNum &N, QString &Scratch)
 {
+    static const std::array<QString, SmallNumbers> small = [] {
+        std::array<QString, SmallNumbers> texts;
+        for (int i = 0; i < SmallNumbers; ++i)
+            texts[size_t(i)] = QString::number(i);
+        return texts;
+    }();
+    if (N.IsInt && N.I >= 0 && N.I < SmallNumbers)
+        return &small[size_t(N.I)];
+    Scratch = N.IsInt ? QString::number(N.I) : ProgValue::ToText(QVariant(N.D));
+    return &Scratch;
+}
+
+// The text of N, in place (a literal, a variable) or made in Scratch; null
+// where the general evaluation must run. IsText tells a text from a
+// number written as one: "+" joins only where a side is a text.
+const QString *RunText(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Scratch, bool &IsText)
+{
+    TNum n{false, 0, 0};
+    IsText = true;
     switch (N.K) {
     case Kind::Const:
-        return &ProgValue::Held<QString>(N.Value);
+        if (ProgValue::IsText(N.Value))
+            return &ProgValue::Held<QString>(N.Value);
+        IsText = false;
+        return NumOf(N.Value, n) ? NumberText(n, Scratch) : nullptr;
     case Kind::Name: {
         const QVariant *place = Prog.KnownPlace(N.Site, N.Var, Generation);
-        if (!place || !ProgValue::IsText(*place))
+        IsText = place && ProgValue::IsText(*place);
+        if (!place || (!IsText && !NumOf(*place, n)))
             return nullptr;
         Prog.NotePart(N.Text);
-        return &ProgValue::Held<QString>(*place);
+        return IsText ? &ProgValue::Held<QString>(*place) : NumberText(n, Scratch);
     }
     case Kind::Paren:
-        return RunText(*N.A, Prog, Generation, Scratch);
+        return RunText(*N.A, Prog, Generation, Scratch, IsText);
     case Kind::Binary: {
+        if (N.Op != opAdd) {
+            IsText = false;
+            return TryNumbers(N, Prog, n) ? NumberText(n, Scratch) : nullptr;
+        }
         QString left, right;
-        const QString *a = RunText(*N.A, Prog, Generation, left);
-        const QString *b = a ? RunText(*N.B, Prog, Generation, right) : nullptr;
-        if (!b)
+        bool textA = false, textB = false;
+        const QString *a = RunText(*N.A, Prog, Generation, left, textA);
+        const QString *b = a ? RunText(*N.B, Prog, Generation, right, textB) : nullptr;
+        if (!b || (!textA && !textB))
             return nullptr;
         ProgValue::CheckTextLength(a->size() + b->size());
         QString sum(a->size() + b->size(), Qt::Uninitialized);
@@ -169,14 +203,7 @@ bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QStri
     // A text form is dropped when its code is registered anew.
     if (!form.Run)
         return false;
-    Prog.NotePart(N.Text);
-    const QString *text = nullptr;
-    if (const QVariant *literal = N.Call.ArgLiterals[0]) {
-        text = &ProgValue::Held<QString>(*literal);
-    } else {
-        const TVojProg::TNesting nesting(Prog);
-        text = nesting.Ok() ? RunText(*N.Call.Args[0]->PlainRoot(), Prog, Generation, Out) : nullptr;
-    }
+    const QString *text = RunTextArgument(N, Prog, Generation, Out);
     if (!text)
         return false;
     if (text != &Out)
@@ -190,42 +217,90 @@ bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QStri
 }
 
 
-// "x=f(x+..., whole numbers)" with literal numbers: the joined text is made
-// in x's own memory (its only holder's, else a copy made on the change),
-// where the text form then cuts it, so that a loop that grows and cuts a
-// text allocates nothing. Nothing changes before every value is known.
+// The parts a sum "x+a+b..." adds to x, last first, down its left side;
+// null where it is no such sum or has more parts than Parts holds.
+template <size_t Size>
+const TProgExpr::Node *SumOf(const TProgExpr::Node &N, const TProgExpr::Node *(&Parts)[Size], size_t &Count)
+{
+    const TProgExpr::Node *at = &N;
+    for (Count = 0; at->K == Kind::Binary && at->Op == opAdd; at = at->A.get()) {
+        if (Count == Size)
+            return nullptr;
+        Parts[Count++] = at->B.get();
+    }
+    return Count > 0 && at->K == Kind::Name ? at : nullptr;
+}
+
+// "x=f(x+a+..., whole numbers)" with literal numbers: the joined text is
+// made in x's own memory (its only holder's, else a copy made on the
+// change), where the text form then cuts it, so that a loop that grows and
+// cuts a text allocates nothing for it. Nothing changes before every value
+// is known; each join's length is checked where the general evaluation
+// checks it.
 bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
 {
-    const TProgExpr::Node *sum = N.Call.ArgLiterals[0] ? nullptr : N.Call.Args[0]->PlainRoot();
-    if (!sum || sum->K != Kind::Binary || sum->A->K != Kind::Name || !ProgValue::IsText(Place) ||
-        !N.Fast.TextForm->Run)
+    constexpr size_t MaxParts = 3;
+    const TProgExpr::Node *parts[MaxParts];
+    size_t count = 0;
+    const TProgExpr::Node *root = N.Call.ArgLiterals[0] ? nullptr : N.Call.Args[0]->PlainRoot();
+    const TProgExpr::Node *name = root ? SumOf(*root, parts, count) : nullptr;
+    if (!name || !ProgValue::IsText(Place) || !N.Fast.TextForm->Run)
         return false;
     for (const TNumSteps &steps : N.Fast.IntSteps)
         if (!steps.empty())
             return false;
     const int generation = TVojProg::ResolverGeneration();
-    const TProgExpr::Node &name = *sum->A;
-    if (Prog.KnownPlace(name.Site, name.Var, generation) != &Place)
+    if (Prog.KnownPlace(name->Site, name->Var, generation) != &Place)
         return false;
     Prog.NotePart(N.Text);
     const TVojProg::TNesting nesting(Prog);
     if (!nesting.Ok())
         return false;
-    Prog.NotePart(name.Text);
-    QString scratch;
-    const QString *tail = RunText(*sum->B, Prog, generation, scratch);
-    if (!tail)
-        return false;
+    Prog.NotePart(name->Text);
+    const QString &held = ProgValue::Held<QString>(Place);
+    QString scratch[MaxParts];
+    const QString *texts[MaxParts];
+    qsizetype length = held.size();
+    for (size_t i = count; i-- > 0;) {
+        bool isText = false;
+        texts[i] = RunText(*parts[i], Prog, generation, scratch[i], isText);
+        if (!texts[i])
+            return false;
+        length += texts[i]->size();
+        ProgValue::CheckTextLength(length);
+        // The variable's own text is read before it grows.
+        if (texts[i] == &held)
+            texts[i] = &(scratch[i] = held);
+    }
     QString &text = ProgValue::Owned<QString>(Place);
-    ProgValue::CheckTextLength(text.size() + tail->size());
-    if (tail == &text)
-        scratch = text;
-    text.append(tail == &text ? scratch : *tail);
+    for (size_t i = count; i-- > 0;)
+        text.append(*texts[i]);
     N.Fast.TextForm->Run(text, N.Fast.IntLiterals.data());
     return true;
 }
 
 } // namespace
+
+TPlan PlanTextArgument(const TProgExpr::Node &Call)
+{
+    const TProgExpr::Node *text = Call.Call.ArgsKept && !Call.Call.Args.empty() ? Call.Call.Args[0]->PlainRoot() : nullptr;
+    if (!Call.Call.ArgsPlanned)
+        return TPlan::Later;
+    return text ? PlanText(*text) : TPlan::No;
+}
+
+// A literal is read without a nesting of its own, any other piece one
+// nesting deeper, as the general step reads them.
+const QString *RunTextArgument(const TProgExpr::Node &Call, TVojProg &Prog, int Generation, QString &Scratch)
+{
+    Prog.NotePart(Call.Text);
+    const TProgExpr::Node &root = *Call.Call.Args[0]->PlainRoot();
+    bool isText = false;
+    if (Call.Call.ArgLiterals[0])
+        return RunText(root, Prog, Generation, Scratch, isText);
+    const TVojProg::TNesting nesting(Prog);
+    return nesting.Ok() ? RunText(root, Prog, Generation, Scratch, isText) : nullptr;
+}
 
 bool TryTextCall(const TProgExpr::Node &N, TVojProg &Prog, QString &Out)
 {

@@ -152,6 +152,12 @@ void RightForm(QString &Text, const int *Ints)
     RightCut(Text, Count16(Ints[0]));
 }
 
+// 字長's number form.
+double CountForm(const QString &Text, const double *)
+{
+    return GetCharCount(Text);
+}
+
 QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
 {
     if (Args.Count() != (Code == 103 ? 3 : 2))
@@ -283,6 +289,7 @@ void RegisterProgTextFuncs(TProgRegistry &Registry)
     RegisterProgTextForm(103, {&MidForm, 2});
     RegisterProgTextForm(104, {&LeftForm, 1});
     RegisterProgTextForm(105, {&RightForm, 1});
+    RegisterProgNumberForm(97, {&CountForm, 0, true, true});
     RegisterProgFuncs(Registry, {106}, Line);
     RegisterProgFuncs(Registry, {107}, Match);
     RegisterProgFuncs(Registry, {110}, Digit);
