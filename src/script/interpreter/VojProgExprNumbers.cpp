@@ -284,8 +284,10 @@ bool TNumPlanner::PlanCall(const TProgExpr::Node &N)
     const size_t count = form && form->OfText ? 1 : size_t(form ? form->Args : 0);
     if (!form || !N.Call.ArgsKept || N.Call.Args.size() != count || form->Args > MaxFormArgs)
         return false;
+    // A text is made one nesting deeper than the steps run (see
+    // RunTextArgument), which holds only outside other calls.
     if (form->OfText)
-        return PlanTextCall(N, *form);
+        return FLevels == 0 && PlanTextCall(N, *form);
     TNumStep start(TNumStep::CallStart);
     start.Name = &N;
     start.Levels = ++FLevels;

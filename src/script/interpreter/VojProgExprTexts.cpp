@@ -231,6 +231,33 @@ const TProgExpr::Node *SumOf(const TProgExpr::Node &N, const TProgExpr::Node *(&
     return Count > 0 && at->K == Kind::Name ? at : nullptr;
 }
 
+// Parts (last first) appended to the text of Place once each is made and
+// each join's length checked, in the general evaluation's order: the grown
+// text, or null with nothing changed.
+template <size_t Size>
+QString *AppendParts(const TProgExpr::Node *const *Parts, size_t Count, TVojProg &Prog, int Generation, QVariant &Place)
+{
+    const QString &held = ProgValue::Held<QString>(Place);
+    QString scratch[Size];
+    const QString *texts[Size];
+    qsizetype length = held.size();
+    for (size_t i = Count; i-- > 0;) {
+        bool isText = false;
+        texts[i] = RunText(*Parts[i], Prog, Generation, scratch[i], isText);
+        if (!texts[i])
+            return nullptr;
+        length += texts[i]->size();
+        ProgValue::CheckTextLength(length);
+        // The variable's own text is read before it grows.
+        if (texts[i] == &held)
+            texts[i] = &(scratch[i] = held);
+    }
+    QString &text = ProgValue::Owned<QString>(Place);
+    for (size_t i = Count; i-- > 0;)
+        text.append(*texts[i]);
+    return &text;
+}
+
 // "x=f(x+a+..., whole numbers)" with literal numbers: the joined text is
 // made in x's own memory (its only holder's, else a copy made on the
 // change), where the text form then cuts it, so that a loop that grows and
@@ -257,25 +284,12 @@ bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
     if (!nesting.Ok())
         return false;
     Prog.NotePart(name->Text);
-    const QString &held = ProgValue::Held<QString>(Place);
-    QString scratch[MaxParts];
-    const QString *texts[MaxParts];
-    qsizetype length = held.size();
-    for (size_t i = count; i-- > 0;) {
-        bool isText = false;
-        texts[i] = RunText(*parts[i], Prog, generation, scratch[i], isText);
-        if (!texts[i])
-            return false;
-        length += texts[i]->size();
-        ProgValue::CheckTextLength(length);
-        // The variable's own text is read before it grows.
-        if (texts[i] == &held)
-            texts[i] = &(scratch[i] = held);
-    }
-    QString &text = ProgValue::Owned<QString>(Place);
-    for (size_t i = count; i-- > 0;)
-        text.append(*texts[i]);
-    N.Fast.TextForm->Run(text, N.Fast.IntLiterals.data());
+    // A text grown by one part, the common case, keeps no room for more.
+    QString *text = count == 1 ? AppendParts<1>(parts, count, Prog, generation, Place)
+                               : AppendParts<MaxParts>(parts, count, Prog, generation, Place);
+    if (!text)
+        return false;
+    N.Fast.TextForm->Run(*text, N.Fast.IntLiterals.data());
     return true;
 }
 

@@ -130,6 +130,8 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
         {"a cut text measured", "設定:n=0\n設定:t='甲乙丙丁戊'\n迴圈:i=1到4\n 設定:t=取右(t+i,6)\n 設定:n=n+字長(取字(t,2,3))\n",
          "n", "12"},
         {"numbers measured as texts", "設定:n=0\n迴圈:i=1到3\n 設定:n=n+字長(12345)+字長(i*100)\n", "n", "24"},
+        {"a length inside a number word", "設定:n=0\n設定:t='甲乙丙'\n迴圈:i=1到3\n 設定:n=n+最大值(字長(t+i),4)\n", "n",
+         "12"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
