@@ -44,9 +44,11 @@ TPlan PlanText(const TProgExpr::Node &N)
     case Kind::Paren:
         return N.MissingClose ? TPlan::No : PlanText(*N.A);
     case Kind::Binary:
-        // Below this depth the general evaluation skips its stack check.
+        // Any operator but "+" makes a number, through the node's own
+        // number steps.
         if (N.Op != opAdd)
             return PlanNodeNumbers(N);
+        // Below this depth the general evaluation skips its stack check.
         return N.Depth > 32 ? TPlan::No : Both(PlanText(*N.A), PlanText(*N.B));
     case Kind::Call:
         return PlanTextCall(N);
