@@ -299,9 +299,10 @@ bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
 
 TPlan PlanTextArgument(const TProgExpr::Node &Call)
 {
-    const TProgExpr::Node *text = Call.Call.ArgsKept && !Call.Call.Args.empty() ? Call.Call.Args[0]->PlainRoot() : nullptr;
-    if (!Call.Call.ArgsPlanned)
+    const TCallPlan &plan = Call.Call;
+    if (!plan.ArgsPlanned)
         return TPlan::Later;
+    const TProgExpr::Node *text = plan.ArgsKept && !plan.Args.empty() ? plan.Args[0]->PlainRoot() : nullptr;
     return text ? PlanText(*text) : TPlan::No;
 }
 
