@@ -11,7 +11,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config mold
   zlib1g-dev libzip-dev libssl-dev libsqlite3-dev libmd4c-dev libmd4c-html0-dev libfontconfig-dev
   libswe-dev swe-standard-data
   fonts-noto-cjk fonts-noto-color-emoji fonts-hanazono fonts-babelstone-han tzdata unicode-data rime-data-stroke opencc xvfb xauth poppler-utils
-  libgeonames0 libgeonames-common unicode-cldr-core faketime)
+  libgeonames0 libgeonames-common unicode-cldr-core faketime clang-format)
 
 install_packages() {
   local missing=()
@@ -48,6 +48,9 @@ case "${1:-}" in
     ;;
   test)
     install_packages
+    # Every source keeps the tree's one format (.clang-format); a source the
+    # format would change fails the run before anything is built.
+    tools/format-check.sh
     # The test build is the sanitizer build: unity batches instead of
     # precompiled headers, and line tables only (all a sanitizer report needs)
     # keep it within CI's time on two cores (docs/ARCHITECTURE.md, Build).

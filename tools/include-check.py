@@ -19,8 +19,9 @@ that the tests were just built with:
    only those others define: by its name, or through a member, variable or
    function that one of its own headers declares beside that name (a
    pointer to a class declared ahead and dereferenced: an incomplete type
-   alone), or a free function or macro of the project that only they
-   declare. Only classes at namespace level count: a nested one is reached
+   alone), or a free function, macro, constant, enumerator or type alias
+   of the project that only they declare (a constant, enumerator or alias
+   at namespace level of an earlier source in the batch counts too). Only classes at namespace level count: a nested one is reached
    through its outer class, which counts itself. A library's class counts
    when the source names it qualified (std::list) or it is one of Qt's
    global Q classes, so a variable called "path" or "list" picks nothing.
@@ -28,7 +29,7 @@ that the tests were just built with:
 Every source so picked must compile; one that fails is named with the
 compiler's message.
 
-    tools/include-check.py BUILD_DIR [-j JOBS]
+    tools/include-check.py BUILD_DIR [-j JOBS] [--root SOURCE_TREE]
 
 BUILD_DIR is a built unity build (the test build of setup.sh).
 """
@@ -59,17 +60,75 @@ MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+([A-Za-z_]\w*)", re.M)
 
 
 def free_use(name, text):
-    """Whether Text calls or names Name on its own, not as a member (a.Name, p->Name, T::Name)."""
-    return re.search(r"(?<![\w.>:])" + re.escape(name) + r"\b(?!\s*::)", text) is not None
+    """Whether Text calls or names Name on its own or in a namespace (ns::Name),
+    not as a member (a.Name, p->Name)."""
+    return re.search(r"(?<![\w.>])" + re.escape(name) + r"\b(?!\s*::)", text) is not None
+
+
+ALIAS = re.compile(r"^\s*(?:template\s*<[^;]*>\s*)?using\s+(\w+)\s*=|^\s*typedef\b(?:.*\(\s*\*\s*(\w+)\s*\)|.*?(\w+)\s*(?:\[[^\]]*\]\s*)*$)", re.S)
+ASSIGNED = re.compile(r"(\w+)\s*(?:\[[^\]]*\]\s*)*=(?!=)")
+BRACED_VARIABLE = re.compile(r"^[^()=]*?[\w>*&]\s+(\w+)\s*(?:\[[^\]]*\]\s*)*$", re.S)
+NOT_A_VARIABLE = re.compile(r"^\s*(?:using|typedef|template|friend|return|static_assert|namespace|class|struct|"
+                            r"union|enum|operator)\b")
+
+
+def declared_name(statement, braced):
+    """The constant, variable or alias a namespace-level Statement declares
+    (the text before its ';', or before a '{' that opens no scope of its own)
+    as (name, is_alias); (None, False) when it declares none of them."""
+    alias = ALIAS.match(statement)
+    if alias:
+        return next(n for n in alias.groups() if n), True
+    if NOT_A_VARIABLE.match(statement):
+        return None, False
+    head = statement.split("(", 1)[0]
+    assigned = ASSIGNED.search(head)
+    if assigned:
+        return assigned.group(1), False
+    if "(" in statement:
+        return None, False  # a function, declared or defined
+    if braced or re.match(r"^\s*extern\b", statement) or re.search(r"\b(?:const|constexpr)\b", statement):
+        plain = BRACED_VARIABLE.match(statement)
+        if plain and plain.group(1) not in ("const", "constexpr", "inline", "static"):
+            return plain.group(1), False
+    return None, False
+
+
+def enumerators(body):
+    """The enumerators of an unscoped enum's Body (the text between its braces)."""
+    names, depth, item = [], 0, ""
+    for ch in body + ",":
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+        if ch == "," and depth == 0:
+            first = IDENT.match(item.strip())
+            if first:
+                names.append(first.group())
+            item = ""
+        else:
+            item += ch
+    return names
 
 
 def outer_names(text):
     """What Text declares at namespace level, not inside a class or a function:
-    the classes it defines, and the functions and macros it declares."""
+    the classes it defines and the type aliases it names, and the functions,
+    macros, constants and enumerators it declares, as (types, functions,
+    values). A name of the last kind is used without a call, so a source uses
+    it when it names it."""
     macros = set(MACRO.findall(text))
     text = PREPROCESSOR.sub(" ", text)
-    classes, functions, stack, last = set(), set(), [], 0
+    classes, functions, values, stack, last = set(), set(), set(), [], 0
+    enum_bodies = []
     starts = {m.end() - 1: m.group(1) for m in DEFINITION.finditer(text)}
+
+    def statement_before(at, braced):
+        name, alias = declared_name(text[last:at], braced)
+        if name:
+            (classes if alias else values).add(name)
+
     for m in SCOPE_OR_CALL.finditer(text):
         at_namespace_level = all(kind == "ns" for kind in stack)
         if m.group(1):
@@ -80,13 +139,24 @@ def outer_names(text):
                 classes.add(starts[m.start()])
             opener = BRACE_OPENER.search(text, last, m.start())
             kind = opener.group(1) if opener else "other"
+            if at_namespace_level and kind == "other":
+                statement_before(m.start(), True)
+            scoped = kind == "enum" and re.search(r"\benum\s+(?:class|struct)\b", opener.group())
+            enum_bodies.append(m.end() if kind == "enum" and at_namespace_level and not scoped else None)
             stack.append("ns" if kind in ("namespace", "extern") else kind)
             last = m.end()
         else:
+            if m.group() == ";" and at_namespace_level:
+                statement_before(m.start(), False)
             if m.group() == "}" and stack:
                 stack.pop()
+                body = enum_bodies.pop()
+                if body is not None:
+                    values.update(enumerators(text[body:m.start()]))
             last = m.end()
-    return classes, functions | macros
+    # Declarations of functions look like calls of them: a name both declared
+    # as a value and called is a value initialised by a call (x = f()).
+    return classes, functions | macros, values
 
 
 def command_for(entry, source, extra):
@@ -131,11 +201,14 @@ class Headers:
                 text = ""
             self.tokens.append(set(IDENT.findall(text)))
             project = is_project(path, self.root, self.build)
-            classes, functions = outer_names(text)
+            classes, functions, values = outer_names(text)
             self.defines.append(classes)
             # A source's own calls and member initialisers look like
             # declarations here; what a header declares is what others use.
-            self.functions.append(functions if project and not path.endswith(".cpp") else set())
+            # Its constants, enumerators and aliases at namespace level are
+            # seen by the later sources of its batch all the same.
+            own_functions = functions if not path.endswith(".cpp") else set()
+            self.functions.append((own_functions | values) if project else set())
             self.from_library.append(not project)
             self.lines.append(text.splitlines() if project else [])
             if not project:
@@ -305,9 +378,11 @@ def main():
     parser.add_argument("build")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--only", default="", help="check only the sources whose path matches this expression")
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."),
+                        help="the source tree (this project's by default)")
     args = parser.parse_args()
     build = os.path.realpath(args.build)
-    root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+    root = os.path.realpath(args.root)
 
     only = re.compile(args.only)
     later = [(entry, sources, i) for entry, sources in batches(build) for i in range(1, len(sources))

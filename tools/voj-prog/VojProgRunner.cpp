@@ -1,10 +1,12 @@
 #include "VojProgRunner.h"
 
+#include "foundation/platform/VojClock.h"
 #include "calendar/astro/AstroEngine.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateGlobals.h"
 #include "calendar/zone/VojTimeZoneModule.h"
 #include "core/db/VojSQLite.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,7 +86,7 @@ bool LoadPerson(TVojSoft &Soft, const TProgRunOptions &Options, QString &Err)
         return true;
     }
     if (!Options.Birth.isEmpty()) {
-        const QDateTime t = QDateTime::fromString(Options.Birth, QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QDateTime t = VojClock::WallTime(Options.Birth, QStringLiteral("yyyy-MM-dd HH:mm"), QTimeZone::utc());
         if (!t.isValid()) {
             Err += QStringLiteral("Birth must be written YYYY-MM-DD HH:MM.\n");
             return false;
@@ -97,14 +100,51 @@ bool LoadPerson(TVojSoft &Soft, const TProgRunOptions &Options, QString &Err)
     return true;
 }
 
+// The language ID of a language folder's name, or -1.
+int LanguageNamed(const QString &Name)
+{
+    const auto found = std::find(LangIDNames.cbegin(), LangIDNames.cend(), Name);
+    return found == LangIDNames.cend() ? -1 : int(found - LangIDNames.cbegin());
+}
+
+bool ParseLanguage(const QString &Name, int &Lang, QString &Error)
+{
+    Lang = LanguageNamed(Name);
+    if (Lang < 0)
+        Error = QStringLiteral("Unknown language %1 (tw, cn, jp or en_).").arg(Name);
+    return Lang >= 0;
+}
+
+// The command words of a program are those of its language's term table:
+// the runner reads a program in the language the program would run it in.
+void UseLanguage(TVojSoft &Soft, int Lang)
+{
+    Soft.UpdateLangID(Lang);
+    Soft.SysOp->LangID = Lang;
+    LoadZoneDictionary(Lang);
+}
+
 } // namespace
+
+int ProgramLanguage(const QString &ProgramPath)
+{
+    QDir folder = QFileInfo(ProgramPath).absoluteDir();
+    for (int up = 0; up < 2; ++up) {
+        const int lang = LanguageNamed(folder.dirName());
+        if (lang >= 0)
+            return lang;
+        if (!folder.cdUp())
+            break;
+    }
+    return LangTW;
+}
 
 bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QString &Error)
 {
     for (qsizetype i = 0; i < Args.size(); ++i) {
         const QString &a = Args[i];
         const bool hasValue = i + 1 < Args.size();
-        if ((a == u"-o" || a == u"--person" || a == u"--birth" || a == u"--sex") && !hasValue) {
+        if ((a == u"-o" || a == u"--person" || a == u"--birth" || a == u"--sex" || a == u"--lang") && !hasValue) {
             Error = QStringLiteral("%1 needs a value.").arg(a);
             return false;
         }
@@ -117,6 +157,10 @@ bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QStr
             Options.Birth = Args[++i];
         else if (a == u"--sex")
             Options.Sex = Args[++i].toInt(&ok);
+        else if (a == u"--lang") {
+            if (!ParseLanguage(Args[++i], Options.Lang, Error))
+                return false;
+        }
         else if (a.startsWith(u'-'))
             ok = false;
         else if (Options.Program.isEmpty())
@@ -148,6 +192,7 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
         // A backup or restore of a running program keeps its files.
         TVojSoft soft(1, true, false);
         CoreSoft = &soft;
+        UseLanguage(soft, Options.Lang >= 0 ? Options.Lang : ProgramLanguage(Options.Program));
         if (LoadPerson(soft, Options, Err)) {
             TVojProg prog(&soft);
             if (!prog.LoadFromFile(Options.Program, true)) {

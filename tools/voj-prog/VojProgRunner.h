@@ -12,7 +12,13 @@ struct TProgRunOptions
     int PersonKey = -1; // a stored person, or -1
     QString Birth;     // "YYYY-MM-DD HH:MM" (civil time), or empty
     int Sex = 1;       // 0 female, 1 male
+    int Lang = -1;     // a language ID, or -1: the program's folder decides
 };
+
+// The language a program is written in: the language folder it lies in
+// ("<language>/<module>/<name>.prg", as the program keeps them), else
+// traditional Chinese.
+int ProgramLanguage(const QString &ProgramPath);
 
 // Reads the arguments; false with the message in Error.
 bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QString &Error);

@@ -56,6 +56,8 @@ double planetSeries(int body, int coordinate, double t, int n)
     const int first = 6 * coordinate;
     const int N0 = start(first + 1) - start(first);
     double v = 0, p = 1;
+    // Series i is the coefficient of tau^i: the power moves on past an empty
+    // series too, or every later series would take a power too low.
     for (int i = 0; i < 6; ++i, p *= tau) {
         const int n1 = start(first + i), n2 = start(first + i + 1);
         if (n1 == n2)

@@ -43,6 +43,7 @@ TGvMpC4Type NextC4Type(TGvMpC4Type T)
 
 TGvFlowFrame::TGvFlowFrame(QWidget *AOwner, TVojSoft *VojSoft2) : QWidget(AOwner), VojSoft_(VojSoft2)
 {
+    setObjectName(QStringLiteral("GvFlowFrame"));
     CreateControls();
     GonTGLayout->hide();
     SetShowVH(TShowVH::Vert);

@@ -22,11 +22,19 @@ void ShowTreeMessage(const QString &Text)
     box->open();
 }
 
-// Draws the rows' frames in their colour after the standard painting.
+// Draws the rows' frames in their colour after the standard painting, and
+// an item's shown text in place of its own.
 class TRowFrameDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override
+    {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        const QVariant shown = Index.data(TreeShownTextRole);
+        if (Index.column() == 0 && shown.isValid())
+            Option->text = shown.toString();
+    }
     void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
         QStyledItemDelegate::paint(Painter, Option, Index);
@@ -76,6 +84,22 @@ void SetRowFrame(QTreeWidgetItem *Item, unsigned Color)
 }
 
 } // namespace
+
+void SetItemShownText(QTreeWidgetItem *Item, const QString &Text)
+{
+    if (!Item)
+        return;
+    Item->setData(0, TreeShownTextRole, Text.isEmpty() ? QVariant() : QVariant(Text));
+    EnsureFrameDelegate(Item->treeWidget());
+}
+
+QString ItemShownText(const QTreeWidgetItem *Item)
+{
+    if (!Item)
+        return QString();
+    const QVariant shown = Item->data(0, TreeShownTextRole);
+    return shown.isValid() ? shown.toString() : Item->text(0);
+}
 
 QVariant TVojTreeViewItem::GetData_(const QString &Index) const
 {
@@ -146,12 +170,16 @@ QTreeWidgetItem *FineNextText(const QTreeWidget *Tree, const QStringList &Text1)
     const int start = selected ? int(all.indexOf(selected)) + 1 : 0;
     if (all.size() < start)
         return selected;
+    // An item is found by its own text and by the text it is shown with.
+    const auto holds = [&Text1](const QTreeWidgetItem *Item) {
+        return ContainsAny(Item->text(0), Text1) || ContainsAny(ItemShownText(Item), Text1);
+    };
     for (int i = start; i < all.size(); ++i)
-        if (ContainsAny(all[i]->text(0), Text1))
+        if (holds(all[i]))
             return all[i];
     if (start > 0) {
         for (QTreeWidgetItem *item : all)
-            if (ContainsAny(item->text(0), Text1))
+            if (holds(item))
                 return item;
     }
     ShowTreeMessage(Translate(QStringLiteral("NotFound"))

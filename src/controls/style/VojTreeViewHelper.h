@@ -17,6 +17,7 @@ class QTreeWidget;
 // Item data roles (column 0): the item's tag and the colour of its row frame.
 inline constexpr int TreeItemTagRole = 0x0100 + 50;      // Qt::UserRole + 50
 inline constexpr int TreeRowFrameColorRole = 0x0100 + 51; // TAlphaColor, 0 = none
+inline constexpr int TreeShownTextRole = 0x0100 + 52;     // text drawn in place of the item's own
 
 inline constexpr unsigned TreeFrameGreen = 0xFFA3EA9D;
 inline constexpr unsigned TreeFrameGray = 0xFFE0E0E0;
@@ -44,6 +45,11 @@ private:
 
 int ItemTag(const QTreeWidgetItem *Item);
 void SetItemTag(QTreeWidgetItem *Item, int Tag);
+// The item is drawn with Text in place of its own text, which stays as the
+// item's data (an empty Text draws the item's own again).
+void SetItemShownText(QTreeWidgetItem *Item, const QString &Text);
+// The text the item is drawn with.
+QString ItemShownText(const QTreeWidgetItem *Item);
 
 // A new item with the program's look (green row frame, large expand
 // buttons on Tree); the caller adds it to the tree and sets its text.

@@ -1,5 +1,7 @@
 #include "core/cloud/VojOwnCloudList.h"
 
+#include "foundation/platform/VojClock.h"
+
 namespace {
 
 bool IsFieldBreak(QChar C)
@@ -49,7 +51,7 @@ bool ParseEntry(const QStringList &F, TVojBackupFile &E)
     E.Count = F[6].toInt(&ok[3]);
     E.HID = F[5];
     E.Date = F[2] + QLatin1Char(' ') + F[3];
-    E.DateTime = QDateTime::fromString(E.Date, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    E.DateTime = VojClock::WallTime(E.Date, QStringLiteral("yyyy-MM-dd HH:mm:ss"), VojClock::LocalZone());
     ok[4] = E.DateTime.isValid();
     return ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && E.Mode >= 0;
 }

@@ -43,7 +43,6 @@ public:
 private:
     void AccPositions();
     void AccRuling();
-    int FourPositionsFive(int Season) const;
     void AccUseMas();
     void AccSpirits();
     bool SpiritOn(int k, int q) const;

@@ -323,7 +323,7 @@ void MiscStars(TCast &c, int k, const TPillar &P, int an, int ds)
     set(16, an);
     set(17, 14 - an);
     set(18, an + 5);
-    at(19, At("39:;01287654", an));
+    at(19, At("39:;01287654", an % 12)); // month 12 reads the first place
     at(20, At("9630", pb % 4));
     at(21, At("1:74", pb % 4));
     at(22, At("52;8", pb % 4));
@@ -331,7 +331,7 @@ void MiscStars(TCast &c, int k, const TPillar &P, int an, int ds)
     at(24, At(c.O.Bg5Mode == 1 ? "9773855;:1" : "9793855;:1", ps));
     at(25, At("640:8640:8", ps));
     set(26, pb + 9);
-    at(27, At("123456789:;0", an));
+    at(27, At("123456789:;0", an % 12));
     at(28, At("4073:3:619", ds));
     at(29, At("3:;8967540", ds));
     at(30, At(":;0123456789", pb));

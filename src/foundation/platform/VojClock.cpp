@@ -45,6 +45,17 @@ QTimeZone LocalZone()
     return fixed.isValid() ? fixed.timeZone() : QTimeZone::systemTimeZone();
 }
 
+QDateTime WallTime(const QString &Text, const QString &Format, const QTimeZone &Zone)
+{
+    const qsizetype textBlank = Text.indexOf(QLatin1Char(' '));
+    const qsizetype formatBlank = Format.indexOf(QLatin1Char(' '));
+    if (textBlank < 0 || formatBlank < 0)
+        return QDateTime();
+    const QDate date = QDate::fromString(Text.left(textBlank), Format.left(formatBlank));
+    const QTime time = QTime::fromString(Text.mid(textBlank + 1), Format.mid(formatBlank + 1));
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Zone) : QDateTime();
+}
+
 void SetNow(const QDateTime &Moment)
 {
     const std::lock_guard<std::mutex> lock(ClockMutex());

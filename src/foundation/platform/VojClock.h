@@ -15,6 +15,13 @@ QDateTime NowUtc();
 // The machine's time zone, or the zone of the fixed moment.
 QTimeZone LocalZone();
 
+// Text read as a wall-clock date and time in Zone: Format is a date format,
+// a blank and a time format ("yyyy-MM-dd HH:mm"). Invalid when Text does not
+// match. Unlike QDateTime::fromString, which reads the machine's zone (and
+// refuses a time its daylight-saving change skips), this reads no zone but
+// the one given.
+QDateTime WallTime(const QString &Text, const QString &Format, const QTimeZone &Zone);
+
 // Fixes the clock at Moment, whose time zone becomes the local zone, until
 // it is set again; an invalid moment returns to the system's clock and zone.
 void SetNow(const QDateTime &Moment);

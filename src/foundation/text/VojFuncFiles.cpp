@@ -1,5 +1,6 @@
 #include "foundation/text/VojFuncFiles.h"
 
+#include "foundation/platform/VojClock.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncOpen.h"
 
@@ -177,7 +178,7 @@ qint64 GetFileSize(const QString &FileName)
 QDateTime GetFileDate(const QString &FileName)
 {
     const QFileInfo info(FileName);
-    return info.exists() ? info.lastModified() : QDateTime();
+    return info.exists() ? info.lastModified().toTimeZone(VojClock::LocalZone()) : QDateTime();
 }
 
 QString FormatFileSize(qint64 Size, bool Decimals)

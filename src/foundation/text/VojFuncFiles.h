@@ -45,7 +45,7 @@ bool GetFolderList(const QStringList &Masks, QStringList &List, bool Sorted);
 
 // Size in bytes, -1 for a missing file.
 qint64 GetFileSize(const QString &FileName);
-// Last modification time; invalid when the file's information cannot be read.
+// Last modification time, in the clock's zone; invalid when the file's information cannot be read.
 QDateTime GetFileDate(const QString &FileName);
 
 // Size for people: above 1 GiB in "GB", above 1 MiB in "MB", above 1024 in

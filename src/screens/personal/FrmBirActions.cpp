@@ -5,6 +5,7 @@
 #include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
+#include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
@@ -109,6 +110,7 @@ void TBirFrame::TagButtonClick()
     TTreeFrame *frame = TreeFrame.Ensure();
     if (!LoadBirGroupTree(frame->TreeView1))
         FillDefaultBirGroups(frame->TreeView1);
+    ShowBirGroupNames(frame->TreeView1);
     const QStringList &tags = VojFateTemp->MyData->TagList;
     for (QTreeWidgetItemIterator it(frame->TreeView1); *it; ++it)
         (*it)->setCheckState(0, tags.contains(QStringLiteral("g%1").arg(ItemTag(*it))) ? Qt::Checked : Qt::Unchecked);

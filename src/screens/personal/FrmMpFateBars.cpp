@@ -8,6 +8,7 @@
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojPersonalHelpers.h"
+#include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"
 
 #include "shell/dialogs/FrmTree.h"
@@ -118,6 +119,7 @@ void TMpFateFrame::TreeFrameShow(QObject *)
     TTreeFrame *frame = TreeFrame.Ensure();
     if (!LoadBirGroupTree(frame->TreeView1))
         FillDefaultBirGroups(frame->TreeView1);
+    ShowBirGroupNames(frame->TreeView1);
     frame->TreeView1->setCurrentItem(nullptr);
     frame->ShowFrame(Translate(QStringLiteral("SelBirGroup")), [this](QObject *Sender) { TreeFrameClose(Sender); },
                      false);

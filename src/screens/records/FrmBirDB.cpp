@@ -32,7 +32,9 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
@@ -129,6 +131,9 @@ void TBirDBFrame::BuildGroupPane()
     BirGroupLabel = new QLabel(panel);
     BirGroupLabel->setObjectName(QStringLiteral("BirGroupLabel"));
     auto *head = RowLayout(panel);
+    // At the narrowest split the count ("Groups (6)") has every pixel.
+    head->setContentsMargins(2, 2, 0, 2);
+    head->setSpacing(1);
     head->addWidget(BirGroupSB);
     head->addWidget(BirGroupLabel, 1);
     BirGroupTreeView = new QTreeWidget(BirGroupLayout);
@@ -302,7 +307,7 @@ void TBirDBFrame::ConnectHandlers()
     });
     connect(BirGroupButtons[2], &QToolButton::clicked, this, [this] {
         if (QTreeWidgetItem *group = SelectedGroup())
-            GroupInput(QStringLiteral("BirGroupEdit"), group->text(0), [this](const QString &Name) { RenameBirGroup(Name); });
+            GroupInput(QStringLiteral("BirGroupEdit"), ItemShownText(group), [this](const QString &Name) { RenameBirGroup(Name); });
     });
     connect(BirGroupButtons[3], &QToolButton::clicked, this, &TBirDBFrame::MoveBirGroupUp);
     connect(BirGroupButtons[4], &QToolButton::clicked, this, &TBirDBFrame::MoveBirGroupDown);
@@ -316,7 +321,7 @@ void TBirDBFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
     ShadowImage->setPixmap(QPixmap::fromImage(MainFormPicture(QStringLiteral("ShadowLeft"))));
-    BirMenuButton->setVisible(!OnlySelBir);
+    BirMenuButton->setVisible(true);
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     auto *delegate = static_cast<TBirItemDelegate *>(BirListView->itemDelegate());
     delegate->SexBitmap = SexBitmap;
@@ -374,6 +379,16 @@ QString TBirDBFrame::ModuleRecordTitle(int Module)
     if (In(Module, {8, 9, 10, 20, 21}))
         return Translate(QStringLiteral("FengShui"));
     return ModuleTitle(Module);
+}
+
+QString TBirDBFrame::PersonRecordsCaption(int Module, const QString &Name)
+{
+    const QString title = ModuleRecordTitle(Module);
+    const QString file = Translate(QStringLiteral("File"));
+    // English words need their spaces; Chinese ones run together.
+    if (GlobalLang && GlobalLang->LangID() == LangEN)
+        return title + QLatin1Char(' ') + file + QStringLiteral(": ") + Name;
+    return title + file + QLatin1Char(':') + Name;
 }
 
 void TBirDBFrame::DropDown(QToolButton *Button, QComboBox *Box)
@@ -484,7 +499,7 @@ void TBirDBFrame::LoadBirList()
     QTreeWidgetItem *group = SelectedGroup();
     QString label;
     if (group) {
-        label = group->text(0) + QStringLiteral(" (") + QString::number(BirRecordCount);
+        label = ItemShownText(group) + QStringLiteral(" (") + QString::number(BirRecordCount);
         if (shown != BirRecordCount)
             label += QLatin1Char('/') + QString::number(shown);
         label += QLatin1Char(')');
@@ -559,9 +574,9 @@ void TBirDBFrame::UpdateFuncButtons()
 {
     const bool tick = DBFuncType == TDBFuncType::Sel;
     BirToolBar->setVisible(!tick);
-    BirMenuButton->setVisible(!tick && !OnlySelBir);
+    BirMenuButton->setVisible(!tick);
     BirSelFuncToolBar->setVisible(tick);
-    BirSelMenuButton->setVisible(tick && !OnlySelBir);
+    BirSelMenuButton->setVisible(tick);
     if (BirListModel->TickMode() != tick)
         BirListModel->SetTickMode(tick);
     auto *delegate = static_cast<TBirItemDelegate *>(BirListView->itemDelegate());
@@ -654,7 +669,7 @@ void TBirDBFrame::OpenBir(int Key, const QString &Name)
     case TOpenTarget::BirsDB: BirsDBFrameShow(); break;
     case TOpenTarget::Script:
         HideWaitIndicator();
-        RunModuleScript(Term::ModuleNameList.value(CoreSoft->NowVojSoft), GetModuleFolder(CoreSoft->NowVojSoft));
+        RunModuleScript(ModuleTitle(CoreSoft->NowVojSoft), GetModuleFolder(CoreSoft->NowVojSoft));
         break;
     case TOpenTarget::None: HideWaitIndicator(); break;
     }
@@ -678,7 +693,7 @@ void TBirDBFrame::MpFateFrameClose(QObject *)
 
 void TBirDBFrame::BirsDBFrameShow()
 {
-    const QString caption = CoreSoft->MyData().NameSrc + QStringLiteral(" - ") + ModuleRecordTitle(CoreSoft->NowVojSoft);
+    const QString caption = PersonRecordsCaption(CoreSoft->NowVojSoft, CoreSoft->MyData().NameSrc);
     BirsDBFrame.Ensure(parentWidget())->ShowFrame(caption, [this](QObject *S) { BirsDBFrameClose(S); });
     DialogPanel->hide();
 }

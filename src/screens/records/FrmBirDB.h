@@ -63,6 +63,8 @@ public:
     static TOpenTarget OpenTargetOf(int Module);
     // "FengShui" for the house modules, else the module's short name.
     static QString ModuleRecordTitle(int Module);
+    // Caption of a person's chart records in Module.
+    static QString PersonRecordsCaption(int Module, const QString &Name);
 
     // Group change: counts the group's records and reloads the list.
     void BirGroupTreeViewChange(QObject *Sender = nullptr);

@@ -3,6 +3,8 @@
 // and the split between the group pane and the record pane.
 #include "screens/records/FrmBirDB.h"
 
+#include "screens/records/VojBirGroupNames.h"
+
 #include "screens/records/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 
@@ -112,6 +114,7 @@ void TBirDBFrame::InitBirGroupTree()
         if (damaged)
             MessageBoxShow(error);
     }
+    ShowBirGroupNames(BirGroupTreeView);
     NowEdit = false;
     ShowBirGroupCount();
 }
@@ -120,8 +123,14 @@ void TBirDBFrame::SaveBirGroupTree()
 {
     if (!BirGroupModify)
         return;
-    if (::SaveBirGroupTree(BirGroupTreeView))
+    if (::SaveBirGroupTree(BirGroupTreeView)) {
         BirGroupModify = false;
+        return;
+    }
+    // The changes live on in the tree only until the next show reads the
+    // file: the user is told now. The box is the main form's, so it stays
+    // when the browser closes.
+    MessageBoxShow(Translate(QStringLiteral("DBSaveError")));
 }
 
 void TBirDBFrame::ShowBirGroupCount()
@@ -150,7 +159,7 @@ void TBirDBFrame::SelectBirGroup(int ID)
 QString TBirDBFrame::BirGroupName(int ID) const
 {
     const QTreeWidgetItem *item = ItemByTag(BirGroupTreeView, ID);
-    return item ? item->text(0) : QString();
+    return item ? ItemShownText(item) : QString();
 }
 
 void TBirDBFrame::GroupInput(const QString &CaptionKey, const QString &Value, std::function<void(const QString &)> Done)
@@ -180,9 +189,14 @@ void TBirDBFrame::RenameBirGroup(const QString &Name)
     QTreeWidgetItem *group = SelectedGroup();
     if (!group)
         return;
+    // The name offered is the shown one: given back unchanged, a default
+    // group keeps the name it is stored with.
+    if (Name.trimmed() == ItemShownText(group) && ItemShownText(group) != group->text(0))
+        return;
     if (CoreSoft)
         CoreSoft->SysOp->LastBirModify = true;
     group->setText(0, Name.trimmed());
+    SetItemShownText(group, QString());
     BirGroupModify = true;
 }
 
@@ -319,7 +333,7 @@ void TBirDBFrame::AskDeleteGroup()
     }
     PendingQuestion = 10;
     MessageDlgFrame.Ensure(parentWidget())
-        ->ShowFrame(Translate(QStringLiteral("BirGroupDelDlg")).replace(QLatin1String("%s"), group->text(0)),
+        ->ShowFrame(Translate(QStringLiteral("BirGroupDelDlg")).replace(QLatin1String("%s"), ItemShownText(group)),
                     [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 160);
 }
 

@@ -64,7 +64,7 @@ private:
 void TBirDBFrame::InstallItemMenuTap()
 {
     BirListView->viewport()->installEventFilter(
-        new TItemImageTap(this, [this] { return OnlySelBir ? -1 : BirIconSize; }));
+        new TItemImageTap(this, [this] { return BirIconSize; }));
 }
 
 void TBirDBFrame::ShowActionMenu(QObject *Sender)
@@ -146,7 +146,10 @@ void TBirDBFrame::ActionMenuClose(int Tag, int Index)
         return;
     const int entry = LongTapSoft[size_t(Index)];
     if (entry != GotoGroupEntry) {
-        CoreSoft->NowVojSoft = entry;
+        // A picker only hands the person back: the screen that asked keeps
+        // its module, under which it stores its cast.
+        if (!OnlySelBir)
+            CoreSoft->NowVojSoft = entry;
         OpenSelectedBir(BirListView);
         return;
     }

@@ -4,6 +4,7 @@
 #include "screens/records/FrmBirDB.h"
 
 #include "screens/records/VojBirBatch.h"
+#include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 
@@ -72,6 +73,7 @@ void TBirDBFrame::TreeFrameShow()
     TTreeFrame *tree = TreeFrame.Ensure(parentWidget());
     tree->TreeView1->clear();
     LoadBirGroupTree(tree->TreeView1);
+    ShowBirGroupNames(tree->TreeView1);
     tree->TreeView1->expandAll();
     tree->ShowFrame(Translate(QStringLiteral("ChangeBirGroup")), [this](QObject *S) { TreeFrameClose(S); }, false);
     DialogPanel->hide();
@@ -90,7 +92,7 @@ void TBirDBFrame::TreeFrameClose(QObject *)
         ShowToast(Translate(QStringLiteral("NoSelBirGroup")), 0xD9000000);
         return;
     }
-    MoveTickedBirs(id, chosen->text(0));
+    MoveTickedBirs(id, ItemShownText(chosen));
 }
 
 void TBirDBFrame::MoveTickedBirs(int ID, const QString &Name)

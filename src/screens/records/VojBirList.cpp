@@ -218,17 +218,24 @@ TBirItem MakeBirItem(const TBirData &Row, const TBirItemContext &Context)
     return item;
 }
 
+// The row colours stay readable (4.5:1) on the plain row and on every
+// selection wash: in the light style white and the yellow, red and blue
+// washes of the function modes, in the dark style its ground and its
+// selection.
 TAlphaColor BirNameColor(int Icon, bool StyleLight)
 {
     const bool male = Icon % 2 == 1;
-    // A deep red: pure red reads below 4.5:1 on white and on the selection.
     if (StyleLight)
-        return male ? 0xFF0000FF : 0xFFB00000;
+        return male ? 0xFF0000FF : 0xFFA00000;
     return male ? 0xFFFFFF00 : 0xFF00FFFF;
 }
 
 TAlphaColor BirDetailColor(int Line, bool StyleLight)
 {
-    const TAlphaColor designed = Line == 1 ? 0xFF808080 : Line == 2 ? 0xFF0000FF : 0xFFFF0000;
-    return StyleLight ? designed : (designed & 0xFF000000) | (~designed & 0x00FFFFFF);
+    // Grey, blue and red lines; in the dark style the blue and red ones turn
+    // to their opposites, yellow and cyan.
+    static constexpr TAlphaColor light[] = {0xFF4D4D4D, 0xFF0000FF, 0xFFA00000};
+    static constexpr TAlphaColor dark[] = {0xFFC8C8C8, 0xFFFFFF00, 0xFF00FFFF};
+    const int i = std::clamp(Line, 1, 3) - 1;
+    return StyleLight ? light[i] : dark[i];
 }

@@ -2,6 +2,7 @@
 // reminders and the tip line.
 #include "shell/main/VojMainForm.h"
 
+#include "foundation/platform/VojClock.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWordFormat.h"
@@ -49,9 +50,10 @@ TUpdateCheckResult CheckUpdateThread()
 int FileDayNumber(const QString &FileName)
 {
     const QFileInfo info(FileName);
-    if (!info.exists() || !info.lastModified().isValid())
+    const QDateTime modified = info.lastModified().toTimeZone(VojClock::LocalZone());
+    if (!info.exists() || !modified.isValid())
         return 0;
-    return int(std::floor(DayNumberToDateTime(DateTimeToDayNumber(info.lastModified()))));
+    return int(std::floor(DayNumberToDateTime(DateTimeToDayNumber(modified))));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "core/soft/VojSoftOptions.h"
 
+#include <QtGlobal>
+
 using namespace opkey;
 
 namespace {
@@ -21,7 +23,12 @@ TOpKey HourMode(Get DateOf)
 void AddSysField(TOpKeyGroup &G, const char *Name)
 {
     const TOptionField<TSysOp> *row = FindOptionField(TSysOp::Fields(), QString::fromLatin1(Name));
-    Q_ASSERT(row);
+    if (!row) {
+        // A key renamed in the settings table: the page loses the row, the
+        // program keeps running, and the log names the key.
+        qWarning("No settings field \"%s\" for a cast page", Name);
+        return;
+    }
     G.Add(QLatin1String(Name), FieldElement([](TVojSoft &S) -> TSysOp & { return *S.SysOp; }, *row, 0, 0));
 }
 

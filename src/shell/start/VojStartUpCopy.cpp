@@ -153,21 +153,30 @@ void TStartUpCopy::LoadManifest()
     }
 }
 
-void TStartUpCopy::SaveManifest() const
+bool TStartUpCopy::SaveManifest()
 {
-    if (!QDir().mkpath(userFolder_))
-        return;
-    QStringList keys = delivered_.keys();
-    keys.sort();
-    QSaveFile f(userFolder_ + QLatin1String(ManifestName));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    for (const QString &k : keys)
-        out << k << '\t' << delivered_.value(k).join(QLatin1Char(',')) << '\n';
-    out.flush();
-    CommitSaveFile(f);
+    const QString path = userFolder_ + QLatin1String(ManifestName);
+    if (!QDir().mkpath(userFolder_)) {
+        ManifestError = QStringLiteral("Cannot create folder %1").arg(userFolder_);
+    } else {
+        QStringList keys = delivered_.keys();
+        keys.sort();
+        QSaveFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            QTextStream out(&f);
+            out.setEncoding(QStringConverter::Utf8);
+            for (const QString &k : keys)
+                out << k << '\t' << delivered_.value(k).join(QLatin1Char(',')) << '\n';
+            out.flush();
+        }
+        if (CommitSaveFile(f, &ManifestError))
+            return true;
+    }
+    // Without the manifest the next update takes the files copied now for
+    // the user's own and leaves them as they are: no file is lost, but the
+    // log says why those files stop being updated.
+    qWarning().noquote() << "Start-up copy:" << ManifestError;
+    return false;
 }
 
 QString StartUpHomeFolder()

@@ -47,11 +47,14 @@ public:
     // below Home, in the order met (for tests and the log).
     QStringList Copied;
     QStringList KeptEdited;
+    // Why the manifest of this run could not be saved (also in the log);
+    // empty when it was saved or did not change.
+    QString ManifestError;
 
 private:
     void CopyFile(const QString &Source, const QString &Target);
     void LoadManifest();
-    void SaveManifest() const;
+    bool SaveManifest();
     QString RelativeToHome(const QString &Target) const;
 
     QStringList sources_;

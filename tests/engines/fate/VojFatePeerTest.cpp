@@ -5,6 +5,7 @@
 // engine under its default options.
 #include "FateTestEnv.h"
 
+#include "foundation/platform/VojClock.h"
 #include "engines/fate/VojFate.h"
 
 #include "calendar/date/VojDate.h"
@@ -74,7 +75,7 @@ QList<TPeerRow> ReadPeerRows()
 
 void SetBirth(TVojFate &fate, const TPeerRow &r)
 {
-    const QDateTime t = QDateTime::fromString(r.Moment, QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime t = VojClock::WallTime(r.Moment, QStringLiteral("yyyy-MM-dd HH:mm"), QTimeZone::utc());
     fate.MyData->Sex = r.Sex;
     fate.MyData->FateDate().SetVojDate(1, t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
                                        t.time().minute(), 0, 0);

@@ -190,3 +190,24 @@ TEST(VojFateGvStars, FlowLevelStars)
     EXPECT_EQ(f->FlowStar[Main][0], f->Star[14].Gon);
     EXPECT_EQ(f->FlowStar[Main][15], f->Star[GvDouJunStar].Gon);
 }
+
+// The month stars read their twelve-place tables by the chart month taken
+// round the twelve: month 12 reads the first place, on a fresh engine and
+// after another chart alike. 天醫 (27) stands one palace on from the
+// month's own (16) in every month.
+TEST(VojFateGvStars, MonthTablesReadTheTwelfthMonthAtTheirFirstPlace)
+{
+    auto fresh = Chart(1990, 1, 20, 8, 15);
+    auto again = Chart(1990, 5, 17, 8, 15);
+    again->MyData->FateDate().SetVojDate(1, 1990, 1, 20, 8, 15, 0, 0);
+    again->AccFate();
+    for (TVojFate *f : {fresh.get(), again.get()}) {
+        ASSERT_EQ(f->MiscStar[Main][16], 0) << "the chart of the twelfth month";
+        EXPECT_EQ(f->MiscStar[Main][19], 3);
+        EXPECT_EQ(f->MiscStar[Main][27], 1);
+    }
+    for (int month = 1; month <= 12; ++month) {
+        auto f = Chart(1991, month, 28, 8, 15);
+        EXPECT_EQ(f->MiscStar[Main][27], Step(f->MiscStar[Main][16], 1)) << month;
+    }
+}

@@ -11,9 +11,12 @@
 #include "PersonalFixture.h"
 
 #include "charts/timeline/VojMpBg.h"
+#include "core/db/VojDB.h"
+#include "core/db/VojDBSoft.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
@@ -276,11 +279,15 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
     {
         int Lang;
         const char *Solar, *Lunar, *TermBefore, *TermAfter;
+        // 丁 to the day master 辛, and 辛's state in a fire month, in the
+        // page's language.
+        const char *TenGod, *State;
     } rows[] = {
-        {LangTW, "1990年6月15日 10時30分", "庚午年（1990）五月廿三", "芒種", "夏至"},
-        {LangCN, "1990年6月15日 10时30分", "庚午年（1990）五月廿三", "芒种", "夏至"},
-        {LangJP, "1990年6月15日 10時30分", "庚午年（1990）5月23日", "芒種", "夏至"},
-        {LangEN, "1990-6-15 10:30", "year 庚午 (1990), month 5, day 23", "Grain in Ear", "Summer Solstice"},
+        {LangTW, "1990年6月15日 10時30分", "庚午年（1990）五月廿三", "芒種", "夏至", "七殺", "「死」"},
+        {LangCN, "1990年6月15日 10时30分", "庚午年（1990）五月廿三", "芒种", "夏至", "七杀", "「死」"},
+        {LangJP, "1990年6月15日 10時30分", "庚午年（1990）5月23日", "芒種", "夏至", "七殺", "「死」"},
+        {LangEN, "1990-6-15 10:30", "year 庚午 (1990), month 5, day 23", "Grain in Ear", "Summer Solstice",
+         "Seven Killings", "state is dead"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(LangIDNames[row.Lang].toStdString());
@@ -292,14 +299,95 @@ TEST_F(HelpProgramsTest, BirthDateAndDayMasterTapsWriteTheirPagesInEveryLanguage
         for (const char *text : {row.Solar, row.Lunar, row.TermBefore, row.TermAfter, "王小明", "庚午", "壬午", "辛亥",
                                  "癸巳", "1990/6/6 6:46:18", "1990/6/21 23:32:47"})
             EXPECT_TRUE(info.contains(QString::fromUtf8(text))) << text << '\n' << info.toStdString();
+        // The simplified pages are simplified throughout, also where the
+        // converter keeps a character that names too can hold.
+        if (row.Lang == LangCN) {
+            EXPECT_FALSE(info.contains(QStringLiteral("於"))) << info.toStdString();
+        }
         testpics::Save(form.get(), QStringLiteral("help-bginfo-") + LangIDNames[row.Lang]);
         CloseView();
 
         const TVojFate &fate = *soft->VojFate;
         const QString values = TapAndRead(chart->VojMpBgDayWon1, "BgTgVal");
-        for (const QString &text : {QStringLiteral("辛"), QString::number(fate.DayWon), QString::number(fate.DayWon1)})
+        for (const QString &text : {QStringLiteral("辛"), QString::number(fate.DayWon), QString::number(fate.DayWon1),
+                                    QString::fromUtf8(row.TenGod), QString::fromUtf8(row.State)})
             EXPECT_TRUE(values.contains(text)) << text.toStdString() << '\n' << values.toStdString();
+        if (row.Lang == LangCN) {
+            EXPECT_FALSE(values.contains(QStringLiteral("於"))) << values.toStdString();
+        }
+        if (row.Lang == LangEN) {
+            for (const char *word : {"七殺", "忌神", "用神"})
+                EXPECT_FALSE(values.contains(QString::fromUtf8(word))) << word << " on the English page";
+        }
         testpics::Save(form.get(), QStringLiteral("help-bgtgval-") + LangIDNames[row.Lang]);
+        CloseView();
+        Screen()->CancelButtonClick();
+        WaitForRelease();
+    }
+}
+
+// A stored record opened as the record list opens it: with a place its page
+// shows the clock time as entered and the place's true solar time; without
+// one the chart takes the entered time as it is, and the page says that no
+// true solar time was used instead of one for longitude 0.
+TEST_F(HelpProgramsTest, TheDatePageShowsTheEnteredTimeAndTheTrueSolarTimeOnlyWithAPlace)
+{
+    const struct
+    {
+        int Lang;
+        const char *Place; // with its longitude, in zone +8; none: no place
+        double Longitude;
+        int Hour, Minute;
+        const char *Solar, *TrueSun, *DayPillar, *HourPillar;
+    } rows[] = {
+        // Shanghai, 121.47 E: mean time 5 min 53 s ahead of the zone, the
+        // equation of time on March 10 about 10 min 30 s behind.
+        {LangEN, "上海", 121.47, 8, 8, "Monday, 1924-3-10 8:08", "1924/3/10 8:03:", "戊子", "丙辰"},
+        {LangTW, "上海", 121.47, 8, 8, "1924年3月10日 8時8分　星期一", "1924/3/10 8:03:", "戊子", "丙辰"},
+        // Urumqi, 87.6 E: 2 h 10 min behind the zone, so the chart's moment
+        // is the evening before; the row of the entered date keeps its day.
+        {LangEN, "烏魯木齊", 87.6, 0, 30, "Monday, 1924-3-10 0:30", "1924/3/9 22:09:", "丁亥", "辛亥"},
+        {LangEN, nullptr, 0, 8, 8, "Monday, 1924-3-10 8:08", "not used: the chart takes the time as entered", "戊子", "丙辰"},
+        {LangTW, nullptr, 0, 8, 8, "1924年3月10日 8時8分　星期一", "未使用：以輸入的時間排盤", "戊子", "丙辰"},
+        {LangJP, nullptr, 0, 8, 8, "1924年3月10日 8時8分（月曜日）", "使用しない：入力した時刻で作盤", "戊子", "丙辰"},
+        {LangCN, nullptr, 0, 8, 8, "1924年3月10日 8时8分　星期一", "未使用：以输入的时间排盘", "戊子", "丙辰"},
+    };
+    for (const auto &row : rows) {
+        const QString place = row.Place ? QString::fromUtf8(row.Place) : QString();
+        SCOPED_TRACE((LangIDNames[row.Lang] + u' ' + place).toStdString());
+        TMyData d;
+        d.NameSrc = QStringLiteral("陳大文");
+        d.Sex = 1;
+        d.FateDate().SetVojDate(1, 1924, 3, 10, row.Hour, row.Minute, 0, 0);
+        d.UseTimeZone = row.Place != nullptr;
+        // A record with its correction off keeps the name it was given.
+        d.Toponym = row.Place ? place : QStringLiteral("中原");
+        if (row.Place) {
+            d.Longitude = row.Longitude, d.Latitude = 35;
+            d.TimeZone = QStringLiteral("Asia/Shanghai");
+        }
+        const int key = soft->VojDB->MyDataToDB(d, true, 0);
+        ASSERT_GE(key, 0);
+        TSQLiteQueryPtr query;
+        ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"),
+                           {{QStringLiteral("iKey"), key}}) &&
+                    HasQueryRecords(query.get()));
+        soft->DBToMyData(*query, soft->MyData(), true);
+        OpenScreen(row.Lang);
+        if (HasFatalFailure())
+            return;
+        auto *chart = dynamic_cast<TVojMpBg *>(Screen()->NowMp);
+        const QString info = TapAndRead(chart->VojMpDateBir1, "BgInfo");
+        // The page as read, without its markup.
+        const QString read = QString(info).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        for (const char *text : {row.Solar, row.TrueSun, "陳大文", "甲子", "丁卯", row.DayPillar, row.HourPillar})
+            EXPECT_TRUE(read.contains(QString::fromUtf8(text))) << text << '\n' << info.toStdString();
+        // Only a place the chart was computed for is named.
+        EXPECT_EQ(info.contains(d.Toponym), row.Place != nullptr) << info.toStdString();
+        if (row.Minute == 8)
+            testpics::Save(form.get(), QStringLiteral("help-bginfo-1924-") +
+                                           QString::fromLatin1(row.Place ? "place-" : "noplace-") +
+                                           LangIDNames[row.Lang]);
         CloseView();
         Screen()->CancelButtonClick();
         WaitForRelease();

@@ -101,12 +101,21 @@ protected:
     }
 };
 
-// Each copy runs to its page under simplified Chinese, where its
-// traditional program stops at its first command.
+// Each traditional program runs to its page under traditional Chinese, and
+// each copy under simplified Chinese, where its traditional program stops at
+// its first command.
 TEST_F(SimplifiedProgramsRun, EachCopyRunsWhereItsTraditionalProgramCannot)
 {
     soft->MyData().FateDate().SetVojDate(1, 1990, 6, 15, 10, 30, 0, 0);
     soft->AccFate();
+    for (const QString &rel : TraditionalPrograms()) {
+        SCOPED_TRACE(rel.toStdString());
+        TVojProg traditional(soft.get());
+        ASSERT_TRUE(traditional.LoadFromFile(ProgRoot(LangTW) + rel, true));
+        traditional.ProgRun(TempFolder() + QStringLiteral("tw.htm"), true);
+        EXPECT_EQ(traditional.ProgError.ID, 0) << traditional.ProgError.Report().toStdString();
+        EXPECT_FALSE(traditional.DocResult.isEmpty());
+    }
     GlobalLang->SetLangID(LangCN);
     for (const QString &rel : TraditionalPrograms()) {
         SCOPED_TRACE(rel.toStdString());

@@ -10,10 +10,14 @@
 
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "controls/style/VojTreeViewHelper.h"
+#include "shell/dialogs/FrmTree.h"
+#include "screens/records/FrmBackup.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
+#include "screens/scripts/FrmProgList.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -32,6 +36,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVariantAnimation>
 
 namespace {
@@ -93,13 +98,16 @@ TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
     EXPECT_FALSE(browser->DialogPanel->isHidden());
 }
 
-TEST_F(BirDBFrameTest, PickerModeHandsTheRecordBackAndOpensNothing)
+// A picker hands back the tapped person and opens nothing; a person not yet
+// stored is added through "+" and handed back at once.
+TEST_F(BirDBFrameTest, PickerModeHandsBackATappedOrANewlyAddedPerson)
 {
     const int key = AddPerson("王小明", 3);
     soft->SysOp->LastBirGroup = 3;
+    soft->NowVojSoft = 5;
     browser->OnlySelBir = true;
     ShowBrowser();
-    EXPECT_TRUE(browser->BirMenuButton->isHidden());
+    EXPECT_TRUE(browser->BirMenuButton->isVisibleTo(browser.get()));
     browser->SetFuncType(TDBFuncType::Del, false); // any mode but tick mode
     Tap(0);
     EXPECT_EQ(browser->ModalResult, mrOk);
@@ -109,6 +117,23 @@ TEST_F(BirDBFrameTest, PickerModeHandsTheRecordBackAndOpensNothing)
     EXPECT_FALSE(browser->MpFateFrame);
     EXPECT_FALSE(browser->MessageDlgFrame);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Bir"), 1);
+    WaitForRelease();
+
+    ShowBrowser();
+    browser->BirMenuButton->click();
+    ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+    browser->MenuFrame->MenuListViewItemClickEx(0, false);
+    ASSERT_TRUE(browser->BirFrame && browser->BirFrame->IsAttached());
+    browser->BirFrame->NameEdit->setText("李新人");
+    browser->BirFrame->OkButton->click();
+    const int added = Count("SELECT iKey FROM Bir WHERE tName='李新人' AND iGroup=3");
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(browser->ModalResult, mrOk);
+    EXPECT_EQ(browser->SelKey, added);
+    EXPECT_EQ(browser->SelName, "李新人");
+    EXPECT_FALSE(browser->BirsDBFrame); // handed back, not opened
+    EXPECT_EQ(soft->NowVojSoft, 5);
 }
 
 TEST_F(BirDBFrameTest, FunctionModesEditAndDeleteTheTappedRecord)
@@ -203,7 +228,7 @@ TEST_F(BirDBFrameTest, ASavedEntryOpensItsOwnRecordWhateverTheSearchLists)
             browser->MpFateFrame->CancelButtonClick();
         } else {
             ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
-            EXPECT_TRUE(browser->BirsDBFrame->CaptionLabel->text().startsWith("王新人"));
+            EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), "奇門遁甲檔案:王新人");
             browser->BirsDBFrame->CancelButtonClick();
         }
         WaitForRelease();
@@ -238,7 +263,7 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
 
 TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfacesLanguage)
 {
-    // "梅花易數 : 1" in a record line and "陳志明 - 六爻卜卦" over a person's
+    // "梅花易數 : 1" in a record line and "六爻卜卦檔案:陳志明" over a person's
     // casts read in English alone in English.
     const struct
     {
@@ -260,7 +285,7 @@ TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfaces
         ShowBrowser();
         Tap(Row("陳志明"));
         ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
-        EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), QStringLiteral("陳志明 - Six Lines"));
+        EXPECT_EQ(browser->BirsDBFrame->CaptionLabel->text(), QStringLiteral("Six Lines File: 陳志明"));
         testpics::Save(form.get(), "cast-caption-english");
         browser->BirsDBFrame->CancelButtonClick();
         WaitForRelease();
@@ -341,6 +366,180 @@ TEST_F(BirDBFrameTest, TheRecordPaneSlidesToANewSplit)
         EXPECT_LE(x, to);
     }
     EXPECT_EQ(browser->ShadowImage->x(), to - 10);
+}
+
+// The painted rows as drawn: each name and each detail line (birth year,
+// group, memo) against the ground under it, on plain rows and on the chosen
+// row of every function mode, in both delivered styles. The rows are painted
+// by the list's own item painter, which the contrast walk does not read.
+TEST_F(BirDBFrameTest, RecordRowsReadOnPlainAndChosenRowsInBothStyles)
+{
+    AddPerson(QStringLiteral("Chen Da Wen"), 2, 1960, 3, 4, 1, {}, QStringLiteral("a note"));
+    AddPerson(QStringLiteral("Lin Mei Ling"), 3, 1975, 8, 9, 0, {}, QStringLiteral("another note"));
+    soft->SysOp->LastBirGroup = 1;
+    soft->SysOp->ShowBirDateMode = 1;
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    QStringList faint;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        for (const TDBFuncType mode : {TDBFuncType::Next, TDBFuncType::Edit, TDBFuncType::Del}) {
+            browser->SetFuncType(mode, false);
+            browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
+            QTest::qWait(20);
+            const QImage picture = browser->BirListView->viewport()->grab().toImage();
+            for (int row = 0; row < browser->BirListModel->Count(); ++row) {
+                const QRect r = browser->BirListView->visualRect(browser->BirListModel->index(row));
+                // The right-hand end of each third holds a detail line; the
+                // name stands after the picture at the middle.
+                QList<QRect> parts;
+                for (int line = 0; line < 3; ++line)
+                    parts << QRect(r.right() - 30, r.top() + line * r.height() / 3 + 1, 24, r.height() / 3 - 2);
+                parts << QRect(r.left() + 40, r.top() + r.height() / 4, 40, r.height() / 2);
+                for (int i = 0; i < parts.size(); ++i) {
+                    const QColor ground = contrastwalk::Ground(picture, parts[i]);
+                    const QColor ink = contrastwalk::PaintedInk(picture, parts[i], ground);
+                    const QString where = QStringLiteral("%1 mode %2 row %3 part %4: %5 on %6")
+                                              .arg(style).arg(int(mode)).arg(row).arg(i)
+                                              .arg(ink.name(), ground.name());
+                    if (!ink.isValid())
+                        faint << where + QStringLiteral(" (nothing drawn)");
+                    else if (contrastwalk::Ratio(ink, ground) < contrastwalk::MinimumRatio)
+                        faint << where;
+                }
+            }
+            if (mode == TDBFuncType::Next)
+                testpics::Save(form.get(), QStringLiteral("records-list-") + style + QStringLiteral("-en"));
+        }
+        browser.reset();
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
+// A walk as an English user takes it on a 1366 x 768 window, in both
+// delivered styles: the browser with its groups and rows, the group chooser
+// of ticked records, a person's chart records, the export screen and the
+// personal chart screen, each opened the way the program opens it. No text
+// the program writes is Chinese (the persons' names here are English), and
+// none is cut. The charts themselves stay Chinese by nature and are not read.
+TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
+{
+    AddPerson(QStringLiteral("Chen Da Wen"), 2, 1960, 3, 4, 1, {}, QStringLiteral("a note"));
+    AddPerson(QStringLiteral("Lin Mei Ling"), 3, 1975, 8, 9, 0);
+    soft->SysOp->LastBirGroup = 1;
+    soft->SysOp->ShowBirDateMode = 1;
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    form->resize(1366, 768);
+    QStringList found;
+    const auto read = [&](const QString &Where, QWidget *Root, const QStringList &Exempt = {}) {
+        QTest::qWait(30);
+        for (const QString &line : englishforms::HanTexts(Root, Exempt))
+            found << Where + QStringLiteral(": ") + line;
+        for (const QString &line : textfit::CutTexts(Root, Exempt))
+            found << Where + QStringLiteral(" cut: ") + line;
+    };
+    const auto rows = [&](const QString &Where, const QStringList &Texts) {
+        for (const QString &text : Texts)
+            if (englishforms::HasHan(text))
+                found << Where + QStringLiteral(" row: ") + text;
+    };
+    const auto treeTexts = [](QTreeWidget *Tree) {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+            texts << ItemShownText(*it);
+        return texts;
+    };
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        const QString tag = style + QStringLiteral("-en-1366");
+        soft->NowVojSoft = 1;
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        read(tag + QStringLiteral(" browser"), form.get());
+        rows(tag + QStringLiteral(" groups"), treeTexts(browser->BirGroupTreeView));
+        for (int i = 0; i < browser->BirListModel->Count(); ++i) {
+            const TBirItem &item = browser->BirListModel->Item(i);
+            rows(tag + QStringLiteral(" list"), {item.Detail1, item.Detail2, item.Detail3});
+        }
+        testpics::Save(form.get(), QStringLiteral("walk-browser-") + tag);
+
+        // Ticked records moved to a group: the group chooser.
+        browser->BirSelFuncSB->click();
+        browser->BirListModel->TickAll(true);
+        browser->BirSelGroupSB->click();
+        ASSERT_TRUE(browser->TreeFrame && browser->TreeFrame->IsAttached());
+        read(tag + QStringLiteral(" group chooser"), form.get());
+        rows(tag + QStringLiteral(" group chooser"), treeTexts(browser->TreeFrame->TreeView1));
+        testpics::Save(form.get(), QStringLiteral("walk-group-chooser-") + tag);
+        browser->TreeFrame->CancelButtonClick();
+        WaitForRelease();
+
+        // The backup screen through a menu entry: in export mode for the
+        // ticked records, in import mode for persons from elsewhere.
+        const auto backupPage = [&](QToolButton *Button, int Entry, const QString &Name) {
+            Button->click();
+            ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
+            read(tag + QLatin1Char(' ') + Name + QStringLiteral(" menu"), form.get());
+            browser->MenuFrame->MenuListViewItemClickEx(Entry, false);
+            ASSERT_TRUE(browser->BackupFrame && browser->BackupFrame->IsAttached());
+            read(tag + QLatin1Char(' ') + Name, form.get());
+            testpics::Save(form.get(), QStringLiteral("walk-") + Name + QLatin1Char('-') + tag);
+            browser->BackupFrame->CancelButtonClick();
+            WaitForRelease();
+        };
+        backupPage(browser->BirSelMenuButton, 2, QStringLiteral("export"));
+        browser->BirSelCloseSB->click();
+        backupPage(browser->BirMenuButton, 3, QStringLiteral("import"));
+
+        // A record opened in a module: the page it leads to, read and pictured.
+        const auto openIn = [&](int Module, const QString &Person) {
+            soft->NowVojSoft = Module;
+            Tap(Row(Person));
+        };
+        const auto look = [&](const QString &Name) {
+            read(tag + QLatin1Char(' ') + Name, form.get());
+            testpics::Save(form.get(), QStringLiteral("walk-") + Name + QLatin1Char('-') + tag);
+        };
+        // A person's chart records in a cast module.
+        openIn(5, QStringLiteral("Chen Da Wen"));
+        ASSERT_TRUE(browser->BirsDBFrame && browser->BirsDBFrame->IsAttached());
+        look(QStringLiteral("chart-records"));
+        browser->BirsDBFrame->CancelButtonClick();
+        WaitForRelease();
+
+        // An analysis module without its program: the module's script list.
+        openIn(33, QStringLiteral("Chen Da Wen"));
+        ASSERT_TRUE(browser->ProgListFrame && browser->ProgListFrame->IsAttached());
+        look(QStringLiteral("script-list"));
+        browser->ProgListFrame->MessageBoxFrame->OkButton->click();
+        browser->ProgListFrame->CancelButtonClick();
+        WaitForRelease();
+
+        // The personal chart screen of a natal module.
+        openIn(1, QStringLiteral("Lin Mei Ling"));
+        ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
+        look(QStringLiteral("chart-screen"));
+        for (QToolButton *view : {browser->MpFateFrame->GvMpSB, browser->MpFateFrame->NameMpSB}) {
+            view->click();
+            // The star chart's flow strip is a part of the chart, with its
+            // level and stem captions in cells of the chart's own grid.
+            read(tag + QStringLiteral(" chart screen ") + view->text(), form.get(), {QStringLiteral("GvFlowFrame")});
+            testpics::Save(form.get(), QStringLiteral("walk-chart-screen-") + view->objectName() + QLatin1Char('-') + tag);
+        }
+        browser->MpFateFrame->CancelButtonClick();
+        WaitForRelease();
+        browser.reset();
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
 }
 
 TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)

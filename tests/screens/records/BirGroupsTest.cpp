@@ -3,12 +3,19 @@
 // group (its records go to "all" and lose their tag lines).
 #include "RecordsFixture.h"
 
+#include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"
+#include "screens/records/VojBirListModel.h"
+#include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
+#include "support/Pictures.h"
+#include "support/TestEnv.h"
 
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBText.h"
 #include "shell/dialogs/FrmMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -80,6 +87,68 @@ TEST_F(BirGroupsTest, DefaultGroupsHaveIds1To6TheFirstAddedGetsId8AndTheFileKeep
     EXPECT_EQ(read->GetData_("Count").toInt(), 12);
     EXPECT_EQ(read->GetData_("Last").toInt(), 4);
     EXPECT_EQ(read->GetData_("Memo").toString(), "a \"quoted\" <note>");
+}
+
+// In English the six delivered groups read in English wherever the browser
+// names them (the tree, the list's caption, a record's group line, the
+// group chooser), while the file keeps the names they were stored with; a
+// group the user named or renamed reads as given, and Chinese stays Chinese.
+TEST_F(BirGroupsTest, DeliveredGroupsReadInEnglishAndKeepTheirStoredNames)
+{
+    WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup MaxID=\"8\"><1 Name=\"全部\"/><2 Name=\"生日\"/>"
+                   "<3 Name=\"亲戚\"/><4 Name=\"老朋友\"/><8 Name=\"同事\"/></BirGroup>\n");
+    AddPerson("Chen Da Wen", 2);
+    soft->SysOp->LastBirGroup = 1;
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    const contrastwalk::TDeliveredStyle light(QStringLiteral("Light"));
+    browser = std::make_unique<TBirDBFrame>(form.get());
+    ShowBrowser();
+    QStringList shown;
+    for (int i = 0; i < browser->BirGroupTreeView->topLevelItemCount(); ++i)
+        shown << ItemShownText(browser->BirGroupTreeView->topLevelItem(i));
+    // 亲戚 in simplified characters is the delivered 親戚; 老朋友 is the user's.
+    EXPECT_EQ(shown, (QStringList{"All", "Birthdays", "Relatives", "老朋友", "同事"}));
+    EXPECT_EQ(browser->BirLabel->text(), "All (1)");
+    ASSERT_EQ(browser->BirListModel->Count(), 1);
+    EXPECT_TRUE(browser->BirListModel->Item(0).Detail2.startsWith("(Group: Birthdays)"))
+        << browser->BirListModel->Item(0).Detail2.toStdString();
+    testpics::Save(form.get(), "records-groups-english");
+
+    // What is drawn is the English name: the row looks as a row whose own
+    // text is "Birthdays".
+    QTreeWidgetItem *birthdays = browser->BirGroupTreeView->topLevelItem(1);
+    const QRect row = browser->BirGroupTreeView->visualItemRect(birthdays);
+    const QImage drawn = browser->BirGroupTreeView->viewport()->grab(row).toImage();
+    birthdays->setText(0, "Birthdays");
+    SetItemShownText(birthdays, QString());
+    EXPECT_EQ(browser->BirGroupTreeView->viewport()->grab(row).toImage(), drawn);
+    birthdays->setText(0, "生日");
+    ShowBirGroupNames(browser->BirGroupTreeView);
+
+    // The search finds a group by the name it is shown with, and by its own.
+    browser->SelectBirGroup(1);
+    EXPECT_TRUE(browser->FindBirGroup("Relat"));
+    EXPECT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 3);
+    EXPECT_TRUE(browser->FindBirGroup("生日"));
+    EXPECT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 2);
+
+    // Renaming offers the shown name; given back unchanged the stored name stays.
+    browser->SelectBirGroup(2);
+    browser->RenameBirGroup("Birthdays");
+    browser->SaveBirGroupTree();
+    QTreeWidget stored;
+    ASSERT_TRUE(LoadBirGroupTree(&stored));
+    EXPECT_EQ(Shape(stored), (QStringList{"1:全部", "2:生日", "3:亲戚", "4:老朋友", "8:同事"}));
+    // A new name is the user's own and reads as given.
+    browser->RenameBirGroup("Birthdays 2026");
+    EXPECT_EQ(ItemShownText(browser->BirGroupTreeView->currentItem()), "Birthdays 2026");
+    EXPECT_EQ(browser->BirGroupTreeView->currentItem()->text(0), "Birthdays 2026");
+    EXPECT_EQ(BirGroupShownName(1, "全部", LangTW), "全部");
+    EXPECT_EQ(BirGroupShownName(1, "全部", LangCN), "全部");
+    browser.reset();
+    soft->SysOp->LangID = LangTW;
 }
 
 TEST_F(BirGroupsTest, ReadsNumericElementsWithSubGroupsAndTheOlderIdForm)
@@ -305,6 +374,20 @@ TEST_F(BirGroupsTest, TheBrowserReportsADamagedGroupFileAndDoesNotWriteOverIt)
 
 // The highest ID ever handed out is never given again, and none follows
 // the largest int: adding then refuses and changes nothing.
+// A group file that cannot be written: closing the browser says so instead
+// of losing the new group without a word.
+TEST_F(BirGroupsTest, AGroupFileThatCannotBeWrittenIsReportedOnClose)
+{
+    ShowBrowser();
+    ASSERT_TRUE(QDir().mkpath(BirGroupFilePath())); // a folder where the file goes
+    browser->AddBirGroup(QStringLiteral("同事"));
+    browser->CancelButtonClick();
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(browser->MessageBoxFrame && browser->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(browser->MessageBoxFrame->CaptionLabel->text(), "儲存檔案錯誤！");
+    QDir(BirGroupFilePath()).removeRecursively();
+}
+
 TEST_F(BirGroupsTest, AddingAGroupAfterTheLargestIdAddsNothing)
 {
     WriteGroupFile("<?xml version=\"1.0\"?>\n<BirGroup MaxID=\"2147483646\"><1 Name=\"全部\"/></BirGroup>\n");

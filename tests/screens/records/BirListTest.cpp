@@ -211,11 +211,11 @@ TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
         EXPECT_EQ(RocYear(year), expected) << year;
 
     EXPECT_EQ(BirNameColor(1, true), 0xFF0000FFu);
-    EXPECT_EQ(BirNameColor(2, true), 0xFFB00000u);
+    EXPECT_EQ(BirNameColor(2, true), 0xFFA00000u);
     EXPECT_EQ(BirNameColor(3, false), 0xFFFFFF00u);
     EXPECT_EQ(BirNameColor(0, false), 0xFF00FFFFu);
-    EXPECT_EQ(BirDetailColor(1, true), 0xFF808080u);
-    EXPECT_EQ(BirDetailColor(1, false), 0xFF7F7F7Fu);
+    EXPECT_EQ(BirDetailColor(1, true), 0xFF4D4D4Du);
+    EXPECT_EQ(BirDetailColor(1, false), 0xFFC8C8C8u);
     EXPECT_EQ(BirDetailColor(2, false), 0xFFFFFF00u);
     EXPECT_EQ(BirDetailColor(3, false), 0xFF00FFFFu);
 }

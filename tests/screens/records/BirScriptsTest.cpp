@@ -20,6 +20,9 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/platform/VojFolders.h"
+#include "support/EnglishForms.h"
+#include "support/Pictures.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +105,41 @@ TEST_F(BirScriptsTest, AnalysisModuleRunsItsOwnProgramOnTheOpenedRecord)
     OpenFirstRecord();
     ASSERT_TRUE(PageShows());
     EXPECT_TRUE(browser->HtmlViewFrame->HtmlText.contains(QStringLiteral("錯誤程式")));
+}
+
+// The six analysis modules title their pages by the module's name in the
+// interface's language: in English no Chinese title over an English page.
+TEST_F(BirScriptsTest, AnalysisModulePagesAreTitledInTheInterfacesLanguage)
+{
+    AddPerson(QStringLiteral("陳大文"), 1);
+    soft->SysOp->LastBirGroup = 1;
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    for (int m = 33; m <= 38; ++m) {
+        SCOPED_TRACE(m);
+        soft->NowVojSoft = m;
+        ShowBrowser();
+        // No program installed: the module's script list opens under the title.
+        OpenFirstRecord();
+        ASSERT_TRUE(browser->ProgListFrame && browser->ProgListFrame->IsAttached());
+        EXPECT_EQ(browser->ProgListFrame->CaptionLabel->text(), QStringLiteral("Fate Reading %1").arg(m - 32));
+        if (m == 33)
+            testpics::Save(form.get(), "analysis-module-title-english");
+        browser->ProgListFrame->MessageBoxFrame->OkButton->click();
+        browser->ProgListFrame->CancelButtonClick();
+        QTest::qWait(120);
+        // With a program, its page carries the same title.
+        const QString folder = GetModuleFolder(m);
+        WriteProgram(folder, folder + QStringLiteral(".prg"), QStringLiteral("標題:analysis\n<p>page</p>\n"));
+        OpenFirstRecord();
+        ASSERT_TRUE(PageShows());
+        EXPECT_EQ(browser->HtmlViewFrame->CaptionLabel->text(), QStringLiteral("Fate Reading %1").arg(m - 32));
+        if (m == 38)
+            testpics::Save(form.get(), "analysis-page-title-english");
+        browser->HtmlViewFrame->CancelButtonClick();
+        QTest::qWait(120);
+        QDir(UserProgFolder()).removeRecursively();
+    }
 }
 
 TEST_F(BirScriptsTest, PairAnalysisListsTheMultiPersonPrograms)

@@ -5,6 +5,8 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,6 +48,62 @@ TEST(ExampleProgramsTest, PagesMatchTheExpectedPages)
             EXPECT_FALSE(got.contains('\r'));
             EXPECT_EQ(got, expected) << name << ' ' << b.Moment;
         }
+    }
+}
+
+// Every delivered program of every language folder runs through the runner
+// to its page with no error line: the runner reads each in the language of
+// its folder, as the program does.
+TEST(ExampleProgramsTest, EveryDeliveredProgramRunsInItsLanguage)
+{
+    QTemporaryDir home, out;
+    ASSERT_TRUE(home.isValid() && out.isValid());
+    const QString root = testenv::SourceDir() + QStringLiteral("/data/prog/");
+    QStringList programs;
+    for (QDirIterator it(root, {QStringLiteral("*.prg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        programs << it.next();
+    programs.sort();
+    ASSERT_GE(programs.size(), 14);
+    for (const QString &program : programs) {
+        SCOPED_TRACE(program.mid(root.size()).toStdString());
+        const QString page = out.path() + QStringLiteral("/page.htm");
+        const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
+                                       QStringLiteral("1924-03-10 08:08"), QStringLiteral("--sex"), QStringLiteral("1")},
+                                      home.path());
+        EXPECT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
+        // The page path alone: no error record, no message of the program.
+        EXPECT_EQ(r.Out, page + u'\n');
+        EXPECT_FALSE(r.Err.contains(QStringLiteral("錯誤"))) << qPrintable(r.Err);
+        EXPECT_GT(ReadAll(page).size(), 200);
+    }
+}
+
+// A program outside a language folder is read as traditional Chinese unless
+// --lang names its language; an unknown language is refused.
+TEST(ExampleProgramsTest, TheRunnerTakesTheLanguageFromTheFolderOrTheOption)
+{
+    QTemporaryDir home, dir;
+    const QString simplified = testenv::SourceDir() + QStringLiteral("/data/prog/cn/a00/BgTgVal.prg");
+    const QString loose = dir.path() + QStringLiteral("/BgTgVal.prg");
+    ASSERT_TRUE(QFile::copy(simplified, loose));
+    const QString page = dir.path() + QStringLiteral("/page.htm");
+    const struct
+    {
+        QStringList Args;
+        int ExitCode;
+    } runs[] = {
+        {{loose}, 1},
+        {{loose, QStringLiteral("--lang"), QStringLiteral("cn")}, 0},
+        {{simplified}, 0},
+        {{simplified, QStringLiteral("--lang"), QStringLiteral("tw")}, 1},
+        {{loose, QStringLiteral("--lang"), QStringLiteral("fr")}, 2},
+        {{loose, QStringLiteral("--lang")}, 2},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.Args.join(u' ').toStdString());
+        const RunResult r = RunRunner(run.Args + QStringList{QStringLiteral("-o"), page}, home.path());
+        EXPECT_EQ(r.ExitCode, run.ExitCode) << qPrintable(r.Out + r.Err);
+        EXPECT_EQ(r.Out.contains(QStringLiteral("指令錯誤")), run.ExitCode == 1) << qPrintable(r.Out);
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(RemindersTest, BackupReminderOnceUntilItsDaysHavePassed)
     StartForm([&](TMainForm &Form) {
         prepare(Form);
         // The last backup 5 days before the record file's date, never reminded.
-        const QDateTime fileTime = QFileInfo(UserFolder() + "VojBir.sqlite").lastModified();
+        const QDateTime fileTime = QFileInfo(UserFolder() + "VojBir.sqlite").lastModified().toTimeZone(VojClock::LocalZone());
         const int fileDay = int(std::floor(DayNumberToDateTime(DateTimeToDayNumber(fileTime))));
         CoreSoft->SysOp->LastBackupDate = fileDay - 5;
         CoreSoft->SysOp->LastBackupRemind = 0;

@@ -162,6 +162,19 @@ TEST_F(StartUpCopyTest, UnreadableFilesAndBlockedFoldersSkipOnlyThemselves)
     EXPECT_EQ(ReadText(Home() + QStringLiteral("blocked")), "a file");
 }
 
+// A manifest that cannot be written (a folder stands in its place) is
+// reported with the reason; the files are copied all the same.
+TEST_F(StartUpCopyTest, AManifestThatCannotBeWrittenIsReported)
+{
+    Deliver("v1");
+    ASSERT_TRUE(QDir().mkpath(UserFolder() + QLatin1String(TStartUpCopy::ManifestName)));
+    const TStartUpCopy blocked = Run(Running);
+    EXPECT_EQ(ReadText(Home() + FileA), "v1");
+    EXPECT_TRUE(blocked.ManifestError.contains(QLatin1String(TStartUpCopy::ManifestName))) << blocked.ManifestError.toStdString();
+    ASSERT_TRUE(QDir(UserFolder() + QLatin1String(TStartUpCopy::ManifestName)).removeRecursively());
+    EXPECT_TRUE(Run(QStringLiteral("1.2.4")).ManifestError.isEmpty());
+}
+
 TEST_F(StartUpCopyTest, DefaultFoldersComeFromTheFolderModule)
 {
     EXPECT_EQ(StartUpHomeFolder(), Home());
