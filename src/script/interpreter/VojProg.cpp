@@ -452,10 +452,10 @@ void TVojProg::AssignValue(const QString &Name, const QVariant &Value)
 
 void TVojProg::AssignNumber(const QString &Name, double Value, TProgVarRef &Var)
 {
-    QVariant *place = Var.Get(ProgVar);
-    if (place && ProgValue::TypeOf(*place) == QMetaType::Double) {
-        // A number lives in the variant itself, never shared.
-        const_cast<double &>(place->data_ptr().get<double>()) = Value;
+    if (QVariant *place = Var.Get(ProgVar)) {
+        // In the variant's own room where it holds a number that it shares
+        // with no other variant, else the old value replaced.
+        place->setValue(Value);
         return;
     }
     AssignValue(Name, QVariant(Value), Var);

@@ -168,6 +168,11 @@ public:
     // How many expression texts were parsed into trees since the program
     // was loaded (each text is parsed once and then reused).
     int CompiledCount() const { return FCompiledCount; }
+    // Whether Levels more nested evaluations would pass TNesting now.
+    bool NestingRoom(int Levels) const
+    {
+        return FEvalNesting + Levels <= ProgLimits::MaxEvalNesting && !ProgLimits::StackLow();
+    }
     // Counts one evaluation nested in another (arguments, templates,
     // indexes) for as long as the guard lives; Ok() is false when the
     // nesting or the stack is at its bound (the error is then raised).

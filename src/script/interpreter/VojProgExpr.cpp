@@ -7,6 +7,8 @@
 #include "foundation/text/VojFuncScript.h"
 #include "foundation/xml/VojXMLEscape.h"
 #include "script/interpreter/VojProg.h"
+#include "script/interpreter/VojProgExprFast.h"
+#include "script/interpreter/VojProgExprNode.h"
 #include "script/interpreter/VojProgFunc.h"
 #include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgValue.h"
@@ -20,92 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Positions of the operator list Math.
-enum MathOp {
-    opAdd = 0, opSub = 1, opDiv = 2, opMul = 3, opPow = 4, opMod = 5, opOpen = 6, opClose = 7,
-    opNe = 8, opGe = 9, opLe = 10, opEq = 11, opLt = 12, opGt = 13, opOr = 14, opAnd = 15,
-    opRelFirst = 16, opRelLast = 32
-};
-
-enum class Kind { Const, Error, Neg, Paren, Call, Name, Binary };
-
-// A number of the evaluator's own arithmetic: an Int or a Double value.
-// Plain data (no initial values), so that a stack of them costs nothing
-// to set up; every maker fills all three.
-struct TNum
-{
-    bool IsInt;
-    int I;
-    double D;
-    double Real() const { return IsInt ? double(I) : D; }
-};
-
-struct TNumStep;
-struct TNumRun;
-// The work of one step on the stack of numbers that ends before Top, which
-// it moves; false when the steps cannot go on.
-using TNumStepFn = bool (*)(const TNumStep &Step, TNum *&Top, TNumRun &Run);
-
-// One step of a tree over numbers written out in order, operands before
-// their operator (see PlanNumbers).
-struct TNumStep
-{
-    // OperatorLiteral: an operator whose right operand is the literal
-    // Value, in one step.
-    enum Kind : quint8 { Literal, Variable, Negate, Operator, OperatorLiteral };
-    explicit TNumStep(Kind Of) : K(Of), Value{false, 0, 0} {}
-    Kind K;
-    int Op = -1;                          // Operator, OperatorLiteral
-    TNum Value;                           // Literal, OperatorLiteral
-    const TProgExpr::Node *Name = nullptr; // Variable
-    // The step's work for its kind and operator, chosen when planned: one
-    // call a step, with the operator's own arithmetic made for it.
-    TNumStepFn Run = nullptr;
-};
-
-} // namespace
-
-struct TProgExpr::Node
-{
-    Kind K = Kind::Const;
-    QVariant Value;            // Const
-    int Op = -1;               // Binary: the operator's position in Math
-    int Code = 0;              // Call: function code; Error: first error code
-    QString Text;              // Name: token; Call: argument text; Error: ProgPart
-    bool MissingClose = false; // Paren
-    int Depth = 1;             // levels of the tree below and with this node
-    mutable int Site = -1;     // Name: the resolver that answered here
-    mutable TProgVarRef Var;   // Name: the variable that answered here
-    // Binary: the tree as steps over numbers, planned on the first
-    // evaluation (empty when it holds other parts); evaluations left
-    // before the steps are tried again after values of another type.
-    mutable bool NumbersPlanned = false;
-    mutable std::vector<TNumStep> NumSteps;
-    mutable int NumberMisses = 0;
-    std::unique_ptr<Node> A, B;
-    // Call: the trees of the argument pieces, made on the first call; not
-    // kept when a piece is read anew each time (index brackets).
-    mutable bool ArgsPlanned = false;
-    mutable bool ArgsKept = false;
-    mutable std::vector<std::shared_ptr<TProgExpr>> Args;
-    // Call: per piece, its literal value (see TProgExpr::Literal) or null.
-    mutable std::vector<const QVariant *> ArgLiterals;
-    // Call: the value list of the last call, kept for its room; a call
-    // whose arguments reach the same node again uses a list of its own.
-    mutable TProgArgs CallArgs;
-    mutable bool CallArgsBusy = false;
-    // Call: the call run through its built-in's text form (see
-    // PlanTextCall): 0 not planned yet, 1 planned, -1 not possible.
-    mutable signed char TextPlan = 0;
-    mutable signed char TextPlanTries = 0;
-    mutable const TProgTextForm *TextForm = nullptr;
-    // Call with a text form: per whole-number argument, its value when it
-    // is a literal, else its steps.
-    mutable std::vector<int> IntLiterals;
-    mutable std::vector<std::vector<TNumStep>> IntSteps;
-};
+using namespace ProgExpr;
 
 namespace {
 
@@ -427,18 +344,6 @@ bool RelationHolds(int Op, int a, const QVariant &B)
     }
 }
 
-int CompareNumbers(int Op, double a, double b)
-{
-    switch (Op) {
-    case opEq: return std::abs(a - b) <= 0.0001;
-    case opNe: return a != b;
-    case opLt: return a < b;
-    case opGt: return a > b;
-    case opLe: return a <= b;
-    default: return a >= b;
-    }
-}
-
 int CompareValues(int Op, const QVariant &L, const QVariant &R)
 {
     if (ProgValue::IsText(L)) {
@@ -507,20 +412,20 @@ QVariant EvalBinary(const TProgExpr::Node &N, TVojProg &Prog)
 
 void PlanCall(const TProgExpr::Node &N, TVojProg &Prog)
 {
-    N.ArgsPlanned = true;
-    N.ArgsKept = true;
+    N.Call.ArgsPlanned = true;
+    N.Call.ArgsKept = true;
     if (N.Text.trimmed().isEmpty())
         return;
     for (const QString &piece : SplitParamStr(N.Text, QStringLiteral(","), false)) {
         std::shared_ptr<TProgExpr> tree = Prog.CompileText(piece);
         if (!tree) {
-            N.ArgsKept = false;
-            N.Args.clear();
-            N.ArgLiterals.clear();
+            N.Call.ArgsKept = false;
+            N.Call.Args.clear();
+            N.Call.ArgLiterals.clear();
             return;
         }
-        N.ArgLiterals.push_back(tree->Literal());
-        N.Args.push_back(std::move(tree));
+        N.Call.ArgLiterals.push_back(tree->Literal());
+        N.Call.Args.push_back(std::move(tree));
     }
 }
 
@@ -543,15 +448,15 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
         Args.Text = N.Text;
     Args.Values.clear();
     Args.N = -1;
-    const size_t count = N.Args.size();
+    const size_t count = N.Call.Args.size();
     if (Args.Values.capacity() < qsizetype(count))
         Args.Values.reserve(qsizetype(count));
     for (size_t i = 0; i < count; ++i) {
-        if (const QVariant *literal = N.ArgLiterals[i]) {
+        if (const QVariant *literal = N.Call.ArgLiterals[i]) {
             Args.Values.emplace_back(*literal);
             continue;
         }
-        Args.Values.emplace_back(Prog.EvaluateCompiled(*N.Args[i]));
+        Args.Values.emplace_back(Prog.EvaluateCompiled(*N.Call.Args[i]));
         if (Prog.ProgError.ID != 0)
             return 0;
     }
@@ -562,8 +467,6 @@ QVariant CallWithArgs(const TProgExpr::Node &N, TVojProg &Prog, const TProgFuncB
     return result;
 }
 
-bool TryTextCall(const TProgExpr::Node &N, TVojProg &Prog, QString &Out);
-
 // The call table's common argument step (no call after an error, the
 // argument text as the part in hand, the pieces in order) on kept trees.
 // Not inlined, as EvalArithmetic: Eval stays a small dispatcher that every
@@ -571,449 +474,36 @@ bool TryTextCall(const TProgExpr::Node &N, TVojProg &Prog, QString &Out);
 Q_NEVER_INLINE QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
 {
     const TProgFuncBody *body = ProgFuncBody(N.Code);
-    if (body && !N.ArgsPlanned)
+    if (body && !N.Call.ArgsPlanned)
         PlanCall(N, Prog);
-    if (!body || !N.ArgsKept)
+    if (!body || !N.Call.ArgsKept)
         return Prog.CallProgFunc(N.Code, N.Text);
     if (Prog.ProgError.ID != 0)
         return 0;
-    if (N.TextPlan >= 0) {
+    if (N.Fast.TextPlan >= 0) {
         QString text;
         if (TryTextCall(N, Prog, text))
             return ProgValue::FromText(std::move(text));
     }
     Prog.NotePart(N.Text);
-    if (N.CallArgsBusy) {
+    if (N.Call.CallArgsBusy) {
         TProgArgs args;
         return CallWithArgs(N, Prog, *body, args);
     }
-    const TArgsInUse inUse(N.CallArgsBusy);
-    return CallWithArgs(N, Prog, *body, N.CallArgs);
+    const TArgsInUse inUse(N.Call.CallArgsBusy);
+    return CallWithArgs(N, Prog, *body, N.Call.CallArgs);
 }
 
 
-TNum IntNum(qint64 R)
-{
-    if (R >= std::numeric_limits<int>::min() && R <= std::numeric_limits<int>::max())
-        return {true, int(R), 0};
-    return {false, 0, double(R)};
-}
-
-TNum RealNum(double D)
-{
-    return {false, 0, D};
-}
-
-Q_ALWAYS_INLINE bool NumOf(const QVariant &V, TNum &Out)
-{
-    const int type = ProgValue::TypeOf(V);
-    if (type == QMetaType::Double) {
-        Out = RealNum(V.data_ptr().get<double>());
-        return true;
-    }
-    if (type == QMetaType::Int) {
-        Out = {true, V.data_ptr().get<int>(), 0};
-        return true;
-    }
-    return false;
-}
-
-// The integer a remainder takes of V (see ProgValue::Modulo); false where
-// the general step decides (a fraction, a number too large).
-bool WholeOf(const TNum &V, qint64 &Out)
-{
-    if (V.IsInt) {
-        Out = V.I;
-        return true;
-    }
-    // Below 10^15 a whole number converts to an integer and back
-    // unchanged, and a fraction does not (a call to trunc costs more).
-    if (!(std::fabs(V.D) < 1e15))
-        return false;
-    Out = qint64(V.D);
-    return double(Out) == V.D;
-}
-
-// The operators below on numbers, with the results ProgValue gives them.
-Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
-{
-    const bool ints = A.IsInt && B.IsInt;
-    switch (Op) {
-    case opAdd:
-    case opOr:
-        Out = ints ? IntNum(qint64(A.I) + B.I) : RealNum(A.Real() + B.Real());
-        return true;
-    case opSub:
-        Out = ints ? IntNum(qint64(A.I) - B.I) : RealNum(A.Real() - B.Real());
-        return true;
-    case opMul:
-    case opAnd:
-        Out = ints ? IntNum(qint64(A.I) * B.I) : RealNum(A.Real() * B.Real());
-        return true;
-    case opDiv:
-        if (B.Real() == 0)
-            return false;
-        Out = RealNum(A.Real() / B.Real());
-        return true;
-    case opMod: {
-        qint64 a = 0, b = 0;
-        if (!WholeOf(A, a) || !WholeOf(B, b) || b == 0)
-            return false;
-        Out = IntNum(a % b);
-        return true;
-    }
-    default:
-        break;
-    }
-    if (Op < opNe || Op > opGt)
-        return false;
-    Out = {true, CompareNumbers(Op, A.Real(), B.Real()), 0};
-    return true;
-}
-
-// The deepest tree written as steps (its stack of numbers is this deep).
-constexpr int MaxNumberDepth = 32;
-
-// What the steps of one evaluation share besides their stack.
-struct TNumRun
-{
-    TVojProg &Prog;
-    int Generation; // the resolver chain's, read once
-    const TProgExpr::Node *LastName = nullptr;
-};
-
-bool LiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
-{
-    *Top++ = Step.Value;
-    return true;
-}
-
-bool VariableStep(const TNumStep &Step, TNum *&Top, TNumRun &Run)
-{
-    const TProgExpr::Node &name = *Step.Name;
-    const QVariant *known = Run.Prog.KnownPlace(name.Site, name.Var, Run.Generation);
-    if (!known || !NumOf(*known, *Top))
-        return false;
-    Run.LastName = &name;
-    ++Top;
-    return true;
-}
-
-bool NegateStep(const TNumStep &, TNum *&Top, TNumRun &)
-{
-    TNum &v = Top[-1];
-    v = v.IsInt ? IntNum(-qint64(v.I)) : RealNum(-v.D);
-    return true;
-}
-
-template <int Op>
-bool OperatorStep(const TNumStep &, TNum *&Top, TNumRun &)
-{
-    --Top;
-    return NumBinary(Op, Top[-1], *Top, Top[-1]);
-}
-
-template <int Op>
-bool OperatorLiteralStep(const TNumStep &Step, TNum *&Top, TNumRun &)
-{
-    return NumBinary(Op, Top[-1], Step.Value, Top[-1]);
-}
-
-// The operator steps by position in Math, for the positions up to opAnd.
-template <int... Ops>
-constexpr std::array<TNumStepFn, sizeof...(Ops)> OperatorSteps(std::integer_sequence<int, Ops...>, bool Literal)
-{
-    return Literal ? std::array<TNumStepFn, sizeof...(Ops)>{&OperatorLiteralStep<Ops>...}
-                   : std::array<TNumStepFn, sizeof...(Ops)>{&OperatorStep<Ops>...};
-}
-constexpr auto OperatorTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), false);
-constexpr auto OperatorLiteralTable = OperatorSteps(std::make_integer_sequence<int, opAnd + 1>(), true);
-
-// Writes N as steps where every part of it is a number literal, a name,
-// or arithmetic and comparisons on them; false for any other part.
-bool PlanNumbers(const TProgExpr::Node &N, std::vector<TNumStep> &Steps)
-{
-    switch (N.K) {
-    case Kind::Const: {
-        TNumStep step(TNumStep::Literal);
-        step.Run = &LiteralStep;
-        if (!NumOf(N.Value, step.Value))
-            return false;
-        Steps.push_back(step);
-        return true;
-    }
-    case Kind::Name: {
-        TNumStep step(TNumStep::Variable);
-        step.Run = &VariableStep;
-        step.Name = &N;
-        Steps.push_back(step);
-        return true;
-    }
-    case Kind::Paren:
-        return !N.MissingClose && PlanNumbers(*N.A, Steps);
-    case Kind::Neg:
-        if (!PlanNumbers(*N.A, Steps))
-            return false;
-        Steps.emplace_back(TNumStep::Negate).Run = &NegateStep;
-        return true;
-    case Kind::Binary: {
-        const bool numeric = (N.Op >= opAdd && N.Op <= opMul) || N.Op == opMod || (N.Op >= opNe && N.Op <= opAnd);
-        if (!numeric || N.Depth > MaxNumberDepth || !PlanNumbers(*N.A, Steps))
-            return false;
-        TNumStep step(TNumStep::OperatorLiteral);
-        step.Op = N.Op;
-        step.Run = OperatorLiteralTable[size_t(N.Op)];
-        if (N.B->K == Kind::Const && NumOf(N.B->Value, step.Value)) {
-            Steps.push_back(step);
-            return true;
-        }
-        if (!PlanNumbers(*N.B, Steps))
-            return false;
-        step.K = TNumStep::Operator;
-        step.Run = OperatorTable[size_t(N.Op)];
-        Steps.push_back(step);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-// Runs the steps when every name is a known variable holding a number and
-// each operator gives what ProgValue would; the steps run nothing else, so
-// on false the general evaluation starts again with nothing changed but
-// the part in hand, which it notes anew.
-bool RunNumbers(const std::vector<TNumStep> &Steps, TVojProg &Prog, TNum &Out)
-{
-    // Nothing the steps do sets an error or registers a resolver, so both
-    // are looked at once; the part in hand is the last name's, as reading
-    // each name in turn would leave it.
-    if (Prog.ProgError.ID != 0)
-        return false;
-    TNumRun run{Prog, TVojProg::ResolverGeneration()};
-    TNum stack[MaxNumberDepth + 2];
-    TNum *top = stack;
-    for (const TNumStep &step : Steps)
-        if (!step.Run(step, top, run))
-            return false;
-    if (run.LastName)
-        Prog.NotePart(run.LastName->Text);
-    Out = stack[0];
-    return true;
-}
-
-// A tree whose names once held other values is tried as numbers again
-// only after this many general evaluations.
-constexpr int NumberRetryAfter = 64;
-
-// Whether every name of the steps was answered once: a name read for the
-// first time is found by the general evaluation, which the steps can
-// follow at once on the next pass.
-bool NamesAnswered(const std::vector<TNumStep> &Steps)
-{
-    return std::all_of(Steps.begin(), Steps.end(),
-                       [](const TNumStep &S) { return S.K != TNumStep::Variable || S.Name->Site >= 0; });
-}
-
+// A tree over numbers runs as its number steps where it can.
+// Not inlined: Eval stays a small dispatcher that every node passes
+// through.
 Q_NEVER_INLINE QVariant EvalArithmetic(const TProgExpr::Node &N, TVojProg &Prog)
 {
-    if (!N.NumbersPlanned) {
-        N.NumbersPlanned = true;
-        if (!PlanNumbers(N, N.NumSteps))
-            N.NumSteps.clear();
-    }
-    if (N.NumSteps.empty())
-        return EvalBinary(N, Prog);
-    if (N.NumberMisses == 0) {
-        TNum n{false, 0, 0};
-        if (RunNumbers(N.NumSteps, Prog, n))
-            return n.IsInt ? QVariant(n.I) : QVariant(n.D);
-        N.NumberMisses = NamesAnswered(N.NumSteps) ? NumberRetryAfter : 1;
-    }
-    --N.NumberMisses;
-    return EvalBinary(N, Prog);
-}
-
-// A call of a built-in with a text form, its text argument made of text
-// literals, names, "+" and such calls, and its other arguments numbers, is
-// run without values of the general kind: the text is built in place and
-// handed to the text form. Where a value turns out to be of another kind
-// (a name that holds a number, a number no int holds) the general
-// evaluation runs instead; until then only the part in hand has changed,
-// in the general evaluation's order, so the result, the part and any
-// error are the general evaluation's.
-
-enum class TPlan { No, Yes, Later };
-
-TPlan PlanTextCall(const TProgExpr::Node &N);
-
-TPlan PlanText(const TProgExpr::Node &N)
-{
-    switch (N.K) {
-    case Kind::Const:
-        return ProgValue::IsText(N.Value) ? TPlan::Yes : TPlan::No;
-    case Kind::Name:
-        return TPlan::Yes;
-    case Kind::Paren:
-        return N.MissingClose ? TPlan::No : PlanText(*N.A);
-    case Kind::Binary: {
-        // Below this depth the general evaluation skips its stack check.
-        if (N.Op != opAdd || N.Depth > 32)
-            return TPlan::No;
-        const TPlan a = PlanText(*N.A), b = PlanText(*N.B);
-        if (a == TPlan::No || b == TPlan::No)
-            return TPlan::No;
-        return a == TPlan::Later || b == TPlan::Later ? TPlan::Later : TPlan::Yes;
-    }
-    case Kind::Call:
-        return PlanTextCall(N);
-    default:
-        return TPlan::No;
-    }
-}
-
-// Argument I of a call with a text form as a whole number: its value at
-// planning when a literal, else its steps.
-bool PlanIntArgument(const TProgExpr::Node &N, size_t I)
-{
-    if (const QVariant *literal = N.ArgLiterals[I]) {
-        TNum n{false, 0, 0};
-        if (!NumOf(*literal, n))
-            return false;
-        const double d = n.IsInt ? n.I : ProgValue::RoundHalfEven(n.D);
-        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
-            return false;
-        N.IntLiterals.push_back(int(d));
-        N.IntSteps.emplace_back();
-        return true;
-    }
-    const TProgExpr::Node *root = N.Args[I]->PlainRoot();
-    std::vector<TNumStep> steps;
-    if (!root || !PlanNumbers(*root, steps))
-        return false;
-    N.IntLiterals.push_back(0);
-    N.IntSteps.push_back(std::move(steps));
-    return true;
-}
-
-// A call is planned once the general evaluation has planned its
-// arguments (and those of the calls inside them); a call whose inner
-// calls never run is given up after a few tries.
-TPlan PlanTextCall(const TProgExpr::Node &N)
-{
-    if (N.TextPlan != 0)
-        return N.TextPlan > 0 ? TPlan::Yes : TPlan::No;
-    const TProgTextForm *form = ProgTextForm(N.Code);
-    if (form && !N.ArgsPlanned)
-        return TPlan::Later;
-    const TProgExpr::Node *text = N.ArgsKept && !N.Args.empty() ? N.Args[0]->PlainRoot() : nullptr;
-    if (!form || !text || N.Args.size() != size_t(1 + form->Ints) || ++N.TextPlanTries > 4) {
-        N.TextPlan = -1;
-        return TPlan::No;
-    }
-    const TPlan plan = PlanText(*text);
-    if (plan != TPlan::Yes) {
-        if (plan == TPlan::No)
-            N.TextPlan = -1;
-        return plan;
-    }
-    for (size_t i = 1; i < N.Args.size(); ++i)
-        if (!PlanIntArgument(N, i)) {
-            N.TextPlan = -1;
-            return TPlan::No;
-        }
-    N.TextForm = form;
-    N.TextPlan = 1;
-    return TPlan::Yes;
-}
-
-bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Out);
-
-// The text of N, in place (a literal, a variable) or made in Scratch; null
-// where the general evaluation must run.
-const QString *RunText(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Scratch)
-{
-    switch (N.K) {
-    case Kind::Const:
-        return &N.Value.data_ptr().get<QString>();
-    case Kind::Name: {
-        const QVariant *place = Prog.KnownPlace(N.Site, N.Var, Generation);
-        if (!place || !ProgValue::IsText(*place))
-            return nullptr;
-        Prog.NotePart(N.Text);
-        return &place->data_ptr().get<QString>();
-    }
-    case Kind::Paren:
-        return RunText(*N.A, Prog, Generation, Scratch);
-    case Kind::Binary: {
-        QString left, right;
-        const QString *a = RunText(*N.A, Prog, Generation, left);
-        const QString *b = a ? RunText(*N.B, Prog, Generation, right) : nullptr;
-        if (!b)
-            return nullptr;
-        ProgValue::CheckTextLength(a->size() + b->size());
-        QString sum(a->size() + b->size(), Qt::Uninitialized);
-        std::copy(a->cbegin(), a->cend(), sum.begin());
-        std::copy(b->cbegin(), b->cend(), sum.begin() + a->size());
-        Scratch.swap(sum);
-        return &Scratch;
-    }
-    default:
-        return RunTextCall(N, Prog, Generation, Scratch) ? &Scratch : nullptr;
-    }
-}
-
-// Whole-number argument I, evaluated one nesting deeper as the general
-// step does for a tree that is no literal.
-bool RunIntArgument(const TProgExpr::Node &N, size_t I, TVojProg &Prog, int &Out)
-{
-    const std::vector<TNumStep> &steps = N.IntSteps[I - 1];
-    if (steps.empty()) {
-        Out = N.IntLiterals[I - 1];
-        return true;
-    }
-    const TVojProg::TNesting nesting(Prog);
     TNum n{false, 0, 0};
-    if (!nesting.Ok() || !RunNumbers(steps, Prog, n))
-        return false;
-    const double d = n.IsInt ? n.I : ProgValue::RoundHalfEven(n.D);
-    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
-        return false;
-    Out = int(d);
-    return true;
-}
-
-bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QString &Out)
-{
-    const TProgTextForm &form = *N.TextForm;
-    // A text form is dropped when its code is registered anew.
-    if (!form.Run)
-        return false;
-    Prog.NotePart(N.Text);
-    const QString *text = nullptr;
-    if (const QVariant *literal = N.ArgLiterals[0]) {
-        text = &literal->data_ptr().get<QString>();
-    } else {
-        const TVojProg::TNesting nesting(Prog);
-        text = nesting.Ok() ? RunText(*N.Args[0]->PlainRoot(), Prog, Generation, Out) : nullptr;
-    }
-    if (!text)
-        return false;
-    if (text != &Out)
-        Out = *text;
-    int ints[2] = {0, 0};
-    for (size_t i = 1; i < N.Args.size(); ++i)
-        if (!RunIntArgument(N, i, Prog, ints[i - 1]))
-            return false;
-    form.Run(Out, ints);
-    return true;
-}
-
-bool TryTextCall(const TProgExpr::Node &N, TVojProg &Prog, QString &Out)
-{
-    if (Prog.ProgError.ID != 0 || PlanTextCall(N) != TPlan::Yes)
-        return false;
-    return RunTextCall(N, Prog, TVojProg::ResolverGeneration(), Out);
+    if (TryNumbers(N, Prog, n))
+        return n.IsInt ? QVariant(n.I) : QVariant(n.D);
+    return EvalBinary(N, Prog);
 }
 
 // The kinds of node besides calls and arithmetic, each out of Eval's way.
@@ -1072,60 +562,6 @@ QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
     return 0;
 }
 
-// "x=f(x+..., whole numbers)" with literal numbers, x a text held by no
-// one else: the joined text is made in x's own memory, where the text
-// form then cuts it, so that a loop that grows and cuts a text
-// allocates nothing. Nothing changes before every value is known.
-bool AppendInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
-{
-    const TProgExpr::Node *sum = N.ArgLiterals[0] ? nullptr : N.Args[0]->PlainRoot();
-    if (!sum || sum->K != Kind::Binary || sum->A->K != Kind::Name || !ProgValue::IsText(Place) ||
-        Place.data_ptr().is_shared || !N.TextForm->Run)
-        return false;
-    for (const std::vector<TNumStep> &steps : N.IntSteps)
-        if (!steps.empty())
-            return false;
-    const int generation = TVojProg::ResolverGeneration();
-    const TProgExpr::Node &name = *sum->A;
-    if (Prog.KnownPlace(name.Site, name.Var, generation) != &Place)
-        return false;
-    Prog.NotePart(N.Text);
-    const TVojProg::TNesting nesting(Prog);
-    if (!nesting.Ok())
-        return false;
-    Prog.NotePart(name.Text);
-    QString scratch;
-    const QString *tail = RunText(*sum->B, Prog, generation, scratch);
-    if (!tail)
-        return false;
-    QString &text = const_cast<QString &>(Place.data_ptr().get<QString>());
-    ProgValue::CheckTextLength(text.size() + tail->size());
-    if (tail == &text)
-        scratch = text;
-    text.append(tail == &text ? scratch : *tail);
-    N.TextForm->Run(text, N.IntLiterals.data());
-    return true;
-}
-
-// A call with a text form stored into Place: the text takes the place of
-// the old one, which leaves with it, as an assignment swaps them. Not
-// inlined: the sums into numbers pass through EvaluateInto too.
-Q_NEVER_INLINE bool TextInto(const TProgExpr::Node &N, TVojProg &Prog, QVariant &Place)
-{
-    if (!ProgFuncBody(N.Code) || Prog.ProgError.ID != 0 || PlanTextCall(N) != TPlan::Yes)
-        return false;
-    if (AppendInto(N, Prog, Place))
-        return true;
-    QString text;
-    if (!TryTextCall(N, Prog, text))
-        return false;
-    if (ProgValue::IsText(Place) && !Place.data_ptr().is_shared)
-        const_cast<QString &>(Place.data_ptr().get<QString>()).swap(text);
-    else
-        Place = ProgValue::FromText(std::move(text));
-    return true;
-}
-
 } // namespace
 
 TProgExpr::TProgExpr(const QString &Prepared)
@@ -1152,27 +588,6 @@ std::shared_ptr<TProgExpr> TProgExpr::Constant(const QVariant &Value)
     expr->FRoot = MakeConst(Value);
     expr->FPending = false;
     return expr;
-}
-
-bool TProgExpr::EvaluateInto(TVojProg &Prog, QVariant &Place) const
-{
-    const Node &root = *FRoot;
-    if (!FPending && root.K == Kind::Call && root.TextPlan >= 0)
-        return TextInto(root, Prog, Place);
-    if (FPending || root.K != Kind::Binary || root.NumSteps.empty() || root.NumberMisses != 0)
-        return false;
-    const int type = ProgValue::TypeOf(Place);
-    TNum n{false, 0, 0};
-    if ((type != QMetaType::Int && type != QMetaType::Double) || !RunNumbers(root.NumSteps, Prog, n))
-        return false;
-    // A number lives in the variant itself, never shared.
-    if (n.IsInt && type == QMetaType::Int)
-        const_cast<int &>(Place.data_ptr().get<int>()) = n.I;
-    else if (!n.IsInt && type == QMetaType::Double)
-        const_cast<double &>(Place.data_ptr().get<double>()) = n.D;
-    else
-        Place = n.IsInt ? QVariant(n.I) : QVariant(n.D);
-    return true;
 }
 
 QVariant TProgExpr::Evaluate(TVojProg &Prog) const

@@ -29,12 +29,12 @@ QString TProgArgs::TakeStr(int I) const
     if (I < 0 || I >= Count())
         return QString();
     QVariant &value = Values[I];
-    // A text kept inside its variant is the variant's own object; one kept
-    // outside may be shared with other variants and is copied.
-    if (!ProgValue::IsText(value) || value.data_ptr().is_shared)
+    if (!ProgValue::IsText(value))
         return ProgValue::ToText(value);
+    // The text leaves the variant, which no one reads after the call, so
+    // that the caller can change it in place when no one else holds it.
     QString text;
-    text.swap(const_cast<QString &>(value.data_ptr().get<QString>()));
+    text.swap(ProgValue::Owned<QString>(value));
     return text;
 }
 
@@ -111,12 +111,14 @@ QVariant Unavailable(TVojProg &Prog, int, const TProgArgs &)
     return 0;
 }
 
-// Per code, the body behind the common argument step and its text form.
+// Per code, the body behind the common argument step and its text and
+// number forms.
 // Constant-initialized: read on every call, with no guard to pass.
 struct TBodyEntry
 {
     std::shared_ptr<const TProgFuncBody> Body;
     TProgTextForm TextForm;
+    TProgNumberForm NumberForm;
 };
 constinit std::array<TBodyEntry, ProgFuncCode::Count> Bodies{};
 
@@ -130,7 +132,24 @@ void RegisterBody(TProgRegistry &Registry, int Code, const TProgFunction &Fn,
 {
     Registry.RegisterFunction(Code, Fn);
     if (IsCode(Code))
-        Bodies[size_t(Code)] = {Body, {}};
+        Bodies[size_t(Code)] = {Body, {}, {}};
+}
+
+// A form is kept only beside a body, and dropped with it.
+template <typename TForm>
+void SetForm(int Code, TForm TBodyEntry::*Member, const TForm &Form)
+{
+    if (IsCode(Code) && Bodies[size_t(Code)].Body)
+        Bodies[size_t(Code)].*Member = Form;
+}
+
+template <typename TForm>
+const TForm *FormOf(int Code, TForm TBodyEntry::*Member)
+{
+    if (!IsCode(Code))
+        return nullptr;
+    const TForm &form = Bodies[size_t(Code)].*Member;
+    return form.Run ? &form : nullptr;
 }
 
 } // namespace
@@ -148,16 +167,22 @@ void ForgetProgFuncBody(int Code)
 
 void RegisterProgTextForm(int Code, TProgTextForm Form)
 {
-    if (IsCode(Code) && Bodies[size_t(Code)].Body)
-        Bodies[size_t(Code)].TextForm = Form;
+    SetForm(Code, &TBodyEntry::TextForm, Form);
 }
 
 const TProgTextForm *ProgTextForm(int Code)
 {
-    if (!IsCode(Code))
-        return nullptr;
-    const TProgTextForm &form = Bodies[size_t(Code)].TextForm;
-    return form.Run ? &form : nullptr;
+    return FormOf(Code, &TBodyEntry::TextForm);
+}
+
+void RegisterProgNumberForm(int Code, TProgNumberForm Form)
+{
+    SetForm(Code, &TBodyEntry::NumberForm, Form);
+}
+
+const TProgNumberForm *ProgNumberForm(int Code)
+{
+    return FormOf(Code, &TBodyEntry::NumberForm);
 }
 
 void RegisterProgFuncs(TProgRegistry &Registry, std::initializer_list<int> Codes, TProgFuncBody Body)

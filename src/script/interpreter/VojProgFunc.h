@@ -75,6 +75,24 @@ void RegisterProgTextForm(int Code, TProgTextForm Form);
 // Null for a code without one.
 const TProgTextForm *ProgTextForm(int Code);
 
+// The number form of a built-in whose values are numbers, or one text, and
+// whose result is a number: it gives the call's result from the values as
+// numbers (Args) or from the text, which must be what the built-in's body
+// gives for the same values. The evaluator runs it among its steps over
+// plain numbers, without a value list.
+struct TProgNumberForm
+{
+    double (*Run)(const QString &Text, const double *Args) = nullptr;
+    int Args = 0;        // how many numbers it takes (none with a text)
+    bool OfText = false; // it takes one text instead of numbers
+    bool Whole = false;  // a whole number, kept as an Int where one holds it
+};
+// Gives the code registered through RegisterProgFuncs a number form, until
+// the code is registered anew.
+void RegisterProgNumberForm(int Code, TProgNumberForm Form);
+// Null for a code without one.
+const TProgNumberForm *ProgNumberForm(int Code);
+
 // The whole table; called once by the registry.
 void RegisterProgBuiltins(TProgRegistry &Registry);
 

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,20 +33,32 @@ QVariant Not(TVojProg &Prog, int, const TProgArgs &Args)
     return ProgValue::IsTrue(Prog.ProgParse(Args.Text)) ? 0 : 1;
 }
 
+// 整數 of X: 0 for a value beyond the whole numbers.
+double WholePart(double X)
+{
+    if (!std::isfinite(X) || std::fabs(X) > 9.2e18)
+        return 0;
+    return double(qint64(std::trunc(X > 0 ? X + 0.00001 : X - 0.00001)));
+}
+
 QVariant Integer(TVojProg &, int, const TProgArgs &Args)
 {
     double x = 0;
-    if (!ProgValue::TryToDouble(Args.At(0), x) || !std::isfinite(x) || std::fabs(x) > 9.2e18)
+    if (!ProgValue::TryToDouble(Args.At(0), x))
         return 0;
-    return ProgValue::IntResult(qint64(std::trunc(x > 0 ? x + 0.00001 : x - 0.00001)));
+    return ProgValue::IntResult(qint64(WholePart(x)));
+}
+
+double MinMaxOf(int Code, double A, double B)
+{
+    return Code == 87 ? std::min(A, B) : std::max(A, B);
 }
 
 QVariant MinMax(TVojProg &, int Code, const TProgArgs &Args)
 {
     if (Args.Count() != 2)
         return 0;
-    const double a = Args.Real(0), b = Args.Real(1);
-    return Code == 87 ? std::min(a, b) : std::max(a, b);
+    return MinMaxOf(Code, Args.Real(0), Args.Real(1));
 }
 
 QVariant Random(TVojProg &, int, const TProgArgs &Args)
@@ -54,23 +67,58 @@ QVariant Random(TVojProg &, int, const TProgArgs &Args)
     return n <= 0 ? 0 : int(QRandomGenerator::global()->bounded(n));
 }
 
-QVariant RealFunc(TVojProg &, int Code, const TProgArgs &Args)
+double RealOf(int Code, double X)
 {
-    const double x = Args.Real(0);
     switch (Code) {
     case 86:
-        return std::fabs(x);
+        return std::fabs(X);
     case 90:
-        return std::sin(x);
+        return std::sin(X);
     case 91:
-        return std::cos(x);
+        return std::cos(X);
     case 92:
-        return std::tan(x);
+        return std::tan(X);
     case 93:
-        return std::log10(x);
+        return std::log10(X);
     default:
-        return std::sqrt(x);
+        return std::sqrt(X);
     }
+}
+
+QVariant RealFunc(TVojProg &, int Code, const TProgArgs &Args)
+{
+    return RealOf(Code, Args.Real(0));
+}
+
+// The number forms of the bodies above, for the calls on numbers.
+double WholeForm(const QString &, const double *Args)
+{
+    return WholePart(Args[0]);
+}
+
+template <int Code>
+double MinMaxForm(const QString &, const double *Args)
+{
+    return MinMaxOf(Code, Args[0], Args[1]);
+}
+
+template <int Code>
+double RealForm(const QString &, const double *Args)
+{
+    return RealOf(Code, Args[0]);
+}
+
+void RegisterNumberForms()
+{
+    RegisterProgNumberForm(85, {&WholeForm, 1, false, true});
+    RegisterProgNumberForm(87, {&MinMaxForm<87>, 2});
+    RegisterProgNumberForm(88, {&MinMaxForm<88>, 2});
+    RegisterProgNumberForm(86, {&RealForm<86>, 1});
+    RegisterProgNumberForm(90, {&RealForm<90>, 1});
+    RegisterProgNumberForm(91, {&RealForm<91>, 1});
+    RegisterProgNumberForm(92, {&RealForm<92>, 1});
+    RegisterProgNumberForm(93, {&RealForm<93>, 1});
+    RegisterProgNumberForm(94, {&RealForm<94>, 1});
 }
 
 QVariant TextFunc(TVojProg &Prog, int Code, const TProgArgs &Args)
@@ -154,4 +202,5 @@ void RegisterProgNumberFuncs(TProgRegistry &Registry)
     RegisterProgFuncs(Registry, {134, 135, 251, 252, 265, 266, 267}, TextFunc);
     RegisterProgFuncs(Registry, {268}, FileBase64);
     RegisterProgFuncs(Registry, {272, 273}, Exists);
+    RegisterNumberForms();
 }

@@ -116,6 +116,13 @@ QVariant Replace(TVojProg &, int, const TProgArgs &Args)
 // holds keeps its memory.
 void RightCut(QString &Text, quint16 N)
 {
+    // Without a unit that starts a pair each unit is one character.
+    const auto pairs = [](QChar C) { return C.unicode() >= 0xD800 && C.unicode() <= 0xDFFE; };
+    if (std::none_of(Text.cbegin(), Text.cend(), pairs)) {
+        if (Text.size() > N)
+            Text.remove(0, Text.size() - N);
+        return;
+    }
     qsizetype pos = 0;
     int count = 0;
     while (pos < Text.size()) {
@@ -143,6 +150,12 @@ void LeftForm(QString &Text, const int *Ints)
 void RightForm(QString &Text, const int *Ints)
 {
     RightCut(Text, Count16(Ints[0]));
+}
+
+// 字長's number form.
+double CountForm(const QString &Text, const double *)
+{
+    return GetCharCount(Text);
 }
 
 QVariant Cut(TVojProg &, int Code, const TProgArgs &Args)
@@ -276,6 +289,7 @@ void RegisterProgTextFuncs(TProgRegistry &Registry)
     RegisterProgTextForm(103, {&MidForm, 2});
     RegisterProgTextForm(104, {&LeftForm, 1});
     RegisterProgTextForm(105, {&RightForm, 1});
+    RegisterProgNumberForm(97, {&CountForm, 0, true, true});
     RegisterProgFuncs(Registry, {106}, Line);
     RegisterProgFuncs(Registry, {107}, Match);
     RegisterProgFuncs(Registry, {110}, Digit);

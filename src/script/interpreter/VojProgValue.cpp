@@ -35,8 +35,8 @@ bool BothReal(const QVariant &A, const QVariant &B, double &a, double &b)
 {
     if (TypeOf(A) != QMetaType::Double || TypeOf(B) != QMetaType::Double)
         return false;
-    a = A.data_ptr().get<double>();
-    b = B.data_ptr().get<double>();
+    a = Held<double>(A);
+    b = Held<double>(B);
     return true;
 }
 
@@ -57,14 +57,9 @@ constexpr double FirstPrintedDay = 0;
 constexpr double PastPrintedDays = 3652061;
 constexpr qint64 SecondsPerDay = 86400;
 
-const QtPrivate::QMetaTypeInterface *DateTimeType()
-{
-    return QMetaType::fromType<TProgDateTime>().iface();
-}
-
 double DayNumberOf(const QVariant &V)
 {
-    return V.data_ptr().get<TProgDateTime>().DayNumber;
+    return Held<TProgDateTime>(V).DayNumber;
 }
 
 // A date-time and a number: the number of the sum or difference, and a
@@ -81,7 +76,7 @@ QVariant DateSum(const QVariant &A, const QVariant &B, double Sign)
 
 bool IsDateTime(const QVariant &V)
 {
-    return V.data_ptr().typeInterface() == DateTimeType();
+    return V.metaType() == QMetaType::fromType<TProgDateTime>();
 }
 
 QVariant FromDateTime(double DayNumber)
@@ -187,13 +182,13 @@ QString ToText(const QVariant &V)
 {
     switch (TypeOf(V)) {
     case QMetaType::QString:
-        return V.data_ptr().get<QString>();
+        return Held<QString>(V);
     case QMetaType::Int:
-        return QString::number(V.data_ptr().get<int>());
+        return QString::number(Held<int>(V));
     case QMetaType::Bool:
         return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double: {
-        const double d = V.data_ptr().get<double>();
+        const double d = Held<double>(V);
         if (d == 0)
             return QStringLiteral("0");
         return QString::number(d, 'g', 15);
@@ -210,7 +205,7 @@ QString ToText(const QVariant &V)
 const QString &TextOf(const QVariant &V, QString &Scratch)
 {
     if (TypeOf(V) == QMetaType::QString)
-        return V.data_ptr().get<QString>();
+        return Held<QString>(V);
     Scratch = ToText(V);
     return Scratch;
 }
@@ -219,10 +214,10 @@ bool TryToDouble(const QVariant &V, double &Value)
 {
     switch (TypeOf(V)) {
     case QMetaType::Double:
-        Value = V.data_ptr().get<double>();
+        Value = Held<double>(V);
         return true;
     case QMetaType::Int:
-        Value = V.data_ptr().get<int>();
+        Value = Held<int>(V);
         return true;
     case QMetaType::Bool:
         Value = V.toBool() ? -1 : 0;
@@ -252,8 +247,8 @@ int ToInt(const QVariant &V)
 {
     const int type = TypeOf(V);
     if (type == QMetaType::Int)
-        return V.data_ptr().get<int>();
-    const double d = RoundHalfEven(type == QMetaType::Double ? V.data_ptr().get<double>() : ToDouble(V));
+        return Held<int>(V);
+    const double d = RoundHalfEven(type == QMetaType::Double ? Held<double>(V) : ToDouble(V));
     if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
         throw EProgEvalError("integer overflow");
     return int(d);
@@ -291,7 +286,7 @@ QVariant Add(const QVariant &A, const QVariant &B)
         return x + y;
     const bool textA = IsText(A), textB = IsText(B);
     if (textA && textB)
-        return JoinTexts(A.data_ptr().get<QString>(), B.data_ptr().get<QString>());
+        return JoinTexts(Held<QString>(A), Held<QString>(B));
     if (textA || textB) {
         QString madeA, madeB;
         return JoinTexts(TextOf(A, madeA), TextOf(B, madeB));

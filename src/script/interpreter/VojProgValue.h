@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <stdexcept>
+#include <utility>
 
 class EProgEvalError : public std::runtime_error
 {
@@ -32,19 +33,28 @@ struct TProgDateTime
 
 namespace ProgValue {
 
-// V's type id; the script's own types (Double, text, Int) are told by the
-// type's address, without a call into Qt. Always inline: every operation on
-// values starts here.
+// V's type id. Always inline: every operation on values starts here.
 Q_ALWAYS_INLINE int TypeOf(const QVariant &V)
 {
-    const QtPrivate::QMetaTypeInterface *type = V.data_ptr().typeInterface();
-    if (type == QMetaType::fromType<double>().iface())
-        return QMetaType::Double;
-    if (type == QMetaType::fromType<QString>().iface())
-        return QMetaType::QString;
-    if (type == QMetaType::fromType<int>().iface())
-        return QMetaType::Int;
     return V.typeId();
+}
+
+// The T that V holds, read where it is kept; V must hold a T (TypeOf).
+template <typename T>
+Q_ALWAYS_INLINE const T &Held(const QVariant &V)
+{
+    return *static_cast<const T *>(V.constData());
+}
+
+// The T that V holds, to be changed in place. QVariant::data() first makes
+// V the only holder of its value (one shared with other variants is
+// copied), so a change reaches no other variant; a text that V shares with
+// other texts copies itself on its first change as any QString does. V
+// must hold a T.
+template <typename T>
+Q_ALWAYS_INLINE T &Owned(QVariant &V)
+{
+    return *static_cast<T *>(V.data());
 }
 
 // Throws EProgTextTooLong when a text of Length characters is beyond the
@@ -78,11 +88,11 @@ QString ToText(const QVariant &V);
 const QString &TextOf(const QVariant &V, QString &Scratch);
 // A variant that takes Text over without copying it: a variant of the empty
 // text is made without touching a count, and the text then changes places
-// with it (the variant's own, unshared copy).
+// with it.
 inline QVariant FromText(QString &&Text)
 {
     QVariant value{QString()};
-    const_cast<QString &>(value.data_ptr().get<QString>()).swap(Text);
+    Owned<QString>(value).swap(Text);
     return value;
 }
 // Throws EProgEvalError for a text that spells no number. A Boolean is -1 or 0.

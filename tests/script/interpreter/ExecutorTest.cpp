@@ -4,6 +4,7 @@
 #include "core/settings/VojSettingsText.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLItem.h"
+#include "script/interpreter/VojProgLimits.h"
 #include "script/interpreter/VojProgThread.h"
 #include "script/interpreter/VojProgValue.h"
 
@@ -111,6 +112,26 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
          "設定:w='a'\n迴圈:i=1到3\n 設定:v=w\n 設定:w=取右(w+'b',4)\n", "v", "abb"},
         {"a cut into a number", "設定:w=1\n迴圈:i=1到2\n 設定:w=取左('xyz'+'w',2)\n", "w", "xy"},
         {"a word's whole number", "設定:e=整數(2.7)\n設定:h=e+1\n迴圈:i=1到2\n 設定:h=h+隔數('a,b')\n", "h", "7"},
+        {"number words among the sums",
+         "設定:s=0\n迴圈:i=1到5\n 設定:s=s+絕對值(i-3)+最大值(i,2)-整數(i/2)+最小值(i*0.5,2)\n", "s", "23"},
+        {"whole numbers past 32 bits and below zero",
+         "設定:s=0\n迴圈:i=1到3\n 設定:s=s+整數(i*1e10+0.5)+整數(-i/3)\n", "s", "59999999999"},
+        {"number words inside number words", "設定:s=0\n迴圈:i=1到4\n 設定:s=s+最大值(絕對值(i-3),整數(i/3))+Sqrt(i)\n",
+         "s", "11.146264369942"},
+        {"numbers joined to a text", "設定:w=''\n迴圈:i=1到4\n 設定:w=取右(w+i%3+'-'+i*1.5,12)\n", "w", "52-30-4.51-6"},
+        {"numbers added before they join a text", "設定:w='x'\n迴圈:i=1到3\n 設定:w=取左(1+2+w+(i+1),8)\n", "w",
+         "333x234"},
+        {"names of numbers added, not joined", "設定:w=''\n設定:a=1\n迴圈:i=1到3\n 設定:w=取左(a+i,5)\n", "w", "4"},
+        {"a number cut as a text", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(i*37,1)+w\n", "w", "147"},
+        {"a text grown by several parts", "設定:w=''\n迴圈:i=98到102\n 設定:w=取右(w+i+','+'!',14)\n", "w",
+         "00,!101,!102,!"},
+        {"a text grown by more parts than in place", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(w+i+','+i+';',14)\n", "w",
+         "1,1;2,2;3,3;"},
+        {"a cut text measured", "設定:n=0\n設定:t='甲乙丙丁戊'\n迴圈:i=1到4\n 設定:t=取右(t+i,6)\n 設定:n=n+字長(取字(t,2,3))\n",
+         "n", "12"},
+        {"numbers measured as texts", "設定:n=0\n迴圈:i=1到3\n 設定:n=n+字長(12345)+字長(i*100)\n", "n", "24"},
+        {"a length inside a number word", "設定:n=0\n設定:t='甲乙丙'\n迴圈:i=1到3\n 設定:n=n+最大值(字長(t+i),4)\n", "n",
+         "12"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -124,6 +145,16 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
     EXPECT_EQ(prog->ProgError.ProgText, QStringLiteral("設定:x=x/(i-2)"));
     EXPECT_EQ(Text(QStringLiteral("x")), QStringLiteral("-1"));
     EXPECT_EQ(Text(QStringLiteral("i")), QStringLiteral("2"));
+    // So does a fault after a number word, and calls nested past the bound.
+    Run(QStringLiteral("設定:x=0\n迴圈:i=1到3\n 設定:x=x+最大值(i,1)/(i-2)\n"));
+    EXPECT_EQ(prog->ProgError.ID, 3);
+    EXPECT_EQ(Text(QStringLiteral("x")), QStringLiteral("-1"));
+    QString deep = QStringLiteral("i");
+    for (int level = 0; level < ProgLimits::MaxEvalNesting + 10; ++level)
+        deep = QStringLiteral("絕對值(%1)").arg(deep);
+    Run(QStringLiteral("設定:x=0\n迴圈:i=1到2\n 設定:x=x+") + deep + QStringLiteral("\n"));
+    EXPECT_EQ(prog->ProgError.ID, 12);
+    EXPECT_EQ(Text(QStringLiteral("i")), QStringLiteral("1"));
     // An assignment's own text, and its trace line, are written on every pass.
     const QString program = QStringLiteral("迴圈:i=1到3\n 設定:n=i*i\n <#{n}#>\n");
     Run(program);
