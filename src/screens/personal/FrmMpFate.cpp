@@ -431,8 +431,11 @@ void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
 
 void TMpFateFrame::BirButtonClick()
 {
-    BirFrame.Ensure()->ShowFrame(Translate(QStringLiteral("BirEdit")), [this](QObject *Sender) { BirFrameClose(Sender); },
-                                 false, false);
+    // The button shows only on a chart not taken from the records: one not
+    // stored yet is a new chart, not a person's record being edited.
+    const bool stored = CoreSoft && CoreSoft->MyData().Key > 0;
+    BirFrame.Ensure()->ShowFrame(Translate(stored ? QStringLiteral("BirEdit") : QStringLiteral("BirNewChart")),
+                                 [this](QObject *Sender) { BirFrameClose(Sender); }, false, false);
 }
 
 void TMpFateFrame::BirFrameClose(QObject *)
