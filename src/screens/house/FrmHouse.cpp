@@ -46,6 +46,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -143,6 +144,11 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     : TChartScreenFrame(QStringLiteral("HouseFrame"), AOwner)
 {
     DocButton = NewTopButton("DocButton", QStringLiteral("解析"), 70, 40);
+    // The burial system hides it: its room stays, so that the system tabs
+    // centred in the caption do not move under the user's finger.
+    QSizePolicy keepRoom = DocButton->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    DocButton->setSizePolicy(keepRoom);
     TopToolBar->AddRightWidget(DocButton);
     BuildSystemButtons();
 

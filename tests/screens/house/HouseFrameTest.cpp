@@ -232,6 +232,36 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
     EXPECT_EQ(closes, 34);
 }
 
+// The burial system has no analysis: its button goes, but the system tabs
+// stay where they were, so that a second tap at one place hits one tab.
+TEST_F(HouseFrameTest, TheSystemTabsStayInPlaceWhenTheAnalysisButtonGoes)
+{
+    form->resize(1366, 768);
+    frame = std::make_unique<THouseFrame>(form.get());
+    Open(8, 0);
+    QCoreApplication::processEvents();
+    const auto places = [this] {
+        QList<int> x;
+        for (QToolButton *tab : {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB,
+                                 frame->HouseInter60SB})
+            x << tab->mapTo(frame.get(), QPoint(0, 0)).x();
+        return x;
+    };
+    ASSERT_TRUE(Shown(frame->DocButton));
+    const QList<int> before = places();
+    testpics::Save(form.get(), QStringLiteral("place/house-tabs-with-analysis"));
+    frame->HouseInter60SB->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(soft->NowVojSoft, 20);
+    EXPECT_FALSE(Shown(frame->DocButton));
+    EXPECT_EQ(places(), before);
+    testpics::Save(form.get(), QStringLiteral("place/house-tabs-without-analysis"));
+    frame->HouseBJSB->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Shown(frame->DocButton));
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
 {
     QStringList faint, spilled;
