@@ -80,6 +80,10 @@ QString EnglishTerm(const QString &Chinese)
         if (it.key().size() == 2 && text.size() > 2 && text.startsWith(it.key()))
             if (const QString rest = EnglishTerm(text.mid(2)); rest != text.mid(2))
                 return *it + QLatin1Char(' ') + rest;
+    // An hour ("丑時"): its branch, then the word.
+    if (text.size() == 2 && text.back() == u'時')
+        if (const QString branch = EnglishTerm(text.left(1)); branch != text.left(1))
+            return branch + QStringLiteral(" hour");
     QStringList parts;
     for (const QChar c : text) {
         const auto syllable = Syllables().constFind(c);

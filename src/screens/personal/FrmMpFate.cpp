@@ -143,6 +143,15 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     connect(InputNameButton, &QPushButton::clicked, this, &TMpFateFrame::InputNameButtonClick);
     connect(InputCompButton, &QPushButton::clicked, this, &TMpFateFrame::InputCompFrameShow);
     TranslateFrame();
+    // As wide as the translated words need ("ZiWei", "Name"), never
+    // narrower than designed.
+    int modules = 0;
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
+        button->setFixedWidth(std::max(48, button->sizeHint().width()));
+        modules += button->width();
+    }
+    MpButtonScrollBox->widget()->adjustSize();
+    MpButtonScrollBox->setMaximumWidth(modules);
     for (const char *part : {"Memo", "Undergo", "Note"})
         MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
 
