@@ -235,7 +235,6 @@ constexpr WordRow Rows[] = {
     {"BirLabel", "生日", "生年月日", "Birth date"},
     {"BirAdd", "新增生日", "生年月日を追加", "Add birth record"},
     {"BirEdit", "修改生日", "生年月日を編集", "Edit birth record"},
-    {"BirNewChart", "新命盤", "新しい命盤", "New chart"},
     {"BirUseFGAdd", "新增自訂四柱", "カスタム四柱を追加", "Add custom pillars"},
     {"BirUseFGEdit", "修改自訂四柱", "カスタム四柱を編集", "Edit custom pillars"},
     {"BirUseFGMsg", "不知生日才用自訂，因為沒有日期，需自訂八字「大運、喜用神」及紫微「月、日」，如要反推生日，請點「干支搜尋日期」", "生年月日が分からない場合のみカスタムを使います。日付がないため、四柱の「大運・喜用神」と紫微の「月・日」を自分で設定する必要があります。生年月日を逆算するには「干支で日付を検索」を押してください", "Use custom pillars only when the birth date is unknown: without a date, the luck periods and favourable elements of the four pillars and the month and day of the star chart must be set by hand. To find the birth date back, tap \"Find dates by pillars\""},
@@ -668,6 +667,7 @@ constexpr WordRow Rows[] = {
     {"BJBirSolarYear", "陽%d年", "陽%d年", "Solar year %d"},
     {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
     {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
+    {"BirNewChart", "新命盤", "新しい命盤", "New chart"},
 };
 // clang-format on
 

@@ -275,9 +275,13 @@ TEST_F(HouseFrameTest, TheAngleAndBurialWarningWordsReadEnglishInEnglish)
     Open(8, 0);
     QCoreApplication::processEvents();
     ASSERT_NE(frame->NowMp, nullptr);
-    QStringList texts;
-    for (const picturecheck::TDrawnText &t : picturecheck::DrawnTexts(*frame->NowMp))
-        texts << t.Text;
+    const auto drawn = [this] {
+        QStringList texts;
+        for (const picturecheck::TDrawnText &t : picturecheck::DrawnTexts(*frame->NowMp))
+            texts << t.Text;
+        return texts;
+    };
+    QStringList texts = drawn();
     EXPECT_TRUE(texts.contains(QStringLiteral("Mountain 0.0°"))) << englishforms::Lines(texts);
     for (const QString &text : texts)
         EXPECT_FALSE(text.endsWith(QStringLiteral("°")) && englishforms::HasHan(text)) << text.toStdString();
@@ -290,9 +294,7 @@ TEST_F(HouseFrameTest, TheAngleAndBurialWarningWordsReadEnglishInEnglish)
     ASSERT_NE(frame->NowMp, nullptr);
     ASSERT_TRUE(soft->VojHouse->Inter60InfoD.contains(Term::SelInterCheck.value(1)))
         << soft->VojHouse->Inter60InfoD.toStdString();
-    texts.clear();
-    for (const picturecheck::TDrawnText &t : picturecheck::DrawnTexts(*frame->NowMp))
-        texts << t.Text;
+    texts = drawn();
     EXPECT_TRUE(texts.contains(QStringLiteral("Earth plate: Clashing mountain"))) << englishforms::Lines(texts);
     for (const QString &text : texts)
         EXPECT_FALSE(text.contains(QLatin1Char(':')) && englishforms::HasHan(text)) << text.toStdString();

@@ -59,6 +59,19 @@ protected:
         return place && place->IsAttached() ? place : nullptr;
     }
 
+    // The dialog from the birth entry, Name typed and looked up in the
+    // delivered index.
+    TLLFrame *LookUpFromBirthEntry(const QString &Name)
+    {
+        TLLFrame *place = OpenFromBirthEntry();
+        if (!place)
+            return nullptr;
+        place->Places = &places;
+        place->ToponymEdit->setText(Name);
+        place->NetTimeZoneButton->click();
+        return place;
+    }
+
     std::unique_ptr<TBirFrame> birth;
     TPlaceIndex places{testenv::SourceDir() + QStringLiteral("/data/data/Place.db")};
 };
@@ -78,13 +91,10 @@ TEST_F(PlaceDialogOpenersTest, FromTheBirthEntryTheDialogEndsWithItsContentBoxOn
 
 TEST_F(PlaceDialogOpenersTest, ALookedUpCountyKeepsTheTypedNameInTheRecord)
 {
-    TLLFrame *place = OpenFromBirthEntry();
-    ASSERT_NE(place, nullptr);
-    place->Places = &places;
     // 婺源縣 is found as its seat town 紫陽 (also a county in Shaanxi): the
     // coordinates are Wuyuan's, the name the user's.
-    place->ToponymEdit->setText(QStringLiteral("婺源縣"));
-    place->NetTimeZoneButton->click();
+    TLLFrame *place = LookUpFromBirthEntry(QStringLiteral("婺源縣"));
+    ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->ToponymEdit->text(), QStringLiteral("婺源縣"));
     EXPECT_EQ(place->LatitudeEdit1->text(), "29");
     EXPECT_EQ(place->LongitudeEdit1->text(), "117");
@@ -123,11 +133,8 @@ TEST_F(PlaceDialogOpenersTest, ALookedUpCountyKeepsTheTypedNameInTheRecord)
 
 TEST_F(PlaceDialogOpenersTest, CancelAfterALookupLeavesTheRecordsPlace)
 {
-    TLLFrame *place = OpenFromBirthEntry();
+    TLLFrame *place = LookUpFromBirthEntry(QStringLiteral("上海"));
     ASSERT_NE(place, nullptr);
-    place->Places = &places;
-    place->ToponymEdit->setText(QStringLiteral("上海"));
-    place->NetTimeZoneButton->click();
     ASSERT_EQ(place->TimeZoneLabel->text(), "Asia/Shanghai");
     place->CancelButton->click();
     WaitForRelease();

@@ -4,28 +4,21 @@
 // chart, and the stored person is left as he was.
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "screens/personal/ProgramScreens.h"
 
-#include "shell/frames/VojFrameManager.h"
-#include "shell/main/FrmAgree.h"
 #include "shell/main/VojMainForm.h"
-#include "shell/main/VojModuleListView.h"
 #include "shell/main/VojModuleScreens.h"
 
 #include "calendar/date/VojDate.h"
-#include "calendar/zone/VojTimeZone.h"
-#include "controls/style/VojImageDM.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojSQLite.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/platform/VojClock.h"
-#include "foundation/widgets/VojKeyboard.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
 
@@ -44,39 +37,15 @@ class QuickChartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetUserFolder();
-        DefaultTimeZone->Init();
-        InitGraphicsSettings();
-        InitKeyboard();
-        InitFrameManager();
-        InitImageDM();
-        ClearModuleScreens();
-        RegisterScreens();
-        form = std::make_unique<TMainForm>();
-        CoreSoft->SysOp->LangID = LangTW;
-        CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
+        programscreens::Start();
+        form = programscreens::ShowAgreedForm(QSize(1366, 768));
+        ASSERT_TRUE(form);
         CoreSoft->SysOp->Remind.fill(false);
-        ASSERT_TRUE(ShowMainForm(*form, QSize(1366, 768)));
     }
     void TearDown() override
     {
         form.reset();
-        WaitUntil([] { return false; }, 50);
-        ClearModuleScreens();
-        DoneImageDM();
-        DoneFrameManager();
-        DoneKeyboard();
-    }
-    void TapQuick(int Module)
-    {
-        int row = -1;
-        for (int i = 0; i < form->SoftListView->count() && row < 0; ++i)
-            if (form->SoftListView->Tag(i) == Module && !form->SoftListView->IsHeader(i))
-                row = i;
-        ASSERT_GE(row, 0) << Module;
-        form->SoftListView->TapRow(row, true);
-        if (FrameShowing(form->AgreeFrame.Frame()))
-            form->AgreeFrame->OkButton->click();
+        programscreens::Stop();
     }
 
     std::unique_ptr<TMainForm> form;
@@ -96,7 +65,7 @@ TEST_F(QuickChartTest, AQuickChartAfterANewPersonStartsEmptyAtTheMoment)
     current.Key = key;
     CoreSoft->UseBirDB = true;
 
-    TapQuick(1);
+    ASSERT_TRUE(programscreens::TapModule(*form, 1, true));
     auto *chart = static_cast<TMpFateFrame *>(form->ModuleScreenFrame(TModuleScreenKind::MpFate));
     ASSERT_TRUE(FrameShowing(chart));
     ASSERT_TRUE(WaitUntil([&] { return FrameShowing(chart->BirFrame.Frame()); }));
