@@ -1,9 +1,11 @@
-// The four-pillar quick chart in English on a laptop's window, in each
-// delivered style: the chart screen, the birth entry it opens by itself and
-// the place dialog from that entry show every text whole and none of their
-// words in Chinese (the chart's own terms aside).
+// The four-pillar quick chart and the house screen in English on a laptop's
+// window, in each delivered style: the chart screen, the birth entry it
+// opens by itself, the place dialog from that entry and the house screen
+// show every text whole and none of their words in Chinese (the charts' own
+// terms aside).
 #include "PersonalFixture.h"
 
+#include "screens/house/FrmHouse.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
@@ -11,6 +13,8 @@
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
+#include "engines/house/VojHouse.h"
+#include "engines/house/VojMyHouse.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
@@ -81,6 +85,37 @@ TEST_F(LaptopWalkTest, QuickChartBirthEntryAndPlaceDialogReadEnglishAndWhole)
         testpics::Save(form.get(), QStringLiteral("place/walk-en-%1-quick-chart").arg(style));
         chart.reset();
         WaitForRelease();
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// The house screen in English in each style, on the plan and on the burial
+// luopan: its tabs and tool bars read English and whole.
+TEST_F(LaptopWalkTest, HouseScreenReadsEnglishAndWhole)
+{
+    form->resize(1366, 768);
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    soft->UseBirDB = true;
+    soft->VojHouse->MyHouse().Init();
+    QStringList faults;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+        for (const int module : {8, 20}) {
+            soft->NowVojSoft = module;
+            soft->SysOp->LastMp[std::size_t(module)] = 0;
+            auto screen = std::make_unique<THouseFrame>(form.get());
+            screen->ShowFrame(QString(), [](QObject *) {});
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("%1 house %2").arg(style).arg(module);
+            faults << Faults(screen.get(), where);
+            testpics::Save(form.get(), QStringLiteral("place/walk-en-%1-house-%2").arg(style).arg(module));
+            screen.reset();
+            WaitForRelease();
+        }
     }
     soft->SysOp->LangID = LangTW;
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
