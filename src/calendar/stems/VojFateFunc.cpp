@@ -2,6 +2,7 @@
 
 #include "calendar/stems/VojFateConsts.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/text/VojFunc.h"
 
 using namespace VojFateConsts;
@@ -209,10 +210,11 @@ void FillHourItems(QStringList &items, int mode, bool addHourWord, bool addTimeR
         if (!addHourWord) {
             items.append(name);
         } else if (mode == 1) {
-            items.append(name + hourWord);
+            items.append(TermInLanguage(name + hourWord));
         } else {
-            // 早子 stays as it is, 丑 becomes 丑時.
-            const QString label = (name + hourWord).left(2);
+            // 早子 stays as it is, 丑 becomes 丑時; "Early Zi" and "Chou
+            // hour" in English.
+            const QString label = TermInLanguage((name + hourWord).left(2));
             items.append(addTimeRange ? label + QStringLiteral(" (") + Term::HourCBTime.value(i) + QLatin1Char(')') : label);
         }
     }

@@ -107,6 +107,22 @@ QString TPlaceMatch::NameIn(int langID) const
     return NameInLanguage(langID, Hant, Hans, Name);
 }
 
+bool TPlaceMatch::NamedAs(const QString &text) const
+{
+    // Folded to one script and without the suffix, so that 台北市 is 臺北
+    // but 婺源縣 (the county) is not 紫陽 (its seat town).
+    const auto fold = [](const QString &name) {
+        const QString key = TPlaceIndex::KeyOf(ConvertToSimplified(name));
+        const QString shorter = WithoutSuffix(key);
+        return shorter.isEmpty() ? key : shorter;
+    };
+    const QString typed = fold(text);
+    for (const QString *own : {&Name, &Hant, &Hans})
+        if (!own->isEmpty() && fold(*own) == typed)
+            return true;
+    return false;
+}
+
 QString TPlaceMatch::CountryIn(int langID) const
 {
     return NameInLanguage(langID, CountryHant, CountryHans, Country.isEmpty() ? CountryCode : Country);

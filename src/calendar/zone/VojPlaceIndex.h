@@ -38,6 +38,10 @@ struct TPlaceMatch
     QString CountryIn(int langID) const;
     // "香山, Guangdong, China" style, in the language.
     QString Label(int langID, bool withRegion) const;
+    // Whether text is one of the place's own names (in either script, with
+    // or without its administrative suffix), not another name the index
+    // knows it by (its county's, a former one).
+    bool NamedAs(const QString &text) const;
     // The seat's name in the language; empty for own coordinates.
     QString SeatIn(int langID) const;
 };

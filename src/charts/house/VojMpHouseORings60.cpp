@@ -17,6 +17,7 @@
 #include "foundation/graphics/VojColorText.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 
 namespace {
@@ -112,6 +113,23 @@ void THouseRings::DivisionRings(const QString &Start, int Nayin, double Scale)
     MarkedRing(nullptr, WithStart(DivisionFives, Start), Black, style, marks);
 }
 
+namespace {
+
+// A plate's warnings as the engine writes them ("地盤:沖山,殺山") in the
+// interface's language ("Earth plate: Clashing mountain, Killing mountain").
+QString PlateWarnings(const QString &Info)
+{
+    const qsizetype colon = Info.indexOf(QLatin1Char(':'));
+    if (colon < 0 || !GlobalLang || GlobalLang->LangID() != LangEN)
+        return Info;
+    QStringList words = Info.mid(colon + 1).split(QLatin1Char(','));
+    for (QString &word : words)
+        word = TermInLanguage(word);
+    return TermInLanguage(Info.left(colon)) + QStringLiteral(": ") + words.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 void THouseRings::BuildInter60(THouseOViewType Set)
 {
     const bool earth = Set != THouseOViewType::Inter60T, heaven = Set != THouseOViewType::Inter60D;
@@ -119,9 +137,9 @@ void THouseRings::BuildInter60(THouseOViewType Set)
     const int y = year.DG(), nayin = year.Five();
     QList<QPair<QString, TAlphaColor>> lines;
     if (heaven)
-        lines.append({FHouse.Inter60InfoT, Purple});
+        lines.append({PlateWarnings(FHouse.Inter60InfoT), Purple});
     if (earth)
-        lines.append({FHouse.Inter60InfoD, Brown});
+        lines.append({PlateWarnings(FHouse.Inter60InfoD), Brown});
     lines.append({FillWordMarks(Translate(QStringLiteral("Inter60")),
                                 {TermInLanguage(TermAt(Term::Stem, year.TG())), TermInLanguage(TermAt(Term::Bran, y)),
                                  TermInLanguage(TermAt(Term::Five, nayin))}),

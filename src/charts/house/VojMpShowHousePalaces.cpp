@@ -20,11 +20,12 @@ constexpr TAlphaColor DarkGreen = 0xFF006400, DarkOrange = 0xFFFF8C00, DarkRed =
 
 enum class TGrid { EightMansion, FlyingStar };
 
-// "山0.0°" or "向180.0°": the chart's own word, as the mountain boxes beside
-// it write it, so that a palace reads in one language in every interface.
+// "山0.0°" or "向180.0°" (Word 0 or 1), in the interface's language as the
+// records list writes a house's angles.
 QString AngleText(int Word, double Angle)
 {
-    return TermAt(Term::MpHouseMisc, Word) + QString::number(Angle, 'f', 1) + QStringLiteral("°");
+    const QString format = Translate(Word == 0 ? QStringLiteral("SeatAngle2") : QStringLiteral("TowardAngle2"));
+    return QString::asprintf(format.toUtf8().constData(), Angle);
 }
 
 // The angle text or mountain name a seat or facing palace shows; empty for

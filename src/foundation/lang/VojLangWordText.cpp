@@ -437,7 +437,7 @@ constexpr WordRow Rows[] = {
     {"SeatAngle", "▼%s山：%0.2f°▼", "▼%s山：%0.2f°▼", "▼Mountain %s: %0.2f°▼"},
     {"SeatAngleSK", "▼%0.2f° %s▼", "▼%0.2f° %s▼", "▼%0.2f° %s▼"},
     {"SeatAngleInter60", "▼%s山：%0.2f° %s %s▼", "▼%s山：%0.2f° %s %s▼", "▼Mountain %s: %0.2f° %s %s▼"},
-    {"TowardAngle2", "向%0.1f°", "向%0.1f°", "Direction %0.1f°"},
+    {"TowardAngle2", "向%0.1f°", "向%0.1f°", "Facing %0.1f°"},
     {"SeatAngle2", "山%0.1f°", "山%0.1f°", "Mountain %0.1f°"},
     {"BJBirYearCenter", "%s%d年", "%s%d年", "%s, %d"},
     {"BJBirCenter", "%s%s%s命", "%s%s%s命", "%s %s %s Fate"},
@@ -673,6 +673,7 @@ constexpr WordRow Rows[] = {
     {"BJBirSolarYear", "陽%d年", "陽%d年", "Solar year %d"},
     {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
     {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
+    {"BirNewChart", "新命盤", "新しい命盤", "New chart"},
 };
 // clang-format on
 

@@ -21,6 +21,25 @@ const QHash<QString, QString> &Words()
             {QStringLiteral("西"), QStringLiteral("West group")},   {QStringLiteral("男"), QStringLiteral("Male")},
             {QStringLiteral("女"), QStringLiteral("Female")},     {QStringLiteral("早子"), QStringLiteral("Early Zi")},
             {QStringLiteral("夜子"), QStringLiteral("Late Zi")},
+            // The three plates and the burial warnings of a plate, in the
+            // order of the selection terms.
+            {QStringLiteral("地盤"), QStringLiteral("Earth plate")}, {QStringLiteral("天盤"), QStringLiteral("Heaven plate")},
+            {QStringLiteral("人盤"), QStringLiteral("Human plate")}, {QStringLiteral("吉"), QStringLiteral("Auspicious")},
+            {QStringLiteral("殺方"), QStringLiteral("Killing quarter")},
+            {QStringLiteral("沖山"), QStringLiteral("Clashing mountain")},
+            {QStringLiteral("殺山"), QStringLiteral("Killing mountain")},
+            {QStringLiteral("坐山"), QStringLiteral("Own-year mountain")},
+            {QStringLiteral("三合喪山"), QStringLiteral("Three-harmony mourning mountain")},
+            {QStringLiteral("刑山"), QStringLiteral("Punishing mountain")},
+            {QStringLiteral("官符山"), QStringLiteral("Official-charm mountain")},
+            {QStringLiteral("喪坑"), QStringLiteral("Mourning pit")},
+            {QStringLiteral("喪窟"), QStringLiteral("Mourning cave")},
+            {QStringLiteral("刺穴殺"), QStringLiteral("Grave-piercing killer")},
+            {QStringLiteral("刺害殺"), QStringLiteral("Harm-piercing killer")},
+            {QStringLiteral("夫存忌乾"), QStringLiteral("Husband living: avoid Qian")},
+            {QStringLiteral("夫存忌艮"), QStringLiteral("Husband living: avoid Gen")},
+            {QStringLiteral("妻存忌坤"), QStringLiteral("Wife living: avoid Kun")},
+            {QStringLiteral("妻存忌巽"), QStringLiteral("Wife living: avoid Xun")},
         };
         const QString numerals = QStringLiteral("一二三四五六七八九");
         for (qsizetype i = 0; i < numerals.size(); ++i)
@@ -61,6 +80,10 @@ QString EnglishTerm(const QString &Chinese)
         if (it.key().size() == 2 && text.size() > 2 && text.startsWith(it.key()))
             if (const QString rest = EnglishTerm(text.mid(2)); rest != text.mid(2))
                 return *it + QLatin1Char(' ') + rest;
+    // An hour ("丑時"): its branch, then the word.
+    if (text.size() == 2 && text.back() == u'時')
+        if (const QString branch = EnglishTerm(text.left(1)); branch != text.left(1))
+            return branch + QStringLiteral(" hour");
     QStringList parts;
     for (const QChar c : text) {
         const auto syllable = Syllables().constFind(c);

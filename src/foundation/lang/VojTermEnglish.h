@@ -6,7 +6,8 @@
 // made of them, in pinyin, a pair joined by a hyphen ("Bing-Wu"), the two
 // house groups (東四 or 東 alone, 西四, 西) as "East group" and "West group",
 // the sexes as "Male" and "Female", the early and late Zi hours (早子, 夜子)
-// as "Early Zi" and "Late Zi", the numerals 一 .. 九 as digits.
+// as "Early Zi" and "Late Zi", an hour (丑時) as "Chou hour", the numerals
+// 一 .. 九 as digits.
 #include <QString>
 
 // Chinese in English; a text with any other character comes back as it is.

@@ -34,6 +34,7 @@
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/text/VojFuncMath.h"
 #include "foundation/widgets/AppWaitIndicator.h"
@@ -46,6 +47,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -143,6 +145,11 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     : TChartScreenFrame(QStringLiteral("HouseFrame"), AOwner)
 {
     DocButton = NewTopButton("DocButton", QStringLiteral("解析"), 70, 40);
+    // The burial system hides it: its room stays, so that the system tabs
+    // centred in the caption do not move under the user's finger.
+    QSizePolicy keepRoom = DocButton->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    DocButton->setSizePolicy(keepRoom);
     TopToolBar->AddRightWidget(DocButton);
     BuildSystemButtons();
 
@@ -170,7 +177,9 @@ THouseFrame::THouseFrame(QWidget *AOwner)
     // After the translation, which would turn the term lists' characters.
     NowEdit = true;
     MyBJDivinCB->addItem(Translate(QStringLiteral("BJAutoDivin")));
-    MyBJDivinCB->addItems(Term::Seat8.mid(0, 8));
+    // The trigrams as the plan's centre names them ("Kan Home" in English).
+    for (const QString &trigram : Term::Seat8.mid(0, 8))
+        MyBJDivinCB->addItem(TermInLanguage(trigram));
     NowEdit = false;
 }
 

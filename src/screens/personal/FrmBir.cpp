@@ -141,6 +141,7 @@ QWidget *TBirFrame::BuildNameLine()
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setPlaceholderText(QStringLiteral("輸入姓名"));
     NameEdit->setMaxLength(NameMaxLength);
+    UseColourEmoji(NameEdit);
     NameLengthLabel = new QLabel(line);
     NameLengthLabel->setObjectName(QStringLiteral("NameLengthLabel"));
     connect(NameEdit, &QLineEdit::textChanged, this, [this] { ShowNameLength(); });

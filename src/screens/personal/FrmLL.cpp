@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMargins>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -110,8 +111,13 @@ TLLFrame::TLLFrame(QWidget *AOwner)
     auto *layout = new QVBoxLayout(DialogPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TopToolBar);
-    layout->addWidget(UseTimeZoneChk);
     layout->addWidget(LLRectangle);
+    // Below the coordinates, in line with their left edge.
+    auto *boxRow = new QHBoxLayout;
+    const QMargins inner = LLRectangle->layout()->contentsMargins();
+    boxRow->setContentsMargins(inner.left(), 0, inner.right(), 0);
+    boxRow->addWidget(UseTimeZoneChk);
+    layout->addLayout(boxRow);
     layout->addStretch(1);
     LLRectangleHeight = LLRectangle->sizeHint().height() + 20;
 
@@ -224,6 +230,8 @@ void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTim
         LatitudeCB->addItems({Translate(QStringLiteral("LatitudeN")), Translate(QStringLiteral("LatitudeS"))});
     }
     VojTimeZone_ = VojTimeZone1;
+    if (VojTimeZone_)
+        Shown.Assign(*VojTimeZone_);
     UseTimeZone = UseTimeZone1;
     UseTimeZoneChk->setVisible(UseTimeZone);
     LLRectangle->setVisible(!UseTimeZone || UseTimeZoneChk->isChecked());
@@ -274,7 +282,16 @@ void TLLFrame::OkButtonClick()
     CloseFrame(mrOk);
 }
 
-void TLLFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TLLFrame::CancelButtonClick()
+{
+    // Cancel changes nothing, not even what a lookup, the sensor or the
+    // zone list wrote into the object meanwhile: an owner that keeps the
+    // object (the settings' calendar zone) would otherwise hold a place its
+    // screen does not show.
+    if (VojTimeZone_)
+        VojTimeZone_->Assign(Shown);
+    CloseFrame(mrCancel);
+}
 
 void TLLFrame::CloseWrapUp()
 {
@@ -284,20 +301,43 @@ void TLLFrame::CloseWrapUp()
     DialogPanel->setFocus();
 }
 
+int TLLFrame::ContentHeight(int Width) const
+{
+    int height = TopToolBar->height();
+    if (LLRectangle->isVisibleTo(DialogPanel)) {
+        // The message wraps: the rectangle's height follows the panel's width.
+        QLayout *grid = LLRectangle->layout();
+        grid->activate();
+        height += (grid->hasHeightForWidth() && Width > 0 ? grid->heightForWidth(Width)
+                                                          : LLRectangle->sizeHint().height())
+                  + 20;
+    }
+    if (UseTimeZoneChk->isVisibleTo(DialogPanel))
+        height += UseTimeZoneChk->sizeHint().height() + 10;
+    return height;
+}
+
 void TLLFrame::FitHeight()
 {
-    // The message wraps: the rectangle's height follows the panel's width.
-    QLayout *grid = LLRectangle->layout();
-    grid->activate();
-    const int width = DialogPanel->width();
-    const int rect = grid->hasHeightForWidth() && width > 0 ? grid->heightForWidth(width) : LLRectangle->sizeHint().height();
-    LLRectangleHeight = rect + 20;
-    float height = TopToolBar->height() + LLRectangleHeight;
-    if (UseTimeZone)
-        height += UseTimeZoneChk->sizeHint().height() + 10;
-    FrameShowData.Height = height;
-    DialogPanel->resize(DialogPanel->width(), static_cast<int>(height));
+    const int height = ContentHeight(DialogPanel->width());
+    LLRectangleHeight = LLRectangle->isVisibleTo(DialogPanel) ? float(height - TopToolBar->height()) : 0;
+    FrameShowData.Height = float(height);
+    DialogPanel->resize(DialogPanel->width(), height);
     FrameResize();
+}
+
+void TLLFrame::FrameResize()
+{
+    TVojFrame::FrameResize();
+    if (!TopToolBar || !LLRectangle || !UseTimeZoneChk)
+        return; // still being built
+    // A wide window widens the box by its growth factor, but the controls
+    // keep their size: the panel ends where its content does.
+    const int content = ContentHeight(DialogPanel->width());
+    if (DialogPanel->height() > content) {
+        DialogPanel->resize(DialogPanel->width(), content);
+        PlaceDialogPanel(DialogPanel);
+    }
 }
 
 void TLLFrame::ShowMessage(const QString &Text)
@@ -368,9 +408,16 @@ void TLLFrame::PlaceListPick(int Row)
 
 void TLLFrame::ApplyMatch(const TPlaceMatch &Match)
 {
-    // The name in the script the user typed it in.
     const int lang = LangID();
-    const QString toponym = HasHan(ToponymEdit->text()) ? Match.NameIn(lang == LangEN ? LangTW : lang) : Match.Name;
+    const QString typed = ToponymEdit->text().trimmed();
+    // Another name the index knows the place by (婺源縣 for its seat town
+    // 紫陽, which is also a county elsewhere) is the place the user means:
+    // it stays, and the message names both. The place's own name is taken
+    // in the script the user typed it in.
+    const bool ownName = !Match.Exact || Match.NamedAs(typed);
+    const QString toponym = !ownName       ? typed
+                            : HasHan(typed) ? Match.NameIn(lang == LangEN ? LangTW : lang)
+                                            : Match.Name;
     // As a web lookup does, the place goes into the object at once; the
     // form's own edits wait for OK.
     if (!ApplyPlace(*VojTimeZone_, Match, toponym)) {
@@ -379,7 +426,11 @@ void TLLFrame::ApplyMatch(const TPlaceMatch &Match)
         return;
     }
     OpToForm();
-    QString found = Worded("PlaceFound", {Match.Label(lang, false), VojTimeZone_->UtcOffsetStr(true)});
+    QString label = Match.Label(lang, false);
+    if (!ownName)
+        label = lang == LangEN ? typed + QStringLiteral(" (") + label + QLatin1Char(')')
+                               : typed + QStringLiteral("（") + label + QStringLiteral("）");
+    QString found = Worded("PlaceFound", {label, VojTimeZone_->UtcOffsetStr(true)});
     // A district the sources give no coordinates takes its county seat's:
     // the user learns whose they are.
     if (const QString seat = Match.SeatIn(lang); !seat.isEmpty())
@@ -518,4 +569,5 @@ void TLLFrame::UseTimeZoneChkChange()
         return;
     LLRectangle->setVisible(UseTimeZoneChk->isChecked());
     UseTimeZone = UseTimeZoneChk->isChecked();
+    FitHeight();
 }

@@ -12,6 +12,7 @@
 #include "shell/frames/VojFrameField.h"
 
 #include "calendar/zone/VojPlaceIndex.h"
+#include "calendar/zone/VojTimeZone.h"
 
 #include <vector>
 
@@ -27,7 +28,6 @@ class QToolButton;
 class TGeoLookup;
 class TTimeZoneFrame;
 class TTopToolBar;
-class TVojTimeZone;
 
 class TLLFrame : public TVojFrame
 {
@@ -37,12 +37,13 @@ public:
     ~TLLFrame() override;
 
     // Edits VojTimeZone1 (not owned); UseTimeZone1 offers the time-correction
-    // box. OK writes the form into the object; Cancel leaves it, except what
-    // a web lookup or the location sensor wrote.
+    // box. OK writes the form into the object; Cancel puts back what the
+    // object held when shown (a lookup writes the object at once).
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTimeZone *VojTimeZone1, bool UseTimeZone1);
 
     void OpToForm();
     void FormToOp();
+    void FrameResize() override;
     void OkButtonClick();
     void CancelButtonClick();
     // Looks the name up in the place index; the web when the index has no
@@ -66,6 +67,7 @@ public:
     // The index the lookup reads; the delivered one when null.
     const TPlaceIndex *Places = nullptr;
     std::vector<TPlaceMatch> PlaceMatches; // the pick list's places, in its order
+    TVojTimeZone Shown; // the object as shown, which Cancel puts back
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *OkButton = nullptr;
@@ -101,6 +103,9 @@ private:
     // The message line's text (empty hides it), the dialog's height refitted.
     void ShowMessage(const QString &Text);
     void FitHeight();
+    // The panel's height for its content at Width: what shows of the title
+    // bar, the rectangle and the check box.
+    int ContentHeight(int Width) const;
     int LangID() const;
     void LookupDone(const struct TGeoLookupResult &Result);
     void StopSensor();

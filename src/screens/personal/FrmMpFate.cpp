@@ -143,6 +143,15 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     connect(InputNameButton, &QPushButton::clicked, this, &TMpFateFrame::InputNameButtonClick);
     connect(InputCompButton, &QPushButton::clicked, this, &TMpFateFrame::InputCompFrameShow);
     TranslateFrame();
+    // As wide as the translated words need ("ZiWei", "Name"), never
+    // narrower than designed.
+    int modules = 0;
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
+        button->setFixedWidth(std::max(48, button->sizeHint().width()));
+        modules += button->width();
+    }
+    MpButtonScrollBox->widget()->adjustSize();
+    MpButtonScrollBox->setMaximumWidth(modules);
     for (const char *part : {"Memo", "Undergo", "Note"})
         MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
 
@@ -431,8 +440,11 @@ void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
 
 void TMpFateFrame::BirButtonClick()
 {
-    BirFrame.Ensure()->ShowFrame(Translate(QStringLiteral("BirEdit")), [this](QObject *Sender) { BirFrameClose(Sender); },
-                                 false, false);
+    // The button shows only on a chart not taken from the records: one not
+    // stored yet is a new chart, not a person's record being edited.
+    const bool stored = CoreSoft && CoreSoft->MyData().Key > 0;
+    BirFrame.Ensure()->ShowFrame(Translate(stored ? QStringLiteral("BirEdit") : QStringLiteral("BirNewChart")),
+                                 [this](QObject *Sender) { BirFrameClose(Sender); }, false, false);
 }
 
 void TMpFateFrame::BirFrameClose(QObject *)

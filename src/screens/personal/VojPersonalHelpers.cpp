@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QPalette>
 #include <QTimer>
@@ -70,6 +72,24 @@ void UseDrawableSigns(QAbstractButton *Button)
         if (!own.supportsCharacter(sign))
             text.replace(QChar(char16_t(sign)), QChar(char16_t(plain)));
     Button->setText(text);
+}
+
+void UseColourEmoji(QWidget *Field)
+{
+    // Without it the fallbacks give an emoji to the first font with any
+    // glyph for it: the rare-character font's small monochrome drawing.
+    static const QString emoji = QStringLiteral("Noto Color Emoji");
+    if (!Field || !QFontDatabase::families().contains(emoji))
+        return;
+    QFont font = Field->font();
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    if (families.contains(emoji))
+        return;
+    families << emoji;
+    font.setFamilies(families);
+    Field->setFont(font);
 }
 
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor)

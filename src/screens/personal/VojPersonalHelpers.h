@@ -39,6 +39,10 @@ void DropDownUnder(QComboBox *Combo, QWidget *Anchor);
 // font can, in colours of its own).
 void UseDrawableSigns(QAbstractButton *Button);
 
+// Field draws emoji (a 🐉 in a name) with the colour emoji font where it is
+// installed, tried right after the field's own family.
+void UseColourEmoji(QWidget *Field);
+
 // The integer of a text; Default when it is not one.
 int TextToIntDef(const QString &Text, int Default);
 

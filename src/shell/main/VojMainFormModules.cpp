@@ -16,6 +16,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/date/VojDateGlobals.h"
+#include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "engines/house/VojHouse.h"
 #include "engines/house/VojMyHouse.h"
@@ -155,6 +156,10 @@ void TMainForm::OpenModule()
         if (records) {
             ModuleScreenShow(TModuleScreenKind::BirDB, browser);
         } else {
+            // A quick chart is a new one: no stored person's name or birth,
+            // but the present moment at the calendar's place.
+            CoreSoft->MyData().Init();
+            CoreSoft->MyData().FateDate().Today();
             // The chart is computed only for a screen that will show it.
             if (FindModuleScreen(TModuleScreenKind::MpFate))
                 CoreSoft->AccFate();

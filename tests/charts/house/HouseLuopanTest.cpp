@@ -294,8 +294,8 @@ TEST_F(HouseLuopan, QianKunEnglishPlacesAreLargeEnoughToRead)
 }
 
 // In English each caption of the house charts reads in one language: the
-// palaces' own cells in the domain's Chinese beside their mountain boxes
-// ("山337.0°" by "亥山"), the captions the word tables give in English with
+// palaces' stars in the domain's Chinese, their angles in English
+// ("Mountain 337.0°" by "亥山"), the captions the word tables give in English with
 // the terms put into them in English too ("Period 9 City gate", "Layout:
 // Kan"), on every board and every ring set, at seats of each layout.
 TEST_F(HouseLuopan, InEnglishEveryCaptionOfTheChartsReadsInOneLanguage)
@@ -316,7 +316,6 @@ TEST_F(HouseLuopan, InEnglishEveryCaptionOfTheChartsReadsInOneLanguage)
         {"purple-white in full", [&](TCanvas &C) { DrawHouseGBBoard(*soft, C, board, true, 0xFFFFFFFF); }},
         {"mountain ring", [&](TCanvas &C) { DrawHouseSeat24Ring(*soft, C, board, 0xFFFFFFFF); }},
     };
-    // A palace is one cell: its texts together in one language.
     const QRectF palace(0, 0, 100, 120);
     const struct
     {
@@ -339,8 +338,9 @@ TEST_F(HouseLuopan, InEnglishEveryCaptionOfTheChartsReadsInOneLanguage)
             for (int dir = 0; dir < 8; ++dir) {
                 TRecordingCanvas canvas;
                 p.Draw(canvas, dir);
-                note(QStringLiteral("%1 %2 %3").arg(QLatin1String(p.Screen)).arg(dir).arg(At),
-                     {canvas.Texts().join(QLatin1Char(' '))});
+                // Each text of a palace in one language: the angle reads
+                // English beside the stars' Chinese names.
+                note(QStringLiteral("%1 %2 %3").arg(QLatin1String(p.Screen)).arg(dir).arg(At), canvas.Texts());
             }
         for (const auto &b : boards) {
             TRecordingCanvas canvas;
@@ -368,8 +368,8 @@ TEST_F(HouseLuopan, InEnglishEveryCaptionOfTheChartsReadsInOneLanguage)
     mixed.removeDuplicates();
     EXPECT_TRUE(mixed.isEmpty()) << englishforms::Lines(mixed);
     // The captions were drawn, in their forms.
-    EXPECT_TRUE(seen.contains(QStringLiteral("山337.0°")));
-    EXPECT_TRUE(seen.contains(QStringLiteral("向157.0°")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Mountain 337.0°")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Facing 157.0°")));
     EXPECT_FALSE(seen.filter(QStringLiteral("City gate")).isEmpty());
     EXPECT_FALSE(seen.filter(QStringLiteral("Layout: ")).isEmpty());
 }

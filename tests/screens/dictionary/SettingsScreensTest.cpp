@@ -12,12 +12,17 @@
 #include "shell/settings/FrmSysOpRow.h"
 #include "shell/settings/VojOpPages.h"
 
+#include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
+#include "support/PlaceDialogChecks.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -115,5 +120,38 @@ TEST_F(SettingsScreensTest, PlacePickerEditsTheCalendarTimeZone)
     EXPECT_TRUE(page->IsModify);
     EXPECT_TRUE(Detail(QStringLiteral("TimeZone")).contains(QStringLiteral("+0900"))) << Detail(QStringLiteral("TimeZone")).toStdString();
     EXPECT_TRUE(Message().contains(QStringLiteral("UTC+0900"))) << Message().toStdString();
+    WaitForRelease();
+}
+
+// A lookup writes the zone object the settings keep at once; Cancel puts it
+// back, so that the row and the stored zone still agree. On a laptop's
+// window the dialog ends where its content does.
+TEST_F(SettingsScreensTest, CancelAfterALookupLeavesTheCalendarZoneTheRowShows)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    form->resize(1366, 768);
+    DefaultTimeZone->SetID(QStringLiteral("Asia/Taipei"));
+    DefaultTimeZone->Location().SetToponym(QStringLiteral("臺北"));
+    DefaultTimeZone->Location().Longitude().SetValue(121.5);
+    page->OpToForm();
+    const QString row = Detail(QStringLiteral("TimeZone"));
+    Tap(QStringLiteral("TimeZone"));
+    ASSERT_TRUE(page->LLFrame);
+    auto *picker = static_cast<TLLFrame *>(page->LLFrame.data());
+    placechecks::ExpectFitsWithAndWithoutTheBox(*picker);
+    testpics::Save(form.get(), QStringLiteral("place/place-dialog-1366-settings"));
+
+    const TPlaceIndex places(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"));
+    picker->Places = &places;
+    picker->ToponymEdit->setText(QStringLiteral("東京"));
+    picker->NetTimeZoneButton->click();
+    ASSERT_EQ(picker->TimeZoneLabel->text(), QStringLiteral("Asia/Tokyo"));
+    picker->CancelButton->click();
+    EXPECT_EQ(DefaultTimeZone->ID(), QStringLiteral("Asia/Taipei"));
+    EXPECT_EQ(DefaultTimeZone->Location().Toponym(), QStringLiteral("臺北"));
+    EXPECT_DOUBLE_EQ(DefaultTimeZone->Location().Longitude().Value(), 121.5);
+    EXPECT_EQ(Detail(QStringLiteral("TimeZone")), row);
+    EXPECT_FALSE(page->IsModify);
     WaitForRelease();
 }

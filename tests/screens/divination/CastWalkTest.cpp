@@ -9,6 +9,7 @@
 #include "screens/personal/VojRemindOverlay.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/personal/ProgramScreens.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
@@ -82,18 +83,9 @@ class CastWalkTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetUserFolder();
-        DefaultTimeZone->Init();
-        InitGraphicsSettings();
-        InitKeyboard();
-        InitFrameManager();
-        InitImageDM();
-        ClearModuleScreens();
-        RegisterScreens();
-        form = std::make_unique<TMainForm>();
-        CoreSoft->SysOp->LangID = LangTW;
-        CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
-        ASSERT_TRUE(ShowMainForm(*form, QSize(900, 760)));
+        programscreens::Start();
+        form = programscreens::ShowAgreedForm(QSize(900, 760));
+        ASSERT_TRUE(form);
         TMyData person;
         person.NameSrc = QStringLiteral("陳大文");
         person.Sex = 1;
@@ -104,26 +96,11 @@ protected:
     void TearDown() override
     {
         form.reset();
-        WaitUntil([] { return false; }, 50);
-        ClearModuleScreens();
         SetCastPersonPicker({});
-        DoneImageDM();
-        DoneFrameManager();
-        DoneKeyboard();
+        programscreens::Stop();
     }
 
-    void Tap(int Module, bool Quick)
-    {
-        int row = -1;
-        for (int i = 0; i < form->SoftListView->count() && row < 0; ++i)
-            if (form->SoftListView->Tag(i) == Module && !form->SoftListView->IsHeader(i))
-                row = i;
-        ASSERT_GE(row, 0) << Module;
-        form->SoftListView->TapRow(row, Quick);
-        // The day's statement page, the first time a module opens.
-        if (FrameShowing(form->AgreeFrame.Frame()))
-            form->AgreeFrame->OkButton->click();
-    }
+    void Tap(int Module, bool Quick) { ASSERT_TRUE(programscreens::TapModule(*form, Module, Quick)) << Module; }
     // Taps through the first-use guide when it shows.
     static void PassGuide(TMpDivinFrame &Cast)
     {

@@ -35,6 +35,7 @@
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
+#include "support/PlaceDialogChecks.h"
 #include "support/TextFit.h"
 
 #include <QComboBox>
@@ -463,6 +464,26 @@ TEST_F(EditDivinFrameTest, CancelLeavesTheEngineRecordByteIdentical)
         EXPECT_EQ(DivinRecordXML(engine), before);
         WaitForRelease();
     }
+}
+
+// The cast form's place button on a laptop's window: the place frame ends
+// where its content does, box on or off, and its Cancel leaves the cast's
+// place as it was.
+TEST_F(EditDivinFrameTest, ThePlaceFrameOfTheCastFormEndsWithItsContentOnAWideWindow)
+{
+    form->resize(1366, 768);
+    FillRecords();
+    Open(ModDivin, TEditDivinType::Divin6);
+    ASSERT_TRUE(Shown(frame->TimeZoneButton));
+    frame->TimeZoneButton->click();
+    TLLFrame *place = frame->LLFrame.Frame();
+    ASSERT_TRUE(place && place->IsAttached());
+    placechecks::ExpectFitsWithAndWithoutTheBox(*place);
+    testpics::Save(form.get(), QStringLiteral("place/place-dialog-1366-cast-form"));
+    place->CancelButton->click();
+    WaitForRelease();
+    frame->CancelButton->click();
+    WaitForRelease();
 }
 
 TEST_F(EditDivinFrameTest, PillarsGivenByHandReplaceTheDateUntilADateIsEntered)

@@ -10,6 +10,7 @@
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmLL.h"
+#include "support/PlaceDialogChecks.h"
 
 #include "shell/dialogs/FrmMessageDlg.h"
 
@@ -296,6 +297,28 @@ TEST_F(HouseFormsTest, ATapOnTheAddressFieldOpensThePlaceFrameOnTheHousesPlace)
     WaitForRelease();
     EXPECT_EQ(data->AddressEdit->text(), QStringLiteral("台中市"));
     EXPECT_EQ(data->MyHouseTemp->Address, QStringLiteral("台中市"));
+}
+
+// On a laptop's window the place frame of the house form ends where its
+// content does (it offers no time-correction box).
+TEST_F(HouseFormsTest, ThePlaceFrameOfTheHouseFormEndsWithItsContentOnAWideWindow)
+{
+    form->resize(1366, 768);
+    soft->NowVojSoft = 8;
+    soft->SysOp->LastMp[8] = 0;
+    THouseFrame screen(form.get());
+    screen.ShowFrame(QString(), [](QObject *) {});
+    screen.HouseDataSB->click();
+    THouseDataFrame *data = screen.HouseDataFrame.Frame();
+    ASSERT_TRUE(data && data->IsAttached());
+    data->TimeZoneButton->click();
+    TLLFrame *place = data->LLFrame.Frame();
+    ASSERT_TRUE(place && place->IsAttached());
+    EXPECT_FALSE(place->UseTimeZoneChk->isVisible());
+    placechecks::ExpectFitsItsContent(*place);
+    testpics::Save(form.get(), QStringLiteral("place/place-dialog-1366-house"));
+    place->CancelButtonClick();
+    WaitForRelease();
 }
 
 TEST_F(HouseFormsTest, PicturesOfEachSystemOnPlanAndLuopan)

@@ -8,6 +8,7 @@
 #include "support/ContrastWalk.h"
 #include "support/DateDialogChecks.h"
 #include "support/EnglishForms.h"
+#include "support/TestEnv.h"
 #include "support/TextFit.h"
 
 #include "screens/divination/VojCastPicker.h"
@@ -41,6 +42,7 @@
 #include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
+#include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
 #include <QAbstractItemView>
@@ -230,6 +232,73 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
         WaitForRelease();
     }
     EXPECT_EQ(closes, 34);
+}
+
+// The burial system has no analysis: its button goes, but the system tabs
+// stay where they were, so that a second tap at one place hits one tab.
+TEST_F(HouseFrameTest, TheSystemTabsStayInPlaceWhenTheAnalysisButtonGoes)
+{
+    form->resize(1366, 768);
+    frame = std::make_unique<THouseFrame>(form.get());
+    Open(8, 0);
+    QCoreApplication::processEvents();
+    const auto places = [this] {
+        QList<int> x;
+        for (QToolButton *tab : {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB,
+                                 frame->HouseInter60SB})
+            x << tab->mapTo(frame.get(), QPoint(0, 0)).x();
+        return x;
+    };
+    ASSERT_TRUE(Shown(frame->DocButton));
+    const QList<int> before = places();
+    testpics::Save(form.get(), QStringLiteral("place/house-tabs-with-analysis"));
+    frame->HouseInter60SB->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(soft->NowVojSoft, 20);
+    EXPECT_FALSE(Shown(frame->DocButton));
+    EXPECT_EQ(places(), before);
+    testpics::Save(form.get(), QStringLiteral("place/house-tabs-without-analysis"));
+    frame->HouseBJSB->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Shown(frame->DocButton));
+    EXPECT_EQ(places(), before);
+}
+
+// In English the seat and facing angles of the Eight Mansions plan and the
+// burial luopan's plate warnings read English, not "山0.0°" or "地盤:沖山".
+TEST_F(HouseFrameTest, TheAngleAndBurialWarningWordsReadEnglishInEnglish)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    form->resize(1366, 768);
+    frame = std::make_unique<THouseFrame>(form.get());
+    Open(8, 0);
+    QCoreApplication::processEvents();
+    ASSERT_NE(frame->NowMp, nullptr);
+    const auto drawn = [this] {
+        QStringList texts;
+        for (const picturecheck::TDrawnText &t : picturecheck::DrawnTexts(*frame->NowMp))
+            texts << t.Text;
+        return texts;
+    };
+    QStringList texts = drawn();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mountain 0.0°"))) << englishforms::Lines(texts);
+    for (const QString &text : texts)
+        EXPECT_FALSE(text.endsWith(QStringLiteral("°")) && englishforms::HasHan(text)) << text.toStdString();
+    testpics::Save(form.get(), QStringLiteral("place/eight-mansions-en"));
+
+    // The burial luopan with a clash on its earth plate.
+    frame->HouseInter60SB->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(soft->NowVojSoft, 20);
+    ASSERT_NE(frame->NowMp, nullptr);
+    ASSERT_TRUE(soft->VojHouse->Inter60InfoD.contains(Term::SelInterCheck.value(1)))
+        << soft->VojHouse->Inter60InfoD.toStdString();
+    texts = drawn();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Earth plate: Clashing mountain"))) << englishforms::Lines(texts);
+    for (const QString &text : texts)
+        EXPECT_FALSE(text.contains(QLatin1Char(':')) && englishforms::HasHan(text)) << text.toStdString();
+    testpics::Save(form.get(), QStringLiteral("place/burial-luopan-centre-en"));
 }
 
 TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)

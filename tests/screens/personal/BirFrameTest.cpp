@@ -25,6 +25,8 @@
 #include "support/TextFit.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
@@ -474,6 +476,39 @@ TEST_F(BirFrameTest, TheNameFieldShowsANameOfTheLongestLength)
         WaitForRelease();
     });
     EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+}
+
+// An emoji in a name draws as the emoji, from the colour emoji font, not as
+// a box or a stray glyph of the field's own font.
+TEST_F(BirFrameTest, AnEmojiInTheNameDrawsAsItself)
+{
+    form->resize(1366, 768);
+    Show(false, false);
+    const QString dragon = QStringLiteral("王🐉");
+    frame->NameEdit->setText(dragon);
+    QCoreApplication::processEvents();
+    // The families the field draws with cover the dragon.
+    const QStringList families = frame->NameEdit->font().families();
+    bool covered = false;
+    for (const QString &family : families.isEmpty() ? QStringList{frame->NameEdit->font().family()} : families)
+        covered = covered || (QFontDatabase::families().contains(family)
+                              && QRawFont::fromFont(QFont(family)).supportsCharacter(0x1F409u));
+    EXPECT_TRUE(covered) << families.join(QLatin1Char(',')).toStdString();
+    // The dragon itself is drawn in colour.
+    const QImage field = frame->NameEdit->grab().toImage();
+    // Inside the frame of the field, right of the first character.
+    const QRect inner = frame->NameEdit->contentsRect().adjusted(3, 3, -3, -3);
+    const QRect at(inner.left() + frame->NameEdit->fontMetrics().horizontalAdvance(QStringLiteral("王")), inner.top(),
+                   frame->NameEdit->fontMetrics().horizontalAdvance(QStringLiteral("🐉")) + 4, inner.height());
+    int coloured = 0;
+    for (int y = at.top(); y <= at.bottom(); ++y)
+        for (int x = at.left(); x <= at.right() && x < field.width(); ++x) {
+            const QColor c = field.pixelColor(x, y);
+            coloured += c.saturation() > 80 && c.value() > 60;
+        }
+    EXPECT_GT(coloured, 20);
+    testpics::Save(form.get(), QStringLiteral("place/birth-entry-dragon-name"));
+    testpics::Save(field.scaled(field.size() * 4), QStringLiteral("place/birth-entry-dragon-name-field"));
 }
 
 } // namespace
