@@ -1,7 +1,8 @@
 // Rendering the built-in luopan's ring plate (Lo Shu, trigram, 24-mountain
 // and degree rings with their labels) into a 980 x 980 picture, as the
 // compass does once per update; and the plate's paint when it is turned,
-// which only draws the face, the turned picture and the overlays.
+// which only draws the face, the turned picture and the overlays; and the
+// reading of a file whose counts are crafted.
 #include "controls/compass/VojCompass.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojPainterCanvas.h"
@@ -42,6 +43,22 @@ void BM_PaintTurnedCompass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PaintTurnedCompass)->Unit(benchmark::kMillisecond);
+
+// A file whose ring, sector and cell counts claim thousands of millions: the
+// reader's work follows the one ring it holds, not the counts.
+void BM_LoadFileOfCraftedCounts(benchmark::State &state)
+{
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<Compass LayerCount=\"2000000000\"><Layer0 Type=\"0\" Size=\"20\" "
+        "GridCount=\"2147483647\"><Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0>"
+        "</Layer0></Compass>");
+    for (auto _ : state) {
+        TVojCompass compass;
+        compass.LoadFromString(text, true);
+        benchmark::DoNotOptimize(compass.LayerCount());
+    }
+}
+BENCHMARK(BM_LoadFileOfCraftedCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

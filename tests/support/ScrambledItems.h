@@ -12,9 +12,9 @@
 
 namespace xmltest {
 
-// The scrambled form of a document of Count empty elements, compressed
-// piece by piece (the text itself is never held whole).
-inline QString ScrambledItems(int Count)
+// The zlib stream of the UTF-16LE text of a document of Count empty
+// elements, compressed piece by piece (the text itself is never held whole).
+inline QByteArray DeflatedItems(int Count)
 {
     const QString head = QStringLiteral("<?xml version=\"1.0\"?>\n<R>");
     auto utf16 = [](const QString &Text) {
@@ -41,8 +41,14 @@ inline QString ScrambledItems(int Count)
         feed(block, Z_NO_FLUSH);
     feed(utf16(QStringLiteral("<a/>").repeated(Count % PerBlock) + "</R>"), Z_FINISH);
     deflateEnd(&zs);
+    return out;
+}
+
+// The scrambled form of that document.
+inline QString ScrambledItems(int Count)
+{
     const QString empty = ScrambleXMLText(QString(), "n", 1);
-    return empty.left(empty.indexOf(QLatin1String("PK"), 2) + 2) + EncodeCustomBase64(out);
+    return empty.left(empty.indexOf(QLatin1String("PK"), 2) + 2) + EncodeCustomBase64(DeflatedItems(Count));
 }
 
 } // namespace xmltest

@@ -18,16 +18,20 @@ THttpGetResult HttpGetSync(const QUrl &url, const THttpTimeouts &timeouts)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    bool timedOut = false;
+    bool timedOut = false, sent = false;
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
     });
     // The connection time-out runs until the request is out; from then on the
     // response time-out restarts whenever data arrives.
-    QObject::connect(reply, &QNetworkReply::requestSent, &timer, [&] { timer.start(timeouts.responseMs); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, [&] { timer.start(timeouts.responseMs); });
-    QObject::connect(reply, &QNetworkReply::readyRead, &timer, [&] { timer.start(timeouts.responseMs); });
+    const auto waitResponse = [&] {
+        sent = true;
+        timer.start(timeouts.responseMs);
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, &timer, waitResponse);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, waitResponse);
+    QObject::connect(reply, &QNetworkReply::readyRead, &timer, waitResponse);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeouts.connectMs);
     if (!reply->isFinished())
@@ -35,7 +39,7 @@ THttpGetResult HttpGetSync(const QUrl &url, const THttpTimeouts &timeouts)
     timer.stop();
 
     if (timedOut)
-        result.error = QStringLiteral("time-out");
+        result.error = sent ? QStringLiteral("response time-out") : QStringLiteral("connection time-out");
     else if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
         result.error = reply->errorString(); // no connection, refused, TLS: no reply at all
     else {

@@ -49,13 +49,13 @@ qsizetype CountTagOpenings(const QByteArray &Bytes, qsizetype From)
     return n;
 }
 
-// Inflates an RFC 1950 stream of UTF-16LE document text; a damaged or
-// truncated stream, one larger than MaxInflatedBytes, or one holding more
-// tags than a document the reader takes, is an invalid file. The tags are
-// counted while inflating, so that a small file of millions of elements is
-// refused after its first megabytes rather than expanded whole.
-QByteArray Inflate(const QByteArray &Bytes)
+} // namespace
+
+// The tags are counted while inflating, so that a small file of millions of
+// elements is refused after its first megabytes rather than expanded whole.
+QByteArray InflateDocumentText(const QByteArray &Bytes, qsizetype &Inflated)
 {
+    Inflated = 0;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         throw EVojXMLError(InvalidFileFormatText());
@@ -80,10 +80,13 @@ QByteArray Inflate(const QByteArray &Bytes)
         counted = out.size() & ~qsizetype(1);
     }
     inflateEnd(&zs);
+    Inflated = out.size();
     if (rc != Z_STREAM_END || out.size() > MaxInflatedBytes || tags > MaxDocumentTags)
         throw EVojXMLError(InvalidFileFormatText());
     return out;
 }
+
+namespace {
 
 QByteArray ToUtf16LE(const QString &Text)
 {
@@ -121,7 +124,8 @@ QString UnscrambleXMLText(const QString &S, QString &Header)
     if (q < 0)
         return {};
     Header = UnscrambleHexStr(S.mid(2, q - 2), FileFormKey(), 4);
-    return FromUtf16LE(Inflate(DecodeCustomBase64(QStringView(S).sliced(q + 2))));
+    qsizetype inflated = 0;
+    return FromUtf16LE(InflateDocumentText(DecodeCustomBase64(QStringView(S).sliced(q + 2)), inflated));
 }
 
 bool ReadScrambledHeader(const QString &FileName, QString &Header)

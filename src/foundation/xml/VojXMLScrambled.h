@@ -1,6 +1,7 @@
 #pragma once
 // The scrambled ("PK") form of documents: a scrambled header (the document's
 // name) and the zlib stream of the UTF-16LE text in the system's base64.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +12,12 @@ QString FileFormKey();
 // Largest document text that unscrambling inflates to; beyond it the text is
 // refused as an invalid file.
 inline constexpr qsizetype MaxInflatedBytes = 64 * 1024 * 1024;
+
+// The UTF-16LE document text of an RFC 1950 stream, inflated a megabyte at a
+// time. A damaged or truncated stream, one inflating beyond MaxInflatedBytes,
+// or one holding more tags than a document the reader takes, throws
+// EVojXMLError. Inflated receives the bytes inflated, also when refused.
+QByteArray InflateDocumentText(const QByteArray &Stream, qsizetype &Inflated);
 
 // "PK" + scrambled header + "PK" + custom base64 of the zlib stream of the
 // UTF-16LE text. Level 0 none, 1 fastest, 2 default, 3 best.

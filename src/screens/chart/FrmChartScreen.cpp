@@ -226,6 +226,21 @@ bool TChartScreenFrame::CommonMenuAction(int Index)
     return true;
 }
 
+bool TChartScreenFrame::OptionsOrMemoMenuAction(int Index, bool ButtonDown, QWidget *MemoAnchor)
+{
+    if (Index < 0)
+        return false;
+    if (Index == OpMenuID && ButtonDown)
+        ListViewFrameShow();
+    else if (Index == OpMenuID)
+        ShowOptionPage();
+    else if (Index == MemoMenuID)
+        DropMemoList(MemoAnchor);
+    else
+        return false;
+    return true;
+}
+
 void TChartScreenFrame::DropMemoList(QWidget *Anchor)
 {
     NowEdit = true;

@@ -145,6 +145,10 @@ protected:
     // Acts on the chart menu's save-picture and print entries; false when
     // Index is neither.
     bool CommonMenuAction(int Index);
+    // Acts on the options entry (held down: the section list, else the
+    // option page) and the memo entry (the memo list under MemoAnchor);
+    // false when Index is neither.
+    bool OptionsOrMemoMenuAction(int Index, bool ButtonDown, QWidget *MemoAnchor);
     // The memo list dropped under Anchor with no kind marked.
     void DropMemoList(QWidget *Anchor);
 

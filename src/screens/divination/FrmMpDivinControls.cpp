@@ -687,13 +687,7 @@ void TMpDivinFrame::RemindShow()
         at = {hole.right(), hole.bottom() + m};
         break;
     }
-    // A long translation stays on the screen.
-    at.setX(qBound(0.0, at.x(), qMax(0.0, width() - s.width())));
-    at.setY(qBound(0.0, at.y(), qMax(0.0, height() - s.height())));
-    RemindRectangle->MoveLabel(at);
-    RemindRectangle->show();
-    RemindRectangle->raise();
-    RemindRectangle->SetBlinking(true);
+    RemindRectangle->ShowLabelAt(at);
 }
 
 void TMpDivinFrame::RemindRectangleClick()

@@ -756,12 +756,7 @@ void THouseFrame::RemindShow()
         at = {centred, hole.bottom() + radius};
         break;
     }
-    at.setX(qBound(0.0, at.x(), qMax(0.0, width() - s.width())));
-    at.setY(qBound(0.0, at.y(), qMax(0.0, height() - s.height())));
-    RemindRectangle->MoveLabel(at);
-    RemindRectangle->show();
-    RemindRectangle->raise();
-    RemindRectangle->SetBlinking(true);
+    RemindRectangle->ShowLabelAt(at);
 }
 
 void THouseFrame::RemindRectangleClick()

@@ -183,17 +183,10 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
 {
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
-    if (CommonMenuAction(Index))
+    if (CommonMenuAction(Index) || OptionsOrMemoMenuAction(Index, ButtonDown, HouseToolLayout))
         return;
     if (Index == DrawMenuID) {
         HouseDrawFrameShow();
-    } else if (Index == OpMenuID) {
-        if (ButtonDown)
-            ListViewFrameShow();
-        else
-            SysOpFrameShow();
-    } else if (Index == MemoMenuID) {
-        DropMemoList(HouseToolLayout);
     } else if (Index < 0) {
         BuildHouseChart();
     } else if (Index == UserMenuID && ButtonDown) {

@@ -200,7 +200,7 @@ void TMpFateFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
 {
     TSysOp &op = *CoreSoft->SysOp;
-    if (CommonMenuAction(Index))
+    if (CommonMenuAction(Index) || OptionsOrMemoMenuAction(Index, ButtonDown, MemoCB))
         return;
     if (Index < 0) {
         ShowMp();
@@ -216,13 +216,6 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
             MyGvFrameShow();
     } else if (Index == CompEditMenuID) {
         InputCompFrameShow();
-    } else if (Index == OpMenuID) {
-        if (ButtonDown)
-            ListViewFrameShow();
-        else
-            SysOpFrameShow();
-    } else if (Index == MemoMenuID) {
-        DropMemoList(MemoCB);
     } else if (Index == UserMenuID && ButtonDown) {
         ProgListFrameShow(true);
     } else if (Index == UserMenuID) {

@@ -41,6 +41,17 @@ void TRemindOverlay::MoveLabel(const QPointF &TopLeft)
     update();
 }
 
+void TRemindOverlay::ShowLabelAt(QPointF TopLeft)
+{
+    const QSizeF s = LabelSize();
+    TopLeft.setX(qBound(0.0, TopLeft.x(), qMax(0.0, width() - s.width())));
+    TopLeft.setY(qBound(0.0, TopLeft.y(), qMax(0.0, height() - s.height())));
+    MoveLabel(TopLeft);
+    show();
+    raise();
+    SetBlinking(true);
+}
+
 QSizeF TRemindOverlay::LabelSize() const
 {
     // A caption may hold several lines (the step, then how to go on).

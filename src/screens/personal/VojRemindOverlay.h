@@ -23,6 +23,10 @@ public:
     void SetStep(const QRectF &Hole, bool Circle, double Radius, const QString &Caption, double FontSize);
     // The caption's top-left corner; its size comes from the text.
     void MoveLabel(const QPointF &TopLeft);
+    // Shows the layer with its caption at TopLeft, moved as little as needed
+    // to stand whole on the layer (a long translation stays on the screen),
+    // and starts the caption's blinking.
+    void ShowLabelAt(QPointF TopLeft);
     QSizeF LabelSize() const;
     QRectF LabelRect() const { return {labelPos_, LabelSize()}; }
     QRectF Hole() const { return hole_; }

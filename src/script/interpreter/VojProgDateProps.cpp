@@ -274,11 +274,15 @@ QVariant ReadDateProp(const TVojDate &D, int Code, bool AsText)
 // Lookups of a place by name go to a web service that allows about one
 // request a second: a script that writes place names in a loop waits
 // between them instead of flooding the service.
+int PlaceLookupWaits = 0;
+
 void PacePlaceLookup()
 {
     static QElapsedTimer last;
-    if (last.isValid() && last.elapsed() < ProgPlaceLookupIntervalMs)
+    if (last.isValid() && last.elapsed() < ProgPlaceLookupIntervalMs) {
+        ++PlaceLookupWaits;
         QThread::msleep(ulong(ProgPlaceLookupIntervalMs - last.elapsed()));
+    }
     last.start();
 }
 
@@ -333,6 +337,11 @@ void WriteDateProp(TVojDate &D, int Code, const QVariant &Value)
 }
 
 } // namespace
+
+int ProgPlaceLookupWaits()
+{
+    return PlaceLookupWaits;
+}
 
 bool AccessDateProp(TVojProg &Prog, TVojDate &Date, int Code, QVariant &Value, bool AsText, bool Write)
 {

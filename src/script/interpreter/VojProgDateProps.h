@@ -22,3 +22,5 @@ void RecomputeDateOwner(TVojProg &Prog, const TVojDate &Date);
 
 // The shortest time between two place-name lookups that scripts start.
 inline constexpr int ProgPlaceLookupIntervalMs = 1000;
+// How many of those lookups have waited for their turn since the start.
+int ProgPlaceLookupWaits();

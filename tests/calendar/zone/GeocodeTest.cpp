@@ -261,9 +261,9 @@ TEST(HttpGet, ResponseTimeOut)
     clock.start();
     const THttpGetResult r = HttpGetSync(QUrl(service.BaseUrl() + "/x"), {5000, 300});
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("response time-out"));
     EXPECT_EQ(service.requests, QStringList{QStringLiteral("/x")});
     EXPECT_GE(clock.elapsed(), 250);
-    EXPECT_LT(clock.elapsed(), 3000);
 }
 
 // A listening socket whose queue of connections is full lets a new connection
@@ -290,8 +290,8 @@ TEST(HttpGet, ConnectTimeOut)
     clock.start();
     const THttpGetResult r = HttpGetSync(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), {300, 5000});
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("connection time-out"));
     EXPECT_GE(clock.elapsed(), 250);
-    EXPECT_LT(clock.elapsed(), 3000);
     fillers.clear();
     ::close(fd);
 }

@@ -16,6 +16,9 @@
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -140,10 +143,40 @@ TEST_F(DivinPictures, SideBlocksSecondViews)
     EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
+// The numbers 5, 8 and 3 asked in the hour of 巳 (the sixth): the upper
+// trigram from 5 (巽), the lower from 8 + 3 (離), the moving line from
+// 5 + 8 + 3 + 6, the fourth: 風火家人, its inner lines 火水未濟, changed to
+// 天火同人. The moving line is in the upper trigram, so the lower (離, fire)
+// is the body and the upper (巽, wood) its use.
 TEST_F(DivinPictures, PlumBlossomCast)
 {
     TVojMpPlum chart(nullptr, soft.get());
     const QList<picturecheck::TDrawnText> cast = Save(chart, 900, 1000, QStringLiteral("charts-divin-plum"));
+    picturecheck::TMeasuredCanvas drawn;
+    picturecheck::Record(chart, drawn);
+    const QRectF r(chart.rect());
+    // Right to left: the cast, its inner lines, the changed hexagram; each
+    // its caption, the upper and lower trigram with their elements, its name.
+    EXPECT_EQ(TextIn(drawn, r, 18, 20, 12, 4.5, 6, 9.5), QStringLiteral("本卦巽木離火風火家人"));
+    EXPECT_EQ(TextIn(drawn, r, 18, 20, 6, 4.5, 6, 9.5), QStringLiteral("互卦離火坎水火水未濟"));
+    EXPECT_EQ(TextIn(drawn, r, 18, 20, 0, 4.5, 6, 9.5), QStringLiteral("變卦乾金離火天火同人"));
+    // The readings of the three, one a row.
+    const QStringList readings = {TextIn(drawn, r, 18, 20, 0, 14, 12, 2), TextIn(drawn, r, 18, 20, 0, 16, 12, 2),
+                                  TextIn(drawn, r, 18, 20, 0, 18, 12, 2)};
+    EXPECT_TRUE(readings[0].startsWith(QStringLiteral("本卦: "))) << readings[0].toStdString();
+    EXPECT_TRUE(readings[1].startsWith(QStringLiteral("互卦: "))) << readings[1].toStdString();
+    EXPECT_TRUE(readings[2].startsWith(QStringLiteral("變卦: "))) << readings[2].toStdString();
+    EXPECT_EQ(QSet<QString>(readings.cbegin(), readings.cend()).size(), 3);
+    for (const QString &reading : readings)
+        EXPECT_GT(reading.size(), 8) << reading.toStdString();
+    // Body, use, the two inner trigrams and the changed one, right to left.
+    const QString columns[5][3] = {{"體", "離", "火"}, {"用", "巽", "木"}, {"互", "離", "火"},
+                                   {"互", "坎", "水"}, {"變", "乾", "金"}};
+    for (int c = 0; c < 5; ++c) {
+        const QString column = TextIn(drawn, r, 18, 20, 12 + 6.0 / 5 * (4 - c), 14, 6.0 / 5, 6);
+        for (const QString &part : columns[c])
+            EXPECT_TRUE(column.contains(part)) << c << ": " << column.toStdString();
+    }
     TVojMpDivin lines(nullptr, soft.get(), plum);
     Save(lines, 850, 1000, QStringLiteral("charts-divin-plum-lines"));
     plum->MyPlum().UseFG = true;

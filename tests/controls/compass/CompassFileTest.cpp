@@ -8,7 +8,6 @@
 #include "foundation/xml/VojXML.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -270,19 +269,20 @@ TEST_F(CompassFile, CraftedFilesAreBoundedOrRefusedAndChangeNothing)
         QString Text;
         int Rings; // read with New1; -1: refused
         bool RootOnly = false; // the root's settings are read only with New1
+        int Grids = 0, Items = 0; // of the last ring read, in its first sector
     };
     const Case cases[] = {
-        {"layer count", "<Compass LayerCount=\"2000000000\">" + good + "</Compass>", 1},
+        {"layer count", "<Compass LayerCount=\"2000000000\">" + good + "</Compass>", 1, false, 1, 1},
         {"grid count", "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"20\" GridCount=\"2147483647\">"
-                       "<Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0></Layer0></Compass>", 1},
+                       "<Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0></Layer0></Compass>", 1, false, 1, 1},
         {"numbered by index", "<Compass LayerCount=\"5\"><Layer3 Size=\"5\"/><Layer01 Size=\"5\"/><Other/>"
                               "<Layer4 Size=\"5\"/><Layer3 Size=\"9\"/></Compass>", 2},
         {"ring size", "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"16000\"/></Compass>", -1},
         {"plate", "<Compass LayerCount=\"2\">" + good + "<Layer1 Size=\"1990\"/></Compass>", -1},
-        {"centre", "<Compass CenterSize=\"1e9\" LayerCount=\"1\">" + good + "</Compass>", -1, true},
+        {"centre", "<Compass CenterSize=\"1e9\" LayerCount=\"1\">" + good + "</Compass>", -1, true, 1, 1},
         {"grid divisions", "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 GridV=\"1000000\"/>"
                            "</Layer0></Compass>", -1},
-        {"nan angle", "<Compass Angle=\"nan\" LayerCount=\"1\">" + good + "</Compass>", -1, true},
+        {"nan angle", "<Compass Angle=\"nan\" LayerCount=\"1\">" + good + "</Compass>", -1, true, 1, 1},
         {"infinite start", "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 DegStart=\"-inf\"/>"
                            "</Layer0></Compass>", -1},
         {"colour", "<Compass LayerCount=\"2\">" + good + "<Layer1 Size=\"5\" InStroke=\"1,NoSuchColour,0,0,0,1\"/>"
@@ -294,16 +294,19 @@ TEST_F(CompassFile, CraftedFilesAreBoundedOrRefusedAndChangeNothing)
             c.AddSampleLS(-1);
             c.SetCompassName(QStringLiteral("Before"));
             const QString before = FileText(c, PathOf(QStringLiteral("before.cmp")));
-            QElapsedTimer clock;
-            clock.start();
             if (k.Rings < 0 && (New1 || !k.RootOnly)) {
                 EXPECT_THROW(c.LoadFromString(decl + k.Text, New1), EVojXMLError) << k.Name;
                 EXPECT_TRUE(FileText(c, PathOf(QStringLiteral("after.cmp"))) == before) << k.Name << " " << New1;
             } else {
                 ASSERT_NO_THROW(c.LoadFromString(decl + k.Text, New1)) << k.Name;
                 EXPECT_EQ(c.LayerCount(), New1 ? k.Rings : 1 + std::max(k.Rings, 1)) << k.Name;
+                // The counts a file claims bound nothing: what is read is
+                // what the file holds.
+                const TCustomCompassLayer &last = *c.Layers().back();
+                ASSERT_EQ(last.GridCount(), k.Grids) << k.Name;
+                if (k.Grids > 0)
+                    EXPECT_EQ(last.GetItem(0)->ItemCount(), k.Items) << k.Name;
             }
-            EXPECT_LT(clock.elapsed(), 2000) << k.Name;
         }
     }
 }

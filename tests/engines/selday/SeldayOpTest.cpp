@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 class SeldayOpTest : public ::testing::Test
@@ -99,21 +101,46 @@ TEST_F(SeldayOpTest, MissingKeyKeepsTheCurrentValue)
     EXPECT_EQ(other.UseKaiShiZT, 1);
 }
 
+// Every element of every option row is set off its default (a flag turned,
+// a choice moved to the next, an order numbered apart from every other), so
+// that a field Assign leaves out, or copies from the wrong place, shows.
 TEST_F(SeldayOpTest, AssignCopiesEveryFieldAndTheDateReference)
 {
     TVojSeldayOp source(&Date);
-    source.SeldayBookMode = 1;
-    source.DivinMode = 1;
-    source.SelGodBadShow[150] = true;
-    source.SelGodGoodOrder[0] = 72;
+    int serial = 1000;
+    for (const TOptionField<TVojSeldayOp> &row : TVojSeldayOp::Fields()) {
+        for (int e = 0; e < row.Elements(); ++e) {
+            WithOptionElement(row, source, e, [&](auto &V) {
+                using T = std::decay_t<decltype(V)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    V = !V;
+                else if constexpr (std::is_same_v<T, int>)
+                    V = row.HasRange() ? row.Lo + (V - row.Lo + 1) % (row.Hi - row.Lo + 1) : ++serial;
+                else
+                    ADD_FAILURE() << row.Key << ": a kind of option this test does not change";
+            });
+        }
+    }
     TVojDate otherDate(false);
     TVojSeldayOp target(&otherDate);
+    const TVojSeldayOp defaults(&otherDate);
     target.Assign(source);
     EXPECT_EQ(target.SeldayDate_(), &Date);
-    EXPECT_EQ(target.SeldayBookMode, 1);
-    EXPECT_EQ(target.DivinMode, 1);
-    EXPECT_TRUE(target.SelGodBadShow[150]);
-    EXPECT_EQ(target.SelGodGoodOrder[0], 72);
+    for (const TOptionField<TVojSeldayOp> &row : TVojSeldayOp::Fields()) {
+        for (int e = 0; e < row.Elements(); ++e) {
+            SCOPED_TRACE(testing::Message() << row.Key << "[" << e << "]");
+            const auto value = [&](const TVojSeldayOp &Op) {
+                return WithOptionElement(row, Op, e, [](const auto &V) {
+                    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(V)>>)
+                        return double(V);
+                    else
+                        return 0.0;
+                });
+            };
+            ASSERT_NE(value(source), value(defaults));
+            ASSERT_EQ(value(target), value(source));
+        }
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "support/ScrambledItems.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -507,22 +506,32 @@ TEST_F(VojXMLDocumentFile, OversizedScrambledDocumentIsRefused)
 // expanded and read.
 TEST_F(VojXMLDocumentFile, ScrambledFileOfMillionsOfItemsIsRefusedEarly)
 {
+    const QByteArray stream = xmltest::DeflatedItems(8 * 1000 * 1000);
+    EXPECT_LT(stream.size(), 450 * 1000);
+    qsizetype inflated = -1;
+    EXPECT_THROW(InflateDocumentText(stream, inflated), EVojXMLError);
+    // Refused within a megabyte (one step of inflating) of the text that
+    // holds as many tags as a document of the most elements, each opened and
+    // closed ("<a/>" is eight bytes of UTF-16 and one tag).
+    const qsizetype limitText = 8 * (2 * qsizetype(MaxXMLItems) + 3);
+    EXPECT_GT(inflated, limitText);
+    EXPECT_LE(inflated, limitText + (1 << 20));
+
     const QString bomb = xmltest::ScrambledItems(8 * 1000 * 1000);
-    EXPECT_LT(bomb.size(), 600 * 1000);
     TVojXMLDocument doc;
     doc.Root()->SetName("Before");
-    QElapsedTimer clock;
-    clock.start();
     try {
         doc.LoadFromString(bomb);
         FAIL() << "eight million items loaded";
     } catch (const EVojXMLError &e) {
         EXPECT_EQ(e.Message(), "Invalid file format");
     }
-    EXPECT_LT(clock.elapsed(), 300);
     EXPECT_EQ(doc.Root()->Name(), "Before");
 
     // A document at the element limit still loads.
+    const QByteArray text = InflateDocumentText(xmltest::DeflatedItems(MaxXMLItems), inflated);
+    EXPECT_EQ(text.size(), inflated);
+    EXPECT_LT(inflated, limitText);
     doc.LoadFromString(xmltest::ScrambledItems(MaxXMLItems));
     EXPECT_EQ(doc.Count(), MaxXMLItems);
 }

@@ -52,6 +52,7 @@
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
+#include "support/PictureChecks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -1157,13 +1158,56 @@ TEST_F(MpDivinFrameTest, EachModulesScreenMenuListsItsItemsAtTheirPositions)
     }
 }
 
+// Each module's chart of the cast of 2024-06-15 10:20 (甲辰 庚午 庚戌 辛巳),
+// as the screen opens it: the texts that make that kind of chart, in the
+// order each draws them.
 TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
 {
-    const std::pair<int, int> shown[] = {{2, 3}, {5, 0}, {11, 0}, {12, 0}, {15, 2}, {16, 0}};
-    for (const auto &[module, view] : shown) {
-        Open(module, view);
+    struct Case
+    {
+        int Module, View;
+        std::type_index Chart;
+        QStringList Shows;
+    };
+    const Case cases[] = {
+        // Qi Men: the hour's pillar, the arrangement (夏至's first third
+        // begun early: yin, ninth), the nine palaces, stars and doors.
+        {2, 3, typeid(TVojMpCMDJ),
+         {"辛巳", "陰九局", "時盤", "坎", "坤", "震", "巽", "乾", "兌", "艮", "離", "蓬", "任", "衝", "輔", "英", "芮",
+          "柱", "心", "禽", "休", "生", "傷", "杜", "景", "死", "驚", "開"}},
+        // Six lines: 坤為地 with, top line first, the spirits of a 庚 day
+        // (白虎 at the first line), the relatives in the earth palace, the
+        // subject on the sixth line and the object on the third, 卯 void.
+        {5, 0, typeid(TVojMpDivin),
+         {"坤為地", "螣蛇子孫世酉", "勾陳妻財亥", "朱雀兄弟丑", "青龍官鬼應卯乙空", "玄武父母巳", "白虎兄弟未"}},
+        // Golden formula: 申 (after 小滿) over 巳 puts 功曹 on the place
+        // 亥, whose stem on a 庚 day is 丁.
+        {11, 0, typeid(TVojMpGold), {"地分", "將神", "貴神", "人元", "丁", "太陰", "功曹", "小滿後申將"}},
+        // Six Ren: its lesson's name, the month general, and the heaven
+        // plate (申 over 巳) with the twelve generals, the noble on 丑 (a
+        // 庚 day's daytime noble) counting backwards as it stands on 戌,
+        // each with its stem of the 甲辰 decade.
+        {12, 0, typeid(TVojMpSixz),
+         {"彈射課", "小滿後申將", "后寅甲陰卯乙玄辰甲常巳乙白午丙空未丁青申戊勾酉己合戌庚朱亥辛蛇子壬貴丑癸"}},
+        // Plum blossom: the cast, its inner lines and the changed hexagram,
+        // with their readings, and the body and use.
+        {15, 2, typeid(TVojMpPlum),
+         {"變卦艮土坤土山地剝", "互卦坤土坤土坤為地", "本卦坤土坤土坤為地", "本卦: ", "變卦: 不利有攸往", "體坤土",
+          "用坤土"}},
+        // Xuan Gua: the subject line, the pillars with their gods to the day
+        // master 庚, the years around the cast and the months by their terms.
+        {16, 0, typeid(TVojMpBgDivin),
+         {"事由:", "甲辰才", "庚午比", "庚戌日主", "辛巳劫", "2014甲午", "2033癸丑", "1立春2/4丙寅", "12小寒1/5丁丑"}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.Module);
+        Open(k.Module, k.View);
         ASSERT_NE(frame->NowMp, nullptr);
-        testpics::Save(form.get(), QStringLiteral("divin-module-%1").arg(module));
+        EXPECT_EQ(std::type_index(typeid(*frame->NowMp)), k.Chart);
+        const QString drawn = picturecheck::Texts(picturecheck::DrawnTexts(*frame->NowMp)).join(QString());
+        for (const QString &part : k.Shows)
+            EXPECT_TRUE(drawn.contains(part)) << part.toStdString() << " not in " << drawn.toStdString();
+        testpics::Save(form.get(), QStringLiteral("divin-module-%1").arg(k.Module));
         frame->CancelButtonClick();
     }
     // The date callout over the Qi Men chart.

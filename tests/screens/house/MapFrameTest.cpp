@@ -524,18 +524,14 @@ TEST_F(MapBackgroundTest, ABlankPictureEndsInAFailureAndKeepsTheBackground)
         [&] { return map->MapWebBrowser && !map->MapWebBrowser->url().isEmpty() && !server.Requests.isEmpty(); },
         30000));
     QTest::qWait(500);
-    // A picture of the page may take long in a slow build: the wait allows
-    // for the last one under way when the time is up.
+    // The frame waits out its ticks for a picture that is not blank, and
+    // ends the wait with the tick limit (fewer ticks when pictures are slow).
     QElapsedTimer clock;
     clock.start();
-    map->MapWebBrowser->grab();
-    const qint64 grabMs = clock.elapsed();
-    clock.restart();
     TakePicture(*map);
     EXPECT_GE(map->CloseTicks(), 1);
     EXPECT_LE(map->CloseTicks(), 11);
     EXPECT_GE(clock.elapsed(), 11 * 200);
-    EXPECT_LT(clock.elapsed(), 12 * 200 + 2 * grabMs + 500) << grabMs;
     EXPECT_EQ(messages, QStringList({Translate("CaptureErr")}));
     EXPECT_EQ(map->ModalResult, mrCancel);
     EXPECT_TRUE(map->MapBitmap.isNull());

@@ -272,6 +272,7 @@ TEST_F(DatePropsTest, WritingAPlaceNameLooksItUpAtTheServicesRate)
     TVojDate &d = *Soft().TempDate;
     const TPlaceKept kept(d);
     TVojLocation &place = d.VojTimeZone()->Location();
+    const int waits = ProgPlaceLookupWaits();
     QElapsedTimer clock;
     clock.start();
     Run(QStringLiteral("設定:陽曆暫存地名='臺北'\n設定:陽曆暫存地名='臺北101'\n"));
@@ -284,6 +285,7 @@ TEST_F(DatePropsTest, WritingAPlaceNameLooksItUpAtTheServicesRate)
     EXPECT_NEAR(place.Longitude().Value(), 121.5644722, 1e-3);
     EXPECT_EQ(Text("陽曆暫存地名"), QStringLiteral("臺北101"));
     EXPECT_EQ(service.requests.filter(QStringLiteral("/geocode/")).size(), 2);
+    EXPECT_EQ(ProgPlaceLookupWaits(), waits + 1); // the second waited its turn
     EXPECT_GE(elapsed, ProgPlaceLookupIntervalMs - 20);
 }
 
@@ -306,17 +308,15 @@ TEST_F(DatePropsTest, WritingAPlaceTheIndexKnowsNeedsNoWeb)
     const TPlaceKept kept(d);
     TVojTimeZone &zone = *d.VojTimeZone();
     ASSERT_TRUE(zone.SetID(QStringLiteral("Europe/London")));
-    QElapsedTimer clock;
-    clock.start();
+    const int waits = ProgPlaceLookupWaits();
     Run(QStringLiteral("設定:陽曆暫存地名='苗栗縣'\n設定:陽曆暫存地名='怡保'\n"));
-    const qint64 elapsed = clock.elapsed();
     SetGeoServices(TGeoServices());
     SetInternetAvailable(false);
     if (linked)
         QFile::remove(link);
     EXPECT_EQ(prog->ProgError.ID, 0);
     EXPECT_TRUE(service.requests.isEmpty()) << service.requests.join(' ').toStdString();
-    EXPECT_LT(elapsed, ProgPlaceLookupIntervalMs);
+    EXPECT_EQ(ProgPlaceLookupWaits(), waits);
     EXPECT_EQ(Text("陽曆暫存地名"), QStringLiteral("怡保"));
     EXPECT_NEAR(zone.Location().Latitude().Value(), 4.5841, 1e-3);
     EXPECT_NEAR(zone.Location().Longitude().Value(), 101.0829, 1e-3);
