@@ -97,6 +97,37 @@ TEST_F(DivinCharts, ElementBlockTapsOnlyOnThePlumEngine)
     }
 }
 
+// The element block's second view draws the trigram table of whatever cast
+// it shows: for a six-line cast the empty five-by-five grid on lavender
+// blush, the view a plum cast's block starts on.
+struct FiveProbe : TVojMpDivinFive
+{
+    using TVojMpDivinFive::TVojMpDivinFive;
+    TRecordingCanvas Record()
+    {
+        TRecordingCanvas canvas;
+        DoPaintCanvas(this, canvas, QRectF(rect()));
+        return canvas;
+    }
+};
+
+TEST_F(DivinCharts, ElementBlockSecondViewOfASixLineCastIsTheEmptyTrigramGrid)
+{
+    FiveProbe five(nullptr, soft.get());
+    five.VojDivin_ = divin;
+    five.resize(340, 240);
+    five.SetShowType(1);
+    EXPECT_EQ(five.BackgroundColor(), DivinColor::LavenderBlush);
+    const TRecordingCanvas drawn = five.Record();
+    EXPECT_TRUE(drawn.Texts().isEmpty());
+    int silver = 0;
+    for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Line))
+        silver += op.Stroke.Color == DivinColor::Silver;
+    EXPECT_EQ(silver, 8) << "the inner lines of five by five cells";
+    five.SetShowType(0);
+    EXPECT_FALSE(five.Record().Texts().isEmpty()) << "the element table";
+}
+
 TEST_F(DivinCharts, SpiritBlockTogglesWithEachTap)
 {
     TVojMpDivin chart(nullptr, soft.get(), divin);
