@@ -245,8 +245,8 @@ TEST_F(CMDJFindTest, InEnglishTheScreensRowsReadInEnglish)
     EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
     EXPECT_EQ(frame->DateListView->item(0)->text().section(u'\n', 1), QStringLiteral("Lunar 2024/5/5 (Chen): Hour chart"));
     // The summary names the boards as the rows do.
-    EXPECT_TRUE(frame->MsgMemo->toPlainText().startsWith(QStringLiteral("【Boards】:Hour chart.Any")))
-        << frame->MsgMemo->toPlainText().toStdString();
+    EXPECT_EQ(frame->MsgMemo->toPlainText(),
+              QStringLiteral("【Boards】:Hour chart.Any\n【Hour branch】:Chen.Si.Wu.Wei.Shen."));
     testpics::Save(frame.get(), QStringLiteral("cmdj-find-rows-english"));
 }
 
