@@ -586,7 +586,7 @@ TEST_F(CMDJFindTest, OnALaptopInEnglishTheButtonsAndRowsShowWhole)
         find->EndDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
         find->FindButtonClick();
         ASSERT_TRUE(QTest::qWaitFor([find] { return !find->Searching(); }, 120000));
-        QCoreApplication::processEvents();
+        WaitForRelease(); // the progress frame's close
         const QFontMetrics metrics(find->DateListView->font());
         const int room = find->DateListView->viewport()->width();
         for (int i = 0; i < find->DateListView->count(); ++i)
