@@ -175,7 +175,7 @@ void TMpDivinFrame::SetupToolButtons(int Module)
     const bool useBirDB = CoreSoft->UseBirDB;
     CMDJGonStepSB->setVisible(Module == ModCMDJ && CoreSoft->VojCMDJ->VojMpCMDJType == TVojMpCMDJType::Hour);
     CMDJUserInningSB->setVisible(Module == ModCMDJ);
-    CMDJSectSB->setVisible(Module == ModCMDJ);
+    CMDJSectSB->hide(); // the schools are a page of the Qi Men options
     CMDJBgMpSB->setVisible(Module == ModCMDJ && useBirDB);
     const QString save = Translate(useBirDB ? QStringLiteral("BirResave") : QStringLiteral("BirSave"));
     for (QToolButton *button : {CMDJSaveSB, GoldSaveSB, SixzSaveSB, UserSixzSaveSB})

@@ -94,7 +94,6 @@ public:
     // option sections.
     void SysOpFrameShow();
     // The Qi Men school page, where a tap sets the options to a school's.
-    void CMDJSectSBClick();
     void SysOpFrameClose();
     // The Qi Men board on a luopan laid over a photo or map (the page is
     // stored with the cast's row); the body hides until the page closes.

@@ -193,7 +193,6 @@ void TMpDivinFrame::BuildToolBars()
     connect(CMDJBgMpSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJBgMpSBClick);
     for (QToolButton *button : {GoldYearSB, SixzYearSB})
         connect(button, &QToolButton::clicked, this, &TMpDivinFrame::SixzYearSBClick);
-    connect(CMDJSectSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJSectSBClick);
 }
 
 void TMpDivinFrame::BuildDateCallout()

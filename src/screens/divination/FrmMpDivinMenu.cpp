@@ -319,17 +319,6 @@ void TMpDivinFrame::SysOpFrameShow()
     DialogPanel->hide();
 }
 
-void TMpDivinFrame::CMDJSectSBClick()
-{
-    TSysOpFrame *frame = SysOpFrame.Ensure();
-    // Opened from the chart: a preset keeps the board style and ring shown.
-    frame->FromMp = true;
-    frame->ShowFrame(ModuleCaption(ModCMDJ, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
-                     [this](QObject *) { SysOpFrameClose(); }, ModCMDJ, CMDJOpSectStr(), ModuleTable[ModCMDJ].Color,
-                     true);
-    DialogPanel->hide();
-}
-
 void TMpDivinFrame::SysOpFrameClose()
 {
     TSysOpFrame *frame = SysOpFrame.Frame();

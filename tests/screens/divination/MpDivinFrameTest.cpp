@@ -363,33 +363,35 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     EXPECT_EQ(list->currentIndex(), 5 + n + 2);
 }
 
-// The chart's school button opens the school page led by the row that takes
-// the chart's options; a preset chosen there keeps the board style shown.
-TEST_F(MpDivinFrameTest, TheSchoolButtonOpensTheSchoolPageAndKeepsTheBoardStyle)
+// The Qi Men bar has no school button: the schools are a page of the
+// chart's options, reached from its menu, where a preset sets the school's
+// rules.
+TEST_F(MpDivinFrameTest, TheSchoolsAreAPageOfTheChartsOptionsAndNoBarButton)
 {
     Open(2, 3);
-    ASSERT_TRUE(Shown(frame->CMDJSectSB));
-    TVojCMDJOp &op = soft->VojCMDJ->VojCMDJOp();
-    op.StyleMode = 3;
-    frame->CMDJSectSB->click();
-    TSysOpFrame *school = frame->SysOpFrame.Frame();
+    EXPECT_FALSE(Shown(frame->CMDJSectSB));
+    frame->MenuFrameShow(frame->MpButton);
+    ASSERT_GE(frame->OpMenuID, 0);
+    frame->MenuFrame->MenuIndex = frame->OpMenuID;
+    frame->MenuFrameClose();
+    TSysOpFrame *options = frame->SysOpFrame.Frame();
+    ASSERT_TRUE(options && options->IsAttached());
+    EXPECT_FALSE(options->FromMp);
+    const int schoolsRow = options->RowOf(QStringLiteral("CMDJSect_"));
+    ASSERT_GE(schoolsRow, 0);
+    options->OpListViewItemClickEx(schoolsRow);
+    TSysOpFrame *school = options->SysOpFrame.Frame();
     ASSERT_TRUE(school && school->IsAttached());
-    EXPECT_TRUE(school->FromMp);
-    EXPECT_TRUE(frame->DialogPanel->isHidden());
-    EXPECT_EQ(school->Item(1).KeyID, QStringLiteral("NowCMDJOp"));
     const int row = school->RowOf(QStringLiteral("CMDJSect.2"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100);
+    EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100) << "large icons";
     testpics::Save(school, QStringLiteral("cmdj-chart-schools"));
     school->OpListView->setCurrentRow(row);
     school->OpListViewItemClickEx(row);
     ASSERT_TRUE(school->MessageDlgFrame.Frame());
     school->MessageDlgFrame->OkButton->click();
     WaitForRelease();
-    WaitForRelease();
-    EXPECT_EQ(op.InnMode, 2);   // the school's rule
-    EXPECT_EQ(op.StyleMode, 3); // the board as it was shown
-    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().InnMode, 2); // the school's rule
     Open(5, 0);
     EXPECT_FALSE(Shown(frame->CMDJSectSB));
 }
