@@ -341,6 +341,9 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     EXPECT_EQ(list->itemText(1), "--時盤定局--");
     EXPECT_EQ(list->itemText(n + 2), "訂陽一局");
     EXPECT_EQ(list->itemText(n + 19), "訂陰九局");
+    // The methods by their ten double hours (辰), as the almanac writes them.
+    EXPECT_EQ(list->itemText(3), "置閏十辰一局");
+    EXPECT_EQ(list->itemText(5), "拆補十辰一局");
     TMyCMDJ &cmdj = soft->VojCMDJ->MyCMDJ();
     const int hour = TMyCMDJ::BoardHour;
 
@@ -348,6 +351,7 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     EXPECT_EQ(cmdj.UserInning[hour], 0);
     EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：訂陽一局"));
     frame->ListChange(list, 3);
+    EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：置閏十辰一局"));
     EXPECT_EQ(cmdj.UserInning[hour], -1);
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().InnMode, 1);
     EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：" + list->itemText(3)));
