@@ -35,6 +35,7 @@
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 
+#include <algorithm>
 #include <tuple>
 #include "support/Pictures.h"
 #include "support/TextFit.h"
@@ -630,6 +631,15 @@ TEST_F(EditDivinFrameTest, TimeCastDialogsInEnglishNameTheUseGodInEnglish)
         EXPECT_EQ(names.join(u','), QStringLiteral("Parents,Siblings,Offspring,Wealth,Officer,Self,Response"));
         EXPECT_FALSE(englishforms::HasHan(shown->UseGodCB->currentText()));
         EXPECT_GE(shown->UseGodCB->width(), shown->UseGodCB->sizeHint().width()) << "the longest name whole";
+        // The date page's hours by their names too.
+        auto *dates = shown->findChild<TDatesFrame *>();
+        ASSERT_TRUE(dates);
+        QStringList hours;
+        for (int i = 0; i < dates->HourCB->count(); ++i)
+            hours << dates->HourCB->itemText(i);
+        EXPECT_TRUE(hours.contains(QStringLiteral("Chen")) || hours.contains(QStringLiteral("Chen (07-09)")))
+            << englishforms::Lines(hours);
+        EXPECT_TRUE(std::none_of(hours.cbegin(), hours.cend(), englishforms::HasHan)) << englishforms::Lines(hours);
         testpics::Save(form.get(), QString::fromLatin1(name));
         shown->CancelButton->click();
         WaitForRelease();
