@@ -475,6 +475,10 @@ TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
         frame->MenuFrame->MenuIndex = frame->CMDJMenuID[16];
         frame->MenuFrameClose();
         EXPECT_TRUE(frame->DateText->text().endsWith(r.HourSuffix)) << frame->DateText->text().toStdString();
+        // The year's pillar before the date reads in the same language.
+        EXPECT_TRUE(frame->DateText->text().startsWith(r.Lang == LangEN ? QStringLiteral("Jia-Chen 15/06/2024")
+                                                                          : QStringLiteral("甲辰")))
+            << frame->DateText->text().toStdString();
         QString weekdays;
         for (int day = 1; day <= 7; ++day)
             weekdays += WeekdayHead(day);
