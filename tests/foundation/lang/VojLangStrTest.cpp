@@ -155,7 +155,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 644); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 645); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 562);
     QStringList unique = keys;
@@ -163,10 +163,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 644);
-    EXPECT_EQ(cn.size(), 644);
-    EXPECT_EQ(jp.size(), 643); // without AICopyOk
-    EXPECT_EQ(en.size(), 643);
+    EXPECT_EQ(tw.size(), 645);
+    EXPECT_EQ(cn.size(), 645);
+    EXPECT_EQ(jp.size(), 644); // without AICopyOk
+    EXPECT_EQ(en.size(), 644);
 
     TLang store;
     store.AddLang("tw", tw);
