@@ -379,7 +379,7 @@ void TMpDivinFrame::ScriptListClosed(TProgListFrame &List)
         op.UserMp[module] = List.ProgPathFile;
         op.LastMp[module] = UserViewValue(module);
         op.LastProg[module] = List.LastProg;
-        op.OpSave();
+        SaveScreenChoice();
         ShowMp();
     } else if (op.UserMp[module].isEmpty() && IsUserView(module, op.LastMp[module])) {
         // Left without a choice: a user view without a script goes back to

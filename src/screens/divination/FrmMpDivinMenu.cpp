@@ -228,8 +228,17 @@ void TMpDivinFrame::ChooseView(int View)
         }
         cmdj.VojMpCMDJType = static_cast<TVojMpCMDJType>(View % 4);
     }
-    CoreSoft->SysOp->OpSave();
+    SaveScreenChoice();
     ShowMp();
+}
+
+void TMpDivinFrame::SaveScreenChoice()
+{
+    // The chart shows the choice either way; the user learns that it will
+    // not be there at the next start.
+    QString error;
+    if (!CoreSoft->SysOp->OpSave(&error))
+        PersonalToast(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, 0xFFFF0000);
 }
 
 void TMpDivinFrame::CMDJSaveSBClick()

@@ -44,6 +44,7 @@
 #include "foundation/lang/TermTable.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "core/db/VojDB.h"
+#include "core/settings/VojSysOp.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
@@ -58,6 +59,7 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QSlider>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -398,6 +400,29 @@ TEST_F(MpDivinFrameTest, TheSchoolsAreAPageOfTheChartsOptionsAndNoBarButton)
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().InnMode, 2); // the school's rule
     Open(5, 0);
     EXPECT_FALSE(Shown(frame->CMDJSectSB));
+}
+
+// A view chosen from the chart's menu is shown and saved; when the settings
+// cannot be written the screen says so instead of losing it in silence.
+TEST_F(MpDivinFrameTest, AViewChoiceThatCannotBeSavedIsToldInAToast)
+{
+    Open(2, 3);
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    const auto choose = [this](int View) {
+        frame->MenuFrameShow(frame->MpButton);
+        frame->MenuFrame->MenuListViewItemClickEx(View, false);
+        WaitForRelease();
+    };
+    choose(2);
+    EXPECT_EQ(soft->SysOp->LastMp[2], 2);
+    EXPECT_FALSE(Toasts().join(u' ').contains(Translate("DBSaveError")));
+    // A folder where the file should be: no write can take its place.
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    choose(1);
+    EXPECT_EQ(soft->SysOp->LastMp[2], 1) << "shown all the same";
+    EXPECT_TRUE(Toasts().join(u' ').contains(Translate("DBSaveError"))) << Toasts().join(u'|').toStdString();
+    QDir(settings).removeRecursively();
 }
 
 TEST_F(MpDivinFrameTest, SixRenEditorsWrapTheHourAndShowStoredValues)
