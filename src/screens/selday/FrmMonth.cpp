@@ -63,11 +63,8 @@ QString MonthChartSuffix(int Kind, const TVojDate &Date)
         return QString();
     const int scope = (Kind - 1) / 5; // 0 year .. 3 hour
     QString name = CMDJBoardName(scope);
-    if (scope == 3) {
-        // The hour's branch before the name; a word apart in English.
-        const bool cjk = !name.isEmpty() && name.front().unicode() >= 0x3000;
-        name = Term::Bran.value(Date.P4[PillarHour].DG()) + (cjk ? QString() : QStringLiteral(" ")) + name;
-    }
+    if (scope == 3) // the hour's branch before the name, in the same language
+        name = JoinWords(TermInLanguage(Term::Bran.value(Date.P4[PillarHour].DG())), name);
     return QStringLiteral("【") + name + QStringLiteral("】");
 }
 } // namespace

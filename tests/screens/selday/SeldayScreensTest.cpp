@@ -449,16 +449,16 @@ TEST_F(MonthFrameTest, OnAPhonesWidthTheBarsWordsKeepClearOfTheirEdges)
 
 TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
 {
-    // The boards' names (not the script's Chinese names) and the weekday
-    // heads follow the interface; the hour's branch stays.
+    // The boards' names (not the script's Chinese names), the hour's branch
+    // and the weekday heads follow the interface.
     struct Row
     {
         int Lang;
         QString Boards, Weekdays, HourSuffix;
     };
-    for (const Row &r : {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "時盤】"},
+    for (const Row &r : {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "【巳時盤】"},
                          Row{LangEN, "Hour chart|Day chart|Month chart|Year chart", "SunMonTueWedThuFriSat",
-                             " Hour chart】"}}) {
+                             "【Si Hour chart】"}}) {
         std::unique_ptr<englishforms::TEnglishScope> english;
         if (r.Lang == LangEN) {
             english = std::make_unique<englishforms::TEnglishScope>();
