@@ -3,6 +3,7 @@
 #include "charts/bazi/VojMpShowBase.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "engines/cmdj/VojCMDJMath.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
 
@@ -25,7 +26,6 @@ constexpr std::array<std::array<int, 8>, 2> God8Five = {{{1, 2, 3, 0, 2, 1, 2, 3
 // Door term-list index of the flying encodings: by home palace through
 // the centre (Kan, Kun, Zhen, Xun, centre, Qian, Dui, Gen, Li), and the
 // same without the centre.
-constexpr std::array<int, 9> FlyingDoorsWithCentre = {0, 5, 2, 3, 8, 7, 6, 1, 4};
 constexpr std::array<int, 8> FlyingDoorsOuter = {0, 5, 2, 3, 7, 6, 1, 4};
 
 constexpr std::array<TCMDJKindColors, 4> KindColors = {{{0xFFF0FFF0, 0xFF3CB371, 0xFF006400},
@@ -116,7 +116,7 @@ int CMDJDoorIndex(int DoorMode, int Value)
     switch (DoorMode) {
     case 1:
     case 3:
-        return At(FlyingDoorsWithCentre, Value);
+        return CMDJMath::FlyingDoor(Value);
     case 2:
     case 4:
         return At(FlyingDoorsOuter, Value);

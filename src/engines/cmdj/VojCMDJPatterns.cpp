@@ -187,8 +187,9 @@ void TVojCMDJ::AccTallies(int s)
     for (int p = 0; p < 9; ++p) {
         int &good = GS[s][p], &bad = BS[s][p];
         Tally(HeavenOverEarth[Mod(DP[s][p], 10) + 10 * Mod(TP[s][p], 10)], good, bad);
-        const int d = Door[s][mode == 1 || mode == 3 ? p : PalaceToRing[p]];
-        // The centre door of the flying schools has no row of marks.
+        // A flying school's door is counted by palace: the door it names
+        // takes its marks, the centre's has none.
+        const int d = mode == 1 || mode == 3 ? CMDJMath::FlyingDoor(Door[s][p]) : Door[s][PalaceToRing[p]];
         if (d >= 0 && d < 8)
             Tally(DoorStar[d + 8 * Mod(CMDJStar9[s][p], 9)], good, bad);
         for (char c : Layout[s][p]) {

@@ -116,7 +116,7 @@ const TermTextLine kLines[] = {
     // Rule names of the Qi Men options, one per option value; the hour,
     // day, month and year lists begin with the caption of their option.
     {u"MpCMDJMiscHour",
-     u"時盤定局,置閏一元一局,置閏十時一局,拆補一元一局,拆補十時一局,茅山法"
+     u"時盤定局,置閏一元一局,置閏十辰一局,拆補一元一局,拆補十辰一局,茅山法"
      u",道家陰盤,刻家陽盤,刻家陰盤"},
     {u"MpCMDJMiscDay",
      u"日盤定局,置閏法,拆補法,一日一局,二十日一局,日家八門順行,日家八門順逆"},

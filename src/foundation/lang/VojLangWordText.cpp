@@ -671,6 +671,8 @@ constexpr WordRow Rows[] = {
     {"LunarDateRow", "農%s/%s%s/%s(%s)", "農%s/%s%s/%s(%s)", "Lunar %s/%s%s/%s (%s)"},
     {"LeapMonthMark", "閏", "閏", "leap "},
     {"BJBirSolarYear", "陽%d年", "陽%d年", "Solar year %d"},
+    {"DivinUseGods", "父母,兄弟,子孫,妻財,官鬼,世爻,應爻", "父母,兄弟,子孫,妻財,官鬼,世爻,應爻",
+     "Parents,Siblings,Offspring,Wealth,Officer,Self,Response"},
     {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
     {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
     {"BirNewChart", "新命盤", "新しい命盤", "New chart"},

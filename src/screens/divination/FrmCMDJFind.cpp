@@ -52,7 +52,6 @@
 #include <utility>
 
 namespace {
-constexpr int DrawerWidth = 250;
 constexpr int MemoDesignedHeight = 90;
 constexpr TAlphaColor ChosenColor = 0xFFFF0000;
 constexpr TAlphaColor PlainColor = 0xFF000000;
@@ -268,6 +267,11 @@ void TCMDJFindFrame::BuildDrawer()
     list->addWidget(tools);
     drawer->addWidget(DateListLayout, 1);
     ApplyLightListTheme(DateListView, 0xFFFF0000);
+    // A row longer than the drawer wraps rather than running on behind the
+    // scroll bar.
+    DateListView->setWordWrap(true);
+    DateListView->setResizeMode(QListView::Adjust);
+    DateListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(CancelButton, &QToolButton::clicked, this, &TCMDJFindFrame::CancelButtonClick);
     connect(FindButton, &QPushButton::clicked, this, &TCMDJFindFrame::FindButtonClick);
@@ -328,6 +332,8 @@ void TCMDJFindFrame::BuildGroups(QWidget *Host)
         auto *grid = new QGridLayout(gridHost);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(1);
+        GroupGrids[std::size_t(g)] = grid;
+        GroupColumns[std::size_t(g)] = info.Columns;
         bodyColumn->addWidget(gridHost);
         std::vector<QToolButton *> &buttons = GroupButtons[std::size_t(g)];
         buttons.assign(info.Texts.size(), nullptr);
@@ -712,33 +718,6 @@ void TCMDJFindFrame::FrameResize()
     FDrawerMode = DrawerWidth > DialogPanel->width() / 2;
     PlaceAreas();
     ResizeTimer->start();
-}
-
-void TCMDJFindFrame::PlaceAreas()
-{
-    const int w = DialogPanel->width(), h = DialogPanel->height();
-    if (FDrawerMode) {
-        MainLayout->setGeometry(0, 0, w, h);
-        MultiView1->setGeometry(0, 0, std::min(w, DrawerWidth + 60), h);
-        MultiView1->raise();
-    } else {
-        MultiView1->setGeometry(0, 0, DrawerWidth, h);
-        MultiView1->show();
-        MainLayout->setGeometry(DrawerWidth, 0, w - DrawerWidth, h);
-    }
-}
-
-void TCMDJFindFrame::VertScrollBox1Resize()
-{
-    ResizeTimer->stop();
-    const int width = VertScrollBox1->viewport()->width();
-    for (int g = 0; g < CMDJFindGroupCount; ++g) {
-        const int columns = CMDJFindGroupInfo(TCMDJFindGroup(g)).Columns;
-        for (QToolButton *b : GroupButtons[std::size_t(g)])
-            if (b)
-                b->setMinimumWidth(std::max(24, width / columns - 4));
-    }
-    ShareResultArea();
 }
 
 void TCMDJFindFrame::ShareResultArea()

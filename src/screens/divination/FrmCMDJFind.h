@@ -20,6 +20,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -84,6 +85,10 @@ public:
     std::array<QToolButton *, CMDJFindGroupCount> Expanders{};
     std::array<QWidget *, CMDJFindGroupCount> ExpanderBodies{};
     std::array<std::vector<QToolButton *>, CMDJFindGroupCount> GroupButtons;
+    std::array<QGridLayout *, CMDJFindGroupCount> GroupGrids{};
+    // Buttons per row of each group: the designed count, fewer where the
+    // drawer is too narrow for the buttons' words.
+    std::array<int, CMDJFindGroupCount> GroupColumns{};
     QCheckBox *CMDJTypeAndOrSwitch = nullptr, *Seat8AndOrSwitch = nullptr;
     QWidget *DateListLayout = nullptr;
     QListWidget *DateListView = nullptr;
@@ -122,6 +127,12 @@ private:
     // Memo and result list share the result area on a short screen.
     void ShareResultArea();
     void PlaceAreas();
+    static constexpr int DrawerWidth = 250; // as designed
+    // The docked drawer's width: the designed one, or wider (up to half the
+    // frame) where the condition buttons' words need it.
+    int DockedDrawerWidth() const;
+    // Lays group G's buttons out in Columns per row.
+    void PlaceGroupButtons(int G, int Columns);
 
     bool FDrawerMode = false;
     bool FButtonsBuilt = false;

@@ -16,7 +16,9 @@
 #include "calendar/date/VojDate.h"
 #include "core/soft/VojSoft.h"
 #include "engines/card/VojMyGvDivin.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 
 #include <QComboBox>
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,18 +101,37 @@ TEditDivinFrame::TEditDivinFrame(QWidget *AOwner) : TCastFormFrame(QStringLitera
     UseGodLabel->setGeometry(5, 0, 40, 44); // the row's height: two lines in English
     UseGodCB = new QComboBox(ItemLayout);
     UseGodCB->setObjectName(QStringLiteral("UseGodCB"));
-    UseGodCB->setGeometry(45, 2, 85, 40);
     ItemEdit->setParent(ItemLayout);
-    ItemEdit->setGeometry(135, 2, 115, 40);
     MemoButton->setParent(ItemLayout);
     MemoButton->setGeometry(255, 2, 60, 40);
     connect(DivinDateButton, &QPushButton::clicked, this, &TEditDivinFrame::DivinDateButtonClick);
     TranslateFrame();
     // Entries after the translation, which would read them as simplified text.
-    UseGodCB->addItems(Term::Intimate.mid(0, EditDivinUseGodCount));
+    UseGodCB->addItems(UseGodNames());
 }
 
 TEditDivinFrame::~TEditDivinFrame() = default;
+
+void TEditDivinFrame::FitUseGodList()
+{
+    // As designed, unless a longer name (English "Response") in the font of
+    // now needs more: then the list widens into the matter's field beside it.
+    UseGodCB->setGeometry(45, 2, 85, 40);
+    ItemEdit->setGeometry(135, 2, 115, 40);
+    UseGodCB->ensurePolished(); // the style's font
+    const int wider = std::clamp(UseGodCB->sizeHint().width() - UseGodCB->width(), 0, ItemEdit->width() / 4);
+    UseGodCB->resize(UseGodCB->width() + wider, UseGodCB->height());
+    ItemEdit->setGeometry(ItemEdit->x() + wider, ItemEdit->y(), ItemEdit->width() - wider, ItemEdit->height());
+}
+
+QStringList TEditDivinFrame::UseGodNames()
+{
+    // The six relations and the two lines of the cast as the domain writes
+    // them; in English by their English names, as the label before them.
+    if (GlobalLang && GlobalLang->LangID() == LangEN)
+        return Translate(QStringLiteral("DivinUseGods")).split(QLatin1Char(','));
+    return Term::Intimate.mid(0, EditDivinUseGodCount);
+}
 
 int TEditDivinFrame::Module() const
 {
@@ -183,6 +206,7 @@ void TEditDivinFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, 
     DivinDateButton->show();
     UseGodLabel->show();
     UseGodCB->show();
+    FitUseGodList();
     int height = 0;
     const int module = Module();
     if (CoreSoft)

@@ -8,6 +8,8 @@
 #include "screens/divination/VojCastFormFrame.h"
 #include "screens/records/VojCastForms.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QComboBox;
@@ -33,6 +35,10 @@ public:
     ~TEditDivinFrame() override;
 
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TEditDivinType Type1, bool IsNew1);
+    // The use-god list: the six relations and the self and response lines.
+    static QStringList UseGodNames();
+    // Places the use-god list and the matter's field for the list's words.
+    void FitUseGodList();
     void ShowDivinDate();
     void OpToForm();
     bool FormToOp() override;

@@ -175,7 +175,7 @@ void TMpDivinFrame::SetupToolButtons(int Module)
     const bool useBirDB = CoreSoft->UseBirDB;
     CMDJGonStepSB->setVisible(Module == ModCMDJ && CoreSoft->VojCMDJ->VojMpCMDJType == TVojMpCMDJType::Hour);
     CMDJUserInningSB->setVisible(Module == ModCMDJ);
-    CMDJSectSB->setVisible(Module == ModCMDJ);
+    CMDJSectSB->hide(); // the schools are a page of the Qi Men options
     CMDJBgMpSB->setVisible(Module == ModCMDJ && useBirDB);
     const QString save = Translate(useBirDB ? QStringLiteral("BirResave") : QStringLiteral("BirSave"));
     for (QToolButton *button : {CMDJSaveSB, GoldSaveSB, SixzSaveSB, UserSixzSaveSB})
@@ -379,7 +379,7 @@ void TMpDivinFrame::ScriptListClosed(TProgListFrame &List)
         op.UserMp[module] = List.ProgPathFile;
         op.LastMp[module] = UserViewValue(module);
         op.LastProg[module] = List.LastProg;
-        op.OpSave();
+        SaveScreenChoice();
         ShowMp();
     } else if (op.UserMp[module].isEmpty() && IsUserView(module, op.LastMp[module])) {
         // Left without a choice: a user view without a script goes back to

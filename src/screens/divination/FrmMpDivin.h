@@ -94,7 +94,6 @@ public:
     // option sections.
     void SysOpFrameShow();
     // The Qi Men school page, where a tap sets the options to a school's.
-    void CMDJSectSBClick();
     void SysOpFrameClose();
     // The Qi Men board on a luopan laid over a photo or map (the page is
     // stored with the cast's row); the body hides until the page closes.
@@ -199,6 +198,9 @@ private:
     TVojCustomPaint *CreateChart(int Module, int View);
     void AddScreenMenu(int Module);
     void ChooseView(int View);
+    // Saves the settings after a choice of view or script; a failed write
+    // is told in a toast.
+    void SaveScreenChoice();
     void AskItemText();
     // The widget the walkthrough points at in step Step, null when skipped.
     QWidget *RemindTarget(int Step) const;

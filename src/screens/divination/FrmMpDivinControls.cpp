@@ -12,6 +12,7 @@
 
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
+#include "shell/html/VojHourItems.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "controls/style/VojCalloutRectangle.h"
@@ -193,7 +194,6 @@ void TMpDivinFrame::BuildToolBars()
     connect(CMDJBgMpSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJBgMpSBClick);
     for (QToolButton *button : {GoldYearSB, SixzYearSB})
         connect(button, &QToolButton::clicked, this, &TMpDivinFrame::SixzYearSBClick);
-    connect(CMDJSectSB, &QToolButton::clicked, this, &TMpDivinFrame::CMDJSectSBClick);
 }
 
 void TMpDivinFrame::BuildDateCallout()
@@ -285,8 +285,7 @@ void TMpDivinFrame::BuildLists()
 void TMpDivinFrame::InitHourCB()
 {
     NowEdit = true;
-    QStringList items;
-    FillHourItems(items, CoreSoft->NowHourMode(), true, true);
+    const QStringList items = HourItemsInLanguage(CoreSoft->NowHourMode(), true);
     HourCB->clear();
     HourCB->addItems(items);
     DFCB->clear();

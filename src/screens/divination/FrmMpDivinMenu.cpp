@@ -228,8 +228,17 @@ void TMpDivinFrame::ChooseView(int View)
         }
         cmdj.VojMpCMDJType = static_cast<TVojMpCMDJType>(View % 4);
     }
-    CoreSoft->SysOp->OpSave();
+    SaveScreenChoice();
     ShowMp();
+}
+
+void TMpDivinFrame::SaveScreenChoice()
+{
+    // The chart shows the choice either way; the user learns that it will
+    // not be there at the next start.
+    QString error;
+    if (!CoreSoft->SysOp->OpSave(&error))
+        PersonalToast(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, 0xFFFF0000);
 }
 
 void TMpDivinFrame::CMDJSaveSBClick()
@@ -316,17 +325,6 @@ void TMpDivinFrame::SysOpFrameShow()
         frame->FromMp = false;
     frame->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
                      [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[module].Color, false);
-    DialogPanel->hide();
-}
-
-void TMpDivinFrame::CMDJSectSBClick()
-{
-    TSysOpFrame *frame = SysOpFrame.Ensure();
-    // Opened from the chart: a preset keeps the board style and ring shown.
-    frame->FromMp = true;
-    frame->ShowFrame(ModuleCaption(ModCMDJ, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
-                     [this](QObject *) { SysOpFrameClose(); }, ModCMDJ, CMDJOpSectStr(), ModuleTable[ModCMDJ].Color,
-                     true);
     DialogPanel->hide();
 }
 

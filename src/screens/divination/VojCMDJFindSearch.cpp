@@ -223,9 +223,11 @@ QString CMDJFindSummary(const TCMDJFindConditions &C, const TCMDJFindWords &Word
             continue;
         const QString caption = Words.Captions.value(int(g));
         QString line = QStringLiteral("【") + (caption.isEmpty() ? info.Caption : caption) + QStringLiteral("】:");
+        // Stems, branches and palaces by their names in the interface's
+        // language, as the caption before them.
         for (int i : info.Placement)
             if (C.Has(g, i))
-                line += info.Texts.value(i) + QLatin1Char('.');
+                line += TermInLanguage(info.Texts.value(i)) + QLatin1Char('.');
         if (g == TCMDJFindGroup::CMDJType)
             line += SwitchWord(C.CMDJTypeAnd, Words);
         else if (g == TCMDJFindGroup::Seat8)

@@ -4,6 +4,8 @@
 #include "screens/personal/VojFGToDate.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
+#include "calendar/date/VojDate.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
@@ -17,8 +19,27 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace {
 constexpr int MomentRole = Qt::UserRole + 1; // the item's "DateTime"
+
+// A hit's two lines: the lunar date with its hour over the solar date, with
+// the unit words of Chinese; in English the interface's words and the
+// settings' order and separator.
+std::pair<QString, QString> SearchResultLines(const TVojDate &Date)
+{
+    if (InterfaceInEnglish())
+        return {LunarDateRowText(Date), CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDate(Date, 1, false, false)
+                                                                    : QString()};
+    QString text, detail;
+    if (CoreSoft && CoreSoft->SysOp) {
+        text = CoreSoft->SysOp->ShowDate(Date, 0, true, false);
+        detail = CoreSoft->SysOp->ShowDate(Date, 1, true, false);
+    }
+    text += QLatin1Char(' ') + Term::Bran.value(Date.P4[PillarHour].DG()) + Term::DateLabel.value(3);
+    return {text, detail};
+}
 } // namespace
 
 bool TBirFrame::SearchRunning() const
@@ -68,12 +89,7 @@ void TBirFrame::AddSearchResult(double Moment)
 {
     TVojDate date(VojFateTemp->MyData->FateDate(), false);
     date.SetInputDateTime(Moment);
-    QString text, detail;
-    if (CoreSoft && CoreSoft->SysOp) {
-        text = CoreSoft->SysOp->ShowDate(date, 0, true, false);
-        detail = CoreSoft->SysOp->ShowDate(date, 1, true, false);
-    }
-    text += QLatin1Char(' ') + Term::Bran.value(date.P4[PillarHour].DG()) + Term::DateLabel.value(3);
+    const auto [text, detail] = SearchResultLines(date);
     auto *item = new QListWidgetItem(text + QLatin1Char('\n') + detail, FGToDateListView);
     item->setData(MomentRole, Moment);
 }

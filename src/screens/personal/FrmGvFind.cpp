@@ -603,10 +603,7 @@ QString TGvFindFrame::HitLunarLine(double Moment) const
     const TVojDate date(Moment, false);
     const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1Char('-')) ? QStringLiteral("-")
                                                                                                : QStringLiteral("/");
-    return FillWordMarks(LunarDatePattern().replace(QLatin1Char('/'), sep),
-                         {QString::number(date.Year_()), date.EMonth() != 0 ? LunarLeapMark() : QString(),
-                          QString::number(date.Month_()), QString::number(date.Day_()),
-                          LunarHourName(Term::Bran.value(date.P4[3].DG()))});
+    return LunarDateRowText(date, sep);
 }
 
 void TGvFindFrame::ResultClick(QListWidgetItem *Item)

@@ -3,6 +3,8 @@
 #include "shell/dialogs/VojFrameToast.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
+#include "calendar/date/VojDate.h"
+#include "charts/bazi/VojMpShowBase.h"
 #include "controls/paint/VojCustomPaint.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
@@ -30,27 +32,33 @@ QString CMDJBoardName(int Scope)
     return Scope >= 0 && Scope < 4 ? Translate(QLatin1String(keys[Scope])) : QString();
 }
 
-namespace {
-bool InEnglish()
+bool InterfaceInEnglish()
 {
     return GlobalLang && GlobalLang->LangID() == LangEN;
 }
-} // namespace
 
 QString LunarDatePattern()
 {
-    return InEnglish() ? Translate(QStringLiteral("LunarDateRow"))
+    return InterfaceInEnglish() ? Translate(QStringLiteral("LunarDateRow"))
                        : Term::DateType1.value(0) + QStringLiteral("%s/%s%s/%s(%s)");
 }
 
 QString LunarLeapMark()
 {
-    return InEnglish() ? Translate(QStringLiteral("LeapMonthMark")) : Term::EMonth.value(1);
+    return InterfaceInEnglish() ? Translate(QStringLiteral("LeapMonthMark")) : Term::EMonth.value(1);
 }
 
 QString LunarHourName(const QString &Hour)
 {
-    return InEnglish() ? EnglishTerm(Hour) : Hour;
+    return InterfaceInEnglish() ? EnglishTerm(Hour) : Hour;
+}
+
+QString LunarDateRowText(const TVojDate &Date, const QString &Separator)
+{
+    return FillWordMarks(LunarDatePattern().replace(QLatin1Char('/'), Separator),
+                         {QString::number(Date.Year_()), Date.EMonth() != 0 ? LunarLeapMark() : QString(),
+                          QString::number(Date.Month_()), QString::number(Date.Day_()),
+                          LunarHourName(Term::Bran.value(Date.P4[PillarHour].DG()))});
 }
 
 void PersonalToast(const QString &Text, TAlphaColor Color)

@@ -12,6 +12,7 @@ class QAbstractItemView;
 class QComboBox;
 class QTimer;
 class TVojCustomPaint;
+class TVojDate;
 class QWidget;
 
 
@@ -30,6 +31,10 @@ QString CMDJBoardName(int Scope);
 QString LunarDatePattern();
 QString LunarLeapMark();
 QString LunarHourName(const QString &Hour);
+// Date's lunar date and hour by that pattern, Separator between its numbers.
+QString LunarDateRowText(const TVojDate &Date, const QString &Separator = QStringLiteral("/"));
+// Whether the interface is in English.
+bool InterfaceInEnglish();
 
 // Drops Combo down under Anchor with the settings' font scale.
 void DropDownUnder(QComboBox *Combo, QWidget *Anchor);

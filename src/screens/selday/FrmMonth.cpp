@@ -9,8 +9,10 @@
 
 #include "calendar/date/VojDate.h"
 #include "controls/toast/VojToast.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
@@ -61,11 +63,8 @@ QString MonthChartSuffix(int Kind, const TVojDate &Date)
         return QString();
     const int scope = (Kind - 1) / 5; // 0 year .. 3 hour
     QString name = CMDJBoardName(scope);
-    if (scope == 3) {
-        // The hour's branch before the name; a word apart in English.
-        const bool cjk = !name.isEmpty() && name.front().unicode() >= 0x3000;
-        name = Term::Bran.value(Date.P4[PillarHour].DG()) + (cjk ? QString() : QStringLiteral(" ")) + name;
-    }
+    if (scope == 3) // the hour's branch before the name, in the same language
+        name = JoinWords(TermInLanguage(Term::Bran.value(Date.P4[PillarHour].DG())), name);
     return QStringLiteral("【") + name + QStringLiteral("】");
 }
 } // namespace
@@ -169,9 +168,11 @@ void TMonthFrame::ShowDateText()
 {
     const TVojDate &date = *VojCalendar1->VojDate;
     const TPillar &year = date.P4[PillarYear];
-    QString text = Term::Stem.value(year.TG()) + Term::Bran.value(year.DG());
+    // The year's pillar in the interface's language ("Jia-Chen 15/06/2024"
+    // in English, "甲辰15/06/2024" in Chinese).
+    QString text = TermInLanguage(Term::Stem.value(year.TG()) + Term::Bran.value(year.DG()));
     if (CoreSoft && CoreSoft->SysOp)
-        text += CoreSoft->SysOp->ShowDateYMD1(date.DateTime(), true, true);
+        text = JoinWords(text, CoreSoft->SysOp->ShowDateYMD1(date.DateTime(), true, true));
     const int kind = int(VojCalendar1->ShowCMDJType());
     text += MonthChartSuffix(kind, date);
     DateText->setText(text);

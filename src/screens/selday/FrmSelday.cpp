@@ -3,6 +3,7 @@
 #include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
+#include "shell/html/VojHourItems.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "calendar/date/VojDate.h"
@@ -179,10 +180,8 @@ void TSeldayFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 void TSeldayFrame::InitHourCB()
 {
     NowEdit = true;
-    QStringList items;
-    FillHourItems(items, CoreSoft ? CoreSoft->NowHourMode() : 0, true, true);
     HourCB->clear();
-    HourCB->addItems(items);
+    HourCB->addItems(HourItemsInLanguage(CoreSoft ? CoreSoft->NowHourMode() : 0, true));
     NowEdit = false;
 }
 

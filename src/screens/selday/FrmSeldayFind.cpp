@@ -17,6 +17,7 @@
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
+#include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -139,10 +140,6 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
     CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("←"));
     FindButton = TopToolBar->AddRight(QStringLiteral("FindButton"), QStringLiteral("搜尋"), 64);
     SelUseButton = TopToolBar->AddRight(QStringLiteral("SelUseButton"), QStringLiteral("關閉搜尋"), 80);
-    // A deep red on a light bar, a light one on a dark bar: 4.5:1 either way
-    // (a bar's flat button shows the bar).
-    SelUseButton->setStyleSheet(CoreSoft && !CoreSoft->IsStyleLight ? QStringLiteral("color: #FF8080")
-                                                                     : QStringLiteral("color: #C00000"));
 
     auto *layout = new QVBoxLayout(MultiView1);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -523,11 +520,24 @@ bool TSeldayFindFrame::ResultsMode() const
     return FindButton->isHidden();
 }
 
+void TSeldayFindFrame::PaintCloseSearch()
+{
+    // A deep red on a light bar, a light one on a dark bar, made to read at
+    // 4.5:1 on the bar and on every shade of the button's own face (shown
+    // while pressed or hovered), in the style the button shows now.
+    SelUseButton->setStyleSheet(QString());
+    const bool dark = SelUseButton->palette().color(QPalette::Window).lightness() < 128;
+    const QColor red = ReadableTextColor(SelUseButton, dark ? QColor(0xFF8080) : QColor(0xC00000));
+    SelUseButton->setStyleSheet(QStringLiteral("color: %1").arg(red.name()));
+}
+
 void TSeldayFindFrame::SetMode(bool Results)
 {
     SeldayTabControl->setVisible(!Results);
     FindButton->setVisible(!Results);
     SelUseButton->setVisible(Results);
+    if (Results)
+        PaintCloseSearch();
     DateListLayout->setVisible(Results);
     if (!Results)
         return;

@@ -140,6 +140,8 @@ private:
     void FillLists();
     void FillYearList();
     void SetMode(bool Results);
+    // "Close search" in a red that reads on its button in the style of now.
+    void PaintCloseSearch();
     void RangeRefresh();
     void StartRun();
     void RunProgress(double Day);

@@ -3,6 +3,7 @@
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWordFormat.h"
 #include "shell/frames/VojInterfaceStyle.h"
+#include "shell/html/VojHourItems.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
@@ -171,10 +172,8 @@ void TDatesFrame::InitHour()
     if (CoreSoft)
         HourMode = CoreSoft->NowHourMode();
     NowEdit = true;
-    QStringList Items;
-    FillHourItems(Items, HourMode, true, true);
     HourCB->clear();
-    HourCB->addItems(Items);
+    HourCB->addItems(HourItemsInLanguage(HourMode, true));
     NowEdit = false;
     FitHourList();
 }

@@ -30,10 +30,8 @@ const QString &HouseOp60Str();
 const QString &GvItemShowPosStr();
 
 // The Qi Men school page (rows "CMDJSect.0" to "CMDJSect.<PresetCount>",
-// each captioned with what its preset sets), and the same page as the Qi Men
-// chart screen opens it, led by the row that takes the chart's options.
+// each captioned with what its preset sets).
 QString CMDJSectOpStr();
-QString CMDJOpSectStr();
 // "設為:" and what preset Preset sets: its leading rules by the Qi Men
 // page's captions and choices, "+k" for the others, "（同 n）" when an
 // earlier preset n sets the same; the defaults for a preset without changes.

@@ -168,8 +168,3 @@ QString CMDJSectOpStr()
     }
     return lines;
 }
-
-QString CMDJOpSectStr()
-{
-    return QStringLiteral("-,,預設（默認）\nNowCMDJOp,Refresh,設定:目前參數\n") + CMDJSectOpStr();
-}

@@ -46,6 +46,19 @@ struct DivinCharts : DivinFixture
     }
 };
 
+// A block's or chart's paint operation on a recording canvas.
+template <class TPainted>
+struct PaintProbe : TPainted
+{
+    using TPainted::TPainted;
+    TRecordingCanvas Record()
+    {
+        TRecordingCanvas canvas;
+        this->DoPaintCanvas(this, canvas, QRectF(this->rect()));
+        return canvas;
+    }
+};
+
 TEST_F(DivinCharts, SixLineBlocksStandOnTheirCells)
 {
     TVojMpDivin chart(nullptr, soft.get(), divin);
@@ -95,6 +108,26 @@ TEST_F(DivinCharts, ElementBlockTapsOnlyOnThePlumEngine)
         EXPECT_EQ(five->BackgroundColor(), expected ? DivinColor::LavenderBlush : DivinColor::Seashell);
         EXPECT_TRUE(five->SelRectangle->isHidden());
     }
+}
+
+// The element block's second view draws the trigram table of whatever cast
+// it shows: for a six-line cast the empty five-by-five grid on lavender
+// blush, the view a plum cast's block starts on.
+TEST_F(DivinCharts, ElementBlockSecondViewOfASixLineCastIsTheEmptyTrigramGrid)
+{
+    PaintProbe<TVojMpDivinFive> five(nullptr, soft.get());
+    five.VojDivin_ = divin;
+    five.resize(340, 240);
+    five.SetShowType(1);
+    EXPECT_EQ(five.BackgroundColor(), DivinColor::LavenderBlush);
+    const TRecordingCanvas drawn = five.Record();
+    EXPECT_TRUE(drawn.Texts().isEmpty());
+    int silver = 0;
+    for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Line))
+        silver += op.Stroke.Color == DivinColor::Silver;
+    EXPECT_EQ(silver, 8) << "the inner lines of five by five cells";
+    five.SetShowType(0);
+    EXPECT_FALSE(five.Record().Texts().isEmpty()) << "the element table";
 }
 
 TEST_F(DivinCharts, SpiritBlockTogglesWithEachTap)
@@ -188,17 +221,7 @@ TEST_F(DivinCharts, BlocksWithoutAnEnginePaintOnlyTheirBackground)
     EXPECT_EQ(chart.VojMpDivinMain1->AsmDivinShowType(), 0);
 }
 
-// The plum chart's paint operation on a recording canvas.
-struct PlumProbe : TVojMpPlum
-{
-    using TVojMpPlum::TVojMpPlum;
-    TRecordingCanvas Record()
-    {
-        TRecordingCanvas canvas;
-        DoPaintCanvas(this, canvas, QRectF(rect()));
-        return canvas;
-    }
-};
+using PlumProbe = PaintProbe<TVojMpPlum>;
 
 TEST_F(DivinCharts, PlumChartHeaderTapAndEnteredPillars)
 {

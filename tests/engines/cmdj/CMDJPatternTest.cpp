@@ -204,6 +204,40 @@ TEST_F(CMDJPatternTest, TalliesCountTableMarksAndEveryPatternFound)
     EXPECT_GT(twice, 0);
 }
 
+// The flying schools count their doors by palace (Kan, Kun, Zhen, Xun,
+// centre, Qian, Dui, Gen, Li). On the still board every door is at home, so
+// each outer palace takes the same door-with-star mark as in the rotating
+// school (Li its 景 with 英), and the centre none.
+TEST_F(CMDJPatternTest, FlyingSchoolsMarkEachPalacesDoorAsTheRotatingOne)
+{
+    Record().UserInning = {0, 0, 0, 0};
+    const auto tableMarks = [this] {
+        std::vector<std::pair<int, int>> marks;
+        for (int p = 0; p < 9; ++p) {
+            const std::string &l = Engine->Layout[3][p];
+            marks.emplace_back(Engine->GS[3][p] - Marks(l, 'o'), Engine->BS[3][p] - Marks(l, 'x'));
+        }
+        return marks;
+    };
+    Op().DoorMode = 0;
+    ChartPillars(1, 1, 1, 1);
+    const auto rotating = tableMarks();
+    EXPECT_EQ(rotating[0], std::make_pair(0, 1)) << "Li: 乙 over 乙 =, 景 with 英 x";
+    for (const int mode : {1, 3}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        ASSERT_EQ(Engine->Door[3][0], 8) << "Li's door, counted by palace";
+        const auto flying = tableMarks();
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(flying[p], rotating[p]) << "door mode " << mode << ", palace " << p;
+            }
+        // The rotating centre takes its lodging palace's door; the flying
+        // centre door has no row of marks, only the stems' mark is left.
+        EXPECT_EQ(flying[5].first + flying[5].second, rotating[5].first + rotating[5].second - 1);
+    }
+}
+
 TEST_F(CMDJPatternTest, BoardFiveNotMeetingMarksEveryPalace)
 {
     Record().UserInning = {0, 0, 0, 0};

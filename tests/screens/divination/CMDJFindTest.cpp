@@ -245,8 +245,8 @@ TEST_F(CMDJFindTest, InEnglishTheScreensRowsReadInEnglish)
     EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
     EXPECT_EQ(frame->DateListView->item(0)->text().section(u'\n', 1), QStringLiteral("Lunar 2024/5/5 (Chen): Hour chart"));
     // The summary names the boards as the rows do.
-    EXPECT_TRUE(frame->MsgMemo->toPlainText().startsWith(QStringLiteral("【Boards】:Hour chart.Any")))
-        << frame->MsgMemo->toPlainText().toStdString();
+    EXPECT_EQ(frame->MsgMemo->toPlainText(),
+              QStringLiteral("【Boards】:Hour chart.Any\n【Hour branch】:Chen.Si.Wu.Wei.Shen."));
     testpics::Save(frame.get(), QStringLiteral("cmdj-find-rows-english"));
 }
 
@@ -550,5 +550,55 @@ TEST_F(CMDJFindTest, TheScreensAreReachable)
     chart.MonthFrame->CancelButton->click();
     WaitForRelease();
     EXPECT_FALSE(chart.MonthFrame->IsAttached());
+}
+// On a laptop's screen in English, opened from the Qi Men chart's menu:
+// every condition button shows its whole word inside the drawer, and every
+// result row fits beside the list's scroll bar, in both styles.
+TEST_F(CMDJFindTest, OnALaptopInEnglishTheButtonsAndRowsShowWhole)
+{
+    RegisterScreens();
+    form->resize(1366, 768);
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        if (!Tag.endsWith(QLatin1String("-en")))
+            return;
+        soft->SysOp->LastMp[2] = 3;
+        AccModule(*soft, 2);
+        TMpDivinFrame chart;
+        chart.ShowFrame(QString(), [](QObject *) {});
+        chart.MenuFrameShow(chart.MpButton);
+        chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
+        chart.MenuFrameClose();
+        TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+        ASSERT_TRUE(find);
+        QCoreApplication::processEvents();
+        QWidget *viewport = find->VertScrollBox1->viewport();
+        for (const auto &group : find->GroupButtons)
+            for (QToolButton *b : group) {
+                if (!b || b->isHidden())
+                    continue;
+                const QRect at(b->mapTo(viewport, QPoint(0, 0)), b->size());
+                if (b->width() < b->sizeHint().width() || at.right() >= viewport->width())
+                    cut << Tag + QStringLiteral(" button ") + b->text();
+            }
+        testpics::Save(form.get(), QStringLiteral("cmdj-find-laptop-conditions-") + Tag);
+        find->StartDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
+        find->EndDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
+        find->FindButtonClick();
+        ASSERT_TRUE(QTest::qWaitFor([find] { return !find->Searching(); }, 120000));
+        WaitForRelease(); // the progress frame's close
+        const QFontMetrics metrics(find->DateListView->font());
+        const int room = find->DateListView->viewport()->width();
+        for (int i = 0; i < find->DateListView->count(); ++i)
+            for (const QString &line : find->DateListView->item(i)->text().split(u'\n'))
+                if (metrics.horizontalAdvance(line) > room)
+                    cut << Tag + QStringLiteral(" row ") + line;
+        testpics::Save(form.get(), QStringLiteral("cmdj-find-laptop-results-") + Tag);
+        find->CancelButton->click();
+        find->CancelButton->click();
+        WaitForRelease();
+    });
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
 } // namespace

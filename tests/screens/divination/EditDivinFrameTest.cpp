@@ -34,6 +34,9 @@
 #include "foundation/platform/VojFolders.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
+
+#include <algorithm>
+#include <tuple>
 #include "support/Pictures.h"
 #include "support/PlaceDialogChecks.h"
 #include "support/TextFit.h"
@@ -611,6 +614,57 @@ TEST_F(EditDivinFrameTest, OpenersReachTheFormThroughTheRegistry)
     WaitForRelease();
     screen.EditDivinFrameShow(12, 6);
     EXPECT_FALSE(Shown(shown));
+    RegisterCastForm(TCastFormRequest::TKind::Divin, {});
+}
+
+// The six-line and plum time casts in English, opened from the chart's cast
+// menu on a laptop's screen: the use god reads in English beside its label,
+// and nothing else on the dialog is Chinese but the cast's own terms.
+TEST_F(EditDivinFrameTest, TimeCastDialogsInEnglishNameTheUseGodInEnglish)
+{
+    RegisterCastForms();
+    englishforms::TEnglishScope english;
+    const contrastwalk::TDeliveredStyle style(QStringLiteral("Light"));
+    soft->IsStyleLight = true;
+    QCoreApplication::processEvents(); // the style's font reaches the widgets, as at the program's start
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    form->resize(1366, 768);
+    soft->UseBirDB = false;
+    soft->SysOp->Remind.fill(false);
+    for (const auto &[module, tag, index, name] :
+         {std::tuple{ModDivin, 11, 2, "divin-time-cast-en"}, std::tuple{ModPlum, 12, 4, "plum-time-cast-en"}}) {
+        SCOPED_TRACE(name);
+        soft->NowVojSoft = module;
+        FillRecords();
+        TMpDivinFrame screen;
+        screen.ShowFrame(QString(), {});
+        screen.MenuFrameShow(screen.GetButton);
+        ASSERT_TRUE(screen.MenuFrame && screen.MenuFrame->Tag == tag);
+        screen.MenuFrame->MenuListViewItemClickEx(index, false);
+        WaitForRelease(); // the menu's close
+        auto *shown = form->findChild<TEditDivinFrame *>();
+        ASSERT_TRUE(shown && Shown(shown));
+        EXPECT_EQ(shown->CaptionLabel->text(), Translate(QStringLiteral("MenuGetDivinTime")));
+        ASSERT_EQ(shown->UseGodCB->count(), 7);
+        QStringList names;
+        for (int i = 0; i < shown->UseGodCB->count(); ++i)
+            names << shown->UseGodCB->itemText(i);
+        EXPECT_EQ(names.join(u','), QStringLiteral("Parents,Siblings,Offspring,Wealth,Officer,Self,Response"));
+        EXPECT_FALSE(englishforms::HasHan(shown->UseGodCB->currentText()));
+        EXPECT_GE(shown->UseGodCB->width(), shown->UseGodCB->sizeHint().width()) << "the longest name whole";
+        // The date page's hours by their names too.
+        auto *dates = shown->findChild<TDatesFrame *>();
+        ASSERT_TRUE(dates);
+        QStringList hours;
+        for (int i = 0; i < dates->HourCB->count(); ++i)
+            hours << dates->HourCB->itemText(i);
+        EXPECT_TRUE(hours.contains(QStringLiteral("Chen")) || hours.contains(QStringLiteral("Chen (07~09)")))
+            << englishforms::Lines(hours);
+        EXPECT_TRUE(std::none_of(hours.cbegin(), hours.cend(), englishforms::HasHan)) << englishforms::Lines(hours);
+        testpics::Save(form.get(), QString::fromLatin1(name));
+        shown->CancelButton->click();
+        WaitForRelease();
+    }
     RegisterCastForm(TCastFormRequest::TKind::Divin, {});
 }
 

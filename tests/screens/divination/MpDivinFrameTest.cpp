@@ -44,6 +44,7 @@
 #include "foundation/lang/TermTable.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "core/db/VojDB.h"
+#include "core/settings/VojSysOp.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
@@ -59,6 +60,7 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QSlider>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -342,6 +344,9 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     EXPECT_EQ(list->itemText(1), "--時盤定局--");
     EXPECT_EQ(list->itemText(n + 2), "訂陽一局");
     EXPECT_EQ(list->itemText(n + 19), "訂陰九局");
+    // The methods by their ten double hours (辰), as the almanac writes them.
+    EXPECT_EQ(list->itemText(3), "置閏十辰一局");
+    EXPECT_EQ(list->itemText(5), "拆補十辰一局");
     TMyCMDJ &cmdj = soft->VojCMDJ->MyCMDJ();
     const int hour = TMyCMDJ::BoardHour;
 
@@ -349,6 +354,7 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     EXPECT_EQ(cmdj.UserInning[hour], 0);
     EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：訂陽一局"));
     frame->ListChange(list, 3);
+    EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：置閏十辰一局"));
     EXPECT_EQ(cmdj.UserInning[hour], -1);
     EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().InnMode, 1);
     EXPECT_TRUE(Toasts().contains(Translate("SetOk") + "：" + list->itemText(3)));
@@ -364,35 +370,60 @@ TEST_F(MpDivinFrameTest, InningListStoresTheChosenInningOrMethodAndIgnoresHeader
     EXPECT_EQ(list->currentIndex(), 5 + n + 2);
 }
 
-// The chart's school button opens the school page led by the row that takes
-// the chart's options; a preset chosen there keeps the board style shown.
-TEST_F(MpDivinFrameTest, TheSchoolButtonOpensTheSchoolPageAndKeepsTheBoardStyle)
+// The Qi Men bar has no school button: the schools are a page of the
+// chart's options, reached from its menu, where a preset sets the school's
+// rules.
+TEST_F(MpDivinFrameTest, TheSchoolsAreAPageOfTheChartsOptionsAndNoBarButton)
 {
     Open(2, 3);
-    ASSERT_TRUE(Shown(frame->CMDJSectSB));
-    TVojCMDJOp &op = soft->VojCMDJ->VojCMDJOp();
-    op.StyleMode = 3;
-    frame->CMDJSectSB->click();
-    TSysOpFrame *school = frame->SysOpFrame.Frame();
+    EXPECT_FALSE(Shown(frame->CMDJSectSB));
+    frame->MenuFrameShow(frame->MpButton);
+    ASSERT_GE(frame->OpMenuID, 0);
+    frame->MenuFrame->MenuIndex = frame->OpMenuID;
+    frame->MenuFrameClose();
+    TSysOpFrame *options = frame->SysOpFrame.Frame();
+    ASSERT_TRUE(options && options->IsAttached());
+    EXPECT_FALSE(options->FromMp);
+    const int schoolsRow = options->RowOf(QStringLiteral("CMDJSect_"));
+    ASSERT_GE(schoolsRow, 0);
+    options->OpListViewItemClickEx(schoolsRow);
+    TSysOpFrame *school = options->SysOpFrame.Frame();
     ASSERT_TRUE(school && school->IsAttached());
-    EXPECT_TRUE(school->FromMp);
-    EXPECT_TRUE(frame->DialogPanel->isHidden());
-    EXPECT_EQ(school->Item(1).KeyID, QStringLiteral("NowCMDJOp"));
     const int row = school->RowOf(QStringLiteral("CMDJSect.2"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100);
+    EXPECT_EQ(school->OpListView->item(row)->sizeHint().height(), 100) << "large icons";
     testpics::Save(school, QStringLiteral("cmdj-chart-schools"));
     school->OpListView->setCurrentRow(row);
     school->OpListViewItemClickEx(row);
     ASSERT_TRUE(school->MessageDlgFrame.Frame());
     school->MessageDlgFrame->OkButton->click();
     WaitForRelease();
-    WaitForRelease();
-    EXPECT_EQ(op.InnMode, 2);   // the school's rule
-    EXPECT_EQ(op.StyleMode, 3); // the board as it was shown
-    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(soft->VojCMDJ->VojCMDJOp().InnMode, 2); // the school's rule
     Open(5, 0);
     EXPECT_FALSE(Shown(frame->CMDJSectSB));
+}
+
+// A view chosen from the chart's menu is shown and saved; when the settings
+// cannot be written the screen says so instead of losing it in silence.
+TEST_F(MpDivinFrameTest, AViewChoiceThatCannotBeSavedIsToldInAToast)
+{
+    Open(2, 3);
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    const auto choose = [this](int View) {
+        frame->MenuFrameShow(frame->MpButton);
+        frame->MenuFrame->MenuListViewItemClickEx(View, false);
+        WaitForRelease();
+    };
+    choose(2);
+    EXPECT_EQ(soft->SysOp->LastMp[2], 2);
+    EXPECT_FALSE(Toasts().join(u' ').contains(Translate("DBSaveError")));
+    // A folder where the file should be: no write can take its place.
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    choose(1);
+    EXPECT_EQ(soft->SysOp->LastMp[2], 1) << "shown all the same";
+    EXPECT_TRUE(Toasts().join(u' ').contains(Translate("DBSaveError"))) << Toasts().join(u'|').toStdString();
+    QDir(settings).removeRecursively();
 }
 
 TEST_F(MpDivinFrameTest, SixRenEditorsWrapTheHourAndShowStoredValues)

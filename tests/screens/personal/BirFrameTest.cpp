@@ -3,6 +3,7 @@
 // search inside the dialog.
 #include "PersonalFixture.h"
 #include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 
 #include "screens/personal/FrmBir.h"
@@ -420,6 +421,48 @@ TEST_F(BirFrameTest, DateSearchListsTheMomentsAndTakingOneMakesADateRecord)
     frame->MyFGsFrame->FG4sFrame->SetPillarValue(3, birth.P4[3].FG(), false);
     EXPECT_TRUE(edited.UseFG);
     EXPECT_TRUE(frame->FGToDateListView->isHidden());
+}
+
+// The hits read in the interface's language: in Chinese the lunar date and
+// hour with their unit words over the solar date; in English the lunar
+// date, its hour in pinyin and the solar date in the settings' order.
+TEST_F(BirFrameTest, DateSearchRowsReadInTheInterfacesLanguage)
+{
+    const struct
+    {
+        bool English;
+        const char *Lunar, *Solar;
+    } cases[] = {{false, "03 日 01 月 1984 年 子時", "04 日 02 月 1984 年"},
+                 {true, "Lunar 1984/1/3 (Zi)", "04/02/1984"}};
+    soft->SysOp->SetDateFormat(2, QStringLiteral("/")); // day, month, year
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.English ? "English" : "Chinese");
+        std::unique_ptr<englishforms::TEnglishScope> english;
+        if (c.English) {
+            english = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        form->resize(1366, 768);
+        frame = std::make_unique<TBirFrame>(); // in the language of the moment
+        TVojDate birth(soft->MyData().FateDate(), false);
+        Show(true, true);
+        for (int p = 0; p < 4; ++p)
+            frame->MyFGsFrame->FG4sFrame->SetPillarValue(p, birth.P4[p].FG(), false);
+        frame->YearStartCB->setCurrentText("1900");
+        frame->YearEndCB->setCurrentText("2000");
+        frame->FGToDateButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 60000);
+        QStringList rows;
+        for (int i = 0; i < frame->FGToDateListView->count(); ++i)
+            rows << frame->FGToDateListView->item(i)->text();
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(c.Lunar) + QLatin1Char('\n') + QString::fromUtf8(c.Solar)))
+            << englishforms::Lines(rows);
+        if (c.English)
+            EXPECT_TRUE(englishforms::MixedTexts(rows).isEmpty()) << englishforms::Lines(rows);
+        testpics::Save(form.get(), QStringLiteral("birth-entry-date-search-") + (c.English ? "en" : "tw"));
+        frame->CancelButton->click();
+        WaitForRelease();
+    }
 }
 
 TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)

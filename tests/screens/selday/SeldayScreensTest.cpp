@@ -449,16 +449,16 @@ TEST_F(MonthFrameTest, OnAPhonesWidthTheBarsWordsKeepClearOfTheirEdges)
 
 TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
 {
-    // The boards' names (not the script's Chinese names) and the weekday
-    // heads follow the interface; the hour's branch stays.
+    // The boards' names (not the script's Chinese names), the hour's branch
+    // and the weekday heads follow the interface.
     struct Row
     {
         int Lang;
         QString Boards, Weekdays, HourSuffix;
     };
-    for (const Row &r : {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "時盤】"},
+    for (const Row &r : {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "【巳時盤】"},
                          Row{LangEN, "Hour chart|Day chart|Month chart|Year chart", "SunMonTueWedThuFriSat",
-                             " Hour chart】"}}) {
+                             "【Si Hour chart】"}}) {
         std::unique_ptr<englishforms::TEnglishScope> english;
         if (r.Lang == LangEN) {
             english = std::make_unique<englishforms::TEnglishScope>();
@@ -475,6 +475,10 @@ TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
         frame->MenuFrame->MenuIndex = frame->CMDJMenuID[16];
         frame->MenuFrameClose();
         EXPECT_TRUE(frame->DateText->text().endsWith(r.HourSuffix)) << frame->DateText->text().toStdString();
+        // The year's pillar before the date reads in the same language.
+        EXPECT_TRUE(frame->DateText->text().startsWith(r.Lang == LangEN ? QStringLiteral("Jia-Chen 15/06/2024")
+                                                                          : QStringLiteral("甲辰")))
+            << frame->DateText->text().toStdString();
         QString weekdays;
         for (int day = 1; day <= 7; ++day)
             weekdays += WeekdayHead(day);

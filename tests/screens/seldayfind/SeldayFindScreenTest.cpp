@@ -188,6 +188,32 @@ TEST_F(SeldayFindScreenTest, TheResultsReadInBothStylesAndLanguages)
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
 }
 
+// "Close search" keeps its red readable on every face its button shows,
+// the bar's and the lighter face of a pressed or hovered button alike.
+TEST_F(SeldayFindScreenTest, CloseSearchReadsOnTheFacesOfItsButton)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        if (!Tag.endsWith(QLatin1String("-en")))
+            return;
+        TSeldayFindFrame frame(form.get());
+        frame.ShowFrame(QString(), [](QObject *) {});
+        Size(frame, 1366, 768);
+        RunWithPerson(frame);
+        ASSERT_TRUE(WaitRun(frame));
+        QToolButton *close = frame.SelUseButton;
+        ASSERT_FALSE(close->isHidden());
+        for (const bool down : {false, true}) {
+            close->setDown(down);
+            for (const QString &line : contrastwalk::Faint(&frame))
+                if (line.startsWith(QLatin1String("SelUseButton")))
+                    faint << Tag + (down ? QStringLiteral(" pressed: ") : QStringLiteral(": ")) + line;
+            testpics::Save(&frame, QStringLiteral("dateSearch-close-") + Tag + (down ? "-pressed" : ""));
+        }
+    });
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
 TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPage)
 {
     TVojDate &shared = *soft->VojSelday->SeldayDate;
