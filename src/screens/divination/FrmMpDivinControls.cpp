@@ -12,7 +12,6 @@
 
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
-#include "shell/html/VojHourItems.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "controls/style/VojCalloutRectangle.h"
@@ -285,7 +284,8 @@ void TMpDivinFrame::BuildLists()
 void TMpDivinFrame::InitHourCB()
 {
     NowEdit = true;
-    const QStringList items = HourItemsInLanguage(CoreSoft->NowHourMode(), true);
+    QStringList items;
+    FillHourItems(items, CoreSoft->NowHourMode(), true, true);
     HourCB->clear();
     HourCB->addItems(items);
     DFCB->clear();

@@ -3,7 +3,6 @@
 #include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
-#include "shell/html/VojHourItems.h"
 #include "screens/personal/VojPersonalHelpers.h"
 
 #include "calendar/date/VojDate.h"
@@ -181,7 +180,9 @@ void TSeldayFrame::InitHourCB()
 {
     NowEdit = true;
     HourCB->clear();
-    HourCB->addItems(HourItemsInLanguage(CoreSoft ? CoreSoft->NowHourMode() : 0, true));
+    QStringList items;
+    FillHourItems(items, CoreSoft ? CoreSoft->NowHourMode() : 0, true, true);
+    HourCB->addItems(items);
     NowEdit = false;
 }
 

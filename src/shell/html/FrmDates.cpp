@@ -3,7 +3,6 @@
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWordFormat.h"
 #include "shell/frames/VojInterfaceStyle.h"
-#include "shell/html/VojHourItems.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
@@ -173,7 +172,9 @@ void TDatesFrame::InitHour()
         HourMode = CoreSoft->NowHourMode();
     NowEdit = true;
     HourCB->clear();
-    HourCB->addItems(HourItemsInLanguage(HourMode, true));
+    QStringList Items;
+    FillHourItems(Items, HourMode, true, true);
+    HourCB->addItems(Items);
     NowEdit = false;
     FitHourList();
 }

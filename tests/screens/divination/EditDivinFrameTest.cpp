@@ -658,7 +658,7 @@ TEST_F(EditDivinFrameTest, TimeCastDialogsInEnglishNameTheUseGodInEnglish)
         QStringList hours;
         for (int i = 0; i < dates->HourCB->count(); ++i)
             hours << dates->HourCB->itemText(i);
-        EXPECT_TRUE(hours.contains(QStringLiteral("Chen")) || hours.contains(QStringLiteral("Chen (07~09)")))
+        EXPECT_TRUE(hours.contains(QStringLiteral("Chen hour")) || hours.contains(QStringLiteral("Chen hour (07~09)")))
             << englishforms::Lines(hours);
         EXPECT_TRUE(std::none_of(hours.cbegin(), hours.cend(), englishforms::HasHan)) << englishforms::Lines(hours);
         testpics::Save(form.get(), QString::fromLatin1(name));
