@@ -304,8 +304,9 @@ TEST_F(CompassFile, CraftedFilesAreBoundedOrRefusedAndChangeNothing)
                 // what the file holds.
                 const TCustomCompassLayer &last = *c.Layers().back();
                 ASSERT_EQ(last.GridCount(), k.Grids) << k.Name;
-                if (k.Grids > 0)
+                if (k.Grids > 0) {
                     EXPECT_EQ(last.GetItem(0)->ItemCount(), k.Items) << k.Name;
+                }
             }
         }
     }

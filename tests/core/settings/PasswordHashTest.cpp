@@ -41,8 +41,9 @@ TEST(PasswordHash, RoundCountsBeyondTenTimesTheDefaultAreRefusedUnrun)
         const bool read = IsPasswordHash(stored);
         EXPECT_EQ(read, k.Read) << k.Rounds;
         // Not read, not run: the unlock fails at once.
-        if (!read)
+        if (!read) {
             EXPECT_FALSE(VerifyPasswordHash(stored, "pw")) << k.Rounds;
+        }
     }
 }
 

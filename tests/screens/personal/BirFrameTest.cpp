@@ -457,8 +457,9 @@ TEST_F(BirFrameTest, DateSearchRowsReadInTheInterfacesLanguage)
             rows << frame->FGToDateListView->item(i)->text();
         EXPECT_TRUE(rows.contains(QString::fromUtf8(c.Lunar) + QLatin1Char('\n') + QString::fromUtf8(c.Solar)))
             << englishforms::Lines(rows);
-        if (c.English)
+        if (c.English) {
             EXPECT_TRUE(englishforms::MixedTexts(rows).isEmpty()) << englishforms::Lines(rows);
+        }
         testpics::Save(form.get(), QStringLiteral("birth-entry-date-search-") + (c.English ? "en" : "tw"));
         frame->CancelButton->click();
         WaitForRelease();
