@@ -2,6 +2,8 @@
 
 #include "screens/divination/VojDivinModules.h"
 
+#include "shell/settings/VojOpDivinShow.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -47,10 +49,10 @@ const QHash<QString, QString> &Rows()
         {"BgDivinHourMode", "BgDivinHourMode,Time,玄卦子時排法,分早晚子,晚子算隔天"},
         {"ShowDivinFGOrder", "ShowDivinFGOrder,Array2,卜卦四柱順序,日.月.年,年.月.日"},
         {"ShowFiveColor", "ShowFiveColor,TG,顯示五行顏色,不顯示,顯示"},
-        {"ShowBitMode", "ShowBitMode,TG,顯示爻符,符號,線段"},
-        {"ShowTG", "ShowTG,TG,顯示裝卦干,不顯示,顯示天干,顯示卦身"},
-        {"ShowIntimateMode", "ShowIntimateMode,TG,顯示六親,全名,簡名"},
-        {"ShowAnimailMode", "ShowAnimailMode,TG,顯示六獸,全名,簡名"},
+        {"ShowBitMode", DivinShowRow("ShowBitMode", "顯示爻符")},
+        {"ShowTG", DivinShowRow("ShowTG", "顯示裝卦干")},
+        {"ShowIntimateMode", DivinShowRow("ShowIntimateMode", "顯示六親")},
+        {"ShowAnimailMode", DivinShowRow("ShowAnimailMode", "顯示六獸")},
         {"ShowFKSwap", "ShowFKSwap,TG,互卦順序,'左下互 右上互','左上互 右下互'"},
         {"PlumGoodBadSymbol", "PlumGoodBadSymbol,TG,顯示排法1吉凶,不顯示,吉、凶、平,○、╳、△,◎、△、○"},
         {"PlumGoodBadSymbol1", "PlumGoodBadSymbol1,TG,顯示排法2吉凶,不顯示,利、吉、好、平、凶,◎、○、△、╳、※"},

@@ -80,7 +80,12 @@ private:
     void AddRow(const TStyleRow &Row, const QString &Current);
     void ApplyStyle(const QString &Path);
     void MessageDlgFrameClose();
+    // Removes the style file of row Row; says so when it stays.
+    void RemoveRowStyle(int Row);
+    // The row's detail: its size, led by "（Installed）" when it is here.
+    static QString RowSizeText(const TStyleRow &Row);
     void FilterRows(const QString &Text);
+    QList<TStyleRow> LastOffered; // the rows of the last list the site gave
     QPointer<QNetworkReply> Reply;
     QPointer<TStylePreviews> Previews;
     bool BulkUpdate = false;

@@ -3,6 +3,25 @@
 // numbered (方法1 ...), in the order of the option's values.
 #include "shell/settings/VojOpPages.h"
 
+#include "shell/settings/VojOpDivinShow.h"
+
+#include <utility>
+
+namespace {
+
+// The display rows of the six-line and plum pages, named as the chart
+// screen's option page names their values.
+QString DivinShowRows()
+{
+    QString rows;
+    for (const auto &[key, caption] : {std::pair{"ShowBitMode", "爻象"}, std::pair{"ShowTG", "天干"},
+                                       std::pair{"ShowIntimateMode", "六親"}, std::pair{"ShowAnimailMode", "六獸"}})
+        rows += DivinShowRow(QString::fromLatin1(key), QString::fromUtf8(caption)) + QLatin1Char('\n');
+    return rows;
+}
+
+} // namespace
+
 // clang-format off
 const QString &BgOpStr()
 {
@@ -259,10 +278,7 @@ const QString &DivinOpStr()
         "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
         "-,,顯示\n"
         "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
-        "ShowBitMode,TG,爻象,符號,文字\n"
-        "ShowTG,TG,天干,不顯示,顯示,顯示納甲\n"
-        "ShowIntimateMode,TG,六親,簡稱,全名\n"
-        "ShowAnimailMode,TG,六獸,簡稱,全名\n"
+    ) + DivinShowRows() + QStringLiteral(
         "-,,輸入\n"
         "GetDivin6Type,TG,起卦輸入,擲錢,點選\n"
     );
@@ -292,10 +308,7 @@ const QString &PlumOpStr()
         "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
         "-,,顯示\n"
         "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
-        "ShowBitMode,TG,爻象,符號,文字\n"
-        "ShowTG,TG,天干,不顯示,顯示,顯示納甲\n"
-        "ShowIntimateMode,TG,六親,簡稱,全名\n"
-        "ShowAnimailMode,TG,六獸,簡稱,全名\n"
+    ) + DivinShowRows() + QStringLiteral(
         "ShowFKSwap,TG,互卦位置,上互在右,上互在左\n"
         "PlumGoodBadSymbol,TG,吉凶符號,不顯示,吉凶平,○╳△,◎△○\n"
         "PlumGoodBadSymbol1,TG,旺衰符號,不顯示,利吉好平凶,◎○△╳※\n"

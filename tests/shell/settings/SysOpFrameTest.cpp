@@ -401,6 +401,91 @@ TEST_F(SysOpFrameTest, ASaveThatFailsOnBackKeepsThePageAndSaysWhy)
     EXPECT_EQ(soft->SysOp->ShowBirPhoto, chosen);
 }
 
+// Every close of the page saves; when the section's file cannot be written
+// the page stays and says so, whichever button closed it, as the program
+// opens it from the main form.
+TEST_F(SysOpFrameTest, OkAndCancelThatCannotSaveKeepThePageAndSayWhy)
+{
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    const auto unwritable = [&sysFile] {
+        QFile::remove(sysFile);
+        return QDir().mkpath(sysFile);
+    };
+    const auto message = [](TSysOpFrame *Page) {
+        return Page->MessageBoxFrame && Page->MessageBoxFrame->isVisible() ? Page->MessageBoxFrame->CaptionLabel->text()
+                                                                           : QString();
+    };
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "ok" : "cancel");
+        std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+        auto *top = static_cast<TSysOpFrame *>(frame.get());
+        QList<int> results;
+        entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
+                    [&results, top](QObject *) { results << top->ModalResult; });
+        const int chosen = (soft->SysOp->ShowBirPhoto + 1) % 3;
+        Tap(top, QStringLiteral("ShowBirPhoto"));
+        top->OpCBChange(chosen);
+        ASSERT_TRUE(unwritable());
+        QToolButton *button = ok ? top->OkButton : top->CancelButton;
+        button->click();
+        EXPECT_TRUE(results.isEmpty());
+        EXPECT_TRUE(Attached(top));
+        EXPECT_TRUE(message(top).startsWith(QStringLiteral("儲存檔案錯誤！\n"))) << message(top).toStdString();
+        top->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+        if (ok) {
+            // OK keeps asking until the file can be written, then saves.
+            button->click();
+            EXPECT_TRUE(results.isEmpty());
+            top->MessageBoxFrame->OkButton->click();
+            WaitForRelease();
+            ASSERT_TRUE(QDir(sysFile).removeRecursively());
+            button->click();
+            EXPECT_EQ(results, QList<int>{mrOk});
+            RestartCore();
+            EXPECT_EQ(soft->SysOp->ShowBirPhoto, chosen);
+        } else {
+            // The user was told: a second Cancel leaves.
+            button->click();
+            EXPECT_EQ(results, QList<int>{mrCancel});
+            ASSERT_TRUE(QDir(sysFile).removeRecursively());
+        }
+        WaitForRelease();
+    }
+    ClearModuleScreens();
+}
+
+TEST_F(SysOpFrameTest, ConfirmedResetAndPasswordThatCannotSaveSayWhy)
+{
+    ShowTop();
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    Tap(page.get(), QStringLiteral("Password"));
+    TPasswordFrame *frame = page->PasswordFrame.Frame();
+    frame->PasswordEdit1->setText(QStringLiteral("abc1"));
+    frame->PasswordEdit2->setText(QStringLiteral("abc1"));
+    frame->OkButtonClick();
+    ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
+    page->MessageBoxFrame->OkButtonClick();
+    WaitForRelease();
+    // A confirmed module reset closes its page only once the options are saved.
+    Tap(page.get(), QStringLiteral("SixzOp"));
+    TSysOpFrame *sixz = page->SysOpFrame.Frame();
+    Tap(sixz, QStringLiteral("Def.Sixz"));
+    sixz->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    EXPECT_TRUE(Attached(sixz));
+    ASSERT_TRUE(sixz->MessageBoxFrame && sixz->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(sixz->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
+}
+
 TEST_F(SysOpFrameTest, OkAndCancelWriteSettingsThatReloadEqual)
 {
     ShowTop();

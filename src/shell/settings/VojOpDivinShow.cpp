@@ -1,0 +1,30 @@
+#include "shell/settings/VojOpDivinShow.h"
+
+#include <QHash>
+
+namespace {
+
+// The choices in the order of the option's values.
+const QHash<QString, QString> &Choices()
+{
+    static const QHash<QString, QString> choices{
+        // 0 the brush-mark pictures, 1 the line figures
+        {QStringLiteral("ShowBitMode"), QStringLiteral("符號,線段")},
+        // 0 nothing, 1 the najia stems, 2 the hexagram-body mark 身
+        {QStringLiteral("ShowTG"), QStringLiteral("不顯示,顯示天干,顯示卦身")},
+        // 0 the two-character names set upright, 1 the one-character ones
+        {QStringLiteral("ShowIntimateMode"), QStringLiteral("全名,簡名")},
+        {QStringLiteral("ShowAnimailMode"), QStringLiteral("全名,簡名")},
+    };
+    return choices;
+}
+
+} // namespace
+
+QString DivinShowRow(const QString &Key, const QString &Caption)
+{
+    const auto found = Choices().constFind(Key);
+    if (found == Choices().constEnd())
+        return {};
+    return Key + QStringLiteral(",TG,") + Caption + QLatin1Char(',') + *found;
+}
