@@ -56,7 +56,7 @@ const QHash<QString, QString> &Rows()
         {"ShowFKSwap", "ShowFKSwap,TG,互卦順序,'左下互 右上互','左上互 右下互'"},
         {"PlumGoodBadSymbol", "PlumGoodBadSymbol,TG,顯示排法1吉凶,不顯示,吉、凶、平,○、╳、△,◎、△、○"},
         {"PlumGoodBadSymbol1", "PlumGoodBadSymbol1,TG,顯示排法2吉凶,不顯示,利、吉、好、平、凶,◎、○、△、╳、※"},
-        {"GetDivin6Type", "GetDivin6Type,TG,錢卦輸入,選單,按鈕"},
+        {"GetDivin6Type", DivinShowRow("GetDivin6Type", "錢卦輸入")},
         {"GuiMode", "GuiMode,TG,貴人排法,甲羊戊庚牛,甲戊庚牛羊,庚辛逢虎馬"},
         {"WonMode", "WonMode,TG,旺相排法,依月建五行,不受剋者旺.剋他者旺.受生者旺.多者為旺"},
         {"GoldShowItemText", "GoldShowItemText,TG,顯示事由,不顯示,顯示"},

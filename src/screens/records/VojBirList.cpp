@@ -230,5 +230,10 @@ TAlphaColor BirNameColor(int Icon, bool StyleLight)
 TAlphaColor BirDetailColor(int Line, bool StyleLight)
 {
     const TAlphaColor designed = Line == 1 ? 0xFF808080 : Line == 2 ? 0xFF0000FF : 0xFFFF0000;
-    return StyleLight ? designed : (designed & 0xFF000000) | (~designed & 0x00FFFFFF);
+    // In the light style the grey and the red are deepened (dim grey, the
+    // names' deep red): as designed they read below 4.5:1 on white and on
+    // the yellow selection.
+    if (StyleLight)
+        return Line == 1 ? 0xFF696969 : Line == 2 ? designed : 0xFFB00000;
+    return (designed & 0xFF000000) | (~designed & 0x00FFFFFF);
 }

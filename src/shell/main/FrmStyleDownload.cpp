@@ -277,12 +277,17 @@ void TStyleDownloadFrame::MainLayoutResize()
     StyleListViewItemClickEx();
 }
 
-void TStyleDownloadFrame::ApplyStyle(const QString &Path)
+bool TStyleDownloadFrame::ApplyStyle(const QString &Path)
 {
     if (!TStyleManager::LoadActiveStyle(Path))
-        return;
-    if (CoreSoft && CoreSoft->SysOp)
-        CoreSoft->SysOp->OpSave();
+        return true;
+    QString error;
+    if (!CoreSoft || !CoreSoft->SysOp || CoreSoft->SysOp->OpSave(&error))
+        return true;
+    // The style shows now but would be gone at the next start: the screen
+    // says so, then closes.
+    MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, true);
+    return false;
 }
 
 void TStyleDownloadFrame::OkButtonClick()
@@ -297,9 +302,10 @@ void TStyleDownloadFrame::OkButtonClick()
     ShowWaitIndicator();
     const QString installed = FindStyleFile(style.File);
     if (!installed.isEmpty()) {
-        ApplyStyle(installed);
+        const bool saved = ApplyStyle(installed);
         HideWaitIndicator();
-        CloseFrame(mrOk);
+        if (saved)
+            CloseFrame(mrOk);
         return;
     }
     if (StyleFilePath.isEmpty() || !IsAllowedPackageUrl(style.URL)) {
@@ -338,8 +344,8 @@ void TStyleDownloadFrame::NetHTTPClient1RequestCompleted()
         MessageBoxFrameShow(Translate(QStringLiteral("NoZipFile")) + QLatin1Char('\n') + error, false);
         return;
     }
-    if (QFileInfo::exists(StyleFilePath))
-        ApplyStyle(StyleFilePath);
+    if (QFileInfo::exists(StyleFilePath) && !ApplyStyle(StyleFilePath))
+        return;
     // Out of the client's completion event before the screen closes.
     QTimer::singleShot(0, this, [this] { CloseFrame(mrOk); });
 }

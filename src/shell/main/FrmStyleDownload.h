@@ -78,7 +78,9 @@ protected:
 private:
     QList<TStyleRow> OfferedStyles(bool &Fetched);
     void AddRow(const TStyleRow &Row, const QString &Current);
-    void ApplyStyle(const QString &Path);
+    // Loads the style and saves the settings; false, after saying so, when
+    // the settings could not be written.
+    bool ApplyStyle(const QString &Path);
     void MessageDlgFrameClose();
     // Removes the style file of row Row; says so when it stays.
     void RemoveRowStyle(int Row);

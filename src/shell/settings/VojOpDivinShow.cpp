@@ -15,6 +15,8 @@ const QHash<QString, QString> &Choices()
         // 0 the two-character names set upright, 1 the one-character ones
         {QStringLiteral("ShowIntimateMode"), QStringLiteral("全名,簡名")},
         {QStringLiteral("ShowAnimailMode"), QStringLiteral("全名,簡名")},
+        // the coin-cast input: 0 a menu, 1 buttons
+        {QStringLiteral("GetDivin6Type"), QStringLiteral("選單,按鈕")},
     };
     return choices;
 }

@@ -280,7 +280,7 @@ const QString &DivinOpStr()
         "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
     ) + DivinShowRows() + QStringLiteral(
         "-,,輸入\n"
-        "GetDivin6Type,TG,起卦輸入,擲錢,點選\n"
+    ) + DivinShowRow(QStringLiteral("GetDivin6Type"), QStringLiteral("起卦輸入")) + QStringLiteral("\n"
     );
     return text;
 }

@@ -90,6 +90,7 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
         {"ShowTG", {"不顯示", "顯示天干", "顯示卦身"}, {"Hidden", "Stems", "Hexagram body"}},
         {"ShowIntimateMode", {"全名", "簡名"}, {"Full", "Short"}},
         {"ShowAnimailMode", {"全名", "簡名"}, {"Full", "Short"}},
+        {"GetDivin6Type", {"選單", "按鈕"}, {"Menu", "Buttons"}},
     };
     soft->UseBirDB = true;
     soft->SysOp->Remind.fill(false);
@@ -120,6 +121,8 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
             ASSERT_TRUE(chart->SysOpFrame && chart->SysOpFrame->IsAttached());
             TSysOpFrame &chartPage = *chart->SysOpFrame.Frame();
             for (const Row &row : rows) {
+                if (module == 15 && QLatin1String(row.Key) == QLatin1String("GetDivin6Type"))
+                    continue; // the plum pages have no coin input
                 const QStringList &want = english ? row.English : row.Chinese;
                 for (TSysOpFrame *page : {&settingsPage, &chartPage}) {
                     const int r = page->RowOf(row.Key);

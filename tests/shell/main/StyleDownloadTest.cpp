@@ -309,6 +309,27 @@ TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
     EXPECT_TRUE(server.Requests().isEmpty());
 }
 
+// The chosen style shows at once; when the settings cannot keep it the
+// screen says so before it closes.
+TEST_F(StyleDownloadTest, AChoiceTheSettingsCannotKeepIsToldBeforeClosing)
+{
+    StartForm();
+    frame = new TStyleDownloadFrame(form.get());
+    frame->ShowFrame(QString(), [this](QObject *) { ++closed; });
+    const QString sysFile = TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    Choose("Light.fsf");
+    frame->OkButtonClick();
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Light");
+    ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
+    EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith("儲存檔案錯誤！\n"));
+    EXPECT_EQ(closed, 0);
+    frame->MessageBoxFrame->OkButton->click();
+    ASSERT_TRUE(WaitFor([&] { return closed == 1; }));
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
+}
+
 // Opened from the main menu: leaving the screen without a change asks
 // nothing; a style chosen there asks whether to restart for it.
 TEST_F(StyleDownloadTest, TheMainMenusStyleScreenAsksToRestartOnlyForAChangedStyle)

@@ -32,6 +32,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojFuncFont.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
@@ -434,6 +435,7 @@ TEST_F(SysOpFrameTest, OkAndCancelThatCannotSaveKeepThePageAndSayWhy)
         EXPECT_TRUE(results.isEmpty());
         EXPECT_TRUE(Attached(top));
         EXPECT_TRUE(message(top).startsWith(QStringLiteral("儲存檔案錯誤！\n"))) << message(top).toStdString();
+        testpics::Save(form.get(), ok ? QStringLiteral("settings-save-failed-ok") : QStringLiteral("settings-save-failed-cancel"));
         top->MessageBoxFrame->OkButton->click();
         WaitForRelease();
         if (ok) {
@@ -579,6 +581,35 @@ TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
     EXPECT_EQ(dialog.TG, 1);
     dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("5a3e"));
     testpics::Save(&dialog, QStringLiteral("settings-dialog-four-transformations"));
+}
+
+// The font row opens the font list of the font settings: each family in
+// its own face at the sample size, under its local name.
+TEST_F(SysOpFrameTest, FontRowListsEveryFamilyByItsLocalNameAtTheSampleSize)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("SysFontOp"));
+    TSysOpFrame *fontPage = page->SysOpFrame.Frame();
+    ASSERT_TRUE(fontPage);
+    Tap(fontPage, QStringLiteral("SysFont.1"));
+    TFontFrame *fonts = fontPage->FontFrame.Frame();
+    ASSERT_TRUE(fonts && fonts->isVisible());
+    QStringList families;
+    GetFontFamilyList(families, true);
+    ASSERT_EQ(fonts->FontListView->count(), families.size() + 1);
+    EXPECT_EQ(fonts->FontListView->item(0)->text(), Translate(QStringLiteral("DefFont")));
+    for (int i = 1; i <= families.size(); ++i) {
+        const QString entry = families.at(i - 1);
+        const QListWidgetItem *item = fonts->FontListView->item(i);
+        EXPECT_EQ(item->text(), Translate(QStringLiteral("FontSample")) + entry.section(u'=', 1)) << i;
+        EXPECT_EQ(item->font().family(), entry.section(u'=', 0, 0)) << i;
+        EXPECT_EQ(item->font().pointSize(), 20) << i;
+    }
+    // The default row hands back the default family.
+    SelectRow(fonts->FontListView, 0);
+    fonts->OkButton->click();
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->Font[1], DefFontName[1]);
 }
 
 TEST_F(SysOpFrameTest, FontAndColourDialogs)
