@@ -3,6 +3,7 @@
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/frames/VojFrameTimer.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
@@ -286,7 +287,7 @@ bool TStyleDownloadFrame::ApplyStyle(const QString &Path)
         return true;
     // The style shows now but would be gone at the next start: the screen
     // says so, then closes.
-    MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, true);
+    MessageBoxFrameShow(SaveErrorText(error), true);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/dialogs/VojSelectToolBars.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojFrameManager.h"
@@ -232,7 +233,7 @@ void TSysOpFrame::SysOpCloseStep(bool StayIfUnsaved)
         // why, and the next Back asks again.
         IsModify = true;
         saveFailShown_ = true;
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, 180);
+        MessageBoxFrameShow(SaveErrorText(error), 180);
         return;
     }
     if (!saved && !error.isEmpty())

@@ -10,6 +10,7 @@
 #include "shell/settings/VojOpPages.h"
 #include "shell/settings/VojOpResets.h"
 
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPassword.h"
@@ -279,7 +280,7 @@ void TSysOpFrame::PasswordFrameClose()
         // A password that did not reach the file is not set at the next start.
         QString error;
         if (!CoreSoft->OpSave(&error))
-            text = Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error;
+            text = SaveErrorText(error);
     }
     MessageBoxFrameShow(text, 140);
 }
