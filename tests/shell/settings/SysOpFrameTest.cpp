@@ -434,6 +434,7 @@ TEST_F(SysOpFrameTest, OkAndCancelThatCannotSaveKeepThePageAndSayWhy)
         button->click();
         EXPECT_TRUE(results.isEmpty());
         EXPECT_TRUE(Attached(top));
+        ASSERT_TRUE(top->MessageBoxFrame && top->MessageBoxFrame->isVisible());
         // In the screen's language, naming the file; the system's reason goes to the log.
         EXPECT_EQ(message(top), QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(sysFile));
         testpics::Save(form.get(), ok ? QStringLiteral("settings-save-failed-ok") : QStringLiteral("settings-save-failed-cancel"));
