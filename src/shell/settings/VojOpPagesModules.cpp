@@ -3,7 +3,7 @@
 // numbered (方法1 ...), in the order of the option's values.
 #include "shell/settings/VojOpPages.h"
 
-#include "shell/settings/VojOpDivinShow.h"
+#include "shell/settings/VojOpDivinRows.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ QString DivinShowRows()
     QString rows;
     for (const auto &[key, caption] : {std::pair{"ShowBitMode", "爻象"}, std::pair{"ShowTG", "天干"},
                                        std::pair{"ShowIntimateMode", "六親"}, std::pair{"ShowAnimailMode", "六獸"}})
-        rows += DivinShowRow(QString::fromLatin1(key), QString::fromUtf8(caption)) + QLatin1Char('\n');
+        rows += DivinOpRow(QString::fromLatin1(key), QString::fromUtf8(caption)) + QLatin1Char('\n');
     return rows;
 }
 
@@ -270,8 +270,8 @@ const QString &DivinOpStr()
         "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
         "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
         "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
-        "FstMode,TG,伏神,方法1,方法2\n"
-        "TgDgMode,TG,納甲,方法1,方法2,方法3,方法4\n"
+    ) + DivinOpRow(QStringLiteral("FstMode"), QStringLiteral("伏神")) + QLatin1Char('\n')
+      + DivinOpRow(QStringLiteral("TgDgMode"), QStringLiteral("納甲")) + QStringLiteral("\n"
         "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
         "-,,曆法\n"
         "DivinHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
@@ -280,7 +280,7 @@ const QString &DivinOpStr()
         "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
     ) + DivinShowRows() + QStringLiteral(
         "-,,輸入\n"
-    ) + DivinShowRow(QStringLiteral("GetDivin6Type"), QStringLiteral("起卦輸入")) + QStringLiteral("\n"
+    ) + DivinOpRow(QStringLiteral("GetDivin6Type"), QStringLiteral("起卦輸入")) + QStringLiteral("\n"
     );
     return text;
 }
@@ -299,8 +299,8 @@ const QString &PlumOpStr()
         "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
         "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
         "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
-        "FstMode,TG,伏神,方法1,方法2\n"
-        "TgDgMode,TG,納甲,方法1,方法2,方法3,方法4\n"
+    ) + DivinOpRow(QStringLiteral("FstMode"), QStringLiteral("伏神")) + QLatin1Char('\n')
+      + DivinOpRow(QStringLiteral("TgDgMode"), QStringLiteral("納甲")) + QStringLiteral("\n"
         "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
         "PlumGoodBadMode,TG,卦象吉凶,方法1,方法2\n"
         "-,,曆法\n"
@@ -354,7 +354,7 @@ const QString &GoldOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+    ) + DivinOpRow(QStringLiteral("GuiMode"), QStringLiteral("貴人")) + QStringLiteral("\n"
         "WonMode,TG,旺衰,依月令,依四位\n"
         "-,,曆法\n"
         "GoldHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
@@ -372,7 +372,7 @@ const QString &SixzOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+    ) + DivinOpRow(QStringLiteral("GuiMode"), QStringLiteral("貴人")) + QStringLiteral("\n"
         "GuiTGMode,TG,貴人取干,依日干,依年干\n"
         "ClassSHMode,TG,涉害,依深淺,依孟仲\n"
         "HideTGMode,TG,遁干,依日旬,依時旬\n"

@@ -77,7 +77,8 @@ TEST_F(DivinOpPagesTest, TheOptionItemOpensTheModulesPageConvertedInSimplifiedMo
 // The four display rows name each value by what the chart draws for it
 // (ShowBitMode 1 the line figures, ShowTG 2 the body mark 身, the relation
 // and beast options 0 the full names), the same on the settings screen and
-// on the chart screen's own page, in Chinese and in English.
+// on the chart screen's own page, in Chinese and in English; the casting
+// rules are named alike there too.
 TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
 {
     struct Row
@@ -129,6 +130,14 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
                     ASSERT_GE(r, 0) << row.Key;
                     EXPECT_EQ(page->Item(r).Items, want) << row.Key;
                 }
+            }
+            // The casting rules read alike on both pages, by their names.
+            for (const char *key : {"FstMode", "TgDgMode"}) {
+                const int onSettings = settingsPage.RowOf(key), onChart = chartPage.RowOf(key);
+                ASSERT_GE(onChart, 0) << key;
+                ASSERT_GE(onSettings, 0) << key;
+                EXPECT_EQ(settingsPage.Item(onSettings).Items, chartPage.Item(onChart).Items) << key;
+                EXPECT_FALSE(settingsPage.Item(onSettings).Items.join(u'|').contains(english ? "Method" : "方法")) << key;
             }
             if (module == 5) {
                 for (TSysOpFrame *page : {&settingsPage, &chartPage})

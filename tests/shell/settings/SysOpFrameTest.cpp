@@ -191,6 +191,31 @@ TEST_F(SysOpFrameTest, ModuleSettingsRowsShowTheirModulesPictures)
 // from it shows here in Chinese. The settings group's name and the charts'
 // own title are the user's texts (their defaults print on the charts) and
 // stay as stored.
+// A row whose caption and value do not both fit shows the value whole and
+// ends the caption in "…"; every row of the six-line page, scrolled into
+// view in turn, in English.
+TEST_F(SysOpFrameTest, ARowTooNarrowForCaptionAndValueKeepsTheValueWhole)
+{
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), 5, DivinOpStr(), 0xFFFFFF00, false);
+        // The page's designed width, as on a phone-sized window.
+        page->resize(360, 600);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < page->OpListView->count(); ++row) {
+            page->OpListView->scrollToItem(page->OpListView->item(row));
+            QCoreApplication::processEvents();
+            const TOpRowWidget *widget = page->RowWidget(row);
+            const auto *value = widget ? widget->findChild<QLabel *>(QStringLiteral("D")) : nullptr;
+            if (value && value->isVisible() && value->width() < value->sizeHint().width())
+                cut << Tag + QLatin1Char(' ') + page->Item(row).KeyID + QStringLiteral(": ") + value->text();
+        }
+        page.reset();
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
 {
     englishforms::TEnglishScope english;

@@ -1,4 +1,4 @@
-#include "shell/settings/VojOpDivinShow.h"
+#include "shell/settings/VojOpDivinRows.h"
 
 #include <QHash>
 
@@ -17,13 +17,16 @@ const QHash<QString, QString> &Choices()
         {QStringLiteral("ShowAnimailMode"), QStringLiteral("全名,簡名")},
         // the coin-cast input: 0 a menu, 1 buttons
         {QStringLiteral("GetDivin6Type"), QStringLiteral("選單,按鈕")},
+        {QStringLiteral("FstMode"), QStringLiteral("卜筮正宗,京房易卦")},
+        {QStringLiteral("TgDgMode"), QStringLiteral("京房易之納甲法,京房易之乾由午起,藏山雷學之藏山卜,卦理說真")},
+        {QStringLiteral("GuiMode"), QStringLiteral("甲羊戊庚牛,甲戊庚牛羊,庚辛逢虎馬")},
     };
     return choices;
 }
 
 } // namespace
 
-QString DivinShowRow(const QString &Key, const QString &Caption)
+QString DivinOpRow(const QString &Key, const QString &Caption)
 {
     const auto found = Choices().constFind(Key);
     if (found == Choices().constEnd())
