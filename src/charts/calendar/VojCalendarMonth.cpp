@@ -6,7 +6,7 @@
 #include "controls/paint/VojRectangle.h"
 #include "engines/cmdj/VojCMDJ.h"
 #include "foundation/graphics/VojCanvas.h"
-#include "foundation/graphics/VojPainterCanvas.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/graphics/VojTextGrid.h"
 #include "foundation/lang/TermTable.h"
@@ -156,7 +156,9 @@ void TVojCalendarMonth::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QR
     Cells.Layout(QRectF(QPointF(ARect.left(), 1.5 * FontSize), ARect.bottomRight()));
     FirstDateTime = AccFirstDateTime();
     FontSize = std::min(FontSize, Cells.DayWidth);
-    Canvas.Font().Family = QString::fromLatin1(DefaultChartFontFamily);
+    // The weekday header in the chart font of the settings, as every chart text.
+    if (UseTextFontFamily)
+        Canvas.Font().Family = TextFontFamily;
     Canvas.Font().Size = FontSize;
     Canvas.Font().Style = TFontStyle::Bold;
     DrawWeekHeader(Canvas, ARect);

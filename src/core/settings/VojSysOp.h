@@ -147,6 +147,9 @@ public:
     // English ("Settings (#1: Settings)").
     QString WithMpOpSect(const QString &Caption) const;
     QStringList MpOpSectItemAry() const;
+    // The toast of a switch to section Chosen, naming it as the section list
+    // shows it; made before the switch, so the current mark is the list's.
+    QString MpOpSectSwitchMsg(int Chosen) const;
     std::vector<bool> MpOpSectItemSel() const;
 
     // Run-time state, never stored.

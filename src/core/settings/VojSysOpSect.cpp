@@ -93,6 +93,11 @@ QStringList TSysOp::MpOpSectItemAry() const
     return items;
 }
 
+QString TSysOp::MpOpSectSwitchMsg(int Chosen) const
+{
+    return Translate(QStringLiteral("MpOpSectMsg")).replace(QLatin1String("%s"), MpOpSectItemAry().value(Chosen));
+}
+
 std::vector<bool> TSysOp::MpOpSectItemSel() const
 {
     return std::vector<bool>(SysOpSectCount, false);

@@ -1,5 +1,6 @@
 #include "foundation/platform/VojSaveFile.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <csignal>
@@ -45,4 +46,11 @@ bool SaveWholeFile(const QString &FileName, const QByteArray &Bytes, QString *Er
 void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString SaveErrorFile(const QString &Error)
+{
+    static const QRegularExpression written(QStringLiteral("^Cannot write file \"(.*)\": "));
+    const QRegularExpressionMatch match = written.match(Error);
+    return match.hasMatch() ? match.captured(1) : QString();
 }

@@ -19,6 +19,10 @@ bool CommitSaveFile(QSaveFile &File, QString *Error = nullptr);
 // Bytes written to FileName whole or not at all; false with the reason.
 bool SaveWholeFile(const QString &FileName, const QByteArray &Bytes, QString *Error = nullptr);
 
+// The file a failure text of these helpers (or of the XML writer) names;
+// empty for any other text.
+QString SaveErrorFile(const QString &Error);
+
 // Makes writes past the process's file-size limit fail (EFBIG, reported
 // like a full disk) rather than end the program with SIGXFSZ. Called once
 // at start.

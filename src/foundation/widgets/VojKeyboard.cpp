@@ -80,6 +80,8 @@ TVKStateHandler::TVKStateHandler(QObject *AOwner) : QObject(AOwner)
     QInputMethod *im = QGuiApplication::inputMethod();
     connect(im, &QInputMethod::visibleChanged, this, &TVKStateHandler::FollowInputMethod);
     connect(im, &QInputMethod::keyboardRectangleChanged, this, &TVKStateHandler::FollowInputMethod);
+    // The next input of a tall dialog may lie under the keyboard.
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateKBBounds(); });
 }
 
 TVKStateHandler::~TVKStateHandler()

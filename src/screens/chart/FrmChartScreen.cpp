@@ -185,15 +185,15 @@ void TChartScreenFrame::ListViewFrameClose()
     ListViewFrame.DeferRelease(this);
     if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
         return;
-    const QString chosen = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
-    if (chosen.isEmpty()) {
+    const QString message = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
+    if (message.isEmpty()) {
         MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
         return;
     }
     OptionsChanged();
     if (frame->MenuButtonDown && ShowOptionPage())
         return;
-    PersonalToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), chosen), 0xFFFF0000);
+    PersonalToast(message, 0xFFFF0000);
 }
 
 void TChartScreenFrame::ShowScriptList(const QStringList &Paths, const QStringList &Excluded, bool SelMode1)

@@ -157,14 +157,12 @@ void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Col
 
 QString ApplyOptionSection(TVojSoft &Soft, int Chosen)
 {
-    // The caption as the list showed it: after the switch the chosen section
-    // would carry the current-section mark.
-    const QString caption = Soft.SysOp->MpOpSectItemAry().value(Chosen);
+    const QString message = Soft.SysOp->MpOpSectSwitchMsg(Chosen);
     Soft.SysOp->MpOpSectSrn = Chosen;
     try {
         Soft.OpLoad(true);
     } catch (const std::exception &) {
         return QString();
     }
-    return caption;
+    return message;
 }

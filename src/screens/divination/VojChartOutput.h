@@ -53,7 +53,7 @@ QImage WithDropShadow(const QImage &Picture, float Scale);
 void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Colour,
                         std::function<void(QObject *)> Done);
 // After the section list closed with a choice: makes the chosen section the
-// current one and reloads its settings and chart options. The chosen
-// section's caption, or an empty text when the reload failed (the message
-// key "SettingsFileError" is then the caller's to show).
+// current one and reloads its settings and chart options. The toast that
+// names the chosen section, or an empty text when the reload failed (the
+// message key "SettingsFileError" is then the caller's to show).
 QString ApplyOptionSection(TVojSoft &Soft, int Chosen);

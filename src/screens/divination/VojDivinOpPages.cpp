@@ -2,6 +2,8 @@
 
 #include "screens/divination/VojDivinModules.h"
 
+#include "shell/settings/VojOpDivinRows.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -36,8 +38,8 @@ const QHash<QString, QString> &Rows()
         {"TimeMode", "TimeMode,TG,時間卦排法,'卜卦時間卦','梅花時間卦'"},
         {"TimeChgMode", "TimeChgMode,TG,變爻排法,'只適用卜卦時間卦: 一般取法','只適用卜卦時間卦: 3分7.5秒變爻'"},
         {"Live12Mode", "Live12Mode,TG,長生排法,火土共長生,水土共長生"},
-        {"FstMode", "FstMode,TG,伏神排法,卜筮正宗,京房易卦"},
-        {"TgDgMode", "TgDgMode,TG,納甲排法,京房易之納甲法,京房易之乾由午起,藏山雷學之藏山卜,卦理說真"},
+        {"FstMode", DivinOpRow("FstMode", "伏神排法")},
+        {"TgDgMode", DivinOpRow("TgDgMode", "納甲排法")},
         {"IntimateChgMode", "IntimateChgMode,TG,變卦六親排法,本卦六親,變卦六親"},
         {"PlumGoodBadMode", "PlumGoodBadMode,TG,體用吉凶排法,排法1,排法2"},
         {"DivinHourMode", "DivinHourMode,Time,卜卦子時排法,分早晚子,晚子算隔天"},
@@ -47,15 +49,15 @@ const QHash<QString, QString> &Rows()
         {"BgDivinHourMode", "BgDivinHourMode,Time,玄卦子時排法,分早晚子,晚子算隔天"},
         {"ShowDivinFGOrder", "ShowDivinFGOrder,Array2,卜卦四柱順序,日.月.年,年.月.日"},
         {"ShowFiveColor", "ShowFiveColor,TG,顯示五行顏色,不顯示,顯示"},
-        {"ShowBitMode", "ShowBitMode,TG,顯示爻符,符號,線段"},
-        {"ShowTG", "ShowTG,TG,顯示裝卦干,不顯示,顯示天干,顯示卦身"},
-        {"ShowIntimateMode", "ShowIntimateMode,TG,顯示六親,全名,簡名"},
-        {"ShowAnimailMode", "ShowAnimailMode,TG,顯示六獸,全名,簡名"},
+        {"ShowBitMode", DivinOpRow("ShowBitMode", "顯示爻符")},
+        {"ShowTG", DivinOpRow("ShowTG", "顯示裝卦干")},
+        {"ShowIntimateMode", DivinOpRow("ShowIntimateMode", "顯示六親")},
+        {"ShowAnimailMode", DivinOpRow("ShowAnimailMode", "顯示六獸")},
         {"ShowFKSwap", "ShowFKSwap,TG,互卦順序,'左下互 右上互','左上互 右下互'"},
         {"PlumGoodBadSymbol", "PlumGoodBadSymbol,TG,顯示排法1吉凶,不顯示,吉、凶、平,○、╳、△,◎、△、○"},
         {"PlumGoodBadSymbol1", "PlumGoodBadSymbol1,TG,顯示排法2吉凶,不顯示,利、吉、好、平、凶,◎、○、△、╳、※"},
-        {"GetDivin6Type", "GetDivin6Type,TG,錢卦輸入,選單,按鈕"},
-        {"GuiMode", "GuiMode,TG,貴人排法,甲羊戊庚牛,甲戊庚牛羊,庚辛逢虎馬"},
+        {"GetDivin6Type", DivinOpRow("GetDivin6Type", "錢卦輸入")},
+        {"GuiMode", DivinOpRow("GuiMode", "貴人排法")},
         {"WonMode", "WonMode,TG,旺相排法,依月建五行,不受剋者旺.剋他者旺.受生者旺.多者為旺"},
         {"GoldShowItemText", "GoldShowItemText,TG,顯示事由,不顯示,顯示"},
         {"GuiTGMode", "GuiTGMode,TG,貴人取法（十二將神）,日干,年干"},

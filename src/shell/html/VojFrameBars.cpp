@@ -1,45 +1,15 @@
 #include "shell/html/VojFrameBars.h"
 
+#include "shell/frames/VojElidedLabel.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include <QChildEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// The bar's caption: the layout gives it its words' width while the bar
-// has room; where the buttons leave it less, its words end in "…" instead
-// of showing a fragment cut at both sides ("Men sea" of "Qi Men search").
-// Its text stays whole for whoever reads it.
-class TBarCaption : public QLabel
-{
-public:
-    explicit TBarCaption(QWidget *Parent) : QLabel(Parent) {}
-
-protected:
-    void paintEvent(QPaintEvent *Event) override
-    {
-        const QRect room = contentsRect();
-        const QString full = text();
-        if (full.contains(QLatin1Char('\n')) || Qt::mightBeRichText(full) ||
-            fontMetrics().horizontalAdvance(full) <= room.width()) {
-            QLabel::paintEvent(Event);
-            return;
-        }
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(room, int(alignment()), fontMetrics().elidedText(full, Qt::ElideRight, room.width()));
-    }
-};
-
-} // namespace
 
 TTopToolBar::TTopToolBar(QWidget *Parent, int Height)
     : QWidget(Parent)
@@ -53,7 +23,7 @@ TTopToolBar::TTopToolBar(QWidget *Parent, int Height)
     right_ = new QHBoxLayout;
     left_->setSpacing(0);
     right_->setSpacing(0);
-    CaptionLabel = new TBarCaption(this);
+    CaptionLabel = new TElidedLabel(this);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     CaptionLabel->setAlignment(Qt::AlignCenter);
     Row->addLayout(left_);

@@ -3,6 +3,7 @@
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/frames/VojFrameTimer.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
@@ -156,9 +157,8 @@ void TStyleDownloadFrame::AddRow(const TStyleRow &Row, const QString &Current)
     auto *item = new QTreeWidgetItem(StyleListView);
     item->setData(0, StyleRowRole, index);
     item->setText(0, Row.Name);
-    const QString size = FormatFileSize(Row.Size, true);
     const bool installed = !FindStyleFile(Row.File).isEmpty();
-    item->setText(1, installed ? QStringLiteral("（%1）%2").arg(Translate(QStringLiteral("Installed")), size) : size);
+    item->setText(1, RowSizeText(Row));
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     if (!Row.PreviewURL.isEmpty()) {
         TBitmapHelper::LoadFromUrl(Previews->Images[size_t(index)], Previews, Row.PreviewURL, [this] {
@@ -186,10 +186,12 @@ QList<TStyleRow> TStyleDownloadFrame::OfferedStyles(bool &Fetched)
         Fetched = false;
     }
     if (!Fetched) {
+        // The rows the last list brought stay, as a failed reload finds them.
         MessageBoxFrameShow(Translate(QStringLiteral("TimeOut")), false);
-        return {};
+        return LastOffered;
     }
-    return ReadStyleList(doc);
+    LastOffered = ReadStyleList(doc);
+    return LastOffered;
 }
 
 void TStyleDownloadFrame::LoadStyleList()
@@ -198,7 +200,7 @@ void TStyleDownloadFrame::LoadStyleList()
     // site; only the offered ones need it.
     bool fetched = false;
     QList<TStyleRow> rows = OfferedStyles(fetched);
-    const bool offered = !rows.isEmpty();
+    const bool offered = fetched && !rows.isEmpty();
     for (const TStyleRow &installed : InstalledStyles()) {
         const bool listed = std::any_of(rows.cbegin(), rows.cend(),
                                         [&](const TStyleRow &Row) { return Row.File == installed.File; });
@@ -238,6 +240,9 @@ void TStyleDownloadFrame::FilterRows(const QString &Text)
 void TStyleDownloadFrame::StyleListViewItemClickEx()
 {
     const int row = SelectedRow();
+    // Only a style the user installed can be removed: the delivered ones
+    // belong to the program's folder.
+    DelSB->setEnabled(row >= 0 && row < Rows.size() && IsUserStyleFile(Rows.at(row).File));
     if (BulkUpdate || row < 0 || !Previews)
         return;
     const QImage &image = Previews->Images[size_t(row)];
@@ -273,12 +278,17 @@ void TStyleDownloadFrame::MainLayoutResize()
     StyleListViewItemClickEx();
 }
 
-void TStyleDownloadFrame::ApplyStyle(const QString &Path)
+bool TStyleDownloadFrame::ApplyStyle(const QString &Path)
 {
     if (!TStyleManager::LoadActiveStyle(Path))
-        return;
-    if (CoreSoft && CoreSoft->SysOp)
-        CoreSoft->SysOp->OpSave();
+        return true;
+    QString error;
+    if (!CoreSoft || !CoreSoft->SysOp || CoreSoft->SysOp->OpSave(&error))
+        return true;
+    // The style shows now but would be gone at the next start: the screen
+    // says so, then closes.
+    MessageBoxFrameShow(SaveErrorText(error), true);
+    return false;
 }
 
 void TStyleDownloadFrame::OkButtonClick()
@@ -293,9 +303,10 @@ void TStyleDownloadFrame::OkButtonClick()
     ShowWaitIndicator();
     const QString installed = FindStyleFile(style.File);
     if (!installed.isEmpty()) {
-        ApplyStyle(installed);
+        const bool saved = ApplyStyle(installed);
         HideWaitIndicator();
-        CloseFrame(mrOk);
+        if (saved)
+            CloseFrame(mrOk);
         return;
     }
     if (StyleFilePath.isEmpty() || !IsAllowedPackageUrl(style.URL)) {
@@ -334,8 +345,8 @@ void TStyleDownloadFrame::NetHTTPClient1RequestCompleted()
         MessageBoxFrameShow(Translate(QStringLiteral("NoZipFile")) + QLatin1Char('\n') + error, false);
         return;
     }
-    if (QFileInfo::exists(StyleFilePath))
-        ApplyStyle(StyleFilePath);
+    if (QFileInfo::exists(StyleFilePath) && !ApplyStyle(StyleFilePath))
+        return;
     // Out of the client's completion event before the screen closes.
     QTimer::singleShot(0, this, [this] { CloseFrame(mrOk); });
 }
@@ -343,7 +354,7 @@ void TStyleDownloadFrame::NetHTTPClient1RequestCompleted()
 void TStyleDownloadFrame::DelSBClick()
 {
     const int row = SelectedRow();
-    if (row < 0)
+    if (row < 0 || !IsUserStyleFile(Rows.at(row).File))
         return;
     TMessageDlgFrame *dlg = MessageDlgFrame.Ensure();
     dlg->setProperty("Tag", StyleDelTag);
@@ -357,15 +368,32 @@ void TStyleDownloadFrame::MessageDlgFrameClose()
     TMessageDlgFrame *dlg = MessageDlgFrame.Frame();
     ModalResult = dlg->ModalResult;
     const int row = dlg->property("Row").toInt();
-    if (dlg->property("Tag").toInt() == StyleDelTag && ModalResult == mrOk && row >= 0 && row < Rows.size()) {
-        const TStyleRow &style = Rows.at(row);
-        if (CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->StyleFile == style.File)
-            CoreSoft->SysOp->StyleFile.clear();
-        RemoveStyleFile(style.File);
-        if (QTreeWidgetItem *item = StyleListView->topLevelItem(row))
-            item->setText(1, FindStyleFile(style.File).isEmpty() ? FormatFileSize(style.Size, true) : item->text(1));
-    }
     MessageDlgFrame.DeferRelease(this);
+    if (dlg->property("Tag").toInt() == StyleDelTag && ModalResult == mrOk && row >= 0 && row < Rows.size())
+        RemoveRowStyle(row);
+}
+
+void TStyleDownloadFrame::RemoveRowStyle(int Row)
+{
+    const TStyleRow &style = Rows.at(Row);
+    if (!RemoveStyleFile(style.File)) {
+        // The file is still there: the style stays, and so does the choice.
+        MessageBoxFrameShow(Translate(QStringLiteral("DeleteError")), false);
+        return;
+    }
+    if (CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->StyleFile == style.File)
+        CoreSoft->SysOp->StyleFile.clear();
+    // A delivered style of the same name is still installed.
+    if (QTreeWidgetItem *item = StyleListView->topLevelItem(Row))
+        item->setText(1, RowSizeText(style));
+    StyleListViewItemClickEx();
+}
+
+QString TStyleDownloadFrame::RowSizeText(const TStyleRow &Row)
+{
+    const QString size = FormatFileSize(Row.Size, true);
+    return FindStyleFile(Row.File).isEmpty() ? size
+                                             : QStringLiteral("（%1）%2").arg(Translate(QStringLiteral("Installed")), size);
 }
 
 void TStyleDownloadFrame::MessageBoxFrameShow(const QString &Caption1, bool IsClose1)

@@ -78,9 +78,16 @@ protected:
 private:
     QList<TStyleRow> OfferedStyles(bool &Fetched);
     void AddRow(const TStyleRow &Row, const QString &Current);
-    void ApplyStyle(const QString &Path);
+    // Loads the style and saves the settings; false, after saying so, when
+    // the settings could not be written.
+    bool ApplyStyle(const QString &Path);
     void MessageDlgFrameClose();
+    // Removes the style file of row Row; says so when it stays.
+    void RemoveRowStyle(int Row);
+    // The row's detail: its size, led by "（Installed）" when it is here.
+    static QString RowSizeText(const TStyleRow &Row);
     void FilterRows(const QString &Text);
+    QList<TStyleRow> LastOffered; // the rows of the last list the site gave
     QPointer<QNetworkReply> Reply;
     QPointer<TStylePreviews> Previews;
     bool BulkUpdate = false;

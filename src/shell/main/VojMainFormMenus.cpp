@@ -219,6 +219,7 @@ void TMainForm::ListViewFrameClose(QObject *)
     if (list->ModalResult == mrOk) {
         TSysOp &op = *CoreSoft->SysOp;
         const int chosen = list->SelItemIndex();
+        const QString message = op.MpOpSectSwitchMsg(chosen);
         op.MpOpSectSrn = chosen;
         try {
             CoreSoft->OpLoad(false);
@@ -230,8 +231,7 @@ void TMainForm::ListViewFrameClose(QObject *)
         if (list->MenuButtonDown) {
             SysOpFrameShow();
         } else {
-            const QString caption = op.MpOpSectItemAry().value(chosen);
-            ShowToast(Translate(QStringLiteral("MpOpSectMsg")).replace(QLatin1String("%s"), caption), 0xFFFF0000);
+            ShowToast(message, 0xFFFF0000);
         }
     }
     ListViewFrame.DeferRelease(this);

@@ -97,14 +97,18 @@ bool InstallStylePackage(const QByteArray &Data, const QString &Folder, QString 
     return true;
 }
 
+bool IsUserStyleFile(const QString &File)
+{
+    const QString path = ConfinedFilePath(UserStyleFolder(), File);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 bool RemoveStyleFile(const QString &File)
 {
     const QString path = ConfinedFilePath(UserStyleFolder(), File);
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).isFile())
-        QFile::remove(path);
-    return true;
+    return !QFileInfo(path).isFile() || QFile::remove(path);
 }
 
 QString StyleListUrl()

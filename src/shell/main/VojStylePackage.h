@@ -41,7 +41,11 @@ QString FindStyleFile(const QString &File);
 bool InstallStylePackage(const QByteArray &Data, const QString &Folder, QString &Error,
                          const TZipEntryLimits &Limits = {});
 
-// Deletes the user's copy of File; false when File is no plain file name.
+// Whether the user's style folder holds File (a style the user installed,
+// not one delivered with the program).
+bool IsUserStyleFile(const QString &File);
+// Deletes the user's copy of File; false when File is no plain file name or
+// the copy is still there.
 bool RemoveStyleFile(const QString &File);
 
 // The list's address: "Style/ListUrl" of the deployment, or "https://" + the

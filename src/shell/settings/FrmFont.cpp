@@ -4,8 +4,8 @@
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/widgets/VojFontListBox.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -27,33 +27,15 @@ TFontFrame::TFontFrame(QWidget *AOwner) : TOpDialogFrame(QStringLiteral("FontFra
     TranslateFrame();
 }
 
-void TFontFrame::FillFonts(const QString &DefaultName)
-{
-    auto *first = new QListWidgetItem(Translate(QStringLiteral("DefFont")), FontListView);
-    first->setData(Qt::UserRole, DefaultName);
-    first->setSizeHint(QSize(0, 36));
-    const QString sample = Translate(QStringLiteral("FontSample"));
-    for (const QString &family : QFontDatabase::families()) {
-        auto *item = new QListWidgetItem(sample + family, FontListView);
-        item->setFont(QFont(family));
-        item->setData(Qt::UserRole, family);
-        item->setSizeHint(QSize(0, 36));
-    }
-}
-
 void TFontFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const QString &FontName,
                            const QString &DefaultName)
 {
     Open(Caption1, std::move(DoClose1));
+    defaultName_ = DefaultName;
     if (FontListView->count() == 0) {
-        FillFonts(DefaultName);
-        // A family that is not installed (or the default itself) selects the
-        // default row, so OK never hands back an empty family.
-        int row = 0;
-        for (int i = 1; i < FontListView->count() && row == 0; ++i)
-            if (FontListView->item(i)->data(Qt::UserRole).toString() == FontName)
-                row = i;
-        SelectRow(FontListView, row);
+        // A family that is not installed selects the default row.
+        FillFontListBox(FontListView, FontName, Translate(QStringLiteral("FontSample")));
+        SelectRow(FontListView, qMax(FontListView->currentRow(), 0));
     }
     TFrameManager::InitNativeEdit(this);
 }
@@ -61,5 +43,10 @@ void TFontFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const
 QString TFontFrame::SelectedFamily() const
 {
     const int row = SelectedRow(FontListView);
-    return row < 0 ? QString() : FontListView->item(row)->data(Qt::UserRole).toString();
+    if (row < 0)
+        return QString();
+    // The default row stands for the default family, so OK never hands
+    // back an empty one.
+    const QString family = FontListView->item(row)->data(FontItemDetailRole).toString();
+    return family.isEmpty() ? defaultName_ : family;
 }

@@ -20,5 +20,5 @@ public:
     int FontTag = -1; // the font number of the row being edited
 
 private:
-    void FillFonts(const QString &DefaultName);
+    QString defaultName_; // the family of the default row
 };

@@ -12,6 +12,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPassword.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/dialogs/VojSelectToolBars.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojFrameManager.h"
@@ -109,6 +110,7 @@ void TSysOpFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, int 
     }
     IsModify = false;
     IsClose = false;
+    saveFailShown_ = false;
     const QString text = GlobalLang ? GlobalLang->ConvertC2C(OpStr, true) : OpStr;
     LoadOpItems(text, LargeImage1);
     OpToForm();
@@ -211,13 +213,15 @@ void TSysOpFrame::OkButtonClick()
     FormToOp();
     CoreSoft->SyncDateOp();
     ModalResult = mrOk;
-    SysOpCloseStep();
+    SysOpCloseStep(true);
 }
 
 void TSysOpFrame::CancelButtonClick()
 {
+    // Cancel saves too (a page's immediate actions are already made): a
+    // failed save keeps the page once and says so; a second Cancel leaves.
     ModalResult = mrCancel;
-    SysOpCloseStep();
+    SysOpCloseStep(!saveFailShown_);
 }
 
 void TSysOpFrame::SysOpCloseStep(bool StayIfUnsaved)
@@ -228,7 +232,8 @@ void TSysOpFrame::SysOpCloseStep(bool StayIfUnsaved)
         // The user asked to save: the page stays with the choices, says
         // why, and the next Back asks again.
         IsModify = true;
-        MessageBoxFrameShow(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, 180);
+        saveFailShown_ = true;
+        MessageBoxFrameShow(SaveErrorText(error), 180);
         return;
     }
     if (!saved && !error.isEmpty())

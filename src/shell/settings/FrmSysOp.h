@@ -155,4 +155,5 @@ private:
     bool largeImage_ = false;
     std::uint32_t color_ = 0xFFFFFF00;
     int editRow_ = -1; // the row a sub-dialog edits
+    bool saveFailShown_ = false; // a failed save was told since the page showed
 };

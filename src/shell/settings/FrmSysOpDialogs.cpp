@@ -10,6 +10,7 @@
 #include "shell/settings/VojOpPages.h"
 #include "shell/settings/VojOpResets.h"
 
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPassword.h"
@@ -214,7 +215,7 @@ void TSysOpFrame::MessageDlgFrameClose()
     if (IsClose && tag == QLatin1String("SaveOp"))
         Queue(this, [this] { ModalResult = mrOk; SysOpCloseStep(true); });
     else if (IsClose)
-        Queue(this, [this] { ModalResult = mrOk; NowClose(); });
+        Queue(this, [this] { ModalResult = mrOk; SysOpCloseStep(true); });
 }
 
 QString TSysOpFrame::ShowQuestionResult(const QString &Tag)
@@ -273,11 +274,15 @@ void TSysOpFrame::PasswordFrameClose()
         op.SetPassword(first);
         message = QStringLiteral("PasswordSetOk");
     }
+    QString text = Translate(message);
     if (message == QLatin1String("PasswordCleared") || message == QLatin1String("PasswordSetOk")) {
         OpToForm();
-        CoreSoft->OpSave();
+        // A password that did not reach the file is not set at the next start.
+        QString error;
+        if (!CoreSoft->OpSave(&error))
+            text = SaveErrorText(error);
     }
-    MessageBoxFrameShow(Translate(message), 140);
+    MessageBoxFrameShow(text, 140);
 }
 
 void TSysOpFrame::PhotoEditFrameShow()

@@ -1,5 +1,7 @@
 #include "shell/settings/FrmSysOpRow.h"
 
+#include "shell/frames/VojElidedLabel.h"
+
 #include "controls/style/VojImageDM.h"
 
 #include <QFile>
@@ -101,7 +103,10 @@ TOpRowWidget::TOpRowWidget(const QString &Caption, const QString &Kind, bool Sho
     I->setFixedSize(iconSize);
     I->setPixmap(KindPicture(Kind, iconSize, Badge));
     I->setVisible(ShowIcon);
-    T = new QLabel(Caption, this);
+    // A caption the value leaves too little room ends in "…".
+    T = new TElidedLabel(Caption, this);
+    // ... so the value shows whole: the caption gives way first.
+    T->setMinimumWidth(48);
     T->setObjectName(QStringLiteral("T"));
     T->setWordWrap(Large);
     D = new QLabel(this);

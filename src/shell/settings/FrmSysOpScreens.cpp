@@ -61,12 +61,10 @@ void TSysOpFrame::WordListFrameClose()
 {
     DialogPanel->show();
     OpListView->clearSelection();
-    // The editor leaves with Cancel or Back (2); only a saved change (1)
-    // changes what the row shows.
-    if (WordListFrame && WordListFrame->ModalResult == mrOk) {
-        OpToForm();
-        IsModify = true;
-    }
+    // The editor always leaves with Cancel or Back (2), but what it changed
+    // in the dictionary (a restore, an edit) is already written: the row's
+    // count is read again whatever the result. No setting changed.
+    OpToForm();
     DeferDetach(this, WordListFrame);
 }
 

@@ -3,6 +3,25 @@
 // numbered (方法1 ...), in the order of the option's values.
 #include "shell/settings/VojOpPages.h"
 
+#include "shell/settings/VojOpDivinRows.h"
+
+#include <utility>
+
+namespace {
+
+// The display rows of the six-line and plum pages, named as the chart
+// screen's option page names their values.
+QString DivinShowRows()
+{
+    QString rows;
+    for (const auto &[key, caption] : {std::pair{"ShowBitMode", "爻象"}, std::pair{"ShowTG", "天干"},
+                                       std::pair{"ShowIntimateMode", "六親"}, std::pair{"ShowAnimailMode", "六獸"}})
+        rows += DivinOpRow(QString::fromLatin1(key), QString::fromUtf8(caption)) + QLatin1Char('\n');
+    return rows;
+}
+
+} // namespace
+
 // clang-format off
 const QString &BgOpStr()
 {
@@ -251,20 +270,17 @@ const QString &DivinOpStr()
         "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
         "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
         "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
-        "FstMode,TG,伏神,方法1,方法2\n"
-        "TgDgMode,TG,納甲,方法1,方法2,方法3,方法4\n"
+    ) + DivinOpRow(QStringLiteral("FstMode"), QStringLiteral("伏神")) + QLatin1Char('\n')
+      + DivinOpRow(QStringLiteral("TgDgMode"), QStringLiteral("納甲")) + QStringLiteral("\n"
         "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
         "-,,曆法\n"
         "DivinHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
         "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
         "-,,顯示\n"
         "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
-        "ShowBitMode,TG,爻象,符號,文字\n"
-        "ShowTG,TG,天干,不顯示,顯示,顯示納甲\n"
-        "ShowIntimateMode,TG,六親,簡稱,全名\n"
-        "ShowAnimailMode,TG,六獸,簡稱,全名\n"
+    ) + DivinShowRows() + QStringLiteral(
         "-,,輸入\n"
-        "GetDivin6Type,TG,起卦輸入,擲錢,點選\n"
+    ) + DivinOpRow(QStringLiteral("GetDivin6Type"), QStringLiteral("起卦輸入")) + QStringLiteral("\n"
     );
     return text;
 }
@@ -283,8 +299,8 @@ const QString &PlumOpStr()
         "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
         "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
         "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
-        "FstMode,TG,伏神,方法1,方法2\n"
-        "TgDgMode,TG,納甲,方法1,方法2,方法3,方法4\n"
+    ) + DivinOpRow(QStringLiteral("FstMode"), QStringLiteral("伏神")) + QLatin1Char('\n')
+      + DivinOpRow(QStringLiteral("TgDgMode"), QStringLiteral("納甲")) + QStringLiteral("\n"
         "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
         "PlumGoodBadMode,TG,卦象吉凶,方法1,方法2\n"
         "-,,曆法\n"
@@ -292,10 +308,7 @@ const QString &PlumOpStr()
         "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
         "-,,顯示\n"
         "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
-        "ShowBitMode,TG,爻象,符號,文字\n"
-        "ShowTG,TG,天干,不顯示,顯示,顯示納甲\n"
-        "ShowIntimateMode,TG,六親,簡稱,全名\n"
-        "ShowAnimailMode,TG,六獸,簡稱,全名\n"
+    ) + DivinShowRows() + QStringLiteral(
         "ShowFKSwap,TG,互卦位置,上互在右,上互在左\n"
         "PlumGoodBadSymbol,TG,吉凶符號,不顯示,吉凶平,○╳△,◎△○\n"
         "PlumGoodBadSymbol1,TG,旺衰符號,不顯示,利吉好平凶,◎○△╳※\n"
@@ -341,7 +354,7 @@ const QString &GoldOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+    ) + DivinOpRow(QStringLiteral("GuiMode"), QStringLiteral("貴人")) + QStringLiteral("\n"
         "WonMode,TG,旺衰,依月令,依四位\n"
         "-,,曆法\n"
         "GoldHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
@@ -359,7 +372,7 @@ const QString &SixzOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-        "GuiMode,TG,貴人,方法1,方法2,方法3\n"
+    ) + DivinOpRow(QStringLiteral("GuiMode"), QStringLiteral("貴人")) + QStringLiteral("\n"
         "GuiTGMode,TG,貴人取干,依日干,依年干\n"
         "ClassSHMode,TG,涉害,依深淺,依孟仲\n"
         "HideTGMode,TG,遁干,依日旬,依時旬\n"

@@ -5,6 +5,7 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "foundation/graphics/VojGraphics.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/AppLangStr.h"
@@ -118,6 +119,26 @@ TEST_F(CalendarMonthTest, HeaderAndCellTextsAndColours)
     // 29 Jan (cell 0) is outside the month: its texts at 0.3 alpha.
     EXPECT_EQ(CellTexts(0)[0], std::make_pair(QString("29"), 0x4C123456u));
     EXPECT_EQ(CellTexts(0)[1].second >> 24, 0x4Cu);   // trunc(255 x 0.3)
+}
+
+// The weekday header is chart text: it takes the chart font the settings
+// name, as the cells do.
+TEST_F(CalendarMonthTest, WeekdayHeaderIsDrawnInTheChartFont)
+{
+    const QString saved = TextFontFamily;
+    TextFontFamily = QStringLiteral("AR PL UMing TW");
+    Show(2024, 2, 10);
+    TRecordingCanvas Canvas;
+    Paint(Canvas);
+    TextFontFamily = saved;
+    int Heads = 0;
+    for (const auto &Op : Canvas.Ops) {
+        if (Op.Kind != TCanvasOpKind::Text || !Term::Week.contains(Op.Text))
+            continue;
+        ++Heads;
+        EXPECT_EQ(Op.Font.Family, QStringLiteral("AR PL UMing TW")) << Op.Text.toStdString();
+    }
+    EXPECT_EQ(Heads, 7);
 }
 
 TEST_F(CalendarMonthTest, TermDayWinsOverTheFirstLunarDay)

@@ -88,6 +88,21 @@ TEST_F(Keyboard, TallDialogCentresTheFocusedInput)
     EXPECT_EQ(panel->pos(), QPoint(50, -215));
 }
 
+TEST_F(Keyboard, FocusMovingToAnotherInputPlacesTheTallDialogAgain)
+{
+    QWidget *panel = AddPanel(101, 600, 250);
+    auto *lower = new QLineEdit(edit_->parentWidget());
+    lower->setGeometry(10, 400, 200, 30);
+    Activate(edit_);
+    ShowKeyboard();
+    ASSERT_EQ(panel->pos(), QPoint(50, -215));
+    lower->setFocus();
+    // 300/2 - (400 + 100 + 30/2)
+    EXPECT_EQ(panel->pos(), QPoint(50, -365));
+    edit_->setFocus();
+    EXPECT_EQ(panel->pos(), QPoint(50, -215));
+}
+
 TEST_F(Keyboard, AlignmentComesBackAfterSeveralMoves)
 {
     QWidget *panel = AddPanel(101, 600, 250);
@@ -186,13 +201,12 @@ TEST_F(Keyboard, ResizeRestoresOtherPanels)
     Activate(firstEdit);
     ShowKeyboard();
     EXPECT_EQ(first->property("Align").toInt(), PanelAlignNone);
-    // The focus moves on. A resize restores the other panels before it
-    // finds the new focused panel, so the first panel gets its alignment
-    // back on the resize after the one that moved the second.
+    // The focus moves on: the second panel is placed at once, and the next
+    // resize gives the first its alignment back.
     secondEdit->setFocus();
+    EXPECT_EQ(handler_->KFocusedParent(), second);
+    EXPECT_EQ(second->property("Align").toInt(), PanelAlignNone);
     QResizeEvent resize(QSize(420, 800), QSize(400, 800));
-    QApplication::sendEvent(form_.get(), &resize);
-    EXPECT_EQ(first->property("Align").toInt(), PanelAlignNone);
     QApplication::sendEvent(form_.get(), &resize);
     EXPECT_EQ(first->property("Align").toInt(), PanelAlignClient);
     EXPECT_EQ(second->property("Align").toInt(), PanelAlignNone);

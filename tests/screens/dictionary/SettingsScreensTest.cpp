@@ -14,6 +14,9 @@
 
 #include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"
+#include "core/db/VojDBSoft.h"
+#include "core/db/VojSQLite.h"
+#include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/Pictures.h"
 #include "support/PlaceDialogChecks.h"
@@ -88,6 +91,26 @@ TEST_F(SettingsScreensTest, DictionaryEditorHidesThePageAndLeavesItUnchangedOnBa
     EXPECT_FALSE(page->IsModify);
     WaitForRelease();
     EXPECT_FALSE(page->WordListFrame->IsAttached());
+}
+
+TEST_F(SettingsScreensTest, DictionaryRowCountsAgainWhenTheEditorCloses)
+{
+    ClearModuleScreens();
+    RegisterScreens();
+    const int before = soft->VojDB->WordRecordCount();
+    ASSERT_GT(before, 1);
+    const auto countText = [](int Count) {
+        return Translate(QStringLiteral("WordAll")).replace(QStringLiteral("%d"), QString::number(Count));
+    };
+    EXPECT_EQ(Detail(QStringLiteral("WordList")), countText(before));
+    Tap(QStringLiteral("WordList"));
+    ASSERT_TRUE(page->WordListFrame);
+    // What the editor did to the dictionary is written as it happens.
+    WordDB().Exec(QStringLiteral("DELETE FROM Word WHERE rowid = (SELECT MIN(rowid) FROM Word)"));
+    page->WordListFrame->findChild<QToolButton *>(QStringLiteral("CancelButton"))->click();
+    EXPECT_EQ(page->WordListFrame->ModalResult, mrCancel);
+    EXPECT_EQ(Detail(QStringLiteral("WordList")), countText(before - 1));
+    EXPECT_FALSE(page->IsModify);
 }
 
 TEST_F(SettingsScreensTest, PlacePickerEditsTheCalendarTimeZone)

@@ -7,15 +7,21 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojDivinOpPages.h"
 
+#include "shell/main/VojModuleScreens.h"
 #include "shell/settings/FrmSysOp.h"
+#include "shell/settings/FrmSysOpRow.h"
 #include "shell/settings/VojOpItem.h"
+#include "shell/settings/VojSettingsScreen.h"
 
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 
 namespace {
 
@@ -66,6 +72,87 @@ TEST_F(DivinOpPagesTest, TheOptionItemOpensTheModulesPageConvertedInSimplifiedMo
     frame->SysOpFrame->CancelButtonClick();
     EXPECT_FALSE(frame->DialogPanel->isHidden());
     soft->UpdateLangID(LangTW);
+}
+
+// The four display rows name each value by what the chart draws for it
+// (ShowBitMode 1 the line figures, ShowTG 2 the body mark 身, the relation
+// and beast options 0 the full names), the same on the settings screen and
+// on the chart screen's own page, in Chinese and in English; the casting
+// rules are named alike there too.
+TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
+{
+    struct Row
+    {
+        const char *Key;
+        QStringList Chinese, English;
+    };
+    const QList<Row> rows{
+        {"ShowBitMode", {"符號", "線段"}, {"Symbols", "Strokes"}},
+        {"ShowTG", {"不顯示", "顯示天干", "顯示卦身"}, {"Hidden", "Stems", "Hexagram body"}},
+        {"ShowIntimateMode", {"全名", "簡名"}, {"Full", "Short"}},
+        {"ShowAnimailMode", {"全名", "簡名"}, {"Full", "Short"}},
+        {"GetDivin6Type", {"選單", "按鈕"}, {"Menu", "Buttons"}},
+    };
+    soft->UseBirDB = true;
+    soft->SysOp->Remind.fill(false);
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        const bool english = Tag.endsWith(QLatin1String("-en"));
+        // The section's default name follows the language, as on a fresh start.
+        soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
+        for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
+            SCOPED_TRACE(QStringLiteral("module %1 %2").arg(module).arg(Tag).toStdString());
+            // The settings screen as the main form opens it, then the module's row.
+            std::unique_ptr<TVojFrame> top(entry->Create(form.get()));
+            entry->Show(top.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
+            auto *settings = static_cast<TSysOpFrame *>(top.get());
+            const int moduleRow = settings->RowOf(pageKey);
+            ASSERT_GE(moduleRow, 0);
+            settings->OpListView->setCurrentRow(moduleRow);
+            settings->OpListViewItemClickEx(moduleRow);
+            ASSERT_TRUE(settings->SysOpFrame && settings->SysOpFrame->IsAttached());
+            TSysOpFrame &settingsPage = *settings->SysOpFrame.Frame();
+            // The chart screen's own page.
+            soft->NowVojSoft = module;
+            auto chart = std::make_unique<TMpDivinFrame>();
+            chart->ShowFrame(QString(), [](QObject *) {});
+            chart->SysOpFrameShow();
+            ASSERT_TRUE(chart->SysOpFrame && chart->SysOpFrame->IsAttached());
+            TSysOpFrame &chartPage = *chart->SysOpFrame.Frame();
+            for (const Row &row : rows) {
+                if (module == 15 && QLatin1String(row.Key) == QLatin1String("GetDivin6Type"))
+                    continue; // the plum pages have no coin input
+                const QStringList &want = english ? row.English : row.Chinese;
+                for (TSysOpFrame *page : {&settingsPage, &chartPage}) {
+                    const int r = page->RowOf(row.Key);
+                    ASSERT_GE(r, 0) << row.Key;
+                    EXPECT_EQ(page->Item(r).Items, want) << row.Key;
+                }
+            }
+            // The casting rules read alike on both pages, by their names.
+            for (const char *key : {"FstMode", "TgDgMode"}) {
+                const int onSettings = settingsPage.RowOf(key), onChart = chartPage.RowOf(key);
+                ASSERT_GE(onChart, 0) << key;
+                ASSERT_GE(onSettings, 0) << key;
+                EXPECT_EQ(settingsPage.Item(onSettings).Items, chartPage.Item(onChart).Items) << key;
+                EXPECT_FALSE(settingsPage.Item(onSettings).Items.join(u'|').contains(english ? "Method" : "方法")) << key;
+            }
+            if (module == 5) {
+                for (TSysOpFrame *page : {&settingsPage, &chartPage})
+                    page->OpListView->scrollToItem(page->OpListView->item(page->RowOf("ShowAnimailMode")));
+                testpics::Save(&settingsPage, QStringLiteral("divin-display-rows-settings-") + Tag);
+                testpics::Save(&chartPage, QStringLiteral("divin-display-rows-chart-") + Tag);
+            }
+            chart->SysOpFrame->CancelButtonClick();
+            settingsPage.CancelButtonClick();
+            settings->CancelButtonClick();
+            WaitForRelease();
+        }
+    });
+    soft->UpdateLangID(LangTW);
+    ClearModuleScreens();
 }
 
 } // namespace

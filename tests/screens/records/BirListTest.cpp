@@ -14,6 +14,7 @@
 #include "engines/fate/VojFate.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
+#include "support/Contrast.h"
 #include "support/EnglishForms.h"
 
 #include <QLabel>
@@ -218,6 +219,22 @@ TEST_F(BirListTest, ItemTextsFollowTheSettingsAndTheGroupListed)
     EXPECT_EQ(BirDetailColor(1, false), 0xFFC8C8C8u);
     EXPECT_EQ(BirDetailColor(2, false), 0xFFFFFF00u);
     EXPECT_EQ(BirDetailColor(3, false), 0xFF00FFFFu);
+}
+
+// The detail lines of a record in the light style read at 4.5:1 on the
+// list's white and on the yellow of the selected row.
+TEST_F(BirListTest, LightStyleDetailLinesReadOnTheListAndTheSelection)
+{
+    for (const int line : {1, 2, 3})
+        for (const QRgb ground : {0xFFFFFFFFu, 0xFFFFFF00u}) {
+            const QColor text = QColor::fromRgba(BirDetailColor(line, true));
+            EXPECT_GE(contrastwalk::Ratio(text, QColor::fromRgba(ground)), contrastwalk::MinimumRatio)
+                << "line " << line << " on " << QColor::fromRgba(ground).name().toStdString();
+        }
+    // Still a grey, a blue and a red.
+    EXPECT_EQ(QColor::fromRgba(BirDetailColor(1, true)).hslSaturation(), 0);
+    EXPECT_EQ(BirDetailColor(2, true), 0xFF0000FFu);
+    EXPECT_EQ(QColor::fromRgba(BirDetailColor(3, true)).hslHue(), 0);
 }
 
 TEST_F(BirListTest, InEnglishTheYearOfAnItemReadsWithoutItsChineseWord)

@@ -8,6 +8,7 @@
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojSettingsScreen.h"
 
+#include "controls/toast/VojToastParts.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
@@ -185,9 +186,19 @@ TEST_F(MainMenuTest, SectionChooserSetsTheSectionAndSaysSo)
     TListViewFrame *list = form->ListViewFrame.Frame();
     ASSERT_TRUE(Attached(list));
     ASSERT_EQ(list->ListView1->count(), 6);
+    ASSERT_NE(CoreSoft->SysOp->MpOpSectSrn, 2);
+    const QString listed = list->ListView1->item(2)->text();
     list->ListView1->setCurrentRow(2);
     list->ListView1ItemClickEx(2, false);
     EXPECT_EQ(CoreSoft->SysOp->MpOpSectSrn, 2);
+    // The toast names the section as the list showed it, as the chart
+    // screens' section lists do.
+    QStringList toasts;
+    for (const TVojToastText *toast : form->findChildren<TVojToastText *>())
+        toasts << toast->Text();
+    EXPECT_TRUE(toasts.contains(Translate(QStringLiteral("MpOpSectMsg")).replace(QStringLiteral("%s"), listed)))
+        << toasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(listed.contains(Translate(QStringLiteral("NowOp"))));
     // Cancelling the chooser changes nothing.
     WaitForRelease();
     OpenMainMenu();

@@ -150,13 +150,17 @@ TEST_F(StyleDownloadTest, InstallsAppliesWithoutNetworkAndUninstalls)
         frame->MessageDlgFrame->OkButton->click();
         WaitForRelease();
     };
+    ASSERT_TRUE(QFile::copy(UserStyleFolder() + "Blue.fsf", UserStyleFolder() + "Red.fsf"));
     OpenScreen();
     removeRow("Red.fsf");
+    EXPECT_FALSE(QFile::exists(UserStyleFolder() + "Red.fsf"));
     EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Blue.fsf");
     removeRow("Blue.fsf");
     EXPECT_TRUE(CoreSoft->SysOp->StyleFile.isEmpty());
     EXPECT_FALSE(QFile::exists(UserStyleFolder() + "Blue.fsf"));
     EXPECT_FALSE(frame->RowDetail(RowOfFile("Blue.fsf")).contains("已安裝"));
+    EXPECT_FALSE(frame->DelSB->isEnabled()) << "nothing left to remove";
+    testpics::Save(form.get(), QStringLiteral("style-after-uninstall"));
 }
 
 TEST_F(StyleDownloadTest, UnsafeOrBrokenPackagesInstallNothing)
@@ -205,10 +209,42 @@ TEST_F(StyleDownloadTest, AFileNameOutsideTheStyleFolderIsNeverDeleted)
     EXPECT_TRUE(FindStyleFile("../VojBir.sqlite").isEmpty());
     ServeList({{"惡意", "../VojBir.sqlite", "/x.zip"}});
     OpenScreen();
+    EXPECT_FALSE(frame->DelSB->isEnabled());
     frame->DelSBClick();
-    frame->MessageDlgFrame->OkButton->click();
+    EXPECT_FALSE(Attached(frame->MessageDlgFrame.Frame())) << "no such style to remove";
     WaitForRelease();
     EXPECT_TRUE(QFile::exists(database));
+}
+
+// The styles delivered with the program belong to its folder: the screen
+// does not offer to remove them, and the choice stays with nothing to
+// restart for, as the main menu opens the screen.
+TEST_F(StyleDownloadTest, ADeliveredStyleIsNotOfferedForRemoval)
+{
+    RegisterShellScreens();
+    StartForm();
+    CoreSoft->SysOp->StyleFile = QStringLiteral("Light.fsf");
+    form->MenuButton->click();
+    form->MenuFrame->MenuListViewItemClickEx(8, false);
+    frame = qobject_cast<TStyleDownloadFrame *>(form->ModuleScreenFrame(TModuleScreenKind::StyleDownload));
+    ASSERT_TRUE(frame && Attached(frame));
+    const int light = RowOfFile(QStringLiteral("Light.fsf"));
+    ASSERT_EQ(frame->SelectedRow(), light);
+    EXPECT_FALSE(frame->DelSB->isEnabled());
+    frame->DelSBClick();
+    EXPECT_FALSE(Attached(frame->MessageDlgFrame.Frame()));
+    EXPECT_EQ(CoreSoft->SysOp->StyleFile, QStringLiteral("Light.fsf"));
+    EXPECT_TRUE(frame->RowDetail(light).startsWith(QStringLiteral("（已安裝）")));
+    EXPECT_TRUE(QFile::exists(StyleFolder() + "Light.fsf"));
+    // A style the user installed can be removed.
+    ASSERT_TRUE(QDir().mkpath(UserStyleFolder()));
+    ASSERT_TRUE(QFile::copy(StyleFolder() + "Light.fsf", UserStyleFolder() + "Mine.fsf"));
+    frame->LoadStyleList();
+    Choose(QStringLiteral("Mine.fsf"));
+    EXPECT_TRUE(frame->DelSB->isEnabled());
+    frame->CancelButtonClick();
+    WaitForRelease();
+    EXPECT_FALSE(form->MessageDlgFrame && Attached(form->MessageDlgFrame.Frame())) << "no restart question";
 }
 
 TEST_F(StyleDownloadTest, ListFailuresAreToldAndTheInstalledStylesStay)
@@ -223,13 +259,31 @@ TEST_F(StyleDownloadTest, ListFailuresAreToldAndTheInstalledStylesStay)
     EXPECT_EQ(frame->Rows.size(), InstalledStyles().size()) << "the installed styles are listed all the same";
     frame->CancelButtonClick();
     WaitForRelease();
+    // A list that came once and fails on the next opening keeps its rows.
+    ServeList({{"藍色", "Blue.fsf", "/blue.zip"}});
+    OpenScreen();
+    ASSERT_GE(RowOfFile("Blue.fsf"), 0);
+    frame->CancelButtonClick();
+    WaitForRelease();
+    server.Serve("/styles.xml", QByteArray(), 404);
+    OpenScreen();
+    ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
+    EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), "網路連線逾時！");
+    EXPECT_GE(RowOfFile("Blue.fsf"), 0) << "the rows the list had stay";
+    EXPECT_EQ(frame->Rows.size(), InstalledStyles().size() + 1);
+    testpics::Save(form.get(), QStringLiteral("style-after-failed-list"));
+    frame->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    frame->CancelButtonClick();
+    WaitForRelease();
+    const int closedBefore = closed;
     ServeList({});
     OpenScreen();
     ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
     EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(), "沒有介面樣式可供下載！");
     frame->MessageBoxFrame->OkButton->click();
     WaitForRelease();
-    EXPECT_EQ(closed, 1) << "the installed styles can still be chosen";
+    EXPECT_EQ(closed, closedBefore) << "the installed styles can still be chosen";
 }
 
 TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
@@ -253,6 +307,27 @@ TEST_F(StyleDownloadTest, WithoutASiteTheInstalledStylesAreListedAndChosen)
     EXPECT_EQ(CoreSoft->SysOp->StyleFile, "Light.fsf");
     EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Light");
     EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+// The chosen style shows at once; when the settings cannot keep it the
+// screen says so before it closes.
+TEST_F(StyleDownloadTest, AChoiceTheSettingsCannotKeepIsToldBeforeClosing)
+{
+    StartForm();
+    frame = new TStyleDownloadFrame(form.get());
+    frame->ShowFrame(QString(), [this](QObject *) { ++closed; });
+    const QString sysFile = TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    Choose("Light.fsf");
+    frame->OkButtonClick();
+    EXPECT_EQ(TStyleManager::ActiveStyle()->objectName(), "Light");
+    ASSERT_TRUE(Attached(frame->MessageBoxFrame.Frame()));
+    EXPECT_TRUE(frame->MessageBoxFrame->CaptionLabel->text().startsWith("儲存檔案錯誤！\n"));
+    EXPECT_EQ(closed, 0);
+    frame->MessageBoxFrame->OkButton->click();
+    ASSERT_TRUE(WaitFor([&] { return closed == 1; }));
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
 }
 
 // Opened from the main menu: leaving the screen without a change asks

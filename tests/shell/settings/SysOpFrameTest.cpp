@@ -32,6 +32,7 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojFuncFont.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
@@ -190,6 +191,31 @@ TEST_F(SysOpFrameTest, ModuleSettingsRowsShowTheirModulesPictures)
 // from it shows here in Chinese. The settings group's name and the charts'
 // own title are the user's texts (their defaults print on the charts) and
 // stay as stored.
+// A row whose caption and value do not both fit shows the value whole and
+// ends the caption in "…"; every row of the six-line page, scrolled into
+// view in turn, in English.
+TEST_F(SysOpFrameTest, ARowTooNarrowForCaptionAndValueKeepsTheValueWhole)
+{
+    QStringList cut;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        page = std::make_unique<TSysOpFrame>();
+        page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), 5, DivinOpStr(), 0xFFFFFF00, false);
+        // The page's designed width, as on a phone-sized window.
+        page->resize(360, 600);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < page->OpListView->count(); ++row) {
+            page->OpListView->scrollToItem(page->OpListView->item(row));
+            QCoreApplication::processEvents();
+            const TOpRowWidget *widget = page->RowWidget(row);
+            const auto *value = widget ? widget->findChild<QLabel *>(QStringLiteral("D")) : nullptr;
+            if (value && value->isVisible() && value->width() < value->sizeHint().width())
+                cut << Tag + QLatin1Char(' ') + page->Item(row).KeyID + QStringLiteral(": ") + value->text();
+        }
+        page.reset();
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
 {
     englishforms::TEnglishScope english;
@@ -401,6 +427,94 @@ TEST_F(SysOpFrameTest, ASaveThatFailsOnBackKeepsThePageAndSaysWhy)
     EXPECT_EQ(soft->SysOp->ShowBirPhoto, chosen);
 }
 
+// Every close of the page saves; when the section's file cannot be written
+// the page stays and says so, whichever button closed it, as the program
+// opens it from the main form.
+TEST_F(SysOpFrameTest, OkAndCancelThatCannotSaveKeepThePageAndSayWhy)
+{
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    const auto unwritable = [&sysFile] {
+        QFile::remove(sysFile);
+        return QDir().mkpath(sysFile);
+    };
+    const auto message = [](TSysOpFrame *Page) {
+        return Page->MessageBoxFrame && Page->MessageBoxFrame->isVisible() ? Page->MessageBoxFrame->CaptionLabel->text()
+                                                                           : QString();
+    };
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "ok" : "cancel");
+        std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+        auto *top = static_cast<TSysOpFrame *>(frame.get());
+        QList<int> results;
+        entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
+                    [&results, top](QObject *) { results << top->ModalResult; });
+        const int chosen = (soft->SysOp->ShowBirPhoto + 1) % 3;
+        Tap(top, QStringLiteral("ShowBirPhoto"));
+        top->OpCBChange(chosen);
+        ASSERT_TRUE(unwritable());
+        QToolButton *button = ok ? top->OkButton : top->CancelButton;
+        button->click();
+        EXPECT_TRUE(results.isEmpty());
+        EXPECT_TRUE(Attached(top));
+        ASSERT_TRUE(top->MessageBoxFrame && top->MessageBoxFrame->isVisible());
+        // In the screen's language, naming the file; the system's reason goes to the log.
+        EXPECT_EQ(message(top), QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(sysFile));
+        testpics::Save(form.get(), ok ? QStringLiteral("settings-save-failed-ok") : QStringLiteral("settings-save-failed-cancel"));
+        top->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+        if (ok) {
+            // OK keeps asking until the file can be written, then saves.
+            button->click();
+            EXPECT_TRUE(results.isEmpty());
+            top->MessageBoxFrame->OkButton->click();
+            WaitForRelease();
+            ASSERT_TRUE(QDir(sysFile).removeRecursively());
+            button->click();
+            EXPECT_EQ(results, QList<int>{mrOk});
+            RestartCore();
+            EXPECT_EQ(soft->SysOp->ShowBirPhoto, chosen);
+        } else {
+            // The user was told: a second Cancel leaves.
+            button->click();
+            EXPECT_EQ(results, QList<int>{mrCancel});
+            ASSERT_TRUE(QDir(sysFile).removeRecursively());
+        }
+        WaitForRelease();
+    }
+    ClearModuleScreens();
+}
+
+TEST_F(SysOpFrameTest, ConfirmedResetAndPasswordThatCannotSaveSayWhy)
+{
+    ShowTop();
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    Tap(page.get(), QStringLiteral("Password"));
+    TPasswordFrame *frame = page->PasswordFrame.Frame();
+    frame->PasswordEdit1->setText(QStringLiteral("abc1"));
+    frame->PasswordEdit2->setText(QStringLiteral("abc1"));
+    frame->OkButtonClick();
+    ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(page->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
+    page->MessageBoxFrame->OkButtonClick();
+    WaitForRelease();
+    // A confirmed module reset closes its page only once the options are saved.
+    Tap(page.get(), QStringLiteral("SixzOp"));
+    TSysOpFrame *sixz = page->SysOpFrame.Frame();
+    Tap(sixz, QStringLiteral("Def.Sixz"));
+    sixz->MessageDlgFrame->OkButton->click();
+    WaitForRelease();
+    WaitForRelease();
+    EXPECT_TRUE(Attached(sixz));
+    ASSERT_TRUE(sixz->MessageBoxFrame && sixz->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(sixz->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
+}
+
 TEST_F(SysOpFrameTest, OkAndCancelWriteSettingsThatReloadEqual)
 {
     ShowTop();
@@ -494,6 +608,35 @@ TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
     EXPECT_EQ(dialog.TG, 1);
     dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("5a3e"));
     testpics::Save(&dialog, QStringLiteral("settings-dialog-four-transformations"));
+}
+
+// The font row opens the font list of the font settings: each family in
+// its own face at the sample size, under its local name.
+TEST_F(SysOpFrameTest, FontRowListsEveryFamilyByItsLocalNameAtTheSampleSize)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("SysFontOp"));
+    TSysOpFrame *fontPage = page->SysOpFrame.Frame();
+    ASSERT_TRUE(fontPage);
+    Tap(fontPage, QStringLiteral("SysFont.1"));
+    TFontFrame *fonts = fontPage->FontFrame.Frame();
+    ASSERT_TRUE(fonts && fonts->isVisible());
+    QStringList families;
+    GetFontFamilyList(families, true);
+    ASSERT_EQ(fonts->FontListView->count(), families.size() + 1);
+    EXPECT_EQ(fonts->FontListView->item(0)->text(), Translate(QStringLiteral("DefFont")));
+    for (int i = 1; i <= families.size(); ++i) {
+        const QString entry = families.at(i - 1);
+        const QListWidgetItem *item = fonts->FontListView->item(i);
+        EXPECT_EQ(item->text(), Translate(QStringLiteral("FontSample")) + entry.section(u'=', 1)) << i;
+        EXPECT_EQ(item->font().family(), entry.section(u'=', 0, 0)) << i;
+        EXPECT_EQ(item->font().pointSize(), 20) << i;
+    }
+    // The default row hands back the default family.
+    SelectRow(fonts->FontListView, 0);
+    fonts->OkButton->click();
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->Font[1], DefFontName[1]);
 }
 
 TEST_F(SysOpFrameTest, FontAndColourDialogs)
