@@ -7,7 +7,7 @@
 
 namespace {
 
-void SolarTermInstant(benchmark::State& state)
+void SolarTermInstant(benchmark::State &state)
 {
     int k = 0;
     for (auto _ : state) {
@@ -18,7 +18,7 @@ void SolarTermInstant(benchmark::State& state)
 }
 BENCHMARK(SolarTermInstant);
 
-void SolarTermInstantFast(benchmark::State& state)
+void SolarTermInstantFast(benchmark::State &state)
 {
     int k = 0;
     for (auto _ : state) {
@@ -28,7 +28,7 @@ void SolarTermInstantFast(benchmark::State& state)
 }
 BENCHMARK(SolarTermInstantFast);
 
-void NewMoonInstant(benchmark::State& state)
+void NewMoonInstant(benchmark::State &state)
 {
     int k = 0;
     for (auto _ : state) {
@@ -38,7 +38,7 @@ void NewMoonInstant(benchmark::State& state)
 }
 BENCHMARK(NewMoonInstant);
 
-void NewMoonInstantFast(benchmark::State& state)
+void NewMoonInstantFast(benchmark::State &state)
 {
     int k = 0;
     for (auto _ : state) {
@@ -48,7 +48,7 @@ void NewMoonInstantFast(benchmark::State& state)
 }
 BENCHMARK(NewMoonInstantFast);
 
-void TmscCalc(benchmark::State& state)
+void TmscCalc(benchmark::State &state)
 {
     Tmsc m;
     double T = 0;
@@ -60,6 +60,6 @@ void TmscCalc(benchmark::State& state)
 }
 BENCHMARK(TmscCalc);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -60,7 +60,8 @@ QString ArchivePath()
 void BackupTenThousandRecords(benchmark::State &state)
 {
     for (auto _ : state) {
-        const TBackupResult result = WriteBackupArchive(ArchivePath(), UserFolder(), TBackupType::Backup, BirAndSettings);
+        const TBackupResult result =
+            WriteBackupArchive(ArchivePath(), UserFolder(), TBackupType::Backup, BirAndSettings);
         if (!result.Ok)
             state.SkipWithError("the backup failed");
     }
@@ -72,7 +73,8 @@ void RestoreTenThousandRecords(benchmark::State &state)
     if (!WriteBackupArchive(ArchivePath(), UserFolder(), TBackupType::Backup, BirAndSettings).Ok)
         state.SkipWithError("the backup failed");
     for (auto _ : state) {
-        const TBackupResult result = RestoreBackupArchive(ArchivePath(), UserFolder(), TBackupType::Restore, BirAndSettings);
+        const TBackupResult result =
+            RestoreBackupArchive(ArchivePath(), UserFolder(), TBackupType::Restore, BirAndSettings);
         if (!result.Ok)
             state.SkipWithError("the restore failed");
     }

@@ -71,8 +71,8 @@ void ListBirthRecordsByName(benchmark::State &state)
     TVojDB &db = Database();
     ExecSQLText(*db.VojBirDB(), QStringLiteral("DELETE FROM Bir"));
     InsertRecords(db);
-    const QString sql = QStringLiteral("SELECT * FROM Bir ORDER BY %1 LIMIT 2147483647")
-                            .arg(BirOrderByText(TBirOrderBy::Name_ASC));
+    const QString sql =
+        QStringLiteral("SELECT * FROM Bir ORDER BY %1 LIMIT 2147483647").arg(BirOrderByText(TBirOrderBy::Name_ASC));
     // The browser keeps one query variable for its list.
     TSQLiteQueryPtr query;
     for (auto _ : state) {
@@ -130,7 +130,10 @@ void ListBirthRecordsByNameInSQLiteAlone(benchmark::State &state)
     sqlite3_finalize(statement);
     state.SetItemsProcessed(state.iterations() * RecordCount);
 }
-BENCHMARK(ListBirthRecordsByNameInSQLiteAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ListBirthRecordsByNameInSQLiteAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // What every start does with the record database of the current layout
 // that the first start made: found current from its schema and opened, the

@@ -48,8 +48,8 @@ void BM_PillarArithmetic(benchmark::State &state)
     for (auto _ : state) {
         const int pillar = (day + 17) % 60;
         const int stem = pillar % 10, branch = pillar % 12;
-        int sum = GetPillarNumber(stem, branch) + GetNayinFive(stem, branch) + GetSpaceDieBranch(pillar)
-            + GetHourStem(stem, (day & 7) + 1) + GetTenStar(stem, day % 10);
+        int sum = GetPillarNumber(stem, branch) + GetNayinFive(stem, branch) + GetSpaceDieBranch(pillar) +
+                  GetHourStem(stem, (day & 7) + 1) + GetTenStar(stem, day % 10);
         benchmark::DoNotOptimize(sum);
         ++day;
     }

@@ -19,7 +19,8 @@ namespace {
 
 // Steps a month forward per run, turning back after ten years, so that
 // every run lays out and paints a grid it has not painted just before.
-template <typename TControl> void Rebuild(benchmark::State &state, TControl &Control)
+template <typename TControl>
+void Rebuild(benchmark::State &state, TControl &Control)
 {
     Control.resize(700, 600);
     Control.VojDate->SetVojDate(1, 2020, 1, 15, 12, 0, 0, 0);

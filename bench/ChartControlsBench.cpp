@@ -253,11 +253,12 @@ void Register(const char *Name, const TMake &Make, QSize Size, const TStep &Step
 {
     for (const float scale : {1.0f, 2.0f}) {
         const std::string name = std::string(Name) + (scale == 1 ? "/Scale1" : "/Scale2");
-        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &s) { WholeView(s, Make, Size, scale); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/DateStep").c_str(),
-                                     [=](benchmark::State &s) { SteppedView(s, Make, Size, scale, Step); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &s) {
+            WholeView(s, Make, Size, scale);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/DateStep").c_str(), [=](benchmark::State &s) {
+            SteppedView(s, Make, Size, scale, Step);
+        })->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -274,10 +275,12 @@ void RegisterAll()
     Register("StarPalaceChartLandscape", Chart<TVojMpGv>(), QSize(1280, 800), BirthDay());
     Register("NameChart", Chart<TVojMpName>(), portrait, BirthDay());
     Register("QiMenBoard", Chart<TVojMpCMDJ>(), portrait, QiMenDay());
-    Register("SixLineChart", [] { return std::make_unique<TVojMpDivin>(nullptr, &Soft(), Soft().VojDivin.get()); },
-             divin, DivinDay());
-    Register("PlumChart", [] { return std::make_unique<TVojMpDivin>(nullptr, &Soft(), Soft().VojPlum.get()); },
-             divin, PlumDay());
+    Register(
+        "SixLineChart", [] { return std::make_unique<TVojMpDivin>(nullptr, &Soft(), Soft().VojDivin.get()); }, divin,
+        DivinDay());
+    Register(
+        "PlumChart", [] { return std::make_unique<TVojMpDivin>(nullptr, &Soft(), Soft().VojPlum.get()); }, divin,
+        PlumDay());
     Register("PlumBlossomChart", Chart<TVojMpPlum>(), divin, PlumDay());
     Register("XuanGuaChart", Chart<TVojMpBgDivin>(), portrait, BirthDay());
     Register("XuanGuaChartPortrait", Chart<TVojMpBgDivinV>(), portrait, BirthDay());

@@ -48,10 +48,10 @@ BENCHMARK(BM_PaintTurnedCompass)->Unit(benchmark::kMillisecond);
 // reader's work follows the one ring it holds, not the counts.
 void BM_LoadFileOfCraftedCounts(benchmark::State &state)
 {
-    const QString text = QStringLiteral(
-        "<?xml version=\"1.0\"?>\n<Compass LayerCount=\"2000000000\"><Layer0 Type=\"0\" Size=\"20\" "
-        "GridCount=\"2147483647\"><Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0>"
-        "</Layer0></Compass>");
+    const QString text =
+        QStringLiteral("<?xml version=\"1.0\"?>\n<Compass LayerCount=\"2000000000\"><Layer0 Type=\"0\" Size=\"20\" "
+                       "GridCount=\"2147483647\"><Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0>"
+                       "</Layer0></Compass>");
     for (auto _ : state) {
         TVojCompass compass;
         compass.LoadFromString(text, true);

@@ -13,7 +13,7 @@ namespace {
 constexpr double kDeg = kPi / 180;
 
 // A different lunation each time, so the table is rebuilt as in a scan.
-void EclipseSearchOverLunation(benchmark::State& state)
+void EclipseSearchOverLunation(benchmark::State &state)
 {
     TrsGS gs;
     TysPL ys;
@@ -28,7 +28,7 @@ void EclipseSearchOverLunation(benchmark::State& state)
 }
 BENCHMARK(EclipseSearchOverLunation)->Unit(benchmark::kMicrosecond);
 
-void QuickEclipseTest(benchmark::State& state)
+void QuickEclipseTest(benchmark::State &state)
 {
     int k = 0;
     for (auto _ : state)
@@ -37,7 +37,7 @@ void QuickEclipseTest(benchmark::State& state)
 BENCHMARK(QuickEclipseTest);
 
 // 2024-04-08 at Dallas; the table stays (same lunation), as for a place list.
-void LocalCircumstances(benchmark::State& state)
+void LocalCircumstances(benchmark::State &state)
 {
     TrsGS gs;
     TrsPL pl(gs);
@@ -48,6 +48,6 @@ void LocalCircumstances(benchmark::State& state)
 }
 BENCHMARK(LocalCircumstances)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

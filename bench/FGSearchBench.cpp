@@ -16,8 +16,8 @@ void BM_FGSearch1900To2100(benchmark::State &state)
         DefaultTimeZone = std::make_unique<TVojTimeZone>();
     TVojDate birth(false);
     birth.SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
-    const std::array<int, 4> target = {birth.P4[PillarYear].FG(), birth.P4[PillarMonth].FG(),
-                                       birth.P4[PillarDay].FG(), birth.P4[PillarHour].FG()};
+    const std::array<int, 4> target = {birth.P4[PillarYear].FG(), birth.P4[PillarMonth].FG(), birth.P4[PillarDay].FG(),
+                                       birth.P4[PillarHour].FG()};
     int found = 0;
     for (auto _ : state) {
         TFGToDateSearch search(birth, target);

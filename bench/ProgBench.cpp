@@ -58,8 +58,8 @@ void BM_SetStatementLoop(benchmark::State &State)
         benchmark::DoNotOptimize(prog.Vars().value(QStringLiteral("x")));
     }
     State.SetItemsProcessed(State.iterations() * Statements);
-    State.counters["ns_per_statement"] =
-        benchmark::Counter(double(Statements), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["ns_per_statement"] = benchmark::Counter(
+        double(Statements), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SetStatementLoop)->Unit(benchmark::kMillisecond);
 
@@ -200,9 +200,9 @@ void BM_LoopChild(benchmark::State &State, const char *Program, const char *Scri
 {
     // Lua is installed for this comparison only; without it the row says so.
     if (!OnPath(Program)) {
-        State.SkipWithError((std::string(Program) + " is not installed (apt-get install " + Program +
-                             "); its row is left out")
-                                .c_str());
+        State.SkipWithError(
+            (std::string(Program) + " is not installed (apt-get install " + Program + "); its row is left out")
+                .c_str());
         return;
     }
     const QByteArray program = QByteArray(Program) == "python3" ? PythonItself() : QByteArray(Program);

@@ -44,7 +44,8 @@ void StarChart(TCharted &c)
 {
     TVojFate &f = *c.Fate;
     TVojDate &birth = f.MyData->FateDate();
-    const TGvBoardResult board = AccGvBoard(f, *f.VojFateOp, {f.MyData.get(), &birth, f.Age, f.Ages[4]}, *c.Work, f.FlowDate());
+    const TGvBoardResult board =
+        AccGvBoard(f, *f.VojFateOp, {f.MyData.get(), &birth, f.Age, f.Ages[4]}, *c.Work, f.FlowDate());
     AccGvStars(f, *f.VojFateOp, {f.MyData.get(), &birth, c.Work.get(), &f.FlowDate(), board});
 }
 

@@ -55,11 +55,26 @@ void CentreOnly(benchmark::State &state, QSize Size, float Scale)
     }
 }
 
-void BM_StarChartWholePortraitScale1(benchmark::State &state) { WholeChart(state, QSize(760, 900), 1); }
-void BM_StarChartWholePortraitScale2(benchmark::State &state) { WholeChart(state, QSize(760, 900), 2); }
-void BM_StarChartWholeLandscapeScale1(benchmark::State &state) { WholeChart(state, QSize(1280, 800), 1); }
-void BM_StarChartCentrePortraitScale1(benchmark::State &state) { CentreOnly(state, QSize(760, 900), 1); }
-void BM_StarChartCentrePortraitScale2(benchmark::State &state) { CentreOnly(state, QSize(760, 900), 2); }
+void BM_StarChartWholePortraitScale1(benchmark::State &state)
+{
+    WholeChart(state, QSize(760, 900), 1);
+}
+void BM_StarChartWholePortraitScale2(benchmark::State &state)
+{
+    WholeChart(state, QSize(760, 900), 2);
+}
+void BM_StarChartWholeLandscapeScale1(benchmark::State &state)
+{
+    WholeChart(state, QSize(1280, 800), 1);
+}
+void BM_StarChartCentrePortraitScale1(benchmark::State &state)
+{
+    CentreOnly(state, QSize(760, 900), 1);
+}
+void BM_StarChartCentrePortraitScale2(benchmark::State &state)
+{
+    CentreOnly(state, QSize(760, 900), 2);
+}
 
 BENCHMARK(BM_StarChartWholePortraitScale1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarChartWholePortraitScale2)->Unit(benchmark::kMillisecond);

@@ -34,7 +34,8 @@ void FillDocument(TVojXMLDocument &Doc)
     }
 }
 
-struct TBenchFiles {
+struct TBenchFiles
+{
     QTemporaryDir Dir;
     QString Path() const { return Dir.filePath("Bench.set"); }
 };

@@ -32,15 +32,15 @@ namespace {
 
 constexpr double kDeg = kPi / 180;
 constexpr double kPlaceLon = 120 * kDeg, kPlaceLat = 25 * kDeg;
-constexpr double kFirstDay = 1721423.5 - kJ2000;  // 1 January of year 1 (Julian calendar)
-constexpr double kEndDay = 2817152.5 - kJ2000;    // 1 January 3001 (Gregorian)
+constexpr double kFirstDay = 1721423.5 - kJ2000; // 1 January of year 1 (Julian calendar)
+constexpr double kEndDay = 2817152.5 - kJ2000;   // 1 January 3001 (Gregorian)
 
 double entry(double jdTT, bool seen)
 {
     return std::floor(jdTT + kJ2000) + (seen ? 0.1 : 0);
 }
 
-bool solarSeen(TrsPL& pl, double jd)
+bool solarSeen(TrsPL &pl, double jd)
 {
     pl.secMax(jd, kPlaceLon, kPlaceLat, 0);
     return !pl.LX.isEmpty() && (pl.sT[0] != 0 || pl.sT[1] != 0 || pl.sT[2] != 0);
@@ -53,7 +53,7 @@ bool moonUp(double jd)
     return m.mDW > 0;
 }
 
-bool lunarSeen(const TysPL& ys)
+bool lunarSeen(const TysPL &ys)
 {
     const double step = 5.0 / 1440;
     for (double t = ys.lT[3]; t < ys.lT[4]; t += step)
@@ -62,7 +62,7 @@ bool lunarSeen(const TysPL& ys)
     return moonUp(ys.lT[4]);
 }
 
-void print(const char* name, const std::vector<double>& a)
+void print(const char *name, const std::vector<double> &a)
 {
     std::printf("extern const int %sCount = %zu;\nextern const double %s[] = {", name, a.size(), name);
     for (size_t i = 0; i < a.size(); ++i)
@@ -70,7 +70,7 @@ void print(const char* name, const std::vector<double>& a)
     std::printf("\n};\n\n");
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -90,7 +90,7 @@ int main()
         ys.lecMax(k * 29.5306 + 7 + 14.77);
         if (ys.lT[3] != 0 && ys.lT[1] >= kFirstDay && ys.lT[1] < kEndDay) {
             if (!lunar.empty() && std::floor(ys.lT[1] + kJ2000) <= std::floor(lunar.back()))
-                continue;  // the same full moon reached from two lunations
+                continue; // the same full moon reached from two lunations
             const bool seen = lunarSeen(ys);
             lunarSeenCount += seen;
             lunar.push_back(entry(ys.lT[1], seen));
@@ -103,7 +103,7 @@ int main()
     print("kSolarEclipseDays", solar);
     print("kMoonEclipseDays", lunar);
     std::fprintf(stderr, "solar %zu (%d seen) first %.1f last %.1f; lunar %zu (%d seen) first %.1f last %.1f\n",
-                 solar.size(), solarSeenCount, solar.front(), solar.back(), lunar.size(), lunarSeenCount,
-                 lunar.front(), lunar.back());
+                 solar.size(), solarSeenCount, solar.front(), solar.back(), lunar.size(), lunarSeenCount, lunar.front(),
+                 lunar.back());
     return 0;
 }

@@ -26,8 +26,7 @@ private:
 
 // A mouse event at a local point of Widget, sent at once. Buttons is what
 // is held after the event (a press holds its button, a release none).
-inline void SendMouse(QWidget &Widget, QEvent::Type Type, const QPointF &Local,
-                      Qt::MouseButton Button = Qt::LeftButton,
+inline void SendMouse(QWidget &Widget, QEvent::Type Type, const QPointF &Local, Qt::MouseButton Button = Qt::LeftButton,
                       Qt::MouseButtons Buttons = Qt::LeftButton)
 {
     const QPointF global = Widget.mapToGlobal(Local);
@@ -35,9 +34,21 @@ inline void SendMouse(QWidget &Widget, QEvent::Type Type, const QPointF &Local,
     QCoreApplication::sendEvent(&Widget, &event);
 }
 
-inline void Press(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseButtonPress, P); }
-inline void Move(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseMove, P, Qt::NoButton); }
-inline void Hover(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseMove, P, Qt::NoButton, Qt::NoButton); }
-inline void Release(QWidget &W, const QPointF &P) { SendMouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton); }
+inline void Press(QWidget &W, const QPointF &P)
+{
+    SendMouse(W, QEvent::MouseButtonPress, P);
+}
+inline void Move(QWidget &W, const QPointF &P)
+{
+    SendMouse(W, QEvent::MouseMove, P, Qt::NoButton);
+}
+inline void Hover(QWidget &W, const QPointF &P)
+{
+    SendMouse(W, QEvent::MouseMove, P, Qt::NoButton, Qt::NoButton);
+}
+inline void Release(QWidget &W, const QPointF &P)
+{
+    SendMouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton);
+}
 
 } // namespace controlstest

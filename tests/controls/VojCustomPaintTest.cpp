@@ -39,11 +39,16 @@ protected:
 
 TEST(VojCustomPaint, PictureHasTheScreensPixelDensity)
 {
-    struct Case { float Scale; int W, H; QSize Bitmap; };
+    struct Case
+    {
+        float Scale;
+        int W, H;
+        QSize Bitmap;
+    };
     const Case cases[] = {
         {2, 1000, 800, QSize(2000, 1600)},
         {1, 300, 200, QSize(300, 200)},
-        {1.5, 101, 33, QSize(152, 50)},   // 151.5 rounds to even, 49.5 to even
+        {1.5, 101, 33, QSize(152, 50)}, // 151.5 rounds to even, 49.5 to even
     };
     for (const Case &c : cases) {
         ScopedScreenScale scale(c.Scale);
@@ -190,10 +195,18 @@ TEST(VojCustomPaint, DirectModeDrawsInEveryPaintPass)
 // (which a redraw must clear first).
 TEST(VojCustomPaint, AStepShowsExactlyWhatANewControlDraws)
 {
-    struct Case { const char *Name; int ChangedCells; TAlphaColor Background; };
+    struct Case
+    {
+        const char *Name;
+        int ChangedCells;
+        TAlphaColor Background;
+    };
     const Case cases[] = {
-        {"one cell", 1, 0xFFFFFFF0},   {"three quarters", 30, 0xFFFFFFF0}, {"nearly all", 38, 0xFFFFFFF0},
-        {"all", 40, 0xFFFFFFF0},       {"one cell, translucent", 1, 0x80FFE0C0},
+        {"one cell", 1, 0xFFFFFFF0},
+        {"three quarters", 30, 0xFFFFFFF0},
+        {"nearly all", 38, 0xFFFFFFF0},
+        {"all", 40, 0xFFFFFFF0},
+        {"one cell, translucent", 1, 0x80FFE0C0},
         {"three quarters, translucent", 30, 0x80FFE0C0},
     };
     const auto grid = [](int Changed) {

@@ -88,7 +88,8 @@ TEST_F(FormSave, RestoresPlaceSizeAndState)
     EXPECT_EQ(restored.size(), QSize(400, 300));
     EXPECT_EQ(restored.windowState(), Qt::WindowNoState);
 
-    WriteFile("<?xml version=\"1.0\"?><Pos><MainForm Left=\"5\" Top=\"6\" Width=\"300\" Height=\"200\" WindowState=\"2\"/></Pos>");
+    WriteFile(
+        "<?xml version=\"1.0\"?><Pos><MainForm Left=\"5\" Top=\"6\" Width=\"300\" Height=\"200\" WindowState=\"2\"/></Pos>");
     store.Load(&restored);
     EXPECT_TRUE(restored.windowState().testFlag(Qt::WindowMaximized));
     restored.setWindowState(Qt::WindowNoState);
@@ -97,7 +98,12 @@ TEST_F(FormSave, RestoresPlaceSizeAndState)
 
 TEST_F(FormSave, PlacesOffEveryScreenAreCentredWithTheStoredSizeCutToTheScreen)
 {
-    struct Case { const char *Item; QRect Before; QRect After; };
+    struct Case
+    {
+        const char *Item;
+        QRect Before;
+        QRect After;
+    };
     const int sw = screen.width(), sh = screen.height();
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), screen);
     const Case cases[] = {
@@ -126,8 +132,10 @@ TEST_F(FormSave, PlacesOffEveryScreenAreCentredWithTheStoredSizeCutToTheScreen)
         store.Load(&form);
         EXPECT_EQ(QRect(form.pos(), form.size()), c.After) << c.Item;
     }
-    WriteFile(QStringLiteral("<?xml version=\"1.0\"?><Pos><MainForm Left=\"0\" Top=\"0\" Width=\"%1\" Height=\"%2\"/></Pos>")
-                  .arg(sw).arg(sh));
+    WriteFile(
+        QStringLiteral("<?xml version=\"1.0\"?><Pos><MainForm Left=\"0\" Top=\"0\" Width=\"%1\" Height=\"%2\"/></Pos>")
+            .arg(sw)
+            .arg(sh));
     QWidget full;
     full.setObjectName("MainForm");
     store.Load(&full);
@@ -136,7 +144,8 @@ TEST_F(FormSave, PlacesOffEveryScreenAreCentredWithTheStoredSizeCutToTheScreen)
 
 TEST_F(FormSave, FixedSizeWindowsTakeOnlyThePosition)
 {
-    WriteFile("<?xml version=\"1.0\"?><Pos><Dialog Left=\"30\" Top=\"40\" Width=\"300\" Height=\"200\" WindowState=\"2\"/></Pos>");
+    WriteFile(
+        "<?xml version=\"1.0\"?><Pos><Dialog Left=\"30\" Top=\"40\" Width=\"300\" Height=\"200\" WindowState=\"2\"/></Pos>");
     QWidget dialog;
     dialog.setObjectName("Dialog");
     dialog.setFixedSize(120, 90);
@@ -202,10 +211,8 @@ TEST_F(FormSave, ASmallScreenLeavesTheStoredSizeAndTheWindowFits)
         QSize Resized;
     };
     const Case cases[] = {
-        {{1500, 1100}, {sw, sh}, true, {1500, 1100}, {}},
-        {{sw, sh}, {sw, sh}, true, {sw, sh}, {}},
-        {{sw + 10, 300}, {sw, 300}, true, {sw + 10, 300}, {}},
-        {{1500, 1100}, {sw, sh}, true, {400, 300}, {400, 300}},
+        {{1500, 1100}, {sw, sh}, true, {1500, 1100}, {}},      {{sw, sh}, {sw, sh}, true, {sw, sh}, {}},
+        {{sw + 10, 300}, {sw, 300}, true, {sw + 10, 300}, {}}, {{1500, 1100}, {sw, sh}, true, {400, 300}, {400, 300}},
         {{400, 300}, {400, 300}, false, {400, 300}, {}},
     };
     for (const Case &c : cases) {

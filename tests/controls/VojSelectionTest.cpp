@@ -31,10 +31,7 @@ struct SelectionFrame : ::testing::Test
         parent.show();
     }
     // Frame-local point to the widget's own coordinates.
-    QPointF At(const QPointF &Local) const
-    {
-        return Local + frame->BoundsRect().topLeft() - QPointF(frame->pos());
-    }
+    QPointF At(const QPointF &Local) const { return Local + frame->BoundsRect().topLeft() - QPointF(frame->pos()); }
     // Press at From, one move to To (both local to the frame at the press), release.
     void Drag(const QPointF &From, const QPointF &To)
     {
@@ -49,17 +46,19 @@ struct SelectionFrame : ::testing::Test
 
 TEST_F(SelectionFrame, HandlesAreGrabbedByTheirHitSquares)
 {
-    struct Case { QPointF P; THandle Handle; bool Inside; };
+    struct Case
+    {
+        QPointF P;
+        THandle Handle;
+        bool Inside;
+    };
     const Case cases[] = {
-        {{50, 79}, THandle::CenterBottom, true},   // 1 above the bottom centre
-        {{50, 81}, THandle::None, false},          // 1 below it: misses the frame
-        {{0, 81}, THandle::LeftBottom, true},      // 1 below a bottom corner
-        {{100, 81}, THandle::RightBottom, true},
-        {{-3, -3}, THandle::LeftTop, true},        // the square's corner counts
-        {{-3.5, 0}, THandle::None, false},
-        {{103, 40}, THandle::CenterRight, true},
-        {{50, -2}, THandle::CenterTop, true},
-        {{50, 40}, THandle::None, true},           // the body
+        {{50, 79}, THandle::CenterBottom, true},                                     // 1 above the bottom centre
+        {{50, 81}, THandle::None, false},                                            // 1 below it: misses the frame
+        {{0, 81}, THandle::LeftBottom, true},                                        // 1 below a bottom corner
+        {{100, 81}, THandle::RightBottom, true}, {{-3, -3}, THandle::LeftTop, true}, // the square's corner counts
+        {{-3.5, 0}, THandle::None, false},       {{103, 40}, THandle::CenterRight, true},
+        {{50, -2}, THandle::CenterTop, true},    {{50, 40}, THandle::None, true}, // the body
         {{97, 2}, THandle::RightTop, true},
     };
     for (const Case &c : cases) {
@@ -76,19 +75,24 @@ TEST_F(SelectionFrame, HandlesAreGrabbedByTheirHitSquares)
 
 TEST_F(SelectionFrame, EachHandleResizesItsOwnEdges)
 {
-    struct Case { THandle Handle; QPointF To; QRectF Bounds; };
+    struct Case
+    {
+        THandle Handle;
+        QPointF To;
+        QRectF Bounds;
+    };
     const Case cases[] = {
-        {THandle::CenterTop, {80, -20}, {100, 80, 100, 100}},       // the sideways move is ignored
-        {THandle::LeftTop, {150, 120}, {185, 165, 15, 15}},         // past the opposite corner: MinSize
+        {THandle::CenterTop, {80, -20}, {100, 80, 100, 100}}, // the sideways move is ignored
+        {THandle::LeftTop, {150, 120}, {185, 165, 15, 15}},   // past the opposite corner: MinSize
         {THandle::LeftTop, {-10, 20}, {90, 120, 110, 60}},
         {THandle::RightTop, {60, 30}, {100, 130, 60, 50}},
         {THandle::LeftBottom, {-20, 100}, {80, 100, 120, 100}},
         {THandle::RightBottom, {150, 100}, {100, 100, 150, 100}},
         {THandle::CenterLeft, {10, 999}, {110, 100, 90, 80}},
         {THandle::CenterRight, {130, -50}, {100, 100, 130, 80}},
-        {THandle::CenterBottom, {0, 5}, {100, 100, 100, 15}},       // MinSize with the top fixed
-        {THandle::RightBottom, {400, 80}, {100, 100, 300, 80}},     // the parent's right edge
-        {THandle::LeftTop, {-150, 0}, {0, 100, 200, 80}},           // the parent's left edge
+        {THandle::CenterBottom, {0, 5}, {100, 100, 100, 15}},   // MinSize with the top fixed
+        {THandle::RightBottom, {400, 80}, {100, 100, 300, 80}}, // the parent's right edge
+        {THandle::LeftTop, {-150, 0}, {0, 100, 200, 80}},       // the parent's left edge
     };
     for (const Case &c : cases) {
         frame->SetBoundsRect(QRectF(100, 100, 100, 80));
@@ -184,7 +188,7 @@ TEST_F(SelectionFrame, DrawsADashedFrameAndEightHandlePictures)
     EXPECT_EQ(outline.Rect, QRectF(0.5, 0.5, 99, 79));
     EXPECT_EQ(outline.Stroke.Dash, TStrokeDash::Dash);
     EXPECT_EQ(outline.Stroke.Color, 0xFF1072C5u);
-    const THandle order[] = {THandle::LeftTop, THandle::RightTop, THandle::LeftBottom, THandle::RightBottom,
+    const THandle order[] = {THandle::LeftTop,    THandle::RightTop,  THandle::LeftBottom,  THandle::RightBottom,
                              THandle::CenterLeft, THandle::CenterTop, THandle::CenterRight, THandle::CenterBottom};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(canvas.Ops[i + 1].Kind, TCanvasOpKind::Image);
@@ -237,7 +241,15 @@ TEST_F(SelectionFrame, WithoutThePictureHandlesAreCirclesOrBrackets)
 TEST(SelectionSettings, OutOfRangeValuesAreClamped)
 {
     TVojSelection frame;
-    struct Case { double Grip; double GripStored; int Min; int MinStored; double Opacity; double OpacityStored; };
+    struct Case
+    {
+        double Grip;
+        double GripStored;
+        int Min;
+        int MinStored;
+        double Opacity;
+        double OpacityStored;
+    };
     const Case cases[] = {
         {0.5, 1, 0, 1, 1.5, 1},
         {20, 20, -3, 1, -0.2, 0},

@@ -73,14 +73,16 @@ QPointer<TVojToast> ShowOn(QWidget *Parent, const QString &Text, bool Animated =
 
 TEST(ToastDisplayTime, DependsOnLengthAndLanguage)
 {
-    struct Case { int Length; int LangID; int Ms; };
+    struct Case
+    {
+        int Length;
+        int LangID;
+        int Ms;
+    };
     const Case cases[] = {
-        {12, 0, 1500},   // 1.2 s is raised to the minimum
-        {40, 0, 4000},
-        {40, 3, 1500},   // 1.33 s in English
-        {90, 3, 3000},
-        {16, 1, 1600},
-        {0, 2, 1500},
+        {12, 0, 1500},                // 1.2 s is raised to the minimum
+        {40, 0, 4000}, {40, 3, 1500}, // 1.33 s in English
+        {90, 3, 3000}, {16, 1, 1600}, {0, 2, 1500},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TVojToast::DisplayTimeMs(Chars(c.Length), c.LangID), c.Ms) << c.Length << " " << c.LangID;
@@ -104,7 +106,11 @@ TEST(ToastBox, IsTheMeasuredTextWithItsMarginsPlacedByTheAlignment)
     const QString text = QStringLiteral("已儲存");
     const QRectF measured = QFontMetricsF(TVojToastText::ToastFont(20))
                                 .boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
-    struct Case { TTextAlign Align; double TopFraction; };
+    struct Case
+    {
+        TTextAlign Align;
+        double TopFraction;
+    };
     const Case cases[] = {{TTextAlign::Center, 0.5}, {TTextAlign::Leading, 0.1}, {TTextAlign::Trailing, 0.9}};
     for (const Case &c : cases) {
         QPointer<TVojToast> toast = ShowOn(form.get(), text, false, c.Align, 0xFF336699);
@@ -162,10 +168,13 @@ TEST(ToastLifecycle, NotifyFiresOnceAfterTheFadeAndRemovesTheLayer)
     QObject *sender = nullptr;
     QElapsedTimer clock;
     clock.start();
-    ShowToastNotify(QStringLiteral("再按一次返回鍵結束"), 0xFF804000, [&](QObject *Sender) {
-        ++finished;
-        sender = Sender;
-    }, TTextAlign::Trailing);
+    ShowToastNotify(
+        QStringLiteral("再按一次返回鍵結束"), 0xFF804000,
+        [&](QObject *Sender) {
+            ++finished;
+            sender = Sender;
+        },
+        TTextAlign::Trailing);
     auto *box = form->findChild<TVojToastBox *>();
     ASSERT_NE(box, nullptr) << "shown on the active form";
     EXPECT_GT(box->y(), 300) << "near the bottom";
@@ -195,8 +204,9 @@ TEST(ToastLifecycle, ParentGoingFirstEndsTheToastOnce)
     QPointer<TVojToast> toast;
     {
         const auto form = ShownForm(300, 200);
-        toast = ShowToastEx(QStringLiteral("OK"), TTextAlign::Center, [&](QObject *) { ++finished; },
-                            [&](TVojToast *) { ++procs; }, 0xFF000000, 0xFFFFFFFF, 20, true, false, form.get());
+        toast = ShowToastEx(
+            QStringLiteral("OK"), TTextAlign::Center, [&](QObject *) { ++finished; }, [&](TVojToast *) { ++procs; },
+            0xFF000000, 0xFFFFFFFF, 20, true, false, form.get());
     }
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(procs, 1);

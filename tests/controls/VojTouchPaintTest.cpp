@@ -157,7 +157,12 @@ TEST(VojTouchPaintCells, DescendantMarksTheCellUnderThePointerInLocalUnits)
     CellGrid grid;
     grid.resize(301, 121); // cells of 100.33 x 60.5 local units
     grid.show();
-    struct Case { QPointF Press; int Cell; QRectF Mark; };
+    struct Case
+    {
+        QPointF Press;
+        int Cell;
+        QRectF Mark;
+    };
     const Case cases[] = {
         {{10, 10}, 0, QRectF(0, 0, 301.0 / 3, 60.5)},
         {{150, 100}, 4, QRectF(301.0 / 3, 60.5, 301.0 / 3, 60.5)},

@@ -32,14 +32,19 @@ protected:
 
 TEST(ScreenshotScale, SidesStayBelowTheCapByAccumulatedFactors)
 {
-    struct Case { QSizeF Control; float Scale; QSizeF Wanted; };
+    struct Case
+    {
+        QSizeF Control;
+        float Scale;
+        QSizeF Wanted;
+    };
     const Case cases[] = {
-        {{2000, 1000}, 3, {3024, 1512}},   // 6000: x0.9 x0.8 x0.7
-        {{5000, 100}, 1, {3600, 72}},      // 5000: x0.9 x0.8
-        {{1000, 800}, 2, {2000, 1600}},    // already below the cap
-        {{1999, 10}, 2, {3998, 20}},       // 3998 fits
-        {{2000, 10}, 2, {3600, 18}},       // exactly 4000 is not below the cap
-        {{1000, 500}, -2, {2000, 1000}},   // the sign only chooses the painting
+        {{2000, 1000}, 3, {3024, 1512}}, // 6000: x0.9 x0.8 x0.7
+        {{5000, 100}, 1, {3600, 72}},    // 5000: x0.9 x0.8
+        {{1000, 800}, 2, {2000, 1600}},  // already below the cap
+        {{1999, 10}, 2, {3998, 20}},     // 3998 fits
+        {{2000, 10}, 2, {3600, 18}},     // exactly 4000 is not below the cap
+        {{1000, 500}, -2, {2000, 1000}}, // the sign only chooses the painting
     };
     for (const Case &c : cases) {
         const QSizeF got = ScreenshotSize(c.Control, c.Scale);
@@ -114,7 +119,7 @@ TEST(MarginScale, ChildrenFollowTheRectangleTheyWereMeasuredAgainst)
     TVojControl control;
     control.resize(400, 300);
     QWidget a(&control), b(&control);
-    a.setGeometry(10, 20, 100, 50);   // from (0, 0, 200, 100)
+    a.setGeometry(10, 20, 100, 50); // from (0, 0, 200, 100)
     b.setGeometry(150, 60, 50, 40);
     const QList<QMarginsF> scales = control.InitMarginScale(QRectF(0, 0, 200, 100));
     ASSERT_EQ(scales.size(), 2);

@@ -68,8 +68,8 @@ inline QColor Ground(const QImage &Image, QRect Rect, const QColor &Ink = QColor
 struct TText
 {
     QString Where, Text;
-    QColor Colour;    // invalid: painted ink, read from the picture
-    QRect Rect;       // in the root's coordinates
+    QColor Colour; // invalid: painted ink, read from the picture
+    QRect Rect;    // in the root's coordinates
     bool Large = false;
 };
 
@@ -118,8 +118,8 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
         for (QWidget *p = w == Root ? nullptr : w->parentWidget(); p && p != Root; p = p->parentWidget())
             rect &= QRect(p->mapTo(Root, QPoint(0, 0)), p->size());
         rect &= Root->rect();
-        const QString where = w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
-                              + QLatin1Char(')');
+        const QString where = w->objectName() + QStringLiteral(" (") +
+                              QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
         const QPalette &pal = w->palette();
         // A widget that another one lies over (a button under a pane beside
         // it) does not show: what shows there is measured as that one.
@@ -137,7 +137,7 @@ inline QList<TText> Texts(QWidget *Root, const QStringList &Skip = {})
                 // A checked button is drawn in the selection's colours, which
                 // no palette tells under a style sheet: its ink is read from
                 // the picture.
-                const QColor colour = box                  ? pal.color(QPalette::WindowText)
+                const QColor colour = box                   ? pal.color(QPalette::WindowText)
                                       : button->isChecked() ? QColor()
                                                             : pal.color(w->foregroundRole());
                 // Inside the border, where the label sits.
@@ -227,8 +227,8 @@ inline QList<TRun> PageRuns(const QTextEdit *Panel)
             const QTextCharFormat format = fragment.charFormat();
             if (format.isImageFormat())
                 continue;
-            runs.append({fragment.text(), BrushColour(format.foreground(), text),
-                         BrushColour(format.background(), ground)});
+            runs.append(
+                {fragment.text(), BrushColour(format.foreground(), text), BrushColour(format.background(), ground)});
         }
     }
     return runs;

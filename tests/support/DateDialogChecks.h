@@ -51,8 +51,7 @@ inline void Type(TDatesFrame &Panel, const QString &Number, QToolButton *Field)
 // OK should hand to the opener. Messages is where the test's answer to the
 // platform's message dialog collects the texts. The picture is saved as
 // Picture, taken of Window.
-inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QString &Picture,
-                          const QStringList &Messages)
+inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QString &Picture, const QStringList &Messages)
 {
     TDatesFrame &panel = *Dialog.DatesFrame;
     TSysOp &op = *CoreSoft->SysOp;
@@ -88,9 +87,9 @@ inline void TypeLunarDate(TInputDateFrame &Dialog, QWidget *Window, const QStrin
     EXPECT_EQ(op.LastInputDateType, 0) << "the calendar type is kept in the settings";
     const TVojDate &date = *Dialog.InputVojDate;
     EXPECT_EQ(QList<int>({date.Year_(), date.Month_(), date.Day_()}), numbers);
-    EXPECT_EQ(QList<int>({panel.YearLabel->text().toInt(), panel.MonthLabel->text().toInt(),
-                          panel.DayLabel->text().toInt()}),
-              numbers);
+    EXPECT_EQ(
+        QList<int>({panel.YearLabel->text().toInt(), panel.MonthLabel->text().toInt(), panel.DayLabel->text().toInt()}),
+        numbers);
 
     Type(panel, QStringLiteral("1700"), panel.YearSB);
     ASSERT_EQ(Messages.size(), before + 1);

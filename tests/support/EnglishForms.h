@@ -239,8 +239,7 @@ inline QStringList HanTexts(QWidget *Root, const QStringList &Exempt = {})
 inline QStringList FrameNamesInSources()
 {
     QStringList names;
-    static const QRegularExpression frame(
-        QStringLiteral("\\bT(?:Voj|OpDialog)Frame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
+    static const QRegularExpression frame(QStringLiteral("\\bT(?:Voj|OpDialog)Frame\\(QStringLiteral\\(\"(\\w+)\"\\)"));
     std::function<void(const QString &)> scan = [&](const QString &folder) {
         const QDir dir(folder);
         for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -346,7 +345,8 @@ inline void CheckTables(const std::vector<TFormEntry> &Frames, QWidget *Owner)
             QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(Utf16.constData()), Utf16.size() / 2);
             return text.replace(QChar(0x2795), QChar(0xFF0B)).replace(QChar(0x2796), QChar(0xFF0D)).toStdString();
         };
-        EXPECT_EQ(plainSigns(delivered.readAll()), plainSigns(generated)) << "out of step: run with VOJ_WRITE_LANG_FILES=1";
+        EXPECT_EQ(plainSigns(delivered.readAll()), plainSigns(generated))
+            << "out of step: run with VOJ_WRITE_LANG_FILES=1";
     }
 }
 
@@ -407,10 +407,10 @@ inline QStringList ChartTerms()
 {
     QStringList terms;
     for (const QStringList *list :
-         {&Term::Stem, &Term::Bran, &Term::Star, &Term::MiscStar, &Term::FlowStar, &Term::TenStar, &Term::God,
-          &Term::Star28, &Term::CMDJStar9, &Term::CMDJGod8, &Term::CMDJGod9, &Term::CMDJDoor, &Term::CMDJGon12,
-          &Term::SixzGod, &Term::SixzGods, &Term::GoldGod, &Term::Divin8, &Term::Divin64, &Term::Divin64s,
-          &Term::Gon, &Term::Seat24, &Term::GoodBad})
+         {&Term::Stem,      &Term::Bran,    &Term::Star,      &Term::MiscStar, &Term::FlowStar, &Term::TenStar,
+          &Term::God,       &Term::Star28,  &Term::CMDJStar9, &Term::CMDJGod8, &Term::CMDJGod9, &Term::CMDJDoor,
+          &Term::CMDJGon12, &Term::SixzGod, &Term::SixzGods,  &Term::GoldGod,  &Term::Divin8,   &Term::Divin64,
+          &Term::Divin64s,  &Term::Gon,     &Term::Seat24,    &Term::GoodBad})
         terms += *list;
     for (int i = 0; i < 60; ++i)
         terms.append(Term::Stem.value(i % 10 + 1) + Term::Bran.value((i + 1) % 12));

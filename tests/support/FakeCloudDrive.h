@@ -164,8 +164,11 @@ private:
         } else {
             return {400, FakeJson({{"error", "invalid_grant"}}), "application/json"};
         }
-        return {200, FakeJson({{"access_token", "access-1"}, {"refresh_token", "refresh-1"}, {"expires_in", 3600},
-                           {"token_type", "Bearer"}}),
+        return {200,
+                FakeJson({{"access_token", "access-1"},
+                          {"refresh_token", "refresh-1"},
+                          {"expires_in", 3600},
+                          {"token_type", "Bearer"}}),
                 "application/json"};
     }
     TFakeReply Answer(const TFakeRequest &R)
@@ -228,8 +231,9 @@ private:
             if (bodies.size() != 2)
                 return {400, "bad body"};
             const QJsonObject meta = QJsonDocument::fromJson(bodies[0]).object();
-            return {200, FakeJson(ItemJson(Add(meta["parents"].toArray()[0].toString(), meta["name"].toString(), false,
-                                           bodies[1]))),
+            return {200,
+                    FakeJson(ItemJson(
+                        Add(meta["parents"].toArray()[0].toString(), meta["name"].toString(), false, bodies[1]))),
                     "application/json"};
         }
         if (!Items.contains(id))
@@ -292,8 +296,9 @@ private:
         if (total == 0)
             return {400, "chunk out of place"};
         if (made.isEmpty())
-            return R.Body.size() % (320 * 1024) == 0 ? TFakeReply{202, FakeJson({{"nextExpectedRanges", QJsonArray{}}}), "application/json"}
-                                                     : TFakeReply{400, "chunk not a multiple of 320 KiB"};
+            return R.Body.size() % (320 * 1024) == 0
+                       ? TFakeReply{202, FakeJson({{"nextExpectedRanges", QJsonArray{}}}), "application/json"}
+                       : TFakeReply{400, "chunk not a multiple of 320 KiB"};
         return {201, FakeJson(ItemJson(made)), "application/json"};
     }
     TFakeReply DropBoxSession(const TFakeRequest &R, const QJsonObject &Args)
@@ -317,7 +322,8 @@ private:
     TFakeReply DropBox(const TFakeRequest &R)
     {
         const bool content = R.Path.startsWith("/content/");
-        const QJsonObject args = QJsonDocument::fromJson(content ? R.Headers.value("dropbox-api-arg") : R.Body).object();
+        const QJsonObject args =
+            QJsonDocument::fromJson(content ? R.Headers.value("dropbox-api-arg") : R.Body).object();
         const QString path = args["path"].toString();
         if (R.Path.startsWith("/content/files/upload_session/"))
             return DropBoxSession(R, args);
@@ -325,10 +331,11 @@ private:
             ++ListRequests;
             const QString cursor = args["cursor"].toString();
             int next = 0;
-            const QJsonArray entries = Children(cursor.isEmpty() ? path : cursor.section('|', 0, 0),
-                                                cursor.section('|', 1).toInt(), &next);
+            const QJsonArray entries =
+                Children(cursor.isEmpty() ? path : cursor.section('|', 0, 0), cursor.section('|', 1).toInt(), &next);
             const QString again = (cursor.isEmpty() ? path : cursor.section('|', 0, 0)) + "|" + QString::number(next);
-            return {200, FakeJson({{"entries", entries}, {"has_more", next >= 0}, {"cursor", again}}), "application/json"};
+            return {200, FakeJson({{"entries", entries}, {"has_more", next >= 0}, {"cursor", again}}),
+                    "application/json"};
         }
         if (R.Path == "/api/files/create_folder_v2")
             return {200, FakeJson({{"metadata", ItemJson(Add("", path.mid(1), true, {}))}}), "application/json"};

@@ -19,9 +19,9 @@
 struct TFakeRequest
 {
     QByteArray Method;
-    QString Path;      // without the query
+    QString Path; // without the query
     QUrlQuery Query;
-    QByteArray RawQuery; // the query as it came, without "?"
+    QByteArray RawQuery;                   // the query as it came, without "?"
     QHash<QByteArray, QByteArray> Headers; // names in lower case
     QByteArray Body;
 };
@@ -130,9 +130,9 @@ private:
         QByteArray extra;
         for (const auto &[name, value] : reply.Headers)
             extra += name + ": " + value + "\r\n";
-        Socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " X\r\nContent-Type: " + reply.ContentType
-                      + "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\n" + extra
-                      + "Connection: close\r\n\r\n" + reply.Body);
+        Socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " X\r\nContent-Type: " + reply.ContentType +
+                      "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\n" + extra +
+                      "Connection: close\r\n\r\n" + reply.Body);
         Socket->disconnectFromHost();
     }
 

@@ -26,9 +26,10 @@ public:
 private:
     bool SignatureGood(const TFakeRequest &R, const QByteArray &Params) const
     {
-        const QByteArray text = R.Method + '\n' + R.Path.toUtf8() + '\n' + Params + '\n'
-                                + R.Headers.value("x-voj-timestamp") + '\n' + R.Headers.value("x-voj-nonce");
-        const QByteArray expected = QMessageAuthenticationCode::hash(text, identity_.Secret, QCryptographicHash::Sha256).toHex();
+        const QByteArray text = R.Method + '\n' + R.Path.toUtf8() + '\n' + Params + '\n' +
+                                R.Headers.value("x-voj-timestamp") + '\n' + R.Headers.value("x-voj-nonce");
+        const QByteArray expected =
+            QMessageAuthenticationCode::hash(text, identity_.Secret, QCryptographicHash::Sha256).toHex();
         return R.Headers.value("x-voj-id") == identity_.Id.toUtf8() && R.Headers.value("x-voj-signature") == expected;
     }
     TFakeReply Answer(const TFakeRequest &R)
@@ -46,9 +47,9 @@ private:
                 return {200, "no backup"};
             QByteArray list;
             for (auto it = Stored.cbegin(); it != Stored.cend(); ++it)
-                list += QByteArray::number(it->Mode) + "," + QByteArray::number(it->Bytes.size())
-                        + ",2026-12-17,10:20:30," + QByteArray::number(it.key()) + ",\"" + identity_.Id.toUtf8()
-                        + "\"," + QByteArray::number(it->Count) + "\r\n";
+                list += QByteArray::number(it->Mode) + "," + QByteArray::number(it->Bytes.size()) +
+                        ",2026-12-17,10:20:30," + QByteArray::number(it.key()) + ",\"" + identity_.Id.toUtf8() + "\"," +
+                        QByteArray::number(it->Count) + "\r\n";
             return {200, list};
         }
         if (x == "num")

@@ -11,7 +11,8 @@
 
 namespace fsizetest {
 
-class TFileSizeLimit {
+class TFileSizeLimit
+{
 public:
     explicit TFileSizeLimit(rlim_t Bytes)
     {

@@ -13,7 +13,8 @@
 
 namespace fuzz {
 
-class TMutator {
+class TMutator
+{
 public:
     // Tokens: pieces of the format (tag names, attribute forms, markers)
     // that edits insert beside single characters.
@@ -96,11 +97,11 @@ private:
 // beyond the limits of their fields.
 inline QStringList NumberFieldTokens()
 {
-    return {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\""),
-            QStringLiteral("'"), QStringLiteral(","), QStringLiteral("<"), QStringLiteral(">"),
-            QStringLiteral("/"), QStringLiteral("="), QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
-            QStringLiteral("70000"), QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"),
-            QStringLiteral("1e308"), QStringLiteral("-0"), QString(QChar(0xFEFF)), QString(QChar(0))};
+    return {QStringLiteral("\r"),    QStringLiteral("\n"),  QStringLiteral("\r\n"),        QStringLiteral("\""),
+            QStringLiteral("'"),     QStringLiteral(","),   QStringLiteral("<"),           QStringLiteral(">"),
+            QStringLiteral("/"),     QStringLiteral("="),   QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
+            QStringLiteral("70000"), QStringLiteral("nan"), QStringLiteral("inf"),         QStringLiteral("-inf"),
+            QStringLiteral("1e308"), QStringLiteral("-0"),  QString(QChar(0xFEFF)),        QString(QChar(0))};
 }
 
 // Runs Body(i) for i = 0 .. Count - 1: the same rounds on every machine and

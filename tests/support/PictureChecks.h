@@ -74,7 +74,8 @@ public:
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }
         }
-        const QRectF box = right < 0 ? line : QRectF(left, top, right - left + 1, bottom - top + 1).translated(area.topLeft());
+        const QRectF box = right < 0 ? line
+                                     : QRectF(left, top, right - left + 1, bottom - top + 1).translated(area.topLeft());
         return Op.Matrix.map(QPolygonF(box));
     }
 
@@ -113,10 +114,10 @@ inline bool Inks(const TCanvasOp &Op)
 struct TDrawnText
 {
     QString Text;
-    QRectF Rect;              // its words (InkBox), in the drawing block's coordinates
-    QRectF Block;             // the block's own rectangle
-    TAlphaColor Color = 0;    // the fill it is drawn with
-    QString By;               // the block's class name, for messages
+    QRectF Rect;           // its words (InkBox), in the drawing block's coordinates
+    QRectF Block;          // the block's own rectangle
+    TAlphaColor Color = 0; // the fill it is drawn with
+    QString By;            // the block's class name, for messages
 };
 
 // The texts Root and every visible painted block below it draw.
@@ -204,7 +205,12 @@ inline QStringList TextsOutside(TMeasuredCanvas &Canvas, const QList<QRectF> &Bl
         for (const QRectF &block : Blocks)
             inside = inside || block.adjusted(-CutSlack, -CutSlack, CutSlack, CutSlack).contains(at);
         if (!inside)
-            lines << QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(op.Text).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+            lines << QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                         .arg(op.Text)
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height());
     }
     return lines;
 }

@@ -12,8 +12,8 @@ namespace fuzz {
 
 inline QStringList RecordDataTokens()
 {
-    return {"<", ">", "/>", "</", " Data=\"", "\"", "=", "<Str", "<Show", " 0=\"", " 1=\"", "2147483647",
-            "-2147483648", "nan", "1e308", "&quot;", "&#0;", "<!--", "-->", "PK"};
+    return {"<",     ">",          "/>",          "</",  " Data=\"", "\"",     "=",    "<Str", "<Show", " 0=\"",
+            " 1=\"", "2147483647", "-2147483648", "nan", "1e308",    "&quot;", "&#0;", "<!--", "-->",   "PK"};
 }
 
 template <typename Record>

@@ -52,8 +52,8 @@ inline void FillPalace(TTextBox &Box, int Palace, double FontSize)
     for (int k = 0; k < 6; ++k)
         Box.AddText(MinorStars()[(Palace * 6 + k) % MinorStars().size()], TShowPosition::LeftTop, 0,
                     100 * Palace + 10 + k, true, false, FontSize * 0.8, 0xFF004080);
-    Box.AddText(Palaces()[Palace], TShowPosition::Bottom, 0, 100 * Palace + 50, true, true, FontSize,
-                0xFFFFFFFF, {}, 0xFF806040);
+    Box.AddText(Palaces()[Palace], TShowPosition::Bottom, 0, 100 * Palace + 50, true, true, FontSize, 0xFFFFFFFF, {},
+                0xFF806040);
     Box.AddText(Pillars()[Palace], TShowPosition::Bottom, 0, 100 * Palace + 51, true, true, FontSize, 0xFF000000);
     Box.AddText(QString::number(Palace * 10 + 3) + QStringLiteral("－") + QString::number(Palace * 10 + 12),
                 TShowPosition::LeftBottom, 0, 100 * Palace + 60, true, false, FontSize * 0.6, 0xFF606060);
@@ -83,9 +83,9 @@ inline int DrawBoard(TCanvas &Canvas, const QRectF &Rect, int LinkedPalace)
     Canvas.Fill().Color = 0xFF402010;
     centre.DrawText(Canvas, 0, 0, 4, 1, QStringLiteral("紫微斗數命盤"), -1);
     for (int row = 1; row < 6; ++row) {
-        const QString line = QStringLiteral("<font color=#B00000>") + Stars()[row] + QStringLiteral("</font>化")
-                             + QStringLiteral("<b>") + QStringList{"祿", "權", "科", "忌", "祿"}[row - 1]
-                             + QStringLiteral("</b>　") + Pillars()[row] + Pillars()[row + 1] + QStringLiteral("年");
+        const QString line = QStringLiteral("<font color=#B00000>") + Stars()[row] + QStringLiteral("</font>化") +
+                             QStringLiteral("<b>") + QStringList{"祿", "權", "科", "忌", "祿"}[row - 1] +
+                             QStringLiteral("</b>　") + Pillars()[row] + Pillars()[row + 1] + QStringLiteral("年");
         Canvas.Font().Size = centre.OneH * 0.6;
         centre.DrawTextHtml(Canvas, 0, row, 4, 1, line, 1, TTextAlign::Center, TTextAlign::Center);
         characters += 10;

@@ -14,10 +14,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class TempHome {
+class TempHome
+{
 public:
-    TempHome()
-        : hadOld_(qEnvironmentVariableIsSet(VojHomeEnv)), old_(qgetenv(VojHomeEnv))
+    TempHome() : hadOld_(qEnvironmentVariableIsSet(VojHomeEnv)), old_(qgetenv(VojHomeEnv))
     {
         qputenv(VojHomeEnv, dir_.path().toLocal8Bit());
         // Sign-in secrets go to the private file below this folder, never

@@ -63,7 +63,8 @@ inline TClock ParseClock(const QString &Text)
 
 // Makes Locale the process's default locale while it lives, so that a test
 // can show that files and style texts keep "." under a comma-decimal locale.
-class ScopedLocale {
+class ScopedLocale
+{
 public:
     explicit ScopedLocale(const QLocale &Locale) { QLocale::setDefault(Locale); }
     ~ScopedLocale() { QLocale::setDefault(saved_); }

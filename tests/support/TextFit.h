@@ -47,8 +47,8 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
             const QRect room = label->contentsRect();
             const QFontMetrics metrics(label->font());
             if (label->wordWrap()) {
-                const int need = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text())
-                                     .height();
+                const int need =
+                    metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text()).height();
                 if (need > room.height())
                     cut.append(Describe(w, label->text(), {room.width(), need}));
             } else if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
@@ -90,11 +90,13 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
             if (need > field.width())
                 cut.append(Describe(w, combo->currentText(), {need, field.height()}));
         }
-        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->text().isEmpty() && !edit->placeholderText().isEmpty()) {
+        if (auto *edit = qobject_cast<QLineEdit *>(w);
+            edit && edit->text().isEmpty() && !edit->placeholderText().isEmpty()) {
             // The prompt of an empty entry inside its frame and margins.
             QStyleOptionFrame option;
             option.initFrom(edit);
-            option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+            option.lineWidth =
+                edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
             const QMargins margins = edit->textMargins();
             const QRect room = edit->style()
                                    ->subElementRect(QStyle::SE_LineEditContents, &option, edit)

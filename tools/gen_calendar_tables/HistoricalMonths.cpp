@@ -21,7 +21,8 @@ constexpr int kDayNumberJdn = 1721424; // Julian day number of day number 0
     Fail(path + ":" + std::to_string(line) + ": " + what);
 }
 
-struct YearLine {
+struct YearLine
+{
     int year = 0, firstJdn = 0, leap = 0;
     std::vector<int> lengths;
 };

@@ -117,7 +117,10 @@ double CenturiesToUT(double t)
     return d - deltaTDays(d) + kJ2000;
 }
 
-double RoundToSecond(double jd) { return std::round(jd * 86400.0) / 86400.0; }
+double RoundToSecond(double jd)
+{
+    return std::round(jd * 86400.0) / 86400.0;
+}
 
 // Sun at `degrees` in civil year Y: longitudes from 285 up to 360 fall in
 // January to March, before the March equinox that starts the solver's year.
@@ -133,7 +136,10 @@ double SunLongitudeUT(int Y, double degrees)
     return RoundToSecond(CenturiesToUT(XL::S_aLon_t(k2Pi * n + degrees * kDeg)));
 }
 
-int CstDay(double jdUT) { return static_cast<int>(std::floor(jdUT - kDayNumberEpoch + 1.0 / 3)); }
+int CstDay(double jdUT)
+{
+    return static_cast<int>(std::floor(jdUT - kDayNumberEpoch + 1.0 / 3));
+}
 
 // The day of an instant in the lunar calendar (rule 1).
 constexpr double kBeijingMeridianFrom = 2419402.5 - 27940 / 86400.0; // 1912-01-01 00:00 at 116°25′E
@@ -159,16 +165,20 @@ void ParallelFor(int from, int to, F f)
         t.join();
 }
 
-struct Tables {
+struct Tables
+{
     // Terms of the years 0..kYears + 1 (the lunar years need both ends).
-    std::vector<double> terms;    // (Y) * 24 + k
+    std::vector<double> terms;     // (Y) * 24 + k
     std::vector<double> earthKing; // (Y - 1) * 4 + q, Y = 1..kYears
-    std::vector<int> newMoonDays; // lunar-calendar day numbers (LunarDay), ascending
+    std::vector<int> newMoonDays;  // lunar-calendar day numbers (LunarDay), ascending
     std::uint16_t t1[kYears + 1] = {}, t2[kYears + 1] = {}, t3[kYears + 1] = {}, t4[kYears + 1] = {};
     int newYear[kYears + 2] = {};
 };
 
-double Term(const Tables &tb, int Y, int k) { return tb.terms[Y * 24 + k]; }
+double Term(const Tables &tb, int Y, int k)
+{
+    return tb.terms[Y * 24 + k];
+}
 
 void ComputeInstants(Tables &tb)
 {
@@ -186,9 +196,8 @@ void ComputeInstants(Tables &tb)
     const int first = static_cast<int>(std::floor(-2002 * 12.3685));
     const int last = static_cast<int>(std::ceil((kYears + 3 - 2000) * 12.3685));
     tb.newMoonDays.assign(last - first + 1, 0);
-    ParallelFor(first, last, [&](int n) {
-        tb.newMoonDays[n - first] = LunarDay(CenturiesToUT(XL::MS_aLon_t(k2Pi * n)));
-    });
+    ParallelFor(first, last,
+                [&](int n) { tb.newMoonDays[n - first] = LunarDay(CenturiesToUT(XL::MS_aLon_t(k2Pi * n))); });
 }
 
 bool HoldsPrincipalTerm(const std::vector<int> &principal, int from, int to)
@@ -236,8 +245,8 @@ std::vector<LunarMonth> ComputeMonths(const Tables &tb)
 std::vector<LunarMonth> JoinMonths(std::vector<LunarMonth> historical, const std::vector<LunarMonth> &astronomical)
 {
     const int end = historical.back().start + historical.back().length;
-    auto from = std::find_if(astronomical.begin(), astronomical.end(),
-                             [end](const LunarMonth &m) { return m.start >= end; });
+    auto from =
+        std::find_if(astronomical.begin(), astronomical.end(), [end](const LunarMonth &m) { return m.start >= end; });
     if (from == astronomical.end() || from->start != end || from->number != 1 || from->leap) {
         std::fprintf(stderr, "the historical months end on day %d, where no astronomical year starts\n", end - 1);
         std::exit(1);

@@ -77,7 +77,8 @@ bool LoadPerson(TVojSoft &Soft, const TProgRunOptions &Options, QString &Err)
             return false;
         }
         TSQLiteQuery q;
-        q.Open(*db, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"), {{QStringLiteral("iKey"), Options.PersonKey}});
+        q.Open(*db, QStringLiteral("SELECT * FROM Bir WHERE iKey=:iKey"),
+               {{QStringLiteral("iKey"), Options.PersonKey}});
         if (q.IsEmpty()) {
             Err += QStringLiteral("No person with key %1.\n").arg(Options.PersonKey);
             return false;
@@ -160,8 +161,7 @@ bool ParseProgRunOptions(const QStringList &Args, TProgRunOptions &Options, QStr
         else if (a == u"--lang") {
             if (!ParseLanguage(Args[++i], Options.Lang, Error))
                 return false;
-        }
-        else if (a.startsWith(u'-'))
+        } else if (a.startsWith(u'-'))
             ok = false;
         else if (Options.Program.isEmpty())
             Options.Program = a;
@@ -198,11 +198,11 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
             if (!prog.LoadFromFile(Options.Program, true)) {
                 Err += QStringLiteral("Program file %1 not found.\n").arg(Options.Program);
             } else {
-                const QString page = QFileInfo(Options.Output.isEmpty()
-                                                   ? QFileInfo(Options.Program).completeBaseName() +
-                                                         QStringLiteral(".htm")
-                                                   : Options.Output)
-                                         .absoluteFilePath();
+                const QString page =
+                    QFileInfo(Options.Output.isEmpty()
+                                  ? QFileInfo(Options.Program).completeBaseName() + QStringLiteral(".htm")
+                                  : Options.Output)
+                        .absoluteFilePath();
                 // A page left from an earlier run must not pass for this one's.
                 QFile::remove(page);
                 prog.ProgRun(page, true);

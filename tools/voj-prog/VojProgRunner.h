@@ -8,11 +8,11 @@
 struct TProgRunOptions
 {
     QString Program;
-    QString Output;    // empty: <program name>.htm in the current folder
+    QString Output;     // empty: <program name>.htm in the current folder
     int PersonKey = -1; // a stored person, or -1
-    QString Birth;     // "YYYY-MM-DD HH:MM" (civil time), or empty
-    int Sex = 1;       // 0 female, 1 male
-    int Lang = -1;     // a language ID, or -1: the program's folder decides
+    QString Birth;      // "YYYY-MM-DD HH:MM" (civil time), or empty
+    int Sex = 1;        // 0 female, 1 male
+    int Lang = -1;      // a language ID, or -1: the program's folder decides
 };
 
 // The language a program is written in: the language folder it lies in

@@ -13,8 +13,9 @@ int main(int argc, char **argv)
     TProgRunOptions options;
     QString error;
     if (!ParseProgRunOptions(app.arguments().mid(1), options, error)) {
-        std::fprintf(stderr, "%s\nvoj-prog PROGRAM.prg [-o OUT.htm] [--person KEY | --birth \"YYYY-MM-DD HH:MM\" "
-                             "--sex 0|1] [--lang tw|cn|jp|en_]\n",
+        std::fprintf(stderr,
+                     "%s\nvoj-prog PROGRAM.prg [-o OUT.htm] [--person KEY | --birth \"YYYY-MM-DD HH:MM\" "
+                     "--sex 0|1] [--lang tw|cn|jp|en_]\n",
                      qPrintable(error));
         return 2;
     }

@@ -11,7 +11,7 @@ QString angleToText(bool hours, int n, double x)
         x = -x;
         sign = QStringLiteral("-");
     }
-    const char* marks[3] = {"°", "'", "\""};
+    const char *marks[3] = {"°", "'", "\""};
     if (hours) {
         x = x * 12 / kPi;
         marks[0] = "h ";
@@ -39,9 +39,8 @@ QString angleToText(bool hours, int n, double x)
         b -= 60;
         a += 1;
     }
-    QString text = sign
-        + QString::asprintf("%3d%s%.2d%s%.2d", static_cast<int>(a), marks[0], static_cast<int>(b),
-                            marks[1], static_cast<int>(c));
+    QString text = sign + QString::asprintf("%3d%s%.2d%s%.2d", static_cast<int>(a), marks[0], static_cast<int>(b),
+                                            marks[1], static_cast<int>(c));
     if (n > 0)
         text += QString::asprintf(".%0*lld%s", n, static_cast<long long>(q), marks[2]);
     return text;
@@ -76,11 +75,8 @@ QString secondsToText(int n, int style, double x)
     const QString minutes = QString::number(static_cast<long long>(m));
     const QString seconds = QString::number(x - 60 * m, 'f', n);
     switch (style) {
-    case 1:
-        return sign + minutes + QStringLiteral("分") + seconds + QStringLiteral("秒");
-    case 2:
-        return sign + minutes + QStringLiteral("m") + seconds + QStringLiteral("s");
-    default:
-        return sign + minutes + QStringLiteral("'") + seconds + QStringLiteral("\"");
+    case 1: return sign + minutes + QStringLiteral("分") + seconds + QStringLiteral("秒");
+    case 2: return sign + minutes + QStringLiteral("m") + seconds + QStringLiteral("s");
+    default: return sign + minutes + QStringLiteral("'") + seconds + QStringLiteral("\"");
     }
 }

@@ -4,19 +4,19 @@
 
 namespace {
 
-TSZJ* gSZJ = nullptr;
-TrsGS* gRsGS = nullptr;
-TrsPL* gRsPL = nullptr;
-TysPL* gYsPL = nullptr;
+TSZJ *gSZJ = nullptr;
+TrsGS *gRsGS = nullptr;
+TrsPL *gRsPL = nullptr;
+TysPL *gYsPL = nullptr;
 
 template <typename T>
-T& checked(T* p)
+T &checked(T *p)
 {
     assert(p && "InitAstroEngine has not run");
     return *p;
 }
 
-}  // namespace
+} // namespace
 
 void InitAstroEngine()
 {
@@ -47,7 +47,19 @@ bool AstroEngineReady()
     return gSZJ != nullptr;
 }
 
-TSZJ& SharedSZJ() { return checked(gSZJ); }
-TrsGS& SharedRsGS() { return checked(gRsGS); }
-TrsPL& SharedRsPL() { return checked(gRsPL); }
-TysPL& SharedYsPL() { return checked(gYsPL); }
+TSZJ &SharedSZJ()
+{
+    return checked(gSZJ);
+}
+TrsGS &SharedRsGS()
+{
+    return checked(gRsGS);
+}
+TrsPL &SharedRsPL()
+{
+    return checked(gRsPL);
+}
+TysPL &SharedYsPL()
+{
+    return checked(gYsPL);
+}

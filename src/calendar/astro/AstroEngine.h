@@ -14,7 +14,7 @@ void DoneAstroEngine();
 bool AstroEngineReady();
 
 // The shared objects; InitAstroEngine must have run.
-TSZJ& SharedSZJ();
-TrsGS& SharedRsGS();
-TrsPL& SharedRsPL();
-TysPL& SharedYsPL();
+TSZJ &SharedSZJ();
+TrsGS &SharedRsGS();
+TrsPL &SharedRsPL();
+TysPL &SharedYsPL();

@@ -17,15 +17,21 @@ constexpr double kPlanetCorrections[7][3] = {
 
 // Ten largest terms of the IAU 1980 nutation: argument c0 + c1 t + c2 t^2,
 // amplitudes in 0.01 arcsecond for longitude (a) and obliquity (b).
-struct NutationRow {
+struct NutationRow
+{
     double c0, c1, c2, a, b;
 };
 constexpr NutationRow kNutation[10] = {
-    {2.1824, -33.75705, 0.000036, -1720, 920}, {3.5069, 1256.66393, 0.000011, -132, 57},
-    {1.3375, 16799.4182, -0.000051, -23, 10},  {4.3649, -67.5141, 0.000072, 21, -9},
-    {0.04, -628.302, 0, -14, 0},              {2.36, 8328.691, 0, 7, 0},
-    {3.46, 1884.966, 0, -5, 2},               {5.44, 16833.175, 0, -4, 2},
-    {3.69, 25128.11, 0, -3, 0},               {3.55, 628.362, 0, 2, 0},
+    {2.1824, -33.75705, 0.000036, -1720, 920},
+    {3.5069, 1256.66393, 0.000011, -132, 57},
+    {1.3375, 16799.4182, -0.000051, -23, 10},
+    {4.3649, -67.5141, 0.000072, 21, -9},
+    {0.04, -628.302, 0, -14, 0},
+    {2.36, 8328.691, 0, 7, 0},
+    {3.46, 1884.966, 0, -5, 2},
+    {5.44, 16833.175, 0, -4, 2},
+    {3.69, 25128.11, 0, -3, 0},
+    {3.55, 628.362, 0, 2, 0},
 };
 
 double earthCorrection(int coordinate, double tau)
@@ -46,11 +52,11 @@ double planetCorrection(int body, int coordinate, double tau)
     return coordinate == 1 ? c / kArcsecPerRad : c / 1000000;
 }
 
-}  // namespace
+} // namespace
 
 double planetSeries(int body, int coordinate, double t, int n)
 {
-    const double* F = PlanetTables[body].data;
+    const double *F = PlanetTables[body].data;
     const auto start = [F](int k) { return static_cast<int>(F[1 + k]); };
     const double tau = t / 10;
     const int first = 6 * coordinate;
@@ -87,22 +93,20 @@ double moonSeries(int coordinate, double t, int n)
     double v = 0;
     if (coordinate == 0) {
         // Mean longitude W1 and the precession from the departure point of J2000.
-        v = (3.81034409 + 8399.684730072 * t - 3.319e-05 * t2 + 3.11e-08 * t3 - 2.033e-10 * t4)
-                * kArcsecPerRad
-            + 5028.792262 * t + 1.1124406 * t2 + 0.00007699 * t3 - 0.000023479 * t4
-            - 0.0000000178 * t5;
+        v = (3.81034409 + 8399.684730072 * t - 3.319e-05 * t2 + 3.11e-08 * t3 - 2.033e-10 * t4) * kArcsecPerRad +
+            5028.792262 * t + 1.1124406 * t2 + 0.00007699 * t3 - 0.000023479 * t4 - 0.0000000178 * t5;
         if (t > 10) {
             const double u = t - 10;
             v += -0.866 + 1.43 * u + 0.054 * u * u;
         }
     }
     const double a2 = t2 / 10000, a3 = t3 / 100000000, a4 = t4 / 100000000;
-    const SeriesTable* series = MoonTables[coordinate];
+    const SeriesTable *series = MoonTables[coordinate];
     const int L0 = series[0].length;
     const double n6 = n < 0 ? L0 : 6.0 * n;
     double tn = 1;
     for (int i = 0; i < MoonSeriesCount[coordinate]; ++i, tn *= t) {
-        const double* F = series[i].data;
+        const double *F = series[i].data;
         const int Li = series[i].length;
         int N = static_cast<int>(std::floor(n6 * Li / L0 + 0.5)) + (i > 0 ? 6 : 0);
         N = std::min(N, Li);
@@ -123,7 +127,7 @@ TNutation nutation(double t)
 {
     TNutation r;
     for (int i = 0; i < 10; ++i) {
-        const NutationRow& w = kNutation[i];
+        const NutationRow &w = kNutation[i];
         const double arg = w.c0 + w.c1 * t + w.c2 * t * t;
         const double a = i == 0 ? w.a - 1.742 * t : w.a;
         r.dL += a * std::sin(arg);
@@ -156,7 +160,7 @@ double lunationIndex(double d)
     return std::floor((d + 8) / 29.5306);
 }
 
-void loadSeries(const double* table, int lastIndex, std::vector<double>& a)
+void loadSeries(const double *table, int lastIndex, std::vector<double> &a)
 {
     a.assign(table, table + std::max(lastIndex + 1, 0));
 }

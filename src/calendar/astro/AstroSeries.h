@@ -18,17 +18,24 @@ r3 earthLBR(double t, int nL, int nB, int nR);
 double moonSeries(int coordinate, double t, int n);
 r3 moonLBR(double t, int nL, int nB, int nR);
 
-struct TNutation {
-    double dL = 0;  // in longitude, radians
-    double dE = 0;  // in obliquity, radians
+struct TNutation
+{
+    double dL = 0; // in longitude, radians
+    double dE = 0; // in obliquity, radians
 };
 TNutation nutation(double t);
 double nutationLon(double t);
 double sunAberrLon(double t);
-inline double sunAberrLat() { return 0; }
-inline double moonAberrLon() { return -0.0000034; }
+inline double sunAberrLat()
+{
+    return 0;
+}
+inline double moonAberrLon()
+{
+    return -0.0000034;
+}
 double moonAberrLat(double t);
 // Index of the lunation around the day count d (TT): floor((d + 8) / 29.5306).
 double lunationIndex(double d);
 // Copies positions 0 .. lastIndex of a constant table into a.
-void loadSeries(const double* table, int lastIndex, std::vector<double>& a);
+void loadSeries(const double *table, int lastIndex, std::vector<double> &a);

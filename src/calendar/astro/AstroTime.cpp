@@ -5,7 +5,8 @@
 
 namespace {
 
-struct DeltaTSegment {
+struct DeltaTSegment
+{
     double year, a0, a1, a2, a3;
 };
 
@@ -47,11 +48,10 @@ double forecast(double y)
     const double v1 = deltaTFit(kParabolaYear, kParabolaC);
     const double m1 = 2 * kParabolaC * (kParabolaYear - 1820) / 10000;
     const double s = (y - y0) / span, s2 = s * s, s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * v0 + (s3 - 2 * s2 + s) * span * m0 + (3 * s2 - 2 * s3) * v1
-        + (s3 - s2) * span * m1;
+    return (2 * s3 - 3 * s2 + 1) * v0 + (s3 - 2 * s2 + s) * span * m0 + (3 * s2 - 2 * s3) * v1 + (s3 - s2) * span * m1;
 }
 
-}  // namespace
+} // namespace
 
 double deltaTFit(double y, double c)
 {
@@ -73,7 +73,7 @@ double deltaTYear(double y)
     int i = 0;
     while (i < kSegments - 1 && y >= kDeltaT[i + 1].year)
         ++i;
-    const DeltaTSegment& s = kDeltaT[i];
+    const DeltaTSegment &s = kDeltaT[i];
     const double c = (y - s.year) / (kDeltaT[i + 1].year - s.year) * 10;
     return s.a0 + c * (s.a1 + c * (s.a2 + c * s.a3));
 }
@@ -86,7 +86,7 @@ double deltaTDays(double d)
 int floorInt(double x)
 {
     const double f = std::floor(x);
-    if (!(f >= std::numeric_limits<int>::min()))  // also NaN
+    if (!(f >= std::numeric_limits<int>::min())) // also NaN
         return std::numeric_limits<int>::min();
     if (f > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();

@@ -9,11 +9,11 @@
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double k2Pi = 2 * kPi;
-inline constexpr double kArcsecPerRad = 206264.80624709636;  // 180 * 3600 / pi
-inline constexpr double kJ2000 = 2451545.0;                  // Julian day of day count 0
-inline constexpr double kAU = 149597870.691;                 // km
-inline constexpr double kEarthRadius = 6378.1366;            // equatorial, km
-inline constexpr double kEarthAxisRatio = 0.99664719;        // polar / equatorial
+inline constexpr double kArcsecPerRad = 206264.80624709636; // 180 * 3600 / pi
+inline constexpr double kJ2000 = 2451545.0;                 // Julian day of day count 0
+inline constexpr double kAU = 149597870.691;                // km
+inline constexpr double kEarthRadius = 6378.1366;           // equatorial, km
+inline constexpr double kEarthAxisRatio = 0.99664719;       // polar / equatorial
 
 // c * ((y - 1820) / 100)^2 - 20 seconds; y a decimal year.
 double deltaTFit(double y, double c);

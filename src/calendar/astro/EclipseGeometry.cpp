@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-TLineE lineEarthTurned(const r3& F, double x1, double y1, double z1, double x2, double y2, double z2,
-                       double e, double r)
+TLineE lineEarthTurned(const r3 &F, double x1, double y1, double z1, double x2, double y2, double z2, double e,
+                       double r)
 {
     const double c = std::cos(F.lat), s = std::sin(F.lat);
     TLineE L = lineEllipsoid(x1, c * y1 - s * z1, c * z1 + s * y1, x2, c * y2 - s * z2, c * z2 + s * y2, e, r);
@@ -36,7 +36,7 @@ TOvl circleEllipse(double a, double b, double c, double x, double y)
             return re;
         }
         const double w2 = std::sqrt(1 - h * h);
-        r3& p = i > 0 ? re.A : re.B;
+        r3 &p = i > 0 ? re.A : re.B;
         p = {E * (h * ux - i * w2 * uy), E * (h * uy + i * w2 * ux), 0};
     }
     re.n = 2;
@@ -63,13 +63,13 @@ TOvl lineEllipse(double x1, double y1, double dx, double dy, double R, double b)
     return re;
 }
 
-void clearQie(TQie& q)
+void clearQie(TQie &q)
 {
     q.f = 0;
     q.f2 = 0;
 }
 
-void pushPair(std::vector<double>& p, double x, double y)
+void pushPair(std::vector<double> &p, double x, double y)
 {
     p.push_back(x);
     p.push_back(y);

@@ -25,7 +25,7 @@ TLineE lineEllipsoid(double x1, double y1, double z1, double x2, double y2, doub
     return p;
 }
 
-TLineE lineEarth(const r3& P, const r3& Q, double gst)
+TLineE lineEarth(const r3 &P, const r3 &Q, double gst)
 {
     const r3 p = sphToRect(P), q = sphToRect(Q);
     TLineE L = lineEllipsoid(p.lon, p.lat, p.r, q.lon, q.lat, q.r, kEarthAxisRatio, kEarthRadius);

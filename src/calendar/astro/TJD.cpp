@@ -63,8 +63,7 @@ QString TJD::DD2str(bool ShowLabel) const
         minute -= 60;
         ++hour;
     }
-    const char* format = ShowLabel ? "%5d年%.2d月%.2d日 (%.2d:%.2d:%.2d)"
-                                   : "%5d-%.2d-%.2d (%.2d:%.2d:%.2d)";
+    const char *format = ShowLabel ? "%5d年%.2d月%.2d日 (%.2d:%.2d:%.2d)" : "%5d-%.2d-%.2d (%.2d:%.2d:%.2d)";
     return QString::asprintf(format, Year, Month, Day, hour, minute, s);
 }
 

@@ -6,14 +6,15 @@
 // arithmetic (Julian calendar up to 1582-10-04, Gregorian from 1582-10-15).
 // Julian days here are plain Julian days, in whatever time scale the caller
 // holds (UT or TT); nothing converts between scales.
-class TJD {
+class TJD
+{
 public:
-    int Year = 0;  // astronomical year: 1 BC = 0
+    int Year = 0; // astronomical year: 1 BC = 0
     int Month = 0;
     int Day = 0;
     int Hour = 0;
     int Minute = 0;
-    double Sec = 0;  // whole seconds after DD
+    double Sec = 0; // whole seconds after DD
 
     // Julian day of year y, month m, day d (d may carry a day fraction).
     static double JD(double y, double m, double d);

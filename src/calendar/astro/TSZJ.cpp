@@ -11,20 +11,20 @@
 
 namespace {
 
-constexpr double kMoonHourRate = 6.06955700673548;  // Moon's hour angle, radians per day
+constexpr double kMoonHourRate = 6.06955700673548; // Moon's hour angle, radians per day
 // Altitudes of the Sun for rise/set (refraction and semi-diameter), civil,
 // nautical and astronomical twilight.
-constexpr double kSunAltitudes[4] = {-0.01454441043328608, -0.10471975511965977,
-                                     -0.20943951023931953, -0.3141592653589793};
+constexpr double kSunAltitudes[4] = {-0.01454441043328608, -0.10471975511965977, -0.20943951023931953,
+                                     -0.3141592653589793};
 const QString kNoMoonTime = QStringLiteral("--:--:--");
 
-double& hourAngle(TMtH& r, int k)
+double &hourAngle(TMtH &r, int k)
 {
-    double* fields[4] = {&r.H1, &r.H2, &r.H3, &r.H4};
+    double *fields[4] = {&r.H1, &r.H2, &r.H3, &r.H4};
     return *fields[k - 1];
 }
 
-}  // namespace
+} // namespace
 
 double TSZJ::getH(double h, double w) const
 {
@@ -34,7 +34,7 @@ double TSZJ::getH(double h, double w) const
     return std::acos(c);
 }
 
-void TSZJ::Mcoord(double jd, int H0, TMtH& r) const
+void TSZJ::Mcoord(double jd, int H0, TMtH &r) const
 {
     const double t = (jd + dt) / 36525;
     const r3 z = rotateSph(moonLBR(t, 40, 30, 8), E);
@@ -44,7 +44,7 @@ void TSZJ::Mcoord(double jd, int H0, TMtH& r) const
         r.H0 = getH(4640.0943765 / z.r - 0.009890199094634533, z.lat);
 }
 
-void TSZJ::Scoord(double jd, int xm, TMtH& r) const
+void TSZJ::Scoord(double jd, int xm, TMtH &r) const
 {
     const double t = (jd + dt) / 36525;
     const r3 z = rotateSph({XL::E_Lon(t, 5) + kPi - 20.5 / kArcsecPerRad, 0, 1}, E);
@@ -82,7 +82,7 @@ TMt TSZJ::Mt(double jd)
 TMt TSZJ::St(double jd)
 {
     static const QString kMissing[8] = {
-        QStringLiteral("無升起."), QStringLiteral("無降落."), QStringLiteral("無民用晨."),
+        QStringLiteral("無升起."),   QStringLiteral("無降落."),   QStringLiteral("無民用晨."),
         QStringLiteral("無民用昏."), QStringLiteral("無航海晨."), QStringLiteral("無航海昏."),
         QStringLiteral("無天文晨."), QStringLiteral("無天文昏."),
     };
@@ -94,7 +94,7 @@ TMt TSZJ::St(double jd)
     TMtH h;
     Scoord(j0, 10, h);
     // Rising and setting instants per altitude: (s, j), (c, h), (c2, h2), (c3, h3).
-    double* events[4][2] = {{&r.s, &r.j}, {&r.c, &r.h}, {&r.c2, &r.h2}, {&r.c3, &r.h3}};
+    double *events[4][2] = {{&r.s, &r.j}, {&r.c, &r.h}, {&r.c2, &r.h2}, {&r.c3, &r.h3}};
     for (int k = 1; k <= 4; ++k) {
         *events[k - 1][0] = j0 + (-hourAngle(h, k) - h.H) / v;
         *events[k - 1][1] = j0 + (hourAngle(h, k) - h.H) / v;
@@ -103,7 +103,7 @@ TMt TSZJ::St(double jd)
     r.x = j0 + (kPi - h.H) / v;
     for (int k = 1; k <= 4; ++k) {
         for (int side = 0; side < 2; ++side) {
-            double& instant = *events[k - 1][side];
+            double &instant = *events[k - 1][side];
             Scoord(instant, k, h);
             const double Hk = hourAngle(h, k);
             instant += wrapPi((side == 0 ? -Hk : Hk) - h.H) / v;
@@ -136,7 +136,7 @@ void TSZJ::calcRTS(double jd, int n, double Jdl, double Wdl, double sq)
     for (int i = -1; i <= n; ++i) {
         if (i >= 0 && i < n) {
             const TMt r = St(jd + i - sq);
-            Trts& row = rts[i];
+            Trts &row = rts[i];
             row.s = TJD::timeStr(r.s + sq);
             row.z = TJD::timeStr(r.z + sq);
             row.j = TJD::timeStr(r.j + sq);
@@ -146,9 +146,8 @@ void TSZJ::calcRTS(double jd, int n, double Jdl, double Wdl, double sq)
             row.sj = TJD::timeStr(r.j - r.s - 0.5);
         }
         const TMt r = Mt(jd + i - sq);
-        const std::pair<double, QString Trts::*> moonEvents[3] = {
-            {r.s, &Trts::Ms}, {r.z, &Trts::Mz}, {r.j, &Trts::Mj}};
-        for (const auto& [instant, field] : moonEvents) {
+        const std::pair<double, QString Trts::*> moonEvents[3] = {{r.s, &Trts::Ms}, {r.z, &Trts::Mz}, {r.j, &Trts::Mj}};
+        for (const auto &[instant, field] : moonEvents) {
             const double k = std::floor(instant + sq + 0.5) - jd;
             if (k >= 0 && k < n)
                 rts[static_cast<std::size_t>(k)].*field = TJD::timeStr(instant + sq);

@@ -12,13 +12,14 @@
 
 namespace {
 
-struct BodyPlace {
+struct BodyPlace
+{
     double CJ, CW, ShiJ, CJ2, CW2, R2, DJ, DW, PJ, PW;
 };
 
 // Equatorial, topocentric and horizontal coordinates of a body at apparent
 // ecliptic (lon, lat, r) for the sidereal time gst at the place.
-BodyPlace placeBody(const r3& ecliptic, double E, double gst, double L, double fa, double high)
+BodyPlace placeBody(const r3 &ecliptic, double E, double gst, double L, double fa, double high)
 {
     BodyPlace b{};
     const r3 equ = rotateSph(ecliptic, E);
@@ -40,9 +41,9 @@ BodyPlace placeBody(const r3& ecliptic, double E, double gst, double L, double f
     return b;
 }
 
-constexpr double kMoonRadiusArcsecKm = 358508231.55132353;  // Moon radius (km) x arcsec/rad
+constexpr double kMoonRadiusArcsecKm = 358508231.55132353; // Moon radius (km) x arcsec/rad
 
-}  // namespace
+} // namespace
 
 void Tmsc::calc(double T_, double L_, double fa1, double high)
 {
@@ -96,48 +97,45 @@ void Tmsc::calc(double T_, double L_, double fa1, double high)
 QString Tmsc::toHTML(int fs) const
 {
     const auto deg = [](double a) { return angleToText2(false, a); };
-    const QString cellOpen = QStringLiteral(
-        "<tr><td bgcolor=white><center><pre style=\"margin-top: 0; margin-bottom: 0\">"
-        "<font color=blue><b>");
+    const QString cellOpen =
+        QStringLiteral("<tr><td bgcolor=white><center><pre style=\"margin-top: 0; margin-bottom: 0\">"
+                       "<font color=blue><b>");
     const QString cellClose = QStringLiteral("</pre></center></td></tr>");
-    const auto row = [](const QString& label, const QString& moon, const QString& sun) {
+    const auto row = [](const QString &label, const QString &moon, const QString &sun) {
         return label + moon + QStringLiteral("  ") + sun + QStringLiteral("<br>");
     };
 
     QString s = QStringLiteral("<table width=\"100%\" cellspacing=1 cellpadding=0 bgcolor=\"#FFC0C0\">");
-    s += QStringLiteral("<tr><td bgcolor=white align=center>") + QStringLiteral("平太陽 ")
-        + TJD::timeStr(pty) + QStringLiteral(" 真太陽 <font color=red>") + TJD::timeStr(zty)
-        + QStringLiteral("</font><br>");
-    s += QStringLiteral("時差 ") + secondsToText(2, 1, sc * 86400) + QStringLiteral(" 月亮被照亮 ")
-        + QString::asprintf("%0.2f", mIll * 100) + QStringLiteral("% ") + QStringLiteral("</td></tr>");
+    s += QStringLiteral("<tr><td bgcolor=white align=center>") + QStringLiteral("平太陽 ") + TJD::timeStr(pty) +
+         QStringLiteral(" 真太陽 <font color=red>") + TJD::timeStr(zty) + QStringLiteral("</font><br>");
+    s += QStringLiteral("時差 ") + secondsToText(2, 1, sc * 86400) + QStringLiteral(" 月亮被照亮 ") +
+         QString::asprintf("%0.2f", mIll * 100) + QStringLiteral("% ") + QStringLiteral("</td></tr>");
 
     s += cellOpen + QStringLiteral("表一       月亮            太陽</b></font><br>");
     s += row(QStringLiteral("視黃經 "), deg(mHJ), deg(sHJ));
     s += row(QStringLiteral("視黃緯 "), deg(mHW), deg(sHW));
     s += row(QStringLiteral("視赤經 "), angleToText2(true, mCJ), angleToText2(true, sCJ));
     s += row(QStringLiteral("視赤緯 "), deg(mCW), deg(sCW));
-    s += QStringLiteral("距離     ") + QString::asprintf("%0.2f", mR) + QStringLiteral("千米     ")
-        + QString::asprintf("%0.8f", sR) + QStringLiteral("AU") + QStringLiteral("<br>");
+    s += QStringLiteral("距離     ") + QString::asprintf("%0.2f", mR) + QStringLiteral("千米     ") +
+         QString::asprintf("%0.8f", sR) + QStringLiteral("AU") + QStringLiteral("<br>");
     s += cellClose;
 
     s += cellOpen + QStringLiteral("表二       月亮            太陽</b></font><br>");
     s += row(QStringLiteral("方位角 "), deg(mPJ), deg(sPJ));
     s += row(QStringLiteral("高度角 "), deg(mPW), deg(sPW));
     s += row(QStringLiteral("時角   "), deg(mShiJ), deg(sShiJ));
-    s += QStringLiteral("視半徑(觀測點) ") + secondsToText(2, 0, mRad) + QStringLiteral("     ")
-        + secondsToText(2, 0, sRad) + QStringLiteral("<br>");
+    s += QStringLiteral("視半徑(觀測點) ") + secondsToText(2, 0, mRad) + QStringLiteral("     ") +
+         secondsToText(2, 0, sRad) + QStringLiteral("<br>");
     s += cellClose;
 
     if (fs != 0) {
         TJD date;
         const double toArcsec = 360.0 * 3600 / k2Pi;
-        s += QStringLiteral("<tr><td bgcolor=white align=center>") + QStringLiteral("力學時 ")
-            + date.JD2str(T + kJ2000, false) + QStringLiteral(" ΔT=")
-            + QString::asprintf("%0.1f", dt * 86400) + QStringLiteral("秒<br>")
-            + QStringLiteral("黃經章 ") + QString::asprintf("%0.2f", dL * toArcsec)
-            + QStringLiteral("\" ") + QStringLiteral("交角章 ")
-            + QString::asprintf("%0.2f", dE * toArcsec) + QStringLiteral("\" ")
-            + QStringLiteral("ε=") + deg(E) + QStringLiteral("</td></tr>");
+        s += QStringLiteral("<tr><td bgcolor=white align=center>") + QStringLiteral("力學時 ") +
+             date.JD2str(T + kJ2000, false) + QStringLiteral(" ΔT=") + QString::asprintf("%0.1f", dt * 86400) +
+             QStringLiteral("秒<br>") + QStringLiteral("黃經章 ") + QString::asprintf("%0.2f", dL * toArcsec) +
+             QStringLiteral("\" ") + QStringLiteral("交角章 ") + QString::asprintf("%0.2f", dE * toArcsec) +
+             QStringLiteral("\" ") + QStringLiteral("ε=") + deg(E) + QStringLiteral("</td></tr>");
     }
     s += QStringLiteral("</table>");
     return s;
@@ -148,9 +146,8 @@ QString Tmsc::toHTML(int fs) const
 double sunMeanMinusRA(double t, double ra, double dL, double E)
 {
     const double tau = t / 10, tau2 = tau * tau, tau3 = tau2 * tau, tau4 = tau3 * tau, tau5 = tau4 * tau;
-    double lon = (1753470142 + 6283319653318 * tau + 529674 * tau2 + 432 * tau3 - 1124 * tau4 - 9 * tau5)
-            / 1000000000
-        + kPi - 20.5 / kArcsecPerRad;
+    double lon = (1753470142 + 6283319653318 * tau + 529674 * tau2 + 432 * tau3 - 1124 * tau4 - 9 * tau5) / 1000000000 +
+                 kPi - 20.5 / kArcsecPerRad;
     lon = wrap2Pi(lon - (ra - dL * std::cos(E)));
     return lon > kPi ? lon - k2Pi : lon;
 }

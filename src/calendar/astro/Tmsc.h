@@ -5,13 +5,14 @@
 // Apparent positions of the Moon and the Sun for one instant and one place,
 // with the equation of time, solar times, radii and the Sun-Moon ground point.
 // Angles radians; T is a TT day count from J2000.
-class Tmsc {
+class Tmsc
+{
 public:
-    double T = 0;   // TT day count
-    double L = 0;   // east longitude
-    double dt = 0;  // Delta T, days
-    double dL = 0, dE = 0;  // nutation in longitude and obliquity
-    double E = 0;           // true obliquity
+    double T = 0;          // TT day count
+    double L = 0;          // east longitude
+    double dt = 0;         // Delta T, days
+    double dL = 0, dE = 0; // nutation in longitude and obliquity
+    double E = 0;          // true obliquity
     // Moon: apparent ecliptic (mHJ, mHW, km), geocentric equatorial, hour
     // angle, topocentric equatorial, horizontal (from south, westward)
     // without and with refraction.
@@ -24,15 +25,15 @@ public:
     double sCJ = 0, sCW = 0, sShiJ = 0;
     double sCJ2 = 0, sCW2 = 0, sR2 = 0;
     double sDJ = 0, sDW = 0, sPJ = 0, sPW = 0;
-    double Lon = 0;  // equation of time, radians in (-pi, pi]
-    double sc = 0;   // equation of time, days (true minus mean solar time)
-    double pty = 0;  // local mean solar time, UT-based day count
-    double zty = 0;  // local true solar time
-    double mRad = 0, sRad = 0;  // apparent radii from the place, arcseconds
-    double e_mRad = 0;          // Moon's radius from the Earth's centre
-    double eShadow = 0, eShadow2 = 0;  // umbra and penumbra radii at the Moon
-    double mIll = 0;                   // illuminated fraction of the Moon
-    double zx_J = 0, zx_W = 0;  // ground point of the Sun-Moon line; 100 when none
+    double Lon = 0;                   // equation of time, radians in (-pi, pi]
+    double sc = 0;                    // equation of time, days (true minus mean solar time)
+    double pty = 0;                   // local mean solar time, UT-based day count
+    double zty = 0;                   // local true solar time
+    double mRad = 0, sRad = 0;        // apparent radii from the place, arcseconds
+    double e_mRad = 0;                // Moon's radius from the Earth's centre
+    double eShadow = 0, eShadow2 = 0; // umbra and penumbra radii at the Moon
+    double mIll = 0;                  // illuminated fraction of the Moon
+    double zx_J = 0, zx_W = 0;        // ground point of the Sun-Moon line; 100 when none
     // Lunar-eclipse geometry, written by the lunar-eclipse code.
     double PL_mr = 0, PL_sr = 0, PL_x = 0, PL_y = 0, PL_t = 0, PL_er = 0, PL_Er2 = 0;
 

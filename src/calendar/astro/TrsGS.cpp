@@ -27,7 +27,8 @@ double umbraRadius(double k, double mR, double dyj)
     return k - mR * (kSunRadius - k) / dyj;
 }
 
-struct SeriesTerms {
+struct SeriesTerms
+{
     int earth, moonLon, moonLatDist;
 };
 
@@ -40,12 +41,12 @@ SeriesTerms termsFor(int n)
     return {-1, -1, -1};
 }
 
-r3 minus(const r3& a, const r3& b)
+r3 minus(const r3 &a, const r3 &b)
 {
     return {a.lon - b.lon, a.lat - b.lat, a.r - b.r};
 }
 
-}  // namespace
+} // namespace
 
 void TrsGS::init(double jd, int n)
 {
@@ -74,7 +75,7 @@ void TrsGS::init(double jd, int n)
             S.lon += k2Pi;
         if (i > 0 && Zs[3] > M.lon)
             M.lon += k2Pi;
-        double* p = &Zs[size_t(9 * i)];
+        double *p = &Zs[size_t(9 * i)];
         p[0] = S.lon, p[1] = S.lat, p[2] = S.r;
         p[3] = M.lon, p[4] = M.lat, p[5] = M.r;
         const r3 axis = rectToSph(minus(sphToRect(S), sphToRect(M)));
@@ -120,19 +121,19 @@ r3 TrsGS::chazhi(double jd, int xt) const
     return {out[0], out[1], out[2]};
 }
 
-r3 TrsGS::cd2bse(const r3& z, const r3& I)
+r3 TrsGS::cd2bse(const r3 &z, const r3 &I)
 {
     return sphToRect(rotateSph({z.lon - I.lon, z.lat, z.r}, -I.lat));
 }
 
-r3 TrsGS::bse2cd(const r3& z, const r3& I)
+r3 TrsGS::bse2cd(const r3 &z, const r3 &I)
 {
     r3 s = rotateSph(rectToSph(z), I.lat);
     s.lon = wrap2Pi(s.lon + I.lon);
     return s;
 }
 
-r3 TrsGS::bse2db(const r3& z, const r3& I, int f)
+r3 TrsGS::bse2db(const r3 &z, const r3 &I, int f)
 {
     r3 s = rotateSph(rectToSph(z), I.lat);
     s.lon = wrapPi(s.lon + I.lon - I.r);
@@ -141,7 +142,7 @@ r3 TrsGS::bse2db(const r3& z, const r3& I, int f)
     return s;
 }
 
-r4 TrsGS::bseXY2db(double x, double y, const r3& I, int f)
+r4 TrsGS::bseXY2db(double x, double y, const r3 &I, int f)
 {
     const TLineE L = lineEarthTurned(I, x, y, 2, x, y, 0, f != 0 ? kEarthAxisRatio : 1, 1);
     return {L.J, L.W, 0, 0};
@@ -192,8 +193,8 @@ r3 TrsGS::qrd(double jd, double dx, double dy, int fs) const
     return {p.lon, p.lat, jd};
 }
 
-void TrsGS::kindAndPlace(TEclipseFeature& re, double G_W, double G_J, const TrSM& R0, const TrSM& Rg,
-                         const TrSM& Ra, const TrSM& Rb) const
+void TrsGS::kindAndPlace(TEclipseFeature &re, double G_W, double G_J, const TrSM &R0, const TrSM &Rg, const TrSM &Ra,
+                         const TrSM &Rb) const
 {
     if (G_W != 100) {
         re.zxJ = G_J;

@@ -13,17 +13,17 @@
 
 namespace {
 
-constexpr double kMoonRadius = 0.2725076;  // Earth radii
-constexpr double kEarthTurn = 6.28;        // radians per day for the limb-crossing time shifts
+constexpr double kMoonRadius = 0.2725076; // Earth radii
+constexpr double kEarthTurn = 6.28;       // radians per day for the limb-crossing time shifts
 
-}  // namespace
+} // namespace
 
-void TrsGS::push(double z0, double z1, std::vector<double>& p)
+void TrsGS::push(double z0, double z1, std::vector<double> &p)
 {
     pushPair(p, z0, z1);
 }
 
-void TrsGS::elmCpy(std::vector<double>& a, int n, const std::vector<double>& b, int m)
+void TrsGS::elmCpy(std::vector<double> &a, int n, const std::vector<double> &b, int m)
 {
     if (b.empty())
         return;
@@ -42,7 +42,7 @@ void TrsGS::elmCpy(std::vector<double>& a, int n, const std::vector<double>& b, 
     a[size_t(n) + 1] = size_t(m) + 1 < b.size() ? b[size_t(m) + 1] : 0;
 }
 
-r4 TrsGS::nanbei(const r3& M, double vx0, double vy0, double h, double r, const r3& I) const
+r4 TrsGS::nanbei(const r3 &M, double vx0, double vy0, double h, double r, const r3 &I) const
 {
     double x = M.lon - vy0 / vx0 * r * h, y = M.lat + r * h;
     double F = 0, G = 0;
@@ -72,14 +72,14 @@ r4 TrsGS::nanbei(const r3& M, double vx0, double vy0, double h, double r, const 
 
 // The ground point where a line entered or left the Earth's outline a
 // distance dist back along the motion, with the Earth turned back to then.
-void TrsGS::appendCrossing(TQie& A, double x, double y, double dist, double speed, const r3& I) const
+void TrsGS::appendCrossing(TQie &A, double x, double y, double dist, double speed, const r3 &I) const
 {
     const r3 frame{I.lon, I.lat, I.r - kEarthTurn * dist / speed};
     const r3 p = bse2db({x, y, 0}, frame, 1);
     push(p.lon, p.lat, A.r);
 }
 
-void TrsGS::mQie(const r3& M, double vx0, double vy0, double h, double r, const r3& I, TQie& A) const
+void TrsGS::mQie(const r3 &M, double vx0, double vy0, double h, double r, const r3 &I, TQie &A) const
 {
     const r4 g = nanbei(M, vx0, vy0, h, r, I);
     A.f = g[1] != 100 ? 1 : 0;
@@ -87,7 +87,7 @@ void TrsGS::mQie(const r3& M, double vx0, double vy0, double h, double r, const 
         const TOvl O = lineEllipse(g[2], g[3], vx0, vy0, 1, bba);
         if (O.n > 0) {
             const bool entering = A.f == 1;
-            const r3& p = entering ? O.B : O.A;
+            const r3 &p = entering ? O.B : O.A;
             appendCrossing(A, p.lon, p.lat, entering ? O.R2 : O.R1, std::sqrt(vx0 * vx0 + vy0 * vy0), I);
         }
     }
@@ -96,7 +96,7 @@ void TrsGS::mQie(const r3& M, double vx0, double vy0, double h, double r, const 
         push(g[0], g[1], A.r);
 }
 
-int TrsGS::mDian(const r3& M, double vx0, double vy0, double AB, double r, const r3& I, TQie& A) const
+int TrsGS::mDian(const r3 &M, double vx0, double vy0, double AB, double r, const r3 &I, TQie &A) const
 {
     r3 R = M;
     double dist = 0;
@@ -161,7 +161,7 @@ TEclipseFeature TrsGS::jieX(double jd) const
         if ((on && lambda == 0) || (!on && lambda == 1)) {
             const TOvl O = lineEllipse(M.lon, M.lat, vx0, vy0, 1, bba);
             if (O.n > 0) {
-                const r3& p = lambda == 0 ? O.B : O.A;
+                const r3 &p = lambda == 0 ? O.B : O.A;
                 appendCrossing(re.L0, p.lon, p.lat, lambda == 0 ? O.R2 : O.R1, std::sqrt(vx0 * vx0 + vy0 * vy0), I);
             }
             ++lambda;
@@ -197,7 +197,7 @@ TjieX2 TrsGS::jieX2(double jd) const
     const TrSM R = rSM(M.r);
     const double c = M.lon * M.lon + M.lat * M.lat;
     const double c2 = c - R.r2 * R.r2, c1 = c - R.r1 * R.r1;
-    auto outline = [&](double r, double cr, double theta, std::vector<double>& out) {
+    auto outline = [&](double r, double cr, double theta, std::vector<double> &out) {
         const double px = M.lon + kMoonRadius * std::sin(theta), py = M.lat + kMoonRadius * std::cos(theta);
         const double ux = M.lon + r * std::sin(theta), uy = M.lat + r * std::cos(theta);
         const TLineE L = lineEarthTurned(I, px, py, M.r, ux, uy, 0, kEarthAxisRatio, 1);
@@ -215,7 +215,7 @@ TjieX2 TrsGS::jieX2(double jd) const
         const r3 q = rotateSph({theta, 0, 1}, kPi / 2 - S.lat);
         push(wrapPi(q.lon + S.lon + kPi / 2 - I.r), q.lat, re.p3);
     }
-    for (std::vector<double>* p : {&re.p1, &re.p2, &re.p3})
+    for (std::vector<double> *p : {&re.p1, &re.p2, &re.p3})
         if (!p->empty())
             elmCpy(*p, -2, *p, 0);
     return re;
@@ -249,6 +249,7 @@ QString TrsGS::jieX3(double jd) const
         if (onEarth > 0)
             body += row + QStringLiteral("<br>");
     }
-    return QStringLiteral("<pre>時間(力學時) 半影北界限 本影北界線 中心線 本影南界線 半影南界線，(偽本影南北界應互換)<br>")
-        + body + QStringLiteral("</pre>");
+    return QStringLiteral(
+               "<pre>時間(力學時) 半影北界限 本影北界線 中心線 本影南界線 半影南界線，(偽本影南北界應互換)<br>") +
+           body + QStringLiteral("</pre>");
 }

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr double kMoonRadiusKmArcsec = 358508231.55132353;  // 0.2725076 Earth radii in km * arcsec/rad
-constexpr double kSunRadiusArcsec = 959.63;                 // at 1 AU
+constexpr double kMoonRadiusKmArcsec = 358508231.55132353; // 0.2725076 Earth radii in km * arcsec/rad
+constexpr double kSunRadiusArcsec = 959.63;                // at 1 AU
 
-double apparentGst(double jd, double dt, const TNutation& nut, double E)
+double apparentGst(double jd, double dt, const TNutation &nut, double E)
 {
     return siderealTime(jd - dt, dt) + nut.dL * std::cos(E + nut.dE);
 }
 
 // Altitude of the Sun's centre (topocentric, without refraction) for the
 // place and instant of a record filled by secXY.
-double sunAltitude(const Tmsc& p, double L, double fa)
+double sunAltitude(const Tmsc &p, double L, double fa)
 {
     const double dt = deltaTDays(p.PL_t);
     const double t = p.PL_t / 36525;
@@ -28,26 +28,26 @@ double sunAltitude(const Tmsc& p, double L, double fa)
     return equToHorizon({p.sCJ2, p.sCW2, p.sR2}, L, fa, gst).lat;
 }
 
-constexpr double kRiseAltitude = -0.01454441043328608;  // -50 arcminutes
+constexpr double kRiseAltitude = -0.01454441043328608; // -50 arcminutes
 
 // The canon's lunar radius for the central phase, 0.272281 Earth radii,
 // over the 0.2725076 that the Moon's apparent radius is made with.
 constexpr double kCanonMoonRatio = 0.9991684635584476;
 
-constexpr double kTimeTolerance = 0.1 / 86400;  // days: contacts to a tenth of a second
-constexpr double kMaxJump = 0.1;                // days: the largest step of one iteration
-constexpr double kRateStep = 1.0 / 1440;        // days: speeds from a minute either side
+constexpr double kTimeTolerance = 0.1 / 86400; // days: contacts to a tenth of a second
+constexpr double kMaxJump = 0.1;               // days: the largest step of one iteration
+constexpr double kRateStep = 1.0 / 1440;       // days: speeds from a minute either side
 constexpr int kMaxSteps = 12;
 
-}  // namespace
+} // namespace
 
-QString TrsPL::secXY(double jd, double L, double fa, double high, Tmsc& re) const
+QString TrsPL::secXY(double jd, double L, double fa, double high, Tmsc &re) const
 {
     place(jd, L, fa, high, re, nasa_r != 0);
     return QString();
 }
 
-void TrsPL::place(double jd, double L, double fa, double high, Tmsc& re, bool canonMoon) const
+void TrsPL::place(double jd, double L, double fa, double high, Tmsc &re, bool canonMoon) const
 {
     const double dt = deltaTDays(jd);
     const TNutation nut = nutation(jd / 36525);
@@ -81,7 +81,7 @@ TrsPL::TRates TrsPL::rates(double jd, double L, double fa, double high, bool can
     return r;
 }
 
-double TrsPL::lineT(const Tmsc& G, double v_, double u, double r, int n)
+double TrsPL::lineT(const Tmsc &G, double v_, double u, double r, int n)
 {
     const double b = G.PL_y * v_ - G.PL_x * u;
     const double A = v_ * v_ + u * u, B = u * b, C = b * b - r * r * v_ * v_;
@@ -119,13 +119,13 @@ TrsPL::TRates TrsPL::greatest(double jd, double L, double fa, double high) const
 // the positions and speed at the step's own instant, until the instant
 // moves by less than the tolerance. g holds the place values at the result.
 double TrsPL::contactAt(double t, double L, double fa, double high, double sunSign, bool canonMoon, int n,
-                        Tmsc& g) const
+                        Tmsc &g) const
 {
     for (int i = 0; i < kMaxSteps && t != 0; ++i) {
         const TRates r = rates(t, L, fa, high, canonMoon);
         const double next = lineT(r.G, r.vx, r.vy, r.G.PL_mr + sunSign * r.G.PL_sr, n);
         if (next == 0)
-            break;  // grazing: the local track misses the circle; keep the last instant
+            break; // grazing: the local track misses the circle; keep the last instant
         const double step = next - t;
         t = next;
         if (std::fabs(step) < kTimeTolerance)
@@ -136,7 +136,7 @@ double TrsPL::contactAt(double t, double L, double fa, double high, double sunSi
 }
 
 // First (n = 0) or last (n = 1) contact with its angles.
-void TrsPL::contact(const TRates& at, double L, double fa, double high, int n)
+void TrsPL::contact(const TRates &at, double L, double fa, double high, int n)
 {
     const bool canon = nasa_r != 0;
     Tmsc g;
@@ -152,7 +152,7 @@ void TrsPL::contact(const TRates& at, double L, double fa, double high, int n)
 // Start and end of the central phase (sign +1 total, -1 annular), timed
 // with the canon's lunar radius; none when with that radius the phase does
 // not reach the place.
-void TrsPL::central(const TRates& at, double m, double L, double fa, double high, double sign)
+void TrsPL::central(const TRates &at, double m, double L, double fa, double high, double sign)
 {
     const double mr = at.G.PL_mr * (nasa_r != 0 ? 1 : kCanonMoonRatio);
     if (sign * (mr - at.G.PL_sr) < m)
@@ -167,7 +167,7 @@ void TrsPL::central(const TRates& at, double m, double L, double fa, double high
 
 void TrsPL::secMax(double jd, double L, double fa, double high)
 {
-    for (double& x : sT)
+    for (double &x : sT)
         x = 0;
     LX.clear();
     sf = 0;
@@ -222,7 +222,7 @@ void TrsPL::zb0(double jd)
     const double E = meanObliquity(jd / 36525);
     const TNutation nut = nutation(jd / 36525);
     const double dl = 1.0 / 1440;
-    for (Tsmg* p : {&P, &Q}) {
+    for (Tsmg *p : {&P, &Q}) {
         const double t = p == &P ? jd : jd + dl;
         p->g = siderealTime(t - dt, dt) + nut.dL * std::cos(E + nut.dE);
         p->S = gs_->sun(t);
@@ -237,7 +237,7 @@ void TrsPL::zb0(double jd)
     B = apex(1 + k);
 }
 
-void TrsPL::zbXY(Tsmg& p, double L, double fa)
+void TrsPL::zbXY(Tsmg &p, double L, double fa)
 {
     r3 S = p.S, M = p.M;
     toTopocentric(S, p.g + L - S.lon, fa, 0);
@@ -248,7 +248,7 @@ void TrsPL::zbXY(Tsmg& p, double L, double fa)
     p.y = M.lat - S.lat;
 }
 
-void TrsPL::p2p(double L, double fa, Tpp& re, double fAB, double f)
+void TrsPL::p2p(double L, double fa, Tpp &re, double fAB, double f)
 {
     zbXY(P, L, fa);
     zbXY(Q, L, fa);
@@ -263,7 +263,7 @@ void TrsPL::p2p(double L, double fa, Tpp& re, double fAB, double f)
     re.W = line.W;
 }
 
-void TrsPL::pp0(Tpp& re)
+void TrsPL::pp0(Tpp &re)
 {
     const TLineE line = lineEarth(P.M, P.S, P.g);
     re.J = line.J;
@@ -280,7 +280,7 @@ void TrsPL::pp0(Tpp& re)
 void TrsPL::nbj(double jd)
 {
     gs_->init(jd, 7);
-    for (double& x : V)
+    for (double &x : V)
         x = 100;
     Vc.clear();
     Vb.clear();
@@ -290,11 +290,12 @@ void TrsPL::nbj(double jd)
     V[0] = centre.J;
     V[1] = centre.W;
     Vc = centre.c;
-    struct Limit {
+    struct Limit
+    {
         double fAB, f;
         int index;
     };
-    for (const Limit& lim : {Limit{1, 1, 2}, Limit{1, -1, 4}, Limit{0, -1, 6}, Limit{0, 1, 8}}) {
+    for (const Limit &lim : {Limit{1, 1, 2}, Limit{1, -1, 4}, Limit{0, -1, 6}, Limit{0, 1, 8}}) {
         Tpp p;
         p2p(p.J, p.W, p, lim.fAB, lim.f);
         p2p(p.J, p.W, p, lim.fAB, lim.f);

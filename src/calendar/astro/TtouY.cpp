@@ -19,7 +19,7 @@ void TtouY::setlx(int lx, double J0_, double W0_, const double jb[4])
     y2 = jb[1] + jb[3];
 }
 
-void TtouY::toxy0(double J, double W, TPoint3D& a) const
+void TtouY::toxy0(double J, double W, TPoint3D &a) const
 {
     const double l = J - J0;
     a.X = float(std::sin(l) * std::cos(W));
@@ -28,7 +28,7 @@ void TtouY::toxy0(double J, double W, TPoint3D& a) const
 }
 
 // kind 1 equidistant, 2 equal-area, 3 stereographic.
-void TtouY::azimuthal(double J, double W, TPoint3D& a, int kind) const
+void TtouY::azimuthal(double J, double W, TPoint3D &a, int kind) const
 {
     const double l = J - J0;
     const double c = std::clamp(cosE0 * std::sin(W) + sinE0 * std::cos(W) * std::cos(l), -1.0, 1.0);
@@ -42,22 +42,31 @@ void TtouY::azimuthal(double J, double W, TPoint3D& a, int kind) const
     a = {float(r * std::cos(q)), float(r * std::sin(q)), 1};
 }
 
-void TtouY::toxy1(double J, double W, TPoint3D& a) const { azimuthal(J, W, a, 1); }
-void TtouY::toxy2(double J, double W, TPoint3D& a) const { azimuthal(J, W, a, 2); }
-void TtouY::toxy3(double J, double W, TPoint3D& a) const { azimuthal(J, W, a, 3); }
+void TtouY::toxy1(double J, double W, TPoint3D &a) const
+{
+    azimuthal(J, W, a, 1);
+}
+void TtouY::toxy2(double J, double W, TPoint3D &a) const
+{
+    azimuthal(J, W, a, 2);
+}
+void TtouY::toxy3(double J, double W, TPoint3D &a) const
+{
+    azimuthal(J, W, a, 3);
+}
 
-void TtouY::toxy4(double J, double W, TPoint3D& a)
+void TtouY::toxy4(double J, double W, TPoint3D &a)
 {
     const double y = MollCZ(wrapPi(W));
     a = {float(2 * std::sqrt(1 - y * y) * wrapPi(J - J0) / kPi), float(y), 1};
 }
 
-void TtouY::toxy5(double J, double W, TPoint3D& a) const
+void TtouY::toxy5(double J, double W, TPoint3D &a) const
 {
     a = {float(wrapPi(J - J0) / kPi), float(wrapPi(W) / kPi), 1};
 }
 
-void TtouY::toxy6(double J, double W, TPoint3D& a) const
+void TtouY::toxy6(double J, double W, TPoint3D &a) const
 {
     if (std::fabs(W) > 1.5) {
         a = {0, 0, -1};
@@ -67,7 +76,7 @@ void TtouY::toxy6(double J, double W, TPoint3D& a) const
     a = {float(wrapPi(J - J0) / kPi), float(y), 1};
 }
 
-void TtouY::toxy7(double J, double W, TPoint3D& a) const
+void TtouY::toxy7(double J, double W, TPoint3D &a) const
 {
     const double l = wrapPi(J - J0);
     double X, Y;
@@ -82,7 +91,7 @@ void TtouY::toxy7(double J, double W, TPoint3D& a) const
     a = {float(X / kPi), float(Y / kPi), 1};
 }
 
-void TtouY::toxy8(double J, double W, TPoint3D& a) const
+void TtouY::toxy8(double J, double W, TPoint3D &a) const
 {
     const double k = std::sin(2 * W / 3) / 5.3;
     const double wl = wrapPi(J - J0);
@@ -132,7 +141,7 @@ double TtouY::MollCZ(double W)
     return s * (MollY[size_t(i)] + u * (p + m + (p - m) * u) / 2);
 }
 
-void TtouY::toxy(double J, double W, TPoint3D& a)
+void TtouY::toxy(double J, double W, TPoint3D &a)
 {
     switch (tylx) {
     case 0: toxy0(J, W, a); break;
@@ -162,7 +171,7 @@ bool TtouY::seam(double px, double py, double X, double Y) const
     }
 }
 
-std::vector<double> TtouY::lineArr(const std::vector<double>& d)
+std::vector<double> TtouY::lineArr(const std::vector<double> &d)
 {
     std::vector<double> out;
     out.reserve(d.size() + 8);
@@ -177,7 +186,7 @@ std::vector<double> TtouY::lineArr(const std::vector<double>& d)
             continue;
         }
         if (i + 1 >= d.size())
-            break;  // a lone value at the end is no point
+            break; // a lone value at the end is no point
         TPoint3D a;
         toxy(d[i], d[i + 1], a);
         i += 2;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-void TysPL::lecXY(double jd, Tmsc& re)
+void TysPL::lecXY(double jd, Tmsc &re)
 {
     const double t = jd / 36525;
     r3 z = earthLBR(t, -1, -1, -1);
@@ -29,7 +29,7 @@ void TysPL::lecXY(double jd, Tmsc& re)
     re.PL_t = jd;
 }
 
-double TysPL::lineT(const Tmsc& G, double v, double u, double r, int n)
+double TysPL::lineT(const Tmsc &G, double v, double u, double r, int n)
 {
     const double x0 = G.PL_x, y0 = G.PL_y;
     const double f = y0 * v - x0 * u, g = u * f, h = v * v + u * u;
@@ -42,7 +42,7 @@ double TysPL::lineT(const Tmsc& G, double v, double u, double r, int n)
 
 // One contact from A's straight motion, then once more from the geometry at
 // that first estimate.
-double TysPL::refined(const Tmsc& A, double v, double u, double (*radius)(const Tmsc&), int n)
+double TysPL::refined(const Tmsc &A, double v, double u, double (*radius)(const Tmsc &), int n)
 {
     Tmsc B;
     const double t = lineT(A, v, u, radius(A), n);
@@ -52,7 +52,7 @@ double TysPL::refined(const Tmsc& A, double v, double u, double (*radius)(const 
 
 void TysPL::lecMax(double jd)
 {
-    for (double& x : lT)
+    for (double &x : lT)
         x = 0;
     sf = 0;
     LX.clear();
@@ -72,9 +72,9 @@ void TysPL::lecMax(double jd)
     const double dx = A.PL_x + v * c, dy = A.PL_y + u * c;
     const double m = std::sqrt(dx * dx + dy * dy);
 
-    auto umbra = [](const Tmsc& G) { return G.PL_mr + G.PL_er; };
-    auto penumbra = [](const Tmsc& G) { return G.PL_mr + G.PL_Er2; };
-    auto total = [](const Tmsc& G) { return G.PL_er - G.PL_mr; };
+    auto umbra = [](const Tmsc &G) { return G.PL_mr + G.PL_er; };
+    auto penumbra = [](const Tmsc &G) { return G.PL_mr + G.PL_Er2; };
+    auto total = [](const Tmsc &G) { return G.PL_er - G.PL_mr; };
     if (umbra(A) >= m) {
         LX = QStringLiteral("偏");
         sf = (umbra(A) - m) / A.PL_mr / 2;

@@ -8,7 +8,8 @@
 // (k = 0: 2000-01-06), 2 pi k + pi the full moon; for the Sun W = 2 pi k + L0
 // is the instant of longitude L0 in the year of the k-th March equinox after
 // that of 1999 (W = 0).
-class XL {
+class XL
+{
 public:
     // Geometric heliocentric longitude of the Earth, n terms.
     static double E_Lon(double t, int n);

@@ -178,12 +178,12 @@ void TVojDate::SetHouseSys(int Value)
 
 // The field setters store the value as given (negative ones as 0, which the
 // rebuild then lifts); the rebuild clamps.
-#define VOJ_DATE_FIELD_SETTER(Setter, Field, Solar)                                                 \
-    void TVojDate::Setter(int Value)                                                                \
-    {                                                                                               \
-        SplitDateTime(FInputDateTime);                                                              \
-        Field = ClampWord(Value, 0, 65535);                                                         \
-        RebuildInput(Solar);                                                                        \
+#define VOJ_DATE_FIELD_SETTER(Setter, Field, Solar)                                                                    \
+    void TVojDate::Setter(int Value)                                                                                   \
+    {                                                                                                                  \
+        SplitDateTime(FInputDateTime);                                                                                 \
+        Field = ClampWord(Value, 0, 65535);                                                                            \
+        RebuildInput(Solar);                                                                                           \
     }
 VOJ_DATE_FIELD_SETTER(SetYear, FYear, true)
 VOJ_DATE_FIELD_SETTER(SetMonth, FMonth, true)

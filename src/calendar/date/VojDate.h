@@ -41,16 +41,16 @@ struct TPlanet
 {
     QString Name;
     QString Name1;
-    double Angle = 0;      // ecliptic longitude, 0 <= Angle < 360
-    int Degree = 0;        // within the sign
+    double Angle = 0; // ecliptic longitude, 0 <= Angle < 360
+    int Degree = 0;   // within the sign
     int Minute = 0;
     int Second = 0;
     bool Retrograde = false;
-    int Sign = 0;          // 0..11, 0 the sign from 0°
-    int Bran = 0;          // 11 - Sign
-    int Seat24 = 0;        // compass mountain 0..23 (24 for exactly 330°)
-    int Star28 = -1;       // set by AccStar28True only
-    int InHouse = -1;      // 1..12, -1 none
+    int Sign = 0;     // 0..11, 0 the sign from 0°
+    int Bran = 0;     // 11 - Sign
+    int Seat24 = 0;   // compass mountain 0..23 (24 for exactly 330°)
+    int Star28 = -1;  // set by AccStar28True only
+    int InHouse = -1; // 1..12, -1 none
     std::array<double, 20> AspectAngle{};
     std::array<int, 20> Aspect{};
 };
@@ -317,16 +317,16 @@ private:
     TWord FYear_ = 1, FMonth_ = 1, FDay_ = 1, FEMonth = 0;
     TVojTimeZone *VojTimeZone_ = nullptr;
     std::unique_ptr<TVojTimeZone> FOwnZone; // set by DetachZone
-    double FZoneOffset = 0; // ZoneOffset of the last recomputation
-    double FBiasDays = 0;   // standard offset of the zone at the input moment
-    double FUniversal = 0;  // universal time of the input, day number
+    double FZoneOffset = 0;                 // ZoneOffset of the last recomputation
+    double FBiasDays = 0;                   // standard offset of the zone at the input moment
+    double FUniversal = 0;                  // universal time of the input, day number
     std::unique_ptr<TZoneWork> FWork;
 };
 
 // Time from date A to date B in lunar years, months and days, and the clock
 // difference of their times of day.
-void GetLunarSpan(const TVojDate &A, const TVojDate &B, int &Years, int &Months, int &Days, int &Hours,
-                  int &Mins, int &Secs, int &MSecs);
+void GetLunarSpan(const TVojDate &A, const TVojDate &B, int &Years, int &Months, int &Days, int &Hours, int &Mins,
+                  int &Secs, int &MSecs);
 
 // Module start-up of the ephemeris and its end. InitDateModule gives the
 // ephemeris library its folder (Folder, else the deployment setting

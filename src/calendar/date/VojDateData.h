@@ -23,16 +23,15 @@ extern const std::uint16_t LunarTable2[LunarTableCount];
 extern const std::uint16_t LunarTable3[LunarTableCount];
 extern const std::uint16_t LunarTable4[LunarTableCount];
 // FNV-1a of each array's bytes.
-extern const std::uint64_t LunarTable1Checksum, LunarTable2Checksum, LunarTable3Checksum,
-    LunarTable4Checksum;
+extern const std::uint64_t LunarTable1Checksum, LunarTable2Checksum, LunarTable3Checksum, LunarTable4Checksum;
 
 int LunarWord1(int y);
 int LunarWord2(int y);
-int LunarYearOffset(int index);   // table 3
-int QiMenDayOffset(int index);    // table 4
-int LunarLeapMonth(int y);        // 0 when none
-int LunarLeapLength(int y);       // 29 or 30; 0 when no leap month
-int YearBoundaryCode(int y);      // 0..3
-int QiMenYearCode(int y);         // 0..2
-int QiMenYearStart(int y);        // day number of day 1 of the Qi Men count of year y
+int LunarYearOffset(int index);         // table 3
+int QiMenDayOffset(int index);          // table 4
+int LunarLeapMonth(int y);              // 0 when none
+int LunarLeapLength(int y);             // 29 or 30; 0 when no leap month
+int YearBoundaryCode(int y);            // 0..3
+int QiMenYearCode(int y);               // 0..2
+int QiMenYearStart(int y);              // day number of day 1 of the Qi Men count of year y
 int LunarMonthLength(int y, int month); // regular month 1..12: 29 or 30; 0 outside

@@ -5,7 +5,7 @@
 namespace {
 
 // Binary search of a sorted eclipse-day table for the day Trunc(jd).
-bool seenIn(const double* table, int count, double jd)
+bool seenIn(const double *table, int count, double jd)
 {
     if (!std::isfinite(jd))
         return false;
@@ -24,7 +24,7 @@ bool seenIn(const double* table, int count, double jd)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool IsSolarEclipseSeen(double jd)
 {

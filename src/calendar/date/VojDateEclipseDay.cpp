@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double kSynodicMonth = 29.5306;
-constexpr double kFirstNewMoon = 5.26;  // 2000-01-06 18:14 TT, day count
+constexpr double kFirstNewMoon = 5.26; // 2000-01-06 18:14 TT, day count
 
 // Civil day of a Julian day of the working clock.
 double civilDay(double jdLocal)
@@ -31,7 +31,8 @@ double localJulianDay(double ttDayCount, double zoneOffset)
 }
 
 // The asked day: its civil day and its moment as a UT day count.
-struct TAskedDay {
+struct TAskedDay
+{
     double day = 0;
     double ut = 0;
 };
@@ -48,20 +49,22 @@ TAskedDay askedDay(double dateTime, double zoneOffset)
 // results of the last twenty years or so: one slot per lunation, chosen by
 // its number. Key: the lunation number (and the phase).
 template <typename T, int N>
-class TLunationCache {
+class TLunationCache
+{
 public:
     template <typename F>
-    const T& get(double key, F compute)
+    const T &get(double key, F compute)
     {
         const long long n = static_cast<long long>(key);
-        Entry& e = entries[static_cast<std::size_t>(((n % N) + N) % N)];
+        Entry &e = entries[static_cast<std::size_t>(((n % N) + N) % N)];
         if (!e.used || e.key != key)
             e = {true, key, compute()};
         return e.value;
     }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         bool used = false;
         double key = 0;
         T value{};
@@ -81,12 +84,13 @@ double phaseInstant(double i, int j)
 
 // The quick solar-eclipse test of the new moon of lunation k: its instant
 // (TT day count), and whether an eclipse may fall there at all.
-struct TQuickSolar {
+struct TQuickSolar
+{
     bool candidate = false;
     double jd = 0;
 };
 
-const TQuickSolar& quickSolarEclipse(double k)
+const TQuickSolar &quickSolarEclipse(double k)
 {
     thread_local TLunationCache<TQuickSolar, kCachedLunations> cache;
     return cache.get(k, [&] {
@@ -97,12 +101,13 @@ const TQuickSolar& quickSolarEclipse(double k)
 
 // What the day's search reads of the global circumstances of the solar
 // eclipse found by the quick test.
-struct TSolarFeature {
+struct TSolarFeature
+{
     QString lx;
     double jd = 0, start = 0, end = 0;
 };
 
-const TSolarFeature& solarEclipseFeature(double k, double quickJd, TrsGS& gs)
+const TSolarFeature &solarEclipseFeature(double k, double quickJd, TrsGS &gs)
 {
     thread_local TLunationCache<TSolarFeature, kCachedLunations> cache;
     return cache.get(k, [&] {
@@ -114,7 +119,8 @@ const TSolarFeature& solarEclipseFeature(double k, double quickJd, TrsGS& gs)
 
 // The full moon of lunation k: its instant, the Moon's distance from the
 // point opposite the Sun, and (only near a node) the lunar eclipse.
-struct TFullMoon {
+struct TFullMoon
+{
     double t = 0;
     bool nearNode = false;
     double lT[7] = {};
@@ -127,16 +133,16 @@ struct TFullMoon {
 // no eclipse there.
 bool mayTouchPenumbra(double t)
 {
-    const double* first = kMoonEclipseDays;
-    const double* last = kMoonEclipseDays + kMoonEclipseDaysCount;
+    const double *first = kMoonEclipseDays;
+    const double *last = kMoonEclipseDays + kMoonEclipseDaysCount;
     const double jd = t + kJ2000;
     if (kMoonEclipseDaysCount == 0 || jd < first[0] - 30 || jd > last[-1] + 30)
         return true;
-    const double* near = std::lower_bound(first, last, jd - 2);
+    const double *near = std::lower_bound(first, last, jd - 2);
     return near != last && *near < jd + 2;
 }
 
-const TFullMoon& fullMoon(double k, TysPL& ys)
+const TFullMoon &fullMoon(double k, TysPL &ys)
 {
     thread_local TLunationCache<TFullMoon, kCachedLunations> cache;
     return cache.get(k, [&] {
@@ -159,12 +165,12 @@ const TFullMoon& fullMoon(double k, TysPL& ys)
     });
 }
 
-}  // namespace
+} // namespace
 
 // The phase instants examined come from the day itself: for each phase the
 // lunation whose mean phase lies nearest the day, so a new moon at the end
 // of a month is found like any other.
-void FindMoonPhase(double dateTime, double zoneOffset, TMoonPhase& re)
+void FindMoonPhase(double dateTime, double zoneOffset, TMoonPhase &re)
 {
     re.MoonPhaseType = TMoonPhaseType::None;
     const auto [day, d] = askedDay(dateTime, zoneOffset);
@@ -183,17 +189,17 @@ void FindMoonPhase(double dateTime, double zoneOffset, TMoonPhase& re)
 // The new moons of the lunations around the day. The quick test only picks
 // the candidates; kind and instants come from the full computation, since
 // the quick test's short series misjudge eclipses near a kind's limit.
-void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclipse& re)
+void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS &gs, TSolarEclipse &re)
 {
     re.EclipseType = TSolarEclipseType::None;
     re.See = false;
     const auto [day, d] = askedDay(dateTime, zoneOffset);
     const double k0 = std::floor((d + 8) / kSynodicMonth);
     for (double k = k0 - 1; k <= k0 + 1; ++k) {
-        const TQuickSolar& q = quickSolarEclipse(k);
+        const TQuickSolar &q = quickSolarEclipse(k);
         if (!q.candidate || std::fabs(q.jd - d) > 2)
             continue;
-        const TSolarFeature& e = solarEclipseFeature(k, q.jd, gs);
+        const TSolarFeature &e = solarEclipseFeature(k, q.jd, gs);
         const double greatest = localJulianDay(e.jd, zoneOffset);
         if (civilDay(greatest) != day)
             continue;
@@ -201,8 +207,8 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
             continue;
         const QChar c = e.lx.at(0);
         re.EclipseType = c == 'T'   ? TSolarEclipseType::TotalEclipse
-            : c == 'P'              ? TSolarEclipseType::PartialEclipse
-            : c == 'A'              ? TSolarEclipseType::AnnularEclipse
+                         : c == 'P' ? TSolarEclipseType::PartialEclipse
+                         : c == 'A' ? TSolarEclipseType::AnnularEclipse
                                     : TSolarEclipseType::FullAnnularEclipse;
         re.StartDateTime = JulianDayToDayNumber(localJulianDay(e.start, zoneOffset));
         re.DateTime = JulianDayToDayNumber(greatest);
@@ -212,13 +218,13 @@ void FindSolarEclipse(double dateTime, double zoneOffset, TrsGS& gs, TSolarEclip
     }
 }
 
-void FindMoonEclipse(double dateTime, double zoneOffset, TysPL& ys, TMoonEclipse& re)
+void FindMoonEclipse(double dateTime, double zoneOffset, TysPL &ys, TMoonEclipse &re)
 {
     re.EclipseType = TMoonEclipseType::None;
     re.See = false;
     const auto [day, b] = askedDay(dateTime, zoneOffset);
     const double k = std::floor((b - 4) / kSynodicMonth);
-    const TFullMoon& f = fullMoon(k, ys);
+    const TFullMoon &f = fullMoon(k, ys);
     if (!f.nearNode || f.lT[3] == 0)
         return;
     const double start = localJulianDay(f.lT[3], zoneOffset), end = localJulianDay(f.lT[4], zoneOffset);
@@ -226,7 +232,7 @@ void FindMoonEclipse(double dateTime, double zoneOffset, TysPL& ys, TMoonEclipse
         return;
     const double greatest = localJulianDay(f.lT[1], zoneOffset);
     re.EclipseType = f.LX == QStringLiteral("全")   ? TMoonEclipseType::TotalEclipse
-        : f.LX == QStringLiteral("偏")              ? TMoonEclipseType::PartialEclipse
+                     : f.LX == QStringLiteral("偏") ? TMoonEclipseType::PartialEclipse
                                                     : TMoonEclipseType::PenumbralEclipse;
     re.StartDateTime = JulianDayToDayNumber(start);
     re.DateTime = JulianDayToDayNumber(greatest);

@@ -43,8 +43,7 @@ bool YearField(const QString &Text, int &Year)
 
 } // namespace
 
-TVojEra::TVojEra(TVojLang *Parent1)
-    : TVojLangItem(Parent1)
+TVojEra::TVojEra(TVojLang *Parent1) : TVojLangItem(Parent1)
 {
     InitLang();
 }
@@ -150,8 +149,8 @@ QString TVojEra::EraFormat(const TEraData &Data)
     if (!Data.YearName.isEmpty())
         text += QLatin1Char(' ') + Data.YearName;
     const QString yearWord = Term::DateLabel.isEmpty() ? QString() : Term::DateLabel.first();
-    return text + QString::number(Data.Year) + yearWord
-        + QStringLiteral("(%1~%2)").arg(Data.YearStart).arg(Data.YearEnd);
+    return text + QString::number(Data.Year) + yearWord +
+           QStringLiteral("(%1~%2)").arg(Data.YearStart).arg(Data.YearEnd);
 }
 
 QString TVojEra::EraFormatHTML(const TEraData &Data)
@@ -163,4 +162,7 @@ QString TVojEra::EraFormatHTML(const TEraData &Data)
         .arg(Data.Era, Data.Title, Data.Emperor, Data.YearName, Data.YearStarts, Data.YearEnds);
 }
 
-QString TVojEra::GetEraStr(int Kind, int Year) { return EraFormat(EraFind(Kind, Year)); }
+QString TVojEra::GetEraStr(int Kind, int Year)
+{
+    return EraFormat(EraFind(Kind, Year));
+}

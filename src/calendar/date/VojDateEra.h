@@ -13,17 +13,19 @@
 #include <QString>
 #include <QStringList>
 
-struct TEraData {
-    QString Era;       // dynasty or house
-    QString Title;     // temple name or title of the ruler
-    QString Emperor;   // personal name of the ruler
-    QString YearName;  // era name
-    QString YearStarts, YearEnds; // the year fields as written
+struct TEraData
+{
+    QString Era;                    // dynasty or house
+    QString Title;                  // temple name or title of the ruler
+    QString Emperor;                // personal name of the ruler
+    QString YearName;               // era name
+    QString YearStarts, YearEnds;   // the year fields as written
     int YearStart = 0, YearEnd = 0; // 0 when not a number
-    int Year = 0;      // year within the era, 1 for its first year
+    int Year = 0;                   // year within the era, 1 for its first year
 };
 
-class TVojEra : public TVojLangItem {
+class TVojEra : public TVojLangItem
+{
 public:
     // Registers with the manager (which owns the object), then InitLang.
     explicit TVojEra(TVojLang *Parent1);

@@ -16,8 +16,7 @@ int WeekdayOf(double dayNumber)
 
 } // namespace
 
-TVojFete::TVojFete(TVojLang *Parent1)
-    : TVojLangItem(Parent1)
+TVojFete::TVojFete(TVojLang *Parent1) : TVojLangItem(Parent1)
 {
     // The built-in table in the language's script replaces every row of
     // the plain one, which is read first only where it may stay: no

@@ -18,17 +18,29 @@ constexpr int kDaysBefore[2][13] = {
     {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
 };
 
-constexpr int kReformDay = 577737;       // 15 October 1582, the first Gregorian day
-constexpr int kLastDay = 3652060;        // 31 December 9999
-constexpr int kYear4MissingDay = 1154;   // the Julian 29 February 4, which this calendar skips
+constexpr int kReformDay = 577737;     // 15 October 1582, the first Gregorian day
+constexpr int kLastDay = 3652060;      // 31 December 9999
+constexpr int kYear4MissingDay = 1154; // the Julian 29 February 4, which this calendar skips
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
-double SinDeg(double deg) { return std::sin(deg * kDegToRad); }
-double CosDeg(double deg) { return std::cos(deg * kDegToRad); }
-double TanDeg(double deg) { return std::tan(deg * kDegToRad); }
-double Degrees(double rad) { return rad / kDegToRad; }
+double SinDeg(double deg)
+{
+    return std::sin(deg * kDegToRad);
+}
+double CosDeg(double deg)
+{
+    return std::cos(deg * kDegToRad);
+}
+double TanDeg(double deg)
+{
+    return std::tan(deg * kDegToRad);
+}
+double Degrees(double rad)
+{
+    return rad / kDegToRad;
+}
 
 // Month and day of a 0-based day of the year.
 void SplitDayOfYear(int dayOfYear, bool leap, TWord &M, TWord &D)
@@ -141,7 +153,8 @@ TDayNumberSplit SplitDayNumber(double dayNumber)
 
 namespace {
 
-struct TCalendarDate {
+struct TCalendarDate
+{
     TWord Y = 0, M = 0, D = 0;
 };
 
@@ -274,8 +287,8 @@ TDaySpan GetDayNumberSpan(double startDayNumber, double endDayNumber)
     const double diff = startDayNumber - endDayNumber;
     if (!std::isfinite(diff))
         return span;
-    const qint64 ms = std::min<qint64>(static_cast<qint64>(std::nearbyint(std::fabs(diff - std::trunc(diff)) * MSecsPerDay)),
-                                       MSecsPerDay - 1);
+    const qint64 ms = std::min<qint64>(
+        static_cast<qint64>(std::nearbyint(std::fabs(diff - std::trunc(diff)) * MSecsPerDay)), MSecsPerDay - 1);
     span.Hours = static_cast<int>(ms / 3'600'000);
     span.Minutes = static_cast<int>(ms / 60'000 % 60);
     span.Seconds = static_cast<int>(ms / 1000 % 60);
@@ -373,8 +386,8 @@ double DayNumberToJulianDay(double dayNumber)
 double JulianDayToDayNumber(double jd)
 {
     const TJulianDayParts p = JulianDayToParts(jd);
-    const double day = EncodeDayNumber(static_cast<TWord>(std::clamp(p.Y, 0, 9999)),
-                                       static_cast<TWord>(p.M), static_cast<TWord>(p.D));
+    const double day =
+        EncodeDayNumber(static_cast<TWord>(std::clamp(p.Y, 0, 9999)), static_cast<TWord>(p.M), static_cast<TWord>(p.D));
     return day + TimeOfDaySeconds(p.Hour, p.Minute, p.Second) / 86400.0;
 }
 
@@ -423,8 +436,8 @@ double GetSunMeanAnomaly(double T)
 double GetSunEquationOfCenter(double T)
 {
     const double m = GetSunMeanAnomaly(T);
-    return SinDeg(m) * (1.914602 - T * (0.004817 + 0.000014 * T)) + SinDeg(2 * m) * (0.019993 - 0.000101 * T)
-        + 0.000289 * SinDeg(3 * m);
+    return SinDeg(m) * (1.914602 - T * (0.004817 + 0.000014 * T)) + SinDeg(2 * m) * (0.019993 - 0.000101 * T) +
+           0.000289 * SinDeg(3 * m);
 }
 
 double GetSunTrueLongitude(double T)
@@ -449,8 +462,8 @@ double GetEquationOfTime(double T)
     const double e = GetEarthEccentricity(T);
     const double m = GetSunMeanAnomaly(T);
     const double y = TanDeg(epsilon / 2) * TanDeg(epsilon / 2);
-    const double eq = y * SinDeg(2 * l0) - 2 * e * SinDeg(m) + 4 * e * y * SinDeg(m) * CosDeg(2 * l0)
-        - 0.5 * y * y * SinDeg(4 * l0) - 1.25 * e * e * SinDeg(2 * m);
+    const double eq = y * SinDeg(2 * l0) - 2 * e * SinDeg(m) + 4 * e * y * SinDeg(m) * CosDeg(2 * l0) -
+                      0.5 * y * y * SinDeg(4 * l0) - 1.25 * e * e * SinDeg(2 * m);
     return 4 * Degrees(eq);
 }
 

@@ -32,7 +32,8 @@ int GetMonthLength(TWord year, TWord month);
 double EncodeDayNumber(TWord Y, TWord M, TWord D);
 void DecodeDayNumber(double dayNumber, TWord &Y, TWord &M, TWord &D);
 
-struct TDayNumberSplit {
+struct TDayNumberSplit
+{
     qint64 Days = 0; // whole days, truncated toward zero
     int MSec = 0;    // milliseconds of the day, 0..86,399,999
 };
@@ -42,7 +43,7 @@ TWord GetDayNumberYear(double dayNumber);
 TWord GetDayNumberMonth(double dayNumber);
 TWord GetDayNumberDay(double dayNumber);
 int GetDayNumberWeek(double dayNumber); // 1 Sunday .. 7 Saturday
-int GetDayOfYear(double dayNumber);      // counted as in a leap year: 1 March is 61
+int GetDayOfYear(double dayNumber);     // counted as in a leap year: 1 March is 61
 double DayNumberToDateTime(double dayNumber);
 double DateTimeToDayNumber(const QDateTime &localTime);
 double GetNowDayNumber();
@@ -52,7 +53,8 @@ void ReplaceTimeOfDay(double &dayNumber, double source);
 double IncDayNumberWholeMonths(int months, double dayNumber);
 double IncDayNumberMonths(double dayNumber, double months);
 
-struct TDaySpan {
+struct TDaySpan
+{
     int Years = 0, Months = 0, Days = 0;
     int Hours = 0, Minutes = 0, Seconds = 0, MSecs = 0;
 };
@@ -60,7 +62,8 @@ TDaySpan GetDayNumberSpan(double startDayNumber, double endDayNumber);
 
 // Julian days (UT). The Julian calendar is used before 15 October 1582.
 double EncodeJulianDay(int Y, int M, int D, int hour, int minute, int second);
-struct TJulianDayParts {
+struct TJulianDayParts
+{
     int Y = 0, M = 0, D = 0;
     int Hour = 0, Minute = 0, Second = 0;
 };

@@ -27,7 +27,10 @@ inline double JulianDayToSecondDayNumber(double jd, double offsetDays)
     return std::round((jd - DayNumberEpochJulianDay + offsetDays) * 86400.0) / 86400.0;
 }
 
-inline double DayPart(double dayNumber) { return std::floor(dayNumber); }
+inline double DayPart(double dayNumber)
+{
+    return std::floor(dayNumber);
+}
 
 // Components of a day number rounded to the second.
 struct TParts

@@ -9,7 +9,10 @@
 namespace {
 
 // Day count (day number - 41) of the last day before lunar new year of y.
-int YearBase(int y) { return (y - 1) * 348 + LunarYearOffset(y - 1); }
+int YearBase(int y)
+{
+    return (y - 1) * 348 + LunarYearOffset(y - 1);
+}
 
 constexpr int kFirstNewYear = 42; // day number of lunar new year of year 1
 constexpr int kLastYear = LunarTableCount;
@@ -19,17 +22,13 @@ constexpr int kLastYear = LunarTableCount;
 int DaysPerMonth(int Year1, int Month1)
 {
     switch (Month1 % 12) {
-    case 2:
-        return (Year1 >= 0 && Year1 <= 0xFFFF && IsCalendarLeapYear(static_cast<TWord>(Year1))) ? 29 : 28;
+    case 2: return (Year1 >= 0 && Year1 <= 0xFFFF && IsCalendarLeapYear(static_cast<TWord>(Year1))) ? 29 : 28;
     case 4:
     case 6:
     case 9:
-    case 11:
-        return 30;
-    case 10:
-        return Year1 == 1582 ? 21 : 31;
-    default:
-        return 31;
+    case 11: return 30;
+    case 10: return Year1 == 1582 ? 21 : 31;
+    default: return 31;
     }
 }
 

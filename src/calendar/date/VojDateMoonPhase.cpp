@@ -13,11 +13,11 @@ namespace {
 
 bool onMainThread()
 {
-    const QCoreApplication* app = QCoreApplication::instance();
+    const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
 
-TrsGS& eclipseTable()
+TrsGS &eclipseTable()
 {
     if (AstroEngineReady() && onMainThread())
         return SharedRsGS();
@@ -25,7 +25,7 @@ TrsGS& eclipseTable()
     return own;
 }
 
-TysPL& lunarEclipse()
+TysPL &lunarEclipse()
 {
     if (AstroEngineReady() && onMainThread())
         return SharedYsPL();
@@ -33,7 +33,7 @@ TysPL& lunarEclipse()
     return own;
 }
 
-}  // namespace
+} // namespace
 
 void TVojDate::AccMoonPhase()
 {

@@ -8,13 +8,12 @@
 
 namespace {
 
-constexpr double FirstNavigableDay = 59;    // 1 March of year 1
+constexpr double FirstNavigableDay = 59;     // 1 March of year 1
 constexpr double LastNavigableDay = 1095668; // 1 November 3000
 
 } // namespace
 
-double TVojDate::SetVojDate(int DateType1, int Year1, int Month1, int Day1, int Hour1, int Min1, int Sec1,
-                            int EMonth1)
+double TVojDate::SetVojDate(int DateType1, int Year1, int Month1, int Day1, int Hour1, int Min1, int Sec1, int EMonth1)
 {
     const auto y = static_cast<TWord>(std::clamp(Year1, VojDateMinYear, VojDateMaxYear));
     const auto m = static_cast<TWord>(std::clamp(Month1, 1, 12));

@@ -17,12 +17,18 @@ inline constexpr int AspectPointCount = 20; // the points of `Planet`
 inline constexpr int AspectSetCount = 2;    // 0 within one chart, 1 across two charts
 
 // An option: its reader and setter, and the field (F + name) its row names.
-#define VOJ_DATEOP_OPTION(Name)                                                                    \
-public:                                                                                            \
-    std::uint16_t Name() const { return F##Name; }                                                 \
-    void Set##Name(std::uint16_t Value) { F##Name = Value; }                                       \
-                                                                                                   \
-private:                                                                                           \
+#define VOJ_DATEOP_OPTION(Name)                                                                                        \
+public:                                                                                                                \
+    std::uint16_t Name() const                                                                                         \
+    {                                                                                                                  \
+        return F##Name;                                                                                                \
+    }                                                                                                                  \
+    void Set##Name(std::uint16_t Value)                                                                                \
+    {                                                                                                                  \
+        F##Name = Value;                                                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     std::uint16_t F##Name = 0;
 
 class TDateOp
@@ -44,13 +50,13 @@ public:
     VOJ_DATEOP_OPTION(HourMode)        // the 子-hour rule, set by the engine in use
     VOJ_DATEOP_OPTION(MainGonMode)     // life palace: 0 使用中氣, 1 使用節算
     VOJ_DATEOP_OPTION(BodyGonMode)     // body palace: 0 逆推到月, 1 順推到月
-    VOJ_DATEOP_OPTION(MonthGenMode)    // monthly general: 0 依中氣計算, 1 依節氣計算, 2 依月建, 3 依月份
+    VOJ_DATEOP_OPTION(MonthGenMode) // monthly general: 0 依中氣計算, 1 依節氣計算, 2 依月建, 3 依月份
     VOJ_DATEOP_OPTION(MonthStar28Mode) // monthly mansion animal: 0 剋擇講義, 1 鰲頭通書
-    VOJ_DATEOP_OPTION(SHMonth)         // southern hemisphere: 0 月干支不變, 1 月干不變，月支對沖, 2 月干重排，月支對沖
-    VOJ_DATEOP_OPTION(SKDivinJHMode)   // Xuan Kong hexagram: 0 不用復姤革蒙四卦, 1 依二至二分(僅用日時)
-    VOJ_DATEOP_OPTION(GBDayMode)       // day nine-star rule, 0..4
-    VOJ_DATEOP_OPTION(GBHourMode)      // hour nine-star rule, 0..2
-    VOJ_DATEOP_OPTION(UseTrueSunTime)  // 0 不使用, 1 使用
+    VOJ_DATEOP_OPTION(SHMonth) // southern hemisphere: 0 月干支不變, 1 月干不變，月支對沖, 2 月干重排，月支對沖
+    VOJ_DATEOP_OPTION(SKDivinJHMode)  // Xuan Kong hexagram: 0 不用復姤革蒙四卦, 1 依二至二分(僅用日時)
+    VOJ_DATEOP_OPTION(GBDayMode)      // day nine-star rule, 0..4
+    VOJ_DATEOP_OPTION(GBHourMode)     // hour nine-star rule, 0..2
+    VOJ_DATEOP_OPTION(UseTrueSunTime) // 0 不使用, 1 使用
 
 public:
     // Aspect orbs in degrees; indices outside the tables read 0 and are not written.

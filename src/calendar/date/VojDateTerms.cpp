@@ -70,8 +70,7 @@ long long EntrySeconds(const TInstantTable &t, int i, double offsetDays)
     return Seconds(JulianDayToSecondDayNumber(t.At(i), offsetDays));
 }
 
-int FindInEffect(const TInstantTable &t, int i, double offsetDays, int Year1, int Month1, int Day1, int Hour1,
-                 int Min1)
+int FindInEffect(const TInstantTable &t, int i, double offsetDays, int Year1, int Month1, int Day1, int Hour1, int Min1)
 {
     if (!InTable(t, i))
         return i;
@@ -114,8 +113,14 @@ double TVojDate::AccJHDateTime(int JHn1, int &Year1, int &Month1, int &Day1, int
 
 namespace {
 
-double DatePart(double t) { return std::floor(t); }
-double TimePart(double t) { return t - std::floor(t); }
+double DatePart(double t)
+{
+    return std::floor(t);
+}
+double TimePart(double t)
+{
+    return t - std::floor(t);
+}
 
 } // namespace
 
@@ -171,10 +176,10 @@ double TVojDate::AccTWTime(int TWn1, int &Hour1, int &Min1, int &Sec1) const
     return AccTWTime(TWn1);
 }
 
-#define VOJ_DATE_COMPONENT(Name, Table, Field)                                                       \
-    TWord TVojDate::Name(int i) const                                                              \
-    {                                                                                              \
-        return InTable(Table, i) ? static_cast<TWord>(SplitParts(TermClock(Table.At(i))).Field) : 0; \
+#define VOJ_DATE_COMPONENT(Name, Table, Field)                                                                         \
+    TWord TVojDate::Name(int i) const                                                                                  \
+    {                                                                                                                  \
+        return InTable(Table, i) ? static_cast<TWord>(SplitParts(TermClock(Table.At(i))).Field) : 0;                   \
     }
 VOJ_DATE_COMPONENT(JHYear, JHTable, Year)
 VOJ_DATE_COMPONENT(JHMonth, JHTable, Month)

@@ -215,7 +215,8 @@ void FillHourItems(QStringList &items, int mode, bool addHourWord, bool addTimeR
             // 早子 stays as it is, 丑 becomes 丑時; "Early Zi" and "Chou
             // hour" in English.
             const QString label = TermInLanguage((name + hourWord).left(2));
-            items.append(addTimeRange ? label + QStringLiteral(" (") + Term::HourCBTime.value(i) + QLatin1Char(')') : label);
+            items.append(addTimeRange ? label + QStringLiteral(" (") + Term::HourCBTime.value(i) + QLatin1Char(')')
+                                      : label);
         }
     }
 }

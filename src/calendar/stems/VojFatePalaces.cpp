@@ -42,8 +42,14 @@ constexpr std::array<int, 8> kTrigramOfBits = [] {
     return table;
 }();
 
-constexpr int UpperOf(int h) { return T::PalaceTrigram[T::HexagramTrigrams[h] / 10]; }
-constexpr int LowerOf(int h) { return T::PalaceTrigram[T::HexagramTrigrams[h] % 10]; }
+constexpr int UpperOf(int h)
+{
+    return T::PalaceTrigram[T::HexagramTrigrams[h] / 10];
+}
+constexpr int LowerOf(int h)
+{
+    return T::PalaceTrigram[T::HexagramTrigrams[h] % 10];
+}
 
 // The hexagram of each (upper, lower) trigram pair: the inverse of the
 // hexagram table, in which every pair occurs once.
@@ -158,12 +164,9 @@ float GetSeatAngle(int entry)
 {
     const double centre = GetMountainAngle(entry / 3);
     switch (entry % 3) {
-    case 0:
-        return static_cast<float>(FloatMod(centre + 354, 360));
-    case 2:
-        return static_cast<float>(FloatMod(centre + 6, 360));
-    default:
-        return static_cast<float>(centre);
+    case 0: return static_cast<float>(FloatMod(centre + 354, 360));
+    case 2: return static_cast<float>(FloatMod(centre + 6, 360));
+    default: return static_cast<float>(centre);
     }
 }
 
@@ -283,8 +286,7 @@ int GetDerivedHexagram(int hexagram, int mode)
         return HexagramOfLines({l[5], l[4], l[3], l[2], l[1], l[0]});
     case 2: // 互卦: lines 4 3 2 over lines 3 2 1 (top-first positions 1..3 and 2..4)
         return HexagramOfLines({l[1], l[2], l[3], l[2], l[3], l[4]});
-    default:
-        return hexagram;
+    default: return hexagram;
     }
 }
 
@@ -315,7 +317,8 @@ bool IsLuoTianYearBranch(int branch, double angle)
     static constexpr int kMountainB[4] = {23, 17, 11, 5}; // 亥 申 巳 寅
     const int trio = branch % 4;
     const int mountain = GetAngleMountain(angle);
-    return GetAngleDirection8(angle) == kDirection[trio] || mountain == kMountainA[trio] || mountain == kMountainB[trio];
+    return GetAngleDirection8(angle) == kDirection[trio] || mountain == kMountainA[trio] ||
+           mountain == kMountainB[trio];
 }
 
 bool IsLuoTianMonth(int branchA, int branchB, double angle)
@@ -325,7 +328,7 @@ bool IsLuoTianMonth(int branchA, int branchB, double angle)
 
 bool IsLuoTianDay(int branch, int number)
 {
-    static constexpr int kPairs[12][2] = {{2, 9}, {4, 0}, {6, 1}, {8, 4}, {12, 8}, {16, 5},
+    static constexpr int kPairs[12][2] = {{2, 9},   {4, 0},  {6, 1},  {8, 4},  {12, 8}, {16, 5},
                                           {18, 11}, {20, 2}, {22, 6}, {24, 3}, {26, 7}, {28, 10}};
     for (const auto &pair : kPairs)
         if (pair[0] == number && pair[1] == branch)

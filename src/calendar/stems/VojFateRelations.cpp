@@ -98,15 +98,9 @@ int GetStemCombinePartner(int stem)
 void GetBranchMeetPartners(int branch, int &first, int &second)
 {
     switch (branch % 3) {
-    case 0:
-        first = (branch + 1) % 12, second = (branch + 2) % 12;
-        break;
-    case 1:
-        first = (branch + 11) % 12, second = (branch + 1) % 12;
-        break;
-    default:
-        first = (branch + 10) % 12, second = (branch + 11) % 12;
-        break;
+    case 0: first = (branch + 1) % 12, second = (branch + 2) % 12; break;
+    case 1: first = (branch + 11) % 12, second = (branch + 1) % 12; break;
+    default: first = (branch + 10) % 12, second = (branch + 11) % 12; break;
     }
 }
 
@@ -194,8 +188,8 @@ bool IsBranchPunish(int a, int b, bool allowSiShen)
     // 亥 辰 午 酉 punish themselves; 子卯; 丑未戌; 寅巳 (and 巳申 when allowed).
     if (a == b)
         return a == 0 || a == 5 || a == 7 || a == 10;
-    return IsPair(a, b, 1, 4) || IsPair(a, b, 2, 8) || IsPair(a, b, 3, 9) || IsPair(a, b, 6, 3)
-        || IsPair(a, b, 8, 11) || IsPair(a, b, 11, 2) || (allowSiShen && IsPair(a, b, 9, 6));
+    return IsPair(a, b, 1, 4) || IsPair(a, b, 2, 8) || IsPair(a, b, 3, 9) || IsPair(a, b, 6, 3) ||
+           IsPair(a, b, 8, 11) || IsPair(a, b, 11, 2) || (allowSiShen && IsPair(a, b, 9, 6));
 }
 
 int GetBranchTriplePunish(int a, int b, int c)

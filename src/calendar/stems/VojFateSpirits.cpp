@@ -8,7 +8,8 @@ using VojFateTables::TSpiritIndex;
 namespace {
 
 // The index quantities of one moment, by TSpiritIndex.
-struct TSpiritIndexValues {
+struct TSpiritIndexValues
+{
     int Values[8] = {};
 
     TSpiritIndexValues(int birthYearStem, int yearBranch, int monthBranch, int dayStem, int dayBranch)
@@ -44,7 +45,8 @@ static_assert(VojFateTables::SixzRows.size() == SixzGodCount);
 void AccGoldGodPos(int birthYearPillar, int yearPillar, int monthPillar, int dayPillar, int /*hourPillar*/,
                    int out[GoldGodCount])
 {
-    const TSpiritIndexValues values(birthYearPillar % 10, yearPillar % 12, monthPillar % 12, dayPillar % 10, dayPillar % 12);
+    const TSpiritIndexValues values(birthYearPillar % 10, yearPillar % 12, monthPillar % 12, dayPillar % 10,
+                                    dayPillar % 12);
     FillRows(VojFateTables::GoldRows, values, out);
 }
 

@@ -40,7 +40,7 @@ public:
 protected:
     // The shared texts of the longitude and latitude, given their seat symbol.
     QString FormatAngle(const QString &seatSymbol) const;  // 121°E33' 45.00"
-    QString FormatAngle1() const;                           // 121度33分
+    QString FormatAngle1() const;                          // 121度33分
     QString FormatAngle2(const QString &seatSymbol) const; // 121°E33'
 
 private:

@@ -7,7 +7,14 @@ namespace {
 
 // GlobeSeat: north latitude, east longitude, south latitude, west longitude,
 // the degree sign, the degree word; GlobeSeatSymbol: N, E, S, W, degree sign.
-enum GlobeSeatEntry { SeatNorth = 0, SeatEast = 1, SeatSouth = 2, SeatWest = 3, SeatDegreeSign = 4, SeatDegreeWord = 5 };
+enum GlobeSeatEntry {
+    SeatNorth = 0,
+    SeatEast = 1,
+    SeatSouth = 2,
+    SeatWest = 3,
+    SeatDegreeSign = 4,
+    SeatDegreeWord = 5
+};
 constexpr int MinuteWord = 4; // entry of DateLabel
 
 QString TwoDigits(int n)
@@ -24,14 +31,14 @@ QString TAngle::FormatAngle(const QString &seatSymbol) const
 
 QString TAngle::FormatAngle1() const
 {
-    return QString::number(FDegrees) + Term::GlobeSeat.value(SeatDegreeWord)
-           + QStringLiteral("%1").arg(int(FMinutes), 2) + Term::DateLabel.value(MinuteWord);
+    return QString::number(FDegrees) + Term::GlobeSeat.value(SeatDegreeWord) +
+           QStringLiteral("%1").arg(int(FMinutes), 2) + Term::DateLabel.value(MinuteWord);
 }
 
 QString TAngle::FormatAngle2(const QString &seatSymbol) const
 {
-    return TwoDigits(FDegrees) + Term::GlobeSeat.value(SeatDegreeSign) + seatSymbol + TwoDigits(FMinutes)
-           + QLatin1Char('\'');
+    return TwoDigits(FDegrees) + Term::GlobeSeat.value(SeatDegreeSign) + seatSymbol + TwoDigits(FMinutes) +
+           QLatin1Char('\'');
 }
 
 QString TLongitude::DisplaySeat() const
@@ -53,4 +60,3 @@ QString TLatitude::DisplaySeatSymbol() const
 {
     return Term::GlobeSeatSymbol.value(Dir() == TLatitudeDir::South ? SeatSouth : SeatNorth);
 }
-

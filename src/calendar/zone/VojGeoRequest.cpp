@@ -25,7 +25,6 @@ QString DecodeEntities(const QString &text)
 
 } // namespace
 
-
 // A query value taken from a text: UTF-8, percent-encoded.
 QString Encoded(const QString &text)
 {

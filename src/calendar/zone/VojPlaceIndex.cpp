@@ -62,8 +62,8 @@ TPlaceMatch MatchOfRow(sqlite3_stmt *row, bool exact)
 
 bool BindText(sqlite3_stmt *statement, int index, const QByteArray &text)
 {
-    return sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
-           == SQLITE_OK;
+    return sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
 }
 
 // The text without a trailing administrative suffix; empty when it has none
@@ -91,12 +91,9 @@ QString NameInLanguage(int langID, const QString &Hant, const QString &Hans, con
 {
     switch (langID) {
     case LangTW:
-    case LangJP:
-        return Chinese(Hant, English);
-    case LangCN:
-        return Chinese(Hans, English);
-    default:
-        return English;
+    case LangJP: return Chinese(Hant, English);
+    case LangCN: return Chinese(Hans, English);
+    default: return English;
     }
 }
 
@@ -155,8 +152,8 @@ TPlaceIndex::TPlaceIndex(const QString &path) : FPath(path)
         static const char *const layout = "SELECT p.Id, p.Seat, p.RegionHant, n.Rank, c.En, x.Place"
                                           " FROM Place p, PlaceName n, Country c, PlacePrefix x LIMIT 0";
         TPlaceStatement check;
-        if (sqlite3_prepare_v2(FDb, layout, -1, &check.Handle, nullptr) == SQLITE_OK
-            && sqlite3_step(check.Handle) == SQLITE_DONE)
+        if (sqlite3_prepare_v2(FDb, layout, -1, &check.Handle, nullptr) == SQLITE_OK &&
+            sqlite3_step(check.Handle) == SQLITE_DONE)
             return;
     }
     qWarning("Place index unreadable (%s): %s", qUtf8Printable(path), FDb ? sqlite3_errmsg(FDb) : "no memory");
@@ -192,9 +189,8 @@ std::vector<qint64> TPlaceIndex::PrefixTop(const QString &key, int limit) const
     std::vector<qint64> ids;
     TPlaceStatement statement;
     if (sqlite3_prepare_v2(FDb, "SELECT Place FROM PlacePrefix WHERE Prefix = ?1 ORDER BY Position LIMIT ?2", -1,
-                           &statement.Handle, nullptr)
-            != SQLITE_OK
-        || !BindText(statement.Handle, 1, key.toUtf8()) || sqlite3_bind_int(statement.Handle, 2, limit) != SQLITE_OK) {
+                           &statement.Handle, nullptr) != SQLITE_OK ||
+        !BindText(statement.Handle, 1, key.toUtf8()) || sqlite3_bind_int(statement.Handle, 2, limit) != SQLITE_OK) {
         qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
         return ids;
     }
@@ -210,18 +206,18 @@ std::vector<qint64> TPlaceIndex::PlaceIds(const QString &key, bool prefix, int l
     if (prefix)
         if (std::vector<qint64> ready = PrefixTop(key, limit); !ready.empty())
             return ready;
-    const QByteArray sql = QByteArray("SELECT Place FROM PlaceName")
-                           + (prefix ? " WHERE Key >= ?1 AND Key < ?2" : " WHERE Key = ?1")
-                           + " ORDER BY Rank DESC, Place LIMIT ?3";
+    const QByteArray sql = QByteArray("SELECT Place FROM PlaceName") +
+                           (prefix ? " WHERE Key >= ?1 AND Key < ?2" : " WHERE Key = ?1") +
+                           " ORDER BY Rank DESC, Place LIMIT ?3";
     // Every name that begins with the key sorts below the key followed by
     // the last code point.
     const QByteArray upper = (key + QChar::highSurrogate(0x10FFFF) + QChar::lowSurrogate(0x10FFFF)).toUtf8();
     std::vector<qint64> ids;
     for (qint64 rows = qint64(limit) * 4;; rows *= 4) {
         TPlaceStatement statement;
-        if (sqlite3_prepare_v2(FDb, sql.constData(), -1, &statement.Handle, nullptr) != SQLITE_OK
-            || !BindText(statement.Handle, 1, key.toUtf8()) || (prefix && !BindText(statement.Handle, 2, upper))
-            || sqlite3_bind_int64(statement.Handle, 3, rows) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(FDb, sql.constData(), -1, &statement.Handle, nullptr) != SQLITE_OK ||
+            !BindText(statement.Handle, 1, key.toUtf8()) || (prefix && !BindText(statement.Handle, 2, upper)) ||
+            sqlite3_bind_int64(statement.Handle, 3, rows) != SQLITE_OK) {
             qWarning("Place index query failed: %s", sqlite3_errmsg(FDb));
             return {};
         }

@@ -16,16 +16,16 @@ class TVojTimeZone;
 struct TPlaceMatch
 {
     qint64 Id = 0;
-    QString Name;        // English (pinyin for Chinese places)
-    QString Hant, Hans;  // Chinese names; empty when the index has none
-    QString Region;      // first-level region (a Taiwan district's county), English
+    QString Name;                   // English (pinyin for Chinese places)
+    QString Hant, Hans;             // Chinese names; empty when the index has none
+    QString Region;                 // first-level region (a Taiwan district's county), English
     QString RegionHant, RegionHans; // its Chinese names; empty when the index has none
-    QString CountryCode; // ISO 3166 code
+    QString CountryCode;            // ISO 3166 code
     QString Country, CountryHant, CountryHans;
     double Latitude = 0, Longitude = 0; // degrees, north and east positive
     QString Zone;                       // IANA identifier
-    qint64 Population = 0; // 0 when unknown
-    bool Exact = false;    // the whole name matched, not only its start
+    qint64 Population = 0;              // 0 when unknown
+    bool Exact = false;                 // the whole name matched, not only its start
     // The place whose coordinates stand for this one (a county's or
     // district's seat), 0 when it has its own.
     qint64 SeatId = 0;

@@ -132,8 +132,8 @@ void TVojTimeZone::Init()
     FLocation.Longitude().SetValue(120);
     FLocation.Latitude().SetValue(25);
     // Every zone starts on the same one, looked up once.
-    static const QTimeZone first =
-        IsKnownZoneId(QStringLiteral("Asia/Taipei")) ? QTimeZone("Asia/Taipei") : QTimeZone();
+    static const QTimeZone first = IsKnownZoneId(QStringLiteral("Asia/Taipei")) ? QTimeZone("Asia/Taipei")
+                                                                                : QTimeZone();
     if (first.isValid())
         UseZone(first);
 }
@@ -205,8 +205,8 @@ const TVojTimeZone::TPeriod &TVojTimeZone::Period() const
     if (!FZone.isValid())
         return FPeriod;
     const qint64 wall = WallMs(FDateTime);
-    const std::array<QTimeZone::OffsetData, 3> near = {
-        DataAtUtc(FZone, wall - MsPerDay), DataAtUtc(FZone, wall), DataAtUtc(FZone, wall + MsPerDay)};
+    const std::array<QTimeZone::OffsetData, 3> near = {DataAtUtc(FZone, wall - MsPerDay), DataAtUtc(FZone, wall),
+                                                       DataAtUtc(FZone, wall + MsPerDay)};
 
     auto toPeriod = [](const QTimeZone::OffsetData &d, qint64 sample) {
         return TPeriod{d.offsetFromUtc, d.standardTimeOffset, d.daylightTimeOffset, sample};

@@ -116,9 +116,9 @@ private:
     // The rules' answer for the moment, resolved once per moment.
     struct TPeriod
     {
-        int offset = 0;     // seconds east of UTC
-        int standard = 0;   // seconds east of UTC without daylight time
-        int daylight = 0;   // seconds of daylight shift (0 in standard time)
+        int offset = 0;         // seconds east of UTC
+        int standard = 0;       // seconds east of UTC without daylight time
+        int daylight = 0;       // seconds of daylight shift (0 in standard time)
         qint64 sampleUtcMs = 0; // an instant inside the period
     };
     const TPeriod &Period() const;

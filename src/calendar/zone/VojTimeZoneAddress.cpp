@@ -28,7 +28,8 @@ bool TVojTimeZone::LLToAddress(int useType, int useLang)
                                  {"ak", Encoded(s.BaiduKey)}}),
                      true);
     }
-    const std::optional<QString> address = body ? ElementText(*body, QStringLiteral("formatted_address")) : std::nullopt;
+    const std::optional<QString> address = body ? ElementText(*body, QStringLiteral("formatted_address"))
+                                                : std::nullopt;
     if (!address || address->trimmed().isEmpty())
         return false;
     FLocation.SetToponym(*address);

@@ -48,13 +48,10 @@ std::optional<TLatLng> AmapLatLngOf(const QString &body)
 TService NameService(TMapType mapType)
 {
     switch (mapType) {
-    case TMapType::Baidu:
-        return TService::Baidu;
-    case TMapType::Amap:
-        return TService::Amap;
+    case TMapType::Baidu: return TService::Baidu;
+    case TMapType::Amap: return TService::Amap;
     case TMapType::Sys:
-    case TMapType::Google:
-        break;
+    case TMapType::Google: break;
     }
     return InternetAvailable() ? TService::Google : TService::Amap;
 }
@@ -77,9 +74,10 @@ bool TVojTimeZone::WebToponymToLL(const QString &addressStr, TMapType mapType)
     std::optional<TLatLng> found;
     switch (NameService(mapType)) {
     case TService::Google:
-        if (const auto body = Fetch(ServiceUrl(s.GoogleUrl, "/maps/api/geocode/xml",
-                                               {{"address", place}, {"sensor", "false"}, {"key", Encoded(s.GoogleKey)}}),
-                                    true))
+        if (const auto body =
+                Fetch(ServiceUrl(s.GoogleUrl, "/maps/api/geocode/xml",
+                                 {{"address", place}, {"sensor", "false"}, {"key", Encoded(s.GoogleKey)}}),
+                      true))
             found = LatLngOf(*body);
         break;
     case TService::Baidu:
@@ -119,12 +117,11 @@ bool TVojTimeZone::LLToTimeZone()
         if (const auto id = ElementText(*google, QStringLiteral("time_zone_id")); id && SetID(id->trimmed()))
             return true;
     }
-    const auto names = Fetch(ServiceUrl(s.GeoNamesUrl, "/timezone",
-                                        {{"lat", Num(lat)},
-                                         {"lng", Num(lng)},
-                                         {"lang", "en"},
-                                         {"username", Encoded(s.TimeZoneServiceUser)}}),
-                             true);
+    const auto names =
+        Fetch(ServiceUrl(
+                  s.GeoNamesUrl, "/timezone",
+                  {{"lat", Num(lat)}, {"lng", Num(lng)}, {"lang", "en"}, {"username", Encoded(s.TimeZoneServiceUser)}}),
+              true);
     if (names) {
         if (const auto id = ElementText(*names, QStringLiteral("timezoneId")); id && SetID(id->trimmed()))
             return true;

@@ -70,8 +70,8 @@ void DrawGridRowLine(const TTextGrid &Grid, TCanvas &Canvas, double Row)
     Grid.DrawLine(Canvas, 0, Row, Grid.X, Row);
 }
 
-void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W,
-                   double H, double Opacity)
+void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W, double H,
+                   double Opacity)
 {
     const QImage &mark = Soft.ShowMark(false);
     if (mark.isNull() || mark.width() <= 0 || mark.height() <= 0)
@@ -82,14 +82,14 @@ void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid,
     Canvas.DrawImage(mark, QRectF(mark.rect()), r, Opacity);
 }
 
-double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, double X, double Y, double W,
-                    double H, double Size, TTextAlign HAlign)
+double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, double X, double Y, double W, double H,
+                    double Size, TTextAlign HAlign)
 {
     return Grid.DrawText(Canvas, X, Y, W, H, Text, Size, HAlign, 1);
 }
 
-double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X,
-                    double Y, double W, double H, double Size, TTextAlign HAlign)
+double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X, double Y,
+                    double W, double H, double Size, TTextAlign HAlign)
 {
     Canvas.Fill().Color = Color;
     return DrawGridText(Grid, Canvas, Text, X, Y, W, H, Size, HAlign);

@@ -18,11 +18,11 @@ inline constexpr TAlphaColor Blue = 0xFF0000FF;     // solar date row, weekday, 
 inline constexpr TAlphaColor Green = 0xFF008000;    // zodiac animal
 inline constexpr TAlphaColor DarkBlue = 0xFF00008B; // a person's name, a cast's subject
 inline constexpr TAlphaColor HiddenGrey = 0xFFF5F5F5;
-inline constexpr TAlphaColor LineGrey = 0xFF808080;   // lines and frames
+inline constexpr TAlphaColor LineGrey = 0xFF808080; // lines and frames
 // Grey words on the white paper, and the ground of white words in a grey box:
 // the darkest grey that still reads as grey, at 4.5:1 either way.
 inline constexpr TAlphaColor TextGrey = 0xFF767676;
-inline constexpr TAlphaColor Purple = 0xFF800080;   // year-void ring
+inline constexpr TAlphaColor Purple = 0xFF800080; // year-void ring
 } // namespace MpColor
 
 // The colours of the year, month, day and hour pillars.
@@ -59,16 +59,16 @@ void DrawGridRowLine(const TTextGrid &Grid, TCanvas &Canvas, double Row);
 // The chart mark (ShowMark) in the largest rectangle of its proportions in
 // the cell block, less 6 % on every side, at Opacity (a faint watermark
 // below 1); nothing without a mark.
-void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W,
-                   double H, double Opacity = 1);
+void DrawMarkImage(const TVojSoft &Soft, TCanvas &Canvas, const TTextGrid &Grid, double X, double Y, double W, double H,
+                   double Opacity = 1);
 
 // Text in the fill colour, sized by Size (see TTextGrid::DrawText); answers
 // the font size used.
-double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, double X, double Y, double W,
-                    double H, double Size, TTextAlign HAlign = TTextAlign::Center);
+double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, const QString &Text, double X, double Y, double W, double H,
+                    double Size, TTextAlign HAlign = TTextAlign::Center);
 // The same in the colour Color.
-double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X,
-                    double Y, double W, double H, double Size, TTextAlign HAlign = TTextAlign::Center);
+double DrawGridText(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X, double Y,
+                    double W, double H, double Size, TTextAlign HAlign = TTextAlign::Center);
 // A column of upright characters in the colour Color.
 void DrawGridTextV(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const QString &Text, double X, double Y,
                    double W, double H, double Size);

@@ -48,8 +48,8 @@ void DrawEraRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const 
     DrawGridText(Grid, Canvas, Op.ShowDateType(Date.Year(), 1), 0, 2, 2, 1, 0.9);
     DrawGridText(Grid, Canvas, TermAt(Term::DateLabel, 0), 4, 0, 1, 1, 0.9);
     DrawGridText(Grid, Canvas, MpColor::Red, Number(Date.Year()), 2, 0, 2, 1, 0.9);
-    DrawGridText(Grid, Canvas, MpColor::Green, TermAt(Term::MpBgMisc, 0) + TermAt(Term::Bir12, Date.Bir12), 5, 0, 2,
-                 1, 0.9);
+    DrawGridText(Grid, Canvas, MpColor::Green, TermAt(Term::MpBgMisc, 0) + TermAt(Term::Bir12, Date.Bir12), 5, 0, 2, 1,
+                 0.9);
 }
 
 void DrawLunarRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, double Label,

@@ -147,14 +147,13 @@ void DrawBgPalaces(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
     for (int c = 0; c < 7; ++c)
         DrawGridTextV(grid, Canvas, MpColor::Black, TermAt(Term::MpBgMisc, headings[c]), c, 0, 1, 2, 0.9);
     if (HasBirthMoment(person)) {
-        DrawGridTextV(grid, Canvas, MpColor::Blue, StemBranchText(date.MainPP.TG(), date.MainPP.DG()), 6, 2, 1, 2,
-                      0.9);
+        DrawGridTextV(grid, Canvas, MpColor::Blue, StemBranchText(date.MainPP.TG(), date.MainPP.DG()), 6, 2, 1, 2, 0.9);
         DrawGridTextV(grid, Canvas, MpColor::Green, StemBranchText(date.BodyPP.TG(), date.BodyPP.DG()), 5, 2, 1, 2,
                       0.9);
     }
     const QString pattern = !person.MyBgLayout.isEmpty() ? person.MyBgLayout
-                            : person.HourGood           ? QString()
-                                                        : TermAt(Term::BgLayout, f.BgLayout);
+                            : person.HourGood            ? QString()
+                                                         : TermAt(Term::BgLayout, f.BgLayout);
     DrawGridTextV(grid, Canvas, MpColor::Purple, pattern, 4, 2, 1, 2, 0.9);
     DrawGridTextV(grid, Canvas, DarkOrange, SixtyPillarText(f.TaiUan), 3, 2, 1, 2, 0.9);
     DrawGridTextV(grid, Canvas, DarkOrange, SixtyPillarText(f.TaiSh), 2, 2, 1, 2, 0.9);

@@ -103,8 +103,8 @@ void DrawGvFlowRow(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas,
 // Row 0 of the birth form: zodiac, yin-yang and sex (with the four-pillar
 // yin-yang beside the star chart's when they differ and ShowIYDiff), and
 // the name or the mark.
-void DrawGvBirthRow(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date,
-                    bool ShowName, bool ShowIYDiff)
+void DrawGvBirthRow(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas, const TVojDate &Date, bool ShowName,
+                    bool ShowIYDiff)
 {
     const TVojFate &fate = *Soft.VojFate;
     const TMyData &person = *fate.MyData;
@@ -143,7 +143,12 @@ void DrawGvLunarRow(const TSysOp &Op, const TTextGrid &Grid, TCanvas &Canvas, co
                     bool Wide)
 {
     DrawLunarDate(Op, Grid, Canvas, Date, Label,
-                  {{1, 1, 2, 1}, GvLunarMonthBlock(Date), {6.8, 1, 1.5, 1}, {4, 1, 1, 1}, {1, 1, 2, 1}, {5, 1, 1, 1},
+                  {{1, 1, 2, 1},
+                   GvLunarMonthBlock(Date),
+                   {6.8, 1, 1.5, 1},
+                   {4, 1, 1, 1},
+                   {1, 1, 2, 1},
+                   {5, 1, 1, 1},
                    {7, 1, 1, 1}});
     if (Wide)
         DrawGridText(Grid, Canvas, GetHourCBText(Date.Hour(), 1), 9, 1, 1, 1, 0.9);
@@ -193,8 +198,8 @@ void DrawPersonHeader(const TVojSoft &Soft, bool Hide, TCanvas &Canvas, const QR
         DrawBirHeader(Soft, Hide, Canvas, Rect, person.FateDate(), ShowGBRow, false, person.HourGood, cols, false,
                       true);
         if (!Hide) {
-            DrawGridText(grid, Canvas, SexColor(person), PersonIYSexText(fate, TermAt(Term::IY, fate.IY)), 7, 0, 2,
-                         1, 0.9);
+            DrawGridText(grid, Canvas, SexColor(person), PersonIYSexText(fate, TermAt(Term::IY, fate.IY)), 7, 0, 2, 1,
+                         0.9);
             DrawGridText(grid, Canvas, MpColor::DarkBlue, person.NameSrc, 9, 0, 7, 1, -0.9);
         }
     }
@@ -263,8 +268,8 @@ void DrawBgDivinHeader(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect
     const int rows = IsCorrected(date) ? 4 : 3;
     const TTextGrid grid(Rect, 17, rows);
     DrawBirHeader(Soft, false, Canvas, grid.ToRect(0, 0, 15, rows), date, false, true, false, 17, true, false);
-    DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::MpDivinMisc, 27) + QStringLiteral(":"), 6.2, 0, 2, 1,
-                 0.9, TTextAlign::Trailing);
+    DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::MpDivinMisc, 27) + QStringLiteral(":"), 6.2, 0, 2, 1, 0.9,
+                 TTextAlign::Trailing);
     DrawGridText(grid, Canvas, MpColor::Blue, cast.ItemText, 8.2, 0, 9, 1, 0.9, TTextAlign::Leading);
     DrawMarkImage(Soft, Canvas, grid, 15, 1, 2, 2);
     DrawGridFrame(grid, Canvas);

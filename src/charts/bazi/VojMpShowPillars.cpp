@@ -34,10 +34,7 @@ struct TPillarPaint
     int DayMaster;
 
     bool Boxed(int Stem) const { return Fate.BgTG >= 0 && Stem == DayMaster; }
-    QString TenStarText(int Stem) const
-    {
-        return ListAt(Fate.VojFateOp->TenStarShowStr, GetTenStar(DayMaster, Stem));
-    }
+    QString TenStarText(int Stem) const { return ListAt(Fate.VojFateOp->TenStarShowStr, GetTenStar(DayMaster, Stem)); }
     void Fill(int Stem) const { SetElementFill(Fate, Canvas, GetStemFive(Stem), GetTenStar(DayMaster, Stem)); }
     void Text(const QString &S, double X, double Y, double W, double H, double Size) const
     {
@@ -51,7 +48,8 @@ struct TPillarPaint
     void Stem(int Stem1, TAlphaColor Color, double X, double Y, double W, double H, double Size) const
     {
         if (Boxed(Stem1)) {
-            Grid.DrawBlockText(Canvas, X, Y, W, H, TermAt(Term::Stem, Stem1), Size, MpColor::TextGrey, White, BoxCorner);
+            Grid.DrawBlockText(Canvas, X, Y, W, H, TermAt(Term::Stem, Stem1), Size, MpColor::TextGrey, White,
+                               BoxCorner);
             return;
         }
         Canvas.Fill().Color = Color;
@@ -90,10 +88,21 @@ struct TPillarLayout
 
 TPillarLayout ColumnLayout(double B)
 {
-    TPillarLayout l{{1, B, 1, 2}, {0.75, B + 2, 1.5, 1.5}, {0.75, B + 3.5, 1.5, 1.5}, -0.85,
-                    {0, B + 3, 1, 1}, {0, B + 2, 1, 3},
-                    {2, B + 2, 1, 1.5}, {2, B + 3.5, 1, 1.5}, {2, B, 1, 2}, {0, B, 1, 2}, {2, B, 1, 2}, {2, B + 2, 1, 3},
-                    true, {}, {}};
+    TPillarLayout l{{1, B, 1, 2},
+                    {0.75, B + 2, 1.5, 1.5},
+                    {0.75, B + 3.5, 1.5, 1.5},
+                    -0.85,
+                    {0, B + 3, 1, 1},
+                    {0, B + 2, 1, 3},
+                    {2, B + 2, 1, 1.5},
+                    {2, B + 3.5, 1, 1.5},
+                    {2, B, 1, 2},
+                    {0, B, 1, 2},
+                    {2, B, 1, 2},
+                    {2, B + 2, 1, 3},
+                    true,
+                    {},
+                    {}};
     for (int k = 0; k < 3; ++k) {
         l.HiddenStem[k] = QRectF(2 - k, B + 5, 1, 1);
         l.HiddenStar[k] = QRectF(2 - k, B + 6, 1, 2);
@@ -104,10 +113,21 @@ TPillarLayout ColumnLayout(double B)
 TPillarLayout RowLayout(int Lead)
 {
     const double t = Lead == 2 ? 1 : 0, L = Lead;
-    TPillarLayout l{{t, 0, 1, 3}, {L + 1, 0, 4, 3}, {L + 5, 0, 4, 3}, -0.8,
-                    {L + 1, 1, 1, 1}, {L + 1, 0, 1, 3},
-                    {L + 4, 1.5, 1, 1.5}, {L + 8, 1.5, 1, 1.5}, {2, 0, 1, 2}, {0, 0, 1, 2}, {2, 1, 1, 2}, {L + 8, 0, 1, 3},
-                    Lead > 0, {}, {}};
+    TPillarLayout l{{t, 0, 1, 3},
+                    {L + 1, 0, 4, 3},
+                    {L + 5, 0, 4, 3},
+                    -0.8,
+                    {L + 1, 1, 1, 1},
+                    {L + 1, 0, 1, 3},
+                    {L + 4, 1.5, 1, 1.5},
+                    {L + 8, 1.5, 1, 1.5},
+                    {2, 0, 1, 2},
+                    {0, 0, 1, 2},
+                    {2, 1, 1, 2},
+                    {L + 8, 0, 1, 3},
+                    Lead > 0,
+                    {},
+                    {}};
     for (int k = 0; k < 3; ++k) {
         l.HiddenStem[k] = QRectF(L + 11 - k, 0, 1, 1);
         l.HiddenStar[k] = QRectF(L + 11 - k, 1, 1, 2);
@@ -179,7 +199,8 @@ void DrawRightSide(const TPillarPaint &P, const TSysOp &Op, const TPillar &Pilla
         Vert(P, ListAt(op.CSShowStr, GetLive12Stage(-1, P.DayMaster, Pillar.DG(), op.BgLive12Mode)), L.Stage, 0.7);
         break;
     case 5:
-        Vert(P, QStringLiteral("自") + ListAt(op.CSShowStr, GetLive12Stage(-1, Pillar.TG(), Pillar.DG(), op.BgLive12Mode)),
+        Vert(P,
+             QStringLiteral("自") + ListAt(op.CSShowStr, GetLive12Stage(-1, Pillar.TG(), Pillar.DG(), op.BgLive12Mode)),
              L.Stage, 0.7);
         break;
     default: break;
@@ -290,8 +311,8 @@ int EffectiveDayMaster(const TVojFate &Fate, const TVojDate &Date)
     return Date.P4[2].TG();
 }
 
-void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                const TVojDate &Date, int Index, bool IsDay, bool WithHeader)
+void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, const TVojDate &Date,
+                int Index, bool IsDay, bool WithHeader)
 {
     if (Index < 0 || Index >= int(Date.P4.size()))
         return;
@@ -410,7 +431,8 @@ void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, co
         const int c = Column(*Soft.SysOp, i, 4);
         if (ShowLabels) {
             if (i == 0 && ZodiacYearLabel)
-                DrawGridText(grid, Canvas, MpColor::Green, TermAt(Term::Bir12, Pillars[0].DG()), c, labelRow, 1, 1, 0.9);
+                DrawGridText(grid, Canvas, MpColor::Green, TermAt(Term::Bir12, Pillars[0].DG()), c, labelRow, 1, 1,
+                             0.9);
             else
                 DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::DateLabel, i), c, labelRow, 1, 1, 0.9);
         }

@@ -22,8 +22,8 @@ int EffectiveDayMaster(const TVojFate &Fate, const TVojDate &Date);
 // One pillar of Date as a column: ten star, stem, branch, side texts by the
 // settings' side modes, hidden stems with their ten stars. With WithHeader
 // the pillar comes from P5 with its root-to-fruit caption and yin-yang mark.
-void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                const TVojDate &Date, int Index, bool IsDay, bool WithHeader);
+void DrawPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, const TVojDate &Date,
+                int Index, bool IsDay, bool WithHeader);
 // The same pillar as a row of Lead + 12 columns (ten star, stem, branch,
 // hidden stems); callers pass Lead 2.
 void DrawPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,

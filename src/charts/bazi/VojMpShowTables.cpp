@@ -57,8 +57,7 @@ void DrawDayWon(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
     const auto &colors = fate.VojFateOp->BgDayWonColor;
     const TTextGrid grid(Rect, 4, 3);
     DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::MpBgMisc, 26), 0, 0, 4, 1, 0.9);
-    DrawGridText(grid, Canvas, ColorAt(colors, 0), QStringLiteral("+") + QString::number(fate.DayWon), 0, 1, 4, 1,
-                 0.9);
+    DrawGridText(grid, Canvas, ColorAt(colors, 0), QStringLiteral("+") + QString::number(fate.DayWon), 0, 1, 4, 1, 0.9);
     DrawGridText(grid, Canvas, ColorAt(colors, 1), QStringLiteral("-") + QString::number(fate.DayWon1), 0, 2, 4, 1,
                  0.9);
     DrawGridFrame(grid, Canvas);
@@ -119,9 +118,12 @@ void DrawGvBgMisc(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
     const auto &stars = fate.VojFateOp->ShowStarStr;
     const auto star = [&](int S) { return S >= 0 && S < int(stars.size()) ? stars[S] : QString(); };
     const TTextGrid grid(Rect, 7, 4);
-    const struct { const QStringList &List; int Entry; } captions[6] = {
-        {Term::MpBgMisc, 38}, {Term::MpBgMisc, 39}, {Term::MpGvMisc, 3},
-        {Term::MpGvMisc, 2},  {Term::MpBgMisc, 52}, {Term::MpBgMisc, 51}};
+    const struct
+    {
+        const QStringList &List;
+        int Entry;
+    } captions[6] = {{Term::MpBgMisc, 38}, {Term::MpBgMisc, 39}, {Term::MpGvMisc, 3},
+                     {Term::MpGvMisc, 2},  {Term::MpBgMisc, 52}, {Term::MpBgMisc, 51}};
     for (int c = 0; c < 6; ++c)
         DrawGridTextV(grid, Canvas, MpColor::Black, TermAt(captions[c].List, captions[c].Entry), c, 0, 1, 2, 0.9);
     DrawGridTextV(grid, Canvas, MpColor::Purple, VoidPairText(fate.YearSpaceDie), 0, 2, 1, 2, 0.9);
@@ -132,8 +134,8 @@ void DrawGvBgMisc(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
         DrawGridText(grid, Canvas, MpColor::Red, QStringLiteral("--"), 4, 2, 1, 2, 0.9);
     else
         DrawGridText(grid, Canvas, MpColor::Red, QString::number(fate.Age), 4, 2, 1, 2, -0.9);
-    DrawGridTextV(grid, Canvas, MpColor::Blue, StemBranchText(fate.FlowYearPP.TG(), fate.FlowYearPP.DG()), 5, 2, 1,
-                  2, 0.9);
+    DrawGridTextV(grid, Canvas, MpColor::Blue, StemBranchText(fate.FlowYearPP.TG(), fate.FlowYearPP.DG()), 5, 2, 1, 2,
+                  0.9);
     const QString board = TermAt(Term::FiveSound, GetNayinIndex(fate.FiveBoardSound)) +
                           TermAt(Term::FiveBoard, fate.FiveBoard).mid(1, 2);
     DrawGridTextV(grid, Canvas, MpColor::Brown, board, 6, 0, 1, 4, 0.9);

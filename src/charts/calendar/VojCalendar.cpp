@@ -20,8 +20,7 @@ constexpr TAlphaColor TodayColor = 0xFFFF0000;
 
 } // namespace
 
-TVojCalendar::TVojCalendar(QWidget *AOwner)
-    : TVojCustomCalendar(AOwner), VojDate1(std::make_unique<TVojDate>(false))
+TVojCalendar::TVojCalendar(QWidget *AOwner) : TVojCustomCalendar(AOwner), VojDate1(std::make_unique<TVojDate>(false))
 {
     TrackMouseShowSel = false;
 }
@@ -31,9 +30,18 @@ TVojCalendar::~TVojCalendar()
     MoonBitmap_ = nullptr;
 }
 
-void TVojCalendar::SetShowFG(bool Value) { ChangeAndShow(*this, FShowFG, Value); }
-void TVojCalendar::SetShowMoon(bool Value) { ChangeAndShow(*this, FShowMoon, Value); }
-void TVojCalendar::SetShowCMDJType(TShowCMDJType Value) { ChangeAndShow(*this, FShowCMDJType, Value); }
+void TVojCalendar::SetShowFG(bool Value)
+{
+    ChangeAndShow(*this, FShowFG, Value);
+}
+void TVojCalendar::SetShowMoon(bool Value)
+{
+    ChangeAndShow(*this, FShowMoon, Value);
+}
+void TVojCalendar::SetShowCMDJType(TShowCMDJType Value)
+{
+    ChangeAndShow(*this, FShowCMDJType, Value);
+}
 
 void TVojCalendar::UpdateFirstDateTime()
 {
@@ -89,15 +97,51 @@ void TVojCalendar::AfterDayStep()
         ShowUpdate();
 }
 
-void TVojCalendar::Today() { TVojCustomCalendar::Today(); AfterStep(); }
-void TVojCalendar::IncYear() { TVojCustomCalendar::IncYear(); AfterStep(); }
-void TVojCalendar::DecYear() { TVojCustomCalendar::DecYear(); AfterStep(); }
-void TVojCalendar::IncMonth() { TVojCustomCalendar::IncMonth(); AfterStep(); }
-void TVojCalendar::DecMonth() { TVojCustomCalendar::DecMonth(); AfterStep(); }
-void TVojCalendar::IncDay() { TVojCustomCalendar::IncDay(); AfterDayStep(); }
-void TVojCalendar::DecDay() { TVojCustomCalendar::DecDay(); AfterDayStep(); }
-void TVojCalendar::IncHour() { TVojCustomCalendar::IncHour(); AfterDayStep(); }
-void TVojCalendar::DecHour() { TVojCustomCalendar::DecHour(); AfterDayStep(); }
+void TVojCalendar::Today()
+{
+    TVojCustomCalendar::Today();
+    AfterStep();
+}
+void TVojCalendar::IncYear()
+{
+    TVojCustomCalendar::IncYear();
+    AfterStep();
+}
+void TVojCalendar::DecYear()
+{
+    TVojCustomCalendar::DecYear();
+    AfterStep();
+}
+void TVojCalendar::IncMonth()
+{
+    TVojCustomCalendar::IncMonth();
+    AfterStep();
+}
+void TVojCalendar::DecMonth()
+{
+    TVojCustomCalendar::DecMonth();
+    AfterStep();
+}
+void TVojCalendar::IncDay()
+{
+    TVojCustomCalendar::IncDay();
+    AfterDayStep();
+}
+void TVojCalendar::DecDay()
+{
+    TVojCustomCalendar::DecDay();
+    AfterDayStep();
+}
+void TVojCalendar::IncHour()
+{
+    TVojCustomCalendar::IncHour();
+    AfterDayStep();
+}
+void TVojCalendar::DecHour()
+{
+    TVojCustomCalendar::DecHour();
+    AfterDayStep();
+}
 
 void TVojCalendar::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect)
 {
@@ -119,7 +163,7 @@ void TVojCalendar::DrawHeader(TCanvas &Canvas)
 {
     const TTextGrid Grid(WeekRect, 7, 1, 0.1, true);
     for (int C = 0; C < 7; ++C) {
-        const int T = (StartOfWeek() + C) % 7 + 1;   // 1 Sunday .. 7 Saturday
+        const int T = (StartOfWeek() + C) % 7 + 1; // 1 Sunday .. 7 Saturday
         Canvas.Fill().Color = T == 7 ? SatFontColor() : T == 1 ? SunFontColor() : 0xFF000000;
         Grid.DrawText(Canvas, C, 0, 1, 1, WeekdayHead(T), 0.9);
     }

@@ -55,6 +55,6 @@ QString LunarDayText(const TVojDate &Date)
 {
     if (Date.Day_() != 1)
         return Term::LunarDay.value(Date.Day_());
-    return Term::EMonth.value(Date.EMonth()) + QString::number(Date.Month_())
-           + (Date.EMonth() == 0 ? Term::DateLabel.value(1) : QString());
+    return Term::EMonth.value(Date.EMonth()) + QString::number(Date.Month_()) +
+           (Date.EMonth() == 0 ? Term::DateLabel.value(1) : QString());
 }

@@ -39,7 +39,10 @@ struct TDayCells
 
 // The cell (0 to 6) of a month's first day, from its weekday (1 Sunday ...
 // 7 Saturday) and the first weekday of a row (0 Sunday ... 6 Saturday).
-inline int FirstDayCell(int Week, int StartOfWeek) { return (Week - StartOfWeek + 13) % 7; }
+inline int FirstDayCell(int Week, int StartOfWeek)
+{
+    return (Week - StartOfWeek + 13) % 7;
+}
 
 // The bottom line of a lunar day: on the first day of a month the month
 // ("5月", a leap month "閏5"), else the day's name.

@@ -4,8 +4,7 @@
 #include "charts/bazi/VojMpShowHeader.h"
 #include "controls/paint/VojRectangle.h"
 
-TVojCalendarFG::TVojCalendarFG(QWidget *AOwner, const TVojSoft *VojSoft2)
-    : TVojTouchPaint(AOwner), VojSoft_(VojSoft2)
+TVojCalendarFG::TVojCalendarFG(QWidget *AOwner, const TVojSoft *VojSoft2) : TVojTouchPaint(AOwner), VojSoft_(VojSoft2)
 {
     SetBackgroundColor(0xFFFFF0F5);
 }

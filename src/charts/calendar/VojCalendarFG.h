@@ -13,9 +13,9 @@ public:
     explicit TVojCalendarFG(QWidget *AOwner = nullptr, const TVojSoft *VojSoft2 = nullptr);
     ~TVojCalendarFG() override;
 
-    int ShowType = 0;                     // 1: the nine-star rows show
-    const TVojSoft *VojSoft_ = nullptr;   // borrowed
-    const TVojDate *VojDate_ = nullptr;   // borrowed; nothing drawn while null
+    int ShowType = 0;                   // 1: the nine-star rows show
+    const TVojSoft *VojSoft_ = nullptr; // borrowed
+    const TVojDate *VojDate_ = nullptr; // borrowed; nothing drawn while null
 
 protected:
     void DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &ARect) override;

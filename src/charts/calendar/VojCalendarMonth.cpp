@@ -47,9 +47,7 @@ QRectF Grown(const QRectF &R)
 } // namespace
 
 TVojCalendarMonth::TVojCalendarMonth(QWidget *AOwner)
-    : TVojTouchPaint(AOwner),
-      VojDate(std::make_unique<TVojDate>(false)),
-      CMDJDate(std::make_unique<TVojDate>(false)),
+    : TVojTouchPaint(AOwner), VojDate(std::make_unique<TVojDate>(false)), CMDJDate(std::make_unique<TVojDate>(false)),
       CMDJDate_(CMDJDate.get())
 {
     SetBackgroundColor(Background);
@@ -64,11 +62,26 @@ TVojCalendarMonth::~TVojCalendarMonth()
     CMDJDate_ = nullptr;
 }
 
-void TVojCalendarMonth::SetStartOfWeek(int Value) { ChangeAndShow(*this, FStartOfWeek, Value); }
-void TVojCalendarMonth::SetDayFontColor(TAlphaColor Value) { ChangeAndShow(*this, FDayFontColor, Value); }
-void TVojCalendarMonth::SetSatFontColor(TAlphaColor Value) { ChangeAndShow(*this, FSatFontColor, Value); }
-void TVojCalendarMonth::SetSunFontColor(TAlphaColor Value) { ChangeAndShow(*this, FSunFontColor, Value); }
-void TVojCalendarMonth::SetShowMoon(bool Value) { ChangeAndShow(*this, FShowMoon, Value); }
+void TVojCalendarMonth::SetStartOfWeek(int Value)
+{
+    ChangeAndShow(*this, FStartOfWeek, Value);
+}
+void TVojCalendarMonth::SetDayFontColor(TAlphaColor Value)
+{
+    ChangeAndShow(*this, FDayFontColor, Value);
+}
+void TVojCalendarMonth::SetSatFontColor(TAlphaColor Value)
+{
+    ChangeAndShow(*this, FSatFontColor, Value);
+}
+void TVojCalendarMonth::SetSunFontColor(TAlphaColor Value)
+{
+    ChangeAndShow(*this, FSunFontColor, Value);
+}
+void TVojCalendarMonth::SetShowMoon(bool Value)
+{
+    ChangeAndShow(*this, FShowMoon, Value);
+}
 
 void TVojCalendarMonth::SetShowCMDJType(TShowCMDJType Value)
 {
@@ -97,13 +110,41 @@ void TVojCalendarMonth::Today()
     ShowUpdate();
 }
 
-void TVojCalendarMonth::IncYear() { VojDate->SetYear(VojDate->Year() + 1); ShowUpdate(); }
-void TVojCalendarMonth::DecYear() { VojDate->SetYear(VojDate->Year() - 1); ShowUpdate(); }
-void TVojCalendarMonth::IncMonth() { VojDate->IncMonth(); ShowUpdate(); }
-void TVojCalendarMonth::DecMonth() { VojDate->DecMonth(); ShowUpdate(); }
-void TVojCalendarMonth::IncHour() { VojDate->IncHour(2); ShowUpdate(); }
-void TVojCalendarMonth::DecHour() { VojDate->DecHour(2); ShowUpdate(); }
-void TVojCalendarMonth::SetYear(int Year1) { VojDate->SetYear(Year1); ShowUpdate(); }
+void TVojCalendarMonth::IncYear()
+{
+    VojDate->SetYear(VojDate->Year() + 1);
+    ShowUpdate();
+}
+void TVojCalendarMonth::DecYear()
+{
+    VojDate->SetYear(VojDate->Year() - 1);
+    ShowUpdate();
+}
+void TVojCalendarMonth::IncMonth()
+{
+    VojDate->IncMonth();
+    ShowUpdate();
+}
+void TVojCalendarMonth::DecMonth()
+{
+    VojDate->DecMonth();
+    ShowUpdate();
+}
+void TVojCalendarMonth::IncHour()
+{
+    VojDate->IncHour(2);
+    ShowUpdate();
+}
+void TVojCalendarMonth::DecHour()
+{
+    VojDate->DecHour(2);
+    ShowUpdate();
+}
+void TVojCalendarMonth::SetYear(int Year1)
+{
+    VojDate->SetYear(Year1);
+    ShowUpdate();
+}
 
 double TVojCalendarMonth::AccFirstDateTime()
 {
@@ -125,7 +166,7 @@ QRectF TVojCalendarMonth::GetDayRect(int i, double Scale) const
 void TVojCalendarMonth::DrawWeekHeader(TCanvas &Canvas, const QRectF &ARect)
 {
     for (int C = 0; C < 7; ++C) {
-        const int T = (FStartOfWeek + C) % 7 + 1;   // 1 Sunday .. 7 Saturday
+        const int T = (FStartOfWeek + C) % 7 + 1; // 1 Sunday .. 7 Saturday
         Canvas.Fill().Color = T == 7 ? FSatFontColor : T == 1 ? FSunFontColor : 0xFF000000;
         Canvas.FillText(QRectF(C * Cells.DayWidth, ARect.top(), Cells.DayWidth, WeekRect.height()), WeekdayHead(T),
                         TTextAlign::Center, TTextAlign::Center, 1);
@@ -203,8 +244,7 @@ void TVojCalendarMonth::DrawDay(TCanvas &Canvas, int i, int NowMonth)
 
     const TPillar &Day = D.P4[PillarDay];
     Canvas.Fill().Color = InMonth ? PillarColor : PillarOutColor;
-    DrawVertText(Canvas, PillarBox, Term::Stem.value(Day.TG()) + Term::Bran.value(Day.DG()), 1,
-                 TTextAlign::Center);
+    DrawVertText(Canvas, PillarBox, Term::Stem.value(Day.TG()) + Term::Bran.value(Day.DG()), 1, TTextAlign::Center);
     if (Reading) {
         if (ReAccCMDJ)
             AccReading(i);
@@ -285,15 +325,15 @@ void TVojCalendarMonth::AccReading(int i)
     try {
         OwnCMDJ->AccCMDJ();
     } catch (const ECMDJRangeError &) {
-        return;   // a day beyond the engine's years shows no reading
+        return; // a day beyond the engine's years shows no reading
     }
     CMDJValid[i] = true;
     for (int S = 0; S < 4; ++S) {
         CMDJInning[S][i] = quint8(OwnCMDJ->Inning[S]);
         for (int D = 0; D < 9; ++D) {
             const int Pos = OwnCMDJ->DoorPos[S][D];
-            ShowCMDJDoor[S][D][i] = Term::CMDJDoor.value(D)
-                + Term::Divin8.value(Pos >= 0 && Pos <= 8 ? PalaceTrigram[Pos] : 8);
+            ShowCMDJDoor[S][D][i] = Term::CMDJDoor.value(D) +
+                                    Term::Divin8.value(Pos >= 0 && Pos <= 8 ? PalaceTrigram[Pos] : 8);
         }
     }
 }

@@ -21,8 +21,27 @@ class TVojDate;
 // (year, month, day, hour) five values: the inning, and the palaces of the
 // doors open, rest, life and view.
 enum class TShowCMDJType : quint8 {
-    None, Inn0, Door07, Door00, Door01, Door04, Inn1, Door17, Door10, Door11, Door14,
-    Inn2, Door27, Door20, Door21, Door24, Inn3, Door37, Door30, Door31, Door34
+    None,
+    Inn0,
+    Door07,
+    Door00,
+    Door01,
+    Door04,
+    Inn1,
+    Door17,
+    Door10,
+    Door11,
+    Door14,
+    Inn2,
+    Door27,
+    Door20,
+    Door21,
+    Door24,
+    Inn3,
+    Door37,
+    Door30,
+    Door31,
+    Door34
 };
 
 class TVojCalendarMonth : public TVojTouchPaint

@@ -14,7 +14,8 @@ TVojCalendarScroll::TVojCalendarScroll(QWidget *AOwner) : TVojCalendarStrip(AOwn
 
 TVojCalendarScroll::~TVojCalendarScroll() = default;
 
-template <typename F> void TVojCalendarScroll::ForPages(F Set)
+template <typename F>
+void TVojCalendarScroll::ForPages(F Set)
 {
     for (TVojCalendar *Page : VojCalendar)
         Set(*Page);
@@ -70,7 +71,8 @@ void TVojCalendarScroll::SetOnDrawDateEx(TOnDrawDateExEvent Value)
     ForPages([&](TVojCalendar &Page) { Page.OnDrawDateEx = Value; });
 }
 
-template <typename F> void TVojCalendarScroll::MonthStep(F Step)
+template <typename F>
+void TVojCalendarScroll::MonthStep(F Step)
 {
     OnCurrent(Step);
     ShowUpdate(true);
@@ -79,7 +81,8 @@ template <typename F> void TVojCalendarScroll::MonthStep(F Step)
 }
 
 // A step within the month only moves the selection.
-template <typename F> void TVojCalendarScroll::DayStep(F Step)
+template <typename F>
+void TVojCalendarScroll::DayStep(F Step)
 {
     OnCurrent(Step);
     if (VojDate().Month() != LastMonth)
@@ -88,15 +91,42 @@ template <typename F> void TVojCalendarScroll::DayStep(F Step)
         FOnDaySelected(this);
 }
 
-void TVojCalendarScroll::Today() { MonthStep([](TVojCustomCalendar &P) { P.Today(); }); }
-void TVojCalendarScroll::IncYear() { MonthStep([](TVojCustomCalendar &P) { P.IncYear(); }); }
-void TVojCalendarScroll::DecYear() { MonthStep([](TVojCustomCalendar &P) { P.DecYear(); }); }
-void TVojCalendarScroll::IncMonth() { MonthStep([](TVojCustomCalendar &P) { P.IncMonth(); }); }
-void TVojCalendarScroll::DecMonth() { MonthStep([](TVojCustomCalendar &P) { P.DecMonth(); }); }
-void TVojCalendarScroll::IncDay() { DayStep([](TVojCustomCalendar &P) { P.IncDay(); }); }
-void TVojCalendarScroll::DecDay() { DayStep([](TVojCustomCalendar &P) { P.DecDay(); }); }
-void TVojCalendarScroll::IncHour() { DayStep([](TVojCustomCalendar &P) { P.IncHour(); }); }
-void TVojCalendarScroll::DecHour() { DayStep([](TVojCustomCalendar &P) { P.DecHour(); }); }
+void TVojCalendarScroll::Today()
+{
+    MonthStep([](TVojCustomCalendar &P) { P.Today(); });
+}
+void TVojCalendarScroll::IncYear()
+{
+    MonthStep([](TVojCustomCalendar &P) { P.IncYear(); });
+}
+void TVojCalendarScroll::DecYear()
+{
+    MonthStep([](TVojCustomCalendar &P) { P.DecYear(); });
+}
+void TVojCalendarScroll::IncMonth()
+{
+    MonthStep([](TVojCustomCalendar &P) { P.IncMonth(); });
+}
+void TVojCalendarScroll::DecMonth()
+{
+    MonthStep([](TVojCustomCalendar &P) { P.DecMonth(); });
+}
+void TVojCalendarScroll::IncDay()
+{
+    DayStep([](TVojCustomCalendar &P) { P.IncDay(); });
+}
+void TVojCalendarScroll::DecDay()
+{
+    DayStep([](TVojCustomCalendar &P) { P.DecDay(); });
+}
+void TVojCalendarScroll::IncHour()
+{
+    DayStep([](TVojCustomCalendar &P) { P.IncHour(); });
+}
+void TVojCalendarScroll::DecHour()
+{
+    DayStep([](TVojCustomCalendar &P) { P.DecHour(); });
+}
 
 // A tapped day of the previous or next month: slide there and mark it.
 void TVojCalendarScroll::OutDaySelected(double OldDateTime, double NewDateTime)

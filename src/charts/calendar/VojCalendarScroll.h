@@ -45,10 +45,13 @@ protected:
     void DatePages() override;
 
 private:
-    template <typename F> void MonthStep(F Step);
-    template <typename F> void DayStep(F Step);
+    template <typename F>
+    void MonthStep(F Step);
+    template <typename F>
+    void DayStep(F Step);
     void OutDaySelected(double OldDateTime, double NewDateTime);
-    template <typename F> void ForPages(F Set);
+    template <typename F>
+    void ForPages(F Set);
 
     std::array<TVojCalendar *, 3> VojCalendar{};
     TNotifyEvent FOnDaySelected;

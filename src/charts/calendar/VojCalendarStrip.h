@@ -64,7 +64,8 @@ protected:
     // ring: Turn 1 brings the last page to the front, -1 the first to the end.
     void Slide(double To, int Turn);
     // Each page's time runs on the strip's: NowEdit set around Step.
-    template <typename F> void OnCurrent(F Step)
+    template <typename F>
+    void OnCurrent(F Step)
     {
         TVojCustomCalendar *Page = CurrentPage();
         Page->NowEdit = true;

@@ -20,12 +20,30 @@ TVojCustomCalendar::TVojCustomCalendar(QWidget *AOwner)
 
 TVojCustomCalendar::~TVojCustomCalendar() = default;
 
-void TVojCustomCalendar::SetOrientation(Qt::Orientation Value) { ChangeAndShow(*this, FOrientation, Value); }
-void TVojCustomCalendar::SetStartOfWeek(int Value) { ChangeAndShow(*this, FStartOfWeek, Value); }
-void TVojCustomCalendar::SetDayFontColor(TAlphaColor Value) { ChangeAndShow(*this, FDayFontColor, Value); }
-void TVojCustomCalendar::SetSatFontColor(TAlphaColor Value) { ChangeAndShow(*this, FSatFontColor, Value); }
-void TVojCustomCalendar::SetSunFontColor(TAlphaColor Value) { ChangeAndShow(*this, FSunFontColor, Value); }
-void TVojCustomCalendar::SetShowToday(bool Value) { ChangeAndShow(*this, FShowToday, Value); }
+void TVojCustomCalendar::SetOrientation(Qt::Orientation Value)
+{
+    ChangeAndShow(*this, FOrientation, Value);
+}
+void TVojCustomCalendar::SetStartOfWeek(int Value)
+{
+    ChangeAndShow(*this, FStartOfWeek, Value);
+}
+void TVojCustomCalendar::SetDayFontColor(TAlphaColor Value)
+{
+    ChangeAndShow(*this, FDayFontColor, Value);
+}
+void TVojCustomCalendar::SetSatFontColor(TAlphaColor Value)
+{
+    ChangeAndShow(*this, FSatFontColor, Value);
+}
+void TVojCustomCalendar::SetSunFontColor(TAlphaColor Value)
+{
+    ChangeAndShow(*this, FSunFontColor, Value);
+}
+void TVojCustomCalendar::SetShowToday(bool Value)
+{
+    ChangeAndShow(*this, FShowToday, Value);
+}
 
 void TVojCustomCalendar::SetSelectDateTime(double) {}
 
@@ -35,14 +53,38 @@ void TVojCustomCalendar::Today()
     FSelectDateTime = std::trunc(VojDate->DateTime());
 }
 
-void TVojCustomCalendar::IncYear() { VojDate->IncYear(); }
-void TVojCustomCalendar::DecYear() { VojDate->DecYear(); }
-void TVojCustomCalendar::IncMonth() { VojDate->IncMonth(); }
-void TVojCustomCalendar::DecMonth() { VojDate->DecMonth(); }
-void TVojCustomCalendar::IncDay() { VojDate->IncDay(); }
-void TVojCustomCalendar::DecDay() { VojDate->DecDay(); }
-void TVojCustomCalendar::IncHour() { VojDate->IncHour(2); }
-void TVojCustomCalendar::DecHour() { VojDate->DecHour(2); }
+void TVojCustomCalendar::IncYear()
+{
+    VojDate->IncYear();
+}
+void TVojCustomCalendar::DecYear()
+{
+    VojDate->DecYear();
+}
+void TVojCustomCalendar::IncMonth()
+{
+    VojDate->IncMonth();
+}
+void TVojCustomCalendar::DecMonth()
+{
+    VojDate->DecMonth();
+}
+void TVojCustomCalendar::IncDay()
+{
+    VojDate->IncDay();
+}
+void TVojCustomCalendar::DecDay()
+{
+    VojDate->DecDay();
+}
+void TVojCustomCalendar::IncHour()
+{
+    VojDate->IncHour(2);
+}
+void TVojCustomCalendar::DecHour()
+{
+    VojDate->DecHour(2);
+}
 
 void TVojCustomCalendar::SetYear(int Year1)
 {

@@ -32,8 +32,7 @@ QPixmap ShadowPicture()
 
 } // namespace
 
-TVojMpDate::TVojMpDate(QWidget *AOwner, const TVojSoft *VojSoft2)
-    : TVojCustomPaint(AOwner), VojSoft_(VojSoft2)
+TVojMpDate::TVojMpDate(QWidget *AOwner, const TVojSoft *VojSoft2) : TVojCustomPaint(AOwner), VojSoft_(VojSoft2)
 {
     SetBackgroundColor(0xFFF0FFFF);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -52,8 +51,7 @@ void TVojMpDate::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRectF &A
         DrawDateHeader(*VojSoft_, false, Canvas, ARect, *VojDate_, DateLayoutUseTimeZone == 0, true);
 }
 
-TVojDateLayout::TVojDateLayout(const TVojSoft *VojSoft2, QWidget *AOwner)
-    : QWidget(AOwner), VojSoft_(VojSoft2)
+TVojDateLayout::TVojDateLayout(const TVojSoft *VojSoft2, QWidget *AOwner) : QWidget(AOwner), VojSoft_(VojSoft2)
 {
     setObjectName(QStringLiteral("VojDateLayout"));
     VojMpDate1 = new TVojMpDate(nullptr, VojSoft_);

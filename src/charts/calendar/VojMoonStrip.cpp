@@ -17,7 +17,7 @@ const QColor Dark(0x40, 0x40, 0x48), Lit(0xF4, 0xD0, 0x3F);
 QPainterPath LitPart(const QPointF &C, double R, double Phase)
 {
     const bool Waxing = Phase <= std::numbers::pi;
-    const double K = std::cos(Phase);            // 1 new, -1 full
+    const double K = std::cos(Phase); // 1 new, -1 full
     QPainterPath P;
     const QRectF Disc(C.x() - R, C.y() - R, 2 * R, 2 * R);
     P.moveTo(C.x(), C.y() - R);

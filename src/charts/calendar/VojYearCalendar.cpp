@@ -92,8 +92,7 @@ void TVojYearCalendar::DoPaintCanvas(QObject *Sender, TCanvas &Canvas, const QRe
         if (OnDrawMonth)
             OnDrawMonth(Sender, Canvas, P, Column, Row, JD, Year, M);
         SelMonthRect[M] = G.ToRect(Column, Row, 1, 1);
-        DrawMonth(Sender, Canvas, M, Shrunk(P.ToRect(Column, Row, 1, 1), 0.01),
-                  Shrunk(SelMonthRect[M], 0.01));
+        DrawMonth(Sender, Canvas, M, Shrunk(P.ToRect(Column, Row, 1, 1), 0.01), Shrunk(SelMonthRect[M], 0.01));
     }
 }
 
@@ -112,8 +111,7 @@ void TVojYearCalendar::DrawMonth(QObject *Sender, TCanvas &Canvas, int Month, co
     Canvas.DrawImage(Picture, QRectF(Picture.rect()), QRectF(At, QSizeF(Picture.size())), 1);
 
     Canvas.Fill().Color = TitleColor;
-    Draw.DrawText(Canvas, 0.1, 0, 7, 1, QString::number(Month) + Term::DateLabel.value(1), 0.9,
-                  TTextAlign::Leading);
+    Draw.DrawText(Canvas, 0.1, 0, 7, 1, QString::number(Month) + Term::DateLabel.value(1), 0.9, TTextAlign::Leading);
 
     const double Today = std::trunc(GetNowDayNumber());
     double JD = DayNumberToJulianDay(EncodeDayNumber(Year, Month, 1));
@@ -149,7 +147,7 @@ const QImage &TVojYearCalendar::MonthPicture(int Days, int Column, const QSize &
     const TTextGrid Grid(QRectF(QPointF(0, 0), QSizeF(Size)), 7, 7, 0.03, true);
     for (int D = 1; D <= Days; ++D) {
         const int Cell = Column + D - 1, X = Cell % 7;
-        const int Week = (StartOfWeek() + X) % 7 + 1;   // 1 Sunday .. 7 Saturday
+        const int Week = (StartOfWeek() + X) % 7 + 1; // 1 Sunday .. 7 Saturday
         Canvas.Fill().Color = Week == 7 ? SatFontColor() : Week == 1 ? SunFontColor() : DayFontColor();
         Grid.DrawText(Canvas, X, Cell / 7 + 1, 1, 1, QString::number(D), -0.86);
     }

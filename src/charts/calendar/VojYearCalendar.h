@@ -13,13 +13,13 @@ class TTextGrid;
 // and row Y in it, the Julian day (midnight ends in .5) and the date.
 using TOnDrawDayEvent = std::function<void(QObject *Sender, TCanvas &Canvas, const TTextGrid &TextGrid, double X,
                                            double Y, double JD, int Year, int Month, int Day)>;
-using TOnDrawMonthEvent = std::function<void(QObject *Sender, TCanvas &Canvas, const TTextGrid &TextGrid,
-                                             double X, double Y, double JD, int Year, int Month)>;
+using TOnDrawMonthEvent = std::function<void(QObject *Sender, TCanvas &Canvas, const TTextGrid &TextGrid, double X,
+                                             double Y, double JD, int Year, int Month)>;
 
 struct TOneDayData
 {
-    double Date = 0;   // Julian day of the day
-    QRectF SelRect;    // its cell in control coordinates, for hit tests
+    double Date = 0; // Julian day of the day
+    QRectF SelRect;  // its cell in control coordinates, for hit tests
 };
 
 // The month pictures: day numbers of a month of n days (28 to 31) whose

@@ -13,7 +13,8 @@ TVojYearCalendarScroll::TVojYearCalendarScroll(QWidget *AOwner) : TVojCalendarSt
 
 TVojYearCalendarScroll::~TVojYearCalendarScroll() = default;
 
-template <typename F> void TVojYearCalendarScroll::ForPages(F Set)
+template <typename F>
+void TVojYearCalendarScroll::ForPages(F Set)
 {
     for (TVojYearCalendar *Page : OneYearCalendar)
         Set(*Page);
@@ -57,13 +58,17 @@ void TVojYearCalendarScroll::SetOnDrawMonth(TOnDrawMonthEvent Value)
     ForPages([&](TVojYearCalendar &Page) { Page.OnDrawMonth = Value; });
 }
 
-template <typename F> void TVojYearCalendarScroll::YearStep(F Step)
+template <typename F>
+void TVojYearCalendarScroll::YearStep(F Step)
 {
     OnCurrent(Step);
     ShowUpdate(true);
 }
 
-void TVojYearCalendarScroll::Today() { YearStep([](TVojCustomCalendar &P) { P.Today(); }); }
+void TVojYearCalendarScroll::Today()
+{
+    YearStep([](TVojCustomCalendar &P) { P.Today(); });
+}
 // A year step keeps to the ring: after 3000 comes 1.
 void TVojYearCalendarScroll::IncYear()
 {

@@ -38,8 +38,10 @@ protected:
     void DatePages() override;
 
 private:
-    template <typename F> void YearStep(F Step);
-    template <typename F> void ForPages(F Set);
+    template <typename F>
+    void YearStep(F Step);
+    template <typename F>
+    void ForPages(F Set);
 
     std::array<TVojYearCalendar *, 3> OneYearCalendar{};
 };

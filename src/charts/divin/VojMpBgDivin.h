@@ -68,7 +68,8 @@ public:
     TVojMpBgMonthHi *VojMpBgMonthHi1 = nullptr;
 
 protected:
-    struct TPortrait {};
+    struct TPortrait
+    {};
     TVojMpBgDivin(QWidget *AOwner, TVojSoft *VojSoft2, TPortrait);
     void LayoutBlocks(const TTextGrid &Grid) override;
 

@@ -49,8 +49,8 @@ bool IsVoidBranch(int Branch, int FirstVoid)
 void DrawVoidBox(const TTextGrid &Grid, TCanvas &Canvas, int Branch, int FirstVoid, double X, double Y)
 {
     if (IsVoidBranch(Branch, FirstVoid))
-        Grid.DrawBlockText(Canvas, X, Y, 1, 1, TermAt(Term::MpDivinMisc, 25), 0.9, MpColor::TextGrey,
-                           DivinColor::White, 0.03);
+        Grid.DrawBlockText(Canvas, X, Y, 1, 1, TermAt(Term::MpDivinMisc, 25), 0.9, MpColor::TextGrey, DivinColor::White,
+                           0.03);
 }
 
 QString CharOf(const QString &Text, int Index)

@@ -111,8 +111,8 @@ void TDivinTable::DrawUnderBranch(int Line, int AsmDivinShowType, double Row) co
         DrawGridText(Grid, Canvas, ElementOr(five, MpColor::Brown), TermAt(Term::Five, five), 5, Row, 1, 1, 0.9);
         break;
     case 1:
-        DrawGridText(Grid, Canvas, MpColor::Purple, TermAt(Term::Won, five >= 0 ? Divin.FiveWon[five] : -1), 5, Row,
-                     1, 1, 0.9);
+        DrawGridText(Grid, Canvas, MpColor::Purple, TermAt(Term::Won, five >= 0 ? Divin.FiveWon[five] : -1), 5, Row, 1,
+                     1, 0.9);
         break;
     case 2:
         DrawGridText(Grid, Canvas, DivinColor::DarkOrange,
@@ -137,8 +137,8 @@ void TDivinTable::DrawLine(int Line, int AsmDivinShowType) const
 {
     const double r = 2 * Line + 2;
     const int animal = Divin.Animail[Line];
-    const TAlphaColor animalColor =
-        FiveColors() && animal >= 0 && animal < 6 ? FiveColorOf(Soft, AnimalFive[animal]) : MpColor::Purple;
+    const TAlphaColor animalColor = FiveColors() && animal >= 0 && animal < 6 ? FiveColorOf(Soft, AnimalFive[animal])
+                                                                              : MpColor::Purple;
     DrawName(Term::Animail1, Term::Animail, animal, Op.ShowAnimailMode == 1, animalColor, 0, r);
     DrawRelation(1, Line, MpColor::Brown, 1, r);
     const int mark = Line == Divin.Sei[1] ? 5 : Line == Divin.Ing[1] ? 6 : -1;
@@ -146,8 +146,8 @@ void TDivinTable::DrawLine(int Line, int AsmDivinShowType) const
         DrawGridText(Grid, Canvas, MpColor::Red, TermAt(Term::Intimate1, mark), 2, r, 1, 2, 0.9);
     DrawFigure(Divin.Bit[0][Line], r);
     const TPillar &p = Divin.DivinPP[1][Line];
-    DrawGridText(Grid, Canvas, ElementOr(GetBranchFive(p.DG()), MpColor::DarkBlue), TermAt(Term::Bran, p.DG()), 5, r,
-                 1, 1, 0.9);
+    DrawGridText(Grid, Canvas, ElementOr(GetBranchFive(p.DG()), MpColor::DarkBlue), TermAt(Term::Bran, p.DG()), 5, r, 1,
+                 1, 0.9);
     DrawStemOrBody(p, ElementOr(GetStemFive(p.TG()), MpColor::Green), 6, r);
     DrawVoidBox(Grid, Canvas, p.DG(), FirstVoid, 6, r + 1);
     DrawUnderBranch(Line, AsmDivinShowType, r + 1);

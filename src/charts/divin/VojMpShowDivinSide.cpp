@@ -90,8 +90,7 @@ void DrawDivinDatePillars(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &R
         const int c = Soft.SysOp->ShowDivinFGOrder == 1 ? n : 2 - n;
         DrawGridText(grid, Canvas, MpColor::Black, TermAt(Term::DateLabel, n), c, 0, 1, 1, 0.9);
         Canvas.Font().Style |= TFontStyle::Bold;
-        DrawGridTextV(grid, Canvas, MpColor::Black, StemBranchText(Date.P4[n].TG(), Date.P4[n].DG()), c, 1, 1, 2,
-                      0.9);
+        DrawGridTextV(grid, Canvas, MpColor::Black, StemBranchText(Date.P4[n].TG(), Date.P4[n].DG()), c, 1, 1, 2, 0.9);
         Canvas.Font().Style &= ~TFontStyles(TFontStyle::Bold);
     }
     DrawGridFrame(grid, Canvas);
@@ -156,8 +155,8 @@ void DrawDivinFiveTable(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rec
         DrawGridText(grid, Canvas, MpColor::Brown, TermAt(Term::Intimate1, r), 2, y, 1, 1, 0.9);
         if (IsUseSpirit(Divin, record.UseGod, e, r))
             DrawGridText(grid, Canvas, DivinColor::DarkOrange, TermAt(Term::Intimate1, 7), 3, y, 1, 1, 0.9);
-        DrawGridText(grid, Canvas, MpColor::Green, TermAt(Term::CS1, GetLive12Stage(e, -1, db, live12 + 1)), 4, y, 1,
-                     1, 0.9);
+        DrawGridText(grid, Canvas, MpColor::Green, TermAt(Term::CS1, GetLive12Stage(e, -1, db, live12 + 1)), 4, y, 1, 1,
+                     0.9);
         DrawGridText(grid, Canvas, MpColor::Purple, MovingStages(Divin, r, live12), 5, y, 2, 1, 0.9);
     }
     DrawGridFrame(grid, Canvas);

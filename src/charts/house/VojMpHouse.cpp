@@ -56,9 +56,7 @@ void TVojMpHouse::DrawPlan(TCanvas &Canvas, const QRectF &Rect) const
 {
     const TAlphaColor back = FTransparent ? 0 : White;
     switch (FHouseViewType) {
-    case THouseViewType::BJ:
-        DrawHouseBJBoard(*VojSoft_, Canvas, Rect, back);
-        break;
+    case THouseViewType::BJ: DrawHouseBJBoard(*VojSoft_, Canvas, Rect, back); break;
     case THouseViewType::GB:
     case THouseViewType::GBFull:
         DrawHouseGBBoard(*VojSoft_, Canvas, Rect, FHouseViewType == THouseViewType::GBFull, back);

@@ -15,8 +15,23 @@ class QVariantAnimation;
 class TVojSoft;
 
 enum class THouseOViewType : std::uint8_t {
-    BJ, BJSmall, GB, GBFull, SK, SKFull, CityGate, PLC, InSide9Star, OutSide9Star, CK,
-    Inter60D, Inter60T, Inter60TD, CMDJ, Compass8, Compass24
+    BJ,
+    BJSmall,
+    GB,
+    GBFull,
+    SK,
+    SKFull,
+    CityGate,
+    PLC,
+    InSide9Star,
+    OutSide9Star,
+    CK,
+    Inter60D,
+    Inter60T,
+    Inter60TD,
+    CMDJ,
+    Compass8,
+    Compass24
 };
 
 class TVojMpHouseO : public TVojCompass

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr TAlphaColor Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF008000, Blue = 0xFF0000FF,
-                      Grey = 0xFF808080, Chocolate = 0xFFD2691E, DarkGreen = 0xFF006400, DarkBlue = 0xFF00008B,
-                      DarkOrange = 0xFFFF8C00, Brown = 0xFFA52A2A, Purple = 0xFF800080, DarkRed = 0xFF8B0000,
-                      Sienna = 0xFFA0522D, RoyalBlue = 0xFF4169E1, Maroon = 0xFF800000, Gainsboro = 0xFFDCDCDC;
+constexpr TAlphaColor Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF008000, Blue = 0xFF0000FF, Grey = 0xFF808080,
+                      Chocolate = 0xFFD2691E, DarkGreen = 0xFF006400, DarkBlue = 0xFF00008B, DarkOrange = 0xFFFF8C00,
+                      Brown = 0xFFA52A2A, Purple = 0xFF800080, DarkRed = 0xFF8B0000, Sienna = 0xFFA0522D,
+                      RoyalBlue = 0xFF4169E1, Maroon = 0xFF800000, Gainsboro = 0xFFDCDCDC;
 
 // The najia trigram (坎 艮 震 巽 離 坤 兌 乾) of each mountain.
 constexpr int MountainNajia[24] = {4, 0, 0, 6, 1, 4, 7, 2, 5, 0, 3, 6, 1, 4, 6, 2, 5, 0, 2, 6, 3, 4, 7, 2};
@@ -73,9 +73,9 @@ TCompassLayer *THouseRings::Ring(TCompassLayer *Into, const QString &Head, const
     for (TAlphaColor c : Labels.Colors)
         colors << AlphaColorToText(c);
     const QString text = Head + u',' + Labels.Texts.join(u',');
-    TCompassLayer *layer =
-        FCompass.AddSampleStrAry(Into, Style.Size, QString(), Style.Font, {}, text, colors.join(u','),
-                                 Backs.join(u','), Style.Pos, Style.VH, 0, Style.Border, Black, Black);
+    TCompassLayer *layer = FCompass.AddSampleStrAry(Into, Style.Size, QString(), Style.Font, {}, text,
+                                                    colors.join(u','), Backs.join(u','), Style.Pos, Style.VH, 0,
+                                                    Style.Border, Black, Black);
     if (layer && !Into) {
         layer->SetFocusShow(FFocusShow);
         layer->OutStroke().Color = Black; // the outermost ring closes the plate
@@ -121,10 +121,10 @@ void THouseRings::CaptionRing(double Size, double Font)
     TLabels labels;
     labels.Add(GlobalLang ? GlobalLang->ConvertC2C(title, true) : title, color);
     labels.Add(QString(), color);
-    TCompassLayer *layer = FCompass.AddSampleStrAry(
-        nullptr, Size, QString(), Font, {}, QStringLiteral("VOJ,270,") + labels.Texts.join(u','),
-        AlphaColorToText(color) + u',' + AlphaColorToText(color), QString(), TShowPosition::Top, TShowVH::Horz, 0, 0,
-        Black, Black);
+    TCompassLayer *layer = FCompass.AddSampleStrAry(nullptr, Size, QString(), Font, {},
+                                                    QStringLiteral("VOJ,270,") + labels.Texts.join(u','),
+                                                    AlphaColorToText(color) + u',' + AlphaColorToText(color), QString(),
+                                                    TShowPosition::Top, TShowVH::Horz, 0, 0, Black, Black);
     if (!layer)
         return;
     layer->SetFocusShow(FFocusShow);
@@ -166,8 +166,9 @@ THouseRings::TCentreDraw THouseRings::TextCentre(int Rows, const QList<QPair<QSt
 
 QString THouseRings::NeedleText(bool Inner)
 {
-    return Script(Inner ? u"中針二十四山(人盤),-30.0,壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥"
-                        : u"縫針二十四山(天盤),-15.0,壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥");
+    return Script(
+        Inner ? u"中針二十四山(人盤),-30.0,壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥"
+              : u"縫針二十四山(天盤),-15.0,壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥");
 }
 
 void THouseRings::BuildBJ()
@@ -214,7 +215,8 @@ void THouseRings::BuildFlowTexts(TCompassLayer *Into, bool SK)
         const TShowPosition pos = (k < 2) == (order == 0) ? TShowPosition::LeftTop : TShowPosition::RightTop;
         const TAlphaColor color = FSoft.SysOp ? FSoft.SysOp->GBColor[unit] : Black;
         Ring(Into, QStringLiteral("FlowGB,-22.5"), THouseRings::EightLabels([&](int d) {
-                 const int star = SK ? PalaceData(FHouse.SKGon, d).GBDate[unit] : PalaceData(FHouse.GBGon, d).GBDate[unit];
+                 const int star = SK ? PalaceData(FHouse.SKGon, d).GBDate[unit]
+                                     : PalaceData(FHouse.GBGon, d).GBDate[unit];
                  return std::pair(TermAt(Term::DateLabel, unit) + TermAt(Term::Num0, star), color);
              }),
              {0, 23, pos, TShowVH::Vert, 0});
@@ -225,11 +227,11 @@ void THouseRings::BuildGB(bool Full)
 {
     const TVojSoft &soft = FSoft;
     Frame([&soft, Full](TCanvas &C, const QRectF &R) { DrawHouseGBPalace(soft, C, R, 8, Full); }, !Full, 90);
-    TCompassLayer *band = Ring(nullptr, QStringLiteral("GB,-22.5"), THouseRings::EightLabels([&](int d) {
-                                   return std::pair(StarSymbol(FOp.GBStarNumSymbol, PalaceData(FHouse.GBGon, d).GBStar),
-                                                    Purple);
-                               }),
-                               {140, 50, TShowPosition::Center, TShowVH::Horz, 5});
+    TCompassLayer *band =
+        Ring(nullptr, QStringLiteral("GB,-22.5"), THouseRings::EightLabels([&](int d) {
+                 return std::pair(StarSymbol(FOp.GBStarNumSymbol, PalaceData(FHouse.GBGon, d).GBStar), Purple);
+             }),
+             {140, 50, TShowPosition::Center, TShowVH::Horz, 5});
     if (Full) {
         if (FOp.ShowGBPos8 != 0)
             Ring(band, QStringLiteral("Pos8,-22.5"),
@@ -268,7 +270,8 @@ void THouseRings::BuildSK(bool Full)
           Full ? 45.0 : 12.0});
     if (Full) {
         const auto texts = [&](const QStringList &List, int TSKData::*Field, TAlphaColor Color) {
-            return THouseRings::EightLabels([&](int d) { return std::pair(TermAt(List, PalaceData(FHouse.SKGon, d).*Field), Color); });
+            return THouseRings::EightLabels(
+                [&](int d) { return std::pair(TermAt(List, PalaceData(FHouse.SKGon, d).*Field), Color); });
         };
         if (FOp.ShowSKDivin64 != 0)
             Ring(band, QStringLiteral("Divin64,-22.5"), texts(Term::Divin64s, &TSKData::Divin64, Purple),
@@ -329,10 +332,11 @@ void THouseRings::BuildPLC()
 
 void THouseRings::BuildStar9(bool Inner)
 {
-    Frame(TextCentre(5, {{Translate(Inner ? QStringLiteral("mmInSide9Star") : QStringLiteral("mmOutSide9Star")),
-                          Purple}}),
+    Frame(TextCentre(5,
+                     {{Translate(Inner ? QStringLiteral("mmInSide9Star") : QStringLiteral("mmOutSide9Star")), Purple}}),
           true, 70);
-    Definition(nullptr, NeedleText(Inner), Inner ? Sienna : RoyalBlue, {40, 30, TShowPosition::Center, TShowVH::Vert, 0});
+    Definition(nullptr, NeedleText(Inner), Inner ? Sienna : RoyalBlue,
+               {40, 30, TShowPosition::Center, TShowVH::Vert, 0});
     const auto &stars = Inner ? FHouse.InSide9Star : FHouse.OutSide9Star;
     TLabels labels;
     for (int m = 0; m < 24; ++m)
@@ -346,14 +350,15 @@ void THouseRings::BuildCK()
 {
     const int layout = FHouse.CK();
     const QString key = FHouse.CKChange < 0 ? QStringLiteral("CKLayout") : QStringLiteral("CKChange");
-    Centre(TextCentre(5, {{FillWordMarks(Translate(key), {TermInLanguage(TermAt(Term::Seat8, layout))}), Purple}}), 40, 0);
+    Centre(TextCentre(5, {{FillWordMarks(Translate(key), {TermInLanguage(TermAt(Term::Seat8, layout))}), Purple}}), 40,
+           0);
     CaptionRing(30, 20);
     const bool english = FOp.ShowCKEng != 0;
-    TCompassLayer *trigrams =
-        english ? Definition(nullptr, QStringLiteral("八卦E,-22.5,Kan,Gen,Zhen,Xun,Li,Kun,Dui,Qian"), Sienna,
-                             {36, 13, TShowPosition::LeftCenter, TShowVH::Horz, 1})
-                : Definition(nullptr, Script(u"八卦,-22.5,坎,艮,震,巽,離,坤,兌,乾"), Sienna,
-                             {32, 25, TShowPosition::RightCenter, TShowVH::Horz, 1});
+    TCompassLayer *trigrams = english
+                                  ? Definition(nullptr, QStringLiteral("八卦E,-22.5,Kan,Gen,Zhen,Xun,Li,Kun,Dui,Qian"),
+                                               Sienna, {36, 13, TShowPosition::LeftCenter, TShowVH::Horz, 1})
+                                  : Definition(nullptr, Script(u"八卦,-22.5,坎,艮,震,巽,離,坤,兌,乾"), Sienna,
+                                               {32, 25, TShowPosition::RightCenter, TShowVH::Horz, 1});
     if (english)
         Definition(trigrams, QStringLiteral("八方E,-22.5,N,NE,E,SE,S,SW,W,NW"), Black,
                    {0, 17, TShowPosition::LeftCenter, TShowVH::Horz, 0});
@@ -414,8 +419,8 @@ void THouseRings::BuildCK()
     // Up to two places of two characters share a mountain.
     Ring(nullptr, QStringLiteral("CK24,-22.5"), mountains, {80, 18, TShowPosition::Center, TShowVH::Vert, 0});
     if (english) {
-        TCompassLayer *placeRing = Ring(nullptr, QStringLiteral("eCK24,-22.5"), firstEnglish,
-                                     {44, 18, TShowPosition::Top, TShowVH::Horz, 0});
+        TCompassLayer *placeRing =
+            Ring(nullptr, QStringLiteral("eCK24,-22.5"), firstEnglish, {44, 18, TShowPosition::Top, TShowVH::Horz, 0});
         Ring(placeRing, QStringLiteral("eCK24b,-22.5"), secondEnglish, {0, 18, TShowPosition::Top, TShowVH::Horz, 0});
     }
     DegreeRing(FOp.ShowCKDeg);
@@ -441,34 +446,22 @@ void THouseRings::BuildPlain(int Sectors)
 void THouseRings::Build(THouseOViewType Set)
 {
     switch (Set) {
-    case THouseOViewType::BJ:
-        return BuildBJ();
-    case THouseOViewType::BJSmall:
-        return BuildBJSmall();
+    case THouseOViewType::BJ: return BuildBJ();
+    case THouseOViewType::BJSmall: return BuildBJSmall();
     case THouseOViewType::GB:
-    case THouseOViewType::GBFull:
-        return BuildGB(Set == THouseOViewType::GBFull);
+    case THouseOViewType::GBFull: return BuildGB(Set == THouseOViewType::GBFull);
     case THouseOViewType::SK:
-    case THouseOViewType::SKFull:
-        return BuildSK(Set == THouseOViewType::SKFull);
-    case THouseOViewType::CityGate:
-        return BuildCityGate();
-    case THouseOViewType::PLC:
-        return BuildPLC();
+    case THouseOViewType::SKFull: return BuildSK(Set == THouseOViewType::SKFull);
+    case THouseOViewType::CityGate: return BuildCityGate();
+    case THouseOViewType::PLC: return BuildPLC();
     case THouseOViewType::InSide9Star:
-    case THouseOViewType::OutSide9Star:
-        return BuildStar9(Set == THouseOViewType::InSide9Star);
-    case THouseOViewType::CK:
-        return BuildCK();
+    case THouseOViewType::OutSide9Star: return BuildStar9(Set == THouseOViewType::InSide9Star);
+    case THouseOViewType::CK: return BuildCK();
     case THouseOViewType::Inter60D:
     case THouseOViewType::Inter60T:
-    case THouseOViewType::Inter60TD:
-        return BuildInter60(Set);
-    case THouseOViewType::CMDJ:
-        return BuildCMDJ();
-    case THouseOViewType::Compass8:
-        return BuildPlain(8);
-    case THouseOViewType::Compass24:
-        return BuildPlain(24);
+    case THouseOViewType::Inter60TD: return BuildInter60(Set);
+    case THouseOViewType::CMDJ: return BuildCMDJ();
+    case THouseOViewType::Compass8: return BuildPlain(8);
+    case THouseOViewType::Compass24: return BuildPlain(24);
     }
 }

@@ -22,14 +22,16 @@
 
 namespace {
 
-constexpr TAlphaColor Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF008000, Blue = 0xFF0000FF,
-                      Grey = 0xFF808080, Brown = 0xFFA52A2A, Purple = 0xFF800080, DarkRed = 0xFF8B0000,
-                      DarkOrange = 0xFFFF8C00, Sienna = 0xFFA0522D, Silver = 0xFFC0C0C0, LightBlue = 0xFFADD8E6;
+constexpr TAlphaColor Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF008000, Blue = 0xFF0000FF, Grey = 0xFF808080,
+                      Brown = 0xFFA52A2A, Purple = 0xFF800080, DarkRed = 0xFF8B0000, DarkOrange = 0xFFFF8C00,
+                      Sienna = 0xFFA0522D, Silver = 0xFFC0C0C0, LightBlue = 0xFFADD8E6;
 
 // The 120 divisions of the earth plate with their pillar names, and their
 // elements; the start angle is written in for each plate.
-const char16_t Divisions[] = u"分金,-22.5,,丁亥,,辛亥,,,丙子,,庚子,,,丙子,,庚子,,,丁丑,,辛丑,,,丁丑,,辛丑,,,丙寅,,庚寅,,,丙寅,,庚寅,,,丁卯,,辛卯,,,丁卯,,辛卯,,,丙辰,,庚辰,,,丙辰,,庚辰,,,丁巳,,辛巳,,,丁巳,,辛巳,,,丙午,,庚午,,,丙午,,庚午,,,丁未,,辛未,,,丁未,,辛未,,,丙申,,庚申,,,丙申,,庚申,,,丁酉,,辛酉,,,丁酉,,辛酉,,,丙戌,,庚戌,,,丙戌,,庚戌,,,丁亥,,辛亥,";
-const char16_t DivisionFives[] = u"分金五行,-22.5,,土,,金,,,水,,土,,,水,,土,,,水,,土,,,水,,土,,,火,,木,,,火,,木,,,火,,木,,,火,,木,,,土,,金,,,土,,金,,,土,,金,,,土,,金,,,水,,土,,,水,,土,,,水,,土,,,水,,土,,,火,,木,,,火,,木,,,火,,木,,,火,,木,,,土,,金,,,土,,金,,,土,,金,";
+const char16_t Divisions[] =
+    u"分金,-22.5,,丁亥,,辛亥,,,丙子,,庚子,,,丙子,,庚子,,,丁丑,,辛丑,,,丁丑,,辛丑,,,丙寅,,庚寅,,,丙寅,,庚寅,,,丁卯,,辛卯,,,丁卯,,辛卯,,,丙辰,,庚辰,,,丙辰,,庚辰,,,丁巳,,辛巳,,,丁巳,,辛巳,,,丙午,,庚午,,,丙午,,庚午,,,丁未,,辛未,,,丁未,,辛未,,,丙申,,庚申,,,丙申,,庚申,,,丁酉,,辛酉,,,丁酉,,辛酉,,,丙戌,,庚戌,,,丙戌,,庚戌,,,丁亥,,辛亥,";
+const char16_t DivisionFives[] =
+    u"分金五行,-22.5,,土,,金,,,水,,土,,,水,,土,,,水,,土,,,水,,土,,,火,,木,,,火,,木,,,火,,木,,,火,,木,,,土,,金,,,土,,金,,,土,,金,,,土,,金,,,水,,土,,,水,,土,,,水,,土,,,水,,土,,,火,,木,,,火,,木,,,火,,木,,,火,,木,,,土,,金,,,土,,金,,,土,,金,";
 
 QString Script(const QString &Text)
 {
@@ -94,8 +96,8 @@ THouseRings::TMarks THouseRings::MountainMarks(int Y, int Nayin) const
         const int branch = GetMountainBranch(m);
         if (FOp.DieCHSeat && GetOvercomeFive(HouseTable::MountainFive[m]) == Nayin)
             mark(m);
-        if (branch >= 0 && ((FOp.DieCrimeSeat && IsBranchPunish(Y, branch, false)) ||
-                            (FOp.DieGFSeat && branch == unlucky)))
+        if (branch >= 0 &&
+            ((FOp.DieCrimeSeat && IsBranchPunish(Y, branch, false)) || (FOp.DieGFSeat && branch == unlucky)))
             marks.Tint[m] = LightBlue;
     }
     return marks;
@@ -166,8 +168,11 @@ void THouseRings::BuildInter60(THouseOViewType Set)
                                            {32, 25, TShowPosition::Center, TShowVH::Vert, 0}, branches);
     TMarks trigrams(12);
     const int marry = FHouse.MyHouse().MarryDie;
-    for (int s : marry == 1 ? QList<int>{11} : marry == 3 ? QList<int>{11, 2} : marry == 2 ? QList<int>{8}
-                            : marry == 4 ? QList<int>{8, 5} : QList<int>{})
+    for (int s : marry == 1   ? QList<int>{11}
+                 : marry == 3 ? QList<int>{11, 2}
+                 : marry == 2 ? QList<int>{8}
+                 : marry == 4 ? QList<int>{8, 5}
+                              : QList<int>{})
         trigrams.Marked[s] = true;
     TCompassLayer *trigramRing = MarkedRing(nullptr, Script(QStringLiteral("卦位兼山,-30,")) + empty12, Black,
                                             {0, 25, TShowPosition::Center, TShowVH::Vert, 0}, trigrams);
@@ -226,14 +231,15 @@ void THouseRings::BuildCMDJ()
     Ring(gods, QStringLiteral("TP,-22.5"),
          THouseRings::EightLabels([&](int d) { return std::pair(TermAt(Term::Stem, qm.TP[s][palace(d)]), Purple); }),
          {0, 35, TShowPosition::LeftCenter, TShowVH::Horz, 0});
-    TCompassLayer *doors = Ring(nullptr, QStringLiteral("Door,-22.5"), THouseRings::EightLabels([&](int d) {
-                                    const int door = CMDJDoorIndex(qm.VojCMDJOp().DoorMode, qm.Door[s][d]);
-                                    return std::pair(TermAt(Term::CMDJDoor, door),
-                                                     CMDJDoorTraits(door).Good == 1 ? Blue : Red);
-                                }),
-                                {70, 50, TShowPosition::Center, TShowVH::Horz, 0});
-    Ring(doors, QStringLiteral("GB,-22.5"),
-         THouseRings::EightLabels([&](int d) { return std::pair(TermAt(Term::GB, qm.Gon9[s][palace(d)]), DarkOrange); }),
+    TCompassLayer *doors =
+        Ring(nullptr, QStringLiteral("Door,-22.5"), THouseRings::EightLabels([&](int d) {
+                 const int door = CMDJDoorIndex(qm.VojCMDJOp().DoorMode, qm.Door[s][d]);
+                 return std::pair(TermAt(Term::CMDJDoor, door), CMDJDoorTraits(door).Good == 1 ? Blue : Red);
+             }),
+             {70, 50, TShowPosition::Center, TShowVH::Horz, 0});
+    Ring(doors, QStringLiteral("GB,-22.5"), THouseRings::EightLabels([&](int d) {
+             return std::pair(TermAt(Term::GB, qm.Gon9[s][palace(d)]), DarkOrange);
+         }),
          {0, 30, TShowPosition::LeftCenter, TShowVH::Vert, 0});
     Pos8Ring(doors, {0, 30, TShowPosition::RightCenter, TShowVH::Vert, 0});
     TCompassLayer *stars = Ring(nullptr, QStringLiteral("Star9,-22.5"), THouseRings::EightLabels([&](int d) {

@@ -40,16 +40,11 @@ QRectF SlotRect(const QRectF &R, double X, const TSlot &S)
     const double h0 = R.left() + X + S.Third * cw + S.Part * cw / 3;
     const double v0 = R.top() + X + S.Third * ch + S.Part * ch / 3;
     switch (S.Strip) {
-    case TStrip::Bottom:
-        return QRectF(h0, R.bottom() - X, cw / 3, X);
-    case TStrip::Top:
-        return QRectF(h0, R.top(), cw / 3, X);
-    case TStrip::Left:
-        return QRectF(R.left(), v0, X, ch / 3);
-    case TStrip::Right:
-        return QRectF(R.right() - X, v0, X, ch / 3);
-    case TStrip::Corner:
-        break;
+    case TStrip::Bottom: return QRectF(h0, R.bottom() - X, cw / 3, X);
+    case TStrip::Top: return QRectF(h0, R.top(), cw / 3, X);
+    case TStrip::Left: return QRectF(R.left(), v0, X, ch / 3);
+    case TStrip::Right: return QRectF(R.right() - X, v0, X, ch / 3);
+    case TStrip::Corner: break;
     }
     return QRectF(S.Third ? R.right() - X : R.left(), S.Part ? R.bottom() - X : R.top(), X, X);
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr TAlphaColor DarkGreen = 0xFF006400, DarkOrange = 0xFFFF8C00, DarkRed = 0xFF8B0000,
-                      Grey = 0xFF808080, RedBox = 0x33FF0000, YellowBox = 0x4CFFFF00;
+constexpr TAlphaColor DarkGreen = 0xFF006400, DarkOrange = 0xFFFF8C00, DarkRed = 0xFF8B0000, Grey = 0xFF808080,
+                      RedBox = 0x33FF0000, YellowBox = 0x4CFFFF00;
 
 enum class TGrid { EightMansion, FlyingStar };
 
@@ -92,8 +92,8 @@ void DrawFlowStars(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas,
     const bool yearFirst = Soft.SysOp->ShowFGOrder == 1;
     for (int k = 0; k < 4; ++k) {
         const int column = yearFirst ? FirstColumn + k : FirstColumn + 3 - k;
-        DrawGridTextV(Grid, Canvas, Soft.SysOp->GBColor[k],
-                      TermAt(Term::DateLabel, k) + TermAt(Term::Num0, Stars[k]), column, 4, 1, 2, 0.9);
+        DrawGridTextV(Grid, Canvas, Soft.SysOp->GBColor[k], TermAt(Term::DateLabel, k) + TermAt(Term::Num0, Stars[k]),
+                      column, 4, 1, 2, 0.9);
     }
 }
 
@@ -110,7 +110,7 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
     DrawGridText(Grid, Canvas, MpColor::DarkBlue, Person.NameSrc, 0, 1, 1, 2, -0.9);
     DrawGridText(Grid, Canvas, DarkRed,
                  FillWordMarks(Translate(QStringLiteral("BJBirYearCenter")),
-                           {TermInLanguage(TermAt(Term::Sex, Person.Sex)), QString::number(birth.Year_())}),
+                               {TermInLanguage(TermAt(Term::Sex, Person.Sex)), QString::number(birth.Year_())}),
                  0, 3, 1, 2, -0.9);
     if (birth.Year_() != birth.Year())
         DrawGridText(Grid, Canvas, MpColor::Green,
@@ -118,8 +118,8 @@ void DrawOccupantCenter(const TTextGrid &Grid, TCanvas &Canvas, const TMyData &P
                      1, 2, -0.9);
     DrawGridText(Grid, Canvas, MpColor::Blue,
                  FillWordMarks(Translate(QStringLiteral("BJBirCenter")),
-                           {QString::number(TrigramLoShu(t)), TermInLanguage(TrigramGroup(t)),
-                            TermInLanguage(TermAt(Term::Divin8, t))}),
+                               {QString::number(TrigramLoShu(t)), TermInLanguage(TrigramGroup(t)),
+                                TermInLanguage(TermAt(Term::Divin8, t))}),
                  0, 7, 1, 2, -0.9);
 }
 
@@ -152,10 +152,10 @@ void DrawHouseCenter(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canva
         return;
     }
     const int trigram = HouseTable::DirectionDivin8[house.Seat8 >= 0 && house.Seat8 <= 7 ? house.Seat8 : 8];
-    DrawCentreCaption(Grid, Canvas, MpColor::Purple,
-                      FillWordMarks(Translate(QStringLiteral("BJCenter")),
-                                    {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") +
-                                                    TermAt(Term::Divin8, trigram))}));
+    DrawCentreCaption(
+        Grid, Canvas, MpColor::Purple,
+        FillWordMarks(Translate(QStringLiteral("BJCenter")),
+                      {TermInLanguage(TrigramGroup(trigram) + QStringLiteral("四") + TermAt(Term::Divin8, trigram))}));
 }
 
 void DrawSKFullTexts(const TVojSoft &Soft, const TTextGrid &Grid, TCanvas &Canvas, const TSKData &D, int Dir)
@@ -205,8 +205,8 @@ void DrawHouseBJPalace(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect
                  PalaceAngleText(Soft, Dir, house.VojHouseOp().ShowBJBoxAngleType, TGrid::EightMansion), 1, 0, 2, 1,
                  -0.9);
     if (Dir == house.Seat8)
-        DrawBoxText(grid, Canvas, TermAt(Term::Seat24, house.Seat) + TermAt(Term::MpHouseMisc, 0), 1, 4, 2, 1,
-                    BoxColor, Grey);
+        DrawBoxText(grid, Canvas, TermAt(Term::Seat24, house.Seat) + TermAt(Term::MpHouseMisc, 0), 1, 4, 2, 1, BoxColor,
+                    Grey);
     else if (Dir == (house.Seat8 + 4) % 8)
         DrawBoxText(grid, Canvas, TermAt(Term::Seat24, house.Toward) + TermAt(Term::MpHouseMisc, 1), 1, 4, 2, 1,
                     BoxColor, Grey);

@@ -41,20 +41,19 @@ void DrawJudgement(const TVojFateOp &Op, const TTextGrid &Grid, TCanvas &Canvas,
 {
     if (L.GoodBad < 0 || L.GoodBad >= Op.GoodBadSymbol.size())
         return;
-    DrawGridText(Grid, Canvas, L.GoodBad != 0 ? MpColor::Red : MpColor::Blue, Op.GoodBadSymbol.mid(L.GoodBad, 1), X,
-                 Y, W, 1, 0.9);
+    DrawGridText(Grid, Canvas, L.GoodBad != 0 ? MpColor::Red : MpColor::Blue, Op.GoodBadSymbol.mid(L.GoodBad, 1), X, Y,
+                 W, 1, 0.9);
 }
 
 // The grid's number in red and its element in its colour, both bold.
-void DrawNumberAndFive(const TVojFateOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojLayout &L,
-                       QRectF Number, QRectF Five)
+void DrawNumberAndFive(const TVojFateOp &Op, const TTextGrid &Grid, TCanvas &Canvas, const TVojLayout &L, QRectF Number,
+                       QRectF Five)
 {
     Canvas.Font().Style |= TFontStyle::Bold;
     DrawGridText(Grid, Canvas, MpColor::Red, QString::number(L.NumSrc), Number.x(), Number.y(), Number.width(),
                  Number.height(), 0.9);
     const TAlphaColor color = L.Five >= 0 && L.Five < 5 ? TAlphaColor(Op.FiveColor[L.Five]) : MpColor::Black;
-    DrawGridText(Grid, Canvas, color, TermAt(Term::Five, L.Five), Five.x(), Five.y(), Five.width(), Five.height(),
-                 0.9);
+    DrawGridText(Grid, Canvas, color, TermAt(Term::Five, L.Five), Five.x(), Five.y(), Five.width(), Five.height(), 0.9);
     Canvas.Font().Style &= ~TFontStyles(TFontStyle::Bold);
 }
 
@@ -165,8 +164,7 @@ void DrawGvNameSummary(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect
     DrawNameColumn(Soft, Canvas, grid.ToRect(4, 0, 5, 6), false);
     const QRectF minis[NameGridCount] = {{9, 0, 3, 2}, {9, 2, 3, 2}, {9, 4, 3, 2}, {5, 6, 3, 2}, {0.5, 4, 3, 2}};
     for (int i = 0; i < NameGridCount; ++i)
-        DrawNameGridMini(Soft, Canvas, grid.ToRect(minis[i].x(), minis[i].y(), minis[i].width(), minis[i].height()),
-                         i);
+        DrawNameGridMini(Soft, Canvas, grid.ToRect(minis[i].x(), minis[i].y(), minis[i].width(), minis[i].height()), i);
     DrawMarkImage(Soft, Canvas, grid, 0, 6, 4, 2);
     DrawGridFrame(grid, Canvas);
     const QRectF lines[] = {{4, 0, 0, 6}, {9, 0, 0, 6}, {9, 2, 3, 0}, {9, 4, 3, 0}, {0, 6, 12, 0}, {0, 3, 4, 0}};
@@ -192,8 +190,8 @@ void DrawNameColumn(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, b
         DrawNameExtraOne(Soft, Canvas, cell());
 }
 
-void DrawNameChar(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, const TVojWord &Word,
-                  TAlphaColor Color, bool Detail)
+void DrawNameChar(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, const TVojWord &Word, TAlphaColor Color,
+                  bool Detail)
 {
     const TVojFateOp &op = *Soft.VojFate->VojFateOp;
     const bool showFive = op.ShowWordFive != 0;
@@ -209,8 +207,8 @@ void DrawNameChar(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, con
     DrawGridText(grid, Canvas, MpColor::Red, QString::number(Word.Stroke), c, 0, 1, 2, Detail ? 0.9 : -0.9);
     c = 3;
     if (Detail) {
-        grid.DrawBlockText(Canvas, c, 0.5, 1, 1, TermAt(Term::Radical, Word.iRadical).left(1), 0.9,
-                           NameColor::DarkGrey, NameColor::White, 0.03);
+        grid.DrawBlockText(Canvas, c, 0.5, 1, 1, TermAt(Term::Radical, Word.iRadical).left(1), 0.9, NameColor::DarkGrey,
+                           NameColor::White, 0.03);
         c += 1;
     }
     if (showFive && Word.Five >= 0)
@@ -227,12 +225,9 @@ void DrawNameExtraOne(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
 QString GetNameCharText(const TVojSoft &Soft, const TVojWord &Word)
 {
     switch (Soft.VojFate->VojFateOp->ShowWord) {
-    case 2:
-        return GetWordCS(Word);
-    case 3:
-        return Word.Unicode;
-    default:
-        return GetWordCT(Word);
+    case 2: return GetWordCS(Word);
+    case 3: return Word.Unicode;
+    default: return GetWordCT(Word);
     }
 }
 
@@ -243,8 +238,7 @@ void DrawNameThreeParts(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rec
     const int s = std::clamp(fate.MyData->SurName, 0, n);
     const auto text = [&](int i) { return i >= 0 && i < n ? GetNameCharText(Soft, fate.NameWord[i]) : QString(); };
     const TTextGrid grid(Rect, 8, 12);
-    const QString bands[3] = {text(0) + (s == 2 ? text(1) : QString()), n - s >= 2 ? text(s) : QString(),
-                              text(n - 1)};
+    const QString bands[3] = {text(0) + (s == 2 ? text(1) : QString()), n - s >= 2 ? text(s) : QString(), text(n - 1)};
     for (int i = 0; i < 3; ++i) {
         const double top = 4.0 * i;
         DrawGridTextV(grid, Canvas, i == 0 ? MpColor::Blue : MpColor::Black, bands[i], 1, top, 2, 4, 0.9);

@@ -33,8 +33,8 @@ void DrawGvNameSummary(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect
 // given name.
 void DrawNameColumn(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, bool Detail);
 // One character: its forms by ShowWord, strokes, radical (Detail), element.
-void DrawNameChar(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, const TVojWord &Word,
-                  TAlphaColor Color, bool Detail);
+void DrawNameChar(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, const TVojWord &Word, TAlphaColor Color,
+                  bool Detail);
 // The circled one of an added stroke, in the stroke column.
 void DrawNameExtraOne(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect);
 // The character as ShowWord shows it.

@@ -115,17 +115,13 @@ int CMDJDoorIndex(int DoorMode, int Value)
 {
     switch (DoorMode) {
     case 1:
-    case 3:
-        return CMDJMath::FlyingDoor(Value);
+    case 3: return CMDJMath::FlyingDoor(Value);
     case 2:
-    case 4:
-        return At(FlyingDoorsOuter, Value);
+    case 4: return At(FlyingDoorsOuter, Value);
     case 0:
     case 5:
-    case 6:
-        return Value >= 0 && Value < 9 ? Value : -1;
-    default:
-        return -1;
+    case 6: return Value >= 0 && Value < 9 ? Value : -1;
+    default: return -1;
     }
 }
 

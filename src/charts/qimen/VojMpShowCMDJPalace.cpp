@@ -30,8 +30,8 @@ struct TPalaceCell
 
     TPalaceCell(const TVojSoft &Soft1, TCanvas &Canvas1, const QRectF &Rect, int Palace)
         : Soft(Soft1), E(*Soft1.VojCMDJ), O(E.VojCMDJOp()), Canvas(Canvas1), Grid(Rect, 6, 7),
-          S(CMDJStyle(O.StyleMode)), t(CMDJScope(E)), p(Palace), d(CMDJPalaceDir(E, Palace)),
-          L(CMDJLodgingPalace(E)), Day(E.IsDay())
+          S(CMDJStyle(O.StyleMode)), t(CMDJScope(E)), p(Palace), d(CMDJPalaceDir(E, Palace)), L(CMDJLodgingPalace(E)),
+          Day(E.IsDay())
     {
     }
 
@@ -142,16 +142,11 @@ QString TPalaceCell::LabelText(bool OwnVoid, bool SecondVoid) const
                              : SecondVoid ? TermAt(Term::MpCMDJMisc, 15)
                                           : QString();
     switch (E.SwitchDivin) {
-    case 0:
-        return trigram;
-    case 1:
-        return voidName.isEmpty() ? trigram : voidName;
-    case 2:
-        return direction;
-    case 3:
-        return voidName.isEmpty() ? direction : voidName;
-    default:
-        return QString();
+    case 0: return trigram;
+    case 1: return voidName.isEmpty() ? trigram : voidName;
+    case 2: return direction;
+    case 3: return voidName.isEmpty() ? direction : voidName;
+    default: return QString();
     }
 }
 
@@ -165,8 +160,7 @@ void TPalaceCell::Label()
     if (own)
         Grid.DrawBlockTextV(Canvas, 0.1, 4.1, 1.8, 1.8, text, 0.7, CMDJColor::Grey, CMDJColor::White, 0.03);
     else if (second)
-        Grid.DrawBlockTextV(Canvas, 0.1, 4.1, 1.8, 1.8, text, 0.7, CMDJColor::DarkSeaGreen, CMDJColor::White,
-                            0.03);
+        Grid.DrawBlockTextV(Canvas, 0.1, 4.1, 1.8, 1.8, text, 0.7, CMDJColor::DarkSeaGreen, CMDJColor::White, 0.03);
     else
         DrawGridTextV(Grid, Canvas, CMDJColor::Green, text, 0.1, 4.1, 1.8, 1.8, 0.7);
 }
@@ -210,8 +204,7 @@ void TPalaceCell::PlateStem(int Stem, int CentreStem, bool Split, QPointF Pos, T
     const double x = Pos.x(), y = Pos.y();
     if (Split && O.Gon5TDMode != 0) {
         DrawGridText(Grid, Canvas, Color, TermAt(Term::Stem, Stem), x - 0.2, y + 0.2, 1.5, 1.5, size);
-        DrawGridText(Grid, Canvas, CMDJColor::Grey, TermAt(Term::Stem, CentreStem), x + 0.7, y + 0.2, 1.5, 1.5,
-                     size);
+        DrawGridText(Grid, Canvas, CMDJColor::Grey, TermAt(Term::Stem, CentreStem), x + 0.7, y + 0.2, 1.5, 1.5, size);
     } else if (!(O.Gon5TDMode == 1 && p == 5)) {
         DrawGridText(Grid, Canvas, Color, TermAt(Term::Stem, Stem), x, y, 2, 2, size);
     }
@@ -222,8 +215,7 @@ void TPalaceCell::StarName()
     const int star = Star();
     const TAlphaColor color = CMDJSymbolColor(Soft, O.CMDJStar9Color, CMDJStarTraits(star));
     if (Day) {
-        DrawGridTextV(Grid, Canvas, color, TermAt(Term::CMDJDayStar9, star), S.DayStar.x(), S.DayStar.y(), 2, 2,
-                      0.7);
+        DrawGridTextV(Grid, Canvas, color, TermAt(Term::CMDJDayStar9, star), S.DayStar.x(), S.DayStar.y(), 2, 2, 0.7);
         return;
     }
     const double x = S.Star.x(), y = S.Star.y();
@@ -240,8 +232,7 @@ void TPalaceCell::Gon9Number()
     const QString numeral = CMDJGBNumeral(E.Gon9[t][p]);
     const double size = 0.7 * S.NumberFactor;
     if (O.StyleMode == 1 && Mark)
-        DrawGridText(Grid, Canvas, CMDJColor::DarkOrange, numeral, S.Gon9.x() + 0.3, S.Gon9.y() + 0.8, 1.4, 1.4,
-                     size);
+        DrawGridText(Grid, Canvas, CMDJColor::DarkOrange, numeral, S.Gon9.x() + 0.3, S.Gon9.y() + 0.8, 1.4, 1.4, size);
     else
         DrawGridText(Grid, Canvas, CMDJColor::DarkOrange, numeral, S.Gon9.x(), S.Gon9.y(), 2, 2, size);
 }
@@ -303,8 +294,8 @@ void TPalaceCell::Strip()
         const int b = E.DaSe[size_t(p)], a = std::max(b - 10, 1);
         DrawGridText(Grid, Canvas, CMDJColor::Blue, QStringLiteral("%1~%2").arg(a).arg(b), 0, 5.5, 3.5, 1.5, -0.7);
         if (p != 5)
-            DrawGridText(Grid, Canvas, CMDJColor::Red, QString::number(E.Lucky[size_t(p)]) + QStringLiteral("★"),
-                         3.5, 5.5, 2.5, 1.5, -0.7);
+            DrawGridText(Grid, Canvas, CMDJColor::Red, QString::number(E.Lucky[size_t(p)]) + QStringLiteral("★"), 3.5,
+                         5.5, 2.5, 1.5, -0.7);
         return;
     }
     switch (CMDJMod(O.ShowLayout + E.SwitchLayout, 3)) {
@@ -312,11 +303,8 @@ void TPalaceCell::Strip()
         DrawGridText(Grid, Canvas, CMDJColor::Red, QString(std::max(E.GS[t][p], 0), u'o'), 0, 5.5, 3, 1.5, -0.7);
         DrawGridText(Grid, Canvas, CMDJColor::Green, QString(std::max(E.BS[t][p], 0), u'x'), 3, 5.5, 3, 1.5, -0.7);
         break;
-    case 2:
-        PatternNames();
-        break;
-    default:
-        break;
+    case 2: PatternNames(); break;
+    default: break;
     }
 }
 

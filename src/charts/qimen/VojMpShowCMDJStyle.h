@@ -11,10 +11,10 @@ struct TCMDJStyle
     QPointF Heaven, Earth;   // heaven- and earth-plate stems
     QPointF DayHeaven, DayEarth;
     QPointF Star, DayStar;
-    QPointF Gon9;            // nine-palace number
-    QPointF God;             // spirit
+    QPointF Gon9; // nine-palace number
+    QPointF God;  // spirit
     QPointF Door;
-    QPointF FlyStem;         // flying stem and travelling horse
+    QPointF FlyStem; // flying stem and travelling horse
     double FlySize;
     double StemFactor, NumberFactor, GodFactor, DoorRatio;
     // Height of the 未符/過符 label under a spirit: lower where the label

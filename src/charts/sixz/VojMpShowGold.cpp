@@ -119,7 +119,8 @@ void DrawGoldInfo(const TVojSoft &Soft, bool BirHide, TCanvas &Canvas, const QRe
     DrawRenYearData(Soft, g, cast, BirHide, grid, Canvas, 6);
     DrawRenColumnText(grid, Canvas, MpColor::Blue, RenMonthGenText(g.GoldMonthGenJH, g.GoldMonthGen), 2, 6);
 
-    DrawRenLines(grid, Canvas,
-                 {QLineF(1, 0, 1, 11), QLineF(2, 0, 2, 11), QLineF(0, 2, 3, 2), QLineF(0, 4, 3, 4), QLineF(0, 6, 3, 6)});
+    DrawRenLines(
+        grid, Canvas,
+        {QLineF(1, 0, 1, 11), QLineF(2, 0, 2, 11), QLineF(0, 2, 3, 2), QLineF(0, 4, 3, 4), QLineF(0, 6, 3, 6)});
     DrawGridFrame(grid, Canvas);
 }

@@ -63,8 +63,8 @@ void DrawRenVoids(const TTextGrid &Grid, TCanvas &Canvas, const TVojRenBase &Eng
 void DrawRenCastKind(const TTextGrid &Grid, TCanvas &Canvas, const TMyRenCast &Cast, double X, double Y)
 {
     const bool night = Cast.HourType != 0;
-    DrawGridTextV(Grid, Canvas, night ? RenColor::DarkRed : MpColor::Blue, TermAt(Term::MpMisc, night ? 22 : 21), X,
-                  Y, 1, 2, 0.9);
+    DrawGridTextV(Grid, Canvas, night ? RenColor::DarkRed : MpColor::Blue, TermAt(Term::MpMisc, night ? 22 : 21), X, Y,
+                  1, 2, 0.9);
 }
 
 namespace {
@@ -79,8 +79,8 @@ void DrawMovingYear(const TVojRenBase &Engine, const TMyRenCast &Cast, const TTe
     }
     if (Cast.UserValues())
         return;
-    DrawGridTextV(Grid, Canvas, RenColor::DarkOrange, StemBranchText(Engine.FlowPP.TG(), Engine.FlowPP.DG()), 0, Row,
-                  1, 2, 0.9);
+    DrawGridTextV(Grid, Canvas, RenColor::DarkOrange, StemBranchText(Engine.FlowPP.TG(), Engine.FlowPP.DG()), 0, Row, 1,
+                  2, 0.9);
     DrawGridText(Grid, Canvas, MpColor::Red, QString::number(Engine.Age), 0, Row + 2, 1, 1, 0.9);
     DrawGridTextV(Grid, Canvas, MpColor::Black, TermAt(Term::Age, 1), 0, Row + 3, 1, 1, 0.9);
 }

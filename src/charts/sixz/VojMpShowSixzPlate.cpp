@@ -80,8 +80,7 @@ void DrawSixzPlate4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
     for (int k = 0; k < 12; ++k) {
         const TTextGrid g = palace(k);
         DrawGridText(g, Canvas, MpColor::Purple, TermAt(Term::SixzGods, s.GonG[k]), 0, 0, 1.1, 0.9, 0.9);
-        DrawGridText(g, Canvas, RenColor::DarkGoldenrod, TermAt(Term::Stem, s.GonHide[k] % 100), 1.1, 0, 0.9, 0.9,
-                     0.9);
+        DrawGridText(g, Canvas, RenColor::DarkGoldenrod, TermAt(Term::Stem, s.GonHide[k] % 100), 1.1, 0, 0.9, 0.9, 0.9);
         DrawGridText(g, Canvas, MpColor::Blue, TermAt(Term::Bran, s.GonT[k]), 0, 0.9, 1.1, 1.1, 0.9);
         DrawSixzVoidMark(Soft, Canvas, g.ToRect(0, 0.9, 1.1, 1.1), s.GonT[k]);
         DrawGridText(g, Canvas, RenColor::Grey, TermAt(Term::Bran, k), 1.1, 1.1, 0.9, 0.9, 0.9);

@@ -98,8 +98,7 @@ void DrawSixzMonthGen(const TVojSixz &Engine, const TTextGrid &Grid, TCanvas &Ca
         return;
     }
     DrawGridTextV(Grid, Canvas, MpColor::Black, TermAt(Term::MpSixzMisc, 3), 0, 4, 1, 2, 0.9);
-    DrawRenColumnText(Grid, Canvas, MpColor::Blue, RenMonthGenText(Engine.SixzMonthGenJH, Engine.SixzMonthGen), 0,
-                      6);
+    DrawRenColumnText(Grid, Canvas, MpColor::Blue, RenMonthGenText(Engine.SixzMonthGenJH, Engine.SixzMonthGen), 0, 6);
 }
 
 // 第…局, or 訂…局 for a layout number the user set.
@@ -107,8 +106,7 @@ void DrawSixzLayoutNum(const TVojSixz &Engine, const TTextGrid &Grid, TCanvas &C
 {
     const TMySixz &cast = Engine.MySixz();
     const bool user = cast.UserTGGod < 0 && cast.UserLayoutNum >= 0;
-    const QString text =
-        FormatWord(TermAt(Term::MpSixzMisc, user ? 10 : 9), IntToChineseNum(Engine.LayoutNum, false));
+    const QString text = FormatWord(TermAt(Term::MpSixzMisc, user ? 10 : 9), IntToChineseNum(Engine.LayoutNum, false));
     DrawGridTextV(Grid, Canvas, user ? MpColor::Red : MpColor::Brown, text, 1, 8, 1, 3, 0.9);
 }
 

@@ -278,9 +278,7 @@ void TVojMpGv::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, floa
         CenterGon = CenterPanels;
     } else if (SelTag >= 0 && SelTag < 12) {
         switch (Fate().VojFateOp->ShowGon12Mode) {
-        case 0:
-            CenterGon = CenterSelected;
-            break;
+        case 0: CenterGon = CenterSelected; break;
         case 1:
             CenterGon = SelTag;
             GvFlowFrame->HideGonTG();
@@ -298,8 +296,7 @@ void TVojMpGv::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, floa
                 GvFlowFrame->HideGonTG();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     TVojTouchPaint::MouseUp(Button, Shift, X, Y);

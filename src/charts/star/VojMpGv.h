@@ -29,18 +29,18 @@ public:
     ~TVojMpGv() override;
 
     // Centre states besides a palace number 0..11.
-    static constexpr int CenterPanels = 12;     // the information panels
-    static constexpr int CenterTapped = -12;    // the centre itself was tapped
-    static constexpr int CenterSelected = -1;   // a palace was selected, nothing enlarged
+    static constexpr int CenterPanels = 12;        // the information panels
+    static constexpr int CenterTapped = -12;       // the centre itself was tapped
+    static constexpr int CenterSelected = -1;      // a palace was selected, nothing enlarged
     static constexpr int CenterArrowSource = -999; // a palace chosen as the source of palace-stem arrows
 
     bool FirstShow = true;
     double EasyFontScale = 1;
     double FullFontScale = 1;
     QRectF SrcShowRect;
-    TGonRects ShowGonRect{};               // bitmap pixels: palaces 0..11, centre 12
-    std::array<QRectF, 14> SelGonRect{};   // control units: palaces, centre 12, centre header 13
-    std::array<TTextBox, 13> GonTextBox;   // palaces; 12 the enlarged palace
+    TGonRects ShowGonRect{};             // bitmap pixels: palaces 0..11, centre 12
+    std::array<QRectF, 14> SelGonRect{}; // control units: palaces, centre 12, centre header 13
+    std::array<TTextBox, 13> GonTextBox; // palaces; 12 the enlarged palace
     QRectF Show34Rect;
     TShowVH ShowVH = TShowVH::Vert;
     QRectF ShowGonRect12, SelGonRect12;

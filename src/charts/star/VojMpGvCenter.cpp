@@ -23,7 +23,19 @@
 namespace {
 
 // The blocks the three-in-one and five-pillar views lay out.
-enum class TBlock { Pillars5, Bigs12, GvBgMisc, FivePercent, Pillars4, Bigs10, BgPalaces, SUS, Won, CenterColumns, Name };
+enum class TBlock {
+    Pillars5,
+    Bigs12,
+    GvBgMisc,
+    FivePercent,
+    Pillars4,
+    Bigs10,
+    BgPalaces,
+    SUS,
+    Won,
+    CenterColumns,
+    Name
+};
 
 struct TBlockPlace
 {
@@ -40,13 +52,13 @@ const std::vector<TBlockPlace> Bg5Horz = {{TBlock::Pillars5, 11, 3, 16, 11},
                                           {TBlock::GvBgMisc, 0, 3, 11, 4},
                                           {TBlock::FivePercent, 0, 7, 11, 3},
                                           {TBlock::Bigs12, 0, 10, 11, 4}};
-const std::vector<TBlockPlace> In1Vert = {{TBlock::Pillars4, 6, 3, 12, 8},    {TBlock::Bigs10, 6, 11, 12, 3},
-                                          {TBlock::BgPalaces, 0, 3, 6, 7},    {TBlock::SUS, 0, 10, 6, 3},
-                                          {TBlock::Won, 0, 13, 6, 3},         {TBlock::CenterColumns, 0, 16, 6, 6},
+const std::vector<TBlockPlace> In1Vert = {{TBlock::Pillars4, 6, 3, 12, 8}, {TBlock::Bigs10, 6, 11, 12, 3},
+                                          {TBlock::BgPalaces, 0, 3, 6, 7}, {TBlock::SUS, 0, 10, 6, 3},
+                                          {TBlock::Won, 0, 13, 6, 3},      {TBlock::CenterColumns, 0, 16, 6, 6},
                                           {TBlock::Name, 6, 14, 12, 8}};
-const std::vector<TBlockPlace> In1Horz = {{TBlock::Pillars4, 15, 3, 12, 8},   {TBlock::Bigs10, 15, 11, 12, 3},
-                                          {TBlock::BgPalaces, 0, 0, 5, 4},    {TBlock::SUS, 0, 4, 5, 3},
-                                          {TBlock::Won, 0, 7, 5, 3},          {TBlock::CenterColumns, 0, 10, 5, 4},
+const std::vector<TBlockPlace> In1Horz = {{TBlock::Pillars4, 15, 3, 12, 8}, {TBlock::Bigs10, 15, 11, 12, 3},
+                                          {TBlock::BgPalaces, 0, 0, 5, 4},  {TBlock::SUS, 0, 4, 5, 3},
+                                          {TBlock::Won, 0, 7, 5, 3},        {TBlock::CenterColumns, 0, 10, 5, 4},
                                           {TBlock::Name, 5, 3, 10, 11}};
 
 constexpr TAlphaColor SUSGround = 0xFFFFF0F5;

@@ -16,8 +16,8 @@ constexpr TAlphaColor TransformColor[4] = {0xFF0000FF, 0xFF800080, 0xFF008000, 0
 constexpr int Quadrant[12] = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0};
 // The text-box position that faces each palace.
 constexpr TShowPosition Facing[12] = {
-    TShowPosition::RightBottom, TShowPosition::Bottom,     TShowPosition::Bottom,     TShowPosition::LeftBottom,
-    TShowPosition::LeftCenter,  TShowPosition::LeftCenter, TShowPosition::LeftTop,    TShowPosition::Top,
+    TShowPosition::RightBottom, TShowPosition::Bottom,     TShowPosition::Bottom,      TShowPosition::LeftBottom,
+    TShowPosition::LeftCenter,  TShowPosition::LeftCenter, TShowPosition::LeftTop,     TShowPosition::Top,
     TShowPosition::Top,         TShowPosition::RightTop,   TShowPosition::RightCenter, TShowPosition::RightCenter};
 // Arrows (entries of the term list Arrow) pointing from a palace into the
 // centre and out of the ring.
@@ -95,8 +95,8 @@ void TVojMpGv::DrawCenterC4(TCanvas &Canvas)
                 const int w = O.ShowIn4Out == 1 ? (p + 6) % 12 : p;
                 if (GvMpC4Type == TGvMpC4Type::SelfGonInLine) {
                     const int to = (w + 6) % 12;
-                    DrawTransformArrow(Canvas, GonEdgePoint(w, arrows[w], d, true), GonEdgePoint(to, arrows[to], d, false),
-                                       k, EasyFontScale);
+                    DrawTransformArrow(Canvas, GonEdgePoint(w, arrows[w], d, true),
+                                       GonEdgePoint(to, arrows[to], d, false), k, EasyFontScale);
                     ++arrows[w];
                     ++arrows[to];
                 } else {
@@ -138,8 +138,8 @@ void TVojMpGv::DrawOuterC4(TCanvas &Canvas)
                 continue;
             for (int k = 0; k < 4; ++k)
                 if (F.Change4Sect[l][0][p][k] >= 0)
-                    boxes[p].AddText(O.Change4Symbol.mid(k, 1) + TermAt(Term::Arrow, OutwardArrow[p]), Facing[p], 0,
-                                     0, false, false, 21 * EasyFontScale, O.C4SectColor[l]);
+                    boxes[p].AddText(O.Change4Symbol.mid(k, 1) + TermAt(Term::Arrow, OutwardArrow[p]), Facing[p], 0, 0,
+                                     false, false, 21 * EasyFontScale, O.C4SectColor[l]);
         }
         boxes[p].EndUpdate();
         boxes[p].ShowText(Canvas, 1);

@@ -85,8 +85,8 @@ void DrawInfoRows(const TVojSoft &Soft, const TVojFate &F, bool BirHide, TCanvas
     }
     value(MpColor::Red, TermAt(Term::FiveBoard, F.FiveBoard), 5, 3, 6);
     if (O.ShowCenterFiveSound)
-        DrawGridText(Grid, Canvas, MpColor::Brown, QLatin1Char('(') + BureauSource(F) + QLatin1Char(')'), 11, 3, 8,
-                     1, Fit);
+        DrawGridText(Grid, Canvas, MpColor::Brown, QLatin1Char('(') + BureauSource(F) + QLatin1Char(')'), 11, 3, 8, 1,
+                     Fit);
     value(MpColor::Purple, StarName(O, F.MainMas), 5, 4, 4);
     if (dou) {
         value(MpColor::Blue, TermAt(Term::Bran, F.Star[GvDouJunStar].Gon), 5, 5, 2);

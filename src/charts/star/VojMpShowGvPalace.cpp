@@ -31,7 +31,10 @@ constexpr int FlowStarNatal[16] = {14, 15, 16, 17, 18, 52, 53, 54, 55, 23, 29, 3
 // Bureau number of each nayin element (wood, fire, earth, metal, water).
 constexpr int BureauOfFive[5] = {3, 6, 5, 4, 2};
 
-int Level(TGvMpType T) { return int(T); }
+int Level(TGvMpType T)
+{
+    return int(T);
+}
 
 // The character At of Symbols; empty beyond its end.
 QString SymbolAt(const QString &Symbols, int At)
@@ -60,8 +63,7 @@ public:
         if (O.ShowGonFix)
             Add(TermAt(Term::GonFix, p), gpGonFix, p, 21, MpColor::Black);
         Add(TermAt(Term::Bran, p), gpBranch, p + 500, 21, MpColor::DarkBlue);
-        Add(TermAt(Term::Stem, F.Stem[L][p]), gpStem, p + 100 * L + 1000, 21, O.C4Color[L], TFontStyle::Bold,
-            false);
+        Add(TermAt(Term::Stem, F.Stem[L][p]), gpStem, p + 100 * L + 1000, 21, O.C4Color[L], TFontStyle::Bold, false);
         if (O.ShowLaiYin && p == F.LaiYin)
             Add(TermAt(Term::MpGvMisc, 13), gpLaiYin, 0, 21, MpColor::Red, {}, false, C::LemonChiffon, C::LemonChiffon);
         Nayin();
@@ -110,8 +112,8 @@ private:
             if (age >= O.AgeNumMin)
                 ages << QString::number(age);
         }
-        Add(ages.join(QLatin1Char(' ')), gpSmall, F.FlowSmall[p] + 100, 18, cycle ? MpColor::Purple : MpColor::DarkBlue, {},
-            true, 0, 0, -8 * u, true);
+        Add(ages.join(QLatin1Char(' ')), gpSmall, F.FlowSmall[p] + 100, 18, cycle ? MpColor::Purple : MpColor::DarkBlue,
+            {}, true, 0, 0, -8 * u, true);
     }
 
     void PalaceName()
@@ -122,8 +124,8 @@ private:
             Add(TermAt(Term::Gon1, name), gpName, p + 2000, 28, O.GonColor[0], {}, newLine);
             Add(TermAt(Term::Gon1, 12), gpName, 2012, 28, MpColor::Green, {}, false);
         } else {
-            Add((TermAt(Term::Gon, name) + TermAt(Term::MpBgMisc, 30)).left(2), gpName, p + 2000, 28, O.GonColor[0],
-                {}, newLine);
+            Add((TermAt(Term::Gon, name) + TermAt(Term::MpBgMisc, 30)).left(2), gpName, p + 2000, 28, O.GonColor[0], {},
+                newLine);
         }
     }
 
@@ -185,8 +187,8 @@ private:
         const int k = S.Full ? gpFlowNameFull : gpFlowName;
         for (int l = 1; l < GvMpTypeCount; ++l)
             if (S.C4Show[l] || (l == L && shown == 0))
-                Add(TermAt(Term::Flow1, l) + TermAt(Term::Gon1, F.Gon[l][p]), k, p + 100 * l + 2000, 22,
-                    O.GonColor[l], TFontStyle::Bold);
+                Add(TermAt(Term::Flow1, l) + TermAt(Term::Gon1, F.Gon[l][p]), k, p + 100 * l + 2000, 22, O.GonColor[l],
+                    TFontStyle::Bold);
     }
 
     void StarItems(int g)

@@ -24,20 +24,37 @@ class TVojSoft;
 
 // Indices of the natal options' item positions (GvItemShowPos).
 enum TGvItemPos : int {
-    gpName, gpBranch, gpStem, gpFlowNameFull, gpFlowName, gpSmall, gpBig, gpGonFix, gpMainStar, gpFirstStar,
-    gpOtherStar, gpStage, gpDoctor, gpJC, gpSC, gpFlowStar, gpLaiYin, gpNayin, gpBureau
+    gpName,
+    gpBranch,
+    gpStem,
+    gpFlowNameFull,
+    gpFlowName,
+    gpSmall,
+    gpBig,
+    gpGonFix,
+    gpMainStar,
+    gpFirstStar,
+    gpOtherStar,
+    gpStage,
+    gpDoctor,
+    gpJC,
+    gpSC,
+    gpFlowStar,
+    gpLaiYin,
+    gpNayin,
+    gpBureau
 };
 
 // The painter's switches for one palace.
 struct TGvPalaceShow
 {
-    TGvLevelFlags C4Show{};      // transformations (and flow palace names) of each level
-    TGvLevelFlags C4SectShow{};  // palace-stem transformations of each level
-    TGvLevelFlags FlowStarShow{}; // flow stars of each level
-    double FontUnit = 1;         // one unit of the text sizes, in canvas units
-    bool Full = false;           // full detail
+    TGvLevelFlags C4Show{};               // transformations (and flow palace names) of each level
+    TGvLevelFlags C4SectShow{};           // palace-stem transformations of each level
+    TGvLevelFlags FlowStarShow{};         // flow stars of each level
+    double FontUnit = 1;                  // one unit of the text sizes, in canvas units
+    bool Full = false;                    // full detail
     TGvMpType GvMpType = TGvMpType::Main; // the level drawn
-    bool GvMpFlow = false;       // the flow strip is open: the added pillars' marks show
+    bool GvMpFlow = false;                // the flow strip is open: the added pillars' marks show
 };
 
 // Palace Gon (0 亥 .. 11 戌) of the natal engine's last chart into TextBox

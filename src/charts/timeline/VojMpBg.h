@@ -36,7 +36,8 @@ public:
 
 protected:
     // For the vertical form: its pillar block instead of the horizontal one.
-    struct TVertical {};
+    struct TVertical
+    {};
     TVojMpBg(QWidget *AOwner, TVojSoft *VojSoft2, TVertical);
     void LayoutBlocks(const TTextGrid &Grid) override;
 

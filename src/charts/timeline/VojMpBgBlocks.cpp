@@ -138,8 +138,7 @@ void TVojMpBgModes::SetShowType(int Value)
         ShowUpdate();
 }
 
-TVojMpBgMisc::TVojMpBgMisc(QWidget *AOwner, TVojSoft *VojSoft2)
-    : TVojMpBgModes(AOwner, VojSoft2, {Azure, Lavender}, 0)
+TVojMpBgMisc::TVojMpBgMisc(QWidget *AOwner, TVojSoft *VojSoft2) : TVojMpBgModes(AOwner, VojSoft2, {Azure, Lavender}, 0)
 {
 }
 

@@ -108,7 +108,8 @@ void TVojMpBgYearHi::SetSelYear(int Value)
 void TVojMpBgYearHi::Today()
 {
     SetFlowBig(Fate().NowFlowBig);
-    const auto found = std::find_if(YearP.begin(), YearP.end(), [&](const TPillar &P) { return P.Age() == Fate().Age; });
+    const auto found =
+        std::find_if(YearP.begin(), YearP.end(), [&](const TPillar &P) { return P.Age() == Fate().Age; });
     if (found != YearP.end())
         FSelYear = int(found - YearP.begin());
 }
@@ -176,8 +177,8 @@ void TVojMpBgYearHi::DrawCell(TCanvas &Canvas, const QRectF &Cell, int Slot, int
     const TPillar &year = YearP[Slot];
     const TAlphaColor color = AlternateAgeColor(ReadingCell(Slot).x());
     if (FShowVH == TShowVH::Vert)
-        DrawFlowPillar(*VojSoft_, Fate(), Canvas, Cell, DayMaster, year, 0, 0, false, year.Age(), year.Tag(),
-                       QString(), QString(), {}, {}, color);
+        DrawFlowPillar(*VojSoft_, Fate(), Canvas, Cell, DayMaster, year, 0, 0, false, year.Age(), year.Tag(), QString(),
+                       QString(), {}, {}, color);
     else
         DrawFlowPillarRow(*VojSoft_, Fate(), Canvas, Cell, DayMaster, year, year.Tag(), QString(), {}, color);
 }

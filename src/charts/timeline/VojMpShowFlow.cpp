@@ -72,8 +72,8 @@ void DrawSideBottom(const TFlowCell &C)
         break;
     case 5:
         C.Canvas().Fill().Color = MpColor::Green;
-        C.Grid().DrawTextV(C.Canvas(), 2, p + 2, 1, 3,
-                           QStringLiteral("自") + StageText(C.Fate, C.Pillar.TG(), branch), 1, 1);
+        C.Grid().DrawTextV(C.Canvas(), 2, p + 2, 1, 3, QStringLiteral("自") + StageText(C.Fate, C.Pillar.TG(), branch),
+                           1, 1);
         break;
     default: break;
     }
@@ -215,9 +215,9 @@ void DrawFlowPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas,
         DrawGridRowLine(grid, Canvas, row);
 }
 
-void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                       int DayMaster, const TPillar &Pillar, int Number, const QString &Text1,
-                       TFontStyles PillarStyle, TAlphaColor NumberColor)
+void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, int DayMaster,
+                       const TPillar &Pillar, int Number, const QString &Text1, TFontStyles PillarStyle,
+                       TAlphaColor NumberColor)
 {
     const TTextGrid grid(Rect, 10, 2);
     const TGlyphPaint paint{grid, Canvas, Fate, DayMaster};
@@ -250,8 +250,8 @@ void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canv
         DrawGridText(grid, Canvas, MpColor::Purple, StageText(Fate, DayMaster, Pillar.DG()), 7, 0, 3, 1, -0.9);
         break;
     case 5:
-        DrawGridText(grid, Canvas, MpColor::Green, QStringLiteral("自") + StageText(Fate, Pillar.TG(), Pillar.DG()),
-                     7, 0, 3, 1, -0.9);
+        DrawGridText(grid, Canvas, MpColor::Green, QStringLiteral("自") + StageText(Fate, Pillar.TG(), Pillar.DG()), 7,
+                     0, 3, 1, -0.9);
         break;
     default: break;
     }
@@ -279,8 +279,8 @@ void DrawFlowPillars4(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canva
         if (i == 3 && Fate.MyData->HourGood)
             DrawGoodHourCell(Canvas, cell, TFontStyle::Bold);
         else
-            DrawFlowPillar(Soft, Fate, Canvas, cell, dayMaster, date.P4[i], i == 2 ? 1 : 0, 0, false, -1, -1,
-                           QString(), QString(), TFontStyle::Bold, {}, MpColor::Red);
+            DrawFlowPillar(Soft, Fate, Canvas, cell, dayMaster, date.P4[i], i == 2 ? 1 : 0, 0, false, -1, -1, QString(),
+                           QString(), TFontStyle::Bold, {}, MpColor::Red);
     }
     DrawGridFrame(grid, Canvas);
     Canvas.Stroke().Color = MpColor::LineGrey;

@@ -39,9 +39,9 @@ void DrawFlowPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas,
                     const QString &Text1, const QString &Text2, TFontStyles PillarStyle, TFontStyles AgeStyle,
                     TAlphaColor NumberColor);
 // The same pillar lying on its side (number or Text1 first), with its frame.
-void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                       int DayMaster, const TPillar &Pillar, int Number, const QString &Text1,
-                       TFontStyles PillarStyle, TAlphaColor NumberColor);
+void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, int DayMaster,
+                       const TPillar &Pillar, int Number, const QString &Text1, TFontStyles PillarStyle,
+                       TAlphaColor NumberColor);
 // "吉" over "時" where an unused birth hour stands.
 void DrawGoodHourCell(TCanvas &Canvas, const QRectF &Rect, TFontStyles Style);
 // The person's year to hour pillars as four timeline cells.

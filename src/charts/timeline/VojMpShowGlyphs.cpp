@@ -43,8 +43,8 @@ void TGlyphPaint::Branch(int Branch1, double X, double Y, double W, double H, do
 void TGlyphPaint::TenStar(int Stem1, double X, double Y, double W, double H, double Size) const
 {
     FillStem(Stem1);
-    Grid.DrawText(Canvas, X, Y, W, H, TermAt(Term::TenStar1, GetTenStar(DayMaster, Stem1)), Size,
-                  TTextAlign::Center, 1);
+    Grid.DrawText(Canvas, X, Y, W, H, TermAt(Term::TenStar1, GetTenStar(DayMaster, Stem1)), Size, TTextAlign::Center,
+                  1);
 }
 
 bool TGlyphPaint::Hidden(int Branch1, int K, bool AsStem, double X, double Y, double W, double H, double Size) const

@@ -42,8 +42,8 @@ void Vertical(const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, const Q
 }
 
 // A branch glyph in Color with its void rings.
-void BranchText(const TVojFate &Fate, const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, int Branch,
-                double X, double Y, double H)
+void BranchText(const TVojFate &Fate, const TTextGrid &Grid, TCanvas &Canvas, TAlphaColor Color, int Branch, double X,
+                double Y, double H)
 {
     Canvas.Fill().Color = Color;
     Grid.DrawText(Canvas, X, Y, 1, H, TermAt(Term::Bran, Branch), 0.9, TTextAlign::Center, 1);

@@ -80,8 +80,7 @@ QStringList PillarGodNames(const TVojFate &Fate, int Row)
     return names;
 }
 
-void DrawPillarGods(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                    double FontSize)
+void DrawPillarGods(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, double FontSize)
 {
     ForEachPillarCell(Soft, Fate, Canvas, Rect, [&](int Pillar, const QRectF &Cell) {
         const QStringList names = PillarGodNames(Fate, Pillar + BgGodPillarRow);
@@ -102,8 +101,7 @@ void DrawPillarGods(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas,
     });
 }
 
-void DrawPillarStages(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                      double FontSize)
+void DrawPillarStages(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, double FontSize)
 {
     const TVojDate &date = Fate.MyData->FateDate();
     const int dayMaster = EffectiveDayMaster(Fate, date);

@@ -12,10 +12,8 @@ class TPillar;
 class TVojFate;
 class TVojSoft;
 
-void DrawPillarGods(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                    double FontSize);
-void DrawPillarStages(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,
-                      double FontSize);
+void DrawPillarGods(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, double FontSize);
+void DrawPillarStages(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, double FontSize);
 // Recomputes the engine's hint texts with the flow pillars (either may be
 // null) before drawing them.
 void DrawFGHints(TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect, const TPillar *BigPP, const TPillar *YearPP,

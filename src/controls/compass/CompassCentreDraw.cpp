@@ -93,14 +93,9 @@ void DrawCompassCentre(TCanvas &Canvas, const TCompassCentre &Centre)
         FillDisc(Canvas, Centre.Disc.center(), Centre.PointStroke.Thickness, Centre.PointStroke, Centre.Opacity);
         break;
     case TCenterMode::TG0:
-    case TCenterMode::TG1:
-        DrawTaiji(Canvas, Centre);
-        break;
-    case TCenterMode::Stitch:
-        DrawStitch(Canvas, Centre);
-        break;
-    default:
-        break;
+    case TCenterMode::TG1: DrawTaiji(Canvas, Centre); break;
+    case TCenterMode::Stitch: DrawStitch(Canvas, Centre); break;
+    default: break;
     }
     Canvas.Restore();
 }

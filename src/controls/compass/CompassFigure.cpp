@@ -42,8 +42,16 @@ public:
 
     void Move(const QPointF &P) { path.moveTo(P); }
     void Line(const QPointF &P) { path.lineTo(P); }
-    void DotMove(const QPointF &P) { dots.push_back(P); Move(P); }
-    void DotLine(const QPointF &P) { dots.push_back(P); Line(P); }
+    void DotMove(const QPointF &P)
+    {
+        dots.push_back(P);
+        Move(P);
+    }
+    void DotLine(const QPointF &P)
+    {
+        dots.push_back(P);
+        Line(P);
+    }
 
     // The dots first, then the lines over them.
     void Draw(TCanvas &Canvas, const TCompassFigurePens &Pens) const
@@ -77,44 +85,73 @@ void BuildLoShu(TLoShuPath &L, const TCompassFigureFrame &F, int Number, double 
     const auto in = [&](double a) { return GetCirclePoint(ci, a); };
     switch (Number) {
     case 1:
-        L.Move(mid(a0 + q)); L.DotLine(mid(a1)); L.Line(mid(a1 + q));
+        L.Move(mid(a0 + q));
+        L.DotLine(mid(a1));
+        L.Line(mid(a1 + q));
         break;
     case 2:
-        L.DotMove(mid(a0 + q)); L.DotLine(mid(a1 + q));
+        L.DotMove(mid(a0 + q));
+        L.DotLine(mid(a1 + q));
         break;
     case 3:
-        L.DotMove(out(a0 + q)); L.DotLine(in(a1)); L.DotLine(out(a1 + q));
+        L.DotMove(out(a0 + q));
+        L.DotLine(in(a1));
+        L.DotLine(out(a1 + q));
         break;
     case 4: {
         const QPointF w = mid(a0 + q);
-        L.DotMove(w); L.DotLine(out(a1)); L.DotLine(mid(a1 + q)); L.DotLine(in(a1)); L.Line(w);
+        L.DotMove(w);
+        L.DotLine(out(a1));
+        L.DotLine(mid(a1 + q));
+        L.DotLine(in(a1));
+        L.Line(w);
         break;
     }
     case 6: {
         const QPointF w = mid(a1 - q / 2), a = mid(a1 + q / 2);
-        L.DotMove(mid(a0 + q)); L.DotLine(w); L.DotLine(out(a1)); L.DotLine(a);
-        L.DotMove(mid(a1 + q)); L.Line(a); L.DotLine(in(a1)); L.Line(w);
+        L.DotMove(mid(a0 + q));
+        L.DotLine(w);
+        L.DotLine(out(a1));
+        L.DotLine(a);
+        L.DotMove(mid(a1 + q));
+        L.Line(a);
+        L.DotLine(in(a1));
+        L.Line(w);
         break;
     }
     case 7: {
         const QPointF w = mid(a0 + q), a = mid(a1);
-        L.DotMove(w); L.DotLine(out(a1 - q / 2)); L.DotLine(a); L.DotLine(out(a1 + q / 2));
-        L.DotLine(mid(a1 + q)); L.DotLine(in(a1 + q / 2)); L.Line(a); L.DotLine(in(a1 - q / 2)); L.Line(w);
+        L.DotMove(w);
+        L.DotLine(out(a1 - q / 2));
+        L.DotLine(a);
+        L.DotLine(out(a1 + q / 2));
+        L.DotLine(mid(a1 + q));
+        L.DotLine(in(a1 + q / 2));
+        L.Line(a);
+        L.DotLine(in(a1 - q / 2));
+        L.Line(w);
         break;
     }
     case 8:
     case 9: {
         const double e = GetArcAngle(F.C1, Dot);
         const QPointF w = mid(a0 + q - e), a = mid(a1 - e), b = mid(a1 + e);
-        L.DotMove(w); L.DotLine(out(a1 - q / 2 - e)); L.DotLine(a);
+        L.DotMove(w);
+        L.DotLine(out(a1 - q / 2 - e));
+        L.DotLine(a);
         if (Number == 9)
             L.DotLine(mid(a1));
-        L.DotLine(b); L.DotLine(out(a1 + q / 2 + e)); L.DotLine(mid(a1 + q + e)); L.DotLine(in(a1 + q / 2 + e));
-        L.Line(b); L.Move(a); L.DotLine(in(a1 - q / 2 - e)); L.Line(w);
+        L.DotLine(b);
+        L.DotLine(out(a1 + q / 2 + e));
+        L.DotLine(mid(a1 + q + e));
+        L.DotLine(in(a1 + q / 2 + e));
+        L.Line(b);
+        L.Move(a);
+        L.DotLine(in(a1 - q / 2 - e));
+        L.Line(w);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -20,14 +20,14 @@ TCompassFigureFrame FigureFrame(const TCustomCompassGrid &Grid)
 // The three rows of a trigram, outer first, with the offset of each line's
 // inner edge from its row circle: lines of thickness T, the outer and inner
 // ones G inside the band from their rows.
-void DrawTrigram(TCanvas &Canvas, const TCompassFigureFrame &F, int Number, double T, double G, double Free,
-                 double Gap, const TCompassFigurePens &Pens)
+void DrawTrigram(TCanvas &Canvas, const TCompassFigureFrame &F, int Number, double T, double G, double Free, double Gap,
+                 const TCompassFigurePens &Pens)
 {
     const QRectF rows[3] = {F.C0, F.C1, F.C2};
     const double u[3] = {-T / 2 - G, -T / 2, G - T / 2};
     for (int l = 0; l < 3; ++l)
-        DrawTrigramLine(Canvas, {rows[l], u[l], T, F.A0 + Free, F.A2 - Free, F.A1, Gap},
-                        TrigramLineSolid(Number, l), Pens);
+        DrawTrigramLine(Canvas, {rows[l], u[l], T, F.A0 + Free, F.A2 - Free, F.A1, Gap}, TrigramLineSolid(Number, l),
+                        Pens);
 }
 
 // Stroke thickness times Scale for one drawing, put back afterwards.

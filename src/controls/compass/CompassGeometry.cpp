@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-TCompassAnchors CompassAnchors(double StartAngle, double EndAngle, const QRectF &InRect,
-                               const QRectF &OutRect, const TCompassInsets &Insets, double Scale)
+TCompassAnchors CompassAnchors(double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect,
+                               const TCompassInsets &Insets, double Scale)
 {
     TCompassAnchors a;
     const QRectF outer = GetInflatedRect(OutRect, float(-Insets.Top * Scale));
@@ -68,8 +68,8 @@ QPainterPath CompassBandPath(double StartAngle, double EndAngle, const QRectF &I
     return path;
 }
 
-void ShowGridFull(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect,
-                  const QRectF &OutRect, const TBrush *Fill, const TStrokeBrush *Stroke, double Opacity)
+void ShowGridFull(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect,
+                  const TBrush *Fill, const TStrokeBrush *Stroke, double Opacity)
 {
     const QPainterPath path = CompassBandPath(StartAngle, EndAngle, InRect, OutRect);
     if (path.isEmpty())
@@ -86,8 +86,8 @@ void ShowGridFull(TCanvas &Canvas, double StartAngle, double EndAngle, const QRe
     Canvas.Restore();
 }
 
-void ShowGridV(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect,
-               const QRectF &OutRect, int GridV, double Opacity)
+void ShowGridV(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect,
+               int GridV, double Opacity)
 {
     const TCompassSpan span = CompassSpan(StartAngle, EndAngle);
     if (GridV < 2 || span.From == span.To || !IsVisible(Canvas.Stroke()))

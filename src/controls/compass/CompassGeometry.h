@@ -29,8 +29,8 @@ struct TCompassInsets
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-TCompassAnchors CompassAnchors(double StartAngle, double EndAngle, const QRectF &InRect,
-                               const QRectF &OutRect, const TCompassInsets &Insets, double Scale);
+TCompassAnchors CompassAnchors(double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect,
+                               const TCompassInsets &Insets, double Scale);
 
 // The start and end of an arc with the end unwrapped past the start, and the
 // number of whole degrees between them.
@@ -50,13 +50,13 @@ void AddCompassArc(QPainterPath &Path, const QRectF &R, const TCompassSpan &Span
 QPainterPath CompassBandPath(double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect);
 
 // Fills the band with Fill and outlines it with Stroke; either may be null.
-void ShowGridFull(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect,
-                  const QRectF &OutRect, const TBrush *Fill, const TStrokeBrush *Stroke, double Opacity);
+void ShowGridFull(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect,
+                  const TBrush *Fill, const TStrokeBrush *Stroke, double Opacity);
 
 // GridV - 1 arcs dividing the band into GridV equal radial steps, drawn with
 // the canvas's current stroke; nothing below 2 divisions or for a full circle.
-void ShowGridV(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect,
-               const QRectF &OutRect, int GridV, double Opacity);
+void ShowGridV(TCanvas &Canvas, double StartAngle, double EndAngle, const QRectF &InRect, const QRectF &OutRect,
+               int GridV, double Opacity);
 
 // A brush or stroke that would put nothing on the canvas.
 bool IsVisible(const TBrush &Brush);

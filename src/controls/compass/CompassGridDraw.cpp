@@ -63,8 +63,8 @@ double TCompassGrid::LineFit(TCanvas &Canvas1, double Angle1, const QRectF &InRe
     return fit;
 }
 
-void TCompassGrid::ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
-                            bool Show1, double Opacity1, double Scale1, bool ShowTextBorder)
+void TCompassGrid::ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
+                            double Opacity1, double Scale1, bool ShowTextBorder)
 {
     if (!Show1)
         return;

@@ -21,8 +21,7 @@ bool UnderFocus(double AngleAdj, const TCustomCompassGrid &Grid, double FocusAng
 {
     const double m = FloatMod(AngleAdj + 360 - FocusAngle + Grid.DegStart(), 360);
     const double t = FloatMod(360 - FocusAngle + AngleAdj + Grid.DegEnd(), 360);
-    return (m >= t && t != 0) || m == 0 || (m <= 90 && 90 < t) || (m <= 180 && 180 < t) ||
-           (m <= 270 && 270 < t);
+    return (m >= t && t != 0) || m == 0 || (m <= 90 && 90 < t) || (m <= 180 && 180 < t) || (m <= 270 && 270 < t);
 }
 
 } // namespace
@@ -87,8 +86,8 @@ void DrawTick(TCanvas &Canvas, const TTick &Tick, const QRectF &Base, double Ang
 
 } // namespace
 
-void TCompassLayerDeg::ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1,
-                                 double Opacity1, double Scale1, bool ShowTextBorder)
+void TCompassLayerDeg::ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1,
+                                 double Scale1, bool ShowTextBorder)
 {
     if (!Show1)
         return;

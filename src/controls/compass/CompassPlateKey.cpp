@@ -90,11 +90,11 @@ void TPlateKey::Ring(const TCustomCompassLayer &Layer)
     Brush(Layer.FocusFill());
     Whole(Layer.Cursor());
     if (const auto *deg = dynamic_cast<const TCompassLayerDeg *>(&Layer)) {
-        for (double length : {deg->DegLength05(), deg->DegLength1(), deg->DegLength5(), deg->DegLength10(),
-                              deg->DegLengthAdd()})
+        for (double length :
+             {deg->DegLength05(), deg->DegLength1(), deg->DegLength5(), deg->DegLength10(), deg->DegLengthAdd()})
             Number(length);
-        for (const TStrokeBrush *s : {&deg->Stroke05(), &deg->Stroke1(), &deg->Stroke5(), &deg->Stroke10(),
-                                      &deg->StrokeAdd()})
+        for (const TStrokeBrush *s :
+             {&deg->Stroke05(), &deg->Stroke1(), &deg->Stroke5(), &deg->Stroke10(), &deg->StrokeAdd()})
             Stroke(*s);
         Text(deg->LineAdd());
         Whole(int(deg->ShowIO()));

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-TCompassTextLayout::TCompassTextLayout(TCanvas &Canvas, const TCompassAnchors &Src, TCompassAnchors &Now,
-                                       bool Wrap, double Opacity, double Scale)
+TCompassTextLayout::TCompassTextLayout(TCanvas &Canvas, const TCompassAnchors &Src, TCompassAnchors &Now, bool Wrap,
+                                       double Opacity, double Scale)
     : canvas(Canvas), src(Src), now(Now), wrap(Wrap), opacity(Opacity), scale(Scale)
 {
     now = src;

@@ -18,8 +18,8 @@ class TCompassTextLayout
 {
 public:
     // Src: the sector's anchors; Now: the running anchors, reset to Src here.
-    TCompassTextLayout(TCanvas &Canvas, const TCompassAnchors &Src, TCompassAnchors &Now, bool Wrap,
-                       double Opacity, double Scale);
+    TCompassTextLayout(TCanvas &Canvas, const TCompassAnchors &Src, TCompassAnchors &Now, bool Wrap, double Opacity,
+                       double Scale);
 
     // Draws one cell. Its font takes the chart font family (the cell keeps it).
     void Show(TCompassItem &Item);
@@ -51,8 +51,8 @@ private:
 
     // The cell being drawn and the amounts derived from it.
     const TCompassItem *item = nullptr;
-    QString plain;  // the text without its tags
-    int count = 0;  // characters of plain
+    QString plain; // the text without its tags
+    int count = 0; // characters of plain
     double lineH = 0, adjRect = 0;
     int anchor = 0;
 

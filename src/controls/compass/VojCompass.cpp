@@ -154,7 +154,8 @@ void TVojCompass::Changed()
     update();
 }
 
-template <typename T> void TVojCompass::SetChanged(T &Field, T Value)
+template <typename T>
+void TVojCompass::SetChanged(T &Field, T Value)
 {
     if (Field == Value)
         return;
@@ -181,29 +182,98 @@ void TVojCompass::SetAngle(double Value)
     SetChanged(FAngle, NowRotateAnimation ? Value : FloatMod(Value + 360, 360));
 }
 
-void TVojCompass::SetCenterSize(double Value) { SetChanged(FCenterSize, std::max(Value, 0.0)); }
-void TVojCompass::SetOutLayerSize(double Value) { SetChanged(FOutLayerSize, Value); }
-void TVojCompass::SetBoardSize(double Value) { SetChanged(FBoardSize, Value); }
-void TVojCompass::SetBoardColor(TAlphaColor Value) { SetChanged(FBoardColor, Value); }
-void TVojCompass::SetColor(TAlphaColor Value) { SetChanged(FColor, Value); }
-void TVojCompass::SetShowCross(bool Value) { SetChanged(FShowCross, Value); }
-void TVojCompass::SetCrossAngle(double Value) { SetChanged(FCrossAngle, FloatMod(Value + 360, 360)); }
-void TVojCompass::SetCenterMode(TCenterMode Value) { SetChanged(FCenterMode, Value); }
-void TVojCompass::SetCenterPointStroke(const TStrokeBrush &Value) { SetStroke(FCenterPointStroke, Value); }
-void TVojCompass::SetCenterTGStroke(const TStrokeBrush &Value) { SetStroke(FCenterTGStroke, Value); }
-void TVojCompass::SetCenterStitchStroke(const TStrokeBrush &Value) { SetStroke(FCenterStitchStroke, Value); }
-void TVojCompass::SetCenterStitchDotStroke(const TStrokeBrush &Value) { SetStroke(FCenterStitchDotStroke, Value); }
-void TVojCompass::SetCenterStitchDotAdj(double Value) { SetChanged(FCenterStitchDotAdj, Value); }
-void TVojCompass::SetCenterStitchAngleAdj(double Value) { SetChanged(FCenterStitchAngleAdj, Value); }
-void TVojCompass::SetCenterAngleAdj(double Value) { SetChanged(FCenterAngleAdj, Value); }
-void TVojCompass::SetCrossStroke(const TStrokeBrush &Value) { SetStroke(FCrossStroke, Value); }
-void TVojCompass::SetCrossArrowSize(double Value) { SetChanged(FCrossArrowSize, Value); }
-void TVojCompass::SetCrossArrowAdjPos(double Value) { SetChanged(FCrossArrowAdjPos, Value); }
-void TVojCompass::SetSelectStroke(const TStrokeBrush &Value) { SetStroke(FSelectStroke, Value); }
-void TVojCompass::SetGuideVisible(bool Value) { SetChanged(FGuideVisible, Value); }
-void TVojCompass::SetArrowSize(double Value) { SetChanged(FArrowSize, Value); }
-void TVojCompass::SetLayerOpacity(double Value) { SetChanged(FLayerOpacity, Clamp01(Value)); }
-void TVojCompass::SetBackgroundOpacity(double Value) { SetChanged(FBackgroundOpacity, Clamp01(Value)); }
+void TVojCompass::SetCenterSize(double Value)
+{
+    SetChanged(FCenterSize, std::max(Value, 0.0));
+}
+void TVojCompass::SetOutLayerSize(double Value)
+{
+    SetChanged(FOutLayerSize, Value);
+}
+void TVojCompass::SetBoardSize(double Value)
+{
+    SetChanged(FBoardSize, Value);
+}
+void TVojCompass::SetBoardColor(TAlphaColor Value)
+{
+    SetChanged(FBoardColor, Value);
+}
+void TVojCompass::SetColor(TAlphaColor Value)
+{
+    SetChanged(FColor, Value);
+}
+void TVojCompass::SetShowCross(bool Value)
+{
+    SetChanged(FShowCross, Value);
+}
+void TVojCompass::SetCrossAngle(double Value)
+{
+    SetChanged(FCrossAngle, FloatMod(Value + 360, 360));
+}
+void TVojCompass::SetCenterMode(TCenterMode Value)
+{
+    SetChanged(FCenterMode, Value);
+}
+void TVojCompass::SetCenterPointStroke(const TStrokeBrush &Value)
+{
+    SetStroke(FCenterPointStroke, Value);
+}
+void TVojCompass::SetCenterTGStroke(const TStrokeBrush &Value)
+{
+    SetStroke(FCenterTGStroke, Value);
+}
+void TVojCompass::SetCenterStitchStroke(const TStrokeBrush &Value)
+{
+    SetStroke(FCenterStitchStroke, Value);
+}
+void TVojCompass::SetCenterStitchDotStroke(const TStrokeBrush &Value)
+{
+    SetStroke(FCenterStitchDotStroke, Value);
+}
+void TVojCompass::SetCenterStitchDotAdj(double Value)
+{
+    SetChanged(FCenterStitchDotAdj, Value);
+}
+void TVojCompass::SetCenterStitchAngleAdj(double Value)
+{
+    SetChanged(FCenterStitchAngleAdj, Value);
+}
+void TVojCompass::SetCenterAngleAdj(double Value)
+{
+    SetChanged(FCenterAngleAdj, Value);
+}
+void TVojCompass::SetCrossStroke(const TStrokeBrush &Value)
+{
+    SetStroke(FCrossStroke, Value);
+}
+void TVojCompass::SetCrossArrowSize(double Value)
+{
+    SetChanged(FCrossArrowSize, Value);
+}
+void TVojCompass::SetCrossArrowAdjPos(double Value)
+{
+    SetChanged(FCrossArrowAdjPos, Value);
+}
+void TVojCompass::SetSelectStroke(const TStrokeBrush &Value)
+{
+    SetStroke(FSelectStroke, Value);
+}
+void TVojCompass::SetGuideVisible(bool Value)
+{
+    SetChanged(FGuideVisible, Value);
+}
+void TVojCompass::SetArrowSize(double Value)
+{
+    SetChanged(FArrowSize, Value);
+}
+void TVojCompass::SetLayerOpacity(double Value)
+{
+    SetChanged(FLayerOpacity, Clamp01(Value));
+}
+void TVojCompass::SetBackgroundOpacity(double Value)
+{
+    SetChanged(FBackgroundOpacity, Clamp01(Value));
+}
 
 void TVojCompass::SetSimpleLineColor(TAlphaColor Value)
 {

@@ -183,9 +183,9 @@ public:
     // and then clockwise: early-heaven order for DivinType1 0, later-heaven
     // otherwise. Color1: the eight fill colour texts. Sectors counted from
     // 180 put the north at the bottom of the plate, south up as on a luopan.
-    TCompassLayer *AddLayerDivin(const TCompassRingArgs &Ring, int DivinType1, double DivinSize1,
-                                 double DivinLRAngle1, double DivinSpaceAngle1, double DivinBorderSpace1,
-                                 const TStrokeBrush &DivinStroke1, const TBrush &DivinFill1, const QStringList &Color1);
+    TCompassLayer *AddLayerDivin(const TCompassRingArgs &Ring, int DivinType1, double DivinSize1, double DivinLRAngle1,
+                                 double DivinSpaceAngle1, double DivinBorderSpace1, const TStrokeBrush &DivinStroke1,
+                                 const TBrush &DivinFill1, const QStringList &Color1);
     // Eight Lo Shu sectors placed like the trigrams.
     TCompassLayer *AddLayerLS(const TCompassRingArgs &Ring, double LSDotSize1, double LSLLineStrokeWidth1,
                               double LSDivinBorderSpace1, TAlphaColor LSColor1, const QStringList &Color1);
@@ -193,14 +193,14 @@ public:
     // (figure) and white (fill).
     TCompassLayer *AddLayerShape(const TCompassRingArgs &Ring, const QList<int> &Shape1, const QStringList &LineColor1,
                                  const QStringList &Color1, const QStringList &BackColor1,
-                                 const QList<double> &StarDeg1, const QList<double> &EndDeg1,
-                                 const QMarginsF &Padding1, double BorderSpace1, double FullBorderSpace1);
-    TCompassLayerDeg *AddLayerDegree(const TCompassRingArgs &Ring, const TCompassTicks &Ticks,
-                                     const QString &LineAdd_, TShowIO ShowIO1);
+                                 const QList<double> &StarDeg1, const QList<double> &EndDeg1, const QMarginsF &Padding1,
+                                 double BorderSpace1, double FullBorderSpace1);
+    TCompassLayerDeg *AddLayerDegree(const TCompassRingArgs &Ring, const TCompassTicks &Ticks, const QString &LineAdd_,
+                                     TShowIO ShowIO1);
     // Sample rings in the simple line and font colours; a negative size
     // takes the ring kind's usual size.
-    TCompassLayer *AddSampleGrid(double Size1, int GridCount, bool CanDrag1, TCursor Cursor1,
-                                 const QString &LayerName1, double AngleAdj1);
+    TCompassLayer *AddSampleGrid(double Size1, int GridCount, bool CanDrag1, TCursor Cursor1, const QString &LayerName1,
+                                 double AngleAdj1);
     void AddSampleLS(double Size1);
     TCompassLayer *AddSampleDivin(double Size1, int DivinType1, double DivinLRAngle1, double DivinBorderSpace1,
                                   double DivinSize1, double DivinSpaceAngle1);
@@ -321,7 +321,8 @@ private:
     // The compass file's tree: all rings, or the stacked group of Layer1.
     void SaveToDocument(TVojXMLDocument &doc, const TCustomCompassLayer *Layer1) const;
     void SetStroke(TStrokeBrush &Field, const TStrokeBrush &Value);
-    template <typename T> void SetChanged(T &Field, T Value);
+    template <typename T>
+    void SetChanged(T &Field, T Value);
     void RecolourLines(TAlphaColor C);
     void RecolourFonts(TAlphaColor C);
     TCustomCompassLayer *PlaceLayer(int Index1, std::unique_ptr<TCustomCompassLayer> Layer1);

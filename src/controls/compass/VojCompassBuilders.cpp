@@ -112,8 +112,7 @@ void TVojCompass::AddLabelItems(TCustomCompassGrid &Grid1, int i, const TCompass
     }
 }
 
-TCompassLayer *TVojCompass::AddLayer(TCompassLayer *Layer1, const TCompassRingArgs &Ring,
-                                     const TCompassTextArgs &Text)
+TCompassLayer *TVojCompass::AddLayer(TCompassLayer *Layer1, const TCompassRingArgs &Ring, const TCompassTextArgs &Text)
 {
     const int n = int(Text.Text1.size());
     if (n == 0)
@@ -206,8 +205,8 @@ TCompassLayer *TVojCompass::AddLayerLS(const TCompassRingArgs &Ring, double LSDo
 TCompassLayer *TVojCompass::AddLayerShape(const TCompassRingArgs &Ring, const QList<int> &Shape1,
                                           const QStringList &LineColor1, const QStringList &Color1,
                                           const QStringList &BackColor1, const QList<double> &StarDeg1,
-                                          const QList<double> &EndDeg1, const QMarginsF &Padding1,
-                                          double BorderSpace1, double FullBorderSpace1)
+                                          const QList<double> &EndDeg1, const QMarginsF &Padding1, double BorderSpace1,
+                                          double FullBorderSpace1)
 {
     auto layer = std::make_unique<TCompassLayer>();
     layer->SetLayerType(TCompassLayerType::Shape);
@@ -296,8 +295,8 @@ void TVojCompass::AddSampleLS(double Size1)
     AddLayerLS(SampleRing(QStringLiteral("洛書"), 0, Size1 < 0 ? 20 : Size1), 5, 1, 1, FSimpleLineColor, fills);
 }
 
-TCompassLayer *TVojCompass::AddSampleDivin(double Size1, int DivinType1, double DivinLRAngle1,
-                                           double DivinBorderSpace1, double DivinSize1, double DivinSpaceAngle1)
+TCompassLayer *TVojCompass::AddSampleDivin(double Size1, int DivinType1, double DivinLRAngle1, double DivinBorderSpace1,
+                                           double DivinSize1, double DivinSpaceAngle1)
 {
     const QStringList fills(8, QStringLiteral("Null"));
     const TStrokeBrush stroke{TBrushKind::None, 0xFFFF0000};
@@ -370,8 +369,7 @@ TCompassLayer *TVojCompass::AddSampleStrAry(TCompassLayer *Layer1, double Size1,
     for (int i = 0; i + 2 < fields.size(); ++i) {
         text.Text1 << fields[i + 2];
         text.Font1 << font;
-        text.Color1 << (i < colors.size() ? AlphaColorToText(MakeColor(TextToAlphaColor(colors[i]), 1))
-                                          : defaultColor);
+        text.Color1 << (i < colors.size() ? AlphaColorToText(MakeColor(TextToAlphaColor(colors[i]), 1)) : defaultColor);
         text.BackColor1 << (i < backs.size() ? backs[i] : QStringLiteral("Null"));
     }
     double angleAdj = 0;

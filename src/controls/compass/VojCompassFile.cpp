@@ -27,8 +27,8 @@ QString RootName(const QString &CompassName)
 // Centre modes of the older format, by their stored number.
 TCenterMode OldCenterMode(int V)
 {
-    static constexpr TCenterMode modes[8] = {TCenterMode::None,   TCenterMode::Stitch, TCenterMode::TG0,
-                                             TCenterMode::TG1,    TCenterMode::Text,   TCenterMode::Text,
+    static constexpr TCenterMode modes[8] = {TCenterMode::None,   TCenterMode::Stitch,     TCenterMode::TG0,
+                                             TCenterMode::TG1,    TCenterMode::Text,       TCenterMode::Text,
                                              TCenterMode::Custom, TCenterMode::CenterPoint};
     return V >= 0 && V < 8 ? modes[V] : TCenterMode::None;
 }
@@ -106,7 +106,8 @@ void TVojCompass::WriteRootSettings(TVojXMLItem &X) const
 std::vector<std::unique_ptr<TCustomCompassLayer>> TVojCompass::ReadRings(const TVojXMLItem &Root)
 {
     std::vector<std::unique_ptr<TCustomCompassLayer>> rings;
-    for (const TVojXMLItem *element : NumberedChildren(Root, QStringLiteral("Layer"), ReadInt(Root, QStringLiteral("LayerCount"), 0))) {
+    for (const TVojXMLItem *element :
+         NumberedChildren(Root, QStringLiteral("Layer"), ReadInt(Root, QStringLiteral("LayerCount"), 0))) {
         auto layer = TCustomCompassLayer::Create(ReadInt(*element, QStringLiteral("Type"), 0));
         if (!layer)
             continue;

@@ -8,16 +8,11 @@ TCustomCompassGrid::~TCustomCompassGrid() = default;
 std::unique_ptr<TCustomCompassGrid> TCustomCompassGrid::Create(int Kind)
 {
     switch (Kind) {
-    case int(TCompassGridKind::Text):
-        return std::make_unique<TCompassGrid>();
-    case int(TCompassGridKind::Divin):
-        return std::make_unique<TCompassGridDivin>();
-    case int(TCompassGridKind::LS):
-        return std::make_unique<TCompassGridLS>();
-    case int(TCompassGridKind::Shape):
-        return std::make_unique<TCompassGridShape>();
-    default:
-        return nullptr;
+    case int(TCompassGridKind::Text): return std::make_unique<TCompassGrid>();
+    case int(TCompassGridKind::Divin): return std::make_unique<TCompassGridDivin>();
+    case int(TCompassGridKind::LS): return std::make_unique<TCompassGridLS>();
+    case int(TCompassGridKind::Shape): return std::make_unique<TCompassGridShape>();
+    default: return nullptr;
     }
 }
 

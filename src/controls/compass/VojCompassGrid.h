@@ -68,8 +68,8 @@ public:
     // Draws the sector from Angle1 + DegStart to Angle1 + DegEnd between
     // the circles inscribed in InRect1 and OutRect1 (drawing scale). Nothing
     // when Show1 is false. Every kind draws the common band first.
-    virtual void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1,
-                          bool Show1, double Opacity1, double Scale1, bool ShowTextBorder);
+    virtual void ShowGrid(TCanvas &Canvas1, double Angle1, const QRectF &InRect1, const QRectF &OutRect1, bool Show1,
+                          double Opacity1, double Scale1, bool ShowTextBorder);
     // Computes SrcDeg and SrcRect for a sector drawn from StartAngle to
     // EndAngle between the circles of InRect1 and OutRect1.
     void InitGrid(double StartAngle, double EndAngle, const QRectF &InRect1, const QRectF &OutRect1, double Scale1);

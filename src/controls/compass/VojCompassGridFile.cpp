@@ -42,7 +42,8 @@ void TCompassGrid::LoadFromXML(const TVojXMLItem &X)
     TCustomCompassGrid::LoadFromXML(X);
     if (!X.HasChildren())
         return;
-    for (const TVojXMLItem *element : NumberedChildren(X, QStringLiteral("Item"), ReadInt(X, QStringLiteral("ItemCount"), 0))) {
+    for (const TVojXMLItem *element :
+         NumberedChildren(X, QStringLiteral("Item"), ReadInt(X, QStringLiteral("ItemCount"), 0))) {
         auto item = std::make_unique<TCompassItem>();
         item->LoadFromXML(*element);
         Add(std::move(item));

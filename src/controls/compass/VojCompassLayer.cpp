@@ -7,12 +7,9 @@ TCustomCompassLayer::~TCustomCompassLayer() = default;
 std::unique_ptr<TCustomCompassLayer> TCustomCompassLayer::Create(int Kind)
 {
     switch (Kind) {
-    case int(TCompassLayerKind::Layer):
-        return std::make_unique<TCompassLayer>();
-    case int(TCompassLayerKind::Degree):
-        return std::make_unique<TCompassLayerDeg>();
-    default:
-        return nullptr;
+    case int(TCompassLayerKind::Layer): return std::make_unique<TCompassLayer>();
+    case int(TCompassLayerKind::Degree): return std::make_unique<TCompassLayerDeg>();
+    default: return nullptr;
     }
 }
 

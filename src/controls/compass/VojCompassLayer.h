@@ -137,8 +137,8 @@ public:
     TCompassLayerKind Kind() const override { return TCompassLayerKind::Layer; }
     // Whether the sector is drawn highlighted for that focus angle.
     bool Focused(const TCustomCompassGrid &Grid, double FocusAngle) const;
-    void ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1,
-                   double Scale1, bool ShowTextBorder) override;
+    void ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1, double Scale1,
+                   bool ShowTextBorder) override;
 };
 
 // The degree scale: ticks every half, one, five and ten degrees and extra
@@ -147,8 +147,8 @@ class TCompassLayerDeg : public TCustomCompassLayer
 {
 public:
     TCompassLayerKind Kind() const override { return TCompassLayerKind::Degree; }
-    void ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1,
-                   double Scale1, bool ShowTextBorder) override;
+    void ShowLayer(TCanvas &Canvas1, double ShowAngle, double FocusAngle, bool Show1, double Opacity1, double Scale1,
+                   bool ShowTextBorder) override;
 
     // Tick lengths; 0 switches that kind of tick off.
     double DegLength05() const { return FDegLength05; }

@@ -8,8 +8,7 @@ using namespace compassfile;
 
 void TCustomCompassLayer::LoadFromXML(const TVojXMLItem &X)
 {
-    FLayerType = ReadEnum(X, QStringLiteral("LayerType"), TCompassLayerType::Normal,
-                          int(TCompassLayerType::Shape) + 1);
+    FLayerType = ReadEnum(X, QStringLiteral("LayerType"), TCompassLayerType::Normal, int(TCompassLayerType::Shape) + 1);
     FLayerName = X.Prop(QStringLiteral("Name"));
     FLayerDoc = X.Prop(QStringLiteral("LayerDoc"));
     FSize = ReadBoundedFloat(X, QStringLiteral("Size"), 0, -MaxCompassRadius, MaxCompassRadius);
@@ -24,7 +23,8 @@ void TCustomCompassLayer::LoadFromXML(const TVojXMLItem &X)
     FFocusShow = ReadBool(X, QStringLiteral("FocusShow"), false);
     ReadFill(X, QStringLiteral("FocusFill"), QStringLiteral("FocusBrush"), FFocusFill);
     FCursor = ReadInt(X, QStringLiteral("Cursor"), crDefault);
-    for (const TVojXMLItem *element : NumberedChildren(X, QStringLiteral("Grid"), ReadInt(X, QStringLiteral("GridCount"), 0))) {
+    for (const TVojXMLItem *element :
+         NumberedChildren(X, QStringLiteral("Grid"), ReadInt(X, QStringLiteral("GridCount"), 0))) {
         auto grid = TCustomCompassGrid::Create(ReadInt(*element, QStringLiteral("Type"), 0));
         if (!grid)
             continue;

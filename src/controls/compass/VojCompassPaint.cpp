@@ -143,8 +143,8 @@ void TVojCompass::DoPaintCanvas(QObject *, TCanvas &Canvas, const QRectF &ARect)
     } else {
         const QTransform old = Canvas.Matrix();
         Canvas.SetMatrix(TurnedAbout(old, ARect.center(), turn));
-        Canvas.DrawImage(*BackgroundBitmap, QRectF(BackgroundBitmap->rect()),
-                         FitInto(BackgroundBitmap->size(), ARect), FBackgroundOpacity);
+        Canvas.DrawImage(*BackgroundBitmap, QRectF(BackgroundBitmap->rect()), FitInto(BackgroundBitmap->size(), ARect),
+                         FBackgroundOpacity);
         Canvas.SetMatrix(old);
     }
     if (FBoardSize > 0 && FBoardColor != 0) {

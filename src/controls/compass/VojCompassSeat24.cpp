@@ -12,9 +12,8 @@ const char16_t Seat24Definition[] =
     u"正針二十四山(地盤),-22.5,壬,子,癸,丑,艮,寅,甲,卯,乙,辰,巽,巳,丙,午,丁,未,坤,申,庚,酉,辛,戌,乾,亥";
 // Every other triad of mountains on yellow (乾亥壬, 艮寅甲, 巽巳丙, 坤申庚),
 // so that the eye finds the groups of three.
-const char16_t Seat24Fills[] =
-    u"Yellow,Null,Null,Null,Yellow,Yellow,Yellow,Null,Null,Null,Yellow,Yellow,"
-    u"Yellow,Null,Null,Null,Yellow,Yellow,Yellow,Null,Null,Null,Yellow,Yellow";
+const char16_t Seat24Fills[] = u"Yellow,Null,Null,Null,Yellow,Yellow,Yellow,Null,Null,Null,Yellow,Yellow,"
+                               u"Yellow,Null,Null,Null,Yellow,Yellow,Yellow,Null,Null,Null,Yellow,Yellow";
 
 } // namespace
 

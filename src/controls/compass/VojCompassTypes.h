@@ -13,12 +13,42 @@ enum class TCompassLayerType { Normal, Divin, LS, Degree, Shape };
 // Figures of a shape sector; the ordinals are stored in compass files.
 enum class TShapeType {
     None,
-    Divin0, Divin1, Divin2, Divin3, Divin4, Divin5, Divin6, Divin7,
-    Triangle_100_Out, Triangle_75_Out, Triangle_50_Out, Triangle_25_Out,
-    Triangle_100_In, Triangle_75_In, Triangle_50_In, Triangle_25_In,
-    TriangleLeft, TriangleRight, Circle, Rhombus, Triangle2H, Triangle2V,
-    IY00, IY01, IY10, IY11, IY20, IY21,
-    LS1, LS2, LS3, LS4, LS6, LS7, LS8, LS9
+    Divin0,
+    Divin1,
+    Divin2,
+    Divin3,
+    Divin4,
+    Divin5,
+    Divin6,
+    Divin7,
+    Triangle_100_Out,
+    Triangle_75_Out,
+    Triangle_50_Out,
+    Triangle_25_Out,
+    Triangle_100_In,
+    Triangle_75_In,
+    Triangle_50_In,
+    Triangle_25_In,
+    TriangleLeft,
+    TriangleRight,
+    Circle,
+    Rhombus,
+    Triangle2H,
+    Triangle2V,
+    IY00,
+    IY01,
+    IY10,
+    IY11,
+    IY20,
+    IY21,
+    LS1,
+    LS2,
+    LS3,
+    LS4,
+    LS6,
+    LS7,
+    LS8,
+    LS9
 };
 constexpr int ShapeTypeCount = int(TShapeType::LS9) + 1;
 
@@ -34,9 +64,17 @@ enum class TGuideLineArrowType { InSide, OutSide };
 // What a drag moves: the plate, the cross hair or one guide line
 // (GuideLine0 + k moves line k).
 enum class TCompassDragType {
-    Compass, Cross,
-    GuideLine0, GuideLine1, GuideLine2, GuideLine3, GuideLine4,
-    GuideLine5, GuideLine6, GuideLine7, GuideLine8
+    Compass,
+    Cross,
+    GuideLine0,
+    GuideLine1,
+    GuideLine2,
+    GuideLine3,
+    GuideLine4,
+    GuideLine5,
+    GuideLine6,
+    GuideLine7,
+    GuideLine8
 };
 
 // Pointer shapes as the compass files store them: 0 the default arrow,

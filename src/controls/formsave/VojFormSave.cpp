@@ -41,8 +41,7 @@ Qt::WindowStates StateFromCode(int Code)
 // A window whose size the user can change.
 bool IsSizeable(const QWidget &Form)
 {
-    return Form.minimumSize() != Form.maximumSize() &&
-           !Form.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+    return Form.minimumSize() != Form.maximumSize() && !Form.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
 TFormPlace PlaceOf(const QWidget &Form)
@@ -116,10 +115,7 @@ void ReadPositions(TVojXMLDocument &Document, const QString &FileName)
 
 } // namespace
 
-TVojFormSave::TVojFormSave(QObject *AOwner)
-    : QObject(AOwner), FileName(UserFolder() + QStringLiteral("VojSoft.pos"))
-{
-}
+TVojFormSave::TVojFormSave(QObject *AOwner) : QObject(AOwner), FileName(UserFolder() + QStringLiteral("VojSoft.pos")) {}
 
 bool TVojFormSave::FileExists() const
 {

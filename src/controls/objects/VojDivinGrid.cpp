@@ -78,8 +78,8 @@ void TVojDivinGrid::SetDivin(int UpDivin, int DownDivin, int Divin)
 
 TVojDivinGrid::TDrawnFrom TVojDivinGrid::DrawnFromNow() const
 {
-    return {size(), ScreenScale(), BackgroundColor(), Term::Divin64, Term::Space, TextFontFamily, UseTextFontFamily,
-            TextFontRatio};
+    return {size(),      ScreenScale(),  BackgroundColor(), Term::Divin64,
+            Term::Space, TextFontFamily, UseTextFontFamily, TextFontRatio};
 }
 
 void TVojDivinGrid::ShowUpdate()

@@ -105,8 +105,7 @@ QSizeF ScreenshotSize(const QSizeF &ControlSize, float RetinaScale)
     return QSizeF(width, height);
 }
 
-QImage ScreenshotScale(QWidget &Control, float RetinaScale, const QMarginsF &MarginScale,
-                       TAlphaColor BackColor1)
+QImage ScreenshotScale(QWidget &Control, float RetinaScale, const QMarginsF &MarginScale, TAlphaColor BackColor1)
 {
     const QSizeF wanted = ScreenshotSize(Control.size(), RetinaScale);
     QImage bitmap;
@@ -156,8 +155,9 @@ void MarginScale(QWidget &Control, const QRectF &DesRect, const QList<QMarginsF>
     const QList<QWidget *> children = ChildControls(Control);
     for (qsizetype k = 0; k < children.size() && k < Scales.size(); ++k) {
         const QMarginsF &m = Scales[k];
-        children[k]->setGeometry(RoundedRect(QRectF(QPointF(m.left() * w + DesRect.left(), m.top() * h + DesRect.top()),
-                                                    QPointF(m.right() * w + DesRect.right(), m.bottom() * h + DesRect.bottom()))));
+        children[k]->setGeometry(
+            RoundedRect(QRectF(QPointF(m.left() * w + DesRect.left(), m.top() * h + DesRect.top()),
+                               QPointF(m.right() * w + DesRect.right(), m.bottom() * h + DesRect.bottom()))));
     }
     if (control)
         control->EndUpdate();

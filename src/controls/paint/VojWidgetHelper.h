@@ -24,8 +24,7 @@ inline constexpr float ScreenshotMaxSide = 4000;
 // restored afterwards. A null image when no picture could be made (the
 // bitmap cannot be allocated, or painting failed at every size): the caller
 // reports the failure rather than sharing an empty picture.
-QImage ScreenshotScale(QWidget &Control, float RetinaScale, const QMarginsF &MarginScale,
-                       TAlphaColor BackColor1);
+QImage ScreenshotScale(QWidget &Control, float RetinaScale, const QMarginsF &MarginScale, TAlphaColor BackColor1);
 
 // The picture size ScreenshotScale asks for before allocation: the scaled
 // size reduced by the accumulating factors until both sides are below the cap.

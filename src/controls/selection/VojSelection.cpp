@@ -27,9 +27,9 @@ constexpr double RotationCenter = 0.5;
 constexpr TAlphaColor DotTint = 0xFFADFF2F;      // green-yellow
 constexpr TAlphaColor LightDotTint = 0xFFFF6347; // tomato
 
-constexpr THandle DrawOrder[] = {THandle::LeftTop, THandle::RightTop, THandle::LeftBottom, THandle::RightBottom,
+constexpr THandle DrawOrder[] = {THandle::LeftTop,    THandle::RightTop,  THandle::LeftBottom,  THandle::RightBottom,
                                  THandle::CenterLeft, THandle::CenterTop, THandle::CenterRight, THandle::CenterBottom};
-constexpr THandle HitOrder[] = {THandle::LeftTop, THandle::RightTop, THandle::RightBottom, THandle::LeftBottom,
+constexpr THandle HitOrder[] = {THandle::LeftTop,    THandle::RightTop,  THandle::RightBottom, THandle::LeftBottom,
                                 THandle::CenterLeft, THandle::CenterTop, THandle::CenterRight, THandle::CenterBottom};
 
 bool IsCorner(THandle H)
@@ -40,14 +40,14 @@ bool IsCorner(THandle H)
 // Which edges a handle drags: its left or right edge, its top or bottom edge.
 bool MovesLeft(THandle H)
 {
-    return H == THandle::LeftTop || H == THandle::CenterLeft || H == THandle::CenterTop ||
-           H == THandle::LeftBottom || H == THandle::CenterBottom;
+    return H == THandle::LeftTop || H == THandle::CenterLeft || H == THandle::CenterTop || H == THandle::LeftBottom ||
+           H == THandle::CenterBottom;
 }
 
 bool MovesTop(THandle H)
 {
-    return H == THandle::LeftTop || H == THandle::CenterLeft || H == THandle::CenterTop ||
-           H == THandle::RightTop || H == THandle::CenterRight;
+    return H == THandle::LeftTop || H == THandle::CenterLeft || H == THandle::CenterTop || H == THandle::RightTop ||
+           H == THandle::CenterRight;
 }
 
 // One unit outward from a handle's centre, for the bracket style.
@@ -226,10 +226,22 @@ void TVojSelection::DrawGrabHandle(TCanvas &Canvas, TGrabHandle Handle, const QR
     const QPointF p = r.center() + Outward(Handle);
     const auto line = [&](QPointF a, QPointF b) { Canvas.DrawLine(a, b, FHandleOpacity); };
     switch (Handle) {
-    case THandle::LeftTop: line(p, {r.right(), p.y()}); line(p, {p.x(), r.bottom()}); break;
-    case THandle::RightTop: line({r.left(), p.y()}, p); line({p.x(), r.bottom()}, p); break;
-    case THandle::LeftBottom: line(p, {p.x(), r.top()}); line(p, {r.right(), p.y()}); break;
-    case THandle::RightBottom: line({p.x(), r.top()}, p); line({r.left(), p.y()}, p); break;
+    case THandle::LeftTop:
+        line(p, {r.right(), p.y()});
+        line(p, {p.x(), r.bottom()});
+        break;
+    case THandle::RightTop:
+        line({r.left(), p.y()}, p);
+        line({p.x(), r.bottom()}, p);
+        break;
+    case THandle::LeftBottom:
+        line(p, {p.x(), r.top()});
+        line(p, {r.right(), p.y()});
+        break;
+    case THandle::RightBottom:
+        line({p.x(), r.top()}, p);
+        line({r.left(), p.y()}, p);
+        break;
     case THandle::CenterLeft:
     case THandle::CenterRight: line({p.x(), r.top()}, {p.x(), r.bottom()}); break;
     case THandle::CenterTop:

@@ -24,7 +24,17 @@ class TVojSelection : public QWidget
     Q_OBJECT
 
 public:
-    enum class TGrabHandle { None, LeftTop, RightTop, LeftBottom, RightBottom, CenterLeft, CenterTop, CenterRight, CenterBottom };
+    enum class TGrabHandle {
+        None,
+        LeftTop,
+        RightTop,
+        LeftBottom,
+        RightBottom,
+        CenterLeft,
+        CenterTop,
+        CenterRight,
+        CenterBottom
+    };
 
     explicit TVojSelection(QWidget *AOwner = nullptr);
 

@@ -71,5 +71,11 @@ void TCalloutRectangle::paintEvent(QPaintEvent *)
     p.drawPath(Outline());
 }
 
-void TCalloutRectangle::mousePressEvent(QMouseEvent *Event) { Event->accept(); }
-void TCalloutRectangle::mouseReleaseEvent(QMouseEvent *Event) { Event->accept(); }
+void TCalloutRectangle::mousePressEvent(QMouseEvent *Event)
+{
+    Event->accept();
+}
+void TCalloutRectangle::mouseReleaseEvent(QMouseEvent *Event)
+{
+    Event->accept();
+}

@@ -40,8 +40,7 @@ QRectF FitRect(const QLabel *Image)
     return QRectF(QPointF(snap(r.left()), snap(r.top())), QPointF(snap(r.right()), snap(r.bottom())));
 }
 
-QRectF FollowRect(TCalloutRectangle *Callout, const QRectF &DesRect, float OffsetX, float OffsetY,
-                  float ShadowOffset)
+QRectF FollowRect(TCalloutRectangle *Callout, const QRectF &DesRect, float OffsetX, float OffsetY, float ShadowOffset)
 {
     if (!Callout || !Callout->isVisibleTo(Callout->window()))
         return QRectF();
@@ -104,8 +103,7 @@ namespace {
 class TGlyphHook : public QObject
 {
 public:
-    TGlyphHook(QAbstractButton *Button, QMargins Margins, bool Left)
-        : QObject(Button), margins_(Margins), left_(Left)
+    TGlyphHook(QAbstractButton *Button, QMargins Margins, bool Left) : QObject(Button), margins_(Margins), left_(Left)
     {
         Button->installEventFilter(this);
         Apply(Button);
@@ -191,9 +189,18 @@ private:
 
 } // namespace
 
-void ApplyStyle_GlyphLeft(QAbstractButton *Button) { SetGlyphHook(Button, QMargins(8, 0, 0, 0), true); }
-void ApplyStyle_GlyphCenter0(QAbstractButton *Button) { SetGlyphHook(Button, QMargins(0, 0, 0, 0), false); }
-void ApplyStyle_GlyphCenter(QAbstractButton *Button) { SetGlyphHook(Button, QMargins(5, 5, 5, 5), false); }
+void ApplyStyle_GlyphLeft(QAbstractButton *Button)
+{
+    SetGlyphHook(Button, QMargins(8, 0, 0, 0), true);
+}
+void ApplyStyle_GlyphCenter0(QAbstractButton *Button)
+{
+    SetGlyphHook(Button, QMargins(0, 0, 0, 0), false);
+}
+void ApplyStyle_GlyphCenter(QAbstractButton *Button)
+{
+    SetGlyphHook(Button, QMargins(5, 5, 5, 5), false);
+}
 
 void ApplyStyle_hHighLight(QSlider *Track)
 {
@@ -317,8 +324,7 @@ private:
 
 void ShowSelectionColours(QListWidget *List)
 {
-    const QString chosen =
-        QStringLiteral("color: %1;").arg(List->palette().color(QPalette::HighlightedText).name());
+    const QString chosen = QStringLiteral("color: %1;").arg(List->palette().color(QPalette::HighlightedText).name());
     for (int i = 0; i < List->count(); ++i) {
         QWidget *row = List->itemWidget(List->item(i));
         if (!row)

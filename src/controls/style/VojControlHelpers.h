@@ -33,8 +33,7 @@ QRectF FitRect(const QLabel *Image);
 // keeps the content clear of the pointer. Nothing when the callout is
 // hidden. Returns the callout's absolute left and top (right and bottom
 // carry no value).
-QRectF FollowRect(TCalloutRectangle *Callout, const QRectF &DesRect, float OffsetX, float OffsetY,
-                  float ShadowOffset);
+QRectF FollowRect(TCalloutRectangle *Callout, const QRectF &DesRect, float OffsetX, float OffsetY, float ShadowOffset);
 
 // Loads the program's picture IDStr into the button's icon; false when
 // there is no such picture.

@@ -45,7 +45,7 @@ namespace {
 
 // Glyphs of the tool-bar buttons, in list order (20: the candidate list).
 const char16_t *const ButtonGlyphs[22] = {u"☰", u"✓", u"✕", u"◀", u"▶", u"▲", u"▼", u"+", u"−", u"⟳", u"⌕",
-                                           u"✎", u"⎙", u"⤓", u"⤒", u"★", u"☷", u"☯", u"⚙", u"ⓘ", u"≣", u"⌂"};
+                                          u"✎", u"⎙", u"⤓", u"⤒", u"★", u"☷", u"☯", u"⚙", u"ⓘ", u"≣", u"⌂"};
 // The eight trigrams in the order 坤 乾 兌 離 震 巽 坎 艮.
 const char16_t *const Trigrams[8] = {u"☷", u"☰", u"☱", u"☲", u"☳", u"☴", u"☵", u"☶"};
 
@@ -107,8 +107,7 @@ void FillTiles(TImageList &List, const std::function<QString(int)> &Name)
 // zero ("a0", "a6", "a99"), the name the forms refer to.
 QString ModulePictureName(int Row)
 {
-    return Row < ModuleCount ? QStringLiteral("a%1").arg(QString(ModuleTable[std::size_t(Row)].ID).toInt())
-                             : QString();
+    return Row < ModuleCount ? QStringLiteral("a%1").arg(QString(ModuleTable[std::size_t(Row)].ID).toInt()) : QString();
 }
 
 } // namespace
@@ -116,24 +115,28 @@ QString ModulePictureName(int Row)
 TImageDM::TImageDM()
 {
     const QColor glyph(0x33, 0x33, 0x33);
-    FillGlyphs(ButtonImageList, [](int i) { return QString::fromUtf16(ButtonGlyphs[i]); }, glyph);
-    FillGlyphs(A08MenuImageList, [](int i) { return QString::fromUtf16(Trigrams[i]); }, glyph);
+    FillGlyphs(
+        ButtonImageList, [](int i) { return QString::fromUtf16(ButtonGlyphs[i]); }, glyph);
+    FillGlyphs(
+        A08MenuImageList, [](int i) { return QString::fromUtf16(Trigrams[i]); }, glyph);
     FillTiles(SoftImageList, ModulePictureName);
     // Image 0: the mark of the current item.
     MenuImageList.SetImage(0, QStringLiteral("0"), GlyphImage(48, QStringLiteral("✓"), QColor(0x2E, 0x9D, 0x3A)));
     // The eight trigrams, then the four line pairs of the casting coins.
     const char16_t *const pairs[4] = {u"⚌", u"⚍", u"⚎", u"⚏"};
-    FillGlyphs(DivinImageList, [&pairs](int i) { return QString::fromUtf16(i < 8 ? Trigrams[i] : pairs[i - 8]); }, glyph);
+    FillGlyphs(
+        DivinImageList, [&pairs](int i) { return QString::fromUtf16(i < 8 ? Trigrams[i] : pairs[i - 8]); }, glyph);
     const auto byIndex = [](int i) { return QString::number(i); };
     FillTiles(GvDivinImageList, byIndex);
     FillTiles(StorageImageList, byIndex);
-    FillGlyphs(PowerLuckButtonImageList, [](int i) { return QString::fromUtf16(ButtonGlyphs[3 + i]); }, glyph);
+    FillGlyphs(
+        PowerLuckButtonImageList, [](int i) { return QString::fromUtf16(ButtonGlyphs[3 + i]); }, glyph);
 }
 
 std::array<const TImageList *, 8> TImageDM::Lists() const
 {
-    return {&ButtonImageList, &A08MenuImageList, &SoftImageList, &MenuImageList,
-            &DivinImageList, &GvDivinImageList, &StorageImageList, &PowerLuckButtonImageList};
+    return {&ButtonImageList, &A08MenuImageList, &SoftImageList,    &MenuImageList,
+            &DivinImageList,  &GvDivinImageList, &StorageImageList, &PowerLuckButtonImageList};
 }
 
 const TImageList *TImageDM::ListByName(const QString &Name) const

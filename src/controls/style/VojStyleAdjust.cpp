@@ -24,7 +24,8 @@
 namespace {
 
 // The working record of one adjustment run.
-struct TAdjustRun {
+struct TAdjustRun
+{
     TAlphaColor Color = 0;
     float dR = 0, dG = 0, dB = 0;
     float FontRatio = 1;
@@ -107,11 +108,11 @@ void AdjustStyleTree(QObject *Obj, const TAdjustRun &Run)
 
 bool IsStyledControl(const QObject *O)
 {
-    return qobject_cast<const QAbstractButton *>(O) || qobject_cast<const QLabel *>(O)
-           || qobject_cast<const QLineEdit *>(O) || qobject_cast<const QAbstractItemView *>(O)
-           || qobject_cast<const QComboBox *>(O) || qobject_cast<const QAbstractSlider *>(O)
-           || qobject_cast<const QAbstractSpinBox *>(O) || qobject_cast<const QProgressBar *>(O)
-           || qobject_cast<const QTextEdit *>(O);
+    return qobject_cast<const QAbstractButton *>(O) || qobject_cast<const QLabel *>(O) ||
+           qobject_cast<const QLineEdit *>(O) || qobject_cast<const QAbstractItemView *>(O) ||
+           qobject_cast<const QComboBox *>(O) || qobject_cast<const QAbstractSlider *>(O) ||
+           qobject_cast<const QAbstractSpinBox *>(O) || qobject_cast<const QProgressBar *>(O) ||
+           qobject_cast<const QTextEdit *>(O);
 }
 
 int CountTree(const QObject *Obj)

@@ -4,5 +4,11 @@ namespace {
 float fontScale = 1.0f;
 }
 
-float StyleFontScale() { return fontScale; }
-void SetStyleFontScale(float Value) { fontScale = Value; }
+float StyleFontScale()
+{
+    return fontScale;
+}
+void SetStyleFontScale(float Value)
+{
+    fontScale = Value;
+}

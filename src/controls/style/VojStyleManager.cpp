@@ -103,7 +103,10 @@ void SetRole(QPalette &Pal, QPalette::ColorRole Role, const QColor &C)
 
 } // namespace
 
-QObject *TStyleManager::ActiveStyle() { return activeStyle.get(); }
+QObject *TStyleManager::ActiveStyle()
+{
+    return activeStyle.get();
+}
 
 void TStyleManager::SetActiveStyle(std::unique_ptr<QObject> Root)
 {
@@ -123,8 +126,7 @@ std::unique_ptr<QObject> TStyleManager::LoadStyleFile(const QString &FileName, Q
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parse);
     if (!doc.isObject() || !doc.object().value(QLatin1String("Objects")).isArray()) {
         if (Error)
-            *Error = parse.error != QJsonParseError::NoError ? parse.errorString()
-                                                              : QStringLiteral("not a style file");
+            *Error = parse.error != QJsonParseError::NoError ? parse.errorString() : QStringLiteral("not a style file");
         return nullptr;
     }
     const QJsonArray objects = doc.object().value(QLatin1String("Objects")).toArray();
@@ -160,11 +162,12 @@ QPalette TStyleManager::StylePalette(QObject *Root, const QPalette &Base)
     // Text on the selection (a checked button's label) in whichever of
     // black and white stands out more.
     if (selection.isValid())
-        pal.setColor(QPalette::HighlightedText, ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black)
-                                                    ? QColor(Qt::white)
-                                                    : QColor(Qt::black));
+        pal.setColor(QPalette::HighlightedText,
+                     ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black) ? QColor(Qt::white)
+                                                                                                : QColor(Qt::black));
     QObject *list = FindStyleChild(Root, QStringLiteral("listviewstyle"));
-    if (auto *color = qobject_cast<TStyleColorObject *>(list ? FindStyleChild(list, QStringLiteral("background")) : nullptr))
+    if (auto *color =
+            qobject_cast<TStyleColorObject *>(list ? FindStyleChild(list, QStringLiteral("background")) : nullptr))
         SetRole(pal, QPalette::Base, QColor::fromRgba(color->Color()));
     if (auto *text = qobject_cast<TStyleText *>(FindStyleChild(Root, QStringLiteral("labelstyle")))) {
         const QColor c = QColor::fromRgba(text->Color());

@@ -113,8 +113,14 @@ void TVojTreeViewItem::SetData_(const QString &Index, const QVariant &Value)
     FData->insert(Index, Value);
 }
 
-int ItemTag(const QTreeWidgetItem *Item) { return Item ? Item->data(0, TreeItemTagRole).toInt() : 0; }
-void SetItemTag(QTreeWidgetItem *Item, int Tag) { Item->setData(0, TreeItemTagRole, Tag); }
+int ItemTag(const QTreeWidgetItem *Item)
+{
+    return Item ? Item->data(0, TreeItemTagRole).toInt() : 0;
+}
+void SetItemTag(QTreeWidgetItem *Item, int Tag)
+{
+    Item->setData(0, TreeItemTagRole, Tag);
+}
 
 TVojTreeViewItem *CreateVojItem(QTreeWidget *Tree)
 {
@@ -143,7 +149,10 @@ void CheckAll(QTreeWidget *Tree, bool State1)
         CheckItems(Tree->topLevelItem(i), State1);
 }
 
-int FullCount(const QTreeWidget *Tree) { return int(GlobalItems(Tree).size()); }
+int FullCount(const QTreeWidget *Tree)
+{
+    return int(GlobalItems(Tree).size());
+}
 
 QTreeWidgetItem *LastItem(const QTreeWidget *Tree)
 {
@@ -218,5 +227,11 @@ void UseLargeExpanders(QTreeWidget *Tree)
     Tree->setIndentation(2 * Tree->indentation());
 }
 
-void DoDrawRectPaint_Green(QTreeWidgetItem *Item) { SetRowFrame(Item, TreeFrameGreen); }
-void DoDrawRectPaint_Gray(QTreeWidgetItem *Item) { SetRowFrame(Item, TreeFrameGray); }
+void DoDrawRectPaint_Green(QTreeWidgetItem *Item)
+{
+    SetRowFrame(Item, TreeFrameGreen);
+}
+void DoDrawRectPaint_Gray(QTreeWidgetItem *Item)
+{
+    SetRowFrame(Item, TreeFrameGray);
+}

@@ -15,7 +15,7 @@
 class QTreeWidget;
 
 // Item data roles (column 0): the item's tag and the colour of its row frame.
-inline constexpr int TreeItemTagRole = 0x0100 + 50;      // Qt::UserRole + 50
+inline constexpr int TreeItemTagRole = 0x0100 + 50;       // Qt::UserRole + 50
 inline constexpr int TreeRowFrameColorRole = 0x0100 + 51; // TAlphaColor, 0 = none
 inline constexpr int TreeShownTextRole = 0x0100 + 52;     // text drawn in place of the item's own
 

@@ -75,10 +75,22 @@ TVojToast::~TVojToast()
     delete FMainLayout.data();
 }
 
-QWidget *TVojToast::MainLayout() const { return FMainLayout; }
-QWidget *TVojToast::ToastLayout() const { return FToastLayout; }
-TVojRectangle *TVojToast::ToastRectangle() const { return FToastRectangle; }
-QWidget *TVojToast::ToastText() const { return FToastText; }
+QWidget *TVojToast::MainLayout() const
+{
+    return FMainLayout;
+}
+QWidget *TVojToast::ToastLayout() const
+{
+    return FToastLayout;
+}
+TVojRectangle *TVojToast::ToastRectangle() const
+{
+    return FToastRectangle;
+}
+QWidget *TVojToast::ToastText() const
+{
+    return FToastText;
+}
 
 int TVojToast::DisplayTimeMs(const QString &Text, int LangID)
 {
@@ -145,8 +157,7 @@ void TVojToast::PlaceBox()
         top = free;
     // Centred in the layer less its margins.
     const double areaHeight = FMainLayout->height() - top - bottom;
-    FToastLayout->move(int(std::lround((FMainLayout->width() - w) / 2)),
-                       int(std::lround(top + (areaHeight - h) / 2)));
+    FToastLayout->move(int(std::lround((FMainLayout->width() - w) / 2)), int(std::lround(top + (areaHeight - h) / 2)));
 }
 
 void TVojToast::StartAnimations()
@@ -216,7 +227,8 @@ void ShowToast(const QString &Text, TAlphaColor BackgroundColor)
 
 void ShowToastStill(const QString &Text, TAlphaColor BackgroundColor)
 {
-    ShowToastEx(Text, TTextAlign::Center, {}, {}, BackgroundColor, ToastFontColor, ToastFontSize, false, false, nullptr);
+    ShowToastEx(Text, TTextAlign::Center, {}, {}, BackgroundColor, ToastFontColor, ToastFontSize, false, false,
+                nullptr);
 }
 
 void ShowToastNotify(const QString &Text, TAlphaColor BackgroundColor, TToastNotify OnFinish, TTextAlign TextAlign)

@@ -84,8 +84,7 @@ private:
 // ShowToastStill has no spring or scale animation.
 void ShowToast(const QString &Text, TAlphaColor BackgroundColor);
 void ShowToastStill(const QString &Text, TAlphaColor BackgroundColor);
-void ShowToastNotify(const QString &Text, TAlphaColor BackgroundColor, TToastNotify OnFinish,
-                     TTextAlign TextAlign);
+void ShowToastNotify(const QString &Text, TAlphaColor BackgroundColor, TToastNotify OnFinish, TTextAlign TextAlign);
 void ShowToastOn(const QString &Text, TAlphaColor BackgroundColor, QWidget *Parent);
 // What the four call: creates the toast and shows it. The toast is returned
 // for callers that watch it; it frees itself when it has gone.

@@ -13,8 +13,7 @@ namespace {
 
 QString ExtensionOf(TBackupType Type)
 {
-    return Type == TBackupType::Export || Type == TBackupType::Import ? QStringLiteral(".bir")
-                                                                      : QStringLiteral(".zip");
+    return Type == TBackupType::Export || Type == TBackupType::Import ? QStringLiteral(".bir") : QStringLiteral(".zip");
 }
 
 // Bare file names of Folder matching Mask, sorted ignoring case.
@@ -137,7 +136,7 @@ TBackupResult WriteBackupArchive(const QString &ArchivePath, const QString &User
 void RemoveStaleBackupFiles(const QString &Folder)
 {
     const QDir folder(Folder);
-    for (const QString &name :
-         folder.entryList({QLatin1String(BackupTempPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &name : folder.entryList({QLatin1String(BackupTempPrefix) + QLatin1Char('*')},
+                                                QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(folder.filePath(name));
 }

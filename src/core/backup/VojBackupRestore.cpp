@@ -263,7 +263,8 @@ bool CheckStaged(TRestoreStage &Stage, const QString &Source)
             // The check opens a copy as the next start would, beside the
             // stage so that a killed check's files go with the stage's.
             const QTemporaryDir work(Stage.Target(StagePrefix + QStringLiteral("check_XXXXXX")));
-            Stage.Error = work.isValid() ? RestoredBirDBFault(path, work.path(), QFileInfo(Source).fileName()) : work.errorString();
+            Stage.Error = work.isValid() ? RestoredBirDBFault(path, work.path(), QFileInfo(Source).fileName())
+                                         : work.errorString();
             if (!Stage.Error.isEmpty())
                 return false;
         }

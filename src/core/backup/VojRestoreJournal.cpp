@@ -77,7 +77,8 @@ struct TFileStatus
 
 TFileStatus StatusOf(const QString &Path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
         return {};
     return {true, S_ISREG(info.st_mode), qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
@@ -105,7 +106,8 @@ QString TRestoreJournal::Path(const QString &Name) const
 
 QString TRestoreJournal::FileId(const QString &Name) const
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(QFile::encodeName(Path(Name)).constData(), &info) != 0)
         return {};
     return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
@@ -216,9 +218,8 @@ bool TRestoreJournal::ChangedSinceJournal(const QString &Name) const
 bool TRestoreJournal::ClearedFirst(const std::vector<TRestoreMove> &Moves, std::size_t Index)
 {
     const TRestoreMove &placing = Moves[Index];
-    return std::any_of(Moves.begin(), Moves.begin() + qsizetype(Index), [&](const TRestoreMove &M) {
-        return !M.Placing && M.From == placing.To && IsTemporary(M.To);
-    });
+    return std::any_of(Moves.begin(), Moves.begin() + qsizetype(Index),
+                       [&](const TRestoreMove &M) { return !M.Placing && M.From == placing.To && IsTemporary(M.To); });
 }
 
 bool TRestoreJournal::Undoes(const std::vector<TRestoreMove> &Moves, std::size_t Index, bool Own)
@@ -327,14 +328,9 @@ bool TRestoreJournal::Recover(const TRenameFile &Rename, QStringList &Stuck)
     std::vector<TRestoreMove> moves;
     bool committed = false;
     switch (Read(moves, committed)) {
-    case TReadState::CutShort:
-        QFile::remove(Path(JournalName));
-        return true;
-    case TReadState::Bad:
-        KeepAside();
-        return true;
-    case TReadState::Whole:
-        break;
+    case TReadState::CutShort: QFile::remove(Path(JournalName)); return true;
+    case TReadState::Bad: KeepAside(); return true;
+    case TReadState::Whole: break;
     }
     if (!committed && !Provable(moves)) {
         KeepAside();

@@ -54,7 +54,8 @@ bool TZipWriter::AddFile(const QString &Path, const QString &Name)
     zip_source_t *source = zip_source_file(FZip, QFile::encodeName(Path).constData(), 0, -1);
     if (!source)
         return Fail(Path);
-    const zip_int64_t index = zip_file_add(FZip, Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    const zip_int64_t index =
+        zip_file_add(FZip, Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
         return Fail(Name);

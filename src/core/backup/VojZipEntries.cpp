@@ -42,9 +42,8 @@ TZipEntriesPtr OpenZipBuffer(const QByteArray &Data)
 bool BreaksCaps(const zip_stat_t &St, qint64 Total, const TZipEntryLimits &Limits)
 {
     const bool big = St.size > 64 * 1024;
-    return Total > Limits.MaxTotal
-           || (big && (St.valid & ZIP_STAT_COMP_SIZE)
-               && qint64(St.size) > Limits.MaxRatio * qint64(qMax<zip_uint64_t>(St.comp_size, 1)));
+    return Total > Limits.MaxTotal || (big && (St.valid & ZIP_STAT_COMP_SIZE) &&
+                                       qint64(St.size) > Limits.MaxRatio * qint64(qMax<zip_uint64_t>(St.comp_size, 1)));
 }
 
 bool ReadZipBytes(zip_t *Zip, zip_uint64_t Index, zip_uint64_t Size, QByteArray &Bytes)
@@ -62,8 +61,8 @@ bool ReadZipBytes(zip_t *Zip, zip_uint64_t Index, zip_uint64_t Size, QByteArray 
 
 bool IsPlainRelativeName(const QString &Name)
 {
-    if (Name.isEmpty() || Name.startsWith(QLatin1Char('/')) || Name.contains(QLatin1Char('\\'))
-        || Name.contains(QLatin1Char(':')))
+    if (Name.isEmpty() || Name.startsWith(QLatin1Char('/')) || Name.contains(QLatin1Char('\\')) ||
+        Name.contains(QLatin1Char(':')))
         return false;
     for (const QString &step : Name.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         if (step == QLatin1String(".") || step == QLatin1String(".."))

@@ -108,8 +108,8 @@ TCloudDriveConfig TCloudDriveConfig::FromDeploySettings(TCloudService Service, c
 
 bool TCloudDriveConfig::Complete() const
 {
-    return Refused.isEmpty() && AuthUrl.isValid() && TokenUrl.isValid() && ApiUrl.isValid() && !ClientId.isEmpty()
-           && !AuthUrl.isEmpty() && !TokenUrl.isEmpty() && !ApiUrl.isEmpty();
+    return Refused.isEmpty() && AuthUrl.isValid() && TokenUrl.isValid() && ApiUrl.isValid() && !ClientId.isEmpty() &&
+           !AuthUrl.isEmpty() && !TokenUrl.isEmpty() && !ApiUrl.isEmpty();
 }
 
 TCloudDrive::TCloudDrive(const TCloudDriveConfig &Config, QObject *Parent)
@@ -403,9 +403,9 @@ void TCloudDrive::Download(const TCloudItem &File, const QString &LocalFile)
         return;
     QFile::remove(LocalFile);
     // A provider may hand the bytes over from another host, without the token.
-    Run(SendDownload(File), [this, LocalFile](const TAnswer &A) {
-        emit Downloaded(A.Ok && SaveWholeFile(LocalFile, A.Body));
-    }, true);
+    Run(
+        SendDownload(File),
+        [this, LocalFile](const TAnswer &A) { emit Downloaded(A.Ok && SaveWholeFile(LocalFile, A.Body)); }, true);
 }
 
 void TCloudDrive::Delete(const TCloudItem &File)
@@ -448,9 +448,10 @@ bool TCloudDrive::LoadTokens()
 
 bool TCloudDrive::SaveTokens()
 {
-    return WriteLogin(TCloudDriveConfig::GroupName(config_.Service), {{QStringLiteral("AccessToken"), accessToken_},
-                                               {QStringLiteral("RefreshToken"), refreshToken_},
-                                               {QStringLiteral("Expires"), expires_.toString(Qt::ISODate)}});
+    return WriteLogin(TCloudDriveConfig::GroupName(config_.Service),
+                      {{QStringLiteral("AccessToken"), accessToken_},
+                       {QStringLiteral("RefreshToken"), refreshToken_},
+                       {QStringLiteral("Expires"), expires_.toString(Qt::ISODate)}});
 }
 
 void TCloudDrive::SignIn()
@@ -467,8 +468,8 @@ void TCloudDrive::SignIn()
     cancelled_ = false;
     watchdog_->start(signInTimeoutMs_);
     LoadTokens();
-    const bool fresh = !accessToken_.isEmpty()
-                       && (!expires_.isValid() || VojClock::NowUtc().secsTo(expires_) > TokenMarginSecs);
+    const bool fresh = !accessToken_.isEmpty() &&
+                       (!expires_.isValid() || VojClock::NowUtc().secsTo(expires_) > TokenMarginSecs);
     if (fresh)
         QTimer::singleShot(0, this, [this] { EndSignIn(true, {}); });
     else if (!refreshToken_.isEmpty())
@@ -554,16 +555,17 @@ void TCloudDrive::OpenSignInPage()
     flow->setScope(config_.Scope);
     const QByteArray verifier = PkceVerifier();
     const QUrlQuery extra(config_.AuthParams);
-    flow->setModifyParametersFunction([verifier, extra](QAbstractOAuth::Stage Stage, QMultiMap<QString, QVariant> *Params) {
-        if (Stage == QAbstractOAuth::Stage::RequestingAuthorization) {
-            Params->insert(QStringLiteral("code_challenge"), PkceChallenge(verifier));
-            Params->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
-            for (const auto &[key, value] : extra.queryItems(QUrl::FullyDecoded))
-                Params->insert(key, value);
-        } else if (Stage == QAbstractOAuth::Stage::RequestingAccessToken) {
-            Params->insert(QStringLiteral("code_verifier"), verifier);
-        }
-    });
+    flow->setModifyParametersFunction(
+        [verifier, extra](QAbstractOAuth::Stage Stage, QMultiMap<QString, QVariant> *Params) {
+            if (Stage == QAbstractOAuth::Stage::RequestingAuthorization) {
+                Params->insert(QStringLiteral("code_challenge"), PkceChallenge(verifier));
+                Params->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+                for (const auto &[key, value] : extra.queryItems(QUrl::FullyDecoded))
+                    Params->insert(key, value);
+            } else if (Stage == QAbstractOAuth::Stage::RequestingAccessToken) {
+                Params->insert(QStringLiteral("code_verifier"), verifier);
+            }
+        });
     connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl &Url) { opener_(Url); });
     connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
         accessToken_ = flow->token();
@@ -571,8 +573,9 @@ void TCloudDrive::OpenSignInPage()
         expires_ = ExpiryAfter(grantedLasts_);
         EndSignIn(SaveTokens(), QStringLiteral("tokens not saved"));
     });
-    connect(flow, &QAbstractOAuth2::error, this,
-            [this](const QString &Error, const QString &Description) { EndSignIn(false, Error + QLatin1Char(' ') + Description); });
+    connect(flow, &QAbstractOAuth2::error, this, [this](const QString &Error, const QString &Description) {
+        EndSignIn(false, Error + QLatin1Char(' ') + Description);
+    });
     flow->grant();
 }
 

@@ -138,7 +138,7 @@ protected:
         int Status = 0;
         bool NetworkFailed = false; // no HTTP answer (or cut off)
         QByteArray Body;
-        QByteArray Location;        // the "Location" header
+        QByteArray Location; // the "Location" header
     };
     using TDone = std::function<void(const TAnswer &)>;
     // A resumable upload as the provider knows it.

@@ -34,11 +34,8 @@ QNetworkRequest WithJson(QNetworkRequest Request)
 // A chunk of a resumable upload: its place in the whole file.
 QNetworkRequest WithRange(QNetworkRequest Request, qint64 Offset, qint64 Size, qint64 Total)
 {
-    Request.setRawHeader("Content-Range", QStringLiteral("bytes %1-%2/%3")
-                                              .arg(Offset)
-                                              .arg(Offset + Size - 1)
-                                              .arg(Total)
-                                              .toLatin1());
+    Request.setRawHeader("Content-Range",
+                         QStringLiteral("bytes %1-%2/%3").arg(Offset).arg(Offset + Size - 1).arg(Total).toLatin1());
     Request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
     // An unfinished chunk is answered 308 without a "Location": not a redirect.
     Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -124,8 +121,8 @@ protected:
         QNetworkRequest request = WithJson(Authorized(url));
         request.setRawHeader("X-Upload-Content-Type", "application/octet-stream");
         request.setRawHeader("X-Upload-Content-Length", QByteArray::number(Total));
-        return Network()->post(request,
-                               JsonBytes({{QStringLiteral("name"), Name}, {QStringLiteral("parents"), QJsonArray{Folder.Id}}}));
+        return Network()->post(
+            request, JsonBytes({{QStringLiteral("name"), Name}, {QStringLiteral("parents"), QJsonArray{Folder.Id}}}));
     }
     TUploadSession ParseSession(const TAnswer &Answer) const override
     {
@@ -136,21 +133,23 @@ protected:
             return {};
         return {url, {}};
     }
-    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes, qint64 Total) override
+    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes,
+                             qint64 Total) override
     {
         return Network()->put(WithRange(Authorized(Session.Url), Offset, Bytes.size(), Total), Bytes);
     }
     bool ChunkAccepted(const TAnswer &Answer) const override { return Answer.Status == 308; }
     QNetworkReply *SendDownload(const TCloudItem &File) override
     {
-        QUrl url = Join(Config().ApiUrl, QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(File.Id)));
+        QUrl url =
+            Join(Config().ApiUrl, QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(File.Id)));
         url.setQuery(QStringLiteral("alt=media"));
         return Network()->get(Authorized(url));
     }
     QNetworkReply *SendDelete(const TCloudItem &File) override
     {
-        return Network()->deleteResource(
-            Authorized(Join(Config().ApiUrl, QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(File.Id)))));
+        return Network()->deleteResource(Authorized(
+            Join(Config().ApiUrl, QStringLiteral("/files/") + QString::fromLatin1(QUrl::toPercentEncoding(File.Id)))));
     }
 };
 
@@ -164,7 +163,8 @@ public:
 protected:
     QUrl ItemUrl(const QString &Id, const QString &Rest) const
     {
-        return Join(Config().ApiUrl, QStringLiteral("/items/") + QString::fromLatin1(QUrl::toPercentEncoding(Id)) + Rest);
+        return Join(Config().ApiUrl,
+                    QStringLiteral("/items/") + QString::fromLatin1(QUrl::toPercentEncoding(Id)) + Rest);
     }
     QNetworkReply *SendList(const TCloudItem &Folder, const QString &Next) override
     {
@@ -199,8 +199,9 @@ protected:
     TCloudItem ParseItem(const QByteArray &Body) const override { return ItemOf(JsonOf(Body)); }
     QNetworkReply *SendUpload(const TCloudItem &Folder, const QByteArray &Bytes, const QString &Name) override
     {
-        QNetworkRequest request = Authorized(
-            ItemUrl(Folder.Id, QStringLiteral(":/") + QString::fromLatin1(QUrl::toPercentEncoding(Name)) + QStringLiteral(":/content")));
+        QNetworkRequest request =
+            Authorized(ItemUrl(Folder.Id, QStringLiteral(":/") + QString::fromLatin1(QUrl::toPercentEncoding(Name)) +
+                                              QStringLiteral(":/content")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
         return Network()->put(request, Bytes);
     }
@@ -210,8 +211,8 @@ protected:
     qint64 ChunkUnit() const override { return 320 * 1024; }
     QNetworkReply *SendStartSession(const TCloudItem &Folder, const QString &Name, qint64) override
     {
-        const QUrl url = ItemUrl(Folder.Id, QStringLiteral(":/") + QString::fromLatin1(QUrl::toPercentEncoding(Name))
-                                                + QStringLiteral(":/createUploadSession"));
+        const QUrl url = ItemUrl(Folder.Id, QStringLiteral(":/") + QString::fromLatin1(QUrl::toPercentEncoding(Name)) +
+                                                QStringLiteral(":/createUploadSession"));
         const QJsonObject item{{QStringLiteral("@microsoft.graph.conflictBehavior"), QStringLiteral("replace")}};
         return Network()->post(WithJson(Authorized(url)), JsonBytes({{QStringLiteral("item"), item}}));
     }
@@ -219,7 +220,8 @@ protected:
     {
         return {SessionUrl(JsonOf(Answer.Body).value(QStringLiteral("uploadUrl")).toString()), {}};
     }
-    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes, qint64 Total) override
+    QNetworkReply *SendChunk(const TUploadSession &Session, qint64 Offset, const QByteArray &Bytes,
+                             qint64 Total) override
     {
         // The session address is its own credential: no token goes with it.
         return Network()->put(WithRange(QNetworkRequest(Session.Url), Offset, Bytes.size(), Total), Bytes);
@@ -293,9 +295,8 @@ protected:
     TCloudItem ParseItem(const QByteArray &Body) const override
     {
         const QJsonObject object = JsonOf(Body);
-        TCloudItem item = ItemOf(object.contains(QStringLiteral("metadata"))
-                                     ? object.value(QStringLiteral("metadata")).toObject()
-                                     : object);
+        TCloudItem item = ItemOf(
+            object.contains(QStringLiteral("metadata")) ? object.value(QStringLiteral("metadata")).toObject() : object);
         if (object.contains(QStringLiteral("metadata")))
             item.IsFolder = true; // the answer of create_folder_v2
         return item;

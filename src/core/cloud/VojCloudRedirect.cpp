@@ -46,8 +46,8 @@ QNetworkRequest WithoutToken(const QNetworkRequest &Request, const QUrl &Url)
 
 bool SameOrigin(const QUrl &A, const QUrl &B)
 {
-    return A.scheme().compare(B.scheme(), Qt::CaseInsensitive) == 0
-           && A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && PortOf(A) == PortOf(B);
+    return A.scheme().compare(B.scheme(), Qt::CaseInsensitive) == 0 &&
+           A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && PortOf(A) == PortOf(B);
 }
 
 TCloudRedirect NextRedirect(const QNetworkReply &Reply, bool Foreign)

@@ -83,7 +83,8 @@ TVojCloudSettings TVojCloudSettings::FromDeploySettings()
         settings.Refused = url;
         settings.Endpoint.clear();
     }
-    settings.Md5 = DeploySetting(QStringLiteral("VojCloud/Signing")).compare(QLatin1String("md5"), Qt::CaseInsensitive) == 0;
+    settings.Md5 =
+        DeploySetting(QStringLiteral("VojCloud/Signing")).compare(QLatin1String("md5"), Qt::CaseInsensitive) == 0;
     settings.Check = DeploySetting(QStringLiteral("VojCloud/Check"));
     return settings;
 }
@@ -96,8 +97,8 @@ QByteArray VojCloudCheck(const QString &Key1, const QString &Check, const QStrin
 QByteArray VojCloudSignature(const QByteArray &Secret, const QByteArray &Method, const QString &Path,
                              const TVojCloudParams &Params, qint64 Timestamp, const QByteArray &Nonce)
 {
-    const QByteArray text = Method + '\n' + Path.toUtf8() + '\n' + JoinParams(Params).toUtf8() + '\n'
-                            + QByteArray::number(Timestamp) + '\n' + Nonce;
+    const QByteArray text = Method + '\n' + Path.toUtf8() + '\n' + JoinParams(Params).toUtf8() + '\n' +
+                            QByteArray::number(Timestamp) + '\n' + Nonce;
     return QMessageAuthenticationCode::hash(text, Secret, QCryptographicHash::Sha256).toHex();
 }
 
@@ -121,7 +122,8 @@ TVojCloudParams TVojCloud::Signed(const QByteArray &Method, TVojCloudParams Para
     const qint64 now = VojClock::NowUtc().toSecsSinceEpoch();
     if (settings_.Md5) {
         const QString dts = QString::number(now);
-        Params << qMakePair(QStringLiteral("chk"), QString::fromLatin1(VojCloudCheck(identity_.Id, settings_.Check, dts)))
+        Params << qMakePair(QStringLiteral("chk"),
+                            QString::fromLatin1(VojCloudCheck(identity_.Id, settings_.Check, dts)))
                << qMakePair(QStringLiteral("dts"), dts);
         return Params;
     }
@@ -219,8 +221,8 @@ void TVojCloud::Delete(const TVojBackupFile &File)
 void TVojCloud::Upload(const QString &ArchiveFile, TBackupType Type, int BirCount)
 {
     auto *file = new QFile(ArchiveFile);
-    if (Busy() || !Configured() || QFileInfo(ArchiveFile).size() >= VojCloudUploadLimit
-        || !file->open(QIODevice::ReadOnly)) {
+    if (Busy() || !Configured() || QFileInfo(ArchiveFile).size() >= VojCloudUploadLimit ||
+        !file->open(QIODevice::ReadOnly)) {
         delete file;
         return FailLater(this, [this] { emit Uploaded(false, QString()); });
     }

@@ -49,10 +49,10 @@ struct TVojCloudIdentity
 
 struct TVojCloudSettings
 {
-    QUrl Endpoint;     // empty: not configured
-    QString Refused;   // a configured address that is not https (not used)
-    bool Md5 = false;  // the older check value instead of the signature
-    QString Check;     // its shared constant
+    QUrl Endpoint;    // empty: not configured
+    QString Refused;  // a configured address that is not https (not used)
+    bool Md5 = false; // the older check value instead of the signature
+    QString Check;    // its shared constant
     static TVojCloudSettings FromDeploySettings();
 };
 

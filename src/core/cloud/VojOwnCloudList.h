@@ -17,8 +17,8 @@ struct TVojBackupFile
     int Mode = 0; // 2 full backup, 3 export; 0 and 1 restore like 2
     qint64 Size = 0;
     QDateTime DateTime;
-    int BID = 0;  // the server's id of the archive
-    QString HID;  // the id of the installation that uploaded it
+    int BID = 0; // the server's id of the archive
+    QString HID; // the id of the installation that uploaded it
     int Count = -1;
 };
 

@@ -63,8 +63,8 @@ private:
         if (!QFileInfo(file).isFile())
             return {};
         QJsonParseError error{};
-        const QJsonDocument document =
-            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+        const QJsonDocument document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
+                                                                      : QJsonDocument();
         file.close();
         if (document.isObject() && error.error == QJsonParseError::NoError)
             return document.object();

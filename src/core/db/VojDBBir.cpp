@@ -52,8 +52,9 @@ void UpgradeTable(TSQLiteConnection &Connection, const TVojBirTable &Table, TUpg
     for (const TVojBirField &field : Table.Fields) {
         if (probe->FindField(field.FieldName) >= 0)
             continue;
-        ExecSQLText(Connection,
-                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(Table.Name, field.FieldName, field.DataType));
+        ExecSQLText(
+            Connection,
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(Table.Name, field.FieldName, field.DataType));
         if (Table.Name == u"Bir" && field.FieldName == u"bPhotos")
             State.PhotosAdded = true;
     }
@@ -231,18 +232,17 @@ bool IsCurrentBirLayout(TSQLiteConnection &Connection)
 {
     const QSet<QString> names = FoldedObjectNames(Connection);
     const QList<TVojBirTable> &tables = BirTables();
-    return std::all_of(tables.begin(), tables.end(), [&](const TVojBirTable &Table) {
-        return TableIsCurrent(Connection, names, Table);
-    });
+    return std::all_of(tables.begin(), tables.end(),
+                       [&](const TVojBirTable &Table) { return TableIsCurrent(Connection, names, Table); });
 }
 
 bool IsLongTextType(const QString &DeclType)
 {
     static const QSet<QString> longText{
-        QStringLiteral("TEXT"),        QStringLiteral("NTEXT"),        QStringLiteral("TINYTEXT"),
-        QStringLiteral("MEDIUMTEXT"),  QStringLiteral("LONGTEXT"),     QStringLiteral("MEMO"),
-        QStringLiteral("NMEMO"),       QStringLiteral("WIDEMEMO"),     QStringLiteral("CLOB"),
-        QStringLiteral("NCLOB"),       QStringLiteral("LONGCHAR"),     QStringLiteral("LONGVARCHAR"),
+        QStringLiteral("TEXT"),         QStringLiteral("NTEXT"),        QStringLiteral("TINYTEXT"),
+        QStringLiteral("MEDIUMTEXT"),   QStringLiteral("LONGTEXT"),     QStringLiteral("MEMO"),
+        QStringLiteral("NMEMO"),        QStringLiteral("WIDEMEMO"),     QStringLiteral("CLOB"),
+        QStringLiteral("NCLOB"),        QStringLiteral("LONGCHAR"),     QStringLiteral("LONGVARCHAR"),
         QStringLiteral("LONGNVARCHAR"), QStringLiteral("LONGWVARCHAR"), QStringLiteral("LONG VARCHAR"),
     };
     QString base = DeclType;
@@ -269,7 +269,8 @@ bool HasForeignColumnRules(TSQLiteConnection &Connection, const TVojBirTable &Ta
             return true;
     }
     TSQLiteQuery sql;
-    sql.Open(Connection, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:table)"),
+    sql.Open(Connection,
+             QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:table)"),
              {{QStringLiteral("table"), Table.Name}});
     static const QRegularExpression check(QStringLiteral("\\bCHECK\\s*\\("), QRegularExpression::CaseInsensitiveOption);
     return !sql.IsEmpty() && check.match(sql.AsString(0)).hasMatch();

@@ -122,8 +122,8 @@ QString OutsideBirDBFault(const QString &Path, const QString &Name)
     const QString &name = Name;
     TSQLiteConnection outside;
     try {
-        if (const QString fault = OpenOutsideDatabase(outside, Path, name, QStringLiteral("Bir"),
-                                                      {"RestoreDBObject", "RestoreBadDB"});
+        if (const QString fault =
+                OpenOutsideDatabase(outside, Path, name, QStringLiteral("Bir"), {"RestoreDBObject", "RestoreBadDB"});
             !fault.isEmpty())
             return fault;
         if (const QString table = TableWithOversizedValue(outside); !table.isEmpty())
@@ -203,7 +203,8 @@ QString RestoredBirDBFault(const QString &Path, const QString &WorkFolder, const
         const bool oldest = HasOldestBirLayout(WorkFolder);
         if (oldest)
             ConvertOldestBirDB(WorkFolder);
-        const QString fault = OpenedBirDBFault(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName)), WorkFolder, name);
+        const QString fault =
+            OpenedBirDBFault(QDir(WorkFolder).filePath(QLatin1String(BirDBFileName)), WorkFolder, name);
         if (fault.isEmpty() && !oldest)
             CreateOrUpgradeBirDB(Path, false);
         return fault;
@@ -219,8 +220,10 @@ bool HasOversizedValue(TSQLiteConnection &Connection, const QString &Table)
     TSQLiteQuery rows;
     try {
         // The name is quoted as SQLite quotes one; the caller's tables only.
-        rows.OpenStream(Connection, QStringLiteral("SELECT * FROM \"%1\"").arg(QString(Table).replace(u'"', QStringLiteral("\"\""))),
-                        std::move(limits));
+        rows.OpenStream(
+            Connection,
+            QStringLiteral("SELECT * FROM \"%1\"").arg(QString(Table).replace(u'"', QStringLiteral("\"\""))),
+            std::move(limits));
         while (!rows.Eof())
             rows.Next();
     } catch (const EVojDBError &) {
@@ -229,8 +232,8 @@ bool HasOversizedValue(TSQLiteConnection &Connection, const QString &Table)
     return false;
 }
 
-QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name,
-                            const QString &Table, const TOutsideWords &Words)
+QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name, const QString &Table,
+                            const TOutsideWords &Words)
 {
     Outside.Params().Database = Path;
     Outside.Params().Untrusted = true;

@@ -43,8 +43,8 @@ struct TOutsideWords
 // words (a later layout, a forbidden object, a damaged file or one without
 // Table), naming the file as Name; empty when it passes. Raises
 // EVojDBError when the file cannot be read.
-QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name,
-                            const QString &Table, const TOutsideWords &Words);
+QString OpenOutsideDatabase(TSQLiteConnection &Outside, const QString &Path, const QString &Name, const QString &Table,
+                            const TOutsideWords &Words);
 
 // Whether a row of Table holds a value, or all its values together, of more
 // than MaxOutsideValueBytes bytes; read row by row, no value copied whole.

@@ -161,8 +161,9 @@ public:
             Refuse("BirImportNoTable", QStringLiteral("Bir"));
         FBirAttach = PrepareCopy(FTarget, FSource, QStringLiteral("BirAttach"), QStringLiteral("iBirKey"), tables);
         for (const QString &kind : BirChartKinds())
-            FCharts.push_back({PrepareCopy(FTarget, FSource, QStringLiteral("Bir") + kind, QStringLiteral("iBirKey"), tables),
-                               PrepareCopy(FTarget, FSource, AttachTable(kind), AttachKey(kind), tables)});
+            FCharts.push_back(
+                {PrepareCopy(FTarget, FSource, QStringLiteral("Bir") + kind, QStringLiteral("iBirKey"), tables),
+                 PrepareCopy(FTarget, FSource, AttachTable(kind), AttachKey(kind), tables)});
     }
 
     int Run(int Group, const TBirImportProgress &Progress)
@@ -192,7 +193,8 @@ private:
         if (!Copy.Present)
             return;
         TSQLiteQuery rows;
-        rows.Open(FSource, QStringLiteral("SELECT * FROM %1 WHERE %2=:k").arg(Quoted(Copy.Table), Quoted(Copy.OwnerField)),
+        rows.Open(FSource,
+                  QStringLiteral("SELECT * FROM %1 WHERE %2=:k").arg(Quoted(Copy.Table), Quoted(Copy.OwnerField)),
                   {{QStringLiteral("k"), OldOwner}});
         for (rows.First(); !rows.Eof(); rows.Next()) {
             const qint64 newKey = CopyRow(FTarget, Copy, rows, NewOwner);
@@ -211,8 +213,8 @@ private:
 
 const QStringList &BirChartKinds()
 {
-    static const QStringList kinds{QStringLiteral("CMDJ"),  QStringLiteral("Divin"),   QStringLiteral("Gold"),
-                                   QStringLiteral("Sixz"),  QStringLiteral("Plum"),    QStringLiteral("Seal"),
+    static const QStringList kinds{QStringLiteral("CMDJ"),    QStringLiteral("Divin"),   QStringLiteral("Gold"),
+                                   QStringLiteral("Sixz"),    QStringLiteral("Plum"),    QStringLiteral("Seal"),
                                    QStringLiteral("BgDivin"), QStringLiteral("GvDivin"), QStringLiteral("House")};
     return kinds;
 }

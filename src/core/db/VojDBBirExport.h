@@ -32,8 +32,8 @@ using TBirImportProgress = std::function<bool(int Done, int Total)>;
 
 struct TBirImportResult
 {
-    int Count = 0;  // persons imported
-    QString Error;  // empty on success
+    int Count = 0; // persons imported
+    QString Error; // empty on success
     bool Ok() const { return Error.isEmpty(); }
 };
 

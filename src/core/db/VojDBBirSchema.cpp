@@ -54,8 +54,8 @@ const QString BirColumns = QStringLiteral(
 
 // Place, attachment count, creation moment and the texts closing most
 // chart tables.
-const QString PlaceColumns = QStringLiteral(
-    "rLongitude R, rLatitude R, tToponym N, tTimeZone N, iUseTimeZone I, iAttachCount I, rCreateDate R");
+const QString PlaceColumns =
+    QStringLiteral("rLongitude R, rLatitude R, tToponym N, tTimeZone N, iUseTimeZone I, iAttachCount I, rCreateDate R");
 const QString NoteColumns = QStringLiteral("tMemo T, tNote T, tVar T, tTag T, tData T");
 
 QString DivinColumns(const char *SixthLine)
@@ -180,7 +180,7 @@ QString BirIndexName(const TVojBirTable &Table, const QString &Field, bool Rebui
 
 QString BirOrderByText(TBirOrderBy Order)
 {
-    static const char *const texts[] = {"tName ASC",    "tName DESC",      "rBirDate ASC",
+    static const char *const texts[] = {"tName ASC",     "tName DESC",      "rBirDate ASC",
                                         "rBirDate DESC", "rCreateDate ASC", "rCreateDate DESC"};
     return QString::fromLatin1(texts[int(Order)]);
 }

@@ -32,9 +32,9 @@ std::vector<TSchemaObject> SchemaOf(TSQLiteConnection &Connection)
 // in one case; empty for any other text (options after the list, say).
 QStringList ColumnDefinitions(const QString &SQL)
 {
-    static const QRegularExpression plain(
-        QStringLiteral("^CREATE TABLE \\w+ ?\\((.*)\\)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression plain(QStringLiteral("^CREATE TABLE \\w+ ?\\((.*)\\)$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = plain.match(SQL);
     if (!match.hasMatch())
         return {};

@@ -73,8 +73,9 @@ void ReadOldPerson(const TSQLiteQuery &Q, TMyData &D)
     D.Sex = i(QStringLiteral("iSex"));
     const int yearMode = i(QStringLiteral("iYearMode"));
     D.UseFG = yearMode == FourPillarsYearMode;
-    D.FateDate().SetVojDate(yearMode, i(QStringLiteral("iYear")), i(QStringLiteral("iMonth")), i(QStringLiteral("iDay")),
-                            i(QStringLiteral("iHour")), i(QStringLiteral("iMinute")), 0, i(QStringLiteral("iEM")));
+    D.FateDate().SetVojDate(yearMode, i(QStringLiteral("iYear")), i(QStringLiteral("iMonth")),
+                            i(QStringLiteral("iDay")), i(QStringLiteral("iHour")), i(QStringLiteral("iMinute")), 0,
+                            i(QStringLiteral("iEM")));
     D.YearDays = GetDayOfYear(D.FateDate().DateTime());
     D.HourGood = i(QStringLiteral("iHourGood")) != 0;
     D.Memo = TextToStrings(Q.AsString(QStringLiteral("tMyMemo")));

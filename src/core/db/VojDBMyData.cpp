@@ -29,7 +29,10 @@ struct TBirColumn
 };
 
 #define VOJ_COLUMN(Name, Expr)                                                                                         \
-    TBirColumn { QStringLiteral(Name), [](TSQLiteCommand &C, int P, const TMyData &D) { C.Bind(P, Expr); } }
+    TBirColumn                                                                                                         \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const TMyData &D) { C.Bind(P, Expr); }                      \
+    }
 
 // Every written column from tNo on, in statement order, but for the two
 // pictures that close the list.

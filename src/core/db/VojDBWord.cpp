@@ -59,8 +59,8 @@ void ReadDocRow(const TSQLiteQuery &Query, TVojWord &Word)
 }
 
 // The editable columns in the order of SaveVojWord's column numbers 1..13.
-const std::array<const char *, 13> EditableColumns{"iRadical", "iStroke",   "iStrokeKX", "iPageKX", "iFive",
-                                                   "iNameUse", "tCT",       "tCS",       "tIWord",  "tYWord",
+const std::array<const char *, 13> EditableColumns{"iRadical", "iStroke",     "iStrokeKX", "iPageKX", "iFive",
+                                                   "iNameUse", "tCT",         "tCS",       "tIWord",  "tYWord",
                                                    "tPinyin",  "tPinyinShow", "tPhonetic"};
 
 QVariant EditableValue(const TVojWord &Word, int Column)
@@ -139,8 +139,8 @@ bool TVojDB::SaveVojWord(const TVojWord &Word, int Prop1)
         clauses << SetClause(column);
         params.append({QLatin1String(EditableColumns[column - 1]), EditableValue(Word, column)});
     }
-    ExecSQLText(*FVojWordDB, QStringLiteral("UPDATE Word SET ") + clauses.join(u',') +
-                                 QStringLiteral(" WHERE iUnicode=:iUnicode"),
+    ExecSQLText(*FVojWordDB,
+                QStringLiteral("UPDATE Word SET ") + clauses.join(u',') + QStringLiteral(" WHERE iUnicode=:iUnicode"),
                 params);
     return true;
 }

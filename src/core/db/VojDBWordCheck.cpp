@@ -19,10 +19,10 @@ struct TWordColumn
     const char *Type; // "integer" or "text"
 };
 constexpr TWordColumn WordColumns[] = {
-    {"iUnicode", "integer"}, {"iRadical", "integer"}, {"iStroke", "integer"},   {"iStrokeKX", "integer"},
-    {"iPageKX", "integer"},  {"iFive", "integer"},    {"iNameUse", "integer"},  {"iBIG5", "integer"},
-    {"iGB2312", "integer"},  {"tCT", "text"},         {"tCS", "text"},          {"tIWord", "text"},
-    {"tYWord", "text"},      {"tPinyin", "text"},     {"tPinyinShow", "text"},  {"tPhonetic", "text"},
+    {"iUnicode", "integer"}, {"iRadical", "integer"}, {"iStroke", "integer"},  {"iStrokeKX", "integer"},
+    {"iPageKX", "integer"},  {"iFive", "integer"},    {"iNameUse", "integer"}, {"iBIG5", "integer"},
+    {"iGB2312", "integer"},  {"tCT", "text"},         {"tCS", "text"},         {"tIWord", "text"},
+    {"tYWord", "text"},      {"tPinyin", "text"},     {"tPinyinShow", "text"}, {"tPhonetic", "text"},
     {"tNote", "text"},
 };
 
@@ -57,9 +57,11 @@ bool HasStrayValue(TSQLiteConnection &Connection)
 {
     QStringList stray;
     for (const TWordColumn &column : WordColumns)
-        stray << QStringLiteral("typeof(%1) NOT IN ('%2', 'null')").arg(QLatin1String(column.Name), QLatin1String(column.Type));
+        stray << QStringLiteral("typeof(%1) NOT IN ('%2', 'null')")
+                     .arg(QLatin1String(column.Name), QLatin1String(column.Type));
     TSQLiteQuery rows;
-    rows.Open(Connection, QStringLiteral("SELECT 1 FROM Word WHERE %1 LIMIT 1").arg(stray.join(QStringLiteral(" OR "))));
+    rows.Open(Connection,
+              QStringLiteral("SELECT 1 FROM Word WHERE %1 LIMIT 1").arg(stray.join(QStringLiteral(" OR "))));
     return !rows.IsEmpty();
 }
 

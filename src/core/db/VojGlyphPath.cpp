@@ -8,14 +8,10 @@ int CoordinateCount(char Command)
 {
     switch (Command) {
     case 'M':
-    case 'L':
-        return 2;
-    case 'C':
-        return 6;
-    case 'Z':
-        return 0;
-    default:
-        return -1;
+    case 'L': return 2;
+    case 'C': return 6;
+    case 'Z': return 0;
+    default: return -1;
     }
 }
 

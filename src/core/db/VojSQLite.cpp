@@ -51,12 +51,10 @@ int BindValue(TSQLiteConnection::TStatement &Statement, int Index, const QVarian
 {
     sqlite3_stmt *handle = Statement.Handle;
     switch (Value.typeId()) {
-    case QMetaType::UnknownType:
-        return sqlite3_bind_null(handle, Index);
+    case QMetaType::UnknownType: return sqlite3_bind_null(handle, Index);
     // The common kinds are read in place; QVariant's general conversion
     // costs more than binding them.
-    case QMetaType::Int:
-        return sqlite3_bind_int64(handle, Index, *static_cast<const int *>(Value.constData()));
+    case QMetaType::Int: return sqlite3_bind_int64(handle, Index, *static_cast<const int *>(Value.constData()));
     case QMetaType::LongLong:
         return sqlite3_bind_int64(handle, Index, *static_cast<const qlonglong *>(Value.constData()));
     case QMetaType::Bool:
@@ -68,12 +66,9 @@ int BindValue(TSQLiteConnection::TStatement &Statement, int Index, const QVarian
     case QMetaType::UChar:
     case QMetaType::Long:
     case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(handle, Index, Value.toLongLong());
-    case QMetaType::Double:
-        return sqlite3_bind_double(handle, Index, *static_cast<const double *>(Value.constData()));
-    case QMetaType::Float:
-        return sqlite3_bind_double(handle, Index, Value.toDouble());
+    case QMetaType::ULongLong: return sqlite3_bind_int64(handle, Index, Value.toLongLong());
+    case QMetaType::Double: return sqlite3_bind_double(handle, Index, *static_cast<const double *>(Value.constData()));
+    case QMetaType::Float: return sqlite3_bind_double(handle, Index, Value.toDouble());
     case QMetaType::QByteArray: {
         const auto *bytes = static_cast<const QByteArray *>(Value.constData());
         if (bytes->isEmpty())
@@ -82,16 +77,15 @@ int BindValue(TSQLiteConnection::TStatement &Statement, int Index, const QVarian
     }
     case QMetaType::QString:
         return BindStatementText(Statement, Index, *static_cast<const QString *>(Value.constData()));
-    default:
-        return BindStatementText(Statement, Index, Value.toString());
+    default: return BindStatementText(Statement, Index, Value.toString());
     }
 }
 
 // Binds every parameter the statement names from Params, marking the ones
 // used. Parameters are usually given in statement order, so that position is
 // tried first.
-void BindParams(TSQLiteConnection &Connection, TSQLiteConnection::TStatement &Statement,
-                const TSQLParams &Params, QList<bool> &Used, const QString &SQL)
+void BindParams(TSQLiteConnection &Connection, TSQLiteConnection::TStatement &Statement, const TSQLParams &Params,
+                QList<bool> &Used, const QString &SQL)
 {
     const QStringList &names = Statement.ParamNames;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -183,8 +177,10 @@ void TSQLiteConnection::ApplySettings()
 
 void TSQLiteConnection::ApplyUntrustedSettings()
 {
-    const std::pair<int, int> configs[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
-                                           {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
+    const std::pair<int, int> configs[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                           {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                           {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                           {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
     for (const auto &[option, value] : configs)
         if (sqlite3_db_config(FDb, option, value, nullptr) != SQLITE_OK)
             throw EVojDBError(ErrorText());
@@ -457,13 +453,13 @@ void TSQLiteQuery::StepStream()
         rc = SQLITE_TOOBIG;
     if (rc == SQLITE_ROW) {
         if (!FRows.AddRow(FStream))
-            throw EVojDBError(QStringLiteral("Database error: a row of the result could not be kept [%1]")
-                                  .arg(ShortSQL(FSQL)));
+            throw EVojDBError(
+                QStringLiteral("Database error: a row of the result could not be kept [%1]").arg(ShortSQL(FSQL)));
         FRowCount = 1;
         ++FStreamRows;
         return;
     }
-    const QString error = FAborted             ? QStringLiteral("interrupted")
+    const QString error = FAborted              ? QStringLiteral("interrupted")
                           : rc == SQLITE_TOOBIG ? QStringLiteral("too big")
                                                 : QString::fromUtf8(sqlite3_errmsg(db));
     EndStream();
@@ -522,16 +518,11 @@ QVariant TSQLiteQuery::Value(int Field) const
 {
     const TCell cell = Cell(Field);
     switch (cell.Type) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(cell.Number));
-    case SQLITE_FLOAT:
-        return QVariant(cell.Real);
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(cell.Bytes, cell.Size));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(cell.Bytes, cell.Size));
-    default:
-        return {};
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell.Number));
+    case SQLITE_FLOAT: return QVariant(cell.Real);
+    case SQLITE_TEXT: return QVariant(QString::fromUtf8(cell.Bytes, cell.Size));
+    case SQLITE_BLOB: return QVariant(QByteArray(cell.Bytes, cell.Size));
+    default: return {};
     }
 }
 

@@ -25,10 +25,7 @@ struct sqlite3_stmt;
 class EVojDBError : public std::runtime_error
 {
 public:
-    explicit EVojDBError(const QString &Message)
-        : std::runtime_error(Message.toStdString()), FMessage(Message)
-    {
-    }
+    explicit EVojDBError(const QString &Message) : std::runtime_error(Message.toStdString()), FMessage(Message) {}
     const QString &Message() const { return FMessage; }
 
 private:

@@ -73,12 +73,8 @@ bool TSQLiteRowStore::ReadSources(sqlite3_stmt *Statement, size_t &RowSize)
         sqlite3_value *value = sqlite3_column_value(Statement, c);
         source.Type = quint8(sqlite3_value_type(value));
         switch (source.Type) {
-        case SQLITE_INTEGER:
-            source.Word = quint64(sqlite3_value_int64(value));
-            break;
-        case SQLITE_FLOAT:
-            source.Word = RealWord(sqlite3_value_double(value));
-            break;
+        case SQLITE_INTEGER: source.Word = quint64(sqlite3_value_int64(value)); break;
+        case SQLITE_FLOAT: source.Word = RealWord(sqlite3_value_double(value)); break;
         case SQLITE_TEXT:
         case SQLITE_BLOB:
             // The text first, then its size: a text stored as UTF-16 is
@@ -92,9 +88,7 @@ bool TSQLiteRowStore::ReadSources(sqlite3_stmt *Statement, size_t &RowSize)
                 return false;
             RowSize += size_t(source.Size);
             break;
-        default:
-            source.Word = 0;
-            break;
+        default: source.Word = 0; break;
         }
     }
     return RowSize <= LargestRow;

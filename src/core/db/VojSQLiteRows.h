@@ -23,7 +23,8 @@ public:
     // SQLITE_NULL, 0 outside the rows.
     struct TCell
     {
-        union {
+        union
+        {
             qint64 Number = 0;
             double Real;
         };
@@ -89,8 +90,8 @@ private:
     char *TakeRoom(size_t Size);
 
     int FColumns = 0;
-    size_t FTypesAt = 0;  // where the type bytes begin in a row
-    size_t FBytesAt = 0;  // where the texts' bytes begin in a row
+    size_t FTypesAt = 0; // where the type bytes begin in a row
+    size_t FBytesAt = 0; // where the texts' bytes begin in a row
     std::vector<TSource> FSources;
     std::vector<const char *> FRowStarts;
     std::vector<TBlock> FBlocks; // filled in order

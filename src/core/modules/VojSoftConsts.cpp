@@ -4,8 +4,8 @@ namespace {
 
 using L = QLatin1String;
 
-constexpr TVojSoftData Row(bool Open, const char *ID, const char *BirsDB, const char *BirsField,
-                           TAlphaColor Color, const char *BarCodeKey, int RemindAll)
+constexpr TVojSoftData Row(bool Open, const char *ID, const char *BirsDB, const char *BirsField, TAlphaColor Color,
+                           const char *BarCodeKey, int RemindAll)
 {
     return {Open, L(ID), L(BirsDB), L(BirsField), Color, L(BarCodeKey), RemindAll};
 }

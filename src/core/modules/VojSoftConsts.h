@@ -13,13 +13,13 @@
 
 struct TVojSoftData
 {
-    bool Open;              // the module may appear in the module list and menus
-    QLatin1String ID;       // two digits; unique except "72" (rows 25 and 39)
-    QLatin1String BirsDB;   // chart-record table of the record database, or empty
-    QLatin1String BirsField; // count column of table Bir, or empty
-    TAlphaColor Color;      // theme colour, 0 when the module has none
+    bool Open;                // the module may appear in the module list and menus
+    QLatin1String ID;         // two digits; unique except "72" (rows 25 and 39)
+    QLatin1String BirsDB;     // chart-record table of the record database, or empty
+    QLatin1String BirsField;  // count column of table Bir, or empty
+    TAlphaColor Color;        // theme colour, 0 when the module has none
     QLatin1String BarCodeKey; // first letter of the charts' bar-code text, or empty
-    int RemindAll;          // first-use hint steps of the chart screen
+    int RemindAll;            // first-use hint steps of the chart screen
 };
 
 inline constexpr int ModuleCount = 41;

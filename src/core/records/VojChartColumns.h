@@ -27,39 +27,53 @@ struct TChartColumn
 template <class R>
 using TChartColumns = std::vector<TChartColumn<R>>;
 
-#define VOJ_CHART_INT(Name, Expr)                                                                                    \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, qint64(D.Expr)); },                \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = std::remove_cvref_t<decltype(D.Expr)>(Q.AsInteger(F)); }}
-#define VOJ_CHART_FLAG(Name, Expr)                                                                                   \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, int(D.Expr ? 1 : 0)); },           \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = Q.AsInteger(F) != 0; }}
-#define VOJ_CHART_REAL(Name, Expr)                                                                                   \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, double(D.Expr)); },                \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = Q.AsFloat(F); }}
-#define VOJ_CHART_TEXT(Name, Expr)                                                                                   \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.Expr); },                        \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = Q.AsString(F); }}
-#define VOJ_CHART_LIST(Name, Expr)                                                                                   \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, StringsToText(D.Expr)); },         \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = TextToStrings(Q.AsString(F)); }}
+#define VOJ_CHART_INT(Name, Expr)                                                                                      \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, qint64(D.Expr)); },                 \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = std::remove_cvref_t<decltype(D.Expr)>(Q.AsInteger(F)); } \
+    }
+#define VOJ_CHART_FLAG(Name, Expr)                                                                                     \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, int(D.Expr ? 1 : 0)); },            \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = Q.AsInteger(F) != 0; }                                   \
+    }
+#define VOJ_CHART_REAL(Name, Expr)                                                                                     \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, double(D.Expr)); },                 \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = Q.AsFloat(F); }                                          \
+    }
+#define VOJ_CHART_TEXT(Name, Expr)                                                                                     \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.Expr); },                         \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = Q.AsString(F); }                                         \
+    }
+#define VOJ_CHART_LIST(Name, Expr)                                                                                     \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, StringsToText(D.Expr)); },          \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.Expr = TextToStrings(Q.AsString(F)); }                          \
+    }
 // A pillar of four by its sixty-cycle number.
-#define VOJ_CHART_PILLAR(Name, Pillars, Index)                                                                       \
-    {QStringLiteral(Name),                                                                                           \
-     [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, PillarColumnValue(D.Pillars[Index].FG())); },            \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.Pillars[Index].SetFG(int(Q.AsInteger(F))); }}
+#define VOJ_CHART_PILLAR(Name, Pillars, Index)                                                                         \
+    {                                                                                                                  \
+        QStringLiteral(Name),                                                                                          \
+            [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, PillarColumnValue(D.Pillars[Index].FG())); },         \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.Pillars[Index].SetFG(int(Q.AsInteger(F))); }                    \
+    }
 // A date written as its input moment and read by the date restoring step.
-#define VOJ_CHART_DATE(Name, Date)                                                                                   \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.Date().InputDateTime()); },      \
-     nullptr}
+#define VOJ_CHART_DATE(Name, Date)                                                                                     \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.Date().InputDateTime()); },       \
+            nullptr                                                                                                    \
+    }
 
 // Columns every kind has at the head and from the place on.
 #define VOJ_CHART_HEAD VOJ_CHART_TEXT("tClass", ClassText), VOJ_CHART_TEXT("tItem", ItemText)
-#define VOJ_CHART_PLACE                                                                                              \
-    VOJ_CHART_REAL("rLongitude", Longitude), VOJ_CHART_REAL("rLatitude", Latitude),                                  \
-        VOJ_CHART_TEXT("tToponym", Toponym), VOJ_CHART_TEXT("tTimeZone", TimeZone),                                  \
+#define VOJ_CHART_PLACE                                                                                                \
+    VOJ_CHART_REAL("rLongitude", Longitude), VOJ_CHART_REAL("rLatitude", Latitude),                                    \
+        VOJ_CHART_TEXT("tToponym", Toponym), VOJ_CHART_TEXT("tTimeZone", TimeZone),                                    \
         VOJ_CHART_FLAG("iUseTimeZone", UseTimeZone), VOJ_CHART_REAL("rCreateDate", CreateDate)
-#define VOJ_CHART_NOTES                                                                                              \
-    VOJ_CHART_LIST("tMemo", Memo), VOJ_CHART_LIST("tNote", Note), VOJ_CHART_LIST("tVar", VarList),                   \
+#define VOJ_CHART_NOTES                                                                                                \
+    VOJ_CHART_LIST("tMemo", Memo), VOJ_CHART_LIST("tNote", Note), VOJ_CHART_LIST("tVar", VarList),                     \
         VOJ_CHART_LIST("tTag", TagList)
 
 // "INSERT INTO T (iBirKey,a,b) VALUES (:iBirKey,:a,:b)".

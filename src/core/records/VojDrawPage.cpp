@@ -166,9 +166,8 @@ QByteArray TVojDrawPage::Save() const
     for (const TVojDrawShape &shape : Shapes)
         shapes.append(WriteShape(shape));
     QJsonObject root{
-        {"format", FormatName}, {"version", FormatVersion}, {"width", Finite(Width)},
-        {"height", Finite(Height)},     {"color", ColorText(Color)}, {"shapes", shapes},
-        {"angle", Finite(Angle)},
+        {"format", FormatName},      {"version", FormatVersion}, {"width", Finite(Width)}, {"height", Finite(Height)},
+        {"color", ColorText(Color)}, {"shapes", shapes},         {"angle", Finite(Angle)},
     };
     if (!Background.isEmpty())
         root.insert(QLatin1String("background"), QString::fromLatin1(Background.toBase64()));

@@ -31,8 +31,7 @@
 class EVojDrawFormatError : public std::runtime_error
 {
 public:
-    explicit EVojDrawFormatError(const QString &Message)
-        : std::runtime_error(Message.toStdString()), FMessage(Message)
+    explicit EVojDrawFormatError(const QString &Message) : std::runtime_error(Message.toStdString()), FMessage(Message)
     {
     }
     const QString &Message() const { return FMessage; }

@@ -18,35 +18,39 @@ namespace {
 
 // An ordinal column of an enumeration with Count values; a stored value
 // outside it leaves the record's default.
-#define VOJ_CHART_ENUM(Name, Expr, Count)                                                                            \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, int(D.Expr)); },                  \
-     [](const TSQLiteQuery &Q, int F, R &D) {                                                                        \
-         const qint64 v = Q.AsInteger(F);                                                                            \
-         if (v >= 0 && v < (Count))                                                                                  \
-             D.Expr = std::remove_cvref_t<decltype(D.Expr)>(v);                                                                           \
-     }}
-#define VOJ_CHART_XML(Name)                                                                                          \
-    {QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.GetDataXML()); },                \
-     [](const TSQLiteQuery &Q, int F, R &D) { D.SetDataXML(Q.AsString(F)); }}
+#define VOJ_CHART_ENUM(Name, Expr, Count)                                                                              \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, int(D.Expr)); },                    \
+            [](const TSQLiteQuery &Q, int F, R &D) {                                                                   \
+                const qint64 v = Q.AsInteger(F);                                                                       \
+                if (v >= 0 && v < (Count))                                                                             \
+                    D.Expr = std::remove_cvref_t<decltype(D.Expr)>(v);                                                 \
+            }                                                                                                          \
+    }
+#define VOJ_CHART_XML(Name)                                                                                            \
+    {                                                                                                                  \
+        QStringLiteral(Name), [](TSQLiteCommand &C, int P, const R &D) { C.Bind(P, D.GetDataXML()); },                 \
+            [](const TSQLiteQuery &Q, int F, R &D) { D.SetDataXML(Q.AsString(F)); }                                    \
+    }
 
 // The columns the hexagram and the plum-blossom kinds share before and
 // after the sixth, where they differ.
-#define VOJ_CHART_DIVIN_HEAD                                                                                         \
-    VOJ_CHART_HEAD, VOJ_CHART_INT("iUseGod", UseGod), VOJ_CHART_FLAG("iUseFG", UseFG),                               \
-        VOJ_CHART_DATE("rDate", DivinDate), VOJ_CHART_PILLAR("iYearFG", MyDivinP4, 0),                               \
-        VOJ_CHART_PILLAR("iMonthFG", MyDivinP4, 1), VOJ_CHART_PILLAR("iDayFG", MyDivinP4, 2),                        \
-        VOJ_CHART_PILLAR("iHourFG", MyDivinP4, 3), VOJ_CHART_INT("iGetType", GetType),                               \
-        VOJ_CHART_INT("iGetN1", GetDivin3[0]), VOJ_CHART_INT("iGetN2", GetDivin3[1]),                                \
+#define VOJ_CHART_DIVIN_HEAD                                                                                           \
+    VOJ_CHART_HEAD, VOJ_CHART_INT("iUseGod", UseGod), VOJ_CHART_FLAG("iUseFG", UseFG),                                 \
+        VOJ_CHART_DATE("rDate", DivinDate), VOJ_CHART_PILLAR("iYearFG", MyDivinP4, 0),                                 \
+        VOJ_CHART_PILLAR("iMonthFG", MyDivinP4, 1), VOJ_CHART_PILLAR("iDayFG", MyDivinP4, 2),                          \
+        VOJ_CHART_PILLAR("iHourFG", MyDivinP4, 3), VOJ_CHART_INT("iGetType", GetType),                                 \
+        VOJ_CHART_INT("iGetN1", GetDivin3[0]), VOJ_CHART_INT("iGetN2", GetDivin3[1]),                                  \
         VOJ_CHART_INT("iGetN3", GetDivin3[2]), VOJ_CHART_DATE("rGetDate", GetDivinDate)
-#define VOJ_CHART_DIVIN_TAIL                                                                                         \
-    VOJ_CHART_INT("iGetSrcUp", GetSrcUp), VOJ_CHART_INT("iGetSrcDown", GetSrcDown),                                  \
-        VOJ_CHART_INT("iGetChgUp", GetChgUp), VOJ_CHART_INT("iGetChgDown", GetChgDown), VOJ_CHART_PLACE,             \
+#define VOJ_CHART_DIVIN_TAIL                                                                                           \
+    VOJ_CHART_INT("iGetSrcUp", GetSrcUp), VOJ_CHART_INT("iGetSrcDown", GetSrcDown),                                    \
+        VOJ_CHART_INT("iGetChgUp", GetChgUp), VOJ_CHART_INT("iGetChgDown", GetChgDown), VOJ_CHART_PLACE,               \
         VOJ_CHART_NOTES, VOJ_CHART_LIST("tData", DataList)
 
 // The entered values of the gold-formula and six-ren casts.
-#define VOJ_CHART_REN_VALUES                                                                                         \
-    VOJ_CHART_INT("iUserMonthGen", UserMonthGen), VOJ_CHART_INT("iUserYearFG", UserYearFG),                          \
-        VOJ_CHART_INT("iUserMonthDG", UserMonthDG), VOJ_CHART_INT("iUserDayFG", UserDayFG),                          \
+#define VOJ_CHART_REN_VALUES                                                                                           \
+    VOJ_CHART_INT("iUserMonthGen", UserMonthGen), VOJ_CHART_INT("iUserYearFG", UserYearFG),                            \
+        VOJ_CHART_INT("iUserMonthDG", UserMonthDG), VOJ_CHART_INT("iUserDayFG", UserDayFG),                            \
         VOJ_CHART_INT("iUserHourDG", UserHourDG), VOJ_CHART_INT("iUserFlowYearDG", UserFlowYearDG)
 
 const TChartColumns<TMyDivin> &DivinColumns()
@@ -267,8 +271,7 @@ void TVojSoft::DBToMyDivin(const TSQLiteQuery &Query, TMyDivin &MyDivin1, bool R
 
 int TVojSoft::MyDivinToDB(const TMyDivin &MyDivin1, int BirKey, bool IsNew)
 {
-    return WriteChartRow(BirDB(), QStringLiteral("BirDivin"), DivinColumns(), MyDivin1, BirKey,
-                         IsNew);
+    return WriteChartRow(BirDB(), QStringLiteral("BirDivin"), DivinColumns(), MyDivin1, BirKey, IsNew);
 }
 
 void TVojSoft::AccMyPlumWord(TMyPlum &MyPlum1) const
@@ -305,8 +308,7 @@ void TVojSoft::DBToMyBgDivin(const TSQLiteQuery &Query, TMyBgDivin &MyBgDivin1, 
 
 int TVojSoft::MyBgDivinToDB(const TMyBgDivin &MyBgDivin1, int BirKey, bool IsNew)
 {
-    return WriteChartRow(BirDB(), QStringLiteral("BirBgDivin"), BgDivinColumns(), MyBgDivin1,
-                         BirKey, IsNew);
+    return WriteChartRow(BirDB(), QStringLiteral("BirBgDivin"), BgDivinColumns(), MyBgDivin1, BirKey, IsNew);
 }
 
 void TVojSoft::DBToMyGvDivin(const TSQLiteQuery &Query, TMyGvDivin &MyGvDivin1, bool /*ReAcc*/)
@@ -316,8 +318,7 @@ void TVojSoft::DBToMyGvDivin(const TSQLiteQuery &Query, TMyGvDivin &MyGvDivin1, 
 
 int TVojSoft::MyGvDivinToDB(const TMyGvDivin &MyGvDivin1, int BirKey, bool IsNew)
 {
-    return WriteChartRow(BirDB(), QStringLiteral("BirGvDivin"), GvDivinColumns(), MyGvDivin1,
-                         BirKey, IsNew);
+    return WriteChartRow(BirDB(), QStringLiteral("BirGvDivin"), GvDivinColumns(), MyGvDivin1, BirKey, IsNew);
 }
 
 void TVojSoft::DBToMyCMDJ(const TSQLiteQuery &Query, TMyCMDJ &MyCMDJ1, bool ReAcc)
@@ -365,6 +366,5 @@ void TVojSoft::DBToMyHouse(const TSQLiteQuery &Query, TMyHouse &MyHouse1, bool R
 
 int TVojSoft::MyHouseToDB(const TMyHouse &MyHouse1, int BirKey, bool IsNew)
 {
-    return WriteChartRow(BirDB(), QStringLiteral("BirHouse"), HouseColumns(), MyHouse1, BirKey,
-                         IsNew);
+    return WriteChartRow(BirDB(), QStringLiteral("BirHouse"), HouseColumns(), MyHouse1, BirKey, IsNew);
 }

@@ -38,6 +38,6 @@ bool TVojSoft::HouseDrawToDB(int Key, const QString &Table, const QString &Colum
     CheckDrawColumn(Table, Column);
     TSQLiteConnection &connection = BirDB();
     connection.Exec(QStringLiteral("UPDATE %1 SET %2=:%2 WHERE iKey=:iKey").arg(Table, Column),
-                     {{Column, Page.Save()}, {QStringLiteral("iKey"), Key}});
+                    {{Column, Page.Save()}, {QStringLiteral("iKey"), Key}});
     return sqlite3_changes(connection.Handle()) > 0;
 }

@@ -166,7 +166,8 @@ int TVojSoft::BirsCountRefresh(TSQLiteQueryPtr &Query, int iKey)
     // The table and column names come from the module table, never from input.
     int count = 0;
     try {
-        const bool opened = RunSQL(connection, Query, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE iBirKey=:iBirKey").arg(table),
+        const bool opened = RunSQL(connection, Query,
+                                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE iBirKey=:iBirKey").arg(table),
                                    {{QStringLiteral("iBirKey"), iKey}});
         // A count that could not be made is reported, not stored as 0.
         if (!opened || !Query || Query->Eof())

@@ -42,8 +42,7 @@ bool ParseHash(const QString &Text, TParsedHash &Out)
 
 QByteArray Derive(const QString &Plain, const QByteArray &Salt, int RoundCount)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, Plain.toUtf8(), Salt,
-                                              RoundCount, HashBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, Plain.toUtf8(), Salt, RoundCount, HashBytes);
 }
 
 bool SameBytes(const QByteArray &A, const QByteArray &B)

@@ -8,10 +8,7 @@
 class EVojSettingsError : public std::runtime_error
 {
 public:
-    explicit EVojSettingsError(const QString &Message)
-        : std::runtime_error(Message.toStdString()), FMessage(Message)
-    {
-    }
+    explicit EVojSettingsError(const QString &Message) : std::runtime_error(Message.toStdString()), FMessage(Message) {}
     const QString &Message() const { return FMessage; }
 
 private:

@@ -44,12 +44,30 @@ double SettingFloat(const QString &Text)
     return std::isfinite(v) ? v : 0;
 }
 
-void ReadSettingValue(const TVojXMLItem &Item, int *Field) { *Field = Item.PropInteger(Data); }
-void ReadSettingValue(const TVojXMLItem &Item, quint8 *Field) { *Field = quint8(Item.PropInteger(Data)); }
-void ReadSettingValue(const TVojXMLItem &Item, float *Field) { *Field = float(SettingFloat(Item.Prop(Data))); }
-void ReadSettingValue(const TVojXMLItem &Item, bool *Field) { *Field = IntToBool(Item.PropInteger(Data)); }
-void ReadSettingValue(const TVojXMLItem &Item, QString *Field) { *Field = Item.Prop(Data); }
-void ReadSettingValue(const TVojXMLItem &Item, TAlphaColor *Field) { *Field = TAlphaColor(Item.PropInteger(Data)); }
+void ReadSettingValue(const TVojXMLItem &Item, int *Field)
+{
+    *Field = Item.PropInteger(Data);
+}
+void ReadSettingValue(const TVojXMLItem &Item, quint8 *Field)
+{
+    *Field = quint8(Item.PropInteger(Data));
+}
+void ReadSettingValue(const TVojXMLItem &Item, float *Field)
+{
+    *Field = float(SettingFloat(Item.Prop(Data)));
+}
+void ReadSettingValue(const TVojXMLItem &Item, bool *Field)
+{
+    *Field = IntToBool(Item.PropInteger(Data));
+}
+void ReadSettingValue(const TVojXMLItem &Item, QString *Field)
+{
+    *Field = Item.Prop(Data);
+}
+void ReadSettingValue(const TVojXMLItem &Item, TAlphaColor *Field)
+{
+    *Field = TAlphaColor(Item.PropInteger(Data));
+}
 
 void ReadSettingValue(const TVojXMLItem &Item, std::span<int> Field)
 {
@@ -75,12 +93,30 @@ void ReadSettingValue(const TVojXMLItem &Item, std::span<TAlphaColor> Field)
         Field[i] = TAlphaColor(Item.PropInteger(Index(i)));
 }
 
-void WriteSettingValue(TVojXMLItem &Item, const int *Field) { Item.SetPropInteger(Data, *Field); }
-void WriteSettingValue(TVojXMLItem &Item, const quint8 *Field) { Item.SetPropInteger(Data, *Field); }
-void WriteSettingValue(TVojXMLItem &Item, const float *Field) { Item.SetProp(Data, SettingFloatText(*Field)); }
-void WriteSettingValue(TVojXMLItem &Item, const bool *Field) { Item.SetPropBoolean(Data, *Field); }
-void WriteSettingValue(TVojXMLItem &Item, const QString *Field) { Item.SetProp(Data, *Field); }
-void WriteSettingValue(TVojXMLItem &Item, const TAlphaColor *Field) { Item.SetPropInteger(Data, qint32(*Field)); }
+void WriteSettingValue(TVojXMLItem &Item, const int *Field)
+{
+    Item.SetPropInteger(Data, *Field);
+}
+void WriteSettingValue(TVojXMLItem &Item, const quint8 *Field)
+{
+    Item.SetPropInteger(Data, *Field);
+}
+void WriteSettingValue(TVojXMLItem &Item, const float *Field)
+{
+    Item.SetProp(Data, SettingFloatText(*Field));
+}
+void WriteSettingValue(TVojXMLItem &Item, const bool *Field)
+{
+    Item.SetPropBoolean(Data, *Field);
+}
+void WriteSettingValue(TVojXMLItem &Item, const QString *Field)
+{
+    Item.SetProp(Data, *Field);
+}
+void WriteSettingValue(TVojXMLItem &Item, const TAlphaColor *Field)
+{
+    Item.SetPropInteger(Data, qint32(*Field));
+}
 
 void WriteSettingValue(TVojXMLItem &Item, std::span<int> Field)
 {

@@ -43,8 +43,7 @@ QString SystemDateSeparator()
 
 } // namespace
 
-TSysOp::TSysOp()
-    : FDateOrder(::DateOrder()), FDateSeparator(SystemDateSeparator())
+TSysOp::TSysOp() : FDateOrder(::DateOrder()), FDateSeparator(SystemDateSeparator())
 {
     LastBackupDate = static_cast<int>(std::trunc(DayNumberToDateTime(GetNowDayNumber())));
     Init(false);

@@ -74,22 +74,16 @@ QString TSysOp::ShowDate(const TVojDate &VojDate1, quint8 DateType1, bool ShowYM
         const QString l0 = Entry(Term::DateLabel, 0), l1 = Entry(Term::DateLabel, 1), l2 = Entry(Term::DateLabel, 2);
         const QString sp = QStringLiteral(" ");
         switch (FDateOrder) {
-        case 1:
-            return p + m + sp + l1 + sp + d + sp + l2 + sp + Y + sp + l0;
-        case 2:
-            return d + sp + l2 + sp + p + m + sp + l1 + sp + Y + sp + l0;
-        default:
-            return Y + sp + l0 + sp + p + m + sp + l1 + sp + d + sp + l2;
+        case 1: return p + m + sp + l1 + sp + d + sp + l2 + sp + Y + sp + l0;
+        case 2: return d + sp + l2 + sp + p + m + sp + l1 + sp + Y + sp + l0;
+        default: return Y + sp + l0 + sp + p + m + sp + l1 + sp + d + sp + l2;
         }
     }
     const QString &s = FDateSeparator;
     switch (FDateOrder) {
-    case 1:
-        return p + m + s + d + s + Y;
-    case 2:
-        return d + s + p + m + s + Y;
-    default:
-        return Y + s + p + m + s + d;
+    case 1: return p + m + s + d + s + Y;
+    case 2: return d + s + p + m + s + Y;
+    default: return Y + s + p + m + s + d;
     }
 }
 
@@ -102,8 +96,8 @@ QString TSysOp::ShowDateY_FG(const TVojDate &VojDate1, bool ShowTaiwanYear1) con
     if (VojDate1.Year_() != VojDate1.Year())
         x = QStringLiteral("(") + Entry(Term::IY, 1) + QString::number(VojDate1.Year()) + QStringLiteral(") ");
     const TPillar &year = VojDate1.P4[0];
-    return QString::number(VojDate1.Year_()) + QStringLiteral(" ") + x + Entry(Term::Stem, year.TG())
-           + Entry(Term::Bran, year.DG()) + QStringLiteral(" 年");
+    return QString::number(VojDate1.Year_()) + QStringLiteral(" ") + x + Entry(Term::Stem, year.TG()) +
+           Entry(Term::Bran, year.DG()) + QStringLiteral(" 年");
 }
 
 QString TSysOp::ShowDateYMD1(double DateTime1, bool ShowTime1, bool ShowTaiwanYear1) const
@@ -116,15 +110,9 @@ QString TSysOp::ShowDateYMD1(double DateTime1, bool ShowTime1, bool ShowTaiwanYe
     const QString Y = QString::number(y);
     QString text;
     switch (FDateOrder) {
-    case 1:
-        text = m + s + d + s + Y + r;
-        break;
-    case 2:
-        text = d + s + m + s + Y + r;
-        break;
-    default:
-        text = Y + r + s + m + s + d;
-        break;
+    case 1: text = m + s + d + s + Y + r; break;
+    case 2: text = d + s + m + s + Y + r; break;
+    default: text = Y + r + s + m + s + d; break;
     }
     if (ShowTime1) {
         const TDayNumberSplit split = SplitDayNumber(DateTime1);

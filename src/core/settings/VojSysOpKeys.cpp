@@ -71,9 +71,7 @@ std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows,
             Keys.push_back({OptionElementName(Rows[R + 1], i), ElementOf(Rows[R + 1], Op, i)});
         }
         return 2;
-    default:
-        Keys.push_back({QLatin1StringView(row.Key), WholeOf(row, Op)});
-        return 1;
+    default: Keys.push_back({QLatin1StringView(row.Key), WholeOf(row, Op)}); return 1;
     }
 }
 

@@ -21,17 +21,15 @@ struct TSysOpFlags
 };
 // The screen-lock password (its salted hash).
 struct TSysOpPassword
-{
-};
+{};
 // The chart mark picture (Base64 of its encoded image).
 struct TSysOpMark
-{
-};
+{};
 
 // Scalars keep their value in "Data"; spans are per-entry attributes "0", "1", ...
-using TSysOpValue = std::variant<int *, quint8 *, float *, bool *, QString *, TAlphaColor *,
-                                 std::span<int>, std::span<bool>, std::span<QString>,
-                                 std::span<TAlphaColor>, TSysOpFlags, TSysOpPassword, TSysOpMark>;
+using TSysOpValue =
+    std::variant<int *, quint8 *, float *, bool *, QString *, TAlphaColor *, std::span<int>, std::span<bool>,
+                 std::span<QString>, std::span<TAlphaColor>, TSysOpFlags, TSysOpPassword, TSysOpMark>;
 
 struct TSysOpKey
 {

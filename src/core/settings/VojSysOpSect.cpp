@@ -76,7 +76,8 @@ QString TSysOp::WithMpOpSect(const QString &Caption) const
 {
     // Set apart from the caption, never run into it ("設定（#1:參數）").
     if (LangID != LangEN)
-        return Caption.isEmpty() ? MpOpSectShow() : Caption + QStringLiteral("（") + MpOpSectShow() + QStringLiteral("）");
+        return Caption.isEmpty() ? MpOpSectShow()
+                                 : Caption + QStringLiteral("（") + MpOpSectShow() + QStringLiteral("）");
     const QString section = QStringLiteral("#%1: ").arg(MpOpSectSrn + 1) + ShortSectName(MpOpSectName);
     return Caption.isEmpty() ? section : Caption + QStringLiteral(" (") + section + QLatin1Char(')');
 }

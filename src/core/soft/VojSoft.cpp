@@ -202,30 +202,20 @@ const QImage &TVojSoft::ShowMark(bool) const
 TVojDate &TVojSoft::ModuleDate(int Module) const
 {
     switch (Module) {
-    case 2:
-        return VojCMDJ->MyCMDJ().CMDJDate();
-    case 4:
-        return *VojSelday->SeldayDate;
-    case 5:
-        return VojDivin->MyDivin().DivinDate();
-    case 11:
-        return VojGold->MyGold().GoldDate();
-    case 12:
-        return VojSixz->MySixz().SixzDate();
+    case 2: return VojCMDJ->MyCMDJ().CMDJDate();
+    case 4: return *VojSelday->SeldayDate;
+    case 5: return VojDivin->MyDivin().DivinDate();
+    case 11: return VojGold->MyGold().GoldDate();
+    case 12: return VojSixz->MySixz().SixzDate();
     case 8:
     case 9:
     case 10:
     case 20:
-    case 21:
-        return VojHouse->MyHouse().HouseDate();
-    case 15:
-        return VojPlum->MyPlum().DivinDate();
-    case 16:
-        return VojBgDivin->MyBgDivin().BgDivinDate();
-    case 22:
-        return VojGvDivin->MyGvDivin().GvDivinDate();
-    default:
-        return MyData().FateDate();
+    case 21: return VojHouse->MyHouse().HouseDate();
+    case 15: return VojPlum->MyPlum().DivinDate();
+    case 16: return VojBgDivin->MyBgDivin().BgDivinDate();
+    case 22: return VojGvDivin->MyGvDivin().GvDivinDate();
+    default: return MyData().FateDate();
     }
 }
 
@@ -236,12 +226,11 @@ int TVojSoft::NowHourMode() const
 
 std::vector<TVojDate *> TVojSoft::EngineDates() const
 {
-    return {&VojDivin->MyDivin().DivinDate(),         &VojPlum->MyPlum().DivinDate(),
-            &VojBgDivin->MyBgDivin().BgDivinDate(),   &VojGvDivin->MyGvDivin().GvDivinDate(),
-            &VojCMDJ->MyCMDJ().CMDJDate(),            &VojGold->MyGold().GoldDate(),
-            &VojSixz->MySixz().SixzDate(),            VojSelday->SeldayDate.get(),
-            &VojHouse->MyHouse().HouseDate(),
-            &VojHouse->MyHouse().FlowDate()};
+    return {&VojDivin->MyDivin().DivinDate(),       &VojPlum->MyPlum().DivinDate(),
+            &VojBgDivin->MyBgDivin().BgDivinDate(), &VojGvDivin->MyGvDivin().GvDivinDate(),
+            &VojCMDJ->MyCMDJ().CMDJDate(),          &VojGold->MyGold().GoldDate(),
+            &VojSixz->MySixz().SixzDate(),          VojSelday->SeldayDate.get(),
+            &VojHouse->MyHouse().HouseDate(),       &VojHouse->MyHouse().FlowDate()};
 }
 
 void TVojSoft::SyncDateOp()

@@ -4,10 +4,7 @@
 
 #include "calendar/date/VojDateFunc.h"
 
-TVojFateBase::TVojFateBase(TMyData *MyData1)
-    : MyData_(MyData1), FFlowDate(std::make_unique<TVojDate>(false))
-{
-}
+TVojFateBase::TVojFateBase(TMyData *MyData1) : MyData_(MyData1), FFlowDate(std::make_unique<TVojDate>(false)) {}
 
 TVojFateBase::~TVojFateBase()
 {
@@ -54,15 +51,15 @@ void TVojFateBase::SetAge(int Age1, bool AccMonth, int AgeMode1)
     case 5:
     case 12:
         flow.SetYear_(birth.Year_() + Age1);
-        if (AccMonth && flow.Year_() > birth.Year_()
-            && BeforeBirthday(flow.Month_(), flow.Day_(), birth.Month_(), birth.Day_()))
+        if (AccMonth && flow.Year_() > birth.Year_() &&
+            BeforeBirthday(flow.Month_(), flow.Day_(), birth.Month_(), birth.Day_()))
             flow.SetYear_(flow.Year_() + 1);
         break;
     case 6:
     case 7:
         flow.SetYear(birth.Year() + Age1);
-        if (AccMonth && flow.Year() > birth.Year()
-            && BeforeBirthday(flow.Month(), flow.Day(), birth.Month(), birth.Day()))
+        if (AccMonth && flow.Year() > birth.Year() &&
+            BeforeBirthday(flow.Month(), flow.Day(), birth.Month(), birth.Day()))
             flow.SetYear(flow.Year() + 1);
         break;
     case 8: flow.SetYear_(birth.YearJ + Age1); break;

@@ -64,9 +64,26 @@ void TMyData::Init()
     HouseSys = 0;
     Thermometer = 0;
     Humidity = 0;
-    for (QString *text : {&ID, &Work, &Title, &Marriage, &Child, &Introducer, &HomeAddress, &HomeZipCode,
-                          &HomeTel, &HomeFax, &TelAct, &CompanySrc, &CompanySubSrc, &CompanyShow,
-                          &CompanySubShow, &CompanyAddress, &CompanyZipCode, &CompanyTel, &CompanyFax, &EMail,
+    for (QString *text : {&ID,
+                          &Work,
+                          &Title,
+                          &Marriage,
+                          &Child,
+                          &Introducer,
+                          &HomeAddress,
+                          &HomeZipCode,
+                          &HomeTel,
+                          &HomeFax,
+                          &TelAct,
+                          &CompanySrc,
+                          &CompanySubSrc,
+                          &CompanyShow,
+                          &CompanySubShow,
+                          &CompanyAddress,
+                          &CompanyZipCode,
+                          &CompanyTel,
+                          &CompanyFax,
+                          &EMail,
                           &WWW})
         text->clear();
     for (int *count : {&AttachCount, &DivinCount, &PlumCount, &HouseCount, &CMDJCount, &GoldCount, &SixzCount,

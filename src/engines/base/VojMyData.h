@@ -71,7 +71,7 @@ public:
     int DayGv = 0;
     bool UseFG = false; // chart cast from MyP4 instead of the birth date
     bool HourGood = false;
-    bool NoBir = false; // the birthday is unknown
+    bool NoBir = false;   // the birthday is unknown
     double Longitude = 0; // signed decimal degrees, east positive
     double Latitude = 0;  // signed decimal degrees, north positive
     QString Toponym;

@@ -2,8 +2,7 @@
 
 #include "calendar/zone/VojTimeZone.h"
 
-void PlaceFromZone(const TVojTimeZone &Zone, double &Longitude, double &Latitude, QString &Toponym,
-                   QString &TimeZone)
+void PlaceFromZone(const TVojTimeZone &Zone, double &Longitude, double &Latitude, QString &Toponym, QString &TimeZone)
 {
     const TVojLocation &place = Zone.Location();
     Longitude = place.Longitude().Value();
@@ -14,8 +13,8 @@ void PlaceFromZone(const TVojTimeZone &Zone, double &Longitude, double &Latitude
         TimeZone = Zone.UnresolvedID();
 }
 
-void PlaceToZone(TVojTimeZone &Zone, double Longitude, double Latitude, const QString &Toponym,
-                 const QString &TimeZone, bool KeepZeroCoords)
+void PlaceToZone(TVojTimeZone &Zone, double Longitude, double Latitude, const QString &Toponym, const QString &TimeZone,
+                 bool KeepZeroCoords)
 {
     TVojLocation &place = Zone.Location();
     place.SetToponym(Toponym);

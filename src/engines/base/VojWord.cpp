@@ -82,11 +82,8 @@ TCharCode DecodeWordKey(quint32 Key)
 int GetWordFive(int Mode, int Stroke, int Stored, const QString &Phonetic, int UseWordFiveSound)
 {
     switch (Mode) {
-    case 0:
-        return FiveBySound(Stored, Phonetic, UseWordFiveSound);
-    case 2:
-        return GetNumberFive(Stroke, 1);
-    default:
-        return Stored;
+    case 0: return FiveBySound(Stored, Phonetic, UseWordFiveSound);
+    case 2: return GetNumberFive(Stroke, 1);
+    default: return Stored;
     }
 }

@@ -6,10 +6,10 @@ namespace {
 
 struct THelp
 {
-    const char16_t *Name;    // the spread, without 牌陣
-    const char16_t *Use;     // when to lay it
-    QStringList Positions;   // one reading per position
-    bool Listed = false;     // positions as an ordered list
+    const char16_t *Name;  // the spread, without 牌陣
+    const char16_t *Use;   // when to lay it
+    QStringList Positions; // one reading per position
+    bool Listed = false;   // positions as an ordered list
     const char16_t *Notes = nullptr;
 };
 
@@ -25,8 +25,8 @@ QStringList TakingTurns(int Options, int Rounds)
 
 QString Heading(const THelp &Help)
 {
-    return QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + QString::fromUtf16(Help.Name)
-           + QStringLiteral("】</span>牌陣</h3>");
+    return QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + QString::fromUtf16(Help.Name) +
+           QStringLiteral("】</span>牌陣</h3>");
 }
 
 QString Positions(const THelp &Help)
@@ -68,8 +68,7 @@ const THelp &HelpOf(int Index)
         {u"天地人",
          u"想知道一件事從頭到尾的來龍去脈時使用。",
          {QStringLiteral("起因"), QStringLiteral("經過"), QStringLiteral("結果")}},
-        {u"二選一",
-         u"在兩個選擇之間猶豫不決時使用：第一、三、五張看第一個選擇，第二、四、六張看第二個選擇。",
+        {u"二選一", u"在兩個選擇之間猶豫不決時使用：第一、三、五張看第一個選擇，第二、四、六張看第二個選擇。",
          TakingTurns(2, 3)},
         {u"三選一",
          u"在三個選擇之間取捨時使用：第一、四、七張看第一個選擇，第二、五、八張看第二個選擇，第三、六、九張看第三個選擇。",

@@ -197,9 +197,7 @@ int TVojCMDJ::HourInning(int U, int E) const
     int k = (U - Trunc(date.AccJHDate(date.JHn))) / 5;
     if (k == 3)
         k = 2;
-    const auto byTable = [&](int u) {
-        return yin ? Mod(YinTable[t] + 18 - u, 9) + 10 : Mod(YangTable[t] + u, 9);
-    };
+    const auto byTable = [&](int u) { return yin ? Mod(YinTable[t] + 18 - u, 9) + 10 : Mod(YangTable[t] + u, 9); };
     const int yearB = date.P4[PillarYear].DG();
     const int hourB = date.P4[PillarHour].DG();
     switch (FVojCMDJOp->InnMode) {

@@ -26,11 +26,26 @@ constexpr const char *DayNoble[] = {"6210021276", "489::89834"};
 constexpr const char *CutRoad[] = {"19753", "2:864", ";    ", "0    "};
 
 // Marks of the heaven stem (rows) over the earth stem (columns).
-constexpr char HeavenOverEarth[] = "xo=oxoxxxx" "=o=ooxxxxx" "=x=ooxxxxx" "xooxoo=x=x" "xoo=oox=xo"
-                                   "xx=ooxxxxo" "x==x==xxxx" "xx=x=xxxxx" "xxxxoxxxxx" "xo=x=oxxxx";
+constexpr char HeavenOverEarth[] = "xo=oxoxxxx"
+                                   "=o=ooxxxxx"
+                                   "=x=ooxxxxx"
+                                   "xooxoo=x=x"
+                                   "xoo=oox=xo"
+                                   "xx=ooxxxxo"
+                                   "x==x==xxxx"
+                                   "xx=x=xxxxx"
+                                   "xxxxoxxxxx"
+                                   "xo=x=oxxxx";
 // Marks of the star (rows) with the door (columns).
-constexpr char DoorStar[] = "xoxxxxxo" "xoxxxxxo" "oxxxoxxo" "ooxxoxxo" "ooxxoxxx"
-                            "xxxxxxxx" "ooxxoxxx" "ooxxoxxo" "oxxxoxxo";
+constexpr char DoorStar[] = "xoxxxxxo"
+                            "xoxxxxxo"
+                            "oxxxoxxo"
+                            "ooxxoxxo"
+                            "ooxxoxxx"
+                            "xxxxxxxx"
+                            "ooxxoxxx"
+                            "ooxxoxxo"
+                            "oxxxoxxo";
 constexpr char PatternMarks[] = "ooooooooooooooooooooooooooooooooooooooxxxxxxxxxxxxxxxxxxxxxxxxxxxxx=xxxxxx";
 constexpr char DayStarMarks[] = "oox==xoxo";
 constexpr char DayGodMarks[] = "oooxxxoooxxx";
@@ -71,11 +86,11 @@ constexpr TCodeSet GoodCodes("0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTU");
 constexpr TCodeSet Male("0CA7"), Female("2DEB8");
 // The seventeen use kinds, by number.
 constexpr TUseRow UseRows[TVojCMDJ::UseCount] = {
-    {HasCode, TCodeSet("2EB3")},    {HasCode, TCodeSet("C4")},       {GoodOnGoodDoor, GoodCodes},
-    {HasCode, TCodeSet("2DFGHI3")}, {GoodNotJia, GoodCodes},         {GoodOnGoodDoor, GoodCodes},
-    {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("10CA47")},   {HasCode, TCodeSet("BE5")},
-    {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("FGHID36")},  {GoodOnGoodDoor, GoodCodes},
-    {GoodOnGoodDoor, GoodCodes},    {HasCode, TCodeSet("DFGHI3")},   {BySex, TCodeSet()},
+    {HasCode, TCodeSet("2EB3")},    {HasCode, TCodeSet("C4")},      {GoodOnGoodDoor, GoodCodes},
+    {HasCode, TCodeSet("2DFGHI3")}, {GoodNotJia, GoodCodes},        {GoodOnGoodDoor, GoodCodes},
+    {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("BE5")},
+    {HasCode, TCodeSet("10CA47")},  {HasCode, TCodeSet("FGHID36")}, {GoodOnGoodDoor, GoodCodes},
+    {GoodOnGoodDoor, GoodCodes},    {HasCode, TCodeSet("DFGHI3")},  {BySex, TCodeSet()},
     {HasCode, TCodeSet("FGHI")},    {HasCode, TCodeSet("FGHI")},
 };
 

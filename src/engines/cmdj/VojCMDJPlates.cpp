@@ -45,8 +45,8 @@ const TPillar &TVojCMDJ::BoardPillar(int s) const
 
 void TVojCMDJ::AccBoard(int s)
 {
-    for (auto *board : {&DP, &TP, &BranGod, &CMDJStar9, &CMDJStar9Gon, &Gon9, &Gon9Gon, &TPATG, &DPATG, &ZPATG,
-                        &TPFDG, &DPFDG, &ZPFDG, &TPETG, &Door, &DoorPos, &God8, &DGod8, &God8Pos})
+    for (auto *board : {&DP, &TP, &BranGod, &CMDJStar9, &CMDJStar9Gon, &Gon9, &Gon9Gon, &TPATG, &DPATG, &ZPATG, &TPFDG,
+                        &DPFDG, &ZPFDG, &TPETG, &Door, &DoorPos, &God8, &DGod8, &God8Pos})
         (*board)[s].fill(0);
     AccLodging(s);
     AccXun(s);
@@ -87,8 +87,7 @@ void TVojCMDJ::AccLodging(int s)
     case 0: PalaceToRing[5] = 5; break;
     case 1: {
         const TVojDate &date = FMyCMDJ->CMDJDate();
-        JHGon = FMyCMDJ->UseFG ? TrigramPalace[Mod(FMyCMDJ->UserGon5, 8)]
-                               : RingToPalace[Mod(date.JHn + 1, 24) / 3];
+        JHGon = FMyCMDJ->UseFG ? TrigramPalace[Mod(FMyCMDJ->UserGon5, 8)] : RingToPalace[Mod(date.JHn + 1, 24) / 3];
         PalaceToRing[5] = PalaceToRing[JHGon];
         break;
     }
@@ -451,15 +450,24 @@ void TVojCMDJ::AccSpirits(int s)
             dgod[(u + GeFu[s]) % 9] = v;
         }
         return;
-    case 0: lay(god, Ring(GeFuGon[s]), yang); lay(dgod, Ring(GeFu[s]), yang); return;
-    case 1: lay(god, Ring(GeFuGon[s]), !yang); lay(dgod, Ring(GeFu[s]), !yang); return;
+    case 0:
+        lay(god, Ring(GeFuGon[s]), yang);
+        lay(dgod, Ring(GeFu[s]), yang);
+        return;
+    case 1:
+        lay(god, Ring(GeFuGon[s]), !yang);
+        lay(dgod, Ring(GeFu[s]), !yang);
+        return;
     case 4: {
         const bool forward = op.DoorStar9Mode == 1 && BoardPillar(s).TG() % 2 == 1;
         lay(god, Ring(GeFuGon[s]), forward);
         lay(dgod, Ring(GeFu[s]), forward);
         return;
     }
-    case 5: lay(god, Ring(GeFu[s]), yang); lay(dgod, Ring(GeFu[s]), yang); return;
+    case 5:
+        lay(god, Ring(GeFu[s]), yang);
+        lay(dgod, Ring(GeFu[s]), yang);
+        return;
     case 6: {
         const int R = XuanKongGodStart[Mod(BoardPillar(s).SKFive(), 9)];
         if (R < 0)

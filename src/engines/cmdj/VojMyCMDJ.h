@@ -27,10 +27,10 @@ public:
     void Rand();
     void InitDataXML() override;
 
-    bool UseFG = false;  // board from MyCMDJP4 instead of the date's pillars
-    TPillar4 MyCMDJP4;   // year, month, day, hour used
-    int Sex = 0;         // 0 or 1
-    int UserGon5 = 0;    // lodging trigram 0..7 (with UseFG and the by-term lodging rule)
+    bool UseFG = false; // board from MyCMDJP4 instead of the date's pillars
+    TPillar4 MyCMDJP4;  // year, month, day, hour used
+    int Sex = 0;        // 0 or 1
+    int UserGon5 = 0;   // lodging trigram 0..7 (with UseFG and the by-term lodging rule)
     // -1 none; 0..8 yang ju 1..9; 9..17 yin ju 1..9.
     std::array<int, 4> UserInning{-1, -1, -1, -1};
     std::array<int, 4> GonStep{}; // ring steps 0..7 of each board

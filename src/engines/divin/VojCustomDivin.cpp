@@ -18,8 +18,8 @@ using VojFateConsts::DigitAt;
 
 namespace {
 
-constexpr int ChgNone = 0, ChgBackProduce = 1, ChgBackOvercome = 2, ChgForward = 3, ChgBackward = 4,
-              ChgCombine = 5, ChgClash = 6;
+constexpr int ChgNone = 0, ChgBackProduce = 1, ChgBackOvercome = 2, ChgForward = 3, ChgBackward = 4, ChgCombine = 5,
+              ChgClash = 6;
 
 bool IsEarthBranch(int b)
 {
@@ -97,8 +97,8 @@ bool TCustomVojDivin::SetUserDivin(int GetSrcUp1, int GetSrcDown1, int GetChgUp1
     return true;
 }
 
-void TCustomVojDivin::AccBaseDivin(const TCustomMyDivin &MyDivin1, int FstMode1, int TgDgMode1,
-                                   int IntimateChgMode1, int PlumGoodBadMode1)
+void TCustomVojDivin::AccBaseDivin(const TCustomMyDivin &MyDivin1, int FstMode1, int TgDgMode1, int IntimateChgMode1,
+                                   int PlumGoodBadMode1)
 {
     const TVojDate &date = MyDivin1.DivinDate();
     TDay day;
@@ -279,20 +279,11 @@ void TCustomVojDivin::AccNajiaLine(int Row, int Column, bool Summer, const TDay 
     const int branch = n < 4 ? down : up;
     DivinCycPP[Row][c].AccFG(NajiaStem0[Summer ? 1 - half : half][n], branch);
     switch (TgDgMode1) {
-    case 0:
-        DivinPP[Row][c].AccFG(NajiaStem0[half][n], branch);
-        break;
-    case 1:
-        DivinPP[Row][c].AccFG(NajiaStem1[half][n], branch);
-        break;
-    case 2:
-        DivinPP[Row][c].AccFG(NajiaStem2[c][n], n < 4 ? up : down);
-        break;
-    case 3:
-        DivinPP[Row][c].AccFG((WrapIndex(12, branch) + 2 * Day.s + 8) % 10, branch);
-        break;
-    default:
-        break;
+    case 0: DivinPP[Row][c].AccFG(NajiaStem0[half][n], branch); break;
+    case 1: DivinPP[Row][c].AccFG(NajiaStem1[half][n], branch); break;
+    case 2: DivinPP[Row][c].AccFG(NajiaStem2[c][n], n < 4 ? up : down); break;
+    case 3: DivinPP[Row][c].AccFG((WrapIndex(12, branch) + 2 * Day.s + 8) % 10, branch); break;
+    default: break;
     }
 }
 

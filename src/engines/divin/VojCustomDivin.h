@@ -37,16 +37,15 @@ public:
                       int PlumGoodBadMode1);
     // Six line codes, top first, from a source and a changed hexagram given
     // as "Divin8" trigrams 0..7; false (Bit1 unchanged) for another number.
-    static bool SetUserDivin(int GetSrcUp1, int GetSrcDown1, int GetChgUp1, int GetChgDown1,
-                             std::array<int, 9> &Bit1);
+    static bool SetUserDivin(int GetSrcUp1, int GetSrcDown1, int GetChgUp1, int GetChgDown1, std::array<int, 9> &Bit1);
 
     TDivinRows<int> Bit{};
-    TDivinRows<int> Intimate{};      // 0 父母, 1 兄弟, 2 子孫, 3 妻財, 4 官鬼
-    TDivinRows<TPillar> DivinPP;     // na jia stem and branch
-    TDivinRows<TPillar> DivinCycPP;  // seasonal na jia, columns 0..5 of rows 1..6
-    std::array<int, 9> ChgState{};   // 0 none, 1 回頭生, 2 回頭剋, 3 化進, 4 化退, 5 合, 6 沖
-    std::array<int, 9> FstPos{};     // 1 where row 5 carries a hidden spirit
-    std::array<int, 9> Animail{};    // 0 玄武 .. 5 青龍
+    TDivinRows<int> Intimate{};     // 0 父母, 1 兄弟, 2 子孫, 3 妻財, 4 官鬼
+    TDivinRows<TPillar> DivinPP;    // na jia stem and branch
+    TDivinRows<TPillar> DivinCycPP; // seasonal na jia, columns 0..5 of rows 1..6
+    std::array<int, 9> ChgState{};  // 0 none, 1 回頭生, 2 回頭剋, 3 化進, 4 化退, 5 合, 6 沖
+    std::array<int, 9> FstPos{};    // 1 where row 5 carries a hidden spirit
+    std::array<int, 9> Animail{};   // 0 玄武 .. 5 青龍
     std::array<std::array<int, 2>, 7> CountDivin{}; // upper, lower trigram, palace order
     std::array<std::array<int, 2>, 7> ShowDivin{};  // the same, "Divin8"
     std::array<int, 5> IntimateFive{};

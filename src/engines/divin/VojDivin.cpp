@@ -22,16 +22,11 @@ int BranchOf(const TPillar &P)
 QString DivinCastMessage(TDivinCast Result)
 {
     switch (Result) {
-    case TDivinCast::Done:
-        return {};
-    case TDivinCast::BadLines:
-        return QStringLiteral("A line of the cast is not yin, yang, moving yin or moving yang.");
-    case TDivinCast::NegativeNumber:
-        return QStringLiteral("The numbers of a cast must not be negative.");
-    case TDivinCast::BadTrigram:
-        return QStringLiteral("A trigram of the cast is not one of the eight.");
-    case TDivinCast::UnknownType:
-        return QStringLiteral("The cast has no method of casting.");
+    case TDivinCast::Done: return {};
+    case TDivinCast::BadLines: return QStringLiteral("A line of the cast is not yin, yang, moving yin or moving yang.");
+    case TDivinCast::NegativeNumber: return QStringLiteral("The numbers of a cast must not be negative.");
+    case TDivinCast::BadTrigram: return QStringLiteral("A trigram of the cast is not one of the eight.");
+    case TDivinCast::UnknownType: return QStringLiteral("The cast has no method of casting.");
     }
     return {};
 }
@@ -123,20 +118,11 @@ TDivinCast TVojDivin::AccDivin()
     ApplyEnteredPillars(*FMyDivin);
     TDivinCast result = TDivinCast::UnknownType;
     switch (FMyDivin->GetType) {
-    case 0:
-        result = AccCoinCast();
-        break;
-    case 1:
-        result = AccNumberCast();
-        break;
-    case 2:
-        result = AccTimeCast(*FMyDivin, *FVojDivinOp);
-        break;
-    case 3:
-        result = AccCustomCast(*FMyDivin);
-        break;
-    default:
-        break;
+    case 0: result = AccCoinCast(); break;
+    case 1: result = AccNumberCast(); break;
+    case 2: result = AccTimeCast(*FMyDivin, *FVojDivinOp); break;
+    case 3: result = AccCustomCast(*FMyDivin); break;
+    default: break;
     }
     return Finish(result, *FMyDivin, *FVojDivinOp);
 }
@@ -157,14 +143,10 @@ TDivinCast TVojDivin::AccNumberCast()
     if (n1 < 0 || n2 < 0 || n3 < 0)
         return TDivinCast::NegativeNumber;
     switch (FVojDivinOp->Divin3Mode) {
-    case 1:
-        return SetCastLines(n2, n1, n3);
-    case 2:
-        return SetCastLines(n2, n1, n1 + n2 + n3);
-    case 3:
-        return SetCastLines(n1, n2, n1 + n2 + n3);
-    default:
-        return SetCastLines(n1, n2, n3);
+    case 1: return SetCastLines(n2, n1, n3);
+    case 2: return SetCastLines(n2, n1, n1 + n2 + n3);
+    case 3: return SetCastLines(n1, n2, n1 + n2 + n3);
+    default: return SetCastLines(n1, n2, n3);
     }
 }
 
@@ -186,20 +168,11 @@ TDivinCast TVojPlum::AccPlum()
     const int T = BranchOf(FMyPlum->DivinDate().P4[PillarHour]);
     TDivinCast result = TDivinCast::UnknownType;
     switch (FMyPlum->GetType) {
-    case 0:
-        result = AccNumberCast(T);
-        break;
-    case 1:
-        result = AccTimeCast(*FMyPlum, *FVojPlumOp);
-        break;
-    case 2:
-        result = AccTextCast(T);
-        break;
-    case 3:
-        result = AccCustomCast(*FMyPlum);
-        break;
-    default:
-        break;
+    case 0: result = AccNumberCast(T); break;
+    case 1: result = AccTimeCast(*FMyPlum, *FVojPlumOp); break;
+    case 2: result = AccTextCast(T); break;
+    case 3: result = AccCustomCast(*FMyPlum); break;
+    default: break;
     }
     return Finish(result, *FMyPlum, *FVojPlumOp);
 }
@@ -214,28 +187,19 @@ TDivinCast TVojPlum::AccNumberCast(int T)
         return SetCastLines(n1 + T, n1, n1 + T);
     if (n3 < 0) {
         switch (FVojPlumOp->Divin2Mode) {
-        case 1:
-            return SetCastLines(n1, n2, n1 + n2);
-        case 2:
-            return SetCastLines(n2, n1, n1 + n2 + T);
-        case 3:
-            return SetCastLines(n2, n1, n1 + n2);
-        default:
-            return SetCastLines(n1, n2, n1 + n2 + T);
+        case 1: return SetCastLines(n1, n2, n1 + n2);
+        case 2: return SetCastLines(n2, n1, n1 + n2 + T);
+        case 3: return SetCastLines(n2, n1, n1 + n2);
+        default: return SetCastLines(n1, n2, n1 + n2 + T);
         }
     }
     const int all = n1 + n2 + n3;
     switch (FVojPlumOp->Divin3Mode) {
-    case 1:
-        return SetCastLines(n1, n2, n3);
-    case 2:
-        return SetCastLines(n2, n1, n3);
-    case 3:
-        return SetCastLines(n2, n1, all);
-    case 4:
-        return SetCastLines(n1, n2 + n3, all + T);
-    default:
-        return SetCastLines(n2 + n3, n1, all + T);
+    case 1: return SetCastLines(n1, n2, n3);
+    case 2: return SetCastLines(n2, n1, n3);
+    case 3: return SetCastLines(n2, n1, all);
+    case 4: return SetCastLines(n1, n2 + n3, all + T);
+    default: return SetCastLines(n2 + n3, n1, all + T);
     }
 }
 

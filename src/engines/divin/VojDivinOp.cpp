@@ -15,10 +15,16 @@ constexpr std::array<TOptionField<C>, 12> HexagramRows(int TimeModeDefault, bool
 {
     using R = TOptionRows<C>;
     return {
-        R::template Row<&HexOp::TimeMode>("TimeMode").Def(TimeModeDefault).Choices(2)
-            .Word(TimeWords ? u"時間卦排法" : nullptr).Screen(),
-        R::template Row<&HexOp::TimeChgMode>("TimeChgMode").Def(0).Choices(2)
-            .Word(TimeWords ? u"變爻排法" : nullptr).Screen(),
+        R::template Row<&HexOp::TimeMode>("TimeMode")
+            .Def(TimeModeDefault)
+            .Choices(2)
+            .Word(TimeWords ? u"時間卦排法" : nullptr)
+            .Screen(),
+        R::template Row<&HexOp::TimeChgMode>("TimeChgMode")
+            .Def(0)
+            .Choices(2)
+            .Word(TimeWords ? u"變爻排法" : nullptr)
+            .Screen(),
         R::template Row<&HexOp::Live12Mode>("Live12Mode").Def(0).Choices(2).Word(u"長生排法").Screen(),
         R::template Row<&HexOp::FstMode>("FstMode").Def(0).Choices(2).Word(u"伏神排法").Screen(),
         R::template Row<&HexOp::TgDgMode>("TgDgMode").Def(0).Choices(4).Word(u"納甲排法").Screen(),

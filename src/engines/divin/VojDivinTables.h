@@ -15,7 +15,14 @@ inline constexpr std::array<int, 8> Divin8ToPalace = {6, 0, 7, 5, 3, 4, 1, 2};
 
 // Lines of a "Divin8" trigram, top first (yang = 1).
 inline constexpr std::array<std::array<int, 3>, 8> Divin8Lines = {{
-    {0, 0, 0}, {1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1}, {1, 1, 0}, {0, 1, 0}, {1, 0, 0},
+    {0, 0, 0},
+    {1, 1, 1},
+    {0, 1, 1},
+    {1, 0, 1},
+    {0, 0, 1},
+    {1, 1, 0},
+    {0, 1, 0},
+    {1, 0, 0},
 }};
 
 // The "Divin8" trigram of three lines read top, middle, bottom as bits.

@@ -15,13 +15,9 @@
 #include <algorithm>
 
 TVojFate::TVojFate(TMyData *MyData1, TVojWordDict *VojDB1)
-    : TVojFateBase(MyData1)
-    , VojDB_(VojDB1)
-    , MyData(std::make_unique<TMyData>())
-    , AstroDate(std::make_unique<TVojDate>(true))
-    , FWorkDate(std::make_unique<TVojDate>(false))
-    , FLuckDate(std::make_unique<TVojDate>(false))
-    , FGvDate(std::make_unique<TVojDate>(false))
+    : TVojFateBase(MyData1), VojDB_(VojDB1), MyData(std::make_unique<TMyData>()),
+      AstroDate(std::make_unique<TVojDate>(true)), FWorkDate(std::make_unique<TVojDate>(false)),
+      FLuckDate(std::make_unique<TVojDate>(false)), FGvDate(std::make_unique<TVojDate>(false))
 {
     VojFateOp = std::make_unique<TVojFateOp>(&MyData->FateDate());
     if (!MyData1)

@@ -87,8 +87,8 @@ private:
     void AccBgAnalysis(const TVojDate &B);
     void AccUserOverrides(const TBgStrengthInput &In);
     void AccGon9Date();
-    void LoadNameWords(TVojWordAry &Words, const TNameParse &Parse, int UseWordStroke, int UseWordTS,
-                       int UseWordFive, int UseWordFiveSound);
+    void LoadNameWords(TVojWordAry &Words, const TNameParse &Parse, int UseWordStroke, int UseWordTS, int UseWordFive,
+                       int UseWordFiveSound);
     void AccLayoutNumber(TVojLayout &L, int PersonNum, int HalfYears, int Gon9Adj) const;
 
     // Scratch dates: the working copy of the birth, the luck start date and

@@ -16,21 +16,21 @@ constexpr int RowYear = BgGodPillarRow, RowMonth = RowYear + 1, RowDay = RowYear
 // Branch rules: the key names branches whose rows count the spirit.
 constexpr TBgGodRule kBranchRules[] = {
     {0, KeyYearStem, {"9114455339", "677::;;006", "     22   ", "     88   "}}, // supreme-pole noble
-    {1, KeyDayStem, {"689:021234", "4210:89876"}},                          // heavenly noble
-    {2, KeyDayStem, {"4679:9:013"}},                                        // literary star
-    {3, KeyDayStem, {"4073:3:619"}},                                        // study hall
-    {4, KeyDayStem, {"910437676:"}},                                        // scholar
-    {5, KeyDayStem, {"3568989;02"}},                                        // golden carriage
-    {7, KeyDayStem, {"9793855;:1"}},                                        // red flirt
-    {11, KeyDayBranch, {"23456789:;01"}},                                   // mourning door
-    {12, KeyDayBranch, {"630963096309"}},                                   // day horse
-    {13, KeyDayBranch, {"1:741:741:74"}},                                   // day peach blossom
-    {14, KeyDayBranch, {"0;:987654321"}},                                   // day blood blade
-    {15, KeyChosenBranch, {"852;852;852;"}},                                // canopy
-    {16, KeyChosenBranch, {"41:741:741:7"}},                                // general star
-    {17, KeyChosenBranch, {"963096309630"}},                                // robbery
-    {18, KeyChosenBranch, {"23456789:;01"}},                                // corner
-    {19, KeyChosenBranch, {"309630963096"}},                                // death spirit
+    {1, KeyDayStem, {"689:021234", "4210:89876"}},                              // heavenly noble
+    {2, KeyDayStem, {"4679:9:013"}},                                            // literary star
+    {3, KeyDayStem, {"4073:3:619"}},                                            // study hall
+    {4, KeyDayStem, {"910437676:"}},                                            // scholar
+    {5, KeyDayStem, {"3568989;02"}},                                            // golden carriage
+    {7, KeyDayStem, {"9793855;:1"}},                                            // red flirt
+    {11, KeyDayBranch, {"23456789:;01"}},                                       // mourning door
+    {12, KeyDayBranch, {"630963096309"}},                                       // day horse
+    {13, KeyDayBranch, {"1:741:741:74"}},                                       // day peach blossom
+    {14, KeyDayBranch, {"0;:987654321"}},                                       // day blood blade
+    {15, KeyChosenBranch, {"852;852;852;"}},                                    // canopy
+    {16, KeyChosenBranch, {"41:741:741:7"}},                                    // general star
+    {17, KeyChosenBranch, {"963096309630"}},                                    // robbery
+    {18, KeyChosenBranch, {"23456789:;01"}},                                    // corner
+    {19, KeyChosenBranch, {"309630963096"}},                                    // death spirit
 };
 // Spirits whose table depends on an option or the sex.
 constexpr std::string_view kGoatBlade[2] = {"2457878:;1", "0437676:91"};
@@ -297,9 +297,9 @@ int BgRuleEntry(std::string_view Table, int Key)
 
 const TBgGodRule *FindBgGodRule(int God)
 {
-    for (std::span<const TBgGodRule> rules : {std::span<const TBgGodRule>(kBranchRules),
-                                              std::span<const TBgGodRule>(kMonthRules),
-                                              std::span<const TBgGodRule>(kYearRules)})
+    for (std::span<const TBgGodRule> rules :
+         {std::span<const TBgGodRule>(kBranchRules), std::span<const TBgGodRule>(kMonthRules),
+          std::span<const TBgGodRule>(kYearRules)})
         for (const TBgGodRule &rule : rules)
             if (rule.God == God)
                 return &rule;

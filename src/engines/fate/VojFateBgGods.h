@@ -26,8 +26,8 @@ void AccBgBabyBad(TVojFateBg &F, const TBgPillars &P);
 // blank or missing entry names none.
 struct TBgGodRule
 {
-    int God;                  // column of `God`
-    int Key;                  // TBgGodKey
+    int God; // column of `God`
+    int Key; // TBgGodKey
     std::string_view Tables[4];
 };
 enum TBgGodKey { KeyYearStem, KeyDayStem, KeyDayBranch, KeyChosenBranch, KeyMonthBranch, KeyYearBranch };

@@ -20,13 +20,12 @@ namespace {
 // Bone weight in tenths of a tael: year by sixty-cycle number 0..59, lunar
 // month 1..12, lunar day 1..30, hour by branch 0..11.
 constexpr int kWeightYear[60] = {
-    6,  12, 9,  6, 7,  12, 5, 9,  8,  7, 8,  15, 9,  16, 8,  8, 19, 12, 6,  8,
-    7,  5,  15, 6, 16, 15, 8, 9,  12, 10, 7, 15, 6,  5,  14, 14, 9, 7,  7,  9,
-    12, 8,  7,  13, 5, 14, 5, 9,  17, 5, 7,  12, 8,  8,  6,  19, 6, 8,  16, 10,
+    6, 12, 9, 6, 7,  12, 5, 9, 8, 7, 8,  15, 9, 16, 8, 8,  19, 12, 6,  8, 7, 5,  15, 6, 16, 15, 8, 9, 12, 10,
+    7, 15, 6, 5, 14, 14, 9, 7, 7, 9, 12, 8,  7, 13, 5, 14, 5,  9,  17, 5, 7, 12, 8,  8, 6,  19, 6, 8, 16, 10,
 };
 constexpr int kWeightMonth[12] = {6, 7, 18, 9, 5, 16, 9, 15, 18, 8, 9, 5};
-constexpr int kWeightDay[30] = {5, 10, 8, 15, 16, 15, 8, 16, 8, 16, 9, 17, 8, 17, 10,
-                                8, 9,  18, 5, 15, 10, 9, 8, 9,  15, 18, 7, 8, 16, 6};
+constexpr int kWeightDay[30] = {5, 10, 8,  15, 16, 15, 8, 16, 8, 16, 9,  17, 8, 17, 10,
+                                8, 9,  18, 5,  15, 10, 9, 8,  9, 15, 18, 7,  8, 16, 6};
 constexpr int kWeightHour[12] = {6, 16, 6, 7, 10, 9, 16, 10, 8, 8, 9, 6};
 
 // The stem in command: by term (0..23) two thresholds in days and their
@@ -129,8 +128,8 @@ int BgWeightHour(int Branch)
 
 void AccBgWeight(TVojFateBg &F, const TVojDate &D, int BgWeightMode, bool HourGood)
 {
-    const int common = BgWeightYear(D.P4[PillarYear].FG(), BgWeightMode) + BgWeightDay(D.Day_())
-        + (HourGood ? 0 : BgWeightHour(D.P4[PillarHour].DG()));
+    const int common = BgWeightYear(D.P4[PillarYear].FG(), BgWeightMode) + BgWeightDay(D.Day_()) +
+                       (HourGood ? 0 : BgWeightHour(D.P4[PillarHour].DG()));
     F.Weight = common + BgWeightMonth(D.Month_());
     F.WeightJH = common + BgWeightMonth(D.MonthJH);
 }
@@ -247,35 +246,28 @@ void AccBgLuckStart(TVojFateBg &F, const TVojDate &B, TVojDate &L, const TBgLuck
 
     F.BigJHDays = BigJHDaysOf(B, F.JJHn, false);
     switch (Rules.BgBigMode) {
-    case 0:
-        F.BigAge = BoundedAge(F.BigYear + (F.BigMonth >= 8 ? 1 : 0));
-        break;
-    case 1:
-        F.BigAge = AgeAt(L);
-        break;
+    case 0: F.BigAge = BoundedAge(F.BigYear + (F.BigMonth >= 8 ? 1 : 0)); break;
+    case 1: F.BigAge = AgeAt(L); break;
     case 2:
         F.BigAge = lunar.Year - B.Year_();
         if (F.BigAge == 0)
             F.BigAge = 1;
         break;
-    case 3:
-        F.BigAge = BoundedAge(ThirdsAge(F.BigJHDays + 1));
-        break;
+    case 3: F.BigAge = BoundedAge(ThirdsAge(F.BigJHDays + 1)); break;
     case 4:
         if (Rules.BgHourMode == 1)
             F.BigJHDays = BigJHDaysOf(B, F.JJHn, true);
         F.BigAge = BoundedAge(ThirdsAge(F.BigJHDays));
         break;
-    default:
-        break;
+    default: break;
     }
     F.BigTG = L.P4[PillarYear].TG();
 
     const TBgLuckPlace place = BgLuckPlace(F, B);
     const int t = B.AccJHn(place.Year, place.Month, place.Day, B.Hour(), B.Minute());
     F.BigJHDay = FloorDay(EncodeDayNumber(static_cast<TWord>(std::max(place.Year, 1)), static_cast<TWord>(place.Month),
-                                          static_cast<TWord>(place.Day)))
-        - FloorDay(B.AccJHDate(t));
+                                          static_cast<TWord>(place.Day))) -
+                 FloorDay(B.AccJHDate(t));
     F.BigJH = t % 24;
 }
 
@@ -323,8 +315,8 @@ void FollowBgDate(TVojDate &Scratch, const TVojDate &B, int HourMode)
     TDateOp rules = B.DateOp;
     if (HourMode >= 0)
         rules.SetHourMode(static_cast<std::uint16_t>(HourMode));
-    const bool same = Scratch.DateOp == rules && Scratch.VojTimeZone() == B.VojTimeZone()
-        && Scratch.UseDateType() == B.UseDateType() && Scratch.HouseSys() == B.HouseSys();
+    const bool same = Scratch.DateOp == rules && Scratch.VojTimeZone() == B.VojTimeZone() &&
+                      Scratch.UseDateType() == B.UseDateType() && Scratch.HouseSys() == B.HouseSys();
     if (same)
         return;
     Scratch.Assign(B);

@@ -42,8 +42,7 @@ struct TBgLuckRules
 
 // The luck start: JHNearDay, BigYear, BigMonth, BigDay, BigAges, BigJHDays,
 // BigAge, BigTG, BigJH, BigJHDay. L is scratch for the luck start date.
-void AccBgLuckStart(TVojFateBg &F, const TVojDate &B, TVojDate &L, const TBgLuckRules &Rules,
-                    const TBgAgeAt &AgeAt);
+void AccBgLuckStart(TVojFateBg &F, const TVojDate &B, TVojDate &L, const TBgLuckRules &Rules, const TBgAgeAt &AgeAt);
 // Minutes from birth to the counting term, three days of them a year of life.
 int BgLuckMinutes(const TVojFateBg &F, const TVojDate &B, int BgBigMode);
 // The luck start moment (day number) under the to-the-minute rule.

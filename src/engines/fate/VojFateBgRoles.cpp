@@ -214,11 +214,10 @@ void CaseRoles(TVojFateBg &F, const TBgPillars &P)
 // Method 3: points of the day stem's growth stage (rows by stem, columns by
 // stage of the list `CS`).
 constexpr int kStagePoints[10][12] = {
-    {1, 0, 0, 2, 3, 3, 0, 1, 2, 0, 0, 0}, {0, 2, 1, 0, 3, 3, 2, 0, 0, 1, 0, 0},
-    {1, 0, 0, 2, 3, 3, 0, 1, 2, 0, 0, 0}, {0, 2, 1, 0, 3, 3, 2, 0, 0, 1, 0, 0},
-    {1, 0, 0, 2, 3, 3, 0, 1, 2, 0, 0, 0}, {1, 2, 0, 1, 3, 3, 2, 1, 0, 2, 0, 0},
-    {2, 0, 1, 2, 3, 3, 1, 0, 2, 1, 0, 0}, {1, 2, 1, 1, 3, 3, 2, 0, 0, 2, 0, 0},
-    {2, 0, 0, 2, 3, 3, 1, 1, 2, 1, 0, 0}, {0, 2, 1, 0, 3, 3, 2, 0, 0, 1, 0, 0},
+    {1, 0, 0, 2, 3, 3, 0, 1, 2, 0, 0, 0}, {0, 2, 1, 0, 3, 3, 2, 0, 0, 1, 0, 0}, {1, 0, 0, 2, 3, 3, 0, 1, 2, 0, 0, 0},
+    {0, 2, 1, 0, 3, 3, 2, 0, 0, 1, 0, 0}, {1, 0, 0, 2, 3, 3, 0, 1, 2, 0, 0, 0}, {1, 2, 0, 1, 3, 3, 2, 1, 0, 2, 0, 0},
+    {2, 0, 1, 2, 3, 3, 1, 0, 2, 1, 0, 0}, {1, 2, 1, 1, 3, 3, 2, 0, 0, 2, 0, 0}, {2, 0, 0, 2, 3, 3, 1, 1, 2, 1, 0, 0},
+    {0, 2, 1, 0, 3, 3, 2, 0, 0, 1, 0, 0},
 };
 
 bool IsAny(int v, std::initializer_list<int> values)
@@ -240,7 +239,11 @@ struct TScore
         return st >= 0 && st < 12 ? kStagePoints[P.DayTG()][st] : 0;
     }
     int KindOf(int stem) const { return stem < 0 ? -1 : GetTenStarType(GetTenStar(P.DayTG(), stem)); }
-    bool Helps(int stem) const { const int k = KindOf(stem); return k == Resource || k == Companion; }
+    bool Helps(int stem) const
+    {
+        const int k = KindOf(stem);
+        return k == Resource || k == Companion;
+    }
     // The second or third hidden stem of a branch is of that kind.
     bool LaterHiddenOfKind(int branch, std::initializer_list<int> kinds) const
     {
@@ -342,18 +345,11 @@ void AccBgSUS(TVojFateBg &F, const TBgRuleInput &In)
 {
     switch (In.BgLayoutWonSUSMode) {
     case 1:
-    case 4:
-        SetPermutation(F, RelationsPermutation(F, In), In.P.DayFive());
-        break;
+    case 4: SetPermutation(F, RelationsPermutation(F, In), In.P.DayFive()); break;
     case 0:
-    case 2:
-        CaseRoles(F, In.P);
-        break;
-    case 3:
-        ScoredRoles(F, In);
-        break;
-    default:
-        break;
+    case 2: CaseRoles(F, In.P); break;
+    case 3: ScoredRoles(F, In); break;
+    default: break;
     }
 }
 

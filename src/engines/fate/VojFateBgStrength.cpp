@@ -255,18 +255,11 @@ void AccBgStrength(TVojFateBg &F, const TBgStrengthInput &In, int BgLayoutWonSUS
 {
     F.TGWon.fill(0);
     switch (BgLayoutWonSUSMode) {
-    case 0:
-        AccOld(F, In, Init);
-        break;
-    case 2:
-        AccPoints(F, In.P);
-        break;
+    case 0: AccOld(F, In, Init); break;
+    case 2: AccPoints(F, In.P); break;
     case 1:
     case 3:
-    case 4:
-        AccRelations(F, In, Init);
-        break;
-    default:
-        break;
+    case 4: AccRelations(F, In, Init); break;
+    default: break;
     }
 }

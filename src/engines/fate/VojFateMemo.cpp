@@ -12,8 +12,23 @@
 
 namespace {
 
-enum { Dot = 2, Combine = 3, CombineInto = 4, Trio = 5, Half = 6, Arch = 7, Hidden = 8, Meet = 9, Clash = 10,
-       Harm = 11, Destroy = 12, SelfPunish = 13, NoGrace = 14, Power = 15, NoManners = 16 };
+enum {
+    Dot = 2,
+    Combine = 3,
+    CombineInto = 4,
+    Trio = 5,
+    Half = 6,
+    Arch = 7,
+    Hidden = 8,
+    Meet = 9,
+    Clash = 10,
+    Harm = 11,
+    Destroy = 12,
+    SelfPunish = 13,
+    NoGrace = 14,
+    Power = 15,
+    NoManners = 16
+};
 
 QString W(const QStringList &list, int i)
 {
@@ -112,7 +127,10 @@ void TVojFate::AccFG6TS(bool AccFlow1, const TPillar *BigPP1, const TPillar *Yea
 {
     TMemoWork w;
     const TPillar4 &P = MyData->FateDate().P4;
-    const TPillar *pillars[6] = {&P[0], &P[1], &P[2], &P[3],
+    const TPillar *pillars[6] = {&P[0],
+                                 &P[1],
+                                 &P[2],
+                                 &P[3],
                                  BigPP1 ? BigPP1 : &BgBigPP[std::clamp(NowFlowBig, 0, BgBigCount - 1)],
                                  YearPP1 ? YearPP1 : &YearPP};
     for (int x = 0; x < 6; ++x)
@@ -152,8 +170,8 @@ QString TVojFate::GvMpHint(TGvMpType GvMpType1) const
         if (GvMpType1 != TGvMpType::Main) {
             t += Term::Flow.value(level) + dot;
             if (GvMpType1 == TGvMpType::Year)
-                t += Term::MpGvMisc.value(5) + QStringLiteral(":") + Term::Bran.value(FlowStar[level][15]) + dot
-                    + QString::number(FlowDate().Year_()) + Term::DateLabel.value(0) + dot;
+                t += Term::MpGvMisc.value(5) + QStringLiteral(":") + Term::Bran.value(FlowStar[level][15]) + dot +
+                     QString::number(FlowDate().Year_()) + Term::DateLabel.value(0) + dot;
             if (GvMpType1 == TGvMpType::Month || GvMpType1 == TGvMpType::Day)
                 t += Hint(24 + O.FlowMonthMode);
         } else {

@@ -40,10 +40,10 @@ struct TNameLayout
     int Gon9DateYear = 0, Gon9DateMonth = 0, Gon9DateDay = 0, Gon9DateAdj = 0;
     int Gon9Layout = 0;
     std::array<TVojLayout, NameGridCount> Layout{};
-    int Divin = 0;     // index into "Divin64"
-    int DivinUp = 0;   // trigram numbers 0..7
+    int Divin = 0;   // index into "Divin64"
+    int DivinUp = 0; // trigram numbers 0..7
     int DivinDown = 0;
-    int DivinChg = 0;  // moving line 0..5
+    int DivinChg = 0; // moving line 0..5
 };
 
 struct TCompLayout

@@ -37,7 +37,7 @@ enum class TGvMpC4Type : std::uint8_t { None, OutIn, SelfGonIn, SelfGonInLine };
 struct TGon9Date
 {
     QString Caption;
-    double Date = 0; // day number
+    double Date = 0;  // day number
     QString DateShow; // the date as written
     friend bool operator==(const TGon9Date &, const TGon9Date &) = default;
 };
@@ -136,7 +136,7 @@ struct TVojFateOpFields
     std::array<QString, 4> Change4Data; // 祿, 權, 科, 忌: star per year stem
     QString Change4Symbol;
     TFateByte ProDataSect{}; // the strength table in force; InitGv leaves it
-    TProData ProData;          // [branch][level]: the stars of that level
+    TProData ProData;        // [branch][level]: the stars of that level
     QString ProSymbol;
     std::array<TFateByte, GvStarCount> StarShowOrder{};
     std::array<bool, GvStarCount> IsShowStar{}; // derived by SetGvShowStar

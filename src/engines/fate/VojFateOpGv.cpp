@@ -141,8 +141,7 @@ constexpr TOptionField<TVojFateOp> GvFieldRows[] = {
 
 const std::array<TFateByte, 19> &DefaultGvItemShowPos()
 {
-    static constexpr std::array<TFateByte, 19> positions = {8, 9, 9, 1, 4, 8, 8, 8, 3, 3,
-                                                            3, 9, 7, 7, 7, 4, 9, 9, 9};
+    static constexpr std::array<TFateByte, 19> positions = {8, 9, 9, 1, 4, 8, 8, 8, 3, 3, 3, 9, 7, 7, 7, 4, 9, 9, 9};
     return positions;
 }
 

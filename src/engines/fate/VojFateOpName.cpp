@@ -14,8 +14,7 @@ using namespace OpXML;
 namespace {
 
 // Judgement of the stroke numbers 1..81: 0 good, 1 bad, 2 neutral.
-constexpr char DefaultGoodBad81[] =
-    "010100001101010000110100012101000101020102110100122021210211010101001122210122110";
+constexpr char DefaultGoodBad81[] = "010100001101010000110100012101000101020102110100122021210211010101001122210122110";
 static_assert(sizeof(DefaultGoodBad81) == 82);
 
 using R = TOptionRows<TVojFateOp>;
@@ -112,9 +111,9 @@ namespace {
 QString QuotedCaption(const QString &Caption)
 {
     const QChar quote(u'"');
-    const bool plain = !Caption.isEmpty() && Caption.front() != quote &&
-                       std::none_of(Caption.begin(), Caption.end(),
-                                    [](QChar c) { return c.unicode() <= 0x20 || c == u','; });
+    const bool plain =
+        !Caption.isEmpty() && Caption.front() != quote &&
+        std::none_of(Caption.begin(), Caption.end(), [](QChar c) { return c.unicode() <= 0x20 || c == u','; });
     if (plain)
         return Caption;
     QString doubled = Caption;
@@ -144,8 +143,9 @@ QString TVojFateOp::GetGon9DateAry() const
         TWord y = 0, m = 0, d = 0;
         DecodeDayNumber(entry.Date, y, m, d);
         // A caption with a blank is quoted so that it reads back whole.
-        text += QuotedCaption(entry.Caption) + u' ' + QString::number(y) + u'/' + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))
-                + u'/' + QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')) + u' ';
+        text += QuotedCaption(entry.Caption) + u' ' + QString::number(y) + u'/' +
+                QStringLiteral("%1").arg(m, 2, 10, QChar(u'0')) + u'/' +
+                QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')) + u' ';
     }
     return TrimLowChars(text);
 }

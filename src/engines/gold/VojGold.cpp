@@ -34,8 +34,8 @@ constexpr std::string_view GeneralHome = "267453;981:0";
 
 // The spirits placed on the positions, in their order of testing (祿倒 and
 // 馬倒 are not placed).
-constexpr int SpiritOrder[] = {9,  10, 11, 12, 13, 14, 5,  6,  16, 17, 18, 19, 24, 2,  3,  4,
-                               7,  8,  15, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+constexpr int SpiritOrder[] = {9, 10, 11, 12, 13, 14, 5,  6,  16, 17, 18, 19, 24, 2,  3,  4,
+                               7, 8,  15, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33};
 
 // Spirits of one name share its first entry: 天德, 天德合 twice, 劫煞 and
 // 地煞 three times.
@@ -44,8 +44,10 @@ constexpr int SpiritName(int k)
     switch (k) {
     case 10: return 9;
     case 12: return 11;
-    case 26: case 27: return 25;
-    case 29: case 30: return 28;
+    case 26:
+    case 27: return 25;
+    case 29:
+    case 30: return 28;
     default: return k;
     }
 }
@@ -126,8 +128,8 @@ void TVojGold::AccSpirits()
         for (int k : SpiritOrder) {
             if (!SpiritOn(k, q))
                 continue;
-            const bool named = std::any_of(list.begin(), list.end(),
-                                           [&](int other) { return SpiritName(other) == SpiritName(k); });
+            const bool named =
+                std::any_of(list.begin(), list.end(), [&](int other) { return SpiritName(other) == SpiritName(k); });
             if (!named)
                 list.push_back(k);
         }
@@ -143,9 +145,11 @@ bool TVojGold::SpiritOn(int k, int q) const
         return q != 3 && p.FG() == at;
     case 6: // 天喜 and the two branches after it
         return q != 3 && at >= 0 && RenMod(p.DG() - at, 12) <= 2;
-    case 9: case 11: case 13: case 14: // the stem forms of 天德, 天德合, 月德, 月德合
+    case 9:
+    case 11:
+    case 13:
+    case 14: // the stem forms of 天德, 天德合, 月德, 月德合
         return q != 0 && p.TG() == at;
-    default:
-        return q != 3 && p.DG() == at;
+    default: return q != 3 && p.DG() == at;
     }
 }

@@ -28,17 +28,17 @@ public:
     // record (and, for the moving year, the person record) first.
     void AccGold();
 
-    int GoldMonthGen = 0;    // the monthly general, a branch
-    int GoldMonthGenJH = 0;  // its solar term; -1 for entered values
-    int GuiGod = 0;          // the heavenly general ("SixzGod") on the earth division
-    int UseMas = 0;          // the used position 0..3
-    TPillar4 GoldP4;         // 0 division (branch), 1 general, 2 noble, 3 human stem (stem)
-    std::array<int, 4> Gold{};     // branches of 0..2, stem of 3
-    std::array<int, 4> GoldFive{}; // their elements
+    int GoldMonthGen = 0;                   // the monthly general, a branch
+    int GoldMonthGenJH = 0;                 // its solar term; -1 for entered values
+    int GuiGod = 0;                         // the heavenly general ("SixzGod") on the earth division
+    int UseMas = 0;                         // the used position 0..3
+    TPillar4 GoldP4;                        // 0 division (branch), 1 general, 2 noble, 3 human stem (stem)
+    std::array<int, 4> Gold{};              // branches of 0..2, stem of 3
+    std::array<int, 4> GoldFive{};          // their elements
     std::array<std::vector<int>, 4> GoldSS; // spirits ("GoldSS") on each position
-    std::array<int, 5> WonFive{};  // the element of each strength state ("Won")
-    std::array<int, 5> FiveWon{};  // the strength state of each element
-    std::array<int, 36> GoldSS_{}; // where each spirit stands (0..33 used)
+    std::array<int, 5> WonFive{};           // the element of each strength state ("Won")
+    std::array<int, 5> FiveWon{};           // the strength state of each element
+    std::array<int, 36> GoldSS_{};          // where each spirit stands (0..33 used)
 
 private:
     void AccPositions();

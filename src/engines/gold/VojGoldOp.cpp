@@ -33,7 +33,8 @@ void TVojGoldOp::InitOptions()
 {
     ApplyOptionDefaults(*this, Fields());
     InitRenTexts();
-    GoldGodShowStr = RenTexts(Term::GoldGod, QStringLiteral("登明,神后,大吉,功曹,太衝,天罡,太乙,勝光,小吉,傳送,從魁,河魁"));
+    GoldGodShowStr =
+        RenTexts(Term::GoldGod, QStringLiteral("登明,神后,大吉,功曹,太衝,天罡,太乙,勝光,小吉,傳送,從魁,河魁"));
 }
 
 void TVojGoldOp::Assign(const TVojGoldOp &Source)

@@ -290,7 +290,9 @@ int BigPalace(TVojFateGv &G, const TVojFateOp &O, const TGvBoardInput &In, const
 void SmallPeriods(TVojFateGv &G, const TVojFateOp &O, const TMyData &M)
 {
     const int mode = O.SmallMode;
-    int s = mode == 1 ? DigitAt("90693", G.FiveBoard - 2, 0) : mode == 4 ? G.Main[LMain] : DigitAt("2;85", G.YearPP.DG() % 4);
+    int s = mode == 1   ? DigitAt("90693", G.FiveBoard - 2, 0)
+            : mode == 4 ? G.Main[LMain]
+                        : DigitAt("2;85", G.YearPP.DG() % 4);
     int step = 0;
     if (M.MyGvSmallUse || M.MyGvSmall >= 0) {
         if (M.MyGvSmall >= 0)
@@ -406,11 +408,8 @@ bool AccGvChartMonth(TVojDate &X, int Mode, int EMMode)
             ++X.MonthGv;
         break;
     }
-    case 2:
-        X.MonthGv = X.MonthJH;
-        break;
-    default:
-        break;
+    case 2: X.MonthGv = X.MonthJH; break;
+    default: break;
     }
     X.MonthGv = std::min(X.MonthGv, 12);
     return byTerms;

@@ -107,8 +107,7 @@ void FireAndBell(const TVojFateOp &O, int branch, int hb, int &huo, int &ling)
         ling = Mod12(a == 3 ? d + 3 : d + 10);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -463,7 +462,16 @@ void AccGvStars(TVojFateGv &G, const TVojFateOp &O, const TGvStarInput &In)
     const TMyData &M = *In.Person;
     const TVojDate &D = *In.Work;
     const int ld = ChartLunarDay(O, D);
-    TCast c{G, O, M, G.YearPP.TG(), G.YearPP.DG(), G.HourPP.DG(), D.MonthGv, ld, In.Board.L, In.Board.Y,
+    TCast c{G,
+            O,
+            M,
+            G.YearPP.TG(),
+            G.YearPP.DG(),
+            G.HourPP.DG(),
+            D.MonthGv,
+            ld,
+            In.Board.L,
+            In.Board.Y,
             M.Sex == GetYinYang(G.YearPP.DG())};
     StarPillars(*In.Birth, G, ld, In.Board.L);
     const int z = GvZiWeiPalace(ld, G.FiveBoard);

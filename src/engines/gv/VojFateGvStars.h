@@ -10,8 +10,8 @@ using TChange4Type = std::array<int, 4>;
 struct TGvStarInput
 {
     const TMyData *Person = nullptr;
-    TVojDate *Birth = nullptr;        // its star-chart pillars P5 are written
-    const TVojDate *Work = nullptr;   // the chart's working date
+    TVojDate *Birth = nullptr;      // its star-chart pillars P5 are written
+    const TVojDate *Work = nullptr; // the chart's working date
     const TVojDate *Flow = nullptr;
     TGvBoardResult Board;
 };

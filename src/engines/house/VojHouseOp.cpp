@@ -11,8 +11,7 @@ namespace {
 // Entry Index of the term list "NumSymbol", or the built-in digits.
 QString NumSymbol(int Index)
 {
-    static const char16_t *builtIn[] = {u"１２３４５６７８９", u"➀➁➂➃➄➅➆➇➈", u"❶❷❸❹❺❻❼❽❾",
-                                        u"一二三四五六七八九"};
+    static const char16_t *builtIn[] = {u"１２３４５６７８９", u"➀➁➂➃➄➅➆➇➈", u"❶❷❸❹❺❻❼❽❾", u"一二三四五六七八九"};
     if (Index < Term::NumSymbol.size() && !Term::NumSymbol.at(Index).isEmpty())
         return Term::NumSymbol.at(Index);
     return QString::fromUtf16(builtIn[Index]);
@@ -58,7 +57,11 @@ constexpr std::array SKRows{
     HouseRow::Row<&HouseOp::ShowCityGateDeg>("ShowCityGateDeg").Def(1).Choices(2).Word(u"城門刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowPLCDeg>("ShowPLCDeg").Def(1).Choices(2).Word(u"排龍刻度").Screen(),
     HouseRow::Row<&HouseOp::ShowInSide9StarDeg>("ShowInSide9StarDeg").Def(1).Choices(2).Word(u"九星砂法刻度").Screen(),
-    HouseRow::Row<&HouseOp::ShowOutSide9StarDeg>("ShowOutSide9StarDeg").Def(1).Choices(2).Word(u"輔星水法刻度").Screen(),
+    HouseRow::Row<&HouseOp::ShowOutSide9StarDeg>("ShowOutSide9StarDeg")
+        .Def(1)
+        .Choices(2)
+        .Word(u"輔星水法刻度")
+        .Screen(),
 };
 constexpr std::array SKColorRows{
     HouseRow::Row<&HouseOp::YunColor>("YunColor").Def(0xFFFF0000).Screen("Yun[Color]"),
@@ -102,8 +105,14 @@ constexpr auto HouseFields = JoinOptionRows<TVojHouseOp>(BJRows, SKRows, SKColor
 using THouseRows = std::span<const TOptionField<TVojHouseOp>>;
 
 // The rows the file writes before the star-pair texts, and those after.
-THouseRows RowsBeforeDoc() { return THouseRows(HouseFields).first(BJRows.size() + SKRows.size()); }
-THouseRows RowsAfterDoc() { return THouseRows(HouseFields).subspan(BJRows.size() + SKRows.size()); }
+THouseRows RowsBeforeDoc()
+{
+    return THouseRows(HouseFields).first(BJRows.size() + SKRows.size());
+}
+THouseRows RowsAfterDoc()
+{
+    return THouseRows(HouseFields).subspan(BJRows.size() + SKRows.size());
+}
 
 } // namespace
 

@@ -38,8 +38,8 @@ public:
     double SKStartStarDeg{};
     QString YunNumSymbol, SeatNumSymbol, TowardNumSymbol;
     int ShowSKBoxAngleType{}, ShowSKODeg{};
-    int ShowSKDivin64{}, ShowSKGuanSha{}, ShowSKSeatLoHi{}, ShowSKTowardLoHi{}, ShowSKPos8{},
-        ShowSKFlowGB{}, ShowCityGateDeg{}, ShowPLCDeg{}, ShowInSide9StarDeg{}, ShowOutSide9StarDeg{};
+    int ShowSKDivin64{}, ShowSKGuanSha{}, ShowSKSeatLoHi{}, ShowSKTowardLoHi{}, ShowSKPos8{}, ShowSKFlowGB{},
+        ShowCityGateDeg{}, ShowPLCDeg{}, ShowInSide9StarDeg{}, ShowOutSide9StarDeg{};
     // Star99Doc[a - 1][b - 1]: the user's text for the star pair a, b.
     std::array<std::array<QString, 9>, 9> Star99Doc;
     TOpColor YunColor{}, SeatColor{}, TowardColor{}, UserSKColor{};
@@ -49,8 +49,8 @@ public:
     // Qian Kun.
     int CKFKMode{}, CKChangeMode{}, ShowTDJ{}, ShowCKDeg{}, ShowCKEng{};
     // Grave siting.
-    int DieSeat{}, DieDashSeat{}, DieKillSeat{}, Die2HSeat{}, DieKKSeat{}, DieCHSeat{},
-        DieCrimeSeat{}, DieGFSeat{}, DieKillPos{}, ShowInter60Deg{};
+    int DieSeat{}, DieDashSeat{}, DieKillSeat{}, Die2HSeat{}, DieKKSeat{}, DieCHSeat{}, DieCrimeSeat{}, DieGFSeat{},
+        DieKillPos{}, ShowInter60Deg{};
 
 protected:
     void InitOptions() override;

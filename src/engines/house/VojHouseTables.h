@@ -17,10 +17,26 @@ struct TCell
     int x = 1, y = 1;
 };
 inline constexpr std::array<TCell, 9> DirectionCell = {{
-    {1, 2}, {0, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 1},
+    {1, 2},
+    {0, 2},
+    {0, 1},
+    {0, 0},
+    {1, 0},
+    {2, 0},
+    {2, 1},
+    {2, 2},
+    {1, 1},
 }};
 inline constexpr std::array<TCell, 9> PositionCell = {{
-    {1, 0}, {1, 2}, {2, 0}, {0, 1}, {0, 0}, {1, 1}, {2, 2}, {2, 1}, {0, 2},
+    {1, 0},
+    {1, 2},
+    {2, 0},
+    {0, 1},
+    {0, 0},
+    {1, 1},
+    {2, 2},
+    {2, 1},
+    {0, 2},
 }};
 // Lo Shu number of each direction and the centre; its palace position is
 // that number mod 9.
@@ -57,14 +73,21 @@ inline constexpr std::array<int, 24> ReplaceStar = {2, 1, 1, 7, 7, 9, 1, 2, 2, 6
                                                     7, 9, 9, 2, 2, 1, 9, 7, 7, 6, 6, 6};
 // The three mountains of each star's home trigram (star 5 has none).
 inline constexpr std::array<std::array<int, 3>, 10> MountainOfStar = {{
-    {12, 13, 14}, {0, 1, 2}, {15, 16, 17}, {6, 7, 8}, {9, 10, 11}, {-1, -1, -1},
-    {21, 22, 23}, {18, 19, 20}, {3, 4, 5}, {12, 13, 14},
+    {12, 13, 14},
+    {0, 1, 2},
+    {15, 16, 17},
+    {6, 7, 8},
+    {9, 10, 11},
+    {-1, -1, -1},
+    {21, 22, 23},
+    {18, 19, 20},
+    {3, 4, 5},
+    {12, 13, 14},
 }};
 
 // Prosperity: stars of each period in the order of their grades.
 inline constexpr std::array<std::string_view, 10> LoHiOrder0 = {
-    "", "1239765", "23419657", "34521679", "45632879", "5674329", "67854923", "78965423", "891762345",
-    "912876345",
+    "", "1239765", "23419657", "34521679", "45632879", "5674329", "67854923", "78965423", "891762345", "912876345",
 };
 inline constexpr std::array<std::array<int, 9>, 2> LoHiGrade = {{
     {1, 2, 2, 3, 4, 5, 6, 6, 6},
@@ -137,11 +160,11 @@ inline constexpr std::array<int, 2> CKHelperOtherRule = {6, 5}; // 坤 layout, �
 // 正竅), -1 none, as text rows by layout; the changed layout's own table.
 inline constexpr std::array<std::u16string_view, 8> CK24Rows = {
     u"坤辰巳卯巽丙丁乙巽", u"乾寅午申坤丙丁-坤", u"壬申寅亥乾庚辛-乾", u"坤酉卯巳乾壬癸-艮",
-    u"辛亥申午艮壬癸-辛", u"巽卯辰酉艮甲乙-甲", u"癸巳酉辰艮甲乙-甲", u"艮午亥寅巽甲乙-巽",
+    u"辛亥申午艮壬癸-辛",  u"巽卯辰酉艮甲乙-甲", u"癸巳酉辰艮甲乙-甲", u"艮午亥寅巽甲乙-巽",
 };
 inline constexpr std::array<std::u16string_view, 8> CK24cRows = {
-    u"坤辰巳卯甲乙巽-巽", u"乾寅午申巽丙丁-坤", u"壬申寅亥庚辛--乾", u"坤酉卯巳乾壬癸-艮",
-    u"辛亥申午壬癸艮-辛", u"巽卯辰酉艮---甲", u"癸巳酉辰艮甲乙-甲", u"艮午亥寅甲乙--巽",
+    u"坤辰巳卯甲乙巽-巽", u"乾寅午申巽丙丁-坤", u"壬申寅亥庚辛--乾",  u"坤酉卯巳乾壬癸-艮",
+    u"辛亥申午壬癸艮-辛", u"巽卯辰酉艮---甲",   u"癸巳酉辰艮甲乙-甲", u"艮午亥寅甲乙--巽",
 };
 
 // Nine mountains per row: the roles are read by position.

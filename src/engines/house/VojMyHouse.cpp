@@ -96,8 +96,8 @@ void TMyHouse::Assign(const TMyHouse &Source)
 
 void TMyHouse::Rand()
 {
-    static const double angles[20] = {0, 345, 30, 60, 150, 135, 0, 345, 30, 60,
-                                      150, 135, 0, 345, 30, 60, 150, 135, 270, 285};
+    static const double angles[20] = {0,   345, 30, 60,  150, 135, 0,   345, 30,  60,
+                                      150, 135, 0,  345, 30,  60,  150, 135, 270, 285};
     Angle = angles[QRandomGenerator::global()->bounded(20)];
     FInter60MyData->FateDate().Today();
 }

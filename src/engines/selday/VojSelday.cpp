@@ -16,10 +16,9 @@ using namespace SeldayRules;
 TSeldayKeys::TSeldayKeys(const TVojDate &Date)
     : Ds(Date.P4[PillarDay].TG()), Db(Date.P4[PillarDay].DG()), Dp(Date.P4[PillarDay].FG()),
       Ys(Date.P4[PillarYear].TG()), Yb(Date.P4[PillarYear].DG()), Yp(Date.P4[PillarYear].FG()),
-      Mb(Date.P4[PillarMonth].DG()), Hb(Date.P4[PillarHour].DG()), MJ(Date.MonthJH), SN(Date.Season),
-      LM(Date.Month_()), LD(Date.Day_()), MD(Date.MonthDayAll_), WK(Date.Week), S28(Date.Star28[2]),
-      JT(Date.JHn), JToday(Date.JHnToday), IsTW(Date.IsTW), Day(int(std::floor(Date.DateTime()))),
-      Phase(Date.MoonPhase.MoonPhaseType)
+      Mb(Date.P4[PillarMonth].DG()), Hb(Date.P4[PillarHour].DG()), MJ(Date.MonthJH), SN(Date.Season), LM(Date.Month_()),
+      LD(Date.Day_()), MD(Date.MonthDayAll_), WK(Date.Week), S28(Date.Star28[2]), JT(Date.JHn), JToday(Date.JHnToday),
+      IsTW(Date.IsTW), Day(int(std::floor(Date.DateTime()))), Phase(Date.MoonPhase.MoonPhaseType)
 {
 }
 
@@ -63,7 +62,10 @@ int StemOfDay(const TSeldayKeys &K, double Day)
 
 // The index of term TermInCycle (0 小寒 .. 23 冬至) of the year whose
 // terms hold JT.
-int TermOfCycle(int JT, int TermInCycle) { return JT - (JT % 24 - TermInCycle); }
+int TermOfCycle(int JT, int TermInCycle)
+{
+    return JT - (JT % 24 - TermInCycle);
+}
 
 } // namespace
 
@@ -71,10 +73,8 @@ int TermOfCycle(int JT, int TermInCycle) { return JT - (JT % 24 - TermInCycle); 
 // rule of the day reads); the engine takes the day's moon phase and eclipses
 // itself, from the same series the date would use (AccMoonDay).
 TVojSelday::TVojSelday(const TSeldayBook *Book)
-    : SeldayDate(std::make_unique<TVojDate>(false)),
-      VojSeldayOp(std::make_unique<TVojSeldayOp>(SeldayDate.get())),
-      FBook(Book ? Book : &TSeldayBook::InUse()),
-      FSolarEclipses(std::make_unique<TrsGS>()),
+    : SeldayDate(std::make_unique<TVojDate>(false)), VojSeldayOp(std::make_unique<TVojSeldayOp>(SeldayDate.get())),
+      FBook(Book ? Book : &TSeldayBook::InUse()), FSolarEclipses(std::make_unique<TrsGS>()),
       FLunarEclipses(std::make_unique<TysPL>())
 {
 }

@@ -88,7 +88,7 @@ public:
     int HowY = 0, HowJ = 0;
     // Pillars that clash the year, month and day pillars, with ages this year.
     std::array<TPillar, 4> DashP4;
-    int KillPos = 0; // three killings: 0 north, 1 east, 2 south, 3 west
+    int KillPos = 0;             // three killings: 0 north, 1 east, 2 south, 3 west
     std::array<TPillar, 2> DFPP; // calling pillars; FG -1 when absent
     int BabyGod = 0;
     int BabyGodSeat = 0;

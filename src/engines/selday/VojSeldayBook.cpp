@@ -73,9 +73,15 @@ const TStartedBook &Started()
 
 } // namespace
 
-const TSeldayBook &TSeldayBook::InUse() { return Started().Book; }
+const TSeldayBook &TSeldayBook::InUse()
+{
+    return Started().Book;
+}
 
-QString TSeldayBook::StartMessage() { return Started().Message; }
+QString TSeldayBook::StartMessage()
+{
+    return Started().Message;
+}
 
 bool TSeldayBook::LoadDelivered(const QString &Folder, QString *Message)
 {

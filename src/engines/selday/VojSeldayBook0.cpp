@@ -10,10 +10,19 @@ namespace {
 // 月破, 受死, 土符, 土府, 土瘟: the spirits that forbid breaking ground.
 constexpr std::initializer_list<int> EarthGroup = {59, 60, 31, 62, 84};
 
-bool SolsticeDay(const TSeldayKeys &K) { return K.JToday >= 0 && K.JToday % 6 == 5; }
-bool SeasonStartDay(const TSeldayKeys &K) { return K.JToday >= 0 && K.JToday % 6 == 2; }
+bool SolsticeDay(const TSeldayKeys &K)
+{
+    return K.JToday >= 0 && K.JToday % 6 == 5;
+}
+bool SeasonStartDay(const TSeldayKeys &K)
+{
+    return K.JToday >= 0 && K.JToday % 6 == 2;
+}
 // 立春 春分 立夏 夏至 立秋 秋分 立冬 冬至.
-bool EightTermDay(const TSeldayKeys &K) { return K.JToday >= 0 && (K.JToday % 24 - 2) % 3 == 0; }
+bool EightTermDay(const TSeldayKeys &K)
+{
+    return K.JToday >= 0 && (K.JToday % 24 - 2) % 3 == 0;
+}
 
 } // namespace
 
@@ -25,8 +34,8 @@ void TVojSelday::AccSelUseData_Book0(const TSeldayKeys &K)
     }
     const auto year = [&](int a, int b) { return K.Ys == a || K.Ys == b; };
     const auto cell = [&](int m, int p) { return K.MJ == m && K.Dp == p; };
-    if ((year(1, 6) && (cell(1, 26) || cell(4, 41) || cell(7, 56) || cell(8, 41))) ||
-        (year(2, 7) && cell(11, 32)) || (year(3, 8) && (cell(8, 53) || cell(10, 23) || cell(11, 8))))
+    if ((year(1, 6) && (cell(1, 26) || cell(4, 41) || cell(7, 56) || cell(8, 41))) || (year(2, 7) && cell(11, 32)) ||
+        (year(3, 8) && (cell(8, 53) || cell(10, 23) || cell(11, 8))))
         AddUse(2, {140, 141, 142});
     if (year(4, 9) && cell(4, 29))
         AddUse(2, {145});
@@ -226,8 +235,7 @@ void TVojSelday::AccBook0Building(const TSeldayKeys &K)
         stableBranch = stableBranch || At(T, q) == K.Db;
     if (AnyBad({59, 60, 48, 94, 6, 32, 80, 79, 124, 125, 126, 9, 95, 7, 66, 159, 160, 136}) || stableBranch)
         Del({134});
-    if (earth || AnyBad({57, 58, 96, 6, 124, 122, 143, 55, 9, 85, 86, 87, 89, 158, 159, 160}) ||
-        In({4, 5, 10}, CeDay))
+    if (earth || AnyBad({57, 58, 96, 6, 124, 122, 143, 55, 9, 85, 86, 87, 89, 158, 159, 160}) || In({4, 5, 10}, CeDay))
         Del({101});
 }
 

@@ -36,8 +36,13 @@ struct TFindBranches
 TFindBranches FindBranchesOf(const TVojDate &Date)
 {
     const auto &p = Date.P4;
-    TFindBranches b{p[PillarYear].DG(), p[PillarMonth].DG(), p[PillarDay].DG(), p[PillarHour].DG(),
-                    p[PillarDay].TG(),  p[PillarHour].TG(),  {}};
+    TFindBranches b{p[PillarYear].DG(),
+                    p[PillarMonth].DG(),
+                    p[PillarDay].DG(),
+                    p[PillarHour].DG(),
+                    p[PillarDay].TG(),
+                    p[PillarHour].TG(),
+                    {}};
     b.All = {b.Year, b.Month, b.Day, b.Hour};
     return b;
 }
@@ -59,10 +64,14 @@ bool FindSixOrThree(int b, std::initializer_list<int> Others, bool Six)
 std::array<int, 2> FindBladePair(int stem)
 {
     switch (stem % 10) {
-    case 1: case 7: return {4, 10};  // 甲 庚: 卯 酉
-    case 2: case 8: return {5, 11};  // 乙 辛: 辰 戌
-    case 3: case 5: case 9: return {1, 7}; // 丙 戊 壬: 子 午
-    default: return {2, 8};          // 丁 己 癸: 丑 未
+    case 1:
+    case 7: return {4, 10}; // 甲 庚: 卯 酉
+    case 2:
+    case 8: return {5, 11}; // 乙 辛: 辰 戌
+    case 3:
+    case 5:
+    case 9: return {1, 7};  // 丙 戊 壬: 子 午
+    default: return {2, 8}; // 丁 己 癸: 丑 未
     }
 }
 
@@ -210,7 +219,7 @@ QString FindDefaultDateText(double DateTime)
 }
 
 void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pass, QStringList &Checks, QString &D,
-               TSeldayFindResult &Out)
+                   TSeldayFindResult &Out)
 {
     const bool people = !C.UserFG.empty();
     TSeldayFindRow row;
@@ -218,8 +227,7 @@ void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pas
     row.Year = (C.DateText ? C.DateText(dt) : FindDefaultDateText(dt)) + QStringLiteral(".") +
                (C.WeekNames.size() == 7 ? C.WeekNames.value(Date.Week - 1) : FindTerm(Week, Date.Week));
     Out.CopyText += row.Year + QLatin1Char('\n');
-    const QString mark =
-        Pass == 1 ? QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）") : QString();
+    const QString mark = Pass == 1 ? QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）") : QString();
     row.Year_ = QStringLiteral("%1%2%3%4%5%6%7%8 (%9.%10.%11)")
                     .arg(FindTerm(DateType1, 0))
                     .arg(Date.Year_())
@@ -227,7 +235,8 @@ void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pas
                     .arg(Date.Month_())
                     .arg(C.DateSeparator)
                     .arg(Date.Day_())
-                    .arg(mark, FindPillar(Date.P4[PillarYear]), FindPillar(Date.P4[PillarMonth]), FindPillar(Date.P4[PillarDay]));
+                    .arg(mark, FindPillar(Date.P4[PillarYear]), FindPillar(Date.P4[PillarMonth]),
+                         FindPillar(Date.P4[PillarDay]));
     if (people)
         row.Tag = DayRowTag;
     row.Moment = dt;
@@ -247,7 +256,7 @@ void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pas
 }
 
 void FindEvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Hour, const QString &D,
-                  TSeldayFindResult &Out)
+                      TSeldayFindResult &Out)
 {
     TVojDate &date = *Engine.SeldayDate;
     date.SetHour(Hour);
@@ -351,13 +360,13 @@ QString DaySupports(const TVojDate &Date, int fg)
     // The horse enters when the person's branch is the horse of the day
     // branch: the horse follows a branch, never a stem.
     return FindSupports({{FindSixOrThree(b.Day, {b.Year, b.Month}, true), 0},
-                     {FindSixOrThree(b.Day, {b.Year, b.Month}, false), 1},
-                     {IsHeavenlyNoble(b.DayStem, r), 4},
-                     {IsHeavenlyNoble(s, b.Day), 5},
-                     {EmolumentBranch(b.DayStem) == r, 10},
-                     {EmolumentBranch(s) == b.Day, 11},
-                     {HorseBranch(b.Day) == r, 12},
-                     {HorseBranch(r) == b.Day, 13}});
+                         {FindSixOrThree(b.Day, {b.Year, b.Month}, false), 1},
+                         {IsHeavenlyNoble(b.DayStem, r), 4},
+                         {IsHeavenlyNoble(s, b.Day), 5},
+                         {EmolumentBranch(b.DayStem) == r, 10},
+                         {EmolumentBranch(s) == b.Day, 11},
+                         {HorseBranch(b.Day) == r, 12},
+                         {HorseBranch(r) == b.Day, 13}});
 }
 
 QString HourSupports(const TVojDate &Date, int fg)
@@ -365,9 +374,9 @@ QString HourSupports(const TVojDate &Date, int fg)
     const TFindBranches b = FindBranchesOf(Date);
     const int s = fg % 10, r = fg % 12;
     return FindSupports({{FindSixOrThree(b.Hour, {b.Year, b.Month, b.Day}, true), 0},
-                     {FindSixOrThree(b.Hour, {b.Year, b.Month, b.Day}, false), 1},
-                     {IsHeavenlyNoble(b.HourStem, r), 4},
-                     {IsHeavenlyNoble(s, b.Hour), 5}});
+                         {FindSixOrThree(b.Hour, {b.Year, b.Month, b.Day}, false), 1},
+                         {IsHeavenlyNoble(b.HourStem, r), 4},
+                         {IsHeavenlyNoble(s, b.Hour), 5}});
 }
 
 void EvaluateDay(TVojSelday &Engine, const TSeldayFindConditions &C, int Pass, int TermHour, double TermMoment,

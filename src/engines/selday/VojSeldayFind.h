@@ -21,16 +21,16 @@ class TVojDate;
 // What one run searches for (a snapshot of the screen's conditions).
 struct TSeldayFindConditions
 {
-    double FirstDay = 0, LastDay = 0; // whole day numbers, both included
-    std::vector<int> SelUseNo;        // activity numbers
-    bool AndAll = true;               // every activity (全含) or any (任一)
+    double FirstDay = 0, LastDay = 0;                                       // whole day numbers, both included
+    std::vector<int> SelUseNo;                                              // activity numbers
+    bool AndAll = true;                                                     // every activity (全含) or any (任一)
     std::array<bool, 7> Weekdays{true, true, true, true, true, true, true}; // Sunday first
-    std::vector<int> UserYear;        // birth years of the people
-    std::vector<int> UserFG;          // their sexagenary numbers ((year + 57) mod 60)
-    int HouseSeat4 = -1;              // seat quarter (0 north .. 3 west), -1 unused
-    bool Test = false;                // verification texts, bad days kept
-    bool NoAfternoon = false;         // double hours after 午 not searched
-    bool NoSueyPoh = false;           // a day clashing the year branch counts as bad
+    std::vector<int> UserYear;                                              // birth years of the people
+    std::vector<int> UserFG;  // their sexagenary numbers ((year + 57) mod 60)
+    int HouseSeat4 = -1;      // seat quarter (0 north .. 3 west), -1 unused
+    bool Test = false;        // verification texts, bad days kept
+    bool NoAfternoon = false; // double hours after 午 not searched
+    bool NoSueyPoh = false;   // a day clashing the year branch counts as bad
     QString DateSeparator = QStringLiteral("/");
     // The solar date text of a day row; a plain year/month/day when unset.
     std::function<QString(double DateTime)> DateText;
@@ -54,7 +54,7 @@ struct TSeldayFindRow
 struct TSeldayFindResult
 {
     std::vector<TSeldayFindRow> Rows;
-    QString CopyText; // one line per row
+    QString CopyText;    // one line per row
     int Evaluations = 0; // day passes evaluated (a split day counts twice)
 };
 
@@ -74,7 +74,10 @@ double TowardToSeat(double Toward);
 // Sexagenary number of a birth year.
 int YearFG(int Year);
 QString BadMark();
-inline bool HasBadMark(const QString &Text) { return Text.contains(BadMark()); }
+inline bool HasBadMark(const QString &Text)
+{
+    return Text.contains(BadMark());
+}
 
 // The lines of one person (sexagenary number fg) against the engine's date;
 // Bad grows by the lines that count.
@@ -92,7 +95,7 @@ void EvaluateDay(TVojSelday &Engine, const TSeldayFindConditions &C, int Pass, i
 
 struct TRunHooks
 {
-    const std::atomic<bool> *Stop = nullptr;      // read before every day
+    const std::atomic<bool> *Stop = nullptr;        // read before every day
     std::function<void(double DayNumber)> Progress; // every 100 days
 };
 inline constexpr int ProgressEvery = 100;

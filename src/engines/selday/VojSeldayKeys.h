@@ -16,19 +16,19 @@ struct TSeldayKeys
 {
     explicit TSeldayKeys(const TVojDate &Date);
 
-    int Ds, Db, Dp;     // day stem, branch, pillar
-    int Ys, Yb, Yp;     // year stem, branch, pillar
-    int Mb;             // month branch
-    int Hb;             // hour branch
-    int MJ;             // solar month 1 寅 .. 12 丑
-    int SN;             // season: 0 winter, 1 spring, 2 summer, 3 autumn
-    int LM, LD, MD;     // lunar month, lunar day, days of the lunar month
-    int WK;             // weekday
-    int S28;            // the day's lunar mansion 0..27
-    int JT;             // solar-term count in force
-    int JToday;         // term whose instant falls on this day, -1 none
-    bool IsTW;          // inside an earth-king period
-    int Day;            // the day number (whole days) of the date
+    int Ds, Db, Dp; // day stem, branch, pillar
+    int Ys, Yb, Yp; // year stem, branch, pillar
+    int Mb;         // month branch
+    int Hb;         // hour branch
+    int MJ;         // solar month 1 寅 .. 12 丑
+    int SN;         // season: 0 winter, 1 spring, 2 summer, 3 autumn
+    int LM, LD, MD; // lunar month, lunar day, days of the lunar month
+    int WK;         // weekday
+    int S28;        // the day's lunar mansion 0..27
+    int JT;         // solar-term count in force
+    int JToday;     // term whose instant falls on this day, -1 none
+    bool IsTW;      // inside an earth-king period
+    int Day;        // the day number (whole days) of the date
     TMoonPhaseType Phase;
 };
 
@@ -36,7 +36,10 @@ namespace SeldayRules {
 
 // at(S, i): the number at position i of a digit table ("/" and beyond the
 // end: -1).
-constexpr int At(std::string_view S, int i) { return VojFateConsts::DigitAt(S, i); }
+constexpr int At(std::string_view S, int i)
+{
+    return VojFateConsts::DigitAt(S, i);
+}
 
 // pos(S, v): one-based position of the first entry standing for v, 0 when
 // absent.

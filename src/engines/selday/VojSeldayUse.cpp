@@ -12,7 +12,10 @@ using namespace SeldayRules;
 
 namespace {
 
-bool ValidCode(int No, int Count) { return No >= 0 && No < Count; }
+bool ValidCode(int No, int Count)
+{
+    return No >= 0 && No < Count;
+}
 
 template <std::size_t N>
 bool AnyOf(const std::array<bool, N> &Flags, std::span<const int> No)
@@ -52,10 +55,22 @@ bool TVojSelday::HaveUseAnd(TCodes No) const
     });
 }
 
-bool TVojSelday::HaveSelGodGoodOr(TCodes No) const { return AnyOf(SelGodGood, No); }
-bool TVojSelday::HaveSelGodGoodAnd(TCodes No) const { return AllOf(SelGodGood, No); }
-bool TVojSelday::HaveSelGodBadOr(TCodes No) const { return AnyOf(SelGodBad, No); }
-bool TVojSelday::HaveSelGodBadAnd(TCodes No) const { return AllOf(SelGodBad, No); }
+bool TVojSelday::HaveSelGodGoodOr(TCodes No) const
+{
+    return AnyOf(SelGodGood, No);
+}
+bool TVojSelday::HaveSelGodGoodAnd(TCodes No) const
+{
+    return AllOf(SelGodGood, No);
+}
+bool TVojSelday::HaveSelGodBadOr(TCodes No) const
+{
+    return AnyOf(SelGodBad, No);
+}
+bool TVojSelday::HaveSelGodBadAnd(TCodes No) const
+{
+    return AllOf(SelGodBad, No);
+}
 
 void TVojSelday::DelAllUse(int t)
 {
@@ -149,25 +164,15 @@ void TVojSelday::AccBurialByMonth(const TSeldayKeys &K)
     const int p = K.Dp;
     bool burial = false, exhume = false;
     switch (K.MJ) {
-    case 1:
-        burial = (p == 2 && de) || (p == 26 && year(1, 6)) || (p == 50 && year(0, 5));
-        break;
-    case 2:
-        burial = (Bad(18) && de) || (p == 59 && year(4, 9));
-        break;
-    case 3:
-        burial = ((p == 8 || p == 56) && de) || (p == 32 && year(2, 7));
-        break;
-    case 4:
-        burial = (p == 5 && de) || (p == 29 && year(4, 9)) || (p == 41 && year(1, 6));
-        break;
+    case 1: burial = (p == 2 && de) || (p == 26 && year(1, 6)) || (p == 50 && year(0, 5)); break;
+    case 2: burial = (Bad(18) && de) || (p == 59 && year(4, 9)); break;
+    case 3: burial = ((p == 8 || p == 56) && de) || (p == 32 && year(2, 7)); break;
+    case 4: burial = (p == 5 && de) || (p == 29 && year(4, 9)) || (p == 41 && year(1, 6)); break;
     case 5:
         burial = (p == 2 && year(2, 7)) || ((p == 7 || p == 19) && de) || (p == 26 && year(1, 6)) ||
                  ((p == 50 || p == 55) && year(0, 5));
         break;
-    case 6:
-        burial = p == 59 && de;
-        break;
+    case 6: burial = p == 59 && de; break;
     case 7:
         exhume = p == 8 && de;
         burial = exhume || ((p == 21 || p == 32) && de) || (p == 56 && year(1, 6));
@@ -177,17 +182,10 @@ void TVojSelday::AccBurialByMonth(const TSeldayKeys &K)
         burial = exhume || (p == 5 && year(0, 5)) || (Bad(18) && de) || (p == 34 && year(4, 9)) ||
                  ((p == 41 || p == 53) && de);
         break;
-    case 10:
-        burial = (p == 23 && year(3, 8)) || (p == 35 && year(0, 5));
-        break;
-    case 11:
-        burial = ((p == 8 || p == 32) && de) || (p == 56 && year(1, 6));
-        break;
-    case 12:
-        burial = p == 5 && year(0, 5);
-        break;
-    default:
-        break;
+    case 10: burial = (p == 23 && year(3, 8)) || (p == 35 && year(0, 5)); break;
+    case 11: burial = ((p == 8 || p == 32) && de) || (p == 56 && year(1, 6)); break;
+    case 12: burial = p == 5 && year(0, 5); break;
+    default: break;
     }
     if (burial)
         AddUse(2, {140, 141, 142});

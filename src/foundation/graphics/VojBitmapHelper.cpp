@@ -19,8 +19,8 @@ bool DefaultAllocate(QImage &Bitmap, int Width, int Height)
         Bitmap = QImage();
         return true;
     }
-    const QImage::Format format =
-        Bitmap.format() == QImage::Format_Invalid ? QImage::Format_ARGB32_Premultiplied : Bitmap.format();
+    const QImage::Format format = Bitmap.format() == QImage::Format_Invalid ? QImage::Format_ARGB32_Premultiplied
+                                                                            : Bitmap.format();
     QImage image(Width, Height, format);
     if (image.isNull())
         return false;
@@ -116,8 +116,8 @@ QSizeF TBitmapHelper::TrySetSize(QImage &Self, float AWidth, float AHeight, cons
     return QSizeF(0, 0);
 }
 
-void TBitmapHelper::LoadFromUrl(QImage &Self, QObject *Owner, const QString &URLStr,
-                                TBitmapHelperProc FinishProc, TBitmapHelperProc FailProc)
+void TBitmapHelper::LoadFromUrl(QImage &Self, QObject *Owner, const QString &URLStr, TBitmapHelperProc FinishProc,
+                                TBitmapHelperProc FailProc)
 {
     if (URLStr.isEmpty())
         return;
@@ -135,36 +135,36 @@ void TBitmapHelper::LoadFromUrl(QImage &Self, QObject *Owner, const QString &URL
     QImage *target = &Self;
     QObject::connect(reply, &QNetworkReply::finished, manager,
                      [manager, reply, target, tooLarge, FinishProc, FailProc] {
-        manager->deleteLater();
-        if (*tooLarge) {
-            if (FailProc)
-                FailProc();
-            return;
-        }
-        // An error status or a failed connection is a failure the caller
-        // must hear of: a preview waiting for its picture would wait for ever.
-        if (reply->error() != QNetworkReply::NoError) {
-            if (FailProc)
-                FailProc();
-            return;
-        }
-        const QByteArray body = reply->readAll();
-        if (body.isEmpty())
-            return;
-        QImage picture;
-        if (!DecodePicture(body, picture)) {
-            if (FailProc)
-                FailProc();
-            return;
-        }
-        *target = std::move(picture);
-        if (FinishProc)
-            FinishProc();
-    });
+                         manager->deleteLater();
+                         if (*tooLarge) {
+                             if (FailProc)
+                                 FailProc();
+                             return;
+                         }
+                         // An error status or a failed connection is a failure the caller
+                         // must hear of: a preview waiting for its picture would wait for ever.
+                         if (reply->error() != QNetworkReply::NoError) {
+                             if (FailProc)
+                                 FailProc();
+                             return;
+                         }
+                         const QByteArray body = reply->readAll();
+                         if (body.isEmpty())
+                             return;
+                         QImage picture;
+                         if (!DecodePicture(body, picture)) {
+                             if (FailProc)
+                                 FailProc();
+                             return;
+                         }
+                         *target = std::move(picture);
+                         if (FinishProc)
+                             FinishProc();
+                     });
 }
 
-QImage TBitmapHelper::CreateCircle(const QImage &Self, int AWidth, int AHeight, float Radius,
-                                   float OutEllipseScale, float InEllipseScale)
+QImage TBitmapHelper::CreateCircle(const QImage &Self, int AWidth, int AHeight, float Radius, float OutEllipseScale,
+                                   float InEllipseScale)
 {
     QImage result(std::max(AWidth, 0), std::max(AHeight, 0), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);

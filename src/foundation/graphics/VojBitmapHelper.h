@@ -49,13 +49,13 @@ struct TBitmapHelper
     // status or a failed connection calls FailProc; an empty body calls
     // neither. Self and the callbacks belong to Owner:
     // once Owner is destroyed the load is abandoned and nothing is written.
-    static void LoadFromUrl(QImage &Self, QObject *Owner, const QString &URLStr,
-                            TBitmapHelperProc FinishProc = {}, TBitmapHelperProc FailProc = {});
+    static void LoadFromUrl(QImage &Self, QObject *Owner, const QString &URLStr, TBitmapHelperProc FinishProc = {},
+                            TBitmapHelperProc FailProc = {});
 
     // A round (Radius < 0) or rounded-square (Radius x shorter side) picture
     // of Self's middle square, AWidth x AHeight; InEllipseScale cuts a hole.
-    static QImage CreateCircle(const QImage &Self, int AWidth, int AHeight, float Radius,
-                               float OutEllipseScale, float InEllipseScale);
+    static QImage CreateCircle(const QImage &Self, int AWidth, int AHeight, float Radius, float OutEllipseScale,
+                               float InEllipseScale);
 };
 
 // Red + green + blue >= 384.

@@ -49,13 +49,12 @@ public:
     virtual void FillPath(const QPainterPath &Path, double Opacity) = 0;
     virtual void DrawPath(const QPainterPath &Path, double Opacity) = 0;
     // Text in the fill colour, placed in Rect by the two alignments.
-    virtual void FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
-                          TTextAlign VAlign, double Opacity, bool WordWrap = false) = 0;
+    virtual void FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign, double Opacity,
+                          bool WordWrap = false) = 0;
     // The outline of the text's glyphs with the current stroke (halo pass).
-    virtual void StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
-                            TTextAlign VAlign, double Opacity) = 0;
-    virtual void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
-                           double Opacity) = 0;
+    virtual void StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
+                            double Opacity) = 0;
+    virtual void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target, double Opacity) = 0;
 
 private:
     struct TState

@@ -88,9 +88,7 @@ void Replay(const TCanvasOp &Op, TCanvas &Canvas)
     case TCanvasOpKind::Line: Canvas.DrawLine(Op.From, Op.To, Op.Opacity); break;
     case TCanvasOpKind::FillPath: Canvas.FillPath(Op.Path, Op.Opacity); break;
     case TCanvasOpKind::DrawPath: Canvas.DrawPath(Op.Path, Op.Opacity); break;
-    case TCanvasOpKind::Text:
-        Canvas.FillText(Op.Rect, Op.Text, Op.HAlign, Op.VAlign, Op.Opacity, Op.WordWrap);
-        break;
+    case TCanvasOpKind::Text: Canvas.FillText(Op.Rect, Op.Text, Op.HAlign, Op.VAlign, Op.Opacity, Op.WordWrap); break;
     case TCanvasOpKind::TextOutline: Canvas.StrokeText(Op.Rect, Op.Text, Op.HAlign, Op.VAlign, Op.Opacity); break;
     case TCanvasOpKind::Image: Canvas.DrawImage(Op.Image, Op.Source, Op.Rect, Op.Opacity); break;
     }
@@ -347,10 +345,10 @@ namespace CanvasFrame {
 bool Same(const TCanvasOp &A, const TCanvasOp &B)
 {
     return A.Kind == B.Kind && A.Rect == B.Rect && A.Text == B.Text && A.Fill == B.Fill && A.Font == B.Font &&
-           A.Matrix == B.Matrix && A.Opacity == B.Opacity && A.Stroke == B.Stroke && A.From == B.From &&
-           A.To == B.To && A.RadiusX == B.RadiusX && A.RadiusY == B.RadiusY && A.HAlign == B.HAlign &&
-           A.VAlign == B.VAlign && A.WordWrap == B.WordWrap && A.Source == B.Source &&
-           A.Image.cacheKey() == B.Image.cacheKey() && A.Path == B.Path;
+           A.Matrix == B.Matrix && A.Opacity == B.Opacity && A.Stroke == B.Stroke && A.From == B.From && A.To == B.To &&
+           A.RadiusX == B.RadiusX && A.RadiusY == B.RadiusY && A.HAlign == B.HAlign && A.VAlign == B.VAlign &&
+           A.WordWrap == B.WordWrap && A.Source == B.Source && A.Image.cacheKey() == B.Image.cacheKey() &&
+           A.Path == B.Path;
 }
 
 QRegion Changed(const TCanvasFrame &Before, const TCanvasFrame &After, const QRect &Within)
@@ -414,7 +412,7 @@ void Draw(const TCanvasFrame &Frame, TPainterCanvas &Painter, const QRegion &Onl
     const auto picture = [&](qsizetype i) -> const QImage * {
         const QRect &bounds = Frame.Bounds[size_t(i)];
         return Pictured(Frame.Ops[i], bounds, Painter) ? PictureOf(Frame.Ops[i], bounds, Frame.Hashes[size_t(i)])
-                                                      : nullptr;
+                                                       : nullptr;
     };
     if (Only.isEmpty()) {
         for (qsizetype i = 0; i < Frame.Ops.size(); ++i) {

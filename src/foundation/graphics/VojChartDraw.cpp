@@ -70,8 +70,8 @@ void DrawArrow(TCanvas &Canvas, const QPointF &From, const QPointF &To, double H
         Canvas.DrawLine(From, shaftEnd, Opacity);
 }
 
-void DrawRotatedText(TCanvas &Canvas, const QPointF &P, const QRectF &R, double ScaleX, double ScaleY,
-                     double Angle, const QString &Str, double Opacity, bool Outline)
+void DrawRotatedText(TCanvas &Canvas, const QPointF &P, const QRectF &R, double ScaleX, double ScaleY, double Angle,
+                     const QString &Str, double Opacity, bool Outline)
 {
     const QTransform saved = Canvas.Matrix();
     QTransform local;
@@ -89,8 +89,8 @@ void DrawRotatedText(TCanvas &Canvas, const QPointF &P, const QRectF &R, double 
     Canvas.SetMatrix(saved);
 }
 
-QRectF DrawGonFrame(TCanvas &Canvas, const QRectF &R, TAlphaColor OuterColor, TAlphaColor InnerColor,
-                    double OuterWidth, double InnerWidth, double Radius)
+QRectF DrawGonFrame(TCanvas &Canvas, const QRectF &R, TAlphaColor OuterColor, TAlphaColor InnerColor, double OuterWidth,
+                    double InnerWidth, double Radius)
 {
     const double ow = OuterWidth * ScreenScale(), iw = InnerWidth * ScreenScale();
     QRectF r = R.adjusted(ow / 2, ow / 2, -ow / 2, -ow / 2);

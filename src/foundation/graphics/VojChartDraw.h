@@ -17,13 +17,13 @@ void DrawArrow(TCanvas &Canvas, const QPointF &From, const QPointF &To, double H
 // Str centred in R, R given in the text's own coordinates (usually centred
 // on (0, 0)): scaled, then rotated by Angle degrees (clockwise on screen),
 // then moved to P. Outline adds the halo pass while HaloText is on.
-void DrawRotatedText(TCanvas &Canvas, const QPointF &P, const QRectF &R, double ScaleX, double ScaleY,
-                     double Angle, const QString &Str, double Opacity, bool Outline);
+void DrawRotatedText(TCanvas &Canvas, const QPointF &P, const QRectF &R, double ScaleX, double ScaleY, double Angle,
+                     const QString &Str, double Opacity, bool Outline);
 
 // The board's outer border and the inner lines between its palaces (the
 // centre block stays open). Answers the rectangle inside the outer border.
-QRectF DrawGonFrame(TCanvas &Canvas, const QRectF &R, TAlphaColor OuterColor, TAlphaColor InnerColor,
-                    double OuterWidth, double InnerWidth, double Radius);
+QRectF DrawGonFrame(TCanvas &Canvas, const QRectF &R, TAlphaColor OuterColor, TAlphaColor InnerColor, double OuterWidth,
+                    double InnerWidth, double Radius);
 
 // Entries 0-11: the palaces clockwise from the bottom-right corner; 12: the
 // centre 2 x 2 block.

@@ -39,9 +39,8 @@ const TColorNames &ColorNames()
 // The sixteen basic colours that the older BGR texts name with "cl".
 bool IsBasicColorName(const QString &LowerName)
 {
-    static const QStringList basic{"aqua", "black", "blue", "fuchsia", "gray", "green",
-                                   "lime", "maroon", "navy", "olive", "purple", "red",
-                                   "silver", "teal", "white", "yellow"};
+    static const QStringList basic{"aqua", "black", "blue",   "fuchsia", "gray",   "green", "lime",  "maroon",
+                                   "navy", "olive", "purple", "red",     "silver", "teal",  "white", "yellow"};
     return basic.contains(LowerName);
 }
 

@@ -46,8 +46,8 @@ struct TRunExtent
 // Walks the items in order, applying tags to the canvas and handing each
 // text run, measured in the font in force, to Visit.
 template <typename F>
-void ForEachRun(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
-                const THtmlParser &Parser, double Scale, F Visit)
+void ForEachRun(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill, const THtmlParser &Parser,
+                double Scale, F Visit)
 {
     const auto &items = Parser.Parse();
     for (int i = 0; i < int(items.size()); ++i) {
@@ -80,9 +80,9 @@ double AlignOffset(TTextAlign Align, double Room)
     return 0;
 }
 
-void DrawRuns(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
-              const THtmlParser &Parser, double Scale, const QRectF &R, const TRunExtent &Extent,
-              TTextAlign TextAlign, TTextAlign VTextAlign, double Opacity)
+void DrawRuns(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill, const THtmlParser &Parser,
+              double Scale, const QRectF &R, const TRunExtent &Extent, TTextAlign TextAlign, TTextAlign VTextAlign,
+              double Opacity)
 {
     double x = Extent.W != 0 ? AlignOffset(TextAlign, R.width() - Extent.W) : 0;
     const double y = Extent.H != 0 ? AlignOffset(VTextAlign, R.height() - Extent.H) - Extent.D : 0;
@@ -96,8 +96,8 @@ void DrawRuns(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &Saved
 
 } // namespace
 
-bool ApplyMarkupTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
-                    const THtmlParser &Parser, int Index, double FontScale)
+bool ApplyMarkupTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill, const THtmlParser &Parser,
+                    int Index, double FontScale)
 {
     const auto *tag = dynamic_cast<const THtmlTag *>(Parser.Parse().at(size_t(Index)).get());
     if (!tag)
@@ -118,8 +118,8 @@ bool ApplyMarkupTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush 
     return true;
 }
 
-void DrawHtmlText(TCanvas &Canvas, const QRectF &R, const QString &Str, TTextAlign TextAlign,
-                  TTextAlign VTextAlign, double FontScale, double Opacity)
+void DrawHtmlText(TCanvas &Canvas, const QRectF &R, const QString &Str, TTextAlign TextAlign, TTextAlign VTextAlign,
+                  double FontScale, double Opacity)
 {
     THtmlParser parser;
     parser.SetText(Str);
@@ -136,8 +136,7 @@ void DrawHtmlText(TCanvas &Canvas, const QRectF &R, const QString &Str, TTextAli
             Canvas.Fill() = savedFill;
             return;
         }
-        const double k = extent.W / extent.H > R.width() / R.height() ? R.width() / extent.W
-                                                                     : R.height() / extent.H;
+        const double k = extent.W / extent.H > R.width() / R.height() ? R.width() / extent.W : R.height() / extent.H;
         scale = std::abs(FontScale) * k;
         savedFont.Size = base * scale;
         extent.W *= scale;

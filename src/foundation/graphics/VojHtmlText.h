@@ -9,12 +9,12 @@ class THtmlParser;
 // (scaled by its magnitude); 0 or above multiplies the canvas font size.
 // The canvas font size returns to what it was; family, style and fill keep
 // what the last tag left.
-void DrawHtmlText(TCanvas &Canvas, const QRectF &R, const QString &Str, TTextAlign TextAlign,
-                  TTextAlign VTextAlign, double FontScale, double Opacity);
+void DrawHtmlText(TCanvas &Canvas, const QRectF &R, const QString &Str, TTextAlign TextAlign, TTextAlign VTextAlign,
+                  double FontScale, double Opacity);
 
 // Applies item Index of the tokenizer's list to the canvas font and fill
 // when it is a tag (SavedFont and SavedFill are the base that "/FONT" and a
 // FONT without SIZE return to); false when the item is not a tag. Unknown
 // tags are consumed (true). An index outside the list throws std::out_of_range.
-bool ApplyMarkupTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill,
-                    const THtmlParser &Parser, int Index, double FontScale);
+bool ApplyMarkupTag(TCanvas &Canvas, const TCanvasFont &SavedFont, const TBrush &SavedFill, const THtmlParser &Parser,
+                    int Index, double FontScale);

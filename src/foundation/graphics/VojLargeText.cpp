@@ -34,8 +34,8 @@ struct TKey
 
 size_t qHash(const TKey &Key, size_t Seed = 0)
 {
-    return qHashMulti(Seed, Key.Family, Key.Size, Key.Style, Key.Dpi, Key.Text, Key.Color, Key.M11, Key.M12,
-                      Key.M21, Key.M22, Key.StepX, Key.StepY);
+    return qHashMulti(Seed, Key.Family, Key.Size, Key.Style, Key.Dpi, Key.Text, Key.Color, Key.M11, Key.M12, Key.M21,
+                      Key.M22, Key.StepX, Key.StepY);
 }
 
 // A line's picture and where its top left lies from the whole device pixel
@@ -120,8 +120,8 @@ bool Draw(QPainter &Painter, const QTransform &Matrix, const TLargeTextLine &Lin
     const QPointF at = Matrix.map(Line.Origin);
     const auto [x, stepX] = Split(at.x());
     const auto [y, stepY] = Split(at.y());
-    const TKey key{Line.Font.Family, Line.Font.Size, int(Line.Font.Style), Line.Dpi, Line.Text, Line.Color,
-                   Matrix.m11(), Matrix.m12(), Matrix.m21(), Matrix.m22(), stepX, stepY};
+    const TKey key{Line.Font.Family, Line.Font.Size, int(Line.Font.Style), Line.Dpi,     Line.Text, Line.Color,
+                   Matrix.m11(),     Matrix.m12(),   Matrix.m21(),         Matrix.m22(), stepX,     stepY};
     QCache<TKey, TPicture> &kept = Kept();
     TPicture shown;
     if (const TPicture *found = kept.object(key)) {

@@ -95,13 +95,9 @@ TPainterCanvas::TFontCache &TPainterCanvas::SharedFonts()
 }
 
 TPainterCanvas::TPainterCanvas(QPaintDevice &Device)
-    : device(Device)
-    , painter(&Device)
-    , cache(SharedFonts())
-    , dpi(Device.logicalDpiY() > 0 ? Device.logicalDpiY() : 96)
+    : device(Device), painter(&Device), cache(SharedFonts()), dpi(Device.logicalDpiY() > 0 ? Device.logicalDpiY() : 96)
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 const QFont &TPainterCanvas::CurrentFont()
@@ -193,9 +189,7 @@ double TPainterCanvas::TextWidth(const QString &Text)
 
 QSizeF TPainterCanvas::TextSize(const QString &Text)
 {
-    return Metrics()
-        .boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, CanvasText(Text))
-        .size();
+    return Metrics().boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, CanvasText(Text)).size();
 }
 
 double TPainterCanvas::Baseline()
@@ -208,10 +202,9 @@ void TPainterCanvas::Place(double Opacity)
     // A chart makes thousands of calls in one matrix and opacity: setting
     // them again would make the painter work out its state anew each time.
     const QTransform &m = Matrix();
-    if (!placed || m.m11() != placedMatrix.m11() || m.m12() != placedMatrix.m12() ||
-        m.m13() != placedMatrix.m13() || m.m21() != placedMatrix.m21() || m.m22() != placedMatrix.m22() ||
-        m.m23() != placedMatrix.m23() || m.m31() != placedMatrix.m31() || m.m32() != placedMatrix.m32() ||
-        m.m33() != placedMatrix.m33()) {
+    if (!placed || m.m11() != placedMatrix.m11() || m.m12() != placedMatrix.m12() || m.m13() != placedMatrix.m13() ||
+        m.m21() != placedMatrix.m21() || m.m22() != placedMatrix.m22() || m.m23() != placedMatrix.m23() ||
+        m.m31() != placedMatrix.m31() || m.m32() != placedMatrix.m32() || m.m33() != placedMatrix.m33()) {
         painter.setTransform(m);
         placedMatrix = m;
     }
@@ -278,8 +271,8 @@ void TPainterCanvas::DrawPath(const QPainterPath &Path, double Opacity)
         painter.drawPath(Path);
 }
 
-void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
-                              TTextAlign VAlign, double Opacity, bool WordWrap)
+void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAlign HAlign, TTextAlign VAlign,
+                              double Opacity, bool WordWrap)
 {
     const QString Text = CanvasText(AText);
     if (Text.isEmpty() || Font().Size <= 0 || Fill().Kind == TBrushKind::None)
@@ -302,9 +295,9 @@ void TPainterCanvas::FillText(const QRectF &Rect, const QString &AText, TTextAli
     // they carry their own font, so the painter's is never needed here.
     const QPointF origin(topLeft.x(), topLeft.y() + Ascent() - shaped.Ascent);
     if (LargeText::Applies(painter, Font().Size, placedMatrix) &&
-        LargeText::Draw(painter, placedMatrix,
-                        {Font(), dpi, Text, Fill().Color, shaped.Runs, origin,
-                         QRectF(0, 0, width, shaped.Ascent + Descent())}))
+        LargeText::Draw(
+            painter, placedMatrix,
+            {Font(), dpi, Text, Fill().Color, shaped.Runs, origin, QRectF(0, 0, width, shaped.Ascent + Descent())}))
         return;
     for (const QGlyphRun &run : shaped.Runs)
         painter.drawGlyphRun(origin, run);
@@ -392,8 +385,8 @@ void TPainterCanvas::LayPicture(const QImage &Picture, const QRect &Source, cons
     placed = false;
 }
 
-void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextAlign HAlign,
-                                TTextAlign VAlign, double Opacity)
+void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextAlign HAlign, TTextAlign VAlign,
+                                double Opacity)
 {
     const QString Text = CanvasText(AText);
     if (Text.isEmpty() || Font().Size <= 0)
@@ -406,8 +399,7 @@ void TPainterCanvas::StrokeText(const QRectF &Rect, const QString &AText, TTextA
     DrawPath(path, Opacity);
 }
 
-void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
-                               double Opacity)
+void TPainterCanvas::DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target, double Opacity)
 {
     Place(Opacity);
     if (!DrawTurnedImageInBands(painter, Target, Image, Source))

@@ -33,18 +33,16 @@ public:
     void DrawLine(const QPointF &From, const QPointF &To, double Opacity) override;
     void FillPath(const QPainterPath &Path, double Opacity) override;
     void DrawPath(const QPainterPath &Path, double Opacity) override;
-    void FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
-                  double Opacity, bool WordWrap = false) override;
+    void FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign, double Opacity,
+                  bool WordWrap = false) override;
     void StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
                     double Opacity) override;
-    void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
-                   double Opacity) override;
+    void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target, double Opacity) override;
 
     // The box a FillText of the same arguments lays its text in, in the
     // current font (canvas units, before the matrix): the line placed by
     // the alignments, or the wrapped block.
-    QRectF TextBox(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
-                   bool WordWrap);
+    QRectF TextBox(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign, bool WordWrap);
     // The box the glyphs of a FillText of the same arguments cover, in the
     // current font as the font gives them (canvas units, before the
     // matrix); null when nothing is drawn. Nothing for wrapped text, text

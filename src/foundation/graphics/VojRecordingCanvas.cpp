@@ -82,8 +82,8 @@ void TRecordingCanvas::DrawPath(const QPainterPath &Path, double Opacity)
     Add(TCanvasOpKind::DrawPath, Opacity).Path = Path;
 }
 
-void TRecordingCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
-                                TTextAlign VAlign, double Opacity, bool WordWrap)
+void TRecordingCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
+                                double Opacity, bool WordWrap)
 {
     TCanvasOp &op = Add(TCanvasOpKind::Text, Opacity);
     op.Rect = Rect;
@@ -93,8 +93,8 @@ void TRecordingCanvas::FillText(const QRectF &Rect, const QString &Text, TTextAl
     op.WordWrap = WordWrap;
 }
 
-void TRecordingCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign,
-                                  TTextAlign VAlign, double Opacity)
+void TRecordingCanvas::StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
+                                  double Opacity)
 {
     TCanvasOp &op = Add(TCanvasOpKind::TextOutline, Opacity);
     op.Rect = Rect;
@@ -103,8 +103,7 @@ void TRecordingCanvas::StrokeText(const QRectF &Rect, const QString &Text, TText
     op.VAlign = VAlign;
 }
 
-void TRecordingCanvas::DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
-                                 double Opacity)
+void TRecordingCanvas::DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target, double Opacity)
 {
     TCanvasOp &op = Add(TCanvasOpKind::Image, Opacity);
     op.Rect = Target;

@@ -14,17 +14,17 @@ enum class TCanvasOpKind { FillRect, DrawRect, Line, FillPath, DrawPath, Text, T
 struct TCanvasOp
 {
     TCanvasOpKind Kind = TCanvasOpKind::FillRect;
-    QRectF Rect;          // rectangle ops, text rectangle, image target
-    QRectF Source;        // image source
-    QPointF From, To;     // lines
-    QPainterPath Path;    // paths
+    QRectF Rect;       // rectangle ops, text rectangle, image target
+    QRectF Source;     // image source
+    QPointF From, To;  // lines
+    QPainterPath Path; // paths
     QString Text;
     double RadiusX = 0, RadiusY = 0;
     double Opacity = 1;
     TTextAlign HAlign = TTextAlign::Center, VAlign = TTextAlign::Center;
     bool WordWrap = false;
     QSize ImageSize;
-    QImage Image;         // the picture drawn (shared, not copied)
+    QImage Image; // the picture drawn (shared, not copied)
     // The canvas settings at the time of the call.
     TCanvasFont Font;
     TBrush Fill;
@@ -51,12 +51,11 @@ public:
     void DrawLine(const QPointF &From, const QPointF &To, double Opacity) override;
     void FillPath(const QPainterPath &Path, double Opacity) override;
     void DrawPath(const QPainterPath &Path, double Opacity) override;
-    void FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
-                  double Opacity, bool WordWrap = false) override;
+    void FillText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign, double Opacity,
+                  bool WordWrap = false) override;
     void StrokeText(const QRectF &Rect, const QString &Text, TTextAlign HAlign, TTextAlign VAlign,
                     double Opacity) override;
-    void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target,
-                   double Opacity) override;
+    void DrawImage(const QImage &Image, const QRectF &Source, const QRectF &Target, double Opacity) override;
 
 private:
     TCanvasOp &Add(TCanvasOpKind Kind, double Opacity);

@@ -7,8 +7,20 @@ bool freeFramesAtOnce = false;
 
 } // namespace
 
-float ScreenScale() { return screenScale; }
-void SetScreenScale(float Value) { screenScale = Value; }
+float ScreenScale()
+{
+    return screenScale;
+}
+void SetScreenScale(float Value)
+{
+    screenScale = Value;
+}
 
-bool FreeFramesAtOnce() { return freeFramesAtOnce; }
-void SetFreeFramesAtOnce(bool Value) { freeFramesAtOnce = Value; }
+bool FreeFramesAtOnce()
+{
+    return freeFramesAtOnce;
+}
+void SetFreeFramesAtOnce(bool Value)
+{
+    freeFramesAtOnce = Value;
+}

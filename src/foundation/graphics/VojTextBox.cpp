@@ -53,8 +53,8 @@ TTextBase TTextBase::Create(const QRectF &Rect1, int Tag1)
     return base;
 }
 
-void TTextBox::Create(const QRectF &Rect1, TShowVH ShowVH1, double LineSpaces1, double MarginScale1,
-                      bool Wrap1, double SpaceScale1)
+void TTextBox::Create(const QRectF &Rect1, TShowVH ShowVH1, double LineSpaces1, double MarginScale1, bool Wrap1,
+                      double SpaceScale1)
 {
     Rect = Rect1;
     if (MarginScale1 != 0) {
@@ -77,9 +77,9 @@ void TTextBox::BeginUpdate()
     }
 }
 
-void TTextBox::AddText(const QString &Str, TShowPosition ShowPosition1, double WordSpaces1, int Tag1,
-                       bool NewLine1, bool Fix1, double FontSize1, TAlphaColor FontColor1,
-                       TFontStyles FontStyle1, TAlphaColor BackgroundColor1, TAlphaColor BorderColor1)
+void TTextBox::AddText(const QString &Str, TShowPosition ShowPosition1, double WordSpaces1, int Tag1, bool NewLine1,
+                       bool Fix1, double FontSize1, TAlphaColor FontColor1, TFontStyles FontStyle1,
+                       TAlphaColor BackgroundColor1, TAlphaColor BorderColor1)
 {
     if (Str.isEmpty() || ShowPosition1 == P::None)
         return;
@@ -361,8 +361,8 @@ void TTextBox::EndUpdate()
         if (!HaveFixPos[p])
             AccTextAry(TShowPosition(p));
     // Keep the middle row clear of the top row.
-    const double top = std::max({0.0, LineBottom(int(P::LeftTop)), LineBottom(int(P::Top)),
-                                 LineBottom(int(P::RightTop))});
+    const double top =
+        std::max({0.0, LineBottom(int(P::LeftTop)), LineBottom(int(P::Top)), LineBottom(int(P::RightTop))});
     if (Rect.height() > Rect.width() && top > 0)
         PushBelow(int(P::Center), top);
     const double centre = LineBottom(int(P::Center));

@@ -19,16 +19,16 @@
 // One laid-out character.
 struct TTextBase
 {
-    QRectF Rect;       // its square cell; (0, 0, FontSize, FontSize) until laid out
-    QString SrcText;   // the whole text it came from
-    QString Text;      // the character (a surrogate pair stays together)
-    int Tag = 0;       // the caller's identifier; 0 in a result: nothing found
+    QRectF Rect;         // its square cell; (0, 0, FontSize, FontSize) until laid out
+    QString SrcText;     // the whole text it came from
+    QString Text;        // the character (a surrogate pair stays together)
+    int Tag = 0;         // the caller's identifier; 0 in a result: nothing found
     double FontSize = 0; // before TextFontRatio
     TAlphaColor FontColor = 0;
     TFontStyles FontStyle;
     TAlphaColor BackgroundColor = 0; // 0: none
     TAlphaColor BorderColor = 0;     // 0: none
-    int Line = 0;      // visual line (or column) of its position after layout
+    int Line = 0;                    // visual line (or column) of its position after layout
 
     static TTextBase Create(const QRectF &Rect1, int Tag1);
 };
@@ -58,8 +58,8 @@ public:
     TPositionArray<QList<TTextLine>> TextLine;
     TPositionArray<QPoint> PosCount; // X: characters in the current line, Y: lines
     TPositionArray<bool> HaveFixPos{};
-    TPositionArray<QRectF> DesRect;  // the area the columns of a position may use
-    QRectF Rect;                     // after the margin; fixed bottom lines raise its bottom
+    TPositionArray<QRectF> DesRect; // the area the columns of a position may use
+    QRectF Rect;                    // after the margin; fixed bottom lines raise its bottom
     double SpaceScale = 0.66;
     double LineSpaces = 0;
     bool Wrap = true;

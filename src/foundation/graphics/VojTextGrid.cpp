@@ -152,17 +152,17 @@ void TTextGrid::FillBlockBox(TCanvas &Canvas1, double x1, double y1, double w1, 
     Canvas1.Fill().Color = TextColor1;
 }
 
-void TTextGrid::DrawBlockText(TCanvas &Canvas1, double x1, double y1, double w1, double h1,
-                              const QString &Str, double FontScale1, TAlphaColor BackgroundColor1,
-                              TAlphaColor TextColor1, double RadiusScale) const
+void TTextGrid::DrawBlockText(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
+                              double FontScale1, TAlphaColor BackgroundColor1, TAlphaColor TextColor1,
+                              double RadiusScale) const
 {
     FillBlockBox(Canvas1, x1, y1, w1, h1, Str, BackgroundColor1, TextColor1, RadiusScale);
     DrawText(Canvas1, x1, y1, w1, h1, Str, FontScale1, TTextAlign::Center, 1);
 }
 
-void TTextGrid::DrawBlockTextV(TCanvas &Canvas1, double x1, double y1, double w1, double h1,
-                               const QString &Str, double FontScale1, TAlphaColor BackgroundColor1,
-                               TAlphaColor TextColor1, double RadiusScale) const
+void TTextGrid::DrawBlockTextV(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
+                               double FontScale1, TAlphaColor BackgroundColor1, TAlphaColor TextColor1,
+                               double RadiusScale) const
 {
     FillBlockBox(Canvas1, x1, y1, w1, h1, Str, BackgroundColor1, TextColor1, RadiusScale);
     DrawTextV(Canvas1, x1, y1, w1, h1, Str, FontScale1, 1);
@@ -175,9 +175,8 @@ void TTextGrid::DrawDivin8Symbol(TCanvas &Canvas1, double x1, double y1, double 
     DrawTrigram(Canvas1, Grown(square, -(1 - FontScale1) * square.width()), Divin1);
 }
 
-void TTextGrid::DrawTextHtml(TCanvas &Canvas1, double x1, double y1, double w1, double h1,
-                             const QString &Str, double FontScale1, TTextAlign TextAlign1,
-                             TTextAlign VTextAlign1) const
+void TTextGrid::DrawTextHtml(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
+                             double FontScale1, TTextAlign TextAlign1, TTextAlign VTextAlign1) const
 {
     if (Str.isEmpty())
         return;
@@ -188,8 +187,7 @@ void TTextGrid::DrawTextHtml(TCanvas &Canvas1, double x1, double y1, double w1, 
     DrawHtmlText(Canvas1, ToRect(x1, y1, w1, h1), Str, TextAlign1, VTextAlign1, FontScale1, 1);
 }
 
-void DrawVertText(TCanvas &Canvas, const QRectF &R, const QString &Str, double Opacity,
-                  TTextAlign VTextAlign)
+void DrawVertText(TCanvas &Canvas, const QRectF &R, const QString &Str, double Opacity, TTextAlign VTextAlign)
 {
     const TCharCodes codes = StrToCharCodes(Str);
     const int n = int(codes.size());
@@ -204,8 +202,7 @@ void DrawVertText(TCanvas &Canvas, const QRectF &R, const QString &Str, double O
     double top = VTextAlign == TTextAlign::Center ? R.top() + (h - n * cell) / 2 : R.top();
     for (const TCharCode code : codes) {
         const QRectF box(left, top, cell, cell);
-        Canvas.FillText(Grown(box, cell / 2), CharCodeToStr(code), TTextAlign::Center, TTextAlign::Center,
-                        Opacity);
+        Canvas.FillText(Grown(box, cell / 2), CharCodeToStr(code), TTextAlign::Center, TTextAlign::Center, Opacity);
         top += cell;
     }
 }

@@ -8,8 +8,8 @@
 class TTextGrid
 {
 public:
-    QRectF Rect;       // the grid area after the margin
-    int X = 1, Y = 1;  // columns, rows
+    QRectF Rect;      // the grid area after the margin
+    int X = 1, Y = 1; // columns, rows
     double OneW = 0, OneH = 0;
     double Margin = 0; // cut from each side of the given rectangle
     TTextAlign VTextAlign = TTextAlign::Center;
@@ -39,12 +39,11 @@ public:
     // block (below -2 its magnitude is a maximum size and the factor 0.9);
     // 0 or above sizes it by the cells. Answers the font size used (0 for an
     // empty text, which draws nothing).
-    double DrawText(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
-                    double FontScale1, TTextAlign TextAlign1 = TTextAlign::Center,
-                    double Opacity1 = 1) const;
+    double DrawText(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str, double FontScale1,
+                    TTextAlign TextAlign1 = TTextAlign::Center, double Opacity1 = 1) const;
     // A column of upright characters in the block shrunk by (1 - FontScale1) / 2.
-    void DrawTextV(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
-                   double FontScale1, double Opacity1 = 1) const;
+    void DrawTextV(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str, double FontScale1,
+                   double Opacity1 = 1) const;
     // Text on a rounded box of BackgroundColor1.
     void DrawBlockText(TCanvas &Canvas1, double x1, double y1, double w1, double h1, const QString &Str,
                        double FontScale1, TAlphaColor BackgroundColor1, TAlphaColor TextColor1,
@@ -68,7 +67,6 @@ private:
 };
 
 // Str as a column of upright characters in R (surrogate pairs kept whole).
-void DrawVertText(TCanvas &Canvas, const QRectF &R, const QString &Str, double Opacity,
-                  TTextAlign VTextAlign);
+void DrawVertText(TCanvas &Canvas, const QRectF &R, const QString &Str, double Opacity, TTextAlign VTextAlign);
 // The three lines of trigram Divin in R, top line first, in the fill colour.
 void DrawTrigram(TCanvas &Canvas, const QRectF &R, int Divin);

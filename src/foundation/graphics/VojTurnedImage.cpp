@@ -64,7 +64,8 @@ QRegion Reach(const QPainter &Painter, const QImage &Device, const QRectF &Targe
 
 // Everything one call of drawImage would use, taken from the painter on the
 // calling thread so that the bands' threads never touch it.
-struct TTurnedDraw {
+struct TTurnedDraw
+{
     QImage &Device;
     QPainter::RenderHints Hints;
     double Opacity;
@@ -141,8 +142,14 @@ bool DrawTurnedImageInBands(QPainter &Painter, const QRectF &Target, const QImag
     QImage *device = PaintedImage(Painter);
     if (!device || Image.isNull() || !WorthBands(Painter, Target))
         return false;
-    const TTurnedDraw draw{*device, Painter.renderHints(), Painter.opacity(), Painter.deviceTransform(),
-                           Reach(Painter, *device, Target), Target, Image, Source};
+    const TTurnedDraw draw{*device,
+                           Painter.renderHints(),
+                           Painter.opacity(),
+                           Painter.deviceTransform(),
+                           Reach(Painter, *device, Target),
+                           Target,
+                           Image,
+                           Source};
     if (draw.Reach.isEmpty())
         return true; // nothing of the picture falls on the device
     TBands bands(draw);

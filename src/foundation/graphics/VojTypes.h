@@ -7,7 +7,16 @@
 
 // Anchor of a text inside a rectangle.
 enum class TShowPosition {
-    None, LeftTop, Top, RightTop, LeftCenter, Center, RightCenter, LeftBottom, Bottom, RightBottom
+    None,
+    LeftTop,
+    Top,
+    RightTop,
+    LeftCenter,
+    Center,
+    RightCenter,
+    LeftBottom,
+    Bottom,
+    RightBottom
 };
 // Horizontal lines or vertical columns.
 enum class TShowVH { Horz, Vert };
@@ -29,11 +38,11 @@ TFontStyles StrToFontStyle(const QString &S);
 // Current forms. A text with another number of items leaves the object
 // untouched; an unknown colour name throws EColorConvertError (and changes
 // nothing).
-QString FontToStr(const TCanvasFont &Font);                        // 'Family',12.00,BU
+QString FontToStr(const TCanvasFont &Font); // 'Family',12.00,BU
 void StrToFont(const QString &S, TCanvasFont &Font, double DefaultSize);
-QString BrushToStr(const TBrush &Brush);                           // Red,1
+QString BrushToStr(const TBrush &Brush); // Red,1
 void StrToBrush(const QString &S, TBrush &Brush);
-QString StrokeToStr(const TStrokeBrush &Stroke);                   // 1.00,Red,0,0,0,1
+QString StrokeToStr(const TStrokeBrush &Stroke); // 1.00,Red,0,0,0,1
 void StrToStroke(const QString &S, TStrokeBrush &Stroke);
 
 // Older forms, read only. OldStrToFont answers the font's colour (opaque

@@ -92,7 +92,8 @@ QStringList ModuleNameList, ModuleShortNameList, ModuleGroupNameList;
 namespace {
 
 // One key of the table: it names either a list or a single text.
-struct Slot {
+struct Slot
+{
     QStringView key;
     QStringList *list;
     QString *text;
@@ -568,9 +569,7 @@ void SetGoodBadMark()
 {
     // Readers index GoodBad without checks; a table that gives it fewer than
     // two words leaves the mark empty instead of reading past the list.
-    Term::GoodBadMark = Term::GoodBad.size() > 1
-        ? u'(' + Term::GoodBad.at(1) + u')'
-        : QString();
+    Term::GoodBadMark = Term::GoodBad.size() > 1 ? u'(' + Term::GoodBad.at(1) + u')' : QString();
 }
 
 QStringList SplitLines(QStringView text)
@@ -631,8 +630,7 @@ bool LoadTermTableFile(const QString &folder)
         return false;
     const QByteArray data = file.readAll();
     // A byte-order mark chooses the encoding; without one the file is UTF-8.
-    QStringDecoder decoder(QStringDecoder::encodingForData(data)
-                               .value_or(QStringConverter::Utf8));
+    QStringDecoder decoder(QStringDecoder::encodingForData(data).value_or(QStringConverter::Utf8));
     const QString text = decoder.decode(data);
     ParseTermTable(SplitLines(text));
     return true;

@@ -8,10 +8,9 @@
 std::span<const TermTextFamily> TermTextFamilies()
 {
     static const std::array families = {
-        TermTextGeneral(), TermTextCalendar(),  TermTextNatal(), TermTextStarPalace(),
-        TermTextDivination(), TermTextQimen(),  TermTextSelection(),
-        TermTextFengShui(), TermTextScript(),   TermTextScriptProps(), TermTextBoardProps(),
-        TermTextCaptions(),
+        TermTextGeneral(),    TermTextCalendar(),    TermTextNatal(),      TermTextStarPalace(),
+        TermTextDivination(), TermTextQimen(),       TermTextSelection(),  TermTextFengShui(),
+        TermTextScript(),     TermTextScriptProps(), TermTextBoardProps(), TermTextCaptions(),
     };
     return families;
 }

@@ -7,25 +7,22 @@ namespace {
 const TermTextLine kLines[] = {
     {u"Divin8", u"坤,乾,兌,離,震,巽,坎,艮,中"},
     {u"Divin8Symbol", u"☷,☰,☱,☲,☳,☴,☵,☶,☯"},
-    {u"Divin64",
-     u"乾為天,天風姤,天山遯,天地否,風地觀,山地剝,火地晉,火天大有,坎為水,水澤節"
-     u",水雷屯,水火既濟,澤火革,雷火豐,地火明夷,地水師,艮為山,山火賁,山天大畜"
-     u",山澤損,火澤睽,天澤履,風澤中孚,風山漸,震為雷,雷地豫,雷水解,雷風恆"
-     u",地風升,水風井,澤風大過,澤雷隨,巽為風,風天小畜,風火家人,風雷益,天雷無妄"
-     u",火雷噬嗑,山雷頤,山風蠱,離為火,火山旅,火風鼎,火水未濟,山水蒙,風水渙"
-     u",天水訟,天火同人,坤為地,地雷復,地澤臨,地天泰,雷天大壯,澤天夬,水天需"
-     u",水地比,兌為澤,澤水困,澤地萃,澤山咸,水山蹇,地山謙,雷山小過,雷澤歸妹"
-     u",中五"},
-    {u"Divin64s",
-     u"乾,姤,遯,否,觀,剝,晉,大有,坎,節,屯,既濟,革,豐,明夷,師,艮,賁"
-     u",大畜,損,睽,履,中孚,漸,震,豫,解,恆,升,井,大過,隨,巽,小畜,家人"
-     u",益,無妄,噬嗑,頤,蠱,離,旅,鼎,未濟,蒙,渙,訟,同人,坤,復,臨,泰"
-     u",大壯,夬,需,比,兌,困,萃,咸,蹇,謙,小過,歸妹,中五"},
-    {u"Divin64Symbol",
-     u"䷀,䷫,䷠,䷋,䷓,䷖,䷢,䷍,䷜,䷻,䷂,䷾,䷰,䷶,䷣,䷆,䷳,䷕,䷙,䷨"
-     u",䷥,䷉,䷼,䷴,䷲,䷏,䷧,䷟,䷭,䷯,䷛,䷐,䷸,䷈,䷤,䷩,䷘,䷔,䷚,䷑"
-     u",䷝,䷷,䷱,䷿,䷃,䷺,䷅,䷌,䷁,䷗,䷒,䷊,䷡,䷪,䷄,䷇,䷹,䷮,䷬,䷞"
-     u",䷦,䷎,䷽,䷵,☯"},
+    {u"Divin64", u"乾為天,天風姤,天山遯,天地否,風地觀,山地剝,火地晉,火天大有,坎為水,水澤節"
+                 u",水雷屯,水火既濟,澤火革,雷火豐,地火明夷,地水師,艮為山,山火賁,山天大畜"
+                 u",山澤損,火澤睽,天澤履,風澤中孚,風山漸,震為雷,雷地豫,雷水解,雷風恆"
+                 u",地風升,水風井,澤風大過,澤雷隨,巽為風,風天小畜,風火家人,風雷益,天雷無妄"
+                 u",火雷噬嗑,山雷頤,山風蠱,離為火,火山旅,火風鼎,火水未濟,山水蒙,風水渙"
+                 u",天水訟,天火同人,坤為地,地雷復,地澤臨,地天泰,雷天大壯,澤天夬,水天需"
+                 u",水地比,兌為澤,澤水困,澤地萃,澤山咸,水山蹇,地山謙,雷山小過,雷澤歸妹"
+                 u",中五"},
+    {u"Divin64s", u"乾,姤,遯,否,觀,剝,晉,大有,坎,節,屯,既濟,革,豐,明夷,師,艮,賁"
+                  u",大畜,損,睽,履,中孚,漸,震,豫,解,恆,升,井,大過,隨,巽,小畜,家人"
+                  u",益,無妄,噬嗑,頤,蠱,離,旅,鼎,未濟,蒙,渙,訟,同人,坤,復,臨,泰"
+                  u",大壯,夬,需,比,兌,困,萃,咸,蹇,謙,小過,歸妹,中五"},
+    {u"Divin64Symbol", u"䷀,䷫,䷠,䷋,䷓,䷖,䷢,䷍,䷜,䷻,䷂,䷾,䷰,䷶,䷣,䷆,䷳,䷕,䷙,䷨"
+                       u",䷥,䷉,䷼,䷴,䷲,䷏,䷧,䷟,䷭,䷯,䷛,䷐,䷸,䷈,䷤,䷩,䷘,䷔,䷚,䷑"
+                       u",䷝,䷷,䷱,䷿,䷃,䷺,䷅,䷌,䷁,䷗,䷒,䷊,䷡,䷪,䷄,䷇,䷹,䷮,䷬,䷞"
+                       u",䷦,䷎,䷽,䷵,☯"},
     // The judgment text and the great image of each hexagram, in the order of
     // Divin64; a plum reading shows them as "judgment.image", so neither ends
     // with a stop.
@@ -72,57 +69,51 @@ const TermTextLine kLines[] = {
     {u"DivinGetType", u"金錢卦,米卦,時間卦,自訂卦"},
     {u"PlumGetType", u"數字卦,時間卦,文字卦,自訂卦"},
     {u"GvDivinCardType", u"星曜牌,四化牌"},
-    {u"VojMpGvDivinTypeName",
-     u"單張牌陣,三方四正牌陣,天地人牌陣,二選一牌陣,三選一牌陣,行動牌陣,愛情牌陣"
-     u",貴人牌陣,方位牌陣,一週運勢牌陣,十二宮牌陣"},
+    {u"VojMpGvDivinTypeName", u"單張牌陣,三方四正牌陣,天地人牌陣,二選一牌陣,三選一牌陣,行動牌陣,愛情牌陣"
+                              u",貴人牌陣,方位牌陣,一週運勢牌陣,十二宮牌陣"},
     // The star deck: the fourteen main stars in the order of the main-star codes,
     // the sun and the moon also as fallen cards, then the six helpers, 祿存 and
     // 天馬, the six malefics, the four transformations and the minor stars of
     // love, sorrow and honour; keys name the card pictures, names are shown.
-    {u"GvDivinCardTypeGvStar",
-     u"ZiWei,TianJi,TaiYang,TaiYangXian,WuQu,TianTong,LianZhen,TianFu,TaiYin,TaiYinXian"
-     u",TanLang,JuMen,TianXiang,TianLiang,QiSha,PoJun,ZuoFu,YouBi,WenChang,WenQu"
-     u",TianKui,TianYue,LuCun,TianMa,QingYang,TuoLuo,HuoXing,LingXing,DiKong,DiJie"
-     u",HuaLu,HuaQuan,HuaKe,HuaJi,HongLuan,TianXi,TianYao,TianXing,XianChi,TianKu"
-     u",TianXu,LongChi,FengGe,TaiFu,FengGao,SanTai,BaZuo,EnGuang,TianGui"},
-    {u"GvDivinCardTypeGvStarName",
-     u"紫微,天機,太陽,太陽（陷）,武曲,天同,廉貞,天府,太陰,太陰（陷）,貪狼,巨門"
-     u",天相,天梁,七殺,破軍,左輔,右弼,文昌,文曲,天魁,天鉞,祿存,天馬"
-     u",擎羊,陀羅,火星,鈴星,地空,地劫,化祿,化權,化科,化忌,紅鸞,天喜"
-     u",天姚,天刑,咸池,天哭,天虛,龍池,鳳閣,台輔,封誥,三台,八座,恩光"
-     u",天貴"},
+    {u"GvDivinCardTypeGvStar", u"ZiWei,TianJi,TaiYang,TaiYangXian,WuQu,TianTong,LianZhen,TianFu,TaiYin,TaiYinXian"
+                               u",TanLang,JuMen,TianXiang,TianLiang,QiSha,PoJun,ZuoFu,YouBi,WenChang,WenQu"
+                               u",TianKui,TianYue,LuCun,TianMa,QingYang,TuoLuo,HuoXing,LingXing,DiKong,DiJie"
+                               u",HuaLu,HuaQuan,HuaKe,HuaJi,HongLuan,TianXi,TianYao,TianXing,XianChi,TianKu"
+                               u",TianXu,LongChi,FengGe,TaiFu,FengGao,SanTai,BaZuo,EnGuang,TianGui"},
+    {u"GvDivinCardTypeGvStarName", u"紫微,天機,太陽,太陽（陷）,武曲,天同,廉貞,天府,太陰,太陰（陷）,貪狼,巨門"
+                                   u",天相,天梁,七殺,破軍,左輔,右弼,文昌,文曲,天魁,天鉞,祿存,天馬"
+                                   u",擎羊,陀羅,火星,鈴星,地空,地劫,化祿,化權,化科,化忌,紅鸞,天喜"
+                                   u",天姚,天刑,咸池,天哭,天虛,龍池,鳳閣,台輔,封誥,三台,八座,恩光"
+                                   u",天貴"},
     // The transformation deck: four suits (祿, 權, 科, 忌) of thirteen cards, one per
     // main star code; 天相 (code 10) never transforms and has no card.
-    {u"GvDivinCardTypeChange4",
-     u"000,001,002,003,004,005,006,007,008,009,011,012,013"
-     u",100,101,102,103,104,105,106,107,108,109,111,112,113"
-     u",200,201,202,203,204,205,206,207,208,209,211,212,213"
-     u",300,301,302,303,304,305,306,307,308,309,311,312,313"},
+    {u"GvDivinCardTypeChange4", u"000,001,002,003,004,005,006,007,008,009,011,012,013"
+                                u",100,101,102,103,104,105,106,107,108,109,111,112,113"
+                                u",200,201,202,203,204,205,206,207,208,209,211,212,213"
+                                u",300,301,302,303,304,305,306,307,308,309,311,312,313"},
     {u"Gold4", u"地分,將神,貴神,人元"},
     {u"GoldGod", u"登明,神后,大吉,功曹,太衝,天罡,太乙,勝光,小吉,傳送,從魁,河魁"},
-    {u"GoldSS",
-     u"祿倒,馬倒,病符,喪門,吊客,天赦,天喜,喪車,四丘,天德,天德,天德合,天德合,月德,月德合,飛廉,天醫"
-     u",地醫,天馬,生氣,死氣,滅門,五鬼,災煞,驛馬,劫煞,劫煞,劫煞,地煞,地煞,地煞,往亡,天鬼,飛符"},
+    {u"GoldSS", u"祿倒,馬倒,病符,喪門,吊客,天赦,天喜,喪車,四丘,天德,天德,天德合,天德合,月德,月德合,飛廉,天醫"
+                u",地醫,天馬,生氣,死氣,滅門,五鬼,災煞,驛馬,劫煞,劫煞,劫煞,地煞,地煞,地煞,往亡,天鬼,飛符"},
     {u"Sixz3", u"初傳,中傳,末傳"},
     {u"Sixz4", u"一課,二課,三課,四課"},
     {u"SixzGod", u"貴神,騰蛇,朱雀,六合,勾陳,青龍,天空,白虎,太常,玄武,太陰,天后"},
     {u"SixzGods", u"貴,蛇,朱,合,勾,青,空,白,常,玄,陰,后"},
-    {u"SixzClass",
-     u"元首,重審,知一,比用,涉害,遙剋,昴星,別責,八專,伏吟,返吟,嚆矢,察微"
-     u",彈射,冬蛇,見機,始入"},
+    {u"SixzClass", u"元首,重審,知一,比用,涉害,遙剋,昴星,別責,八專,伏吟,返吟,嚆矢,察微"
+                   u",彈射,冬蛇,見機,始入"},
     {u"SixzOSymbol", u"◎,☉"},
     {u"Intimate", u"父母,兄弟,子孫,妻財,官鬼,世爻,應爻,用爻"},
     {u"Intimate1", u"父,兄,孫,財,官,世,應,用"},
     {u"SixzSZT", u"貴,德,祿,馬,奇,儀,長生,刃,桃花,墓"},
     // Named by tools/gen_sixren_spirit_names.py; a row whose placement rule
     // no classical spirit matches alone has an empty name.
-    {u"SixzSS",
+    {
+        u"SixzSS",
 #include "foundation/lang/SixzSpiritNames.inc"
     },
-    {u"SixzSSItem",
-     u"常用神煞,占晴雨,占婚姻,占胎產,占家宅,占疾病,占謀望,占選舉,占官祿,占求財"
-     u",占行人,占逃亡,占捕盜,占歲,占田蠶,占六畜,占漁獵,占奴婢,占埋葬,占出行"
-     u",占訪謁,占交易,占失物,占詞訟"},
+    {u"SixzSSItem", u"常用神煞,占晴雨,占婚姻,占胎產,占家宅,占疾病,占謀望,占選舉,占官祿,占求財"
+                    u",占行人,占逃亡,占捕盜,占歲,占田蠶,占六畜,占漁獵,占奴婢,占埋葬,占出行"
+                    u",占訪謁,占交易,占失物,占詞訟"},
 };
 
 } // namespace

@@ -7,7 +7,8 @@
 
 #include <span>
 
-struct TermTextLine {
+struct TermTextLine
+{
     QStringView key;
     QStringView value;
 };

@@ -12,7 +12,8 @@ constexpr char16_t First = 0x4E00;
 constexpr char16_t Last = 0x9FA5;
 constexpr int Size = Last - First + 1;
 
-struct Row {
+struct Row
+{
     char16_t code, traditional, simplified;
 };
 
@@ -20,7 +21,8 @@ constexpr Row Rows[] = {
 #include "foundation/lang/ChineseVariantsData.inc"
 };
 
-struct Pair {
+struct Pair
+{
     char16_t traditional = 0, simplified = 0;
 };
 
@@ -46,7 +48,8 @@ inline const Pair *Entry(char16_t c)
 // OpenCC's conversion; every other character still converts on its own.
 constexpr char16_t PhraseChar = u'后';
 
-struct Phrase {
+struct Phrase
+{
     const char16_t *simplified, *traditional;
 };
 
@@ -54,7 +57,8 @@ constexpr Phrase Phrases[] = {
 #include "foundation/lang/ChinesePhrasesData.inc"
 };
 
-struct PhraseTable {
+struct PhraseTable
+{
     QHash<QString, QString> Forms;
     qsizetype Longest = 0;
 

@@ -9,7 +9,8 @@
 
 #include <functional>
 
-struct TLangExtraText {
+struct TLangExtraText
+{
     // The attribute name of the translation file ("Text", "Hint", ...).
     QString Attribute;
     std::function<QString()> Read;

@@ -23,14 +23,15 @@
 
 namespace {
 
-struct TextProperty {
+struct TextProperty
+{
     const char *attribute;
     const char *property;
 };
 
 constexpr TextProperty TranslatableProperties[] = {
-    {"Text", "text"},       {"CustomText", "placeholderText"}, {"Hint", "toolTip"},
-    {"Caption", "title"},   {"Lines", "plainText"},
+    {"Text", "text"},       {"CustomText", "placeholderText"}, {"Hint", "toolTip"}, {"Caption", "title"},
+    {"Lines", "plainText"},
 };
 
 // The translatable texts of an object: its writable text properties in the

@@ -124,6 +124,6 @@ void TVojLang::Translate(QObject *Form) const
     }
     ConvertTree(Form, [this](const QString &text) { return ConvertC2C(text, false); });
     if (FLangID == LangEN && !FFormPath.isEmpty())
-        LoadFormFile(Form, FFormPath + LangIDNames[LangEN] + QLatin1Char('/') + Form->objectName() +
-                               QStringLiteral(".lng"));
+        LoadFormFile(Form,
+                     FFormPath + LangIDNames[LangEN] + QLatin1Char('/') + Form->objectName() + QStringLiteral(".lng"));
 }

@@ -11,14 +11,13 @@
 
 #include <algorithm>
 
-const std::array<QString, LangCount> LangIDNames = {
-    QStringLiteral("tw"), QStringLiteral("cn"), QStringLiteral("jp"), QStringLiteral("en_")};
+const std::array<QString, LangCount> LangIDNames = {QStringLiteral("tw"), QStringLiteral("cn"), QStringLiteral("jp"),
+                                                    QStringLiteral("en_")};
 
-const std::array<QString, LangCount> LangIDLocales = {
-    QStringLiteral("zh-TW"), QStringLiteral("zh-CN"), QStringLiteral("ja-JP"), QStringLiteral("en")};
+const std::array<QString, LangCount> LangIDLocales = {QStringLiteral("zh-TW"), QStringLiteral("zh-CN"),
+                                                      QStringLiteral("ja-JP"), QStringLiteral("en")};
 
-TVojLangItem::TVojLangItem(TVojLang *Parent1)
-    : FParent(Parent1)
+TVojLangItem::TVojLangItem(TVojLang *Parent1) : FParent(Parent1)
 {
     if (FParent)
         FParent->FLangItem.emplace_back(this);
@@ -30,8 +29,7 @@ TVojLangItem::~TVojLangItem()
     if (!FParent)
         return;
     auto &items = FParent->FLangItem;
-    const auto it = std::find_if(items.begin(), items.end(),
-                                 [this](const auto &item) { return item.get() == this; });
+    const auto it = std::find_if(items.begin(), items.end(), [this](const auto &item) { return item.get() == this; });
     if (it != items.end()) {
         it->release();
         items.erase(it);
@@ -40,8 +38,7 @@ TVojLangItem::~TVojLangItem()
 
 TVojLang::TVojLang() = default;
 
-TVojLang::TVojLang(const QString &PathName)
-    : FPath(PathName)
+TVojLang::TVojLang(const QString &PathName) : FPath(PathName)
 {
     InitLang();
 }
@@ -58,16 +55,14 @@ namespace {
 
 bool EqualsAny(const QString &text, std::initializer_list<const char *> names)
 {
-    return std::any_of(names.begin(), names.end(), [&](const char *name) {
-        return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char *name) { return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; });
 }
 
 bool StartsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
 {
-    return std::any_of(prefixes.begin(), prefixes.end(), [&](const char *prefix) {
-        return text.startsWith(QLatin1String(prefix), Qt::CaseSensitive);
-    });
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](const char *prefix) { return text.startsWith(QLatin1String(prefix), Qt::CaseSensitive); });
 }
 
 QStringList ReadLines(const QString &fileName)

@@ -46,7 +46,8 @@ extern const std::array<QString, LangCount> LangIDLocales;
 // Base of the language-dependent tables. The constructor appends the item to
 // its parent's list, which owns it from then on: an item is created with new
 // and freed by the manager (deleting it earlier unregisters it).
-class TVojLangItem {
+class TVojLangItem
+{
 public:
     explicit TVojLangItem(TVojLang *Parent1);
     virtual ~TVojLangItem();
@@ -63,7 +64,8 @@ private:
     TVojLang *FParent;
 };
 
-class TVojLang : public TLang {
+class TVojLang : public TLang
+{
 public:
     // Built-in mode, no language yet (LangID -1); reads nothing.
     TVojLang();

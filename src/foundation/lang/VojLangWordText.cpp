@@ -14,7 +14,8 @@
 
 namespace {
 
-struct WordRow {
+struct WordRow
+{
     const char *key, *tw, *jp, *en;
 };
 
@@ -682,12 +683,9 @@ constexpr WordRow Rows[] = {
 const char *TextOf(const WordRow &row, int langID)
 {
     switch (langID) {
-    case 2:
-        return row.jp;
-    case 3:
-        return row.en;
-    default:
-        return row.tw;
+    case 2: return row.jp;
+    case 3: return row.en;
+    default: return row.tw;
     }
 }
 

@@ -9,7 +9,8 @@
 
 #include <functional>
 
-class TLang {
+class TLang
+{
 public:
     TLang() = default;
     virtual ~TLang();

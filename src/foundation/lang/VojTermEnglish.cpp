@@ -14,17 +14,25 @@ const QHash<QString, QString> &Words()
 {
     static const QHash<QString, QString> words = [] {
         QHash<QString, QString> w{
-            {QStringLiteral("木"), QStringLiteral("Wood")},       {QStringLiteral("火"), QStringLiteral("Fire")},
-            {QStringLiteral("土"), QStringLiteral("Earth")},      {QStringLiteral("金"), QStringLiteral("Metal")},
-            {QStringLiteral("水"), QStringLiteral("Water")},      {QStringLiteral("東四"), QStringLiteral("East group")},
-            {QStringLiteral("西四"), QStringLiteral("West group")}, {QStringLiteral("東"), QStringLiteral("East group")},
-            {QStringLiteral("西"), QStringLiteral("West group")},   {QStringLiteral("男"), QStringLiteral("Male")},
-            {QStringLiteral("女"), QStringLiteral("Female")},     {QStringLiteral("早子"), QStringLiteral("Early Zi")},
+            {QStringLiteral("木"), QStringLiteral("Wood")},
+            {QStringLiteral("火"), QStringLiteral("Fire")},
+            {QStringLiteral("土"), QStringLiteral("Earth")},
+            {QStringLiteral("金"), QStringLiteral("Metal")},
+            {QStringLiteral("水"), QStringLiteral("Water")},
+            {QStringLiteral("東四"), QStringLiteral("East group")},
+            {QStringLiteral("西四"), QStringLiteral("West group")},
+            {QStringLiteral("東"), QStringLiteral("East group")},
+            {QStringLiteral("西"), QStringLiteral("West group")},
+            {QStringLiteral("男"), QStringLiteral("Male")},
+            {QStringLiteral("女"), QStringLiteral("Female")},
+            {QStringLiteral("早子"), QStringLiteral("Early Zi")},
             {QStringLiteral("夜子"), QStringLiteral("Late Zi")},
             // The three plates and the burial warnings of a plate, in the
             // order of the selection terms.
-            {QStringLiteral("地盤"), QStringLiteral("Earth plate")}, {QStringLiteral("天盤"), QStringLiteral("Heaven plate")},
-            {QStringLiteral("人盤"), QStringLiteral("Human plate")}, {QStringLiteral("吉"), QStringLiteral("Auspicious")},
+            {QStringLiteral("地盤"), QStringLiteral("Earth plate")},
+            {QStringLiteral("天盤"), QStringLiteral("Heaven plate")},
+            {QStringLiteral("人盤"), QStringLiteral("Human plate")},
+            {QStringLiteral("吉"), QStringLiteral("Auspicious")},
             {QStringLiteral("殺方"), QStringLiteral("Killing quarter")},
             {QStringLiteral("沖山"), QStringLiteral("Clashing mountain")},
             {QStringLiteral("殺山"), QStringLiteral("Killing mountain")},

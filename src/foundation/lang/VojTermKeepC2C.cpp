@@ -78,7 +78,8 @@ public:
     }
 
 private:
-    struct TKept {
+    struct TKept
+    {
         QString Term, Form;
     };
     // The kept terms by their first character, longest first.

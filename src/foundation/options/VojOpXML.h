@@ -33,7 +33,10 @@ namespace OpXML {
 enum class TMissing { Keep, Zero };
 
 // One attribute in the value's form.
-inline void SetValue(TVojXMLItem &Item, const QString &Name, int Value) { Item.SetPropInteger(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, int Value)
+{
+    Item.SetPropInteger(Name, Value);
+}
 inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint8_t Value)
 {
     Item.SetPropInteger(Name, Value);
@@ -42,16 +45,31 @@ inline void SetValue(TVojXMLItem &Item, const QString &Name, std::uint16_t Value
 {
     Item.SetPropInteger(Name, Value);
 }
-inline void SetValue(TVojXMLItem &Item, const QString &Name, bool Value) { Item.SetPropBoolean(Name, Value); }
-inline void SetValue(TVojXMLItem &Item, const QString &Name, double Value) { Item.SetPropFloat(Name, Value); }
-inline void SetValue(TVojXMLItem &Item, const QString &Name, float Value) { Item.SetPropFloat(Name, Value); }
-inline void SetValue(TVojXMLItem &Item, const QString &Name, const QString &Value) { Item.SetProp(Name, Value); }
+inline void SetValue(TVojXMLItem &Item, const QString &Name, bool Value)
+{
+    Item.SetPropBoolean(Name, Value);
+}
+inline void SetValue(TVojXMLItem &Item, const QString &Name, double Value)
+{
+    Item.SetPropFloat(Name, Value);
+}
+inline void SetValue(TVojXMLItem &Item, const QString &Name, float Value)
+{
+    Item.SetPropFloat(Name, Value);
+}
+inline void SetValue(TVojXMLItem &Item, const QString &Name, const QString &Value)
+{
+    Item.SetProp(Name, Value);
+}
 inline void SetValue(TVojXMLItem &Item, const QString &Name, TOpColor Value)
 {
     Item.SetPropInteger(Name, static_cast<std::int32_t>(Value));
 }
 
-inline void GetValue(const TVojXMLItem &Item, const QString &Name, int &Value) { Value = Item.PropInteger(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, int &Value)
+{
+    Value = Item.PropInteger(Name);
+}
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint8_t &Value)
 {
     Value = static_cast<std::uint8_t>(Item.PropInteger(Name));
@@ -63,10 +81,22 @@ inline void GetValue(const TVojXMLItem &Item, const QString &Name, std::uint16_t
     if (number >= 0 && number <= 0xFFFF)
         Value = static_cast<std::uint16_t>(number);
 }
-inline void GetValue(const TVojXMLItem &Item, const QString &Name, bool &Value) { Value = Item.PropBoolean(Name); }
-inline void GetValue(const TVojXMLItem &Item, const QString &Name, double &Value) { Value = Item.PropFloat(Name); }
-inline void GetValue(const TVojXMLItem &Item, const QString &Name, float &Value) { Value = float(Item.PropFloat(Name)); }
-inline void GetValue(const TVojXMLItem &Item, const QString &Name, QString &Value) { Value = Item.Prop(Name); }
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, bool &Value)
+{
+    Value = Item.PropBoolean(Name);
+}
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, double &Value)
+{
+    Value = Item.PropFloat(Name);
+}
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, float &Value)
+{
+    Value = float(Item.PropFloat(Name));
+}
+inline void GetValue(const TVojXMLItem &Item, const QString &Name, QString &Value)
+{
+    Value = Item.Prop(Name);
+}
 inline void GetValue(const TVojXMLItem &Item, const QString &Name, TOpColor &Value)
 {
     Value = static_cast<TOpColor>(Item.PropInteger(Name));
@@ -206,7 +236,10 @@ class TOpWriter
 public:
     explicit TOpWriter(TVojXMLItem &Parent) : FParent(Parent) {}
     template <class T>
-    void Data(const QString &Key, const T &Value) { WriteData(FParent, Key, Value); }
+    void Data(const QString &Key, const T &Value)
+    {
+        WriteData(FParent, Key, Value);
+    }
     template <class E>
     void Ordinal(const QString &Key, const E &Value, int /*Count*/)
     {
@@ -218,7 +251,10 @@ public:
         WriteArray(FParent, Key, Values, First);
     }
     template <class T, std::size_t N, std::size_t M>
-    void Rows(const QString &Key, const std::array<std::array<T, M>, N> &Values) { WriteRows(FParent, Key, Values); }
+    void Rows(const QString &Key, const std::array<std::array<T, M>, N> &Values)
+    {
+        WriteRows(FParent, Key, Values);
+    }
     // The same for elements the options rows give as spans.
     template <class T>
     void Array(const QString &Key, std::span<T> Values, int First = 0)
@@ -233,8 +269,7 @@ public:
     template <class Q, class S>
     void ShowList(const QString &Key, std::span<Q> Texts, std::span<S> Shows)
     {
-        WriteShowList(FParent, Key, std::span<const QString>(Texts),
-                      std::span<const std::remove_const_t<S>>(Shows));
+        WriteShowList(FParent, Key, std::span<const QString>(Texts), std::span<const std::remove_const_t<S>>(Shows));
     }
     // Switches as one row of "1"/"0" characters in "Data".
     template <class B>

@@ -25,17 +25,17 @@ enum class TOptionType : std::uint8_t { Byte, Word16, Int, Bool, Real, Single, T
 
 // How the options file holds the option.
 enum class TOptionForm : std::uint8_t {
-    Data,      // one child named after the key, the value (element 0) in "Data"
-    Attrs,     // one child whose attributes First, First + 1, ... hold the
-               // elements; a table (Cols > 0) has one such child per row,
-               // named Key + row number
-    Items,     // one child whose children "0", "1", ... hold the elements in "Data"
-    ShowTexts, // one child per element (Key + number) holding the text in
-               // "Str" and the next row's element in "Show"
-    ShowMarks, // the "Show" half of the row before: written with it
-    None,      // not in the options file
-    Ordinal,   // as Data, but a stored number outside 0 .. Hi is no value of
-               // the field (an enumeration): the field keeps its value
+    Data,        // one child named after the key, the value (element 0) in "Data"
+    Attrs,       // one child whose attributes First, First + 1, ... hold the
+                 // elements; a table (Cols > 0) has one such child per row,
+                 // named Key + row number
+    Items,       // one child whose children "0", "1", ... hold the elements in "Data"
+    ShowTexts,   // one child per element (Key + number) holding the text in
+                 // "Str" and the next row's element in "Show"
+    ShowMarks,   // the "Show" half of the row before: written with it
+    None,        // not in the options file
+    Ordinal,     // as Data, but a stored number outside 0 .. Hi is no value of
+                 // the field (an enumeration): the field keeps its value
     Interleaved, // written element by element (a table: as Attrs rows, row
                  // by row) together with the Interleaved rows that follow
                  // it: Key0 of each, then Key1 of each, ...; a plain
@@ -437,21 +437,12 @@ void VisitOptionFields(IO &io, O &Op, std::span<const TOptionField<C>> Rows)
         const TOptionField<C> &row = Rows[r];
         const QString key = QLatin1StringView(row.Key);
         switch (row.Form) {
-        case TOptionForm::Data:
-            WithOptionElement(row, Op, 0, [&](auto &v) { io.Data(key, v); });
-            break;
-        case TOptionForm::Attrs:
-            OptionFieldsDetail::VisitAttrs(io, Op, row, key);
-            break;
-        case TOptionForm::Items:
-            WithOptionElements(row, Op, [&](auto Values) { io.DataItems(key, Values); });
-            break;
-        case TOptionForm::ShowTexts:
-            OptionFieldsDetail::VisitShowList(io, Op, row, Rows[r + 1], key);
-            break;
+        case TOptionForm::Data: WithOptionElement(row, Op, 0, [&](auto &v) { io.Data(key, v); }); break;
+        case TOptionForm::Attrs: OptionFieldsDetail::VisitAttrs(io, Op, row, key); break;
+        case TOptionForm::Items: WithOptionElements(row, Op, [&](auto Values) { io.DataItems(key, Values); }); break;
+        case TOptionForm::ShowTexts: OptionFieldsDetail::VisitShowList(io, Op, row, Rows[r + 1], key); break;
         case TOptionForm::ShowMarks:
-        case TOptionForm::None:
-            break;
+        case TOptionForm::None: break;
         case TOptionForm::Ordinal:
             WithOptionElement(row, Op, 0, [&](auto &v) {
                 if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>)

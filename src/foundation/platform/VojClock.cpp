@@ -67,8 +67,7 @@ bool IsFixed()
     return FixedMoment().isValid();
 }
 
-TFixedNow::TFixedNow(const QDateTime &Moment)
-    : FBefore(FixedMoment())
+TFixedNow::TFixedNow(const QDateTime &Moment) : FBefore(FixedMoment())
 {
     SetNow(Moment);
 }

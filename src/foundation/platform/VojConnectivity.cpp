@@ -12,8 +12,14 @@ QMutex siteHostLock; // guards siteHost
 
 } // namespace
 
-bool InternetAvailable() { return internetAvailable.load(std::memory_order_acquire); }
-void SetInternetAvailable(bool Value) { internetAvailable.store(Value, std::memory_order_release); }
+bool InternetAvailable()
+{
+    return internetAvailable.load(std::memory_order_acquire);
+}
+void SetInternetAvailable(bool Value)
+{
+    internetAvailable.store(Value, std::memory_order_release);
+}
 
 // The host is chosen on a worker while screens read it: a copy under the lock.
 QString SiteHost()

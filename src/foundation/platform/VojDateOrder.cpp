@@ -28,4 +28,7 @@ int DateOrderOf(const QString &Pattern)
     return 0;
 }
 
-int DateOrder() { return dateOrder; }
+int DateOrder()
+{
+    return dateOrder;
+}

@@ -19,9 +19,8 @@ void ReadDeployFile(const QString &fileName)
         const QVariant value = ini.value(key);
         // QSettings splits unquoted values at commas; join them back so that
         // every setting reads as the text the file holds.
-        deploy.insert(key, value.typeId() == QMetaType::QStringList
-                               ? value.toStringList().join(QLatin1Char(','))
-                               : value.toString());
+        deploy.insert(key, value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                    : value.toString());
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Folders {
+struct Folders
+{
     QString App, Data, Ephe, Prog, Style, Lang, Image;
     QString User, Doc, Backup, Pictures, Downloads, Public, Config, Temp;
 };
@@ -68,8 +69,7 @@ void CreateTempFolder()
 void InitFolders()
 {
     folders = Folders();
-    folders.User = StandardFolder(QStandardPaths::DocumentsLocation, "Documents")
-                   + QStringLiteral("VojSoft/");
+    folders.User = StandardFolder(QStandardPaths::DocumentsLocation, "Documents") + QStringLiteral("VojSoft/");
     folders.Public = StandardFolder(QStandardPaths::PublicShareLocation, "Public");
     folders.App = ProgramFolder();
     CreateTempFolder();
@@ -96,21 +96,66 @@ void DoneFolders()
     folders = Folders();
 }
 
-const QString &AppFolder() { return folders.App; }
-const QString &DataFolder() { return folders.Data; }
-const QString &EpheFolder() { return folders.Ephe; }
-const QString &ProgFolder() { return folders.Prog; }
-const QString &StyleFolder() { return folders.Style; }
-const QString &LangFolder() { return folders.Lang; }
-const QString &ImageFolder() { return folders.Image; }
-const QString &UserFolder() { return folders.User; }
-const QString &DocFolder() { return folders.Doc; }
-const QString &BackupFolder() { return folders.Backup; }
-const QString &PicturesFolder() { return folders.Pictures; }
-const QString &ConfigFolder() { return folders.Config; }
-const QString &DownloadsFolder() { return folders.Downloads; }
-const QString &PublicFolder() { return folders.Public; }
-const QString &TempFolder() { return folders.Temp; }
+const QString &AppFolder()
+{
+    return folders.App;
+}
+const QString &DataFolder()
+{
+    return folders.Data;
+}
+const QString &EpheFolder()
+{
+    return folders.Ephe;
+}
+const QString &ProgFolder()
+{
+    return folders.Prog;
+}
+const QString &StyleFolder()
+{
+    return folders.Style;
+}
+const QString &LangFolder()
+{
+    return folders.Lang;
+}
+const QString &ImageFolder()
+{
+    return folders.Image;
+}
+const QString &UserFolder()
+{
+    return folders.User;
+}
+const QString &DocFolder()
+{
+    return folders.Doc;
+}
+const QString &BackupFolder()
+{
+    return folders.Backup;
+}
+const QString &PicturesFolder()
+{
+    return folders.Pictures;
+}
+const QString &ConfigFolder()
+{
+    return folders.Config;
+}
+const QString &DownloadsFolder()
+{
+    return folders.Downloads;
+}
+const QString &PublicFolder()
+{
+    return folders.Public;
+}
+const QString &TempFolder()
+{
+    return folders.Temp;
+}
 
 QString TempFolderBase()
 {

@@ -25,8 +25,7 @@ QHash<QString, QString> LocalFamilyNames(const QString &Lang)
         for (int i = 0; FcPatternGetString(fonts->fonts[f], FC_FAMILY, i, &value) == FcResultMatch; ++i) {
             families << QString::fromUtf8(reinterpret_cast<const char *>(value));
             FcChar8 *lang = nullptr;
-            const bool hasLang =
-                FcPatternGetString(fonts->fonts[f], FC_FAMILYLANG, i, &lang) == FcResultMatch;
+            const bool hasLang = FcPatternGetString(fonts->fonts[f], FC_FAMILYLANG, i, &lang) == FcResultMatch;
             langs << (hasLang ? QString::fromUtf8(reinterpret_cast<const char *>(lang)) : QString());
         }
         const QString local = PickLocalFamilyName(families, langs, Lang);
@@ -79,8 +78,8 @@ void GetFontFamilyList(QStringList &List, bool WithLocalName)
 {
     List.clear();
     const QStringList families = QFontDatabase::families();
-    const QHash<QString, QString> local =
-        WithLocalName ? LocalFamilyNames(LocaleFontLang()) : QHash<QString, QString>();
+    const QHash<QString, QString> local = WithLocalName ? LocalFamilyNames(LocaleFontLang())
+                                                        : QHash<QString, QString>();
     for (const QString &family : families)
         List << (WithLocalName ? family + u'=' + local.value(family, family) : family);
     QCollator collator;

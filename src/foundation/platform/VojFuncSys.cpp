@@ -46,7 +46,8 @@ int CurrentArchitectureKind()
     return 1;
 }
 
-struct TInfoLine {
+struct TInfoLine
+{
     QString Label;
     QString Value;
     const char *Class;
@@ -70,12 +71,12 @@ QList<TInfoLine> InfoLines(const QScreen &Screen)
     const QSize logical = Screen.geometry().size();
     const QSize physical = (QSizeF(logical) * ratio).toSize();
     const double aspect = logical.height() > 0 ? double(logical.width()) / logical.height() : 0.0;
-    const QString platform = QStringLiteral("%1 (%2.%3) %4 %5")
-                                 .arg(PlatformName(CurrentPlatformKind()))
-                                 .arg(os.majorVersion() < 0 ? 0 : os.majorVersion())
-                                 .arg(os.minorVersion() < 0 ? 0 : os.minorVersion())
-                                 .arg(ArchitectureName(CurrentArchitectureKind()),
-                                      IsTablet() ? QStringLiteral("Table") : QString());
+    const QString platform =
+        QStringLiteral("%1 (%2.%3) %4 %5")
+            .arg(PlatformName(CurrentPlatformKind()))
+            .arg(os.majorVersion() < 0 ? 0 : os.majorVersion())
+            .arg(os.minorVersion() < 0 ? 0 : os.minorVersion())
+            .arg(ArchitectureName(CurrentArchitectureKind()), IsTablet() ? QStringLiteral("Table") : QString());
     return {
         {QStringLiteral("Platform"), platform, "Blue"},
         {QStringLiteral("Physical"), Size(physical), "Blue"},
@@ -131,18 +132,14 @@ quint8 GetSystemTheme()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     switch (QGuiApplication::styleHints()->colorScheme()) {
-    case Qt::ColorScheme::Dark:
-        return 2;
-    case Qt::ColorScheme::Light:
-        return 1;
-    default:
-        break;
+    case Qt::ColorScheme::Dark: return 2;
+    case Qt::ColorScheme::Light: return 1;
+    default: break;
     }
 #endif
     // Without an appearance service the palette tells: light text on a dark
     // window is the dark appearance.
     const QPalette palette = QGuiApplication::palette();
-    const bool dark = palette.color(QPalette::Window).lightness()
-                      < palette.color(QPalette::WindowText).lightness();
+    const bool dark = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
     return dark ? 2 : 1;
 }

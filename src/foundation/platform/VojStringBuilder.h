@@ -3,7 +3,8 @@
 // texts in a QString.
 #include <QString>
 
-struct TStringBuilderHelper {
+struct TStringBuilderHelper
+{
     // Removes the last Count characters (UTF-16 units); nothing when Count is
     // not positive or the builder is empty. A Count beyond the length empties
     // the builder. Returns the builder.

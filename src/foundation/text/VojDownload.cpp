@@ -25,7 +25,8 @@ std::atomic<int> MirroredTimeout{TDownloadTimeouts().MirroredMs};
 std::atomic<int> OtherTimeout{TDownloadTimeouts().OtherMs};
 QMutex SiteHostLock;
 
-struct TReply {
+struct TReply
+{
     bool Answered = false; // an HTTP response arrived
     int Status = 0;
     QByteArray Body;
@@ -128,8 +129,8 @@ bool DownloadFile(const QString &Url, const QString &FileName)
 
 QString ConfinedFilePath(const QString &Folder, const QString &Name)
 {
-    if (Folder.isEmpty() || Name.isEmpty() || Name == u"." || Name == u".." || Name.contains(u'/')
-        || Name.contains(u'\\') || Name.contains(QChar(0)))
+    if (Folder.isEmpty() || Name.isEmpty() || Name == u"." || Name == u".." || Name.contains(u'/') ||
+        Name.contains(u'\\') || Name.contains(QChar(0)))
         return {};
     return QDir(Folder).filePath(Name);
 }
@@ -205,8 +206,8 @@ QString NoSiteMessage(const QString &Setting)
 {
     // The user is told what is missing and what to do; the line that sets
     // it up is for whoever installed the program, on its log.
-    qInfo().noquote() << "Not set up in" << UserFolder() + QLatin1String(DeployFileName) << "nor the data folder:"
-                      << Setting;
+    qInfo().noquote() << "Not set up in" << UserFolder() + QLatin1String(DeployFileName)
+                      << "nor the data folder:" << Setting;
     return Translate(QStringLiteral("NoSite"));
 }
 
@@ -234,6 +235,6 @@ bool IsSecureServiceUrl(const QUrl &Url)
     if (Url.scheme() == QLatin1String("https"))
         return !Url.host().isEmpty();
     const QString host = Url.host();
-    return Url.scheme() == QLatin1String("http")
-           && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+    return Url.scheme() == QLatin1String("http") &&
+           (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
 }

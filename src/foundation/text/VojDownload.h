@@ -26,7 +26,8 @@
 class TVojXMLDocument;
 
 // Time-outs in milliseconds, for connecting and for each wait for data.
-struct TDownloadTimeouts {
+struct TDownloadTimeouts
+{
     int MirroredMs = 6000; // pages that have a mirror
     int OtherMs = 120000;  // every other download and the host probe
 };

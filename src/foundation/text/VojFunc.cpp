@@ -21,7 +21,8 @@ void AppendCharCode(QString &Out, TCharCode Code)
 }
 
 // The text's characters as UTF-16 slices [begin, end), one per character code.
-struct TCharSpan {
+struct TCharSpan
+{
     qsizetype Begin;
     qsizetype End;
 };
@@ -127,8 +128,8 @@ QString CopyChars(const QString &Text, int Start, int Count)
         return {};
     // Characters are units unless the text holds a surrogate pair; only
     // then are the units of each character listed.
-    const bool pairs = std::any_of(Text.cbegin(), Text.cend(),
-                                   [](QChar c) { return c.unicode() >= 0xD800 && c.unicode() <= 0xDFFE; });
+    const bool pairs =
+        std::any_of(Text.cbegin(), Text.cend(), [](QChar c) { return c.unicode() >= 0xD800 && c.unicode() <= 0xDFFE; });
     const QList<TCharSpan> spans = pairs ? CharSpans(Text) : QList<TCharSpan>();
     const qsizetype n = pairs ? spans.size() : Text.size();
     qsizetype last = qsizetype(Start) + Count - 1;
@@ -342,7 +343,8 @@ void NbspTextToStrings(const QString &Text, QStringList &List)
 {
     List = SplitDelimitedText(Text, u'\'', u',');
     for (QString &item : List)
-        item.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("&#160;"), QStringLiteral(" "));
+        item.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+            .replace(QStringLiteral("&#160;"), QStringLiteral(" "));
 }
 
 QString RemoveSpaces(const QString &Text)

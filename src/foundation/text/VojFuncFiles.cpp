@@ -20,7 +20,8 @@
 
 namespace {
 
-struct TMask {
+struct TMask
+{
     QString Folder; // with its trailing "/", or empty for the current folder
     QString Name;   // the file mask
 };
@@ -41,8 +42,7 @@ QFileInfoList MatchingEntries(const QString &Mask, QDir::Filters Kinds)
     if (mask.Name.isEmpty())
         return {};
     QDir dir(mask.Folder.isEmpty() ? QStringLiteral(".") : mask.Folder);
-    return dir.entryInfoList({mask.Name}, Kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                             QDir::NoSort);
+    return dir.entryInfoList({mask.Name}, Kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
 }
 
 void SortList(QStringList &List)

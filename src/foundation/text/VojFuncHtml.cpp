@@ -173,8 +173,8 @@ QString ToVerticalHtml(const QString &Text)
     return out;
 }
 
-QString TextToHtmlTable(const QString &Text, int PerCell, int Columns, const QString &CellStyle,
-                        bool AsTable, int Padding)
+QString TextToHtmlTable(const QString &Text, int PerCell, int Columns, const QString &CellStyle, bool AsTable,
+                        int Padding)
 {
     if (Text.isEmpty() && Columns <= 0)
         return {};
@@ -193,8 +193,8 @@ QString TextToHtmlTable(const QString &Text, int PerCell, int Columns, const QSt
         return out;
     return QStringLiteral("<table cellpadding=\"%1\" cellspacing=\"0\" valign=\"top\">"
                           "<tr align=\"center\" valign=\"top\">")
-               .arg(Padding)
-           + out + QStringLiteral("</tr></table>");
+               .arg(Padding) +
+           out + QStringLiteral("</tr></table>");
 }
 
 QString IntToChineseNum(int N, bool Alt)

@@ -34,8 +34,8 @@ QString ToVerticalHtml(const QString &Text);
 // cells, right-aligned with `Space` fillers. CellStyle is empty, an opening
 // font tag or a class name. With AsTable the cells are wrapped in one table
 // row whose cell padding is Padding.
-QString TextToHtmlTable(const QString &Text, int PerCell, int Columns, const QString &CellStyle,
-                        bool AsTable, int Padding);
+QString TextToHtmlTable(const QString &Text, int PerCell, int Columns, const QString &CellStyle, bool AsTable,
+                        int Padding);
 
 // Chinese numerals from `BigNumC` (or `BigNumC1` with Alt): counting manner
 // below 100 (十五, 二十五), digit by digit from 100 (一○五); negative

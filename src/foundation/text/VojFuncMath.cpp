@@ -63,7 +63,7 @@ std::optional<double> CompassDegrees(double Angle)
         return std::nullopt;
     double a = std::fmod(Angle, 360.0); // exact, in (-360, 360)
     if (a < 0)
-        a += 360; // a tiny negative remainder rounds up to 360 itself
+        a += 360;                        // a tiny negative remainder rounds up to 360 itself
     return a >= 360 || a == 0 ? 0.0 : a; // and -0 becomes 0
 }
 

@@ -32,6 +32,15 @@ QRectF GetInflatedRect(const QRectF &R, float D);
 double GetArcAngle(const QRectF &R, double Len);
 
 // Device facts of the desktop.
-inline float GetScreenInches() { return 7.0f; }
-inline bool IsScreenRotated() { return false; }
-inline bool IsTablet() { return false; }
+inline float GetScreenInches()
+{
+    return 7.0f;
+}
+inline bool IsScreenRotated()
+{
+    return false;
+}
+inline bool IsTablet()
+{
+    return false;
+}

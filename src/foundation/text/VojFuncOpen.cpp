@@ -11,7 +11,8 @@
 
 namespace {
 
-struct TCommands {
+struct TCommands
+{
     QString Opener = QStringLiteral("xdg-open");
     QStringList OpenerOptions;
     QString Printer = QStringLiteral("lp");
@@ -68,7 +69,8 @@ QStringList AcceptedOptions(const QString &Param, const QStringList &Allowed)
 // The kind of file a refused MIME type stands for, or an empty text.
 QString RefusedKind(const QMimeType &Type)
 {
-    static const struct {
+    static const struct
+    {
         const char *type;
         const char *kind;
     } refused[] = {
@@ -102,8 +104,8 @@ QString Refusal(const QFileInfo &Info, const QString &Kind)
 QString RefusedBySuffix(const QFileInfo &Info)
 {
     static const QStringList programs{"appimage", "bin", "com", "exe", "jar", "msi", "run"};
-    static const QStringList scripts{"bash", "bat", "cmd", "command", "csh", "ksh", "pl",
-                                     "ps1",  "py",  "rb",  "sh",      "zsh"};
+    static const QStringList scripts{"bash", "bat", "cmd", "command", "csh", "ksh",
+                                     "pl",   "ps1", "py",  "rb",      "sh",  "zsh"};
     const QString suffix = Info.suffix().toLower();
     if (programs.contains(suffix))
         return Refusal(Info, QStringLiteral("a program"));
@@ -126,7 +128,8 @@ QString RefusedByContent(const QFileInfo &Info)
     const QByteArray head = file.peek(4);
     if (head.startsWith("#!"))
         return Refusal(Info, QStringLiteral("a script"));
-    if (head.startsWith("\x7f" "ELF"))
+    if (head.startsWith("\x7f"
+                        "ELF"))
         return Refusal(Info, QStringLiteral("a program"));
     const QString kind = RefusedKind(QMimeDatabase().mimeTypeForData(&file));
     return kind.isEmpty() ? QString() : Refusal(Info, kind);

@@ -121,7 +121,7 @@ void THtmlParser::ImageList(QStringList &List1) const
         const auto *tagItem = dynamic_cast<const THtmlTag *>(item.get());
         if (!tagItem)
             continue;
-        const QString key = tagItem->FName == u"IMG" ? QStringLiteral("SRC")
+        const QString key = tagItem->FName == u"IMG"    ? QStringLiteral("SRC")
                             : tagItem->FName == u"BODY" ? QStringLiteral("BACKGROUND")
                                                         : QString();
         if (key.isEmpty())

@@ -11,8 +11,7 @@ THttpGetResult HttpGetSync(const QUrl &url, const THttpTimeouts &timeouts)
     THttpGetResult result;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = manager.get(request);
 
     QEventLoop loop;

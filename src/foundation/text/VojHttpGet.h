@@ -15,11 +15,11 @@ struct THttpTimeouts
 
 struct THttpGetResult
 {
-    bool ok = false;  // a whole reply arrived (whatever its status)
-    int status = 0;   // the HTTP status of that reply
+    bool ok = false; // a whole reply arrived (whatever its status)
+    int status = 0;  // the HTTP status of that reply
     QByteArray body;
-    QString error;    // why there is no reply ("connection time-out", "response
-                      // time-out", the network's text); empty when ok
+    QString error; // why there is no reply ("connection time-out", "response
+                   // time-out", the network's text); empty when ok
 };
 
 THttpGetResult HttpGetSync(const QUrl &url, const THttpTimeouts &timeouts);

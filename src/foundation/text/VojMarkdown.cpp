@@ -20,8 +20,7 @@ QString MarkdownToHtml(const QString &Text)
     html.reserve(source.size() + source.size() / 4);
     // MD_DIALECT_COMMONMARK adds no extensions; leaving out MD_FLAG_NOHTML
     // keeps raw HTML blocks and inline tags as written.
-    const int rc = md_html(source.constData(), MD_SIZE(source.size()), AppendOutput, &html,
-                           MD_DIALECT_COMMONMARK, 0);
+    const int rc = md_html(source.constData(), MD_SIZE(source.size()), AppendOutput, &html, MD_DIALECT_COMMONMARK, 0);
     if (rc != 0)
         return {};
     return QString::fromUtf8(html);

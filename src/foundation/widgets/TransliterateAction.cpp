@@ -80,8 +80,7 @@ void TransliterateChinese(QTextEdit *Edit)
 
 void InstallTransliterateAction(QWidget *Edit)
 {
-    if (!qobject_cast<QLineEdit *>(Edit) && !qobject_cast<QPlainTextEdit *>(Edit)
-        && !qobject_cast<QTextEdit *>(Edit))
+    if (!qobject_cast<QLineEdit *>(Edit) && !qobject_cast<QPlainTextEdit *>(Edit) && !qobject_cast<QTextEdit *>(Edit))
         return;
     auto *action = new QAction(QStringLiteral("繁簡轉換"), Edit);
     action->setObjectName(QStringLiteral("TransliterateChinese"));

@@ -27,8 +27,7 @@ void FillFontListBox(QListWidget *ListView, const QString &CurrentFont, const QS
             font.setFamilies({name});
         font.setPointSize(20);
         item->setFont(font);
-        item->setText(i == 0 ? Translate(QStringLiteral("DefFont"))
-                             : Sample + (local.isEmpty() ? name : local));
+        item->setText(i == 0 ? Translate(QStringLiteral("DefFont")) : Sample + (local.isEmpty() ? name : local));
         item->setData(FontItemDetailRole, name);
         if (i > 0 && name == CurrentFont)
             selected = int(i);

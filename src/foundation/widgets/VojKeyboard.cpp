@@ -54,8 +54,8 @@ void RestoreSavedAlign(QWidget *Panel)
 
 bool IsTextInput(const QWidget *W)
 {
-    return qobject_cast<const QLineEdit *>(W) || qobject_cast<const QAbstractSpinBox *>(W)
-           || qobject_cast<const QTextEdit *>(W) || qobject_cast<const QPlainTextEdit *>(W);
+    return qobject_cast<const QLineEdit *>(W) || qobject_cast<const QAbstractSpinBox *>(W) ||
+           qobject_cast<const QTextEdit *>(W) || qobject_cast<const QPlainTextEdit *>(W);
 }
 
 // The control itself when it is a panel, else its nearest panel ancestor.

@@ -15,8 +15,6 @@
 #include <QRectF>
 #include <QWidget>
 
-
-
 // Panel alignments (the ordinals that "Align" holds).
 enum TPanelAlign : int { PanelAlignNone = 0, PanelAlignTop = 1, PanelAlignClient = 9 };
 

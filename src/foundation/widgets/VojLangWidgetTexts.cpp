@@ -26,8 +26,7 @@ QList<TLangExtraText> TabPageTexts(QObject *Object)
     if (!tabs || tabs->indexOf(page) < 0)
         return {};
     QPointer<QTabWidget> guard(tabs);
-    return {{QStringLiteral("Text"),
-             [guard, page] { return guard ? guard->tabText(guard->indexOf(page)) : QString(); },
+    return {{QStringLiteral("Text"), [guard, page] { return guard ? guard->tabText(guard->indexOf(page)) : QString(); },
              [guard, page](const QString &text) {
                  if (guard)
                      guard->setTabText(guard->indexOf(page), text);

@@ -26,9 +26,7 @@ void LoadWith(TVojXMLReader &Reader, TVojXMLItem &Root)
 
 } // namespace
 
-TVojXMLDocument::TVojXMLDocument() : FRoot(std::make_unique<TVojXMLItem>())
-{
-}
+TVojXMLDocument::TVojXMLDocument() : FRoot(std::make_unique<TVojXMLItem>()) {}
 
 TVojXMLDocument::~TVojXMLDocument() = default;
 

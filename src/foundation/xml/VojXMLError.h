@@ -7,10 +7,7 @@
 class EVojXMLError : public std::runtime_error
 {
 public:
-    explicit EVojXMLError(const QString &Message)
-        : std::runtime_error(Message.toStdString()), FMessage(Message)
-    {
-    }
+    explicit EVojXMLError(const QString &Message) : std::runtime_error(Message.toStdString()), FMessage(Message) {}
     const QString &Message() const { return FMessage; }
 
 private:

@@ -25,12 +25,8 @@ QString EncodeXMLStr(const QString &S)
     };
     if (std::none_of(S.cbegin(), S.cend(), special))
         return S;
-    return ReplaceAll(S, {{"&", "&amp;"},
-                          {"<", "&lt;"},
-                          {">", "&gt;"},
-                          {"\"", "&quot;"},
-                          {"'", "&apos;"},
-                          {"\r\n", "&#13;&#10;"}});
+    return ReplaceAll(
+        S, {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}, {"\r\n", "&#13;&#10;"}});
 }
 
 QString DecodeXMLStr(const QString &S, bool Numeric)

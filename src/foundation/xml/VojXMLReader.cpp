@@ -24,9 +24,7 @@ TVojXMLReader::TVojXMLReader(QIODevice &Stream) : FStream(&Stream)
     Stream.seek(0);
 }
 
-TVojXMLReader::TVojXMLReader(QStringView Text) : FSize(Text.size()), FText(Text)
-{
-}
+TVojXMLReader::TVojXMLReader(QStringView Text) : FSize(Text.size()), FText(Text) {}
 
 bool TVojXMLReader::FillBuffer()
 {

@@ -60,7 +60,7 @@ private:
     bool FHasOddByte = false; // the first byte of a unit split between reads
     char FOddByte = 0;
     QStringView FText;
-    QString FTag;     // collected text of the current tag
-    QString FLastTag; // name of the last tag read
+    QString FTag;       // collected text of the current tag
+    QString FLastTag;   // name of the last tag read
     int FItemCount = 0; // elements read below the root
 };

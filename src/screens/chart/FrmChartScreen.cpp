@@ -198,9 +198,9 @@ void TChartScreenFrame::ListViewFrameClose()
 
 void TChartScreenFrame::ShowScriptList(const QStringList &Paths, const QStringList &Excluded, bool SelMode1)
 {
-    ProgListFrame.Ensure(this)->ShowFrame(Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); },
-                                          Paths, Excluded, CoreSoft->SysOp->LastProg[std::size_t(CoreSoft->NowVojSoft)],
-                                          SelMode1);
+    ProgListFrame.Ensure(this)->ShowFrame(
+        Translate(QStringLiteral("ProgList")), [this](QObject *) { ProgListFrameClose(); }, Paths, Excluded,
+        CoreSoft->SysOp->LastProg[std::size_t(CoreSoft->NowVojSoft)], SelMode1);
     DialogPanel->hide();
 }
 
@@ -264,8 +264,9 @@ void TChartScreenFrame::MemoFrameShow(int InputType1)
         return;
     TMemoFrame *frame = MemoFrame.Ensure();
     frame->setProperty("Tag", InputType1);
-    frame->ShowFrame(Translate(QString::fromLatin1(MemoWords[InputType1])), [this](QObject *) { MemoFrameClose(); },
-                     CoreSoft->SysOp->IsHtmlEdit(), lines->join(QLatin1Char('\n')), CoreSoft->SysOp->HtmlViewScale);
+    frame->ShowFrame(
+        Translate(QString::fromLatin1(MemoWords[InputType1])), [this](QObject *) { MemoFrameClose(); },
+        CoreSoft->SysOp->IsHtmlEdit(), lines->join(QLatin1Char('\n')), CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TChartScreenFrame::MemoFrameClose()
@@ -324,7 +325,8 @@ void TChartScreenFrame::MessageDlgFrameShow(int Tag1)
     frame->setProperty("Tag", Tag1);
     int buttons = mbOK | mbCancel;
     const QString text = Tag1 == ResaveQuestionTag ? ResaveQuestion(buttons) : Translate(QStringLiteral("PrintMpDlg"));
-    frame->ShowFrame(text, [this](QObject *) { MessageDlgFrameClose(); }, buttons, 140, 0);
+    frame->ShowFrame(
+        text, [this](QObject *) { MessageDlgFrameClose(); }, buttons, 140, 0);
 }
 
 void TChartScreenFrame::MessageDlgFrameClose()
@@ -350,10 +352,13 @@ void TChartScreenFrame::NoOpen()
 
 void TChartScreenFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) {
-        MessageBoxFrame.DeferRelease(this);
-        MessageBoxClosed();
-    }, Height1);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1,
+        [this](QObject *) {
+            MessageBoxFrame.DeferRelease(this);
+            MessageBoxClosed();
+        },
+        Height1);
 }
 
 void TChartScreenFrame::CancelButtonClick()
@@ -394,9 +399,9 @@ void TChartScreenFrame::HtmlViewFrameShow(const QString &Caption1, const QString
 
 void TChartScreenFrame::ProgEnd()
 {
-    const QString page = VojProg1->ProgError.ID != 0
-                             ? VojProg1->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                             : VojProg1->DocResult;
+    const QString page = VojProg1->ProgError.ID != 0 ? VojProg1->ProgError.Report().toHtmlEscaped().replace(
+                                                           QLatin1Char('\n'), QStringLiteral("<br>"))
+                                                     : VojProg1->DocResult;
     if (!ProgCaption.isEmpty())
         HtmlViewFrameShow(ProgCaption, ProgFileName, page);
     else

@@ -66,8 +66,9 @@ public:
         const bool selected = Option.state & QStyle::State_Selected;
         // Headers in the style's button colours; values in a blue that reads
         // on the list's ground, dark on a light list and light on a dark one.
-        Painter->fillRect(r, header ? pal.color(QPalette::Button) : selected ? pal.color(QPalette::Highlight)
-                                                                              : pal.color(QPalette::Base));
+        Painter->fillRect(r, header     ? pal.color(QPalette::Button)
+                             : selected ? pal.color(QPalette::Highlight)
+                                        : pal.color(QPalette::Base));
         QFont font = Option.font;
         font.setBold(header);
         Painter->setFont(font);
@@ -259,7 +260,8 @@ void TWordFrame::OpCBChange(int Index)
 bool TWordFrame::HtPanel1LinkClick(const QUrl &Url)
 {
     const QString scheme = Url.scheme().toLower();
-    if (!Url.isValid() || Url.host().isEmpty() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+    if (!Url.isValid() || Url.host().isEmpty() ||
+        (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
         return false;
     return TVojOpen::Open(Url.toString(QUrl::FullyEncoded));
 }

@@ -133,13 +133,18 @@ TWordFindFrame::TWordFindFrame(QWidget *AOwner)
     YWordFiveListView = NewTickList(lists, QStringLiteral("YWordFiveListView"));
     FiveLabel = NewLabel(lists, QStringLiteral("FiveLabel"), QStringLiteral("五行"));
     RadicalLayout = NewColumn(lists, QStringLiteral("RadicalLayout"),
-                              NewLabel(lists, QStringLiteral("RadicalLabel1"), QStringLiteral("部首")), RadicalListView);
+                              NewLabel(lists, QStringLiteral("RadicalLabel1"), QStringLiteral("部首")),
+                              RadicalListView);
     row->addWidget(RadicalLayout);
     row->addWidget(NewColumn(lists, QStringLiteral("FiveLayout"), FiveLabel, FiveListView), 1);
     row->addWidget(NewColumn(lists, QStringLiteral("IWordFiveLayout"),
-                             NewLabel(lists, QStringLiteral("IWordFiveLabel"), QStringLiteral("陰邊")), IWordFiveListView), 1);
+                             NewLabel(lists, QStringLiteral("IWordFiveLabel"), QStringLiteral("陰邊")),
+                             IWordFiveListView),
+                   1);
     row->addWidget(NewColumn(lists, QStringLiteral("YWordFiveLayout"),
-                             NewLabel(lists, QStringLiteral("YWordFiveLabel"), QStringLiteral("陽邊")), YWordFiveListView), 1);
+                             NewLabel(lists, QStringLiteral("YWordFiveLabel"), QStringLiteral("陽邊")),
+                             YWordFiveListView),
+                   1);
 
     auto *layout = new QVBoxLayout(DialogPanel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -327,7 +332,8 @@ bool TWordFindFrame::RunSearch(const TWordFindChoice &Choice)
 
 void TWordFindFrame::MessageBoxFrameShow(const QString &Caption1)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
 }
 
 void TWordFindFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)

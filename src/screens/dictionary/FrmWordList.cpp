@@ -212,7 +212,8 @@ void TWordListFrame::HistoryListViewItemClickEx(QListWidgetItem *Item)
 
 void TWordListFrame::WordFrameShow(const QString &Caption1, TCharCode U)
 {
-    WordFrame.Ensure()->ShowFrame(Caption1, [this](QObject *S) { WordFrameClose(S); }, U);
+    WordFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *S) { WordFrameClose(S); }, U);
     DialogPanel->hide();
 }
 
@@ -259,7 +260,8 @@ void TWordListFrame::MessageDlgFrameShow(int Tag)
 {
     messageDlgTag_ = Tag;
     const QString text = Tag == WordDefDlgTag ? Translate(QStringLiteral("VojWordDBDefDlg")) : QString();
-    MessageDlgFrame.Ensure()->ShowFrame(text, [this](QObject *S) { MessageDlgFrameClose(S); }, mbOK | mbCancel, 140);
+    MessageDlgFrame.Ensure()->ShowFrame(
+        text, [this](QObject *S) { MessageDlgFrameClose(S); }, mbOK | mbCancel, 140);
 }
 
 void TWordListFrame::MessageDlgFrameClose(QObject *)
@@ -277,5 +279,6 @@ void TWordListFrame::MessageDlgFrameClose(QObject *)
 
 void TWordListFrame::MessageBoxFrameShow(const QString &Caption1)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
 }

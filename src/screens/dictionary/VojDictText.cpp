@@ -44,18 +44,18 @@ QString DictPage(float Scale, const QString &FontFamily, const QString &Backgrou
 {
     // The template goes through the language's script before the values are
     // filled in, so that no value is converted.
-    const QString head = Chinese(QStringLiteral(
-        "<html><head>\n"
-        "<meta charset=\"UTF-8\" name=\"viewport\" content=\"width=device-width,initial-scale=1\" />\n"
-        "<style><!--\n"
-        "body {font-size: %1%; font-family:\"%2\";}\n"
-        "table {font-size: 100%;}\n"
-        "h3 {font-size: 100%;}\n"
-        "--></style>\n"
-        "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
-        "</head>\n"
-        "<body background=\"%3%4\">\n"));
+    const QString head = Chinese(
+        QStringLiteral("<html><head>\n"
+                       "<meta charset=\"UTF-8\" name=\"viewport\" content=\"width=device-width,initial-scale=1\" />\n"
+                       "<style><!--\n"
+                       "body {font-size: %1%; font-family:\"%2\";}\n"
+                       "table {font-size: 100%;}\n"
+                       "h3 {font-size: 100%;}\n"
+                       "--></style>\n"
+                       "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
+                       "</head>\n"
+                       "<body background=\"%3%4\">\n"));
     return head.arg(QLocale::c().toString(double(Scale) * 100, 'f', 1), CssFontFamily(FontFamily), ImageFolder(),
-                    Background) + Body +
-           QStringLiteral("\n</body>\n</html>");
+                    Background) +
+           Body + QStringLiteral("\n</body>\n</html>");
 }

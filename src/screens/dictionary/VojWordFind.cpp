@@ -106,8 +106,9 @@ QString WordFindSections(const TWordFindBuffers &Buffers, const TWordFindChoice 
     for (int e = 0; e < 5; ++e) {
         if (!Choice.Five[e] || Buffers[e].isEmpty())
             continue;
-        lines << QStringLiteral("<h3 class=\"Blue\">") << DictWord(QStringLiteral("WordFindFive"), Choice.Stroke, Term::Five.value(e))
-              << QStringLiteral("</h3>") << Buffers[e].toHtmlEscaped();
+        lines << QStringLiteral("<h3 class=\"Blue\">")
+              << DictWord(QStringLiteral("WordFindFive"), Choice.Stroke, Term::Five.value(e)) << QStringLiteral("</h3>")
+              << Buffers[e].toHtmlEscaped();
     }
     return lines.isEmpty() ? QString() : u'\n' + lines.join(u'\n');
 }

@@ -10,12 +10,12 @@
 
 // The character sets of the search, the index of UseCharCB.
 enum TWordFindUseChar : int {
-    UseCharCommonTrad,  // 常用繁體: traditional forms with a Big5 code
-    UseCharCommonSimp,  // 常用簡體: simplified forms with a GB 2312 code
-    UseCharShared,      // 簡繁共用
-    UseCharAllTrad,     // 全部繁體
-    UseCharAllSimp,     // 全部簡體
-    UseCharAll70000,    // 簡繁七萬: also the codes of 50000 and above
+    UseCharCommonTrad, // 常用繁體: traditional forms with a Big5 code
+    UseCharCommonSimp, // 常用簡體: simplified forms with a GB 2312 code
+    UseCharShared,     // 簡繁共用
+    UseCharAllTrad,    // 全部繁體
+    UseCharAllSimp,    // 全部簡體
+    UseCharAll70000,   // 簡繁七萬: also the codes of 50000 and above
 };
 // Codes below this bound are the characters of the five smaller sets.
 inline constexpr int WordFindCodeBound = 50000;

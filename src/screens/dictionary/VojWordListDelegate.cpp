@@ -74,13 +74,15 @@ void TWordListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &Opt
     QFont line = Option.font;
     line.setPixelSize(15);
     Painter->setFont(line);
-    const QString first = Index.data(PinyinRole).toString() + QStringLiteral("   ") + Index.data(PhoneticRole).toString();
+    const QString first = Index.data(PinyinRole).toString() + QStringLiteral("   ") +
+                          Index.data(PhoneticRole).toString();
     Painter->drawText(QRect(lines.left(), lines.top(), lines.width(), half), Qt::AlignVCenter | Qt::AlignLeft, first);
     line.setPixelSize(13);
     Painter->setFont(line);
     // The second line quieter than the first, yet readable on the list.
-    Painter->setPen(selected ? text : ReadableOn(BlendOver(pal.color(QPalette::PlaceholderText), pal.color(QPalette::Base)),
-                                                 pal.color(QPalette::Base)));
+    Painter->setPen(selected ? text
+                             : ReadableOn(BlendOver(pal.color(QPalette::PlaceholderText), pal.color(QPalette::Base)),
+                                          pal.color(QPalette::Base)));
     const QString second = Index.data(RadicalRole).toString() + QStringLiteral("   ") + Index.data(CCRole).toString();
     Painter->drawText(QRect(lines.left(), lines.top() + half, lines.width(), lines.height() - half),
                       Qt::AlignVCenter | Qt::AlignLeft, second);

@@ -19,10 +19,9 @@ struct TIntColumn
 };
 
 const TIntColumn IntColumns[] = {
-    {"iRadical", &TVojWord::iRadical, 0}, {"iStroke", &TVojWord::iStroke, -1},
-    {"iStrokeKX", &TVojWord::iStrokeKX, -1}, {"iPageKX", &TVojWord::iPageKX, 0},
-    {"iFive", &TVojWord::iFive, 0}, {"iNameUse", &TVojWord::iNameUse, 1},
-    {"iBIG5", &TVojWord::iBIG5, 0}, {"iGB2312", &TVojWord::iGB2312, 0},
+    {"iRadical", &TVojWord::iRadical, 0}, {"iStroke", &TVojWord::iStroke, -1}, {"iStrokeKX", &TVojWord::iStrokeKX, -1},
+    {"iPageKX", &TVojWord::iPageKX, 0},   {"iFive", &TVojWord::iFive, 0},      {"iNameUse", &TVojWord::iNameUse, 1},
+    {"iBIG5", &TVojWord::iBIG5, 0},       {"iGB2312", &TVojWord::iGB2312, 0},
 };
 
 struct TTextColumn
@@ -32,9 +31,14 @@ struct TTextColumn
 };
 
 const TTextColumn TextColumns[] = {
-    {"tCT", &TVojWord::tCT},       {"tCS", &TVojWord::tCS},         {"tIWord", &TVojWord::tIWord},
-    {"tYWord", &TVojWord::tYWord}, {"tPinyin", &TVojWord::tPinyin}, {"tPinyinShow", &TVojWord::tPinyinShow},
-    {"tPhonetic", &TVojWord::tPhonetic}, {"tNote", &TVojWord::tNote},
+    {"tCT", &TVojWord::tCT},
+    {"tCS", &TVojWord::tCS},
+    {"tIWord", &TVojWord::tIWord},
+    {"tYWord", &TVojWord::tYWord},
+    {"tPinyin", &TVojWord::tPinyin},
+    {"tPinyinShow", &TVojWord::tPinyinShow},
+    {"tPhonetic", &TVojWord::tPhonetic},
+    {"tNote", &TVojWord::tNote},
 };
 
 const TIntColumn *FindInt(const QString &KeyID)

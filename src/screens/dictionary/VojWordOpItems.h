@@ -15,10 +15,10 @@ class QListWidgetItem;
 
 struct TWordOpItem
 {
-    QString KeyID; // the column, "-" for a header
-    QString Text;  // the caption
-    QStringList Items; // the choices of a list-valued field
-    QVariant Value;    // a text, or the index into Items (-1: none)
+    QString KeyID;                            // the column, "-" for a header
+    QString Text;                             // the caption
+    QStringList Items;                        // the choices of a list-valued field
+    QVariant Value;                           // a text, or the index into Items (-1: none)
     QListWidgetItem *ListViewItem_ = nullptr; // the row that shows it (not owned)
 
     bool IsHeader() const { return KeyID == QStringLiteral("-"); }

@@ -201,8 +201,8 @@ void TCMDJFindFrame::BuildDrawer()
     // Red, made to read on every shade of the button's own face (a dark
     // style's face is lighter than its bar). Its sheet keeps the words clear
     // of the button's edges, as the style does for a button without one.
-    FindStopButton->setStyleSheet(QStringLiteral("color: %1; padding: 2px 8px")
-                                      .arg(ReadableTextColor(FindStopButton, Qt::red).name()));
+    FindStopButton->setStyleSheet(
+        QStringLiteral("color: %1; padding: 2px 8px").arg(ReadableTextColor(FindStopButton, Qt::red).name()));
     TopToolBar->AddRightWidget(FindButton);
     TopToolBar->AddRightWidget(FindStopButton);
     drawer->addWidget(TopToolBar);
@@ -382,7 +382,8 @@ void TCMDJFindFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 bool TCMDJFindFrame::IsChosen(TCMDJFindGroup Group, int Index) const
 {
     const std::vector<QToolButton *> &buttons = GroupButtons[std::size_t(Group)];
-    return Index >= 0 && std::size_t(Index) < buttons.size() && ConditionColor(buttons[std::size_t(Index)]) == ChosenColor;
+    return Index >= 0 && std::size_t(Index) < buttons.size() &&
+           ConditionColor(buttons[std::size_t(Index)]) == ChosenColor;
 }
 
 void TCMDJFindFrame::SetChosen(TCMDJFindGroup Group, int Index, bool Chosen)
@@ -458,14 +459,17 @@ void TCMDJFindFrame::EndDateButtonClick()
 void TCMDJFindFrame::InputDateFrameShow(const QString &Caption, int Tag)
 {
     TVojDate *target = Tag == 0 ? StartDate.get() : EndDate.get();
-    InputDateFrame.Ensure()->ShowFrame(Caption, [this, target](QObject *) {
-        TInputDateFrame *frame = InputDateFrame.Frame();
-        if (frame && frame->ModalResult == mrOk) {
-            target->Assign(*frame->InputVojDate);
-            ShowDateRange();
-        }
-        InputDateFrame.DeferRelease(this);
-    }, *target);
+    InputDateFrame.Ensure()->ShowFrame(
+        Caption,
+        [this, target](QObject *) {
+            TInputDateFrame *frame = InputDateFrame.Frame();
+            if (frame && frame->ModalResult == mrOk) {
+                target->Assign(*frame->InputVojDate);
+                ShowDateRange();
+            }
+            InputDateFrame.DeferRelease(this);
+        },
+        *target);
 }
 
 void TCMDJFindFrame::DefButtonClick()
@@ -561,13 +565,15 @@ void TCMDJFindFrame::StartSearch()
             run->First, run->Last, run->Conditions, run->Stop,
             [this, run](const TCMDJFindHit &Hit) {
                 if (run->Put(Hit))
-                    QMetaObject::invokeMethod(this, [this, run] { TakeFoundDates(run, HitsPerTurn); },
-                                              Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        this, [this, run] { TakeFoundDates(run, HitsPerTurn); }, Qt::QueuedConnection);
             },
             [this](double Day) {
-                QMetaObject::invokeMethod(this, [this, Day] { SetProgress(Day); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, Day] { SetProgress(Day); }, Qt::QueuedConnection);
             });
-        QMetaObject::invokeMethod(this, [this] { SearchDone(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { SearchDone(); }, Qt::QueuedConnection);
     });
 }
 
@@ -596,9 +602,9 @@ void TCMDJFindFrame::SetProgress(double Day)
 
 void TCMDJFindFrame::AddFoundDate(const TCMDJFindHit &Hit)
 {
-    const QString year = (CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDateYMD1(Hit.Moment, false, true)
-                                                       : ShortDate(Hit.Moment)) +
-                         QLatin1Char('.') + WeekdayName(Hit.Week);
+    const QString year =
+        (CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDateYMD1(Hit.Moment, false, true) : ShortDate(Hit.Moment)) +
+        QLatin1Char('.') + WeekdayName(Hit.Week);
     DateFindStrB += year + QLatin1Char('\n') + Hit.Lunar + QLatin1Char('\n');
     auto *item = new QListWidgetItem(year + QLatin1Char('\n') + Hit.Lunar, DateListView);
     // The moment stays a number: replaying it never goes through a text.
@@ -616,7 +622,8 @@ void TCMDJFindFrame::TakeFoundDates(const std::shared_ptr<TFindRun> &Run, std::s
     for (const TCMDJFindHit &hit : hits)
         AddFoundDate(hit);
     if (more)
-        QMetaObject::invokeMethod(this, [this, Run, Most] { TakeFoundDates(Run, Most); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, Run, Most] { TakeFoundDates(Run, Most); }, Qt::QueuedConnection);
 }
 
 void TCMDJFindFrame::SearchDone()

@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 
-
 TDivinTextFrame::TDivinTextFrame(QWidget *AOwner) : QWidget(AOwner)
 {
     setObjectName(QStringLiteral("DivinTextFrame"));

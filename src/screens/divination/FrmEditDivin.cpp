@@ -434,8 +434,9 @@ void TEditDivinFrame::InputDateFrameShow()
 {
     if (!CustomMyDivin_)
         return;
-    InputDateFrame.Ensure()->ShowFrame(Translate(QStringLiteral("InputDate")),
-                                       [this](QObject *) { InputDateFrameClose(); }, CustomMyDivin_->DivinDate());
+    InputDateFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("InputDate")), [this](QObject *) { InputDateFrameClose(); },
+        CustomMyDivin_->DivinDate());
 }
 
 void TEditDivinFrame::InputDateFrameClose()
@@ -453,8 +454,8 @@ void TEditDivinFrame::InputFG4FrameShow()
 {
     if (!CustomMyDivin_)
         return;
-    InputFG4Frame.Ensure()->ShowFrame(Translate(QStringLiteral("InputFG4")),
-                                      [this](QObject *) { InputFG4FrameClose(); }, CustomMyDivin_->MyDivinP4);
+    InputFG4Frame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("InputFG4")), [this](QObject *) { InputFG4FrameClose(); }, CustomMyDivin_->MyDivinP4);
 }
 
 void TEditDivinFrame::InputFG4FrameClose()

@@ -81,8 +81,10 @@ TEditSSSFrame::TEditSSSFrame(QWidget *AOwner) : TCastFormFrame(QStringLiteral("E
     MiscLayout->hide();
     auto *hourType = new QButtonGroup(this);
     hourType->setObjectName(QStringLiteral("HourType"));
-    HourTypeSB0 = NewSegment(MiscLayout, QStringLiteral("HourTypeSB0"), QStringLiteral("晝占"), {5, 3, 52, 36}, hourType);
-    HourTypeSB1 = NewSegment(MiscLayout, QStringLiteral("HourTypeSB1"), QStringLiteral("夜占"), {59, 3, 52, 36}, hourType);
+    HourTypeSB0 =
+        NewSegment(MiscLayout, QStringLiteral("HourTypeSB0"), QStringLiteral("晝占"), {5, 3, 52, 36}, hourType);
+    HourTypeSB1 =
+        NewSegment(MiscLayout, QStringLiteral("HourTypeSB1"), QStringLiteral("夜占"), {59, 3, 52, 36}, hourType);
     UserFlowYearDGLabel = new QLabel(QStringLiteral("行年"), MiscLayout);
     UserFlowYearDGLabel->setObjectName(QStringLiteral("UserFlowYearDGLabel"));
     UserFlowYearDGLabel->setGeometry(113, 3, 52, 36); // "Flow yr" whole
@@ -257,7 +259,8 @@ void TEditSSSFrame::OpToForm()
     }
     auto *ren = static_cast<TMyRenCast *>(record);
     (ren->HourType == 1 ? HourTypeSB1 : HourTypeSB0)->setChecked(true);
-    UserFlowYearDGCB->setCurrentIndex(ren->UserFlowYearDG >= -1 && ren->UserFlowYearDG < 12 ? ren->UserFlowYearDG + 1 : 0);
+    UserFlowYearDGCB->setCurrentIndex(ren->UserFlowYearDG >= -1 && ren->UserFlowYearDG < 12 ? ren->UserFlowYearDG + 1
+                                                                                            : 0);
     if (Module() == ModGold)
         DFCB->setCurrentIndex(MyGold1->DF >= 0 && MyGold1->DF < 12 ? MyGold1->DF : 0);
     if (!UserSet()) {

@@ -64,8 +64,7 @@ int &ModuleView(int Module)
 }
 } // namespace
 
-TMpDivinFrame::TMpDivinFrame(QWidget *AOwner)
-    : TChartScreenFrame(QStringLiteral("MpDivinFrame"), AOwner)
+TMpDivinFrame::TMpDivinFrame(QWidget *AOwner) : TChartScreenFrame(QStringLiteral("MpDivinFrame"), AOwner)
 {
     MpButton = NewTopButton("MpButton", QString(), 70, 40);
     MpButton->setFixedWidth(110);
@@ -119,7 +118,8 @@ void TMpDivinFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 void TMpDivinFrame::ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClose1)
 {
     const int module = CoreSoft ? CoreSoft->NowVojSoft : 0;
-    if (TMyCastRecord *record = CoreSoft ? ModuleCastRecord(*CoreSoft, module) : nullptr; record && !CoreSoft->UseBirDB) {
+    if (TMyCastRecord *record = CoreSoft ? ModuleCastRecord(*CoreSoft, module) : nullptr;
+        record && !CoreSoft->UseBirDB) {
         record->ItemText.clear();
         // A quick cast is of the present moment, whatever date the engine
         // last held (a day picked in the month calendar, the program's start).
@@ -235,13 +235,12 @@ TVojCustomPaint *TMpDivinFrame::CreateChart(int Module, int View)
         return chart;
     }
     case ModBgDivin: {
-        TVojMpBgDivin *chart =
-            View == mmBgDivin ? new TVojMpBgDivin(nullptr, CoreSoft) : new TVojMpBgDivinV(nullptr, CoreSoft);
+        TVojMpBgDivin *chart = View == mmBgDivin ? new TVojMpBgDivin(nullptr, CoreSoft)
+                                                 : new TVojMpBgDivinV(nullptr, CoreSoft);
         chart->SetOnTVojMpBgDivinDateClick(tap);
         return chart;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -271,9 +270,7 @@ void TMpDivinFrame::ShowMp()
         CMDJGonStepSB->setVisible(cmdj.VojMpCMDJType == TVojMpCMDJType::Hour);
         break;
     }
-    case ModGold:
-        GoldToolBar->setVisible(!CoreSoft->VojGold->MyGold().UserGold);
-        break;
+    case ModGold: GoldToolBar->setVisible(!CoreSoft->VojGold->MyGold().UserGold); break;
     case ModSixz:
         UserSixzToolBar->setVisible(CoreSoft->VojSixz->MySixz().UserSixz);
         SixzToolBar->setVisible(!CoreSoft->VojSixz->MySixz().UserSixz);
@@ -283,8 +280,7 @@ void TMpDivinFrame::ShowMp()
         SetSignText(CMDJIncHourSB, QStringLiteral("➕") + DateUnitName(3));
         SetSignText(CMDJDecHourSB, QStringLiteral("➖") + DateUnitName(3));
         break;
-    default:
-        break;
+    default: break;
     }
     if (!IsUserView(module, view))
         NowMp = CreateChart(module, view);
@@ -412,7 +408,7 @@ void TMpDivinFrame::MpSelClick()
                                              : QStringLiteral("-1,-1");
         VojProg1->ProgSetVar(QStringLiteral("Prog=[%1,%2]").arg(PalacePosition[cell]).arg(pair));
         RunTapScript(Term::ModuleNameList.value(module), GetModuleFolder(ModCMDJ) + QStringLiteral(".mp"),
-                  cmdj.IsDay() ? QStringLiteral("GonDay") : QStringLiteral("Gon"));
+                     cmdj.IsDay() ? QStringLiteral("GonDay") : QStringLiteral("Gon"));
     } else if (module == ModSixz) {
         auto *chart = dynamic_cast<TVojMpSixz *>(NowMp);
         if (!chart)

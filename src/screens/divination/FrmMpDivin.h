@@ -156,7 +156,8 @@ public:
     TRemindOverlay *RemindRectangle = nullptr;
     // The pop-up lists, never shown in place.
     QComboBox *CMDJGonStepCB = nullptr, *UserInningCB = nullptr, *UserTGGodCB = nullptr, *UserMonthGenCB = nullptr;
-    QComboBox *UserLayoutNumCB = nullptr, *SixzSSCB = nullptr, *HourTypeCB = nullptr, *HourCB = nullptr, *DFCB = nullptr;
+    QComboBox *UserLayoutNumCB = nullptr, *SixzSSCB = nullptr, *HourTypeCB = nullptr, *HourCB = nullptr,
+              *DFCB = nullptr;
 
     TFrameField<TInputDateFrame> InputDateFrame;
     TFrameField<TSysOpFrame> SysOpFrame;

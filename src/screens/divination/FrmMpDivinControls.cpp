@@ -209,13 +209,12 @@ void TMpDivinFrame::BuildDateCallout()
     auto *grid = new QGridLayout(FlowCalloutRectangle);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(4);
-    const QStringList texts{QStringLiteral("今日"), QStringLiteral("➕年"), QStringLiteral("➖年"),
-                            QStringLiteral("➕月"), QStringLiteral("➖月"), QStringLiteral("➕日"),
-                            QStringLiteral("➖日"), QStringLiteral("➕時"), QStringLiteral("➖時"),
-                            QStringLiteral("➕分"), QStringLiteral("➖分")};
-    const QStringList names{QStringLiteral("TodaySB"),    QStringLiteral("IncYearSB"),  QStringLiteral("DecYearSB"),
-                            QStringLiteral("IncMonthSB"), QStringLiteral("DecMonthSB"), QStringLiteral("IncDaySB"),
-                            QStringLiteral("DecDaySB"),   QStringLiteral("IncHourSB"),  QStringLiteral("DecHourSB"),
+    const QStringList texts{QStringLiteral("今日"), QStringLiteral("➕年"), QStringLiteral("➖年"), QStringLiteral("➕月"),
+                            QStringLiteral("➖月"),  QStringLiteral("➕日"), QStringLiteral("➖日"), QStringLiteral("➕時"),
+                            QStringLiteral("➖時"),  QStringLiteral("➕分"), QStringLiteral("➖分")};
+    const QStringList names{QStringLiteral("TodaySB"),     QStringLiteral("IncYearSB"),  QStringLiteral("DecYearSB"),
+                            QStringLiteral("IncMonthSB"),  QStringLiteral("DecMonthSB"), QStringLiteral("IncDaySB"),
+                            QStringLiteral("DecDaySB"),    QStringLiteral("IncHourSB"),  QStringLiteral("DecHourSB"),
                             QStringLiteral("IncMinuteSB"), QStringLiteral("DecMinuteSB")};
     FlowDateSB = new QToolButton(FlowCalloutRectangle);
     FlowDateSB->setObjectName(QStringLiteral("FlowDateSB"));
@@ -265,11 +264,13 @@ void TMpDivinFrame::BuildLists()
     UserLayoutNumCB = list("UserLayoutNumCB", layouts);
     const QStringList &hour = Term::MpCMDJMiscHour;
     MpCMDJMiscHourNum = int(hour.size());
-    QStringList innings{Translate(QStringLiteral("AutoInning")), QStringLiteral("--") + hour.value(0) + QStringLiteral("--")};
+    QStringList innings{Translate(QStringLiteral("AutoInning")),
+                        QStringLiteral("--") + hour.value(0) + QStringLiteral("--")};
     innings << hour.mid(1) << QStringLiteral("--------");
     for (int k = 0; k < 2; ++k)
         for (int i = 1; i <= 9; ++i)
-            innings << QString(Term::MpCMDJMisc.value(k == 0 ? 3 : 2)).replace(QStringLiteral("%s"), Term::BigNumC.value(i));
+            innings << QString(Term::MpCMDJMisc.value(k == 0 ? 3 : 2))
+                           .replace(QStringLiteral("%s"), Term::BigNumC.value(i));
     UserInningCB = list("UserInningCB", innings);
     QStringList steps{Translate(QStringLiteral("GonStepNone"))};
     for (int i = 1; i <= 7; ++i)
@@ -359,24 +360,30 @@ void TMpDivinFrame::FlowDateSBClick()
 {
     if (!NowVojDate_)
         return;
-    InputDateFrame.Ensure()->ShowFrame(Translate(QStringLiteral("InputDate")), [this](QObject *) {
-        TInputDateFrame *frame = InputDateFrame.Frame();
-        InputDateFrame.DeferRelease(this);
-        if (frame && frame->ModalResult == mrOk && NowVojDate_) {
-            NowVojDate_->Assign(*frame->InputVojDate);
-            AccMp();
-        }
-    }, *NowVojDate_);
+    InputDateFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("InputDate")),
+        [this](QObject *) {
+            TInputDateFrame *frame = InputDateFrame.Frame();
+            InputDateFrame.DeferRelease(this);
+            if (frame && frame->ModalResult == mrOk && NowVojDate_) {
+                NowVojDate_->Assign(*frame->InputVojDate);
+                AccMp();
+            }
+        },
+        *NowVojDate_);
 }
 
 void TMpDivinFrame::CMDJMonthSBClick()
 {
     if (!NowVojDate_)
         return;
-    MonthFrame.Ensure()->ShowFrame(QString(), [this](QObject *) {
-        MonthFrame.DeferRelease(this);
-        AccMp();
-    }, NowVojDate_);
+    MonthFrame.Ensure()->ShowFrame(
+        QString(),
+        [this](QObject *) {
+            MonthFrame.DeferRelease(this);
+            AccMp();
+        },
+        NowVojDate_);
 }
 
 void TMpDivinFrame::OpacityTrackBarChange()
@@ -420,18 +427,10 @@ void TMpDivinFrame::CMDJDecHourSBClick(bool Inc)
     } else if (module == ModCMDJ) {
         TVojDate &date = Cast(module);
         switch (CoreSoft->VojCMDJ->VojMpCMDJType) {
-        case TVojMpCMDJType::Year:
-            Inc ? date.IncYear() : date.DecYear();
-            break;
-        case TVojMpCMDJType::Month:
-            Inc ? date.IncMonth() : date.DecMonth();
-            break;
-        case TVojMpCMDJType::Day:
-            Inc ? date.IncDay() : date.DecDay();
-            break;
-        case TVojMpCMDJType::Hour:
-            Inc ? date.IncHour(2) : date.DecHour(2);
-            break;
+        case TVojMpCMDJType::Year: Inc ? date.IncYear() : date.DecYear(); break;
+        case TVojMpCMDJType::Month: Inc ? date.IncMonth() : date.DecMonth(); break;
+        case TVojMpCMDJType::Day: Inc ? date.IncDay() : date.DecDay(); break;
+        case TVojMpCMDJType::Hour: Inc ? date.IncHour(2) : date.DecHour(2); break;
         }
     } else {
         return;
@@ -536,7 +535,8 @@ void TMpDivinFrame::UserInningCBChange(int Index)
         CoreSoft->VojCMDJ->VojCMDJOp().InnMode = Index - 2;
     }
     AccMp();
-    PersonalToast(Translate(QStringLiteral("SetOk")) + QStringLiteral("：") + UserInningCB->itemText(Index), 0xFF0000FF);
+    PersonalToast(Translate(QStringLiteral("SetOk")) + QStringLiteral("：") + UserInningCB->itemText(Index),
+                  0xFF0000FF);
 }
 
 void TMpDivinFrame::CMDJBgMpSBClick()
@@ -600,23 +600,17 @@ QWidget *TMpDivinFrame::RemindTarget(int Step) const
     if (module == ModBgDivin && Step >= 3)
         ++Step;
     switch (Step) {
-    case 0:
-        return MpButton;
+    case 0: return MpButton;
     case 1:
         for (QWidget *bar : {CMDJToolBar, GoldToolBar, SixzToolBar, UserSixzToolBar})
             if (!bar->isHidden())
                 return bar;
         return nullptr;
-    case 2:
-        return MpLayout->isHidden() ? static_cast<QWidget *>(HtPanel1) : MpLayout;
-    case 3:
-        return GetButton->isHidden() ? nullptr : GetButton;
-    case 4:
-        return CancelButton;
-    case 5:
-        return DocButton;
-    default:
-        return nullptr;
+    case 2: return MpLayout->isHidden() ? static_cast<QWidget *>(HtPanel1) : MpLayout;
+    case 3: return GetButton->isHidden() ? nullptr : GetButton;
+    case 4: return CancelButton;
+    case 5: return DocButton;
+    default: return nullptr;
     }
 }
 
@@ -641,7 +635,8 @@ QRectF TMpDivinFrame::RemindHole(int Step, const QWidget *Target) const
 
 void TMpDivinFrame::RemindShow()
 {
-    static const char *const Words[] = {"RemindMpMenu", "RemindFunc", "RemindMp", "RemindGet", "RemindPrev", "RemindDoc"};
+    static const char *const Words[] = {"RemindMpMenu", "RemindFunc", "RemindMp",
+                                        "RemindGet",    "RemindPrev", "RemindDoc"};
     const int module = CoreSoft->NowVojSoft;
     const int all = ModuleTable[module].RemindAll;
     // A step whose target is missing is passed over.
@@ -672,16 +667,10 @@ void TMpDivinFrame::RemindShow()
     const double centred = hole.center().x() - s.width() / 2;
     QPointF at;
     switch (step) {
-    case 0:
-        at = {centred, hole.bottom() + m};
-        break;
+    case 0: at = {centred, hole.bottom() + m}; break;
     case 1:
-    case 2:
-        at = {centred, hole.top() - s.height() - m};
-        break;
-    case 5:
-        at = {hole.left() - s.width(), hole.bottom() + m};
-        break;
+    case 2: at = {centred, hole.top() - s.height() - m}; break;
+    case 5: at = {hole.left() - s.width(), hole.bottom() + m}; break;
     default: // the cast menu and the back button
         at = {hole.right(), hole.bottom() + m};
         break;

@@ -50,20 +50,13 @@ QStringList ViewItems(int Module)
         return items;
     };
     switch (Module) {
-    case ModCMDJ:
-        return {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)};
-    case ModDivin:
-        return words({"mmDivinMpBg", "mmDivinMp"});
-    case ModPlum:
-        return words({"mmDivinMpBg", "mmDivinMp", "mmPlumMp"});
-    case ModGold:
-        return words({"mmGoldMp"});
-    case ModSixz:
-        return words({"mmSixzMp"});
-    case ModBgDivin:
-        return words({"mmBgDivinMp", "mmBgDivinMpV"});
-    default:
-        return {};
+    case ModCMDJ: return {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)};
+    case ModDivin: return words({"mmDivinMpBg", "mmDivinMp"});
+    case ModPlum: return words({"mmDivinMpBg", "mmDivinMp", "mmPlumMp"});
+    case ModGold: return words({"mmGoldMp"});
+    case ModSixz: return words({"mmSixzMp"});
+    case ModBgDivin: return words({"mmBgDivinMp", "mmBgDivinMpV"});
+    default: return {};
     }
 }
 } // namespace
@@ -84,10 +77,10 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
     BgTGMenuID = CMDJFindMenuID = CMDJMapMenuID = CMDJMpMenuID = -999;
     const int module = CoreSoft->NowVojSoft;
     if (Sender == GetButton) {
-        const QStringList keys = module == ModDivin
-                                     ? QStringList{"MenuGetDivin6", "MenuGetDivinNum", "MenuGetDivinTime", "MenuGetDivinUser"}
-                                     : QStringList{"MenuGetDivin1", "MenuGetDivin2", "MenuGetDivin3", "MenuGetDivinWord",
-                                                   "MenuGetDivinTime", "MenuGetDivinUser"};
+        const QStringList keys =
+            module == ModDivin ? QStringList{"MenuGetDivin6", "MenuGetDivinNum", "MenuGetDivinTime", "MenuGetDivinUser"}
+                               : QStringList{"MenuGetDivin1",    "MenuGetDivin2",    "MenuGetDivin3",
+                                             "MenuGetDivinWord", "MenuGetDivinTime", "MenuGetDivinUser"};
         for (const QString &key : keys)
             menu->AddMenu(Translate(key));
         menu->Tag = module == ModDivin ? 11 : 12;
@@ -97,9 +90,8 @@ void TMpDivinFrame::MenuFrameShow(QWidget *Sender)
     }
     ShowMenuAt(Sender, 200);
     if (menu->Tag == 10)
-        menu->SetItemImageIndex(module == ModCMDJ && CoreSoft->VojCMDJ->CMDJMpMode ? CMDJMpMenuID
-                                                                                    : CoreSoft->SysOp->LastMp[module],
-                                0);
+        menu->SetItemImageIndex(
+            module == ModCMDJ && CoreSoft->VojCMDJ->CMDJMpMode ? CMDJMpMenuID : CoreSoft->SysOp->LastMp[module], 0);
 }
 
 void TMpDivinFrame::AddScreenMenu(int Module)
@@ -150,11 +142,13 @@ void TMpDivinFrame::EditDivinFrameShow(int MenuTag, int Index)
         D Type;
         const char *Word;
     };
-    static const std::vector<TCastWay> divinWays = {
-        {D::Divin6, "MenuGetDivin6"}, {D::Num, "MenuGetDivinNum"}, {D::Time, "MenuGetDivinTime"}, {D::User, "MenuGetDivinUser"}};
-    static const std::vector<TCastWay> plumWays = {
-        {D::Divin1, "MenuGetDivin1"},    {D::Divin2, "MenuGetDivin2"},    {D::Divin3, "MenuGetDivin3"},
-        {D::Word, "MenuGetDivinWord"}, {D::Time, "MenuGetDivinTime"}, {D::User, "MenuGetDivinUser"}};
+    static const std::vector<TCastWay> divinWays = {{D::Divin6, "MenuGetDivin6"},
+                                                    {D::Num, "MenuGetDivinNum"},
+                                                    {D::Time, "MenuGetDivinTime"},
+                                                    {D::User, "MenuGetDivinUser"}};
+    static const std::vector<TCastWay> plumWays = {{D::Divin1, "MenuGetDivin1"},  {D::Divin2, "MenuGetDivin2"},
+                                                   {D::Divin3, "MenuGetDivin3"},  {D::Word, "MenuGetDivinWord"},
+                                                   {D::Time, "MenuGetDivinTime"}, {D::User, "MenuGetDivinUser"}};
     const std::vector<TCastWay> &ways = MenuTag == 11 ? divinWays : plumWays;
     if (Index < 0 || Index >= int(ways.size()))
         return;
@@ -271,8 +265,7 @@ void TMpDivinFrame::AskItemText()
         }
         PersonalToast(Translate(QStringLiteral("NoBirSave")), 0xFF0000FF);
         DialogPanel->hide();
-        picker(ModuleRecordsCaption(module),
-               [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
+        picker(ModuleRecordsCaption(module), [this](const TPickedPerson &Picked) { StoreUnderPerson(Picked); });
     });
 }
 
@@ -323,8 +316,9 @@ void TMpDivinFrame::SysOpFrameShow()
     TSysOpFrame *frame = SysOpFrame.Ensure();
     if (module == ModCMDJ)
         frame->FromMp = false;
-    frame->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
-                     [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[module].Color, false);
+    frame->ShowFrame(
+        ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
+        [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[module].Color, false);
     DialogPanel->hide();
 }
 
@@ -403,8 +397,8 @@ void TMpDivinFrame::OnBgTGUpdate()
 
 void TMpDivinFrame::BirFrameShow()
 {
-    BirFrame.Ensure()->ShowFrame(Translate(QStringLiteral("BirEdit")), [this](QObject *) { BirFrameClose(); }, false,
-                                 false);
+    BirFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("BirEdit")), [this](QObject *) { BirFrameClose(); }, false, false);
 }
 
 void TMpDivinFrame::BirFrameClose()

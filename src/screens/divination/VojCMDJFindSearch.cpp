@@ -54,9 +54,9 @@ QStringList CMDJFindGodTexts()
 
 // The order of the summary's lines.
 constexpr std::array<TCMDJFindGroup, CMDJFindGroupCount> SummaryOrder = {
-    TCMDJFindGroup::CMDJType,  TCMDJFindGroup::Seat8,     TCMDJFindGroup::HourDG,        TCMDJFindGroup::DayTG,
-    TCMDJFindGroup::HourTG,    TCMDJFindGroup::CMDJDoor,  TCMDJFindGroup::CMDJStar9,     TCMDJFindGroup::CMDJGod8,
-    TCMDJFindGroup::SpaceDie,  TCMDJFindGroup::CMDJLayout, TCMDJFindGroup::NotCMDJLayout, TCMDJFindGroup::TP,
+    TCMDJFindGroup::CMDJType, TCMDJFindGroup::Seat8,      TCMDJFindGroup::HourDG,        TCMDJFindGroup::DayTG,
+    TCMDJFindGroup::HourTG,   TCMDJFindGroup::CMDJDoor,   TCMDJFindGroup::CMDJStar9,     TCMDJFindGroup::CMDJGod8,
+    TCMDJFindGroup::SpaceDie, TCMDJFindGroup::CMDJLayout, TCMDJFindGroup::NotCMDJLayout, TCMDJFindGroup::TP,
     TCMDJFindGroup::DP};
 
 QString SwitchWord(bool And, const TCMDJFindWords &Words)
@@ -149,8 +149,11 @@ TCMDJFindGroupInfo CMDJFindGroupInfo(TCMDJFindGroup Group)
     switch (Group) {
     case TCMDJFindGroup::CMDJType:
         // The boards by the names the interface gives them ("Hour chart").
-        return {"CMDJTypeExpander", QStringLiteral("盤式"), 4,
-                {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)}, CMDJFindIota(4)};
+        return {"CMDJTypeExpander",
+                QStringLiteral("盤式"),
+                4,
+                {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)},
+                CMDJFindIota(4)};
     case TCMDJFindGroup::Seat8:
         return {"Seat8Expander", QStringLiteral("宮位"), 4, CMDJFindFirst(Term::Seat8, 8), CMDJFindIota(8)};
     case TCMDJFindGroup::TP:

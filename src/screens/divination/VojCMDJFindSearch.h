@@ -21,16 +21,28 @@ class TVojDate;
 
 // The condition groups in the order the screen creates them.
 enum class TCMDJFindGroup {
-    CMDJType, Seat8, TP, CMDJGod8, CMDJStar9, CMDJDoor, DP, CMDJLayout, NotCMDJLayout, SpaceDie, HourDG, DayTG, HourTG
+    CMDJType,
+    Seat8,
+    TP,
+    CMDJGod8,
+    CMDJStar9,
+    CMDJDoor,
+    DP,
+    CMDJLayout,
+    NotCMDJLayout,
+    SpaceDie,
+    HourDG,
+    DayTG,
+    HourTG
 };
 inline constexpr int CMDJFindGroupCount = 13;
 
 struct TCMDJFindGroupInfo
 {
-    const char *Name;   // the expander's object name
-    QString Caption;    // the expander's text
-    int Columns;        // buttons per grid row
-    QStringList Texts;  // button text by index
+    const char *Name;           // the expander's object name
+    QString Caption;            // the expander's text
+    int Columns;                // buttons per grid row
+    QStringList Texts;          // button text by index
     std::vector<int> Placement; // button indexes in the order they are laid out
 };
 

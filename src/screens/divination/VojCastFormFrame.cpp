@@ -22,7 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 TCastFormFrame::TCastFormFrame(const QString &Name, float Height, QWidget *AOwner)
     : TVojFrame(Name, TFrameShowType::RatioMax1, 320, Height, AOwner)
 {
@@ -134,9 +133,9 @@ void TCastFormFrame::MemoFrameShow()
     TMyCastRecord *record = WorkRecord();
     if (!record || !CoreSoft)
         return;
-    MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Memo")), [this](QObject *) { MemoFrameClose(); },
-                                  CoreSoft->SysOp->IsHtmlEdit(), record->Memo.join(QLatin1Char('\n')),
-                                  CoreSoft->SysOp->HtmlViewScale);
+    MemoFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("Memo")), [this](QObject *) { MemoFrameClose(); }, CoreSoft->SysOp->IsHtmlEdit(),
+        record->Memo.join(QLatin1Char('\n')), CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TCastFormFrame::MemoFrameClose()
@@ -158,8 +157,8 @@ void TCastFormFrame::TimeZoneButtonClick()
     record->SaveToVojTimeZone(*VojTimeZone1);
     TLLFrame *frame = LLFrame.Ensure();
     frame->UseTimeZoneChk->setChecked(record->UseTimeZone);
-    frame->ShowFrame(Translate(QStringLiteral("BirTimeZone")), [this](QObject *) { LLFrameClose(); },
-                     VojTimeZone1.get(), true);
+    frame->ShowFrame(
+        Translate(QStringLiteral("BirTimeZone")), [this](QObject *) { LLFrameClose(); }, VojTimeZone1.get(), true);
 }
 
 void TCastFormFrame::LLFrameClose()
@@ -175,5 +174,6 @@ void TCastFormFrame::LLFrameClose()
 
 void TCastFormFrame::MessageBoxFrameShow(const QString &Caption1)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
 }

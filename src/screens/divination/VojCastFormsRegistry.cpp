@@ -42,13 +42,14 @@ void ShowCastForm(TFrameField<F> TCastFormHost::*Field, QWidget *Owner, const TC
         return;
     TCastFormHost *host = TCastFormHost::Of(Owner);
     F *frame = (host->*Field).Ensure(host->owner);
-    frame->ShowFrame(Request.Caption,
-                     [host, Field, frame, Done](QObject *) {
-                         (host->*Field).DeferRelease(host);
-                         if (Done)
-                             Done(frame->ModalResult == mrOk);
-                     },
-                     T(Request.Type), Request.IsNew);
+    frame->ShowFrame(
+        Request.Caption,
+        [host, Field, frame, Done](QObject *) {
+            (host->*Field).DeferRelease(host);
+            if (Done)
+                Done(frame->ModalResult == mrOk);
+        },
+        T(Request.Type), Request.IsNew);
 }
 
 } // namespace

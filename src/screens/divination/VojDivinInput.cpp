@@ -92,8 +92,8 @@ QString HexagramName(int Up, int Down)
 {
     if (Up < 0 || Up > 7 || Down < 0 || Down > 7)
         return {};
-    const int hexagram =
-        DivinTable::HexagramOf[size_t(DivinTable::Divin8ToPalace[size_t(Up)])][size_t(DivinTable::Divin8ToPalace[size_t(Down)])];
+    const int hexagram = DivinTable::HexagramOf[size_t(DivinTable::Divin8ToPalace[size_t(Up)])]
+                                               [size_t(DivinTable::Divin8ToPalace[size_t(Down)])];
     return TermOf(Term::Divin64, hexagram);
 }
 
@@ -112,8 +112,8 @@ QString PillarsText(const TPillar4 &P4)
     return parts.join(QLatin1Char('.'));
 }
 
-QString TextCastCharacters(const QString &Text, TVojWordDict *Dict, int UseWordStroke, int UseWordTS,
-                           int UseWordFive, int UseWordFiveSound)
+QString TextCastCharacters(const QString &Text, TVojWordDict *Dict, int UseWordStroke, int UseWordTS, int UseWordFive,
+                           int UseWordFiveSound)
 {
     QString kept;
     if (Text.isEmpty() || !Dict)

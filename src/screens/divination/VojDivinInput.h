@@ -56,5 +56,5 @@ void TableCellTrigrams(int Cell, int &Up, int &Down);
 QString PillarsText(const TPillar4 &P4);
 // The characters of the first 20 UTF-16 units of Text that the dictionary
 // gives a stroke count, in their order.
-QString TextCastCharacters(const QString &Text, TVojWordDict *Dict, int UseWordStroke, int UseWordTS,
-                           int UseWordFive, int UseWordFiveSound);
+QString TextCastCharacters(const QString &Text, TVojWordDict *Dict, int UseWordStroke, int UseWordTS, int UseWordFive,
+                           int UseWordFiveSound);

@@ -12,30 +12,21 @@ bool IsCastModule(int Module)
     case ModGold:
     case ModSixz:
     case ModPlum:
-    case ModBgDivin:
-        return true;
-    default:
-        return false;
+    case ModBgDivin: return true;
+    default: return false;
     }
 }
 
 TMyCastRecord *ModuleCastRecord(const TVojSoft &Soft, int Module)
 {
     switch (Module) {
-    case ModCMDJ:
-        return &Soft.VojCMDJ->MyCMDJ();
-    case ModDivin:
-        return &Soft.VojDivin->MyDivin();
-    case ModGold:
-        return &Soft.VojGold->MyGold();
-    case ModSixz:
-        return &Soft.VojSixz->MySixz();
-    case ModPlum:
-        return &Soft.VojPlum->MyPlum();
-    case ModBgDivin:
-        return &Soft.VojBgDivin->MyBgDivin();
-    default:
-        return nullptr;
+    case ModCMDJ: return &Soft.VojCMDJ->MyCMDJ();
+    case ModDivin: return &Soft.VojDivin->MyDivin();
+    case ModGold: return &Soft.VojGold->MyGold();
+    case ModSixz: return &Soft.VojSixz->MySixz();
+    case ModPlum: return &Soft.VojPlum->MyPlum();
+    case ModBgDivin: return &Soft.VojBgDivin->MyBgDivin();
+    default: return nullptr;
     }
 }
 
@@ -59,24 +50,13 @@ TDivinCast Refusal(TDivinCast Result)
 TDivinCast AccModule(TVojSoft &Soft, int Module)
 {
     switch (Module) {
-    case ModCMDJ:
-        Soft.VojCMDJ->AccCMDJ();
-        break;
-    case ModDivin:
-        return Refusal(Soft.VojDivin->AccDivin());
-    case ModGold:
-        Soft.VojGold->AccGold();
-        break;
-    case ModSixz:
-        Soft.VojSixz->AccSixz();
-        break;
-    case ModPlum:
-        return Refusal(Soft.VojPlum->AccPlum());
-    case ModBgDivin:
-        Soft.VojBgDivin->AccBgDivin();
-        break;
-    default:
-        break;
+    case ModCMDJ: Soft.VojCMDJ->AccCMDJ(); break;
+    case ModDivin: return Refusal(Soft.VojDivin->AccDivin());
+    case ModGold: Soft.VojGold->AccGold(); break;
+    case ModSixz: Soft.VojSixz->AccSixz(); break;
+    case ModPlum: return Refusal(Soft.VojPlum->AccPlum());
+    case ModBgDivin: Soft.VojBgDivin->AccBgDivin(); break;
+    default: break;
     }
     return TDivinCast::Done;
 }
@@ -92,38 +72,26 @@ QString CastRefusedText(TDivinCast Result)
 int StoreModuleCast(TVojSoft &Soft, int Module, int BirKey, bool IsNew)
 {
     switch (Module) {
-    case ModCMDJ:
-        return Soft.MyCMDJToDB(Soft.VojCMDJ->MyCMDJ(), BirKey, IsNew);
-    case ModDivin:
-        return Soft.MyDivinToDB(Soft.VojDivin->MyDivin(), BirKey, IsNew);
-    case ModGold:
-        return Soft.MyGoldToDB(Soft.VojGold->MyGold(), BirKey, IsNew);
-    case ModSixz:
-        return Soft.MySixzToDB(Soft.VojSixz->MySixz(), BirKey, IsNew);
-    case ModPlum:
-        return Soft.MyPlumToDB(Soft.VojPlum->MyPlum(), BirKey, IsNew);
-    case ModBgDivin:
-        return Soft.MyBgDivinToDB(Soft.VojBgDivin->MyBgDivin(), BirKey, IsNew);
-    default:
-        return -1;
+    case ModCMDJ: return Soft.MyCMDJToDB(Soft.VojCMDJ->MyCMDJ(), BirKey, IsNew);
+    case ModDivin: return Soft.MyDivinToDB(Soft.VojDivin->MyDivin(), BirKey, IsNew);
+    case ModGold: return Soft.MyGoldToDB(Soft.VojGold->MyGold(), BirKey, IsNew);
+    case ModSixz: return Soft.MySixzToDB(Soft.VojSixz->MySixz(), BirKey, IsNew);
+    case ModPlum: return Soft.MyPlumToDB(Soft.VojPlum->MyPlum(), BirKey, IsNew);
+    case ModBgDivin: return Soft.MyBgDivinToDB(Soft.VojBgDivin->MyBgDivin(), BirKey, IsNew);
+    default: return -1;
     }
 }
 
 int UserViewValue(int Module)
 {
     switch (Module) {
-    case ModCMDJ:
-        return 4;
+    case ModCMDJ: return 4;
     case ModDivin:
-    case ModBgDivin:
-        return 2;
+    case ModBgDivin: return 2;
     case ModGold:
-    case ModSixz:
-        return 1;
-    case ModPlum:
-        return 3;
-    default:
-        return -1;
+    case ModSixz: return 1;
+    case ModPlum: return 3;
+    default: return -1;
     }
 }
 

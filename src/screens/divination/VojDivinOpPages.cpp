@@ -82,30 +82,55 @@ QStringList PageRows(int Module)
     switch (Module) {
     case ModDivin:
         rows[1] = "Def.Divin";
-        rows << "Divin3Mode six-line" << casting << "header calendar" << "DivinHourMode" << "ShowDivinFGOrder"
-             << "header display" << display << "header input" << "GetDivin6Type";
+        rows << "Divin3Mode six-line" << casting << "header calendar"
+             << "DivinHourMode"
+             << "ShowDivinFGOrder"
+             << "header display" << display << "header input"
+             << "GetDivin6Type";
         break;
     case ModPlum:
         rows[1] = "Def.Plum";
-        rows << "Divin2Mode" << "Divin3Mode plum" << "DivinWordMode" << casting << "PlumGoodBadMode"
-             << "header calendar" << "PlumHourMode" << "ShowDivinFGOrder" << "header display" << display
-             << "ShowFKSwap" << "PlumGoodBadSymbol" << "PlumGoodBadSymbol1";
+        rows << "Divin2Mode"
+             << "Divin3Mode plum"
+             << "DivinWordMode" << casting << "PlumGoodBadMode"
+             << "header calendar"
+             << "PlumHourMode"
+             << "ShowDivinFGOrder"
+             << "header display" << display << "ShowFKSwap"
+             << "PlumGoodBadSymbol"
+             << "PlumGoodBadSymbol1";
         break;
     case ModGold:
         rows[1] = "Def.Gold";
-        rows << "GuiMode" << "WonMode" << "header calendar" << "GoldHourMode" << "header display" << "GoldShowItemText";
+        rows << "GuiMode"
+             << "WonMode"
+             << "header calendar"
+             << "GoldHourMode"
+             << "header display"
+             << "GoldShowItemText";
         break;
     case ModSixz:
         rows[1] = "Def.Sixz";
-        rows << "GuiMode" << "GuiTGMode" << "ClassSHMode" << "HideTGMode" << "header calendar" << "SixzHourMode"
-             << "header display" << "SizeShowItemText" << "ShowClass4THide" << "ShowGod12DG" << "ShowTW";
+        rows << "GuiMode"
+             << "GuiTGMode"
+             << "ClassSHMode"
+             << "HideTGMode"
+             << "header calendar"
+             << "SixzHourMode"
+             << "header display"
+             << "SizeShowItemText"
+             << "ShowClass4THide"
+             << "ShowGod12DG"
+             << "ShowTW";
         break;
     case ModBgDivin:
         rows[1] = "Def.BgDivin";
-        rows << "header display" << "ShowPillar5" << "header calendar" << "BgDivinHourMode";
+        rows << "header display"
+             << "ShowPillar5"
+             << "header calendar"
+             << "BgDivinHourMode";
         break;
-    default:
-        return {};
+    default: return {};
     }
     return rows;
 }

@@ -416,7 +416,8 @@ void TCompassFrame::LabelClick(bool Toward)
     dialog->setWindowTitle(Translate(QLatin1String(Toward ? "InputToward" : "InputSeat")));
     dialog->setLabelText(QString());
     dialog->setTextValue(QString::asprintf("%0.2f", Toward ? TowardAngle : SeatAngle));
-    connect(dialog, &QInputDialog::textValueSelected, this, [this, Toward](const QString &Text) { TypedAngle(Toward, Text); });
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this, Toward](const QString &Text) { TypedAngle(Toward, Text); });
     dialog->open();
 }
 

@@ -92,8 +92,7 @@ public:
     // The heading (magnetometer) and motion (accelerometer) sensors found
     // at the showing; null where the machine has none.
     QSensor *HeadingOrientationSensor = nullptr, *MotionSensor1 = nullptr;
-    QVariantAnimation *CompassFloatAnimation = nullptr, *PointerFloatAnimation = nullptr,
-                      *BallFloatAnimation = nullptr;
+    QVariantAnimation *CompassFloatAnimation = nullptr, *PointerFloatAnimation = nullptr, *BallFloatAnimation = nullptr;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -141,8 +141,7 @@ QLabel *NewAngleText(QWidget *Parent, const char *Name, const QString &Colour, s
 }
 } // namespace
 
-THouseFrame::THouseFrame(QWidget *AOwner)
-    : TChartScreenFrame(QStringLiteral("HouseFrame"), AOwner)
+THouseFrame::THouseFrame(QWidget *AOwner) : TChartScreenFrame(QStringLiteral("HouseFrame"), AOwner)
 {
     DocButton = NewTopButton("DocButton", QStringLiteral("解析"), 70, 40);
     // The burial system hides it: its room stays, so that the system tabs
@@ -336,10 +335,10 @@ void THouseFrame::StyleSystemButtons()
     // what it leaves.
     DocButton->setFixedWidth(qMax(52, DocButton->fontMetrics().horizontalAdvance(DocButton->text()) + 20));
     for (int i = 0; i < shown.size(); ++i) {
-        const char *style = shown.size() == 1    ? "buttonstyle"
-                            : i == 0             ? "segmentedbuttonleft"
+        const char *style = shown.size() == 1       ? "buttonstyle"
+                            : i == 0                ? "segmentedbuttonleft"
                             : i == shown.size() - 1 ? "segmentedbuttonright"
-                                                 : "segmentedbuttonmiddle";
+                                                    : "segmentedbuttonmiddle";
         shown[i]->setProperty("StyleLookup", QString::fromLatin1(style));
     }
     MpButtonScrollBox->setProperty("Tag", int(shown.size()));
@@ -582,7 +581,7 @@ void THouseFrame::HouseChartSelClick()
     if (module == ModHouseSK)
         VojProg1->SetStar99Doc();
     RunTapScript(Term::ModuleShortNameList.value(module), GetModuleFolder(module) + QStringLiteral(".mp"),
-                    QStringLiteral("Gon"));
+                 QStringLiteral("Gon"));
 }
 
 void THouseFrame::MainLayoutResize()
@@ -697,18 +696,12 @@ void THouseFrame::FrameResize()
 QWidget *THouseFrame::RemindTarget(int Step) const
 {
     switch (Step) {
-    case 0:
-        return MpButtonScrollBox;
-    case 1:
-        return HouseToolLayout;
-    case 2:
-        return MpLayout;
-    case 3:
-        return CancelButton;
-    case 4:
-        return CoreSoft && CoreSoft->NowVojSoft == ModHouseInter60 ? nullptr : DocButton;
-    default:
-        return nullptr;
+    case 0: return MpButtonScrollBox;
+    case 1: return HouseToolLayout;
+    case 2: return MpLayout;
+    case 3: return CancelButton;
+    case 4: return CoreSoft && CoreSoft->NowVojSoft == ModHouseInter60 ? nullptr : DocButton;
+    default: return nullptr;
     }
 }
 
@@ -743,18 +736,10 @@ void THouseFrame::RemindShow()
     QPointF at;
     switch (RemindID) {
     case 1:
-    case 2:
-        at = {centred, hole.top() - s.height() - radius};
-        break;
-    case 3:
-        at = {hole.right(), hole.bottom() + radius};
-        break;
-    case 4:
-        at = {hole.left() - s.width(), hole.bottom() + radius};
-        break;
-    default:
-        at = {centred, hole.bottom() + radius};
-        break;
+    case 2: at = {centred, hole.top() - s.height() - radius}; break;
+    case 3: at = {hole.right(), hole.bottom() + radius}; break;
+    case 4: at = {hole.left() - s.width(), hole.bottom() + radius}; break;
+    default: at = {centred, hole.bottom() + radius}; break;
     }
     RemindRectangle->ShowLabelAt(at);
 }

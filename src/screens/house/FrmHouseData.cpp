@@ -139,7 +139,8 @@ void THouseDataFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     AttachFrame(Caption1);
     const bool light = CoreSoft && CoreSoft->IsStyleLight;
     ApplyLightListTheme(BirListView, ListThemeGreen);
-    LLText->setStyleSheet(QStringLiteral("color: %1;").arg(light ? QStringLiteral("#0000FF") : QStringLiteral("#FFFF00")));
+    LLText->setStyleSheet(
+        QStringLiteral("color: %1;").arg(light ? QStringLiteral("#0000FF") : QStringLiteral("#FFFF00")));
     MyHouseToForm();
     FinishShow(std::move(DoClose1));
     ItemEdit->setFocus();
@@ -259,8 +260,9 @@ void THouseDataFrame::BirDelSBClick()
     TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
     frame->setProperty("Tag", 10);
     frame->setProperty("Row", BirListView->currentRow());
-    frame->ShowFrame(FormatWord(Translate(QStringLiteral("DBDelDlg")), {item->text().section(QLatin1Char('\n'), 0, 0)}),
-                     [this](QObject *) { MessageDlgFrameClose(); }, mbOK | mbCancel, 140, 0);
+    frame->ShowFrame(
+        FormatWord(Translate(QStringLiteral("DBDelDlg")), {item->text().section(QLatin1Char('\n'), 0, 0)}),
+        [this](QObject *) { MessageDlgFrameClose(); }, mbOK | mbCancel, 140, 0);
 }
 
 void THouseDataFrame::MessageDlgFrameClose()
@@ -293,8 +295,8 @@ void THouseDataFrame::BirMoveClick(int Step)
 void THouseDataFrame::LLFrameShow()
 {
     MyHouseTemp->SaveToVojTimeZone(*VojTimeZone1);
-    LLFrame.Ensure()->ShowFrame(Translate(QStringLiteral("InputAddress")), [this](QObject *) { LLFrameClose(); },
-                                VojTimeZone1.get(), false);
+    LLFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("InputAddress")), [this](QObject *) { LLFrameClose(); }, VojTimeZone1.get(), false);
 }
 
 void THouseDataFrame::LLFrameClose()

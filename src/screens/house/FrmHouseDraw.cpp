@@ -121,8 +121,8 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
     Angle180SB = HouseDrawButton(Bar, "Angle180SB", QStringLiteral("午子"));
     SeatText = new QLabel(QStringLiteral("▼360.00°▼"), Bar);
     SeatText->setObjectName(QStringLiteral("SeatText"));
-    SeatText->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold;").arg(ReadableTextColor(SeatText, QColor(0x00, 0x64, 0x00)).name()));
+    SeatText->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
+                                .arg(ReadableTextColor(SeatText, QColor(0x00, 0x64, 0x00)).name()));
     SeatText->setCursor(Qt::PointingHandCursor);
     BackOpacitySB = HouseDrawButton(Bar, "BackOpacitySB", QStringLiteral("透明"));
     DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QString());
@@ -133,8 +133,8 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
     for (QToolButton *b : {DecAngleSB, IncAngleSB})
         b->setAutoRepeat(true);
     auto *row = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{RestoreAngleSB, Angle180SB, SeatText, BackOpacitySB,
-                                                        DecAngleSB, IncAngleSB})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{RestoreAngleSB, Angle180SB, SeatText, BackOpacitySB, DecAngleSB, IncAngleSB})
         row->addWidget(w);
     OpacityLayout = new QWidget(Bar);
     OpacityLayout->setObjectName(QStringLiteral("OpacityLayout"));
@@ -208,11 +208,10 @@ void THouseDrawFrame::LoadHouseDraw(bool Renew)
     std::unique_ptr<TVojDrawPage> stored;
     if (!Renew && CoreSoft) {
         try {
-            stored = IsQiMen()
-                         ? CoreSoft->DBToHouseDraw(CoreSoft->VojCMDJ->MyCMDJ().Key, QStringLiteral("BirCMDJ"),
-                                                   QStringLiteral("bDraw"))
-                         : CoreSoft->DBToHouseDraw(CoreSoft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"),
-                                                   QStringLiteral("bDraw"));
+            stored = IsQiMen() ? CoreSoft->DBToHouseDraw(CoreSoft->VojCMDJ->MyCMDJ().Key, QStringLiteral("BirCMDJ"),
+                                                         QStringLiteral("bDraw"))
+                               : CoreSoft->DBToHouseDraw(CoreSoft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"),
+                                                         QStringLiteral("bDraw"));
             if (stored)
                 Page.FromStored(*stored);
         } catch (const EVojDrawFormatError &) {
@@ -278,7 +277,8 @@ void THouseDrawFrame::WheelStep(int Delta, Qt::KeyboardModifiers Modifiers)
         // The wheel turns the picture clockwise, which lowers the seat angle.
         SetAngle(Page.NowAngle - notches * HouseDrawTurnStep);
     } else if (Modifiers & Qt::ShiftModifier) {
-        HouseOpacityTrackBar->setValue(HouseOpacityTrackBar->value() + int(std::lround(notches * HouseDrawOpacityStep)));
+        HouseOpacityTrackBar->setValue(HouseOpacityTrackBar->value() +
+                                       int(std::lround(notches * HouseDrawOpacityStep)));
     } else {
         Page.ScaleChart(notches * HouseDrawScaleStep);
     }
@@ -542,9 +542,10 @@ void THouseDrawFrame::MessageDlgFrameShow(int Tag)
     TMessageDlgFrame *frame = MessageDlgFrame.Ensure();
     frame->setProperty("Tag", Tag);
     static const char *const words[] = {"HouseRenew", "", "", "PrintMpDlg", "SaveHouseDlg"};
-    const TMsgDlgButtons buttons = Tag == 14 ? TMsgDlgButtons(mbYes | mbNo | mbCancel) : TMsgDlgButtons(mbOK | mbCancel);
-    frame->ShowFrame(Translate(QLatin1String(words[Tag - 10])), [this](QObject *) { MessageDlgFrameClose(); },
-                     buttons, 140, 0);
+    const TMsgDlgButtons buttons = Tag == 14 ? TMsgDlgButtons(mbYes | mbNo | mbCancel)
+                                             : TMsgDlgButtons(mbOK | mbCancel);
+    frame->ShowFrame(
+        Translate(QLatin1String(words[Tag - 10])), [this](QObject *) { MessageDlgFrameClose(); }, buttons, 140, 0);
 }
 
 void THouseDrawFrame::MessageDlgFrameClose()
@@ -566,7 +567,8 @@ void THouseDrawFrame::MessageDlgFrameClose()
             QString text = Translate(QStringLiteral("DBSaveError"));
             if (!error.isEmpty())
                 text += QLatin1Char('\n') + error;
-            MessageBoxFrame.Ensure()->ShowFrame(text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 180);
+            MessageBoxFrame.Ensure()->ShowFrame(
+                text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 180);
             return;
         }
         CloseFrame(mrCancel);

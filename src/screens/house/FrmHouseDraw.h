@@ -84,8 +84,8 @@ public:
 
     QToolButton *CancelButton = nullptr, *BackImageSB = nullptr, *FullPageSB = nullptr, *RenewSB = nullptr,
                 *ShareSB = nullptr;
-    QToolButton *RestoreAngleSB = nullptr, *Angle180SB = nullptr, *BackOpacitySB = nullptr,
-                *DecAngleSB = nullptr, *IncAngleSB = nullptr;
+    QToolButton *RestoreAngleSB = nullptr, *Angle180SB = nullptr, *BackOpacitySB = nullptr, *DecAngleSB = nullptr,
+                *IncAngleSB = nullptr;
     QLabel *SeatText = nullptr, *HelpLabel = nullptr;
     QComboBox *SeatCB = nullptr, *MapCB = nullptr;
     QWidget *OpacityLayout = nullptr;

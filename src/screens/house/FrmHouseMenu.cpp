@@ -118,12 +118,8 @@ void THouseFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
     TSysOp &op = *CoreSoft->SysOp;
     const std::size_t module = std::size_t(CoreSoft->NowVojSoft);
     switch (Tag) {
-    case 10:
-        MenuFrameCloseYun(Index);
-        break;
-    case 11:
-        MenuFrameCloseAngle(Index);
-        break;
+    case 10: MenuFrameCloseYun(Index); break;
+    case 11: MenuFrameCloseAngle(Index); break;
     case 12:
         op.UserMpPos[module] = qMax(Index, 0);
         op.OpSave();
@@ -132,9 +128,7 @@ void THouseFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
         else
             BuildHouseChart();
         break;
-    default:
-        ChartMenuAction(Index, ButtonDown);
-        break;
+    default: ChartMenuAction(Index, ButtonDown); break;
     }
 }
 
@@ -167,15 +161,16 @@ void THouseFrame::MenuFrameCloseAngle(int Index)
 void THouseFrame::CompassFrameShow()
 {
     TCompassFrame *frame = CompassFrame.Ensure();
-    frame->ShowFrame(Translate(QStringLiteral("mmInputCompassAuto")), CoreSoft->SysOp->HeadingType,
-                     [this](QObject *) {
-                         TCompassFrame *compass = CompassFrame.Frame();
-                         DialogPanel->show();
-                         CompassFrame.DeferRelease(this);
-                         if (compass && compass->ModalResult == mrOk)
-                             SetSeatAngle(compass->SeatAngle);
-                     },
-                     QString());
+    frame->ShowFrame(
+        Translate(QStringLiteral("mmInputCompassAuto")), CoreSoft->SysOp->HeadingType,
+        [this](QObject *) {
+            TCompassFrame *compass = CompassFrame.Frame();
+            DialogPanel->show();
+            CompassFrame.DeferRelease(this);
+            if (compass && compass->ModalResult == mrOk)
+                SetSeatAngle(compass->SeatAngle);
+        },
+        QString());
     DialogPanel->hide();
 }
 
@@ -277,20 +272,23 @@ void THouseFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
         return;
     TInputDateFrame *frame = InputDateFrame.Ensure();
     frame->setProperty("Tag", Tag1);
-    frame->ShowFrame(Caption1, [this](QObject *) {
-        TInputDateFrame *input = InputDateFrame.Frame();
-        DialogPanel->show();
-        InputDateFrame.DeferRelease(this);
-        if (!input || input->ModalResult != mrOk || !CoreSoft)
-            return;
-        const int tag = input->property("Tag").toInt();
-        TMyHouse &record = HouseOfMenus().MyHouse();
-        (tag == 10 ? record.HouseDate() : record.FlowDate()).Assign(*input->InputVojDate);
-        HouseOfMenus().AccHouse();
-        RefreshHouseChart();
-        if (tag == 10)
-            HouseDataModify = true;
-    }, Tag1 == 10 ? house.HouseDate() : house.FlowDate());
+    frame->ShowFrame(
+        Caption1,
+        [this](QObject *) {
+            TInputDateFrame *input = InputDateFrame.Frame();
+            DialogPanel->show();
+            InputDateFrame.DeferRelease(this);
+            if (!input || input->ModalResult != mrOk || !CoreSoft)
+                return;
+            const int tag = input->property("Tag").toInt();
+            TMyHouse &record = HouseOfMenus().MyHouse();
+            (tag == 10 ? record.HouseDate() : record.FlowDate()).Assign(*input->InputVojDate);
+            HouseOfMenus().AccHouse();
+            RefreshHouseChart();
+            if (tag == 10)
+                HouseDataModify = true;
+        },
+        Tag1 == 10 ? house.HouseDate() : house.FlowDate());
     DialogPanel->hide();
 }
 
@@ -371,20 +369,23 @@ void THouseFrame::DropDownAt(QWidget *Anchor, QComboBox *List, int Width)
 void THouseFrame::List2FrameShow()
 {
     TList2Frame *frame = List2Frame.Ensure();
-    frame->ShowFrame(Translate(QStringLiteral("SKSeatToward")), [this](QObject *) {
-        TList2Frame *pair = List2Frame.Frame();
-        show();
-        List2Frame.DeferRelease(this);
-        if (!pair || pair->ModalResult != mrOk || !CoreSoft)
-            return;
-        TMyHouse &house = HouseOfMenus().MyHouse();
-        const auto star = [](int Row) { return Row <= 0 ? -1 : Row; };
-        house.MySKSeat = star(pair->ListView1->currentRow());
-        house.MySKToward = star(pair->ListView2->currentRow());
-        HouseDataModify = true;
-        HouseOfMenus().AccHouse();
-        RefreshHouseChart();
-    }, 0);
+    frame->ShowFrame(
+        Translate(QStringLiteral("SKSeatToward")),
+        [this](QObject *) {
+            TList2Frame *pair = List2Frame.Frame();
+            show();
+            List2Frame.DeferRelease(this);
+            if (!pair || pair->ModalResult != mrOk || !CoreSoft)
+                return;
+            TMyHouse &house = HouseOfMenus().MyHouse();
+            const auto star = [](int Row) { return Row <= 0 ? -1 : Row; };
+            house.MySKSeat = star(pair->ListView1->currentRow());
+            house.MySKToward = star(pair->ListView2->currentRow());
+            HouseDataModify = true;
+            HouseOfMenus().AccHouse();
+            RefreshHouseChart();
+        },
+        0);
     const TMyHouse &house = HouseOfMenus().MyHouse();
     frame->ListView1->setCurrentRow(qMax(house.MySKSeat, 0));
     frame->ListView2->setCurrentRow(qMax(house.MySKToward, 0));
@@ -396,15 +397,19 @@ void THouseFrame::SysOpFrameShow()
 {
     const int module = CoreSoft->NowVojSoft;
     TSysOpFrame *frame = SysOpFrame.Ensure();
-    frame->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID), [this](QObject *) {
-        TSysOpFrame *options = SysOpFrame.Frame();
-        DialogPanel->show();
-        SysOpFrame.DeferRelease(this);
-        if (!options || options->ModalResult != mrOk || !CoreSoft)
-            return;
-        HouseOfMenus().AccHouse();
-        RefreshHouseChart();
-    }, module, GlobalLang ? GlobalLang->ConvertC2C(HouseOpPage(module), false) : HouseOpPage(module), ModuleTable[std::size_t(module)].Color, false);
+    frame->ShowFrame(
+        ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
+        [this](QObject *) {
+            TSysOpFrame *options = SysOpFrame.Frame();
+            DialogPanel->show();
+            SysOpFrame.DeferRelease(this);
+            if (!options || options->ModalResult != mrOk || !CoreSoft)
+                return;
+            HouseOfMenus().AccHouse();
+            RefreshHouseChart();
+        },
+        module, GlobalLang ? GlobalLang->ConvertC2C(HouseOpPage(module), false) : HouseOpPage(module),
+        ModuleTable[std::size_t(module)].Color, false);
     DialogPanel->hide();
 }
 

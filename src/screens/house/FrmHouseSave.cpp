@@ -130,9 +130,9 @@ bool THouseFrame::StoreMemo(int Kind)
 {
     // A house never stored has no row yet: the text waits in the record.
     const TMyHouse &house = HouseRecordToSave();
-    return house.Key <= 0 || WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"),
-                                            QString::fromLatin1(HouseMemos[Kind].Column),
-                                            StringsToText(house.*HouseMemos[Kind].Text), house.Key);
+    return house.Key <= 0 ||
+           WriteChartMemo(*CoreSoft, QStringLiteral("BirHouse"), QString::fromLatin1(HouseMemos[Kind].Column),
+                          StringsToText(house.*HouseMemos[Kind].Text), house.Key);
 }
 
 QStringList THouseFrame::HouseProgPaths(int LangID, QStringList *Excluded)
@@ -145,7 +145,8 @@ QStringList THouseFrame::HouseProgPaths(int LangID, QStringList *Excluded)
         if (Excluded)
             *Excluded << folder + QStringLiteral(".mp");
     }
-    paths << base + GetModuleFolder(0) + QStringLiteral(".fsprog") << base + GetModuleFolder(0) + QStringLiteral(".fscase");
+    paths << base + GetModuleFolder(0) + QStringLiteral(".fsprog")
+          << base + GetModuleFolder(0) + QStringLiteral(".fscase");
     return paths;
 }
 

@@ -95,7 +95,8 @@ TMapFrame::TMapFrame(QWidget *AOwner)
     LoadAniIndicator->hide();
     bar->AddRightWidget(LoadAniIndicator);
     WebGridPanelLayout = BuildButtonRow("WebGridPanelLayout", {&PrevButton, &NextButton, &RefreshButton},
-                                        {"PrevButton", "NextButton", "RefreshButton"}, {"上一頁", "下一頁", "重新整理"});
+                                        {"PrevButton", "NextButton", "RefreshButton"},
+                                        {"上一頁", "下一頁", "重新整理"});
     MapTypeGridPanelLayout = BuildButtonRow("MapTypeGridPanelLayout", {&NormalSB, &SatelliteSB, &HybridSB},
                                             {"NormalSB", "SatelliteSB", "HybridSB"}, {"正常", "衛星", "混合"});
     SearchLayout = BuildSearchLayout();
@@ -192,7 +193,7 @@ QWidget *TMapFrame::BuildSearchLayout()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 2, 4, 2);
     for (QWidget *w : std::initializer_list<QWidget *>{AddressLabel, AddressEdit, ClearEditButton1, UrlLabel, UrlEdit,
-                                                        ClearEditButton2, SearchButton})
+                                                       ClearEditButton2, SearchButton})
         layout->addWidget(w, w == AddressEdit || w == UrlEdit ? 1 : 0);
     connect(ClearEditButton1, &QToolButton::clicked, AddressEdit, &QLineEdit::clear);
     connect(ClearEditButton2, &QToolButton::clicked, UrlEdit, &QLineEdit::clear);
@@ -420,7 +421,8 @@ void TMapFrame::SetLocationSensor(QGeoPositionInfoSource *Source)
     LocationSensor1 = Source;
     // A source that knows no positioning method (a desktop without a
     // location service) counts as none: the location button stays hidden.
-    if (LocationSensor1 && LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
+    if (LocationSensor1 &&
+        LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
         delete LocationSensor1;
         LocationSensor1 = nullptr;
     }

@@ -17,10 +17,10 @@ constexpr std::array<int, 64> CompassH64{4,  55, 5,  48, 49, 38, 10, 35, 24, 37,
                                          52, 7,  53, 0,  1,  30, 42, 27, 32, 29, 39, 28, 46, 57, 43, 26,
                                          45, 8,  44, 15, 2,  59, 41, 62, 23, 60, 16, 61, 3,  58, 6,  25};
 const std::array<const char *, 28> CompassMansions{
-    "昴日11°", "張月17°太", "尾火18°", "壁水9°太", "井木30°少", "亢金9°太", "女土11°",
-    "虛日9°少", "畢月16°半", "翼火20°少", "箕水9°半", "奎木18°", "鬼金2°半", "氐土16°少",
-    "房日5°太", "危月16°", "觜火半°", "軫水18°太", "斗木22°太", "婁金12°太", "柳土13°半",
-    "星日6°太", "心月6°", "室火18°少", "參水9°半", "角木12°太", "牛金7°", "胃土15°少"};
+    "昴日11°",  "張月17°太", "尾火18°",   "壁水9°太",  "井木30°少", "亢金9°太",  "女土11°",
+    "虛日9°少", "畢月16°半", "翼火20°少", "箕水9°半",  "奎木18°",   "鬼金2°半",  "氐土16°少",
+    "房日5°太", "危月16°",   "觜火半°",   "軫水18°太", "斗木22°太", "婁金12°太", "柳土13°半",
+    "星日6°太", "心月6°",    "室火18°少", "參水9°半",  "角木12°太", "牛金7°",    "胃土15°少"};
 
 QString CompassTermItem(const QStringList &List, int Index)
 {
@@ -82,7 +82,7 @@ QString CompassAngleDetail(double A)
     const QString second = CompassTermItem(Term::Num0, CompassT64[std::size_t(b % 32)]);
     const QString hexagram = CompassHexagramName(GetAngleHexagramSector(a));
     const int mansion = GetAngleMansion(a);
-    const QString mansionText =
-        mansion >= 0 && mansion < 28 ? QString::fromUtf8(CompassMansions[std::size_t(mansion)]) : QString();
+    const QString mansionText = mansion >= 0 && mansion < 28 ? QString::fromUtf8(CompassMansions[std::size_t(mansion)])
+                                                             : QString();
     return first + second + hexagram + QStringLiteral("  ") + mansionText;
 }

@@ -6,17 +6,11 @@
 QString HouseOpPage(int Module)
 {
     switch (Module) {
-    case ModHouseBJ:
-        return HouseOp21Str();
-    case ModHouseSK:
-        return HouseOp22Str();
-    case ModHouseCK:
-        return HouseOp23Str();
-    case ModHouseInter60:
-        return HouseOp60Str();
-    case ModHouseGB:
-        return HouseOp61Str();
-    default:
-        return QString();
+    case ModHouseBJ: return HouseOp21Str();
+    case ModHouseSK: return HouseOp22Str();
+    case ModHouseCK: return HouseOp23Str();
+    case ModHouseInter60: return HouseOp60Str();
+    case ModHouseGB: return HouseOp61Str();
+    default: return QString();
     }
 }

@@ -34,8 +34,8 @@ std::vector<THouseView> ViewsOf(int Module)
 {
     switch (Module) {
     case ModHouseBJ:
-        return {Square(S::BJ, BJTools), Luopan(R::BJ, BJTools), Luopan(R::BJSmall), Luopan(R::Compass8),
-                Luopan(R::Compass24), User(HouseToolYun)};
+        return {Square(S::BJ, BJTools), Luopan(R::BJ, BJTools), Luopan(R::BJSmall),
+                Luopan(R::Compass8),    Luopan(R::Compass24),   User(HouseToolYun)};
     case ModHouseSK:
         return {Square(S::SKFull, HouseToolYun | HouseToolFlow),
                 Luopan(R::SKFull, HouseToolYun | HouseToolFlow),
@@ -48,17 +48,20 @@ std::vector<THouseView> ViewsOf(int Module)
                 Luopan(R::Compass8),
                 Luopan(R::Compass24),
                 User(HouseToolYun)};
-    case ModHouseCK:
-        return {Luopan(R::CK), Luopan(R::Compass8), Luopan(R::Compass24), User()};
+    case ModHouseCK: return {Luopan(R::CK), Luopan(R::Compass8), Luopan(R::Compass24), User()};
     case ModHouseInter60:
-        return {Luopan(R::Inter60D, HouseToolInter60), Luopan(R::Inter60T, HouseToolInter60),
+        return {Luopan(R::Inter60D, HouseToolInter60),  Luopan(R::Inter60T, HouseToolInter60),
                 Luopan(R::Inter60TD, HouseToolInter60), Luopan(R::Compass8, HouseToolInter60),
                 Luopan(R::Compass24, HouseToolInter60), User(HouseToolInter60)};
     case ModHouseGB:
-        return {Square(S::GBFull, HouseToolFlow), Luopan(R::GBFull, HouseToolFlow), Square(S::GB), Luopan(R::GB),
-                Luopan(R::Compass8), Luopan(R::Compass24), User()};
-    default:
-        return {};
+        return {Square(S::GBFull, HouseToolFlow),
+                Luopan(R::GBFull, HouseToolFlow),
+                Square(S::GB),
+                Luopan(R::GB),
+                Luopan(R::Compass8),
+                Luopan(R::Compass24),
+                User()};
+    default: return {};
     }
 }
 
@@ -101,19 +104,14 @@ QStringList HouseViewWords(int Module)
         return out;
     };
     switch (Module) {
-    case ModHouseBJ:
-        return words({"mmBJ", "mmBJO", "mmBJSmall", "mmCompass8", "mmCompass24"});
-    case ModHouseGB:
-        return words({"mmGBFull", "mmGBOFull", "mmGB", "mmGBO", "mmCompass8", "mmCompass24"});
+    case ModHouseBJ: return words({"mmBJ", "mmBJO", "mmBJSmall", "mmCompass8", "mmCompass24"});
+    case ModHouseGB: return words({"mmGBFull", "mmGBOFull", "mmGB", "mmGBO", "mmCompass8", "mmCompass24"});
     case ModHouseSK:
         return words({"mmSKFull", "mmSKOFull", "mmSK", "mmSKO", "mmCityGate", "mmPLC", "mmInSide9Star",
                       "mmOutSide9Star", "mmCompass8", "mmCompass24"});
-    case ModHouseCK:
-        return words({"mmCK", "mmCompass8", "mmCompass24"});
-    case ModHouseInter60:
-        return words({"mmInter60D", "mmInter60T", "mmInter60TD", "mmCompass8", "mmCompass24"});
-    default:
-        return {};
+    case ModHouseCK: return words({"mmCK", "mmCompass8", "mmCompass24"});
+    case ModHouseInter60: return words({"mmInter60D", "mmInter60T", "mmInter60TD", "mmCompass8", "mmCompass24"});
+    default: return {};
     }
 }
 
@@ -135,8 +133,9 @@ QString HouseSeatText(double SeatAngle, std::optional<THouseOViewType> Rings, do
     const QString angle = FloatText(SeatAngle);
     const auto inter60 = [&](double At) {
         const int d = GetAngleDivision120(At);
-        return FormatWord(Translate(QStringLiteral("SeatAngleInter60")),
-                          {mountain, angle, TermInLanguage(Item(Term::Inter60, d)), TermInLanguage(Item(Term::Inter60Five, d))});
+        return FormatWord(
+            Translate(QStringLiteral("SeatAngleInter60")),
+            {mountain, angle, TermInLanguage(Item(Term::Inter60, d)), TermInLanguage(Item(Term::Inter60Five, d))});
     };
     if (Rings) {
         switch (*Rings) {
@@ -149,13 +148,11 @@ QString HouseSeatText(double SeatAngle, std::optional<THouseOViewType> Rings, do
             return FormatWord(Translate(QStringLiteral("SeatAngleSK")),
                               {angle, Item(Term::STs, GetAngleSeat(float(SeatAngle), float(SKStartStarDeg)))});
         case R::Inter60D:
-        case R::Inter60TD:
-            return inter60(SeatAngle);
+        case R::Inter60TD: return inter60(SeatAngle);
         case R::Inter60T:
             // The heaven plate lies 7.5 degrees before the earth plate.
             return inter60(SeatAngle + 352.5);
-        default:
-            break;
+        default: break;
         }
     }
     return FormatWord(Translate(QStringLiteral("SeatAngle")), {mountain, angle});
@@ -173,8 +170,8 @@ QString LifeTrigramText(int Trigram)
     if (Trigram < 0 || Trigram > 7)
         return QString();
     const bool east = ((Trigram + 1) % 8) / 4 != 0;
-    return QString::number(loShu[std::size_t(Trigram)]) + Item(Term::Pos4, east ? 1 : 3) +
-           Item(Term::Divin8, Trigram) + QStringLiteral("命");
+    return QString::number(loShu[std::size_t(Trigram)]) + Item(Term::Pos4, east ? 1 : 3) + Item(Term::Divin8, Trigram) +
+           QStringLiteral("命");
 }
 
 int Divin8ToSeat8(int Trigram)
@@ -192,9 +189,9 @@ int Seat8ToDivin8(int Palace)
 QString HouseYearText(int Year, bool TaiwanYear)
 {
     const int c = (Year + 57) % 60;
-    const QString prefix =
-        TaiwanYear ? QStringLiteral("(") + QString::number(ConvertYearToEra(Year, -1911)) + QStringLiteral(") ")
-                   : QString();
+    const QString prefix = TaiwanYear ? QStringLiteral("(") + QString::number(ConvertYearToEra(Year, -1911)) +
+                                            QStringLiteral(") ")
+                                      : QString();
     return QString::number(Year) + QLatin1Char(' ') + prefix + Item(Term::Stem, c % 10) + Item(Term::Bran, c % 12) +
            QStringLiteral(" 年");
 }

@@ -37,12 +37,9 @@ struct TMapPageLook
 TMapPageLook MapPageLookOf(int Mode)
 {
     switch (Mode) {
-    case MapModeScript1:
-        return {"搜尋:", "北京", "width:100%;height:95%"};
-    case MapModeScript2:
-        return {"搜索:", "", "position:absolute;inset:0"};
-    default:
-        return {nullptr, nullptr, "position:absolute;inset:0"};
+    case MapModeScript1: return {"搜尋:", "北京", "width:100%;height:95%"};
+    case MapModeScript2: return {"搜索:", "", "position:absolute;inset:0"};
+    default: return {nullptr, nullptr, "position:absolute;inset:0"};
     }
 }
 
@@ -92,7 +89,8 @@ QString MapSiteSetting(int Mode)
 bool IsBrowsableUrl(const QUrl &Url)
 {
     const QString scheme = Url.scheme().toLower();
-    return Url.isValid() && !Url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return Url.isValid() && !Url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QString FreeBrowserStart(const QString &Edit, const QString &Site)
@@ -119,7 +117,7 @@ QUrl MapPointUrl(const QUrl &PageUrl, double Latitude, double Longitude)
     QUrlQuery query(url);
     query.removeAllQueryItems(QStringLiteral("q"));
     query.addQueryItem(QStringLiteral("q"), QString::asprintf("%0.6f,%0.6f", MapFiniteOr(Latitude, MapDefaultLatitude),
-                                                               MapFiniteOr(Longitude, MapDefaultLongitude)));
+                                                              MapFiniteOr(Longitude, MapDefaultLongitude)));
     url.setQuery(query);
     return url;
 }

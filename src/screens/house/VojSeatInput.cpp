@@ -30,11 +30,12 @@ void AskSeatAngle(QWidget *Parent, bool Toward, const QString &Shown, std::funct
     dialog->setWindowTitle(Translate(Toward ? QStringLiteral("InputToward") : QStringLiteral("InputSeat")));
     dialog->setLabelText(QString());
     dialog->setTextValue(Shown);
-    QObject::connect(dialog, &QInputDialog::textValueSelected, Parent, [Toward, OnSeat = std::move(OnSeat)](const QString &Text) {
-        double value = Text.trimmed().toDouble(); // 0 when it is no number
-        if (Toward)
-            value += 180;
-        OnSeat(FloatMod(FloatMod(value, 360) + 360, 360));
-    });
+    QObject::connect(dialog, &QInputDialog::textValueSelected, Parent,
+                     [Toward, OnSeat = std::move(OnSeat)](const QString &Text) {
+                         double value = Text.trimmed().toDouble(); // 0 when it is no number
+                         if (Toward)
+                             value += 180;
+                         OnSeat(FloatMod(FloatMod(value, 360) + 360, 360));
+                     });
     dialog->open();
 }

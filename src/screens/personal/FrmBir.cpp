@@ -362,8 +362,10 @@ void TBirFrame::RefreshCaptions()
                      !data.MyBgLayout.isEmpty();
     SetMyBgSUSButton->setText(Translate(set ? QStringLiteral("SUSSet") : QStringLiteral("SUSNone"))
                                   .replace(QLatin1String("%s"), SetMyBgSUSCaption));
-    MyBgDuButton->setText(data.MyBgDU < 0 ? Translate(QStringLiteral("MyBgDuNo"))
-                                          : Translate(QStringLiteral("MyBgDu")).replace(QStringLiteral("%d"), QString::number(data.MyBgDU)));
+    MyBgDuButton->setText(
+        data.MyBgDU < 0
+            ? Translate(QStringLiteral("MyBgDuNo"))
+            : Translate(QStringLiteral("MyBgDu")).replace(QStringLiteral("%d"), QString::number(data.MyBgDU)));
 }
 
 void TBirFrame::OkButtonClick()
@@ -396,5 +398,6 @@ void TBirFrame::FrameResize()
 
 void TBirFrame::MessageBoxShow(const QString &Text)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
 }

@@ -114,8 +114,8 @@ void TBirFrame::TagButtonClick()
     const QStringList &tags = VojFateTemp->MyData->TagList;
     for (QTreeWidgetItemIterator it(frame->TreeView1); *it; ++it)
         (*it)->setCheckState(0, tags.contains(QStringLiteral("g%1").arg(ItemTag(*it))) ? Qt::Checked : Qt::Unchecked);
-    frame->ShowFrame(Translate(QStringLiteral("BirGroupTag")), [this](QObject *Sender) { TreeFrameClose(Sender); },
-                     true);
+    frame->ShowFrame(
+        Translate(QStringLiteral("BirGroupTag")), [this](QObject *Sender) { TreeFrameClose(Sender); }, true);
     DialogPanel->hide();
 }
 
@@ -133,11 +133,14 @@ void TBirFrame::TreeFrameClose(QObject *)
         if (tags.isEmpty()) {
             MessageBoxShow(Translate(QStringLiteral("NoChk")));
         } else if (CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->UseBirTag == 0) {
-            MessageDlgFrame.Ensure()->ShowFrame(Translate(QStringLiteral("UseBirTagDlg")), [this](QObject *) {
-                if (MessageDlgFrame->ModalResult == mrOk && CoreSoft && CoreSoft->SysOp)
-                    CoreSoft->SysOp->UseBirTag = 1;
-                MessageDlgFrame.DeferRelease(this);
-            }, mbOK | mbCancel, 140);
+            MessageDlgFrame.Ensure()->ShowFrame(
+                Translate(QStringLiteral("UseBirTagDlg")),
+                [this](QObject *) {
+                    if (MessageDlgFrame->ModalResult == mrOk && CoreSoft && CoreSoft->SysOp)
+                        CoreSoft->SysOp->UseBirTag = 1;
+                    MessageDlgFrame.DeferRelease(this);
+                },
+                mbOK | mbCancel, 140);
         }
     }
     TreeFrame.DeferRelease(this);
@@ -149,8 +152,9 @@ void TBirFrame::TimeZoneButtonClick()
     data.SaveToVojTimeZone(*VojTimeZone1);
     TLLFrame *frame = LLFrame.Ensure();
     frame->UseTimeZoneChk->setChecked(data.UseTimeZone);
-    frame->ShowFrame(Translate(QStringLiteral("BirTimeZone")), [this](QObject *Sender) { LLFrameClose(Sender); },
-                     VojTimeZone1.get(), true);
+    frame->ShowFrame(
+        Translate(QStringLiteral("BirTimeZone")), [this](QObject *Sender) { LLFrameClose(Sender); }, VojTimeZone1.get(),
+        true);
 }
 
 void TBirFrame::LLFrameClose(QObject *)
@@ -192,10 +196,10 @@ void TBirFrame::ImageCBChange(int Index)
         return;
     TMyData &data = *VojFateTemp->MyData;
     if (Index == PhotoMenuID) {
-        const QString file = OpenDialog1 ? OpenDialog1()
-                                         : QFileDialog::getOpenFileName(
-                                               this, QString(),
-                                               QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        const QString file =
+            OpenDialog1 ? OpenDialog1()
+                        : QFileDialog::getOpenFileName(
+                              this, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         QFile picture(file);
         QImage image;
         // A file that cannot be read or decoded changes nothing.
@@ -214,11 +218,14 @@ void TBirFrame::ImageCBChange(int Index)
     } else if (Index == SaveMpMenuID) {
         SaveBitmapPng(data.Photo, true);
     } else if (Index == PhotoDelMenuID) {
-        MessageDlgFrame.Ensure()->ShowFrame(Translate(QStringLiteral("DelPhotoDlg")), [this](QObject *) {
-            if (MessageDlgFrame->ModalResult == mrOk)
-                VojFateTemp->MyData->Photo = QImage();
-            MessageDlgFrame.DeferRelease(this);
-        }, mbOK | mbCancel, 140);
+        MessageDlgFrame.Ensure()->ShowFrame(
+            Translate(QStringLiteral("DelPhotoDlg")),
+            [this](QObject *) {
+                if (MessageDlgFrame->ModalResult == mrOk)
+                    VojFateTemp->MyData->Photo = QImage();
+                MessageDlgFrame.DeferRelease(this);
+            },
+            mbOK | mbCancel, 140);
     }
 }
 

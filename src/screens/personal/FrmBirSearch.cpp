@@ -30,8 +30,8 @@ constexpr int MomentRole = Qt::UserRole + 1; // the item's "DateTime"
 std::pair<QString, QString> SearchResultLines(const TVojDate &Date)
 {
     if (InterfaceInEnglish())
-        return {LunarDateRowText(Date), CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDate(Date, 1, false, false)
-                                                                    : QString()};
+        return {LunarDateRowText(Date),
+                CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDate(Date, 1, false, false) : QString()};
     QString text, detail;
     if (CoreSoft && CoreSoft->SysOp) {
         text = CoreSoft->SysOp->ShowDate(Date, 0, true, false);
@@ -73,10 +73,12 @@ void TBirFrame::FGToDateButtonClick()
     search->Stop = &FindStop;
     // Every change of a control is made on the main thread.
     search->OnFound = [this](double Moment) {
-        QMetaObject::invokeMethod(this, [this, Moment] { AddSearchResult(Moment); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, Moment] { AddSearchResult(Moment); }, Qt::QueuedConnection);
     };
     search->OnYear = [this](int Year) {
-        QMetaObject::invokeMethod(ProgressBar1, [this, Year] { ProgressBar1->setValue(Year); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            ProgressBar1, [this, Year] { ProgressBar1->setValue(Year); }, Qt::QueuedConnection);
     };
     if (!SearchWatcher) {
         SearchWatcher = new QFutureWatcher<int>(this);

@@ -39,15 +39,15 @@ TDateAdjFrame::TDateAdjFrame(QWidget *Parent) : TVojFloatBar(QStringLiteral("Dat
         {&TDateAdjFrame::SrcBirSB, "SrcBirSB", "原生日", 259, 1, 75, DateAdjBrown},
     };
     for (const TButtonDesign &d : designs)
-        this->*d.Field = AddButton(QString::fromLatin1(d.Name), QString::fromUtf8(d.Text), d.X, d.Row * 43, d.Width, 44,
-                                   d.Color);
+        this->*d.Field =
+            AddButton(QString::fromLatin1(d.Name), QString::fromUtf8(d.Text), d.X, d.Row * 43, d.Width, 44, d.Color);
     for (QToolButton *b : {DecYearSB, DecMonthSB, DecDaySB, DecHourSB, IncYearSB, IncMonthSB, IncDaySB, IncHourSB}) {
         QFont font = b->font();
         font.setPixelSize(19);
         b->setFont(font);
     }
-    for (QToolButton *b : {TodaySB, DecYearSB, DecMonthSB, DecDaySB, DecHourSB, IncYearSB, IncMonthSB, IncDaySB,
-                           IncHourSB})
+    for (QToolButton *b :
+         {TodaySB, DecYearSB, DecMonthSB, DecDaySB, DecHourSB, IncYearSB, IncMonthSB, IncDaySB, IncHourSB})
         connect(b, &QToolButton::clicked, this, [this, b] { TodaySBClick(b); });
     const auto fire = [this](QToolButton *Button, TNotifyEvent TDateAdjFrame::*Event) {
         connect(Button, &QToolButton::clicked, this, [this, Button, Event] {

@@ -29,8 +29,7 @@ void FillPillarList(QListWidget *List, const QStringList &Words, int Count)
 }
 } // namespace
 
-TFGFrame::TFGFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("FGFrame"), TFrameShowType::Margin, 320, 455, AOwner)
+TFGFrame::TFGFrame(QWidget *AOwner) : TVojFrame(QStringLiteral("FGFrame"), TFrameShowType::Margin, 320, 455, AOwner)
 {
     const TDialogTopBar top = NewDialogTopBar(DialogPanel);
     TopToolBar = top.Bar;
@@ -131,4 +130,7 @@ void TFGFrame::OkButtonClick()
     CloseFrame(mrOk);
 }
 
-void TFGFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TFGFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

@@ -84,8 +84,8 @@ void TFG4sFrame::FGFrameShow(int p1)
         return;
     NowP = p1;
     TFGFrame *frame = FGFrame.Ensure();
-    frame->ShowFrame(WordAt(Term::DateLabel, NowP), [this](QObject *Sender) { FGFrameClose(Sender); }, 2,
-                     Pillar4_[p1]->FG(), true);
+    frame->ShowFrame(
+        WordAt(Term::DateLabel, NowP), [this](QObject *Sender) { FGFrameClose(Sender); }, 2, Pillar4_[p1]->FG(), true);
     hide();
 }
 

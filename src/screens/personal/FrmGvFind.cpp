@@ -160,12 +160,17 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
         mode->addWidget(FindModeRB[i]);
     }
     FindModeRB[0]->setChecked(true);
-    AddProgAndButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddProgAndButton"), QStringLiteral("加入條件【.且.】可多組"));
-    AddProgOrButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddProgOrButton"), QStringLiteral("加入條件【.或.】可多組"));
-    ClearProgButton = NewGvFindButton(FindModeLayout, QStringLiteral("ClearProgButton"), QStringLiteral("清除搜尋條件"));
+    AddProgAndButton =
+        NewGvFindButton(FindModeLayout, QStringLiteral("AddProgAndButton"), QStringLiteral("加入條件【.且.】可多組"));
+    AddProgOrButton =
+        NewGvFindButton(FindModeLayout, QStringLiteral("AddProgOrButton"), QStringLiteral("加入條件【.或.】可多組"));
+    ClearProgButton =
+        NewGvFindButton(FindModeLayout, QStringLiteral("ClearProgButton"), QStringLiteral("清除搜尋條件"));
     EditProgButton = NewGvFindButton(FindModeLayout, QStringLiteral("EditProgButton"), QStringLiteral("編輯"));
-    AddNotButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddNotButton"), QStringLiteral("加入【不是(...)】否定運算"));
-    AddParenButton = NewGvFindButton(FindModeLayout, QStringLiteral("AddParenButton"), QStringLiteral("加入【(...)】括號運算優先"));
+    AddNotButton =
+        NewGvFindButton(FindModeLayout, QStringLiteral("AddNotButton"), QStringLiteral("加入【不是(...)】否定運算"));
+    AddParenButton =
+        NewGvFindButton(FindModeLayout, QStringLiteral("AddParenButton"), QStringLiteral("加入【(...)】括號運算優先"));
     for (QPushButton *b : {AddProgAndButton, AddProgOrButton, AddNotButton, AddParenButton})
         mode->addWidget(b);
     auto *edits = new QHBoxLayout;
@@ -187,7 +192,8 @@ TGvFindFrame::TGvFindFrame(QWidget *AOwner)
     DateListView->setObjectName(QStringLiteral("DateListView"));
     DateListView->setItemDelegate(new THitRowDelegate(DateListView));
     ApplyLightListTheme(DateListView, 0xFFFF0000);
-    DateListShareSB = NewGvFindButton(DateListLayout, QStringLiteral("DateListShareSB"), Translate(QStringLiteral("copy")));
+    DateListShareSB =
+        NewGvFindButton(DateListLayout, QStringLiteral("DateListShareSB"), Translate(QStringLiteral("copy")));
     list->addWidget(MsgMemo);
     list->addWidget(DateListView, 1);
     list->addWidget(DateListShareSB);
@@ -318,7 +324,8 @@ void TGvFindFrame::ShowRange()
 void TGvFindFrame::InputDateFrameShow(const QString &Caption1, int Tag1)
 {
     const TVojDate &date = Tag1 == 0 ? *StartDate : *EndDate;
-    InputDateFrame.Ensure()->ShowFrame(Caption1, [this, Tag1](QObject *) { InputDateFrameClose(Tag1); }, date);
+    InputDateFrame.Ensure()->ShowFrame(
+        Caption1, [this, Tag1](QObject *) { InputDateFrameClose(Tag1); }, date);
 }
 
 void TGvFindFrame::InputDateFrameClose(int Tag1)
@@ -348,7 +355,8 @@ void TGvFindFrame::ShowProg()
 void TGvFindFrame::AddProgAndButtonClick(int JoinType)
 {
     AddProgType = JoinType;
-    ProgGvFrame.Ensure()->ShowFrame(QString(), [this](QObject *) { ProgGvFrameClose(); }, FindMode);
+    ProgGvFrame.Ensure()->ShowFrame(
+        QString(), [this](QObject *) { ProgGvFrameClose(); }, FindMode);
 }
 
 void TGvFindFrame::ProgGvFrameClose()
@@ -390,8 +398,9 @@ void TGvFindFrame::EditProgButtonClick()
 {
     // Plain text whatever the editor setting: the condition becomes program
     // text, which markup would break.
-    MemoFrame.Ensure()->ShowFrame(Translate(QStringLiteral("Criteria")), [this](QObject *) { MemoFrameClose(); },
-                                  false, Condition(), CoreSoft->SysOp->HtmlViewScale);
+    MemoFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("Criteria")), [this](QObject *) { MemoFrameClose(); }, false, Condition(),
+        CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TGvFindFrame::MemoFrameClose()
@@ -433,8 +442,8 @@ void TGvFindFrame::SetFindState(bool On)
     FindStopButton->setVisible(On);
     DateListLayout->setVisible(On);
     DefButton->setVisible(findShown);
-    for (QWidget *w : {static_cast<QWidget *>(FindModeLayout), static_cast<QWidget *>(FindButton),
-                       static_cast<QWidget *>(ProgMemo)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(FindModeLayout), static_cast<QWidget *>(FindButton), static_cast<QWidget *>(ProgMemo)})
         w->setVisible(!On);
     if (!On) {
         MainLayout->hide();
@@ -539,11 +548,16 @@ void TGvFindFrame::StartSearch()
     Worker = std::thread([this, task, start, end] {
         task->Run(
             start, end, ProgressStop,
-            [this](double M) { QMetaObject::invokeMethod(this, [this, M] { AddHit(M); }, Qt::BlockingQueuedConnection); },
             [this](double M) {
-                QMetaObject::invokeMethod(this, [this, M] { SetProgress(M); }, Qt::BlockingQueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, M] { AddHit(M); }, Qt::BlockingQueuedConnection);
+            },
+            [this](double M) {
+                QMetaObject::invokeMethod(
+                    this, [this, M] { SetProgress(M); }, Qt::BlockingQueuedConnection);
             });
-        QMetaObject::invokeMethod(this, [this, task] { SearchEnded(task->Error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, task] { SearchEnded(task->Error); }, Qt::QueuedConnection);
     });
 }
 
@@ -602,7 +616,7 @@ QString TGvFindFrame::HitLunarLine(double Moment) const
 {
     const TVojDate date(Moment, false);
     const QString sep = QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1Char('-')) ? QStringLiteral("-")
-                                                                                               : QStringLiteral("/");
+                                                                                              : QStringLiteral("/");
     return LunarDateRowText(date, sep);
 }
 

@@ -15,17 +15,33 @@
 
 const QStringList &TInputCompFrame::CompanySuffixes()
 {
-    static const QStringList suffixes = {
-        QStringLiteral("資訊社"),         QStringLiteral("企業社"),         QStringLiteral("股份有限公司"),
-        QStringLiteral("企業有限公司"),   QStringLiteral("企業股份有限公司"), QStringLiteral("事業有限公司"),
-        QStringLiteral("興業有限公司"),   QStringLiteral("貿易有限公司"),   QStringLiteral("實業股份有限公司"),
-        QStringLiteral("工業有限公司"),   QStringLiteral("工業股份有限公司"), QStringLiteral("廣告股份有限公司"),
-        QStringLiteral("有限公司"),       QStringLiteral("建設有限公司"),   QStringLiteral("清潔有限公司"),
-        QStringLiteral("百貨股份有限公司"), QStringLiteral("租賃股份有限公司"),
-        QStringLiteral("設計工程股份有限公司"), QStringLiteral("開發建設股份有限公司"),
-        QStringLiteral("開發股份有限公司"), QStringLiteral("電子有限公司"),   QStringLiteral("電機有限公司"),
-        QStringLiteral("食品有限公司"),   QStringLiteral("美容工作室"),     QStringLiteral("出版社"),
-        QStringLiteral("大飯店"),         QStringLiteral("餐廳")};
+    static const QStringList suffixes = {QStringLiteral("資訊社"),
+                                         QStringLiteral("企業社"),
+                                         QStringLiteral("股份有限公司"),
+                                         QStringLiteral("企業有限公司"),
+                                         QStringLiteral("企業股份有限公司"),
+                                         QStringLiteral("事業有限公司"),
+                                         QStringLiteral("興業有限公司"),
+                                         QStringLiteral("貿易有限公司"),
+                                         QStringLiteral("實業股份有限公司"),
+                                         QStringLiteral("工業有限公司"),
+                                         QStringLiteral("工業股份有限公司"),
+                                         QStringLiteral("廣告股份有限公司"),
+                                         QStringLiteral("有限公司"),
+                                         QStringLiteral("建設有限公司"),
+                                         QStringLiteral("清潔有限公司"),
+                                         QStringLiteral("百貨股份有限公司"),
+                                         QStringLiteral("租賃股份有限公司"),
+                                         QStringLiteral("設計工程股份有限公司"),
+                                         QStringLiteral("開發建設股份有限公司"),
+                                         QStringLiteral("開發股份有限公司"),
+                                         QStringLiteral("電子有限公司"),
+                                         QStringLiteral("電機有限公司"),
+                                         QStringLiteral("食品有限公司"),
+                                         QStringLiteral("美容工作室"),
+                                         QStringLiteral("出版社"),
+                                         QStringLiteral("大飯店"),
+                                         QStringLiteral("餐廳")};
     return suffixes;
 }
 
@@ -99,5 +115,11 @@ void TInputCompFrame::CompanySubCBChange(int Index)
     CompanySubEdit->setText(CompanySubCB->itemText(Index));
 }
 
-void TInputCompFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TInputCompFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TInputCompFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TInputCompFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

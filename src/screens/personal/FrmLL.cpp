@@ -92,8 +92,7 @@ void EditsToAngle(TAngle &Angle, const QLineEdit *Degrees, const QLineEdit *Minu
 } // namespace
 
 TLLFrame::TLLFrame(QWidget *AOwner)
-    : TVojFrame(QStringLiteral("LLFrame"), TFrameShowType::RatioMax1, 320, 380, AOwner),
-      GeoLookup(new TGeoLookup(this))
+    : TVojFrame(QStringLiteral("LLFrame"), TFrameShowType::RatioMax1, 320, 380, AOwner), GeoLookup(new TGeoLookup(this))
 {
     const TDialogTopBar top = NewDialogTopBar(DialogPanel);
     TopToolBar = top.Bar;
@@ -124,7 +123,8 @@ TLLFrame::TLLFrame(QWidget *AOwner)
     // A source that knows no positioning method (a desktop without a
     // sensor or location service) counts as none.
     LocationSensor1 = QGeoPositionInfoSource::createDefaultSource(this);
-    if (LocationSensor1 && LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
+    if (LocationSensor1 &&
+        LocationSensor1->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
         delete LocationSensor1;
         LocationSensor1 = nullptr;
     }
@@ -218,8 +218,7 @@ QWidget *TLLFrame::BuildCoordinates()
     return rect;
 }
 
-void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTimeZone *VojTimeZone1,
-                         bool UseTimeZone1)
+void TLLFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TVojTimeZone *VojTimeZone1, bool UseTimeZone1)
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
@@ -308,9 +307,9 @@ int TLLFrame::ContentHeight(int Width) const
         // The message wraps: the rectangle's height follows the panel's width.
         QLayout *grid = LLRectangle->layout();
         grid->activate();
-        height += (grid->hasHeightForWidth() && Width > 0 ? grid->heightForWidth(Width)
-                                                          : LLRectangle->sizeHint().height())
-                  + 20;
+        height +=
+            (grid->hasHeightForWidth() && Width > 0 ? grid->heightForWidth(Width) : LLRectangle->sizeHint().height()) +
+            20;
     }
     if (UseTimeZoneChk->isVisibleTo(DialogPanel))
         height += UseTimeZoneChk->sizeHint().height() + 10;
@@ -415,7 +414,7 @@ void TLLFrame::ApplyMatch(const TPlaceMatch &Match)
     // it stays, and the message names both. The place's own name is taken
     // in the script the user typed it in.
     const bool ownName = !Match.Exact || Match.NamedAs(typed);
-    const QString toponym = !ownName       ? typed
+    const QString toponym = !ownName        ? typed
                             : HasHan(typed) ? Match.NameIn(lang == LangEN ? LangTW : lang)
                                             : Match.Name;
     // As a web lookup does, the place goes into the object at once; the
@@ -500,8 +499,9 @@ void TLLFrame::LookupDone(const TGeoLookupResult &Result)
     if (!Result.PlaceFound)
         ShowMessage(Worded("PlaceNotFound", {ToponymEdit->text().trimmed()}));
     else if (Result.ZoneAsked)
-        ShowMessage(Result.ZoneFound ? Translate(QStringLiteral("TimeZoneFound")).replace(QStringLiteral("%s"), Result.Zone->ID())
-                                     : Translate(QStringLiteral("TimeZoneNotFound")));
+        ShowMessage(Result.ZoneFound
+                        ? Translate(QStringLiteral("TimeZoneFound")).replace(QStringLiteral("%s"), Result.Zone->ID())
+                        : Translate(QStringLiteral("TimeZoneNotFound")));
     else
         ShowMessage(QString());
 }
@@ -550,8 +550,8 @@ void TLLFrame::TimeZoneButtonClick()
 {
     if (!VojTimeZone_)
         return;
-    TimeZoneFrame.Ensure()->ShowFrame(QString(), [this](QObject *Sender) { TimeZoneFrameClose(Sender); },
-                                      VojTimeZone_);
+    TimeZoneFrame.Ensure()->ShowFrame(
+        QString(), [this](QObject *Sender) { TimeZoneFrameClose(Sender); }, VojTimeZone_);
     DialogPanel->hide();
 }
 

@@ -67,7 +67,7 @@ public:
     // The index the lookup reads; the delivered one when null.
     const TPlaceIndex *Places = nullptr;
     std::vector<TPlaceMatch> PlaceMatches; // the pick list's places, in its order
-    TVojTimeZone Shown; // the object as shown, which Cancel puts back
+    TVojTimeZone Shown;                    // the object as shown, which Cancel puts back
 
     TTopToolBar *TopToolBar = nullptr;
     QToolButton *OkButton = nullptr;

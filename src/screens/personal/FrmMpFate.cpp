@@ -153,7 +153,8 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     MpButtonScrollBox->widget()->adjustSize();
     MpButtonScrollBox->setMaximumWidth(modules);
     for (const char *part : {"Memo", "Undergo", "Note"})
-        MemoCB->addItem(Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
+        MemoCB->addItem(
+            Translate(QStringLiteral("MemoEditItem")).replace(QLatin1String("%s"), Translate(QLatin1String(part))));
 
     RemindRectangle = new TRemindOverlay(this);
     RemindRectangle->OnTap = [this] { RemindRectangleClick(); };
@@ -280,15 +281,9 @@ TVojCustomPaint *TMpFateFrame::CreateGvChart(int View)
         chart->GvMpFlow = true;
         chart->SetFlowShow();
         break;
-    case mmGvMp3in1:
-        chart->GvMp3in1 = true;
-        break;
-    case mmGvBg5:
-        chart->GvBg5 = true;
-        break;
-    default:
-        chart->GvMpType = TGvMpType::Main;
-        break;
+    case mmGvMp3in1: chart->GvMp3in1 = true; break;
+    case mmGvBg5: chart->GvBg5 = true; break;
+    default: chart->GvMpType = TGvMpType::Main; break;
     }
     return chart;
 }
@@ -340,12 +335,9 @@ TVojCustomPaint *TMpFateFrame::CreateBgChart(int View)
         chart->Today();
         return WithReadableRows(chart);
     }
-    case mmBgMpYear60:
-        return WithReadableRows(new TVojMpBgYear60(nullptr, CoreSoft));
-    case mmBgMpSS12:
-        return WithReadableRows(new TVojMpBgSS12(nullptr, CoreSoft));
-    default:
-        return nullptr;
+    case mmBgMpYear60: return WithReadableRows(new TVojMpBgYear60(nullptr, CoreSoft));
+    case mmBgMpSS12: return WithReadableRows(new TVojMpBgSS12(nullptr, CoreSoft));
+    default: return nullptr;
     }
 }
 
@@ -443,8 +435,9 @@ void TMpFateFrame::BirButtonClick()
     // The button shows only on a chart not taken from the records: one not
     // stored yet is a new chart, not a person's record being edited.
     const bool stored = CoreSoft && CoreSoft->MyData().Key > 0;
-    BirFrame.Ensure()->ShowFrame(Translate(stored ? QStringLiteral("BirEdit") : QStringLiteral("BirNewChart")),
-                                 [this](QObject *Sender) { BirFrameClose(Sender); }, false, false);
+    BirFrame.Ensure()->ShowFrame(
+        Translate(stored ? QStringLiteral("BirEdit") : QStringLiteral("BirNewChart")),
+        [this](QObject *Sender) { BirFrameClose(Sender); }, false, false);
 }
 
 void TMpFateFrame::BirFrameClose(QObject *)

@@ -236,6 +236,5 @@ private:
     void ModuleMenuAction(int Module, int Index, bool ButtonDown);
     // A line of text from the user: the hook when set, else the desktop's
     // input dialog; false when dismissed.
-    bool AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption,
-                 QString &Value);
+    bool AskText(const std::function<bool(const QString &, QString &)> &Hook, const QString &Caption, QString &Value);
 };

@@ -121,8 +121,8 @@ void TMpFateFrame::TreeFrameShow(QObject *)
         FillDefaultBirGroups(frame->TreeView1);
     ShowBirGroupNames(frame->TreeView1);
     frame->TreeView1->setCurrentItem(nullptr);
-    frame->ShowFrame(Translate(QStringLiteral("SelBirGroup")), [this](QObject *Sender) { TreeFrameClose(Sender); },
-                     false);
+    frame->ShowFrame(
+        Translate(QStringLiteral("SelBirGroup")), [this](QObject *Sender) { TreeFrameClose(Sender); }, false);
     DialogPanel->hide();
 }
 

@@ -73,21 +73,16 @@ void TMpFateFrame::GvFlowMenuClose()
         if (strip)
             strip->UpdateFlow();
         break;
-    case 1:
-        GvInputDateShow(Translate(QStringLiteral("InputDate")));
-        break;
-    case 2:
-        GvInputAge();
-        break;
-    default:
-        break;
+    case 1: GvInputDateShow(Translate(QStringLiteral("InputDate"))); break;
+    case 2: GvInputAge(); break;
+    default: break;
     }
 }
 
 void TMpFateFrame::GvInputDateShow(const QString &Caption1)
 {
-    GvInputDateFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { GvInputDateClose(); },
-                                         CoreSoft->VojFate->FlowDate());
+    GvInputDateFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { GvInputDateClose(); }, CoreSoft->VojFate->FlowDate());
 }
 
 void TMpFateFrame::GvInputDateClose()

@@ -254,8 +254,9 @@ bool TMpFateFrame::StoreMemo(int Kind)
         return false;
     try {
         TSQLiteQueryPtr query;
-        RunSQL(connection, query, QStringLiteral("UPDATE Bir SET ") + column + QStringLiteral("=:") + column +
-                                      QStringLiteral(" WHERE iKey=:iKey"),
+        RunSQL(connection, query,
+               QStringLiteral("UPDATE Bir SET ") + column + QStringLiteral("=:") + column +
+                   QStringLiteral(" WHERE iKey=:iKey"),
                {{column, StringsToText(MemoText(CoreSoft->MyData(), Kind))}, {QStringLiteral("iKey"), data.Key}});
         return sqlite3_changes(connection->Handle()) > 0;
     } catch (const EVojDBError &) {
@@ -280,9 +281,9 @@ void TMpFateFrame::SysOpFrameShow()
         return;
     const int module = CoreSoft->NowVojSoft;
     const QString page = module == 1 ? BgOpStr() : module == 3 ? GvOpStr() : module == 6 ? NameOpStr() : QString();
-    SysOpFrame.Ensure()->ShowFrame(ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
-                                   [this](QObject *) { SysOpFrameClose(); }, module, page,
-                                   ModuleTable[std::size_t(module)].Color, false);
+    SysOpFrame.Ensure()->ShowFrame(
+        ModuleCaption(module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
+        [this](QObject *) { SysOpFrameClose(); }, module, page, ModuleTable[std::size_t(module)].Color, false);
     DialogPanel->hide();
 }
 

@@ -62,12 +62,14 @@ TMyBgFrame::TMyBgFrame(QWidget *AOwner)
     TGWonTab = new QWidget;
     TGWonTab->setObjectName(QStringLiteral("TGWonTab"));
     auto *stems = new QGridLayout(TGWonTab);
-    static const char *stemLabels[10] = {"甲木", "乙木", "丙火", "丁火", "戊土", "己土", "庚金", "辛金", "壬水", "癸水"};
+    static const char *stemLabels[10] = {"甲木", "乙木", "丙火", "丁火", "戊土",
+                                         "己土", "庚金", "辛金", "壬水", "癸水"};
     for (int i = 0; i < 10; ++i) {
         const int stem = (i + 1) % 10; // 甲 is stem 1, 癸 stem 0 and last
         TGWonSpinBox[stem] = NewWonBox(TGWonTab, QStringLiteral("TGWonSpinBox%1").arg(stem));
-        stems->addWidget(NewNamedLabel(TGWonTab, QStringLiteral("TGWonLabel%1").arg(stem), QString::fromUtf8(stemLabels[i])),
-                         i / 2, (i % 2) * 2);
+        stems->addWidget(
+            NewNamedLabel(TGWonTab, QStringLiteral("TGWonLabel%1").arg(stem), QString::fromUtf8(stemLabels[i])), i / 2,
+            (i % 2) * 2);
         stems->addWidget(TGWonSpinBox[stem], i / 2, (i % 2) * 2 + 1);
     }
     WonTypeTabControl->addTab(TGWonTab, QStringLiteral("天干旺度"));
@@ -78,8 +80,9 @@ TMyBgFrame::TMyBgFrame(QWidget *AOwner)
         MyBgSUSCB[r] = new QComboBox(DialogPanel);
         MyBgSUSCB[r]->setObjectName(QStringLiteral("MyBgSUSCB%1").arg(r));
         MyBgSUSCB[r]->setProperty("Tag", r);
-        roles->addRow(NewNamedLabel(DialogPanel, QStringLiteral("MyBgSUSLabel%1").arg(r), QString::fromUtf8(roleLabels[r])),
-                      MyBgSUSCB[r]);
+        roles->addRow(
+            NewNamedLabel(DialogPanel, QStringLiteral("MyBgSUSLabel%1").arg(r), QString::fromUtf8(roleLabels[r])),
+            MyBgSUSCB[r]);
         connect(MyBgSUSCB[r], &QComboBox::currentIndexChanged, this, [this, r] { MyBgSUSCBChange(r); });
     }
     MyBgLayoutCB = new QComboBox(DialogPanel);
@@ -180,4 +183,7 @@ void TMyBgFrame::DefButtonClick()
     CloseFrame(mrOk);
 }
 
-void TMyBgFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TMyBgFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

@@ -54,8 +54,8 @@ TMyGvFrame::TMyGvFrame(QWidget *AOwner)
     lists->addRow(NewNamedLabel(DialogPanel, QStringLiteral("MyGvBodyLabel"), QStringLiteral("自訂身宮")), MyGvBodyCB);
     lists->addRow(NewNamedLabel(DialogPanel, QStringLiteral("MyGvMasStarLabel"), QStringLiteral("自訂主星")),
                   MyGvMasStarCB);
-    MyGvMainStarChk = NewMyGvCheck(DialogPanel, QStringLiteral("MyGvMainStarChk"),
-                                   QStringLiteral("星隨自訂命身宮動，影響如下："));
+    MyGvMainStarChk =
+        NewMyGvCheck(DialogPanel, QStringLiteral("MyGvMainStarChk"), QStringLiteral("星隨自訂命身宮動，影響如下："));
     auto *zz = new QButtonGroup(this);
     const char *const zzTexts[3] = {"一般命盤（天盤）", "中州派地盤", "中州派人盤"};
     for (int i = 0; i < 3; ++i) {
@@ -63,8 +63,8 @@ TMyGvFrame::TMyGvFrame(QWidget *AOwner)
         MyGvZZRB[i]->setObjectName(QStringLiteral("MyGvZZRB%1").arg(i));
         zz->addButton(MyGvZZRB[i], i);
     }
-    MyChangeFiveBoardChk = NewMyGvCheck(DialogPanel, QStringLiteral("MyChangeFiveBoardChk"),
-                                        QStringLiteral("三元過宮變局"));
+    MyChangeFiveBoardChk =
+        NewMyGvCheck(DialogPanel, QStringLiteral("MyChangeFiveBoardChk"), QStringLiteral("三元過宮變局"));
     DefButton = new QPushButton(QStringLiteral("預設值"), DialogPanel);
     DefButton->setObjectName(QStringLiteral("DefButton"));
     BirResaveChk = NewMyGvCheck(DialogPanel, QStringLiteral("BirResaveChk"), QStringLiteral("回存生日資料"));
@@ -73,7 +73,8 @@ TMyGvFrame::TMyGvFrame(QWidget *AOwner)
     body->setContentsMargins(10, 6, 10, 6);
     body->addLayout(lists);
     body->addWidget(MyGvMainStarChk);
-    body->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("MyGvMainNote"), QStringLiteral("※ 命宮：命局主星,天才,傷使")));
+    body->addWidget(
+        NewNamedLabel(DialogPanel, QStringLiteral("MyGvMainNote"), QStringLiteral("※ 命宮：命局主星,天才,傷使")));
     body->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("MyGvBodyNote"), QStringLiteral("※ 身宮：天壽")));
     body->addWidget(NewNamedLabel(DialogPanel, QStringLiteral("MyGvZZLabel"), QStringLiteral("中州天地人盤")));
     for (QRadioButton *rb : MyGvZZRB)
@@ -159,7 +160,10 @@ void TMyGvFrame::OkButtonClick()
     CloseFrame(mrOk);
 }
 
-void TMyGvFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TMyGvFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 void TMyGvFrame::DefButtonClick()
 {

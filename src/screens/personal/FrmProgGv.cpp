@@ -213,5 +213,11 @@ void TProgGvFrame::InCBChange()
     BuildProg();
 }
 
-void TProgGvFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TProgGvFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TProgGvFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TProgGvFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

@@ -106,4 +106,7 @@ void TTimeZoneFrame::OkButtonClick()
     CloseFrame(mrCancel);
 }
 
-void TTimeZoneFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TTimeZoneFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

@@ -22,7 +22,10 @@ void TDragScroll::WatchTree(QWidget *Root, bool On)
     }
 }
 
-void TDragScroll::Watch(QWidget *Chart) { WatchTree(Chart, true); }
+void TDragScroll::Watch(QWidget *Chart)
+{
+    WatchTree(Chart, true);
+}
 
 void TDragScroll::Release(QWidget *Chart)
 {

@@ -15,7 +15,8 @@
 class QTimer;
 class TVojTimeZone;
 
-struct TGeoLookupResult {
+struct TGeoLookupResult
+{
     bool SiteReachable = false; // the program's web host answered
     bool PlaceFound = false;    // the name gave coordinates
     bool ZoneAsked = false;     // the zone was looked up (the network is known to be on)

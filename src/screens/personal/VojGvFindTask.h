@@ -41,8 +41,7 @@ public:
     // in which Stop was seen set, or after the first run that failed (its
     // report in Error). Answers the number of steps taken.
     int Run(double StartDay, double EndDay, const std::atomic<bool> &Stop,
-            const std::function<void(double Moment)> &OnHit,
-            const std::function<void(double Moment)> &OnProgress = {});
+            const std::function<void(double Moment)> &OnHit, const std::function<void(double Moment)> &OnProgress = {});
 
     // The date the walk moves: the flow date, or the birth moment.
     TVojDate &WalkDate() const;

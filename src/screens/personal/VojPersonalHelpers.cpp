@@ -40,7 +40,7 @@ bool InterfaceInEnglish()
 QString LunarDatePattern()
 {
     return InterfaceInEnglish() ? Translate(QStringLiteral("LunarDateRow"))
-                       : Term::DateType1.value(0) + QStringLiteral("%s/%s%s/%s(%s)");
+                                : Term::DateType1.value(0) + QStringLiteral("%s/%s%s/%s(%s)");
 }
 
 QString LunarLeapMark()

@@ -15,7 +15,6 @@ class TVojCustomPaint;
 class TVojDate;
 class QWidget;
 
-
 // A toast on the frames' background colour, or on Color when not 0.
 void PersonalToast(const QString &Text, TAlphaColor Color = 0);
 

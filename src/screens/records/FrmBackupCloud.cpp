@@ -78,7 +78,7 @@ QString LoginStoreText()
 
 TCloudService ServiceOf(int Kind)
 {
-    return Kind == TBackupFrame::StorageOneDrive ? TCloudService::OneDrive
+    return Kind == TBackupFrame::StorageOneDrive  ? TCloudService::OneDrive
            : Kind == TBackupFrame::StorageDropBox ? TCloudService::DropBox
                                                   : TCloudService::GoogleDrive;
 }
@@ -167,8 +167,8 @@ TVojCloud *TBackupFrame::OwnCloud()
             MessageBoxFrameShow(WithValue(CloudWord("InsecureUrl"), QStringLiteral("[VojCloud] Url")), false, 180);
             return nullptr;
         }
-        VojCloud = std::make_unique<TVojCloud>(settings,
-                                               TVojCloudIdentity::LoadOrCreate(BackupFolder() + QStringLiteral("VojCloud.ini")));
+        VojCloud = std::make_unique<TVojCloud>(
+            settings, TVojCloudIdentity::LoadOrCreate(BackupFolder() + QStringLiteral("VojCloud.ini")));
         WatchProgress(VojCloud.get());
     }
     if (!VojCloud->Configured()) {
@@ -284,7 +284,8 @@ void TBackupFrame::VojCloudRestore()
     const TVojBackupFile file = VojBackupFile[VojBackupFileIndex];
     const int local = LocalBirCount();
     auto download = [this, cloud, file] {
-        const QString path = CloudDownloadPath(TempFolder(), file.Mode == 3 ? QStringLiteral(".bir") : QStringLiteral(".zip"));
+        const QString path =
+            CloudDownloadPath(TempFolder(), file.Mode == 3 ? QStringLiteral(".bir") : QStringLiteral(".zip"));
         auto *link = new QObject(this);
         connect(cloud, &TVojCloud::Downloaded, link, [this, link, path](bool Ok) {
             delete link;
@@ -342,8 +343,8 @@ void TBackupFrame::ConnectCloudDrive(int Kind)
         return;
     }
     if (!config.Complete()) {
-        MessageBoxFrameShow(NoSiteMessage(QLatin1Char('[') + TCloudDriveConfig::GroupName(config.Service)
-                                          + QStringLiteral("] ClientId=...")),
+        MessageBoxFrameShow(NoSiteMessage(QLatin1Char('[') + TCloudDriveConfig::GroupName(config.Service) +
+                                          QStringLiteral("] ClientId=...")),
                             false, 180);
         return;
     }
@@ -355,8 +356,8 @@ void TBackupFrame::ConnectCloudDrive(int Kind)
             [this](bool Ok, const QString &Error) { CloudDriveSignedIn(Ok, Error); });
     connect(CloudDrive.get(), &TCloudDrive::Listed, this, &TBackupFrame::CloudDriveListed);
     connect(CloudDrive.get(), &TCloudDrive::ListProgress, this, [this](int Items) {
-        PathLabel->setText(CloudWord("LoginOk") + StorageSB[NowStorageType]->text() + QStringLiteral(" … ")
-                           + QString::number(Items));
+        PathLabel->setText(CloudWord("LoginOk") + StorageSB[NowStorageType]->text() + QStringLiteral(" … ") +
+                           QString::number(Items));
     });
     connect(CloudDrive.get(), &TCloudDrive::FolderCreated, this, [this](bool Ok) {
         if (Ok)
@@ -414,9 +415,8 @@ void TBackupFrame::CloudDriveListed(bool Ok, const QList<TCloudItem> &Items)
         NowEdit = false;
         return;
     }
-    const auto folder = std::find_if(Items.cbegin(), Items.cend(), [](const TCloudItem &I) {
-        return I.IsFolder && I.Name == DriveFolderName;
-    });
+    const auto folder = std::find_if(Items.cbegin(), Items.cend(),
+                                     [](const TCloudItem &I) { return I.IsFolder && I.Name == DriveFolderName; });
     if (folder != Items.cend()) {
         CurrentFolder = *folder;
         CloudDrive->ListFolder(*folder);
@@ -469,8 +469,8 @@ void TBackupFrame::CloudDriveUpload(const QString &Archive, const TBackupItems &
             return;
         }
         MarkBackedUp(Items);
-        MessageBoxFrameShow(CloudWord("BackupOk") + QLatin1Char('\n') + StorageSB[NowStorageType]->text()
-                                + QLatin1Char('/') + DriveFolderName + QLatin1Char('/') + BackupFileName,
+        MessageBoxFrameShow(CloudWord("BackupOk") + QLatin1Char('\n') + StorageSB[NowStorageType]->text() +
+                                QLatin1Char('/') + DriveFolderName + QLatin1Char('/') + BackupFileName,
                             true, 180);
     });
     CloudDrive->Upload(*CurrentFolder, Archive, BackupFileName);

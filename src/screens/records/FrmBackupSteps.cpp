@@ -91,9 +91,11 @@ QFileDialog *NewArchiveDialog(QWidget *Parent, bool Import, const QString &Folde
     for (const QString &folder : {QDir::homePath(), DownloadsFolder(), BackupFolder()})
         places << QUrl::fromLocalFile(folder);
     dialog->setSidebarUrls(places);
-    const std::pair<QFileDialog::DialogLabel, const char *> labels[] = {
-        {QFileDialog::LookIn, "FileLookIn"}, {QFileDialog::FileName, "FileNameText"},
-        {QFileDialog::FileType, "FileKindText"}, {QFileDialog::Accept, "FileOpen"}, {QFileDialog::Reject, "Cancel"}};
+    const std::pair<QFileDialog::DialogLabel, const char *> labels[] = {{QFileDialog::LookIn, "FileLookIn"},
+                                                                        {QFileDialog::FileName, "FileNameText"},
+                                                                        {QFileDialog::FileType, "FileKindText"},
+                                                                        {QFileDialog::Accept, "FileOpen"},
+                                                                        {QFileDialog::Reject, "Cancel"}};
     for (const auto &[label, word] : labels)
         dialog->setLabelText(label, Word(word));
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { HideCompleterLists(dialog); });
@@ -192,8 +194,8 @@ void TBackupFrame::Backup()
     const TBackupItems items = CheckedItems();
     TBackupResult result;
     const QString archive = QDir(folder).filePath(BackupFileName);
-    const bool reopened = WithDatabaseClosed(
-        [&] { result = WriteBackupArchive(archive, UserFolder(), BackupType, items); });
+    const bool reopened =
+        WithDatabaseClosed([&] { result = WriteBackupArchive(archive, UserFolder(), BackupType, items); });
     if (BackupType == TBackupType::Export)
         RemoveExportFile();
     HideWaitIndicator();
@@ -290,8 +292,8 @@ void TBackupFrame::StartRestore(const QString &FileName)
         return;
     }
     TBackupResult result;
-    const bool reopened = WithDatabaseClosed(
-        [&] { result = RestoreBackupArchive(FileName, UserFolder(), BackupType, items); });
+    const bool reopened =
+        WithDatabaseClosed([&] { result = RestoreBackupArchive(FileName, UserFolder(), BackupType, items); });
     if (result.Ok && CoreSoft)
         CoreSoft->OpLoad(false);
     HideWaitIndicator();
@@ -345,26 +347,28 @@ void TBackupFrame::Delete()
 void TBackupFrame::Ask(const QString &Text, unsigned Buttons, std::function<void(int Result)> Done)
 {
     MessageDlgFrame.Ensure(parentWidget())
-        ->ShowFrame(Text,
-                    [this, Done = std::move(Done)](QObject *) {
-                        const int result = MessageDlgFrame->ModalResult;
-                        MessageDlgFrame.DeferRelease(this);
-                        Done(result);
-                    },
-                    Buttons, 160);
+        ->ShowFrame(
+            Text,
+            [this, Done = std::move(Done)](QObject *) {
+                const int result = MessageDlgFrame->ModalResult;
+                MessageDlgFrame.DeferRelease(this);
+                Done(result);
+            },
+            Buttons, 160);
 }
 
 void TBackupFrame::MessageBoxFrameShow(const QString &Caption1, bool IsClose1, float Height1)
 {
     IsClose = IsClose1;
     MessageBoxFrame.Ensure(parentWidget())
-        ->ShowFrame(Caption1,
-                    [this](QObject *) {
-                        MessageBoxFrame.DeferRelease(this);
-                        if (IsClose)
-                            QTimer::singleShot(0, this, [this] { CloseBackupFrame(); });
-                    },
-                    Height1);
+        ->ShowFrame(
+            Caption1,
+            [this](QObject *) {
+                MessageBoxFrame.DeferRelease(this);
+                if (IsClose)
+                    QTimer::singleShot(0, this, [this] { CloseBackupFrame(); });
+            },
+            Height1);
 }
 
 void TBackupFrame::ShowFailure(const QString &Caption1, float Height1)

@@ -148,7 +148,7 @@ void TBirDBFrame::BuildGroupPane()
     auto *grid = new QGridLayout(bar);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(2);
-    const char *names[] = {"BirGroupAddSB", "BirGroupFindSB", "BirGroupEditSB", "BirGroupUpSB",
+    const char *names[] = {"BirGroupAddSB",  "BirGroupFindSB", "BirGroupEditSB",  "BirGroupUpSB",
                            "BirGroupDownSB", "BirGroupLeftSB", "BirGroupRightSB", "BirGroupDelSB"};
     const char *texts[] = {"＋", "尋", "改", "↑", "↓", "←", "→", "－"};
     for (size_t i = 0; i < BirGroupButtons.size(); ++i) {
@@ -230,7 +230,8 @@ void TBirDBFrame::BuildRecordPane()
     FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
     FloatAnimation1->setDuration(200);
     FloatAnimation1->setEasingCurve(QEasingCurve::OutBounce);
-    connect(FloatAnimation1, &QVariantAnimation::valueChanged, this, [this](const QVariant &X) { SlidePane(X.toInt()); });
+    connect(FloatAnimation1, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &X) { SlidePane(X.toInt()); });
     connect(FloatAnimation1, &QVariantAnimation::finished, this, &TBirDBFrame::LayoutPanes);
 }
 
@@ -303,11 +304,13 @@ void TBirDBFrame::ConnectHandlers()
     connect(BirGroupButtons[1], &QToolButton::clicked, this, [this] {
         if (!SelectedGroup() && BirGroupTreeView->topLevelItemCount() > 0)
             BirGroupTreeView->setCurrentItem(BirGroupTreeView->topLevelItem(0));
-        GroupInput(QStringLiteral("BirGroupFind"), BirGroupFindStr, [this](const QString &Text) { FindBirGroup(Text); });
+        GroupInput(QStringLiteral("BirGroupFind"), BirGroupFindStr,
+                   [this](const QString &Text) { FindBirGroup(Text); });
     });
     connect(BirGroupButtons[2], &QToolButton::clicked, this, [this] {
         if (QTreeWidgetItem *group = SelectedGroup())
-            GroupInput(QStringLiteral("BirGroupEdit"), ItemShownText(group), [this](const QString &Name) { RenameBirGroup(Name); });
+            GroupInput(QStringLiteral("BirGroupEdit"), ItemShownText(group),
+                       [this](const QString &Name) { RenameBirGroup(Name); });
     });
     connect(BirGroupButtons[3], &QToolButton::clicked, this, &TBirDBFrame::MoveBirGroupUp);
     connect(BirGroupButtons[4], &QToolButton::clicked, this, &TBirDBFrame::MoveBirGroupDown);
@@ -333,8 +336,8 @@ void TBirDBFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     UpdateFuncButtons();
     InitBirGroupTree();
     if (op)
-        BirRecordLoadCB->setItemText(6, QString(FindYearDaysText).replace(QLatin1String("%d"),
-                                                                       QString::number(op->FindYearDays)));
+        BirRecordLoadCB->setItemText(
+            6, QString(FindYearDaysText).replace(QLatin1String("%d"), QString::number(op->FindYearDays)));
     FrameResize();
     SelectBirGroup(op ? op->LastBirGroup : 1);
     HideWaitIndicator();
@@ -532,7 +535,8 @@ int TBirDBFrame::LoadBirListItems(int Group, const TBirListQuery &Query, bool Cl
     const TSysOp &op = *CoreSoft->SysOp;
     const int limit = op.BirRecordLoadMax();
     const int module = CoreSoft->NowVojSoft;
-    const QString countField = module >= 0 && module < ModuleCount ? QString(ModuleTable[size_t(module)].BirsField) : QString();
+    const QString countField = module >= 0 && module < ModuleCount ? QString(ModuleTable[size_t(module)].BirsField)
+                                                                   : QString();
     std::vector<TBirData> rows = ReadBirRows(*BirDataSet, limit > 0 ? limit : 0, op.ShowBirPhoto >= 1, countField);
     SortBirRows(rows, TBirOrderBy(std::clamp(op.LastBirOrderBy, 0, 5)));
     const TBirItemContext context = ItemContext(Group);
@@ -660,7 +664,10 @@ void TBirDBFrame::OpenBir(int Key, const QString &Name)
     BirGroupModify = true;
     SetGroupData(QStringLiteral("Last"), SelKey);
     switch (DBFuncType) {
-    case TDBFuncType::Del: HideWaitIndicator(); AskDeleteRecord(); return;
+    case TDBFuncType::Del:
+        HideWaitIndicator();
+        AskDeleteRecord();
+        return;
     case TDBFuncType::Edit: BirFrameShow(CoreSoft->MyData().UseFG ? 13 : 11); return;
     default: break;
     }
@@ -716,18 +723,21 @@ void TBirDBFrame::BirFrameShow(int Kind)
     if (Kind == 12) {
         // Entering pillars without a date: the user is told what that means first.
         MessageBoxFrame.Ensure(parentWidget())
-            ->ShowFrame(Translate(QStringLiteral("BirUseFGMsg")),
-                        [this](QObject *) {
-                            MessageBoxFrame.DeferRelease(this);
-                            BirFrame.Ensure(parentWidget())
-                                ->ShowFrame(Translate(QStringLiteral("BirUseFGAdd")),
-                                            [this](QObject *S) { BirFrameClose(S); }, true, true);
-                        },
-                        160);
+            ->ShowFrame(
+                Translate(QStringLiteral("BirUseFGMsg")),
+                [this](QObject *) {
+                    MessageBoxFrame.DeferRelease(this);
+                    BirFrame.Ensure(parentWidget())
+                        ->ShowFrame(
+                            Translate(QStringLiteral("BirUseFGAdd")), [this](QObject *S) { BirFrameClose(S); }, true,
+                            true);
+                },
+                160);
         return;
     }
     BirFrame.Ensure(parentWidget())
-        ->ShowFrame(Translate(QLatin1String(word)), [this](QObject *S) { BirFrameClose(S); }, isNew, useFG);
+        ->ShowFrame(
+            Translate(QLatin1String(word)), [this](QObject *S) { BirFrameClose(S); }, isNew, useFG);
 }
 
 void TBirDBFrame::BirFrameClose(QObject *)
@@ -764,7 +774,9 @@ void TBirDBFrame::BirFrameClose(QObject *)
 
 void TBirDBFrame::MessageBoxShow(const QString &Text)
 {
-    MessageBoxFrame.Ensure(parentWidget())->ShowFrame(Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
+    MessageBoxFrame.Ensure(parentWidget())
+        ->ShowFrame(
+            Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
 }
 
 QTreeWidgetItem *TBirDBFrame::SelectedGroup() const

@@ -43,7 +43,6 @@ class THtmlViewFrame;
 class TTopToolBar;
 class TTreeFrame;
 
-
 // The input of a group name: an input dialog over Owner; Done is called
 // with the entered text on OK only.
 void DefaultInputQuery(QWidget *Owner, const QString &Caption, const QString &Value,
@@ -250,7 +249,7 @@ private:
     void SetGroupData(const QString &Name, const QVariant &Value);
 
     QString FindYearDaysText; // the birthday-window item as designed ("%d" days)
-    int PendingQuestion = 0;       // 10 delete group, 11 delete record, 12 delete ticked records
+    int PendingQuestion = 0;  // 10 delete group, 11 delete record, 12 delete ticked records
     std::unique_ptr<TVojDate> ScratchDate;
     std::array<QImage, 4> SexBitmap;
 };

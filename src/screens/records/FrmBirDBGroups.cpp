@@ -333,8 +333,9 @@ void TBirDBFrame::AskDeleteGroup()
     }
     PendingQuestion = 10;
     MessageDlgFrame.Ensure(parentWidget())
-        ->ShowFrame(Translate(QStringLiteral("BirGroupDelDlg")).replace(QLatin1String("%s"), ItemShownText(group)),
-                    [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 160);
+        ->ShowFrame(
+            Translate(QStringLiteral("BirGroupDelDlg")).replace(QLatin1String("%s"), ItemShownText(group)),
+            [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 160);
 }
 
 void TBirDBFrame::AskDeleteRecord()
@@ -346,9 +347,10 @@ void TBirDBFrame::AskDeleteRecord()
     const bool tagged = CoreSoft && CoreSoft->SysOp->UseBirTag != 0 && item.Icon > 1;
     PendingQuestion = 11;
     MessageDlgFrame.Ensure(parentWidget())
-        ->ShowFrame(Translate(tagged ? QStringLiteral("DBDelDlg1") : QStringLiteral("DBDelDlg"))
-                        .replace(QLatin1String("%s"), item.Name),
-                    [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 140);
+        ->ShowFrame(
+            Translate(tagged ? QStringLiteral("DBDelDlg1") : QStringLiteral("DBDelDlg"))
+                .replace(QLatin1String("%s"), item.Name),
+            [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 140);
 }
 
 void TBirDBFrame::MessageDlgClose(QObject *)
@@ -485,7 +487,8 @@ void TBirDBFrame::MenuFrameShow(QObject *Sender)
         for (const char *word : {"MenuBirGroupMin", "MenuBirGroupMax", "MenuBirGroupWidth"})
             menu->AddMenu(Translate(QLatin1String(word)));
         menu->AddMenu(QStringLiteral("-") + Translate(QStringLiteral("Func")));
-        for (const char *word : {"MenuBirGroupLast", "MenuBirGroupFirst", "MenuBirGroupExpandAll", "MenuBirGroupCollapseAll"})
+        for (const char *word :
+             {"MenuBirGroupLast", "MenuBirGroupFirst", "MenuBirGroupExpandAll", "MenuBirGroupCollapseAll"})
             menu->AddMenu(Translate(QLatin1String(word)));
     } else {
         ShowActionMenu(Sender);

@@ -63,8 +63,7 @@ private:
 
 void TBirDBFrame::InstallItemMenuTap()
 {
-    BirListView->viewport()->installEventFilter(
-        new TItemImageTap(this, [this] { return BirIconSize; }));
+    BirListView->viewport()->installEventFilter(new TItemImageTap(this, [this] { return BirIconSize; }));
 }
 
 void TBirDBFrame::ShowActionMenu(QObject *Sender)
@@ -112,7 +111,7 @@ void TBirDBFrame::ShowActionMenu(QObject *Sender)
         }
         for (const QString &word : words)
             menu->AddMenu(word.startsWith(QLatin1Char('-')) ? QStringLiteral("-") + Translate(word.mid(1))
-                                                           : Translate(word));
+                                                            : Translate(word));
     }
     menu->ShowFrame([this](QObject *S) { MenuFrameClose(S); }, anchor, width, CoreSoft->SysOp->FullScreen != 0,
                     CoreSoft->SysOp->StyleFile);

@@ -28,12 +28,13 @@ void TBirDBFrame::ProgListFrameShow()
 void TBirDBFrame::ShowProgFolder(const QString &Caption, const QString &Folder)
 {
     ProgListFrame.Ensure(parentWidget())
-        ->ShowFrame(Caption,
-                    [this](QObject *) {
-                        DialogPanel->show();
-                        ProgListFrame.DeferRelease(this);
-                    },
-                    {Folder}, {}, QString(), false);
+        ->ShowFrame(
+            Caption,
+            [this](QObject *) {
+                DialogPanel->show();
+                ProgListFrame.DeferRelease(this);
+            },
+            {Folder}, {}, QString(), false);
     DialogPanel->hide();
 }
 
@@ -52,11 +53,10 @@ void TBirDBFrame::RunModuleScript(const QString &Caption, const QString &Name)
         ProgListFrame->ShowNoScriptMessage();
         return;
     }
-    ModuleScript->Start(CoreSoft, Caption, file, Name,
-                        [this](const QString &C, const QString &F, const QString &P) {
-                            if (!P.isEmpty())
-                                HtmlViewFrameShow(C, F, P);
-                        });
+    ModuleScript->Start(CoreSoft, Caption, file, Name, [this](const QString &C, const QString &F, const QString &P) {
+        if (!P.isEmpty())
+            HtmlViewFrameShow(C, F, P);
+    });
 }
 
 void TBirDBFrame::HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content)

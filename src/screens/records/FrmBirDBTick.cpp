@@ -37,8 +37,9 @@ void TBirDBFrame::BirDelFuncSBClick()
     } else {
         PendingQuestion = 12;
         MessageDlgFrame.Ensure(parentWidget())
-            ->ShowFrame(Translate(QStringLiteral("DBSelDelDlg")).replace(QLatin1String("%d"), QString::number(BirSelCount)),
-                        [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 140);
+            ->ShowFrame(
+                Translate(QStringLiteral("DBSelDelDlg")).replace(QLatin1String("%d"), QString::number(BirSelCount)),
+                [this](QObject *S) { MessageDlgClose(S); }, mbOK | mbCancel, 140);
     }
     BirSelFuncSB->setChecked(true);
 }
@@ -75,7 +76,8 @@ void TBirDBFrame::TreeFrameShow()
     LoadBirGroupTree(tree->TreeView1);
     ShowBirGroupNames(tree->TreeView1);
     tree->TreeView1->expandAll();
-    tree->ShowFrame(Translate(QStringLiteral("ChangeBirGroup")), [this](QObject *S) { TreeFrameClose(S); }, false);
+    tree->ShowFrame(
+        Translate(QStringLiteral("ChangeBirGroup")), [this](QObject *S) { TreeFrameClose(S); }, false);
     DialogPanel->hide();
 }
 
@@ -176,5 +178,6 @@ void TBirDBFrame::ImportBirs()
         return;
     }
     BirGroupTreeViewChange();
-    MessageBoxShow(Translate(QStringLiteral("BirImportOk")).replace(QLatin1String("%d"), QString::number(result.Count)));
+    MessageBoxShow(
+        Translate(QStringLiteral("BirImportOk")).replace(QLatin1String("%d"), QString::number(result.Count)));
 }

@@ -55,15 +55,20 @@ TAddMenu AddMenuOf(int Module)
     switch (Module) {
     case 2: return {{{"MenuDateCMDJ", sss(S::DateCMDJ)}, {"MenuUserCMDJ", sss(S::UserCMDJ)}}};
     case 5:
-        return {{{"MenuGetDivin6", divin(D::Divin6)}, {"MenuGetDivinNum", divin(D::Num)},
-                 {"MenuGetDivinTime", divin(D::Time)}, {"MenuGetDivinUser", divin(D::User)}},
+        return {{{"MenuGetDivin6", divin(D::Divin6)},
+                 {"MenuGetDivinNum", divin(D::Num)},
+                 {"MenuGetDivinTime", divin(D::Time)},
+                 {"MenuGetDivinUser", divin(D::User)}},
                 180};
     case 11: return {{{"MenuDateGold", sss(S::DateGold)}, {"MenuUserGold", sss(S::UserGold)}}};
     case 12: return {{{"MenuDateSixz", sss(S::DateSixz)}, {"MenuUserSixz", sss(S::UserSixz)}}};
     case 15:
-        return {{{"MenuGetDivin1", divin(D::Divin1)}, {"MenuGetDivin2", divin(D::Divin2)},
-                 {"MenuGetDivin3", divin(D::Divin3)}, {"MenuGetDivinWord", divin(D::Word)},
-                 {"MenuGetDivinTime", divin(D::Time)}, {"MenuGetDivinUser", divin(D::User)}}};
+        return {{{"MenuGetDivin1", divin(D::Divin1)},
+                 {"MenuGetDivin2", divin(D::Divin2)},
+                 {"MenuGetDivin3", divin(D::Divin3)},
+                 {"MenuGetDivinWord", divin(D::Word)},
+                 {"MenuGetDivinTime", divin(D::Time)},
+                 {"MenuGetDivinUser", divin(D::User)}}};
     case 16: return {{{"MenuGetDivinTime", divin(D::Time)}}};
     case 22: return {{{"MenuGetGvDivinAuto", {}}, {"MenuGetGvDivinManual", {}}, {"MenuGetGvDivinPoker", {}}}, 150};
     default: return {};
@@ -294,10 +299,10 @@ void TBirsDBFrame::ShowFuncToolBar()
         return;
     // In the light style the selection shows the mode.
     const int module = Module();
-    const TAlphaColor color = DBFuncType == TDBFuncType::Del    ? 0xFFFF0000
-                              : DBFuncType == TDBFuncType::Edit ? 0xFF0000FF
+    const TAlphaColor color = DBFuncType == TDBFuncType::Del        ? 0xFFFF0000
+                              : DBFuncType == TDBFuncType::Edit     ? 0xFF0000FF
                               : module >= 0 && module < ModuleCount ? ModuleTable[size_t(module)].Color
-                                                                   : 0xFF808080;
+                                                                    : 0xFF808080;
     ApplyLightListTheme(DBListView, color);
 }
 
@@ -385,7 +390,9 @@ void TBirsDBFrame::OpenChartRecord(QListWidgetItem *Item)
 void TBirsDBFrame::MessageBoxShow(const QString &Text)
 {
     HideWaitIndicator();
-    MessageBoxFrame.Ensure(parentWidget())->ShowFrame(Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
+    MessageBoxFrame.Ensure(parentWidget())
+        ->ShowFrame(
+            Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 140);
 }
 
 void TBirsDBFrame::DBMenuButtonClick()
@@ -482,10 +489,13 @@ void TBirsDBFrame::AskDelete(int Tag)
 {
     PendingQuestion = Tag;
     const QListWidgetItem *item = DBListView->currentItem();
-    const QString text = Tag == 10 ? Translate(QStringLiteral("DBDelDlg"))
-                                         .replace(QLatin1String("%s"), item ? item->text().section(u'\n', 0, 0) : QString())
-                                   : Translate(QStringLiteral("DBSelDelDlg")).replace(QLatin1String("%d"), QString::number(DBSelCount));
-    MessageDlgFrame.Ensure(parentWidget())->ShowFrame(text, [this](QObject *) { MessageDlgClose(); }, mbOK | mbCancel, 140);
+    const QString text =
+        Tag == 10 ? Translate(QStringLiteral("DBDelDlg"))
+                        .replace(QLatin1String("%s"), item ? item->text().section(u'\n', 0, 0) : QString())
+                  : Translate(QStringLiteral("DBSelDelDlg")).replace(QLatin1String("%d"), QString::number(DBSelCount));
+    MessageDlgFrame.Ensure(parentWidget())
+        ->ShowFrame(
+            text, [this](QObject *) { MessageDlgClose(); }, mbOK | mbCancel, 140);
 }
 
 bool TBirsDBFrame::DeleteRecord(int Key)
@@ -493,7 +503,8 @@ bool TBirsDBFrame::DeleteRecord(int Key)
     // The record's attachments go with it: their tables cascade.
     try {
         TSQLiteQueryPtr none;
-        RunSQL(CoreSoft->VojDB->VojBirDB(), none, QStringLiteral("DELETE FROM %1 WHERE iKey=:iKey").arg(BirsTableOf(Module())),
+        RunSQL(CoreSoft->VojDB->VojBirDB(), none,
+               QStringLiteral("DELETE FROM %1 WHERE iKey=:iKey").arg(BirsTableOf(Module())),
                {{QStringLiteral("iKey"), Key}});
         return true;
     } catch (const EVojDBError &) {
@@ -536,8 +547,7 @@ void TBirsDBFrame::RefreshCount()
 void TBirsDBFrame::ChartScreenShow(const QString &Caption)
 {
     const bool house = IsHouseModule(Module());
-    const TModuleScreenEntry *screen =
-        FindModuleScreen(house ? TModuleScreenKind::House : TModuleScreenKind::MpDivin);
+    const TModuleScreenEntry *screen = FindModuleScreen(house ? TModuleScreenKind::House : TModuleScreenKind::MpDivin);
     if (!screen) {
         MessageBoxShow(Translate(QStringLiteral("NoOpen")));
         return;
@@ -573,11 +583,12 @@ void TBirsDBFrame::ChartScreenClose()
 void TBirsDBFrame::GvDivinFrontFrameShow(int InputType)
 {
     GvDivinFrontFrame.Ensure(parentWidget())
-        ->ShowFrame(QString(),
-                    [this](QObject *) {
-                        GvDivinFrontFrame.DeferRelease(this);
-                        if (GvDivinFrontFrame->ModalResult == mrOk && CoreSoft)
-                            CoreSoft->SysOp->LastBirModify = true;
-                    },
-                    InputType);
+        ->ShowFrame(
+            QString(),
+            [this](QObject *) {
+                GvDivinFrontFrame.DeferRelease(this);
+                if (GvDivinFrontFrame->ModalResult == mrOk && CoreSoft)
+                    CoreSoft->SysOp->LastBirModify = true;
+            },
+            InputType);
 }

@@ -94,8 +94,7 @@ void TGvDivinFrontFrame::FillList()
         auto *picture = new QLabel(row);
         picture->setObjectName(QStringLiteral("I"));
         picture->setFixedSize(PictureWidth, PictureHeight);
-        picture->setPixmap(QPixmap::fromImage(
-            GvDivinSpreadPicture(TVojMpGvDivinType(i), PictureWidth, PictureHeight)));
+        picture->setPixmap(QPixmap::fromImage(GvDivinSpreadPicture(TVojMpGvDivinType(i), PictureWidth, PictureHeight)));
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *name = new QLabel(Term::VojMpGvDivinTypeName.value(i), row);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -140,8 +139,7 @@ QString TGvDivinFrontFrame::SpreadHelpPage(int Spread, float HtmlViewScale, cons
                        "body {font-size: %1%; font-family:\"%2\";}\n--></style>\n"
                        "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n</head>\n"
                        "<body background=\"%3BackGreen.png\" class=\"doc\">\n")
-            .arg(QLocale::c().toString(double(HtmlViewScale) * 100, 'f', 1), CssFontFamily(FontFamily),
-                 ImageFolder());
+            .arg(QLocale::c().toString(double(HtmlViewScale) * 100, 'f', 1), CssFontFamily(FontFamily), ImageFolder());
     return head + help + QStringLiteral("\n</body>\n</html>");
 }
 

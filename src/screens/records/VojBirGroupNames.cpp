@@ -15,8 +15,8 @@ namespace {
 
 // The default groups in the order of the term list BirGroup (全部, 生日,
 // 親戚, 朋友, 客戶, 命例), ID = position + 1.
-constexpr std::array<const char *, 6> EnglishDefaultGroups{"All", "Birthdays", "Relatives",
-                                                           "Friends", "Clients", "Cases"};
+constexpr std::array<const char *, 6> EnglishDefaultGroups{"All",     "Birthdays", "Relatives",
+                                                           "Friends", "Clients",   "Cases"};
 
 void ShowItemNames(QTreeWidgetItem *Item, int LangID)
 {

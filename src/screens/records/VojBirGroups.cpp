@@ -27,8 +27,7 @@ const char *const TextData[] = {"Add", "Zip", "Tel", "Memo"};
 // holds, or one ID given to two groups (the records of one would show in the
 // other, and deleting one would move the other's records).
 struct EBirGroupFileError
-{
-};
+{};
 
 bool IsDecimalText(const QString &Text)
 {
@@ -279,15 +278,17 @@ void ReleaseBirGroupRecords(TSQLiteConnection &Connection, const QList<int> &IDs
 {
     TSQLiteTransaction transaction(Connection);
     for (const int id : IDs)
-        Connection.Exec(QStringLiteral("UPDATE Bir SET iGroup=1 WHERE iGroup=:iGroup"), {{QStringLiteral("iGroup"), id}});
+        Connection.Exec(QStringLiteral("UPDATE Bir SET iGroup=1 WHERE iGroup=:iGroup"),
+                        {{QStringLiteral("iGroup"), id}});
     TSQLiteQuery tagged;
     tagged.Open(Connection, QStringLiteral("SELECT iKey, tTag FROM Bir WHERE tTag<>''"));
     for (tagged.First(); !tagged.Eof(); tagged.Next()) {
         const QString tag = tagged.AsString(QStringLiteral("tTag"));
         const QString kept = RemoveBirGroupTags(tag, IDs);
         if (kept != tag)
-            Connection.Exec(QStringLiteral("UPDATE Bir SET tTag=:tTag WHERE iKey=:iKey"),
-                            {{QStringLiteral("tTag"), kept}, {QStringLiteral("iKey"), tagged.AsInteger(QStringLiteral("iKey"))}});
+            Connection.Exec(
+                QStringLiteral("UPDATE Bir SET tTag=:tTag WHERE iKey=:iKey"),
+                {{QStringLiteral("tTag"), kept}, {QStringLiteral("iKey"), tagged.AsInteger(QStringLiteral("iKey"))}});
     }
     transaction.Commit();
 }

@@ -81,7 +81,8 @@ void DateTexts(const TBirData &Row, const TBirItemContext &Context, QString &Det
     if (Context.TaiwanYear)
         Detail1 += RocYearText(date.Year()) + QLatin1Char('/');
     const int age = Context.FlowDate ? AgeOfMode(date, *Context.FlowDate, Context.AgeMode) : 0;
-    Detail1 += QString::number(age) + Entry(Term::Age, 1) + QLatin1Char(' ') + Context.SysOp->ShowDate(date, 1, false, false);
+    Detail1 += QString::number(age) + Entry(Term::Age, 1) + QLatin1Char(' ') +
+               Context.SysOp->ShowDate(date, 1, false, false);
     Detail2 = Entry(Term::DateType1, 0) + QLatin1Char(' ') + Context.SysOp->ShowDate(date, 0, false, false);
 }
 

@@ -82,22 +82,22 @@ QString CutBirMemo(const QString &Memo);
 struct TBirItem
 {
     int Key = 0;
-    int Group = 0;   // the record's own group
-    int Icon = 0;    // 0 female, 1 male; +2 when listed here only through the tag
-    QString Name;    // also the item's text
+    int Group = 0; // the record's own group
+    int Icon = 0;  // 0 female, 1 male; +2 when listed here only through the tag
+    QString Name;  // also the item's text
     QString Detail1, Detail2, Detail3;
-    QImage Photo;    // null: the sex icon shows
+    QImage Photo; // null: the sex icon shows
 };
 
 // What the item texts depend on besides the row.
 struct TBirItemContext
 {
-    int Group = 1;             // the group listed
-    int ShowBirDateMode = 0;   // 0 year, 1 year and memo, 2 date, age and memo
+    int Group = 1;           // the group listed
+    int ShowBirDateMode = 0; // 0 year, 1 year and memo, 2 date, age and memo
     bool TaiwanYear = false;
     bool BirRemind = false;
     std::function<bool(int YearDays)> IsYearDays; // the birthday window
-    QString RecordTitle;       // ModuleRecordTitle of the module
+    QString RecordTitle;                          // ModuleRecordTitle of the module
     std::function<QString(int ID)> GroupName;
     // Mode 2: a scratch date carrying the person date's options (never the
     // current person's own date), the flow date and the age rule.

@@ -132,7 +132,6 @@ int TBirListModel::TickedCount() const
     return int(FTicked.size());
 }
 
-
 void TBirItemDelegate::SetItemLayout(int ShowBirPhoto, bool TickMode)
 {
     FImageWidth = ShowBirPhoto == 2 ? 50 : 30;

@@ -49,6 +49,7 @@ public:
     // Keys of the ticked records: the listed ones in list order, then the
     // others in the order they were ticked.
     QList<int> TickedKeys() const;
+
 private:
     void SetTicked(int Key, bool On);
 

@@ -16,9 +16,18 @@ namespace {
 
 // The stems and branches of sixty-cycle numbers (negative ones counted
 // back from the cycle's end, as the lists do).
-QString StemOf(int N) { return Term::Stem.value(((N % 10) + 10) % 10); }
-QString BranOf(int N) { return Term::Bran.value(((N % 12) + 12) % 12); }
-QString PairOf(int N) { return StemOf(N) + BranOf(N); }
+QString StemOf(int N)
+{
+    return Term::Stem.value(((N % 10) + 10) % 10);
+}
+QString BranOf(int N)
+{
+    return Term::Bran.value(((N % 12) + 12) % 12);
+}
+QString PairOf(int N)
+{
+    return StemOf(N) + BranOf(N);
+}
 
 // Reads the named columns of one row; a missing column is an error of the
 // caller's statement and raises.
@@ -155,8 +164,9 @@ void FillSixz(const TRowContext &C, TBirsItem &Item)
         if (const int god = r.Int("iUserTGGod"); god >= 0)
             Item.Detail2 += Term::MpSixzMisc.value(11) + Term::Bran.value(god) + u'.';
         if (const int layout = r.Int("iUserLayoutNum"); layout >= 0)
-            Item.Detail2 += QString(Term::MpSixzMisc.value(9)).replace(QLatin1String("%s"), IntToChineseNum(layout + 1, false)) +
-                            u'.';
+            Item.Detail2 +=
+                QString(Term::MpSixzMisc.value(9)).replace(QLatin1String("%s"), IntToChineseNum(layout + 1, false)) +
+                u'.';
     }
     Item.Detail2 += C.FlowYear() + C.HourType();
 }

@@ -14,14 +14,10 @@ struct TFuncModeToast
 inline TFuncModeToast FuncModeToast(TDBFuncType Type)
 {
     switch (Type) {
-    case TDBFuncType::Next:
-        return {"DBNextMsg", 0xD9000000};
-    case TDBFuncType::Edit:
-        return {"DBEditMsg", 0xFF00008B};
-    case TDBFuncType::Sel:
-        return {"DBSelMsg", 0xFF006400};
-    case TDBFuncType::Del:
-        break;
+    case TDBFuncType::Next: return {"DBNextMsg", 0xD9000000};
+    case TDBFuncType::Edit: return {"DBEditMsg", 0xFF00008B};
+    case TDBFuncType::Sel: return {"DBSelMsg", 0xFF006400};
+    case TDBFuncType::Del: break;
     }
     return {"DBDelMsg", 0xFFA52A2A};
 }

@@ -80,11 +80,20 @@ TSpreadLayout GvDivinSpreadLayout(TVojMpGvDivinType Type)
     TSpreadLayout layout;
     auto &cells = layout.Cells;
     switch (Type) {
-    case TVojMpGvDivinType::One: layout.Grid = {1, 1}; cells = {{0, 0}}; break;
+    case TVojMpGvDivinType::One:
+        layout.Grid = {1, 1};
+        cells = {{0, 0}};
+        break;
     // The palace itself below, its three partners around it.
-    case TVojMpGvDivinType::Gon4: layout.Grid = {3, 2}; cells = {{1, 1}, {0, 0}, {1, 0}, {2, 0}}; break;
+    case TVojMpGvDivinType::Gon4:
+        layout.Grid = {3, 2};
+        cells = {{1, 1}, {0, 0}, {1, 0}, {2, 0}};
+        break;
     // Heaven above, earth below, the person between.
-    case TVojMpGvDivinType::Sel1: layout.Grid = {1, 3}; cells = {{0, 0}, {0, 2}, {0, 1}}; break;
+    case TVojMpGvDivinType::Sel1:
+        layout.Grid = {1, 3};
+        cells = {{0, 0}, {0, 2}, {0, 1}};
+        break;
     // The choices side by side, their cards dealt in turns.
     case TVojMpGvDivinType::Two:
         layout.Grid = {2, 3};

@@ -165,11 +165,11 @@ TInputFlowFrame::TInputFlowFrame(TVojSoft *VojSoft1, QWidget *AOwner)
         int Min, Max;
     };
     const Row rows[] = {
-        {1, "YearStartEdit", "起點", 1, 3000},   {2, "YearEndEdit", "終點", 1, 3000},
+        {1, "YearStartEdit", "起點", 1, 3000},     {2, "YearEndEdit", "終點", 1, 3000},
         {3, "MonthYearEdit", "流月起年", 1, 3000}, {4, "MonthStartEdit", "起點", 1, 12},
-        {5, "MonthEndEdit", "終點", 1, 12},      {6, "DayYearEdit", "流日起年", 1, 3000},
+        {5, "MonthEndEdit", "終點", 1, 12},        {6, "DayYearEdit", "流日起年", 1, 3000},
         {7, "DayMonthEdit", "流日起月", 1, 12},    {8, "DayStartEdit", "起點", 1, 31},
-        {9, "DayEndEdit", "終點", 1, 31},        {10, "HourYearEdit", "流時起年", 1, 3000},
+        {9, "DayEndEdit", "終點", 1, 31},          {10, "HourYearEdit", "流時起年", 1, 3000},
         {11, "HourMonthEdit", "流時起月", 1, 12},  {12, "HourDayEdit", "流時起日", 1, 31},
     };
     QGroupBox *year = NewGroup(content, column, QStringLiteral("YearGroup"), QStringLiteral("流年"));
@@ -247,8 +247,8 @@ void TInputFlowFrame::DefButtonClick()
     op.InitFlow(now);
     // The settings keep positions in the hour lists, not clock hours.
     const int hour = GetHourCBIndex(now.time().hour(), HourMode(VojSoft_));
-    OpToForm({op.DateType, op.YearStart, op.YearEnd, op.MonthYear, op.MonthStart, op.MonthEnd, op.DayYear,
-              op.DayMonth, op.DayStart, op.DayEnd, op.HourYear, op.HourMonth, op.HourDay, hour, hour});
+    OpToForm({op.DateType, op.YearStart, op.YearEnd, op.MonthYear, op.MonthStart, op.MonthEnd, op.DayYear, op.DayMonth,
+              op.DayStart, op.DayEnd, op.HourYear, op.HourMonth, op.HourDay, hour, hour});
 }
 
 // ---------------------------------------------------------------- month calendar

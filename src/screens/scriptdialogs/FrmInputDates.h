@@ -66,7 +66,7 @@ public:
     void TopToolBarClick();
 
     TVojCalendarMonth *VojCalendar1 = nullptr;
-    QWidget *TopLayout = nullptr; // the tool bar, navigation and labels, and the strip
+    QWidget *TopLayout = nullptr;             // the tool bar, navigation and labels, and the strip
     TVojCalendarFG *VojCalendarFG1 = nullptr; // the pillars of the calendar's date
     QLabel *DateLabel0 = nullptr, *DateLabel1 = nullptr;
     QComboBox *HourPopupBox = nullptr;

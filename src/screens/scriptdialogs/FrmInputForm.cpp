@@ -118,8 +118,7 @@ void TInputForm::UpdateKBBounds()
             const QSize view = VertScrollBox1->viewport()->size();
             // Room below the frame, so that the part can scroll that far;
             // the frame itself keeps its height.
-            const int height =
-                qMax(view.height() + offset, int(std::ceil(2.0 * this->height() - FKBBounds.top())));
+            const int height = qMax(view.height() + offset, int(std::ceil(2.0 * this->height() - FKBBounds.top())));
             MainLayout1->setContentsMargins(0, 0, 0, height - view.height());
             MainLayout1->setMinimumHeight(height);
             MainLayout1->resize(view.width(), height);

@@ -23,8 +23,17 @@
 namespace {
 
 enum MenuStyle {
-    msTitle = 0, msCheck1 = 1, msRadio1 = 2, msCheck = 3, msRadio = 4, msSwitch = 5, msEdit = 6, msSpin = 7,
-    msTrack = 8, msMemo = 9, msPopup = 10
+    msTitle = 0,
+    msCheck1 = 1,
+    msRadio1 = 2,
+    msCheck = 3,
+    msRadio = 4,
+    msSwitch = 5,
+    msEdit = 6,
+    msSpin = 7,
+    msTrack = 8,
+    msMemo = 9,
+    msPopup = 10
 };
 
 bool IsToggle(int Style)
@@ -213,8 +222,7 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
         control = c;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     auto *label = new QLabel(Item.Text, w);
     label->setObjectName(QStringLiteral("Label"));

@@ -137,8 +137,7 @@ void TInputCompassFrame::VojCompass1Change()
 
 // ---------------------------------------------------------------- text
 
-TInputMemoFrame::TInputMemoFrame(QWidget *AOwner)
-    : TInputFrameBase(QStringLiteral("InputMemoFrame"), 320, 480, AOwner)
+TInputMemoFrame::TInputMemoFrame(QWidget *AOwner) : TInputFrameBase(QStringLiteral("InputMemoFrame"), 320, 480, AOwner)
 {
     TextMemo = new QPlainTextEdit(Client());
     TextMemo->setObjectName(QStringLiteral("TextMemo"));

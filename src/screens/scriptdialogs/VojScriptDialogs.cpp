@@ -33,28 +33,18 @@ TScriptDialogService::~TScriptDialogService()
 TInputFrameBase *TScriptDialogService::NewFrame(TInputType Type, TVojSoft *Soft, QWidget *Owner)
 {
     switch (Type) {
-    case TInputType::FG:
-        return new TInputFGFrame(Owner);
-    case TInputType::Compass:
-        return new TInputCompassFrame(Owner);
+    case TInputType::FG: return new TInputFGFrame(Owner);
+    case TInputType::Compass: return new TInputCompassFrame(Owner);
     case TInputType::Memo:
-    case TInputType::MemoList:
-        return new TInputMemoFrame(Owner);
-    case TInputType::Divin:
-        return new TInputDivinFrame(Owner);
-    case TInputType::Flow:
-        return new TInputFlowFrame(Soft, Owner);
-    case TInputType::Month:
-        return new TInputMonthFrame(Soft, Owner);
-    case TInputType::DateRange:
-        return new TInputDateRangeFrame(Soft, Owner);
+    case TInputType::MemoList: return new TInputMemoFrame(Owner);
+    case TInputType::Divin: return new TInputDivinFrame(Owner);
+    case TInputType::Flow: return new TInputFlowFrame(Soft, Owner);
+    case TInputType::Month: return new TInputMonthFrame(Soft, Owner);
+    case TInputType::DateRange: return new TInputDateRangeFrame(Soft, Owner);
     case TInputType::MenuOld:
-    case TInputType::Menu:
-        return new TInputMenuFrame(Owner, Soft);
-    case TInputType::Menu1:
-        return new TInputListFrame(Owner, Soft);
-    case TInputType::None:
-        break;
+    case TInputType::Menu: return new TInputMenuFrame(Owner, Soft);
+    case TInputType::Menu1: return new TInputListFrame(Owner, Soft);
+    case TInputType::None: break;
     }
     return nullptr;
 }

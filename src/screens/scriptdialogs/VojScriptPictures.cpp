@@ -121,25 +121,18 @@ QByteArray TScriptPictureService::CompassFile(TVojSoft &Soft, const QString &Nam
 QWidget *TScriptPictureService::NewChartControl(TVojSoft &Soft, int Kind)
 {
     switch (Kind) {
-    case 1:
-        return new TVojMpBg(nullptr, &Soft);
+    case 1: return new TVojMpBg(nullptr, &Soft);
     case 2: {
         auto *gv = new TVojMpGv(nullptr, &Soft);
         gv->GvMpType = TGvMpType::Main;
         return gv;
     }
-    case 3:
-        return new TVojMpDivin(nullptr, &Soft, Soft.VojDivin.get());
-    case 4:
-        return new TVojMpDivin(nullptr, &Soft, Soft.VojPlum.get());
-    case 5:
-        return new TVojMpCMDJ(nullptr, &Soft);
-    case 6:
-        return new TVojMpGold(nullptr, &Soft);
-    case 7:
-        return new TVojMpSixz(nullptr, &Soft);
-    default:
-        return nullptr;
+    case 3: return new TVojMpDivin(nullptr, &Soft, Soft.VojDivin.get());
+    case 4: return new TVojMpDivin(nullptr, &Soft, Soft.VojPlum.get());
+    case 5: return new TVojMpCMDJ(nullptr, &Soft);
+    case 6: return new TVojMpGold(nullptr, &Soft);
+    case 7: return new TVojMpSixz(nullptr, &Soft);
+    default: return nullptr;
     }
 }
 

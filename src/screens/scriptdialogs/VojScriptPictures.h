@@ -15,8 +15,7 @@ public:
     void SetCompassAngle(TVojSoft &Soft, double Angle) override;
     void DrawCompass(TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, double Angle, double CenterSize) override;
     QByteArray CompassFile(TVojSoft &Soft, const QString &Name) override;
-    bool SaveChartPicture(TVojSoft &Soft, int Kind, int Width, int Height, double Margin,
-                          const QString &File) override;
+    bool SaveChartPicture(TVojSoft &Soft, int Kind, int Width, int Height, double Margin, const QString &File) override;
 
     // The chart control of a chart kind (1 to 7), owned by the caller.
     static QWidget *NewChartControl(TVojSoft &Soft, int Kind);

@@ -258,8 +258,8 @@ void TProgDownloadFrame::OkButtonClick()
         CoreSoft->VojDB->OpenDB();
     HideWaitIndicator();
     ShowMessageThenClose(Failed.isEmpty() ? Translate(QStringLiteral("NoChk"))
-                                          : Translate(QStringLiteral("ProgFailed")) + QLatin1Char('\n')
-                                                + Failed.join(QLatin1Char('\n')));
+                                          : Translate(QStringLiteral("ProgFailed")) + QLatin1Char('\n') +
+                                                Failed.join(QLatin1Char('\n')));
 }
 
 void TProgDownloadFrame::TaskProgress(qint64 Received, qint64 Total)
@@ -310,9 +310,11 @@ void TProgDownloadFrame::TaskFinished(TDownloadTask *Task)
 void TProgDownloadFrame::NowClose()
 {
     HideWaitIndicator();
-    QString text = QString(Translate(QStringLiteral("ProgAdd"))).replace(QLatin1String("%d"), QString::number(Installed));
+    QString text =
+        QString(Translate(QStringLiteral("ProgAdd"))).replace(QLatin1String("%d"), QString::number(Installed));
     if (!Failed.isEmpty())
-        text += QLatin1Char('\n') + Translate(QStringLiteral("ProgFailed")) + QLatin1Char('\n') + Failed.join(QLatin1Char('\n'));
+        text += QLatin1Char('\n') + Translate(QStringLiteral("ProgFailed")) + QLatin1Char('\n') +
+                Failed.join(QLatin1Char('\n'));
     ShowMessageThenClose(text);
 }
 
@@ -353,8 +355,8 @@ void TProgDownloadFrame::SelAllSBClick(QObject *Sender)
 void TProgDownloadFrame::DelSBClick()
 {
     const QList<int> ticked = TickedRows();
-    const QString question =
-        QString(Translate(QStringLiteral("ProgSelDelDlg"))).replace(QLatin1String("%d"), QString::number(ticked.size()));
+    const QString question = QString(Translate(QStringLiteral("ProgSelDelDlg")))
+                                 .replace(QLatin1String("%d"), QString::number(ticked.size()));
     if (!PlatformConfirm(question, true)) {
         ModalResult = mrCancel;
         return;

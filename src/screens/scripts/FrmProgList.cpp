@@ -477,8 +477,8 @@ void TProgListFrame::HtmlViewFrameShow(const QString &Caption1, const QString &F
 
 void TProgListFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
 {
-    MessageBoxFrame.Ensure(this)->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); },
-                                            Height1);
+    MessageBoxFrame.Ensure(this)->ShowFrame(
+        Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
 }
 
 void TProgListFrame::CancelButtonClick()

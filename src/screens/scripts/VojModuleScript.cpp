@@ -11,8 +11,8 @@
 
 QString ModuleScriptFile(int LangID, int Module, const QString &Name)
 {
-    const QString rel = ProgLangFolder(LangID, GetModuleFolder(Module)).mid(ProgFolder().size()) + GetModuleFolder(Module) + QLatin1Char('/')
-                        + Name + QStringLiteral(".prg");
+    const QString rel = ProgLangFolder(LangID, GetModuleFolder(Module)).mid(ProgFolder().size()) +
+                        GetModuleFolder(Module) + QLatin1Char('/') + Name + QStringLiteral(".prg");
     for (const QString &root : {UserProgFolder(), ProgFolder()})
         if (QFileInfo(root + rel).isFile())
             return root + rel;
@@ -59,8 +59,8 @@ void TModuleScriptRun::Finished()
     if (!FShow || FProg->ProgCancel)
         return;
     // A failed run says why instead of leaving the screen as if nothing ran.
-    const QString page = FProg->ProgError.ID != 0
-                             ? FProg->ProgError.Report().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                             : FProg->DocResult;
+    const QString page = FProg->ProgError.ID != 0 ? FProg->ProgError.Report().toHtmlEscaped().replace(
+                                                        QLatin1Char('\n'), QStringLiteral("<br>"))
+                                                  : FProg->DocResult;
     FShow(FCaption, FFileName, page);
 }

@@ -30,8 +30,7 @@ public:
     // Loads ProgFile and runs it on Soft with its page written to
     // TempFolder + OutName + ".htm"; the end of the run calls Show. False
     // when a run is going on or the file does not load.
-    bool Start(TVojSoft *Soft, const QString &Caption, const QString &ProgFile, const QString &OutName,
-               TShowPage Show);
+    bool Start(TVojSoft *Soft, const QString &Caption, const QString &ProgFile, const QString &OutName, TShowPage Show);
     bool Running() const;
     TVojProg &Prog() { return *FProg; }
 

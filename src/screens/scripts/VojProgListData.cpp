@@ -130,7 +130,8 @@ QString ProgLangFolder(int LangID, const QString &FolderName)
 
 QList<TProgList> ProgFolderPrograms(int LangID, const QString &FolderName)
 {
-    const QString sub = ProgLangFolder(LangID, FolderName).mid(ProgFolder().size()) + FolderName + QStringLiteral("/*.prg");
+    const QString sub = ProgLangFolder(LangID, FolderName).mid(ProgFolder().size()) + FolderName +
+                        QStringLiteral("/*.prg");
     QStringList delivered, installed;
     FindFiles(ProgFolder() + sub, delivered, false, false, false);
     FindFiles(UserProgFolder() + sub, installed, false, false, false);

@@ -69,8 +69,7 @@ void RegisterScriptScreens()
                 list->ShowNoScriptMessage();
         });
     RegisterModuleScreen(
-        TModuleScreenKind::ProgDownload,
-        [](QWidget *Owner) -> TVojFrame * { return new TProgDownloadFrame(Owner); },
+        TModuleScreenKind::ProgDownload, [](QWidget *Owner) -> TVojFrame * { return new TProgDownloadFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TProgDownloadFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });
@@ -87,4 +86,3 @@ void RegisterScriptScreens()
         return true;
     });
 }
-

@@ -250,9 +250,10 @@ QWidget *TSeldayFindFrame::BuildSelUseTab()
     connect(SelUseListView, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *Item) {
         const int n = Item->data(Qt::UserRole).toInt();
         if (n >= 0 && n < Term::SelUseDoc.size())
-            MessageBoxFrameShow(QStringLiteral("【") + Term::SelUse.value(n) + QStringLiteral("】\n\n") +
-                                    QString(Term::SelUseDoc.value(n)).replace(QStringLiteral("\\n"), QStringLiteral("\n")),
-                                230);
+            MessageBoxFrameShow(
+                QStringLiteral("【") + Term::SelUse.value(n) + QStringLiteral("】\n\n") +
+                    QString(Term::SelUseDoc.value(n)).replace(QStringLiteral("\\n"), QStringLiteral("\n")),
+                230);
     });
     return tab;
 }
@@ -325,7 +326,8 @@ QWidget *TSeldayFindFrame::BuildMultiDoc(QWidget *Parent)
     auto *bar = Named(new QWidget(MultiDocLayout), QStringLiteral("MultiDocToolBar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 4, 4, 4);
-    MultiStartButton = Named(new QPushButton(QStringLiteral("同意並開始使用"), bar), QStringLiteral("MultiStartButton"));
+    MultiStartButton =
+        Named(new QPushButton(QStringLiteral("同意並開始使用"), bar), QStringLiteral("MultiStartButton"));
     MultiStartButton->setMinimumHeight(36);
     row->addStretch(1);
     row->addWidget(MultiStartButton);
@@ -405,9 +407,10 @@ void TSeldayFindFrame::FillYearList()
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         const int fg = SeldayFind::YearFG(y);
         const QString p = era ? QStringLiteral("(") + RocYearText(y) + QStringLiteral(") ") : QString();
-        auto *item = AddTick(YearListView,
-                             QStringLiteral("%1 %2%3%4 年").arg(y).arg(p, Term::Stem.value(fg % 10), Term::Bran.value(fg % 12)),
-                             fg, false);
+        auto *item =
+            AddTick(YearListView,
+                    QStringLiteral("%1 %2%3%4 年").arg(y).arg(p, Term::Stem.value(fg % 10), Term::Bran.value(fg % 12)),
+                    fg, false);
         if (y == now)
             YearListView->setCurrentItem(item);
     }
@@ -447,8 +450,9 @@ void TSeldayFindFrame::PeopleSummary()
         list += QLatin1Char('\n') + item->text();
     }
     const int n = int(UserYear.size());
-    MultiMemo->setPlainText(n > 0 ? Translate(QStringLiteral("SelUser")).replace(QStringLiteral("%d"), QString::number(n)) + list
-                                  : Translate(QStringLiteral("NoSel")));
+    MultiMemo->setPlainText(
+        n > 0 ? Translate(QStringLiteral("SelUser")).replace(QStringLiteral("%d"), QString::number(n)) + list
+              : Translate(QStringLiteral("NoSel")));
     SeldayTabControl->setTabText(1, TabCaption(DesignedMultiCaption, n));
 }
 
@@ -489,17 +493,18 @@ void TSeldayFindFrame::DateButtonClick(int Which)
     TVojDate &date = Which == 0 ? *StartDate : *EndDate;
     TInputDateFrame *input = InputDateFrame.Ensure();
     input->setProperty("Tag", Which);
-    input->ShowFrame(Translate(Which == 0 ? QStringLiteral("StartDate") : QStringLiteral("EndDate")),
-                     [this, &date](QObject *) {
-                         TInputDateFrame *frame = InputDateFrame.Frame();
-                         if (frame && frame->ModalResult == mrOk && frame->InputVojDate) {
-                             date.SetInputDateTime(frame->InputVojDate->InputDateTime());
-                             StartDateButton->setText(SeldayFindShortDate(*StartDate));
-                             EndDateButton->setText(SeldayFindShortDate(*EndDate));
-                         }
-                         InputDateFrame.DeferRelease(this);
-                     },
-                     date);
+    input->ShowFrame(
+        Translate(Which == 0 ? QStringLiteral("StartDate") : QStringLiteral("EndDate")),
+        [this, &date](QObject *) {
+            TInputDateFrame *frame = InputDateFrame.Frame();
+            if (frame && frame->ModalResult == mrOk && frame->InputVojDate) {
+                date.SetInputDateTime(frame->InputVojDate->InputDateTime());
+                StartDateButton->setText(SeldayFindShortDate(*StartDate));
+                EndDateButton->setText(SeldayFindShortDate(*EndDate));
+            }
+            InputDateFrame.DeferRelease(this);
+        },
+        date);
 }
 
 void TSeldayFindFrame::RangeRefresh()
@@ -576,7 +581,8 @@ void TSeldayFindFrame::CancelButtonClick()
 
 void TSeldayFindFrame::MessageBoxFrameShow(const QString &Text, float Height)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Text, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height);
 }
 
 TSeldayFindConditions TSeldayFindFrame::Conditions() const
@@ -611,7 +617,8 @@ void TSeldayFindFrame::AngleSBClick()
     TMenuFrame *menu = MenuFrame.Ensure();
     menu->MenuClear();
     menu->ImageVisible(false);
-    for (const char *key : {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle", "mmInputCompassAuto"})
+    for (const char *key :
+         {"mmInputST", "mmInputSeat24", "mmInputTowardAngle", "mmInputSeatAngle", "mmInputCompassAuto"})
         menu->AddMenu(Translate(QString::fromLatin1(key)));
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     const QPoint at = AngleSB->mapTo(window(), QPoint(0, 0));
@@ -621,8 +628,8 @@ void TSeldayFindFrame::AngleSBClick()
             MenuFrame.DeferRelease(this);
             SeatMenuClose(index);
         },
-        QRectF(at, AngleSB->size()), 200 * (op && op->FontScale > 0 ? op->FontScale : 1.0f),
-        op && op->FullScreen != 0, op ? op->StyleFile : QString());
+        QRectF(at, AngleSB->size()), 200 * (op && op->FontScale > 0 ? op->FontScale : 1.0f), op && op->FullScreen != 0,
+        op ? op->StyleFile : QString());
 }
 
 void TSeldayFindFrame::SeatMenuClose(int Index)
@@ -648,15 +655,16 @@ void TSeldayFindFrame::SeatMenuClose(int Index)
 void TSeldayFindFrame::CompassFrameShow()
 {
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
-    CompassFrame.Ensure()->ShowFrame(Translate(QStringLiteral("mmInputCompassAuto")), op ? op->HeadingType : 0,
-                                     [this](QObject *) {
-                                         TCompassFrame *compass = CompassFrame.Frame();
-                                         DialogPanel->show();
-                                         CompassFrame.DeferRelease(this);
-                                         if (compass && compass->ModalResult == mrOk)
-                                             SetSeat(compass->SeatAngle, true);
-                                     },
-                                     QString());
+    CompassFrame.Ensure()->ShowFrame(
+        Translate(QStringLiteral("mmInputCompassAuto")), op ? op->HeadingType : 0,
+        [this](QObject *) {
+            TCompassFrame *compass = CompassFrame.Frame();
+            DialogPanel->show();
+            CompassFrame.DeferRelease(this);
+            if (compass && compass->ModalResult == mrOk)
+                SetSeat(compass->SeatAngle, true);
+        },
+        QString());
     DialogPanel->hide();
 }
 

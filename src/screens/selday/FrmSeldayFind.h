@@ -41,8 +41,15 @@ class TSeldayFindFrame : public TVojFrame
     Q_OBJECT
 public:
     // Item data of the result rows.
-    enum TRowRole { RowTagRole = Qt::UserRole + 1, RowMomentRole, RowYearRole, RowYear_Role, RowTestRole,
-                    RowHourRole, RowStruckRole };
+    enum TRowRole {
+        RowTagRole = Qt::UserRole + 1,
+        RowMomentRole,
+        RowYearRole,
+        RowYear_Role,
+        RowTestRole,
+        RowHourRole,
+        RowStruckRole
+    };
 
     explicit TSeldayFindFrame(QWidget *AOwner = nullptr);
     ~TSeldayFindFrame() override;

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 constexpr TAlphaColor kFindToast = 0xD9000000;
@@ -78,7 +77,7 @@ public:
         // on the selection each as far lighter or darker as it needs.
         const bool dark = Option.palette.color(QPalette::Base).lightness() < 128;
         const QColor ground = Option.state & QStyle::State_Selected ? Option.palette.color(QPalette::Highlight)
-                                                                      : Option.palette.color(QPalette::Base);
+                                                                    : Option.palette.color(QPalette::Base);
         const auto pen = [&](const QColor &Colour) { P->setPen(ReadableOn(Colour, ground)); };
         QRect lunar(r.left(), r.top(), r.width(), line);
         if (!hour) {
@@ -97,9 +96,11 @@ public:
             // hour, from the right; the whole text is the row's tip.
             P->setFont(SmallFont(Option.font));
             pen(dark ? QColor(0xB0, 0xB0, 0xB0) : QColor(0x66, 0x66, 0x66));
-            const int left = hour ? r.left() + QFontMetrics(font).horizontalAdvance(Index.data(F::RowYear_Role).toString()) + 8
+            const int left = hour ? r.left() +
+                                        QFontMetrics(font).horizontalAdvance(Index.data(F::RowYear_Role).toString()) + 8
                                   : r.left() + r.width() / 3;
-            const QRect box(left, hour ? r.top() : lunar.bottom(), r.right() - left, hour ? r.height() : r.bottom() - lunar.bottom());
+            const QRect box(left, hour ? r.top() : lunar.bottom(), r.right() - left,
+                            hour ? r.height() : r.bottom() - lunar.bottom());
             P->drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWrapAnywhere, test);
         }
         P->restore();

@@ -7,8 +7,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-TSeldayFindRun::TSeldayFindRun(QObject *Parent)
-    : QObject(Parent)
+TSeldayFindRun::TSeldayFindRun(QObject *Parent) : QObject(Parent)
 {
     connect(&watcher_, &QFutureWatcher<TSeldayFindResult>::finished, this, [this] {
         result_ = watcher_.result();

@@ -144,8 +144,8 @@ QString SolarTermRow(const TVojDate &D)
     const TVojTimeZone *zone = D.VojTimeZone();
     const QString id = zone ? zone->ID() : QString();
     const QString name = ZoneNameOnce(ZoneDictionary ? ZoneDictionary->DisplayName(id) : id);
-    s += Span("Blue", Term::JH.value(D.JHnToday % 24)) + QStringLiteral(" <span class=\"Green\">(") + name.toHtmlEscaped() +
-         QStringLiteral(")</span>") + HourMinuteText(h, m);
+    s += Span("Blue", Term::JH.value(D.JHnToday % 24)) + QStringLiteral(" <span class=\"Green\">(") +
+         name.toHtmlEscaped() + QStringLiteral(")</span>") + HourMinuteText(h, m);
     return s + RowClose;
 }
 
@@ -157,7 +157,8 @@ QString EarthKingRow(const TVojDate &D)
     D.AccTWTime(D.TWnToday, h, m, sec);
     const TVojTimeZone *zone = D.VojTimeZone();
     return RowOpen + Term::MpSelMisc.value(9) + QStringLiteral(" <span class=\"Green\">") +
-           (zone ? zone->Location().Toponym().toHtmlEscaped() : QString()) + QStringLiteral("</span>") + HourMinuteText(h, m) + RowClose;
+           (zone ? zone->Location().Toponym().toHtmlEscaped() : QString()) + QStringLiteral("</span>") +
+           HourMinuteText(h, m) + RowClose;
 }
 
 QString MoonPhaseRow(const TVojDate &D)
@@ -307,18 +308,19 @@ QString TrueSunText(const TVojTimeZone *Zone)
 
 QString PageHead(const TSeldayPageStyle &Style, const char *Background)
 {
-    const QString head = Conv(Style, QStringLiteral(
-        "<html><head>\n"
-        "<meta charset=\"UTF-8\" name=\"viewport\" content=\"width=device-width,initial-scale=1\" />\n"
-        "<style><!--\n"
-        "body {font-size: %1%; font-family:\"%2\";}\n"
-        "table {font-size: 100%;}\n"
-        "--></style>\n"
-        "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
-        "</head>\n"
-        "<body background=\"%3%4\">\n"));
-    return head.arg(QLocale::c().toString(Style.HtmlViewScale * 100, 'f', 1), CssFontFamily(Style.FontFamily), Style.ImagePath,
-                    QLatin1String(Background));
+    const QString head = Conv(
+        Style,
+        QStringLiteral("<html><head>\n"
+                       "<meta charset=\"UTF-8\" name=\"viewport\" content=\"width=device-width,initial-scale=1\" />\n"
+                       "<style><!--\n"
+                       "body {font-size: %1%; font-family:\"%2\";}\n"
+                       "table {font-size: 100%;}\n"
+                       "--></style>\n"
+                       "<link href=\"%3voj.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
+                       "</head>\n"
+                       "<body background=\"%3%4\">\n"));
+    return head.arg(QLocale::c().toString(Style.HtmlViewScale * 100, 'f', 1), CssFontFamily(Style.FontFamily),
+                    Style.ImagePath, QLatin1String(Background));
 }
 
 QString DayBody(const TVojSelday &E, const TSeldayPageStyle &Style, const QString &TestStr)
@@ -361,9 +363,11 @@ QString DayBody(const TVojSelday &E, const TSeldayPageStyle &Style, const QStrin
     s += Conv(Style, QStringLiteral("胎神：胎神占")) + Span("Blue", Term::BabyGod.value(E.BabyGod)) + Sep() +
          Span("Green", Term::BabyGodSeat.value(E.BabyGodSeat)) + QStringLiteral("<br>\n") + RowClose + '\n';
     s += Conv(Style, rowTh.arg(QStringLiteral("FFB3FF"), QStringLiteral("吉方"), QStringLiteral("FFECFF"))) + '\n';
-    s += Conv(Style, QStringLiteral("<table cellpadding=\"3\" cellspacing=\"1\" class=\"tdRed1\"><tr bgcolor=\"#FFE1E1\">"
-                                    "<th>喜神</th><th>福神</th><th>財神</th><th>陽貴</th><th>陰貴</th></tr>\n"));
-    s += QStringLiteral("<tr bgcolor=\"#FFECFF\" class=\"Blue\">") + DirectionCells(E) + QStringLiteral("</tr></table>\n");
+    s += Conv(Style,
+              QStringLiteral("<table cellpadding=\"3\" cellspacing=\"1\" class=\"tdRed1\"><tr bgcolor=\"#FFE1E1\">"
+                             "<th>喜神</th><th>福神</th><th>財神</th><th>陽貴</th><th>陰貴</th></tr>\n"));
+    s += QStringLiteral("<tr bgcolor=\"#FFECFF\" class=\"Blue\">") + DirectionCells(E) +
+         QStringLiteral("</tr></table>\n");
     s += RowClose + '\n';
     s += Conv(Style, rowTh.arg(QStringLiteral("8CFF8C"), QStringLiteral("太陽時"), QStringLiteral("DDFFDD"))) + '\n';
     s += Conv(Style, QStringLiteral("經緯度：")) + PlaceText(zone) + QStringLiteral("<br>\n");
@@ -431,11 +435,13 @@ QString SeldayTestBlock(const QString &TestStr, const TSeldayPageStyle &Style)
     text.replace(QLatin1Char('.'), QStringLiteral("\n"));
     const QString bad = QLatin1Char('(') + Term::GoodBad.value(1) + QLatin1Char(')');
     const QStringList lines = text.split(QLatin1Char('\n'));
-    QString s = Translate(QStringLiteral("Test")) + QChar(0xFF1A) +
-                Conv(Style, QStringLiteral(
-                    "<table cellpadding=\"0\" cellspacing=\"1\" class=\"tdRed1\" align=\"center\" width=\"100%\">"
-                    "<tr><td>\n"
-                    "<table cellpadding=\"1\" cellspacing=\"1\" class=\"tdRed1\" align=\"center\" width=\"100%\">\n"));
+    QString s =
+        Translate(QStringLiteral("Test")) + QChar(0xFF1A) +
+        Conv(Style,
+             QStringLiteral(
+                 "<table cellpadding=\"0\" cellspacing=\"1\" class=\"tdRed1\" align=\"center\" width=\"100%\">"
+                 "<tr><td>\n"
+                 "<table cellpadding=\"1\" cellspacing=\"1\" class=\"tdRed1\" align=\"center\" width=\"100%\">\n"));
     bool open = false;
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
@@ -488,10 +494,12 @@ QString SeldayPage(const TVojSelday &Engine, TSeldayBookType View, const TSelday
     if (View == TSeldayBookType::Day)
         return PageHead(Style, "BackRed.png") + DayBody(Engine, Style, TestStr);
     return PageHead(Style, "BackYellow.png") +
-           Conv(Style, QStringLiteral(
-               "<table cellpadding=\"0\" cellspacing=\"1\" class=\"tdGreen1\" align=\"center\" width=\"100%\"><tr><td>\n"
-               "<table cellpadding=\"1\" cellspacing=\"1\" class=\"tdGreen1\" align=\"center\" width=\"100%\">\n"
-               "<tr class=\"tdGreen2\" align=\"center\"><th nowrap>時辰</th><th nowrap>正沖</th><th>煞</th>"
-               "<th nowrap>吉凶神</th></tr>\n")) +
+           Conv(
+               Style,
+               QStringLiteral(
+                   "<table cellpadding=\"0\" cellspacing=\"1\" class=\"tdGreen1\" align=\"center\" width=\"100%\"><tr><td>\n"
+                   "<table cellpadding=\"1\" cellspacing=\"1\" class=\"tdGreen1\" align=\"center\" width=\"100%\">\n"
+                   "<tr class=\"tdGreen2\" align=\"center\"><th nowrap>時辰</th><th nowrap>正沖</th><th>煞</th>"
+                   "<th nowrap>吉凶神</th></tr>\n")) +
            SeldayHourRows(Engine) + QStringLiteral("</table>\n</td></tr></table>\n</body>\n</html>");
 }

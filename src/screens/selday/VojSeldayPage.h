@@ -18,9 +18,9 @@ enum class TSeldayBookType { Day, Hour };
 // into a template are not converted.
 struct TSeldayPageStyle
 {
-    double HtmlViewScale = 1;  // body font size = value x 100 per cent
-    QString FontFamily;        // the HTML font
-    QString ImagePath;         // the image folder with its trailing separator
+    double HtmlViewScale = 1; // body font size = value x 100 per cent
+    QString FontFamily;       // the HTML font
+    QString ImagePath;        // the image folder with its trailing separator
     std::function<QString(const QString &)> Convert;
 };
 

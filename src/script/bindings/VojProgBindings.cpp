@@ -28,8 +28,8 @@ struct TIndexedEntry
 
 // The natal text lists answer both chains, each at its own place.
 constexpr TIndexedEntry IndexedLists[] = {
-    {47, 5, "ResolveAliasGonStr", ResolveAliasGonStr}, {48, 6, "ResolveGvLayoutStr", ResolveGvLayoutStr},
-    {49, 7, "ResolveKinGonStr", ResolveKinGonStr},     {43, 8, "ResolveBgGodStr", ResolveBgGodStr},
+    {47, 5, "ResolveAliasGonStr", ResolveAliasGonStr},   {48, 6, "ResolveGvLayoutStr", ResolveGvLayoutStr},
+    {49, 7, "ResolveKinGonStr", ResolveKinGonStr},       {43, 8, "ResolveBgGodStr", ResolveBgGodStr},
     {44, 9, "ResolveShowTaisaDoc", ResolveShowTaisaDoc},
 };
 
@@ -39,18 +39,18 @@ void RegisterReadWrite(TProgRegistry &R, const TIndexedEntry &E)
     const TIndexedList fn = E.Fn;
     R.Resolvers.Register(E.ReadOrder, QString::fromLatin1(E.Name),
                          [fn](TVojProg &P, const QString &T, QVariant &V) { return fn(P, T, V, false); });
-    R.Setters.Register(E.WriteOrder, QString::fromLatin1(E.Name), [fn](TVojProg &P, const QString &N, const QVariant &V) {
-        QVariant value = V;
-        return fn(P, N, value, true);
-    });
+    R.Setters.Register(E.WriteOrder, QString::fromLatin1(E.Name),
+                       [fn](TVojProg &P, const QString &N, const QVariant &V) {
+                           QVariant value = V;
+                           return fn(P, N, value, true);
+                       });
 }
 
 void RegisterNatalObjects(TProgRegistry &R)
 {
     R.Resolvers.Register(1, QStringLiteral("ResolveBgProp"), ResolveBgProp);
-    R.Resolvers.Register(2, QStringLiteral("ResolveGvProp"), [](TVojProg &P, const QString &T, QVariant &V) {
-        return ResolveGvProp(P, T, V, false);
-    });
+    R.Resolvers.Register(2, QStringLiteral("ResolveGvProp"),
+                         [](TVojProg &P, const QString &T, QVariant &V) { return ResolveGvProp(P, T, V, false); });
     R.Resolvers.Register(3, QStringLiteral("ResolveNameProp"), ResolveNameProp);
     R.Resolvers.Register(4, QStringLiteral("ResolveCompProp"), ResolveCompProp);
     R.Resolvers.Register(5, QStringLiteral("ResolveAstroProp"), ResolveAstroProp);
@@ -73,9 +73,9 @@ void RegisterSelKinds(TProgRegistry &R)
         R.Resolvers.Register(60 + i, QString::fromLatin1(names[i]), [kind](TVojProg &P, const QString &T, QVariant &) {
             return ResolveSelKindProp(P, kind, T);
         });
-        R.Setters.Register(22 + i, QString::fromLatin1(names[i]), [kind](TVojProg &P, const QString &N, const QVariant &) {
-            return ResolveSelKindProp(P, kind, N);
-        });
+        R.Setters.Register(
+            22 + i, QString::fromLatin1(names[i]),
+            [kind](TVojProg &P, const QString &N, const QVariant &) { return ResolveSelKindProp(P, kind, N); });
     }
 }
 
@@ -121,9 +121,9 @@ void RegisterProgBindings()
     registry.Resolvers.Register(21, QStringLiteral("TestSeldayGodHave"), TestSeldayGodHave);
     registry.Resolvers.Register(22, QStringLiteral("TestSeldayUseHave"), TestSeldayUseHave);
     registry.Resolvers.Register(41, QStringLiteral("ResolveSystemProp"), ResolveSystemProp);
-    registry.Resolvers.Register(42, QStringLiteral("ResolveMyDataProp"), [](TVojProg &P, const QString &T, QVariant &V) {
-        return ResolveMyDataProp(P, T, V, false);
-    });
+    registry.Resolvers.Register(
+        42, QStringLiteral("ResolveMyDataProp"),
+        [](TVojProg &P, const QString &T, QVariant &V) { return ResolveMyDataProp(P, T, V, false); });
     registry.Setters.Register(3, QStringLiteral("ResolveMyDataProp"),
                               [](TVojProg &P, const QString &N, const QVariant &V) {
                                   QVariant value = V;

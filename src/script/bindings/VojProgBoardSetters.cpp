@@ -34,8 +34,18 @@ void AssignNotes(TMyCastRecord &R, const TNoteWords &W, int Code, const QVariant
 }
 
 // Codes of `HouseDataProp`.
-enum THouseDataCode : int { HouseName = 5, HouseAddress, HouseTel, HouseAngle, HouseLongitude, HouseLatitude, HouseToponym,
-             HouseUndergo = 15, HouseMemo, HouseVarList = 18 };
+enum THouseDataCode : int {
+    HouseName = 5,
+    HouseAddress,
+    HouseTel,
+    HouseAngle,
+    HouseLongitude,
+    HouseLatitude,
+    HouseToponym,
+    HouseUndergo = 15,
+    HouseMemo,
+    HouseVarList = 18
+};
 
 void AssignHouseData(TVojHouse &Engine, int Code, const QVariant &Value)
 {

@@ -33,13 +33,34 @@ constexpr std::array<int, 9> DoorByHome = {0, 5, 2, 3, 8, 7, 6, 1, 4};
 constexpr std::array<int, 9> DoorByLoShu = {0, 5, 2, 3, 7, 6, 1, 4, 7};
 
 enum TLayerCode : int { LayerDutyStar, LayerDutyDoor, LayerLeadStem, LayerYinYang, LayerJu, LayerXunHead };
-enum TCellCode : int { CellEarth, CellHeaven, CellStar, CellPalace, CellDoor, CellGod, CellBranchGod,
-                       CellHeavenHidden, CellHeavenFlying, CellEarthHidden, CellEarthFlying, CellManHidden,
-                       CellManFlying, CellYinLead, CellGoodCount, CellBadCount };
+enum TCellCode : int {
+    CellEarth,
+    CellHeaven,
+    CellStar,
+    CellPalace,
+    CellDoor,
+    CellGod,
+    CellBranchGod,
+    CellHeavenHidden,
+    CellHeavenFlying,
+    CellEarthHidden,
+    CellEarthFlying,
+    CellManHidden,
+    CellManFlying,
+    CellYinLead,
+    CellGoodCount,
+    CellBadCount
+};
 enum TSubCode : int { SubFive, SubTrigram, SubDirection };
 
-int BoardAt(const std::array<int, 9> &Table, int I) { return I >= 0 && I < 9 ? Table[size_t(I)] : -1; }
-int AtGod(int I) { return I >= 0 && I < 8 ? GodFive[size_t(I)] : -1; }
+int BoardAt(const std::array<int, 9> &Table, int I)
+{
+    return I >= 0 && I < 9 ? Table[size_t(I)] : -1;
+}
+int AtGod(int I)
+{
+    return I >= 0 && I < 8 ? GodFive[size_t(I)] : -1;
+}
 
 // A star, palace number, door or god with its element and the palace it
 // stands in: the value alone or one of the three sub-properties.
@@ -120,9 +141,7 @@ bool LayerValue(const TBoardView &B, int Code, const QString &Word, QVariant &Va
         return true;
     case LayerYinYang: Value = (e.Inning[B.L] / 10 + 1) % 2; return true;
     case LayerJu: Value = e.Inning[B.L] % 10; return true;
-    case LayerXunHead:
-        Value = GetXunHeadPillar(e.MyCMDJ().CMDJDate().P4[B.L].FG());
-        return true;
+    case LayerXunHead: Value = GetXunHeadPillar(e.MyCMDJ().CMDJDate().P4[B.L].FG()); return true;
     default: return false;
     }
 }

@@ -18,18 +18,22 @@ constexpr int ModuleGvDivinCast = 22;
 
 using W = TCastWord;
 // `BgDivinProp` by position; "自訂" (6) reads 0: the cast has no custom form.
-constexpr TCastWord BgDivinWords[] = {W::BarCode,   W::Count,   W::Class,       W::None,       W::None,
-                                      W::Item,      W::None,    W::Longitude,   W::Latitude,   W::Toponym,
-                                      W::TimeZone,  W::UseTimeZone, W::CreateDate, W::Memo,    W::Note,
-                                      W::VarList};
+constexpr TCastWord BgDivinWords[] = {W::BarCode,    W::Count,     W::Class,    W::None,    W::None,     W::Item,
+                                      W::None,       W::Longitude, W::Latitude, W::Toponym, W::TimeZone, W::UseTimeZone,
+                                      W::CreateDate, W::Memo,      W::Note,     W::VarList};
 // `GvDivinProp` 0..17; 5 and 6 are the card and spread kinds, "自訂" (8)
 // reads 0 as for the Xuan Gua cast; 18.. are the cards.
-constexpr TCastWord GvDivinWords[] = {W::BarCode,  W::Count,    W::Class,       W::None,       W::None,
-                                      W::None,     W::None,     W::Item,        W::None,       W::Longitude,
-                                      W::Latitude, W::Toponym,  W::TimeZone,    W::UseTimeZone, W::CreateDate,
-                                      W::Memo,     W::Note,     W::VarList};
-enum TGvDivinCode : int { GvCardType = 5, GvSpread = 6, GvCardNames = 18, GvCaptionFirst, GvOneItem = GvCaptionFirst + 3,
-                          GvOneText };
+constexpr TCastWord GvDivinWords[] = {
+    W::BarCode,   W::Count,    W::Class,   W::None,     W::None,        W::None,       W::None, W::Item, W::None,
+    W::Longitude, W::Latitude, W::Toponym, W::TimeZone, W::UseTimeZone, W::CreateDate, W::Memo, W::Note, W::VarList};
+enum TGvDivinCode : int {
+    GvCardType = 5,
+    GvSpread = 6,
+    GvCardNames = 18,
+    GvCaptionFirst,
+    GvOneItem = GvCaptionFirst + 3,
+    GvOneText
+};
 
 // The read word of Rest in List (a trailing "$" asks for the text form), or -1.
 int CastWordCode(const QString &Rest, const QStringList &List, bool &Mark)
@@ -87,10 +91,9 @@ bool ResolveBgDivinProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
     if (code < 0 || !Prog.VojSoft_)
         return false;
     const TMyBgDivin &r = Prog.VojSoft_->VojBgDivin->MyBgDivin();
-    Value = Shown(code < int(std::size(BgDivinWords))
-                      ? CastRecordValue(Prog, r, BgDivinWords[code], ModuleBgDivinCast,
-                                        Prog.VojSoft_->MyData().BgDivinCount, mark)
-                      : QVariant(0),
+    Value = Shown(code < int(std::size(BgDivinWords)) ? CastRecordValue(Prog, r, BgDivinWords[code], ModuleBgDivinCast,
+                                                                        Prog.VojSoft_->MyData().BgDivinCount, mark)
+                                                      : QVariant(0),
                   mark);
     return true;
 }

@@ -20,9 +20,8 @@ void RegisterCastAndOptionObjects(TProgRegistry &R)
     R.Resolvers.Register(51, QStringLiteral("ResolveDivinLineProp"), ResolveDivinLineProp);
     R.Resolvers.Register(52, QStringLiteral("ResolveGold4Prop"), ResolveGold4Prop);
     R.Resolvers.Register(53, QStringLiteral("ResolveSixzChartProp"), ResolveSixzChartProp);
-    R.Resolvers.Register(59, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &T, QVariant &V) {
-        return ResolveOption(P, T, V, false);
-    });
+    R.Resolvers.Register(59, QStringLiteral("ResolveOption"),
+                         [](TVojProg &P, const QString &T, QVariant &V) { return ResolveOption(P, T, V, false); });
     R.Setters.Register(11, QStringLiteral("ResolveOption"), [](TVojProg &P, const QString &N, const QVariant &V) {
         QVariant value = V;
         return ResolveOption(P, N, value, true);

@@ -16,8 +16,16 @@ constexpr int ObjectDivin = 10;
 constexpr int ObjectPlum = 11;
 
 // Words shared by the hexagram and plum-blossom lists.
-enum TCastCode : int { CastItemText = 6, CastMemo = 14, CastNote, CastVarList, CastUseGod, CastByLines, CastByNumbers,
-             CastCustom };
+enum TCastCode : int {
+    CastItemText = 6,
+    CastMemo = 14,
+    CastNote,
+    CastVarList,
+    CastUseGod,
+    CastByLines,
+    CastByNumbers,
+    CastCustom
+};
 
 // The value's text read as a whole number, 0 when it is none.
 int TextNumber(const QVariant &Value)

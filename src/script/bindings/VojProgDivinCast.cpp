@@ -21,9 +21,9 @@ constexpr int ModulePlumCast = 15;
 // The words 0..16 of `DivinProp` and `PlumProp` that every cast shares;
 // 5 and 7 are the cast's own.
 constexpr TCastWord CastHead[] = {
-    TCastWord::BarCode, TCastWord::Count,     TCastWord::Class,   TCastWord::None,       TCastWord::None,
-    TCastWord::None,    TCastWord::Item,      TCastWord::None,    TCastWord::Longitude,  TCastWord::Latitude,
-    TCastWord::Toponym, TCastWord::TimeZone,  TCastWord::UseTimeZone, TCastWord::CreateDate, TCastWord::Memo,
+    TCastWord::BarCode, TCastWord::Count,    TCastWord::Class,       TCastWord::None,       TCastWord::None,
+    TCastWord::None,    TCastWord::Item,     TCastWord::None,        TCastWord::Longitude,  TCastWord::Latitude,
+    TCastWord::Toponym, TCastWord::TimeZone, TCastWord::UseTimeZone, TCastWord::CreateDate, TCastWord::Memo,
     TCastWord::Note,    TCastWord::VarList,
 };
 enum TDivinCastCode : int {
@@ -47,9 +47,18 @@ struct TCastView
     bool Plum;
 };
 
-int BranchFive(const TPillar &P) { return GetBranchFive(P.DG()); }
-int MonthFive(const TCastView &C) { return GetBranchFive(C.Record.DivinDate().P4[1].DG()); }
-int PalaceFiveOf(const TCastView &C) { return PalaceElement(C.Engine.Gon[0]); }
+int BranchFive(const TPillar &P)
+{
+    return GetBranchFive(P.DG());
+}
+int MonthFive(const TCastView &C)
+{
+    return GetBranchFive(C.Record.DivinDate().P4[1].DG());
+}
+int PalaceFiveOf(const TCastView &C)
+{
+    return PalaceElement(C.Engine.Gon[0]);
+}
 
 QVariant RecordWord(TVojProg &Prog, const TCastView &C, int Code, bool TextForm)
 {
@@ -67,10 +76,8 @@ QVariant RecordWord(TVojProg &Prog, const TCastView &C, int Code, bool TextForm)
         if (C.Plum)
             return static_cast<const TMyPlum &>(r).GetText;
         return static_cast<const TMyDivin &>(r).GetDivin6ToInt();
-    case DcThreeNumbers:
-        return (r.GetDivin3[0] % 8) * 100 + (r.GetDivin3[1] % 8) * 10 + r.GetDivin3[2] % 6;
-    case DcCustom:
-        return QString::asprintf("%02d%02d%02d%02d", r.GetSrcUp, r.GetSrcDown, r.GetChgUp, r.GetChgDown);
+    case DcThreeNumbers: return (r.GetDivin3[0] % 8) * 100 + (r.GetDivin3[1] % 8) * 10 + r.GetDivin3[2] % 6;
+    case DcCustom: return QString::asprintf("%02d%02d%02d%02d", r.GetSrcUp, r.GetSrcDown, r.GetChgUp, r.GetChgDown);
     case DcBody: return ListValue(C.Engine.Body, TextForm, Term::Bran);
     case DcVoid2: return ListValue((god[2] + 1) % 12, TextForm, Term::Bran);
     default: break;
@@ -201,8 +208,9 @@ bool ResolveCast(TVojProg &Prog, const QString &Atom, QVariant &Value, bool Plum
     if (rest.isEmpty() || !Prog.VojSoft_)
         return false;
     TVojSoft &soft = *Prog.VojSoft_;
-    const TCastView cast = Plum ? TCastView{*soft.VojPlum, soft.VojPlum->MyPlum(), soft.VojPlum->VojPlumOp(), true}
-                                : TCastView{*soft.VojDivin, soft.VojDivin->MyDivin(), soft.VojDivin->VojDivinOp(), false};
+    const TCastView cast =
+        Plum ? TCastView{*soft.VojPlum, soft.VojPlum->MyPlum(), soft.VojPlum->VojPlumOp(), true}
+             : TCastView{*soft.VojDivin, soft.VojDivin->MyDivin(), soft.VojDivin->VojDivinOp(), false};
     bool mark = false;
     if (const int code = IndexOfVarName(Plum ? Term::PlumProp : Term::DivinProp, rest, mark); code >= 0) {
         Value = RecordWord(Prog, cast, code, mark);

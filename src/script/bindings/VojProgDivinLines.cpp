@@ -16,11 +16,39 @@ namespace {
 constexpr int PlumModule = 15;
 constexpr int WorldLine = 6, RespondLine = 7;
 
-enum TDivinMasCode : int { MasDiv64, MasUpper, MasLower, MasFive, MasWorld, MasRespond, MasHarmony, MasClash,
-                           MasWandering, MasReturning };
-enum TDivinBitCode : int { BitPosition, BitYinYang, BitKin, BitAnimal, BitStem, BitBranch, BitPillar, BitFive,
-                           BitHidden, BitState, BitBackBorn, BitBackBeaten, BitForward, BitBackward, BitNine,
-                           BitNineQi, BitSpirit, BitSpiritDoc, BitVoid };
+enum TDivinMasCode : int {
+    MasDiv64,
+    MasUpper,
+    MasLower,
+    MasFive,
+    MasWorld,
+    MasRespond,
+    MasHarmony,
+    MasClash,
+    MasWandering,
+    MasReturning
+};
+enum TDivinBitCode : int {
+    BitPosition,
+    BitYinYang,
+    BitKin,
+    BitAnimal,
+    BitStem,
+    BitBranch,
+    BitPillar,
+    BitFive,
+    BitHidden,
+    BitState,
+    BitBackBorn,
+    BitBackBeaten,
+    BitForward,
+    BitBackward,
+    BitNine,
+    BitNineQi,
+    BitSpirit,
+    BitSpiritDoc,
+    BitVoid
+};
 
 // Table 1: hexagram H as a whole.
 QVariant HexagramWord(const TCustomVojDivin &E, size_t H, int Code, bool TextForm)
@@ -92,8 +120,8 @@ bool ResolveDivinLineProp(TVojProg &Prog, const QString &Atom, QVariant &Value)
     if (gua.isEmpty() || !Atom.contains(gua + u'.') || !Prog.VojSoft_)
         return false;
     const TVojSoft &soft = *Prog.VojSoft_;
-    const TCustomVojDivin &engine =
-        soft.NowVojSoft == PlumModule ? static_cast<const TCustomVojDivin &>(*soft.VojPlum) : *soft.VojDivin;
+    const TCustomVojDivin &engine = soft.NowVojSoft == PlumModule ? static_cast<const TCustomVojDivin &>(*soft.VojPlum)
+                                                                  : *soft.VojDivin;
     const qsizetype dot = Atom.indexOf(u'.');
     const int h = IndexOfStr(Term::DivinDivin, Atom.left(dot));
     if (h < 0 || h >= TCustomVojDivin::RowCount)

@@ -13,8 +13,15 @@ namespace {
 constexpr int ObjectGoldBoard = 15; // "金口" in `ProgObject`
 constexpr int ModuleGoldBoard = 11;
 
-enum TGoldCode : int { GoldGeneral = 16, GoldNoble, GoldUsed, GoldUser, GoldUserMonthGen, GoldUserPillarFirst,
-                       GoldUserFlowYear = GoldUserPillarFirst + 4 };
+enum TGoldCode : int {
+    GoldGeneral = 16,
+    GoldNoble,
+    GoldUsed,
+    GoldUser,
+    GoldUserMonthGen,
+    GoldUserPillarFirst,
+    GoldUserFlowYear = GoldUserPillarFirst + 4
+};
 enum TGold4Code : int { G4Stem, G4Branch, G4Pillar, G4Five, G4Status };
 
 QVariant GoldWord(TVojProg &Prog, const TVojGold &E, int Code, bool Mark)

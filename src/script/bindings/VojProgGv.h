@@ -15,8 +15,7 @@ class TVojFate;
 // The star codes of the sixteen flow stars, in the order of the engine's
 // flow-star table: 祿存 擎羊 陀羅 天魁 天鉞 文昌 文曲 火星 鈴星 天馬 紅鸞
 // 天喜 天哭 天虛 旬空 斗君.
-inline constexpr std::array<int, 16> GvFlowStarCodes = {14, 15, 16, 17, 18, 52, 53, 54,
-                                                         55, 23, 29, 30, 25, 26, 86, 94};
+inline constexpr std::array<int, 16> GvFlowStarCodes = {14, 15, 16, 17, 18, 52, 53, 54, 55, 23, 29, 30, 25, 26, 86, 94};
 
 struct TGvPalaceRef
 {

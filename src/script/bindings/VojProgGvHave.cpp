@@ -56,7 +56,8 @@ std::vector<int> GroupStars(const TVojFate &F, int Group)
         for (int s = 0; s < MainStarCount; ++s)
             out.push_back(s);
         break;
-    case 1: case 2:
+    case 1:
+    case 2:
         for (int i = 0; i < (Group == 1 ? 6 : 7); ++i)
             out.push_back(StarCode(lucky[i]));
         break;
@@ -143,8 +144,9 @@ private:
             std::vector<int> Offsets; // 99: the six-combination partner
         };
         static const TRelation relations[] = {
-            {0, {0, 6}}, {1, {6}}, {3, {1}}, {5, {11}}, {7, {1, 11}}, {9, {99}}, {11, {4}}, {13, {8}},
-            {15, {4, 8}}, {17, {1, 11, 6}}, {19, {0, 4, 8}}, {21, {4, 6, 8}}, {23, {0, 4, 6, 8}},
+            {0, {0, 6}},     {1, {6}},        {3, {1}},           {5, {11}},    {7, {1, 11}},
+            {9, {99}},       {11, {4}},       {13, {8}},          {15, {4, 8}}, {17, {1, 11, 6}},
+            {19, {0, 4, 8}}, {21, {4, 6, 8}}, {23, {0, 4, 6, 8}},
         };
         constexpr int BorrowOnly = 27; // 借宮
         if (Relation == BorrowOnly) {
@@ -246,7 +248,8 @@ private:
         }
         if (const int s = int(Term::Star.indexOf(Item)); s >= 0) {
             const bool horse = s == StarCode(u"天馬") && FFate.VojFateOp->TMStarMode == 2;
-            if (horse ? SitsAt(FFate, StarCode(u"命馬"), P) || SitsAt(FFate, StarCode(u"月馬"), P) : SitsAt(FFate, s, P))
+            if (horse ? SitsAt(FFate, StarCode(u"命馬"), P) || SitsAt(FFate, StarCode(u"月馬"), P)
+                      : SitsAt(FFate, s, P))
                 ++Counter;
         }
         MatchFlowStars(Item, P);
@@ -262,7 +265,8 @@ private:
                 continue;
             const int before = Counter;
             for (size_t i = 0; i < GvFlowStarCodes.size(); ++i)
-                if (FFate.FlowStar[size_t(k)][i] == P && Term::Flow.value(k) + Term::Star.value(GvFlowStarCodes[i]) == Item)
+                if (FFate.FlowStar[size_t(k)][i] == P &&
+                    Term::Flow.value(k) + Term::Star.value(GvFlowStarCodes[i]) == Item)
                     ++Counter;
             if (Counter > before && !FAll)
                 return;

@@ -12,10 +12,10 @@ namespace {
 // Attributes of the 96 stars in `Star` order (-1 none): element (`Five`),
 // yin or yang (`IY`) and grade.
 constexpr std::array<int, GvStarCount> GvStarFive = {
-    2,  0,  1,  3,  4,  1,  2,  4,  4,  4,  4,  2,  3,  4,  2,  3,  3,  1,  1,  2,  2,  -1, 1,  1,
-    1,  3,  2,  4,  2,  4,  4,  1,  1,  1,  1,  -1, -1, -1, 0,  2,  2,  4,  1,  4,  -1, -1, -1, -1,
-    2,  2,  1,  2,  3,  4,  1,  1,  1,  -1, 2,  2,  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-    4,  1,  4,  1,  0,  3,  1,  1,  2,  1,  1,  1,  -1, -1, 1,  1,  1,  1,  -1, -1, 3,  4,  -1, -1};
+    2, 0, 1, 3, 4, 1, 2, 4, 4, 4,  4, 2,  3,  4,  2,  3,  3,  1,  1,  2,  2,  -1, 1,  1,
+    1, 3, 2, 4, 2, 4, 4, 1, 1, 1,  1, -1, -1, -1, 0,  2,  2,  4,  1,  4,  -1, -1, -1, -1,
+    2, 2, 1, 2, 3, 4, 1, 1, 1, -1, 2, 2,  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    4, 1, 4, 1, 0, 3, 1, 1, 2, 1,  1, 1,  -1, -1, 1,  1,  1,  1,  -1, -1, 3,  4,  -1, -1};
 constexpr std::array<int, GvStarCount> GvStarIY = {
     0,  0,  1,  0,  1,  0,  1,  0,  1,  0,  1,  1,  0,  0,  0,  1,  0,  1,  0,  1,  1,  -1, -1, 1,
     0,  1,  0,  1,  1,  0,  1,  1,  0,  -1, 0,  -1, -1, -1, 0,  1,  1,  0,  1,  0,  -1, -1, -1, -1,
@@ -26,17 +26,39 @@ constexpr std::array<int, GvStarCount> GvStarGrade = {
     2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
     3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 3, 3, 2, 2, 3, 3, 1, 1, 0, 0};
 
-constexpr int MiscOf = 4;    // 的
-constexpr int MiscStar = 5;  // ＊
+constexpr int MiscOf = 4;     // 的
+constexpr int MiscStar = 5;   // ＊
 constexpr int BgMiscGon = 30; // 宮
 
 // Codes of `GvStarProp`; -1 is the star itself.
 enum TGvStarCode : int {
-    StGonName = 0, StGon, StFive, StIY, StPro, StStem, StBran, StPillar, StGrade, StDivin, StShow, StStar,
+    StGonName = 0,
+    StGon,
+    StFive,
+    StIY,
+    StPro,
+    StStem,
+    StBran,
+    StPillar,
+    StGrade,
+    StDivin,
+    StShow,
+    StStar,
 };
 // Codes of `GvGonProp`; -1 is the palace's branch.
 enum TGvGonCode : int {
-    GnStem = 0, GnStem1, GnBran, GnBran1, GnBran2, GnPillar, GnDivin, GnFive, GnSound, GnBig, GnSmall, GnStars,
+    GnStem = 0,
+    GnStem1,
+    GnBran,
+    GnBran1,
+    GnBran2,
+    GnPillar,
+    GnDivin,
+    GnFive,
+    GnSound,
+    GnBig,
+    GnSmall,
+    GnStars,
     GnName,
 };
 
@@ -71,7 +93,8 @@ QVariant StarNumber(const TVojFate &F, const TGvStarPlace &S, int Code)
     const int stem = GvAt(F.Stem[k], p);
     switch (Code) {
     case StGonName: return GvAt(F.Gon[k], p);
-    case StGon: case StBran: return p;
+    case StGon:
+    case StBran: return p;
     case StFive: return GvAt(GvStarFive, S.Star);
     case StIY: return GvAt(GvStarIY, S.Star);
     case StPro: return S.Star >= 0 && S.Star < GvStarCount ? F.Star[size_t(S.Star)].Pro : -1;
@@ -92,7 +115,8 @@ QVariant StarText(const TVojFate &F, int Code, const QVariant &V)
     const int n = V.toInt();
     switch (Code) {
     case StGonName: return TermOrSpace(Term::Gon, n);
-    case StGon: case StBran: return TermOrSpace(Term::Bran, n);
+    case StGon:
+    case StBran: return TermOrSpace(Term::Bran, n);
     case StFive: return TermOrSpace(Term::Five, n);
     case StIY: return TermOrSpace(Term::IY, n);
     case StPro: return n < 0 ? Term::Space : F.VojFateOp->ProSymbol.mid(n, 1);
@@ -164,8 +188,8 @@ bool StarAtom(const TVojFate &F, QString Part, int Code, bool TextForm, QVariant
 {
     const int star = Term::Star.indexOf(Part);
     if (!Part.contains(u'化') && star >= 0 && star < GvStarCount) {
-        Value = StarValue(F, {star, 0, F.Star[size_t(star)].Gon, F.VojFateOp->ShowStarStr[size_t(star)]}, Code,
-                          TextForm);
+        Value =
+            StarValue(F, {star, 0, F.Star[size_t(star)].Gon, F.VojFateOp->ShowStarStr[size_t(star)]}, Code, TextForm);
         return true;
     }
     int level = 0;
@@ -224,7 +248,8 @@ QVariant GonNumber(const TVojFate &F, const TGvPalaceRef &R, int Code)
     const int stem = GvAt(F.Stem[k], p);
     const int pillar = stem < 0 || p < 0 ? -1 : GetPillarNumber(stem, p);
     switch (Code) {
-    case GnStem: case GnStem1: return stem;
+    case GnStem:
+    case GnStem1: return stem;
     case GnPillar: return pillar;
     case GnDivin: return GvAt(F.Divin, p);
     // The element and the nayin of the palace pillar, each within its list.
@@ -244,13 +269,15 @@ QVariant GonText(int Code, const QVariant &V)
         return V;
     const int n = V.toInt();
     switch (Code) {
-    case GnStem: case GnStem1: return TermOrSpace(Term::Stem, n);
+    case GnStem:
+    case GnStem1: return TermOrSpace(Term::Stem, n);
     case GnPillar: return PillarText(n);
     case GnDivin: return TermOrSpace(Term::Divin64, n);
     case GnFive: return TermOrSpace(Term::Five, n);
     case GnSound: return TermOrSpace(Term::FiveSound, n);
     case GnName: return TermOrSpace(Term::Gon, n);
-    case GnBig: case GnSmall: return n < 0 ? QVariant(Term::Space) : V;
+    case GnBig:
+    case GnSmall: return n < 0 ? QVariant(Term::Space) : V;
     default: return TermOrSpace(Term::Bran, n);
     }
 }

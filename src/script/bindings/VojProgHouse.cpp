@@ -32,10 +32,10 @@ QVariant Listed(const QStringList *List, int V, bool TextForm)
 
 // The words of `HouseDataProp` in order; the last ones read the engine.
 constexpr TCastWord HouseWords[] = {
-    TCastWord::BarCode,   TCastWord::Count,       TCastWord::Class,      TCastWord::None,     TCastWord::None,
-    TCastWord::Item,      TCastWord::None,        TCastWord::None,       TCastWord::None,     TCastWord::Longitude,
-    TCastWord::Latitude,  TCastWord::Toponym,     TCastWord::TimeZone,   TCastWord::UseTimeZone,
-    TCastWord::CreateDate, TCastWord::None,       TCastWord::Memo,       TCastWord::Note,     TCastWord::VarList,
+    TCastWord::BarCode,  TCastWord::Count,   TCastWord::Class,    TCastWord::None,        TCastWord::None,
+    TCastWord::Item,     TCastWord::None,    TCastWord::None,     TCastWord::None,        TCastWord::Longitude,
+    TCastWord::Latitude, TCastWord::Toponym, TCastWord::TimeZone, TCastWord::UseTimeZone, TCastWord::CreateDate,
+    TCastWord::None,     TCastWord::Memo,    TCastWord::Note,     TCastWord::VarList,
 };
 
 QVariant HouseData(TVojProg &Prog, const TVojHouse &H, int Code, bool TextForm)
@@ -92,8 +92,8 @@ QVariant SKPalaceValue(const TSKData &D, int Code, bool TextForm)
              &TSKData::DownTowardFive, &TSKData::DownTowardLoHi, &TSKData::DownDivin64, &TSKData::DownGuanSha},
             {&TSKData::StarSeat, &TSKData::StarSeatFive, &TSKData::StarSeatLoHi, &TSKData::StarToward,
              &TSKData::StarTowardFive, &TSKData::StarTowardLoHi, &TSKData::StarDivin64, &TSKData::StarGuanSha}};
-        static const QStringList *const Lists[8] = {&Term::Seat24, &Term::Five, &Term::Star9LoHi, &Term::Seat24,
-                                                    &Term::Five, &Term::Star9LoHi, &Term::Divin64, &Term::GuanSha};
+        static const QStringList *const Lists[8] = {&Term::Seat24, &Term::Five,      &Term::Star9LoHi, &Term::Seat24,
+                                                    &Term::Five,   &Term::Star9LoHi, &Term::Divin64,   &Term::GuanSha};
         return Listed(Lists[slot], D.*Charts[chart][slot], TextForm);
     }
     if (Code == 26)
@@ -126,8 +126,8 @@ QVariant BJPalaceValue(const TBJData &D, int Code, bool TextForm)
 struct THousePalace
 {
     bool Turned = false;
-    int Seat8 = -1;             // the direction, when not Turned
-    int Column = 0, Row = 0;    // the cell, when Turned
+    int Seat8 = -1;          // the direction, when not Turned
+    int Column = 0, Row = 0; // the cell, when Turned
     bool OnBoard() const { return Column >= 0 && Column < 3 && Row >= 0 && Row < 3; }
 };
 

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int MiscBgGodHave = 14; // 八字神煞有:
+constexpr int MiscBgGodHave = 14;      // 八字神煞有:
 constexpr int MiscCMDJLayoutHave = 31; // 奇門格局有:
-constexpr int MiscSeldayGodHave = 47; // 擇日神煞有:
-constexpr int MiscSeldayUseHave = 48; // 擇日用事有:
-constexpr int CMDJBoards = 4; // the year, month, day and hour boards keep patterns
-constexpr int MiscAnd = 10;       // 及
+constexpr int MiscSeldayGodHave = 47;  // 擇日神煞有:
+constexpr int MiscSeldayUseHave = 48;  // 擇日用事有:
+constexpr int CMDJBoards = 4;          // the year, month, day and hour boards keep patterns
+constexpr int MiscAnd = 10;            // 及
 
 // Numbers by value, texts as texts.
 bool SameValue(const QVariant &A, const QVariant &B)

@@ -21,12 +21,47 @@ int BirRecordCount(TVojProg &Prog)
 
 // Codes of the list `MyDataProp` that the switches below name.
 enum TMyDataCode : int {
-    MdKey = 0, MdGroup, MdNo, MdNameSrc, MdNameShow, MdSurName = 8, MdSex, MdBlood, MdCreateDate,
-    MdBirth, MdYearDays, MdAge, MdAgesFirst, MdMonthGv = 27, MdDayGv, MdUseFG, MdHourGood, MdNoBir,
-    MdLongitude, MdLatitude, MdUseTimeZone = 36, MdHouseSys, MdThermometer, MdHumidity,
-    MdCompanySrc = 51, MdCompanySubSrc, MdCompanyShow, MdCompanySubShow, MdLinesFirst = 61,
-    MdTotal = 69, MdTotalStrokes, MdPersons, MdPersonIndex, MdMarkCount, MdSUSFirst, MdBgDU = 79,
-    MdGvMain, MdGvBody, MdGvMainStar, MdGonSeats, MdBirthParity,
+    MdKey = 0,
+    MdGroup,
+    MdNo,
+    MdNameSrc,
+    MdNameShow,
+    MdSurName = 8,
+    MdSex,
+    MdBlood,
+    MdCreateDate,
+    MdBirth,
+    MdYearDays,
+    MdAge,
+    MdAgesFirst,
+    MdMonthGv = 27,
+    MdDayGv,
+    MdUseFG,
+    MdHourGood,
+    MdNoBir,
+    MdLongitude,
+    MdLatitude,
+    MdUseTimeZone = 36,
+    MdHouseSys,
+    MdThermometer,
+    MdHumidity,
+    MdCompanySrc = 51,
+    MdCompanySubSrc,
+    MdCompanyShow,
+    MdCompanySubShow,
+    MdLinesFirst = 61,
+    MdTotal = 69,
+    MdTotalStrokes,
+    MdPersons,
+    MdPersonIndex,
+    MdMarkCount,
+    MdSUSFirst,
+    MdBgDU = 79,
+    MdGvMain,
+    MdGvBody,
+    MdGvMainStar,
+    MdGonSeats,
+    MdBirthParity,
 };
 constexpr int AgesInWords = 10;
 
@@ -38,25 +73,39 @@ struct TTextField
 };
 
 const TTextField TextFields[] = {
-    {MdNo, &TMyData::No, false},         {MdNameShow, &TMyData::NameShow, false},
-    {5, &TMyData::EName, false},         {6, &TMyData::AliasName, false},
-    {7, &TMyData::SpouseName, false},    {34, &TMyData::Toponym, false},
-    {35, &TMyData::TimeZone, false},     {40, &TMyData::ID, true},
-    {41, &TMyData::Work, true},          {42, &TMyData::Title, true},
-    {43, &TMyData::Marriage, true},      {44, &TMyData::Child, true},
-    {45, &TMyData::Introducer, true},    {46, &TMyData::HomeAddress, false},
-    {47, &TMyData::HomeZipCode, false},  {48, &TMyData::HomeTel, false},
-    {49, &TMyData::HomeFax, false},      {50, &TMyData::TelAct, false},
-    {MdCompanySrc, &TMyData::CompanySrc, false}, {MdCompanySubSrc, &TMyData::CompanySubSrc, false},
-    {MdCompanyShow, &TMyData::CompanyShow, false}, {MdCompanySubShow, &TMyData::CompanySubShow, false},
-    {55, &TMyData::CompanyAddress, false}, {56, &TMyData::CompanyZipCode, false},
-    {57, &TMyData::CompanyTel, false},   {58, &TMyData::CompanyFax, false},
-    {59, &TMyData::EMail, false},        {60, &TMyData::WWW, false},
+    {MdNo, &TMyData::No, false},
+    {MdNameShow, &TMyData::NameShow, false},
+    {5, &TMyData::EName, false},
+    {6, &TMyData::AliasName, false},
+    {7, &TMyData::SpouseName, false},
+    {34, &TMyData::Toponym, false},
+    {35, &TMyData::TimeZone, false},
+    {40, &TMyData::ID, true},
+    {41, &TMyData::Work, true},
+    {42, &TMyData::Title, true},
+    {43, &TMyData::Marriage, true},
+    {44, &TMyData::Child, true},
+    {45, &TMyData::Introducer, true},
+    {46, &TMyData::HomeAddress, false},
+    {47, &TMyData::HomeZipCode, false},
+    {48, &TMyData::HomeTel, false},
+    {49, &TMyData::HomeFax, false},
+    {50, &TMyData::TelAct, false},
+    {MdCompanySrc, &TMyData::CompanySrc, false},
+    {MdCompanySubSrc, &TMyData::CompanySubSrc, false},
+    {MdCompanyShow, &TMyData::CompanyShow, false},
+    {MdCompanySubShow, &TMyData::CompanySubShow, false},
+    {55, &TMyData::CompanyAddress, false},
+    {56, &TMyData::CompanyZipCode, false},
+    {57, &TMyData::CompanyTel, false},
+    {58, &TMyData::CompanyFax, false},
+    {59, &TMyData::EMail, false},
+    {60, &TMyData::WWW, false},
 };
 
 // 經歷 備註 記事 變數 長輩名字 姓名組名 公司組名 筆名組名, read and written whole.
-QStringList TMyData::*const LineFields[] = {&TMyData::Undergo, &TMyData::Memo,      &TMyData::Note,
-                                            &TMyData::VarList, &TMyData::Senior,    &TMyData::AidName,
+QStringList TMyData::*const LineFields[] = {&TMyData::Undergo,    &TMyData::Memo,    &TMyData::Note,
+                                            &TMyData::VarList,    &TMyData::Senior,  &TMyData::AidName,
                                             &TMyData::AidCompany, &TMyData::AidAlias};
 constexpr int LineFieldCount = int(std::size(LineFields));
 
@@ -93,7 +142,8 @@ QVariant ReadNumber(TVojProg &Prog, const TVojSoft &Soft, const TMyData &D, int 
     case MdHouseSys: return D.HouseSys;
     case MdThermometer: return D.Thermometer;
     case MdHumidity: return D.Humidity;
-    case MdTotal: case MdTotalStrokes: return BirRecordCount(Prog);
+    case MdTotal:
+    case MdTotalStrokes: return BirRecordCount(Prog);
     case MdPersonIndex: return ProgRecordState(Prog).MyDataItemIndex;
     case MdGonSeats: return 0;
     case MdPersons: return int(Soft.MyDataList.size());
@@ -140,14 +190,29 @@ bool WriteRecomputing(TVojSoft &Soft, TMyData &D, int Code, const QVariant &Valu
 {
     const QString text = ProgValue::ToText(Value);
     switch (Code) {
-    case MdNameSrc: case MdNameShow: D.NameSrc = text; Soft.AccName(); return true;
-    case MdCompanySrc: case MdCompanyShow: D.CompanySrc = text; Soft.AccComp(); return true;
-    case MdCompanySubSrc: case MdCompanySubShow: D.CompanySubSrc = text; Soft.AccComp(); return true;
+    case MdNameSrc:
+    case MdNameShow:
+        D.NameSrc = text;
+        Soft.AccName();
+        return true;
+    case MdCompanySrc:
+    case MdCompanyShow:
+        D.CompanySrc = text;
+        Soft.AccComp();
+        return true;
+    case MdCompanySubSrc:
+    case MdCompanySubShow:
+        D.CompanySubSrc = text;
+        Soft.AccComp();
+        return true;
     case MdAge:
         Soft.VojFate->SetAge(ProgValue::ToInt(Value), true, Soft.VojFate->VojFateOp->AgeMode);
         Soft.AccFate();
         return true;
-    case MdHouseSys: D.HouseSys = ProgValue::ToInt(Value); Soft.AccFate(); return true;
+    case MdHouseSys:
+        D.HouseSys = ProgValue::ToInt(Value);
+        Soft.AccFate();
+        return true;
     default: return false;
     }
 }

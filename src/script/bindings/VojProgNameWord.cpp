@@ -11,16 +11,27 @@
 
 namespace {
 
-constexpr int MiscOfWord = 4;     // 的 of `ProgMisc`
-constexpr int MiscNameWord = 17;  // 姓名
-constexpr int MiscCompWord = 18;  // 公司
-constexpr int MiscCharWord = 19;  // 文字
+constexpr int MiscOfWord = 4;        // 的 of `ProgMisc`
+constexpr int MiscNameWord = 17;     // 姓名
+constexpr int MiscCompWord = 18;     // 公司
+constexpr int MiscCharWord = 19;     // 文字
 constexpr int NameMiscAdjusted = 18; // 修正 of `MpNameMisc`
 constexpr int NameCharLast = 80;
 
 // Codes of `NameLayoutProp` (the company list has the first six).
 enum TLayoutCode : int {
-    LyStrokes = 0, LyCycled, LyIY, LyFive, LyGoodBad, LyGoodBadTU, LyTenStar, LyPillar, LyML, LyLL, LyWar, LyIWord,
+    LyStrokes = 0,
+    LyCycled,
+    LyIY,
+    LyFive,
+    LyGoodBad,
+    LyGoodBadTU,
+    LyTenStar,
+    LyPillar,
+    LyML,
+    LyLL,
+    LyWar,
+    LyIWord,
     LyYWord,
 };
 
@@ -102,8 +113,7 @@ bool ParseCharAtom(const QString &Token, int HeadWord, int &N, int &Code, bool &
     return ok && N >= 1 && N <= NameCharLast;
 }
 
-bool ResolveCharOf(TVojProg &Prog, const QString &Token, int HeadWord, TVojWordAry TVojFate::*Words,
-                   QVariant &Value)
+bool ResolveCharOf(TVojProg &Prog, const QString &Token, int HeadWord, TVojWordAry TVojFate::*Words, QVariant &Value)
 {
     int n = 0, code = -1;
     bool textForm = false;
@@ -132,13 +142,13 @@ struct TWordField
     QString TVojWord::*Text;
 };
 constexpr TWordField WordFields[] = {
-    {1, 1, &TVojWord::iRadical, nullptr},     {2, 2, &TVojWord::iStroke, nullptr},
-    {3, 2, &TVojWord::iStroke, nullptr},      {4, 3, &TVojWord::iStrokeKX, nullptr},
-    {5, 3, &TVojWord::iStrokeKX, nullptr},    {6, 4, &TVojWord::iPageKX, nullptr},
-    {7, 5, &TVojWord::iFive, nullptr},        {8, 6, &TVojWord::iNameUse, nullptr},
-    {9, 7, nullptr, &TVojWord::tCT},          {10, 8, nullptr, &TVojWord::tCS},
-    {11, 9, nullptr, &TVojWord::tIWord},      {12, 10, nullptr, &TVojWord::tYWord},
-    {13, 11, nullptr, &TVojWord::tPinyin},    {14, 12, nullptr, &TVojWord::tPinyinShow},
+    {1, 1, &TVojWord::iRadical, nullptr},    {2, 2, &TVojWord::iStroke, nullptr},
+    {3, 2, &TVojWord::iStroke, nullptr},     {4, 3, &TVojWord::iStrokeKX, nullptr},
+    {5, 3, &TVojWord::iStrokeKX, nullptr},   {6, 4, &TVojWord::iPageKX, nullptr},
+    {7, 5, &TVojWord::iFive, nullptr},       {8, 6, &TVojWord::iNameUse, nullptr},
+    {9, 7, nullptr, &TVojWord::tCT},         {10, 8, nullptr, &TVojWord::tCS},
+    {11, 9, nullptr, &TVojWord::tIWord},     {12, 10, nullptr, &TVojWord::tYWord},
+    {13, 11, nullptr, &TVojWord::tPinyin},   {14, 12, nullptr, &TVojWord::tPinyinShow},
     {15, 13, nullptr, &TVojWord::tPhonetic},
 };
 

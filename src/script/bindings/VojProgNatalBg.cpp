@@ -97,8 +97,7 @@ QVariant BgNumber(TVojProg &Prog, TVojFate &F, int Code)
     case BgYearSpace2: return (F.YearSpaceDie + 1) % 12;
     case BgDaySpace2: return (F.DaySpaceDie + 1) % 12;
     case BgLayoutCode: return F.BgLayout;
-    case BgMyLayout:
-        return F.MyData->MyBgLayout.isEmpty() ? Term::BgLayout.value(F.BgLayout) : F.MyData->MyBgLayout;
+    case BgMyLayout: return F.MyData->MyBgLayout.isEmpty() ? Term::BgLayout.value(F.BgLayout) : F.MyData->MyBgLayout;
     case BgHouseDivin: return F.HouseDivin;
     case BgMainFG: return date.MainPP.FG();
     case BgMainTG: return date.MainPP.TG();
@@ -149,10 +148,16 @@ const QStringList *BgTextList(int Code)
     if (Code >= BgUseFirst && Code < BgTaiUan)
         return &Term::Five;
     switch (Code) {
-    case BgYearSpace1: case BgDaySpace1: case BgYearSpace2: case BgDaySpace2:
-    case BgMainDG: case BgBodyDG:
-        return &Term::Bran;
-    case BgMainTG: case BgBodyTG: case BgPersonTG: case BgBigTG: return &Term::Stem;
+    case BgYearSpace1:
+    case BgDaySpace1:
+    case BgYearSpace2:
+    case BgDaySpace2:
+    case BgMainDG:
+    case BgBodyDG: return &Term::Bran;
+    case BgMainTG:
+    case BgBodyTG:
+    case BgPersonTG:
+    case BgBigTG: return &Term::Stem;
     case BgLayoutCode: return &Term::BgLayout;
     case BgHouseDivin: return &Term::Divin8;
     case BgAnimal: return &Term::Bir12;

@@ -65,9 +65,13 @@ QVariant GvText(int Code, int V)
 {
     switch (Code) {
     case GvYearPP: return PillarText(V);
-    case GvMainMas: case GvBodyMas: return TermOrSpace(Term::Star, V);
-    case GvDouJun: case GvYearDou: case GvLaiYin: return TermOrSpace(Term::Bran, V);
-    case GvFiveBoardSrc: case GvFiveBoard: return TermOrSpace(Term::FiveBoard, V);
+    case GvMainMas:
+    case GvBodyMas: return TermOrSpace(Term::Star, V);
+    case GvDouJun:
+    case GvYearDou:
+    case GvLaiYin: return TermOrSpace(Term::Bran, V);
+    case GvFiveBoardSrc:
+    case GvFiveBoard: return TermOrSpace(Term::FiveBoard, V);
     case GvFiveSound: return V < 0 ? Term::Space : Term::FiveSound.value(GetNayinIndex(V));
     case GvIY: return TermOrSpace(Term::IY, V);
     default: return V;
@@ -80,7 +84,17 @@ TVojFate *Fate(TVojProg &Prog)
 }
 
 // Codes of `NameProp`.
-enum TNameCode : int { NameKey = 0, NameAll, NameGon9Caption, NameGon9Adj, NameGon9Layout, NameDivin, NameUp, NameDown, NameChg };
+enum TNameCode : int {
+    NameKey = 0,
+    NameAll,
+    NameGon9Caption,
+    NameGon9Adj,
+    NameGon9Layout,
+    NameDivin,
+    NameUp,
+    NameDown,
+    NameChg
+};
 
 } // namespace
 

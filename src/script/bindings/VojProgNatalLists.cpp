@@ -10,11 +10,11 @@
 namespace {
 
 // Positions of the list words in `ProgMisc`.
-constexpr int MiscAliasGon = 22;  // 變局
-constexpr int MiscKinGon = 23;    // 六親
-constexpr int MiscGvLayout = 24;  // 格局, 格局1, 格局2, 格局3
-constexpr int MiscBgGod = 28;     // 神煞
-constexpr int MiscTaisa = 29;     // 太歲1, 太歲2
+constexpr int MiscAliasGon = 22; // 變局
+constexpr int MiscKinGon = 23;   // 六親
+constexpr int MiscGvLayout = 24; // 格局, 格局1, 格局2, 格局3
+constexpr int MiscBgGod = 28;    // 神煞
+constexpr int MiscTaisa = 29;    // 太歲1, 太歲2
 
 // One list family: the object, the words of its rows (consecutive in
 // `ProgMisc`) and whether the index is taken modulo 12.

@@ -22,16 +22,18 @@ struct TNetWord
 
 // `NetDataProp` by position.
 const TNetWord NetWords[] = {
-    {&D::ID},          {&D::Doc1},        {&D::Doc2},          {&D::Doc3},           {&D::ParaType},
-    {&D::Name, 0},     {&D::Name, 1},     {&D::Sex, 0},        {&D::Sex, 1},         {&D::BirthParity, 0},
-    {&D::BirthParity, 1}, {&D::DateType, 0}, {&D::DateType, 1}, {&D::Year, 0},        {&D::Month, 0},
-    {&D::Day, 0},      {&D::Hour, 0},     {&D::Min, 0},        {&D::Year, 1},        {&D::Month, 1},
-    {&D::Day, 1},      {&D::Hour, 1},     {&D::Min, 1},        {&D::EM, 0},          {&D::EM, 1},
-    {&D::SurName, 0},  {&D::SurName, 1},  {&D::FlowYear},      {&D::FlowMonth},      {&D::FlowDay},
-    {&D::FlowHour},    {&D::FlowYear1},   {&D::FlowMonth1},    {&D::FlowDay1},       {&D::FlowHour1},
-    {&D::Company},     {&D::CompanySub},  {&D::DivinYear},     {&D::DivinMonth},     {&D::DivinDay},
-    {&D::DivinHour},   {&D::DivinMin},    {&D::DivinGod},      {&D::DivinGet},       {&D::DivinItem},
-    {&D::Word},
+    {&D::ID},          {&D::Doc1},           {&D::Doc2},           {&D::Doc3},
+    {&D::ParaType},    {&D::Name, 0},        {&D::Name, 1},        {&D::Sex, 0},
+    {&D::Sex, 1},      {&D::BirthParity, 0}, {&D::BirthParity, 1}, {&D::DateType, 0},
+    {&D::DateType, 1}, {&D::Year, 0},        {&D::Month, 0},       {&D::Day, 0},
+    {&D::Hour, 0},     {&D::Min, 0},         {&D::Year, 1},        {&D::Month, 1},
+    {&D::Day, 1},      {&D::Hour, 1},        {&D::Min, 1},         {&D::EM, 0},
+    {&D::EM, 1},       {&D::SurName, 0},     {&D::SurName, 1},     {&D::FlowYear},
+    {&D::FlowMonth},   {&D::FlowDay},        {&D::FlowHour},       {&D::FlowYear1},
+    {&D::FlowMonth1},  {&D::FlowDay1},       {&D::FlowHour1},      {&D::Company},
+    {&D::CompanySub},  {&D::DivinYear},      {&D::DivinMonth},     {&D::DivinDay},
+    {&D::DivinHour},   {&D::DivinMin},       {&D::DivinGod},       {&D::DivinGet},
+    {&D::DivinItem},   {&D::Word},
 };
 
 QVariant NetValue(const TNetData &R, const TNetWord &W)

@@ -54,7 +54,10 @@ TOptionRef CutReference(TVojProg &Prog, const QString &Ref)
     return r;
 }
 
-std::uint8_t Low8(const QVariant &V) { return std::uint8_t(ProgValue::ToInt(V) & 0xFF); }
+std::uint8_t Low8(const QVariant &V)
+{
+    return std::uint8_t(ProgValue::ToInt(V) & 0xFF);
+}
 
 // The value's text, three characters, a digit kept and anything else "-".
 QString HiddenStemText(const QVariant &V)
@@ -161,8 +164,7 @@ bool GroupWord(const TOptionTarget &Target, const TOptionGroup &Group, const TOp
         else
             Value = sys.MpOpSectPrn;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

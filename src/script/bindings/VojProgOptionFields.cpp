@@ -26,8 +26,7 @@ void OptionFieldRows::AddCandidate(std::vector<TOptionRow> &Rows, const TOptionR
     // The other forms stay where the rows' pointers find them.
     static std::deque<TOptionRow> otherForms;
     for (TOptionRow &earlier : Rows) {
-        if (QStringView(earlier.Word) != QStringView(Row.Word) || earlier.Alt ||
-            earlier.Index.Count == Row.Index.Count)
+        if (QStringView(earlier.Word) != QStringView(Row.Word) || earlier.Alt || earlier.Index.Count == Row.Index.Count)
             continue;
         earlier.Alt = &otherForms.emplace_back(Row);
         return;

@@ -48,8 +48,8 @@ TOptionSlot SlotOf(const TOptionField<C> &F, C *Op, const int *Idx)
 {
     if (!Op)
         return std::monostate{};
-    const int i = F.Count == 0  ? 0
-                  : F.Cols == 0 ? Idx[0] - F.First
+    const int i = F.Count == 0   ? 0
+                  : F.Cols == 0  ? Idx[0] - F.First
                   : F.Depth == 0 ? Idx[0] * F.Cols + Idx[1]
                                  : (Idx[0] * F.Cols + Idx[1]) * F.Depth + Idx[2];
     void *first = F.Ref(*Op);

@@ -11,7 +11,10 @@ namespace {
 
 using OptKind = TOptionKind;
 
-TDateOp *ChosenDate(const TOptionTarget &T) { return T.DateOp; }
+TDateOp *ChosenDate(const TOptionTarget &T)
+{
+    return T.DateOp;
+}
 
 // The four words that open every chart group's list.
 const TOptionRow SaveRow{u"存檔", "", OptKind::Save, NoIndex};
@@ -71,14 +74,15 @@ std::vector<TOptionRow> FieldGroupRows(const QStringList &Words, C &(*Get)(TVojS
 
 const std::vector<TOptionRow> &BgRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::BgOpProp, TVojFateOp::BgFields(), SoftOptions::Fate,
-                                                               false, {{"DgHideData", OptKind::HiddenStem}});
+    static const std::vector<TOptionRow> rows = FieldGroupRows(
+        Term::BgOpProp, TVojFateOp::BgFields(), SoftOptions::Fate, false, {{"DgHideData", OptKind::HiddenStem}});
     return rows;
 }
 
 const std::vector<TOptionRow> &GvRows()
 {
-    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::GvOpProp, TVojFateOp::GvFields(), SoftOptions::Fate);
+    static const std::vector<TOptionRow> rows =
+        FieldGroupRows(Term::GvOpProp, TVojFateOp::GvFields(), SoftOptions::Fate);
     return rows;
 }
 
@@ -132,11 +136,10 @@ const std::vector<TOptionRow> &SixzRows()
 // The show flags are truth values a script writes and reads as such.
 const std::vector<TOptionRow> &SeldayRows()
 {
-    static const std::vector<TOptionRow> rows =
-        FieldGroupRows(Term::SelOpProp, SoftOptions::Selday, false,
-                       {{"SelGodGoodShow", OptKind::TruthValue},
-                        {"SelGodBadShow", OptKind::TruthValue},
-                        {"SelUseShow", OptKind::TruthValue}});
+    static const std::vector<TOptionRow> rows = FieldGroupRows(Term::SelOpProp, SoftOptions::Selday, false,
+                                                               {{"SelGodGoodShow", OptKind::TruthValue},
+                                                                {"SelGodBadShow", OptKind::TruthValue},
+                                                                {"SelUseShow", OptKind::TruthValue}});
     return rows;
 }
 
@@ -147,10 +150,22 @@ const std::vector<TOptionRow> &HouseRows()
 }
 #undef VOJ_GROUP_WORDS
 
-void SysDefaults(TVojSoft &S) { S.SysOp->Init(false); }
-void BgDefaults(TVojSoft &S) { S.VojFate->VojFateOp->InitBg(); }
-void GvDefaults(TVojSoft &S) { S.VojFate->VojFateOp->InitGv(true); }
-void NameDefaults(TVojSoft &S) { S.VojFate->VojFateOp->InitName(); }
+void SysDefaults(TVojSoft &S)
+{
+    S.SysOp->Init(false);
+}
+void BgDefaults(TVojSoft &S)
+{
+    S.VojFate->VojFateOp->InitBg();
+}
+void GvDefaults(TVojSoft &S)
+{
+    S.VojFate->VojFateOp->InitGv(true);
+}
+void NameDefaults(TVojSoft &S)
+{
+    S.VojFate->VojFateOp->InitName();
+}
 template <auto Get>
 void OpDefaults(TVojSoft &S)
 {

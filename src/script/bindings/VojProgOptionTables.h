@@ -61,12 +61,21 @@ struct TOptionIndex
 };
 
 constexpr TOptionIndex NoIndex{};
-constexpr TOptionIndex OneIndex(int Lo, int Hi) { return {1, {Lo, 0, 0}, {Hi, 0, 0}}; }
-constexpr TOptionIndex TwoIndices(int Lo0, int Hi0, int Lo1, int Hi1) { return {2, {Lo0, Lo1, 0}, {Hi0, Hi1, 0}}; }
-constexpr TOptionIndex ThreeIndices(int Hi0, int Hi1, int Hi2) { return {3, {0, 0, 0}, {Hi0, Hi1, Hi2}}; }
+constexpr TOptionIndex OneIndex(int Lo, int Hi)
+{
+    return {1, {Lo, 0, 0}, {Hi, 0, 0}};
+}
+constexpr TOptionIndex TwoIndices(int Lo0, int Hi0, int Lo1, int Hi1)
+{
+    return {2, {Lo0, Lo1, 0}, {Hi0, Hi1, 0}};
+}
+constexpr TOptionIndex ThreeIndices(int Hi0, int Hi1, int Hi2)
+{
+    return {3, {0, 0, 0}, {Hi0, Hi1, Hi2}};
+}
 
-using TOptionSlot = std::variant<std::monostate, std::uint8_t *, std::uint16_t *, int *, bool *, double *, float *,
-                                 QString *>;
+using TOptionSlot =
+    std::variant<std::monostate, std::uint8_t *, std::uint16_t *, int *, bool *, double *, float *, QString *>;
 
 // Where a row looks: the core object and, for the calendar group, the
 // calendar options of the date that the kind word chose.
@@ -113,7 +122,7 @@ struct TOptionGroup
 {
     const QStringList *Words = nullptr; // the group's term list
     std::span<const TOptionRow> Rows;
-    int Module = -1;                    // module number of the chart-options file
+    int Module = -1; // module number of the chart-options file
     void (*Defaults)(TVojSoft &) = nullptr;
     // The list writes its indexed words with a trailing "[]".
     bool BracketWords = false;

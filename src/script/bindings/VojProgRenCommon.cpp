@@ -12,9 +12,9 @@
 namespace {
 
 using CW = TCastWord;
-constexpr TCastWord RenHead[] = {CW::BarCode, CW::Count,    CW::Class,    CW::None,        CW::None,
-                                 CW::Item,    CW::Longitude, CW::Latitude, CW::Toponym,    CW::TimeZone,
-                                 CW::UseTimeZone, CW::CreateDate, CW::Memo, CW::Note,      CW::VarList};
+constexpr TCastWord RenHead[] = {CW::BarCode,     CW::Count,      CW::Class,    CW::None,    CW::None,
+                                 CW::Item,        CW::Longitude,  CW::Latitude, CW::Toponym, CW::TimeZone,
+                                 CW::UseTimeZone, CW::CreateDate, CW::Memo,     CW::Note,    CW::VarList};
 static_assert(std::size(RenHead) == RenWordCode::HourType);
 
 constexpr int MiscDayCast = 21; // "晝占" in `MpMisc`, "夜占" after it

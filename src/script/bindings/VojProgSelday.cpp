@@ -10,17 +10,17 @@ namespace {
 
 constexpr int ObjectCMDJWord = 14;
 constexpr int ObjectSelday = 17;
-constexpr int DashDay = 2;                   // the day entry of the clash pillars
-constexpr int SelMiscNoUse = 17;             // 不取 of `MpSelMisc`
-constexpr int SelMiscNoUseAny = 18;          // 宜事不取
-constexpr int SelMiscBadAll = 19;            // 忌諸吉事
+constexpr int DashDay = 2;          // the day entry of the clash pillars
+constexpr int SelMiscNoUse = 17;    // 不取 of `MpSelMisc`
+constexpr int SelMiscNoUseAny = 18; // 宜事不取
+constexpr int SelMiscBadAll = 19;   // 忌諸吉事
 
 // The words of `CMDJProp` up to 變數; 用盤, 節氣宮位 and 12神 read the engine.
 constexpr TCastWord CMDJWords[] = {
-    TCastWord::BarCode,  TCastWord::Count,   TCastWord::Class,   TCastWord::None,        TCastWord::None,
-    TCastWord::Item,     TCastWord::None,    TCastWord::Longitude, TCastWord::Latitude,  TCastWord::Toponym,
-    TCastWord::TimeZone, TCastWord::UseTimeZone, TCastWord::CreateDate, TCastWord::Memo, TCastWord::Note,
-    TCastWord::VarList,
+    TCastWord::BarCode,    TCastWord::Count,   TCastWord::Class,    TCastWord::None,
+    TCastWord::None,       TCastWord::Item,    TCastWord::None,     TCastWord::Longitude,
+    TCastWord::Latitude,   TCastWord::Toponym, TCastWord::TimeZone, TCastWord::UseTimeZone,
+    TCastWord::CreateDate, TCastWord::Memo,    TCastWord::Note,     TCastWord::VarList,
 };
 enum TCMDJCode : int { CmUseFG = 6, CmBoard = 16, CmTermPalace, CmGod12 };
 
@@ -29,8 +29,7 @@ QVariant CMDJValue(TVojProg &Prog, const TVojCMDJ &C, int Code, bool TextForm)
     switch (Code) {
     case CmUseFG: return C.MyCMDJ().UseFG;
     case CmBoard: return int(C.VojMpCMDJType);
-    case CmTermPalace:
-        return TextForm ? QVariant(TermOrSpace(Term::GB, C.JHGon).left(2)) : QVariant(C.JHGon);
+    case CmTermPalace: return TextForm ? QVariant(TermOrSpace(Term::GB, C.JHGon).left(2)) : QVariant(C.JHGon);
     case CmGod12: return C.God12[0];
     default: break;
     }
@@ -66,17 +65,38 @@ QString QuotedList(QString List)
 }
 
 enum TSeldayCode : int {
-    SdCeDay = 0, SdBoDay, SdBaby, SdBabySeat, SdNoble1, SdNoble2, SdCall1, SdCall2, SdCallAge1, SdCallAge2,
-    SdClash, SdClashAge, SdKill, SdDirFirst, SdDirLast = 23, SdZTFirst, SdZTLast = 27, SdGood, SdBad, SdBook0,
-    SdBook1, SdBook2, SdAny, SdBadUse,
+    SdCeDay = 0,
+    SdBoDay,
+    SdBaby,
+    SdBabySeat,
+    SdNoble1,
+    SdNoble2,
+    SdCall1,
+    SdCall2,
+    SdCallAge1,
+    SdCallAge2,
+    SdClash,
+    SdClashAge,
+    SdKill,
+    SdDirFirst,
+    SdDirLast = 23,
+    SdZTFirst,
+    SdZTLast = 27,
+    SdGood,
+    SdBad,
+    SdBook0,
+    SdBook1,
+    SdBook2,
+    SdAny,
+    SdBadUse,
 };
 
 // 喜神方 .. 貴神方位, in the order of `SeldayProp`.
 int TVojSelday::*const DirectionFields[] = {
-    &TVojSelday::XiShenSeat8Pos,  &TVojSelday::FuShenSeat8Pos,  &TVojSelday::CaiShenSeat8Pos,
+    &TVojSelday::XiShenSeat8Pos,   &TVojSelday::FuShenSeat8Pos,   &TVojSelday::CaiShenSeat8Pos,
     &TVojSelday::CaiShenSeat8Pos1, &TVojSelday::CaiShenSeat8Pos2, &TVojSelday::CaiKuSeat8Pos,
-    &TVojSelday::YangGuiSeat8Pos, &TVojSelday::YinGuiSeat8Pos,   &TVojSelday::MoneyGodSeat8Pos,
-    &TVojSelday::ShiiGodSeat8Pos, &TVojSelday::GueyGodSeat8Pos,
+    &TVojSelday::YangGuiSeat8Pos,  &TVojSelday::YinGuiSeat8Pos,   &TVojSelday::MoneyGodSeat8Pos,
+    &TVojSelday::ShiiGodSeat8Pos,  &TVojSelday::GueyGodSeat8Pos,
 };
 int TVojSelday::*const ZTFields[] = {&TVojSelday::JiaQuZT, &TVojSelday::JiaQuZTBH, &TVojSelday::YiJiuZT,
                                      &TVojSelday::ChuLingZT};
@@ -108,12 +128,15 @@ QVariant SeldayValue(const TVojSelday &D, int Code, bool TextForm)
     case SdBoDay: return ListValue(D.BoDay, TextForm, Term::BoDay);
     case SdBaby: return ListValue(D.BabyGod, TextForm, Term::BabyGod);
     case SdBabySeat: return ListValue(D.BabyGodSeat, TextForm, Term::BabyGodSeat);
-    case SdNoble1: case SdNoble2: return ListValue(D.DTHour[size_t(Code - SdNoble1)], TextForm, Term::Bran);
-    case SdCall1: case SdCall2: {
+    case SdNoble1:
+    case SdNoble2: return ListValue(D.DTHour[size_t(Code - SdNoble1)], TextForm, Term::Bran);
+    case SdCall1:
+    case SdCall2: {
         const int fg = D.DFPP[size_t(Code - SdCall1)].FG();
         return TextForm ? QVariant(PillarText(fg)) : QVariant(fg);
     }
-    case SdCallAge1: case SdCallAge2: return D.DFPP[size_t(Code - SdCallAge1)].Age();
+    case SdCallAge1:
+    case SdCallAge2: return D.DFPP[size_t(Code - SdCallAge1)].Age();
     case SdClash: return ListValue(day.DG(), TextForm, Term::Bir12);
     case SdClashAge: return day.Age();
     default: return ListValue(D.KillPos, TextForm, Term::Pos4);
@@ -150,8 +173,7 @@ QString ListSelUseAny(const TVojSelday &Day)
     const TVojSeldayOp &op = *Day.VojSeldayOp;
     return OrNone(ListWords(Term::SelUse, op.SelUseOrder, op.SelUseShow,
                             [&Day](int c) {
-                                return Day.SelUse[0][size_t(c)] || Day.SelUse[1][size_t(c)] ||
-                                       Day.SelUse[2][size_t(c)];
+                                return Day.SelUse[0][size_t(c)] || Day.SelUse[1][size_t(c)] || Day.SelUse[2][size_t(c)];
                             }),
                   SelMiscNoUseAny);
 }
@@ -159,9 +181,9 @@ QString ListSelUseAny(const TVojSelday &Day)
 QString ListSelUseBad(const TVojSelday &Day)
 {
     const TVojSeldayOp &op = *Day.VojSeldayOp;
-    return OrNone(ListWords(Term::SelUse, op.SelUseOrder, op.SelUseShow,
-                            [&Day](int c) { return Day.BadSelUse[size_t(c)]; }),
-                  SelMiscBadAll);
+    return OrNone(
+        ListWords(Term::SelUse, op.SelUseOrder, op.SelUseShow, [&Day](int c) { return Day.BadSelUse[size_t(c)]; }),
+        SelMiscBadAll);
 }
 
 bool ResolveCMDJProp(TVojProg &Prog, const QString &Token, QVariant &Value)

@@ -14,15 +14,33 @@ namespace {
 
 constexpr int ObjectSixzBoard = 16; // "六壬" in `ProgObject`
 constexpr int ModuleSixzBoard = 12;
-constexpr int MiscPalaceWord = 30;  // "宮" in `MpBgMisc`
+constexpr int MiscPalaceWord = 30; // "宮" in `MpBgMisc`
 
 // Elements of the heavenly generals in `SixzGod` order.
 constexpr int GeneralFive[12] = {2, 1, 1, 0, 2, 0, 2, 3, 2, 4, 3, 4};
 
-enum TSixzCode : int { SixzLayout = 16, SixzUser, SixzUserMonthGen, SixzUserPillarFirst,
-                       SixzUserFlowYear = SixzUserPillarFirst + 4, SixzUserStemTop, SixzUserLayout };
-enum TSixzCellCode : int { CellHeaven, CellHeavenFive, CellEarth, CellEarthFive, CellGeneral, CellGeneralFive,
-                           CellHidden, CellHiddenFive, CellVoid, CellSeatedVoid, CellKin };
+enum TSixzCode : int {
+    SixzLayout = 16,
+    SixzUser,
+    SixzUserMonthGen,
+    SixzUserPillarFirst,
+    SixzUserFlowYear = SixzUserPillarFirst + 4,
+    SixzUserStemTop,
+    SixzUserLayout
+};
+enum TSixzCellCode : int {
+    CellHeaven,
+    CellHeavenFive,
+    CellEarth,
+    CellEarthFive,
+    CellGeneral,
+    CellGeneralFive,
+    CellHidden,
+    CellHiddenFive,
+    CellVoid,
+    CellSeatedVoid,
+    CellKin
+};
 enum TSixzGodCode : int { GodFive, GodHeaven, GodHeavenFive, GodEarth, GodEarthFive };
 
 // One place of the board: a transmission, a lesson or a palace.
@@ -34,7 +52,10 @@ struct TSixzCell
     int Kin = -1;             // transmissions only
 };
 
-int BranchFiveOr(int Branch) { return Branch < 0 ? -1 : GetBranchFive(Branch); }
+int BranchFiveOr(int Branch)
+{
+    return Branch < 0 ? -1 : GetBranchFive(Branch);
+}
 
 TSixzCell Palace(const TVojSixz &E, int Heaven, int Earth)
 {
@@ -128,7 +149,11 @@ bool BoardWord(const TVojSixz &E, const QString &Designator, const QString &Word
     if (const int t = IndexOfStr(Term::Sixz3, Designator); t >= 0 && t < 3) {
         if (const int code = IndexOfVarName(Term::SixzTrans3Prop, Word, mark); code >= 0) {
             const size_t i = size_t(t);
-            TSixzCell cell{E.Trans3T[i], E.Trans3D[i], E.Trans3G[i], E.Trans3Hide[i], BranchFiveOr(E.Trans3T[i]),
+            TSixzCell cell{E.Trans3T[i],
+                           E.Trans3D[i],
+                           E.Trans3G[i],
+                           E.Trans3Hide[i],
+                           BranchFiveOr(E.Trans3T[i]),
                            BranchFiveOr(E.Trans3D[i])};
             cell.Kin = E.Trans3I[i];
             Value = CellWord(E, cell, code, mark);
@@ -138,8 +163,8 @@ bool BoardWord(const TVojSixz &E, const QString &Designator, const QString &Word
     if (const int c = IndexOfStr(Term::Sixz4, Designator); c >= 0 && c < 4) {
         if (const int code = IndexOfVarName(Term::SixzClass4Prop, Word, mark); code >= 0) {
             const size_t i = size_t(c);
-            TSixzCell cell{E.Class4T[i], E.Class4D[i], E.Class4G[i], E.Class4THide[i], E.Class4TFive[i],
-                           E.Class4DFive[i]};
+            TSixzCell cell{E.Class4T[i],     E.Class4D[i],     E.Class4G[i],
+                           E.Class4THide[i], E.Class4TFive[i], E.Class4DFive[i]};
             cell.EarthIsStem = c == 0;
             Value = CellWord(E, cell, code, mark);
             return true;

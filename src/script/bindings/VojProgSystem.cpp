@@ -35,8 +35,8 @@ enum TSystemCode : int {
     SysTicks,
     SysPrintBlack,
     SysTitle,
-    SysAddressFirst,                              // 地址0 .. 地址4
-    SysIncompatibleFirst = SysAddressFirst + 5,   // 命書封面 .. 別名組名原則
+    SysAddressFirst,                            // 地址0 .. 地址4
+    SysIncompatibleFirst = SysAddressFirst + 5, // 命書封面 .. 別名組名原則
     SysHtmlHead = 68,
     SysCopyStart,
     SysCopyEnd,
@@ -102,9 +102,9 @@ QVariant SurroundingsValue(int Code)
     case SysImageFolder: return Folder(ImageFolder());
     case SysSharedFolder: return Folder(PublicFolder());
     case SysTicks:
-        return double(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now().time_since_epoch())
-                          .count());
+        return double(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     case SysHtmlHead: return QString();
     // No setting holds a first copyright year yet: it defaults to this year.
     case SysCopyStart:

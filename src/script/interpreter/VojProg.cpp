@@ -177,7 +177,7 @@ void TVojProg::ProgRunBegin()
     FPart = nullptr;
     ProgError.Clear();
     FuncList.clear();
-    ForgetItems(); // the tree view may have changed check marks
+    ForgetItems();        // the tree view may have changed check marks
     FSetterTakes.clear(); // the setters answer by name within one run
     StoreWriteConsent = 0;
     ImportRecordVars();

@@ -189,14 +189,14 @@ void RegisterProgDateProps(TProgRegistry &Registry)
     Registry.Resolvers.Register(39, QStringLiteral("ResolveDateProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveDateProp(P, T, V, false);
     });
-    Registry.Resolvers.Register(40, QStringLiteral("ResolveDateAstroProp"),
-                                [](TVojProg &P, const QString &T, QVariant &V) {
-                                    return ResolveDateAstroProp(P, T, V, false);
-                                });
-    Registry.Setters.Register(1, QStringLiteral("ResolveDateProp"), [](TVojProg &P, const QString &N, const QVariant &V) {
-        QVariant value = V;
-        return ResolveDateProp(P, N, value, true);
-    });
+    Registry.Resolvers.Register(
+        40, QStringLiteral("ResolveDateAstroProp"),
+        [](TVojProg &P, const QString &T, QVariant &V) { return ResolveDateAstroProp(P, T, V, false); });
+    Registry.Setters.Register(1, QStringLiteral("ResolveDateProp"),
+                              [](TVojProg &P, const QString &N, const QVariant &V) {
+                                  QVariant value = V;
+                                  return ResolveDateProp(P, N, value, true);
+                              });
     Registry.Setters.Register(2, QStringLiteral("ResolveDateAstroProp"),
                               [](TVojProg &P, const QString &N, const QVariant &V) {
                                   QVariant value = V;

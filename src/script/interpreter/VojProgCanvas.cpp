@@ -22,8 +22,28 @@
 namespace {
 
 enum CanvasWord {
-    cwSize = 0, cwPen, cwBrush, cwFont, cwLine, cwPolyline, cwPolygon, cwBezier, cwArc, cwRect, cwEllipse,
-    cwRoundRect, cwRing, cwRing1, cwInPen, cwOutPen, cwLinePen, cwDegree, cwCompass, cwText, cwArrow, cwPicture,
+    cwSize = 0,
+    cwPen,
+    cwBrush,
+    cwFont,
+    cwLine,
+    cwPolyline,
+    cwPolygon,
+    cwBezier,
+    cwArc,
+    cwRect,
+    cwEllipse,
+    cwRoundRect,
+    cwRing,
+    cwRing1,
+    cwInPen,
+    cwOutPen,
+    cwLinePen,
+    cwDegree,
+    cwCompass,
+    cwText,
+    cwArrow,
+    cwPicture,
     cwSave
 };
 
@@ -58,8 +78,12 @@ void SetStrokeFromParams(const QStringList &P, TStrokeBrush &Stroke)
 {
     QString text;
     if (P.size() == 4)
-        text = QStringList{P[1], P[2].trimmed() == u"5" ? QStringLiteral("Null") : P[0], QStringLiteral("1"), P[2],
-                           QStringLiteral("1"), QStringLiteral("1")}
+        text = QStringList{P[1],
+                           P[2].trimmed() == u"5" ? QStringLiteral("Null") : P[0],
+                           QStringLiteral("1"),
+                           P[2],
+                           QStringLiteral("1"),
+                           QStringLiteral("1")}
                    .join(u',');
     else if (P.size() == 6)
         text = P.join(u',');
@@ -94,9 +118,9 @@ QPainterPath PathThrough(const QStringList &P, bool Closed)
 // The drawing words: a scene on the bitmap with the current brushes.
 void DrawWord(TVojProg &Prog, TProgCanvasState &C, int Word, const QStringList &P)
 {
-    static const std::pair<int, int> counts[] = {{cwLine, 4},     {cwBezier, 8}, {cwArc, 6},
-                                                 {cwRect, 4},     {cwEllipse, 4}, {cwRoundRect, 5},
-                                                 {cwText, 4},     {cwArrow, 6},  {cwPicture, 5}};
+    static const std::pair<int, int> counts[] = {{cwLine, 4}, {cwBezier, 8},  {cwArc, 6},
+                                                 {cwRect, 4}, {cwEllipse, 4}, {cwRoundRect, 5},
+                                                 {cwText, 4}, {cwArrow, 6},   {cwPicture, 5}};
     for (const auto &[w, n] : counts)
         if (w == Word && P.size() != n)
             return;
@@ -114,15 +138,9 @@ void DrawWord(TVojProg &Prog, TProgCanvasState &C, int Word, const QStringList &
         canvas.DrawPath(Path, o);
     };
     switch (Word) {
-    case cwLine:
-        canvas.DrawLine(Pt(P, 0), Pt(P, 2), o);
-        break;
-    case cwPolyline:
-        canvas.DrawPath(PathThrough(P, false), o);
-        break;
-    case cwPolygon:
-        fillAndDraw(PathThrough(P, true));
-        break;
+    case cwLine: canvas.DrawLine(Pt(P, 0), Pt(P, 2), o); break;
+    case cwPolyline: canvas.DrawPath(PathThrough(P, false), o); break;
+    case cwPolygon: fillAndDraw(PathThrough(P, true)); break;
     case cwBezier: {
         QPainterPath path(Pt(P, 0));
         path.cubicTo(Pt(P, 2), Pt(P, 4), Pt(P, 6));
@@ -159,9 +177,7 @@ void DrawWord(TVojProg &Prog, TProgCanvasState &C, int Word, const QStringList &
         DrawRotatedText(canvas, Pt(P, 0), r, 1, 1, Num(P, 2), P[3], o, false);
         break;
     }
-    case cwArrow:
-        DrawArrow(canvas, Pt(P, 0), Pt(P, 2), Num(P, 4), Num(P, 5), true, o, &C.Fill, C.Stroke);
-        break;
+    case cwArrow: DrawArrow(canvas, Pt(P, 0), Pt(P, 2), Num(P, 4), Num(P, 5), true, o, &C.Fill, C.Stroke); break;
     case cwPicture: {
         const QString file = ConfinedProgPath(Prog, P[4]);
         QByteArray bytes;
@@ -170,8 +186,7 @@ void DrawWord(TVojProg &Prog, TProgCanvasState &C, int Word, const QStringList &
             canvas.DrawImage(picture, QRectF(picture.rect()), Box(P, 0), o);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -263,15 +278,9 @@ bool RunCanvas(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
         if (!c.Bitmap.isNull())
             SetStrokeFromParams(p, c.Stroke);
         break;
-    case cwInPen:
-        SetStrokeFromParams(p, c.InPen);
-        break;
-    case cwOutPen:
-        SetStrokeFromParams(p, c.OutPen);
-        break;
-    case cwLinePen:
-        SetStrokeFromParams(p, c.LinePen);
-        break;
+    case cwInPen: SetStrokeFromParams(p, c.InPen); break;
+    case cwOutPen: SetStrokeFromParams(p, c.OutPen); break;
+    case cwLinePen: SetStrokeFromParams(p, c.LinePen); break;
     case cwBrush:
         if (p.size() == 2) {
             const int kind = ProgValue::ToInt(Num(p, 1));
@@ -289,9 +298,7 @@ bool RunCanvas(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
         break;
     case cwRing:
     case cwRing1:
-    case cwDegree:
-        AddRingWord(Prog, c, word, p);
-        break;
+    case cwDegree: AddRingWord(Prog, c, word, p); break;
     case cwCompass:
         if (p.size() >= 5 && !c.Bitmap.isNull() && Prog.VojSoft_)
             if (TProgPictureService *pictures = TProgPictureService::Current()) {
@@ -299,12 +306,8 @@ bool RunCanvas(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
                 pictures->DrawCompass(*Prog.VojSoft_, canvas, Box(p, 0), Num(p, 5), Num(p, 4));
             }
         break;
-    case cwSave:
-        SaveWord(Prog, c, p);
-        break;
-    default:
-        DrawWord(Prog, c, word, p);
-        break;
+    case cwSave: SaveWord(Prog, c, p); break;
+    default: DrawWord(Prog, c, word, p); break;
     }
     Prog.EmitItemDoc(Item, 0, Arg);
     return true;
@@ -315,26 +318,13 @@ void Recompute(TVojSoft &Soft, int Kind)
     switch (Kind) {
     case 0:
     case 1:
-    case 2:
-        Soft.AccFate();
-        break;
-    case 3:
-        Soft.VojDivin->AccDivin();
-        break;
-    case 4:
-        Soft.VojPlum->AccPlum();
-        break;
-    case 5:
-        Soft.VojCMDJ->AccCMDJ();
-        break;
-    case 6:
-        Soft.VojGold->AccGold();
-        break;
-    case 7:
-        Soft.VojSixz->AccSixz();
-        break;
-    default:
-        break;
+    case 2: Soft.AccFate(); break;
+    case 3: Soft.VojDivin->AccDivin(); break;
+    case 4: Soft.VojPlum->AccPlum(); break;
+    case 5: Soft.VojCMDJ->AccCMDJ(); break;
+    case 6: Soft.VojGold->AccGold(); break;
+    case 7: Soft.VojSixz->AccSixz(); break;
+    default: break;
     }
 }
 

@@ -37,8 +37,8 @@ struct TProgCompassRing
     // Text rings.
     QStringList Texts, Fonts, Colors, BackColors;
     double BorderSpace = 0;
-    int Position = 4;  // 0..8 as the picture words give it (4: centre)
-    int Direction = 1; // 0 in, 1 out
+    int Position = 4;    // 0..8 as the picture words give it (4: centre)
+    int Direction = 1;   // 0 in, 1 out
     int Orientation = 1; // 0 horizontal, 1 vertical
     TStrokeBrush TextStroke;
     TBrush TextFill;
@@ -54,8 +54,7 @@ public:
     virtual void ClearCompass(TVojSoft &Soft) = 0;
     virtual void AddCompassRing(TVojSoft &Soft, const TProgCompassRing &Ring) = 0;
     virtual void SetCompassAngle(TVojSoft &Soft, double Angle) = 0;
-    virtual void DrawCompass(TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, double Angle,
-                             double CenterSize) = 0;
+    virtual void DrawCompass(TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect, double Angle, double CenterSize) = 0;
     // The bytes of the compass file (root "Compass") under Name (empty:
     // the compass's own), for the caller to write; empty when there is
     // none.

@@ -81,43 +81,41 @@ bool Length1(const QString &W, QVariant &V)
 bool Length2(const QString &W, QVariant &V)
 {
     using namespace Term;
-    return FindBefore(ProgTerm(WeekLabel, 1), {&ChineseWeek}, W, V) || FindBefore(ProgTerm(MpSelMisc, 20), {&Star28}, W, V)
-           || FindBefore(ProgTerm(ProgMisc, 21), {&Seat24}, W, V) || FindBefore(ProgTerm(ProgMisc, 32), {&CMDJDoor}, W, V)
-           || FindPillar(W, V) || Find({&JH, &GB, &TenStar, &Taisa0, &Pos8}, W, V);
+    return FindBefore(ProgTerm(WeekLabel, 1), {&ChineseWeek}, W, V) ||
+           FindBefore(ProgTerm(MpSelMisc, 20), {&Star28}, W, V) ||
+           FindBefore(ProgTerm(ProgMisc, 21), {&Seat24}, W, V) ||
+           FindBefore(ProgTerm(ProgMisc, 32), {&CMDJDoor}, W, V) || FindPillar(W, V) ||
+           Find({&JH, &GB, &TenStar, &Taisa0, &Pos8}, W, V);
 }
 
 bool Length3(const QString &W, QVariant &V)
 {
     using namespace Term;
-    return FindAfter(ProgTerm(WeekLabel, 0), {&Week}, W, V) || FindAfter(ProgTerm(ProgMisc, 34), {&Pro}, W, V)
-           || FindRadical(W, V) || FindBefore(ProgTerm(ProgMisc, 13), {&BgLayout}, W, V)
-           || FindBefore(ProgTerm(ProgMisc, 51), {&Sign}, W, V) || Find({&BabyBad, &UseBadGod}, W, V);
+    return FindAfter(ProgTerm(WeekLabel, 0), {&Week}, W, V) || FindAfter(ProgTerm(ProgMisc, 34), {&Pro}, W, V) ||
+           FindRadical(W, V) || FindBefore(ProgTerm(ProgMisc, 13), {&BgLayout}, W, V) ||
+           FindBefore(ProgTerm(ProgMisc, 51), {&Sign}, W, V) || Find({&BabyBad, &UseBadGod}, W, V);
 }
 
 bool Length4(const TVojProg &Prog, const QString &W, QVariant &V)
 {
     using namespace Term;
     const QStringList *spirits = ProgNineSpirits(Prog) ? &CMDJGod9 : &CMDJGod8;
-    return FindAfter(ProgTerm(ProgObject, 10), {&Intimate, &Animail}, W, V)
-           || FindAfter(ProgTerm(ProgObject, 14), {&CMDJStar9, &CMDJDayStar9, &CMDJBYDou, &CMDJGod12}, W, V)
-           || FindAfter(ProgTerm(CMDJMpGonProp, 5), {spirits}, W, V) || FindAfter(ProgTerm(ProgObject, 16), {&SixzGod}, W, V)
-           || FindAfter(ProgTerm(ProgObject, 15), {&GoldGod}, W, V) || FindAfter(ProgTerm(ProgMisc, 35), {&BJBig}, W, V)
-           || FindAfter(ProgTerm(ProgMisc, 16), {&ML}, W, V);
+    return FindAfter(ProgTerm(ProgObject, 10), {&Intimate, &Animail}, W, V) ||
+           FindAfter(ProgTerm(ProgObject, 14), {&CMDJStar9, &CMDJDayStar9, &CMDJBYDou, &CMDJGod12}, W, V) ||
+           FindAfter(ProgTerm(CMDJMpGonProp, 5), {spirits}, W, V) ||
+           FindAfter(ProgTerm(ProgObject, 16), {&SixzGod}, W, V) ||
+           FindAfter(ProgTerm(ProgObject, 15), {&GoldGod}, W, V) || FindAfter(ProgTerm(ProgMisc, 35), {&BJBig}, W, V) ||
+           FindAfter(ProgTerm(ProgMisc, 16), {&ML}, W, V);
 }
 
 bool ByLength(const TVojProg &Prog, const QString &W, QVariant &V)
 {
     switch (W.size()) {
-    case 1:
-        return Length1(W, V);
-    case 2:
-        return Length2(W, V);
-    case 3:
-        return Length3(W, V);
-    case 4:
-        return Length4(Prog, W, V);
-    default:
-        return false;
+    case 1: return Length1(W, V);
+    case 2: return Length2(W, V);
+    case 3: return Length3(W, V);
+    case 4: return Length4(Prog, W, V);
+    default: return false;
     }
 }
 
@@ -127,12 +125,12 @@ bool ResolveNamedConst(TVojProg &Prog, const QString &Word, QVariant &Value)
 {
     using namespace Term;
     QVariant v;
-    const bool hit = Find({&Divin64, &TenStarType, &CS, &BodyName}, Word, v)
-                     || FindAfter(QStringLiteral("＃"), {&God}, Word, v)
-                     || FindAfter(ProgTerm(ProgMisc, 5), {&Star}, Word, v)
-                     || FindAfter(ProgTerm(ProgMisc, 15), {&LL}, Word, v)
-                     || FindAfter(ProgTerm(ProgMisc, 50), {&Planet}, Word, v) || ByLength(Prog, Word, v)
-                     || FindAfter(ProgTerm(ProgObject, 17), {&SelUse}, Word, v);
+    const bool hit = Find({&Divin64, &TenStarType, &CS, &BodyName}, Word, v) ||
+                     FindAfter(QStringLiteral("＃"), {&God}, Word, v) ||
+                     FindAfter(ProgTerm(ProgMisc, 5), {&Star}, Word, v) ||
+                     FindAfter(ProgTerm(ProgMisc, 15), {&LL}, Word, v) ||
+                     FindAfter(ProgTerm(ProgMisc, 50), {&Planet}, Word, v) || ByLength(Prog, Word, v) ||
+                     FindAfter(ProgTerm(ProgObject, 17), {&SelUse}, Word, v);
     if (hit)
         Value = v;
     return hit;
@@ -140,6 +138,5 @@ bool ResolveNamedConst(TVojProg &Prog, const QString &Word, QVariant &Value)
 
 void RegisterProgNamedConst(TProgRegistry &Registry)
 {
-    Registry.Resolvers.Register(ProgResolverOrder::NamedConst, QStringLiteral("ResolveNamedConst"),
-                                ResolveNamedConst);
+    Registry.Resolvers.Register(ProgResolverOrder::NamedConst, QStringLiteral("ResolveNamedConst"), ResolveNamedConst);
 }

@@ -225,12 +225,18 @@ QVariant ReadCycleProp(const TVojDate &D, int Code, bool AsText)
     auto word = [AsText](int v, const QStringList &list) { return AsText ? ProgProp::Word(v, list) : QVariant(v); };
     switch (Code) {
     case 23: return D.Yun;
-    case 24: case 25: case 26: case 27: return word(D.P4[size_t(Code - 24)].GB(), Term::GB);
+    case 24:
+    case 25:
+    case 26:
+    case 27: return word(D.P4[size_t(Code - 24)].GB(), Term::GB);
     case 28: return int(D.P4[PillarDay].GBGoBack());
     case 29: return int(D.P4[PillarHour].GBGoBack());
     case 30: return D.InputJD();
     case 31: return word(D.Star28[2], Term::Star28);
-    case 32: case 33: case 34: case 35: return word(D.Star28[size_t(Code - 32)], Term::Star28);
+    case 32:
+    case 33:
+    case 34:
+    case 35: return word(D.Star28[size_t(Code - 32)], Term::Star28);
     case 36: return word(D.MonthGen, Term::Bran);
     case 37: return word(D.MonthGenJH, Term::JH);
     case 38: return int(D.MoonPhase.MoonPhaseType);
@@ -326,8 +332,9 @@ void WriteDateProp(TVojDate &D, int Code, const QVariant &Value)
     case 44: {
         const int mode = WrittenInt(Value);
         if (mode == 0 || mode == 1 || mode == 2)
-            D.SetUseDateType(mode == 0 ? TUseDateType::Input
-                                       : mode == 1 ? TUseDateType::ZoneLocal : TUseDateType::ZoneTrueSun);
+            D.SetUseDateType(mode == 0   ? TUseDateType::Input
+                             : mode == 1 ? TUseDateType::ZoneLocal
+                                         : TUseDateType::ZoneTrueSun);
         return;
     }
     case 45: D.SetHouseSys(WrittenInt(Value)); return;

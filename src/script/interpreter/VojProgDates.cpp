@@ -23,7 +23,11 @@ const TMyCastRecord *ModuleCastRecord(const TVojSoft &S, int Module)
     switch (Module) {
     case 2: return &S.VojCMDJ->MyCMDJ();
     case 5: return &S.VojDivin->MyDivin();
-    case 8: case 9: case 10: case 20: case 21: return &S.VojHouse->MyHouse();
+    case 8:
+    case 9:
+    case 10:
+    case 20:
+    case 21: return &S.VojHouse->MyHouse();
     case 11: return &S.VojGold->MyGold();
     case 12: return &S.VojSixz->MySixz();
     case 15: return &S.VojPlum->MyPlum();
@@ -63,9 +67,7 @@ TVojDate *TVojProg::GetProgDate(int Index) const
     case 13: return &s.VojBgDivin->MyBgDivin().BgDivinDate();
     case 14: return &s.VojHouse->MyHouse().HouseDate();
     case 15: return &s.VojHouse->MyHouse().FlowDate();
-    default:
-        s.NowDate->Today();
-        return s.NowDate.get();
+    default: s.NowDate->Today(); return s.NowDate.get();
     }
 }
 

@@ -84,18 +84,13 @@ bool RunDocText(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
                 doc.clear();
         }
         break;
-    case 1:
-        doc.clear();
-        break;
+    case 1: doc.clear(); break;
     case 3:
         TStringBuilderHelper::DelSpace(doc);
         doc.remove(u'\n');
         break;
-    case 4:
-        CompactJson(doc);
-        break;
-    default:
-        break;
+    case 4: CompactJson(doc); break;
+    default: break;
     }
     return true;
 }
@@ -213,9 +208,7 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
     TProgRecordState &state = ProgRecordState(Prog);
     TProgRecordSlot &slot = *state.Slots[size_t(Kind)];
     switch (IndexOfStr(Term::ProgFileOper, P[0].trimmed())) {
-    case roBegin:
-        slot.Keep(*soft);
-        break;
+    case roBegin: slot.Keep(*soft); break;
     case roEnd:
         slot.Restore(*soft);
         slot.Rows.reset();
@@ -256,8 +249,7 @@ void RecordOperation(TVojProg &Prog, int Kind, const QStringList &P)
             LoadRow(Prog, slot, Kind, *slot.Rows);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -269,9 +261,7 @@ void PersonListOperation(TVojProg &Prog, const QStringList &P)
     int &index = ProgRecordState(Prog).MyDataItemIndex;
     auto &list = soft->MyDataList;
     switch (IndexOfStr(Term::ProgFileMulti, P[0].trimmed())) {
-    case 0:
-        list.push_back(std::make_unique<TMyData>(soft->MyData()));
-        break;
+    case 0: list.push_back(std::make_unique<TMyData>(soft->MyData())); break;
     case 1:
         if (index >= 0 && size_t(index) < list.size()) {
             list.erase(list.begin() + index);
@@ -283,8 +273,7 @@ void PersonListOperation(TVojProg &Prog, const QStringList &P)
         soft->MyDataList_Clear();
         index = -1;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

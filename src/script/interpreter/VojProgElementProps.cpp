@@ -123,7 +123,9 @@ QVariant GetFivePropValue(TVojProg &Prog, int Five, int Prop, bool AsText)
         return Value(star < 0 ? -1 : GetTenStarType(star), Term::TenStarType, AsText);
     }
     case 4: return Value(ProgProp::SeasonStatus(Prog, Five), Term::Won, AsText);
-    case 5: return Value(fate && s >= 0 ? ProgProp::StemStrength(Prog, s) + ProgProp::StemStrength(Prog, s + 1) : -1, Term::Five, AsText);
+    case 5:
+        return Value(fate && s >= 0 ? ProgProp::StemStrength(Prog, s) + ProgProp::StemStrength(Prog, s + 1) : -1,
+                     Term::Five, AsText);
     case 6:
         return Value(fate && Five >= 0 ? fate->TGFiveCount[size_t(Five % 5)] + fate->DGFiveCount[size_t(Five % 5)] : -1,
                      Term::Five, AsText);
@@ -162,8 +164,14 @@ QVariant GetTenStarPropValue(TVojProg &Prog, int TenStar, int Prop, bool AsText)
     case 5: return Value(TenStar < 0 ? -1 : GetTenStarType(TenStar), Term::TenStarType, AsText);
     case 7: return OwnWord(Prog, fate && s >= 0 ? ProgProp::StemStrength(Prog, s) : -1, false, AsText);
     case 8: return OwnWord(Prog, ProgProp::At(fate ? fate->TenStarAll : std::array<int, 10>{}, TenStar), false, AsText);
-    case 9: case 10: return OwnWord(Prog, StarStemValue(Prog, s, Prop, false), false, AsText);
-    case 0: case 1: case 2: case 3: case 6: case 11: return StarStemValue(Prog, s, Prop, AsText);
+    case 9:
+    case 10: return OwnWord(Prog, StarStemValue(Prog, s, Prop, false), false, AsText);
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 11: return StarStemValue(Prog, s, Prop, AsText);
     default: return ShownStar(Prog, TenStar, AsText);
     }
 }
@@ -179,10 +187,18 @@ QVariant GetTenStarTypePropValue(TVojProg &Prog, int Kind, int Prop, bool AsText
     case 4: return ShownStar(Prog, star, AsText);
     case 5: return Value(Kind, Term::TenStarType, AsText);
     case 7:
-        return OwnWord(Prog, fate && s >= 0 ? ProgProp::StemStrength(Prog, s) + ProgProp::StemStrength(Prog, partner) : -1, true, AsText);
+        return OwnWord(Prog,
+                       fate && s >= 0 ? ProgProp::StemStrength(Prog, s) + ProgProp::StemStrength(Prog, partner) : -1,
+                       true, AsText);
     case 8: return OwnWord(Prog, ProgProp::At(fate ? fate->TenStarTypeAll : std::array<int, 5>{}, Kind), true, AsText);
-    case 9: case 10: return OwnWord(Prog, StarStemValue(Prog, s, Prop, false), true, AsText);
-    case 0: case 1: case 2: case 3: case 6: case 11: return StarStemValue(Prog, s, Prop, AsText);
+    case 9:
+    case 10: return OwnWord(Prog, StarStemValue(Prog, s, Prop, false), true, AsText);
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 11: return StarStemValue(Prog, s, Prop, AsText);
     default: return Value(Kind, Term::TenStarType, AsText);
     }
 }
@@ -217,20 +233,19 @@ void RegisterProgValueProps(TProgRegistry &Registry)
     Registry.Resolvers.Register(34, QStringLiteral("ResolveFiveProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveNamed(P, T, 0, Term::Five.mid(0, 5), Term::FiveProp, GetFivePropValue, V);
     });
-    Registry.Resolvers.Register(35, QStringLiteral("ResolveTrigramProp"),
-                                [](TVojProg &P, const QString &T, QVariant &V) {
-                                    return ResolveNamed(P, T, 0, Term::Divin8, Term::Divin8Prop, GetTrigramPropValue, V);
-                                });
+    Registry.Resolvers.Register(
+        35, QStringLiteral("ResolveTrigramProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+            return ResolveNamed(P, T, 0, Term::Divin8, Term::Divin8Prop, GetTrigramPropValue, V);
+        });
     Registry.Resolvers.Register(36, QStringLiteral("ResolveBJProp"), [](TVojProg &P, const QString &T, QVariant &V) {
         return ResolveNamed(P, T, 2, Term::BJBig, Term::BJProp, GetBJPropValue, V);
     });
-    Registry.Resolvers.Register(37, QStringLiteral("ResolveTenStarProp"),
-                                [](TVojProg &P, const QString &T, QVariant &V) {
-                                    return ResolveNamed(P, T, 0, Term::TenStar, Term::TenStarProp, GetTenStarPropValue, V);
-                                });
-    Registry.Resolvers.Register(38, QStringLiteral("ResolveTenStarTypeProp"),
-                                [](TVojProg &P, const QString &T, QVariant &V) {
-                                    return ResolveNamed(P, T, 0, Term::TenStarType, Term::TenStarProp,
-                                                        GetTenStarTypePropValue, V);
-                                });
+    Registry.Resolvers.Register(
+        37, QStringLiteral("ResolveTenStarProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+            return ResolveNamed(P, T, 0, Term::TenStar, Term::TenStarProp, GetTenStarPropValue, V);
+        });
+    Registry.Resolvers.Register(
+        38, QStringLiteral("ResolveTenStarTypeProp"), [](TVojProg &P, const QString &T, QVariant &V) {
+            return ResolveNamed(P, T, 0, Term::TenStarType, Term::TenStarProp, GetTenStarTypePropValue, V);
+        });
 }

@@ -22,9 +22,25 @@
 namespace {
 
 enum Cmd {
-    cmdTitle = 0, cmdIf = 1, cmdElse = 2, cmdSet = 3, cmdDefine = 4, cmdGetLine = 5, cmdLoop = 6,
-    cmdBreak = 7, cmdContinue = 8, cmdSub = 9, cmdRun = 10, cmdMessage = 13, cmdEnd = 14, cmdClose = 15,
-    cmdScript = 27, cmdSoft = 34, cmdWebOut = 36, cmdWebText = 37, cmdAI = 38
+    cmdTitle = 0,
+    cmdIf = 1,
+    cmdElse = 2,
+    cmdSet = 3,
+    cmdDefine = 4,
+    cmdGetLine = 5,
+    cmdLoop = 6,
+    cmdBreak = 7,
+    cmdContinue = 8,
+    cmdSub = 9,
+    cmdRun = 10,
+    cmdMessage = 13,
+    cmdEnd = 14,
+    cmdClose = 15,
+    cmdScript = 27,
+    cmdSoft = 34,
+    cmdWebOut = 36,
+    cmdWebText = 37,
+    cmdAI = 38
 };
 
 const QString kBreak = QStringLiteral("Break");
@@ -252,8 +268,7 @@ void TVojProg::ProgOne(TVojXMLItem *Item, bool PassMode, bool ElseMode, bool Cal
     const bool runChildren = Guarded(Item, info, [&] {
         if (info.Type == 0) {
             if (info.Code == cmdDefine || info.StaticArg)
-                return PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode,
-                                      CallMode);
+                return PerformCommand(Item, info, info.Code == cmdDefine ? info.RawArg : info.Arg, ElseMode, CallMode);
             return PerformCommand(Item, info, RemoveBraces(ProgMicro(info.RawArg)), ElseMode, CallMode);
         }
         if (info.Type == 1)
@@ -311,18 +326,14 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QS
     const int Code = Info.Code;
     switch (Code) {
     case cmdTitle:
-    case cmdScript:
-        EmitItemDoc(Item, 0, Arg);
-        return true;
-    case cmdIf:
-        return RunIf(Item, Info, Arg);
+    case cmdScript: EmitItemDoc(Item, 0, Arg); return true;
+    case cmdIf: return RunIf(Item, Info, Arg);
     case cmdElse:
         if (!ElseMode)
             return false;
         EmitItemDoc(Item, 2, Item->Parent() ? PreparedArg(Item->Parent()) : QString());
         return true;
-    case cmdSet:
-        return RunSet(Item, Info, Arg);
+    case cmdSet: return RunSet(Item, Info, Arg);
     case cmdDefine:
         if (!ProgSetVar(Arg)) {
             RaiseProgError(Item, 3);
@@ -330,11 +341,8 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QS
         }
         EmitItemDoc(Item, 0, Arg);
         return true;
-    case cmdGetLine:
-        return RunGetLine(Item, Arg);
-    case cmdLoop:
-        RunLoop(Item, Arg);
-        return false;
+    case cmdGetLine: return RunGetLine(Item, Arg);
+    case cmdLoop: RunLoop(Item, Arg); return false;
     case cmdBreak:
         EmitItemDoc(Item, 0, Arg);
         RunBreak(Item);
@@ -351,8 +359,7 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QS
         }
         EmitItemDoc(Item, 0, Arg);
         return true;
-    case cmdRun:
-        return RunCall(Item, Arg);
+    case cmdRun: return RunCall(Item, Arg);
     case cmdMessage:
         if (IsThread) {
             RaiseProgError(Item, 13);
@@ -381,10 +388,8 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QS
         return true;
     case cmdWebOut:
     case cmdWebText:
-    case cmdAI:
-        return true;
-    default:
-        break;
+    case cmdAI: return true;
+    default: break;
     }
     if (Code < 0 || Code >= Term::ProgCmd.size() || Term::ProgCmd[Code].isEmpty()) {
         RaiseProgError(Item, 2);

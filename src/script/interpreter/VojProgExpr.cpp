@@ -494,7 +494,6 @@ Q_NEVER_INLINE QVariant EvalCall(const TProgExpr::Node &N, TVojProg &Prog)
     return CallWithArgs(N, Prog, *body, N.Call.CallArgs);
 }
 
-
 // A tree over numbers runs as its number steps where it can.
 // Not inlined: Eval stays a small dispatcher that every node passes
 // through.
@@ -543,21 +542,16 @@ Q_NEVER_INLINE QVariant EvalName(const TProgExpr::Node &N, TVojProg &Prog)
 QVariant Eval(const TProgExpr::Node &N, TVojProg &Prog)
 {
     switch (N.K) {
-    case Kind::Const:
-        return N.Value;
-    case Kind::Error:
-        return EvalError(N, Prog);
+    case Kind::Const: return N.Value;
+    case Kind::Error: return EvalError(N, Prog);
     case Kind::Neg:
-    case Kind::Paren:
-        return EvalSign(N, Prog);
-    case Kind::Call:
-        return EvalCall(N, Prog);
+    case Kind::Paren: return EvalSign(N, Prog);
+    case Kind::Call: return EvalCall(N, Prog);
     case Kind::Name:
         if (const QVariant *known = Prog.KnownVariable(N.Text, N.Site, N.Var))
             return *known;
         return EvalName(N, Prog);
-    case Kind::Binary:
-        return EvalArithmetic(N, Prog);
+    case Kind::Binary: return EvalArithmetic(N, Prog);
     }
     return 0;
 }

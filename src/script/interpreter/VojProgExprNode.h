@@ -18,9 +18,24 @@ namespace ProgExpr {
 
 // Positions of the operator list Math.
 enum MathOp {
-    opAdd = 0, opSub = 1, opDiv = 2, opMul = 3, opPow = 4, opMod = 5, opOpen = 6, opClose = 7,
-    opNe = 8, opGe = 9, opLe = 10, opEq = 11, opLt = 12, opGt = 13, opOr = 14, opAnd = 15,
-    opRelFirst = 16, opRelLast = 32
+    opAdd = 0,
+    opSub = 1,
+    opDiv = 2,
+    opMul = 3,
+    opPow = 4,
+    opMod = 5,
+    opOpen = 6,
+    opClose = 7,
+    opNe = 8,
+    opGe = 9,
+    opLe = 10,
+    opEq = 11,
+    opLt = 12,
+    opGt = 13,
+    opOr = 14,
+    opAnd = 15,
+    opRelFirst = 16,
+    opRelLast = 32
 };
 
 enum class Kind { Const, Error, Neg, Paren, Call, Name, Binary };
@@ -53,8 +68,8 @@ struct TProgExpr::Node
     bool MissingClose = false; // Paren
     int Depth = 1;             // levels of the tree below and with this node
     std::unique_ptr<Node> A, B;
-    mutable int Site = -1;           // Name: the resolver that answered here
-    mutable TProgVarRef Var;         // Name: the variable that answered here
-    mutable ProgExpr::TCallPlan Call; // Call
+    mutable int Site = -1;                // Name: the resolver that answered here
+    mutable TProgVarRef Var;              // Name: the variable that answered here
+    mutable ProgExpr::TCallPlan Call;     // Call
     mutable ProgExpr::TProgExprFast Fast; // Binary, Call: the fast paths' plans
 };

@@ -71,16 +71,10 @@ Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
     const bool ints = A.IsInt && B.IsInt;
     switch (Op) {
     case opAdd:
-    case opOr:
-        Out = ints ? IntNum(qint64(A.I) + B.I) : RealNum(A.Real() + B.Real());
-        return true;
-    case opSub:
-        Out = ints ? IntNum(qint64(A.I) - B.I) : RealNum(A.Real() - B.Real());
-        return true;
+    case opOr: Out = ints ? IntNum(qint64(A.I) + B.I) : RealNum(A.Real() + B.Real()); return true;
+    case opSub: Out = ints ? IntNum(qint64(A.I) - B.I) : RealNum(A.Real() - B.Real()); return true;
     case opMul:
-    case opAnd:
-        Out = ints ? IntNum(qint64(A.I) * B.I) : RealNum(A.Real() * B.Real());
-        return true;
+    case opAnd: Out = ints ? IntNum(qint64(A.I) * B.I) : RealNum(A.Real() * B.Real()); return true;
     case opDiv:
         if (B.Real() == 0)
             return false;
@@ -93,8 +87,7 @@ Q_ALWAYS_INLINE bool NumBinary(int Op, const TNum &A, const TNum &B, TNum &Out)
         Out = IntNum(a % b);
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     if (Op < opNe || Op > opGt)
         return false;
@@ -240,19 +233,15 @@ bool TNumPlanner::Plan(const TProgExpr::Node &N)
         FSteps.push_back(step);
         return true;
     }
-    case Kind::Paren:
-        return !N.MissingClose && Plan(*N.A);
+    case Kind::Paren: return !N.MissingClose && Plan(*N.A);
     case Kind::Neg:
         if (!Plan(*N.A))
             return false;
         FSteps.emplace_back(TNumStep::Negate).Run = &NegateStep;
         return true;
-    case Kind::Binary:
-        return PlanBinary(N);
-    case Kind::Call:
-        return PlanCall(N);
-    default:
-        return false;
+    case Kind::Binary: return PlanBinary(N);
+    case Kind::Call: return PlanCall(N);
+    default: return false;
     }
 }
 

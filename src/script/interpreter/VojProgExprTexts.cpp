@@ -37,12 +37,9 @@ TPlan PlanText(const TProgExpr::Node &N)
 {
     TNum n{false, 0, 0};
     switch (N.K) {
-    case Kind::Const:
-        return ProgValue::IsText(N.Value) || NumOf(N.Value, n) ? TPlan::Yes : TPlan::No;
-    case Kind::Name:
-        return TPlan::Yes;
-    case Kind::Paren:
-        return N.MissingClose ? TPlan::No : PlanText(*N.A);
+    case Kind::Const: return ProgValue::IsText(N.Value) || NumOf(N.Value, n) ? TPlan::Yes : TPlan::No;
+    case Kind::Name: return TPlan::Yes;
+    case Kind::Paren: return N.MissingClose ? TPlan::No : PlanText(*N.A);
     case Kind::Binary:
         // Any operator but "+" makes a number, through the node's own
         // number steps.
@@ -50,10 +47,8 @@ TPlan PlanText(const TProgExpr::Node &N)
             return PlanNodeNumbers(N);
         // Below this depth the general evaluation skips its stack check.
         return N.Depth > 32 ? TPlan::No : Both(PlanText(*N.A), PlanText(*N.B));
-    case Kind::Call:
-        return PlanTextCall(N);
-    default:
-        return TPlan::No;
+    case Kind::Call: return PlanTextCall(N);
+    default: return TPlan::No;
     }
 }
 
@@ -154,8 +149,7 @@ const QString *RunText(const TProgExpr::Node &N, TVojProg &Prog, int Generation,
         Prog.NotePart(N.Text);
         return IsText ? &ProgValue::Held<QString>(*place) : NumberText(n, Scratch);
     }
-    case Kind::Paren:
-        return RunText(*N.A, Prog, Generation, Scratch, IsText);
+    case Kind::Paren: return RunText(*N.A, Prog, Generation, Scratch, IsText);
     case Kind::Binary: {
         if (N.Op != opAdd) {
             IsText = false;
@@ -174,8 +168,7 @@ const QString *RunText(const TProgExpr::Node &N, TVojProg &Prog, int Generation,
         Scratch.swap(sum);
         return &Scratch;
     }
-    default:
-        return RunTextCall(N, Prog, Generation, Scratch) ? &Scratch : nullptr;
+    default: return RunTextCall(N, Prog, Generation, Scratch) ? &Scratch : nullptr;
     }
 }
 
@@ -217,7 +210,6 @@ bool RunTextCall(const TProgExpr::Node &N, TVojProg &Prog, int Generation, QStri
     form.Run(Out, ints);
     return true;
 }
-
 
 // The parts a sum "x+a+b..." adds to x, last first, down its left side;
 // null where it is no such sum or has more parts than Parts holds.

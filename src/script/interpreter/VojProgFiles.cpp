@@ -205,8 +205,8 @@ void ClearFolderNoLinks(const QString &Folder)
     // A link goes itself, and a link to a folder stays, as a folder does.
     while (const dirent *entry = ::readdir(dir)) {
         struct stat st;
-        if (PlainName(QByteArray(entry->d_name)) &&
-            ::fstatat(folder.Fd(), entry->d_name, &st, 0) == 0 && !S_ISDIR(st.st_mode))
+        if (PlainName(QByteArray(entry->d_name)) && ::fstatat(folder.Fd(), entry->d_name, &st, 0) == 0 &&
+            !S_ISDIR(st.st_mode))
             ::unlinkat(folder.Fd(), entry->d_name, 0);
     }
     ::closedir(dir);

@@ -222,8 +222,7 @@ void TVojProg::LoadFromText(const QString &Str)
         flushDoc();
         // Items nest no deeper than a run can walk them; the text stops
         // there as at a line that jumps levels.
-        TVojXMLItem *parent =
-            depth < ProgLimits::MaxItemNesting ? ParentForDepth(root, current, int(depth)) : nullptr;
+        TVojXMLItem *parent = depth < ProgLimits::MaxItemNesting ? ParentForDepth(root, current, int(depth)) : nullptr;
         if (!parent)
             break;
         current = parent->Add();

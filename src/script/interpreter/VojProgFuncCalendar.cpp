@@ -36,8 +36,7 @@ QVariant Year(TVojProg &Prog, int Code, const TProgArgs &Args)
         const bool taiwan = soft && soft->SysOp && soft->SysOp->TaiwanYear;
         return taiwan ? ConvertYearToEra(y, MinguoOffset) : y;
     }
-    case 147:
-        return ConvertYearToEra(y, MinguoOffset);
+    case 147: return ConvertYearToEra(y, MinguoOffset);
     default: // 148
         return ConvertEraToYear(y, MinguoOffset);
     }
@@ -52,16 +51,11 @@ QVariant DatePart(TVojProg &, int Code, const TProgArgs &Args)
     DecodeDayNumber(t, y, m, d);
     const int msec = SplitDayNumber(t).MSec;
     switch (Code) {
-    case 150:
-        return int(y);
-    case 151:
-        return int(m);
-    case 152:
-        return int(d);
-    case 153:
-        return msec / 3600000;
-    case 154:
-        return msec / 60000 % 60;
+    case 150: return int(y);
+    case 151: return int(m);
+    case 152: return int(d);
+    case 153: return msec / 3600000;
+    case 154: return msec / 60000 % 60;
     default: // 155
         return msec / 1000 % 60;
     }
@@ -88,18 +82,12 @@ QVariant Instant(TVojProg &Prog, int Code, const TProgArgs &Args)
     case 0:
         return ProgValue::FromDateTime(term ? date->AccJHDate(i) + date->AccJHTime(i)
                                             : date->AccTWDate(i) + date->AccTWTime(i));
-    case 1:
-        return int(term ? date->JHYear(i) : date->TWYear(i));
-    case 2:
-        return int(term ? date->JHMonth(i) : date->TWMonth(i));
-    case 3:
-        return int(term ? date->JHDay(i) : date->TWDay(i));
-    case 4:
-        return int(term ? date->JHHour(i) : date->TWHour(i));
-    case 5:
-        return int(term ? date->JHMin(i) : date->TWMin(i));
-    default:
-        return int(term ? date->JHSec(i) : date->TWSec(i));
+    case 1: return int(term ? date->JHYear(i) : date->TWYear(i));
+    case 2: return int(term ? date->JHMonth(i) : date->TWMonth(i));
+    case 3: return int(term ? date->JHDay(i) : date->TWDay(i));
+    case 4: return int(term ? date->JHHour(i) : date->TWHour(i));
+    case 5: return int(term ? date->JHMin(i) : date->TWMin(i));
+    default: return int(term ? date->JHSec(i) : date->TWSec(i));
     }
 }
 
@@ -182,22 +170,14 @@ QVariant EraField(TVojProg &, int, const TProgArgs &Args)
     const auto whole = [](double x) { return int(std::clamp(ProgValue::RoundHalfEven(x), -1e6, 1e6)); };
     const TEraData era = GlobalEra->EraFind(whole(table), whole(year));
     switch (whole(field)) {
-    case 0:
-        return era.Era;
-    case 1:
-        return era.Title;
-    case 2:
-        return era.Emperor;
-    case 3:
-        return era.YearName;
-    case 4:
-        return era.YearStart;
-    case 5:
-        return era.YearEnd;
-    case 6:
-        return era.Year;
-    default:
-        return QString();
+    case 0: return era.Era;
+    case 1: return era.Title;
+    case 2: return era.Emperor;
+    case 3: return era.YearName;
+    case 4: return era.YearStart;
+    case 5: return era.YearEnd;
+    case 6: return era.Year;
+    default: return QString();
     }
 }
 
@@ -214,12 +194,9 @@ QVariant Crossing(TVojProg &Prog, int Code, const TProgArgs &Args)
     // clock's universal instant, so they start from the date as its clock reads.
     const double start = date->UniversalJD() + date->ZoneOffset();
     switch (Code) {
-    case 232:
-        return ProgValue::FromDateTime(date->AccSolarDate(start, angle, true));
-    case 233:
-        return ProgValue::FromDateTime(date->AccLunarDate(start, angle, true));
-    default:
-        return ProgValue::FromDateTime(date->AccSolarSeatDate(angle));
+    case 232: return ProgValue::FromDateTime(date->AccSolarDate(start, angle, true));
+    case 233: return ProgValue::FromDateTime(date->AccLunarDate(start, angle, true));
+    default: return ProgValue::FromDateTime(date->AccSolarSeatDate(angle));
     }
 }
 

@@ -44,12 +44,9 @@ QVariant Angle(TVojProg &, int Code, const TProgArgs &Args)
 {
     const double a = Turn(Args.Real(0));
     switch (Code) {
-    case 236:
-        return GetAngleQuarter(a);
-    case 237:
-        return DirectionTrigram[size_t(GetAngleDirection8(a))];
-    default:
-        return GetAngleMountain(a);
+    case 236: return GetAngleQuarter(a);
+    case 237: return DirectionTrigram[size_t(GetAngleDirection8(a))];
+    default: return GetAngleMountain(a);
     }
 }
 
@@ -87,16 +84,11 @@ QVariant Hexagram(TVojProg &, int Code, const TProgArgs &Args)
     if (h == 64 && (Code == 242 || Code == 243))
         return 8; // the centre entry stands for the centre on both sides
     switch (Code) {
-    case 242:
-        return GetHexagramUpperTrigram(h);
-    case 243:
-        return GetHexagramLowerTrigram(h);
-    case 246:
-        return GetDerivedHexagram(h, 0);
-    case 247:
-        return GetDerivedHexagram(h, 1);
-    case 248:
-        return GetDerivedHexagram(h, 2);
+    case 242: return GetHexagramUpperTrigram(h);
+    case 243: return GetHexagramLowerTrigram(h);
+    case 246: return GetDerivedHexagram(h, 0);
+    case 247: return GetDerivedHexagram(h, 1);
+    case 248: return GetDerivedHexagram(h, 2);
     default: // 249
         return GetHexagramPalace(h);
     }

@@ -95,14 +95,9 @@ QString IntText(const TConversion &C, const QVariant &V)
     QString digits;
     switch (C.Type.unicode()) {
     case 'x':
-    case 'X':
-        digits = QString::number(quint32(n), 16).toUpper();
-        break;
-    case 'u':
-        digits = QString::number(quint32(n));
-        break;
-    default:
-        digits = QString::number(n < 0 ? -n : n);
+    case 'X': digits = QString::number(quint32(n), 16).toUpper(); break;
+    case 'u': digits = QString::number(quint32(n)); break;
+    default: digits = QString::number(n < 0 ? -n : n);
     }
     if (C.Prec > digits.size())
         digits = QString(C.Prec - digits.size(), u'0') + digits;
@@ -123,12 +118,9 @@ QString RealText(const TConversion &C, const QVariant &V)
     if (!std::isfinite(x))
         return QString::number(x);
     switch (C.Type.unicode()) {
-    case 'f':
-        return QString::number(x, 'f', C.Prec < 0 ? 2 : C.Prec);
-    case 'e':
-        return ExponentText(x, C.Prec < 0 ? 15 : C.Prec);
-    default:
-        return QString::number(x, 'g', C.Prec < 0 ? 15 : std::max(C.Prec, 1)).toUpper();
+    case 'f': return QString::number(x, 'f', C.Prec < 0 ? 2 : C.Prec);
+    case 'e': return ExponentText(x, C.Prec < 0 ? 15 : C.Prec);
+    default: return QString::number(x, 'g', C.Prec < 0 ? 15 : std::max(C.Prec, 1)).toUpper();
     }
 }
 

@@ -21,15 +21,89 @@ const std::array<QStringList *, 83> &ListTable()
 {
     using namespace Term;
     static const std::array<QStringList *, 83> table = {
-        &ModuleNameList, &Sex, &Sex1, &Sex2, &Sex3, &Five, &Stem, &Bran, nullptr, &EMonth, // 1..10
-        &Bir12, &GoodBad, &LunarMonth, &LunarDay, &Week, &JH, &Season, &IY, &Star28, &GB, // 11..20
-        &FiveSound, &TenStar, &TenStarType, &BgLayout, &Won, &SUS, &CS, &CS1, &Taisa0, &BodyName, // 21..30
-        &BabyBad, &God, &UseBadGod, &FiveBoard, &Gon, &Star, &JC, &SC, &Radical, &ML, // 31..40
-        &LL, &House, &Sign, &Planet, &SignSymbol, &PlanetSymbol, &AspectSymbol, &Divin8, &Divin8Symbol, &Divin64, // 41..50
-        &Divin64s, &Divin64, &Divin64Symbol, &DivinBit, &Intimate, &Animail, &Intimate1, &Animail1, &Pos4, &Pos8, // 51..60
-        &BJBig, &Seat8, &Seat8Pos, &Seat24, &CMDJDoor, &CMDJStar9, &CMDJDayStar9, &CMDJBYDou, &CMDJGod12, nullptr, // 61..70
-        &CMDJLayout, &CMDJLayoutSymbol, &SixzGod, &GoldGod, nullptr, &SelUseGroup, &SelUse, &SelGodGood, &SelGodBad, &SelGodMisc, // 71..80
-        &SelGodHour, &CeDay, &TS, // 81..83
+        &ModuleNameList,
+        &Sex,
+        &Sex1,
+        &Sex2,
+        &Sex3,
+        &Five,
+        &Stem,
+        &Bran,
+        nullptr,
+        &EMonth, // 1..10
+        &Bir12,
+        &GoodBad,
+        &LunarMonth,
+        &LunarDay,
+        &Week,
+        &JH,
+        &Season,
+        &IY,
+        &Star28,
+        &GB, // 11..20
+        &FiveSound,
+        &TenStar,
+        &TenStarType,
+        &BgLayout,
+        &Won,
+        &SUS,
+        &CS,
+        &CS1,
+        &Taisa0,
+        &BodyName, // 21..30
+        &BabyBad,
+        &God,
+        &UseBadGod,
+        &FiveBoard,
+        &Gon,
+        &Star,
+        &JC,
+        &SC,
+        &Radical,
+        &ML, // 31..40
+        &LL,
+        &House,
+        &Sign,
+        &Planet,
+        &SignSymbol,
+        &PlanetSymbol,
+        &AspectSymbol,
+        &Divin8,
+        &Divin8Symbol,
+        &Divin64, // 41..50
+        &Divin64s,
+        &Divin64,
+        &Divin64Symbol,
+        &DivinBit,
+        &Intimate,
+        &Animail,
+        &Intimate1,
+        &Animail1,
+        &Pos4,
+        &Pos8, // 51..60
+        &BJBig,
+        &Seat8,
+        &Seat8Pos,
+        &Seat24,
+        &CMDJDoor,
+        &CMDJStar9,
+        &CMDJDayStar9,
+        &CMDJBYDou,
+        &CMDJGod12,
+        nullptr, // 61..70
+        &CMDJLayout,
+        &CMDJLayoutSymbol,
+        &SixzGod,
+        &GoldGod,
+        nullptr,
+        &SelUseGroup,
+        &SelUse,
+        &SelGodGood,
+        &SelGodBad,
+        &SelGodMisc, // 71..80
+        &SelGodHour,
+        &CeDay,
+        &TS, // 81..83
     };
     return table;
 }
@@ -58,12 +132,9 @@ const QStringList &ListOf(const TVojProg &Prog, int Code)
 int CountOf(const TVojProg &Prog, int Code)
 {
     switch (Code) {
-    case 9:
-        return 60;
-    case 75:
-        return int(SelUseGroupFirst.size());
-    default:
-        return int(ListOf(Prog, Code).size());
+    case 9: return 60;
+    case 75: return int(SelUseGroupFirst.size());
+    default: return int(ListOf(Prog, Code).size());
     }
 }
 
@@ -80,26 +151,21 @@ QString TrigramSymbols(int Hexagram)
 QVariant Word(TVojProg &Prog, int Code, const TProgArgs &Args, int N)
 {
     switch (Code) {
-    case 9:
-        return Entry(Term::Stem, N % 10) + Entry(Term::Bran, N % 12);
+    case 9: return Entry(Term::Stem, N % 10) + Entry(Term::Bran, N % 12);
     case 10:
         if (Args.Count() == 2 && N % 2 == 0)
             return Args.At(1); // the second value unchanged
         return Entry(Term::EMonth, N % 2);
-    case 21:
-        return Entry(Term::FiveSound, GetNayinIndex(N % 60));
+    case 21: return Entry(Term::FiveSound, GetNayinIndex(N % 60));
     case 22:
         if (Args.Count() == 2) {
             const int stem = Args.Int(1);
             return stem < 0 ? Term::Space : Entry(Term::TenStar, GetTenStar(N, stem));
         }
         return Entry(Term::TenStar, N % 10);
-    case 39:
-        return Entry(Term::Radical, N).left(1);
-    case 52:
-        return TrigramSymbols(N);
-    default:
-        return Entry(ListOf(Prog, Code), N);
+    case 39: return Entry(Term::Radical, N).left(1);
+    case 52: return TrigramSymbols(N);
+    default: return Entry(ListOf(Prog, Code), N);
     }
 }
 

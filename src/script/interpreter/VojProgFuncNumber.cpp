@@ -70,18 +70,12 @@ QVariant Random(TVojProg &, int, const TProgArgs &Args)
 double RealOf(int Code, double X)
 {
     switch (Code) {
-    case 86:
-        return std::fabs(X);
-    case 90:
-        return std::sin(X);
-    case 91:
-        return std::cos(X);
-    case 92:
-        return std::tan(X);
-    case 93:
-        return std::log10(X);
-    default:
-        return std::sqrt(X);
+    case 86: return std::fabs(X);
+    case 90: return std::sin(X);
+    case 91: return std::cos(X);
+    case 92: return std::tan(X);
+    case 93: return std::log10(X);
+    default: return std::sqrt(X);
     }
 }
 
@@ -125,14 +119,10 @@ QVariant TextFunc(TVojProg &Prog, int Code, const TProgArgs &Args)
 {
     const QString s = Args.Str(0);
     switch (Code) {
-    case 134:
-        return ScrambleHexStr(s, ScrambleKey, 4);
-    case 135:
-        return UnscrambleHexStr(s, ScrambleKey, 4);
-    case 251:
-        return ConvertToSimplified(s);
-    case 252:
-        return ConvertToTraditional(s);
+    case 134: return ScrambleHexStr(s, ScrambleKey, 4);
+    case 135: return UnscrambleHexStr(s, ScrambleKey, 4);
+    case 251: return ConvertToSimplified(s);
+    case 252: return ConvertToTraditional(s);
     case 265: {
         bool ok = false;
         s.toInt(&ok);

@@ -43,38 +43,22 @@ QVariant Pair(TVojProg &, int Code, const TProgArgs &Args)
     const int a = Arg(Args, 0), b = Arg(Args, 1);
     const double angle = Args.Real(1);
     switch (Code) {
-    case 174:
-        return GetTaisaIndex(Cyc(a, 12), Cyc(b, 12));
-    case 175:
-        return GetHangingPalace(Cyc(a, 60), Cyc(b, 60));
-    case 176:
-        return GetHangingPalaceRound(Cyc(a, 60), Cyc(b, 60));
-    case 177:
-        return IsLuoTianYearPillar(Cyc(a, 60), angle);
-    case 178:
-        return IsLuoTianYearStem(a, angle);
-    case 179:
-        return IsLuoTianYearBranch(a, angle);
-    case 181:
-        return IsLuoTianDay(a, b);
-    case 182:
-        return IsLuoTianDayPillar(Cyc(a, 60), angle);
-    case 183:
-        return IsLuoTianHour(a, b);
-    case 184:
-        return IsCrossedNoble(Cyc(a, 60), Cyc(b, 60)) ? 1 : 0;
-    case 188:
-        return a < 0 || b < 0 ? -1 : GetTenStar(a, b);
-    case 192:
-        return GetStemCombineFive(a, b);
-    case 193:
-        return GetBranchSixCombineFive(a, b);
-    case 194:
-        return GetBranchHalfCombineFive(a, b);
-    case 195:
-        return IsBranchArchCombine(a, b) ? 1 : 0;
-    case 196:
-        return GetBranchHiddenCombineFive(a, b);
+    case 174: return GetTaisaIndex(Cyc(a, 12), Cyc(b, 12));
+    case 175: return GetHangingPalace(Cyc(a, 60), Cyc(b, 60));
+    case 176: return GetHangingPalaceRound(Cyc(a, 60), Cyc(b, 60));
+    case 177: return IsLuoTianYearPillar(Cyc(a, 60), angle);
+    case 178: return IsLuoTianYearStem(a, angle);
+    case 179: return IsLuoTianYearBranch(a, angle);
+    case 181: return IsLuoTianDay(a, b);
+    case 182: return IsLuoTianDayPillar(Cyc(a, 60), angle);
+    case 183: return IsLuoTianHour(a, b);
+    case 184: return IsCrossedNoble(Cyc(a, 60), Cyc(b, 60)) ? 1 : 0;
+    case 188: return a < 0 || b < 0 ? -1 : GetTenStar(a, b);
+    case 192: return GetStemCombineFive(a, b);
+    case 193: return GetBranchSixCombineFive(a, b);
+    case 194: return GetBranchHalfCombineFive(a, b);
+    case 195: return IsBranchArchCombine(a, b) ? 1 : 0;
+    case 196: return GetBranchHiddenCombineFive(a, b);
     default: // 211
         return IsNinePalaceMove(a, b);
     }
@@ -89,14 +73,10 @@ QVariant One(TVojProg &, int Code, const TProgArgs &Args)
 {
     const int n = Arg(Args, 0);
     switch (Code) {
-    case 185:
-        return GetPillarNayinFive(Cyc(n, 60));
-    case 186:
-        return GetNayinIndex(Cyc(n, 60));
-    case 187:
-        return GetNumberFive(n, 1);
-    case 191:
-        return IsTenStarDrain(n);
+    case 185: return GetPillarNayinFive(Cyc(n, 60));
+    case 186: return GetNayinIndex(Cyc(n, 60));
+    case 187: return GetNumberFive(n, 1);
+    case 191: return IsTenStarDrain(n);
     default: // 203
         return GetSpaceDieBranch(Cyc(n, 60));
     }
@@ -106,8 +86,9 @@ QVariant StarGroup(TVojProg &, int, const TProgArgs &Args)
 {
     if (Args.Count() == 0)
         return -1;
-    const int star = Args.Count() == 2 ? (Arg(Args, 0) < 0 || Arg(Args, 1) < 0 ? -1 : GetTenStar(Arg(Args, 0), Arg(Args, 1)))
-                                       : Arg(Args, 0);
+    const int star = Args.Count() == 2
+                         ? (Arg(Args, 0) < 0 || Arg(Args, 1) < 0 ? -1 : GetTenStar(Arg(Args, 0), Arg(Args, 1)))
+                         : Arg(Args, 0);
     return star < 0 ? -1 : GetTenStarType(star);
 }
 
@@ -117,7 +98,8 @@ QVariant Trio(TVojProg &, int Code, const TProgArgs &Args)
     if (Code == 197)
         return Args.Count() == 3 ? GetBranchTriplePunish(a, b, c) : -1;
     if (Args.Count() == 4)
-        return Code == 198 ? FindBranchTripleCombine(a, b, c, Arg(Args, 3)) : FindBranchTripleMeet(a, b, c, Arg(Args, 3));
+        return Code == 198 ? FindBranchTripleCombine(a, b, c, Arg(Args, 3))
+                           : FindBranchTripleMeet(a, b, c, Arg(Args, 3));
     if (Args.Count() != 3)
         return -1;
     if (Code == 198)
@@ -163,10 +145,8 @@ QVariant Stage(TVojProg &, int Code, const TProgArgs &Args)
         return false;
     const int first = Arg(Args, 0), branch = ((Arg(Args, 1) % 12) + 12) % 12;
     switch (Code) {
-    case 205:
-        return GetLive12Stage(-1, first, branch, 0);
-    case 208:
-        return GetLive12Stage(first, -1, branch, 2);
+    case 205: return GetLive12Stage(-1, first, branch, 0);
+    case 208: return GetLive12Stage(first, -1, branch, 2);
     default: // 206, 207
         return GetLive12Stage(first, -1, branch, 1);
     }
@@ -196,12 +176,9 @@ QVariant ChartTable(TVojProg &Prog, int Code, const TProgArgs &Args)
         return Code == 209 ? 0 : -1;
     const TVojFateOp &op = *fate->VojFateOp;
     switch (Code) {
-    case 204:
-        return n >= 0 && n < int(fate->BabyBad.size()) ? fate->BabyBad[size_t(n)] : -1;
-    case 209:
-        return n < 0 ? 0 : int(op.StarShowOrder[size_t(n % 95)]);
-    case 210:
-        return GetNumberFive(n, op.FiveMode);
+    case 204: return n >= 0 && n < int(fate->BabyBad.size()) ? fate->BabyBad[size_t(n)] : -1;
+    case 209: return n < 0 ? 0 : int(op.StarShowOrder[size_t(n % 95)]);
+    case 210: return GetNumberFive(n, op.FiveMode);
     default: { // 212
         const int c = op.NumCycle();
         const int w = ((c + n % c - 1) % c + c) % c + 1;

@@ -30,32 +30,19 @@ QVariant OneText(TVojProg &Prog, int Code, const TProgArgs &Args)
 {
     const QString s = Args.Str(0);
     switch (Code) {
-    case 96:
-        return s.isEmpty() ? 0 : int(s[0].unicode());
-    case 97:
-        return GetCharCount(s);
-    case 98:
-        return GetCharCount(HtmlToText(s, 0));
-    case 112:
-        return ProgValue::IntResult(s.isEmpty() ? 0 : SplitParamStr(s, QStringLiteral(","), false).size());
-    case 113:
-        return TVojProg::StrToProgAry(s);
-    case 114:
-        return ToFullWidth(s);
-    case 118:
-        return ReverseStr(s);
-    case 120:
-        return CharsToLines(s);
-    case 121:
-        return ToVerticalHtml(s);
-    case 122:
-        return ToVerticalForms(s);
-    case 123:
-        return ToHorizontalForms(s);
-    case 131:
-        return DecodeXMLStr(s, true);
-    case 133:
-        return MarkdownToHtml(s);
+    case 96: return s.isEmpty() ? 0 : int(s[0].unicode());
+    case 97: return GetCharCount(s);
+    case 98: return GetCharCount(HtmlToText(s, 0));
+    case 112: return ProgValue::IntResult(s.isEmpty() ? 0 : SplitParamStr(s, QStringLiteral(","), false).size());
+    case 113: return TVojProg::StrToProgAry(s);
+    case 114: return ToFullWidth(s);
+    case 118: return ReverseStr(s);
+    case 120: return CharsToLines(s);
+    case 121: return ToVerticalHtml(s);
+    case 122: return ToVerticalForms(s);
+    case 123: return ToHorizontalForms(s);
+    case 131: return DecodeXMLStr(s, true);
+    case 133: return MarkdownToHtml(s);
     default: // 108, 109: measured in the canvas's font
         return ProgCanvasTextExtent(Prog, s, Code == 109);
     }
@@ -212,12 +199,9 @@ QVariant NumberWords(TVojProg &, int Code, const TProgArgs &Args)
     const int value = int(ProgValue::RoundHalfEven(n));
     const bool alt = Args.Count() == 2 && style != 0;
     switch (Code) {
-    case 115:
-        return IntToFullWidthDigits(value);
-    case 116:
-        return IntToChineseNum(value, alt);
-    default:
-        return IntToChineseDigits(value, alt);
+    case 115: return IntToFullWidthDigits(value);
+    case 116: return IntToChineseNum(value, alt);
+    default: return IntToChineseDigits(value, alt);
     }
 }
 

@@ -103,8 +103,8 @@ QString EncodeItemName(const QString &Name)
         QString one(Name[i]);
         const bool underscoreX = Name[i] == u'_' && i + 1 < Name.size() && Name[i + 1] == u'x';
         if (underscoreX || !IsPlainItemName(i == 0 ? one : QStringLiteral("a") + one))
-            out += QStringLiteral("_x") + QString::number(Name[i].unicode(), 16).toUpper().rightJustified(4, u'0')
-                   + u'_';
+            out += QStringLiteral("_x") + QString::number(Name[i].unicode(), 16).toUpper().rightJustified(4, u'0') +
+                   u'_';
         else
             out += Name[i];
     }

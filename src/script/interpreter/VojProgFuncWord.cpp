@@ -73,8 +73,9 @@ void WriteCells(TVojProg &Prog, const QString &Name, const QString &Mode, const 
             for (int f = 0; f < Elements; ++f)
                 for (int y = 0; y < 2; ++y)
                     for (int e = 0; e < Elements; ++e)
-                        Prog.Vars().insert(QStringLiteral("%1[%2][%3][%4][%5][%6]").arg(Name).arg(s).arg(g).arg(f).arg(y).arg(e),
-                                           Cells.ByClass[size_t(s)][size_t(g)][size_t(f)][size_t(y)][size_t(e)]);
+                        Prog.Vars().insert(
+                            QStringLiteral("%1[%2][%3][%4][%5][%6]").arg(Name).arg(s).arg(g).arg(f).arg(y).arg(e),
+                            Cells.ByClass[size_t(s)][size_t(g)][size_t(f)][size_t(y)][size_t(e)]);
 }
 
 QVariant WordSearch(TVojProg &Prog, int, const TProgArgs &Args)
@@ -90,11 +91,11 @@ QVariant WordSearch(TVojProg &Prog, int, const TProgArgs &Args)
         const TSysOp &op = *soft->SysOp;
         const QString column = op.UseWordStroke ? QStringLiteral("iStroke") : QStringLiteral("iStrokeKX");
         if (RunSQL(soft->VojDB->VojWordDB(), query, QStringLiteral("SELECT * FROM Word WHERE %1=:s").arg(column),
-                   {{QStringLiteral("s"), strokes}})
-            && HasQueryRecords(query.get()))
+                   {{QStringLiteral("s"), strokes}}) &&
+            HasQueryRecords(query.get()))
             for (query->First(); !query->Eof(); query->Next()) {
-                if ((codeSet == 1 && query->AsInteger(QStringLiteral("iBIG5")) == 0)
-                    || (codeSet == 2 && query->AsInteger(QStringLiteral("iGB2312")) == 0))
+                if ((codeSet == 1 && query->AsInteger(QStringLiteral("iBIG5")) == 0) ||
+                    (codeSet == 2 && query->AsInteger(QStringLiteral("iGB2312")) == 0))
                     continue;
                 const QString c = CharCodeToStr(DecodeWordKey(quint32(query->AsInteger(QStringLiteral("iUnicode")))));
                 const int five = GetWordFive(op.UseWordFive, int(query->AsInteger(column)),

@@ -54,11 +54,9 @@ QVariant MenuRowValue(const TMenuItemData &Item, bool OldMenu)
     switch (Item.StyleID) {
     case 3:
     case 4:
-    case 5:
-        return int(TProgMenu::IsOn(Item.Value));
+    case 5: return int(TProgMenu::IsOn(Item.Value));
     case 6:
-    case 9:
-        return Item.Value.toString();
+    case 9: return Item.Value.toString();
     case 7:
     case 8:
     case 10: {
@@ -66,8 +64,7 @@ QVariant MenuRowValue(const TMenuItemData &Item, bool OldMenu)
         ProgValue::TryToDouble(Item.Value, v);
         return v;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -88,9 +85,9 @@ void StoreMenu(TVojProg &Prog, const TProgMenu &Menu, bool OldMenu, const QStrin
 
 void FlowToSettings(TSysOp &Op, const std::array<int, 15> &F)
 {
-    int *fields[] = {&Op.DateType,  &Op.YearStart, &Op.YearEnd,   &Op.MonthYear, &Op.MonthStart,
-                     &Op.MonthEnd,  &Op.DayYear,   &Op.DayMonth,  &Op.DayStart,  &Op.DayEnd,
-                     &Op.HourYear,  &Op.HourMonth, &Op.HourDay,   &Op.HourStart, &Op.HourEnd};
+    int *fields[] = {&Op.DateType, &Op.YearStart, &Op.YearEnd,  &Op.MonthYear, &Op.MonthStart,
+                     &Op.MonthEnd, &Op.DayYear,   &Op.DayMonth, &Op.DayStart,  &Op.DayEnd,
+                     &Op.HourYear, &Op.HourMonth, &Op.HourDay,  &Op.HourStart, &Op.HourEnd};
     for (size_t i = 0; i < F.size(); ++i)
         *fields[i] = F[i];
 }
@@ -110,10 +107,10 @@ void Resume(TVojProg &Prog, double Result)
 const QStringList &MenuStyleNames()
 {
     static const QStringList names{
-        QStringLiteral("menuTitle"),   QStringLiteral("menuCheck1"),   QStringLiteral("menuRadio1"),
-        QStringLiteral("menuCheck"),   QStringLiteral("menuRadio"),    QStringLiteral("menuSwitch"),
-        QStringLiteral("menuEdit"),    QStringLiteral("menuSpinBox"),  QStringLiteral("menuTrackBar"),
-        QStringLiteral("menuMemo"),    QStringLiteral("menuPopupBox"),
+        QStringLiteral("menuTitle"), QStringLiteral("menuCheck1"),   QStringLiteral("menuRadio1"),
+        QStringLiteral("menuCheck"), QStringLiteral("menuRadio"),    QStringLiteral("menuSwitch"),
+        QStringLiteral("menuEdit"),  QStringLiteral("menuSpinBox"),  QStringLiteral("menuTrackBar"),
+        QStringLiteral("menuMemo"),  QStringLiteral("menuPopupBox"),
     };
     return names;
 }
@@ -152,9 +149,8 @@ void StoreFlowVars(TVojProg &Prog)
         return;
     const TSysOp &op = *Prog.VojSoft_->SysOp;
     SetTextVar(Prog, Term::ProgDateRange[0], Term::DateType.value(op.DateType));
-    const int values[] = {op.YearStart, op.YearEnd,  op.MonthYear, op.MonthStart, op.MonthEnd,
-                          op.DayYear,   op.DayMonth, op.DayStart,  op.DayEnd,     op.HourYear,
-                          op.HourMonth, op.HourDay,  op.HourStart, op.HourEnd};
+    const int values[] = {op.YearStart, op.YearEnd, op.MonthYear, op.MonthStart, op.MonthEnd, op.DayYear,   op.DayMonth,
+                          op.DayStart,  op.DayEnd,  op.HourYear,  op.HourMonth,  op.HourDay,  op.HourStart, op.HourEnd};
     for (int i = 0; i < 14; ++i)
         SetNumberVar(Prog, Term::ProgDateRange[i + 1], values[i]);
 }
@@ -163,18 +159,10 @@ void StoreInputAnswer(TVojProg &Prog, const TProgInput &Input, const std::array<
 {
     switch (Input.Type) {
     case TInputType::FG:
-    case TInputType::Menu1:
-        SetNumberVar(Prog, N[0], Input.Index);
-        break;
-    case TInputType::Compass:
-        SetNumberVar(Prog, N[0], Input.Angle);
-        break;
-    case TInputType::Memo:
-        SetTextVar(Prog, N[0], MemoText(Input.Text));
-        break;
-    case TInputType::MemoList:
-        StoreMemoList(Prog, N[0], Input.Text);
-        break;
+    case TInputType::Menu1: SetNumberVar(Prog, N[0], Input.Index); break;
+    case TInputType::Compass: SetNumberVar(Prog, N[0], Input.Angle); break;
+    case TInputType::Memo: SetTextVar(Prog, N[0], MemoText(Input.Text)); break;
+    case TInputType::MemoList: StoreMemoList(Prog, N[0], Input.Text); break;
     case TInputType::Divin:
         SetNumberVar(Prog, N[0], Input.Up);
         SetNumberVar(Prog, N[1], Input.Down);
@@ -201,8 +189,7 @@ void StoreInputAnswer(TVojProg &Prog, const TProgInput &Input, const std::array<
         if (Input.Menu)
             StoreMenu(Prog, *Input.Menu, Input.Type == TInputType::MenuOld, N[0]);
         break;
-    case TInputType::None:
-        break;
+    case TInputType::None: break;
     }
 }
 

@@ -33,7 +33,7 @@ struct TMenuItemData
     QVariant DefValue, Value;
     bool Visible = true, Expanded = true;
     double Min = 0, Max = 0, Increment = 1;
-    QString LineStr; // the choices of a drop-down row, one a line
+    QString LineStr;  // the choices of a drop-down row, one a line
     QString FontText; // family,size,style (empty: the dialog's own font)
     unsigned Color = 0xFF000000;
 };
@@ -71,9 +71,9 @@ struct TProgInput
 {
     TInputType Type = TInputType::None;
     QString Caption;
-    int Kind = 0;       // picker kind (stem, branch, pillar), flow kind, range kind
-    int DateType = 1;   // 0 lunar, 1 solar
-    int Index = 0;      // stem/branch/pillar, list choice
+    int Kind = 0;     // picker kind (stem, branch, pillar), flow kind, range kind
+    int DateType = 1; // 0 lunar, 1 solar
+    int Index = 0;    // stem/branch/pillar, list choice
     double Angle = 0;
     QString RingFile;
     QString Text;

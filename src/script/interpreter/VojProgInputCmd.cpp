@@ -21,9 +21,26 @@
 namespace {
 
 enum InputKind {
-    ikNumber = 0, ikText = 1, ikPassword = 2, ikStem = 3, ikPillar = 5, ikCompass = 6, ikFlow = 7, ikFlowLast = 10,
-    ikLunarDate = 11, ikSolarDate = 12, ikRange = 13, ikRangeLast = 16, ikTreeMenu = 17, ikList = 18, ikPlace = 19,
-    ikHtml = 20, ikLines = 21, ikDivin = 22, ikDivinTable = 23, ikConfirm = 24
+    ikNumber = 0,
+    ikText = 1,
+    ikPassword = 2,
+    ikStem = 3,
+    ikPillar = 5,
+    ikCompass = 6,
+    ikFlow = 7,
+    ikFlowLast = 10,
+    ikLunarDate = 11,
+    ikSolarDate = 12,
+    ikRange = 13,
+    ikRangeLast = 16,
+    ikTreeMenu = 17,
+    ikList = 18,
+    ikPlace = 19,
+    ikHtml = 20,
+    ikLines = 21,
+    ikDivin = 22,
+    ikDivinTable = 23,
+    ikConfirm = 24
 };
 
 QString EvalText(TVojProg &Prog, const QString &Expr)
@@ -257,16 +274,11 @@ double RunInputKind(TVojProg &Prog, TVojXMLItem *Item, int Kind, const QStringLi
     switch (Kind) {
     case ikNumber:
     case ikText:
-    case ikPassword:
-        return AskInputBox(Prog, Kind, P);
-    case ikTreeMenu:
-        return RunTreeMenu(Prog, Item, P);
-    case ikPlace:
-        return 0;
-    case ikConfirm:
-        return P.size() == 1 && TProgPlatform::Current().Confirm(EvalText(Prog, P[0])) ? 1 : 0;
-    default:
-        break;
+    case ikPassword: return AskInputBox(Prog, Kind, P);
+    case ikTreeMenu: return RunTreeMenu(Prog, Item, P);
+    case ikPlace: return 0;
+    case ikConfirm: return P.size() == 1 && TProgPlatform::Current().Confirm(EvalText(Prog, P[0])) ? 1 : 0;
+    default: break;
     }
     TProgInput input;
     std::array<QString, 5> names;
@@ -284,8 +296,7 @@ bool RunInputCommand(TVojProg &Prog, TVojXMLItem *Item, const QString &Arg)
     int kind = -1;
     QStringList params;
     // A kind word without parameters is as wrong as an unknown one.
-    if (!Prog.ParseCommandParams(Term::ProgInput, DecodeXMLStr(Arg, true), false, kind, params) ||
-        params.isEmpty()) {
+    if (!Prog.ParseCommandParams(Term::ProgInput, DecodeXMLStr(Arg, true), false, kind, params) || params.isEmpty()) {
         Prog.RaiseProgError(Item, 8);
         return false;
     }

@@ -18,8 +18,19 @@
 namespace {
 
 enum MenuWord {
-    mwShow = 0, mwClear = 1, mwTitleFont = 3, mwItemFont = 4, mwCaption = 5, mwCheck = 6, mwRadio = 7,
-    mwSpin = 8, mwTrack = 9, mwText = 10, mwMemo = 11, mwList = 12, mwSwitch = 20
+    mwShow = 0,
+    mwClear = 1,
+    mwTitleFont = 3,
+    mwItemFont = 4,
+    mwCaption = 5,
+    mwCheck = 6,
+    mwRadio = 7,
+    mwSpin = 8,
+    mwTrack = 9,
+    mwText = 10,
+    mwMemo = 11,
+    mwList = 12,
+    mwSwitch = 20
 };
 
 struct TMenuLineForm
@@ -31,10 +42,10 @@ struct TMenuLineForm
 };
 
 const TMenuLineForm MenuLineForms[] = {
-    {mwCaption, 0, 4, 4, "MenuSyntax_Caption"},    {mwCheck, 3, 5, 5, "MenuSyntax_CheckBox"},
-    {mwRadio, 4, 5, 5, "MenuSyntax_Radio"},        {mwSpin, 7, 8, 8, "MenuSyntax_Spin"},
-    {mwTrack, 8, 7, 7, "MenuSyntax_TrackBar"},     {mwText, 6, 5, 5, "MenuSyntax_Text"},
-    {mwMemo, 9, 5, -1, "MenuSyntax_Memo"},         {mwList, 10, 7, 7, "MenuSyntax_ComboBox"},
+    {mwCaption, 0, 4, 4, "MenuSyntax_Caption"}, {mwCheck, 3, 5, 5, "MenuSyntax_CheckBox"},
+    {mwRadio, 4, 5, 5, "MenuSyntax_Radio"},     {mwSpin, 7, 8, 8, "MenuSyntax_Spin"},
+    {mwTrack, 8, 7, 7, "MenuSyntax_TrackBar"},  {mwText, 6, 5, 5, "MenuSyntax_Text"},
+    {mwMemo, 9, 5, -1, "MenuSyntax_Memo"},      {mwList, 10, 7, 7, "MenuSyntax_ComboBox"},
     {mwSwitch, 5, 5, 5, "MenuSyntax_Switch"},
 };
 
@@ -260,23 +271,13 @@ bool TProgMenu::SaveToFile(const QString &FileName) const
         row->SetProp(QStringLiteral("Style"), MenuStyleNames().value(item.StyleID));
         const QString var = QStringLiteral("Var");
         switch (item.StyleID) {
-        case 0:
-            row->SetProp(var, QString());
-            break;
+        case 0: row->SetProp(var, QString()); break;
         case 6:
-        case 9:
-            row->SetProp(var, item.Value.toString());
-            break;
-        case 7:
-            row->SetPropFloat(var, item.Value.toDouble());
-            break;
+        case 9: row->SetProp(var, item.Value.toString()); break;
+        case 7: row->SetPropFloat(var, item.Value.toDouble()); break;
         case 8:
-        case 10:
-            row->SetPropInteger(var, ProgValue::ToInt(item.Value.isValid() ? item.Value : QVariant(0)));
-            break;
-        default:
-            row->SetPropInteger(var, IsOn(item.Value) ? 1 : 0);
-            break;
+        case 10: row->SetPropInteger(var, ProgValue::ToInt(item.Value.isValid() ? item.Value : QVariant(0))); break;
+        default: row->SetPropInteger(var, IsOn(item.Value) ? 1 : 0); break;
         }
     }
     return doc.SaveToFile(FileName);
@@ -326,8 +327,8 @@ double RunTreeMenu(TVojProg &Prog, TVojXMLItem *Item, const QStringList &P)
     menu.RowHeight = 44;
     menu.ClearAll();
     const QString arrayName = QString(P[1]).remove(QStringLiteral("\r\n")).trimmed();
-    std::vector<int> depths;   // leading blanks of each row
-    std::vector<int> parents;  // row index of each row's parent, -1 at the top
+    std::vector<int> depths;  // leading blanks of each row
+    std::vector<int> parents; // row index of each row's parent, -1 at the top
     for (qsizetype k = 2; k < P.size(); ++k) {
         const TTreeLine line = ParseTreeLine(MenuEvalText(Prog, P[k]));
         if (line.Empty)

@@ -41,8 +41,8 @@ public:
         return table;
     }
 
-    QHash<QString, TPillarWordKey> DateStems; // kind + label + hidden
-    QHash<QString, TPillarWordKey> DatePillars; // kind + label
+    QHash<QString, TPillarWordKey> DateStems;    // kind + label + hidden
+    QHash<QString, TPillarWordKey> DatePillars;  // kind + label
     QHash<QString, TPillarWordKey> StemBranches; // stem + branch: Kind the stem, Label the branch
 
 private:
@@ -169,8 +169,8 @@ const TPillar *LuckPillar(const TVojProg &Prog)
 }
 
 // "大運" + Suffix with an optional property part of Props.
-const TPillar *LuckWord(const TVojProg &Prog, const QString &Text, int SuffixCode, const QStringList &Props,
-                        int &Prop, bool &Mark)
+const TPillar *LuckWord(const TVojProg &Prog, const QString &Text, int SuffixCode, const QStringList &Props, int &Prop,
+                        bool &Mark)
 {
     QString head;
     if (!SplitPillarWord(Text, Term::ProgMisc.value(SuffixCode), Props, head, Prop, Mark))
@@ -273,10 +273,14 @@ void RegisterProgPillarWords(TProgRegistry &Registry)
         TProgResolver Fn;
     };
     const TEntry entries[] = {
-        {25, "ResolveDateStem", ResolveDateStem},     {26, "ResolveDateBranch", ResolveDateBranch},
-        {27, "ResolveDatePillar", ResolveDatePillar}, {28, "ResolveLuckStem", ResolveLuckStem},
-        {29, "ResolveLuckBranch", ResolveLuckBranch}, {30, "ResolveLuckPillar", ResolveLuckPillar},
-        {31, "ResolveStemProp", ResolveStemProp},     {32, "ResolveBranchProp", ResolveBranchProp},
+        {25, "ResolveDateStem", ResolveDateStem},
+        {26, "ResolveDateBranch", ResolveDateBranch},
+        {27, "ResolveDatePillar", ResolveDatePillar},
+        {28, "ResolveLuckStem", ResolveLuckStem},
+        {29, "ResolveLuckBranch", ResolveLuckBranch},
+        {30, "ResolveLuckPillar", ResolveLuckPillar},
+        {31, "ResolveStemProp", ResolveStemProp},
+        {32, "ResolveBranchProp", ResolveBranchProp},
         {33, "ResolveStemBranchProp", ResolveStemBranchProp},
     };
     for (const TEntry &e : entries)

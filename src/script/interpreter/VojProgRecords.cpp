@@ -68,8 +68,7 @@ int RecordQueryAuthorizer(void *, int Action, const char *Table, const char *, c
     switch (Action) {
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
+    case SQLITE_RECURSIVE: return SQLITE_OK;
     case SQLITE_READ: {
         if (!Table)
             return SQLITE_DENY;
@@ -81,8 +80,7 @@ int RecordQueryAuthorizer(void *, int Action, const char *Table, const char *, c
         // database's own tables are never such names.
         return table.startsWith(QLatin1String("sqlite_")) ? SQLITE_DENY : SQLITE_OK;
     }
-    default:
-        return SQLITE_DENY;
+    default: return SQLITE_DENY;
     }
 }
 
@@ -112,8 +110,7 @@ TProgRecordSlot::~TProgRecordSlot() = default;
 TProgRecordState::TProgRecordState()
 {
     Slots[0] = Slot<TMyData>([](TVojSoft &s) -> TMyData & { return s.MyData(); }, &TVojSoft::DBToMyData, true);
-    Slots[1] = Slot<TMyDivin>([](TVojSoft &s) -> TMyDivin & { return s.VojDivin->MyDivin(); },
-                              &TVojSoft::DBToMyDivin);
+    Slots[1] = Slot<TMyDivin>([](TVojSoft &s) -> TMyDivin & { return s.VojDivin->MyDivin(); }, &TVojSoft::DBToMyDivin);
     Slots[2] = Slot<TMyPlum>([](TVojSoft &s) -> TMyPlum & { return s.VojPlum->MyPlum(); }, &TVojSoft::DBToMyPlum);
     Slots[3] = Slot<TMyBgDivin>([](TVojSoft &s) -> TMyBgDivin & { return s.VojBgDivin->MyBgDivin(); },
                                 &TVojSoft::DBToMyBgDivin);
@@ -122,8 +119,7 @@ TProgRecordState::TProgRecordState()
     Slots[5] = Slot<TMyCMDJ>([](TVojSoft &s) -> TMyCMDJ & { return s.VojCMDJ->MyCMDJ(); }, &TVojSoft::DBToMyCMDJ);
     Slots[6] = Slot<TMyGold>([](TVojSoft &s) -> TMyGold & { return s.VojGold->MyGold(); }, &TVojSoft::DBToMyGold);
     Slots[7] = Slot<TMySixz>([](TVojSoft &s) -> TMySixz & { return s.VojSixz->MySixz(); }, &TVojSoft::DBToMySixz);
-    Slots[8] = Slot<TMyHouse>([](TVojSoft &s) -> TMyHouse & { return s.VojHouse->MyHouse(); },
-                              &TVojSoft::DBToMyHouse);
+    Slots[8] = Slot<TMyHouse>([](TVojSoft &s) -> TMyHouse & { return s.VojHouse->MyHouse(); }, &TVojSoft::DBToMyHouse);
 }
 
 TProgRecordState::~TProgRecordState() = default;

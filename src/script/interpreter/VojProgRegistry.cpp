@@ -11,10 +11,9 @@ TProgRegistry::TProgRegistry()
 {
     // Variables are the interpreter's own family; their place in the chain
     // puts object properties before them and named constants after them.
-    Resolvers.Register(ProgResolverOrder::Variable, QStringLiteral("ProgGetVar"),
-                       [](TVojProg &Prog, const QString &Token, QVariant &Value) {
-                           return Prog.ProgGetVar(Token, Value, false);
-                       });
+    Resolvers.Register(
+        ProgResolverOrder::Variable, QStringLiteral("ProgGetVar"),
+        [](TVojProg &Prog, const QString &Token, QVariant &Value) { return Prog.ProgGetVar(Token, Value, false); });
     RegisterProgBuiltins(*this);
     RegisterProgInputCommands(*this);
     RegisterProgDocCommands(*this);

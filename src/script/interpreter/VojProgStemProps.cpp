@@ -69,7 +69,10 @@ TStemPropValue StemValue(TVojProg &Prog, const TVojDate *Date, int s, int Prop)
     case 6: return {fate ? fate->TGAll[size_t(s)] : -1, &Term::Stem};
     case 7: return {Date ? Date->ToTG(s) : -1, &Term::Stem};
     case 8: return {Date ? Date->ToRoot(s) : -1, &Term::Stem};
-    case 9: case 10: case 11: case 12: return {Change4Star(Prog, s, Prop - 9), &Term::Star};
+    case 9:
+    case 10:
+    case 11:
+    case 12: return {Change4Star(Prog, s, Prop - 9), &Term::Star};
     case 13: return {fate ? fate->UseBadGodTG[size_t(s)] : -1, &Term::UseBadGod};
     default: return {s, &Term::Stem};
     }
@@ -94,8 +97,9 @@ QVariant GetStemPropValue(TVojProg &Prog, const TVojDate *Date, int Stem, int Pr
     const int s = Stem % 10;
     if (Prop == 2 || Prop == 3) {
         const int star = ProgProp::TenStarOf(Prog, s);
-        return Prop == 2 ? ShownTenStar(Prog, star, AsText) : AsText ? ProgProp::Word(TenStarKind(star), Term::TenStarType)
-                                                                     : QVariant(TenStarKind(star));
+        return Prop == 2 ? ShownTenStar(Prog, star, AsText)
+               : AsText  ? ProgProp::Word(TenStarKind(star), Term::TenStarType)
+                         : QVariant(TenStarKind(star));
     }
     const TStemPropValue v = StemValue(Prog, Date, s, Prop);
     return AsText ? ProgProp::Word(v.Value, *v.List) : QVariant(v.Value);
@@ -113,11 +117,17 @@ QVariant GetBranchPropValue(TVojProg &Prog, int Branch, int Prop, bool AsText)
     case 1: return word(GetBranchFive(b), Term::Five);
     case 2: return ShownTenStar(Prog, ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, 0)), AsText);
     case 3: return word(TenStarKind(ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, 0))), Term::TenStarType);
-    case 4: case 5: case 6: return word(GetHiddenStemInOrder(Prog, b, Prop - 4), Term::Stem);
-    case 7: case 8: case 9:
-        return ShownTenStar(Prog, ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 7)), AsText);
-    case 10: case 11: case 12:
-        return word(TenStarKind(ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 10))), Term::TenStarType);
+    case 4:
+    case 5:
+    case 6: return word(GetHiddenStemInOrder(Prog, b, Prop - 4), Term::Stem);
+    case 7:
+    case 8:
+    case 9: return ShownTenStar(Prog, ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 7)), AsText);
+    case 10:
+    case 11:
+    case 12:
+        return word(TenStarKind(ProgProp::TenStarOf(Prog, GetHiddenStemInOrder(Prog, b, Prop - 10))),
+                    Term::TenStarType);
     case 13: return word(fate ? fate->UseBadGodDG[size_t(b)] : -1, Term::UseBadGod);
     default: return word(b, Term::Bran);
     }

@@ -8,8 +8,8 @@ bool ProgMayWriteStore(TVojProg &Prog)
 {
     if (Prog.StoreWriteConsent == 0) {
         // A program confined to a worker shows no dialogs, so it may not write.
-        const bool allowed =
-            !Prog.IsThread && TProgPlatform::Current().Confirm(Translate(QStringLiteral("ProgStoreWrite")));
+        const bool allowed = !Prog.IsThread &&
+                             TProgPlatform::Current().Confirm(Translate(QStringLiteral("ProgStoreWrite")));
         Prog.StoreWriteConsent = allowed ? 1 : -1;
     }
     return Prog.StoreWriteConsent > 0;

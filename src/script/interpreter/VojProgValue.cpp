@@ -181,20 +181,16 @@ bool IsHexText(const QString &Text)
 QString ToText(const QVariant &V)
 {
     switch (TypeOf(V)) {
-    case QMetaType::QString:
-        return Held<QString>(V);
-    case QMetaType::Int:
-        return QString::number(Held<int>(V));
-    case QMetaType::Bool:
-        return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QString: return Held<QString>(V);
+    case QMetaType::Int: return QString::number(Held<int>(V));
+    case QMetaType::Bool: return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double: {
         const double d = Held<double>(V);
         if (d == 0)
             return QStringLiteral("0");
         return QString::number(d, 'g', 15);
     }
-    case QMetaType::UnknownType:
-        return QString();
+    case QMetaType::UnknownType: return QString();
     default:
         if (IsDateTime(V))
             return DateTimeText(DayNumberOf(V));
@@ -213,20 +209,11 @@ const QString &TextOf(const QVariant &V, QString &Scratch)
 bool TryToDouble(const QVariant &V, double &Value)
 {
     switch (TypeOf(V)) {
-    case QMetaType::Double:
-        Value = Held<double>(V);
-        return true;
-    case QMetaType::Int:
-        Value = Held<int>(V);
-        return true;
-    case QMetaType::Bool:
-        Value = V.toBool() ? -1 : 0;
-        return true;
-    case QMetaType::QString:
-        return TextToNumber(V.toString().trimmed(), Value);
-    case QMetaType::UnknownType:
-        Value = 0;
-        return true;
+    case QMetaType::Double: Value = Held<double>(V); return true;
+    case QMetaType::Int: Value = Held<int>(V); return true;
+    case QMetaType::Bool: Value = V.toBool() ? -1 : 0; return true;
+    case QMetaType::QString: return TextToNumber(V.toString().trimmed(), Value);
+    case QMetaType::UnknownType: Value = 0; return true;
     default:
         if (!IsDateTime(V))
             return false;

@@ -65,7 +65,10 @@ TListViewFrame::TListViewFrame(QWidget *AOwner)
     TranslateFrame();
 }
 
-bool TListViewFrame::EditMode() const { return EditSwitch->isChecked(); }
+bool TListViewFrame::EditMode() const
+{
+    return EditSwitch->isChecked();
+}
 
 void TListViewFrame::InitList(const QStringList &ItemAry, const QList<bool> &ItemSel, bool EditMode1,
                               const QString &ButtonText)
@@ -192,7 +195,10 @@ void TListViewFrame::SelAllButtonClick(QObject *Sender)
         ListView1->item(i)->setCheckState(state);
 }
 
-void TListViewFrame::ListView1ButtonClick(int) { MenuButtonDown = true; }
+void TListViewFrame::ListView1ButtonClick(int)
+{
+    MenuButtonDown = true;
+}
 
 void TListViewFrame::ListView1ItemClickEx(int, bool OnButton)
 {
@@ -202,5 +208,11 @@ void TListViewFrame::ListView1ItemClickEx(int, bool OnButton)
         OkButtonClick();
 }
 
-void TListViewFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TListViewFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TListViewFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TListViewFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

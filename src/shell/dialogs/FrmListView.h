@@ -22,16 +22,15 @@ class TListViewFrame : public TVojFrame
 public:
     explicit TListViewFrame(QWidget *AOwner = nullptr);
 
-    QString EditMsg;       // word key of the hint shown when multi-select goes on
+    QString EditMsg;        // word key of the hint shown when multi-select goes on
     bool SelItemOk = false; // a tap on a row confirms at once
-    int ListViewType = 0;  // the owner's own mark of which list shows
+    int ListViewType = 0;   // the owner's own mark of which list shows
     bool MenuButtonDown = false;
 
     // Fills the rows; in edit mode a row is checked as ItemSel at its index
     // when ItemSel has exactly one entry per row. A non-empty ButtonText
     // gives every row a text button.
-    void InitList(const QStringList &ItemAry, const QList<bool> &ItemSel, bool EditMode1,
-                  const QString &ButtonText);
+    void InitList(const QStringList &ItemAry, const QList<bool> &ItemSel, bool EditMode1, const QString &ButtonText);
     // Shows the list; a Width1 or Height1 above 0 makes the dialog a box of
     // that design size (else it fills the form). An empty EditMsg1 leaves
     // single selection only.

@@ -148,8 +148,7 @@ void TMenuFrame::RebuildList()
     }
 }
 
-void TMenuFrame::ShowFrame(TNotifyEvent DoClose1, const QRectF &DesRect1, float Width1, bool,
-                           const QString &StyleFile1)
+void TMenuFrame::ShowFrame(TNotifyEvent DoClose1, const QRectF &DesRect1, float Width1, bool, const QString &StyleFile1)
 {
     DesRect = DesRect1;
     AttachFrame(QString());
@@ -211,7 +210,10 @@ void TMenuFrame::FrameResize()
     SizeMenu();
 }
 
-void TMenuFrame::MenuListViewButtonClick(int) { MenuButtonDown = true; }
+void TMenuFrame::MenuListViewButtonClick(int)
+{
+    MenuButtonDown = true;
+}
 
 void TMenuFrame::MenuListViewItemClickEx(int Row, bool OnButton)
 {

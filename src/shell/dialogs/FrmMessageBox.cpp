@@ -31,4 +31,7 @@ void TMessageBoxFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1,
     FinishShow(std::move(DoClose1));
 }
 
-void TMessageBoxFrame::OkButtonClick() { CloseFrame(mrOk); }
+void TMessageBoxFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct TButtonPlace {
+struct TButtonPlace
+{
     QPushButton *Button;
     int Left;
     int Width;
@@ -42,8 +43,8 @@ TMessageDlgFrame::TMessageDlgFrame(QWidget *AOwner)
     TranslateFrame();
 }
 
-void TMessageDlgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TMsgDlgButtons Buttons1,
-                                 float Height1, float)
+void TMessageDlgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TMsgDlgButtons Buttons1, float Height1,
+                                 float)
 {
     AttachFrame(Caption1);
     DialogPanel->resize(DialogPanel->width(), FittedPanelHeight(DialogPanel, CaptionLabel, ButtonLayout, int(Height1)));
@@ -74,7 +75,19 @@ void TMessageDlgFrame::PlaceButtons(TMsgDlgButtons Buttons1)
     }
 }
 
-void TMessageDlgFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TMessageDlgFrame::CancelButtonClick() { CloseFrame(mrCancel); }
-void TMessageDlgFrame::YesButtonClick() { CloseFrame(mrYes); }
-void TMessageDlgFrame::NoButtonClick() { CloseFrame(mrNo); }
+void TMessageDlgFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TMessageDlgFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
+void TMessageDlgFrame::YesButtonClick()
+{
+    CloseFrame(mrYes);
+}
+void TMessageDlgFrame::NoButtonClick()
+{
+    CloseFrame(mrNo);
+}

@@ -20,8 +20,8 @@ public:
     // Shows the question Caption1 in a panel Height1 high with the buttons
     // of Buttons1: OK+Cancel, Yes+No or Yes+No+Cancel; any other set keeps
     // the buttons as they were last placed. Radius1 changes nothing.
-    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TMsgDlgButtons Buttons1,
-                   float Height1 = 140, float Radius1 = 0);
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, TMsgDlgButtons Buttons1, float Height1 = 140,
+                   float Radius1 = 0);
 
     void OkButtonClick();
     void CancelButtonClick();

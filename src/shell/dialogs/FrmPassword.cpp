@@ -20,10 +20,10 @@ TPasswordFrame::TPasswordFrame(QWidget *AOwner)
     DialogPanel->setFocusPolicy(Qt::StrongFocus);
     CaptionLabel = NewCaptionLabel(DialogPanel, 10);
     CaptionLabel->setText(QStringLiteral("設定密碼"));
-    QWidget *row1 = NewEntryRow(QStringLiteral("PasswordEdit1"), QStringLiteral("輸入密碼"), PasswordLabel1,
-                                PasswordEdit1);
-    QWidget *row2 = NewEntryRow(QStringLiteral("PasswordEdit2"), QStringLiteral("確認密碼"), PasswordLabel2,
-                                PasswordEdit2);
+    QWidget *row1 =
+        NewEntryRow(QStringLiteral("PasswordEdit1"), QStringLiteral("輸入密碼"), PasswordLabel1, PasswordEdit1);
+    QWidget *row2 =
+        NewEntryRow(QStringLiteral("PasswordEdit2"), QStringLiteral("確認密碼"), PasswordLabel2, PasswordEdit2);
     ButtonLayout = new TButtonStrip(DialogPanel, 75);
     CancelButton = ButtonLayout->AddButton(QStringLiteral("CancelButton"), QStringLiteral("取消"), 45, 100, 15);
     OkButton = ButtonLayout->AddButton(QStringLiteral("OkButton"), QStringLiteral("確定"), 155, 100, 15);
@@ -44,8 +44,7 @@ TPasswordFrame::TPasswordFrame(QWidget *AOwner)
     TranslateFrame();
 }
 
-QWidget *TPasswordFrame::NewEntryRow(const QString &Name, const QString &LabelText, QLabel *&Label,
-                                     QLineEdit *&Edit)
+QWidget *TPasswordFrame::NewEntryRow(const QString &Name, const QString &LabelText, QLabel *&Label, QLineEdit *&Edit)
 {
     auto *row = new QWidget(DialogPanel);
     row->setFixedHeight(32);
@@ -88,8 +87,14 @@ void TPasswordFrame::CloseWrapUp()
     DialogPanel->setFocus();
 }
 
-void TPasswordFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TPasswordFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TPasswordFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TPasswordFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 void TPasswordFrame::PasswordEdit1Click(QLineEdit *Edit)
 {
@@ -99,8 +104,7 @@ void TPasswordFrame::PasswordEdit1Click(QLineEdit *Edit)
 
 bool TPasswordFrame::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease
-        && (Watched == PasswordEdit1 || Watched == PasswordEdit2))
+    if (Event->type() == QEvent::MouseButtonRelease && (Watched == PasswordEdit1 || Watched == PasswordEdit2))
         PasswordEdit1Click(static_cast<QLineEdit *>(Watched));
     return TVojFrame::eventFilter(Watched, Event);
 }

@@ -265,8 +265,8 @@ void TPhotoEditFrame::OkButtonClick()
         const QRectF crop(Selection1->BoundsRect().topLeft() * k, Selection1->BoundsRect().size() * k);
         // Rounded, so that a selection over the whole shown picture keeps
         // every pixel of it.
-        const QRect part = QRect(int(std::lround(crop.x())), int(std::lround(crop.y())),
-                                 int(std::lround(crop.width())), int(std::lround(crop.height()))) &
+        const QRect part = QRect(int(std::lround(crop.x())), int(std::lround(crop.y())), int(std::lround(crop.width())),
+                                 int(std::lround(crop.height()))) &
                            turned.rect();
         if (part.width() > 0 && part.height() > 0)
             *PhotoBitmap = turned.copy(part);

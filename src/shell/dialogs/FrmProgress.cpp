@@ -36,4 +36,7 @@ void TProgressFrame::ShowFrame(TNotifyEvent DoClose1)
     FinishShow(std::move(DoClose1));
 }
 
-void TProgressFrame::OkButtonClick() { CloseFrame(mrOk); }
+void TProgressFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}

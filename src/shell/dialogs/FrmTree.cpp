@@ -83,7 +83,10 @@ void TTreeFrame::ShowCheckBoxes(bool Show)
     }
 }
 
-void TTreeFrame::SelAllButtonClick(QObject *Sender) { CheckAll(TreeView1, Sender == SelAllButton); }
+void TTreeFrame::SelAllButtonClick(QObject *Sender)
+{
+    CheckAll(TreeView1, Sender == SelAllButton);
+}
 
 void TTreeFrame::ExpandButtonClick()
 {
@@ -99,5 +102,11 @@ void TTreeFrame::CollapseButtonClick()
     HideWaitIndicator();
 }
 
-void TTreeFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TTreeFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TTreeFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TTreeFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}

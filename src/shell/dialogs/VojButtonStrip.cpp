@@ -8,8 +8,7 @@ TButtonStrip::TButtonStrip(QWidget *Parent, int Height) : QWidget(Parent)
     setFixedHeight(Height);
 }
 
-QPushButton *TButtonStrip::AddButton(const QString &Name, const QString &Text, int Left, int Width,
-                                     int Top)
+QPushButton *TButtonStrip::AddButton(const QString &Name, const QString &Text, int Left, int Width, int Top)
 {
     auto *button = new QPushButton(Text, this);
     button->setObjectName(Name);

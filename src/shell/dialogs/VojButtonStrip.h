@@ -13,8 +13,7 @@ public:
     TButtonStrip(QWidget *Parent, int Height);
 
     // A new button of the strip, named Name, with the designed Text.
-    QPushButton *AddButton(const QString &Name, const QString &Text, int Left, int Width = 100,
-                           int Top = -1);
+    QPushButton *AddButton(const QString &Name, const QString &Text, int Left, int Width = 100, int Top = -1);
     // Moves Button to (Left, its top) with Width.
     static void PlaceButton(QPushButton *Button, int Left, int Width);
 

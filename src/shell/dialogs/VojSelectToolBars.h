@@ -17,7 +17,8 @@ QPushButton *NewBarButton(QWidget *Parent, const QString &Name, const QString &T
 
 // The top bar of a selection dialog: cancel ("ㄨ") on the left, the caption,
 // OK ("✓") on the right.
-struct TDialogTopBar {
+struct TDialogTopBar
+{
     TTopToolBar *Bar = nullptr;
     QToolButton *CancelButton = nullptr;
     QToolButton *OkButton = nullptr;
@@ -26,7 +27,8 @@ struct TDialogTopBar {
 TDialogTopBar NewDialogTopBar(QWidget *Panel);
 
 // The "全選" and "全消" buttons of a selection bar.
-struct TSelectAllButtons {
+struct TSelectAllButtons
+{
     QPushButton *SelAllButton = nullptr;
     QPushButton *UnSelAllButton = nullptr;
 };

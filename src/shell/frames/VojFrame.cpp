@@ -12,8 +12,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-TVojFrame::TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, float Height,
-                     QWidget *AOwner)
+TVojFrame::TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, float Height, QWidget *AOwner)
     : QWidget(AOwner)
 {
     setObjectName(Name);
@@ -23,8 +22,7 @@ TVojFrame::TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, 
     BackRectangle = new TBackRectangle(this);
     BackRectangle->setGeometry(rect());
     DialogPanel = new TDialogPanel(this);
-    SetPanelAlign(DialogPanel, ShowType == TFrameShowType::Margin ? FramePanelAlignClient
-                                                                  : FramePanelAlignCenter);
+    SetPanelAlign(DialogPanel, ShowType == TFrameShowType::Margin ? FramePanelAlignClient : FramePanelAlignCenter);
     FrameShowData = TFrameShowData::Create(ShowType, Width, Height, 0);
 }
 

@@ -26,12 +26,11 @@ class TVojFrame : public QWidget
 public:
     // Name is the frame's object name (its translation file); the frame is
     // designed Width x Height and lays its panel out by ShowType.
-    TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, float Height,
-              QWidget *AOwner = nullptr);
+    TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, float Height, QWidget *AOwner = nullptr);
     ~TVojFrame() override;
 
-    TNotifyEvent DoClose;    // the owner's close handler given to ShowFrame
-    TKeyEvent OnKeyUpTemp;   // the key handler in force before the frame showed
+    TNotifyEvent DoClose;  // the owner's close handler given to ShowFrame
+    TKeyEvent OnKeyUpTemp; // the key handler in force before the frame showed
     int ModalResult = mrNone;
     TFrameShowData FrameShowData;
 

@@ -8,8 +8,14 @@ namespace {
 QPointer<TFrameHost> mainHost;
 }
 
-TFrameHost *MainFrameHost() { return mainHost.data(); }
-void SetMainFrameHost(TFrameHost *Host) { mainHost = Host; }
+TFrameHost *MainFrameHost()
+{
+    return mainHost.data();
+}
+void SetMainFrameHost(TFrameHost *Host)
+{
+    mainHost = Host;
+}
 
 TFrameHost::TFrameHost(QWidget *Form) : QObject(Form), form_(Form)
 {
@@ -72,9 +78,8 @@ void TFrameHost::RemoveObject(QWidget *Frame)
 
 bool TFrameHost::HasObject(const QWidget *Frame) const
 {
-    return Frame && form_ && Frame->parentWidget() == form_
-           && std::any_of(frames_.begin(), frames_.end(),
-                          [Frame](const QPointer<QWidget> &f) { return f == Frame; });
+    return Frame && form_ && Frame->parentWidget() == form_ &&
+           std::any_of(frames_.begin(), frames_.end(), [Frame](const QPointer<QWidget> &f) { return f == Frame; });
 }
 
 QList<QWidget *> TFrameHost::Objects() const

@@ -64,5 +64,11 @@ void TDialogPanel::paintEvent(QPaintEvent *Event)
     QFrame::paintEvent(Event);
 }
 
-void TDialogPanel::mousePressEvent(QMouseEvent *Event) { Event->accept(); }
-void TDialogPanel::mouseReleaseEvent(QMouseEvent *Event) { Event->accept(); }
+void TDialogPanel::mousePressEvent(QMouseEvent *Event)
+{
+    Event->accept();
+}
+void TDialogPanel::mouseReleaseEvent(QMouseEvent *Event)
+{
+    Event->accept();
+}

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-TFrameShowData TFrameShowData::Create(TFrameShowType FrameShowType1, float Width1, float Height1,
-                                      float MarginScale1)
+TFrameShowData TFrameShowData::Create(TFrameShowType FrameShowType1, float Width1, float Height1, float MarginScale1)
 {
     TFrameShowData data;
     data.ShowType = FrameShowType1;
@@ -65,10 +64,8 @@ void ApplyFrameLayout(QWidget *Frame, QWidget *Panel, TFrameShowData &Data)
         PlaceDialogPanel(Panel);
         return;
     case TFrameShowType::Ratio:
-    case TFrameShowType::RatioMax1:
-        break;
-    default:
-        return;
+    case TFrameShowType::RatioMax1: break;
+    default: return;
     }
     const QRectF R(QPointF(0, 0), QSizeF(Frame->size()));
     const QRectF box = Data.ShowType == TFrameShowType::Ratio ? GetRatioRect(R, Data.Width, Data.Height)
@@ -93,16 +90,11 @@ void PlaceDialogPanel(QWidget *Panel)
     const int m = int(std::lround(Panel->property("Margin").toDouble()));
     const QRect r = frame->rect();
     switch (Panel->property("Align").toInt()) {
-    case FramePanelAlignClient:
-        Panel->setGeometry(r.adjusted(m, m, -m, -m));
-        break;
-    case FramePanelAlignTop:
-        Panel->setGeometry(m, m, std::max(0, r.width() - 2 * m), Panel->height());
-        break;
+    case FramePanelAlignClient: Panel->setGeometry(r.adjusted(m, m, -m, -m)); break;
+    case FramePanelAlignTop: Panel->setGeometry(m, m, std::max(0, r.width() - 2 * m), Panel->height()); break;
     case FramePanelAlignCenter:
         Panel->move((r.width() - Panel->width()) / 2, (r.height() - Panel->height()) / 2);
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -22,15 +22,15 @@ enum TFramePanelAlign : int {
     FramePanelAlignCenter = 11 // own size, centred
 };
 
-struct TFrameShowData {
+struct TFrameShowData
+{
     TFrameShowType ShowType = TFrameShowType::None;
     float Margin = 0;      // always Min(Width, Height) * MarginScale
     float MarginScale = 0; // fraction of the smaller designed side
     float Width = 0;       // designed width of the frame
     float Height = 0;      // designed height of the frame
 
-    static TFrameShowData Create(TFrameShowType FrameShowType1, float Width1, float Height1,
-                                 float MarginScale1);
+    static TFrameShowData Create(TFrameShowType FrameShowType1, float Width1, float Height1, float MarginScale1);
     void SetMargin(float MarginScale1);
 };
 

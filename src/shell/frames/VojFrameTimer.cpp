@@ -4,8 +4,14 @@ namespace {
 QPointer<TFrameTimer> mainTimer;
 }
 
-TFrameTimer *FrameTimer() { return mainTimer.data(); }
-void SetFrameTimer(TFrameTimer *Timer) { mainTimer = Timer; }
+TFrameTimer *FrameTimer()
+{
+    return mainTimer.data();
+}
+void SetFrameTimer(TFrameTimer *Timer)
+{
+    mainTimer = Timer;
+}
 
 TFrameTimer::TFrameTimer(QObject *AOwner) : QObject(AOwner)
 {

@@ -33,7 +33,8 @@ public:
     void SetInterval(int Value) { timer_.setInterval(Value); }
 
 private:
-    struct TStep {
+    struct TStep
+    {
         QPointer<QObject> Context;
         bool Guarded = false;
         TNotifyEvent Step;

@@ -8,8 +8,7 @@
 // A callback with its sender, such as a frame's close handler.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 // A key handler: setting Key to 0 consumes the key.
-using TKeyEvent = std::function<void(QObject *Sender, int &Key, QChar &KeyChar,
-                                     Qt::KeyboardModifiers Shift)>;
+using TKeyEvent = std::function<void(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)>;
 
 // Results a frame leaves in ModalResult.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };

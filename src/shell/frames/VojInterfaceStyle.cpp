@@ -26,7 +26,10 @@ std::optional<bool> InterfaceStyleLight()
     return IsLightColor(TAlphaColor(list));
 }
 
-void SetInterfaceStyleLight(std::optional<bool> Value) { decided = Value; }
+void SetInterfaceStyleLight(std::optional<bool> Value)
+{
+    decided = Value;
+}
 
 void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
 {

@@ -47,8 +47,7 @@ QToolButton *NewButton(QWidget *Parent, const QString &Name, const QString &Text
 
 } // namespace
 
-TDatesFrame::TDatesFrame(QWidget *Parent)
-    : QWidget(Parent)
+TDatesFrame::TDatesFrame(QWidget *Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("DatesFrame"));
     resize(320, 309);
@@ -190,8 +189,8 @@ void TDatesFrame::FitHourList()
         text = std::max(text, metrics.horizontalAdvance(HourCB->itemText(i)));
     QStyleOptionComboBox option;
     option.initFrom(HourCB);
-    const QSize need = HourCB->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                         QSize(text, metrics.height()), HourCB);
+    const QSize need =
+        HourCB->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), HourCB);
     const int list = std::max(HourListWidth, need.width());
     HourCB->resize(list, RowHeight);
     HourCB->parentWidget()->resize(HourListLeft + list, RowHeight);
@@ -386,9 +385,9 @@ bool TDatesFrame::IsLunar() const
 void TDatesFrame::FormToOp()
 {
     if (VojDate_) {
-        VojDate_->SetVojDate(DateTypeSB0->isChecked() ? 0 : 1, YearLabel->text().toInt(),
-                             MonthLabel->text().toInt(), DayLabel->text().toInt(), HourLabel->text().toInt(),
-                             MinuteLabel->text().toInt(), 0, EMonthChk->isChecked() ? 1 : 0);
+        VojDate_->SetVojDate(DateTypeSB0->isChecked() ? 0 : 1, YearLabel->text().toInt(), MonthLabel->text().toInt(),
+                             DayLabel->text().toInt(), HourLabel->text().toInt(), MinuteLabel->text().toInt(), 0,
+                             EMonthChk->isChecked() ? 1 : 0);
     }
     NumEdit->clear();
 }

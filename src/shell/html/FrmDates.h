@@ -62,8 +62,8 @@ public:
     QWidget *YearTWLayout = nullptr;
     QToolButton *SB[10] = {};
     QToolButton *ClearSB = nullptr;
-    QToolButton *DateTypeSB0 = nullptr;  // lunar
-    QToolButton *DateTypeSB1 = nullptr;  // solar
+    QToolButton *DateTypeSB0 = nullptr; // lunar
+    QToolButton *DateTypeSB1 = nullptr; // solar
     QLineEdit *NumEdit = nullptr;
     QToolButton *YearSB = nullptr, *YearTWSB = nullptr, *MonthSB = nullptr;
     QToolButton *DaySB = nullptr, *HourSB = nullptr, *MinuteSB = nullptr;
@@ -81,8 +81,7 @@ private:
     void BuildFields();
     // Widens the hour list to its longest entry, and the panel with it.
     void FitHourList();
-    QLabel *FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text,
-                     int ButtonWidth);
+    QLabel *FieldRow(QWidget *Row, QToolButton *&Button, const QString &Name, const QString &Text, int ButtonWidth);
     // The settings in force: SysOp, else the core object's.
     TSysOp *Settings() const;
     bool IsLunar() const;

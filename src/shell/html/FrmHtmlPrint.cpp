@@ -57,8 +57,8 @@ void THtmlPrintFrame::GeneratePrintPreview()
     PrintDoc = std::make_unique<THtmlDocument>();
     PrintDoc->SetLocalOnly(LocalOnly);
     PrintDoc->Parse(HtmlText);
-    PrintDoc->AddDefaultStyleRule(PageMarginRule(PrintMarginMM.top(), PrintMarginMM.right(),
-                                                 PrintMarginMM.bottom(), PrintMarginMM.left()));
+    PrintDoc->AddDefaultStyleRule(
+        PageMarginRule(PrintMarginMM.top(), PrintMarginMM.right(), PrintMarginMM.bottom(), PrintMarginMM.left()));
     const QSizeF Size = PrintDoc->PaginationSizeMM(PrintPageWidthMM(), PrintPageHeightMM());
     FPaginatedHtml = PrintDoc->GeneratePages(Size) ? HtmlText : QString();
     ShowPages();
@@ -123,7 +123,10 @@ void THtmlPrintFrame::PrintButtonClick()
         PrintPages(Printer);
 }
 
-void THtmlPrintFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void THtmlPrintFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 void THtmlPrintFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
 {

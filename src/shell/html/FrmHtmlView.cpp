@@ -62,9 +62,9 @@ THtmlViewFrame::~THtmlViewFrame() = default;
 
 QString THtmlViewFrame::FindAIText(const QString &Html)
 {
-    static const QRegularExpression Span(
-        QStringLiteral("<span\\s+class=['\"]AI['\"]\\s*>(.*?)</span>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression Span(QStringLiteral("<span\\s+class=['\"]AI['\"]\\s*>(.*?)</span>"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
     const auto M = Span.match(Html);
     return M.hasMatch() ? HtmlToText(M.captured(1), 1) : QString();
 }
@@ -178,18 +178,17 @@ bool THtmlViewFrame::WriteHtmlPdf(const QString &Html, const QMarginsF &MarginMM
     Doc.SetLocalOnly(LocalOnly);
     Doc.Parse(Html);
     Doc.AddDefaultStyleRule(PageMarginRule(MarginMM.top(), MarginMM.right(), MarginMM.bottom(), MarginMM.left()));
-    return Doc.GeneratePages(Doc.PaginationSizeMM(PrintPageWidthMM(), PrintPageHeightMM()))
-           && Doc.WritePdf(FileName);
+    return Doc.GeneratePages(Doc.PaginationSizeMM(PrintPageWidthMM(), PrintPageHeightMM())) && Doc.WritePdf(FileName);
 }
 
 void THtmlViewFrame::PDFButtonClick()
 {
-    const QString Chosen = PlatformSaveFile(PdfProposedName, QStringLiteral("PDF files (*.pdf *.PDF)"),
-                                            QStringLiteral("pdf"));
+    const QString Chosen =
+        PlatformSaveFile(PdfProposedName, QStringLiteral("PDF files (*.pdf *.PDF)"), QStringLiteral("pdf"));
     if (Chosen.isEmpty())
         return;
-    if (QFileInfo::exists(Chosen)
-        && !PlatformConfirm(FormatWord(Translate(QStringLiteral("OverWriteFile")), {Chosen}), false))
+    if (QFileInfo::exists(Chosen) &&
+        !PlatformConfirm(FormatWord(Translate(QStringLiteral("OverWriteFile")), {Chosen}), false))
         return;
     if (!WriteHtmlPdf(HtmlText, PrintMarginMM, Chosen, LocalOnly))
         PlatformMessage(Translate(QStringLiteral("Error")) + QStringLiteral(": ") + Chosen);
@@ -264,7 +263,7 @@ void THtmlViewFrame::ShareMenuChosen(int Index)
     if (Index == AlbumMpMenuID) {
         if (PlatformConfirm(Translate(QStringLiteral("SavePhotoDlg")), true))
             MessageBoxFrameShow(Translate(SaveBitmapPng(WebViewPicture(), false) ? QStringLiteral("AlbumMpOk")
-                                                                                : QStringLiteral("NoPhotoAlbum")));
+                                                                                 : QStringLiteral("NoPhotoAlbum")));
     } else if (Index == SaveHTMLMenuID) {
         TVojOpen::Open(FileName);
     } else if (Index == SaveMpMenuID) {
@@ -281,7 +280,8 @@ void THtmlViewFrame::ShareMenuChosen(int Index)
 void THtmlViewFrame::MessageBoxFrameShow(const QString &Caption1)
 {
     CoverWebView();
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *S) { MessageBoxFrameClose(S); }, 140);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *S) { MessageBoxFrameClose(S); }, 140);
 }
 
 void THtmlViewFrame::MessageBoxFrameClose(QObject *)

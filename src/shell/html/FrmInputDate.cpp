@@ -55,7 +55,10 @@ void TInputDateFrame::OkButtonClick()
     CloseFrame(mrOk);
 }
 
-void TInputDateFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TInputDateFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 void TInputDateFrame::CloseWrapUp()
 {

@@ -126,7 +126,7 @@ void TMemoFrame::ShowHtml(const QString &Str, float Scale1)
     if (!Str.contains(QLatin1Char('<')))
         Html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     QFont F = HtmlEditor1->document()->defaultFont();
-    F.setPixelSize(int(std::nearbyint(DefFontSize * Scale1)));   // halves to even
+    F.setPixelSize(int(std::nearbyint(DefFontSize * Scale1))); // halves to even
     HtmlEditor1->document()->setDefaultFont(F);
     HtmlEditor1->setHtml(Html);
     HtmlEditor1->moveCursor(QTextCursor::Start);
@@ -198,8 +198,14 @@ void TMemoFrame::FrameResize()
     TVojFrame::FrameResize();
 }
 
-void TMemoFrame::OkButtonClick() { CloseFrame(mrOk); }
-void TMemoFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TMemoFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
+void TMemoFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 void TMemoFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
 {

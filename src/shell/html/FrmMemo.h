@@ -21,8 +21,7 @@ public:
     // breaks as "<br>"); otherwise edit its plain text. Scale1 is the
     // setting HtmlViewScale, which every opener passes: the text size
     // follows it in every editor.
-    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, bool UseHtmlEdit1, const QString &Str,
-                   float Scale1);
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, bool UseHtmlEdit1, const QString &Str, float Scale1);
     // The edited text: the editor's HTML, or the plain text.
     QString ResultText() const;
 
@@ -34,7 +33,6 @@ public:
     void AddBR_Execute();
     void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void FrameResize() override;
-
 
     float DefFontSize = 20;
     bool UseHtmlEdit = false;

@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-TTopToolBar::TTopToolBar(QWidget *Parent, int Height)
-    : QWidget(Parent)
+TTopToolBar::TTopToolBar(QWidget *Parent, int Height) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("TopToolBar"));
     setFixedHeight(Height);
@@ -120,8 +119,7 @@ void TTopToolBar::TintOk(QToolButton *Button, const QString &Text)
     Button->setStyleSheet(QStringLiteral("color: %1;").arg(OkColour()));
 }
 
-TClientArea::TClientArea(QWidget *Parent)
-    : QWidget(Parent)
+TClientArea::TClientArea(QWidget *Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("ClientArea"));
 }

@@ -20,8 +20,8 @@ namespace {
 const QRegularExpression &StyleElement()
 {
     static const QRegularExpression Re(QStringLiteral("<style[^>]*>(.*?)</style\\s*>"),
-                                       QRegularExpression::CaseInsensitiveOption
-                                           | QRegularExpression::DotMatchesEverythingOption);
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
     return Re;
 }
 
@@ -37,10 +37,14 @@ bool LengthToMM(const QString &Text, double &MM)
     const QString Unit = M.captured(2).toLower();
     if (Unit.isEmpty() && V != 0)
         return false;
-    static const QHash<QString, double> PerUnit = {
-        {QString(), 1.0}, {QStringLiteral("mm"), 1.0}, {QStringLiteral("cm"), 10.0},
-        {QStringLiteral("in"), 25.4}, {QStringLiteral("pt"), 25.4 / 72}, {QStringLiteral("pc"), 25.4 / 6},
-        {QStringLiteral("px"), 25.4 / 96}, {QStringLiteral("q"), 0.25}};
+    static const QHash<QString, double> PerUnit = {{QString(), 1.0},
+                                                   {QStringLiteral("mm"), 1.0},
+                                                   {QStringLiteral("cm"), 10.0},
+                                                   {QStringLiteral("in"), 25.4},
+                                                   {QStringLiteral("pt"), 25.4 / 72},
+                                                   {QStringLiteral("pc"), 25.4 / 6},
+                                                   {QStringLiteral("px"), 25.4 / 96},
+                                                   {QStringLiteral("q"), 0.25}};
     MM = V * PerUnit.value(Unit);
     return true;
 }
@@ -48,9 +52,9 @@ bool LengthToMM(const QString &Text, double &MM)
 bool NamedPageSize(const QString &Name, QSizeF &MM)
 {
     static const QHash<QString, QSizeF> Sizes = {
-        {QStringLiteral("a3"), {297, 420}}, {QStringLiteral("a4"), {210, 297}},
-        {QStringLiteral("a5"), {148, 210}}, {QStringLiteral("b4"), {250, 353}},
-        {QStringLiteral("b5"), {176, 250}}, {QStringLiteral("letter"), {215.9, 279.4}},
+        {QStringLiteral("a3"), {297, 420}},        {QStringLiteral("a4"), {210, 297}},
+        {QStringLiteral("a5"), {148, 210}},        {QStringLiteral("b4"), {250, 353}},
+        {QStringLiteral("b5"), {176, 250}},        {QStringLiteral("letter"), {215.9, 279.4}},
         {QStringLiteral("legal"), {215.9, 355.6}}, {QStringLiteral("ledger"), {279.4, 431.8}}};
     const auto It = Sizes.constFind(Name.toLower());
     if (It == Sizes.constEnd())
@@ -141,7 +145,10 @@ bool WaitFor(int TimeoutMs, Start StartWork)
 {
     QEventLoop Loop;
     bool Done = false;
-    StartWork([&] { Done = true; Loop.quit(); });
+    StartWork([&] {
+        Done = true;
+        Loop.quit();
+    });
     if (!Done) {
         QTimer::singleShot(TimeoutMs, &Loop, &QEventLoop::quit);
         Loop.exec();
@@ -166,8 +173,7 @@ QString PageMarginRule(double TopMM, double RightMM, double BottomMM, double Lef
 {
     const QLocale C = QLocale::c();
     auto F = [&C](double V) { return C.toString(V, 'f', 2); };
-    return QStringLiteral("@page {margin: %1mm %2mm %3mm %4mm;}")
-        .arg(F(TopMM), F(RightMM), F(BottomMM), F(LeftMM));
+    return QStringLiteral("@page {margin: %1mm %2mm %3mm %4mm;}").arg(F(TopMM), F(RightMM), F(BottomMM), F(LeftMM));
 }
 
 THtmlDocument::THtmlDocument() = default;
@@ -190,8 +196,8 @@ QString THtmlDocument::StyledHtml() const
 {
     if (FDefaultRules.isEmpty())
         return FHtml;
-    return InsertIntoHead(FHtml, QStringLiteral("<style>") + FDefaultRules.join(QLatin1Char('\n'))
-                                     + QStringLiteral("</style>"));
+    return InsertIntoHead(FHtml, QStringLiteral("<style>") + FDefaultRules.join(QLatin1Char('\n')) +
+                                     QStringLiteral("</style>"));
 }
 
 TPageRules THtmlDocument::OwnPageRules() const
@@ -254,13 +260,15 @@ bool THtmlDocument::GeneratePages(const QSizeF &SizeMM, int TimeoutMs)
         FError = QStringLiteral("The page did not load");
         return false;
     }
-    const QPageLayout Layout(QPageSize(SizeMM, QPageSize::Millimeter), QPageLayout::Portrait,
-                             PageMarginsMM(), QPageLayout::Millimeter);
+    const QPageLayout Layout(QPageSize(SizeMM, QPageSize::Millimeter), QPageLayout::Portrait, PageMarginsMM(),
+                             QPageLayout::Millimeter);
     const bool PrintDone = WaitFor(TimeoutMs, [&](auto Finish) {
-        Page.printToPdf([this, Finish](const QByteArray &Data) {
-            FPdf = Data;
-            Finish();
-        }, Layout);
+        Page.printToPdf(
+            [this, Finish](const QByteArray &Data) {
+                FPdf = Data;
+                Finish();
+            },
+            Layout);
     });
     if (!PrintDone || FPdf.isEmpty()) {
         FError = QStringLiteral("The page could not be laid out for printing");

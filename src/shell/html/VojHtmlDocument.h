@@ -20,10 +20,10 @@ class QTemporaryFile;
 // that no rule sets stays unset.
 struct TPageRules
 {
-    QSizeF SizeMM{0, 0};      // 0 x 0 when no rule gives an explicit size
-    bool Landscape = false;   // "size: landscape" or "size: A4 landscape"
+    QSizeF SizeMM{0, 0};    // 0 x 0 when no rule gives an explicit size
+    bool Landscape = false; // "size: landscape" or "size: A4 landscape"
     bool HasMargins = false;
-    QMarginsF MarginsMM;      // left, top, right, bottom
+    QMarginsF MarginsMM; // left, top, right, bottom
 };
 
 // Reads every "@page { ... }" rule of the given CSS text; later rules win.

@@ -33,8 +33,8 @@ bool PlatformConfirm(const QString &Text, bool YesNo)
         return Installed().Confirm(Text, YesNo);
     const auto First = YesNo ? QMessageBox::Yes : QMessageBox::Ok;
     const auto Second = YesNo ? QMessageBox::No : QMessageBox::Cancel;
-    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), Text,
-                                 First | Second, First) == First;
+    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), Text, First | Second,
+                                 First) == First;
 }
 
 QString PlatformSaveFile(const QString &ProposedName, const QString &Filter, const QString &DefaultExt)

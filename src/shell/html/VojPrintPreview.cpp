@@ -15,10 +15,7 @@ const QColor ShadowColor(0x55, 0x55, 0x55);
 class TPrintPreviewPanel::TPageSheet : public QWidget
 {
 public:
-    explicit TPageSheet(TPrintPreviewPanel *Owner)
-        : QWidget(Owner), owner_(Owner)
-    {
-    }
+    explicit TPageSheet(TPrintPreviewPanel *Owner) : QWidget(Owner), owner_(Owner) {}
 
     void Relayout()
     {
@@ -39,7 +36,7 @@ protected:
         for (int I = 0; I < owner_->pages_.size(); ++I) {
             const QRect R = owner_->PageRect(I);
             P.fillRect(R.translated(ShadowOffset, ShadowOffset), ShadowColor);
-            P.fillRect(R, Qt::white);   // a page picture leaves the paper transparent
+            P.fillRect(R, Qt::white); // a page picture leaves the paper transparent
             P.drawImage(R.topLeft(), owner_->pages_[I]);
             P.setPen(Border);
             P.drawRect(R.adjusted(0, 0, -1, -1));
@@ -55,8 +52,8 @@ private:
         P.setFont(F);
         const QString Text = QString::number(Number);
         const QSize Size = P.fontMetrics().size(0, Text) + QSize(20, 10);
-        const QRect Box(Page.right() - Page.width() * 2 / 100 - Size.width(),
-                        Page.top() + Page.height() * 15 / 1000, Size.width(), Size.height());
+        const QRect Box(Page.right() - Page.width() * 2 / 100 - Size.width(), Page.top() + Page.height() * 15 / 1000,
+                        Size.width(), Size.height());
         P.setOpacity(0.5);
         P.setPen(QColor(0xaa, 0xaa, 0xaa));
         P.setBrush(QColor(0xee, 0xee, 0xee));
@@ -69,8 +66,7 @@ private:
     TPrintPreviewPanel *owner_;
 };
 
-TPrintPreviewPanel::TPrintPreviewPanel(QWidget *Parent)
-    : QScrollArea(Parent)
+TPrintPreviewPanel::TPrintPreviewPanel(QWidget *Parent) : QScrollArea(Parent)
 {
     setObjectName(QStringLiteral("PreviewPanel"));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -14,11 +14,14 @@ void ShowPageOver(TFrameField<THtmlViewFrame> &Viewer, QWidget *ViewerOwner, QOb
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     QPointer<QWidget> panel = Panel;
     TFrameField<THtmlViewFrame> *viewer = &Viewer;
-    view->ShowFrame(Page.Caption, [panel, viewer, Context](QObject *) {
-        if (panel)
-            panel->show();
-        viewer->DeferRelease(Context);
-    }, QString(), Page.FileName, Page.Content, op && op->IsDocText(), op ? op->HtmlViewScale : 1.0f);
+    view->ShowFrame(
+        Page.Caption,
+        [panel, viewer, Context](QObject *) {
+            if (panel)
+                panel->show();
+            viewer->DeferRelease(Context);
+        },
+        QString(), Page.FileName, Page.Content, op && op->IsDocText(), op ? op->HtmlViewScale : 1.0f);
     if (Panel)
         Panel->hide();
 }

@@ -62,8 +62,7 @@ public:
     bool LocalOnly = false;
 };
 
-TVojWebPage::TVojWebPage(QObject *Parent)
-    : QWebEnginePage(Parent), FInterceptor(new TLocalFileInterceptor(this))
+TVojWebPage::TVojWebPage(QObject *Parent) : QWebEnginePage(Parent), FInterceptor(new TLocalFileInterceptor(this))
 {
     // The program's pages take their style sheet and pictures from its
     // image folder; the interceptor keeps every other local file out.

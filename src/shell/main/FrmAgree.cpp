@@ -52,9 +52,15 @@ void TAgreeFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, cons
         WebBrowser1->load(QUrl::fromLocalFile(pageFile_));
 }
 
-void TAgreeFrame::OkButtonClick() { CloseFrame(mrOk); }
+void TAgreeFrame::OkButtonClick()
+{
+    CloseFrame(mrOk);
+}
 
-void TAgreeFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TAgreeFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 void TAgreeFrame::CloseWrapUp()
 {

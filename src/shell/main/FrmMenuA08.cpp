@@ -208,18 +208,10 @@ void TMenuA08Frame::MenuListViewItemClick(QListWidgetItem *Item)
         return; // a header
     ShowWaitIndicator();
     switch (tag) {
-    case mnMonth:
-        ScreenShow(TModuleScreenKind::Month);
-        break;
-    case mnSelday:
-        ScreenShow(TModuleScreenKind::DayPage);
-        break;
-    case mnFindSelday:
-        ScreenShow(TModuleScreenKind::SeldayFind);
-        break;
-    case mnSeldayProg:
-        ScreenShow(TModuleScreenKind::ProgList);
-        break;
+    case mnMonth: ScreenShow(TModuleScreenKind::Month); break;
+    case mnSelday: ScreenShow(TModuleScreenKind::DayPage); break;
+    case mnFindSelday: ScreenShow(TModuleScreenKind::SeldayFind); break;
+    case mnSeldayProg: ScreenShow(TModuleScreenKind::ProgList); break;
     case mnToday:
         if (TVojDate *date = SeldayDate()) {
             date->Today();
@@ -228,15 +220,9 @@ void TMenuA08Frame::MenuListViewItemClick(QListWidgetItem *Item)
         RefreshDate();
         ScreenShow(TModuleScreenKind::DayPage);
         break;
-    case mnInputDate:
-        InputDateFrameShow(Translate(QStringLiteral("InputDate")));
-        break;
-    case mnSysOp:
-        SysOpFrameShow();
-        break;
-    default:
-        HideWaitIndicator();
-        break;
+    case mnInputDate: InputDateFrameShow(Translate(QStringLiteral("InputDate"))); break;
+    case mnSysOp: SysOpFrameShow(); break;
+    default: HideWaitIndicator(); break;
     }
     MenuListView->clearSelection();
 }
@@ -296,7 +282,8 @@ void TMenuA08Frame::InputDateFrameShow(const QString &Caption1)
         HideWaitIndicator();
         return;
     }
-    InputDateFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { InputDateFrameClose(); }, *date);
+    InputDateFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { InputDateFrameClose(); }, *date);
 }
 
 void TMenuA08Frame::InputDateFrameClose()
@@ -316,8 +303,9 @@ void TMenuA08Frame::SysOpFrameShow()
 {
     TSysOpFrame *frame = SysOpFrame.Ensure();
     const std::uint32_t color = Module >= 0 && Module < ModuleCount ? ModuleTable[size_t(Module)].Color : 0xFFFF0000;
-    frame->ShowFrame(ModuleCaption(Module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
-                     [this](QObject *) { SysOpFrameClose(); }, Module, SeldayOpStr(), color, false);
+    frame->ShowFrame(
+        ModuleCaption(Module, Translate(QStringLiteral("Option")), CoreSoft->SysOp->LangID),
+        [this](QObject *) { SysOpFrameClose(); }, Module, SeldayOpStr(), color, false);
     DialogPanel->hide();
 }
 

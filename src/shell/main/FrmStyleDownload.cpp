@@ -161,9 +161,8 @@ void TStyleDownloadFrame::AddRow(const TStyleRow &Row, const QString &Current)
     item->setText(1, RowSizeText(Row));
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     if (!Row.PreviewURL.isEmpty()) {
-        TBitmapHelper::LoadFromUrl(Previews->Images[size_t(index)], Previews, Row.PreviewURL, [this] {
-            StyleListViewItemClickEx();
-        });
+        TBitmapHelper::LoadFromUrl(Previews->Images[size_t(index)], Previews, Row.PreviewURL,
+                                   [this] { StyleListViewItemClickEx(); });
     } else if (installed) {
         // No picture offered: the style on this machine shows itself.
         Previews->Images[size_t(index)] = DrawStylePreview(FindStyleFile(Row.File), StylePreviewSize);
@@ -202,8 +201,8 @@ void TStyleDownloadFrame::LoadStyleList()
     QList<TStyleRow> rows = OfferedStyles(fetched);
     const bool offered = fetched && !rows.isEmpty();
     for (const TStyleRow &installed : InstalledStyles()) {
-        const bool listed = std::any_of(rows.cbegin(), rows.cend(),
-                                        [&](const TStyleRow &Row) { return Row.File == installed.File; });
+        const bool listed =
+            std::any_of(rows.cbegin(), rows.cend(), [&](const TStyleRow &Row) { return Row.File == installed.File; });
         if (!listed)
             rows.append(installed);
     }
@@ -250,8 +249,8 @@ void TStyleDownloadFrame::StyleListViewItemClickEx()
         PreviewImage->clear();
         return;
     }
-    PreviewImage->setPixmap(QPixmap::fromImage(image).scaled(PreviewImage->size(), Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation));
+    PreviewImage->setPixmap(
+        QPixmap::fromImage(image).scaled(PreviewImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TStyleDownloadFrame::resizeEvent(QResizeEvent *Event)
@@ -359,8 +358,9 @@ void TStyleDownloadFrame::DelSBClick()
     TMessageDlgFrame *dlg = MessageDlgFrame.Ensure();
     dlg->setProperty("Tag", StyleDelTag);
     dlg->setProperty("Row", row);
-    dlg->ShowFrame(Translate(QStringLiteral("StyleDelDlg")).replace(QLatin1String("%s"), Rows.at(row).Name),
-                   [this](QObject *) { MessageDlgFrameClose(); }, mbOK | mbCancel, 140);
+    dlg->ShowFrame(
+        Translate(QStringLiteral("StyleDelDlg")).replace(QLatin1String("%s"), Rows.at(row).Name),
+        [this](QObject *) { MessageDlgFrameClose(); }, mbOK | mbCancel, 140);
 }
 
 void TStyleDownloadFrame::MessageDlgFrameClose()
@@ -392,8 +392,9 @@ void TStyleDownloadFrame::RemoveRowStyle(int Row)
 QString TStyleDownloadFrame::RowSizeText(const TStyleRow &Row)
 {
     const QString size = FormatFileSize(Row.Size, true);
-    return FindStyleFile(Row.File).isEmpty() ? size
-                                             : QStringLiteral("（%1）%2").arg(Translate(QStringLiteral("Installed")), size);
+    return FindStyleFile(Row.File).isEmpty()
+               ? size
+               : QStringLiteral("（%1）%2").arg(Translate(QStringLiteral("Installed")), size);
 }
 
 void TStyleDownloadFrame::MessageBoxFrameShow(const QString &Caption1, bool IsClose1)

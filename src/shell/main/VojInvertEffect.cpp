@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-TInvertEffect::TInvertEffect(QObject *Parent)
-    : QGraphicsEffect(Parent)
-{
-}
+TInvertEffect::TInvertEffect(QObject *Parent) : QGraphicsEffect(Parent) {}
 
 void TInvertEffect::draw(QPainter *Painter)
 {

@@ -64,7 +64,10 @@ constexpr int TipFontSize = 20;
 constexpr int NoteFontSize = 14;
 constexpr TAlphaColor ToastColor = 0xD9000000;
 
-QColor Argb(quint32 C) { return QColor::fromRgba(C); }
+QColor Argb(quint32 C)
+{
+    return QColor::fromRgba(C);
+}
 
 // A centred line that never wraps: text wider than Room would lose its
 // first and last characters at the edges, so it takes the largest pixel
@@ -93,10 +96,12 @@ void SetLabelColor(QLabel *Label, quint32 C)
 
 } // namespace
 
-TMainForm *MainForm() { return TheMainForm; }
+TMainForm *MainForm()
+{
+    return TheMainForm;
+}
 
-TMainForm::TMainForm(QWidget *AOwner)
-    : QWidget(AOwner)
+TMainForm::TMainForm(QWidget *AOwner) : QWidget(AOwner)
 {
     setObjectName(QStringLiteral("MainForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -311,8 +316,8 @@ void TMainForm::SetCaptions()
     const QString title = CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->LangID == LangEN
                               ? Translate(QStringLiteral("AppTitle"))
                               : Term::ModuleNameList.value(0);
-    const QString caption =
-        title + QStringLiteral(" (") + QString(PlatformLetter) + QStringLiteral(") v") + GetBundleVersion();
+    const QString caption = title + QStringLiteral(" (") + QString(PlatformLetter) + QStringLiteral(") v") +
+                            GetBundleVersion();
     CaptionLabel->setText(caption);
     setWindowTitle(caption);
 }
@@ -386,8 +391,8 @@ void TMainForm::FormResize()
     FitLineFont(FoLabel2, int(std::lround(NoteFontSize * scale)), FoPanel->width());
     // At least one line of its text: the CJK font's line is taller than its
     // pixel size.
-    const int label2H = std::max(int(std::lround(20 * scale)),
-                                 QFontMetrics(FoLabel2->font()).size(0, FoLabel2->text()).height());
+    const int label2H =
+        std::max(int(std::lround(20 * scale)), QFontMetrics(FoLabel2->font()).size(0, FoLabel2->text()).height());
     FoLabel1->setGeometry(0, 0, FoPanel->width(), std::max(0, FoPanel->height() - label2H));
     FoLabel2->setGeometry(0, FoPanel->height() - label2H, FoPanel->width(), label2H);
     WaitImage->move((w - WaitImage->width()) / 2, (h - WaitImage->height()) / 2);
@@ -489,12 +494,13 @@ void TMainForm::FormKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
     FirstBackAt = now;
     // The toast may end while the form is being destroyed: the token says so.
     std::shared_ptr<bool> alive = alive_;
-    ShowToastNotify(Translate(QStringLiteral("AgainExit")), ToastColor,
-                    [this, alive](QObject *) {
-                        if (*alive)
-                            IsFirstBack = true;
-                    },
-                    TTextAlign::Trailing);
+    ShowToastNotify(
+        Translate(QStringLiteral("AgainExit")), ToastColor,
+        [this, alive](QObject *) {
+            if (*alive)
+                IsFirstBack = true;
+        },
+        TTextAlign::Trailing);
 }
 
 void TMainForm::closeEvent(QCloseEvent *Event)
@@ -553,18 +559,19 @@ int TMainForm::TodayDayNumber() const
 void TMainForm::PasswordFrameShow(QObject *)
 {
     TPasswordFrame *frame = PasswordFrame.Ensure();
-    QString caption = Translate(QStringLiteral("PasswordInput")).replace(QLatin1String("%d"),
-                                                                           QString::number(PasswordCount));
+    QString caption =
+        Translate(QStringLiteral("PasswordInput")).replace(QLatin1String("%d"), QString::number(PasswordCount));
     if (CoreSoft->SysOp->TakePasswordNotice())
         caption = Translate(QStringLiteral("PasswordUnreadable")) + QLatin1Char('\n') + caption;
-    frame->ShowFrame(caption, [this](QObject *Sender) { PasswordFrameClose(Sender); }, 1);
+    frame->ShowFrame(
+        caption, [this](QObject *Sender) { PasswordFrameClose(Sender); }, 1);
 }
 
 void TMainForm::PasswordFrameClose(QObject *)
 {
     TPasswordFrame *frame = PasswordFrame.Frame();
-    PasswordOk = frame->ModalResult == mrOk && frame->PasswordType == 1
-                 && CoreSoft->SysOp->CheckPassword(frame->PasswordEdit1->text());
+    PasswordOk = frame->ModalResult == mrOk && frame->PasswordType == 1 &&
+                 CoreSoft->SysOp->CheckPassword(frame->PasswordEdit1->text());
     frame->PasswordEdit1->clear();
     PasswordFrame.DeferRelease(this);
     if (!PasswordOk)
@@ -575,8 +582,8 @@ void TMainForm::PasswordFrameClose(QObject *)
 
 void TMainForm::MessageBoxFrameShow(const QString &Caption1, float Height1)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *Sender) { MessageBoxFrameClose(Sender); },
-                                        Height1);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *Sender) { MessageBoxFrameClose(Sender); }, Height1);
 }
 
 void TMainForm::MessageBoxFrameClose(QObject *)

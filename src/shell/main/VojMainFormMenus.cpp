@@ -44,7 +44,10 @@ enum : int {
 };
 enum : int { EntryToolHeader = ToolMenuTag, EntryWordList, EntryWordFind };
 
-QString Header(const char *Key) { return QStringLiteral("-") + Translate(QLatin1String(Key)); }
+QString Header(const char *Key)
+{
+    return QStringLiteral("-") + Translate(QLatin1String(Key));
+}
 
 } // namespace
 
@@ -63,8 +66,7 @@ void TMainForm::MenuFrameShow(QObject *Sender)
         menu->Tag = ToolMenuTag;
     } else {
         anchor = MenuButton;
-        menu->AddMenu(op.WithMpOpSect(Translate(QStringLiteral("MenuOp"))),
-                      Translate(QStringLiteral("MenuOpMulti")));
+        menu->AddMenu(op.WithMpOpSect(Translate(QStringLiteral("MenuOp"))), Translate(QStringLiteral("MenuOpMulti")));
         menu->AddMenu(Translate(QStringLiteral("MenuDoc")));
         menu->AddMenu(Translate(QStringLiteral("MenuAbout")));
         menu->AddMenu(Header("Maintain"));
@@ -131,12 +133,8 @@ void TMainForm::RunMainMenu(int Index, bool ButtonDown)
             OpenWebPage(QStringLiteral("https://") + SiteHost() + path);
         }
         break;
-    case EntryAbout:
-        ShowAboutPage();
-        break;
-    case EntryBackup:
-        BackupFrameShow(0);
-        break;
+    case EntryAbout: ShowAboutPage(); break;
+    case EntryBackup: BackupFrameShow(0); break;
     case EntryRestore:
         // Restoring from the local folder or a picked file needs no site;
         // the screen asks for one only when a cloud storage is chosen.
@@ -152,16 +150,13 @@ void TMainForm::RunMainMenu(int Index, bool ButtonDown)
         NowStyleFile = CoreSoft->SysOp->StyleFile;
         ModuleScreenShow(TModuleScreenKind::StyleDownload, {QString(), 0, 0});
         break;
-    case EntryRemoteHelp:
-        {
-            const QString url = DeploySetting(QStringLiteral("Web/RemoteHelpUrl"));
-            if (url.isEmpty())
-                MessageBoxFrameShow(NoSiteMessage(QStringLiteral("[Web] RemoteHelpUrl=<address>")),
-                                    NoSiteMessageHeight);
-            else if (RequireSite())
-                OpenWebPage(url);
-        }
-        break;
+    case EntryRemoteHelp: {
+        const QString url = DeploySetting(QStringLiteral("Web/RemoteHelpUrl"));
+        if (url.isEmpty())
+            MessageBoxFrameShow(NoSiteMessage(QStringLiteral("[Web] RemoteHelpUrl=<address>")), NoSiteMessageHeight);
+        else if (RequireSite())
+            OpenWebPage(url);
+    } break;
     default: // the headers
         break;
     }
@@ -191,8 +186,9 @@ void TMainForm::HtmlViewFrameShow(const QString &Caption1, const QString &FileNa
 {
     const TSysOp &op = *CoreSoft->SysOp;
     HtmlViewFrame.Ensure()->LocalOnly = true; // module-script output and the about page: no JavaScript, local only
-    HtmlViewFrame.Ensure()->ShowFrame(Caption1, [this](QObject *S) { HtmlViewFrameClose(S); }, QString(),
-                                      FileName, Content, op.IsDocText(), op.HtmlViewScale);
+    HtmlViewFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *S) { HtmlViewFrameClose(S); }, QString(), FileName, Content, op.IsDocText(),
+        op.HtmlViewScale);
     HideMainLayout();
 }
 
@@ -209,8 +205,8 @@ void TMainForm::ListViewFrameShow(const QString &Caption1)
     const std::vector<bool> marks = op.MpOpSectItemSel();
     list->InitList(op.MpOpSectItemAry(), QList<bool>(marks.begin(), marks.end()), false,
                    Translate(QStringLiteral("MenuOp")));
-    list->ShowFrame(Caption1, [this](QObject *S) { ListViewFrameClose(S); }, 0xFFFFFF00, 300, 300, QString(),
-                    true);
+    list->ShowFrame(
+        Caption1, [this](QObject *S) { ListViewFrameClose(S); }, 0xFFFFFF00, 300, 300, QString(), true);
 }
 
 void TMainForm::ListViewFrameClose(QObject *)

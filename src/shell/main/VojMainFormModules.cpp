@@ -118,7 +118,8 @@ void TMainForm::AgreeFrameShow()
     const int m = CoreSoft->NowVojSoft;
     const TSysOp &op = *CoreSoft->SysOp;
     const QString page = ComposeAgreePage(m, ModuleName(m), op.HtmlViewScale, op.Font[2]);
-    AgreeFrame.Ensure()->ShowFrame(QString(), [this](QObject *Sender) { AgreeFrameClose(Sender); }, page);
+    AgreeFrame.Ensure()->ShowFrame(
+        QString(), [this](QObject *Sender) { AgreeFrameClose(Sender); }, page);
     HideMainLayout();
 }
 
@@ -226,12 +227,13 @@ void TMainForm::RunModuleScript(const QString &Name, const QString &Folder)
     }
     // A program that writes nothing leaves the list as it was, with no
     // module selected.
-    const bool installed = start(Name, Folder, [this](const QString &Caption, const QString &FileName, const QString &Page) {
-        if (Page.isEmpty())
-            SoftListView->clearSelection();
-        else
-            HtmlViewFrameShow(Caption, FileName, Page);
-    });
+    const bool installed =
+        start(Name, Folder, [this](const QString &Caption, const QString &FileName, const QString &Page) {
+            if (Page.isEmpty())
+                SoftListView->clearSelection();
+            else
+                HtmlViewFrameShow(Caption, FileName, Page);
+        });
     // Without its program the module opens its script list, which says so
     // and holds the download.
     if (!installed)
@@ -282,8 +284,7 @@ void TMainForm::CloseModuleScreen(TModuleScreenKind Kind)
         LoadStyleFile();
         if (CoreSoft->SysOp->StyleFile != NowStyleFile)
             AskRestart();
-    }
-    else if (Kind == TModuleScreenKind::SysOp)
+    } else if (Kind == TModuleScreenKind::SysOp)
         SysOpFrameClose();
     else if (Kind == TModuleScreenKind::WordList && CoreSoft && CoreSoft->VojFate)
         // The editor may have changed the strokes or elements of the

@@ -98,7 +98,8 @@ void TMainForm::MessageDlgFrameShow(int Tag1, const QString &MsgStr)
     const float height = 140 * CoreSoft->SysOp->FontScale;
     const QString text = Tag1 == KindUpdate ? FormatWord(Translate(QStringLiteral("Update")), {MsgStr})
                                             : Translate(QStringLiteral("Restart"));
-    dlg->ShowFrame(text, [this](QObject *S) { MessageDlgFrameClose(S); }, mbOK | mbCancel, height, 0);
+    dlg->ShowFrame(
+        text, [this](QObject *S) { MessageDlgFrameClose(S); }, mbOK | mbCancel, height, 0);
 }
 
 void TMainForm::MessageDlgFrameClose(QObject *)

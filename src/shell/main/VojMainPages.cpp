@@ -10,9 +10,15 @@
 
 namespace {
 
-QString Escaped(const QString &Text) { return Text.toHtmlEscaped(); }
+QString Escaped(const QString &Text)
+{
+    return Text.toHtmlEscaped();
+}
 
-QString FileUrl(const QString &Path) { return QUrl::fromLocalFile(Path).toString(); }
+QString FileUrl(const QString &Path)
+{
+    return QUrl::fromLocalFile(Path).toString();
+}
 
 } // namespace
 
@@ -29,7 +35,8 @@ QString ComposeAgreePage(int Module, const QString &ModuleName, float HtmlViewSc
     page += QStringLiteral("</head><body>\n");
     page += QStringLiteral("<p align=\"center\"><b>VOJ-%1 %2</b></p>\n")
                 .arg(Escaped(GetModuleCode(Module)), Escaped(ModuleName));
-    page += QStringLiteral("<table class=\"agree\"><tr><th>%1</th></tr>\n").arg(Escaped(Translate(QStringLiteral("AgreeHead"))));
+    page += QStringLiteral("<table class=\"agree\"><tr><th>%1</th></tr>\n")
+                .arg(Escaped(Translate(QStringLiteral("AgreeHead"))));
     for (const QString &item : Translate(QStringLiteral("AgreeItems")).split(QLatin1Char('\n')))
         page += QStringLiteral("<tr><td>%1</td></tr>\n").arg(Escaped(item));
     page += QStringLiteral("</table>\n</body></html>\n");

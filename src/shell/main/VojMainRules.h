@@ -12,13 +12,13 @@ inline constexpr std::array<int, 4> BackupRemindDays{0, 7, 3, 1};
 
 struct TBackupRemindState
 {
-    int BackupRemind = 0;     // the setting: 0 off, 1..3 an entry of BackupRemindDays
-    int Today = 0;            // today's day number
-    int LastBackupRemind = 0; // the day the reminder last showed (0 never)
-    int DatabaseDay = 0;      // day of the record file's last change (0 unknown)
-    int LastBackupDate = 0;   // the day of the last backup
+    int BackupRemind = 0;       // the setting: 0 off, 1..3 an entry of BackupRemindDays
+    int Today = 0;              // today's day number
+    int LastBackupRemind = 0;   // the day the reminder last showed (0 never)
+    int DatabaseDay = 0;        // day of the record file's last change (0 unknown)
+    int LastBackupDate = 0;     // the day of the last backup
     bool LastBirModify = false; // records changed since the last backup
-    bool Handled = false;     // the reminder was handled in this run
+    bool Handled = false;       // the reminder was handled in this run
 };
 
 // The interval to remind with, or 0 when no reminder is due.

@@ -18,8 +18,7 @@ constexpr int PictureSize = 40;
 
 } // namespace
 
-TModuleListRow::TModuleListRow(const QString &Text1, const QImage &Picture, QWidget *Parent)
-    : QWidget(Parent)
+TModuleListRow::TModuleListRow(const QString &Text1, const QImage &Picture, QWidget *Parent) : QWidget(Parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -28,8 +27,8 @@ TModuleListRow::TModuleListRow(const QString &Text1, const QImage &Picture, QWid
     Image->setObjectName(QStringLiteral("I"));
     Image->setFixedSize(PictureSize, PictureSize);
     if (!Picture.isNull())
-        Image->setPixmap(QPixmap::fromImage(Picture.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation)));
+        Image->setPixmap(QPixmap::fromImage(
+            Picture.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     FName = Text1;
     Text = new QLabel(Text1, this);
     Text->setObjectName(QStringLiteral("Text"));
@@ -56,9 +55,9 @@ void TModuleListRow::resizeEvent(QResizeEvent *Event)
     if (room > 0 && Text->fontMetrics().horizontalAdvance(FName) > room) {
         // The space before the first Han character parts the English name
         // from the Chinese one.
-        const qsizetype han = std::find_if(FName.cbegin(), FName.cend(), [](QChar C) {
-                                  return C.script() == QChar::Script_Han;
-                              }) - FName.cbegin();
+        const qsizetype han =
+            std::find_if(FName.cbegin(), FName.cend(), [](QChar C) { return C.script() == QChar::Script_Han; }) -
+            FName.cbegin();
         if (han > 0 && han < FName.size() && FName.at(han - 1) == QLatin1Char(' '))
             text = FName.left(han - 1) + QLatin1Char('\n') + FName.mid(han);
     }
@@ -75,17 +74,15 @@ void TModuleListRow::ShowButton(const QString &ButtonText, int Width, int Height
     Button->show();
 }
 
-TModuleListView::TModuleListView(QWidget *Parent)
-    : QListWidget(Parent)
+TModuleListView::TModuleListView(QWidget *Parent) : QListWidget(Parent)
 {
     setObjectName(QStringLiteral("SoftListView"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FollowSelectionColours(this);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *Item) {
-        emit ModuleTapped(Item->data(TagRole).toInt(), false);
-    });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *Item) { emit ModuleTapped(Item->data(TagRole).toInt(), false); });
 }
 
 QListWidgetItem *TModuleListView::NewItem(int Module, int Height, bool Header)

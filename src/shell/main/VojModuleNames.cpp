@@ -75,5 +75,6 @@ QString ModuleRecordsCaption(int Module)
 
 QString ModuleTitle(int Module)
 {
-    return InEnglish(Module) ? QString::fromLatin1(EnglishModuleNames[size_t(Module)]) : Term::ModuleNameList.value(Module);
+    return InEnglish(Module) ? QString::fromLatin1(EnglishModuleNames[size_t(Module)])
+                             : Term::ModuleNameList.value(Module);
 }

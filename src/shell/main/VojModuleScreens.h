@@ -38,17 +38,16 @@ enum class TModuleScreenKind {
 // What the main form passes to a screen it shows.
 struct TModuleScreenArgs
 {
-    QString Caption;  // may be empty
-    int Module = 0;   // the module being opened (the core object's NowVojSoft)
-    int Param = 0;    // kind-specific: the backup screen's 0 backup / 1 restore
+    QString Caption; // may be empty
+    int Module = 0;  // the module being opened (the core object's NowVojSoft)
+    int Param = 0;   // kind-specific: the backup screen's 0 backup / 1 restore
 };
 
 // Builds the kind's frame (not yet shown) with Owner as its owner.
 using TModuleScreenCreate = std::function<TVojFrame *(QWidget *Owner)>;
 // Shows Frame over the main form; the screen calls DoClose when the user
 // leaves it (after which the main form releases it through the frame timer).
-using TModuleScreenShow =
-    std::function<void(TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose)>;
+using TModuleScreenShow = std::function<void(TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose)>;
 
 struct TModuleScreenEntry
 {

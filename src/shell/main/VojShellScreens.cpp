@@ -7,8 +7,7 @@
 void RegisterShellScreens()
 {
     RegisterModuleScreen(
-        TModuleScreenKind::StyleDownload,
-        [](QWidget *Owner) -> TVojFrame * { return new TStyleDownloadFrame(Owner); },
+        TModuleScreenKind::StyleDownload, [](QWidget *Owner) -> TVojFrame * { return new TStyleDownloadFrame(Owner); },
         [](TVojFrame *Frame, const TModuleScreenArgs &Args, TNotifyEvent DoClose) {
             static_cast<TStyleDownloadFrame *>(Frame)->ShowFrame(Args.Caption, std::move(DoClose));
         });

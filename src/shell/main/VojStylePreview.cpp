@@ -79,7 +79,8 @@ QImage DrawStylePreview(const QString &Path, QSize Size)
     // A plain button and a pressed one.
     const int buttonWidth = (width - margin) / 2;
     const QRect plain(margin, list.bottom() + margin + 1, buttonWidth, line);
-    DrawBox(p, plain, pal.color(QPalette::Button), pal.color(QPalette::ButtonText), Translate(QStringLiteral("Cancel")));
+    DrawBox(p, plain, pal.color(QPalette::Button), pal.color(QPalette::ButtonText),
+            Translate(QStringLiteral("Cancel")));
     DrawBox(p, plain.translated(buttonWidth + margin, 0), pal.color(QPalette::Highlight),
             pal.color(QPalette::HighlightedText), Translate(QStringLiteral("OK")));
     return image;

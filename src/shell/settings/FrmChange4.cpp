@@ -11,9 +11,16 @@
 
 TChange4Frame::TChange4Frame(QWidget *AOwner) : TOpDialogFrame(QStringLiteral("Change4Frame"), AOwner)
 {
-    struct Title { const char *Text; const char *Ink; const char *Fill; };
-    static const Title titles[4] = {{"化祿", "green", "#E2FFE2"}, {"化權", "purple", "#FFEFFF"},
-                                    {"化科", "blue", "azure"}, {"化忌", "#C00000", "lavenderblush"}};
+    struct Title
+    {
+        const char *Text;
+        const char *Ink;
+        const char *Fill;
+    };
+    static const Title titles[4] = {{"化祿", "green", "#E2FFE2"},
+                                    {"化權", "purple", "#FFEFFF"},
+                                    {"化科", "blue", "azure"},
+                                    {"化忌", "#C00000", "lavenderblush"}};
     const QStringList stars = Term::Star.mid(0, StarCount);
     auto *row = new QHBoxLayout(Body);
     row->setContentsMargins(0, 0, 0, 0);
@@ -26,8 +33,9 @@ TChange4Frame::TChange4Frame(QWidget *AOwner) : TOpDialogFrame(QStringLiteral("C
         Label_[i] = new QLabel(QString::fromUtf8(titles[i].Text), column);
         Label_[i]->setObjectName(QStringLiteral("Label%1").arg(i));
         Label_[i]->setAlignment(Qt::AlignCenter);
-        Label_[i]->setStyleSheet(QStringLiteral("color:%1;background:%2;border:1px solid darkkhaki;border-radius:5px;padding:4px")
-                                     .arg(QLatin1String(titles[i].Ink), QLatin1String(titles[i].Fill)));
+        Label_[i]->setStyleSheet(
+            QStringLiteral("color:%1;background:%2;border:1px solid darkkhaki;border-radius:5px;padding:4px")
+                .arg(QLatin1String(titles[i].Ink), QLatin1String(titles[i].Fill)));
         ListView_[i] = NewChoiceList(column, QStringLiteral("ListView%1").arg(i), stars);
         v->addWidget(Label_[i]);
         v->addWidget(ListView_[i], 1);

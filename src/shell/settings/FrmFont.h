@@ -11,8 +11,7 @@ public:
     explicit TFontFrame(QWidget *AOwner = nullptr);
 
     // DefaultName is the family the default-font row stands for.
-    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const QString &FontName,
-                   const QString &DefaultName);
+    void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, const QString &FontName, const QString &DefaultName);
     // The family of the selected row, empty when none is selected.
     QString SelectedFamily() const;
 

@@ -41,7 +41,10 @@ void TOpDialogFrame::OkButtonClick()
     CloseFrame(mrOk);
 }
 
-void TOpDialogFrame::CancelButtonClick() { CloseFrame(mrCancel); }
+void TOpDialogFrame::CancelButtonClick()
+{
+    CloseFrame(mrCancel);
+}
 
 QListWidget *NewChoiceList(QWidget *Parent, const QString &Name, const QStringList &Rows)
 {

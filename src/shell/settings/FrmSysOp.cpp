@@ -93,7 +93,10 @@ TSysOpFrame::~TSysOpFrame()
     delete LLFrame.data();
 }
 
-TVojSoft *TSysOpFrame::CoreSoftRef() { return CoreSoft; }
+TVojSoft *TSysOpFrame::CoreSoftRef()
+{
+    return CoreSoft;
+}
 
 void TSysOpFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, int OpVojSoft1, const QString &OpStr,
                             std::uint32_t Color1, bool LargeImage1)
@@ -265,4 +268,7 @@ void TSysOpFrame::FrameKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers
         CancelButton->click();
 }
 
-void TSysOpFrame::NowClose() { SysOpCloseStep(); }
+void TSysOpFrame::NowClose()
+{
+    SysOpCloseStep();
+}

@@ -87,9 +87,9 @@ public:
     QWidget *OwnerFrame = nullptr;
     int PhotoMenuID = -999, PhotoEditMenuID = -999, SaveMpMenuID = -999, PhotoDelMenuID = -999;
     int CameraMenuID = -999, AlbumMpMenuID = -999;
-    QString QuestionTag;       // the tag of the question showing
-    QString TextInputKey;      // the row the text input edits
-    int TextInputTag = 0;      // its kind (10 to 18; 1 for a ten-star name)
+    QString QuestionTag;  // the tag of the question showing
+    QString TextInputKey; // the row the text input edits
+    int TextInputTag = 0; // its kind (10 to 18; 1 for a ten-star name)
 
     TFrameField<TSysOpFrame> SysOpFrame;
     TFrameField<TDgHideFrame> DgHideFrame;
@@ -154,6 +154,6 @@ private:
     TOpPage OpList;
     bool largeImage_ = false;
     std::uint32_t color_ = 0xFFFFFF00;
-    int editRow_ = -1; // the row a sub-dialog edits
+    int editRow_ = -1;           // the row a sub-dialog edits
     bool saveFailShown_ = false; // a failed save was told since the page showed
 };

@@ -53,8 +53,8 @@ void TSysOpFrame::SysOpFrameShow(int Row)
         caption = QStringLiteral("(%1%2) %3").arg(Term::Bran.value(NowProDataDG), Term::MpBgMisc.value(30), caption);
     TSysOpFrame *sub = SysOpFrame.Ensure(this);
     sub->FromMp = FromMp;
-    sub->ShowFrame(caption, [this](QObject *) { SysOpFrameClose(); }, page->Module, page->OpStr, page->Color,
-                   page->LargeImage);
+    sub->ShowFrame(
+        caption, [this](QObject *) { SysOpFrameClose(); }, page->Module, page->OpStr, page->Color, page->LargeImage);
     DialogPanel->hide();
 }
 
@@ -69,7 +69,8 @@ void TSysOpFrame::SysOpFrameClose()
 void TSysOpFrame::DgHideFrameShow(int Row)
 {
     const TOpItem &op = OpList.Items[size_t(Row)];
-    DgHideFrame.Ensure()->ShowFrame(op.Text, [this](QObject *) { DgHideFrameClose(); }, op.DgHide, op.Value.toString());
+    DgHideFrame.Ensure()->ShowFrame(
+        op.Text, [this](QObject *) { DgHideFrameClose(); }, op.DgHide, op.Value.toString());
     DialogPanel->hide();
 }
 
@@ -91,7 +92,8 @@ void TSysOpFrame::DgHideFrameClose()
 void TSysOpFrame::Change4FrameShow(int Row)
 {
     const TOpItem &op = OpList.Items[size_t(Row)];
-    Change4Frame.Ensure()->ShowFrame(op.Text, [this](QObject *) { Change4FrameClose(); }, op.C4TG, op.Value.toString());
+    Change4Frame.Ensure()->ShowFrame(
+        op.Text, [this](QObject *) { Change4FrameClose(); }, op.C4TG, op.Value.toString());
     DialogPanel->hide();
 }
 
@@ -115,8 +117,9 @@ void TSysOpFrame::FontFrameShow(int Row)
     const TOpItem &op = OpList.Items[size_t(Row)];
     TFontFrame *frame = FontFrame.Ensure();
     frame->FontTag = op.Font;
-    frame->ShowFrame(op.Text, [this](QObject *) { FontFrameClose(); }, op.Value.toString(),
-                     DefFontName[size_t(qBound(0, op.Font, 3))]);
+    frame->ShowFrame(
+        op.Text, [this](QObject *) { FontFrameClose(); }, op.Value.toString(),
+        DefFontName[size_t(qBound(0, op.Font, 3))]);
     DialogPanel->hide();
 }
 
@@ -141,7 +144,8 @@ void TSysOpFrame::ColorFrameShow(int Row)
     const TOpItem &op = OpList.Items[size_t(Row)];
     TColorFrame *frame = ColorFrame.Ensure();
     frame->TagString = op.KeyID;
-    frame->ShowFrame(op.Text, [this](QObject *) { ColorFrameClose(); }, op.Value.toUInt());
+    frame->ShowFrame(
+        op.Text, [this](QObject *) { ColorFrameClose(); }, op.Value.toUInt());
     DialogPanel->hide();
 }
 
@@ -167,8 +171,9 @@ void TSysOpFrame::MemoFrameShow(int Row, int PairNumber)
     if (PairNumber <= 10 || PairNumber >= 100 || PairNumber % 10 == 0)
         return;
     const QString text = CoreSoft->VojHouse->VojHouseOp().Star99Doc[PairNumber / 10 - 1][PairNumber % 10 - 1];
-    MemoFrame.Ensure()->ShowFrame(OpList.Items[size_t(Row)].Text, [this, PairNumber](QObject *) { MemoFrameClose(PairNumber); },
-                                  CoreSoft->SysOp->IsHtmlEdit(), text, CoreSoft->SysOp->HtmlViewScale);
+    MemoFrame.Ensure()->ShowFrame(
+        OpList.Items[size_t(Row)].Text, [this, PairNumber](QObject *) { MemoFrameClose(PairNumber); },
+        CoreSoft->SysOp->IsHtmlEdit(), text, CoreSoft->SysOp->HtmlViewScale);
 }
 
 void TSysOpFrame::MemoFrameClose(int PairNumber)
@@ -182,13 +187,15 @@ void TSysOpFrame::MemoFrameClose(int PairNumber)
 
 void TSysOpFrame::MessageBoxFrameShow(const QString &Caption1, float Height1)
 {
-    MessageBoxFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
+    MessageBoxFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, Height1);
 }
 
 void TSysOpFrame::MessageDlgFrameShow(const QString &Caption1, const QString &TagString1)
 {
     QuestionTag = TagString1;
-    MessageDlgFrame.Ensure()->ShowFrame(Caption1, [this](QObject *) { MessageDlgFrameClose(); }, mbOK | mbCancel, 140);
+    MessageDlgFrame.Ensure()->ShowFrame(
+        Caption1, [this](QObject *) { MessageDlgFrameClose(); }, mbOK | mbCancel, 140);
 }
 
 void TSysOpFrame::MessageDlgFrameClose()
@@ -205,7 +212,10 @@ void TSysOpFrame::MessageDlgFrameClose()
         IsClose = false;
         // The question of Back: the page closes unsaved choices and all.
         if (tag == QLatin1String("SaveOp"))
-            Queue(this, [this] { ModalResult = mrCancel; NowClose(); });
+            Queue(this, [this] {
+                ModalResult = mrCancel;
+                NowClose();
+            });
         return;
     }
     IsClose = true;
@@ -213,16 +223,23 @@ void TSysOpFrame::MessageDlgFrameClose()
     if (!caption.isEmpty() && tag != QLatin1String("SaveOp"))
         ShowFrameToast(note.isEmpty() ? caption : caption + QLatin1Char('\n') + note);
     if (IsClose && tag == QLatin1String("SaveOp"))
-        Queue(this, [this] { ModalResult = mrOk; SysOpCloseStep(true); });
+        Queue(this, [this] {
+            ModalResult = mrOk;
+            SysOpCloseStep(true);
+        });
     else if (IsClose)
-        Queue(this, [this] { ModalResult = mrOk; SysOpCloseStep(true); });
+        Queue(this, [this] {
+            ModalResult = mrOk;
+            SysOpCloseStep(true);
+        });
 }
 
 QString TSysOpFrame::ShowQuestionResult(const QString &Tag)
 {
     if (Tag == QLatin1String("Login")) {
         IsClose = false;
-        return Translate(QStringLiteral("LoginsRemoved")).replace(QLatin1String("%d"), QString::number(DeleteCloudLogins()));
+        return Translate(QStringLiteral("LoginsRemoved"))
+            .replace(QLatin1String("%d"), QString::number(DeleteCloudLogins()));
     } else if (Tag == QLatin1String("SaveOp")) {
         FormToOp();
         IsModify = false;
@@ -242,8 +259,9 @@ QString TSysOpFrame::ShowQuestionResult(const QString &Tag)
 void TSysOpFrame::PasswordFrameShow()
 {
     const bool set = CoreSoft->SysOp->HasPassword();
-    PasswordFrame.Ensure()->ShowFrame(Translate(set ? QStringLiteral("PasswordClear") : QStringLiteral("PasswordSet")),
-                                      [this](QObject *) { PasswordFrameClose(); }, set ? 1 : 0);
+    PasswordFrame.Ensure()->ShowFrame(
+        Translate(set ? QStringLiteral("PasswordClear") : QStringLiteral("PasswordSet")),
+        [this](QObject *) { PasswordFrameClose(); }, set ? 1 : 0);
 }
 
 void TSysOpFrame::PasswordFrameClose()

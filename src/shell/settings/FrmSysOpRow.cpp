@@ -16,16 +16,25 @@ namespace {
 const QHash<QString, QString> &KindSigns()
 {
     static const QHash<QString, QString> signs{
-        {QStringLiteral("tg"), QStringLiteral("干")},      {QStringLiteral("refresh"), QStringLiteral("↻")},
-        {QStringLiteral("star"), QStringLiteral("星")},    {QStringLiteral("time"), QStringLiteral("時")},
-        {QStringLiteral("doc"), QStringLiteral("文")},     {QStringLiteral("word"), QStringLiteral("字")},
-        {QStringLiteral("datetime"), QStringLiteral("曆")}, {QStringLiteral("array2"), QStringLiteral("序")},
-        {QStringLiteral("array"), QStringLiteral("序")},   {QStringLiteral("week"), QStringLiteral("週")},
-        {QStringLiteral("taiwan"), QStringLiteral("民")},  {QStringLiteral("lock"), QStringLiteral("鎖")},
-        {QStringLiteral("link"), QStringLiteral("⇗")},     {QStringLiteral("lang"), QStringLiteral("語")},
-        {QStringLiteral("earth"), QStringLiteral("地")},   {QStringLiteral("babe"), QStringLiteral("名")},
+        {QStringLiteral("tg"), QStringLiteral("干")},
+        {QStringLiteral("refresh"), QStringLiteral("↻")},
+        {QStringLiteral("star"), QStringLiteral("星")},
+        {QStringLiteral("time"), QStringLiteral("時")},
+        {QStringLiteral("doc"), QStringLiteral("文")},
+        {QStringLiteral("word"), QStringLiteral("字")},
+        {QStringLiteral("datetime"), QStringLiteral("曆")},
+        {QStringLiteral("array2"), QStringLiteral("序")},
+        {QStringLiteral("array"), QStringLiteral("序")},
+        {QStringLiteral("week"), QStringLiteral("週")},
+        {QStringLiteral("taiwan"), QStringLiteral("民")},
+        {QStringLiteral("lock"), QStringLiteral("鎖")},
+        {QStringLiteral("link"), QStringLiteral("⇗")},
+        {QStringLiteral("lang"), QStringLiteral("語")},
+        {QStringLiteral("earth"), QStringLiteral("地")},
+        {QStringLiteral("babe"), QStringLiteral("名")},
         // The purple-white and burial pages, should their modules have no picture.
-        {QStringLiteral("s61"), QStringLiteral("紫")},     {QStringLiteral("s60"), QStringLiteral("葬")},
+        {QStringLiteral("s61"), QStringLiteral("紫")},
+        {QStringLiteral("s60"), QStringLiteral("葬")},
     };
     return signs;
 }
@@ -154,4 +163,7 @@ void TOpRowWidget::SetSwatch(std::uint32_t Color)
     Swatch->show();
 }
 
-QString TOpRowWidget::Detail() const { return D->text(); }
+QString TOpRowWidget::Detail() const
+{
+    return D->text();
+}

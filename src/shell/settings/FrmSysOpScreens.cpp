@@ -17,8 +17,8 @@ namespace {
 
 // Builds (on first use) and shows the registered screen of Kind in Field,
 // owned by Page; false when nothing is registered.
-bool ShowRegisteredScreen(TSysOpFrame *Page, QPointer<TVojFrame> &Field, TModuleScreenKind Kind,
-                          const QString &Caption, TNotifyEvent DoClose)
+bool ShowRegisteredScreen(TSysOpFrame *Page, QPointer<TVojFrame> &Field, TModuleScreenKind Kind, const QString &Caption,
+                          TNotifyEvent DoClose)
 {
     const TModuleScreenEntry *entry = FindModuleScreen(Kind);
     if (entry && !Field)

@@ -24,9 +24,9 @@
 namespace {
 
 // Keys of the text inputs of kinds 12 to 18, in kind order.
-const QStringList NumberInputKeys{QStringLiteral("InnDay"),          QStringLiteral("SKStartStarDeg"),
-                                  QStringLiteral("UserProSymbol"),   QStringLiteral("PrintMarginLeft"),
-                                  QStringLiteral("PrintMarginTop"),  QStringLiteral("PrintMarginRight"),
+const QStringList NumberInputKeys{QStringLiteral("InnDay"),           QStringLiteral("SKStartStarDeg"),
+                                  QStringLiteral("UserProSymbol"),    QStringLiteral("PrintMarginLeft"),
+                                  QStringLiteral("PrintMarginTop"),   QStringLiteral("PrintMarginRight"),
                                   QStringLiteral("PrintMarginBottom")};
 
 } // namespace

@@ -12,7 +12,10 @@
 
 namespace {
 
-QString TwoDecimals(double Value) { return QString::number(Value, 'f', 2); }
+QString TwoDecimals(double Value)
+{
+    return QString::number(Value, 'f', 2);
+}
 
 QString Star99Preview(const QString &Html)
 {
@@ -27,21 +30,31 @@ const QHash<QString, TKeyText> &KeyTexts()
 {
     static const QHash<QString, TKeyText> texts{
         {QStringLiteral("MpMark"),
-         [](TVojSoft &S) { return Translate(S.SysOp->MpMark.isNull() || S.SysOp->MpMark.size().isEmpty() ? QStringLiteral("SetNo") : QStringLiteral("SetOk")); }},
+         [](TVojSoft &S) {
+             return Translate(S.SysOp->MpMark.isNull() || S.SysOp->MpMark.size().isEmpty() ? QStringLiteral("SetNo")
+                                                                                           : QStringLiteral("SetOk"));
+         }},
         {QStringLiteral("MpOpSectName"), [](TVojSoft &S) { return S.SysOp->MpOpSectName; }},
         {QStringLiteral("MpTitle"), [](TVojSoft &S) { return S.SysOp->MpTitle; }},
         {QStringLiteral("InnDay"), [](TVojSoft &S) { return TwoDecimals(S.VojCMDJ->VojCMDJOp().InnDay); }},
-        {QStringLiteral("SKStartStarDeg"), [](TVojSoft &S) { return TwoDecimals(S.VojHouse->VojHouseOp().SKStartStarDeg); }},
+        {QStringLiteral("SKStartStarDeg"),
+         [](TVojSoft &S) { return TwoDecimals(S.VojHouse->VojHouseOp().SKStartStarDeg); }},
         {QStringLiteral("PrintMarginLeft"), [](TVojSoft &S) { return TwoDecimals(S.SysOp->PrintMargin.Left); }},
         {QStringLiteral("PrintMarginTop"), [](TVojSoft &S) { return TwoDecimals(S.SysOp->PrintMargin.Top); }},
         {QStringLiteral("PrintMarginRight"), [](TVojSoft &S) { return TwoDecimals(S.SysOp->PrintMargin.Right); }},
         {QStringLiteral("PrintMarginBottom"), [](TVojSoft &S) { return TwoDecimals(S.SysOp->PrintMargin.Bottom); }},
         {QStringLiteral("UserProSymbol"), [](TVojSoft &S) { return S.VojFate->VojFateOp->ProSymbol; }},
-        {QStringLiteral("TimeZone"), [](TVojSoft &) { return DefaultTimeZone ? DefaultTimeZone->UtcOffsetStr(false) : QString(); }},
+        {QStringLiteral("TimeZone"),
+         [](TVojSoft &) { return DefaultTimeZone ? DefaultTimeZone->UtcOffsetStr(false) : QString(); }},
         {QStringLiteral("WordList"),
-         [](TVojSoft &S) { return Translate(QStringLiteral("WordAll")).replace(QStringLiteral("%d"), QString::number(S.VojDB ? S.VojDB->WordRecordCount() : 0)); }},
+         [](TVojSoft &S) {
+             return Translate(QStringLiteral("WordAll"))
+                 .replace(QStringLiteral("%d"), QString::number(S.VojDB ? S.VojDB->WordRecordCount() : 0));
+         }},
         {QStringLiteral("Password"),
-         [](TVojSoft &S) { return Translate(S.SysOp->HasPassword() ? QStringLiteral("PasswordOn") : QStringLiteral("PasswordOff")); }},
+         [](TVojSoft &S) {
+             return Translate(S.SysOp->HasPassword() ? QStringLiteral("PasswordOn") : QStringLiteral("PasswordOff"));
+         }},
     };
     return texts;
 }

@@ -34,7 +34,10 @@ struct TOpKeyParts
 TOpKeyParts SplitOpKey(const QString &Key);
 
 // Character I of Text, Default past its end.
-inline QChar CharAt(const QString &Text, int I, QChar Default = QChar()) { return I >= 0 && I < Text.size() ? Text.at(I) : Default; }
+inline QChar CharAt(const QString &Text, int I, QChar Default = QChar())
+{
+    return I >= 0 && I < Text.size() ? Text.at(I) : Default;
+}
 
 // The rest of a key as a plain decimal index (digits only), else -1.
 int OpKeyIndex(const QString &Rest);
@@ -42,8 +45,8 @@ int OpKeyIndex(const QString &Rest);
 struct TOpPage
 {
     std::vector<TOpItem> Items;
-    bool CheckMode = false;    // a "v" row was met: the page is a check list
-    int FirstCheckRow = -1;    // rows from here on get no icon
+    bool CheckMode = false; // a "v" row was met: the page is a check list
+    int FirstCheckRow = -1; // rows from here on get no icon
     bool HaveDgHideData = false;
 
     bool ShowsIcon(int Row) const { return FirstCheckRow < 0 || Row < FirstCheckRow; }

@@ -22,14 +22,18 @@ struct TOpKey
 {
     std::function<QVariant(TVojSoft &, int Index)> Read;
     std::function<void(TVojSoft &, int Index, const QVariant &)> Write; // null: read only
-    int MinIndex = 0, MaxIndex = -1;                                  // indexed keys only
+    int MinIndex = 0, MaxIndex = -1;                                    // indexed keys only
 };
 
 class TOpKeyGroup
 {
 public:
     // The first key of a name wins, as in a chain of comparisons.
-    void Add(const QString &Name, TOpKey Key) { if (!plain_.contains(Name)) plain_.insert(Name, std::move(Key)); }
+    void Add(const QString &Name, TOpKey Key)
+    {
+        if (!plain_.contains(Name))
+            plain_.insert(Name, std::move(Key));
+    }
     void AddIndexed(const QString &Prefix, int MinIndex, int MaxIndex, TOpKey Key)
     {
         Key.MinIndex = MinIndex;
@@ -37,8 +41,16 @@ public:
         if (!indexed_.contains(Prefix))
             indexed_.insert(Prefix, std::move(Key));
     }
-    const TOpKey *Plain(const QString &Name) const { auto it = plain_.constFind(Name); return it == plain_.cend() ? nullptr : &*it; }
-    const TOpKey *Indexed(const QString &Prefix) const { auto it = indexed_.constFind(Prefix); return it == indexed_.cend() ? nullptr : &*it; }
+    const TOpKey *Plain(const QString &Name) const
+    {
+        auto it = plain_.constFind(Name);
+        return it == plain_.cend() ? nullptr : &*it;
+    }
+    const TOpKey *Indexed(const QString &Prefix) const
+    {
+        auto it = indexed_.constFind(Prefix);
+        return it == indexed_.cend() ? nullptr : &*it;
+    }
 
 private:
     QHash<QString, TOpKey> plain_, indexed_;
@@ -113,11 +125,8 @@ void AddFieldKeys(TOpKeyGroup &G, Get GetObj, std::span<const TOptionField<C>> R
     for (const TOptionField<C> &row : Rows) {
         const QString name = QLatin1String(row.ScreenName());
         switch (row.ScreenForm) {
-        case TOptionScreen::None:
-            break;
-        case TOptionScreen::Plain:
-            G.Add(name, FieldElement(GetObj, row, 0, 0));
-            break;
+        case TOptionScreen::None: break;
+        case TOptionScreen::Plain: G.Add(name, FieldElement(GetObj, row, 0, 0)); break;
         case TOptionScreen::Indexed:
             G.AddIndexed(name, row.First, row.First + row.Elements() - 1, FieldElement(GetObj, row, row.First));
             break;

@@ -14,7 +14,10 @@ using namespace opkey;
 namespace {
 
 using SoftOptions::Sys;
-TDateOp &FateDateOp(TVojSoft &S) { return S.VojFate->MyData->FateDate().DateOp; }
+TDateOp &FateDateOp(TVojSoft &S)
+{
+    return S.VojFate->MyData->FateDate().DateOp;
+}
 
 constexpr float ScaleTolerance = 0.0001f;
 
@@ -55,8 +58,9 @@ TOpKey FontScaleKey()
 
 TOpKey Margin(float TSideMargins::*Side)
 {
-    return {[=](TVojSoft &S, int) { return MarginScaleToIndex(S.SysOp->SnapMpMarginScale.*Side); },
-            [=](TVojSoft &S, int, const QVariant &V) { S.SysOp->SnapMpMarginScale.*Side = IndexToMarginScale(V.toInt()); }};
+    return {
+        [=](TVojSoft &S, int) { return MarginScaleToIndex(S.SysOp->SnapMpMarginScale.*Side); },
+        [=](TVojSoft &S, int, const QVariant &V) { S.SysOp->SnapMpMarginScale.*Side = IndexToMarginScale(V.toInt()); }};
 }
 
 TOpKey LangKey()
@@ -88,7 +92,8 @@ void AddSysOpKeys(TOpKeyGroup &G)
     G.Add(QStringLiteral("SnapMpMarginScaleBottom"), Margin(&TSideMargins::Bottom));
     G.Add(QStringLiteral("MpFontScale"), Scale(&TSysOp::MpFontScale, {0.8f, 0.85f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f}, 4));
     G.Add(QStringLiteral("FontScale"), FontScaleKey());
-    G.Add(QStringLiteral("HtmlViewScale"), Scale(&TSysOp::HtmlViewScale, {0.8f, 0.9f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f}, 2));
+    G.Add(QStringLiteral("HtmlViewScale"),
+          Scale(&TSysOp::HtmlViewScale, {0.8f, 0.9f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f}, 2));
     AddFieldKeys(G, Sys, TSysOp::Fields());
 }
 

@@ -52,10 +52,12 @@ void AddPlumKeys(TOpKeyGroup &G)
 {
     G.Add(QStringLiteral("PlumHourMode"), HourMode([](TVojSoft &S) { return Plum(S).DivinDate_(); }));
     AddSysField(G, "ShowDivinFGOrder");
-    G.Add(QStringLiteral("PlumGoodBadSymbol"),
-          SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[0]; }, QStringLiteral("GoodBadSymbol")));
-    G.Add(QStringLiteral("PlumGoodBadSymbol1"),
-          SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[1]; }, QStringLiteral("GoodBadSymbol1")));
+    G.Add(
+        QStringLiteral("PlumGoodBadSymbol"),
+        SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[0]; }, QStringLiteral("GoodBadSymbol")));
+    G.Add(
+        QStringLiteral("PlumGoodBadSymbol1"),
+        SymbolSet([](TVojSoft &S) -> QString & { return Plum(S).GoodBadSymbol[1]; }, QStringLiteral("GoodBadSymbol1")));
     AddFieldKeys(G, Plum, TVojPlumOp::Fields());
 }
 

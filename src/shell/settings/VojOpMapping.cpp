@@ -28,7 +28,11 @@ TGroup GroupOf(int Module)
     case 2: return TGroup::CMDJ;
     case 11: return TGroup::Gold;
     case 12: return TGroup::Sixz;
-    case 8: case 9: case 10: case 20: case 21: return TGroup::House;
+    case 8:
+    case 9:
+    case 10:
+    case 20:
+    case 21: return TGroup::House;
     default: return TGroup::General;
     }
 }

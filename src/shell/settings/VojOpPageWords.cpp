@@ -54,5 +54,6 @@ void LocalizeOpPage(TOpPage &Page)
 {
     if (!GlobalLang || GlobalLang->LangID() != LangEN)
         return;
-    TranslateOpPage(Page, ReadOpPageWords(GlobalLang->FormPath() + LangIDNames[LangEN] + QStringLiteral("/OpPages.tsv")));
+    TranslateOpPage(Page,
+                    ReadOpPageWords(GlobalLang->FormPath() + LangIDNames[LangEN] + QStringLiteral("/OpPages.tsv")));
 }

@@ -169,11 +169,14 @@ QStringList Suffixed(const QStringList &List, const QString &Suffix)
 
 QString C4ColorPage()
 {
-    return ColorPage(QStringLiteral("C4"), LevelCaptions) + QStringLiteral("-,,自化(離心).化出(向心)\n")
-           + ColorPage(QStringLiteral("C4Sect"), LevelCaptions);
+    return ColorPage(QStringLiteral("C4"), LevelCaptions) + QStringLiteral("-,,自化(離心).化出(向心)\n") +
+           ColorPage(QStringLiteral("C4Sect"), LevelCaptions);
 }
 
-std::uint32_t ModuleColor(int Module) { return ModuleTable[Module].Color; }
+std::uint32_t ModuleColor(int Module)
+{
+    return ModuleTable[Module].Color;
+}
 
 using TPageMaker = std::function<TOpSubPage()>;
 
@@ -182,7 +185,10 @@ TOpSubPage Page(int Module, QString OpStr, std::uint32_t Color, bool Large = fal
     return {Module, std::move(OpStr), Color, Large};
 }
 
-TOpSubPage ModulePage(int Module, const QString &OpStr) { return Page(Module, OpStr, ModuleColor(Module)); }
+TOpSubPage ModulePage(int Module, const QString &OpStr)
+{
+    return Page(Module, OpStr, ModuleColor(Module));
+}
 
 const QHash<QString, TPageMaker> &SubPages()
 {
@@ -192,23 +198,49 @@ const QHash<QString, TPageMaker> &SubPages()
         {QStringLiteral("PrintMargin"), [] { return Page(0, PrintMarginPage, yellow); }},
         {QStringLiteral("SysFontOp"), [] { return Page(0, SysFontPage, 0xFF008000); }},
         {QStringLiteral("GBColor"),
-         [] { return Page(0, ColorPage(QStringLiteral("GB"), {QStringLiteral("年紫白"), QStringLiteral("月紫白"), QStringLiteral("日紫白"), QStringLiteral("時紫白")}), yellow); }},
+         [] {
+             return Page(0,
+                         ColorPage(QStringLiteral("GB"), {QStringLiteral("年紫白"), QStringLiteral("月紫白"),
+                                                          QStringLiteral("日紫白"), QStringLiteral("時紫白")}),
+                         yellow);
+         }},
         {QStringLiteral("BgOp"), [] { return ModulePage(1, BgOpStr()); }},
         {QStringLiteral("BgDayWonColor"),
-         [] { return Page(1, ColorPage(QStringLiteral("BgDayWon"), {QStringLiteral("助日主"), QStringLiteral("洩日主")}), yellow); }},
+         [] {
+             return Page(1, ColorPage(QStringLiteral("BgDayWon"), {QStringLiteral("助日主"), QStringLiteral("洩日主")}),
+                         yellow);
+         }},
         {QStringLiteral("BgSUSColor"),
-         [] { return Page(1, ColorPage(QStringLiteral("BgSUS"), QStringLiteral("用,喜,閒,仇,忌").split(QLatin1Char(','))), yellow); }},
+         [] {
+             return Page(1,
+                         ColorPage(QStringLiteral("BgSUS"), QStringLiteral("用,喜,閒,仇,忌").split(QLatin1Char(','))),
+                         yellow);
+         }},
         {QStringLiteral("BgWonColor"),
-         [] { return Page(1, ColorPage(QStringLiteral("BgWon"), QStringLiteral("旺,相,死,囚,休").split(QLatin1Char(','))), yellow); }},
+         [] {
+             return Page(1,
+                         ColorPage(QStringLiteral("BgWon"), QStringLiteral("旺,相,死,囚,休").split(QLatin1Char(','))),
+                         yellow);
+         }},
         {QStringLiteral("FiveColor"),
-         [] { return Page(1, ColorPage(QStringLiteral("Five"), QStringLiteral("木,火,土,金,水").split(QLatin1Char(','))), yellow); }},
+         [] {
+             return Page(1, ColorPage(QStringLiteral("Five"), QStringLiteral("木,火,土,金,水").split(QLatin1Char(','))),
+                         yellow);
+         }},
         {QStringLiteral("DgHide"), [] { return Page(1, DgHidePage, orange); }},
         {QStringLiteral("TenStarShowOp"), [] { return Page(1, TenStarShowOpStr(), orange); }},
         {QStringLiteral("GodShowOp"), [] { return Page(1, GodShowOpStr(), yellow); }},
         {QStringLiteral("GvOp"), [] { return ModulePage(3, GvOpStr()); }},
-        {QStringLiteral("GonColor"), [] { return Page(3, ColorPage(QStringLiteral("Gon"), Suffixed(LevelCaptions, QStringLiteral("宮名"))), yellow); }},
+        {QStringLiteral("GonColor"),
+         [] {
+             return Page(3, ColorPage(QStringLiteral("Gon"), Suffixed(LevelCaptions, QStringLiteral("宮名"))), yellow);
+         }},
         {QStringLiteral("FlowStarColor"),
-         [] { return Page(3, ColorPage(QStringLiteral("FlowStar"), Suffixed(LevelCaptions.mid(1), QStringLiteral("流曜")), 1), yellow); }},
+         [] {
+             return Page(
+                 3, ColorPage(QStringLiteral("FlowStar"), Suffixed(LevelCaptions.mid(1), QStringLiteral("流曜")), 1),
+                 yellow);
+         }},
         {QStringLiteral("C4Color"), [] { return Page(3, C4ColorPage(), yellow); }},
         {QStringLiteral("Change4Op"), [] { return Page(3, Change4OpStr(), yellow); }},
         {QStringLiteral("ProData"), [] { return Page(3, ProDataOpStr(), yellow); }},

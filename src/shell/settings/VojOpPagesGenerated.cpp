@@ -23,9 +23,15 @@ constexpr std::array<int, 16> FlowStarShowIndex{14, 15, 16, 17, 18, 52, 53, 54, 
 
 } // namespace
 
-QString TenStarShowOpStr() { return ListPage(QStringLiteral("TenStarShow"), QStringLiteral("TG"), Term::TenStar, 10, QStringLiteral(",")); }
+QString TenStarShowOpStr()
+{
+    return ListPage(QStringLiteral("TenStarShow"), QStringLiteral("TG"), Term::TenStar, 10, QStringLiteral(","));
+}
 
-QString GodShowOpStr() { return ListPage(QStringLiteral("GodShow"), QStringLiteral("v"), Term::God, 52); }
+QString GodShowOpStr()
+{
+    return ListPage(QStringLiteral("GodShow"), QStringLiteral("v"), Term::God, 52);
+}
 
 QString StarShowOpStr(const QString &Prefix)
 {
@@ -40,10 +46,22 @@ QString StarShowOpStr(const QString &Prefix)
     return lines;
 }
 
-QString ShowBorshyhOpStr() { return ListPage(QStringLiteral("ShowBorshyh"), QStringLiteral("v"), Term::BSShow, 12); }
-QString ShowJCOpStr() { return ListPage(QStringLiteral("ShowJC"), QStringLiteral("v"), Term::JC, 12); }
-QString ShowSCOpStr() { return ListPage(QStringLiteral("ShowSC"), QStringLiteral("v"), Term::SC, 12); }
-QString ShowMiscStarOpStr() { return ListPage(QStringLiteral("ShowMiscStar"), QStringLiteral("v"), Term::MiscStar, 31); }
+QString ShowBorshyhOpStr()
+{
+    return ListPage(QStringLiteral("ShowBorshyh"), QStringLiteral("v"), Term::BSShow, 12);
+}
+QString ShowJCOpStr()
+{
+    return ListPage(QStringLiteral("ShowJC"), QStringLiteral("v"), Term::JC, 12);
+}
+QString ShowSCOpStr()
+{
+    return ListPage(QStringLiteral("ShowSC"), QStringLiteral("v"), Term::SC, 12);
+}
+QString ShowMiscStarOpStr()
+{
+    return ListPage(QStringLiteral("ShowMiscStar"), QStringLiteral("v"), Term::MiscStar, 31);
+}
 
 QString ShowFlowStarOpStr(const QString &Prefix)
 {
@@ -53,7 +71,10 @@ QString ShowFlowStarOpStr(const QString &Prefix)
     return lines;
 }
 
-QString Change4OpStr() { return ListPage(QStringLiteral("C4"), QStringLiteral("TG"), Term::Stem, 10, QStringLiteral(",")); }
+QString Change4OpStr()
+{
+    return ListPage(QStringLiteral("C4"), QStringLiteral("TG"), Term::Stem, 10, QStringLiteral(","));
+}
 
 QString ProDataOpStr()
 {

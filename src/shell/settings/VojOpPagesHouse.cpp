@@ -8,7 +8,8 @@
 namespace {
 const QString HouseShowChoices = QStringLiteral("不顯示,顯示");
 const QString HouseUseChoices = QStringLiteral("不使用,使用");
-const QString HouseNumSymbols = QStringLiteral("１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖");
+const QString HouseNumSymbols =
+    QStringLiteral("１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖");
 const QString HouseAngleChoices = QStringLiteral("山:度數 向:度數,山:度數 向:24山,山:24山 向:度數");
 
 // The rows every page starts with: the reset of the system and the name of
@@ -16,12 +17,14 @@ const QString HouseAngleChoices = QStringLiteral("山:度數 向:度數,山:度�
 QStringList HouseOpHead(const char *Key, const char *System)
 {
     return {QStringLiteral("-,,預設（默認）"),
-            QStringLiteral("%1,Refresh,恢復「%2」預設（默認）參數").arg(QString::fromLatin1(Key), QString::fromUtf8(System)),
+            QStringLiteral("%1,Refresh,恢復「%2」預設（默認）參數")
+                .arg(QString::fromLatin1(Key), QString::fromUtf8(System)),
             QStringLiteral("MpOpSectName,TG,參數名稱,")};
 }
 
 // The shared turning of the square plans.
-const QStringList HouseOpFollowSeat{QStringLiteral("-,,共用"), QStringLiteral("ShowFollowSeat,TG,方盤隨坐山轉,不隨坐山轉,隨坐山轉")};
+const QStringList HouseOpFollowSeat{QStringLiteral("-,,共用"),
+                                    QStringLiteral("ShowFollowSeat,TG,方盤隨坐山轉,不隨坐山轉,隨坐山轉")};
 
 QString HouseOpRow(const char *Key, const char *Caption, const QString &Choices)
 {
@@ -36,11 +39,12 @@ QStringList HouseOpTail()
 QStringList HouseOpBJ()
 {
     return HouseOpHead("Def.House21", "八宅風水") + HouseOpFollowSeat +
-           QStringList{QStringLiteral("-,,八宅明鏡"),
-                       HouseOpRow("ShowBJBoxAngleType", "八宅方盤山度", QStringLiteral("山:度數 向:度數,山:度數,向:度數")),
-                       QStringLiteral("ShowBJODeg,TG,八宅圓盤刻度,不顯示,顯示"),
-                       HouseOpRow("ShowBJSmallDeg", "小遊年刻度", HouseShowChoices),
-                       HouseOpRow("ShowBJSmallType", "小遊年顯示", QStringLiteral("九星,遊年星"))};
+           QStringList{
+               QStringLiteral("-,,八宅明鏡"),
+               HouseOpRow("ShowBJBoxAngleType", "八宅方盤山度", QStringLiteral("山:度數 向:度數,山:度數,向:度數")),
+               QStringLiteral("ShowBJODeg,TG,八宅圓盤刻度,不顯示,顯示"),
+               HouseOpRow("ShowBJSmallDeg", "小遊年刻度", HouseShowChoices),
+               HouseOpRow("ShowBJSmallType", "小遊年顯示", QStringLiteral("九星,遊年星"))};
 }
 
 QStringList HouseOpSK()
@@ -54,9 +58,9 @@ QStringList HouseOpSK()
          << HouseOpRow("TowardNumSymbol", "向星數字", HouseNumSymbols)
          << HouseOpRow("ShowSKBoxAngleType", "玄空方盤山度", HouseAngleChoices);
     const std::pair<const char *, const char *> shows[] = {
-        {"ShowSKODeg", "玄空圓盤刻度"},   {"ShowSKDivin64", "卦名"},        {"ShowSKGuanSha", "關煞"},
-        {"ShowSKSeatLoHi", "山星衰旺"},   {"ShowSKTowardLoHi", "向星衰旺"}, {"ShowSKPos8", "八方位"},
-        {"ShowSKFlowGB", "行運紫白"},     {"ShowCityGateDeg", "城門刻度"},  {"ShowPLCDeg", "排龍刻度"},
+        {"ShowSKODeg", "玄空圓盤刻度"},     {"ShowSKDivin64", "卦名"},          {"ShowSKGuanSha", "關煞"},
+        {"ShowSKSeatLoHi", "山星衰旺"},     {"ShowSKTowardLoHi", "向星衰旺"},   {"ShowSKPos8", "八方位"},
+        {"ShowSKFlowGB", "行運紫白"},       {"ShowCityGateDeg", "城門刻度"},    {"ShowPLCDeg", "排龍刻度"},
         {"ShowInSide9StarDeg", "砂法刻度"}, {"ShowOutSide9StarDeg", "水法刻度"}};
     for (const auto &[key, caption] : shows)
         rows << HouseOpRow(key, caption, HouseShowChoices);
@@ -94,7 +98,7 @@ QStringList HouseOpInter60()
     QStringList rows = HouseOpHead("Def.House60", "造葬點地");
     rows << QStringLiteral("-,,造葬點地");
     const std::pair<const char *, const char *> uses[] = {
-        {"DieSeat", "仙命：座山"},   {"DieDashSeat", "仙命：沖山"},        {"DieKillSeat", "仙命：殺山"},
+        {"DieSeat", "仙命：座山"},       {"DieDashSeat", "仙命：沖山"},   {"DieKillSeat", "仙命：殺山"},
         {"Die2HSeat", "仙命：三合喪山"}, {"DieKKSeat", "仙命：喪坑喪窟"}, {"DieCHSeat", "仙命：刺害殺可解化"}};
     for (const auto &[key, caption] : uses)
         rows << HouseOpRow(key, caption, HouseUseChoices);

@@ -17,8 +17,14 @@
 
 namespace {
 
-TVojFateOp &Fate(TVojSoft &S) { return *S.VojFate->VojFateOp; }
-TVojHouseOp &House(TVojSoft &S) { return S.VojHouse->VojHouseOp(); }
+TVojFateOp &Fate(TVojSoft &S)
+{
+    return *S.VojFate->VojFateOp;
+}
+TVojHouseOp &House(TVojSoft &S)
+{
+    return S.VojHouse->VojHouseOp();
+}
 
 void InitEveryOption(TVojSoft &S)
 {

@@ -107,8 +107,7 @@ void TStartUpCopy::CopyFile(const QString &Source, const QString &Target)
     if (!in.open(QIODevice::ReadOnly))
         return; // unreadable: skipped, the start goes on
     const QByteArray data = in.readAll();
-    const QString newHash =
-        QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+    const QString newHash = QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
     const QString key = RelativeToHome(Target);
     QStringList &known = delivered_[key];
     if (!known.contains(newHash)) {
@@ -197,7 +196,8 @@ QString StartUpHomeFolder()
 QStringList StartUpSourceFolders()
 {
     const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return {AppFolder() + QStringLiteral("StartUp/"), WithSlash(QFileInfo(exe).absolutePath()) + QStringLiteral("StartUp/")};
+    return {AppFolder() + QStringLiteral("StartUp/"),
+            WithSlash(QFileInfo(exe).absolutePath()) + QStringLiteral("StartUp/")};
 }
 
 void StartUpCopy()

@@ -23,12 +23,13 @@ TEST(AstroCoordTest, Reductions)
 TEST(AstroCoordTest, EquatorToHorizonAtLatitude40)
 {
     // Azimuth from the south point toward the west; gst + L - ra is the hour angle.
-    struct Row {
+    struct Row
+    {
         double hourAngle, dec, azimuth, altitude;
     };
     const Row rows[] = {{0, 0, 0, 50}, {90, 0, 90, 0}, {0, 60, 180, 70}, {-90, 0, 270, 0}};
-    const double L = 1.0, gst = 2.0;  // any place and instant
-    for (const Row& r : rows) {
+    const double L = 1.0, gst = 2.0; // any place and instant
+    for (const Row &r : rows) {
         const r3 h = equToHorizon({gst + L - r.hourAngle * deg, r.dec * deg, 1}, L, 40 * deg, gst);
         EXPECT_NEAR(wrapPi(h.lon - r.azimuth * deg), 0, 1e-9) << r.hourAngle << " " << r.dec;
         EXPECT_NEAR(h.lat, r.altitude * deg, 1e-9) << r.hourAngle << " " << r.dec;
@@ -107,7 +108,7 @@ TEST(AngleTextTest, DegreesHoursAndSeconds)
     EXPECT_EQ(angleToDegMin(5.25 * deg), QStringLiteral("+  5°15'"));
     EXPECT_EQ(secondsToText(2, 0, 125.456), QStringLiteral("2'5.46\""));
     EXPECT_EQ(secondsToText(2, 1, -196.8), QStringLiteral("-3分16.80秒"));
-    EXPECT_EQ(secondsToText(1, 2, 59.97), QStringLiteral("0m60.0s"));  // not carried
+    EXPECT_EQ(secondsToText(1, 2, 59.97), QStringLiteral("0m60.0s")); // not carried
 }
 
 TEST(AstroCoordTest, QuickSunriseAndPolarNight)
@@ -119,7 +120,7 @@ TEST(AstroCoordTest, QuickSunriseAndPolarNight)
     const auto minutes = [](double ut) { return std::fmod(ut + 0.5 + 8.0 / 24, 1.0) * 1440; };
     EXPECT_NEAR(minutes(rise), 5 * 60 + 11, 1.5);
     EXPECT_NEAR(minutes(set), 18 * 60 + 53, 1.5);
-    EXPECT_EQ(sunRiseSetQuick(d, 0, 80 * deg, -1), 0);  // midnight sun
+    EXPECT_EQ(sunRiseSetQuick(d, 0, 80 * deg, -1), 0); // midnight sun
 }
 
-}  // namespace
+} // namespace

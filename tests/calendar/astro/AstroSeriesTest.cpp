@@ -17,7 +17,8 @@ double roundLike(double x, int decimals)
     return std::round(x * f) / f;
 }
 
-struct TermRow {
+struct TermRow
+{
     int coordinate, index;
     double value[6];
     int decimals[6];
@@ -33,8 +34,8 @@ TEST(AstroSeriesDataTest, MoonFirstTermsToThePublishedDigits)
         {2, 0, {385000.51, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}},
         {2, 1, {20905.354, 5.4971472, 8328.691424623, 1.522924, 25.0719, -0.1236}, {3, 7, 9, 6, 4, 4}},
     };
-    for (const TermRow& r : rows) {
-        const double* term = MoonTables[r.coordinate][0].data + 6 * r.index;
+    for (const TermRow &r : rows) {
+        const double *term = MoonTables[r.coordinate][0].data + 6 * r.index;
         for (int k = 0; k < 6; ++k)
             EXPECT_DOUBLE_EQ(roundLike(term[k], r.decimals[k]), r.value[k])
                 << "coordinate " << r.coordinate << " term " << r.index << " value " << k;
@@ -59,7 +60,7 @@ TEST(AstroSeriesDataTest, PlanetTablesLayoutAndEarthRows)
     const int lengths[8] = {2666, 1823, 1094, 3287, 3923, 6536, 3122, 746};
     const double divisors[8] = {1e10, 1e9, 1e9, 1e9, 1e8, 1e8, 1e8, 1e8};
     for (int b = 0; b < 8; ++b) {
-        const double* F = PlanetTables[b].data;
+        const double *F = PlanetTables[b].data;
         EXPECT_EQ(PlanetTables[b].length, lengths[b]);
         EXPECT_EQ(F[0], divisors[b]);
         EXPECT_EQ(F[1], 20);
@@ -67,14 +68,15 @@ TEST(AstroSeriesDataTest, PlanetTablesLayoutAndEarthRows)
         for (int k = 1; k < 19; ++k)
             EXPECT_LE(F[k], F[k + 1]) << b << " " << k;
     }
-    const double* E = PlanetTables[0].data;
+    const double *E = PlanetTables[0].data;
     const auto start = [E](int k) { return static_cast<int>(E[1 + k]); };
     // The Earth's counts: L0..L5, B0..B5, R0..R5.
     const int counts[18] = {186, 114, 60, 8, 4, 4, 23, 3, 1, 0, 0, 0, 236, 142, 85, 5, 9, 2};
     for (int k = 0; k < 18; ++k)
         EXPECT_EQ((start(k + 1) - start(k)) / 3, counts[k]) << k;
     // Telling rows of VSOP87D as stored (amplitude x 1e10).
-    struct Row {
+    struct Row
+    {
         int position;
         double A, B, C;
     };
@@ -86,7 +88,7 @@ TEST(AstroSeriesDataTest, PlanetTablesLayoutAndEarthRows)
         {start(12), 10001398880, 0, 0},
         {start(6), 27962, 3.1987, 84334.66158},
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         EXPECT_DOUBLE_EQ(E[r.position], r.A) << r.position;
         EXPECT_DOUBLE_EQ(E[r.position + 1], r.B) << r.position;
         EXPECT_DOUBLE_EQ(E[r.position + 2], r.C) << r.position;
@@ -97,7 +99,7 @@ TEST(AstroSeriesTest, EarthLongitudeAndTermCounts)
 {
     EXPECT_NEAR(XL::E_Lon(0, -1), 1.75192, 5e-6);
     // n = 0 takes no power-0 term and one term of each higher series.
-    const double* E = PlanetTables[0].data;
+    const double *E = PlanetTables[0].data;
     const double t = 0.37, tau = t / 10;
     double expected = 0, p = tau;
     for (int i = 1; i < 6; ++i, p *= tau) {
@@ -161,7 +163,7 @@ TEST(XLTest, MoonIlluminationAtNewAndFullMoon)
 {
     EXPECT_LT(XL::moonIll(XL::MS_aLon_t(0)), 0.000001);
     EXPECT_GT(XL::moonIll(XL::MS_aLon_t(kPi)), 0.99999);
-    EXPECT_NEAR(XL::moonIll(XL::MS_aLon_t(kPi / 2)), 0.5, 0.02);  // first quarter
+    EXPECT_NEAR(XL::moonIll(XL::MS_aLon_t(kPi / 2)), 0.5, 0.02); // first quarter
 }
 
 TEST(AstroSeriesTest, LoadSeriesCopiesUpToTheLastIndex)
@@ -173,4 +175,4 @@ TEST(AstroSeriesTest, LoadSeriesCopiesUpToTheLastIndex)
     EXPECT_EQ(a[20], 17534704567.0);
 }
 
-}  // namespace
+} // namespace

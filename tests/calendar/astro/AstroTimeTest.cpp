@@ -9,7 +9,8 @@
 
 namespace {
 
-struct JDRow {
+struct JDRow
+{
     double y, m, d, jd;
 };
 
@@ -17,12 +18,12 @@ TEST(TJDTest, JulianDayAcrossTheCalendarSwitch)
 {
     // Published Julian days (Meeus, Astronomical Algorithms ch. 7); tolerance 1e-9 day.
     const JDRow rows[] = {
-        {2000, 1, 1.5, 2451545.0},   {1582, 10, 15, 2299160.5}, {1582, 10, 4, 2299159.5},
-        {1582, 10, 14.5, 2299170.0},  // inside the gap: read as a Julian date
-        {1, 1, 1, 1721423.5},        {-4712, 1, 1.5, 0},        {1957, 10, 4.81, 2436116.31},
+        {2000, 1, 1.5, 2451545.0},   {1582, 10, 15, 2299160.5},    {1582, 10, 4, 2299159.5},
+        {1582, 10, 14.5, 2299170.0}, // inside the gap: read as a Julian date
+        {1, 1, 1, 1721423.5},        {-4712, 1, 1.5, 0},           {1957, 10, 4.81, 2436116.31},
         {-1000, 7, 12.5, 1356001.0}, {2024, 5, 12.75, 2460443.25},
     };
-    for (const JDRow& r : rows)
+    for (const JDRow &r : rows)
         EXPECT_NEAR(TJD::JD(r.y, r.m, r.d), r.jd, 1e-9) << r.y << "-" << r.m << "-" << r.d;
 }
 
@@ -74,28 +75,29 @@ TEST(TJDTest, TimeStrOfDayCountsAndMidnight)
 
 TEST(TJDTest, WeekDays)
 {
-    EXPECT_EQ(TJD::getWeek(2451545.0), 6);  // Saturday 2000-01-01
-    EXPECT_EQ(TJD::getWeek(2299160.5), 5);  // Friday 1582-10-15
-    EXPECT_EQ(TJD::getWeek(2460443.0), 0);  // Sunday 2024-05-12
-    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 5, 2, 0), 2460443.0);  // second Sunday
-    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 5, 5, 1), 2460458.0);  // last Monday
-    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 2, 5, 4), 2460370.0);  // last Thursday, 29th
-    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 12, 5, 2), TJD::JD(2024, 12, 31.5));  // last Tuesday, year end
-    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 3, 1, 5), TJD::JD(2024, 3, 1.5));  // first day is a Friday
+    EXPECT_EQ(TJD::getWeek(2451545.0), 6);                                  // Saturday 2000-01-01
+    EXPECT_EQ(TJD::getWeek(2299160.5), 5);                                  // Friday 1582-10-15
+    EXPECT_EQ(TJD::getWeek(2460443.0), 0);                                  // Sunday 2024-05-12
+    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 5, 2, 0), 2460443.0);                // second Sunday
+    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 5, 5, 1), 2460458.0);                // last Monday
+    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 2, 5, 4), 2460370.0);                // last Thursday, 29th
+    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 12, 5, 2), TJD::JD(2024, 12, 31.5)); // last Tuesday, year end
+    EXPECT_DOUBLE_EQ(TJD::nnweek(2024, 3, 1, 5), TJD::JD(2024, 3, 1.5));    // first day is a Friday
 }
 
 TEST(DeltaTTest, TableAnchorAndExtrapolation)
 {
-    struct Row {
+    struct Row
+    {
         double year, seconds, tolerance;
     };
     // Values of the engine's own segments and long-term parabola; tolerance
     // at the last digit.
     const Row rows[] = {
-        {1860, 8.3, 1e-9},  {2115, 249.7775, 5e-5}, {2200, 427.64, 5e-3},
+        {1860, 8.3, 1e-9},       {2115, 249.7775, 5e-5},  {2200, 427.64, 5e-3},
         {-4000, 108371.7, 1e-6}, {-5000, 148819.7, 0.05},
     };
-    for (const Row& r : rows)
+    for (const Row &r : rows)
         EXPECT_NEAR(deltaTYear(r.year), r.seconds, r.tolerance) << r.year;
     // Published observed values (IERS / Morrison & Stephenson), to a few seconds.
     EXPECT_NEAR(deltaTYear(1800), 13.7, 1.0);
@@ -149,4 +151,4 @@ TEST(NumericTest, FloorTruncAndCentredFractions)
     EXPECT_NEAR(centredFrac(-3.2, 1), -0.2, 1e-12);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr double kDeg = kPi / 180;
 const double kWholeWindow[4] = {0, 0, 2, 2};
 
-int penUps(const std::vector<double>& v)
+int penUps(const std::vector<double> &v)
 {
     return int(std::count(v.begin(), v.end(), TtouY::kPenUp));
 }
@@ -38,7 +38,7 @@ TEST(TtouY, MercatorCutsNearThePoles)
 {
     TtouY m;
     m.setlx(6, 0, 0, kWholeWindow);
-    EXPECT_EQ(m.lineArr({0.1, 1.5}).size(), 3u);  // pen-up, x, y
+    EXPECT_EQ(m.lineArr({0.1, 1.5}).size(), 3u); // pen-up, x, y
     EXPECT_TRUE(m.lineArr({0.1, 1.5000001}).empty());
 }
 
@@ -50,7 +50,7 @@ TEST(TtouY, DateLineAndWindowSplitRuns)
     const std::vector<double> out = m.lineArr(across);
     EXPECT_EQ(penUps(out), 2);
     EXPECT_EQ(out.size(), 2u + 8u);
-    EXPECT_EQ(out[5], TtouY::kPenUp);  // the break falls at the crossing
+    EXPECT_EQ(out[5], TtouY::kPenUp); // the break falls at the crossing
     // A small window hides the middle point: two runs, three points.
     const double small[4] = {0, 0, 0.2, 0.2};
     m.setlx(5, 0, 0, small);
@@ -73,7 +73,7 @@ TEST(TtouY, GlobeAndAzimuthalFarSides)
     m.toxy1(kPi - 0.05, 0, a);
     EXPECT_LT(a.Z, 0);
     m.toxy1(kPi / 2, 0, a);
-    EXPECT_NEAR(a.X, 0.5, 1e-6);  // a quarter circle is half the radius
+    EXPECT_NEAR(a.X, 0.5, 1e-6); // a quarter circle is half the radius
     m.toxy3(kPi - 0.9, 0, a);
     EXPECT_LT(a.Z, 0);
     m.toxy2(kPi / 2, 0, a);
@@ -85,7 +85,7 @@ TEST(TrsGSPath, ElementCopies)
     std::vector<double> a = {1, 2}, b = {5, 6, 7, 8};
     TrsGS::elmCpy(a, -2, b, -1);
     EXPECT_EQ(a, (std::vector<double>{1, 2, 7, 8}));
-    TrsGS::elmCpy(a, 0, b, 3);  // the source lacks the second number
+    TrsGS::elmCpy(a, 0, b, 3); // the source lacks the second number
     EXPECT_EQ(a, (std::vector<double>{8, 0, 7, 8}));
     TrsGS::elmCpy(a, 0, {}, 0);
     EXPECT_EQ(a[0], 8);
@@ -109,8 +109,8 @@ TEST(TrsGSPath, CentralLineAndLimits)
     EXPECT_FALSE(e.L3.r.empty());
     EXPECT_FALSE(e.L4.r.empty());
     EXPECT_FALSE(e.L1.r.empty());
-    EXPECT_NEAR(e.dw, 198, 15);  // path width at greatest eclipse, km
-    EXPECT_NEAR(e.tt * 86400, 268, 10);  // 4 min 28 s of totality
+    EXPECT_NEAR(e.dw, 198, 15);         // path width at greatest eclipse, km
+    EXPECT_NEAR(e.tt * 86400, 268, 10); // 4 min 28 s of totality
 
     gs.init(2459878.0 - kJ2000, 7);
     const TEclipseFeature p = gs.jieX(0);
@@ -130,7 +130,7 @@ TEST(TrsGSPath, OutlinesAndMinuteTable)
     EXPECT_TRUE(far.p1.empty() && far.p2.empty() && far.p3.empty());
     const TEclipseFeature e = gs.feature(0);
     const TjieX2 o = gs.jieX2(e.jd);
-    for (const std::vector<double>* p : {&o.p1, &o.p2, &o.p3}) {
+    for (const std::vector<double> *p : {&o.p1, &o.p2, &o.p3}) {
         ASSERT_GE(p->size(), 4u);
         EXPECT_EQ((*p)[0], (*p)[p->size() - 2]);
         EXPECT_EQ((*p)[1], (*p)[p->size() - 1]);
@@ -143,4 +143,4 @@ TEST(TrsGSPath, OutlinesAndMinuteTable)
     EXPECT_LE(rows, 360);
 }
 
-}  // namespace
+} // namespace

@@ -35,18 +35,19 @@ namespace {
 
 constexpr double kDeg = kPi / 180;
 
-struct Reference {
-    double jd;  // greatest eclipse, day count from J2000, TT
+struct Reference
+{
+    double jd; // greatest eclipse, day count from J2000, TT
     QString kind;
     bool central;
-    double magnitude, duration, width;  // -, seconds, km
+    double magnitude, duration, width; // -, seconds, km
 };
 
 QList<Reference> references()
 {
     const QString path = QStringLiteral("tests/calendar/astro/data/SolarEclipses1900-2100.tsv");
     QList<Reference> out;
-    for (const QStringList& f : testenv::DataRows(path, 6))
+    for (const QStringList &f : testenv::DataRows(path, 6))
         out.append({f[0].toDouble() - kJ2000, f[1], f[2] == QLatin1String("C"), f[3].toDouble(), f[4].toDouble(),
                     f[5].toDouble()});
     return out;
@@ -58,7 +59,7 @@ QString date(double jd)
     return QDate::fromJulianDay(qint64(std::floor(jd + kJ2000 + 0.5))).toString(Qt::ISODate);
 }
 
-double durationTolerance(const Reference& r, const TEclipseFeature& e)
+double durationTolerance(const Reference &r, const TEclipseFeature &e)
 {
     if (r.duration < 60)
         return 4;
@@ -70,7 +71,8 @@ double widthTolerance(double altitude, double width)
     return altitude >= 20 * kDeg ? std::max(0.5, 0.04 * width) : 0.08 * width;
 }
 
-struct Worst {
+struct Worst
+{
     double magnitude = 0, duration = 0, durationShare = 0, widthHigh = 0, widthLow = 0;
 };
 
@@ -81,7 +83,7 @@ TEST(EclipseReference, EverySolarEclipseOf1900To2100AgreesWithSwissEphemeris)
     TrsGS gs;
     Worst worst;
     int durations = 0, widths = 0;
-    for (const Reference& r : refs) {
+    for (const Reference &r : refs) {
         gs.init(r.jd, 7);
         const TEclipseFeature e = gs.feature(r.jd);
         const std::string at = date(r.jd).toStdString() + " " + e.lx.toStdString();
@@ -102,8 +104,8 @@ TEST(EclipseReference, EverySolarEclipseOf1900To2100AgreesWithSwissEphemeris)
         }
         if (r.width > 0 && e.Sdp.lat >= 10 * kDeg) {
             const double dw = std::fabs(e.dw - r.width);
-            double& w = e.Sdp.lat >= 20 * kDeg ? worst.widthHigh : worst.widthLow;
-            if (r.width > 20)  // narrower paths are held to 0.5 km
+            double &w = e.Sdp.lat >= 20 * kDeg ? worst.widthHigh : worst.widthLow;
+            if (r.width > 20) // narrower paths are held to 0.5 km
                 w = std::max(w, dw / r.width);
             EXPECT_LT(dw, widthTolerance(e.Sdp.lat, r.width)) << at << " width " << e.dw << " km against " << r.width;
             ++widths;
@@ -125,8 +127,8 @@ TEST(EclipseReference, InstantUmbraWidthAcrossTheDateLine)
     int seen = 0;
     TrsGS gs;
     TrsPL pl(gs);
-    for (const char* day : {"2039-12-15", "2076-01-06"}) {
-        const auto r = std::find_if(refs.begin(), refs.end(), [&](const Reference& x) { return date(x.jd) == day; });
+    for (const char *day : {"2039-12-15", "2076-01-06"}) {
+        const auto r = std::find_if(refs.begin(), refs.end(), [&](const Reference &x) { return date(x.jd) == day; });
         ASSERT_NE(r, refs.end()) << day;
         ++seen;
         pl.nbj(r->jd);
@@ -139,4 +141,4 @@ TEST(EclipseReference, InstantUmbraWidthAcrossTheDateLine)
     EXPECT_EQ(seen, 2);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kDeg = kPi / 180;
 constexpr double kMinute = 1.0 / 1440;
-const double kStart1900 = 2415020.5, kEnd2100 = 2488069.5;  // Julian days UT
+const double kStart1900 = 2415020.5, kEnd2100 = 2488069.5; // Julian days UT
 
 double sweTT(double jdUT)
 {
@@ -41,27 +41,27 @@ QString sweSolarKind(int f)
 }
 
 // The engine's codes folded the same way ("T1", "T0" are total, ...).
-QString foldKind(const QString& lx)
+QString foldKind(const QString &lx)
 {
     return lx.left(1);
 }
 
-class EclipseTest : public SwissEphFixture {};
+class EclipseTest : public SwissEphFixture
+{};
 
 // The quick test's verdicts for every new moon of 2000-2010; ac = 0 only
 // for 2003-05-31. Source: the engine's reference list of that decade.
 TEST(QuickEclipse, NewMoonsOf2000To2010)
 {
     const std::map<std::string, std::string> expected = {
-        {"2000-02-05", "P"}, {"2000-07-01", "P"}, {"2000-07-31", "P"}, {"2000-12-25", "P"},
-        {"2001-06-21", "T"}, {"2001-12-14", "A"}, {"2002-06-10", "A"}, {"2002-12-04", "T"},
-        {"2003-05-31", "A1"}, {"2003-11-23", "T"}, {"2004-04-19", "P"}, {"2004-10-14", "P"},
-        {"2005-04-08", "H"}, {"2005-10-03", "A"}, {"2006-03-29", "T"}, {"2006-09-22", "A"},
-        {"2007-03-19", "P"}, {"2007-09-11", "P"}, {"2008-02-07", "A"}, {"2008-08-01", "T"},
+        {"2000-02-05", "P"}, {"2000-07-01", "P"}, {"2000-07-31", "P"}, {"2000-12-25", "P"},  {"2001-06-21", "T"},
+        {"2001-12-14", "A"}, {"2002-06-10", "A"}, {"2002-12-04", "T"}, {"2003-05-31", "A1"}, {"2003-11-23", "T"},
+        {"2004-04-19", "P"}, {"2004-10-14", "P"}, {"2005-04-08", "H"}, {"2005-10-03", "A"},  {"2006-03-29", "T"},
+        {"2006-09-22", "A"}, {"2007-03-19", "P"}, {"2007-09-11", "P"}, {"2008-02-07", "A"},  {"2008-08-01", "T"},
         {"2009-01-26", "A"}, {"2009-07-22", "T"}, {"2010-01-15", "A"}, {"2010-07-11", "T"}};
     std::map<std::string, std::string> found;
-    const double first = 2451544.5 - kJ2000, last = 2455561.5 - kJ2000;  // 2000-01-01 .. 2011-01-01
-    for (double k = std::floor((first + 8) / 29.5306); ; ++k) {
+    const double first = 2451544.5 - kJ2000, last = 2455561.5 - kJ2000; // 2000-01-01 .. 2011-01-01
+    for (double k = std::floor((first + 8) / 29.5306);; ++k) {
         const TEclipseFeature e = quickEclipse(k * 29.5306 + 7);
         if (e.jd >= last)
             break;
@@ -69,7 +69,7 @@ TEST(QuickEclipse, NewMoonsOf2000To2010)
             continue;
         int y, m, d;
         double h;
-        swe_revjul(e.jd + kJ2000, SE_GREG_CAL, &y, &m, &d, &h);  // day of the new moon, TT
+        swe_revjul(e.jd + kJ2000, SE_GREG_CAL, &y, &m, &d, &h); // day of the new moon, TT
         const std::string day = QString::asprintf("%04d-%02d-%02d", y, m, d).toStdString();
         if (e.lx != "N")
             found[day] = e.lx.toStdString();
@@ -154,19 +154,20 @@ TEST_F(EclipseTest, LunarEclipsesAgreeWithSwissEphemeris)
             continue;
         }
         // (ours, Swiss begin, Swiss end): umbral, total, penumbral phases.
-        struct Phase {
+        struct Phase
+        {
             int begin, end, sweBegin, sweEnd;
             double tolerance;
-            double* worst;
+            double *worst;
         };
         const Phase phases[] = {{0, 2, 2, 3, 2 * kMinute, &worstUmbral},
                                 {5, 6, 4, 5, 2 * kMinute, &worstUmbral},
                                 {3, 4, 6, 7, 5 * kMinute, &worstPenumbral}};
-        for (const Phase& p : phases) {
+        for (const Phase &p : phases) {
             if (tret[p.sweBegin] == 0 || tret[p.sweEnd] - tret[p.sweBegin] < 30 * kMinute)
                 continue;
             if (p.begin == 3 && kind.isEmpty())
-                continue;  // a penumbral-only eclipse: its contacts are shallow
+                continue; // a penumbral-only eclipse: its contacts are shallow
             for (auto [mine, swe] : {std::pair{p.begin, p.sweBegin}, std::pair{p.end, p.sweEnd}}) {
                 const double dd = std::fabs(ys.lT[mine] - sweTT(tret[swe]));
                 *p.worst = std::max(*p.worst, dd);
@@ -184,9 +185,9 @@ TEST_F(EclipseTest, LunarEclipsesAgreeWithSwissEphemeris)
 TEST(LunarEclipse, OrderOfContactsOfTotalEclipse)
 {
     TysPL ys;
-    ys.lecMax(2451564.5 - kJ2000 - 6);  // a week before the full moon of 2000-01-21
+    ys.lecMax(2451564.5 - kJ2000 - 6); // a week before the full moon of 2000-01-21
     ASSERT_EQ(ys.LX, "全");
-    const double* t = ys.lT;
+    const double *t = ys.lT;
     EXPECT_TRUE(t[3] < t[0] && t[0] < t[5] && t[5] < t[1] && t[1] < t[6] && t[6] < t[2] && t[2] < t[4]);
     TysPL after;
     after.lecMax(2451564.5 - kJ2000 + 6);
@@ -197,15 +198,16 @@ TEST(LunarEclipse, OrderOfContactsOfTotalEclipse)
 // penumbral contacts whatever the kind.
 TEST(LunarEclipse, PhasesThatDoNotHappenStayZero)
 {
-    struct Row {
+    struct Row
+    {
         int y, m, d;
-        const char* kind;
+        const char *kind;
         bool umbral, total;
     };
-    const Row rows[] = {{2024, 3, 25, "", false, false},  // penumbral only
+    const Row rows[] = {{2024, 3, 25, "", false, false}, // penumbral only
                         {2023, 10, 28, "偏", true, false},
                         {2022, 11, 8, "全", true, true}};
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         TysPL ys;
         ys.lecMax(TJD::JD(r.y, r.m, r.d) - kJ2000);
         SCOPED_TRACE(r.y);
@@ -223,21 +225,20 @@ TEST(LunarEclipse, PhasesThatDoNotHappenStayZero)
 // Local circumstances at a few cities against swe_sol_eclipse_when_loc.
 TEST_F(EclipseTest, LocalContactsAgreeWithSwissEphemeris)
 {
-    struct Place {
-        const char* name;
-        double lon, lat, jdFrom;  // degrees east, north; JD to search from
+    struct Place
+    {
+        const char *name;
+        double lon, lat, jdFrom; // degrees east, north; JD to search from
     };
     const Place places[] = {
-        {"Shanghai 2009-07-22", 121.47, 31.23, 2455030.5},
-        {"Dallas 2024-04-08", -96.80, 32.78, 2460400.5},
-        {"Nashville 2017-08-21", -86.78, 36.16, 2457980.5},
-        {"Beijing 2020-06-21", 116.40, 39.90, 2459020.5},
+        {"Shanghai 2009-07-22", 121.47, 31.23, 2455030.5},  {"Dallas 2024-04-08", -96.80, 32.78, 2460400.5},
+        {"Nashville 2017-08-21", -86.78, 36.16, 2457980.5}, {"Beijing 2020-06-21", 116.40, 39.90, 2459020.5},
         {"Madrid 2026-08-12", -3.70, 40.42, 2461260.5},
     };
     TrsGS gs;
     TrsPL pl(gs);
     double worst = 0;
-    for (const Place& p : places) {
+    for (const Place &p : places) {
         double geo[3] = {p.lon, p.lat, 0}, tret[10], attr[20];
         char err[AS_MAXCH];
         const int f = swe_sol_eclipse_when_loc(p.jdFrom, SEFLG_SWIEPH, geo, tret, attr, 0, err);
@@ -263,7 +264,7 @@ TEST(LocalEclipse, PlaceOutsideThePenumbraSeesNothing)
 {
     TrsGS gs;
     TrsPL pl(gs);
-    pl.secMax(2460409.25 - kJ2000, -70.67 * kDeg, -33.45 * kDeg, 0);  // 2024-04-08 from Santiago
+    pl.secMax(2460409.25 - kJ2000, -70.67 * kDeg, -33.45 * kDeg, 0); // 2024-04-08 from Santiago
     EXPECT_TRUE(pl.LX.isEmpty());
     EXPECT_EQ(pl.sf, 0);
     EXPECT_EQ(pl.b1, 1);
@@ -277,8 +278,9 @@ TEST(LocalEclipse, PlaceOutsideThePenumbraSeesNothing)
 // contacts of the places that see the eclipse.
 TEST_F(EclipseTest, DaylightDecidesWhichContactsAreSeen)
 {
-    struct Place {
-        const char* name;
+    struct Place
+    {
+        const char *name;
         double lon, lat, jdFrom;
         bool firstSeen;
     };
@@ -288,7 +290,7 @@ TEST_F(EclipseTest, DaylightDecidesWhichContactsAreSeen)
     };
     TrsGS gs;
     TrsPL pl(gs);
-    for (const Place& p : places) {
+    for (const Place &p : places) {
         SCOPED_TRACE(p.name);
         double geo[3] = {p.lon, p.lat, 0}, tret[10], attr[20];
         char err[AS_MAXCH];
@@ -315,13 +317,13 @@ TEST(InstantLimits, TotalEclipseOf2024HasUmbraLimitsAndWidth)
 {
     TrsGS gs;
     TrsPL pl(gs);
-    pl.nbj(2460409.263 - kJ2000 + 69.0 / 86400);  // near greatest eclipse, TT
+    pl.nbj(2460409.263 - kJ2000 + 69.0 / 86400); // near greatest eclipse, TT
     EXPECT_EQ(pl.Vc, "全");
-    EXPECT_NEAR(pl.V[1] / kDeg, 25.3, 1.0);   // greatest eclipse near 25.3 N, 104.1 W
+    EXPECT_NEAR(pl.V[1] / kDeg, 25.3, 1.0); // greatest eclipse near 25.3 N, 104.1 W
     EXPECT_NEAR(pl.V[0] / kDeg, -104.1, 1.5);
     ASSERT_TRUE(pl.Vb.endsWith("千米"));
-    EXPECT_NEAR(pl.Vb.chopped(2).toDouble(), 198, 15);  // path width about 198 km
-    pl.nbj(2460409.263 - kJ2000 + 0.3);  // umbra off the Earth
+    EXPECT_NEAR(pl.Vb.chopped(2).toDouble(), 198, 15); // path width about 198 km
+    pl.nbj(2460409.263 - kJ2000 + 0.3);                // umbra off the Earth
     EXPECT_EQ(pl.V[3], 100);
     EXPECT_TRUE(pl.Vb.isEmpty());
 }
@@ -353,4 +355,4 @@ TEST(AstroEngine, StartAndShutDown)
     EXPECT_FALSE(AstroEngineReady());
 }
 
-}  // namespace
+} // namespace

@@ -32,38 +32,44 @@ namespace {
 
 constexpr double kDeg = kPi / 180;
 constexpr double kSecond = 1.0 / 86400;
-constexpr double kTolerance = 2;       // seconds
-constexpr double kGrazing = 0.1;       // magnitude below which contacts are not compared
-constexpr double kHorizonMargin = 30;  // seconds
+constexpr double kTolerance = 2;      // seconds
+constexpr double kGrazing = 0.1;      // magnitude below which contacts are not compared
+constexpr double kHorizonMargin = 30; // seconds
 
-struct LocalReference {
+struct LocalReference
+{
     std::string name;
-    double lon, lat;  // radians
-    QString kind;     // "偏", "全", "環"
+    double lon, lat; // radians
+    QString kind;    // "偏", "全", "環"
     double magnitude;
-    double contact[5];  // as TrsPL::sT: first, greatest, last, second, third; day counts TT, 0 none
-    double horizon[3];  // seconds from sunrise or sunset of the first three, positive with the Sun up
+    double contact[5]; // as TrsPL::sT: first, greatest, last, second, third; day counts TT, 0 none
+    double horizon[3]; // seconds from sunrise or sunset of the first three, positive with the Sun up
 };
 
-QString localKind(const QString& code)
+QString localKind(const QString &code)
 {
-    return code == QLatin1String("T") ? QStringLiteral("全")
-        : code == QLatin1String("A")  ? QStringLiteral("環")
-                                      : QStringLiteral("偏");
+    return code == QLatin1String("T")   ? QStringLiteral("全")
+           : code == QLatin1String("A") ? QStringLiteral("環")
+                                        : QStringLiteral("偏");
 }
 
 QList<LocalReference> localReferences()
 {
     QList<LocalReference> out;
-    const auto day = [](const QString& f) { return f.toDouble() == 0 ? 0 : f.toDouble() - kJ2000; };
-    for (const QStringList& f : testenv::DataRows(QStringLiteral("tests/calendar/astro/data/LocalSolarEclipses.tsv"), 13))
-        out.append({f[0].toStdString(), f[1].toDouble() * kDeg, f[2].toDouble() * kDeg, localKind(f[3]),
-                    f[4].toDouble(), {day(f[5]), day(f[6]), day(f[7]), day(f[8]), day(f[9])},
+    const auto day = [](const QString &f) { return f.toDouble() == 0 ? 0 : f.toDouble() - kJ2000; };
+    for (const QStringList &f :
+         testenv::DataRows(QStringLiteral("tests/calendar/astro/data/LocalSolarEclipses.tsv"), 13))
+        out.append({f[0].toStdString(),
+                    f[1].toDouble() * kDeg,
+                    f[2].toDouble() * kDeg,
+                    localKind(f[3]),
+                    f[4].toDouble(),
+                    {day(f[5]), day(f[6]), day(f[7]), day(f[8]), day(f[9])},
                     {f[10].toDouble(), f[11].toDouble(), f[12].toDouble()}});
     return out;
 }
 
-const char* const kContactNames[] = {"first contact", "greatest eclipse", "last contact", "second contact",
+const char *const kContactNames[] = {"first contact", "greatest eclipse", "last contact", "second contact",
                                      "third contact"};
 
 // Contacts, greatest eclipse and central duration within two seconds of
@@ -76,7 +82,7 @@ TEST(LocalEclipseReference, ContactsAndDurationsAgreeWithSwissEphemeris)
     TrsPL pl(gs);
     std::map<std::string, double> worst;
     int compared = 0;
-    for (const LocalReference& r : refs) {
+    for (const LocalReference &r : refs) {
         SCOPED_TRACE(r.name);
         pl.secMax(r.contact[1] != 0 ? r.contact[1] : r.contact[0], r.lon, r.lat, 0);
         EXPECT_EQ(pl.LX, r.kind);
@@ -91,20 +97,20 @@ TEST(LocalEclipseReference, ContactsAndDurationsAgreeWithSwissEphemeris)
             if (r.contact[i] == 0 || pl.sT[i] == 0 || (grazing && i != 1))
                 continue;
             const double dd = std::fabs(pl.sT[i] - r.contact[i]) / kSecond;
-            double& w = worst[pl.LX.toStdString() + " " + kContactNames[i]];
+            double &w = worst[pl.LX.toStdString() + " " + kContactNames[i]];
             w = std::max(w, dd);
             EXPECT_LT(dd, kTolerance) << kContactNames[i];
             ++compared;
         }
         if (r.contact[3] != 0) {
             const double dd = std::fabs(pl.dur - (r.contact[4] - r.contact[3])) / kSecond;
-            double& w = worst[pl.LX.toStdString() + " duration"];
+            double &w = worst[pl.LX.toStdString() + " duration"];
             w = std::max(w, dd);
             EXPECT_LT(dd, kTolerance) << "duration " << pl.dur / kSecond << " s";
         }
     }
     EXPECT_GT(compared, 130);
-    for (const auto& [what, seconds] : worst)
+    for (const auto &[what, seconds] : worst)
         std::printf("worst %s: %.2f s\n", what.c_str(), seconds);
 }
 
@@ -115,7 +121,7 @@ TEST(LocalEclipseReference, DaylightKeepsTheContactsTheSunIsUpFor)
     TrsGS gs;
     TrsPL pl(gs);
     int decided = 0, nearHorizon = 0;
-    for (const LocalReference& r : localReferences()) {
+    for (const LocalReference &r : localReferences()) {
         SCOPED_TRACE(r.name);
         pl.secMax(r.contact[1] != 0 ? r.contact[1] : r.contact[0], r.lon, r.lat, 0);
         for (int i = 0; i < 3; ++i) {
@@ -135,8 +141,8 @@ TEST(LocalEclipseReference, DaylightKeepsTheContactsTheSunIsUpFor)
 TEST(LocalEclipseReference, CanonRadiusSwitchNarrowsTheOuterContacts)
 {
     const QList<LocalReference> refs = localReferences();
-    const auto dallas = std::find_if(refs.begin(), refs.end(),
-                                     [](const LocalReference& r) { return r.name == "Dallas 2024-04-08"; });
+    const auto dallas =
+        std::find_if(refs.begin(), refs.end(), [](const LocalReference &r) { return r.name == "Dallas 2024-04-08"; });
     ASSERT_NE(dallas, refs.end());
     TrsGS gs;
     TrsPL full(gs), canon(gs);
@@ -144,11 +150,11 @@ TEST(LocalEclipseReference, CanonRadiusSwitchNarrowsTheOuterContacts)
     full.secMax(dallas->contact[1], dallas->lon, dallas->lat, 0);
     canon.secMax(dallas->contact[1], dallas->lon, dallas->lat, 0);
     ASSERT_EQ(canon.LX, QStringLiteral("全"));
-    EXPECT_GT(canon.sT[0] - full.sT[0], 1 * kSecond);  // the smaller Moon touches the Sun later
+    EXPECT_GT(canon.sT[0] - full.sT[0], 1 * kSecond); // the smaller Moon touches the Sun later
     EXPECT_GT(full.sT[2] - canon.sT[2], 1 * kSecond);
     EXPECT_NEAR(canon.sT[3], full.sT[3], 0.2 * kSecond);
     EXPECT_NEAR(canon.dur, full.dur, 0.2 * kSecond);
     EXPECT_LT(canon.b1, full.b1);
 }
 
-}  // namespace
+} // namespace

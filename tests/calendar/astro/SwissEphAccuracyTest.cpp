@@ -15,12 +15,12 @@ namespace {
 constexpr double kDeg = kPi / 180;
 const auto kSampleYears = {1800, 1850, 1900, 1950, 2000, 2024, 2050, 2100, 2150, 2199};
 
-class SwissEphAccuracyTest : public SwissEphFixture {
+class SwissEphAccuracyTest : public SwissEphFixture
+{
 public:
-
     // Apparent geocentric longitude (true equinox of date) and its speed,
     // radians and radians per day, at the Julian day jdTT.
-    static void swissLon(int body, double jdTT, double& lon, double& speed)
+    static void swissLon(int body, double jdTT, double &lon, double &speed)
     {
         double xx[6];
         char err[AS_MAXCH];
@@ -33,7 +33,7 @@ public:
     }
 
     // Julian day TT near jdTT at which f (angle minus target, with its speed) is 0.
-    static double solve(const std::function<void(double, double&, double&)>& f, double jdTT)
+    static double solve(const std::function<void(double, double &, double &)> &f, double jdTT)
     {
         for (int i = 0; i < 6; ++i) {
             double value = 0, speed = 1;
@@ -57,7 +57,7 @@ std::vector<double> sampleCenturies()
 
 // Worst difference in arcseconds between an apparent longitude of ours and
 // the Swiss Ephemeris's over 1800-2200.
-double worstLongitude(int body, const std::function<double(double)>& mine)
+double worstLongitude(int body, const std::function<double(double)> &mine)
 {
     double worst = 0;
     for (double t : sampleCenturies()) {
@@ -72,22 +72,22 @@ TEST_F(SwissEphAccuracyTest, SunAndMoonApparentLongitude)
 {
     const double sun = worstLongitude(SE_SUN, [](double t) { return XL::S_aLon(t, -1); });
     std::printf("Sun apparent longitude, worst difference: %.3f arcsec\n", sun);
-    EXPECT_LT(sun, 0.5);  // measured 0.12"
-    const double moon = worstLongitude(
-        SE_MOON, [](double t) { return XL::M_Lon(t, -1) + moonAberrLon() + nutationLon(t); });
+    EXPECT_LT(sun, 0.5); // measured 0.12"
+    const double moon =
+        worstLongitude(SE_MOON, [](double t) { return XL::M_Lon(t, -1) + moonAberrLon() + nutationLon(t); });
     std::printf("Moon apparent longitude, worst difference: %.3f arcsec\n", moon);
-    EXPECT_LT(moon, 2.0);  // measured 0.47"
+    EXPECT_LT(moon, 2.0); // measured 0.47"
 }
 
 // Swiss Ephemeris angle minus the target W at jd, with its speed: the Sun's
 // apparent longitude, and the Moon-minus-Sun elongation.
-void swissSunMinus(double W, double jd, double& v, double& s)
+void swissSunMinus(double W, double jd, double &v, double &s)
 {
     SwissEphAccuracyTest::swissLon(SE_SUN, jd, v, s);
     v -= W;
 }
 
-void swissElongationMinus(double W, double jd, double& v, double& s)
+void swissElongationMinus(double W, double jd, double &v, double &s)
 {
     double sun = 0, sunSpeed = 0;
     SwissEphAccuracyTest::swissLon(SE_SUN, jd, sun, sunSpeed);
@@ -96,23 +96,23 @@ void swissElongationMinus(double W, double jd, double& v, double& s)
     s -= sunSpeed;
 }
 
-struct SolverWorst {
-    double accurate = 0;  // accurate solver against the Swiss Ephemeris, seconds
-    double fast = 0;      // fast solver against the accurate one, seconds
+struct SolverWorst
+{
+    double accurate = 0; // accurate solver against the Swiss Ephemeris, seconds
+    double fast = 0;     // fast solver against the accurate one, seconds
 };
 
 // Solves every target W with both solvers (centuries TT) and with the Swiss
 // Ephemeris, whose angle minus the target (and its speed) `swissAngle` gives.
-SolverWorst compareSolvers(const std::vector<double>& targets, double (*accurate)(double),
-                           double (*fast)(double),
-                           const std::function<void(double W, double jd, double& v, double& s)>& swissAngle)
+SolverWorst compareSolvers(const std::vector<double> &targets, double (*accurate)(double), double (*fast)(double),
+                           const std::function<void(double W, double jd, double &v, double &s)> &swissAngle)
 {
     SolverWorst worst;
     for (double W : targets) {
         const double mine = accurate(W) * 36525 + kJ2000;
         worst.fast = std::max(worst.fast, std::fabs(fast(W) * 36525 + kJ2000 - mine) * 86400);
-        const double swiss = SwissEphAccuracyTest::solve(
-            [&](double jd, double& v, double& s) { swissAngle(W, jd, v, s); }, mine);
+        const double swiss =
+            SwissEphAccuracyTest::solve([&](double jd, double &v, double &s) { swissAngle(W, jd, v, s); }, mine);
         worst.accurate = std::max(worst.accurate, std::fabs(mine - swiss) * 86400);
     }
     return worst;
@@ -149,7 +149,7 @@ TEST_F(SwissEphAccuracyTest, SolarTermInstants)
     const SolverWorst worst =
         compareSolvers(solarTermTargets(kSampleYears, 1), XL::S_aLon_t, XL::S_aLon_t2, swissSunMinus);
     std::printf("solar terms, worst difference: %.1f s\n", worst.accurate);
-    EXPECT_LT(worst.accurate, 15);  // measured 2.7 s
+    EXPECT_LT(worst.accurate, 15); // measured 2.7 s
     std::printf("solar terms, fast form against the accurate one: %.1f s\n", worst.fast);
     EXPECT_LT(worst.fast, 600);
 }
@@ -157,10 +157,10 @@ TEST_F(SwissEphAccuracyTest, SolarTermInstants)
 TEST_F(SwissEphAccuracyTest, NewAndFullMoonInstants)
 {
     // Every lunation of the sample years (about 13 each), new and full moon.
-    const SolverWorst worst = compareSolvers(lunationTargets(kSampleYears, 1, true), XL::MS_aLon_t,
-                                             XL::MS_aLon_t2, swissElongationMinus);
+    const SolverWorst worst =
+        compareSolvers(lunationTargets(kSampleYears, 1, true), XL::MS_aLon_t, XL::MS_aLon_t2, swissElongationMinus);
     std::printf("new and full moons, worst difference: %.1f s\n", worst.accurate);
-    EXPECT_LT(worst.accurate, 10);  // measured 1.1 s
+    EXPECT_LT(worst.accurate, 10); // measured 1.1 s
     // The fast form stays within a few minutes of the accurate one
     // (measured 198 s at worst).
     std::printf("new and full moons, fast form against the accurate one: %.1f s\n", worst.fast);
@@ -172,13 +172,12 @@ TEST_F(SwissEphAccuracyTest, NewAndFullMoonInstants)
 TEST_F(SwissEphAccuracyTest, SolversAcrossTheCalendarRange)
 {
     const auto years = {1, 300, 700, 1000, 1300, 1600, 2500, 2800, 3000};
-    const SolverWorst sun =
-        compareSolvers(solarTermTargets(years, 3), XL::S_aLon_t, XL::S_aLon_t2, swissSunMinus);
-    const SolverWorst moon = compareSolvers(lunationTargets(years, 3, false), XL::MS_aLon_t,
-                                            XL::MS_aLon_t2, swissElongationMinus);
+    const SolverWorst sun = compareSolvers(solarTermTargets(years, 3), XL::S_aLon_t, XL::S_aLon_t2, swissSunMinus);
+    const SolverWorst moon =
+        compareSolvers(lunationTargets(years, 3, false), XL::MS_aLon_t, XL::MS_aLon_t2, swissElongationMinus);
     std::printf("years 1-3000: solar terms %.1f s, new moons %.1f s\n", sun.accurate, moon.accurate);
     EXPECT_LT(sun.accurate, 60);  // measured 27.8 s
-    EXPECT_LT(moon.accurate, 20);  // measured 7.7 s
+    EXPECT_LT(moon.accurate, 20); // measured 7.7 s
 }
 
-}  // namespace
+} // namespace

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
-class SwissEphFixture : public ::testing::Test {
+class SwissEphFixture : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {

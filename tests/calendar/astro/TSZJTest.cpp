@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kDeg = kPi / 180;
-constexpr double kZone8 = 1.0 / 3;  // UTC+8 in days
+constexpr double kZone8 = 1.0 / 3; // UTC+8 in days
 
 // Day count of local noon of a civil date.
 double dayCount(int y, int m, int d)
@@ -23,7 +23,7 @@ double dayCount(int y, int m, int d)
 }
 
 // Minutes since midnight of a "hh:mm:ss" text.
-double minutesOf(const QString& text)
+double minutesOf(const QString &text)
 {
     const QStringList p = text.split(QLatin1Char(':'));
     return p.size() == 3 ? p[0].toInt() * 60 + p[1].toInt() + p[2].toInt() / 60.0 : -1;
@@ -32,14 +32,15 @@ double minutesOf(const QString& text)
 TEST(TSZJTest, SunAt120East25NorthOnTheSolstices)
 {
     // Published sunrise, transit, sunset for 120E 25N, UTC+8 (to the minute).
-    struct Row {
+    struct Row
+    {
         int y, m, d;
-        const char *rise, *transit, *set;  // hh:mm
+        const char *rise, *transit, *set; // hh:mm
     };
     const Row rows[] = {{2024, 6, 21, "05:11:00", "12:02:00", "18:53:00"},
-                      {2024, 12, 21, "06:41:00", "11:58:00", "17:16:00"}};
+                        {2024, 12, 21, "06:41:00", "11:58:00", "17:16:00"}};
     TSZJ z;
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         z.calcRTS(dayCount(r.y, r.m, r.d), 1, 120 * kDeg, 25 * kDeg, kZone8);
         EXPECT_EQ(std::lround(minutesOf(z.rts[0].s)), std::lround(minutesOf(r.rise))) << r.m;
         EXPECT_EQ(std::lround(minutesOf(z.rts[0].z)), std::lround(minutesOf(r.transit))) << r.m;
@@ -58,15 +59,16 @@ TEST(TSZJTest, HourAngleOfTheHorizon)
         EXPECT_NEAR(z.getH(0, 0), kPi / 2, 1e-12) << lat;
     }
     z.fa = 80 * kDeg;
-    EXPECT_EQ(z.getH(0, 20 * kDeg), kPi);  // circumpolar
+    EXPECT_EQ(z.getH(0, 20 * kDeg), kPi); // circumpolar
 }
 
 TEST(TSZJTest, RemarksOnEventsThatDoNotHappen)
 {
-    struct Row {
+    struct Row
+    {
         double latitude;
         int m;
-        const char* remarks;
+        const char *remarks;
     };
     const Row rows[] = {
         {0, 6, ""},
@@ -78,16 +80,16 @@ TEST(TSZJTest, RemarksOnEventsThatDoNotHappen)
     };
     TSZJ z;
     z.L = 10 * kDeg;
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         z.fa = r.latitude * kDeg;
         const TMt t = z.St(dayCount(2024, r.m, 21) - z.L / k2Pi);
         EXPECT_EQ(t.sm, QString::fromUtf8(r.remarks)) << r.latitude << " " << r.m;
     }
 }
 
-class SwissRiseSetTest : public SwissEphFixture {
+class SwissRiseSetTest : public SwissEphFixture
+{
 protected:
-
     // UT Julian day of the first rise (or set) after jdUT.
     static double swissEvent(int body, int which, double jdUT, double lon, double lat)
     {
@@ -112,9 +114,9 @@ TEST_F(SwissRiseSetTest, SunAndMoonAcrossAMonth)
     int moonEvents = 0;
     for (int i = 0; i < 31; ++i) {
         const double midnightUT = first + i - 0.5 - kZone8 + kJ2000;
-        const auto check = [&](int body, int which, const QString& text, double& worst) {
+        const auto check = [&](int body, int which, const QString &text, double &worst) {
             const double ut = swissEvent(body, which, midnightUT, lon, lat);
-            if (ut - midnightUT >= 1.0) {  // no such event that local day
+            if (ut - midnightUT >= 1.0) { // no such event that local day
                 EXPECT_EQ(text, QStringLiteral("--:--:--")) << i;
                 return;
             }
@@ -130,8 +132,8 @@ TEST_F(SwissRiseSetTest, SunAndMoonAcrossAMonth)
     }
     std::printf("rise/set against the Swiss Ephemeris: Sun %.2f min, Moon %.2f min\n", sunWorst, moonWorst);
     EXPECT_LT(sunWorst, 0.5);  // measured 0.08 min
-    EXPECT_LT(moonWorst, 1.0);  // measured 0.24 min
-    EXPECT_GE(moonEvents, 29);  // a lunar day is 24h50m: one or two days go without
+    EXPECT_LT(moonWorst, 1.0); // measured 0.24 min
+    EXPECT_GE(moonEvents, 29); // a lunar day is 24h50m: one or two days go without
 }
 
 TEST_F(SwissRiseSetTest, TransitsAndCivilTwilightAcrossAMonth)
@@ -139,13 +141,14 @@ TEST_F(SwissRiseSetTest, TransitsAndCivilTwilightAcrossAMonth)
     // Sun's transit, civil dawn and dusk (disc centre at -6 degrees, no
     // refraction) and the Moon's transit, every day of a month at places of
     // both hemispheres, to the minute.
-    struct Place {
+    struct Place
+    {
         double lon, lat, zoneHours;
         int y, m;
     };
     const Place places[] = {{116.4, 39.9, 8, 2024, 6}, {151.2, -33.9, 10, 2024, 1}, {-74.0, 40.7, -5, 2024, 12}};
     const int civil = SE_BIT_CIVIL_TWILIGHT;
-    for (const Place& p : places) {
+    for (const Place &p : places) {
         const double sq = p.zoneHours / 24;
         TSZJ z;
         const double first = dayCount(p.y, p.m, 1);
@@ -153,15 +156,16 @@ TEST_F(SwissRiseSetTest, TransitsAndCivilTwilightAcrossAMonth)
         double worst = 0;
         for (int i = 0; i < 28; ++i) {
             const double midnightUT = first + i - 0.5 - sq + kJ2000;
-            struct Event {
+            struct Event
+            {
                 int body, which;
-                const QString& text;
+                const QString &text;
             };
             const Event events[] = {{SE_SUN, SE_CALC_MTRANSIT, z.rts[i].z},
                                     {SE_SUN, SE_CALC_RISE | civil, z.rts[i].c},
                                     {SE_SUN, SE_CALC_SET | civil, z.rts[i].h},
                                     {SE_MOON, SE_CALC_MTRANSIT, z.rts[i].Mz}};
-            for (const Event& e : events) {
+            for (const Event &e : events) {
                 const double ut = swissEvent(e.body, e.which, midnightUT, p.lon, p.lat);
                 if (ut - midnightUT >= 1.0) {
                     EXPECT_EQ(e.text, QStringLiteral("--:--:--")) << p.lon << " day " << i;
@@ -182,7 +186,7 @@ TEST(TSZJTest, DayTableIsSizedToTheCount)
 {
     TSZJ z;
     z.calcRTS(dayCount(2024, 1, 1), 5, 0, 0, 0);
-    ASSERT_EQ(z.rts.size(), 31u);  // a month's rows as before
+    ASSERT_EQ(z.rts.size(), 31u); // a month's rows as before
     EXPECT_FALSE(z.rts[4].s.isEmpty());
     EXPECT_TRUE(z.rts[5].s.isEmpty());
     // More days than a month no longer writes past the table.
@@ -193,4 +197,4 @@ TEST(TSZJTest, DayTableIsSizedToTheCount)
     EXPECT_EQ(z.rts.size(), 31u);
 }
 
-}  // namespace
+} // namespace

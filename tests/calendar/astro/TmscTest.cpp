@@ -19,7 +19,7 @@ TEST(TmscTest, EquationOfTime)
 {
     Tmsc m;
     m.calc(0, 0, 0, 0);
-    EXPECT_NEAR(m.sc * 1440, -3.28, 0.01);  // 2000-01-01 12:00 TT
+    EXPECT_NEAR(m.sc * 1440, -3.28, 0.01); // 2000-01-01 12:00 TT
     // Yearly maximum of +16.42 minutes in early November 2000.
     double best = -1, bestT = 0;
     for (double T = 290; T <= 320; T += 0.25) {
@@ -29,15 +29,18 @@ TEST(TmscTest, EquationOfTime)
             bestT = T;
         }
     }
-    EXPECT_NEAR(best * 1440, 16.42, 0.02);  // 16.434 from the full series
+    EXPECT_NEAR(best * 1440, 16.42, 0.02); // 16.434 from the full series
     EXPECT_NEAR(bestT, 306, 2);
     // Meeus ex. 28.b: 1992-10-13 0h TD, E = +13m42.6s.
     EXPECT_NEAR(GetEquationOfTimeEph(2448908.5, 0) * 86400, 13 * 60 + 42.6, 0.5);
-    EXPECT_NEAR(GetEquationOfTimeEph(kJ2000 + 123.4, 2.0), [] {
-        Tmsc n;
-        n.calc(123.4, 2.0, 0, 0);
-        return n.sc;
-    }(), 1e-12);
+    EXPECT_NEAR(
+        GetEquationOfTimeEph(kJ2000 + 123.4, 2.0),
+        [] {
+            Tmsc n;
+            n.calc(123.4, 2.0, 0, 0);
+            return n.sc;
+        }(),
+        1e-12);
     // True solar time is mean solar time plus the equation of time.
     m.calc(123.4, 2.0, 0.5, 0);
     EXPECT_DOUBLE_EQ(m.zty, m.pty + m.sc);
@@ -61,12 +64,13 @@ TEST_F(TmscSwissTest, ApparentAndHorizontalCoordinates)
         swe_set_topo(geo[0], geo[1], geo[2]);
         // The observer turns with the Earth: give the Swiss Ephemeris our Delta T.
         swe_set_delta_t_userdef(m.dt);
-        const struct {
+        const struct
+        {
             int body;
             double mineLon, mineAz, mineAlt;
-            double* worstHor;
+            double *worstHor;
         } bodies[2] = {{SE_SUN, m.sHJ, m.sDJ, m.sDW, &worstSunHor}, {SE_MOON, m.mHJ, m.mDJ, m.mDW, &worstMoonHor}};
-        for (const auto& b : bodies) {
+        for (const auto &b : bodies) {
             double xx[6], topo[6], hor[3];
             ASSERT_GE(swe_calc(jdTT, b.body, SEFLG_SWIEPH, xx, err), 0) << err;
             worstEcl = std::max(worstEcl, std::fabs(std::remainder(b.mineLon - xx[0] * kDeg, k2Pi)) * kArcsecPerRad);
@@ -83,7 +87,7 @@ TEST_F(TmscSwissTest, ApparentAndHorizontalCoordinates)
     }
     std::printf("Tmsc against the Swiss Ephemeris: ecliptic %.2f\", Sun horizontal %.2f\", Moon horizontal %.2f\"\n",
                 worstEcl, worstSunHor, worstMoonHor);
-    EXPECT_LT(worstEcl, 1.0);  // measured 0.14"
+    EXPECT_LT(worstEcl, 1.0); // measured 0.14"
 }
 
 TEST(TmscTest, SunMoonGroundPoint)
@@ -115,13 +119,13 @@ TEST(TmscTest, HtmlReport)
     Tmsc m;
     m.calc(0, 120 * kDeg, 25 * kDeg, 0);
     const QString brief = m.toHTML(0);
-    EXPECT_TRUE(brief.startsWith(QStringLiteral(
-        "<table width=\"100%\" cellspacing=1 cellpadding=0 bgcolor=\"#FFC0C0\">"
-        "<tr><td bgcolor=white align=center>平太陽 ")));
+    EXPECT_TRUE(brief.startsWith(QStringLiteral("<table width=\"100%\" cellspacing=1 cellpadding=0 bgcolor=\"#FFC0C0\">"
+                                                "<tr><td bgcolor=white align=center>平太陽 ")));
     EXPECT_TRUE(brief.contains(QStringLiteral(" 真太陽 <font color=red>") + TJD::timeStr(m.zty) + "</font><br>"));
     EXPECT_TRUE(brief.contains(QStringLiteral("時差 -3分16.")));
     EXPECT_TRUE(brief.contains(QStringLiteral("% </td></tr>")));
-    EXPECT_TRUE(brief.contains(QStringLiteral("<font color=blue><b>表一       月亮            太陽</b></font><br>視黃經 ")));
+    EXPECT_TRUE(
+        brief.contains(QStringLiteral("<font color=blue><b>表一       月亮            太陽</b></font><br>視黃經 ")));
     EXPECT_TRUE(brief.contains(QStringLiteral("視赤經 ") + angleToText2(true, m.mCJ)));
     EXPECT_TRUE(brief.contains(QString::asprintf("距離     %0.2f千米     %0.8fAU<br>", m.mR, m.sR)));
     EXPECT_TRUE(brief.contains(QStringLiteral("視半徑(觀測點) ")));
@@ -134,4 +138,4 @@ TEST(TmscTest, HtmlReport)
     EXPECT_TRUE(full.contains(QStringLiteral("ε=  23°26'")));
 }
 
-}  // namespace
+} // namespace

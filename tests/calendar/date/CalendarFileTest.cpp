@@ -28,8 +28,8 @@ bool SameRows(const TVojFete &a, const TVojFete &b)
         return false;
     for (int i = 0; i < a.FeteCount(); ++i) {
         const TFeteData &x = a.FeteData[i], &y = b.FeteData[i];
-        if (x.DateType != y.DateType || x.Month != y.Month || x.Day != y.Day || x.WeekNum != y.WeekNum
-            || x.Week != y.Week || x.Holiday != y.Holiday || x.FeteShow != y.FeteShow || x.Text != y.Text)
+        if (x.DateType != y.DateType || x.Month != y.Month || x.Day != y.Day || x.WeekNum != y.WeekNum ||
+            x.Week != y.Week || x.Holiday != y.Holiday || x.FeteShow != y.FeteShow || x.Text != y.Text)
             return false;
     }
     return true;
@@ -93,8 +93,8 @@ TEST(CalendarFile, EraLinesEndAtALoneCarriageReturn)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(WriteFile(path + QStringLiteral("EraJapan.dat"),
-                          QByteArrayLiteral("head\r日本,,,甲,1,10\r日本,,,乙,11,20\r")));
+    ASSERT_TRUE(
+        WriteFile(path + QStringLiteral("EraJapan.dat"), QByteArrayLiteral("head\r日本,,,甲,1,10\r日本,,,乙,11,20\r")));
     TVojEra era(nullptr);
     era.LoadFromFile(path);
     EXPECT_EQ(era.EraFind(2, 5).YearName, QStringLiteral("甲"));

@@ -41,7 +41,10 @@ TEST(VojDateCycles, NineStarGrid)
 // after Rain Water both rules give branch 0.
 TEST(VojDateCycles, MonthGeneral)
 {
-    struct Row { int d, mode, general; } rows[] = {{10, 0, 1}, {10, 1, 0}, {25, 0, 0}, {25, 1, 0}};
+    struct Row
+    {
+        int d, mode, general;
+    } rows[] = {{10, 0, 1}, {10, 1, 0}, {25, 0, 0}, {25, 1, 0}};
     for (const Row &r : rows) {
         auto date = DateAt(2024, 2, r.d, 12, 0);
         date->DateOp.SetMonthGenMode(r.mode);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kZone8 = 1.0 / 3;  // UTC+8, days
+constexpr double kZone8 = 1.0 / 3; // UTC+8, days
 
 // Day number of noon of a civil date.
 double noon(int y, int m, int d)
@@ -24,7 +24,8 @@ double noon(int y, int m, int d)
     return JulianDayToDayNumber(EncodeJulianDay(y, m, d, 12, 0, 0));
 }
 
-class MoonPhaseTest : public ::testing::Test {
+class MoonPhaseTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -66,7 +67,7 @@ TEST_F(MoonPhaseTest, EveryNewAndFullMoonOnItsLocalDay)
             const double frac = jd + 0.5 - std::floor(jd + 0.5);
             if (frac < 2.0 / 1440 || frac > 1 - 2.0 / 1440)
                 continue;
-            const double day = JulianDayToDayNumber(std::floor(jd + 0.5) - 0.5);  // local midnight
+            const double day = JulianDayToDayNumber(std::floor(jd + 0.5) - 0.5); // local midnight
             const TMoonPhaseType want = half ? TMoonPhaseType::FullMoon : TMoonPhaseType::NewMoon;
             TMoonPhase p;
             FindMoonPhase(day + 0.5, kZone8, p);
@@ -84,17 +85,18 @@ TEST_F(MoonPhaseTest, EveryNewAndFullMoonOnItsLocalDay)
 
 TEST_F(MoonPhaseTest, LateMonthNewMoonsAndZones)
 {
-    struct Case {
+    struct Case
+    {
         int y, m, d;
         double zone;
         TMoonPhaseType want;
     } cases[] = {
-        {2008, 8, 30, 0, TMoonPhaseType::NewMoon},   {2008, 12, 27, 0, TMoonPhaseType::NewMoon},
-        {2024, 12, 30, 0, TMoonPhaseType::NewMoon},  {2008, 8, 31, kZone8, TMoonPhaseType::NewMoon},
+        {2008, 8, 30, 0, TMoonPhaseType::NewMoon},     {2008, 12, 27, 0, TMoonPhaseType::NewMoon},
+        {2024, 12, 30, 0, TMoonPhaseType::NewMoon},    {2008, 8, 31, kZone8, TMoonPhaseType::NewMoon},
         {2000, 1, 7, kZone8, TMoonPhaseType::NewMoon}, {2000, 1, 6, kZone8, TMoonPhaseType::None},
-        {2000, 1, 6, 0, TMoonPhaseType::NewMoon},    {2000, 1, 21, 0, TMoonPhaseType::FullMoon},
+        {2000, 1, 6, 0, TMoonPhaseType::NewMoon},      {2000, 1, 21, 0, TMoonPhaseType::FullMoon},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         TMoonPhase p;
         FindMoonPhase(noon(c.y, c.m, c.d), c.zone, p);
         EXPECT_EQ(p.MoonPhaseType, c.want) << c.y << "-" << c.m << "-" << c.d << " zone " << c.zone;
@@ -105,7 +107,7 @@ TEST(SolarEclipseDay, KindsInstantsAndMarks)
 {
     TrsGS gs;
     TSolarEclipse e;
-    FindSolarEclipse(noon(2009, 7, 22), kZone8, gs, e);  // seen from 120 E 25 N
+    FindSolarEclipse(noon(2009, 7, 22), kZone8, gs, e); // seen from 120 E 25 N
     EXPECT_EQ(e.EclipseType, TSolarEclipseType::TotalEclipse);
     EXPECT_TRUE(e.See);
     EXPECT_LT(e.StartDateTime, e.DateTime);
@@ -145,9 +147,9 @@ TEST_F(MoonPhaseTest, EverySolarEclipseKindAgreesWithTheLibrary)
             break;
         jd = tret[0] + 20;
         const TSolarEclipseType want = (flags & SE_ECL_ANNULAR_TOTAL) ? TSolarEclipseType::FullAnnularEclipse
-            : (flags & SE_ECL_TOTAL)                                 ? TSolarEclipseType::TotalEclipse
-            : (flags & SE_ECL_ANNULAR)                               ? TSolarEclipseType::AnnularEclipse
-                                                                     : TSolarEclipseType::PartialEclipse;
+                                       : (flags & SE_ECL_TOTAL)       ? TSolarEclipseType::TotalEclipse
+                                       : (flags & SE_ECL_ANNULAR)     ? TSolarEclipseType::AnnularEclipse
+                                                                      : TSolarEclipseType::PartialEclipse;
         const double greatest = tret[0];
         // Eclipses within two minutes of midnight are left out.
         const double frac = greatest + 0.5 - std::floor(greatest + 0.5);
@@ -178,7 +180,7 @@ TEST(MoonEclipseDay, PenumbralDaysAndMarks)
     TMoonEclipse e;
     FindMoonEclipse(noon(2000, 1, 21), 0, ys, e);
     EXPECT_EQ(e.EclipseType, TMoonEclipseType::TotalEclipse);
-    EXPECT_FALSE(e.See);  // noon at 120 E: the Moon is down
+    EXPECT_FALSE(e.See); // noon at 120 E: the Moon is down
     // UTC-2.4h: the penumbral contact begins on the 20th; not seen, so kept.
     FindMoonEclipse(noon(2000, 1, 20), -0.1, ys, e);
     EXPECT_EQ(e.EclipseType, TMoonEclipseType::TotalEclipse);
@@ -210,9 +212,9 @@ TEST(EclipseDay, EnginesPerThreadGiveTheSameAnswers)
             for (int n = 0; n < 5; ++n)
                 FindSolarEclipse(noon(2009, 7, 22 - n % 2), kZone8, gs, got[i]);
         });
-    for (std::thread& w : workers)
+    for (std::thread &w : workers)
         w.join();
-    for (const TSolarEclipse& g : got) {
+    for (const TSolarEclipse &g : got) {
         EXPECT_EQ(g.EclipseType, expected.EclipseType);
         EXPECT_EQ(g.DateTime, expected.DateTime);
     }
@@ -225,4 +227,4 @@ TEST(DateTimeHelper, ToHex)
     EXPECT_EQ(TDateTimeHelper::ToHex(-2.0), "00000000000000C0");
 }
 
-}  // namespace
+} // namespace

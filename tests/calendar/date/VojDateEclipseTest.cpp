@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr double kFrom = 2415020.5, kTo = 2488069.5;  // 1900-01-01 .. 2100-01-01 (UT)
+constexpr double kFrom = 2415020.5, kTo = 2488069.5; // 1900-01-01 .. 2100-01-01 (UT)
 
-class EclipseDaysTest : public ::testing::Test {
+class EclipseDaysTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -24,7 +25,7 @@ protected:
     static void TearDownTestSuite() { swe_close(); }
 
     // Whole Julian days (TT) of the table's entries in 1900-2100, and of those marked.
-    static void tableDays(const double* t, int n, std::set<long>& all, std::set<long>& seen)
+    static void tableDays(const double *t, int n, std::set<long> &all, std::set<long> &seen)
     {
         for (int i = 0; i < n; ++i)
             if (t[i] >= kFrom && t[i] < kTo) {
@@ -46,7 +47,7 @@ protected:
         return days;
     }
     // Days of the table missing from the reference or added to it.
-    static int differences(const std::set<long>& a, const std::set<long>& b)
+    static int differences(const std::set<long> &a, const std::set<long> &b)
     {
         int n = 0;
         for (long d : a)
@@ -74,15 +75,16 @@ TEST_F(EclipseDaysTest, RowsCountsAndOrder)
 
 TEST_F(EclipseDaysTest, LookupsByDay)
 {
-    struct Case {
+    struct Case
+    {
         double jd;
         bool solar;
     } cases[] = {{1721583.6, true}, {1721583.0, true}, {1721760.9, false}, {1721584.0, false},
-                 {0, false}, {-1e9, false}, {1e12, false}, {NAN, false}};
-    for (const Case& c : cases)
+                 {0, false},        {-1e9, false},     {1e12, false},      {NAN, false}};
+    for (const Case &c : cases)
         EXPECT_EQ(IsSolarEclipseSeen(c.jd), c.solar) << c.jd;
     EXPECT_TRUE(IsMoonEclipseSeen(1721598.9));
-    EXPECT_FALSE(IsMoonEclipseSeen(2817094.5));  // an entry without the mark
+    EXPECT_FALSE(IsMoonEclipseSeen(2817094.5)); // an entry without the mark
     EXPECT_FALSE(IsMoonEclipseSeen(1721599.0));
 }
 
@@ -94,10 +96,9 @@ TEST_F(EclipseDaysTest, SolarDaysAndMarksAgreeWithSwissEphemeris)
 {
     std::set<long> all, seen;
     tableDays(kSolarEclipseDays, kSolarEclipseDaysCount, all, seen);
-    const std::set<long> sweAll = sweDays([](double t, double* tret, char* err) {
-        return swe_sol_eclipse_when_glob(t, SEFLG_SWIEPH, 0, tret, 0, err);
-    });
-    const std::set<long> sweSeen = sweDays([](double t, double* tret, char* err) {
+    const std::set<long> sweAll = sweDays(
+        [](double t, double *tret, char *err) { return swe_sol_eclipse_when_glob(t, SEFLG_SWIEPH, 0, tret, 0, err); });
+    const std::set<long> sweSeen = sweDays([](double t, double *tret, char *err) {
         double attr[20], geo[3] = {120, 25, 0};
         return swe_sol_eclipse_when_loc(t, SEFLG_SWIEPH, geo, tret, attr, 0, err);
     });
@@ -113,10 +114,9 @@ TEST_F(EclipseDaysTest, LunarDaysAndMarksAgreeWithSwissEphemeris)
 {
     std::set<long> all, seen;
     tableDays(kMoonEclipseDays, kMoonEclipseDaysCount, all, seen);
-    const std::set<long> sweAll = sweDays([](double t, double* tret, char* err) {
-        return swe_lun_eclipse_when(t, SEFLG_SWIEPH, 0, tret, 0, err);
-    });
-    const std::set<long> sweSeen = sweDays([](double t, double* tret, char* err) {
+    const std::set<long> sweAll = sweDays(
+        [](double t, double *tret, char *err) { return swe_lun_eclipse_when(t, SEFLG_SWIEPH, 0, tret, 0, err); });
+    const std::set<long> sweSeen = sweDays([](double t, double *tret, char *err) {
         double attr[20], geo[3] = {120, 25, 0};
         return swe_lun_eclipse_when_loc(t, SEFLG_SWIEPH, geo, tret, attr, 0, err);
     });
@@ -128,4 +128,4 @@ TEST_F(EclipseDaysTest, LunarDaysAndMarksAgreeWithSwissEphemeris)
                 differences(seen, sweSeen));
 }
 
-}  // namespace
+} // namespace

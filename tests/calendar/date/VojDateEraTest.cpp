@@ -12,7 +12,8 @@
 
 namespace {
 
-class EraTest : public ::testing::Test {
+class EraTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,7 +44,8 @@ TEST_F(EraTest, ChineseLookup)
 // Every year of the covered spans has an era whose own span holds it.
 TEST_F(EraTest, BuiltInTablesCoverTheirSpans)
 {
-    const struct {
+    const struct
+    {
         int kind, from, to;
     } spans[] = {{1, 1, 1911}, {2, 645, 654}, {2, 686, 686}, {2, 701, 3000}};
     for (const auto &span : spans)
@@ -94,16 +96,16 @@ TEST_F(EraTest, JapaneseRowsChainInOrder)
 // names (exact years). From 1336 to 1392 the table follows the Northern court.
 TEST_F(EraTest, JapaneseAnchors)
 {
-    const struct {
+    const struct
+    {
         int year;
         const char16_t *name;
         int count;
     } cases[] = {
-        {645, u"大化", 1},    {654, u"白雉", 5},     {686, u"朱鳥", 1},    {701, u"大寶", 1},
-        {708, u"和銅", 1},    {729, u"天平", 1},     {749, u"天平勝寶", 1}, {782, u"延曆", 1},
-        {794, u"延曆", 13},   {931, u"承平", 1},     {1190, u"建久", 1},   {1334, u"建武", 1},
-        {1338, u"曆應", 1},   {1390, u"明德", 1},    {1392, u"明德", 3},   {1394, u"應永", 1},
-        {1466, u"文正", 1},   {1467, u"應仁", 1},
+        {645, u"大化", 1},  {654, u"白雉", 5},     {686, u"朱鳥", 1},  {701, u"大寶", 1},  {708, u"和銅", 1},
+        {729, u"天平", 1},  {749, u"天平勝寶", 1}, {782, u"延曆", 1},  {794, u"延曆", 13}, {931, u"承平", 1},
+        {1190, u"建久", 1}, {1334, u"建武", 1},    {1338, u"曆應", 1}, {1390, u"明德", 1}, {1392, u"明德", 3},
+        {1394, u"應永", 1}, {1466, u"文正", 1},    {1467, u"應仁", 1},
     };
     for (const auto &c : cases) {
         const TEraData d = era->EraFind(2, c.year);
@@ -115,7 +117,8 @@ TEST_F(EraTest, JapaneseAnchors)
 
 TEST_F(EraTest, OtherKindsAndYearsGiveEmptyRecord)
 {
-    for (const auto &[kind, year] : {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 644}, {2, 655}, {2, 685}, {2, 687}, {2, 700}}) {
+    for (const auto &[kind, year] :
+         {std::pair{3, 2000}, {0, 2000}, {1, 0}, {2, 644}, {2, 655}, {2, 685}, {2, 687}, {2, 700}}) {
         const TEraData d = era->EraFind(kind, year);
         EXPECT_TRUE(d.Era.isEmpty() && d.YearName.isEmpty()) << kind << " " << year;
         EXPECT_EQ(d.Year, 0);

@@ -25,10 +25,14 @@ bool Lists(const TVojFete &fete, int type, const TVojDate &date, const char *tex
 TEST(VojDateFete, WeekdayFestivals)
 {
     TVojFete fete(nullptr);
-    struct Row { int y, m, d; const char *text; bool falls; } rows[] = {
-        {2024, 5, 12, "母親節", true},  {2025, 5, 11, "母親節", true},  {2024, 5, 5, "母親節", false},
-        {2024, 11, 28, "感恩節", true}, {2025, 11, 27, "感恩節", true}, {2024, 11, 21, "感恩節", false},
-        {2024, 7, 6, "國際合作節", true}, {2024, 7, 21, "被奴役國家週", true}};
+    struct Row
+    {
+        int y, m, d;
+        const char *text;
+        bool falls;
+    } rows[] = {{2024, 5, 12, "母親節", true},    {2025, 5, 11, "母親節", true},      {2024, 5, 5, "母親節", false},
+                {2024, 11, 28, "感恩節", true},   {2025, 11, 27, "感恩節", true},     {2024, 11, 21, "感恩節", false},
+                {2024, 7, 6, "國際合作節", true}, {2024, 7, 21, "被奴役國家週", true}};
     for (const Row &r : rows) {
         auto date = DateAt(r.y, r.m, r.d, 12, 0);
         EXPECT_EQ(Lists(fete, 1, *date, r.text), r.falls) << r.y << "-" << r.m << "-" << r.d;
@@ -40,7 +44,10 @@ TEST(VojDateFete, WeekdayFestivals)
 TEST(VojDateFete, LunarNewYearsEveOnTheLastDay)
 {
     TVojFete fete(nullptr);
-    struct Row { int y, m, d, lunarDay; } rows[] = {{2024, 2, 9, 30}, {2025, 1, 28, 29}};
+    struct Row
+    {
+        int y, m, d, lunarDay;
+    } rows[] = {{2024, 2, 9, 30}, {2025, 1, 28, 29}};
     for (const Row &r : rows) {
         auto date = DateAt(r.y, r.m, r.d, 12, 0);
         EXPECT_EQ(date->Month_(), 12);
@@ -70,7 +77,12 @@ TEST(VojDateFete, BuiltInTableCounts)
         holidays[f.DateType] += f.Holiday ? 1 : 0;
         EXPECT_TRUE(f.FeteShow) << f.Text.toStdString();
         const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
-                                .arg(f.DateType).arg(f.Month).arg(f.Day).arg(f.WeekNum).arg(f.Week).arg(f.Text);
+                                .arg(f.DateType)
+                                .arg(f.Month)
+                                .arg(f.Day)
+                                .arg(f.WeekNum)
+                                .arg(f.Week)
+                                .arg(f.Text);
         EXPECT_FALSE(seen.contains(key)) << key.toStdString();
         seen.insert(key);
     }
@@ -105,8 +117,9 @@ TEST(VojDateFete, LanguageTableIsMadeOnTheFirstRead)
     EXPECT_FALSE(Lists(*fete, 1, *mothersDay, "母亲节"));
 
     auto *given = new TVojFete(&lang);
-    given->LoadFromStr(QStringLiteral("<?xml version=\"1.0\"?>\n<VojFete>\n<0 DateType=\"1\" Month=\"5\" Day=\"12\" FeteShow=\"1\" "
-                                      "Text=\"甲\"/>\n</VojFete>"));
+    given->LoadFromStr(
+        QStringLiteral("<?xml version=\"1.0\"?>\n<VojFete>\n<0 DateType=\"1\" Month=\"5\" Day=\"12\" FeteShow=\"1\" "
+                       "Text=\"甲\"/>\n</VojFete>"));
     EXPECT_EQ(given->FeteCount(), 1);
     EXPECT_EQ(given->FeteList(1, *mothersDay), QStringList{QStringLiteral("甲")});
 }

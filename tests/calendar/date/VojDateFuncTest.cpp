@@ -8,7 +8,8 @@
 
 namespace {
 
-struct DateRow {
+struct DateRow
+{
     TWord y, m, d;
     double dayNumber;
     const char *source;
@@ -102,7 +103,11 @@ TEST(DayNumber, SplitsIntoDaysAndMilliseconds)
 
 TEST(DayNumber, LeapYears)
 {
-    const struct { TWord year; bool leap; } rows[] = {
+    const struct
+    {
+        TWord year;
+        bool leap;
+    } rows[] = {
         {4, false}, {8, true}, {1500, true}, {1600, true}, {1700, false}, {2000, true}, {2023, false}, {2100, false},
     };
     for (const auto &row : rows)
@@ -111,10 +116,10 @@ TEST(DayNumber, LeapYears)
 
 TEST(DayNumber, WeekdaysAndDaysOfYear)
 {
-    EXPECT_EQ(GetDayNumberWeek(730121), 7);            // 1 January 2000 was a Saturday
-    EXPECT_EQ(GetDayNumberWeek(577736), 5);            // 4 October 1582 was a Thursday
-    EXPECT_EQ(GetDayNumberWeek(577737), 6);            // 15 October 1582, a Friday
-    EXPECT_EQ(GetDayNumberWeek(-1), 6);                // stays in 1..7 before the first day
+    EXPECT_EQ(GetDayNumberWeek(730121), 7); // 1 January 2000 was a Saturday
+    EXPECT_EQ(GetDayNumberWeek(577736), 5); // 4 October 1582 was a Thursday
+    EXPECT_EQ(GetDayNumberWeek(577737), 6); // 15 October 1582, a Friday
+    EXPECT_EQ(GetDayNumberWeek(-1), 6);     // stays in 1..7 before the first day
     EXPECT_EQ(GetDayOfYear(EncodeDayNumber(2023, 3, 1)), 61);
     EXPECT_EQ(GetDayOfYear(EncodeDayNumber(2024, 3, 1)), 61);
     EXPECT_EQ(GetDayOfYear(EncodeDayNumber(2023, 12, 31)), 366);
@@ -138,15 +143,21 @@ TEST(DayNumber, DateTimesAndNow)
 
 TEST(MonthSteps, IncDateMonthsCutsTheDay)
 {
-    const struct { TWord y, m, d; int n; TWord ey, em, ed; } rows[] = {
-        {2023, 1, 31, 1, 2023, 2, 28},  {2024, 1, 31, 1, 2024, 2, 29},  {2023, 1, 15, -1, 2022, 12, 15},
+    const struct
+    {
+        TWord y, m, d;
+        int n;
+        TWord ey, em, ed;
+    } rows[] = {
+        {2023, 1, 31, 1, 2023, 2, 28},  {2024, 1, 31, 1, 2024, 2, 29},   {2023, 1, 15, -1, 2022, 12, 15},
         {2023, 11, 30, 3, 2024, 2, 29}, {2023, 3, 31, -13, 2022, 2, 28}, {2023, 5, 10, 24, 2025, 5, 10},
         {1, 1, 5, -1, 1, 12, 5}, // would leave the calendar: stays in the year 1
     };
     for (const auto &r : rows) {
         TWord y = r.y, m = r.m, d = r.d;
         IncDateMonths(y, m, d, r.n);
-        EXPECT_EQ(y * 10000 + m * 100 + d, r.ey * 10000 + r.em * 100 + r.ed) << r.y << "-" << r.m << "-" << r.d << " " << r.n;
+        EXPECT_EQ(y * 10000 + m * 100 + d, r.ey * 10000 + r.em * 100 + r.ed)
+            << r.y << "-" << r.m << "-" << r.d << " " << r.n;
     }
 }
 
@@ -193,7 +204,7 @@ TEST(JulianDays, EncodesAndSplits)
     EXPECT_DOUBLE_EQ(EncodeJulianDay(2000, 1, 1, 12, 0, 0), 2451545.0);
     EXPECT_DOUBLE_EQ(EncodeJulianDay(1582, 10, 15, 0, 0, 0), 2299160.5);
     EXPECT_DOUBLE_EQ(EncodeJulianDay(1582, 10, 4, 0, 0, 0), 2299159.5);
-    EXPECT_DOUBLE_EQ(EncodeJulianDay(-4712, 1, 1, 12, 0, 0), 0.0); // the Julian-day epoch (Meeus)
+    EXPECT_DOUBLE_EQ(EncodeJulianDay(-4712, 1, 1, 12, 0, 0), 0.0);          // the Julian-day epoch (Meeus)
     EXPECT_DOUBLE_EQ(EncodeJulianDay(1957, 10, 4, 19, 26, 24), 2436116.31); // Meeus, example 7.a
 
     const TJulianDayParts p = JulianDayToParts(2451545.0);
@@ -248,8 +259,15 @@ TEST(Sun, SolarNoonAndEquationOfTime)
 // standard refraction); tolerance 2 minutes for the simple series.
 TEST(Sun, RiseAndSetAgreeWithSwissEphemeris)
 {
-    const struct { double lat, lon; int y, m, d; } places[] = {
-        {25.03, 121.56, 2024, 3, 20}, {51.48, 0.0, 2024, 6, 21}, {-33.87, 151.21, 2024, 12, 21}, {64.15, -21.94, 2024, 1, 15},
+    const struct
+    {
+        double lat, lon;
+        int y, m, d;
+    } places[] = {
+        {25.03, 121.56, 2024, 3, 20},
+        {51.48, 0.0, 2024, 6, 21},
+        {-33.87, 151.21, 2024, 12, 21},
+        {64.15, -21.94, 2024, 1, 15},
     };
     for (const auto &p : places) {
         const double jd = EncodeJulianDay(p.y, p.m, p.d, 0, 0, 0);
@@ -260,8 +278,10 @@ TEST(Sun, RiseAndSetAgreeWithSwissEphemeris)
             char err[256] = {};
             // Search from local midnight so that the event of that civil day is found.
             const double from = jd - p.lon / 360;
-            ASSERT_GE(swe_rise_trans(from, SE_SUN, nullptr, SEFLG_MOSEPH, setting == 0 ? SE_CALC_RISE : SE_CALC_SET, geopos,
-                                     1013.25, 10, tret, err), 0) << err;
+            ASSERT_GE(swe_rise_trans(from, SE_SUN, nullptr, SEFLG_MOSEPH, setting == 0 ? SE_CALC_RISE : SE_CALC_SET,
+                                     geopos, 1013.25, 10, tret, err),
+                      0)
+                << err;
             double minutes = (tret[0] - jd) * 1440;
             EXPECT_NEAR(ours, minutes, 2.0) << p.lat << " " << p.lon << " setting " << setting;
         }
@@ -285,7 +305,10 @@ TEST(Sun, PolarDayAndNightHaveNoRiseOrSet)
 
 TEST(Sun, WrapRange)
 {
-    const struct { double v, expected; } rows[] = {{-30, 330}, {370, 10}, {720, 0}, {359.5, 359.5}, {-1e13, std::fmod(-1e13, 360) + 360}};
+    const struct
+    {
+        double v, expected;
+    } rows[] = {{-30, 330}, {370, 10}, {720, 0}, {359.5, 359.5}, {-1e13, std::fmod(-1e13, 360) + 360}};
     for (const auto &r : rows) {
         double v = r.v;
         WrapRange(v, 0, 360);
@@ -297,7 +320,12 @@ TEST(Sun, WrapRange)
 // because the age counts mean lunations.
 TEST(MoonAge, FollowsPublishedPhases)
 {
-    const struct { int y, m, d; double hour; int age; } rows[] = {
+    const struct
+    {
+        int y, m, d;
+        double hour;
+        int age;
+    } rows[] = {
         {2000, 1, 6, 18, 0}, {2024, 1, 11, 12, 0}, {2024, 1, 25, 18, 14}, {2023, 8, 31, 2, 15}, {1900, 1, 1, 14, 0},
     };
     for (const auto &r : rows) {

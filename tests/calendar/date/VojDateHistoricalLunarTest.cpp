@@ -13,7 +13,8 @@
 
 namespace {
 
-struct NewYearRow {
+struct NewYearRow
+{
     int year;
     int month, day, civilYear; // date of the first day
     int leapMonth;
@@ -70,7 +71,7 @@ TEST(HistoricalLunar, NewYearsAndLeapMonthsOfTheCalendarsInUse)
 // the year 2 a day earlier).
 TEST(HistoricalLunar, HanYearsOneAndTwo)
 {
-    EXPECT_EQ(NewYearDay(1), 42);                                      // 12 February 1
+    EXPECT_EQ(NewYearDay(1), 42); // 12 February 1
     EXPECT_EQ(NewYearDay(2), static_cast<int>(EncodeDayNumber(2, 2, 2)));
     EXPECT_EQ(NewYearDay(3) - NewYearDay(2), 384);
     EXPECT_EQ(LunarLeapMonth(2), 8);
@@ -85,8 +86,8 @@ TEST(HistoricalLunar, HanYearsOneAndTwo)
 // months from another branch or a new mean-conjunction series began.
 TEST(HistoricalLunar, MonthsAcrossChangesOfSeries)
 {
-    for (int y : {7, 8, 9, 22, 23, 24, 235, 236, 237, 238, 239, 240, 618, 619, 620, 689, 690, 700, 701, 760, 761,
-                  762, 1643, 1644, 1645}) {
+    for (int y : {7,   8,   9,   22,  23,  24,  235, 236, 237, 238,  239,  240, 618,
+                  619, 620, 689, 690, 700, 701, 760, 761, 762, 1643, 1644, 1645}) {
         const int length = NewYearDay(y + 1) - NewYearDay(y);
         if (LunarLeapMonth(y) == 0) {
             EXPECT_GE(length, 353) << y;

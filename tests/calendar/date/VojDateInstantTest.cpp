@@ -101,8 +101,8 @@ TEST_F(VojDateInstant, TermsPillarsAndPlanetsShareTheInstant)
                 const double jd = spring + side * 2.0 / 1440;
                 date->SetUseDateType(type);
                 date->SetInputDateTime(InputFor(type, jd, *row.Place, row.BiasHours / 24));
-                const auto where = testing::Message() << row.Place->ID << " type " << static_cast<int>(type)
-                                                      << " side " << side;
+                const auto where = testing::Message()
+                                   << row.Place->ID << " type " << static_cast<int>(type) << " side " << side;
                 EXPECT_NEAR((date->UniversalJD() - jd) * 86400, 0, 1.5) << where;
                 EXPECT_NEAR(date->_JD_, date->UniversalJD(), 1e-9) << where;
                 EXPECT_NEAR(Separation(date->Planet[0].Angle, SunLongitude(date->_JD_)), 0, 1e-9) << where;
@@ -127,8 +127,7 @@ TEST_F(VojDateInstant, TrueSolarClocksApplyTheEquationOfTimeOnce)
         local->SetUseDateType(TUseDateType::TrueSun);
         local->SetInputDateTime(InputFor(TUseDateType::Input, jd, Madrid, 1.0 / 24));
         EXPECT_NEAR((local->ZoneOffset() - Madrid.Longitude / 360 - eot) * 86400, 0, 0.5) << month;
-        EXPECT_NEAR((local->DateTime() - (jd + Madrid.Longitude / 360 + eot - DayNumberEpochJulianDay)) * 86400, 0,
-                    1.1)
+        EXPECT_NEAR((local->DateTime() - (jd + Madrid.Longitude / 360 + eot - DayNumberEpochJulianDay)) * 86400, 0, 1.1)
             << month;
         auto given = DateAtPlace(Madrid, false);
         given->SetUseDateType(TUseDateType::ZoneTrueSun);
@@ -170,15 +169,14 @@ TEST_F(VojDateInstant, PolarDayAndNight)
 TEST_F(VojDateInstant, HourTypeFollowsTheZonesSunTimes)
 {
     constexpr TPlace Shanghai{"Asia/Shanghai", 121.4737, 31.2304};
-    const struct {
+    const struct
+    {
         const TPlace *Place;
         int Year, Month, Day, Days;
         TUseDateType Type;
     } runs[] = {
-        {&Madrid, 2024, 3, 29, 4, TUseDateType::Input},
-        {&Madrid, 2024, 10, 25, 4, TUseDateType::Local},
-        {&Taipei, 1985, 6, 20, 3, TUseDateType::Input},
-        {&Longyearbyen, 2024, 4, 16, 6, TUseDateType::Input},
+        {&Madrid, 2024, 3, 29, 4, TUseDateType::Input},    {&Madrid, 2024, 10, 25, 4, TUseDateType::Local},
+        {&Taipei, 1985, 6, 20, 3, TUseDateType::Input},    {&Longyearbyen, 2024, 4, 16, 6, TUseDateType::Input},
         {&Shanghai, 1900, 12, 30, 4, TUseDateType::Input},
     };
     for (const auto &run : runs) {
@@ -244,16 +242,16 @@ TEST_F(VojDateInstant, StandardOffsetAgreesWithTheRulesAtEveryMoment)
         const char *ID;
         int Year, Month, Day; // the change of standard offset
     } changes[] = {
-        {"Pacific/Apia", 2011, 12, 30},    // across the date line: -11 h to +13 h, a day skipped
-        {"Asia/Pyongyang", 2015, 8, 15},   // +9 h to +8:30
-        {"Asia/Pyongyang", 2018, 5, 5},    // and back
-        {"America/Caracas", 2007, 12, 9},  // -4 h to -4:30
-        {"America/Caracas", 2016, 5, 1},   // and back
-        {"Europe/Moscow", 2011, 3, 27},    // permanent +4 h
-        {"Europe/Moscow", 2014, 10, 26},   // back to +3 h
-        {"Asia/Shanghai", 1901, 1, 1},     // local mean time to +8 h
-        {"Europe/Madrid", 1940, 3, 16},    // +0 h to +1 h
-        {"Asia/Kolkata", 1941, 10, 1},     // wartime changes
+        {"Pacific/Apia", 2011, 12, 30},   // across the date line: -11 h to +13 h, a day skipped
+        {"Asia/Pyongyang", 2015, 8, 15},  // +9 h to +8:30
+        {"Asia/Pyongyang", 2018, 5, 5},   // and back
+        {"America/Caracas", 2007, 12, 9}, // -4 h to -4:30
+        {"America/Caracas", 2016, 5, 1},  // and back
+        {"Europe/Moscow", 2011, 3, 27},   // permanent +4 h
+        {"Europe/Moscow", 2014, 10, 26},  // back to +3 h
+        {"Asia/Shanghai", 1901, 1, 1},    // local mean time to +8 h
+        {"Europe/Madrid", 1940, 3, 16},   // +0 h to +1 h
+        {"Asia/Kolkata", 1941, 10, 1},    // wartime changes
     };
     for (const Change &c : changes) {
         auto date = DateAtPlace({c.ID, 0, 0}, false);

@@ -10,9 +10,9 @@ namespace {
 
 TEST(LunarConversion, CivilMonthLengths)
 {
-    const int rows[][3] = {{1582, 10, 21}, {1600, 2, 29}, {1700, 2, 28}, {4, 2, 28}, {2024, 2, 29},
-                           {2023, 2, 28},  {2023, 4, 30}, {2023, 12, 31}, {2023, 0, 31}, {2023, 14, 28},
-                           {2023, 10, 31}, {2023, 11, 30}};
+    const int rows[][3] = {{1582, 10, 21}, {1600, 2, 29},  {1700, 2, 28},  {4, 2, 28},
+                           {2024, 2, 29},  {2023, 2, 28},  {2023, 4, 30},  {2023, 12, 31},
+                           {2023, 0, 31},  {2023, 14, 28}, {2023, 10, 31}, {2023, 11, 30}};
     for (const auto &r : rows)
         EXPECT_EQ(DaysPerMonth(r[0], r[1]), r[2]) << r[0] << "-" << r[1];
 }
@@ -63,16 +63,14 @@ TEST(LunarConversion, KnownDates)
 // their days.
 TEST(LunarConversion, RepublicMonthsBeginOnTheDayAtBeijing)
 {
-    struct Row {
+    struct Row
+    {
         int year, month, gy, gm, gd, daysBefore; // daysBefore: length of the month before
     };
     const Row rows[] = {
-        {1914, 10, 1914, 11, 17, 29},
-        {1916, 1, 1916, 2, 3, 29}, // lunar New Year
-        {1920, 10, 1920, 11, 10, 29},
-        {1914, 11, 1914, 12, 17, 30}, // the months after them keep their first days
-        {1916, 2, 1916, 3, 4, 30},
-        {1920, 11, 1920, 12, 10, 30},
+        {1914, 10, 1914, 11, 17, 29}, {1916, 1, 1916, 2, 3, 29},    // lunar New Year
+        {1920, 10, 1920, 11, 10, 29}, {1914, 11, 1914, 12, 17, 30}, // the months after them keep their first days
+        {1916, 2, 1916, 3, 4, 30},    {1920, 11, 1920, 12, 10, 30},
     };
     for (const Row &r : rows) {
         int em = 0;

@@ -10,7 +10,8 @@
 
 namespace {
 
-class VojDateMoonPhase : public ::testing::Test {
+class VojDateMoonPhase : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { InitAstroEngine(); }
     static void TearDownTestSuite() { DoneAstroEngine(); }
@@ -53,4 +54,4 @@ TEST_F(VojDateMoonPhase, WorkerThreadsKeepOffTheSharedTable)
     EXPECT_EQ(SharedRsGS().Zjd, zjd);
 }
 
-}  // namespace
+} // namespace

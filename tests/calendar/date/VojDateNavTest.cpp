@@ -9,20 +9,30 @@
 
 TEST(VojDateNav, ChangeMonthKeepsDayWithinTheNewMonth)
 {
-    struct Row { int y, m, d, ey, em, ed; } rows[] = {
-        {2023, 1, 31, 2023, 2, 28}, {2024, 1, 31, 2024, 2, 29}, {2024, 3, 31, 2024, 2, 29}, {2024, 12, 15, 2025, 1, 15}};
+    struct Row
+    {
+        int y, m, d, ey, em, ed;
+    } rows[] = {{2023, 1, 31, 2023, 2, 28},
+                {2024, 1, 31, 2024, 2, 29},
+                {2024, 3, 31, 2024, 2, 29},
+                {2024, 12, 15, 2025, 1, 15}};
     for (const Row &r : rows) {
         auto date = DateAt(r.y, r.m, r.d, 10, 30);
         date->ChangeMonth(r.em == r.m - 1 ? -1 : 1);
         EXPECT_EQ(std::tuple(date->Year(), date->Month(), date->Day(), date->Hour(), date->Minute()),
-                  std::tuple(r.ey, r.em, r.ed, 10, 30)) << r.y << "-" << r.m;
+                  std::tuple(r.ey, r.em, r.ed, 10, 30))
+            << r.y << "-" << r.m;
     }
 }
 
 // Double-hour steps visit the late and early rat hours separately under rule 0.
 TEST(VojDateNav, IncHourRatRule)
 {
-    struct Row { int mode; std::vector<int> hours; } rows[] = {{0, {23, 0, 2}}, {1, {23, 1, 3}}};
+    struct Row
+    {
+        int mode;
+        std::vector<int> hours;
+    } rows[] = {{0, {23, 0, 2}}, {1, {23, 1, 3}}};
     for (const Row &r : rows) {
         auto date = DateAt(2024, 5, 1, 21, 0);
         date->DateOp.SetHourMode(r.mode);
@@ -54,7 +64,12 @@ TEST(VojDateNav, SetVojDateClampsLunarFields)
 
 TEST(VojDateNav, FixMonthRange)
 {
-    struct Row { double in; bool cycle; double out; } rows[] = {
+    struct Row
+    {
+        double in;
+        bool cycle;
+        double out;
+    } rows[] = {
         {58, true, 1095668}, {58, false, 59}, {1095669, true, 59}, {1095669, false, 1095668}, {700000, true, 700000}};
     EnsureDefaultZone();
     TVojDate date(false);
@@ -67,8 +82,8 @@ TEST(VojDateNav, FixMonthRange)
 
 TEST(VojDateNav, LunarSpan)
 {
-    auto a = DateAt(2023, 1, 22, 10, 0);   // lunar 2023-01-01
-    auto b = DateAt(2024, 2, 10, 9, 0);    // lunar 2024-01-01, an hour earlier in the day
+    auto a = DateAt(2023, 1, 22, 10, 0); // lunar 2023-01-01
+    auto b = DateAt(2024, 2, 10, 9, 0);  // lunar 2024-01-01, an hour earlier in the day
     int y, m, d, h, mi, s, ms;
     GetLunarSpan(*a, *b, y, m, d, h, mi, s, ms);
     EXPECT_EQ(std::tuple(y, m, d, h), std::tuple(0, 11, a->MonthDayAll_ - 1, 1));
@@ -100,7 +115,8 @@ TEST(VojDateNav, ThreadsComputeIndependently)
 {
     EnsureDefaultZone();
     constexpr int Steps = 3000;
-    struct Result {
+    struct Result
+    {
         int jhn, fg0, fg1, fg2, fg3, din, hin;
         double dt;
         bool operator==(const Result &) const = default;
@@ -111,8 +127,8 @@ TEST(VojDateNav, ThreadsComputeIndependently)
         date.SetInputDateTime(start);
         for (int i = 0; i < Steps; ++i) {
             date.IncHour(1);
-            out.push_back({date.JHn, date.P4[0].FG(), date.P4[1].FG(), date.P4[2].FG(), date.P4[3].FG(),
-                           date.DInning, date.HInning, date.DateTime()});
+            out.push_back({date.JHn, date.P4[0].FG(), date.P4[1].FG(), date.P4[2].FG(), date.P4[3].FG(), date.DInning,
+                           date.HInning, date.DateTime()});
         }
     };
     const auto singleA =
@@ -127,7 +143,8 @@ TEST(VojDateNav, ThreadsComputeIndependentlyWithTheEphemeris)
     EnsureDefaultZone();
     InitDateModule();
     constexpr int Steps = 150;
-    struct Result {
+    struct Result
+    {
         int jhn, phase, solar;
         double sun, moon, asc;
         bool operator==(const Result &) const = default;
@@ -155,7 +172,8 @@ TEST(VojDateNav, DetachedZoneKeepsAWorkerOffTheSharedZone)
     EnsureDefaultZone();
     InitDateModule();
     constexpr int Steps = 120;
-    struct Result {
+    struct Result
+    {
         int jhn, fg2, fg3, din, hin;
         double dt, sun, asc;
         bool operator==(const Result &) const = default;

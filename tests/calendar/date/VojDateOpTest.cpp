@@ -141,11 +141,11 @@ TEST(DateOp, LoadKeepsWhatIsMissingOrOutOfRange)
         child->SetName(QString::fromLatin1(name));
         child->SetProp(QStringLiteral("Data"), data);
     };
-    add("gbdaymode", QStringLiteral("2"));     // names compare without case
-    add("GBDayMode", QStringLiteral("3"));     // the first child of a name counts
-    add("SHMonth", QStringLiteral("-1"));      // outside the choices: kept
+    add("gbdaymode", QStringLiteral("2")); // names compare without case
+    add("GBDayMode", QStringLiteral("3")); // the first child of a name counts
+    add("SHMonth", QStringLiteral("-1"));  // outside the choices: kept
     add("MonthGenMode", QStringLiteral("70000"));
-    add("HourMode", QStringLiteral("5"));      // the engine's own choices
+    add("HourMode", QStringLiteral("5")); // the engine's own choices
     add("EpsilonDeg3", QStringLiteral("5.5"));
     add("EpsilonDeg1190", QStringLiteral("0.5")); // set 1, point 19, aspect 0
     add("EpsilonDeg1019", QStringLiteral("9"));   // names no orb (aspects are 0..8)

@@ -40,7 +40,7 @@ TEST(VojDateOutputs, LunarMonthPillars)
     struct Row
     {
         int Year, Month, Day, Leap, Stem, Branch;
-    } rows[] = {{2023, 1, 15, 0, 1, 3}, {2023, 2, 15, 1, 2, 4}, {2024, 1, 15, 0, 3, 3},
+    } rows[] = {{2023, 1, 15, 0, 1, 3},  {2023, 2, 15, 1, 2, 4}, {2024, 1, 15, 0, 3, 3},
                 {2024, 12, 15, 0, 4, 2}, {2025, 1, 15, 0, 5, 3}, {2025, 6, 15, 1, 10, 8}};
     EnsureDefaultZone();
     TVojDate date(false);

@@ -163,15 +163,9 @@ TEST_F(VojDatePlanets, LongitudeSearchesFindTheFirstCrossingAfterTheStart)
         double Angle;
         double MinDays, MaxDays;
     } rows[] = {
-        {false, 0, 0.3, 0.5},
-        {false, sun - 0.01, 365, 366},
-        {false, sun + 0.3, 0.25, 0.35},
-        {false, sun, 0, 2.5 / 86400},
-        {false, sun - 0.5, 364, 366},
-        {true, moon - 0.01, 27, 28.5},
-        {true, moon + 3, 0.15, 0.3},
-        {true, moon, 0, 2.5 / 86400},
-        {true, std::fmod(moon + 359, 360), 26, 28.5},
+        {false, 0, 0.3, 0.5},         {false, sun - 0.01, 365, 366}, {false, sun + 0.3, 0.25, 0.35},
+        {false, sun, 0, 2.5 / 86400}, {false, sun - 0.5, 364, 366},  {true, moon - 0.01, 27, 28.5},
+        {true, moon + 3, 0.15, 0.3},  {true, moon, 0, 2.5 / 86400},  {true, std::fmod(moon + 359, 360), 26, 28.5},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << (r.Moon ? "moon " : "sun ") << r.Angle);
@@ -191,14 +185,22 @@ TEST_F(VojDatePlanets, LongitudeSearchesFindTheFirstCrossingAfterTheStart)
 // half an arc minute without crossing into the next sign.
 TEST_F(VojDatePlanets, PositionFields)
 {
-    struct Row { double angle; bool exact; int sign, degree, minute, seat24; } rows[] = {
-        {359.99, false, 11, 29, 59, 22}, {330, true, 11, 0, 0, 24}, {-30.5, true, 10, 29, 30, 0}, {45.25, false, 1, 15, 15, 18}};
+    struct Row
+    {
+        double angle;
+        bool exact;
+        int sign, degree, minute, seat24;
+    } rows[] = {{359.99, false, 11, 29, 59, 22},
+                {330, true, 11, 0, 0, 24},
+                {-30.5, true, 10, 29, 30, 0},
+                {45.25, false, 1, 15, 15, 18}};
     for (const Row &r : rows) {
         TPlanet p;
         p.Angle = r.angle;
         TVojDate::AccPlanet(p, r.exact);
         EXPECT_EQ(std::tuple(p.Sign, p.Degree, p.Minute, p.Seat24, p.Bran),
-                  std::tuple(r.sign, r.degree, r.minute, r.seat24, 11 - r.sign)) << r.angle;
+                  std::tuple(r.sign, r.degree, r.minute, r.seat24, 11 - r.sign))
+            << r.angle;
     }
 }
 

@@ -132,8 +132,8 @@ TEST(VojDateQimen, DayAndHourJuFollowTheIntercalationMethod)
 {
     EnsureDefaultZone();
     TVojDate date(false);
-    for (int year : {12, 500, 1000, 1500, 1644, 1700, 1800, 1850, 1880, 1881, 1900, 1990, 2022, 2025, 2100, 2500,
-                     2999}) {
+    for (int year :
+         {12, 500, 1000, 1500, 1644, 1700, 1800, 1850, 1880, 1881, 1900, 1990, 2022, 2025, 2100, 2500, 2999}) {
         const TPeriodWalk walk(year - 10, year);
         const int winter0 = TermDay((year - 1) * 24 - 1), summer = TermDay((year - 1) * 24 + Xiazhi);
         const int winter1 = TermDay(year * 24 - 1);
@@ -158,8 +158,8 @@ TEST(VojDateQimen, RepeatedHeavySnowBeforeTheWinterSolsticeOf1990)
         int Month, Day, HourJu, DayJu;
         bool Yin;
     } rows[] = {
-        {12, 8, 1, 2, true},  {12, 9, 1, 1, true},  {12, 10, 4, 9, true}, {12, 14, 4, 5, true},
-        {12, 15, 7, 4, true}, {12, 19, 7, 9, true}, {12, 20, 1, 8, true}, {12, 22, 1, 6, true},
+        {12, 8, 1, 2, true},  {12, 9, 1, 1, true},   {12, 10, 4, 9, true},  {12, 14, 4, 5, true},
+        {12, 15, 7, 4, true}, {12, 19, 7, 9, true},  {12, 20, 1, 8, true},  {12, 22, 1, 6, true},
         {12, 24, 1, 4, true}, {12, 25, 1, 1, false}, {12, 29, 1, 5, false}, {12, 30, 7, 6, false},
     };
     for (int mode : {0, 1, 2}) {

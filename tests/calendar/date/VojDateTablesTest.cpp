@@ -22,7 +22,8 @@ std::uint64_t Fnv(const T (&data)[N])
     return h;
 }
 
-struct InstantRow {
+struct InstantRow
+{
     int index;
     double jd;
     double toleranceSeconds;
@@ -54,8 +55,8 @@ void ExpectSwissInstants(const double *table, std::initializer_list<std::pair<in
 TEST(CalendarTables, SolarTermRows)
 {
     ExpectInstants(JHJD, {
-                             {0, 1721429.029537037, 46},     // 小寒 of year 1
-                             {71999, 2817142.671585649, 7},  // 冬至 3000
+                             {0, 1721429.029537037, 46},    // 小寒 of year 1
+                             {71999, 2817142.671585649, 7}, // 冬至 3000
                          });
     // 冬至 2023 (22 Dec 03:27 UT), 立春 2024 (4 Feb 08:27 UT), and the terms
     // of 2016-2025, whose Delta T is observed.
@@ -101,7 +102,10 @@ TEST(CalendarTables, Checksums)
     EXPECT_EQ(Fnv(LunarTable4), LunarTable4Checksum);
 }
 
-int NewYear(int y) { return 348 * y + LunarYearOffset(y - 1) - 306; }
+int NewYear(int y)
+{
+    return 348 * y + LunarYearOffset(y - 1) - 306;
+}
 
 std::uint16_t MonthBits(const int (&lengths)[12])
 {

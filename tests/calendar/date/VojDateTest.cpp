@@ -24,7 +24,10 @@ constexpr int Spring2024 = 48554;
 // 2024-02-10 (lunar new year) 甲辰.
 TEST(VojDate, DayPillarsOfKnownDates)
 {
-    struct Row { int y, m, d, fg; } rows[] = {{1949, 10, 1, JiaZi}, {2000, 1, 1, WuWu}, {2024, 2, 10, JiaChen}};
+    struct Row
+    {
+        int y, m, d, fg;
+    } rows[] = {{1949, 10, 1, JiaZi}, {2000, 1, 1, WuWu}, {2024, 2, 10, JiaChen}};
     for (const Row &r : rows) {
         auto date = DateAt(r.y, r.m, r.d, 12, 0);
         EXPECT_EQ(date->P4[PillarDay].FG(), r.fg) << r.y;
@@ -126,7 +129,12 @@ TEST(VojDate, WinterSolsticeYearRule)
 // solar month.
 TEST(VojDate, ZodiacAnimalMonthNumberAndSeason)
 {
-    const struct { int m, d; int animal[3]; int monthJH, season; } rows[] = {
+    const struct
+    {
+        int m, d;
+        int animal[3];
+        int monthJH, season;
+    } rows[] = {
         {1, 20, {4, 4, 5}, 12, 0}, // 丑 month, winter
         {2, 6, {4, 5, 5}, 1, 1},   // 寅 month, spring
         {2, 12, {5, 5, 5}, 1, 1},

@@ -45,10 +45,10 @@ TEST(Pillar, CreateAndAccFG)
     EXPECT_EQ(p.DG(), 1);
     EXPECT_EQ(p.FiveTG(), 1);
     EXPECT_EQ(p.FiveDG(), 4);
-    EXPECT_EQ(p.Five(), 4);    // 澗下水
+    EXPECT_EQ(p.Five(), 4); // 澗下水
     EXPECT_EQ(p.Five60(), 6);
-    EXPECT_EQ(p.TGts(), 7);    // 丙 7
-    EXPECT_EQ(p.DGts(), 9);    // 子 9
+    EXPECT_EQ(p.TGts(), 7); // 丙 7
+    EXPECT_EQ(p.DGts(), 9); // 子 9
 }
 
 TEST(Pillar, AccAge)

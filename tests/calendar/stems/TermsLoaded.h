@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-class TermsLoaded : public ::testing::Test {
+class TermsLoaded : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { LoadTermTableText(BuiltInTermText()); }
 };

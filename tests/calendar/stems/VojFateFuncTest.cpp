@@ -50,8 +50,12 @@ TEST(Elements, CycleSteps)
 
 TEST(Elements, NumberFiveByMode)
 {
-    const struct { int n, mode, five; } rows[] = {
-        {21, 2, 4}, {21, 0, 0}, {21, 1, 4}, {10, 0, 4}, {5, 1, 2}, {10, 1, 2}, {8, 1, 0}, {3, 2, 0}, {7, 9, 3}, {-1, 0, -1},
+    const struct
+    {
+        int n, mode, five;
+    } rows[] = {
+        {21, 2, 4}, {21, 0, 0}, {21, 1, 4}, {10, 0, 4}, {5, 1, 2},
+        {10, 1, 2}, {8, 1, 0},  {3, 2, 0},  {7, 9, 3},  {-1, 0, -1},
     };
     for (const auto &r : rows)
         EXPECT_EQ(GetNumberFive(r.n, static_cast<std::uint8_t>(r.mode)), r.five) << r.n << " mode " << r.mode;
@@ -85,7 +89,7 @@ TEST(Pillars, NayinXunVoidAndClash)
     EXPECT_EQ(GetSpaceDieBranch(1), 11);
     EXPECT_EQ(GetSpaceDieBranch(60), GetSpaceDieBranch(0));
     EXPECT_EQ(GetSpaceDieBranch(0), 1);
-    EXPECT_EQ(GetSpaceDieBranch(51), 1); // 甲寅 group: 子丑 void
+    EXPECT_EQ(GetSpaceDieBranch(51), 1);                         // 甲寅 group: 子丑 void
     EXPECT_EQ(GetConceptionPillar(3, 3), GetPillarNumber(4, 6)); // 丙寅 month: 丁巳
     EXPECT_EQ(GetTaisaIndex(5, 5), 1);
     EXPECT_EQ(GetTaisaIndex(5, 4), 0);
@@ -122,7 +126,7 @@ TEST(Pillars, BranchStems)
     FillBranchStems(1, 3, out); // 甲 on 寅, then 乙卯 ...
     EXPECT_EQ(out[3], 1);
     EXPECT_EQ(out[4], 2);
-    EXPECT_EQ(out[2], 2); // 11 steps on: (1 + 11) % 10
+    EXPECT_EQ(out[2], 2);                  // 11 steps on: (1 + 11) % 10
     FillBranchStemsFromPillar(1, 11, out); // 甲戌: 乙亥, 丙子, ...
     EXPECT_EQ(out[11], 1);
     EXPECT_EQ(out[0], 2);

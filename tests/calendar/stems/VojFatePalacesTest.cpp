@@ -15,26 +15,45 @@ namespace {
 
 TEST(Compass, SectorBoundaries)
 {
-    const struct { int (*fn)(double); double angle; int expected; } rows[] = {
-        {GetAngleBranch, 345, 1},   {GetAngleBranch, 344.9, 0},   {GetAngleBranch, 0, 1},     {GetAngleBranch, 180, 7},
-        {GetAngleMountain, 352.5, 1}, {GetAngleMountain, 352.4, 0}, {GetAngleMountain, 180, 13}, {GetAngleMountain, 337.5, 0},
-        {GetAngleQuarter, 315, 0},  {GetAngleQuarter, 314.9, 3},  {GetAngleQuarter, 90, 1},   {GetAngleDirection8, 22.4, 0},
-        {GetAngleDirection8, 22.5, 1}, {GetAngleDirection8, 337.5, 0}, {GetAngleSector30, 0, 1}, {GetAngleSector30, 330, 0},
-        {GetAngleSector30, 329.9, 11}, {GetAngleHexagramSector, 0, 4}, {GetAngleDivision120, 359.9, 7},
-        {GetAngleMansion, 359.9, 15}, {GetAngleMansion, 243.5, 16}, {GetAngleMansion, 0, 7}, {GetAngleMansion, 360, 0},
+    const struct
+    {
+        int (*fn)(double);
+        double angle;
+        int expected;
+    } rows[] = {
+        {GetAngleBranch, 345, 1},        {GetAngleBranch, 344.9, 0},     {GetAngleBranch, 0, 1},
+        {GetAngleBranch, 180, 7},        {GetAngleMountain, 352.5, 1},   {GetAngleMountain, 352.4, 0},
+        {GetAngleMountain, 180, 13},     {GetAngleMountain, 337.5, 0},   {GetAngleQuarter, 315, 0},
+        {GetAngleQuarter, 314.9, 3},     {GetAngleQuarter, 90, 1},       {GetAngleDirection8, 22.4, 0},
+        {GetAngleDirection8, 22.5, 1},   {GetAngleDirection8, 337.5, 0}, {GetAngleSector30, 0, 1},
+        {GetAngleSector30, 330, 0},      {GetAngleSector30, 329.9, 11},  {GetAngleHexagramSector, 0, 4},
+        {GetAngleDivision120, 359.9, 7}, {GetAngleMansion, 359.9, 15},   {GetAngleMansion, 243.5, 16},
+        {GetAngleMansion, 0, 7},         {GetAngleMansion, 360, 0},
     };
     for (const auto &r : rows)
         EXPECT_EQ(r.fn(r.angle), r.expected) << r.angle;
-    EXPECT_TRUE(IsAngleClashBranch(7, 0));   // 午 against a 子 angle
+    EXPECT_TRUE(IsAngleClashBranch(7, 0)); // 午 against a 子 angle
     EXPECT_FALSE(IsAngleClashBranch(1, 0));
 }
 
 TEST(Compass, AnglesOfAnySignOrSizeNormaliseIntoOneTurn)
 {
-    const struct { double angle, expected; } rows[] = {
-        {0, 0}, {-0.0, 0}, {359.5, 359.5}, {360, 0}, {725, 5}, {-30, 330}, {-38, 322}, {-720.25, 359.75},
-        {-1e-17, 0} /* 360 - 1e-17 is 360 itself */, {7.5e21, std::fmod(7.5e21, 360.0)},
-        {-7.5e21, 360 - std::fmod(7.5e21, 360.0)}, {1e308, std::fmod(1e308, 360.0)},
+    const struct
+    {
+        double angle, expected;
+    } rows[] = {
+        {0, 0},
+        {-0.0, 0},
+        {359.5, 359.5},
+        {360, 0},
+        {725, 5},
+        {-30, 330},
+        {-38, 322},
+        {-720.25, 359.75},
+        {-1e-17, 0} /* 360 - 1e-17 is 360 itself */,
+        {7.5e21, std::fmod(7.5e21, 360.0)},
+        {-7.5e21, 360 - std::fmod(7.5e21, 360.0)},
+        {1e308, std::fmod(1e308, 360.0)},
     };
     for (const auto &r : rows) {
         const std::optional<double> a = CompassDegrees(r.angle);
@@ -51,12 +70,17 @@ TEST(Compass, AnglesOfAnySignOrSizeNormaliseIntoOneTurn)
 // for every angle, the same as for the angle within one turn.
 TEST(Compass, SectorsStayInRangeForHostileAngles)
 {
-    const struct { int (*fn)(double); int count; } sectors[] = {
-        {GetAngleQuarter, 4}, {GetAngleDirection8, 8}, {GetAngleMountain, 24}, {GetAngleHexagramSector, 64},
-        {GetAngleDivision120, 120}, {GetAngleBranch, 12}, {GetAngleSector30, 12},
+    const struct
+    {
+        int (*fn)(double);
+        int count;
+    } sectors[] = {
+        {GetAngleQuarter, 4},       {GetAngleDirection8, 8}, {GetAngleMountain, 24}, {GetAngleHexagramSector, 64},
+        {GetAngleDivision120, 120}, {GetAngleBranch, 12},    {GetAngleSector30, 12},
     };
-    const double angles[] = {-38, -337.6, -1e-17, -1e-300, 7.5e21, -7.5e21, 1e308, -1e308, 359.99999999999994,
-                             std::nan(""), HUGE_VAL, -HUGE_VAL};
+    const double angles[] = {
+        -38,          -337.6,   -1e-17,   -1e-300, 7.5e21, -7.5e21, 1e308, -1e308, 359.99999999999994,
+        std::nan(""), HUGE_VAL, -HUGE_VAL};
     for (const auto &s : sectors)
         for (double a : angles) {
             const int got = s.fn(a);
@@ -66,7 +90,7 @@ TEST(Compass, SectorsStayInRangeForHostileAngles)
             else
                 EXPECT_EQ(got, 0) << "no direction counts as the first sector";
         }
-    EXPECT_EQ(GetAngleMountain(-38), 22);  // 322 degrees: 乾
+    EXPECT_EQ(GetAngleMountain(-38), 22); // 322 degrees: 乾
     EXPECT_EQ(GetAngleSector(-7.6, 22.5, 7.5), 1);
 }
 
@@ -108,11 +132,11 @@ TEST(Compass, MountainsAndSeats)
     EXPECT_EQ(GetSeatMountain(7, 1), 2);
     EXPECT_EQ(GetSeatMountain(7, 0), 0);
     EXPECT_EQ(GetSeatMountainFirst(8, 1), 6);
-    EXPECT_EQ(GetAngleSeat(180, 3), 13 * 3 + 1);  // 午 middle
-    EXPECT_EQ(GetAngleSeat(186, 3), 13 * 3 + 2);  // last part of 午
-    EXPECT_EQ(GetAngleSeat(173, 3), 13 * 3);      // first part of 午
-    EXPECT_EQ(GetAngleSeat(353, 3), 3);           // first part of 子
-    EXPECT_EQ(GetAngleSeat(1, 3), 4);             // 0..7.5 is never the first part of 子
+    EXPECT_EQ(GetAngleSeat(180, 3), 13 * 3 + 1); // 午 middle
+    EXPECT_EQ(GetAngleSeat(186, 3), 13 * 3 + 2); // last part of 午
+    EXPECT_EQ(GetAngleSeat(173, 3), 13 * 3);     // first part of 午
+    EXPECT_EQ(GetAngleSeat(353, 3), 3);          // first part of 子
+    EXPECT_EQ(GetAngleSeat(1, 3), 4);            // 0..7.5 is never the first part of 子
 }
 
 TEST(NinePalaces, FlyingStars)
@@ -134,7 +158,10 @@ TEST(NinePalaces, FlyingStars)
 TEST(NinePalaces, YearMonthAndLifeStars)
 {
     // Published nine-star years: 2024 三碧, 2025 二黑, 2000 九紫, 1984 七赤.
-    const struct { int year, star; } years[] = {{2024, 3}, {2025, 2}, {2000, 9}, {1984, 7}, {3100, 7}};
+    const struct
+    {
+        int year, star;
+    } years[] = {{2024, 3}, {2025, 2}, {2000, 9}, {1984, 7}, {3100, 7}};
     for (const auto &y : years)
         EXPECT_EQ(GetYearNineStar(y.year), y.star) << y.year;
     EXPECT_EQ(GetMonthNineStar(1, 1), 8);
@@ -150,7 +177,10 @@ TEST(NinePalaces, YearMonthAndLifeStars)
     }
     // Life trigrams (published kua numbers): 1984 man 兌 (7), woman 艮 (8);
     // 1990 man 坎 (1), woman 艮 (5 → 8); 2000 man 離 (9), woman 乾 (6).
-    const struct { int sex, year, trigram; } lives[] = {
+    const struct
+    {
+        int sex, year, trigram;
+    } lives[] = {
         {1, 1984, 2}, {0, 1984, 7}, {1, 1990, 6}, {0, 1990, 7}, {1, 2000, 3}, {0, 2000, 1},
     };
     for (const auto &l : lives)
@@ -160,9 +190,9 @@ TEST(NinePalaces, YearMonthAndLifeStars)
 
 TEST(NinePalaces, HangingPalaceAndMoves)
 {
-    EXPECT_EQ(GetHangingPalace(1, 1), 8);       // k = 5: centre
-    EXPECT_EQ(GetHangingPalace(1, -1), 8);      // second table at k = 5
-    EXPECT_EQ(GetHangingPalace(1, 2), 1);       // k = 6: 乾
+    EXPECT_EQ(GetHangingPalace(1, 1), 8);  // k = 5: centre
+    EXPECT_EQ(GetHangingPalace(1, -1), 8); // second table at k = 5
+    EXPECT_EQ(GetHangingPalace(1, 2), 1);  // k = 6: 乾
     EXPECT_EQ(GetHangingPalace(10, 1), GetHangingPalace(10, 61));
     EXPECT_EQ(GetHangingPalaceRound(1, 20), 2);
     EXPECT_EQ(GetHangingPalaceRound(20, 1), 4); // 1 + 60 - 20 = 41 steps
@@ -227,8 +257,9 @@ TEST(Hexagrams, Operations)
         EXPECT_EQ(GetDerivedHexagram(GetDerivedHexagram(h, 1), 1), h);
         // The nuclear hexagram of a nuclear hexagram is one of 乾 坤 既濟 未濟.
         const int twice = GetDerivedHexagram(GetDerivedHexagram(h, 2), 2);
-        EXPECT_TRUE(twice == GetTrigramsHexagram(1, 1) || twice == GetTrigramsHexagram(0, 0)
-                    || twice == GetTrigramsHexagram(6, 3) || twice == GetTrigramsHexagram(3, 6)) << h;
+        EXPECT_TRUE(twice == GetTrigramsHexagram(1, 1) || twice == GetTrigramsHexagram(0, 0) ||
+                    twice == GetTrigramsHexagram(6, 3) || twice == GetTrigramsHexagram(3, 6))
+            << h;
     }
     TDivin6Type lines{};
     DecodeSixLines(987654, lines);
@@ -250,16 +281,16 @@ TEST(LuoTian, Tests)
     EXPECT_FALSE(IsLuoTianYearStem(10, 135)); // outside the table
     for (double a = 0; a < 360; a += 5)
         EXPECT_FALSE(IsLuoTianYearStem(8, a)); // 辛 never matches
-    EXPECT_TRUE(IsLuoTianYearStem(1, 225));   // 甲: south-west
-    EXPECT_TRUE(IsLuoTianYearBranch(0, 0));     // 亥卯未: north
-    EXPECT_TRUE(IsLuoTianYearBranch(4, 315));   // or the mountain 乾
-    EXPECT_TRUE(IsLuoTianYearBranch(9, 225));   // 申子辰: mountain 坤
+    EXPECT_TRUE(IsLuoTianYearStem(1, 225));    // 甲: south-west
+    EXPECT_TRUE(IsLuoTianYearBranch(0, 0));    // 亥卯未: north
+    EXPECT_TRUE(IsLuoTianYearBranch(4, 315));  // or the mountain 乾
+    EXPECT_TRUE(IsLuoTianYearBranch(9, 225));  // 申子辰: mountain 坤
     EXPECT_FALSE(IsLuoTianYearBranch(9, 0));
     EXPECT_FALSE(IsLuoTianYearBranch(-1, 0));
-    EXPECT_TRUE(IsLuoTianYearPillar(1, 270));   // 甲子: west
-    EXPECT_TRUE(IsLuoTianYearPillar(0, 90));    // 癸亥 as 60: 60 % 9 = 6, east
+    EXPECT_TRUE(IsLuoTianYearPillar(1, 270)); // 甲子: west
+    EXPECT_TRUE(IsLuoTianYearPillar(0, 90));  // 癸亥 as 60: 60 % 9 = 6, east
     EXPECT_TRUE(IsLuoTianMonth(3, 3, 0));
-    EXPECT_FALSE(IsLuoTianMonth(8, 3, 0));      // distance 5 never matches
+    EXPECT_FALSE(IsLuoTianMonth(8, 3, 0)); // distance 5 never matches
     EXPECT_TRUE(IsLuoTianDay(9, 2));
     EXPECT_FALSE(IsLuoTianDay(9, 4));
     EXPECT_TRUE(IsLuoTianDayPillar(9, 135));

@@ -31,10 +31,11 @@ TEST(BranchPartners, TablesAgreeWithTheirTests)
         }
         GetBranchMeetPartners(b, first, second);
         EXPECT_GE(GetBranchTripleMeetFive(b, first, second), 0) << b;
-        EXPECT_EQ(GetBranchTripleMeetFive(b, first, second), GetBranchFive(b == 2 || b == 5 || b == 8 || b == 11 ? (b + 11) % 12 : b));
+        EXPECT_EQ(GetBranchTripleMeetFive(b, first, second),
+                  GetBranchFive(b == 2 || b == 5 || b == 8 || b == 11 ? (b + 11) % 12 : b));
     }
-    EXPECT_EQ(GetBranchSixCombineFive(1, 2), 2);  // 子丑 earth
-    EXPECT_EQ(GetBranchSixCombineFive(7, 8), 1);  // 午未 fire
+    EXPECT_EQ(GetBranchSixCombineFive(1, 2), 2); // 子丑 earth
+    EXPECT_EQ(GetBranchSixCombineFive(7, 8), 1); // 午未 fire
     EXPECT_EQ(GetBranchSixCombineFive(1, 3), -1);
     EXPECT_EQ(GetBranchSixCombineFive(12, 3), -1); // unreduced code: rejected, no read outside
     int first = 0, second = 0;
@@ -42,7 +43,7 @@ TEST(BranchPartners, TablesAgreeWithTheirTests)
     EXPECT_EQ(first, -1);
     EXPECT_EQ(second, -1);
     EXPECT_EQ(GetBranchDestroyPartner(-1), -1);
-    EXPECT_EQ(GetYearKillBranch(1), 8);  // 申子辰 kill in the south, ending at 未
+    EXPECT_EQ(GetYearKillBranch(1), 8); // 申子辰 kill in the south, ending at 未
     EXPECT_EQ(GetThreeKillQuarter(4), 3);
     EXPECT_EQ(GetThreeKillQuarter(1), 2);
     EXPECT_EQ(GetStemCombinePartner(0), 5);
@@ -54,10 +55,10 @@ TEST(StemRelations, CombinationsAndClashes)
 {
     EXPECT_EQ(GetStemCombineFive(5, 0), 1);
     EXPECT_EQ(GetStemCombineFive(5, 10), 1);
-    EXPECT_EQ(GetStemCombineFive(1, 6), 2);  // 甲己 earth
-    EXPECT_EQ(GetStemCombineFive(2, 7), 3);  // 乙庚 metal
-    EXPECT_EQ(GetStemCombineFive(3, 8), 4);  // 丙辛 water
-    EXPECT_EQ(GetStemCombineFive(9, 4), 0);  // 丁壬 wood
+    EXPECT_EQ(GetStemCombineFive(1, 6), 2); // 甲己 earth
+    EXPECT_EQ(GetStemCombineFive(2, 7), 3); // 乙庚 metal
+    EXPECT_EQ(GetStemCombineFive(3, 8), 4); // 丙辛 water
+    EXPECT_EQ(GetStemCombineFive(9, 4), 0); // 丁壬 wood
     EXPECT_EQ(GetStemCombineFive(1, 1), -1);
     EXPECT_EQ(GetStemCombineFive(-5, 0), -1);
     EXPECT_TRUE(IsStemClash(1, 7));
@@ -119,7 +120,9 @@ TEST(HiddenStems, TablesAreConsistent)
             count += GetHiddenStem(b, n) >= 0 ? 1 : 0;
             const int fixed = GetHiddenStemFixed(b, n);
             if (fixed >= 0) {
-                EXPECT_TRUE(fixed == GetHiddenStem(b, 0) || fixed == GetHiddenStem(b, 1) || fixed == GetHiddenStem(b, 2)) << b;
+                EXPECT_TRUE(fixed == GetHiddenStem(b, 0) || fixed == GetHiddenStem(b, 1) ||
+                            fixed == GetHiddenStem(b, 2))
+                    << b;
             }
             EXPECT_EQ(GetHiddenStemShown(b, n), GetHiddenStem(b, n));
         }
@@ -160,14 +163,14 @@ int ClassicTenStar(int day, int stem)
     const int d = GetStemFive(day), s = GetStemFive(stem);
     const bool same = day % 2 == stem % 2;
     if (d == s)
-        return same ? 1 : 2;             // 比肩, 劫財
+        return same ? 1 : 2; // 比肩, 劫財
     if (GetProducedFive(d) == s)
-        return same ? 3 : 4;             // 食神, 傷官
+        return same ? 3 : 4; // 食神, 傷官
     if (GetOvercomeFive(d) == s)
-        return same ? 5 : 6;             // 偏財, 正財
+        return same ? 5 : 6; // 偏財, 正財
     if (GetOvercomeFive(s) == d)
-        return same ? 7 : 8;             // 七殺, 正官
-    return same ? 9 : 0;                 // 偏印, 正印
+        return same ? 7 : 8; // 七殺, 正官
+    return same ? 9 : 0;     // 偏印, 正印
 }
 
 TEST(TenStars, MatchTheClassicRuleAndInvert)
@@ -217,7 +220,7 @@ TEST(GrowthStages, BirthAtClassicBranches)
     EXPECT_EQ(GetLive12Stage(-1, 2, 7, 0), 1);
     EXPECT_EQ(GetLive12Stage(2, 0, 9, 2), 1);
     EXPECT_EQ(GetLive12Stage(2, 0, 3, 1), 1);
-    EXPECT_EQ(GetLive12Stage(-1, 1, 0, 1), 1); // by the stem's element: wood at 亥
+    EXPECT_EQ(GetLive12Stage(-1, 1, 0, 1), 1);   // by the stem's element: wood at 亥
     EXPECT_EQ(GetLive12Stage(-1, 10, 0, 0), -1); // unreduced stem outside the table
 }
 
@@ -228,7 +231,11 @@ TEST(NamedTests, NoblesProsperityAndKills)
         EXPECT_EQ(GetStemProsperityBranch(s), prosperity[s]) << s;
     EXPECT_EQ(GetStemProsperityBranch(10), -1);
 
-    const struct { int stem; int b1, b2; } nobles[] = {
+    const struct
+    {
+        int stem;
+        int b1, b2;
+    } nobles[] = {
         {1, 2, 8}, {5, 2, 8}, {7, 2, 8}, {2, 1, 9}, {6, 1, 9}, {3, 10, 0}, {4, 10, 0}, {9, 4, 6}, {0, 4, 6}, {8, 3, 7},
     };
     for (const auto &n : nobles) {

@@ -17,14 +17,10 @@ std::size_t ExpectedLength(TSpiritIndex index)
 {
     switch (index) {
     case TSpiritIndex::BirthYearStem:
-    case TSpiritIndex::DayStem:
-        return 10;
-    case TSpiritIndex::Season:
-        return 4;
-    case TSpiritIndex::MonthPair:
-        return 6;
-    default:
-        return 12;
+    case TSpiritIndex::DayStem: return 10;
+    case TSpiritIndex::Season: return 4;
+    case TSpiritIndex::MonthPair: return 6;
+    default: return 12;
     }
 }
 
@@ -60,9 +56,9 @@ TEST(SpiritPositions, SixRenRowsFollowTheirIndex)
     int out[SixzGodCount];
     for (int b = 0; b < 12; ++b) {
         AccSixzGodPos(b, 3, 1, 1, out);
-        EXPECT_EQ(out[0], b);                 // 太歲 on the year branch
-        EXPECT_EQ(out[2], (b + 6) % 12);      // 歲破 opposite
-        EXPECT_EQ(out[20], TravelHorse(b));   // 歲馬
+        EXPECT_EQ(out[0], b);               // 太歲 on the year branch
+        EXPECT_EQ(out[2], (b + 6) % 12);    // 歲破 opposite
+        EXPECT_EQ(out[20], TravelHorse(b)); // 歲馬
     }
     for (int s = 0; s < 10; ++s) {
         AccSixzGodPos(1, 3, s, 1, out);
@@ -72,7 +68,7 @@ TEST(SpiritPositions, SixRenRowsFollowTheirIndex)
     EXPECT_EQ(out[0], 1);
     EXPECT_EQ(out[2], 7);
     EXPECT_EQ(out[20], 3);
-    EXPECT_EQ(out[73], 52);  // 天轉 in spring: 乙卯
+    EXPECT_EQ(out[73], 52); // 天轉 in spring: 乙卯
     EXPECT_EQ(out[244], 3);
     // Out-of-range codes read as absent instead of past a string.
     AccSixzGodPos(12, -1, 10, 99, out);
@@ -88,13 +84,14 @@ TEST(SpiritPositions, GoldRows)
     const int tigerMonth = GetPillarNumber(3, 3); // 丙寅
     const int rabbitMonth = GetPillarNumber(4, 4);
     AccGoldGodPos(1, 1, tigerMonth, 1, 1, out);
-    EXPECT_EQ(out[5], 15);    // 天赦 in spring: 戊寅
-    EXPECT_EQ(out[10], -1);   // the second 天德 is absent in the 寅 month
-    EXPECT_EQ(out[22], 6);    // 五鬼 of a 甲 day
+    EXPECT_EQ(out[5], 15);  // 天赦 in spring: 戊寅
+    EXPECT_EQ(out[10], -1); // the second 天德 is absent in the 寅 month
+    EXPECT_EQ(out[22], 6);  // 五鬼 of a 甲 day
     AccGoldGodPos(1, 1, rabbitMonth, 1, 1, out);
     EXPECT_EQ(out[10], 9);
     // 天赦 by season: 戊寅, 甲午, 戊申, 甲子.
-    const int seasonMonth[4] = {GetPillarNumber(3, 3), GetPillarNumber(1, 7), GetPillarNumber(9, 9), GetPillarNumber(1, 1)};
+    const int seasonMonth[4] = {GetPillarNumber(3, 3), GetPillarNumber(1, 7), GetPillarNumber(9, 9),
+                                GetPillarNumber(1, 1)};
     const int pardon[4] = {GetPillarNumber(5, 3), GetPillarNumber(1, 7), GetPillarNumber(5, 9), GetPillarNumber(1, 1)};
     for (int s = 0; s < 4; ++s) {
         AccGoldGodPos(1, 1, seasonMonth[s], 1, 1, out);

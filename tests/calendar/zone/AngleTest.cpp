@@ -15,8 +15,8 @@ class AngleText : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ParseTermTable({QStringLiteral("GlobeSeat=北緯,東經,南緯,西經,°,度"), QStringLiteral("GlobeSeatSymbol=N,E,S,W,°"),
-                        QStringLiteral("DateLabel=年,月,日,時,分,秒")});
+        ParseTermTable({QStringLiteral("GlobeSeat=北緯,東經,南緯,西經,°,度"),
+                        QStringLiteral("GlobeSeatSymbol=N,E,S,W,°"), QStringLiteral("DateLabel=年,月,日,時,分,秒")});
     }
 };
 

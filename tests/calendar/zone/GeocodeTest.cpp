@@ -113,8 +113,7 @@ TEST_F(Geocode, IndexAnswersBeforeTheWeb)
 {
     TempHome home;
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
-    ASSERT_TRUE(QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"),
-                            DefaultPlaceIndexPath()));
+    ASSERT_TRUE(QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), DefaultPlaceIndexPath()));
     service.SetReply(QStringLiteral("/maps/api/geocode/xml"), TwoResults);
     ASSERT_TRUE(tz.SetID(QStringLiteral("Europe/London")));
     struct Row
@@ -153,11 +152,11 @@ TEST_F(Geocode, IncompleteAnswersLeaveThePlace)
         TMapType type;
         QByteArray reply;
     } rows[] = {
-        {TMapType::Google, "<result><lat>25.03</lat></result>"},              // only one coordinate
+        {TMapType::Google, "<result><lat>25.03</lat></result>"},               // only one coordinate
         {TMapType::Baidu, "<result><lat>25.03</lat><lng>east</lng></result>"}, // not a number
         {TMapType::Google, "<status>ZERO_RESULTS</status>"},
-        {TMapType::Amap, "<location>121.5</location>"},                        // no comma
-        {TMapType::Amap, "<location>121.5,95</location>"},                     // latitude beyond the pole
+        {TMapType::Amap, "<location>121.5</location>"},    // no comma
+        {TMapType::Amap, "<location>121.5,95</location>"}, // latitude beyond the pole
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.reply.toStdString());
@@ -185,13 +184,14 @@ TEST_F(Geocode, StoredNameIsLookedUp)
 TEST_F(Geocode, ZoneFromGoogleThenGeoNames)
 {
     const QString latLng = QStringLiteral("25.0375,121.5625");
-    const QString googleTarget =
-        "/maps/api/timezone/xml?location=" + latLng + "&timestamp=0&sensor=false&key=" + GoogleKey;
+    const QString googleTarget = "/maps/api/timezone/xml?location=" + latLng +
+                                 "&timestamp=0&sensor=false&key=" + GoogleKey;
     const QString namesTarget = QStringLiteral("/timezone?lat=25.0375&lng=121.5625&lang=en&username=vojtests");
 
     ASSERT_TRUE(tz.SetID(QStringLiteral("Europe/London")));
-    service.SetReply(QStringLiteral("/maps/api/timezone/xml"),
-                     "<TimeZoneResponse><status>OK</status><time_zone_id>Asia/Taipei</time_zone_id></TimeZoneResponse>");
+    service.SetReply(
+        QStringLiteral("/maps/api/timezone/xml"),
+        "<TimeZoneResponse><status>OK</status><time_zone_id>Asia/Taipei</time_zone_id></TimeZoneResponse>");
     EXPECT_TRUE(tz.LLToTimeZone());
     EXPECT_EQ(tz.ID(), QStringLiteral("Asia/Taipei"));
     EXPECT_EQ(service.requests, QStringList{googleTarget});
@@ -246,7 +246,8 @@ TEST_F(Geocode, KeysNeverTravelInClearOrIntoLogs)
 
 TEST(HttpGet, RedactsCredentials)
 {
-    const QUrl url(QStringLiteral("https://user:pw@h.example/p?address=%E4%B8%AD&key=SECRET1&ak=SECRET2&username=acct&x=1"));
+    const QUrl url(
+        QStringLiteral("https://user:pw@h.example/p?address=%E4%B8%AD&key=SECRET1&ak=SECRET2&username=acct&x=1"));
     const QString text = RedactedUrl(url);
     EXPECT_EQ(text, QStringLiteral("https://h.example/p?address=%E4%B8%AD&key=***&ak=***&username=***&x=1"));
 }
@@ -343,9 +344,10 @@ TEST(GeoServicesSettings, ReadFromDeployFile)
 // flag is up, the Baidu service when forced (useType 1) or without it.
 TEST_F(Geocode, CoordinatesToAddress)
 {
-    service.SetReply(QStringLiteral("/maps/api/geocode/xml"),
-                     "<GeocodeResponse><result><formatted_address>No. 7, Section 5, Xinyi Road &amp; Taipei</formatted_address>"
-                     "</result><result><formatted_address>Taiwan</formatted_address></result></GeocodeResponse>");
+    service.SetReply(
+        QStringLiteral("/maps/api/geocode/xml"),
+        "<GeocodeResponse><result><formatted_address>No. 7, Section 5, Xinyi Road &amp; Taipei</formatted_address>"
+        "</result><result><formatted_address>Taiwan</formatted_address></result></GeocodeResponse>");
     service.SetReply(QStringLiteral("/geocoder/v2/"),
                      "<GeocoderSearchResponse><result><formatted_address>臺北市信義區信義路五段7號</formatted_address>"
                      "</result></GeocoderSearchResponse>");
@@ -357,9 +359,10 @@ TEST_F(Geocode, CoordinatesToAddress)
     SetInternetAvailable(false);
     EXPECT_TRUE(tz.LLToAddress(0, LangJP));
     EXPECT_EQ(service.requests,
-              (QStringList{QStringLiteral("/maps/api/geocode/xml?latlng=25.0375,121.5625&sensor=false&language=en"),
-                           "/geocoder/v2/?callback=renderReverse&location=25.0375,121.5625&output=xml&pois=1&ak=" + BaiduKey,
-                           "/geocoder/v2/?callback=renderReverse&location=25.0375,121.5625&output=xml&pois=1&ak=" + BaiduKey}));
+              (QStringList{
+                  QStringLiteral("/maps/api/geocode/xml?latlng=25.0375,121.5625&sensor=false&language=en"),
+                  "/geocoder/v2/?callback=renderReverse&location=25.0375,121.5625&output=xml&pois=1&ak=" + BaiduKey,
+                  "/geocoder/v2/?callback=renderReverse&location=25.0375,121.5625&output=xml&pois=1&ak=" + BaiduKey}));
     // No address element, or an empty one: the name stays.
     service.SetReply(QStringLiteral("/geocoder/v2/"), "<status>1</status><formatted_address></formatted_address>");
     EXPECT_FALSE(tz.LLToAddress(1, LangTW));

@@ -12,7 +12,8 @@ namespace {
 
 QString PlaceText(const QString &lon, const QString &lat)
 {
-    return QStringLiteral("<?xml version=\"1.0\"?>\n<TMyData><Location Toponym=\"x\" Longitude=\"%1\" Latitude=\"%2\"/></TMyData>")
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?>\n<TMyData><Location Toponym=\"x\" Longitude=\"%1\" Latitude=\"%2\"/></TMyData>")
         .arg(lon, lat);
 }
 
@@ -24,7 +25,7 @@ TEST(PlaceFile, OutOfRangeValuesKeepThePreviousOnes)
     {
         const char *Lon, *Lat;
         double WantLon, WantLat;
-    } rows[] = {{"70000", "95", 121.5, 25.5},  {"nan", "nan", 121.5, 25.5},  {"inf", "-inf", 121.5, 25.5},
+    } rows[] = {{"70000", "95", 121.5, 25.5},     {"nan", "nan", 121.5, 25.5},      {"inf", "-inf", 121.5, 25.5},
                 {"-180.5", "90.01", 121.5, 25.5}, {"-3.5", "-40.25", -3.5, -40.25}, {"180", "-90", 180, -90},
                 {"1e308", "-1e308", 121.5, 25.5}};
     for (const Row &r : rows) {

@@ -200,8 +200,8 @@ TEST_F(PlaceIndexTest, ChineseNamesInChineseSpeakingCountriesComeFirstThenTheLar
         {"Matsuyama", {"松山市"}, "JP"},
         {"苗栗", {"苗栗縣", "苗栗市"}, "TW"},
         {"台東", {"臺東縣", "臺東市"}, "TW"},
-        {"九龍", {"九龍"}, "HK"},        // Kowloon before China's villages
-        {"廣州", {"廣州市"}, "CN"},      // Guangzhou before Gwangju, Korea
+        {"九龍", {"九龍"}, "HK"},   // Kowloon before China's villages
+        {"廣州", {"廣州市"}, "CN"}, // Guangzhou before Gwangju, Korea
         {"新竹", {"新竹市", "新竹縣"}, "TW"},
         {"中正區", {"中正區", "中正區"}, "TW"}, // Taipei's and Keelung's
     };
@@ -222,7 +222,8 @@ TEST_F(PlaceIndexTest, ChineseNamesInChineseSpeakingCountriesComeFirstThenTheLar
         }
     }
     const auto songshan = index.Find(QStringLiteral("松山"));
-    EXPECT_TRUE(std::any_of(songshan.begin(), songshan.end(), [](const TPlaceMatch &m) { return m.CountryCode == "JP"; }));
+    EXPECT_TRUE(
+        std::any_of(songshan.begin(), songshan.end(), [](const TPlaceMatch &m) { return m.CountryCode == "JP"; }));
     const auto zhongzheng = index.Find(QStringLiteral("中正區"));
     ASSERT_EQ(zhongzheng.size(), 2u);
     EXPECT_EQ(zhongzheng[0].Label(LangTW, true), "中正區，臺北市，台灣");

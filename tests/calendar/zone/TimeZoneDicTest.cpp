@@ -52,7 +52,8 @@ TEST_F(ZoneDic, ReadsPairsInFileOrder)
 // A repeated identifier and a names file that ends early are skipped, not fatal.
 TEST_F(ZoneDic, SkipsDuplicatesAndMissingNames)
 {
-    const QString ids = Write("TimeZone.id", "\xEF\xBB\xBF" "Asia/Taipei\nAsia/Taipei\nAsia/Tokyo\nEurope/Paris\n");
+    const QString ids = Write("TimeZone.id", "\xEF\xBB\xBF"
+                                             "Asia/Taipei\nAsia/Taipei\nAsia/Tokyo\nEurope/Paris\n");
     const QString names = Write("TimeZone.lng", "臺北\n重複\n東京\n");
     EXPECT_FALSE(dic.Init(ids, names));
     EXPECT_EQ(dic.IDList(), (QStringList{"Asia/Taipei", "Asia/Tokyo"}));

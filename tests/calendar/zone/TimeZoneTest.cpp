@@ -173,14 +173,15 @@ TEST(TimeZone, EveryKnownIdentifierHasRules)
 // only where a line gives it as a zone or link name.
 TEST(TimeZone, IdentifiersAreKnownAlikeByTheirLinesAndByTheWholeList)
 {
-    const struct {
+    const struct
+    {
         const char *id;
         bool known;
     } cases[] = {
-        {"Asia/Taipei", true},  {"ROC", true},         {"US/Eastern", true},  {"Europe/Berlin", true},
-        {"Asia/Taip", false},   {"sia/Taipei", false}, {"Taipei", false},     {"LMT", false},
-        {"UTC+08:00", false},   {"Z", false},          {"L", false},          {"Asia/Taipei 8:6", false},
-        {"asia/taipei", false}, {"中原", false},        {"", false},
+        {"Asia/Taipei", true},  {"ROC", true},         {"US/Eastern", true}, {"Europe/Berlin", true},
+        {"Asia/Taip", false},   {"sia/Taipei", false}, {"Taipei", false},    {"LMT", false},
+        {"UTC+08:00", false},   {"Z", false},          {"L", false},         {"Asia/Taipei 8:6", false},
+        {"asia/taipei", false}, {"中原", false},       {"", false},
     };
     for (int round = 0; round < 3; ++round)
         for (const auto &c : cases) {
@@ -198,23 +199,35 @@ TEST(TimeZone, IdentifiersAreKnownAlikeByTheirLinesAndByTheWholeList)
 TEST(TimeZone, BiasSpansAreTheSameRememberedOrWalkedAnew)
 {
     using zonetest::DayNumber;
-    const struct {
+    const struct
+    {
         const char *zone;
         double at;
     } moments[] = {
-        {"Asia/Taipei", DayNumber(1900, 1, 1)},   {"Asia/Taipei", DayNumber(1940, 3, 1)},
-        {"Asia/Taipei", DayNumber(1945, 9, 21)},  {"Asia/Taipei", DayNumber(1946, 7, 1)},
-        {"Asia/Taipei", DayNumber(1979, 7, 1)},   {"Asia/Taipei", DayNumber(2024, 6, 1)},
-        {"Europe/Moscow", DayNumber(1920, 1, 1)}, {"Europe/Moscow", DayNumber(1991, 3, 31, 2)},
-        {"Europe/Moscow", DayNumber(2012, 1, 1)}, {"Europe/Moscow", DayNumber(2014, 10, 26, 1, 30)},
-        {"Europe/Moscow", DayNumber(2020, 1, 1)}, {"Etc/GMT-3", DayNumber(2020, 1, 1)},
+        {"Asia/Taipei", DayNumber(1900, 1, 1)},
+        {"Asia/Taipei", DayNumber(1940, 3, 1)},
+        {"Asia/Taipei", DayNumber(1945, 9, 21)},
+        {"Asia/Taipei", DayNumber(1946, 7, 1)},
+        {"Asia/Taipei", DayNumber(1979, 7, 1)},
+        {"Asia/Taipei", DayNumber(2024, 6, 1)},
+        {"Europe/Moscow", DayNumber(1920, 1, 1)},
+        {"Europe/Moscow", DayNumber(1991, 3, 31, 2)},
+        {"Europe/Moscow", DayNumber(2012, 1, 1)},
+        {"Europe/Moscow", DayNumber(2014, 10, 26, 1, 30)},
+        {"Europe/Moscow", DayNumber(2020, 1, 1)},
+        {"Etc/GMT-3", DayNumber(2020, 1, 1)},
         // Either side of single transitions: the end of one walk is where
         // the next one starts.
-        {"Europe/Moscow", DayNumber(2014, 10, 20)}, {"Europe/Moscow", DayNumber(2014, 10, 30)},
-        {"Europe/Moscow", DayNumber(2011, 3, 20)},  {"Europe/Moscow", DayNumber(2011, 4, 1)},
-        {"Asia/Taipei", DayNumber(1945, 9, 10)},    {"Asia/Taipei", DayNumber(1945, 10, 1)},
-        {"Asia/Taipei", DayNumber(1974, 9, 20)},    {"Asia/Taipei", DayNumber(1974, 10, 10)},
-        {"Europe/Moscow", DayNumber(2010, 10, 20)}, {"Europe/Moscow", DayNumber(2010, 11, 10)},
+        {"Europe/Moscow", DayNumber(2014, 10, 20)},
+        {"Europe/Moscow", DayNumber(2014, 10, 30)},
+        {"Europe/Moscow", DayNumber(2011, 3, 20)},
+        {"Europe/Moscow", DayNumber(2011, 4, 1)},
+        {"Asia/Taipei", DayNumber(1945, 9, 10)},
+        {"Asia/Taipei", DayNumber(1945, 10, 1)},
+        {"Asia/Taipei", DayNumber(1974, 9, 20)},
+        {"Asia/Taipei", DayNumber(1974, 10, 10)},
+        {"Europe/Moscow", DayNumber(2010, 10, 20)},
+        {"Europe/Moscow", DayNumber(2010, 11, 10)},
     };
     const auto spanAt = [](const char *zone, double at) {
         TVojTimeZone tz;

@@ -26,14 +26,16 @@ struct ChartPictures : NatalFixture
     // the rectangle of each block at the scale. Every block shows text and
     // no text stands outside its block.
     picturecheck::TMeasuredCanvas Render(const QString &Name, QSize Size, const QList<QRectF> &Blocks,
-                            const std::function<void(TCanvas &, const std::function<QRectF(int)> &)> &Draw)
+                                         const std::function<void(TCanvas &, const std::function<QRectF(int)> &)> &Draw)
     {
         picturecheck::TMeasuredCanvas drawn = RenderChartPicture(Name, Size, {1, 2}, [&](TCanvas &C, double s) {
             Draw(C, [&](int i) { return QRectF(Blocks[i].topLeft() * s, Blocks[i].size() * s); });
         });
         for (int i = 0; i < Blocks.size(); ++i)
-            EXPECT_FALSE(picturecheck::TextIn(drawn, Blocks[i]).isEmpty()) << Name.toStdString() << ": block " << i << " is empty";
-        EXPECT_TRUE(picturecheck::TextsOutside(drawn, Blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, Blocks));
+            EXPECT_FALSE(picturecheck::TextIn(drawn, Blocks[i]).isEmpty())
+                << Name.toStdString() << ": block " << i << " is empty";
+        EXPECT_TRUE(picturecheck::TextsOutside(drawn, Blocks).isEmpty())
+            << picturecheck::Lines(picturecheck::TextsOutside(drawn, Blocks));
         return drawn;
     }
 };
@@ -52,10 +54,9 @@ TEST_F(ChartPictures, NatalChartBlocks)
     // the void rings show.
     Recast(1984, 2, 4, 21, 30);
     fate->VojFateOp->ShowSpaceDieBg = 1;
-    const QList<QRectF> blocks = {{0, 0, 640, 100},    {0, 110, 360, 440},  {370, 110, 130, 90},
-                                  {510, 110, 190, 70}, {710, 110, 190, 70}, {370, 210, 530, 36},
-                                  {370, 250, 530, 36}, {370, 290, 530, 36}, {370, 336, 330, 214},
-                                  {710, 336, 190, 120}, {370, 560, 330, 190}};
+    const QList<QRectF> blocks = {{0, 0, 640, 100},     {0, 110, 360, 440},   {370, 110, 130, 90}, {510, 110, 190, 70},
+                                  {710, 110, 190, 70},  {370, 210, 530, 36},  {370, 250, 530, 36}, {370, 290, 530, 36},
+                                  {370, 336, 330, 214}, {710, 336, 190, 120}, {370, 560, 330, 190}};
     picturecheck::TMeasuredCanvas drawn =
         Render(QStringLiteral("charts-bazi-natal"), QSize(910, 760), blocks, [&](TCanvas &C, const auto &R) {
             DrawPersonHeader(*soft, false, C, R(0), false);
@@ -76,7 +77,8 @@ TEST_F(ChartPictures, NatalChartBlocks)
             Background(C, R(10), 0xFFFFF0F5);
             DrawBgHouseStars(*soft, C, R(10));
         });
-    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[0]).contains(QStringLiteral("王小明"))) << picturecheck::TextIn(drawn, blocks[0]).toStdString();
+    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[0]).contains(QStringLiteral("王小明")))
+        << picturecheck::TextIn(drawn, blocks[0]).toStdString();
     // Every pillar's stem and branch (癸亥 乙丑 戊辰 癸亥); a purple ring round each branch void
     // in the year's decade, a green one round each void in the day's.
     const QString pillars = picturecheck::TextIn(drawn, blocks[1]);
@@ -106,9 +108,9 @@ TEST_F(ChartPictures, PersonHeadersAndStarPalaceNotes)
     cast.BgDivinDate().AccDate(1, 2026, 12, 17, 9, 45, 0, 0);
     cast.BgDivinDate().SetUseDateType(TUseDateType::Zone);
     cast.ItemText = QStringLiteral("問事業");
-    const QList<QRectF> blocks = {{0, 0, 500, 90},   {0, 100, 550, 90},  {0, 200, 680, 120}, {700, 0, 210, 300},
-                                  {700, 310, 210, 220}, {0, 330, 640, 100}, {0, 440, 450, 90},  {0, 540, 640, 60},
-                                  {0, 610, 640, 125}};
+    const QList<QRectF> blocks = {{0, 0, 500, 90},    {0, 100, 550, 90},    {0, 200, 680, 120},
+                                  {700, 0, 210, 300}, {700, 310, 210, 220}, {0, 330, 640, 100},
+                                  {0, 440, 450, 90},  {0, 540, 640, 60},    {0, 610, 640, 125}};
     picturecheck::TMeasuredCanvas drawn =
         Render(QStringLiteral("charts-bazi-person"), QSize(910, 740), blocks, [&](TCanvas &C, const auto &R) {
             DrawGvDateHeader(*soft, true, false, C, R(0), person->FateDate(), true, -1, false);
@@ -124,7 +126,8 @@ TEST_F(ChartPictures, PersonHeadersAndStarPalaceNotes)
             DrawPersonHeader(*soft, true, C, R(7), false);
             DrawPersonHeader(*soft, false, C, R(8), true);
         });
-    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[2]).contains(QStringLiteral("問事業"))) << picturecheck::TextIn(drawn, blocks[2]).toStdString();
+    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[2]).contains(QStringLiteral("問事業")))
+        << picturecheck::TextIn(drawn, blocks[2]).toStdString();
     for (const int header : {5, 8})
         EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[header]).contains(QStringLiteral("王小明")))
             << header << ": " << picturecheck::TextIn(drawn, blocks[header]).toStdString();

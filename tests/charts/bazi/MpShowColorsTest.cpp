@@ -37,17 +37,22 @@ TEST_F(Colors, EachModeReadsItsTable)
         (IsTenStarDrain(star) ? drainer : helper) = star;
     ASSERT_GE(helper, 0);
     ASSERT_GE(drainer, 0);
-    struct Case { int Mode; int SyncSUS; int Five; int TenStar; TAlphaColor Color; };
+    struct Case
+    {
+        int Mode;
+        int SyncSUS;
+        int Five;
+        int TenStar;
+        TAlphaColor Color;
+    };
     const Case cases[] = {
-        {0, 0, 1, helper, 0xFF000001}, {0, 0, 1, drainer, 0xFF000002}, {0, 0, 1, -1, Default},
-        {1, 0, 0, -1, 0xFF000012},   // wood is idle: third entry
-        {1, 0, 3, -1, 0xFF000010},   // metal is the use
-        {1, 1, 3, -1, 0xFF000023},   // the favour mode in element colours
-        {2, 0, 4, -1, 0xFF000024},
-        {3, 0, 0, -1, 0xFF000034},   // wood's strength level 4
-        {3, 0, 1, -1, 0xFF000030},
-        {7, 0, 1, 1, Default},
-        {2, 0, 5, -1, Default},      // outside the element table
+        {0, 0, 1, helper, 0xFF000001}, {0, 0, 1, drainer, 0xFF000002},
+        {0, 0, 1, -1, Default},        {1, 0, 0, -1, 0xFF000012}, // wood is idle: third entry
+        {1, 0, 3, -1, 0xFF000010},                                // metal is the use
+        {1, 1, 3, -1, 0xFF000023},                                // the favour mode in element colours
+        {2, 0, 4, -1, 0xFF000024},     {3, 0, 0, -1, 0xFF000034}, // wood's strength level 4
+        {3, 0, 1, -1, 0xFF000030},     {7, 0, 1, 1, Default},
+        {2, 0, 5, -1, Default}, // outside the element table
         {3, 0, -1, -1, Default},
     };
     for (const Case &c : cases) {
@@ -76,8 +81,13 @@ TEST_F(Colors, VoidBranchesGetRingsPurpleOutsideGreenInside)
     op->ShowSpaceDieBg = 1;
     fate.YearSpaceDie = 11; // 戌 and 亥 (0)
     fate.DaySpaceDie = 0;   // 亥 and 子
-    struct Case { int Branch; QList<TAlphaColor> Rings; };
-    const Case cases[] = {{0, {MpColor::Purple, MpColor::Green}}, {11, {MpColor::Purple}}, {1, {MpColor::Green}}, {5, {}}};
+    struct Case
+    {
+        int Branch;
+        QList<TAlphaColor> Rings;
+    };
+    const Case cases[] = {
+        {0, {MpColor::Purple, MpColor::Green}}, {11, {MpColor::Purple}}, {1, {MpColor::Green}}, {5, {}}};
     for (const Case &c : cases) {
         TRecordingCanvas canvas;
         canvas.Stroke().Thickness = 2;

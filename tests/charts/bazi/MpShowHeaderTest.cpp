@@ -126,8 +126,8 @@ TEST_F(Header, TheZoneLineStandsInsideTheFrame)
         const QRectF &h = headers[i];
         const double rowTop = h.top() + h.height() * 3 / 4;
         EXPECT_GE(zones[i].top(), rowTop + 0.5) << h.width();
-        EXPECT_LE(zones[i].bottom(), h.bottom() - 0.75) << h.width() << " reaches the frame by "
-                                                         << zones[i].bottom() - (h.bottom() - 0.75);
+        EXPECT_LE(zones[i].bottom(), h.bottom() - 0.75)
+            << h.width() << " reaches the frame by " << zones[i].bottom() - (h.bottom() - 0.75);
         EXPECT_GT(zones[i].height(), h.height() / 4 / 3) << h.width(); // still a readable line
     }
 }
@@ -273,7 +273,8 @@ TEST_F(Header, TheAlmanacHeadKeepsEachTextClearAtEveryWindowWidth)
             const QString where = QStringLiteral("%1 wide, 15:%2").arg(size.Window).arg(minute);
             const QRectF head(QPointF(0, 0), size.Head), strip(QPointF(size.Head.width(), 0), size.Strip);
             check(where, head, [&](TCanvas &C) { DrawDateHeader(*soft, false, C, head, *date, false, true); });
-            check(where + QStringLiteral(" pillars"), strip, [&](TCanvas &C) { DrawFGRow(*soft, C, strip, date->P4, false); });
+            check(where + QStringLiteral(" pillars"), strip,
+                  [&](TCanvas &C) { DrawFGRow(*soft, C, strip, date->P4, false); });
         }
     EXPECT_TRUE(crowded.isEmpty()) << picturecheck::Lines(crowded);
 }
@@ -293,7 +294,8 @@ TEST_F(Header, PicturesAtScaleOneAndTwo)
     for (const QRectF &block : blocks)
         EXPECT_FALSE(picturecheck::TextIn(drawn, block).isEmpty());
     EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[3]).contains(QStringLiteral("問事業")));
-    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty())
+        << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
 } // namespace

@@ -69,7 +69,8 @@ TEST_F(NameBlocks, ColumnAddsTheExtraOnesOfShortNames)
         DrawNameColumn(*soft, canvas, rect, false);
         EXPECT_EQ(canvas.Texts(), c.Texts) << name.toStdString();
         // The surname in blue, the given name in black.
-        EXPECT_EQ(TextOp(canvas, name.right(1)).Fill.Color, c.SurName == int(name.size()) ? MpColor::Blue : MpColor::Black);
+        EXPECT_EQ(TextOp(canvas, name.right(1)).Fill.Color,
+                  c.SurName == int(name.size()) ? MpColor::Blue : MpColor::Black);
     }
     // Four rows at least: a three-character name fills them.
     SetName(QStringLiteral("王小明"), 1, {4, 3, 8});
@@ -110,7 +111,10 @@ TEST_F(NameBlocks, YearBranchRelationsOfThePersonsYear)
         {1988, {u"申猴子鼠"_qs, u"寅虎卯兔"_qs, u"酉雞"_qs, u"戌狗"_qs, u"辰龍"_qs, u"丑牛"_qs, u"卯兔"_qs}},
     };
     const QRectF r(0, 0, 300, 350);
-    const auto sorted = [](QString t) { std::sort(t.begin(), t.end()); return t; };
+    const auto sorted = [](QString t) {
+        std::sort(t.begin(), t.end());
+        return t;
+    };
     for (const Case &c : cases) {
         Recast(c.Year, 6, 1, 12, 0);
         TRecordingCanvas canvas;
@@ -256,7 +260,8 @@ TEST_F(NameBlocks, GridCellsShowNumberElementJudgementAndTenStar)
     EXPECT_TRUE(earth.OpsOf(TCanvasOpKind::DrawRect).isEmpty());
     TRecordingCanvas total; // judgement 0 in blue
     DrawNameGridCell(*soft, total, cell, true, NameTotal, false);
-    EXPECT_EQ(total.Texts(), (QStringList{Term::NameLayout[3], u"○"_qs, u"13"_qs, Term::Five[3], u"T3"_qs, u"甲戌"_qs}));
+    EXPECT_EQ(total.Texts(),
+              (QStringList{Term::NameLayout[3], u"○"_qs, u"13"_qs, Term::Five[3], u"T3"_qs, u"甲戌"_qs}));
     EXPECT_EQ(TextOp(total, u"○"_qs).Fill.Color, MpColor::Blue);
     TRecordingCanvas person; // no ten star for the person grid itself
     DrawNameGridCell(*soft, person, cell, true, NamePerson, false);
@@ -358,11 +363,13 @@ TEST_F(NameBlocks, Picture)
         });
     for (const QRectF &block : blocks)
         EXPECT_FALSE(picturecheck::TextIn(drawn, block).isEmpty()) << block.x() << "," << block.y();
-    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[2]).contains(QStringLiteral("陳"))) << picturecheck::TextIn(drawn, blocks[2]).toStdString();
+    EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[2]).contains(QStringLiteral("陳")))
+        << picturecheck::TextIn(drawn, blocks[2]).toStdString();
     for (int i = 0; i < NameGridCount; ++i)
         EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[3 + i]).contains(QString::number(grids[i])))
             << i << ": " << picturecheck::TextIn(drawn, blocks[3 + i]).toStdString();
-    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty())
+        << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 
     // The year-branch, three-part and summary blocks, and a column of a name
     // without surname.
@@ -387,8 +394,10 @@ TEST_F(NameBlocks, Picture)
         });
     for (const QRectF &part : parts)
         EXPECT_FALSE(picturecheck::TextIn(more, part).isEmpty()) << part.x() << "," << part.y();
-    EXPECT_TRUE(picturecheck::TextIn(more, parts[1]).contains(QStringLiteral("溫和厚重"))) << picturecheck::TextIn(more, parts[1]).toStdString();
-    EXPECT_TRUE(picturecheck::TextsOutside(more, parts).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(more, parts));
+    EXPECT_TRUE(picturecheck::TextIn(more, parts[1]).contains(QStringLiteral("溫和厚重")))
+        << picturecheck::TextIn(more, parts[1]).toStdString();
+    EXPECT_TRUE(picturecheck::TextsOutside(more, parts).isEmpty())
+        << picturecheck::Lines(picturecheck::TextsOutside(more, parts));
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(Notes, BirthTermIsTheSectionalTermAtOrBeforeTheBirth)
 TEST_F(Notes, PalacesShowDerivedPillarsRightToLeft)
 {
     const QRectF r(0, 0, 280, 320); // 7 columns of 40, rows of 80
-    fate->TaiUan = 0;  // the sixtieth pillar
+    fate->TaiUan = 0;               // the sixtieth pillar
     fate->TaiSh = 1;
     fate->YearSpaceDie = 11;
     const TVojDate &date = person->FateDate();
@@ -157,7 +157,7 @@ TEST_F(Notes, EightMansionTableFollowsTheHouseGroups)
     {
         int Trigram;
         const char16_t *Directions;
-    } rows[] = {{6, u"東南,正東,正南,正北,正西,西北,東北,西南"}, // 坎
+    } rows[] = {{6, u"東南,正東,正南,正北,正西,西北,東北,西南"},  // 坎
                 {1, u"正西,東北,西南,西北,東南,正北,正東,正南"}}; // 乾
     for (const auto &row : rows) {
         QStringList drawn;
@@ -209,8 +209,8 @@ TEST_F(Notes, NotesBlockGoverningStemAndHouse)
     TRecordingCanvas canvas;
     DrawBgMisc(*soft, canvas, block);
     const int dayMaster = person->FateDate().P4[2].TG();
-    const QString governing =
-        Term::Stem[fate->PersonTG] + fate->VojFateOp->TenStarShowStr[GetTenStar(dayMaster, fate->PersonTG)];
+    const QString governing = Term::Stem[fate->PersonTG] +
+                              fate->VojFateOp->TenStarShowStr[GetTenStar(dayMaster, fate->PersonTG)];
     EXPECT_EQ(TextIn(canvas, block, 9, 4, 0, 0, 1, 4).remove(u' '), governing);
     EXPECT_EQ(TextIn(canvas, block, 9, 4, 1, 0, 1, 4), Term::MpBgMisc[40]);
     EXPECT_TRUE(Shows(canvas, QStringLiteral("命宮"))) << "the palaces block inside";

@@ -24,10 +24,7 @@ struct Person : NatalFixture
         person->MyP4 = person->FateDate().P4;
         soft->AccFate();
     }
-    static QList<TCanvasOp> Images(const TRecordingCanvas &Canvas)
-    {
-        return Canvas.OpsOf(TCanvasOpKind::Image);
-    }
+    static QList<TCanvasOp> Images(const TRecordingCanvas &Canvas) { return Canvas.OpsOf(TCanvasOpKind::Image); }
 };
 
 TEST_F(Person, NatalHeaderNamesThePersonInTheSexColour)

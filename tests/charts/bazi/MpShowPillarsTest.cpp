@@ -125,7 +125,11 @@ TEST_F(Pillars, RightSideModesChooseTheirTexts)
 {
     const TPillar &year = date->P4[0];
     const TVojFateOp &op = *fate->VojFateOp;
-    struct Case { int Type; QString Expected; };
+    struct Case
+    {
+        int Type;
+        QString Expected;
+    };
     const Case cases[] = {
         {1, Term::Five.value(year.FiveTG())},
         {2, QString::number(year.SKFive())},
@@ -140,7 +144,8 @@ TEST_F(Pillars, RightSideModesChooseTheirTexts)
         EXPECT_TRUE(Shows(canvas, c.Expected)) << c.Type << " " << c.Expected.toStdString();
         // The grey words beside the pillar read on the white paper.
         for (const TCanvasOp &op2 : canvas.OpsOf(TCanvasOpKind::Text))
-            if (const QColor ink = QColor::fromRgba(op2.Fill.Color); ink.red() == ink.green() && ink.green() == ink.blue()) {
+            if (const QColor ink = QColor::fromRgba(op2.Fill.Color);
+                ink.red() == ink.green() && ink.green() == ink.blue()) {
                 EXPECT_GE(contrastwalk::InkRatio(op2.Fill.Color, 0xFFFFFFFF), contrastwalk::MinimumRatio)
                     << c.Type << " " << op2.Text.toStdString();
             }
@@ -156,7 +161,11 @@ TEST_F(Pillars, RightSideModesChooseTheirTexts)
 TEST_F(Pillars, HiddenStemsFillFromTheRightAndTheReferenceStemIsBoxed)
 {
     // 子 holds one hidden stem, 寅 three.
-    struct Case { int Index; int Hidden; };
+    struct Case
+    {
+        int Index;
+        int Hidden;
+    };
     for (const Case &c : {Case{0, 1}, Case{1, 3}}) {
         TRecordingCanvas canvas;
         const QRectF r(0, 0, 120, 320);
@@ -218,7 +227,8 @@ TEST_F(Pillars, PicturesAtScaleOneAndTwo)
         }
     EXPECT_TRUE(picturecheck::TextIn(drawn, blocks[1]).contains(QStringLiteral("節氣四柱")));
     EXPECT_FALSE(picturecheck::TextIn(drawn, blocks[2]).isEmpty());
-    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty())
+        << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
 } // namespace
@@ -233,7 +243,8 @@ TEST_F(Pillars, RowsKeepTheYearOnTopWithADashedLineBetweenStemAndBranch)
         TRecordingCanvas canvas;
         DrawPillarRows4(*soft, *fate, canvas, r);
         const QList<TCanvasOp> texts = canvas.OpsOf(TCanvasOpKind::Text);
-        const auto first = std::find_if(texts.begin(), texts.end(), [](const TCanvasOp &Op) { return Op.Text == QStringLiteral("甲"); });
+        const auto first = std::find_if(texts.begin(), texts.end(),
+                                        [](const TCanvasOp &Op) { return Op.Text == QStringLiteral("甲"); });
         ASSERT_NE(first, texts.end());
         EXPECT_LT(first->Rect.center().y(), 100) << "the year pillar is the top row whatever the order";
         EXPECT_NEAR(first->Rect.center().x(), 5 * 40, 1) << "stem block (3, 0, 4, 3)";

@@ -114,7 +114,7 @@ TEST_F(Tables, FivePercentCountsTenItemsWoodOnTheRight)
 TEST_F(Tables, StarPalaceNotesVoidPairsAgeAndBoard)
 {
     const QRectF r(0, 0, 280, 320); // 7 columns of 40, rows of 80
-    fate->YearSpaceDie = 11; // 戌 pairs with 亥, entry 0
+    fate->YearSpaceDie = 11;        // 戌 pairs with 亥, entry 0
     fate->DaySpaceDie = 5;
     TRecordingCanvas canvas;
     DrawGvBgMisc(*soft, canvas, r);
@@ -123,8 +123,7 @@ TEST_F(Tables, StarPalaceNotesVoidPairsAgeAndBoard)
     EXPECT_EQ(TextIn(canvas, r, 7, 4, 0, 0, 1, 2), Term::MpBgMisc[38]);
     EXPECT_EQ(TextIn(canvas, r, 7, 4, 3, 2, 1, 2), fate->VojFateOp->ShowStarStr[fate->MainMas]);
     EXPECT_EQ(TextIn(canvas, r, 7, 4, 4, 2, 1, 2), QString::number(fate->Age));
-    EXPECT_EQ(TextIn(canvas, r, 7, 4, 5, 2, 1, 2),
-              StemBranchText(fate->FlowYearPP.TG(), fate->FlowYearPP.DG()));
+    EXPECT_EQ(TextIn(canvas, r, 7, 4, 5, 2, 1, 2), StemBranchText(fate->FlowYearPP.TG(), fate->FlowYearPP.DG()));
     const QString board = TextIn(canvas, r, 7, 4, 6, 0, 1, 4);
     EXPECT_TRUE(board.endsWith(QStringLiteral("局"))) << board.toStdString();
     EXPECT_TRUE(board.startsWith(Term::FiveSound[((fate->FiveBoardSound + 59) % 60) / 2]));

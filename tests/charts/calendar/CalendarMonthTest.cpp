@@ -56,14 +56,17 @@ protected:
         const QRectF R = month.GetDayRect(Cell, 1);
         QString Out;
         for (const auto &Op : Canvas.Ops)
-            if (Op.Kind == TCanvasOpKind::Text && (Op.Fill.Color == 0xFF808080u || Op.Fill.Color == 0xFFD3D3D3u)
-                && R.contains(Op.Rect.center()))
+            if (Op.Kind == TCanvasOpKind::Text && (Op.Fill.Color == 0xFF808080u || Op.Fill.Color == 0xFFD3D3D3u) &&
+                R.contains(Op.Rect.center()))
                 Out += Op.Text;
         return Out;
     }
     void Paint(TCanvas &Canvas)
     {
-        struct Open : TVojCalendarMonth { using TVojCalendarMonth::DoPaintCanvas; };
+        struct Open : TVojCalendarMonth
+        {
+            using TVojCalendarMonth::DoPaintCanvas;
+        };
         static_cast<Open &>(month).DoPaintCanvas(&month, Canvas, QRectF(0, 0, 700, 600));
     }
 
@@ -75,13 +78,14 @@ protected:
 
 TEST_F(CalendarMonthTest, FirstCellFollowsTheStartOfTheWeek)
 {
-    struct Case { int Year, Month, StartOfWeek, StartDayIndex; };
+    struct Case
+    {
+        int Year, Month, StartOfWeek, StartDayIndex;
+    };
     const Case Cases[] = {
-        {2024, 1, 1, 0},   // 1 Jan 2024 is a Monday
-        {2024, 1, 0, 1},
-        {2023, 10, 1, 6},  // 1 Oct 2023 is a Sunday
-        {2023, 10, 0, 0},
-        {2024, 2, 1, 3},   // a Thursday
+        {2024, 1, 1, 0},                    // 1 Jan 2024 is a Monday
+        {2024, 1, 0, 1},  {2023, 10, 1, 6}, // 1 Oct 2023 is a Sunday
+        {2023, 10, 0, 0}, {2024, 2, 1, 3},  // a Thursday
     };
     for (const Case &C : Cases) {
         month.SetStartOfWeek(C.StartOfWeek);
@@ -111,14 +115,14 @@ TEST_F(CalendarMonthTest, HeaderAndCellTextsAndColours)
     EXPECT_EQ(CellTexts(3)[1].first, Term::LunarDay.value(22));
     // 4 Feb 2024 begins Spring (term 2, even): the term replaces the lunar day.
     EXPECT_EQ(CellTexts(6)[1], std::make_pair(Term::JH.value(2), 0xFF9400D3u));
-    EXPECT_EQ(CellTexts(6)[0].second, 0xFFFF0000u);   // a Sunday
+    EXPECT_EQ(CellTexts(6)[0].second, 0xFFFF0000u); // a Sunday
     // 10 Feb 2024 is lunar new year: "1月" in red.
     EXPECT_EQ(CellTexts(12)[1], std::make_pair(QString("1") + Term::DateLabel.value(1), 0xFFFF0000u));
     // 19 Feb begins Rain Water (odd term).
     EXPECT_EQ(CellTexts(21)[1].second, 0xFF008000u);
     // 29 Jan (cell 0) is outside the month: its texts at 0.3 alpha.
     EXPECT_EQ(CellTexts(0)[0], std::make_pair(QString("29"), 0x4C123456u));
-    EXPECT_EQ(CellTexts(0)[1].second >> 24, 0x4Cu);   // trunc(255 x 0.3)
+    EXPECT_EQ(CellTexts(0)[1].second >> 24, 0x4Cu); // trunc(255 x 0.3)
 }
 
 // The weekday header is chart text: it takes the chart font the settings
@@ -144,7 +148,13 @@ TEST_F(CalendarMonthTest, WeekdayHeaderIsDrawnInTheChartFont)
 TEST_F(CalendarMonthTest, TermDayWinsOverTheFirstLunarDay)
 {
     // The bottom line of the selected day, by the day's kind.
-    struct Case { int Year, Month, Day; QString Text; TAlphaColor Color; const char *What; };
+    struct Case
+    {
+        int Year, Month, Day;
+        QString Text;
+        TAlphaColor Color;
+        const char *What;
+    };
     const Case Cases[] = {
         {2001, 6, 21, Term::JH.value(11), 0xFF008000, "summer solstice on lunar 5/1: the term"},
         {2024, 6, 6, "5" + Term::DateLabel.value(1), 0xFFFF0000, "lunar 5/1 without a term: 5 and the month word"},
@@ -162,7 +172,7 @@ TEST_F(CalendarMonthTest, TermDayWinsOverTheFirstLunarDay)
 
 TEST_F(CalendarMonthTest, LeapMonthFirstDayAndDayPillars)
 {
-    Show(2023, 3, 22);   // lunar leap second month begins on 22 March 2023
+    Show(2023, 3, 22); // lunar leap second month begins on 22 March 2023
     const auto T = Texts();
     const int Cell = month.StartDayIndex + 21;
     EXPECT_EQ(month.DayIndex, Cell);
@@ -180,7 +190,10 @@ TEST_F(CalendarMonthTest, NarrowTableKeepsTheHeaderInsideItsCells)
     month.resize(140, 900);
     Show(2024, 2, 10);
     TRecordingCanvas Canvas;
-    struct Open : TVojCalendarMonth { using TVojCalendarMonth::DoPaintCanvas; };
+    struct Open : TVojCalendarMonth
+    {
+        using TVojCalendarMonth::DoPaintCanvas;
+    };
     static_cast<Open &>(month).DoPaintCanvas(&month, Canvas, QRectF(0, 0, 140, 900));
     for (int C = 0; C < 7; ++C)
         EXPECT_LE(Canvas.Ops.value(0).Font.Size, 20);
@@ -201,7 +214,7 @@ TEST_F(CalendarMonthTest, TapSelectsTheDayUnderTheFinger)
     EXPECT_EQ(Selected, 1);
     EXPECT_EQ(month.SelectDateTime(), EncodeDayNumber(2024, 2, 28));
     EXPECT_EQ(month.VojDate->Day(), 28);
-    EXPECT_EQ(month.VojDate->Hour(), 12);     // the time of day stays
+    EXPECT_EQ(month.VojDate->Hour(), 12); // the time of day stays
     // A tap on the weekday row keeps the selection where it was.
     QTest::mouseClick(&month, Qt::LeftButton, {}, QPoint(100, 5));
     EXPECT_EQ(month.SelectDateTime(), EncodeDayNumber(2024, 2, 28));

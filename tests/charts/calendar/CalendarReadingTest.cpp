@@ -33,10 +33,7 @@ protected:
     }
     void TearDown() override { DoneGlobalLang(); }
 
-    void Show(int Year, int Month, int Day, int Hour)
-    {
-        month.VojDate->SetVojDate(1, Year, Month, Day, Hour, 0, 0, 0);
-    }
+    void Show(int Year, int Month, int Day, int Hour) { month.VojDate->SetVojDate(1, Year, Month, Day, Hour, 0, 0, 0); }
     // The characters drawn in the reading column of a cell, and their colour.
     std::pair<QString, TAlphaColor> ReadingOf(const TRecordingCanvas &Canvas, int Cell) const
     {
@@ -53,7 +50,10 @@ protected:
     }
     TRecordingCanvas Paint()
     {
-        struct Open : TVojCalendarMonth { using TVojCalendarMonth::DoPaintCanvas; };
+        struct Open : TVojCalendarMonth
+        {
+            using TVojCalendarMonth::DoPaintCanvas;
+        };
         TRecordingCanvas Canvas;
         static_cast<Open &>(month).DoPaintCanvas(&month, Canvas, QRectF(0, 0, 700, 600));
         return Canvas;
@@ -80,7 +80,13 @@ TEST_F(CalendarReadingTest, InningOfEachDayFollowsTheSolsticeHalfOfTheYear)
 {
     // After the winter solstice the boards run yang, after the summer
     // solstice yin; the numeral is the engine's ju of that day.
-    struct Case { int Year, Month; TShowCMDJType Type; int Scope; bool Yin; };
+    struct Case
+    {
+        int Year, Month;
+        TShowCMDJType Type;
+        int Scope;
+        bool Yin;
+    };
     const Case Cases[] = {
         {2024, 2, TShowCMDJType::Inn3, 3, false},
         {2024, 8, TShowCMDJType::Inn3, 3, true},
@@ -108,7 +114,12 @@ TEST_F(CalendarReadingTest, InningOfEachDayFollowsTheSolsticeHalfOfTheYear)
 
 TEST_F(CalendarReadingTest, DoorReadingNamesTheTrigramOfTheDoorsPalace)
 {
-    struct Case { TShowCMDJType Type; int Scope, Door; TAlphaColor Colour; };
+    struct Case
+    {
+        TShowCMDJType Type;
+        int Scope, Door;
+        TAlphaColor Colour;
+    };
     const Case Cases[] = {
         {TShowCMDJType::Door27, 2, 7, 0xFF0000FF}, {TShowCMDJType::Door20, 2, 0, 0xFFA52A2A},
         {TShowCMDJType::Door31, 3, 1, 0xFF008000}, {TShowCMDJType::Door04, 0, 4, 0xFF800080},
@@ -132,7 +143,7 @@ TEST_F(CalendarReadingTest, AttachedEngineKeepsItsCastAndItsBoards)
 {
     TVojDate &Cast = Shared->MyCMDJ().CMDJDate();
     SetSolar(Cast, 1990, 6, 15, 8);
-    Shared->MyCMDJ().UseFG = true;   // a cast of entered pillars stays one
+    Shared->MyCMDJ().UseFG = true; // a cast of entered pillars stays one
     Shared->MyCMDJ().MyCMDJP4[2].SetFG(11);
     Shared->AccCMDJ();
     const double Input = Cast.InputDateTime();
@@ -159,9 +170,8 @@ TEST_F(CalendarReadingTest, ReadingsAreRecomputedOnlyWhenAsked)
     const int Cell = month.StartDayIndex + 9;
     // Find a double-hour step after which the open door stands elsewhere.
     int Steps = 1;
-    while (Steps < 12
-           && Oracle(EncodeDayNumber(2024, 2, 10), 10 + 2 * Steps).DoorPos[3][7]
-                  == Oracle(EncodeDayNumber(2024, 2, 10), 10).DoorPos[3][7])
+    while (Steps < 12 && Oracle(EncodeDayNumber(2024, 2, 10), 10 + 2 * Steps).DoorPos[3][7] ==
+                             Oracle(EncodeDayNumber(2024, 2, 10), 10).DoorPos[3][7])
         ++Steps;
     ASSERT_LT(Steps, 12);
     const QString Before = ReadingOf(Paint(), Cell).first;

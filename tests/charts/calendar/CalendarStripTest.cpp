@@ -81,7 +81,12 @@ TEST_F(CalendarStripTest, PagesLieAroundTheCurrentMonth)
 
 TEST_F(CalendarStripTest, ReleaseTurnsThePageOnlyWhenFarOrFast)
 {
-    struct Case { double Distance, LastStep; int Month; const char *What; };
+    struct Case
+    {
+        double Distance, LastStep;
+        int Month;
+        const char *What;
+    };
     const Case Cases[] = {
         {0.4 * PageH, 2, 5, "40 % down, released slowly: the same month"},
         {0.4 * PageH, 12, 4, "40 % down with a fast last step: the previous month"},
@@ -209,7 +214,10 @@ TEST(YearStripTest, YearRingRunsFromOneToThreeThousand)
         QWidget View;
         View.resize(400, 300);
         auto *Strip = new TVojYearCalendarScroll(&View);
-        struct Case { int Year, Prev, Next; };
+        struct Case
+        {
+            int Year, Prev, Next;
+        };
         const Case Cases[] = {{1, 3000, 2}, {3000, 2999, 1}, {2024, 2023, 2025}};
         for (const Case &C : Cases) {
             Strip->SetYear(C.Year);

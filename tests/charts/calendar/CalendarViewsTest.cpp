@@ -32,16 +32,25 @@ protected:
     }
     void TearDown() override { DoneGlobalLang(); }
 
-    template <typename TControl> TRecordingCanvas Paint(TControl &Control)
+    template <typename TControl>
+    TRecordingCanvas Paint(TControl &Control)
     {
-        struct Open : TControl { using TControl::DoPaintCanvas; };
+        struct Open : TControl
+        {
+            using TControl::DoPaintCanvas;
+        };
         TRecordingCanvas Canvas;
         const QRectF R(QPointF(0, 0), QSizeF(Control.size()) * ScreenScale());
         static_cast<Open &>(Control).DoPaintCanvas(&Control, Canvas, R);
         return Canvas;
     }
     // The texts drawn with their centre inside R, with colour and boldness.
-    struct TText { QString Text; TAlphaColor Color; bool Bold; };
+    struct TText
+    {
+        QString Text;
+        TAlphaColor Color;
+        bool Bold;
+    };
     static std::vector<TText> TextsIn(const TRecordingCanvas &Canvas, const QRectF &R)
     {
         std::vector<TText> Out;
@@ -57,10 +66,7 @@ protected:
             Out += T.Text;
         return Out;
     }
-    static void Click(QWidget &W, const QPointF &At)
-    {
-        QTest::mouseClick(&W, Qt::LeftButton, {}, At.toPoint());
-    }
+    static void Click(QWidget &W, const QPointF &At) { QTest::mouseClick(&W, Qt::LeftButton, {}, At.toPoint()); }
 
     TempHome home;
 };
@@ -82,13 +88,20 @@ TEST_F(CalendarViewsTest, MonthCalendarCellsOfFebruary2024)
     EXPECT_EQ(Header[5].Color, 0xFFB83D2Bu);
     EXPECT_EQ(Header[0].Color, 0xFF000000u);
     // Per cell: the day, its pillar in green and the bottom line.
-    struct Case { int Cell; QString Day, Pillar, Bottom; TAlphaColor BottomColor; bool Bold; TAlphaColor DayColor; };
+    struct Case
+    {
+        int Cell;
+        QString Day, Pillar, Bottom;
+        TAlphaColor BottomColor;
+        bool Bold;
+        TAlphaColor DayColor;
+    };
     const Case Cases[] = {
-        {6, "4", "戊戌", Term::JH.value(2), 0xFF8A2BE2, true, 0xFFB83D2B},           // 立春, a Sunday
-        {21, "19", "癸丑", Term::JH.value(3), 0xFFDA70D6, true, 0xFF000000},         // 雨水, odd term
+        {6, "4", "戊戌", Term::JH.value(2), 0xFF8A2BE2, true, 0xFFB83D2B},                // 立春, a Sunday
+        {21, "19", "癸丑", Term::JH.value(3), 0xFFDA70D6, true, 0xFF000000},              // 雨水, odd term
         {12, "10", "甲辰", "1" + Term::DateLabel.value(1), 0xFFFF0000, true, 0xFFB83D2B}, // new year
         {3, "1", "乙未", Term::LunarDay.value(22), 0xFFD2691E, false, 0xFF000000},
-        {0, "29", "壬辰", Term::LunarDay.value(19), 0x3FD2691E, false, 0x3F000000},  // January, alpha 0.25
+        {0, "29", "壬辰", Term::LunarDay.value(19), 0x3FD2691E, false, 0x3F000000}, // January, alpha 0.25
     };
     for (const Case &C : Cases) {
         const auto T = TextsIn(Canvas, Cal.GetDayRect(C.Cell, 1));
@@ -108,8 +121,8 @@ TEST_F(CalendarViewsTest, MonthCalendarCellsOfFebruary2024)
     int Moons = 0;
     for (const auto &Op : Paint(Cal).OpsOf(TCanvasOpKind::Image)) {
         const QPointF C = Op.Rect.center();
-        const int Cell = int((C.y() - Cal.Cells.MonthRect.top()) / Cal.Cells.DayHeight) * 7
-                         + int(C.x() / Cal.Cells.DayWidth);
+        const int Cell = int((C.y() - Cal.Cells.MonthRect.top()) / Cal.Cells.DayHeight) * 7 +
+                         int(C.x() / Cal.Cells.DayWidth);
         const int Day = Cell - Cal.StartDayIndex + 1;
         ASSERT_TRUE(Day >= 1 && Day <= 29) << Cell;
         EXPECT_EQ(Op.Source.x() / Op.Source.height(), GetMoonAge(2024, 2, Day, 0)) << Day;
@@ -130,12 +143,14 @@ TEST_F(CalendarViewsTest, MonthCalendarOwnerDrawingAndTheTodayMark)
     Cal.OnDrawDateEx = [&](QObject *, TCanvas &, const TTextGrid &Grid, const TVojDate &, double A) {
         ++Extra;
         Opacities.push_back(A);
-        EXPECT_EQ(Grid.X, 3);   // the pillar column
+        EXPECT_EQ(Grid.X, 3); // the pillar column
     };
     TRecordingCanvas Canvas = Paint(Cal);
     EXPECT_EQ(Extra, 42);
-    EXPECT_EQ(std::count(Opacities.begin(), Opacities.end(), 1.0), GetMonthLength(Cal.VojDate->Year(), Cal.VojDate->Month()));
-    EXPECT_EQ(std::count(Opacities.begin(), Opacities.end(), 0.25), 42 - std::count(Opacities.begin(), Opacities.end(), 1.0));
+    EXPECT_EQ(std::count(Opacities.begin(), Opacities.end(), 1.0),
+              GetMonthLength(Cal.VojDate->Year(), Cal.VojDate->Month()));
+    EXPECT_EQ(std::count(Opacities.begin(), Opacities.end(), 0.25),
+              42 - std::count(Opacities.begin(), Opacities.end(), 1.0));
     // Today's cell has the rounded red mark behind its number.
     const QRectF Today = Cal.GetDayRect(Cal.StartDayIndex + Cal.VojDate->Day() - 1, 1);
     int Marks = 0;
@@ -181,7 +196,7 @@ TEST_F(CalendarViewsTest, MonthCalendarTapsSelectOrReportAnotherMonth)
     EXPECT_EQ(Selected, 2);
     // With one the calendar only reports it.
     Cal.OnOutDaySelected = [&](QObject *, double Old, double New) { Out.emplace_back(Old, New); };
-    Click(Cal, Cal.GetDayRect(0, ScreenScale()).center());   // 26 February
+    Click(Cal, Cal.GetDayRect(0, ScreenScale()).center()); // 26 February
     ASSERT_EQ(Out.size(), 1u);
     EXPECT_EQ(Out[0], std::make_pair(EncodeDayNumber(2024, 3, 2), EncodeDayNumber(2024, 2, 26)));
     EXPECT_EQ(Selected, 2);
@@ -200,7 +215,11 @@ TEST_F(CalendarViewsTest, YearCalendarHitRectanglesAndJulianDays)
 {
     TVojYearCalendar Cal;
     Cal.resize(800, 600);
-    struct Case { int Year; bool Leap; };
+    struct Case
+    {
+        int Year;
+        bool Leap;
+    };
     for (const Case C : {Case{2023, false}, Case{2024, true}, Case{2023, false}}) {
         Cal.VojDate->SetVojDate(1, C.Year, 6, 1, 12, 0, 0, 0);
         Paint(Cal);
@@ -222,7 +241,7 @@ TEST_F(CalendarViewsTest, YearCalendarHitRectanglesAndJulianDays)
     };
     Cal.OnDrawDay = [&](QObject *, TCanvas &, const TTextGrid &, double X, double Y, double JD, int, int M, int D) {
         ++Days;
-        if (M == 7 && D == 4) {   // a Tuesday: column 1 with weeks from Monday, under 1 July's row
+        if (M == 7 && D == 4) { // a Tuesday: column 1 with weeks from Monday, under 1 July's row
             EXPECT_EQ(QPointF(X, Y), QPointF(1, 2));
             EXPECT_EQ(JD, DayNumberToJulianDay(EncodeDayNumber(2023, 7, 4)));
         }
@@ -292,7 +311,7 @@ TEST_F(CalendarViewsTest, MonthPicturesAreSharedAndFollowTheWeekStart)
     B.VojDate->SetVojDate(1, 2023, 6, 1, 12, 0, 0, 0);
     Paint(B);
     EXPECT_EQ(MonthBitmap(31, 0).cacheKey(), Key);
-    EXPECT_TRUE(MonthBitmap(29, 0).isNull());   // no such month in 2023 was drawn
+    EXPECT_TRUE(MonthBitmap(29, 0).isNull()); // no such month in 2023 was drawn
     // Another start of the week puts the weekend elsewhere: pictures anew.
     B.SetStartOfWeek(0);
     Paint(B);
@@ -312,8 +331,8 @@ TEST_F(CalendarViewsTest, MonthPicturesAreSharedAndFollowTheWeekStart)
             }
         return Red;
     };
-    EXPECT_GT(Reddish(0, 2), 0);    // 7 May 2023, a Sunday
-    EXPECT_EQ(Reddish(2, 2), 0);    // 9 May, a Tuesday, in black
+    EXPECT_GT(Reddish(0, 2), 0); // 7 May 2023, a Sunday
+    EXPECT_EQ(Reddish(2, 2), 0); // 9 May, a Tuesday, in black
     ClearMonthBitmaps();
     EXPECT_TRUE(MonthBitmap(31, 1).isNull());
 }

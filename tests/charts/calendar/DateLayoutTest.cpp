@@ -67,8 +67,8 @@ TEST_F(DateLayoutTest, SizeFollowsTheParentsWidth)
 {
     panel = std::make_unique<TVojDateLayout>(soft.get());
     panel->SetDateParent(&host, date);
-    EXPECT_EQ(panel->geometry(), QRect(0, 0, 360, 90));        // 360 / 18 x 4 + 10
-    EXPECT_EQ(panel->VojCalendarFG1->width(), 80);             // 360 x 0.222, rounded
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 360, 90)); // 360 / 18 x 4 + 10
+    EXPECT_EQ(panel->VojCalendarFG1->width(), 80);      // 360 x 0.222, rounded
     EXPECT_EQ(panel->VojCalendarFG1->x(), 280);
     EXPECT_EQ(panel->ShadowImage1->geometry(), QRect(0, 90, 360, 10));
     host.resize(720, 640);
@@ -77,7 +77,7 @@ TEST_F(DateLayoutTest, SizeFollowsTheParentsWidth)
     panel->SetRatio(false);
     host.resize(360, 640);
     QCoreApplication::processEvents();
-    EXPECT_EQ(panel->height(), 170);                            // kept without Ratio
+    EXPECT_EQ(panel->height(), 170); // kept without Ratio
 
     // A second binding to the same parent keeps the first date.
     TVojDate Other;

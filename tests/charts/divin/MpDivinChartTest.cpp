@@ -37,7 +37,10 @@ struct DivinCharts : DivinFixture
         Chart.show();
         Chart.ShowUpdate();
     }
-    static void Tap(QWidget *W, double X, double Y) { QTest::mouseClick(W, Qt::LeftButton, {}, QPointF(X, Y).toPoint()); }
+    static void Tap(QWidget *W, double X, double Y)
+    {
+        QTest::mouseClick(W, Qt::LeftButton, {}, QPointF(X, Y).toPoint());
+    }
     static void TapCenter(QWidget *W) { Tap(W, W->width() / 2.0, W->height() / 2.0); }
     // A tap on cell (Column, Row) of a block laid out as Columns x Rows.
     static void TapCell(QWidget *W, int Columns, int Rows, double Column, double Row)

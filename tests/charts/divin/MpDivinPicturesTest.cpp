@@ -100,7 +100,6 @@ void FillBackground(TCanvas &Canvas, const QRectF &R, TAlphaColor Color)
     Canvas.FillRect(R, 0, 0, 1);
 }
 
-
 TEST_F(DivinPictures, SixLineCast)
 {
     TVojMpDivin chart(nullptr, soft.get(), divin);
@@ -140,7 +139,8 @@ TEST_F(DivinPictures, SideBlocksSecondViews)
     const QList<QRectF> blocks = {{0, 0, 300, 320}, {310, 0, 290, 320}, {610, 0, 290, 320}};
     for (const QRectF &block : blocks)
         EXPECT_FALSE(picturecheck::TextIn(drawn, block).isEmpty());
-    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
+    EXPECT_TRUE(picturecheck::TextsOutside(drawn, blocks).isEmpty())
+        << picturecheck::Lines(picturecheck::TextsOutside(drawn, blocks));
 }
 
 // The numbers 5, 8 and 3 asked in the hour of 巳 (the sixth): the upper
@@ -170,8 +170,8 @@ TEST_F(DivinPictures, PlumBlossomCast)
     for (const QString &reading : readings)
         EXPECT_GT(reading.size(), 8) << reading.toStdString();
     // Body, use, the two inner trigrams and the changed one, right to left.
-    const QString columns[5][3] = {{"體", "離", "火"}, {"用", "巽", "木"}, {"互", "離", "火"},
-                                   {"互", "坎", "水"}, {"變", "乾", "金"}};
+    const QString columns[5][3] = {
+        {"體", "離", "火"}, {"用", "巽", "木"}, {"互", "離", "火"}, {"互", "坎", "水"}, {"變", "乾", "金"}};
     for (int c = 0; c < 5; ++c) {
         const QString column = TextIn(drawn, r, 18, 20, 12 + 6.0 / 5 * (4 - c), 14, 6.0 / 5, 6);
         for (const QString &part : columns[c])
@@ -191,8 +191,8 @@ TEST_F(DivinPictures, XuanGuaCast)
     cast.ItemText = QStringLiteral("問合夥");
     soft->SysOp->LastTGStarShowType = 1;
     TVojMpBgDivin chart(nullptr, soft.get());
-    EXPECT_TRUE(picturecheck::Shows(Save(chart, 700, 1400, QStringLiteral("charts-divin-xuangua")),
-                                    QStringLiteral("問合夥")));
+    EXPECT_TRUE(
+        picturecheck::Shows(Save(chart, 700, 1400, QStringLiteral("charts-divin-xuangua")), QStringLiteral("問合夥")));
     TVojMpBgDivinV portrait(nullptr, soft.get());
     EXPECT_TRUE(picturecheck::Shows(Save(portrait, 1000, 1800, QStringLiteral("charts-divin-xuangua-portrait")),
                                     QStringLiteral("問合夥")));

@@ -149,7 +149,8 @@ TEST_F(DivinMain, ChangeStateStandsUnderAMovingLine)
             continue;
         SCOPED_TRACE(i);
         const int r = 2 * i + 2, state = divin->ChgState[i];
-        const QString expected = state < 1 ? Term::Five[GetBranchFive(divin->DivinPP[2][i].DG())] : Term::ChgState[state];
+        const QString expected = state < 1 ? Term::Five[GetBranchFive(divin->DivinPP[2][i].DG())]
+                                           : Term::ChgState[state];
         EXPECT_EQ(In(c, 7, r + 1), expected);
         if (state >= 1) {
             EXPECT_EQ(ColorAt(c, 7, r + 1), MpColor::Black);

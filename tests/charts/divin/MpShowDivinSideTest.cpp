@@ -200,8 +200,9 @@ TEST_F(DivinSide, SeasonTableIsFixed)
 {
     TRecordingCanvas c;
     DrawSeasonFiveTable(*soft, c, R);
-    const QStringList rows = {QStringLiteral("春夏秋冬四土"), QStringLiteral("木火金水土"), QStringLiteral("火土水木金"),
-                              QStringLiteral("土金木火水"), QStringLiteral("金水火土木"), QStringLiteral("水木土金火")};
+    const QStringList rows = {QStringLiteral("春夏秋冬四土"), QStringLiteral("木火金水土"),
+                              QStringLiteral("火土水木金"),   QStringLiteral("土金木火水"),
+                              QStringLiteral("金水火土木"),   QStringLiteral("水木土金火")};
     for (int y = 0; y < 6; ++y)
         EXPECT_EQ(TextIn(c, R, 6, 6, 0, y, 6, 1), rows[y]) << y;
     EXPECT_EQ(ColorIn(c, R, 6, 6, 4, 1, 2, 1), FiveColor(2));

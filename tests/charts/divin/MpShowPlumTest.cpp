@@ -37,9 +37,12 @@ TEST_F(PlumBlocks, HexagramShowsItsTwoTrigrams)
         int Bars; // solid lines count once, broken lines twice
     };
     const Case cases[] = {
-        {QStringLiteral("乾為天"), QStringLiteral("乾"), QStringLiteral("金"), QStringLiteral("乾"), QStringLiteral("金"), 6},
-        {QStringLiteral("火水未濟"), QStringLiteral("離"), QStringLiteral("火"), QStringLiteral("坎"), QStringLiteral("水"), 9},
-        {QStringLiteral("地雷復"), QStringLiteral("坤"), QStringLiteral("土"), QStringLiteral("震"), QStringLiteral("木"), 11},
+        {QStringLiteral("乾為天"), QStringLiteral("乾"), QStringLiteral("金"), QStringLiteral("乾"),
+         QStringLiteral("金"), 6},
+        {QStringLiteral("火水未濟"), QStringLiteral("離"), QStringLiteral("火"), QStringLiteral("坎"),
+         QStringLiteral("水"), 9},
+        {QStringLiteral("地雷復"), QStringLiteral("坤"), QStringLiteral("土"), QStringLiteral("震"),
+         QStringLiteral("木"), 11},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.Name.toStdString());

@@ -162,9 +162,9 @@ TEST_F(HouseBlocks, CentreShowsTheOccupantOrTheHouseGroup)
     {
         int Chosen;
         const char16_t *Text;
-    } houses[] = {{0, u"自訂東四坎宅"}, {2, u"自訂東四震宅"}, {3, u"自訂東四巽宅"}, {4, u"自訂東四離宅"},
-                  {1, u"自訂西四艮宅"}, {5, u"自訂西四坤宅"}, {6, u"自訂西四兌宅"}, {7, u"自訂西四乾宅"},
-                  {-1, u"東四坎宅"}};
+    } houses[] = {{0, u"自訂東四坎宅"}, {2, u"自訂東四震宅"}, {3, u"自訂東四巽宅"},
+                  {4, u"自訂東四離宅"}, {1, u"自訂西四艮宅"}, {5, u"自訂西四坤宅"},
+                  {6, u"自訂西四兌宅"}, {7, u"自訂西四乾宅"}, {-1, u"東四坎宅"}};
     for (const auto &h : houses) {
         house->MyHouse().MyBJDivin = h.Chosen;
         TRecordingCanvas canvas;
@@ -186,18 +186,22 @@ TEST_F(HouseBlocks, CentreShowsTheOccupantOrTheHouseGroup)
         DrawGridText(TTextGrid(palace, 1, 10, 0.05, true), oneLine, 0xFF000000, QStringLiteral("East group Kan Home"),
                      0, 3, 1, 4, -0.9);
         for (const TCanvasOp &op : houseCentre.OpsOf(TCanvasOpKind::Text))
-            EXPECT_GT(op.Font.Size, 1.3 * oneLine.OpsOf(TCanvasOpKind::Text).value(0).Font.Size) << op.Text.toStdString();
+            EXPECT_GT(op.Font.Size, 1.3 * oneLine.OpsOf(TCanvasOpKind::Text).value(0).Font.Size)
+                << op.Text.toStdString();
     }
     house->UserBJ_Bir = 0;
     TRecordingCanvas fateCentre;
     DrawHouseBJCenter(*soft, fateCentre, palace, 0);
-    EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("1 East group Kan Fate"))) << fateCentre.Texts().join(u'|').toStdString();
-    EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("Male, 1990"))) << fateCentre.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("1 East group Kan Fate")))
+        << fateCentre.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(fateCentre.Texts().contains(QStringLiteral("Male, 1990")))
+        << fateCentre.Texts().join(u'|').toStdString();
     // Born before the lunar new year: the solar year's line in English too.
     occupant.FateDate().AccDate(1, 1990, 1, 20, 12, 0, 0, 0);
     TRecordingCanvas earlyCentre;
     DrawHouseBJCenter(*soft, earlyCentre, palace, 0);
-    EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Male, 1989"))) << earlyCentre.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Male, 1989")))
+        << earlyCentre.Texts().join(u'|').toStdString();
     EXPECT_TRUE(earlyCentre.Texts().contains(QStringLiteral("Solar year 1990")));
     EXPECT_TRUE(englishforms::MixedTexts(earlyCentre.Texts()).isEmpty());
     RenderChartPicture(QStringLiteral("house-centre-english"), palace.size().toSize(), {2},

@@ -57,10 +57,7 @@ struct HouseLuopan : HouseFixture
         qm.VojMpCMDJType = TVojMpCMDJType::Hour;
         qm.AccCMDJ();
     }
-    void Show(THouseOViewType Set)
-    {
-        luopan->SetHouseOViewType(Set);
-    }
+    void Show(THouseOViewType Set) { luopan->SetHouseOViewType(Set); }
     std::vector<TCustomCompassLayer *> Named(const QString &Name) const
     {
         std::vector<TCustomCompassLayer *> found;
@@ -103,8 +100,8 @@ TEST_F(HouseLuopan, TurnsTheShorterWayAndIgnoresEverythingWhileTurning)
     const struct
     {
         double From, To, Seconds;
-    } turns[] = {{350, 10, std::sqrt(20.0) / 12}, {10, 350, std::sqrt(20.0) / 12}, {0, 90, std::sqrt(90.0) / 12},
-                 {45, 45, 1}};
+    } turns[] = {
+        {350, 10, std::sqrt(20.0) / 12}, {10, 350, std::sqrt(20.0) / 12}, {0, 90, std::sqrt(90.0) / 12}, {45, 45, 1}};
     for (const auto &t : turns)
         EXPECT_NEAR(TVojMpHouseO::TurnSeconds(t.From, t.To), t.Seconds, 1e-12) << t.From << " " << t.To;
 }
@@ -193,8 +190,8 @@ TEST_F(HouseLuopan, RingSetsHoldWhatTheirOptionsAsk)
 TEST_F(HouseLuopan, BranchRingMarksTheSeatsTheWarningsName)
 {
     Seat(MountainMiddle(1));
-    for (int *check : {&op->DieSeat, &op->DieDashSeat, &op->DieKillSeat, &op->Die2HSeat, &op->DieKKSeat,
-                       &op->DieCHSeat, &op->DieCrimeSeat, &op->DieGFSeat, &op->DieKillPos})
+    for (int *check : {&op->DieSeat, &op->DieDashSeat, &op->DieKillSeat, &op->Die2HSeat, &op->DieKKSeat, &op->DieCHSeat,
+                       &op->DieCrimeSeat, &op->DieGFSeat, &op->DieKillPos})
         *check = 0;
     const struct
     {
@@ -250,8 +247,8 @@ TEST_F(HouseLuopan, QianKunLabelsStayInsideTheirRings)
             if (english && trigram == 0)
                 testpics::Save(luopan->grab().toImage(), QStringLiteral("charts-house-luopan-ck-english"));
             for (const double side : {700.0, 420.0}) {
-                SCOPED_TRACE(testing::Message() << "English " << english << ", layout " << house->CK() << ", side "
-                                                << side);
+                SCOPED_TRACE(testing::Message()
+                             << "English " << english << ", layout " << house->CK() << ", side " << side);
                 const QStringList outside = picturecheck::RingTextsOutside(*luopan, side);
                 EXPECT_TRUE(outside.isEmpty()) << picturecheck::Lines(outside);
             }
@@ -386,10 +383,10 @@ TEST_F(HouseLuopan, Pictures)
     {
         THouseOViewType Set;
         const char *Name;
-    } sets[] = {{THouseOViewType::BJ, "bj"},          {THouseOViewType::SKFull, "sk-full"},
-                {THouseOViewType::GBFull, "gb-full"}, {THouseOViewType::CK, "ck"},
-                {THouseOViewType::Inter60TD, "inter60"}, {THouseOViewType::CMDJ, "qimen"},
-                {THouseOViewType::PLC, "plc"}};
+    } sets[] = {
+        {THouseOViewType::BJ, "bj"},  {THouseOViewType::SKFull, "sk-full"},    {THouseOViewType::GBFull, "gb-full"},
+        {THouseOViewType::CK, "ck"},  {THouseOViewType::Inter60TD, "inter60"}, {THouseOViewType::CMDJ, "qimen"},
+        {THouseOViewType::PLC, "plc"}};
     // Each set draws rings of its own: no two pictures are alike, and the
     // rings fill most of the plate's square.
     QList<QImage> shown;

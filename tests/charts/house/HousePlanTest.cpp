@@ -112,8 +112,11 @@ TEST_F(HousePlan, Pictures)
     {
         THouseViewType View;
         const char *Name;
-    } views[] = {{THouseViewType::BJ, "bj"},    {THouseViewType::SK, "sk"},       {THouseViewType::SKFull, "sk-full"},
-                 {THouseViewType::GB, "gb"},    {THouseViewType::GBFull, "gb-full"}};
+    } views[] = {{THouseViewType::BJ, "bj"},
+                 {THouseViewType::SK, "sk"},
+                 {THouseViewType::SKFull, "sk-full"},
+                 {THouseViewType::GB, "gb"},
+                 {THouseViewType::GBFull, "gb-full"}};
     // Each view shows texts of its own, all inside the plan.
     QList<QStringList> shown;
     for (const auto &v : views) {

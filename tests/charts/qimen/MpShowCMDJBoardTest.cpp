@@ -58,9 +58,9 @@ TEST_F(Board, PalacesSouthUpEastLeftOrTurnedHalfRound)
         int PosMode;
         const char16_t *Trigram;
         QPoint Cell;
-    } rows[] = {{0, u"離", {1, 0}}, {0, u"坎", {1, 2}}, {0, u"震", {0, 1}}, {0, u"兌", {2, 1}}, {0, u"巽", {0, 0}},
-                {0, u"乾", {2, 2}}, {0, u"艮", {0, 2}}, {1, u"坎", {1, 0}}, {1, u"離", {1, 2}}, {1, u"震", {2, 1}},
-                {1, u"巽", {2, 2}}, {1, u"艮", {2, 0}}};
+    } rows[] = {{0, u"離", {1, 0}}, {0, u"坎", {1, 2}}, {0, u"震", {0, 1}}, {0, u"兌", {2, 1}},
+                {0, u"巽", {0, 0}}, {0, u"乾", {2, 2}}, {0, u"艮", {0, 2}}, {1, u"坎", {1, 0}},
+                {1, u"離", {1, 2}}, {1, u"震", {2, 1}}, {1, u"巽", {2, 2}}, {1, u"艮", {2, 0}}};
     for (const auto &row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.Trigram).toStdString() + std::to_string(row.PosMode));
         Op().PosMode = row.PosMode;
@@ -118,10 +118,9 @@ TEST_F(Board, RingBoxesRunFromTheLowerRightCornerClockwiseToTheBranches)
     {
         int Box;
         QRectF Rect;
-    } rows[] = {{0, {450, 650, 200, 50}},  {1, {250, 650, 200, 50}}, {2, {50, 650, 200, 50}},
-                {3, {0, 450, 50, 200}},    {5, {0, 50, 50, 200}},    {6, {50, 0, 200, 50}},
-                {7, {250, 0, 200, 50}},    {8, {450, 0, 200, 50}},   {9, {650, 50, 50, 200}},
-                {11, {650, 450, 50, 200}}};
+    } rows[] = {{0, {450, 650, 200, 50}}, {1, {250, 650, 200, 50}}, {2, {50, 650, 200, 50}}, {3, {0, 450, 50, 200}},
+                {5, {0, 50, 50, 200}},    {6, {50, 0, 200, 50}},    {7, {250, 0, 200, 50}},  {8, {450, 0, 200, 50}},
+                {9, {650, 50, 50, 200}},  {11, {650, 450, 50, 200}}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.Box);
         EXPECT_EQ(boxes[size_t(row.Box)], row.Rect);
@@ -132,9 +131,9 @@ TEST_F(Board, RingStatesCycleWithTheCounter)
 {
     Op().ShowSixzGod = 1;
     const std::array<QRectF, 12> boxes = CMDJRingBoxes(B, Ring);
-    e->GonT[1] = 1; // 子 神后
-    e->GonG[1] = 5; // 青
-    e->GonCe[1] = 4; // 定
+    e->GonT[1] = 1;   // 子 神后
+    e->GonG[1] = 5;   // 青
+    e->GonCe[1] = 4;  // 定
     e->GonD4h[1] = 7; // 危, favourable
     e->GonDsm[1] = 3; // 六合, favourable
     e->GonCS[0][1] = 1;
@@ -144,9 +143,9 @@ TEST_F(Board, RingStatesCycleWithTheCounter)
         int Switch;
         const char16_t *Text;
         TAlphaColor Last;
-    } rows[] = {{0, u"子青定", CMDJColor::Brown},  {6, u"子青定", CMDJColor::Brown},
+    } rows[] = {{0, u"子青定", CMDJColor::Brown},     {6, u"子青定", CMDJColor::Brown},
                 {1, u"神后危六合", CMDJColor::Green}, {2, u"天長生", CMDJColor::Purple},
-                {5, u"時墓", CMDJColor::Grey},     {12, u"子青定", CMDJColor::Brown}};
+                {5, u"時墓", CMDJColor::Grey},        {12, u"子青定", CMDJColor::Brown}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.Switch);
         e->SwitchSixzGod = std::uint8_t(row.Switch);

@@ -17,8 +17,8 @@ struct Info : QimenFixture
     {
         QimenFixture::SetUp();
         e->SwitchMisc = 0;
-        e->FGTu[3] = 11;  // 甲戌
-        e->FuTu[3] = 7;   // 庚
+        e->FGTu[3] = 11; // 甲戌
+        e->FuTu[3] = 7;  // 庚
         e->Inning[3] = 19;
         e->Vacant[2] = 11; // 戌亥
         e->Vacant[3] = 5;  // 辰巳
@@ -97,7 +97,8 @@ TEST_F(Info, InningTextByPeriodAndUsersJu)
     {
         int Inning, User;
         const char16_t *Text;
-    } rows[] = {{19, -1, u"陰九局"}, {11, -1, u"陰一局"}, {3, -1, u"陽三局"}, {9, 4, u"訂陽九局"}, {15, 0, u"訂陰五局"}};
+    } rows[] = {
+        {19, -1, u"陰九局"}, {11, -1, u"陰一局"}, {3, -1, u"陽三局"}, {9, 4, u"訂陽九局"}, {15, 0, u"訂陰五局"}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.Inning);
         e->Inning[3] = row.Inning;

@@ -64,7 +64,7 @@ struct Palace : QimenFixture
     }
 };
 
-#define EXPECT_CELL(Actual, X, Y)                                                                                     \
+#define EXPECT_CELL(Actual, X, Y)                                                                                      \
     do {                                                                                                               \
         const QPointF a_ = (Actual);                                                                                   \
         EXPECT_NEAR(a_.x(), (X), 1e-6);                                                                                \
@@ -181,11 +181,16 @@ TEST_F(Palace, TrigramLabelShowsVoidsOnTheirBoxes)
         const char16_t *Text;
         TAlphaColor Box; // 0: no box, green text
     } rows[] = {
-        {0, 6, 0, u"坎", CMDJColor::Grey},      {0, 6, 1, u"時空", CMDJColor::Grey},
-        {0, 0, 1, u"時空", CMDJColor::Grey},    {0, 6, 2, u"正北", CMDJColor::Grey},
-        {0, 6, 3, u"時空", CMDJColor::Grey},    {6, 0, 1, u"日空", CMDJColor::DarkSeaGreen},
-        {6, 0, 3, u"日空", CMDJColor::DarkSeaGreen}, {6, 6, 1, u"坎", 0},
-        {6, 6, 3, u"正北", 0},                  {6, 6, 2, u"正北", 0},
+        {0, 6, 0, u"坎", CMDJColor::Grey},
+        {0, 6, 1, u"時空", CMDJColor::Grey},
+        {0, 0, 1, u"時空", CMDJColor::Grey},
+        {0, 6, 2, u"正北", CMDJColor::Grey},
+        {0, 6, 3, u"時空", CMDJColor::Grey},
+        {6, 0, 1, u"日空", CMDJColor::DarkSeaGreen},
+        {6, 0, 3, u"日空", CMDJColor::DarkSeaGreen},
+        {6, 6, 1, u"坎", 0},
+        {6, 6, 3, u"正北", 0},
+        {6, 6, 2, u"正北", 0},
         {1, 6, 1, u"時空", CMDJColor::Grey}, // 子丑: the first branch is Kan's
     };
     for (const auto &row : rows) {
@@ -226,7 +231,7 @@ TEST_F(Palace, FlyingStemAndHorseMoveApartWhenTheyMeet)
 {
     Op().ShowFTG = 1;
     Op().YiMaMode = 0;
-    e->TP[3][5] = 7;         // the centre's heaven stem 庚 flies
+    e->TP[3][5] = 7;           // the centre's heaven stem 庚 flies
     e->DP[3][2] = e->TP[3][1]; // Kun, the lodging palace, holds 丁 on its earth plate
     const struct
     {
@@ -382,9 +387,9 @@ TEST_F(Palace, BadPatternColourByWhatItsNameSays)
     {
         int Pattern;
         TAlphaColor Color;
-    } rows[] = {{62, CMDJColor::Grey},   {63, CMDJColor::Grey},  {45, CMDJColor::Grey}, {44, CMDJColor::Purple},
-                {52, CMDJColor::Brown},  {64, CMDJColor::Green}, {72, CMDJColor::Black}, {50, CMDJColor::Blue},
-                {38, CMDJColor::Blue}};
+    } rows[] = {{62, CMDJColor::Grey},   {63, CMDJColor::Grey},  {45, CMDJColor::Grey},
+                {44, CMDJColor::Purple}, {52, CMDJColor::Brown}, {64, CMDJColor::Green},
+                {72, CMDJColor::Black},  {50, CMDJColor::Blue},  {38, CMDJColor::Blue}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.Pattern);
         e->Layout[3][1] = std::string(1, char('0' + row.Pattern));
@@ -526,7 +531,8 @@ TEST_F(Palace, OuterPalaceRotatingSpiritAndDoorByStyle)
         int Style;
         QPointF God, Door;
         bool Box;
-    } rows[] = {{0, {5, 3}, {3, 3}, true}, {1, {5, 1}, {3, 3}, true}, {2, {3, 5}, {3, 3}, true}, {3, {3, 1}, {3, 5}, false}};
+    } rows[] = {
+        {0, {5, 3}, {3, 3}, true}, {1, {5, 1}, {3, 3}, true}, {2, {3, 5}, {3, 3}, true}, {3, {3, 1}, {3, 5}, false}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.Style);
         Op().StyleMode = row.Style;

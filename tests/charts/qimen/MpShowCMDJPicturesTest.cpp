@@ -21,8 +21,8 @@ struct QimenPictures : QimenFixture
     picturecheck::TMeasuredCanvas Render(const QString &Name, QSize Size,
                                          const std::function<void(TCanvas &, double)> &Draw, bool Double = false)
     {
-        return RenderChartPicture(Name, Size,
-                                  Double ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{1}, Draw);
+        return RenderChartPicture(Name, Size, Double ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{1},
+                                  Draw);
     }
     // The board with its panel on the right, as the control lays them out.
     static constexpr QRectF Board{0, 0, 620, 620}, Panel{630, 0, 110, 620};
@@ -34,15 +34,18 @@ struct QimenPictures : QimenFixture
     }
     // The eight doors stand on the board, the panel is filled, and every
     // text stands inside its block.
-    static void ExpectBoardAndPanel(picturecheck::TMeasuredCanvas &Drawn, const QList<QRectF> &Boards, const QList<QRectF> &Panels)
+    static void ExpectBoardAndPanel(picturecheck::TMeasuredCanvas &Drawn, const QList<QRectF> &Boards,
+                                    const QList<QRectF> &Panels)
     {
         for (const QRectF &board : Boards)
             for (int door = 0; door < 8; ++door)
                 EXPECT_TRUE(picturecheck::TextIn(Drawn, board).contains(Term::CMDJDoor.value(door)))
-                    << Term::CMDJDoor.value(door).toStdString() << " in " << picturecheck::TextIn(Drawn, board).toStdString();
+                    << Term::CMDJDoor.value(door).toStdString() << " in "
+                    << picturecheck::TextIn(Drawn, board).toStdString();
         for (const QRectF &panel : Panels)
             EXPECT_FALSE(picturecheck::TextIn(Drawn, panel).isEmpty());
-        EXPECT_TRUE(picturecheck::TextsOutside(Drawn, Boards + Panels).isEmpty()) << picturecheck::Lines(picturecheck::TextsOutside(Drawn, Boards + Panels));
+        EXPECT_TRUE(picturecheck::TextsOutside(Drawn, Boards + Panels).isEmpty())
+            << picturecheck::Lines(picturecheck::TextsOutside(Drawn, Boards + Panels));
     }
     void Plain()
     {
@@ -63,8 +66,9 @@ TEST_F(QimenPictures, HourBoardYangDun)
     Plain();
     Cast(2026, 3, 10, 10, 30);
     ASSERT_LT(e->Inning[3], 10);
-    picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-hour-yang"), QSize(750, 630),
-                                          [&](TCanvas &C, double s) { BoardAndPanel(C, s); }, true);
+    picturecheck::TMeasuredCanvas drawn = Render(
+        QStringLiteral("charts-qimen-hour-yang"), QSize(750, 630), [&](TCanvas &C, double s) { BoardAndPanel(C, s); },
+        true);
     ExpectBoardAndPanel(drawn, {Board}, {Panel});
 }
 
@@ -77,7 +81,7 @@ TEST_F(QimenPictures, HourBoardYinDunInStyleOne)
     Cast(2026, 9, 10, 10, 30);
     ASSERT_GE(e->Inning[3], 10);
     picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-hour-yin"), QSize(750, 630),
-                                          [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
+                                                 [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
     ExpectBoardAndPanel(drawn, {Board}, {Panel});
 }
 
@@ -92,7 +96,7 @@ TEST_F(QimenPictures, BoardWithPatternsNamed)
     Op().Gon5TDMode = 1;
     Cast(2026, 6, 21, 14, 0);
     picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-patterns"), QSize(750, 630),
-                                          [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
+                                                 [&](TCanvas &C, double s) { BoardAndPanel(C, s); });
     ExpectBoardAndPanel(drawn, {Board}, {Panel});
 }
 
@@ -102,18 +106,19 @@ TEST_F(QimenPictures, InformationPanelViewsAndDayBoard)
     Op().InnMode = 6; // minute charts: the minute pillar above the xun
     Op().StyleMode = 3;
     Cast(2026, 12, 17, 10, 30);
-    picturecheck::TMeasuredCanvas drawn = Render(QStringLiteral("charts-qimen-info"), QSize(1000, 630), [&](TCanvas &C, double s) {
-        const auto R = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
-        e->SwitchMisc = 0;
-        DrawCMDJInfo(*soft, C, R(0, 0, 110, 620));
-        e->SwitchMisc = 1;
-        DrawCMDJInfo(*soft, C, R(120, 0, 110, 620));
-        e->SwitchMisc = 0;
-        e->VojMpCMDJType = TVojMpCMDJType::Day;
-        DrawCMDJInfo(*soft, C, R(240, 0, 110, 620));
-        DrawCMDJBoard(*soft, C, R(370, 0, 620, 620), 620.0 / 14 * s);
-        e->VojMpCMDJType = TVojMpCMDJType::Hour;
-    });
+    picturecheck::TMeasuredCanvas drawn =
+        Render(QStringLiteral("charts-qimen-info"), QSize(1000, 630), [&](TCanvas &C, double s) {
+            const auto R = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
+            e->SwitchMisc = 0;
+            DrawCMDJInfo(*soft, C, R(0, 0, 110, 620));
+            e->SwitchMisc = 1;
+            DrawCMDJInfo(*soft, C, R(120, 0, 110, 620));
+            e->SwitchMisc = 0;
+            e->VojMpCMDJType = TVojMpCMDJType::Day;
+            DrawCMDJInfo(*soft, C, R(240, 0, 110, 620));
+            DrawCMDJBoard(*soft, C, R(370, 0, 620, 620), 620.0 / 14 * s);
+            e->VojMpCMDJType = TVojMpCMDJType::Hour;
+        });
     ExpectBoardAndPanel(drawn, {{370, 0, 620, 620}}, {{0, 0, 110, 620}, {120, 0, 110, 620}, {240, 0, 110, 620}});
     // The two views of the hour panel differ.
     EXPECT_NE(picturecheck::TextIn(drawn, {0, 0, 110, 620}), picturecheck::TextIn(drawn, {120, 0, 110, 620}));
@@ -131,7 +136,8 @@ TEST_F(QimenPictures, WholeControl)
     board.ShowUpdate();
     testpics::Save(board.ShowBitmap, QStringLiteral("charts-qimen-control"));
     const QList<picturecheck::TDrawnText> control = picturecheck::ExpectWhole(board, QStringLiteral("control"));
-    EXPECT_TRUE(picturecheck::Shows(control, QStringLiteral("問出行"))) << picturecheck::Lines(picturecheck::Texts(control));
+    EXPECT_TRUE(picturecheck::Shows(control, QStringLiteral("問出行")))
+        << picturecheck::Lines(picturecheck::Texts(control));
     // A life chart of the person, cast for the birth moment.
     e->CMDJMpMode = true;
     e->MyCMDJ().ItemText.clear();

@@ -12,7 +12,8 @@
 namespace {
 
 // A control whose paint operation records on a canvas of the test's choice.
-template <class Board> struct Painted : Board
+template <class Board>
+struct Painted : Board
 {
     using Board::Board;
     TRecordingCanvas Record(const QRectF &R)

@@ -41,8 +41,8 @@ struct RenFixture : NatalFixture
     }
     // The colour of the texts whose centres lie in the cell block (0 when
     // none, 1 when they differ).
-    static TAlphaColor ColorIn(const TRecordingCanvas &Canvas, const QRectF &R, int Cols, int Rows, double X,
-                               double Y, double W, double H)
+    static TAlphaColor ColorIn(const TRecordingCanvas &Canvas, const QRectF &R, int Cols, int Rows, double X, double Y,
+                               double W, double H)
     {
         const double w = R.width() / Cols, h = R.height() / Rows;
         const QRectF block(R.left() + X * w, R.top() + Y * h, W * w, H * h);

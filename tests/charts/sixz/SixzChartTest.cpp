@@ -19,7 +19,7 @@ TEST_F(SixzChart, TransmissionHiddenStemsOrVoidMarks)
     {
         int Code;
         QString Text;
-    } cases[] = {{5, QStringLiteral("戊")}, {0, QStringLiteral("癸")}, {150, QStringLiteral("◎")},
+    } cases[] = {{5, QStringLiteral("戊")},  {0, QStringLiteral("癸")},  {150, QStringLiteral("◎")},
                  {100, QStringLiteral("◎")}, {199, QStringLiteral("◎")}, {250, QStringLiteral("☉")},
                  {200, QStringLiteral("☉")}};
     for (const auto &k : cases)
@@ -276,8 +276,8 @@ TEST_F(SixzChart, SidePanelEntries)
     EXPECT_EQ(at(c, 1, 8, 3), QStringLiteral("第") + IntToChineseNum(sixz->LayoutNum, false) + QStringLiteral("局"));
     EXPECT_EQ(ColorIn(c, r, 2, 17, 1, 8, 1, 3), MpColor::Brown);
     ASSERT_GE(sixz->SixzMonthGenJH, 0);
-    const QString general =
-        Term::JH[sixz->SixzMonthGenJH] + QStringLiteral("後") + Term::Bran[sixz->SixzMonthGen] + QStringLiteral("將");
+    const QString general = Term::JH[sixz->SixzMonthGenJH] + QStringLiteral("後") + Term::Bran[sixz->SixzMonthGen] +
+                            QStringLiteral("將");
     EXPECT_EQ(at(c, 0, 6, 5), general);
     EXPECT_EQ(at(c, 0, 6 + general.size() - 1, 1), QStringLiteral("將"));
     EXPECT_EQ(at(c, 1, 13, 2), QStringLiteral("甲子"));

@@ -235,8 +235,8 @@ TEST_F(GvFlow, EverySignHasAGlyphInItsFont)
         for (const char32_t c : button->text().toUcs4()) {
             if (QChar::isLetterOrNumber(c) || QChar::isSpace(c))
                 continue;
-            EXPECT_TRUE(metrics.inFontUcs4(c)) << "U+" << std::hex << unsigned(c) << " in "
-                                               << button->font().family().toStdString();
+            EXPECT_TRUE(metrics.inFontUcs4(c))
+                << "U+" << std::hex << unsigned(c) << " in " << button->font().family().toStdString();
         }
     }
 }

@@ -81,9 +81,9 @@ TEST_F(GvPalace, SmallLimitAgesEveryTwelveYearsWithinTheRange)
     const Case cases[] = {
         {1, 1, 100, 5, 9, true, QStringLiteral("5 17 29 41 53 65 77 89"), DarkBlue},
         {1, 20, 60, 5, 9, true, QStringLiteral("29 41 53"), DarkBlue},
-        {1, 90, 100, 5, 9, true, QString(), 0},           // no age in the range
+        {1, 90, 100, 5, 9, true, QString(), 0},                    // no age in the range
         {2, 1, 40, 5, 7, true, QStringLiteral("7 19 31"), Purple}, // the age cycle
-        {1, 1, 100, 5, 9, false, QString(), 0},           // only with full detail
+        {1, 1, 100, 5, 9, false, QString(), 0},                    // only with full detail
         {0, 1, 100, 5, 9, true, QString(), 0},
     };
     for (const Case &c : cases) {
@@ -160,9 +160,9 @@ TEST_F(GvPalace, FlowPalaceNamesFollowTheLevelSwitches)
         std::vector<int> Shown;
     };
     const Case cases[] = {
-        {{}, TGvMpType::Main, {}},                  // the natal level has no flow name
-        {{}, TGvMpType::Year, {4}},                 // none on: the level drawn
-        {{1}, TGvMpType::Year, {1}},                // some on: only those
+        {{}, TGvMpType::Main, {}},   // the natal level has no flow name
+        {{}, TGvMpType::Year, {4}},  // none on: the level drawn
+        {{1}, TGvMpType::Year, {1}}, // some on: only those
         {{1, 4, 7}, TGvMpType::Year, {1, 4, 7}},
     };
     for (const Case &c : cases) {
@@ -274,7 +274,8 @@ TEST_F(GvPalace, TransformationBoxesPerShownLevel)
     ASSERT_EQ(blank.size(), 1);
     EXPECT_EQ(blank[0].Text, Term::Space);
     EXPECT_EQ(blank[0].First.BackgroundColor, 0u);
-    EXPECT_EQ(blank[0].First.BorderColor, (op->C4Color[4] & 0x00FFFFFF) | (quint32((op->C4Color[4] >> 24) * 0.3) << 24));
+    EXPECT_EQ(blank[0].First.BorderColor,
+              (op->C4Color[4] & 0x00FFFFFF) | (quint32((op->C4Color[4] >> 24) * 0.3) << 24));
     EXPECT_EQ(LineOf(box, 800), LineOf(box, s + 600)) << "the marks continue the star's line";
 
     // Fewer than four symbols: no marks of any kind.
@@ -334,7 +335,13 @@ TEST_F(GvPalace, SwitchedItemsOfThePalaceAndTheirTags)
     static constexpr int bureau[5] = {3, 6, 5, 4, 2}; // wood, fire, earth, metal, water
     op->ShowGonFix = op->ShowLaiYin = op->ShowFiveSound60 = op->ShowFiveSound5 = 1;
     const TTextBox box = Palace(p, Natal(true));
-    struct Row { int Tag; int Position; QString Text; TAlphaColor Color; };
+    struct Row
+    {
+        int Tag;
+        int Position;
+        QString Text;
+        TAlphaColor Color;
+    };
     const Row rows[] = {
         {p, 7, Term::GonFix.value(p), 0xFF000000},
         {p + 520, 17, Term::FiveSound.value(GetNayinIndex(pillar)), DarkBlue},

@@ -45,8 +45,14 @@ struct MpGv : StarFixture
         chart->ShowUpdate();
         return seen;
     }
-    static int Column(const QRectF &R, const QRectF &Board) { return int((R.center().x() - Board.left()) * 4 / Board.width()); }
-    static int Row(const QRectF &R, const QRectF &Board) { return int((R.center().y() - Board.top()) * 4 / Board.height()); }
+    static int Column(const QRectF &R, const QRectF &Board)
+    {
+        return int((R.center().x() - Board.left()) * 4 / Board.width());
+    }
+    static int Row(const QRectF &R, const QRectF &Board)
+    {
+        return int((R.center().y() - Board.top()) * 4 / Board.height());
+    }
 };
 
 TEST_F(MpGv, PalacesStandOnTheRimInBranchOrder)
@@ -73,7 +79,8 @@ TEST_F(MpGv, ArrangementFollowsTheShapeOfTheControl)
         int W, H;
         TShowVH Expected;
     };
-    for (const Case k : {Case{1200, 800, TShowVH::Horz}, Case{800, 800, TShowVH::Vert}, Case{700, 1000, TShowVH::Vert}}) {
+    for (const Case k :
+         {Case{1200, 800, TShowVH::Horz}, Case{800, 800, TShowVH::Vert}, Case{700, 1000, TShowVH::Vert}}) {
         Probe &c = Chart(k.W, k.H);
         EXPECT_EQ(c.ShowVH, k.Expected) << k.W << "x" << k.H;
     }

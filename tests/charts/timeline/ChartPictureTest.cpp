@@ -151,8 +151,8 @@ TPictureDifference Difference(const QImage &A, const QImage &B, int Slack = 64)
         }
     }
     d.Text = std::to_string(d.Pixels) + " pixels within (" + std::to_string(d.Box.x()) + ", " +
-             std::to_string(d.Box.y()) + ", " + std::to_string(d.Box.width()) + " x " +
-             std::to_string(d.Box.height()) + ") of " + std::to_string(a.width()) + "x" + std::to_string(a.height());
+             std::to_string(d.Box.y()) + ", " + std::to_string(d.Box.width()) + " x " + std::to_string(d.Box.height()) +
+             ") of " + std::to_string(a.width()) + "x" + std::to_string(a.height());
     return d;
 }
 
@@ -186,8 +186,7 @@ QList<ChartCase> AllCharts()
         {"qimen", SoftChart<TVojMpCMDJ>(), portrait,
          CastStep([](TVojSoft &S) -> TVojDate & { return S.VojCMDJ->MyCMDJ().CMDJDate(); },
                   [](TVojSoft &S) { S.VojCMDJ->AccCMDJ(); })},
-        {"six-lines", [](TVojSoft &S) { return std::make_unique<TVojMpDivin>(nullptr, &S, S.VojDivin.get()); },
-         divin,
+        {"six-lines", [](TVojSoft &S) { return std::make_unique<TVojMpDivin>(nullptr, &S, S.VojDivin.get()); }, divin,
          CastStep([](TVojSoft &S) -> TVojDate & { return S.VojDivin->MyDivin().DivinDate(); },
                   [](TVojSoft &S) { S.VojDivin->AccDivin(); })},
         {"plum", SoftChart<TVojMpPlum>(), divin,
@@ -261,11 +260,13 @@ TEST_F(ChartPicture, AfterEveryChangeTheNewControlsPicture)
         {"first", [](ChartState &) {}},
         {"date-step", [](ChartState &S) { ++S.Step; }},
         {"scale-2", [](ChartState &S) { S.Scale = 2; }},
-        {"date-step-resized", [](ChartState &S) {
+        {"date-step-resized",
+         [](ChartState &S) {
              ++S.Step;
              S.Size = QSize(S.Size.width() - 60, S.Size.height() - 40);
          }},
-        {"scale-1-background", [](ChartState &S) {
+        {"scale-1-background",
+         [](ChartState &S) {
              S.Scale = 1;
              S.Background = 0xFFFFF0D0;
          }},
@@ -306,7 +307,8 @@ TEST_F(ChartPicture, AfterEveryChangeTheNewControlsPicture)
             const QList<QImage> expected = PicturesOf(*fresh);
             ASSERT_EQ(pictures.size(), expected.size());
             for (qsizetype i = 0; i < pictures.size(); ++i) {
-                const QString name = QStringLiteral("%1-%2-%3").arg(QLatin1String(c.Name), QLatin1String(change.Name)).arg(i);
+                const QString name =
+                    QStringLiteral("%1-%2-%3").arg(QLatin1String(c.Name), QLatin1String(change.Name)).arg(i);
                 // A block that lies hidden has drawn no picture yet.
                 if (!pictures[i].isNull())
                     testpics::Save(pictures[i], name);

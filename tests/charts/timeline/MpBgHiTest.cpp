@@ -93,7 +93,12 @@ TEST_F(TimelineCharts, PillarTapStepsTheSideColumnOfEveryCell)
 
 TEST_F(TimelineCharts, FlowChartOrdersThePairAndThePillars)
 {
-    struct Case { int Order; bool PillarsLeft; int ShowOrder; };
+    struct Case
+    {
+        int Order;
+        bool PillarsLeft;
+        int ShowOrder;
+    };
     for (const Case &c : {Case{0, false, 0}, Case{1, false, 1}, Case{2, true, 1}, Case{3, true, 0}}) {
         soft->SysOp->ShowFlowFGOrder = c.Order;
         TVojMpBgFlow chart(nullptr, soft.get());
@@ -201,7 +206,8 @@ TEST_F(TimelineCharts, Pictures)
             return s.Text == stem && std::any_of(sixty.begin(), sixty.end(), [&](const picturecheck::TDrawnText &b) {
                        return b.Text == branch &&
                               std::abs(b.Rect.center().x() - s.Rect.center().x()) < s.Rect.width() / 2 &&
-                              b.Rect.top() >= s.Rect.bottom() - 1 && b.Rect.top() < s.Rect.bottom() + 2 * s.Rect.height();
+                              b.Rect.top() >= s.Rect.bottom() - 1 &&
+                              b.Rect.top() < s.Rect.bottom() + 2 * s.Rect.height();
                    });
         });
         EXPECT_TRUE(shown) << PillarText(fg).toStdString();

@@ -120,11 +120,18 @@ TEST_F(Selectors, MonthYearNumbersCountRoundTheCycle)
 
 TEST_F(Selectors, CellsRunFromTheRightUnderTheDefaultFlowOrder)
 {
-    struct Case { int Order; TBgBigHiType Type; int Big; QRectF Cell; };
+    struct Case
+    {
+        int Order;
+        TBgBigHiType Type;
+        int Big;
+        QRectF Cell;
+    };
     // 10 x 1 cells of 100 x 300 over 1000 x 300, 3 x 3 cells of 300 x 100 over 900 x 300.
-    const Case cases[] = {
-        {0, TBgBigHiType::_10x1, 1, QRectF(900, 0, 100, 300)}, {1, TBgBigHiType::_10x1, 1, QRectF(0, 0, 100, 300)},
-        {0, TBgBigHiType::_3x3, 4, QRectF(600, 100, 300, 100)}, {1, TBgBigHiType::_3x3, 9, QRectF(600, 200, 300, 100)}};
+    const Case cases[] = {{0, TBgBigHiType::_10x1, 1, QRectF(900, 0, 100, 300)},
+                          {1, TBgBigHiType::_10x1, 1, QRectF(0, 0, 100, 300)},
+                          {0, TBgBigHiType::_3x3, 4, QRectF(600, 100, 300, 100)},
+                          {1, TBgBigHiType::_3x3, 9, QRectF(600, 200, 300, 100)}};
     for (const Case &c : cases) {
         soft->SysOp->ShowFlowOrder = c.Order;
         TVojMpBgBigHi bigs(nullptr, soft.get());

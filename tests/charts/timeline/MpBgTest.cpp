@@ -160,7 +160,11 @@ TEST_F(NatalChart, NotesAndStripStepThroughTheirModes)
     chart.show();
     chart.ShowUpdate();
     TVojMpBgBigJoin *strip = chart.VojMpBgBigJoin1;
-    struct Step { int Mode; TAlphaColor Color; };
+    struct Step
+    {
+        int Mode;
+        TAlphaColor Color;
+    };
     const Step strips[] = {{1, 0xFFFFF0F5}, {2, 0xFFF0FFFF}, {0, 0xFFFFFFE0}, {1, 0xFFFFF0F5}};
     for (qsizetype k = 0; k < 4; ++k) {
         EXPECT_EQ(strip->ShowType, strips[k].Mode) << k;
@@ -201,7 +205,8 @@ TEST_F(NatalChart, Pictures)
     chart.show();
     chart.ShowUpdate();
     testpics::Save(chart.grab(), QStringLiteral("charts-timeline-natal"));
-    EXPECT_TRUE(picturecheck::Shows(picturecheck::ExpectWhole(chart, QStringLiteral("natal")), QStringLiteral("王小明")));
+    EXPECT_TRUE(
+        picturecheck::Shows(picturecheck::ExpectWhole(chart, QStringLiteral("natal")), QStringLiteral("王小明")));
     TVojMpBgV vertical(nullptr, soft.get());
     vertical.resize(700, 1250);
     vertical.show();
@@ -237,9 +242,11 @@ TEST_F(NatalChart, PillarSetsBlockShowsTheBirthPillarsAboveTheLuckPeriods)
             lower += op.Text;
     // The caption and four stems over four branches: no labels, no nayin.
     QStringList pillars{QStringLiteral("八字命盤")};
-    for (const QString &p : {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
+    for (const QString &p :
+         {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
         pillars << p.left(1);
-    for (const QString &p : {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
+    for (const QString &p :
+         {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
         pillars << p.right(1);
     upper.sort();
     pillars.sort();

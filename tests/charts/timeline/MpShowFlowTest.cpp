@@ -24,7 +24,14 @@ QList<int> StemColumns(const TRecordingCanvas &Canvas)
 
 TEST_F(Flow, LuckRowCellsOrderAndCurrentPeriod)
 {
-    struct Case { bool UseFlowBig; int Order; int Cells; int FirstColumn; int NowColumn; };
+    struct Case
+    {
+        bool UseFlowBig;
+        int Order;
+        int Cells;
+        int FirstColumn;
+        int NowColumn;
+    };
     // Period 3 is current: index 3 of 1..10, or of 0..11.
     const Case cases[] = {{false, 0, 10, 9, 7}, {false, 1, 10, 0, 2}, {true, 0, 12, 11, 8}, {true, 1, 12, 0, 3}};
     for (const Case &c : cases) {
@@ -67,9 +74,9 @@ TEST_F(Flow, LuckCellsShowTheEngineAgesWholePastOneHundred)
     {
         const QRectF cells(0, 0, 400, 120);
         picturecheck::TMeasuredCanvas drawn = RenderChartPicture(
-            QStringLiteral("luck-row-past-100"), cells.size().toSize(), {1, 2},
-            [&](TCanvas &Canvas, double Scale) {
-                DrawBigs(*soft, *fate, Canvas, QRectF(0, 0, cells.width() * Scale, cells.height() * Scale), false, true);
+            QStringLiteral("luck-row-past-100"), cells.size().toSize(), {1, 2}, [&](TCanvas &Canvas, double Scale) {
+                DrawBigs(*soft, *fate, Canvas, QRectF(0, 0, cells.width() * Scale, cells.height() * Scale), false,
+                         true);
             });
         std::optional<TCanvasOp> age;
         for (const TCanvasOp &op : drawn.OpsOf(TCanvasOpKind::Text))
@@ -134,13 +141,18 @@ TEST_F(Flow, SideColumnFollowsTheTenStarSetting)
 {
     const int dayMaster = date->P4[2].TG();
     // 子 holds one hidden stem, 寅 three; types 1 and 2 add the stem's own ten star.
-    struct Case { int Type; int Pillar; int SideTexts; };
+    struct Case
+    {
+        int Type;
+        int Pillar;
+        int SideTexts;
+    };
     const Case cases[] = {{0, 0, 0}, {1, 0, 2}, {1, 1, 4}, {2, 0, 2}, {2, 1, 4}, {3, 0, 1}, {4, 1, 1}, {5, 1, 1}};
     for (const Case &c : cases) {
         soft->SysOp->LastTGStarShowType = c.Type;
         TRecordingCanvas canvas;
-        DrawFlowPillar(*soft, *fate, canvas, QRectF(0, 0, 300, 500), dayMaster, date->P4[c.Pillar], 0, 0, false, -1,
-                       -1, QString(), QString(), {}, {}, MpColor::Red);
+        DrawFlowPillar(*soft, *fate, canvas, QRectF(0, 0, 300, 500), dayMaster, date->P4[c.Pillar], 0, 0, false, -1, -1,
+                       QString(), QString(), {}, {}, MpColor::Red);
         QStringList side;
         for (const TCanvasOp &op : canvas.OpsOf(TCanvasOpKind::Text))
             if (op.Rect.center().x() > 200)

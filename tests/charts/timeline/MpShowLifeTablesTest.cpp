@@ -21,7 +21,11 @@ TEST_F(LifeTables, SixtyYearsCarryTheirPillarsAndAges)
 {
     const QRectF r(0, 0, 1300, 2000); // 13 x 20 cells of 100
     const int year = date->P4[0].FG();
-    struct Case { int Order; int StartAge; };
+    struct Case
+    {
+        int Order;
+        int StartAge;
+    };
     for (const Case &c : {Case{0, 0}, Case{0, 1}, Case{1, 1}, Case{1, 60}, Case{0, 61}}) {
         soft->SysOp->ShowFlowOrder = c.Order;
         TRecordingCanvas canvas;
@@ -70,7 +74,12 @@ TEST_F(LifeTables, TaiSuiStripInYearAndBranchForm)
 {
     const QRectF r(0, 0, 1300, 100);
     const auto &names = fate->VojFateOp->TaisaShowStr;
-    struct Case { int Order; int Mode; int Second; };
+    struct Case
+    {
+        int Order;
+        int Mode;
+        int Second;
+    };
     for (const Case &c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{1, 1, 0}}) {
         soft->SysOp->ShowFlowOrder = c.Order;
         fate->VojFateOp->TaiSacMode = c.Mode;

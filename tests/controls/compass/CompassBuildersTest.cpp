@@ -71,9 +71,9 @@ TEST(CompassBuilders, NoLabelsNoRing)
 TEST(CompassBuilders, LabelsBecomeEqualSectorsFromTheBottom)
 {
     TVojCompass c;
-    TCompassLayer *layer = c.AddLayer(nullptr, Named(QStringLiteral("r")),
-                                      Labels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                              QStringLiteral("D")}));
+    TCompassLayer *layer =
+        c.AddLayer(nullptr, Named(QStringLiteral("r")),
+                   Labels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
     ASSERT_EQ(layer->GridCount(), 4);
     const double spans[4][2] = {{180, 270}, {270, 360}, {360, 450}, {450, 540}};
     for (int i = 0; i < 4; ++i) {
@@ -85,7 +85,11 @@ TEST(CompassBuilders, LabelsBecomeEqualSectorsFromTheBottom)
 
 TEST(CompassBuilders, CommaPartsBecomeCellsAndNinePartsFillTheAnchors)
 {
-    struct Case { TShowIO IO; TShowPosition First, Last; };
+    struct Case
+    {
+        TShowIO IO;
+        TShowPosition First, Last;
+    };
     const Case cases[] = {{TShowIO::ShowIn, TShowPosition::LeftTop, TShowPosition::RightBottom},
                           {TShowIO::ShowOut, TShowPosition::RightBottom, TShowPosition::LeftTop}};
     for (const Case &k : cases) {
@@ -109,8 +113,8 @@ TEST(CompassBuilders, CommaPartsBecomeCellsAndNinePartsFillTheAnchors)
 TEST(CompassBuilders, AGivenRingKeepsItsSettingsAndTakesTheLabels)
 {
     TVojCompass c;
-    TCompassLayer *first = c.AddLayer(nullptr, Named(QStringLiteral("mine")),
-                                      Labels({QStringLiteral("A"), QStringLiteral("B")}));
+    TCompassLayer *first =
+        c.AddLayer(nullptr, Named(QStringLiteral("mine")), Labels({QStringLiteral("A"), QStringLiteral("B")}));
     // More labels than sectors: the extra ones have nowhere to go.
     TCompassLayer *again = c.AddLayer(first, Named(QStringLiteral("other")),
                                       Labels({QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")}));
@@ -144,8 +148,8 @@ TEST(CompassBuilders, UnreadableColoursAddNoRingExceptForShapes)
     EXPECT_EQ(first->Fill().Color, 0xFFFFFFFFu);
     EXPECT_EQ(first->Padding(), QMarginsF(1, 2, 3, 4));
     EXPECT_EQ(second->Fill().Color, 0xFFFF0000u);
-    EXPECT_EQ(second->ShapeType(), TShapeType::None);   // no figure of that number
-    EXPECT_EQ(second->ShapeFill().Color, 0xFF000000u);  // the list gave no colour
+    EXPECT_EQ(second->ShapeType(), TShapeType::None);  // no figure of that number
+    EXPECT_EQ(second->ShapeFill().Color, 0xFF000000u); // the list gave no colour
 }
 
 TEST(CompassBuilders, DefinitionTextsMakeTextRings)
@@ -190,7 +194,15 @@ TEST(CompassBuilders, LabelColoursAndFillsBeyondTheirListsTakeTheDefaults)
 
 TEST(CompassBuilders, DegreeScaleAndItsNumbers)
 {
-    struct Case { double Size; TShowIO IO; bool OutLine; double S; TShowPosition Labels; TAlphaColor Out; };
+    struct Case
+    {
+        double Size;
+        TShowIO IO;
+        bool OutLine;
+        double S;
+        TShowPosition Labels;
+        TAlphaColor Out;
+    };
     const Case cases[] = {
         {-1, TShowIO::ShowIn, true, 32, TShowPosition::Top, 0},
         {35, TShowIO::ShowOut, true, 35, TShowPosition::Bottom, 0xFF000000},
@@ -260,7 +272,8 @@ TEST(CompassBuilders, BuiltInLuopan)
     const TCustomCompassLayer &mountains = *c.GetItem(2);
     EXPECT_EQ(mountains.LayerName(), QStringLiteral("正針二十四山(地盤)"));
     EXPECT_DOUBLE_EQ(mountains.AngleAdj(), -22.5);
-    EXPECT_EQ(SectorTexts(mountains).join(QString()), QStringLiteral("壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥"));
+    EXPECT_EQ(SectorTexts(mountains).join(QString()),
+              QStringLiteral("壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥"));
     EXPECT_EQ(mountains.GetItem(0)->Fill().Color, 0xFFFFFF00u);
     EXPECT_EQ(mountains.GetItem(1)->Fill().Color, 0u);
     EXPECT_EQ(mountains.GetItem(0)->GetItem(0)->ShowVH(), TShowVH::Vert);

@@ -80,7 +80,13 @@ TEST(CompassControl, SettersKeepValuesInTheirRanges)
 {
     using Setter = void (TVojCompass::*)(double);
     using Getter = double (TVojCompass::*)() const;
-    struct Case { const char *What; Setter Set; Getter Get; double In, Stored; };
+    struct Case
+    {
+        const char *What;
+        Setter Set;
+        Getter Get;
+        double In, Stored;
+    };
     const Case cases[] = {
         {"Angle", &TVojCompass::SetAngle, &TVojCompass::Angle, -30, 330},
         {"Angle", &TVojCompass::SetAngle, &TVojCompass::Angle, 725, 5},
@@ -166,15 +172,16 @@ TEST(CompassControl, RemovingARingForgetsThePointersRestingOnIt)
 
 TEST(CompassControl, StackedGroupOfARing)
 {
-    struct Case { std::vector<double> Sizes; int Ring, A, B; };
+    struct Case
+    {
+        std::vector<double> Sizes;
+        int Ring, A, B;
+    };
     const Case cases[] = {
-        {{20, 0}, 1, 0, 1},          // a ring of size 0 lies on the ring before it
-        {{20, 0}, 0, 0, 1},
-        {{20, 0, 0, 30}, 2, 0, 2},
-        {{20, 0, 0, 30}, 3, 3, 3},
-        {{0, 0, 30}, 1, -1, 1},      // nothing of positive size before it
-        {{20, 30}, 0, 0, 0},
-        {{20, 0, 0}, 0, 0, 2},       // the group runs to the last ring
+        {{20, 0}, 1, 0, 1}, // a ring of size 0 lies on the ring before it
+        {{20, 0}, 0, 0, 1},        {{20, 0, 0, 30}, 2, 0, 2},
+        {{20, 0, 0, 30}, 3, 3, 3}, {{0, 0, 30}, 1, -1, 1}, // nothing of positive size before it
+        {{20, 30}, 0, 0, 0},       {{20, 0, 0}, 0, 0, 2},  // the group runs to the last ring
     };
     for (const Case &k : cases) {
         TVojCompass c;
@@ -248,11 +255,11 @@ TEST(CompassControl, SimpleColoursRecolourRingsAndTexts)
 
     c.SetSimpleLineColor(0xFF0000FF);
     EXPECT_EQ(r->InStroke().Color, 0xFF0000FFu);
-    EXPECT_EQ(r->LineStroke().Color, 0u);          // a transparent line stays transparent
+    EXPECT_EQ(r->LineStroke().Color, 0u); // a transparent line stays transparent
     EXPECT_EQ(l->LSDotFill().Color, 0xFF0000FFu);
     EXPECT_EQ(l->LSLLineStroke().Color, 0xFF0000FFu);
     EXPECT_EQ(d->Stroke10().Color, 0xFF0000FFu);
-    EXPECT_EQ(d->Stroke05().Color, 0xFF111111u);   // half-degree ticks keep theirs
+    EXPECT_EQ(d->Stroke05().Color, 0xFF111111u); // half-degree ticks keep theirs
     EXPECT_EQ(d->OutStroke().Color, 0u);
     c.SetSimpleFontColor(0xFF00FF00);
     EXPECT_EQ(item->Color(), 0xFF00FF00u);

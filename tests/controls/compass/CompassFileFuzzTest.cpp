@@ -20,10 +20,29 @@ using namespace controlstest;
 namespace {
 
 const QStringList kTokens = {
-    "LayerCount=\"2000000000\"", "GridCount=\"99999\"", "ItemCount=\"7\"", "Size=\"16000\"", "Size=\"-5\"",
-    "GridV=\"1000000\"", "Angle=\"nan\"", "DegStart=\"inf\"", "DegEnd=\"-1e400\"", "Type=\"3\"", "Type=\"9\"",
-    "InStroke=\"1,NoColour,0,0,0,1\"", "Fill=\"#zz,1\"", "Font=\"'x',1e9,B\"", "<Layer1 Size=\"5\"/>",
-    "<Grid1 Type=\"1\"/>", "<Item2 Text=\"x\"/>", "</Layer0>", "\"", "=", "0", "-1", "1e308",
+    "LayerCount=\"2000000000\"",
+    "GridCount=\"99999\"",
+    "ItemCount=\"7\"",
+    "Size=\"16000\"",
+    "Size=\"-5\"",
+    "GridV=\"1000000\"",
+    "Angle=\"nan\"",
+    "DegStart=\"inf\"",
+    "DegEnd=\"-1e400\"",
+    "Type=\"3\"",
+    "Type=\"9\"",
+    "InStroke=\"1,NoColour,0,0,0,1\"",
+    "Fill=\"#zz,1\"",
+    "Font=\"'x',1e9,B\"",
+    "<Layer1 Size=\"5\"/>",
+    "<Grid1 Type=\"1\"/>",
+    "<Item2 Text=\"x\"/>",
+    "</Layer0>",
+    "\"",
+    "=",
+    "0",
+    "-1",
+    "1e308",
 };
 
 // The file the compass saves, for comparing compasses whole.

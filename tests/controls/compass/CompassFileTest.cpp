@@ -110,7 +110,10 @@ TEST_F(CompassFile, LoadingRendersTheCompass)
 
 TEST_F(CompassFile, RootElementIsTheNameWithoutSpaces)
 {
-    struct Case { QString Name, Root; };
+    struct Case
+    {
+        QString Name, Root;
+    };
     const Case cases[] = {{QStringLiteral("My Compass 1"), QStringLiteral("MyCompass1")},
                           {QString(), QStringLiteral("Compass")},
                           {QStringLiteral("   "), QStringLiteral("Compass")}};
@@ -131,7 +134,7 @@ TEST_F(CompassFile, RootElementIsTheNameWithoutSpaces)
 TEST_F(CompassFile, AGroupKeepsItsRingNumbers)
 {
     TVojCompass c;
-    c.InitCompass_Seat24(false);   // rings 3 and 4: the scale and its numbers
+    c.InitCompass_Seat24(false); // rings 3 and 4: the scale and its numbers
     ASSERT_TRUE(c.SaveToFile(PathOf(QStringLiteral("g.cmp")), c.GetItem(4)));
     TVojXMLDocument doc;
     doc.LoadFromFile(PathOf(QStringLiteral("g.cmp")));
@@ -179,7 +182,7 @@ TEST_F(CompassFile, OlderKeysAndValueForms)
     TVojCompass c;
     c.LoadFromFile(PathOf(QStringLiteral("old.cmp")), true);
     EXPECT_DOUBLE_EQ(c.BoardSize(), 0);
-    EXPECT_EQ(c.BoardColor(), 0xFFFF0000u);   // blue-green-red 255 is red
+    EXPECT_EQ(c.BoardColor(), 0xFFFF0000u); // blue-green-red 255 is red
     EXPECT_EQ(c.CenterMode(), TCenterMode::Stitch);
     EXPECT_EQ(c.CrossStroke().Color, 0xFF00FF00u);
     EXPECT_EQ(c.CrossStroke().Thickness, 3);
@@ -187,17 +190,17 @@ TEST_F(CompassFile, OlderKeysAndValueForms)
     ASSERT_EQ(c.LayerCount(), 3);
     auto *deg = dynamic_cast<TCompassLayerDeg *>(c.GetItem(0));
     ASSERT_NE(deg, nullptr);
-    EXPECT_EQ(deg->ShowIO(), TShowIO::ShowIn);   // new rings built in code face out
+    EXPECT_EQ(deg->ShowIO(), TShowIO::ShowIn); // new rings built in code face out
     const TCustomCompassLayer &ring = *c.GetItem(1);
     EXPECT_EQ(ring.InStroke().Color, 0xFF0000FFu);
     ASSERT_EQ(ring.GridCount(), 2);
     auto *divin = dynamic_cast<TCompassGridDivin *>(ring.GetItem(0));
     ASSERT_NE(divin, nullptr);
     EXPECT_EQ(divin->Divin(), 3);
-    EXPECT_DOUBLE_EQ(divin->DivinSize(), 0);   // not the 0.5 of a new sector
+    EXPECT_DOUBLE_EQ(divin->DivinSize(), 0); // not the 0.5 of a new sector
     EXPECT_EQ(divin->DivinFill().Color, divin->DivinStroke().Color);
     EXPECT_EQ(divin->DivinStroke().Color, 0xFFFF0000u);
-    EXPECT_EQ(ring.GetItem(1)->Fill().Color, 0u);   // the old white brush meant no fill
+    EXPECT_EQ(ring.GetItem(1)->Fill().Color, 0u); // the old white brush meant no fill
     const TCompassItem &cell = *ring.GetItem(1)->GetItem(0);
     // Drawing the loaded compass gave the cell the chart font's family.
     EXPECT_EQ(cell.Font().Family, TextFontFamily);
@@ -261,32 +264,44 @@ TEST_F(CompassFile, DamagedInput)
 TEST_F(CompassFile, CraftedFilesAreBoundedOrRefusedAndChangeNothing)
 {
     const QString decl = QStringLiteral("<?xml version=\"1.0\"?>\n");
-    const QString good = QStringLiteral("<Layer0 Type=\"0\" Size=\"20\" GridCount=\"1\"><Grid0 Type=\"0\" ItemCount=\"1\">"
-                                        "<Item0 Text=\"a\"/></Grid0></Layer0>");
+    const QString good =
+        QStringLiteral("<Layer0 Type=\"0\" Size=\"20\" GridCount=\"1\"><Grid0 Type=\"0\" ItemCount=\"1\">"
+                       "<Item0 Text=\"a\"/></Grid0></Layer0>");
     struct Case
     {
         const char *Name;
         QString Text;
-        int Rings; // read with New1; -1: refused
-        bool RootOnly = false; // the root's settings are read only with New1
+        int Rings;                // read with New1; -1: refused
+        bool RootOnly = false;    // the root's settings are read only with New1
         int Grids = 0, Items = 0; // of the last ring read, in its first sector
     };
     const Case cases[] = {
         {"layer count", "<Compass LayerCount=\"2000000000\">" + good + "</Compass>", 1, false, 1, 1},
-        {"grid count", "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"20\" GridCount=\"2147483647\">"
-                       "<Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0></Layer0></Compass>", 1, false, 1, 1},
-        {"numbered by index", "<Compass LayerCount=\"5\"><Layer3 Size=\"5\"/><Layer01 Size=\"5\"/><Other/>"
-                              "<Layer4 Size=\"5\"/><Layer3 Size=\"9\"/></Compass>", 2},
+        {"grid count",
+         "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"20\" GridCount=\"2147483647\">"
+         "<Grid0 Type=\"0\" ItemCount=\"2000000000\"><Item0 Text=\"a\"/></Grid0></Layer0></Compass>",
+         1, false, 1, 1},
+        {"numbered by index",
+         "<Compass LayerCount=\"5\"><Layer3 Size=\"5\"/><Layer01 Size=\"5\"/><Other/>"
+         "<Layer4 Size=\"5\"/><Layer3 Size=\"9\"/></Compass>",
+         2},
         {"ring size", "<Compass LayerCount=\"1\"><Layer0 Type=\"0\" Size=\"16000\"/></Compass>", -1},
         {"plate", "<Compass LayerCount=\"2\">" + good + "<Layer1 Size=\"1990\"/></Compass>", -1},
         {"centre", "<Compass CenterSize=\"1e9\" LayerCount=\"1\">" + good + "</Compass>", -1, true, 1, 1},
-        {"grid divisions", "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 GridV=\"1000000\"/>"
-                           "</Layer0></Compass>", -1},
+        {"grid divisions",
+         "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 GridV=\"1000000\"/>"
+         "</Layer0></Compass>",
+         -1},
         {"nan angle", "<Compass Angle=\"nan\" LayerCount=\"1\">" + good + "</Compass>", -1, true, 1, 1},
-        {"infinite start", "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 DegStart=\"-inf\"/>"
-                           "</Layer0></Compass>", -1},
-        {"colour", "<Compass LayerCount=\"2\">" + good + "<Layer1 Size=\"5\" InStroke=\"1,NoSuchColour,0,0,0,1\"/>"
-                   "</Compass>", -1},
+        {"infinite start",
+         "<Compass LayerCount=\"1\"><Layer0 Size=\"20\" GridCount=\"1\"><Grid0 DegStart=\"-inf\"/>"
+         "</Layer0></Compass>",
+         -1},
+        {"colour",
+         "<Compass LayerCount=\"2\">" + good +
+             "<Layer1 Size=\"5\" InStroke=\"1,NoSuchColour,0,0,0,1\"/>"
+             "</Compass>",
+         -1},
     };
     for (const Case &k : cases) {
         for (const bool New1 : {true, false}) {

@@ -98,8 +98,8 @@ TEST(CompassLabelFit, NeighbouringDegreeNumbersStayApart)
         SCOPED_TRACE(k.Name);
         TVojCompass c;
         c.InitCompass_Seat24(false);
-        std::unique_ptr<TRecordingCanvas> canvas =
-            k.InstalledFonts ? std::make_unique<TFontMeasuredCanvas>() : std::make_unique<TRecordingCanvas>();
+        std::unique_ptr<TRecordingCanvas> canvas = k.InstalledFonts ? std::make_unique<TFontMeasuredCanvas>()
+                                                                    : std::make_unique<TRecordingCanvas>();
         c.UpdateCompass(*canvas, QRectF(0, 0, k.Side, k.Side), 0);
         const TCustomCompassLayer &numbers = *c.GetItem(4);
         ASSERT_EQ(numbers.LayerName(), QStringLiteral("度數"));
@@ -129,13 +129,18 @@ TEST(CompassLabelFit, OnlyCrowdedRingsShrink)
 {
     InitGraphicsSettings();
     TextFontRatio = 1;
-    struct Row { int Sectors; QString Label; double Size; };
+    struct Row
+    {
+        int Sectors;
+        QString Label;
+        double Size;
+    };
     // Synthetic characters are as wide as the font size. On the circle of
     // radius 100 a sector of 36 degrees is 62.8 long, one of 10 degrees 17.5.
     const Row rows[] = {
-        {10, u"ab"_qs, 10},                       // 20 of 62.8: untouched
-        {10, u"abcde"_qs, 10},                    // 50 of 62.8: at the share
-        {36, u"abc"_qs, 10},                      // 30 of 17.5: shrinks
+        {10, u"ab"_qs, 10},    // 20 of 62.8: untouched
+        {10, u"abcde"_qs, 10}, // 50 of 62.8: at the share
+        {36, u"abc"_qs, 10},   // 30 of 17.5: shrinks
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Label.toStdString() + " in " + std::to_string(row.Sectors));

@@ -41,7 +41,12 @@ TEST(CompassLayout, RingsStackOutwardFromTheCentreDisc)
 
 TEST(CompassLayout, PictureIsRenderedAtTheScreensPixelDensity)
 {
-    struct Case { float Scale; double Size; int Pixels; };
+    struct Case
+    {
+        float Scale;
+        double Size;
+        int Pixels;
+    };
     const Case cases[] = {{1, -1, 400}, {2, -1, 800}, {1.5, -1, 600}, {2, 1000, 2000}, {1, 1000, 1000}};
     for (const Case &k : cases) {
         ScopedScreenScale scale(k.Scale);
@@ -139,7 +144,7 @@ TEST(CompassLayout, DrawsOntoAnyCanvasInItsRectangle)
     TVojCompass c;
     AddRings(c, {20, 0, 30});
     c.GetItem(0)->InStroke().Color = 0xFF00FF00;
-    c.GetItem(0)->OutStroke().Color = 0;   // transparent circles are not drawn
+    c.GetItem(0)->OutStroke().Color = 0; // transparent circles are not drawn
     TRecordingCanvas canvas;
     c.UpdateCompass(canvas, QRectF(10, 10, 200, 200), 0);
     EXPECT_DOUBLE_EQ(c.CompassScale, 0.5);

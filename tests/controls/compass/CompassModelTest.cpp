@@ -52,7 +52,10 @@ TEST(CompassModel, FreshObjectsHoldTheirDocumentedValues)
 
 TEST(CompassModel, RingTurnIsKeptAsTheRemainderWithItsSign)
 {
-    struct Case { double Set, Stored; };
+    struct Case
+    {
+        double Set, Stored;
+    };
     const Case cases[] = {{370, 10}, {-30, -30}, {720, 0}, {-22.5, -22.5}, {359.5, 359.5}, {-390, -30}};
     for (const Case &c : cases) {
         TCompassLayer layer;
@@ -134,15 +137,18 @@ std::unique_ptr<TCompassLayer> RingOf(std::initializer_list<std::pair<double, do
 
 TEST(CompassModel, SectorUnderAnAngleExcludesBoundaries)
 {
-    struct Case { double AngleAdj, Click; int Index; };
+    struct Case
+    {
+        double AngleAdj, Click;
+        int Index;
+    };
     // Sectors 0-30 and 30-60 lie at 180-210 and 210-240 in the hit-test
     // frame, moved by the ring's turn (350-20 and 20-50 with a turn of 170,
     // across the top).
     const Case cases[] = {
-        {0, 200, 0}, {0, 225, 1}, {0, 180, -1}, {0, 210, -1}, {0, 240, -1}, {0, 100, -1},
-        {0, 180.001, 0}, {0, 239.999, 1},
-        {170, 355, 0}, {170, 5, 0}, {170, 20, -1}, {170, 25, 1}, {170, 350, -1}, {170, 0, -1},
-        {-22.5, 170, 0}, {-22.5, 157.5, -1},
+        {0, 200, 0},     {0, 225, 1},     {0, 180, -1},    {0, 210, -1},       {0, 240, -1},  {0, 100, -1},
+        {0, 180.001, 0}, {0, 239.999, 1}, {170, 355, 0},   {170, 5, 0},        {170, 20, -1}, {170, 25, 1},
+        {170, 350, -1},  {170, 0, -1},    {-22.5, 170, 0}, {-22.5, 157.5, -1},
     };
     for (const Case &c : cases) {
         auto layer = RingOf({{0, 30}, {30, 60}}, c.AngleAdj);

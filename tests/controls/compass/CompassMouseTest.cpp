@@ -88,11 +88,14 @@ int DrawnSectorAt(TVojCompass &C, int Layer, const QPointF &P)
 
 TEST_F(CompassMouse, PressFindsTheSectorDrawnUnderIt)
 {
-    struct Row { double angle, radius, compassAngle, angleAdj; int layer; };
+    struct Row
+    {
+        double angle, radius, compassAngle, angleAdj;
+        int layer;
+    };
     const Row rows[] = {
-        {15, 110, 0, 0, 0},   {100, 110, 0, 0, 0},  {200, 110, 30, 0, 0}, {359, 110, 123, 0, 0},
-        {15, 140, 0, 0, 1},   {181, 140, 0, 0, 1},  {44, 140, 250, 0, 1}, {15, 140, 0, -22.5, 1},
-        {300, 130, 77.7, 10, 1},
+        {15, 110, 0, 0, 0},  {100, 110, 0, 0, 0},  {200, 110, 30, 0, 0},   {359, 110, 123, 0, 0},   {15, 140, 0, 0, 1},
+        {181, 140, 0, 0, 1}, {44, 140, 250, 0, 1}, {15, 140, 0, -22.5, 1}, {300, 130, 77.7, 10, 1},
     };
     for (const Row &row : rows) {
         compass.SetAngle(row.compassAngle);
@@ -114,10 +117,18 @@ TEST_F(CompassMouse, CentreSquareCountsAsTheFirstRing)
 {
     // The centre, and a corner of the disc's square outside the disc that
     // lies over the first ring's band.
-    struct Row { QPointF p; bool centreOn; int layer; bool sector; };
+    struct Row
+    {
+        QPointF p;
+        bool centreOn;
+        int layer;
+        bool sector;
+    };
     const Row rows[] = {
-        {{200, 200}, true, 0, false}, {{200, 200}, false, -1, false},
-        {{120, 120}, true, 0, false}, {{120, 120}, false, 0, true},
+        {{200, 200}, true, 0, false},
+        {{200, 200}, false, -1, false},
+        {{120, 120}, true, 0, false},
+        {{120, 120}, false, 0, true},
     };
     for (const Row &row : rows) {
         compass.CenterCanRotate = row.centreOn;
@@ -213,7 +224,12 @@ TEST_F(CompassMouse, MovesStraightAboveOrBelowTheCentreChangeNothing)
 
 TEST_F(CompassMouse, CrossAndGuideLinesFollowThePointer)
 {
-    struct Row { TCompassDragType type; double compassAngle; double crossAngle, line1Angle, needleAngle; };
+    struct Row
+    {
+        TCompassDragType type;
+        double compassAngle;
+        double crossAngle, line1Angle, needleAngle;
+    };
     // The pointer ends to the right of the centre (v 0).
     const Row rows[] = {
         {TCompassDragType::Cross, 30, 270, 0, 0},

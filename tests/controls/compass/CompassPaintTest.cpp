@@ -76,17 +76,29 @@ TEST_F(CompassPaint, TaijiFiguresAreMirrorImagesAndTurnWithTheirAdjustment)
 {
     // The disc 100 less the 5 inset: r = 95. Points by compass angle and
     // distance, clear of the eyes.
-    struct Row { TCenterMode mode; double adj; double angle; bool filled; };
+    struct Row
+    {
+        TCenterMode mode;
+        double adj;
+        double angle;
+        bool filled;
+    };
     const Row rows[] = {
         // TG0: the fish's head lies in the lower half circle, to the right.
-        {TCenterMode::TG0, 0, 160, true},   {TCenterMode::TG0, 0, 340, false},
-        {TCenterMode::TG0, 0, 90, true},    {TCenterMode::TG0, 0, 270, false},
+        {TCenterMode::TG0, 0, 160, true},
+        {TCenterMode::TG0, 0, 340, false},
+        {TCenterMode::TG0, 0, 90, true},
+        {TCenterMode::TG0, 0, 270, false},
         // TG1 mirrored about the horizontal.
-        {TCenterMode::TG1, 0, 160, false},  {TCenterMode::TG1, 0, 340, true},
-        {TCenterMode::TG1, 0, 90, true},    {TCenterMode::TG1, 0, 270, false},
+        {TCenterMode::TG1, 0, 160, false},
+        {TCenterMode::TG1, 0, 340, true},
+        {TCenterMode::TG1, 0, 90, true},
+        {TCenterMode::TG1, 0, 270, false},
         // A quarter turn clockwise.
-        {TCenterMode::TG0, 90, 250, true},  {TCenterMode::TG0, 90, 70, false},
-        {TCenterMode::TG0, 90, 180, true},  {TCenterMode::TG0, 90, 0, false},
+        {TCenterMode::TG0, 90, 250, true},
+        {TCenterMode::TG0, 90, 70, false},
+        {TCenterMode::TG0, 90, 180, true},
+        {TCenterMode::TG0, 90, 0, false},
     };
     for (const Row &row : rows) {
         compass.SetCenterMode(row.mode);
@@ -117,7 +129,12 @@ TEST_F(CompassPaint, TaijiTurnsWithThePlate)
 TEST_F(CompassPaint, StitchLineAndDots)
 {
     // Angle 40: the plate's own angle is 320.
-    struct Row { double adj; double scale; double lineFrom, lineTo, lineRadius; };
+    struct Row
+    {
+        double adj;
+        double scale;
+        double lineFrom, lineTo, lineRadius;
+    };
     const Row rows[] = {
         {-1, 1, 0, 180, 100},   // fixed and vertical across the whole disc
         {10, 1, 330, 150, 95},  // turned with the plate, 5 inside the disc
@@ -378,7 +395,12 @@ TEST_F(CompassPaint, GuideLineArrowHeadsAndCross)
     TGuideLineItem &line = *compass.GuideLines()[1];
     line.SetShow(true);
     line.SetCross(true);
-    struct Row { TGuideLineArrowType type; double tipAngle; double shaftFrom, shaftTo; };
+    struct Row
+    {
+        TGuideLineArrowType type;
+        double tipAngle;
+        double shaftFrom, shaftTo;
+    };
     // Shafts as (angle, radius) ends: the head takes the last 10 units.
     const Row rows[] = {{TGuideLineArrowType::InSide, 180, 0, 180}, {TGuideLineArrowType::OutSide, 0, 180, 0}};
     for (const Row &row : rows) {

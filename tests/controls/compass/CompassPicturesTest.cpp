@@ -119,7 +119,8 @@ TEST(CompassPictures, ShapesAndTextModes)
         compass.Add(std::move(shapes));
     }
     // Upright, turned inward and outward, and marked-up cells.
-    auto texts = TextRing(50, {u"正北"_qs, u"東北"_qs, u"正東"_qs, u"東南"_qs}, 16, TShowPosition::Top, TShowVH::Horz, 0);
+    auto texts =
+        TextRing(50, {u"正北"_qs, u"東北"_qs, u"正東"_qs, u"東南"_qs}, 16, TShowPosition::Top, TShowVH::Horz, 0);
     texts->GetItem(0)->GetItem(0)->SetShowRotate(false);
     texts->GetItem(1)->GetItem(0)->SetShowIO(TShowIO::ShowOut);
     texts->GetItem(2)->GetItem(0)->SetText(u"<FONT COLOR=\"#0000FF\">正</FONT><B>東</B>"_qs);

@@ -84,7 +84,10 @@ TEST(CompassPlateCache, EveryChangeOfWhatARingDrawsShows)
     const TChange changes[] = {
         {"label text", [](TVojCompass &C) { RingLabel(C, 2, 3).SetText(QStringLiteral("X")); }},
         {"label colour", [](TVojCompass &C) { RingLabel(C, 2, 3).SetColor(0xFF0000FF); }},
-        {"sector fill", [](TVojCompass &C) { C.GetItem(2)->GetItem(5)->SetFill({0xFF00FF00, TBrushKind::Solid}); }},
+        {"sector fill",
+         [](TVojCompass &C) {
+             C.GetItem(2)->GetItem(5)->SetFill({0xFF00FF00, TBrushKind::Solid});
+         }},
         {"focus to another sector", [](TVojCompass &C) { C.FocusAngle = 55; }},
         {"ring opacity", [](TVojCompass &C) { C.SetLayerOpacity(0.5); }},
         {"hidden ring", [](TVojCompass &C) { C.GetItem(1)->SetShow(false); }},

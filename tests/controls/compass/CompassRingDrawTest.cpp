@@ -58,7 +58,11 @@ std::set<int> FilledStarts(const TRecordingCanvas &Canvas, TAlphaColor Color)
 
 TEST_F(RingDraw, FocusHighlightsTheSectorsUnderTheFourArms)
 {
-    struct Row { double focusAngle, angleAdj; std::set<int> starts; };
+    struct Row
+    {
+        double focusAngle, angleAdj;
+        std::set<int> starts;
+    };
     const Row rows[] = {
         // Starts on the arms: the sector ending at 360 is not one of them.
         {0, 0, {0, 90, 180, 270}},
@@ -190,7 +194,12 @@ TEST_F(RingDraw, DegreeScaleTickKinds)
 
 TEST_F(RingDraw, DegreeScaleHalfTicksAndDirection)
 {
-    struct Row { TShowIO io; double base; double sign; };
+    struct Row
+    {
+        TShowIO io;
+        double base;
+        double sign;
+    };
     const Row rows[] = {{TShowIO::ShowOut, 150, -1}, {TShowIO::ShowIn, 100, 1}};
     for (const Row &row : rows) {
         canvas.Ops.clear();

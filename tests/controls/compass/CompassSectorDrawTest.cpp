@@ -124,8 +124,13 @@ TEST_F(SectorDraw, FullTurnDrawsNoBandAndNoDivisions)
 
 TEST_F(SectorDraw, DivisionArcsSplitTheBandEvenly)
 {
-    struct Row { int gridV; QList<double> radii; };
-    const Row rows[] = {{0, {}}, {1, {}}, {2, {125}}, {3, {100 + 50.0 / 3, 100 + 100.0 / 3}}, {5, {110, 120, 130, 140}}};
+    struct Row
+    {
+        int gridV;
+        QList<double> radii;
+    };
+    const Row rows[] = {
+        {0, {}}, {1, {}}, {2, {125}}, {3, {100 + 50.0 / 3, 100 + 100.0 / 3}}, {5, {110, 120, 130, 140}}};
     for (const Row &row : rows) {
         canvas.Ops.clear();
         TCompassGrid grid;
@@ -202,7 +207,11 @@ TEST_F(SectorDraw, SizelessRingOrNaNBorderDrawsNoBand)
 
 TEST_F(SectorDraw, BoundaryOnlyAtTheStartWithAVisibleStroke)
 {
-    struct Row { TStrokeBrush stroke; int lines; };
+    struct Row
+    {
+        TStrokeBrush stroke;
+        int lines;
+    };
     const Row rows[] = {
         {TStrokeBrush{TBrushKind::Solid, 0xFF000000, 2}, 1},
         {TStrokeBrush{TBrushKind::Solid, 0, 2}, 0},
@@ -283,7 +292,11 @@ std::vector<std::vector<TBand>> BandRows(const QList<TCanvasOp> &Ops)
 TEST_F(SectorDraw, TrigramLinesFromOuterBottomToInnerTop)
 {
     // Line counts per row, outer row first (the bottom line of the trigram).
-    struct Row { int divin; std::vector<size_t> pieces; };
+    struct Row
+    {
+        int divin;
+        std::vector<size_t> pieces;
+    };
     const Row rows[] = {
         {0, {2, 2, 2}}, {1, {1, 1, 1}}, {2, {1, 1, 2}}, {3, {1, 2, 1}},
         {4, {1, 2, 2}}, {5, {2, 1, 1}}, {6, {2, 1, 2}}, {7, {2, 2, 1}},
@@ -338,11 +351,16 @@ TEST_F(SectorDraw, ThickTrigramLinesOverlapInsteadOfClamping)
 TEST_F(SectorDraw, LoShuDotsAndJoiningPaths)
 {
     // Direction, dots, subpaths of the joining path (0: no path).
-    struct Row { int ls; int dots; int subpaths; bool centreDot; };
+    struct Row
+    {
+        int ls;
+        int dots;
+        int subpaths;
+        bool centreDot;
+    };
     const Row rows[] = {
-        {0, 1, 1, true},  {1, 8, 2, false}, {2, 3, 1, false}, {3, 4, 1, false},
-        {4, 9, 2, true},  {5, 2, 1, false}, {6, 7, 1, true},  {7, 6, 2, false},
-        {8, 0, 0, false}, {-1, 0, 0, false},
+        {0, 1, 1, true},  {1, 8, 2, false}, {2, 3, 1, false}, {3, 4, 1, false}, {4, 9, 2, true},
+        {5, 2, 1, false}, {6, 7, 1, true},  {7, 6, 2, false}, {8, 0, 0, false}, {-1, 0, 0, false},
     };
     for (const Row &row : rows) {
         canvas.Ops.clear();
@@ -375,7 +393,12 @@ TEST_F(SectorDraw, LoShuDotsAndJoiningPaths)
 
 TEST_F(SectorDraw, ShapeCircleKeepsInsideTheSector)
 {
-    struct Row { double start, end; QRectF in, out; double radius; };
+    struct Row
+    {
+        double start, end;
+        QRectF in, out;
+        double radius;
+    };
     const Row rows[] = {
         // Wide and thin: W = 20, half of it wins over the half arc.
         {0, 90, Square(130), Square(150), 10},
@@ -401,11 +424,15 @@ TEST_F(SectorDraw, ShapeSingleTrigramLines)
 {
     // W = 50: t = 50 / 7, g = t / 0.7.
     const double t = 50.0 / 7, g = t / 0.7;
-    struct Row { TShapeType shape; double middle; size_t pieces; };
+    struct Row
+    {
+        TShapeType shape;
+        double middle;
+        size_t pieces;
+    };
     const Row rows[] = {
-        {TShapeType::IY00, 150 - g, 2}, {TShapeType::IY01, 150 - g, 1},
-        {TShapeType::IY10, 125, 2},     {TShapeType::IY11, 125, 1},
-        {TShapeType::IY20, 100 + g, 2}, {TShapeType::IY21, 100 + g, 1},
+        {TShapeType::IY00, 150 - g, 2}, {TShapeType::IY01, 150 - g, 1}, {TShapeType::IY10, 125, 2},
+        {TShapeType::IY11, 125, 1},     {TShapeType::IY20, 100 + g, 2}, {TShapeType::IY21, 100 + g, 1},
     };
     for (const Row &row : rows) {
         canvas.Ops.clear();
@@ -448,7 +475,11 @@ TEST_F(SectorDraw, ShapePolygonsAndTriangles)
 {
     // Corner points of each polygon as (radius, angle); sector 0..60,
     // rows at 150, 125, 100.
-    struct Row { TShapeType shape; QList<std::pair<double, double>> corners; };
+    struct Row
+    {
+        TShapeType shape;
+        QList<std::pair<double, double>> corners;
+    };
     const Row rows[] = {
         {TShapeType::TriangleLeft, {{150, 60}, {100, 60}, {125, 0}}},
         {TShapeType::TriangleRight, {{150, 0}, {100, 0}, {125, 60}}},
@@ -478,7 +509,11 @@ TEST_F(SectorDraw, ShapePolygonsAndTriangles)
         EXPECT_EQ(grid.ShapeStroke().Thickness, 3);
     }
     // Triangles: base arc on one row, apex at the middle angle.
-    struct Tri { TShapeType shape; double base, apex; };
+    struct Tri
+    {
+        TShapeType shape;
+        double base, apex;
+    };
     const Tri tris[] = {
         {TShapeType::Triangle_100_Out, 100, 150}, {TShapeType::Triangle_75_Out, 100, 137.5},
         {TShapeType::Triangle_50_Out, 100, 125},  {TShapeType::Triangle_25_Out, 100, 112.5},

@@ -54,11 +54,23 @@ protected:
     QList<TCanvasOp> Texts() const { return canvas.OpsOf(TCanvasOpKind::Text); }
 };
 
-QPointF CentreOf(const TCanvasOp &Op) { return TextPoint(Op, Op.Rect.center()); }
-QPointF TopLeftOf(const TCanvasOp &Op) { return TextPoint(Op, Op.Rect.topLeft()); }
-QPointF BottomLeftOf(const TCanvasOp &Op) { return TextPoint(Op, Op.Rect.bottomLeft()); }
+QPointF CentreOf(const TCanvasOp &Op)
+{
+    return TextPoint(Op, Op.Rect.center());
+}
+QPointF TopLeftOf(const TCanvasOp &Op)
+{
+    return TextPoint(Op, Op.Rect.topLeft());
+}
+QPointF BottomLeftOf(const TCanvasOp &Op)
+{
+    return TextPoint(Op, Op.Rect.bottomLeft());
+}
 
-double ArcOn(double Radius, double Length) { return GetArcAngle(Square(Radius), Length); }
+double ArcOn(double Radius, double Length)
+{
+    return GetArcAngle(Square(Radius), Length);
+}
 
 } // namespace
 
@@ -66,11 +78,14 @@ TEST_F(TextDraw, UprightCharactersSitCentredOnTheirAnchor)
 {
     // Sector 0..15 on a ring turned by 30: the anchors' circles are 150, 125
     // and 100, the columns 30, 37.5 and 45 degrees.
-    struct Row { TShowPosition pos; double radius, angle; };
+    struct Row
+    {
+        TShowPosition pos;
+        double radius, angle;
+    };
     const Row rows[] = {
-        {TShowPosition::Center, 125, 37.5},   {TShowPosition::Top, 150, 37.5},
-        {TShowPosition::LeftTop, 150, 30},    {TShowPosition::None, 150, 30},
-        {TShowPosition::RightBottom, 100, 45}, {TShowPosition::LeftBottom, 100, 30},
+        {TShowPosition::Center, 125, 37.5}, {TShowPosition::Top, 150, 37.5},       {TShowPosition::LeftTop, 150, 30},
+        {TShowPosition::None, 150, 30},     {TShowPosition::RightBottom, 100, 45}, {TShowPosition::LeftBottom, 100, 30},
     };
     for (const Row &row : rows) {
         canvas.Ops.clear();
@@ -169,11 +184,16 @@ TEST_F(TextDraw, TurnedOutwardRunsCounterClockwiseInTheSameBand)
 TEST_F(TextDraw, FirstLineOffsetsByRowAndFacing)
 {
     // Line height 10, AdjRect 2: where the first line's top edge lies.
-    struct Row { TShowPosition pos; TShowIO io; double radius; };
+    struct Row
+    {
+        TShowPosition pos;
+        TShowIO io;
+        double radius;
+    };
     const Row rows[] = {
-        {TShowPosition::Top, TShowIO::ShowIn, 148},     {TShowPosition::Top, TShowIO::ShowOut, 138},
-        {TShowPosition::Center, TShowIO::ShowIn, 131},  {TShowPosition::Center, TShowIO::ShowOut, 119},
-        {TShowPosition::Bottom, TShowIO::ShowIn, 112},  {TShowPosition::Bottom, TShowIO::ShowOut, 102},
+        {TShowPosition::Top, TShowIO::ShowIn, 148},    {TShowPosition::Top, TShowIO::ShowOut, 138},
+        {TShowPosition::Center, TShowIO::ShowIn, 131}, {TShowPosition::Center, TShowIO::ShowOut, 119},
+        {TShowPosition::Bottom, TShowIO::ShowIn, 112}, {TShowPosition::Bottom, TShowIO::ShowOut, 102},
     };
     for (const Row &row : rows) {
         canvas.Ops.clear();
@@ -189,7 +209,11 @@ TEST_F(TextDraw, FirstLineOffsetsByRowAndFacing)
 TEST_F(TextDraw, RadialColumnIsCentredOnTheMiddleCircle)
 {
     // Three characters of 10: a column 30 long around the 125 circle.
-    struct Row { TShowIO io; double centres[3]; };
+    struct Row
+    {
+        TShowIO io;
+        double centres[3];
+    };
     const Row rows[] = {{TShowIO::ShowIn, {135, 125, 115}}, {TShowIO::ShowOut, {115, 125, 135}}};
     for (const Row &row : rows) {
         canvas.Ops.clear();
@@ -235,7 +259,12 @@ TEST_F(TextDraw, RadialColumnsWrapIntoTheOppositeCorner)
 
 TEST_F(TextDraw, ReversalKeepsEachMarkedUpRunInPlace)
 {
-    struct Row { QString text; QStringList drawn; QList<bool> bold; };
+    struct Row
+    {
+        QString text;
+        QStringList drawn;
+        QList<bool> bold;
+    };
     const Row rows[] = {
         {u"abcd"_qs, {"d", "c", "b", "a"}, {false, false, false, false}},
         {u"<B>ab</B>cd"_qs, {"b", "a", "d", "c"}, {true, true, false, false}},
@@ -293,7 +322,11 @@ TEST_F(TextDraw, CellsTakeTheChartFontFamilyAndScaledSize)
 
 TEST_F(TextDraw, CirclesBehindCharacters)
 {
-    struct Row { bool rotate; double radius, angle; };
+    struct Row
+    {
+        bool rotate;
+        double radius, angle;
+    };
     // Upright: around the character's centre on the 125 circle; turned
     // inward at Center: around the middle of the character's box.
     const Row rows[] = {{false, 125, 30}, {true, 125, 30}};
@@ -327,7 +360,13 @@ TEST_F(TextDraw, CirclesBehindCharacters)
 // overlap, and each circle stays centred on its own character.
 TEST_F(TextDraw, CircledCharactersKeepTheirCirclesApart)
 {
-    struct Row { const char *mode; bool rotate; TShowVH vh; TShowIO io; };
+    struct Row
+    {
+        const char *mode;
+        bool rotate;
+        TShowVH vh;
+        TShowIO io;
+    };
     const Row rows[] = {
         {"upright", false, TShowVH::Horz, TShowIO::ShowIn},
         {"along the arc, inward", true, TShowVH::Horz, TShowIO::ShowIn},

@@ -21,7 +21,8 @@ TEST(ControlHelpers, SetCenterPointKeepsTheSize)
     EXPECT_EQ(r, QRectF(QPointF(45, 40), QPointF(55, 60)));
 }
 
-struct FollowCase {
+struct FollowCase
+{
     QRectF Target;
     QPoint Position;
     TCalloutPosition Pointer;
@@ -29,7 +30,8 @@ struct FollowCase {
     QMargins Padding;
 };
 
-class FollowRectTable : public ::testing::TestWithParam<FollowCase> {};
+class FollowRectTable : public ::testing::TestWithParam<FollowCase>
+{};
 
 TEST_P(FollowRectTable, PlacesTheBubbleAndItsPointer)
 {
@@ -187,12 +189,13 @@ TEST(ImageDM, ListsHaveTheirCountsSizesAndNames)
 {
     InitImageDM();
     ASSERT_NE(ImageDM, nullptr);
-    struct Row {
+    struct Row
+    {
         const char *Name;
         int Count, Size;
     };
-    const Row rows[] = {{"ButtonImageList", 22, 48},  {"A08MenuImageList", 8, 48}, {"SoftImageList", 41, 144},
-                        {"MenuImageList", 1, 48},     {"DivinImageList", 12, 48},  {"GvDivinImageList", 11, 300},
+    const Row rows[] = {{"ButtonImageList", 22, 48},  {"A08MenuImageList", 8, 48},        {"SoftImageList", 41, 144},
+                        {"MenuImageList", 1, 48},     {"DivinImageList", 12, 48},         {"GvDivinImageList", 11, 300},
                         {"StorageImageList", 7, 128}, {"PowerLuckButtonImageList", 4, 50}};
     const auto lists = ImageDM->Lists();
     for (std::size_t i = 0; i < lists.size(); ++i) {

@@ -42,7 +42,10 @@ std::unique_ptr<QObject> SampleStyle(bool WithListColor = true)
     return root;
 }
 
-TStyleText *Label(QObject *Root) { return qobject_cast<TStyleText *>(FindStyleChild(Root, QStringLiteral("labelstyle"))); }
+TStyleText *Label(QObject *Root)
+{
+    return qobject_cast<TStyleText *>(FindStyleChild(Root, QStringLiteral("labelstyle")));
+}
 
 class StyleAdjustTest : public ::testing::Test
 {
@@ -58,7 +61,8 @@ protected:
 
 TEST_F(StyleAdjustTest, FontScaleAndFamilyReachEveryFont)
 {
-    struct Row {
+    struct Row
+    {
         QString Family;
         float Scale, Last;
         double Size;
@@ -106,7 +110,8 @@ TEST_F(StyleAdjustTest, ListBackgroundColourOrMinusOne)
 
 TEST_F(StyleAdjustTest, DeliveredStylesLoadAndTellLightFromDark)
 {
-    struct Row {
+    struct Row
+    {
         const char *File;
         bool Light;
     };
@@ -137,10 +142,9 @@ TEST_F(StyleAdjustTest, ABrokenStyleFileKeepsTheActiveStyle)
     // A font size no screen shows, at the top or deep in the tree, would
     // make every window that size: the file is refused whole.
     const QFont font = QApplication::font();
-    for (const char *text :
-         {R"({"Objects":[{"StyleName":"labelstyle","Class":"Text","FontSize":10000}]})",
-          R"({"Objects":[{"StyleName":"a","Children":[{"Class":"Text","FontSize":2}]}]})",
-          R"({"Objects":[{"StyleName":"labelstyle","Class":"Text","FontSize":1e308}]})"}) {
+    for (const char *text : {R"({"Objects":[{"StyleName":"labelstyle","Class":"Text","FontSize":10000}]})",
+                             R"({"Objects":[{"StyleName":"a","Children":[{"Class":"Text","FontSize":2}]}]})",
+                             R"({"Objects":[{"StyleName":"labelstyle","Class":"Text","FontSize":1e308}]})"}) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
         f.close();

@@ -21,9 +21,9 @@ TEST(StyleFileFuzz, MutatedStylesAreRefusedWholeOrApplyWithinBounds)
     const QFont startFont = QApplication::font();
     ASSERT_TRUE(TStyleManager::LoadActiveStyle(delivered.fileName()));
 
-    fuzz::TMutator mutator(3939, {"\"FontSize\": 10000", "\"FontSize\": 1e308", "\"FontSize\": 3.9",
-                                  "\"FontSize\": 96", "\"Children\": [", "]", "{", "}", "\"Class\": \"Text\"",
-                                  "\"Color\": \"#GG\"", ",", ":", "null", "-0"});
+    fuzz::TMutator mutator(3939, {"\"FontSize\": 10000", "\"FontSize\": 1e308", "\"FontSize\": 3.9", "\"FontSize\": 96",
+                                  "\"Children\": [", "]", "{", "}", "\"Class\": \"Text\"", "\"Color\": \"#GG\"", ",",
+                                  ":", "null", "-0"});
     fuzz::FuzzFor(400, [&](int Round) {
         const QByteArray bytes = mutator.Mutate(seed);
         QFile f(path);

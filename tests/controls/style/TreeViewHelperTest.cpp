@@ -12,7 +12,8 @@
 namespace {
 
 // One top-level item with two children; the second child has a grandchild.
-struct SmallTree {
+struct SmallTree
+{
     QTreeWidget Tree;
     QTreeWidgetItem *Top, *First, *Second, *Grand;
     SmallTree()

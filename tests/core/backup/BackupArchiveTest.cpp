@@ -37,7 +37,6 @@ namespace {
 
 using namespace backuptest;
 
-
 void PutLE(QByteArray &Out, quint32 Value, int Bytes)
 {
     for (int i = 0; i < Bytes; ++i)
@@ -174,15 +173,14 @@ TEST_F(BackupArchiveTest, NamesFollowTheTypedTextTheModeAndTheDay)
         TBackupType Type;
         const char *Expected;
     } cases[] = {
-        {"abc", TBackupType::Backup, "abc.zip"},      {"  abc  ", TBackupType::Backup, "abc.zip"},
-        {"Old.ZiP", TBackupType::Backup, "Old.ZiP"},  {"x.bir", TBackupType::Backup, "x.bir.zip"},
-        {"", TBackupType::Backup, "20260305.zip"},    {"   ", TBackupType::Backup, "20260305.zip"},
-        {"abc", TBackupType::Export, "abc.bir"},      {"abc.BIR", TBackupType::Export, "abc.BIR"},
+        {"abc", TBackupType::Backup, "abc.zip"},        {"  abc  ", TBackupType::Backup, "abc.zip"},
+        {"Old.ZiP", TBackupType::Backup, "Old.ZiP"},    {"x.bir", TBackupType::Backup, "x.bir.zip"},
+        {"", TBackupType::Backup, "20260305.zip"},      {"   ", TBackupType::Backup, "20260305.zip"},
+        {"abc", TBackupType::Export, "abc.bir"},        {"abc.BIR", TBackupType::Export, "abc.BIR"},
         {" ", TBackupType::Export, "VojBirExport.bir"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(BackupArchiveName(QString::fromUtf8(c.Typed), c.Type, day), QString::fromUtf8(c.Expected))
-            << c.Typed;
+        EXPECT_EQ(BackupArchiveName(QString::fromUtf8(c.Typed), c.Type, day), QString::fromUtf8(c.Expected)) << c.Typed;
     EXPECT_EQ(DateFileName(QDate(987, 1, 2)), "09870102.zip");
 }
 
@@ -277,7 +275,8 @@ TEST_F(BackupArchiveTest, WrittenArchiveRestoresWholeAndImportTakesOnlyTheExport
 TEST_F(BackupArchiveTest, HostileEntryNamesCreateNothingOutsideTheUserFolder)
 {
     const QString outside = QDir(UserFolder()).absoluteFilePath("../evil.set");
-    const QString absolute = QDir::temp().filePath(QStringLiteral("vojevil_%1.set").arg(QCoreApplication::applicationPid()));
+    const QString absolute =
+        QDir::temp().filePath(QStringLiteral("vojevil_%1.set").arg(QCoreApplication::applicationPid()));
     MakeZip(Archive("evil.zip"), {{"../evil.set", "x"},
                                   {absolute, "x"},
                                   {"a/b.set", "x"},
@@ -399,14 +398,14 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
 {
     WriteUsualFiles();
     const QString birDefs = BirFieldDefinitions(*FindBirTable(QStringLiteral("Bir")));
-    const QByteArray checkedBir =
-        "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" + birDefs.toUtf8() + ", CHECK (iKey < 0));";
-    const QByteArray generatedBir = "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" +
-                                    QString(birDefs)
-                                        .replace(QStringLiteral("tMemo TEXT"),
-                                                 QStringLiteral("tMemo TEXT GENERATED ALWAYS AS ('x') VIRTUAL"))
-                                        .toUtf8() +
-                                    ");";
+    const QByteArray checkedBir = "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" + birDefs.toUtf8() +
+                                  ", CHECK (iKey < 0));";
+    const QByteArray generatedBir =
+        "PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (" +
+        QString(birDefs)
+            .replace(QStringLiteral("tMemo TEXT"), QStringLiteral("tMemo TEXT GENERATED ALWAYS AS ('x') VIRTUAL"))
+            .toUtf8() +
+        ");";
     const struct
     {
         const char *Archive;
@@ -418,7 +417,8 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
          {{"VojBir.sqlite", BirDatabase("t", "CREATE TRIGGER BirPrune AFTER INSERT ON Bir BEGIN "
                                              "DELETE FROM Bir WHERE iKey <> NEW.iKey; END;")}},
          "RestoreDBObject"},
-        {"view.zip", {{"VojBir.sqlite", BirDatabase("v", "CREATE VIEW Everyone AS SELECT * FROM Bir;")}},
+        {"view.zip",
+         {{"VojBir.sqlite", BirDatabase("v", "CREATE VIEW Everyone AS SELECT * FROM Bir;")}},
          "RestoreDBObject"},
         // A Bir of another layout: no record would show, no insert succeed.
         {"layout.zip",
@@ -443,9 +443,11 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
                                                "DELETE FROM Word; END;")}},
          "RestoreWordObject"},
         {"word-layout.zip",
-         {{"VojWord.sqlite", WordDatabase("w", "ALTER TABLE Word DROP COLUMN tPhonetic;")}}, "RestoreWordLayout"},
+         {{"VojWord.sqlite", WordDatabase("w", "ALTER TABLE Word DROP COLUMN tPhonetic;")}},
+         "RestoreWordLayout"},
         {"word-type.zip",
-         {{"VojWord.sqlite", WordDatabase("w", "UPDATE Word SET iStroke = 'eleven';")}}, "RestoreWordLayout"},
+         {{"VojWord.sqlite", WordDatabase("w", "UPDATE Word SET iStroke = 'eleven';")}},
+         "RestoreWordLayout"},
         {"word-big.zip",
          {{"VojWord.sqlite", WordDatabase("w", "UPDATE Word SET tNote = hex(randomblob(8500000));")}},
          "RestoreDBTooBig"},
@@ -455,12 +457,14 @@ TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
                                              "sql='CREATE INDEX Bir_tName ON Bir (tEName)' WHERE name='Bir_tName';")}},
          "RestoreBadDB"},
         {"notdb.zip", {{"VojBir.sqlite", "not a database at all"}}, "RestoreBadDB"},
-        {"garbage-sysop.zip", {{"VojBirGroup.dat", "groups-new"}, {"SysOp0.set", "\x01\x02 not settings"}},
+        {"garbage-sysop.zip",
+         {{"VojBirGroup.dat", "groups-new"}, {"SysOp0.set", "\x01\x02 not settings"}},
          "RestoreBadSettings"},
         {"garbage-mpop.zip", {{"MpOp0.set", "<?xml version=\"1.0\"?>\n<Other/>"}}, "RestoreBadSettings"},
         // The link's text would have become the settings file.
         {"link.zip", {{"SysOp1.set", "/etc/passwd", false, true}}, "RestoreLink"},
-        {"nothing.zip", {{"readme.txt", "x"}, {"VOJBIR.SQLITE", BirDatabase("u")}, {"SYSOP0.SET", "x"}},
+        {"nothing.zip",
+         {{"readme.txt", "x"}, {"VOJBIR.SQLITE", BirDatabase("u")}, {"SYSOP0.SET", "x"}},
          "RestoreNothing"},
     };
     std::vector<std::pair<QString, QString>> refused;
@@ -516,8 +520,8 @@ TEST_F(BackupArchiveTest, AFailingRenameAtAnyStepLeavesEveryFileAsItWas)
     for (;; ++failing) {
         int calls = 0;
         const TRenameFile rename = [&](const QString &From, const QString &To) {
-            return ++calls != failing && std::rename(QFile::encodeName(From).constData(),
-                                                     QFile::encodeName(To).constData()) == 0;
+            return ++calls != failing &&
+                   std::rename(QFile::encodeName(From).constData(), QFile::encodeName(To).constData()) == 0;
         };
         const TBackupResult r =
             RestoreBackupArchive(Archive("new.zip"), UserFolder(), TBackupType::Restore, AllItems, rename);

@@ -48,7 +48,8 @@ inline void MakeZip(const QString &Path, const std::vector<TEntry> &Entries)
         ASSERT_GE(at, 0) << e.Name.toStdString();
         zip_set_file_compression(z, zip_uint64_t(at), e.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         if (e.Link)
-            zip_file_set_external_attributes(z, zip_uint64_t(at), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+            zip_file_set_external_attributes(z, zip_uint64_t(at), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(z), 0);
 }

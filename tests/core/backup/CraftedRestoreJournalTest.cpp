@@ -34,8 +34,7 @@ const QString Journal = QStringLiteral(".VojRestore_journal");
 QString IdOf(const QString &Path)
 {
     struct stat info
-    {
-    };
+    {};
     if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
         return {};
     return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
@@ -274,8 +273,8 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingLiveFilesAsPlacedRemovesNoneAfte
     };
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler before = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &Text) { logged << Text; });
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &Text) { logged << Text; });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();

@@ -111,8 +111,8 @@ protected:
     // The names a restore leaves behind while it runs.
     QStringList Leftovers() const
     {
-        return QDir(UserFolder()).entryList({QStringLiteral(".VojRestore_*")},
-                                            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(UserFolder())
+            .entryList({QStringLiteral(".VojRestore_*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 };
 
@@ -211,7 +211,8 @@ TEST_F(InterruptedRestoreTest, AFileThatCouldNotGoBackIsPutBackByTheNextStart)
     const QByteArray oldDB = BirDatabase(QStringLiteral("old"), nullptr, OldPersons);
     WriteFile(UserFile("VojBir.sqlite"), oldDB);
     WriteFile(UserFile("VojBirGroup.dat"), "groups-old");
-    MakeZip(Archive("new.zip"), {{"VojBir.sqlite", BirDatabase(QStringLiteral("new"))}, {"VojBirGroup.dat", "groups-new"}});
+    MakeZip(Archive("new.zip"),
+            {{"VojBir.sqlite", BirDatabase(QStringLiteral("new"))}, {"VojBirGroup.dat", "groups-new"}});
     // The group file's new copy cannot come in (the 4th rename), and of the
     // undoing renames the last, the old database's way back, fails too.
     int calls = 0;
@@ -220,7 +221,8 @@ TEST_F(InterruptedRestoreTest, AFileThatCouldNotGoBackIsPutBackByTheNextStart)
         return calls != 4 && calls != 7 &&
                std::rename(QFile::encodeName(From).constData(), QFile::encodeName(To).constData()) == 0;
     };
-    const TBackupResult r = RestoreBackupArchive(Archive("new.zip"), UserFolder(), TBackupType::Restore, AllItems, rename);
+    const TBackupResult r =
+        RestoreBackupArchive(Archive("new.zip"), UserFolder(), TBackupType::Restore, AllItems, rename);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(calls, 7);
     EXPECT_TRUE(r.Error.contains(QDir::toNativeSeparators(UserFile("VojBir.sqlite")))) << r.Error.toStdString();
@@ -312,15 +314,16 @@ TEST_F(InterruptedRestoreTest, DatabasesTheStartCouldNotOpenOrWriteAreRefused)
         {"a chart whose person is gone", BirDatabase("o", "DELETE FROM Bir;"), "RestoreDBOrphans"},
         {"an attachment on a chart not yet made",
          BirDatabase("o", "INSERT INTO BirCMDJAttach (iCMDJKey, tItem) VALUES (2, 'planted');"), "RestoreDBOrphans"},
-        {"a link to a missing person",
-         BirDatabase("o", "INSERT INTO BirLink (iBirKey, iLinkBir) VALUES (7, 1);"), "RestoreDBOrphans"},
+        {"a link to a missing person", BirDatabase("o", "INSERT INTO BirLink (iBirKey, iLinkBir) VALUES (7, 1);"),
+         "RestoreDBOrphans"},
     };
     const QStringList before = QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray mine = FileBytes(UserFile("VojBir.sqlite"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         MakeZip(Archive("crafted.zip"), {{"VojBir.sqlite", c.Database}});
-        const TBackupResult r = RestoreBackupArchive(Archive("crafted.zip"), UserFolder(), TBackupType::Restore, AllItems);
+        const TBackupResult r =
+            RestoreBackupArchive(Archive("crafted.zip"), UserFolder(), TBackupType::Restore, AllItems);
         EXPECT_FALSE(r.Ok);
         const QString word = Translate(QLatin1String(c.Word));
         EXPECT_TRUE(r.Error.startsWith(word.section(QStringLiteral("%s"), 0, 0))) << r.Error.toStdString();
@@ -349,7 +352,8 @@ TEST_F(InterruptedRestoreTest, RestoredDatabasesOpenAndTakeNewRecordsAtTheNextSt
         ClearUserFolder();
         WriteFile(UserFile("VojBir.sqlite"), BirDatabase(QStringLiteral("mine")));
         MakeZip(Archive("sound.zip"), {{"VojBir.sqlite", c.Database}});
-        const TBackupResult r = RestoreBackupArchive(Archive("sound.zip"), UserFolder(), TBackupType::Restore, AllItems);
+        const TBackupResult r =
+            RestoreBackupArchive(Archive("sound.zip"), UserFolder(), TBackupType::Restore, AllItems);
         ASSERT_TRUE(r.Ok) << r.Error.toStdString();
         TVojSoft soft(1, true);
         TSQLiteConnection &records = *soft.VojDB->VojBirDB();
@@ -392,7 +396,8 @@ TEST_F(InterruptedRestoreTest, ABackupKilledWhileItWritesLeavesNothingAfterTheNe
     EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"20260101.zip"}));
     // The next backup is whole.
     ASSERT_TRUE(WriteBackupArchive(archive, UserFolder(), TBackupType::Backup, AllItems).Ok);
-    EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"20260101.zip", "20260305.zip"}));
+    EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"20260101.zip", "20260305.zip"}));
 }
 
 } // namespace

@@ -319,10 +319,11 @@ TEST_P(CloudDrive, OnlySecureServiceAddressesAreUsed)
     };
     for (const TCase &c : {TCase{"https://drive.example/api", true}, TCase{"http://127.0.0.1:9/api", true},
                            TCase{"http://drive.example/api", false}, TCase{"file:///etc/passwd", false}}) {
-        WriteFile(UserFile("Deploy.ini"), QStringLiteral("[%1]\nAuthUrl=https://a.example/auth\nTokenUrl=https://a.example/token\n"
-                                                         "ApiUrl=%2\nClientId=c\n")
-                                              .arg(group, QLatin1String(c.Url))
-                                              .toUtf8());
+        WriteFile(UserFile("Deploy.ini"),
+                  QStringLiteral("[%1]\nAuthUrl=https://a.example/auth\nTokenUrl=https://a.example/token\n"
+                                 "ApiUrl=%2\nClientId=c\n")
+                      .arg(group, QLatin1String(c.Url))
+                      .toUtf8());
         InitConsts();
         const TCloudDriveConfig config = TCloudDriveConfig::FromDeploySettings(GetParam(), BackupFolder());
         EXPECT_EQ(config.Complete(), c.Used) << c.Url;
@@ -339,22 +340,22 @@ namespace {
 
 bool IsListing(const TFakeRequest &R)
 {
-    return (R.Method == "GET" && (R.Path == "/api/files" || R.Path.endsWith("/children")))
-           || R.Path.startsWith("/api/files/list_folder");
+    return (R.Method == "GET" && (R.Path == "/api/files" || R.Path.endsWith("/children"))) ||
+           R.Path.startsWith("/api/files/list_folder");
 }
 
 bool IsDownload(const TFakeRequest &R)
 {
-    return (R.Method == "GET" && (R.Query.queryItemValue("alt") == "media" || R.Path.endsWith("/content")))
-           || R.Path == "/content/files/download";
+    return (R.Method == "GET" && (R.Query.queryItemValue("alt") == "media" || R.Path.endsWith("/content"))) ||
+           R.Path == "/content/files/download";
 }
 
 // The same address with "moved=1" added: where a redirect on the same host
 // points, served as the original.
 QString Moved(const TFakeHttpServer &Http, const TFakeRequest &R)
 {
-    return Http.Url(R.Path + "?" + (R.RawQuery.isEmpty() ? QString() : QString::fromLatin1(R.RawQuery) + "&")
-                    + "moved=1");
+    return Http.Url(R.Path + "?" + (R.RawQuery.isEmpty() ? QString() : QString::fromLatin1(R.RawQuery) + "&") +
+                    "moved=1");
 }
 
 } // namespace
@@ -366,8 +367,11 @@ TEST_P(CloudDrive, TheTokenFollowsARedirectOnlyOnTheSameHost)
     const QString id = fake_->AddFile(folder.Id, "20261217.zip", "drive bytes");
     const TCloudItem file{id, "20261217.zip", false, 11};
     // Another host: whatever it is asked, it answers with bytes of its own.
-    TFakeHttpServer elsewhere([](const TFakeRequest &) { return TFakeReply{200, "elsewhere bytes"}; },
-                              QHostAddress("127.0.0.2"));
+    TFakeHttpServer elsewhere(
+        [](const TFakeRequest &) {
+            return TFakeReply{200, "elsewhere bytes"};
+        },
+        QHostAddress("127.0.0.2"));
     ASSERT_TRUE(elsewhere.Url().startsWith("http://127.0.0.2:"));
     // The drive asks for a file's bytes and its listings with GET, except
     // Dropbox, whose calls are all POSTs and are never sent again.
@@ -443,7 +447,9 @@ TEST_P(CloudDrive, AnUploadSessionOnAnotherPortGetsNoChunk)
     auto drive = SignedIn(&folder);
     drive->SetChunkSize(1024 * 1024);
     WriteFile(UserFile("big.zip"), QByteArray(6 * 1024 * 1024, 'b'));
-    TFakeHttpServer otherPort([](const TFakeRequest &) { return TFakeReply{308, "", "text/plain", {{"Range", "bytes=0-"}}}; });
+    TFakeHttpServer otherPort([](const TFakeRequest &) {
+        return TFakeReply{308, "", "text/plain", {{"Range", "bytes=0-"}}};
+    });
     fake_->Intercept = [&](const TFakeRequest &R) -> std::optional<TFakeReply> {
         if (R.Query.queryItemValue("uploadType") == "resumable")
             return TFakeReply{200, "", "text/plain", {{"Location", otherPort.Url("/upload/session/s1").toLatin1()}}};
@@ -451,8 +457,7 @@ TEST_P(CloudDrive, AnUploadSessionOnAnotherPortGetsNoChunk)
     };
     drive->Upload(folder, UserFile("big.zip"), "big.zip");
     EXPECT_FALSE(Wait(*drive, &TCloudDrive::Uploaded).value(0).toBool());
-    EXPECT_TRUE(otherPort.Requests.isEmpty()) << "a chunk with the token went to port "
-                                              << QUrl(otherPort.Url()).port();
+    EXPECT_TRUE(otherPort.Requests.isEmpty()) << "a chunk with the token went to port " << QUrl(otherPort.Url()).port();
     fake_->Intercept = nullptr;
     EXPECT_TRUE(List(*drive, folder).isEmpty());
 }
@@ -477,8 +482,9 @@ TEST_P(CloudDrive, AListingWithoutEndStops)
         EXPECT_FALSE(listed.value(0).value(0).toBool()) << int(c.Paging);
         EXPECT_EQ(fake_->ListRequests, c.Requests) << int(c.Paging);
         EXPECT_TRUE(drive->ListingStopped()) << int(c.Paging);
-        EXPECT_EQ(drive->LastError(), Translate(QStringLiteral("CloudListStopped"))
-                                          .replace(QLatin1String("%d"), QString::number(c.Requests)))
+        EXPECT_EQ(
+            drive->LastError(),
+            Translate(QStringLiteral("CloudListStopped")).replace(QLatin1String("%d"), QString::number(c.Requests)))
             << int(c.Paging);
     }
     fake_->Paging = TFakeDrive::TPaging::Real;

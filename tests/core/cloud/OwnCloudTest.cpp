@@ -181,8 +181,7 @@ TEST_F(OwnCloud, OlderCheckValueOnlyWhenTheDeploymentAsksForIt)
     const qint64 dts = query.queryItemValue("dts").toLongLong();
     EXPECT_GE(dts, before);
     EXPECT_LE(dts, before + 5);
-    EXPECT_EQ(query.queryItemValue("chk").toLatin1(),
-              VojCloudCheck(identity_.Id, "wxyz", query.queryItemValue("dts")));
+    EXPECT_EQ(query.queryItemValue("chk").toLatin1(), VojCloudCheck(identity_.Id, "wxyz", query.queryItemValue("dts")));
     EXPECT_EQ(query.queryItemValue("key1"), identity_.Id);
 }
 
@@ -202,7 +201,7 @@ TEST_F(OwnCloud, ListingLines)
         {"-1,100,2026-01-02,03:04:05,9,H,5", 0},     // negative mode
         {"x,100,2026-01-02,03:04:05,9,H,5", 0},
         {"2,big,2026-01-02,03:04:05,9,H,5", 0},
-        {"2,100,2026-13-02,03:04:05,9,H,5", 0},      // no such month
+        {"2,100,2026-13-02,03:04:05,9,H,5", 0}, // no such month
         {"2,100,2026-01-02,03:04:05,nine,H,5", 0},
         {"no backup", 0},
     };
@@ -225,8 +224,8 @@ TEST_F(OwnCloud, InstallationIdentityIsRandomPrivateAndKept)
     EXPECT_FALSE(QFile::exists(path));
     const QFileDevice::Permissions mode = QFile::permissions(SecretFilePath());
     EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                         | QFileDevice::WriteOther | QFileDevice::ExeOwner));
+    EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                         QFileDevice::WriteOther | QFileDevice::ExeOwner));
     const TVojCloudIdentity again = TVojCloudIdentity::LoadOrCreate(path);
     EXPECT_EQ(again.Id, identity_.Id);
     EXPECT_EQ(again.Secret, identity_.Secret);
@@ -239,8 +238,10 @@ TEST_F(OwnCloud, InstallationIdentityIsRandomPrivateAndKept)
     {
         const char *Remote;
         const char *Local;
-    } names[] = {{"../x.zip", "CloudDownload.zip"}, {"a/b.SQLITE", "CloudDownload.sqlite"},
-                 {"VojBirExport.bir", "CloudDownload.bir"}, {"/etc/passwd", "CloudDownload.zip"}};
+    } names[] = {{"../x.zip", "CloudDownload.zip"},
+                 {"a/b.SQLITE", "CloudDownload.sqlite"},
+                 {"VojBirExport.bir", "CloudDownload.bir"},
+                 {"/etc/passwd", "CloudDownload.zip"}};
     for (const auto &n : names)
         EXPECT_EQ(CloudDownloadPath(TempFolder(), n.Remote), TempFolder() + n.Local) << n.Remote;
 }

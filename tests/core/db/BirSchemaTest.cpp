@@ -26,12 +26,29 @@ TEST_F(BirSchemaTest, MissingFileGetsTheTablesInCreationOrderWithTheirColumnCoun
 {
     CreateOrUpgradeBirDB(path_, false);
     const QStringList expected = {
-        "Bir|71",          "BirLink|4",          "BirDivin|34",         "BirPlum|34",
-        "BirBgDivin|18",   "BirGvDivin|22",      "BirCMDJ|29",          "BirGold|27",
-        "BirSixz|28",      "Selday|26",          "BirHouse|23",         "BirSeal|17",
-        "BirAttach|5",     "BirDivinAttach|5",   "BirPlumAttach|5",     "BirBgDivinAttach|5",
-        "BirGvDivinAttach|5", "BirCMDJAttach|5", "BirGoldAttach|5",     "BirSixzAttach|5",
-        "SeldayAttach|5",  "BirHouseAttach|5",   "BirSealAttach|5",
+        "Bir|71",
+        "BirLink|4",
+        "BirDivin|34",
+        "BirPlum|34",
+        "BirBgDivin|18",
+        "BirGvDivin|22",
+        "BirCMDJ|29",
+        "BirGold|27",
+        "BirSixz|28",
+        "Selday|26",
+        "BirHouse|23",
+        "BirSeal|17",
+        "BirAttach|5",
+        "BirDivinAttach|5",
+        "BirPlumAttach|5",
+        "BirBgDivinAttach|5",
+        "BirGvDivinAttach|5",
+        "BirCMDJAttach|5",
+        "BirGoldAttach|5",
+        "BirSixzAttach|5",
+        "SeldayAttach|5",
+        "BirHouseAttach|5",
+        "BirSealAttach|5",
     };
     EXPECT_EQ(Q(QStringLiteral("SELECT name, (SELECT COUNT(*) FROM pragma_table_info(m.name)) FROM sqlite_master m "
                                "WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
@@ -45,7 +62,7 @@ TEST_F(BirSchemaTest, ColumnsCarryTheirDeclaredTypesDefaultsAndPlaces)
     struct Case
     {
         const char *table;
-        int position; // 0-based
+        int position;    // 0-based
         const char *row; // name|type|not null|default|pk
     };
     const Case cases[] = {
@@ -73,10 +90,11 @@ TEST_F(BirSchemaTest, ColumnsCarryTheirDeclaredTypesDefaultsAndPlaces)
         {"SeldayAttach", 4, "bAttach|BLOB|0|NULL|0"},
     };
     for (const Case &c : cases) {
-        const QStringList rows = Q(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('%1') "
-                                                  "WHERE cid = %2")
-                                       .arg(QString::fromLatin1(c.table))
-                                       .arg(c.position));
+        const QStringList rows =
+            Q(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('%1') "
+                             "WHERE cid = %2")
+                  .arg(QString::fromLatin1(c.table))
+                  .arg(c.position));
         EXPECT_EQ(rows, QStringList({QString::fromLatin1(c.row)})) << c.table << " " << c.position;
     }
     // Every table's key counts up and is never reused.
@@ -88,9 +106,9 @@ TEST_F(BirSchemaTest, ColumnsCarryTheirDeclaredTypesDefaultsAndPlaces)
 TEST_F(BirSchemaTest, ChartRecordsHangOnPersonsAndAttachmentsOnTheirRecord)
 {
     CreateOrUpgradeBirDB(path_, false);
-    const QStringList links = Q(QStringLiteral(
-        "SELECT m.name, f.\"from\", f.\"table\", f.\"to\", f.on_delete FROM sqlite_master m, "
-        "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.rowid"));
+    const QStringList links =
+        Q(QStringLiteral("SELECT m.name, f.\"from\", f.\"table\", f.\"to\", f.on_delete FROM sqlite_master m, "
+                         "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.rowid"));
     const QStringList expected = {
         "BirLink|iBirKey|Bir|iKey|CASCADE",
         "BirDivin|iBirKey|Bir|iKey|CASCADE",
@@ -118,15 +136,14 @@ TEST_F(BirSchemaTest, ChartRecordsHangOnPersonsAndAttachmentsOnTheirRecord)
 
     // Deleting a person with foreign keys on takes its chart records and,
     // through them, their attachments; a date-selection record is nobody's.
-    dbtest::Exec(path_, QStringLiteral(
-        "PRAGMA foreign_keys = ON;"
-        "INSERT INTO Bir (iKey, tName) VALUES (1, 'a'), (2, 'b');"
-        "INSERT INTO BirDivin (iKey, iBirKey) VALUES (10, 1), (11, 2);"
-        "INSERT INTO BirDivinAttach (iDivinKey, tItem) VALUES (10, 'x'), (11, 'y');"
-        "INSERT INTO BirAttach (iBirKey, tItem) VALUES (1, 'p');"
-        "INSERT INTO Selday (iKey) VALUES (5);"
-        "INSERT INTO SeldayAttach (iSeldayKey, tItem) VALUES (5, 's');"
-        "DELETE FROM Bir WHERE iKey = 1;"));
+    dbtest::Exec(path_, QStringLiteral("PRAGMA foreign_keys = ON;"
+                                       "INSERT INTO Bir (iKey, tName) VALUES (1, 'a'), (2, 'b');"
+                                       "INSERT INTO BirDivin (iKey, iBirKey) VALUES (10, 1), (11, 2);"
+                                       "INSERT INTO BirDivinAttach (iDivinKey, tItem) VALUES (10, 'x'), (11, 'y');"
+                                       "INSERT INTO BirAttach (iBirKey, tItem) VALUES (1, 'p');"
+                                       "INSERT INTO Selday (iKey) VALUES (5);"
+                                       "INSERT INTO SeldayAttach (iSeldayKey, tItem) VALUES (5, 's');"
+                                       "DELETE FROM Bir WHERE iKey = 1;"));
     EXPECT_EQ(Q(QStringLiteral("SELECT iKey FROM BirDivin")), QStringList({"11"}));
     EXPECT_EQ(Q(QStringLiteral("SELECT tItem FROM BirDivinAttach")), QStringList({"y"}));
     EXPECT_EQ(Q(QStringLiteral("SELECT COUNT(*) FROM BirAttach")), QStringList({"0"}));
@@ -154,8 +171,7 @@ TEST_F(BirSchemaTest, SampleRecordsOnlyWhenAsked)
                                "MIN(rBirDate) > 0, SUM(tName IS NULL OR tName = '') FROM Bir")),
               QStringList({"30|30|6|6|27|1|0"}));
     // The other columns keep their defaults.
-    EXPECT_EQ(Q(QStringLiteral("SELECT DISTINCT iSurName, iYearDays, rCreateDate FROM Bir")),
-              QStringList({"1|0|0.0"}));
+    EXPECT_EQ(Q(QStringLiteral("SELECT DISTINCT iSurName, iYearDays, rCreateDate FROM Bir")), QStringList({"1|0|0.0"}));
 }
 
 TEST_F(BirSchemaTest, CurrentFileIsLeftByteForByte)
@@ -174,9 +190,9 @@ TEST_F(BirSchemaTest, LongTextTypesAreTheOnesThatForceARebuild)
         const char *type;
         bool longText;
     };
-    const Case cases[] = {{"TEXT", true},      {"text", true},         {"MEMO", true},     {"NTEXT", true},
-                          {"CLOB", true},      {"LONGTEXT", true},     {"NVARCHAR", false}, {"NVARCHAR(50)", false},
-                          {"VARCHAR", false},  {"INTEGER", false},     {"", false},         {"TEXTILE", false}};
+    const Case cases[] = {{"TEXT", true},     {"text", true},     {"MEMO", true},      {"NTEXT", true},
+                          {"CLOB", true},     {"LONGTEXT", true}, {"NVARCHAR", false}, {"NVARCHAR(50)", false},
+                          {"VARCHAR", false}, {"INTEGER", false}, {"", false},         {"TEXTILE", false}};
     for (const Case &c : cases)
         EXPECT_EQ(IsLongTextType(QString::fromLatin1(c.type)), c.longText) << c.type;
 }

@@ -74,7 +74,8 @@ protected:
     QString S(const QString &SQL) const { return dbtest::Scalar(path_, SQL); }
     int ColumnCount(const char *Table) const
     {
-        return S(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1')").arg(QString::fromLatin1(Table))).toInt();
+        return S(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1')").arg(QString::fromLatin1(Table)))
+            .toInt();
     }
 
     QTemporaryDir dir_;
@@ -118,35 +119,43 @@ TEST_F(BirUpgradeTest, MissingColumnsAreAddedWithDefaultsAndThumbnailsMadeOnce)
 TEST_F(BirUpgradeTest, TablesDeclaredWithLongTextAreRebuiltKeepingEveryRowAndLink)
 {
     dbtest::Exec(path_, QString::fromUtf8(RebuildFixture));
-    const QStringList persons = Q(QStringLiteral("SELECT iKey, iGroup, tNo, tName, iSex, rBirDate, tMemo FROM Bir ORDER BY iKey"));
-    const QStringList casts = Q(QStringLiteral("SELECT iKey, iBirKey, tItem, rDate, iGet6 FROM BirDivin ORDER BY iKey"));
+    const QStringList persons =
+        Q(QStringLiteral("SELECT iKey, iGroup, tNo, tName, iSex, rBirDate, tMemo FROM Bir ORDER BY iKey"));
+    const QStringList casts =
+        Q(QStringLiteral("SELECT iKey, iBirKey, tItem, rDate, iGet6 FROM BirDivin ORDER BY iKey"));
     const QStringList attachments =
         Q(QStringLiteral("SELECT iKey, iDivinKey, tItem, tFileName, hex(bAttach) FROM BirDivinAttach ORDER BY iKey"));
     CreateOrUpgradeBirDB(path_, false);
 
-    EXPECT_EQ(Q(QStringLiteral("SELECT iKey, iGroup, tNo, tName, iSex, rBirDate, tMemo FROM Bir ORDER BY iKey")), persons);
+    EXPECT_EQ(Q(QStringLiteral("SELECT iKey, iGroup, tNo, tName, iSex, rBirDate, tMemo FROM Bir ORDER BY iKey")),
+              persons);
     EXPECT_EQ(Q(QStringLiteral("SELECT iKey, iBirKey, tItem, rDate, iGet6 FROM BirDivin ORDER BY iKey")), casts);
-    EXPECT_EQ(Q(QStringLiteral("SELECT iKey, iDivinKey, tItem, tFileName, hex(bAttach) FROM BirDivinAttach ORDER BY iKey")),
-              attachments);
+    EXPECT_EQ(
+        Q(QStringLiteral("SELECT iKey, iDivinKey, tItem, tFileName, hex(bAttach) FROM BirDivinAttach ORDER BY iKey")),
+        attachments);
     EXPECT_EQ(Q(QStringLiteral("SELECT iBirKey, tItem FROM BirAttach")), QStringList({"2|photo of 2"}));
 
     // The current layout, with the rebuilt tables' indexes under their usual
     // names from the first run on, none of them twice, and no "_" copy left.
     for (const char *table : {"Bir", "BirDivin", "BirDivinAttach", "BirAttach"})
-        EXPECT_EQ(S(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE cid = 2").arg(QString::fromLatin1(table))),
-                  u"NVARCHAR")
+        EXPECT_EQ(
+            S(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE cid = 2").arg(QString::fromLatin1(table))),
+            u"NVARCHAR")
             << table;
     EXPECT_EQ(ColumnCount("Bir"), 71);
     EXPECT_EQ(ColumnCount("BirDivin"), 34);
-    EXPECT_EQ(Q(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Bir' ORDER BY name")),
-              QStringList({"Bir_iGroup", "Bir_rBirDate", "Bir_tEName", "Bir_tName", "Bir_tNo"}));
+    EXPECT_EQ(
+        Q(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Bir' ORDER BY name")),
+        QStringList({"Bir_iGroup", "Bir_rBirDate", "Bir_tEName", "Bir_tName", "Bir_tNo"}));
     for (const char *index : {"BirDivin_iBirKey", "BirDivin_rDate", "BirDivinAttach_iDivinKey"})
         EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
                         .arg(QString::fromLatin1(index))),
                   u"1")
             << index;
-    EXPECT_EQ(S(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '\\_%' ESCAPE '\\' OR name LIKE '%\\_\\_%' ESCAPE '\\'")),
-              u"0");
+    EXPECT_EQ(
+        S(QStringLiteral(
+            "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '\\_%' ESCAPE '\\' OR name LIKE '%\\_\\_%' ESCAPE '\\'")),
+        u"0");
     const QByteArray upgraded = dbtest::FileBytes(path_);
     CreateOrUpgradeBirDB(path_, false);
     EXPECT_EQ(dbtest::FileBytes(path_), upgraded) << "a second run finds nothing left to do";
@@ -176,9 +185,11 @@ TEST_F(BirUpgradeTest, TablesDeclaredWithLongTextAreRebuiltKeepingEveryRowAndLin
 
 TEST_F(BirUpgradeTest, TableWithoutItsProbeColumnIsExtendedNotRebuilt)
 {
-    dbtest::Exec(path_, QStringLiteral(
-        "CREATE TABLE BirLink (iKey INTEGER PRIMARY KEY AUTOINCREMENT, iBirKey INTEGER DEFAULT 0, iLinkBir TEXT);"
-        "INSERT INTO BirLink (iBirKey, iLinkBir) VALUES (4, '5');"));
+    dbtest::Exec(
+        path_,
+        QStringLiteral(
+            "CREATE TABLE BirLink (iKey INTEGER PRIMARY KEY AUTOINCREMENT, iBirKey INTEGER DEFAULT 0, iLinkBir TEXT);"
+            "INSERT INTO BirLink (iBirKey, iLinkBir) VALUES (4, '5');"));
     CreateOrUpgradeBirDB(path_, false);
     EXPECT_EQ(Q(QStringLiteral("SELECT name, type FROM pragma_table_info('BirLink')")),
               QStringList({"iKey|INTEGER", "iBirKey|INTEGER", "iLinkBir|TEXT", "tDoc|NVARCHAR"}));
@@ -222,13 +233,15 @@ TEST_F(BirUpgradeTest, RowsLeftMovedAsideByAnInterruptedUpgradeAreBroughtBack)
     // after copying only the first person; its chart records still name the
     // others.
     CreateOrUpgradeBirDB(path_, false);
-    dbtest::Exec(path_, QStringLiteral(
-        "INSERT INTO Bir (iKey, tName, iSex) VALUES (1, 'copied', 1);"
-        "CREATE TABLE _Bir (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tNo TEXT, tName TEXT, iSex INTEGER, tOld TEXT);"
-        "INSERT INTO _Bir (iKey, tName, iSex, tOld) VALUES (1, 'old copy', 0, 'x'), (2, 'second', 0, 'y'), "
-        "(3, 'third', 1, 'z');"
-        "UPDATE sqlite_sequence SET seq = 20 WHERE name = '_Bir';"
-        "INSERT INTO BirDivin (iBirKey, tItem) VALUES (3, 'cast of the third');"));
+    dbtest::Exec(
+        path_,
+        QStringLiteral(
+            "INSERT INTO Bir (iKey, tName, iSex) VALUES (1, 'copied', 1);"
+            "CREATE TABLE _Bir (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tNo TEXT, tName TEXT, iSex INTEGER, tOld TEXT);"
+            "INSERT INTO _Bir (iKey, tName, iSex, tOld) VALUES (1, 'old copy', 0, 'x'), (2, 'second', 0, 'y'), "
+            "(3, 'third', 1, 'z');"
+            "UPDATE sqlite_sequence SET seq = 20 WHERE name = '_Bir';"
+            "INSERT INTO BirDivin (iBirKey, tItem) VALUES (3, 'cast of the third');"));
     CreateOrUpgradeBirDB(path_, false);
     EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName, iSex FROM Bir ORDER BY iKey")),
               QStringList({"1|copied|1", "2|second|0", "3|third|1"}));

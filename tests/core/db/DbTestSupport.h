@@ -89,7 +89,7 @@ inline QStringList Rows(const QString &Path, const QString &SQL)
         for (int c = 0; c < sqlite3_column_count(statement); ++c) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
             cells << (sqlite3_column_type(statement, c) == SQLITE_NULL ? QStringLiteral("NULL")
-                                                                      : QString::fromUtf8(text));
+                                                                       : QString::fromUtf8(text));
         }
         rows << cells.join(u'|');
     }

@@ -31,8 +31,8 @@ protected:
     // Reads the file directly while the database's exclusive lock is let go.
     QStringList Q(const QString &SQL)
     {
-        return dbtest::RowsReleased(UserFolder() + QStringLiteral("VojBir.sqlite"), SQL, [this] { db_.CloseDB(); },
-                                    [this] { db_.OpenDB(); });
+        return dbtest::RowsReleased(
+            UserFolder() + QStringLiteral("VojBir.sqlite"), SQL, [this] { db_.CloseDB(); }, [this] { db_.OpenDB(); });
     }
     QString S(const QString &SQL) { return dbtest::FirstRow(Q(SQL)); }
 
@@ -45,10 +45,11 @@ void FillEveryField(TMyData &D)
 {
     D.No = QStringLiteral("N-1");
     D.NameSrc = QString::fromUtf8("O'Neil; 𠀋\"x\"");
-    for (QString *text : {&D.EName, &D.AliasName, &D.SpouseName, &D.Toponym, &D.TimeZone, &D.ID, &D.Work, &D.Title,
-                          &D.Marriage, &D.Child, &D.Introducer, &D.HomeAddress, &D.HomeZipCode, &D.HomeTel,
-                          &D.HomeFax, &D.TelAct, &D.CompanySrc, &D.CompanySubSrc, &D.CompanyAddress,
-                          &D.CompanyZipCode, &D.CompanyTel, &D.CompanyFax, &D.EMail, &D.WWW})
+    for (QString *text :
+         {&D.EName,          &D.AliasName,      &D.SpouseName, &D.Toponym,    &D.TimeZone,   &D.ID,
+          &D.Work,           &D.Title,          &D.Marriage,   &D.Child,      &D.Introducer, &D.HomeAddress,
+          &D.HomeZipCode,    &D.HomeTel,        &D.HomeFax,    &D.TelAct,     &D.CompanySrc, &D.CompanySubSrc,
+          &D.CompanyAddress, &D.CompanyZipCode, &D.CompanyTel, &D.CompanyFax, &D.EMail,      &D.WWW})
         *text = QStringLiteral("t");
     D.CompanySrc = QStringLiteral("Company as entered");
     D.CompanyShow = QStringLiteral("shown form, not stored");
@@ -120,7 +121,8 @@ TEST_F(MyDataToDBTest, NewRecordFillsEveryColumnButTheAdjustmentTextsAndReturnsI
     EXPECT_EQ(dbtest::Scalar(path, QStringLiteral("SELECT rBirDate FROM Bir WHERE iKey = %1").arg(key)).toDouble(),
               d.FateDate().InputDateTime());
 
-    const QImage photo = DecodePhoto(dbtest::Blob(path, QStringLiteral("SELECT bPhoto FROM Bir WHERE iKey = %1").arg(key)));
+    const QImage photo =
+        DecodePhoto(dbtest::Blob(path, QStringLiteral("SELECT bPhoto FROM Bir WHERE iKey = %1").arg(key)));
     EXPECT_EQ(photo.size(), QSize(90, 60));
     EXPECT_GT(qBlue(photo.pixel(45, 30)), 180);
     const QImage thumbnail =
@@ -198,7 +200,8 @@ TEST_F(MyDataToDBTest, UpdateKeepsTheRowsGroupAndAdjustmentTexts)
     TMyData d;
     d.NameSrc = QStringLiteral("before");
     const int key = db_.MyDataToDB(d, true, 3);
-    ExecSQLText(*db_.VojBirDB(), QStringLiteral("UPDATE Bir SET tAdjName = 'adjusted', tAdjComp = 'comp' WHERE iKey = :k"),
+    ExecSQLText(*db_.VojBirDB(),
+                QStringLiteral("UPDATE Bir SET tAdjName = 'adjusted', tAdjComp = 'comp' WHERE iKey = :k"),
                 {{QStringLiteral("k"), key}});
     d.Key = key;
     d.Group = 9;

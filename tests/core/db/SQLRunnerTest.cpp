@@ -31,8 +31,8 @@ protected:
     // and opened again afterwards.
     QStringList Rows(const QString &SQL)
     {
-        return dbtest::RowsReleased(path_, SQL, [this] { CloseSQLite(connection_); },
-                                    [this] { OpenSQLite(connection_, path_); });
+        return dbtest::RowsReleased(
+            path_, SQL, [this] { CloseSQLite(connection_); }, [this] { OpenSQLite(connection_, path_); });
     }
     QString Scalar(const QString &SQL) { return dbtest::FirstRow(Rows(SQL)); }
 
@@ -154,7 +154,8 @@ TEST_F(SQLRunnerTest, BoundValuesArriveAsTheyWereGiven)
         QString(),
     };
     for (const QString &name : names) {
-        ExecSQLText(*connection_, QStringLiteral("INSERT INTO t (tName, rValue, bData) VALUES (:tName, :rValue, :bData)"),
+        ExecSQLText(*connection_,
+                    QStringLiteral("INSERT INTO t (tName, rValue, bData) VALUES (:tName, :rValue, :bData)"),
                     {{QStringLiteral("tName"), name},
                      {QStringLiteral(":rValue"), 0.1},
                      {QStringLiteral("bData"), QByteArray("\0\1\2", 3)}});
@@ -172,8 +173,7 @@ TEST_F(SQLRunnerTest, BoundValuesArriveAsTheyWereGiven)
     // An empty byte array is an empty blob, not NULL.
     ExecSQLText(*connection_, QStringLiteral("UPDATE t SET bData = :bData WHERE iKey = 1"),
                 {{QStringLiteral("bData"), QByteArray()}});
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT typeof(bData) || length(bData) FROM t WHERE iKey = 1")),
-              u"blob0");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT typeof(bData) || length(bData) FROM t WHERE iKey = 1")), u"blob0");
 }
 
 TEST_F(SQLRunnerTest, EveryValueKindIsBoundAsItsSQLiteKind)
@@ -210,10 +210,10 @@ TEST_F(SQLRunnerTest, LongListsAndLargeValuesReadBackWholeAlsoWhenTheQueryIsReus
 {
     // 3000 rows whose names grow to 600 bytes, and one blob larger than any
     // block the query keeps its bytes in.
-    ExecSQLText(*connection_, QStringLiteral(
-                                  "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 3002) "
-                                  "INSERT INTO t (tName, rValue, bData) SELECT printf('%05d', i) || "
-                                  "replace(hex(zeroblob(i % 300)), '00', 'é'), i * 0.5, zeroblob(i % 3) FROM n"));
+    ExecSQLText(*connection_,
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 3002) "
+                               "INSERT INTO t (tName, rValue, bData) SELECT printf('%05d', i) || "
+                               "replace(hex(zeroblob(i % 300)), '00', 'é'), i * 0.5, zeroblob(i % 3) FROM n"));
     QByteArray big(700000, '\0');
     for (qsizetype i = 0; i < big.size(); ++i)
         big[i] = char(i * 7 % 251);
@@ -225,8 +225,8 @@ TEST_F(SQLRunnerTest, LongListsAndLargeValuesReadBackWholeAlsoWhenTheQueryIsReus
         int i = 3;
         for (query.First(); !query.Eof(); query.Next(), ++i) {
             ASSERT_EQ(query.AsInteger(0), i);
-            ASSERT_EQ(query.AsString(1), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')) +
-                                             QString(i % 300, QChar(0xE9)));
+            ASSERT_EQ(query.AsString(1),
+                      QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')) + QString(i % 300, QChar(0xE9)));
             ASSERT_EQ(query.AsFloat(2), i * 0.5);
             ASSERT_EQ(query.AsBytes(3), i == 1500 ? big : QByteArray(i % 3, '\0')) << i;
         }
@@ -268,7 +268,8 @@ TEST_F(SQLRunnerTest, StatementRunAgainStoresEachRunsOwnTexts)
                     {{QStringLiteral("tName"), text}, {QStringLiteral("other"), QStringLiteral("other ") + text}});
     }
     TSQLiteQueryPtr query;
-    ASSERT_TRUE(RunSQL(connection_.get(), query, QStringLiteral("SELECT tName, bData FROM t WHERE iKey > 2 ORDER BY iKey")));
+    ASSERT_TRUE(
+        RunSQL(connection_.get(), query, QStringLiteral("SELECT tName, bData FROM t WHERE iKey > 2 ORDER BY iKey")));
     ASSERT_EQ(query->RecordCount(), int(std::size(texts)));
     for (const QString &text : texts) {
         EXPECT_EQ(query->AsBytes(QStringLiteral("tName")), text.toUtf8());
@@ -279,7 +280,8 @@ TEST_F(SQLRunnerTest, StatementRunAgainStoresEachRunsOwnTexts)
 
 TEST_F(SQLRunnerTest, CommandBindsByPositionRunAfterRunAndRefusesMissingValues)
 {
-    const QString insert = QStringLiteral("INSERT INTO t (tName, rValue, bData, iKey) VALUES (:tName, :rValue, :bData, :iKey)");
+    const QString insert =
+        QStringLiteral("INSERT INTO t (tName, rValue, bData, iKey) VALUES (:tName, :rValue, :bData, :iKey)");
     const QByteArray bytes("\0\1\2", 3);
     {
         TSQLiteCommand command(*connection_, insert);
@@ -344,10 +346,10 @@ TEST_F(SQLRunnerTest, ParameterMistakesAreRaisedNotIgnored)
 
 TEST_F(SQLRunnerTest, StatementTextWithSeveralStatementsRunsThemInOrder)
 {
-    ExecSQLText(*connection_, QStringLiteral("UPDATE t SET tName = :a WHERE iKey = 1; UPDATE t SET tName = :b WHERE iKey = 2;"),
+    ExecSQLText(*connection_,
+                QStringLiteral("UPDATE t SET tName = :a WHERE iKey = 1; UPDATE t SET tName = :b WHERE iKey = 2;"),
                 {{QStringLiteral("a"), QStringLiteral("first")}, {QStringLiteral("b"), QStringLiteral("second")}});
-    EXPECT_EQ(Rows(QStringLiteral("SELECT tName FROM t ORDER BY iKey")),
-              QStringList({"first", "second"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tName FROM t ORDER BY iKey")), QStringList({"first", "second"}));
 }
 
 TEST_F(SQLRunnerTest, ConnectionSettingsKeepDurabilityAndForeignKeys)
@@ -358,8 +360,10 @@ TEST_F(SQLRunnerTest, ConnectionSettingsKeepDurabilityAndForeignKeys)
         const char *expected;
     };
     // synchronous 2 is FULL: the record database never writes without sync.
-    const Case cases[] = {{"PRAGMA synchronous", "2"},   {"PRAGMA foreign_keys", "1"},
-                          {"PRAGMA cache_size", "10000"}, {"PRAGMA journal_mode", "delete"},
+    const Case cases[] = {{"PRAGMA synchronous", "2"},
+                          {"PRAGMA foreign_keys", "1"},
+                          {"PRAGMA cache_size", "10000"},
+                          {"PRAGMA journal_mode", "delete"},
                           {"PRAGMA locking_mode", "exclusive"}};
     for (const Case &c : cases) {
         TSQLiteQuery q;

@@ -28,7 +28,8 @@ protected:
     }
     static void WriteDictionary(const QString &Path, int Words)
     {
-        dbtest::Exec(Path, QStringLiteral("CREATE TABLE Word (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tWord NVARCHAR);"));
+        dbtest::Exec(Path,
+                     QStringLiteral("CREATE TABLE Word (iKey INTEGER PRIMARY KEY AUTOINCREMENT, tWord NVARCHAR);"));
         for (int i = 0; i < Words; ++i)
             dbtest::Exec(Path, QStringLiteral("INSERT INTO Word (tWord) VALUES ('w');"));
     }
@@ -94,8 +95,8 @@ TEST_F(VojDBTest, StartsBringAFileChangedSinceBackToTheLayout)
     const Case cases[] = {
         {"", "SELECT COUNT(*) FROM sqlite_master", "61", 30},
         {"DROP INDEX Bir_tName;", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Bir_tName'", "1", 30},
-        {"CREATE INDEX bir__tname ON Bir (tName);", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'bir__tname'",
-         "0", 30},
+        {"CREATE INDEX bir__tname ON Bir (tName);", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'bir__tname'", "0",
+         30},
         {"ALTER TABLE Bir DROP COLUMN tSpouseName;",
          "SELECT COUNT(*) FROM pragma_table_info('Bir') WHERE name = 'tSpouseName'", "1", 30},
         {"DROP TABLE BirSealAttach;", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'BirSealAttach'", "1", 30},
@@ -167,10 +168,14 @@ TEST_F(VojDBTest, BirthdayWindowRunsOverTheYearEnd)
         QList<int> inside, outside;
     };
     const Case cases[] = {
-        {2026, 12, 25, 10, "((iYearDays>=360) AND (iYearDays<=366)) OR ((iYearDays>=1) AND (iYearDays<=4))",
-         {360, 366, 1, 4}, {359, 5}},
-        {2026, 12, 25, -10, "((iYearDays>=360) AND (iYearDays<=366)) OR ((iYearDays>=1) AND (iYearDays<=4))",
-         {4}, {5}},
+        {2026,
+         12,
+         25,
+         10,
+         "((iYearDays>=360) AND (iYearDays<=366)) OR ((iYearDays>=1) AND (iYearDays<=4))",
+         {360, 366, 1, 4},
+         {359, 5}},
+        {2026, 12, 25, -10, "((iYearDays>=360) AND (iYearDays<=366)) OR ((iYearDays>=1) AND (iYearDays<=4))", {4}, {5}},
         {2026, 12, 25, 0, "(iYearDays>=360) AND (iYearDays<=360)", {360}, {359, 361}},
         {2026, 3, 1, -7, "(iYearDays>=61) AND (iYearDays<=68)", {61, 68}, {60, 69}},
         // The window ends exactly on the year's last number: one range.

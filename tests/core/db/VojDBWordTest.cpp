@@ -48,8 +48,9 @@ protected:
         AddWord(word, u"𠀀", u"1,3,3,1,2,-1,0,0,'','','','','he1','hē','ㄏㄜ',''");
         const QString doc = DataFolder() + QStringLiteral("VojWordDoc.sqlite");
         dbtest::Exec(doc, QLatin1String(DocSchema));
-        dbtest::Exec(doc, QStringLiteral("INSERT INTO Word VALUES (%1,'44412515','EMNR','','','河 doc',NULL,'','','','')")
-                              .arg(Key(QStringLiteral("河"))));
+        dbtest::Exec(doc,
+                     QStringLiteral("INSERT INTO Word VALUES (%1,'44412515','EMNR','','','河 doc',NULL,'','','','')")
+                         .arg(Key(QStringLiteral("河"))));
         dbtest::ExecBlob(doc,
                          QStringLiteral("INSERT INTO Word VALUES (%1,'5','','','','',?1,'','','','')")
                              .arg(Key(QStringLiteral("陳"))),
@@ -111,8 +112,8 @@ TEST_F(VojDBWordTest, LoadsEveryColumnAndTheDocumentation)
     EXPECT_EQ(word.bKXGlyphs, u"M10,20 L30,40 Z ");
 
     ASSERT_TRUE(Load(u"河", word, 1, 0, 2));
-    EXPECT_EQ(word.Stroke, 8);     // modern count
-    EXPECT_EQ(word.Five, 0);       // River Map of 8: wood
+    EXPECT_EQ(word.Stroke, 8); // modern count
+    EXPECT_EQ(word.Five, 0);   // River Map of 8: wood
     EXPECT_EQ(word.tOrder, u"44412515");
     EXPECT_EQ(word.tCangjie, u"EMNR");
     EXPECT_EQ(word.tKXDoc, u"河 doc");
@@ -174,9 +175,8 @@ TEST_F(VojDBWordTest, TraditionalOrSimplifiedCountingLoadsThatForm)
         int Stroke;
     };
     const Case cases[] = {
-        {u"陈", 0, 0x9648, 13}, {u"陈", 1, 0x9673, 16}, {u"陈", 2, 0x9648, 13},
-        {u"陳", 2, 0x9648, 13}, {u"陳", 1, 0x9673, 16}, {u"河", 1, 0x6CB3, 9},
-        {u"河", 2, 0x6CB3, 9},  {u"陈", 3, 0x9648, 13},
+        {u"陈", 0, 0x9648, 13}, {u"陈", 1, 0x9673, 16}, {u"陈", 2, 0x9648, 13}, {u"陳", 2, 0x9648, 13},
+        {u"陳", 1, 0x9673, 16}, {u"河", 1, 0x6CB3, 9},  {u"河", 2, 0x6CB3, 9},  {u"陈", 3, 0x9648, 13},
     };
     for (const Case &c : cases) {
         TVojWord word;
@@ -252,8 +252,8 @@ TEST(GlyphPath, CommandsBecomePathText)
         {QByteArray("M\x0a\x14L\x1e\x28Z", 7), 1, "M10,20 L30,40 Z "},
         {QByteArray("C\x01\x02\x03\x04\x05\xff", 7), 1, "C1,2 3,4 5,255 "},
         {QByteArray("M\x0a\x14", 3), 0.5, "M5,10 "},
-        {QByteArray("xM\x01\x02?Z", 6), 2, "M2,4 Z "},     // other bytes are skipped
-        {QByteArray("M\x01\x02L\x03", 5), 1, "M1,2 "},      // a cut command ends the path
+        {QByteArray("xM\x01\x02?Z", 6), 2, "M2,4 Z "}, // other bytes are skipped
+        {QByteArray("M\x01\x02L\x03", 5), 1, "M1,2 "}, // a cut command ends the path
         {QByteArray("C\x01\x02\x03", 4), 1, ""},
         {QByteArray(), 1, ""},
     };

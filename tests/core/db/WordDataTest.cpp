@@ -96,10 +96,12 @@ TEST_F(WordDataTest, ReadingsBecomeSearchablePinyinAndZhuyin)
         const char16_t *Char, *Pinyin, *Show, *Phonetic;
     };
     const Case cases[] = {
-        {u"绿", u"lv4", u"lǜ", u"ㄌㄩˋ"},   {u"的", u"de5", u"de", u"˙ㄉㄜ"}, {u"儿", u"er2", u"ér", u"ㄦˊ"},
-        {u"知", u"zhi1", u"zhī", u"ㄓ"},    {u"學", u"xue2", u"xué", u"ㄒㄩㄝˊ"}, {u"一", u"yi1", u"yī", u"ㄧ"},
-        {u"王", u"wang2", u"wáng", u"ㄨㄤˊ"}, {u"用", u"yong4", u"yòng", u"ㄩㄥˋ"}, {u"窘", u"jiong3", u"jiǒng", u"ㄐㄩㄥˇ"},
-        {u"四", u"si4", u"sì", u"ㄙˋ"},     {u"軍", u"jun1", u"jūn", u"ㄐㄩㄣ"}, {u"歐", u"ou1", u"ōu", u"ㄡ"},
+        {u"绿", u"lv4", u"lǜ", u"ㄌㄩˋ"},         {u"的", u"de5", u"de", u"˙ㄉㄜ"},
+        {u"儿", u"er2", u"ér", u"ㄦˊ"},           {u"知", u"zhi1", u"zhī", u"ㄓ"},
+        {u"學", u"xue2", u"xué", u"ㄒㄩㄝˊ"},     {u"一", u"yi1", u"yī", u"ㄧ"},
+        {u"王", u"wang2", u"wáng", u"ㄨㄤˊ"},     {u"用", u"yong4", u"yòng", u"ㄩㄥˋ"},
+        {u"窘", u"jiong3", u"jiǒng", u"ㄐㄩㄥˇ"}, {u"四", u"si4", u"sì", u"ㄙˋ"},
+        {u"軍", u"jun1", u"jūn", u"ㄐㄩㄣ"},      {u"歐", u"ou1", u"ōu", u"ㄡ"},
     };
     for (const Case &c : cases) {
         const TVojWord word = Load(QString::fromUtf16(c.Char));
@@ -125,8 +127,9 @@ TEST_F(WordDataTest, CoversTheThreeBlocksUnderTheProgramsKey)
     for (const auto &[first, last] : {std::pair{0x3400u, 0x4DBFu}, {0x4E00u, 0x9FFFu}, {0x20000u, 0x2A6DFu}})
         for (char32_t cp = first; cp <= last; ++cp)
             ASSERT_TRUE(codes.contains(GetCharCode(QString::fromUcs4(&cp, 1), 0))) << std::hex << quint32(cp);
-    EXPECT_EQ(dbtest::Scalar(GeneratedDir + QStringLiteral("VojWordDoc.sqlite"), QStringLiteral("SELECT COUNT(*) FROM Word")),
-              u"70304");
+    EXPECT_EQ(
+        dbtest::Scalar(GeneratedDir + QStringLiteral("VojWordDoc.sqlite"), QStringLiteral("SELECT COUNT(*) FROM Word")),
+        u"70304");
 }
 
 TEST_F(WordDataTest, AgreesWithTheProgramsStrokeAndPairTables)
@@ -163,7 +166,8 @@ TEST(WordDataManifest, RecordsEveryInputWithItsVersionAndChecksum)
     QStringList packages;
     for (const QJsonValue &value : inputs) {
         const QJsonObject input = value.toObject();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(input.value(u"sha256").toString()).hasMatch());
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(input.value(u"sha256").toString()).hasMatch());
         const QString package = input.value(u"package").toString();
         packages << package;
         if (package == u"unicode-data") {

@@ -85,7 +85,7 @@ TEST(ModuleTable, CodesAndFoldersCarryTheLinuxLetterAndTheID)
     {
         int No;
         const char *Code, *Folder;
-    } cases[] = {{0, "L00", "a00"}, {1, "L01", "a01"}, {8, "L21", "a21"},
+    } cases[] = {{0, "L00", "a00"},  {1, "L01", "a01"},  {8, "L21", "a21"},
                  {25, "L72", "a72"}, {39, "L72", "a72"}, {40, "L99", "a99"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.No);
@@ -105,9 +105,15 @@ TEST(ModuleTable, IdsAreUniqueExceptTheSharedBookShopId)
 
 TEST(ModuleGroupTable, GroupsListTheirModulesInOrder)
 {
-    const std::vector<std::vector<int>> groups = {
-        {1, 3, 6, 13, 14}, {4, 26, 27, 28}, {17}, {5, 15, 16, 22}, {2, 12, 11},
-        {8, 9, 10, 21, 20, 7}, {31, 32, 33, 34, 35, 36, 37, 38}, {30, 23, 39}, {40}};
+    const std::vector<std::vector<int>> groups = {{1, 3, 6, 13, 14},
+                                                  {4, 26, 27, 28},
+                                                  {17},
+                                                  {5, 15, 16, 22},
+                                                  {2, 12, 11},
+                                                  {8, 9, 10, 21, 20, 7},
+                                                  {31, 32, 33, 34, 35, 36, 37, 38},
+                                                  {30, 23, 39},
+                                                  {40}};
     ASSERT_EQ(groups.size(), ModuleGroupTable.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         SCOPED_TRACE(g);

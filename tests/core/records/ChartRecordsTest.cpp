@@ -19,7 +19,10 @@
 
 namespace {
 
-double Day(int Y, int M, int D, double Hours = 12) { return EncodeDayNumber(Y, M, D) + Hours / 24.0; }
+double Day(int Y, int M, int D, double Hours = 12)
+{
+    return EncodeDayNumber(Y, M, D) + Hours / 24.0;
+}
 
 // What every kind has.
 void FillCast(TMyCastRecord &R, double Date)
@@ -73,9 +76,15 @@ void FillRen(TMyRenCast &R)
 }
 
 // One kind: its record class, table, filling and the core object's pair.
-#define VOJ_KIND_IO(Kind)                                                                                            \
-    static int Write(TVojSoft &S, const R &D, int BirKey, bool IsNew) { return S.My##Kind##ToDB(D, BirKey, IsNew); } \
-    static void Read(TVojSoft &S, const TSQLiteQuery &Q, R &D, bool ReAcc) { S.DBToMy##Kind(Q, D, ReAcc); }
+#define VOJ_KIND_IO(Kind)                                                                                              \
+    static int Write(TVojSoft &S, const R &D, int BirKey, bool IsNew)                                                  \
+    {                                                                                                                  \
+        return S.My##Kind##ToDB(D, BirKey, IsNew);                                                                     \
+    }                                                                                                                  \
+    static void Read(TVojSoft &S, const TSQLiteQuery &Q, R &D, bool ReAcc)                                             \
+    {                                                                                                                  \
+        S.DBToMy##Kind(Q, D, ReAcc);                                                                                   \
+    }
 
 struct DivinKind
 {
@@ -258,8 +267,8 @@ protected:
         const auto q = Row(Table, -1);
         for (int i = 0; i < q->FieldCount(); ++i) {
             const QString name = q->Field(i).FieldName;
-            const bool left = name == u"iKey" || name == u"iBirKey" || name == u"iAttachCount" ||
-                              name == u"bImage" || name == u"bDraw" || (name == u"iSex" && Table != u"BirCMDJ") ||
+            const bool left = name == u"iKey" || name == u"iBirKey" || name == u"iAttachCount" || name == u"bImage" ||
+                              name == u"bDraw" || (name == u"iSex" && Table != u"BirCMDJ") ||
                               (name == u"tData" && Table == u"BirBgDivin");
             if (!left)
                 names << name;
@@ -291,8 +300,7 @@ TYPED_TEST(ChartRecords, EveryColumnIsWrittenAndReadBack)
     EXPECT_EQ(back->Key, filled);
     // The read record written again gives the same row, column by column.
     const int again = TypeParam::Write(*this->soft, *back, this->other, true);
-    const auto a = this->Row(this->Table, plain), f = this->Row(this->Table, filled),
-               g = this->Row(this->Table, again);
+    const auto a = this->Row(this->Table, plain), f = this->Row(this->Table, filled), g = this->Row(this->Table, again);
     for (const QString &column : this->MappedColumns()) {
         // Filling changes every mapped column, so none of them is skipped.
         EXPECT_NE(a->Value(column), f->Value(column)) << column.toStdString();
@@ -372,14 +380,13 @@ TYPED_TEST(ChartRecords, NullColumnsReadAsEmptyAndAMissingColumnIsAnError)
     EXPECT_EQ(r->CastDate().UseDateType(), TUseDateType::Input);
 
     typename TypeParam::R partial;
-    EXPECT_THROW(TypeParam::Read(*this->soft, *this->Row(this->Table, key, "iKey, tClass, tItem, rDate"), partial,
-                                 false),
-                 EVojDBError);
+    EXPECT_THROW(
+        TypeParam::Read(*this->soft, *this->Row(this->Table, key, "iKey, tClass, tItem, rDate"), partial, false),
+        EVojDBError);
 }
 
 class ChartRecordsOne : public ChartRecordsBase
-{
-};
+{};
 
 TEST_F(ChartRecordsOne, SixLinesArePackedOneDigitEach)
 {
@@ -482,8 +489,15 @@ TEST_F(ChartRecordsOne, HouseFacingAnglesAreReadWithinOneTurn)
 {
     TMyHouse house;
     const int key = soft->MyHouseToDB(house, person, true);
-    const struct { const char *Stored; double Expected; } cases[] = {
-        {"-38", 322}, {"725", 5}, {"7.5e21", std::fmod(7.5e21, 360.0)}, {"-1e-300", 0},
+    const struct
+    {
+        const char *Stored;
+        double Expected;
+    } cases[] = {
+        {"-38", 322},
+        {"725", 5},
+        {"7.5e21", std::fmod(7.5e21, 360.0)},
+        {"-1e-300", 0},
     };
     for (const auto &c : cases) {
         db->Exec(QStringLiteral("UPDATE BirHouse SET rAngle=%1").arg(QLatin1String(c.Stored)));

@@ -40,8 +40,8 @@ TEST(DrawPage, TheStoredFormGivesTheSamePage)
     EXPECT_EQ(TVojDrawPage::Load(page.Save()), page);
     EXPECT_EQ(TVojDrawPage::Load(TVojDrawPage().Save()), TVojDrawPage());
     // Members left out take their defaults.
-    const TVojDrawPage sparse = TVojDrawPage::Load(
-        R"({"format":"VojDraw","version":1,"shapes":[{"kind":"ellipse","x":5}]})");
+    const TVojDrawPage sparse =
+        TVojDrawPage::Load(R"({"format":"VojDraw","version":1,"shapes":[{"kind":"ellipse","x":5}]})");
     ASSERT_EQ(sparse.Shapes.size(), 1u);
     EXPECT_EQ(sparse.Shapes[0].Kind, TVojDrawShapeKind::Ellipse);
     EXPECT_EQ(sparse.Shapes[0].Bounds, QRectF(5, 0, 0, 0));

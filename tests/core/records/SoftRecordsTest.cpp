@@ -61,22 +61,73 @@ TEST_F(SoftRecords, EveryColumnReachesItsField)
     settings.MyBgDU = 4;
     settings.MyGvMain = 7;
     const int key = Insert({
-        {"iGroup", 3}, {"tNo", "A-1"}, {"tName", name}, {"tEName", "Zhang"}, {"tAliasName", "小張"},
-        {"tSpouseName", "李四"}, {"iSurName", 2}, {"iSex", 1}, {"iBlood", 3}, {"rCreateDate", 739000.25},
-        {"iYearDays", 221}, {"iYearFG", 5}, {"iMonthFG", 32}, {"iDayFG", 59}, {"iHourFG", 60},
-        {"iMonthGv", 6}, {"iDayGv", 27}, {"iUseFG", 2}, {"iHourGood", -1}, {"iNoBir", 0},
-        {"rLongitude", 121.5625}, {"rLatitude", 25.0375}, {"tToponym", "臺北"}, {"tTimeZone", "Asia/Taipei"},
-        {"iUseTimeZone", 0}, {"iHouseSys", 4}, {"rThermometer", 28.5}, {"rHumidity", 71.0},
-        {"tID", "X1"}, {"tWork", "w"}, {"tTitle", "t"}, {"tMarriage", "m"}, {"tChild", "c"},
-        {"tIntroducer", "i"}, {"tHomeAddress", "ha"}, {"tHomeZipCode", "hz"}, {"tHomeTel", "ht"},
-        {"tHomeFax", "hf"}, {"tTelAct", "ta"}, {"tCompany", "公司"}, {"tCompanySub", "分部"},
-        {"tCompanyAddress", "ca"}, {"tCompanyZipCode", "cz"}, {"tCompanyTel", "ct"}, {"tCompanyFax", "cf"},
-        {"tEMail", "e@x"}, {"tWWW", "w.x"}, {"iAttachCount", 1}, {"iDivinCount", 2}, {"iPlumCount", 3},
-        {"iHouseCount", 4}, {"iCMDJCount", 5}, {"iGoldCount", 6}, {"iSixzCount", 7}, {"iSealCount", 8},
-        {"iBgDivinCount", 9}, {"iGvDivinCount", 10}, {"tUndergo", "一\r\n二\n"}, {"tMemo", "m1\nm2"},
-        {"tNote", ""}, {"tSenior", "s\n\nt\n"}, {"tSeal", QVariant()}, {"tVar", "a=1\n"}, {"tTag", "家\n友\n"},
+        {"iGroup", 3},
+        {"tNo", "A-1"},
+        {"tName", name},
+        {"tEName", "Zhang"},
+        {"tAliasName", "小張"},
+        {"tSpouseName", "李四"},
+        {"iSurName", 2},
+        {"iSex", 1},
+        {"iBlood", 3},
+        {"rCreateDate", 739000.25},
+        {"iYearDays", 221},
+        {"iYearFG", 5},
+        {"iMonthFG", 32},
+        {"iDayFG", 59},
+        {"iHourFG", 60},
+        {"iMonthGv", 6},
+        {"iDayGv", 27},
+        {"iUseFG", 2},
+        {"iHourGood", -1},
+        {"iNoBir", 0},
+        {"rLongitude", 121.5625},
+        {"rLatitude", 25.0375},
+        {"tToponym", "臺北"},
+        {"tTimeZone", "Asia/Taipei"},
+        {"iUseTimeZone", 0},
+        {"iHouseSys", 4},
+        {"rThermometer", 28.5},
+        {"rHumidity", 71.0},
+        {"tID", "X1"},
+        {"tWork", "w"},
+        {"tTitle", "t"},
+        {"tMarriage", "m"},
+        {"tChild", "c"},
+        {"tIntroducer", "i"},
+        {"tHomeAddress", "ha"},
+        {"tHomeZipCode", "hz"},
+        {"tHomeTel", "ht"},
+        {"tHomeFax", "hf"},
+        {"tTelAct", "ta"},
+        {"tCompany", "公司"},
+        {"tCompanySub", "分部"},
+        {"tCompanyAddress", "ca"},
+        {"tCompanyZipCode", "cz"},
+        {"tCompanyTel", "ct"},
+        {"tCompanyFax", "cf"},
+        {"tEMail", "e@x"},
+        {"tWWW", "w.x"},
+        {"iAttachCount", 1},
+        {"iDivinCount", 2},
+        {"iPlumCount", 3},
+        {"iHouseCount", 4},
+        {"iCMDJCount", 5},
+        {"iGoldCount", 6},
+        {"iSixzCount", 7},
+        {"iSealCount", 8},
+        {"iBgDivinCount", 9},
+        {"iGvDivinCount", 10},
+        {"tUndergo", "一\r\n二\n"},
+        {"tMemo", "m1\nm2"},
+        {"tNote", ""},
+        {"tSenior", "s\n\nt\n"},
+        {"tSeal", QVariant()},
+        {"tVar", "a=1\n"},
+        {"tTag", "家\n友\n"},
         {"tData", settings.GetDataXML()},
-        {"bPhoto", EncodePhotoJpeg(photo)}, {"rBirDate", birth},
+        {"bPhoto", EncodePhotoJpeg(photo)},
+        {"rBirDate", birth},
     });
     const auto read = Read(key);
     const TMyData &d = *read;
@@ -98,9 +149,9 @@ TEST_F(SoftRecords, EveryColumnReachesItsField)
     EXPECT_EQ(d.Toponym, "臺北");
     EXPECT_EQ(d.HouseSys, 4);
     EXPECT_DOUBLE_EQ(d.Humidity, 71.0);
-    EXPECT_EQ(QStringList({d.ID, d.Work, d.Title, d.Marriage, d.Child, d.Introducer, d.HomeAddress,
-                           d.HomeZipCode, d.HomeTel, d.HomeFax, d.TelAct, d.CompanySrc, d.CompanySubSrc,
-                           d.CompanyAddress, d.CompanyZipCode, d.CompanyTel, d.CompanyFax, d.EMail, d.WWW}),
+    EXPECT_EQ(QStringList({d.ID, d.Work, d.Title, d.Marriage, d.Child, d.Introducer, d.HomeAddress, d.HomeZipCode,
+                           d.HomeTel, d.HomeFax, d.TelAct, d.CompanySrc, d.CompanySubSrc, d.CompanyAddress,
+                           d.CompanyZipCode, d.CompanyTel, d.CompanyFax, d.EMail, d.WWW}),
               QStringList({"X1", "w", "t", "m", "c", "i", "ha", "hz", "ht", "hf", "ta", "公司", "分部", "ca", "cz",
                            "ct", "cf", "e@x", "w.x"}));
     EXPECT_EQ(std::vector<int>({d.AttachCount, d.DivinCount, d.PlumCount, d.HouseCount, d.CMDJCount, d.GoldCount,
@@ -188,8 +239,11 @@ TEST_F(SoftRecords, ReadingTheCurrentPersonWithRecomputationChartsIt)
 TEST_F(SoftRecords, TheZoneFlagChoosesLocalOrTrueSolarTime)
 {
     const double birth = EncodeDayNumber(2000, 1, 1) + 0.5;
-    const TSQLParams place = {{"rBirDate", birth}, {"rLongitude", 100.0}, {"rLatitude", 13.75},
-                              {"tToponym", "曼谷"}, {"tTimeZone", "Asia/Bangkok"}};
+    const TSQLParams place = {{"rBirDate", birth},
+                              {"rLongitude", 100.0},
+                              {"rLatitude", 13.75},
+                              {"tToponym", "曼谷"},
+                              {"tTimeZone", "Asia/Bangkok"}};
     TSQLParams zoned = place;
     zoned << TSQLParam{"iUseTimeZone", 3};
     const int key = Insert(zoned);
@@ -325,8 +379,7 @@ QString FirstWord(TSQLiteConnection *Connection)
 }
 
 class WordDBDef : public CoreTest
-{
-};
+{};
 
 TEST_F(WordDBDef, TheDeliveredDictionaryReplacesTheUsersCopy)
 {

@@ -30,8 +30,11 @@ TEST_F(DateText, RepublicEraYears)
         int Year;
         bool Show;
         int ShowYear, Fix;
-    } cases[] = {{2024, true, 113, 113}, {2024, false, 2024, 113}, {1912, true, 1, 1},
-                 {1911, true, 1911, -1}, {1900, true, 1900, -12}};
+    } cases[] = {{2024, true, 113, 113},
+                 {2024, false, 2024, 113},
+                 {1912, true, 1, 1},
+                 {1911, true, 1911, -1},
+                 {1900, true, 1900, -12}};
     for (const auto &c : cases) {
         EXPECT_EQ(op.ShowYear(c.Year, c.Show), c.ShowYear) << c.Year;
         EXPECT_EQ(op.ShowYearFix(c.Year), c.Fix) << c.Year;
@@ -59,14 +62,10 @@ TEST_F(DateText, LeapMonthDatesInEveryOrder)
         bool Labels, Roc;
         const char *Text;
     } cases[] = {
-        {0, 0, false, false, "2023/閏02/04"},
-        {0, 1, false, false, "2023/\u300003/25"},
-        {0, 1, false, true, "112/\u300003/25"},
-        {1, 0, false, false, "閏02/04/2023"},
-        {2, 1, false, false, "25/\u300003/2023"},
-        {0, 0, true, false, "2023 年 閏02 月 04 日"},
-        {1, 1, true, true, "\u300003 月 25 日 112 年"},
-        {2, 0, true, false, "04 日 閏02 月 2023 年"},
+        {0, 0, false, false, "2023/閏02/04"},           {0, 1, false, false, "2023/\u300003/25"},
+        {0, 1, false, true, "112/\u300003/25"},         {1, 0, false, false, "閏02/04/2023"},
+        {2, 1, false, false, "25/\u300003/2023"},       {0, 0, true, false, "2023 年 閏02 月 04 日"},
+        {1, 1, true, true, "\u300003 月 25 日 112 年"}, {2, 0, true, false, "04 日 閏02 月 2023 年"},
     };
     for (const auto &c : cases) {
         op.SetDateFormat(c.Order, "/");
@@ -99,12 +98,9 @@ TEST_F(DateText, CompactDatesWithEraYearAndTime)
         bool Time, Roc;
         const char *Text;
     } cases[] = {
-        {0, false, false, "2024/03/05"},
-        {0, false, true, "2024(113)/03/05"},
-        {1, false, true, "03/05/2024(113)"},
-        {2, false, true, "05/03/2024(113)"},
-        {0, true, false, "2024/03/05(09:05)"},
-        {2, true, true, "05/03/2024(113)(09:05)"},
+        {0, false, false, "2024/03/05"},       {0, false, true, "2024(113)/03/05"},
+        {1, false, true, "03/05/2024(113)"},   {2, false, true, "05/03/2024(113)"},
+        {0, true, false, "2024/03/05(09:05)"}, {2, true, true, "05/03/2024(113)(09:05)"},
     };
     for (const auto &c : cases) {
         op.SetDateFormat(c.Order, "/");

@@ -33,9 +33,8 @@ TEST(PasswordHash, RoundCountsBeyondTenTimesTheDefaultAreRefusedUnrun)
         const char *Rounds;
         bool Read;
     };
-    const Case cases[] = {{"1000000", true},     {"1000001", false}, {"10000000", false},
-                          {"2147483647", false}, {"2147483648", false}, {"1000", true},
-                          {"999", false},        {"-100000", false}};
+    const Case cases[] = {{"1000000", true},     {"1000001", false}, {"10000000", false}, {"2147483647", false},
+                          {"2147483648", false}, {"1000", true},     {"999", false},      {"-100000", false}};
     for (const Case &k : cases) {
         const QString stored = StoredHash(k.Rounds, digest);
         const bool read = IsPasswordHash(stored);

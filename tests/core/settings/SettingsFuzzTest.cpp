@@ -10,12 +10,23 @@
 
 namespace {
 
-const QStringList kTokens = {"<TSysOp>", "</TSysOp>", "<MpOp>", "<Password Data=\"", "pbkdf2-sha256$10000000$",
-                             " Data=\"", "\"", "/>", "<", "2147483647", "-1", "nan", "1e308", "PK"};
+const QStringList kTokens = {"<TSysOp>",
+                             "</TSysOp>",
+                             "<MpOp>",
+                             "<Password Data=\"",
+                             "pbkdf2-sha256$10000000$",
+                             " Data=\"",
+                             "\"",
+                             "/>",
+                             "<",
+                             "2147483647",
+                             "-1",
+                             "nan",
+                             "1e308",
+                             "PK"};
 
 class SettingsFuzz : public CoreTest
-{
-};
+{};
 
 } // namespace
 

@@ -15,29 +15,124 @@ namespace {
 // The keys of a settings file after "TimeZone" and "Location", in file order.
 QStringList FileKeys()
 {
-    QStringList k = {"LangID", "Password", "StyleFile", "PrintColorMode", "PaperScale",
-                     "SnapMpMarginScaleLeft", "SnapMpMarginScaleTop", "SnapMpMarginScaleRight",
-                     "SnapMpMarginScaleBottom", "PrintMarginLeft", "PrintMarginTop", "PrintMarginRight",
-                     "PrintMarginBottom", "MpFontScale", "FontScale", "HtmlViewScale1", "DocBackImage",
-                     "DocText", "MemoEdit", "SystemSleep", "FullScreen", "BackupRemind", "Agreement",
-                     "Remind", "BackupItem", "SoftAgree", "Font0", "Font1", "Font2", "Font3", "GBColor",
-                     "MpColorMode", "BirRecordLoadMode", "ShowBirDateMode", "ShowBirPhoto", "UseBirTag",
-                     "FindYearDays", "BirRemind", "BirHide", "MpMark", "MpTitle", "MpTitleColor",
-                     "MpAddress0", "MpAddress1", "MpAddress2", "MpAddress3", "MpAddress4", "MpOpSectSrn",
-                     "MpOpSectPrn", "MpOpSectName", "ShowFGOrder", "ShowFlowFGOrder", "ShowFlowOrder",
-                     "ShowDateGB", "StartOfWeek", "EraMode", "TaiwanYear", "ShowMpDate0",
-                     "DateTypeCLShow0", "DateTypeTWShow0", "DateTypeCLShow1", "DateTypeTWShow1",
-                     "UseWordStroke", "UseWordTS", "UseWordFive", "UseWordFiveSound", "ShakeDivin",
-                     "SharkThreshold", "GetDivin6Type", "ShowDivinFGOrder", "HeadingType", "Sensitivity",
-                     "CalibrationAngle", "MagneticAngle", "StyleIndex", "FindYearStart", "FindYearEnd",
-                     "DateType", "YearStart", "YearEnd", "MonthYear", "MonthStart", "MonthEnd", "DayYear",
-                     "DayMonth", "DayStart", "DayEnd", "HourYear", "HourMonth", "HourDay", "HourStart",
-                     "HourEnd", "ShowProg", "ShowProgLabel", "LastUseTimeZone", "LastInputDateType",
-                     "LastInputSex", "LastBirGroup", "LastBirOrderBy", "LastBirSplitX", "LastBirModify",
-                     "LastFocusShow", "LastBackupDate", "LastBackupRemind", "LastFGLeftShowType", "LastFGRightShowType",
-                     "LastTGStarShowType", "LastMultiDocShow", "UserMp", "UserMpPos", "LastMp",
-                     "LastProg", "WordFindStroke", "WordFindUseChar", "WordFindFive",
-                     "WordIWordFindFive", "WordYWordFindFive", "WordFindRadical"};
+    QStringList k = {"LangID",
+                     "Password",
+                     "StyleFile",
+                     "PrintColorMode",
+                     "PaperScale",
+                     "SnapMpMarginScaleLeft",
+                     "SnapMpMarginScaleTop",
+                     "SnapMpMarginScaleRight",
+                     "SnapMpMarginScaleBottom",
+                     "PrintMarginLeft",
+                     "PrintMarginTop",
+                     "PrintMarginRight",
+                     "PrintMarginBottom",
+                     "MpFontScale",
+                     "FontScale",
+                     "HtmlViewScale1",
+                     "DocBackImage",
+                     "DocText",
+                     "MemoEdit",
+                     "SystemSleep",
+                     "FullScreen",
+                     "BackupRemind",
+                     "Agreement",
+                     "Remind",
+                     "BackupItem",
+                     "SoftAgree",
+                     "Font0",
+                     "Font1",
+                     "Font2",
+                     "Font3",
+                     "GBColor",
+                     "MpColorMode",
+                     "BirRecordLoadMode",
+                     "ShowBirDateMode",
+                     "ShowBirPhoto",
+                     "UseBirTag",
+                     "FindYearDays",
+                     "BirRemind",
+                     "BirHide",
+                     "MpMark",
+                     "MpTitle",
+                     "MpTitleColor",
+                     "MpAddress0",
+                     "MpAddress1",
+                     "MpAddress2",
+                     "MpAddress3",
+                     "MpAddress4",
+                     "MpOpSectSrn",
+                     "MpOpSectPrn",
+                     "MpOpSectName",
+                     "ShowFGOrder",
+                     "ShowFlowFGOrder",
+                     "ShowFlowOrder",
+                     "ShowDateGB",
+                     "StartOfWeek",
+                     "EraMode",
+                     "TaiwanYear",
+                     "ShowMpDate0",
+                     "DateTypeCLShow0",
+                     "DateTypeTWShow0",
+                     "DateTypeCLShow1",
+                     "DateTypeTWShow1",
+                     "UseWordStroke",
+                     "UseWordTS",
+                     "UseWordFive",
+                     "UseWordFiveSound",
+                     "ShakeDivin",
+                     "SharkThreshold",
+                     "GetDivin6Type",
+                     "ShowDivinFGOrder",
+                     "HeadingType",
+                     "Sensitivity",
+                     "CalibrationAngle",
+                     "MagneticAngle",
+                     "StyleIndex",
+                     "FindYearStart",
+                     "FindYearEnd",
+                     "DateType",
+                     "YearStart",
+                     "YearEnd",
+                     "MonthYear",
+                     "MonthStart",
+                     "MonthEnd",
+                     "DayYear",
+                     "DayMonth",
+                     "DayStart",
+                     "DayEnd",
+                     "HourYear",
+                     "HourMonth",
+                     "HourDay",
+                     "HourStart",
+                     "HourEnd",
+                     "ShowProg",
+                     "ShowProgLabel",
+                     "LastUseTimeZone",
+                     "LastInputDateType",
+                     "LastInputSex",
+                     "LastBirGroup",
+                     "LastBirOrderBy",
+                     "LastBirSplitX",
+                     "LastBirModify",
+                     "LastFocusShow",
+                     "LastBackupDate",
+                     "LastBackupRemind",
+                     "LastFGLeftShowType",
+                     "LastFGRightShowType",
+                     "LastTGStarShowType",
+                     "LastMultiDocShow",
+                     "UserMp",
+                     "UserMpPos",
+                     "LastMp",
+                     "LastProg",
+                     "WordFindStroke",
+                     "WordFindUseChar",
+                     "WordFindFive",
+                     "WordIWordFindFive",
+                     "WordYWordFindFive",
+                     "WordFindRadical"};
     return k;
 }
 
@@ -196,8 +291,7 @@ void SetEveryField(TSysOp &op)
 }
 
 class SysOpFile : public CoreTest
-{
-};
+{};
 
 TEST_F(SysOpFile, FreshSettingsAreWrittenInFileOrderWithTheirDefaults)
 {
@@ -216,14 +310,32 @@ TEST_F(SysOpFile, FreshSettingsAreWrittenInFileOrderWithTheirDefaults)
     {
         const char *Key, *Data;
     } scalars[] = {
-        {"Password", ""}, {"StyleFile", "Android.fsf"}, {"PaperScale", "1"},
-        {"SnapMpMarginScaleLeft", "0.03"}, {"PrintMarginBottom", "15"}, {"MpFontScale", "0.95"},
-        {"FontScale", "1"}, {"HtmlViewScale1", "1"}, {"MemoEdit", "1"}, {"MpTitleColor", "-5658199"},
-        {"MpTitle", "命理排盤"}, {"MpMark", ""}, {"StartOfWeek", "1"}, {"DateTypeCLShow1", "公元"},
-        {"DateTypeTWShow1", "民國"}, {"DateTypeTWShow0", "農曆"}, {"UseWordTS", "1"},
-        {"StyleIndex", "-1"}, {"FindYearEnd", "2100"}, {"LastBirSplitX", "96"},
-        {"LastFocusShow", "1"}, {"ShowProg", "0"}, {"WordFindStroke", "11"},
-        {"WordFindFive", "11111"}, {"WordIWordFindFive", "00000"}, {"DateType", "1"},
+        {"Password", ""},
+        {"StyleFile", "Android.fsf"},
+        {"PaperScale", "1"},
+        {"SnapMpMarginScaleLeft", "0.03"},
+        {"PrintMarginBottom", "15"},
+        {"MpFontScale", "0.95"},
+        {"FontScale", "1"},
+        {"HtmlViewScale1", "1"},
+        {"MemoEdit", "1"},
+        {"MpTitleColor", "-5658199"},
+        {"MpTitle", "命理排盤"},
+        {"MpMark", ""},
+        {"StartOfWeek", "1"},
+        {"DateTypeCLShow1", "公元"},
+        {"DateTypeTWShow1", "民國"},
+        {"DateTypeTWShow0", "農曆"},
+        {"UseWordTS", "1"},
+        {"StyleIndex", "-1"},
+        {"FindYearEnd", "2100"},
+        {"LastBirSplitX", "96"},
+        {"LastFocusShow", "1"},
+        {"ShowProg", "0"},
+        {"WordFindStroke", "11"},
+        {"WordFindFive", "11111"},
+        {"WordIWordFindFive", "00000"},
+        {"DateType", "1"},
     };
     for (const auto &s : scalars)
         EXPECT_EQ(DataOf(*doc, s.Key), QString::fromUtf8(s.Data)) << s.Key;
@@ -340,7 +452,7 @@ TEST_F(SysOpFile, PartialFilesChangeOnlyWhatTheyHold)
         EXPECT_FALSE(op.HasPassword());
         EXPECT_EQ(op.WordFindFive, (std::array<bool, 5>{true, true, true, true, true}));
         const QStringList b = Elements(before), a = Elements(after);
-        const QStringList changed = {"TimeZone", "Location", "Password", "WordFindFive",
+        const QStringList changed = {"TimeZone",          "Location",          "Password",       "WordFindFive",
                                      "WordIWordFindFive", "WordYWordFindFive", "WordFindRadical"};
         for (int i = 0; i < a.size(); ++i) {
             const QString name = a[i].section(' ', 0, 0);
@@ -420,8 +532,8 @@ TEST_F(SysOpFile, ADamagedFileIsReportedAndChangesNothing)
     const QString path = UserFile("SysOp0.set");
     // Cut off inside a tag, as an interrupted copy leaves it.
     const QString text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<TSysOp>\n<LangID Data=\"3\"/>\n<StyleF";
-    const QByteArray damaged = QByteArray("\xFF\xFE", 2)
-                               + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QByteArray damaged = QByteArray("\xFF\xFE", 2) +
+                               QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     WriteFile(path, damaged);
     TSysOp op;
     SetEveryField(op);

@@ -19,8 +19,7 @@
 namespace {
 
 class SysOp : public CoreTest
-{
-};
+{};
 
 TEST_F(SysOp, InitWithCheckKeepsTheOldFontScaleAndAsksForARestart)
 {
@@ -74,8 +73,7 @@ TEST_F(SysOp, FlowRangeLiesAroundTheGivenMoment)
     EXPECT_EQ(op.DateType, 1);
     EXPECT_EQ(std::vector<int>({op.YearStart, op.YearEnd, op.MonthYear, op.MonthStart, op.MonthEnd}),
               std::vector<int>({2024, 2026, 2024, 2, 2}));
-    EXPECT_EQ(std::vector<int>({op.DayYear, op.DayMonth, op.DayStart, op.DayEnd}),
-              std::vector<int>({2024, 2, 29, 29}));
+    EXPECT_EQ(std::vector<int>({op.DayYear, op.DayMonth, op.DayStart, op.DayEnd}), std::vector<int>({2024, 2, 29, 29}));
     EXPECT_EQ(std::vector<int>({op.HourYear, op.HourMonth, op.HourDay, op.HourStart, op.HourEnd}),
               std::vector<int>({2024, 2, 29, 23, 23}));
 }
@@ -85,7 +83,8 @@ TEST_F(SysOp, RecordLoadLimitByMode)
     const struct
     {
         int Mode, Days, Max;
-    } cases[] = {{0, 3, 2147483647}, {-1, 3, 2147483647}, {1, 3, 200}, {3, 3, 600}, {5, 3, 1000}, {6, 3, -3}, {6, 10, -10}, {7, 3, 1400}};
+    } cases[] = {{0, 3, 2147483647}, {-1, 3, 2147483647}, {1, 3, 200},  {3, 3, 600},
+                 {5, 3, 1000},       {6, 3, -3},          {6, 10, -10}, {7, 3, 1400}};
     TSysOp op;
     for (const auto &c : cases) {
         op.BirRecordLoadMode = c.Mode;
@@ -121,8 +120,8 @@ TEST_F(SysOp, MarkShrinksToFourHundredAtMost)
     const struct
     {
         int W, H, NewW, NewH;
-    } cases[] = {{1000, 500, 400, 200}, {800, 401, 400, 200}, {800, 403, 400, 202},
-                 {300, 800, 150, 400}, {400, 400, 400, 400}, {401, 1, 400, 1}, {0, 0, 0, 0}};
+    } cases[] = {{1000, 500, 400, 200}, {800, 401, 400, 200}, {800, 403, 400, 202}, {300, 800, 150, 400},
+                 {400, 400, 400, 400},  {401, 1, 400, 1},     {0, 0, 0, 0}};
     TSysOp op;
     for (const auto &c : cases) {
         op.MpMark = c.W ? QImage(c.W, c.H, QImage::Format_ARGB32) : QImage();
@@ -146,8 +145,8 @@ TEST_F(SysOp, PasswordIsKeptOnlyAsASaltedHash)
 
     const QString path = UserFile("pw.set");
     ASSERT_TRUE(a.SaveToFile(path));
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(FileBytes(path).constData()),
-                                            FileBytes(path).size() / 2);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(FileBytes(path).constData()), FileBytes(path).size() / 2);
     EXPECT_FALSE(text.contains("開門"));
     TSysOp back;
     back.LoadFromFile(path);
@@ -256,8 +255,8 @@ TEST_F(SysOp, SectionCaptions)
     op.MpOpSectName = QString::fromUcs4(U"𠀀𠀁𠀂");
     EXPECT_EQ(op.MpOpSectShow(), QString::fromUcs4(U"#3:𠀀𠀁"));
     // A name in letters keeps its first word whole.
-    for (const auto &[name, shown] : {std::pair{"Section 1", "#3:Section"}, std::pair{"Work", "#3:Work"},
-                                      std::pair{"  Travel log", "#3:Travel"}}) {
+    for (const auto &[name, shown] :
+         {std::pair{"Section 1", "#3:Section"}, std::pair{"Work", "#3:Work"}, std::pair{"  Travel log", "#3:Travel"}}) {
         op.MpOpSectName = QString::fromUtf8(name);
         EXPECT_EQ(op.MpOpSectShow(), QString::fromUtf8(shown)) << name;
     }

@@ -46,10 +46,10 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     QStringList steps;
     TVojSoft::ConstructionTrace = [&](const QString &Step) { steps << Step; };
     TVojSoft soft(8, true);
-    EXPECT_EQ(steps, QStringList({"NowVojSoft", "VojDB", "OpenDB", "SysOp", "VojFate", "VojDivin", "VojPlum",
-                                  "VojBgDivin", "VojGvDivin", "VojCMDJ", "VojGold", "VojSixz", "VojSelday",
-                                  "VojHouse", "VojCompass", "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad", "Dates",
-                                  "SyncDateOp"}));
+    EXPECT_EQ(steps,
+              QStringList({"NowVojSoft", "VojDB",      "OpenDB",    "SysOp",   "VojFate", "VojDivin",  "VojPlum",
+                           "VojBgDivin", "VojGvDivin", "VojCMDJ",   "VojGold", "VojSixz", "VojSelday", "VojHouse",
+                           "VojCompass", "MyDataList", "NowCMDJOp", "Bitmaps", "OpLoad",  "Dates",     "SyncDateOp"}));
     EXPECT_EQ(soft.NowVojSoft, 8);
     EXPECT_TRUE(soft.UseBirDB);
     ASSERT_TRUE(soft.VojDB && soft.VojDB->VojBirDB());
@@ -57,9 +57,9 @@ TEST_F(Soft, ConstructionRunsInItsOrderAndSharesThePersonRecord)
     EXPECT_TRUE(QFileInfo::exists(UserFile("VojBir.sqlite")));
     EXPECT_EQ(&soft.MyData(), soft.VojFate->MyData.get());
     EXPECT_EQ(soft.VojFate->TVojFateBase::MyData(), soft.VojFate->MyData.get());
-    const TVojFateBase *engines[] = {soft.VojDivin.get(), soft.VojPlum.get(),  soft.VojBgDivin.get(),
+    const TVojFateBase *engines[] = {soft.VojDivin.get(),   soft.VojPlum.get(), soft.VojBgDivin.get(),
                                      soft.VojGvDivin.get(), soft.VojCMDJ.get(), soft.VojGold.get(),
-                                     soft.VojSixz.get(),   soft.VojHouse.get()};
+                                     soft.VojSixz.get(),    soft.VojHouse.get()};
     for (const TVojFateBase *engine : engines)
         EXPECT_EQ(engine->MyData(), soft.VojFate->MyData.get());
     EXPECT_EQ(soft.VojFate->VojDB_, soft.VojDB.get());
@@ -92,8 +92,8 @@ TEST_F(Soft, ModuleCodesBackToNumbers)
     {
         const char *Code;
         int No;
-    } cases[] = {{"L21", 8}, {"W00", 0}, {"L72", 25}, {"M99x", 40}, {"L01", 1},
-                 {"L", -1}, {"", -1}, {"21", -1}, {"L2", -1}, {"l7 ", -1}, {"LAB", -1}};
+    } cases[] = {{"L21", 8}, {"W00", 0}, {"L72", 25}, {"M99x", 40}, {"L01", 1}, {"L", -1},
+                 {"", -1},   {"21", -1}, {"L2", -1},  {"l7 ", -1},  {"LAB", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(TVojSoft::IndexOf(QString::fromLatin1(c.Code)), c.No) << c.Code;
 }
@@ -189,16 +189,14 @@ TEST_F(Soft, OptionsOfOneModuleMoveToTheEndAndTheRestStays)
 
     // All modules: the file is written anew in class order.
     ASSERT_TRUE(soft.MpOpSave(-1, 2));
-    EXPECT_EQ(RootNames(path),
-              QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojDivinOp",
-                           "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp",
-                           "TVojSixzOp", "TVojSeldayOp", "TVojHouseOp"}));
+    EXPECT_EQ(RootNames(path), QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName",
+                                            "TVojDivinOp", "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp",
+                                            "TVojGoldOp", "TVojSixzOp", "TVojSeldayOp", "TVojHouseOp"}));
     // The six-line module alone moves its element to the end.
     ASSERT_TRUE(soft.MpOpSave(5, 2));
-    EXPECT_EQ(RootNames(path),
-              QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName", "TVojPlumOp",
-                           "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp", "TVojSixzOp",
-                           "TVojSeldayOp", "TVojHouseOp", "TVojDivinOp"}));
+    EXPECT_EQ(RootNames(path), QStringList({"TVojDateOp", "TVojFateOpBg", "TVojFateOpGv", "TVojFateOpName",
+                                            "TVojPlumOp", "TVojBgDivinOp", "TVojGvDivinOp", "TVojCMDJOp", "TVojGoldOp",
+                                            "TVojSixzOp", "TVojSeldayOp", "TVojHouseOp", "TVojDivinOp"}));
 }
 
 TEST_F(Soft, NatalSectionsAndTheirCalendarOptions)
@@ -338,9 +336,9 @@ TEST_F(Soft, EachModuleReadsTheHourModeOfItsOwnDate)
     {
         int Module;
         int HourMode;
-    } cases[] = {{1, 10},  {3, 10},  {6, 10},  {13, 10}, {14, 10}, {2, 12},  {5, 15},  {8, 18},
-                 {9, 18},  {10, 18}, {20, 18}, {21, 18}, {15, 25}, {16, 26}, {22, 32}, {0, 10},
-                 {7, 10},  {17, 10}, {40, 10}, {-1, 10}, {41, 10}, {11, 33}, {12, 34}, {4, 35}};
+    } cases[] = {{1, 10}, {3, 10},  {6, 10},  {13, 10}, {14, 10}, {2, 12},  {5, 15},  {8, 18},
+                 {9, 18}, {10, 18}, {20, 18}, {21, 18}, {15, 25}, {16, 26}, {22, 32}, {0, 10},
+                 {7, 10}, {17, 10}, {40, 10}, {-1, 10}, {41, 10}, {11, 33}, {12, 34}, {4, 35}};
     for (const auto &c : cases) {
         soft.NowVojSoft = c.Module;
         EXPECT_EQ(soft.NowHourMode(), c.HourMode) << "module " << c.Module;

@@ -34,7 +34,8 @@ TEST_F(FateBaseAgeTest, BirthIsTheMidAutumnDay)
 
 TEST_F(FateBaseAgeTest, ThirteenVariantsAtAFlowDate)
 {
-    const struct {
+    const struct
+    {
         int y, m, d;
         TAgeArray ages;
         const char *why;
@@ -91,7 +92,8 @@ TEST_F(FateBaseAgeTest, SetAgeMovesTheFlowYear)
     EXPECT_EQ(engine->FlowDate().Year_(), 2020);
 
     // New-year modes move the year whatever the month.
-    const struct {
+    const struct
+    {
         int mode, age, solarYear;
     } solar[] = {{2, 30, 2020}, {3, 30, 2019}, {6, 30, 2021}, {10, 30, 2020}, {11, 30, 2019}};
     for (const auto &c : solar) {
@@ -100,7 +102,8 @@ TEST_F(FateBaseAgeTest, SetAgeMovesTheFlowYear)
         EXPECT_EQ(engine->FlowDate().Year(), c.solarYear) << c.mode;
         EXPECT_EQ(engine->FlowDate().Month(), 1) << c.mode;
     }
-    const struct {
+    const struct
+    {
         int mode, age, lunarYear;
     } lunar[] = {{0, 30, 2020}, {1, 30, 2019}, {8, 30, 2020}, {9, 30, 2019}, {12, 30, 2020}};
     for (const auto &c : lunar) {

@@ -120,8 +120,8 @@ TEST_F(FateOpTest, TransformationAndNobleTablesDecodeToTheStandardOnes)
     TVojFateOp op(nullptr);
     // 祿 權 科 忌 per year stem 癸, 甲 .. 壬, as star numbers
     // (紫0 機1 陽2 武3 同4 廉5 府6 陰7 貪8 巨9 梁11 破13 左40 右41 昌52 曲53).
-    const int change4[10][4] = {{13, 9, 7, 8},  {5, 13, 3, 2}, {1, 11, 0, 7},  {4, 1, 52, 5}, {7, 4, 1, 9},
-                                {8, 7, 41, 1},  {3, 8, 11, 53}, {2, 3, 7, 4},  {9, 2, 53, 52}, {11, 0, 40, 3}};
+    const int change4[10][4] = {{13, 9, 7, 8}, {5, 13, 3, 2},  {1, 11, 0, 7}, {4, 1, 52, 5},  {7, 4, 1, 9},
+                                {8, 7, 41, 1}, {3, 8, 11, 53}, {2, 3, 7, 4},  {9, 2, 53, 52}, {11, 0, 40, 3}};
     for (int stem = 0; stem < 10; ++stem)
         for (int kind = 0; kind < 4; ++kind)
             EXPECT_EQ(GetDigitAt(op.Change4Data[kind], stem), change4[stem][kind]) << stem << " " << kind;
@@ -172,15 +172,13 @@ TEST_F(FateOpTest, ShownStarsFollowTheStarRules)
 {
     TVojFateOp op(nullptr);
     op.ShowStar.fill(1);
-    const struct {
+    const struct
+    {
         int sky, tm, jk;
         std::initializer_list<int> hidden;
     } cases[] = {
-        {0, 0, 0, {57, 88, 89, 90, 91}},
-        {1, 2, 0, {23, 90, 91}},
-        {1, 3, 3, {22}},
-        {1, 1, 4, {88, 89, 22}},
-        {2, 3, 5, {}},
+        {0, 0, 0, {57, 88, 89, 90, 91}}, {1, 2, 0, {23, 90, 91}}, {1, 3, 3, {22}},
+        {1, 1, 4, {88, 89, 22}},         {2, 3, 5, {}},
     };
     for (const auto &c : cases) {
         op.SkyStarMode = TFateByte(c.sky);
@@ -206,17 +204,16 @@ TEST_F(FateOpTest, SectionsAndKeysOfTheFile)
 
     QStringList bg = Names(Element("TVojFateOpBg"));
     ASSERT_EQ(bg.size(), 15 + 1 + 2 + 2 + 2 + 52 + 5 + 5);
-    EXPECT_EQ(bg.mid(0, 15),
-              (QStringList{"BgHourMode", "BgWeightMode", "BgLive12Mode", "AgeMode", "BgLayoutWonSUSMode",
-                           "TaiSacMode", "YangRenMode", "DgGodMode", "Dg2DgGodMode", "IYMode", "BgBigMode",
-                           "BgBigYearMode", "BgBodyMode", "ShowGuGuaMode", "DgHidePos"}));
+    EXPECT_EQ(bg.mid(0, 15), (QStringList{"BgHourMode", "BgWeightMode", "BgLive12Mode", "AgeMode", "BgLayoutWonSUSMode",
+                                          "TaiSacMode", "YangRenMode", "DgGodMode", "Dg2DgGodMode", "IYMode",
+                                          "BgBigMode", "BgBigYearMode", "BgBodyMode", "ShowGuGuaMode", "DgHidePos"}));
     EXPECT_EQ(bg.mid(15, 7), (QStringList{"DgHideData", "TenStarShow", "CSShow", "TaisaGonShow0", "TaisaGonShow1",
                                           "TaisaShow0", "TaisaShow1"}));
     EXPECT_EQ(bg.at(22), "GodShowV30");
     EXPECT_EQ(bg.at(73), "GodShowV351");
-    EXPECT_EQ(bg.mid(74), (QStringList{"BgDayWonColor", "BgSUSColor", "BgWonColor", "FiveColor1", "FiveWonColor",
-                                       "ShowFGFontMode", "SyncSUSFiveColor", "SyncWonFiveColor", "SyncFGColor",
-                                       "ShowSpaceDieBg"}));
+    EXPECT_EQ(bg.mid(74),
+              (QStringList{"BgDayWonColor", "BgSUSColor", "BgWonColor", "FiveColor1", "FiveWonColor", "ShowFGFontMode",
+                           "SyncSUSFiveColor", "SyncWonFiveColor", "SyncFGColor", "ShowSpaceDieBg"}));
     // A colour is the decimal text of its signed 32-bit value.
     const TVojXMLItem &colours = *Element("TVojFateOpBg").Items(74);
     EXPECT_EQ(colours.Prop("0"), "-16776961");
@@ -239,10 +236,10 @@ TEST_F(FateOpTest, SectionsAndKeysOfTheFile)
     EXPECT_EQ(gv.size(), 104 + 23 + 9 + 4 + 1);
     EXPECT_EQ(Element("TVojFateOpGv").Items(54)->Prop("13"), "");
 
-    EXPECT_EQ(Names(Element("TVojFateOpName")),
-              (QStringList{"FiveMode", "NumCycleMode", "NameLayoutMode", "SurMode", "OutMode", "DivinMode",
-                           "GoodBadSymbol", "GoodBad81", "Gon9DateAry", "ShowWord", "ShowWordRadical",
-                           "ShowWordFive"}));
+    EXPECT_EQ(
+        Names(Element("TVojFateOpName")),
+        (QStringList{"FiveMode", "NumCycleMode", "NameLayoutMode", "SurMode", "OutMode", "DivinMode", "GoodBadSymbol",
+                     "GoodBad81", "Gon9DateAry", "ShowWord", "ShowWordRadical", "ShowWordFive"}));
     const TVojXMLItem &strokes = *Element("TVojFateOpName").Items(7);
     EXPECT_EQ(strokes.Prop("81"), "0");
     EXPECT_FALSE(strokes.FindProp("0"));
@@ -260,8 +257,8 @@ TEST_F(FateOpTest, EveryKeyWrittenIsReadBack)
     date.DateOp.SetYearChangeMode(2);
     date.DateOp.SetMainGonMode(1);
     op.SaveToXML(root, -1);
-    for (const QString &name : {QStringLiteral("TVojFateOpBg"), QStringLiteral("TVojFateOpGv"),
-                                QStringLiteral("TVojFateOpName")}) {
+    for (const QString &name :
+         {QStringLiteral("TVojFateOpBg"), QStringLiteral("TVojFateOpGv"), QStringLiteral("TVojFateOpName")}) {
         TVojXMLItem &element = *root.Items(root.Find(name));
         for (int i = 0; i < element.Count(); ++i)
             if (element.Items(i)->Name() != QStringLiteral("Gon9DateAry"))
@@ -284,8 +281,8 @@ TEST_F(FateOpTest, EveryKeyWrittenIsReadBack)
 
     TVojXMLItem again(QStringLiteral("MpOp"));
     loaded.SaveToXML(again, -1);
-    for (const QString &name : {QStringLiteral("TVojFateOpBg"), QStringLiteral("TVojFateOpGv"),
-                                QStringLiteral("TVojFateOpName")})
+    for (const QString &name :
+         {QStringLiteral("TVojFateOpBg"), QStringLiteral("TVojFateOpGv"), QStringLiteral("TVojFateOpName")})
         EXPECT_EQ(ElementText(*again.Items(again.Find(name))), ElementText(*root.Items(root.Find(name))))
             << name.toStdString();
 
@@ -363,10 +360,13 @@ TEST_F(FateOpTest, ReferenceDateText)
     EXPECT_DOUBLE_EQ(op.Gon9DateAry[0].Date, EncodeDayNumber(2000, 1, 5));
     EXPECT_EQ(op.GetGon9DateAry(), "A 2000/01/05");
 
-    const struct {
+    const struct
+    {
         const char16_t *text;
         int y, m, d;
-    } dates[] = {{u"X none", 1912, 10, 10}, {u"X 1999", 1999, 10, 10}, {u"X 1999/x/3", 1999, 10, 3},
+    } dates[] = {{u"X none", 1912, 10, 10},
+                 {u"X 1999", 1999, 10, 10},
+                 {u"X 1999/x/3", 1999, 10, 3},
                  {u"\"Two words\",1949/10/01", 1949, 10, 1}};
     for (const auto &c : dates) {
         op.SetGon9DateAry(QString::fromUtf16(c.text));

@@ -140,8 +140,8 @@ TEST_F(GvDivinTest, HelpTextsDescribeEveryPosition)
         // The heading names the spread as the spread list does.
         QString name = Term::VojMpGvDivinTypeName.value(i);
         name.chop(2);
-        ASSERT_TRUE(html.startsWith(QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + name
-                                    + QStringLiteral("】</span>牌陣</h3>")));
+        ASSERT_TRUE(html.startsWith(QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + name +
+                                    QStringLiteral("】</span>牌陣</h3>")));
         if (type == TVojMpGvDivinType::One) {
             EXPECT_EQ(html.count(u'<'), 4);
             continue;

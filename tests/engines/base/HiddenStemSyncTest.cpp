@@ -31,7 +31,8 @@ TEST(HiddenStemSync, WorkerSeesWholeTablesOnly)
             const auto snapshot = VojFateConsts::HiddenStemShownTable();
             int singles = 0;
             for (int branch = 0; branch < 12; ++branch)
-                singles += GetHiddenStemShown(*snapshot, branch, 0) == 9 && GetHiddenStemShown(*snapshot, branch, 1) == -1;
+                singles += GetHiddenStemShown(*snapshot, branch, 0) == 9 &&
+                           GetHiddenStemShown(*snapshot, branch, 1) == -1;
             if (singles == 12)
                 ++seenSingle;
             else if (*snapshot != classicTable)

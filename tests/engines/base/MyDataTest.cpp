@@ -134,13 +134,13 @@ TEST_F(MyDataTest, FreshRecordHasTheDefaults)
 TEST_F(MyDataTest, SettingsTextHasItsEntriesInOrder)
 {
     TMyData data;
-    const QStringList expected{
-        "BgSUS",        "MyBgWonType", "MyBgDayWon",      "MyBgDayWon1", "MyBgTGWon",     "BgLayout",
-        "BgDU",         "BgPersonTG",  "MyBgUseGod",      "MyBgUseGodTG", "MyBgUseGodDG", "GvZZ",
-        "GvMas",        "GvMasSrcShow", "GvMain",         "GvBody",      "GvMainStar",    "GvSmall",
-        "GvSmallFB",    "GvSmallUse",  "GvBig",           "GvBigAge",    "GvBigAgeUse",   "ChangeFiveBoard",
-        "MyGon9Date",   "AidName",     "AidCompany",      "AidAlias",    "AidNameLayout", "AidCompanyLayout",
-        "AidAliasLayout", "MyEWSDivin", "BirthParity"};
+    const QStringList expected{"BgSUS",          "MyBgWonType", "MyBgDayWon",  "MyBgDayWon1",     "MyBgTGWon",
+                               "BgLayout",       "BgDU",        "BgPersonTG",  "MyBgUseGod",      "MyBgUseGodTG",
+                               "MyBgUseGodDG",   "GvZZ",        "GvMas",       "GvMasSrcShow",    "GvMain",
+                               "GvBody",         "GvMainStar",  "GvSmall",     "GvSmallFB",       "GvSmallUse",
+                               "GvBig",          "GvBigAge",    "GvBigAgeUse", "ChangeFiveBoard", "MyGon9Date",
+                               "AidName",        "AidCompany",  "AidAlias",    "AidNameLayout",   "AidCompanyLayout",
+                               "AidAliasLayout", "MyEWSDivin",  "BirthParity"};
     ASSERT_EQ(expected.size(), 33);
     EXPECT_EQ(ChildNames(data.GetDataXML()), expected);
 

@@ -71,22 +71,21 @@ TEST(VojWordFive, ChosenBySoundStoredValueOrRiverMap)
         int Sound, Expected;
     };
     const Case cases[] = {
-        {0, 0, 3, u"ㄍㄧ", 0, 0},  // keys E then U: E is wood
-        {0, 0, 3, u"ㄧㄍ", 0, 2},  // U first: earth
-        {0, 0, 3, u"˙ˊ", 0, 3},    // keys 7 and 6 lie in no text: stored
-        {0, 0, 3, u"", 0, 3},      // no spelling: stored
-        {0, 0, 3, u"ㄏㄜˊ", 0, 4}, // 河: C is water in the first table
-        {0, 0, 3, u"ㄏㄜˊ", 1, 0}, // and wood in the second
-        {0, 0, 3, u"ㄔㄣˊ", 0, 3}, // 陳: T metal
-        {0, 0, 3, u"ㄔㄣˊ", 3, 2}, // the fourth table has no T; P is earth
-        {0, 0, 3, u"ㄍ", 4, 3},    // no such table: stored
-        {1, 16, 3, u"ㄍ", 0, 3},
-        {2, 16, 3, u"ㄍ", 0, 4}, // last digit 6: water
-        {2, 10, 3, u"ㄍ", 0, 2}, // 0: earth
-        {2, 9, 3, u"", 0, 3},    // 9: metal
-        {2, 3, 1, u"", 0, 0},    // 3: wood
-        {2, 7, 0, u"", 0, 1},    // 7: fire
-        {5, 16, 3, u"ㄍ", 0, 3}, // an unknown mode keeps the stored element
+        {0, 0, 3, u"ㄍㄧ", 0, 0},                           // keys E then U: E is wood
+        {0, 0, 3, u"ㄧㄍ", 0, 2},                           // U first: earth
+        {0, 0, 3, u"˙ˊ", 0, 3},                             // keys 7 and 6 lie in no text: stored
+        {0, 0, 3, u"", 0, 3},                               // no spelling: stored
+        {0, 0, 3, u"ㄏㄜˊ", 0, 4},                          // 河: C is water in the first table
+        {0, 0, 3, u"ㄏㄜˊ", 1, 0},                          // and wood in the second
+        {0, 0, 3, u"ㄔㄣˊ", 0, 3},                          // 陳: T metal
+        {0, 0, 3, u"ㄔㄣˊ", 3, 2},                          // the fourth table has no T; P is earth
+        {0, 0, 3, u"ㄍ", 4, 3},                             // no such table: stored
+        {1, 16, 3, u"ㄍ", 0, 3},   {2, 16, 3, u"ㄍ", 0, 4}, // last digit 6: water
+        {2, 10, 3, u"ㄍ", 0, 2},                            // 0: earth
+        {2, 9, 3, u"", 0, 3},                               // 9: metal
+        {2, 3, 1, u"", 0, 0},                               // 3: wood
+        {2, 7, 0, u"", 0, 1},                               // 7: fire
+        {5, 16, 3, u"ㄍ", 0, 3},                            // an unknown mode keeps the stored element
     };
     for (const Case &c : cases)
         EXPECT_EQ(GetWordFive(c.Mode, c.Stroke, c.Stored, QString::fromUtf16(c.Phonetic), c.Sound), c.Expected)

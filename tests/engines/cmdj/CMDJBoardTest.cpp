@@ -267,8 +267,8 @@ TEST_F(CMDJBoardTest, IntercalatedHeavySnowBeforeTheWinterSolstice)
     const struct
     {
         int Month, Day, Inning;
-    } cases[] = {{12, 8, 11}, {12, 10, 14}, {12, 14, 14}, {12, 15, 17}, {12, 19, 17}, {12, 20, 11},
-                 {12, 22, 11}, {12, 24, 11}, {12, 25, 1}, {12, 29, 1}, {12, 30, 7}};
+    } cases[] = {{12, 8, 11},  {12, 10, 14}, {12, 14, 14}, {12, 15, 17}, {12, 19, 17}, {12, 20, 11},
+                 {12, 22, 11}, {12, 24, 11}, {12, 25, 1},  {12, 29, 1},  {12, 30, 7}};
     Op().InnMode = 0;
     for (const auto &c : cases) {
         ChartDate(1990, c.Month, c.Day, 12);
@@ -288,7 +288,7 @@ TEST_F(CMDJBoardTest, IntercalationWalkRemembersNothingThatChangesTheJu)
     {
         int Year, Month, Day;
         double InnDay;
-    } moments[] = {{1990, 12, 12, 9}, {1990, 6, 1, 9},  {1990, 12, 30, 9}, {2024, 6, 15, 9}, {1990, 12, 12, 8},
+    } moments[] = {{1990, 12, 12, 9}, {1990, 6, 1, 9},  {1990, 12, 30, 9}, {2024, 6, 15, 9},  {1990, 12, 12, 8},
                    {1990, 12, 12, 9}, {2024, 6, 16, 9}, {1875, 3, 3, 9},   {1875, 12, 25, 9}, {2024, 6, 15, 10}};
     Op().InnMode = 0;
     Op().DayInnMode = 0;

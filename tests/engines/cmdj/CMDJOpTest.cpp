@@ -24,18 +24,21 @@ protected:
 // The engine-read options as one comparable row.
 std::vector<double> EngineRow(const TVojCMDJOp &op)
 {
-    return {double(op.AgeMode), double(op.YearInnMode), double(op.MonthInnMode), double(op.DayInnMode),
-            double(op.InnMode), op.InnDay, double(op.Gon5Mode), double(op.DoorMode),
-            double(op.CMDJStar9Mode), double(op.DoorStar9Mode), double(op.LayoutMode), double(op.Gon9Mode),
-            double(op.God8Mode), double(op.TPMode), double(op.YiMaMode), double(op.GuiMode),
-            double(op.ATGMode), double(op.FuTuMode), double(op.PosMode), double(op.Gon5TDMode),
-            double(op.ShowFTG), double(op.ShowATG), double(op.ShowFPGeFu), double(op.ShowGod8),
-            double(op.StyleMode), double(op.ShowSixzGod), double(op.ShowLayout), double(op.DoorColor),
-            double(op.CMDJStar9Color), double(op.God8Color), double(op.ShowItemText)};
+    return {double(op.AgeMode),       double(op.YearInnMode),    double(op.MonthInnMode),
+            double(op.DayInnMode),    double(op.InnMode),        op.InnDay,
+            double(op.Gon5Mode),      double(op.DoorMode),       double(op.CMDJStar9Mode),
+            double(op.DoorStar9Mode), double(op.LayoutMode),     double(op.Gon9Mode),
+            double(op.God8Mode),      double(op.TPMode),         double(op.YiMaMode),
+            double(op.GuiMode),       double(op.ATGMode),        double(op.FuTuMode),
+            double(op.PosMode),       double(op.Gon5TDMode),     double(op.ShowFTG),
+            double(op.ShowATG),       double(op.ShowFPGeFu),     double(op.ShowGod8),
+            double(op.StyleMode),     double(op.ShowSixzGod),    double(op.ShowLayout),
+            double(op.DoorColor),     double(op.CMDJStar9Color), double(op.God8Color),
+            double(op.ShowItemText)};
 }
 
 const std::vector<double> Defaults = {9, 0, 0, 4, 0, 9.0, 0, 0, 0, 0, 0, 1, 0, 0, 2, 0,
-                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
+                                      0, 0, 0, 0, 0, 0,   0, 0, 0, 0, 1, 0, 0, 0, 1};
 
 TEST_F(CMDJOpTest, InitGivesTheDefaultsAndTheNextDayLateZiHour)
 {

@@ -65,11 +65,20 @@ int Textbook(const TVojCMDJ &e, int s, int p, int k, int layoutMode)
         int K, Stem, Palace;
     } places[] = {
         // 乙奇昇殿 at 震, 丙 at 離, 丁 at 兌.
-        {6, 2, 3}, {7, 3, 0}, {8, 4, 7},
+        {6, 2, 3},
+        {7, 3, 0},
+        {8, 4, 7},
         // 六儀擊刑: 戊 at 震, 己 at 坤, 庚 at 艮, 辛 at 離, 壬 and 癸 at 巽.
-        {44, 5, 3}, {44, 6, 2}, {44, 7, 8}, {44, 8, 0}, {44, 9, 4}, {44, 0, 4},
+        {44, 5, 3},
+        {44, 6, 2},
+        {44, 7, 8},
+        {44, 8, 0},
+        {44, 9, 4},
+        {44, 0, 4},
         // 奇墓: 乙 at 坤, 丙 at 乾, 丁 at 艮.
-        {60, 2, 2}, {60, 3, 6}, {60, 4, 8},
+        {60, 2, 2},
+        {60, 3, 6},
+        {60, 4, 8},
     };
     int n = 0;
     for (const auto &c : places)
@@ -246,11 +255,11 @@ TEST_F(CMDJPatternTest, BoardFiveNotMeetingMarksEveryPalace)
         int Year, Month, Day, Hour;
         bool MonthBoard, HourBoard;
     } cases[] = {
-        {1, 3, 1, 7, false, true},   // 甲 day, 庚午 hour: the hour's 庚 overcomes the day's 甲
-        {1, 3, 2, 8, false, true},   // 乙 day, 辛未 hour
-        {1, 3, 1, 8, false, false},  // 甲 day, 辛未 hour
-        {1, 7, 1, 1, true, false},   // 甲 year, 庚 month
-        {5, 11, 10, 6, true, true},  // 戊 year, 甲 month; 癸 day, 己 hour
+        {1, 3, 1, 7, false, true},  // 甲 day, 庚午 hour: the hour's 庚 overcomes the day's 甲
+        {1, 3, 2, 8, false, true},  // 乙 day, 辛未 hour
+        {1, 3, 1, 8, false, false}, // 甲 day, 辛未 hour
+        {1, 7, 1, 1, true, false},  // 甲 year, 庚 month
+        {5, 11, 10, 6, true, true}, // 戊 year, 甲 month; 癸 day, 己 hour
     };
     for (const auto &c : cases) {
         ChartPillars(c.Year, c.Month, c.Day, c.Hour);
@@ -281,9 +290,9 @@ TEST_F(CMDJPatternTest, DayFamilyBoardFollowsTheVerses)
     {
         const char8_t *Nobles, *CutRoad, *FiveNotMet;
     } verses[] = {
-        {u8"丑未", u8"申酉", u8"午"}, {u8"子申", u8"午未", u8"巳"}, {u8"亥酉", u8"辰巳", u8"辰"},
-        {u8"亥酉", u8"寅卯", u8"卯"}, {u8"丑未", u8"子丑戌亥", u8"寅"}, {u8"子申", u8"申酉", u8"丑亥"},
-        {u8"丑未", u8"午未", u8"子戌"}, {u8"午寅", u8"辰巳", u8"酉"}, {u8"卯巳", u8"寅卯", u8"申"},
+        {u8"丑未", u8"申酉", u8"午"},     {u8"子申", u8"午未", u8"巳"},     {u8"亥酉", u8"辰巳", u8"辰"},
+        {u8"亥酉", u8"寅卯", u8"卯"},     {u8"丑未", u8"子丑戌亥", u8"寅"}, {u8"子申", u8"申酉", u8"丑亥"},
+        {u8"丑未", u8"午未", u8"子戌"},   {u8"午寅", u8"辰巳", u8"酉"},     {u8"卯巳", u8"寅卯", u8"申"},
         {u8"卯巳", u8"子丑戌亥", u8"未"},
     };
     for (int stem = 0; stem < 10; ++stem) {
@@ -336,9 +345,8 @@ TEST_F(CMDJPatternTest, UsePalacesListAtMostTwoInRingOrder)
         std::string Codes;
         bool GoodDoor;
     } uses[] = {
-        {0, "2EB3", false},  {1, "C4", false},    {3, "2DFGHI3", false}, {6, "10CA47", false},
-        {8, "BE5", false},   {13, "DFGHI3", false}, {15, "FGHI", false}, {2, goodCodes, true},
-        {11, goodCodes, true},
+        {0, "2EB3", false},    {1, "C4", false},    {3, "2DFGHI3", false}, {6, "10CA47", false},  {8, "BE5", false},
+        {13, "DFGHI3", false}, {15, "FGHI", false}, {2, goodCodes, true},  {11, goodCodes, true},
     };
     Op().DayInnMode = 1;
     int capped = 0;

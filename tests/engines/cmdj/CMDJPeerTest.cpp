@@ -153,13 +153,19 @@ TEST_F(CMDJPeerTest, HourBoardsAgreeWithAnIndependentImplementation)
         ChartDate(t.Year, t.Month, t.Day, t.Hour, t.Minute);
         const TVojDate &date = Record().CMDJDate();
         const std::string at = QStringLiteral("%1-%2-%3 %4:%5 %6 %7")
-                                   .arg(t.Year).arg(t.Month).arg(t.Day).arg(t.Hour).arg(t.Minute)
-                                   .arg(r.Term, r.Ju).toStdString();
+                                   .arg(t.Year)
+                                   .arg(t.Month)
+                                   .arg(t.Day)
+                                   .arg(t.Hour)
+                                   .arg(t.Minute)
+                                   .arg(r.Term, r.Ju)
+                                   .toStdString();
         ASSERT_EQ(Utf8(PillarName(date.P4[2]) + PillarName(date.P4[3])), Utf8(r.Pillars)) << at;
         ASSERT_EQ(Utf8(Ju()), Utf8(r.Ju.left(4))) << at;
         juSeen.insert(r.Ju.left(4));
         EXPECT_EQ(Utf8(kStars.at((Engine->GeFu[3] + 8) % 9) + QString(PalaceName(Engine->GeFuGon[3]))),
-                  Utf8(r.DutyStar)) << at;
+                  Utf8(r.DutyStar))
+            << at;
         EXPECT_EQ(Utf8(kDoors.at(Engine->Ges[3]) + QString(PalaceName(Engine->GesGon[3]))), Utf8(r.DutyDoor)) << at;
         EXPECT_EQ(Utf8(Stems(Engine->DP)), Utf8(r.Earth)) << at;
         if (r.DutyStar == QStringLiteral("芮中")) {

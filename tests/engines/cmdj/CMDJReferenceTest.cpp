@@ -16,9 +16,8 @@ constexpr std::array<int, 8> RingNumber = {1, 8, 3, 4, 9, 2, 7, 6};
 constexpr std::array<int, 9> Nine = {5, 6, 7, 8, 9, 0, 4, 3, 2};
 // The ju of the upper, middle and lower yuan of each term from the winter
 // solstice (節氣三元局: 冬至 1-7-4 .. 夏至 9-3-6 ..).
-const char *const ThreeYuan[24] = {"174", "285", "396", "852", "963", "174", "396", "417",
-                                   "528", "417", "528", "639", "936", "825", "714", "258",
-                                   "147", "936", "714", "693", "582", "693", "582", "471"};
+const char *const ThreeYuan[24] = {"174", "285", "396", "852", "963", "174", "396", "417", "528", "417", "528", "639",
+                                   "936", "825", "714", "258", "147", "936", "714", "693", "582", "693", "582", "471"};
 
 int RingOf(int number)
 {

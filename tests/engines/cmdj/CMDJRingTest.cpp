@@ -62,7 +62,7 @@ TEST_F(CMDJRingTest, StagesOfTheDayAndHourStems)
     // The plates' stages: each branch reads the stem of its own palace.
     Record().UserInning = {0, 0, 0, 0};
     ChartPillars(1, 1, 1, 1);
-    EXPECT_EQ(Engine->GonCS[0][7], 1); // 午 in 離, where 乙 is born
+    EXPECT_EQ(Engine->GonCS[0][7], 1);  // 午 in 離, where 乙 is born
     EXPECT_EQ(Engine->GonCS[1][4], 11); // 卯 in 震 holds 庚, conceived (胎) there
 }
 

@@ -234,11 +234,10 @@ TEST_F(DivinRecordTest, OptionsFileKeepsItsOrderAndValues)
     QStringList names;
     for (int i = 0; i < element->Count(); ++i)
         names << element->Items(i)->Name();
-    EXPECT_EQ(names, (QStringList{"TVojDateOp", "AgeMode", "Divin2Mode", "Divin3Mode", "DivinWordMode",
-                                  "TimeMode", "TimeChgMode", "Live12Mode", "FstMode", "TgDgMode",
-                                  "IntimateChgMode", "PlumGoodBadMode", "ShowFiveColor", "ShowBitMode",
-                                  "ShowTG", "ShowIntimateMode", "ShowAnimailMode", "ShowFKSwap",
-                                  "GoodBadSymbol"}));
+    EXPECT_EQ(names, (QStringList{"TVojDateOp", "AgeMode", "Divin2Mode", "Divin3Mode", "DivinWordMode", "TimeMode",
+                                  "TimeChgMode", "Live12Mode", "FstMode", "TgDgMode", "IntimateChgMode",
+                                  "PlumGoodBadMode", "ShowFiveColor", "ShowBitMode", "ShowTG", "ShowIntimateMode",
+                                  "ShowAnimailMode", "ShowFKSwap", "GoodBadSymbol"}));
     TVojPlumOp back(&record.DivinDate());
     back.LoadFromXML(*document.Root());
     EXPECT_EQ(back.Divin2Mode, 3);
@@ -258,10 +257,9 @@ TEST_F(DivinRecordTest, OptionsFileKeepsItsOrderAndValues)
     const TVojXMLItem *divinElement = divinDocument.Root()->Items(0);
     for (int i = 0; i < divinElement->Count(); ++i)
         names << divinElement->Items(i)->Name();
-    EXPECT_EQ(names, (QStringList{"TVojDateOp", "AgeMode", "Divin3Mode", "TimeMode", "TimeChgMode",
-                                  "Live12Mode", "FstMode", "TgDgMode", "IntimateChgMode", "PlumGoodBadMode",
-                                  "ShowFiveColor", "ShowBitMode", "ShowTG", "ShowIntimateMode",
-                                  "ShowAnimailMode"}));
+    EXPECT_EQ(names, (QStringList{"TVojDateOp", "AgeMode", "Divin3Mode", "TimeMode", "TimeChgMode", "Live12Mode",
+                                  "FstMode", "TgDgMode", "IntimateChgMode", "PlumGoodBadMode", "ShowFiveColor",
+                                  "ShowBitMode", "ShowTG", "ShowIntimateMode", "ShowAnimailMode"}));
     TVojDivinOp divinBack(&divinRecord.DivinDate());
     divinBack.LoadFromXML(*divinDocument.Root());
     EXPECT_EQ(divinBack.Divin3Mode, 2);

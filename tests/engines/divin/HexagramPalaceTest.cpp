@@ -55,7 +55,14 @@ std::array<int, 3> TrigramLines(const QString &Name)
 {
     const int n = QStringLiteral("坤乾兌離震巽坎艮").indexOf(Name);
     static const std::array<std::array<int, 3>, 8> lines = {{
-        {0, 0, 0}, {1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1}, {1, 1, 0}, {0, 1, 0}, {1, 0, 0},
+        {0, 0, 0},
+        {1, 1, 1},
+        {0, 1, 1},
+        {1, 0, 1},
+        {0, 0, 1},
+        {1, 1, 0},
+        {0, 1, 0},
+        {1, 0, 0},
     }};
     return lines[n];
 }

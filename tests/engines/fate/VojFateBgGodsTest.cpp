@@ -42,7 +42,10 @@ TVojFateBg Gods(const QString &pillars, TBgGodInput in)
 // 天乙貴人 and 文昌 by the day stem, as the almanacs teach them.
 TEST(FateBgGods, StemTablesFollowTheUsualRules)
 {
-    struct Row { const char *stem, *noble, *literary; } rows[] = {
+    struct Row
+    {
+        const char *stem, *noble, *literary;
+    } rows[] = {
         {"甲", "丑未", "巳"}, {"乙", "子申", "午"}, {"丙", "亥酉", "申"}, {"丁", "亥酉", "酉"}, {"戊", "丑未", "申"},
         {"己", "子申", "酉"}, {"庚", "丑未", "亥"}, {"辛", "寅午", "子"}, {"壬", "卯巳", "寅"}, {"癸", "卯巳", "卯"},
     };
@@ -61,8 +64,14 @@ TEST(FateBgGods, StemTablesFollowTheUsualRules)
 // branch and from the year branch alike.
 TEST(FateBgGods, BranchTablesFollowTheUsualRules)
 {
-    struct Row { const char *group, *horse, *peach, *canopy; } rows[] = {
-        {"申子辰", "寅", "酉", "辰"}, {"寅午戌", "申", "卯", "戌"}, {"巳酉丑", "亥", "午", "丑"}, {"亥卯未", "巳", "子", "未"},
+    struct Row
+    {
+        const char *group, *horse, *peach, *canopy;
+    } rows[] = {
+        {"申子辰", "寅", "酉", "辰"},
+        {"寅午戌", "申", "卯", "戌"},
+        {"巳酉丑", "亥", "午", "丑"},
+        {"亥卯未", "巳", "子", "未"},
     };
     for (const Row &r : rows)
         for (QChar c : QString::fromUtf8(r.group)) {
@@ -70,10 +79,12 @@ TEST(FateBgGods, BranchTablesFollowTheUsualRules)
             EXPECT_EQ(Named(DayHorse, b), QString::fromUtf8(r.horse)) << r.group;
             EXPECT_EQ(Named(DayPeach, b), QString::fromUtf8(r.peach)) << r.group;
             EXPECT_EQ(Named(Canopy, b), QString::fromUtf8(r.canopy)) << r.group;
-            EXPECT_EQ(QString(QStringLiteral("亥子丑寅卯辰巳午未申酉戌")[BgRuleEntry(BgYearRuleTable(YearHorse, 0, 0), b)]),
-                      QString::fromUtf8(r.horse));
-            EXPECT_EQ(QString(QStringLiteral("亥子丑寅卯辰巳午未申酉戌")[BgRuleEntry(BgYearRuleTable(YearPeach, 0, 0), b)]),
-                      QString::fromUtf8(r.peach));
+            EXPECT_EQ(
+                QString(QStringLiteral("亥子丑寅卯辰巳午未申酉戌")[BgRuleEntry(BgYearRuleTable(YearHorse, 0, 0), b)]),
+                QString::fromUtf8(r.horse));
+            EXPECT_EQ(
+                QString(QStringLiteral("亥子丑寅卯辰巳午未申酉戌")[BgRuleEntry(BgYearRuleTable(YearPeach, 0, 0), b)]),
+                QString::fromUtf8(r.peach));
         }
 }
 
@@ -171,7 +182,12 @@ TEST(FateBgGods, DayPillarRules)
 // the day stem, with a second table (29).
 TEST(FateBgGods, InfantObstacles)
 {
-    struct Row { const char *pillars; int k; int present; } rows[] = {
+    struct Row
+    {
+        const char *pillars;
+        int k;
+        int present;
+    } rows[] = {
         {"甲子 丙寅 乙亥 庚辰", 0, 1},
         {"甲子 丙寅 乙亥 辛巳", 0, 0},
         {"甲子 丙寅 丙子 己亥", 3, 0}, // 子 day: 丑 only

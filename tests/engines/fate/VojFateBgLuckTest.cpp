@@ -95,7 +95,10 @@ TEST(FateBgTerms, DistancesSpanTheMonth)
 // forward luck counts to the next month-opening term.
 TEST(FateBgLuck, DirectionBySexAndYear)
 {
-    struct Row { int y, m, d, sex, goBack; } rows[] = {
+    struct Row
+    {
+        int y, m, d, sex, goBack;
+    } rows[] = {
         {2024, 3, 1, 1, 1}, // 甲辰 man
         {2024, 3, 1, 0, 0}, // 甲辰 woman
         {2023, 3, 1, 1, 0}, // 癸卯 man
@@ -218,7 +221,10 @@ TEST(FateBgLuck, StartMomentCountsTheBirthTimeOnce)
 // day of a thirty-day month is the last day of the month before.
 TEST(FateBgLuck, StartPlaceHasNoDayZero)
 {
-    struct Row { int y, m, d, bigYear, bigMonth, bigDay, ey, em, ed; } rows[] = {
+    struct Row
+    {
+        int y, m, d, bigYear, bigMonth, bigDay, ey, em, ed;
+    } rows[] = {
         {2024, 1, 15, 0, 0, 15, 2024, 1, 31},  // x = 30: end of January
         {2024, 3, 20, 0, 0, 10, 2024, 3, 31},  // x = 90
         {2023, 12, 25, 0, 0, 5, 2023, 12, 31}, // x = 360: end of the year itself
@@ -268,9 +274,13 @@ TEST(FateBgLuck, NowFlowBig)
     TVojFateBg F;
     F.GoBack = 1;
     AccBgLuckPillars(F, TPillar(1, 1), 4, 1);
-    struct Row { int age, index; bool stemHalf; } rows[] = {
-        {1, 0, true}, {3, 0, true}, {4, 1, true}, {8, 1, true}, {9, 1, false}, {13, 1, false}, {14, 2, true},
-        {175, 18, true}, {183, 18, false},
+    struct Row
+    {
+        int age, index;
+        bool stemHalf;
+    } rows[] = {
+        {1, 0, true},   {3, 0, true},  {4, 1, true},    {8, 1, true},     {9, 1, false},
+        {13, 1, false}, {14, 2, true}, {175, 18, true}, {183, 18, false},
     };
     for (const Row &r : rows) {
         EXPECT_EQ(AccBgNowFlowBig(F, r.age), r.index) << r.age;
@@ -287,7 +297,10 @@ TEST(FateBgLuck, NowFlowBig)
 // Season element and the stem in command.
 TEST(FateBgLuck, SeasonAndCommand)
 {
-    struct Row { int y, m, d, won; } rows[] = {
+    struct Row
+    {
+        int y, m, d, won;
+    } rows[] = {
         {2024, 2, 20, 0}, {2024, 5, 20, 1}, {2024, 8, 20, 3}, {2024, 11, 20, 4}, {2024, 4, 30, 2},
     };
     for (const Row &r : rows) {

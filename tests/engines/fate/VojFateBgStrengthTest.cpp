@@ -28,7 +28,10 @@ TVojFateBg Analysed(const QString &pillars, int mode, bool hourGood = false, boo
 // Ties rank together: (10, 10, 10, 5, 5) gives 0, 0, 1, 3, 3.
 TEST(FateBgStrength, RanksOfTiedElements)
 {
-    struct Row { std::array<int, 5> won, level; } rows[] = {
+    struct Row
+    {
+        std::array<int, 5> won, level;
+    } rows[] = {
         {{10, 10, 10, 5, 5}, {0, 0, 1, 3, 3}},
         {{1, 2, 3, 4, 5}, {4, 3, 2, 1, 0}},
         {{7, 7, 7, 7, 7}, {0, 0, 1, 2, 3}},
@@ -66,14 +69,14 @@ TEST(FateBgStrength, PointScoring)
 {
     // 甲子 丙寅 戊午 庚申: 子 癸; 寅 甲丙戊; 午 丁己; 申 庚壬戊.
     TVojFateBg F = Analysed(QStringLiteral("甲子 丙寅 戊午 庚申"), 2);
-    EXPECT_EQ(F.TGWon[1], 50 + 180);      // 甲 stem, 寅 main 60% of 300
-    EXPECT_EQ(F.TGWon[0], 150);           // 癸 in 子
-    EXPECT_EQ(F.TGWon[3], 50 + 75);       // 丙 stem, 寅 25% of 300
-    EXPECT_EQ(F.TGWon[5], 50 + 45 + 22);  // 戊 stem, 寅 15% of 300, 申 15% of 150
-    EXPECT_EQ(F.TGWon[4], 140);           // 丁 in 午, 70% of 200
-    EXPECT_EQ(F.TGWon[6], 60);            // 己 in 午
-    EXPECT_EQ(F.TGWon[7], 50 + 90);       // 庚 stem, 申 main
-    EXPECT_EQ(F.TGWon[9], 37);            // 壬 in 申
+    EXPECT_EQ(F.TGWon[1], 50 + 180);     // 甲 stem, 寅 main 60% of 300
+    EXPECT_EQ(F.TGWon[0], 150);          // 癸 in 子
+    EXPECT_EQ(F.TGWon[3], 50 + 75);      // 丙 stem, 寅 25% of 300
+    EXPECT_EQ(F.TGWon[5], 50 + 45 + 22); // 戊 stem, 寅 15% of 300, 申 15% of 150
+    EXPECT_EQ(F.TGWon[4], 140);          // 丁 in 午, 70% of 200
+    EXPECT_EQ(F.TGWon[6], 60);           // 己 in 午
+    EXPECT_EQ(F.TGWon[7], 50 + 90);      // 庚 stem, 申 main
+    EXPECT_EQ(F.TGWon[9], 37);           // 壬 in 申
     EXPECT_EQ(F.WonAll, std::accumulate(F.TGWon.begin(), F.TGWon.end(), 0));
     EXPECT_EQ(F.DayWon + F.DayWon1, F.WonAll);
     EXPECT_EQ(F.DayWon, F.TGWon[4] + F.TGWon[3] + F.TGWon[5] + F.TGWon[6]) << "fire and earth help 戊";
@@ -191,10 +194,13 @@ TEST(FateBgRoles, ScoredStrengthClasses)
 // fears companions.
 TEST(FateBgRoles, RolesFollowThePattern)
 {
-    struct Row { int mode, layout, dayWon, dayWon1, useful, taboo; } rows[] = {
-        {1, 21, 0, 0, 2, 0}, // element offsets from the day master: 2 wealth, 0 companion
-        {1, 22, 0, 0, 3, 1}, // power, output
-        {1, 20, 0, 0, 2, 4}, // wealth, resource
+    struct Row
+    {
+        int mode, layout, dayWon, dayWon1, useful, taboo;
+    } rows[] = {
+        {1, 21, 0, 0, 2, 0},    // element offsets from the day master: 2 wealth, 0 companion
+        {1, 22, 0, 0, 3, 1},    // power, output
+        {1, 20, 0, 0, 2, 4},    // wealth, resource
         {0, 6, 500, 100, 1, 0}, // strong: output, companion
     };
     for (const Row &r : rows)

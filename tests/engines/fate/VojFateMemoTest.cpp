@@ -86,17 +86,42 @@ TEST_F(FateMemo, CastingHint)
     EXPECT_EQ(f->GvMpHint(TGvMpType::Main), QStringLiteral("（定命宮在寅）"));
     f->MyData->MyGvBig = 5;
     f->MyData->MyGvBigAgeUse = true, f->MyData->MyGvBigAge = 6;
-    EXPECT_TRUE(f->GvMpHint(TGvMpType::Main).contains(QStringLiteral("定大限辰起6"))) << f->GvMpHint(TGvMpType::Main).toStdString();
+    EXPECT_TRUE(f->GvMpHint(TGvMpType::Main).contains(QStringLiteral("定大限辰起6")))
+        << f->GvMpHint(TGvMpType::Main).toStdString();
 }
 
 // The 29 hint words the casting hint picks by position.
 TEST_F(FateMemo, HintWords)
 {
-    const char *words[] = {"年柱定局.", "算本月.", "月中分界.", "算下月.", "宮位論.", "宮位不論.", "月系論.", "月系不論.",
-                           "本月加閏月天數求紫微.", "排盤論節氣.", "排盤月系論節氣.", "排盤年柱論節氣.",
-                           "宮位斗君不論節氣.", "中州地盤.", "中州人盤.", "夜子算隔天.", "變局.", "(星動)", "定命宮在",
-                           "定身宮在", "定大限%s起", "定大限%d歲起", "定小限", "特殊排法:命局.紫微.大運.",
-                           "斗君起1月.", "流年起1月.", "寅宮起1月.", "派別星曜.", "吉時生日以%s時排紫微."};
+    const char *words[] = {"年柱定局.",
+                           "算本月.",
+                           "月中分界.",
+                           "算下月.",
+                           "宮位論.",
+                           "宮位不論.",
+                           "月系論.",
+                           "月系不論.",
+                           "本月加閏月天數求紫微.",
+                           "排盤論節氣.",
+                           "排盤月系論節氣.",
+                           "排盤年柱論節氣.",
+                           "宮位斗君不論節氣.",
+                           "中州地盤.",
+                           "中州人盤.",
+                           "夜子算隔天.",
+                           "變局.",
+                           "(星動)",
+                           "定命宮在",
+                           "定身宮在",
+                           "定大限%s起",
+                           "定大限%d歲起",
+                           "定小限",
+                           "特殊排法:命局.紫微.大運.",
+                           "斗君起1月.",
+                           "流年起1月.",
+                           "寅宮起1月.",
+                           "派別星曜.",
+                           "吉時生日以%s時排紫微."};
     ASSERT_EQ(Term::GvHint.size(), 29);
     for (int i = 0; i < 29; ++i)
         EXPECT_EQ(Term::GvHint[i], QString::fromUtf8(words[i])) << i;

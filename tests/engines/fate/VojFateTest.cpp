@@ -44,11 +44,11 @@ struct TChartImage
                     return false;
             return true;
         };
-        return Age == o.Age && Pillars == o.Pillars && Bg.TGWon == o.Bg.TGWon && Bg.SUS == o.Bg.SUS
-            && Bg.God == o.Bg.God && Bg.BabyBad == o.Bg.BabyBad && Bg.BgLayout == o.Bg.BgLayout
-            && Bg.Weight == o.Bg.Weight && Bg.JHNearDay == o.Bg.JHNearDay && Bg.BigAge == o.Bg.BigAge
-            && Bg.BigTG == o.Bg.BigTG && Bg.BigJH == o.Bg.BigJH && Bg.BigJHDay == o.Bg.BigJHDay
-            && Bg.FiveWonLevel == o.Bg.FiveWonLevel && Bg.UseBadGodTG == o.Bg.UseBadGodTG && sameBig();
+        return Age == o.Age && Pillars == o.Pillars && Bg.TGWon == o.Bg.TGWon && Bg.SUS == o.Bg.SUS &&
+               Bg.God == o.Bg.God && Bg.BabyBad == o.Bg.BabyBad && Bg.BgLayout == o.Bg.BgLayout &&
+               Bg.Weight == o.Bg.Weight && Bg.JHNearDay == o.Bg.JHNearDay && Bg.BigAge == o.Bg.BigAge &&
+               Bg.BigTG == o.Bg.BigTG && Bg.BigJH == o.Bg.BigJH && Bg.BigJHDay == o.Bg.BigJHDay &&
+               Bg.FiveWonLevel == o.Bg.FiveWonLevel && Bg.UseBadGodTG == o.Bg.UseBadGodTG && sameBig();
     }
 };
 
@@ -220,13 +220,15 @@ namespace {
 // store it (files are not range checked).
 std::vector<TFateByte *> RuleOptions(TVojFateOp &O)
 {
-    return {&O.BgHourMode, &O.BgWeightMode, &O.BgLive12Mode, &O.AgeMode, &O.BgLayoutWonSUSMode, &O.TaiSacMode,
-            &O.YangRenMode, &O.DgGodMode, &O.Dg2DgGodMode, &O.IYMode, &O.BgBigMode, &O.BgBigYearMode,
-            &O.ShowGuGuaMode, &O.GvHourMode, &O.EMMode, &O.MPJHMode, &O.MainMasMode, &O.BodyMasMode, &O.FiveBoardMode,
-            &O.GvBigMode, &O.GvBigTGMode, &O.BigStep, &O.SmallMode, &O.SmallNextMode, &O.BabyMode, &O.MainChange4Mode,
-            &O.Change4Mode, &O.YangTwoMode, &O.MarsStarMode, &O.TMStarMode, &O.SkyStarMode, &O.ShienShernMode,
-            &O.SueyPohMode, &O.BorshyhMode, &O.SSMode, &O.NKStarMode, &O.JKStarMode, &O.SKStarMode, &O.LongLifeMode,
-            &O.LongLifeFlowMode, &O.SCStarMode, &O.Bg5Mode, &O.FlowYearMode, &O.FlowMonthMode, &O.FlowMPJHMode};
+    return {&O.BgHourMode,      &O.BgWeightMode,   &O.BgLive12Mode,  &O.AgeMode,       &O.BgLayoutWonSUSMode,
+            &O.TaiSacMode,      &O.YangRenMode,    &O.DgGodMode,     &O.Dg2DgGodMode,  &O.IYMode,
+            &O.BgBigMode,       &O.BgBigYearMode,  &O.ShowGuGuaMode, &O.GvHourMode,    &O.EMMode,
+            &O.MPJHMode,        &O.MainMasMode,    &O.BodyMasMode,   &O.FiveBoardMode, &O.GvBigMode,
+            &O.GvBigTGMode,     &O.BigStep,        &O.SmallMode,     &O.SmallNextMode, &O.BabyMode,
+            &O.MainChange4Mode, &O.Change4Mode,    &O.YangTwoMode,   &O.MarsStarMode,  &O.TMStarMode,
+            &O.SkyStarMode,     &O.ShienShernMode, &O.SueyPohMode,   &O.BorshyhMode,   &O.SSMode,
+            &O.NKStarMode,      &O.JKStarMode,     &O.SKStarMode,    &O.LongLifeMode,  &O.LongLifeFlowMode,
+            &O.SCStarMode,      &O.Bg5Mode,        &O.FlowYearMode,  &O.FlowMonthMode, &O.FlowMPJHMode};
 }
 
 } // namespace

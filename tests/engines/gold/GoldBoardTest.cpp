@@ -80,12 +80,10 @@ TEST_F(GoldBoardTest, FourPositionsAsTheMethodLaysThem)
                     Cast(p, hour, gen, df, night);
                     const TVojGold &g = *engine;
                     const int stem = p % 10;
-                    const auto stemAt = [&](int b) {
-                        return (S(RatStem[stem]) + RenMod(b - 1, 12)) % 10;
-                    };
+                    const auto stemAt = [&](int b) { return (S(RatStem[stem]) + RenMod(b - 1, 12)) % 10; };
                     const int general = RenMod(gen + df - hour, 12);
-                    const std::u16string &nobles =
-                        rule == 1 ? (night ? Rule1Night : Rule1Day) : (night ? OtherNight : OtherDay);
+                    const std::u16string &nobles = rule == 1 ? (night ? Rule1Night : Rule1Day)
+                                                             : (night ? OtherNight : OtherDay);
                     const int noble = B(nobles[stem]);
                     const bool forward = night == 0; // the day noble runs forward, the night one backward
                     const int onDF = forward ? RenMod(df - noble, 12) : RenMod(noble - df, 12);

@@ -20,8 +20,8 @@ struct TStarPeerRow
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Sex = 0;
     int Bureau = 0;
     QChar Life, Body;
-    QString StarPalaces;  // one branch per star of kStars
-    QStringList Change4;  // 祿 權 科 忌
+    QString StarPalaces; // one branch per star of kStars
+    QStringList Change4; // 祿 權 科 忌
 };
 
 const QStringList kStars = QStringLiteral("紫微 天機 太陽 武曲 天同 廉貞 天府 太陰 貪狼 巨門 天相 天梁 七殺 破軍 "
@@ -70,7 +70,11 @@ TEST(VojFateGvPeer, AgreesWithAPublicStarChartLibrary)
     for (const TStarPeerRow &r : rows) {
         const auto fate = Chart(r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Sex);
         const std::string at = QStringLiteral("%1-%2-%3 %4:%5")
-                                   .arg(r.Year).arg(r.Month).arg(r.Day).arg(r.Hour).arg(r.Minute)
+                                   .arg(r.Year)
+                                   .arg(r.Month)
+                                   .arg(r.Day)
+                                   .arg(r.Hour)
+                                   .arg(r.Minute)
                                    .toStdString();
         EXPECT_EQ(fate->FiveBoard, r.Bureau) << at;
         EXPECT_EQ(kPalaces.at(fate->Main[Main]), r.Life) << at;

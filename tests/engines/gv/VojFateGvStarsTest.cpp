@@ -47,7 +47,7 @@ TEST(VojFateGvStars, StarsOfTheHourMonthAndYear)
                 const auto &S = f->Star;
                 const int hb = f->HourPP.DG(), yb = f->YearPP.DG();
                 const int mg = f->MyData->FateDate().Month_(); // no leap month in these dates
-                const int hourSteps = (hb + 11) % 12;           // 子 0 .. 亥 11
+                const int hourSteps = (hb + 11) % 12;          // 子 0 .. 亥 11
                 SCOPED_TRACE(testing::Message() << year << "-" << month << " " << hour);
                 EXPECT_EQ((S[0].Gon + S[6].Gon) % 12, 6);
                 if (S[0].Gon == 3) {
@@ -107,7 +107,8 @@ TEST(VojFateGvStars, BrightnessFollowsEveryChangeOfTheTable)
     auto f = Chart(1990, 5, 17, 8, 15);
     const int zw = f->Star[0].Gon;
     const QString zi(QChar(u'0'));
-    const struct {
+    const struct
+    {
         const char *how;
         std::function<void(TProData &)> change;
         int level; // Zi Wei's level after the change
@@ -116,7 +117,12 @@ TEST(VojFateGvStars, BrightnessFollowsEveryChangeOfTheTable)
         {"a character written in place", [&](TProData &d) { d[zw][5][0] = QChar(u'1'); }, -1},
         {"a character appended", [&](TProData &d) { d[zw][1].append(QChar(u'0')); }, 1},
         {"a character removed", [&](TProData &d) { d[zw][1].chop(1); }, -1},
-        {"the whole table copied over", [&](TProData &d) { TProData other = d; other[zw][7] = zi, d = other; }, 7},
+        {"the whole table copied over",
+         [&](TProData &d) {
+             TProData other = d;
+             other[zw][7] = zi, d = other;
+         },
+         7},
     };
     for (auto &palace : f->VojFateOp->ProData)
         for (QString &level : palace)

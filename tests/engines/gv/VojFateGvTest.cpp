@@ -118,12 +118,15 @@ TEST(VojFateGv, ChildhoodPalace)
 TEST(VojFateGv, LifeAndBodyMasters)
 {
     ASSERT_TRUE(LoadTermTableText(BuiltInTermText()));
-    const char *life[12] = {"巨門", "貪狼", "巨門", "祿存", "文曲", "廉貞", "武曲", "破軍", "武曲", "廉貞", "文曲", "祿存"};
-    const char *body[12] = {"天機", "火星", "天相", "天梁", "天同", "文昌", "天機", "火星", "天相", "天梁", "天同", "文昌"};
+    const char *life[12] = {"巨門", "貪狼", "巨門", "祿存", "文曲", "廉貞",
+                            "武曲", "破軍", "武曲", "廉貞", "文曲", "祿存"};
+    const char *body[12] = {"天機", "火星", "天相", "天梁", "天同", "文昌",
+                            "天機", "火星", "天相", "天梁", "天同", "文昌"};
     for (int year = 2019; year <= 2030; ++year)
         for (int hour = 1; hour < 24; hour += 6) {
             auto fate = Chart(year, 6, 15, hour, 30);
-            EXPECT_EQ(Term::Star.value(fate->MainMasSrc), QString::fromUtf8(life[fate->Main[Main]])) << year << " " << hour;
+            EXPECT_EQ(Term::Star.value(fate->MainMasSrc), QString::fromUtf8(life[fate->Main[Main]]))
+                << year << " " << hour;
             EXPECT_EQ(Term::Star.value(fate->BodyMas), QString::fromUtf8(body[fate->YearPP.DG()])) << year;
         }
 }

@@ -320,8 +320,8 @@ TEST_F(HouseChartTest, GraveSitingTexts)
     const QString good = Term::GoodBad.value(0), pierce = Term::SelInterCheck.value(9);
     SetSolar(House->MyHouse().Inter60MyData().FateDate(), 1950, 6, 1);
     auto &op = House->VojHouseOp();
-    for (int *check : {&op.DieSeat, &op.DieDashSeat, &op.DieKillSeat, &op.Die2HSeat, &op.DieKKSeat,
-                       &op.DieCHSeat, &op.DieCrimeSeat, &op.DieGFSeat})
+    for (int *check : {&op.DieSeat, &op.DieDashSeat, &op.DieKillSeat, &op.Die2HSeat, &op.DieKKSeat, &op.DieCHSeat,
+                       &op.DieCrimeSeat, &op.DieGFSeat})
         *check = 0;
     int pierced = 0;
     for (int a = 0; a < 360; a += 3) {

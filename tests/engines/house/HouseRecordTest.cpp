@@ -76,8 +76,8 @@ TEST_F(HouseRecordTest, MissingOccupantsAreSkippedAndCountsBounded)
 {
     TMyHouse house;
     house.SetDataXML(Xml(QStringLiteral("<MyHouse><BirCount Data=\"3\"/>"
-                                    "<Bir0><MyData_Key Data=\"1\"/></Bir0>"
-                                    "<Bir2><MyData_Key Data=\"3\"/><MyData_Sex Data=\"1\"/></Bir2></MyHouse>")));
+                                        "<Bir0><MyData_Key Data=\"1\"/></Bir0>"
+                                        "<Bir2><MyData_Key Data=\"3\"/><MyData_Sex Data=\"1\"/></Bir2></MyHouse>")));
     ASSERT_EQ(house.MyDataList.size(), 2u);
     EXPECT_EQ(house.MyDataList[0]->Key, 1);
     EXPECT_EQ(house.MyDataList[1]->Key, 3);
@@ -210,18 +210,23 @@ TEST_F(HouseRecordTest, EachTechniqueResetRestoresItsOwnOptionsOnly)
         void (TVojHouseOp::*Reset)();
         QStringList Keys;
     } cases[] = {
-        {"eight mansions", &TVojHouseOp::Init21,
+        {"eight mansions",
+         &TVojHouseOp::Init21,
          {"ShowFollowSeat", "ShowBJBoxAngleType", "ShowBJODeg", "ShowBJSmallDeg", "ShowBJSmallType"}},
-        {"flying stars", &TVojHouseOp::Init22,
-         {"ShowFollowSeat", "Star9LoHiType", "Star9LoHiLevel", "AccLoHiType", "SKStartStarDeg", "YunNumSymbol",
-          "SeatNumSymbol", "TowardNumSymbol", "ShowSKBoxAngleType", "ShowSKODeg", "ShowSKDivin64", "ShowSKGuanSha",
-          "ShowSKSeatLoHi", "ShowSKTowardLoHi", "ShowSKPos8", "ShowSKFlowGB", "ShowCityGateDeg", "ShowPLCDeg",
-          "ShowInSide9StarDeg", "ShowOutSide9StarDeg", "YunColor", "SeatColor", "TowardColor", "UserSKColor"}},
+        {"flying stars",
+         &TVojHouseOp::Init22,
+         {"ShowFollowSeat", "Star9LoHiType",   "Star9LoHiLevel",  "AccLoHiType",        "SKStartStarDeg",
+          "YunNumSymbol",   "SeatNumSymbol",   "TowardNumSymbol", "ShowSKBoxAngleType", "ShowSKODeg",
+          "ShowSKDivin64",  "ShowSKGuanSha",   "ShowSKSeatLoHi",  "ShowSKTowardLoHi",   "ShowSKPos8",
+          "ShowSKFlowGB",   "ShowCityGateDeg", "ShowPLCDeg",      "ShowInSide9StarDeg", "ShowOutSide9StarDeg",
+          "YunColor",       "SeatColor",       "TowardColor",     "UserSKColor"}},
         {"Qian Kun", &TVojHouseOp::Init23, {"CKFKMode", "CKChangeMode", "ShowTDJ", "ShowCKDeg", "ShowCKEng"}},
-        {"grave siting", &TVojHouseOp::Init60,
-         {"DieSeat", "DieDashSeat", "DieKillSeat", "Die2HSeat", "DieKKSeat", "DieCHSeat", "DieCrimeSeat",
-          "DieGFSeat", "DieKillPos", "ShowInter60Deg"}},
-        {"purple-white", &TVojHouseOp::Init61,
+        {"grave siting",
+         &TVojHouseOp::Init60,
+         {"DieSeat", "DieDashSeat", "DieKillSeat", "Die2HSeat", "DieKKSeat", "DieCHSeat", "DieCrimeSeat", "DieGFSeat",
+          "DieKillPos", "ShowInter60Deg"}},
+        {"purple-white",
+         &TVojHouseOp::Init61,
          {"GBStarNumSymbol", "ShowGBBoxAngleType", "ShowGBODeg", "ShowGBPos8", "ShowGBGuanSha", "ShowGBFlowGB"}},
     };
     TMyHouse house;

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::vector<int> Codes(std::span<const std::uint8_t> Run) { return {Run.begin(), Run.end()}; }
+std::vector<int> Codes(std::span<const std::uint8_t> Run)
+{
+    return {Run.begin(), Run.end()};
+}
 
 struct TTellingRow
 {
@@ -21,9 +24,10 @@ struct TTellingRow
 
 // The rows printed almanacs give (activity codes of the term list SelUse).
 const TTellingRow TellingRows[] = {
-    {1, 1, {{2, 27, 35}, {2, 27, 35},
-            {3, 8, 11, 12, 24, 26, 36, 40, 43, 48, 51, 52, 55, 56, 60, 72, 74, 97, 98, 100, 103, 104, 108, 109,
-             110, 111, 112}},
+    {1,
+     1,
+     {{2, 27, 35}, {2, 27, 35}, {3,  8,  11, 12, 24, 26,  36,  40,  43,  48,  51,  52,  55, 56,
+                                 60, 72, 74, 97, 98, 100, 103, 104, 108, 109, 110, 111, 112}},
      {7, 49, 76, 88, 89, 114, 123, 142}},
     {1, 0, {{2, 35}, {2, 35}, {36, 51, 75, 125, 126, 129}}, {52, 88, 89, 108, 142, 145}},
     {6, 31, {{139, 142}, {106, 107}, {139, 140, 141, 143, 151, 152, 153}}, {12, 24, 40, 41, 52, 56, 92, 98, 113, 114}},
@@ -135,7 +139,7 @@ TEST(SeldayBookTest, DeliveredFileOfTheLayoutIsTakenUnchanged)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QByteArray bytes(TSeldayBook::TotalBytes, 0);
-    bytes[0] = 7;   // month 1, pillar 0, list 0: activity 7 alone
+    bytes[0] = 7; // month 1, pillar 0, list 0: activity 7 alone
     bytes[1] = char(255);
     bytes[TSeldayBook::UseBytes + 20 * 3] = 9; // month 1, pillar 3: unsuitable 9 ...
     bytes[TSeldayBook::UseBytes + 20 * 3 + 1] = char(255);

@@ -53,7 +53,7 @@ TEST_F(SeldayEngineTest, OfficerIsCountedFromTheMonthBranch)
     EveryDay(2024, 2024, [&] {
         const int db = Pillar(PillarDay).DG(), mb = Pillar(PillarMonth).DG();
         ASSERT_EQ(Engine.CeDay, (db - mb + 12) % 12);
-        ASSERT_EQ(Engine.SelGodBad[0], db == mb); // 月建
+        ASSERT_EQ(Engine.SelGodBad[0], db == mb);                  // 月建
         ASSERT_EQ(Engine.SelGodBad[59], (db - mb + 12) % 12 == 6); // 月破 opposite the month
     });
     // The 寅 month's 寅 day: 2024-02-20, a 甲寅 day after 立春 on 4 February.
@@ -74,8 +74,8 @@ TEST_F(SeldayEngineTest, YearVirtueFollowsTheYearStem)
     // 甲 years: 甲 days; 乙 years: 庚 days (乙庚 combine).
     const Case cases[] = {{2024, 1, true}, {2024, 7, false}, {2025, 7, true}, {2025, 1, false}, {2025, 2, false}};
     for (const Case &c : cases) {
-        const double d = Find(EncodeDayNumber(TWord(c.Year), 3, 1), 20,
-                              [&] { return Pillar(PillarDay).TG() == c.DayStem; });
+        const double d =
+            Find(EncodeDayNumber(TWord(c.Year), 3, 1), 20, [&] { return Pillar(PillarDay).TG() == c.DayStem; });
         ASSERT_GE(d, 0);
         EXPECT_EQ(Engine.SelGodGood[0], c.Virtue) << c.Year << " stem " << c.DayStem;
     }
@@ -84,9 +84,8 @@ TEST_F(SeldayEngineTest, YearVirtueFollowsTheYearStem)
 TEST_F(SeldayEngineTest, YuanJiangCountOnlyOnTheFourHeadDays)
 {
     // A 甲子 day whose mansion is 虛 is 一元一將.
-    const double d = Find(EncodeDayNumber(2020, 1, 1), 60 * 7 * 2, [&] {
-        return Pillar(PillarDay).FG() == 1 && Engine.SeldayDate->Star28[2] == 7;
-    });
+    const double d = Find(EncodeDayNumber(2020, 1, 1), 60 * 7 * 2,
+                          [&] { return Pillar(PillarDay).FG() == 1 && Engine.SeldayDate->Star28[2] == 7; });
     ASSERT_GE(d, 0);
     EXPECT_EQ(Engine.HowY, 1);
     EXPECT_EQ(Engine.HowJ, 1);
@@ -149,10 +148,10 @@ TEST_F(SeldayEngineTest, HourSpiritsByTraditionalRules)
         const int ds = Pillar(PillarDay).TG(), db = Pillar(PillarDay).DG();
         for (int h = 0; h < 12; ++h) {
             const auto &H = Engine.SelGodHour[h];
-            ASSERT_EQ(H[44], h == db);                         // 日建
-            ASSERT_EQ(H[29], h == (db + 6) % 12);              // 日破
-            ASSERT_EQ(H[9], (h + db) % 12 == 3);               // 六合: 子丑 寅亥 ...
-            ASSERT_EQ(H[42], (h + 2 * ds + 8) % 10 == 5);      // 六戊: the 戊 hour
+            ASSERT_EQ(H[44], h == db);                    // 日建
+            ASSERT_EQ(H[29], h == (db + 6) % 12);         // 日破
+            ASSERT_EQ(H[9], (h + db) % 12 == 3);          // 六合: 子丑 寅亥 ...
+            ASSERT_EQ(H[42], (h + 2 * ds + 8) % 10 == 5); // 六戊: the 戊 hour
         }
         // Six yellow-road and six black-road hours each day.
         int yellow = 0, black = 0;
@@ -196,8 +195,10 @@ TEST_F(SeldayEngineTest, EclipseDayHasNoSuitableActivity)
 {
     // Eclipses seen from Taipei: the annular eclipse of 21 June 2020 and the
     // total lunar eclipses of 26 May 2021, 8 November 2022 and 7-8 September 2025.
-    const double days[][2] = {{EncodeDayNumber(2020, 6, 21), 16}, {EncodeDayNumber(2021, 5, 26), 20},
-                              {EncodeDayNumber(2022, 11, 8), 19}, {EncodeDayNumber(2025, 9, 8), 2}};
+    const double days[][2] = {{EncodeDayNumber(2020, 6, 21), 16},
+                              {EncodeDayNumber(2021, 5, 26), 20},
+                              {EncodeDayNumber(2022, 11, 8), 19},
+                              {EncodeDayNumber(2025, 9, 8), 2}};
     int withRow = 0;
     for (const auto &day : days) {
         Day(day[0], int(day[1]));
@@ -277,7 +278,8 @@ TEST_F(SeldayEngineTest, SpiritsKeepTheirClassicalPlaces)
     // 陰錯 by month, as 卷十 lists them: "正月庚戌二月辛酉三月庚申四月丁未己未
     // 六月丁巳己巳七月甲辰八月乙卯九月甲寅十月癸丑十二月癸亥", with 丙午 and 壬子
     // (陰陽俱錯) for the fifth and eleventh months.
-    const QStringList yinCuo = QStringLiteral("庚戌 辛酉 庚申 丁未己未 丙午 丁巳己巳 甲辰 乙卯 甲寅 癸丑 壬子 癸亥").split(u' ');
+    const QStringList yinCuo =
+        QStringLiteral("庚戌 辛酉 庚申 丁未己未 丙午 丁巳己巳 甲辰 乙卯 甲寅 癸丑 壬子 癸亥").split(u' ');
     int secondDays = 0;
     int autumnStores = 0;
     EveryDay(2023, 2024, [&] {

@@ -72,11 +72,14 @@ TEST_F(SeldayFindTest, TablesOfBranchesStemsAndSlots)
     for (int s = 0; s < 10; ++s)
         EXPECT_EQ(EmolumentBranch(s), emolument[s]) << s;
     EXPECT_EQ(EmolumentBranch(10), -1);
-    const struct { int Branch, Horse; } horses[] = {
-        {9, 3}, {1, 3}, {5, 3},   // 申子辰 → 寅
-        {3, 9}, {7, 9}, {11, 9},  // 寅午戌 → 申
+    const struct
+    {
+        int Branch, Horse;
+    } horses[] = {
+        {9, 3}, {1, 3},  {5, 3},  // 申子辰 → 寅
+        {3, 9}, {7, 9},  {11, 9}, // 寅午戌 → 申
         {6, 0}, {10, 0}, {2, 0},  // 巳酉丑 → 亥
-        {0, 6}, {4, 6}, {8, 6},   // 亥卯未 → 巳
+        {0, 6}, {4, 6},  {8, 6},  // 亥卯未 → 巳
     };
     for (const auto &h : horses)
         EXPECT_EQ(HorseBranch(h.Branch), h.Horse) << h.Branch;
@@ -109,7 +112,11 @@ TEST_F(SeldayFindTest, TablesOfBranchesStemsAndSlots)
 TEST_F(SeldayFindTest, DayChecksOfAPerson)
 {
     const int fg = YearFG(1980); // 庚申
-    const struct { int Branch; QString Line; } cases[] = {
+    const struct
+    {
+        int Branch;
+        QString Line;
+    } cases[] = {
         {3, QStringLiteral("日沖(凶)")}, // 寅 clashes 申
         {8, QStringLiteral("日殺(凶)")}, // 未 is the killing of 申
     };
@@ -155,13 +162,18 @@ TEST_F(SeldayFindTest, HorseEntersByTheDayBranch)
     // Person 寅 on a 子 day (horse of 子 is 寅): 進馬. Person 申 on a 寅 day
     // (horse of 寅 is 申) with a 甲 day stem: 進馬; a stem-based horse would
     // answer 寅 for stem 1 and miss it.
-    const struct { int DayBranch, DayStem, Person; bool Enters; } cases[] = {
-        {1, -1, 51, true},  // 甲寅 person, 子 day
-        {3, 1, 57, true},   // 庚申 person, 甲寅 day
-        {3, 1, 51, false},  // 甲寅 person on 甲寅 day: no horse entering
+    const struct
+    {
+        int DayBranch, DayStem, Person;
+        bool Enters;
+    } cases[] = {
+        {1, -1, 51, true}, // 甲寅 person, 子 day
+        {3, 1, 57, true},  // 庚申 person, 甲寅 day
+        {3, 1, 51, false}, // 甲寅 person on 甲寅 day: no horse entering
     };
     for (const auto &c : cases) {
-        FindDay([&] { return DayBranch() == c.DayBranch && (c.DayStem < 0 || Date().P4[PillarDay].TG() == c.DayStem); });
+        FindDay(
+            [&] { return DayBranch() == c.DayBranch && (c.DayStem < 0 || Date().P4[PillarDay].TG() == c.DayStem); });
         EXPECT_EQ(DaySupports(Date(), c.Person).contains(QStringLiteral("進馬")), c.Enters)
             << c.DayBranch << " " << c.Person << " " << DaySupports(Date(), c.Person).toStdString();
     }
@@ -215,8 +227,9 @@ TEST_F(SeldayFindTest, RowsWithAndWithoutPeople)
     ASSERT_FALSE(plain.Rows.empty());
     EXPECT_LT(plain.Rows.size(), r.Rows.size());
     for (const auto &row : plain.Rows) {
-        const auto same = std::find_if(r.Rows.begin(), r.Rows.end(),
-                                       [&](const TSeldayFindRow &t) { return t.Moment == row.Moment && t.Hour == row.Hour; });
+        const auto same = std::find_if(r.Rows.begin(), r.Rows.end(), [&](const TSeldayFindRow &t) {
+            return t.Moment == row.Moment && t.Hour == row.Hour;
+        });
         ASSERT_NE(same, r.Rows.end());
         EXPECT_FALSE(HasBadMark(same->Test)) << same->Test.toStdString();
         EXPECT_FALSE(row.StruckOut);

@@ -95,7 +95,7 @@ TEST_F(SixzBoardTest, NobleOnTheSnakeRunsTheGeneralsBackward)
     Cast(10, 6, 6);
     EXPECT_EQ(engine->GuiDG, 6);
     EXPECT_EQ(engine->GonG[6], 0);
-    EXPECT_EQ(engine->GonG[5], 1); // 騰蛇 on 辰
+    EXPECT_EQ(engine->GonG[5], 1);  // 騰蛇 on 辰
     EXPECT_EQ(engine->GonG[7], 11); // 天后 on 午
     // The same noble over 辰 runs forward.
     Cast(10, 6, 7);
@@ -206,8 +206,11 @@ TEST_F(SixzBoardTest, KinOfTheTransmissions)
         const int day = GetStemFive(p % 10);
         for (int i = 0; i < 3; ++i) {
             const int e = GetBranchFive(engine->Trans3T[i]);
-            const int kin = e == GetProducingFive(day) ? 0 : e == day ? 1 : e == GetProducedFive(day) ? 2
-                          : e == GetOvercomeFive(day) ? 3 : 4;
+            const int kin = e == GetProducingFive(day)  ? 0
+                            : e == day                  ? 1
+                            : e == GetProducedFive(day) ? 2
+                            : e == GetOvercomeFive(day) ? 3
+                                                        : 4;
             ASSERT_EQ(engine->Trans3I[i], kin) << p << ' ' << i;
         }
     }
@@ -297,8 +300,8 @@ TEST_F(SixzBoardTest, DatedCastTakesTheDatesPillarsAndMovingYear)
     EXPECT_EQ(entered.Age, 7);
     EXPECT_EQ(entered.FlowPP.FG(), 5);
     EXPECT_EQ(entered.SixzMonthGenJH, -1);
-    EXPECT_EQ(entered.UserP4[PillarMonth].FG(), 3);  // 丙寅 by the five tigers
-    EXPECT_EQ(entered.UserP4[PillarHour].FG(), 7); // 庚午 by the five rats
+    EXPECT_EQ(entered.UserP4[PillarMonth].FG(), 3); // 丙寅 by the five tigers
+    EXPECT_EQ(entered.UserP4[PillarHour].FG(), 7);  // 庚午 by the five rats
     EXPECT_EQ(r.SixzDate().P4[PillarHour].FG(), 7);
 }
 
@@ -313,10 +316,15 @@ TEST(SixzSpiritNames, NamedRowsStandWhereTheirRulesPlaceThem)
     ASSERT_EQ(Term::SixzSS.size(), SixzGodCount);
     int pos[SixzGodCount];
     AccSixzGodPos(B(u'子'), B(u'寅'), 1, B(u'子'), pos);
-    struct Row { int Index; const char16_t *Name; char16_t Branch; };
+    struct Row
+    {
+        int Index;
+        const char16_t *Name;
+        char16_t Branch;
+    };
     const Row rows[] = {
-        {0, u"太歲", u'子'},  {6, u"喪門", u'寅'}, {9, u"病符", u'亥'},  {12, u"白虎", u'申'},
-        {17, u"龍德", u'未'}, {32, u"福德", u'酉'}, {172, u"小耗", u'未'}, {205, u"天賊", u'丑'},
+        {0, u"太歲", u'子'},   {6, u"喪門", u'寅'},  {9, u"病符", u'亥'},   {12, u"白虎", u'申'},
+        {17, u"龍德", u'未'},  {32, u"福德", u'酉'}, {172, u"小耗", u'未'}, {205, u"天賊", u'丑'},
         {238, u"聖心", u'亥'}, {89, u"續世", u'丑'}, {127, u"五富", u'亥'},
     };
     for (const Row &r : rows) {

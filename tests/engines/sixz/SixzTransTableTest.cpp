@@ -16,8 +16,22 @@
 namespace {
 
 enum TClass {
-    YuanShou = 0, ChongShen, ZhiYi, BiYong, SheHai, YaoKe, MaoXing, BieZe, BaZhuan,
-    FuYin, FanYin, HaoShi, ChaWei, DanShe, DongShe, JianJi
+    YuanShou = 0,
+    ChongShen,
+    ZhiYi,
+    BiYong,
+    SheHai,
+    YaoKe,
+    MaoXing,
+    BieZe,
+    BaZhuan,
+    FuYin,
+    FanYin,
+    HaoShi,
+    ChaWei,
+    DanShe,
+    DongShe,
+    JianJi
 };
 
 const std::u16string Branches = u"亥子丑寅卯辰巳午未申酉戌";
@@ -107,10 +121,9 @@ TEST(SixzTransTable, RowsWorkedByHand)
 
 // (p, t) of the 涉害 boards that the two ways settle differently; the
 // first seven go to the candidate on a 孟.
-const std::pair<int, int> SeatRows[] = {{7, 3},   {7, 5},   {10, 5},  {17, 3},  {21, 5},  {27, 11},
-                                        {41, 1},  {4, 2},   {4, 8},   {16, 2},  {16, 8},  {20, 4},
-                                        {26, 10}, {28, 2},  {28, 8},  {31, 5},  {36, 4},  {40, 2},
-                                        {41, 3},  {41, 10}, {46, 6},  {52, 2},  {52, 8}};
+const std::pair<int, int> SeatRows[] = {{7, 3},  {7, 5},  {10, 5}, {17, 3},  {21, 5},  {27, 11}, {41, 1}, {4, 2},
+                                        {4, 8},  {16, 2}, {16, 8}, {20, 4},  {26, 10}, {28, 2},  {28, 8}, {31, 5},
+                                        {36, 4}, {40, 2}, {41, 3}, {41, 10}, {46, 6},  {52, 2},  {52, 8}};
 
 TEST(SixzTransTable, SettlingBySeatChangesOnlyTwentyThreeBoards)
 {
@@ -141,10 +154,9 @@ TEST(SixzTransTable, ClassTalliesOverAllBoards)
     for (int p = 0; p < 60; ++p)
         for (int t = 0; t < 12; ++t)
             ++tally[GetSixzTrans(p, t, false).Class];
-    const std::map<int, int> expected = {
-        {YuanShou, 119}, {ChongShen, 218}, {ZhiYi, 55}, {BiYong, 26}, {SheHai, 65}, {MaoXing, 4},
-        {BieZe, 9},      {BaZhuan, 16},    {FuYin, 60}, {FanYin, 60}, {HaoShi, 40}, {ChaWei, 2},
-        {DanShe, 25},    {DongShe, 12},    {JianJi, 9}};
+    const std::map<int, int> expected = {{YuanShou, 119}, {ChongShen, 218}, {ZhiYi, 55},   {BiYong, 26},  {SheHai, 65},
+                                         {MaoXing, 4},    {BieZe, 9},       {BaZhuan, 16}, {FuYin, 60},   {FanYin, 60},
+                                         {HaoShi, 40},    {ChaWei, 2},      {DanShe, 25},  {DongShe, 12}, {JianJi, 9}};
     EXPECT_EQ(tally, expected);
 }
 

@@ -32,7 +32,8 @@ TEST(HexScramble, HexRoundTripAndNoZeroGroup)
 {
     const QString key = FileFormKey();
     ASSERT_EQ(key.size(), 7);
-    const QString texts[] = {QStringLiteral("a"), QString::fromUtf16(u"四柱八字 Prog\U00020000"), QStringLiteral("0123456789")};
+    const QString texts[] = {QStringLiteral("a"), QString::fromUtf16(u"四柱八字 Prog\U00020000"),
+                             QStringLiteral("0123456789")};
     for (const QString &text : texts) {
         const QString hex = ScrambleHexStr(text, key, 4);
         EXPECT_EQ(hex.size(), text.size() * 4);

@@ -9,12 +9,14 @@ namespace {
 
 TEST(NumberText, HexToInt)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         int expected;
     } cases[] = {
-        {"1F", 31}, {"$1F", 31}, {"ff", 255}, {"7FFFFFFF", 0x7FFFFFFF}, {"FFFFFFFF", -1},
-        {"", 0},    {"G1", 0},   {"$", 0},    {"100000000", 0},          {" 1", 0}, {"$$1", 0},
+        {"1F", 31},       {"$1F", 31}, {"ff", 255}, {"7FFFFFFF", 0x7FFFFFFF},
+        {"FFFFFFFF", -1}, {"", 0},     {"G1", 0},   {"$", 0},
+        {"100000000", 0}, {" 1", 0},   {"$$1", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HexToInt(QString::fromLatin1(c.text)), c.expected) << c.text;
@@ -22,15 +24,29 @@ TEST(NumberText, HexToInt)
 
 TEST(NumberText, StrToIntDef)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         int expected;
     } cases[] = {
-        {"12", 12},           {"  12", 12},   {"-5", -5},     {"+7", 7},       {"$1F", 31},
-        {"0x1F", 31},         {"0X1f", 31},   {"-$1F", -31},  {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<int>::min()},     {"2147483648", -99},
-        {"12.5", -99},        {"abc", -99},   {"", -99},      {"12 ", -99},    {"-", -99},
-        {"$", -99},           {"1e3", -99},
+        {"12", 12},
+        {"  12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"$1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"-$1F", -31},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", -99},
+        {"12.5", -99},
+        {"abc", -99},
+        {"", -99},
+        {"12 ", -99},
+        {"-", -99},
+        {"$", -99},
+        {"1e3", -99},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StrToIntDef(QString::fromLatin1(c.text), -99), c.expected) << c.text;
@@ -38,7 +54,8 @@ TEST(NumberText, StrToIntDef)
 
 TEST(NumberText, FloatToStrGeneralForm)
 {
-    const struct {
+    const struct
+    {
         double value;
         const char *text;
     } cases[] = {

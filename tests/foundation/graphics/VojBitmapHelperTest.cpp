@@ -121,8 +121,8 @@ QByteArray GreyPng(int width, int height)
     const QByteArray raw(qsizetype(width + 1) * height, 0);
     uLongf packedSize = compressBound(uLong(raw.size()));
     QByteArray packed(qsizetype(packedSize), 0);
-    compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
-              reinterpret_cast<const Bytef *>(raw.constData()), uLong(raw.size()), 9);
+    compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(raw.constData()),
+              uLong(raw.size()), 9);
     packed.resize(qsizetype(packedSize));
     return QByteArray::fromHex("89504e470d0a1a0a") + Chunk("IHDR", header) + Chunk("IDAT", packed) +
            Chunk("IEND", QByteArray());
@@ -195,7 +195,10 @@ TEST(BitmapHelper, TrySetSizeShrinksUntilItFits)
 
     tries.clear();
     image = QImage(7, 7, QImage::Format_ARGB32);
-    const auto never = [&tries](QImage &, int w, int h) { tries.append(QSize(w, h)); return false; };
+    const auto never = [&tries](QImage &, int w, int h) {
+        tries.append(QSize(w, h));
+        return false;
+    };
     EXPECT_EQ(TBitmapHelper::TrySetSize(image, 1000, 1000, never), QSizeF(0, 0));
     ASSERT_EQ(tries.size(), 10);
     EXPECT_EQ(tries[1], QSize(900, 900));
@@ -215,20 +218,24 @@ TEST(BitmapHelper, LoadFromUrlDecodesOrFailsOrStaysSilent)
     server.Bodies.insert("/empty", QByteArray());
     server.Bodies.insert("/junk", "this is not a picture");
     QObject owner;
-    struct Row { const char *path; int finished, failed; bool written; };
+    struct Row
+    {
+        const char *path;
+        int finished, failed;
+        bool written;
+    };
     const Row rows[] = {
-        {"/dot.png", 1, 0, true},
-        {"/junk", 0, 1, false},
-        {"/empty", 0, 0, false},
-        {"/missing", 0, 1, false}, // an error status is a failure
-        {nullptr, 0, 1, false},    // so is a refused connection
+        {"/dot.png", 1, 0, true}, {"/junk", 0, 1, false},
+        {"/empty", 0, 0, false},  {"/missing", 0, 1, false}, // an error status is a failure
+        {nullptr, 0, 1, false},                              // so is a refused connection
     };
     for (const Row &row : rows) {
         QImage image(5, 5, QImage::Format_ARGB32);
         image.fill(Qt::white);
         int finished = 0, failed = 0;
         const QString url = row.path ? server.Url(row.path) : QStringLiteral("http://127.0.0.1:1/a.png");
-        TBitmapHelper::LoadFromUrl(image, &owner, url, [&] { ++finished; }, [&] { ++failed; });
+        TBitmapHelper::LoadFromUrl(
+            image, &owner, url, [&] { ++finished; }, [&] { ++failed; });
         if (row.finished + row.failed > 0) {
             ASSERT_TRUE(WaitFor([&] { return finished + failed > 0; })) << url.toStdString();
         }
@@ -239,7 +246,8 @@ TEST(BitmapHelper, LoadFromUrlDecodesOrFailsOrStaysSilent)
     }
     int called = 0;
     QImage image;
-    TBitmapHelper::LoadFromUrl(image, &owner, QString(), [&] { ++called; }, [&] { ++called; });
+    TBitmapHelper::LoadFromUrl(
+        image, &owner, QString(), [&] { ++called; }, [&] { ++called; });
     Settle(100);
     EXPECT_EQ(called, 0);
 }
@@ -258,7 +266,8 @@ TEST(BitmapHelper, LoadFromUrlRefusesHugePictures)
     QObject owner;
     QImage image(5, 5, QImage::Format_ARGB32);
     int finished = 0, failed = 0;
-    TBitmapHelper::LoadFromUrl(image, &owner, server.Url("/huge.png"), [&] { ++finished; }, [&] { ++failed; });
+    TBitmapHelper::LoadFromUrl(
+        image, &owner, server.Url("/huge.png"), [&] { ++finished; }, [&] { ++failed; });
     ASSERT_TRUE(WaitFor([&] { return finished + failed > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(image.size(), QSize(5, 5));
@@ -275,8 +284,8 @@ TEST(BitmapHelper, LoadFromUrlNeverWritesToAFreedOwner)
     server.Hold("/slow.png");
     auto frame = std::make_unique<TFrame>();
     int called = 0;
-    TBitmapHelper::LoadFromUrl(frame->Preview, frame.get(), server.Url("/slow.png"), [&] { ++called; },
-                               [&] { ++called; });
+    TBitmapHelper::LoadFromUrl(
+        frame->Preview, frame.get(), server.Url("/slow.png"), [&] { ++called; }, [&] { ++called; });
     ASSERT_TRUE(WaitFor([&] { return !server.Held.isEmpty(); }));
     frame.reset();
     server.ReleaseAll();
@@ -295,13 +304,13 @@ TEST(BitmapHelper, CreateCircleCutsThePhotosMiddle)
     const QImage round = TBitmapHelper::CreateCircle(photo, 60, 60, -1, 0, 0);
     ASSERT_EQ(round.size(), QSize(60, 60));
     EXPECT_EQ(round.pixel(30, 30), 0xFF00FF00u);
-    EXPECT_EQ(round.pixel(2, 30), 0xFF00FF00u);  // the left edge of the circle: still the middle square
-    EXPECT_EQ(qAlpha(round.pixel(1, 1)), 0);     // outside the circle
+    EXPECT_EQ(round.pixel(2, 30), 0xFF00FF00u); // the left edge of the circle: still the middle square
+    EXPECT_EQ(qAlpha(round.pixel(1, 1)), 0);    // outside the circle
 
     const QImage square = TBitmapHelper::CreateCircle(photo, 60, 60, 0, 0, 0);
     EXPECT_EQ(square.pixel(1, 1), 0xFF00FF00u);
     const QImage ring = TBitmapHelper::CreateCircle(photo, 60, 60, -1, 0, 0.5);
-    EXPECT_EQ(qAlpha(ring.pixel(30, 30)), 0);    // the hole
+    EXPECT_EQ(qAlpha(ring.pixel(30, 30)), 0); // the hole
     EXPECT_EQ(ring.pixel(30, 4), 0xFF00FF00u);
     EXPECT_EQ(qAlpha(TBitmapHelper::CreateCircle(QImage(), 10, 10, 0, 0, 0).pixel(5, 5)), 0);
 }

@@ -137,7 +137,8 @@ TEST(CanvasFrame, ChangesDrawnInPlaceGiveTheFreshPicture)
         {"an operation added", [](TChart &c) { c.ExtraBox = true; }},
         {"and another", [](TChart &c) { c.Halo = true; }},
         {"a wide text changed", [](TChart &c) { c.Wide = QStringLiteral("丁卯年二月十五日子時"); }},
-        {"operations removed", [](TChart &c) {
+        {"operations removed",
+         [](TChart &c) {
              c.ExtraBox = false;
              c.Halo = false;
          }},
@@ -285,11 +286,10 @@ struct TLayers
         Canvas.Fill().Color = 0xFFC00000;
         Canvas.FillRect(QRectF(0, 0, 400, 300), 0, 0, 1);
         Canvas.Fill().Color = 0xFFFFFF00;
-        Canvas.FillText(QRectF(150, 130, 100, 40), QStringLiteral("中宮"), TTextAlign::Center, TTextAlign::Center,
-                        1);
+        Canvas.FillText(QRectF(150, 130, 100, 40), QStringLiteral("中宮"), TTextAlign::Center, TTextAlign::Center, 1);
         Canvas.Font().Size = 26;
-        Canvas.FillText(QRectF(0, 20, 400, 260), QStringLiteral("天地人和"), TTextAlign::Leading,
-                        TTextAlign::Leading, 1);
+        Canvas.FillText(QRectF(0, 20, 400, 260), QStringLiteral("天地人和"), TTextAlign::Leading, TTextAlign::Leading,
+                        1);
         Canvas.FillText(QRectF(340, 240, 40, 40), Second, TTextAlign::Center, TTextAlign::Center, 1);
     }
 };
@@ -371,8 +371,12 @@ TEST(CanvasFrame, TranslucentShapesFromPicturesLookAsDrawnStraight)
 TEST(CanvasFrame, ATextReachesEveryPixelItsGlyphsTouch)
 {
     const QString texts[] = {
-        QStringLiteral("甲子"), QStringLiteral("Wgjy|_"), QString::fromUtf16(u"\u01FA\u00C5\u030A\u1E09 f"),
-        QString::fromUtf16(u"\u0192\U00020000\u9F98"), QString::fromUtf16(u"\U0001F600\u2764"), QStringLiteral("a b  "),
+        QStringLiteral("甲子"),
+        QStringLiteral("Wgjy|_"),
+        QString::fromUtf16(u"\u01FA\u00C5\u030A\u1E09 f"),
+        QString::fromUtf16(u"\u0192\U00020000\u9F98"),
+        QString::fromUtf16(u"\U0001F600\u2764"),
+        QStringLiteral("a b  "),
     };
     const TCanvasFont faces[] = {
         {QStringLiteral("Noto Sans CJK TC"), 0, {}},
@@ -380,8 +384,11 @@ TEST(CanvasFrame, ATextReachesEveryPixelItsGlyphsTouch)
     };
     const double sizes[] = {7.5, 13, 22.3, 40, 70, 110};
     const QTransform matrices[] = {
-        QTransform(), QTransform::fromTranslate(0.3, 0.7), QTransform::fromScale(2, 2),
-        QTransform::fromTranslate(150, -60).rotate(30), QTransform::fromScale(1.5, 1).translate(-40.4, 0.45),
+        QTransform(),
+        QTransform::fromTranslate(0.3, 0.7),
+        QTransform::fromScale(2, 2),
+        QTransform::fromTranslate(150, -60).rotate(30),
+        QTransform::fromScale(1.5, 1).translate(-40.4, 0.45),
     };
     const TTextAlign aligns[] = {TTextAlign::Leading, TTextAlign::Center, TTextAlign::Trailing};
     QImage picture(QSize(700, 500), QImage::Format_ARGB32_Premultiplied);
@@ -418,9 +425,9 @@ TEST(CanvasFrame, ATextReachesEveryPixelItsGlyphsTouch)
                                 if (qAlpha(row[x]) != 0)
                                     ink |= QRect(x, y, 1, 1);
                         }
-                        SCOPED_TRACE(testing::Message() << text.toStdString() << " in " << face.Family.toStdString()
-                                                        << " at " << size << ", matrix " << m
-                                                        << (outlines ? ", outlines" : ""));
+                        SCOPED_TRACE(testing::Message()
+                                     << text.toStdString() << " in " << face.Family.toStdString() << " at " << size
+                                     << ", matrix " << m << (outlines ? ", outlines" : ""));
                         if (text.trimmed().isEmpty() || !ink.isNull())
                             ++checked;
                         EXPECT_TRUE(ink.isNull() || reach.contains(ink))

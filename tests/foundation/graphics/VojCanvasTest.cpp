@@ -95,8 +95,8 @@ TEST(Canvas, PainterTextsKeptAcrossCanvasesDrawAsFresh)
         TPainterCanvas canvas(image);
         canvas.Font().Size = Size;
         canvas.Fill().Color = 0xFF000000;
-        canvas.FillText(QRectF(0, 0, 200, 60), QStringLiteral("甲子 23:30"), TTextAlign::Leading,
-                        TTextAlign::Center, 1);
+        canvas.FillText(QRectF(0, 0, 200, 60), QStringLiteral("甲子 23:30"), TTextAlign::Leading, TTextAlign::Center,
+                        1);
         return image;
     };
     const int screen = 3780, print = 11811; // 96 and 300 dots per inch

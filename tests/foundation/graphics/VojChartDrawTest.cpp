@@ -33,11 +33,15 @@ TEST_F(ChartDraw, ArrowHeadCornersAndShaft)
 {
     TStrokeBrush stroke;
     stroke.Thickness = 2;
-    struct Row { QPointF from, to; QPointF corner1, corner2, shaftEnd; };
+    struct Row
+    {
+        QPointF from, to;
+        QPointF corner1, corner2, shaftEnd;
+    };
     const Row rows[] = {
         // g = sqrt(109) = 10.44: offsets round to 10 along and 3 across.
         {{0, 0}, {100, 0}, {90, -3}, {90, 3}, {90, 0}},
-        {{0, 0}, {0, 50}, {3, 40}, {-3, 40}, {0, 40}},       // points down, opens upwards
+        {{0, 0}, {0, 50}, {3, 40}, {-3, 40}, {0, 40}}, // points down, opens upwards
         {{100, 0}, {0, 0}, {10, 3}, {10, -3}, {10, 0}},
         {{0, 50}, {0, 0}, {-3, 10}, {3, 10}, {0, 10}},
     };

@@ -4,25 +4,21 @@
 
 TEST(ColorText, ColorFromTextReadsEveryStoredForm)
 {
-    struct Row { const char *text; TAlphaColor expected; };
+    struct Row
+    {
+        const char *text;
+        TAlphaColor expected;
+    };
     const Row rows[] = {
-        {"", 0xFF000000},
-        {"#00FF00", 0xFF00FF00},
-        {"#FF0000", 0xFFFF0000},
-        {"#80FF0000", 0x80FF0000},  // the writers' own "#AARRGGBB" keeps its alpha
-        {"#12", 0xFF120000},        // rewritten as "$12" like any other "#" text
-        {"$0000FF", 0xFFFF0000},    // BGR: red in the low byte
-        {"$FF0000", 0xFF0000FF},
-        {"$12345678", 0xFF785634},  // the top byte of a BGR value is ignored
-        {"$00GG00", 0xFF000000},    // not hexadecimal
-        {"255", 0xFFFF0000},
-        {"65280", 0xFF00FF00},
-        {"12x", 0xFF000000},
-        {"Red", 0xFFFF0000},
-        {"claRed", 0xFFFF0000},
-        {"CLABLUE", 0xFF0000FF},
-        {"Aliceblue", 0xFFF0F8FF},
-        {"clGreen", 0xFF008000},    // older basic colour name
+        {"", 0xFF000000},          {"#00FF00", 0xFF00FF00},   {"#FF0000", 0xFFFF0000},
+        {"#80FF0000", 0x80FF0000},                            // the writers' own "#AARRGGBB" keeps its alpha
+        {"#12", 0xFF120000},                                  // rewritten as "$12" like any other "#" text
+        {"$0000FF", 0xFFFF0000},                              // BGR: red in the low byte
+        {"$FF0000", 0xFF0000FF},   {"$12345678", 0xFF785634}, // the top byte of a BGR value is ignored
+        {"$00GG00", 0xFF000000},                              // not hexadecimal
+        {"255", 0xFFFF0000},       {"65280", 0xFF00FF00},     {"12x", 0xFF000000},
+        {"Red", 0xFFFF0000},       {"claRed", 0xFFFF0000},    {"CLABLUE", 0xFF0000FF},
+        {"Aliceblue", 0xFFF0F8FF}, {"clGreen", 0xFF008000}, // older basic colour name
         {"Null", 0x00000000},
     };
     for (const Row &row : rows)
@@ -38,15 +34,14 @@ TEST(ColorText, UnknownNamesThrowAndNormalizeToNull)
 
 TEST(ColorText, WriterGivesOneCanonicalNamePerValue)
 {
-    struct Row { const char *text; const char *normal; };
+    struct Row
+    {
+        const char *text;
+        const char *normal;
+    };
     const Row rows[] = {
-        {"claRed", "Red"},
-        {"#FF0000", "Red"},
-        {"cyan", "Aqua"},         // aliases: the first name in alphabetical order
-        {"Magenta", "Fuchsia"},
-        {"grey", "Gray"},
-        {"#FF123456", "#FF123456"},
-        {"#7FFF0000", "#7FFF0000"},
+        {"claRed", "Red"},      {"#FF0000", "Red"}, {"cyan", "Aqua"}, // aliases: the first name in alphabetical order
+        {"Magenta", "Fuchsia"}, {"grey", "Gray"},   {"#FF123456", "#FF123456"}, {"#7FFF0000", "#7FFF0000"},
         {"$0000FF", "Red"},
     };
     for (const Row &row : rows)

@@ -14,9 +14,29 @@
 namespace {
 
 const QStringList kTokens = {
-    "<u>", "</u>", "<b>", "</b>", "<i>", "</i>", "<s>", "</s>", "<font color=#FF0000>", "<font size=30>",
-    "<font size=0.5>", "<font size=-3>", "<font size=1e9>", "<font face='x'>", "</font>", "<br>", "\f",
-    "&nbsp;", "&lt;", "<", ">", "\n", "\t",
+    "<u>",
+    "</u>",
+    "<b>",
+    "</b>",
+    "<i>",
+    "</i>",
+    "<s>",
+    "</s>",
+    "<font color=#FF0000>",
+    "<font size=30>",
+    "<font size=0.5>",
+    "<font size=-3>",
+    "<font size=1e9>",
+    "<font face='x'>",
+    "</font>",
+    "<br>",
+    "\f",
+    "&nbsp;",
+    "&lt;",
+    "<",
+    ">",
+    "\n",
+    "\t",
 };
 
 const QStringList kSeeds = {

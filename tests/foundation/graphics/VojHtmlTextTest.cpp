@@ -23,8 +23,8 @@ TRecordingCanvas CanvasWithBase(double size, TAlphaColor fill)
 TEST(HtmlText, ColouredRunThenBaseColourCentred)
 {
     TRecordingCanvas canvas = CanvasWithBase(10, 0xFF0000FF);
-    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<font color=#FF0000>甲</font>乙"),
-                 TTextAlign::Center, TTextAlign::Center, 1, 0.5);
+    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<font color=#FF0000>甲</font>乙"), TTextAlign::Center,
+                 TTextAlign::Center, 1, 0.5);
     const auto texts = canvas.OpsOf(TCanvasOpKind::Text);
     ASSERT_EQ(texts.size(), 2);
     // W 20, H 10, descent 2: x = 40, y = 15 - 2 = 13, run tops at 13 + 10 - 8.
@@ -40,8 +40,8 @@ TEST(HtmlText, ColouredRunThenBaseColourCentred)
 TEST(HtmlText, RunsOfDifferentSizesShareOneBaseline)
 {
     TRecordingCanvas canvas = CanvasWithBase(10, 0xFF000000);
-    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<font size=20>甲</font>乙"),
-                 TTextAlign::Leading, TTextAlign::Leading, 1, 1);
+    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<font size=20>甲</font>乙"), TTextAlign::Leading,
+                 TTextAlign::Leading, 1, 1);
     const auto texts = canvas.OpsOf(TCanvasOpKind::Text);
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0].Font.Size, 20);
@@ -55,8 +55,8 @@ TEST(HtmlText, NegativeScaleFitsTheTighterDirection)
 {
     TRecordingCanvas canvas = CanvasWithBase(10, 0xFF000000);
     // 20 x 10 at base size into 100 x 40: the height binds, k = 4.
-    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<b>甲乙</b>"), TTextAlign::Center,
-                 TTextAlign::Center, -1, 1);
+    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<b>甲乙</b>"), TTextAlign::Center, TTextAlign::Center,
+                 -1, 1);
     const auto texts = canvas.OpsOf(TCanvasOpKind::Text);
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0].Font.Size, 40);
@@ -69,8 +69,8 @@ TEST(HtmlText, TagsScaleSizeSetFaceAndStyleWhateverTheirCase)
 {
     TRecordingCanvas canvas = CanvasWithBase(10, 0xFF000000);
     DrawHtmlText(canvas, QRectF(0, 0, 200, 40),
-                 QStringLiteral("<font size=20>a</font><font face=Kai>b</font><b>c</B>d<i><u>e"),
-                 TTextAlign::Leading, TTextAlign::Center, 0.5, 1);
+                 QStringLiteral("<font size=20>a</font><font face=Kai>b</font><b>c</B>d<i><u>e"), TTextAlign::Leading,
+                 TTextAlign::Center, 0.5, 1);
     const auto texts = canvas.OpsOf(TCanvasOpKind::Text);
     ASSERT_EQ(texts.size(), 5);
     EXPECT_EQ(texts[0].Font.Size, 10); // SIZE 20 at scale 0.5
@@ -96,8 +96,8 @@ TEST(HtmlText, UnbalancedOrUnknownColourDoesNotLeakIntoEarlierRuns)
 TEST(HtmlText, TextWithoutRunsDrawsNothing)
 {
     TRecordingCanvas canvas = CanvasWithBase(10, 0xFF000000);
-    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<b></b>"), TTextAlign::Center,
-                 TTextAlign::Center, -1, 1);
+    DrawHtmlText(canvas, QRectF(0, 0, 100, 40), QStringLiteral("<b></b>"), TTextAlign::Center, TTextAlign::Center, -1,
+                 1);
     EXPECT_TRUE(canvas.Ops.isEmpty());
 }
 
@@ -119,8 +119,10 @@ TEST(HtmlText, ApplyMarkupTagAnswersWhetherTheItemIsATag)
 TEST(HtmlText, ControlCharactersNeverReachTheDrawing)
 {
     const QString texts[] = {
-        QStringLiteral("<u>\f甲</u>"), QString::fromUtf16(u"<u>甲\u0001\u0008乙\u007F</u>"),
-        QStringLiteral("<s>\t\v\r丙</s>"), QString::fromUtf16(u"<b><u>\u0085\u009F丁\f</u></b>"),
+        QStringLiteral("<u>\f甲</u>"),
+        QString::fromUtf16(u"<u>甲\u0001\u0008乙\u007F</u>"),
+        QStringLiteral("<s>\t\v\r丙</s>"),
+        QString::fromUtf16(u"<b><u>\u0085\u009F丁\f</u></b>"),
     };
     QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
     for (const QString &text : texts) {
@@ -145,6 +147,5 @@ TEST(HtmlText, ControlCharactersNeverReachTheDrawing)
     painter.Font().Size = 16;
     painter.Font().Style = TFontStyle::Underline;
     EXPECT_EQ(painter.TextWidth(QStringLiteral("\f甲")), painter.TextWidth(QStringLiteral(" 甲")));
-    painter.FillText(QRectF(0, 0, 100, 40), QStringLiteral("\f甲\n乙\f"), TTextAlign::Center,
-                     TTextAlign::Center, 1);
+    painter.FillText(QRectF(0, 0, 100, 40), QStringLiteral("\f甲\n乙\f"), TTextAlign::Center, TTextAlign::Center, 1);
 }

@@ -44,8 +44,8 @@ void DrawTextBoxSample(TCanvas &canvas, const QRectF &rect)
         box.AddText(left[i], TShowPosition::LeftTop, 1, 10 + i, true, false, 24, 0xFF004080);
     const QStringList right{"紫微", "天府", "祿存"};
     for (int i = 0; i < right.size(); ++i)
-        box.AddText(right[i], TShowPosition::RightTop, 1, 20 + i, true, false, 30, 0xFFB00000,
-                    TFontStyle::Bold, i == 2 ? 0xFFFFE0A0 : 0);
+        box.AddText(right[i], TShowPosition::RightTop, 1, 20 + i, true, false, 30, 0xFFB00000, TFontStyle::Bold,
+                    i == 2 ? 0xFFFFE0A0 : 0);
     box.AddText(QStringLiteral("命宮"), TShowPosition::Bottom, 0, 30, true, true, 28, 0xFFFFFFFF, {}, 0xFF806040);
     box.AddText(QStringLiteral("甲子"), TShowPosition::Bottom, 0, 31, true, true, 28, 0xFF000000, {}, 0, 0xFF000000);
     box.AddText(QStringLiteral("大限"), TShowPosition::LeftBottom, 0, 32, true, false, 18, 0xFF606060);
@@ -71,8 +71,8 @@ void DrawArrowFan(TCanvas &canvas, const QPointF &centre, double radius)
         canvas.Font().Size = 20;
         canvas.Fill().Color = 0xFF000000;
         DrawHtmlText(canvas, QRectF(at.x() - 40, at.y() - 15, 80, 30),
-                     QStringLiteral("<font color=#0050A0><b>") + labels[i] + QStringLiteral("</b></font>時")
-                         + QStringLiteral("<font size=12>") + QString::number(i * 2) + QStringLiteral("</font>"),
+                     QStringLiteral("<font color=#0050A0><b>") + labels[i] + QStringLiteral("</b></font>時") +
+                         QStringLiteral("<font size=12>") + QString::number(i * 2) + QStringLiteral("</font>"),
                      TTextAlign::Center, TTextAlign::Center, 1, 1);
     }
 }

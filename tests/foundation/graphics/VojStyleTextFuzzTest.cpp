@@ -11,12 +11,12 @@
 
 namespace {
 
-const QStringList kTokens = {"'", "''", ",", "#80FF0000", "$0000FF", "Red", "clGreen", "Null", "12.5",
-                             "1e308", "nan", "inf", "-0", "BIUS", "0x10", "$", "1.234.5", "&nbsp;"};
+const QStringList kTokens = {"'",     "''",  ",",   "#80FF0000", "$0000FF", "Red",  "clGreen", "Null",    "12.5",
+                             "1e308", "nan", "inf", "-0",        "BIUS",    "0x10", "$",       "1.234.5", "&nbsp;"};
 
 const QStringList kSeeds = {
-    "'Arial',12.00,BU", "'A,B',14,bi", "'Kai',12,$0000FF,0,bu,0", "#80FF0000,1", "Red,2",
-    "2.50,Blue,1,3,2,1", "#000000,0,5,3", "$FF0000,0,2,0", "'O''Brien',9.50,I", "255,1",
+    "'Arial',12.00,BU",  "'A,B',14,bi",   "'Kai',12,$0000FF,0,bu,0", "#80FF0000,1",       "Red,2",
+    "2.50,Blue,1,3,2,1", "#000000,0,5,3", "$FF0000,0,2,0",           "'O''Brien',9.50,I", "255,1",
 };
 
 template <typename Read>
@@ -55,8 +55,7 @@ TEST(StyleTextFuzz, WhatIsReadSavesAndReadsBackEqual)
 
         TStrokeBrush stroke;
         if (ReadQuietly([&] { StrToStroke(text, stroke); })) {
-            TStrokeBrush strokeBack{TBrushKind::None, 0, 9, TStrokeCap::Flat, TStrokeDash::Dot,
-                                    TStrokeJoin::Bevel};
+            TStrokeBrush strokeBack{TBrushKind::None, 0, 9, TStrokeCap::Flat, TStrokeDash::Dot, TStrokeJoin::Bevel};
             StrToStroke(StrokeToStr(stroke), strokeBack);
             EXPECT_EQ(StrokeToStr(strokeBack), StrokeToStr(stroke)) << "round " << round << ": " << shown;
             EXPECT_TRUE(std::isfinite(stroke.Thickness)) << shown;

@@ -27,8 +27,8 @@ protected:
         box.BeginUpdate();
         return box;
     }
-    static void Add(TTextBox &box, const QString &text, P pos, double ws, bool newLine, double fs = 10,
-                    int tag = 1, bool fix = false)
+    static void Add(TTextBox &box, const QString &text, P pos, double ws, bool newLine, double fs = 10, int tag = 1,
+                    bool fix = false)
     {
         box.AddText(text, pos, ws, tag, newLine, fix, fs, 0xFF000000);
     }
@@ -205,13 +205,16 @@ TEST_F(TextBox, PtInTextIncludesLeftTopEdgesOnly)
     TTextBox box = MakeBox(QRectF(0, 0, 100, 50), TShowVH::Horz, 1);
     box.AddText(QStringLiteral("甲乙丙"), P::Center, 2, 42, false, false, 10, 0xFF000000);
     box.EndUpdate();
-    struct Row { QPointF point; int tag; const char *text; };
+    struct Row
+    {
+        QPointF point;
+        int tag;
+        const char *text;
+    };
     const Row rows[] = {
-        {{33, 19.5}, 42, "甲"},
-        {{42.99, 29.49}, 42, "甲"},
-        {{43, 20}, 0, ""},      // right edge of 甲 and in the gap before 乙
-        {{45, 20}, 42, "乙"},
-        {{40, 29.5}, 0, ""},    // bottom edge
+        {{33, 19.5}, 42, "甲"}, {{42.99, 29.49}, 42, "甲"},
+        {{43, 20}, 0, ""},                           // right edge of 甲 and in the gap before 乙
+        {{45, 20}, 42, "乙"},   {{40, 29.5}, 0, ""}, // bottom edge
     };
     for (const Row &row : rows) {
         const TTextBase hit = box.PtInText(row.point);
@@ -226,8 +229,8 @@ TEST_F(TextBox, ShowTextDrawsBoxesAndCharactersThenRestoresTheCanvas)
 {
     SetScreenScale(2);
     TTextBox box = MakeBox(QRectF(0, 0, 100, 100), TShowVH::Horz, 0);
-    box.AddText(QStringLiteral("甲"), P::LeftTop, 0, 1, false, false, 50, 0xFFFF0000, TFontStyle::Bold,
-                0xFF00FF00, 0xFF0000FF);
+    box.AddText(QStringLiteral("甲"), P::LeftTop, 0, 1, false, false, 50, 0xFFFF0000, TFontStyle::Bold, 0xFF00FF00,
+                0xFF0000FF);
     box.EndUpdate();
     TRecordingCanvas canvas;
     canvas.Font().Size = 8;

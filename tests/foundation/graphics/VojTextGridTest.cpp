@@ -66,13 +66,18 @@ TEST_F(TextGrid, CellSizedTextInOneBlock)
 
 TEST_F(TextGrid, CellSizedRules)
 {
-    struct Row { double w, h; double cellW, cellH; const char16_t *text; double expected; };
+    struct Row
+    {
+        double w, h;
+        double cellW, cellH;
+        const char16_t *text;
+        double expected;
+    };
     const Row rows[] = {
-        {2, 2, 40, 40, u"甲", 80},      // square block: cells capped by the text length
-        {2, 2, 40, 40, u"甲乙", 40},
-        {2, 1, 40, 40, u"甲", 40},      // not square: min(40, 80 / 2)
-        {1, 3, 30, 20, u"甲", 20},      // tall block: long side is the height, min(30, 60 / 3)
-        {3, 1, 10, 40, u"甲乙丙", 10},   // a row of cells: one cell each
+        {2, 2, 40, 40, u"甲", 80},                                // square block: cells capped by the text length
+        {2, 2, 40, 40, u"甲乙", 40},   {2, 1, 40, 40, u"甲", 40}, // not square: min(40, 80 / 2)
+        {1, 3, 30, 20, u"甲", 20},     // tall block: long side is the height, min(30, 60 / 3)
+        {3, 1, 10, 40, u"甲乙丙", 10}, // a row of cells: one cell each
     };
     for (const Row &row : rows) {
         TTextGrid grid(QRectF(0, 0, row.cellW * 4, row.cellH * 4), 4, 4);
@@ -87,12 +92,15 @@ TEST_F(TextGrid, FittedTextAndItsMaximum)
     TTextGrid grid(QRectF(0, 0, 100, 20), 1, 1);
     const QString longText = QStringLiteral("甲乙丙丁戊己庚辛");
     const double start = 20 * 0.95; // 8 characters measure 152 at that size
-    struct Row { const QString text; double scale; double expected; };
+    struct Row
+    {
+        const QString text;
+        double scale;
+        double expected;
+    };
     const Row rows[] = {
-        {longText, -14, start * 100 / 152 * 0.9},
-        {longText, -1, start * 100 / 152},
-        {longText, -0.5, start * 100 / 152 * 0.5},
-        {QStringLiteral("甲"), -14, 14},         // 17.1 lowered to the maximum
+        {longText, -14, start * 100 / 152 * 0.9},  {longText, -1, start * 100 / 152},
+        {longText, -0.5, start * 100 / 152 * 0.5}, {QStringLiteral("甲"), -14, 14}, // 17.1 lowered to the maximum
         {QStringLiteral("甲"), -1, start},
     };
     for (const Row &row : rows)
@@ -123,8 +131,7 @@ TEST_F(TextGrid, VerticalTextCells)
     EXPECT_DOUBLE_EQ(canvas.Ops[0].Font.Size, 20 * 0.95);
 
     canvas.Ops.clear();
-    DrawVertText(canvas, QRectF(0, 0, 20, 100), QString::fromUtf16(u"甲乙丙丁戊\U00020000"), 1,
-                 TTextAlign::Leading);
+    DrawVertText(canvas, QRectF(0, 0, 20, 100), QString::fromUtf16(u"甲乙丙丁戊\U00020000"), 1, TTextAlign::Leading);
     ASSERT_EQ(canvas.Ops.size(), 6);
     const double cell = 100.0 / 6;
     EXPECT_EQ(canvas.Ops[5].Text, QString::fromUtf16(u"\U00020000"));
@@ -154,8 +161,7 @@ TEST_F(TextGrid, TextHtmlChoosesRunsOnlyForMarkup)
 
     canvas.Ops.clear();
     canvas.Font().Size = 10;
-    grid.DrawTextHtml(canvas, 0, 0, 1, 1, QStringLiteral("<b>甲</b>乙"), 1, TTextAlign::Leading,
-                      TTextAlign::Leading);
+    grid.DrawTextHtml(canvas, 0, 0, 1, 1, QStringLiteral("<b>甲</b>乙"), 1, TTextAlign::Leading, TTextAlign::Leading);
     ASSERT_EQ(canvas.Texts(), (QStringList{"甲", "乙"}));
     EXPECT_TRUE(canvas.Ops[0].Font.Style.testFlag(TFontStyle::Bold));
     EXPECT_EQ(canvas.Ops[1].Rect, QRectF(10, 0, 10, 10));

@@ -88,7 +88,8 @@ bool DrawBanded(QPainter &P)
     return DrawTurnedImageInBands(P, PlateTarget, SharedPlate(), SharedPlate().rect());
 }
 
-struct TDifference {
+struct TDifference
+{
     int Pixels = 0;
     int MaxLevel = 0;
 };
@@ -168,7 +169,8 @@ TEST(TurnedImage, BandsDrawTheTurnedPlateAsOneDrawImageDoesButForAFewPixels)
 
 TEST(TurnedImage, OtherDrawingsKeepTheOneDrawImage)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         TDraw Setup;
         QRectF Target;
@@ -179,7 +181,12 @@ TEST(TurnedImage, OtherDrawingsKeepTheOneDrawImage)
         {"moved", [](QPainter &p) { p.translate(13.5, -7.25); }, PlateTarget},
         {"turned half round", [](QPainter &p) { TurnAbout(p, 180); }, PlateTarget},
         {"scaled along the axes", [](QPainter &p) { p.scale(0.8, 1.3); }, PlateTarget},
-        {"clipped", [](QPainter &p) { TurnAbout(p, 30); p.setClipRect(QRectF(50, 60, 300, 200)); }, PlateTarget},
+        {"clipped",
+         [](QPainter &p) {
+             TurnAbout(p, 30);
+             p.setClipRect(QRectF(50, 60, 300, 200));
+         },
+         PlateTarget},
         {"composed under",
          [](QPainter &p) {
              TurnAbout(p, 30);
@@ -215,7 +222,8 @@ TEST(TurnedImage, DevicesOtherThanPicturesInMemoryAreLeftToTheCaller)
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
-    struct TCase {
+    struct TCase
+    {
         const char *Name;
         QPaintDevice *Device;
         TDraw Before;

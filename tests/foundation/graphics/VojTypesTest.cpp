@@ -45,14 +45,15 @@ TEST(StyleText, FontWriterAndReader)
 
 TEST(StyleText, FontSizeFallsBackToDefaultOrKeepsItsOwn)
 {
-    struct Row { const char *text; double defaultSize; double expected; };
+    struct Row
+    {
+        const char *text;
+        double defaultSize;
+        double expected;
+    };
     const Row rows[] = {
-        {"'X',0,", 10, 10},
-        {"'X',0,", 0, 7},
-        {"'X',abc,", 9, 9},
-        {"'X',abc,", 0, 7},
-        {"'X',-3,", 0, 7},
-        {"'X',8.5,S", 10, 8.5},
+        {"'X',0,", 10, 10}, {"'X',0,", 0, 7},  {"'X',abc,", 9, 9},
+        {"'X',abc,", 0, 7}, {"'X',-3,", 0, 7}, {"'X',8.5,S", 10, 8.5},
     };
     for (const Row &row : rows) {
         TCanvasFont font{QStringLiteral("Old"), 7, {}};
@@ -66,8 +67,8 @@ TEST(StyleText, TextsOfTheWrongShapeChangeNothing)
 {
     const TCanvasFont font0{QStringLiteral("F"), 9, TFontStyle::Italic};
     const TBrush brush0{0xFF123456, TBrushKind::Gradient};
-    const TStrokeBrush stroke0{TBrushKind::Solid, 0xFF0000FF, 3, TStrokeCap::Flat, TStrokeDash::Dot,
-                               TStrokeJoin::Bevel};
+    const TStrokeBrush stroke0{TBrushKind::Solid, 0xFF0000FF,       3,
+                               TStrokeCap::Flat,  TStrokeDash::Dot, TStrokeJoin::Bevel};
     TCanvasFont font = font0;
     TBrush brush = brush0;
     TStrokeBrush stroke = stroke0;
@@ -95,11 +96,15 @@ TEST(StyleText, NumbersKeepTheirPointUnderAnyLocale)
         const testenv::ScopedLocale scoped(locale);
         const std::string name = locale.name().toStdString();
         EXPECT_EQ(FontToStr({QStringLiteral("A"), 1234.5, {}}), "'A',1234.50,") << name;
-        const TStrokeBrush stroke{TBrushKind::Solid, 0xFF0000FF, 2.5, TStrokeCap::Round,
-                                  TStrokeDash::DashDot, TStrokeJoin::Bevel};
+        const TStrokeBrush stroke{TBrushKind::Solid, 0xFF0000FF,           2.5,
+                                  TStrokeCap::Round, TStrokeDash::DashDot, TStrokeJoin::Bevel};
         EXPECT_EQ(StrokeToStr(stroke), "2.50,Blue,1,3,2,1") << name;
 
-        struct Row { const char *text; double size; };
+        struct Row
+        {
+            const char *text;
+            double size;
+        };
         const Row rows[] = {{"'X',1.500,", 1.5}, {"'X',8.5,", 8.5}, {"'X',1.234.5,", 7},
                             {"'X',inf,", 7},     {"'X',nan,", 7},   {"'X',1e999,", 7}};
         for (const Row &row : rows) {
@@ -124,15 +129,15 @@ TEST(StyleText, BrushAndStrokeRoundTripAndFallbacks)
     StrToBrush(QStringLiteral("Red,x"), readBrush);
     EXPECT_EQ(readBrush, (TBrush{0xFFFF0000, TBrushKind::Solid})); // kind kept when unreadable
 
-    const TStrokeBrush stroke{TBrushKind::Solid, 0xFF0000FF, 2.5, TStrokeCap::Round,
-                              TStrokeDash::DashDot, TStrokeJoin::Bevel};
+    const TStrokeBrush stroke{TBrushKind::Solid, 0xFF0000FF,           2.5,
+                              TStrokeCap::Round, TStrokeDash::DashDot, TStrokeJoin::Bevel};
     EXPECT_EQ(StrokeToStr(stroke), "2.50,Blue,1,3,2,1");
     TStrokeBrush read;
     StrToStroke(StrokeToStr(stroke), read);
     EXPECT_EQ(read, stroke);
     StrToStroke(QStringLiteral("x,Red,x,x,x,x"), read);
-    EXPECT_EQ(read, (TStrokeBrush{TBrushKind::Solid, 0xFFFF0000, 2.5, TStrokeCap::Round,
-                                  TStrokeDash::Solid, TStrokeJoin::Round}));
+    EXPECT_EQ(read, (TStrokeBrush{TBrushKind::Solid, 0xFFFF0000, 2.5, TStrokeCap::Round, TStrokeDash::Solid,
+                                  TStrokeJoin::Round}));
 }
 
 TEST(StyleText, OlderForms)
@@ -141,12 +146,15 @@ TEST(StyleText, OlderForms)
     EXPECT_EQ(OldStrToFont(QStringLiteral("'Kai',12,$0000FF,0,bu,0"), font, 1.5), 0xFFFF0000u);
     EXPECT_EQ(font, (TCanvasFont{QStringLiteral("Kai"), 18, TFontStyle::Bold | TFontStyle::Underline}));
 
-    struct BrushRow { const char *text; bool whiteIsNone; TBrush expected; };
+    struct BrushRow
+    {
+        const char *text;
+        bool whiteIsNone;
+        TBrush expected;
+    };
     const BrushRow brushes[] = {
-        {"#FFFFFF,0", true, {0, TBrushKind::Solid}},
-        {"#FFFFFF,0", false, {0xFFFFFFFF, TBrushKind::Solid}},
-        {"255,1", true, {0xFFFF0000, TBrushKind::None}},
-        {"clGreen,2", false, {0xFF008000, TBrushKind::Gradient}},
+        {"#FFFFFF,0", true, {0, TBrushKind::Solid}},     {"#FFFFFF,0", false, {0xFFFFFFFF, TBrushKind::Solid}},
+        {"255,1", true, {0xFFFF0000, TBrushKind::None}}, {"clGreen,2", false, {0xFF008000, TBrushKind::Gradient}},
         {"0,x", false, {0xFF000000, TBrushKind::Solid}},
     };
     for (const BrushRow &row : brushes) {
@@ -157,8 +165,8 @@ TEST(StyleText, OlderForms)
 
     TStrokeBrush stroke;
     OldStrToStroke(QStringLiteral("#000000,0,5,3"), stroke);
-    EXPECT_EQ(stroke, (TStrokeBrush{TBrushKind::None, 0, 3, TStrokeCap::Round, TStrokeDash::Custom,
-                                    TStrokeJoin::Round}));
+    EXPECT_EQ(stroke,
+              (TStrokeBrush{TBrushKind::None, 0, 3, TStrokeCap::Round, TStrokeDash::Custom, TStrokeJoin::Round}));
     OldStrToStroke(QStringLiteral("$FF0000,0,2,0"), stroke);
     EXPECT_EQ(stroke, (TStrokeBrush{TBrushKind::Solid, 0xFF0000FF, 1, TStrokeCap::Round, TStrokeDash::Dot,
                                     TStrokeJoin::Round}));

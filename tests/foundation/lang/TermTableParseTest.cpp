@@ -21,7 +21,8 @@ QStringList Entries(std::initializer_list<const char16_t *> words)
     return out;
 }
 
-struct SplitCase {
+struct SplitCase
+{
     const char16_t *value;
     QStringList expected;
 };
@@ -34,10 +35,10 @@ TEST_F(TermTableParse, SplitsValuesIntoTrimmedEntriesWithQuotesKept)
         {u",日,一", Entries({u"", u"日", u"一"})},
         {u"a,,b,", Entries({u"a", u"", u"b", u""})},
         {u"'a,b',c", Entries({u"'a,b'", u"c"})},
-        {u"x,'y,z", Entries({u"x", u"'y,z"})},           // unbalanced quote
-        {u"木,\u3000", Entries({u"木", u"\u3000"})},     // U+3000 is text
+        {u"x,'y,z", Entries({u"x", u"'y,z"})},       // unbalanced quote
+        {u"木,\u3000", Entries({u"木", u"\u3000"})}, // U+3000 is text
         {u"\u3000甲\u3000", Entries({u"\u3000甲\u3000"})},
-        {u"a=b,c", Entries({u"a=b", u"c"})},             // later "=" is value
+        {u"a=b,c", Entries({u"a=b", u"c"})}, // later "=" is value
     };
     for (const SplitCase &c : cases) {
         ClearTermTable();
@@ -50,14 +51,15 @@ TEST_F(TermTableParse, SkipsLinesThatNameNoKey)
 {
     ParseTermTable({u"Stem=甲"_qs});
     const QStringList ignored = {
-        u"Stem =乙"_qs,            // blank before "=": not the key
-        u";Stem=乙"_qs,            // comment
-        u"  ;Stem=乙"_qs,          // comment after trimming
-        u"stem=乙"_qs,             // keys are case-sensitive
-        u"Stems=乙"_qs,            // unknown key
-        u"Stem乙"_qs,              // no "="
-        u""_qs, u"   "_qs,
-        u"GoodBadMark=乙"_qs,      // derived, not a key
+        u"Stem =乙"_qs,   // blank before "=": not the key
+        u";Stem=乙"_qs,   // comment
+        u"  ;Stem=乙"_qs, // comment after trimming
+        u"stem=乙"_qs,    // keys are case-sensitive
+        u"Stems=乙"_qs,   // unknown key
+        u"Stem乙"_qs,     // no "="
+        u""_qs,
+        u"   "_qs,
+        u"GoodBadMark=乙"_qs, // derived, not a key
     };
     ParseTermTable(ignored);
     EXPECT_EQ(Term::Stem, Entries({u"甲"}));
@@ -127,15 +129,15 @@ TEST_F(TermTableParse, LookupByKey)
 }
 
 // "Const.lng" as different editors save it.
-struct FileCase {
+struct FileCase
+{
     const char *name;
     QByteArray bytes;
 };
 
 QByteArray Encoded(QStringConverter::Encoding enc, const QString &text, bool bom)
 {
-    QStringEncoder encoder(enc, bom ? QStringConverter::Flag::WriteBom
-                                    : QStringConverter::Flag::Default);
+    QStringEncoder encoder(enc, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder.encode(text);
 }
 

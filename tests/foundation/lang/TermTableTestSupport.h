@@ -21,7 +21,8 @@ inline void ClearTermTable()
     Term::GoodBadMark.clear();
 }
 
-class TermTableTest : public ::testing::Test {
+class TermTableTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ClearTermTable(); }
     void TearDown() override { ClearTermTable(); }
@@ -29,7 +30,8 @@ protected:
 
 // A fixture holding the built-in term text, as the program has it after its
 // first load in built-in mode.
-class TermTableBuiltInTest : public TermTableTest {
+class TermTableBuiltInTest : public TermTableTest
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +57,8 @@ protected:
 };
 
 // An entry that a reader takes at a code it computes or names.
-struct TermCodeRow {
+struct TermCodeRow
+{
     const char *key;
     int code;
     const char16_t *entry;
@@ -78,8 +81,7 @@ enum class TermEmpty { Refused, Allowed };
 // simplified-Chinese lists, which are these words converted character by
 // character, where two words may meet. Empty entries are codes without a
 // word where Empty allows them.
-inline void ExpectEachWordOnce(const QString &key, const QStringList &words,
-                               TermEmpty empty = TermEmpty::Refused)
+inline void ExpectEachWordOnce(const QString &key, const QStringList &words, TermEmpty empty = TermEmpty::Refused)
 {
     EXPECT_FALSE(words.isEmpty()) << qPrintable(key);
     QSet<QString> seen, seenSimplified;

@@ -10,7 +10,8 @@
 
 namespace {
 
-class TermWordsBoards : public TermTableBuiltInTest {};
+class TermWordsBoards : public TermTableBuiltInTest
+{};
 
 // Hexagram codes follow Divin64 (0 乾, 1 姤, 48 坤, 63 歸妹); the life-chart
 // palace code 1 stands on the hour branch; the star deck begins with the cards
@@ -118,8 +119,7 @@ TEST_F(TermWordsBoards, LifeChartPalacesFollowStarChartPalaces)
     ASSERT_EQ(Term::CMDJGon12.size(), 12);
     ASSERT_GE(Term::Gon.size(), 12);
     for (int i = 0; i < 12; ++i)
-        EXPECT_TRUE(Term::CMDJGon12.at(i).startsWith(Term::Gon.at(i)))
-            << i << ' ' << qPrintable(Term::CMDJGon12.at(i));
+        EXPECT_TRUE(Term::CMDJGon12.at(i).startsWith(Term::Gon.at(i))) << i << ' ' << qPrintable(Term::CMDJGon12.at(i));
 }
 
 // A script word 奇門<name> is looked up in the nine stars, the day stars, the

@@ -11,7 +11,8 @@
 
 namespace {
 
-class TermWordsGeneral : public TermTableBuiltInTest {};
+class TermWordsGeneral : public TermTableBuiltInTest
+{};
 
 // Entries read at a code that a reader computes or names.
 const TermCodeRow kCodes[] = {
@@ -75,14 +76,24 @@ TEST_F(TermWordsGeneral, EntriesSitAtTheCodesReadersUse)
 // places in the second (both ways for lists of one meaning in two languages).
 TEST_F(TermWordsGeneral, ParallelListsRunInStep)
 {
-    const struct {
+    const struct
+    {
         const char *a;
         const char *b;
     } pairs[] = {
-        {"Sex", "Sex1"}, {"Sex1", "Sex"}, {"Sex", "Sex2"}, {"Sex", "Sex3"},
-        {"GoodBad", "GoodBad1"}, {"GoodBad1", "GoodBad"}, {"CK8", "eCK8"},
-        {"eCK8", "CK8"}, {"CK24", "eCK24"}, {"eCK24", "CK24"}, {"ST", "STs"},
-        {"STs", "ST"}, {"Inter60", "Inter60Five"},
+        {"Sex", "Sex1"},
+        {"Sex1", "Sex"},
+        {"Sex", "Sex2"},
+        {"Sex", "Sex3"},
+        {"GoodBad", "GoodBad1"},
+        {"GoodBad1", "GoodBad"},
+        {"CK8", "eCK8"},
+        {"eCK8", "CK8"},
+        {"CK24", "eCK24"},
+        {"eCK24", "CK24"},
+        {"ST", "STs"},
+        {"STs", "ST"},
+        {"Inter60", "Inter60Five"},
     };
     for (const auto &pair : pairs) {
         const QStringList &a = List(pair.a);
@@ -92,8 +103,7 @@ TEST_F(TermWordsGeneral, ParallelListsRunInStep)
         for (qsizetype i = 0; i < a.size(); ++i)
             for (qsizetype j = i + 1; j < a.size(); ++j)
                 if (a.at(i) == a.at(j)) {
-                    EXPECT_EQ(b.at(i), b.at(j))
-                        << pair.a << "/" << pair.b << " at " << i << ", " << j;
+                    EXPECT_EQ(b.at(i), b.at(j)) << pair.a << "/" << pair.b << " at " << i << ", " << j;
                 }
     }
 }
@@ -101,9 +111,8 @@ TEST_F(TermWordsGeneral, ParallelListsRunInStep)
 // Every position that a screen shows by itself must hold a word.
 TEST_F(TermWordsGeneral, ShownEntriesAreNotEmpty)
 {
-    for (const char *key : {"FO4", "Sex1", "Sex2", "Sex3", "Age", "TDZ",
-                            "GoodBad1", "DateLabelSK", "Gon9Date", "Sun", "TS",
-                            "ST", "CK8", "CK24", "eCK8", "eCK24"}) {
+    for (const char *key : {"FO4", "Sex1", "Sex2", "Sex3", "Age", "TDZ", "GoodBad1", "DateLabelSK", "Gon9Date", "Sun",
+                            "TS", "ST", "CK8", "CK24", "eCK8", "eCK24"}) {
         const QStringList &list = List(key);
         ASSERT_FALSE(list.isEmpty()) << key;
         for (qsizetype i = 0; i < list.size(); ++i)
@@ -118,8 +127,7 @@ TEST_F(TermWordsGeneral, ShownEntriesAreNotEmpty)
 // repeated entry would be a slip in the list.
 TEST_F(TermWordsGeneral, NamesOfDistinctThingsDoNotRepeat)
 {
-    for (const char *key : {"FO4", "TS", "ST", "SKLayout", "CK8", "Sun",
-                            "DateLabelSK", "TDZ", "Age", "GoodBad1"}) {
+    for (const char *key : {"FO4", "TS", "ST", "SKLayout", "CK8", "Sun", "DateLabelSK", "TDZ", "Age", "GoodBad1"}) {
         const QStringList &list = List(key);
         EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), list.size()) << key;
     }
@@ -129,7 +137,8 @@ TEST_F(TermWordsGeneral, NamesOfDistinctThingsDoNotRepeat)
 // grade: three grades (good, bad, neutral) or five.
 TEST_F(TermWordsGeneral, SymbolSetsHoldOneSymbolPerGrade)
 {
-    const struct {
+    const struct
+    {
         const char *key;
         int grades;
     } sets[] = {{"GoodBadSymbol", 3}, {"GoodBadSymbol1", 5}};
@@ -140,8 +149,7 @@ TEST_F(TermWordsGeneral, SymbolSetsHoldOneSymbolPerGrade)
         for (qsizetype i = 1; i < list.size(); ++i) {
             const QString &symbols = list.at(i);
             EXPECT_EQ(symbols.size(), set.grades) << set.key << "[" << i << "]";
-            EXPECT_EQ(QSet<QChar>(symbols.begin(), symbols.end()).size(), symbols.size())
-                << set.key << "[" << i << "]";
+            EXPECT_EQ(QSet<QChar>(symbols.begin(), symbols.end()).size(), symbols.size()) << set.key << "[" << i << "]";
         }
     }
 }

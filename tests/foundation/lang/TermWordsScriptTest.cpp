@@ -8,53 +8,95 @@
 
 namespace {
 
-class TermWordsScript : public TermTableBuiltInTest {};
+class TermWordsScript : public TermTableBuiltInTest
+{};
 
 // Codes that the interpreter, the named constants, the presence tests and the
 // object bindings read by position.
 const TermCodeRow kCodes[] = {
-    {"ProgMisc", 0, u"到"},           {"ProgMisc", 1, u"干"},
-    {"ProgMisc", 4, u"的"},           {"ProgMisc", 5, u"＊"},
-    {"ProgMisc", 6, u"不"},           {"ProgMisc", 7, u"入"},
-    {"ProgMisc", 8, u"沖"},           {"ProgMisc", 9, u"照"},
-    {"ProgMisc", 10, u"及"},          {"ProgMisc", 11, u"夾"},
-    {"ProgMisc", 12, u"會"},          {"ProgMisc", 13, u"格"},
-    {"ProgMisc", 14, u"八字神煞有:"}, {"ProgMisc", 15, u"九宮"},
-    {"ProgMisc", 16, u"九宮氣"},      {"ProgMisc", 17, u"姓名"},
-    {"ProgMisc", 18, u"公司"},        {"ProgMisc", 19, u"文字"},
-    {"ProgMisc", 20, u"部首"},        {"ProgMisc", 21, u"山"},
-    {"ProgMisc", 31, u"奇門格局有:"}, {"ProgMisc", 32, u"門"},
-    {"ProgMisc", 34, u"星曜"},        {"ProgMisc", 35, u"遊年"},
-    {"ProgMisc", 47, u"擇日神煞有:"}, {"ProgMisc", 48, u"擇日用事有:"},
-    {"ProgMisc", 49, u"曆"},          {"ProgMisc", 50, u"☆"},
-    {"ProgMisc", 51, u"座"},          {"ProgMisc", 53, u"雅"},
-    {"ProgObject", 1, u"系統"},       {"ProgObject", 3, u"參數"},
-    {"ProgObject", 4, u"生日"},       {"ProgObject", 10, u"卜卦"},
-    {"ProgObject", 14, u"奇門"},      {"ProgObject", 15, u"金口"},
-    {"ProgObject", 16, u"六壬"},      {"ProgObject", 17, u"擇日"},
-    {"ProgDefVar", 0, u"程式目錄"},   {"ProgDefVar", 1, u"程式圖片目錄"},
-    {"ProgGvGon", 0, u"對宮"},        {"ProgGvGon", 1, u"沖宮"},
-    {"ProgGvGon", 2, u"沖宮借宮"},    {"ProgGvGon", 3, u"左宮"},
+    {"ProgMisc", 0, u"到"},
+    {"ProgMisc", 1, u"干"},
+    {"ProgMisc", 4, u"的"},
+    {"ProgMisc", 5, u"＊"},
+    {"ProgMisc", 6, u"不"},
+    {"ProgMisc", 7, u"入"},
+    {"ProgMisc", 8, u"沖"},
+    {"ProgMisc", 9, u"照"},
+    {"ProgMisc", 10, u"及"},
+    {"ProgMisc", 11, u"夾"},
+    {"ProgMisc", 12, u"會"},
+    {"ProgMisc", 13, u"格"},
+    {"ProgMisc", 14, u"八字神煞有:"},
+    {"ProgMisc", 15, u"九宮"},
+    {"ProgMisc", 16, u"九宮氣"},
+    {"ProgMisc", 17, u"姓名"},
+    {"ProgMisc", 18, u"公司"},
+    {"ProgMisc", 19, u"文字"},
+    {"ProgMisc", 20, u"部首"},
+    {"ProgMisc", 21, u"山"},
+    {"ProgMisc", 31, u"奇門格局有:"},
+    {"ProgMisc", 32, u"門"},
+    {"ProgMisc", 34, u"星曜"},
+    {"ProgMisc", 35, u"遊年"},
+    {"ProgMisc", 47, u"擇日神煞有:"},
+    {"ProgMisc", 48, u"擇日用事有:"},
+    {"ProgMisc", 49, u"曆"},
+    {"ProgMisc", 50, u"☆"},
+    {"ProgMisc", 51, u"座"},
+    {"ProgMisc", 53, u"雅"},
+    {"ProgObject", 1, u"系統"},
+    {"ProgObject", 3, u"參數"},
+    {"ProgObject", 4, u"生日"},
+    {"ProgObject", 10, u"卜卦"},
+    {"ProgObject", 14, u"奇門"},
+    {"ProgObject", 15, u"金口"},
+    {"ProgObject", 16, u"六壬"},
+    {"ProgObject", 17, u"擇日"},
+    {"ProgDefVar", 0, u"程式目錄"},
+    {"ProgDefVar", 1, u"程式圖片目錄"},
+    {"ProgGvGon", 0, u"對宮"},
+    {"ProgGvGon", 1, u"沖宮"},
+    {"ProgGvGon", 2, u"沖宮借宮"},
+    {"ProgGvGon", 3, u"左宮"},
     {"ProgGvGon", 27, u"借宮"},
-    {"MyDataProp", 0, u"鍵值"},       {"MyDataProp", 3, u"中文原姓名"},
-    {"MyDataProp", 9, u"性別"},       {"MyDataProp", 14, u"年齡"},
-    {"MyDataProp", 15, u"農曆實歲"},  {"MyDataProp", 23, u"節氣實歲"},
-    {"MyDataProp", 24, u"節氣虛歲"},  {"MyDataProp", 27, u"自訂紫月"},
-    {"MyDataProp", 37, u"分宮制"},    {"MyDataProp", 40, u"稱謂"},
-    {"MyDataProp", 45, u"介紹"},      {"MyDataProp", 46, u"住家地址"},
-    {"MyDataProp", 50, u"行動電話"},  {"MyDataProp", 51, u"公司原主名"},
-    {"MyDataProp", 55, u"公司地址"},  {"MyDataProp", 60, u"網址"},
-    {"MyDataProp", 61, u"經歷"},      {"MyDataProp", 64, u"變數"},
-    {"MyDataProp", 69, u"總數"},      {"MyDataProp", 70, u"總筆"},
-    {"MyDataProp", 73, u"標記總數"},  {"MyDataProp", 74, u"自訂用神"},
-    {"MyDataProp", 78, u"自訂忌神"},  {"MyDataProp", 84, u"胎次"},
-    {"DivinProp", 6, u"事由"},        {"DivinProp", 14, u"備註"},
-    {"DivinProp", 15, u"批註"},       {"DivinProp", 16, u"變數"},
-    {"DivinProp", 17, u"用神"},       {"DivinProp", 18, u"取卦六爻"},
-    {"DivinProp", 19, u"取卦三數"},   {"DivinProp", 20, u"取卦自訂"},
-    {"PlumProp", 18, u"取卦文字"},    {"PlumProp", 19, u"取卦三數"},
-    {"BgDivinProp", 5, u"事由"},      {"BgDivinProp", 13, u"備註"},
-    {"BgDivinProp", 14, u"批註"},     {"BgDivinProp", 15, u"變數"},
+    {"MyDataProp", 0, u"鍵值"},
+    {"MyDataProp", 3, u"中文原姓名"},
+    {"MyDataProp", 9, u"性別"},
+    {"MyDataProp", 14, u"年齡"},
+    {"MyDataProp", 15, u"農曆實歲"},
+    {"MyDataProp", 23, u"節氣實歲"},
+    {"MyDataProp", 24, u"節氣虛歲"},
+    {"MyDataProp", 27, u"自訂紫月"},
+    {"MyDataProp", 37, u"分宮制"},
+    {"MyDataProp", 40, u"稱謂"},
+    {"MyDataProp", 45, u"介紹"},
+    {"MyDataProp", 46, u"住家地址"},
+    {"MyDataProp", 50, u"行動電話"},
+    {"MyDataProp", 51, u"公司原主名"},
+    {"MyDataProp", 55, u"公司地址"},
+    {"MyDataProp", 60, u"網址"},
+    {"MyDataProp", 61, u"經歷"},
+    {"MyDataProp", 64, u"變數"},
+    {"MyDataProp", 69, u"總數"},
+    {"MyDataProp", 70, u"總筆"},
+    {"MyDataProp", 73, u"標記總數"},
+    {"MyDataProp", 74, u"自訂用神"},
+    {"MyDataProp", 78, u"自訂忌神"},
+    {"MyDataProp", 84, u"胎次"},
+    {"DivinProp", 6, u"事由"},
+    {"DivinProp", 14, u"備註"},
+    {"DivinProp", 15, u"批註"},
+    {"DivinProp", 16, u"變數"},
+    {"DivinProp", 17, u"用神"},
+    {"DivinProp", 18, u"取卦六爻"},
+    {"DivinProp", 19, u"取卦三數"},
+    {"DivinProp", 20, u"取卦自訂"},
+    {"PlumProp", 18, u"取卦文字"},
+    {"PlumProp", 19, u"取卦三數"},
+    {"BgDivinProp", 5, u"事由"},
+    {"BgDivinProp", 13, u"備註"},
+    {"BgDivinProp", 14, u"批註"},
+    {"BgDivinProp", 15, u"變數"},
 };
 
 TEST_F(TermWordsScript, WordsSitAtTheCodesTheInterpreterReads)
@@ -79,7 +121,8 @@ TEST_F(TermWordsScript, EveryScriptListHoldsEachWordOnce)
 // the indexed list could never be read.
 TEST_F(TermWordsScript, IndexedNatalListsAreNoChartProperties)
 {
-    const struct {
+    const struct
+    {
         const QStringList *props;
         int first, last;
     } rows[] = {
@@ -98,15 +141,12 @@ TEST_F(TermWordsScript, IndexedNatalListsAreNoChartProperties)
 TEST_F(TermWordsScript, EveryResolvedObjectIsAScriptObject)
 {
     const char16_t *const objects[] = {
-        u"八字",     u"紫微",     u"姓名",     u"公司",     u"占星",     u"羅盤",
-        u"風水",     u"奇門",     u"擇日",     u"卜卦",     u"梅花",     u"金口",
-        u"六壬",     u"玄卦",     u"紫卦",     u"網路",     u"系統",     u"生日",
-        u"文字",     u"參數",     u"一般擇日", u"嫁娶擇日", u"安葬擇日", u"綜合擇日",
-        u"玄空擇日", u"斗首擇日",
+        u"八字", u"紫微", u"姓名",     u"公司",     u"占星",     u"羅盤",     u"風水",     u"奇門",     u"擇日",
+        u"卜卦", u"梅花", u"金口",     u"六壬",     u"玄卦",     u"紫卦",     u"網路",     u"系統",     u"生日",
+        u"文字", u"參數", u"一般擇日", u"嫁娶擇日", u"安葬擇日", u"綜合擇日", u"玄空擇日", u"斗首擇日",
     };
     for (const char16_t *object : objects)
-        EXPECT_TRUE(Term::ProgObject.contains(QString::fromUtf16(object)))
-            << qPrintable(QString::fromUtf16(object));
+        EXPECT_TRUE(Term::ProgObject.contains(QString::fromUtf16(object))) << qPrintable(QString::fromUtf16(object));
 }
 
 // Both casts are read by one table: the same word gives the same code, and
@@ -148,8 +188,7 @@ TEST_F(TermWordsScript, AgeWordsFollowTheAgeRules)
         const QString &word = Term::MyDataProp.at(15 + rule);
         const QChar kind = rule % 2 == 0 ? u'實' : u'虛';
         EXPECT_TRUE(word.contains(kind)) << rule << ' ' << qPrintable(word);
-        EXPECT_TRUE(word.endsWith(u'歲') || word.endsWith(u'實') || word.endsWith(u'虛'))
-            << qPrintable(word);
+        EXPECT_TRUE(word.endsWith(u'歲') || word.endsWith(u'實') || word.endsWith(u'虛')) << qPrintable(word);
     }
 }
 

@@ -8,9 +8,11 @@
 
 namespace {
 
-class StarPalaceWords : public TermTableBuiltInTest {};
+class StarPalaceWords : public TermTableBuiltInTest
+{};
 
-struct CodeRow {
+struct CodeRow
+{
     int code;
     const char16_t *word;
 };
@@ -19,20 +21,16 @@ struct CodeRow {
 // stars by their distance from 紫微, the stars each rule places by number,
 // and the first of the twelve stages and of the twelve doctors.
 const CodeRow kStarCodes[] = {
-    {0, u"紫微"},  {1, u"天機"},  {2, u"太陽"},  {3, u"武曲"},  {4, u"天同"},
-    {5, u"廉貞"},  {6, u"天府"},  {7, u"太陰"},  {12, u"七殺"}, {13, u"破軍"},
-    {14, u"祿存"}, {15, u"擎羊"}, {16, u"陀羅"}, {17, u"天魁"}, {18, u"天鉞"},
-    {19, u"天官"}, {20, u"天福"}, {21, u"天廚"}, {22, u"截空"}, {23, u"天馬"},
-    {24, u"天空"}, {25, u"天哭"}, {26, u"天虛"}, {27, u"龍池"}, {28, u"鳳閣"},
-    {29, u"紅鸞"}, {30, u"天喜"}, {31, u"孤辰"}, {32, u"寡宿"}, {33, u"蜚廉"},
-    {34, u"破碎"}, {35, u"歲破"}, {36, u"年解"}, {37, u"月德"}, {38, u"天才"},
-    {39, u"天壽"}, {40, u"左輔"}, {41, u"右弼"}, {42, u"天刑"}, {43, u"天姚"},
-    {44, u"解神"}, {45, u"天巫"}, {46, u"天月"}, {47, u"陰煞"}, {48, u"三台"},
-    {49, u"八座"}, {50, u"恩光"}, {51, u"天貴"}, {52, u"文昌"}, {53, u"文曲"},
-    {54, u"火星"}, {55, u"鈴星"}, {56, u"地劫"}, {57, u"地空"}, {58, u"台輔"},
-    {59, u"封誥"}, {60, u"長生"}, {72, u"博士"}, {84, u"天使"}, {85, u"天傷"},
-    {86, u"旬空"}, {88, u"命馬"}, {89, u"月馬"}, {90, u"截路"}, {91, u"空亡"},
-    {94, u"斗君"},
+    {0, u"紫微"},  {1, u"天機"},  {2, u"太陽"},  {3, u"武曲"},  {4, u"天同"},  {5, u"廉貞"},  {6, u"天府"},
+    {7, u"太陰"},  {12, u"七殺"}, {13, u"破軍"}, {14, u"祿存"}, {15, u"擎羊"}, {16, u"陀羅"}, {17, u"天魁"},
+    {18, u"天鉞"}, {19, u"天官"}, {20, u"天福"}, {21, u"天廚"}, {22, u"截空"}, {23, u"天馬"}, {24, u"天空"},
+    {25, u"天哭"}, {26, u"天虛"}, {27, u"龍池"}, {28, u"鳳閣"}, {29, u"紅鸞"}, {30, u"天喜"}, {31, u"孤辰"},
+    {32, u"寡宿"}, {33, u"蜚廉"}, {34, u"破碎"}, {35, u"歲破"}, {36, u"年解"}, {37, u"月德"}, {38, u"天才"},
+    {39, u"天壽"}, {40, u"左輔"}, {41, u"右弼"}, {42, u"天刑"}, {43, u"天姚"}, {44, u"解神"}, {45, u"天巫"},
+    {46, u"天月"}, {47, u"陰煞"}, {48, u"三台"}, {49, u"八座"}, {50, u"恩光"}, {51, u"天貴"}, {52, u"文昌"},
+    {53, u"文曲"}, {54, u"火星"}, {55, u"鈴星"}, {56, u"地劫"}, {57, u"地空"}, {58, u"台輔"}, {59, u"封誥"},
+    {60, u"長生"}, {72, u"博士"}, {84, u"天使"}, {85, u"天傷"}, {86, u"旬空"}, {88, u"命馬"}, {89, u"月馬"},
+    {90, u"截路"}, {91, u"空亡"}, {94, u"斗君"},
 };
 
 TEST_F(StarPalaceWords, StarCodesNameTheStarsTheEnginePlaces)
@@ -180,10 +178,9 @@ TEST_F(StarPalaceWords, CastingHintsHoldTheirOnePatternEach)
 TEST_F(StarPalaceWords, MiscellaneousSpiritsStandAtTheirRuleCodes)
 {
     const TermCodeRow rows[] = {
-        {"MiscStar", 0, u"披頭"},  {"MiscStar", 1, u"三刑"},  {"MiscStar", 2, u"六害"},
-        {"MiscStar", 6, u"災煞"},  {"MiscStar", 11, u"國印"}, {"MiscStar", 12, u"飛刃"},
-        {"MiscStar", 13, u"金輿"}, {"MiscStar", 20, u"劫煞"}, {"MiscStar", 21, u"咸池"},
-        {"MiscStar", 23, u"大耗"}, {"MiscStar", 24, u"紅艷"}, {"MiscStar", 27, u"天醫"},
+        {"MiscStar", 0, u"披頭"},  {"MiscStar", 1, u"三刑"},  {"MiscStar", 2, u"六害"},  {"MiscStar", 6, u"災煞"},
+        {"MiscStar", 11, u"國印"}, {"MiscStar", 12, u"飛刃"}, {"MiscStar", 13, u"金輿"}, {"MiscStar", 20, u"劫煞"},
+        {"MiscStar", 21, u"咸池"}, {"MiscStar", 23, u"大耗"}, {"MiscStar", 24, u"紅艷"}, {"MiscStar", 27, u"天醫"},
         {"MiscStar", 28, u"學堂"}, {"MiscStar", 29, u"流霞"}, {"MiscStar", 30, u"天狗"},
     };
     ExpectEntriesAtCodes(rows);

@@ -9,7 +9,10 @@
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // The characters of Lines, each converted on its own by the installed OpenCC
 // with one of its configurations; empty when OpenCC cannot be run.
@@ -32,7 +35,10 @@ QStringList OpenCCEach(const QString &config, const QStringList &lines)
 
 TEST(VojFuncC2C, ConvertsWholeTexts)
 {
-    struct Row { const char *from, *simplified, *traditional; };
+    struct Row
+    {
+        const char *from, *simplified, *traditional;
+    };
     // Source of the rows: the program's conversion rules (shared simplified
     // forms return to their common traditional form: 发 -> 發, not 髮).
     const Row rows[] = {
@@ -62,13 +68,15 @@ TEST(VojFuncC2C, ConvertsWholeTexts)
 
 TEST(VojFuncC2C, SwapByMajority)
 {
-    struct Row { const char *from, *to; };
+    struct Row
+    {
+        const char *from, *to;
+    };
     const Row rows[] = {
         {"國学", "國學"},     // a tie goes to traditional
         {"國國学", "国国学"}, // mostly traditional: to simplified
         {"国国學", "國國學"}, // mostly simplified: to traditional
-        {"Hello", "Hello"},
-        {"", ""},
+        {"Hello", "Hello"},   {"", ""},
     };
     for (const Row &row : rows)
         EXPECT_EQ(SwapC2C(U(row.from)), U(row.to)) << row.from;
@@ -76,12 +84,14 @@ TEST(VojFuncC2C, SwapByMajority)
 
 TEST(VojFuncC2C, TellingEntries)
 {
-    struct Row { char16_t c, traditional, simplified; };
+    struct Row
+    {
+        char16_t c, traditional, simplified;
+    };
     const Row rows[] = {
-        {0x570B, 0, 0x56FD}, {0x56FD, 0x570B, 0}, {0x9AD4, 0, 0x4F53}, {0x5B66, 0x5B78, 0},
-        {0x9F8D, 0, 0x9F99}, {0x5F8C, 0, 0x540E}, {0x540E, 0x5F8C, 0},    {0x9AEE, 0, 0x53D1},
-        {0x767C, 0, 0x53D1}, {0x53D1, 0x767C, 0}, {0x65BC, 0, 0},      {0x4E8E, 0, 0},
-        {0x4E7E, 0, 0},      {0x5E72, 0, 0},      {0x5E79, 0, 0},
+        {0x570B, 0, 0x56FD}, {0x56FD, 0x570B, 0}, {0x9AD4, 0, 0x4F53}, {0x5B66, 0x5B78, 0}, {0x9F8D, 0, 0x9F99},
+        {0x5F8C, 0, 0x540E}, {0x540E, 0x5F8C, 0}, {0x9AEE, 0, 0x53D1}, {0x767C, 0, 0x53D1}, {0x53D1, 0x767C, 0},
+        {0x65BC, 0, 0},      {0x4E8E, 0, 0},      {0x4E7E, 0, 0},      {0x5E72, 0, 0},      {0x5E79, 0, 0},
     };
     for (const Row &row : rows) {
         const QChar c(row.c);
@@ -94,8 +104,8 @@ TEST(VojFuncC2C, OutsideTheBlockUnchanged)
 {
     // Extension A (U+3400..U+4DBF), the first code point after the block, and
     // an extension-B character written as a surrogate pair.
-    const QString text = QString(QChar(0x3400)) + QChar(0x4DBF) + QChar(0x9FA6) + QChar(0x9FA6)
-                         + QString::fromUcs4(U"\U00020000") + QChar(0xFF01);
+    const QString text = QString(QChar(0x3400)) + QChar(0x4DBF) + QChar(0x9FA6) + QChar(0x9FA6) +
+                         QString::fromUcs4(U"\U00020000") + QChar(0xFF01);
     EXPECT_EQ(ConvertToSimplified(text), text);
     EXPECT_EQ(ConvertToTraditional(text), text);
     EXPECT_EQ(SwapC2C(text), text);
@@ -153,8 +163,7 @@ TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
             continue;
         ++checked;
         const QString ours = ConvertToSimplified(chars.at(i));
-        EXPECT_EQ(ConvertToTraditional(ours), chars.at(i))
-            << chars.at(i).toStdString() << " -> " << ours.toStdString();
+        EXPECT_EQ(ConvertToTraditional(ours), chars.at(i)) << chars.at(i).toStdString() << " -> " << ours.toStdString();
     }
     EXPECT_GT(checked, 1400);
 }
@@ -163,10 +172,15 @@ TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
 // simplifies that no Unihan pair names.
 TEST(VojFuncC2C, TaiwanFormsAndTheirSimplifiedForms)
 {
-    struct Row { const char *traditional, *simplified; };
+    struct Row
+    {
+        const char *traditional, *simplified;
+    };
     const Row rows[] = {
-        {"為眾啟群床秘", "为众启群床秘"}, {"廣葉萬雲餘種", "广叶万云余种"},
-        {"極勝願蟲採豐", "极胜愿虫采丰"}, {"裡週佈佔", "里周布占"},
+        {"為眾啟群床秘", "为众启群床秘"},
+        {"廣葉萬雲餘種", "广叶万云余种"},
+        {"極勝願蟲採豐", "极胜愿虫采丰"},
+        {"裡週佈佔", "里周布占"},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(ConvertToSimplified(U(row.traditional)), U(row.simplified)) << row.traditional;

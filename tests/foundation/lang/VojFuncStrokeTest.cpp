@@ -7,7 +7,11 @@
 TEST(VojFuncStroke, TellingRows)
 {
     // Exact counts of the standard stroke table (no tolerance).
-    struct Row { char16_t c; int strokes; };
+    struct Row
+    {
+        char16_t c;
+        int strokes;
+    };
     const Row rows[] = {
         {0x4E00, 1},  // 一
         {0x4E2D, 4},  // 中

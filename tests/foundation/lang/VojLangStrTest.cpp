@@ -12,10 +12,14 @@
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // A registered table that records its reloads.
-class RecordingItem : public TVojLangItem {
+class RecordingItem : public TVojLangItem
+{
 public:
     RecordingItem(TVojLang *parent, std::vector<int> *log, int id, bool *destroyed = nullptr)
         : TVojLangItem(parent), log_(log), id_(id), destroyed_(destroyed)
@@ -38,13 +42,36 @@ private:
 
 TEST(VojLangStr, SystemLanguageOfLocale)
 {
-    struct Row { const char *locale; int id; };
+    struct Row
+    {
+        const char *locale;
+        int id;
+    };
     const Row rows[] = {
-        {"zh-Hant-TW", 0}, {"zh_TW", 0},    {"zh-Hant-HK", 0}, {"zh_HK", 0},   {"zh-hk", 0},
-        {"zh-TW", 0},      {"zh-MO", 0},    {"zh_MO", 0},      {"zh-Hans-CN", 1}, {"zh_CN", 1},
-        {"zh-cn", 1},      {"zh-SG", 1},    {"zh_SG", 1},      {"zh", 3},      {"ja", 2},
-        {"ja-JP", 2},      {"ja_JP", 2},    {"JA", 2},         {"jpn", 2},     {"ja-Latn", 2},
-        {"ko-KR", 3},      {"en-GB", 3},    {"en", 3},         {"", 3},
+        {"zh-Hant-TW", 0},
+        {"zh_TW", 0},
+        {"zh-Hant-HK", 0},
+        {"zh_HK", 0},
+        {"zh-hk", 0},
+        {"zh-TW", 0},
+        {"zh-MO", 0},
+        {"zh_MO", 0},
+        {"zh-Hans-CN", 1},
+        {"zh_CN", 1},
+        {"zh-cn", 1},
+        {"zh-SG", 1},
+        {"zh_SG", 1},
+        {"zh", 3},
+        {"ja", 2},
+        {"ja-JP", 2},
+        {"ja_JP", 2},
+        {"JA", 2},
+        {"jpn", 2},
+        {"ja-Latn", 2},
+        {"ko-KR", 3},
+        {"en-GB", 3},
+        {"en", 3},
+        {"", 3},
         // Starts-with tests keep their case.
         {"zh-hant-TW", 3},
     };
@@ -106,15 +133,27 @@ TEST(VojLangStr, SwitchingReloadsTermsWordsAndItems)
 TEST(VojLangStr, ConvertC2CByLanguage)
 {
     TVojLang lang{QString()};
-    struct Row { int lang; const char *text; bool keep; const char *result; };
+    struct Row
+    {
+        int lang;
+        const char *text;
+        bool keep;
+        const char *result;
+    };
     const Row rows[] = {
-        {0, "中華民國", true, "中華民國"},  {0, "中華民國", false, "中華民國"},
-        {0, "中华民国", true, "中华民国"},  {0, "中华民国", false, "中華民國"},
-        {1, "中華民國", true, "中华民国"},  {1, "中华民国", false, "中华民国"},
-        {3, "中华民国", false, "中華民國"}, {2, "", false, ""},
+        {0, "中華民國", true, "中華民國"},
+        {0, "中華民國", false, "中華民國"},
+        {0, "中华民国", true, "中华民国"},
+        {0, "中华民国", false, "中華民國"},
+        {1, "中華民國", true, "中华民国"},
+        {1, "中华民国", false, "中华民国"},
+        {3, "中华民国", false, "中華民國"},
+        {2, "", false, ""},
         // The terms keep their own characters: a branch, a general, a star.
-        {0, "丑時", false, "丑時"},         {3, "天后", false, "天后"},
-        {2, "斗君", false, "斗君"},         {1, "丑時", false, "丑时"},
+        {0, "丑時", false, "丑時"},
+        {3, "天后", false, "天后"},
+        {2, "斗君", false, "斗君"},
+        {1, "丑時", false, "丑时"},
     };
     for (const Row &row : rows) {
         lang.SetLangID(row.lang);
@@ -172,12 +211,19 @@ TEST(VojLangStr, BuiltInWordLists)
     store.AddLang("tw", tw);
     store.AddLang("en_", en);
     store.SetLang("tw");
-    struct Row { const char *key, *tw, *en; };
+    struct Row
+    {
+        const char *key, *tw, *en;
+    };
     const Row rows[] = {
-        {"Warning", "警告", "Warning"},        {"Error", "錯誤", "Error"},
-        {"Information", "提示", "Info"},       {"Confirmation", "確認", "Confirm"},
-        {"Yes", "是", "Yes"},                  {"No", "否", "No"},
-        {"OK", "確定", "OK"},                  {"Cancel", "取消", "Cancel"},
+        {"Warning", "警告", "Warning"},
+        {"Error", "錯誤", "Error"},
+        {"Information", "提示", "Info"},
+        {"Confirmation", "確認", "Confirm"},
+        {"Yes", "是", "Yes"},
+        {"No", "否", "No"},
+        {"OK", "確定", "OK"},
+        {"Cancel", "取消", "Cancel"},
         {"NotFound", "找不到 (%s)！", "Not found (%s)!"},
         {"OverWriteFile", "檔案 %s 已存在，是否覆蓋？", "File %s exists. Overwrite?"},
         {"Custom", "", ""},
@@ -249,7 +295,12 @@ TEST(VojLangStr, ComposedCaptionsReadInEnglishOrder)
             Pattern.replace(Pattern.indexOf(QStringLiteral("%s")), 2, arg);
         return Pattern;
     };
-    struct Row { const char *key; QStringList args; const char *tw, *en; };
+    struct Row
+    {
+        const char *key;
+        QStringList args;
+        const char *tw, *en;
+    };
     const Row rows[] = {
         {"BJCenter", {U("東四坎")}, "東四坎宅", "東四坎 Home"},
         {"MyBJDivin", {U("西四乾")}, "自訂西四乾宅", "Custom 西四乾 Home"},
@@ -309,12 +360,26 @@ TEST(AppLangStr, GlobalLanguageStartsInSystemLanguage)
 
 TEST(VojLangStr, CaptionTermsReadInEnglish)
 {
-    struct Case { const char *Chinese, *English; };
+    struct Case
+    {
+        const char *Chinese, *English;
+    };
     const Case cases[] = {
-        {"丙午", "Bing-Wu"}, {"水", "Water"},     {"子", "Zi"},           {"壬", "Ren"},
-        {"坎", "Kan"},       {"東四坎", "East group Kan"}, {"西四乾", "West group Qian"},
-        {"丙子", "Bing-Zi"}, {"男", "Male"}, {"陳志明", "陳志明"}, {"", ""}, // a name, and nothing, stay as they are
-        {"九", "9"},         {"一", "1"},     {"早子", "Early Zi"},   {"夜子", "Late Zi"},
+        {"丙午", "Bing-Wu"},
+        {"水", "Water"},
+        {"子", "Zi"},
+        {"壬", "Ren"},
+        {"坎", "Kan"},
+        {"東四坎", "East group Kan"},
+        {"西四乾", "West group Qian"},
+        {"丙子", "Bing-Zi"},
+        {"男", "Male"},
+        {"陳志明", "陳志明"},
+        {"", ""}, // a name, and nothing, stay as they are
+        {"九", "9"},
+        {"一", "1"},
+        {"早子", "Early Zi"},
+        {"夜子", "Late Zi"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(EnglishTerm(U(c.Chinese)), QString::fromUtf8(c.English)) << c.Chinese;

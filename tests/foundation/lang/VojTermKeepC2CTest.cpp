@@ -10,15 +10,18 @@
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // The lists of the chart terms a user reads: stems, branches, stars,
 // spirits, trigrams and hexagrams, palaces, doors and mountains.
 const char *const TermKeys[] = {
-    "Stem",     "Bran",     "Star",      "MiscStar", "FlowStar", "TenStar",  "God",       "JC",
-    "SC",       "Star28",   "CMDJStar9", "CMDJGod8", "CMDJGod9", "CMDJDoor", "CMDJGon12", "SixzGod",
-    "SixzGods", "GoldGod",  "Divin8",    "Divin64",  "Divin64s", "DivinMas", "Gon",       "Seat24",
-    "ST",       "GoodBad",  "SelGodGood", "SelGodBad", "ModuleNameList",
+    "Stem",     "Bran",    "Star",       "MiscStar",  "FlowStar",       "TenStar",  "God",       "JC",
+    "SC",       "Star28",  "CMDJStar9",  "CMDJGod8",  "CMDJGod9",       "CMDJDoor", "CMDJGon12", "SixzGod",
+    "SixzGods", "GoldGod", "Divin8",     "Divin64",   "Divin64s",       "DivinMas", "Gon",       "Seat24",
+    "ST",       "GoodBad", "SelGodGood", "SelGodBad", "ModuleNameList",
 };
 
 // Every term of those lists and the sixty pillars, in the language loaded.
@@ -41,22 +44,35 @@ QStringList LoadedTerms()
 
 TEST(VojTermKeepC2C, TermsKeepTheirFormInBothScripts)
 {
-    struct Row { const char *text, *traditional, *simplified; };
+    struct Row
+    {
+        const char *text, *traditional, *simplified;
+    };
     const Row rows[] = {
         // Branches, pillars, spirits, stars and hexagrams whose characters
         // double as simplified forms of other words.
-        {"丑", "丑", "丑"},                 {"丑時 (01~03)", "丑時 (01~03)", "丑时 (01~03)"},
-        {"辛丑年", "辛丑年", "辛丑年"},     {"天后", "天后", "天后"},
-        {"神后", "神后", "神后"},           {"后", "后", "后"},
-        {"斗君", "斗君", "斗君"},           {"三台", "三台", "三台"},
-        {"台輔", "台輔", "台辅"},           {"台辅", "台輔", "台辅"},
-        {"澤山咸", "澤山咸", "泽山咸"},     {"游魂", "游魂", "游魂"},
-        {"吉凶", "吉凶", "吉凶"},           {"紫微斗數", "紫微斗數", "紫微斗数"},
-        {"紫微斗数", "紫微斗數", "紫微斗数"}, {"休門", "休門", "休门"},
+        {"丑", "丑", "丑"},
+        {"丑時 (01~03)", "丑時 (01~03)", "丑时 (01~03)"},
+        {"辛丑年", "辛丑年", "辛丑年"},
+        {"天后", "天后", "天后"},
+        {"神后", "神后", "神后"},
+        {"后", "后", "后"},
+        {"斗君", "斗君", "斗君"},
+        {"三台", "三台", "三台"},
+        {"台輔", "台輔", "台辅"},
+        {"台辅", "台輔", "台辅"},
+        {"澤山咸", "澤山咸", "泽山咸"},
+        {"游魂", "游魂", "游魂"},
+        {"吉凶", "吉凶", "吉凶"},
+        {"紫微斗數", "紫微斗數", "紫微斗数"},
+        {"紫微斗数", "紫微斗數", "紫微斗数"},
+        {"休門", "休門", "休门"},
         {"乾", "乾", "乾"},
         // Everything else converts as before, beside a term too.
-        {"开门见山", "開門見山", "开门见山"}, {"皇后", "皇后", "皇后"},
-        {"丑时开门", "丑時開門", "丑时开门"}, {"中華民國", "中華民國", "中华民国"},
+        {"开门见山", "開門見山", "开门见山"},
+        {"皇后", "皇后", "皇后"},
+        {"丑时开门", "丑時開門", "丑时开门"},
+        {"中華民國", "中華民國", "中华民国"},
         {"", "", ""},
     };
     for (const Row &row : rows) {

@@ -81,20 +81,18 @@ TEST(OptionForms, ElementsAreNamedByTheirIndicesInFileOrder)
     OpXML::TOpWriter writer(root);
     VisitOptionFields(writer, saved, Rows());
 
-    const QStringList expected = {QStringLiteral("Word"),
-                                  QStringLiteral("Grid00"), QStringLiteral("Grid01"), QStringLiteral("Grid02"),
-                                  QStringLiteral("Grid10"), QStringLiteral("Grid11"), QStringLiteral("Grid12"),
-                                  QStringLiteral("C000"), QStringLiteral("C001"), QStringLiteral("C010"),
-                                  QStringLiteral("C011"), QStringLiteral("C100"), QStringLiteral("C101"),
-                                  QStringLiteral("C110"), QStringLiteral("C111"),
-                                  QStringLiteral("Left0"), QStringLiteral("Right0"), QStringLiteral("Left1"),
-                                  QStringLiteral("Right1"), QStringLiteral("Switches")};
+    const QStringList expected = {
+        QStringLiteral("Word"),   QStringLiteral("Grid00"), QStringLiteral("Grid01"), QStringLiteral("Grid02"),
+        QStringLiteral("Grid10"), QStringLiteral("Grid11"), QStringLiteral("Grid12"), QStringLiteral("C000"),
+        QStringLiteral("C001"),   QStringLiteral("C010"),   QStringLiteral("C011"),   QStringLiteral("C100"),
+        QStringLiteral("C101"),   QStringLiteral("C110"),   QStringLiteral("C111"),   QStringLiteral("Left0"),
+        QStringLiteral("Right0"), QStringLiteral("Left1"),  QStringLiteral("Right1"), QStringLiteral("Switches")};
     EXPECT_EQ(ChildNames(root), expected);
     const struct
     {
         const char *Name;
         const char *Data;
-    } values[] = {{"Word", "65535"}, {"Grid12", "6"}, {"C011", "3.5"}, {"C110", "6.5"},
+    } values[] = {{"Word", "65535"}, {"Grid12", "6"}, {"C011", "3.5"},     {"C110", "6.5"},
                   {"Right0", "c"},   {"Left1", "b"},  {"Switches", "1011"}};
     for (const auto &v : values)
         EXPECT_EQ(DataOf(root, v.Name), QString::fromLatin1(v.Data)) << v.Name;

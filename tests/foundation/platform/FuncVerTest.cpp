@@ -18,11 +18,13 @@ TEST(Version, TextComesFromTheBuild)
 
 TEST(Version, ToFloatKeepsItsResults)
 {
-    struct Row { const char *text; float value; };
-    const Row rows[] = {{"8.1", 8.1f},    {"8.1.2", 81.2f}, {"8.1.2.3", 0.0f},
-                        {"", 0.0f},       {"3.12.5", 312.5f}, {"3.12", 3.12f},
-                        {"abc", 0.0f},    {"7", 7.0f},      {"1,5", 0.0f},
-                        {"1.500", 1.5f}};
+    struct Row
+    {
+        const char *text;
+        float value;
+    };
+    const Row rows[] = {{"8.1", 8.1f},   {"8.1.2", 81.2f}, {"8.1.2.3", 0.0f}, {"", 0.0f},    {"3.12.5", 312.5f},
+                        {"3.12", 3.12f}, {"abc", 0.0f},    {"7", 7.0f},       {"1,5", 0.0f}, {"1.500", 1.5f}};
     for (const QLocale &locale : testenv::NumberTestLocales()) {
         const testenv::ScopedLocale scoped(locale);
         for (const Row &r : rows)
@@ -32,11 +34,15 @@ TEST(Version, ToFloatKeepsItsResults)
 
 TEST(Version, CompareNumberByNumber)
 {
-    struct Row { const char *a; const char *b; int sign; };
+    struct Row
+    {
+        const char *a;
+        const char *b;
+        int sign;
+    };
     const Row rows[] = {
-        {"3.2.10", "3.2.9", 1}, {"3.2.9", "3.2.10", -1}, {"3.2", "3.2.0", 0},
-        {"3.10", "3.9", 1},     {"4", "3.99.99", 1},     {"", "0.0.0", 0},
-        {"1.0.1", "1.0", 1},    {"2.x", "2.0", 0},
+        {"3.2.10", "3.2.9", 1}, {"3.2.9", "3.2.10", -1}, {"3.2", "3.2.0", 0}, {"3.10", "3.9", 1},
+        {"4", "3.99.99", 1},    {"", "0.0.0", 0},        {"1.0.1", "1.0", 1}, {"2.x", "2.0", 0},
     };
     for (const Row &r : rows) {
         const int c = CompareVersions(r.a, r.b);

@@ -22,7 +22,8 @@
 namespace {
 
 // Sets or clears an environment variable for one scope.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
     ScopedEnv(const char *name, std::optional<QByteArray> value)
         : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
@@ -50,7 +51,11 @@ private:
 
 TEST(ProcessValues, DateOrderFromShortFormat)
 {
-    struct Row { const char *pattern; int order; };
+    struct Row
+    {
+        const char *pattern;
+        int order;
+    };
     const Row rows[] = {
         {"yyyy/MM/dd", 0}, {"M/d/yyyy", 1}, {"dd.MM.yyyy", 2}, {"d/M/yy", 2},
         {"yyyy-M-d", 0},   {"MM/dd", 0},    {"", 0},           {"dd/yyyy/MM", 0},
@@ -134,7 +139,8 @@ TEST(ProcessValues, TempFolderIsPrivateAndRemovedAtEnd)
         ASSERT_FALSE(temp.isEmpty());
         EXPECT_TRUE(temp.startsWith(base.path() + "/")) << temp.toStdString();
         EXPECT_TRUE(temp.endsWith("/"));
-        struct stat info {};
+        struct stat info
+        {};
         ASSERT_EQ(::stat(QFile::encodeName(temp).constData(), &info), 0);
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -197,8 +203,7 @@ TEST(ProcessValues, DeploySettingsFromDataAndUserFolder)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
-    write(DataFolder() + DeployFileName,
-          "[Site]\nHosts=one.example, two.example\nProbe=probe.example\n");
+    write(DataFolder() + DeployFileName, "[Site]\nHosts=one.example, two.example\nProbe=probe.example\n");
     write(UserFolder() + DeployFileName, "[Site]\nProbe=local.example\n");
     InitConsts();
     EXPECT_EQ(DeploySettingList("Site/Hosts"), QStringList({"one.example", "two.example"}));

@@ -23,7 +23,8 @@
 
 namespace {
 
-struct TCanned {
+struct TCanned
+{
     int Status = 200;
     QByteArray Body;
     bool Stall = false; // accept the request and never answer
@@ -64,9 +65,9 @@ private:
         const TCanned reply = replies_.value(path, TCanned{404, "<html>Not Found</html>", false, {}});
         if (reply.Stall)
             return;
-        Socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " X\r\nContent-Length: "
-                      + QByteArray::number(reply.Body.size()) + "\r\n" + reply.Headers
-                      + "Connection: close\r\n\r\n" + reply.Body);
+        Socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) +
+                      " X\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\n" + reply.Headers +
+                      "Connection: close\r\n\r\n" + reply.Body);
         Socket->disconnectFromHost();
     }
 
@@ -76,14 +77,15 @@ private:
     QHash<QTcpSocket *, QByteArray> pending_;
 };
 
-class Download : public ::testing::Test {
+class Download : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.IsValid());
-        WriteDeploy("[Site]\nHosts=127.0.0.1:1,127.0.0.1:2\nMirroredPages=" + main_.Host()
-                    + "/svc/\nMirrorHost=" + mirror_.Host() + "\n[Probe]\nUrl=" + main_.Url("/probe")
-                    + "\nTitle=<title>Example Domain</title>\n");
+        WriteDeploy("[Site]\nHosts=127.0.0.1:1,127.0.0.1:2\nMirroredPages=" + main_.Host() +
+                    "/svc/\nMirrorHost=" + mirror_.Host() + "\n[Probe]\nUrl=" + main_.Url("/probe") +
+                    "\nTitle=<title>Example Domain</title>\n");
         saved_ = DownloadTimeouts();
         SetDownloadTimeouts({300, 600});
     }
@@ -216,7 +218,12 @@ TEST_F(Download, StringsDecodingAndEmptyBody)
     QStringList list;
     EXPECT_TRUE(DownloadStrings(main_.Url("/utf8"), list, QStringConverter::Utf8));
     EXPECT_EQ(list, (QStringList{"甲", "乙", "丙"}));
-    main_.Set("/utf16", {200, QByteArray("\xFF\xFE" "a\0\n\0b\0", 8), false, {}});
+    main_.Set("/utf16", {200,
+                         QByteArray("\xFF\xFE"
+                                    "a\0\n\0b\0",
+                                    8),
+                         false,
+                         {}});
     EXPECT_TRUE(DownloadStrings(main_.Url("/utf16"), list, QStringConverter::Utf16LE));
     EXPECT_EQ(list, (QStringList{"a", "b"}));
     main_.Set("/empty", {200, "", false, {}});

@@ -16,7 +16,8 @@
 
 namespace {
 
-class FuncFiles : public ::testing::Test {
+class FuncFiles : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -53,16 +54,28 @@ TEST(FileNames, TimeStampAndExtension)
 
 TEST(FormatFileSize, ThresholdsAndPatterns)
 {
-    struct Row { qint64 size; bool decimals; const char *text; };
+    struct Row
+    {
+        qint64 size;
+        bool decimals;
+        const char *text;
+    };
     const Row rows[] = {
-        {1024, false, "1024 bytes"},   {1025, true, "1 KB"},
-        {1536, true, "1.5 KB"},        {1048576, false, "1024 KB"},
-        {0, false, " bytes"},          {0, true, " bytes"},
-        {-5, false, "-5 bytes"},       {1234567, true, "1.18 MB"},
-        {1073741824, true, "1024 MB"}, {1610612736, true, "1.5 GB"},
+        {1024, false, "1024 bytes"},
+        {1025, true, "1 KB"},
+        {1536, true, "1.5 KB"},
+        {1048576, false, "1024 KB"},
+        {0, false, " bytes"},
+        {0, true, " bytes"},
+        {-5, false, "-5 bytes"},
+        {1234567, true, "1.18 MB"},
+        {1073741824, true, "1024 MB"},
+        {1610612736, true, "1.5 GB"},
         // Backups pass 2 GiB and 4 GiB: 64-bit sizes.
-        {5LL * 1073741824 + 536870912, true, "5.5 GB"}, {3LL * 1073741824, false, "3 GB"},
-        {1023, true, "1023 bytes"},    {2047, false, "2 KB"},
+        {5LL * 1073741824 + 536870912, true, "5.5 GB"},
+        {3LL * 1073741824, false, "3 GB"},
+        {1023, true, "1023 bytes"},
+        {2047, false, "2 KB"},
     };
     for (const QLocale &locale : testenv::NumberTestLocales()) {
         const testenv::ScopedLocale scoped(locale);

@@ -9,12 +9,12 @@
 
 namespace {
 
-class FuncHtml : public ::testing::Test {
+class FuncHtml : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        saved_ = {Term::IncludeH, Term::IncludeV, Term::BigNumC, Term::BigNumC1, Term::Num0,
-                  Term::Phonetic};
+        saved_ = {Term::IncludeH, Term::IncludeV, Term::BigNumC, Term::BigNumC1, Term::Num0, Term::Phonetic};
         savedSpace_ = Term::Space;
         Term::Space = QStringLiteral("\u3000");
         // The third pair has no vertical entry, the second a single one.
@@ -24,7 +24,7 @@ protected:
         Term::BigNumC1 = QStringLiteral("零,壹,貳,參,肆,伍,陸,柒,捌,玖,拾").split(u',');
         Term::Num0 = QStringLiteral("０,１,２,３,４,５,６,７,８,９").split(u',');
         Term::Phonetic = QStringLiteral("ㄅ,ㄆ,ㄇ,ㄈ,ㄉ,ㄊ,ㄋ,ㄌ,ㄍ,ㄎ,ㄏ,ㄐ,ㄑ,ㄒ,ㄓ,ㄔ,ㄕ,ㄖ,ㄗ,ㄘ,ㄙ,"
-                                         "ㄧ,ㄨ,ㄩ,ㄚ,ㄛ,ㄜ,ㄝ,ㄞ,ㄟ,ㄠ,ㄡ,ㄢ,ㄣ,ㄤ,ㄥ,ㄦ,˙,ˊ,ˇ,ˋ")
+                                        "ㄧ,ㄨ,ㄩ,ㄚ,ㄛ,ㄜ,ㄝ,ㄞ,ㄟ,ㄠ,ㄡ,ㄢ,ㄣ,ㄤ,ㄥ,ㄦ,˙,ˊ,ˇ,ˋ")
                              .split(u',');
     }
     void TearDown() override
@@ -74,10 +74,8 @@ TEST_F(FuncHtml, HtmlTableCells)
 {
     const QString cells = "<td>五</td><td>三<br>四</td><td>一<br>二</td>";
     EXPECT_EQ(TextToHtmlTable("一二三四五", 2, 0, "", false, 0), cells);
-    EXPECT_EQ(TextToHtmlTable("一二三四五", 2, 4, "", false, 0),
-              QStringLiteral("<td>\u3000</td>") + cells);
-    EXPECT_EQ(TextToHtmlTable("一二三四五", 2, 2, "", false, 0),
-              "<td>三<br>四</td><td>一<br>二</td>");
+    EXPECT_EQ(TextToHtmlTable("一二三四五", 2, 4, "", false, 0), QStringLiteral("<td>\u3000</td>") + cells);
+    EXPECT_EQ(TextToHtmlTable("一二三四五", 2, 2, "", false, 0), "<td>三<br>四</td><td>一<br>二</td>");
     // Digits after digits share a line and do not count.
     EXPECT_EQ(TextToHtmlTable("12月", 1, 0, "", false, 0), "<td>月</td><td>12</td>");
     // No limit per cell; brackets in vertical form.
@@ -87,11 +85,9 @@ TEST_F(FuncHtml, HtmlTableCells)
 TEST_F(FuncHtml, HtmlTableStylesAndWrapping)
 {
     EXPECT_EQ(TextToHtmlTable("甲", 1, 0, "Red", false, 0), "<td class=\"Red\">甲</td>");
-    EXPECT_EQ(TextToHtmlTable("甲", 1, 0, "<font color=red>", false, 0),
-              "<td><font color=red>甲</font></td>");
-    EXPECT_EQ(TextToHtmlTable("甲", 1, 0, "", true, 3),
-              "<table cellpadding=\"3\" cellspacing=\"0\" valign=\"top\">"
-              "<tr align=\"center\" valign=\"top\"><td>甲</td></tr></table>");
+    EXPECT_EQ(TextToHtmlTable("甲", 1, 0, "<font color=red>", false, 0), "<td><font color=red>甲</font></td>");
+    EXPECT_EQ(TextToHtmlTable("甲", 1, 0, "", true, 3), "<table cellpadding=\"3\" cellspacing=\"0\" valign=\"top\">"
+                                                        "<tr align=\"center\" valign=\"top\"><td>甲</td></tr></table>");
     EXPECT_EQ(TextToHtmlTable("", 1, 0, "", true, 3), "");
     EXPECT_EQ(TextToHtmlTable("", 1, 3, "Red", false, 0),
               QStringLiteral("<td>\u3000</td><td>\u3000</td><td class=\"Red\"></td>"));
@@ -99,12 +95,16 @@ TEST_F(FuncHtml, HtmlTableStylesAndWrapping)
 
 TEST_F(FuncHtml, ChineseNumerals)
 {
-    struct Row { int n; const char *num; const char *digits; };
+    struct Row
+    {
+        int n;
+        const char *num;
+        const char *digits;
+    };
     const Row rows[] = {
-        {0, "○", "○"},         {10, "十", "十"},     {13, "十三", "十三"},
-        {15, "十五", "十五"},  {20, "二十", "二○"},  {25, "二十五", "二五"},
-        {99, "九十九", "九九"}, {100, "一○○", "一○○"}, {105, "一○五", "一○五"},
-        {-5, "-5", "五"},
+        {0, "○", "○"},           {10, "十", "十"},       {13, "十三", "十三"},   {15, "十五", "十五"},
+        {20, "二十", "二○"},     {25, "二十五", "二五"}, {99, "九十九", "九九"}, {100, "一○○", "一○○"},
+        {105, "一○五", "一○五"}, {-5, "-5", "五"},
     };
     for (const Row &r : rows) {
         EXPECT_EQ(IntToChineseNum(r.n, false), QString::fromUtf8(r.num)) << r.n;

@@ -7,24 +7,19 @@
 TEST(SplitParamStr, RespectsQuotesAndParentheses)
 {
     const QString text = QStringLiteral("a, f(b, c), 'x, y'");
-    EXPECT_EQ(SplitParamStr(text, QStringLiteral(","), false),
-              (QStringList{"a", "f(b, c)", "'x, y'"}));
-    EXPECT_EQ(SplitParamStr(text, QStringLiteral(","), true),
-              (QStringList{"a", "f(b, c)", "x, y"}));
+    EXPECT_EQ(SplitParamStr(text, QStringLiteral(","), false), (QStringList{"a", "f(b, c)", "'x, y'"}));
+    EXPECT_EQ(SplitParamStr(text, QStringLiteral(","), true), (QStringList{"a", "f(b, c)", "x, y"}));
     // One ")" and no "(" before the comma: the counters differ, no split.
-    EXPECT_EQ(SplitParamStr(QStringLiteral("a)b,c"), QStringLiteral(","), false),
-              QStringList{"a)b,c"});
+    EXPECT_EQ(SplitParamStr(QStringLiteral("a)b,c"), QStringLiteral(","), false), QStringList{"a)b,c"});
     // A parenthesis inside quotes is not counted.
-    EXPECT_EQ(SplitParamStr(QStringLiteral("'(',b"), QStringLiteral(","), false),
-              (QStringList{"'('", "b"}));
+    EXPECT_EQ(SplitParamStr(QStringLiteral("'(',b"), QStringLiteral(","), false), (QStringList{"'('", "b"}));
 }
 
 TEST(SplitParamStr, EdgesOfTheText)
 {
     EXPECT_TRUE(SplitParamStr(QString(), QStringLiteral(","), false).isEmpty());
     // A trailing separator stores an empty last item.
-    EXPECT_EQ(SplitParamStr(QStringLiteral("a,"), QStringLiteral(","), false),
-              (QStringList{"a", ""}));
+    EXPECT_EQ(SplitParamStr(QStringLiteral("a,"), QStringLiteral(","), false), (QStringList{"a", ""}));
     // A multi-character separator is skipped whole; the ideographic space
     // (U+3000) is text, not trimmed.
     EXPECT_EQ(SplitParamStr(QStringLiteral("a <> \u3000b"), QStringLiteral("<>"), false),
@@ -89,12 +84,25 @@ TEST(Braces, InnerFirstAndUnmatched)
 
 TEST(MatchWildcard, MaskCases)
 {
-    struct Row { const char *mask; const char *text; bool match; };
+    struct Row
+    {
+        const char *mask;
+        const char *text;
+        bool match;
+    };
     const Row rows[] = {
-        {"a*c", "ABBC", true},  {"a?", "A", false},   {"a*", "A", true},
-        {"a**", "A", false},    {"*.XML", "set.xml", true}, {"?b", "ab", true},
-        {"a*c", "ABBD", false}, {"", "", true},       {"*", "", true},
-        {"abc", "ab", false},   {"ab", "abc", false}, {"*b*d", "abcd", true},
+        {"a*c", "ABBC", true},
+        {"a?", "A", false},
+        {"a*", "A", true},
+        {"a**", "A", false},
+        {"*.XML", "set.xml", true},
+        {"?b", "ab", true},
+        {"a*c", "ABBD", false},
+        {"", "", true},
+        {"*", "", true},
+        {"abc", "ab", false},
+        {"ab", "abc", false},
+        {"*b*d", "abcd", true},
     };
     for (const Row &r : rows)
         EXPECT_EQ(MatchWildcard(r.mask, r.text), r.match) << r.mask << " vs " << r.text;

@@ -9,7 +9,8 @@ namespace {
 
 TEST(VojFuncMath, SquareRect)
 {
-    const struct {
+    const struct
+    {
         QRectF r;
         int mode;
         QRectF expected; // edges: left, top, right, bottom
@@ -42,7 +43,8 @@ TEST(VojFuncMath, RatioRect)
 
 TEST(VojFuncMath, FloatModKeepsSignOfDividend)
 {
-    const struct {
+    const struct
+    {
         double a, b, expected;
     } cases[] = {
         {370, 360, 10}, {-30, 360, -30}, {7.5, 2, 1.5}, {-7.5, 2, -1.5}, {720, 360, 0}, {7.5, -2, 1.5}, {0.25, 1, 0.25},
@@ -53,7 +55,8 @@ TEST(VojFuncMath, FloatModKeepsSignOfDividend)
 
 TEST(VojFuncMath, VectorAngle)
 {
-    const struct {
+    const struct
+    {
         double dx, dy, expected;
     } cases[] = {
         {1, 1, 45}, {-1, 1, 135}, {-1, -1, 225}, {1, -1, 315}, {1, 0, 0}, {-1, 0, 180}, {0, 0, 0},
@@ -69,7 +72,8 @@ TEST(VojFuncMath, VectorAngle)
 TEST(VojFuncMath, CirclePoints)
 {
     const QRectF square(0, 0, 100, 100);
-    const struct {
+    const struct
+    {
         double angle, x, y;
     } cases[] = {{0, 50, 0}, {90, 100, 50}, {180, 50, 100}, {270, 0, 50}};
     for (const auto &c : cases) {

@@ -37,7 +37,8 @@ TEST(VojFuncCharCodes, PairRangeBoundaries)
     EXPECT_EQ(StrToCharCodes(dffe), TCharCodes{0xDFFE0079u});
 }
 
-struct CopyCase {
+struct CopyCase
+{
     const char *text;
     int start;
     int count;
@@ -47,9 +48,8 @@ struct CopyCase {
 TEST(VojFuncCharCodes, CopyChars)
 {
     const CopyCase cases[] = {
-        {"abcdef", 2, 3, "cde"}, {"abc", 0, 0, "abc"},  {"abc", 0, 5, "abc"},
-        {"abc", -1, 2, "a"},     {"abc", 3, 1, ""},     {"abc", 1, -5, "bc"},
-        {"", 0, 3, ""},          {"abc", 2, 1, "c"},
+        {"abcdef", 2, 3, "cde"}, {"abc", 0, 0, "abc"}, {"abc", 0, 5, "abc"}, {"abc", -1, 2, "a"},
+        {"abc", 3, 1, ""},       {"abc", 1, -5, "bc"}, {"", 0, 3, ""},       {"abc", 2, 1, "c"},
     };
     for (const CopyCase &c : cases)
         EXPECT_EQ(CopyChars(QString::fromLatin1(c.text), c.start, c.count), QString::fromLatin1(c.expected))
@@ -116,10 +116,11 @@ TEST(VojFuncTables, DigitStrings)
 
 TEST(VojFuncTables, WrapIndexTruncates)
 {
-    const struct {
+    const struct
+    {
         int count, value, expected;
     } cases[] = {
-        {12, 0, 12}, {12, 13, 1}, {10, -9, 1}, {12, -20, -8}, {12, 12, 12},
+        {12, 0, 12}, {12, 13, 1}, {10, -9, 1},  {12, -20, -8}, {12, 12, 12},
         {12, 1, 1},  {60, 61, 1}, {10, -10, 0}, {7, 15, 1},
     };
     for (const auto &c : cases)
@@ -140,7 +141,8 @@ TEST(VojFuncTables, Swaps)
 
 TEST(VojFuncLists, SplitCommaList)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         bool removeQuotes;
         QStringList expected;
@@ -161,7 +163,8 @@ TEST(VojFuncLists, SplitCommaList)
 
 TEST(VojFuncLists, TrimQuotes)
 {
-    const struct {
+    const struct
+    {
         const char *text, *expected;
     } cases[] = {
         {"  'abc' ", "abc"}, {"'", ""}, {"''", ""}, {"'a", "'a"}, {"abc", "abc"}, {" a'b'c ", "a'b'c"}, {"'''", "'"},
@@ -186,11 +189,7 @@ TEST(VojFuncLists, NbspTextRoundTrip)
 TEST(VojFuncLists, NbspTextKeepsAwkwardItems)
 {
     const QStringList lists[] = {
-        {"a,b", "c"},
-        {"it's", "'quoted'"},
-        {""},
-        {"x", "", "y"},
-        {"\ttab", "line\nbreak"},
+        {"a,b", "c"}, {"it's", "'quoted'"}, {""}, {"x", "", "y"}, {"\ttab", "line\nbreak"},
     };
     for (const QStringList &items : lists) {
         QStringList back;
@@ -201,7 +200,8 @@ TEST(VojFuncLists, NbspTextKeepsAwkwardItems)
 
 TEST(VojFuncLists, NbspTextParse)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         QStringList expected;
     } cases[] = {

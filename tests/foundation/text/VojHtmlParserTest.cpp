@@ -33,7 +33,11 @@ QStringList Tokens(const QString &source)
 
 TEST(HtmlParser, TokenizesTagsAttributesAndRuns)
 {
-    struct Row { const char16_t *source; QStringList expected; };
+    struct Row
+    {
+        const char16_t *source;
+        QStringList expected;
+    };
     const Row rows[] = {
         {u"<font face=Kai size=5>A  B</font>", {"<FONT FACE=Kai SIZE=5>", "\"A B\"", "</FONT>"}},
         {u"<img src=\"a b.png\">", {"<IMG SRC=a b.png>"}},

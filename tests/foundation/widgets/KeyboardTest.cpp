@@ -17,7 +17,8 @@
 
 namespace {
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -16,7 +16,10 @@
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 void WriteUtf8(const QString &fileName, const QString &text)
 {
@@ -27,7 +30,8 @@ void WriteUtf8(const QString &fileName, const QString &text)
 }
 
 // A frame named "SetFrame" with a label, a group box and a tab page.
-struct SetFrame {
+struct SetFrame
+{
     QWidget root;
     QLabel *label = new QLabel(U("設定"), &root);
     QGroupBox *group = new QGroupBox(U("參數"), &root);
@@ -46,7 +50,8 @@ struct SetFrame {
     }
 };
 
-class LangFolder : public ::testing::Test {
+class LangFolder : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

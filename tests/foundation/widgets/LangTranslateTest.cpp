@@ -25,10 +25,14 @@
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // A small frame with one of each kind of text the translation reaches.
-struct Frame {
+struct Frame
+{
     QWidget root;
     QGroupBox *group = new QGroupBox(U("參數設定"), &root);
     QLabel *label = new QLabel(U("設定"), group);

@@ -10,7 +10,10 @@
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // Selects Length characters from Start in a text edit.
 template <class TextEdit>

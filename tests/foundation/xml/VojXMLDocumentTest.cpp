@@ -46,11 +46,12 @@ void FillSettings(TVojXMLDocument &Doc)
     root->FindItem("LangID")->SetPropInteger("Data", 1);
 }
 
-const QString kSettingsText = kDecl + QString::fromUtf16(u"<TSysOp>\n"
-                                                         u"  <TimeZone ID=\"Asia/Taipei\"/>\n"
-                                                         u"  <Location Toponym=\"中原\" Longitude=\"120\" Latitude=\"25\"/>\n"
-                                                         u"  <LangID Data=\"1\"/>\n"
-                                                         u"</TSysOp>\n");
+const QString kSettingsText = kDecl +
+                              QString::fromUtf16(u"<TSysOp>\n"
+                                                 u"  <TimeZone ID=\"Asia/Taipei\"/>\n"
+                                                 u"  <Location Toponym=\"中原\" Longitude=\"120\" Latitude=\"25\"/>\n"
+                                                 u"  <LangID Data=\"1\"/>\n"
+                                                 u"</TSysOp>\n");
 
 TEST(VojXMLDocumentSave, SettingsFileLayout)
 {
@@ -203,17 +204,18 @@ TEST(VojXMLDocumentLoad, EndTagsMatchWithoutCase)
 
 TEST(VojXMLDocumentLoad, LenientCases)
 {
-    const struct {
+    const struct
+    {
         QByteArray bytes;
         int count;
     } cases[] = {
-        {QByteArray(), 0},                                          // empty file
-        {FileBytes(QString()), 0},                                  // byte-order mark only
-        {FileBytes(kDecl), 0},                                      // declaration only
-        {FileBytes(kDecl + "<A>\n<B/>\n<C>"), 2},                   // open elements end with the data
-        {FileBytes(kDecl + "<A/>\n<Second/>"), 0},                  // a second top element is never read
-        {FileBytes(kDecl + "<A/>", false), 0},                      // no byte-order mark
-        {FileBytes(kDecl + "<A><!-- unfinished"), 0},               // data ends inside a comment
+        {QByteArray(), 0},                                             // empty file
+        {FileBytes(QString()), 0},                                     // byte-order mark only
+        {FileBytes(kDecl), 0},                                         // declaration only
+        {FileBytes(kDecl + "<A>\n<B/>\n<C>"), 2},                      // open elements end with the data
+        {FileBytes(kDecl + "<A/>\n<Second/>"), 0},                     // a second top element is never read
+        {FileBytes(kDecl + "<A/>", false), 0},                         // no byte-order mark
+        {FileBytes(kDecl + "<A><!-- unfinished"), 0},                  // data ends inside a comment
         {FileBytes(kDecl + "<A><B/></A>") + QByteArray("\x41", 1), 1}, // odd last byte ignored
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -236,12 +238,12 @@ TEST(VojXMLDocumentLoad, NoDeclarationLoadsEmptyAndKeepsRoot)
 TEST(VojXMLDocumentLoad, MalformedInputIsInvalidFileFormat)
 {
     const QByteArray cases[] = {
-        QByteArray("\xFF\xFE<\0", 4),                       // a lone "<"
-        FileBytes(kDecl + "<A>\n<B/>\n</C>\n"),             // end tag of another element
-        FileBytes(kDecl + "<A x=\"a<b\"/>\n"),              // raw "<" in a value
-        FileBytes(kDecl + "<A>\n<B x=\"1\""),               // data ends inside a tag
-        FileBytes("<?xml version=\"1.0\"<?>"),              // "<" inside the declaration
-        FileBytes(kDecl + "<A><B></A></B>"),                // crossed elements
+        QByteArray("\xFF\xFE<\0", 4),           // a lone "<"
+        FileBytes(kDecl + "<A>\n<B/>\n</C>\n"), // end tag of another element
+        FileBytes(kDecl + "<A x=\"a<b\"/>\n"),  // raw "<" in a value
+        FileBytes(kDecl + "<A>\n<B x=\"1\""),   // data ends inside a tag
+        FileBytes("<?xml version=\"1.0\"<?>"),  // "<" inside the declaration
+        FileBytes(kDecl + "<A><B></A></B>"),    // crossed elements
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         TVojXMLDocument doc;
@@ -278,16 +280,16 @@ TEST(VojXMLDocumentLoad, FailedLoadLeavesTheDocumentAsItWas)
 TEST(VojXMLDocumentLoad, WhatLoadsSavesAndLoadsBackEqual)
 {
     const char *texts[] = {
-        "<A\n  x=\"1\">\n<B\ty=\"2\"/>\n</A>\n",  // attributes after a line feed or a tab
-        "<A\r\nx=\"1\"/>",                            // after CR LF
-        "<R>< !--x/><B/></R>",                         // a name that begins like a comment
+        "<A\n  x=\"1\">\n<B\ty=\"2\"/>\n</A>\n", // attributes after a line feed or a tab
+        "<A\r\nx=\"1\"/>",                       // after CR LF
+        "<R>< !--x/><B/></R>",                   // a name that begins like a comment
         "<R>< !--x>< !--y/></!--x></R>",
-        "</>",                                         // the empty document
-        "",                                            // no element at all
-        "<R><A  x=\"1\"/></R>",                        // a text that begins with a blank
-        "<R><A// x/></R>",                             // slashes after a name
+        "</>",                  // the empty document
+        "",                     // no element at all
+        "<R><A  x=\"1\"/></R>", // a text that begins with a blank
+        "<R><A// x/></R>",      // slashes after a name
         "<R><A x//></R>",
-        "<R\x01x=\"1\"/>",                             // a control character ends the name
+        "<R\x01x=\"1\"/>", // a control character ends the name
     };
     for (const char *body : texts) {
         TVojXMLDocument doc;
@@ -314,10 +316,14 @@ TEST(VojXMLDocumentLoad, WhatLoadsSavesAndLoadsBackEqual)
 // stays readable and saving it again gives the same text.
 TEST(VojXMLDocumentSave, NamesAreWrittenSoThatTheyReadBack)
 {
-    struct Row { const char16_t *name; const char *written; };
+    struct Row
+    {
+        const char16_t *name;
+        const char *written;
+    };
     const Row rows[] = {
-        {u"a b", "a_b"}, {u"a\tb", "a_b"}, {u"a\n", "a_"}, {u"", "_"}, {u"/x", "_x"},
-        {u"x/", "x_"},   {u"<x>", "_x_"},   {u"甲\u3000乙", "甲_乙"}, {u"Data", "Data"},
+        {u"a b", "a_b"}, {u"a\tb", "a_b"}, {u"a\n", "a_"},           {u"", "_"},        {u"/x", "_x"},
+        {u"x/", "x_"},   {u"<x>", "_x_"},  {u"甲\u3000乙", "甲_乙"}, {u"Data", "Data"},
     };
     for (const Row &row : rows) {
         TVojXMLDocument doc;

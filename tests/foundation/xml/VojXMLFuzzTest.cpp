@@ -17,8 +17,23 @@ using xmltest::TreeDump;
 namespace {
 
 const QStringList kTokens = {
-    "<?xml version=\"1.0\"?>", "<A>", "</A>", "<B/>", "<B x=\"1\"/>", "<!--", "-->", "</>", "< ", "/>",
-    " Data=\"&amp;&#26376;\"", "\n  ", "PK", "<C\n y=\"2\">", "</C>", "<//>", "<!DOCTYPE x>",
+    "<?xml version=\"1.0\"?>",
+    "<A>",
+    "</A>",
+    "<B/>",
+    "<B x=\"1\"/>",
+    "<!--",
+    "-->",
+    "</>",
+    "< ",
+    "/>",
+    " Data=\"&amp;&#26376;\"",
+    "\n  ",
+    "PK",
+    "<C\n y=\"2\">",
+    "</C>",
+    "<//>",
+    "<!DOCTYPE x>",
 };
 
 QStringList PlainSeeds()
@@ -36,8 +51,7 @@ QStringList PlainSeeds()
 
 // Loading threw: only the reader's own error is allowed, and the document
 // is left as it was.
-void ExpectCleanFailure(const TVojXMLDocument &Doc, const QString &Before, const EVojXMLError &Error,
-                        int Round)
+void ExpectCleanFailure(const TVojXMLDocument &Doc, const QString &Before, const EVojXMLError &Error, int Round)
 {
     EXPECT_EQ(Error.Message(), "Invalid file format") << "round " << Round;
     EXPECT_EQ(TreeDump(*Doc.Root()), Before) << "round " << Round;
@@ -110,10 +124,12 @@ TEST(VojXMLFuzz, MutatedScrambledTexts)
         // alike (a format rule of stored files), so no name holds U+0000.
         const QString name = mutator.Mutate(QStringLiteral("name")).remove(QChar(0));
         const QString rescrambled = ScrambleXMLText(plain, name, 1 + mutator.Below(3));
-        FuzzOnce([&](TVojXMLDocument &doc) {
-            doc.LoadFromString(rescrambled);
-            EXPECT_EQ(doc.DocName(), name) << "round " << round;
-        }, round);
+        FuzzOnce(
+            [&](TVojXMLDocument &doc) {
+                doc.LoadFromString(rescrambled);
+                EXPECT_EQ(doc.DocName(), name) << "round " << round;
+            },
+            round);
         if (::testing::Test::HasFailure())
             FAIL() << "round " << round << ": " << text.toStdString();
     }

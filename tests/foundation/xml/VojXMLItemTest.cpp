@@ -44,7 +44,8 @@ TEST(VojXMLItemProps, SearchMatchesWholeNamesOnly)
     EXPECT_EQ(item.Prop("Note"), "ID=\"9\"");
 
     // Only a space or the start may precede a name; only =" may follow it.
-    const struct {
+    const struct
+    {
         const char *text;
     } foreign[] = {{"X=\"1\"\tA=\"2\""}, {"X=\"1\"\nA=\"2\""}, {"A='2'"}, {"A = \"2\""}, {"A=2"}};
     for (const auto &c : foreign) {
@@ -63,7 +64,8 @@ TEST(VojXMLItemProps, SearchMatchesWholeNamesOnly)
     EXPECT_EQ(place.Text(), "Toponym=\"Town Latitude=\" Latitude=\"26\"");
     EXPECT_EQ(place.Prop("Toponym"), "Town Latitude=");
     // In a damaged text a stretch that is no attribute is passed over.
-    const struct {
+    const struct
+    {
         const char *text, *name, *value;
     } damaged[] = {{"T=\"a B=\"x\" B=\"2\"", "B", "2"},
                    {"T=\"a B=\"&quot;b&quot;\" C=\"3\" B}\"4\"", "C", "3"},
@@ -96,12 +98,12 @@ TEST(VojXMLItemProps, SearchMatchesWholeNamesOnly)
 
 TEST(VojXMLItemProps, EscapedValuesRoundTrip)
 {
-    const struct {
+    const struct
+    {
         const char *value, *back;
     } cases[] = {
-        {"say \"hi\"", "say \"hi\""}, {"a&b", "a&b"},     {"<tag>", "<tag>"},
-        {"it's", "it's"},             {"a\r\nb", "a\nb"}, {"a\nb", "a\nb"},
-        {"&#60;", "<"},
+        {"say \"hi\"", "say \"hi\""}, {"a&b", "a&b"},   {"<tag>", "<tag>"}, {"it's", "it's"},
+        {"a\r\nb", "a\nb"},           {"a\nb", "a\nb"}, {"&#60;", "<"},
     };
     for (const auto &c : cases) {
         TVojXMLItem item;
@@ -125,13 +127,15 @@ TEST(VojXMLItemProps, EscapedValuesRoundTrip)
 TEST(VojXMLItemProps, TypedReaders)
 {
     TVojXMLItem item;
-    item.SetText(QStringLiteral("A=\"abc\" B=\"12.5\" C=\"$1F\" D=\"0x1F\" E=\" -4\" F=\"2\" G=\"256\" H=\"1\" I=\"1E-6\""));
-    const struct {
+    item.SetText(
+        QStringLiteral("A=\"abc\" B=\"12.5\" C=\"$1F\" D=\"0x1F\" E=\" -4\" F=\"2\" G=\"256\" H=\"1\" I=\"1E-6\""));
+    const struct
+    {
         const char *name;
         int integer;
         bool boolean;
     } cases[] = {
-        {"Missing", 0, false}, {"A", 0, false}, {"B", 0, false}, {"C", 31, true}, {"D", 31, true},
+        {"Missing", 0, false}, {"A", 0, false}, {"B", 0, false},   {"C", 31, true}, {"D", 31, true},
         {"E", -4, true},       {"F", 2, true},  {"G", 256, false}, {"H", 1, true},
     };
     for (const auto &c : cases) {
@@ -147,7 +151,8 @@ TEST(VojXMLItemProps, TypedReaders)
 TEST(VojXMLItemProps, TypedWriters)
 {
     TVojXMLItem item;
-    const struct {
+    const struct
+    {
         double value;
         const char *text;
     } floats[] = {{120.0, "120"}, {25.5, "25.5"}, {0.000001, "1E-6"}, {0.1 + 0.2, "0.3"}, {-7.25, "-7.25"}};
@@ -257,7 +262,8 @@ TEST(VojXMLItemTree, InsertDeleteAndMove)
 TEST(VojXMLItemTree, RefusedUniquePointerKeepsItsItem)
 {
     static int freed = 0;
-    struct Counted : TVojXMLItem {
+    struct Counted : TVojXMLItem
+    {
         ~Counted() override { ++freed; }
     };
     freed = 0;

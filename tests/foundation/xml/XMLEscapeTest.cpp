@@ -6,7 +6,8 @@ namespace {
 
 TEST(XMLEscapes, EncodeTable)
 {
-    const struct {
+    const struct
+    {
         const char *text, *encoded;
     } cases[] = {
         {"a&b", "a&amp;b"},
@@ -29,7 +30,8 @@ TEST(XMLEscapes, EncodeTable)
 
 TEST(XMLEscapes, DecodeNumericEntities)
 {
-    const struct {
+    const struct
+    {
         const char *text, *numeric, *named;
     } cases[] = {
         {"&#13;&#10;", "\n", "\n"},

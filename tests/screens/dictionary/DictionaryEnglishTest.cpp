@@ -33,8 +33,7 @@ const std::vector<englishforms::TFormEntry> &Frames()
 }
 
 class DictionaryEnglishTest : public englishforms::EnglishTest<DictionaryTest>
-{
-};
+{};
 
 TEST_F(DictionaryEnglishTest, DeliveredFilesAreGeneratedFromTheSourceTables)
 {
@@ -49,8 +48,7 @@ TEST_F(DictionaryEnglishTest, ScreensInEnglishShowNoChineseOutsideTheTerms)
 // The dictionary screens converted to either script keep their terms whole
 // (the language is traditional Chinese here, not English).
 class DictionaryScriptTest : public DictionaryTest
-{
-};
+{};
 
 TEST_F(DictionaryScriptTest, ConversionLeavesTheTermsOfEveryScreenWhole)
 {
@@ -74,7 +72,8 @@ TEST_F(DictionaryEnglishTest, ListLinesAndCharacterRowsReadInEnglish)
 
     TVojWord word;
     ASSERT_EQ(GlobalLang->LangID(), LangEN);
-    ASSERT_TRUE(QFile::exists(GlobalLang->FormPath() + QStringLiteral("en_/OpPages.tsv"))) << GlobalLang->FormPath().toStdString();
+    ASSERT_TRUE(QFile::exists(GlobalLang->FormPath() + QStringLiteral("en_/OpPages.tsv")))
+        << GlobalLang->FormPath().toStdString();
     const TOpList rows = WordOpItems(word);
     QHash<QString, const TWordOpItem *> byKey;
     QStringList captions;
@@ -85,7 +84,7 @@ TEST_F(DictionaryEnglishTest, ListLinesAndCharacterRowsReadInEnglish)
     const struct
     {
         const char *Key, *Caption;
-    } cases[] = {{"tCT", "Traditional"}, {"tCS", "Simplified"}, {"iStrokeKX", "Kangxi strokes"},
+    } cases[] = {{"tCT", "Traditional"},       {"tCS", "Simplified"},       {"iStrokeKX", "Kangxi strokes"},
                  {"iNameUse", "Use in names"}, {"tPinyin", "Hanyu Pinyin"}, {"tPhonetic", "Zhuyin"}};
     for (const auto &c : cases) {
         ASSERT_TRUE(byKey.contains(QLatin1String(c.Key))) << c.Key;

@@ -79,8 +79,8 @@ TEST(GlyphFontsTest, EveryDictionaryCharacterAndRowEmojiHasAFont)
     QString first;
     for (size_t i = 0; i < missing.size() && i < 20; ++i)
         first += QStringLiteral(" U+%1").arg(quint32(missing[i]), 4, 16, QLatin1Char('0')).toUpper();
-    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a font (setup.sh installs the fonts):"
-                                 << first.toStdString();
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " characters without a font (setup.sh installs the fonts):" << first.toStdString();
 
     // The browser marks rows with a zone (🌎) and a birthday (🎂).
     for (const char32_t emoji : {U'\U0001F30E', U'\U0001F382'})

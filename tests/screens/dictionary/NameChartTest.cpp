@@ -85,9 +85,8 @@ TEST_F(DictionaryTest, ANameWithCharactersTheDictionaryLacksSaysSoInsteadOfGrids
         const TNameLayout &layout = soft->VojFate->NameLayout;
         EXPECT_EQ(layout.Unknown, QString::fromUtf8(c.Unknown));
         const QStringList texts = chart.Texts(QSizeF(640, 880));
-        const bool told = std::any_of(texts.begin(), texts.end(), [&](const QString &T) {
-            return T == message.arg(QString::fromUtf8(c.Unknown));
-        });
+        const bool told = std::any_of(texts.begin(), texts.end(),
+                                      [&](const QString &T) { return T == message.arg(QString::fromUtf8(c.Unknown)); });
         EXPECT_EQ(told, layout.Unknown.size() > 0);
         // The grids and the hexagram only for a name whose strokes are known.
         EXPECT_EQ(texts.contains(hexagramCaption), layout.Unknown.isEmpty());

@@ -37,7 +37,8 @@ protected:
         DictionaryTest::SetUp();
         savedZone = DefaultTimeZone->ID();
         page = std::make_unique<TSysOpFrame>();
-        page->ShowFrame(Translate(QStringLiteral("Option")), [](QObject *) {}, 0, SysOpStr(), 0xFFFFFF00, false);
+        page->ShowFrame(
+            Translate(QStringLiteral("Option")), [](QObject *) {}, 0, SysOpStr(), 0xFFFFFF00, false);
     }
     void TearDown() override
     {
@@ -141,7 +142,8 @@ TEST_F(SettingsScreensTest, PlacePickerEditsTheCalendarTimeZone)
     picker->OkButton->click();
     EXPECT_EQ(DefaultTimeZone->ID(), QStringLiteral("Asia/Tokyo"));
     EXPECT_TRUE(page->IsModify);
-    EXPECT_TRUE(Detail(QStringLiteral("TimeZone")).contains(QStringLiteral("+0900"))) << Detail(QStringLiteral("TimeZone")).toStdString();
+    EXPECT_TRUE(Detail(QStringLiteral("TimeZone")).contains(QStringLiteral("+0900")))
+        << Detail(QStringLiteral("TimeZone")).toStdString();
     EXPECT_TRUE(Message().contains(QStringLiteral("UTC+0900"))) << Message().toStdString();
     WaitForRelease();
 }

@@ -111,7 +111,8 @@ TEST(WordFindStatementTest, BindsStrokesBoundAndRadicals)
     choice.UseChar = UseCharAll70000;
     choice.UseWordStroke = 1;
     statement = WordFindStatement(choice);
-    EXPECT_EQ(statement.SQL, QStringLiteral("SELECT * FROM Word WHERE (iStroke=:Stroke) AND (iRadical=:r0 OR iRadical=:r212)"));
+    EXPECT_EQ(statement.SQL,
+              QStringLiteral("SELECT * FROM Word WHERE (iStroke=:Stroke) AND (iRadical=:r0 OR iRadical=:r212)"));
     EXPECT_EQ(statement.Params.size(), 3);
 }
 
@@ -188,9 +189,10 @@ TEST_F(DictionaryTest, FindScreenFirstUseTemplatesToastAndResultPage)
     ASSERT_NE(web, nullptr);
     QString styles;
     web->page()->runJavaScript(
-        QStringLiteral("(function(){var r=document.querySelector('.RedB'),i=new Image();"
-                       "i.src=getComputedStyle(document.body).backgroundImage.slice(5,-2);"
-                       "return getComputedStyle(r).color+'|'+getComputedStyle(r).fontWeight+'|'+i.complete+i.naturalWidth;})()"),
+        QStringLiteral(
+            "(function(){var r=document.querySelector('.RedB'),i=new Image();"
+            "i.src=getComputedStyle(document.body).backgroundImage.slice(5,-2);"
+            "return getComputedStyle(r).color+'|'+getComputedStyle(r).fontWeight+'|'+i.complete+i.naturalWidth;})()"),
         QWebEngineScript::ApplicationWorld, [&](const QVariant &V) { styles = V.toString(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !styles.isEmpty(); }, 5000));
     EXPECT_EQ(styles, QStringLiteral("rgb(192, 0, 0)|700|true256")) << styles.toStdString();

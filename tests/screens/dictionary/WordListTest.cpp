@@ -64,10 +64,10 @@ QByteArray HistoryBytes()
 TEST(WordSearchKindTest, FirstCodeDecides)
 {
     const KindCase cases[] = {
-        {u"", TWordSearchKind::None},         {u"ch", TWordSearchKind::Pinyin},
-        {u"chen2", TWordSearchKind::Pinyin},  {u"a陳", TWordSearchKind::Pinyin},
-        {u"\u00FE", TWordSearchKind::Pinyin}, {u"\u00FF", TWordSearchKind::Character},
-        {u"ㄔㄣ", TWordSearchKind::Zhuyin},   {u"ˊ", TWordSearchKind::Zhuyin},
+        {u"", TWordSearchKind::None},          {u"ch", TWordSearchKind::Pinyin},
+        {u"chen2", TWordSearchKind::Pinyin},   {u"a陳", TWordSearchKind::Pinyin},
+        {u"\u00FE", TWordSearchKind::Pinyin},  {u"\u00FF", TWordSearchKind::Character},
+        {u"ㄔㄣ", TWordSearchKind::Zhuyin},    {u"ˊ", TWordSearchKind::Zhuyin},
         {u"陳林", TWordSearchKind::Character}, {u"\U00020000", TWordSearchKind::Character},
     };
     for (const KindCase &c : cases)
@@ -86,7 +86,8 @@ TEST(WordSearchKindTest, CharacterQueryBindsEveryKey)
     EXPECT_EQ(statement.Params.at(1).Value.toLongLong(), qint64(EncodeWordKey(codes.at(1))));
     // A text with quotes never reaches the SQL text.
     const TWordStatement pinyin = WordListStatement(QStringLiteral("a' OR '1'='1"), TWordSearchKind::Pinyin);
-    EXPECT_EQ(pinyin.SQL, QStringLiteral("SELECT * FROM Word WHERE (tPinyin LIKE :Pattern) ORDER BY iStrokeKX LIMIT 200"));
+    EXPECT_EQ(pinyin.SQL,
+              QStringLiteral("SELECT * FROM Word WHERE (tPinyin LIKE :Pattern) ORDER BY iStrokeKX LIMIT 200"));
     EXPECT_EQ(pinyin.Params.at(0).Value.toString(), QStringLiteral("%a' OR '1'='1%"));
 }
 

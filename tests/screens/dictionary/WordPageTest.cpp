@@ -248,7 +248,8 @@ TEST_F(DictionaryTest, KangXiPageKeepsTheEntrysTextAndTheFontNameAsText)
     // An entry and a font name from a restored dictionary or settings file.
     const QString page = KangXiPage(QStringLiteral("《說文》<img src=x onerror=alert(1)>陳也&amp;"), 1,
                                     QStringLiteral("Serif\";}</style><script>alert(1)</script>"));
-    EXPECT_TRUE(page.contains(QStringLiteral("<span class=\"BrownB\">《說文》</span>&lt;img src=x onerror=alert(1)&gt;陳也&amp;amp;")))
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<span class=\"BrownB\">《說文》</span>&lt;img src=x onerror=alert(1)&gt;陳也&amp;amp;")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("font-family:\"Serif/stylescriptalert(1)/script\";}")));
     for (const QString &markup : {QStringLiteral("<img"), QStringLiteral("<script"), QStringLiteral("</style><")})

@@ -74,7 +74,8 @@ protected:
         soft->SysOp->Remind.fill(false);
         soft->NowVojSoft = 2;
         soft->VojCMDJ->MyCMDJ().CMDJDate().SetVojDate(1, 2024, 6, 10, 9, 0, 0, 0);
-        SetPlatformDialogs({[this](const QString &Text) { messages << Text; }, [](const QString &, bool) { return true; }, {}});
+        SetPlatformDialogs(
+            {[this](const QString &Text) { messages << Text; }, [](const QString &, bool) { return true; }, {}});
     }
     void TearDown() override
     {
@@ -175,7 +176,8 @@ TEST_F(CMDJFindTest, TheDayVoidExcludesThePalacesOfBothItsBranches)
     ASSERT_EQ(engine.Vacant[2], 11);
     EXPECT_EQ(CMDJBranchRing(11), 7);
     EXPECT_EQ(CMDJBranchRing(0), 7);
-    struct Case {
+    struct Case
+    {
         int Palace;
         bool Void;
         bool Hit;
@@ -243,7 +245,8 @@ TEST_F(CMDJFindTest, InEnglishTheScreensRowsReadInEnglish)
         if (englishforms::HasHan(frame->DateListView->item(i)->text()))
             chinese << frame->DateListView->item(i)->text();
     EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
-    EXPECT_EQ(frame->DateListView->item(0)->text().section(u'\n', 1), QStringLiteral("Lunar 2024/5/5 (Chen): Hour chart"));
+    EXPECT_EQ(frame->DateListView->item(0)->text().section(u'\n', 1),
+              QStringLiteral("Lunar 2024/5/5 (Chen): Hour chart"));
     // The summary names the boards as the rows do.
     EXPECT_EQ(frame->MsgMemo->toPlainText(),
               QStringLiteral("【Boards】:Hour chart.Any\n【Hour branch】:Chen.Si.Wu.Wei.Shen."));

@@ -34,8 +34,7 @@ QString Expected(int Module)
 }
 
 class DivinOpPagesTest : public PersonalTest
-{
-};
+{};
 
 TEST_F(DivinOpPagesTest, PagesMatchTheExpectedFilesAndParse)
 {
@@ -137,7 +136,8 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
                 ASSERT_GE(onChart, 0) << key;
                 ASSERT_GE(onSettings, 0) << key;
                 EXPECT_EQ(settingsPage.Item(onSettings).Items, chartPage.Item(onChart).Items) << key;
-                EXPECT_FALSE(settingsPage.Item(onSettings).Items.join(u'|').contains(english ? "Method" : "方法")) << key;
+                EXPECT_FALSE(settingsPage.Item(onSettings).Items.join(u'|').contains(english ? "Method" : "方法"))
+                    << key;
             }
             if (module == 5) {
                 for (TSysOpFrame *page : {&settingsPage, &chartPage})

@@ -119,7 +119,8 @@ protected:
         // Captioned as the cast list captions it.
         TCastFormRequest request = TCastFormRequest::Divin(Type);
         request.IsNew = IsNew;
-        frame->ShowFrame(CastFormCaption(request), [this](QObject *) { ++closes; }, Type, IsNew);
+        frame->ShowFrame(
+            CastFormCaption(request), [this](QObject *) { ++closes; }, Type, IsNew);
     }
     TMyDivin &Divin() const { return soft->VojDivin->MyDivin(); }
     TMyPlum &Plum() const { return soft->VojPlum->MyPlum(); }
@@ -214,7 +215,7 @@ TEST_F(EditDivinFrameTest, ShakingWithAnAccelerometerDrawsEveryLine)
         accelerometer.Backend()->Feed(0.1, 0.2, z);
         page->Shake->Tick();
     };
-    shake(); // records the position
+    shake();     // records the position
     z += 0.0625; // below the threshold
     shake();
     for (QComboBox *list : page->GetDivin6CB)
@@ -226,7 +227,7 @@ TEST_F(EditDivinFrameTest, ShakingWithAnAccelerometerDrawsEveryLine)
         EXPECT_EQ(page->GetDivin6CB[size_t(row)]->currentIndex(), kindAt[reference.bounded(8u)]) << row;
     TDivin6Type lines{};
     page->FormToOp(lines);
-    EXPECT_FALSE(page->Shake->Active()); // reading the page stops the sensor
+    EXPECT_FALSE(page->Shake->Active());         // reading the page stops the sensor
     EXPECT_EQ(accelerometer.Backend(), nullptr); // and lets it go
 
     // The setting off: the sensor is not even started.
@@ -251,7 +252,8 @@ TEST_F(EditDivinFrameTest, CoinPageMarksLoadedAndChangedLines)
     page->GetDivin6Button[2]->click();
     for (int row = 0; row < 6; ++row) {
         const bool tossed = row == 2;
-        EXPECT_EQ(ListEntryColor(page->GetDivin6CB[size_t(row)], 0).rgba(), tossed ? ChangedValueColor : LoadedValueColor);
+        EXPECT_EQ(ListEntryColor(page->GetDivin6CB[size_t(row)], 0).rgba(),
+                  tossed ? ChangedValueColor : LoadedValueColor);
         if (!tossed) {
             EXPECT_EQ(page->GetDivin6CB[size_t(row)]->currentIndex(), Divin().GetDivin6[size_t(row)]);
         }
@@ -494,8 +496,7 @@ TEST_F(EditDivinFrameTest, PillarsGivenByHandReplaceTheDateUntilADateIsEntered)
     FillRecords();
     Open(ModDivin, TEditDivinType::Divin6);
     EXPECT_TRUE(Shown(frame->TimeZoneButton));
-    EXPECT_EQ(frame->DivinDateText->text(),
-              soft->SysOp->ShowDateYMD1(Divin().DivinDate().DateTime(), true, true));
+    EXPECT_EQ(frame->DivinDateText->text(), soft->SysOp->ShowDateYMD1(Divin().DivinDate().DateTime(), true, true));
     // The pillar dialog edits the working copy's pillars in place; the
     // engine's stay until OK.
     const int engineYear = Divin().MyDivinP4[0].FG();
@@ -670,7 +671,7 @@ TEST_F(EditDivinFrameTest, TimeCastDialogsInEnglishNameTheUseGodInEnglish)
 
 TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
 {
-    InitImageDM(); // the coin pictures
+    InitImageDM();             // the coin pictures
     soft->IsStyleLight = true; // the offscreen platform draws the light style
     FillRecords();
     struct TCase

@@ -106,7 +106,8 @@ protected:
         // Captioned as the cast list captions it.
         TCastFormRequest request = TCastFormRequest::SSS(Type);
         request.IsNew = IsNew;
-        frame->ShowFrame(CastFormCaption(request), [this](QObject *) { ++closes; }, Type, IsNew);
+        frame->ShowFrame(
+            CastFormCaption(request), [this](QObject *) { ++closes; }, Type, IsNew);
     }
     TMyCastRecord &Engine(int Module) const { return *ModuleCastRecord(*soft, Module); }
     void FillRecords()
@@ -209,7 +210,8 @@ TEST_F(EditSSSFrameTest, QiMenPageListsAndStoresTheUserBoard)
     FillRecords();
     Open(TEditSSSType::UserCMDJ);
     TUserCMDJsFrame *page = frame->UserCMDJsFrame;
-    const QStringList gon5{"坤 (二黑)", "乾 (六白)", "兌 (七赤)", "離 (九紫)", "震 (三碧)", "巽 (四綠)", "坎 (一白)", "艮 (八白)"};
+    const QStringList gon5{"坤 (二黑)", "乾 (六白)", "兌 (七赤)", "離 (九紫)",
+                           "震 (三碧)", "巽 (四綠)", "坎 (一白)", "艮 (八白)"};
     ASSERT_EQ(page->UserGon5CB->count(), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(page->UserGon5CB->itemText(i), gon5.at(i));
@@ -220,7 +222,7 @@ TEST_F(EditSSSFrameTest, QiMenPageListsAndStoresTheUserBoard)
     EXPECT_EQ(hour->itemText(1), QStringLiteral("陽一局"));
     EXPECT_EQ(hour->itemText(10), QStringLiteral("陰一局"));
     EXPECT_EQ(page->UserInningCB[0]->currentText(), QStringLiteral("陽三局")); // stored 2
-    EXPECT_EQ(page->UserInningCB[1]->currentIndex(), 0);                     // stored -1
+    EXPECT_EQ(page->UserInningCB[1]->currentIndex(), 0);                       // stored -1
     EXPECT_EQ(page->UserInningCB[2]->currentText(), QStringLiteral("陰三局")); // stored 11
     for (QComboBox *list : page->UserInningCB)
         list->setCurrentIndex(0);
@@ -367,8 +369,8 @@ TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
     soft->IsStyleLight = true;
     FillRecords();
     const std::pair<TEditSSSType, const char *> cases[] = {
-        {TEditSSSType::DateCMDJ, "qimen-date"}, {TEditSSSType::UserCMDJ, "qimen-user"},
-        {TEditSSSType::DateGold, "gold-date"},  {TEditSSSType::UserGold, "gold-user"},
+        {TEditSSSType::DateCMDJ, "qimen-date"},  {TEditSSSType::UserCMDJ, "qimen-user"},
+        {TEditSSSType::DateGold, "gold-date"},   {TEditSSSType::UserGold, "gold-user"},
         {TEditSSSType::DateSixz, "sixren-date"}, {TEditSSSType::UserSixz, "sixren-user"}};
     // Each page shows its texts whole, in Chinese and in English (the
     // matter's prompt, "Female").
@@ -398,10 +400,10 @@ TEST_F(EditSSSFrameTest, PicturesOfEveryPage)
             testpics::Save(form.get(), tag);
             EXPECT_NE(englishforms::HasHan(frame->CaptionLabel->text()), english) << tag.toStdString();
             EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << tag.toStdString() << ":\n"
-                                                                << textfit::NotWholeLines(form.get());
+                                                                 << textfit::NotWholeLines(form.get());
             frame->ItemEdit->clear(); // its prompt shows
             EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << tag.toStdString() << " (no matter):\n"
-                                                                << textfit::NotWholeLines(form.get());
+                                                                 << textfit::NotWholeLines(form.get());
             frame->CancelButton->click();
             WaitForRelease();
         }

@@ -114,10 +114,7 @@ protected:
         return HasQueryRecords(query.get()) ? int(query->AsInteger(0)) : -1;
     }
     // A stored person to keep casts under; its key.
-    int StorePerson()
-    {
-        return soft->VojDB->MyDataToDB(soft->MyData(), true, 0);
-    }
+    int StorePerson() { return soft->VojDB->MyDataToDB(soft->MyData(), true, 0); }
     std::unique_ptr<TMpDivinFrame> frame;
     int closes = 0;
 };
@@ -134,15 +131,24 @@ struct TViewCase
 TEST_F(MpDivinFrameTest, EachStoredViewHostsItsChartAndToolbar)
 {
     const TViewCase cases[] = {
-        {2, 0, typeid(TVojMpCMDJ), "➕年", "CMDJToolBar"},   {2, 1, typeid(TVojMpCMDJ), "➕月", "CMDJToolBar"},
-        {2, 3, typeid(TVojMpCMDJ), "➕時", "CMDJToolBar"},   {2, 4, typeid(void), "", "CMDJToolBar"},
-        {2, 7, typeid(void), "", "CMDJToolBar"},           {5, 0, typeid(TVojMpDivin), "", ""},
-        {5, 1, typeid(TVojMpDivin), "", ""},               {5, 2, typeid(void), "", ""},
-        {15, 1, typeid(TVojMpDivin), "", ""},              {15, 2, typeid(TVojMpPlum), "", ""},
-        {15, 3, typeid(void), "", ""},                     {11, 0, typeid(TVojMpGold), "", "GoldToolBar"},
-        {11, 1, typeid(void), "", "GoldToolBar"},          {12, 0, typeid(TVojMpSixz), "", "SixzToolBar"},
-        {12, 1, typeid(void), "", "SixzToolBar"},          {16, 0, typeid(TVojMpBgDivin), "➕時", "CMDJToolBar"},
-        {16, 1, typeid(TVojMpBgDivinV), "➕時", "CMDJToolBar"}, {16, 2, typeid(void), "", "CMDJToolBar"},
+        {2, 0, typeid(TVojMpCMDJ), "➕年", "CMDJToolBar"},
+        {2, 1, typeid(TVojMpCMDJ), "➕月", "CMDJToolBar"},
+        {2, 3, typeid(TVojMpCMDJ), "➕時", "CMDJToolBar"},
+        {2, 4, typeid(void), "", "CMDJToolBar"},
+        {2, 7, typeid(void), "", "CMDJToolBar"},
+        {5, 0, typeid(TVojMpDivin), "", ""},
+        {5, 1, typeid(TVojMpDivin), "", ""},
+        {5, 2, typeid(void), "", ""},
+        {15, 1, typeid(TVojMpDivin), "", ""},
+        {15, 2, typeid(TVojMpPlum), "", ""},
+        {15, 3, typeid(void), "", ""},
+        {11, 0, typeid(TVojMpGold), "", "GoldToolBar"},
+        {11, 1, typeid(void), "", "GoldToolBar"},
+        {12, 0, typeid(TVojMpSixz), "", "SixzToolBar"},
+        {12, 1, typeid(void), "", "SixzToolBar"},
+        {16, 0, typeid(TVojMpBgDivin), "➕時", "CMDJToolBar"},
+        {16, 1, typeid(TVojMpBgDivinV), "➕時", "CMDJToolBar"},
+        {16, 2, typeid(void), "", "CMDJToolBar"},
     };
     for (const TViewCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "module " << c.Module << " view " << c.View);
@@ -260,8 +266,8 @@ TEST_F(MpDivinFrameTest, TheBarsShowEveryWordWholeOnAPhone)
         bool UserSixz;
         QWidget *TMpDivinFrame::*Bar;
     } cases[] = {
-        {2, 3, false, &TMpDivinFrame::CMDJToolBar},   {16, 0, false, &TMpDivinFrame::CMDJToolBar},
-        {11, 0, false, &TMpDivinFrame::GoldToolBar},  {12, 0, false, &TMpDivinFrame::SixzToolBar},
+        {2, 3, false, &TMpDivinFrame::CMDJToolBar},     {16, 0, false, &TMpDivinFrame::CMDJToolBar},
+        {11, 0, false, &TMpDivinFrame::GoldToolBar},    {12, 0, false, &TMpDivinFrame::SixzToolBar},
         {12, 0, true, &TMpDivinFrame::UserSixzToolBar},
     };
     QStringList cut;
@@ -513,7 +519,11 @@ TEST_F(MpDivinFrameTest, ChoosingAnOptionSectionSwitchesToItAndSaysWhichAsListed
 
 TEST_F(MpDivinFrameTest, PlusAndMinusStepTheCastByTheScopeInForce)
 {
-    struct TStep { int Module, View; double Days; };
+    struct TStep
+    {
+        int Module, View;
+        double Days;
+    };
     const TStep steps[] = {{2, 2, 1.0}, {2, 3, 2.0 / 24}, {16, 0, 2.0 / 24}};
     for (const TStep &s : steps) {
         SCOPED_TRACE(testing::Message() << "module " << s.Module << " view " << s.View);
@@ -629,7 +639,8 @@ TEST_F(MpDivinFrameTest, TheWalkthroughPointsAtTheMenuButtonWhereTheBarHasPlaced
 
 TEST_F(MpDivinFrameTest, TheYearButtonsEditACopyOfThePersonAndOnlyOKReplacesIt)
 {
-    for (const auto &[module, button] : {std::pair{11, &TMpDivinFrame::GoldYearSB}, std::pair{12, &TMpDivinFrame::SixzYearSB}}) {
+    for (const auto &[module, button] :
+         {std::pair{11, &TMpDivinFrame::GoldYearSB}, std::pair{12, &TMpDivinFrame::SixzYearSB}}) {
         SCOPED_TRACE(module);
         soft->MyData().NameSrc = QStringLiteral("陳大文");
         soft->MyData().Sex = 0;
@@ -994,7 +1005,8 @@ TEST_F(MpDivinFrameTest, PalaceTapsAndTheUserViewRunTheirScriptsWithTheirPositio
 
 TEST_F(MpDivinFrameTest, HexagramChartsRunTheDateScriptOnlyFromTheirPillarsAndNotWhileAnAddressIsPending)
 {
-    const TScopedProgram info(soft.get(), ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg"),
+    const TScopedProgram info(soft.get(),
+                              ProgFolder() + QStringLiteral("tw/") + GetModuleFolder(0) + QStringLiteral("/BgInfo.prg"),
                               QStringLiteral("設定:p=1\ndate block\n"));
     ASSERT_TRUE(info.Saved);
     const auto tapRuns = [this](int Tag) {
@@ -1075,7 +1087,8 @@ TEST_F(MpDivinFrameTest, TheDeliveredDateProgramShowsTheCastsDate)
 
 TEST_F(MpDivinFrameTest, TheScriptListRunsTheModulesScriptsOrChoosesTheUserViewsScript)
 {
-    const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) + QStringLiteral("/Mine.prg");
+    const QString mine = ProgFolder() + LangFolderName() + QLatin1Char('/') + GetModuleFolder(5) +
+                         QStringLiteral("/Mine.prg");
     const TScopedProgram written(soft.get(), mine, QStringLiteral("設定:p=1\nmine #{Prog[0]}#\n"));
     ASSERT_TRUE(written.Saved);
     // Leaving the list without a choice keeps a chart view as it was.
@@ -1136,22 +1149,86 @@ TEST_F(MpDivinFrameTest, EachModulesScreenMenuListsItsItemsAtTheirPositions)
         QStringList Keys; // "=" the option item, "!" a literal board name
         int User, Find, Op, Memo, BirHide, BgTG, Save, Print;
     };
-    const QString boards = QStringList{CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)}.join(u'|');
+    const QString boards =
+        QStringList{CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)}.join(u'|');
     const std::vector<TMenuCase> cases = {
-        {5, false, {"mmDivinMpBg", "mmDivinMp", "mmUser", "-Func", "=", "Memo", "SaveMp", "Print"},
-         2, -999, 4, 5, -999, -999, 6, 7},
-        {15, false, {"mmDivinMpBg", "mmDivinMp", "mmPlumMp", "mmUser", "-Func", "=", "Memo", "SaveMp", "Print"},
-         3, -999, 5, 6, -999, -999, 7, 8},
-        {11, false, {"mmGoldMp", "mmUser", "-Func", "=", "Memo", "BirHide", "SaveMp", "Print"},
-         1, -999, 3, 4, 5, -999, 6, 7},
-        {12, false, {"mmSixzMp", "mmUser", "-Func", "=", "Memo", "BirHide", "SaveMp", "Print"},
-         1, -999, 3, 4, 5, -999, 6, 7},
-        {16, false, {"mmBgDivinMp", "mmBgDivinMpV", "mmUser", "-Func", "=", "Memo", "BgTG", "SaveMp", "Print"},
-         2, -999, 4, 5, -999, 6, 7, 8},
-        {2, false, {"!", "mmUser", "mmCMDJFind", "mmCMDJDraw", "mmCMDJMp", "-Func", "=", "Memo", "SaveMp", "Print"},
-         4, 5, 9, 10, -999, -999, 11, 12},
-        {2, true, {"!", "mmUser", "mmCMDJDraw", "mmCMDJMp", "-Func", "=", "Memo", "SaveMp", "Print"},
-         4, -999, 8, 9, -999, -999, 10, 11},
+        {5,
+         false,
+         {"mmDivinMpBg", "mmDivinMp", "mmUser", "-Func", "=", "Memo", "SaveMp", "Print"},
+         2,
+         -999,
+         4,
+         5,
+         -999,
+         -999,
+         6,
+         7},
+        {15,
+         false,
+         {"mmDivinMpBg", "mmDivinMp", "mmPlumMp", "mmUser", "-Func", "=", "Memo", "SaveMp", "Print"},
+         3,
+         -999,
+         5,
+         6,
+         -999,
+         -999,
+         7,
+         8},
+        {11,
+         false,
+         {"mmGoldMp", "mmUser", "-Func", "=", "Memo", "BirHide", "SaveMp", "Print"},
+         1,
+         -999,
+         3,
+         4,
+         5,
+         -999,
+         6,
+         7},
+        {12,
+         false,
+         {"mmSixzMp", "mmUser", "-Func", "=", "Memo", "BirHide", "SaveMp", "Print"},
+         1,
+         -999,
+         3,
+         4,
+         5,
+         -999,
+         6,
+         7},
+        {16,
+         false,
+         {"mmBgDivinMp", "mmBgDivinMpV", "mmUser", "-Func", "=", "Memo", "BgTG", "SaveMp", "Print"},
+         2,
+         -999,
+         4,
+         5,
+         -999,
+         6,
+         7,
+         8},
+        {2,
+         false,
+         {"!", "mmUser", "mmCMDJFind", "mmCMDJDraw", "mmCMDJMp", "-Func", "=", "Memo", "SaveMp", "Print"},
+         4,
+         5,
+         9,
+         10,
+         -999,
+         -999,
+         11,
+         12},
+        {2,
+         true,
+         {"!", "mmUser", "mmCMDJDraw", "mmCMDJMp", "-Func", "=", "Memo", "SaveMp", "Print"},
+         4,
+         -999,
+         8,
+         9,
+         -999,
+         -999,
+         10,
+         11},
     };
     for (const TMenuCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "module " << c.Module << (c.InSearch ? " in the search" : ""));
@@ -1203,13 +1280,15 @@ TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
     const Case cases[] = {
         // Qi Men: the hour's pillar, the arrangement (夏至's first third
         // begun early: yin, ninth), the nine palaces, stars and doors.
-        {2, 3, typeid(TVojMpCMDJ),
-         {"辛巳", "陰九局", "時盤", "坎", "坤", "震", "巽", "乾", "兌", "艮", "離", "蓬", "任", "衝", "輔", "英", "芮",
-          "柱", "心", "禽", "休", "生", "傷", "杜", "景", "死", "驚", "開"}},
+        {2, 3, typeid(TVojMpCMDJ), {"辛巳", "陰九局", "時盤", "坎", "坤", "震", "巽", "乾", "兌", "艮",
+                                    "離",   "蓬",     "任",   "衝", "輔", "英", "芮", "柱", "心", "禽",
+                                    "休",   "生",     "傷",   "杜", "景", "死", "驚", "開"}},
         // Six lines: 坤為地 with, top line first, the spirits of a 庚 day
         // (白虎 at the first line), the relatives in the earth palace, the
         // subject on the sixth line and the object on the third, 卯 void.
-        {5, 0, typeid(TVojMpDivin),
+        {5,
+         0,
+         typeid(TVojMpDivin),
          {"坤為地", "螣蛇子孫世酉", "勾陳妻財亥", "朱雀兄弟丑", "青龍官鬼應卯乙空", "玄武父母巳", "白虎兄弟未"}},
         // Golden formula: 申 (after 小滿) over 巳 puts 功曹 on the place
         // 亥, whose stem on a 庚 day is 丁.
@@ -1218,16 +1297,22 @@ TEST_F(MpDivinFrameTest, PicturesOfEachModulesChart)
         // plate (申 over 巳) with the twelve generals, the noble on 丑 (a
         // 庚 day's daytime noble) counting backwards as it stands on 戌,
         // each with its stem of the 甲辰 decade.
-        {12, 0, typeid(TVojMpSixz),
+        {12,
+         0,
+         typeid(TVojMpSixz),
          {"彈射課", "小滿後申將", "后寅甲陰卯乙玄辰甲常巳乙白午丙空未丁青申戊勾酉己合戌庚朱亥辛蛇子壬貴丑癸"}},
         // Plum blossom: the cast, its inner lines and the changed hexagram,
         // with their readings, and the body and use.
-        {15, 2, typeid(TVojMpPlum),
+        {15,
+         2,
+         typeid(TVojMpPlum),
          {"變卦艮土坤土山地剝", "互卦坤土坤土坤為地", "本卦坤土坤土坤為地", "本卦: ", "變卦: 不利有攸往", "體坤土",
           "用坤土"}},
         // Xuan Gua: the subject line, the pillars with their gods to the day
         // master 庚, the years around the cast and the months by their terms.
-        {16, 0, typeid(TVojMpBgDivin),
+        {16,
+         0,
+         typeid(TVojMpBgDivin),
          {"事由:", "甲辰才", "庚午比", "庚戌日主", "辛巳劫", "2014甲午", "2033癸丑", "1立春2/4丙寅", "12小寒1/5丁丑"}},
     };
     for (const Case &k : cases) {
@@ -1266,8 +1351,8 @@ TEST_F(MpDivinFrameTest, TheXuanGuaYearStripMarksTheCastsYear)
         int Year, Month, Day;
         int Marked; // the calendar year of the marked slot
     };
-    const Case cases[] = {{2026, 6, 1, 2026}, {2027, 6, 1, 2027}, {2028, 3, 1, 2028}, {2027, 1, 10, 2026},
-                          {1990, 8, 8, 1990}};
+    const Case cases[] = {
+        {2026, 6, 1, 2026}, {2027, 6, 1, 2027}, {2028, 3, 1, 2028}, {2027, 1, 10, 2026}, {1990, 8, 8, 1990}};
     for (const int view : {0, 1}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << "view " << view << " " << c.Year << "-" << c.Month << "-" << c.Day);

@@ -100,9 +100,13 @@ bool NeedleRedTowards(TCompassFrame &Frame, QPointF Direction)
 
 TEST(CompassReadoutTest, TurnsGoTheShortWayAcrossNorth)
 {
-    struct Case { double Old, H, From, To, Next; };
+    struct Case
+    {
+        double Old, H, From, To, Next;
+    };
     const Case cases[] = {
-        {350, 10, -10, 10, 10}, {10, 350, 10, -10, 350}, {0, 90, 0, 90, 90}, {200, 100, 200, 100, 100}, {359, 0.5, -1, 0.5, 0.5},
+        {350, 10, -10, 10, 10},    {10, 350, 10, -10, 350},  {0, 90, 0, 90, 90},
+        {200, 100, 200, 100, 100}, {359, 0.5, -1, 0.5, 0.5},
     };
     for (const Case &c : cases) {
         const TCompassTurn turn = CompassTurn(c.Old, c.H);
@@ -114,11 +118,14 @@ TEST(CompassReadoutTest, TurnsGoTheShortWayAcrossNorth)
 
 TEST(CompassReadoutTest, BigJumpsAreFollowedFastSmallNoiseSlowly)
 {
-    struct Case { double RawX, RawY, RawZ, X, Y, Z; };
+    struct Case
+    {
+        double RawX, RawY, RawZ, X, Y, Z;
+    };
     const Case cases[] = {
-        {10, 0, 0, 6, 0, 0},         // distance 10 > 3: 60 %
-        {0, 2, 2, 0, 0.1, 0.1},      // distance 2.83: 5 %
-        {3, 0, 0, 0.15, 0, 0},       // exactly 3 is not above 3
+        {10, 0, 0, 6, 0, 0},    // distance 10 > 3: 60 %
+        {0, 2, 2, 0, 0.1, 0.1}, // distance 2.83: 5 %
+        {3, 0, 0, 0.15, 0, 0},  // exactly 3 is not above 3
         {0, -4, 0, 0, -2.4, 0},
     };
     for (const Case &c : cases) {
@@ -158,7 +165,8 @@ protected:
     {
         PersonalTest::SetUp();
         frame = std::make_unique<TCompassFrame>();
-        frame->ShowFrame(QStringLiteral("電子羅盤"), 0, [this](QObject *) { ++closes; }, QString());
+        frame->ShowFrame(
+            QStringLiteral("電子羅盤"), 0, [this](QObject *) { ++closes; }, QString());
         frame->resize(400, 600);
         QCoreApplication::processEvents();
     }
@@ -193,8 +201,8 @@ TEST_F(PersonalTest, TheHeadingSensorTurnsTheFaceThroughTheSmoothedFieldAndTheTi
     {
         double RawX, FieldX, Seat;
     };
-    const TStep steps[] = {{30e-6, 18, 90}, {30e-6, 25.2, 90}, {30e-6, 28.08, 90}, {30e-6, 28.176, 90},
-                           {-30e-6, -6.7296, 270}};
+    const TStep steps[] = {
+        {30e-6, 18, 90}, {30e-6, 25.2, 90}, {30e-6, 28.08, 90}, {30e-6, 28.176, 90}, {-30e-6, -6.7296, 270}};
     for (const TStep &step : steps) {
         magnetometer.Backend()->Feed(step.RawX, 0, 0);
         frame.CompassTimerTimer();
@@ -252,7 +260,8 @@ TEST_F(PersonalTest, TheFaceAndTheNeedleLieAlongTheFieldAndAgreeWithTheFacingLab
         }
         QTest::qWait(300); // the turn's animation ends
         const QString facing = QString::fromUtf8(c.Facing);
-        EXPECT_TRUE(frame.TowardLabel->text().startsWith(u'▲' + facing + u'向')) << frame.TowardLabel->text().toStdString();
+        EXPECT_TRUE(frame.TowardLabel->text().startsWith(u'▲' + facing + u'向'))
+            << frame.TowardLabel->text().toStdString();
         EXPECT_EQ(MountainUnderFacingLabel(frame), facing) << c.Facing;
         EXPECT_TRUE(NeedleRedTowards(frame, c.North)) << c.Facing;
         if (c.Picture)
@@ -270,12 +279,17 @@ TEST_F(CompassFrameTest, TheRingUnderTheFacingLabelIsTheFacingMountainByHand)
     testpics::Save(frame.get(), QStringLiteral("compass-unturned"));
     frame->AutoBtnImage->click();
     ASSERT_FALSE(frame->AutoMode);
-    struct Case { bool Toward; const char *Text, *Facing; };
+    struct Case
+    {
+        bool Toward;
+        const char *Text, *Facing;
+    };
     const Case cases[] = {{true, "90", "卯"}, {false, "45", "坤"}, {true, "270", "酉"}, {false, "195", "癸"}};
     for (const Case &c : cases) {
         frame->TypedAngle(c.Toward, QString::fromLatin1(c.Text));
         const QString facing = QString::fromUtf8(c.Facing);
-        EXPECT_TRUE(frame->TowardLabel->text().startsWith(u'▲' + facing + u'向')) << frame->TowardLabel->text().toStdString();
+        EXPECT_TRUE(frame->TowardLabel->text().startsWith(u'▲' + facing + u'向'))
+            << frame->TowardLabel->text().toStdString();
         EXPECT_EQ(MountainUnderFacingLabel(*frame), facing) << c.Text;
         if (c.Toward && QByteArray(c.Text) == "90")
             testpics::Save(frame.get(), QStringLiteral("compass-turned-90"));
@@ -286,13 +300,15 @@ TEST_F(CompassFrameTest, TheRingUnderTheFacingLabelIsTheFacingMountainByHand)
     frame->DragStart(c + QPointF(100, 0));
     frame->DragTo(c + QPointF(0.001, 100));
     frame->DragEnd();
-    EXPECT_TRUE(frame->TowardLabel->text().startsWith(QStringLiteral("▲卯向"))) << frame->TowardLabel->text().toStdString();
+    EXPECT_TRUE(frame->TowardLabel->text().startsWith(QStringLiteral("▲卯向")))
+        << frame->TowardLabel->text().toStdString();
     EXPECT_EQ(MountainUnderFacingLabel(*frame), QStringLiteral("卯"));
 }
 
 TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)
 {
-    EXPECT_TRUE(frame->SeatLabel->text().contains(QStringLiteral("子山：0.00°"))) << frame->SeatLabel->text().toStdString();
+    EXPECT_TRUE(frame->SeatLabel->text().contains(QStringLiteral("子山：0.00°")))
+        << frame->SeatLabel->text().toStdString();
     EXPECT_TRUE(frame->TowardLabel->text().contains(QStringLiteral("午向：180.00°")));
     QTest::qWait(700);
     EXPECT_TRUE(frame->ActiveSensor);
@@ -305,8 +321,14 @@ TEST_F(CompassFrameTest, WithoutSensorsItIsAHandCompass)
     EXPECT_EQ(frame->findChild<QObject *>(QStringLiteral("AngleQuery")), nullptr);
     frame->AutoBtnImage->click();
     ASSERT_FALSE(frame->AutoMode);
-    struct Case { bool Toward; const char *Text; double Seat, TowardA; };
-    const Case cases[] = {{true, "90", 270, 90}, {false, "33.5", 33.5, 213.5}, {false, "abc", 0, 180}, {true, "-90", 90, 270}};
+    struct Case
+    {
+        bool Toward;
+        const char *Text;
+        double Seat, TowardA;
+    };
+    const Case cases[] = {
+        {true, "90", 270, 90}, {false, "33.5", 33.5, 213.5}, {false, "abc", 0, 180}, {true, "-90", 90, 270}};
     for (const Case &c : cases) {
         frame->TypedAngle(c.Toward, QString::fromLatin1(c.Text));
         EXPECT_NEAR(frame->SeatAngle, c.Seat, 1e-9) << c.Text;
@@ -350,7 +372,8 @@ TEST_F(CompassFrameTest, HeadingAnimatesAcrossNorthAndZoomHasLimits)
     EXPECT_NE(frame->PictureRect.center(), frame->CompassLayout->rect().center());
     frame->resize(500, 700);
     QCoreApplication::processEvents();
-    EXPECT_NEAR(frame->PictureRect.width(), 0.95 * std::min(frame->CompassLayout->width(), frame->CompassLayout->height()), 0.5);
+    EXPECT_NEAR(frame->PictureRect.width(),
+                0.95 * std::min(frame->CompassLayout->width(), frame->CompassLayout->height()), 0.5);
     testpics::Save(frame.get(), QStringLiteral("compass_live"));
 }
 

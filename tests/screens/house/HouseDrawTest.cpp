@@ -65,7 +65,10 @@ QImage HouseDrawChart()
 
 TEST(HouseDrawPageTest, AngleTurnsTheChartByBaseMinusAngle)
 {
-    struct Case { double Base, A, Now, Rotation; };
+    struct Case
+    {
+        double Base, A, Now, Rotation;
+    };
     const Case cases[] = {
         {90, 90, 90, 0}, {90, 100, 100, 350}, {90, 80, 80, 10}, {0, 360, 0, 0}, {0, -1, 359, 1}, {45, 720.5, 0.5, 44.5},
     };
@@ -80,7 +83,11 @@ TEST(HouseDrawPageTest, AngleTurnsTheChartByBaseMinusAngle)
 
 TEST(HouseDrawPageTest, ScaleStopsAtAFifthOfTheSmallerSide)
 {
-    struct Case { QSize Photo; double Min, Start; };
+    struct Case
+    {
+        QSize Photo;
+        double Min, Start;
+    };
     const Case cases[] = {{QSize(), 200, 500}, {QSize(1500, 900), 180, 450}, {QSize(333, 1000), 67, 166.5}};
     for (const Case &c : cases) {
         TVojHouseDrawPage page;
@@ -284,7 +291,8 @@ TEST_F(HouseDrawTest, LeavingAsksAndRenewClears)
     ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
     frame->MessageDlgFrame->YesButton->click();
     EXPECT_EQ(closes, 1);
-    auto stored = soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw"));
+    auto stored =
+        soft->DBToHouseDraw(soft->VojHouse->MyHouse().Key, QStringLiteral("BirHouse"), QStringLiteral("bDraw"));
     ASSERT_NE(stored, nullptr);
     EXPECT_FALSE(stored->Background.isEmpty());
 
@@ -491,8 +499,8 @@ TEST_F(HouseDrawTest, TheChartReachesThePageOnATransparentGround)
             EXPECT_EQ(luopan->Color(), face);
             EXPECT_DOUBLE_EQ(luopan->Angle(), 60);
         }
-        testpics::Save(house.HouseDrawFrame.Frame(), luopan ? QStringLiteral("house-luopan-on-page")
-                                                            : QStringLiteral("house-plan-on-page"));
+        testpics::Save(house.HouseDrawFrame.Frame(),
+                       luopan ? QStringLiteral("house-luopan-on-page") : QStringLiteral("house-plan-on-page"));
         house.HouseDrawFrame->CancelButtonClick();
         if (house.HouseDrawFrame->MessageDlgFrame && house.HouseDrawFrame->MessageDlgFrame->IsAttached())
             house.HouseDrawFrame->MessageDlgFrame->NoButton->click();

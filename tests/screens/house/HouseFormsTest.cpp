@@ -115,7 +115,8 @@ TEST_F(HouseFormsTest, TheListsTakeTheirSchemesOnlyInTheLightStyle)
         THouseBirFrame *form = OpenBir(person);
         EXPECT_EQ(form->YearListView->palette().color(QPalette::Highlight) == yellow, light);
         TList2Frame pair(this->form.get());
-        pair.ShowFrame(QStringLiteral("山向"), [](QObject *) {}, 0);
+        pair.ShowFrame(
+            QStringLiteral("山向"), [](QObject *) {}, 0);
         for (const QListWidget *list : {pair.ListView1, pair.ListView2})
             EXPECT_EQ(list->palette().color(QPalette::Highlight) == yellow, light) << list->objectName().toStdString();
         if (light) {
@@ -139,9 +140,9 @@ TEST_F(HouseFormsTest, OnlyAPickedYearRewritesTheBirthDate)
     struct TCase
     {
         const char *What;
-        int PickYear; // 0: the year is left alone
+        int PickYear;         // 0: the year is left alone
         int Year, Month, Day; // the solar date expected after OK
-        bool LunarSixth;       // the date became the sixth lunar month
+        bool LunarSixth;      // the date became the sixth lunar month
     };
     const TCase cases[] = {
         {"name only", 0, 1984, 8, 1, false},
@@ -333,7 +334,7 @@ TEST_F(HouseFormsTest, PicturesOfEachSystemOnPlanAndLuopan)
     {
         int Module, View;
         const char *Name;
-    } shots[] = {{8, 0, "bj-plan"}, {8, 1, "bj-luopan"},     {9, 0, "sk-plan"},      {9, 1, "sk-luopan"},
+    } shots[] = {{8, 0, "bj-plan"},    {8, 1, "bj-luopan"},       {9, 0, "sk-plan"},  {9, 1, "sk-luopan"},
                  {10, 0, "ck-luopan"}, {20, 2, "inter60-luopan"}, {21, 0, "gb-plan"}, {21, 1, "gb-luopan"}};
     for (const auto &shot : shots) {
         soft->NowVojSoft = shot.Module;

@@ -114,10 +114,7 @@ protected:
         ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
         frame->MenuFrame->MenuListViewItemClickEx(Index, Button);
     }
-    QInputDialog *Query(const char *Name) const
-    {
-        return frame->findChild<QInputDialog *>(QString::fromLatin1(Name));
-    }
+    QInputDialog *Query(const char *Name) const { return frame->findChild<QInputDialog *>(QString::fromLatin1(Name)); }
     int StorePerson(const QString &Name)
     {
         TMyData person;
@@ -135,13 +132,11 @@ protected:
     {
         TSQLiteQueryPtr query;
         EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query,
-                           QStringLiteral("SELECT %1 FROM BirHouse WHERE iKey=:k").arg(Name), {{QStringLiteral("k"), Key}}));
+                           QStringLiteral("SELECT %1 FROM BirHouse WHERE iKey=:k").arg(Name),
+                           {{QStringLiteral("k"), Key}}));
         return HasQueryRecords(query.get()) ? query->AsString(0) : QStringLiteral("<none>");
     }
-    int LastHouseKey()
-    {
-        return CountRows(QStringLiteral("SELECT MAX(iKey) FROM BirHouse WHERE :k=:k"), 0);
-    }
+    int LastHouseKey() { return CountRows(QStringLiteral("SELECT MAX(iKey) FROM BirHouse WHERE :k=:k"), 0); }
     std::unique_ptr<THouseFrame> frame;
     int closes = 0;
 };
@@ -152,7 +147,7 @@ struct TViewCase
 {
     int Module, View;
     TChart Chart;
-    int Kind; // the THouseViewType or THouseOViewType
+    int Kind;          // the THouseViewType or THouseOViewType
     const char *Extra; // the view's own tool buttons, comma separated
 };
 
@@ -164,9 +159,11 @@ QStringList ExpectedTools(const TViewCase &C)
     if (C.Chart != TChart::None)
         names << "UserMpPosSB";
     if (C.Chart == TChart::Luopan)
-        names << "ShowCrossSB" << "FocusShowSB";
+        names << "ShowCrossSB"
+              << "FocusShowSB";
     else
-        names << "DecAngleSB" << "IncAngleSB";
+        names << "DecAngleSB"
+              << "IncAngleSB";
     for (const QString &extra : QString::fromLatin1(C.Extra).split(',', Qt::SkipEmptyParts))
         names << extra;
     names.sort();
@@ -181,23 +178,40 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
     const char *sk = "YunSB,SKSeatTowardSB,FlowSB";
     const char *yun = "YunSB,SKSeatTowardSB";
     const TViewCase cases[] = {
-        {8, 0, TChart::Plan, int(S::BJ), bj},          {8, 1, TChart::Luopan, int(R::BJ), bj},
-        {8, 2, TChart::Luopan, int(R::BJSmall), ""},   {8, 3, TChart::Luopan, int(R::Compass8), ""},
-        {8, 4, TChart::Luopan, int(R::Compass24), ""}, {8, 5, TChart::None, 0, yun},
-        {9, 0, TChart::Plan, int(S::SKFull), sk},      {9, 1, TChart::Luopan, int(R::SKFull), sk},
-        {9, 2, TChart::Plan, int(S::SK), yun},         {9, 3, TChart::Luopan, int(R::SK), yun},
-        {9, 4, TChart::Luopan, int(R::CityGate), ""},  {9, 5, TChart::Luopan, int(R::PLC), ""},
-        {9, 6, TChart::Luopan, int(R::InSide9Star), ""}, {9, 7, TChart::Luopan, int(R::OutSide9Star), ""},
-        {9, 8, TChart::Luopan, int(R::Compass8), ""},  {9, 9, TChart::Luopan, int(R::Compass24), ""},
-        {9, 10, TChart::None, 0, yun},                 {10, 0, TChart::Luopan, int(R::CK), ""},
-        {10, 1, TChart::Luopan, int(R::Compass8), ""}, {10, 2, TChart::Luopan, int(R::Compass24), ""},
-        {10, 3, TChart::None, 0, ""},                  {20, 0, TChart::Luopan, int(R::Inter60D), "Inter60SB"},
-        {20, 1, TChart::Luopan, int(R::Inter60T), "Inter60SB"}, {20, 2, TChart::Luopan, int(R::Inter60TD), "Inter60SB"},
-        {20, 3, TChart::Luopan, int(R::Compass8), "Inter60SB"}, {20, 4, TChart::Luopan, int(R::Compass24), "Inter60SB"},
-        {20, 5, TChart::None, 0, "Inter60SB"},         {21, 0, TChart::Plan, int(S::GBFull), "FlowSB"},
-        {21, 1, TChart::Luopan, int(R::GBFull), "FlowSB"}, {21, 2, TChart::Plan, int(S::GB), ""},
-        {21, 3, TChart::Luopan, int(R::GB), ""},       {21, 4, TChart::Luopan, int(R::Compass8), ""},
-        {21, 5, TChart::Luopan, int(R::Compass24), ""}, {21, 6, TChart::None, 0, ""},
+        {8, 0, TChart::Plan, int(S::BJ), bj},
+        {8, 1, TChart::Luopan, int(R::BJ), bj},
+        {8, 2, TChart::Luopan, int(R::BJSmall), ""},
+        {8, 3, TChart::Luopan, int(R::Compass8), ""},
+        {8, 4, TChart::Luopan, int(R::Compass24), ""},
+        {8, 5, TChart::None, 0, yun},
+        {9, 0, TChart::Plan, int(S::SKFull), sk},
+        {9, 1, TChart::Luopan, int(R::SKFull), sk},
+        {9, 2, TChart::Plan, int(S::SK), yun},
+        {9, 3, TChart::Luopan, int(R::SK), yun},
+        {9, 4, TChart::Luopan, int(R::CityGate), ""},
+        {9, 5, TChart::Luopan, int(R::PLC), ""},
+        {9, 6, TChart::Luopan, int(R::InSide9Star), ""},
+        {9, 7, TChart::Luopan, int(R::OutSide9Star), ""},
+        {9, 8, TChart::Luopan, int(R::Compass8), ""},
+        {9, 9, TChart::Luopan, int(R::Compass24), ""},
+        {9, 10, TChart::None, 0, yun},
+        {10, 0, TChart::Luopan, int(R::CK), ""},
+        {10, 1, TChart::Luopan, int(R::Compass8), ""},
+        {10, 2, TChart::Luopan, int(R::Compass24), ""},
+        {10, 3, TChart::None, 0, ""},
+        {20, 0, TChart::Luopan, int(R::Inter60D), "Inter60SB"},
+        {20, 1, TChart::Luopan, int(R::Inter60T), "Inter60SB"},
+        {20, 2, TChart::Luopan, int(R::Inter60TD), "Inter60SB"},
+        {20, 3, TChart::Luopan, int(R::Compass8), "Inter60SB"},
+        {20, 4, TChart::Luopan, int(R::Compass24), "Inter60SB"},
+        {20, 5, TChart::None, 0, "Inter60SB"},
+        {21, 0, TChart::Plan, int(S::GBFull), "FlowSB"},
+        {21, 1, TChart::Luopan, int(R::GBFull), "FlowSB"},
+        {21, 2, TChart::Plan, int(S::GB), ""},
+        {21, 3, TChart::Luopan, int(R::GB), ""},
+        {21, 4, TChart::Luopan, int(R::Compass8), ""},
+        {21, 5, TChart::Luopan, int(R::Compass24), ""},
+        {21, 6, TChart::None, 0, ""},
     };
     ASSERT_EQ(std::size(cases), 34u);
     for (const TViewCase &c : cases) {
@@ -224,8 +238,8 @@ TEST_F(HouseFrameTest, EachStoredViewHostsItsChartRingsAndButtons)
         EXPECT_EQ(Shown(frame->SeatText), c.Chart == TChart::Luopan);
         EXPECT_EQ(Shown(frame->TowardText), c.Chart == TChart::Luopan);
         EXPECT_EQ(Shown(frame->DocButton), c.Module != 20);
-        for (QToolButton *system : {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB,
-                                    frame->HouseInter60SB})
+        for (QToolButton *system :
+             {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB, frame->HouseInter60SB})
             EXPECT_EQ(system->isChecked(), system->property("Tag").toInt() == c.Module);
         EXPECT_EQ(frame->SaveSB->text(), Translate("BirResave"));
         frame->CancelButtonClick();
@@ -244,8 +258,8 @@ TEST_F(HouseFrameTest, TheSystemTabsStayInPlaceWhenTheAnalysisButtonGoes)
     QCoreApplication::processEvents();
     const auto places = [this] {
         QList<int> x;
-        for (QToolButton *tab : {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB,
-                                 frame->HouseInter60SB})
+        for (QToolButton *tab :
+             {frame->HouseBJSB, frame->HouseSKSB, frame->HouseCKSB, frame->HouseGBSB, frame->HouseInter60SB})
             x << tab->mapTo(frame.get(), QPoint(0, 0)).x();
         return x;
     };
@@ -336,7 +350,8 @@ TEST_F(HouseFrameTest, ThePlansReadInOneLanguageInBothStylesLanguagesAndSizes)
     for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
         contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
             for (const int module : {8, 9}) {
-                const QString name = QStringLiteral("house%1-%2-%3x%4").arg(module).arg(Tag).arg(size.width()).arg(size.height());
+                const QString name =
+                    QStringLiteral("house%1-%2-%3x%4").arg(module).arg(Tag).arg(size.width()).arg(size.height());
                 frame = std::make_unique<THouseFrame>();
                 frame->show();
                 Open(module, 0);
@@ -344,7 +359,8 @@ TEST_F(HouseFrameTest, ThePlansReadInOneLanguageInBothStylesLanguagesAndSizes)
                 QTest::qWait(50);
                 auto *plan = frame->findChild<TVojMpHouse *>();
                 ASSERT_NE(plan, nullptr) << name.toStdString();
-                for (const QString &text : englishforms::MixedTexts(picturecheck::Texts(picturecheck::DrawnTexts(*plan))))
+                for (const QString &text :
+                     englishforms::MixedTexts(picturecheck::Texts(picturecheck::DrawnTexts(*plan))))
                     mixed << name + QStringLiteral(": ") + text;
                 for (const QString &line : textfit::CutTexts(frame.get()))
                     cut << name + QStringLiteral(": ") + line;
@@ -863,7 +879,8 @@ TEST_F(HouseFrameTest, TheFirstUseTourLightsEachStepThroughAHoleThenEnds)
     ASSERT_TRUE(Shown(&remind));
     const double h = frame->TopToolBar->height();
     const auto in = [this](const QWidget *W) { return QRectF(W->mapTo(frame.get(), QPoint(0, 0)), QSizeF(W->size())); };
-    const struct {
+    const struct
+    {
         QWidget *Target;
         const char *Word;
     } steps[] = {
@@ -962,8 +979,11 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
     const int person = StorePerson(QStringLiteral("陳大文"));
     soft->MyData().Key = person;
     const TCloseCase cases[] = {
-        {false, true, 0, true, false},    {true, false, 0, true, false},     {true, true, mrYes, true, true},
-        {true, true, mrNo, true, false},  {true, true, mrCancel, false, false},
+        {false, true, 0, true, false},
+        {true, false, 0, true, false},
+        {true, true, mrYes, true, true},
+        {true, true, mrNo, true, false},
+        {true, true, mrCancel, false, false},
         // Yes with a save that fails: the screen stays and says why.
         {true, true, mrYes, false, false, true},
     };
@@ -984,7 +1004,9 @@ TEST_F(HouseFrameTest, OnlyAChangedStoredHouseAsksBeforeClosing)
         const bool asked = question && question->IsAttached();
         EXPECT_EQ(asked, c.Answer != 0);
         if (asked) {
-            (c.Answer == mrYes ? question->YesButton : c.Answer == mrNo ? question->NoButton : question->CancelButton)
+            (c.Answer == mrYes  ? question->YesButton
+             : c.Answer == mrNo ? question->NoButton
+                                : question->CancelButton)
                 ->click();
         }
         EXPECT_EQ(closes - before, c.Closes ? 1 : 0);

@@ -17,8 +17,7 @@
 namespace {
 
 class HouseOpPagesTest : public PersonalTest
-{
-};
+{};
 
 struct TPageCase
 {
@@ -30,16 +29,24 @@ struct TPageCase
 TEST_F(HouseOpPagesTest, EachSystemHasItsPageInTheParsersFormat)
 {
     const TPageCase cases[] = {
-        {8, 12, {"Def.House21,Refresh,恢復「八宅風水」預設（默認）參數", "ShowBJODeg,TG,八宅圓盤刻度,不顯示,顯示",
-                 "ShowBJBoxAngleType,TG,八宅方盤山度,山:度數 向:度數,山:度數,向:度數", "MpOpSectName,TG,參數名稱,"}},
-        {9, 33, {"AccLoHiType,TG,衰旺計算,依建檔日期之元運,依行運日期之元運", "SKStartStarDeg,TG,起星度數,",
-                 "SeatNumSymbol,TG,山星數字,１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖",
-                 "Yun[Color],TG,運星顏色,", "_Star99Doc,Doc,自訂九星解說"}},
+        {8,
+         12,
+         {"Def.House21,Refresh,恢復「八宅風水」預設（默認）參數", "ShowBJODeg,TG,八宅圓盤刻度,不顯示,顯示",
+          "ShowBJBoxAngleType,TG,八宅方盤山度,山:度數 向:度數,山:度數,向:度數", "MpOpSectName,TG,參數名稱,"}},
+        {9,
+         33,
+         {"AccLoHiType,TG,衰旺計算,依建檔日期之元運,依行運日期之元運", "SKStartStarDeg,TG,起星度數,",
+          "SeatNumSymbol,TG,山星數字,１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖",
+          "Yun[Color],TG,運星顏色,", "_Star99Doc,Doc,自訂九星解說"}},
         {10, 11, {"CKFKMode,TG,輔卦排法,坤卦在離，兌卦在乾,坤卦在兌，兌卦在坤", "-,,乾坤國寶 (龍門八局)"}},
-        {20, 16, {"Die2HSeat,TG,仙命：三合喪山,不使用,使用", "DieGFSeat,TG,仙命：官符山,不使用,使用 (藍色)",
-                  "ShowInter60Deg,TG,造葬點地刻度,不顯示,顯示"}},
-        {21, 14, {"ShowGBBoxAngleType,TG,紫白方盤山度,山:度數 向:度數,山:度數 向:24山,山:24山 向:度數",
-                  "ShowFollowSeat,TG,方盤隨坐山轉,不隨坐山轉,隨坐山轉"}},
+        {20,
+         16,
+         {"Die2HSeat,TG,仙命：三合喪山,不使用,使用", "DieGFSeat,TG,仙命：官符山,不使用,使用 (藍色)",
+          "ShowInter60Deg,TG,造葬點地刻度,不顯示,顯示"}},
+        {21,
+         14,
+         {"ShowGBBoxAngleType,TG,紫白方盤山度,山:度數 向:度數,山:度數 向:24山,山:24山 向:度數",
+          "ShowFollowSeat,TG,方盤隨坐山轉,不隨坐山轉,隨坐山轉"}},
     };
     for (const TPageCase &c : cases) {
         SCOPED_TRACE(c.Module);

@@ -10,8 +10,7 @@
 
 namespace {
 class HouseViewsTest : public PersonalTest
-{
-};
+{};
 
 struct TSeatCase
 {
@@ -70,7 +69,8 @@ TEST_F(HouseViewsTest, PeriodsSetTheYearAfterTheirStart)
 TEST_F(HouseViewsTest, LifeTrigramsReadAsNumberGroupAndName)
 {
     // Divin8 order: 坤 乾 兌 離 震 巽 坎 艮.
-    const char *const texts[] = {"2西坤命", "6西乾命", "7西兌命", "9東離命", "3東震命", "4東巽命", "1東坎命", "8西艮命"};
+    const char *const texts[] = {"2西坤命", "6西乾命", "7西兌命", "9東離命",
+                                 "3東震命", "4東巽命", "1東坎命", "8西艮命"};
     for (int t = 0; t < 8; ++t)
         EXPECT_EQ(LifeTrigramText(t), QString::fromUtf8(texts[t])) << t;
     EXPECT_TRUE(LifeTrigramText(-1).isEmpty());
@@ -100,8 +100,10 @@ TEST_F(HouseViewsTest, YearLinesCarryThePillarAndBothLifeTrigrams)
 
 TEST_F(HouseViewsTest, WordMarksAreFilledInOrder)
 {
-    EXPECT_EQ(FormatWord(QStringLiteral("▼%s山：%0.2f° %s %s▼"), {"a", "1.00", "b", "c"}), QStringLiteral("▼a山：1.00° b c▼"));
+    EXPECT_EQ(FormatWord(QStringLiteral("▼%s山：%0.2f° %s %s▼"), {"a", "1.00", "b", "c"}),
+              QStringLiteral("▼a山：1.00° b c▼"));
     EXPECT_EQ(FormatWord(QStringLiteral("100% %d"), {"7"}), QStringLiteral("100% 7"));
-    EXPECT_EQ(FormatWord(QStringLiteral("%s and %s"), {"x"}), QStringLiteral("x and %s")); // a mark without its argument stays
+    EXPECT_EQ(FormatWord(QStringLiteral("%s and %s"), {"x"}),
+              QStringLiteral("x and %s")); // a mark without its argument stays
 }
 } // namespace

@@ -51,10 +51,11 @@
 namespace {
 
 // A map page with something to see along its diagonal.
-const QByteArray MapTestPage = "<!DOCTYPE html><html><head><title>map</title></head>"
-                               "<body style=\"margin:0;height:100vh;background:linear-gradient(135deg,#1565c0,#a5d6a7)\">"
-                               
-                               "<a id=\"web\" href=\"/other\">web</a></body></html>";
+const QByteArray MapTestPage =
+    "<!DOCTYPE html><html><head><title>map</title></head>"
+    "<body style=\"margin:0;height:100vh;background:linear-gradient(135deg,#1565c0,#a5d6a7)\">"
+
+    "<a id=\"web\" href=\"/other\">web</a></body></html>";
 
 // The deployment's map script: it draws the map area and tells in the
 // page's title what it was asked.
@@ -115,10 +116,10 @@ protected:
     {
         QFile ini(UserFolder() + QLatin1String(DeployFileName));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Map]\nMode10Url=" + server.Url(Mode10Path).toUtf8() + "\nMode11Script=" +
-                  server.Url("/map.js").toUtf8() + "\nMode12Script=" + server.Url("/map.js").toUtf8() +
-                  "\nMode13Script=" + server.Url("/map.js").toUtf8() + "\nMode14Url=" + server.Url("/map").toUtf8() +
-                  "\n" + Extra);
+        ini.write(
+            "[Map]\nMode10Url=" + server.Url(Mode10Path).toUtf8() + "\nMode11Script=" + server.Url("/map.js").toUtf8() +
+            "\nMode12Script=" + server.Url("/map.js").toUtf8() + "\nMode13Script=" + server.Url("/map.js").toUtf8() +
+            "\nMode14Url=" + server.Url("/map").toUtf8() + "\n" + Extra);
         ini.close();
         InitConsts();
         QDir().mkpath(UserFolder());
@@ -153,7 +154,11 @@ protected:
 
 TEST(MapPages, OnlyWebAddressesOpenAndScriptsCarryFormattedNumbers)
 {
-    struct Case { const char *Url; bool Main, Pending, Allowed; };
+    struct Case
+    {
+        const char *Url;
+        bool Main, Pending, Allowed;
+    };
     const Case cases[] = {
         {"https://maps.example/x", true, false, true},
         {"http://127.0.0.1:8080/map", true, false, true},
@@ -205,7 +210,8 @@ TEST_F(MapFrameTest, SettingsGiveTheAddressesAndTheKeyTravelsOnlyOverHttps)
     EXPECT_EQ(MapSiteOf(MapModeMarker).Script.toString(), "http://maps.example/lib.js");
     // The program's page names the script, escaped, and nothing typed.
     const QString page = MapPageHtml(MapModeScript1, MapSiteOf(MapModeScript1));
-    EXPECT_TRUE(page.contains("src=\"" + server.Url("/map.js") + "?key=abcdefghijklmnopqrstuvwx\"")) << page.toStdString();
+    EXPECT_TRUE(page.contains("src=\"" + server.Url("/map.js") + "?key=abcdefghijklmnopqrstuvwx\""))
+        << page.toStdString();
     EXPECT_TRUE(page.contains("搜尋:"));
     EXPECT_TRUE(MapPageHtml(MapModeScript2, MapSiteOf(MapModeScript2)).contains("搜索:"));
 
@@ -304,8 +310,8 @@ TEST_F(MapFrameTest, AddressSearchAsksThePlaceIndexBeforeTheGeocoder)
     Deploy();
     const QString link = DefaultPlaceIndexPath();
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
-    const bool linked = !QFile::exists(link)
-                        && QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), link);
+    const bool linked = !QFile::exists(link) &&
+                        QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), link);
     ASSERT_TRUE(QFile::exists(link));
     auto frame = Show(MapModeMarker, [](TMapFrame &F) { F.AddressEdit->setText(QStringLiteral("怡保")); });
     WaitForTitle(*frame, "mark:");

@@ -65,7 +65,8 @@ protected:
     }
     void Show(bool IsNew, bool UseFG)
     {
-        frame->ShowFrame("", [this](QObject *) { ++closes; }, IsNew, UseFG);
+        frame->ShowFrame(
+            "", [this](QObject *) { ++closes; }, IsNew, UseFG);
     }
     std::unique_ptr<TBirFrame> frame;
     int closes = 0;
@@ -535,8 +536,8 @@ TEST_F(BirFrameTest, AnEmojiInTheNameDrawsAsItself)
     const QStringList families = frame->NameEdit->font().families();
     bool covered = false;
     for (const QString &family : families.isEmpty() ? QStringList{frame->NameEdit->font().family()} : families)
-        covered = covered || (QFontDatabase::families().contains(family)
-                              && QRawFont::fromFont(QFont(family)).supportsCharacter(0x1F409u));
+        covered = covered || (QFontDatabase::families().contains(family) &&
+                              QRawFont::fromFont(QFont(family)).supportsCharacter(0x1F409u));
     EXPECT_TRUE(covered) << families.join(QLatin1Char(',')).toStdString();
     // The dragon itself is drawn in colour.
     const QImage field = frame->NameEdit->grab().toImage();

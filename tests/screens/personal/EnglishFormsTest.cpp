@@ -114,12 +114,16 @@ const std::vector<TFormEntry> &Frames()
         {"BirFrame", Maker<TBirFrame>(), {"HourCB"}},
         {"Change4Frame", Maker<TChange4Frame>(), Numbered("Label", 4)}, // the four transformations
         // The condition buttons are the domain's terms.
-        {"CMDJFindFrame", Maker<TCMDJFindFrame>(),
-         {"CMDJTypeExpanderGrid", "Seat8ExpanderGrid", "TPExpanderGrid", "CMDJGod8ExpanderGrid", "CMDJStar9ExpanderGrid", "CMDJDoorExpanderGrid", "DPExpanderGrid", "CMDJLayoutExpanderGrid", "NotCMDJLayoutExpanderGrid", "SpaceDieExpanderGrid", "HourDGExpanderGrid", "DayTGExpanderGrid", "HourTGExpanderGrid"}},
+        {"CMDJFindFrame",
+         Maker<TCMDJFindFrame>(),
+         {"CMDJTypeExpanderGrid", "Seat8ExpanderGrid", "TPExpanderGrid", "CMDJGod8ExpanderGrid",
+          "CMDJStar9ExpanderGrid", "CMDJDoorExpanderGrid", "DPExpanderGrid", "CMDJLayoutExpanderGrid",
+          "NotCMDJLayoutExpanderGrid", "SpaceDieExpanderGrid", "HourDGExpanderGrid", "DayTGExpanderGrid",
+          "HourTGExpanderGrid"}},
         {"ColorFrame", Maker<TColorFrame>(), {}},
         {"DateAdjFrame", Maker<TDateAdjFrame>(), {}},
         {"CompassFrame", Maker<TCompassFrame>(), {"TowardLabel", "SeatLabel"}}, // the mountains
-        {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}}, // the branch hours
+        {"DatesFrame", Maker<TDatesFrame>(), {"HourCB"}},                       // the branch hours
         {"DgHideFrame", Maker<TDgHideFrame>(), {}},
         {"Divin3Frame", Maker<TDivin3Frame>(), {}},
         // The line kinds, and their symbols on the coins without the pictures.
@@ -129,7 +133,7 @@ const std::vector<TFormEntry> &Frames()
              Numbered("GetDivin6SB6", 4)},
         {"DivinGridFrame", Maker<TDivinGridFrame>(), {}},
         {"DivinTextFrame", Maker<TDivinTextFrame>(), {}},
-        {"DivinsFrame", Maker<TDivinsFrame>(), {"DivinUpCB", "DivinDownCB"}}, // the trigrams
+        {"DivinsFrame", Maker<TDivinsFrame>(), {"DivinUpCB", "DivinDownCB"}},   // the trigrams
         {"EditDivinFrame", Maker<TEditDivinFrame>(), {"UseGodCB"}},             // the relations
         {"EditSSSFrame", Maker<TEditSSSFrame>(), {"UserFlowYearDGCB", "DFCB"}}, // the branches
         {"FGFrame", Maker<TFGFrame>(), {}},
@@ -145,12 +149,15 @@ const std::vector<TFormEntry> &Frames()
         {"InputCompFrame", Maker<TInputCompFrame>(), {"CompanySubCB"}},
         {"InputDateFrame", Maker<TInputDateFrame>(), {"HourCB"}},
         {"InputFG4Frame", Maker<TInputFG4Frame>(), {}},
-        {"InputDateRangeFrame", [](QWidget *Owner) -> QWidget * { return new TInputDateRangeFrame(CoreSoft, Owner); },
+        {"InputDateRangeFrame",
+         [](QWidget *Owner) -> QWidget * { return new TInputDateRangeFrame(CoreSoft, Owner); },
          {"HourPopupBox1", "HourPopupBox2"}}, // the branch hours
-        {"InputFlowFrame", [](QWidget *Owner) -> QWidget * { return new TInputFlowFrame(CoreSoft, Owner); },
+        {"InputFlowFrame",
+         [](QWidget *Owner) -> QWidget * { return new TInputFlowFrame(CoreSoft, Owner); },
          {"HourStartPopupBox", "HourEndPopupBox"}},
         {"InputMenuFrame", Maker<TInputMenuFrame>(), {}},
-        {"InputMonthFrame", [](QWidget *Owner) -> QWidget * { return new TInputMonthFrame(CoreSoft, Owner); },
+        {"InputMonthFrame",
+         [](QWidget *Owner) -> QWidget * { return new TInputMonthFrame(CoreSoft, Owner); },
          {"VojCalendar1", "DateLabel0", "DateLabel1", "HourPopupBox"}}, // the calendar and its dates
         {"LLFrame", Maker<TLLFrame>(), {}},
         {"List2Frame", Maker<TList2Frame>(), {}},
@@ -162,9 +169,9 @@ const std::vector<TFormEntry> &Frames()
         {"MessageBoxFrame", Maker<TMessageBoxFrame>(), {}},
         {"MessageDlgFrame", Maker<TMessageDlgFrame>(), {}},
         {"MonthFrame", Maker<TMonthFrame>(), {"VojCalendar1"}},
-        {"MpDivinFrame", Maker<TMpDivinFrame>(),
-         {"UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB",
-          "HourTypeCB"}},
+        {"MpDivinFrame",
+         Maker<TMpDivinFrame>(),
+         {"UserTGGodSB", "UserMonthGenCB", "UserTGGodCB", "UserInningCB", "UserLayoutNumCB", "HourTypeCB"}},
         {"MpFateFrame", Maker<TMpFateFrame>(), {}},
         {"MyBgFrame", Maker<TMyBgFrame>(),
          Numbered("TGWonLabel", 10) + Numbered("MyBgSUSLabel", 5) + Numbered("MyBgSUSCB", 5) +
@@ -177,7 +184,8 @@ const std::vector<TFormEntry> &Frames()
         {"ProgFrame", Maker<TProgFrame>(), {}},
         {"ProgListFrame", Maker<TProgListFrame>(), {}},
         // The lists hold palaces, relations, stars and the flow levels.
-        {"ProgGvFrame", Maker<TProgGvFrame>(),
+        {"ProgGvFrame",
+         Maker<TProgGvFrame>(),
          {"SrcFlowCB", "SrcGonCB", "SrcGonsCB", "StarFlowCB", "StarCB", "InCB", "DesFlowCB", "DesGonCB", "DesGonsCB"}},
         {"ProgressFrame", Maker<TProgressFrame>(), {}},
         {"StyleDownloadFrame", Maker<TStyleDownloadFrame>(), {}},
@@ -195,8 +203,7 @@ const std::vector<TFormEntry> &Frames()
 }
 
 class EnglishFormsTest : public englishforms::EnglishTest<PersonalTest>
-{
-};
+{};
 
 TEST_F(EnglishFormsTest, DeliveredFilesAreGeneratedFromTheSourceTables)
 {
@@ -228,8 +235,8 @@ TEST_F(EnglishFormsTest, FramesInEnglishShowNoChineseOutsideChartsAndTerms)
 TEST_F(EnglishFormsTest, EveryFrameReadsInBothDeliveredStyles)
 {
     // Pictures of the frames whose own colours were deepened or lightened.
-    const QStringList pictured{"BgTGFrame",         "CMDJFindFrame",  "Change4Frame",   "DateAdjFrame", "GvDivinFrontFrame",
-                               "HouseDataFrame",    "HouseDrawFrame", "MapFrame",       "MpFateFrame"};
+    const QStringList pictured{"BgTGFrame",      "CMDJFindFrame",  "Change4Frame", "DateAdjFrame", "GvDivinFrontFrame",
+                               "HouseDataFrame", "HouseDrawFrame", "MapFrame",     "MpFateFrame"};
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     QStringList faint;
     for (const QString &style : contrastwalk::DeliveredStyles) {
@@ -302,8 +309,7 @@ TEST_F(EnglishFormsTest, JapaneseKeepsTheDesignedTexts)
 }
 
 class ScriptFormsTest : public PersonalTest
-{
-};
+{};
 
 // Each frame converted to either script keeps its chart terms whole.
 TEST_F(ScriptFormsTest, ConversionLeavesTheTermsOfEveryFrameWhole)

@@ -33,7 +33,10 @@ TEST_F(PersonalTest, ScreenOptionPagesInEnglishShowNoChinese)
             for (const TOpItem &item : page.Items)
                 for (const QString &text : QStringList{item.Text} + item.Items)
                     if (englishforms::HasHanBesideTerms(text, terms))
-                        han.append(QStringLiteral("%1 %2 %3: %4").arg(QString::fromLatin1(screen.Screen)).arg(module).arg(item.KeyID, text));
+                        han.append(QStringLiteral("%1 %2 %3: %4")
+                                       .arg(QString::fromLatin1(screen.Screen))
+                                       .arg(module)
+                                       .arg(item.KeyID, text));
         }
     }
     han.removeDuplicates();

@@ -15,11 +15,11 @@ namespace {
 
 std::array<int, 4> PillarsOf(const TVojDate &Date)
 {
-    return {Date.P4[PillarYear].FG(), Date.P4[PillarMonth].FG(), Date.P4[PillarDay].FG(),
-            Date.P4[PillarHour].FG()};
+    return {Date.P4[PillarYear].FG(), Date.P4[PillarMonth].FG(), Date.P4[PillarDay].FG(), Date.P4[PillarHour].FG()};
 }
 
-struct Found {
+struct Found
+{
     std::vector<double> moments;
     int count = 0;
 };
@@ -61,7 +61,8 @@ TEST_F(FGToDateSearchTest, FindsTheBirthMomentAndOnlyMomentsOfThePillars)
 {
     // 4 February 1984: spring begins late in the evening, so the month pillar
     // of 23:30 differs from that of midnight (found through the 23:59 test).
-    struct Case {
+    struct Case
+    {
         int year, month, day, hour, minute;
     };
     const Case cases[] = {{1984, 2, 4, 23, 30}, {1975, 8, 17, 10, 15}, {2031, 12, 31, 0, 20}, {1902, 3, 6, 5, 0}};
@@ -95,7 +96,8 @@ TEST_F(FGToDateSearchTest, ZiHourFindsBothTheEarlyAndTheLateMoment)
 
 TEST_F(FGToDateSearchTest, SteppingOverDaysFindsWhatTestingEveryDayFinds)
 {
-    struct Case {
+    struct Case
+    {
         const char *zoneId;
         TUseDateType type;
         int year, month, day, hour;

@@ -45,8 +45,7 @@ struct TScene
     }
 };
 
-const TScene Scenes[] = {
-    {LangTW, {1024, 768}}, {LangTW, {1400, 900}}, {LangEN, {1024, 768}}, {LangEN, {1400, 900}}};
+const TScene Scenes[] = {{LangTW, {1024, 768}}, {LangTW, {1400, 900}}, {LangEN, {1024, 768}}, {LangEN, {1400, 900}}};
 
 class FirstUsePicturesTest : public PersonalTest
 {
@@ -84,15 +83,18 @@ TEST_F(FirstUsePicturesTest, StatementPageShowsItsWordedButtonsWhole)
         SCOPED_TRACE(scene.Tag().toStdString());
         Enter(scene);
         TAgreeFrame frame(form.get());
-        frame.ShowFrame(QString(), [](QObject *) {}, QStringLiteral("<p>statement</p>"));
+        frame.ShowFrame(
+            QString(), [](QObject *) {}, QStringLiteral("<p>statement</p>"));
         QTest::qWait(300);
         // The worded buttons lie inside their bar, their words on show.
-        for (const QWidget *button : {static_cast<QWidget *>(frame.OkButton), static_cast<QWidget *>(frame.CancelButton)})
-            EXPECT_TRUE(frame.TopToolBar->rect().contains(button->geometry())) << button->y() << "+" << button->height();
+        for (const QWidget *button :
+             {static_cast<QWidget *>(frame.OkButton), static_cast<QWidget *>(frame.CancelButton)})
+            EXPECT_TRUE(frame.TopToolBar->rect().contains(button->geometry()))
+                << button->y() << "+" << button->height();
         {
-        const QStringList found = textfit::CutTexts(frame.TopToolBar);
-        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
-    }
+            const QStringList found = textfit::CutTexts(frame.TopToolBar);
+            EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+        }
         Picture(QStringLiteral("statement"), scene);
     }
 }
@@ -103,12 +105,13 @@ TEST_F(FirstUsePicturesTest, BirthEntryShowsItsLastLineAndWholeTexts)
         SCOPED_TRACE(scene.Tag().toStdString());
         Enter(scene);
         TBirFrame frame(form.get());
-        frame.ShowFrame(QString(), [](QObject *) {}, true, false);
+        frame.ShowFrame(
+            QString(), [](QObject *) {}, true, false);
         QCoreApplication::processEvents();
         {
-        const QStringList found = textfit::CutTexts(&frame);
-        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
-    }
+            const QStringList found = textfit::CutTexts(&frame);
+            EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+        }
         // The last line (chart settings and good hours) lies inside the
         // window.
         const QRect last(frame.HourGoodChk->mapTo(form.get(), QPoint(0, 0)), frame.HourGoodChk->size());
@@ -135,7 +138,8 @@ TEST_F(FirstUsePicturesTest, BirthEntryInTheDarkStyle)
     Enter(scene);
     {
         TBirFrame frame(form.get());
-        frame.ShowFrame(QString(), [](QObject *) {}, true, false);
+        frame.ShowFrame(
+            QString(), [](QObject *) {}, true, false);
         frame.SexSB1->click();
         QCoreApplication::processEvents();
         Picture(QStringLiteral("birth-entry-dark"), scene);
@@ -154,12 +158,13 @@ TEST_F(FirstUsePicturesTest, PlacePickerShowsItsTextsWhole)
         TVojTimeZone zone;
         zone.Assign(*DefaultTimeZone);
         TLLFrame frame(form.get());
-        frame.ShowFrame(Translate(QStringLiteral("BirTimeZone")), [](QObject *) {}, &zone, true);
+        frame.ShowFrame(
+            Translate(QStringLiteral("BirTimeZone")), [](QObject *) {}, &zone, true);
         QCoreApplication::processEvents();
         {
-        const QStringList found = textfit::CutTexts(&frame);
-        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
-    }
+            const QStringList found = textfit::CutTexts(&frame);
+            EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+        }
         Picture(QStringLiteral("place-picker"), scene);
     }
 }
@@ -175,7 +180,8 @@ TEST_F(FirstUsePicturesTest, PlaceDialogFromTheBirthEntryReadsInBothStylesAndLan
         SCOPED_TRACE(Tag.toStdString());
         form->resize(1024, 768);
         TBirFrame birth(form.get());
-        birth.ShowFrame(QString(), [](QObject *) {}, true, false);
+        birth.ShowFrame(
+            QString(), [](QObject *) {}, true, false);
         QCoreApplication::processEvents();
         birth.TimeZoneButton->click();
         QCoreApplication::processEvents();
@@ -215,13 +221,13 @@ TEST_F(FirstUsePicturesTest, ChartMenuIsAsWideAsItsLongestItem)
         ASSERT_TRUE(frame.MenuFrame && frame.MenuFrame->IsAttached());
         QCoreApplication::processEvents();
         {
-        const QStringList found = textfit::CutTexts(frame.MenuFrame->MenuListView);
-        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
-    }
+            const QStringList found = textfit::CutTexts(frame.MenuFrame->MenuListView);
+            EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+        }
         {
-        const QStringList found = textfit::CutTexts(frame.TopToolBar);
-        EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
-    }
+            const QStringList found = textfit::CutTexts(frame.TopToolBar);
+            EXPECT_TRUE(found.isEmpty()) << englishforms::Lines(found);
+        }
         Picture(QStringLiteral("chart-menu"), scene);
         frame.MenuFrame->FrameClick();
         WaitForRelease();

@@ -55,7 +55,10 @@ protected:
         finder.reset();
         PersonalTest::TearDown();
     }
-    void Show() { finder->ShowFrame(QString(), [](QObject *) {}); }
+    void Show()
+    {
+        finder->ShowFrame(QString(), [](QObject *) {});
+    }
     void WaitForSearch()
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !finder->Searching(); }, 60000));
@@ -96,9 +99,9 @@ TEST_F(GvFindFrameTest, TheStopButtonsRedReadsOnItsFaceInBothStyles)
         finder->FindStopButton->show();
         ASSERT_TRUE(finder->FindStopButton->isVisible());
         const QList<contrastwalk::TText> texts = contrastwalk::Texts(finder.get());
-        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
-                                [](const contrastwalk::TText &T) { return T.Where.startsWith(QStringLiteral("FindStopButton")); }))
-            << "measured";
+        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const contrastwalk::TText &T) {
+            return T.Where.startsWith(QStringLiteral("FindStopButton"));
+        })) << "measured";
         for (const QString &line : contrastwalk::Faint(finder.get()))
             if (line.startsWith(QStringLiteral("FindStopButton")))
                 faint << Tag + QStringLiteral(": ") + line;
@@ -406,7 +409,10 @@ TEST_F(GvFindFrameTest, DateButtonsTakeTheTypedDayAndDefaultAsks)
     finder->DefButtonClick();
     EXPECT_DOUBLE_EQ(finder->StartDate->DateTime(), end);
     QString asked;
-    finder->Confirm = [&](const QString &Q) { asked = Q; return true; };
+    finder->Confirm = [&](const QString &Q) {
+        asked = Q;
+        return true;
+    };
     finder->DefButtonClick();
     EXPECT_EQ(asked, Translate(QStringLiteral("DefDlg")));
     EXPECT_DOUBLE_EQ(finder->StartDate->DateTime(), now);
@@ -445,7 +451,8 @@ TEST_F(GvFindFrameTest, TheConditionIsEditedAsOneLineOfPlainText)
 TEST_F(GvFindFrameTest, BuilderListsAndPhrases)
 {
     TProgGvFrame builder;
-    builder.ShowFrame(QString(), [](QObject *) {}, 0);
+    builder.ShowFrame(
+        QString(), [](QObject *) {}, 0);
     EXPECT_EQ(builder.StarCB->count(), 4 + 96);
     EXPECT_EQ(builder.SrcGonCB->count(), 25);
     // Entering or clashing: only the four transformations.
@@ -472,7 +479,8 @@ TEST_F(GvFindFrameTest, BuilderListsAndPhrases)
     builder.CancelButtonClick();
     // A birth search: no flow level anywhere in the phrase.
     TProgGvFrame natal;
-    natal.ShowFrame(QString(), [](QObject *) {}, 1);
+    natal.ShowFrame(
+        QString(), [](QObject *) {}, 1);
     EXPECT_TRUE(natal.SrcFlowCB->isHidden());
     natal.SrcFlowCB->setCurrentIndex(4);
     natal.BuildProg();

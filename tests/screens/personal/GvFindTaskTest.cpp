@@ -53,7 +53,8 @@ protected:
 TEST_F(GvFindTaskTest, ConditionBecomesAnIfProgramAndARangeItsSteps)
 {
     EXPECT_EQ(TGvFindTask::ProgramText(QStringLiteral("(A)")), QStringLiteral("如果:(A)\n ok"));
-    const struct {
+    const struct
+    {
         double Start, End;
         int Steps;
     } ranges[] = {{46000.0, 46030.0, 361}, {46000.75, 46030.2, 361}, {46000, 46000, 1}, {46001, 46000, 0}};
@@ -181,17 +182,22 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
         {"命宮有:紫微", {.Star = StarItem("紫微")}, At("紫微") == life},
         {nullptr, {.SrcGon = BranchItem(At("紫微")), .Star = StarItem("紫微")}, true},
         {"命宮三方有:天府", {.SrcRel = Rel("三方"), .Star = StarItem("天府")}, InTrine(At("天府"), life)},
-        {"命宮對宮有:七殺", {.SrcRel = Rel("對宮"), .Star = StarItem("七殺")},
+        {"命宮對宮有:七殺",
+         {.SrcRel = Rel("對宮"), .Star = StarItem("七殺")},
          At("七殺") == life || At("七殺") == (life + 6) % 12},
         {"身宮有:天府", {.SrcGon = 12, .Star = StarItem("天府")}, At("天府") == F().Gon[0][12]},
-        {"命宮借宮有:擎羊", {.SrcRel = Rel("借宮"), .Star = StarItem("擎羊")},
+        {"命宮借宮有:擎羊",
+         {.SrcRel = Rel("借宮"), .Star = StarItem("擎羊")},
          At("擎羊") == life || (F().MainStarAll[size_t(life)] == 0 && At("擎羊") == (life + 6) % 12)},
-        {"命宮夾宮有:文昌", {.SrcRel = Rel("夾宮"), .Star = StarItem("文昌")},
+        {"命宮夾宮有:文昌",
+         {.SrcRel = Rel("夾宮"), .Star = StarItem("文昌")},
          At("文昌") == (life + 1) % 12 || At("文昌") == (life + 11) % 12 || At("文昌") == (life + 6) % 12},
-        {"命宮四正有:太陽", {.SrcRel = Rel("四正"), .Star = StarItem("太陽")},
+        {"命宮四正有:太陽",
+         {.SrcRel = Rel("四正"), .Star = StarItem("太陽")},
          InTrine(At("太陽"), life) || At("太陽") == (life + 6) % 12},
         {"流年命宮有:紫微", {.SrcFlow = 4, .Star = StarItem("紫微")}, At("紫微") == Palace(4, 1)},
-        {"大限財帛宮有:流年祿存", {.SrcFlow = 1, .SrcGon = 5, .StarFlow = 4, .Star = StarItem("祿存")},
+        {"大限財帛宮有:流年祿存",
+         {.SrcFlow = 1, .SrcGon = 5, .StarFlow = 4, .Star = StarItem("祿存")},
          F().FlowStar[4][0] == Palace(1, 5)},
         {nullptr, {.SrcGon = BranchItem(F().FlowStar[4][0]), .StarFlow = 4, .Star = StarItem("祿存")}, true},
         {"命宮有:流年化祿", {.StarFlow = 4, .Star = 0}, At(F().Change4[4][0]) == life},
@@ -200,16 +206,20 @@ TEST_F(GvPhraseTest, EveryBuilderPhraseAnswersAsTheChartSays)
         {nullptr, {.Star = 3, .In = 1, .DesGon = BranchItem(At(lifeJi))}, true},
         {nullptr, {.Star = 3, .In = 2, .DesGon = BranchItem(At(lifeJi) + 6)}, true},
         {nullptr, {.Star = 3, .In = 2, .DesGon = BranchItem(At(lifeJi))}, false},
-        {"命宮有:化祿入財帛宮沖宮", {.Star = 0, .In = 1, .DesGon = 5, .DesRel = Rel("沖宮")},
+        {"命宮有:化祿入財帛宮沖宮",
+         {.Star = 0, .In = 1, .DesGon = 5, .DesRel = Rel("沖宮")},
          At(lifeLu) == (wealth + 6) % 12},
         {"命宮有:化祿入大限命宮", {.Star = 0, .In = 1, .DesFlow = 1, .DesGon = 1}, At(lifeLu) == Palace(1, 1)},
-        {"財帛宮有:化科入命宮三方", {.SrcGon = 5, .Star = 2, .In = 1, .DesGon = 1, .DesRel = Rel("三方")},
+        {"財帛宮有:化科入命宮三方",
+         {.SrcGon = 5, .Star = 2, .In = 1, .DesGon = 1, .DesRel = Rel("三方")},
          InTrine(At(StemTurns(0, wealth, 2)), life)},
-        {"流年命宮有:化忌入命宮", {.SrcFlow = 4, .Star = 3, .In = 1, .DesGon = 1},
+        {"流年命宮有:化忌入命宮",
+         {.SrcFlow = 4, .Star = 3, .In = 1, .DesGon = 1},
          At(StemTurns(4, Palace(4, 1), 3)) == life},
     };
     TProgGvFrame builder;
-    builder.ShowFrame(QString(), [](QObject *) {}, 0);
+    builder.ShowFrame(
+        QString(), [](QObject *) {}, 0);
     QStringList phrases;
     int holding = 0, falseCase = -1;
     for (const Case &c : cases) {

@@ -123,8 +123,8 @@ QString ProgramText(const QString &Name, int Lang)
 {
     const QString words = SourceText(QStringLiteral("tools/help_programs/") +
                                      LangIDNames[Lang == LangCN ? LangTW : Lang] + QStringLiteral(".txt"));
-    const QString text =
-        ComposeProgram(SourceText(QStringLiteral("tools/help_programs/") + Name + QStringLiteral(".txt")), ReadWords(words));
+    const QString text = ComposeProgram(
+        SourceText(QStringLiteral("tools/help_programs/") + Name + QStringLiteral(".txt")), ReadWords(words));
     return Lang == LangCN ? InterfaceToSimplified(text) : text;
 }
 
@@ -245,8 +245,9 @@ protected:
     {
         TMpFateFrame *fate = Screen();
         QTest::mouseClick(Block, Qt::LeftButton, {}, Block->rect().center());
-        if (!QTest::qWaitFor([fate] { return fate->VojProg1->ProgStop && fate->HtmlViewFrame &&
-                                             fate->HtmlViewFrame->IsAttached(); }))
+        if (!QTest::qWaitFor([fate] {
+                return fate->VojProg1->ProgStop && fate->HtmlViewFrame && fate->HtmlViewFrame->IsAttached();
+            }))
             return QString();
         // The page is drawn once the view has loaded it.
         if (QWebEngineView *view = fate->HtmlViewFrame->WebBrowser1) {
@@ -347,7 +348,8 @@ TEST_F(HelpProgramsTest, TheDatePageShowsTheEnteredTimeAndTheTrueSolarTimeOnlyWi
         // Urumqi, 87.6 E: 2 h 10 min behind the zone, so the chart's moment
         // is the evening before; the row of the entered date keeps its day.
         {LangEN, "烏魯木齊", 87.6, 0, 30, "Monday, 1924-3-10 0:30", "1924/3/9 22:09:", "丁亥", "辛亥"},
-        {LangEN, nullptr, 0, 8, 8, "Monday, 1924-3-10 8:08", "not used: the chart takes the time as entered", "戊子", "丙辰"},
+        {LangEN, nullptr, 0, 8, 8, "Monday, 1924-3-10 8:08", "not used: the chart takes the time as entered", "戊子",
+         "丙辰"},
         {LangTW, nullptr, 0, 8, 8, "1924年3月10日 8時8分　星期一", "未使用：以輸入的時間排盤", "戊子", "丙辰"},
         {LangJP, nullptr, 0, 8, 8, "1924年3月10日 8時8分（月曜日）", "使用しない：入力した時刻で作盤", "戊子", "丙辰"},
         {LangCN, nullptr, 0, 8, 8, "1924年3月10日 8时8分　星期一", "未使用：以输入的时间排盘", "戊子", "丙辰"},
@@ -432,7 +434,8 @@ TEST_F(HelpProgramsTest, InSimplifiedChineseTheListRunsTheSimplifiedCopy)
         const QString target = ProgFolder() + LangIDNames[lang] + QLatin1Char('/') + name;
         QDir().mkpath(QFileInfo(target).path());
         QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/prog/") + LangIDNames[lang] + QLatin1Char('/') + name,
+        ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/prog/") + LangIDNames[lang] +
+                                    QLatin1Char('/') + name,
                                 target));
         copied << target;
     }

@@ -45,7 +45,8 @@ protected:
         for (const QString &line : textfit::NotWhole(Root))
             lines << Where + QStringLiteral(" cut: ") + line;
         // The chart area draws the domain's terms; the tool bars are words.
-        for (const QString &line : englishforms::HanTexts(Root, {QStringLiteral("MpLayout"), QStringLiteral("MpScrollBox")}))
+        for (const QString &line :
+             englishforms::HanTexts(Root, {QStringLiteral("MpLayout"), QStringLiteral("MpScrollBox")}))
             lines << Where + QStringLiteral(" Chinese: ") + line;
         return lines;
     }

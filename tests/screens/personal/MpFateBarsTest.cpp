@@ -44,7 +44,8 @@ protected:
         soft->NowVojSoft = 1;
         soft->MyData().NameSrc = QStringLiteral("陳大文");
         soft->MyData().FateDate().SetVojDate(1, 1984, 2, 4, 23, 30, 0, 0);
-        SetPlatformDialogs({nullptr, [this](const QString &Text, bool) {
+        SetPlatformDialogs({nullptr,
+                            [this](const QString &Text, bool) {
                                 questions << Text;
                                 return answer;
                             },
@@ -253,8 +254,8 @@ TEST_F(MpFateBarsTest, ReferenceStemBarSetsTheStemKeepsItAndResets)
         SCOPED_TRACE(floatBar->objectName().toStdString());
         const QRect area = floatBar->ContentLayout->rect();
         for (const QToolButton *b : floatBar->ContentLayout->findChildren<QToolButton *>())
-            EXPECT_TRUE(area.contains(b->geometry())) << b->objectName().toStdString() << " outside "
-                                                      << area.width() << "x" << area.height();
+            EXPECT_TRUE(area.contains(b->geometry()))
+                << b->objectName().toStdString() << " outside " << area.width() << "x" << area.height();
     }
     // A dark interface style shows each text colour inverted.
     EXPECT_EQ(TVojFloatBar::InverseColor(0xFF008000), 0xFFFF7FFFu);

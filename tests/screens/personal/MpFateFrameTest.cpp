@@ -92,7 +92,10 @@ protected:
         frame.reset();
         PersonalTest::TearDown();
     }
-    void Show() { frame->ShowFrame("", [this](QObject *) { ++closes; }); }
+    void Show()
+    {
+        frame->ShowFrame("", [this](QObject *) { ++closes; });
+    }
     // The chart controls laid into the chart area.
     QList<TVojCustomPaint *> Charts() const { return ChartsIn(frame->MpLayout, frame->MpScrollBox); }
     QString MessageShown() const
@@ -114,7 +117,8 @@ protected:
 TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
 {
     // Each view of the four-pillar module and the control it builds.
-    struct Case {
+    struct Case
+    {
         int view;
         std::type_index type;
     };
@@ -157,7 +161,8 @@ TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)
     frame->GvMpSB->click();
     EXPECT_EQ(soft->NowVojSoft, 3);
     EXPECT_TRUE(frame->GvMpSB->isChecked());
-    struct Case {
+    struct Case
+    {
         int view;
         bool flow, in1, bg5;
     };
@@ -213,7 +218,8 @@ TEST_F(MpFateFrameTest, ModuleMenusOpenTheModulesOptionPageAndTheStarFunctions)
 {
     soft->SysOp->LangID = 0; // the settings in the interface's language
     Show();
-    struct Case {
+    struct Case
+    {
         int module;
         QToolButton *TMpFateFrame::*button;
         const char *row; // a key only that module's page holds
@@ -427,10 +433,10 @@ TEST_F(MpFateFrameTest, CandidateFileIsReadWithAPointWhateverTheLocaleAndMarksTh
     const double now = soft->MyData().FateDate().DateTime();
     QFile file(frame->MpBirListPathFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("%1,earlier\n%2,this one\n%3,later\n")
-                   .arg(QString::number(now - 1.5, 'f', 6), QString::number(now, 'f', 6),
-                        QString::number(now + 2.25, 'f', 6))
-                   .toUtf8());
+    file.write(
+        QStringLiteral("%1,earlier\n%2,this one\n%3,later\n")
+            .arg(QString::number(now - 1.5, 'f', 6), QString::number(now, 'f', 6), QString::number(now + 2.25, 'f', 6))
+            .toUtf8());
     file.close();
     frame->ShowMp();
     EXPECT_FALSE(frame->MpBirListSB->isHidden());
@@ -558,7 +564,8 @@ TEST_F(MpFateFrameTest, TallViewsScrollByTheWheelDownToTheChartsBottom)
             }
         }
     };
-    const struct {
+    const struct
+    {
         int View;
         const char *Picture;
     } tall[] = {{TMpFateFrame::mmBgMpHi, "advanced"},
@@ -654,7 +661,8 @@ TEST_F(MpFateFrameTest, TallViewsScrollByAVerticalDragAndSelectByATap)
             SendChartMouse(block, QEvent::MouseButtonPress, start, Qt::LeftButton);
             for (const QPoint &move : Moves)
                 SendChartMouse(block, QEvent::MouseMove, start + move, Qt::LeftButton);
-            SendChartMouse(block, QEvent::MouseButtonRelease, start + (Moves.isEmpty() ? QPoint() : Moves.last()), Qt::NoButton);
+            SendChartMouse(block, QEvent::MouseButtonRelease, start + (Moves.isEmpty() ? QPoint() : Moves.last()),
+                           Qt::NoButton);
         };
         enum TTaps { Taps, NoTap, ChartDecides }; // a sideways drag may leave the cell
         const struct

@@ -57,7 +57,10 @@ protected:
         frame.reset();
         PersonalTest::TearDown();
     }
-    void Show() { frame->ShowFrame("", [](QObject *) {}); }
+    void Show()
+    {
+        frame->ShowFrame("", [](QObject *) {});
+    }
     template <class C>
     C *Chart() const
     {
@@ -68,7 +71,8 @@ protected:
     QString StoredData(int Key, const QString &Column = QStringLiteral("tData"))
     {
         TSQLiteQueryPtr query;
-        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT %1 FROM Bir WHERE iKey=:iKey").arg(Column),
+        EXPECT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query,
+                           QStringLiteral("SELECT %1 FROM Bir WHERE iKey=:iKey").arg(Column),
                            {{QStringLiteral("iKey"), Key}}));
         return query && HasQueryRecords(query.get()) ? query->AsString(Column) : QString();
     }
@@ -79,7 +83,8 @@ TEST_F(MpFateNameFlow, NamingModuleOpensTheNameChartInItsStoredKind)
 {
     // Opening the module straight from the module list keeps module 6.
     soft->NowVojSoft = 6;
-    struct Case {
+    struct Case
+    {
         int View;
         TNameMpType Kind;
     };
@@ -161,7 +166,8 @@ TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
     testpics::Save(form.get(), "screens-personal-name-empty");
 
     // Dismissed or blank: nothing changes.
-    for (const auto &[answer, ok] : {std::pair{QStringLiteral("陳大文"), false}, std::pair{QStringLiteral("  "), true}}) {
+    for (const auto &[answer, ok] :
+         {std::pair{QStringLiteral("陳大文"), false}, std::pair{QStringLiteral("  "), true}}) {
         frame->NameQuery = [&, a = answer, o = ok](const QString &Caption, QString &Value) {
             EXPECT_EQ(Caption, Translate(QStringLiteral("InputName")));
             Value = a;
@@ -173,7 +179,10 @@ TEST_F(MpFateNameFlow, EntryButtonsTakeANameAndACompanyIntoTheRecordAndTheChart)
     }
     EXPECT_FALSE(BirChanged);
     // A name: trimmed into the record and its row, analysed, shown in the name kind.
-    frame->NameQuery = [](const QString &, QString &Value) { Value = QStringLiteral(" 陳大文 "); return true; };
+    frame->NameQuery = [](const QString &, QString &Value) {
+        Value = QStringLiteral(" 陳大文 ");
+        return true;
+    };
     frame->InputNameButton->click();
     EXPECT_EQ(soft->MyData().NameSrc, QStringLiteral("陳大文"));
     EXPECT_EQ(StoredData(key, QStringLiteral("tName")), QStringLiteral("陳大文"));
@@ -245,7 +254,11 @@ TEST_F(MpFateNameFlow, FlowStripButtonsOpenTheirFrames)
     TGvFlowFrame &strip = *chart->GvFlowFrame;
     int changes = 0;
     const auto redraw = strip.OnChanged;
-    strip.OnChanged = [&](QObject *S) { ++changes; if (redraw) redraw(S); };
+    strip.OnChanged = [&](QObject *S) {
+        ++changes;
+        if (redraw)
+            redraw(S);
+    };
 
     strip.MenuSB->click();
     ASSERT_TRUE(frame->GvMenuFrame && frame->GvMenuFrame->IsAttached());
@@ -266,11 +279,15 @@ TEST_F(MpFateNameFlow, FlowStripButtonsOpenTheirFrames)
     EXPECT_EQ(soft->VojFate->FlowDate().Year(), 2030);
     EXPECT_EQ(changes, 2);
     // The age query: a number moves the flow to that age, other text does nothing.
-    for (const auto &[answer, moves] : {std::pair{QStringLiteral("50"), true}, std::pair{QStringLiteral("五十"), false}}) {
+    for (const auto &[answer, moves] :
+         {std::pair{QStringLiteral("50"), true}, std::pair{QStringLiteral("五十"), false}}) {
         WaitForRelease();
         soft->VojFate->FlowDate().SetVojDate(1, 2030, 6, 1, 10, 0, 0, 0);
         soft->AccFate();
-        frame->GvAgeQuery = [&, a = answer](const QString &, QString &Value) { Value = a; return true; };
+        frame->GvAgeQuery = [&, a = answer](const QString &, QString &Value) {
+            Value = a;
+            return true;
+        };
         strip.MenuSB->click();
         const int before = changes;
         frame->GvMenuFrame->MenuListViewItemClickEx(2, false);
@@ -342,7 +359,6 @@ TEST_F(MpFateNameFlow, PersonalStarSettingsStoreBranchesAndCancelWritesNothing)
     EXPECT_FALSE(soft->MyData().MyGvMainStar);
 }
 
-
 // The star finder as the chart screen's star menu opens it: a tapped hit
 // shows the chart screen embedded in the finder, whose flow strip and menus
 // work on the hit's moment; the finder's item and, for flows, the date
@@ -362,7 +378,8 @@ TEST_F(MpFateNameFlow, StarFinderFromTheMenuEmbedsAWorkingChartScreen)
     TGvFindFrame *finder = frame->GvFindFrame.Frame();
     ASSERT_TRUE(finder && finder->IsAttached());
 
-    struct Case {
+    struct Case
+    {
         int mode, findType, view;
         bool dateBar;
     };

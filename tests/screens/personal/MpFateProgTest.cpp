@@ -136,7 +136,8 @@ TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
     frame->CancelButtonClick();
     WaitForRelease();
     const int module = 14;
-    const QString dir = UserProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(module) + QLatin1Char('/');
+    const QString dir = UserProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(module) +
+                        QLatin1Char('/');
     QDir().mkpath(dir);
     const QString own = dir + QStringLiteral("星盤.prg");
     TVojProg writer(nullptr);
@@ -188,8 +189,10 @@ TEST_F(MpFateProgTest, AScriptNatalModuleShowsItsUserViewOnly)
 TEST_F(MpFateProgTest, BirthDateAndDayMasterTapsShowTheHelpPrograms)
 {
     const QString dir = ProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(0) + QLatin1Char('/');
-    const TScopedProgram info(soft.get(), dir + QStringLiteral("BgInfo.prg"), QStringLiteral("設定:p=1\nbirth block help\n"));
-    const TScopedProgram gods(soft.get(), dir + QStringLiteral("BgTgVal.prg"), QStringLiteral("設定:p=1\nday master help\n"));
+    const TScopedProgram info(soft.get(), dir + QStringLiteral("BgInfo.prg"),
+                              QStringLiteral("設定:p=1\nbirth block help\n"));
+    const TScopedProgram gods(soft.get(), dir + QStringLiteral("BgTgVal.prg"),
+                              QStringLiteral("設定:p=1\nday master help\n"));
     ASSERT_TRUE(info.Saved && gods.Saved);
     const auto shows = [this](const TNotifyEvent &Tap, QObject *Block, const char *Word, const char *Text) {
         ASSERT_TRUE(Tap);

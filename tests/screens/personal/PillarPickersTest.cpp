@@ -19,18 +19,19 @@
 namespace {
 
 class PillarPickersTest : public PersonalTest
-{
-};
+{};
 
 TEST_F(PillarPickersTest, DialogSelectsStemAndBranchOfTheValueAndKeepsTheirParity)
 {
     TFGFrame frame;
     int closes = 0;
-    frame.ShowFrame("時", [&](QObject *) { ++closes; }, 2, 0, true);
+    frame.ShowFrame(
+        "時", [&](QObject *) { ++closes; }, 2, 0, true);
     // 0 is 癸亥: stem index 0, branch index 0.
     EXPECT_EQ(frame.TGListView->currentItem()->text(), "癸");
     EXPECT_EQ(frame.DGListView->currentItem()->text(), "亥");
-    frame.ShowFrame("時", [&](QObject *) { ++closes; }, 2, 1, true);
+    frame.ShowFrame(
+        "時", [&](QObject *) { ++closes; }, 2, 1, true);
     EXPECT_EQ(frame.TGListView->currentItem()->text(), "甲");
     EXPECT_EQ(frame.DGListView->currentItem()->text(), "子");
     EXPECT_FALSE(frame.FGFixToolBar->isHidden());
@@ -49,7 +50,8 @@ TEST_F(PillarPickersTest, DialogSelectsStemAndBranchOfTheValueAndKeepsTheirParit
 
 TEST_F(PillarPickersTest, DialogKindsShowTheirListsAndAnswerTheirIndex)
 {
-    struct Case {
+    struct Case
+    {
         int type;
         bool stems, branches;
         int answer;
@@ -57,7 +59,8 @@ TEST_F(PillarPickersTest, DialogKindsShowTheirListsAndAnswerTheirIndex)
     const Case cases[] = {{0, true, false, 7}, {1, false, true, 5}, {2, true, true, GetPillarNumber(7, 5)}};
     for (const Case &c : cases) {
         TFGFrame frame;
-        frame.ShowFrame("", [](QObject *) {}, c.type, 0, false);
+        frame.ShowFrame(
+            "", [](QObject *) {}, c.type, 0, false);
         EXPECT_EQ(!frame.TGListView->isHidden(), c.stems) << c.type;
         EXPECT_EQ(!frame.DGListView->isHidden(), c.branches) << c.type;
         EXPECT_TRUE(frame.FGFixToolBar->isHidden());
@@ -67,7 +70,8 @@ TEST_F(PillarPickersTest, DialogKindsShowTheirListsAndAnswerTheirIndex)
         EXPECT_EQ(frame.FG, c.answer) << c.type;
     }
     TFGFrame frame;
-    frame.ShowFrame("", [](QObject *) {}, 2, 13, false);
+    frame.ShowFrame(
+        "", [](QObject *) {}, 2, 13, false);
     frame.CancelButton->click();
     EXPECT_EQ(frame.ModalResult, mrCancel);
     EXPECT_EQ(frame.FG, 13);
@@ -77,7 +81,8 @@ TEST_F(PillarPickersTest, CorrectionFollowsTheFiveTigersAndFiveRatsRules)
 {
     // Each row: pillar changed, its new value, expected month and hour pillars
     // (stem, branch) with the correction on, starting from 甲子 丙寅 甲子 甲子.
-    struct Case {
+    struct Case
+    {
         int pillar, stem, branch;
         int monthStem, monthBranch, hourStem, hourBranch;
     };
@@ -154,7 +159,8 @@ TEST_F(PillarPickersTest, ShowVHArrangesTheRowAndIgnoresOtherValues)
 
 TEST_F(PillarPickersTest, FourPillarBlockClampsTheStarPalaceMonthAndDayIntoTheRecord)
 {
-    struct Case {
+    struct Case
+    {
         int month, day, wantMonth, wantDay;
     };
     const Case cases[] = {{0, 31, 1, 30}, {13, 0, 12, 1}, {5, 12, 5, 12}};

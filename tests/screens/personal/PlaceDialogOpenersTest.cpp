@@ -51,7 +51,8 @@ protected:
     TLLFrame *OpenFromBirthEntry()
     {
         birth = std::make_unique<TBirFrame>();
-        birth->ShowFrame(Translate(QStringLiteral("BirEdit")), [](QObject *) {}, false, false);
+        birth->ShowFrame(
+            Translate(QStringLiteral("BirEdit")), [](QObject *) {}, false, false);
         QCoreApplication::processEvents();
         birth->TimeZoneButton->click();
         QCoreApplication::processEvents();
@@ -99,7 +100,8 @@ TEST_F(PlaceDialogOpenersTest, ALookedUpCountyKeepsTheTypedNameInTheRecord)
     EXPECT_EQ(place->LatitudeEdit1->text(), "29");
     EXPECT_EQ(place->LongitudeEdit1->text(), "117");
     const QString message = place->LookupMessage->text();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("已取得時區及經緯度：婺源縣（紫陽，中國）"))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("已取得時區及經緯度：婺源縣（紫陽，中國）")))
+        << message.toStdString();
     placechecks::ExpectFitsItsContent(*place);
     testpics::Save(form.get(), QStringLiteral("place/birth-editor-after-wuyuan-lookup"));
     place->OkButton->click();
@@ -125,7 +127,8 @@ TEST_F(PlaceDialogOpenersTest, ALookedUpCountyKeepsTheTypedNameInTheRecord)
         if (!place->PlaceList->isHidden())
             place->PlaceList->setCurrentRow(0);
         EXPECT_EQ(place->ToponymEdit->text(), QString::fromUtf8(row.kept));
-        EXPECT_FALSE(place->LookupMessage->text().contains(QStringLiteral("（紫陽"))) << place->LookupMessage->text().toStdString();
+        EXPECT_FALSE(place->LookupMessage->text().contains(QStringLiteral("（紫陽")))
+            << place->LookupMessage->text().toStdString();
         place->CancelButton->click();
         WaitForRelease();
     }

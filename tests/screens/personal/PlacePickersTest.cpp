@@ -68,7 +68,8 @@ protected:
     void ShowWithIndex(TLLFrame &Frame)
     {
         Frame.Places = &places;
-        Frame.ShowFrame("出生地點時區", [](QObject *) {}, &zone, true);
+        Frame.ShowFrame(
+            "出生地點時區", [](QObject *) {}, &zone, true);
     }
     // Types Name and asks for the zone and coordinates.
     static void Ask(TLLFrame &Frame, const QString &Name)
@@ -99,7 +100,7 @@ struct TTypedPlace
     const char *typed;
     const char *zone;
     const char *latDeg, *latMin, *lngDeg, *lngMin; // the edits after the lookup
-    int latDir, lngDir;                             // 0: North / West, 1: South / East
+    int latDir, lngDir;                            // 0: North / West, 1: South / East
 };
 
 TEST_F(PlacePickersTest, IndexGivesZoneAndCoordinatesWithoutSiteServiceOrNetwork)
@@ -204,8 +205,9 @@ TEST_F(PlacePickersTest, WebAnswersANameTheIndexLacksWhereAServiceIsConfigured)
     service.SetReply(QStringLiteral("/maps/api/geocode/xml"),
                      "<GeocodeResponse><status>OK</status><result><geometry><location><lat>24.1</lat>"
                      "<lng>120.9</lng></location></geometry></result></GeocodeResponse>");
-    service.SetReply(QStringLiteral("/maps/api/timezone/xml"),
-                     "<TimeZoneResponse><status>OK</status><time_zone_id>Asia/Taipei</time_zone_id></TimeZoneResponse>");
+    service.SetReply(
+        QStringLiteral("/maps/api/timezone/xml"),
+        "<TimeZoneResponse><status>OK</status><time_zone_id>Asia/Taipei</time_zone_id></TimeZoneResponse>");
     TLLFrame frame;
     ShowWithIndex(frame);
     Ask(frame, QStringLiteral("上海"));
@@ -249,7 +251,8 @@ TEST_F(PlacePickersTest, PicturesAfterTaipei)
 TEST_F(PlacePickersTest, CoordinatesShowAsDegreesMinutesSecondsAndDirectionsSignThem)
 {
     TLLFrame frame;
-    frame.ShowFrame("出生地點時區", [](QObject *) {}, &zone, true);
+    frame.ShowFrame(
+        "出生地點時區", [](QObject *) {}, &zone, true);
     EXPECT_EQ(frame.LongitudeEdit1->text(), "121");
     EXPECT_EQ(frame.LongitudeEdit2->text(), "30");
     EXPECT_EQ(frame.LongitudeEdit3->text(), "0");
@@ -271,7 +274,8 @@ TEST_F(PlacePickersTest, CoordinatesShowAsDegreesMinutesSecondsAndDirectionsSign
 TEST_F(PlacePickersTest, CancelLeavesThePlaceAndTheBoxDecidesHeightAndCoordinates)
 {
     TLLFrame frame;
-    frame.ShowFrame("", [](QObject *) {}, &zone, true);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone, true);
     const float withBox = frame.FrameShowData.Height;
     frame.ToponymEdit->setText("高雄");
     frame.LongitudeEdit1->setText("100");
@@ -282,13 +286,15 @@ TEST_F(PlacePickersTest, CancelLeavesThePlaceAndTheBoxDecidesHeightAndCoordinate
     WaitForRelease();
     frame.Detach();
 
-    frame.ShowFrame("", [](QObject *) {}, &zone, false);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone, false);
     EXPECT_TRUE(frame.UseTimeZoneChk->isHidden());
     EXPECT_FALSE(frame.LLRectangle->isHidden());
     EXPECT_FLOAT_EQ(withBox - frame.FrameShowData.Height, frame.UseTimeZoneChk->sizeHint().height() + 10);
     frame.Detach();
 
-    frame.ShowFrame("", [](QObject *) {}, &zone, true);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone, true);
     frame.UseTimeZoneChk->setChecked(false);
     EXPECT_TRUE(frame.LLRectangle->isHidden());
     EXPECT_FALSE(frame.UseTimeZone);
@@ -305,7 +311,8 @@ TEST_F(PlacePickersTest, WebLookupRunsOffTheGuiThreadAndFillsPlaceAndZone)
     service.SetReply(QStringLiteral("/maps/api/timezone/xml"),
                      "<TimeZoneResponse><status>OK</status><time_zone_id>Asia/Tokyo</time_zone_id></TimeZoneResponse>");
     TLLFrame frame;
-    frame.ShowFrame("", [](QObject *) {}, &zone, true);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone, true);
     frame.ToponymEdit->setText("東京");
     int ticks = 0;
     QTimer tick;
@@ -330,7 +337,8 @@ TEST_F(PlacePickersTest, LookupThatNeverAnswersIsGivenUpAndChangesNothing)
     service.hang = true;
     TLLFrame frame;
     frame.GeoLookup->TimeoutMs = 300;
-    frame.ShowFrame("", [](QObject *) {}, &zone, true);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone, true);
     frame.ToponymEdit->setText("東京");
     frame.WebLookupButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!frame.GeoLookup->Running(), 3000);
@@ -353,7 +361,8 @@ TEST_F(PlacePickersTest, ZoneListPicksAZoneCountsItsItemsOnceAndRefusesAnEmptyOk
     const QString data = testenv::SourceDir() + QStringLiteral("/data/");
     ASSERT_TRUE(ZoneDictionary->Init(data + "data/TimeZone.id", data + "lang/tw/TimeZone.lng"));
     TTimeZoneFrame frame;
-    frame.ShowFrame("", [](QObject *) {}, &zone);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone);
     const int count = frame.TimeZoneListView->count();
     ASSERT_GT(count, 300);
     EXPECT_TRUE(frame.CaptionLabel->text().endsWith(QStringLiteral(" (%1)").arg(count)));
@@ -371,7 +380,8 @@ TEST_F(PlacePickersTest, ZoneListPicksAZoneCountsItsItemsOnceAndRefusesAnEmptyOk
     EXPECT_EQ(zone.ID(), "Asia/Tokyo");
     frame.Detach();
 
-    frame.ShowFrame("", [](QObject *) {}, &zone);
+    frame.ShowFrame(
+        "", [](QObject *) {}, &zone);
     EXPECT_EQ(frame.CaptionLabel->text().count('('), 1);
     frame.TimeZoneListView->clearSelection();
     frame.TimeZoneListView->setCurrentRow(-1);

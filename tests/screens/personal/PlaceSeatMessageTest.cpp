@@ -32,7 +32,8 @@ protected:
     void Show(TLLFrame &Frame)
     {
         Frame.Places = &places;
-        Frame.ShowFrame("出生地點時區", [](QObject *) {}, &zone, true);
+        Frame.ShowFrame(
+            "出生地點時區", [](QObject *) {}, &zone, true);
     }
     static void Ask(TLLFrame &Frame, const QString &Name)
     {
@@ -104,8 +105,8 @@ TEST_F(PlaceSeatMessageTest, DistrictWithoutCoordinatesSaysWhoseItTook)
     Show(en);
     Ask(en, QStringLiteral("Sanwan Township"));
     EXPECT_EQ(en.LookupMessage->text(),
-              "Zone and coordinates found: Sanwan Township, Taiwan, " + zone.UtcOffsetStr(true)
-                  + " (Sanwan Township has no coordinates of its own: those of Miaoli are used)");
+              "Zone and coordinates found: Sanwan Township, Taiwan, " + zone.UtcOffsetStr(true) +
+                  " (Sanwan Township has no coordinates of its own: those of Miaoli are used)");
     testpics::Save(form.get(), "place-dialog-district-seat-en");
 }
 

@@ -20,8 +20,7 @@
 namespace {
 
 class SmallDialogsTest : public PersonalTest
-{
-};
+{};
 
 TEST_F(SmallDialogsTest, CompanySuffixReplacesTheTypedOneAndAnEmptyChoiceKeepsIt)
 {

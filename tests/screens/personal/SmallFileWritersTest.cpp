@@ -32,8 +32,7 @@ QByteArray WrittenBytes(const QString &Path)
 }
 
 class SmallFileWritersTest : public PersonalTest
-{
-};
+{};
 
 TEST_F(SmallFileWritersTest, AFullDiskKeepsEveryOldFileWholeAndTheWriterSaysSo)
 {
@@ -87,9 +86,13 @@ TEST_F(SmallFileWritersTest, AFullDiskKeepsEveryOldFileWholeAndTheWriterSaysSo)
              return history.Save();
          }},
         {"script text", folder + "Lines.txt",
-         [&](int Round, QString *) { return WriteTextLines(folder + "Lines.txt", QString("line\n").repeated(1 + Round)); }},
+         [&](int Round, QString *) {
+             return WriteTextLines(folder + "Lines.txt", QString("line\n").repeated(1 + Round));
+         }},
         {"script picture", folder + "Picture.png",
-         [&](int Round, QString *) { return SavePictureFile(picture.scaled(8 << Round, 8 << Round), folder + "Picture.png"); }},
+         [&](int Round, QString *) {
+             return SavePictureFile(picture.scaled(8 << Round, 8 << Round), folder + "Picture.png");
+         }},
         {"text", folder + "Note.txt",
          [&](int Round, QString *) { return SaveUtf8File(folder + "Note.txt", QString("note ").repeated(1 + Round)); }},
     };

@@ -58,13 +58,13 @@ protected:
     }
     bool WaitMessage()
     {
-        return QTest::qWaitFor([this] { return frame->MessageBoxFrame.Frame() && frame->MessageBoxFrame->IsAttached(); },
-                               8000);
+        return QTest::qWaitFor(
+            [this] { return frame->MessageBoxFrame.Frame() && frame->MessageBoxFrame->IsAttached(); }, 8000);
     }
     bool WaitQuestion()
     {
-        return QTest::qWaitFor([this] { return frame->MessageDlgFrame.Frame() && frame->MessageDlgFrame->IsAttached(); },
-                               8000);
+        return QTest::qWaitFor(
+            [this] { return frame->MessageDlgFrame.Frame() && frame->MessageDlgFrame->IsAttached(); }, 8000);
     }
     void Yes()
     {
@@ -110,8 +110,8 @@ TEST_F(BackupCloudTest, OwnCloudBackupListRestoreAndDelete)
     EXPECT_EQ(frame->RestoreFileListView->item(0)->text().section(u'\n', 0, 0),
               Translate(QStringLiteral("BackupMode2")) + QStringLiteral("(1筆)"));
     frame->OkButtonClick();
-    Answer(true);   // restore over the records here
-    Yes();          // the cloud holds fewer records than this device
+    Answer(true); // restore over the records here
+    Yes();        // the cloud holds fewer records than this device
     ASSERT_TRUE(WaitMessage());
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     ConfirmMessage();

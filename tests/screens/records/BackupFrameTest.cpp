@@ -343,7 +343,7 @@ TEST_F(BackupFrameTest, AnArchiveAnywhereIsPickedInAFileDialog)
         QTest::qWait(100);
     }
     ASSERT_TRUE(list->isVisible());
-    name->setText(QStringLiteral("copy.zip")); // the list still down
+    name->setText(QStringLiteral("copy.zip"));                  // the list still down
     static_cast<QDialog *>(frame->FileDialog.data())->accept(); // as the Open button does
     // The question that follows is not covered by the list.
     EXPECT_FALSE(list->isVisible());
@@ -372,7 +372,8 @@ TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeploy
     Show(TBackupType::Restore);
     frame->OkButtonClick();
     Answer(true);
-    EXPECT_EQ(ConfirmMessage(), Translate("RestoreError") + "\n" + Translate("RestoreNothing").replace("%s", "other.zip"));
+    EXPECT_EQ(ConfirmMessage(),
+              Translate("RestoreError") + "\n" + Translate("RestoreNothing").replace("%s", "other.zip"));
     EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
     // The cloud storages need a site: their message says it is not set up,
     // in the user's words.
@@ -431,7 +432,8 @@ TEST_F(BackupFrameTest, EveryPlaceShowsWholeOnEveryPageWithNoBarToScrollThem)
             for (const TBackupType type : {TBackupType::Restore, TBackupType::Import, TBackupType::Backup}) {
                 Show(type);
                 QApplication::processEvents();
-                const QString name = QStringLiteral("%1 %2x%3 page %4").arg(Tag).arg(size.width()).arg(size.height()).arg(int(type));
+                const QString name =
+                    QStringLiteral("%1 %2x%3 page %4").arg(Tag).arg(size.width()).arg(size.height()).arg(int(type));
                 for (const QString &line : PlacesNotWhole(*frame))
                     faults << name + QStringLiteral(": ") + line;
                 for (const QWidget *w = frame->StorageSB[0]; w && w != frame.get(); w = w->parentWidget())

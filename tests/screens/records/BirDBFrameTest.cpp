@@ -298,8 +298,9 @@ TEST_F(BirDBFrameTest, PicturesInPortraitAndLandscape)
     const char *names[] = {"陳大文", "林美玲", "王小明", "Adam Smith", "丁一", "黃志強"};
     int i = 0;
     for (const char *name : names)
-        AddPerson(QString::fromUtf8(name), 2 + i % 2, 1950 + 7 * i, 1 + i, 3 + i, i % 2, {}, i == 1 ? "備註：很長的一段說明文字" : "")
-            , ++i;
+        AddPerson(QString::fromUtf8(name), 2 + i % 2, 1950 + 7 * i, 1 + i, 3 + i, i % 2, {},
+                  i == 1 ? "備註：很長的一段說明文字" : ""),
+            ++i;
     soft->SysOp->ShowBirDateMode = 1;
     soft->SysOp->LastBirGroup = 1;
     soft->IsStyleLight = true; // the light palette of the offscreen platform
@@ -347,7 +348,7 @@ TEST_F(BirDBFrameTest, TheRecordPaneSlidesToANewSplit)
     QList<int> seen;
     QElapsedTimer clock;
     QObject::connect(browser->FloatAnimation1, &QVariantAnimation::valueChanged, browser.get(),
-            [&] { seen << browser->BirLayout->x(); });
+                     [&] { seen << browser->BirLayout->x(); });
     browser->BirGroupSB->click();
     ASSERT_TRUE(browser->MenuFrame && browser->MenuFrame->IsAttached());
     clock.start();
@@ -404,7 +405,10 @@ TEST_F(BirDBFrameTest, RecordRowsReadOnPlainAndChosenRowsInBothStyles)
                     const QColor ground = contrastwalk::Ground(picture, parts[i]);
                     const QColor ink = contrastwalk::PaintedInk(picture, parts[i], ground);
                     const QString where = QStringLiteral("%1 mode %2 row %3 part %4: %5 on %6")
-                                              .arg(style).arg(int(mode)).arg(row).arg(i)
+                                              .arg(style)
+                                              .arg(int(mode))
+                                              .arg(row)
+                                              .arg(i)
                                               .arg(ink.name(), ground.name());
                     if (!ink.isValid())
                         faint << where + QStringLiteral(" (nothing drawn)");
@@ -532,7 +536,8 @@ TEST_F(BirDBFrameTest, AnEnglishUserWalksTheRecordScreensWholeAndInEnglish)
             // The star chart's flow strip is a part of the chart, with its
             // level and stem captions in cells of the chart's own grid.
             read(tag + QStringLiteral(" chart screen ") + view->text(), form.get(), {QStringLiteral("GvFlowFrame")});
-            testpics::Save(form.get(), QStringLiteral("walk-chart-screen-") + view->objectName() + QLatin1Char('-') + tag);
+            testpics::Save(form.get(),
+                           QStringLiteral("walk-chart-screen-") + view->objectName() + QLatin1Char('-') + tag);
         }
         browser->MpFateFrame->CancelButtonClick();
         WaitForRelease();
@@ -564,7 +569,8 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
             if (w && w->mapTo(form.get(), QPoint(w->width(), 0)).x() > pane)
                 faint << Tag + QStringLiteral(" under the record pane: ") + QLatin1String(name);
         }
-        if (Tag.endsWith(QLatin1String("-en")) && browser->CaptionLabel->text() != QLatin1String("BaZi (Four Pillars): Records"))
+        if (Tag.endsWith(QLatin1String("-en")) &&
+            browser->CaptionLabel->text() != QLatin1String("BaZi (Four Pillars): Records"))
             faint << Tag + QStringLiteral(" caption: ") + browser->CaptionLabel->text();
         testpics::Save(form.get(), QStringLiteral("browser-") + Tag);
     });

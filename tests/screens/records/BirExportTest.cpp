@@ -196,12 +196,11 @@ TEST_F(BirExportTest, AnInterruptedImportLeavesTheDatabaseByteIdentical)
     const QByteArray before = bytes();
     ASSERT_FALSE(before.isEmpty());
     int calls = 0;
-    const TBirImportResult result =
-        ImportBirs(*soft->VojDB->VojBirDB(), ExportPath(), 2, [&](int Done, int Total) {
-            ++calls;
-            EXPECT_EQ(Total, 4);
-            return Done < 3;
-        });
+    const TBirImportResult result = ImportBirs(*soft->VojDB->VojBirDB(), ExportPath(), 2, [&](int Done, int Total) {
+        ++calls;
+        EXPECT_EQ(Total, 4);
+        return Done < 3;
+    });
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.Error, Translate("BirImportStopped"));
     EXPECT_EQ(calls, 3);
@@ -230,7 +229,9 @@ TEST_F(BirExportTest, DamagedOrHostileFilesAreRefusedWithAClearMessage)
     };
     const TCase cases[] = {
         {"a view named Bir",
-         [](const QString &Path) { ExecOn(Path, "CREATE TABLE t (iKey INTEGER); CREATE VIEW Bir AS SELECT iKey FROM t"); },
+         [](const QString &Path) {
+             ExecOn(Path, "CREATE TABLE t (iKey INTEGER); CREATE VIEW Bir AS SELECT iKey FROM t");
+         },
          "BirImportUnsafe"},
         {"a trigger", copyThen("CREATE TRIGGER spy AFTER INSERT ON BirAttach BEGIN DELETE FROM Bir; END"),
          "BirImportUnsafe"},
@@ -256,14 +257,16 @@ TEST_F(BirExportTest, DamagedOrHostileFilesAreRefusedWithAClearMessage)
              QFile::copy(valid, Path);
              sqlite3 *db = nullptr;
              ASSERT_EQ(sqlite3_open(QFile::encodeName(Path).constData(), &db), SQLITE_OK);
-             ASSERT_EQ(sqlite3_exec(db, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE INDEX "
-                                        "Bir_tName ON Bir (tEName)' WHERE name='Bir_tName';",
+             ASSERT_EQ(sqlite3_exec(db,
+                                    "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE INDEX "
+                                    "Bir_tName ON Bir (tEName)' WHERE name='Bir_tName';",
                                     nullptr, nullptr, nullptr),
                        SQLITE_OK);
              sqlite3_close(db);
          },
          "BirImportBadFile"},
-        {"no key column", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Bir (tName TEXT)"); }, "BirImportNoTable"},
+        {"no key column", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Bir (tName TEXT)"); },
+         "BirImportNoTable"},
         {"no Bir table", [](const QString &Path) { ExecOn(Path, "CREATE TABLE Other (iKey INTEGER)"); },
          "BirImportNoTable"},
     };
@@ -335,8 +338,10 @@ TEST_F(BirExportTest, ExportDeleteImportBringsEveryRecordBackWithoutASite)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !backup->IsAttached(); }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(RecordRows(), before);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir WHERE iKey IN (%1,%2,%3)").arg(keys[0]).arg(keys[1]).arg(keys[2])),
-              0); // new keys
+    EXPECT_EQ(
+        Count(
+            QStringLiteral("SELECT count(*) FROM Bir WHERE iKey IN (%1,%2,%3)").arg(keys[0]).arg(keys[1]).arg(keys[2])),
+        0); // new keys
     EXPECT_TRUE(QFileInfo::exists(archive));
     EXPECT_EQ(ListedNames().size(), 3);
     // The import says that it succeeded, and how many came in.
@@ -352,10 +357,11 @@ TEST_F(BirExportTest, PersonsKeyedBeyond32BitsComeWithTheirChartRecords)
     WriteExport({key});
     // Another installation's keys: the person's and the charts' beyond 2^31.
     const qint64 big = (qint64(1) << 31) + 5;
-    ExecOn(ExportPath(), QStringLiteral("PRAGMA foreign_keys=OFF; UPDATE Bir SET iKey=%1; "
-                                        "UPDATE BirCMDJ SET iBirKey=%1, iKey=iKey+%1; UPDATE BirCMDJAttach SET iCMDJKey=iCMDJKey+%1; "
-                                        "UPDATE BirHouse SET iBirKey=%1;")
-                             .arg(big));
+    ExecOn(ExportPath(),
+           QStringLiteral("PRAGMA foreign_keys=OFF; UPDATE Bir SET iKey=%1; "
+                          "UPDATE BirCMDJ SET iBirKey=%1, iKey=iKey+%1; UPDATE BirCMDJAttach SET iCMDJKey=iCMDJKey+%1; "
+                          "UPDATE BirHouse SET iBirKey=%1;")
+               .arg(big));
     Exec("DELETE FROM Bir");
     soft->SysOp->LastBirGroup = 2;
     ShowBrowser();
@@ -394,7 +400,8 @@ TEST_F(BirExportTest, ExportingAgainAsksAboutTheExportFileNotABackup)
     const QList<int> keys{AddPerson(QStringLiteral("再"), 2, 1960, 2, 3, 0, {}, QStringLiteral("註"))};
     TBackupFrame *backup = ExportTicked(keys);
     ASSERT_TRUE(backup && backup->MessageDlgFrame && backup->MessageDlgFrame->IsAttached());
-    EXPECT_EQ(backup->MessageDlgFrame->CaptionLabel->text(), QStringLiteral("匯出檔已存在，是否覆蓋？\nVojBirExport.bir"));
+    EXPECT_EQ(backup->MessageDlgFrame->CaptionLabel->text(),
+              QStringLiteral("匯出檔已存在，是否覆蓋？\nVojBirExport.bir"));
     backup->MessageDlgFrame->CancelButtonClick();
     QFile kept(archive);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

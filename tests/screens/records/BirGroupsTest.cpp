@@ -192,7 +192,8 @@ TEST_F(BirGroupsTest, GroupConditionMatchesTheOwnGroupAndWholeTagLinesOnly)
 
 TEST_F(BirGroupsTest, TagLinesOfDeletedGroupsGoAndOthersStayWithTheirLineEnds)
 {
-    struct Case {
+    struct Case
+    {
         QString tag;
         QList<int> ids;
         QString kept;
@@ -218,7 +219,7 @@ TEST_F(BirGroupsTest, DeletingAGroupMovesItsRecordsToAllInOneStepAndItsIdIsNever
     QTreeWidget tree;
     FillDefaultBirGroups(&tree);
     tree.setCurrentItem(nullptr);
-    QTreeWidgetItem *group = AddBirGroup(&tree, "同事");   // 8
+    QTreeWidgetItem *group = AddBirGroup(&tree, "同事"); // 8
     tree.setCurrentItem(group);
     QTreeWidgetItem *child = AddBirGroup(&tree, "子"); // 9, a sibling for now
     tree.takeTopLevelItem(tree.indexOfTopLevelItem(child));
@@ -233,7 +234,8 @@ TEST_F(BirGroupsTest, DeletingAGroupMovesItsRecordsToAllInOneStepAndItsIdIsNever
     EXPECT_EQ(ItemByTag(browser->BirGroupTreeView, 8), nullptr);
     EXPECT_EQ(ItemByTag(browser->BirGroupTreeView, 9), nullptr);
     EXPECT_EQ(ItemTag(browser->BirGroupTreeView->currentItem()), 6); // the group before it
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Bir WHERE iGroup=1 AND iKey IN (%1,%2)").arg(own).arg(sub)), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Bir WHERE iGroup=1 AND iKey IN (%1,%2)").arg(own).arg(sub)),
+              2);
     TSQLiteQueryPtr query;
     ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, "SELECT tTag, iGroup FROM Bir WHERE iKey=:k", {{"k", tagged}}));
     EXPECT_EQ(TextToStrings(query->AsString(0)), QStringList{"g5"});

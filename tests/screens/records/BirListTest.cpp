@@ -30,10 +30,7 @@ protected:
     const VojClock::TFixedNow clock{VojClock::Now()}; // SetToday's day ends with the test
     // Fixes "today" of the birthday window (days of the year are counted as
     // in a leap year: 29 December is day 364).
-    void SetToday(int Month, int Day)
-    {
-        VojClock::SetNow(QDateTime(QDate(2023, Month, Day), QTime(12, 0)));
-    }
+    void SetToday(int Month, int Day) { VojClock::SetNow(QDateTime(QDate(2023, Month, Day), QTime(12, 0))); }
 };
 
 TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
@@ -55,7 +52,8 @@ TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
     request = TBirListRequest{};
     request.Limit = -3;
     request.YearDaysSQL = "(iYearDays>=1) AND (iYearDays<=4)";
-    EXPECT_EQ(BirListQuery(request).SQL, "SELECT * FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
+    EXPECT_EQ(BirListQuery(request).SQL,
+              "SELECT * FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
 }
 
 TEST_F(BirListTest, SearchWithQuoteAndPercentListsTheRightRowsAndBothScripts)
@@ -68,14 +66,15 @@ TEST_F(BirListTest, SearchWithQuoteAndPercentListsTheRightRowsAndBothScripts)
     soft->SysOp->LastBirGroup = 1;
     ShowBrowser();
     EXPECT_EQ(ListedNames().size(), 5);
-    const struct {
+    const struct
+    {
         QString text;
         QStringList names;
     } cases[] = {
         {"'", {"O'Brien"}},
         {"%", {"百分之100%"}},
         {"0%", {"百分之100%"}},
-        {"o'b", {"O'Brien"}},      // Latin letters in either case
+        {"o'b", {"O'Brien"}},         // Latin letters in either case
         {"陳", {"陳大文", "陈小明"}}, // the simplified form too
         {"_", {}},
         {"", {"O'Brien", "百分之100%", "百分之1000", "陳大文", "陈小明"}},
@@ -283,7 +282,8 @@ TEST_F(BirListTest, ListingAgesNeverMovesTheCurrentPersonsBirthMoment)
     const TBirItem &first = browser->BirListModel->Item(ListedNames().indexOf("甲"));
     EXPECT_TRUE(first.Detail1.contains("1990") && first.Detail1.contains("01") && first.Detail1.contains("歲 "))
         << first.Detail1.toStdString();
-    EXPECT_TRUE(first.Detail2.startsWith("農 ") && first.Detail2.contains("1989")) << first.Detail2.toStdString(); // before the lunar new year
+    EXPECT_TRUE(first.Detail2.startsWith("農 ") && first.Detail2.contains("1989"))
+        << first.Detail2.toStdString(); // before the lunar new year
 }
 
 } // namespace

@@ -144,7 +144,8 @@ TEST_F(BirScriptsTest, AnalysisModulePagesAreTitledInTheInterfacesLanguage)
 
 TEST_F(BirScriptsTest, PairAnalysisListsTheMultiPersonPrograms)
 {
-    WriteProgram(GetModuleFolder(0) + QStringLiteral(".multi"), QStringLiteral("1配對.prg"), QStringLiteral("標題:配對\n<p>pair</p>\n"));
+    WriteProgram(GetModuleFolder(0) + QStringLiteral(".multi"), QStringLiteral("1配對.prg"),
+                 QStringLiteral("標題:配對\n<p>pair</p>\n"));
     WriteProgram(GetModuleFolder(0), QStringLiteral("1單人.prg"), QStringLiteral("標題:單人\n<p>one</p>\n"));
     const int a = AddPerson(QStringLiteral("甲"), 2), b = AddPerson(QStringLiteral("乙"), 2);
     soft->SysOp->LastBirGroup = 2;
@@ -192,8 +193,8 @@ TEST_F(BirScriptsTest, ExportedPersonsComeBackThroughTheBackupArchive)
     backup->MessageDlgFrame->OkButtonClick();
     // The screen closes a moment after the archive is read (longer on a
     // loaded machine: waited for, not slept).
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !(browser->BackupFrame && browser->BackupFrame->IsAttached()); },
-                                10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !(browser->BackupFrame && browser->BackupFrame->IsAttached()); }, 10000));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Bir")), 2);
     // The file the persons came from stays for another import.
     EXPECT_TRUE(QFile::exists(UserFolder() + QStringLiteral("VojBirExport.sqlite")));

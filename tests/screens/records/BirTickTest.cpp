@@ -263,7 +263,8 @@ TEST_F(BirTickTest, TicksOutliveASearchAndEveryActionCoversThem)
         const auto tapName = [this](const QString &Name) {
             const QModelIndex index = browser->BirListModel->index(int(ListedNames().indexOf(Name)));
             const QRect row = browser->BirListView->visualRect(index);
-            QTest::mouseClick(browser->BirListView->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 12, row.center().y()));
+            QTest::mouseClick(browser->BirListView->viewport(), Qt::LeftButton, {},
+                              QPoint(row.left() + 12, row.center().y()));
         };
         browser->SearchEdit->setText("陳");
         ASSERT_EQ(ListedNames(), QStringList{"陳志明"});

@@ -53,7 +53,8 @@ protected:
     }
 
     // A row of Table for Owner (the person by default) with the columns given.
-    int InsertCast(const QString &Table, const QString &Title, double Date, const TColumns &Columns = {}, int Owner = -1)
+    int InsertCast(const QString &Table, const QString &Title, double Date, const TColumns &Columns = {},
+                   int Owner = -1)
     {
         QStringList names{"iBirKey", "tItem", "rDate"};
         TSQLParams params{{"iBirKey", Owner < 0 ? person : Owner}, {"tItem", Title}, {"rDate", Date}};
@@ -83,7 +84,10 @@ protected:
                    ? frame->MessageBoxFrame->CaptionLabel->text()
                    : QString();
     }
-    int StoredCount(const char *Column) { return Count(QStringLiteral("SELECT %1 FROM Bir WHERE iKey=%2").arg(Column).arg(person)); }
+    int StoredCount(const char *Column)
+    {
+        return Count(QStringLiteral("SELECT %1 FROM Bir WHERE iKey=%2").arg(Column).arg(person));
+    }
     // The detail lines of the only row of Module's table.
     TBirsItem OnlyItem(int Module)
     {
@@ -146,30 +150,55 @@ TEST_F(BirsDBFrameTest, RowTextsOfEveryKind)
 
     const QString date = soft->SysOp->ShowDateYMD1(45000, true, true);
     const QString hexagram = Term::Divin64.value(GetTrigramsHexagram(1, 6)); // upper 乾, lower 坎
-    struct TCase {
+    struct TCase
+    {
         int Module;
         TColumns Columns;
         QString Picture, Detail1, Detail2;
     };
     const TCase cases[] = {
-        {2, {{"iUserInningYear", 0}, {"iUserInningMonth", 9}, {"iUserInningDay", -1}, {"iUserInningHour", 17}, {"iSex", 1}},
-         "gdTG", date + " 男", "陽一.陰一.自動.陰九"},
-        {2, {{"iUseFG", 1}, {"iYearFG", 1}, {"iMonthFG", 2}, {"iDayFG", 3}, {"iHourFG", 4}, {"iUserGon5", 0}},
-         "gdTG", "甲子.乙丑.丙寅.丁卯(二黑) 女", "陽一.陽一.陽一.陽一"},
+        {2,
+         {{"iUserInningYear", 0},
+          {"iUserInningMonth", 9},
+          {"iUserInningDay", -1},
+          {"iUserInningHour", 17},
+          {"iSex", 1}},
+         "gdTG",
+         date + " 男",
+         "陽一.陰一.自動.陰九"},
+        {2,
+         {{"iUseFG", 1}, {"iYearFG", 1}, {"iMonthFG", 2}, {"iDayFG", 3}, {"iHourFG", 4}, {"iUserGon5", 0}},
+         "gdTG",
+         "甲子.乙丑.丙寅.丁卯(二黑) 女",
+         "陽一.陽一.陽一.陽一"},
         {5, {{"iGetType", 0}, {"iGet6", 123}}, "gd6", date, "金錢卦: ⚪ㄨノ〃〃〃"},
         {5, {{"iGetType", 1}, {"iGetN1", 3}, {"iGetN2", 8}, {"iGetN3", 12}}, "gdNum", date, "米卦: 3,8,12"},
         {5, {{"iGetType", 2}, {"rGetDate", 45000}}, "gdTime", date, "時間卦: " + date},
-        {5, {{"iGetType", 3}, {"iGetSrcDown", 6}, {"iGetSrcUp", 1}, {"iGetChgDown", 6}, {"iGetChgUp", 1}}, "gdTG", date,
+        {5,
+         {{"iGetType", 3}, {"iGetSrcDown", 6}, {"iGetSrcUp", 1}, {"iGetChgDown", 6}, {"iGetChgUp", 1}},
+         "gdTG",
+         date,
          "自訂卦: 本卦=" + hexagram + ", 變卦=" + hexagram},
         {15, {{"iGetType", 0}, {"iGetN1", 5}, {"iGetN2", 8}, {"iGetN3", -1}}, "gdNum", date, "數字卦: 5,8"},
         {15, {{"iGetType", 2}, {"tGetText", "風雨"}}, "gdText", date, "文字卦: 風雨"},
         {8, {{"rAngle", 370.0}}, "gdTG", date, "癸山10.0° 丁向190.0°"},
         {11, {{"iUserFlowYearDG", 1}, {"iDF", 3}, {"iHourType", 1}}, "gdTG", date, "子行年.地分:寅.夜占"},
-        {11, {{"iUserGold", 1}, {"iUserYearFG", 1}, {"iUserMonthDG", 3}, {"iUserDayFG", 2}, {"iUserHourDG", 4},
-              {"iUserMonthGen", 5}, {"iUserFlowYearDG", -1}},
-         "gdTG", "甲子年,寅月,乙丑日,卯時(辰將)", "地分:亥.晝占"},
-        {12, {{"iUserSixz", 1}, {"iUserTGGod", 2}, {"iUserLayoutNum", 0}, {"iUserFlowYearDG", -1}}, "gdTG",
-         "癸亥年,亥月,癸亥日,亥時(亥將)", "訂干上神丑.第一局.晝占"},
+        {11,
+         {{"iUserGold", 1},
+          {"iUserYearFG", 1},
+          {"iUserMonthDG", 3},
+          {"iUserDayFG", 2},
+          {"iUserHourDG", 4},
+          {"iUserMonthGen", 5},
+          {"iUserFlowYearDG", -1}},
+         "gdTG",
+         "甲子年,寅月,乙丑日,卯時(辰將)",
+         "地分:亥.晝占"},
+        {12,
+         {{"iUserSixz", 1}, {"iUserTGGod", 2}, {"iUserLayoutNum", 0}, {"iUserFlowYearDG", -1}},
+         "gdTG",
+         "癸亥年,亥月,癸亥日,亥時(亥將)",
+         "訂干上神丑.第一局.晝占"},
         {12, {{"iUserFlowYearDG", -1}}, "gdTG", date, "晝占"},
         {16, {}, "gdTime", "", date},
         {22, {}, "", "", ""},
@@ -189,7 +218,8 @@ TEST_F(BirsDBFrameTest, AnEditOpensTheFormOfTheRecordsKind)
 {
     using D = TEditDivinType;
     using S = TEditSSSType;
-    struct TCase {
+    struct TCase
+    {
         int Module;
         bool UseFG, UserBoard;
         int GetType;
@@ -287,7 +317,9 @@ TEST_F(BirsDBFrameTest, AddingThroughAFormStoresSelectsRecountsAndOpens)
     QString openedCaption;
     RegisterModuleScreen(
         TModuleScreenKind::MpDivin,
-        [](QWidget *Owner) -> TVojFrame * { return new TVojFrame("FakeDivin", TFrameShowType::Margin, 320, 455, Owner); },
+        [](QWidget *Owner) -> TVojFrame * {
+            return new TVojFrame("FakeDivin", TFrameShowType::Margin, 320, 455, Owner);
+        },
         [&](TVojFrame *, const TModuleScreenArgs &Args, TNotifyEvent) { ++opened, openedCaption = Args.Caption; });
     WaitForRelease();
     ChooseAddItem(1); // 取二數
@@ -398,21 +430,45 @@ TEST_F(BirsDBFrameTest, ARecordThatIsGoneOpensNothing)
 
 TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
 {
-    struct TKind {
+    struct TKind
+    {
         int Module;
         const char *Name;
         std::vector<std::pair<const char *, TColumns>> Rows;
     };
     const TKind kinds[] = {
-        {2, "qimen", {{"年運", {{"iUserInningYear", 3}, {"iUserInningMonth", -1}, {"iUserInningDay", 12}, {"iUserInningHour", -1}}},
-                      {"自訂盤", {{"iUseFG", 1}, {"iYearFG", 41}, {"iMonthFG", 3}, {"iDayFG", 15}, {"iHourFG", 50}, {"iUserGon5", 4}}}}},
-        {5, "sixline", {{"問事業", {{"iGetType", 0}, {"iGet6", 123012}}}, {"問財運", {{"iGetType", 1}, {"iGetN1", 3}, {"iGetN2", 8}, {"iGetN3", 12}}},
-                        {"問考試", {{"iGetType", 2}, {"rGetDate", GetNowDayNumber() - 30.5}}}, {"問婚姻", {{"iGetType", 3}, {"iGetSrcDown", 6}, {"iGetSrcUp", 1}, {"iGetChgDown", 2}, {"iGetChgUp", 3}}}}},
+        {2,
+         "qimen",
+         {{"年運", {{"iUserInningYear", 3}, {"iUserInningMonth", -1}, {"iUserInningDay", 12}, {"iUserInningHour", -1}}},
+          {"自訂盤",
+           {{"iUseFG", 1}, {"iYearFG", 41}, {"iMonthFG", 3}, {"iDayFG", 15}, {"iHourFG", 50}, {"iUserGon5", 4}}}}},
+        {5,
+         "sixline",
+         {{"問事業", {{"iGetType", 0}, {"iGet6", 123012}}},
+          {"問財運", {{"iGetType", 1}, {"iGetN1", 3}, {"iGetN2", 8}, {"iGetN3", 12}}},
+          {"問考試", {{"iGetType", 2}, {"rGetDate", GetNowDayNumber() - 30.5}}},
+          {"問婚姻", {{"iGetType", 3}, {"iGetSrcDown", 6}, {"iGetSrcUp", 1}, {"iGetChgDown", 2}, {"iGetChgUp", 3}}}}},
         {8, "house", {{"老家", {{"rAngle", 370.0}}}, {"新居", {{"rAngle", 187.5}}}}},
-        {11, "gold", {{"問出行", {{"iUserFlowYearDG", 1}, {"iDF", 3}}}, {"自訂金口", {{"iUserGold", 1}, {"iUserYearFG", 1}, {"iUserMonthDG", 3}, {"iUserDayFG", 2}, {"iUserHourDG", 4}, {"iUserMonthGen", 5}, {"iUserFlowYearDG", -1}}}}},
-        {12, "sixren", {{"問病", {{"iUserFlowYearDG", -1}, {"iHourType", 1}}}, {"自訂六壬", {{"iUserSixz", 1}, {"iUserTGGod", 2}, {"iUserLayoutNum", 4}, {"iUserFlowYearDG", 6}}}}},
-        {15, "plum", {{"梅花一", {{"iGetType", 0}, {"iGetN1", 5}, {"iGetN2", 8}, {"iGetN3", -1}}}, {"梅花二", {{"iGetType", 2}, {"tGetText", "風雨"}}},
-                      {"梅花三", {{"iGetType", 1}, {"rGetDate", GetNowDayNumber() - 12.25}}}}},
+        {11,
+         "gold",
+         {{"問出行", {{"iUserFlowYearDG", 1}, {"iDF", 3}}},
+          {"自訂金口",
+           {{"iUserGold", 1},
+            {"iUserYearFG", 1},
+            {"iUserMonthDG", 3},
+            {"iUserDayFG", 2},
+            {"iUserHourDG", 4},
+            {"iUserMonthGen", 5},
+            {"iUserFlowYearDG", -1}}}}},
+        {12,
+         "sixren",
+         {{"問病", {{"iUserFlowYearDG", -1}, {"iHourType", 1}}},
+          {"自訂六壬", {{"iUserSixz", 1}, {"iUserTGGod", 2}, {"iUserLayoutNum", 4}, {"iUserFlowYearDG", 6}}}}},
+        {15,
+         "plum",
+         {{"梅花一", {{"iGetType", 0}, {"iGetN1", 5}, {"iGetN2", 8}, {"iGetN3", -1}}},
+          {"梅花二", {{"iGetType", 2}, {"tGetText", "風雨"}}},
+          {"梅花三", {{"iGetType", 1}, {"rGetDate", GetNowDayNumber() - 12.25}}}}},
         {16, "xuangua", {{"玄空一", {}}, {"玄空二", {}}}},
         {22, "cards", {{"牌陣一", {}}, {"牌陣二", {}}}},
     };
@@ -423,7 +479,8 @@ TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
         Show(kind.Module);
         EXPECT_EQ(frame->DBListView->count(), int(kind.Rows.size()));
         testpics::Save(form.get(), QStringLiteral("birs-%1").arg(kind.Name));
-        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << kind.Name << ":\n" << textfit::NotWholeLines(form.get());
+        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << kind.Name << ":\n"
+                                                             << textfit::NotWholeLines(form.get());
     }
 }
 

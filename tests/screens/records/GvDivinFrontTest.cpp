@@ -82,7 +82,8 @@ TEST_F(GvDivinFrontTest, HelpPageFollowsTheScaleAndTheFont)
 
 TEST_F(GvDivinFrontTest, AHelpButtonShowsThePageAndATapChooses)
 {
-    chooser->ShowFrame(QString(), [this](QObject *) { ++closes; }, 1);
+    chooser->ShowFrame(
+        QString(), [this](QObject *) { ++closes; }, 1);
     ASSERT_EQ(chooser->FrontListView->count(), GvDivinTypeCount);
     EXPECT_EQ(chooser->InputType, 1);
     auto *row = chooser->FrontListView->itemWidget(chooser->FrontListView->item(2));
@@ -116,7 +117,8 @@ TEST_F(GvDivinFrontTest, TheHelpPageShowsTheDeliveredPaper)
 {
     const TDeliveredImages images;
     soft->SysOp->DocText = 0;
-    chooser->ShowFrame(QString(), [](QObject *) {}, 1);
+    chooser->ShowFrame(
+        QString(), [](QObject *) {}, 1);
     auto *row = chooser->FrontListView->itemWidget(chooser->FrontListView->item(2));
     ASSERT_TRUE(row);
     row->findChild<QPushButton *>("DocButton")->click();
@@ -125,11 +127,14 @@ TEST_F(GvDivinFrontTest, TheHelpPageShowsTheDeliveredPaper)
     QSignalSpy loaded(web, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     QColor paper;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const QImage shown = web->grab().toImage();
-        paper = shown.pixelColor(shown.width() - 6, shown.height() - 6);
-        return paper.green() > paper.red() + 4;
-    }, 5000)) << paper.name().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shown = web->grab().toImage();
+            paper = shown.pixelColor(shown.width() - 6, shown.height() - 6);
+            return paper.green() > paper.red() + 4;
+        },
+        5000))
+        << paper.name().toStdString();
     testpics::Save(form.get(), "card-spread-help-page");
     chooser->HtmlViewFrame->CancelButtonClick();
 }

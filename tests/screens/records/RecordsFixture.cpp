@@ -74,8 +74,8 @@ QStringList RecordsTest::RecordRows()
     QStringList rows = Rows(QStringLiteral("SELECT * FROM Bir"), keys);
     rows << Rows(QStringLiteral("SELECT b.tName AS owner, a.* FROM BirAttach a JOIN Bir b ON b.iKey=a.iBirKey"), keys);
     for (const QString &kind : {QStringLiteral("CMDJ"), QStringLiteral("House")}) {
-        rows << Rows(QStringLiteral("SELECT b.tName AS owner, c.* FROM Bir%1 c JOIN Bir b ON b.iKey=c.iBirKey").arg(kind),
-                     keys);
+        rows << Rows(
+            QStringLiteral("SELECT b.tName AS owner, c.* FROM Bir%1 c JOIN Bir b ON b.iKey=c.iBirKey").arg(kind), keys);
         rows << Rows(QStringLiteral("SELECT b.tName AS owner, c.tMemo AS chart, a.* FROM Bir%1Attach a "
                                     "JOIN Bir%1 c ON c.iKey=a.i%1Key JOIN Bir b ON b.iKey=c.iBirKey")
                          .arg(kind),

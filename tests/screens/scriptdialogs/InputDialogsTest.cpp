@@ -113,11 +113,11 @@ TEST_F(InputDialogsTest, StemAndBranchPickerKeepsAPairAndAnswersByKind)
     {
         int Kind, Value, StemRow, BranchRow, Answer;
     } cases[] = {
-        {2, 1, 1, 1, 1},   // 甲子
-        {2, 60, 0, 0, 0},  // 癸亥, answered as 0
-        {0, 7, 7, 7, 7},   // stems only
+        {2, 1, 1, 1, 1},    // 甲子
+        {2, 60, 0, 0, 0},   // 癸亥, answered as 0
+        {0, 7, 7, 7, 7},    // stems only
         {1, 11, 1, 11, 11}, // branches only
-        {2, -4, 0, 0, 0},  // none selected: the first rows
+        {2, -4, 0, 0, 0},   // none selected: the first rows
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Value);
@@ -347,7 +347,7 @@ TEST_F(InputDialogsTest, DateRangePresetsAndLeapBoxes)
         int Preset;
         double Start, End;
     } presets[] = {
-        {0, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 12, 31)}, // 整年
+        {0, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 12, 31)},    // 整年
         {3, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 1, 1) + 90}, // 三個月 from the start
         {1, EncodeDayNumber(2024, 1, 1), EncodeDayNumber(2024, 1, 31)},     // 一個月
     };
@@ -395,7 +395,7 @@ TEST_F(InputDialogsTest, MonthCalendarButtonsMoveByYearMonthAndToToday)
         int Year, Month;
         const char *Caption;
     } steps[] = {
-        {"DecYearButton", 2023, 5, "2023兔年5月"}, {"DecMonthButton", 2023, 4, "2023兔年4月"},
+        {"DecYearButton", 2023, 5, "2023兔年5月"},  {"DecMonthButton", 2023, 4, "2023兔年4月"},
         {"IncMonthButton", 2023, 5, "2023兔年5月"}, {"IncYearButton", 2024, 5, "2024龍年5月"},
         {"TodayButton", 2031, 11, "2031豬年11月"},
     };
@@ -476,7 +476,8 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     for (QTreeWidgetItem *row : {head, head->child(0), head->child(3)}) {
         const QRect at = frame.MenuTreeView->visualItemRect(row);
         for (const QPoint p : {QPoint(at.right() - 4, at.center().y()), QPoint(3, at.center().y())})
-            EXPECT_EQ(rows.pixel(p), QColor::fromRgba(TreeFrameGray).rgb()) << row->text(0).toStdString() << " " << p.x();
+            EXPECT_EQ(rows.pixel(p), QColor::fromRgba(TreeFrameGray).rgb())
+                << row->text(0).toStdString() << " " << p.x();
     }
     // The bottom bar's buttons, from the left, and the toggles' widths.
     const std::pair<QPushButton *, int> buttons[] = {
@@ -562,8 +563,9 @@ TEST_F(InputDialogsTest, MenuWithoutAFileShowsItsDefaultsAndMakesRoomForTheKeybo
     GlobalVKStateHandler->KeyboardShown(QRectF(0, 380, 360, 260));
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->mapTo(form.get(), QPoint(0, 0)).y() + panel->height(), 380) << "the page ends at the keyboard";
-    const QRect shown(frame.MenuTreeView->viewport()->mapTo(form.get(), frame.MenuTreeView->visualItemRect(row).topLeft()),
-                      frame.MenuTreeView->visualItemRect(row).size());
+    const QRect shown(
+        frame.MenuTreeView->viewport()->mapTo(form.get(), frame.MenuTreeView->visualItemRect(row).topLeft()),
+        frame.MenuTreeView->visualItemRect(row).size());
     EXPECT_LE(shown.bottom(), 380) << "the focused row stays in sight";
     testpics::Save(form->grab().toImage(), QStringLiteral("InputMenuFrameKeyboard"));
     GlobalVKStateHandler->KeyboardHidden();
@@ -782,8 +784,9 @@ TEST_F(InputDialogsTest, SelectAllTicksEveryRadioOfAGroupUntilOneIsClicked)
         toggles.assign(menu.Items.size(), nullptr);
         QTreeWidgetItem *head = frame.MenuTreeView->topLevelItem(0);
         const auto toggle = [&](QTreeWidgetItem *Row) {
-            const QList<QAbstractButton *> found = frame.MenuTreeView->itemWidget(Row, 0)->findChildren<QAbstractButton *>(
-                QRegularExpression(QStringLiteral("^(Check1|Radio1|Switch1)$")));
+            const QList<QAbstractButton *> found =
+                frame.MenuTreeView->itemWidget(Row, 0)->findChildren<QAbstractButton *>(
+                    QRegularExpression(QStringLiteral("^(Check1|Radio1|Switch1)$")));
             return found.isEmpty() ? nullptr : found.first();
         };
         for (int i = 0; i < 4; ++i)

@@ -117,11 +117,11 @@ TEST_F(ScriptPicturesTest, DrawingIsSavedAsPng)
     ASSERT_FALSE(image.isNull());
     testpics::Save(image, QStringLiteral("ScriptCanvas"));
     EXPECT_EQ(image.size(), QSize(200, 120));
-    EXPECT_EQ(image.pixel(50, 35), qRgb(255, 0, 0));      // the filled rectangle
-    EXPECT_EQ(qAlpha(image.pixel(150, 35)), 0);           // the ellipse without fill
-    EXPECT_GT(CountColour(image, qRgb(0, 0, 255)), 200);  // outlines
-    EXPECT_GT(CountColour(image, qRgb(0, 255, 0)), 20);   // the arrow head
-    EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);              // the background stays clear
+    EXPECT_EQ(image.pixel(50, 35), qRgb(255, 0, 0));     // the filled rectangle
+    EXPECT_EQ(qAlpha(image.pixel(150, 35)), 0);          // the ellipse without fill
+    EXPECT_GT(CountColour(image, qRgb(0, 0, 255)), 200); // outlines
+    EXPECT_GT(CountColour(image, qRgb(0, 255, 0)), 20);  // the arrow head
+    EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);             // the background stays clear
     EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("escape.png")));
 }
 
@@ -154,14 +154,15 @@ TEST_F(ScriptPicturesTest, CompassRingsAreDrawnAndSavedAsACompassFile)
 TEST_F(ScriptPicturesTest, ChartPicturesAreDrawnOffScreen)
 {
     soft->AccFate();
-    Run(QStringLiteral("命盤:八字命盤=重算\n命盤:八字命盤=存檔,400,300,10,'bg.png'\n命盤:命術=存檔,400,300,10,'none.png'\n"
-                       "命盤:@奇門=存檔,360,360,0,'cmdj.png'\n"));
+    Run(QStringLiteral(
+        "命盤:八字命盤=重算\n命盤:八字命盤=存檔,400,300,10,'bg.png'\n命盤:命術=存檔,400,300,10,'none.png'\n"
+        "命盤:@奇門=存檔,360,360,0,'cmdj.png'\n"));
     const QImage bg(folder + QStringLiteral("bg.png"));
     ASSERT_FALSE(bg.isNull());
     testpics::Save(bg, QStringLiteral("ScriptChartBg"));
     const double scale = ScreenScale();
     EXPECT_EQ(bg.size(), QSize(int(400 * scale), int(300 * scale)));
-    EXPECT_EQ(bg.pixel(2, 2), qRgb(255, 255, 255)); // the margin is white
+    EXPECT_EQ(bg.pixel(2, 2), qRgb(255, 255, 255));                                     // the margin is white
     EXPECT_LT(CountColour(bg, qRgb(255, 255, 255)), bg.width() * bg.height() * 9 / 10); // the chart is drawn
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("none.png")));
     const QImage cmdj(folder + QStringLiteral("cmdj.png"));

@@ -22,7 +22,10 @@ namespace {
 class TTestSigner
 {
 public:
-    TTestSigner() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free) { EXPECT_NE(key_.get(), nullptr); }
+    TTestSigner() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free)
+    {
+        EXPECT_NE(key_.get(), nullptr);
+    }
     QByteArray Sign(const QByteArray &Data) const
     {
         std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
@@ -58,10 +61,11 @@ private:
 // (UTF-16 with a byte-order mark).
 QByteArray PackageList(const QString &Url)
 {
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<List>\n"
-                                 " <Header Name=\"八字套件\" Soft=\"a01,a03\"/>\n"
-                                 " <Prog Name=\"甲\" Ver=\"1.0\" File=\"a01/甲.prg\" URL=\"%1\" SHA256=\"00\"/>\n</List>\n")
-                      .arg(Url);
+    QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<List>\n"
+                       " <Header Name=\"八字套件\" Soft=\"a01,a03\"/>\n"
+                       " <Prog Name=\"甲\" Ver=\"1.0\" File=\"a01/甲.prg\" URL=\"%1\" SHA256=\"00\"/>\n</List>\n")
+            .arg(Url);
     xml.prepend(QChar(0xFEFF));
     return QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
 }

@@ -63,8 +63,9 @@ void TLocalHttpServer::Handle(QTcpSocket *Socket)
     }
     if (answer.Status == 0)
         return;
-    QByteArray reply = "HTTP/1.0 " + QByteArray::number(answer.Status) + " X\r\nContent-Length: "
-                       + QByteArray::number(answer.Body.size()) + "\r\nConnection: close\r\n\r\n" + answer.Body;
+    QByteArray reply = "HTTP/1.0 " + QByteArray::number(answer.Status) +
+                       " X\r\nContent-Length: " + QByteArray::number(answer.Body.size()) +
+                       "\r\nConnection: close\r\n\r\n" + answer.Body;
     Socket->write(reply);
     Socket->disconnectFromHost();
     QObject::connect(Socket, &QTcpSocket::disconnected, Socket, &QObject::deleteLater);

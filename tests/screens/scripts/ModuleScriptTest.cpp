@@ -58,9 +58,8 @@ protected:
         delete list;
         list = static_cast<TProgListFrame *>(entry->Create(form.get()));
         entry->Show(list, {QStringLiteral("模組"), Module, Param}, [this](QObject *) { ++listCloses; });
-        return list->MessageBoxFrame && list->MessageBoxFrame->isVisible()
-                   ? list->MessageBoxFrame->CaptionLabel->text()
-                   : QString();
+        return list->MessageBoxFrame && list->MessageBoxFrame->isVisible() ? list->MessageBoxFrame->CaptionLabel->text()
+                                                                           : QString();
     }
     QPointer<TProgListFrame> list; // owned by the form
     Shown shown;
@@ -94,7 +93,8 @@ TEST_F(ModuleScriptTest, InstalledCopyReplacesTheDeliveredProgram)
 {
     // A delivered program of module 1, then an installed one of the same
     // name: the installed copy wins; a name found nowhere is empty.
-    const QString deliveredDir = ProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(1) + QLatin1Char('/');
+    const QString deliveredDir = ProgFolder() + LangIDNames[0] + QLatin1Char('/') + GetModuleFolder(1) +
+                                 QLatin1Char('/');
     const bool hadDir = QDir(deliveredDir).exists();
     QDir().mkpath(deliveredDir);
     const QString delivered = deliveredDir + QStringLiteral("模組測試.prg");

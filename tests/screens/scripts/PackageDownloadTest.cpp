@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-
 namespace {
 
 QString Sha(const QByteArray &Data)
@@ -58,7 +57,8 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
 {
     const QByteArray prg = QByteArray("<?xml version=\"1.0\"?>\n<Prog/>\n");
     const QByteArray good1 = MakeZip({{QStringLiteral("tw/a01.甲/甲.prg"), prg}});
-    const QByteArray good2 = MakeZip({{QStringLiteral("tw/a01/乙.prg"), prg}, {QStringLiteral("tw/a01/乙.img/p.png"), "png"}});
+    const QByteArray good2 =
+        MakeZip({{QStringLiteral("tw/a01/乙.prg"), prg}, {QStringLiteral("tw/a01/乙.img/p.png"), "png"}});
     const QByteArray escape = MakeZip({{QStringLiteral("tw/a01/ok.prg"), prg}, {QStringLiteral("../x.prg"), prg}});
     const QByteArray notZip("this is no archive");
     const QList<Package> packages = {
@@ -87,12 +87,12 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     frame.OkButtonClick();
     EXPECT_EQ(frame.DownloadCount, 6);
     EXPECT_EQ(CoreSoft->VojDB->VojBirDB(), nullptr); // closed while packages travel
-    frame.OkButtonClick(); // a second press starts nothing
+    frame.OkButtonClick();                           // a second press starts nothing
     EXPECT_EQ(frame.DownloadCount, 6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 20000));
 
     EXPECT_EQ(frame.Installed, 2);
-    EXPECT_EQ(frame.Failed, (QStringList{"缺", "壞", "逃", "改"}) ) << frame.Failed.join(',').toStdString();
+    EXPECT_EQ(frame.Failed, (QStringList{"缺", "壞", "逃", "改"})) << frame.Failed.join(',').toStdString();
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().contains(QStringLiteral("2"))) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains(QStringLiteral("逃")));
@@ -116,7 +116,8 @@ TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
     EXPECT_EQ(frame.ProgListView->item(1)->text(), QStringLiteral("甲"));
     EXPECT_EQ(frame.ProgListView->item(1)->data(TPackageRowDelegate::DetailRole).toString(),
               QStringLiteral("（已安裝 v1.0）"));
-    EXPECT_EQ(frame.ProgListView->item(3)->data(TPackageRowDelegate::DetailRole).toString(), QStringLiteral("（v1.0）"));
+    EXPECT_EQ(frame.ProgListView->item(3)->data(TPackageRowDelegate::DetailRole).toString(),
+              QStringLiteral("（v1.0）"));
     // Deleting removes only the named file in the user's program folder.
     frame.SelAllSBClick(frame.UnSelAllSB);
     frame.ProgListView->item(1)->setCheckState(Qt::Checked);
@@ -147,10 +148,8 @@ TEST_F(PackageDownloadTest, TheSearchBoxKeepsTheMatchingPackagesUnderTheirHeader
         QList<bool> Shown; // header, then the three packages
     };
     const TCase cases[] = {
-        {"", {true, true, true, true}},
-        {"流年", {true, false, true, false}},
-        {"bazi", {true, false, false, true}},
-        {"v1.0", {false, false, false, false}}, // the detail is not searched
+        {"", {true, true, true, true}},         {"流年", {true, false, true, false}},
+        {"bazi", {true, false, false, true}},   {"v1.0", {false, false, false, false}}, // the detail is not searched
         {"六壬", {false, false, false, false}},
     };
     for (const TCase &c : cases) {
@@ -218,9 +217,9 @@ TEST(ProgPackage, EntriesMustStayInsideTheModulesFoldersWithKnownSuffixes)
         const char *Entry;
         bool Installs;
     } cases[] = {
-        {"tw/a01/x.prg", true},   {"tw/a01.more/x.mnu", true}, {"tw/a02/x.prg", false},
-        {"tw/a01/../../x.prg", false}, {"/tmp/x.prg", false},  {"tw\\a01\\x.prg", false},
-        {"tw/a01/x.sh", false},   {"cn/a01/x.prg", false},     {"tw/a01x/x.prg", false},
+        {"tw/a01/x.prg", true},        {"tw/a01.more/x.mnu", true}, {"tw/a02/x.prg", false},
+        {"tw/a01/../../x.prg", false}, {"/tmp/x.prg", false},       {"tw\\a01\\x.prg", false},
+        {"tw/a01/x.sh", false},        {"cn/a01/x.prg", false},     {"tw/a01x/x.prg", false},
     };
     for (const Case &c : cases) {
         const QByteArray zip = MakeZip({{QString::fromUtf8(c.Entry), prg}});

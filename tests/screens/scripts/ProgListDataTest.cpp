@@ -53,8 +53,8 @@ TEST(ProgListData, FoldersAreFoundOnceAndExcludedIgnoringCase)
     for (const char *name : {"a01", "a01.基本", "a00", "a00.multi", "b01"})
         QDir(dir.path()).mkpath(QString::fromUtf8(name));
     const QString base = dir.path() + QLatin1Char('/');
-    const QStringList names = ProgFolderNames({base + "a01", base + "a01.*", base + "a00", base + "a00.*", base + "a01"},
-                                              {QStringLiteral("A00.MULTI")});
+    const QStringList names = ProgFolderNames(
+        {base + "a01", base + "a01.*", base + "a00", base + "a00.*", base + "a01"}, {QStringLiteral("A00.MULTI")});
     EXPECT_EQ(names, (QStringList{"a01", QString::fromUtf8("a01.基本"), "a00"}));
     // A folder with a word shows the word; one without shows its key.
     EXPECT_EQ(ProgFolderCaption(QStringLiteral("a01")).isEmpty(), false);

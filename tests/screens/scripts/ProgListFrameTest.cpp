@@ -64,8 +64,9 @@ protected:
     void Show(bool SelMode)
     {
         const QString dir = UserLangFolder() + QStringLiteral("a01");
-        list->ShowFrame(QStringLiteral("解析項目"), [this](QObject *) { ++closed; }, {dir, dir + QStringLiteral(".*")},
-                        {}, QStringLiteral("a01.測試"), SelMode);
+        list->ShowFrame(
+            QStringLiteral("解析項目"), [this](QObject *) { ++closed; }, {dir, dir + QStringLiteral(".*")}, {},
+            QStringLiteral("a01.測試"), SelMode);
     }
     void TapProgram(int Row)
     {
@@ -73,10 +74,7 @@ protected:
         QTest::mouseClick(list->ProgListView->viewport(), Qt::LeftButton, {},
                           list->ProgListView->visualItemRect(item).center());
     }
-    bool MessageShows() const
-    {
-        return list->MessageBoxFrame && list->MessageBoxFrame->isVisible();
-    }
+    bool MessageShows() const { return list->MessageBoxFrame && list->MessageBoxFrame->isVisible(); }
     bool PageShows() const { return list->HtmlViewFrame && list->HtmlViewFrame->isVisible(); }
     // Shows the list, runs the program of Row and waits until its page has
     // loaded; the page's view.
@@ -147,8 +145,9 @@ TEST_F(ProgListFrameTest, TheBlueAndOrangeListSchemesBelongToTheLightStyleOnly)
         if (light) {
             EXPECT_EQ(frame.ProgListView->palette().color(QPalette::HighlightedText), QColor(Qt::black));
             const QString dir = UserLangFolder() + QStringLiteral("a01");
-            frame.ShowFrame(QStringLiteral("解析項目"), [](QObject *) {}, {dir, dir + QStringLiteral(".*")}, {},
-                            QStringLiteral("a01.測試"), false);
+            frame.ShowFrame(
+                QStringLiteral("解析項目"), [](QObject *) {}, {dir, dir + QStringLiteral(".*")}, {},
+                QStringLiteral("a01.測試"), false);
             frame.ProgListView->setCurrentRow(1);
             testpics::Save(form.get(), QStringLiteral("prog-list-light"));
             frame.CancelButton->click();
@@ -275,7 +274,8 @@ TEST_F(ProgListFrameTest, SelectionModeReturnsTheProgramInsteadOfRunningIt)
 // gives way to the first one.
 TEST_F(ProgListFrameTest, WebProgramsRunInSelectionModeAndAIProgramsStartUnticked)
 {
-    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4Web頁.prg"), QStringLiteral("標題:網\n<p>web page</p>\n"));
+    WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4Web頁.prg"),
+                 QStringLiteral("標題:網\n<p>web page</p>\n"));
     WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("5ＡＩ解.prg"), QStringLiteral("標題:解\n<p>ai</p>\n"));
     Show(false);
     ASSERT_EQ(list->ProgListView->count(), 5);
@@ -297,7 +297,8 @@ TEST_F(ProgListFrameTest, WebProgramsRunInSelectionModeAndAIProgramsStartUnticke
     EXPECT_TRUE(list->ProgPathFile.endsWith(QStringLiteral("5ＡＩ解.prg")));
 
     const QString dir = UserLangFolder() + QStringLiteral("a01");
-    list->ShowFrame(QString(), [](QObject *) {}, {dir + QStringLiteral(".*")}, {}, QStringLiteral("a01.無此"), false);
+    list->ShowFrame(
+        QString(), [](QObject *) {}, {dir + QStringLiteral(".*")}, {}, QStringLiteral("a01.無此"), false);
     EXPECT_EQ(list->DirListView->currentRow(), 0);
     EXPECT_EQ(list->LastProg, QStringLiteral("a01.測試"));
 }
@@ -306,8 +307,9 @@ TEST_F(ProgListFrameTest, ScriptPagesRunNoJavaScriptAndLoadNothingRemote)
 {
     TLocalHttpServer server;
     server.Serve(QStringLiteral("/remote.png"), QByteArray("x"));
-    const QString text = QStringLiteral("標題:網頁\n<p>local</p><img src=\"%1\"><script>document.title='ran';</script>\n")
-                             .arg(server.Url(QStringLiteral("/remote.png")));
+    const QString text =
+        QStringLiteral("標題:網頁\n<p>local</p><img src=\"%1\"><script>document.title='ran';</script>\n")
+            .arg(server.Url(QStringLiteral("/remote.png")));
     WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), text);
     QWebEngineView *web = RunToPage(3);
     ASSERT_NE(web, nullptr);
@@ -383,11 +385,11 @@ TEST_F(ProgListFrameTest, APageShowsDatesErasAndTheCompass)
 // list screen's page of a birth is the runner's page of that birth.
 TEST_F(ProgListFrameTest, AChartPageReadsAsInTheRunner)
 {
-    const QString text = QStringLiteral(
-        "標題:命盤\n"
-        "<p>#{＊紫微的宮位$}# #{＊紫微的宮名$}# #{＊化祿的宮位}# #{命宮的天干$}# #{子宮的星圖}# "
-        "#{命宮三方有:紫微,天府}# #{命宮有:化祿}# #{八字.用神$}# #{八字.胎元$}# #{紫微.命局$}# "
-        "#{紫微.命主$}# #{八字.年空2$}#</p>\n");
+    const QString text =
+        QStringLiteral("標題:命盤\n"
+                       "<p>#{＊紫微的宮位$}# #{＊紫微的宮名$}# #{＊化祿的宮位}# #{命宮的天干$}# #{子宮的星圖}# "
+                       "#{命宮三方有:紫微,天府}# #{命宮有:化祿}# #{八字.用神$}# #{八字.胎元$}# #{紫微.命局$}# "
+                       "#{紫微.命主$}# #{八字.年空2$}#</p>\n");
     const QString program = WriteProgram(QStringLiteral("a01.測試"), QStringLiteral("4四.prg"), text);
     TMyData &person = CoreSoft->MyData();
     person.Sex = 1;

@@ -19,6 +19,6 @@ protected:
     // The language's folder in the user's program folder.
     static QString UserLangFolder();
 
-    QStringList messages;     // what the platform's message box showed
+    QStringList messages;      // what the platform's message box showed
     bool confirmAnswer = true; // the answer to confirmations
 };

@@ -53,7 +53,8 @@ QMap<QString, QString> SheetClasses(const QString &Sheet)
 
 QColor Declared(const QString &Declarations, const char *Property)
 {
-    const QRegularExpression re(QStringLiteral("(?:^|[;\\s])%1\\s*:\\s*(#[0-9A-Fa-f]{6})").arg(QLatin1String(Property)));
+    const QRegularExpression re(
+        QStringLiteral("(?:^|[;\\s])%1\\s*:\\s*(#[0-9A-Fa-f]{6})").arg(QLatin1String(Property)));
     const auto m = re.match(Declarations);
     return m.hasMatch() ? QColor(m.captured(1)) : QColor();
 }
@@ -64,7 +65,8 @@ QColor Darkest(const QImage &Picture)
     QColor darkest = Qt::white;
     for (int y = 0; y < Picture.height(); ++y)
         for (int x = 0; x < Picture.width(); ++x)
-            if (const QColor c = Picture.pixelColor(x, y); contrastwalk::Luminance(c) < contrastwalk::Luminance(darkest))
+            if (const QColor c = Picture.pixelColor(x, y);
+                contrastwalk::Luminance(c) < contrastwalk::Luminance(darkest))
                 darkest = c;
     return darkest;
 }

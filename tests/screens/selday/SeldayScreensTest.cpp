@@ -115,10 +115,12 @@ TEST_F(SeldayScreensTest, TheSolarTermRowNamesItsZoneOnceInTheInterfacesLanguage
         int Lang;
         const char *Folder, *Row;
     } cases[] = {
-        {LangTW, "tw", "<span class=\"Blue\">冬至</span> <span class=\"Green\">(台北時間)</span> "
-                       "<span class=\"Red\">11</span> 時 <span class=\"Red\">27</span> 分"},
-        {LangEN, "en_", "<span class=\"Blue\">冬至</span> <span class=\"Green\">(Taipei Time)</span> "
-                        "<span class=\"Red\">11:27</span></td>"},
+        {LangTW, "tw",
+         "<span class=\"Blue\">冬至</span> <span class=\"Green\">(台北時間)</span> "
+         "<span class=\"Red\">11</span> 時 <span class=\"Red\">27</span> 分"},
+        {LangEN, "en_",
+         "<span class=\"Blue\">冬至</span> <span class=\"Green\">(Taipei Time)</span> "
+         "<span class=\"Red\">11:27</span></td>"},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(ZoneDictionary->Init(data + "data/TimeZone.id", data + "lang/" + c.Folder + "/TimeZone.lng"));
@@ -206,7 +208,8 @@ TEST(SeldayTestBlockTest, OneRowPerPersonOneCheckPerLine)
 {
     const QString row = QStringLiteral("<tr bgcolor=\"#E6E6FF\" valign=\"top\"><td nowrap width=\"1%\">");
     const QString bad = QStringLiteral("<span class=\"RedB\">(凶)</span>");
-    struct Case {
+    struct Case
+    {
         const char *test;
         int rows;
         const char *holds;
@@ -332,7 +335,8 @@ protected:
     void Open(int Module)
     {
         soft->NowVojSoft = Module;
-        frame->ShowFrame(QString(), [this](QObject *) { ++closes; }, opener.get());
+        frame->ShowFrame(
+            QString(), [this](QObject *) { ++closes; }, opener.get());
     }
     void Pick(int Day)
     {
@@ -394,8 +398,14 @@ TEST_F(MonthFrameTest, ASixWeekMonthShowsItsLastWeekWhole)
         if (!QRectF(shown).contains(last))
             cut << QStringLiteral("%1: the last week's cell %2,%3 %4x%5 outside %6,%7 %8x%9")
                        .arg(Tag)
-                       .arg(last.x()).arg(last.y()).arg(last.width()).arg(last.height())
-                       .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+                       .arg(last.x())
+                       .arg(last.y())
+                       .arg(last.width())
+                       .arg(last.height())
+                       .arg(shown.x())
+                       .arg(shown.y())
+                       .arg(shown.width())
+                       .arg(shown.height());
         testpics::Save(window, QStringLiteral("month-six-weeks-") + Tag);
         frame->CancelButton->click();
         WaitForRelease();
@@ -417,9 +427,9 @@ TEST_F(MonthFrameTest, OnAPhonesWidthTheBarsWordsKeepClearOfTheirEdges)
         Open(30);
         const auto check = [&] {
             QCoreApplication::processEvents();
-            for (QPushButton *b : {frame->ShowCMDJButton, frame->DecHourButton, frame->IncHourButton,
-                                   frame->TodayButton, frame->MoonPhaseButton, frame->DecMonthButton,
-                                   frame->IncMonthButton}) {
+            for (QPushButton *b :
+                 {frame->ShowCMDJButton, frame->DecHourButton, frame->IncHourButton, frame->TodayButton,
+                  frame->MoonPhaseButton, frame->DecMonthButton, frame->IncMonthButton}) {
                 if (!b->isVisible())
                     continue;
                 const int ink = QFontMetrics(b->font()).horizontalAdvance(b->text());
@@ -456,9 +466,9 @@ TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
         int Lang;
         QString Boards, Weekdays, HourSuffix;
     };
-    for (const Row &r : {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "【巳時盤】"},
-                         Row{LangEN, "Hour chart|Day chart|Month chart|Year chart", "SunMonTueWedThuFriSat",
-                             "【Si Hour chart】"}}) {
+    for (const Row &r :
+         {Row{LangTW, "時盤|日盤|月盤|年盤", "日一二三四五六", "【巳時盤】"},
+          Row{LangEN, "Hour chart|Day chart|Month chart|Year chart", "SunMonTueWedThuFriSat", "【Si Hour chart】"}}) {
         std::unique_ptr<englishforms::TEnglishScope> english;
         if (r.Lang == LangEN) {
             english = std::make_unique<englishforms::TEnglishScope>();
@@ -477,7 +487,7 @@ TEST_F(MonthFrameTest, InEnglishTheBoardsAndWeekdaysAreEnglishWords)
         EXPECT_TRUE(frame->DateText->text().endsWith(r.HourSuffix)) << frame->DateText->text().toStdString();
         // The year's pillar before the date reads in the same language.
         EXPECT_TRUE(frame->DateText->text().startsWith(r.Lang == LangEN ? QStringLiteral("Jia-Chen 15/06/2024")
-                                                                          : QStringLiteral("甲辰")))
+                                                                        : QStringLiteral("甲辰")))
             << frame->DateText->text().toStdString();
         QString weekdays;
         for (int day = 1; day <= 7; ++day)

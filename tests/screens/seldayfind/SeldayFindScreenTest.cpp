@@ -64,7 +64,10 @@ protected:
             return (I->flags() & Qt::ItemIsUserCheckable) && I->data(Qt::UserRole).toInt() == n;
         });
     }
-    static void TickYear(TSeldayFindFrame &F, int Year) { F.YearListView->item(Year - 1800)->setCheckState(Qt::Checked); }
+    static void TickYear(TSeldayFindFrame &F, int Year)
+    {
+        F.YearListView->item(Year - 1800)->setCheckState(Qt::Checked);
+    }
     static bool WaitRun(TSeldayFindFrame &F)
     {
         return QTest::qWaitFor([&] { return !F.Run->Running() && F.DateListView->isVisible(); }, 60000);
@@ -241,10 +244,13 @@ TEST_F(SeldayFindScreenTest, RunOnTheWorkerLeavesTheSharedEngineAndOpensTheDayPa
     EXPECT_EQ(shared.InputDateTime(), moment);
     EXPECT_TRUE(frame.SelMemo1->toPlainText().startsWith(QStringLiteral("下列驗算內容有凶者勿取：\n")));
     EXPECT_EQ(frame.DateListView->item(0)->data(TSeldayFindFrame::RowTagRole).toInt(), SeldayFind::DayRowTag);
-    EXPECT_EQ(frame.CopyText().count('\n'), frame.DateListView->count() * 2 -
-                                                 [&] { int h = 0; for (int i = 0; i < frame.DateListView->count(); ++i)
-                                                         h += frame.DateListView->item(i)->data(TSeldayFindFrame::RowHourRole).toBool();
-                                                       return h; }());
+    EXPECT_EQ(
+        frame.CopyText().count('\n'), frame.DateListView->count() * 2 - [&] {
+            int h = 0;
+            for (int i = 0; i < frame.DateListView->count(); ++i)
+                h += frame.DateListView->item(i)->data(TSeldayFindFrame::RowHourRole).toBool();
+            return h;
+        }());
     testpics::Save(&frame, QStringLiteral("SeldayFindResults"));
     frame.DateListShareClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), frame.CopyText());
@@ -330,7 +336,8 @@ TEST_F(SeldayFindScreenTest, OnAWideFrameTheResultsStayBesideTheDayPage)
     EXPECT_TRUE(frame.SeldayFrame->PageText().contains(Verification(hour)));
     EXPECT_TRUE(frame.MultiView1->isVisible());
     EXPECT_EQ(frame.MultiView1->geometry(), QRect(0, 0, TSeldayFindFrame::MultiViewWidth, 900));
-    EXPECT_EQ(frame.SeldayLayout->geometry(), QRect(TSeldayFindFrame::MultiViewWidth, 0, 1400 - TSeldayFindFrame::MultiViewWidth, 900));
+    EXPECT_EQ(frame.SeldayLayout->geometry(),
+              QRect(TSeldayFindFrame::MultiViewWidth, 0, 1400 - TSeldayFindFrame::MultiViewWidth, 900));
     EXPECT_FALSE(frame.SeldayFrame->CancelButton->isVisible());
     // The page is wider than tall: its date panel fills its band.
     EXPECT_FALSE(frame.SeldayFrame->VojDateLayout->Ratio());

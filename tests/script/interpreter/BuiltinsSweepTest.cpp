@@ -10,17 +10,22 @@
 namespace {
 
 class BuiltinsSweepTest : public ProgTest
-{
-};
+{};
 
 TEST_F(BuiltinsSweepTest, EveryCodeAnswersEveryArgumentShape)
 {
     ASSERT_EQ(Term::ProgFunc.size(), ProgFuncCode::Count);
     prog->PathFile = TempDir() + QStringLiteral("sweep.prg");
     const QStringList shapes = {
-        QString(),          QStringLiteral("1"),           QStringLiteral("-1"),
-        QStringLiteral("2147483647"), QStringLiteral("-2147483647"), QStringLiteral("'x'"),
-        QStringLiteral("1, 2, 3"),    QStringLiteral("-5, -7, -9"),  QStringLiteral("'%d', 2147483647, -1"),
+        QString(),
+        QStringLiteral("1"),
+        QStringLiteral("-1"),
+        QStringLiteral("2147483647"),
+        QStringLiteral("-2147483647"),
+        QStringLiteral("'x'"),
+        QStringLiteral("1, 2, 3"),
+        QStringLiteral("-5, -7, -9"),
+        QStringLiteral("'%d', 2147483647, -1"),
         QStringLiteral("100000, 1000, 64"),
     };
     int calls = 0;

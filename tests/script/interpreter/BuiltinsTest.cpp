@@ -53,38 +53,15 @@ const char *const Space = "\u3000";
 TEST_F(BuiltinsTest, TermListWordsFollowTheIndexRule)
 {
     ExpectTexts({
-        {"天干$(1)", "甲"},
-        {"天干$(11)", "甲"},
-        {"天干$(2.5)", "乙"},
-        {"天干$(1.5)", "乙"},
-        {"天干$(-999)", "10"},
-        {"地支$(-999)", "12"},
-        {"干支$(-999)", "60"},
-        {"擇日用號$(-999)", "8"},
-        {"天干$(-1)", Space},
-        {"天干$('x')", Space},
-        {"擇日用號$(-1)", "0"},
-        {"擇日用號$(9)", "22"},
-        {"地支$(13)", "子"},
-        {"干支$(1)", "甲子"},
-        {"干支$(0)", "癸亥"},
-        {"十星$(1,3)", "食神"},
-        {"十星$(1,0)", "正印"},
-        {"十星$(3,1)", "偏印"},
-        {"十星$(1,-1)", Space},
-        {"納音$(1)", "海中金"},
-        {"納音$(2)", "海中金"},
-        {"閏月$(3)", "閏"},
-        {"閏月$(2)", ""},
-        {"閏月$(2,'-')", "-"},
-        {"閏月$(3,'-')", "閏"},
-        {"卦符64$(0)", "☰☰"},
-        {"卦符64$(1)", "☰☴"},
-        {"卦符64$(64)", "☯☯"},
-        {"卦符64$(65)", Space}, // outside the hexagram table
-        {"部首$(8)", "人"},
-        {"節氣$(2)", "立春"},
-        {"天干$()", Space},     // no value: no index
+        {"天干$(1)", "甲"},     {"天干$(11)", "甲"},    {"天干$(2.5)", "乙"},   {"天干$(1.5)", "乙"},
+        {"天干$(-999)", "10"},  {"地支$(-999)", "12"},  {"干支$(-999)", "60"},  {"擇日用號$(-999)", "8"},
+        {"天干$(-1)", Space},   {"天干$('x')", Space},  {"擇日用號$(-1)", "0"}, {"擇日用號$(9)", "22"},
+        {"地支$(13)", "子"},    {"干支$(1)", "甲子"},   {"干支$(0)", "癸亥"},   {"十星$(1,3)", "食神"},
+        {"十星$(1,0)", "正印"}, {"十星$(3,1)", "偏印"}, {"十星$(1,-1)", Space}, {"納音$(1)", "海中金"},
+        {"納音$(2)", "海中金"}, {"閏月$(3)", "閏"},     {"閏月$(2)", ""},       {"閏月$(2,'-')", "-"},
+        {"閏月$(3,'-')", "閏"}, {"卦符64$(0)", "☰☰"},   {"卦符64$(1)", "☰☴"},   {"卦符64$(64)", "☯☯"},
+        {"卦符64$(65)", Space},                                             // outside the hexagram table
+        {"部首$(8)", "人"},     {"節氣$(2)", "立春"},   {"天干$()", Space}, // no value: no index
     });
 }
 
@@ -114,14 +91,13 @@ struct ConstCase
 TEST_F(BuiltinsTest, NamedConstantsRunTheirStagesInOrder)
 {
     const ConstCase cases[] = {
-        {"死", 8},        {"衰", 6},         {"九紫", 0},      {"甲子", 1},     {"癸亥", 0},
-        {"甲丑", 1},      {"甲", 1},         {"子", 1},        {"男", 1},       {"水", 4},
-        {"陽", 1},        {"＃天乙貴人", 1}, {"＊紫微", 0},    {"九宮長生", 0}, {"☆太陽", 0},
-        {"日曜", 1},      {"曜", -1},        {"角宿", 25},     {"子山", 1},     {"休門", 0},
-        {"立春", 2},      {"正南", 0},       {"星期日", 1},    {"星曜廟", 0},   {"部首人", 8},
-        {"正印格", 0},    {"白羊座", 0},     {"鬼門關", 0},    {"卜卦父母", 0}, {"卜卦青龍", 5},
-        {"奇門天英", 0},  {"六壬貴神", 0},   {"金口登明", 0},  {"遊年生氣", 0}, {"九宮氣絕", 0},
-        {"擇日祭祀", 2},  {"乾為天", 0},     {"不存在的字", -1},
+        {"死", 8},       {"衰", 6},          {"九紫", 0},     {"甲子", 1},     {"癸亥", 0},     {"甲丑", 1},
+        {"甲", 1},       {"子", 1},          {"男", 1},       {"水", 4},       {"陽", 1},       {"＃天乙貴人", 1},
+        {"＊紫微", 0},   {"九宮長生", 0},    {"☆太陽", 0},    {"日曜", 1},     {"曜", -1},      {"角宿", 25},
+        {"子山", 1},     {"休門", 0},        {"立春", 2},     {"正南", 0},     {"星期日", 1},   {"星曜廟", 0},
+        {"部首人", 8},   {"正印格", 0},      {"白羊座", 0},   {"鬼門關", 0},   {"卜卦父母", 0}, {"卜卦青龍", 5},
+        {"奇門天英", 0}, {"六壬貴神", 0},    {"金口登明", 0}, {"遊年生氣", 0}, {"九宮氣絕", 0}, {"擇日祭祀", 2},
+        {"乾為天", 0},   {"不存在的字", -1},
     };
     for (const ConstCase &c : cases) {
         QVariant v = QStringLiteral("kept");
@@ -138,7 +114,8 @@ TEST_F(BuiltinsTest, NamedConstantsRunTheirStagesInOrder)
     for (const QString &entry : Term::Radical)
         if (entry.size() > 1) {
             QVariant v;
-            EXPECT_FALSE(prog->ResolveAtom(QStringLiteral("部首") + entry.mid(1, 1), v) && v.toInt() == Term::Radical.indexOf(entry))
+            EXPECT_FALSE(prog->ResolveAtom(QStringLiteral("部首") + entry.mid(1, 1), v) &&
+                         v.toInt() == Term::Radical.indexOf(entry))
                 << entry.toStdString();
             break;
         }
@@ -320,38 +297,14 @@ TEST_F(BuiltinsTest, FormatsTakeOneCheckedConversion)
 TEST_F(BuiltinsTest, DirectionsTrigramsAndHexagrams)
 {
     ExpectTexts({
-        {"度轉四方(44.9)", "0"},
-        {"度轉四方(45)", "1"},
-        {"度轉四方(-10)", "0"},
-        {"度轉四方(359)", "0"},
-        {"度轉四方(-100)", "3"},
-        {"度轉八卦(0)", "6"},
-        {"度轉八卦(180)", "3"},
-        {"度轉24山(0)", "1"},
-        {"度轉24山(345)", "0"},
-        {"度轉24山(352.5)", "1"},
-        {"度轉24山(-30)", "23"},
-        {"山24五行(0)", "4"},
-        {"山24五行(24)", "5"},
-        {"山24五行(25)", "-1"},
-        {"遊年(6, 5)", "0"},
-        {"遊年(1, 1)", "3"},
-        {"遊年(9, 1)", "-1"},
-        {"九宮飛星(5, 0, 0)", "1"},
-        {"九宮飛星(5, 0, 4)", "0"},
-        {"九宮飛星(5, 0, 7)", "6"},
-        {"九宮飛星(5, 0, 8)", "5"},
-        {"九宮飛星(5, 1, 7)", "4"},
-        {"九宮飛星(5, 1, 9)", "-1"},
-        {"上卦(7)", "3"},
-        {"下卦(7)", "1"},
-        {"上下卦(3, 1)", "7"},
-        {"上下卦(1, 1)", "0"},
-        {"錯卦(0)", "48"},
-        {"綜卦(1)", "53"},
-        {"互卦(7)", "53"},
-        {"上卦(99)", "-1"},
-        {"奇門用方(4, 0)", ""},
+        {"度轉四方(44.9)", "0"},    {"度轉四方(45)", "1"},      {"度轉四方(-10)", "0"},      {"度轉四方(359)", "0"},
+        {"度轉四方(-100)", "3"},    {"度轉八卦(0)", "6"},       {"度轉八卦(180)", "3"},      {"度轉24山(0)", "1"},
+        {"度轉24山(345)", "0"},     {"度轉24山(352.5)", "1"},   {"度轉24山(-30)", "23"},     {"山24五行(0)", "4"},
+        {"山24五行(24)", "5"},      {"山24五行(25)", "-1"},     {"遊年(6, 5)", "0"},         {"遊年(1, 1)", "3"},
+        {"遊年(9, 1)", "-1"},       {"九宮飛星(5, 0, 0)", "1"}, {"九宮飛星(5, 0, 4)", "0"},  {"九宮飛星(5, 0, 7)", "6"},
+        {"九宮飛星(5, 0, 8)", "5"}, {"九宮飛星(5, 1, 7)", "4"}, {"九宮飛星(5, 1, 9)", "-1"}, {"上卦(7)", "3"},
+        {"下卦(7)", "1"},           {"上下卦(3, 1)", "7"},      {"上下卦(1, 1)", "0"},       {"錯卦(0)", "48"},
+        {"綜卦(1)", "53"},          {"互卦(7)", "53"},          {"上卦(99)", "-1"},          {"奇門用方(4, 0)", ""},
         {"奇門用方(0, 17)", ""},
     });
 }
@@ -408,28 +361,12 @@ TEST_F(BuiltinsTest, CalendarYearsDatesAndAspects)
     const double t = EncodeDayNumber(2024, 3, 5) + 12.5 / 24;
     prog->Vars().insert(QStringLiteral("t"), t);
     ExpectTexts({
-        {"公元轉民國(2024)", "113"},
-        {"公元轉民國(1911)", "-1"},
-        {"公元轉民國(1912)", "1"},
-        {"民國轉公元(113)", "2024"},
-        {"民國轉公元(-1)", "1911"},
-        {"取年(t)", "2024"},
-        {"取月(t)", "3"},
-        {"取日(t)", "5"},
-        {"取時(t)", "12"},
-        {"取分(t)", "30"},
-        {"取秒(t)", "0"},
-        {"節氣年(48554)", "2024"},
-        {"節氣月(48554)", "2"},
-        {"節氣年(-1)", "0"},
-        {"節氣年(72000)", "0"},
-        {"相位(100, 220)", "120"},
-        {"相序(100, 220)", "5"},
-        {"相位(100, 117)", "-1"},
-        {"相序(100, 117)", "-1"},
-        {"相位(100)", "0"},
-        {"取月(加月(t, 1))", "4"},
-        {"加月(t)", "0"},
+        {"公元轉民國(2024)", "113"}, {"公元轉民國(1911)", "-1"}, {"公元轉民國(1912)", "1"}, {"民國轉公元(113)", "2024"},
+        {"民國轉公元(-1)", "1911"},  {"取年(t)", "2024"},        {"取月(t)", "3"},          {"取日(t)", "5"},
+        {"取時(t)", "12"},           {"取分(t)", "30"},          {"取秒(t)", "0"},          {"節氣年(48554)", "2024"},
+        {"節氣月(48554)", "2"},      {"節氣年(-1)", "0"},        {"節氣年(72000)", "0"},    {"相位(100, 220)", "120"},
+        {"相序(100, 220)", "5"},     {"相位(100, 117)", "-1"},   {"相序(100, 117)", "-1"},  {"相位(100)", "0"},
+        {"取月(加月(t, 1))", "4"},   {"加月(t)", "0"},
     });
     TSysOp &op = *Soft().SysOp;
     const bool saved = op.TaiwanYear;
@@ -544,8 +481,9 @@ TEST_F(BuiltinsTest, ReturnsStartFromTheBirth)
 // Text measured in the font the canvas was given, once it has a size.
 TEST_F(BuiltinsTest, TextWidthUsesTheCanvasFont)
 {
-    Run(QStringLiteral("畫板:大小=200,100\n畫板:字型='Sans',10,'#FF000000',''\n設定:a=字寬('甲乙丙')\n設定:h=字高('甲')\n"
-                       "畫板:字型='Sans',30,'#FF000000',''\n設定:b=字寬('甲乙丙')\n"));
+    Run(QStringLiteral(
+        "畫板:大小=200,100\n畫板:字型='Sans',10,'#FF000000',''\n設定:a=字寬('甲乙丙')\n設定:h=字高('甲')\n"
+        "畫板:字型='Sans',30,'#FF000000',''\n設定:b=字寬('甲乙丙')\n"));
     ASSERT_EQ(prog->ProgError.ID, 0) << prog->ProgError.Report().toStdString();
     const double a = ProgValue::ToDouble(Var(QStringLiteral("a"))), b = ProgValue::ToDouble(Var(QStringLiteral("b")));
     EXPECT_GT(a, 10);
@@ -567,12 +505,13 @@ TEST_F(BuiltinsTest, DictionarySearchSortsCharactersIntoArrays)
     const auto key = [](const char16_t *c) {
         return QString::number(EncodeWordKey(GetCharCode(QString::fromUtf16(c), 0)));
     };
-    dbtest::Exec(path, QStringLiteral("CREATE TABLE Word (iUnicode INTEGER PRIMARY KEY, iStroke INTEGER, iStrokeKX INTEGER,"
-                                      " iFive INTEGER, iBIG5 INTEGER, iGB2312 INTEGER, tPhonetic TEXT, tNote TEXT);"
-                                      "INSERT INTO Word VALUES (%1, 1, 1, 2, 1, 1, '', '吉,陽');"
-                                      "INSERT INTO Word VALUES (%2, 1, 1, 3, 1, 0, '', '木,陰,吉女');"
-                                      "INSERT INTO Word VALUES (%3, 2, 2, 3, 1, 1, '', '雅');")
-                                  .arg(key(u"一"), key(u"乙"), key(u"人")));
+    dbtest::Exec(path,
+                 QStringLiteral("CREATE TABLE Word (iUnicode INTEGER PRIMARY KEY, iStroke INTEGER, iStrokeKX INTEGER,"
+                                " iFive INTEGER, iBIG5 INTEGER, iGB2312 INTEGER, tPhonetic TEXT, tNote TEXT);"
+                                "INSERT INTO Word VALUES (%1, 1, 1, 2, 1, 1, '', '吉,陽');"
+                                "INSERT INTO Word VALUES (%2, 1, 1, 3, 1, 0, '', '木,陰,吉女');"
+                                "INSERT INTO Word VALUES (%3, 2, 2, 3, 1, 1, '', '雅');")
+                     .arg(key(u"一"), key(u"乙"), key(u"人")));
     db.OpenWordDB();
     TSysOp &op = *Soft().SysOp;
     const int savedFive = op.UseWordFive;
@@ -619,8 +558,8 @@ TEST_F(BuiltinsTest, MonthStartsOfAYearFollowTheSolarTerms)
     char err[256] = {};
     const double dayZeroJD = swe_julday(2024, 2, 4, 0, SE_GREG_CAL) - EncodeDayNumber(2024, 2, 4);
     const double first = swe_solcross_ut(315, swe_julday(2024, 1, 25, 0, SE_GREG_CAL), SEFLG_SWIEPH, err);
-    const double zone =
-        std::round((Eval(QStringLiteral("節氣系統(48554)")).toDouble() - (first - dayZeroJD)) * 48) / 48;
+    const double zone = std::round((Eval(QStringLiteral("節氣系統(48554)")).toDouble() - (first - dayZeroJD)) * 48) /
+                        48;
     double from = first - 1;
     for (int m = 1; m <= 12; ++m) {
         const double jd = swe_solcross_ut(std::fmod(315.0 + 30 * (m - 1), 360.0), from, SEFLG_SWIEPH, err);
@@ -685,8 +624,9 @@ TEST_F(BuiltinsTest, CrossingsStartAtTheNamedDate)
         EXPECT_GE(days, r.MinDays);
         EXPECT_LE(days, r.MaxDays);
         if (r.MaxDays > 0.001) {
-            const double direct = QByteArray(r.Word) == "太陽角度" ? swe_solcross_ut(r.Angle, startUT, SEFLG_SWIEPH, err)
-                                                                 : swe_mooncross_ut(r.Angle, startUT, SEFLG_SWIEPH, err);
+            const double direct = QByteArray(r.Word) == "太陽角度"
+                                      ? swe_solcross_ut(r.Angle, startUT, SEFLG_SWIEPH, err)
+                                      : swe_mooncross_ut(r.Angle, startUT, SEFLG_SWIEPH, err);
             EXPECT_NEAR((found - clock - (direct - dayZeroJD)) * 86400, 0, 2.0) << err;
         }
     }
@@ -700,7 +640,8 @@ TEST_F(BuiltinsTest, CrossingsStartAtTheNamedDate)
 
 TEST_F(BuiltinsTest, VariablesAreTestedSortedAndListed)
 {
-    Run(QStringLiteral("設定:甲=1\n設定:a[4]=3\n設定:a[7]=1\n設定:a[9]=2\n設定:b='x'\n設定:d[0]=1\n設定:d[5]=3\n設定:d[2]=2"));
+    Run(QStringLiteral(
+        "設定:甲=1\n設定:a[4]=3\n設定:a[7]=1\n設定:a[9]=2\n設定:b='x'\n設定:d[0]=1\n設定:d[5]=3\n設定:d[2]=2"));
     ASSERT_EQ(prog->ProgError.ID, 0);
     ExpectTexts({
         {"變數存在('甲')", "True"},
@@ -731,7 +672,7 @@ TEST_F(BuiltinsTest, RunningNumbersPersistInTheirStore)
         {"流水號(1, 'A', 0)", "2"},
         {"流水號(1.9, 'A', 1)", "3"},
         {"流水號(1, 'B', 1)", "1"},
-        {"流水號(1, 'a', 1)", "1"},   // subkeys compare exactly
+        {"流水號(1, 'a', 1)", "1"}, // subkeys compare exactly
         {"流水號(2, 'A', -1)", "-1"},
         {"流水號(1, 'A b', 5)", "5"}, // no element name: kept escaped
         {"流水號(1, '<', 1)", "1"},

@@ -19,8 +19,8 @@ struct ThreeCase
 TEST_F(CastSettersTest, ThreeNumbersAreTheLastThreeDigits)
 {
     const ThreeCase cases[] = {
-        {"卜卦.取卦三數=123", {1, 2, 3}},  {"卜卦.取卦三數=1234", {2, 3, 4}}, {"卜卦.取卦三數='7'", {0, 0, 7}},
-        {"卜卦.取卦三數='x'", {0, 0, 0}},  {"卜卦.取卦三數=-456", {4, 5, 6}},
+        {"卜卦.取卦三數=123", {1, 2, 3}}, {"卜卦.取卦三數=1234", {2, 3, 4}}, {"卜卦.取卦三數='7'", {0, 0, 7}},
+        {"卜卦.取卦三數='x'", {0, 0, 0}}, {"卜卦.取卦三數=-456", {4, 5, 6}},
     };
     for (const ThreeCase &c : cases) {
         SCOPED_TRACE(c.Assignment);

@@ -82,9 +82,9 @@ TEST_F(DatePropsTest, CalendarWordsOfTheBirth)
         const char *Expr;
         const char *Expected;
     } cases[] = {
-        {"陽曆生年", "1990"}, {"陽曆生月", "6"},   {"陽曆生日", "15"}, {"陽曆生時", "10"},
-        {"陽曆生分", "30"},   {"陰曆生年", "1990"}, {"陰曆生月", "5"},  {"陰曆生日", "23"},
-        {"陽曆生閏月", "0"},  {"陽曆生閏月$", ""},  {"陰曆生閏月$", ""}, {"陽曆生星期$", "五"},
+        {"陽曆生年", "1990"},  {"陽曆生月", "6"},        {"陽曆生日", "15"},   {"陽曆生時", "10"},
+        {"陽曆生分", "30"},    {"陰曆生年", "1990"},     {"陰曆生月", "5"},    {"陰曆生日", "23"},
+        {"陽曆生閏月", "0"},   {"陽曆生閏月$", ""},      {"陰曆生閏月$", ""},  {"陽曆生星期$", "五"},
         {"陽曆生季節$", "夏"}, {"陽曆生節氣年", "1990"}, {"陽曆生月總", "30"}, {"陰曆生分宮制$", "Placidus"},
     };
     for (const auto &c : cases) {
@@ -296,8 +296,8 @@ TEST_F(DatePropsTest, WritingAPlaceTheIndexKnowsNeedsNoWeb)
     const QString link = DataFolder() + QStringLiteral("Place.db");
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
     // Linked for this test alone where the test home has no index.
-    const bool linked = !QFile::exists(link)
-                        && QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), link);
+    const bool linked = !QFile::exists(link) &&
+                        QFile::link(testenv::SourceDir() + QStringLiteral("/data/data/Place.db"), link);
     ASSERT_TRUE(QFile::exists(link));
     FakeService service;
     TGeoServices s;

@@ -138,9 +138,9 @@ TEST_F(DivinationObjectsTest, PlumTrigramForms)
 
 TEST_F(DivinationObjectsTest, AtomsOfOtherShapesAreNotAnswered)
 {
-    for (const char *atom : {"卜卦X.事由", "卜卦事由", "卜卦.體卦", "梅花.體", "卜卦.不在", "梅花.乾卦的不在",
-                             "卜卦.木的不在", "卜卦.本卦", "本卦", "本卦.不在", "本卦.初爻的", "甲卦.初爻",
-                             "玄卦.牌名", "紫卦.不在"}) {
+    for (const char *atom :
+         {"卜卦X.事由", "卜卦事由", "卜卦.體卦", "梅花.體", "卜卦.不在", "梅花.乾卦的不在", "卜卦.木的不在",
+          "卜卦.本卦", "本卦", "本卦.不在", "本卦.初爻的", "甲卦.初爻", "玄卦.牌名", "紫卦.不在"}) {
         EXPECT_FALSE(Answers(atom)) << atom;
     }
 }
@@ -161,8 +161,7 @@ TEST_F(DivinationObjectsTest, HexagramAndLineForms)
     EXPECT_EQ(Text("本卦.初爻的五行$"), Term::Five.value(GetBranchFive(first.DG())));
     EXPECT_EQ(Eval(U8("本卦.六合$")).typeId(), QMetaType::Bool);
     EXPECT_EQ(Eval(U8("本卦.六沖")), QVariant(e.Divin6S[1]));
-    EXPECT_EQ(Eval(U8("本卦.初爻的空亡")),
-              QVariant(first.DG() == e.God[2] || first.DG() == (e.God[2] + 1) % 12));
+    EXPECT_EQ(Eval(U8("本卦.初爻的空亡")), QVariant(first.DG() == e.God[2] || first.DG() == (e.God[2] + 1) % 12));
     EXPECT_EQ(Int("本卦.六爻的六神"), (0 - e.LsPos + 6) % 6);
     EXPECT_EQ(Int("本卦.世爻的九宮"), 0);
     EXPECT_EQ(Int("原卦.初爻的九宮"), 0);
@@ -238,10 +237,14 @@ TEST_F(DivinationObjectsTest, CreationDatesOfTheRecordsPrintAsDates)
         const char *Atom;
         double *Field;
     } cases[] = {
-        {"卜卦.建檔日期", &s.VojDivin->MyDivin().CreateDate}, {"梅花.建檔日期", &s.VojPlum->MyPlum().CreateDate},
-        {"奇門.建檔日期", &s.VojCMDJ->MyCMDJ().CreateDate},   {"金口.建檔日期", &s.VojGold->MyGold().CreateDate},
-        {"六壬.建檔日期", &s.VojSixz->MySixz().CreateDate},   {"玄卦.建檔日期", &s.VojBgDivin->MyBgDivin().CreateDate},
-        {"紫卦.建檔日期", &s.VojGvDivin->MyGvDivin().CreateDate}, {"風水.建檔日期", &s.VojHouse->MyHouse().CreateDate},
+        {"卜卦.建檔日期", &s.VojDivin->MyDivin().CreateDate},
+        {"梅花.建檔日期", &s.VojPlum->MyPlum().CreateDate},
+        {"奇門.建檔日期", &s.VojCMDJ->MyCMDJ().CreateDate},
+        {"金口.建檔日期", &s.VojGold->MyGold().CreateDate},
+        {"六壬.建檔日期", &s.VojSixz->MySixz().CreateDate},
+        {"玄卦.建檔日期", &s.VojBgDivin->MyBgDivin().CreateDate},
+        {"紫卦.建檔日期", &s.VojGvDivin->MyGvDivin().CreateDate},
+        {"風水.建檔日期", &s.VojHouse->MyHouse().CreateDate},
         {"生日.建檔日期", &s.MyData().CreateDate},
     };
     for (const auto &c : cases) {

@@ -87,8 +87,8 @@ TEST_F(DocCommandsTest, TextFilesAreWrittenWholeAndReadBack)
     EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2),
               ProgValue::ToText(Var(QStringLiteral("t"))).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
                   u'\n');
-    EXPECT_TRUE(prog->DocResult.startsWith(Text(QStringLiteral("t")).replace(QStringLiteral("\r\n"),
-                                                                               QStringLiteral("\n"))));
+    EXPECT_TRUE(
+        prog->DocResult.startsWith(Text(QStringLiteral("t")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     EXPECT_EQ(Text(QStringLiteral("lines")), QStringLiteral("1"));
     EXPECT_EQ(Text(QStringLiteral("lines[1]")), QStringLiteral("it\"s two"));
     EXPECT_TRUE(prog->DocResult.endsWith(
@@ -352,8 +352,9 @@ TEST_F(DocCommandsTest, QueryValuesPastTheTextLimitAreRefused)
         QString After;   // lines after the query
     } cases[] = {
         {"a blob of zeros", QStringLiteral("zeroblob(100000000) AS big"), QString()},
-        {"a text one byte past", QStringLiteral("hex(zeroblob(") + QString::number(ProgLimits::MaxTextLength / 2) +
-                                     QStringLiteral(")) || char(65) AS big"),
+        {"a text one byte past",
+         QStringLiteral("hex(zeroblob(") + QString::number(ProgLimits::MaxTextLength / 2) +
+             QStringLiteral(")) || char(65) AS big"),
          QString()},
         {"a text grown by a function", QStringLiteral("hex(zeroblob(") + half + QStringLiteral(")) AS big"), QString()},
         {"two values over the limit together",
@@ -382,8 +383,7 @@ TEST_F(DocCommandsTest, QueryValuesPastTheTextLimitAreRefused)
     EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
     EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));
     records->MyData().Key = 4242;
-    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT *, zeroblob(") +
-                 QString::number(ProgLimits::MaxTextLength / 2) +
+    RunOnRecords(QStringLiteral("檔案:生日=SQL,'SELECT *, zeroblob(") + QString::number(ProgLimits::MaxTextLength / 2) +
                  QStringLiteral(") AS big FROM Bir ORDER BY iKey'\n設定:after=1\n"));
     EXPECT_EQ(recordProg->ProgError.ID, 0) << recordProg->ProgError.Report().toStdString();
     EXPECT_TRUE(recordProg->Vars().contains(QStringLiteral("after")));

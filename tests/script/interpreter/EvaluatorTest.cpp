@@ -10,8 +10,7 @@
 namespace {
 
 class EvaluatorTest : public ProgTest
-{
-};
+{};
 
 struct ValueCase
 {
@@ -23,41 +22,25 @@ struct ValueCase
 TEST_F(EvaluatorTest, OperatorsAndLevelsGiveTheLanguagesValues)
 {
     const ValueCase cases[] = {
-        {"-5", "-5", QMetaType::Double},
-        {"3*-5", "-15", QMetaType::Double},
-        {"1+2*3", "7", QMetaType::Double},
-        {"(1+2)*3", "9", QMetaType::Double},
-        {"2^3", "8", QMetaType::Double},
-        {"0^2", "0", QMetaType::Double},
-        {"(-2)^2", "4", QMetaType::Double},
-        {"-2^2", "4", QMetaType::Double},     // unary minus binds to the atom
-        {"2^3%2", "2", QMetaType::Double},    // remainder is tighter than power
-        {"7%2*3", "3", QMetaType::Double},
-        {"7%2", "1", QMetaType::Int},
-        {"7.5%2", "1.5", QMetaType::Double},
-        {"-7.5%2", "-1.5", QMetaType::Double},
-        {"1=1.00005", "1", QMetaType::Int},
-        {"1=1.001", "0", QMetaType::Int},
-        {"'10'<'9'", "1", QMetaType::Int},
-        {"10<9", "0", QMetaType::Int},
-        {"2<>3", "1", QMetaType::Int},
-        {"2>=2", "1", QMetaType::Int},
-        {"3<=2", "0", QMetaType::Int},
-        {"3>2", "1", QMetaType::Int},
-        {"1+2=3", "1", QMetaType::Int},       // sums before comparisons
-        {"1=1||0", "1", QMetaType::Double},   // comparisons before logic
-        {"'a'+1", "a1", QMetaType::QString},
-        {"1+'a'", "1a", QMetaType::QString},
-        {"1+'2'", "12", QMetaType::QString},
-        {"1>0 .且. 2>3", "0", QMetaType::Int},
-        {"1>0 .或. 2>3", "1", QMetaType::Int},
-        {"'abc'", "abc", QMetaType::QString},
-        {"'a'+'b'", "ab", QMetaType::QString},
-        {"'a&amp;b'", "a&b", QMetaType::QString},
-        {"$FF", "255", QMetaType::Int},
-        {"$FFFFFFFF", "-1", QMetaType::Int},
-        {"9/2", "4.5", QMetaType::Double},
-        {"0+1 .沖. 7", "1", QMetaType::Int}, // relations below sums
+        {"-5", "-5", QMetaType::Double},       {"3*-5", "-15", QMetaType::Double},
+        {"1+2*3", "7", QMetaType::Double},     {"(1+2)*3", "9", QMetaType::Double},
+        {"2^3", "8", QMetaType::Double},       {"0^2", "0", QMetaType::Double},
+        {"(-2)^2", "4", QMetaType::Double},    {"-2^2", "4", QMetaType::Double}, // unary minus binds to the atom
+        {"2^3%2", "2", QMetaType::Double},                                       // remainder is tighter than power
+        {"7%2*3", "3", QMetaType::Double},     {"7%2", "1", QMetaType::Int},
+        {"7.5%2", "1.5", QMetaType::Double},   {"-7.5%2", "-1.5", QMetaType::Double},
+        {"1=1.00005", "1", QMetaType::Int},    {"1=1.001", "0", QMetaType::Int},
+        {"'10'<'9'", "1", QMetaType::Int},     {"10<9", "0", QMetaType::Int},
+        {"2<>3", "1", QMetaType::Int},         {"2>=2", "1", QMetaType::Int},
+        {"3<=2", "0", QMetaType::Int},         {"3>2", "1", QMetaType::Int},
+        {"1+2=3", "1", QMetaType::Int},     // sums before comparisons
+        {"1=1||0", "1", QMetaType::Double}, // comparisons before logic
+        {"'a'+1", "a1", QMetaType::QString},   {"1+'a'", "1a", QMetaType::QString},
+        {"1+'2'", "12", QMetaType::QString},   {"1>0 .且. 2>3", "0", QMetaType::Int},
+        {"1>0 .或. 2>3", "1", QMetaType::Int}, {"'abc'", "abc", QMetaType::QString},
+        {"'a'+'b'", "ab", QMetaType::QString}, {"'a&amp;b'", "a&b", QMetaType::QString},
+        {"$FF", "255", QMetaType::Int},        {"$FFFFFFFF", "-1", QMetaType::Int},
+        {"9/2", "4.5", QMetaType::Double},     {"0+1 .沖. 7", "1", QMetaType::Int}, // relations below sums
         {"1 .沖. 7 = 1", "1", QMetaType::Int},
     };
     for (const ValueCase &c : cases) {
@@ -87,9 +70,9 @@ struct ErrorCase
 TEST_F(EvaluatorTest, FaultsRecordTheirCodes)
 {
     const ErrorCase cases[] = {
-        {"2^3^2", 7, nullptr},     {"(1+2", 5, nullptr}, {"1+2)", 7, nullptr},
-        {"1+", 6, nullptr},        {"$1G", 6, nullptr},  {"nosuchname", 6, "nosuchname"},
-        {"foo(1)", 2, "foo"},      {"1<'a'", 10, nullptr}, {"1 .沖. 'x'", 10, nullptr},
+        {"2^3^2", 7, nullptr},       {"(1+2", 5, nullptr},   {"1+2)", 7, nullptr},
+        {"1+", 6, nullptr},          {"$1G", 6, nullptr},    {"nosuchname", 6, "nosuchname"},
+        {"foo(1)", 2, "foo"},        {"1<'a'", 10, nullptr}, {"1 .沖. 'x'", 10, nullptr},
         {"'a'=1 && zz", 6, nullptr},
     };
     for (const ErrorCase &c : cases) {
@@ -120,8 +103,8 @@ TEST_F(EvaluatorTest, IndicesThatObjectsIgnoreNeverStopTheRun)
     Run(QStringLiteral("設定:i=2\n設定:a[1]=3\n"));
     const char *words[] = {"八字.用神", "八字.用神$", "八字.年空2", "紫微.命主", "紫微.年柱$", "姓名.字數"};
     const char *indices[] = {
-        "[3]",  "[1+2]", "[i]",  "[a[1]]", "[a[i-1]*2]", "[八字.用神[1/0]]", "[]",
-        "[1/0]", "[zz]", "[5%0]", "[(1+2]", "[3", "[1/0",
+        "[3]",  "[1+2]", "[i]",    "[a[1]]", "[a[i-1]*2]", "[八字.用神[1/0]]", "[]", "[1/0]",
+        "[zz]", "[5%0]", "[(1+2]", "[3",     "[1/0",
     };
     for (const char *word : words) {
         const QString plain = QString::fromUtf8(word);

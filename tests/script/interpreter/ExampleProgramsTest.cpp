@@ -37,10 +37,10 @@ TEST(ExampleProgramsTest, PagesMatchTheExpectedPages)
         for (const Birth &b : Births) {
             const QString page = out.path() + QStringLiteral("/page.htm");
             QFile::remove(page);
-            const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
-                                           QString::fromUtf8(b.Moment), QStringLiteral("--sex"),
-                                           QString::fromUtf8(b.Sex)},
-                                          home.path());
+            const RunResult r =
+                RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"), QString::fromUtf8(b.Moment),
+                           QStringLiteral("--sex"), QString::fromUtf8(b.Sex)},
+                          home.path());
             EXPECT_EQ(r.ExitCode, 0) << name << ' ' << b.Moment << '\n' << qPrintable(r.Out + r.Err);
             EXPECT_TRUE(r.Out.startsWith(page)) << qPrintable(r.Out);
             const QByteArray got = ReadAll(page);
@@ -67,9 +67,10 @@ TEST(ExampleProgramsTest, EveryDeliveredProgramRunsInItsLanguage)
     for (const QString &program : programs) {
         SCOPED_TRACE(program.mid(root.size()).toStdString());
         const QString page = out.path() + QStringLiteral("/page.htm");
-        const RunResult r = RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
-                                       QStringLiteral("1924-03-10 08:08"), QStringLiteral("--sex"), QStringLiteral("1")},
-                                      home.path());
+        const RunResult r =
+            RunRunner({program, QStringLiteral("-o"), page, QStringLiteral("--birth"),
+                       QStringLiteral("1924-03-10 08:08"), QStringLiteral("--sex"), QStringLiteral("1")},
+                      home.path());
         EXPECT_EQ(r.ExitCode, 0) << qPrintable(r.Out + r.Err);
         // The page path alone: no error record, no message of the program.
         EXPECT_EQ(r.Out, page + u'\n');
@@ -164,8 +165,8 @@ TEST(ExampleProgramsTest, TheRunnerPrintsDatesAndFindsEras)
     const QString program = dir.path() + QStringLiteral("/dates.prg");
     QFile file(program);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n#{d}#|#{年代(1,1700,0)}#\n訊息:#{d+1}#\n")
-                   .toUtf8());
+    file.write(
+        QStringLiteral("設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n#{d}#|#{年代(1,1700,0)}#\n訊息:#{d+1}#\n").toUtf8());
     file.close();
     const QString page = dir.path() + QStringLiteral("/dates.htm");
     const RunResult r = RunRunner({program, QStringLiteral("-o"), page}, home.path());

@@ -96,8 +96,8 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
         {"comparisons count", "設定:c=0\n迴圈:i=1到3\n 設定:c=c+(i>1)\n", "c", "2"},
         {"a text stays a text", "設定:x='5'\n迴圈:i=1到3\n 設定:x=x+1\n", "x", "5111"},
         {"a number turned text", "設定:x=0\n迴圈:i=1到3\n 設定:x=x+1\n 如果:i=2\n  設定:x='a'\n", "x", "a1"},
-        {"a date-time stays a date-time",
-         "設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n迴圈:i=1到3\n 設定:d=d+1\n", "d", "2024/3/8 12:30:00"},
+        {"a date-time stays a date-time", "設定:d=日期(暫存曆,1,2024,3,5,12,30,0,0)\n迴圈:i=1到3\n 設定:d=d+1\n", "d",
+         "2024/3/8 12:30:00"},
         {"a cut text", "設定:w=''\n迴圈:i=1到7\n 設定:w=取右(w+i,3)\n", "w", "567"},
         {"cuts inside cuts", "設定:w='甲乙'\n迴圈:i=1到4\n 設定:w=取左(取右(w+'丙丁',3)+'戊',3)\n", "w", "丁丙丁"},
         {"a cut's numbers from names and sums", "設定:w='abcdef'\n設定:k=2\n迴圈:i=1到3\n 設定:w=取字(w+'xy',k,i+1)\n",
@@ -114,8 +114,8 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
         {"a word's whole number", "設定:e=整數(2.7)\n設定:h=e+1\n迴圈:i=1到2\n 設定:h=h+隔數('a,b')\n", "h", "7"},
         {"number words among the sums",
          "設定:s=0\n迴圈:i=1到5\n 設定:s=s+絕對值(i-3)+最大值(i,2)-整數(i/2)+最小值(i*0.5,2)\n", "s", "23"},
-        {"whole numbers past 32 bits and below zero",
-         "設定:s=0\n迴圈:i=1到3\n 設定:s=s+整數(i*1e10+0.5)+整數(-i/3)\n", "s", "59999999999"},
+        {"whole numbers past 32 bits and below zero", "設定:s=0\n迴圈:i=1到3\n 設定:s=s+整數(i*1e10+0.5)+整數(-i/3)\n",
+         "s", "59999999999"},
         {"number words inside number words", "設定:s=0\n迴圈:i=1到4\n 設定:s=s+最大值(絕對值(i-3),整數(i/3))+Sqrt(i)\n",
          "s", "11.146264369942"},
         {"numbers joined to a text", "設定:w=''\n迴圈:i=1到4\n 設定:w=取右(w+i%3+'-'+i*1.5,12)\n", "w", "52-30-4.51-6"},
@@ -127,11 +127,11 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
          "00,!101,!102,!"},
         {"a text grown by more parts than in place", "設定:w=''\n迴圈:i=1到3\n 設定:w=取右(w+i+','+i+';',14)\n", "w",
          "1,1;2,2;3,3;"},
-        {"a cut text measured", "設定:n=0\n設定:t='甲乙丙丁戊'\n迴圈:i=1到4\n 設定:t=取右(t+i,6)\n 設定:n=n+字長(取字(t,2,3))\n",
-         "n", "12"},
+        {"a cut text measured",
+         "設定:n=0\n設定:t='甲乙丙丁戊'\n迴圈:i=1到4\n 設定:t=取右(t+i,6)\n 設定:n=n+字長(取字(t,2,3))\n", "n", "12"},
         {"numbers measured as texts", "設定:n=0\n迴圈:i=1到3\n 設定:n=n+字長(12345)+字長(i*100)\n", "n", "24"},
-        {"a length inside a number word", "設定:n=0\n設定:t='甲乙丙'\n迴圈:i=1到3\n 設定:n=n+最大值(字長(t+i),4)\n", "n",
-         "12"},
+        {"a length inside a number word", "設定:n=0\n設定:t='甲乙丙'\n迴圈:i=1到3\n 設定:n=n+最大值(字長(t+i),4)\n",
+         "n", "12"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -164,8 +164,8 @@ TEST_F(ExecutorTest, LoopPassesGiveWhatTheGeneralStepsGive)
     Run(program);
     op.ShowProg = op.ShowProgLabel = false;
     const QString label = FormatWord(Translate(QStringLiteral("ShowProgCaption")), QStringLiteral("n=i*i"));
-    EXPECT_EQ(prog->DocResult, label + QStringLiteral("<1>") + label + QStringLiteral("<4>") + label +
-                                   QStringLiteral("<9>"));
+    EXPECT_EQ(prog->DocResult,
+              label + QStringLiteral("<1>") + label + QStringLiteral("<4>") + label + QStringLiteral("<9>"));
 }
 
 TEST_F(ExecutorTest, BreakAndContinue)
@@ -208,15 +208,14 @@ TEST_F(ExecutorTest, ProgramFilesRunOnlyInsideTheirFolders)
     QDir().mkpath(dir + QStringLiteral("p"));
     WriteProgram(dir + QStringLiteral("p/other.prg"), QStringLiteral("標題:O\n<i>other</i>\n"));
     WriteProgram(dir + QStringLiteral("outside.prg"), QStringLiteral("標題:X\nsecret\n"));
-    WriteProgram(dir + QStringLiteral("p/main.prg"),
-                 QStringLiteral("標題:M\n<b>main</b>\n執行:other.prg\n after\n"));
+    WriteProgram(dir + QStringLiteral("p/main.prg"), QStringLiteral("標題:M\n<b>main</b>\n執行:other.prg\n after\n"));
     ASSERT_TRUE(prog->LoadFromFile(dir + QStringLiteral("p/main.prg"), true));
     prog->ProgRun(QString(), true);
     EXPECT_EQ(prog->ProgError.ID, 0);
     EXPECT_EQ(prog->DocResult, QStringLiteral("<b>main</b><i>other</i>after"));
 
-    for (const QString &target : {QStringLiteral("../outside.prg"), dir + QStringLiteral("outside.prg"),
-                                  QStringLiteral("missing.prg")}) {
+    for (const QString &target :
+         {QStringLiteral("../outside.prg"), dir + QStringLiteral("outside.prg"), QStringLiteral("missing.prg")}) {
         WriteProgram(dir + QStringLiteral("p/bad.prg"), QStringLiteral("執行:") + target + u'\n');
         ASSERT_TRUE(prog->LoadFromFile(dir + QStringLiteral("p/bad.prg"), true));
         prog->ProgRun(QString(), true);
@@ -243,11 +242,12 @@ TEST_F(ExecutorTest, MessagesEndAndClose)
 
 TEST_F(ExecutorTest, OnlyTickedItemsRun)
 {
-    RunXml(QStringLiteral("<Item Prog=\"設定:a=1\" Type=\"0\" Check=\"1\"><Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\"/></Item>\n"
-                          "<Item Prog=\"設定:b=1\" Type=\"0\" Check=\"3\"/>\n"
-                          "<Item Prog=\"設定:c=1\" Type=\"0\"/>\n"
-                          "<Item Prog=\"設定:d=1\" Type=\"0\" Check=\"4\"/>\n"
-                          "<Item Prog=\"group\" Type=\"2\" Check=\"2\"><Item Prog=\"設定:e=1\" Type=\"0\" Check=\"2\"/></Item>\n"));
+    RunXml(QStringLiteral(
+        "<Item Prog=\"設定:a=1\" Type=\"0\" Check=\"1\"><Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\"/></Item>\n"
+        "<Item Prog=\"設定:b=1\" Type=\"0\" Check=\"3\"/>\n"
+        "<Item Prog=\"設定:c=1\" Type=\"0\"/>\n"
+        "<Item Prog=\"設定:d=1\" Type=\"0\" Check=\"4\"/>\n"
+        "<Item Prog=\"group\" Type=\"2\" Check=\"2\"><Item Prog=\"設定:e=1\" Type=\"0\" Check=\"2\"/></Item>\n"));
     EXPECT_EQ(prog->ProgError.ID, 0);
     for (const char *name : {"a", "x", "b", "c"})
         EXPECT_FALSE(HasVar(QString::fromUtf8(name))) << name;
@@ -307,12 +307,13 @@ TEST_F(ExecutorTest, EvaluationFaultsEndTheRun)
 {
     const std::pair<const char *, int> cases[] = {
         {"設定:x='a'*2", 3}, {"設定:n='abc'-1", 3}, {"取行:l='x'*1", 3},
-        {"如果:1/0", 1},     {"訊息:#{'a'*2}#", 1},  {"標題:T\n#{1/0}#", 1},
+        {"如果:1/0", 1},     {"訊息:#{'a'*2}#", 1}, {"標題:T\n#{1/0}#", 1},
     };
     const QString page = TempDir() + QStringLiteral("out.htm");
     int events = 0;
     for (const auto &[line, id] : cases) {
-        prog->LoadFromText(QStringLiteral("標題:A\npart\n") + QString::fromUtf8(line) + QStringLiteral("\n設定:after=1\n"));
+        prog->LoadFromText(QStringLiteral("標題:A\npart\n") + QString::fromUtf8(line) +
+                           QStringLiteral("\n設定:after=1\n"));
         prog->ProgRun(page, true);
         ++events;
         EXPECT_EQ(prog->ProgError.ID, id) << line;

@@ -18,8 +18,8 @@ protected:
 TEST_F(FormatTest, CommandLinesAreRecognisedExactly)
 {
     const std::pair<const char *, int> cases[] = {
-        {"設定:x=1", 3},  {" 設定:x", -1}, {"設定：x", -1}, {"設定", -1},
-        {"標題:", 0},     {"ＡＩ:x", 38},  {"設x:y", -1},    {"", -1},
+        {"設定:x=1", 3}, {" 設定:x", -1}, {"設定：x", -1}, {"設定", -1},
+        {"標題:", 0},    {"ＡＩ:x", 38},  {"設x:y", -1},   {"", -1},
     };
     for (const auto &[line, code] : cases)
         EXPECT_EQ(TVojProg::GetProgCmd(QString::fromUtf8(line)), code) << line;
@@ -105,8 +105,9 @@ TEST_F(FormatTest, HandWrittenFilesStartAtTheirFirstCommandLine)
 TEST_F(FormatTest, TextAndXmlFormsRoundTrip)
 {
     // Command lines are written with their entities, which loading decodes.
-    const QString text = QStringLiteral("標題:分析\n<p>#{x}#</p>\n設定:x=&apos;a&amp;b&apos;\n 如果:x&lt;&gt;&apos;&apos;\n"
-                                        "  設定:y=1\n迴圈:i=1到2\n 設定:z=i\n");
+    const QString text =
+        QStringLiteral("標題:分析\n<p>#{x}#</p>\n設定:x=&apos;a&amp;b&apos;\n 如果:x&lt;&gt;&apos;&apos;\n"
+                       "  設定:y=1\n迴圈:i=1到2\n 設定:z=i\n");
     prog->LoadFromText(text);
     const QString saved = prog->SaveToText();
     EXPECT_EQ(saved, text);
@@ -121,9 +122,10 @@ TEST_F(FormatTest, TextAndXmlFormsRoundTrip)
 // line feed in both forms, like the pair, while an escaped entity stays text.
 TEST_F(FormatTest, ALoneLineFeedEntityIsALineBreak)
 {
-    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n"
-                                       "<Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\" Doc=\"a&#10;b&#13;&#10;c&amp;#10;d&#10;\"/>\n"
-                                       "</Prog>\n");
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n"
+                       "<Item Prog=\"設定:x=1\" Type=\"0\" Check=\"2\" Doc=\"a&#10;b&#13;&#10;c&amp;#10;d&#10;\"/>\n"
+                       "</Prog>\n");
     prog->LoadFromText(xml);
     ASSERT_EQ(Root()->Count(), 1);
     EXPECT_EQ(Root()->Items(0)->Prop(QStringLiteral("Doc")), QStringLiteral("a\nb\nc&#10;d\n"));

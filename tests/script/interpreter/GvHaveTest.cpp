@@ -64,7 +64,7 @@ TEST_F(GvHaveTest, PalaceSetsAndItemModes)
     Expect({
         {"命宮三方有:紫微,天府", 1},
         {"命宮有:紫微,天府", 1},
-        {"命宮有:紫微&天府", 0},        // 紫微 is in a trine palace
+        {"命宮有:紫微&天府", 0}, // 紫微 is in a trine palace
         {"命宮三方有:紫微&天府", 1},
         {"命宮,財帛宮有:天府&武曲", 1}, // the counter runs over all palaces
         {"命宮有:天府&不存在", 0},
@@ -90,7 +90,10 @@ TEST_F(GvHaveTest, PairsMeetingAndFlanking)
 {
     const int p = Life();
     Place({{"紫微", p + 8}, {"天府", p + 4}, {"左輔", p + 1}, {"右弼", p - 1}});
-    Expect({{"命宮有:紫府會", 1}, {"命宮有:左右夾", 1}, {"命宮有:昌曲夾", 0}, {"命宮有:日月會", 0},
+    Expect({{"命宮有:紫府會", 1},
+            {"命宮有:左右夾", 1},
+            {"命宮有:昌曲夾", 0},
+            {"命宮有:日月會", 0},
             {"財帛宮有:紫府會", Wealth() == p ? 1 : 0}});
 }
 
@@ -98,7 +101,9 @@ TEST_F(GvHaveTest, OnlyOneMainStar)
 {
     const int p = Life();
     Place({{"紫微", p}});
-    Expect({{"命宮主星只有:紫微", 1}, {"命宮主星只有:天府", 0}, {"命宮,財帛宮主星只有:紫微", 0},
+    Expect({{"命宮主星只有:紫微", 1},
+            {"命宮主星只有:天府", 0},
+            {"命宮,財帛宮主星只有:紫微", 0},
             {"命宮主星只有:祿存", 0}});
     Place({{"紫微", p}, {"天府", p}});
     Expect({{"命宮主星只有:紫微", 0}});
@@ -163,9 +168,11 @@ TEST_F(GvHaveTest, TheCastChartAnswersByItsStarPositions)
         return std::find(Set.begin(), Set.end(), Palace) != Set.end() ? 1 : 0;
     };
     const int trine[] = {p, (p + 4) % 12, (p + 8) % 12};
-    const int ziweiOrFu = in(at("紫微"), {trine[0], trine[1], trine[2]}) | in(at("天府"), {trine[0], trine[1], trine[2]});
+    const int ziweiOrFu = in(at("紫微"), {trine[0], trine[1], trine[2]}) |
+                          in(at("天府"), {trine[0], trine[1], trine[2]});
     const int killers = in(at("火星"), {p}) | in(at("鈴星"), {p}) | in(at("擎羊"), {p}) | in(at("陀羅"), {p});
-    Expect({{"命宮三方有:紫微,天府", ziweiOrFu}, {"命宮無:四煞", 1 - killers},
+    Expect({{"命宮三方有:紫微,天府", ziweiOrFu},
+            {"命宮無:四煞", 1 - killers},
             {"身宮有:紫微", at("紫微") == F().Gon[0][12] ? 1 : 0}});
     EXPECT_EQ(prog->ProgError.ID, 0);
 }

@@ -34,10 +34,10 @@ TEST_F(GvStarPalaceTest, StarAtomsReadStarsTransformationsAndSpirits)
         {"＊流年祿存的宮位", F().FlowStar[FlowYear][0]},
         {"＊流年祿存", F().FlowStar[FlowYear][0]}, // a flow star without a word gives its palace
         {"＊大限天馬的宮位", F().FlowStar[Big][9]},
-        {"＊天馬", 23},                             // no flow prefix: the natal star
+        {"＊天馬", 23}, // no flow prefix: the natal star
         {"＊化祿", F().Change4[0][0]},
         {"＊流年化忌", F().Change4[FlowYear][3]},
-        {"＊化祿的宮位", F().Change4[0][0]},         // every word answers the star
+        {"＊化祿的宮位", F().Change4[0][0]}, // every word answers the star
         {"＊流年將星", F().JCStar[FlowYear][0]},
         {"＊白虎", F().SCStar[0][8]},
         {"＊子宮自化祿", F().Change4Sect[0][0][1][0]},

@@ -47,17 +47,20 @@ TEST_F(HostileScriptsTest, DeepExpressionsAndCallsEndWithTheirMessage)
         QString Message;
         QString Line; // how the failing line starts
     } cases[] = {
-        {"9000 brackets", QStringLiteral("設定:x=") + Repeat("(", 9000) + QStringLiteral("1") + Repeat(")", 9000) + u'\n',
+        {"9000 brackets",
+         QStringLiteral("設定:x=") + Repeat("(", 9000) + QStringLiteral("1") + Repeat(")", 9000) + u'\n',
          TooDeepMessage(MaxExprNesting), QStringLiteral("設定:x=(((")},
-        {"100000 signs", QStringLiteral("設定:x=") + Repeat("-", 100000) + QStringLiteral("1\n"), TooDeepMessage(MaxExprNesting),
-         QStringLiteral("設定:x=---")},
+        {"100000 signs", QStringLiteral("設定:x=") + Repeat("-", 100000) + QStringLiteral("1\n"),
+         TooDeepMessage(MaxExprNesting), QStringLiteral("設定:x=---")},
         {"a chain of 5000 sums", QStringLiteral("設定:x=1") + Repeat("+1", 5000) + u'\n', TooDeepMessage(MaxExprDepth),
          QStringLiteral("設定:x=1+1")},
-        {"20000 nested calls", QStringLiteral("設定:x=") + Repeat("整數(", 20000) + QStringLiteral("1") + Repeat(")", 20000) + u'\n',
+        {"20000 nested calls",
+         QStringLiteral("設定:x=") + Repeat("整數(", 20000) + QStringLiteral("1") + Repeat(")", 20000) + u'\n',
          TooDeepMessage(MaxEvalNesting), QStringLiteral("設定:x=整數(")},
         {"a sub-program calling itself", QStringLiteral("程式:f\n 執行:f\n執行:f\n"),
          TooDeepMessage(TVojProg::MaxCallDepth), QStringLiteral("執行:f")},
-        {"calls from items nested 200 deep", [] {
+        {"calls from items nested 200 deep",
+         [] {
              QString text = QStringLiteral("程式:g\n 執行:g\n");
              for (int i = 0; i < 200; ++i)
                  text += QString(i, u' ') + QStringLiteral("如果:1\n");
@@ -70,7 +73,8 @@ TEST_F(HostileScriptsTest, DeepExpressionsAndCallsEndWithTheirMessage)
         ExpectLimit(c.Program, c.Message, c.Line);
     }
     // Just inside the bounds the language still works.
-    Run(QStringLiteral("設定:x=") + Repeat("(", 150) + QStringLiteral("7") + Repeat(")", 150) + QStringLiteral("+1") + Repeat("+1", 500) + u'\n');
+    Run(QStringLiteral("設定:x=") + Repeat("(", 150) + QStringLiteral("7") + Repeat(")", 150) + QStringLiteral("+1") +
+        Repeat("+1", 500) + u'\n');
     EXPECT_EQ(prog->ProgError.ID, 0);
     EXPECT_EQ(ProgValue::ToInt(Var(QStringLiteral("x"))), 508);
 }
@@ -78,8 +82,7 @@ TEST_F(HostileScriptsTest, DeepExpressionsAndCallsEndWithTheirMessage)
 TEST_F(HostileScriptsTest, RunawayLoopsAndGrowingTextsAreStopped)
 {
     prog->StepBudget = 20000;
-    ExpectLimit(QStringLiteral("迴圈:i=1到2000000000\n 設定:x=i\n"), ProgLimits::StepBudgetMessage(20000),
-                QString());
+    ExpectLimit(QStringLiteral("迴圈:i=1到2000000000\n 設定:x=i\n"), ProgLimits::StepBudgetMessage(20000), QString());
     EXPECT_LT(ProgValue::ToInt(Var(QStringLiteral("i"))), 20000);
     prog->StepBudget = 0;
 
@@ -257,7 +260,7 @@ TEST_F(HostileScriptsTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhere)
         QString Swapped; // below the program's folder
         QString Program;
         QString Outside; // a file outside that must stay as it was, or not come
-        QByteArray Kept;  // its bytes ("" for a file that must not come)
+        QByteArray Kept; // its bytes ("" for a file that must not come)
     } cases[] = {
         {"a text written", QStringLiteral("data"), QStringLiteral("存檔:變數='owned','data/new.txt'\n"),
          QStringLiteral("new.txt"), QByteArray()},
@@ -339,15 +342,15 @@ TEST_F(HostileScriptsTest, ProgramFilesInUtf8AreReadAndOthersRefused)
     } readable[] = {
         {"text form in UTF-8", text},
         {"text form in UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + text},
-        {"XML in UTF-8 naming another encoding", [&] {
+        {"XML in UTF-8 naming another encoding",
+         [&] {
              prog->LoadFromText(QString::fromUtf8(text));
              const QString saved = dir + QStringLiteral("utf16.prg");
              EXPECT_TRUE(prog->SaveToFile(saved, false));
              QFile in(saved);
              EXPECT_TRUE(in.open(QIODevice::ReadOnly));
              const QByteArray utf16 = in.readAll().mid(2);
-             QString xml = QString::fromUtf16(reinterpret_cast<const char16_t *>(utf16.constData()),
-                                              utf16.size() / 2);
+             QString xml = QString::fromUtf16(reinterpret_cast<const char16_t *>(utf16.constData()), utf16.size() / 2);
              xml.replace(QStringLiteral("<?xml version=\"1.0\"?>"),
                          QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"));
              EXPECT_TRUE(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>")));

@@ -69,7 +69,7 @@ TEST_F(HouseObjectsTest, HouseRecordAndHouseTrigram)
     EXPECT_EQ(Text(QStringLiteral("風水.地址")), QStringLiteral("台北市"));
     EXPECT_EQ(Text(QStringLiteral("風水.備註")), QStringLiteral("a\nb"));
     EXPECT_EQ(Eval(QStringLiteral("風水.坐度")).toDouble(), 0.0);
-    EXPECT_EQ(Text(QStringLiteral("風水.八宅.宅卦$")), QStringLiteral("坎")); // sitting north
+    EXPECT_EQ(Text(QStringLiteral("風水.八宅.宅卦$")), QStringLiteral("坎"));     // sitting north
     EXPECT_EQ(Text(QStringLiteral("風水.山$")), Text(QStringLiteral("風水.山"))); // no text form
     House(180);
     EXPECT_EQ(Text(QStringLiteral("風水.八宅.宅卦$")), QStringLiteral("離"));
@@ -135,8 +135,8 @@ TEST_F(HouseObjectsTest, ChartWordsAndTheirTextForms)
         const char *Atom;
         bool Flag;
     } flags[] = {
-        {"風水.時區調整", true},           {"風水.玄空.起星", H().StartStar}, {"風水.玄空.山星反吟", H().f1},
-        {"風水.玄空.向星反吟", H().f2},    {"風水.玄空.山星伏吟", H().f3},    {"風水.玄空.向星伏吟", H().f4},
+        {"風水.時區調整", true},         {"風水.玄空.起星", H().StartStar}, {"風水.玄空.山星反吟", H().f1},
+        {"風水.玄空.向星反吟", H().f2},  {"風水.玄空.山星伏吟", H().f3},    {"風水.玄空.向星伏吟", H().f4},
         {"風水.玄空.向星伏吟$", H().f4}, // the text form leaves a Boolean as it is
     };
     for (const auto &f : flags) {
@@ -148,8 +148,8 @@ TEST_F(HouseObjectsTest, ChartWordsAndTheirTextForms)
     EXPECT_EQ(Text(QStringLiteral("風水.乾坤.原局的先天$")), Term::Seat8.value(H().CK8[0]));
     EXPECT_EQ(Eval(QStringLiteral("風水.乾坤.變局的庫池")).toInt(), H().CK24c[0]);
     EXPECT_EQ(Text(QStringLiteral("風水.乾坤.原局的正竅$")), Term::Seat24.value(H().CK24[8]));
-    for (const char *atom : {"風水.紫白.格局", "風水.玄空.不是", "風水.乾坤.本局", "風水.八宅.坎的山", "風水.不是.坎的山",
-                             "風水.玄空.坎的", "風水.乾坤.原局的不是"})
+    for (const char *atom : {"風水.紫白.格局", "風水.玄空.不是", "風水.乾坤.本局", "風水.八宅.坎的山",
+                             "風水.不是.坎的山", "風水.玄空.坎的", "風水.乾坤.原局的不是"})
         EXPECT_FALSE(Answers(QString::fromUtf8(atom))) << atom;
 }
 
@@ -157,7 +157,8 @@ TEST_F(HouseObjectsTest, ChartWordsAndTheirTextForms)
 // directions read the empty text, never a cell past the board.
 TEST_F(HouseObjectsTest, PalacesOffTheBoardReadNothing)
 {
-    for (const char *atom : {"風水.玄空.39宮的山", "風水.紫白.93宮的星", "風水.八宅.33宮的遊年", "風水.八宅.中的遊年"}) {
+    for (const char *atom :
+         {"風水.玄空.39宮的山", "風水.紫白.93宮的星", "風水.八宅.33宮的遊年", "風水.八宅.中的遊年"}) {
         SCOPED_TRACE(atom);
         EXPECT_EQ(Text(QString::fromUtf8(atom)), QString());
         EXPECT_EQ(prog->ProgError.ID, 0);

@@ -96,7 +96,8 @@ TEST_F(InputCommandsTest, AnswersResumeTheRunThreeTimesAndBuildThePage)
     EXPECT_EQ(Text(QStringLiteral("s")), QStringLiteral("it's")); // raw, not read as an expression
     ASSERT_EQ(dialogs.Asked.size(), 1u);
     EXPECT_EQ(dialogs.Asked[0].Type, TInputType::Menu1);
-    EXPECT_EQ(dialogs.Asked[0].Choices, (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+    EXPECT_EQ(dialogs.Asked[0].Choices,
+              (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
 
     Pending().Index = 2;
     InputOk(*prog);
@@ -193,8 +194,8 @@ TEST_F(InputCommandsTest, RefusedForms)
         int Error;
         int Shown;
     } cases[] = {
-        {"迴圈:i=1到2\n 輸入:天干='干',k\n", 9, 0},         // a loop cannot wait
-        {"輸入:天干\n", 8, 0},                              // no parameters
+        {"迴圈:i=1到2\n 輸入:天干='干',k\n", 9, 0},          // a loop cannot wait
+        {"輸入:天干\n", 8, 0},                               // no parameters
         {"輸入:陰曆日期='日',y,m,d,h\n 設定:ran=1\n", 0, 0}, // lunar needs six: nothing happens
         {"輸入:地點='x'\n 設定:ran=1\n", 0, 0},
         {"選單:顯示='t',320,480,44,100\n", 8, 0},
@@ -234,8 +235,14 @@ TEST_F(InputCommandsTest, ModalKindsStoreTheirAnswers)
     Modal();
     const int lunarNow = Soft().NowDate->Year_();
     dialogs.Answers = {
-        [](TProgInput &in) { in.Index = 1; return in.Type == TInputType::FG && in.Kind == 2; },
-        [](TProgInput &in) { in.Angle = 187.5; return in.RingFile == QStringLiteral("r.CMP"); },
+        [](TProgInput &in) {
+            in.Index = 1;
+            return in.Type == TInputType::FG && in.Kind == 2;
+        },
+        [](TProgInput &in) {
+            in.Angle = 187.5;
+            return in.RingFile == QStringLiteral("r.CMP");
+        },
         [&](TProgInput &in) {
             EXPECT_EQ(in.Year, lunarNow);
             in.Year = 2023, in.Month = 2, in.Day = 3, in.Hour = 4, in.EMonth = 1;
@@ -270,10 +277,10 @@ TEST_F(InputCommandsTest, ModalKindsStoreTheirAnswers)
                        "輸入:卦象='卦',u,d,g\n輸入:多行字串='行',ml\n"));
     ASSERT_EQ(prog->ProgError.ID, 0);
     const std::pair<const char *, const char *> expected[] = {
-        {"p", "1"},          {"a", "187.5"},     {"ly", "2023"},     {"lm", "2"},   {"ld", "3"},   {"lh", "4"},
-        {"ll", "1"},         {"sy", "2024"},     {"sh", "7"},        {"sl", "9"},   {"r1", "45200"},
-        {"r2", "45300"},     {"行運曆法", "陰曆"}, {"u", "3"},         {"d", "1"},    {"g", "10"},
-        {"ml", "0"},         {"ml[0]", "x\"y"},  {"流年起年", "2020"}, {"流時終點", "11"},
+        {"p", "1"},      {"a", "187.5"},  {"ly", "2023"},       {"lm", "2"},          {"ld", "3"},
+        {"lh", "4"},     {"ll", "1"},     {"sy", "2024"},       {"sh", "7"},          {"sl", "9"},
+        {"r1", "45200"}, {"r2", "45300"}, {"行運曆法", "陰曆"}, {"u", "3"},           {"d", "1"},
+        {"g", "10"},     {"ml", "0"},     {"ml[0]", "x\"y"},    {"流年起年", "2020"}, {"流時終點", "11"},
     };
     for (const auto &[name, value] : expected)
         EXPECT_EQ(Text(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;
@@ -423,13 +430,20 @@ TEST_F(InputCommandsTest, MenuWhoseFileIsNotSavedYetStartsAtItsDefaults)
 // beside the program, or the menu keeps none.
 TEST_F(InputCommandsTest, MenuFileNamesStayBesideTheProgram)
 {
-    const struct {
+    const struct
+    {
         const char *Part;
         const char *File; // beside the program; empty: no file at all
     } cases[] = {
-        {"opts", "demo_opts.mnu"},   {"a.b c", "demo_a.b c.mnu"}, {"..", "demo_...mnu"},
-        {"../x", ""},                {"sub/x", ""},              {"/tmp/x", ""},
-        {"..\\x", ""},               {"C:\\x", ""},             {"x/../../y", ""},
+        {"opts", "demo_opts.mnu"},
+        {"a.b c", "demo_a.b c.mnu"},
+        {"..", "demo_...mnu"},
+        {"../x", ""},
+        {"sub/x", ""},
+        {"/tmp/x", ""},
+        {"..\\x", ""},
+        {"C:\\x", ""},
+        {"x/../../y", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Part);
@@ -522,7 +536,7 @@ TEST_F(InputCommandsTest, TreeMenuLinesBuildTheTree)
         bool Expanded;
         int Value;
     } rows[] = {
-        {0, "頭", "", true, 0},   {1, "甲", "t[0]", true, 1}, {2, "乙", "t[0]", false, 0},
+        {0, "頭", "", true, 0},     {1, "甲", "t[0]", true, 1}, {2, "乙", "t[0]", false, 0},
         {1, "丙", "t[2]", true, 1}, {2, "丁", "", true, 1},
     };
     ASSERT_EQ(menu.Items.size(), std::size(rows));

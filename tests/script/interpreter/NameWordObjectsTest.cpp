@@ -45,22 +45,26 @@ protected:
         ProgTest::TearDown();
     }
     static QString DictPath() { return UserFolder() + QStringLiteral("VojWord.sqlite"); }
-    static QString Key(const char16_t *C) { return QString::number(EncodeWordKey(GetCharCode(QString::fromUtf16(C), 0))); }
+    static QString Key(const char16_t *C)
+    {
+        return QString::number(EncodeWordKey(GetCharCode(QString::fromUtf16(C), 0)));
+    }
     // A dictionary of 好 (radical 女, code 37, 6 strokes, wood, no traditional form) and 説 (traditional 說).
     void OpenDictionary()
     {
         ASSERT_FALSE(Soft().VojDB);
         QFile::remove(DictPath());
-        dbtest::Exec(DictPath(),
-                     QStringLiteral("CREATE TABLE Word (iUnicode INTEGER PRIMARY KEY, iRadical INTEGER, iStroke INTEGER,"
-                                    " iStrokeKX INTEGER, iPageKX INTEGER, iFive INTEGER, iNameUse INTEGER, iBIG5 INTEGER,"
-                                    " iGB2312 INTEGER, tCT TEXT, tCS TEXT, tIWord TEXT, tYWord TEXT, tPinyin TEXT,"
-                                    " tPinyinShow TEXT, tPhonetic TEXT, tNote TEXT);"
-                                    "INSERT INTO Word VALUES (%1, 37, 6, 6, 250010, 0, 1, 1, 1, '', '', '女', '子',"
-                                    " 'hao3', 'hǎo', 'ㄏㄠˇ', '');"
-                                    "INSERT INTO Word VALUES (%2, 149, 14, 14, 0, 3, 0, 1, 0, '說', '说', '', '', 'shuo1',"
-                                    " 'shuō', 'ㄕㄨㄛ', '');")
-                         .arg(Key(u"好"), Key(u"説")));
+        dbtest::Exec(
+            DictPath(),
+            QStringLiteral("CREATE TABLE Word (iUnicode INTEGER PRIMARY KEY, iRadical INTEGER, iStroke INTEGER,"
+                           " iStrokeKX INTEGER, iPageKX INTEGER, iFive INTEGER, iNameUse INTEGER, iBIG5 INTEGER,"
+                           " iGB2312 INTEGER, tCT TEXT, tCS TEXT, tIWord TEXT, tYWord TEXT, tPinyin TEXT,"
+                           " tPinyinShow TEXT, tPhonetic TEXT, tNote TEXT);"
+                           "INSERT INTO Word VALUES (%1, 37, 6, 6, 250010, 0, 1, 1, 1, '', '', '女', '子',"
+                           " 'hao3', 'hǎo', 'ㄏㄠˇ', '');"
+                           "INSERT INTO Word VALUES (%2, 149, 14, 14, 0, 3, 0, 1, 0, '說', '说', '', '', 'shuo1',"
+                           " 'shuō', 'ㄕㄨㄛ', '');")
+                .arg(Key(u"好"), Key(u"説")));
         Soft().VojDB = std::make_unique<TVojDB>();
         Soft().VojDB->OpenWordDB();
         // Strokes and element as stored, each character as written.
@@ -93,8 +97,8 @@ TEST_F(NameWordObjectsTest, NameGridsFollowTheStrokes)
     } cases[] = {
         // One surname character: heaven = 4 + 1, person = 4 + 3, earth = 3 + 8,
         // total = 15, outer = total - person + 1.
-        {"天格的筆劃", 5}, {"人格的筆劃", 7}, {"地格的筆劃", 11}, {"總格的筆劃", 15}, {"外格的筆劃", 9},
-        {"人格的陰陽", 1}, {"地格的甲子", 11},
+        {"天格的筆劃", 5}, {"人格的筆劃", 7}, {"地格的筆劃", 11}, {"總格的筆劃", 15},
+        {"外格的筆劃", 9}, {"人格的陰陽", 1}, {"地格的甲子", 11},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Expr);
@@ -152,12 +156,11 @@ TEST_F(NameWordObjectsTest, DictionaryCharactersReadTheirRow)
         const char *Expr;
         const char *Expected;
     } cases[] = {
-        {"文字好的五行$", "木"},     {"文字好的文字五行$", "木"}, {"文字好的部首", "37"},    {"文字好的部首$", "女"},
-        {"文字好的繁體", "好"},      // no traditional form: the character itself
-        {"文字説的繁體", "說"},      {"文字好的康熙頁碼", "250"}, {"文字好的康熙使用", "True"},
-        {"文字好的漢拼顯示", "hǎo"}, {"文字好的筆劃", "6"},
-        {"文字丂的部首", "丂"},      // not in the dictionary: the character, no error
-        {"文字𠀀的筆劃", "𠀀"},      // outside the basic plane: one character
+        {"文字好的五行$", "木"}, {"文字好的文字五行$", "木"}, {"文字好的部首", "37"},       {"文字好的部首$", "女"},
+        {"文字好的繁體", "好"}, // no traditional form: the character itself
+        {"文字説的繁體", "說"},  {"文字好的康熙頁碼", "250"}, {"文字好的康熙使用", "True"}, {"文字好的漢拼顯示", "hǎo"},
+        {"文字好的筆劃", "6"},   {"文字丂的部首", "丂"}, // not in the dictionary: the character, no error
+        {"文字𠀀的筆劃", "𠀀"},                          // outside the basic plane: one character
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Expr);

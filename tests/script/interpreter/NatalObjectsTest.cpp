@@ -33,10 +33,10 @@ TEST_F(NatalObjectsTest, FourPillarWordsReadTheChart)
 {
     const Case cases[] = {
         // Summer: fire in season, then earth, metal dead, water confined, wood resting.
-        {"八字.旺$", "火"},     {"八字.相$", "土"},     {"八字.死$", "金"},     {"八字.囚$", "水"},
-        {"八字.休$", "木"},     {"八字.胎元$", "癸酉"}, {"八字.胎息$", "丙寅"}, {"八字.年空1$", "戌"},
-        {"八字.年空2$", "亥"},  {"八字.日空1$", "寅"},  {"八字.日空2$", "卯"},  {"八字.生肖$", "馬"},
-        {"八字.季節$", "夏"},   {"紫微.年柱$", "庚午"}, {"八字.用神[3]", nullptr},
+        {"八字.旺$", "火"},    {"八字.相$", "土"},     {"八字.死$", "金"},        {"八字.囚$", "水"},
+        {"八字.休$", "木"},    {"八字.胎元$", "癸酉"}, {"八字.胎息$", "丙寅"},    {"八字.年空1$", "戌"},
+        {"八字.年空2$", "亥"}, {"八字.日空1$", "寅"},  {"八字.日空2$", "卯"},     {"八字.生肖$", "馬"},
+        {"八字.季節$", "夏"},  {"紫微.年柱$", "庚午"}, {"八字.用神[3]", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Expr);
@@ -117,8 +117,8 @@ TEST_F(NatalObjectsTest, EveryTableWordResolves)
     {
         int Object;
         const QStringList *Words;
-    } objects[] = {{5, &Term::BgProp}, {6, &Term::GvProp}, {7, &Term::NameProp}, {8, &Term::CompProp},
-                   {9, &Term::AstroProp}};
+    } objects[] = {
+        {5, &Term::BgProp}, {6, &Term::GvProp}, {7, &Term::NameProp}, {8, &Term::CompProp}, {9, &Term::AstroProp}};
     for (int chart = 0; chart < 2; ++chart) {
         if (chart == 1)
             Chart(2001, 12, 31, 0, 5, 0);
@@ -151,9 +151,9 @@ TEST_F(NatalObjectsTest, IndexedListsWrapAndBoundTheirIndex)
     for (const char *name : {"紫微.變局[13]", "紫微.六親[-1]", "八字.神煞[16]", "八字.太歲2[17]"})
         EXPECT_FALSE(HasVar(QString::fromUtf8(name))) << name;
     const Case reads[] = {
-        {"紫微.變局[1]", "b1"}, {"紫微.變局[25]", "b1"},   {"紫微.格局2[12]", "r2"}, {"紫微.格局[0]", ""},
-        {"八字.神煞[15]", "last"}, {"八字.神煞[16]", ""}, {"八字.神煞[-3]", ""},    {"紫微.六親[-1]", ""},
-        {"八字.太歲2[5]", "t"}, {"八字.太歲1[5]", ""},
+        {"紫微.變局[1]", "b1"},    {"紫微.變局[25]", "b1"}, {"紫微.格局2[12]", "r2"}, {"紫微.格局[0]", ""},
+        {"八字.神煞[15]", "last"}, {"八字.神煞[16]", ""},   {"八字.神煞[-3]", ""},    {"紫微.六親[-1]", ""},
+        {"八字.太歲2[5]", "t"},    {"八字.太歲1[5]", ""},
     };
     for (const Case &c : reads) {
         SCOPED_TRACE(c.Expr);

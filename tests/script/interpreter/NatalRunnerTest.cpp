@@ -31,11 +31,11 @@ TEST(NatalRunnerTest, ProgramsReadTheFourPillarsAndStarPalaceYear)
     ASSERT_TRUE(home.isValid() && dir.isValid());
     const QString program = dir.path() + QStringLiteral("/natal.prg");
     TVojProg writer(nullptr);
-    writer.LoadFromText(QStringLiteral(
-        "標題:natal\n"
-        "#{八字.胎元$}# #{八字.胎息$}# #{八字.年空1$}# #{八字.年空2$}# #{八字.日空1$}# #{八字.日空2$}# "
-        "#{八字.旺$}# #{八字.相$}# #{八字.死$}# #{八字.囚$}# #{八字.休$}# #{八字.生肖$}# #{八字.季節$}# "
-        "#{紫微.年柱$}#\n"));
+    writer.LoadFromText(
+        QStringLiteral("標題:natal\n"
+                       "#{八字.胎元$}# #{八字.胎息$}# #{八字.年空1$}# #{八字.年空2$}# #{八字.日空1$}# #{八字.日空2$}# "
+                       "#{八字.旺$}# #{八字.相$}# #{八字.死$}# #{八字.囚$}# #{八字.休$}# #{八字.生肖$}# #{八字.季節$}# "
+                       "#{紫微.年柱$}#\n"));
     ASSERT_TRUE(writer.SaveToFile(program, false));
     for (const ChartCase &c : Charts) {
         const QString page = dir.path() + QStringLiteral("/natal.htm");

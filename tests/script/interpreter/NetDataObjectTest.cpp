@@ -7,7 +7,10 @@ namespace {
 
 using NetDataObjectTest = ProgTest;
 
-QString NetU(const char *Utf8) { return QString::fromUtf8(Utf8); }
+QString NetU(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
 
 TEST_F(NetDataObjectTest, AFreshRecordReadsEmptyTextsAndZeros)
 {
@@ -37,10 +40,21 @@ TEST_F(NetDataObjectTest, EachWordReadsItsPersonAndField)
         const char *Atom;
         QVariant Expected;
     } cases[] = {
-        {"網路.姓名0", NetU("甲")}, {"網路.姓名1", NetU("乙")}, {"網路.性別0", 1},     {"網路.性別1", 0},
-        {"網路.胎次0", 2},         {"網路.胎次1", 3},         {"網路.年0", 1980},    {"網路.年1", 1990},
-        {"網路.分0", 5},           {"網路.分1", 55},          {"網路.姓氏字數1", 2}, {"網路.流時1", 9},
-        {"網路.公司副名", NetU("副")}, {"網路.六爻", NetU("123123")}, {"網路.文字", NetU("字")},
+        {"網路.姓名0", NetU("甲")},
+        {"網路.姓名1", NetU("乙")},
+        {"網路.性別0", 1},
+        {"網路.性別1", 0},
+        {"網路.胎次0", 2},
+        {"網路.胎次1", 3},
+        {"網路.年0", 1980},
+        {"網路.年1", 1990},
+        {"網路.分0", 5},
+        {"網路.分1", 55},
+        {"網路.姓氏字數1", 2},
+        {"網路.流時1", 9},
+        {"網路.公司副名", NetU("副")},
+        {"網路.六爻", NetU("123123")},
+        {"網路.文字", NetU("字")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Eval(NetU(c.Atom)), c.Expected) << c.Atom;

@@ -74,8 +74,9 @@ TEST_F(QimenSeldayObjectsTest, DayWordsAndTheirTextForms)
         {"擇日.煞方$", Term::Pos4.value(d.KillPos)},
         {"擇日.沖肖$", Term::Bir12.value(d.DashP4[2].DG())},
         {"擇日.沖歲", QString::number(d.DashP4[2].Age())},
-        {"擇日.的呼1$", d.DFPP[0].FG() < 0 ? Term::Space
-                                             : Term::Stem.value(d.DFPP[0].FG() % 10) + Term::Bran.value(d.DFPP[0].FG() % 12)},
+        {"擇日.的呼1$", d.DFPP[0].FG() < 0
+                            ? Term::Space
+                            : Term::Stem.value(d.DFPP[0].FG() % 10) + Term::Bran.value(d.DFPP[0].FG() % 12)},
         {"擇日.登貴2$", d.DTHour[1] < 0 ? Term::Space : Term::Bran.value(d.DTHour[1])},
         {"擇日.移柩周堂", QString::number(d.YiJiuZT)},
     };

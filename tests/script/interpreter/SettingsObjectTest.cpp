@@ -70,7 +70,10 @@ protected:
     }
 };
 
-QString OptU(const char *Utf8) { return QString::fromUtf8(Utf8); }
+QString OptU(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
 
 TEST_F(SettingsObjectTest, WhichReferencesAreItsOwn)
 {
@@ -420,12 +423,10 @@ TEST_F(SettingsObjectTest, EveryOptionWordReachesItsNamedField)
         int OptionWords; // 0: no count to check
         bool CheckFile;
     } walks[] = {
-        {OptionGroupCode::Bg, 0, false},        {OptionGroupCode::Gv, 44, true},
-        {OptionGroupCode::Name, 0, false},      {OptionGroupCode::Divin, 0, true},
-        {OptionGroupCode::Plum, 0, true},       {OptionGroupCode::GvDivin, 0, true},
-        {OptionGroupCode::CMDJ, 31, true},      {OptionGroupCode::Gold, 0, false},
-        {OptionGroupCode::Sixz, 0, false},      {OptionGroupCode::Selday, 0, false},
-        {OptionGroupCode::House, 42, true},
+        {OptionGroupCode::Bg, 0, false},     {OptionGroupCode::Gv, 44, true},    {OptionGroupCode::Name, 0, false},
+        {OptionGroupCode::Divin, 0, true},   {OptionGroupCode::Plum, 0, true},   {OptionGroupCode::GvDivin, 0, true},
+        {OptionGroupCode::CMDJ, 31, true},   {OptionGroupCode::Gold, 0, false},  {OptionGroupCode::Sixz, 0, false},
+        {OptionGroupCode::Selday, 0, false}, {OptionGroupCode::House, 42, true},
     };
     for (const Walk &w : walks) {
         const TOptionGroup &group = OptionGroup(w.Group);
@@ -459,8 +460,8 @@ TEST_F(SettingsObjectTest, EveryOptionWordReachesItsNamedField)
             }
             const QString ref = groupWord + u'.' + listed + index;
             const QString literal = value.typeId() == QMetaType::QString ? u'\'' + value.toString() + u'\''
-                                    : value.typeId() == QMetaType::Bool ? QStringLiteral("1")
-                                                                          : ProgValue::ToText(value);
+                                    : value.typeId() == QMetaType::Bool  ? QStringLiteral("1")
+                                                                         : ProgValue::ToText(value);
             Assign(ref + u'=' + literal);
             written.insert(QString::fromLatin1(row.Field) + index, value);
             refs << ref;

@@ -23,10 +23,14 @@ namespace {
 
 using Place = std::pair<int, int>; // left edge, width
 
-Place PlaceOf(const QPushButton *B) { return {B->x(), B->width()}; }
+Place PlaceOf(const QPushButton *B)
+{
+    return {B->x(), B->width()};
+}
 
 // Records what each close handler saw.
-struct CloseLog {
+struct CloseLog
+{
     std::vector<int> Results;
     std::vector<QObject *> Senders;
     TNotifyEvent Handler(const TVojFrame *Frame)
@@ -75,7 +79,7 @@ TEST_F(FrameHostTest, EscOnAQuestionCancelsAndGivesTheFormItsKeysBack)
     frame.ShowFrame(QStringLiteral("要儲存嗎？"), log.Handler(&frame), mbYes | mbNo);
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(log.Results, std::vector<int>{mrCancel}); // 2, not 7, in the Yes/No set
-    EXPECT_TRUE(formKeys.empty());                     // the frame took the key
+    EXPECT_TRUE(formKeys.empty());                      // the frame took the key
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(formKeys, std::vector<int>{vkEscape}); // the form's own handler again
     EXPECT_EQ(log.Results.size(), 1u);
@@ -115,8 +119,8 @@ TEST_F(FrameHostTest, TwoClosesWithinOneIntervalReleaseBothFrames)
     TMessageBoxFrame *message = messageField.Ensure();
     TMessageDlgFrame *question = questionField.Ensure();
     message->ShowFrame(QStringLiteral("一"), [&](QObject *) { messageField.DeferRelease(form.get()); });
-    question->ShowFrame(QStringLiteral("二"), [&](QObject *) { questionField.DeferRelease(form.get()); },
-                        mbOK | mbCancel);
+    question->ShowFrame(
+        QStringLiteral("二"), [&](QObject *) { questionField.DeferRelease(form.get()); }, mbOK | mbCancel);
     question->OkButton->click();
     message->OkButton->click();
     EXPECT_EQ(timer->Pending(), 2);
@@ -192,7 +196,8 @@ TEST_F(FrameHostTest, QuestionButtonSetsArePlacedByTheTable)
 
 TEST_F(FrameHostTest, EachButtonAndTapGivesItsResult)
 {
-    struct Row {
+    struct Row
+    {
         const char *What;
         std::function<void(TMessageDlgFrame &)> Act;
         int Result;
@@ -202,8 +207,8 @@ TEST_F(FrameHostTest, EachButtonAndTapGivesItsResult)
         {"cancel", [](TMessageDlgFrame &f) { f.CancelButton->click(); }, mrCancel},
         {"yes", [](TMessageDlgFrame &f) { f.YesButton->click(); }, mrYes},
         {"no", [](TMessageDlgFrame &f) { f.NoButton->click(); }, mrNo},
-        {"tap outside", [](TMessageDlgFrame &f) { QTest::mouseClick(f.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3)); },
-         mrCancel},
+        {"tap outside",
+         [](TMessageDlgFrame &f) { QTest::mouseClick(f.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3)); }, mrCancel},
     };
     TMessageDlgFrame frame;
     for (const Row &r : rows) {
@@ -311,9 +316,16 @@ TEST_F(FrameHostTest, AMessageOrQuestionShowsAllItsLines)
     const QString endless = QString(QStringLiteral("很長的訊息。\n")).repeated(60);
     TMessageBoxFrame box;
     TMessageDlgFrame question;
-    struct Shown { QWidget *Panel; QLabel *Caption; QWidget *Buttons; std::function<void(const QString &, int)> Show; };
+    struct Shown
+    {
+        QWidget *Panel;
+        QLabel *Caption;
+        QWidget *Buttons;
+        std::function<void(const QString &, int)> Show;
+    };
     const Shown frames[] = {
-        {box.DialogPanel, box.CaptionLabel, box.ButtonLayout, [&](const QString &T, int H) { box.ShowFrame(T, {}, H); }},
+        {box.DialogPanel, box.CaptionLabel, box.ButtonLayout,
+         [&](const QString &T, int H) { box.ShowFrame(T, {}, H); }},
         {question.DialogPanel, question.CaptionLabel, question.ButtonLayout,
          [&](const QString &T, int H) { question.ShowFrame(T, {}, mbOK | mbCancel, H); }},
     };

@@ -36,9 +36,7 @@ protected:
         timer = std::make_unique<TFrameTimer>();
         SetFrameTimer(timer.get());
         // The form's own key handler: counts the keys it gets.
-        host->SetOnKeyUp([this](QObject *, int &Key, QChar &, Qt::KeyboardModifiers) {
-            formKeys.push_back(Key);
-        });
+        host->SetOnKeyUp([this](QObject *, int &Key, QChar &, Qt::KeyboardModifiers) { formKeys.push_back(Key); });
     }
     void TearDown() override
     {

@@ -8,7 +8,8 @@
 
 namespace {
 
-struct LayoutCase {
+struct LayoutCase
+{
     TFrameShowType Type;
     QSize Frame;
     QSize Designed;
@@ -17,7 +18,8 @@ struct LayoutCase {
     QRect Expected;
 };
 
-class FrameLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
+class FrameLayoutTable : public ::testing::TestWithParam<LayoutCase>
+{};
 
 TEST_P(FrameLayoutTable, PlacesThePanel)
 {
@@ -63,7 +65,8 @@ TEST(FrameLayout, RecordKeepsMarginToTheSmallerSide)
 
 TEST(FrameLayout, GrowthFollowsTheFontScale)
 {
-    struct Row {
+    struct Row
+    {
         double F, FontScale, G;
     };
     for (const Row &r : {Row{1.0, 1.0, 1.0}, Row{1.2, 1.0, 1.0}, Row{2.0, 1.0, 1.36}, Row{2.5, 1.0, 1.45},

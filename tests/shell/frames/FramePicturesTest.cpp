@@ -61,8 +61,8 @@ protected:
         auto *grid = new QGridLayout();
         for (int i = 0; i < 12; ++i) {
             auto *tile = new QLabel(form.get());
-            tile->setPixmap(QPixmap::fromImage(ImageDM->SoftImageList.Bitmap(i + 1)).scaled(72, 72, Qt::KeepAspectRatio,
-                                                                                           Qt::SmoothTransformation));
+            tile->setPixmap(QPixmap::fromImage(ImageDM->SoftImageList.Bitmap(i + 1))
+                                .scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             tile->setAlignment(Qt::AlignCenter);
             grid->addWidget(tile, i / 3, i % 3);
         }
@@ -80,7 +80,7 @@ protected:
             shot = form->grab();
         testpics::Save(shot, Name);
         EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << Name.toStdString() << ":\n"
-                                                            << textfit::NotWholeLines(form.get());
+                                                             << textfit::NotWholeLines(form.get());
         return shot.toImage();
     }
 };

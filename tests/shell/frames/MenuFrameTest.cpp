@@ -97,7 +97,8 @@ TEST_F(MenuFrameTest, ResizeTapOutsideAndKeysCloseWithNothingChosen)
     EXPECT_EQ(closes.size(), 5u);
 }
 
-struct SideCase {
+struct SideCase
+{
     QRectF Anchor;
     int Entries;
     int ListHeight;
@@ -105,7 +106,8 @@ struct SideCase {
     TCalloutPosition Pointer;
 };
 
-class MenuSideTable : public MenuFrameTest, public ::testing::WithParamInterface<SideCase> {};
+class MenuSideTable : public MenuFrameTest, public ::testing::WithParamInterface<SideCase>
+{};
 
 TEST_P(MenuSideTable, OpensOnTheSideWithRoom)
 {
@@ -120,31 +122,31 @@ TEST_P(MenuSideTable, OpensOnTheSideWithRoom)
     EXPECT_EQ(menu->MenuCalloutRectangle->CalloutPosition(), c.Pointer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, MenuSideTable,
-    ::testing::Values(
-        // Three entries (two items of 44, a header of 24): 112 high.
-        SideCase{UpperAnchor, 3, 112, 80, TCalloutPosition::Top},
-        SideCase{LowerAnchor, 3, 112, 420 - 133, TCalloutPosition::Bottom},
-        // Twelve entries need 11 x 44 + 24 = 508: shortened to the room less 26.
-        SideCase{UpperAnchor, 12, 400 - 21 - 5, 80, TCalloutPosition::Top},
-        SideCase{LowerAnchor, 12, 420 - 21 - 5, 5, TCalloutPosition::Bottom}));
+INSTANTIATE_TEST_SUITE_P(Anchors, MenuSideTable,
+                         ::testing::Values(
+                             // Three entries (two items of 44, a header of 24): 112 high.
+                             SideCase{UpperAnchor, 3, 112, 80, TCalloutPosition::Top},
+                             SideCase{LowerAnchor, 3, 112, 420 - 133, TCalloutPosition::Bottom},
+                             // Twelve entries need 11 x 44 + 24 = 508: shortened to the room less 26.
+                             SideCase{UpperAnchor, 12, 400 - 21 - 5, 80, TCalloutPosition::Top},
+                             SideCase{LowerAnchor, 12, 420 - 21 - 5, 5, TCalloutPosition::Bottom}));
 
 TEST_F(MenuFrameTest, ItemTextColourFollowsTheStyleAndReadsOnTheBubble)
 {
     // The style's colour, as far lighter or darker as it must be to reach
     // 4.5:1 on the dark bubble: its hue is kept, a colour that reads already
     // is kept whole.
-    struct Row {
+    struct Row
+    {
         bool Light;
         QString StyleFile;
         quint32 Designed;
         bool Kept;
     };
-    for (const Row &r : {Row{true, QStringLiteral("Light.fsf"), 0xFF000000, false},
-                         Row{false, QStringLiteral("Dark.fsf"), 0xFFFFFFFF, true},
-                         Row{true, QStringLiteral("Android.fsf"), 0xFFFFFF00, true},
-                         Row{false, QString(), 0xFF0000FF, false}}) {
+    for (const Row &r :
+         {Row{true, QStringLiteral("Light.fsf"), 0xFF000000, false},
+          Row{false, QStringLiteral("Dark.fsf"), 0xFFFFFFFF, true},
+          Row{true, QStringLiteral("Android.fsf"), 0xFFFFFF00, true}, Row{false, QString(), 0xFF0000FF, false}}) {
         SCOPED_TRACE(r.StyleFile.toStdString());
         SetInterfaceStyleLight(r.Light);
         menu->MenuClear();

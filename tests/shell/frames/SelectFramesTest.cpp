@@ -32,10 +32,13 @@ protected:
     }
     void Show(const QString &EditMsg, bool SelItemOk, float W = 0, float H = 0)
     {
-        list->ShowFrame(QStringLiteral("選擇"), [this](QObject *) {
-            results.push_back(list->ModalResult);
-            buttonDown.push_back(list->MenuButtonDown);
-        }, 0xFF008000, W, H, EditMsg, SelItemOk);
+        list->ShowFrame(
+            QStringLiteral("選擇"),
+            [this](QObject *) {
+                results.push_back(list->ModalResult);
+                buttonDown.push_back(list->MenuButtonDown);
+            },
+            0xFF008000, W, H, EditMsg, SelItemOk);
         QCoreApplication::processEvents();
     }
     void TapRow(int Row)
@@ -67,7 +70,8 @@ protected:
 
 TEST_F(ListFrameTest, CheckMarksComeOnlyFromAMatchingSelection)
 {
-    struct Row {
+    struct Row
+    {
         QList<bool> Sel;
         QList<bool> Expected;
     };
@@ -180,7 +184,8 @@ void FillTree(QTreeWidget *Tree)
 TEST_F(ListFrameTest, TreeCheckBoxesFollowTheShowing)
 {
     FillTree(tree->TreeView1);
-    tree->ShowFrame(QStringLiteral("群組"), [this](QObject *) { results.push_back(tree->ModalResult); }, false);
+    tree->ShowFrame(
+        QStringLiteral("群組"), [this](QObject *) { results.push_back(tree->ModalResult); }, false);
     EXPECT_FALSE(tree->SelAllButton->isVisibleTo(tree.get()));
     EXPECT_FALSE(tree->UnSelAllButton->isVisibleTo(tree.get()));
     EXPECT_TRUE(tree->ExpandButton->isVisibleTo(tree.get()));
@@ -189,7 +194,8 @@ TEST_F(ListFrameTest, TreeCheckBoxesFollowTheShowing)
     tree->OkButton->click();
 
     FillTree(tree->TreeView1);
-    tree->ShowFrame(QString(), [this](QObject *) { results.push_back(tree->ModalResult); }, true);
+    tree->ShowFrame(
+        QString(), [this](QObject *) { results.push_back(tree->ModalResult); }, true);
     EXPECT_EQ(tree->CaptionLabel->text(), QStringLiteral("群組"));
     EXPECT_TRUE(tree->SelAllButton->isVisibleTo(tree.get()));
     tree->CollapseButton->click();

@@ -63,10 +63,7 @@ protected:
     }
 
     // The hour mode of the current module's calendar options.
-    void SetModuleHourMode(int Mode)
-    {
-        soft->MyData().FateDate().DateOp.SetHourMode(std::uint16_t(Mode));
-    }
+    void SetModuleHourMode(int Mode) { soft->MyData().FateDate().DateOp.SetHourMode(std::uint16_t(Mode)); }
 
     // Types the digits of Number, then taps Field.
     void Enter(const QString &Number, QToolButton *Field)
@@ -111,7 +108,7 @@ TEST_F(DatesFrameTest, RepublicYearAndCommonEraYear)
 TEST_F(DatesFrameTest, EraMessageOnlyForAYearOfADynasty)
 {
     TVojLang lang;
-    GlobalEra = new TVojEra(&lang);   // owned by the manager
+    GlobalEra = new TVojEra(&lang); // owned by the manager
     op->LastInputDateType = 1;
     panel->OpToForm();
     Enter("1700", panel->YearSB);
@@ -133,14 +130,14 @@ TEST_F(DatesFrameTest, KeypadTakesFourDigitsAndClearEmptiesIt)
     EXPECT_EQ(panel->NumEdit->text(), "1990");
     panel->ClearSB->click();
     EXPECT_TRUE(panel->NumEdit->text().isEmpty());
-    panel->MonthSB->click();                     // empty display: nothing changes
+    panel->MonthSB->click(); // empty display: nothing changes
     EXPECT_EQ(date.Month(), 3);
 }
 
 TEST_F(DatesFrameTest, CalendarSwitchReadsTheShownNumbersInTheOtherCalendar)
 {
     op->LastInputDateType = 0;
-    date.SetVojDate(0, 1990, 5, 10, 12, 0, 0, 0);   // lunar 1990-05-10
+    date.SetVojDate(0, 1990, 5, 10, 12, 0, 0, 0); // lunar 1990-05-10
     panel->OpToForm();
     EXPECT_TRUE(panel->DateTypeSB0->isChecked());
     EXPECT_EQ(panel->MonthLabel->text(), "5");
@@ -161,7 +158,7 @@ TEST_F(DatesFrameTest, LeapMonthIsEnteredReadBackAndOnlyOfferedWhereItExists)
     Enter("2023", panel->YearSB);
     Enter("2", panel->MonthSB);
     Enter("10", panel->DaySB);
-    EXPECT_FALSE(panel->EMonthChk->isHidden());     // 2023 has a leap second month
+    EXPECT_FALSE(panel->EMonthChk->isHidden()); // 2023 has a leap second month
     panel->EMonthChk->click();
     EXPECT_EQ(date.EMonth(), 1);
     // The leap second month of 2023 began on 22 March.
@@ -171,10 +168,10 @@ TEST_F(DatesFrameTest, LeapMonthIsEnteredReadBackAndOnlyOfferedWhereItExists)
     EXPECT_TRUE(panel->EMonthChk->isChecked());
     EXPECT_EQ(panel->DayLabel->styleSheet(), "color: #a52a2a");
 
-    Enter("3", panel->MonthSB);                      // no leap third month
+    Enter("3", panel->MonthSB); // no leap third month
     EXPECT_TRUE(panel->EMonthChk->isHidden());
     panel->DateTypeSB1->click();
-    EXPECT_TRUE(panel->EMonthChk->isHidden());       // never in solar mode
+    EXPECT_TRUE(panel->EMonthChk->isHidden()); // never in solar mode
 }
 
 TEST_F(DatesFrameTest, ImpossibleNumbersAreRefusedWithTheFieldsRange)
@@ -242,13 +239,13 @@ TEST_F(DatesFrameTest, ACalendarSwitchToADayThatDoesNotExistIsTakenBack)
     date.SetVojDate(0, 2024, 2, 30, 12, 0, 0, 0); // lunar 2024-02-30
     panel->OpToForm();
     const double before = date.InputDateTime();
-    panel->DateTypeSB1->click();                   // solar 30 February
+    panel->DateTypeSB1->click(); // solar 30 February
     EXPECT_EQ(messages, QStringList{QString::fromUtf8("這個月的日須在 1 至 29 之間！")});
     EXPECT_TRUE(panel->DateTypeSB0->isChecked());
     EXPECT_EQ(op->LastInputDateType, 0);
     EXPECT_EQ(date.InputDateTime(), before);
     Enter("10", panel->DaySB);
-    panel->DateTypeSB1->click();                   // solar 10 February exists
+    panel->DateTypeSB1->click(); // solar 10 February exists
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(op->LastInputDateType, 1);
     EXPECT_EQ(date.Month(), 2);
@@ -262,8 +259,8 @@ TEST_F(DatesFrameTest, HourListAndDarkStyle)
     op->LastInputDateType = 1;
     panel->OpToForm();
     ASSERT_EQ(panel->HourCB->count(), 13);
-    EXPECT_EQ(panel->HourCB->currentIndex(), 6);     // 12:30 is the horse hour
-    panel->HourCB->setCurrentIndex(12);              // the late rat hour
+    EXPECT_EQ(panel->HourCB->currentIndex(), 6); // 12:30 is the horse hour
+    panel->HourCB->setCurrentIndex(12);          // the late rat hour
     EXPECT_EQ(date.Hour(), 23);
     EXPECT_EQ(panel->HourLabel->text(), "23");
 
@@ -300,7 +297,7 @@ TEST_F(DatesFrameTest, HourListIsAsWideAsItsLongestEntry)
         QStyleOptionComboBox option;
         option.initFrom(panel->HourCB);
         const QRect field = panel->HourCB->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                                  QStyle::SC_ComboBoxEditField, panel->HourCB);
+                                                                   QStyle::SC_ComboBoxEditField, panel->HourCB);
         const QFontMetrics metrics(panel->HourCB->font());
         ASSERT_GE(panel->HourCB->count(), 12);
         for (int i = 0; i < panel->HourCB->count(); ++i)
@@ -367,7 +364,8 @@ TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)
     TInputDateFrame Dialog;
     date.SetUseDateType(TUseDateType::TrueSun);
     int Result = 0;
-    Dialog.ShowFrame("輸入日期", [&](QObject *) { Result = Dialog.ModalResult; }, date);
+    Dialog.ShowFrame(
+        "輸入日期", [&](QObject *) { Result = Dialog.ModalResult; }, date);
     QCoreApplication::processEvents();
     // On a phone-sized window the dialog is as high as its bar and keypad,
     // though the long hour list makes it wider than designed.
@@ -381,10 +379,11 @@ TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)
     Dialog.DatesFrame->YearSB->click();
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(Result, mrCancel);
-    EXPECT_EQ(date.Year(), 2024);                   // the owner's date is untouched
+    EXPECT_EQ(date.Year(), 2024); // the owner's date is untouched
     EXPECT_EQ(Dialog.InputVojDate->UseDateType(), TUseDateType::TrueSun);
 
-    Dialog.ShowFrame(QString(), [&](QObject *) { Result = Dialog.ModalResult; }, date);
+    Dialog.ShowFrame(
+        QString(), [&](QObject *) { Result = Dialog.ModalResult; }, date);
     for (QChar C : QString("1999"))
         Dialog.DatesFrame->SB[C.digitValue()]->click();
     Dialog.DatesFrame->YearSB->click();

@@ -34,11 +34,14 @@ QString RunTool(const QString &Program, const QStringList &Args)
 
 TEST(PrintPage, PixelsToMillimetresRoundHalfToEven)
 {
-    struct Case { int Pixels, Dpi, MM; };
+    struct Case
+    {
+        int Pixels, Dpi, MM;
+    };
     const Case Cases[] = {
-        {4961, 600, 210}, {7016, 600, 297},   // A4 at 600 dpi
-        {4961, 0, 210}, {7016, -1, 297},      // unknown resolution: 600 dpi
-        {105, 254, 10}, {115, 254, 12},       // 10.5 and 11.5 mm
+        {4961, 600, 210}, {7016, 600, 297}, // A4 at 600 dpi
+        {4961, 0, 210},   {7016, -1, 297},  // unknown resolution: 600 dpi
+        {105, 254, 10},   {115, 254, 12},   // 10.5 and 11.5 mm
         {0, 600, 0},
     };
     for (const Case &C : Cases)
@@ -49,7 +52,13 @@ TEST(PrintPage, PixelsToMillimetresRoundHalfToEven)
 
 TEST(PageRules, SizeAndMarginForms)
 {
-    struct Case { const char *Css; double W, H; bool Landscape, HasMargins; double L, T, R, B; };
+    struct Case
+    {
+        const char *Css;
+        double W, H;
+        bool Landscape, HasMargins;
+        double L, T, R, B;
+    };
     const Case Cases[] = {
         {"", 0, 0, false, false, 0, 0, 0, 0},
         {"@page { size: A4 }", 210, 297, false, false, 0, 0, 0, 0},
@@ -60,7 +69,7 @@ TEST(PageRules, SizeAndMarginForms)
         {"@page :first { margin: 1mm 2mm 3mm }", 0, 0, false, true, 2, 1, 2, 3},
         {"@page {margin: 1.00mm 2.00mm 3.00mm 4.00mm;}", 0, 0, false, true, 4, 1, 2, 3},
         {"@page { margin: 0 }", 0, 0, false, true, 0, 0, 0, 0},
-        {"@page { margin: 3 }", 0, 0, false, false, 0, 0, 0, 0},   // no unit: not a length
+        {"@page { margin: 3 }", 0, 0, false, false, 0, 0, 0, 0}, // no unit: not a length
         {"@PAGE{SIZE:a5;} @page { margin: 2mm }", 148, 210, false, true, 2, 2, 2, 2},
     };
     for (const Case &C : Cases) {
@@ -80,8 +89,7 @@ TEST(PageRules, MarginRuleIgnoresCommaLocale)
 {
     const QLocale Saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(PageMarginRule(10, 5.5, 12.345, 0),
-              QStringLiteral("@page {margin: 10.00mm 5.50mm 12.35mm 0.00mm;}"));
+    EXPECT_EQ(PageMarginRule(10, 5.5, 12.345, 0), QStringLiteral("@page {margin: 10.00mm 5.50mm 12.35mm 0.00mm;}"));
     QLocale::setDefault(Saved);
 }
 
@@ -98,7 +106,7 @@ TEST(HtmlDocument, PaginationSizeAndMarginsFollowThePrecedence)
     Turned.Parse("<style>@page { size: landscape; margin: 7mm }</style><p>x</p>");
     Turned.AddDefaultStyleRule(PageMarginRule(10, 20, 30, 40));
     EXPECT_EQ(Turned.PaginationSizeMM(210, 297), QSizeF(297, 210));
-    EXPECT_EQ(Turned.PageMarginsMM(), QMarginsF(7, 7, 7, 7));   // the page's own rule wins
+    EXPECT_EQ(Turned.PageMarginsMM(), QMarginsF(7, 7, 7, 7)); // the page's own rule wins
 
     THtmlDocument Sized;
     Sized.Parse("<style>@page { size: 100mm 150mm }</style><p>x</p>");
@@ -128,11 +136,11 @@ TEST(HtmlDocument, TwoPageChinesePageBecomesAnA4Pdf)
     Doc.AddDefaultStyleRule(PageMarginRule(20, 10, 20, 10));
     ASSERT_TRUE(Doc.GeneratePages(Doc.PaginationSizeMM(210, 297))) << Doc.LastError().toStdString();
     EXPECT_EQ(Doc.PageCount(), 2);
-    EXPECT_NEAR(Doc.PageSizePoints(0).width(), 595.28, 1.0);   // A4, to a device pixel
+    EXPECT_NEAR(Doc.PageSizePoints(0).width(), 595.28, 1.0); // A4, to a device pixel
     EXPECT_NEAR(Doc.PageSizePoints(0).height(), 841.89, 1.0);
 
     const QImage Page = Doc.PageImage(0, 100);
-    EXPECT_NEAR(Page.width(), 794, 2);    // 210 mm at 96 dpi
+    EXPECT_NEAR(Page.width(), 794, 2); // 210 mm at 96 dpi
     EXPECT_NEAR(Page.height(), 1123, 3);
     EXPECT_TRUE(Doc.PageImage(2, 100).isNull());
 
@@ -148,8 +156,8 @@ TEST(HtmlDocument, TwoPageChinesePageBecomesAnA4Pdf)
     const QString Text = RunTool("pdftotext", {"-enc", "UTF-8", Pdf, "-"});
     for (const char *Word : {"六十甲子納音表", "海中金", "癸亥", "大海水", "以上共六十組"})
         EXPECT_TRUE(Text.contains(QString::fromUtf8(Word))) << Word;
-    EXPECT_LT(Text.indexOf("甲子"), Text.indexOf("\f"));        // page 1 starts the table
-    EXPECT_GT(Text.indexOf("甲午"), Text.indexOf("\f"));        // row 31 is on page 2
+    EXPECT_LT(Text.indexOf("甲子"), Text.indexOf("\f")); // page 1 starts the table
+    EXPECT_GT(Text.indexOf("甲午"), Text.indexOf("\f")); // row 31 is on page 2
 
     // The top margin of 20 mm (56.7 pt) is kept: no word starts far above it
     // (a glyph box reaches a little above its line), where the 4 mm default
@@ -167,7 +175,7 @@ TEST(HtmlDocument, FailedWriteLeavesNothingAndSaysSo)
 {
     TempHome Home;
     THtmlDocument Doc;
-    EXPECT_FALSE(Doc.WritePdf(Home.Path() + "/none.pdf"));   // nothing generated yet
+    EXPECT_FALSE(Doc.WritePdf(Home.Path() + "/none.pdf")); // nothing generated yet
     Doc.Parse("<p>甲子</p>");
     ASSERT_TRUE(Doc.GeneratePages(QSizeF(148, 210)));
     EXPECT_EQ(Doc.PageCount(), 1);

@@ -47,14 +47,18 @@ QString PdfText(const QString &File)
 }
 
 // Answers of the desktop's dialogs, and what they were asked.
-struct DialogAnswers {
+struct DialogAnswers
+{
     QString SaveName;
     bool ConfirmAnswer = false;
     QStringList Messages, Questions;
     void Install()
     {
         SetPlatformDialogs({[this](const QString &T) { Messages << T; },
-                            [this](const QString &T, bool) { Questions << T; return ConfirmAnswer; },
+                            [this](const QString &T, bool) {
+                                Questions << T;
+                                return ConfirmAnswer;
+                            },
                             [this](const QString &, const QString &, const QString &) { return SaveName; }});
     }
     ~DialogAnswers() { SetPlatformDialogs({}); }
@@ -76,14 +80,17 @@ protected:
 
 TEST(HtmlView, AIPassageIsTheFirstSpanOfClassAI)
 {
-    struct Case { const char *Html, *Text; };
+    struct Case
+    {
+        const char *Html, *Text;
+    };
     const Case Cases[] = {
         {"<p>沒有</p>", ""},
         {"<span class=\"AI\">甲子</span><span class=\"AI\">乙丑</span>", "甲子"},
         {"<SPAN  CLASS='ai' >丙寅</SPAN>", "丙寅"},
         {"<p><span class=\"AI\">丁卯<br>\n戊辰</span></p>", "丁卯 戊辰"},
         {"<span class=\"AIX\">己巳</span>", ""},
-        {"<span class=AI>庚午</span>", ""},   // the quotes belong to the form
+        {"<span class=AI>庚午</span>", ""}, // the quotes belong to the form
     };
     for (const Case &C : Cases) {
         const QString Found = THtmlViewFrame::FindAIText(QString::fromUtf8(C.Html));
@@ -96,7 +103,8 @@ TEST_F(HtmlFramesTest, TextModeAndWebModeSwitchTheirControls)
     THtmlViewFrame View;
     int Closed = 0;
     const QString Page = "<html><body><p>命盤說明</p><span class='AI'>請分析此命盤</span></body></html>";
-    View.ShowFrame("說明", [&](QObject *) { ++Closed; }, QString(), home.Path() + "/p.html", Page, true, 1.5f);
+    View.ShowFrame(
+        "說明", [&](QObject *) { ++Closed; }, QString(), home.Path() + "/p.html", Page, true, 1.5f);
     ASSERT_NE(View.Memo1, nullptr);
     EXPECT_TRUE(View.Memo1->isVisible());
     EXPECT_TRUE(View.Memo1->toPlainText().contains("命盤說明"));
@@ -105,14 +113,15 @@ TEST_F(HtmlFramesTest, TextModeAndWebModeSwitchTheirControls)
     EXPECT_TRUE(View.PDFButton->isVisible());
     EXPECT_TRUE(View.PrintButton->isVisible());
     EXPECT_TRUE(View.AIButton->isVisible());
-    EXPECT_EQ(View.WebBrowser1, nullptr);   // not created for a text page
+    EXPECT_EQ(View.WebBrowser1, nullptr); // not created for a text page
 
     View.AIButton->click();
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QString("請分析此命盤"));
     EXPECT_EQ(answers.Messages.value(0), Translate("AICopyOk"));
 
     // A caption with "Web" shows the web view whatever the setting.
-    View.ShowFrame("Web 地圖", [&](QObject *) { ++Closed; }, "about:blank", QString(), "<p>x</p>", true, 1.0f);
+    View.ShowFrame(
+        "Web 地圖", [&](QObject *) { ++Closed; }, "about:blank", QString(), "<p>x</p>", true, 1.0f);
     ASSERT_NE(View.WebBrowser1, nullptr);
     EXPECT_TRUE(View.WebBrowser1->isVisible());
     EXPECT_TRUE(View.ShareSB->isVisible());
@@ -121,7 +130,8 @@ TEST_F(HtmlFramesTest, TextModeAndWebModeSwitchTheirControls)
     EXPECT_FALSE(View.AIButton->isVisible());
 
     // Back to a text page: the web view goes, the text box shows at scale 1.
-    View.ShowFrame("說明", [&](QObject *) { ++Closed; }, QString(), QString(), Page, true, 1.0f);
+    View.ShowFrame(
+        "說明", [&](QObject *) { ++Closed; }, QString(), QString(), Page, true, 1.0f);
     EXPECT_FALSE(View.WebBrowser1->isVisible());
     EXPECT_NEAR(View.Memo1->font().pointSizeF(), View.DefFontSize, 0.01);
 
@@ -138,7 +148,7 @@ TEST_F(HtmlFramesTest, PdfIsWrittenOnlyWhenTheUserAgrees)
     const QString Page = FixtureText("ScriptOutput.html");
     View.ShowFrame("分析結果", nullptr, QString(), QString(), Page, true, 1.0f);
 
-    answers.SaveName.clear();                       // cancelled dialog
+    answers.SaveName.clear(); // cancelled dialog
     View.PDFButton->click();
     EXPECT_TRUE(answers.Questions.isEmpty());
 
@@ -148,7 +158,7 @@ TEST_F(HtmlFramesTest, PdfIsWrittenOnlyWhenTheUserAgrees)
     Old.write("old");
     Old.close();
     answers.SaveName = Pdf;
-    answers.ConfirmAnswer = false;                  // refuses to overwrite
+    answers.ConfirmAnswer = false; // refuses to overwrite
     View.PDFButton->click();
     ASSERT_EQ(answers.Questions.size(), 1);
     EXPECT_TRUE(answers.Questions[0].contains(Pdf));
@@ -166,7 +176,7 @@ TEST_F(HtmlFramesTest, PdfIsWrittenOnlyWhenTheUserAgrees)
 
     answers.SaveName = home.Path() + "/no/such/folder/x.pdf";
     View.PDFButton->click();
-    EXPECT_EQ(answers.Messages.size(), 1);          // the failure is said, not swallowed
+    EXPECT_EQ(answers.Messages.size(), 1); // the failure is said, not swallowed
 }
 
 TEST_F(HtmlFramesTest, PrintPreviewShowsThePagesAtTheZoom)
@@ -286,10 +296,10 @@ TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)
     ASSERT_TRUE(View.MenuFrame);
     TMenuFrame *Menu = View.MenuFrame.Frame();
     EXPECT_EQ(Menu->Tag, THtmlViewFrame::ShareMenuTag);
-    EXPECT_EQ(Menu->MenuAry, QStringList({Translate("SaveHTML"), Translate("SaveMp"), Translate("Print"),
-                                           Translate("AlbumMp")}));
+    EXPECT_EQ(Menu->MenuAry,
+              QStringList({Translate("SaveHTML"), Translate("SaveMp"), Translate("Print"), Translate("AlbumMp")}));
     EXPECT_EQ(View.AlbumMpMenuID, 3);
-    EXPECT_TRUE(View.WebImage->isVisible());        // the web view is covered by its picture
+    EXPECT_TRUE(View.WebImage->isVisible()); // the web view is covered by its picture
     EXPECT_FALSE(View.WebBrowser1->isVisible());
 
     answers.ConfirmAnswer = true;
@@ -308,7 +318,11 @@ TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)
 
 TEST_F(HtmlFramesTest, LocalLinksOpenOnlyInsideTheProgramsFolders)
 {
-    struct Case { QUrl Url; bool Allowed; };
+    struct Case
+    {
+        QUrl Url;
+        bool Allowed;
+    };
     const Case Cases[] = {
         {QUrl("https://example.org/help.html"), true},
         {QUrl::fromLocalFile(TempFolder() + "/page.html"), true},
@@ -391,7 +405,11 @@ TEST_F(HtmlFramesTest, APageReadsNoSecretSettingOrFolderInThePortableLayout)
     QDir().mkpath(UserFolder() + "prog/x.htm");
     QFile::remove(UserFolder() + "prog/secret.js");
     ASSERT_TRUE(QFile::link(secrets, UserFolder() + "prog/secret.js"));
-    struct Case { QString Path; bool Allowed; };
+    struct Case
+    {
+        QString Path;
+        bool Allowed;
+    };
     const Case Cases[] = {
         {secrets, false},
         {UserFolder() + "prog/secret.js", false},
@@ -432,7 +450,12 @@ TEST_F(HtmlFramesTest, AScriptsPagePrintsAsTheViewShowsIt)
                        "document.body.innerHTML += '<p>腳本執行</p>' + "
                        "'<div style=\"page-break-before:always\">x</div>'.repeat(16);"
                        "</script></body></html>");
-    struct Case { bool LocalOnly; int Pages; bool Ran; };
+    struct Case
+    {
+        bool LocalOnly;
+        int Pages;
+        bool Ran;
+    };
     // The ordinary page shows that the script would have run.
     const Case Cases[] = {{true, 1, false}, {false, 17, true}};
     for (const Case &C : Cases) {
@@ -464,8 +487,8 @@ TEST(WebEngineTerminal, OpeningAPagePrintsNothingOnAUsersTerminal)
     ASSERT_TRUE(runtime.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS",
-                             "QT_LOGGING_RULES"})
+    for (const char *name :
+         {"QT_QPA_PLATFORM", "QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS", "QT_LOGGING_RULES"})
         env.remove(QString::fromLatin1(name));
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     // The engine's own type mismatch, which the test programs' default

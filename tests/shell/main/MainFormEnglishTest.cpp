@@ -213,14 +213,19 @@ TEST_F(MainFormEnglishTest, ModuleListNamesTheArtsInEnglishWithTheChineseBeside)
         main->BuildModuleList();
         QTest::qWait(100);
         TModuleListView *list = main->SoftListView;
-        const struct { int Module; const char *Text; } rows[] = {
+        const struct
+        {
+            int Module;
+            const char *Text;
+        } rows[] = {
             {1, "BaZi (Four Pillars) 八字命盤"}, {3, "Zi Wei Dou Shu 紫微斗數"}, {2, "Qi Men Dun Jia 奇門遁甲"},
-            {5, "Six Lines 六爻卜卦"}, {15, "Plum Blossom 梅花易數"}, {23, "Character Dictionary 文字字典"},
+            {5, "Six Lines 六爻卜卦"},           {15, "Plum Blossom 梅花易數"},  {23, "Character Dictionary 文字字典"},
         };
         for (const auto &row : rows)
             EXPECT_EQ(list->ModuleRow(row.Module)->Text->text(), QString::fromUtf8(row.Text)) << row.Module;
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Fate Arts 命理"));
-        const QStringList cut = textfit::CutTexts(main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
+        const QStringList cut = textfit::CutTexts(
+            main, {QStringLiteral("DateLayout"), QStringLiteral("FoLabel1"), QStringLiteral("FoLabel2")});
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
         // Readable too, apart from the calendar head (a chart of its own),
         // with a module chosen: its row shows the selection's colours.
@@ -283,7 +288,8 @@ TEST_F(MainFormEnglishTest, CaptionsBuiltFromAModuleNameReadInOneLanguage)
     {
         int Module;
         const char *English;
-    } rows[] = {{4, "Date Selection"}, {5, "Six Lines"}, {15, "Plum Blossom"}, {33, "Fate Reading 1"}, {38, "Fate Reading 6"}};
+    } rows[] = {
+        {4, "Date Selection"}, {5, "Six Lines"}, {15, "Plum Blossom"}, {33, "Fate Reading 1"}, {38, "Fate Reading 6"}};
     for (const auto &row : rows) {
         EXPECT_EQ(ModuleTitle(row.Module), QLatin1String(row.English)) << row.Module;
         EXPECT_FALSE(englishforms::HasHan(ModuleTitle(row.Module))) << row.Module;

@@ -43,8 +43,7 @@ public:
     }
 };
 
-[[maybe_unused]] ::testing::Environment *const Env =
-    ::testing::AddGlobalTestEnvironment(new TMainFormEnvironment);
+[[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TMainFormEnvironment);
 
 } // namespace
 

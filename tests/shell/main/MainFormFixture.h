@@ -64,7 +64,7 @@ protected:
 
     std::unique_ptr<TMainForm> form;
     std::vector<TShownScreen> shown;
-    QStringList messages;                // texts of the desktop's message dialog
-    QStringList confirms;                // texts of the desktop's confirmation dialog
+    QStringList messages; // texts of the desktop's message dialog
+    QStringList confirms; // texts of the desktop's confirmation dialog
     bool confirmAnswer = false;
 };

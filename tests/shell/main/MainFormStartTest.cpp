@@ -74,7 +74,6 @@ TEST_F(MainFormTest, FirstShowingPublishesItsPartsAndRunsTheFirstRunSequence)
     EXPECT_FALSE(form->FirstRunTimer.isActive());
 }
 
-
 // The tip line never wraps and is centred: a tip wider than the panel takes
 // a smaller size and shows whole, its first character included, in a narrow
 // and in a wide window; a short tip keeps the designed size.
@@ -188,8 +187,7 @@ TEST_F(MainFormTest, ScreenLockTriesAndTheirEnds)
         int tries = 0;
         for (const QString &answer : row.Answers) {
             ASSERT_TRUE(WaitFor([this] { return Attached(form->PasswordFrame.Frame()); }));
-            EXPECT_EQ(form->PasswordFrame->CaptionLabel->text(),
-                      QString("輸入密碼 (剩%1次)").arg(3 - tries));
+            EXPECT_EQ(form->PasswordFrame->CaptionLabel->text(), QString("輸入密碼 (剩%1次)").arg(3 - tries));
             if (answer.isEmpty()) {
                 form->PasswordFrame->CancelButton->click();
             } else {
@@ -286,7 +284,10 @@ TEST_F(MainFormTest, OrientationMovesTheListAndSizesTheTipPanel)
         bool Landscape;
         float Design;
     } rows[] = {
-        {{1000, 600}, true, 500}, {{640, 480}, true, 320}, {{641, 480}, true, 320.5f}, {{400, 700}, false, 320},
+        {{1000, 600}, true, 500},
+        {{640, 480}, true, 320},
+        {{641, 480}, true, 320.5f},
+        {{400, 700}, false, 320},
     };
     for (const auto &row : rows) {
         form->resize(row.Size);
@@ -346,8 +347,8 @@ TEST_F(MainFormTest, RestartSavesEverythingBeforeTheNewInstanceStarts)
     bool savedFirst = false;
     form->StartProgram = [&](const QString &Program, const QStringList &Arguments) {
         started = QStringList{Program} + Arguments;
-        savedFirst = QFileInfo::exists(TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn))
-                     && QFileInfo::exists(UserFolder() + "VojSoft.pos");
+        savedFirst = QFileInfo::exists(TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn)) &&
+                     QFileInfo::exists(UserFolder() + "VojSoft.pos");
         return true;
     };
     form->MessageDlgFrameShow(12, QString());

@@ -33,8 +33,7 @@
 namespace {
 
 class MainMenuTest : public MainFormTest
-{
-};
+{};
 
 TEST_F(MainMenuTest, MainMenuListsTenEntriesTwoOfThemHeaders)
 {
@@ -43,8 +42,8 @@ TEST_F(MainMenuTest, MainMenuListsTenEntriesTwoOfThemHeaders)
     ASSERT_TRUE(Attached(menu));
     EXPECT_EQ(menu->Tag, 0);
     EXPECT_EQ(menu->MenuAry,
-              (QStringList{"設定（" + CoreSoft->SysOp->MpOpSectShow() + "）", "說明", "關於", "-維護", "資料備份", "資料回存",
-                           "-下載", "下載命理套件", "下載介面樣式", "遠端協助"}));
+              (QStringList{"設定（" + CoreSoft->SysOp->MpOpSectShow() + "）", "說明", "關於", "-維護", "資料備份",
+                           "資料回存", "-下載", "下載命理套件", "下載介面樣式", "遠端協助"}));
     EXPECT_EQ(menu->MenuButtonAry.value(0), "選組");
     EXPECT_EQ(menu->HeaderCount, 2);
     // A header closes the menu and does nothing.
@@ -145,7 +144,8 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensOrSayTheSiteIsUnreachable)
         bool Button;
         K Kind;
         int Param;
-    } rows[] = {{0, false, K::SysOp, 0}, {4, false, K::Backup, 0},
+    } rows[] = {{0, false, K::SysOp, 0},
+                {4, false, K::Backup, 0},
                 // Restoring a local backup or a picked file needs no site.
                 {5, false, K::Backup, 1}};
     for (const auto &row : rows) {

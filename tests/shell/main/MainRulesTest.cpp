@@ -48,14 +48,11 @@ TEST(MainRules, UpdateNoticeComparesComponentByComponent)
         const char *Published, *Running;
         bool AgreedToday, Expected;
     } rows[] = {
-        {"1.2.9", "1.2.3", false, true},
-        {"1.2.3", "1.2.3", false, false},
-        {"1.2.2", "1.2.3", false, false},
-        {"2.0.0", "1.10.0", false, true},   // a first component decides
-        {"1.10.0", "2.0.0", false, false},  // which a number of the text would not
-        {"3.2.10", "3.2.9", false, true},
-        {"1.2.9", "1.2.3", true, false},    // statement accepted today: no notice
-        {"", "1.2.3", false, false},        // nothing published
+        {"1.2.9", "1.2.3", false, true},   {"1.2.3", "1.2.3", false, false},
+        {"1.2.2", "1.2.3", false, false},  {"2.0.0", "1.10.0", false, true}, // a first component decides
+        {"1.10.0", "2.0.0", false, false},                                   // which a number of the text would not
+        {"3.2.10", "3.2.9", false, true},  {"1.2.9", "1.2.3", true, false},  // statement accepted today: no notice
+        {"", "1.2.3", false, false},                                         // nothing published
         {"2", "1.9.9", false, true},
     };
     for (const auto &row : rows)

@@ -68,8 +68,8 @@ protected:
     }
     bool NoOpenShown() const
     {
-        return Attached(form->MessageBoxFrame.Frame())
-               && form->MessageBoxFrame->CaptionLabel->text() == "本功能開發中...尚未開放！";
+        return Attached(form->MessageBoxFrame.Frame()) &&
+               form->MessageBoxFrame->CaptionLabel->text() == "本功能開發中...尚未開放！";
     }
     void CloseAll()
     {
@@ -89,8 +89,8 @@ TEST_F(ModuleListTest, EightGroupsOfTheOpenModulesWithTheirQuickButtons)
     TModuleListView *list = form->SoftListView;
     EXPECT_EQ(list->HeaderCount(), 8); // the fortune group has no open module
     EXPECT_EQ(list->item(list->count() - 1)->text(), " ");
-    EXPECT_EQ(list->Modules(), (QList<int>{1, 3, 6, 4, 5, 15, 16, 2, 12, 11, 8, 9, 10, 21, 20, 31, 32, 33, 34,
-                                           35, 36, 37, 38, 30, 23, 39, 40}));
+    EXPECT_EQ(list->Modules(), (QList<int>{1,  3,  6,  4,  5,  15, 16, 2,  12, 11, 8,  9,  10, 21,
+                                           20, 31, 32, 33, 34, 35, 36, 37, 38, 30, 23, 39, 40}));
     // Group 0: its header, then modules 1, 3 and 6.
     EXPECT_TRUE(list->IsHeader(0));
     EXPECT_EQ(list->item(0)->text(), Term::ModuleGroupNameList.value(0));
@@ -124,13 +124,13 @@ TEST_F(ModuleListTest, OpenModuleByNumberAndWay)
         K Kind;
         bool WithName; // caption: the module's name (+ ":資料管理" for the browser)
     } rows[] = {
-        {2, false, K::BirDB, true},   {2, true, K::MpDivin, false},  {5, true, K::MpDivin, false},
-        {11, true, K::MpDivin, false}, {12, true, K::MpDivin, false}, {15, true, K::MpDivin, false},
-        {16, true, K::MpDivin, false}, {4, false, K::MenuA08, true},  {4, true, K::SeldayFind, true},
-        {8, false, K::BirDB, true},   {8, true, K::House, true},     {21, true, K::House, true},
-        {1, false, K::BirDB, true},   {1, true, K::MpFate, false},   {3, true, K::MpFate, false},
-        {6, true, K::MpFate, false},  {33, false, K::BirDB, true},   {23, false, K::WordList, true},
-        {30, false, K::Month, true},  {40, false, K::ProgList, true},
+        {2, false, K::BirDB, true},    {2, true, K::MpDivin, false},   {5, true, K::MpDivin, false},
+        {11, true, K::MpDivin, false}, {12, true, K::MpDivin, false},  {15, true, K::MpDivin, false},
+        {16, true, K::MpDivin, false}, {4, false, K::MenuA08, true},   {4, true, K::SeldayFind, true},
+        {8, false, K::BirDB, true},    {8, true, K::House, true},      {21, true, K::House, true},
+        {1, false, K::BirDB, true},    {1, true, K::MpFate, false},    {3, true, K::MpFate, false},
+        {6, true, K::MpFate, false},   {33, false, K::BirDB, true},    {23, false, K::WordList, true},
+        {30, false, K::Month, true},   {40, false, K::ProgList, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << "module " << row.Module << (row.Quick ? " quick" : ""));
@@ -232,9 +232,7 @@ TEST_F(ModuleListTest, StatementPageOnceADay)
     const TDeliveredImages images;
     QDateTime now(QDate(2026, 3, 14), QTime(9, 30));
     const VojClock::TFixedNow clock(now);
-    StartForm([](TMainForm &) {
-        CoreSoft->SysOp->SoftAgree[0] = 0;
-    });
+    StartForm([](TMainForm &) { CoreSoft->SysOp->SoftAgree[0] = 0; });
     const int today = form->TodayDayNumber();
     // The month calendar never asks.
     Tap(30, false);
@@ -253,11 +251,14 @@ TEST_F(ModuleListTest, StatementPageOnceADay)
     QWebEngineView *web = form->AgreeFrame->WebBrowser1;
     ASSERT_NE(web, nullptr);
     QColor paper;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QImage shown = web->grab().toImage();
-        paper = shown.pixelColor(shown.width() - 6, shown.height() - 6);
-        return paper.red() > 240 && paper.red() - paper.blue() > 8;
-    }, 20000)) << paper.name().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shown = web->grab().toImage();
+            paper = shown.pixelColor(shown.width() - 6, shown.height() - 6);
+            return paper.red() > 240 && paper.red() - paper.blue() > 8;
+        },
+        20000))
+        << paper.name().toStdString();
     // Disagreeing opens nothing and leaves the main screen as it was.
     form->AgreeFrame->CancelButton->click();
     EXPECT_TRUE(shown.empty());
@@ -330,7 +331,10 @@ TEST_F(ModuleListTest, AScriptModuleThatWritesNothingLeavesNoModuleSelected)
 {
     RegisterProbeScreens();
     QString page;
-    struct Forget { ~Forget() { RegisterModuleScriptStart(nullptr); } } forget;
+    struct Forget
+    {
+        ~Forget() { RegisterModuleScriptStart(nullptr); }
+    } forget;
     RegisterModuleScriptStart([&page](const QString &Caption, const QString &Name, TModuleScriptShow Show) {
         Show(Caption, QDir::tempPath() + "/" + Name + ".htm", page);
         return true;

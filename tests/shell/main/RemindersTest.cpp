@@ -30,8 +30,7 @@ namespace {
 class TVersionServer
 {
 public:
-    explicit TVersionServer(QByteArray Body)
-        : body_(std::move(Body))
+    explicit TVersionServer(QByteArray Body) : body_(std::move(Body))
     {
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
@@ -42,8 +41,8 @@ public:
                         return;
                     request_.clear();
                     ++hits_;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body_.size())
-                                  + "\r\nConnection: close\r\n\r\n" + body_);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body_);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -90,10 +89,10 @@ TEST_F(RemindersTest, UpdateNoticeForANewerPublishedVersionOnly)
         const char *Notice; // empty: none
     } rows[] = {
         {"W=0.0.1\r\nL=99.0.0\r\n", false, "已有更新版本 v99.0.0\n請前往本公司網站更新！"},
-        {"L=0.1.0\n", false, ""},          // the running version itself
+        {"L=0.1.0\n", false, ""}, // the running version itself
         {"L=0.0.9\n", false, ""},
-        {"W=99.0.0\n", false, ""},         // not published for this platform
-        {"L=99.0.0\n", true, ""},          // statement accepted today
+        {"W=99.0.0\n", false, ""}, // not published for this platform
+        {"L=99.0.0\n", true, ""},  // statement accepted today
         {"L=0.1.10\n", false, "已有更新版本 v0.1.10\n請前往本公司網站更新！"},
     };
     for (const auto &row : rows) {
@@ -101,9 +100,8 @@ TEST_F(RemindersTest, UpdateNoticeForANewerPublishedVersionOnly)
         TVersionServer server(row.Body);
         DeployUpdateUrl(server.Url());
         SetSiteHost("127.0.0.1:1");
-        StartForm([&row](TMainForm &Form) {
-            CoreSoft->SysOp->SoftAgree[5] = row.AgreedToday ? Form.TodayDayNumber() : 0;
-        });
+        StartForm(
+            [&row](TMainForm &Form) { CoreSoft->SysOp->SoftAgree[5] = row.AgreedToday ? Form.TodayDayNumber() : 0; });
         ASSERT_TRUE(WaitFor([this] { return !form->UpdateCheckRunning(); }, 10000));
         EXPECT_EQ(server.Hits(), 1);
         const bool noticed = Attached(form->MessageDlgFrame.Frame());
@@ -138,7 +136,8 @@ TEST_F(RemindersTest, BackupReminderOnceUntilItsDaysHavePassed)
     StartForm([&](TMainForm &Form) {
         prepare(Form);
         // The last backup 5 days before the record file's date, never reminded.
-        const QDateTime fileTime = QFileInfo(UserFolder() + "VojBir.sqlite").lastModified().toTimeZone(VojClock::LocalZone());
+        const QDateTime fileTime =
+            QFileInfo(UserFolder() + "VojBir.sqlite").lastModified().toTimeZone(VojClock::LocalZone());
         const int fileDay = int(std::floor(DayNumberToDateTime(DateTimeToDayNumber(fileTime))));
         CoreSoft->SysOp->LastBackupDate = fileDay - 5;
         CoreSoft->SysOp->LastBackupRemind = 0;

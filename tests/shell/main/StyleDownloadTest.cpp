@@ -60,8 +60,10 @@ protected:
     {
         QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<List>\n");
         for (const TOffer &o : Offers)
-            xml += QStringLiteral(" <Style Name=\"%1\" Ver=\"1.0\" Size=\"2048\" File=\"%2\" PreviewURL=\"%3\" URL=\"%4\"/>\n")
-                       .arg(o.Name, o.File, o.Preview.isEmpty() ? QString() : server.Url(o.Preview), server.Url(o.Path));
+            xml +=
+                QStringLiteral(
+                    " <Style Name=\"%1\" Ver=\"1.0\" Size=\"2048\" File=\"%2\" PreviewURL=\"%3\" URL=\"%4\"/>\n")
+                    .arg(o.Name, o.File, o.Preview.isEmpty() ? QString() : server.Url(o.Preview), server.Url(o.Path));
         xml += QStringLiteral(" <Note Name=\"不是樣式\"/>\n</List>\n");
         xml.prepend(QChar(0xFEFF));
         server.Serve("/styles.xml", QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2));
@@ -186,8 +188,9 @@ TEST_F(StyleDownloadTest, UnsafeOrBrokenPackagesInstallNothing)
         const int asked = PackageRequests("/bad.zip");
         Choose("Bad.fsf");
         frame->OkButtonClick();
-        ASSERT_TRUE(WaitFor([&] { return PackageRequests("/bad.zip") > asked && Attached(frame->MessageBoxFrame.Frame()); }))
-            << c.Why;
+        ASSERT_TRUE(WaitFor([&] {
+            return PackageRequests("/bad.zip") > asked && Attached(frame->MessageBoxFrame.Frame());
+        })) << c.Why;
         EXPECT_EQ(closed, 0) << c.Why;
         EXPECT_FALSE(QFile::exists(UserStyleFolder() + "Bad.fsf")) << c.Why;
         EXPECT_FALSE(QFile::exists(UserFolder() + "Escape.fsf")) << c.Why;

@@ -11,7 +11,11 @@
 TEST_F(SettingsTest, ScaledSettingsReadTheHighestStepReachedAndWriteOnlyKnownSteps)
 {
     TSysOp &op = *soft->SysOp;
-    struct Case { float Stored; int Read; };
+    struct Case
+    {
+        float Stored;
+        int Read;
+    };
     for (const Case c : {Case{0.95f, 3}, {0.7f, 4}, {1.1f, 6}, {0.8499f, 1}, {0.84f, 0}}) {
         op.MpFontScale = c.Stored;
         EXPECT_EQ(ReadOpValue(Scope(0), QStringLiteral("MpFontScale")).toInt(), c.Read) << c.Stored;
@@ -43,7 +47,11 @@ TEST_F(SettingsTest, FontScaleNotesARebuildOnlyWhenItChanges)
 TEST_F(SettingsTest, SnapshotMarginsReadAndWriteByTwoPercentSteps)
 {
     TSysOp &op = *soft->SysOp;
-    struct Case { float Stored; int Read; };
+    struct Case
+    {
+        float Stored;
+        int Read;
+    };
     for (const Case c : {Case{0.03f, 1}, {0.019f, 0}, {-0.1f, 1}, {0.5f, 25}, {0.0398f, 1}, {0.0399f, 2}}) {
         op.SnapMpMarginScale.Left = c.Stored;
         EXPECT_EQ(ReadOpValue(Scope(0), QStringLiteral("SnapMpMarginScaleLeft")).toInt(), c.Read) << c.Stored;
@@ -93,8 +101,12 @@ TEST_F(SettingsTest, TheModuleNumberChoosesWhichOptionsAKeyNames)
 
     // A key of another group, a key the table lacks and an indexed key
     // outside its table are unknown: -1, and a write changes nothing.
-    for (const auto &[module, key] : {std::pair{5, "BgHourMode"}, {0, "NoSuchKey"}, {0, "AgeMode.1"},
-                                      {3, "GodShow.52"}, {3, "ShowStar.x"}, {0, "GB81.0"}}) {
+    for (const auto &[module, key] : {std::pair{5, "BgHourMode"},
+                                      {0, "NoSuchKey"},
+                                      {0, "AgeMode.1"},
+                                      {3, "GodShow.52"},
+                                      {3, "ShowStar.x"},
+                                      {0, "GB81.0"}}) {
         EXPECT_EQ(ReadOpValue(Scope(module), QLatin1String(key)), QVariant(-1)) << key;
         EXPECT_FALSE(WriteOpValue(Scope(module), QLatin1String(key), 1)) << key;
     }

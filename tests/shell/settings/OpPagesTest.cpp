@@ -14,13 +14,12 @@
 
 TEST(OpPageFormat, FieldsChoicesAndCheckRows)
 {
-    const TOpPage page = ParseOpPage(QStringLiteral(
-        "Def.Bg,Refresh,恢復「八字」預設（默認）參數\n\n"
-        "SysFont.0,Word,介面字型,\n"
-        "DgHideData.0,TG,亥藏,\n"
-        "AgeMode,DateTime,年齡,'a, b ', c \n"
-        "GodShow.0,v,天乙\n"
-        "GodShow.1,TG,太極\n"));
+    const TOpPage page = ParseOpPage(QStringLiteral("Def.Bg,Refresh,恢復「八字」預設（默認）參數\n\n"
+                                                    "SysFont.0,Word,介面字型,\n"
+                                                    "DgHideData.0,TG,亥藏,\n"
+                                                    "AgeMode,DateTime,年齡,'a, b ', c \n"
+                                                    "GodShow.0,v,天乙\n"
+                                                    "GodShow.1,TG,太極\n"));
     ASSERT_EQ(page.Items.size(), 6u);
     EXPECT_TRUE(page.Items[0].More());
     EXPECT_FALSE(page.Items[1].More());
@@ -45,16 +44,27 @@ TEST(OpPageWords, ListedTextsAndNumberedCaptions)
     const struct
     {
         const char *Text, *Expected;
-    } cases[] = {{"顯示", "Shown"},          {"方法3", "Method 3"},   {"方法12", "Method 12"},
-                 {"五行取法1", "Element rule 1"}, {"五行取法2", "五行取法2"}, {"12", "12"},
-                 {"方法", "Method"},          {"方法３", "方法３"},     {"", ""}};
+    } cases[] = {{"顯示", "Shown"},
+                 {"方法3", "Method 3"},
+                 {"方法12", "Method 12"},
+                 {"五行取法1", "Element rule 1"},
+                 {"五行取法2", "五行取法2"},
+                 {"12", "12"},
+                 {"方法", "Method"},
+                 {"方法３", "方法３"},
+                 {"", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(TranslateOpText(QString::fromUtf8(c.Text), words), QString::fromUtf8(c.Expected)) << c.Text;
 }
 
 TEST_F(SettingsTest, GeneratedPagesHaveOneLinePerListMember)
 {
-    struct Case { QString Page; int Lines; QString FirstKey; };
+    struct Case
+    {
+        QString Page;
+        int Lines;
+        QString FirstKey;
+    };
     const Case cases[] = {
         {TenStarShowOpStr(), 10, QStringLiteral("TenStarShow.0")},
         {GodShowOpStr(), 52, QStringLiteral("GodShow.0")},
@@ -104,17 +114,18 @@ TEST_F(SettingsTest, EveryRowOfEveryPageReadsAValueOnDefaultOptions)
     NowProDataID = 0;
     EXPECT_GT(pages.size(), 40);
     // Rows whose text comes from the settings themselves, not a key.
-    const QSet<QString> shownByKey{QStringLiteral("MpOpSectName"), QStringLiteral("MpTitle"), QStringLiteral("MpMark"),
-                                   QStringLiteral("TimeZone"), QStringLiteral("WordList"), QStringLiteral("Password"),
-                                   QStringLiteral("InnDay"), QStringLiteral("SKStartStarDeg"), QStringLiteral("UserProSymbol"),
-                                   QStringLiteral("PrintMarginTop"), QStringLiteral("PrintMarginBottom"),
-                                   QStringLiteral("PrintMarginLeft"), QStringLiteral("PrintMarginRight")};
+    const QSet<QString> shownByKey{
+        QStringLiteral("MpOpSectName"),    QStringLiteral("MpTitle"),           QStringLiteral("MpMark"),
+        QStringLiteral("TimeZone"),        QStringLiteral("WordList"),          QStringLiteral("Password"),
+        QStringLiteral("InnDay"),          QStringLiteral("SKStartStarDeg"),    QStringLiteral("UserProSymbol"),
+        QStringLiteral("PrintMarginTop"),  QStringLiteral("PrintMarginBottom"), QStringLiteral("PrintMarginLeft"),
+        QStringLiteral("PrintMarginRight")};
     int rows = 0;
     for (const auto &[module, text] : pages) {
         TOpPage page = ParseOpPage(text);
         for (TOpItem &item : page.Items) {
-            if (item.IsHeading() || (item.More() && !page.CheckMode) || shownByKey.contains(item.KeyID)
-                || item.KeyID.startsWith(QLatin1String("TenStarShow.")))
+            if (item.IsHeading() || (item.More() && !page.CheckMode) || shownByKey.contains(item.KeyID) ||
+                item.KeyID.startsWith(QLatin1String("TenStarShow.")))
                 continue;
             ++rows;
             const QVariant value = ReadOpValue(Scope(module), item.KeyID);
@@ -144,7 +155,11 @@ TEST_F(SettingsTest, StarPairTextsShowTheirFirstFifteenCharacters)
     TVojHouseOp &house = soft->VojHouse->VojHouseOp();
     house.Star99Doc[2][6] = QStringLiteral("<b>一二三四五</b>六七八九十一二三四五");
     house.Star99Doc[2][7] = QStringLiteral("一二三四五六七八九十一二三四五六");
-    struct Case { QString Key; QString Shown; };
+    struct Case
+    {
+        QString Key;
+        QString Shown;
+    };
     for (const Case &c : {Case{QStringLiteral("Star99Doc.37"), QStringLiteral("一二三四五六七八九十一二三四五")},
                           Case{QStringLiteral("Star99Doc.38"), QStringLiteral("一二三四五六七八九十一二三四五...")}}) {
         TOpItem item;
@@ -171,20 +186,34 @@ TEST_F(SettingsTest, QiMenRowsNameTheRulesTheyChoose)
         const QStringList *Names = nullptr;
         int Heading = 0; // items of Names before value 0
     } cases[] = {
-        {"YearInnMode", 5, &Term::MpCMDJMiscYear, 1}, {"MonthInnMode", 6, &Term::MpCMDJMiscMonth, 1},
-        {"DayInnMode", 7, &Term::MpCMDJMiscDay, 1},   {"InnMode", 8, &Term::MpCMDJMiscHour, 1},
-        {"InnDay", 9},                                {"Gon5Mode", 10},
-        {"DoorMode", 11, &Term::MpCMDJMiscDoor},      {"CMDJStar9Mode", 12, &Term::MpCMDJMiscStar9},
-        {"DoorStar9Mode", 13},                        {"LayoutMode", 14},
-        {"Gon9Mode", 15},                             {"God8Mode", 16, &Term::MpCMDJMiscGod8},
-        {"TPMode", 18, &Term::MpCMDJMiscTP},          {"YiMaMode", 19},
-        {"GuiMode", 20},                              {"ATGMode", 21},
-        {"FuTuMode", 22},                             {"PosMode", 23},
-        {"Gon5TDMode", 24},                           {"ShowFTG", 25},
-        {"ShowATG", 26},                              {"ShowFPGeFu", 27},
-        {"ShowGod8", 28},                             {"StyleMode", 29},
-        {"ShowSixzGod", 30},                          {"ShowLayout", 31},
-        {"DoorColor", 32},                            {"CMDJStar9Color", 33},
+        {"YearInnMode", 5, &Term::MpCMDJMiscYear, 1},
+        {"MonthInnMode", 6, &Term::MpCMDJMiscMonth, 1},
+        {"DayInnMode", 7, &Term::MpCMDJMiscDay, 1},
+        {"InnMode", 8, &Term::MpCMDJMiscHour, 1},
+        {"InnDay", 9},
+        {"Gon5Mode", 10},
+        {"DoorMode", 11, &Term::MpCMDJMiscDoor},
+        {"CMDJStar9Mode", 12, &Term::MpCMDJMiscStar9},
+        {"DoorStar9Mode", 13},
+        {"LayoutMode", 14},
+        {"Gon9Mode", 15},
+        {"God8Mode", 16, &Term::MpCMDJMiscGod8},
+        {"TPMode", 18, &Term::MpCMDJMiscTP},
+        {"YiMaMode", 19},
+        {"GuiMode", 20},
+        {"ATGMode", 21},
+        {"FuTuMode", 22},
+        {"PosMode", 23},
+        {"Gon5TDMode", 24},
+        {"ShowFTG", 25},
+        {"ShowATG", 26},
+        {"ShowFPGeFu", 27},
+        {"ShowGod8", 28},
+        {"StyleMode", 29},
+        {"ShowSixzGod", 30},
+        {"ShowLayout", 31},
+        {"DoorColor", 32},
+        {"CMDJStar9Color", 33},
         {"God8Color", 34},
     };
     for (const auto &c : cases) {
@@ -200,6 +229,7 @@ TEST_F(SettingsTest, QiMenRowsNameTheRulesTheyChoose)
     EXPECT_EQ(rows[QStringLiteral("Gon5Mode")].Items,
               (QStringList{QStringLiteral("寄坤"), QStringLiteral("寄四維"), QStringLiteral("陰遁寄坤陽遁寄艮")}));
     for (const char *key : {"DoorColor", "CMDJStar9Color", "God8Color"})
-        EXPECT_EQ(rows[QString::fromLatin1(key)].Items, (QStringList{QStringLiteral("吉凶色"), QStringLiteral("五行色")}))
+        EXPECT_EQ(rows[QString::fromLatin1(key)].Items,
+                  (QStringList{QStringLiteral("吉凶色"), QStringLiteral("五行色")}))
             << key;
 }

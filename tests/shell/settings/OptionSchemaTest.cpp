@@ -152,8 +152,8 @@ void CheckFile(const SchemaCase<C> &Case, C &Op)
         for (int e = 0; e < row.Elements(); ++e)
             if (!Case.SetOnLoad || !Case.SetOnLoad(row, e))
                 WithOptionElement(row, Op, e, [&](auto &V) {
-                EXPECT_EQ(V, Marked<std::decay_t<decltype(V)>>(row, r, e)) << row.Key << " element " << e;
-            });
+                    EXPECT_EQ(V, Marked<std::decay_t<decltype(V)>>(row, r, e)) << row.Key << " element " << e;
+                });
     }
 }
 
@@ -172,9 +172,9 @@ void CheckScreen(const SchemaCase<C> &Case, TVojSoft &Soft)
         const QString name = QLatin1String(row.ScreenName());
         SCOPED_TRACE(name.toStdString());
         for (int e = 0; e < row.Elements(); ++e) {
-            const TOpKey *key = row.ScreenForm == TOptionScreen::Indexed ? group.Indexed(name)
+            const TOpKey *key = row.ScreenForm == TOptionScreen::Indexed    ? group.Indexed(name)
                                 : row.ScreenForm == TOptionScreen::Numbered ? group.Plain(name + QString::number(e))
-                                                                           : group.Plain(name);
+                                                                            : group.Plain(name);
             ASSERT_TRUE(key) << "no settings key";
             ASSERT_TRUE(key->Write) << "read only";
             const int index = row.ScreenForm == TOptionScreen::Indexed ? row.First + e : 0;
@@ -273,7 +273,6 @@ SchemaCase<TSysOp> ProgramSettings(const QString &File)
             OptionGroupCode::System};
 }
 
-
 // A section of the natal options, saved as its own element.
 SchemaCase<TVojFateOp> NatalSection(const char *Name, std::span<const TOptionField<TVojFateOp>> Rows,
                                     void (*Reset)(TVojFateOp &), int Module, int ScriptGroup)
@@ -287,7 +286,6 @@ SchemaCase<TVojFateOp> NatalSection(const char *Name, std::span<const TOptionFie
             Module,
             ScriptGroup};
 }
-
 
 // The calendar options of the natal person's date, saved as their item.
 SchemaCase<TDateOp> CalendarOptions()
@@ -310,8 +308,8 @@ using OptionSchemaTest = SettingsTest;
 TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
 {
     QTemporaryDir dir;
-    SchemaCase<TVojFateOp> star = NatalSection("star palace", TVojFateOp::GvFields(),
-                                               [](TVojFateOp &Op) { Op.InitGv(true); }, 3, OptionGroupCode::Gv);
+    SchemaCase<TVojFateOp> star = NatalSection(
+        "star palace", TVojFateOp::GvFields(), [](TVojFateOp &Op) { Op.InitGv(true); }, 3, OptionGroupCode::Gv);
     // The twelve scholar stars are shown per chart level, never from the file.
     star.SetOnLoad = [](const TOptionField<TVojFateOp> &Row, int E) {
         return QLatin1String(Row.Key) == QLatin1String("ShowStar") && E >= 72 && E <= 83;
@@ -319,11 +317,11 @@ TEST_F(OptionSchemaTest, EveryRowReachesTheFileTheScreenAndTheScripts)
     const std::function<void(TVojSoft &)> cases[] = {
         Check(ProgramSettings(dir.filePath(QStringLiteral("settings.xml")))),
         Check(CalendarOptions()),
-        Check(NatalSection("four pillars", TVojFateOp::BgFields(), [](TVojFateOp &Op) { Op.InitBg(); }, 1,
-                           OptionGroupCode::Bg)),
+        Check(NatalSection(
+            "four pillars", TVojFateOp::BgFields(), [](TVojFateOp &Op) { Op.InitBg(); }, 1, OptionGroupCode::Bg)),
         Check(star),
-        Check(NatalSection("name", TVojFateOp::NameFields(), [](TVojFateOp &Op) { Op.InitName(); }, 6,
-                           OptionGroupCode::Name)),
+        Check(NatalSection(
+            "name", TVojFateOp::NameFields(), [](TVojFateOp &Op) { Op.InitName(); }, 6, OptionGroupCode::Name)),
         Check(ChartOptions("Qi Men", TVojCMDJOp::Fields(), CMDJ, 2, OptionGroupCode::CMDJ)),
         Check(ChartOptions("gold formula", TVojGoldOp::Fields(), Gold, 11, OptionGroupCode::Gold)),
         Check(ChartOptions("six-ren", TVojSixzOp::Fields(), Sixz, 12, OptionGroupCode::Sixz)),

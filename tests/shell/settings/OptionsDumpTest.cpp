@@ -56,10 +56,8 @@ bool HoldsAValue(const TOptionRow &Row)
     case TOptionKind::Defaults:
     case TOptionKind::ShowSection:
     case TOptionKind::PrintSection:
-    case TOptionKind::None:
-        return false;
-    default:
-        return Row.Field && *Row.Field;
+    case TOptionKind::None: return false;
+    default: return Row.Field && *Row.Field;
     }
 }
 
@@ -80,10 +78,7 @@ QStringList IndexForms(const TOptionIndex &Index)
 class OptionsDumpTest : public SettingsTest
 {
 protected:
-    QString Dump()
-    {
-        return Files() + Pages() + ScriptWords();
-    }
+    QString Dump() { return Files() + Pages() + ScriptWords(); }
 
     QString Files()
     {

@@ -94,7 +94,8 @@ protected:
     void ShowTop()
     {
         page = std::make_unique<TSysOpFrame>();
-        page->ShowFrame(Translate(QStringLiteral("Option")), closes.Handler(page.get()), 0, SysOpStr(), 0xFFFFFF00, false);
+        page->ShowFrame(Translate(QStringLiteral("Option")), closes.Handler(page.get()), 0, SysOpStr(), 0xFFFFFF00,
+                        false);
         QCoreApplication::processEvents();
     }
     void Tap(TSysOpFrame *Page, const QString &Key)
@@ -166,10 +167,9 @@ TEST_F(SysOpFrameTest, ModuleSettingsRowsShowTheirModulesPictures)
     InitImageDM();
     ShowTop();
     const std::pair<const char *, int> rows[] = {
-        {"BgOp", 1},       {"GvOp", 3},     {"NameOp", 6},     {"SeldayOp", 4},   {"DivinOp", 5},
-        {"PlumOp", 15},    {"BgDivinOp", 16}, {"GvDivinOp", 3}, {"CMDJOp", 2},     {"SixzOp", 12},
-        {"GoldOp", 11},    {"HouseOp21", 8}, {"HouseOp22", 9},  {"HouseOp23", 10}, {"HouseOp61", 21},
-        {"HouseOp60", 20},
+        {"BgOp", 1},       {"GvOp", 3},       {"NameOp", 6},     {"SeldayOp", 4},   {"DivinOp", 5}, {"PlumOp", 15},
+        {"BgDivinOp", 16}, {"GvDivinOp", 3},  {"CMDJOp", 2},     {"SixzOp", 12},    {"GoldOp", 11}, {"HouseOp21", 8},
+        {"HouseOp22", 9},  {"HouseOp23", 10}, {"HouseOp61", 21}, {"HouseOp60", 20},
     };
     for (const auto &[key, module] : rows) {
         SCOPED_TRACE(key);
@@ -178,9 +178,8 @@ TEST_F(SysOpFrameTest, ModuleSettingsRowsShowTheirModulesPictures)
         const QLabel *icon = page->RowWidget(row)->I;
         const QImage picture = ImageDM->SoftImageList.Bitmap(module);
         ASSERT_FALSE(picture.isNull());
-        const QImage expected = QPixmap::fromImage(picture)
-                                    .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                    .toImage();
+        const QImage expected =
+            QPixmap::fromImage(picture).scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
         EXPECT_EQ(icon->pixmap().toImage(), expected);
     }
     DoneImageDM();
@@ -222,8 +221,9 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     ShowTop();
     // The section's own name, as the caption shows it in English.
-    const QStringList own{Detail(page.get(), QStringLiteral("MpOpSectName")), Detail(page.get(), QStringLiteral("MpTitle")),
-                          soft->SysOp->MpOpSectShow(), soft->SysOp->WithMpOpSect(QString()) + QLatin1Char(')')};
+    const QStringList own{Detail(page.get(), QStringLiteral("MpOpSectName")),
+                          Detail(page.get(), QStringLiteral("MpTitle")), soft->SysOp->MpOpSectShow(),
+                          soft->SysOp->WithMpOpSect(QString()) + QLatin1Char(')')};
     QStringList han = englishforms::HanTexts(page.get());
     han.removeIf([&own](const QString &Line) {
         return std::any_of(own.begin(), own.end(),
@@ -236,7 +236,8 @@ TEST_F(SysOpFrameTest, TopPageInEnglishShowsNoChinese)
     soft->SysOp->MpFontScale = 0.95f;
     page->OpToForm();
     EXPECT_EQ(Detail(page.get(), QStringLiteral("MpFontScale")), QStringLiteral("95% (default)"));
-    EXPECT_EQ(page->RowWidget(page->RowOf(QStringLiteral("BirRemind")))->T->text(), QStringLiteral("Birthday reminder"));
+    EXPECT_EQ(page->RowWidget(page->RowOf(QStringLiteral("BirRemind")))->T->text(),
+              QStringLiteral("Birthday reminder"));
     testpics::Save(page.get(), QStringLiteral("settings-top-en"));
 }
 
@@ -295,7 +296,8 @@ TEST_F(SysOpFrameTest, EveryPageInEnglishShowsNoChineseBesideTheDomainTerms)
         const std::optional<TOpSubPage> sub = OpSubPage(QString::fromLatin1(key));
         ASSERT_TRUE(sub);
         page = std::make_unique<TSysOpFrame>();
-        page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), sub->Module, sub->OpStr, sub->Color, false);
+        page->ShowFrame(QStringLiteral("Settings"), closes.Handler(page.get()), sub->Module, sub->OpStr, sub->Color,
+                        false);
         testpics::Save(page.get(), QStringLiteral("settings-%1-en").arg(QString::fromLatin1(key)));
         page->OpListView->scrollToItem(page->OpListView->item(page->OpListView->count() / 2),
                                        QAbstractItemView::PositionAtTop);
@@ -462,7 +464,8 @@ TEST_F(SysOpFrameTest, OkAndCancelThatCannotSaveKeepThePageAndSayWhy)
         ASSERT_TRUE(top->MessageBoxFrame && top->MessageBoxFrame->isVisible());
         // In the screen's language, naming the file; the system's reason goes to the log.
         EXPECT_EQ(message(top), QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(sysFile));
-        testpics::Save(form.get(), ok ? QStringLiteral("settings-save-failed-ok") : QStringLiteral("settings-save-failed-cancel"));
+        testpics::Save(form.get(),
+                       ok ? QStringLiteral("settings-save-failed-ok") : QStringLiteral("settings-save-failed-cancel"));
         top->MessageBoxFrame->OkButton->click();
         WaitForRelease();
         if (ok) {
@@ -535,8 +538,8 @@ TEST_F(SysOpFrameTest, OkAndCancelWriteSettingsThatReloadEqual)
 TEST_F(SysOpFrameTest, CheckListPageSelectsAllAndOkWritesEveryRow)
 {
     page = std::make_unique<TSysOpFrame>();
-    page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3, StarShowOpStr(QStringLiteral("ShowStar")),
-                    0xFFFFFF00, false);
+    page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3,
+                    StarShowOpStr(QStringLiteral("ShowStar")), 0xFFFFFF00, false);
     ASSERT_TRUE(page->CheckMode());
     EXPECT_TRUE(page->CheckToolBar->isVisible());
     EXPECT_EQ(page->OpListView->count(), 96);
@@ -545,8 +548,8 @@ TEST_F(SysOpFrameTest, CheckListPageSelectsAllAndOkWritesEveryRow)
     page->OkButton->click();
     for (int i = 0; i < 96; ++i)
         ASSERT_EQ(soft->VojFate->VojFateOp->ShowStar[size_t(i)], 0) << i;
-    page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3, StarShowOpStr(QStringLiteral("ShowStar")),
-                    0xFFFFFF00, false);
+    page->ShowFrame(QStringLiteral("顯示星曜"), closes.Handler(page.get()), 3,
+                    StarShowOpStr(QStringLiteral("ShowStar")), 0xFFFFFF00, false);
     page->SelAllButton->click();
     // A tap on a row toggles it.
     Tap(page.get(), QStringLiteral("ShowStar.4"));
@@ -561,12 +564,14 @@ TEST_F(SysOpFrameTest, HiddenStemDialogRoundTripsItsValue)
     TDgHideFrame dialog;
     int closed = 0;
     for (const QString &value : {QStringLiteral("---"), QStringLiteral("041")}) {
-        dialog.ShowFrame(QStringLiteral("子藏"), [&closed](QObject *) { ++closed; }, 1, value);
+        dialog.ShowFrame(
+            QStringLiteral("子藏"), [&closed](QObject *) { ++closed; }, 1, value);
         dialog.OkButtonClick();
         EXPECT_EQ(dialog.DgHideData, value);
         EXPECT_EQ(dialog.DG, 1);
     }
-    dialog.ShowFrame(QStringLiteral("子藏"), [](QObject *) {}, 1, QStringLiteral("041"));
+    dialog.ShowFrame(
+        QStringLiteral("子藏"), [](QObject *) {}, 1, QStringLiteral("041"));
     EXPECT_EQ(SelectedRow(dialog.ListView_[0]), 0);
     EXPECT_EQ(SelectedRow(dialog.ListView_[1]), 4);
     EXPECT_EQ(SelectedRow(dialog.ListView_[2]), 1);
@@ -599,14 +604,16 @@ TEST_F(SysOpFrameTest, HiddenStemRowsTakeTheDialogValueAndRebuildTheTable)
 TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
 {
     TChange4Frame dialog;
-    dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("0000"));
+    dialog.ShowFrame(
+        QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("0000"));
     for (QListWidget *list : dialog.ListView_)
         EXPECT_EQ(SelectedRow(list), 0);
     SelectRow(dialog.ListView_[3], TChange4Frame::StarCount - 1);
     dialog.OkButtonClick();
     EXPECT_EQ(dialog.C4, QStringLiteral("000e"));
     EXPECT_EQ(dialog.TG, 1);
-    dialog.ShowFrame(QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("5a3e"));
+    dialog.ShowFrame(
+        QStringLiteral("甲"), [](QObject *) {}, 1, QStringLiteral("5a3e"));
     testpics::Save(&dialog, QStringLiteral("settings-dialog-four-transformations"));
 }
 
@@ -642,7 +649,8 @@ TEST_F(SysOpFrameTest, FontRowListsEveryFamilyByItsLocalNameAtTheSampleSize)
 TEST_F(SysOpFrameTest, FontAndColourDialogs)
 {
     TFontFrame fonts;
-    fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QStringLiteral("NoSuchFamily"), DefFontName[0]);
+    fonts.ShowFrame(
+        QStringLiteral("介面字型"), [](QObject *) {}, QStringLiteral("NoSuchFamily"), DefFontName[0]);
     const int rows = fonts.FontListView->count();
     ASSERT_GE(rows, 2);
     // A family that is not installed falls back to the default row.
@@ -651,20 +659,24 @@ TEST_F(SysOpFrameTest, FontAndColourDialogs)
     {
         const QString installed = fonts.FontListView->item(rows - 1)->data(Qt::UserRole).toString();
         TFontFrame other;
-        other.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, installed, DefFontName[0]);
+        other.ShowFrame(
+            QStringLiteral("介面字型"), [](QObject *) {}, installed, DefFontName[0]);
         EXPECT_EQ(other.SelectedFamily(), installed);
     }
     SelectRow(fonts.FontListView, 1);
     const QString chosen = fonts.SelectedFamily();
-    fonts.ShowFrame(QStringLiteral("介面字型"), [](QObject *) {}, QString(), DefFontName[0]);
+    fonts.ShowFrame(
+        QStringLiteral("介面字型"), [](QObject *) {}, QString(), DefFontName[0]);
     EXPECT_EQ(fonts.FontListView->count(), rows);
     EXPECT_EQ(fonts.SelectedFamily(), chosen);
     testpics::Save(&fonts, QStringLiteral("settings-dialog-font"));
 
     TColorFrame colours;
-    colours.ShowFrame(QStringLiteral("顏色"), [](QObject *) {}, 0xFFFF0000);
+    colours.ShowFrame(
+        QStringLiteral("顏色"), [](QObject *) {}, 0xFFFF0000);
     EXPECT_EQ(colours.SelectedColor(), 0xFFFF0000u);
-    colours.ShowFrame(QStringLiteral("顏色"), [](QObject *) {}, 0xFF123456);
+    colours.ShowFrame(
+        QStringLiteral("顏色"), [](QObject *) {}, 0xFF123456);
     EXPECT_EQ(colours.SelectedColor(), 0xFF123456u);
     testpics::Save(&colours, QStringLiteral("settings-dialog-colour"));
 }
@@ -723,7 +735,8 @@ TEST_F(SysOpFrameTest, LoginResetDeletesTheCloudSignInsAndStays)
     QStringList toasts;
     for (const TVojToastText *toast : form->findChildren<TVojToastText *>())
         toasts << toast->Text();
-    EXPECT_TRUE(toasts.contains(QStringLiteral("刪除雲端硬碟登入密碼\n已刪除 3 個登入"))) << toasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(toasts.contains(QStringLiteral("刪除雲端硬碟登入密碼\n已刪除 3 個登入")))
+        << toasts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(closes.Results.isEmpty());
     EXPECT_TRUE(page->isVisible());
 }
@@ -960,7 +973,8 @@ TEST_F(SysOpFrameTest, ModulePagesUseTheirOptionsOwnWords)
         {"HouseOp22", "UserSK[Color]", "自訂玄空顏色", ""},
         {"HouseOp21", "ShowFollowSeat", "方盤隨坐山轉", "不隨坐山轉,隨坐山轉"},
         {"HouseOp21", "ShowBJSmallType", "小遊年顯示", "九星,遊年星"},
-        {"HouseOp61", "GBStarNumSymbol", "紫白數字", "１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖"},
+        {"HouseOp61", "GBStarNumSymbol", "紫白數字",
+         "１２３４５６７８９,➀➁➂➃➄➅➆➇➈,❶❷❸❹❺❻❼❽❾,一二三四五六七八九,壹貳參肆伍陸柒捌玖"},
         {"HouseOp23", "CKChangeMode", "變局排法", "無變局,有變局 (卦末半山變局)"},
         {"HouseOp60", "DieCrimeSeat", "仙命：刑山", "不使用,使用 (藍色)"},
         {"HouseOp60", "HouseHourMode", "風水子時排法", "分早晚子,晚子算隔天"},

@@ -55,13 +55,15 @@ protected:
 enum class VerFile { Missing, Equal, TrailingBlank, Older };
 enum class Target { Absent, Present, Edited };
 
-struct CopyCase {
+struct CopyCase
+{
     VerFile Ver;
     Target File;
     QByteArray Expected;
 };
 
-class StartUpCopyTable : public StartUpCopyTest, public ::testing::WithParamInterface<CopyCase> {};
+class StartUpCopyTable : public StartUpCopyTest, public ::testing::WithParamInterface<CopyCase>
+{};
 
 TEST_P(StartUpCopyTable, ReplacesOnlyWhatTheUserLeftAlone)
 {
@@ -89,20 +91,19 @@ TEST_P(StartUpCopyTable, ReplacesOnlyWhatTheUserLeftAlone)
     EXPECT_EQ(ReadText(target), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VersionAndFile, StartUpCopyTable,
-    ::testing::Values(CopyCase{VerFile::Missing, Target::Absent, "new"},
-                      CopyCase{VerFile::Missing, Target::Present, "new"},
-                      CopyCase{VerFile::Missing, Target::Edited, "user's own"},
-                      CopyCase{VerFile::Equal, Target::Absent, "new"},
-                      CopyCase{VerFile::Equal, Target::Present, "old"},
-                      CopyCase{VerFile::Equal, Target::Edited, "user's own"},
-                      CopyCase{VerFile::TrailingBlank, Target::Absent, "new"},
-                      CopyCase{VerFile::TrailingBlank, Target::Present, "new"},
-                      CopyCase{VerFile::TrailingBlank, Target::Edited, "user's own"},
-                      CopyCase{VerFile::Older, Target::Absent, "new"},
-                      CopyCase{VerFile::Older, Target::Present, "new"},
-                      CopyCase{VerFile::Older, Target::Edited, "user's own"}));
+INSTANTIATE_TEST_SUITE_P(VersionAndFile, StartUpCopyTable,
+                         ::testing::Values(CopyCase{VerFile::Missing, Target::Absent, "new"},
+                                           CopyCase{VerFile::Missing, Target::Present, "new"},
+                                           CopyCase{VerFile::Missing, Target::Edited, "user's own"},
+                                           CopyCase{VerFile::Equal, Target::Absent, "new"},
+                                           CopyCase{VerFile::Equal, Target::Present, "old"},
+                                           CopyCase{VerFile::Equal, Target::Edited, "user's own"},
+                                           CopyCase{VerFile::TrailingBlank, Target::Absent, "new"},
+                                           CopyCase{VerFile::TrailingBlank, Target::Present, "new"},
+                                           CopyCase{VerFile::TrailingBlank, Target::Edited, "user's own"},
+                                           CopyCase{VerFile::Older, Target::Absent, "new"},
+                                           CopyCase{VerFile::Older, Target::Present, "new"},
+                                           CopyCase{VerFile::Older, Target::Edited, "user's own"}));
 
 TEST_F(StartUpCopyTest, FirstStartCopiesEveryFileAtAnyDepth)
 {
@@ -170,7 +171,8 @@ TEST_F(StartUpCopyTest, AManifestThatCannotBeWrittenIsReported)
     ASSERT_TRUE(QDir().mkpath(UserFolder() + QLatin1String(TStartUpCopy::ManifestName)));
     const TStartUpCopy blocked = Run(Running);
     EXPECT_EQ(ReadText(Home() + FileA), "v1");
-    EXPECT_TRUE(blocked.ManifestError.contains(QLatin1String(TStartUpCopy::ManifestName))) << blocked.ManifestError.toStdString();
+    EXPECT_TRUE(blocked.ManifestError.contains(QLatin1String(TStartUpCopy::ManifestName)))
+        << blocked.ManifestError.toStdString();
     ASSERT_TRUE(QDir(UserFolder() + QLatin1String(TStartUpCopy::ManifestName)).removeRecursively());
     EXPECT_TRUE(Run(QStringLiteral("1.2.4")).ManifestError.isEmpty());
 }
