@@ -14,10 +14,12 @@ PACKAGES=(g++ cmake ninja-build pkg-config mold
   libgeonames0 libgeonames-common unicode-cldr-core faketime clang-format)
 
 install_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
+  # One query for all packages: a start on a ready machine costs a few
+  # milliseconds here, not one process per package.
+  local missing
+  mapfile -t missing < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+    awk -v want="${PACKAGES[*]}" '$NF == "installed" && $(NF-1) == "ok" {ok[$1] = 1}
+      END {n = split(want, w, " "); for (i = 1; i <= n; i++) if (!(w[i] in ok)) print w[i]}')
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -38,9 +40,23 @@ case "${1:-}" in
     install_packages
     # Unity batches of the libraries, as in the test build: a first build
     # parses the Qt headers once per batch (docs/ARCHITECTURE.md, Build).
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOJ_BUILD_TESTS=OFF -DVOJ_BUILD_BENCH=OFF \
-      -DVOJ_UNITY_LIBS=ON
-    cmake --build build/release --target voj -j "$(jobs)"
+    # Configured once: the build itself configures again when a CMake file
+    # changed, so a start on a built tree only checks that nothing is stale.
+    # The configure's report (which optional packages it did not find) goes
+    # to a log and is shown only when the configure fails.
+    if [ ! -f build/release/build.ninja ]; then
+      echo "Configuring the build (first start only)..."
+      mkdir -p build/release
+      cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOJ_BUILD_TESTS=OFF -DVOJ_BUILD_BENCH=OFF \
+        -DVOJ_UNITY_LIBS=ON >build/release/configure.log 2>&1 || { cat build/release/configure.log >&2; exit 1; }
+    fi
+    # ninja's "no work to do" says nothing a user needs; a real build still
+    # shows its progress and its errors.
+    set +e
+    cmake --build build/release --target voj -j "$(jobs)" | grep -v '^ninja: no work to do\.$'
+    built=${PIPESTATUS[0]}
+    set -e
+    [ "$built" -eq 0 ] || exit "$built"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       exec xvfb-run -a build/release/app/voj
     fi

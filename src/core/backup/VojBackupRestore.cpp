@@ -355,6 +355,27 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
     return Committed(stage, Source);
 }
 
+QString RestoreSourceFault(const QString &Source, TBackupType Type)
+{
+    if (!QFileInfo(Source).isFile())
+        return RestoreWord("NoBackupFile");
+    TZipReader zip;
+    bool notZip = false;
+    if (zip.Open(Source, &notZip))
+        return QString();
+    // A bare record database is offered as it is; what it holds is checked
+    // whole later, here only that it is an SQLite file at all.
+    if (notZip && Type == TBackupType::Restore && Source.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive)) {
+        QFile file(Source);
+        if (!file.open(QIODevice::ReadOnly))
+            return Source + QStringLiteral(": ") + file.errorString();
+        if (file.read(16) == QByteArray("SQLite format 3", 16))
+            return QString();
+        return RestoreWord("RestoreBadDB", QFileInfo(Source).fileName());
+    }
+    return notZip ? RestoreWord("RestoreNotArchive", QFileInfo(Source).fileName()) : zip.Error();
+}
+
 QString RemoveStaleRestoreFiles(const QString &UserFolder)
 {
     TRestoreJournal journal(UserFolder);

@@ -47,6 +47,12 @@ struct TRestoreHooks
 TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFolder, TBackupType Type,
                                    const TBackupItems &Items, const TRestoreHooks &Hooks = {});
 
+// Why Source cannot be restored at all (no file, or neither a zip archive nor,
+// in Restore mode, a "*.sqlite" file), checked before the user is asked;
+// empty when it can be tried. What the archive holds is checked by the
+// restore itself.
+QString RestoreSourceFault(const QString &Source, TBackupType Type);
+
 // Settles a restore that was stopped while it ran (the program was killed):
 // by its journal, the moves of one not committed are undone and those of a
 // committed one kept; then its temporary files are removed, and a file an

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,6 +134,21 @@ TBirFrame::~TBirFrame()
         DatesFrame->VojDate_ = nullptr;
 }
 
+namespace {
+
+// The end of each character a reader sees (an emoji, a letter with its
+// accents, a flag), not of each UTF-16 unit.
+QList<int> CharacterEnds(const QString &Text)
+{
+    QList<int> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Text);
+    while (finder.toNextBoundary() > 0)
+        ends << finder.position();
+    return ends;
+}
+
+} // namespace
+
 QWidget *TBirFrame::BuildNameLine()
 {
     auto *line = new QWidget(DialogPanel);
@@ -140,11 +156,14 @@ QWidget *TBirFrame::BuildNameLine()
     NameEdit = new QLineEdit(line);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setPlaceholderText(QStringLiteral("輸入姓名"));
-    NameEdit->setMaxLength(NameMaxLength);
     UseColourEmoji(NameEdit);
     NameLengthLabel = new QLabel(line);
     NameLengthLabel->setObjectName(QStringLiteral("NameLengthLabel"));
-    connect(NameEdit, &QLineEdit::textChanged, this, [this] { ShowNameLength(); });
+    connect(NameEdit, &QLineEdit::textChanged, this, [this] {
+        if (!NowEdit)
+            KeepNameWithinLimit();
+        ShowNameLength();
+    });
     SexSB0 = new QToolButton(line);
     SexSB0->setObjectName(QStringLiteral("SexSB0"));
     SexSB0->setText(QStringLiteral("女"));
@@ -304,7 +323,7 @@ void TBirFrame::OpToForm()
     NowEdit = true;
     TMyData &data = *VojFateTemp->MyData;
     // A longer name stored before keeps all its characters.
-    NameEdit->setMaxLength(std::max<int>(NameMaxLength, int(data.NameSrc.size())));
+    NameLimit = std::max<int>(NameMaxLength, int(CharacterEnds(data.NameSrc).size()));
     NameEdit->setText(data.NameSrc);
     // Room for the whole prompt in the interface's language, beside the
     // surname list.
@@ -329,7 +348,20 @@ void TBirFrame::OpToForm()
 void TBirFrame::ShowNameLength()
 {
     NameLengthLabel->setText(
-        Translate(QStringLiteral("NameLength")).arg(NameEdit->text().size()).arg(NameEdit->maxLength()));
+        Translate(QStringLiteral("NameLength")).arg(CharacterEnds(NameEdit->text()).size()).arg(NameLimit));
+}
+
+void TBirFrame::KeepNameWithinLimit()
+{
+    // Counted as the reader counts: a typed or pasted name is cut after its
+    // NameLimit-th character, never inside one.
+    const QList<int> ends = CharacterEnds(NameEdit->text());
+    if (ends.size() <= NameLimit)
+        return;
+    const int cursor = NameEdit->cursorPosition();
+    const int keep = ends[NameLimit - 1];
+    NameEdit->setText(NameEdit->text().left(keep));
+    NameEdit->setCursorPosition(std::min(cursor, keep));
 }
 
 void TBirFrame::FormToOp()

@@ -48,6 +48,7 @@ public:
     void FormToOp();
     void RefreshCaptions();
     void ShowNameLength();
+    void KeepNameWithinLimit();
 
     // Handlers.
     void OkButtonClick();
@@ -94,6 +95,9 @@ public:
     QLabel *NameLengthLabel = nullptr;
     // The longest name the charts show whole.
     static constexpr int NameMaxLength = 20;
+    // The characters a name may have: NameMaxLength, or more for a longer
+    // name stored before.
+    int NameLimit = NameMaxLength;
     QToolButton *SexSB0 = nullptr;
     QToolButton *SexSB1 = nullptr;
     QComboBox *SurNameCB = nullptr;

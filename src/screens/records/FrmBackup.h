@@ -171,5 +171,7 @@ private:
     // A step that failed: its message, after which the page stays open and
     // takes another OK (the user tries another file, folder or place).
     void ShowFailure(const QString &Caption1, float Height1 = 140);
+    // A restore's or an import's failure, in the words of its kind.
+    void ShowRestoreFailure(const QString &Error);
     void CloseBackupFrame();
 };

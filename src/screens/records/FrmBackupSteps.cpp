@@ -236,6 +236,13 @@ void TBackupFrame::Restore_()
 
 void TBackupFrame::AskRestore(const QString &Source)
 {
+    // A file that cannot be restored at all is refused before the question:
+    // nobody confirms a restore that is then turned down.
+    const QString fault = Source.isEmpty() ? QString() : RestoreSourceFault(Source, BackupType);
+    if (!fault.isEmpty()) {
+        ShowRestoreFailure(fault);
+        return;
+    }
     const char *question = BackupType == TBackupType::Import ? "BirImportDlg" : "RestoreDlg";
     Ask(Word(question, BackupFileName), mbOK | mbCancel, [this, Source](int Result) {
         if (Result != mrOk) {
@@ -285,7 +292,7 @@ void TBackupFrame::StartRestore(const QString &FileName)
         HideWaitIndicator();
         if (!result.Ok) {
             // The owner imports only a file fetched now, never an older one.
-            ShowFailure(Word("BirImportFail", result.Error), 180);
+            ShowRestoreFailure(result.Error);
             return;
         }
         QTimer::singleShot(1000, this, [this] { CloseBackupFrame(); });
@@ -299,7 +306,7 @@ void TBackupFrame::StartRestore(const QString &FileName)
     HideWaitIndicator();
     if (!result.Ok || !reopened) {
         // Nothing was restored: the page stays, for another archive.
-        ShowFailure(Word("RestoreError") + QLatin1Char('\n') + result.Error, 180);
+        ShowRestoreFailure(result.Error);
         return;
     }
     if (CoreSoft) {
@@ -375,6 +382,16 @@ void TBackupFrame::ShowFailure(const QString &Caption1, float Height1)
 {
     ModalResult = mrCancel;
     MessageBoxFrameShow(Caption1, false, Height1);
+}
+
+void TBackupFrame::ShowRestoreFailure(const QString &Error)
+{
+    if (BackupType == TBackupType::Import)
+        // The reason starts its own line, so that a path in it is not
+        // broken after its first "/".
+        ShowFailure(Word("BirImportFail", QLatin1Char('\n') + Error), 180);
+    else
+        ShowFailure(Word("RestoreError") + QLatin1Char('\n') + Error, 180);
 }
 
 void TBackupFrame::RemoveExportFile()

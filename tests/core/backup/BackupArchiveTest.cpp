@@ -394,6 +394,37 @@ TEST_F(BackupArchiveTest, ListsArchivesByModeAndDeletesOnlyBareNames)
     EXPECT_FALSE(QFile::exists(Archive("b.bir")));
 }
 
+// What the screen checks before it asks: only whether the chosen file can
+// be read as what its mode restores; what it holds is the restore's check.
+TEST_F(BackupArchiveTest, ASourceThatCannotBeReadAtAllIsToldBeforeTheQuestion)
+{
+    MakeZip(Archive("ours.zip"), {{"VojBir.sqlite", BirDatabase("x")}});
+    MakeZip(Archive("other.bir"), {{"readme.txt", "not ours"}});
+    WriteFile(Archive("db.sqlite"), BirDatabase("x"));
+    WriteFile(Archive("text.zip"), "a renamed text file");
+    WriteFile(Archive("text.sqlite"), "a renamed text file");
+    const auto word = [](const char *Key, const QString &Name) {
+        return Translate(QLatin1String(Key)).replace(QStringLiteral("%s"), Name);
+    };
+    const struct
+    {
+        const char *File;
+        TBackupType Type;
+        QString Fault;
+    } cases[] = {
+        {"ours.zip", TBackupType::Restore, QString()},
+        {"other.bir", TBackupType::Import, QString()}, // readable; refused later for what it holds
+        {"db.sqlite", TBackupType::Restore, QString()},
+        {"missing.zip", TBackupType::Restore, Translate(QStringLiteral("NoBackupFile"))},
+        {"text.zip", TBackupType::Restore, word("RestoreNotArchive", "text.zip")},
+        {"text.sqlite", TBackupType::Restore, word("RestoreBadDB", "text.sqlite")},
+        {"db.sqlite", TBackupType::Import, word("RestoreNotArchive", "db.sqlite")},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(RestoreSourceFault(Archive(QString::fromLatin1(c.File)), c.Type), c.Fault) << c.File;
+    }
+}
+
 TEST_F(BackupArchiveTest, CraftedArchivesAreRefusedAndChangeNothing)
 {
     WriteUsualFiles();

@@ -278,6 +278,25 @@ TEST_F(BirFrameTest, TheNameFieldTakesWhatTheChartsShowAndSaysSo)
     EXPECT_EQ(frame->NameEdit->text().size(), TBirFrame::NameMaxLength);
     EXPECT_EQ(frame->NameLengthLabel->text(), "20/20 字");
     EXPECT_TRUE(frame->NameLengthLabel->isVisibleTo(frame.get()));
+    // Characters as the reader counts them: an emoji (two UTF-16 units, or
+    // a joined family of seven) is one, and a long paste is cut after the
+    // twentieth of them, never inside one.
+    const QString family = QStringLiteral("👨‍👩‍👧");
+    const struct
+    {
+        QString Typed, Kept, Count;
+    } names[] = {
+        {QStringLiteral("王😀明🐉"), QStringLiteral("王😀明🐉"), QStringLiteral("4/20 字")},
+        {family + QStringLiteral("林"), family + QStringLiteral("林"), QStringLiteral("2/20 字")},
+        {QString(19, QChar(u'名')) + QStringLiteral("🐉🐉"), QString(19, QChar(u'名')) + QStringLiteral("🐉"),
+         QStringLiteral("20/20 字")},
+    };
+    for (const auto &n : names) {
+        frame->NameEdit->clear();
+        frame->NameEdit->insert(n.Typed); // as typing or pasting it does
+        EXPECT_EQ(frame->NameEdit->text(), n.Kept);
+        EXPECT_EQ(frame->NameLengthLabel->text(), n.Count);
+    }
     frame->CancelButton->click();
     // A longer name stored before is shown and kept whole.
     soft->MyData().NameSrc = QString(30, QChar(u'長'));

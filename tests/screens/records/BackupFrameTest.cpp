@@ -83,10 +83,16 @@ TEST_F(BackupFrameTest, TheImportQuestionShowsWholeInBothStylesLanguagesAndSizes
         contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
             const QString name = QStringLiteral("%1-%2x%3").arg(Tag).arg(size.width()).arg(size.height());
             frame = std::make_unique<TBackupFrame>(form.get()); // in the language in force
-            QFile file(Archive("VojBirExport.bir"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("neither an archive nor a database");
-            file.close();
+            // An archive, so that the question comes (a file that is none is
+            // refused before it).
+            QFile readme(UserFolder() + "readme.txt");
+            ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+            readme.write("not ours");
+            readme.close();
+            QFile::remove(Archive("VojBirExport.bir"));
+            TZipWriter zip;
+            ASSERT_TRUE(zip.Create(Archive("VojBirExport.bir")) && zip.AddFile(readme.fileName(), "readme.txt") &&
+                        zip.Commit());
             Show(TBackupType::Import);
             frame->RestoreFileListView->setCurrentRow(0);
             frame->OkButtonClick();
@@ -217,7 +223,8 @@ TEST_F(BackupFrameTest, FailedRestoreKeepsTheDatabaseOpenAndUnchanged)
     ASSERT_EQ(frame->ListedFiles(), QStringList({"broken.sqlite", "good.zip"}));
     frame->RestoreFileListView->setCurrentRow(0);
     frame->OkButtonClick();
-    Answer(true);
+    // A file that is no database at all is refused before anyone is asked.
+    EXPECT_FALSE(frame->MessageDlgFrame.Frame() && frame->MessageDlgFrame->IsAttached());
     EXPECT_EQ(soft->VojDB->BirRecordCount(), 1);
     EXPECT_FALSE(QFile::exists(UserFolder() + "VojBir.sqlite.bak"));
     EXPECT_TRUE(frame->MessageBoxFrame->IsAttached());
@@ -260,8 +267,9 @@ TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
         ASSERT_EQ(frame->ListedFiles(), QStringList({"VojBirExport.bir"}));
         frame->RestoreFileListView->setCurrentRow(0);
         frame->OkButtonClick();
-        // The question shows its whole list of what is not imported.
-        {
+        // A file that is no archive is refused before the question; an
+        // archive is asked about and then refused for what it holds.
+        if (bytes == zipped) {
             TMessageDlgFrame *dlg = frame->MessageDlgFrame.Frame();
             ASSERT_TRUE(dlg && dlg->IsAttached());
             QApplication::processEvents();
@@ -273,9 +281,14 @@ TEST_F(BackupFrameTest, AFailedImportSaysTheImportFailedOnceAndStaysOpen)
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->height();
             EXPECT_TRUE(textfit::CutTexts(dlg).isEmpty()) << textfit::CutTexts(dlg).join('\n').toStdString();
             testpics::Save(form.get(), QStringLiteral("import-question"));
+            Answer(true);
+        } else {
+            EXPECT_FALSE(frame->MessageDlgFrame.Frame() && frame->MessageDlgFrame->IsAttached());
         }
-        Answer(true);
         const QString text = ConfirmMessage();
+        // The reason, naming the file, starts a line of its own.
+        EXPECT_TRUE(text.section(QLatin1Char('\n'), 1).contains(QStringLiteral("VojBirExport.bir")))
+            << text.toStdString();
         const QString failed = Translate("BirImportFail");
         EXPECT_TRUE(text.startsWith(failed.left(failed.indexOf(QLatin1String("%s"))))) << text.toStdString();
         EXPECT_FALSE(text.contains(Translate("RestoreError"))) << text.toStdString();
