@@ -50,14 +50,18 @@ case "${1:-}" in
       cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOJ_BUILD_TESTS=OFF -DVOJ_BUILD_BENCH=OFF \
         -DVOJ_UNITY_LIBS=ON >build/release/configure.log 2>&1 || { cat build/release/configure.log >&2; exit 1; }
     fi
-    # ninja's "no work to do" says nothing a user needs; a real build still
-    # shows its progress and its errors.
+    # ninja's "no work to do" and the check of the source lists say nothing
+    # a user needs; a real build still shows its progress and its errors.
     set +e
-    cmake --build build/release --target voj -j "$(jobs)" | grep -v '^ninja: no work to do\.$'
+    cmake --build build/release --target voj -j "$(jobs)" |
+      grep -v -e '^ninja: no work to do\.$' -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$'
     built=${PIPESTATUS[0]}
     set -e
     [ "$built" -eq 0 ] || exit "$built"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      # Without a desktop there is no session folder either; a private one
+      # keeps Qt from warning that it had to choose its own.
+      [ -n "${XDG_RUNTIME_DIR:-}" ] || export XDG_RUNTIME_DIR="$(mktemp -d)"
       exec xvfb-run -a build/release/app/voj
     fi
     exec build/release/app/voj
