@@ -410,9 +410,9 @@ void DrawPillarRows4(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect)
 
 void DrawPersonFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect)
 {
-    // Module 1 is the four-pillar chart.
-    DrawFGTable(Soft, Fate, Canvas, Rect, Fate.MyData->FateDate().P4, TermAt(Term::ModuleNameList, 1), MpColor::Black,
-                false, false, false, 0xFFFFFFFF);
+    // Under the short caption of module 1, the four-pillar chart.
+    DrawFGTable(Soft, Fate, Canvas, Rect, Fate.MyData->FateDate().P4, TermAt(Term::ModuleShortNameList, 1),
+                MpColor::Black, false, false, false, 0xFFFFFFFF);
 }
 
 void DrawFGTable(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas, const QRectF &Rect,

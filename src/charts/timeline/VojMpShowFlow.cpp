@@ -201,8 +201,8 @@ void DrawFlowPillar(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canvas,
         }
     }
     WithFontStyle(Canvas, PillarStyle, [&] {
-        cell.Paint.Stem(Pillar.TG(), 0, p, 2, 2, 0.9);
-        cell.Paint.Branch(Pillar.DG(), 0, p + 2, 2, 2, 0.9);
+        cell.Paint.PillarStem(Pillar.TG(), 0, p, 2, 2, 0.9);
+        cell.Paint.PillarBranch(Pillar.DG(), 0, p + 2, 2, 2, 0.9);
     });
     if (DayLabel != 0)
         DrawDayLabel(cell, DayLabel);
@@ -234,8 +234,8 @@ void DrawFlowPillarRow(const TVojSoft &Soft, const TVojFate &Fate, TCanvas &Canv
     if (type == 1 || type == 2)
         paint.TenStar(Pillar.TG(), 2, 0, 1, 1, -0.9);
     WithFontStyle(Canvas, PillarStyle, [&] {
-        paint.Stem(Pillar.TG(), 3, 0, 2, 2, 0.9);
-        paint.Branch(Pillar.DG(), 5, 0, 2, 2, 0.9);
+        paint.PillarStem(Pillar.TG(), 3, 0, 2, 2, 0.9);
+        paint.PillarBranch(Pillar.DG(), 5, 0, 2, 2, 0.9);
     });
     switch (type) {
     case 1:

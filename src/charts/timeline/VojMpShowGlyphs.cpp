@@ -12,37 +12,58 @@ constexpr TAlphaColor White = 0xFFFFFFFF;
 constexpr double BoxCorner = 0.03;
 } // namespace
 
-void TGlyphPaint::FillStem(int Stem1) const
+TAlphaColor TGlyphPaint::StemColor(int Stem1, bool SyncTest) const
 {
-    SetElementFill(Fate, Canvas, GetStemFive(Stem1), GetTenStar(DayMaster, Stem1));
+    return ElementColor(Fate, GetStemFive(Stem1), GetTenStar(DayMaster, Stem1), SyncTest, MpColor::Black);
 }
 
-void TGlyphPaint::FillBranch(int Branch1) const
+TAlphaColor TGlyphPaint::BranchColor(int Branch1, bool SyncTest) const
 {
-    SetElementFill(Fate, Canvas, GetBranchFive(Branch1), GetTenStar(DayMaster, GetHiddenStem(Branch1, 0)));
+    return ElementColor(Fate, GetBranchFive(Branch1), GetTenStar(DayMaster, GetHiddenStem(Branch1, 0)), SyncTest,
+                        MpColor::Black);
 }
 
-void TGlyphPaint::Stem(int Stem1, double X, double Y, double W, double H, double Size) const
+void TGlyphPaint::DrawStem(int Stem1, TAlphaColor Color, double X, double Y, double W, double H, double Size) const
 {
     const QString text = TermAt(Term::Stem, Stem1);
     if (Fate.BgTG >= 0 && Stem1 == DayMaster) {
         Grid.DrawBlockText(Canvas, X, Y, W, H, text, Size, MpColor::TextGrey, White, BoxCorner);
         return;
     }
-    FillStem(Stem1);
+    Canvas.Fill().Color = Color;
     Grid.DrawText(Canvas, X, Y, W, H, text, Size, TTextAlign::Center, 1);
 }
 
-void TGlyphPaint::Branch(int Branch1, double X, double Y, double W, double H, double Size) const
+void TGlyphPaint::DrawBranch(int Branch1, TAlphaColor Color, double X, double Y, double W, double H, double Size) const
 {
-    FillBranch(Branch1);
+    Canvas.Fill().Color = Color;
     Grid.DrawText(Canvas, X, Y, W, H, TermAt(Term::Bran, Branch1), Size, TTextAlign::Center, 1);
     DrawSpaceDieMark(Fate, Canvas, Grid.ToRect(X, Y, W, H), Branch1);
 }
 
+void TGlyphPaint::Stem(int Stem1, double X, double Y, double W, double H, double Size) const
+{
+    DrawStem(Stem1, StemColor(Stem1, false), X, Y, W, H, Size);
+}
+
+void TGlyphPaint::Branch(int Branch1, double X, double Y, double W, double H, double Size) const
+{
+    DrawBranch(Branch1, BranchColor(Branch1, false), X, Y, W, H, Size);
+}
+
+void TGlyphPaint::PillarStem(int Stem1, double X, double Y, double W, double H, double Size) const
+{
+    DrawStem(Stem1, StemColor(Stem1, true), X, Y, W, H, Size);
+}
+
+void TGlyphPaint::PillarBranch(int Branch1, double X, double Y, double W, double H, double Size) const
+{
+    DrawBranch(Branch1, BranchColor(Branch1, true), X, Y, W, H, Size);
+}
+
 void TGlyphPaint::TenStar(int Stem1, double X, double Y, double W, double H, double Size) const
 {
-    FillStem(Stem1);
+    Canvas.Fill().Color = StemColor(Stem1, false);
     Grid.DrawText(Canvas, X, Y, W, H, TermAt(Term::TenStar1, GetTenStar(DayMaster, Stem1)), Size, TTextAlign::Center,
                   1);
 }

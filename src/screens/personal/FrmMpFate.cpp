@@ -6,6 +6,7 @@
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
 #include "shell/html/VojPagePanel.h"
+#include "shell/html/VojPageZoom.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -121,6 +122,7 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     }
 
     BuildChartArea(DialogPanel);
+    TPageZoom::Attach(HtPanel1);
     // The chart's last row clear of the window's edge below it.
     MpLayout->layout()->setContentsMargins(0, 0, 0, ChartBottomMargin);
     LayOutPanel({MpLayout, HtPanel1});

@@ -131,7 +131,9 @@ void TMpFateFrame::TreeFrameClose(QObject *)
     TTreeFrame *frame = TreeFrame.Frame();
     const QTreeWidgetItem *item = frame ? frame->TreeView1->currentItem() : nullptr;
     const int group = item && item->isSelected() ? ItemTag(item) : 0;
-    const QString name = item ? item->text(0) : QString();
+    // The group by the name the tree shows it by (a default group in the
+    // interface's language), not the name the group file stores.
+    const QString name = ItemShownText(item);
     DialogPanel->show();
     TreeFrame.DeferRelease(this);
     if (!frame || frame->ModalResult != mrOk || !CoreSoft)

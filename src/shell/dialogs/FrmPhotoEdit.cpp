@@ -1,11 +1,14 @@
 #include "shell/dialogs/FrmPhotoEdit.h"
 
 #include "controls/selection/VojSelection.h"
+#include "controls/style/VojCalloutRectangle.h"
+#include "controls/style/VojControlHelpers.h"
 #include "foundation/graphics/VojCanvas.h"
 #include "foundation/graphics/VojPainterCanvas.h"
 #include "shell/html/VojFrameBars.h"
 
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,9 +112,22 @@ void TPhotoEditFrame::BuildRatioPicker()
     RatioBackRectangle->setObjectName(QStringLiteral("RatioBackRectangle"));
     RatioBackRectangle->setStyleSheet(QStringLiteral("#RatioBackRectangle { background: rgba(0, 0, 0, 60); }"));
     RatioBackRectangle->installEventFilter(this);
-    auto *callout = new QWidget(RatioBackRectangle);
+    auto *callout = new TCalloutRectangle(RatioBackRectangle);
+    RatioCalloutRectangle = callout;
     callout->setObjectName(QStringLiteral("RatioCalloutRectangle"));
-    callout->setStyleSheet(QStringLiteral("#RatioCalloutRectangle { background: bisque; border-radius: 5px; }"));
+    callout->SetFillColor(QColor(0xFF, 0xE4, 0xC4)); // bisque
+    callout->SetRadius(5);
+    callout->SetCalloutPosition(TCalloutPosition::Bottom);
+    callout->SetCalloutWidth(23);
+    callout->SetCalloutLength(11);
+    callout->SetCalloutOffset(-40);
+    callout->SetPadding(QMargins(5, 5, 5, 5 + 11));
+    auto *shadow = new QGraphicsDropShadowEffect(callout);
+    // Soft and close under the bubble, as the menus' shadow.
+    shadow->setColor(QColor(0, 0, 0, 153));
+    shadow->setOffset(3 * std::cos(M_PI / 4), 3 * std::sin(M_PI / 4));
+    shadow->setBlurRadius(0.3 * 20);
+    callout->setGraphicsEffect(shadow);
     auto *grid = new QGridLayout(callout);
     int i = 0;
     for (const char16_t *text : RatioTexts) {
@@ -229,11 +245,11 @@ void TPhotoEditFrame::RatioButtonClick()
         return;
     }
     RatioBackRectangle->setGeometry(rect());
-    QWidget *callout = RatioBackRectangle->findChild<QWidget *>(QStringLiteral("RatioCalloutRectangle"));
-    const QPoint at = RatioButton->mapTo(this, QPoint(0, 0));
-    callout->move(std::max(0, at.x()), std::max(0, at.y() - callout->height() - 11));
     RatioBackRectangle->show();
     RatioBackRectangle->raise();
+    const QWidget *form = window();
+    FollowRect(RatioCalloutRectangle, QRectF(RatioButton->mapTo(form, QPoint(0, 0)), QSizeF(RatioButton->size())), 0, 0,
+               4);
 }
 
 void TPhotoEditFrame::RatioSBClick(const QString &Text)

@@ -11,6 +11,7 @@
 class QSlider;
 class QToolButton;
 class TCanvas;
+class TCalloutRectangle;
 class TVojSelection;
 
 class TPhotoEditFrame : public TVojFrame
@@ -52,6 +53,8 @@ public:
     QSlider *RotateTrackBar = nullptr;
     QWidget *Layout1 = nullptr, *PhotoLayout = nullptr, *PhotoPaintBox = nullptr;
     QWidget *RatioBackRectangle = nullptr;
+    // The bubble of the ratio buttons, pointing down at RatioButton.
+    TCalloutRectangle *RatioCalloutRectangle = nullptr;
     TVojSelection *Selection1 = nullptr;
 
 protected:

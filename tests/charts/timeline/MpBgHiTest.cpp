@@ -2,11 +2,13 @@
 // selectors are linked, where their blocks stand, and how they look.
 #include "TimelineFixture.h"
 
+#include "charts/timeline/VojMpBg.h"
 #include "charts/timeline/VojMpBgHi.h"
 #include "charts/timeline/VojMpBgYear60.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -32,6 +34,40 @@ struct TimelineCharts : TimelineFixture
         QTest::mouseClick(W, Qt::LeftButton, {}, p);
     }
 };
+
+// With the default colours the person's pillars read alike on the natal
+// chart and on the timeline: their stems and branches black on both, not
+// in the blue and red of the helping and draining colours.
+TEST_F(TimelineCharts, NatalChartAndTimelineShowThePersonsPillarsInTheSameColours)
+{
+    TVojMpBg natal(nullptr, soft.get());
+    natal.resize(700, 1100);
+    natal.show();
+    natal.ShowUpdate();
+    TVojMpBgHi timeline(nullptr, soft.get());
+    Build(timeline, 700, 1100);
+    QImage both(1400, 1100, QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    {
+        QPainter p(&both);
+        p.drawPixmap(0, 0, natal.grab());
+        p.drawPixmap(700, 0, timeline.grab());
+    }
+    testpics::Save(both, QStringLiteral("charts-natal-beside-timeline"));
+    const auto glyphShare = [](QWidget *Block, int Cells) {
+        const QImage shot = Block->grab().toImage();
+        double share = 0;
+        // The stem and branch stand in the left two thirds of each cell.
+        for (int c = 0; c < Cells; ++c) {
+            const int w = shot.width() / Cells;
+            const QRect glyphs(c * w, 0, w * 2 / 3, shot.height());
+            share += picturecheck::ShareOf(shot, qRgb(0, 0, 255), glyphs) +
+                     picturecheck::ShareOf(shot, qRgb(255, 0, 0), glyphs);
+        }
+        return share;
+    };
+    EXPECT_LT(glyphShare(timeline.VojMpBgFGHi1, 4), 0.001) << "the timeline's pillars are not coloured";
+}
 
 TEST_F(TimelineCharts, ChoosingAYearShowsItsMonthsUntilAMonthIsTapped)
 {

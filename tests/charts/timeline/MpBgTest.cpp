@@ -217,7 +217,7 @@ TEST_F(NatalChart, Pictures)
 }
 
 // The pillar sets block of the other charts: the birth pillars under the
-// four-pillar module's caption in the upper half, the luck periods in the
+// four-pillar module's short caption in the upper half, the luck periods in the
 // lower half, and neither labels nor nayin.
 TEST_F(NatalChart, PillarSetsBlockShowsTheBirthPillarsAboveTheLuckPeriods)
 {
@@ -229,7 +229,7 @@ TEST_F(NatalChart, PillarSetsBlockShowsTheBirthPillarsAboveTheLuckPeriods)
     block.resize(400, 300);
     TRecordingCanvas canvas;
     block.DoPaintCanvas(&block, canvas, QRectF(block.rect()));
-    const TCanvasOp *title = FindText(canvas, QStringLiteral("八字命盤"));
+    const TCanvasOp *title = FindText(canvas, QStringLiteral("八字"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Fill.Color, MpColor::Black);
     EXPECT_LT(title->Rect.center().y(), 150);
@@ -241,7 +241,7 @@ TEST_F(NatalChart, PillarSetsBlockShowsTheBirthPillarsAboveTheLuckPeriods)
         else
             lower += op.Text;
     // The caption and four stems over four branches: no labels, no nayin.
-    QStringList pillars{QStringLiteral("八字命盤")};
+    QStringList pillars{QStringLiteral("八字")};
     for (const QString &p :
          {QStringLiteral("甲子"), QStringLiteral("丙寅"), QStringLiteral("戊辰"), QStringLiteral("甲子")})
         pillars << p.left(1);

@@ -1,10 +1,14 @@
 // Luck-period rows and the timeline pillar cells.
 #include "TimelineFixture.h"
 
+#include "calendar/stems/VojFateFunc.h"
 #include "charts/bazi/VojMpShowBase.h"
+#include "charts/bazi/VojMpShowPillars.h"
 #include "charts/timeline/VojMpShowFlow.h"
+#include "engines/fate/VojFateOp.h"
 #include "support/ChartPicture.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -208,6 +212,63 @@ TEST_F(Flow, PersonsPillarsAsCellsAndTheHourPlaceholder)
     EXPECT_EQ(good.Texts().count(Term::GoodBad[0]), 1);
     EXPECT_EQ(good.Texts().count(Term::DateLabel[3]), 1);
     EXPECT_EQ(good.Font().Style, TFontStyles()) << "the style is put back";
+}
+
+// The person's own stems and branches (the bold glyphs) take their element
+// colour on the timeline exactly when they do on the natal chart: black
+// while the pillars are not coloured, whatever the colour mode. Hidden
+// stems keep their element colour either way.
+TEST_F(Flow, PillarGlyphsFollowTheColouredPillarsSettingAsTheNatalChartDoes)
+{
+    using TDraw = std::function<void(TCanvas &)>;
+    const QRectF cells(0, 0, 400, 500), rows(0, 0, 700, 200);
+    const struct
+    {
+        const char *Name;
+        TDraw Draw;
+    } charts[] = {
+        {"natal columns", [&](TCanvas &C) { DrawPillars4(*soft, *fate, C, cells); }},
+        {"natal rows", [&](TCanvas &C) { DrawPillarRows4(*soft, *fate, C, rows); }},
+        {"timeline cells", [&](TCanvas &C) { DrawFlowPillars4(*soft, *fate, C, cells); }},
+        {"timeline rows",
+         [&](TCanvas &C) {
+             for (int i = 0; i < 4; ++i)
+                 DrawFlowPillarRow(*soft, *fate, C, QRectF(0, 50.0 * i, 500, 50), date->P4[2].TG(), date->P4[i], -1,
+                                   QString(), TFontStyle::Bold, MpColor::Red);
+         }},
+    };
+    TVojFateOp &op = *fate->VojFateOp;
+    op.ShowFGFontMode = 2; // by element
+    op.FiveColor = {0xFF000020, 0xFF000021, 0xFF000022, 0xFF000023, 0xFF000024};
+    soft->SysOp->LastTGStarShowType = 2;
+    const auto fiveOf = [](const QString &Glyph) {
+        const int stem = int(Term::Stem.indexOf(Glyph));
+        return stem >= 0 ? GetStemFive(stem) : GetBranchFive(int(Term::Bran.indexOf(Glyph)));
+    };
+    for (const int sync : {0, 1}) {
+        op.SyncFGColor = TFateByte(sync);
+        for (const auto &chart : charts) {
+            TRecordingCanvas canvas;
+            chart.Draw(canvas);
+            int pillarGlyphs = 0, hidden = 0;
+            for (const TCanvasOp &text : canvas.OpsOf(TCanvasOpKind::Text)) {
+                const bool glyph = Term::Stem.contains(text.Text) || Term::Bran.contains(text.Text);
+                if (!glyph)
+                    continue;
+                const TAlphaColor element = op.FiveColor[size_t(fiveOf(text.Text))];
+                if (text.Font.Style.testFlag(TFontStyle::Bold)) {
+                    ++pillarGlyphs;
+                    EXPECT_EQ(text.Fill.Color, sync ? element : MpColor::Black)
+                        << chart.Name << " sync " << sync << " " << text.Text.toStdString();
+                } else if (Term::Stem.contains(text.Text)) {
+                    ++hidden;
+                    EXPECT_EQ(text.Fill.Color, element) << chart.Name << " hidden " << text.Text.toStdString();
+                }
+            }
+            EXPECT_EQ(pillarGlyphs, 8) << chart.Name << ": four stems and four branches";
+            EXPECT_GE(hidden, 6) << chart.Name << ": the hidden stems of 子, 寅, 辰 and 子";
+        }
+    }
 }
 
 TEST_F(Flow, RowFormPlacesNumberPillarAndHiddenStems)

@@ -13,6 +13,7 @@
 #include "screens/personal/FrmMyFGs.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmDates.h"
@@ -407,6 +408,31 @@ TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreada
     const QSize cropped = frame->VojFateTemp->MyData->Photo.size();
     EXPECT_NEAR(cropped.width(), 40, 1) << "a square as wide as the photo";
     EXPECT_NEAR(cropped.height(), 40, 1);
+}
+
+// In English the photo menu, its delete question and the place dialog's
+// caption read as the birth entry's word list has them.
+TEST_F(BirFrameTest, PhotoMenuQuestionAndPlaceCaptionReadTheirEnglishWords)
+{
+    englishforms::TEnglishScope english;
+    soft->SysOp->LangID = LangEN;
+    soft->MyData().Photo = QImage(40, 50, QImage::Format_RGB32);
+    soft->MyData().Photo.fill(Qt::red);
+    Show(false, false);
+    frame->CameraButton->click();
+    frame->ImageCB->hidePopup();
+    QStringList items;
+    for (int i = 0; i < frame->ImageCB->count(); ++i)
+        items << frame->ImageCB->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Select Photo", "Edit Photo", "Save Image", "Delete Photo"}));
+    emit frame->ImageCB->activated(frame->PhotoDelMenuID);
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    EXPECT_EQ(frame->MessageDlgFrame->CaptionLabel->text(), QStringLiteral("Delete photo?"));
+    frame->MessageDlgFrame->CancelButtonClick();
+    WaitForRelease();
+    frame->TimeZoneButton->click();
+    ASSERT_TRUE(frame->LLFrame && frame->LLFrame->IsAttached());
+    EXPECT_EQ(frame->LLFrame->CaptionLabel->text(), QStringLiteral("Birthplace timezone"));
 }
 
 TEST_F(BirFrameTest, DateSearchListsTheMomentsAndTakingOneMakesADateRecord)

@@ -195,7 +195,7 @@ TEST_F(FirstUsePicturesTest, PlaceDialogFromTheBirthEntryReadsInBothStylesAndLan
         QCoreApplication::processEvents();
         ASSERT_TRUE(place->LatitudeCB->isVisible());
         EXPECT_EQ(place->CaptionLabel->text(), Tag.endsWith(QLatin1String("-en"))
-                                                   ? QStringLiteral("Birth place and time zone")
+                                                   ? QStringLiteral("Birthplace timezone")
                                                    : QStringLiteral("出生地點時區"));
         const QStringList cut = textfit::CutTexts(place);
         EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);

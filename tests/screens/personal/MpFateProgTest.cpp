@@ -8,6 +8,7 @@
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"
 #include "shell/html/FrmHtmlView.h"
+#include "shell/html/VojPageZoom.h"
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "core/modules/VojSoftConsts.h"
@@ -23,10 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTest>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -125,6 +129,50 @@ TEST_F(MpFateProgTest, TheUserViewRunsTheProgramChosenForItInPlaceOfAChart)
     soft->MyData().NameSrc = QStringLiteral("李四");
     frame->ShowFrame(QString(), [](QObject *) {});
     EXPECT_FALSE(frame->HtPanel1->toPlainText().contains(QStringLiteral("explained")));
+}
+
+// The user view's page zooms as a page does: Ctrl with the wheel or the
+// trackpad's pinch scale its text, never past 0.1 or 100 times; the plain
+// wheel only scrolls; a long tap puts it back at its own size.
+TEST_F(MpFateProgTest, TheUserViewsPageZoomsWithinItsRangeAndALongTapResetsIt)
+{
+    frame->ProgListFrameShow(true);
+    frame->ProgListFrame->ProgListViewItemClickEx(ProgramRow());
+    QTextBrowser *page = frame->HtPanel1;
+    ASSERT_TRUE(page->isVisible());
+    TPageZoom *zoom = TPageZoom::Of(page);
+    ASSERT_NE(zoom, nullptr);
+    QWidget *view = page->viewport();
+    const QPointF at(view->width() / 2.0, view->height() / 2.0);
+    const double ownSize = page->font().pointSizeF();
+    const auto wheel = [&](int Notches, Qt::KeyboardModifiers Keys) {
+        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton, Keys,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    const auto pinch = [&](double Value) {
+        QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                  view->mapToGlobal(at), Value, QPointF());
+        QCoreApplication::sendEvent(view, &event);
+    };
+    wheel(1, Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(zoom->Scale(), 1) << "the plain wheel scrolls";
+    wheel(2, Qt::ControlModifier);
+    EXPECT_NEAR(zoom->Scale(), 1.5625, 1e-9);
+    EXPECT_NEAR(page->font().pointSizeF(), ownSize * 1.5625, 0.01) << "the page's text grows with it";
+    wheel(40, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(zoom->Scale(), TPageZoom::MaxScale);
+    for (int i = 0; i < 40; ++i)
+        pinch(-0.5);
+    EXPECT_DOUBLE_EQ(zoom->Scale(), TPageZoom::MinScale);
+    pinch(1);
+    EXPECT_NEAR(zoom->Scale(), 0.2, 1e-9);
+
+    QTest::mousePress(view, Qt::LeftButton, {}, at.toPoint());
+    QTest::qWait(1200);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at.toPoint());
+    EXPECT_DOUBLE_EQ(zoom->Scale(), 1) << "a long tap: back to the page's own size";
+    EXPECT_NEAR(page->font().pointSizeF(), ownSize, 0.01);
 }
 
 // A natal module other than the three (seven governors, western astrology,

@@ -40,12 +40,13 @@ inline void Start()
     RegisterScreens();
 }
 
-// A main form shown at Size in traditional Chinese with the day's
-// statement accepted; null when its first run did not end in time.
-inline std::unique_ptr<TMainForm> ShowAgreedForm(QSize Size)
+// A main form shown at Size in the language Lang (traditional Chinese
+// unless told) with the day's statement accepted; null when its first run
+// did not end in time.
+inline std::unique_ptr<TMainForm> ShowAgreedForm(QSize Size, int Lang = LangTW)
 {
     auto form = std::make_unique<TMainForm>();
-    CoreSoft->SysOp->LangID = LangTW;
+    CoreSoft->SysOp->LangID = Lang;
     CoreSoft->SysOp->SoftAgree.fill(form->TodayDayNumber());
     return ShowMainForm(*form, Size) ? std::move(form) : nullptr;
 }

@@ -1,17 +1,20 @@
 // The photo editor: an untouched OK keeps the picture, the first selection of
 // a ratio, the enlargement of a turned picture, a ratio resetting the turn,
-// a resize keeping the selection on the same part, and no picture at all.
+// a resize keeping the selection on the same part, no picture at all, and
+// the ratio buttons' bubble pointing at the ratio button.
 #include "FrameHostFixture.h"
 
 #include "shell/dialogs/FrmPhotoEdit.h"
 
 #include "controls/selection/VojSelection.h"
+#include "controls/style/VojCalloutRectangle.h"
 #include "foundation/graphics/VojRecordingCanvas.h"
 #include "support/PictureChecks.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QSlider>
 #include <QToolButton>
@@ -166,6 +169,36 @@ TEST_F(PhotoEdit, Picture)
         EXPECT_GT(picturecheck::ShareOf(shot, quarter, photo), 0.02) << std::hex << quarter;
     EXPECT_NEAR(Selected().width(), Selected().height(), 1);
     EXPECT_EQ(frame.RotateTrackBar->value(), 8);
+}
+
+// The ratio button opens a bisque bubble with a shadow above it, whose
+// pointer stands on the bubble's lower side over the ratio button; a tap
+// beside it closes it.
+TEST_F(PhotoEdit, TheRatioBubblePointsDownAtTheRatioButton)
+{
+    Show();
+    frame.RatioButton->click();
+    TCalloutRectangle *bubble = frame.RatioCalloutRectangle;
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->CalloutPosition(), TCalloutPosition::Bottom);
+    EXPECT_EQ(bubble->FillColor(), QColor(0xFF, 0xE4, 0xC4));
+    EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect *>(bubble->graphicsEffect()), nullptr);
+    // The pointer's tip: the lowest point of the outline.
+    const QPainterPath outline = bubble->Outline();
+    QPointF tip = outline.elementAt(0);
+    for (int i = 1; i < outline.elementCount(); ++i)
+        if (outline.elementAt(i).y > tip.y())
+            tip = outline.elementAt(i);
+    const QPointF tipOnForm = bubble->mapTo(form.get(), tip.toPoint());
+    const QRect button(frame.RatioButton->mapTo(form.get(), QPoint(0, 0)), frame.RatioButton->size());
+    EXPECT_GE(tipOnForm.x(), button.left());
+    EXPECT_LE(tipOnForm.x(), button.right());
+    EXPECT_NEAR(tipOnForm.y(), button.top(), 2) << "the tip touches the button's top";
+    for (QToolButton *ratio : bubble->findChildren<QToolButton *>())
+        EXPECT_TRUE(bubble->contentsRect().contains(ratio->geometry())) << ratio->text().toStdString();
+    testpics::Save(form.get(), QStringLiteral("shell-photo-edit-ratios"));
+    frame.RatioBackRectangle->hide();
 }
 
 } // namespace
