@@ -90,7 +90,8 @@ TEST_F(Control, PersonBlockNamesTheChartAndListsTenLuckPeriods)
                 texts << op.Text;
         return texts;
     };
-    EXPECT_TRUE(textsIn(pillars).contains(Term::ModuleNameList.value(1))) << textsIn(pillars).join(' ').toStdString();
+    EXPECT_TRUE(textsIn(pillars).contains(Term::ModuleShortNameList.value(1)))
+        << textsIn(pillars).join(' ').toStdString();
     EXPECT_EQ(textsIn(luck).size(), 30) << textsIn(luck).join(' ').toStdString();
 }
 
