@@ -227,11 +227,15 @@ void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pas
     row.Year = (C.DateText ? C.DateText(dt) : FindDefaultDateText(dt)) + QStringLiteral(".") +
                (C.WeekNames.size() == 7 ? C.WeekNames.value(Date.Week - 1) : FindTerm(Week, Date.Week));
     Out.CopyText += row.Year + QLatin1Char('\n');
-    const QString mark = Pass == 1 ? QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）") : QString();
+    const QString mark = Pass != 1 ? QString()
+                         : !C.AfterTermWord.isEmpty()
+                             ? C.AfterTermWord
+                             : QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）");
+    const QString leap = Date.EMonth() == 0 || C.LeapWord.isEmpty() ? FindTerm(EMonth, Date.EMonth()) : C.LeapWord;
     row.Year_ = QStringLiteral("%1%2%3%4%5%6%7%8 (%9.%10.%11)")
-                    .arg(FindTerm(DateType1, 0))
+                    .arg(C.LunarWord.isEmpty() ? FindTerm(DateType1, 0) : C.LunarWord)
                     .arg(Date.Year_())
-                    .arg(C.DateSeparator, FindTerm(EMonth, Date.EMonth()))
+                    .arg(C.DateSeparator, leap)
                     .arg(Date.Month_())
                     .arg(C.DateSeparator)
                     .arg(Date.Day_())
@@ -283,7 +287,8 @@ void FindEvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Ho
     row.Hour = true;
     row.Moment = date.DateTime();
     row.StruckOut = HasBadMark(text);
-    row.Year_ = QChar(0x3000) + FindPillar(date.P4[PillarHour]) + FindTerm(DateLabel, 3);
+    row.Year_ = QChar(0x3000) + FindPillar(date.P4[PillarHour]) +
+                (C.HourWord.isEmpty() ? FindTerm(DateLabel, 3) : C.HourWord);
     QString copy = row.Year_;
     if (C.Test) {
         row.Test = FindNoBreaks(text);
