@@ -35,7 +35,45 @@ QString Expected(int Module)
 }
 
 class DivinOpPagesTest : public PersonalTest
-{};
+{
+protected:
+    // A cast module's page on the settings screen as the main form opens it
+    // (the top page, then the module's row) and on the chart screen (its
+    // option item), both shown.
+    struct TBothPages
+    {
+        std::unique_ptr<TVojFrame> Top;
+        std::unique_ptr<TMpDivinFrame> Chart;
+        TSysOpFrame *SettingsPage = nullptr, *ChartPage = nullptr;
+    };
+    void OpenBothPages(int Module, const char *PageKey, TBothPages &Pages)
+    {
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+        ASSERT_TRUE(entry);
+        Pages.Top.reset(entry->Create(form.get()));
+        entry->Show(Pages.Top.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
+        auto *settings = static_cast<TSysOpFrame *>(Pages.Top.get());
+        const int moduleRow = settings->RowOf(PageKey);
+        ASSERT_GE(moduleRow, 0);
+        settings->OpListView->setCurrentRow(moduleRow);
+        settings->OpListViewItemClickEx(moduleRow);
+        ASSERT_TRUE(settings->SysOpFrame && settings->SysOpFrame->IsAttached());
+        Pages.SettingsPage = settings->SysOpFrame.Frame();
+        soft->NowVojSoft = Module;
+        Pages.Chart = std::make_unique<TMpDivinFrame>();
+        Pages.Chart->ShowFrame(QString(), [](QObject *) {});
+        Pages.Chart->SysOpFrameShow();
+        ASSERT_TRUE(Pages.Chart->SysOpFrame && Pages.Chart->SysOpFrame->IsAttached());
+        Pages.ChartPage = Pages.Chart->SysOpFrame.Frame();
+    }
+    void CloseBothPages(TBothPages &Pages)
+    {
+        Pages.ChartPage->CancelButtonClick();
+        Pages.SettingsPage->CancelButtonClick();
+        static_cast<TSysOpFrame *>(Pages.Top.get())->CancelButtonClick();
+        WaitForRelease();
+    }
+};
 
 TEST_F(DivinOpPagesTest, PagesMatchTheExpectedFilesAndParse)
 {
@@ -96,31 +134,15 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
     soft->UseBirDB = true;
     soft->SysOp->Remind.fill(false);
     RegisterSettingsScreen();
-    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
-    ASSERT_TRUE(entry);
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         const bool english = Tag.endsWith(QLatin1String("-en"));
         // The section's default name follows the language, as on a fresh start.
         soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
         for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
             SCOPED_TRACE(QStringLiteral("module %1 %2").arg(module).arg(Tag).toStdString());
-            // The settings screen as the main form opens it, then the module's row.
-            std::unique_ptr<TVojFrame> top(entry->Create(form.get()));
-            entry->Show(top.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
-            auto *settings = static_cast<TSysOpFrame *>(top.get());
-            const int moduleRow = settings->RowOf(pageKey);
-            ASSERT_GE(moduleRow, 0);
-            settings->OpListView->setCurrentRow(moduleRow);
-            settings->OpListViewItemClickEx(moduleRow);
-            ASSERT_TRUE(settings->SysOpFrame && settings->SysOpFrame->IsAttached());
-            TSysOpFrame &settingsPage = *settings->SysOpFrame.Frame();
-            // The chart screen's own page.
-            soft->NowVojSoft = module;
-            auto chart = std::make_unique<TMpDivinFrame>();
-            chart->ShowFrame(QString(), [](QObject *) {});
-            chart->SysOpFrameShow();
-            ASSERT_TRUE(chart->SysOpFrame && chart->SysOpFrame->IsAttached());
-            TSysOpFrame &chartPage = *chart->SysOpFrame.Frame();
+            TBothPages pages;
+            ASSERT_NO_FATAL_FAILURE(OpenBothPages(module, pageKey, pages));
+            TSysOpFrame &settingsPage = *pages.SettingsPage, &chartPage = *pages.ChartPage;
             for (const Row &row : rows) {
                 if (module == 15 && QLatin1String(row.Key) == QLatin1String("GetDivin6Type"))
                     continue; // the plum pages have no coin input
@@ -146,10 +168,7 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
                 testpics::Save(&settingsPage, QStringLiteral("divin-display-rows-settings-") + Tag);
                 testpics::Save(&chartPage, QStringLiteral("divin-display-rows-chart-") + Tag);
             }
-            chart->SysOpFrame->CancelButtonClick();
-            settingsPage.CancelButtonClick();
-            settings->CancelButtonClick();
-            WaitForRelease();
+            CloseBothPages(pages);
         }
     });
     soft->UpdateLangID(LangTW);
@@ -165,8 +184,6 @@ TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
     soft->UseBirDB = true;
     soft->SysOp->Remind.fill(false);
     RegisterSettingsScreen();
-    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
-    ASSERT_TRUE(entry);
     QStringList differ;
     for (const bool english : {false, true}) {
         std::unique_ptr<englishforms::TEnglishScope> scope;
@@ -178,23 +195,9 @@ TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
         soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
         for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
             const QString tag = QStringLiteral("%1 %2 ").arg(english ? "en" : "tw").arg(module);
-            // The settings screen as the main form opens it, then the module's row.
-            std::unique_ptr<TVojFrame> top(entry->Create(form.get()));
-            entry->Show(top.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
-            auto *settings = static_cast<TSysOpFrame *>(top.get());
-            const int moduleRow = settings->RowOf(pageKey);
-            ASSERT_GE(moduleRow, 0);
-            settings->OpListView->setCurrentRow(moduleRow);
-            settings->OpListViewItemClickEx(moduleRow);
-            ASSERT_TRUE(settings->SysOpFrame && settings->SysOpFrame->IsAttached());
-            TSysOpFrame &settingsPage = *settings->SysOpFrame.Frame();
-            // The chart screen's own page, from its menu's option item.
-            soft->NowVojSoft = module;
-            auto chart = std::make_unique<TMpDivinFrame>();
-            chart->ShowFrame(QString(), [](QObject *) {});
-            chart->SysOpFrameShow();
-            ASSERT_TRUE(chart->SysOpFrame && chart->SysOpFrame->IsAttached());
-            TSysOpFrame &chartPage = *chart->SysOpFrame.Frame();
+            TBothPages pages;
+            ASSERT_NO_FATAL_FAILURE(OpenBothPages(module, pageKey, pages));
+            TSysOpFrame &settingsPage = *pages.SettingsPage, &chartPage = *pages.ChartPage;
             int shared = 0;
             for (int r = 0; r < chartPage.OpListView->count(); ++r) {
                 const TOpItem &onChart = chartPage.Item(r);
@@ -231,10 +234,7 @@ TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
                                          QStringLiteral("six-line-settings-beside-chart-page-") +
                                              (english ? QStringLiteral("en") : QStringLiteral("tw")));
             }
-            chart->SysOpFrame->CancelButtonClick();
-            settingsPage.CancelButtonClick();
-            settings->CancelButtonClick();
-            WaitForRelease();
+            CloseBothPages(pages);
         }
     }
     soft->SysOp->LangID = LangTW;
