@@ -24,16 +24,16 @@ const QHash<QString, QString> &Rows()
         {QStringLiteral("TgDgMode"),
          QStringLiteral("TgDgMode,TG,納甲排法,京房易之納甲法,京房易之乾由午起,藏山雷學之藏山卜,卦理說真")},
         {QStringLiteral("GuiMode"), QStringLiteral("GuiMode,TG,貴人排法,甲羊戊庚牛,甲戊庚牛羊,庚辛逢虎馬")},
-        // The casting rules, each value by the numbers it takes where.
+        // The casting rules, each value by the numbers it takes where (the
+        // lines whole, as the chart page holds them).
+        // clang-format off
         {QStringLiteral("Divin3Mode six-line"),
-         QStringLiteral("Divin3Mode,TG,三數排法(米卦),'上卦2數 下卦1數 變爻3數','上卦1數 下卦2數 變爻3數',"
-                        "'上卦1數 下卦2數 變爻1+2+3數','上卦2數 下卦1數 變爻1+2+3數'")},
+         QStringLiteral("Divin3Mode,TG,三數排法(米卦),'上卦2數 下卦1數 變爻3數','上卦1數 下卦2數 變爻3數','上卦1數 下卦2數 變爻1+2+3數','上卦2數 下卦1數 變爻1+2+3數'")},
         {QStringLiteral("Divin3Mode plum"),
-         QStringLiteral("Divin3Mode,TG,三數排法,'上1數 下2+3數 變1+2+3數+時支','上2數 下1數 變3數','上1數 下2數 "
-                        "變3數','上1數 下2數 變1+2+3數','上2+3數 下1數 變1+2+3數+時支'")},
+         QStringLiteral("Divin3Mode,TG,三數排法,'上1數 下2+3數 變1+2+3數+時支','上2數 下1數 變3數','上1數 下2數 變3數','上1數 下2數 變1+2+3數','上2+3數 下1數 變1+2+3數+時支'")},
         {QStringLiteral("Divin2Mode"),
-         QStringLiteral("Divin2Mode,TG,二數排法,'上卦2數 下卦1數 變爻1+2數+時支','上卦2數 下卦1數 變爻1+2數',"
-                        "'上卦1數 下卦2數 變爻1+2數+時支','上卦1數 下卦2數 變爻1+2數'")},
+         QStringLiteral("Divin2Mode,TG,二數排法,'上卦2數 下卦1數 變爻1+2數+時支','上卦2數 下卦1數 變爻1+2數','上卦1數 下卦2數 變爻1+2數+時支','上卦1數 下卦2數 變爻1+2數'")},
+        // clang-format on
         {QStringLiteral("DivinWordMode"),
          QStringLiteral("DivinWordMode,TG,文字排法,'上卦先取 下卦後取','上卦後取 下卦先取'")},
         {QStringLiteral("TimeMode"), QStringLiteral("TimeMode,TG,時間卦排法,'卜卦時間卦','梅花時間卦'")},
