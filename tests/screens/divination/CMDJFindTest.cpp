@@ -112,6 +112,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->Searching(); }, 120000));
         QCoreApplication::processEvents();
     }
+    // The search as the Qi Men chart's menu opens it, the chart on the hour
+    // board.
+    TCMDJFindFrame *OpenFromTheChartsMenu(TMpDivinFrame &Chart)
+    {
+        soft->SysOp->LastMp[2] = 3;
+        AccModule(*soft, 2);
+        Chart.ShowFrame(QString(), [](QObject *) {});
+        Chart.MenuFrameShow(Chart.MpButton);
+        Chart.MenuFrame->MenuIndex = Chart.CMDJFindMenuID;
+        Chart.MenuFrameClose();
+        QCoreApplication::processEvents();
+        return Chart.CMDJFindFrame.Frame();
+    }
     std::unique_ptr<TCMDJFindFrame> frame;
     QStringList messages;
 };
@@ -567,16 +580,9 @@ TEST_F(CMDJFindTest, OnALaptopInEnglishTheButtonsAndRowsShowWhole)
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         if (!Tag.endsWith(QLatin1String("-en")))
             return;
-        soft->SysOp->LastMp[2] = 3;
-        AccModule(*soft, 2);
         TMpDivinFrame chart;
-        chart.ShowFrame(QString(), [](QObject *) {});
-        chart.MenuFrameShow(chart.MpButton);
-        chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
-        chart.MenuFrameClose();
-        TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+        TCMDJFindFrame *find = OpenFromTheChartsMenu(chart);
         ASSERT_TRUE(find);
-        QCoreApplication::processEvents();
         QWidget *viewport = find->VertScrollBox1->viewport();
         for (const auto &group : find->GroupButtons)
             for (QToolButton *b : group) {
@@ -617,16 +623,9 @@ TEST_F(CMDJFindTest, InEnglishEachChoiceReadsAlikeOnItsButtonAndInTheSummary)
     GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
     soft->SysOp->LangID = LangEN;
     form->resize(1366, 768);
-    soft->SysOp->LastMp[2] = 3;
-    AccModule(*soft, 2);
     TMpDivinFrame chart;
-    chart.ShowFrame(QString(), [](QObject *) {});
-    chart.MenuFrameShow(chart.MpButton);
-    chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
-    chart.MenuFrameClose();
-    TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+    TCMDJFindFrame *find = OpenFromTheChartsMenu(chart);
     ASSERT_TRUE(find);
-    QCoreApplication::processEvents();
     const auto button = [find](G Group, int Index) {
         return find->GroupButtons[std::size_t(Group)][std::size_t(Index)];
     };
