@@ -4,6 +4,7 @@
 // leaves files outside its own temporary folders. What a picture must show
 // is asserted by the test itself, never by the file.
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -21,5 +22,9 @@ QString Save(const QImage &Picture, const QString &Name);
 QString Save(const QPixmap &Picture, const QString &Name);
 // Grabs Widget after the pending events have run, then saves it as above.
 QString Save(QWidget *Widget, const QString &Name);
+// Saves Parts side by side, left to right, as one picture; Grab takes a
+// widget's picture after the pending events have run.
+QString SaveSideBySide(const QList<QImage> &Parts, const QString &Name);
+QImage Grab(QWidget *Widget);
 
 } // namespace testpics

@@ -144,7 +144,8 @@ public:
     QString MpOpSectShow() const;
     // Caption followed by the current section's caption: run together in
     // Chinese and Japanese ("八字參數#1:參數"), set apart in brackets in
-    // English ("Settings (#1: Settings)").
+    // English ("Zi Wei Dou Shu Settings (#2: Family)"), where a name that
+    // repeats the caption's last word is left out ("Settings (#1)").
     QString WithMpOpSect(const QString &Caption) const;
     QStringList MpOpSectItemAry() const;
     // The toast of a switch to section Chosen, naming it as the section list

@@ -78,8 +78,15 @@ QString TSysOp::WithMpOpSect(const QString &Caption) const
     if (LangID != LangEN)
         return Caption.isEmpty() ? MpOpSectShow()
                                  : Caption + QStringLiteral("（") + MpOpSectShow() + QStringLiteral("）");
-    const QString section = QStringLiteral("#%1: ").arg(MpOpSectSrn + 1) + ShortSectName(MpOpSectName);
-    return Caption.isEmpty() ? section : Caption + QStringLiteral(" (") + section + QLatin1Char(')');
+    const QString name = ShortSectName(MpOpSectName), number = QStringLiteral("#%1").arg(MpOpSectSrn + 1);
+    if (Caption.isEmpty())
+        return number + QStringLiteral(": ") + name;
+    // A name that repeats the caption's last word ("Settings (#1: Settings)")
+    // tells nothing the number does not: the number alone.
+    const QString last = Caption.section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty);
+    const bool repeats = name.isEmpty() || name.compare(last, Qt::CaseInsensitive) == 0;
+    return Caption + QStringLiteral(" (") + number + (repeats ? QString() : QStringLiteral(": ") + name) +
+           QLatin1Char(')');
 }
 
 QStringList TSysOp::MpOpSectItemAry() const

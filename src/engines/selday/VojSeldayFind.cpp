@@ -22,6 +22,12 @@ QString FindTerm(const QStringList &List, int i)
     return i >= 0 && i < List.size() ? List.at(i) : QString();
 }
 
+// The screen's word where it gave one, else the term table's.
+QString FindWord(const QString &Given, const QString &Term)
+{
+    return Given.isEmpty() ? Term : Given;
+}
+
 QString FindResolved(int Support)
 {
     return QStringLiteral("(") + FindTerm(HSWC, Support) + FindTerm(SelCheck, 2) + QStringLiteral(")");
@@ -227,11 +233,15 @@ void FindAddDayRow(const TVojDate &Date, const TSeldayFindConditions &C, int Pas
     row.Year = (C.DateText ? C.DateText(dt) : FindDefaultDateText(dt)) + QStringLiteral(".") +
                (C.WeekNames.size() == 7 ? C.WeekNames.value(Date.Week - 1) : FindTerm(Week, Date.Week));
     Out.CopyText += row.Year + QLatin1Char('\n');
-    const QString mark = Pass == 1 ? QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）") : QString();
+    const QString mark =
+        Pass == 1 ? FindWord(C.AfterTermWord, QStringLiteral("（") + FindTerm(JH0AB, 1) + QStringLiteral("）"))
+                  : QString();
+    const QString leap = Date.EMonth() != 0 ? FindWord(C.LeapWord, FindTerm(EMonth, Date.EMonth()))
+                                            : FindTerm(EMonth, 0);
     row.Year_ = QStringLiteral("%1%2%3%4%5%6%7%8 (%9.%10.%11)")
-                    .arg(FindTerm(DateType1, 0))
+                    .arg(FindWord(C.LunarWord, FindTerm(DateType1, 0)))
                     .arg(Date.Year_())
-                    .arg(C.DateSeparator, FindTerm(EMonth, Date.EMonth()))
+                    .arg(C.DateSeparator, leap)
                     .arg(Date.Month_())
                     .arg(C.DateSeparator)
                     .arg(Date.Day_())
@@ -283,7 +293,7 @@ void FindEvaluateHour(TVojSelday &Engine, const TSeldayFindConditions &C, int Ho
     row.Hour = true;
     row.Moment = date.DateTime();
     row.StruckOut = HasBadMark(text);
-    row.Year_ = QChar(0x3000) + FindPillar(date.P4[PillarHour]) + FindTerm(DateLabel, 3);
+    row.Year_ = QChar(0x3000) + FindPillar(date.P4[PillarHour]) + FindWord(C.HourWord, FindTerm(DateLabel, 3));
     QString copy = row.Year_;
     if (C.Test) {
         row.Test = FindNoBreaks(text);

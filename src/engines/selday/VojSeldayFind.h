@@ -37,6 +37,9 @@ struct TSeldayFindConditions
     // The weekday names after it, Sunday first, in the screen's language;
     // the term table's when empty.
     QStringList WeekNames;
+    // The words of a day row's lunar line and of an hour row in the
+    // screen's language; the term table's (農, 閏, （節後）, 時) where empty.
+    QString LunarWord, LeapWord, AfterTermWord, HourWord;
 };
 
 // One row of the result list.

@@ -326,7 +326,8 @@ void TCMDJFindFrame::BuildGroups(QWidget *Host)
             addSwitch("CMDJType", CMDJTypeAndOrSwitch);
         else if (TCMDJFindGroup(g) == TCMDJFindGroup::Seat8)
             addSwitch("Seat8", Seat8AndOrSwitch);
-        // The buttons carry the domain's terms, not translated.
+        // The buttons carry the domain's terms: palaces, stems and branches
+        // in the interface's language, stars, doors and spirits as written.
         auto *gridHost = new QWidget(body);
         gridHost->setObjectName(QLatin1String(info.Name) + QStringLiteral("Grid"));
         auto *grid = new QGridLayout(gridHost);

@@ -42,6 +42,17 @@ QStringList CMDJFindFirst(const QStringList &List, int N, int From = 0)
     return out;
 }
 
+// Palaces, stems and branches by their names in the interface's language
+// ("Qian", "Bing", "Chen" in English), the one spelling of a choice on its
+// button and in the summary.
+QStringList CMDJFindTerms(const QStringList &List, int N)
+{
+    QStringList out = CMDJFindFirst(List, N);
+    for (QString &term : out)
+        term = TermInLanguage(term);
+    return out;
+}
+
 QStringList CMDJFindGodTexts()
 {
     QStringList out;
@@ -155,9 +166,9 @@ TCMDJFindGroupInfo CMDJFindGroupInfo(TCMDJFindGroup Group)
                 {CMDJBoardName(0), CMDJBoardName(1), CMDJBoardName(2), CMDJBoardName(3)},
                 CMDJFindIota(4)};
     case TCMDJFindGroup::Seat8:
-        return {"Seat8Expander", QStringLiteral("宮位"), 4, CMDJFindFirst(Term::Seat8, 8), CMDJFindIota(8)};
+        return {"Seat8Expander", QStringLiteral("宮位"), 4, CMDJFindTerms(Term::Seat8, 8), CMDJFindIota(8)};
     case TCMDJFindGroup::TP:
-        return {"TPExpander", QStringLiteral("天盤"), 5, CMDJFindFirst(Term::Stem, 10), CMDJFindCycleFromOne(10)};
+        return {"TPExpander", QStringLiteral("天盤"), 5, CMDJFindTerms(Term::Stem, 10), CMDJFindCycleFromOne(10)};
     case TCMDJFindGroup::CMDJGod8:
         return {"CMDJGod8Expander", QStringLiteral("八神"), 2, CMDJFindGodTexts(), CMDJFindIota(8)};
     case TCMDJFindGroup::CMDJStar9:
@@ -165,7 +176,7 @@ TCMDJFindGroupInfo CMDJFindGroupInfo(TCMDJFindGroup Group)
     case TCMDJFindGroup::CMDJDoor:
         return {"CMDJDoorExpander", QStringLiteral("八門"), 4, CMDJFindFirst(Term::CMDJDoor, 8), CMDJFindIota(8)};
     case TCMDJFindGroup::DP:
-        return {"DPExpander", QStringLiteral("地盤"), 5, CMDJFindFirst(Term::Stem, 10), CMDJFindCycleFromOne(10)};
+        return {"DPExpander", QStringLiteral("地盤"), 5, CMDJFindTerms(Term::Stem, 10), CMDJFindCycleFromOne(10)};
     case TCMDJFindGroup::CMDJLayout:
         return {"CMDJLayoutExpander", QStringLiteral("格局"), 2,
                 CMDJFindFirst(Term::CMDJLayout, TVojCMDJ::PatternCount), CMDJFindIota(TVojCMDJ::PatternCount)};
@@ -179,11 +190,11 @@ TCMDJFindGroupInfo CMDJFindGroupInfo(TCMDJFindGroup Group)
         return {"SpaceDieExpander", QStringLiteral("空亡 (排除)"), 2, CMDJFindFirst(Term::MpCMDJMisc, 4, 13),
                 CMDJFindIota(4)};
     case TCMDJFindGroup::HourDG:
-        return {"HourDGExpander", QStringLiteral("時辰"), 6, CMDJFindFirst(Term::Bran, 12), CMDJFindCycleFromOne(12)};
+        return {"HourDGExpander", QStringLiteral("時辰"), 6, CMDJFindTerms(Term::Bran, 12), CMDJFindCycleFromOne(12)};
     case TCMDJFindGroup::DayTG:
-        return {"DayTGExpander", QStringLiteral("日干"), 5, CMDJFindFirst(Term::Stem, 10), CMDJFindCycleFromOne(10)};
+        return {"DayTGExpander", QStringLiteral("日干"), 5, CMDJFindTerms(Term::Stem, 10), CMDJFindCycleFromOne(10)};
     case TCMDJFindGroup::HourTG:
-        return {"HourTGExpander", QStringLiteral("時干"), 5, CMDJFindFirst(Term::Stem, 10), CMDJFindCycleFromOne(10)};
+        return {"HourTGExpander", QStringLiteral("時干"), 5, CMDJFindTerms(Term::Stem, 10), CMDJFindCycleFromOne(10)};
     }
     return {};
 }
@@ -226,11 +237,10 @@ QString CMDJFindSummary(const TCMDJFindConditions &C, const TCMDJFindWords &Word
             continue;
         const QString caption = Words.Captions.value(int(g));
         QString line = QStringLiteral("【") + (caption.isEmpty() ? info.Caption : caption) + QStringLiteral("】:");
-        // Stems, branches and palaces by their names in the interface's
-        // language, as the caption before them.
+        // Each choice as its button reads.
         for (int i : info.Placement)
             if (C.Has(g, i))
-                line += TermInLanguage(info.Texts.value(i)) + QLatin1Char('.');
+                line += info.Texts.value(i) + QLatin1Char('.');
         if (g == TCMDJFindGroup::CMDJType)
             line += SwitchWord(C.CMDJTypeAnd, Words);
         else if (g == TCMDJFindGroup::Seat8)

@@ -46,7 +46,8 @@ struct TCMDJFindGroupInfo
     std::vector<int> Placement; // button indexes in the order they are laid out
 };
 
-// The group's buttons and texts (from the term table of the moment).
+// The group's buttons and texts (from the term table of the moment; the
+// palaces, stems and branches in the interface's language).
 TCMDJFindGroupInfo CMDJFindGroupInfo(TCMDJFindGroup Group);
 
 // The search's choice: one flag per button of each group, and the two any/all

@@ -608,6 +608,13 @@ TSeldayFindConditions TSeldayFindFrame::Conditions() const
     // Taken here, on the main thread, for a search that runs on another.
     for (int w = 1; w <= 7; ++w)
         c.WeekNames << WeekdayName(w);
+    // The rows' own words in English; the pillars stay as the chart writes them.
+    if (InterfaceInEnglish()) {
+        c.LunarWord = Translate(QStringLiteral("LunarMark"));
+        c.LeapWord = LunarLeapMark();
+        c.AfterTermWord = Translate(QStringLiteral("AfterTermMark"));
+        c.HourWord = Translate(QStringLiteral("HourRowMark"));
+    }
     return c;
 }
 

@@ -5,6 +5,8 @@
 // keeps its own caption. Widget-free.
 #include <QString>
 
-// The descriptor line of option Key ("ShowBitMode", "TgDgMode" ...) under
-// Caption; empty for an option not listed here.
-QString DivinOpRow(const QString &Key, const QString &Caption);
+// The descriptor line of the row Name under Caption: an option's key
+// ("ShowBitMode", "TgDgMode" ...), or for Divin3Mode, which the six-line and
+// the plum casts take apart, "Divin3Mode six-line" and "Divin3Mode plum".
+// Empty for a row not listed here.
+QString DivinOpRow(const QString &Name, const QString &Caption);

@@ -18,5 +18,10 @@ QHash<QString, QString> ReadOpPageWords(const QString &FileName);
 QString TranslateOpText(const QString &Text, const QHash<QString, QString> &Words);
 // Replaces every caption and choice of Page that Words holds.
 void TranslateOpPage(TOpPage &Page, const QHash<QString, QString> &Words);
-// In English, Page in English from the delivered table; otherwise unchanged.
+// The rows that open a module's page or restore its defaults, named by the
+// module list's English name ("Zi Wei Dou Shu Settings", "Restore the Zi
+// Wei Dou Shu defaults"), as the chart screens name their option pages.
+void NameModulesInEnglish(TOpPage &Page);
+// In English, Page in English from the delivered table, the modules by
+// their names; otherwise unchanged.
 void LocalizeOpPage(TOpPage &Page);

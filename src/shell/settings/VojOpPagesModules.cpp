@@ -5,19 +5,41 @@
 
 #include "shell/settings/VojOpDivinRows.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
+
+// Rows the chart screen's option page lists too, each named Name there,
+// under this page's own caption: one line each.
+QString DivinRows(std::initializer_list<std::pair<const char *, const char *>> Rows)
+{
+    QString rows;
+    for (const auto &[name, caption] : Rows)
+        rows += DivinOpRow(QString::fromLatin1(name), QString::fromUtf8(caption)) + QLatin1Char('\n');
+    return rows;
+}
+
+// The casting rules the six-line and plum pages share.
+QString DivinCastingRows()
+{
+    return DivinRows({{"TimeMode", "時間起卦"},
+                      {"TimeChgMode", "動爻"},
+                      {"Live12Mode", "十二長生"},
+                      {"FstMode", "伏神"},
+                      {"TgDgMode", "納甲"},
+                      {"IntimateChgMode", "變卦六親"}});
+}
 
 // The display rows of the six-line and plum pages, named as the chart
 // screen's option page names their values.
 QString DivinShowRows()
 {
-    QString rows;
-    for (const auto &[key, caption] : {std::pair{"ShowBitMode", "爻象"}, std::pair{"ShowTG", "天干"},
-                                       std::pair{"ShowIntimateMode", "六親"}, std::pair{"ShowAnimailMode", "六獸"}})
-        rows += DivinOpRow(QString::fromLatin1(key), QString::fromUtf8(caption)) + QLatin1Char('\n');
-    return rows;
+    return DivinRows({{"ShowFiveColor", "五行顏色"},
+                      {"ShowBitMode", "爻象"},
+                      {"ShowTG", "天干"},
+                      {"ShowIntimateMode", "六親"},
+                      {"ShowAnimailMode", "六獸"}});
 }
 
 } // namespace
@@ -266,22 +288,14 @@ const QString &DivinOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-        "Divin3Mode,TG,三數起卦,方法1,方法2,方法3,方法4\n"
-        "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
-        "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
-        "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
-    ) + DivinOpRow(QStringLiteral("FstMode"), QStringLiteral("伏神")) + QLatin1Char('\n')
-      + DivinOpRow(QStringLiteral("TgDgMode"), QStringLiteral("納甲")) + QStringLiteral("\n"
-        "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
+    ) + DivinRows({{"Divin3Mode six-line", "三數起卦"}}) + DivinCastingRows() + QStringLiteral(
         "-,,曆法\n"
         "DivinHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
-        "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
+    ) + DivinRows({{"ShowDivinFGOrder", "四柱順序"}}) + QStringLiteral(
         "-,,顯示\n"
-        "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
     ) + DivinShowRows() + QStringLiteral(
         "-,,輸入\n"
-    ) + DivinOpRow(QStringLiteral("GetDivin6Type"), QStringLiteral("起卦輸入")) + QStringLiteral("\n"
-    );
+    ) + DivinRows({{"GetDivin6Type", "起卦輸入"}});
     return text;
 }
 
@@ -293,26 +307,14 @@ const QString &PlumOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-        "Divin2Mode,TG,二數起卦,方法1,方法2,方法3,方法4\n"
-        "Divin3Mode,TG,三數起卦,方法1,方法2,方法3,方法4,方法5\n"
-        "DivinWordMode,TG,文字起卦,前半上卦,後半上卦\n"
-        "TimeMode,TG,時間起卦,六爻時間卦,梅花時間卦\n"
-        "TimeChgMode,TG,動爻,依時辰,依分鐘\n"
-        "Live12Mode,TG,十二長生,火土同宮,水土同宮\n"
-    ) + DivinOpRow(QStringLiteral("FstMode"), QStringLiteral("伏神")) + QLatin1Char('\n')
-      + DivinOpRow(QStringLiteral("TgDgMode"), QStringLiteral("納甲")) + QStringLiteral("\n"
-        "IntimateChgMode,TG,變卦六親,依本宮,依變卦宮\n"
-        "PlumGoodBadMode,TG,卦象吉凶,方法1,方法2\n"
+    ) + DivinRows({{"Divin2Mode", "二數起卦"}, {"Divin3Mode plum", "三數起卦"}, {"DivinWordMode", "文字起卦"}})
+      + DivinCastingRows() + DivinRows({{"PlumGoodBadMode", "卦象吉凶"}}) + QStringLiteral(
         "-,,曆法\n"
         "PlumHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
-        "ShowDivinFGOrder,Array2,四柱順序,時.日.月.年,年.月.日.時\n"
+    ) + DivinRows({{"ShowDivinFGOrder", "四柱順序"}}) + QStringLiteral(
         "-,,顯示\n"
-        "ShowFiveColor,TG,五行顏色,不顯示,顯示\n"
-    ) + DivinShowRows() + QStringLiteral(
-        "ShowFKSwap,TG,互卦位置,上互在右,上互在左\n"
-        "PlumGoodBadSymbol,TG,吉凶符號,不顯示,吉凶平,○╳△,◎△○\n"
-        "PlumGoodBadSymbol1,TG,旺衰符號,不顯示,利吉好平凶,◎○△╳※\n"
-    );
+    ) + DivinShowRows() + DivinRows({{"ShowFKSwap", "互卦位置"}, {"PlumGoodBadSymbol", "吉凶符號"},
+                                     {"PlumGoodBadSymbol1", "旺衰符號"}});
     return text;
 }
 

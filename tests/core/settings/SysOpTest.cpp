@@ -15,6 +15,7 @@
 #include <QSettings>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -267,8 +268,18 @@ TEST_F(SysOp, SectionCaptions)
     EXPECT_EQ(op.WithMpOpSect("八字參數"), "八字參數（#3:Settings）");
     EXPECT_EQ(op.WithMpOpSect(""), "#3:Settings");
     op.LangID = LangEN;
-    EXPECT_EQ(op.WithMpOpSect("Four-pillar settings"), "Four-pillar settings (#3: Settings)");
+    EXPECT_EQ(op.WithMpOpSect("Four-pillar settings"), "Four-pillar settings (#3)");
     EXPECT_EQ(op.WithMpOpSect(""), "#3: Settings");
+    // In English a name that only repeats the caption's last word is left
+    // out; any other name stays beside the number.
+    for (const auto &[name, caption, shown] :
+         {std::tuple{"Settings 1", "Settings", "Settings (#3)"},
+          std::tuple{"Family", "Settings", "Settings (#3: Family)"},
+          std::tuple{"Settings 3", "Zi Wei Dou Shu Settings", "Zi Wei Dou Shu Settings (#3)"},
+          std::tuple{"家人", "Settings", "Settings (#3: 家人)"}, std::tuple{"", "Settings", "Settings (#3)"}}) {
+        op.MpOpSectName = QString::fromUtf8(name);
+        EXPECT_EQ(op.WithMpOpSect(QString::fromUtf8(caption)), QString::fromUtf8(shown)) << name;
+    }
 }
 
 // A section without a settings file is named with the default word; when

@@ -28,6 +28,7 @@
 #include "support/TestEnv.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/AppLangStr.h"
@@ -40,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +111,19 @@ protected:
     {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->Searching(); }, 120000));
         QCoreApplication::processEvents();
+    }
+    // The search as the Qi Men chart's menu opens it, the chart on the hour
+    // board.
+    TCMDJFindFrame *OpenFromTheChartsMenu(TMpDivinFrame &Chart)
+    {
+        soft->SysOp->LastMp[2] = 3;
+        AccModule(*soft, 2);
+        Chart.ShowFrame(QString(), [](QObject *) {});
+        Chart.MenuFrameShow(Chart.MpButton);
+        Chart.MenuFrame->MenuIndex = Chart.CMDJFindMenuID;
+        Chart.MenuFrameClose();
+        QCoreApplication::processEvents();
+        return Chart.CMDJFindFrame.Frame();
     }
     std::unique_ptr<TCMDJFindFrame> frame;
     QStringList messages;
@@ -565,16 +580,9 @@ TEST_F(CMDJFindTest, OnALaptopInEnglishTheButtonsAndRowsShowWhole)
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         if (!Tag.endsWith(QLatin1String("-en")))
             return;
-        soft->SysOp->LastMp[2] = 3;
-        AccModule(*soft, 2);
         TMpDivinFrame chart;
-        chart.ShowFrame(QString(), [](QObject *) {});
-        chart.MenuFrameShow(chart.MpButton);
-        chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
-        chart.MenuFrameClose();
-        TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+        TCMDJFindFrame *find = OpenFromTheChartsMenu(chart);
         ASSERT_TRUE(find);
-        QCoreApplication::processEvents();
         QWidget *viewport = find->VertScrollBox1->viewport();
         for (const auto &group : find->GroupButtons)
             for (QToolButton *b : group) {
@@ -604,4 +612,73 @@ TEST_F(CMDJFindTest, OnALaptopInEnglishTheButtonsAndRowsShowWhole)
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << englishforms::Lines(cut);
 }
+// Opened from the Qi Men chart's menu in English, a choice reads the same on
+// its button and in the summary: palaces, stems and branches by their
+// English names on both ("Qian", "Bing", "Chen"), stars, doors and spirits
+// as the board writes them on both.
+TEST_F(CMDJFindTest, InEnglishEachChoiceReadsAlikeOnItsButtonAndInTheSummary)
+{
+    RegisterScreens();
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    form->resize(1366, 768);
+    TMpDivinFrame chart;
+    TCMDJFindFrame *find = OpenFromTheChartsMenu(chart);
+    ASSERT_TRUE(find);
+    const auto button = [find](G Group, int Index) {
+        return find->GroupButtons[std::size_t(Group)][std::size_t(Index)];
+    };
+    // The named groups read in English alone; the others as the board does.
+    QStringList chinese;
+    for (const G g : {G::Seat8, G::TP, G::DP, G::HourDG, G::DayTG, G::HourTG})
+        for (QToolButton *b : find->GroupButtons[std::size_t(g)])
+            if (englishforms::HasHan(b->text()))
+                chinese << b->text();
+    EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
+    EXPECT_EQ(button(G::Seat8, 7)->text(), QStringLiteral("Qian"));
+    EXPECT_EQ(button(G::Seat8, 0)->text(), QStringLiteral("Kan"));
+    EXPECT_EQ(button(G::TP, 3)->text(), QStringLiteral("Bing"));
+    EXPECT_EQ(button(G::HourDG, 5)->text(), QStringLiteral("Chen"));
+    EXPECT_EQ(button(G::CMDJStar9, 1)->text(), Term::CMDJStar9.value(1));
+    EXPECT_EQ(button(G::CMDJDoor, 0)->text(), Term::CMDJDoor.value(0));
+    // Chosen by a tap each, as a finger would.
+    const struct
+    {
+        G Group;
+        int Index;
+    } taps[] = {{G::Seat8, 7}, {G::TP, 3}, {G::CMDJDoor, 1}};
+    for (const auto &tap : taps) {
+        find->Expanders[std::size_t(tap.Group)]->setChecked(true);
+        QToolButton *b = button(tap.Group, tap.Index);
+        find->VertScrollBox1->ensureWidgetVisible(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(find->IsChosen(tap.Group, tap.Index)) << b->text().toStdString();
+    }
+    find->VertScrollBox1->verticalScrollBar()->setValue(0);
+    testpics::Save(form.get(), QStringLiteral("cmdj-find-conditions-english"));
+    find->StartDate->SetVojDate(1, 2024, 6, 1, 0, 0, 0, 0);
+    find->EndDate->SetVojDate(1, 2024, 6, 30, 0, 0, 0, 0);
+    find->FindButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([find] { return !find->Searching(); }, 120000));
+    WaitForRelease();
+    const QStringList lines = find->MsgMemo->toPlainText().split(u'\n');
+    const auto line = [&lines](const QString &Caption) {
+        for (const QString &l : lines)
+            if (l.startsWith(QStringLiteral("【") + Caption + QStringLiteral("】:")))
+                return l.section(QStringLiteral("】:"), 1);
+        return QString();
+    };
+    EXPECT_EQ(line(QStringLiteral("Palaces")), button(G::Seat8, 7)->text() + QStringLiteral(".Any"));
+    EXPECT_EQ(line(QStringLiteral("Heaven plate")), button(G::TP, 3)->text() + QLatin1Char('.'));
+    EXPECT_EQ(line(QStringLiteral("Eight doors")), button(G::CMDJDoor, 1)->text() + QLatin1Char('.'));
+    EXPECT_EQ(line(QStringLiteral("Hour branch")), QStringLiteral("Chen.Si.Wu.Wei.Shen."));
+    EXPECT_EQ(lines.size(), 5) << find->MsgMemo->toPlainText().toStdString();
+    testpics::Save(form.get(), QStringLiteral("cmdj-find-summary-english"));
+    find->CancelButton->click();
+    find->CancelButton->click();
+    WaitForRelease();
+    soft->SysOp->LangID = LangTW;
+}
+
 } // namespace

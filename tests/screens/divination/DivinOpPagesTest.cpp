@@ -16,6 +16,7 @@
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "support/ContrastWalk.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TestEnv.h"
 
@@ -34,7 +35,45 @@ QString Expected(int Module)
 }
 
 class DivinOpPagesTest : public PersonalTest
-{};
+{
+protected:
+    // A cast module's page on the settings screen as the main form opens it
+    // (the top page, then the module's row) and on the chart screen (its
+    // option item), both shown.
+    struct TBothPages
+    {
+        std::unique_ptr<TVojFrame> Top;
+        std::unique_ptr<TMpDivinFrame> Chart;
+        TSysOpFrame *SettingsPage = nullptr, *ChartPage = nullptr;
+    };
+    void OpenBothPages(int Module, const char *PageKey, TBothPages &Pages)
+    {
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+        ASSERT_TRUE(entry);
+        Pages.Top.reset(entry->Create(form.get()));
+        entry->Show(Pages.Top.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
+        auto *settings = static_cast<TSysOpFrame *>(Pages.Top.get());
+        const int moduleRow = settings->RowOf(PageKey);
+        ASSERT_GE(moduleRow, 0);
+        settings->OpListView->setCurrentRow(moduleRow);
+        settings->OpListViewItemClickEx(moduleRow);
+        ASSERT_TRUE(settings->SysOpFrame && settings->SysOpFrame->IsAttached());
+        Pages.SettingsPage = settings->SysOpFrame.Frame();
+        soft->NowVojSoft = Module;
+        Pages.Chart = std::make_unique<TMpDivinFrame>();
+        Pages.Chart->ShowFrame(QString(), [](QObject *) {});
+        Pages.Chart->SysOpFrameShow();
+        ASSERT_TRUE(Pages.Chart->SysOpFrame && Pages.Chart->SysOpFrame->IsAttached());
+        Pages.ChartPage = Pages.Chart->SysOpFrame.Frame();
+    }
+    void CloseBothPages(TBothPages &Pages)
+    {
+        Pages.ChartPage->CancelButtonClick();
+        Pages.SettingsPage->CancelButtonClick();
+        static_cast<TSysOpFrame *>(Pages.Top.get())->CancelButtonClick();
+        WaitForRelease();
+    }
+};
 
 TEST_F(DivinOpPagesTest, PagesMatchTheExpectedFilesAndParse)
 {
@@ -95,31 +134,15 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
     soft->UseBirDB = true;
     soft->SysOp->Remind.fill(false);
     RegisterSettingsScreen();
-    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
-    ASSERT_TRUE(entry);
     contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
         const bool english = Tag.endsWith(QLatin1String("-en"));
         // The section's default name follows the language, as on a fresh start.
         soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
         for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
             SCOPED_TRACE(QStringLiteral("module %1 %2").arg(module).arg(Tag).toStdString());
-            // The settings screen as the main form opens it, then the module's row.
-            std::unique_ptr<TVojFrame> top(entry->Create(form.get()));
-            entry->Show(top.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
-            auto *settings = static_cast<TSysOpFrame *>(top.get());
-            const int moduleRow = settings->RowOf(pageKey);
-            ASSERT_GE(moduleRow, 0);
-            settings->OpListView->setCurrentRow(moduleRow);
-            settings->OpListViewItemClickEx(moduleRow);
-            ASSERT_TRUE(settings->SysOpFrame && settings->SysOpFrame->IsAttached());
-            TSysOpFrame &settingsPage = *settings->SysOpFrame.Frame();
-            // The chart screen's own page.
-            soft->NowVojSoft = module;
-            auto chart = std::make_unique<TMpDivinFrame>();
-            chart->ShowFrame(QString(), [](QObject *) {});
-            chart->SysOpFrameShow();
-            ASSERT_TRUE(chart->SysOpFrame && chart->SysOpFrame->IsAttached());
-            TSysOpFrame &chartPage = *chart->SysOpFrame.Frame();
+            TBothPages pages;
+            ASSERT_NO_FATAL_FAILURE(OpenBothPages(module, pageKey, pages));
+            TSysOpFrame &settingsPage = *pages.SettingsPage, &chartPage = *pages.ChartPage;
             for (const Row &row : rows) {
                 if (module == 15 && QLatin1String(row.Key) == QLatin1String("GetDivin6Type"))
                     continue; // the plum pages have no coin input
@@ -145,13 +168,77 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
                 testpics::Save(&settingsPage, QStringLiteral("divin-display-rows-settings-") + Tag);
                 testpics::Save(&chartPage, QStringLiteral("divin-display-rows-chart-") + Tag);
             }
-            chart->SysOpFrame->CancelButtonClick();
-            settingsPage.CancelButtonClick();
-            settings->CancelButtonClick();
-            WaitForRelease();
+            CloseBothPages(pages);
         }
     });
     soft->UpdateLangID(LangTW);
+    ClearModuleScreens();
+}
+
+// Every option the settings screen's module page and the chart screen's own
+// page both list offers the same choices in the same words, in Chinese and
+// in English: the casting rules by the numbers they take (no bare "方法n"),
+// the pillar order by the three pillars the cast's chart draws.
+TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
+{
+    soft->UseBirDB = true;
+    soft->SysOp->Remind.fill(false);
+    RegisterSettingsScreen();
+    QStringList differ;
+    for (const bool english : {false, true}) {
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        soft->SysOp->LangID = english ? LangEN : LangTW;
+        soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
+        for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
+            const QString tag = QStringLiteral("%1 %2 ").arg(english ? "en" : "tw").arg(module);
+            TBothPages pages;
+            ASSERT_NO_FATAL_FAILURE(OpenBothPages(module, pageKey, pages));
+            TSysOpFrame &settingsPage = *pages.SettingsPage, &chartPage = *pages.ChartPage;
+            int shared = 0;
+            for (int r = 0; r < chartPage.OpListView->count(); ++r) {
+                const TOpItem &onChart = chartPage.Item(r);
+                const int s = settingsPage.RowOf(onChart.KeyID);
+                if (s < 0 || onChart.KeyID == QLatin1String("-") || onChart.Items.size() < 2)
+                    continue;
+                ++shared;
+                if (settingsPage.Item(s).Items != onChart.Items)
+                    differ << tag + onChart.KeyID + QStringLiteral(": ") + settingsPage.Item(s).Items.join(u'|') +
+                                  QStringLiteral(" / ") + onChart.Items.join(u'|');
+            }
+            EXPECT_GE(shared, module == 5 ? 15 : 20) << tag.toStdString();
+            for (const char *key : {"Divin2Mode", "Divin3Mode"}) {
+                const int r = settingsPage.RowOf(key);
+                if (r < 0)
+                    continue;
+                for (const QString &choice : settingsPage.Item(r).Items)
+                    if (choice.contains(english ? QStringLiteral("Method") : QStringLiteral("方法")))
+                        differ << tag + QLatin1String(key) + QStringLiteral(" numbered: ") + choice;
+            }
+            const int order = settingsPage.RowOf("ShowDivinFGOrder");
+            ASSERT_GE(order, 0);
+            const QStringList order3 = english ? QStringList{"Day, month, year", "Year, month, day"}
+                                               : QStringList{"日.月.年", "年.月.日"};
+            EXPECT_EQ(settingsPage.Item(order).Items, order3) << tag.toStdString();
+            if (module == 5) {
+                const auto showRow = [](TSysOpFrame &Page, const char *Key) {
+                    Page.OpListView->scrollToItem(Page.OpListView->item(Page.RowOf(Key)),
+                                                  QAbstractItemView::PositionAtTop);
+                };
+                showRow(settingsPage, "Divin3Mode");
+                showRow(chartPage, "Divin3Mode");
+                testpics::SaveSideBySide({testpics::Grab(&settingsPage), testpics::Grab(&chartPage)},
+                                         QStringLiteral("six-line-settings-beside-chart-page-") +
+                                             (english ? QStringLiteral("en") : QStringLiteral("tw")));
+            }
+            CloseBothPages(pages);
+        }
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
     ClearModuleScreens();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/house/FrmCompass.h"
 #include "screens/selday/FrmSelday.h"
 #include "screens/selday/FrmSeldayFind.h"
+#include "screens/selday/VojSeldayFindRegistry.h"
 #include "screens/selday/VojSeldayFindRun.h"
 #include "screens/selday/VojSeldayPage.h"
 
@@ -37,6 +38,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -454,6 +456,88 @@ TEST_F(SeldayFindScreenTest, StopBeforeAnyHitShowsNotFound)
     EXPECT_EQ(frame.DateListView->count(), 0);
     ASSERT_TRUE(frame.MessageBoxFrame);
     EXPECT_TRUE(frame.MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("找不到符合的日期！")));
+}
+
+// The result rows of a search opened as the date-selection module opens it,
+// in each language: in English the date, the weekday, the lunar date with
+// its leap and after-term marks and the hour rows' word in English, the
+// pillars as the chart writes them; in Chinese as the almanac writes it.
+TEST_F(SeldayFindScreenTest, TheRowsReadInTheScreensLanguageAroundThePillars)
+{
+    RegisterSeldayFindScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SeldayFind);
+    ASSERT_TRUE(entry);
+    const struct
+    {
+        bool English;
+        const char *Lunar, *AfterTerm, *HourEnd;
+    } cases[] = {
+        {false, "農", "（節後） (", "時"},
+        {true, "Lunar ", " (after the term) (", " hour"},
+    };
+    // What a row may hold in Chinese in English: the pillars.
+    const QRegularExpression pillars(QStringLiteral("[甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥]"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.English ? "en" : "tw");
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (c.English) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+        }
+        soft->SysOp->LangID = c.English ? LangEN : LangTW;
+        soft->SysOp->LastMultiDocShow = 0;
+        std::unique_ptr<TVojFrame> shown(entry->Create(form.get()));
+        entry->Show(shown.get(), {QString(), 4, 0}, [](QObject *) {});
+        auto &frame = *static_cast<TSeldayFindFrame *>(shown.get());
+        Size(frame, 420, 760);
+        // Five days round the sectional term 小寒 (5 January 2027), every
+        // activity, any of them, one person, in test mode: day rows, a
+        // second row after the term, and hour rows.
+        frame.StartDate->SetVojDate(1, 2027, 1, 3, 0, 0, 0, 0);
+        frame.EndDate->SetVojDate(1, 2027, 1, 7, 0, 0, 0, 0);
+        frame.AndOrRB1->setChecked(true);
+        Tick(frame.SelUseListView, [](QListWidgetItem *I) { return bool(I->flags() & Qt::ItemIsUserCheckable); });
+        TickYear(frame, 1980);
+        frame.TestChk->setChecked(true);
+        frame.FindButtonClick();
+        ASSERT_TRUE(WaitRun(frame));
+        ASSERT_GT(frame.DateListView->count(), 5);
+        QStringList mixed;
+        int afterTerm = 0, hours = 0;
+        QListWidgetItem *termRow = nullptr;
+        for (int i = 0; i < frame.DateListView->count(); ++i) {
+            const QListWidgetItem *row = frame.DateListView->item(i);
+            const QString year = row->data(TSeldayFindFrame::RowYearRole).toString();
+            const QString lunar = row->data(TSeldayFindFrame::RowYear_Role).toString();
+            if (row->data(TSeldayFindFrame::RowHourRole).toBool()) {
+                ++hours;
+                EXPECT_TRUE(lunar.endsWith(QString::fromUtf8(c.HourEnd))) << lunar.toStdString();
+            } else {
+                EXPECT_TRUE(lunar.startsWith(QString::fromUtf8(c.Lunar))) << lunar.toStdString();
+                if (lunar.contains(QString::fromUtf8(c.AfterTerm))) {
+                    ++afterTerm;
+                    termRow = frame.DateListView->item(i);
+                }
+            }
+            if (c.English)
+                for (const QString &text : {year, QString(lunar).remove(pillars)})
+                    if (englishforms::HasHan(text))
+                        mixed << text;
+        }
+        EXPECT_EQ(afterTerm, 1);
+        EXPECT_GT(hours, 0);
+        EXPECT_TRUE(mixed.isEmpty()) << englishforms::Lines(mixed);
+        // The day before the term's second row, and that row.
+        if (termRow)
+            frame.DateListView->scrollToItem(
+                frame.DateListView->item(std::max(0, frame.DateListView->row(termRow) - 8)),
+                QAbstractItemView::PositionAtTop);
+        testpics::Save(&frame, QStringLiteral("date-search-rows-") + (c.English ? "en" : "tw"));
+        frame.CancelButtonClick();
+        frame.CancelButtonClick();
+        WaitForRelease();
+    }
+    soft->SysOp->LangID = LangTW;
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/settings/FrmSysOp.h"
+#include "shell/settings/VojOpItem.h"
+#include "shell/settings/VojOpPages.h"
 #include "shell/settings/VojSettingsScreen.h"
 #include "shell/main/VojModuleNames.h"
 #include "core/settings/VojSysOp.h"
@@ -328,10 +330,10 @@ TEST_F(MainFormEnglishTest, SettingsCaptionAndSectionListNameTheSectionAlike)
         {"first start, tw", LangTW, false, "", false, "參數 1", "（#1:參數）", "settings-first-start-tw"},
         {"first start, cn", LangCN, false, "", false, "参数 1", "（#1:参数）", nullptr},
         {"first start, jp", LangJP, false, "", false, "パラメータ 1", "（#1:パラ）", nullptr},
-        {"first start, en", LangEN, false, "", false, "Settings 1", " (#1: Settings)", "settings-first-start-en"},
+        {"first start, en", LangEN, false, "", false, "Settings 1", "Settings (#1)", "settings-first-start-en"},
         {"named on an earlier start", LangEN, true, "家人", false, "家人", " (#1: 家人)", nullptr},
         {"stored by an earlier start", LangEN, true, "", false, "參數 1", " (#1: 參數)", nullptr},
-        {"English chosen on the first start", LangEN, true, "", true, "Settings 1", " (#1: Settings)", nullptr},
+        {"English chosen on the first start", LangEN, true, "", true, "Settings 1", "Settings (#1)", nullptr},
         {"named, then English chosen", LangEN, true, "家人", true, "家人", " (#1: 家人)", nullptr},
     };
     const auto tap = [](TSysOpFrame *Page, const QString &Key) {
@@ -383,6 +385,92 @@ TEST_F(MainFormEnglishTest, SettingsCaptionAndSectionListNameTheSectionAlike)
         WaitForRelease();
         // Stored by the screen's close, the name reads the same in the list.
         EXPECT_TRUE(SectionList().value(0).startsWith(QStringLiteral("#1:") + name + QLatin1Char(' ')));
+        form->close();
+        form.reset();
+    }
+}
+
+// Every row of the settings screen that opens a module's page names the
+// module as the module list does. In English: the list's English name and
+// the word the chart screens give their own option pages ("Zi Wei Dou Shu
+// Settings"), under the list's group heading, and the page it opens
+// captioned and restoring its defaults by that name. In Chinese the rows
+// keep their words, and the page a row opens is captioned by the row.
+TEST_F(MainFormEnglishTest, SettingsNameEveryModuleAsTheModuleListDoes)
+{
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    RegisterSettingsScreen();
+    for (const int lang : {LangEN, LangTW}) {
+        const bool english = lang == LangEN;
+        SCOPED_TRACE(english ? "en" : "tw");
+        ResetUserFolder();
+        GlobalLang->SetLangID(lang);
+        StartIn(lang);
+        form->BuildModuleList();
+        QTest::qWait(50);
+        TModuleListView *list = form->SoftListView;
+        // The group heading above each module of the list.
+        QHash<int, QString> groupOf;
+        QString group;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->IsHeader(i))
+                group = list->item(i)->text();
+            else if (list->Tag(i) > 0)
+                groupOf.insert(list->Tag(i), group);
+        }
+        const QImage mainPicture = testpics::Grab(form.get());
+        TSysOpFrame *top = OpenSettings();
+        ASSERT_TRUE(top && Attached(top));
+        if (english)
+            EXPECT_EQ(top->CaptionLabel->text(), QStringLiteral("Settings (#1)"));
+        testpics::SaveSideBySide({mainPicture, testpics::Grab(form.get())},
+                                 QStringLiteral("settings-beside-main-form-") + (english ? "en" : "tw"));
+        int modules = 0;
+        QString heading;
+        for (int r = 0; r < top->OpListView->count(); ++r) {
+            const TOpItem item = top->Item(r);
+            if (item.KeyID == QLatin1String("-")) {
+                heading = item.Text;
+                continue;
+            }
+            const std::optional<TOpSubPage> sub = OpSubPage(item.KeyID);
+            if (!sub || sub->Module == 0)
+                continue;
+            const int m = sub->Module;
+            ++modules;
+            const QString name = ModuleTitle(m);
+            if (english) {
+                EXPECT_EQ(item.Text, name + QStringLiteral(" Settings")) << m;
+                EXPECT_EQ(item.Text, ModuleCaption(m, Translate(QStringLiteral("Option")), LangEN)) << m;
+                if (TModuleListRow *row = list->ModuleRow(m)) {
+                    EXPECT_TRUE(row->Text->text().startsWith(name + QLatin1Char(' '))) << m;
+                    EXPECT_TRUE(groupOf.value(m).startsWith(heading + QLatin1Char(' ')))
+                        << m << " " << heading.toStdString() << " / " << groupOf.value(m).toStdString();
+                }
+            }
+            top->OpListView->setCurrentRow(r);
+            top->OpListViewItemClickEx(r);
+            TSysOpFrame *page = top->SysOpFrame.Frame();
+            ASSERT_TRUE(page && page->IsAttached()) << m;
+            EXPECT_TRUE(page->CaptionLabel->text().startsWith(item.Text)) << page->CaptionLabel->text().toStdString();
+            if (english && m == 3)
+                testpics::Save(form.get(), QStringLiteral("settings-zi-wei-page-en"));
+            // The page's first row restores its module's defaults.
+            for (int d = 0; english && d < page->OpListView->count(); ++d)
+                if (page->Item(d).KeyID.startsWith(QLatin1String("Def."))) {
+                    EXPECT_EQ(page->Item(d).Text, QStringLiteral("Restore the %1 defaults").arg(name))
+                        << page->Item(d).KeyID.toStdString();
+                    break;
+                }
+            page->CancelButtonClick();
+            WaitForRelease();
+        }
+        EXPECT_EQ(modules, 16);
+        if (english)
+            EXPECT_EQ(top->Item(top->RowOf(QStringLiteral("Def.All"))).Text,
+                      QStringLiteral("Restore all default settings"));
+        top->CancelButton->click();
+        WaitForRelease();
         form->close();
         form.reset();
     }
