@@ -643,7 +643,7 @@ constexpr WordRow Rows[] = {
     {"RestoreLink", "備份檔的「%s」是連結，不是檔案。", "バックアップの「%s」はリンクで、ファイルではありません。", "\"%s\" in the archive is a link, not a file."},
     {"RestoreTooLarge", "備份檔的「%s」解開後過大。", "バックアップの「%s」は展開すると大きすぎます。", "\"%s\" in the archive unpacks too large."},
     {"RestoreNoReplace", "無法取代「%s」。", "「%s」を置き換えられません。", "\"%s\" could not be replaced."},
-    {"RestoreJournalKept", "發現一次未完成的回存，但無法確認其內容，未予套用。", "未完了の復元が見つかりましたが、内容を確認できないため適用しませんでした。", "An unfinished restore was found and not applied."},
+    {"RestoreJournalKept", "發現一次未完成的回存，因無法確認其檔案，未予套用，一切保持原狀。", "未完了の復元が見つかりましたが、ファイルを確認できないため適用せず、そのままにしました。", "An unfinished restore was found and left as it was: its files could not be confirmed."},
     {"LegacySettingsNotCopied", "無法沿用舊版的參數檔，本次以預設參數啟動。", "旧バージョンの設定ファイルを引き継げないため、今回は既定の設定で起動します。", "The settings of the older version could not be taken over: the program starts with its defaults."},
     {"CloudListStopped", "雲端資料夾的清單讀了 %d 頁仍未結束，已停止讀取。", "クラウドのフォルダー一覧が %d ページ読んでも終わらないため、読み込みを止めました。", "The cloud folder's listing did not end after %d pages: reading stopped."},
     {"RestoreNotBack", "下次啟動時將還原：%s", "次回起動時に戻します：%s", "Put back at the next start: %s"},
