@@ -357,7 +357,9 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
     if (!zip.Open(Source, &notZip)) {
         if (notZip && Type == TBackupType::Restore && Source.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive))
             return RestoreDatabaseFile(Source, stage);
-        return Failed(zip.Error());
+        // A file that is no archive at all is no backup file: said in the
+        // user's words, not the zip library's.
+        return Failed(notZip ? RestoreWord("RestoreNotArchive", QFileInfo(Source).fileName()) : zip.Error());
     }
     TArchiveRestore restore(zip, stage);
     if (!StageItems(restore, Type, Items))

@@ -185,10 +185,10 @@ private:
     QString FFolder;
     const std::vector<TRestoreMove> &FMoves;
     qint64 FJournalNs;
-    QHash<QString, QString> FNow;        // name -> file, as the folder stands
-    QHash<QString, QString> FAt;         // name -> file, as the play goes
-    QHash<QString, QString> FWhere;      // file -> the name it stands on now
-    QHash<QString, TFileFacts> FFacts;   // file -> its facts with the digest
+    QHash<QString, QString> FNow;      // name -> file, as the folder stands
+    QHash<QString, QString> FAt;       // name -> file, as the play goes
+    QHash<QString, QString> FWhere;    // file -> the name it stands on now
+    QHash<QString, TFileFacts> FFacts; // file -> its facts with the digest
 };
 
 } // namespace
@@ -229,13 +229,10 @@ TFileFacts FileFactsOf(const QString &Path, bool WithHash)
 
 QString FoldedFileName(const QString &Name)
 {
-    return Name.normalized(QString::NormalizationForm_C)
-        .toCaseFolded()
-        .normalized(QString::NormalizationForm_C);
+    return Name.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
 }
 
-bool PlanProven(const QString &Folder, const std::vector<TRestoreMove> &Moves, bool Committed,
-                qint64 JournalChangedNs)
+bool PlanProven(const QString &Folder, const std::vector<TRestoreMove> &Moves, bool Committed, qint64 JournalChangedNs)
 {
     return TPlanProof(Folder, Moves, JournalChangedNs).Proven(Committed);
 }

@@ -38,5 +38,4 @@ QString FoldedFileName(const QString &Name);
 // uncommitted plan its whole rollback (last move first) and then the finish,
 // for a committed one the finish alone. JournalChangedNs is the journal's
 // status change. False for a plan of a journal that recorded no digests.
-bool PlanProven(const QString &Folder, const std::vector<TRestoreMove> &Moves, bool Committed,
-                qint64 JournalChangedNs);
+bool PlanProven(const QString &Folder, const std::vector<TRestoreMove> &Moves, bool Committed, qint64 JournalChangedNs);

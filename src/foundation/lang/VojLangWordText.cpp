@@ -628,6 +628,7 @@ constexpr WordRow Rows[] = {
     // The restore and import of local files.
     {"ExportOk", "匯出完成！", "エクスポートが完了しました！", "Export finished!"},
     {"RestoreNothing", "「%s」中沒有所選的資料。", "「%s」に選択したデータがありません。", "\"%s\" holds none of the chosen data."},
+    {"RestoreNotArchive", "「%s」已損毀或不是備份檔。", "「%s」は壊れているかバックアップファイルではありません。", "\"%s\" is damaged or is not a backup file."},
     {"RestoreBadDB", "「%s」已損毀或不是生日資料庫。", "「%s」は壊れているか生年月日データベースではありません。", "\"%s\" is damaged or is not a birth-record database."},
     {"RestoreDBObject", "生日資料庫含有不允許的物件 (%s)。", "生年月日データベースに許可されないオブジェクト (%s) があります。", "The birth-record database holds a forbidden object (%s)."},
     {"RestoreDBLayout", "生日資料庫的資料表 %s 與本程式不符。", "生年月日データベースのテーブル %s が本プログラムと一致しません。", "The birth-record database's table %s does not match this program's."},
