@@ -145,7 +145,6 @@ constexpr WordRow Rows[] = {
     {"VojBackupAgree", "您的資料將備份到本公司雲端空間暫存，備份資料不會用於其他用途，但本公司無法保證資料永久保存，如有重要資料請備份到其他雲端空間。備份後會覆蓋原有備份，如果同意要備份，請按「是」", "データは当社のクラウド領域に一時保管としてバックアップされます。バックアップデータがほかの目的に使われることはありませんが、当社はデータの永久保存を保証できません。重要なデータはほかのクラウドにもバックアップしてください。バックアップすると以前のバックアップは上書きされます。同意してバックアップする場合は「はい」を押してください", "Your data will be backed up to our company's cloud space for temporary keeping. The backup is used for no other purpose, but we cannot guarantee that it is kept forever: please back up important data to another cloud as well. A backup replaces the one before. If you agree to back up, press \"Yes\""},
     {"BackupOk", "已成功備份到：", "バックアップしました：", "Backed up to: "},
     {"BackupError", "備份失敗，未完成備份！", "バックアップに失敗しました！", "The backup failed and was not made!"},
-    {"BackupNothing", "所選的項目沒有可備份的檔案。", "選択した項目にバックアップするファイルがありません。", "The chosen items have no files to back up."},
     {"RestoreError", "回存失敗，資料未變更！", "復元に失敗しました。データは変更されていません！", "Restoring failed; no data was changed!"},
     {"BackupRemind", "您已 %d 天沒有備份資料，是否備份資料？", "%d 日間バックアップしていません。バックアップしますか？", "You have not backed up your data for %d days. Back up now?"},
     {"BackupNoBir", "沒有勾選「生日資料」項目，將不會備份生日，是否繼續？", "「生年月日データ」がチェックされていないため、生年月日はバックアップされません。続けますか？", "\"Birth records\" is not checked, so no birth records will be backed up. Continue?"},
@@ -629,6 +628,7 @@ constexpr WordRow Rows[] = {
     // The restore and import of local files.
     {"ExportOk", "匯出完成！", "エクスポートが完了しました！", "Export finished!"},
     {"RestoreNothing", "「%s」中沒有所選的資料。", "「%s」に選択したデータがありません。", "\"%s\" holds none of the chosen data."},
+    {"BackupNothing", "所選的項目沒有可備份的檔案。", "選択した項目にバックアップするファイルがありません。", "The chosen items have no files to back up."},
     {"RestoreNotArchive", "「%s」已損毀或不是備份檔。", "「%s」は壊れているかバックアップファイルではありません。", "\"%s\" is damaged or is not a backup file."},
     {"RestoreBadDB", "「%s」已損毀或不是生日資料庫。", "「%s」は壊れているか生年月日データベースではありません。", "\"%s\" is damaged or is not a birth-record database."},
     {"RestoreDBObject", "生日資料庫含有不允許的物件 (%s)。", "生年月日データベースに許可されないオブジェクト (%s) があります。", "The birth-record database holds a forbidden object (%s)."},
