@@ -222,6 +222,38 @@ TEST_F(InterruptedRestoreTest, KilledAtAnyStepANameThatHeldNoFileHoldsNoneAfterT
     }
 }
 
+TEST_F(InterruptedRestoreTest, AKilledRestoresJournalOfTheOlderFormatIsSetAsideAndTheRecordsStayWhole)
+{
+    // The journal an older version wrote names identities only: it is not
+    // played, the user is told, and the start's leftover rule leaves the
+    // old records or the new ones, never none.
+    WriteFile(UserFile("VojBir.sqlite"), BirDatabase(QStringLiteral("old"), nullptr, OldPersons));
+    const QByteArray oldDB = FileBytes(UserFile("VojBir.sqlite"));
+    MakeZip(Archive("new.zip"), {{"VojBir.sqlite", BirDatabase(QStringLiteral("new"), nullptr, NewPersons)},
+                                 {"VojBirGroup.dat", "groups-new"}});
+    for (int rename = 1; rename <= 3; ++rename) {
+        SCOPED_TRACE(rename);
+        ClearUserFolder();
+        WriteFile(UserFile("VojBir.sqlite"), oldDB);
+        ASSERT_TRUE(KilledBySigkill(RestoreInChild(Archive("new.zip"), TBackupType::Restore, {rename, {}})));
+        // The same plan as the older version wrote it.
+        QByteArray older = "VojRestore journal 1\n";
+        for (const QByteArray &line : FileBytes(UserFile(".VojRestore_journal")).split('\n').mid(1))
+            if (!line.isEmpty())
+                older += (line.startsWith("move") ? line.split('\t').mid(0, 5).join('\t') : line) + '\n';
+        WriteFile(UserFile(".VojRestore_journal"), older);
+
+        TVojSoft soft(1, true);
+        EXPECT_EQ(soft.StartNote, Translate(QStringLiteral("RestoreJournalKept")));
+        TSQLiteQuery count;
+        count.Open(*soft.VojDB->VojBirDB(), QStringLiteral("SELECT count(*), total(tName = 'old') FROM Bir"));
+        const qint64 all = count.AsInteger(0);
+        EXPECT_TRUE(all == OldPersons || all == NewPersons) << all;
+        EXPECT_EQ(qint64(count.AsFloat(1)), all == OldPersons ? OldPersons : 0);
+        EXPECT_EQ(Leftovers(), QStringList());
+    }
+}
+
 TEST_F(InterruptedRestoreTest, KilledImportKeepsTheOlderExportFileOrTheNewOne)
 {
     MakeZip(Archive("e.bir"), {{"VojBirExport.sqlite", "export-new"}});
