@@ -3,6 +3,8 @@
 #include "core/backup/VojDurable.h"
 #include "core/backup/VojZipArchive.h"
 
+#include "foundation/lang/VojLangWords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +104,7 @@ TBackupResult WriteBackupArchive(const QString &ArchivePath, const QString &User
     TBackupResult result;
     const QStringList names = BackupEntryNames(UserFolder, Type, Items);
     if (names.isEmpty()) {
-        result.Error = QStringLiteral("no files to back up");
+        result.Error = Translate(QStringLiteral("BackupNothing"));
         return result;
     }
     const QFileInfo place(ArchivePath);

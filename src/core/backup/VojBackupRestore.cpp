@@ -100,6 +100,13 @@ public:
         if (journal.Exists() && !SettleEarlier(journal))
             return false;
         const std::vector<TRestoreMove> moves = Plan(journal, KeepOldOf, KeepAs);
+        // A file that could not be read whole could not be told again by
+        // the next start: nothing moves.
+        for (const TRestoreMove &move : moves)
+            if (move.Hash.isEmpty()) {
+                Error = RestoreWord("RestoreNoReplace", Native(move.Shown()));
+                return false;
+            }
         if (!journal.Write(moves)) {
             Error = journal.Error;
             return false;
@@ -143,8 +150,11 @@ private:
         if (!keptAside.isEmpty()) {
             if (!Journal.FileId(KeepAs).isEmpty())
                 moves.push_back(Journal.Move(KeepAs, AsidePrefix + KeepAs));
-            TRestoreMove keep = Journal.Move(KeepOldOf, KeepAs);
+            // The replaced file itself, on from where it was moved aside.
+            TRestoreMove keep =
+                *std::find_if(moves.begin(), moves.end(), [&](const TRestoreMove &M) { return M.To == keptAside; });
             keep.From = keptAside;
+            keep.To = KeepAs;
             moves.push_back(keep);
         }
         return moves;
@@ -347,7 +357,9 @@ TBackupResult RestoreBackupArchive(const QString &Source, const QString &UserFol
     if (!zip.Open(Source, &notZip)) {
         if (notZip && Type == TBackupType::Restore && Source.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive))
             return RestoreDatabaseFile(Source, stage);
-        return Failed(zip.Error());
+        // A file that is no archive at all is no backup file: said in the
+        // user's words, not the zip library's.
+        return Failed(notZip ? RestoreWord("RestoreNotArchive", QFileInfo(Source).fileName()) : zip.Error());
     }
     TArchiveRestore restore(zip, stage);
     if (!StageItems(restore, Type, Items))

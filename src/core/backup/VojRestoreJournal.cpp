@@ -2,23 +2,23 @@
 
 #include "core/backup/VojBackupArchive.h"
 #include "core/backup/VojDurable.h"
+#include "core/backup/VojRestoreProof.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
 
-#include <sys/stat.h>
-
 namespace {
 
 const QString JournalName = QString::fromLatin1(RestoreTempPrefix) + QStringLiteral("journal");
-const QByteArray Header = "VojRestore journal 1";
+// The current journal records each moved file's size and digest; the
+// older one (version 1) only its identity, which proves nothing.
+const QByteArray Header = "VojRestore journal 2";
+const QByteArray UnprovenHeader = "VojRestore journal 1";
 const QByteArray EndLine = "end";
 const QByteArray CommittedLine = "committed";
 // A real plan names a few files: a longer file is no plan of ours and is
@@ -31,15 +31,24 @@ bool IsTemporary(const QString &Name)
     return Name.startsWith(QLatin1String(RestoreTempPrefix));
 }
 
+bool IsDigits(const QByteArray &Text)
+{
+    return !Text.isEmpty() && Text.size() <= 18 &&
+           std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
+}
+
 bool IsIdentity(const QByteArray &Id)
 {
     if (Id.isEmpty())
         return true;
     const qsizetype colon = Id.indexOf(':');
-    const auto digits = [](const QByteArray &Part) {
-        return !Part.isEmpty() && std::all_of(Part.begin(), Part.end(), [](char C) { return C >= '0' && C <= '9'; });
-    };
-    return colon > 0 && digits(Id.left(colon)) && digits(Id.mid(colon + 1));
+    return colon > 0 && IsDigits(Id.left(colon)) && IsDigits(Id.mid(colon + 1));
+}
+
+bool IsDigest(const QByteArray &Hash)
+{
+    return Hash.size() == 64 && std::all_of(Hash.begin(), Hash.end(),
+                                            [](char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f'); });
 }
 
 // A move the restore itself could have planned: bare names other than the
@@ -47,7 +56,9 @@ bool IsIdentity(const QByteArray &Id)
 // temporary name.
 bool IsPlannable(const TRestoreMove &Move)
 {
-    const auto own = [](const QString &Name) { return IsBareFileName(Name) && Name != JournalName; };
+    const auto own = [](const QString &Name) {
+        return IsBareFileName(Name) && FoldedFileName(Name) != FoldedFileName(JournalName);
+    };
     return own(Move.From) && own(Move.To) && IsTemporary(Move.From) != IsTemporary(Move.To) &&
            (!Move.Placing || IsTemporary(Move.From));
 }
@@ -55,33 +66,26 @@ bool IsPlannable(const TRestoreMove &Move)
 QByteArray MoveLine(const TRestoreMove &Move)
 {
     return QByteArrayLiteral("move\t") + (Move.Placing ? "1" : "0") + '\t' + Move.From.toUtf8() + '\t' +
-           Move.To.toUtf8() + '\t' + Move.Id.toLatin1();
+           Move.To.toUtf8() + '\t' + Move.Id.toLatin1() + '\t' + QByteArray::number(Move.Size) + '\t' + Move.Hash;
 }
 
-bool ParseMove(const QByteArray &Line, TRestoreMove &Move)
+// A move line: "move", placing, from, to, identity, and in the current
+// format the size and digest; an older line leaves them unknown.
+bool ParseMove(const QByteArray &Line, bool Digests, TRestoreMove &Move)
 {
     const QList<QByteArray> fields = Line.split('\t');
-    if (fields.size() != 5 || fields[0] != "move" || (fields[1] != "0" && fields[1] != "1") || !IsIdentity(fields[4]))
+    if (fields.size() != (Digests ? 7 : 5) || fields[0] != "move" || (fields[1] != "0" && fields[1] != "1") ||
+        !IsIdentity(fields[4]))
         return false;
     Move = {QString::fromUtf8(fields[2]), QString::fromUtf8(fields[3]), QString::fromLatin1(fields[4]),
             fields[1] == "1"};
+    if (Digests) {
+        if (!IsDigits(fields[5]) || !IsDigest(fields[6]))
+            return false;
+        Move.Size = fields[5].toLongLong();
+        Move.Hash = fields[6];
+    }
     return IsPlannable(Move);
-}
-
-struct TFileStatus
-{
-    bool Exists = false;
-    bool Plain = false; // a regular file, not a link
-    qint64 ChangedNs = 0;
-};
-
-TFileStatus StatusOf(const QString &Path)
-{
-    struct stat info
-    {};
-    if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
-        return {};
-    return {true, S_ISREG(info.st_mode), qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
 } // namespace
@@ -106,11 +110,16 @@ QString TRestoreJournal::Path(const QString &Name) const
 
 QString TRestoreJournal::FileId(const QString &Name) const
 {
-    struct stat info
-    {};
-    if (::lstat(QFile::encodeName(Path(Name)).constData(), &info) != 0)
-        return {};
-    return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+    return FileFactsOf(Path(Name), false).Id;
+}
+
+TRestoreMove TRestoreJournal::Move(const QString &From, const QString &To, bool Placing) const
+{
+    const TFileFacts facts = FileFactsOf(Path(From), true);
+    TRestoreMove move{From, To, facts.Id, Placing};
+    move.Size = facts.Size;
+    move.Hash = facts.Hash;
+    return move;
 }
 
 bool TRestoreJournal::Exists() const
@@ -141,7 +150,7 @@ bool TRestoreJournal::Write(const std::vector<TRestoreMove> &Moves)
     }
     file.close();
     if (Sync()) {
-        FJournalChanged = StatusOf(file.fileName()).ChangedNs;
+        FJournalChanged = FileFactsOf(file.fileName(), false).ChangedNs;
         return true;
     }
     QFile::remove(file.fileName());
@@ -167,7 +176,7 @@ bool TRestoreJournal::MarkCommitted()
 
 TRestoreJournal::TReadState TRestoreJournal::Read(std::vector<TRestoreMove> &Moves, bool &Committed)
 {
-    const TFileStatus status = StatusOf(Path(JournalName));
+    const TFileFacts status = FileFactsOf(Path(JournalName), false);
     QFile file(Path(JournalName));
     if (!status.Plain || file.size() > MaxJournalSize || !file.open(QIODevice::ReadOnly))
         return TReadState::Bad;
@@ -175,6 +184,7 @@ TRestoreJournal::TReadState TRestoreJournal::Read(std::vector<TRestoreMove> &Mov
     Moves.clear();
     Committed = false;
     bool ended = false;
+    bool digests = false;
     for (int index = 0;; ++index) {
         QByteArray line = file.readLine(MaxLineSize);
         if (!line.endsWith('\n')) {
@@ -184,7 +194,8 @@ TRestoreJournal::TReadState TRestoreJournal::Read(std::vector<TRestoreMove> &Mov
             if (!file.atEnd())
                 return TReadState::Bad;
             if (!ended)
-                return index > 0 || Header.startsWith(line) ? TReadState::CutShort : TReadState::Bad;
+                return index > 0 || Header.startsWith(line) || UnprovenHeader.startsWith(line) ? TReadState::CutShort
+                                                                                               : TReadState::Bad;
             if (!CommittedLine.startsWith(line) || (Committed && !line.isEmpty()))
                 return TReadState::Bad;
             Committed = Committed || !line.isEmpty();
@@ -192,8 +203,9 @@ TRestoreJournal::TReadState TRestoreJournal::Read(std::vector<TRestoreMove> &Mov
         }
         line.chop(1);
         if (index == 0) {
-            if (line != Header)
+            if (line != Header && line != UnprovenHeader)
                 return TReadState::Bad;
+            digests = line == Header;
         } else if (ended) {
             if (line != CommittedLine || Committed)
                 return TReadState::Bad;
@@ -202,82 +214,21 @@ TRestoreJournal::TReadState TRestoreJournal::Read(std::vector<TRestoreMove> &Mov
             ended = true;
         } else {
             TRestoreMove move;
-            if (!ParseMove(line, move))
+            if (!ParseMove(line, digests, move))
                 return TReadState::Bad;
             Moves.push_back(move);
         }
     }
 }
 
-bool TRestoreJournal::ChangedSinceJournal(const QString &Name) const
-{
-    const TFileStatus status = StatusOf(Path(Name));
-    return status.Exists && status.ChangedNs >= FJournalChanged;
-}
-
-bool TRestoreJournal::ClearedFirst(const std::vector<TRestoreMove> &Moves, std::size_t Index)
-{
-    const TRestoreMove &placing = Moves[Index];
-    return std::any_of(Moves.begin(), Moves.begin() + qsizetype(Index),
-                       [&](const TRestoreMove &M) { return !M.Placing && M.From == placing.To && IsTemporary(M.To); });
-}
-
-bool TRestoreJournal::Undoes(const std::vector<TRestoreMove> &Moves, std::size_t Index, bool Own)
-{
-    // A found plan cannot prove that the file on a name it did not clear
-    // first is the one it placed there: any live file may be named so.
-    // Leaving it removes nothing, so that step is taken as finished.
-    return Own || !Moves[Index].Placing || ClearedFirst(Moves, Index);
-}
-
-bool TRestoreJournal::Provable(const std::vector<TRestoreMove> &Moves) const
-{
-    // The rollback is played on the names as they stand: each step it would
-    // take must find its way back free, and every shown name that holds a
-    // file now must hold one afterwards, so that no live file ends on a
-    // temporary name that the finish removes (a kept copy may end on
-    // another shown name).
-    QHash<QString, QString> at;
-    for (const TRestoreMove &move : Moves)
-        for (const QString &name : {move.From, move.To})
-            at.insert(name, FileId(name));
-    QHash<QString, QString> shownNow; // name -> file
-    for (auto it = at.cbegin(); it != at.cend(); ++it)
-        if (!IsTemporary(it.key()) && !it.value().isEmpty())
-            shownNow.insert(it.key(), it.value());
-    for (std::size_t i = Moves.size(); i-- > 0;) {
-        const TRestoreMove &move = Moves[i];
-        if (move.Id.isEmpty() || at.value(move.To) != move.Id)
-            continue; // not made
-        // A step the restore made onto a shown name changed that name after
-        // the journal was written.
-        if (!IsTemporary(move.To) && !ChangedSinceJournal(move.To))
-            return false;
-        if (!Undoes(Moves, i, false))
-            continue;
-        if (!at.value(move.From).isEmpty())
-            return false;
-        at[move.From] = move.Id;
-        at[move.To].clear();
-    }
-    QSet<QString> shownAfter;
-    for (auto it = at.cbegin(); it != at.cend(); ++it)
-        if (!IsTemporary(it.key()) && !it.value().isEmpty())
-            shownAfter.insert(it.value());
-    for (auto it = shownNow.cbegin(); it != shownNow.cend(); ++it)
-        if (at.value(it.key()).isEmpty() && !shownAfter.contains(it.value()))
-            return false;
-    return true;
-}
-
-bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename, QStringList &Stuck,
-                               bool Own) const
+bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRenameFile &Rename,
+                               QStringList &Stuck) const
 {
     QStringList stuck;
     for (std::size_t i = Moves.size(); i-- > 0;) {
         const TRestoreMove &move = Moves[i];
-        if (!IsPlannable(move) || move.Id.isEmpty() || FileId(move.To) != move.Id || !Undoes(Moves, i, Own))
-            continue; // never the folder's to move, not made, undone already, or left
+        if (!IsPlannable(move) || move.Id.isEmpty() || FileId(move.To) != move.Id)
+            continue; // never the folder's to move, not made, or undone already
         // A file goes back only to a free name: nothing is overwritten.
         const bool free = FileId(move.From).isEmpty();
         const QString visible = QDir::toNativeSeparators(Path(move.Shown()));
@@ -290,9 +241,13 @@ bool TRestoreJournal::RollBack(const std::vector<TRestoreMove> &Moves, const TRe
     return stuck.isEmpty();
 }
 
-void TRestoreJournal::RemovePlainFile(const QString &Name) const
+void TRestoreJournal::RemoveOwnFile(const std::vector<TRestoreMove> &Moves, const QString &Name) const
 {
-    if (IsBareFileName(Name) && StatusOf(Path(Name)).Plain)
+    if (!IsBareFileName(Name) || !FileFactsOf(Path(Name), false).Plain)
+        return;
+    const QString id = FileId(Name);
+    if (std::any_of(Moves.begin(), Moves.end(),
+                    [&](const TRestoreMove &M) { return M.Id == id && (M.From == Name || M.To == Name); }))
         QFile::remove(Path(Name));
 }
 
@@ -301,7 +256,7 @@ void TRestoreJournal::Finish(const std::vector<TRestoreMove> &Moves)
     for (const TRestoreMove &move : Moves)
         for (const QString &name : {move.From, move.To})
             if (IsTemporary(name) && name != JournalName)
-                RemovePlainFile(name);
+                RemoveOwnFile(Moves, name);
     QFile::remove(Path(JournalName));
     SyncToDisk(FFolder);
 }
@@ -332,11 +287,11 @@ bool TRestoreJournal::Recover(const TRenameFile &Rename, QStringList &Stuck)
     case TReadState::Bad: KeepAside(); return true;
     case TReadState::Whole: break;
     }
-    if (!committed && !Provable(moves)) {
+    if (!PlanProven(FFolder, moves, committed, FJournalChanged)) {
         KeepAside();
         return true;
     }
-    if (!committed && !RollBack(moves, Rename, Stuck, false))
+    if (!committed && !RollBack(moves, Rename, Stuck))
         return false;
     Finish(moves);
     return true;

@@ -629,7 +629,8 @@ constexpr WordRow Rows[] = {
     // The restore and import of local files.
     {"ExportOk", "匯出完成！", "エクスポートが完了しました！", "Export finished!"},
     {"RestoreNothing", "「%s」中沒有所選的資料。", "「%s」に選択したデータがありません。", "\"%s\" holds none of the chosen data."},
-    {"RestoreNotArchive", "「%s」不是備份檔，無法讀取。", "「%s」はバックアップファイルではないため読み取れません。", "\"%s\" is not a backup archive and cannot be read."},
+    {"BackupNothing", "所選的項目沒有可備份的檔案。", "選択した項目にバックアップするファイルがありません。", "The chosen items have no files to back up."},
+    {"RestoreNotArchive", "「%s」已損毀或不是備份檔。", "「%s」は壊れているかバックアップファイルではありません。", "\"%s\" is damaged or is not a backup file."},
     {"RestoreBadDB", "「%s」已損毀或不是生日資料庫。", "「%s」は壊れているか生年月日データベースではありません。", "\"%s\" is damaged or is not a birth-record database."},
     {"RestoreDBObject", "生日資料庫含有不允許的物件 (%s)。", "生年月日データベースに許可されないオブジェクト (%s) があります。", "The birth-record database holds a forbidden object (%s)."},
     {"RestoreDBLayout", "生日資料庫的資料表 %s 與本程式不符。", "生年月日データベースのテーブル %s が本プログラムと一致しません。", "The birth-record database's table %s does not match this program's."},
@@ -645,7 +646,7 @@ constexpr WordRow Rows[] = {
     {"RestoreLink", "備份檔的「%s」是連結，不是檔案。", "バックアップの「%s」はリンクで、ファイルではありません。", "\"%s\" in the archive is a link, not a file."},
     {"RestoreTooLarge", "備份檔的「%s」解開後過大。", "バックアップの「%s」は展開すると大きすぎます。", "\"%s\" in the archive unpacks too large."},
     {"RestoreNoReplace", "無法取代「%s」。", "「%s」を置き換えられません。", "\"%s\" could not be replaced."},
-    {"RestoreJournalKept", "發現一次未完成的回存，但無法確認其內容，未予套用。", "未完了の復元が見つかりましたが、内容を確認できないため適用しませんでした。", "An unfinished restore was found and not applied."},
+    {"RestoreJournalKept", "發現一次未完成的回存，因無法確認其檔案，未予套用，一切保持原狀。", "未完了の復元が見つかりましたが、ファイルを確認できないため適用せず、そのままにしました。", "An unfinished restore was found and left as it was: its files could not be confirmed."},
     {"LegacySettingsNotCopied", "無法沿用舊版的參數檔，本次以預設參數啟動。", "旧バージョンの設定ファイルを引き継げないため、今回は既定の設定で起動します。", "The settings of the older version could not be taken over: the program starts with its defaults."},
     {"CloudListStopped", "雲端資料夾的清單讀了 %d 頁仍未結束，已停止讀取。", "クラウドのフォルダー一覧が %d ページ読んでも終わらないため、読み込みを止めました。", "The cloud folder's listing did not end after %d pages: reading stopped."},
     {"RestoreNotBack", "下次啟動時將還原：%s", "次回起動時に戻します：%s", "Put back at the next start: %s"},

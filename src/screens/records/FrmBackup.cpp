@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -54,6 +55,36 @@ public:
             widget->setMinimumHeight(widget->layout()->heightForWidth(widget->width()));
         return false;
     }
+};
+
+// Keeps a list as high as its rows need at the width it gets (a row that
+// wraps takes more lines), never lower than designed.
+class TRowsHeight : public QObject
+{
+public:
+    TRowsHeight(QListWidget *List, int Least) : QObject(List), FList(List), FLeast(Least)
+    {
+        List->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Resize)
+            Fit();
+        return false;
+    }
+
+private:
+    void Fit()
+    {
+        FList->doItemsLayout();
+        int height = 2 * FList->frameWidth();
+        for (int i = 0; i < FList->count(); ++i)
+            height += FList->visualItemRect(FList->item(i)).height();
+        FList->setFixedHeight(std::max(height, FLeast));
+    }
+
+    QListWidget *FList;
+    int FLeast;
 };
 
 } // namespace
@@ -96,6 +127,12 @@ QWidget *TBackupFrame::BuildItems()
     BackupListView = new QListWidget(BackupItemLayout);
     BackupListView->setObjectName(QStringLiteral("BackupListView"));
     BackupListView->setFixedHeight(96);
+    // The dictionary row's hint wraps within the column rather than run
+    // off behind a sideways scroll bar.
+    BackupListView->setWordWrap(true);
+    BackupListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BackupListView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new TRowsHeight(BackupListView, 96);
     auto *layout = new QVBoxLayout(BackupItemLayout);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Heading(QStringLiteral("ItemsLabel"), QStringLiteral("資料項目"), BackupItemLayout));

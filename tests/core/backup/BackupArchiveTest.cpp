@@ -224,6 +224,14 @@ TEST_F(BackupArchiveTest, FullArchiveHoldsTheGroupsInOrderEachDeflated)
     // An export holds its file whatever the hidden item rows were left at.
     for (const TBackupItems &items : {AllItems, TBackupItems{false, false, false}})
         EXPECT_EQ(BackupEntryNames(UserFolder(), TBackupType::Export, items), QStringList({"VojBirExport.sqlite"}));
+    // Rows whose files are not there: nothing is written, and the reason is
+    // in the user's words.
+    QFile::remove(UserFile("VojWord.sqlite"));
+    const TBackupResult none =
+        WriteBackupArchive(Archive("none.zip"), UserFolder(), TBackupType::Backup, {false, false, true});
+    EXPECT_FALSE(none.Ok);
+    EXPECT_EQ(none.Error, Translate(QStringLiteral("BackupNothing")));
+    EXPECT_FALSE(QFile::exists(Archive("none.zip")));
 }
 
 TEST_F(BackupArchiveTest, RestoresTopLevelAndDataFolderEntries)

@@ -1,7 +1,8 @@
 // Restore journals and leftovers that the program did not write, found in
 // the user folder at a start: whatever they name, the start changes nothing
 // outside the user folder, keeps the records, replays none of them and
-// tells the user once that an unfinished restore was not applied.
+// tells the user once that an unfinished restore was found and left as it
+// was.
 #include "BackupTestFiles.h"
 #include "support/CoreTestEnv.h"
 
@@ -12,6 +13,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -85,15 +87,30 @@ protected:
 
     // The journal is written after every file it names, as a crafted one
     // would be: the files' status changes all come before the journal's.
-    static void PlantJournal(const QByteArray &Lines)
+    // Digests tells the current format (each file's size and digest) from
+    // the older one.
+    static void PlantJournal(const QByteArray &Lines, bool Digests = false)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        WriteFile(UserFile(Journal), "VojRestore journal 1\n" + Lines);
+        WriteFile(UserFile(Journal), (Digests ? "VojRestore journal 2\n" : "VojRestore journal 1\n") + Lines);
     }
     static QByteArray Move(bool Placing, const QString &From, const QString &To, const QString &Id)
     {
         return "move\t" + QByteArray(Placing ? "1" : "0") + '\t' + From.toUtf8() + '\t' + To.toUtf8() + '\t' +
                Id.toLatin1() + '\n';
+    }
+    // A move of the file the user folder's File holds now, recorded as the
+    // restore records it: in the current format with its size and digest.
+    static QByteArray Step(bool Digests, bool Placing, const QString &From, const QString &To, const QString &File)
+    {
+        QByteArray line = Move(Placing, From, To, IdOf(UserFile(File)));
+        if (Digests) {
+            const QByteArray bytes = FileBytes(UserFile(File));
+            line.chop(1);
+            line += '\t' + QByteArray::number(bytes.size()) + '\t' +
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
+        }
+        return line;
     }
 
     // The persons named "mine" after a start, and what it told the user.
@@ -244,6 +261,8 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingLiveFilesAsPlacedRemovesNoneAfte
 {
     // The live files are saved after the journal was written, as any use
     // of the program does, so their status is newer than the journal's.
+    // A journal of the older format records no digest of any file, so
+    // none of them proves anything: each is set aside.
     const QString live = UserFile("VojBir.sqlite");
     const QString settings = TSysOp::SysOpSectPathFile(0);
     WriteFile(settings, "<TSysOp/>");
@@ -254,10 +273,10 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingLiveFilesAsPlacedRemovesNoneAfte
         bool SetAside;
     } cases[] = {
         {"the live database as a new file",
-         [&] { return Move(true, ".VojRestore_abcdef", "VojBir.sqlite", IdOf(live)) + "end\n"; }, false},
+         [&] { return Move(true, ".VojRestore_abcdef", "VojBir.sqlite", IdOf(live)) + "end\n"; }, true},
         {"the live settings as a new file",
          [&] { return Move(true, ".VojRestore_abcdef", QFileInfo(settings).fileName(), IdOf(settings)) + "end\n"; },
-         false},
+         true},
         {"the live database as a new file over a copy that is not there",
          [&] {
              return Move(false, "VojBir.sqlite", ".VojRestore_old_VojBir.sqlite", "1:1") +
@@ -306,4 +325,149 @@ TEST_F(CraftedRestoreJournalTest, AJournalNamingLiveFilesAsPlacedRemovesNoneAfte
         QFile::remove(UserFile(QString::fromLatin1(RejectedJournalName)));
     }
     qInstallMessageHandler(before);
+}
+
+namespace {
+
+// Changes the user folder's Name in place (the same file, new bytes), as
+// the running program changes its files: a database by a statement, the
+// settings rewritten.
+void ChangeInPlace(const QString &Name)
+{
+    const QString path = UserFolder() + Name;
+    if (Name.endsWith(QLatin1String(".sqlite"))) {
+        const char *sql = Name == QLatin1String("VojBir.sqlite") ? "UPDATE Bir SET tMemo = 'seen' WHERE iKey = 1"
+                                                                 : "UPDATE Word SET tNote = 'seen'";
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    file.write(SettingsFile(QStringLiteral("changed.fsf")));
+}
+
+// The names the user sees in Folder with what they hold; the record
+// database goes by its records.
+QMap<QString, QByteArray> ShownFiles(const QString &Folder)
+{
+    QMap<QString, QByteArray> files = Snapshot(Folder);
+    for (const QString &name : files.keys())
+        if (name.startsWith(QLatin1String(".VojRestore_")) || name.startsWith(QLatin1String(RejectedJournalName)) ||
+            name.startsWith(QLatin1String("VojBir.sqlite")))
+            files.remove(name);
+    return files;
+}
+
+} // namespace
+
+// Plans whose every step is of the restore's own kinds, and that would move
+// another file onto the record database's name and the records onto a
+// temporary name that the finish removes. After the journal both files are
+// changed in place, as the running program changes them; neither is the
+// file the journal recorded. Each plan is set aside whole, in the older
+// format (no digests) and in the current one, and the user is told.
+TEST_F(CraftedRestoreJournalTest, APlanThatWouldPutAnotherFileOnTheRecordsNameIsSetAsideWhole)
+{
+    const QString settings = QFileInfo(TSysOp::SysOpSectPathFile(0)).fileName();
+    const QString planted = QStringLiteral(".VojRestore_old_VojBir.sqlite");
+    const QString db = QStringLiteral("VojBir.sqlite");
+    const struct
+    {
+        const char *Name;
+        QString Other; // the file that would take the records' name
+        bool ChangedAfterJournal;
+    } cases[] = {
+        {"the dictionary through a temporary name", QStringLiteral("VojWord.sqlite"), true},
+        {"the settings file through a temporary name", settings, true},
+        {"a planted file on a temporary name", planted, true},
+        {"the dictionary, the journal written after the last change", QStringLiteral("VojWord.sqlite"), false},
+    };
+    for (const auto &c : cases)
+        for (const bool digests : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (digests ? ", with digests" : ", older format"));
+            SetUp();
+            WriteFile(UserFile(db), BirDatabase(QStringLiteral("mine"), nullptr, 41));
+            WriteFile(UserFile("VojWord.sqlite"), WordDatabase(QStringLiteral("dictionary")));
+            WriteFile(UserFile(settings), SettingsFile(QStringLiteral("mine.fsf")));
+            const bool isPlanted = c.Other == planted;
+            if (isPlanted)
+                WriteFile(UserFile(planted), "planted!");
+            const auto change = [&] {
+                ChangeInPlace(db);
+                if (!isPlanted)
+                    ChangeInPlace(c.Other);
+            };
+            if (!c.ChangedAfterJournal)
+                change();
+            const QByteArray lines = isPlanted
+                                         ? Step(digests, false, db, planted, planted) +
+                                               Step(digests, true, QStringLiteral(".VojRestore_a"), db, db)
+                                         : Step(digests, false, db, QStringLiteral(".VojRestore_b"), c.Other) +
+                                               Step(digests, false, QStringLiteral(".VojRestore_b"), c.Other, c.Other) +
+                                               Step(digests, true, QStringLiteral(".VojRestore_a"), db, db);
+            PlantJournal(lines + "end\n", digests);
+            if (c.ChangedAfterJournal) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                change();
+            }
+            const QMap<QString, QByteArray> shown = ShownFiles(UserFolder());
+
+            const auto [persons, note] = Start();
+            EXPECT_EQ(persons, 41);
+            EXPECT_EQ(note, Translate(QStringLiteral("RestoreJournalKept")));
+            EXPECT_EQ(ShownFiles(UserFolder()), shown);
+            EXPECT_EQ(FileBytes(UserFile(QString::fromLatin1(RejectedJournalName))),
+                      (digests ? "VojRestore journal 2\n" : "VojRestore journal 1\n") + lines + "end\n");
+            QFile::remove(UserFile(QString::fromLatin1(RejectedJournalName)));
+        }
+}
+
+// A folder that ignores case or Unicode normal forms takes two spellings of
+// a name for one file, the play of a plan for two: a plan that spells one
+// name two ways is set aside, and nothing moves.
+TEST_F(CraftedRestoreJournalTest, APlanThatSpellsOneNameTwoWaysIsSetAside)
+{
+    const QString composed = QStringLiteral("Caf\u00e9.set");
+    const QString decomposed = QStringLiteral("Cafe\u0301.set");
+    const struct
+    {
+        const char *Name;
+        QString Spelt;   // the name the folder holds
+        QString Respelt; // the same name spelt another way
+    } cases[] = {
+        {"case", QStringLiteral("VojBir.sqlite"), QStringLiteral("vojbir.SQLITE")},
+        {"normal form", composed, decomposed},
+        {"the temporary prefix", QStringLiteral(".VojRestore_a"), QStringLiteral(".vojrestore_A")},
+    };
+    for (const auto &c : cases)
+        for (const bool digests : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (digests ? ", with digests" : ", older format"));
+            SetUp();
+            if (!QFileInfo::exists(UserFile(c.Spelt)))
+                WriteFile(UserFile(c.Spelt), "a file of that name");
+            // Where the folder folds the names, the second step would take
+            // the first name's file to a temporary name the finish removes.
+            const bool staged = c.Spelt.startsWith(QLatin1Char('.'));
+            const QString temp = staged ? QStringLiteral("VojBirGroup.dat") : QStringLiteral(".VojRestore_z");
+            const QByteArray lines = Step(digests, staged, c.Spelt, temp, c.Spelt) +
+                                     Step(digests, false, QStringLiteral(".VojRestore_y"), c.Respelt, c.Spelt) +
+                                     "end\n";
+            PlantJournal(lines, digests);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            ASSERT_EQ(::chmod(QFile::encodeName(UserFile(c.Spelt)).constData(), 0644), 0);
+            const QMap<QString, QByteArray> before = Snapshot(UserFolder());
+
+            EXPECT_EQ(RemoveStaleRestoreFiles(UserFolder()), Translate(QStringLiteral("RestoreJournalKept")));
+            QMap<QString, QByteArray> after = Snapshot(UserFolder());
+            after.remove(QString::fromLatin1(RejectedJournalName));
+            QMap<QString, QByteArray> expected = before;
+            expected.remove(Journal);
+            if (staged)
+                expected.remove(c.Spelt); // a leftover of no journal, removed by the start
+            EXPECT_EQ(after, expected);
+            QFile::remove(UserFile(QString::fromLatin1(RejectedJournalName)));
+        }
 }

@@ -182,6 +182,78 @@ TEST_F(InterruptedRestoreTest, KilledAtAnyStepTheNextStartHasEveryOldFileOrEvery
     }
 }
 
+TEST_F(InterruptedRestoreTest, KilledAtAnyStepANameThatHeldNoFileHoldsNoneAfterTheNextStart)
+{
+    // Only the record database and a settings file are there: the group
+    // file, the dictionary and the kept copy come with the restore.
+    const QByteArray oldDB = BirDatabase(QStringLiteral("old"), nullptr, OldPersons);
+    const std::vector<std::pair<QString, QByteArray>> oldFiles{{"VojBir.sqlite", oldDB},
+                                                               {"SysOp1.set", SettingsFile("old.fsf")}};
+    MakeZip(Archive("new.zip"), {{"VojBir.sqlite", BirDatabase(QStringLiteral("new"), nullptr, NewPersons)},
+                                 {"VojBirGroup.dat", "groups-new"},
+                                 {"SysOp1.set", SettingsFile("new.fsf")},
+                                 {"VojWord.sqlite", WordDatabase("word-new")}});
+    const auto startWithOldFiles = [&] {
+        ClearUserFolder();
+        for (const auto &[name, bytes] : oldFiles)
+            WriteFile(UserFile(name), bytes);
+    };
+    // The names a start leaves with the old files alone.
+    startWithOldFiles();
+    StartAndCount(QStringLiteral("old"));
+    const QStringList names = QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_FALSE(names.contains(QStringLiteral("VojBirGroup.dat")));
+
+    // Two files aside, four in, the old database kept: seven renames.
+    std::vector<TKillPoint> kills{{0, TRestoreStep::JournalWritten}};
+    for (int rename = 1; rename <= 7; ++rename)
+        kills.push_back({rename, {}});
+    for (const TKillPoint &kill : kills) {
+        SCOPED_TRACE(kill.AfterRename);
+        startWithOldFiles();
+        ASSERT_TRUE(KilledBySigkill(RestoreInChild(Archive("new.zip"), TBackupType::Restore, kill)));
+
+        const TStartedRecords records = StartAndCount(QStringLiteral("old"));
+        EXPECT_EQ(records.All, OldPersons);
+        EXPECT_EQ(records.Marked, OldPersons);
+        EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files | QDir::Hidden), names);
+        EXPECT_EQ(FileBytes(UserFile("SysOp1.set")), oldFiles[1].second);
+        EXPECT_NE(FileBytes(UserFile("VojWord.sqlite")), WordDatabase("word-new"));
+    }
+}
+
+TEST_F(InterruptedRestoreTest, AKilledRestoresJournalOfTheOlderFormatIsSetAsideAndTheRecordsStayWhole)
+{
+    // The journal an older version wrote names identities only: it is not
+    // played, the user is told, and the start's leftover rule leaves the
+    // old records or the new ones, never none.
+    WriteFile(UserFile("VojBir.sqlite"), BirDatabase(QStringLiteral("old"), nullptr, OldPersons));
+    const QByteArray oldDB = FileBytes(UserFile("VojBir.sqlite"));
+    MakeZip(Archive("new.zip"), {{"VojBir.sqlite", BirDatabase(QStringLiteral("new"), nullptr, NewPersons)},
+                                 {"VojBirGroup.dat", "groups-new"}});
+    for (int rename = 1; rename <= 3; ++rename) {
+        SCOPED_TRACE(rename);
+        ClearUserFolder();
+        WriteFile(UserFile("VojBir.sqlite"), oldDB);
+        ASSERT_TRUE(KilledBySigkill(RestoreInChild(Archive("new.zip"), TBackupType::Restore, {rename, {}})));
+        // The same plan as the older version wrote it.
+        QByteArray older = "VojRestore journal 1\n";
+        for (const QByteArray &line : FileBytes(UserFile(".VojRestore_journal")).split('\n').mid(1))
+            if (!line.isEmpty())
+                older += (line.startsWith("move") ? line.split('\t').mid(0, 5).join('\t') : line) + '\n';
+        WriteFile(UserFile(".VojRestore_journal"), older);
+
+        TVojSoft soft(1, true);
+        EXPECT_EQ(soft.StartNote, Translate(QStringLiteral("RestoreJournalKept")));
+        TSQLiteQuery count;
+        count.Open(*soft.VojDB->VojBirDB(), QStringLiteral("SELECT count(*), total(tName = 'old') FROM Bir"));
+        const qint64 all = count.AsInteger(0);
+        EXPECT_TRUE(all == OldPersons || all == NewPersons) << all;
+        EXPECT_EQ(qint64(count.AsFloat(1)), all == OldPersons ? OldPersons : 0);
+        EXPECT_EQ(Leftovers(), QStringList());
+    }
+}
+
 TEST_F(InterruptedRestoreTest, KilledImportKeepsTheOlderExportFileOrTheNewOne)
 {
     MakeZip(Archive("e.bir"), {{"VojBirExport.sqlite", "export-new"}});

@@ -72,6 +72,22 @@ QStringList PlacesNotWhole(TBackupFrame &Frame)
     return faults;
 }
 
+// What of the item rows does not show whole: a row cut by the list's end,
+// or a list that scrolls sideways to show the rest of a row.
+QStringList ItemsNotWhole(TBackupFrame &Frame)
+{
+    QStringList faults;
+    QListWidget *list = Frame.BackupListView;
+    if (!list->isVisibleTo(&Frame))
+        return faults;
+    if (list->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("the item rows scroll sideways");
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->viewport()->rect().contains(list->visualItemRect(list->item(i))))
+            faults << QStringLiteral("the item row \"") + list->item(i)->text() + QStringLiteral("\" is cut");
+    return faults;
+}
+
 // The import question as a new user meets it, in both styles and
 // languages at 800x600 and 1366x768: its whole list of what is not
 // imported, every text whole, in the language of the screen.
@@ -388,6 +404,29 @@ TEST_F(BackupFrameTest, ARefusedRestoreSaysWhyAndAStorageNeedingASiteNamesDeploy
     EXPECT_EQ(ConfirmMessage(),
               Translate("RestoreError") + "\n" + Translate("RestoreNothing").replace("%s", "other.zip"));
     EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
+    // A listed file that is no archive at all (a download cut short) is no
+    // backup file, said in the screen's language, not the zip library's.
+    QFile::remove(Archive("other.zip"));
+    {
+        QFile notZip(Archive("20260301.zip"));
+        ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+        notZip.write("<html>not found</html>");
+    }
+    for (const TBackupType type : {TBackupType::Restore, TBackupType::Import}) {
+        const QString name = type == TBackupType::Import ? QStringLiteral("20260301.bir") : "20260301.zip";
+        if (type == TBackupType::Import)
+            QFile::rename(Archive("20260301.zip"), Archive(name));
+        Show(type);
+        frame->OkButtonClick();
+        // Refused before anyone is asked, the reason on a line of its own.
+        EXPECT_FALSE(frame->MessageDlgFrame.Frame() && frame->MessageDlgFrame->IsAttached());
+        const QString reason = Translate("RestoreNotArchive").replace("%s", name);
+        EXPECT_EQ(ConfirmMessage(), type == TBackupType::Restore
+                                        ? Translate("RestoreError") + "\n" + reason
+                                        : Translate("BirImportFail").replace("%s", "\n" + reason));
+        EXPECT_EQ(FileBytes(UserFolder() + "VojBir.sqlite"), before);
+        EXPECT_TRUE(frame->IsAttached());
+    }
     // The cloud storages need a site: their message says it is not set up,
     // in the user's words.
     for (const TBackupType type : {TBackupType::Restore, TBackupType::Import}) {
@@ -420,7 +459,7 @@ TEST_F(BackupFrameTest, EveryPageReadsInBothStylesAndLanguages)
             const QString name = Tag + QLatin1Char(' ') + QLatin1String(page);
             for (const QString &line : contrastwalk::Faint(form.get()))
                 faint << name + QStringLiteral(": ") + line;
-            for (const QString &line : PlacesNotWhole(*frame))
+            for (const QString &line : PlacesNotWhole(*frame) + ItemsNotWhole(*frame))
                 faint << name + QStringLiteral(": ") + line;
             testpics::Save(form.get(), QStringLiteral("backup-%1-%2").arg(QLatin1String(page), Tag));
             frame->CancelButtonClick();
