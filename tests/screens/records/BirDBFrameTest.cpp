@@ -261,6 +261,28 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
     testpics::Save(form.get(), QStringLiteral("records-delete-mode-light"));
 }
 
+// The group tree takes the program's tree look in the light style, as the
+// tree dialog does, and the style's own in the dark one.
+TEST_F(BirDBFrameTest, InTheLightStyleTheGroupTreeHasTheTreeLook)
+{
+    AddPerson("甲一", 2);
+    soft->SysOp->LastBirGroup = 2;
+    for (const bool light : {false, true}) {
+        soft->IsStyleLight = light;
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        const QPalette palette = browser->BirGroupTreeView->palette();
+        EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
+        EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
+        if (light) {
+            EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight).rgba(), TreeLightSelection);
+            testpics::Save(form.get(), QStringLiteral("records-browser-light-tree"));
+        }
+        browser->CancelButtonClick();
+        WaitForRelease();
+    }
+}
+
 TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfacesLanguage)
 {
     // "梅花易數 : 1" in a record line and "六爻卜卦檔案:陳志明" over a person's
