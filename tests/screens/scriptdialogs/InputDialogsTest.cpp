@@ -525,6 +525,30 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
     }
 }
 
+// The menu's tree of rows takes the program's tree look in the light style,
+// as every tree does, and keeps the style's own in the dark one.
+TEST_F(InputDialogsTest, TheMenuTreeHasTheTreeLookInTheLightStyle)
+{
+    TProgMenu menu;
+    TMenuItemData item;
+    item.StyleID = 3;
+    item.Text = QStringLiteral("項目");
+    item.VarName = QStringLiteral("v");
+    menu.AddMenuItem(item);
+    TProgInput in;
+    in.Caption = QStringLiteral("選項");
+    in.Menu = &menu;
+    for (const bool light : {false, true}) {
+        soft->IsStyleLight = light;
+        TInputMenuFrame frame(nullptr, soft.get());
+        frame.ShowInput(in.Caption, [](QObject *) {});
+        frame.Init(in);
+        const QPalette palette = frame.MenuTreeView->palette();
+        EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
+        EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
+    }
+}
+
 // A menu without a file starts at its defaults whatever values it was given,
 // and its page shrinks above the on-screen keyboard and grows back after.
 TEST_F(InputDialogsTest, MenuWithoutAFileShowsItsDefaultsAndMakesRoomForTheKeyboard)
