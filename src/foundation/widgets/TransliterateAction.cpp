@@ -1,6 +1,7 @@
 #include "foundation/widgets/TransliterateAction.h"
 
 #include "foundation/lang/VojFuncC2C.h"
+#include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/lang/VojTextDocC2C.h"
 
@@ -152,6 +153,9 @@ void InstallTransliterateAction(QWidget *Edit)
         return;
     auto *action = new QAction(Translate(ActionName), Edit);
     action->setObjectName(ActionName);
+    // Its caption comes from the word table when the menu opens: no form's
+    // translation file carries it.
+    MarkRunTimeText(action);
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(action, &QAction::triggered, Edit, [Edit] { RunFor(Edit); });
