@@ -274,6 +274,10 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheGroupTreeHasTheTreeLook)
         const QPalette palette = browser->BirGroupTreeView->palette();
         EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
         EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
+        // What shows: the ground below the last group.
+        QWidget *ground = browser->BirGroupTreeView->viewport();
+        const QImage shown = ground->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4).rgba() == TreeLightBackground, light);
         if (light) {
             EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight).rgba(), TreeLightSelection);
             testpics::Save(form.get(), QStringLiteral("records-browser-light-tree"));

@@ -546,6 +546,10 @@ TEST_F(InputDialogsTest, TheMenuTreeHasTheTreeLookInTheLightStyle)
         const QPalette palette = frame.MenuTreeView->palette();
         EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
         EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
+        ShowAndSave(&frame, light ? QStringLiteral("InputMenuFrameLight") : QStringLiteral("InputMenuFrameDark"));
+        QWidget *ground = frame.MenuTreeView->viewport();
+        const QImage shown = ground->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4).rgba() == TreeLightBackground, light);
     }
 }
 

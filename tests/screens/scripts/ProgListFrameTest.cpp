@@ -450,6 +450,11 @@ TEST_F(ProgListFrameTest, TheWritingFramesTreeHasTheTreeLookInTheLightStyle)
         const QPalette palette = frame->ProgTreeView->palette();
         EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
         EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
+        QWidget *ground = frame->ProgTreeView->viewport();
+        const QImage shown = ground->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4).rgba() == TreeLightBackground, light);
+        if (light)
+            testpics::Save(form.get(), QStringLiteral("prog-writing-tree-light"));
         frame->CancelButtonClick();
         WaitForRelease();
     }
