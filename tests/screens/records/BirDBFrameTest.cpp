@@ -6,6 +6,7 @@
 #include "support/ContrastWalk.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/TreeLook.h"
 #include "support/EnglishForms.h"
 
 #include "screens/records/FrmBirDB.h"
@@ -271,15 +272,10 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheGroupTreeHasTheTreeLook)
         soft->IsStyleLight = light;
         browser = std::make_unique<TBirDBFrame>(form.get());
         ShowBrowser();
-        const QPalette palette = browser->BirGroupTreeView->palette();
-        EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
-        EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
-        // What shows: the ground below the last group.
-        QWidget *ground = browser->BirGroupTreeView->viewport();
-        const QImage shown = ground->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4).rgba() == TreeLightBackground, light);
+        EXPECT_EQ(treelook::ShowsLightTreeLook(browser->BirGroupTreeView), light);
         if (light) {
-            EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight).rgba(), TreeLightSelection);
+            EXPECT_EQ(browser->BirGroupTreeView->palette().color(QPalette::Inactive, QPalette::Highlight).rgba(),
+                      TreeLightSelection);
             testpics::Save(form.get(), QStringLiteral("records-browser-light-tree"));
         }
         browser->CancelButtonClick();

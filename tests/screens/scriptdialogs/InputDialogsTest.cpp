@@ -27,6 +27,7 @@
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
 #include "support/Pictures.h"
+#include "support/TreeLook.h"
 
 #include "support/Pictures.h"
 
@@ -543,13 +544,8 @@ TEST_F(InputDialogsTest, TheMenuTreeHasTheTreeLookInTheLightStyle)
         TInputMenuFrame frame(nullptr, soft.get());
         frame.ShowInput(in.Caption, [](QObject *) {});
         frame.Init(in);
-        const QPalette palette = frame.MenuTreeView->palette();
-        EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
-        EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
         ShowAndSave(&frame, light ? QStringLiteral("InputMenuFrameLight") : QStringLiteral("InputMenuFrameDark"));
-        QWidget *ground = frame.MenuTreeView->viewport();
-        const QImage shown = ground->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4).rgba() == TreeLightBackground, light);
+        EXPECT_EQ(treelook::ShowsLightTreeLook(frame.MenuTreeView), light);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "script/interpreter/RunnerProcess.h"
 #include "LocalHttpServer.h"
 #include "support/Pictures.h"
+#include "support/TreeLook.h"
 
 #include "screens/scripts/FrmProg.h"
 #include "screens/scripts/FrmProgList.h"
@@ -447,12 +448,7 @@ TEST_F(ProgListFrameTest, TheWritingFramesTreeHasTheTreeLookInTheLightStyle)
         list->ProgEditSBClick();
         TProgFrame *frame = list->ProgFrame.Frame();
         ASSERT_TRUE(frame && frame->isVisible());
-        const QPalette palette = frame->ProgTreeView->palette();
-        EXPECT_EQ(palette.color(QPalette::Base).rgba() == TreeLightBackground, light);
-        EXPECT_EQ(palette.color(QPalette::Highlight).rgba() == TreeLightSelection, light);
-        QWidget *ground = frame->ProgTreeView->viewport();
-        const QImage shown = ground->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4).rgba() == TreeLightBackground, light);
+        EXPECT_EQ(treelook::ShowsLightTreeLook(frame->ProgTreeView), light);
         if (light)
             testpics::Save(form.get(), QStringLiteral("prog-writing-tree-light"));
         frame->CancelButtonClick();
