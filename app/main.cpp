@@ -2,6 +2,7 @@
 #include "foundation/platform/VojClock.h"
 
 #include "foundation/platform/VojSaveFile.h"
+#include "foundation/widgets/TransliterateAction.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "foundation/widgets/VojSavePanel.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     ModuleStartup modules;
     InstallSavePanel();
     InstallLangWidgetTexts();
+    InstallTransliterateActions();
     InitFrameManager();
     // The shared picture lists, before the main form.
     InitImageDM();

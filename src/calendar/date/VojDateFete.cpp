@@ -60,9 +60,11 @@ void TVojFete::ReadRoot(const TVojXMLItem &Root) const
 {
     if (Root.Count() == 0)
         return;
-    // Every row starts from the defaults: a field it does not name is never
-    // taken from the row it replaces. A number outside 0..65535 is refused.
-    FeteData.assign(Root.Count(), TFeteData());
+    // The rows lie over the table as it is: a row that does not name a
+    // field keeps the field of the festival at its position, and a row past
+    // the old end starts from the defaults. A number outside 0..65535 is
+    // refused, which keeps the earlier value too.
+    FeteData.resize(Root.Count());
     auto word = [](const TVojXMLItem &item, const char *name, std::uint16_t &field) {
         const QString key = QString::fromLatin1(name);
         if (!item.PropExists(key))

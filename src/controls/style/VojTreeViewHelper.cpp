@@ -211,6 +211,18 @@ void DoApplyStyleLookup(QTreeWidget *Tree)
         pal.setColor(g, QPalette::HighlightedText, Qt::black);
     }
     Tree->setPalette(pal);
+    // A tree with a style sheet of its own (item heights, row grounds) is
+    // painted from the sheet, which the palette does not reach: the same
+    // colours go into the sheet, once.
+    const char *const Given = "vojTreeLookSheet";
+    if (!Tree->styleSheet().isEmpty() && !Tree->property(Given).toBool()) {
+        Tree->setProperty(Given, true);
+        Tree->setStyleSheet(
+            Tree->styleSheet() +
+            QStringLiteral(" QTreeView { background-color: %1; color: black;"
+                           " selection-background-color: %2; selection-color: black; }")
+                .arg(QColor::fromRgba(TreeLightBackground).name(), QColor::fromRgba(TreeLightSelection).name()));
+    }
 }
 
 void DoItemApplyStyleLookup(QTreeWidgetItem *Item)

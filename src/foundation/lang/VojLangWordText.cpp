@@ -683,6 +683,8 @@ constexpr WordRow Rows[] = {
     {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
     {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
     {"BirNewChart", "新命盤", "新しい命盤", "New chart"},
+    {"TransliterateChinese", "繁簡轉換", "繁簡変換", "Traditional/Simplified"},
+    {"redo", "重做", "やり直し", "Redo"},
 };
 // clang-format on
 

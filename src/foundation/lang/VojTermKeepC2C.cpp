@@ -30,20 +30,28 @@ QStringList BuiltInTerms()
 // The terms a conversion must not touch, each with the form it keeps: a
 // term in either script, where the plain conversion would write it
 // otherwise. A simplified form shared by two terms is left to the plain
-// conversion, unless it is itself one of the terms.
+// conversion, unless it is itself one of the terms; a text that is itself a
+// term in the target script is never made into another term (后 of 天后
+// stays, although 後 also simplifies to it).
 class TKeptTerms
 {
 public:
     template <class Plain>
     TKeptTerms(const QStringList &Terms, Plain Convert, bool ToSimplified)
     {
+        const auto keptForm = [ToSimplified](const QString &term) {
+            return ToSimplified ? ConvertToSimplified(term) : term;
+        };
+        QSet<QString> targets;
+        for (const QString &term : Terms)
+            targets.insert(keptForm(term));
         QHash<QString, QString> forms;
         QSet<QString> shared;
         for (const QString &term : Terms) {
             const QString simplified = ConvertToSimplified(term);
-            const QString kept = ToSimplified ? simplified : term;
+            const QString kept = keptForm(term);
             for (const QString &source : {term, simplified}) {
-                if (Convert(source) == kept)
+                if (Convert(source) == kept || (source != kept && targets.contains(source)))
                     continue;
                 const auto found = forms.constFind(source);
                 if (source == kept || (found == forms.constEnd() && !shared.contains(source))) {

@@ -28,9 +28,8 @@ QHash<QString, QString> LocalFamilyNames(const QString &Lang)
             const bool hasLang = FcPatternGetString(fonts->fonts[f], FC_FAMILYLANG, i, &lang) == FcResultMatch;
             langs << (hasLang ? QString::fromUtf8(reinterpret_cast<const char *>(lang)) : QString());
         }
-        const QString local = PickLocalFamilyName(families, langs, Lang);
-        for (const QString &family : families)
-            names.insert(family, local);
+        for (qsizetype i = 0; i < families.size(); ++i)
+            names.insert(families.at(i), PickLocalFamilyName(families, langs, Lang, i));
     }
     if (fonts)
         FcFontSetDestroy(fonts);
@@ -57,21 +56,27 @@ double GetFontScale()
     return 1.0;
 }
 
-QString PickLocalFamilyName(const QStringList &Names, const QStringList &Langs, const QString &Lang)
+QString PickLocalFamilyName(const QStringList &Names, const QStringList &Langs, const QString &Lang, qsizetype Index)
 {
-    if (Names.isEmpty())
+    if (Index < 0 || Index >= Names.size())
         return {};
     const QString wanted = Lang.toLower();
     const QString language = wanted.section(u'-', 0, 0);
+    const auto languageOf = [](const QString &Tag) { return Tag.section(u'-', 0, 0); };
+    const QString own = Langs.value(Index).toLower();
+    if (!language.isEmpty() && languageOf(own) == language)
+        return Names.at(Index);
     qsizetype partial = -1;
     for (qsizetype i = 0; i < Names.size(); ++i) {
         const QString lang = Langs.value(i).toLower();
+        if (lang == own)
+            continue;
         if (lang == wanted)
             return Names.at(i);
-        if (partial < 0 && !language.isEmpty() && lang.section(u'-', 0, 0) == language)
+        if (partial < 0 && !language.isEmpty() && languageOf(lang) == language)
             partial = i;
     }
-    return Names.at(partial < 0 ? 0 : partial);
+    return Names.at(partial < 0 ? Index : partial);
 }
 
 void GetFontFamilyList(QStringList &List, bool WithLocalName)

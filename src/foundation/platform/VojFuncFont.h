@@ -13,8 +13,12 @@ double GetFontScale();
 // (the name itself when the font carries none).
 void GetFontFamilyList(QStringList &List, bool WithLocalName);
 
-// The local name of one family from a font's parallel lists of family names
-// and their languages (as fontconfig reports them): the name whose language
-// is Lang ("zh-tw"), else one whose language starts with Lang's language part
-// ("zh"), else the first name.
-QString PickLocalFamilyName(const QStringList &Names, const QStringList &Langs, const QString &Lang);
+// The local name of the family Names[Index] from a font's parallel lists of
+// family names and their languages (as fontconfig reports them): the family
+// itself when its language is Lang's language; else the name in another
+// language whose language is Lang ("zh-tw"), else one whose language starts
+// with Lang's language part ("zh"); else the family itself. A sibling name
+// in the family's own language (the condensed face "DejaVu Sans Condensed"
+// beside "DejaVu Sans") is another family, never its local name.
+QString PickLocalFamilyName(const QStringList &Names, const QStringList &Langs, const QString &Lang,
+                            qsizetype Index = 0);

@@ -15,6 +15,13 @@ void TransliterateChinese(QPlainTextEdit *Edit);
 void TransliterateChinese(QTextEdit *Edit);
 
 // Offers the action on a QLineEdit, QPlainTextEdit or QTextEdit: an entry
-// after the standard items of its context menu and the shortcut Ctrl+Shift+T
-// while the widget has focus. Other widgets are left alone.
+// after the standard items of its context menu (unless the widget shows a
+// menu of its own) and the shortcut Ctrl+Shift+T while the widget has focus.
+// Other widgets, and a widget that has the action already, are left alone.
 void InstallTransliterateAction(QWidget *Edit);
+
+// Every line edit, memo and rich-text editor of the program gets the action
+// when it is first polished, before it shows (the edit field of a spin box
+// keeps the spin box's own menu). Called once, after the application object
+// exists.
+void InstallTransliterateActions();

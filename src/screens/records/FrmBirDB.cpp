@@ -334,6 +334,7 @@ void TBirDBFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
     DBFuncType = TDBFuncType::Next;
     BirNextFuncSB->setChecked(true);
     UpdateFuncButtons();
+    ApplyLightTreeTheme(BirGroupTreeView);
     InitBirGroupTree();
     if (op)
         BirRecordLoadCB->setItemText(

@@ -122,6 +122,9 @@ void TInputMenuFrame::Init(const TProgInput &Input)
         DefButtonClick();
     else
         ApplyMenuRows();
+    // The program's tree look in a light style, as every tree has it.
+    if (VojSoft_ && VojSoft_->IsStyleLight)
+        DoApplyStyleLookup(MenuTreeView);
 }
 
 void TInputMenuFrame::ApplyMenuRows()

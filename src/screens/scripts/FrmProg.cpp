@@ -1,5 +1,6 @@
 #include "screens/scripts/FrmProg.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 
 #include "core/settings/VojSysOp.h"
@@ -106,6 +107,7 @@ void TProgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
+    ApplyLightTreeTheme(ProgTreeView);
     if (CoreSoft && CoreSoft->SysOp) {
         QFont f = ProgMemo->font();
         f.setPointSizeF(DefFontSize * CoreSoft->SysOp->HtmlViewScale);

@@ -64,8 +64,7 @@ void TTreeFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, bool 
     ShowCheckBoxes(ShowCheckBox1);
     SelAllButton->setVisible(ShowCheckBox1);
     UnSelAllButton->setVisible(ShowCheckBox1);
-    if (InterfaceStyleLight().value_or(false))
-        DoApplyStyleLookup(TreeView1);
+    ApplyLightTreeTheme(TreeView1);
 }
 
 void TTreeFrame::ShowCheckBoxes(bool Show)

@@ -2,6 +2,7 @@
 
 #include "controls/style/VojStyleAdjust.h"
 #include "controls/style/VojStyleManager.h"
+#include "controls/style/VojTreeViewHelper.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/graphics/VojBitmapHelper.h"
@@ -41,6 +42,12 @@ void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color)
     // the highlight (white on a pure red or green could not be read).
     palette.setColor(QPalette::HighlightedText, InkOn(QColor::fromRgba(Color)));
     List->setPalette(palette);
+}
+
+void ApplyLightTreeTheme(QTreeWidget *Tree)
+{
+    if (Tree && InterfaceStyleLight().value_or(false))
+        DoApplyStyleLookup(Tree);
 }
 
 QColor InkOn(const QColor &Ground)

@@ -9,6 +9,7 @@
 
 class QAbstractItemView;
 class QColor;
+class QTreeWidget;
 
 std::optional<bool> InterfaceStyleLight();
 void SetInterfaceStyleLight(std::optional<bool> Value);
@@ -19,5 +20,8 @@ inline constexpr TAlphaColor ListThemeGreen = 0xFF008000;
 // Gives the selected items of List the colour Color, with black or white
 // text as reads on it, when the interface style is light.
 void ApplyLightListTheme(QAbstractItemView *List, TAlphaColor Color);
+// The program's look of trees (light green ground and selection) on Tree
+// when the interface style is light; every tree the program shows takes it.
+void ApplyLightTreeTheme(QTreeWidget *Tree);
 // Black or white, whichever reads better on Ground.
 QColor InkOn(const QColor &Ground);

@@ -17,6 +17,7 @@
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojDeploySettings.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/platform/VojFuncSys.h"
 #include "foundation/platform/VojFuncVer.h"
 #include "foundation/text/VojDownload.h"
 
@@ -172,7 +173,8 @@ void TMainForm::RunToolMenu(int Index)
 
 void TMainForm::ShowAboutPage()
 {
-    const QString page = ComposeAboutPage(Term::ModuleNameList.value(0), GetBundleVersion());
+    const QString page =
+        ComposeAboutPage(Term::ModuleNameList.value(0), GetBundleVersion(), GetSystemInfoHtml(screen(), true));
     // Written only into this run's private folder.
     const QString file = TempFolder() + QStringLiteral("about.htm");
     if (!SaveUtf8File(file, page)) {

@@ -43,10 +43,12 @@ QString ComposeAgreePage(int Module, const QString &ModuleName, float HtmlViewSc
     return page;
 }
 
-QString ComposeAboutPage(const QString &Title, const QString &Version)
+QString ComposeAboutPage(const QString &Title, const QString &Version, const QString &SystemInfo)
 {
     QString page;
-    page += QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n");
+    page += QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n");
+    page += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\">\n</head><body>\n")
+                .arg(FileUrl(ImageFolder() + "voj.css"));
     page += QStringLiteral("<h2 align=\"center\">%1</h2>\n").arg(Escaped(Title));
     page += QStringLiteral("<p align=\"center\">VOJ-%1 v%2</p>\n").arg(Escaped(GetModuleCode(0)), Escaped(Version));
     page += QStringLiteral("<table align=\"center\">\n");
@@ -56,6 +58,8 @@ QString ComposeAboutPage(const QString &Title, const QString &Version)
     row(Translate(QStringLiteral("AppFolderLabel")), AppFolder());
     row(Translate(QStringLiteral("UserFolderLabel")), UserFolder());
     page += QStringLiteral("</table>\n<p align=\"center\">%1</p>\n").arg(Escaped(Translate(QStringLiteral("Motto"))));
+    if (!SystemInfo.isEmpty())
+        page += QStringLiteral("<div align=\"center\">%1</div>\n").arg(SystemInfo);
     page += QStringLiteral("</body></html>\n");
     return page;
 }

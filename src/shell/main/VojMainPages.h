@@ -10,5 +10,6 @@
 QString ComposeAgreePage(int Module, const QString &ModuleName, float HtmlViewScale, const QString &FontFamily);
 
 // The About page: program title, version and platform letter, the folders
-// the program uses.
-QString ComposeAboutPage(const QString &Title, const QString &Version);
+// the program uses, then SystemInfo (the system-information table, HTML) in
+// the program's style sheet.
+QString ComposeAboutPage(const QString &Title, const QString &Version, const QString &SystemInfo);

@@ -37,9 +37,10 @@ bool SameRows(const TVojFete &a, const TVojFete &b)
 
 } // namespace
 
-// A row replacing the built-in 春節 row names its date and text only: it is
-// neither a holiday nor 春節's lunar date. Numbers beyond a word are refused.
-TEST(CalendarFile, FestivalRowsStartFromTheDefaults)
+// A row lying over the built-in 春節 row names its date and text only: it
+// keeps 春節's holiday flag. Numbers beyond a word are refused, so the
+// second row keeps the built-in row's month and day.
+TEST(CalendarFile, FestivalRowsKeepTheFieldsTheyDoNotName)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QLatin1Char('/');
@@ -59,14 +60,16 @@ TEST(CalendarFile, FestivalRowsStartFromTheDefaults)
     ASSERT_TRUE(doc.SaveToFile(path + QStringLiteral("Fete.dat")));
     TVojFete fete(nullptr);
     ASSERT_TRUE(fete.FeteData[0].Holiday);
+    const TFeteData builtIn = fete.FeteData[1];
     fete.LoadFromFile(path);
     ASSERT_EQ(fete.FeteCount(), 2);
     auto march8 = DateAt(2024, 3, 8, 12, 0);
     EXPECT_EQ(fete.FeteList(1, *march8), QStringList{QStringLiteral("婦女節")});
-    EXPECT_FALSE(fete.IsHoliday(1, *march8));
+    EXPECT_TRUE(fete.IsHoliday(1, *march8));
     const TFeteData &second = fete.FeteData[1];
-    EXPECT_EQ(std::tuple(second.DateType, second.Month, second.Day, second.Holiday, second.FeteShow, second.Text),
-              std::tuple(0, 0, 0, false, false, QString()));
+    EXPECT_EQ(
+        std::tuple(second.DateType, second.Month, second.Day, second.Holiday, second.FeteShow, second.Text),
+        std::tuple(builtIn.DateType, builtIn.Month, builtIn.Day, builtIn.Holiday, builtIn.FeteShow, builtIn.Text));
 }
 
 // Era years are calendar years: a row starting at -2147483648 is refused and

@@ -139,8 +139,8 @@ TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)
     for (int i = 0; i < builtIn; ++i)
         EXPECT_EQ(copy.FeteData[i].Text, fete.FeteData[i].Text) << i;
 
-    // Two entries, the second without "Text": the table shortens and the
-    // second starts from the defaults, not from the row it replaces.
+    // Two entries, the second naming only its month: the table shortens and
+    // the second keeps the text, day and flags of the festival it lies over.
     QFile file(path + QStringLiteral("Fete.dat"));
     ASSERT_TRUE(file.remove());
     TVojXMLDocument doc;
@@ -155,14 +155,28 @@ TEST(VojDateFete, FileReplacesAndKeepsAbsentAttributes)
     b->SetName(QStringLiteral("1"));
     b->SetPropInteger(QStringLiteral("Month"), 1);
     ASSERT_TRUE(doc.SaveToFile(path + QStringLiteral("Fete.dat")));
-    const QString secondText = copy.FeteData[1].Text;
+    const TFeteData second = copy.FeteData[1];
     copy.LoadFromFile(path);
     ASSERT_EQ(copy.FeteCount(), 2);
     EXPECT_EQ(copy.FeteData[0].Text, QStringLiteral("白色情人節"));
-    EXPECT_NE(secondText, QString());
-    EXPECT_EQ(copy.FeteData[1].Text, QString());
+    EXPECT_EQ(copy.FeteData[0].Month, 3);
+    EXPECT_NE(second.Text, QString());
+    EXPECT_EQ(copy.FeteData[1].Text, second.Text);
+    EXPECT_EQ(copy.FeteData[1].DateType, second.DateType);
+    EXPECT_EQ(copy.FeteData[1].Day, second.Day);
+    EXPECT_EQ(copy.FeteData[1].FeteShow, second.FeteShow);
     EXPECT_EQ(copy.FeteData[1].Month, 1);
+    // Rows past the old end start from the defaults.
+    TVojXMLItem *c = doc.Root()->Add();
+    c->SetName(QStringLiteral("2"));
+    c->SetProp(QStringLiteral("Text"), QStringLiteral("新節"));
+    ASSERT_TRUE(doc.SaveToFile(path + QStringLiteral("Fete.dat")));
+    copy.LoadFromFile(path);
+    ASSERT_EQ(copy.FeteCount(), 3);
+    EXPECT_EQ(copy.FeteData[2].Text, QStringLiteral("新節"));
+    EXPECT_EQ(copy.FeteData[2].Month, 0);
+    EXPECT_FALSE(copy.FeteData[2].FeteShow);
     // A missing file changes nothing.
     copy.LoadFromFile(path + QStringLiteral("none/"));
-    EXPECT_EQ(copy.FeteCount(), 2);
+    EXPECT_EQ(copy.FeteCount(), 3);
 }

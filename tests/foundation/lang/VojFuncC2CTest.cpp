@@ -47,15 +47,15 @@ TEST(VojFuncC2C, ConvertsWholeTexts)
         {"頭髮", "头发", "頭髮"},
         {"头发", "头发", "頭發"},
         {"後來", "后来", "後來"},
-        {"后来", "后来", "後來"},
-        {"后", "后", "後"},
+        // 后 and 里 are traditional characters of their own (the empress,
+        // the village): converting to traditional keeps them.
+        {"后来", "后来", "后來"},
+        {"后", "后", "后"},
         {"皇后", "皇后", "皇后"},
-        // The phrases of the empress keep 后, the longest phrase first: 之后
-        // takes the 后 before 里 can make 后里 of it.
-        {"太后和皇后之后", "太后和皇后之后", "太后和皇后之後"},
-        {"母后然后王后", "母后然后王后", "母后然後王后"},
-        {"之后里面", "之后里面", "之後裡面"},
-        {"后后后", "后后后", "後後後"},
+        {"太后和皇后之后", "太后和皇后之后", "太后和皇后之后"},
+        {"母后然后王后", "母后然后王后", "母后然后王后"},
+        {"之后里面", "之后里面", "之后里面"},
+        {"后后后", "后后后", "后后后"},
         {"於是乾幹", "於是乾幹", "於是乾幹"},
         {"", "", ""},
         {"abc, 123！", "abc, 123！", "abc, 123！"},
@@ -90,7 +90,7 @@ TEST(VojFuncC2C, TellingEntries)
     };
     const Row rows[] = {
         {0x570B, 0, 0x56FD}, {0x56FD, 0x570B, 0}, {0x9AD4, 0, 0x4F53}, {0x5B66, 0x5B78, 0}, {0x9F8D, 0, 0x9F99},
-        {0x5F8C, 0, 0x540E}, {0x540E, 0x5F8C, 0}, {0x9AEE, 0, 0x53D1}, {0x767C, 0, 0x53D1}, {0x53D1, 0x767C, 0},
+        {0x5F8C, 0, 0x540E}, {0x540E, 0, 0},      {0x9AEE, 0, 0x53D1}, {0x767C, 0, 0x53D1}, {0x53D1, 0x767C, 0},
         {0x65BC, 0, 0},      {0x4E8E, 0, 0},      {0x4E7E, 0, 0},      {0x5E72, 0, 0},      {0x5E79, 0, 0},
     };
     for (const Row &row : rows) {
@@ -117,11 +117,12 @@ TEST(VojFuncC2C, OutsideTheBlockUnchanged)
 TEST(VojFuncC2C, TableShape)
 {
     // Over the whole block: no character has both forms, every form is one
-    // code unit, and the counts are the generated table's: 2,597 characters
-    // with a traditional form and 2,877 with a simplified form, 6.5 % and
-    // 9.2 % more than the standard table's 2,439 and 2,634 (the rare
+    // code unit, and the counts are the generated table's: 2,518 characters
+    // with a traditional form and 2,868 with a simplified form, 3.2 % and
+    // 8.9 % more than the standard table's 2,439 and 2,634 (the rare
     // characters of the block outside GB 2312 and Big5 that Unihan gives
-    // forms for, and OpenCC's simplifications where Unihan has none).
+    // forms for, OpenCC's simplifications where Unihan has none, and the
+    // simplified characters Big5 also holds as rare variants).
     int traditional = 0, simplified = 0;
     for (char16_t c = 0x4E00; c <= 0x9FA5; ++c) {
         const bool hasTraditional = TraditionalChar(QChar(c)) != QChar(c);
@@ -130,17 +131,42 @@ TEST(VojFuncC2C, TableShape)
         traditional += hasTraditional;
         simplified += hasSimplified;
     }
-    EXPECT_EQ(traditional, 2597);
-    EXPECT_EQ(simplified, 2877);
+    EXPECT_EQ(traditional, 2518);
+    EXPECT_EQ(simplified, 2868);
     RecordProperty("traditional_forms", traditional);
     RecordProperty("simplified_forms", simplified);
+}
+
+// A character that traditional text writes as it is (丑 of the branches, 斗
+// of the Dipper, the surnames 余 and 范) gets no traditional form, although
+// it is also the simplified form of another character (醜, 鬥, 餘, 範); a
+// simplified character that traditional text never writes still converts.
+TEST(VojFuncC2C, CharactersAlreadyTraditionalStay)
+{
+    const QString kept = U("丑斗凶余范后于干里台几岳征云准采咸尸万污着");
+    for (const QChar c : kept)
+        EXPECT_EQ(TraditionalChar(c), c) << QString(c).toStdString();
+    EXPECT_EQ(ConvertToTraditional(kept), kept);
+    struct Row
+    {
+        const char *from, *traditional;
+    };
+    const Row rows[] = {
+        {"丑时", "丑時"},         {"北斗七星", "北斗七星"}, {"凶煞", "凶煞"},
+        {"余范二姓", "余范二姓"}, {"机体网气", "機體網氣"}, {"广叶", "廣葉"},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(ConvertToTraditional(U(row.from)), U(row.traditional)) << row.from;
+        EXPECT_EQ(SwapC2C(U(row.from)), U(row.traditional)) << row.from;
+    }
 }
 
 // The traditional forms are the Taiwan standard forms the vocabulary is
 // written in: every character of the built-in term text that OpenCC's Taiwan
 // conversion brings back from its simplified form comes back through ours
-// too, 後 among them. The pairs the program's behaviour is defined by (于, 干
-// stay as they are) are the only exceptions.
+// too, unless that simplified form is a traditional character of its own
+// (後 -> 后, 醜 -> 丑 stay 后, 丑). The pairs the program's behaviour is
+// defined by are the only other exceptions.
 TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("opencc")).isEmpty())
@@ -163,6 +189,8 @@ TEST(VojFuncC2C, VocabularyRoundTripsLikeTheTaiwanStandard)
             continue;
         ++checked;
         const QString ours = ConvertToSimplified(chars.at(i));
+        if (ours != chars.at(i) && TraditionalChar(ours.at(0)) == ours.at(0))
+            continue;
         EXPECT_EQ(ConvertToTraditional(ours), chars.at(i)) << chars.at(i).toStdString() << " -> " << ours.toStdString();
     }
     EXPECT_GT(checked, 1400);
@@ -186,5 +214,5 @@ TEST(VojFuncC2C, TaiwanFormsAndTheirSimplifiedForms)
         EXPECT_EQ(ConvertToSimplified(U(row.traditional)), U(row.simplified)) << row.traditional;
     }
     EXPECT_EQ(ConvertToTraditional(U("为众启群床秘广叶万云余种极胜愿虫采丰里")),
-              U("為眾啟群床秘廣葉萬雲餘種極勝願蟲採豐裡"));
+              U("為眾啟群床秘廣葉万云余种极胜愿虫采丰里"));
 }

@@ -79,9 +79,10 @@ TEST(VojTermKeepC2C, TermsKeepTheirFormInBothScripts)
         EXPECT_EQ(InterfaceToTraditional(U(row.text)), U(row.traditional)) << row.text;
         EXPECT_EQ(InterfaceToSimplified(U(row.text)), U(row.simplified)) << row.text;
     }
-    // The plain conversion would have made other words of them.
-    EXPECT_EQ(ConvertToTraditional(U("丑")), U("醜"));
-    EXPECT_EQ(ConvertToTraditional(U("斗君")), U("鬥君"));
+    // The plain conversion keeps these characters too: they are
+    // traditional characters of their own.
+    EXPECT_EQ(ConvertToTraditional(U("丑")), U("丑"));
+    EXPECT_EQ(ConvertToTraditional(U("斗君")), U("斗君"));
 }
 
 // Each term of the lists, alone and inside a text, stays as the term table

@@ -51,6 +51,28 @@ TEST(FontFamilies, PicksTheLocaleName)
     EXPECT_EQ(PickLocalFamilyName(names, langs, "de-de"), "Source Han Sans TW");
     EXPECT_EQ(PickLocalFamilyName({"DejaVu Sans"}, {}, "zh-tw"), "DejaVu Sans");
     EXPECT_EQ(PickLocalFamilyName({}, {}, "zh-tw"), "");
+    // Each name of a font is a family of its own unless another language
+    // names it: a condensed face keeps its name beside its parent's.
+    struct Row
+    {
+        QStringList names, langs;
+        const char *lang;
+        qsizetype index;
+        const char *local;
+    };
+    const Row rows[] = {
+        {{"DejaVu Sans", "DejaVu Sans Condensed"}, {"en", "en"}, "zh-tw", 1, "DejaVu Sans Condensed"},
+        {{"DejaVu Sans", "DejaVu Sans Condensed"}, {"en", "en"}, "en", 1, "DejaVu Sans Condensed"},
+        {{"DejaVu Sans", "DejaVu Sans Condensed"}, {"en", "en"}, "zh-tw", 0, "DejaVu Sans"},
+        {{"HanaMinA", "花園明朝A"}, {"en", "ja"}, "ja-jp", 0, "花園明朝A"},
+        {{"HanaMinA", "花園明朝A"}, {"en", "ja"}, "ja-jp", 1, "花園明朝A"},
+        {{"HanaMinA", "花園明朝A"}, {"en", "ja"}, "zh-tw", 1, "花園明朝A"},
+        {{"HanaMinA", "花園明朝A"}, {"en", "ja"}, "en-us", 1, "HanaMinA"},
+        {{"DejaVu Sans"}, {"en"}, "zh-tw", 3, ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(PickLocalFamilyName(row.names, row.langs, row.lang, row.index), QString::fromUtf8(row.local))
+            << row.names.value(row.index).toStdString() << " " << row.lang;
     EXPECT_FALSE(GetLargeFontMode());
     EXPECT_DOUBLE_EQ(GetFontScale(), 1.0);
 }

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -107,4 +110,37 @@ TEST(TransliterateAction, InstalledActionRunsOnItsWidget)
     QWidget other;
     InstallTransliterateAction(&other);
     EXPECT_EQ(other.findChild<QAction *>("TransliterateChinese"), nullptr);
+}
+
+// Once installed for the application, every line edit, memo and rich-text
+// editor gets the action when it is first shown; the edit field of a spin
+// box and a widget with a menu of its own keep their menus.
+TEST(TransliterateAction, InstalledForTheApplicationReachesEveryEditor)
+{
+    InstallTransliterateActions();
+    InstallTransliterateActions(); // a second call adds nothing
+    QWidget window;
+    auto *line = new QLineEdit(U("國國学"), &window);
+    auto *plain = new QPlainTextEdit(U("學習"), &window);
+    auto *rich = new QTextEdit(&window);
+    auto *spin = new QSpinBox(&window);
+    auto *own = new QLineEdit(&window);
+    own->setContextMenuPolicy(Qt::NoContextMenu);
+    window.show();
+    const auto actions = [](QWidget *w) {
+        return w->findChildren<QAction *>(QStringLiteral("TransliterateChinese"), Qt::FindDirectChildrenOnly).size();
+    };
+    for (QWidget *editor : std::initializer_list<QWidget *>{line, plain, rich, own})
+        EXPECT_EQ(actions(editor), 1) << editor->metaObject()->className();
+    EXPECT_EQ(line->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(own->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(actions(spin->findChild<QLineEdit *>()), 0);
+    EXPECT_EQ(spin->contextMenuPolicy(), Qt::DefaultContextMenu);
+    line->selectAll();
+    line->findChild<QAction *>(QStringLiteral("TransliterateChinese"))->trigger();
+    EXPECT_EQ(line->text(), U("国国学"));
+    // A widget shown later gets it as well.
+    auto *late = new QLineEdit(&window);
+    late->show();
+    EXPECT_EQ(actions(late), 1);
 }

@@ -43,7 +43,9 @@
 #include "foundation/platform/VojFolders.h"
 #include "support/ContrastWalk.h"
 #include "support/Pictures.h"
+#include "foundation/widgets/TransliterateAction.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -481,6 +487,79 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
     frame->MemoFrame->OkButtonClick();
     EXPECT_EQ(MessageShown(), "儲存檔案錯誤！");
     EXPECT_FALSE(frame->SaveMyData());
+}
+
+// Every text field of the screen's dialogs converts its selection between
+// the two scripts on its key and from its context menu, as the program's
+// start installs it: the name of birth-data entry, the memo's rich-text
+// editor and its plain-text editor.
+TEST_F(MpFateFrameTest, TextFieldsOfItsDialogsConvertTheirSelection)
+{
+    InstallTransliterateActions();
+    soft->UseBirDB = false;
+    soft->MyData().Init();
+    Show();
+    ASSERT_TRUE(frame->BirFrame && frame->BirFrame->IsAttached());
+    QLineEdit *name = frame->BirFrame.Frame()->NameEdit;
+    name->setText(QStringLiteral("林學習"));
+    name->setFocus();
+    name->setSelection(1, 2);
+    QTest::keyClick(name, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("林学习"));
+    EXPECT_EQ(name->selectionStart(), 1);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("学习"));
+    testpics::Save(form.get(), "foundation-widgets-transliterate-name-edit");
+    // The context menu holds it after the standard entries, in the
+    // interface's language.
+    emit name->customContextMenuRequested(QPoint(4, 4));
+    QMenu *menu = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QAction *last = menu->actions().constLast();
+    EXPECT_EQ(last->text(), QStringLiteral("繁簡轉換"));
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    // The platform's entries speak the interface's language too.
+    EXPECT_TRUE(entries.contains(QStringLiteral("復原")) && entries.contains(QStringLiteral("重做")) &&
+                entries.contains(QStringLiteral("剪下")) && entries.contains(QStringLiteral("複製")) &&
+                entries.contains(QStringLiteral("貼上")) && entries.contains(QStringLiteral("刪除")) &&
+                entries.contains(QStringLiteral("全選")))
+        << entries.join(u'|').toStdString();
+    EXPECT_TRUE(last->isEnabled());
+    testpics::Save(menu, "foundation-widgets-transliterate-menu");
+    last->trigger();
+    menu->close();
+    EXPECT_EQ(name->text(), QStringLiteral("林學習"));
+    frame->BirFrame->CancelButton->click();
+    WaitForRelease();
+
+    for (const int editor : {0, 1}) {
+        soft->SysOp->MemoEdit = editor;
+        frame->MemoFrameShow(0);
+        ASSERT_TRUE(frame->MemoFrame && frame->MemoFrame->IsAttached()) << editor;
+        QWidget *edit = editor == 0 ? static_cast<QWidget *>(frame->MemoFrame->HtmlEditor1)
+                                    : static_cast<QWidget *>(frame->MemoFrame->TextMemo);
+        QTextDocument *document = editor == 0 ? frame->MemoFrame->HtmlEditor1->document()
+                                              : frame->MemoFrame->TextMemo->document();
+        document->setPlainText(QStringLiteral("備註：頭髮"));
+        QTextCursor cursor(document);
+        cursor.setPosition(3);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        if (editor == 0)
+            frame->MemoFrame->HtmlEditor1->setTextCursor(cursor);
+        else
+            frame->MemoFrame->TextMemo->setTextCursor(cursor);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(document->toPlainText(), QStringLiteral("備註：头发")) << editor;
+        frame->MemoFrame->CancelButtonClick();
+        WaitForRelease();
+    }
 }
 
 TEST_F(MpFateFrameTest, BirthEntryThenSaveStoresTheRecordAndItReopensIdenticallyAfterARestart)

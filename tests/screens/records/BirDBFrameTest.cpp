@@ -6,6 +6,7 @@
 #include "support/ContrastWalk.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/TreeLook.h"
 #include "support/EnglishForms.h"
 
 #include "screens/records/FrmBirDB.h"
@@ -259,6 +260,27 @@ TEST_F(BirDBFrameTest, InTheLightStyleTheChosenRowShowsTheFunctionMode)
     browser->SetFuncType(TDBFuncType::Del, false);
     browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
     testpics::Save(form.get(), QStringLiteral("records-delete-mode-light"));
+}
+
+// The group tree takes the program's tree look in the light style, as the
+// tree dialog does, and the style's own in the dark one.
+TEST_F(BirDBFrameTest, InTheLightStyleTheGroupTreeHasTheTreeLook)
+{
+    AddPerson("甲一", 2);
+    soft->SysOp->LastBirGroup = 2;
+    for (const bool light : {false, true}) {
+        soft->IsStyleLight = light;
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        EXPECT_EQ(treelook::ShowsLightTreeLook(browser->BirGroupTreeView), light);
+        if (light) {
+            EXPECT_EQ(browser->BirGroupTreeView->palette().color(QPalette::Inactive, QPalette::Highlight).rgba(),
+                      TreeLightSelection);
+            testpics::Save(form.get(), QStringLiteral("records-browser-light-tree"));
+        }
+        browser->CancelButtonClick();
+        WaitForRelease();
+    }
 }
 
 TEST_F(BirDBFrameTest, TheModuleInRecordLinesAndCastCaptionsReadsInTheInterfacesLanguage)

@@ -27,6 +27,7 @@
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
 #include "support/Pictures.h"
+#include "support/TreeLook.h"
 
 #include "support/Pictures.h"
 
@@ -522,6 +523,29 @@ TEST_F(InputDialogsTest, MenuRowsShowValuesAndAnswerEveryKind)
         const QFont label = row->findChild<QLabel *>(QStringLiteral("Label"))->font();
         EXPECT_EQ(label.pixelSize(), pixels) << scale;
         EXPECT_TRUE(label.bold()) << scale;
+    }
+}
+
+// The menu's tree of rows takes the program's tree look in the light style,
+// as every tree does, and keeps the style's own in the dark one.
+TEST_F(InputDialogsTest, TheMenuTreeHasTheTreeLookInTheLightStyle)
+{
+    TProgMenu menu;
+    TMenuItemData item;
+    item.StyleID = 3;
+    item.Text = QStringLiteral("項目");
+    item.VarName = QStringLiteral("v");
+    menu.AddMenuItem(item);
+    TProgInput in;
+    in.Caption = QStringLiteral("選項");
+    in.Menu = &menu;
+    for (const bool light : {false, true}) {
+        soft->IsStyleLight = light;
+        TInputMenuFrame frame(nullptr, soft.get());
+        frame.ShowInput(in.Caption, [](QObject *) {});
+        frame.Init(in);
+        ShowAndSave(&frame, light ? QStringLiteral("InputMenuFrameLight") : QStringLiteral("InputMenuFrameDark"));
+        EXPECT_EQ(treelook::ShowsLightTreeLook(frame.MenuTreeView), light);
     }
 }
 

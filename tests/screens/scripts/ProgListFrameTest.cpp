@@ -2,6 +2,7 @@
 #include "script/interpreter/RunnerProcess.h"
 #include "LocalHttpServer.h"
 #include "support/Pictures.h"
+#include "support/TreeLook.h"
 
 #include "screens/scripts/FrmProg.h"
 #include "screens/scripts/FrmProgList.h"
@@ -11,6 +12,7 @@
 #include "shell/html/FrmHtmlView.h"
 
 #include "controls/compass/VojCompass.h"
+#include "controls/style/VojTreeViewHelper.h"
 #include "controls/compass/VojCompassModel.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -432,6 +434,25 @@ TEST_F(ProgListFrameTest, TheWritingFrameScalesBothEditorsAndClosesWithItsResult
         EXPECT_EQ(frame.ModalResult, mrOk);
         EXPECT_EQ(results, 1);
         frame.Detach();
+    }
+}
+
+// The writing frame's program tree, opened from the list's edit button,
+// takes the program's tree look in the light style and keeps the style's
+// own in the dark one.
+TEST_F(ProgListFrameTest, TheWritingFramesTreeHasTheTreeLookInTheLightStyle)
+{
+    for (const bool light : {false, true}) {
+        soft->IsStyleLight = light;
+        Show(false);
+        list->ProgEditSBClick();
+        TProgFrame *frame = list->ProgFrame.Frame();
+        ASSERT_TRUE(frame && frame->isVisible());
+        EXPECT_EQ(treelook::ShowsLightTreeLook(frame->ProgTreeView), light);
+        if (light)
+            testpics::Save(form.get(), QStringLiteral("prog-writing-tree-light"));
+        frame->CancelButtonClick();
+        WaitForRelease();
     }
 }
 

@@ -179,6 +179,9 @@ TEST_F(BuiltinsTest, NumbersTestsAndConversions)
         {"是中文('')", "False"},
         {"繁轉簡('國')", "国"},
         {"簡轉繁('国')", "國"},
+        // 丑 of the branches is itself traditional, the simplified 时 is not.
+        {"簡轉繁('丑时')", "丑時"},
+        {"簡轉繁('北斗凶星')", "北斗凶星"},
         {"HEX轉字串(字串轉HEX('甲子 abc'))", "甲子 abc"},
     });
     // The same where the arguments are read anew at every call (an index).

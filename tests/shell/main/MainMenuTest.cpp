@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMarginsF>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -176,6 +177,34 @@ TEST_F(MainMenuTest, AboutPageIsWrittenToThePrivateFolder)
     ASSERT_TRUE(about.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(about.readAll()).contains("VOJ-L00"));
     EXPECT_TRUE(form->SoftLayout->isHidden());
+}
+
+// The About page of the main menu carries the system information of the
+// screen the main form stands on, its heading in the interface's script.
+TEST_F(MainMenuTest, AboutPageShowsTheSystemInformation)
+{
+    StartForm();
+    const bool online = InternetAvailable();
+    for (const bool answer : {true, false}) {
+        SetInternetAvailable(answer);
+        OpenMainMenu();
+        Choose(2);
+        ASSERT_TRUE(Attached(form->HtmlViewFrame.Frame()));
+        QFile about(TempFolder() + "about.htm");
+        ASSERT_TRUE(about.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(about.readAll());
+        EXPECT_TRUE(page.contains("系統資訊：<br>\n<table align=\"center\">")) << page.toStdString();
+        EXPECT_TRUE(page.contains("voj.css"));
+        const QSize logical = form->screen()->geometry().size();
+        EXPECT_TRUE(page.contains(QStringLiteral("<td align=\"right\">Logical：</td><td class=\"Blue\">%1 x %2</td>")
+                                      .arg(logical.width())
+                                      .arg(logical.height())));
+        EXPECT_TRUE(page.contains(QStringLiteral("<td align=\"right\">Have Google：</td><td class=\"Green\">%1</td>")
+                                      .arg(answer ? "Yes" : "No")));
+        form->HtmlViewFrame->CancelButton->click();
+        WaitForRelease();
+    }
+    SetInternetAvailable(online);
 }
 
 TEST_F(MainMenuTest, SectionChooserSetsTheSectionAndSaysSo)

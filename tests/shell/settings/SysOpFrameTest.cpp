@@ -42,6 +42,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -49,6 +50,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 #include <algorithm>
@@ -639,6 +641,19 @@ TEST_F(SysOpFrameTest, FontRowListsEveryFamilyByItsLocalNameAtTheSampleSize)
         EXPECT_EQ(item->font().family(), entry.section(u'=', 0, 0)) << i;
         EXPECT_EQ(item->font().pointSize(), 20) << i;
     }
+    // No two rows read alike: a condensed face is listed under its own name,
+    // not its parent's.
+    QSet<QString> texts;
+    for (int i = 0; i < fonts->FontListView->count(); ++i) {
+        const QString text = fonts->FontListView->item(i)->text();
+        EXPECT_FALSE(texts.contains(text)) << text.toStdString();
+        texts.insert(text);
+    }
+    if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed"))) {
+        EXPECT_TRUE(texts.contains(Translate(QStringLiteral("FontSample")) + QStringLiteral("DejaVu Sans Condensed")));
+        EXPECT_TRUE(texts.contains(Translate(QStringLiteral("FontSample")) + QStringLiteral("DejaVu Sans")));
+    }
+    testpics::Save(fonts, QStringLiteral("settings-font-list"));
     // The default row hands back the default family.
     SelectRow(fonts->FontListView, 0);
     fonts->OkButton->click();
