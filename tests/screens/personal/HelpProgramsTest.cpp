@@ -428,12 +428,46 @@ TEST_F(HelpProgramsTest, TheExplanationListNamesTheHelpPrograms)
     }
 }
 
+// Under simplified Chinese the explanation list offers the simplified copy
+// of the four-pillar module's delivered program, and it runs to its page.
+TEST_F(HelpProgramsTest, InSimplifiedChineseTheListRunsTheSimplifiedCopy)
+{
+    const QString rel = GetModuleFolder(1) + QStringLiteral("/八字基礎.prg");
+    for (const int lang : {LangTW, LangCN}) {
+        const QString name = lang == LangCN ? InterfaceToSimplified(rel) : rel;
+        const QString target = ProgFolder() + LangIDNames[lang] + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(testenv::SourceDir() + QStringLiteral("/data/prog/") + LangIDNames[lang] +
+                                    QLatin1Char('/') + name,
+                                target));
+        copied << target;
+    }
+    OpenScreen(LangCN);
+    if (HasFatalFailure())
+        return;
+    Screen()->DocButton->click();
+    TProgListFrame *list = Screen()->ProgListFrame.Frame();
+    ASSERT_TRUE(list && list->isVisible());
+    int row = -1;
+    for (int i = 0; i < list->ProgListView->count(); ++i)
+        if (list->ProgListView->item(i)->text().endsWith(QStringLiteral("八字基础")))
+            row = i;
+    ASSERT_GE(row, 0);
+    list->ProgListViewItemClickEx(row);
+    ASSERT_TRUE(list->HtmlViewFrame && list->HtmlViewFrame->isVisible());
+    EXPECT_TRUE(list->HtmlViewFrame->HtmlText.contains(QStringLiteral("天干地支为八字命理的根本")))
+        << list->HtmlViewFrame->HtmlText.toStdString();
+    list->HtmlViewFrame->CancelButtonClick();
+    list->CancelButtonClick();
+    WaitForRelease();
+}
+
 // Every delivered program runs to its page from the list the chart screen's
 // explanation button opens, in every language: the lists of the natal,
 // star-palace and name modules offer the module's own program (the
 // language's copy, or the traditional one) and the help programs of the
-// common folder. Under simplified Chinese the natal module's program is the
-// simplified copy.
+// common folder.
 TEST_F(HelpProgramsTest, TheExplanationListsRunEveryDeliveredProgramInEveryLanguage)
 {
     const QString source = testenv::SourceDir() + QStringLiteral("/data/prog/");
@@ -466,9 +500,6 @@ TEST_F(HelpProgramsTest, TheExplanationListsRunEveryDeliveredProgramInEveryLangu
                     ASSERT_TRUE(list->HtmlViewFrame && list->HtmlViewFrame->isVisible());
                     const QString page = list->HtmlViewFrame->HtmlText;
                     EXPECT_GT(page.size(), 200);
-                    if (lang == LangCN && name.endsWith(QStringLiteral("八字基础"))) {
-                        EXPECT_TRUE(page.contains(QStringLiteral("天干地支为八字命理的根本"))) << page.toStdString();
-                    }
                     const QString file = list->VojProg1->PathFile.mid(ProgFolder().size());
                     if (lang == LangTW && !ran.contains(LangIDNames[lang] + u':' + file) &&
                         !testpics::Folder().isEmpty()) {
