@@ -13,8 +13,10 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangStr.h"
+#include "support/ContrastWalk.h"
 #include "support/DeliveredImages.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QColor>
 #include <QImage>
@@ -133,6 +135,24 @@ TEST_F(GvDivinFrontTest, OnlyTheLightStyleGivesTheListItsOrange)
             << light;
     }
     soft->IsStyleLight = kept;
+}
+
+// The chooser reads in each delivered style and in English: no spread name
+// or help button is too faint for its ground or cut off, the chosen row's
+// too (rows scrolled out of the list do not count).
+TEST_F(GvDivinFrontTest, TheChooserReadsInEveryStyleAndLanguage)
+{
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Name) {
+        SCOPED_TRACE(Name.toStdString());
+        TGvDivinFrontFrame frame(form.get());
+        frame.ShowFrame(
+            QString(), [](QObject *) {}, 0);
+        frame.FrontListView->setCurrentRow(2);
+        testpics::Save(form.get(), QStringLiteral("card-spread-chooser-") + Name);
+        EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+        EXPECT_EQ(textfit::CutTexts(form.get()).join(u'\n').toStdString(), "");
+        frame.CancelButtonClick();
+    });
 }
 
 // As a page, the help of a spread lies on the delivered green paper.
