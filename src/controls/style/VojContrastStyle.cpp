@@ -30,6 +30,21 @@ bool IsLargeExpander(QStyle::PrimitiveElement Element, const QStyleOption *Optio
            Widget->property(TreeLargeExpanders).toBool();
 }
 
+// The check mark of an item that is one choice among its siblings.
+bool IsRadioItemCheck(QStyle::PrimitiveElement Element, const QStyleOption *Option)
+{
+    if (Element != QStyle::PE_IndicatorItemViewItemCheck)
+        return false;
+    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(Option);
+    return item && item->index.data(TreeRadioItemRole).toBool();
+}
+
+QPen TextPen(const QStyleOption *Option)
+{
+    const QPalette::ColorGroup group = Option->state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    return QPen(Option->palette.color(group, QPalette::Text), 1);
+}
+
 } // namespace
 
 TVojContrastStyle::TVojContrastStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -57,11 +72,22 @@ void TVojContrastStyle::drawPrimitive(PrimitiveElement Element, const QStyleOpti
         Painter->restore();
         return;
     }
+    if (IsRadioItemCheck(Element, Option)) {
+        QStyleOptionButton radio;
+        radio.QStyleOption::operator=(*Option);
+        QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &radio, Painter, Widget);
+        Painter->save();
+        Painter->setRenderHint(QPainter::Antialiasing);
+        Painter->setPen(TextPen(Option));
+        Painter->setBrush(Qt::NoBrush);
+        Painter->drawEllipse(QRectF(Option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        Painter->restore();
+        return;
+    }
     QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
     if (IsCheckIndicator(Element)) {
         Painter->save();
-        const QPalette::ColorGroup group = Option->state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        Painter->setPen(QPen(Option->palette.color(group, QPalette::Text), 1));
+        Painter->setPen(TextPen(Option));
         Painter->setBrush(Qt::NoBrush);
         Painter->drawRect(QRectF(Option->rect).adjusted(0.5, 0.5, -1.5, -1.5));
         Painter->restore();

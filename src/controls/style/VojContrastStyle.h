@@ -4,6 +4,8 @@
 // style file gives (see TStyleManager::StylePalette):
 //   - a check box's box (and an item's check box in a list or tree) has a
 //     frame in the text colour, visible on the list and window backgrounds;
+//   - an item marked with TreeRadioItemRole (VojTreeViewHelper.h) shows a
+//     radio button in place of its check box, ringed in the text colour;
 //   - a checked button (the segmented choices such as 男/女, 農曆/陽曆, the
 //     active module) is filled with the selection colour, its label in the
 //     selection's text colour;

@@ -18,6 +18,9 @@ class QTreeWidget;
 inline constexpr int TreeItemTagRole = 0x0100 + 50;       // Qt::UserRole + 50
 inline constexpr int TreeRowFrameColorRole = 0x0100 + 51; // TAlphaColor, 0 = none
 inline constexpr int TreeShownTextRole = 0x0100 + 52;     // text drawn in place of the item's own
+// True on an item whose check mark is one choice among its siblings: the
+// contrast style draws its check box as a radio button.
+inline constexpr int TreeRadioItemRole = 0x0100 + 53;
 
 inline constexpr unsigned TreeFrameGreen = 0xFFA3EA9D;
 inline constexpr unsigned TreeFrameGray = 0xFFE0E0E0;

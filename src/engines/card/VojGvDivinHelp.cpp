@@ -9,7 +9,6 @@ struct THelp
     const char16_t *Name;  // the spread, without 牌陣
     const char16_t *Use;   // when to lay it
     QStringList Positions; // one reading per position
-    bool Listed = false;   // positions as an ordered list
     const char16_t *Notes = nullptr;
 };
 
@@ -25,24 +24,16 @@ QStringList TakingTurns(int Options, int Rounds)
 
 QString Heading(const THelp &Help)
 {
-    return QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + QString::fromUtf16(Help.Name) +
+    return QStringLiteral("<h3 class=\"Blue\">◇<span class=\"Brown\">【") + QString::fromUtf16(Help.Name) +
            QStringLiteral("】</span>牌陣</h3>");
 }
 
 QString Positions(const THelp &Help)
 {
-    QString html = QStringLiteral("<h4>◇每張牌的位置解讀</h4>\n");
-    if (Help.Listed) {
-        html += QStringLiteral("<ol>\n");
-        for (const QString &position : Help.Positions)
-            html += QStringLiteral("<li>") + position + QStringLiteral("</li>\n");
-        html += QStringLiteral("</ol>\n");
-    } else {
-        QStringList lines;
-        for (int i = 0; i < Help.Positions.size(); ++i)
-            lines << QStringLiteral("（%1）").arg(i + 1) + Help.Positions.at(i);
-        html += QStringLiteral("<p>") + lines.join(QStringLiteral("<br>\n")) + QStringLiteral("</p>\n");
-    }
+    QString html = QStringLiteral("<h4>◇每張牌的位置解讀</h4>\n<ol>\n");
+    for (const QString &position : Help.Positions)
+        html += QStringLiteral("<li>") + position + QStringLiteral("</li>\n");
+    html += QStringLiteral("</ol>\n");
     if (Help.Notes)
         html += QStringLiteral("<p>") + QString::fromUtf16(Help.Notes) + QStringLiteral("</p>\n");
     return html;
@@ -51,8 +42,6 @@ QString Positions(const THelp &Help)
 QString Build(const THelp &Help)
 {
     QString html = Heading(Help) + u'\n';
-    if (!Help.Use)
-        return html;
     html += QStringLiteral("<p class=\"doc2\">") + QString::fromUtf16(Help.Use) + QStringLiteral("</p>\n");
     return html + Positions(Help);
 }
@@ -60,7 +49,9 @@ QString Build(const THelp &Help)
 const THelp &HelpOf(int Index)
 {
     static const THelp helps[GvDivinTypeCount] = {
-        {u"單張", nullptr, {}},
+        {u"單張",
+         u"想很快知道一件事的答案時使用：只抽一張牌，看它所說的整體情勢與走向。",
+         {QStringLiteral("問題的答案與整體情勢")}},
         {u"三方四正",
          u"想看清一件事的裡外兩面時使用：自己的內心與外在的處境，以及兩者如何互相牽動。",
          {QStringLiteral("內在的自己"), QStringLiteral("外在的環境"), QStringLiteral("內在對外在的作用"),
@@ -91,7 +82,6 @@ const THelp &HelpOf(int Index)
          {QStringLiteral("坎　北方"), QStringLiteral("坤　西南方"), QStringLiteral("震　東方"),
           QStringLiteral("巽　東南方"), QStringLiteral("中宮"), QStringLiteral("乾　西北方"),
           QStringLiteral("兌　西方"), QStringLiteral("艮　東北方"), QStringLiteral("離　南方")},
-         true,
          u"九張牌依洛書的次序排列，最有利的一張牌所在的方位就是可取的方向。"},
         {u"一週運勢",
          u"預看未來一週每一天的運勢時使用。",
@@ -99,7 +89,6 @@ const THelp &HelpOf(int Index)
           QStringLiteral("星期四"), QStringLiteral("星期五"), QStringLiteral("星期六"), QStringLiteral("星期日"),
           QStringLiteral("星期一"), QStringLiteral("星期二"), QStringLiteral("星期三"), QStringLiteral("星期四"),
           QStringLiteral("星期五"), QStringLiteral("星期六"), QStringLiteral("問卜者本人")},
-         true,
          u"每天兩張牌，第一至第七張與第八至第十四張依星期日到星期六對應；第十五張代表問卜者本人。"
          u"解讀從問卜當天的次日開始。"},
         {u"十二宮",

@@ -20,6 +20,7 @@
 #include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,8 +42,8 @@ TGvDivinFrontFrame::TGvDivinFrontFrame(QWidget *AOwner)
     TopToolBar = new TTopToolBar(DialogPanel);
     CaptionLabel = TopToolBar->CaptionLabel;
     CaptionLabel->setText(QStringLiteral("牌陣"));
-    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QStringLiteral("ㄨ"));
-    CancelButton->setStyleSheet(QStringLiteral("color: %1").arg(ReadableTextColor(CancelButton, Qt::red).name()));
+    CancelButton = TopToolBar->AddLeft(QStringLiteral("CancelButton"), QString());
+    TTopToolBar::MarkCancel(CancelButton); // the dialogs' red mark, in the style's shade
     FrontListView = new QListWidget(DialogPanel);
     FrontListView->setObjectName(QStringLiteral("FrontListView"));
     FrontListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -58,7 +59,10 @@ TGvDivinFrontFrame::TGvDivinFrontFrame(QWidget *AOwner)
     layout->addWidget(FrontListView, 1);
     connect(CancelButton, &QToolButton::clicked, this, &TGvDivinFrontFrame::CancelButtonClick);
     connect(FrontListView, &QListWidget::itemClicked, this, &TGvDivinFrontFrame::FrontListViewItemClickEx);
-    connect(FrontListView, &QListWidget::currentRowChanged, this, [this] { IsShowDoc = false; });
+    connect(FrontListView, &QListWidget::currentRowChanged, this, [this] {
+        IsShowDoc = false;
+        ShowChosenRow();
+    });
     BackButton = CancelButton;
     TranslateFrame();
 }
@@ -97,6 +101,7 @@ void TGvDivinFrontFrame::FillList()
         picture->setPixmap(QPixmap::fromImage(GvDivinSpreadPicture(TVojMpGvDivinType(i), PictureWidth, PictureHeight)));
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *name = new QLabel(Term::VojMpGvDivinTypeName.value(i), row);
+        name->setObjectName(QStringLiteral("NameLabel"));
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *help = new QPushButton(Translate(QStringLiteral("MenuDoc")), row);
         help->setObjectName(QStringLiteral("DocButton"));
@@ -107,6 +112,27 @@ void TGvDivinFrontFrame::FillList()
         FrontListView->setItemWidget(item, row);
     }
     FrontListView->setUpdatesEnabled(true);
+}
+
+void TGvDivinFrontFrame::ShowChosenRow()
+{
+    // A spread's name lies on the selection colour when its row is chosen:
+    // there it is black or white, whichever stands out more.
+    // The light style's orange, else the style's own selection colour.
+    const QColor selection = CoreSoft && CoreSoft->IsStyleLight ? FrontListView->palette().color(QPalette::Highlight)
+                                                                : QApplication::palette().color(QPalette::Highlight);
+    const QColor chosen = ContrastRatio(selection, Qt::white) >= ContrastRatio(selection, Qt::black) ? Qt::white
+                                                                                                     : Qt::black;
+    for (int i = 0; i < FrontListView->count(); ++i) {
+        QWidget *row = FrontListView->itemWidget(FrontListView->item(i));
+        auto *name = row ? row->findChild<QLabel *>(QStringLiteral("NameLabel")) : nullptr;
+        if (!name)
+            continue;
+        // A style sheet, since the list's palette reaches its rows again on
+        // every change of the style.
+        name->setStyleSheet(i == FrontListView->currentRow() ? QStringLiteral("color: %1").arg(chosen.name())
+                                                             : QString());
+    }
 }
 
 int TGvDivinFrontFrame::SelectedSpread() const

@@ -41,5 +41,6 @@ public:
 
 private:
     void FillList();
+    void ShowChosenRow();
     void HtmlViewFrameShow(const QString &Caption1, const QString &FileName, const QString &Content);
 };

@@ -1,4 +1,6 @@
 #include "screens/scriptdialogs/FrmInputDates.h"
+
+#include "controls/style/VojStyleManager.h"
 #include "foundation/platform/VojClock.h"
 
 #include "calendar/date/VojDate.h"
@@ -320,10 +322,12 @@ TInputMonthFrame::TInputMonthFrame(TVojSoft *VojSoft1, QWidget *AOwner)
     column->addWidget(adj);
     DateLabel0 = new QLabel(tools);
     DateLabel0->setObjectName(QStringLiteral("DateLabel0"));
-    DateLabel0->setStyleSheet(QStringLiteral("color: #A52A2A"));
+    // Brown and blue, made readable on the style's ground.
+    DateLabel0->setStyleSheet(
+        QStringLiteral("color: %1").arg(ReadableTextColor(DateLabel0, QColor(0xA5, 0x2A, 0x2A)).name()));
     DateLabel1 = new QLabel(tools);
     DateLabel1->setObjectName(QStringLiteral("DateLabel1"));
-    DateLabel1->setStyleSheet(QStringLiteral("color: #0000FF"));
+    DateLabel1->setStyleSheet(QStringLiteral("color: %1").arg(ReadableTextColor(DateLabel1, Qt::blue).name()));
     HourPopupBox = NewHourBox(tools, QStringLiteral("HourPopupBox"), VojSoft_);
     auto *labels = new QHBoxLayout;
     auto *texts = new QVBoxLayout;

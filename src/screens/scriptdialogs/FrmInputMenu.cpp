@@ -1,5 +1,7 @@
 #include "screens/scriptdialogs/FrmInputMenu.h"
 
+#include "controls/objects/VojSwitch.h"
+#include "controls/style/VojStyleManager.h"
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/soft/VojSoft.h"
 #include "script/interpreter/VojProgInput.h"
@@ -13,10 +15,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -64,6 +68,40 @@ QFont ItemFont(const QFont &Base, const QString &FontText, double Scale)
     return f;
 }
 
+// The rows are light grey in every style, so what lies on them (the check
+// boxes, radio buttons, fields and lists, the expand buttons) is drawn as on
+// a light ground whatever the style's own colours.
+// Field: the ground of the fields (white on a row, the rows' grey for the
+// tree itself, whose ground it is).
+QPalette LightRowPalette(QPalette Base, const QColor &Field)
+{
+    const QColor grey = QColor::fromRgba(TreeFrameGray), ink(Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        Base.setColor(group, QPalette::Window, grey);
+        Base.setColor(group, QPalette::Button, QColor(0xF5, 0xF5, 0xF5));
+        Base.setColor(group, QPalette::Base, Field);
+        Base.setColor(group, QPalette::AlternateBase, grey);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            Base.setColor(group, role, ink);
+    }
+    Base.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x75, 0x75, 0x75));
+    Base.setColor(QPalette::Disabled, QPalette::Text, QColor(0x75, 0x75, 0x75));
+    return Base;
+}
+
+// Draws no item of its own (each row is its widget), only the thin line
+// under each row.
+class TMenuRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &) const override
+    {
+        Painter->fillRect(QRect(Option.rect.left(), Option.rect.bottom(), Option.rect.width(), 1),
+                          QColor(0xBD, 0xBD, 0xBD));
+    }
+};
+
 } // namespace
 
 TInputMenuFrame::TInputMenuFrame(QWidget *AOwner, TVojSoft *VojSoft1)
@@ -75,10 +113,12 @@ TInputMenuFrame::TInputMenuFrame(QWidget *AOwner, TVojSoft *VojSoft1)
     MenuTreeView->setHeaderHidden(true);
     MenuTreeView->setFocusPolicy(Qt::NoFocus);
     MenuTreeView->setIndentation(30); // each row's expander part
-    // The rows lie on the light grey of the program's tree rows, a thin gap
-    // between them.
-    MenuTreeView->setStyleSheet(QStringLiteral("QTreeWidget::item { background: %1; margin: 1px; }")
-                                    .arg(QColor::fromRgba(TreeFrameGray).name()));
+    // The rows lie on the light grey of the program's tree rows, their
+    // expander parts too, a thin line between them. The grey comes from the
+    // tree's palette, not from a style sheet: a style sheet would hand every
+    // control on the rows the application's palette, dark in a dark style.
+    MenuTreeView->setPalette(LightRowPalette(MenuTreeView->palette(), QColor::fromRgba(TreeFrameGray)));
+    MenuTreeView->setItemDelegate(new TMenuRowDelegate(MenuTreeView));
     auto *bar = new QWidget(DialogPanel);
     bar->setObjectName(QStringLiteral("BottomToolBar"));
     bar->setFixedHeight(44);
@@ -157,6 +197,7 @@ void TInputMenuFrame::ApplyMenuRows()
 QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
 {
     auto *w = new QWidget(MenuTreeView);
+    w->setPalette(LightRowPalette(w->palette(), Qt::white));
     auto *line = new QHBoxLayout(w);
     line->setContentsMargins(3, 3, 3, 3);
     const float scale = VojSoft_ && VojSoft_->SysOp ? VojSoft_->SysOp->FontScale : 1.0f;
@@ -165,10 +206,17 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     const bool on = TProgMenu::IsOn(Item.Value);
     switch (Item.StyleID) {
     case msCheck1:
-    case msCheck:
-    case msSwitch: {
+    case msCheck: {
         auto *b = new QCheckBox(w);
-        b->setObjectName(Item.StyleID == msSwitch ? QStringLiteral("Switch1") : QStringLiteral("Check1"));
+        b->setObjectName(QStringLiteral("Check1"));
+        b->setChecked(on);
+        control = b;
+        break;
+    }
+    case msSwitch: {
+        auto *b = new TVojSwitch(w);
+        b->setObjectName(QStringLiteral("Switch1"));
+        b->SetGround(QColor::fromRgba(TreeFrameGray));
         b->setChecked(on);
         control = b;
         break;
@@ -230,9 +278,16 @@ QWidget *TInputMenuFrame::RowWidget(int Index, const TMenuItemData &Item)
     auto *label = new QLabel(Item.Text, w);
     label->setObjectName(QStringLiteral("Label"));
     label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(Item.Color));
-    label->setPalette(p);
+    // The program's colour, kept in its hue and made readable on the row's
+    // grey. A palette would not hold: the tree's style sheet gives every
+    // widget on it the application's palette, whose text is light in a dark
+    // style.
+    const QColor ink = ReadableOn(QColor::fromRgba(Item.Color), QColor::fromRgba(TreeFrameGray));
+    label->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                             .arg(ink.red())
+                             .arg(ink.green())
+                             .arg(ink.blue())
+                             .arg(ink.alpha()));
     if (control) {
         control->setFont(font);
         const bool leading = IsToggle(Item.StyleID) && Item.StyleID != msSwitch;

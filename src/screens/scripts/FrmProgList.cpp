@@ -31,6 +31,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -105,13 +106,10 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     ProgEditSB->setObjectName(QStringLiteral("ProgEditSB"));
     ProgEditSB->setText(QStringLiteral("撰寫"));
     ProgEditSB->setCheckable(true);
-    auto *bar = new QHBoxLayout(ProgToolBar);
+    auto *bar = new QVBoxLayout(ProgToolBar);
     bar->setContentsMargins(6, 2, 6, 2);
-    bar->addWidget(ShowProgChk);
-    bar->addWidget(ShowProgLabelChk);
-    bar->addStretch(1);
-    bar->addWidget(ProgEditSB);
-    bar->addWidget(ProgDownloadButton);
+    bar->setSpacing(2);
+    ProgToolBar->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(DialogPanel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -137,6 +135,59 @@ TProgListFrame::TProgListFrame(QWidget *AOwner)
     VojProg1->InputShowHideObj_ = DialogPanel;
     // Writing programs is not offered: the button stays hidden.
     ProgEditSB->hide();
+    ArrangeProgToolBar(ProgToolBar->width());
+}
+
+bool TProgListFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == ProgToolBar && Event->type() == QEvent::Resize)
+        ArrangeProgToolBar(static_cast<QResizeEvent *>(Event)->size().width());
+    return TVojFrame::eventFilter(Watched, Event);
+}
+
+void TProgListFrame::ArrangeProgToolBar(int Width)
+{
+    // The check boxes, then the buttons, a row filled as far as each is
+    // whole: a long caption (English) moves what follows to a new row
+    // instead of being cut off in a narrow window.
+    auto *column = static_cast<QVBoxLayout *>(ProgToolBar->layout());
+    const QMargins margins = column->contentsMargins();
+    const int room = Width - margins.left() - margins.right(), gap = 6;
+    QList<QList<QWidget *>> rows{{}};
+    int used = 0;
+    for (QWidget *w : {static_cast<QWidget *>(ShowProgChk), static_cast<QWidget *>(ShowProgLabelChk),
+                       static_cast<QWidget *>(ProgEditSB), static_cast<QWidget *>(ProgDownloadButton)}) {
+        if (w->isHidden())
+            continue;
+        const int need = w->sizeHint().width();
+        if (!rows.last().isEmpty() && used + gap + need > room) {
+            rows.append(QList<QWidget *>());
+            used = 0;
+        }
+        used += (rows.last().isEmpty() ? 0 : gap) + need;
+        rows.last().append(w);
+    }
+    if (column->count() == rows.size()) {
+        bool same = true;
+        for (int r = 0; r < rows.size() && same; ++r) {
+            auto *line = static_cast<QHBoxLayout *>(column->itemAt(r)->layout());
+            same = line->count() == rows[r].size() + 1;
+            for (int i = 0; i < rows[r].size() && same; ++i)
+                same = line->itemAt(i)->widget() == rows[r][i];
+        }
+        if (same)
+            return;
+    }
+    while (QLayoutItem *item = column->takeAt(0))
+        delete item;
+    for (const QList<QWidget *> &row : rows) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(gap);
+        for (QWidget *w : row)
+            line->addWidget(w);
+        line->addStretch(1);
+        column->addLayout(line);
+    }
 }
 
 TProgListFrame::~TProgListFrame() = default;
@@ -184,6 +235,7 @@ void TProgListFrame::ShowModeControls()
     const TSysOp *op = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
     ShowProgChk->setChecked(op && op->ShowProg);
     ShowProgLabelChk->setChecked(op && op->ShowProgLabel);
+    ArrangeProgToolBar(ProgToolBar->width());
 }
 
 void TProgListFrame::SaveShowOptions()

@@ -95,7 +95,12 @@ public:
     // is; without a configured site, how to configure one.
     void ShowNoScriptMessage();
 
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
+    // The bottom bar's controls in as few rows as hold them whole.
+    void ArrangeProgToolBar(int Width);
     void ProgListEnd();
     void ShowRunResult();
     void RunProgram(const TProgList &Prog, bool SetDocRefMsgVar);

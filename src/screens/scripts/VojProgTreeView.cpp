@@ -1,5 +1,6 @@
 #include "screens/scripts/VojProgTreeView.h"
 
+#include "controls/style/VojTreeViewHelper.h"
 #include "script/interpreter/VojProg.h"
 
 #include "foundation/xml/VojXML.h"
@@ -90,10 +91,17 @@ void ItemChanged(QTreeWidget *Tree, QTreeWidgetItem *Changed)
         return;
     const bool on = item->checkState(0) == Qt::Checked;
     Tree->setCurrentItem(item);
-    WriteCheck(item, on);
-    if (!item->IsRadio() || !on)
-        return;
     const QSignalBlocker block(Tree);
+    if (item->IsRadio() && !on) {
+        // A chosen radio button stays chosen: only another choice of its
+        // group takes its place.
+        item->setCheckState(0, Qt::Checked);
+        WriteCheck(item, true);
+        return;
+    }
+    WriteCheck(item, on);
+    if (!item->IsRadio())
+        return;
     for (TVojProgTreeViewItem *sibling : RadioSiblings(Tree, item)) {
         sibling->setCheckState(0, Qt::Unchecked);
         WriteCheck(sibling, false);
@@ -108,6 +116,7 @@ TVojProgTreeViewItem::TVojProgTreeViewItem(TVojXMLItem *Node) : ProgNode_(Node)
     setText(0, Node->Prop(QStringLiteral("Prog")));
     setIcon(0, ItemIcon(Node->PropInteger(QStringLiteral("Type")) == 1));
     setFlags(flags() | Qt::ItemIsUserCheckable);
+    setData(0, TreeRadioItemRole, check == 3 || check == 4);
     setCheckState(0, check == 2 || check == 4 ? Qt::Checked : Qt::Unchecked);
 }
 

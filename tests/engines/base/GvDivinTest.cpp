@@ -137,29 +137,20 @@ TEST_F(GvDivinTest, HelpTextsDescribeEveryPosition)
         const auto type = static_cast<TVojMpGvDivinType>(i);
         const QString html = GvDivinTypeHelp(type);
         SCOPED_TRACE(html.toStdString());
-        // The heading names the spread as the spread list does.
+        // The heading names the spread as the spread list does, behind the
+        // diamond every heading of the help starts with.
         QString name = Term::VojMpGvDivinTypeName.value(i);
         name.chop(2);
-        ASSERT_TRUE(html.startsWith(QStringLiteral("<h3 class=\"Blue\"><span class=\"Brown\">【") + name +
+        ASSERT_TRUE(html.startsWith(QStringLiteral("<h3 class=\"Blue\">◇<span class=\"Brown\">【") + name +
                                     QStringLiteral("】</span>牌陣</h3>")));
-        if (type == TVojMpGvDivinType::One) {
-            EXPECT_EQ(html.count(u'<'), 4);
-            continue;
-        }
+        // What the spread is for, then its positions as an ordered list
+        // under their own heading.
         EXPECT_EQ(html.count(QStringLiteral("<p class=\"doc2\">")), 1);
-        EXPECT_EQ(html.count(QStringLiteral("◇每張牌的位置解讀")), 1);
-        EXPECT_LT(html.indexOf(QStringLiteral("doc2")), html.indexOf(QStringLiteral("◇")));
-        const int positions = GvDivinPositionCount(type);
-        if (type == TVojMpGvDivinType::Pos || type == TVojMpGvDivinType::Week) {
-            EXPECT_EQ(html.count(QStringLiteral("<li>")), positions);
-            EXPECT_EQ(html.count(QStringLiteral("<ol>")), 1);
-            continue;
-        }
-        // （1） to （N）, each on its own line.
-        for (int p = 1; p <= positions; ++p)
-            EXPECT_EQ(html.count(QStringLiteral("（%1）").arg(p)), 1) << p;
-        EXPECT_EQ(html.count(QStringLiteral("（%1）").arg(positions + 1)), 0);
-        EXPECT_EQ(html.count(QStringLiteral("<br>")), positions - 1);
+        EXPECT_EQ(html.count(QStringLiteral("<h4>◇每張牌的位置解讀</h4>")), 1);
+        EXPECT_LT(html.indexOf(QStringLiteral("doc2")), html.indexOf(QStringLiteral("◇每張")));
+        EXPECT_LT(html.indexOf(QStringLiteral("◇每張")), html.indexOf(QStringLiteral("<ol>")));
+        EXPECT_EQ(html.count(QStringLiteral("<ol>")), 1);
+        EXPECT_EQ(html.count(QStringLiteral("<li>")), GvDivinPositionCount(type));
     }
     EXPECT_TRUE(GvDivinTypeHelp(static_cast<TVojMpGvDivinType>(GvDivinTypeCount)).isEmpty());
     EXPECT_TRUE(GvDivinTypeHelp(TVojMpGvDivinType::Week).contains(QStringLiteral("問卜者本人")));

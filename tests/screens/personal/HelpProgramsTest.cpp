@@ -35,6 +35,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QListWidget>
 #include <QPushButton>
 #include <QFile>
@@ -224,8 +225,9 @@ protected:
         GlobalLang->SetLangID(LangTW);
         PersonalTest::TearDown();
     }
-    void OpenScreen(int Lang)
+    void OpenScreen(int Lang, int Module = 1)
     {
+        soft->NowVojSoft = Module;
         soft->SysOp->LangID = Lang;
         GlobalLang->SetLangID(Lang);
         ClearModuleScreens();
@@ -235,8 +237,10 @@ protected:
         screen.reset(entry->Create(form.get()));
         auto *fate = qobject_cast<TMpFateFrame *>(screen.get());
         ASSERT_NE(fate, nullptr);
-        entry->Show(fate, {QString(), 1, 0}, [](QObject *) {});
-        ASSERT_NE(dynamic_cast<TVojMpBg *>(fate->NowMp), nullptr);
+        entry->Show(fate, {QString(), Module, 0}, [](QObject *) {});
+        if (Module == 1) {
+            ASSERT_NE(dynamic_cast<TVojMpBg *>(fate->NowMp), nullptr);
+        }
     }
     TMpFateFrame *Screen() const { return qobject_cast<TMpFateFrame *>(screen.get()); }
     // Taps a block of the four-pillar chart and returns the page shown over
@@ -457,6 +461,69 @@ TEST_F(HelpProgramsTest, InSimplifiedChineseTheListRunsTheSimplifiedCopy)
     list->HtmlViewFrame->CancelButtonClick();
     list->CancelButtonClick();
     WaitForRelease();
+}
+
+// Every delivered program runs to its page from the list the chart screen's
+// explanation button opens, in every language: the lists of the natal,
+// star-palace and name modules offer the module's own program (the
+// language's copy, or the traditional one) and the help programs of the
+// common folder.
+TEST_F(HelpProgramsTest, TheExplanationListsRunEveryDeliveredProgramInEveryLanguage)
+{
+    const QString source = testenv::SourceDir() + QStringLiteral("/data/prog/");
+    for (QDirIterator it(source, {QStringLiteral("*.prg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString from = it.next();
+        const QString target = ProgFolder() + from.mid(source.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(from, target)) << target.toStdString();
+        copied << target;
+    }
+    QStringList ran;
+    for (int lang = 0; lang < LangCount; ++lang)
+        for (const int module : {1, 3, 6}) {
+            SCOPED_TRACE(LangIDNames[lang].toStdString() + ' ' + std::to_string(module));
+            OpenScreen(lang, module);
+            if (HasFatalFailure())
+                return;
+            Screen()->DocButton->click();
+            TProgListFrame *list = Screen()->ProgListFrame.Frame();
+            ASSERT_TRUE(list && list->isVisible());
+            for (int dir = 0; dir < list->DirListView->count(); ++dir) {
+                list->DirListView->setCurrentRow(dir);
+                list->DirListViewItemClick();
+                for (int row = 0; row < list->ProgListView->count(); ++row) {
+                    const QString name = list->ProgListView->item(row)->text();
+                    SCOPED_TRACE(name.toStdString());
+                    list->ProgListViewItemClickEx(row);
+                    EXPECT_EQ(list->VojProg1->ProgError.ID, 0) << list->VojProg1->ProgError.Report().toStdString();
+                    ASSERT_TRUE(list->HtmlViewFrame && list->HtmlViewFrame->isVisible());
+                    const QString page = list->HtmlViewFrame->HtmlText;
+                    EXPECT_GT(page.size(), 200);
+                    const QString file = list->VojProg1->PathFile.mid(ProgFolder().size());
+                    if (lang == LangTW && !ran.contains(LangIDNames[lang] + u':' + file) &&
+                        !testpics::Folder().isEmpty()) {
+                        if (QWebEngineView *view = list->HtmlViewFrame->WebBrowser1) {
+                            QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+                            loaded.wait(10000);
+                            QTest::qWait(300);
+                        }
+                        testpics::Save(form.get(), QStringLiteral("delivered-") + QFileInfo(file).completeBaseName());
+                    }
+                    ran << LangIDNames[lang] + u':' + file;
+                    list->HtmlViewFrame->CancelButtonClick();
+                    WaitForRelease();
+                }
+            }
+            list->CancelButtonClick();
+            WaitForRelease();
+            Screen()->CancelButtonClick();
+            WaitForRelease();
+        }
+    // Each language reaches five programs: its two help programs and the
+    // programs of the three modules.
+    ran.removeDuplicates();
+    EXPECT_EQ(ran.size(), 5 * LangCount) << ran.join(u'|').toStdString();
 }
 
 } // namespace

@@ -10,9 +10,13 @@
 #include "shell/html/FrmHtmlView.h"
 
 #include "core/soft/VojSoft.h"
+#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/lang/VojLangStr.h"
+#include "support/ContrastWalk.h"
 #include "support/DeliveredImages.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 
 #include <QColor>
 #include <QImage>
@@ -74,10 +78,17 @@ TEST_F(GvDivinFrontTest, HelpPageFollowsTheScaleAndTheFont)
 {
     const QString page = TGvDivinFrontFrame::SpreadHelpPage(10, 1.0f, "Noto Serif CJK TC");
     EXPECT_TRUE(page.contains("body {font-size: 100.0%; font-family:\"Noto Serif CJK TC\";}"));
-    EXPECT_TRUE(page.contains("十二宮"));
+    EXPECT_TRUE(page.contains("<h3 class=\"Blue\">◇<span class=\"Brown\">【十二宮】</span>牌陣</h3>"));
+    EXPECT_TRUE(page.contains("<h4>◇每張牌的位置解讀</h4>"));
     EXPECT_TRUE(page.contains("voj.css"));
     EXPECT_TRUE(page.endsWith("</body>\n</html>"));
     EXPECT_TRUE(TGvDivinFrontFrame::SpreadHelpPage(0, 1.25f, "A").contains("font-size: 125.0%"));
+    // Under simplified Chinese the help is shown in simplified characters.
+    GlobalLang->SetLangID(LangCN);
+    const QString simplified = TGvDivinFrontFrame::SpreadHelpPage(10, 1.0f, "A");
+    GlobalLang->SetLangID(LangTW);
+    EXPECT_TRUE(simplified.contains("◇每张牌的位置解读")) << simplified.toStdString();
+    EXPECT_TRUE(simplified.contains("【十二宫】")) << simplified.toStdString();
 }
 
 TEST_F(GvDivinFrontTest, AHelpButtonShowsThePageAndATapChooses)
@@ -110,6 +121,38 @@ TEST_F(GvDivinFrontTest, AHelpButtonShowsThePageAndATapChooses)
     EXPECT_EQ(chooser->ModalResult, mrOk);
     EXPECT_EQ(chooser->SelectedSpread(), 5);
     EXPECT_EQ(closes, 1);
+}
+
+// In the light style the spread list takes the orange of its scheme; in
+// the dark style it keeps the style's own selection colour.
+TEST_F(GvDivinFrontTest, OnlyTheLightStyleGivesTheListItsOrange)
+{
+    const bool kept = soft->IsStyleLight;
+    for (const bool light : {true, false}) {
+        soft->IsStyleLight = light;
+        TGvDivinFrontFrame frame(form.get());
+        EXPECT_EQ(frame.FrontListView->palette().color(QPalette::Highlight) == QColor(0xFF, 0xA5, 0x00), light)
+            << light;
+    }
+    soft->IsStyleLight = kept;
+}
+
+// The chooser reads in each delivered style and in English: no spread name
+// or help button is too faint for its ground or cut off, the chosen row's
+// too (rows scrolled out of the list do not count).
+TEST_F(GvDivinFrontTest, TheChooserReadsInEveryStyleAndLanguage)
+{
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Name) {
+        SCOPED_TRACE(Name.toStdString());
+        TGvDivinFrontFrame frame(form.get());
+        frame.ShowFrame(
+            QString(), [](QObject *) {}, 0);
+        frame.FrontListView->setCurrentRow(2);
+        testpics::Save(form.get(), QStringLiteral("card-spread-chooser-") + Name);
+        EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+        EXPECT_EQ(textfit::CutTexts(form.get()).join(u'\n').toStdString(), "");
+        frame.CancelButtonClick();
+    });
 }
 
 // As a page, the help of a spread lies on the delivered green paper.

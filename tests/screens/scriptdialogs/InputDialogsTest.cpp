@@ -9,6 +9,8 @@
 #include "charts/calendar/VojCalendarMonth.h"
 #include "controls/compass/VojCompass.h"
 #include "controls/objects/VojDivinGrid.h"
+#include "controls/objects/VojSwitch.h"
+#include "controls/style/VojStyleManager.h"
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -26,6 +28,7 @@
 #include "shell/frames/VojFrameTimer.h"
 #include "shell/html/VojFrameBars.h"
 #include "support/ModulesEnvironment.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 #include "support/TreeLook.h"
 
@@ -686,6 +689,48 @@ TEST_F(InputDialogsTest, EachQuestionOpensItsFrameOverTheMainForm)
              EXPECT_TRUE(month->CaptionLabel->text().endsWith(QStringLiteral("5月")));
          },
          QStringLiteral("2024/5/17 9")},
+        {"InputFlowFrameOverMainForm", "輸入:流年='流年'\n #{流年起年}#-#{流年終點}#\n",
+         [](TInputFrameBase *F) {
+             auto *flow = qobject_cast<TInputFlowFrame *>(F);
+             ASSERT_NE(flow, nullptr);
+             EXPECT_TRUE(flow->MonthGroup->isHidden()); // years only
+             flow->Edits[2]->setValue(2032);
+             flow->Edits[1]->setValue(2030);
+         },
+         QStringLiteral("2030-2032")},
+        {"InputLunarMonthFrameOverMainForm",
+         "設定:y=2023\n設定:m=2\n設定:d=10\n設定:h=9\n設定:l=1\n輸入:陰曆日期='陰',y,m,d,h,l\n "
+         "#{y}#/#{m}#/#{d}#,#{l}#\n",
+         [](TInputFrameBase *F) { ASSERT_NE(qobject_cast<TInputMonthFrame *>(F), nullptr); },
+         QStringLiteral("2023/2/10,1")},
+        {"InputDateRangeFrameOverMainForm", "輸入:陽曆範圍='範圍',s,e\n #{行運曆法}#,#{e-s}#\n",
+         [](TInputFrameBase *F) {
+             auto *range = qobject_cast<TInputDateRangeFrame *>(F);
+             ASSERT_NE(range, nullptr);
+             range->YearEdit[0]->setValue(2024);
+             range->FastSetPopupBox->setCurrentIndex(0);
+             emit range->FastSetPopupBox->activated(0); // the whole year, as a choice from the list
+         },
+         Term::DateType.value(1) + QStringLiteral(",365")},
+        {"InputTreeMenuFrameOverMainForm",
+         "輸入:選單='選項',m,'V流年','  O男命','  o女命'\n #{m[0]}##{m[1]}##{m[2]}#,#{m}#\n",
+         [](TInputFrameBase *F) {
+             auto *menu = qobject_cast<TInputMenuFrame *>(F);
+             ASSERT_NE(menu, nullptr);
+             QTreeWidgetItem *head = menu->MenuTreeView->topLevelItem(0);
+             ASSERT_TRUE(head && head->childCount() == 2);
+             auto *radio = menu->MenuTreeView->itemWidget(head->child(1), 0)->findChild<QRadioButton *>();
+             ASSERT_NE(radio, nullptr);
+             radio->click();
+         },
+         QStringLiteral("101,2")},
+        {"InputMemoListFrameOverMainForm", "輸入:多行字串='行',a\n #{a}#:#{a[2]}#\n",
+         [](TInputFrameBase *F) {
+             auto *memo = qobject_cast<TInputMemoFrame *>(F);
+             ASSERT_NE(memo, nullptr);
+             memo->TextMemo->setPlainText(QStringLiteral("甲\n乙\n丙"));
+         },
+         QStringLiteral("2:丙")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -859,6 +904,133 @@ TEST_F(InputDialogsTest, SelectAllTicksEveryRadioOfAGroupUntilOneIsClicked)
     // With none chosen, a click chooses one.
     toggles[1]->click();
     EXPECT_EQ(checked(), (std::vector<bool>{false, true, false, false, false, false, false, false}));
+}
+
+// A program's own caption colours reach its menu's rows in each delivered
+// style, kept in their hue and readable on the rows' grey (a light colour
+// deepened), and its switch row is drawn as a switch that turns on a tap.
+TEST_F(InputDialogsTest, MenuRowsTakeTheProgramsColoursInEveryStyle)
+{
+    const QColor grey = QColor::fromRgba(TreeFrameGray);
+    // The most distinct ink in Rect of Picture: the pixel that stands out
+    // most from the row's grey.
+    const auto ink = [&](const QImage &Picture, const QRect &Rect) {
+        QColor best = grey;
+        for (int y = Rect.top(); y <= Rect.bottom(); ++y)
+            for (int x = Rect.left(); x <= Rect.right(); ++x) {
+                const QColor c = Picture.pixelColor(x, y);
+                if (ContrastRatio(c, grey) > ContrastRatio(best, grey))
+                    best = c;
+            }
+        return best;
+    };
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        SCOPED_TRACE(style.toStdString());
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        TScriptDialogService service; // its frames made in this style
+        TProgDialogService::Set(&service);
+        TVojProg prog(soft.get());
+        prog.LoadFromText(
+            QStringLiteral("選單:清除\n選單:標題字型='',22,'Blue','bold'\n選單:項目字型='',18,'Orange',''\n"
+                           "選單:標題='命盤選項',1,,head\n選單:勾選='顯示流年',1,head,ck,1\n"
+                           "選單:圓點='男命',1,head,ra,1\n選單:圓點='女命',1,head,rb,0\n"
+                           "選單:開關='詳細說明',1,head,sw,0\n"
+                           "選單:顯示='設定',320,480,44,160,''\n設定:z=1\nck=#{ck}#,sw=#{sw}#\n"));
+        prog.ProgRun(QString(), true);
+        ASSERT_TRUE(prog.NowInput());
+        auto *frame = qobject_cast<TInputMenuFrame *>(service.ShownFrame());
+        ASSERT_NE(frame, nullptr);
+        QCoreApplication::processEvents();
+        QTreeWidgetItem *head = frame->MenuTreeView->topLevelItem(0);
+        ASSERT_TRUE(head);
+        ASSERT_EQ(head->childCount(), 4);
+        const auto part = [&](QTreeWidgetItem *Row, const char *Name) {
+            return frame->MenuTreeView->itemWidget(Row, 0)->findChild<QWidget *>(QString::fromLatin1(Name));
+        };
+        const QImage shown = form->grab().toImage();
+        testpics::Save(shown, QStringLiteral("script-menu-") + style);
+        EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+        const auto inkOf = [&](QTreeWidgetItem *Row) {
+            const QWidget *label = part(Row, "Label");
+            return ink(shown, QRect(label->mapTo(form.get(), QPoint(0, 0)), label->size()));
+        };
+        const struct
+        {
+            QTreeWidgetItem *Row;
+            QColor Colour;
+        } rows[] = {{head, QColor(Qt::blue)},
+                    {head->child(0), QColor(0xFF, 0xA5, 0x00)},
+                    {head->child(3), QColor(0xFF, 0xA5, 0x00)}};
+        for (const auto &r : rows) {
+            const QColor got = inkOf(r.Row);
+            SCOPED_TRACE(got.name().toStdString());
+            EXPECT_GE(ContrastRatio(got, grey), 4.0);
+            EXPECT_GT(got.hslSaturationF(), 0.4f);
+            EXPECT_LT(std::abs(got.hslHue() - r.Colour.hslHue()), 15);
+        }
+        auto *sw = qobject_cast<TVojSwitch *>(part(head->child(3), "Switch1"));
+        ASSERT_NE(sw, nullptr) << "the switch row holds a switch";
+        EXPECT_EQ(sw->width(), 66);
+        // The switch: its knob moves to the right end on a tap, and the
+        // track shows the state in a colour that stands out from the grey.
+        const QRectF off = sw->KnobRect();
+        const QColor offTrack = sw->TrackColor();
+        QTest::mouseClick(sw, Qt::LeftButton, {}, sw->rect().center());
+        EXPECT_TRUE(sw->isChecked());
+        EXPECT_GT(sw->KnobRect().left(), off.right() - 1);
+        EXPECT_NE(sw->TrackColor(), offTrack);
+        for (const QColor &track : {offTrack, sw->TrackColor()})
+            EXPECT_GE(ContrastRatio(track, grey), 3.0) << track.name().toStdString();
+        const QImage knob = sw->grab().toImage();
+        EXPECT_EQ(knob.pixelColor(sw->KnobRect().center().toPoint()), QColor(Qt::white));
+        frame->OkButton->click();
+        EXPECT_FALSE(prog.NowInput());
+        EXPECT_EQ(prog.DocResult.trimmed(), QStringLiteral("ck=1,sw=1"));
+    }
+}
+
+// Every frame a program's question opens reads in each delivered style: no
+// text on it is too faint for the ground it is drawn on.
+TEST_F(InputDialogsTest, EveryQuestionsFrameReadsInEveryStyle)
+{
+    const struct
+    {
+        const char *Name;
+        const char *Program;
+    } questions[] = {
+        {"pillar", "輸入:干支='柱',p\n"},
+        {"text", "輸入:HTML='記',m\n"},
+        {"hexagram", "輸入:卦象='卦',u,d,g\n"},
+        {"choice", "輸入:選單1='選擇',c,'甲','乙'\n"},
+        {"flow", "輸入:行運='流年'\n"},
+        {"month", "輸入:陽曆日期='陽',y,m,d,h\n"},
+        {"range", "輸入:陰曆範圍年月日時='範圍',s,e\n"},
+        {"tree", "輸入:選單='選項',m,'V流年','  O男命','  o女命'\n"},
+    };
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        soft->IsStyleLight = style == QLatin1String("Light");
+        // The frames made in this style (a frame keeps the colours of the
+        // style it was made in).
+        TScriptDialogService service;
+        TProgDialogService::Set(&service);
+        for (const auto &q : questions) {
+            SCOPED_TRACE(style.toStdString() + ' ' + q.Name);
+            TVojProg prog(soft.get());
+            prog.LoadFromText(QString::fromUtf8(q.Program));
+            prog.ProgRun(QString(), true);
+            ASSERT_TRUE(prog.NowInput());
+            TInputFrameBase *frame = service.ShownFrame();
+            ASSERT_NE(frame, nullptr);
+            QCoreApplication::processEvents();
+            testpics::Save(form.get(), QStringLiteral("input-%1-%2").arg(style, QString::fromLatin1(q.Name)));
+            EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+            frame->CancelButton->click();
+        }
+    }
+    soft->IsStyleLight = false;
 }
 
 TEST_F(InputDialogsTest, MonthFrameShowsThePillarStripOnATapOfTheBar)

@@ -1,6 +1,8 @@
 #include "ScriptScreensFixture.h"
 #include "support/Pictures.h"
 #include "LocalHttpServer.h"
+#include "support/ContrastWalk.h"
+#include "support/TextFit.h"
 #include "support/ZipMaker.h"
 
 #include "screens/scripts/FrmProgDownload.h"
@@ -52,6 +54,27 @@ protected:
     }
     TLocalHttpServer server;
 };
+
+// The package list reads in each delivered style and in English: its
+// header, rows, details and buttons are neither too faint nor cut off.
+TEST_F(PackageDownloadTest, TheListReadsInEveryStyleAndLanguage)
+{
+    const QByteArray body = MakeZip({{QStringLiteral("tw/a01/甲.prg"), QByteArray("<Prog/>")}});
+    const QList<Package> packages = {
+        {QStringLiteral("八字基礎套件"), QStringLiteral("a01/甲.prg"), QStringLiteral("/p1.zip"), body, Sha(body)}};
+    server.Serve(QStringLiteral("/list.xml"), ListXml(packages));
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Name) {
+        SCOPED_TRACE(Name.toStdString());
+        TProgDownloadFrame frame(form.get());
+        frame.ListUrl = server.Url(QStringLiteral("/list.xml"));
+        frame.ShowFrame(QString(), [](QObject *) {});
+        ASSERT_EQ(frame.ProgListView->count(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+        testpics::Save(form.get(), QStringLiteral("prog-download-") + Name);
+        EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+        EXPECT_EQ(textfit::NotWholeLines(form.get()), "");
+        frame.CancelButtonClick();
+    });
+}
 
 TEST_F(PackageDownloadTest, InstallsTheSoundPackagesAndReportsTheRest)
 {

@@ -1,7 +1,9 @@
 #include "ScriptScreensFixture.h"
 #include "script/interpreter/RunnerProcess.h"
 #include "LocalHttpServer.h"
+#include "support/ContrastWalk.h"
 #include "support/Pictures.h"
+#include "support/TextFit.h"
 #include "support/TreeLook.h"
 
 #include "screens/scripts/FrmProg.h"
@@ -155,6 +157,32 @@ TEST_F(ProgListFrameTest, TheBlueAndOrangeListSchemesBelongToTheLightStyleOnly)
             frame.CancelButton->click();
         }
     }
+}
+
+// The list reads in each delivered style and in English: no caption,
+// check box or row is too faint for its ground or cut off, also in a
+// window as narrow as a phone's.
+TEST_F(ProgListFrameTest, TheListReadsInEveryStyleAndLanguage)
+{
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Name) {
+        SCOPED_TRACE(Name.toStdString());
+        TProgListFrame frame(form.get());
+        const QString dir = UserLangFolder() + QStringLiteral("a01");
+        frame.ShowFrame(
+            QString(), [](QObject *) {}, {dir, dir + QStringLiteral(".*")}, {}, QStringLiteral("a01.測試"), false);
+        frame.ProgListView->setCurrentRow(1);
+        testpics::Save(form.get(), QStringLiteral("prog-list-") + Name);
+        EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+        EXPECT_EQ(textfit::NotWholeLines(form.get()), "");
+        // The bottom bar's check boxes and buttons keep their whole width.
+        for (const QWidget *w : frame.ProgToolBar->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+            EXPECT_TRUE(frame.ProgToolBar->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+        frame.CancelButton->click();
+    });
 }
 
 TEST_F(ProgListFrameTest, ARunShowsItsPageAndAFailedRunItsReportOverTheList)

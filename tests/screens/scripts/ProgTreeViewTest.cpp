@@ -7,12 +7,15 @@
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/VojProgTreeView.h"
 
+#include "controls/style/VojContrastStyle.h"
 #include "foundation/xml/VojXML.h"
 #include "foundation/xml/VojXMLItem.h"
 #include "support/Pictures.h"
 
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -70,6 +73,38 @@ TEST_F(ProgTreeViewTest, TicksAreWrittenBackAndRadioButtonsExcludeEachOther)
     EXPECT_FALSE(prog->Vars().contains(QStringLiteral("a")));
     EXPECT_FALSE(prog->Vars().contains(QStringLiteral("b")));
     EXPECT_TRUE(prog->Vars().contains(QStringLiteral("c")));
+}
+
+// A radio item shows a radio button, not a check box, and a chosen one
+// cannot be unticked: only another choice of its group takes its place.
+TEST_F(ProgTreeViewTest, RadioItemsShowRadioButtonsThatStayChosen)
+{
+    TVojContrastStyle style;
+    tree->setStyle(&style);
+    const auto plain = qScopeGuard([this] { tree->setStyle(nullptr); });
+    tree->resize(320, 200);
+    tree->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.get()));
+    tree->clearSelection();
+    tree->setCurrentItem(nullptr);
+    const QImage shown = tree->viewport()->grab().toImage();
+    // The mark at the start of a row (before its picture).
+    const auto mark = [&](int Index) {
+        const QRect row = tree->visualItemRect(Row(Index));
+        return shown.copy(QRect(row.left(), row.top(), 16, row.height()));
+    };
+    // Rows 0 and 1 are both on: a ticked check box and a chosen radio button.
+    EXPECT_NE(mark(0), mark(1)) << "the radio item is drawn as a check box";
+    EXPECT_NE(mark(1), mark(2)) << "chosen and not chosen look alike";
+    testpics::Save(tree.get(), QStringLiteral("prog-tree-radio"));
+
+    Row(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(Row(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(Check(1), 4);
+    EXPECT_EQ(Check(2), 3);
+    Row(2)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Check(1), 3);
+    EXPECT_EQ(Check(2), 4);
 }
 
 // A heading shows the box picture, a command the stem badge; both drawn.
