@@ -88,6 +88,24 @@ void DateTexts(const TBirData &Row, const TBirItemContext &Context, QString &Det
 
 } // namespace
 
+const QString &BirListColumns()
+{
+    static const QString columns = [] {
+        QStringList names{QStringLiteral("iKey"),         QStringLiteral("iGroup"),   QStringLiteral("tName"),
+                          QStringLiteral("tEName"),       QStringLiteral("iSex"),     QStringLiteral("iUseFG"),
+                          QStringLiteral("iYearFG"),      QStringLiteral("rBirDate"), QStringLiteral("iYearDays"),
+                          QStringLiteral("iUseTimeZone"), QStringLiteral("bPhotos")};
+        for (const TVojBirField &field : FindBirTable(QStringLiteral("Bir"))->Fields)
+            if (field.FieldName.endsWith(QLatin1String("Count")))
+                names << field.FieldName;
+        // A line shows at most the memo's first ten characters without its
+        // line feeds (CutBirMemo): eleven tell whether it goes on.
+        names << QStringLiteral("substr(replace(tMemo, char(10), ''), 1, 11) AS tMemo");
+        return names.join(QLatin1Char(','));
+    }();
+    return columns;
+}
+
 TBirListQuery BirListQuery(const TBirListRequest &Request)
 {
     TBirListQuery query;
@@ -102,7 +120,7 @@ TBirListQuery BirListQuery(const TBirListRequest &Request)
         where << QLatin1Char('(') + BirGroupWhereSQL(Request.Group, Request.UseBirTag) + QLatin1Char(')');
     if (Request.Limit < 0)
         where << QLatin1Char('(') + Request.YearDaysSQL + QLatin1Char(')');
-    query.SQL = QStringLiteral("SELECT * FROM Bir ");
+    query.SQL = QStringLiteral("SELECT ") + BirListColumns() + QStringLiteral(" FROM Bir ");
     if (!where.isEmpty())
         query.SQL += QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "));
     query.SQL += QStringLiteral(" ORDER BY ") + BirOrderByText(Request.OrderBy);
@@ -113,7 +131,8 @@ TBirListQuery BirListQuery(const TBirListRequest &Request)
 
 TBirListQuery BirKeyQuery(int Key)
 {
-    return {QStringLiteral("SELECT * FROM Bir WHERE (iKey=:iKey)"), {{QStringLiteral("iKey"), Key}}};
+    return {QStringLiteral("SELECT ") + BirListColumns() + QStringLiteral(" FROM Bir WHERE (iKey=:iKey)"),
+            {{QStringLiteral("iKey"), Key}}};
 }
 
 std::vector<TBirData> ReadBirRows(TSQLiteQuery &query, int MaxRows, bool ReadPhotos, const QString &CountField)

@@ -33,11 +33,16 @@ struct TBirListQuery
     TSQLParams Params;
 };
 
-// "SELECT * FROM Bir WHERE ... ORDER BY ... LIMIT n". The search texts are
+// "SELECT <BirListColumns> FROM Bir WHERE ... ORDER BY ... LIMIT n". The search texts are
 // bound (the text itself and its other Chinese script, matched literally:
 // "%" and "_" find themselves); every part of the condition is bracketed, so
 // the group's OR never escapes the search.
 TBirListQuery BirListQuery(const TBirListRequest &Request);
+// What the list's statements select: the columns a line shows, the
+// thumbnail and the person's counts, and of the memo only as much as a line
+// shows; no photo, memo or other long text is read for a list. A record's
+// bodies are read when that one record is opened.
+const QString &BirListColumns();
 // The one record Key, to append it to a list cut by the limit.
 TBirListQuery BirKeyQuery(int Key);
 

@@ -42,10 +42,11 @@ TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
     request.Limit = 200;
     request.OrderBy = TBirOrderBy::BirDate_DESC;
     const TBirListQuery query = BirListQuery(request);
-    EXPECT_EQ(query.SQL, "SELECT * FROM Bir WHERE ((tName LIKE :s1 ESCAPE '\\') OR (tEName LIKE :s1 ESCAPE '\\') OR "
-                         "(tName LIKE :s2 ESCAPE '\\') OR (tEName LIKE :s2 ESCAPE '\\')) AND ((iGroup = 3) OR "
-                         "((char(10) || REPLACE(tTag, char(13), '') || char(10)) LIKE ('%' || char(10) || 'g3' || "
-                         "char(10) || '%'))) ORDER BY rBirDate DESC LIMIT 200");
+    EXPECT_EQ(query.SQL, "SELECT " + BirListColumns() +
+                             " FROM Bir WHERE ((tName LIKE :s1 ESCAPE '\\') OR (tEName LIKE :s1 ESCAPE '\\') OR "
+                             "(tName LIKE :s2 ESCAPE '\\') OR (tEName LIKE :s2 ESCAPE '\\')) AND ((iGroup = 3) OR "
+                             "((char(10) || REPLACE(tTag, char(13), '') || char(10)) LIKE ('%' || char(10) || 'g3' || "
+                             "char(10) || '%'))) ORDER BY rBirDate DESC LIMIT 200");
     ASSERT_EQ(query.Params.size(), 2);
     EXPECT_EQ(query.Params[0].Value.toString(), "%王'\\%%");
 
@@ -53,7 +54,7 @@ TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
     request.Limit = -3;
     request.YearDaysSQL = "(iYearDays>=1) AND (iYearDays<=4)";
     EXPECT_EQ(BirListQuery(request).SQL,
-              "SELECT * FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
+              "SELECT " + BirListColumns() + " FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
 }
 
 TEST_F(BirListTest, SearchWithQuoteAndPercentListsTheRightRowsAndBothScripts)
@@ -287,3 +288,43 @@ TEST_F(BirListTest, ListingAgesNeverMovesTheCurrentPersonsBirthMoment)
 }
 
 } // namespace
+
+// The list reads what its lines show: of a long memo only the cut a line
+// shows, no photo, note or other long text. The record opened from it still
+// has its memo whole.
+TEST_F(BirListTest, TheListReadsNoBodiesAndTheOpenedRecordHasItsMemoWhole)
+{
+    QString memo = QStringLiteral("\n\n一二\n三四五六七八九十十一");
+    memo += QString(100'000, QLatin1Char('m'));
+    const int key = AddPerson(QStringLiteral("長備註"), 2, 1980, 6, 15, 1, {}, memo);
+    AddPerson(QStringLiteral("短備註"), 2, 1981, 6, 15, 1, {}, QStringLiteral("短\n句"));
+    Exec(QStringLiteral("UPDATE Bir SET bPhoto=:b, tNote=:t, tUndergo=:t, tData=:t WHERE iKey=:k"),
+         {{QStringLiteral("b"), QByteArray(100'000, 'p')},
+          {QStringLiteral("t"), QString(100'000, QLatin1Char('n'))},
+          {QStringLiteral("k"), key}});
+    soft->SysOp->LastBirGroup = 2;
+    soft->SysOp->ShowBirDateMode = 1;
+    soft->SysOp->ShowBirPhoto = 1;
+    ShowBrowser();
+    ASSERT_EQ(browser->BirListModel->Count(), 2);
+    const TSQLiteQuery &rows = *browser->BirDataSet;
+    for (const char *body : {"bPhoto", "tNote", "tUndergo", "tSenior", "tSeal", "tVar", "tTag", "tData"})
+        EXPECT_LT(rows.FindField(QString::fromLatin1(body)), 0) << body;
+    qsizetype longest = 0;
+    for (int i = 0; i < rows.RecordCount(); ++i) {
+        browser->BirDataSet->First();
+        for (int j = 0; j < i; ++j)
+            browser->BirDataSet->Next();
+        longest = std::max(longest, browser->BirDataSet->AsString(QStringLiteral("tMemo")).size());
+    }
+    EXPECT_LE(longest, 11);
+    const int row = browser->BirListModel->RowOfKey(key);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(browser->BirListModel->Item(row).Detail3, QStringLiteral("一二三四五六七八九十..."));
+    EXPECT_EQ(browser->BirListModel->Item(1 - row).Detail3, QStringLiteral("短句"));
+
+    browser->BirListView->setCurrentIndex(browser->BirListModel->index(row));
+    browser->OpenSelectedBir(browser->BirListView);
+    EXPECT_EQ(soft->MyData().Key, key);
+    EXPECT_EQ(soft->MyData().Memo.join(QLatin1Char('\n')), memo);
+}
