@@ -16,6 +16,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "support/Contrast.h"
 #include "support/EnglishForms.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -322,6 +323,7 @@ TEST_F(BirListTest, TheListReadsNoBodiesAndTheOpenedRecordHasItsMemoWhole)
     ASSERT_GE(row, 0);
     EXPECT_EQ(browser->BirListModel->Item(row).Detail3, QStringLiteral("一二三四五六七八九十..."));
     EXPECT_EQ(browser->BirListModel->Item(1 - row).Detail3, QStringLiteral("短句"));
+    testpics::Save(browser.get(), QStringLiteral("records/list-long-memo"));
 
     browser->BirListView->setCurrentIndex(browser->BirListModel->index(row));
     browser->OpenSelectedBir(browser->BirListView);
