@@ -39,9 +39,9 @@ struct TBirListQuery
 // the group's OR never escapes the search.
 TBirListQuery BirListQuery(const TBirListRequest &Request);
 // What the list's statements select: the columns a line shows, the
-// thumbnail and the person's counts, and of the memo only as much as a line
-// shows; no photo, memo or other long text is read for a list. A record's
-// bodies are read when that one record is opened.
+// thumbnail and the person's counts; no photo, memo or other long text (a
+// line's memo words come from BirMemoHead). A record's bodies are read when
+// that one record is opened.
 const QString &BirListColumns();
 // The one record Key, to append it to a list cut by the limit.
 TBirListQuery BirKeyQuery(int Key);
@@ -63,10 +63,16 @@ struct TBirData
     int BirsCount = 0;
 };
 
-// Reads at most MaxRows rows (all for MaxRows <= 0) of a query over every
-// column of Bir, from its first row; the cursor is left on the first row. ReadPhotos decodes the thumbnails; CountField names the
-// chart-record count column of the module (empty: none).
-std::vector<TBirData> ReadBirRows(TSQLiteQuery &Query, int MaxRows, bool ReadPhotos, const QString &CountField);
+// Reads at most MaxRows rows (all for MaxRows <= 0) of a query over
+// BirListColumns, from its first row; the cursor is left on the first row.
+// ReadPhotos decodes the thumbnails; CountField names the chart-record
+// count column of the module (empty: none); with Memos each row's memo
+// head (BirMemoHead) is read from that connection, else no memo.
+std::vector<TBirData> ReadBirRows(TSQLiteQuery &Query, int MaxRows, bool ReadPhotos, const QString &CountField,
+                                  TSQLiteConnection *Memos = nullptr);
+// The first eleven characters of the memo of record Key without its line
+// feeds (all of it when shorter), read without the rest of the memo.
+QString BirMemoHead(TSQLiteConnection &Connection, int Key);
 
 // The name orders: by the strokes of the first character (-1 for an empty
 // name, 0 outside the stroke table), then that character's code, and names

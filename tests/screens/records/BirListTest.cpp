@@ -309,21 +309,32 @@ TEST_F(BirListTest, TheListReadsNoBodiesAndTheOpenedRecordHasItsMemoWhole)
     ShowBrowser();
     ASSERT_EQ(browser->BirListModel->Count(), 2);
     const TSQLiteQuery &rows = *browser->BirDataSet;
-    for (const char *body : {"bPhoto", "tNote", "tUndergo", "tSenior", "tSeal", "tVar", "tTag", "tData"})
+    for (const char *body : {"bPhoto", "tMemo", "tNote", "tUndergo", "tSenior", "tSeal", "tVar", "tTag", "tData"})
         EXPECT_LT(rows.FindField(QString::fromLatin1(body)), 0) << body;
-    qsizetype longest = 0;
-    for (int i = 0; i < rows.RecordCount(); ++i) {
-        browser->BirDataSet->First();
-        for (int j = 0; j < i; ++j)
-            browser->BirDataSet->Next();
-        longest = std::max(longest, browser->BirDataSet->AsString(QStringLiteral("tMemo")).size());
-    }
-    EXPECT_LE(longest, 11);
     const int row = browser->BirListModel->RowOfKey(key);
     ASSERT_GE(row, 0);
     EXPECT_EQ(browser->BirListModel->Item(row).Detail3, QStringLiteral("一二三四五六七八九十..."));
     EXPECT_EQ(browser->BirListModel->Item(1 - row).Detail3, QStringLiteral("短句"));
     testpics::Save(browser.get(), QStringLiteral("records/list-long-memo"));
+    // The words a line shows, read from the memo's first bytes: line feeds
+    // left out, a character of several bytes never cut, all of a short one.
+    const struct
+    {
+        QString Memo, Head;
+    } heads[] = {
+        {QString(200, QLatin1Char('\n')) + QStringLiteral("一二三四五六七八九十十一"),
+         QStringLiteral("一二三四五六七八九十十")},
+        {QStringLiteral("ab\U00020000cdefghijklmn"), QStringLiteral("ab\U00020000cdefghi")},
+        {QStringLiteral("\n短\n"), QStringLiteral("短")},
+        {QString(), QString()},
+    };
+    for (const auto &h : heads) {
+        Exec(QStringLiteral("UPDATE Bir SET tMemo=:m WHERE iKey=:k"),
+             {{QStringLiteral("m"), h.Memo}, {QStringLiteral("k"), key}});
+        EXPECT_EQ(BirMemoHead(*soft->VojDB->VojBirDB(), key), h.Head) << h.Memo.size();
+    }
+    Exec(QStringLiteral("UPDATE Bir SET tMemo=:m WHERE iKey=:k"),
+         {{QStringLiteral("m"), memo}, {QStringLiteral("k"), key}});
 
     browser->BirListView->setCurrentIndex(browser->BirListModel->index(row));
     browser->OpenSelectedBir(browser->BirListView);
