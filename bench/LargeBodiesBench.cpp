@@ -5,22 +5,18 @@
 // resident memory while it ran ("peak_MB", the high-water mark reset just
 // before) and how far that peak rose over the memory held before it
 // ("rise_MB").
+#include "BenchBrowser.h"
 #include "BenchModules.h"
 
 #include "screens/dictionary/VojWordFind.h"
-#include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "core/db/VojDB.h"
-#include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "foundation/platform/VojFolders.h"
-#include "shell/frames/VojFrameHost.h"
-#include "shell/frames/VojFrameTimer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 #include <utility>
 
@@ -91,25 +87,11 @@ void InsertLargeMemos(TVojSoft &Soft)
 
 void OpenBrowserOnLargeMemos(benchmark::State &state)
 {
-    QDir().mkpath(UserFolder());
-    QWidget form;
-    form.resize(360, 640);
-    form.show();
-    auto *host = new TFrameHost(&form);
-    SetMainFrameHost(host);
-    TFrameTimer timer;
-    SetFrameTimer(&timer);
-    TVojSoft soft(1, true);
-    CoreSoft = &soft;
-    InsertLargeMemos(soft);
-    soft.NowVojSoft = 1;
-    soft.SysOp->LastBirGroup = 1;
-    soft.SysOp->BirRecordLoadMode = 0; // all records
-    soft.SysOp->ShowBirDateMode = 1;   // the memo's first words on each line
-    TBirDBFrame browser(&form);
+    TBenchBrowser bench(InsertLargeMemos);
+    TBirDBFrame &browser = bench.Browser();
     TPeak peak;
     for (auto _ : state) {
-        browser.ShowFrame(QStringLiteral("八字:資料管理"), [](QObject *) {});
+        bench.Show();
         state.PauseTiming();
         peak.Add();
         if (browser.BirListModel->Count() != BodyCount)
@@ -118,8 +100,6 @@ void OpenBrowserOnLargeMemos(benchmark::State &state)
         state.ResumeTiming();
     }
     peak.Report(state);
-    CoreSoft = nullptr;
-    SetFrameTimer(nullptr);
 }
 BENCHMARK(OpenBrowserOnLargeMemos)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
 
@@ -137,8 +117,9 @@ TSQLiteConnection &DictionaryWithLargeNotes()
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     OpenSQLite(connection, path);
     TSQLiteQuery keys;
-    keys.Open(*connection, QStringLiteral("SELECT iUnicode FROM Word WHERE iStrokeKX = 11 ORDER BY iUnicode LIMIT %1")
-                               .arg(BodyCount));
+    keys.Open(
+        *connection,
+        QStringLiteral("SELECT iUnicode FROM Word WHERE iStrokeKX = 11 ORDER BY iUnicode LIMIT %1").arg(BodyCount));
     const QString note(BodyChars, QLatin1Char('n'));
     for (keys.First(); !keys.Eof(); keys.Next())
         ExecSQLText(*connection, QStringLiteral("UPDATE Word SET tNote = :n WHERE iUnicode = :k"),

@@ -37,6 +37,23 @@ protected:
             UserFolder() + QStringLiteral("VojBir.sqlite"), SQL, [this] { db_.CloseDB(); }, [this] { db_.OpenDB(); });
     }
     QString S(const QString &SQL) { return dbtest::FirstRow(Q(SQL)); }
+    // Closes the database, gives the file a Bir of the Definitions holding
+    // Rows (an INSERT's columns and values), and opens it as the start does.
+    void OpenWithBir(const QString &Definitions, const QString &Rows)
+    {
+        db_.CloseDB();
+        dbtest::Exec(UserFolder() + QStringLiteral("VojBir.sqlite"),
+                     QStringLiteral("PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (%1);"
+                                    "INSERT INTO Bir %2;")
+                         .arg(Definitions, Rows));
+        db_.OpenDB();
+    }
+    int SaveNewPerson(const QString &Name)
+    {
+        TMyData d;
+        d.NameSrc = Name;
+        return db_.MyDataToDB(d, true, 0);
+    }
 
     TempHome home_;
     TVojDB db_;
@@ -261,17 +278,10 @@ TEST_F(MyDataToDBTest, APersonTableWithRulesOfItsOwnIsRebuiltAndTakesNewPersons)
         {"a generated column", generated},
         {"a column that may not be empty", notNull},
     };
-    const QString path = UserFolder() + QStringLiteral("VojBir.sqlite");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        db_.CloseDB();
-        dbtest::Exec(path, QStringLiteral("PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (%1);"
-                                          "INSERT INTO Bir (iKey, tName, tAdjName) VALUES (-1, 'kept', 'a');")
-                               .arg(c.Definitions));
-        db_.OpenDB();
-        TMyData d;
-        d.NameSrc = QStringLiteral("new");
-        EXPECT_GT(db_.MyDataToDB(d, true, 0), 0);
+        OpenWithBir(c.Definitions, QStringLiteral("(iKey, tName, tAdjName) VALUES (-1, 'kept', 'a')"));
+        EXPECT_GT(SaveNewPerson(QStringLiteral("new")), 0);
         EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName FROM Bir ORDER BY iKey")).first(), QStringLiteral("-1|kept"));
         EXPECT_EQ(S(QStringLiteral("SELECT count(*) FROM Bir WHERE tName = 'new'")), QStringLiteral("1"));
     }
@@ -293,18 +303,11 @@ TEST_F(MyDataToDBTest, ARuleHiddenFromATextMatchIsStillFoundAndTheTableRebuilt)
         {"a check behind a comment", check},
         {"a reference to no table", nowhere},
     };
-    const QString path = UserFolder() + QStringLiteral("VojBir.sqlite");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        db_.CloseDB();
-        dbtest::Exec(path, QStringLiteral("PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (%1);"
-                                          "INSERT INTO Bir (iKey, tName, tEName) VALUES (7, 'k', 'e');"
-                                          "INSERT INTO BirDivin (iBirKey, tItem) VALUES (7, 'cast');")
-                               .arg(c.Definitions));
-        db_.OpenDB();
-        TMyData d;
-        d.NameSrc = QStringLiteral("新的人");
-        EXPECT_GT(db_.MyDataToDB(d, true, 0), 0);
+        OpenWithBir(c.Definitions, QStringLiteral("(iKey, tName, tEName) VALUES (7, 'k', 'e');"
+                                                  "INSERT INTO BirDivin (iBirKey, tItem) VALUES (7, 'cast')"));
+        EXPECT_GT(SaveNewPerson(QStringLiteral("新的人")), 0);
         EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName, tEName FROM Bir ORDER BY iKey")).first(),
                   QStringLiteral("7|k|e"));
         EXPECT_EQ(S(QStringLiteral("SELECT count(*) FROM Bir WHERE tName = '新的人'")), QStringLiteral("1"));
@@ -312,7 +315,7 @@ TEST_F(MyDataToDBTest, ARuleHiddenFromATextMatchIsStillFoundAndTheTableRebuilt)
         // Once rebuilt, the next start finds the table current.
         db_.CloseDB();
         TSQLiteConnection again;
-        SetSQLiteParams(again, path);
+        SetSQLiteParams(again, UserFolder() + QStringLiteral("VojBir.sqlite"));
         again.Open();
         EXPECT_TRUE(IsCurrentBirLayout(again));
         again.Close();
