@@ -2,19 +2,12 @@
 // "all": the count, the list query, the rows read, sorted by strokes and
 // turned into item texts, and the list filled (the frame shown over a host
 // form, as the main form shows it).
+#include "BenchBrowser.h"
 #include "BenchModules.h"
 
-#include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
 
-#include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
-#include "foundation/platform/VojFolders.h"
-#include "shell/frames/VojFrameHost.h"
-#include "shell/frames/VojFrameTimer.h"
-
-#include <QDir>
-#include <QWidget>
 
 namespace {
 
@@ -39,24 +32,10 @@ void InsertRecords(TVojSoft &Soft)
 
 void OpenBrowserOnAllRecords(benchmark::State &state)
 {
-    QDir().mkpath(UserFolder());
-    QWidget form;
-    form.resize(360, 640);
-    form.show();
-    auto *host = new TFrameHost(&form);
-    SetMainFrameHost(host);
-    TFrameTimer timer;
-    SetFrameTimer(&timer);
-    TVojSoft soft(1, true);
-    CoreSoft = &soft;
-    InsertRecords(soft);
-    soft.NowVojSoft = 1;
-    soft.SysOp->LastBirGroup = 1;
-    soft.SysOp->BirRecordLoadMode = 0; // all records
-    soft.SysOp->ShowBirDateMode = 1;
-    TBirDBFrame browser(&form);
+    TBenchBrowser bench(InsertRecords);
+    TBirDBFrame &browser = bench.Browser();
     for (auto _ : state) {
-        browser.ShowFrame(QStringLiteral("八字:資料管理"), [](QObject *) {});
+        bench.Show();
         if (browser.BirListModel->Count() != RecordCount)
             state.SkipWithError("the list is not complete");
         state.PauseTiming();
@@ -64,8 +43,6 @@ void OpenBrowserOnAllRecords(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * RecordCount);
-    CoreSoft = nullptr;
-    SetFrameTimer(nullptr);
 }
 BENCHMARK(OpenBrowserOnAllRecords)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

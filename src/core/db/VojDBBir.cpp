@@ -7,7 +7,6 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -250,30 +249,6 @@ bool IsLongTextType(const QString &DeclType)
     if (paren >= 0)
         base.truncate(paren);
     return longText.contains(base.simplified().toUpper());
-}
-
-bool HasForeignColumnRules(TSQLiteConnection &Connection, const TVojBirTable &Table)
-{
-    TSQLiteQuery columns;
-    columns.Open(Connection, QStringLiteral("SELECT name, \"notnull\", hidden FROM pragma_table_xinfo(:table)"),
-                 {{QStringLiteral("table"), Table.Name}});
-    for (columns.First(); !columns.Eof(); columns.Next()) {
-        if (columns.AsInteger(2) >= 2) // generated, virtual or stored
-            return true;
-        if (columns.AsInteger(1) == 0)
-            continue;
-        const auto own = std::find_if(Table.Fields.begin(), Table.Fields.end(), [&](const TVojBirField &F) {
-            return F.FieldName.compare(columns.AsString(0), Qt::CaseInsensitive) == 0;
-        });
-        if (own == Table.Fields.end() || !own->DataType.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive))
-            return true;
-    }
-    TSQLiteQuery sql;
-    sql.Open(Connection,
-             QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(:table)"),
-             {{QStringLiteral("table"), Table.Name}});
-    static const QRegularExpression check(QStringLiteral("\\bCHECK\\s*\\("), QRegularExpression::CaseInsensitiveOption);
-    return !sql.IsEmpty() && check.match(sql.AsString(0)).hasMatch();
 }
 
 void CreateOrUpgradeBirDB(const QString &FileName, bool WithSamples)

@@ -23,8 +23,12 @@ bool IsCurrentBirLayout(TSQLiteConnection &Connection);
 
 // Whether Table on Connection holds what the program's own definition of it
 // never has and its writes may fail on: a generated column, a CHECK
-// clause, or a NOT NULL the program does not declare. The upgrade rebuilds
-// such a table with the program's own definition.
+// clause, a NOT NULL, key, UNIQUE or reference the program does not
+// declare. Read from what SQLite reports of the table (its columns, its
+// references, its indexes and the program it compiles for an insert)
+// against what it reports of the table made from the program's own
+// statement; true also when SQLite cannot compile an insert into it. The
+// upgrade rebuilds such a table with the program's own definition.
 bool HasForeignColumnRules(TSQLiteConnection &Connection, const TVojBirTable &Table);
 
 // Whether a declared column type is one that older layouts used for long

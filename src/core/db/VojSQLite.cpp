@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 // How many prepared statements a connection keeps for reuse.
@@ -322,6 +324,28 @@ QStringList TSQLiteConnection::PrimaryKeyFields(const QString &Table)
     for (query.First(); !query.Eof(); query.Next())
         names << query.Value(0).toString();
     return names;
+}
+
+QByteArray TSQLiteConnection::ReadHead(const QString &Table, const QString &Column, qint64 RowId, int Bytes,
+                                       bool &Whole)
+{
+    Whole = true;
+    if (!Connected())
+        Open();
+    sqlite3_blob *blob = nullptr;
+    if (sqlite3_blob_open(FDb, "main", Table.toUtf8().constData(), Column.toUtf8().constData(), RowId, 0, &blob) !=
+        SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return {};
+    }
+    const int total = sqlite3_blob_bytes(blob);
+    QByteArray head(std::min(std::max(Bytes, 0), total), Qt::Uninitialized);
+    const bool read = sqlite3_blob_read(blob, head.data(), int(head.size()), 0) == SQLITE_OK;
+    sqlite3_blob_close(blob);
+    if (!read)
+        return {};
+    Whole = head.size() == total;
+    return head;
 }
 
 // --------------------------------------------------------------------- query

@@ -92,6 +92,11 @@ public:
     // key order; both open the connection when it is closed.
     QStringList TableNames();
     QStringList PrimaryKeyFields(const QString &Table);
+    // The first Bytes bytes of the text or blob in Column of the row RowId
+    // of Table, read without the rest of the value (SQLite's incremental
+    // reading), and in Whole whether that is all of it. Empty, and whole,
+    // when the row or the value is not there.
+    QByteArray ReadHead(const QString &Table, const QString &Column, qint64 RowId, int Bytes, bool &Whole);
 
     // For the query and the statement runner of this layer: a prepared
     // statement for the first statement of SQL, from the connection's cache

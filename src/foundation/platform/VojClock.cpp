@@ -25,6 +25,25 @@ QDateTime FixedMoment()
     return Fixed();
 }
 
+// A wall time that Zone skips (the hour a change to daylight saving leaves
+// out) read with the offset in force before the change, as QDateTime reads
+// such a time: 02:30 on the night the clock goes from 02:00 to 03:00 is
+// 03:30 of the new offset. Invalid when Zone has no change there.
+QDateTime AcrossSkippedTime(QDate Date, QTime Time, const QTimeZone &Zone)
+{
+    const QDateTime digits(Date, Time, QTimeZone::utc());
+    // Every zone's offset lies within a day of UTC, so the change that
+    // skips these digits is the first one after this moment.
+    const QTimeZone::OffsetData change = Zone.nextTransition(digits.addDays(-2));
+    if (!change.atUtc.isValid())
+        return QDateTime();
+    const int before = Zone.offsetFromUtc(change.atUtc.addSecs(-1));
+    const QDateTime moment = digits.addSecs(-before);
+    if (moment < change.atUtc || moment.addSecs(change.offsetFromUtc) <= digits)
+        return QDateTime();
+    return moment.toTimeZone(Zone);
+}
+
 } // namespace
 
 QDateTime Now()
@@ -53,7 +72,10 @@ QDateTime WallTime(const QString &Text, const QString &Format, const QTimeZone &
         return QDateTime();
     const QDate date = QDate::fromString(Text.left(textBlank), Format.left(formatBlank));
     const QTime time = QTime::fromString(Text.mid(textBlank + 1), Format.mid(formatBlank + 1));
-    return date.isValid() && time.isValid() ? QDateTime(date, time, Zone) : QDateTime();
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const QDateTime wall(date, time, Zone);
+    return wall.isValid() ? wall : AcrossSkippedTime(date, time, Zone);
 }
 
 void SetNow(const QDateTime &Moment)

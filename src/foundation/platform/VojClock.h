@@ -19,7 +19,9 @@ QTimeZone LocalZone();
 // a blank and a time format ("yyyy-MM-dd HH:mm"). Invalid when Text does not
 // match. Unlike QDateTime::fromString, which reads the machine's zone (and
 // refuses a time its daylight-saving change skips), this reads no zone but
-// the one given.
+// the one given. A time Zone skips is read with the offset in force before
+// the skip (02:30 on the night 02:00 becomes 03:00 is 03:30), a time it
+// repeats as QDateTime reads it; either is a valid moment.
 QDateTime WallTime(const QString &Text, const QString &Format, const QTimeZone &Zone);
 
 // Fixes the clock at Moment, whose time zone becomes the local zone, until

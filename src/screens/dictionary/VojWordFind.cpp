@@ -58,7 +58,9 @@ TWordStatement WordFindStatement(const TWordFindChoice &Choice)
     }
     if (radicals.isEmpty())
         return statement;
-    QString sql = QStringLiteral("SELECT * FROM Word WHERE ");
+    // What the page sorts and shows, never a note or other long text.
+    QString sql =
+        QStringLiteral("SELECT iUnicode,iFive,iBIG5,iGB2312,tCT,tCS,tIWord,tYWord,tPhonetic FROM Word WHERE ");
     if (Choice.UseChar != UseCharAll70000) {
         sql += QStringLiteral("(iUnicode < :Bound) AND ");
         statement.Params.append({QStringLiteral("Bound"), WordFindCodeBound});

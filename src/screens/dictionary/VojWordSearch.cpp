@@ -63,8 +63,10 @@ TWordStatement WordListStatement(const QString &Text, TWordSearchKind Kind)
                     QStringLiteral(" LIKE :Pattern");
         statement.Params.append({QStringLiteral("Pattern"), u'%' + Text + u'%'});
     }
-    statement.SQL = QStringLiteral("SELECT * FROM Word WHERE (") + condition +
-                    QStringLiteral(") ORDER BY iStrokeKX LIMIT ") + QString::number(WordListLimit);
+    // What a row shows, never a note or other long text.
+    statement.SQL =
+        QStringLiteral("SELECT iUnicode,iStrokeKX,iRadical,tCT,tCS,tPinyinShow,tPhonetic FROM Word WHERE (") +
+        condition + QStringLiteral(") ORDER BY iStrokeKX LIMIT ") + QString::number(WordListLimit);
     return statement;
 }
 

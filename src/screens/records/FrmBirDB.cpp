@@ -538,7 +538,8 @@ int TBirDBFrame::LoadBirListItems(int Group, const TBirListQuery &Query, bool Cl
     const int module = CoreSoft->NowVojSoft;
     const QString countField = module >= 0 && module < ModuleCount ? QString(ModuleTable[size_t(module)].BirsField)
                                                                    : QString();
-    std::vector<TBirData> rows = ReadBirRows(*BirDataSet, limit > 0 ? limit : 0, op.ShowBirPhoto >= 1, countField);
+    std::vector<TBirData> rows = ReadBirRows(*BirDataSet, limit > 0 ? limit : 0, op.ShowBirPhoto >= 1, countField,
+                                             op.ShowBirDateMode >= 1 ? CoreSoft->VojDB->VojBirDB() : nullptr);
     SortBirRows(rows, TBirOrderBy(std::clamp(op.LastBirOrderBy, 0, 5)));
     const TBirItemContext context = ItemContext(Group);
     std::vector<TBirItem> items;

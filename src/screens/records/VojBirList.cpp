@@ -86,7 +86,51 @@ void DateTexts(const TBirData &Row, const TBirItemContext &Context, QString &Det
     Detail2 = Entry(Term::DateType1, 0) + QLatin1Char(' ') + Context.SysOp->ShowDate(date, 0, false, false);
 }
 
+// Bytes cut from the end of a UTF-8 head that end inside a character.
+QString Utf8Head(QByteArray Head)
+{
+    for (qsizetype back = 1; back <= 4 && back <= Head.size(); ++back) {
+        const uchar c = uchar(Head.at(Head.size() - back));
+        if ((c & 0xC0) == 0x80)
+            continue; // inside a character
+        const qsizetype length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (length > back)
+            Head.chop(back);
+        break;
+    }
+    return QString::fromUtf8(Head);
+}
+
 } // namespace
+
+QString BirMemoHead(TSQLiteConnection &Connection, int Key)
+{
+    // A line shows at most the memo's first ten characters without its line
+    // feeds (CutBirMemo): eleven tell whether it goes on. Only as much of
+    // the memo is read as gives them.
+    for (int bytes = 64;; bytes *= 4) {
+        bool whole = true;
+        QString head = Utf8Head(Connection.ReadHead(QStringLiteral("Bir"), QStringLiteral("tMemo"), Key, bytes, whole));
+        head.remove(QLatin1Char('\n'));
+        if (whole || head.size() >= 11)
+            return head.left(11);
+    }
+}
+
+const QString &BirListColumns()
+{
+    static const QString columns = [] {
+        QStringList names{QStringLiteral("iKey"),         QStringLiteral("iGroup"),   QStringLiteral("tName"),
+                          QStringLiteral("tEName"),       QStringLiteral("iSex"),     QStringLiteral("iUseFG"),
+                          QStringLiteral("iYearFG"),      QStringLiteral("rBirDate"), QStringLiteral("iYearDays"),
+                          QStringLiteral("iUseTimeZone"), QStringLiteral("bPhotos")};
+        for (const TVojBirField &field : FindBirTable(QStringLiteral("Bir"))->Fields)
+            if (field.FieldName.endsWith(QLatin1String("Count")))
+                names << field.FieldName;
+        return names.join(QLatin1Char(','));
+    }();
+    return columns;
+}
 
 TBirListQuery BirListQuery(const TBirListRequest &Request)
 {
@@ -102,7 +146,7 @@ TBirListQuery BirListQuery(const TBirListRequest &Request)
         where << QLatin1Char('(') + BirGroupWhereSQL(Request.Group, Request.UseBirTag) + QLatin1Char(')');
     if (Request.Limit < 0)
         where << QLatin1Char('(') + Request.YearDaysSQL + QLatin1Char(')');
-    query.SQL = QStringLiteral("SELECT * FROM Bir ");
+    query.SQL = QStringLiteral("SELECT ") + BirListColumns() + QStringLiteral(" FROM Bir ");
     if (!where.isEmpty())
         query.SQL += QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "));
     query.SQL += QStringLiteral(" ORDER BY ") + BirOrderByText(Request.OrderBy);
@@ -113,10 +157,12 @@ TBirListQuery BirListQuery(const TBirListRequest &Request)
 
 TBirListQuery BirKeyQuery(int Key)
 {
-    return {QStringLiteral("SELECT * FROM Bir WHERE (iKey=:iKey)"), {{QStringLiteral("iKey"), Key}}};
+    return {QStringLiteral("SELECT ") + BirListColumns() + QStringLiteral(" FROM Bir WHERE (iKey=:iKey)"),
+            {{QStringLiteral("iKey"), Key}}};
 }
 
-std::vector<TBirData> ReadBirRows(TSQLiteQuery &query, int MaxRows, bool ReadPhotos, const QString &CountField)
+std::vector<TBirData> ReadBirRows(TSQLiteQuery &query, int MaxRows, bool ReadPhotos, const QString &CountField,
+                                  TSQLiteConnection *Memos)
 {
     const TSQLiteQuery &Query = query;
     const int fGroup = Query.FieldIndex(QStringLiteral("iGroup")), fName = Query.FieldIndex(QStringLiteral("tName"));
@@ -126,7 +172,6 @@ std::vector<TBirData> ReadBirRows(TSQLiteQuery &query, int MaxRows, bool ReadPho
     const int fBirDate = Query.FieldIndex(QStringLiteral("rBirDate"));
     const int fYearDays = Query.FieldIndex(QStringLiteral("iYearDays"));
     const int fUseTimeZone = Query.FieldIndex(QStringLiteral("iUseTimeZone"));
-    const int fMemo = Query.FieldIndex(QStringLiteral("tMemo"));
     const int fPhotos = ReadPhotos ? Query.FieldIndex(QStringLiteral("bPhotos")) : -1;
     const int fCount = CountField.isEmpty() ? -1 : Query.FindField(CountField);
     const int count = MaxRows > 0 ? std::min(MaxRows, Query.RecordCount()) : Query.RecordCount();
@@ -145,8 +190,8 @@ std::vector<TBirData> ReadBirRows(TSQLiteQuery &query, int MaxRows, bool ReadPho
         d.rBirDate = query.AsFloat(fBirDate);
         d.iYearDays = int(query.AsInteger(fYearDays));
         d.iUseTimeZone = int(query.AsInteger(fUseTimeZone));
-        d.tMemo = query.AsString(fMemo);
-        d.tMemo.remove(QLatin1Char('\n'));
+        if (Memos)
+            d.tMemo = BirMemoHead(*Memos, d.iKey);
         if (fPhotos >= 0) {
             const QByteArray bytes = query.AsBytes(fPhotos);
             if (!bytes.isEmpty())

@@ -33,11 +33,16 @@ struct TBirListQuery
     TSQLParams Params;
 };
 
-// "SELECT * FROM Bir WHERE ... ORDER BY ... LIMIT n". The search texts are
+// "SELECT <BirListColumns> FROM Bir WHERE ... ORDER BY ... LIMIT n". The search texts are
 // bound (the text itself and its other Chinese script, matched literally:
 // "%" and "_" find themselves); every part of the condition is bracketed, so
 // the group's OR never escapes the search.
 TBirListQuery BirListQuery(const TBirListRequest &Request);
+// What the list's statements select: the columns a line shows, the
+// thumbnail and the person's counts; no photo, memo or other long text (a
+// line's memo words come from BirMemoHead). A record's bodies are read when
+// that one record is opened.
+const QString &BirListColumns();
 // The one record Key, to append it to a list cut by the limit.
 TBirListQuery BirKeyQuery(int Key);
 
@@ -58,10 +63,16 @@ struct TBirData
     int BirsCount = 0;
 };
 
-// Reads at most MaxRows rows (all for MaxRows <= 0) of a query over every
-// column of Bir, from its first row; the cursor is left on the first row. ReadPhotos decodes the thumbnails; CountField names the
-// chart-record count column of the module (empty: none).
-std::vector<TBirData> ReadBirRows(TSQLiteQuery &Query, int MaxRows, bool ReadPhotos, const QString &CountField);
+// Reads at most MaxRows rows (all for MaxRows <= 0) of a query over
+// BirListColumns, from its first row; the cursor is left on the first row.
+// ReadPhotos decodes the thumbnails; CountField names the chart-record
+// count column of the module (empty: none); with Memos each row's memo
+// head (BirMemoHead) is read from that connection, else no memo.
+std::vector<TBirData> ReadBirRows(TSQLiteQuery &Query, int MaxRows, bool ReadPhotos, const QString &CountField,
+                                  TSQLiteConnection *Memos = nullptr);
+// The first eleven characters of the memo of record Key without its line
+// feeds (all of it when shorter), read without the rest of the memo.
+QString BirMemoHead(TSQLiteConnection &Connection, int Key);
 
 // The name orders: by the strokes of the first character (-1 for an empty
 // name, 0 outside the stroke table), then that character's code, and names

@@ -1,5 +1,7 @@
 #include "screens/records/VojBirsList.h"
 
+#include "core/db/VojDBBirSchema.h"
+
 #include "foundation/lang/VojTermEnglish.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "core/modules/VojSoftConsts.h"
@@ -190,12 +192,25 @@ bool IsHouseModule(int Module)
     return Module == 8 || Module == 9 || Module == 10 || Module == 20 || Module == 21;
 }
 
+QString BirsListColumns(const QString &Table)
+{
+    const TVojBirTable *table = FindBirTable(Table);
+    if (!table)
+        return QStringLiteral("*");
+    QStringList names;
+    for (const TVojBirField &field : table->Fields)
+        if (field.DataType != u"TEXT" && field.DataType != u"BLOB")
+            names << field.FieldName;
+    return names.join(u',');
+}
+
 TBirsListQuery BirsListQuery(const QString &Table, int BirKey, int Limit)
 {
     // The table name comes from the module table; the person and the limit
     // are bound.
     TBirsListQuery query;
-    query.SQL = QStringLiteral("SELECT * FROM %1 WHERE (iBirKey=:iBirKey) ORDER BY rDate DESC").arg(Table);
+    query.SQL = QStringLiteral("SELECT %1 FROM %2 WHERE (iBirKey=:iBirKey) ORDER BY rDate DESC")
+                    .arg(BirsListColumns(Table), Table);
     query.Params = {{QStringLiteral("iBirKey"), BirKey}};
     if (Limit > 0) {
         query.SQL += QStringLiteral(" LIMIT :iLimit");

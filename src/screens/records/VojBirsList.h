@@ -20,6 +20,11 @@ struct TBirsListQuery
     QString SQL;
     TSQLParams Params;
 };
+// The columns the list of one person's chart records reads: every column
+// but the long texts and pictures (memo, note, drawing and the like), which
+// the opening of one record reads. All columns for a table not of the
+// program's layout.
+QString BirsListColumns(const QString &Table);
 // The records of person BirKey in Table, newest first; a Limit above 0
 // holds the list to that many rows.
 TBirsListQuery BirsListQuery(const QString &Table, int BirKey, int Limit);

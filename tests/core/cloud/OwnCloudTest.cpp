@@ -216,6 +216,23 @@ TEST_F(OwnCloud, ListingLines)
     EXPECT_EQ(exports[0].DateTime, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
 }
 
+// An archive listed at a time the local zone skips or repeats (uploaded
+// from another zone) is still offered.
+TEST_F(OwnCloud, ListingKeepsTimesTheLocalZoneSkipsOrRepeats)
+{
+    const QTimeZone newYork("America/New_York");
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 6, 1), QTime(12, 0), newYork));
+    const QList<TVojBackupFile> files = ParseVojCloudList("2,1,2026-03-08,02:30:00,1,h,1\n"
+                                                          "2,1,2026-11-01,01:30:00,2,h,1\n",
+                                                          TBackupType::Restore);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].BID, 1);
+    EXPECT_EQ(files[0].Date, QStringLiteral("2026-03-08 02:30:00"));
+    EXPECT_EQ(files[0].DateTime.toUTC(), QDateTime(QDate(2026, 3, 8), QTime(7, 30), QTimeZone::utc()));
+    EXPECT_EQ(files[1].BID, 2);
+    EXPECT_EQ(files[1].DateTime.date(), QDate(2026, 11, 1));
+}
+
 TEST_F(OwnCloud, InstallationIdentityIsRandomPrivateAndKept)
 {
     // Kept in the secret store (here its private file), not in the backup

@@ -1,6 +1,8 @@
 // Writing whole person records into a real record database: every column
 // of the row comes from the record, the group only on insertion, pictures
 // as JPEG blobs, the birthday number from the computed birth moment.
+#include "core/db/VojDB.h"
+#include "core/db/VojDBBir.h"
 #include "core/db/VojDBBirSchema.h"
 #include "core/db/VojDBPhoto.h"
 #include "core/db/VojDBSoft.h"
@@ -35,6 +37,23 @@ protected:
             UserFolder() + QStringLiteral("VojBir.sqlite"), SQL, [this] { db_.CloseDB(); }, [this] { db_.OpenDB(); });
     }
     QString S(const QString &SQL) { return dbtest::FirstRow(Q(SQL)); }
+    // Closes the database, gives the file a Bir of the Definitions holding
+    // Rows (an INSERT's columns and values), and opens it as the start does.
+    void OpenWithBir(const QString &Definitions, const QString &Rows)
+    {
+        db_.CloseDB();
+        dbtest::Exec(UserFolder() + QStringLiteral("VojBir.sqlite"),
+                     QStringLiteral("PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (%1);"
+                                    "INSERT INTO Bir %2;")
+                         .arg(Definitions, Rows));
+        db_.OpenDB();
+    }
+    int SaveNewPerson(const QString &Name)
+    {
+        TMyData d;
+        d.NameSrc = Name;
+        return db_.MyDataToDB(d, true, 0);
+    }
 
     TempHome home_;
     TVojDB db_;
@@ -259,18 +278,47 @@ TEST_F(MyDataToDBTest, APersonTableWithRulesOfItsOwnIsRebuiltAndTakesNewPersons)
         {"a generated column", generated},
         {"a column that may not be empty", notNull},
     };
-    const QString path = UserFolder() + QStringLiteral("VojBir.sqlite");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        db_.CloseDB();
-        dbtest::Exec(path, QStringLiteral("PRAGMA foreign_keys=OFF; DROP TABLE Bir; CREATE TABLE Bir (%1);"
-                                          "INSERT INTO Bir (iKey, tName, tAdjName) VALUES (-1, 'kept', 'a');")
-                               .arg(c.Definitions));
-        db_.OpenDB();
-        TMyData d;
-        d.NameSrc = QStringLiteral("new");
-        EXPECT_GT(db_.MyDataToDB(d, true, 0), 0);
+        OpenWithBir(c.Definitions, QStringLiteral("(iKey, tName, tAdjName) VALUES (-1, 'kept', 'a')"));
+        EXPECT_GT(SaveNewPerson(QStringLiteral("new")), 0);
         EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName FROM Bir ORDER BY iKey")).first(), QStringLiteral("-1|kept"));
         EXPECT_EQ(S(QStringLiteral("SELECT count(*) FROM Bir WHERE tName = 'new'")), QStringLiteral("1"));
+    }
+}
+
+TEST_F(MyDataToDBTest, ARuleHiddenFromATextMatchIsStillFoundAndTheTableRebuilt)
+{
+    // A CHECK behind a comment and a reference to a table that is not there:
+    // both stopped every new person's save, and the start let both through.
+    const QString defs = BirFieldDefinitions(*FindBirTable(QStringLiteral("Bir")));
+    QString check = defs, nowhere = defs;
+    check.replace(QStringLiteral("tName NVARCHAR"), QStringLiteral("tName NVARCHAR CHECK/**/(length(tName) < 2)"));
+    nowhere.replace(QStringLiteral("tEName NVARCHAR"), QStringLiteral("tEName NVARCHAR REFERENCES Nowhere(iKey)"));
+    const struct
+    {
+        const char *Name;
+        QString Definitions;
+    } cases[] = {
+        {"a check behind a comment", check},
+        {"a reference to no table", nowhere},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenWithBir(c.Definitions, QStringLiteral("(iKey, tName, tEName) VALUES (7, 'k', 'e');"
+                                                  "INSERT INTO BirDivin (iBirKey, tItem) VALUES (7, 'cast')"));
+        EXPECT_GT(SaveNewPerson(QStringLiteral("新的人")), 0);
+        EXPECT_EQ(Q(QStringLiteral("SELECT iKey, tName, tEName FROM Bir ORDER BY iKey")).first(),
+                  QStringLiteral("7|k|e"));
+        EXPECT_EQ(S(QStringLiteral("SELECT count(*) FROM Bir WHERE tName = '新的人'")), QStringLiteral("1"));
+        EXPECT_EQ(S(QStringLiteral("SELECT tItem FROM BirDivin WHERE iBirKey = 7")), QStringLiteral("cast"));
+        // Once rebuilt, the next start finds the table current.
+        db_.CloseDB();
+        TSQLiteConnection again;
+        SetSQLiteParams(again, UserFolder() + QStringLiteral("VojBir.sqlite"));
+        again.Open();
+        EXPECT_TRUE(IsCurrentBirLayout(again));
+        again.Close();
+        db_.OpenDB();
     }
 }

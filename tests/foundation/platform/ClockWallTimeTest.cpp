@@ -48,3 +48,43 @@ TEST(ClockWallTime, ReadsTheTextsDigitsInTheZoneGiven)
         }
     }
 }
+
+// A listed time that the zone's daylight-saving change skips or repeats is
+// still a moment: a skipped one is read with the offset of before the
+// change, so it lands as far past the change as it was written past it.
+TEST(ClockWallTime, ReadsTimesTheZoneSkipsOrRepeats)
+{
+    const QTimeZone newYork("America/New_York");
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 1, 5), QTime(9, 0), newYork));
+    const struct
+    {
+        const char *Text;
+        QDateTime Utc;
+    } cases[] = {
+        // 2026-03-08 02:00 EST becomes 03:00 EDT.
+        {"2026-03-08 02:00:00", QDateTime(QDate(2026, 3, 8), QTime(7, 0), QTimeZone::utc())},
+        {"2026-03-08 02:30:00", QDateTime(QDate(2026, 3, 8), QTime(7, 30), QTimeZone::utc())},
+        {"2026-03-08 02:59:59", QDateTime(QDate(2026, 3, 8), QTime(7, 59, 59), QTimeZone::utc())},
+        {"2026-03-08 01:59:59", QDateTime(QDate(2026, 3, 8), QTime(6, 59, 59), QTimeZone::utc())},
+        {"2026-03-08 03:00:00", QDateTime(QDate(2026, 3, 8), QTime(7, 0), QTimeZone::utc())},
+        // 2026-11-01 02:00 EDT becomes 01:00 EST: 01:30 comes twice.
+        {"2026-11-01 01:30:00", QDateTime()},
+    };
+    for (const auto &k : cases) {
+        const QDateTime t = VojClock::WallTime(QString::fromLatin1(k.Text), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                               VojClock::LocalZone());
+        ASSERT_TRUE(t.isValid()) << k.Text;
+        EXPECT_EQ(t.timeZone(), newYork) << k.Text;
+        if (k.Utc.isValid())
+            EXPECT_EQ(t.toUTC(), k.Utc) << k.Text;
+        else
+            EXPECT_TRUE(t.toUTC() == QDateTime(QDate(2026, 11, 1), QTime(5, 30), QTimeZone::utc()) ||
+                        t.toUTC() == QDateTime(QDate(2026, 11, 1), QTime(6, 30), QTimeZone::utc()))
+                << k.Text;
+    }
+    // In a zone without daylight saving the same digits are its own time.
+    EXPECT_EQ(VojClock::WallTime(QStringLiteral("2026-03-08 02:30"), QStringLiteral("yyyy-MM-dd HH:mm"),
+                                 QTimeZone("Asia/Taipei"))
+                  .toUTC(),
+              QDateTime(QDate(2026, 3, 7), QTime(18, 30), QTimeZone::utc()));
+}

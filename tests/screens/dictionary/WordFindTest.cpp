@@ -106,13 +106,18 @@ TEST(WordFindStatementTest, BindsStrokesBoundAndRadicals)
     EXPECT_TRUE(WordFindStatement(choice).SQL.isEmpty());
     choice.Radicals[0] = choice.Radicals[212] = true;
     TWordStatement statement = WordFindStatement(choice);
-    EXPECT_EQ(statement.SQL, QStringLiteral("SELECT * FROM Word WHERE (iUnicode < :Bound) AND (iStrokeKX=:Stroke) "
-                                            "AND (iRadical=:r0 OR iRadical=:r212)"));
+    EXPECT_EQ(
+        statement.SQL,
+        QStringLiteral(
+            "SELECT iUnicode,iFive,iBIG5,iGB2312,tCT,tCS,tIWord,tYWord,tPhonetic FROM Word WHERE (iUnicode < :Bound) AND (iStrokeKX=:Stroke) "
+            "AND (iRadical=:r0 OR iRadical=:r212)"));
     choice.UseChar = UseCharAll70000;
     choice.UseWordStroke = 1;
     statement = WordFindStatement(choice);
-    EXPECT_EQ(statement.SQL,
-              QStringLiteral("SELECT * FROM Word WHERE (iStroke=:Stroke) AND (iRadical=:r0 OR iRadical=:r212)"));
+    EXPECT_EQ(
+        statement.SQL,
+        QStringLiteral(
+            "SELECT iUnicode,iFive,iBIG5,iGB2312,tCT,tCS,tIWord,tYWord,tPhonetic FROM Word WHERE (iStroke=:Stroke) AND (iRadical=:r0 OR iRadical=:r212)"));
     EXPECT_EQ(statement.Params.size(), 3);
 }
 

@@ -78,16 +78,21 @@ TEST(WordSearchKindTest, CharacterQueryBindsEveryKey)
 {
     const QString text = QStringLiteral("陳\U00020000");
     const TWordStatement statement = WordListStatement(text, TWordSearchKind::Character);
-    EXPECT_EQ(statement.SQL, QStringLiteral("SELECT * FROM Word WHERE ((iUnicode=:k0) or (iUnicode=:k1)) "
-                                            "ORDER BY iStrokeKX LIMIT 200"));
+    EXPECT_EQ(
+        statement.SQL,
+        QStringLiteral(
+            "SELECT iUnicode,iStrokeKX,iRadical,tCT,tCS,tPinyinShow,tPhonetic FROM Word WHERE ((iUnicode=:k0) or (iUnicode=:k1)) "
+            "ORDER BY iStrokeKX LIMIT 200"));
     const TCharCodes codes = StrToCharCodes(text);
     ASSERT_EQ(statement.Params.size(), 2);
     EXPECT_EQ(statement.Params.at(0).Value.toLongLong(), qint64(EncodeWordKey(codes.at(0))));
     EXPECT_EQ(statement.Params.at(1).Value.toLongLong(), qint64(EncodeWordKey(codes.at(1))));
     // A text with quotes never reaches the SQL text.
     const TWordStatement pinyin = WordListStatement(QStringLiteral("a' OR '1'='1"), TWordSearchKind::Pinyin);
-    EXPECT_EQ(pinyin.SQL,
-              QStringLiteral("SELECT * FROM Word WHERE (tPinyin LIKE :Pattern) ORDER BY iStrokeKX LIMIT 200"));
+    EXPECT_EQ(
+        pinyin.SQL,
+        QStringLiteral(
+            "SELECT iUnicode,iStrokeKX,iRadical,tCT,tCS,tPinyinShow,tPhonetic FROM Word WHERE (tPinyin LIKE :Pattern) ORDER BY iStrokeKX LIMIT 200"));
     EXPECT_EQ(pinyin.Params.at(0).Value.toString(), QStringLiteral("%a' OR '1'='1%"));
 }
 

@@ -16,6 +16,7 @@
 #include "screens/personal/FrmMpFate.h"
 #include "support/Contrast.h"
 #include "support/EnglishForms.h"
+#include "support/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,10 +43,11 @@ TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
     request.Limit = 200;
     request.OrderBy = TBirOrderBy::BirDate_DESC;
     const TBirListQuery query = BirListQuery(request);
-    EXPECT_EQ(query.SQL, "SELECT * FROM Bir WHERE ((tName LIKE :s1 ESCAPE '\\') OR (tEName LIKE :s1 ESCAPE '\\') OR "
-                         "(tName LIKE :s2 ESCAPE '\\') OR (tEName LIKE :s2 ESCAPE '\\')) AND ((iGroup = 3) OR "
-                         "((char(10) || REPLACE(tTag, char(13), '') || char(10)) LIKE ('%' || char(10) || 'g3' || "
-                         "char(10) || '%'))) ORDER BY rBirDate DESC LIMIT 200");
+    EXPECT_EQ(query.SQL, "SELECT " + BirListColumns() +
+                             " FROM Bir WHERE ((tName LIKE :s1 ESCAPE '\\') OR (tEName LIKE :s1 ESCAPE '\\') OR "
+                             "(tName LIKE :s2 ESCAPE '\\') OR (tEName LIKE :s2 ESCAPE '\\')) AND ((iGroup = 3) OR "
+                             "((char(10) || REPLACE(tTag, char(13), '') || char(10)) LIKE ('%' || char(10) || 'g3' || "
+                             "char(10) || '%'))) ORDER BY rBirDate DESC LIMIT 200");
     ASSERT_EQ(query.Params.size(), 2);
     EXPECT_EQ(query.Params[0].Value.toString(), "%王'\\%%");
 
@@ -53,7 +55,7 @@ TEST_F(BirListTest, QueryBracketsEveryPartAndBindsTheSearchTexts)
     request.Limit = -3;
     request.YearDaysSQL = "(iYearDays>=1) AND (iYearDays<=4)";
     EXPECT_EQ(BirListQuery(request).SQL,
-              "SELECT * FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
+              "SELECT " + BirListColumns() + " FROM Bir WHERE ((iYearDays>=1) AND (iYearDays<=4)) ORDER BY tName ASC");
 }
 
 TEST_F(BirListTest, SearchWithQuoteAndPercentListsTheRightRowsAndBothScripts)
@@ -287,3 +289,55 @@ TEST_F(BirListTest, ListingAgesNeverMovesTheCurrentPersonsBirthMoment)
 }
 
 } // namespace
+
+// The list reads what its lines show: of a long memo only the cut a line
+// shows, no photo, note or other long text. The record opened from it still
+// has its memo whole.
+TEST_F(BirListTest, TheListReadsNoBodiesAndTheOpenedRecordHasItsMemoWhole)
+{
+    QString memo = QStringLiteral("\n\n一二\n三四五六七八九十十一");
+    memo += QString(100'000, QLatin1Char('m'));
+    const int key = AddPerson(QStringLiteral("長備註"), 2, 1980, 6, 15, 1, {}, memo);
+    AddPerson(QStringLiteral("短備註"), 2, 1981, 6, 15, 1, {}, QStringLiteral("短\n句"));
+    Exec(QStringLiteral("UPDATE Bir SET bPhoto=:b, tNote=:t, tUndergo=:t, tData=:t WHERE iKey=:k"),
+         {{QStringLiteral("b"), QByteArray(100'000, 'p')},
+          {QStringLiteral("t"), QString(100'000, QLatin1Char('n'))},
+          {QStringLiteral("k"), key}});
+    soft->SysOp->LastBirGroup = 2;
+    soft->SysOp->ShowBirDateMode = 1;
+    soft->SysOp->ShowBirPhoto = 1;
+    ShowBrowser();
+    ASSERT_EQ(browser->BirListModel->Count(), 2);
+    const TSQLiteQuery &rows = *browser->BirDataSet;
+    for (const char *body : {"bPhoto", "tMemo", "tNote", "tUndergo", "tSenior", "tSeal", "tVar", "tTag", "tData"})
+        EXPECT_LT(rows.FindField(QString::fromLatin1(body)), 0) << body;
+    const int row = browser->BirListModel->RowOfKey(key);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(browser->BirListModel->Item(row).Detail3, QStringLiteral("一二三四五六七八九十..."));
+    EXPECT_EQ(browser->BirListModel->Item(1 - row).Detail3, QStringLiteral("短句"));
+    testpics::Save(browser.get(), QStringLiteral("records/list-long-memo"));
+    // The words a line shows, read from the memo's first bytes: line feeds
+    // left out, a character of several bytes never cut, all of a short one.
+    const struct
+    {
+        QString Memo, Head;
+    } heads[] = {
+        {QString(200, QLatin1Char('\n')) + QStringLiteral("一二三四五六七八九十十一"),
+         QStringLiteral("一二三四五六七八九十十")},
+        {QStringLiteral("ab\U00020000cdefghijklmn"), QStringLiteral("ab\U00020000cdefghi")},
+        {QStringLiteral("\n短\n"), QStringLiteral("短")},
+        {QString(), QString()},
+    };
+    for (const auto &h : heads) {
+        Exec(QStringLiteral("UPDATE Bir SET tMemo=:m WHERE iKey=:k"),
+             {{QStringLiteral("m"), h.Memo}, {QStringLiteral("k"), key}});
+        EXPECT_EQ(BirMemoHead(*soft->VojDB->VojBirDB(), key), h.Head) << h.Memo.size();
+    }
+    Exec(QStringLiteral("UPDATE Bir SET tMemo=:m WHERE iKey=:k"),
+         {{QStringLiteral("m"), memo}, {QStringLiteral("k"), key}});
+
+    browser->BirListView->setCurrentIndex(browser->BirListModel->index(row));
+    browser->OpenSelectedBir(browser->BirListView);
+    EXPECT_EQ(soft->MyData().Key, key);
+    EXPECT_EQ(soft->MyData().Memo.join(QLatin1Char('\n')), memo);
+}

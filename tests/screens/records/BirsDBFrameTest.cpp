@@ -110,7 +110,12 @@ protected:
 TEST_F(BirsDBFrameTest, TheListHoldsThePersonsNewestRecordsUpToTheLimit)
 {
     const TBirsListQuery query = BirsListQuery("BirDivin", 7, 200);
-    EXPECT_EQ(query.SQL, "SELECT * FROM BirDivin WHERE (iBirKey=:iBirKey) ORDER BY rDate DESC LIMIT :iLimit");
+    EXPECT_EQ(query.SQL, "SELECT " + BirsListColumns("BirDivin") +
+                             " FROM BirDivin WHERE (iBirKey=:iBirKey) ORDER BY rDate DESC LIMIT :iLimit");
+    // The list reads no memo, note or other long text.
+    for (const char *body : {"tMemo", "tNote", "tVar", "tTag", "tData"})
+        EXPECT_FALSE(BirsListColumns("BirDivin").split(',').contains(body)) << body;
+    EXPECT_TRUE(BirsListColumns("BirDivin").split(',').contains("tItem"));
     EXPECT_EQ(BirsListQuery("BirDivin", 7, -30).SQL.contains("LIMIT"), false);
 
     const int other = AddPerson("林美玲", 2);
