@@ -21,6 +21,7 @@
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/settings/FrmSysOp.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
@@ -498,7 +499,7 @@ void TMpFateFrame::CloseWrapUp()
     CoreSoft->VojFate->BgTG = -1;
     DelMpBirList();
     CoreSoft->ForegroundUpdate = nullptr;
-    CoreSoft->OpSave();
+    SaveScreenChoice(true);
 }
 
 void TMpFateFrame::FrameResize()

@@ -8,6 +8,8 @@
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyGv.h"
+#include "screens/personal/VojScreensRegistry.h"
+#include "shell/main/VojModuleScreens.h"
 #include "screens/personal/VojDragScroll.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -43,7 +45,9 @@
 #include "foundation/platform/VojFolders.h"
 #include "support/ContrastWalk.h"
 #include "support/Pictures.h"
+#include "support/WindowKeys.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -62,6 +66,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -481,6 +487,92 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
     frame->MemoFrame->OkButtonClick();
     EXPECT_EQ(MessageShown(), "儲存檔案錯誤！");
     EXPECT_FALSE(frame->SaveMyData());
+}
+
+// The Esc that closes the memo list closes only the list; the screen,
+// opened as the program opens it, stays until the next Esc.
+TEST_F(MpFateFrameTest, EscOnTheMemoListClosesOnlyTheList)
+{
+    soft->SysOp->Remind[1] = false; // the first-use guide has been seen
+    ClearModuleScreens();
+    RegisterScreens();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
+    auto *screen = qobject_cast<TMpFateFrame *>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    int screenCloses = 0;
+    entry->Show(screen, {QString(), 1, 0}, [&screenCloses](QObject *) { ++screenCloses; });
+    screen->BgMpSB->click(); // the current view's button opens the screen's menu
+    ASSERT_TRUE(screen->MenuFrame && screen->MenuFrame->IsAttached());
+    screen->MenuFrame->MenuListViewItemClickEx(screen->MemoMenuID, false);
+    WaitForRelease();
+    QWidget *list = screen->MemoCB->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(screenCloses, 0);
+    EXPECT_TRUE(screen->IsAttached() && screen->isVisible());
+    EXPECT_FALSE(screen->MemoFrame && screen->MemoFrame->IsAttached());
+    testpics::Save(form.get(), QStringLiteral("keys-memo-list-closed-by-esc"));
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(screenCloses, 1);
+    WaitForRelease();
+    ClearModuleScreens();
+}
+
+// The screen's choices go to the settings file as they are made; when it
+// cannot be written each says so, naming the file, and the choice stays:
+// the guide's end, a view chosen from the menu, and the close.
+TEST_F(MpFateFrameTest, ChoicesThatCannotBeSavedAreToldAndKept)
+{
+    soft->SysOp->Remind[1] = true;
+    ClearModuleScreens();
+    RegisterScreens();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
+    auto *screen = qobject_cast<TMpFateFrame *>(opened.get());
+    ASSERT_NE(screen, nullptr);
+    int screenCloses = 0;
+    entry->Show(screen, {QString(), 1, 0}, [&screenCloses](QObject *) { ++screenCloses; });
+    ASSERT_TRUE(screen->RemindRectangle->isVisible());
+    // A folder where the settings file should be: no write can take its place.
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    // The word, then the file, broken into lines that fit the toast.
+    const QString told = QStringLiteral("儲存檔案錯誤！") + QDir::toNativeSeparators(settings);
+    const auto toldTimes = [this, &told] {
+        int times = 0;
+        for (const QString &text : Toasts()) {
+            const QStringList lines = text.split(u'\n');
+            const bool fits =
+                std::all_of(lines.begin(), lines.end(), [](const QString &Line) { return Line.size() <= 26; });
+            times += fits && lines.join(QString()) == told;
+        }
+        return times;
+    };
+
+    testkeys::Click(form.get(), Qt::Key_Escape); // over the guide: the guide ends, seen
+    EXPECT_FALSE(screen->RemindRectangle->isVisible());
+    EXPECT_FALSE(soft->SysOp->Remind[1]);
+    EXPECT_EQ(toldTimes(), 1) << Toasts().join(u'|').toStdString();
+
+    screen->BgMpSB->click();
+    ASSERT_TRUE(screen->MenuFrame && screen->MenuFrame->IsAttached());
+    screen->MenuFrame->MenuListViewItemClickEx(1, false);
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->LastMp[1], 1) << "shown all the same";
+    EXPECT_EQ(toldTimes(), 2) << Toasts().join(u'|').toStdString();
+    testpics::Save(form.get(), QStringLiteral("mpfate-choice-save-failed"));
+
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(screenCloses, 1);
+    EXPECT_EQ(toldTimes(), 3) << Toasts().join(u'|').toStdString();
+    WaitForRelease();
+    ASSERT_TRUE(QDir(settings).removeRecursively());
+    ClearModuleScreens();
 }
 
 TEST_F(MpFateFrameTest, BirthEntryThenSaveStoresTheRecordAndItReopensIdenticallyAfterARestart)

@@ -135,7 +135,7 @@ TEST_F(HtmlFramesTest, TextModeAndWebModeSwitchTheirControls)
     EXPECT_FALSE(View.WebBrowser1->isVisible());
     EXPECT_NEAR(View.Memo1->font().pointSizeF(), View.DefFontSize, 0.01);
 
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Closed, 1);
     EXPECT_EQ(View.ModalResult, mrCancel);
     EXPECT_FALSE(View.isVisible());
@@ -211,7 +211,7 @@ TEST_F(HtmlFramesTest, PrintPreviewShowsThePagesAtTheZoom)
     Info.waitForFinished(60000);
     EXPECT_TRUE(QString::fromUtf8(Info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
 
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Print.ModalResult, mrCancel);
 }
 
@@ -261,7 +261,7 @@ TEST_F(HtmlFramesTest, MemoEditsHtmlOrPlainText)
     EXPECT_TRUE(Memo.TextMemo->isReadOnly());
 
     Memo.TextMemo->setPlainText("改過的");
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Result, mrCancel);
     QApplication::processEvents();
     testpics::Save(&Memo, QStringLiteral("memo-plain"));
