@@ -95,8 +95,25 @@ protected:
     }
     void TearDown() override
     {
+        if (opened) {
+            opened.reset();
+            ClearModuleScreens();
+        }
         frame.reset();
         PersonalTest::TearDown();
+    }
+    // The screen of the four-pillar module as the program opens it, through
+    // its registered opener; its closes are counted in openedCloses.
+    TMpFateFrame *OpenAsTheProgramDoes()
+    {
+        ClearModuleScreens();
+        RegisterScreens();
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
+        if (!entry)
+            return nullptr;
+        opened.reset(entry->Create(form.get()));
+        entry->Show(opened.get(), {QString(), 1, 0}, [this](QObject *) { ++openedCloses; });
+        return qobject_cast<TMpFateFrame *>(opened.get());
     }
     void Show()
     {
@@ -118,6 +135,8 @@ protected:
     }
     std::unique_ptr<TMpFateFrame> frame;
     int closes = 0;
+    std::unique_ptr<TVojFrame> opened;
+    int openedCloses = 0;
 };
 
 TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
@@ -493,16 +512,8 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
 // opened as the program opens it, stays until the next Esc.
 TEST_F(MpFateFrameTest, EscOnTheMemoListClosesOnlyTheList)
 {
-    soft->SysOp->Remind[1] = false; // the first-use guide has been seen
-    ClearModuleScreens();
-    RegisterScreens();
-    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
-    ASSERT_NE(entry, nullptr);
-    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
-    auto *screen = qobject_cast<TMpFateFrame *>(opened.get());
+    TMpFateFrame *screen = OpenAsTheProgramDoes();
     ASSERT_NE(screen, nullptr);
-    int screenCloses = 0;
-    entry->Show(screen, {QString(), 1, 0}, [&screenCloses](QObject *) { ++screenCloses; });
     screen->BgMpSB->click(); // the current view's button opens the screen's menu
     ASSERT_TRUE(screen->MenuFrame && screen->MenuFrame->IsAttached());
     screen->MenuFrame->MenuListViewItemClickEx(screen->MemoMenuID, false);
@@ -511,14 +522,13 @@ TEST_F(MpFateFrameTest, EscOnTheMemoListClosesOnlyTheList)
     ASSERT_TRUE(list->isVisible());
     testkeys::Click(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(screenCloses, 0);
+    EXPECT_EQ(openedCloses, 0);
     EXPECT_TRUE(screen->IsAttached() && screen->isVisible());
     EXPECT_FALSE(screen->MemoFrame && screen->MemoFrame->IsAttached());
     testpics::Save(form.get(), QStringLiteral("keys-memo-list-closed-by-esc"));
     testkeys::Click(form.get(), Qt::Key_Escape);
-    EXPECT_EQ(screenCloses, 1);
+    EXPECT_EQ(openedCloses, 1);
     WaitForRelease();
-    ClearModuleScreens();
 }
 
 // The screen's choices go to the settings file as they are made; when it
@@ -527,15 +537,8 @@ TEST_F(MpFateFrameTest, EscOnTheMemoListClosesOnlyTheList)
 TEST_F(MpFateFrameTest, ChoicesThatCannotBeSavedAreToldAndKept)
 {
     soft->SysOp->Remind[1] = true;
-    ClearModuleScreens();
-    RegisterScreens();
-    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
-    ASSERT_NE(entry, nullptr);
-    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
-    auto *screen = qobject_cast<TMpFateFrame *>(opened.get());
+    TMpFateFrame *screen = OpenAsTheProgramDoes();
     ASSERT_NE(screen, nullptr);
-    int screenCloses = 0;
-    entry->Show(screen, {QString(), 1, 0}, [&screenCloses](QObject *) { ++screenCloses; });
     ASSERT_TRUE(screen->RemindRectangle->isVisible());
     // A folder where the settings file should be: no write can take its place.
     const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
@@ -568,11 +571,10 @@ TEST_F(MpFateFrameTest, ChoicesThatCannotBeSavedAreToldAndKept)
     testpics::Save(form.get(), QStringLiteral("mpfate-choice-save-failed"));
 
     testkeys::Click(form.get(), Qt::Key_Escape);
-    EXPECT_EQ(screenCloses, 1);
+    EXPECT_EQ(openedCloses, 1);
     EXPECT_EQ(toldTimes(), 3) << Toasts().join(u'|').toStdString();
     WaitForRelease();
     ASSERT_TRUE(QDir(settings).removeRecursively());
-    ClearModuleScreens();
 }
 
 TEST_F(MpFateFrameTest, BirthEntryThenSaveStoresTheRecordAndItReopensIdenticallyAfterARestart)

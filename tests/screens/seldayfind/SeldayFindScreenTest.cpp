@@ -11,6 +11,7 @@
 #include "screens/house/FrmCompass.h"
 #include "screens/selday/FrmSelday.h"
 #include "screens/selday/FrmSeldayFind.h"
+#include "screens/selday/VojSeldayFindRegistry.h"
 #include "screens/selday/VojSeldayFindRun.h"
 #include "screens/selday/VojSeldayPage.h"
 
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -378,6 +380,34 @@ TEST_F(SeldayFindScreenTest, TheIntroductionCoversThePeopleTabUntilAgreed)
     EXPECT_EQ(soft->SysOp->LastMultiDocShow, 0);
     frame.ShowFrame(QString(), [](QObject *) {});
     EXPECT_FALSE(frame.MultiDocLayout->isVisible());
+}
+
+// The agreement to the introduction goes to the settings file; when that
+// cannot be written the screen says so, naming the file, and the people tab
+// stays open for this run.
+TEST_F(SeldayFindScreenTest, AnAgreementToTheIntroductionThatCannotBeSavedIsTold)
+{
+    soft->SysOp->LastMultiDocShow = 1;
+    RegisterSeldayFindScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SeldayFind);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
+    auto *frame = static_cast<TSeldayFindFrame *>(opened.get());
+    entry->Show(frame, {QString(), 4, 0}, [](QObject *) {});
+    frame->SeldayTabControl->setCurrentIndex(1);
+    ASSERT_TRUE(frame->MultiDocLayout->isVisible());
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    frame->MultiStartButton->click();
+    EXPECT_FALSE(frame->MultiDocLayout->isVisible());
+    EXPECT_EQ(soft->SysOp->LastMultiDocShow, 0);
+    QStringList told; // each without the breaks that fit it to the toast
+    for (const QString &text : Toasts())
+        told << QString(text).remove(u'\n');
+    EXPECT_TRUE(told.contains(QStringLiteral("儲存檔案錯誤！") + QDir::toNativeSeparators(settings)))
+        << told.join(u'|').toStdString();
+    ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
 TEST_F(SeldayFindScreenTest, TheCompassEntryOfTheSeatMenuSetsTheSeat)
