@@ -544,18 +544,7 @@ TEST_F(MpFateFrameTest, ChoicesThatCannotBeSavedAreToldAndKept)
     const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
     QFile::remove(settings);
     ASSERT_TRUE(QDir().mkpath(settings));
-    // The word, then the file, broken into lines that fit the toast.
-    const QString told = QStringLiteral("儲存檔案錯誤！") + QDir::toNativeSeparators(settings);
-    const auto toldTimes = [this, &told] {
-        int times = 0;
-        for (const QString &text : Toasts()) {
-            const QStringList lines = text.split(u'\n');
-            const bool fits =
-                std::all_of(lines.begin(), lines.end(), [](const QString &Line) { return Line.size() <= 26; });
-            times += fits && lines.join(QString()) == told;
-        }
-        return times;
-    };
+    const auto toldTimes = [this, &settings] { return SaveFailureToasts(settings); };
 
     testkeys::Click(form.get(), Qt::Key_Escape); // over the guide: the guide ends, seen
     EXPECT_FALSE(screen->RemindRectangle->isVisible());

@@ -402,11 +402,7 @@ TEST_F(SeldayFindScreenTest, AnAgreementToTheIntroductionThatCannotBeSavedIsTold
     frame->MultiStartButton->click();
     EXPECT_FALSE(frame->MultiDocLayout->isVisible());
     EXPECT_EQ(soft->SysOp->LastMultiDocShow, 0);
-    QStringList told; // each without the breaks that fit it to the toast
-    for (const QString &text : Toasts())
-        told << QString(text).remove(u'\n');
-    EXPECT_TRUE(told.contains(QStringLiteral("儲存檔案錯誤！") + QDir::toNativeSeparators(settings)))
-        << told.join(u'|').toStdString();
+    EXPECT_EQ(SaveFailureToasts(settings), 1) << Toasts().join(u'|').toStdString();
     ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
