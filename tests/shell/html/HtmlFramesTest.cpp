@@ -1,6 +1,7 @@
 // The HTML view, its print preview and the memo editor over a plain host
 // window, with the desktop's dialogs answered by the test.
 #include "shell/frames/FrameHostFixture.h"
+#include "foundation/text/VojFuncFiles.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -15,6 +16,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -308,6 +310,22 @@ TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)
     ASSERT_TRUE(View.MessageBoxFrame);
     EXPECT_EQ(View.MessageBoxFrame->CaptionLabel->text(), Translate("AlbumMpOk"));
     EXPECT_EQ(QDir(PicturesFolder()).entryList({"*.png"}).size(), 1);
+    View.MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+
+    // Through the save panel onto a folder of the file's name: the failure
+    // is told, naming the file.
+    const QString chosen = UserFolder() + "page";
+    ASSERT_TRUE(QDir().mkpath(chosen + ".png"));
+    SetSavePanel([&chosen](const QString &) { return chosen; });
+    View.ShareSB->click();
+    View.MenuFrame->MenuListViewItemClickEx(View.SaveMpMenuID, false);
+    ASSERT_TRUE(View.MessageBoxFrame->IsAttached());
+    EXPECT_EQ(View.MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(chosen + ".png"));
+    View.MessageBoxFrame->OkButton->click();
+    SetSavePanel({});
+    WaitForRelease();
 
     // With the document-text setting the share menu has no entries.
     View.ShowFrame("Web 說明", nullptr, "about:blank", QString(), QString(), true, 1.0f);
