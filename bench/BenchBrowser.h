@@ -44,7 +44,10 @@ public:
     TBenchBrowser &operator=(const TBenchBrowser &) = delete;
 
     // Shows the browser as the main menu's record item does.
-    void Show() { FBrowser->ShowFrame(QStringLiteral("八字:資料管理"), [](QObject *) {}); }
+    void Show()
+    {
+        FBrowser->ShowFrame(QStringLiteral("八字:資料管理"), [](QObject *) {});
+    }
     TBirDBFrame &Browser() { return *FBrowser; }
 
 private:

@@ -16,13 +16,18 @@ namespace {
 // Days of the year as birthdays count them (29 February is 60).
 constexpr int YearDaysMax = 366;
 
-int CountOf(TSQLiteConnection *Connection, const QString &SQL)
+// A count that cannot be made answers 0; Counted tells the two apart.
+int CountOf(TSQLiteConnection *Connection, const QString &SQL, bool *Counted = nullptr)
 {
+    if (Counted)
+        *Counted = false;
     if (!Connection || !Connection->Connected())
-        return -1;
+        return 0;
     TSQLiteQueryPtr query;
     if (!RunSQL(Connection, query, SQL) || !HasQueryRecords(query.get()))
-        return -1;
+        return 0;
+    if (Counted)
+        *Counted = true;
     return int(query->Value(0).toLongLong());
 }
 
@@ -194,9 +199,9 @@ int TVojDB::BirRecordCount()
     return CountOf(FVojBirDB.get(), QStringLiteral("SELECT COUNT(*) FROM Bir"));
 }
 
-int TVojDB::WordRecordCount()
+int TVojDB::WordRecordCount(bool *Counted)
 {
-    return CountOf(FVojWordDB.get(), QStringLiteral("SELECT COUNT(*) FROM Word"));
+    return CountOf(FVojWordDB.get(), QStringLiteral("SELECT COUNT(*) FROM Word"), Counted);
 }
 int TVojDB::MyDataToDB(TMyData &MyData1, bool IsNew1, int LastBirGroup)
 {

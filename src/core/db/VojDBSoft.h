@@ -59,7 +59,7 @@ public:
     QString YearDaysCountSQL(int Max1) const;
     bool IsYearDays(int Max1, int iYearDays) const;
     // Number of birth records meeting the condition SQLStr (a text from
-    // YearDaysCountSQL); -1 when the count cannot be made.
+    // YearDaysCountSQL); 0 when the count cannot be made.
     int YearDaysCount(const QString &SQLStr);
 
     // Stores a person record: with IsNew1 a new row in group LastBirGroup
@@ -68,10 +68,11 @@ public:
     // that key. Statement errors are raised.
     int MyDataToDB(TMyData &MyData1, bool IsNew1, int LastBirGroup);
 
-    // Row counts of Bir and of the dictionary's Word; -1 when the database
-    // is not connected or the count fails.
+    // Row counts of Bir and of the dictionary's Word; 0 when the database
+    // is not connected or the count fails, and then Counted (when given)
+    // is false.
     int BirRecordCount();
-    int WordRecordCount();
+    int WordRecordCount(bool *Counted = nullptr);
 
     // When "VojBir.sqlite" has the oldest layout (Bir keyed by "pk"), builds
     // a database of the current layout with every person of it and writes

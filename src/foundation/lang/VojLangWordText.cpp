@@ -197,6 +197,7 @@ constexpr WordRow Rows[] = {
     {"NoStyle", "沒有介面樣式可供下載！", "ダウンロードできる画面スタイルがありません！", "No interface styles available for download!"},
     {"StyleDelDlg", "是否移除「%s」樣式？", "「%s」スタイルを削除しますか？", "Remove the style \"%s\"?"},
     {"WordAll", "(共 %d 字)", "(全 %d 字)", "(%d characters)"},
+    {"WordDBUnread", "(字典無法讀取)", "(辞書を読み込めません)", "(the dictionary could not be read)"},
     {"WordDef", "恢復預設（默認）文字資料", "既定の文字データに戻す", "Restore the default character data"},
     {"WordDefOk", "已恢復預設（默認）文字資料！", "既定の文字データに戻しました！", "The default character data are restored!"},
     {"VojWordDBDefDlg", "是否恢復預設（默認）文字資料？", "既定の文字データに戻しますか？", "Restore the default character data?"},

@@ -82,18 +82,19 @@ QString SizeNumber(double Value, bool Decimals)
     return text;
 }
 
-bool SavePng(const QImage &Bitmap, const QString &FileName)
+bool SavePng(const QImage &Bitmap, const QString &FileName, QString *Error = nullptr)
 {
     if (Bitmap.isNull())
         return false;
     QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!Bitmap.save(&file, "PNG")) {
+    // A file that did not open is reported by the commit, with its reason.
+    if (file.open(QIODevice::WriteOnly) && !Bitmap.save(&file, "PNG")) {
+        if (Error)
+            *Error = QStringLiteral("Cannot write file \"%1\": PNG encoding failed").arg(FileName);
         file.cancelWriting();
         return false;
     }
-    return CommitSaveFile(file);
+    return CommitSaveFile(file, Error);
 }
 
 QMutex SavePanelLock;
@@ -229,10 +230,12 @@ void SetSavePanel(TSavePanel Panel)
     SavePanel() = std::move(Panel);
 }
 
-bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested)
+bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested, QString *Error)
 {
+    if (Error)
+        Error->clear();
     if (!UseDialog)
-        return SavePng(Bitmap, PicturesFolder() + GetTimeStampName() + QStringLiteral(".png"));
+        return SavePng(Bitmap, PicturesFolder() + GetTimeStampName() + QStringLiteral(".png"), Error);
     TSavePanel panel;
     {
         QMutexLocker lock(&SavePanelLock);
@@ -241,7 +244,7 @@ bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggeste
     const QString chosen = panel ? panel(Suggested) : QString();
     if (chosen.isEmpty())
         return false;
-    return SavePng(Bitmap, RemoveFileExt(chosen) + QStringLiteral(".png"));
+    return SavePng(Bitmap, RemoveFileExt(chosen) + QStringLiteral(".png"), Error);
 }
 
 bool OpenBitmapPng(const QImage &Bitmap, QString *FileName)

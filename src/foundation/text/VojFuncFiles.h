@@ -74,8 +74,10 @@ void SetSavePanel(TSavePanel Panel);
 // Saves Bitmap as PNG: with UseDialog to the path chosen in the save panel
 // (which offers Suggested; the extension made ".png"), otherwise to
 // PicturesFolder + time stamp + ".png". Whole or not at all; false on cancel
-// or failure.
-bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested = QString());
+// or failure. A write that failed gives its reason, naming the file, in
+// Error (empty on cancel).
+bool SaveBitmapPng(const QImage &Bitmap, bool UseDialog, const QString &Suggested = QString(),
+                   QString *Error = nullptr);
 
 // Saves Bitmap as PNG to TempFolder + time stamp + ".png" and opens it with
 // the desktop's default application. FileName, when given, receives the

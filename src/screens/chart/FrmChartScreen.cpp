@@ -10,6 +10,7 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojFrameBars.h"
@@ -217,9 +218,11 @@ bool TChartScreenFrame::CommonMenuAction(int Index)
 {
     if (Index < 0)
         return false;
-    if (Index == SaveMpMenuID)
-        SaveMpBitmap(true);
-    else if (Index == PrintMenuID)
+    if (Index == SaveMpMenuID) {
+        QString error;
+        if (!SaveMpBitmap(true, &error) && !error.isEmpty())
+            MessageBoxFrameShow(SaveErrorText(error), 140);
+    } else if (Index == PrintMenuID)
         MessageDlgFrameShow(PrintQuestion);
     else
         return false;
@@ -290,10 +293,10 @@ QImage TChartScreenFrame::ChartPicture()
     return CoreSoft ? ::ChartPicture(*CoreSoft, page ? static_cast<QWidget *>(HtPanel1) : NowMp, page) : QImage();
 }
 
-bool TChartScreenFrame::SaveMpBitmap(bool UseSavePanel)
+bool TChartScreenFrame::SaveMpBitmap(bool UseSavePanel, QString *Error)
 {
     const QImage picture = ChartPicture();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel);
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, QString(), Error);
 }
 
 void TChartScreenFrame::PrintPicture(const QImage &Picture)

@@ -190,8 +190,9 @@ protected:
 
     // Prints Picture (the print question's OK).
     virtual void PrintPicture(const QImage &Picture);
-    // Saves the chart picture through the save panel.
-    virtual bool SaveMpBitmap(bool UseSavePanel);
+    // Saves the chart picture through the save panel; a write that failed
+    // gives its reason in Error (empty when the user cancelled).
+    virtual bool SaveMpBitmap(bool UseSavePanel, QString *Error = nullptr);
     // The re-save question's text and buttons, and its answer.
     virtual QString ResaveQuestion(int &Buttons) const;
     virtual void ResaveAnswered(int Answer);

@@ -23,6 +23,7 @@
 #include "shell/html/VojFrameBars.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/main/VojInvertEffect.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "charts/divin/VojMpBgDivin.h"
 #include "charts/divin/VojMpDivin.h"

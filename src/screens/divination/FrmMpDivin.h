@@ -199,9 +199,6 @@ private:
     TVojCustomPaint *CreateChart(int Module, int View);
     void AddScreenMenu(int Module);
     void ChooseView(int View);
-    // Saves the settings after a choice of view or script; a failed write
-    // is told in a toast.
-    void SaveScreenChoice();
     void AskItemText();
     // The widget the walkthrough points at in step Step, null when skipped.
     QWidget *RemindTarget(int Step) const;

@@ -12,6 +12,7 @@
 
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "controls/style/VojCalloutRectangle.h"
@@ -646,7 +647,7 @@ void TMpDivinFrame::RemindShow()
         RemindRectangle->hide();
         RemindRectangle->SetBlinking(false);
         CoreSoft->SysOp->Remind[module] = false;
-        CoreSoft->SysOp->OpSave();
+        SaveScreenChoice();
         if (!GetButton->isHidden())
             MenuFrameShow(GetButton);
         return;

@@ -20,6 +20,7 @@
 #include "shell/main/VojModuleNames.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojOpPages.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "controls/paint/VojCustomPaint.h"
 #include "controls/paint/VojWidgetHelper.h"
@@ -224,15 +225,6 @@ void TMpDivinFrame::ChooseView(int View)
     }
     SaveScreenChoice();
     ShowMp();
-}
-
-void TMpDivinFrame::SaveScreenChoice()
-{
-    // The chart shows the choice either way; the user learns that it will
-    // not be there at the next start.
-    QString error;
-    if (!CoreSoft->SysOp->OpSave(&error))
-        PersonalToast(Translate(QStringLiteral("DBSaveError")) + QLatin1Char('\n') + error, 0xFFFF0000);
 }
 
 void TMpDivinFrame::CMDJSaveSBClick()

@@ -26,6 +26,7 @@
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/stems/VojFatePalaces.h"
 #include "controls/style/VojCalloutRectangle.h"
@@ -752,7 +753,7 @@ void THouseFrame::RemindRectangleClick()
         RemindRectangle->hide();
         RemindRectangle->SetBlinking(false);
         CoreSoft->SysOp->Remind[std::size_t(module)] = false;
-        CoreSoft->SysOp->OpSave();
+        SaveScreenChoice();
         return;
     }
     RemindShow();

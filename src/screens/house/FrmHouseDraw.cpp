@@ -14,6 +14,7 @@
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/html/VojFrameBars.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/stems/VojFatePalaces.h"
 #include "calendar/zone/VojTimeZone.h"
@@ -407,9 +408,12 @@ void THouseDrawFrame::ShareMenuClose()
     const int index = TakeMenuChoice();
     if (index < 0)
         return;
-    if (index == SaveMpMenuID)
-        SaveBitmapPng(PagePicture(), true);
-    else if (index == PrintMenuID)
+    if (index == SaveMpMenuID) {
+        const QString failed = SavePictureFailure(PagePicture());
+        if (!failed.isEmpty())
+            MessageBoxFrame.Ensure()->ShowFrame(
+                failed, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 180);
+    } else if (index == PrintMenuID)
         MessageDlgFrameShow(13);
 }
 

@@ -21,6 +21,7 @@
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/settings/FrmSysOp.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/stems/VojFatePalaces.h"
 #include "charts/house/VojMpHouseO.h"
@@ -122,7 +123,7 @@ void THouseFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
     case 11: MenuFrameCloseAngle(Index); break;
     case 12:
         op.UserMpPos[module] = qMax(Index, 0);
-        op.OpSave();
+        SaveScreenChoice();
         if (ButtonDown)
             ProgListFrameShow(true);
         else
@@ -189,7 +190,7 @@ void THouseFrame::ChartMenuAction(int Index, bool ButtonDown)
         ProgListFrameShow(true);
     } else {
         op.LastMp[module] = Index;
-        op.OpSave();
+        SaveScreenChoice();
         BuildHouseChart();
     }
 }

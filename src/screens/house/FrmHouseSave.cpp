@@ -27,6 +27,7 @@
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"
 #include "shell/html/VojShowPage.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include <QComboBox>
 #include <QTextBrowser>
@@ -169,7 +170,7 @@ void THouseFrame::ScriptListClosed(TProgListFrame &List)
         if (op.UserMpPos[module] == 0)
             op.LastMp[module] = HouseUserView(int(module));
         op.LastProg[module] = List.LastProg;
-        op.OpSave();
+        SaveScreenChoice();
         BuildHouseChart();
     } else if (op.UserMp[module].isEmpty() && op.LastMp[module] == HouseUserView(int(module))) {
         // Left without a choice: a script view without a script goes back to

@@ -14,6 +14,7 @@
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmDates.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "controls/style/VojTreeViewHelper.h"
@@ -216,7 +217,9 @@ void TBirFrame::ImageCBChange(int Index)
             PhotoEditFrame.DeferRelease(this);
         });
     } else if (Index == SaveMpMenuID) {
-        SaveBitmapPng(data.Photo, true);
+        const QString failed = SavePictureFailure(data.Photo);
+        if (!failed.isEmpty())
+            MessageBoxShow(failed);
     } else if (Index == PhotoDelMenuID) {
         MessageDlgFrame.Ensure()->ShowFrame(
             Translate(QStringLiteral("DelPhotoDlg")),

@@ -22,6 +22,7 @@
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/settings/FrmSysOp.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "charts/star/VojMpGv.h"
 #include "charts/timeline/VojMpBg.h"
@@ -500,7 +501,7 @@ void TMpFateFrame::CloseWrapUp()
     CoreSoft->VojFate->BgTG = -1;
     DelMpBirList();
     CoreSoft->ForegroundUpdate = nullptr;
-    CoreSoft->OpSave();
+    SaveScreenChoice(true);
 }
 
 void TMpFateFrame::FrameResize()

@@ -119,7 +119,7 @@ public:
     void PrintPicture(const QImage &Picture) override;
     // The name the save panel offers: person, chart and birth date.
     QString PictureFileName() const;
-    bool SaveMpBitmap(bool UseSavePanel) override;
+    bool SaveMpBitmap(bool UseSavePanel, QString *Error = nullptr) override;
     // Stores the current person record (a new row when it has no key yet);
     // false (with the "DBSaveError" message) when no row was written or
     // changed.

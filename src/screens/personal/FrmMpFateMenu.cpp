@@ -11,6 +11,7 @@
 #include "shell/main/VojModuleNames.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojOpPages.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -199,7 +200,6 @@ void TMpFateFrame::MenuChosen(int Tag, int Index, bool ButtonDown)
 
 void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
 {
-    TSysOp &op = *CoreSoft->SysOp;
     if (CommonMenuAction(Index) || OptionsOrMemoMenuAction(Index, ButtonDown, MemoCB))
         return;
     if (Index < 0) {
@@ -220,7 +220,7 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         ProgListFrameShow(true);
     } else if (Index == UserMenuID) {
         SetModuleView(Module, UserView(Module));
-        op.OpSave();
+        SaveScreenChoice();
         ShowMp();
     } else if (Index == BgTGMenuID) {
         ShowBgTGFrame(true);
@@ -233,7 +233,7 @@ void TMpFateFrame::ModuleMenuAction(int Module, int Index, bool ButtonDown)
         NoOpen();
     } else {
         SetModuleView(Module, Index);
-        op.OpSave();
+        SaveScreenChoice();
         ShowMp();
     }
 }
@@ -337,10 +337,10 @@ QImage TMpFateFrame::ChartPicture()
     return picture;
 }
 
-bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel)
+bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel, QString *Error)
 {
     const QImage picture = ChartPicture();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName());
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName(), Error);
 }
 
 QString TMpFateFrame::PictureFileName() const

@@ -12,6 +12,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
 #include "shell/html/VojShowPage.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include <QTextBrowser>
 
@@ -32,7 +33,7 @@ void TMpFateFrame::ScriptListClosed(TProgListFrame &List)
         op.UserMp[module] = List.ProgPathFile;
         if (ModuleButton(module))
             SetModuleView(module, UserView(module));
-        op.OpSave();
+        SaveScreenChoice();
         ShowMp();
     } else if (op.UserMp[module].isEmpty() && ModuleView(module) == UserView(module)) {
         // Left without a choice: a user view without a program goes back

@@ -10,6 +10,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojLangWords.h"
 #include "shell/html/VojFrameBars.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -109,7 +110,7 @@ void TMpFateFrame::RemindEnd()
     RemindRectangle->SetBlinking(false);
     if (CoreSoft) {
         CoreSoft->SysOp->Remind[size_t(CoreSoft->NowVojSoft)] = false;
-        CoreSoft->SysOp->OpSave();
+        SaveScreenChoice();
     }
 }
 

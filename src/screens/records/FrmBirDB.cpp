@@ -26,6 +26,7 @@
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojMainPictures.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "controls/style/VojTreeViewHelper.h"
 #include "controls/toast/VojToast.h"
@@ -412,7 +413,7 @@ void TBirDBFrame::BirOrderByCBChange(int Index)
         return;
     CoreSoft->SysOp->LastBirOrderBy = Index;
     BirGroupTreeViewChange();
-    CoreSoft->SysOp->OpSave();
+    SaveScreenChoice();
 }
 
 void TBirDBFrame::BirRecordLoadCBChange(int Index)
@@ -422,7 +423,7 @@ void TBirDBFrame::BirRecordLoadCBChange(int Index)
         return;
     CoreSoft->SysOp->BirRecordLoadMode = Index;
     BirGroupTreeViewChange();
-    CoreSoft->SysOp->OpSave();
+    SaveScreenChoice();
 }
 
 int TBirDBFrame::CountBirGroup(int ID)

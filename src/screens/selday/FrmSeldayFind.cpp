@@ -13,6 +13,7 @@
 #include "shell/dialogs/FrmProgress.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -353,7 +354,7 @@ void TSeldayFindFrame::MultiStartButtonClick()
 {
     if (CoreSoft && CoreSoft->SysOp) {
         CoreSoft->SysOp->LastMultiDocShow = 0;
-        CoreSoft->SysOp->OpSave();
+        SaveScreenChoice();
     }
     MultiDocLayout->hide();
 }

@@ -46,6 +46,16 @@ bool TFrameHost::IsFirstKeyReceiver(QObject *Watched) const
     return true;
 }
 
+void TFrameHost::NotePress(QObject *Watched, const QKeyEvent *Key)
+{
+    if (Key->isAutoRepeat() || !form_ || !Watched->isWidgetType())
+        return;
+    if (IsFirstKeyReceiver(Watched))
+        pressed_.insert(Key->key());
+    else if (static_cast<QWidget *>(Watched)->window() != form_->window())
+        pressed_.remove(Key->key());
+}
+
 void TFrameHost::Prune()
 {
     frames_.removeIf([this](const QPointer<QWidget> &f) { return !f || f->parentWidget() != form_; });
@@ -107,9 +117,14 @@ bool TFrameHost::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == form_ && Event->type() == QEvent::Resize) {
         for (QWidget *f : Objects())
             f->setGeometry(form_->rect());
+    } else if (Event->type() == QEvent::KeyPress) {
+        NotePress(Watched, static_cast<QKeyEvent *>(Event));
     } else if (Event->type() == QEvent::KeyRelease && IsFirstKeyReceiver(Watched)) {
         auto *key = static_cast<QKeyEvent *>(Event);
-        if (key->isAutoRepeat())
+        // A key does one thing: the release of a press that an open
+        // drop-down list, menu or dialog took (the Esc that closed it) is
+        // not the screen's Back.
+        if (key->isAutoRepeat() || !pressed_.remove(key->key()))
             return false;
         int code = VojKeyCode(key);
         QChar ch = key->text().isEmpty() ? QChar() : key->text().at(0);

@@ -1,16 +1,20 @@
 #pragma once
 // The form that carries the overlay frames: frames are attached to it as
 // children that fill it, above everything attached before them, and the
-// key handler in force (OnKeyUp) gets every key released on it. The main
-// form makes one host for itself and publishes it with SetMainFrameHost;
-// keys count as released on the form when its window has the focus;
-// every frame attaches to that host. Main thread only.
+// key handler in force (OnKeyUp) gets every key released on it whose
+// press went to it too. The main form makes one host for itself and
+// publishes it with SetMainFrameHost; keys count as pressed and released
+// on the form when its window has the focus; every frame attaches to that
+// host. Main thread only.
 #include "shell/frames/VojFrameTypes.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
+
+class QKeyEvent;
 
 class TFrameHost : public QObject
 {
@@ -45,10 +49,15 @@ protected:
 private:
     void Prune();
     bool IsFirstKeyReceiver(QObject *Watched) const;
+    // Notes where a key's press went: to the form, or to another window
+    // (an open drop-down list, menu or dialog), which took it.
+    void NotePress(QObject *Watched, const QKeyEvent *Key);
 
     QPointer<QWidget> form_;
     TKeyEvent onKeyUp_;
     QList<QPointer<QWidget>> frames_;
+    // Keys (Qt key codes) pressed on the form and not yet released there.
+    QSet<int> pressed_;
 };
 
 // The main form's host, or null. Not owned here.

@@ -9,6 +9,7 @@
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojWebPage.h"
 #include "shell/html/VojWordFormat.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
@@ -267,7 +268,9 @@ void THtmlViewFrame::ShareMenuChosen(int Index)
     } else if (Index == SaveHTMLMenuID) {
         TVojOpen::Open(FileName);
     } else if (Index == SaveMpMenuID) {
-        SaveBitmapPng(WebViewPicture(), true);
+        const QString failed = SavePictureFailure(WebViewPicture());
+        if (!failed.isEmpty())
+            MessageBoxFrameShow(failed);
     } else if (Index == PrintMenuID) {
         if (PlatformConfirm(Translate(QStringLiteral("PrintMpDlg")), true)) {
             ShowWaitIndicator();

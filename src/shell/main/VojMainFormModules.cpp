@@ -8,6 +8,7 @@
 #include "shell/main/VojMainRules.h"
 #include "shell/main/VojModuleListView.h"
 #include "shell/main/VojModuleNames.h"
+#include "shell/dialogs/VojSaveErrorText.h"
 
 #include "controls/style/VojImageDM.h"
 #include "core/modules/VojSoftConsts.h"
@@ -132,8 +133,10 @@ void TMainForm::AgreeFrameClose(QObject *)
         return;
     }
     CoreSoft->SysOp->SoftAgree[0] = TodayDayNumber();
-    CoreSoft->SysOp->OpSave();
     OpenModule();
+    // Agreed for this run even when the day could not be written; the
+    // toast, over the module, says it will be asked again.
+    SaveScreenChoice();
 }
 
 void TMainForm::OpenModule()

@@ -34,7 +34,8 @@ class TPhotoEditFrame;
 class TTopToolBar;
 
 class TSysOpFrame;
-// Writes the chart logo as a PNG file chosen in the save panel.
+// Writes the chart logo as a PNG file chosen in the save panel; a write
+// that fails is told over Frame.
 void SaveMpMark(TSysOpFrame *Frame);
 
 class TSysOpFrame : public TVojFrame

@@ -319,10 +319,11 @@ void TSysOpFrame::PhotoEditFrameClose()
     PhotoEditFrame.DeferRelease(this);
 }
 
-void SaveMpMark(TSysOpFrame *)
+void SaveMpMark(TSysOpFrame *Frame)
 {
     // The program's PNG saver asks for the file in its save panel and
     // writes it whole or not at all.
-    if (!CoreSoft->SysOp->MpMark.isNull())
-        SaveBitmapPng(CoreSoft->SysOp->MpMark, true);
+    const QString failed = SavePictureFailure(CoreSoft->SysOp->MpMark);
+    if (!failed.isEmpty())
+        Frame->MessageBoxFrameShow(failed, 180);
 }

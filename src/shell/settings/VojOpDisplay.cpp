@@ -48,8 +48,12 @@ const QHash<QString, TKeyText> &KeyTexts()
          [](TVojSoft &) { return DefaultTimeZone ? DefaultTimeZone->UtcOffsetStr(false) : QString(); }},
         {QStringLiteral("WordList"),
          [](TVojSoft &S) {
-             return Translate(QStringLiteral("WordAll"))
-                 .replace(QStringLiteral("%d"), QString::number(S.VojDB ? S.VojDB->WordRecordCount() : 0));
+             bool counted = false;
+             const int count = S.VojDB ? S.VojDB->WordRecordCount(&counted) : 0;
+             // A dictionary that could not be read is not an empty one.
+             if (!counted)
+                 return Translate(QStringLiteral("WordDBUnread"));
+             return Translate(QStringLiteral("WordAll")).replace(QStringLiteral("%d"), QString::number(count));
          }},
         {QStringLiteral("Password"),
          [](TVojSoft &S) {

@@ -77,7 +77,9 @@ TEST_F(VojDBTest, LaterStartsAddNoSamplesAndKeepTheUsersDictionary)
     TVojDB db;
     db.OpenDB();
     EXPECT_EQ(db.BirRecordCount(), 5);
-    EXPECT_EQ(db.WordRecordCount(), 5);
+    bool counted = false;
+    EXPECT_EQ(db.WordRecordCount(&counted), 5);
+    EXPECT_TRUE(counted);
 }
 
 // A start opens a record database of the current layout as it is, without
@@ -133,15 +135,19 @@ TEST_F(VojDBTest, StartsBringAFileChangedSinceBackToTheLayout)
     }
 }
 
-TEST_F(VojDBTest, CountsThatCannotBeMadeAreReportedAsFailed)
+// A count that cannot be made answers 0; the dictionary's count says
+// whether it was made.
+TEST_F(VojDBTest, CountsThatCannotBeMadeAnswerZero)
 {
     TVojDB db;
-    EXPECT_EQ(db.BirRecordCount(), -1); // closed
+    EXPECT_EQ(db.BirRecordCount(), 0); // closed
     db.OpenDB();
     ASSERT_TRUE(db.VojWordDB());
     EXPECT_FALSE(db.VojWordDB()->Connected()); // no dictionary anywhere
-    EXPECT_EQ(db.WordRecordCount(), -1);
-    EXPECT_EQ(db.YearDaysCount(QStringLiteral("nosuchcolumn > 0")), -1);
+    bool counted = true;
+    EXPECT_EQ(db.WordRecordCount(&counted), 0);
+    EXPECT_FALSE(counted);
+    EXPECT_EQ(db.YearDaysCount(QStringLiteral("nosuchcolumn > 0")), 0);
     EXPECT_EQ(db.YearDaysCount(QStringLiteral("iYearDays = 999")), 0);
     EXPECT_EQ(db.BirRecordCount(), 30);
 }

@@ -1,5 +1,6 @@
 // File and folder helpers on real files below a temporary home.
 #include "foundation/text/VojFuncFiles.h"
+#include "foundation/platform/VojSaveFile.h"
 
 #include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncOpen.h"
@@ -186,8 +187,15 @@ TEST_F(FuncFiles, PngPictures)
     EXPECT_TRUE(SaveBitmapPng(image, true, "Wang_Pillars_19840204.png"));
     EXPECT_EQ(offered, "Wang_Pillars_19840204.png") << "the panel offers the caller's name";
     EXPECT_EQ(QImage(root_ + "chart.png").size(), QSize(4, 3));
+    QString error = QStringLiteral("stale");
     SetSavePanel([](const QString &) { return QString(); }); // cancelled
-    EXPECT_FALSE(SaveBitmapPng(image, true));
+    EXPECT_FALSE(SaveBitmapPng(image, true, QString(), &error));
+    EXPECT_TRUE(error.isEmpty()) << "a cancel is no failure";
+    // A folder in the chosen file's place: the failure names the file.
+    ASSERT_TRUE(QDir().mkpath(root_ + "taken.png"));
+    SetSavePanel([this](const QString &) { return root_ + "taken"; });
+    EXPECT_FALSE(SaveBitmapPng(image, true, QString(), &error));
+    EXPECT_EQ(SaveErrorFile(error), root_ + "taken.png") << error.toStdString();
     SetSavePanel({});
     EXPECT_FALSE(SaveBitmapPng(image, true));
 

@@ -23,14 +23,17 @@
 #include "core/settings/VojSysOp.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/text/VojFuncFiles.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QImage>
 #include <QRawFont>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +368,36 @@ TEST_F(BirFrameTest, FirstTapOnThePhotoButtonOpensItsMenu)
         frame->ImageCB->hidePopup();
         QCoreApplication::processEvents();
     }
+}
+
+// Saving the photo where no file can be written says so, naming the file;
+// a cancelled save panel says nothing.
+TEST_F(BirFrameTest, APhotoThatCannotBeSavedIsTold)
+{
+    Show(false, false);
+    QImage photo(30, 40, QImage::Format_ARGB32);
+    photo.fill(Qt::blue);
+    frame->VojFateTemp->MyData->Photo = photo;
+    const QString chosen = UserFolder() + QStringLiteral("photo");
+    ASSERT_TRUE(QDir().mkpath(chosen + QStringLiteral(".png"))); // a folder in the file's place
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "unwritable");
+        SetSavePanel([&chosen, cancelled](const QString &) { return cancelled ? QString() : chosen; });
+        frame->CameraButton->click();
+        frame->ImageCB->hidePopup();
+        ASSERT_GE(frame->SaveMpMenuID, 0);
+        emit frame->ImageCB->activated(frame->SaveMpMenuID);
+        const bool told = frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached();
+        EXPECT_EQ(told, !cancelled);
+        if (told) {
+            EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(),
+                      QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(chosen + QStringLiteral(".png")));
+            frame->MessageBoxFrame->OkButton->click();
+            WaitForRelease();
+        }
+        EXPECT_EQ(frame->VojFateTemp->MyData->Photo.size(), photo.size()) << "the photo stays";
+    }
+    SetSavePanel({});
 }
 
 TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreadableFile)

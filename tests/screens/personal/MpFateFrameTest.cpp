@@ -8,6 +8,8 @@
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyGv.h"
+#include "screens/personal/VojScreensRegistry.h"
+#include "shell/main/VojModuleScreens.h"
 #include "screens/personal/VojDragScroll.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
@@ -44,7 +46,9 @@
 #include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 #include "foundation/widgets/TransliterateAction.h"
+#include "support/WindowKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -68,6 +72,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,8 +101,25 @@ protected:
     }
     void TearDown() override
     {
+        if (opened) {
+            opened.reset();
+            ClearModuleScreens();
+        }
         frame.reset();
         PersonalTest::TearDown();
+    }
+    // The screen of the four-pillar module as the program opens it, through
+    // its registered opener; its closes are counted in openedCloses.
+    TMpFateFrame *OpenAsTheProgramDoes()
+    {
+        ClearModuleScreens();
+        RegisterScreens();
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::MpFate);
+        if (!entry)
+            return nullptr;
+        opened.reset(entry->Create(form.get()));
+        entry->Show(opened.get(), {QString(), 1, 0}, [this](QObject *) { ++openedCloses; });
+        return qobject_cast<TMpFateFrame *>(opened.get());
     }
     void Show()
     {
@@ -118,6 +141,8 @@ protected:
     }
     std::unique_ptr<TMpFateFrame> frame;
     int closes = 0;
+    std::unique_ptr<TVojFrame> opened;
+    int openedCloses = 0;
 };
 
 TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
@@ -560,6 +585,64 @@ TEST_F(MpFateFrameTest, TextFieldsOfItsDialogsConvertTheirSelection)
         frame->MemoFrame->CancelButtonClick();
         WaitForRelease();
     }
+}
+
+// The Esc that closes the memo list closes only the list; the screen,
+// opened as the program opens it, stays until the next Esc.
+TEST_F(MpFateFrameTest, EscOnTheMemoListClosesOnlyTheList)
+{
+    TMpFateFrame *screen = OpenAsTheProgramDoes();
+    ASSERT_NE(screen, nullptr);
+    screen->BgMpSB->click(); // the current view's button opens the screen's menu
+    ASSERT_TRUE(screen->MenuFrame && screen->MenuFrame->IsAttached());
+    screen->MenuFrame->MenuListViewItemClickEx(screen->MemoMenuID, false);
+    WaitForRelease();
+    QWidget *list = screen->MemoCB->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(openedCloses, 0);
+    EXPECT_TRUE(screen->IsAttached() && screen->isVisible());
+    EXPECT_FALSE(screen->MemoFrame && screen->MemoFrame->IsAttached());
+    testpics::Save(form.get(), QStringLiteral("keys-memo-list-closed-by-esc"));
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(openedCloses, 1);
+    WaitForRelease();
+}
+
+// The screen's choices go to the settings file as they are made; when it
+// cannot be written each says so, naming the file, and the choice stays:
+// the guide's end, a view chosen from the menu, and the close.
+TEST_F(MpFateFrameTest, ChoicesThatCannotBeSavedAreToldAndKept)
+{
+    soft->SysOp->Remind[1] = true;
+    TMpFateFrame *screen = OpenAsTheProgramDoes();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->RemindRectangle->isVisible());
+    // A folder where the settings file should be: no write can take its place.
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    const auto toldTimes = [this, &settings] { return SaveFailureToasts(settings); };
+
+    testkeys::Click(form.get(), Qt::Key_Escape); // over the guide: the guide ends, seen
+    EXPECT_FALSE(screen->RemindRectangle->isVisible());
+    EXPECT_FALSE(soft->SysOp->Remind[1]);
+    EXPECT_EQ(toldTimes(), 1) << Toasts().join(u'|').toStdString();
+
+    screen->BgMpSB->click();
+    ASSERT_TRUE(screen->MenuFrame && screen->MenuFrame->IsAttached());
+    screen->MenuFrame->MenuListViewItemClickEx(1, false);
+    WaitForRelease();
+    EXPECT_EQ(soft->SysOp->LastMp[1], 1) << "shown all the same";
+    EXPECT_EQ(toldTimes(), 2) << Toasts().join(u'|').toStdString();
+    testpics::Save(form.get(), QStringLiteral("mpfate-choice-save-failed"));
+
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(openedCloses, 1);
+    EXPECT_EQ(toldTimes(), 3) << Toasts().join(u'|').toStdString();
+    WaitForRelease();
+    ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
 TEST_F(MpFateFrameTest, BirthEntryThenSaveStoresTheRecordAndItReopensIdenticallyAfterARestart)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 [[maybe_unused]] ::testing::Environment *const Env = ::testing::AddGlobalTestEnvironment(new TModulesEnvironment);
 } // namespace
@@ -35,6 +37,19 @@ QStringList PersonalTest::Toasts() const
     for (const TVojToastText *t : form->findChildren<TVojToastText *>())
         texts.append(t->Text());
     return texts;
+}
+
+int PersonalTest::SaveFailureToasts(const QString &File) const
+{
+    const QString told = QStringLiteral("儲存檔案錯誤！") + QDir::toNativeSeparators(File);
+    int times = 0;
+    for (const QString &text : Toasts()) {
+        const QStringList lines = text.split(u'\n');
+        const bool fits =
+            std::all_of(lines.begin(), lines.end(), [](const QString &Line) { return Line.size() <= 26; });
+        times += fits && lines.join(QString()) == told;
+    }
+    return times;
 }
 
 TScopedProgram::TScopedProgram(TVojSoft *Soft, const QString &Path, const QString &Text) : path_(Path)

@@ -18,6 +18,9 @@ protected:
 
     // The texts of the toasts showing on the form.
     QStringList Toasts() const;
+    // How many of them tell that File could not be saved: "DBSaveError"
+    // and the file, broken into lines of at most 26 characters.
+    int SaveFailureToasts(const QString &File) const;
 };
 
 // A program written into the delivered program folder for one test and

@@ -29,7 +29,11 @@
 #include "foundation/lang/VojLangStr.h"
 #include "support/Pictures.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QLineEdit>
@@ -39,6 +43,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVariantAnimation>
+
+#include "support/WindowKeys.h"
 
 namespace {
 
@@ -97,6 +103,32 @@ TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
     EXPECT_TRUE(browser->DialogPanel->isHidden());
     browser->BirsDBFrame->CancelButtonClick();
     EXPECT_FALSE(browser->DialogPanel->isHidden());
+}
+
+// The order list: the Esc that closes it leaves the browser open; a chosen
+// order that cannot be saved is shown all the same and the failure told,
+// naming the file.
+TEST_F(BirDBFrameTest, TheOrderListClosesAloneOnEscAndAFailedSaveIsTold)
+{
+    ShowBrowser();
+    browser->BirOrderBySB->click();
+    QWidget *list = browser->BirOrderByCB->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(browser->IsAttached() && browser->isVisible());
+
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    const int chosen = (soft->SysOp->LastBirOrderBy + 1) % browser->BirOrderByCB->count();
+    browser->BirOrderBySB->click();
+    browser->BirOrderByCB->hidePopup();
+    emit browser->BirOrderByCB->activated(chosen);
+    EXPECT_EQ(soft->SysOp->LastBirOrderBy, chosen);
+    EXPECT_EQ(SaveFailureToasts(settings), 1) << Toasts().join(u'|').toStdString();
+    ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
 // A picker hands back the tapped person and opens nothing; a person not yet

@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -380,6 +381,30 @@ TEST_F(SeldayFindScreenTest, TheIntroductionCoversThePeopleTabUntilAgreed)
     EXPECT_EQ(soft->SysOp->LastMultiDocShow, 0);
     frame.ShowFrame(QString(), [](QObject *) {});
     EXPECT_FALSE(frame.MultiDocLayout->isVisible());
+}
+
+// The agreement to the introduction goes to the settings file; when that
+// cannot be written the screen says so, naming the file, and the people tab
+// stays open for this run.
+TEST_F(SeldayFindScreenTest, AnAgreementToTheIntroductionThatCannotBeSavedIsTold)
+{
+    soft->SysOp->LastMultiDocShow = 1;
+    RegisterSeldayFindScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SeldayFind);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TVojFrame> opened(entry->Create(form.get()));
+    auto *frame = static_cast<TSeldayFindFrame *>(opened.get());
+    entry->Show(frame, {QString(), 4, 0}, [](QObject *) {});
+    frame->SeldayTabControl->setCurrentIndex(1);
+    ASSERT_TRUE(frame->MultiDocLayout->isVisible());
+    const QString settings = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    frame->MultiStartButton->click();
+    EXPECT_FALSE(frame->MultiDocLayout->isVisible());
+    EXPECT_EQ(soft->SysOp->LastMultiDocShow, 0);
+    EXPECT_EQ(SaveFailureToasts(settings), 1) << Toasts().join(u'|').toStdString();
+    ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
 TEST_F(SeldayFindScreenTest, TheCompassEntryOfTheSeatMenuSetsTheSeat)

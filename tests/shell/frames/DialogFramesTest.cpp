@@ -10,7 +10,10 @@
 #include "shell/frames/VojFrameField.h"
 #include "shell/frames/VojFrameManager.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,12 +80,63 @@ TEST_F(FrameHostTest, EscOnAQuestionCancelsAndGivesTheFormItsKeysBack)
     TMessageDlgFrame frame;
     CloseLog log;
     frame.ShowFrame(QStringLiteral("要儲存嗎？"), log.Handler(&frame), mbYes | mbNo);
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(log.Results, std::vector<int>{mrCancel}); // 2, not 7, in the Yes/No set
     EXPECT_TRUE(formKeys.empty());                      // the frame took the key
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(formKeys, std::vector<int>{vkEscape}); // the form's own handler again
     EXPECT_EQ(log.Results.size(), 1u);
+}
+
+// A key does one thing: the Esc that closes a drop-down list, a menu or a
+// dialog over a frame is not the frame's Back as well; the next Esc is.
+TEST_F(FrameHostTest, AnEscThatClosesADropDownMenuOrDialogLeavesTheFrameOpen)
+{
+    struct Opener
+    {
+        const char *Name;
+        std::function<QWidget *(TMessageDlgFrame &)> Open; // the window that opened
+    };
+    const std::vector<Opener> openers{
+        {"drop-down list",
+         [](TMessageDlgFrame &Frame) -> QWidget * {
+             auto *list = new QComboBox(Frame.DialogPanel);
+             list->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
+             list->show();
+             list->setFocus();
+             list->showPopup();
+             return list->view()->window();
+         }},
+        {"menu",
+         [](TMessageDlgFrame &Frame) -> QWidget * {
+             auto *menu = new QMenu(Frame.DialogPanel);
+             menu->addAction(QStringLiteral("複製"));
+             menu->popup(Frame.mapToGlobal(QPoint(20, 20)));
+             return menu;
+         }},
+        {"dialog",
+         [](TMessageDlgFrame &Frame) -> QWidget * {
+             auto *dialog = new QInputDialog(&Frame);
+             dialog->open();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+             return dialog;
+         }},
+    };
+    for (const Opener &opener : openers) {
+        SCOPED_TRACE(opener.Name);
+        TMessageDlgFrame frame;
+        CloseLog log;
+        frame.ShowFrame(QStringLiteral("要儲存嗎？"), log.Handler(&frame), mbYes | mbNo);
+        QWidget *open = opener.Open(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(open));
+        ClickKey(Qt::Key_Escape);
+        EXPECT_FALSE(open->isVisible());
+        EXPECT_TRUE(log.Results.empty());
+        EXPECT_TRUE(frame.IsAttached());
+        ClickKey(Qt::Key_Escape);
+        EXPECT_EQ(log.Results, std::vector<int>{mrCancel});
+        EXPECT_TRUE(formKeys.empty());
+    }
 }
 
 TEST_F(FrameHostTest, MenuKeyIsSwallowedWhileAFrameShows)
@@ -90,8 +144,8 @@ TEST_F(FrameHostTest, MenuKeyIsSwallowedWhileAFrameShows)
     TMessageDlgFrame frame;
     CloseLog log;
     frame.ShowFrame(QStringLiteral("問題"), log.Handler(&frame), mbOK | mbCancel);
-    ReleaseKey(Qt::Key_Menu);
-    ReleaseKey(Qt::Key_A); // other keys pass the frame unchanged, to nobody
+    ClickKey(Qt::Key_Menu);
+    ClickKey(Qt::Key_A); // other keys pass the frame unchanged, to nobody
     EXPECT_TRUE(formKeys.empty());
     EXPECT_TRUE(log.Results.empty());
     EXPECT_TRUE(frame.IsAttached());
@@ -105,9 +159,9 @@ TEST_F(FrameHostTest, NestedFramesRestoreTheHandlerBelowThem)
     question.ShowFrame(QStringLiteral("問題"), log.Handler(&question), mbOK | mbCancel);
     message.ShowFrame(QStringLiteral("訊息"), log.Handler(&message));
     EXPECT_EQ(host->Objects(), (QList<QWidget *>{&question, &message}));
-    ReleaseKey(Qt::Key_Escape); // the top frame: the message closes with OK
-    ReleaseKey(Qt::Key_Escape); // then the question below it
-    ReleaseKey(Qt::Key_Escape); // then the form
+    ClickKey(Qt::Key_Escape); // the top frame: the message closes with OK
+    ClickKey(Qt::Key_Escape); // then the question below it
+    ClickKey(Qt::Key_Escape); // then the form
     EXPECT_EQ(log.Results, (std::vector<int>{mrOk, mrCancel}));
     EXPECT_EQ(formKeys, std::vector<int>{vkEscape});
 }
@@ -153,7 +207,7 @@ TEST_F(FrameHostTest, AnOwnerFreesItsFrameAttachedOrNot)
     }
     EXPECT_TRUE(kept.isNull());
     EXPECT_TRUE(host->Objects().isEmpty());
-    ReleaseKey(Qt::Key_Escape); // the handler the frame found is in force again
+    ClickKey(Qt::Key_Escape); // the handler the frame found is in force again
     EXPECT_EQ(formKeys, std::vector<int>{vkEscape});
 }
 
@@ -230,7 +284,7 @@ TEST_F(FrameHostTest, MessageClosesWithOkEvenWhileTheKeyboardShows)
     CloseLog log;
     GlobalVKStateHandler->SetIsKeyboardShow(true);
     frame.ShowFrame(QStringLiteral("訊息"), log.Handler(&frame));
-    ReleaseKey(Qt::Key_Back);
+    ClickKey(Qt::Key_Back);
     frame.ShowFrame(QStringLiteral("訊息"), log.Handler(&frame));
     QTest::mouseClick(frame.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(log.Results, (std::vector<int>{mrOk, mrOk}));
@@ -245,11 +299,11 @@ TEST_F(FrameHostTest, BackWhileTypingLeavesTheQuestionAndLockOpen)
     lock.ShowFrame(QStringLiteral("請輸入密碼"), log.Handler(&lock), 1);
     GlobalVKStateHandler->SetIsKeyboardShow(true);
     ASSERT_EQ(QApplication::focusWidget(), lock.PasswordEdit1);
-    ReleaseKey(Qt::Key_Back); // the entry accepts its keys: the lock still sees it
+    ClickKey(Qt::Key_Back); // the entry accepts its keys: the lock still sees it
     EXPECT_TRUE(log.Results.empty());
     GlobalVKStateHandler->SetIsKeyboardShow(false);
-    ReleaseKey(Qt::Key_Back); // keyboard closed: the next press closes
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Back); // keyboard closed: the next press closes
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(log.Results, (std::vector<int>{mrCancel, mrCancel}));
     EXPECT_TRUE(formKeys.empty());
 }
@@ -288,7 +342,7 @@ TEST_F(FrameHostTest, ProgressStopsOnItsButtonAndOnBack)
     frame.ProgressBar->setValue(4);
     QTest::mouseClick(frame.BackRectangle, Qt::LeftButton, {}, QPoint(3, 3)); // no tap action
     EXPECT_TRUE(log.Results.empty());
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     frame.ShowFrame(log.Handler(&frame));
     frame.OkButton->click();
     EXPECT_EQ(log.Results, (std::vector<int>{mrOk, mrOk}));

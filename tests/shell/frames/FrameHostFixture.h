@@ -9,6 +9,7 @@
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "support/TempHome.h"
+#include "support/WindowKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,13 +47,9 @@ protected:
         DoneGlobalLang();
     }
 
-    // Releases Key as the window system would: on the focus widget, else on
-    // the form.
-    void ReleaseKey(Qt::Key Key)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyRelease(focus ? focus : form.get(), Key);
-    }
+    // Presses and releases Key as the window system would: on the focus
+    // widget, else on the form.
+    void ClickKey(Qt::Key Key) { testkeys::Click(form.get(), Key); }
     void WaitForRelease() { WaitForFrameRelease(); }
 
     TempHome home;

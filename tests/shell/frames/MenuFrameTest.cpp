@@ -88,7 +88,7 @@ TEST_F(MenuFrameTest, ResizeTapOutsideAndKeysCloseWithNothingChosen)
     QTest::mouseClick(menu->BackRectangle, Qt::LeftButton, {}, QPoint(5, 300));
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Back, Qt::Key_Menu}) {
         Show(entries, UpperAnchor);
-        ReleaseKey(key);
+        ClickKey(key);
     }
     EXPECT_EQ(closes, (std::vector<std::pair<int, bool>>(5, {-1, false})));
     EXPECT_TRUE(formKeys.empty());

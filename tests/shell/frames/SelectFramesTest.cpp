@@ -144,7 +144,7 @@ TEST_F(ListFrameTest, MultiSelectTicksAndSelectsAll)
     list->EditSwitch->setChecked(false); // back to single selection
     EXPECT_FALSE(list->SelLayout->isVisibleTo(list.get()));
     EXPECT_FALSE(list->ListView1->item(0)->data(Qt::CheckStateRole).isValid());
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(results, std::vector<int>{mrCancel});
 }
 
@@ -208,7 +208,7 @@ TEST_F(ListFrameTest, TreeCheckBoxesFollowTheShowing)
     EXPECT_TRUE(deepest->parent()->isExpanded());
     tree->UnSelAllButton->click();
     EXPECT_EQ(deepest->checkState(0), Qt::Unchecked);
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(results, (std::vector<int>{mrOk, mrCancel}));
 }
 

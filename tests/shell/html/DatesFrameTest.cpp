@@ -377,7 +377,7 @@ TEST_F(DatesFrameTest, DialogEditsACopyAndRestoresItsClock)
     for (QChar C : QString("1999"))
         Dialog.DatesFrame->SB[C.digitValue()]->click();
     Dialog.DatesFrame->YearSB->click();
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Result, mrCancel);
     EXPECT_EQ(date.Year(), 2024); // the owner's date is untouched
     EXPECT_EQ(Dialog.InputVojDate->UseDateType(), TUseDateType::TrueSun);

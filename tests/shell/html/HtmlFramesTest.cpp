@@ -1,6 +1,7 @@
 // The HTML view, its print preview and the memo editor over a plain host
 // window, with the desktop's dialogs answered by the test.
 #include "shell/frames/FrameHostFixture.h"
+#include "foundation/text/VojFuncFiles.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -15,6 +16,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -135,7 +137,7 @@ TEST_F(HtmlFramesTest, TextModeAndWebModeSwitchTheirControls)
     EXPECT_FALSE(View.WebBrowser1->isVisible());
     EXPECT_NEAR(View.Memo1->font().pointSizeF(), View.DefFontSize, 0.01);
 
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Closed, 1);
     EXPECT_EQ(View.ModalResult, mrCancel);
     EXPECT_FALSE(View.isVisible());
@@ -211,7 +213,7 @@ TEST_F(HtmlFramesTest, PrintPreviewShowsThePagesAtTheZoom)
     Info.waitForFinished(60000);
     EXPECT_TRUE(QString::fromUtf8(Info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
 
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Print.ModalResult, mrCancel);
 }
 
@@ -261,7 +263,7 @@ TEST_F(HtmlFramesTest, MemoEditsHtmlOrPlainText)
     EXPECT_TRUE(Memo.TextMemo->isReadOnly());
 
     Memo.TextMemo->setPlainText("改過的");
-    ReleaseKey(Qt::Key_Escape);
+    ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Result, mrCancel);
     QApplication::processEvents();
     testpics::Save(&Memo, QStringLiteral("memo-plain"));
@@ -308,6 +310,22 @@ TEST_F(HtmlFramesTest, ShareMenuOfAWebPageSavesItsPicture)
     ASSERT_TRUE(View.MessageBoxFrame);
     EXPECT_EQ(View.MessageBoxFrame->CaptionLabel->text(), Translate("AlbumMpOk"));
     EXPECT_EQ(QDir(PicturesFolder()).entryList({"*.png"}).size(), 1);
+    View.MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+
+    // Through the save panel onto a folder of the file's name: the failure
+    // is told, naming the file.
+    const QString chosen = UserFolder() + "page";
+    ASSERT_TRUE(QDir().mkpath(chosen + ".png"));
+    SetSavePanel([&chosen](const QString &) { return chosen; });
+    View.ShareSB->click();
+    View.MenuFrame->MenuListViewItemClickEx(View.SaveMpMenuID, false);
+    ASSERT_TRUE(View.MessageBoxFrame->IsAttached());
+    EXPECT_EQ(View.MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(chosen + ".png"));
+    View.MessageBoxFrame->OkButton->click();
+    SetSavePanel({});
+    WaitForRelease();
 
     // With the document-text setting the share menu has no entries.
     View.ShowFrame("Web 說明", nullptr, "about:blank", QString(), QString(), true, 1.0f);

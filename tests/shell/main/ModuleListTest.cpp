@@ -5,9 +5,11 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/main/FrmAgree.h"
+#include "controls/toast/VojToastParts.h"
 #include "shell/main/VojModuleListView.h"
 
 #include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
@@ -287,6 +289,31 @@ TEST_F(ModuleListTest, StatementPageOnceADay)
     Tap(1, true);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(Attached(form->AgreeFrame.Frame()));
+}
+
+// An agreement whose day cannot be written still opens the module, and the
+// user learns, in the screen's language and naming the file, that the
+// statement will be asked again.
+TEST_F(ModuleListTest, AnAgreementThatCannotBeSavedIsTold)
+{
+    RegisterProbeScreens();
+    const VojClock::TFixedNow clock(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
+    StartForm([](TMainForm &) { CoreSoft->SysOp->SoftAgree[0] = 0; });
+    const QString settings = TSysOp::SysOpSectPathFile(CoreSoft->SysOp->MpOpSectSrn);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    Tap(1, true);
+    ASSERT_TRUE(Attached(form->AgreeFrame.Frame()));
+    form->AgreeFrame->OkButton->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(CoreSoft->SysOp->SoftAgree[0], form->TodayDayNumber());
+    QStringList toasts; // each without the breaks that fit it to the toast
+    for (const TVojToastText *toast : form->findChildren<TVojToastText *>())
+        toasts << QString(toast->Text()).remove(u'\n');
+    EXPECT_TRUE(toasts.contains(QStringLiteral("儲存檔案錯誤！") + QDir::toNativeSeparators(settings)))
+        << toasts.join(u'|').toStdString();
+    CloseAll();
+    ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
 TEST_F(ModuleListTest, NothingOpensWhileAFrameCoversTheList)

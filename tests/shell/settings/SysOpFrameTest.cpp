@@ -6,6 +6,7 @@
 #include "support/Pictures.h"
 #include "support/StyleScope.h"
 #include "support/TestEnv.h"
+#include "support/WindowKeys.h"
 
 #include "shell/settings/FrmChange4.h"
 #include "shell/settings/FrmColor.h"
@@ -32,12 +33,14 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/text/VojFuncFiles.h"
 #include "foundation/platform/VojFuncFont.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/TextFit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -52,6 +55,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -130,6 +135,61 @@ TEST_F(SysOpFrameTest, TopPageShowsEveryRowWithItsValue)
     testpics::Save(page.get(), QStringLiteral("settings-top"));
     page->OpListView->scrollToBottom();
     testpics::Save(page.get(), QStringLiteral("settings-top-bottom"));
+}
+
+// The dictionary row counts the characters; a dictionary that cannot be
+// read says so rather than showing a count it could not make.
+TEST_F(SysOpFrameTest, DictionaryRowSaysWhenTheDictionaryCannotBeRead)
+{
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    const QString dictionary = UserFolder() + QStringLiteral("VojWord.sqlite");
+    const auto writeDictionary = [&dictionary](int Words) {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(dictionary.toUtf8().constData(), &db), SQLITE_OK);
+        QString script = QStringLiteral("CREATE TABLE Word (tWord TEXT);");
+        for (int i = 0; i < Words; ++i)
+            script += QStringLiteral("INSERT INTO Word (tWord) VALUES ('%1');").arg(i);
+        const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK);
+    };
+    struct Case
+    {
+        const char *Name;
+        int Words;        // a dictionary of that many characters; -1 none
+        QByteArray Bytes; // else these bytes in its place
+        QString Shown;
+    };
+    const std::vector<Case> cases{
+        {"three characters", 3, {}, QStringLiteral("(共 3 字)")},
+        {"empty", 0, {}, QStringLiteral("(共 0 字)")},
+        {"not a database", -1, QByteArray(4096, 'x'), QStringLiteral("(字典無法讀取)")},
+        {"missing", -1, {}, QStringLiteral("(字典無法讀取)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        soft->VojDB->CloseWordDB();
+        QFile::remove(dictionary);
+        if (c.Words >= 0) {
+            writeDictionary(c.Words);
+        } else if (!c.Bytes.isEmpty()) {
+            QFile file(dictionary);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.Bytes);
+        }
+        soft->VojDB->OpenWordDB();
+        std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+        entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
+        auto *top = static_cast<TSysOpFrame *>(frame.get());
+        EXPECT_EQ(Detail(top, QStringLiteral("WordList")), c.Shown);
+        top->CancelButton->click();
+        WaitForRelease();
+    }
+    soft->VojDB->CloseWordDB();
+    QFile::remove(dictionary);
+    ClearModuleScreens();
 }
 
 TEST_F(SysOpFrameTest, EveryRowWithAnIconKindShowsItsPicture)
@@ -809,6 +869,77 @@ TEST_F(SysOpFrameTest, LogoMenuOffersEditSaveAndDeleteOnlyWithALogo)
     EXPECT_TRUE(soft->SysOp->MpMark.isNull());
     WaitForRelease();
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
+}
+
+// The Esc that closes the logo menu closes only the menu: the screen, opened
+// as the program opens it, stays and writes nothing; the next Esc closes it.
+TEST_F(SysOpFrameTest, EscOnTheLogoMenuClosesOnlyTheMenu)
+{
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+    auto *top = static_cast<TSysOpFrame *>(frame.get());
+    QList<int> results;
+    entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
+                [&results, top](QObject *) { results << top->ModalResult; });
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    Tap(top, QStringLiteral("MpMark"));
+    QWidget *menu = top->ImageCB->view()->window();
+    ASSERT_TRUE(menu->isVisible());
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_TRUE(Attached(top));
+    EXPECT_FALSE(top->MessageDlgFrame && top->MessageDlgFrame->isVisible());
+    EXPECT_FALSE(QFile::exists(sysFile)); // nothing saved
+    testpics::Save(form.get(), QStringLiteral("keys-logo-menu-closed-by-esc"));
+    testkeys::Click(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(results, QList<int>{mrCancel});
+    EXPECT_TRUE(QFile::exists(sysFile)); // the screen saves as it closes
+    WaitForRelease();
+    ClearModuleScreens();
+}
+
+// Saving the logo as a picture where no file can be written says so, in
+// the screen's language and naming the file; the logo stays.
+TEST_F(SysOpFrameTest, ALogoPictureThatCannotBeWrittenSaysWhy)
+{
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    soft->SysOp->MpMark = logo;
+    // A folder stands where the chosen file would go.
+    const QString chosen = UserFolder() + QStringLiteral("logo");
+    ASSERT_TRUE(QDir().mkpath(chosen + QStringLiteral(".png")));
+    SetSavePanel([&chosen](const QString &) { return chosen; });
+    std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+    auto *top = static_cast<TSysOpFrame *>(frame.get());
+    entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0}, [](QObject *) {});
+    Tap(top, QStringLiteral("MpMark"));
+    ASSERT_GE(top->SaveMpMenuID, 0);
+    top->ImageCB->hidePopup();
+    emit top->ImageCB->activated(top->SaveMpMenuID);
+    ASSERT_TRUE(top->MessageBoxFrame && top->MessageBoxFrame->isVisible());
+    EXPECT_EQ(top->MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("儲存檔案錯誤！\n") + QDir::toNativeSeparators(chosen + QStringLiteral(".png")));
+    EXPECT_FALSE(soft->SysOp->MpMark.isNull());
+    testpics::Save(form.get(), QStringLiteral("settings-logo-save-failed"));
+    top->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    // Cancelled in the panel: nothing to tell.
+    SetSavePanel([](const QString &) { return QString(); });
+    Tap(top, QStringLiteral("MpMark"));
+    top->ImageCB->hidePopup();
+    emit top->ImageCB->activated(top->SaveMpMenuID);
+    EXPECT_FALSE(top->MessageBoxFrame->isVisible());
+    SetSavePanel({});
+    top->CancelButton->click();
+    WaitForRelease();
+    ClearModuleScreens();
 }
 
 TEST_F(SysOpFrameTest, MainFormKindOpensTheTopPage)
