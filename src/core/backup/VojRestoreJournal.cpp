@@ -77,8 +77,12 @@ bool ParseMove(const QByteArray &Line, bool Digests, TRestoreMove &Move)
     if (fields.size() != (Digests ? 7 : 5) || fields[0] != "move" || (fields[1] != "0" && fields[1] != "1") ||
         !IsIdentity(fields[4]))
         return false;
-    Move = {QString::fromUtf8(fields[2]), QString::fromUtf8(fields[3]), QString::fromLatin1(fields[4]),
-            fields[1] == "1"};
+    Move = {QString::fromUtf8(fields[2]),
+            QString::fromUtf8(fields[3]),
+            QString::fromLatin1(fields[4]),
+            fields[1] == "1",
+            -1,
+            QByteArray()};
     if (Digests) {
         if (!IsDigits(fields[5]) || !IsDigest(fields[6]))
             return false;
@@ -116,10 +120,7 @@ QString TRestoreJournal::FileId(const QString &Name) const
 TRestoreMove TRestoreJournal::Move(const QString &From, const QString &To, bool Placing) const
 {
     const TFileFacts facts = FileFactsOf(Path(From), true);
-    TRestoreMove move{From, To, facts.Id, Placing};
-    move.Size = facts.Size;
-    move.Hash = facts.Hash;
-    return move;
+    return {From, To, facts.Id, Placing, facts.Size, facts.Hash};
 }
 
 bool TRestoreJournal::Exists() const
