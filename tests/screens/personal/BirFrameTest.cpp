@@ -2,6 +2,7 @@
 // luck start age, the good hour, the groups, the photo menu and the date
 // search inside the dialog.
 #include "PersonalFixture.h"
+#include "screens/personal/VojPersonalHelpers.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
@@ -477,6 +478,40 @@ TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)
     QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 20000);
     EXPECT_TRUE(frame->ProgressBar1->isHidden());
     EXPECT_LT(frame->ProgressBar1->value(), 3000);
+}
+
+// Stopped part-way, the date search's closing toast says, below the count,
+// the last year it searched; a search run whole says only the count.
+TEST_F(BirFrameTest, AStoppedDateSearchSaysTheLastYearItSearched)
+{
+    TVojDate birth(soft->MyData().FateDate(), false);
+    Show(true, true);
+    for (int p = 0; p < 4; ++p)
+        frame->MyFGsFrame->FG4sFrame->SetPillarValue(p, birth.P4[p].FG(), false);
+    frame->YearStartCB->setCurrentText("1900");
+    frame->YearEndCB->setCurrentText("3000");
+    frame->FGToDateButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(frame->ProgressBar1->value() > 1990, 60000);
+    frame->FindStopButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 20000);
+    const int count = frame->FGToDateListView->count();
+    ASSERT_GE(count, 1);
+    const QString found = Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count));
+    int year = 0;
+    for (const QString &toast : Toasts())
+        for (int y = 1990; y < 3000 && !year; ++y)
+            if (toast == found + QLatin1Char('\n') + SearchStoppedText(QString::number(y)))
+                year = y;
+    EXPECT_GT(year, 0) << Toasts().join(QStringLiteral(" | ")).toStdString();
+
+    frame->YearStartCB->setCurrentText("1980");
+    frame->YearEndCB->setCurrentText("1990");
+    frame->FGToDateButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 60000);
+    EXPECT_TRUE(
+        Toasts().contains(Translate(QStringLiteral("FGToDate"))
+                              .replace(QStringLiteral("%d"), QString::number(frame->FGToDateListView->count()))))
+        << Toasts().join(QStringLiteral(" | ")).toStdString();
 }
 
 // Pictures of the dialog with both kinds of input and of the place picker.
