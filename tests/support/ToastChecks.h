@@ -23,9 +23,8 @@ inline QRect ReadArea(const QWidget *W)
         if (label->text().trimmed().isEmpty())
             return {};
         // Where its words are: a hint's label may fill a whole list.
-        return label->fontMetrics().boundingRect(label->rect(),
-                                                 int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                                 label->text());
+        return label->fontMetrics().boundingRect(
+            label->rect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
     }
     if (auto *view = qobject_cast<const QAbstractItemView *>(W)) {
         QRect rows;
