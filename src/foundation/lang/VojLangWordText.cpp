@@ -318,7 +318,6 @@ constexpr WordRow Rows[] = {
     {"SelUse", "已選用事:", "選んだ用事:", "Chosen activities:"},
     {"SelUser", "已選（%d 人）：", "選択（%d 人）：", "Chosen (%d people):"},
     {"NoSel", "未選", "未選択", "None chosen"},
-    {"SearchStoppedAt", "搜尋已於 %s 中止，之後的日期未搜尋。", "検索は %s で中止しました。それ以降の日付は検索していません。", "Search stopped at %s: the dates after it were not searched."},
     {"SelUseNotFound", "找不到符合的日期！\n可按【下月】繼續搜尋。", "該当する日が見つかりません！\n【翌月】で検索を続けられます。", "No matching date found!\nPress the next-month button to search on."},
     {"StartDate", "起點日期", "開始日", "Start date"},
     {"EndDate", "終點日期", "終了日", "End date"},
@@ -678,6 +677,7 @@ constexpr WordRow Rows[] = {
     {"WeekHead", "日,一,二,三,四,五,六", "日,月,火,水,木,金,土", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
     {"AppTitle", "VOJ 命理大全", "VOJ 命理大全", "VOJ Chinese Metaphysics"},
     {"BirNewChart", "新命盤", "新しい命盤", "New chart"},
+    {"SearchStoppedAt", "搜尋已於 %s 中止，之後的日期未搜尋。", "検索は %s で中止しました。それ以降の日付は検索していません。", "Search stopped at %s: the dates after it were not searched."},
 };
 // clang-format on
 

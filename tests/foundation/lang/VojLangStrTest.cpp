@@ -194,7 +194,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 652); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 653); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 563);
     QStringList unique = keys;
@@ -202,10 +202,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 652);
-    EXPECT_EQ(cn.size(), 652);
-    EXPECT_EQ(jp.size(), 651); // without AICopyOk
-    EXPECT_EQ(en.size(), 651);
+    EXPECT_EQ(tw.size(), 653);
+    EXPECT_EQ(cn.size(), 653);
+    EXPECT_EQ(jp.size(), 652); // without AICopyOk
+    EXPECT_EQ(en.size(), 652);
 
     TLang store;
     store.AddLang("tw", tw);
