@@ -12,6 +12,8 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojWorkPools.h"
 
+#include "controls/toast/VojToast.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QMetaObject>
@@ -124,11 +126,12 @@ void TBirFrame::FinishSearch(int LastYear)
     if (count > 0) {
         FGToDateListView->show();
         FGToDateListView->raise();
-        PersonalToast(Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count)) +
-                      stopped);
+        ShowToastClear(Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count)) +
+                           stopped,
+                       0xD9000000);
     } else {
         FGToDateListView->hide();
-        PersonalToast(Translate(QStringLiteral("NoFGToDate")) + stopped);
+        ShowToastClear(Translate(QStringLiteral("NoFGToDate")) + stopped, 0xD9000000);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
+#include "support/ToastChecks.h"
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG4s.h"
@@ -485,6 +486,7 @@ TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)
 TEST_F(BirFrameTest, AStoppedDateSearchSaysTheLastYearItSearched)
 {
     TVojDate birth(soft->MyData().FateDate(), false);
+    form->resize(800, 600);
     Show(true, true);
     for (int p = 0; p < 4; ++p)
         frame->MyFGsFrame->FG4sFrame->SetPillarValue(p, birth.P4[p].FG(), false);
@@ -503,6 +505,10 @@ TEST_F(BirFrameTest, AStoppedDateSearchSaysTheLastYearItSearched)
             if (toast == found + QLatin1Char('\n') + SearchStoppedText(QString::number(y)))
                 year = y;
     EXPECT_GT(year, 0) << Toasts().join(QStringLiteral(" | ")).toStdString();
+    // Over the entry, the toast leaves its controls and the list free.
+    const QStringList covered = toastchecks::Covered(form.get());
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
+    testpics::Save(form.get(), QStringLiteral("toast-date-search-stopped-800x600"));
 
     frame->YearStartCB->setCurrentText("1980");
     frame->YearEndCB->setCurrentText("1990");
